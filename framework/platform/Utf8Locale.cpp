@@ -1,0 +1,22 @@
+#include "framework/platform/Utf8Locale.h"
+
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
+
+namespace {
+
+bool IsUtf8CType()
+{
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+} // namespace
+
+void EnsureUtf8CType()
+{
+    if (std::setlocale(LC_CTYPE, "") && IsUtf8CType())
+        return;
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+}

@@ -1,0 +1,44 @@
+#include "framework/platform/Cp1250.h"
+
+#include <gtest/gtest.h>
+
+TEST(Cp1250Test, CzechTextRoundTripsThroughTheCodePage)
+{
+    const QString text = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy – „ŘŠČŽÝÁÍÉÚŮĎŤŇĚ“ €");
+    int lost = -1;
+    const QByteArray bytes = Cp1250::Encode(text, &lost);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(bytes.size(), text.size());
+    EXPECT_EQ(Cp1250::Decode(bytes), text);
+    EXPECT_TRUE(Cp1250::CanEncode(text));
+}
+
+TEST(Cp1250Test, KnownBytes)
+{
+    struct Case {
+        QString text;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {QStringLiteral("š"), QByteArray("\x9A")},       {QStringLiteral("ž"), QByteArray("\x9E")},
+        {QStringLiteral("ť"), QByteArray("\x9D")},       {QStringLiteral("Č"), QByteArray("\xC8")},
+        {QStringLiteral("ů"), QByteArray("\xF9")},       {QStringLiteral("€"), QByteArray("\x80")},
+        {QStringLiteral("\u00A0"), QByteArray("\xA0")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cp1250::Encode(c.text), c.bytes) << c.text.toStdString();
+        EXPECT_EQ(Cp1250::Decode(c.bytes), c.text) << c.text.toStdString();
+    }
+}
+
+TEST(Cp1250Test, ReportsConversionLoss)
+{
+    int lost = 0;
+    // Cyrillic, CJK and an emoji (one surrogate pair) have no place in the code page.
+    const QByteArray bytes = Cp1250::Encode(QStringLiteral("aЖb中c😀"), &lost);
+    EXPECT_EQ(bytes, QByteArray("a?b?c?"));
+    EXPECT_EQ(lost, 3);
+    EXPECT_FALSE(Cp1250::CanEncode(QStringLiteral("Ж")));
+    // The unassigned byte 0x81 decodes to the replacement character rather than vanishing.
+    EXPECT_EQ(Cp1250::Decode(QByteArray("\x81")), QString(QChar::ReplacementCharacter));
+}

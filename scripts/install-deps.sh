@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project builds, runs and tests with.
+# Idempotent: apt-get runs only when something is missing.
+set -euo pipefail
+
+packages=(
+    # toolchain
+    g++ cmake ninja-build ccache pkg-config git
+    # ODBC driver manager and the drivers the program speaks through
+    unixodbc unixodbc-dev odbcinst libsqliteodbc odbc-postgresql tdsodbc
+    # embedded database (extension, benchmark) and the test server
+    sqlite3 libsqlite3-dev postgresql postgresql-contrib
+    # user interface
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+    fonts-dejavu-core fonts-dejavu-extra
+    # libraries of the transfer files, maps, mail, FTP and documents
+    libcrypto++-dev libgdal-dev libshp-dev libssl-dev libcurl4-openssl-dev
+    libxlsxwriter-dev libzip-dev libmspack-dev
+    # tests and benchmarks
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+if [[ $(id -u) -ne 0 ]]; then
+    sudo_cmd=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
