@@ -1,0 +1,97 @@
+#include "framework/platform/OdbcConnectString.h"
+
+#include "framework/platform/ProgramPath.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+QString MaskConnectStringPasswords(const QString& text)
+{
+    // A value runs to the next ";" or to the end; a braced value may hold ";" itself.
+    static const QRegularExpression pattern(QStringLiteral(R"(\b(PWD|PASSWORD)\s*=\s*(\{[^}]*\}|[^;]*))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString masked = text;
+    masked.replace(pattern, QStringLiteral("\\1=***"));
+    return masked;
+}
+
+namespace {
+
+struct Attribute
+{
+    QString name;
+    QString value;
+};
+
+QList<Attribute> SplitConnectString(const QString& connect)
+{
+    QList<Attribute> attributes;
+    qsizetype pos = 0;
+    while (pos < connect.size()) {
+        const qsizetype equals = connect.indexOf(QLatin1Char('='), pos);
+        if (equals < 0)
+            break;
+        Attribute attribute{connect.mid(pos, equals - pos).trimmed(), QString()};
+        qsizetype end;
+        if (equals + 1 < connect.size() && connect.at(equals + 1) == QLatin1Char('{')) {
+            const qsizetype close = connect.indexOf(QLatin1Char('}'), equals + 1);
+            end = close < 0 ? connect.size() : close + 1;
+            end = connect.indexOf(QLatin1Char(';'), end);
+            if (end < 0)
+                end = connect.size();
+        } else {
+            end = connect.indexOf(QLatin1Char(';'), equals + 1);
+            if (end < 0)
+                end = connect.size();
+        }
+        attribute.value = connect.mid(equals + 1, end - equals - 1);
+        if (!attribute.name.isEmpty())
+            attributes << attribute;
+        pos = end + 1;
+    }
+    return attributes;
+}
+
+} // namespace
+
+QString ConnectStringValue(const QString& connect, const QString& attribute)
+{
+    for (const Attribute& a : SplitConnectString(connect)) {
+        if (a.name.compare(attribute, Qt::CaseInsensitive) == 0) {
+            QString value = a.value;
+            if (value.startsWith(QLatin1Char('{')) && value.endsWith(QLatin1Char('}')))
+                value = value.mid(1, value.size() - 2);
+            return value;
+        }
+    }
+    return QString();
+}
+
+QString WithConnectStringValue(const QString& connect, const QString& attribute, const QString& value)
+{
+    QStringList parts;
+    bool replaced = false;
+    for (const Attribute& a : SplitConnectString(connect)) {
+        if (a.name.compare(attribute, Qt::CaseInsensitive) == 0) {
+            parts << a.name + QLatin1Char('=') + value;
+            replaced = true;
+        } else {
+            parts << a.name + QLatin1Char('=') + a.value;
+        }
+    }
+    if (!replaced)
+        parts << attribute + QLatin1Char('=') + value;
+    return parts.join(QLatin1Char(';'));
+}
+
+QString SqliteConnectString(const QString& databasePath)
+{
+    return QStringLiteral("Driver=SQLite3;Database=%1;FKSupport=1;JournalMode=WAL;SyncPragma=NORMAL;Timeout=30000;"
+                          "LoadExt=%2")
+        .arg(databasePath, SqliteExtensionPath());
+}
+
+QString SqliteExtensionPath()
+{
+    return ProgramDirectory() + QStringLiteral("/libzyrsqlite.so");
+}

@@ -1,0 +1,34 @@
+#include "framework/platform/OdbcEnvironment.h"
+
+#include "framework/platform/DbException.h"
+#include "framework/platform/ProgramPath.h"
+
+#include <QFileInfo>
+#include <cstdlib>
+#include <sqlext.h>
+
+COdbcEnvironment::COdbcEnvironment()
+{
+    if (std::getenv("ODBCSYSINI") == nullptr) {
+        const QString folder = ProgramDirectory() + QStringLiteral("/odbc");
+        if (QFileInfo::exists(folder + QStringLiteral("/odbcinst.ini")))
+            setenv("ODBCSYSINI", folder.toLocal8Bit().constData(), 0);
+    }
+    SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_henv);
+    if (!SQL_SUCCEEDED(rc))
+        throw CDBException(rc, QStringLiteral("HY001"), 0, QStringLiteral("Nelze vytvořit prostředí ODBC."));
+    rc = SQLSetEnvAttr(m_henv, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    if (!SQL_SUCCEEDED(rc))
+        throw CDBException::FromHandle(rc, SQL_HANDLE_ENV, m_henv);
+}
+
+COdbcEnvironment::~COdbcEnvironment()
+{
+    SQLFreeHandle(SQL_HANDLE_ENV, m_henv);
+}
+
+SQLHENV COdbcEnvironment::Handle()
+{
+    static COdbcEnvironment environment;
+    return environment.m_henv;
+}

@@ -1,0 +1,54 @@
+#include "framework/platform/OdbcEscapes.h"
+
+#include <gtest/gtest.h>
+
+TEST(OdbcEscapesTest, TranslatesPerDatabaseKind)
+{
+    struct Case {
+        const char* sql;
+        const char* sqlite;
+        const char* postgres;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM T WHERE {fn UCASE(Naz)} LIKE 'A%'", "SELECT * FROM T WHERE UPPER(Naz) LIKE 'A%'",
+         "SELECT * FROM T WHERE UPPER(Naz) LIKE 'A%'"},
+        {"WHERE D = {d '2024-01-31'}", "WHERE D = '2024-01-31 00:00:00'", "WHERE D = TIMESTAMP '2024-01-31 00:00:00'"},
+        {"WHERE D = {ts '2024-01-31 13:45:00.000'}", "WHERE D = '2024-01-31 13:45:00'",
+         "WHERE D = TIMESTAMP '2024-01-31 13:45:00'"},
+        {"WHERE D = {ts '2024-01-31 13:45:00.250'}", "WHERE D = '2024-01-31 13:45:00.250'",
+         "WHERE D = TIMESTAMP '2024-01-31 13:45:00.250'"},
+        {"WHERE C = {t '08:30:00'}", "WHERE C = '1899-12-30 08:30:00'", "WHERE C = TIMESTAMP '1899-12-30 08:30:00'"},
+        // Nested escapes, the case that makes the SQLite driver write into the caller's buffer.
+        {"SELECT {fn UCASE({fn CONCAT(Jmeno, {fn CONCAT(' ', Prijmeni)})})} FROM Osoby",
+         "SELECT UPPER((Jmeno || (' ' || Prijmeni))) FROM Osoby", "SELECT UPPER((Jmeno || (' ' || Prijmeni))) FROM Osoby"},
+        {"SELECT {fn IFNULL(Mno, 0)}, {fn LENGTH(Naz)} FROM T", "SELECT COALESCE(Mno, 0), LENGTH(Naz) FROM T",
+         "SELECT COALESCE(Mno, 0), LENGTH(Naz) FROM T"},
+        {"WHERE {fn YEAR(DatPrij)} = 2024", "WHERE CAST(STRFTIME('%Y', DatPrij) AS INTEGER) = 2024",
+         "WHERE CAST(EXTRACT(YEAR FROM DatPrij) AS INTEGER) = 2024"},
+        {"SELECT {fn CONVERT(nOsoby, SQL_VARCHAR)} FROM Osoby", "SELECT CAST(nOsoby AS TEXT) FROM Osoby",
+         "SELECT CAST(nOsoby AS VARCHAR) FROM Osoby"},
+        {"SELECT {fn MOD(a, 3)}, {fn LOCATE('x', Naz)}", "SELECT ((a) % (3)), INSTR(Naz, 'x')",
+         "SELECT MOD(a, 3), STRPOS(Naz, 'x')"},
+        {"SELECT {fn NOW()}", "SELECT DATETIME('now', 'localtime')", "SELECT LOCALTIMESTAMP(0)"},
+        {"FROM {oj A LEFT OUTER JOIN B ON A.x=B.y}", "FROM A LEFT OUTER JOIN B ON A.x=B.y",
+         "FROM A LEFT OUTER JOIN B ON A.x=B.y"},
+        {"WHERE Naz LIKE '50\\%%' {escape '\\'}", "WHERE Naz LIKE '50\\%%' ESCAPE '\\'",
+         "WHERE Naz LIKE '50\\%%' ESCAPE '\\'"},
+        // Braces inside literals and quoted names are data, not escapes.
+        {"SELECT '{fn UCASE(x)}', \"{d}\" FROM T WHERE a = 'it''s {ts}'",
+         "SELECT '{fn UCASE(x)}', \"{d}\" FROM T WHERE a = 'it''s {ts}'",
+         "SELECT '{fn UCASE(x)}', \"{d}\" FROM T WHERE a = 'it''s {ts}'"},
+        {"SELECT {fn UCASE('a,b')}, {fn CONCAT('(', ')')}", "SELECT UPPER('a,b'), ('(' || ')')",
+         "SELECT UPPER('a,b'), ('(' || ')')"},
+        {"{fn ucase(x)}", "UPPER(x)", "UPPER(x)"},
+        {"no escapes at all", "no escapes at all", "no escapes at all"},
+        {"unbalanced { brace", "unbalanced { brace", "unbalanced { brace"},
+    };
+    for (const Case& c : cases) {
+        const QString sql = QString::fromUtf8(c.sql);
+        EXPECT_EQ(TranslateOdbcEscapes(sql, DbmsKind::Sqlite), QString::fromUtf8(c.sqlite)) << c.sql;
+        EXPECT_EQ(TranslateOdbcEscapes(sql, DbmsKind::PostgreSql), QString::fromUtf8(c.postgres)) << c.sql;
+        // The server drivers of SQL Server and Oracle translate escapes themselves.
+        EXPECT_EQ(TranslateOdbcEscapes(sql, DbmsKind::SqlServer), sql) << c.sql;
+    }
+}

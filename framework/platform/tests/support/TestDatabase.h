@@ -1,0 +1,65 @@
+#pragma once
+
+#include "framework/platform/Database.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// The database kinds every database-facing test runs on.
+enum class TestDbKind
+{
+    Sqlite,
+    PostgreSql,
+};
+
+// A fresh, empty database for one test: a new SQLite file in a temporary folder, or a new
+// database in the throwaway PostgreSQL cluster named by QELZYR_TEST_PG (dropped afterwards).
+class CTestDatabase
+{
+public:
+    explicit CTestDatabase(TestDbKind kind);
+    ~CTestDatabase();
+
+    TestDbKind Kind() const { return m_kind; }
+    // Empty when the kind is not available here; Unavailable() then says why.
+    QString ConnectString() const { return m_connect; }
+    QString Unavailable() const { return m_unavailable; }
+    QString Folder() const { return m_folder.path(); }
+
+private:
+    TestDbKind m_kind;
+    QTemporaryDir m_folder;
+    QString m_connect;
+    QString m_unavailable;
+    QString m_pgMaintenance;
+    QString m_pgDatabase;
+};
+
+// Base of the parameterised database tests: SetUp makes a fresh database and opens one
+// connection to it. Without the PostgreSQL cluster the PostgreSQL cases are skipped, except
+// under CI=true, where they fail.
+class DatabaseTest : public testing::TestWithParam<TestDbKind>
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CDatabase& Db() { return *m_db; }
+    QString ConnectString() const { return m_testDb->ConnectString(); }
+    bool IsSqlite() const { return GetParam() == TestDbKind::Sqlite; }
+    // Column types spelled for the kind: "text" (Czech-sorted), "int", "double", "timestamp", "blob".
+    QString Type(const char* kind) const;
+    void Exec(const QString& sql) { m_db->ExecuteSQL(sql); }
+
+private:
+    std::unique_ptr<CTestDatabase> m_testDb;
+    std::unique_ptr<CDatabase> m_db;
+};
+
+std::string TestDbKindName(const testing::TestParamInfo<TestDbKind>& info);
+
+#define ZYR_INSTANTIATE_DATABASE_TESTS(Suite)                                                                          \
+    INSTANTIATE_TEST_SUITE_P(Db, Suite, testing::Values(TestDbKind::Sqlite, TestDbKind::PostgreSql), TestDbKindName)
