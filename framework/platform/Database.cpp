@@ -35,8 +35,8 @@ bool CDatabase::OpenEx(const QString& connect, unsigned options)
         in.push_back(0);
         SQLWCHAR out[1024] = {};
         SQLSMALLINT outLength = 0;
-        rc = SQLDriverConnectW(m_hdbc, nullptr, in.data(), SQLSMALLINT(connect.size()), out, SQLSMALLINT(std::size(out)),
-                               &outLength, SQL_DRIVER_NOPROMPT);
+        rc = SQLDriverConnectW(m_hdbc, nullptr, in.data(), SQLSMALLINT(connect.size()), out,
+                               SQLSMALLINT(std::size(out)), &outLength, SQL_DRIVER_NOPROMPT);
         if (!SQL_SUCCEEDED(rc))
             ThrowDBException(rc);
         const QString completed = FromSqlWChar(out, qMin<int>(outLength, int(std::size(out)) - 1));

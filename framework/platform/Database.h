@@ -4,7 +4,6 @@
 #include "framework/platform/DbmsKind.h"
 
 #include <QString>
-
 #include <set>
 #include <sql.h>
 

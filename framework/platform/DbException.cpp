@@ -22,8 +22,8 @@ CDBException CDBException::FromHandle(SQLRETURN retCode, SQLSMALLINT handleType,
         SQLINTEGER native = 0;
         SQLWCHAR message[2048] = {};
         SQLSMALLINT length = 0;
-        const SQLRETURN rc =
-            SQLGetDiagRecW(handleType, handle, record, state, &native, message, SQLSMALLINT(std::size(message)), &length);
+        const SQLRETURN rc = SQLGetDiagRecW(handleType, handle, record, state, &native, message,
+                                            SQLSMALLINT(std::size(message)), &length);
         if (!SQL_SUCCEEDED(rc))
             break;
         if (record == 1) {

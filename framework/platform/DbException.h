@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <exception>
 #include <sql.h>
 
@@ -15,9 +14,9 @@ public:
     const char* what() const noexcept override { return m_utf8.constData(); }
 
     SQLRETURN m_nRetCode;
-    QString m_strSqlState;  // of the first diagnostic record, e.g. "23503"
-    int m_nNativeError;     // of the first diagnostic record
-    QString m_strError;     // every record's message, one per line
+    QString m_strSqlState; // of the first diagnostic record, e.g. "23503"
+    int m_nNativeError;    // of the first diagnostic record
+    QString m_strError;    // every record's message, one per line
 
     // Collects the diagnostics of a handle after a failed call.
     static CDBException FromHandle(SQLRETURN retCode, SQLSMALLINT handleType, SQLHANDLE handle);

@@ -141,9 +141,9 @@ private:
         if (text.size() >= 2 && text.startsWith(QLatin1Char('\'')) && text.endsWith(QLatin1Char('\'')))
             text = text.mid(1, text.size() - 2);
         const auto ts = SqlTimestamp::FromText(datePrefix + text + timeSuffix);
-        const QString literal =
-            QLatin1Char('\'') + (ts ? ts->ToCanonicalText() : text.replace(QLatin1Char('\''), QStringLiteral("''"))) +
-            QLatin1Char('\'');
+        const QString literal = QLatin1Char('\'') +
+                                (ts ? ts->ToCanonicalText() : text.replace(QLatin1Char('\''), QStringLiteral("''"))) +
+                                QLatin1Char('\'');
         return IsPg() ? QStringLiteral("TIMESTAMP ") + literal : literal;
     }
 
@@ -179,7 +179,9 @@ private:
         const QStringList a = SplitArguments(QStringView(call).mid(open + 1, close - open - 1));
         const QString tail = call.mid(close + 1);
         auto arg = [&a](int i) { return i < a.size() ? a[i] : QString(); };
-        auto plain = [&](const QString& function) { return function + QLatin1Char('(') + a.join(QStringLiteral(", ")) + QLatin1Char(')'); };
+        auto plain = [&](const QString& function) {
+            return function + QLatin1Char('(') + a.join(QStringLiteral(", ")) + QLatin1Char(')');
+        };
 
         QString result;
         if (name == QLatin1String("UCASE"))
@@ -204,8 +206,8 @@ private:
         else if (name == QLatin1String("NOW"))
             result = IsPg() ? QStringLiteral("LOCALTIMESTAMP(0)") : QStringLiteral("DATETIME('now', 'localtime')");
         else if (name == QLatin1String("CURDATE"))
-            result = IsPg() ? QStringLiteral("CURRENT_DATE")
-                            : QStringLiteral("(DATE('now', 'localtime') || ' 00:00:00')");
+            result =
+                IsPg() ? QStringLiteral("CURRENT_DATE") : QStringLiteral("(DATE('now', 'localtime') || ' 00:00:00')");
         else if (name == QLatin1String("CURTIME"))
             result = IsPg() ? QStringLiteral("LOCALTIME(0)") : QStringLiteral("TIME('now', 'localtime')");
         else if (name == QLatin1String("YEAR"))

@@ -175,6 +175,8 @@ void COdbcStatement::CloseCursor()
     SQLFreeStmt(m_hstmt, SQL_CLOSE);
     UnbindRowset();
     m_columns.clear();
+    m_rowsetStart = 0;
+    m_resultRows = -1;
 }
 
 qint64 COdbcStatement::RowCount() const
@@ -336,8 +338,8 @@ void COdbcStatement::ForeignKeys(const QString& primaryKeyTable, const QString& 
     CloseCursor();
     const QString pk = CatalogName(primaryKeyTable, m_database.Kind());
     const QString fk = CatalogName(foreignKeyTable, m_database.Kind());
-    Check(SQLForeignKeysW(m_hstmt, nullptr, 0, nullptr, 0, Name(pk), Length(pk), nullptr, 0, nullptr, 0,
-                          Name(fk), Length(fk)));
+    Check(SQLForeignKeysW(m_hstmt, nullptr, 0, nullptr, 0, Name(pk), Length(pk), nullptr, 0, nullptr, 0, Name(fk),
+                          Length(fk)));
     DescribeResult();
 }
 
@@ -378,7 +380,8 @@ std::optional<QString> COdbcStatement::GetText(int column)
     SQLWCHAR chunk[4096];
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLRETURN rc = SQLGetData(m_hstmt, SQLUSMALLINT(column + 1), SQL_C_WCHAR, chunk, sizeof(chunk), &indicator);
+        const SQLRETURN rc =
+            SQLGetData(m_hstmt, SQLUSMALLINT(column + 1), SQL_C_WCHAR, chunk, sizeof(chunk), &indicator);
         if (rc == SQL_NO_DATA)
             break;
         Check(rc);
@@ -436,7 +439,8 @@ std::optional<QByteArray> COdbcStatement::GetBinary(int column)
         if (indicator == SQL_NULL_DATA)
             return std::nullopt;
         // A full chunk comes with "data truncated"; the last one with its own length.
-        const SQLLEN received = (rc == SQL_SUCCESS_WITH_INFO || indicator == SQL_NO_TOTAL) ? kChunk : qMin(indicator, kChunk);
+        const SQLLEN received =
+            (rc == SQL_SUCCESS_WITH_INFO || indicator == SQL_NO_TOTAL) ? kChunk : qMin(indicator, kChunk);
         bytes.resize(start + received);
         if (rc == SQL_SUCCESS)
             break;
@@ -481,8 +485,67 @@ void COdbcStatement::BindRowset(int rowsetSize, int maxTextLength)
     }
 }
 
+// The SQLite driver moves a prior rowset back by one row instead of by the rowset size, and
+// fails relative moves; its absolute moves are right. On SQLite a scrollable statement
+// therefore turns every move into an absolute one from the rowset start it keeps, with the
+// ODBC rules for the edges. Returns the start to fetch, or 0 when the move leaves the result.
+SQLLEN COdbcStatement::ScrolledRowsetStart(SQLSMALLINT orientation, SQLLEN offset)
+{
+    if (m_resultRows < 0) {
+        m_resultRows = 0;
+        SQLGetDiagField(SQL_HANDLE_STMT, m_hstmt, 0, SQL_DIAG_CURSOR_ROW_COUNT, &m_resultRows, 0, nullptr);
+    }
+    const SQLLEN size = m_rowsetSize;
+    const SQLLEN afterEnd = m_resultRows + 1;
+    SQLLEN start = 0;
+    switch (orientation) {
+    case SQL_FETCH_NEXT:
+        start = m_rowsetStart <= 0 ? 1 : (m_rowsetStart >= afterEnd ? afterEnd : m_rowsetStart + size);
+        break;
+    case SQL_FETCH_PRIOR:
+        if (m_rowsetStart >= afterEnd)
+            start = qMax<SQLLEN>(1, m_resultRows - size + 1);
+        else
+            start = m_rowsetStart <= 1 ? 0 : qMax<SQLLEN>(1, m_rowsetStart - size);
+        break;
+    case SQL_FETCH_FIRST:
+        start = 1;
+        break;
+    case SQL_FETCH_LAST:
+        start = qMax<SQLLEN>(1, m_resultRows - size + 1);
+        break;
+    case SQL_FETCH_ABSOLUTE:
+        start = offset >= 0 ? offset : m_resultRows + offset + 1;
+        break;
+    case SQL_FETCH_RELATIVE:
+        start = m_rowsetStart + offset;
+        break;
+    default:
+        start = m_rowsetStart;
+        break;
+    }
+    if (start < 1 || m_resultRows == 0) {
+        m_rowsetStart = 0;
+        return 0;
+    }
+    if (start >= afterEnd) {
+        m_rowsetStart = afterEnd;
+        return 0;
+    }
+    m_rowsetStart = start;
+    return start;
+}
+
 int COdbcStatement::FetchRowset(SQLSMALLINT orientation, SQLLEN offset)
 {
+    if (m_cursor == Cursor::Static && m_database.Kind() == DbmsKind::Sqlite) {
+        offset = ScrolledRowsetStart(orientation, offset);
+        if (offset == 0) {
+            m_rowsFetched = 0;
+            return 0;
+        }
+        orientation = SQL_FETCH_ABSOLUTE;
+    }
     const SQLRETURN rc = SQLFetchScroll(m_hstmt, orientation, offset);
     if (rc == SQL_NO_DATA) {
         m_rowsFetched = 0;

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <map>
 #include <memory>
 #include <optional>
@@ -108,6 +107,7 @@ private:
     void DescribeResult();
     void UnbindRowset();
     std::vector<SQLWCHAR> StatementText(const QString& sql) const;
+    SQLLEN ScrolledRowsetStart(SQLSMALLINT orientation, SQLLEN offset);
 
     CDatabase& m_database;
     Cursor m_cursor;
@@ -117,4 +117,8 @@ private:
     std::vector<RowsetColumn> m_rowset;
     SQLULEN m_rowsFetched = 0;
     int m_rowsetSize = 0;
+    // Scrolling by hand (see ScrolledRowsetStart): the first row of the current rowset,
+    // 0 before the start, and the result's row count (-1 until known).
+    SQLLEN m_rowsetStart = 0;
+    SQLLEN m_resultRows = -1;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <sqltypes.h>
 
 // unixODBC's SQLWCHAR is UTF-16, the same code units as QString.

@@ -33,7 +33,8 @@ std::optional<SqlTimestamp> SqlTimestamp::FromText(const QString& text)
 
 SqlTimestamp SqlTimestamp::FromStruct(const SQL_TIMESTAMP_STRUCT& ts)
 {
-    return SqlTimestamp{ts.year, ts.month, ts.day, ts.hour, ts.minute, ts.second, static_cast<unsigned int>(ts.fraction)};
+    return SqlTimestamp{
+        ts.year, ts.month, ts.day, ts.hour, ts.minute, ts.second, static_cast<unsigned int>(ts.fraction)};
 }
 
 SQL_TIMESTAMP_STRUCT SqlTimestamp::ToStruct() const

@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <QString>
-
 #include <ctime>
 
 // The user's regional settings, which Windows keeps per user and the program reads for display
@@ -11,7 +10,13 @@
 class CUserLocale
 {
 public:
-    enum class DateOrder { Mdy, Dmy, Ymd, Ydm };
+    enum class DateOrder
+    {
+        Mdy,
+        Dmy,
+        Ymd,
+        Ydm
+    };
 
     // The locale of the process's user; Czech until Set is called.
     static QLocale Get();
@@ -73,6 +78,6 @@ private:
     QLocale m_previous;
 };
 
-// strftime with the month names and markers of a locale: %d %e %m %Y %y %H %I %M %S %p %b %B
+// strftime with the month names and markers of a locale: %d %m %Y %y %H %I %M %S %p %b %B
 // %j %x %X %%; other characters are copied. Independent of the C library's locale.
 QString FormatTm(const std::tm& value, const QString& format, const CUserLocale& locale = CUserLocale());

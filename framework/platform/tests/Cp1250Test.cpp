@@ -15,14 +15,15 @@ TEST(Cp1250Test, CzechTextRoundTripsThroughTheCodePage)
 
 TEST(Cp1250Test, KnownBytes)
 {
-    struct Case {
+    struct Case
+    {
         QString text;
         QByteArray bytes;
     };
     const Case cases[] = {
-        {QStringLiteral("š"), QByteArray("\x9A")},       {QStringLiteral("ž"), QByteArray("\x9E")},
-        {QStringLiteral("ť"), QByteArray("\x9D")},       {QStringLiteral("Č"), QByteArray("\xC8")},
-        {QStringLiteral("ů"), QByteArray("\xF9")},       {QStringLiteral("€"), QByteArray("\x80")},
+        {QStringLiteral("š"), QByteArray("\x9A")},      {QStringLiteral("ž"), QByteArray("\x9E")},
+        {QStringLiteral("ť"), QByteArray("\x9D")},      {QStringLiteral("Č"), QByteArray("\xC8")},
+        {QStringLiteral("ů"), QByteArray("\xF9")},      {QStringLiteral("€"), QByteArray("\x80")},
         {QStringLiteral("\u00A0"), QByteArray("\xA0")},
     };
     for (const Case& c : cases) {

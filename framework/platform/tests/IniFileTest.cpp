@@ -31,7 +31,8 @@ TEST(IniFileTest, ReadsValuesAsTheyStandWithCaseInsensitiveNames)
     const CIniFile ini(path);
     ASSERT_TRUE(ini.Exists());
 
-    struct Case {
+    struct Case
+    {
         const char* section;
         const char* key;
         const char* expected;
@@ -56,7 +57,8 @@ TEST(IniFileTest, MissingFileReadsAsDefault)
 {
     const CIniFile ini(QStringLiteral("/nonexistent/prog.INI"));
     EXPECT_FALSE(ini.Exists());
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Database"), QStringLiteral("Dsn"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Database"), QStringLiteral("Dsn"), QStringLiteral("d")),
+              QStringLiteral("d"));
     EXPECT_TRUE(ini.ReadString(QStringLiteral("Database"), QStringLiteral("Dsn")).isEmpty());
 }
 

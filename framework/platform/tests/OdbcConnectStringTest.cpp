@@ -4,7 +4,8 @@
 
 TEST(OdbcConnectStringTest, MasksEveryPasswordAttribute)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         const char* masked;
     };

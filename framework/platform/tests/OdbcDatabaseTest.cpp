@@ -177,8 +177,16 @@ TEST_P(OdbcDatabaseTest, RowsetFetchReadsAThousandRowsInRowsetsOfHundred)
     EXPECT_EQ(select.RowsetText(99, 0), QStringLiteral("1000"));
     ASSERT_EQ(select.FetchRowset(SQL_FETCH_PRIOR), 100);
     EXPECT_EQ(select.RowsetText(0, 0), QStringLiteral("801"));
+    ASSERT_EQ(select.FetchRowset(SQL_FETCH_NEXT), 100);
+    EXPECT_EQ(select.RowsetText(0, 0), QStringLiteral("901"));
+    EXPECT_EQ(select.FetchRowset(SQL_FETCH_NEXT), 0);
+    ASSERT_EQ(select.FetchRowset(SQL_FETCH_PRIOR), 100);
+    EXPECT_EQ(select.RowsetText(0, 0), QStringLiteral("901"));
     ASSERT_EQ(select.FetchRowset(SQL_FETCH_FIRST), 100);
     EXPECT_EQ(select.RowsetText(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(select.FetchRowset(SQL_FETCH_PRIOR), 0);
+    ASSERT_EQ(select.FetchRowset(SQL_FETCH_ABSOLUTE, 951), 50);
+    EXPECT_EQ(select.RowsetText(49, 0), QStringLiteral("1000"));
 }
 
 TEST_P(OdbcDatabaseTest, CommitKeepsAndRollbackDiscards)
@@ -353,7 +361,8 @@ TEST_P(OdbcDatabaseTest, OrderByNameSortsCzech)
 TEST_P(OdbcDatabaseTest, DeletingAReferencedRowIsRefused)
 {
     Exec(QStringLiteral("CREATE TABLE Sklady (nSklady INTEGER PRIMARY KEY, NazSkladu %1)").arg(Type("text")));
-    Exec(QStringLiteral("CREATE TABLE Zasoby (nZasoby INTEGER PRIMARY KEY, nSklady INTEGER REFERENCES Sklady (nSklady))"));
+    Exec(QStringLiteral(
+        "CREATE TABLE Zasoby (nZasoby INTEGER PRIMARY KEY, nSklady INTEGER REFERENCES Sklady (nSklady))"));
     Exec(QStringLiteral("INSERT INTO Sklady VALUES (1, 'Hlavní')"));
     Exec(QStringLiteral("INSERT INTO Zasoby VALUES (1, 1)"));
     EXPECT_THROW(Exec(QStringLiteral("DELETE FROM Sklady WHERE nSklady = 1")), CDBException);
@@ -379,9 +388,10 @@ TEST_P(OdbcDatabaseTest, ConnectionReportsItsDriverAndHidesThePassword)
     CDatabase wrong;
     const QString badPassword = QStringLiteral("Sup3rTajne;");
     try {
-        wrong.OpenEx(IsSqlite() ? QStringLiteral("Driver=SQLite3;Database=/nonexistent/dir/x.sqlite;NoCreat=1;PWD=%1")
-                                      .arg(badPassword)
-                                : ConnectString() + QStringLiteral(";Uid=nikdo;Pwd=") + badPassword);
+        wrong.OpenEx(
+            IsSqlite()
+                ? QStringLiteral("Driver=SQLite3;Database=/nonexistent/dir/x.sqlite;NoCreat=1;PWD=%1").arg(badPassword)
+                : ConnectString() + QStringLiteral(";Uid=nikdo;Pwd=") + badPassword);
         FAIL() << "connected with a wrong login";
     } catch (const CDBException& e) {
         EXPECT_FALSE(e.m_strError.contains(QStringLiteral("Sup3rTajne"))) << e.what();

@@ -4,7 +4,8 @@
 
 TEST(OdbcEscapesTest, TranslatesPerDatabaseKind)
 {
-    struct Case {
+    struct Case
+    {
         const char* sql;
         const char* sqlite;
         const char* postgres;
@@ -20,7 +21,8 @@ TEST(OdbcEscapesTest, TranslatesPerDatabaseKind)
         {"WHERE C = {t '08:30:00'}", "WHERE C = '1899-12-30 08:30:00'", "WHERE C = TIMESTAMP '1899-12-30 08:30:00'"},
         // Nested escapes, the case that makes the SQLite driver write into the caller's buffer.
         {"SELECT {fn UCASE({fn CONCAT(Jmeno, {fn CONCAT(' ', Prijmeni)})})} FROM Osoby",
-         "SELECT UPPER((Jmeno || (' ' || Prijmeni))) FROM Osoby", "SELECT UPPER((Jmeno || (' ' || Prijmeni))) FROM Osoby"},
+         "SELECT UPPER((Jmeno || (' ' || Prijmeni))) FROM Osoby",
+         "SELECT UPPER((Jmeno || (' ' || Prijmeni))) FROM Osoby"},
         {"SELECT {fn IFNULL(Mno, 0)}, {fn LENGTH(Naz)} FROM T", "SELECT COALESCE(Mno, 0), LENGTH(Naz) FROM T",
          "SELECT COALESCE(Mno, 0), LENGTH(Naz) FROM T"},
         {"WHERE {fn YEAR(DatPrij)} = 2024", "WHERE CAST(STRFTIME('%Y', DatPrij) AS INTEGER) = 2024",

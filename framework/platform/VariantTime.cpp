@@ -1,0 +1,93 @@
+#include "framework/platform/VariantTime.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr long kUnixEpochOleDay = 25569; // 1.1.1970
+constexpr long kSecondsPerDay = 86400;
+
+// Howard Hinnant's days-from-civil algorithm, counted from 1.1.1970.
+long DaysFromCivil(long y, long m, long d)
+{
+    y -= m <= 2 ? 1 : 0;
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const long yoe = y - era * 400;
+    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(long z, int& year, int& month, int& day)
+{
+    z += 719468;
+    const long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long doe = z - era * 146097;
+    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long mp = (5 * doy + 2) / 153;
+    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+} // namespace
+
+long OleDayFromCivil(int year, int month, int day)
+{
+    return DaysFromCivil(year, month, day) + kUnixEpochOleDay;
+}
+
+void CivilFromOleDay(long oleDay, int& year, int& month, int& day)
+{
+    CivilFromDays(oleDay - kUnixEpochOleDay, year, month, day);
+}
+
+bool SystemTimeToVariantTime(const SYSTEMTIME& time, DATE* result)
+{
+    int year = time.wYear;
+    if (year < 100)
+        year += year < 30 ? 2000 : 1900;
+    if (year > 9999 || time.wMonth < 1 || time.wMonth > 12)
+        return false;
+    long day = OleDayFromCivil(year, time.wMonth, 1) + time.wDay - 1;
+    long seconds = time.wHour * 3600L + time.wMinute * 60L + time.wSecond;
+    day += seconds / kSecondsPerDay;
+    seconds %= kSecondsPerDay;
+    if (day < kMinOleDay || day > kMaxOleDay)
+        return false;
+    const double fraction = static_cast<double>(seconds) / kSecondsPerDay;
+    if (result)
+        *result = day >= 0 ? day + fraction : day - fraction;
+    return true;
+}
+
+bool VariantTimeToSystemTime(DATE value, SYSTEMTIME* result)
+{
+    if (!std::isfinite(value) || value <= kMinOleDay - 1.0 || value >= kMaxOleDay + 1.0)
+        return false;
+    long day = static_cast<long>(std::trunc(value));
+    long seconds = std::lround(std::fabs(value - day) * kSecondsPerDay);
+    if (seconds >= kSecondsPerDay) {
+        seconds -= kSecondsPerDay;
+        ++day;
+    }
+    if (day < kMinOleDay || day > kMaxOleDay)
+        return false;
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    CivilFromOleDay(day, year, month, dayOfMonth);
+    if (result) {
+        result->wYear = static_cast<std::uint16_t>(year);
+        result->wMonth = static_cast<std::uint16_t>(month);
+        result->wDay = static_cast<std::uint16_t>(dayOfMonth);
+        result->wHour = static_cast<std::uint16_t>(seconds / 3600);
+        result->wMinute = static_cast<std::uint16_t>(seconds / 60 % 60);
+        result->wSecond = static_cast<std::uint16_t>(seconds % 60);
+        result->wMilliseconds = 0;
+        // 30.12.1899 was a Saturday.
+        result->wDayOfWeek = static_cast<std::uint16_t>(((day % 7) + 7 + 6) % 7);
+    }
+    return true;
+}
