@@ -83,3 +83,8 @@ std::string TestDbKindName(const testing::TestParamInfo<TestDbKind>& info)
 {
     return info.param == TestDbKind::Sqlite ? "Sqlite" : "PostgreSql";
 }
+
+void PrintTo(TestDbKind kind, std::ostream* out)
+{
+    *out << (kind == TestDbKind::Sqlite ? "SQLite" : "PostgreSQL");
+}

@@ -59,6 +59,7 @@ private:
 };
 
 std::string TestDbKindName(const testing::TestParamInfo<TestDbKind>& info);
+void PrintTo(TestDbKind kind, std::ostream* out);
 
 #define ZYR_INSTANTIATE_DATABASE_TESTS(Suite)                                                                          \
     INSTANTIATE_TEST_SUITE_P(Db, Suite, testing::Values(TestDbKind::Sqlite, TestDbKind::PostgreSql), TestDbKindName)
