@@ -1,7 +1,8 @@
 # One static library per source folder: every .cpp of the folder belongs to it, and every
-# .cpp under its tests/ folder to one test program registered with CTest.
+# .cpp under its tests/ folder to one test program registered with CTest. GUI_TESTS gives the
+# test program a QApplication (widgets, fonts, offscreen grabs) instead of a QCoreApplication.
 function(zyr_library name)
-    cmake_parse_arguments(ARG "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI_TESTS" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     if(NOT sources)
@@ -15,7 +16,12 @@ function(zyr_library name)
     file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
     if(test_sources)
         add_executable(${name}_tests ${test_sources})
-        target_link_libraries(${name}_tests PRIVATE ${name} zyr_testsupport ${ARG_TEST_DEPENDS})
+        if(ARG_GUI_TESTS)
+            set(test_main zyr_testmain_gui)
+        else()
+            set(test_main zyr_testmain)
+        endif()
+        target_link_libraries(${name}_tests PRIVATE ${name} zyr_testsupport ${test_main} ${ARG_TEST_DEPENDS})
         gtest_discover_tests(${name}_tests
             DISCOVERY_MODE PRE_TEST
             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
