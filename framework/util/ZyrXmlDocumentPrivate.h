@@ -1,0 +1,188 @@
+#pragma once
+
+#include "framework/util/ZyrXmlDocument.h"
+#include "framework/util/ZyrXmlEncoding.h"
+
+#include <QHash>
+#include <cstdio>
+
+// Internals shared by the files of CZyrXmlDocument: tokens, path steps and the file-mode state.
+
+namespace ZyrXml {
+
+inline constexpr int kTokenEnd = 0;
+inline constexpr int kTokenError = -1;
+
+inline constexpr unsigned kElemEmpty = 0x10000;
+inline constexpr unsigned kElemUnended = 0x100000;
+inline constexpr unsigned kElemHasError = 0x200000;
+inline constexpr unsigned kElemParseErrors = 0x800000;
+
+// An element record whose content has not been read from the stream yet.
+inline constexpr int kEndTagUnread = 1;
+
+inline constexpr int kChunkSize = 16384;
+inline constexpr int kMaxResultLength = 999;
+inline constexpr int kMaxNamesPerLevel = 256;
+
+inline bool IsSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+// Names and words end at whitespace and at these characters.
+inline bool EndsName(QChar c)
+{
+    switch (c.unicode()) {
+    case u'!':
+    case u'"':
+    case u'\'':
+    case u'/':
+    case u';':
+    case u'<':
+    case u'=':
+    case u'>':
+    case u'?':
+    case u'\\':
+        return true;
+    default:
+        return IsSpace(c);
+    }
+}
+
+inline bool IsWhitespaceOnly(QStringView text)
+{
+    for (const QChar c : text) {
+        if (!IsSpace(c))
+            return false;
+    }
+    return true;
+}
+
+struct AttributeSpan
+{
+    int nameStart = 0;
+    int nameLength = 0;
+    int valueStart = 0;
+    int valueLength = 0;
+    bool quoted = false;
+};
+
+// Walks the attributes of a start tag or processing instruction until visit returns false.
+template <typename Visit> void ForEachAttribute(QStringView tag, Visit visit)
+{
+    int i = 1;
+    while (i < tag.size() && (tag[i] == u'?' || tag[i] == u'/'))
+        ++i;
+    while (i < tag.size() && !EndsName(tag[i]))
+        ++i;
+    const int n = static_cast<int>(tag.size());
+    while (i < n) {
+        while (i < n && (IsSpace(tag[i]) || tag[i] == u'/' || tag[i] == u'?'))
+            ++i;
+        if (i >= n || tag[i] == u'>')
+            return;
+        AttributeSpan span;
+        span.nameStart = i;
+        while (i < n && !EndsName(tag[i]))
+            ++i;
+        span.nameLength = i - span.nameStart;
+        if (span.nameLength == 0) {
+            ++i; // a stray character between attributes
+            continue;
+        }
+        int j = i;
+        while (j < n && IsSpace(tag[j]))
+            ++j;
+        if (j < n && tag[j] == u'=') {
+            ++j;
+            while (j < n && IsSpace(tag[j]))
+                ++j;
+            if (j < n && (tag[j] == u'"' || tag[j] == u'\'')) {
+                const QChar quote = tag[j];
+                span.quoted = true;
+                span.valueStart = ++j;
+                while (j < n && tag[j] != quote)
+                    ++j;
+                span.valueLength = j - span.valueStart;
+                if (j < n)
+                    ++j;
+            } else {
+                span.valueStart = j;
+                while (j < n && !IsSpace(tag[j]) && tag[j] != u'>')
+                    ++j;
+                if (j > span.valueStart && tag[j - 1] == u'/' && j < n && tag[j] == u'>')
+                    --j;
+                span.valueLength = j - span.valueStart;
+            }
+            i = j;
+        } else {
+            span.valueStart = i;
+        }
+        if (!visit(span))
+            return;
+    }
+}
+
+QString Escape(QStringView text, bool attributeMode, bool keepReferences);
+QString DecodeReferences(QStringView text);
+
+} // namespace ZyrXml
+
+struct CZyrXmlDocument::Token
+{
+    int type = ZyrXml::kTokenEnd;
+    int start = 0;
+    int length = 0;
+    bool empty = false;      // a start tag ending in "/>"
+    bool reachesEnd = false; // the node runs to the end of the text (it may go on in a stream)
+    QString error;           // result entry of a syntax error
+    std::vector<std::pair<QString, QString>> errorAttributes;
+};
+
+struct CZyrXmlDocument::PathStep
+{
+    QString name;  // empty or "*" matches any element
+    int index = 0; // n-th match, 0 = any
+    QString attribute;
+    bool hasValue = false;
+    QString value;
+    QString child;
+};
+
+struct CZyrXmlDocument::ReadLevel
+{
+    int pos = 0;
+    QString name;
+    QString startTag;
+    QHash<QString, int> counts; // children passed, per name
+    QString newestName;
+};
+
+struct FileCloser
+{
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+struct CZyrXmlDocument::FileState
+{
+    std::unique_ptr<std::FILE, FileCloser> file;
+    unsigned flags = 0;
+    QString encoding;
+    int codePage = ZyrXmlEncoding::kAnsi;
+    int unitSize = 1;
+    qint64 length = 0;
+    qint64 done = 0;
+    qsizetype chunkSize = ZyrXml::kChunkSize;
+    bool testUtf8 = false;
+    std::unique_ptr<CZyrXmlDecoder> decoder;
+    std::unique_ptr<CZyrXmlEncoder> encoder;
+    bool encodingKnown = false;
+
+    // Reading: the window of the file in the document text.
+    std::vector<ReadLevel> levels;
+    int stream = 0;        // offset in the window where reading goes on
+    qint64 windowBase = 0; // characters dropped before the window
+    QString mainTag;       // start tag of the main element
+    QString mainData;      // its data once read
+};
