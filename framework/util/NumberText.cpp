@@ -1,0 +1,245 @@
+#include "framework/util/NumberText.h"
+
+#include "framework/util/SystemFunctions.h"
+#include "framework/util/ZyrCurrency.h"
+#include "framework/util/ZyrNumber.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+QString FixedText(double value, int precision)
+{
+    char buffer[400];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+    if (error != std::errc())
+        return QString();
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
+// Adds one to a string of decimal digits; a carry out of the first digit makes it longer.
+void IncrementDigits(QString& digits)
+{
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        const QChar c = digits.at(i);
+        if (c == QLatin1Char('9')) {
+            digits[i] = QLatin1Char('0');
+            continue;
+        }
+        if (c >= QLatin1Char('0') && c < QLatin1Char('9')) {
+            digits[i] = QChar(c.unicode() + 1);
+            return;
+        }
+        return; // not a digit: leave the text as it stands
+    }
+    digits.prepend(QLatin1Char('1'));
+}
+
+// Sums and differences: exact in ten-thousandths up to 4 decimals, else on CZyrNumber values.
+QString SumText(const QString& a, const QString& b, int decimals, bool asCurrency, bool subtract)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return QString();
+    if (decimals <= 4) {
+        const bool twoDecimals = decimals <= 2;
+        CZyrCurrency left;
+        CZyrCurrency right;
+        left.SetText(a, twoDecimals);
+        right.SetText(b, twoDecimals);
+        const COleCurrency result = subtract ? left - right : left + right;
+        if (result.GetStatus() != COleCurrency::valid)
+            return QString();
+        QString text = result.Format();
+        if (decimals != -1)
+            text = RoundNumberText(text, decimals);
+        return asCurrency ? FormatCurrencyText(text) : text;
+    }
+    CZyrNumber left(decimals);
+    CZyrNumber right(decimals);
+    left.SetText(a);
+    right.SetText(b);
+    if (subtract)
+        left.Subtract(right);
+    else
+        left.Add(right);
+    return left.GetText(false);
+}
+
+template <typename Operation>
+QString ProductText(const QString& a, const QString& b, int decimals, bool asCurrency, Operation operation)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return QString();
+    bool defined = true;
+    const double result = operation(StringToDouble(a), StringToDouble(b), defined);
+    if (!defined)
+        return QString();
+    const QString text = FormatDouble(result, decimals);
+    return asCurrency ? FormatCurrencyText(text) : text;
+}
+
+} // namespace
+
+QString IntToString(int value)
+{
+    return QString::number(value);
+}
+
+QString FormatIntInto(QString& target, int value)
+{
+    target = QString::number(value);
+    return target;
+}
+
+QString Int64ToString(std::int64_t value)
+{
+    return QString::number(static_cast<qlonglong>(value));
+}
+
+QString DoubleToPlainText(double value, int digits, QString& target)
+{
+    if (!std::isfinite(value)) {
+        target = QString::number(value);
+        return target;
+    }
+    // The digits and the decimal position of _ecvt: zero has position 0.
+    QString mantissa;
+    int position = 0;
+    const bool negative = value < 0;
+    if (digits > 0) {
+        digits = std::min(digits, 340);
+        if (value == 0) {
+            mantissa = QString(digits, QLatin1Char('0'));
+        } else {
+            char buffer[400];
+            const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                                    std::chars_format::scientific, digits - 1);
+            const QString scientific = error == std::errc() ? QString::fromLatin1(buffer, end - buffer) : QString();
+            const qsizetype e = scientific.indexOf(QLatin1Char('e'));
+            mantissa = scientific.left(e).remove(QLatin1Char('.'));
+            position = scientific.mid(e + 1).toInt() + 1;
+        }
+    }
+    QString text;
+    if (position == 0)
+        text = mantissa.isEmpty() ? QStringLiteral("0.0") : QStringLiteral("0.") + mantissa;
+    else if (position < 0)
+        text = QStringLiteral("0.") + QString(-position, QLatin1Char('0')) + mantissa;
+    else if (mantissa.size() > position)
+        text = mantissa.left(position) + QLatin1Char('.') + mantissa.mid(position);
+    else
+        text = mantissa + QString(position - mantissa.size(), QLatin1Char('0'));
+    if (negative)
+        text.prepend(QLatin1Char('-'));
+    target = text;
+    return target;
+}
+
+QString FormatDouble(double value, int decimals, bool roundUp, bool roundDown)
+{
+    if (roundUp || roundDown) {
+        const double factor = std::pow(10.0, decimals);
+        value = roundDown ? std::floor(value * factor) / factor : std::ceil(value * factor) / factor;
+    }
+    return RoundNumberText(FixedText(value, decimals == 2 ? 6 : 12), decimals);
+}
+
+QString RoundNumberText(const QString& text, int decimals)
+{
+    const int n = std::max(decimals, 0);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return n > 0 ? text + QLatin1Char('.') + QString(n, QLatin1Char('0')) : text;
+    const qsizetype fractionDigits = text.size() - point - 1;
+    if (fractionDigits <= n)
+        return text + QString(n - fractionDigits, QLatin1Char('0'));
+
+    QString digits = text.left(point) + text.mid(point + 1, n);
+    const QChar next = text.at(point + 1 + n);
+    QString sign;
+    if (digits.startsWith(QLatin1Char('-'))) {
+        sign = QStringLiteral("-");
+        digits.remove(0, 1);
+    }
+    if (next >= QLatin1Char('5') && next <= QLatin1Char('9'))
+        IncrementDigits(digits);
+    if (digits.isEmpty())
+        digits = QStringLiteral("0");
+    QString result = sign + digits.left(digits.size() - n);
+    if (n > 0)
+        result += QLatin1Char('.') + digits.right(n);
+    return result;
+}
+
+int CountDecimals(const QString& text)
+{
+    const qsizetype point = text.lastIndexOf(QLatin1Char('.'));
+    if (point < 0)
+        return 0;
+    QString fraction = text.mid(point + 1);
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    return static_cast<int>(fraction.size());
+}
+
+void StripTrailingZeros(QString& text)
+{
+    const qsizetype point = text.lastIndexOf(QLatin1Char('.'));
+    if (point < 0)
+        return;
+    while (text.size() > point + 1 && text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.size() == point + 1)
+        text.chop(1);
+}
+
+QString AddNumberText(const QString& a, const QString& b, int decimals, bool asCurrency)
+{
+    return SumText(a, b, decimals, asCurrency, false);
+}
+
+QString SubtractNumberText(const QString& a, const QString& b, int decimals, bool asCurrency)
+{
+    return SumText(a, b, decimals, asCurrency, true);
+}
+
+QString MultiplyNumberText(const QString& a, const QString& b, int decimals, bool asCurrency)
+{
+    return ProductText(a, b, decimals, asCurrency, [](double x, double y, bool&) { return x * y; });
+}
+
+QString DivideNumberText(const QString& a, const QString& b, int decimals, bool asCurrency)
+{
+    return ProductText(a, b, decimals, asCurrency, [](double x, double y, bool& defined) {
+        defined = y != 0.0;
+        return defined ? x / y : 0.0;
+    });
+}
+
+QString FormatCurrencyText(const QString& plain)
+{
+    CZyrCurrency currency;
+    currency.SetText(plain, true);
+    currency.SetHideSymbol(1);
+    return currency.Format();
+}
+
+QString GroupDigitsWithBlanks(const QString& integerPart)
+{
+    QString digits = integerPart;
+    QString sign;
+    if (digits.startsWith(QLatin1Char('-'))) {
+        sign = QStringLiteral("-");
+        digits.remove(0, 1);
+    }
+    QString grouped;
+    const qsizetype count = digits.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0)
+            grouped += QLatin1Char(' ');
+        grouped += digits.at(i);
+    }
+    return sign + grouped;
+}

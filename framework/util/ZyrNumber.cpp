@@ -1,0 +1,123 @@
+#include "framework/util/ZyrNumber.h"
+
+#include "framework/platform/UserLocale.h"
+#include "framework/util/NumberText.h"
+#include "framework/util/SystemFunctions.h"
+#include "framework/util/ZyrBaseApp.h"
+
+#include <cmath>
+
+CZyrNumber::CZyrNumber(int decimals) : m_nDecimals(std::max(decimals, 0)) {}
+
+bool CZyrNumber::UseDecimalComma() const
+{
+    return ZyrAppUsesDecimalComma();
+}
+
+template <typename Operation> void CZyrNumber::Combine(const CZyrNumber& other, Operation operation)
+{
+    double x = other.m_dValue;
+    if (x == kEmptyNumber) {
+        if (m_dValue == kEmptyNumber)
+            return;
+        x = 0.0;
+    }
+    const double self = m_dValue == kEmptyNumber ? 0.0 : m_dValue;
+    m_dValue = operation(self, x);
+}
+
+void CZyrNumber::Add(const CZyrNumber& other)
+{
+    Combine(other, [](double a, double b) { return a + b; });
+}
+
+void CZyrNumber::Subtract(const CZyrNumber& other)
+{
+    Combine(other, [](double a, double b) { return a - b; });
+}
+
+void CZyrNumber::Multiply(const CZyrNumber& other)
+{
+    Combine(other, [](double a, double b) { return a * b; });
+}
+
+void CZyrNumber::SetText(const QString& plain)
+{
+    if (plain.isEmpty()) {
+        m_dValue = kEmptyNumber;
+        return;
+    }
+    const double factor = std::pow(10.0, m_nDecimals);
+    m_dValue = std::floor(StringToDouble(plain) * factor + 0.5) / factor;
+}
+
+QString CZyrNumber::GetText(bool stripZeros) const
+{
+    if (IsEmpty())
+        return QString();
+    QString text = FormatDouble(m_dValue, m_nDecimals);
+    if (stripZeros)
+        StripTrailingZeros(text);
+    return text;
+}
+
+QString CZyrNumber::Format(bool stripZeros) const
+{
+    if (IsEmpty())
+        return QString();
+    const QString plain = FormatDouble(m_dValue, m_nDecimals);
+    const qsizetype point = plain.lastIndexOf(QLatin1Char('.'));
+    const QString integerPart = point < 0 ? plain : plain.left(point);
+    QString fraction = point < 0 ? QString() : plain.mid(point + 1);
+    if (stripZeros) {
+        while (fraction.endsWith(QLatin1Char('0')))
+            fraction.chop(1);
+    }
+
+    QString text;
+    if (UseDecimalComma()) {
+        text = GroupDigitsWithBlanks(integerPart);
+        if (!fraction.isEmpty())
+            text += QLatin1Char(',') + fraction;
+    } else {
+        // The locale's layout of the integer part with its default decimals, whose place then
+        // takes the number's own fraction.
+        const CUserLocale locale;
+        text = locale.FormatNumber(integerPart + QLatin1Char('.') +
+                                   QString(CUserLocale::kDefaultDigits, QLatin1Char('0')));
+        const QString separator = locale.GetDecimalPoint();
+        const qsizetype at = text.lastIndexOf(separator);
+        if (at >= 0) {
+            if (!fraction.isEmpty() || !stripZeros)
+                text = text.left(at + separator.size()) + fraction;
+            else
+                text = text.left(at);
+            if (m_nDecimals == 0 && !stripZeros)
+                text.chop(separator.size());
+        }
+    }
+    return text.trimmed();
+}
+
+bool CZyrNumber::ParseText(const QString& text)
+{
+    const QString separator = UseDecimalComma() ? QStringLiteral(",") : CUserLocale().GetDecimalPoint();
+    QString plain;
+    bool separated = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (QStringView(text).mid(i).startsWith(separator)) {
+            if (separated)
+                break;
+            plain += QLatin1Char('.');
+            separated = true;
+            i += separator.size() - 1;
+        } else if (c.unicode() < 0x80 && c.isDigit()) {
+            plain += c;
+        } else if (c == QLatin1Char('-') && i == 0) {
+            plain += c;
+        }
+    }
+    SetText(plain);
+    return true;
+}

@@ -1,0 +1,169 @@
+#include "framework/util/NumberText.h"
+
+#include "framework/platform/UserLocale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QLocale kCzech(QLocale::Czech, QLocale::Czechia);
+
+} // namespace
+
+TEST(NumberTextTest, RoundNumberTextWorksOnTheDigits)
+{
+    struct Case
+    {
+        const char* text;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"2.345", 2, "2.35"},
+        {"-2.345", 2, "-2.35"},
+        {"9.995", 2, "10.00"},
+        {"0.005", 2, "0.01"},
+        {"10.005", 2, "10.01"},
+        {"1.005", 2, "1.01"},
+        {"5", 2, "5.00"},
+        {"1.2", 0, "1"},
+        {"1.5", 0, "2"},
+        {"-0.5", 0, "-1"},
+        {"-2.344", 2, "-2.34"},
+        {"12.3", 3, "12.300"},
+        {"999.9999", 3, "1000.000"},
+        {"0.0049", 2, "0.00"},
+        {"7", 0, "7"},
+        {"1.25", -1, "1"},
+        {"12345678901234567890.5", 0, "12345678901234567891"},
+        {"99999999999999999999.995", 2, "100000000000000000000.00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundNumberText(QString::fromLatin1(c.text), c.decimals), QString::fromLatin1(c.expected))
+            << c.text << " to " << c.decimals;
+}
+
+TEST(NumberTextTest, FormatDoubleWritesSixOrTwelveDecimalsBeforeRounding)
+{
+    struct Case
+    {
+        double value;
+        int decimals;
+        bool up;
+        bool down;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.1249999999, 2, false, false, "0.13"}, // "%f" gives 0.125000 first
+        {0.1249999999, 3, false, false, "0.125"},
+        {2.5, 0, false, false, "3"},
+        {10.005, 2, false, false, "10.01"},
+        {-1.5, 0, false, false, "-2"},
+        {1234567.891, 3, false, false, "1234567.891"},
+        {2.341, 2, true, false, "2.35"},
+        {2.349, 2, false, true, "2.34"},
+        {2.349, 2, true, true, "2.34"},
+        {1234.0, -2, true, false, "1300"},
+        {0.0, 4, false, false, "0.0000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatDouble(c.value, c.decimals, c.up, c.down), QString::fromLatin1(c.expected)) << c.value;
+}
+
+TEST(NumberTextTest, DoubleToPlainTextKeepsTheSignificantDigits)
+{
+    struct Case
+    {
+        double value;
+        int digits;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1.5, 5, "1.5000"}, {0.5, 1, "0.5"},        {0.00123, 3, "0.00123"}, {12345.0, 3, "12300"},
+        {-2.5, 2, "-2.5"},  {123.456, 5, "123.46"}, {0.0, 3, "0.000"},       {7.0, 0, "0.0"},
+    };
+    for (const Case& c : cases) {
+        QString target;
+        const QString text = DoubleToPlainText(c.value, c.digits, target);
+        EXPECT_EQ(text, QString::fromLatin1(c.expected)) << c.value;
+        EXPECT_EQ(target, text);
+    }
+}
+
+TEST(NumberTextTest, IntegerTexts)
+{
+    EXPECT_EQ(IntToString(-5), QStringLiteral("-5"));
+    EXPECT_EQ(IntToString(0), QStringLiteral("0"));
+    QString target;
+    EXPECT_EQ(FormatIntInto(target, 1246577952), QStringLiteral("1246577952"));
+    EXPECT_EQ(target, QStringLiteral("1246577952"));
+    EXPECT_EQ(Int64ToString(9007199254740993LL), QStringLiteral("9007199254740993"));
+    EXPECT_EQ(Int64ToString(INT64_MIN), QStringLiteral("-9223372036854775808"));
+}
+
+TEST(NumberTextTest, CountDecimalsAndStripTrailingZeros)
+{
+    EXPECT_EQ(CountDecimals(QStringLiteral("12.500")), 1);
+    EXPECT_EQ(CountDecimals(QStringLiteral("12")), 0);
+    EXPECT_EQ(CountDecimals(QStringLiteral("0.000")), 0);
+    EXPECT_EQ(CountDecimals(QStringLiteral("-1.23")), 2);
+
+    const struct
+    {
+        const char* text;
+        const char* expected;
+    } cases[] = {{"12.500", "12.5"}, {"12.000", "12"}, {"120", "120"}, {"0.0", "0"}, {"-3.10", "-3.1"}};
+    for (const auto& c : cases) {
+        QString text = QString::fromLatin1(c.text);
+        StripTrailingZeros(text);
+        EXPECT_EQ(text, QString::fromLatin1(c.expected)) << c.text;
+    }
+}
+
+TEST(NumberTextTest, TextArithmetic)
+{
+    const CUserLocaleScope czech(kCzech);
+    struct Case
+    {
+        QString (*operation)(const QString&, const QString&, int, bool);
+        const char* a;
+        const char* b;
+        int decimals;
+        bool currency;
+        QString expected;
+    };
+    const Case cases[] = {
+        {AddNumberText, "0.1", "0.2", 2, false, QStringLiteral("0.30")},
+        {AddNumberText, "0.1", "0.2", -1, false, QStringLiteral("0.3")},
+        {AddNumberText, "1.239", "0", 2, false, QStringLiteral("1.23")}, // cut on reading, not rounded
+        {AddNumberText, "1.5", "2.25", 4, false, QStringLiteral("3.7500")},
+        {AddNumberText, "1.23456", "1", 5, false, QStringLiteral("2.23456")},
+        {AddNumberText, "", "1", 2, false, QString()},
+        {AddNumberText, "1", "", 2, false, QString()},
+        {AddNumberText, "1000", "234.5", 2, true, QStringLiteral(u"1\u00A0234,50")},
+        {SubtractNumberText, "5", "7.5", 2, false, QStringLiteral("-2.50")},
+        {SubtractNumberText, "0.3", "0.1", 1, false, QStringLiteral("0.2")},
+        {MultiplyNumberText, "1.5", "86400", 0, false, QStringLiteral("129600")},
+        {MultiplyNumberText, "0.1", "3", 2, false, QStringLiteral("0.30")},
+        {MultiplyNumberText, "", "3", 2, false, QString()},
+        {DivideNumberText, "1", "3", 9, false, QStringLiteral("0.333333333")},
+        {DivideNumberText, "10", "4", 2, true, QStringLiteral("2,50")},
+        {DivideNumberText, "1", "0", 2, false, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.operation(QString::fromLatin1(c.a), QString::fromLatin1(c.b), c.decimals, c.currency), c.expected)
+            << c.a << " and " << c.b;
+}
+
+TEST(NumberTextTest, SumsBeyondTheCurrencyRangeAreEmpty)
+{
+    EXPECT_EQ(AddNumberText(QStringLiteral("900000000000000"), QStringLiteral("900000000000000"), 2), QString());
+}
+
+TEST(NumberTextTest, GroupDigitsWithBlanks)
+{
+    EXPECT_EQ(GroupDigitsWithBlanks(QStringLiteral("1234567")), QStringLiteral("1 234 567"));
+    EXPECT_EQ(GroupDigitsWithBlanks(QStringLiteral("-123")), QStringLiteral("-123"));
+    EXPECT_EQ(GroupDigitsWithBlanks(QStringLiteral("-1234")), QStringLiteral("-1 234"));
+    EXPECT_EQ(GroupDigitsWithBlanks(QStringLiteral("0")), QStringLiteral("0"));
+}
