@@ -16,6 +16,7 @@ bool IsUtf8CType()
 
 void EnsureUtf8CType()
 {
+    std::setlocale(LC_ALL, "C");
     if (std::setlocale(LC_CTYPE, "") && IsUtf8CType())
         return;
     std::setlocale(LC_CTYPE, "C.UTF-8");

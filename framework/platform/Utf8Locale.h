@@ -1,6 +1,8 @@
 #pragma once
 
 // The ODBC drivers' wide-character functions convert through the C library, which needs a
-// UTF-8 character locale. Called once at the very start of main, before any thread starts;
-// touches LC_CTYPE only, so number and date formatting stay the program's own.
+// UTF-8 character locale; everything else of the C library stays in the "C" locale, so that
+// no number or date text depends on the user's environment. Called at the very start of main,
+// before any thread starts, and again right after the Q*Application is constructed (Qt sets
+// the whole process locale from the environment there).
 void EnsureUtf8CType();

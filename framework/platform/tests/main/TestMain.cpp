@@ -8,5 +8,6 @@ int main(int argc, char** argv)
     EnsureUtf8CType();
     testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
+    EnsureUtf8CType();
     return RUN_ALL_TESTS();
 }

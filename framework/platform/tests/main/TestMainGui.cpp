@@ -9,5 +9,6 @@ int main(int argc, char** argv)
     EnsureUtf8CType();
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    EnsureUtf8CType();
     return RUN_ALL_TESTS();
 }
