@@ -86,6 +86,28 @@ void CDatabase::Close()
     m_hdbc = SQL_NULL_HDBC;
     m_bInTransaction = false;
     m_kind = DbmsKind::Other;
+    m_sqliteDeclaredTypes.clear();
+    m_sqliteTablesDescribed.clear();
+}
+
+QString CDatabase::SqliteDeclaredType(const QString& table, const QString& column)
+{
+    const QString tableKey = table.toLower();
+    if (m_sqliteTablesDescribed.insert(tableKey).second) {
+        // A table the catalog cannot describe keeps the driver's own description.
+        try {
+            COdbcStatement columns(*this);
+            columns.Columns(table);
+            while (columns.Fetch()) {
+                const QString name = columns.GetText(3).value_or(QString());
+                m_sqliteDeclaredTypes[tableKey + QLatin1Char('\n') + name.toLower()] =
+                    columns.GetText(5).value_or(QString());
+            }
+        } catch (const CDBException&) {
+        }
+    }
+    const auto found = m_sqliteDeclaredTypes.find(tableKey + QLatin1Char('\n') + column.toLower());
+    return found == m_sqliteDeclaredTypes.end() ? QString() : found->second;
 }
 
 void CDatabase::ExecuteSQL(const QString& sql)

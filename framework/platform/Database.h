@@ -4,6 +4,7 @@
 #include "framework/platform/DbmsKind.h"
 
 #include <QString>
+#include <map>
 #include <set>
 #include <sql.h>
 
@@ -73,6 +74,7 @@ public:
 
 private:
     friend class COdbcStatement;
+    QString SqliteDeclaredType(const QString& table, const QString& column);
     void Attach(COdbcStatement* statement) { m_statements.insert(statement); }
     void Detach(COdbcStatement* statement) { m_statements.erase(statement); }
     void SetAutoCommit(bool on);
@@ -86,4 +88,7 @@ private:
     int m_nQueryTimeout = 15;
     DbmsKind m_kind = DbmsKind::Other;
     std::set<COdbcStatement*> m_statements;
+    // SQLite: declared column types ("table\ncolumn" in lower case) of the tables read so far.
+    std::map<QString, QString> m_sqliteDeclaredTypes;
+    std::set<QString> m_sqliteTablesDescribed;
 };

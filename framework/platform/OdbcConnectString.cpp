@@ -87,7 +87,7 @@ QString WithConnectStringValue(const QString& connect, const QString& attribute,
 QString SqliteConnectString(const QString& databasePath)
 {
     return QStringLiteral("Driver=SQLite3;Database=%1;FKSupport=1;JournalMode=WAL;SyncPragma=NORMAL;Timeout=30000;"
-                          "LoadExt=%2")
+                          "StepAPI=1;LoadExt=%2")
         .arg(databasePath, SqliteExtensionPath());
 }
 

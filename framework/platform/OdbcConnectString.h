@@ -14,7 +14,8 @@ QString WithConnectStringValue(const QString& connect, const QString& attribute,
 
 // The connect string of the embedded database file: the SQLite ODBC driver with foreign keys
 // enforced, a WAL journal and a busy timeout (so a second connection beside the first waits
-// instead of failing), and the project's Czech text extension loaded.
+// instead of failing), the project's Czech text extension loaded, and forward-only results read
+// step by step instead of being copied whole into the driver's memory first.
 QString SqliteConnectString(const QString& databasePath);
 
 // The path of the Czech text extension module beside the running program.

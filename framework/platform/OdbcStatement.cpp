@@ -4,6 +4,7 @@
 #include "framework/platform/OdbcEscapes.h"
 #include "framework/platform/OdbcText.h"
 
+#include <QRegularExpression>
 #include <sqlext.h>
 
 namespace {
@@ -274,8 +275,36 @@ void COdbcStatement::DescribeResult()
         column.name = FromSqlWChar(name, qMin<int>(nameLength, int(std::size(name)) - 1));
         column.sqlType = NormalisedType(column.sqlType);
         column.nullable = nullable != SQL_NO_NULLS;
+        if (m_database.Kind() == DbmsKind::Sqlite && column.sqlType == SQL_DOUBLE)
+            ApplyDeclaredSqliteType(i, column);
         m_columns.push_back(column);
     }
+}
+
+// The SQLite driver reports a NUMERIC(p,s) column as DOUBLE of size p and loses the scale, which
+// tells money and decimals apart; the declared type of the base column restores both.
+void COdbcStatement::ApplyDeclaredSqliteType(int column, COdbcColumn& description) const
+{
+    auto attribute = [this, column](SQLUSMALLINT field) {
+        SQLWCHAR text[256] = {};
+        SQLSMALLINT length = 0;
+        if (!SQL_SUCCEEDED(
+                SQLColAttributeW(m_hstmt, SQLUSMALLINT(column), field, text, sizeof(text), &length, nullptr)))
+            return QString();
+        return FromSqlWChar(text, qMin<qsizetype>(length / qsizetype(sizeof(SQLWCHAR)), std::size(text) - 1));
+    };
+    const QString table = attribute(SQL_DESC_BASE_TABLE_NAME);
+    if (table.isEmpty())
+        return;
+    static const QRegularExpression numeric(QStringLiteral(R"(^\s*NUMERIC\s*\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m =
+        numeric.match(m_database.SqliteDeclaredType(table, attribute(SQL_DESC_BASE_COLUMN_NAME)));
+    if (!m.hasMatch())
+        return;
+    description.sqlType = SQL_NUMERIC;
+    description.size = m.captured(1).toULong();
+    description.decimals = SQLSMALLINT(m.captured(2).toInt());
 }
 
 int COdbcStatement::FindColumn(const QString& name) const
@@ -462,6 +491,14 @@ void COdbcStatement::UnbindRowset()
 
 void COdbcStatement::BindRowset(int rowsetSize, int maxTextLength)
 {
+    std::vector<COdbcRowsetBinding> bindings;
+    for (const COdbcColumn& column : m_columns)
+        bindings.push_back(COdbcRowsetBinding{column.IsTimestamp(), maxTextLength});
+    BindRowset(rowsetSize, bindings);
+}
+
+void COdbcStatement::BindRowset(int rowsetSize, const std::vector<COdbcRowsetBinding>& bindings)
+{
     UnbindRowset();
     m_rowsetSize = qMax(rowsetSize, 1);
     m_rowset.resize(m_columns.size());
@@ -471,13 +508,14 @@ void COdbcStatement::BindRowset(int rowsetSize, int maxTextLength)
     for (size_t i = 0; i < m_columns.size(); ++i) {
         RowsetColumn& column = m_rowset[i];
         column.indicators.assign(size_t(m_rowsetSize), 0);
-        column.timestamp = m_columns[i].IsTimestamp();
+        const COdbcRowsetBinding binding = i < bindings.size() ? bindings[i] : COdbcRowsetBinding{};
+        column.timestamp = binding.timestamp;
         if (column.timestamp) {
             column.timestamps.assign(size_t(m_rowsetSize), SQL_TIMESTAMP_STRUCT{});
             Check(SQLBindCol(m_hstmt, SQLUSMALLINT(i + 1), SQL_C_TYPE_TIMESTAMP, column.timestamps.data(),
                              sizeof(SQL_TIMESTAMP_STRUCT), column.indicators.data()));
         } else {
-            column.width = maxTextLength + 1;
+            column.width = binding.maxTextLength + 1;
             column.text.assign(size_t(column.width) * size_t(m_rowsetSize), 0);
             Check(SQLBindCol(m_hstmt, SQLUSMALLINT(i + 1), SQL_C_WCHAR, column.text.data(),
                              SQLLEN(column.width * sizeof(SQLWCHAR)), column.indicators.data()));

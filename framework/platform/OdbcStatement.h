@@ -13,9 +13,19 @@
 
 class CDatabase;
 
+// How one result column is read in rowsets: as a timestamp structure, or as text of at most
+// maxTextLength characters.
+struct COdbcRowsetBinding
+{
+    bool timestamp = false;
+    int maxTextLength = 256;
+};
+
 // One result column as the driver describes it. The SQL type is reported with the codes the
 // framework compares with: dates, times and timestamps as the ODBC 2 codes 9, 10 and 11, and
-// Unicode text types as their character counterparts (1, 12, -1), and FLOAT as DOUBLE (8).
+// Unicode text types as their character counterparts (1, 12, -1), and FLOAT as DOUBLE (8). On
+// SQLite a column declared NUMERIC(p,s) is reported as NUMERIC with its precision and scale (the
+// driver says DOUBLE and drops the scale).
 struct COdbcColumn
 {
     QString name;
@@ -87,6 +97,8 @@ public:
     // Rowset reading: binds every column (timestamps as timestamps, everything else as text
     // of at most maxTextLength characters) and fetches rowsetSize rows per call.
     void BindRowset(int rowsetSize, int maxTextLength = 256);
+    // The same with each column's binding given (one entry per result column).
+    void BindRowset(int rowsetSize, const std::vector<COdbcRowsetBinding>& columns);
     // Returns the number of rows fetched into the rowset; 0 past the end.
     int FetchRowset(SQLSMALLINT orientation = SQL_FETCH_NEXT, SQLLEN offset = 0);
     int RowsFetched() const { return int(m_rowsFetched); }
@@ -105,6 +117,7 @@ private:
     void Free(); // the connection is closing: the handle goes with it
     void Check(SQLRETURN rc) const;
     void DescribeResult();
+    void ApplyDeclaredSqliteType(int column, COdbcColumn& description) const;
     void UnbindRowset();
     std::vector<SQLWCHAR> StatementText(const QString& sql) const;
     SQLLEN ScrolledRowsetStart(SQLSMALLINT orientation, SQLLEN offset);

@@ -1,6 +1,8 @@
 #pragma once
 
-// The record field exchange's stand-in for NULL in a long column (MFC's AFX_RFX_LONG_PSEUDO_NULL):
-// keys, foreign keys and durations hold it when the column is NULL, and every test for a
-// missing key compares with it.
+// The record field exchange's stand-ins for NULL (MFC's AFX_RFX_LONG_PSEUDO_NULL and
+// AFX_RFX_DOUBLE_PSEUDO_NULL): a long or double member holding one is written as NULL, and a NULL
+// column reads back as it. Keys, foreign keys and durations hold the long one, and every test for
+// a missing key compares with it; the double one is also the empty decimal.
 inline constexpr long kPseudoNullLong = 0x4A4D4120;
+inline constexpr double kPseudoNullDouble = -9.123e19;

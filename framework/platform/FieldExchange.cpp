@@ -1,0 +1,115 @@
+#include "framework/platform/FieldExchange.h"
+
+#include "framework/platform/PseudoNull.h"
+
+#include <sqlext.h>
+
+namespace {
+
+class CLongField : public CRecordsetFieldOf<long>
+{
+public:
+    using CRecordsetFieldOf::CRecordsetFieldOf;
+
+    void Load(COdbcStatement& statement, int column) override
+    {
+        const std::optional<qint64> value = statement.GetLong(column);
+        m_bNull = !value;
+        Value() = value ? long(*value) : kPseudoNullLong;
+    }
+    bool IsNullForWrite(bool) const override { return Value() == kPseudoNullLong; }
+    SqlValue WriteValue(bool adding) const override
+    {
+        return IsNullForWrite(adding) ? SqlValue(SqlNull{SQL_INTEGER}) : SqlValue(qint64(Value()));
+    }
+    void SetNullValue() override { Value() = kPseudoNullLong; }
+};
+
+class CTextField : public CRecordsetFieldOf<QString>
+{
+public:
+    using CRecordsetFieldOf::CRecordsetFieldOf;
+
+    void Load(COdbcStatement& statement, int column) override
+    {
+        const std::optional<QString> value = statement.GetText(column);
+        m_bNull = !value;
+        Value() = value.value_or(QString());
+    }
+    bool IsNullForWrite(bool) const override { return Value().isEmpty(); }
+    SqlValue WriteValue(bool adding) const override
+    {
+        return IsNullForWrite(adding) ? SqlValue(SqlNull{SQL_VARCHAR}) : SqlValue(Value());
+    }
+    void SetNullValue() override { Value().clear(); }
+};
+
+class CDoubleField : public CRecordsetFieldOf<double>
+{
+public:
+    using CRecordsetFieldOf::CRecordsetFieldOf;
+
+    void Load(COdbcStatement& statement, int column) override
+    {
+        const std::optional<double> value = statement.GetDouble(column);
+        m_bNull = !value;
+        Value() = value.value_or(kPseudoNullDouble);
+    }
+    bool IsNullForWrite(bool) const override { return Value() == kPseudoNullDouble; }
+    SqlValue WriteValue(bool adding) const override
+    {
+        return IsNullForWrite(adding) ? SqlValue(SqlNull{SQL_DOUBLE}) : SqlValue(Value());
+    }
+    void SetNullValue() override { Value() = kPseudoNullDouble; }
+};
+
+class CLongBinaryField : public CRecordsetFieldOf<QByteArray>
+{
+public:
+    using CRecordsetFieldOf::CRecordsetFieldOf;
+
+    void Load(COdbcStatement& statement, int column) override
+    {
+        const std::optional<QByteArray> value = statement.GetBinary(column);
+        m_bNull = !value;
+        Value() = value.value_or(QByteArray());
+    }
+    bool IsNullForWrite(bool) const override { return Value().isEmpty(); }
+    SqlValue WriteValue(bool adding) const override
+    {
+        return IsNullForWrite(adding) ? SqlValue(SqlNull{SQL_LONGVARBINARY}) : SqlValue(Value());
+    }
+    void SetNullValue() override { Value().clear(); }
+};
+
+} // namespace
+
+void RFX_Long(CFieldExchange* pFX, const QString& name, long& value)
+{
+    pFX->m_fields.push_back(std::make_unique<CLongField>(name, &value));
+}
+
+void RFX_Text(CFieldExchange* pFX, const QString& name, QString& value)
+{
+    pFX->m_fields.push_back(std::make_unique<CTextField>(name, &value));
+}
+
+void RFX_Double(CFieldExchange* pFX, const QString& name, double& value)
+{
+    pFX->m_fields.push_back(std::make_unique<CDoubleField>(name, &value));
+}
+
+void RFX_LongBinary(CFieldExchange* pFX, const QString& name, QByteArray& value)
+{
+    pFX->m_fields.push_back(std::make_unique<CLongBinaryField>(name, &value));
+}
+
+void RFX_Text_Bulk(CFieldExchange* pFX, int maxLength)
+{
+    pFX->m_rowsetColumns.push_back(COdbcRowsetBinding{false, maxLength});
+}
+
+void RFX_Date_Bulk(CFieldExchange* pFX)
+{
+    pFX->m_rowsetColumns.push_back(COdbcRowsetBinding{true, 0});
+}

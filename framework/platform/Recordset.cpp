@@ -1,0 +1,497 @@
+#include "framework/platform/Recordset.h"
+
+#include "framework/platform/Database.h"
+
+#include <QStringList>
+
+namespace {
+
+[[noreturn]] void Fail(const QString& text)
+{
+    throw CDBException(SQL_ERROR, QStringLiteral("HY000"), 0, text);
+}
+
+bool IsSelectStatement(const QString& sql)
+{
+    const QString start = sql.trimmed().left(7).toUpper();
+    return start.startsWith(QLatin1String("SELECT")) || start.startsWith(QLatin1String("{CALL"));
+}
+
+} // namespace
+
+CRecordset::CRecordset(CDatabase* pDatabase) : m_pDatabase(pDatabase) {}
+
+CRecordset::~CRecordset() = default;
+
+bool CRecordset::IsOpen() const
+{
+    return m_pStatement && m_pStatement->Handle() != SQL_NULL_HSTMT;
+}
+
+bool CRecordset::Open(OpenType, const QString& sql, unsigned options)
+{
+    Close();
+    if (!m_pDatabase)
+        throw CDBException(SQL_ERROR, QStringLiteral("08003"), 0, QStringLiteral("Databáze není otevřena."));
+    m_dwOptions = options;
+    if (!IsBulk()) {
+        m_nRowsetSize = 1;
+        CFieldExchange fx(CFieldExchange::BindFieldToColumn, this);
+        DoFieldExchange(&fx);
+        m_fields = std::move(fx.m_fields);
+    }
+
+    QString statement = sql.isEmpty() ? GetDefaultSQL() : sql;
+    if (IsSelectStatement(statement)) {
+        m_strTableName.clear();
+    } else {
+        m_strTableName = statement;
+        QStringList columns;
+        for (const auto& field : m_fields)
+            columns << field->Name();
+        statement = QStringLiteral("SELECT ") +
+                    (columns.isEmpty() ? QStringLiteral("*") : columns.join(QLatin1Char(','))) +
+                    QStringLiteral(" FROM ") + statement;
+    }
+    if (!m_strFilter.isEmpty())
+        statement += QStringLiteral(" WHERE ") + m_strFilter;
+    if (!m_strSort.isEmpty())
+        statement += QStringLiteral(" ORDER BY ") + m_strSort;
+    m_strSQL = statement;
+
+    try {
+        m_pStatement = std::make_unique<COdbcStatement>(*m_pDatabase);
+        Execute();
+        for (int i = 0; i < m_pStatement->ColumnCount(); ++i) {
+            const COdbcColumn& column = m_pStatement->Column(i);
+            m_rgODBCFieldInfos.push_back(CODBCFieldInfo{column.name, column.sqlType, column.size, column.decimals,
+                                                        SQLSMALLINT(column.nullable ? SQL_NULLABLE : SQL_NO_NULLS)});
+        }
+        if (IsBulk()) {
+            CFieldExchange fx(CFieldExchange::AllocMultiRowBuffer, this);
+            DoBulkFieldExchange(&fx);
+            m_rowsetBindings = std::move(fx.m_rowsetColumns);
+            if (m_rowsetBindings.empty()) {
+                for (const CODBCFieldInfo& info : m_rgODBCFieldInfos) {
+                    const bool timestamp =
+                        info.m_nSQLType == SQL_DATE || info.m_nSQLType == SQL_TIME || info.m_nSQLType == SQL_TIMESTAMP;
+                    m_rowsetBindings.push_back(COdbcRowsetBinding{timestamp, 256});
+                }
+            }
+            m_pStatement->BindRowset(int(m_nRowsetSize), m_rowsetBindings);
+        }
+        m_bBOF = true;
+        m_bEOF = false;
+        Move(1, SQL_FETCH_NEXT);
+    } catch (...) {
+        Close();
+        throw;
+    }
+    return true;
+}
+
+void CRecordset::Close()
+{
+    m_pStatement.reset();
+    m_fields.clear();
+    m_rowsetBindings.clear();
+    m_rgODBCFieldInfos.clear();
+    m_nEditMode = noMode;
+    m_nRowsFetched = 0;
+    m_nCurrent = -1;
+    m_nDelivered = 0;
+    m_nLastRowset.reset();
+    m_bBOF = m_bEOF = true;
+    m_bDeleted = false;
+    m_rowKey = SqlNull{};
+}
+
+void CRecordset::Execute()
+{
+    m_pStatement->ExecDirect(m_strSQL);
+    if (IsBulk() && !m_rowsetBindings.empty())
+        m_pStatement->BindRowset(int(m_nRowsetSize), m_rowsetBindings);
+    m_nDelivered = 0;
+}
+
+long CRecordset::FetchStep()
+{
+    if (IsBulk())
+        return m_pStatement->FetchRowset();
+    return m_pStatement->Fetch() ? 1 : 0;
+}
+
+void CRecordset::SetAfterEnd()
+{
+    m_bEOF = true;
+    m_bBOF = m_nLastRowset.value_or(0) < 0;
+    m_nCurrent = m_nLastRowset.value_or(-1) + 1;
+    m_nRowsFetched = 0;
+    m_bDeleted = false;
+}
+
+void CRecordset::ReachedRowset(long index, long rows)
+{
+    m_nCurrent = index;
+    m_nRowsFetched = rows;
+    m_bBOF = m_bEOF = m_bDeleted = false;
+    if (IsBulk())
+        return;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        m_fields[i]->Load(*m_pStatement, int(i));
+        m_fields[i]->m_bDirty = false;
+    }
+    const CRecordsetField* key = KeyField();
+    m_rowKey = key ? key->WriteValue(false) : SqlValue(SqlNull{});
+}
+
+// Reads forward to the rowset wanted, running the statement again when it has passed it.
+void CRecordset::FetchRowsetAt(long index)
+{
+    if (m_nLastRowset && index > *m_nLastRowset) {
+        SetAfterEnd();
+        return;
+    }
+    if (m_nDelivered > index)
+        Execute();
+    for (;;) {
+        const long rows = FetchStep();
+        if (rows == 0) {
+            m_nLastRowset = m_nDelivered - 1;
+            SetAfterEnd();
+            return;
+        }
+        const long delivered = m_nDelivered++;
+        if (rows < m_nRowsetSize)
+            m_nLastRowset = delivered;
+        if (delivered == index) {
+            ReachedRowset(index, rows);
+            return;
+        }
+        if (m_nLastRowset && delivered >= *m_nLastRowset) {
+            SetAfterEnd();
+            return;
+        }
+    }
+}
+
+void CRecordset::MoveToLast()
+{
+    if (!m_nLastRowset) {
+        // Read on to the end; a short rowset is the last one and needs no second pass.
+        for (;;) {
+            const long rows = FetchStep();
+            if (rows == 0) {
+                m_nLastRowset = m_nDelivered - 1;
+                break;
+            }
+            const long delivered = m_nDelivered++;
+            if (rows < m_nRowsetSize) {
+                m_nLastRowset = delivered;
+                ReachedRowset(delivered, rows);
+                return;
+            }
+        }
+    }
+    if (*m_nLastRowset < 0)
+        SetAfterEnd();
+    else
+        FetchRowsetAt(*m_nLastRowset);
+}
+
+void CRecordset::Move(long nRows, SQLSMALLINT wFetchType)
+{
+    if (!IsOpen())
+        Fail(QStringLiteral("Recordset není otevřen."));
+    if (m_nEditMode != noMode)
+        CancelUpdate();
+    switch (wFetchType) {
+    case SQL_FETCH_NEXT:
+        if (!m_bEOF)
+            FetchRowsetAt(m_nCurrent + 1);
+        return;
+    case SQL_FETCH_FIRST:
+        FetchRowsetAt(0);
+        return;
+    case SQL_FETCH_LAST:
+        MoveToLast();
+        return;
+    case SQL_FETCH_PRIOR:
+        nRows = -1;
+        break;
+    case SQL_FETCH_RELATIVE:
+        break;
+    default:
+        Fail(QStringLiteral("Nepodporovaný druh posunu v recordsetu: %1").arg(wFetchType));
+    }
+    if (m_bEOF && !m_bBOF) {
+        if (nRows == 0)
+            return;
+        MoveToLast();
+        if (++nRows == 0)
+            return;
+    }
+    const long target = m_nCurrent + nRows;
+    if (target < 0) {
+        m_nCurrent = -1;
+        m_nRowsFetched = 0;
+        m_bBOF = true;
+        m_bEOF = m_nLastRowset.value_or(0) < 0;
+        m_bDeleted = false;
+        return;
+    }
+    FetchRowsetAt(target);
+}
+
+SQLUSMALLINT CRecordset::GetRowStatus(long row) const
+{
+    return row >= 0 && row < m_nRowsFetched ? SQL_ROW_SUCCESS : SQL_ROW_NOROW;
+}
+
+bool CRecordset::RowsetIsNull(long row, int column) const
+{
+    return GetRowStatus(row) != SQL_ROW_SUCCESS || m_pStatement->RowsetIsNull(int(row), column);
+}
+
+QString CRecordset::RowsetText(long row, int column) const
+{
+    return GetRowStatus(row) == SQL_ROW_SUCCESS ? m_pStatement->RowsetText(int(row), column) : QString();
+}
+
+std::optional<SqlTimestamp> CRecordset::RowsetTimestamp(long row, int column) const
+{
+    return GetRowStatus(row) == SQL_ROW_SUCCESS ? m_pStatement->RowsetTimestamp(int(row), column) : std::nullopt;
+}
+
+void CRecordset::GetFieldValue(short index, CDBVariant& value)
+{
+    if (!HasCurrentRow() || IsBulk())
+        Fail(QStringLiteral("Recordset nestojí na záznamu."));
+    value = CDBVariant();
+    const int column = index;
+    switch (m_rgODBCFieldInfos.at(size_t(index)).m_nSQLType) {
+    case SQL_BIT:
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+        if (const std::optional<qint64> v = m_pStatement->GetLong(column)) {
+            const SQLSMALLINT type = m_rgODBCFieldInfos[size_t(index)].m_nSQLType;
+            value.m_dwType = type == SQL_BIT        ? CDBVariant::DBVT_BOOL
+                             : type == SQL_TINYINT  ? CDBVariant::DBVT_UCHAR
+                             : type == SQL_SMALLINT ? CDBVariant::DBVT_SHORT
+                                                    : CDBVariant::DBVT_LONG;
+            value.m_boolVal = *v != 0;
+            value.m_chVal = static_cast<unsigned char>(*v);
+            value.m_iVal = static_cast<short>(*v);
+            value.m_lVal = long(*v);
+        }
+        return;
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        if (const std::optional<double> v = m_pStatement->GetDouble(column)) {
+            const bool single = m_rgODBCFieldInfos[size_t(index)].m_nSQLType == SQL_REAL;
+            value.m_dwType = single ? CDBVariant::DBVT_SINGLE : CDBVariant::DBVT_DOUBLE;
+            value.m_fltVal = float(*v);
+            value.m_dblVal = *v;
+        }
+        return;
+    case SQL_DATE:
+    case SQL_TIME:
+    case SQL_TIMESTAMP:
+        if (const std::optional<SqlTimestamp> v = m_pStatement->GetTimestamp(column)) {
+            value.m_dwType = CDBVariant::DBVT_DATE;
+            value.m_date = *v;
+        }
+        return;
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY:
+        if (std::optional<QByteArray> v = m_pStatement->GetBinary(column)) {
+            value.m_dwType = CDBVariant::DBVT_BINARY;
+            value.m_binary = std::move(*v);
+        }
+        return;
+    default:
+        if (std::optional<QString> v = m_pStatement->GetText(column)) {
+            value.m_dwType = CDBVariant::DBVT_ASTRING;
+            value.m_strVal = std::move(*v);
+        }
+        return;
+    }
+}
+
+bool CRecordset::CanUpdate() const
+{
+    return IsOpen() && !IsBulk() && (m_dwOptions & readOnly) == 0 && !m_strTableName.isEmpty() &&
+           m_pDatabase->CanUpdate();
+}
+
+void CRecordset::RequireUpdatableRow(bool needRow) const
+{
+    if (!CanUpdate())
+        Fail(QStringLiteral("Recordset nelze aktualizovat."));
+    if (needRow && !HasCurrentRow())
+        Fail(QStringLiteral("Recordset nestojí na záznamu."));
+}
+
+void CRecordset::StoreFields()
+{
+    for (const auto& field : m_fields)
+        field->Store();
+}
+
+void CRecordset::AddNew()
+{
+    RequireUpdatableRow(false);
+    StoreFields();
+    for (const auto& field : m_fields) {
+        field->SetNullValue();
+        field->m_bNull = true;
+        field->m_bDirty = false;
+    }
+    m_nEditMode = addnew;
+}
+
+void CRecordset::Edit()
+{
+    RequireUpdatableRow(true);
+    StoreFields();
+    for (const auto& field : m_fields)
+        field->m_bDirty = false;
+    m_nEditMode = edit;
+}
+
+void CRecordset::CancelUpdate()
+{
+    if (m_nEditMode == noMode)
+        return;
+    for (const auto& field : m_fields) {
+        field->Restore();
+        field->m_bDirty = false;
+    }
+    m_nEditMode = noMode;
+}
+
+CRecordsetField* CRecordset::KeyField() const
+{
+    const QString key = GetRowKeyColumn();
+    if (key.isEmpty())
+        return nullptr;
+    for (const auto& field : m_fields) {
+        if (field->Name().compare(key, Qt::CaseInsensitive) == 0)
+            return field.get();
+    }
+    return nullptr;
+}
+
+void CRecordset::RunWithKey(const QString& sql, std::vector<SqlValue> parameters, const QString& noRowText)
+{
+    const CRecordsetField* key = KeyField();
+    if (!key || std::holds_alternative<SqlNull>(m_rowKey))
+        Fail(QStringLiteral("Záznam tabulky %1 nelze určit, recordset neváže klíčový sloupec.").arg(m_strTableName));
+    parameters.push_back(m_rowKey);
+    COdbcStatement statement(*m_pDatabase);
+    statement.Prepare(sql + QStringLiteral(" WHERE ") + key->Name() + QStringLiteral(" = ?"));
+    for (size_t i = 0; i < parameters.size(); ++i)
+        statement.BindParameter(int(i + 1), parameters[i]);
+    statement.Execute();
+    if (statement.RowCount() == 0)
+        Fail(noRowText.arg(m_strTableName));
+}
+
+bool CRecordset::Update()
+{
+    if (m_nEditMode == noMode)
+        Fail(QStringLiteral("Recordset není ve stavu úprav."));
+    const bool adding = m_nEditMode == addnew;
+    std::vector<CRecordsetField*> written;
+    for (const auto& field : m_fields) {
+        if (adding ? !field->IsNullForWrite(true) : (field->m_bDirty || field->DiffersFromStored()))
+            written.push_back(field.get());
+    }
+    if (written.empty())
+        return false;
+
+    QStringList names;
+    std::vector<SqlValue> values;
+    for (const CRecordsetField* field : written) {
+        names << (adding ? field->Name() : field->Name() + QStringLiteral(" = ?"));
+        values.push_back(field->WriteValue(adding));
+    }
+    if (adding) {
+        COdbcStatement statement(*m_pDatabase);
+        statement.Prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(m_strTableName, names.join(QLatin1Char(',')),
+                                   QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))));
+        for (size_t i = 0; i < values.size(); ++i)
+            statement.BindParameter(int(i + 1), values[i]);
+        statement.Execute();
+    } else {
+        RunWithKey(QStringLiteral("UPDATE %1 SET %2").arg(m_strTableName, names.join(QLatin1Char(','))),
+                   std::move(values), QStringLiteral("Upravovaný záznam tabulky %1 už v databázi není."));
+        if (const CRecordsetField* key = KeyField())
+            m_rowKey = key->WriteValue(false);
+    }
+    for (const auto& field : m_fields) {
+        field->m_bNull = field->IsNullForWrite(adding);
+        field->m_bDirty = false;
+    }
+    m_nEditMode = noMode;
+    return true;
+}
+
+void CRecordset::Delete()
+{
+    RequireUpdatableRow(true);
+    if (m_nEditMode != noMode)
+        CancelUpdate();
+    RunWithKey(QStringLiteral("DELETE FROM %1").arg(m_strTableName), {},
+               QStringLiteral("Mazaný záznam tabulky %1 už v databázi není."));
+    m_bDeleted = true;
+}
+
+std::vector<CRecordsetField*> CRecordset::FieldsOf(void* member) const
+{
+    std::vector<CRecordsetField*> fields;
+    for (const auto& field : m_fields) {
+        if (member == nullptr || field->Member() == member)
+            fields.push_back(field.get());
+    }
+    return fields;
+}
+
+void CRecordset::SetFieldNull(void* member, bool null)
+{
+    for (CRecordsetField* field : FieldsOf(member)) {
+        if (null)
+            field->SetNullValue();
+        field->m_bNull = null;
+        field->m_bDirty = true;
+    }
+}
+
+void CRecordset::SetFieldDirty(void* member, bool dirty)
+{
+    for (CRecordsetField* field : FieldsOf(member))
+        field->m_bDirty = dirty;
+}
+
+bool CRecordset::IsFieldDirty(void* member) const
+{
+    for (const CRecordsetField* field : FieldsOf(member)) {
+        if (field->m_bDirty || (m_nEditMode == edit && field->DiffersFromStored()) ||
+            (m_nEditMode == addnew && !field->IsNullForWrite(true)))
+            return true;
+    }
+    return false;
+}
+
+bool CRecordset::IsFieldNull(void* member) const
+{
+    for (const CRecordsetField* field : FieldsOf(member)) {
+        if (!field->IsNullForWrite(m_nEditMode == addnew))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "framework/platform/DBVariant.h"
+#include "framework/platform/FieldExchange.h"
+#include "framework/platform/OdbcStatement.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <sql.h>
+#include <sqlext.h>
+#include <vector>
+
+class CDatabase;
+
+// The ODBC description of one result column, as MFC's CODBCFieldInfo.
+struct CODBCFieldInfo
+{
+    QString m_strName;
+    SQLSMALLINT m_nSQLType = 0;
+    SQLULEN m_nPrecision = 0;
+    SQLSMALLINT m_nScale = 0;
+    SQLSMALLINT m_nNullability = SQL_NULLABLE_UNKNOWN;
+};
+
+// What the framework expects of MFC's CRecordset: a query over one connection read row by row
+// into the members its field exchange binds, or in rowsets of text and timestamps (bulk mode),
+// with moves in both directions, and rows added, edited and deleted through the bound members.
+//
+// Every result is read through one forward-only cursor, so that no driver copies a whole result
+// into memory (the SQLite driver does for scrollable cursors). Rowsets are aligned to the rowset
+// size from the first row; a move backwards runs the statement again and reads forward to the
+// rowset wanted. Rows are written back by the key column that the derived class names.
+class CRecordset
+{
+public:
+    enum OpenType
+    {
+        dynaset,
+        snapshot,
+        forwardOnly,
+    };
+    enum OpenOptions : unsigned
+    {
+        none = 0,
+        readOnly = 0x0004,
+        useBookmarks = 0x0100,
+        executeDirect = 0x2000,
+        useMultiRowFetch = 0x20000,
+    };
+    enum EditMode
+    {
+        noMode,
+        edit,
+        addnew,
+    };
+
+    explicit CRecordset(CDatabase* pDatabase = nullptr);
+    virtual ~CRecordset();
+    CRecordset(const CRecordset&) = delete;
+    CRecordset& operator=(const CRecordset&) = delete;
+
+    // sql is a SELECT taken as it stands, or a table (with an alias) from which the bound members'
+    // columns are selected, or empty for GetDefaultSQL(); a non-empty m_strFilter adds " WHERE "
+    // and m_strSort " ORDER BY ". The first row (or rowset) is reached through Move. Throws
+    // CDBException; a recordset that failed to open is closed.
+    virtual bool Open(OpenType type = snapshot, const QString& sql = QString(), unsigned options = none);
+    virtual void Close();
+    bool IsOpen() const;
+
+    virtual QString GetDefaultSQL() const { return QString(); }
+    virtual void DoFieldExchange(CFieldExchange*) {}
+    // Without bindings of its own every column is read as text of 256 characters or a timestamp.
+    virtual void DoBulkFieldExchange(CFieldExchange*) {}
+
+    // Fetch types SQL_FETCH_NEXT, SQL_FETCH_PRIOR, SQL_FETCH_FIRST, SQL_FETCH_LAST and
+    // SQL_FETCH_RELATIVE (nRows rows, rowsets in bulk mode; 0 reads the current one again).
+    virtual void Move(long nRows, SQLSMALLINT wFetchType = SQL_FETCH_RELATIVE);
+    void MoveNext() { Move(1, SQL_FETCH_NEXT); }
+    void MovePrev() { Move(-1, SQL_FETCH_PRIOR); }
+    void MoveFirst() { Move(1, SQL_FETCH_FIRST); }
+    void MoveLast() { Move(-1, SQL_FETCH_LAST); }
+    bool IsEOF() const { return m_bEOF; }
+    bool IsBOF() const { return m_bBOF; }
+    // The current row was deleted through this recordset.
+    bool IsDeleted() const { return m_bDeleted; }
+
+    // Bulk mode: the rowset size (set before Open) and the rows of the current rowset.
+    void SetRowsetSize(long rows) { m_nRowsetSize = rows > 0 ? rows : 1; }
+    long GetRowsetSize() const { return m_nRowsetSize; }
+    long GetRowsFetched() const { return m_nRowsFetched; }
+    // SQL_ROW_SUCCESS for a fetched row, SQL_ROW_NOROW past the rows fetched.
+    SQLUSMALLINT GetRowStatus(long row) const;
+    bool RowsetIsNull(long row, int column) const;
+    QString RowsetText(long row, int column) const;
+    std::optional<SqlTimestamp> RowsetTimestamp(long row, int column) const;
+
+    short GetODBCFieldCount() const { return short(m_rgODBCFieldInfos.size()); }
+    void GetODBCFieldInfo(short index, CODBCFieldInfo& info) const { info = m_rgODBCFieldInfos.at(size_t(index)); }
+    // Reads an unbound column of the current row (each column once per row).
+    void GetFieldValue(short index, CDBVariant& value);
+
+    // The edit buffer. AddNew puts every member's null form in it, Edit starts from the current
+    // row; Update writes the fields that are set (INSERT) or changed (UPDATE, identified by the
+    // key column's value as it was read) and returns false when there was nothing to write; the
+    // members keep the written values. Delete removes the current row.
+    virtual void AddNew();
+    virtual void Edit();
+    virtual bool Update();
+    virtual void Delete();
+    void CancelUpdate();
+    bool CanUpdate() const;
+
+    // A null member means every field.
+    void SetFieldNull(void* member, bool null = true);
+    void SetFieldDirty(void* member, bool dirty = true);
+    bool IsFieldDirty(void* member) const;
+    bool IsFieldNull(void* member) const;
+
+    QString m_strFilter;
+    QString m_strSort;
+    QString m_strSQL;       // the statement last built by Open
+    QString m_strTableName; // the table that Update and Delete write: a table-form statement's
+    int m_nEditMode = noMode;
+    unsigned m_dwOptions = none;
+    CDatabase* m_pDatabase;
+
+protected:
+    // The column whose value identifies a row for UPDATE and DELETE; rows of a recordset that
+    // names none cannot be written back.
+    virtual QString GetRowKeyColumn() const { return QString(); }
+    // The current values become the ones that a cancel restores.
+    void StoreFields();
+    int GetBoundFieldCount() const { return int(m_fields.size()); }
+
+    std::vector<CODBCFieldInfo> m_rgODBCFieldInfos;
+
+private:
+    bool IsBulk() const { return (m_dwOptions & useMultiRowFetch) != 0; }
+    void Execute();
+    long FetchStep();
+    void FetchRowsetAt(long index);
+    void MoveToLast();
+    void SetAfterEnd();
+    void ReachedRowset(long index, long rows);
+    std::vector<CRecordsetField*> FieldsOf(void* member) const;
+    CRecordsetField* KeyField() const;
+    bool HasCurrentRow() const { return !m_bBOF && !m_bEOF && !m_bDeleted; }
+    void RequireUpdatableRow(bool needRow) const;
+    void RunWithKey(const QString& sql, std::vector<SqlValue> parameters, const QString& noRowText);
+
+    std::unique_ptr<COdbcStatement> m_pStatement;
+    std::vector<std::unique_ptr<CRecordsetField>> m_fields;
+    std::vector<COdbcRowsetBinding> m_rowsetBindings;
+    long m_nRowsetSize = 1;
+    long m_nRowsFetched = 0;
+    long m_nCurrent = -1;              // the current rowset from 0; -1 before the start
+    long m_nDelivered = 0;             // rowsets the running statement has delivered
+    std::optional<long> m_nLastRowset; // once known; -1 for an empty result
+    bool m_bBOF = true;
+    bool m_bEOF = true;
+    bool m_bDeleted = false;
+    SqlValue m_rowKey; // the key column's value as the current row was read
+};

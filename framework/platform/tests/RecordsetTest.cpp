@@ -1,0 +1,313 @@
+#include "framework/platform/Recordset.h"
+
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/tests/support/TestDatabase.h"
+
+#include <QStringList>
+
+namespace {
+
+// A row-by-row reader and writer of the goods table, keyed by nZbozi.
+class CRsZbozi : public CRecordset
+{
+public:
+    using CRecordset::CRecordset;
+
+    QString GetDefaultSQL() const override { return QStringLiteral("Zbozi"); }
+    void DoFieldExchange(CFieldExchange* pFX) override
+    {
+        RFX_Long(pFX, QStringLiteral("nZbozi"), m_nZbozi);
+        RFX_Text(pFX, QStringLiteral("Naz"), m_strNaz);
+        RFX_Long(pFX, QStringLiteral("nSkladu"), m_nSkladu);
+        RFX_Double(pFX, QStringLiteral("Cena"), m_dCena);
+        RFX_LongBinary(pFX, QStringLiteral("Data"), m_data);
+    }
+
+    long m_nZbozi = 0;
+    QString m_strNaz;
+    long m_nSkladu = 0;
+    double m_dCena = 0;
+    QByteArray m_data;
+
+protected:
+    QString GetRowKeyColumn() const override { return QStringLiteral("nZbozi"); }
+};
+
+class RecordsetTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Exec(QStringLiteral("CREATE TABLE Zbozi (nZbozi INTEGER PRIMARY KEY, Naz %1, nSkladu INTEGER, Cena %2, "
+                            "Data %3, DatPrij %4, Mno NUMERIC(19,4))")
+                 .arg(Type("text"), Type("double"), Type("blob"), Type("timestamp")));
+    }
+
+    void InsertRows(int count)
+    {
+        for (int i = 1; i <= count; ++i)
+            Exec(QStringLiteral("INSERT INTO Zbozi (nZbozi, Naz, nSkladu, Cena, DatPrij, Mno) VALUES "
+                                "(%1, 'zboží %1', %1, %1.5, {ts '2024-01-%2 08:30:00'}, 12.3456)")
+                     .arg(i)
+                     .arg(i, 2, 10, QLatin1Char('0')));
+    }
+
+    QStringList Values(const QString& sql)
+    {
+        COdbcStatement statement(Db());
+        statement.ExecDirect(sql);
+        QStringList values;
+        while (statement.Fetch()) {
+            QStringList row;
+            for (int c = 0; c < statement.ColumnCount(); ++c)
+                row << statement.GetText(c).value_or(QStringLiteral("<NULL>"));
+            values << row.join(QLatin1Char('|'));
+        }
+        return values;
+    }
+};
+
+TEST_P(RecordsetTest, TableFormSelectsTheBoundColumnsWithFilterAndSort)
+{
+    InsertRows(3);
+    CRsZbozi rs(&Db());
+    rs.m_strFilter = QStringLiteral("nZbozi > 1");
+    rs.m_strSort = QStringLiteral("nZbozi DESC");
+    ASSERT_TRUE(rs.Open(CRecordset::dynaset, QStringLiteral("Zbozi AS Z")));
+    EXPECT_EQ(
+        rs.m_strSQL,
+        QStringLiteral("SELECT nZbozi,Naz,nSkladu,Cena,Data FROM Zbozi AS Z WHERE nZbozi > 1 ORDER BY nZbozi DESC"));
+    EXPECT_EQ(rs.m_strTableName, QStringLiteral("Zbozi AS Z"));
+    EXPECT_EQ(rs.m_nZbozi, 3);
+    EXPECT_EQ(rs.m_strNaz, QStringLiteral("zboží 3"));
+    EXPECT_DOUBLE_EQ(rs.m_dCena, 3.5);
+
+    CRecordset select(&Db());
+    select.Open(CRecordset::snapshot, QStringLiteral("SELECT count(*) FROM Zbozi"));
+    EXPECT_TRUE(select.m_strTableName.isEmpty());
+    EXPECT_FALSE(select.CanUpdate());
+}
+
+TEST_P(RecordsetTest, NullColumnsReadAsPseudoNulls)
+{
+    Exec(QStringLiteral("INSERT INTO Zbozi (nZbozi) VALUES (1)"));
+    CRsZbozi rs(&Db());
+    ASSERT_TRUE(rs.Open());
+    EXPECT_EQ(rs.m_nSkladu, kPseudoNullLong);
+    EXPECT_EQ(rs.m_dCena, kPseudoNullDouble);
+    EXPECT_TRUE(rs.m_strNaz.isEmpty());
+    EXPECT_TRUE(rs.m_data.isEmpty());
+    EXPECT_TRUE(rs.IsFieldNull(&rs.m_nSkladu));
+    EXPECT_FALSE(rs.IsFieldNull(&rs.m_nZbozi));
+}
+
+TEST_P(RecordsetTest, MovesInBothDirectionsOverRowsAndRowsets)
+{
+    InsertRows(7);
+    struct Case
+    {
+        long rowset; // 0: row by row
+        std::vector<std::pair<SQLSMALLINT, long>> moves;
+        QStringList expected; // first key of the position after each move; "BOF" / "EOF"
+    };
+    const std::vector<Case> cases = {
+        {0,
+         {{SQL_FETCH_NEXT, 1},
+          {SQL_FETCH_LAST, -1},
+          {SQL_FETCH_PRIOR, -1},
+          {SQL_FETCH_NEXT, 1},
+          {SQL_FETCH_NEXT, 1},
+          {SQL_FETCH_PRIOR, -1},
+          {SQL_FETCH_FIRST, 1},
+          {SQL_FETCH_PRIOR, -1},
+          {SQL_FETCH_NEXT, 1},
+          {SQL_FETCH_RELATIVE, 3},
+          {SQL_FETCH_RELATIVE, 0}},
+         {"2", "7", "6", "7", "EOF", "7", "1", "BOF", "1", "4", "4"}},
+        {3,
+         {{SQL_FETCH_NEXT, 1},
+          {SQL_FETCH_NEXT, 1},
+          {SQL_FETCH_NEXT, 1},
+          {SQL_FETCH_PRIOR, -1},
+          {SQL_FETCH_FIRST, 1},
+          {SQL_FETCH_LAST, -1},
+          {SQL_FETCH_PRIOR, -1},
+          {SQL_FETCH_RELATIVE, 0}},
+         {"4", "7", "EOF", "7", "1", "7", "4", "4"}},
+        {7, {{SQL_FETCH_NEXT, 1}, {SQL_FETCH_LAST, -1}, {SQL_FETCH_PRIOR, -1}}, {"EOF", "1", "BOF"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rowset);
+        CRsZbozi rows(&Db());
+        CRecordset bulk(&Db());
+        CRecordset& rs = c.rowset == 0 ? static_cast<CRecordset&>(rows) : bulk;
+        if (c.rowset == 0) {
+            ASSERT_TRUE(rows.Open(CRecordset::snapshot, QString()));
+        } else {
+            bulk.SetRowsetSize(c.rowset);
+            bulk.m_strSort = QStringLiteral("nZbozi");
+            ASSERT_TRUE(bulk.Open(CRecordset::snapshot, QStringLiteral("SELECT nZbozi, Naz FROM Zbozi"),
+                                  CRecordset::readOnly | CRecordset::useMultiRowFetch));
+        }
+        auto position = [&] {
+            if (rs.IsBOF())
+                return QStringLiteral("BOF");
+            if (rs.IsEOF())
+                return QStringLiteral("EOF");
+            return c.rowset == 0 ? QString::number(rows.m_nZbozi) : bulk.RowsetText(0, 0);
+        };
+        EXPECT_EQ(position(), QStringLiteral("1"));
+        QStringList reached;
+        for (const auto& [type, count] : c.moves) {
+            rs.Move(count, type);
+            reached << position();
+        }
+        EXPECT_EQ(reached, c.expected);
+    }
+}
+
+TEST_P(RecordsetTest, BulkRowsetsEndWithAShortOneAndBindTimestamps)
+{
+    InsertRows(5);
+    CRecordset rs(&Db());
+    rs.SetRowsetSize(2);
+    ASSERT_TRUE(rs.Open(CRecordset::snapshot, QStringLiteral("SELECT nZbozi, DatPrij, Naz FROM Zbozi ORDER BY nZbozi"),
+                        CRecordset::readOnly | CRecordset::useMultiRowFetch));
+    QStringList rows;
+    while (!rs.IsEOF()) {
+        for (long r = 0; r < rs.GetRowsFetched(); ++r)
+            rows << rs.RowsetText(r, 0) + QLatin1Char('/') + rs.RowsetText(r, 1);
+        if (rs.GetRowsFetched() < 2) {
+            EXPECT_EQ(rs.GetRowStatus(1), SQL_ROW_NOROW);
+            EXPECT_TRUE(rs.RowsetText(1, 0).isEmpty());
+        }
+        rs.MoveNext();
+    }
+    EXPECT_EQ(rows, QStringList({"1/2024-01-01 08:30:00", "2/2024-01-02 08:30:00", "3/2024-01-03 08:30:00",
+                                 "4/2024-01-04 08:30:00", "5/2024-01-05 08:30:00"}));
+    rs.MoveFirst();
+    EXPECT_EQ(rs.RowsetTimestamp(1, 1), (SqlTimestamp{2024, 1, 2, 8, 30, 0, 0}));
+    EXPECT_FALSE(rs.RowsetTimestamp(1, 0)); // a text column has no timestamp
+
+    CRecordset empty(&Db());
+    ASSERT_TRUE(empty.Open(CRecordset::snapshot, QStringLiteral("SELECT nZbozi FROM Zbozi WHERE nZbozi < 0"),
+                           CRecordset::useMultiRowFetch));
+    EXPECT_TRUE(empty.IsBOF());
+    EXPECT_TRUE(empty.IsEOF());
+    empty.MoveLast();
+    EXPECT_TRUE(empty.IsBOF() && empty.IsEOF());
+}
+
+TEST_P(RecordsetTest, EditWritesOnlyChangedFieldsAndPseudoNullsAsNull)
+{
+    InsertRows(2);
+    CRsZbozi rs(&Db());
+    rs.m_strFilter = QStringLiteral("nZbozi = 2");
+    ASSERT_TRUE(rs.Open());
+    rs.Edit();
+    EXPECT_FALSE(rs.IsFieldDirty(nullptr));
+    rs.m_nSkladu = kPseudoNullLong;
+    rs.m_strNaz = QStringLiteral("O'Brien");
+    EXPECT_TRUE(rs.IsFieldDirty(&rs.m_strNaz));
+    EXPECT_FALSE(rs.IsFieldDirty(&rs.m_dCena));
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(Values(QStringLiteral("SELECT nZbozi, Naz, nSkladu, Cena FROM Zbozi ORDER BY nZbozi")),
+              QStringList({"1|zboží 1|1|1.5", "2|O'Brien|<NULL>|2.5"}));
+
+    rs.Edit();
+    EXPECT_FALSE(rs.Update()); // nothing changed
+    rs.CancelUpdate();
+
+    // The row is found by the key as it was read, also when the edit changes the key.
+    rs.Edit();
+    rs.m_nZbozi = 20;
+    rs.m_dCena = kPseudoNullDouble;
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(Values(QStringLiteral("SELECT nZbozi, Cena FROM Zbozi ORDER BY nZbozi")),
+              QStringList({"1|1.5", "20|<NULL>"}));
+}
+
+TEST_P(RecordsetTest, AddNewInsertsSetFieldsAndCancelRestores)
+{
+    InsertRows(1);
+    CRsZbozi rs(&Db());
+    ASSERT_TRUE(rs.Open());
+    rs.AddNew();
+    EXPECT_EQ(rs.m_nZbozi, kPseudoNullLong);
+    EXPECT_FALSE(rs.IsFieldDirty(nullptr));
+    rs.m_nZbozi = 9;
+    rs.m_data = QByteArray("\x00\x01\xff", 3);
+    EXPECT_TRUE(rs.IsFieldDirty(&rs.m_nZbozi));
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(rs.m_nZbozi, 9); // the members keep what was written
+    EXPECT_EQ(Values(QStringLiteral("SELECT nZbozi, Naz, nSkladu FROM Zbozi ORDER BY nZbozi")),
+              QStringList({"1|zboží 1|1", "9|<NULL>|<NULL>"}));
+
+    rs.MoveFirst();
+    rs.AddNew();
+    rs.m_strNaz = QStringLiteral("zrušeno");
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.m_nZbozi, 1);
+    EXPECT_EQ(rs.m_strNaz, QStringLiteral("zboží 1"));
+
+    rs.AddNew();
+    EXPECT_FALSE(rs.Update()); // an empty row is not inserted
+}
+
+TEST_P(RecordsetTest, DeleteRemovesTheCurrentRowAndReadOnlyRefuses)
+{
+    InsertRows(3);
+    CRsZbozi rs(&Db());
+    rs.m_strSort = QStringLiteral("nZbozi");
+    ASSERT_TRUE(rs.Open());
+    rs.MoveNext();
+    rs.Delete();
+    EXPECT_TRUE(rs.IsDeleted());
+    rs.MoveNext();
+    EXPECT_FALSE(rs.IsDeleted());
+    EXPECT_EQ(rs.m_nZbozi, 3);
+    EXPECT_EQ(Values(QStringLiteral("SELECT nZbozi FROM Zbozi ORDER BY nZbozi")), QStringList({"1", "3"}));
+
+    CRsZbozi readOnly(&Db());
+    ASSERT_TRUE(readOnly.Open(CRecordset::snapshot, QString(), CRecordset::readOnly));
+    EXPECT_FALSE(readOnly.CanUpdate());
+    EXPECT_THROW(readOnly.Edit(), CDBException);
+    EXPECT_THROW(readOnly.Delete(), CDBException);
+}
+
+TEST_P(RecordsetTest, UnboundColumnsReadAsVariantsAndNumericKeepsItsScale)
+{
+    InsertRows(1);
+    CRecordset rs(&Db());
+    ASSERT_TRUE(
+        rs.Open(CRecordset::forwardOnly, QStringLiteral("SELECT nZbozi, Cena, DatPrij, Naz, Mno, nSkladu FROM Zbozi")));
+    CODBCFieldInfo money;
+    rs.GetODBCFieldInfo(4, money);
+    EXPECT_EQ(money.m_nSQLType, SQL_NUMERIC);
+    EXPECT_EQ(money.m_nPrecision, 19u);
+    EXPECT_EQ(money.m_nScale, 4);
+
+    CDBVariant value;
+    rs.GetFieldValue(0, value);
+    EXPECT_EQ(value.m_dwType, CDBVariant::DBVT_LONG);
+    EXPECT_EQ(value.m_lVal, 1);
+    rs.GetFieldValue(1, value);
+    EXPECT_EQ(value.m_dwType, CDBVariant::DBVT_DOUBLE);
+    EXPECT_DOUBLE_EQ(value.m_dblVal, 1.5);
+    rs.GetFieldValue(2, value);
+    EXPECT_EQ(value.m_dwType, CDBVariant::DBVT_DATE);
+    EXPECT_EQ(value.m_date, (SqlTimestamp{2024, 1, 1, 8, 30, 0, 0}));
+    rs.GetFieldValue(3, value);
+    EXPECT_EQ(value.m_dwType, CDBVariant::DBVT_ASTRING);
+    EXPECT_EQ(value.m_strVal, QStringLiteral("zboží 1"));
+    rs.GetFieldValue(4, value);
+    EXPECT_EQ(value.m_dwType, CDBVariant::DBVT_ASTRING);
+    EXPECT_EQ(value.m_strVal.toDouble(), 12.3456);
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(RecordsetTest);
