@@ -1,0 +1,2 @@
+DROP VIEW V
+GO
