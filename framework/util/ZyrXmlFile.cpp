@@ -151,8 +151,7 @@ bool CZyrXmlDocument::Open(const QString& fileName, unsigned flags, QString* enc
         if (encoding && !encoding->isEmpty() && *encoding != state->encoding && state->unitSize == 1) {
             state->encoding = *encoding;
             state->testUtf8 = false;
-        } else if (encoding) {
-            *encoding = state->encoding;
+            encoding = nullptr;
         }
         if (state->unitSize == 1) {
             state->codePage = ZyrXmlEncoding::CodePageOfName(state->encoding);
@@ -160,12 +159,12 @@ bool CZyrXmlDocument::Open(const QString& fileName, unsigned flags, QString* enc
         }
         std::fseek(file, static_cast<long>(markLength), SEEK_SET);
         state->done = markLength;
-    } else if (encoding && encoding->isEmpty()) {
-        *encoding = state->encoding;
     }
     state->levels.emplace_back();
     m_pFile = std::move(state);
     ReadChunk();
+    if (encoding)
+        *encoding = m_pFile->encoding;
     return true;
 }
 
@@ -223,8 +222,10 @@ bool CZyrXmlDocument::ReadChunk()
     bool swapped = false;
     bool tested = false;
     if (f.unitSize == 2) {
-        qsizetype units = raw.size() / 2;
-        giveBack = raw.size() % 2;
+        const qsizetype units = raw.size() / 2;
+        // An odd byte at the very end of the file is no character; inside the file it is read
+        // again with the next chunk.
+        giveBack = last ? 0 : raw.size() % 2;
         const bool bigEndian = f.codePage == ZyrXmlEncoding::kUtf16Be;
         text.reserve(units);
         for (qsizetype i = 0; i < units; ++i) {

@@ -1,0 +1,299 @@
+#include "framework/platform/Cp1250.h"
+#include "framework/util/ZyrXmlDocument.h"
+#include "framework/util/tests/ZyrTestPrint.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Doc = CZyrXmlDocument;
+
+const QString kCzech = QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy");
+
+class ZyrXmlFile : public testing::Test
+{
+protected:
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    QByteArray ReadBytes(const QString& name) const
+    {
+        QFile file(Path(name));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    void WriteBytes(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// Names, attributes and data of the elements from the current position on; works alike on a
+// freshly parsed document and on a file read in chunks.
+QString Walk(Doc& doc)
+{
+    QString outline;
+    while (doc.FindElement()) {
+        outline += doc.GetElementName() + u'(';
+        for (int i = 0; !doc.GetAttributeName(i).isEmpty(); ++i)
+            outline += doc.GetAttributeName(i) + u'=' + doc.GetAttribute(doc.GetAttributeName(i)) + u';';
+        outline += doc.GetElementText() + u')';
+        // A file read in chunks cannot enter an element whose content has been read.
+        if (doc.EnterElement()) {
+            const QString children = Walk(doc);
+            if (!children.isEmpty())
+                outline += u'[' + children + u']';
+            doc.LeaveElement();
+        }
+    }
+    return outline;
+}
+
+// Builds the same rows in memory or in write-file mode.
+void BuildRows(Doc& doc, int rows)
+{
+    doc.InsertNode(Doc::kNodeProcessingInstruction, "xml version=\"1.0\" encoding=\"UTF-8\"");
+    doc.AddElement("nst");
+    doc.EnterElement();
+    doc.AddElement("nstdata", QString(), Doc::kAddStartTagOnly);
+    doc.EnterElement();
+    for (int i = 0; i < rows; ++i) {
+        doc.AddElement("row");
+        doc.SetAttributeNumber("id", i);
+        doc.EnterElement();
+        doc.AddElement("name", kCzech + QString::number(i));
+        doc.AddElement("note", i % 3 ? QStringLiteral("a < b & c") : QString());
+        doc.LeaveElement();
+    }
+    doc.LeaveElement();
+    doc.AddElement("nstdeletedinfo");
+}
+
+TEST_F(ZyrXmlFile, RoundTripsThroughEveryEncodingByteForByte)
+{
+    const QString element =
+        QStringLiteral("<r a=\"") + kCzech + QStringLiteral("\">") + kCzech + QStringLiteral("</r>\r\n");
+    const auto utf16 = [](const QString& text, bool bigEndian) {
+        QByteArray bytes;
+        for (const QChar c : text) {
+            const char lo = static_cast<char>(c.unicode() & 0xFF);
+            const char hi = static_cast<char>(c.unicode() >> 8);
+            bytes.append(bigEndian ? hi : lo);
+            bytes.append(bigEndian ? lo : hi);
+        }
+        return bytes;
+    };
+    const QString declaration1250 = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n";
+    const QString declarationLatin2 = "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>\r\n";
+    QByteArray latin2 = declarationLatin2.toLatin1();
+    {
+        QStringEncoder encoder("ISO-8859-2");
+        latin2 += QByteArray(encoder.encode(element));
+    }
+    struct Case
+    {
+        const char* name;
+        unsigned flags;
+        QString declaration;
+        QByteArray expected;
+        const char* encoding;
+    };
+    const Case cases[] = {
+        {"utf8", 0, QString(), element.toUtf8(), "UTF-8"},
+        {"utf8bom", Doc::kDocUtf8Bom, QString(), "\xEF\xBB\xBF" + element.toUtf8(), "UTF-8"},
+        {"utf16le", Doc::kDocUtf16Le, QString(), "\xFF\xFE" + utf16(element, false), "UTF-16LE"},
+        {"utf16be", Doc::kDocUtf16Be, QString(), "\xFE\xFF" + utf16(element, true), "UTF-16BE"},
+        {"cp1250", 0, declaration1250, Cp1250::Encode(declaration1250 + element), "windows-1250"},
+        {"latin2", 0, declarationLatin2, latin2, "ISO-8859-2"},
+    };
+    for (const Case& c : cases) {
+        const QString file = Path(c.name);
+        Doc writer;
+        ASSERT_TRUE(writer.Open(file, Doc::kDocWriteFile | c.flags)) << c.name;
+        if (!c.declaration.isEmpty())
+            writer.InsertNode(Doc::kNodeProcessingInstruction, c.declaration.mid(2, c.declaration.size() - 6));
+        writer.AddElement("r", kCzech);
+        writer.SetAttribute("a", kCzech);
+        ASSERT_TRUE(writer.Close()) << c.name;
+        EXPECT_FALSE(writer.GetResult().contains("conversion_loss")) << c.name;
+        EXPECT_EQ(ReadBytes(c.name), c.expected) << c.name;
+
+        Doc reader;
+        QString encoding = "";
+        ASSERT_TRUE(reader.Open(file, Doc::kDocReadFile, &encoding)) << c.name;
+        EXPECT_EQ(S(encoding), c.encoding) << c.name;
+        ASSERT_TRUE(reader.FindElement("r")) << c.name;
+        EXPECT_EQ(S(reader.GetAttribute("a")), S(kCzech)) << c.name;
+        EXPECT_EQ(S(reader.GetElementText()), S(kCzech)) << c.name;
+        reader.Close();
+    }
+}
+
+TEST_F(ZyrXmlFile, LargeFileWritesAndReadsInChunksLikeMemory)
+{
+    constexpr int kRows = 1500;
+    Doc memory;
+    BuildRows(memory, kRows);
+    const QString memoryText = memory.GetDocumentText();
+    ASSERT_GT(memoryText.toUtf8().size(), 8 * 16384);
+
+    Doc writer;
+    ASSERT_TRUE(writer.Open(Path("big.xml"), Doc::kDocWriteFile));
+    BuildRows(writer, kRows);
+    ASSERT_TRUE(writer.Close());
+    EXPECT_GT(writer.GetResult().count("<write "), 1);
+    EXPECT_EQ(S(QString::fromUtf8(ReadBytes("big.xml"))), S(memoryText));
+
+    Doc fresh;
+    fresh.SetDocumentText(memoryText);
+    const QString expected = Walk(fresh);
+    Doc reader;
+    ASSERT_TRUE(reader.Open(Path("big.xml"), Doc::kDocReadFile));
+    const QString walked = Walk(reader);
+    EXPECT_EQ(walked.size(), expected.size());
+    EXPECT_TRUE(walked == expected);
+    EXPECT_GT(reader.GetResult().count("<read "), 1);
+}
+
+TEST_F(ZyrXmlFile, CharacterSplitAtTheChunkBoundaryIsReadWhole)
+{
+    constexpr int kChunk = 16384;
+    const QByteArray euro = "\xE2\x82\xAC";
+    QByteArray bytes = "<r>" + QByteArray(kChunk - 1 - 3, 'a') + euro + "</r>";
+    ASSERT_EQ(bytes.mid(kChunk - 1, 3), euro);
+    WriteBytes("split.xml", bytes);
+    Doc reader;
+    ASSERT_TRUE(reader.Open(Path("split.xml"), Doc::kDocReadFile));
+    ASSERT_TRUE(reader.FindElement("r"));
+    EXPECT_EQ(S(reader.GetElementText()), S(QString(kChunk - 4, u'a') + QChar(0x20AC)));
+    EXPECT_FALSE(reader.GetResult().contains("conversion_loss"));
+}
+
+TEST_F(ZyrXmlFile, EncodingIsDetectedFromMarkDeclarationAndContent)
+{
+    const QByteArray z1250 = Cp1250::Encode(kCzech);
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* encoding;
+        QString data;
+        bool tested;
+    };
+    const Case cases[] = {
+        {"bomless utf8", "<a>" + kCzech.toUtf8() + "</a>", "UTF-8", kCzech, false},
+        {"utf8 tested", " <a>" + kCzech.toUtf8() + "</a>", "UTF-8", kCzech, true},
+        {"ansi tested", " <a>" + z1250 + "</a>", "", kCzech, true},
+        {"html meta",
+         "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\"></head>"
+         "<a>" +
+             z1250 + "</a></html>",
+         "windows-1250", QString(), false},
+        {"utf32", "<?xml version=\"1.0\" encoding=\"UTF-32\"?><a>x</a>", "UTF-32", QString(), false},
+        {"utf16 mark", QByteArray("\xFF\xFE<\0a\0>\0~\x01<\0/\0a\0>\0", 18), "UTF-16LE", QString::fromUtf8("ž"), false},
+    };
+    for (const Case& c : cases) {
+        WriteBytes("detect.xml", c.bytes);
+        Doc reader;
+        QString encoding = "";
+        ASSERT_TRUE(reader.Open(Path("detect.xml"), Doc::kDocReadFile, &encoding)) << c.name;
+        EXPECT_EQ(S(encoding), c.encoding) << c.name;
+        EXPECT_EQ(reader.GetResult().contains("<utf8_detection/>"), c.tested) << c.name;
+        if (c.data.isEmpty())
+            continue;
+        ASSERT_TRUE(reader.FindElement("a")) << c.name;
+        EXPECT_EQ(S(reader.GetElementText()), S(c.data)) << c.name;
+    }
+
+    WriteBytes("utf32.xml", "<?xml version=\"1.0\" encoding=\"UTF-32\"?><a>x</a>");
+    Doc reader;
+    reader.Open(Path("utf32.xml"), Doc::kDocReadFile);
+    EXPECT_TRUE(reader.GetDocumentText().isEmpty());
+
+    WriteBytes("mark.xml", QByteArray("\xFF\xFE<\0a\0/\0>\0", 10));
+    reader.Open(Path("mark.xml"), Doc::kDocReadFile);
+    EXPECT_TRUE(reader.GetResult().startsWith("<bom/>"));
+    EXPECT_TRUE(reader.GetResult().contains("<converted_to encoding=\"\" length=\"4\"/>"));
+}
+
+TEST_F(ZyrXmlFile, CallersEncodingGovernsTheWholeFile)
+{
+    // Without the caller's name this file would be taken as UTF-8 (its first byte is "<").
+    const QByteArray body = Cp1250::Encode(kCzech);
+    QByteArray bytes = "<r><a>" + body + "</a>" + QByteArray(20000, ' ') + "<b>" + body + "</b></r>";
+    WriteBytes("forced.xml", bytes);
+    Doc reader;
+    QString encoding = "windows-1250";
+    ASSERT_TRUE(reader.Open(Path("forced.xml"), Doc::kDocReadFile, &encoding));
+    ASSERT_TRUE(reader.FindElement("r"));
+    ASSERT_TRUE(reader.EnterElement());
+    ASSERT_TRUE(reader.FindElement("a"));
+    EXPECT_EQ(S(reader.GetElementText()), S(kCzech));
+    ASSERT_TRUE(reader.FindElement("b"));
+    EXPECT_EQ(S(reader.GetElementText()), S(kCzech));
+}
+
+TEST_F(ZyrXmlFile, StreamNavigationFollowsPredicatesAndSkipsContent)
+{
+    WriteBytes("nav.xml", "<r><t n='1'><x>1</x><x>2</x></t><u/><t n='2'><x>3</x></t><t n='3'/></r>");
+    Doc reader;
+    ASSERT_TRUE(reader.Open(Path("nav.xml"), Doc::kDocReadFile));
+    ASSERT_TRUE(reader.FindElement("r"));
+    ASSERT_TRUE(reader.EnterElement());
+    ASSERT_TRUE(reader.FindElement("t"));
+    ASSERT_TRUE(reader.EnterElement());
+    ASSERT_TRUE(reader.FindElement("x"));
+    EXPECT_EQ(S(reader.GetElementText()), "1");
+    ASSERT_TRUE(reader.LeaveElement());
+    EXPECT_EQ(S(reader.GetAttribute("n")), "1");
+    ASSERT_TRUE(reader.FindElement("t[@n=3]"));
+    EXPECT_EQ(S(reader.GetElementName()), "t");
+    EXPECT_FALSE(reader.FindElement("t"));
+    ASSERT_TRUE(reader.LeaveElement());
+    EXPECT_FALSE(reader.FindElement());
+
+    Doc counted;
+    ASSERT_TRUE(counted.Open(Path("nav.xml"), Doc::kDocReadFile));
+    counted.FindElement("r");
+    counted.EnterElement();
+    ASSERT_TRUE(counted.FindElement("t[2]"));
+    EXPECT_EQ(S(counted.GetAttribute("n")), "2");
+    EXPECT_FALSE(counted.AddElement("x"));
+}
+
+TEST_F(ZyrXmlFile, MalformedStreamsAndFileErrorsReportWithoutFailing)
+{
+    const QByteArray inputs[] = {"<r><a>x</b></a><c>", "<r><!-- never closed", "<r><a x='1>", "</x></y><", "<<<>>>",
+                                 "\xFF\xFE<"};
+    for (const QByteArray& input : inputs) {
+        WriteBytes("bad.xml", input);
+        Doc reader;
+        ASSERT_TRUE(reader.Open(Path("bad.xml"), Doc::kDocReadFile));
+        EXPECT_FALSE(Walk(reader).contains(u"c(x"));
+    }
+    Doc reader;
+    EXPECT_FALSE(reader.Open(Path("missing/none.xml"), Doc::kDocReadFile));
+    EXPECT_TRUE(reader.GetResult().startsWith("<file_error msg=\"fopen: No such file or directory\" n=\"2\"/>"));
+}
+
+TEST_F(ZyrXmlFile, AppendContinuesAnExistingFile)
+{
+    Doc writer;
+    ASSERT_TRUE(writer.Open(Path("log.xml"), Doc::kDocWriteFile));
+    writer.AddElement("a", "1");
+    ASSERT_TRUE(writer.Close());
+    ASSERT_TRUE(writer.Open(Path("log.xml"), Doc::kDocWriteFile | Doc::kDocAppendFile));
+    writer.AddElement("b", QString::fromUtf8("ž"));
+    EXPECT_FALSE(writer.EnterElement());
+    ASSERT_TRUE(writer.Close());
+    EXPECT_EQ(ReadBytes("log.xml"), QByteArray("<a>1</a>\r\n<b>\xC5\xBE</b>\r\n"));
+}
+
+} // namespace
