@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+// The user's folders, unique temporary files and path helpers. Folders are returned with a
+// trailing "/".
+
+// The installation's owner and organisation (the default name of this node): the profile
+// store's "RegisteredOwner" and "RegisteredOrganization", else the account's full name.
+QString GetRegisteredOwner();
+QString GetRegisteredOrganization();
+
+// The user's private temporary folder (mode 0700, created when missing), or empty when it is
+// missing and cannot be made, or is not the user's own.
+QString GetTempFolder();
+// A new, empty file "Zyr??????.tmp" created exclusively in the temporary folder, or empty.
+QString GetTempFileName();
+QString GetDesktopFolder();
+QString GetDocumentsFolder();
+
+// Both answer FALSE only when the path does not exist.
+bool FileExistsInFolder(const QString& folder, const QString& fileName);
+bool FolderExists(const QString& folder);
+// Creates every missing folder of the path; a folder that cannot be made is passed over.
+bool CreateFolderPath(const QString& folder);
+
+QString FileNameFromPath(const QString& path);
+// The path without its extension, followed by the new extension (given with its dot).
+QString ChangeExtension(const QString& path, const QString& extension);
+std::string ChangeExtensionStd(const std::string& path, const std::string& extension);
+
+// An up-to-date copy of the file in the temporary folder, or the given path.
+QString CopyToTempFolder(const QString& path);
