@@ -6,3 +6,8 @@
 // without) a QCoreApplication.
 QString ProgramFilePath();
 QString ProgramDirectory();
+// The program's path with its extension (if any) replaced: "INI" gives the settings file, "log"
+// the log. The program has no extension here, so the new one is appended after a ".".
+QString ProgramPathWithExtension(const QString& extension);
+// The program's path without its extension.
+QString ProgramPathWithoutExtension();

@@ -64,7 +64,7 @@ public:
     // columns are selected, or empty for GetDefaultSQL(); a non-empty m_strFilter adds " WHERE "
     // and m_strSort " ORDER BY ". The first row (or rowset) is reached through Move. Throws
     // CDBException; a recordset that failed to open is closed.
-    virtual bool Open(OpenType type = snapshot, const QString& sql = QString(), unsigned options = none);
+    bool Open(OpenType type = snapshot, const QString& sql = QString(), unsigned options = none);
     virtual void Close();
     bool IsOpen() const;
 

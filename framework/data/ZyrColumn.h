@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The SQL types a recordset declares for its columns; the field exchange binds the member by
+// the type, and the DDL writer creates the column from it.
+enum class EZyrColumnType
+{
+    Integer,    // long member
+    Varchar,    // QString member, varchar(length)
+    Numeric,    // QString member holding plain decimal text, numeric(precision, scale)
+    Double,     // double member
+    Timestamp,  // CZyrDateTime member
+    LongBinary, // QByteArray member
+};
+
+// One declared column of a recordset's table.
+struct CZyrColumn
+{
+    QString name;
+    EZyrColumnType type = EZyrColumnType::Integer;
+    void* member = nullptr;
+    int length = 0;    // Varchar
+    int precision = 0; // Numeric
+    int scale = 0;     // Numeric
+};

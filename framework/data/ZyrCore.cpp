@@ -1,0 +1,180 @@
+#include "framework/data/ZyrCore.h"
+
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/platform/IniFile.h"
+#include "framework/platform/OdbcConnectString.h"
+#include "framework/platform/OdbcIni.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("Database");
+const QString kDatabaseFileExtension = QStringLiteral(".sqlite");
+
+// A value that would end its attribute or open a braced one is braced, "}" doubled inside,
+// so that a password cannot add attributes to the connect string.
+QString ConnectAttributeValue(const QString& value)
+{
+    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{')) && !value.contains(QLatin1Char('}')))
+        return value;
+    QString braced = value;
+    braced.replace(QLatin1Char('}'), QLatin1String("}}"));
+    return QLatin1Char('{') + braced + QLatin1Char('}');
+}
+
+} // namespace
+
+CZyrCore::CZyrCore(const QString& settingsPath) : m_strSettingsPath(settingsPath) {}
+
+CZyrCore::~CZyrCore()
+{
+    if (m_pDatabase)
+        m_pDatabase->Close();
+}
+
+CZyrDatabase* CZyrCore::GetDatabase()
+{
+    if (!m_pDatabase) {
+        m_pDatabase = CreateDatabase();
+        m_pDatabase->SetOwnerCore(this);
+    }
+    return m_pDatabase.get();
+}
+
+std::unique_ptr<CZyrDatabase> CZyrCore::CreateDatabase()
+{
+    return std::make_unique<CZyrDatabase>();
+}
+
+std::unique_ptr<CZyrDatabase> CZyrCore::ExchangeDatabase(std::unique_ptr<CZyrDatabase> database)
+{
+    std::swap(m_pDatabase, database);
+    return database;
+}
+
+void CZyrCore::ShowMessage(EZyrMessage kind, const QString& text) const
+{
+    ZyrShowMessage(kind, text);
+}
+
+QString CZyrCore::ReadIniString(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    if (m_strSettingsPath.isEmpty())
+        return QString();
+    const CIniFile settings(m_strSettingsPath);
+    return settings.Exists() ? settings.ReadString(section, key, defaultValue) : QString();
+}
+
+QString CZyrCore::GetDsn()
+{
+    if (!m_strDsn)
+        m_strDsn = ReadIniString(kSection, QStringLiteral("Dsn"));
+    return *m_strDsn;
+}
+
+QString CZyrCore::GetSql() const
+{
+    return ReadIniString(kSection, QStringLiteral("Sql"));
+}
+
+QString CZyrCore::GetSchema() const
+{
+    return ReadIniString(kSection, QStringLiteral("Schema"));
+}
+
+QString CZyrCore::GetMdb() const
+{
+    QString mdb = ReadIniString(kSection, QStringLiteral("Mdb"));
+    for (const QString& extension : {QStringLiteral(".mdb"), kDatabaseFileExtension}) {
+        if (mdb.size() >= extension.size() && mdb.endsWith(extension, Qt::CaseInsensitive)) {
+            mdb.chop(extension.size());
+            break;
+        }
+    }
+    if (mdb == QLatin1String("."))
+        mdb = ProgramPathWithoutExtension();
+    return mdb;
+}
+
+QString CZyrCore::GetConnectionName()
+{
+    if (!m_strConnectionName.isEmpty())
+        return m_strConnectionName;
+    QString name = GetDsn();
+    if (name.isEmpty())
+        name = GetSql();
+    if (name.isEmpty() && !GetMdb().isEmpty())
+        name = GetMdb() + kDatabaseFileExtension;
+    if (name.isEmpty())
+        return GetProductName();
+    m_strConnectionName = MaskConnectStringPasswords(name);
+    return m_strConnectionName;
+}
+
+QString CZyrCore::GetConnectString()
+{
+    if (!m_strConnectString.isEmpty())
+        return m_strConnectString;
+    const QString sql = GetSql();
+    const QString mdb = GetMdb();
+    if (!sql.isEmpty()) {
+        m_strConnectString = sql.contains(QLatin1String("Driver=")) ? sql : QStringLiteral("Driver=SQL Server;") + sql;
+    } else if (!mdb.isEmpty()) {
+        m_strConnectString = SqliteConnectString(mdb + kDatabaseFileExtension);
+    } else {
+        const QString dsn = GetDsn();
+        m_strConnectString = QStringLiteral("DSN=") + ConnectAttributeValue(dsn.isEmpty() ? GetProductName() : dsn);
+    }
+    return m_strConnectString;
+}
+
+QString CZyrCore::GetUidPwdPart() const
+{
+    return QStringLiteral(";UID=") + ConnectAttributeValue(m_strUser) + QStringLiteral(";PWD=") +
+           ConnectAttributeValue(m_strPassword);
+}
+
+QString CZyrCore::GetFullConnectString()
+{
+    return GetConnectString() + GetUidPwdPart();
+}
+
+QString CZyrCore::GetOleDbConnectString(bool native)
+{
+    if (!m_strOleDbString.isEmpty() && m_bOleDbNative == native)
+        return m_strOleDbString;
+    m_bOleDbNative = native;
+    const QString given = ReadIniString(kSection, QStringLiteral("OleDBCs"));
+    if (!given.isEmpty()) {
+        m_strOleDbString = given;
+        return m_strOleDbString;
+    }
+
+    const CZyrDatabase* database = GetDatabase();
+    const QString dsn = GetDsn();
+    QString provider;
+    QString source;
+    QString credentials = QStringLiteral("User ID=") + m_strUser + QStringLiteral(";Password=") + m_strPassword;
+    if (database->IsSqlServer()) {
+        provider = QStringLiteral("Provider=") + (native ? QStringLiteral("SQLOLEDB") : QStringLiteral("MSDASQL"));
+        source = native ? QStringLiteral("Initial Catalog=") + OdbcIniValue(dsn, QStringLiteral("Database")) +
+                              QStringLiteral(";Data Source=") + OdbcIniValue(dsn, QStringLiteral("Server"))
+                        : QStringLiteral("Data Source=") + dsn;
+        if (m_strUser.isEmpty() && m_strPassword.isEmpty())
+            credentials = native ? QStringLiteral("Integrated Security=SSPI;Persist Security Info=False")
+                                 : QStringLiteral("Persist Security Info=False");
+    } else if (database->IsOracle()) {
+        provider = QStringLiteral("Provider=OraOLEDB.Oracle");
+        source = QStringLiteral("Data Source=") + OdbcIniValue(dsn, QStringLiteral("SERVER"));
+    } else if (database->IsAccess()) {
+        provider = QStringLiteral("Provider=") +
+                   (native ? QStringLiteral("Microsoft.Jet.OLEDB.4.0") : QStringLiteral("MSDASQL"));
+        const QString mdb = GetMdb();
+        source = !native         ? QStringLiteral("dsn=") + dsn
+                 : mdb.isEmpty() ? QStringLiteral("Data Source=") + OdbcIniValue(dsn, QStringLiteral("DBQ"))
+                                 : QStringLiteral("Data Source=") + mdb + kDatabaseFileExtension;
+        credentials = QStringLiteral("User ID=;Password=");
+    }
+    m_strOleDbString = provider + QLatin1Char(';') + credentials + QLatin1Char(';') + source;
+    return m_strOleDbString;
+}

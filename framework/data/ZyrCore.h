@@ -1,0 +1,73 @@
+#pragma once
+
+#include "framework/data/ZyrMessageService.h"
+#include "framework/platform/ProgramPath.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class CZyrDatabase;
+
+// The one object per application that owns the data layer's database object and holds the
+// connection settings: section "Database" of the settings file beside the program turned into
+// the ODBC connect string, the OLE DB connection string of the structure tools, and the short
+// connection name that captions and messages show. The product derives from it and overrides
+// the factories.
+class CZyrCore
+{
+public:
+    explicit CZyrCore(const QString& settingsPath = ProgramPathWithExtension(QStringLiteral("INI")));
+    virtual ~CZyrCore();
+    CZyrCore(const CZyrCore&) = delete;
+    CZyrCore& operator=(const CZyrCore&) = delete;
+
+    virtual QString GetUserName() const { return QString(); }
+    virtual QString GetProductName() const { return QString(); }
+
+    // Created on first request (CreateDatabase), with this core as its owner.
+    CZyrDatabase* GetDatabase();
+    // Puts the given database object in place of the current one and hands the previous one
+    // back, opening, closing and deleting neither.
+    std::unique_ptr<CZyrDatabase> ExchangeDatabase(std::unique_ptr<CZyrDatabase> database);
+
+    void ShowMessage(EZyrMessage kind, const QString& text) const;
+    // A value of the settings file; the default when the key is missing, empty text when the
+    // file does not exist.
+    QString ReadIniString(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
+
+    // The entries of section "Database": "Dsn" read once, the others on every request.
+    QString GetDsn();
+    QString GetSql() const;
+    // "Mdb" without a trailing ".mdb" or ".sqlite" (any case); "." is the program's path without
+    // its extension.
+    QString GetMdb() const;
+    QString GetSchema() const;
+
+    // "Dsn", else "Sql", else the "Mdb" file, else the product name; passwords masked.
+    QString GetConnectionName();
+    // "Sql" (a whole connect string when it holds "Driver=", else attributes of the "SQL Server"
+    // driver), else the "Mdb" file, else the data source "Dsn" or the product name.
+    QString GetConnectString();
+    QString GetUidPwdPart() const;
+    QString GetFullConnectString();
+    QString GetOleDbConnectString(bool native);
+
+    void SetUser(const QString& user) { m_strUser = user; }
+    void SetPassword(const QString& password) { m_strPassword = password; }
+    QString GetUser() const { return m_strUser; }
+
+protected:
+    virtual std::unique_ptr<CZyrDatabase> CreateDatabase();
+
+private:
+    QString m_strSettingsPath;
+    std::unique_ptr<CZyrDatabase> m_pDatabase;
+    QString m_strConnectionName;
+    QString m_strConnectString;
+    std::optional<QString> m_strDsn;
+    QString m_strUser;
+    QString m_strPassword;
+    QString m_strOleDbString;
+    bool m_bOleDbNative = false;
+};

@@ -1,0 +1,85 @@
+#include "framework/data/ZyrDataApp.h"
+
+#include "framework/data/ZyrCore.h"
+#include "framework/platform/ProgramPath.h"
+
+#include <QDateTime>
+#include <QFile>
+
+namespace {
+
+void AppendLogLine(const QString& path, const QString& text)
+{
+    QFile log(path);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    const QString line =
+        QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + QLatin1Char(' ') + text;
+    log.write(line.toUtf8() + "\r\n");
+}
+
+} // namespace
+
+CZyrDataApp::CZyrDataApp() = default;
+
+CZyrDataApp::~CZyrDataApp() = default;
+
+CZyrDataApp* CZyrDataApp::Current()
+{
+    return dynamic_cast<CZyrDataApp*>(CZyrBaseApp::Current());
+}
+
+CZyrCore* CZyrDataApp::GetCore()
+{
+    if (!m_pCore)
+        m_pCore = CreateCore();
+    return m_pCore.get();
+}
+
+CZyrDatabase* CZyrDataApp::GetDatabase()
+{
+    return GetCore()->GetDatabase();
+}
+
+std::unique_ptr<CZyrCore> CZyrDataApp::CreateCore()
+{
+    return std::make_unique<CZyrCore>();
+}
+
+QString CZyrDataApp::GetLogFilePath() const
+{
+    return ProgramPathWithExtension(QStringLiteral("log"));
+}
+
+void CZyrDataApp::WriteLog(const QString& text) const
+{
+    AppendLogLine(GetLogFilePath(), text);
+}
+
+void CZyrDataApp::ShowMessage(EZyrMessage kind, const QString& text)
+{
+    if (m_pMessages && !IsCommandLineRun())
+        m_pMessages->ShowMessage(kind, text);
+    else
+        WriteLog(text);
+}
+
+void ZyrShowMessage(EZyrMessage kind, const QString& text)
+{
+    if (CZyrDataApp* app = CZyrDataApp::Current())
+        app->ShowMessage(kind, text);
+    else
+        AppendLogLine(ProgramPathWithExtension(QStringLiteral("log")), text);
+}
+
+CZyrDatabase* ZyrAppDatabase()
+{
+    CZyrDataApp* app = CZyrDataApp::Current();
+    return app ? app->GetDatabase() : nullptr;
+}
+
+CZyrCore* ZyrAppCore()
+{
+    CZyrDataApp* app = CZyrDataApp::Current();
+    return app ? app->GetCore() : nullptr;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/data/ZyrMessageService.h"
+#include "framework/util/ZyrBaseApp.h"
+
+#include <QString>
+#include <memory>
+
+class CZyrCore;
+class CZyrDatabase;
+
+// The data layer of the application object: it owns the core (created on first use through
+// CreateCore, which the product overrides), writes the program's log, and routes the messages
+// of deep layers to the message service or, on a command-line run, to the log.
+class CZyrDataApp : public CZyrBaseApp
+{
+public:
+    CZyrDataApp();
+    ~CZyrDataApp() override;
+
+    // The running application object of this layer, or null.
+    static CZyrDataApp* Current();
+
+    CZyrCore* GetCore();
+    CZyrDatabase* GetDatabase();
+
+    // The program carries out a command from its command line: no dialog may be shown.
+    virtual bool IsCommandLineRun() const { return false; }
+
+    // Appends the current date and time, a blank and the text, ended by CR LF, to the log.
+    void WriteLog(const QString& text) const;
+    void ShowMessage(EZyrMessage kind, const QString& text);
+    // The service is not owned; null goes back to the log.
+    void SetMessageService(CZyrMessageService* service) { m_pMessages = service; }
+
+protected:
+    virtual std::unique_ptr<CZyrCore> CreateCore();
+    // The program's path with ".log".
+    virtual QString GetLogFilePath() const;
+
+private:
+    std::unique_ptr<CZyrCore> m_pCore;
+    CZyrMessageService* m_pMessages = nullptr;
+};
+
+// A message of a deep layer through the running application object; without one it goes to
+// the program's log.
+void ZyrShowMessage(EZyrMessage kind, const QString& text);
+// The application's database object, or null without an application object.
+CZyrDatabase* ZyrAppDatabase();
+// The application's core, or null without an application object.
+CZyrCore* ZyrAppCore();

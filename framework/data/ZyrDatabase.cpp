@@ -1,0 +1,215 @@
+#include "framework/data/ZyrDatabase.h"
+
+#include "framework/data/ZyrCore.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrStrings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlext.h>
+
+namespace {
+
+constexpr quint32 kNestedOuterJoins = 0x8; // SQL_OJ_NESTED
+
+bool IsSqlServerDriver(const QString& file)
+{
+    static const QStringList windowsNames = {QStringLiteral("SQLSRV32.DLL"), QStringLiteral("msodbcsql11.dll"),
+                                             QStringLiteral("msodbcsql13.dll"), QStringLiteral("sqlncli11.dll")};
+    return windowsNames.contains(file) || file.startsWith(QLatin1String("libtdsodbc")) ||
+           file.startsWith(QLatin1String("libmsodbcsql"));
+}
+
+[[noreturn]] void ThrowText(const QString& text)
+{
+    throw CDBException(SQL_ERROR, QStringLiteral("HY000"), 0, text);
+}
+
+} // namespace
+
+CZyrDatabase::CZyrDatabase()
+{
+    SetLoginTimeout(m_nLoginTimeout);
+    SetQueryTimeout(m_nNormalQueryTimeout);
+}
+
+CZyrDatabase::~CZyrDatabase()
+{
+    Close();
+}
+
+CZyrCore* CZyrDatabase::Core() const
+{
+    return m_pOwnerCore ? m_pOwnerCore : ZyrAppCore();
+}
+
+void CZyrDatabase::RecogniseDriver(const QString& driverFile, std::optional<quint32> outerJoinCapabilities)
+{
+    m_bIsOracle = driverFile == QLatin1String("msorcl32.dll");
+    m_bIsSqlServer = IsSqlServerDriver(driverFile);
+    m_bIsPostgreSql = driverFile.startsWith(QLatin1String("psqlodbc"));
+    if (m_bIsOracle)
+        m_chIDQuoteChar = QLatin1Char(' ');
+    m_bNoNestedOuterJoins = outerJoinCapabilities && (*outerJoinCapabilities & kNestedOuterJoins) == 0;
+}
+
+bool CZyrDatabase::Open()
+{
+    CZyrCore* core = Core();
+    const QString connect = core ? core->GetFullConnectString() : QString();
+    if (connect.isEmpty()) {
+        m_strSqlError = QStringLiteral("Nebyla nalezena DSN, MDB nebo SQL definice v aplikaci !");
+        ShowMessage(EZyrMessage::Warning, m_strSqlError);
+        return false;
+    }
+    SetLoginTimeout(m_nLoginTimeout);
+    SetQueryTimeout(m_nNormalQueryTimeout);
+    try {
+        return OpenEx(connect, noOdbcDialog);
+    } catch (const CDBException& e) {
+        m_strSqlError = e.m_strError + QStringLiteral("\nJméno databáze: ") + GetConnectionName();
+        ShowMessage(EZyrMessage::Warning, m_strSqlError);
+        return false;
+    }
+}
+
+bool CZyrDatabase::OpenEx(const QString& connect, unsigned options)
+{
+    const bool opened = CDatabase::OpenEx(connect, options);
+    if (opened) {
+        bool answered = false;
+        const quint32 capabilities = GetOuterJoinCapabilities(&answered);
+        RecogniseDriver(GetDriverFileName(), answered ? std::optional<quint32>(capabilities) : std::nullopt);
+    }
+    return opened;
+}
+
+void CZyrDatabase::Close()
+{
+    m_bIsOracle = m_bIsSqlServer = m_bIsPostgreSql = m_bNoNestedOuterJoins = false;
+    CDatabase::Close();
+}
+
+bool CZyrDatabase::RunHelperStatement(const QString& sql)
+{
+    try {
+        ExecuteSQL(sql);
+        return true;
+    } catch (const CDBException& e) {
+        m_strSqlError = e.m_strError;
+        return false;
+    }
+}
+
+bool CZyrDatabase::SqlInsert(const QString& values)
+{
+    return RunHelperStatement(QStringLiteral("insert into ") + m_strSqlTable + QStringLiteral(" (") + m_strSqlColumns +
+                              QStringLiteral(") values (") + values + QLatin1Char(')'));
+}
+
+bool CZyrDatabase::SqlUpdate(const QString& assignments)
+{
+    return RunHelperStatement(QStringLiteral("update ") + m_strSqlTable + QStringLiteral(" set ") + assignments +
+                              QStringLiteral(" where ") + m_strSqlWhere);
+}
+
+bool CZyrDatabase::SqlDelete()
+{
+    return RunHelperStatement(QStringLiteral("delete from ") + m_strSqlTable + QStringLiteral(" where ") +
+                              m_strSqlWhere);
+}
+
+bool CZyrDatabase::ColumnExists(const QString& table, const QString& column)
+{
+    return RunHelperStatement(QStringLiteral("select ") + column + QStringLiteral(" from ") + table +
+                              QStringLiteral(" where ") + column + QStringLiteral(" IS NULL"));
+}
+
+bool CZyrDatabase::ExecuteScriptFile(const QString& scriptPath, const QString& logPath, bool skipDrop, bool silent)
+{
+    if (!QFileInfo::exists(scriptPath))
+        ThrowText(ZyrFormatString(kStrFileNotFound, scriptPath));
+    QFile script(scriptPath);
+    if (!script.open(QIODevice::ReadOnly))
+        ThrowText(ZyrFormatString(kStrFileNotOpened, scriptPath));
+    const QString text = QString::fromUtf8(script.readAll());
+
+    static const QStringList separators = {QStringLiteral("\n."), QStringLiteral("\nGO"), QStringLiteral("\n/")};
+    QString errors;
+    qsizetype position = 0;
+    while (position < text.size()) {
+        // The first kind of separator found anywhere ahead cuts the statement.
+        qsizetype cut = -1;
+        qsizetype separatorLength = 0;
+        for (const QString& separator : separators) {
+            cut = text.indexOf(separator, position);
+            if (cut >= 0) {
+                separatorLength = separator.size();
+                break;
+            }
+        }
+        if (cut < 0)
+            break;
+        qsizetype start = position;
+        while (start < cut && (text[start] == QLatin1Char('\n') || text[start] == QLatin1Char('\r')))
+            ++start;
+        const QString statement = text.mid(start, cut - start);
+        if (!statement.isEmpty() && !(skipDrop && statement.contains(QLatin1String("DROP")))) {
+            try {
+                ExecuteSQL(statement);
+            } catch (const CDBException& e) {
+                errors += QStringLiteral("Exec: ") + statement + QStringLiteral("\r\nError: ") + e.m_strError +
+                          QStringLiteral("\r\n");
+            }
+        }
+        position = cut + separatorLength;
+    }
+
+    if (!errors.isEmpty() && !silent) {
+        if (!QFileInfo::exists(logPath))
+            ThrowText(ZyrFormatString(kStrFileNotOpened, logPath));
+        QFile log(logPath);
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+            ThrowText(ZyrFormatString(kStrFileNotOpened, logPath));
+        log.write((QStringLiteral("Soubor: ") + scriptPath + QStringLiteral("\r\n") + QString(53, QLatin1Char('*')) +
+                   QStringLiteral("\r\n") + errors + QStringLiteral("\r\n"))
+                      .toUtf8());
+    }
+    return errors.isEmpty();
+}
+
+QString CZyrDatabase::TranslateSqlError(const QString& text)
+{
+    QString translated = text;
+    if (translated.contains(QStringLiteral("Identifikátor atributu nebo možnosti není platný.")))
+        translated = QStringLiteral("Záznam nelze uložit,\nprotože do databáze nemáte povoleno právo zápisu !");
+    if (translated.contains(QStringLiteral("Nebylo možné odstranit ze zadaných tabulek.")))
+        translated = QStringLiteral("Záznamy nebylo možné odstranit ze zadaných tabulek,\n"
+                                    "protože v databázi nemáte povoleno právo mazat záznamy !");
+    return translated;
+}
+
+void CZyrDatabase::ShowMessage(EZyrMessage kind, const QString& text) const
+{
+    if (m_pOwnerCore)
+        m_pOwnerCore->ShowMessage(kind, text);
+    else
+        ZyrShowMessage(kind, text);
+}
+
+QString CZyrDatabase::GetDataSourceName() const
+{
+    return GetInfoString(SQL_DATA_SOURCE_NAME);
+}
+
+QString CZyrDatabase::GetConnectionName() const
+{
+    CZyrCore* core = Core();
+    return core ? core->GetConnectionName() : QString();
+}
+
+QString CZyrDatabase::GetSchemaSetting() const
+{
+    const CZyrCore* core = Core();
+    return core ? core->GetSchema() : QString();
+}

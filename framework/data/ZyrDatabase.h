@@ -1,0 +1,89 @@
+#pragma once
+
+#include "framework/data/ZyrMessageService.h"
+#include "framework/platform/Database.h"
+
+#include <QString>
+#include <optional>
+
+class CZyrCore;
+
+// The program's ODBC connection: opens with the connect string of the core's settings, knows the
+// database product behind the driver, and offers the statement helpers that compose INSERT,
+// UPDATE and DELETE from the table, columns and condition it holds, keeping the error text of
+// the last failure.
+class CZyrDatabase : public CDatabase
+{
+public:
+    CZyrDatabase();
+    ~CZyrDatabase() override;
+
+    // Set by the core that creates the database object: messages and the connect string then
+    // come from it.
+    void SetOwnerCore(CZyrCore* core) { m_pOwnerCore = core; }
+    CZyrCore* GetOwnerCore() const { return m_pOwnerCore; }
+
+    // The DBMS kind, set when the connection opens. The embedded SQLite file is the kind the
+    // framework calls Access (no nested outer joins); PostgreSQL is a server.
+    bool IsSqlServer() const { return m_bIsSqlServer; }
+    bool IsOracle() const { return m_bIsOracle; }
+    bool IsPostgreSql() const { return m_bIsPostgreSql; }
+    bool IsServer() const { return m_bIsSqlServer || m_bIsOracle || m_bIsPostgreSql; }
+    bool IsAccess() const { return !IsServer() && m_bNoNestedOuterJoins; }
+    // Sets the kind from the driver's file name and its outer-join capabilities (nullopt when
+    // the driver does not say).
+    void RecogniseDriver(const QString& driverFile, std::optional<quint32> outerJoinCapabilities);
+
+    // The database name that the system table must hold; the product answers it.
+    virtual QString GetProductCode() const { return QString(); }
+
+    // Opens with the core's full connect string; a failure is shown as a warning and kept as the
+    // SQL error.
+    virtual bool Open();
+    bool OpenEx(const QString& connect, unsigned options = noOdbcDialog) override;
+    void Close() override;
+
+    void SetSqlTable(const QString& table) { m_strSqlTable = table; }
+    void SetSqlColumns(const QString& columns) { m_strSqlColumns = columns; }
+    void SetSqlWhere(const QString& condition) { m_strSqlWhere = condition; }
+    void SetSqlError(const QString& error) { m_strSqlError = error; }
+    QString GetSqlError() const { return m_strSqlError; }
+    // The values and assignments are SQL text already (literals through SqlTextLiteral).
+    bool SqlInsert(const QString& values);
+    bool SqlUpdate(const QString& assignments);
+    bool SqlDelete();
+    bool ColumnExists(const QString& table, const QString& column);
+
+    // Runs the statements of a script separated by lines beginning with ".", "GO" or "/";
+    // failures are collected and appended to the log file unless silent. True when all ran.
+    bool ExecuteScriptFile(const QString& scriptPath, const QString& logPath, bool skipDrop, bool silent);
+    // The driver's texts about missing rights as the program's own messages.
+    static QString TranslateSqlError(const QString& text);
+
+    void ShowMessage(EZyrMessage kind, const QString& text) const;
+    QString GetDataSourceName() const;
+    // The core's connection name (passwords masked), for messages.
+    QString GetConnectionName() const;
+    // The "Schema" setting of the core.
+    QString GetSchemaSetting() const;
+
+    int GetNormalQueryTimeout() const { return m_nNormalQueryTimeout; }
+    int GetLongQueryTimeout() const { return m_nLongQueryTimeout; }
+
+private:
+    CZyrCore* Core() const;
+    bool RunHelperStatement(const QString& sql);
+
+    CZyrCore* m_pOwnerCore = nullptr;
+    QString m_strSqlTable;
+    QString m_strSqlColumns;
+    QString m_strSqlWhere;
+    QString m_strSqlError;
+    bool m_bNoNestedOuterJoins = false;
+    bool m_bIsOracle = false;
+    bool m_bIsSqlServer = false;
+    bool m_bIsPostgreSql = false;
+    int m_nNormalQueryTimeout = 60;
+    int m_nLongQueryTimeout = 1800;
+    int m_nLoginTimeout = 60;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The kinds of message that deep layers report: a plain notice, a warning, and a failed
+// statement shown with its table, error and SQL text.
+enum class EZyrMessage
+{
+    Information,
+    Warning,
+    SqlError,
+};
+
+// Shows the messages of the data layer. The application shell installs one that shows message
+// boxes and the SQL error dialog; tests install their own. Without one, and while the program
+// carries out a command from its command line, messages go to the log (CZyrDataApp).
+class CZyrMessageService
+{
+public:
+    virtual ~CZyrMessageService() = default;
+    virtual void ShowMessage(EZyrMessage kind, const QString& text) = 0;
+};

@@ -1,0 +1,444 @@
+#include "framework/data/ZyrRecordset.h"
+
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrFieldExchange.h"
+
+CZyrRecordset::CZyrRecordset(CZyrDatabase* pDatabase)
+    : CRecordset(pDatabase ? pDatabase : GetAppDatabase()), m_pZyrDatabase(pDatabase ? pDatabase : GetAppDatabase())
+{
+}
+
+CZyrRecordset::~CZyrRecordset() = default;
+
+CZyrDatabase* CZyrRecordset::GetAppDatabase()
+{
+    return ZyrAppDatabase();
+}
+
+const CZyrDatabase* CZyrRecordset::KindDatabase() const
+{
+    return m_pZyrDatabase ? m_pZyrDatabase : GetAppDatabase();
+}
+
+bool CZyrRecordset::IsOracle() const
+{
+    const CZyrDatabase* database = KindDatabase();
+    return database && database->IsOracle();
+}
+
+bool CZyrRecordset::IsSqlServer() const
+{
+    const CZyrDatabase* database = KindDatabase();
+    return database && database->IsSqlServer();
+}
+
+bool CZyrRecordset::IsPostgreSql() const
+{
+    const CZyrDatabase* database = KindDatabase();
+    return database && database->IsPostgreSql();
+}
+
+void CZyrRecordset::TranslateError(QString& text) const
+{
+    if (m_pZyrDatabase)
+        text = CZyrDatabase::TranslateSqlError(text);
+}
+
+QString CZyrRecordset::GetSourceName() const
+{
+    return m_strSourceName.isEmpty() ? GetDefaultSQL() : m_strSourceName;
+}
+
+void CZyrRecordset::SetGuidColumn(QString* member, const QString& name)
+{
+    m_pGuid = member;
+    m_strGuidColumn = name;
+}
+
+void CZyrRecordset::SetGuidColumnName(const QString& name)
+{
+    m_strGuidColumn = name;
+    m_pGuid = &m_strGuidColumn;
+}
+
+void CZyrRecordset::SetParentColumn(long* member, const QString& name)
+{
+    m_pParent = member;
+    m_strParentColumn = name;
+}
+
+void CZyrRecordset::SetOrderColumn(long* member, const QString& name)
+{
+    m_pOrder = member;
+    m_strOrderColumn = name;
+}
+
+void CZyrRecordset::SetGroupColumn(long* member, const QString& name)
+{
+    m_pGroup = member;
+    m_strGroupColumn = name;
+}
+
+void CZyrRecordset::SetWbsColumn(QString* member, const QString& name)
+{
+    m_pWbs = member;
+    m_strWbsColumn = name;
+}
+
+bool CZyrRecordset::IsTreeTable() const
+{
+    return m_pWbs && !m_strWbsColumn.isEmpty() && m_pParent && !m_strParentColumn.isEmpty() && m_pOrder;
+}
+
+void CZyrRecordset::SetSort(const QString& sort)
+{
+    m_strSort = sort;
+    m_strDefaultOrder = sort;
+}
+
+void CZyrRecordset::SetRight(long rightCode, long rightRecord)
+{
+    m_nRightCode = rightCode;
+    m_nRightRecord = rightRecord;
+}
+
+// ---- Columns.
+
+void CZyrRecordset::AddColumn(const QString& name, long* member)
+{
+    m_columns.push_back(CZyrColumn{name, EZyrColumnType::Integer, member});
+}
+
+void CZyrRecordset::AddColumn(const QString& name, QString* member, int length)
+{
+    m_columns.push_back(CZyrColumn{name, EZyrColumnType::Varchar, member, length});
+}
+
+void CZyrRecordset::AddNumericColumn(const QString& name, QString* member, int precision, int scale)
+{
+    m_columns.push_back(CZyrColumn{name, EZyrColumnType::Numeric, member, 0, precision, scale});
+}
+
+void CZyrRecordset::AddColumn(const QString& name, double* member)
+{
+    m_columns.push_back(CZyrColumn{name, EZyrColumnType::Double, member});
+}
+
+void CZyrRecordset::AddColumn(const QString& name, CZyrDateTime* member)
+{
+    m_columns.push_back(CZyrColumn{name, EZyrColumnType::Timestamp, member});
+}
+
+void CZyrRecordset::AddColumn(const QString& name, QByteArray* member)
+{
+    m_columns.push_back(CZyrColumn{name, EZyrColumnType::LongBinary, member});
+}
+
+void CZyrRecordset::DoFieldExchange(CFieldExchange* pFX)
+{
+    for (const CZyrColumn& column : m_columns) {
+        switch (column.type) {
+        case EZyrColumnType::Integer:
+            RFX_Long(pFX, column.name, *static_cast<long*>(column.member));
+            break;
+        case EZyrColumnType::Varchar:
+        case EZyrColumnType::Numeric:
+            RFX_Text(pFX, column.name, *static_cast<QString*>(column.member));
+            break;
+        case EZyrColumnType::Double:
+            RFX_Double(pFX, column.name, *static_cast<double*>(column.member));
+            break;
+        case EZyrColumnType::Timestamp:
+            RFX_ZyrDateTime(pFX, column.name, *static_cast<CZyrDateTime*>(column.member));
+            break;
+        case EZyrColumnType::LongBinary:
+            RFX_LongBinary(pFX, column.name, *static_cast<QByteArray*>(column.member));
+            break;
+        }
+    }
+}
+
+// ---- Fetch mode.
+
+void CZyrRecordset::SetMultiFetch(long nRows, const QString& columns)
+{
+    if (nRows <= 0)
+        return;
+    SetRowsetSize(nRows);
+    m_bMultiFetch = true;
+    m_strFetchColumns = columns;
+    const QString extra = GetExtraFetchColumns(columns);
+    if (!m_strFetchColumns.isEmpty() && !extra.isEmpty())
+        m_strFetchColumns += QLatin1Char(',') + extra;
+    m_nRowsetIndex = 0;
+    m_nRowNumber = 1;
+    m_bRowFetched = true;
+    if (!m_bExplicitSql)
+        return;
+    // The taken-over statement gets the new column list and loses its ORDER BY.
+    const qsizetype select = m_strSql.indexOf(QLatin1String("SELECT"));
+    const qsizetype from = m_strSql.indexOf(QLatin1String("FROM"));
+    if (select >= 0 && from > select + 6) {
+        const QString oldColumns = m_strSql.mid(select + 6, from - select - 6);
+        m_strSql.replace(oldColumns, QLatin1Char(' ') + columns + QLatin1Char(' '));
+    }
+    const qsizetype order = m_strSql.indexOf(QLatin1String("ORDER"));
+    if (order >= 0)
+        m_strSql.truncate(order);
+}
+
+void CZyrRecordset::SetFetchColumns(const QString& columns)
+{
+    SetRowsetSize(1);
+    m_bMultiFetch = true;
+    m_strFetchColumns = columns;
+    m_bSelectListOnly = true;
+    m_nRowsetIndex = 0;
+    m_nRowNumber = 1;
+    m_bRowFetched = true;
+}
+
+void CZyrRecordset::UseSqlOf(const CZyrRecordset& other)
+{
+    m_bExplicitSql = true;
+    m_strSql = other.m_strSQL;
+    m_strFetchColumns = other.m_strFetchColumns;
+    m_bSelectListOnly = other.m_bSelectListOnly;
+}
+
+void CZyrRecordset::SetRowsetPosition(long index, bool rowFetched)
+{
+    m_nRowsetIndex = index;
+    m_bRowFetched = rowFetched;
+    m_nRowNumber = 0;
+    if (m_bRowNotify)
+        OnRowChanged();
+}
+
+// ---- Pseudo-columns.
+
+void CZyrRecordset::AddVariableOf(const QString& name, QString* value, int type, int decimals, const QString& sortText)
+{
+    m_variables.push_back(Variable{name, value, type, decimals, sortText});
+}
+
+void CZyrRecordset::AddVariable(const QString& name, QString* value, const QString& sortText)
+{
+    AddVariableOf(name, value, 1, 0, sortText);
+}
+
+void CZyrRecordset::AddVariableEx(const QString& name, QString* value, int decimals, const QString& sortText)
+{
+    AddVariableOf(name, value, 3, decimals, sortText);
+}
+
+void CZyrRecordset::AddMoneyVariable(const QString& name, QString* value, const QString& sortText)
+{
+    AddVariableOf(name, value, kSqlMoney, 2, sortText);
+}
+
+bool CZyrRecordset::GetVariable(const QString& name, QString& text, int& type, int& decimals) const
+{
+    const int index = GetVariableIndex(name);
+    return index != 0 && GetVariableByIndex(-index, text, type, decimals);
+}
+
+bool CZyrRecordset::GetVariableByIndex(int n, QString& text, int& type, int& decimals) const
+{
+    if (n < 1 || n > int(m_variables.size()) || !m_variables[size_t(n - 1)].value)
+        return false;
+    const Variable& variable = m_variables[size_t(n - 1)];
+    text = *variable.value;
+    type = variable.type;
+    decimals = variable.decimals;
+    return true;
+}
+
+bool CZyrRecordset::GetVariableSortText(int n, QString& text) const
+{
+    if (n < 1 || n > int(m_variables.size()) || m_variables[size_t(n - 1)].sortText.isEmpty())
+        return false;
+    text = m_variables[size_t(n - 1)].sortText;
+    return true;
+}
+
+int CZyrRecordset::GetVariableIndex(const QString& name) const
+{
+    for (size_t i = 0; i < m_variables.size(); ++i) {
+        if (m_variables[i].name == name)
+            return -int(i + 1);
+    }
+    return 0;
+}
+
+// ---- Attached recordsets.
+
+CZyrRecordset* CZyrRecordset::AttachLookup(long* fkValue, QString* fkText, const QString& fkColumn,
+                                           std::unique_ptr<CZyrRecordset> lookup)
+{
+    lookup->m_pFkValue = fkValue;
+    lookup->m_pFkText = fkText;
+    lookup->m_strFkColumn = fkColumn;
+    lookup->m_pMaster = this;
+    m_lookups.push_back(std::move(lookup));
+    return m_lookups.back().get();
+}
+
+CZyrRecordset* CZyrRecordset::AttachDetail(const QString& masterColumn, const QString& detailColumn,
+                                           const QString& joinCondition, const QString& relationName,
+                                           std::unique_ptr<CZyrRecordset> detail)
+{
+    detail->m_strMasterColumn = masterColumn;
+    detail->m_strDetailColumn = detailColumn;
+    detail->m_strJoinCondition = joinCondition;
+    detail->m_strRelationName = relationName;
+    detail->m_bIsDetail = true;
+    detail->m_pParentSet = this;
+    m_details.push_back(std::move(detail));
+    return m_details.back().get();
+}
+
+CZyrRecordset* CZyrRecordset::AttachChild(const QString& masterColumn, const QString& relationName, bool merged,
+                                          std::unique_ptr<CZyrRecordset> child)
+{
+    child->m_strMasterColumn = masterColumn;
+    child->m_strRelationName = relationName;
+    child->m_bIsChild = true;
+    child->m_pParentSet = this;
+    if (merged)
+        m_bMergedChildren = true;
+    m_children.push_back(std::move(child));
+    return m_children.back().get();
+}
+
+CZyrRecordset* CZyrRecordset::AttachSubRecord(CZyrRecordset* pListSet, std::unique_ptr<CZyrRecordset> subRecord,
+                                              long* masterKeyMember, int ctrlId)
+{
+    subRecord->m_bIsSubRecord = true;
+    subRecord->m_pListSet = pListSet;
+    subRecord->m_nCtrlId = ctrlId;
+    subRecord->m_pMasterKey = masterKeyMember;
+    // The sub-record does not join back to its own master.
+    for (const auto& lookup : subRecord->m_lookups) {
+        if (lookup->m_bUsed && pListSet && lookup->m_strFkColumn == pListSet->m_strMasterColumn)
+            lookup->m_bUsed = false;
+    }
+    m_subRecords.push_back(std::move(subRecord));
+    return m_subRecords.back().get();
+}
+
+CZyrRecordset* CZyrRecordset::FindLookup(const QString& fkColumn) const
+{
+    for (const auto& lookup : m_lookups) {
+        if (lookup->m_strFkColumn == fkColumn)
+            return lookup.get();
+    }
+    return nullptr;
+}
+
+CZyrRecordset* CZyrRecordset::FindChild(const QString& relationName) const
+{
+    for (const auto& child : m_children) {
+        if (child->m_strRelationName == relationName)
+            return child.get();
+    }
+    return nullptr;
+}
+
+CZyrRecordset* CZyrRecordset::FindDetail(const QString& relationName) const
+{
+    for (const auto& detail : m_details) {
+        if (!detail->m_bMultiFetch && detail->m_strRelationName == relationName)
+            return detail.get();
+    }
+    return nullptr;
+}
+
+CZyrRecordset* CZyrRecordset::FindSubRecordOf(const CZyrRecordset* pListSet) const
+{
+    for (const auto& subRecord : m_subRecords) {
+        if (subRecord->m_pListSet == pListSet)
+            return subRecord.get();
+    }
+    for (const auto& lookup : m_lookups) {
+        if (!lookup->m_bUsed)
+            continue;
+        if (CZyrRecordset* found = lookup->FindSubRecordOf(pListSet))
+            return found;
+    }
+    return nullptr;
+}
+
+bool CZyrRecordset::IsMergedChild() const
+{
+    return m_bIsChild && m_pParentSet && m_pParentSet->m_bMergedChildren;
+}
+
+bool CZyrRecordset::IsAttachedLookup(const CZyrRecordset* lookup) const
+{
+    for (const auto& attached : m_lookups) {
+        if (attached.get() == lookup)
+            return true;
+    }
+    return false;
+}
+
+// ---- Preparing the joins.
+
+void CZyrRecordset::MarkLookupsUnused()
+{
+    for (const auto& lookup : m_lookups)
+        lookup->m_bUsed = false;
+}
+
+void CZyrRecordset::Initialize()
+{
+    if (!m_bInitialized)
+        InitializeOnce();
+    MarkLookupsUnused();
+}
+
+void CZyrRecordset::RemoveUnusedLookups()
+{
+    std::erase_if(m_lookups, [this](const std::unique_ptr<CZyrRecordset>& lookup) {
+        if (lookup.get() == m_pParentLookup)
+            return false;
+        if (!lookup->m_bUsed) {
+            lookup->Close();
+            return true;
+        }
+        lookup->RemoveUnusedLookups();
+        return false;
+    });
+    OnLookupsRemoved();
+}
+
+void CZyrRecordset::InitializeWithoutLookups()
+{
+    Initialize();
+    RemoveUnusedLookups();
+}
+
+void CZyrRecordset::CopyLookupState(const CZyrRecordset& source)
+{
+    m_strSourceName = source.m_strSourceName;
+    for (const auto& lookup : m_lookups) {
+        if (const CZyrRecordset* sourceLookup = source.FindLookup(lookup->m_strFkColumn)) {
+            lookup->m_bUsed = sourceLookup->m_bUsed;
+            lookup->CopyLookupState(*sourceLookup);
+        }
+    }
+}
+
+std::unique_ptr<CZyrRecordset> CZyrRecordset::Clone() const
+{
+    std::unique_ptr<CZyrRecordset> clone = CreateSameClass(GetAppDatabase());
+    clone->CopyLookupState(*this);
+    clone->OnCloned();
+    for (const auto& detail : m_details) {
+        std::unique_ptr<CZyrRecordset> detailClone = detail->Clone();
+        clone->AttachDetail(detail->m_strMasterColumn, detail->m_strDetailColumn, detail->m_strJoinCondition,
+                            detail->m_strRelationName, std::move(detailClone));
+    }
+    return clone;
+}

@@ -1,0 +1,590 @@
+#pragma once
+
+#include "framework/data/ZyrColumn.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrUniqFilter.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/Recordset.h"
+#include "framework/util/ZyrDateTime.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+class CZyrClock;
+
+// A foreign key of a registered table: the table, its column and the table it refers to.
+struct CZyrRecordsetFkInfo
+{
+    QString table;
+    QString column;
+    QString referencedTable;
+
+    friend bool operator==(const CZyrRecordsetFkInfo&, const CZyrRecordsetFkInfo&) = default;
+};
+
+// The base of every recordset. A derived recordset is a declaration: its constructor declares
+// the table, the columns with their SQL types and members, the key, GUID and tree roles, the
+// attached lookups (code lists joined by LEFT OUTER JOIN and saved before the master), details
+// (one-to-one rows), children (one-to-many rows) and sub-records, and its pseudo-columns. From
+// them the recordset composes its SELECT, reads rows one by one (plain mode, re-reading lookups
+// and children on every move) or in rowsets of texts (bulk mode, one joined statement), checks
+// unique keys and gives the texts of its fields.
+class CZyrRecordset : public CRecordset
+{
+public:
+    explicit CZyrRecordset(CZyrDatabase* pDatabase = nullptr);
+    ~CZyrRecordset() override;
+
+    CZyrDatabase* GetDatabase() const { return m_pZyrDatabase; }
+    // A new instance of the same class on the database (CZyrDynCreate gives it to a class).
+    virtual std::unique_ptr<CZyrRecordset> CreateSameClass(CZyrDatabase* pDatabase) const;
+
+    // ---- The table and its roles.
+    void SetDefaultSQL(const QString& table) { m_strDefaultSQL = table; }
+    QString GetDefaultSQL() const override { return m_strDefaultSQL; }
+    void SetSourceName(const QString& alias) { m_strSourceName = alias; }
+    // The alias of the table in FROM; the table name when none is declared.
+    virtual QString GetSourceName() const;
+    void SetKeyMember(long* member) { m_pKey = member; }
+    long* GetKeyMember() const { return m_pKey; }
+    void SetKeyColumn(const QString& name) { m_strKeyColumn = name; }
+    QString GetKeyColumn() const { return m_strKeyColumn; }
+    // 0 when no key member is declared.
+    long GetKey() const { return m_pKey ? *m_pKey : 0; }
+    void SetGuidColumn(QString* member, const QString& name);
+    // Only the name, for a table read generically: the GUID member is then the stored name.
+    void SetGuidColumnName(const QString& name);
+    QString GetGuidColumn() const { return m_strGuidColumn; }
+    bool HasGuidColumn() const { return m_pGuid != nullptr; }
+    QString* GetGuidMember() const { return m_pGuid; }
+    void SetParentColumn(long* member, const QString& name);
+    virtual QString GetParentColumn() const { return m_strParentColumn; }
+    bool HasParentColumn() const { return m_pParent && !m_strParentColumn.isEmpty(); }
+    long* GetParentMember() const { return m_pParent; }
+    long GetParentKey() const { return m_pParent ? *m_pParent : 0; }
+    void SetOrderColumn(long* member, const QString& name);
+    QString GetOrderColumn() const { return m_strOrderColumn; }
+    bool HasOrderColumn() const { return m_pOrder != nullptr; }
+    long* GetOrderMember() const { return m_pOrder; }
+    long GetOrderValue() const { return m_pOrder ? *m_pOrder : 0; }
+    void SetGroupColumn(long* member, const QString& name);
+    QString GetGroupColumn() const { return m_strGroupColumn; }
+    bool HasGroupColumn() const { return m_pGroup != nullptr; }
+    long* GetGroupMember() const { return m_pGroup; }
+    void SetWbsColumn(QString* member, const QString& name);
+    QString GetWbsColumn() const { return m_strWbsColumn; }
+    QString* GetWbsMember() const { return m_pWbs; }
+    QString GetWbsText() const { return m_pWbs ? *m_pWbs : QString(); }
+    // Outline, parent and order roles are all declared.
+    bool IsTreeTable() const;
+
+    void SetBaseFilter(const QString& condition) { m_strBaseFilter = condition; }
+    virtual QString GetBaseFilter() const { return m_strBaseFilter; }
+    void DisableBaseFilter() { m_bBaseFilterOff = true; }
+    // The sort of the next open, kept also as the default order.
+    void SetSort(const QString& sort);
+    void DisableDefaultOrder() { m_bDefaultOrder = false; }
+    void DisableKeyOrder() { m_bKeyOrder = false; }
+
+    void SetGenerateKey() { m_bGenerateKey = true; }
+    bool IsGenerateKey() const { return m_bGenerateKey; }
+    void SetFormatNumbers(bool format) { m_bFormatNumbers = format; }
+    bool IsFormatNumbers() const { return m_bFormatNumbers; }
+    void SetReadOnly(bool readOnly) { m_bReadOnly = readOnly; }
+    bool IsReadOnly() const { return m_bReadOnly; }
+    void SetRowNotify(bool notify) { m_bRowNotify = notify; }
+    void SetCheckUnique(bool check) { m_bCheckUnique = check; }
+    bool IsCheckUnique() const { return m_bCheckUnique; }
+    bool IsInitialized() const { return m_bInitialized; }
+    bool IsMultiFetch() const { return m_bMultiFetch; }
+    bool IsEditing() const { return m_nEditMode == edit; }
+    bool IsAdding() const { return m_nEditMode == addnew; }
+    bool IsCopyMode() const { return m_bCopyMode; }
+    // SetEmptyFilter was used: the recordset was opened empty for a new row.
+    bool IsEmptyOnPurpose() const { return m_bEmptyOnPurpose; }
+    bool HasBinaryColumns() const { return m_bHasBinary; }
+    void SetRight(long rightCode, long rightRecord);
+    long GetRightCode() const { return m_nRightCode; }
+    long GetRightRecord() const { return m_nRightRecord; }
+    void SetHasBinaryData() { m_bHasBinaryData = true; }
+    virtual bool HasBinaryData() const { return m_bHasBinaryData; }
+    void SetKeepValuesOnInsert(bool keep) { m_bKeepValuesOnInsert = keep; }
+    bool IsKeepValuesOnInsert() const { return m_bKeepValuesOnInsert; }
+    const CZyrDateTime& GetLastDate() const { return m_tmLastDate; }
+    void SetHideSeconds(bool hide) { m_tmLastDate.SetHideSeconds(hide ? 1 : 0); }
+    void ExcludeFromKeyMemo() { m_bInKeyMemo = false; }
+    bool IsInKeyMemo() const { return m_bInKeyMemo; }
+    // The database's own messages for driver texts about missing rights.
+    void TranslateError(QString& text) const;
+
+    static CZyrDatabase* GetAppDatabase();
+    // This recordset works on an outside or import database, not the application's.
+    bool UsesOtherDatabase() const { return m_pZyrDatabase != GetAppDatabase(); }
+    // The kind of this recordset's database (the application's when it has none).
+    bool IsOracle() const;
+    bool IsSqlServer() const;
+    bool IsPostgreSql() const;
+    bool UsesSchema() const { return IsSqlServer() || IsOracle(); }
+
+    // ---- Columns: the members the field exchange binds and the SQL types of the table.
+    const std::vector<CZyrColumn>& GetColumns() const { return m_columns; }
+
+    // ---- Fetch mode.
+    // Bulk mode with rowsets of nRows over the column expressions (and the extra ones).
+    void SetMultiFetch(long nRows, const QString& columns);
+    void SetMultiFetchRows(long nRows) { SetMultiFetch(nRows, m_strFetchColumns); }
+    // One-row bulk reading of exactly these columns (no key column in front).
+    void SetFetchColumns(const QString& columns);
+    // Takes over the statement that another recordset last ran, with its columns.
+    void UseSqlOf(const CZyrRecordset& other);
+    void SetSelectListOnly(bool selectListOnly) { m_bSelectListOnly = selectListOnly; }
+    bool IsSelectListOnly() const { return m_bSelectListOnly; }
+    void SetSelectPrefix(const QString& prefix) { m_strSelectPrefix = prefix; }
+    QString GetFetchColumns() const { return m_strFetchColumns; }
+    long GetRowsetIndex() const { return m_nRowsetIndex; }
+    long GetRowNumber() const { return m_nRowNumber; }
+    bool IsRowFetched() const { return m_bRowFetched; }
+    void SetRowFetched() { m_bRowFetched = true; }
+    void SetRowsetPosition(long index, bool rowFetched);
+
+    // ---- Pseudo-columns ("var..."): a text member per name, addressed by name or by the field
+    // index -n of the n-th one. Types 1 text, 3 decimal number, 60 money.
+    void AddVariable(const QString& name, QString* value, const QString& sortText = QString());
+    void AddVariableEx(const QString& name, QString* value, int decimals, const QString& sortText = QString());
+    void AddMoneyVariable(const QString& name, QString* value, const QString& sortText = QString());
+    bool GetVariable(const QString& name, QString& text, int& type, int& decimals) const;
+    bool GetVariableByIndex(int n, QString& text, int& type, int& decimals) const;
+    bool GetVariableSortText(int n, QString& text) const;
+    int GetVariableIndex(const QString& name) const;
+
+    // ---- Attached recordsets; each passes to this recordset, which deletes it.
+    template <typename T> T* AddLookup(long* fkMember, const QString& fkColumn, std::unique_ptr<T> lookup)
+    {
+        return static_cast<T*>(AttachLookup(fkMember, nullptr, fkColumn, std::move(lookup)));
+    }
+    // A lookup whose foreign key holds the referenced row's GUID.
+    template <typename T> T* AddTextLookup(QString* fkMember, const QString& fkColumn, std::unique_ptr<T> lookup)
+    {
+        return static_cast<T*>(AttachLookup(nullptr, fkMember, fkColumn, std::move(lookup)));
+    }
+    // Joined on master.masterColumn = detail.masterColumn (or detail.detailColumn).
+    template <typename T>
+    T* AddDetail(const QString& masterColumn, const QString& relationName, std::unique_ptr<T> detail)
+    {
+        return static_cast<T*>(AttachDetail(masterColumn, QString(), QString(), relationName, std::move(detail)));
+    }
+    template <typename T>
+    T* AddDetailEx(const QString& masterColumn, const QString& detailColumn, const QString& relationName,
+                   std::unique_ptr<T> detail)
+    {
+        return static_cast<T*>(AttachDetail(masterColumn, detailColumn, QString(), relationName, std::move(detail)));
+    }
+    // Joined on the condition as it stands.
+    template <typename T>
+    T* AddDetailNamed(const QString& joinCondition, const QString& relationName, std::unique_ptr<T> detail)
+    {
+        return static_cast<T*>(AttachDetail(QString(), QString(), joinCondition, relationName, std::move(detail)));
+    }
+    // The member of the detail receives the master's key when the master is saved.
+    template <typename T>
+    T* AddDetailWithKeyMember(const QString& masterColumn, const QString& relationName, std::unique_ptr<T> detail,
+                              long* masterKeyMember)
+    {
+        detail->m_pMasterKey = masterKeyMember;
+        return AddDetail(masterColumn, relationName, std::move(detail));
+    }
+    template <typename T>
+    T* AddChild(const QString& masterColumn, const QString& relationName, std::unique_ptr<T> child)
+    {
+        return static_cast<T*>(AttachChild(masterColumn, relationName, false, std::move(child)));
+    }
+    // A child read together with the master in bulk mode.
+    template <typename T>
+    T* AddMergedChild(const QString& masterColumn, const QString& relationName, std::unique_ptr<T> child)
+    {
+        return static_cast<T*>(AttachChild(masterColumn, relationName, true, std::move(child)));
+    }
+    // One row of a dependent table that a form edits with the master while pListSet (a child)
+    // lists them all.
+    template <typename T>
+    T* AddSubRecord(CZyrRecordset* pListSet, std::unique_ptr<T> subRecord, long* masterKeyMember, int ctrlId)
+    {
+        return static_cast<T*>(AttachSubRecord(pListSet, std::move(subRecord), masterKeyMember, ctrlId));
+    }
+
+    const std::vector<std::unique_ptr<CZyrRecordset>>& GetLookups() const { return m_lookups; }
+    const std::vector<std::unique_ptr<CZyrRecordset>>& GetDetails() const { return m_details; }
+    const std::vector<std::unique_ptr<CZyrRecordset>>& GetChildren() const { return m_children; }
+    const std::vector<std::unique_ptr<CZyrRecordset>>& GetSubRecords() const { return m_subRecords; }
+    CZyrRecordset* GetMaster() const { return m_pMaster; }
+    CZyrRecordset* GetParentSet() const { return m_pParentSet; }
+    bool IsDetail() const { return m_bIsDetail; }
+    bool IsChild() const { return m_bIsChild; }
+    bool IsSubRecord() const { return m_bIsSubRecord; }
+    long* GetFkMember() const { return m_pFkValue; }
+    QString* GetFkTextMember() const { return m_pFkText; }
+
+    void SetLookupInsert(bool flag) { m_bLookupInsert = flag; }
+    void SetLookupUpdate(bool flag) { m_bLookupUpdate = flag; }
+    void SetLookupFind(bool flag) { m_bLookupFind = flag; }
+    void SetLookupOwned(bool flag) { m_bLookupOwned = flag; }
+    bool IsLookupInsert() const { return m_bLookupInsert; }
+    bool IsLookupUpdate() const { return m_bLookupUpdate; }
+    bool IsLookupFind() const { return m_bLookupFind; }
+    bool IsLookupOwned() const { return m_bLookupOwned; }
+    void SetUsed() { m_bUsed = true; }
+    void SetUnused() { m_bUsed = false; }
+    bool IsUsed() const { return m_bUsed; }
+
+    void SetFkColumn(const QString& name) { m_strFkColumn = name; }
+    QString GetFkColumn() const { return m_strFkColumn; }
+    void SetMasterColumn(const QString& name) { m_strMasterColumn = name; }
+    QString GetMasterColumn() const { return m_strMasterColumn; }
+    void SetDetailColumn(const QString& name) { m_strDetailColumn = name; }
+    // The linking column of this table: the detail column when declared, else the master column.
+    QString GetLinkColumn() const { return m_strDetailColumn.isEmpty() ? m_strMasterColumn : m_strDetailColumn; }
+    void SetRelationName(const QString& name) { m_strRelationName = name; }
+    QString GetRelationName() const { return m_strRelationName; }
+    void SetJoinCondition(const QString& condition) { m_strJoinCondition = condition; }
+    QString GetJoinCondition() const { return m_strJoinCondition; }
+    int GetCtrlId() const { return m_nCtrlId; }
+
+    CZyrRecordset* FindLookup(const QString& fkColumn) const;
+    template <typename T> T* FindLookupOfClass() const
+    {
+        for (const auto& lookup : m_lookups) {
+            if (typeid(*lookup) == typeid(T))
+                return static_cast<T*>(lookup.get());
+        }
+        return nullptr;
+    }
+    CZyrRecordset* FindChild(const QString& relationName) const;
+    // Skips details in bulk mode.
+    CZyrRecordset* FindDetail(const QString& relationName) const;
+    CZyrRecordset* FindSubRecordOf(const CZyrRecordset* pListSet) const;
+    bool IsMergedChild() const;
+
+    // ---- Preparing the joins: Initialize marks every lookup unused; callers mark the ones a
+    // view needs (SetUsed) and RemoveUnusedLookups deletes the others.
+    void Initialize();
+    void RemoveUnusedLookups();
+    void InitializeWithoutLookups();
+    void CopyLookupState(const CZyrRecordset& source);
+    std::unique_ptr<CZyrRecordset> Clone() const;
+
+    // ---- Copying a row and keeping lookups in step.
+    virtual void SetCopyMode(bool deep);
+    virtual bool PrepareCopy();
+    virtual void ResetIdentity();
+    void UnlinkLookup(bool force);
+    void SetLookupKey(long key);
+    void SetMasterFkValue(long value);
+    void SyncLookupToMaster();
+    void DeleteReplacedLookupRows();
+    void DeleteOwnedLookups();
+    bool TryAddNew();
+    bool TryEdit();
+    bool TryUpdate();
+
+    // ---- Field exchange and metadata.
+    void Close() override;
+    void DoFieldExchange(CFieldExchange* pFX) override;
+    void DoBulkFieldExchange(CFieldExchange* pFX) override;
+    // The result column of the name (the part after a "."), -1 when none.
+    virtual int GetFieldIndex(const QString& name) const;
+    // A pseudo-column's name for a negative index, else the name of the field's result column.
+    virtual QString GetFieldName(int nIndex) const;
+    virtual int GetFieldScale(int nIndex) const;
+    virtual int GetFieldPrecision(int nIndex) const;
+    // The normalised SQL type (60 money, 4 integer for numeric(10,0)); a pseudo-column's type for
+    // a negative index.
+    int GetFieldSqlType(int nIndex) const;
+    int GetFieldSqlTypeByName(const QString& name) const;
+    int GetFieldScaleByName(const QString& name) const;
+    int GetFieldPrecisionByName(const QString& name) const;
+    virtual bool IsNumericType(int sqlType) const;
+    static bool IsNumberType(int sqlType);
+    static bool IsMoneyType(int sqlType) { return sqlType == kSqlMoney; }
+    static bool IsDateType(int sqlType) { return sqlType == 9 || sqlType == 10 || sqlType == 11; }
+    void FixNumericPrecision();
+    void DetectBinaryColumns();
+    static int CountDots(const QString& text) { return int(text.count(QLatin1Char('.'))); }
+    void GetForeignKeys(std::vector<CZyrRecordsetFkInfo>& keys) const;
+    void GetParentForeignKey(std::vector<CZyrRecordsetFkInfo>& keys) const;
+
+    // ---- SQL composition helpers.
+    void AddFilter(const QString& condition);
+    void RemoveFilter(const QString& condition);
+    virtual void SetKeyFilter(long key);
+    void SetKeyNullFilter();
+    virtual void SetEmptyFilter();
+    void SetNewRowsFilter();
+    virtual bool OpenEmpty();
+    virtual bool ReopenAtKey(long key);
+    // Closes and opens again; false at once for a recordset opened to execute directly.
+    virtual bool Requery();
+    // The table qualified with the schema on SQL Server and Oracle (and on PostgreSQL when a
+    // schema is set).
+    virtual QString GetTableName(const QString& table = QString()) const;
+    QString GetAliasKeyword() const;
+    long SelectMaxKey(CZyrDatabase* pDatabase = nullptr);
+    static long SelectCount(const CZyrRecordset& recordset, const QString& condition);
+    virtual void ClearOmKey();
+
+    // ---- Unique keys.
+    virtual void DefineUniqueKey();
+    void AddUniqueFilter(CZyrUniqFilter& filter);
+    void AddUniqueText(QString* member, const QString& column);
+    // Probe: whether the member belongs to the unique key; the condition stays as it was.
+    virtual bool BuildUniqueFilter(const void* member);
+    bool IsCollectingUnique() const { return m_pUniqueValues != nullptr; }
+    const CZyrColumnValues* GetUniqueValues() const { return m_pUniqueValues; }
+    void DefineUniqueKeyFromValues(const CZyrColumnValues* values);
+    virtual bool HasDuplicate();
+    // The key of a stored row that satisfies the unique condition; the pseudo-null when none.
+    long FindUniqueMatch();
+    // Throws the database exception of a duplicate row (string 20357).
+    virtual void ReportDuplicate(const QString& condition);
+    QString GetUniqueCondition() const { return m_strUniqueCondition; }
+    void SetUniqueCondition(const QString& condition) { m_strUniqueCondition = condition; }
+
+    // ---- Open and fetch. Open never throws: a failure is shown with its statement and gives false.
+    virtual bool Open();
+    virtual QString GetSelectList();
+    virtual QString GetDefaultOrderBy() const;
+    virtual QString GetSchemaName() const;
+    void Move(long nRows, SQLSMALLINT wFetchType = SQL_FETCH_RELATIVE) override;
+    virtual void PrepareBulkRead();
+    void MoveFirstRow();
+    void MoveNextRow();
+    void MoveLastRow();
+    CZyrRecordset* CreateParentLookup(bool secondLevel);
+    CZyrRecordset* GetParentLookup() const { return m_pParentLookup; }
+    void SyncChild(CZyrRecordset* child, long nRows, SQLSMALLINT wFetchType, bool lastRow);
+    QString GetActiveBaseFilter() const;
+    void AddBaseFilter(const QString& condition);
+    void AddFetchColumn(const QString& expression, bool check);
+    // From 1 for the first expression (field 0 is the key column in front); 0 when absent.
+    int GetFetchColumnIndex(const QString& expression) const;
+    void RemoveOrderBy(const QString& order);
+    void AddWhereToSql(const QString& condition);
+    QString GetExplicitSql() const { return m_strSql; }
+    long CountWhere(const QString& condition);
+    long CountAll();
+    long CountCurrent();
+    // Re-opens once a clock second, at most 100 times, until the result has rows (or none).
+    virtual bool OpenWaitForRows(long key);
+    virtual bool OpenWaitForNoRows(long key);
+    void SetWaitClock(const CZyrClock* clock) { m_pClock = clock; }
+    QString GetLookupJoinCondition() const;
+
+    virtual QString GetGroupBy() const { return m_strGroupBy; }
+    virtual QString GetHaving() const { return m_strHaving; }
+    virtual QString GetUnionSelect() const { return m_strUnionSelect; }
+    virtual QString GetUnionWhere() const { return m_strUnionWhere; }
+    virtual QString GetUnionGroupBy() const { return m_strUnionGroupBy; }
+
+    // ---- Field texts of bulk mode.
+    // Field 0 is the key column unless select-list-only; -n is the n-th pseudo-column.
+    QString GetFieldText(int nIndex, bool raw = false, bool trim = false);
+    QString GetFieldTextByName(const QString& name, bool raw = false, bool trim = false);
+    virtual bool TrimsTrailingZeros(int nField) const;
+
+    // Parts of the bulk statement that callers assign.
+    QString m_strGroupBy;
+    QString m_strHaving;
+    QString m_strUnionSelect;
+    QString m_strUnionWhere;
+    QString m_strUnionGroupBy;
+
+    static constexpr long kRowsetSizeDefault = 100;
+    static constexpr int kSqlMoney = 60;
+    static constexpr int kWaitRounds = 100;
+
+protected:
+    // Column declarations of the derived constructor, in the order of the field exchange.
+    void AddColumn(const QString& name, long* member);
+    void AddColumn(const QString& name, QString* member, int length);
+    void AddNumericColumn(const QString& name, QString* member, int precision, int scale);
+    void AddColumn(const QString& name, double* member);
+    void AddColumn(const QString& name, CZyrDateTime* member);
+    void AddColumn(const QString& name, QByteArray* member);
+
+    QString GetRowKeyColumn() const override { return m_strKeyColumn; }
+
+    // Hooks.
+    virtual void InitializeOnce() { m_bInitialized = true; }
+    virtual void OnLookupsRemoved() {}
+    virtual void OnParentLookupCreated(CZyrRecordset*) {}
+    virtual void OnCloned() {}
+    virtual void OnBeforeOpen() {}
+    virtual void OnRowChanged() {}
+    virtual bool SkipRow() { return false; }
+    virtual void RefreshComputed();
+    virtual void ClearComputedFields() {}
+    virtual void CalculateFields() {}
+    virtual QString GetExtraFetchColumns(const QString&) const { return QString(); }
+    virtual QString GetJoinSourceName() const { return GetSourceName(); }
+    // Sets the pointer to null when it no longer points to an attached lookup.
+    template <typename T> void ClearIfNotLookup(T*& lookup) const
+    {
+        if (!IsAttachedLookup(lookup))
+            lookup = nullptr;
+    }
+
+    CZyrDateTime m_tmLastDate;
+    bool m_bDateOnly = true;
+    bool m_bComputed = true;
+    bool m_bTrimZeros = true;
+    long m_nNullKey = kPseudoNullLong;
+    long* m_pMasterKey = nullptr;
+
+private:
+    CZyrRecordset* AttachLookup(long* fkValue, QString* fkText, const QString& fkColumn,
+                                std::unique_ptr<CZyrRecordset> lookup);
+    CZyrRecordset* AttachDetail(const QString& masterColumn, const QString& detailColumn, const QString& joinCondition,
+                                const QString& relationName, std::unique_ptr<CZyrRecordset> detail);
+    CZyrRecordset* AttachChild(const QString& masterColumn, const QString& relationName, bool merged,
+                               std::unique_ptr<CZyrRecordset> child);
+    CZyrRecordset* AttachSubRecord(CZyrRecordset* pListSet, std::unique_ptr<CZyrRecordset> subRecord,
+                                   long* masterKeyMember, int ctrlId);
+    bool IsAttachedLookup(const CZyrRecordset* lookup) const;
+    void MarkLookupsUnused();
+    void AddVariableOf(const QString& name, QString* value, int type, int decimals, const QString& sortText);
+    int ResultColumn(int nIndex) const { return m_bSelectListOnly ? nIndex - 1 : nIndex; }
+    const CZyrDatabase* KindDatabase() const;
+    CODBCFieldInfo FieldInfo(int column) const;
+    // Money for numeric(19,4), integer for numeric(10,0), else the column's SQL type.
+    static int NormalisedSqlType(const CODBCFieldInfo& info);
+    int FieldInfoIndexByName(const QString& name) const;
+
+    void BuildFromClause(QString& clause, const QString& upperSource, QString& outerJoins, bool top) const;
+    QString JoinCondition(const QString& upperSource) const;
+    void RereadLookup(CZyrRecordset* lookup);
+    void MoveBulkRow();
+    void OpenMergedChildren(const QString& masterConditions);
+    QString LookupJoinTerms(const QString& prefix) const;
+    void SetAllFieldsNull();
+    long FirstFieldAsKey();
+    bool OpenWaiting(long key, bool waitForRows);
+    QString ColumnText(int nIndex, bool raw);
+
+    CZyrDatabase* m_pZyrDatabase;
+    std::vector<CZyrColumn> m_columns;
+
+    QString m_strDefaultSQL;
+    QString m_strSourceName;
+    QString m_strKeyColumn;
+    long* m_pKey = nullptr;
+    QString m_strGuidColumn;
+    QString* m_pGuid = nullptr;
+    QString m_strParentColumn;
+    long* m_pParent = nullptr;
+    QString m_strOrderColumn;
+    long* m_pOrder = nullptr;
+    QString m_strGroupColumn;
+    long* m_pGroup = nullptr;
+    QString m_strWbsColumn;
+    QString* m_pWbs = nullptr;
+
+    QString m_strBaseFilter;
+    bool m_bBaseFilterOff = false;
+    bool m_bDefaultOrder = true;
+    bool m_bKeyOrder = true;
+    QString m_strDefaultOrder;
+    QString m_strSavedFilter;
+    QString m_strOuterJoins;
+
+    bool m_bHasBinaryData = false;
+    bool m_bHasBinary = false;
+    bool m_bKeepValuesOnInsert = false;
+    bool m_bCheckUnique = false;
+    bool m_bGenerateKey = false;
+    bool m_bRowNotify = true;
+    bool m_bReadOnly = false;
+    bool m_bFormatNumbers = true;
+    bool m_bInitialized = false;
+    bool m_bCopyMode = false;
+    bool m_bEmptyOnPurpose = false;
+    long m_nCopySourceKey = 0;
+    long m_nKeyGiven = 0;
+    long m_nReplacedKey = 0;
+    long m_nRightCode = -1;
+    long m_nRightRecord = -1;
+    bool m_bInKeyMemo = true;
+
+    bool m_bMultiFetch = false;
+    bool m_bSelectListOnly = false;
+    bool m_bExplicitSql = false;
+    QString m_strSql;
+    QString m_strFetchColumns;
+    QString m_strSelectPrefix;
+    long m_nRowsetIndex = -1;
+    long m_nRowNumber = 0;
+    bool m_bRowFetched = false;
+    bool m_bMergedChildren = false;
+    QHash<int, QString> m_textCache;
+
+    std::vector<std::unique_ptr<CZyrRecordset>> m_lookups;
+    std::vector<std::unique_ptr<CZyrRecordset>> m_details;
+    std::vector<std::unique_ptr<CZyrRecordset>> m_children;
+    std::vector<std::unique_ptr<CZyrRecordset>> m_subRecords;
+    CZyrRecordset* m_pParentLookup = nullptr; // one of the lookups, kept for the recordset's life
+    CZyrRecordset* m_pMaster = nullptr;
+    CZyrRecordset* m_pParentSet = nullptr;
+    CZyrRecordset* m_pListSet = nullptr;
+    bool m_bUsed = false;
+    bool m_bIsChild = false;
+    bool m_bIsDetail = false;
+    bool m_bIsSubRecord = false;
+    bool m_bLookupInsert = true;
+    bool m_bLookupOwned = true;
+    bool m_bLookupUpdate = true;
+    bool m_bLookupFind = true;
+    QString m_strFkColumn;
+    long* m_pFkValue = nullptr;
+    QString* m_pFkText = nullptr;
+    QString m_strMasterColumn;
+    QString m_strDetailColumn;
+    QString m_strRelationName;
+    QString m_strJoinCondition;
+    int m_nCtrlId = 0;
+
+    struct Variable
+    {
+        QString name;
+        QString* value;
+        int type;
+        int decimals;
+        QString sortText;
+    };
+    std::vector<Variable> m_variables;
+
+    QString m_strUniqueCondition;
+    const void* m_pProbe = nullptr;
+    bool m_bProbeHit = false;
+    const CZyrColumnValues* m_pUniqueValues = nullptr;
+
+    const CZyrClock* m_pClock = nullptr;
+};
+
+// Gives a recordset class the factory that clones and parent lookups use: a class declares
+// itself as CRsX : public CZyrDynCreate<CRsX, Base> and keeps the constructor (CZyrDatabase*).
+template <typename Derived, typename Base = CZyrRecordset> class CZyrDynCreate : public Base
+{
+public:
+    using Base::Base;
+    std::unique_ptr<CZyrRecordset> CreateSameClass(CZyrDatabase* pDatabase) const override
+    {
+        // A class derived further without a factory of its own would be cloned as this one.
+        if (typeid(*this) != typeid(Derived))
+            throw std::logic_error(std::string("recordset class without CZyrDynCreate: ") + typeid(*this).name());
+        return std::make_unique<Derived>(pDatabase);
+    }
+};

@@ -1,0 +1,310 @@
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrRecordset.h"
+
+namespace {
+
+const QString kCodeListTable = QStringLiteral("Typy");
+
+bool IsDecimalType(int sqlType)
+{
+    return sqlType == SQL_NUMERIC || sqlType == SQL_DECIMAL;
+}
+
+} // namespace
+
+// ---- Copying a row.
+
+void CZyrRecordset::SetCopyMode(bool deep)
+{
+    m_bCopyMode = true;
+    if (!deep) {
+        InitializeWithoutLookups();
+        return;
+    }
+    for (const auto& lookup : m_lookups) {
+        if (lookup->m_bUsed)
+            lookup->SetCopyMode(true);
+    }
+}
+
+bool CZyrRecordset::PrepareCopy()
+{
+    if (m_pGuid)
+        m_pGuid->clear();
+    return true;
+}
+
+void CZyrRecordset::ResetIdentity()
+{
+    if (m_pGuid)
+        m_pGuid->clear();
+    // An unused lookup would not be saved with the copy, so the copy must not share its row;
+    // code-list references are kept.
+    if (m_pMaster && !m_bUsed && m_pFkValue && GetDefaultSQL() != kCodeListTable) {
+        *m_pFkValue = m_nNullKey;
+        if (m_pMaster->IsOpen()) {
+            m_pMaster->SetFieldNull(m_pFkValue);
+            m_pMaster->SetFieldDirty(m_pFkValue);
+        }
+    }
+    for (const auto& lookup : m_lookups)
+        lookup->ResetIdentity();
+}
+
+// ---- Lookup maintenance of the save and delete paths.
+
+void CZyrRecordset::UnlinkLookup(bool force)
+{
+    const long key = GetKey();
+    CancelUpdate();
+    SetFieldNull(nullptr);
+    SetFieldDirty(nullptr, false);
+    if (m_pKey && key != m_nNullKey && (!m_bLookupUpdate || force))
+        m_nReplacedKey = key;
+    if (m_pMaster && m_pFkValue) {
+        *m_pFkValue = m_nNullKey;
+        m_pMaster->SetFieldNull(m_pFkValue);
+        m_pMaster->SetFieldDirty(m_pFkValue);
+    }
+}
+
+void CZyrRecordset::SetLookupKey(long key)
+{
+    if (m_pFkValue) {
+        *m_pFkValue = key;
+        if (m_pMaster)
+            m_pMaster->SetFieldDirty(m_pFkValue);
+    }
+    m_nKeyGiven = key;
+}
+
+void CZyrRecordset::SetMasterFkValue(long value)
+{
+    if (m_pFkValue)
+        *m_pFkValue = value;
+}
+
+void CZyrRecordset::SyncLookupToMaster()
+{
+    if (m_bUsed && m_nEditMode == noMode && m_pFkValue && *m_pFkValue != m_nNullKey && GetKey() == m_nNullKey)
+        ReopenAtKey(*m_pFkValue);
+}
+
+void CZyrRecordset::DeleteReplacedLookupRows()
+{
+    for (const auto& lookup : m_lookups) {
+        if (!lookup->m_bUsed)
+            continue;
+        const long replaced = lookup->m_nReplacedKey;
+        const long masterValue = lookup->m_pFkValue ? *lookup->m_pFkValue : m_nNullKey;
+        if (lookup->m_bLookupOwned && replaced > 0 && (replaced != lookup->GetKey() || replaced != masterValue) &&
+            m_pZyrDatabase) {
+            m_pZyrDatabase->SetSqlTable(lookup->GetTableName());
+            m_pZyrDatabase->SetSqlWhere(lookup->m_strKeyColumn + QLatin1Char('=') + QString::number(replaced));
+            m_pZyrDatabase->SqlDelete();
+            lookup->m_nReplacedKey = 0;
+        }
+        lookup->DeleteReplacedLookupRows();
+    }
+}
+
+void CZyrRecordset::DeleteOwnedLookups()
+{
+    for (const auto& lookup : m_lookups) {
+        if (!lookup->m_bUsed || !lookup->m_bLookupOwned || lookup->GetKey() == m_nNullKey)
+            continue;
+        // The master row is gone either way.
+        try {
+            lookup->Delete();
+        } catch (const CDBException&) {
+        }
+    }
+}
+
+bool CZyrRecordset::TryAddNew()
+{
+    if (m_bReadOnly)
+        return true;
+    try {
+        AddNew();
+        return true;
+    } catch (const CDBException&) {
+        return false;
+    }
+}
+
+bool CZyrRecordset::TryEdit()
+{
+    try {
+        Edit();
+        return true;
+    } catch (const CDBException&) {
+        return false;
+    }
+}
+
+bool CZyrRecordset::TryUpdate()
+{
+    try {
+        return Update();
+    } catch (const CDBException&) {
+        return false;
+    }
+}
+
+// ---- Closing and the field exchange.
+
+void CZyrRecordset::Close()
+{
+    for (const auto& lookup : m_lookups) {
+        if (lookup->m_bUsed && lookup->IsOpen())
+            lookup->Close();
+    }
+    CRecordset::Close();
+}
+
+void CZyrRecordset::DoBulkFieldExchange(CFieldExchange* pFX)
+{
+    if (pFX->m_nOperation != CFieldExchange::AllocMultiRowBuffer)
+        return;
+    for (short i = 0; i < GetODBCFieldCount(); ++i) {
+        if (IsDateType(FieldInfo(i).m_nSQLType))
+            RFX_Date_Bulk(pFX);
+        else
+            RFX_Text_Bulk(pFX, 256);
+    }
+}
+
+// ---- Metadata.
+
+CODBCFieldInfo CZyrRecordset::FieldInfo(int column) const
+{
+    return column >= 0 && column < int(m_rgODBCFieldInfos.size()) ? m_rgODBCFieldInfos[size_t(column)]
+                                                                  : CODBCFieldInfo{};
+}
+
+int CZyrRecordset::GetFieldIndex(const QString& name) const
+{
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    const QString column = dot >= 0 ? name.mid(dot + 1) : name;
+    for (size_t i = 0; i < m_rgODBCFieldInfos.size(); ++i) {
+        if (m_rgODBCFieldInfos[i].m_strName == column)
+            return int(i);
+    }
+    // PostgreSQL folds unquoted names to lower case.
+    if (IsPostgreSql()) {
+        for (size_t i = 0; i < m_rgODBCFieldInfos.size(); ++i) {
+            if (m_rgODBCFieldInfos[i].m_strName.compare(column, Qt::CaseInsensitive) == 0)
+                return int(i);
+        }
+    }
+    return -1;
+}
+
+QString CZyrRecordset::GetFieldName(int nIndex) const
+{
+    if (nIndex < 0)
+        return -nIndex <= int(m_variables.size()) ? m_variables[size_t(-nIndex - 1)].name : QString();
+    return FieldInfo(ResultColumn(nIndex)).m_strName;
+}
+
+int CZyrRecordset::GetFieldScale(int nIndex) const
+{
+    return FieldInfo(nIndex).m_nScale;
+}
+
+int CZyrRecordset::GetFieldPrecision(int nIndex) const
+{
+    return int(FieldInfo(nIndex).m_nPrecision);
+}
+
+int CZyrRecordset::NormalisedSqlType(const CODBCFieldInfo& info)
+{
+    if (IsDecimalType(info.m_nSQLType) && info.m_nScale == 4 && info.m_nPrecision == 19)
+        return CZyrRecordset::kSqlMoney;
+    if (IsDecimalType(info.m_nSQLType) && info.m_nScale == 0 && info.m_nPrecision == 10)
+        return SQL_INTEGER;
+    return info.m_nSQLType;
+}
+
+int CZyrRecordset::GetFieldSqlType(int nIndex) const
+{
+    if (nIndex < 0)
+        return -nIndex <= int(m_variables.size()) ? m_variables[size_t(-nIndex - 1)].type : -1;
+    return NormalisedSqlType(FieldInfo(ResultColumn(nIndex)));
+}
+
+int CZyrRecordset::FieldInfoIndexByName(const QString& name) const
+{
+    const int index = GetFieldIndex(IsOracle() ? name.toUpper() : name);
+    if (index < 0)
+        ZyrShowMessage(EZyrMessage::Warning, QStringLiteral("Pole '%1' nebylo ve výsledku dotazu nalezeno.").arg(name));
+    return index;
+}
+
+int CZyrRecordset::GetFieldSqlTypeByName(const QString& name) const
+{
+    const int index = FieldInfoIndexByName(name);
+    return index < 0 ? 0 : NormalisedSqlType(FieldInfo(index));
+}
+
+int CZyrRecordset::GetFieldScaleByName(const QString& name) const
+{
+    const int index = FieldInfoIndexByName(name);
+    return index < 0 ? 0 : FieldInfo(index).m_nScale;
+}
+
+int CZyrRecordset::GetFieldPrecisionByName(const QString& name) const
+{
+    const int index = FieldInfoIndexByName(name);
+    return index < 0 ? 0 : int(FieldInfo(index).m_nPrecision);
+}
+
+bool CZyrRecordset::IsNumericType(int sqlType) const
+{
+    return (sqlType >= SQL_NUMERIC && sqlType <= SQL_DOUBLE) || sqlType == kSqlMoney;
+}
+
+bool CZyrRecordset::IsNumberType(int sqlType)
+{
+    return sqlType == SQL_NUMERIC || sqlType == SQL_DECIMAL || sqlType == SQL_INTEGER || sqlType == SQL_DOUBLE ||
+           sqlType == kSqlMoney;
+}
+
+void CZyrRecordset::FixNumericPrecision()
+{
+    for (CODBCFieldInfo& info : m_rgODBCFieldInfos) {
+        if ((IsDecimalType(info.m_nSQLType) || info.m_nSQLType == SQL_BIGINT) && info.m_nPrecision == 0)
+            info.m_nPrecision = 20;
+    }
+}
+
+void CZyrRecordset::DetectBinaryColumns()
+{
+    m_bHasBinary = false;
+    if (GetTableName().isEmpty())
+        return;
+    CRecordset probe(m_pZyrDatabase);
+    probe.Open(forwardOnly, QStringLiteral("SELECT * FROM ") + GetTableName());
+    for (short i = 0; i < probe.GetODBCFieldCount(); ++i) {
+        CODBCFieldInfo info;
+        probe.GetODBCFieldInfo(i, info);
+        if (info.m_nSQLType == SQL_BINARY || info.m_nSQLType == SQL_VARBINARY || info.m_nSQLType == SQL_LONGVARBINARY)
+            m_bHasBinary = true;
+    }
+}
+
+// ---- Registration.
+
+void CZyrRecordset::GetForeignKeys(std::vector<CZyrRecordsetFkInfo>& keys) const
+{
+    for (const auto& lookup : m_lookups)
+        keys.push_back(CZyrRecordsetFkInfo{GetDefaultSQL(), lookup->m_strFkColumn, lookup->GetDefaultSQL()});
+}
+
+void CZyrRecordset::GetParentForeignKey(std::vector<CZyrRecordsetFkInfo>& keys) const
+{
+    if (m_strParentColumn.isEmpty() || FindLookup(m_strParentColumn))
+        return;
+    keys.push_back(CZyrRecordsetFkInfo{GetDefaultSQL(), m_strParentColumn, GetDefaultSQL()});
+}

@@ -1,0 +1,314 @@
+#include "framework/data/ZyrClock.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/UserException.h"
+
+#include <cstdlib>
+
+namespace {
+
+long TextToLong(const QString& text)
+{
+    return std::strtol(text.toUtf8().constData(), nullptr, 10);
+}
+
+} // namespace
+
+void CZyrRecordset::SetAllFieldsNull()
+{
+    SetFieldNull(nullptr);
+    SetFieldDirty(nullptr, false);
+}
+
+long CZyrRecordset::FirstFieldAsKey()
+{
+    return TextToLong(GetFieldText(0, false, true));
+}
+
+void CZyrRecordset::RefreshComputed()
+{
+    for (const auto& lookup : m_lookups) {
+        if (lookup->m_bUsed)
+            lookup->RefreshComputed();
+    }
+    if (m_bComputed)
+        CalculateFields();
+}
+
+void CZyrRecordset::Move(long nRows, SQLSMALLINT wFetchType)
+{
+    if (nRows != 0 || !(IsEOF() && IsBOF()))
+        CRecordset::Move(nRows, wFetchType);
+    if (m_bMultiFetch) {
+        if (nRows != 0) {
+            m_nRowsetIndex = 0;
+            m_nRowNumber = 1;
+            m_bRowFetched = true;
+        }
+        return;
+    }
+    const bool empty = IsEOF() && IsBOF();
+    if (nRows != 0 && empty) {
+        SetAllFieldsNull();
+        ClearComputedFields();
+    }
+    for (const auto& lookup : m_lookups) {
+        if (lookup->m_bUsed || lookup->m_pFkText)
+            RereadLookup(lookup.get());
+    }
+    for (const auto& child : m_children)
+        SyncChild(child.get(), nRows, wFetchType, false);
+    for (const auto& detail : m_details)
+        SyncChild(detail.get(), nRows, wFetchType, false);
+    if (!empty)
+        RefreshComputed();
+}
+
+// The lookup reads the row its master's foreign key names, by a key condition put in place of
+// its base filter for this one open.
+void CZyrRecordset::RereadLookup(CZyrRecordset* lookup)
+{
+    const QString savedFilter = lookup->m_strFilter;
+    const QString savedBaseFilter = lookup->m_strBaseFilter;
+    lookup->m_strFilter.clear();
+    bool changed = true;
+    if (lookup->m_pFkText) {
+        const QString value = IsEOF() ? QString() : *lookup->m_pFkText;
+        lookup->m_strBaseFilter = lookup->m_strGuidColumn + QStringLiteral(" = ") + SqlTextLiteral(value);
+        changed = value.isEmpty() || !lookup->m_pGuid || value != *lookup->m_pGuid;
+    } else {
+        const long value = IsEOF() || !lookup->m_pFkValue ? 0 : *lookup->m_pFkValue;
+        lookup->m_strBaseFilter = lookup->m_strKeyColumn + QStringLiteral(" = ") + QString::number(value);
+        changed = value != lookup->GetKey() || value == m_nNullKey;
+    }
+    bool ok = true;
+    if (!lookup->IsOpen())
+        ok = lookup->Open();
+    else if (changed)
+        ok = lookup->Requery();
+    else
+        lookup->Move(0, SQL_FETCH_RELATIVE);
+    lookup->m_strFilter = savedFilter;
+    lookup->m_strBaseFilter = savedBaseFilter;
+    if (!ok)
+        throw CUserException();
+}
+
+void CZyrRecordset::SyncChild(CZyrRecordset* child, long nRows, SQLSMALLINT wFetchType, bool lastRow)
+{
+    const long masterKey = IsEOF() ? 0 : (m_bMultiFetch ? FirstFieldAsKey() : GetKey());
+    child->m_strFilter = child->GetSourceName() + QLatin1Char('.') + child->GetLinkColumn() + QStringLiteral(" = ") +
+                         QString::number(masterKey);
+    bool ok;
+    if (child->IsOpen()) {
+        const QString baseFilter =
+            child->m_strBaseFilter.isEmpty() ? child->GetActiveBaseFilter() : child->m_strBaseFilter;
+        if (!baseFilter.isEmpty())
+            child->m_strFilter += QStringLiteral(" AND ") + baseFilter;
+        // On Oracle the child's join terms belong to its condition.
+        if (child->m_bMultiFetch && child->IsOracle()) {
+            QString clause;
+            child->BuildFromClause(clause, QString(), child->m_strFilter, true);
+        }
+        ok = child->Requery();
+    } else {
+        ok = child->Open();
+    }
+    if (!ok)
+        throw CUserException();
+    if (child->m_bIsDetail)
+        return;
+
+    CZyrRecordset* subRecord = FindSubRecordOf(child);
+    if (!subRecord)
+        return;
+    long key = 0;
+    if (nRows != 0 || !subRecord->IsOpen()) {
+        subRecord->m_strFilter.clear();
+        if (!child->m_bMultiFetch) {
+            key = child->GetKey();
+        } else if (wFetchType == SQL_FETCH_LAST && lastRow) {
+            child->MoveLastRow();
+            key = child->FirstFieldAsKey();
+            child->MoveFirstRow();
+        } else {
+            key = child->FirstFieldAsKey();
+        }
+    }
+    if (!subRecord->IsOpen()) {
+        subRecord->SetKeyFilter(key);
+        if (!subRecord->Open())
+            throw CUserException();
+    } else if (nRows != 0) {
+        subRecord->SetKeyFilter(key);
+        subRecord->Requery();
+    } else {
+        subRecord->Move(0, wFetchType);
+        if (subRecord->IsDeleted() || subRecord->IsEOF()) {
+            subRecord->SetKeyFilter(key);
+            subRecord->Requery();
+            subRecord->SetAllFieldsNull();
+        }
+    }
+    if (key == 0 && nRows != 0)
+        subRecord->SetAllFieldsNull();
+}
+
+// One row forward in bulk mode. The rowset ends at the rows fetched, so a short last rowset
+// shows no rows beyond its end.
+void CZyrRecordset::MoveBulkRow()
+{
+    if (m_bMergedChildren) {
+        const long masterKey = FirstFieldAsKey();
+        bool childOfSameMaster = false;
+        for (const auto& child : m_children) {
+            const int column =
+                child->GetFetchColumnIndex(child->GetSourceName() + QLatin1Char('.') + child->m_strMasterColumn);
+            auto belongs = [&] {
+                return !child->IsEOF() && TextToLong(child->GetFieldText(column, false, true)) == masterKey;
+            };
+            if (!belongs())
+                continue;
+            child->MoveBulkRow();
+            if (belongs())
+                childOfSameMaster = true;
+        }
+        if (childOfSameMaster)
+            return;
+    }
+    ++m_nRowsetIndex;
+    ++m_nRowNumber;
+    if (m_nRowsetIndex >= GetRowsFetched()) {
+        CRecordset::Move(1, SQL_FETCH_NEXT);
+        m_nRowsetIndex = 0;
+    }
+    if (m_bRowNotify)
+        OnRowChanged();
+}
+
+void CZyrRecordset::MoveNextRow()
+{
+    if (m_bHasBinary)
+        m_textCache.clear();
+    if (m_bMultiFetch) {
+        MoveBulkRow();
+        while (SkipRow() && !IsEOF())
+            MoveBulkRow();
+    } else {
+        Move(1, SQL_FETCH_NEXT);
+    }
+    m_bRowFetched = false;
+}
+
+void CZyrRecordset::MoveFirstRow()
+{
+    if (IsEOF() && IsBOF())
+        return;
+    if (m_bMultiFetch) {
+        Move(1, SQL_FETCH_FIRST);
+        m_nRowsetIndex = 0;
+        m_nRowNumber = 1;
+        if (m_bRowNotify)
+            OnRowChanged();
+        while (SkipRow() && !IsEOF() && !IsBOF())
+            MoveBulkRow();
+    } else {
+        Move(1, SQL_FETCH_FIRST);
+    }
+    m_bRowFetched = true;
+}
+
+void CZyrRecordset::MoveLastRow()
+{
+    if (IsEOF() && IsBOF())
+        return;
+    if (m_bMultiFetch) {
+        Move(-1, SQL_FETCH_LAST);
+        // The last rowset may be short: its last row is the last one fetched.
+        m_nRowsetIndex = GetRowsFetched() - 1;
+        m_nRowNumber = 0;
+        if (m_bRowNotify)
+            OnRowChanged();
+        while (SkipRow() && !IsEOF() && !IsBOF()) {
+            --m_nRowsetIndex;
+            --m_nRowNumber;
+            if (m_nRowsetIndex < 0) {
+                CRecordset::Move(-1, SQL_FETCH_PRIOR);
+                m_nRowsetIndex = GetRowsFetched() - 1;
+            }
+            if (m_bRowNotify)
+                OnRowChanged();
+        }
+    } else {
+        Move(-1, SQL_FETCH_LAST);
+    }
+    m_bRowFetched = false;
+}
+
+// ---- Counting and waiting.
+
+long CZyrRecordset::CountWhere(const QString& condition)
+{
+    const QString baseFilter = GetActiveBaseFilter();
+    const QString full = baseFilter.isEmpty()  ? condition
+                         : condition.isEmpty() ? baseFilter
+                                               : baseFilter + QStringLiteral(" AND ") + condition;
+    return SelectCount(*this, full);
+}
+
+long CZyrRecordset::CountAll()
+{
+    if (GetTableName().isEmpty())
+        return 0;
+    CZyrRecordset count(m_pZyrDatabase);
+    count.SetMultiFetch(5, QStringLiteral("count(*)"));
+    count.SetSelectListOnly(true);
+    count.DisableDefaultOrder();
+    count.SetDefaultSQL(GetDefaultSQL());
+    count.SetSourceName(GetSourceName());
+    count.m_strFilter = m_strBaseFilter.isEmpty() ? GetActiveBaseFilter() : m_strBaseFilter;
+    if (!count.Open() || count.IsEOF())
+        return -1;
+    return TextToLong(count.GetFieldText(1, false, true));
+}
+
+long CZyrRecordset::CountCurrent()
+{
+    if (GetTableName().isEmpty())
+        return 0;
+    CZyrRecordset count(m_pZyrDatabase);
+    count.UseSqlOf(*this);
+    count.SetMultiFetch(5, QStringLiteral("count(*)"));
+    if (!count.Open() || count.IsEOF())
+        return -1;
+    return TextToLong(count.GetFieldText(count.IsSelectListOnly() ? 1 : 0, false, true));
+}
+
+bool CZyrRecordset::OpenWaiting(long key, bool waitForRows)
+{
+    if (IsOpen())
+        Close();
+    if (key > 0)
+        SetKeyFilter(key);
+    if (!Open())
+        return false;
+    const CZyrClock& clock = m_pClock ? *m_pClock : CZyrClock::System();
+    auto met = [&] { return (IsEOF() && IsBOF()) != waitForRows; };
+    for (int round = 0; round < kWaitRounds && !met(); ++round) {
+        Close();
+        clock.WaitForNextSecond();
+        if (!Open())
+            return false;
+    }
+    return met();
+}
+
+bool CZyrRecordset::OpenWaitForRows(long key)
+{
+    return OpenWaiting(key, true);
+}
+
+bool CZyrRecordset::OpenWaitForNoRows(long key)
+{
+    return OpenWaiting(key, false);
+}

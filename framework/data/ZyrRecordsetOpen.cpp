@@ -1,0 +1,310 @@
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/platform/UserException.h"
+
+std::unique_ptr<CZyrRecordset> CZyrRecordset::CreateSameClass(CZyrDatabase* pDatabase) const
+{
+    // A derived class without CZyrDynCreate would be cloned as a bare recordset.
+    if (typeid(*this) != typeid(CZyrRecordset))
+        throw std::logic_error(std::string("recordset class without CZyrDynCreate: ") + typeid(*this).name());
+    return std::make_unique<CZyrRecordset>(pDatabase);
+}
+
+QString CZyrRecordset::GetActiveBaseFilter() const
+{
+    return m_bBaseFilterOff ? QString() : GetBaseFilter();
+}
+
+void CZyrRecordset::AddBaseFilter(const QString& condition)
+{
+    if (m_strBaseFilter.isEmpty())
+        m_strBaseFilter = GetActiveBaseFilter();
+    if (!m_strBaseFilter.isEmpty() && !condition.isEmpty())
+        m_strBaseFilter = QLatin1Char('(') + m_strBaseFilter + QStringLiteral(" AND ") + condition + QLatin1Char(')');
+    else
+        m_strBaseFilter += condition;
+}
+
+QString CZyrRecordset::GetDefaultOrderBy() const
+{
+    if (!m_strDefaultOrder.isEmpty())
+        return m_strDefaultOrder;
+    if (!m_bKeyOrder || m_strKeyColumn.isEmpty())
+        return QString();
+    return GetSourceName() + QLatin1Char('.') + m_strKeyColumn;
+}
+
+QString CZyrRecordset::JoinCondition(const QString& upperSource) const
+{
+    if (!m_strJoinCondition.isEmpty())
+        return m_strJoinCondition;
+    if (m_bIsDetail)
+        return upperSource + QLatin1Char('.') + m_strMasterColumn + QLatin1Char('=') + GetSourceName() +
+               QLatin1Char('.') + GetLinkColumn();
+    return upperSource + QLatin1Char('.') + m_strFkColumn + QLatin1Char('=') + GetSourceName() + QLatin1Char('.') +
+           (m_pFkText ? m_strGuidColumn : m_strKeyColumn);
+}
+
+// The Access driver needs every join in parentheses of its own; Oracle lists the tables and puts
+// the join conditions with "(+)" into the WHERE part.
+void CZyrRecordset::BuildFromClause(QString& clause, const QString& upperSource, QString& outerJoins, bool top) const
+{
+    const QString table = GetTableName() + GetAliasKeyword() + GetSourceName();
+    if (top) {
+        clause = table;
+    } else {
+        const QString baseFilter =
+            m_bIsDetail ? (m_strBaseFilter.isEmpty() ? GetActiveBaseFilter() : m_strBaseFilter) : QString();
+        const QString join = JoinCondition(upperSource);
+        if (!IsOracle()) {
+            clause = QLatin1Char('(') + clause + QStringLiteral(" LEFT OUTER JOIN ") + table;
+            if (!baseFilter.isEmpty())
+                clause += QStringLiteral(" ON (") + join + QStringLiteral(" AND ") + baseFilter + QStringLiteral("))");
+            else
+                clause += QStringLiteral(" ON ") + join + QLatin1Char(')');
+        } else {
+            clause += QStringLiteral(", ") + table;
+            if (!outerJoins.isEmpty())
+                outerJoins += QStringLiteral(" AND ");
+            if (!baseFilter.isEmpty())
+                outerJoins += QLatin1Char('(') + join + QStringLiteral("(+)) AND (") + baseFilter + QLatin1Char(')');
+            else
+                outerJoins += QLatin1Char('(') + join + QStringLiteral(" (+))");
+        }
+    }
+    for (const auto& detail : m_details)
+        detail->BuildFromClause(clause, GetSourceName(), outerJoins, false);
+    for (const auto& lookup : m_lookups) {
+        if (lookup->m_bUsed)
+            lookup->BuildFromClause(clause, GetSourceName(), outerJoins, false);
+    }
+}
+
+QString CZyrRecordset::GetSelectList()
+{
+    QString columns;
+    if (!m_bSelectListOnly)
+        columns = GetJoinSourceName() + QLatin1Char('.') + m_strKeyColumn;
+    if (!m_strFetchColumns.isEmpty()) {
+        if (!columns.isEmpty())
+            columns += QLatin1Char(',');
+        columns += m_strFetchColumns;
+    }
+    m_strOuterJoins.clear();
+    QString clause;
+    BuildFromClause(clause, QString(), m_strOuterJoins, true);
+    return QStringLiteral("SELECT ") + m_strSelectPrefix + QLatin1Char(' ') + columns + QStringLiteral(" FROM ") +
+           clause;
+}
+
+bool CZyrRecordset::Open()
+{
+    if (!m_bInitialized)
+        InitializeOnce();
+    m_strSavedFilter = m_strFilter;
+    bool opened = false;
+    try {
+        if (!m_bMultiFetch && !m_strParentColumn.isEmpty())
+            CreateParentLookup(true);
+        if (m_bHasBinary)
+            m_textCache.clear();
+        if (!m_bExplicitSql) {
+            const QString baseFilter = m_strBaseFilter.isEmpty() ? GetActiveBaseFilter() : m_strBaseFilter;
+            if (!baseFilter.isEmpty())
+                m_strFilter = m_strFilter.isEmpty() ? baseFilter
+                                                    : QLatin1Char('(') + m_strFilter + QStringLiteral(") AND (") +
+                                                          baseFilter + QLatin1Char(')');
+        }
+        if (m_bMultiFetch) {
+            QString statement;
+            QString conditions;
+            if (m_bExplicitSql) {
+                statement = m_strSql;
+                m_strSort.clear();
+            } else {
+                statement = GetSelectList();
+                conditions = m_strFilter;
+                if (IsOracle() && !m_strOuterJoins.isEmpty())
+                    conditions = conditions.isEmpty()
+                                     ? m_strOuterJoins
+                                     : QLatin1Char('(') + conditions + QStringLiteral(") AND ") + m_strOuterJoins;
+                if (!conditions.isEmpty())
+                    statement += QStringLiteral(" WHERE ") + conditions;
+                if (!GetGroupBy().isEmpty())
+                    statement += QStringLiteral(" GROUP BY ") + GetGroupBy();
+                if (!GetHaving().isEmpty())
+                    statement += QStringLiteral(" HAVING ") + GetHaving();
+                if (!GetUnionSelect().isEmpty()) {
+                    statement += QStringLiteral(" UNION ALL ") + GetUnionSelect();
+                    if (!GetUnionWhere().isEmpty())
+                        statement += QStringLiteral(" WHERE ") + GetUnionWhere();
+                    if (!GetUnionGroupBy().isEmpty())
+                        statement += QStringLiteral(" GROUP BY ") + GetUnionGroupBy();
+                }
+                if (m_bDefaultOrder && m_strSort.isEmpty() && GetGroupBy().isEmpty() && GetHaving().isEmpty())
+                    m_strSort = GetDefaultOrderBy();
+            }
+            // The conditions are in the statement already; the base adds only the ORDER BY.
+            m_strFilter.clear();
+            OnBeforeOpen();
+            CRecordset::Open(snapshot, statement, readOnly | useBookmarks | useMultiRowFetch);
+            if (m_bRowNotify)
+                OnRowChanged();
+            while (SkipRow() && !IsEOF() && !IsBOF())
+                MoveBulkRow();
+            if (m_bMergedChildren)
+                OpenMergedChildren(conditions);
+        } else {
+            CRecordset::Open(dynaset, GetTableName() + GetAliasKeyword() + GetSourceName(), none);
+            if (!m_strTableName.isEmpty())
+                m_strTableName = GetTableName();
+        }
+        FixNumericPrecision();
+        opened = true;
+    } catch (const CDBException& e) {
+        ZyrShowMessage(EZyrMessage::SqlError, QStringLiteral("Chyba otevření ") + GetTableName() +
+                                                  QStringLiteral(": ") + e.m_strError + QStringLiteral(" SQL: ") +
+                                                  m_strSQL);
+    } catch (const CUserException&) {
+        // A dependent open has shown its failure already.
+    }
+    m_strFilter = m_strSavedFilter;
+    return opened;
+}
+
+CZyrRecordset* CZyrRecordset::CreateParentLookup(bool secondLevel)
+{
+    if (m_strParentColumn.isEmpty())
+        return nullptr;
+    if (m_pParentLookup)
+        return m_pParentLookup;
+    CZyrRecordset* lookup = AttachLookup(m_pParent, nullptr, m_strParentColumn, CreateSameClass(m_pZyrDatabase));
+    lookup->SetUsed();
+    if (!lookup->HasGroupColumn())
+        lookup->Initialize();
+    if (secondLevel) {
+        lookup->m_strParentColumn.clear();
+        lookup->m_bReadOnly = true;
+    }
+    m_pParentLookup = lookup;
+    OnParentLookupCreated(lookup);
+    if (secondLevel)
+        lookup->RemoveUnusedLookups();
+    return lookup;
+}
+
+void CZyrRecordset::PrepareBulkRead()
+{
+    DetectBinaryColumns();
+    InitializeWithoutLookups();
+    DisableKeyOrder();
+    DisableBaseFilter();
+    m_strSort = m_strWbsColumn.isEmpty() ? m_strKeyColumn : m_strWbsColumn;
+    if (m_bHasBinary)
+        return;
+    m_bSelectListOnly = true;
+    m_bRowNotify = false;
+    SetMultiFetch(kRowsetSizeDefault, QStringLiteral("*"));
+}
+
+void CZyrRecordset::OpenMergedChildren(const QString& masterConditions)
+{
+    for (const auto& child : m_children) {
+        child->SetMultiFetch(kRowsetSizeDefault, child->m_strFetchColumns);
+        child->m_strFilter = masterConditions;
+        child->m_strSort = m_strSort;
+        if (!child->m_strSort.isEmpty())
+            child->m_strSort += QStringLiteral(", ");
+        child->m_strSort += child->GetSourceName() + QLatin1Char('.') + child->m_strKeyColumn;
+        child->AddFetchColumn(child->GetSourceName() + QLatin1Char('.') + child->m_strMasterColumn, true);
+        if (!child->Open())
+            throw CUserException();
+    }
+}
+
+void CZyrRecordset::AddFetchColumn(const QString& expression, bool check)
+{
+    if (expression.isEmpty())
+        return;
+    if (check) {
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype found = m_strFetchColumns.indexOf(expression, from);
+            if (found < 0)
+                break;
+            const qsizetype end = found + expression.size();
+            if (end == m_strFetchColumns.size() || m_strFetchColumns[end] == QLatin1Char(' ') ||
+                m_strFetchColumns[end] == QLatin1Char(','))
+                return;
+            const qsizetype comma = m_strFetchColumns.indexOf(QLatin1Char(','), found);
+            if (comma < 0)
+                break;
+            from = comma + 1;
+        }
+    }
+    m_strFetchColumns = m_strFetchColumns.isEmpty() ? expression : m_strFetchColumns + QLatin1Char(',') + expression;
+}
+
+int CZyrRecordset::GetFetchColumnIndex(const QString& expression) const
+{
+    int item = 1;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= m_strFetchColumns.size(); ++i) {
+        const bool end = i == m_strFetchColumns.size();
+        const QChar c = end ? QChar() : m_strFetchColumns[i];
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        if (end || (c == QLatin1Char(',') && depth == 0)) {
+            if (m_strFetchColumns.mid(start, i - start).trimmed() == expression)
+                return item;
+            ++item;
+            start = i + 1;
+        }
+    }
+    return 0;
+}
+
+void CZyrRecordset::RemoveOrderBy(const QString& order)
+{
+    const qsizetype found = m_strSql.indexOf(QLatin1String("ORDER BY"));
+    if (found < 0)
+        m_strSql += QStringLiteral(" ORDER BY ") + order;
+    else
+        m_strSql = m_strSql.left(found) + QStringLiteral("ORDER BY ") + order;
+}
+
+void CZyrRecordset::AddWhereToSql(const QString& condition)
+{
+    if (m_strSql.contains(QLatin1String("WHERE"))) {
+        m_strSql.replace(QLatin1String("WHERE"), QStringLiteral("WHERE ") + condition + QStringLiteral(" AND "));
+        return;
+    }
+    const qsizetype order = m_strSql.indexOf(QLatin1String("ORDER BY"));
+    if (order >= 0)
+        m_strSql.insert(order, QStringLiteral(" WHERE ") + condition + QLatin1Char(' '));
+    else
+        m_strSql += QStringLiteral(" WHERE ") + condition;
+}
+
+QString CZyrRecordset::LookupJoinTerms(const QString& prefix) const
+{
+    QStringList terms;
+    for (const auto& lookup : m_lookups) {
+        if (!lookup->m_bUsed)
+            continue;
+        terms << prefix + QLatin1Char('.') + lookup->m_strFkColumn + QLatin1Char('=') + lookup->m_strFkColumn +
+                     QLatin1Char('.') + lookup->m_strKeyColumn;
+        const QString inner = lookup->LookupJoinTerms(lookup->m_strFkColumn);
+        if (!inner.isEmpty())
+            terms << inner;
+    }
+    return terms.join(QStringLiteral(" AND "));
+}
+
+QString CZyrRecordset::GetLookupJoinCondition() const
+{
+    return LookupJoinTerms(GetDefaultSQL());
+}

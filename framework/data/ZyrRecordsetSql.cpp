@@ -1,0 +1,168 @@
+#include "framework/data/ZyrRecordset.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The C library's reading of a decimal long: leading blanks, a sign, digits up to the first other character.
+long CLibraryToLong(const QString& text)
+{
+    return std::strtol(text.toUtf8().constData(), nullptr, 10);
+}
+
+[[noreturn]] void ThrowText(const QString& text)
+{
+    throw CDBException(SQL_ERROR, QStringLiteral("HY000"), 0, text);
+}
+
+} // namespace
+
+void CZyrRecordset::AddFilter(const QString& condition)
+{
+    if (!m_strFilter.isEmpty() && !condition.isEmpty())
+        m_strFilter = QLatin1Char('(') + m_strFilter + QStringLiteral(" AND ") + condition + QLatin1Char(')');
+    else
+        m_strFilter += condition;
+}
+
+void CZyrRecordset::RemoveFilter(const QString& condition)
+{
+    if (condition.isEmpty() || !m_strFilter.contains(condition))
+        return;
+    if (m_strFilter.startsWith(QLatin1Char('(')) && m_strFilter.endsWith(QLatin1Char(')')))
+        m_strFilter = m_strFilter.mid(1, m_strFilter.size() - 2);
+    m_strFilter.remove(QStringLiteral(" AND ") + condition);
+    m_strFilter.remove(condition);
+}
+
+void CZyrRecordset::SetKeyFilter(long key)
+{
+    m_strFilter = GetSourceName() + QLatin1Char('.') + m_strKeyColumn + QLatin1Char('=') + QString::number(key);
+}
+
+void CZyrRecordset::SetKeyNullFilter()
+{
+    m_strFilter = GetSourceName() + QLatin1Char('.') + m_strKeyColumn + QStringLiteral(" IS NULL");
+}
+
+void CZyrRecordset::SetEmptyFilter()
+{
+    m_bEmptyOnPurpose = true;
+    SetKeyNullFilter();
+}
+
+void CZyrRecordset::SetNewRowsFilter()
+{
+    const QString condition =
+        GetSourceName() + QLatin1Char('.') + m_strKeyColumn + QLatin1Char('>') + QString::number(SelectMaxKey());
+    m_strFilter = m_strFilter.isEmpty() ? condition : m_strFilter + QStringLiteral(" AND ") + condition;
+}
+
+bool CZyrRecordset::OpenEmpty()
+{
+    SetKeyNullFilter();
+    return Open();
+}
+
+bool CZyrRecordset::ReopenAtKey(long key)
+{
+    m_strFilter = m_strKeyColumn + QStringLiteral(" = ") + QString::number(key);
+    return IsOpen() ? Requery() : Open();
+}
+
+bool CZyrRecordset::Requery()
+{
+    if (m_dwOptions & executeDirect)
+        return false;
+    if (m_bMultiFetch)
+        Close();
+    else
+        CRecordset::Close();
+    return Open();
+}
+
+QString CZyrRecordset::GetSchemaName() const
+{
+    const CZyrDatabase* database = KindDatabase();
+    if (!database)
+        return QString();
+    const QString setting = database->GetSchemaSetting();
+    if (database->IsSqlServer())
+        return setting.isEmpty() ? QStringLiteral("dbo") : setting;
+    if (database->IsOracle())
+        return setting.isEmpty() ? database->GetProductCode() : setting;
+    // PostgreSQL has no "dbo": its tables stand in the search path unless a schema is set.
+    if (database->IsPostgreSql())
+        return setting;
+    return QString();
+}
+
+QString CZyrRecordset::GetTableName(const QString& table) const
+{
+    const QString name = table.isEmpty() ? GetDefaultSQL() : table;
+    if (!UsesSchema() && !IsPostgreSql())
+        return name;
+    if (name.isEmpty())
+        return QString();
+    const QString schema = GetSchemaName();
+    return schema.isEmpty() ? name : schema + QLatin1Char('.') + name;
+}
+
+QString CZyrRecordset::GetAliasKeyword() const
+{
+    return IsOracle() ? QStringLiteral(" ") : QStringLiteral(" AS ");
+}
+
+long CZyrRecordset::SelectMaxKey(CZyrDatabase* pDatabase)
+{
+    CRecordset maximum(pDatabase ? pDatabase : m_pZyrDatabase);
+    maximum.Open(snapshot, QStringLiteral("SELECT MAX(") + m_strKeyColumn + QStringLiteral(") FROM ") + GetTableName());
+    if (maximum.IsEOF())
+        return 0;
+    CDBVariant value;
+    maximum.GetFieldValue(0, value);
+    switch (value.m_dwType) {
+    case CDBVariant::DBVT_SHORT:
+        return value.m_iVal;
+    case CDBVariant::DBVT_LONG:
+        return value.m_lVal;
+    case CDBVariant::DBVT_ASTRING:
+        return CLibraryToLong(value.m_strVal);
+    default:
+        return 0;
+    }
+}
+
+long CZyrRecordset::SelectCount(const CZyrRecordset& recordset, const QString& condition)
+{
+    const QString table = recordset.GetTableName();
+    if (table.isEmpty())
+        return 0;
+    QString sql = QStringLiteral("SELECT count(*) FROM ") + table;
+    if (!condition.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condition;
+    CRecordset count(recordset.m_pZyrDatabase);
+    count.Open(forwardOnly, sql);
+    if (count.IsEOF())
+        return -1;
+    CDBVariant value;
+    count.GetFieldValue(0, value);
+    switch (value.m_dwType) {
+    case CDBVariant::DBVT_LONG:
+        return value.m_lVal;
+    case CDBVariant::DBVT_ASTRING:
+        return CLibraryToLong(value.m_strVal);
+    default:
+        return -1;
+    }
+}
+
+void CZyrRecordset::ClearOmKey()
+{
+    if (m_strMasterColumn.isEmpty())
+        ThrowText(QStringLiteral("Nebyl zadán OM-key pro: '") + GetTableName() + QStringLiteral("' !"));
+    m_pZyrDatabase->SetSqlTable(GetTableName());
+    m_pZyrDatabase->SetSqlWhere(m_strKeyColumn + QStringLiteral(" = ") + QString::number(GetKey()));
+    if (!m_pZyrDatabase->SqlUpdate(m_strMasterColumn + QStringLiteral(" = NULL")))
+        ThrowText(m_pZyrDatabase->GetSqlError());
+}

@@ -1,0 +1,110 @@
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrStrings.h"
+#include "framework/util/TextHelpers.h"
+
+#include <cstdlib>
+
+void CZyrRecordset::DefineUniqueKey()
+{
+    if (!m_pGuid)
+        return;
+    if (m_pGuid->isEmpty() && IsFieldDirty(nullptr))
+        *m_pGuid = NewGuidString();
+    AddUniqueText(m_pGuid, m_strGuidColumn);
+}
+
+void CZyrRecordset::AddUniqueFilter(CZyrUniqFilter& filter)
+{
+    if (m_pProbe) {
+        if (filter.ContainsMember(m_pProbe))
+            m_bProbeHit = true;
+        return;
+    }
+    const QString condition = filter.GetCondition();
+    if (condition.isEmpty())
+        return;
+    m_strUniqueCondition = m_strUniqueCondition.isEmpty() ? condition
+                                                          : QLatin1Char('(') + m_strUniqueCondition +
+                                                                QStringLiteral(") OR (") + condition + QLatin1Char(')');
+}
+
+void CZyrRecordset::AddUniqueText(QString* member, const QString& column)
+{
+    if (m_pProbe) {
+        if (member == m_pProbe)
+            m_bProbeHit = true;
+        return;
+    }
+    if (column.isEmpty())
+        return;
+    QString value = *member;
+    if (m_pUniqueValues) {
+        for (const CZyrColumnValue& item : *m_pUniqueValues) {
+            if (item.name == column) {
+                value = item.value;
+                break;
+            }
+        }
+    }
+    if (value.isEmpty())
+        return;
+    if (!m_strUniqueCondition.isEmpty())
+        m_strUniqueCondition += QStringLiteral(" AND ");
+    m_strUniqueCondition += column + QLatin1Char('=') + SqlTextLiteral(value);
+}
+
+bool CZyrRecordset::BuildUniqueFilter(const void* member)
+{
+    m_pProbe = member;
+    m_bProbeHit = false;
+    DefineUniqueKey();
+    m_pProbe = nullptr;
+    return m_bProbeHit;
+}
+
+void CZyrRecordset::DefineUniqueKeyFromValues(const CZyrColumnValues* values)
+{
+    m_pUniqueValues = values;
+    DefineUniqueKey();
+    m_pUniqueValues = nullptr;
+}
+
+bool CZyrRecordset::HasDuplicate()
+{
+    const QString saved = m_strUniqueCondition;
+    m_strUniqueCondition.clear();
+    DefineUniqueKey();
+    // Without a unique condition nothing can duplicate the row.
+    if (m_strUniqueCondition.isEmpty()) {
+        m_strUniqueCondition = saved;
+        return false;
+    }
+    if (GetKey() != m_nNullKey)
+        m_strUniqueCondition = QLatin1Char('(') + m_strUniqueCondition + QStringLiteral(") AND (") + m_strKeyColumn +
+                               QStringLiteral("<>") + QString::number(GetKey()) + QLatin1Char(')');
+    const bool duplicate = FindUniqueMatch() != m_nNullKey;
+    m_strUniqueCondition = saved;
+    return duplicate;
+}
+
+long CZyrRecordset::FindUniqueMatch()
+{
+    if (GetTableName().isEmpty() || m_strUniqueCondition.isEmpty())
+        return 0;
+    CZyrRecordset match(m_pZyrDatabase);
+    match.Initialize();
+    match.SetMultiFetch(5, m_strKeyColumn);
+    match.SetSelectListOnly(true);
+    match.SetDefaultSQL(GetDefaultSQL());
+    match.m_strFilter = m_strUniqueCondition;
+    if (!match.Open() || match.IsEOF() || match.IsBOF())
+        return m_nNullKey;
+    return std::strtol(match.GetFieldText(1, false, true).toUtf8().constData(), nullptr, 10);
+}
+
+void CZyrRecordset::ReportDuplicate(const QString& condition)
+{
+    throw CDBException(SQL_ERROR, QStringLiteral("23000"), 0,
+                       ZyrFormatString(kStrDuplicateRecord, GetDefaultSQL(), condition));
+}

@@ -1,0 +1,40 @@
+#include "framework/data/ZyrStrings.h"
+
+#include <QHash>
+
+namespace {
+
+const QHash<int, QString>& Strings()
+{
+    static const QHash<int, QString> strings = {
+        {kStrDuplicateRecord, QStringLiteral("Záznam nebyl uložen, protože je nepovoleně duplicitní !\n\n"
+                                             "V tabulce %1 již existuje záznam odpovídající podmínce: \"%2\".")},
+        {kStrFileNotFound, QStringLiteral("Soubor \"%1\" nebyl nalezen !")},
+        {kStrFileNotOpened, QStringLiteral("Soubor \"%1\" se nepodařilo otevřít !")},
+    };
+    return strings;
+}
+
+} // namespace
+
+QString ZyrLoadString(int id)
+{
+    return Strings().value(id);
+}
+
+QString ZyrFormatString(int id, const QString& arg1, const QString& arg2)
+{
+    // One pass, so that a "%2" inside the first argument stays as it is.
+    const QString text = ZyrLoadString(id);
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('%') && i + 1 < text.size() &&
+            (text[i + 1] == QLatin1Char('1') || text[i + 1] == QLatin1Char('2'))) {
+            result += text[i + 1] == QLatin1Char('1') ? arg1 : arg2;
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The framework's message texts (string resources 20300-20370), filled with %1 and %2.
+inline constexpr int kStrDuplicateRecord = 20357;
+inline constexpr int kStrFileNotFound = 20363;
+inline constexpr int kStrFileNotOpened = 20364;
+
+// The text of a string resource; empty for an unknown id.
+QString ZyrLoadString(int id);
+// The text with %1 and %2 replaced by the arguments as they stand.
+QString ZyrFormatString(int id, const QString& arg1, const QString& arg2 = QString());

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class CZyrDateTime;
+class CZyrRecordset;
+
+// One imported column value: the builders of unique conditions take values from such a list
+// instead of the members while one is set (the flag is the importer's own).
+struct CZyrColumnValue
+{
+    QString name;
+    QString value;
+    char flag = 0;
+};
+using CZyrColumnValues = std::vector<CZyrColumnValue>;
+
+// One alternative of a recordset's unique key: column terms joined by " AND ". The alternative
+// counts only when a term that identifies the row has a value; terms passed as context only
+// (foreign keys, the node) narrow it without making it count.
+class CZyrUniqFilter
+{
+public:
+    explicit CZyrUniqFilter(const CZyrRecordset* recordset) : m_pRecordset(recordset) {}
+
+    // column=value, or column IS NULL for the pseudo-null. AddKey does not count a key of 0.
+    void AddLong(long* member, const QString& column, bool contextOnly = false, bool counts = false);
+    void AddKey(long* member, const QString& column, bool contextOnly = false, bool counts = false);
+    // column='text' (quotes doubled), or column IS NULL for the empty text.
+    void AddText(QString* member, const QString& column, bool contextOnly = false, bool counts = false);
+    // column=number for plain decimal text, else the text as a literal; always counts.
+    void AddValue(QString* member, const QString& column);
+    // column={d 'YYYY-MM-DD'}, or column IS NULL for the NULL date; always counts.
+    void AddDate(CZyrDateTime* member, const QString& column);
+
+    // Empty while no counting term had a value.
+    QString GetCondition();
+    bool ContainsMember(const void* member) const;
+
+private:
+    const CZyrColumnValue* Item(const QString& column, bool nonEmpty) const;
+    long LongValue(const long* member, const QString& column) const;
+    QString TextValue(const QString* member, const QString& column) const;
+    void Append(const QString& term, bool counts);
+
+    const CZyrRecordset* m_pRecordset;
+    bool m_bAllEmpty = true;
+    QString m_strCondition;
+    std::vector<const void*> m_members;
+};

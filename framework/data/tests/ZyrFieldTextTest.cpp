@@ -1,0 +1,135 @@
+#include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/data/tests/ZyrFixtureRecordsets.h"
+#include "framework/platform/UserLocale.h"
+
+namespace {
+
+class ZyrFieldTextTest : public ZyrDataTest
+{
+protected:
+    void SetUp() override
+    {
+        ZyrDataTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CreateFixture();
+    }
+};
+
+// A recordset whose number texts keep their trailing zeros.
+class CRsOsobyZeros : public CZyrDynCreate<CRsOsobyZeros, CRsOsoby>
+{
+public:
+    explicit CRsOsobyZeros(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) { m_bTrimZeros = false; }
+};
+
+const QString kTextColumns =
+    QStringLiteral("Osoby.DatNaroz,Osoby.MzdaOsoby,Osoby.UvazOsoby,Osoby.KoefOsoby,Osoby.JeAktivni,Osoby.Prijmeni");
+
+QStringList Texts(CZyrRecordset& rs, bool raw)
+{
+    QStringList rows;
+    for (rs.MoveFirstRow(); !rs.IsEOF(); rs.MoveNextRow()) {
+        QStringList row;
+        for (int field = 1; field <= 6; ++field)
+            row << rs.GetFieldText(field, raw);
+        row << rs.GetFieldText(-2, raw); // the yearly money pseudo-column
+        rows << row.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+TEST_P(ZyrFieldTextTest, DatesNumbersMoneyAndFlagsInDisplayAndRawForm)
+{
+    const CUserLocaleScope czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    const QString nbsp = QString(QChar(0x00a0));
+    struct Case
+    {
+        const char* title;
+        bool trimZeros;
+        bool formatNumbers;
+        bool raw;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"display",
+         true,
+         true,
+         false,
+         {"17.5.1980|1" + nbsp + "234,50|12,5|1,25|A|Novák|14" + nbsp + "814,00", "|||||O'Brien|",
+          "|0,00|0,1|||Svoboda|0,00"}},
+        {"raw",
+         true,
+         true,
+         true,
+         {"17.5.1980|1234.50|12.5|1.25|A|Novák|14814.00", "||||N|O'Brien|", "|0.00|0.1|||Svoboda|0.00"}},
+        {"display, trailing zeros kept",
+         false,
+         true,
+         false,
+         {"17.5.1980|1" + nbsp + "234,50|12,50|1,25|A|Novák|14" + nbsp + "814,00", "|||||O'Brien|",
+          "|0,00|0,10|||Svoboda|0,00"}},
+        {"raw, trailing zeros kept",
+         false,
+         true,
+         true,
+         {"17.5.1980|1234.50|12.50|1.25|A|Novák|14814.00", "||||N|O'Brien|", "|0.00|0.10|||Svoboda|0.00"}},
+        // Without number formatting money shows as it was read and a double with the column's scale.
+        {"display, numbers not formatted",
+         true,
+         false,
+         false,
+         {"17.5.1980|1234.5|12,5|1|A|Novák|14" + nbsp + "814,00", "|||||O'Brien|", "|0|0,1|||Svoboda|0,00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::unique_ptr<CRsOsoby> rs =
+            c.trimZeros ? std::make_unique<CRsOsoby>(&ZyrDb()) : std::make_unique<CRsOsobyZeros>(&ZyrDb());
+        rs->InitializeWithoutLookups();
+        rs->SetFormatNumbers(c.formatNumbers);
+        rs->SetMultiFetch(2, kTextColumns);
+        ASSERT_TRUE(rs->Open());
+        QStringList expected = c.expected;
+        // PostgreSQL returns a numeric as written with its scale, SQLite as the number it stored.
+        if (!c.formatNumbers && !IsSqlite())
+            expected[0].replace(QStringLiteral("|1234.5|"), QStringLiteral("|1234.5000|"));
+        if (!c.formatNumbers && !IsSqlite())
+            expected[2].replace(QStringLiteral("|0|0,1"), QStringLiteral("|0.0000|0,1"));
+        EXPECT_EQ(Texts(*rs, c.raw), expected);
+    }
+}
+
+TEST_P(ZyrFieldTextTest, FieldsByNameKeyColumnAndSelectListOnly)
+{
+    CRsOsoby rs(&ZyrDb());
+    rs.InitializeWithoutLookups();
+    rs.SetMultiFetch(5, kTextColumns);
+    ASSERT_TRUE(rs.Open());
+    EXPECT_EQ(rs.GetFieldText(0), QStringLiteral("1"));
+    EXPECT_EQ(rs.GetFieldTextByName(QStringLiteral("Osoby.Prijmeni")), QStringLiteral("Novák"));
+    EXPECT_EQ(rs.GetFieldTextByName(QStringLiteral("varCeleJmeno")), QStringLiteral(" Novák"));
+    EXPECT_TRUE(rs.GetFieldTextByName(QStringLiteral("Osoby.Jmeno")).isEmpty()); // not fetched
+    EXPECT_EQ(rs.GetFieldIndex(QStringLiteral("Osoby.Prijmeni")), 6);
+    EXPECT_EQ(rs.GetFieldIndex(QStringLiteral("Chybi")), -1);
+    EXPECT_EQ(rs.GetFieldName(-1), QStringLiteral("varCeleJmeno"));
+    EXPECT_EQ(rs.GetFieldSqlType(2), CZyrRecordset::kSqlMoney);
+    EXPECT_EQ(rs.GetFieldSqlType(3), SQL_NUMERIC);
+    EXPECT_EQ(rs.GetFieldSqlType(-2), CZyrRecordset::kSqlMoney);
+    EXPECT_EQ(rs.GetFieldSqlType(-3), -1);
+    EXPECT_EQ(rs.GetFieldSqlTypeByName(QStringLiteral("Osoby.DatNaroz")), SQL_TIMESTAMP);
+    EXPECT_EQ(rs.GetFieldScaleByName(QStringLiteral("UvazOsoby")), 2);
+
+    CRsOsoby list(&ZyrDb());
+    list.InitializeWithoutLookups();
+    list.SetFetchColumns(QStringLiteral("Osoby.Prijmeni, Osoby.Jmeno"));
+    list.m_strFilter = QStringLiteral("Osoby.nOsoby = 2");
+    ASSERT_TRUE(list.Open());
+    EXPECT_EQ(list.GetFieldText(1), QStringLiteral("O'Brien"));
+    EXPECT_EQ(list.GetFieldTextByName(QStringLiteral("Osoby.Jmeno")), QStringLiteral("Eva"));
+    EXPECT_EQ(list.GetFieldName(1).compare(QStringLiteral("Prijmeni"), Qt::CaseInsensitive), 0);
+    EXPECT_TRUE(list.GetFieldText(0).isEmpty()); // no key column in front
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrFieldTextTest);

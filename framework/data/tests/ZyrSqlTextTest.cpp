@@ -1,0 +1,54 @@
+#include "framework/data/ZyrSqlText.h"
+
+#include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/platform/OdbcStatement.h"
+
+namespace {
+
+TEST(ZyrSqlText, LiteralsAndNumbers)
+{
+    EXPECT_EQ(SqlTextLiteral(QStringLiteral("O'Brien")), QStringLiteral("'O''Brien'"));
+    EXPECT_EQ(SqlTextLiteral(QString()), QStringLiteral("''"));
+    EXPECT_EQ(SqlTextLiteral(QStringLiteral("''")), QStringLiteral("''''''"));
+    for (const char* number : {"12", "-12.50", "0.5", ".5", "7."})
+        EXPECT_EQ(SqlNumberText(QString::fromLatin1(number)), QString::fromLatin1(number)) << number;
+    for (const char* text : {"1e3", "1,5", "12 OR 1=1", "--1", ""})
+        EXPECT_EQ(SqlNumberText(QString::fromLatin1(text)), SqlTextLiteral(QString::fromLatin1(text))) << text;
+    EXPECT_EQ(SqlLikeCondition(QStringLiteral("Naz"), QStringLiteral("50%_x'"), true, true),
+              QStringLiteral("Naz LIKE '%50\\%\\_x''%' {escape '\\'}"));
+}
+
+class ZyrSqlTextTest : public DatabaseTest
+{
+};
+
+TEST_P(ZyrSqlTextTest, TypedWildcardsMatchThemselves)
+{
+    Exec(QStringLiteral("CREATE TABLE Zbozi (nZbozi INTEGER, Naz %1)").arg(Type("text")));
+    const QStringList names = {"50% sleva", "50 korun", "a_b", "axb", "O'Brien", "C:\\data"};
+    for (int i = 0; i < names.size(); ++i)
+        Exec(QStringLiteral("INSERT INTO Zbozi VALUES (%1, %2)").arg(i).arg(SqlTextLiteral(names[i])));
+    struct Case
+    {
+        QString typed;
+        bool before, after;
+        QStringList expected;
+    };
+    for (const Case& c : {Case{"50%", false, true, {"50% sleva"}}, Case{"a_b", false, false, {"a_b"}},
+                          Case{"'Br", true, true, {"O'Brien"}}, Case{"\\", true, true, {"C:\\data"}},
+                          Case{"b", true, false, {"a_b", "axb"}}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        COdbcStatement select(Db());
+        select.ExecDirect(QStringLiteral("SELECT Naz FROM Zbozi WHERE ") +
+                          SqlLikeCondition(QStringLiteral("Naz"), c.typed, c.before, c.after) +
+                          QStringLiteral(" ORDER BY nZbozi"));
+        QStringList found;
+        while (select.Fetch())
+            found << select.GetText(0).value_or(QString());
+        EXPECT_EQ(found, c.expected);
+    }
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrSqlTextTest);

@@ -1,0 +1,211 @@
+#include "framework/data/ZyrStrings.h"
+#include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/data/tests/ZyrFixtureRecordsets.h"
+
+#include <functional>
+
+namespace {
+
+// The alternatives that the builders make from member values, and when they count.
+TEST(ZyrUniqFilter, TermsAndAlternatives)
+{
+    struct Values
+    {
+        long key = kPseudoNullLong;
+        long number = kPseudoNullLong;
+        QString text;
+        QString amount;
+        CZyrDateTime date = CZyrDateTime::NullDate();
+    };
+    struct Case
+    {
+        const char* title;
+        std::function<void(Values&)> set;
+        std::function<void(CZyrUniqFilter&, Values&)> add;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"long 0 counts", [](Values& v) { v.number = 0; },
+         [](CZyrUniqFilter& f, Values& v) { f.AddLong(&v.number, QStringLiteral("nCislo")); },
+         QStringLiteral("nCislo=0")},
+        {"key 0 is written but does not count", [](Values& v) { v.key = 0; },
+         [](CZyrUniqFilter& f, Values& v) { f.AddKey(&v.key, QStringLiteral("nOrg")); }, QString()},
+        {"key 0 beside a counting text",
+         [](Values& v) {
+             v.key = 0;
+             v.text = QStringLiteral("A1");
+         },
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddKey(&v.key, QStringLiteral("nOrg"));
+             f.AddText(&v.text, QStringLiteral("Kod"));
+         },
+         QStringLiteral("nOrg=0 AND Kod='A1'")},
+        {"missing values are IS NULL", [](Values& v) { v.text = QStringLiteral("x"); },
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddKey(&v.key, QStringLiteral("nOrg"));
+             f.AddLong(&v.number, QStringLiteral("nCislo"));
+             f.AddDate(&v.date, QStringLiteral("DatOd"));
+             f.AddValue(&v.amount, QStringLiteral("Mno"));
+             f.AddText(&v.text, QStringLiteral("Naz"));
+         },
+         QStringLiteral("nOrg IS NULL AND nCislo IS NULL AND DatOd IS NULL AND Mno IS NULL AND Naz='x'")},
+        {"an empty text alone", [](Values&) {},
+         [](CZyrUniqFilter& f, Values& v) { f.AddText(&v.text, QStringLiteral("Naz")); }, QString()},
+        {"quotes are doubled", [](Values& v) { v.text = QStringLiteral("x' OR '1'='1"); },
+         [](CZyrUniqFilter& f, Values& v) { f.AddText(&v.text, QStringLiteral("Naz")); },
+         QStringLiteral("Naz='x'' OR ''1''=''1'")},
+        {"context only does not count", [](Values& v) { v.key = 7; },
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddKey(&v.key, QStringLiteral("nUzlu"), true);
+             f.AddText(&v.text, QStringLiteral("Kod"));
+         },
+         QString()},
+        {"context only that counts", [](Values& v) { v.key = 7; },
+         [](CZyrUniqFilter& f, Values& v) { f.AddKey(&v.key, QStringLiteral("nUzlu"), true, true); },
+         QStringLiteral("nUzlu=7")},
+        {"numbers as numbers, other texts quoted",
+         [](Values& v) {
+             v.amount = QStringLiteral("-12.50");
+             v.text = QStringLiteral("1e3'");
+         },
+         [](CZyrUniqFilter& f, Values& v) {
+             f.AddValue(&v.amount, QStringLiteral("Mno"));
+             f.AddValue(&v.text, QStringLiteral("Cena"));
+         },
+         QStringLiteral("Mno=-12.50 AND Cena='1e3'''")},
+        {"a date as its ODBC literal", [](Values& v) { v.date = CZyrDateTime(2007, 3, 9, 14, 3, 9); },
+         [](CZyrUniqFilter& f, Values& v) { f.AddDate(&v.date, QStringLiteral("DatOd")); },
+         QStringLiteral("DatOd={d '2007-03-09'}")},
+        {"a member without a column adds nothing", [](Values& v) { v.text = QStringLiteral("x"); },
+         [](CZyrUniqFilter& f, Values& v) { f.AddText(&v.text, QString()); }, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Values values;
+        c.set(values);
+        CZyrUniqFilter filter(nullptr);
+        c.add(filter, values);
+        EXPECT_EQ(filter.GetCondition(), c.expected);
+    }
+}
+
+TEST(ZyrUniqueKey, AlternativesProbeAndValueList)
+{
+    CTestDataApp app;
+    CRsOsoby rs(app.GetDatabase());
+    rs.m_strIdeOsoby = QStringLiteral("OS002");
+    rs.m_strPrijmeni = QStringLiteral("O'Brien");
+    rs.m_strJmeno = QStringLiteral("Eva");
+    rs.m_nOrg = 2;
+    rs.DefineUniqueKey();
+    EXPECT_EQ(rs.GetUniqueCondition(),
+              QStringLiteral("(IdeOsoby='OS002') OR (Prijmeni='O''Brien' AND Jmeno='Eva' AND nOrg=2)"));
+
+    // Without a surname the second alternative has only its context and drops out.
+    rs.SetUniqueCondition(QString());
+    rs.m_strPrijmeni.clear();
+    rs.m_strJmeno.clear();
+    rs.DefineUniqueKey();
+    EXPECT_EQ(rs.GetUniqueCondition(), QStringLiteral("IdeOsoby='OS002'"));
+
+    EXPECT_TRUE(rs.BuildUniqueFilter(&rs.m_strPrijmeni)); // empty, but part of the key
+    EXPECT_TRUE(rs.BuildUniqueFilter(&rs.m_nOrg));
+    EXPECT_FALSE(rs.BuildUniqueFilter(&rs.m_dKoefOsoby));
+    EXPECT_EQ(rs.GetUniqueCondition(), QStringLiteral("IdeOsoby='OS002'"));
+
+    // Imported values take the members' place: a text the list lacks keeps the member's, a key
+    // the list lacks is NULL.
+    const CZyrColumnValues values = {{QStringLiteral("Prijmeni"), QStringLiteral("Dvořák")},
+                                     {QStringLiteral("IdeOsoby"), QString()},
+                                     {QStringLiteral("nOrg"), QString()}};
+    rs.m_strJmeno = QStringLiteral("Jan");
+    rs.SetUniqueCondition(QString());
+    rs.DefineUniqueKeyFromValues(&values);
+    EXPECT_EQ(rs.GetUniqueCondition(), QStringLiteral("Prijmeni='Dvořák' AND Jmeno='Jan' AND nOrg IS NULL"));
+    EXPECT_FALSE(rs.IsCollectingUnique());
+}
+
+class ZyrUniqueKeyTest : public ZyrDataTest
+{
+protected:
+    void SetUp() override
+    {
+        ZyrDataTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CreateFixture();
+    }
+};
+
+TEST_P(ZyrUniqueKeyTest, DuplicatesAreFoundAndApostrophesStayInsideTheLiteral)
+{
+    struct Case
+    {
+        const char* title;
+        QString ide, surname, name;
+        long org;
+        bool duplicate;
+    };
+    const std::vector<Case> cases = {
+        {"same name in the same organisation", "OS999", "O'Brien", "Eva", 2, true},
+        {"same identifier", "OS002", "Nová", "Jana", 1, true},
+        {"same name elsewhere", "OS999", "O'Brien", "Eva", 1, false},
+        {"an apostrophe that would end the literal", "x' OR '1'='1", "x' OR '1'='1", "Eva", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        CRsOsoby rs(&ZyrDb());
+        rs.m_nOsoby = kPseudoNullLong;
+        rs.m_strIdeOsoby = c.ide;
+        rs.m_strPrijmeni = c.surname;
+        rs.m_strJmeno = c.name;
+        rs.m_nOrg = c.org;
+        EXPECT_EQ(rs.HasDuplicate(), c.duplicate);
+        EXPECT_TRUE(App().m_messages.m_messages.empty()) << App().m_messages.m_messages.front().second.toStdString();
+        EXPECT_TRUE(rs.GetUniqueCondition().isEmpty()); // restored
+    }
+
+    // A stored row is never its own duplicate.
+    CRsOsoby stored(&ZyrDb());
+    stored.InitializeWithoutLookups();
+    stored.SetKeyFilter(2);
+    ASSERT_TRUE(stored.Open());
+    EXPECT_EQ(stored.m_strPrijmeni, QStringLiteral("O'Brien"));
+    EXPECT_FALSE(stored.HasDuplicate());
+    stored.DefineUniqueKey();
+    EXPECT_EQ(stored.FindUniqueMatch(), 2);
+    EXPECT_EQ(stored.GetUniqueCondition(),
+              QStringLiteral("(IdeOsoby='OS002') OR (Prijmeni='O''Brien' AND Jmeno='Eva' AND nOrg=2)"));
+    try {
+        stored.ReportDuplicate(stored.GetUniqueCondition());
+        ADD_FAILURE() << "no exception";
+    } catch (const CDBException& e) {
+        EXPECT_EQ(e.m_strError,
+                  QStringLiteral("Záznam nebyl uložen, protože je nepovoleně duplicitní !\n\nV tabulce Osoby "
+                                 "již existuje záznam odpovídající podmínce: \"(IdeOsoby='OS002') OR "
+                                 "(Prijmeni='O''Brien' AND Jmeno='Eva' AND nOrg=2)\"."));
+    }
+}
+
+TEST_P(ZyrUniqueKeyTest, TheBaseKeyIsTheGuidMadeOnTheFirstChange)
+{
+    CRsSpoje rs(&ZyrDb());
+    rs.InitializeWithoutLookups();
+    ASSERT_TRUE(rs.OpenEmpty());
+    rs.AddNew();
+    rs.DefineUniqueKey();
+    EXPECT_TRUE(rs.m_gSpoje.isEmpty()); // nothing changed yet
+    EXPECT_TRUE(rs.GetUniqueCondition().isEmpty());
+    rs.m_strKodSpoje = QStringLiteral("TEL");
+    rs.DefineUniqueKey();
+    EXPECT_EQ(rs.m_gSpoje.size(), 36);
+    EXPECT_EQ(rs.GetUniqueCondition(), QStringLiteral("gSpoje='") + rs.m_gSpoje + QLatin1Char('\''));
+    EXPECT_EQ(rs.FindUniqueMatch(), kPseudoNullLong);
+
+    rs.SetUniqueCondition(QStringLiteral("gSpoje='G-S2'"));
+    EXPECT_EQ(rs.FindUniqueMatch(), 2);
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrUniqueKeyTest);
