@@ -107,7 +107,8 @@ private:
         void Clear() { m_blocks.clear(); }
 
     private:
-        static constexpr int kBlockSize = 65536;
+        // Small blocks keep an empty document cheap; a large one simply holds more of them.
+        static constexpr int kBlockSize = 1024;
         std::vector<std::unique_ptr<ElemPos[]>> m_blocks;
     };
 
