@@ -11,7 +11,7 @@ enum class EZyrColumnType
     Numeric,    // QString member holding plain decimal text, numeric(precision, scale)
     Double,     // double member
     Timestamp,  // CZyrDateTime member
-    LongBinary, // QByteArray member
+    LongBinary, // CLongBinary member
 };
 
 // One declared column of a recordset's table.

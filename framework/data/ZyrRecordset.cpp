@@ -129,7 +129,7 @@ void CZyrRecordset::AddColumn(const QString& name, CZyrDateTime* member)
     m_columns.push_back(CZyrColumn{name, EZyrColumnType::Timestamp, member});
 }
 
-void CZyrRecordset::AddColumn(const QString& name, QByteArray* member)
+void CZyrRecordset::AddColumn(const QString& name, CLongBinary* member)
 {
     m_columns.push_back(CZyrColumn{name, EZyrColumnType::LongBinary, member});
 }
@@ -152,7 +152,7 @@ void CZyrRecordset::DoFieldExchange(CFieldExchange* pFX)
             RFX_ZyrDateTime(pFX, column.name, *static_cast<CZyrDateTime*>(column.member));
             break;
         case EZyrColumnType::LongBinary:
-            RFX_LongBinary(pFX, column.name, *static_cast<QByteArray*>(column.member));
+            RFX_LongBinary(pFX, column.name, *static_cast<CLongBinary*>(column.member));
             break;
         }
     }

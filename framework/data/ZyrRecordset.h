@@ -17,6 +17,7 @@
 #include <vector>
 
 class CZyrClock;
+class CZyrMemoTables;
 
 // A foreign key of a registered table: the table, its column and the table it refers to.
 struct CZyrRecordsetFkInfo
@@ -395,6 +396,15 @@ public:
     QString GetFieldText(int nIndex, bool raw = false, bool trim = false);
     QString GetFieldTextByName(const QString& name, bool raw = false, bool trim = false);
     virtual bool TrimsTrailingZeros(int nField) const;
+    // The text a transfer export writes: the raw trimmed text, or for a table with binary columns
+    // (read row by row, each column once) the value read through a variant and kept for the row.
+    virtual QString GetStringValueForExport(int nField, int nType);
+    // A variant as text; a NULL leaves the text as it is. Binary values become their coding
+    // string when the table carries binary data, else their memo text.
+    void GetStringValueFromVariant(QString& text, const CDBVariant& value);
+    // Puts this row's key, and the keys of the rows its lookups refer to (nDepth levels deep,
+    // without limit when negative), into the memo, each table and key once.
+    virtual void FillPkInMemo(long key, CZyrMemoTables& memo, int nDepth);
 
     // Parts of the bulk statement that callers assign.
     QString m_strGroupBy;
@@ -414,7 +424,7 @@ protected:
     void AddNumericColumn(const QString& name, QString* member, int precision, int scale);
     void AddColumn(const QString& name, double* member);
     void AddColumn(const QString& name, CZyrDateTime* member);
-    void AddColumn(const QString& name, QByteArray* member);
+    void AddColumn(const QString& name, CLongBinary* member);
 
     QString GetRowKeyColumn() const override { return m_strKeyColumn; }
 
@@ -431,6 +441,8 @@ protected:
     virtual void CalculateFields() {}
     virtual QString GetExtraFetchColumns(const QString&) const { return QString(); }
     virtual QString GetJoinSourceName() const { return GetSourceName(); }
+    virtual void FillRelatedPkInMemo(long, CZyrMemoTables&) {}
+    virtual void AddExtraPkInMemo(CZyrMemoTables&) {}
     // Sets the pointer to null when it no longer points to an attached lookup.
     template <typename T> void ClearIfNotLookup(T*& lookup) const
     {

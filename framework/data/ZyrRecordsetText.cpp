@@ -1,9 +1,15 @@
 #include "framework/data/ZyrRecordset.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrDateTimeExchange.h"
+#include "framework/util/ZyrFieldMemo.h"
+#include "framework/util/ZyrMemoTables.h"
 #include "framework/util/ZyrNumber.h"
 
 #include <cstdlib>
+#include <locale>
+#include <new>
+#include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -104,4 +110,124 @@ QString CZyrRecordset::GetFieldTextByName(const QString& name, bool raw, bool tr
         return GetFieldText(variable, raw, trim);
     const int index = GetFetchColumnIndex(name);
     return index == 0 ? QString() : GetFieldText(index, raw, trim);
+}
+
+QString CZyrRecordset::GetStringValueForExport(int nField, int)
+{
+    if (!m_bHasBinary)
+        return GetFieldText(nField, true, true);
+    if (const auto cached = m_textCache.constFind(nField); cached != m_textCache.constEnd())
+        return *cached;
+    const QString context = QStringLiteral("[CZyrRecordset::GetStringValueForExport(...)]: (CDBException* e)\n"
+                                           "Tabulka: '") +
+                            GetDefaultSQL() + QStringLiteral("', pole: '") + GetFieldName(nField) +
+                            QStringLiteral("'\n");
+    try {
+        CDBVariant value;
+        GetFieldValue(short(ResultColumn(nField)), value);
+        QString text;
+        GetStringValueFromVariant(text, value);
+        if (value.m_dwType != CDBVariant::DBVT_BINARY)
+            m_textCache.insert(nField, text);
+        return text;
+    } catch (const CDBException& e) {
+        throw CDBException(e.m_nRetCode, e.m_strSqlState, e.m_nNativeError, context + e.m_strError);
+    } catch (const std::bad_alloc&) {
+        throw CDBException(SQL_ERROR, QStringLiteral("HY001"), 0, context + QStringLiteral("Chyba paměti !"));
+    }
+}
+
+void CZyrRecordset::GetStringValueFromVariant(QString& text, const CDBVariant& value)
+{
+    try {
+        switch (value.m_dwType) {
+        case CDBVariant::DBVT_NULL:
+            return;
+        case CDBVariant::DBVT_BOOL:
+            text = QString::number(value.m_boolVal ? 1 : 0);
+            return;
+        case CDBVariant::DBVT_UCHAR:
+            text = QString::number(value.m_chVal);
+            return;
+        case CDBVariant::DBVT_SHORT:
+            text = QString::number(value.m_iVal);
+            return;
+        case CDBVariant::DBVT_LONG:
+            text = QString::number(value.m_lVal);
+            return;
+        case CDBVariant::DBVT_SINGLE:
+        case CDBVariant::DBVT_DOUBLE: {
+            // As a stream writes it by default: six significant digits.
+            std::ostringstream stream;
+            stream.imbue(std::locale::classic());
+            stream << (value.m_dwType == CDBVariant::DBVT_SINGLE ? double(value.m_fltVal) : value.m_dblVal);
+            text = QString::fromStdString(stream.str());
+            return;
+        }
+        case CDBVariant::DBVT_DATE: {
+            const int hideSeconds = m_tmLastDate.GetHideSeconds();
+            m_tmLastDate = ZyrDateTimeFromTimestamp(value.m_date.ToStruct(), false);
+            m_tmLastDate.SetHideSeconds(hideSeconds);
+            text = m_tmLastDate.Format(false, false, QString());
+            return;
+        }
+        case CDBVariant::DBVT_BINARY: {
+            CLongBinary field;
+            field.SetData(value.m_binary);
+            if (HasBinaryData())
+                _ZyrFieldMemoLongBinaryToStdCodingString(field, text);
+            else
+                _ZyrFieldMemoLongBinaryToStdString(field, text);
+            return;
+        }
+        case CDBVariant::DBVT_ASTRING:
+            text = value.m_strVal;
+            return;
+        }
+    } catch (const std::runtime_error& e) {
+        throw CDBException(SQL_ERROR, QStringLiteral("HY000"), 0,
+                           QStringLiteral("[CZyrRecordset::GetStringValueFromVariant(...)]:\n") +
+                               QString::fromUtf8(e.what()));
+    }
+}
+
+void CZyrRecordset::FillPkInMemo(long key, CZyrMemoTables& memo, int nDepth)
+{
+    if (key == m_nNullKey || memo.Contains(GetDefaultSQL(), key))
+        return;
+    memo.Add(GetDefaultSQL(), key);
+    if (m_bMultiFetch)
+        throw CDBException(SQL_ERROR, QStringLiteral("HY000"), 0,
+                           QStringLiteral("Recordset pro FillPkInMemo nesmí být MultiFetch !"));
+    if (IsOpen())
+        Close();
+    CreateParentLookup(false);
+    Initialize();
+
+    const QString savedFilter = m_strFilter;
+    const QString savedBaseFilter = m_strBaseFilter;
+    auto restore = [&] {
+        m_strFilter = savedFilter;
+        m_strBaseFilter = savedBaseFilter;
+    };
+    SetKeyFilter(key);
+    m_strBaseFilter = m_strFilter;
+    m_strFilter.clear();
+    try {
+        if (!Open())
+            throw CDBException(SQL_ERROR, QStringLiteral("HY000"), 0, QString());
+        if (!IsEOF() && nDepth != 0) {
+            for (const auto& lookup : m_lookups) {
+                if (lookup->m_bInKeyMemo && lookup->m_pFkValue)
+                    lookup->FillPkInMemo(*lookup->m_pFkValue, memo, nDepth - 1);
+            }
+        }
+        AddExtraPkInMemo(memo);
+        FillRelatedPkInMemo(key, memo);
+        Close();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
 }

@@ -63,23 +63,40 @@ public:
     void SetNullValue() override { Value() = kPseudoNullDouble; }
 };
 
-class CLongBinaryField : public CRecordsetFieldOf<QByteArray>
+class CLongBinaryField : public CRecordsetField
 {
 public:
-    using CRecordsetFieldOf::CRecordsetFieldOf;
+    CLongBinaryField(const QString& name, CLongBinary* member) : CRecordsetField(name, member) {}
 
     void Load(COdbcStatement& statement, int column) override
     {
         const std::optional<QByteArray> value = statement.GetBinary(column);
         m_bNull = !value;
-        Value() = value.value_or(QByteArray());
+        Value().SetData(value.value_or(QByteArray()));
     }
-    bool IsNullForWrite(bool) const override { return Value().isEmpty(); }
+    bool IsNullForWrite(bool) const override { return Value().GetLength() == 0; }
     SqlValue WriteValue(bool adding) const override
     {
-        return IsNullForWrite(adding) ? SqlValue(SqlNull{SQL_LONGVARBINARY}) : SqlValue(Value());
+        return IsNullForWrite(adding) ? SqlValue(SqlNull{SQL_LONGVARBINARY}) : SqlValue(Value().GetData());
     }
-    void SetNullValue() override { Value().clear(); }
+    void SetNullValue() override { Value().Free(); }
+    void Store() override
+    {
+        m_stored = Value().GetData();
+        m_bStoredNull = IsNullForWrite(false);
+    }
+    void Restore() override
+    {
+        Value().SetData(m_stored);
+        m_bNull = m_bStoredNull;
+    }
+    bool DiffersFromStored() const override { return Value().GetData() != m_stored; }
+
+private:
+    CLongBinary& Value() const { return *static_cast<CLongBinary*>(Member()); }
+
+    QByteArray m_stored;
+    bool m_bStoredNull = true;
 };
 
 } // namespace
@@ -99,7 +116,7 @@ void RFX_Double(CFieldExchange* pFX, const QString& name, double& value)
     pFX->m_fields.push_back(std::make_unique<CDoubleField>(name, &value));
 }
 
-void RFX_LongBinary(CFieldExchange* pFX, const QString& name, QByteArray& value)
+void RFX_LongBinary(CFieldExchange* pFX, const QString& name, CLongBinary& value)
 {
     pFX->m_fields.push_back(std::make_unique<CLongBinaryField>(name, &value));
 }

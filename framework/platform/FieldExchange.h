@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/platform/LongBinary.h"
 #include "framework/platform/OdbcStatement.h"
 #include "framework/platform/SqlValue.h"
 
@@ -95,7 +96,7 @@ public:
 void RFX_Long(CFieldExchange* pFX, const QString& name, long& value);
 void RFX_Text(CFieldExchange* pFX, const QString& name, QString& value);
 void RFX_Double(CFieldExchange* pFX, const QString& name, double& value);
-void RFX_LongBinary(CFieldExchange* pFX, const QString& name, QByteArray& value);
+void RFX_LongBinary(CFieldExchange* pFX, const QString& name, CLongBinary& value);
 
 // Bulk reading binds the next result column as text of at most maxLength characters, or as a
 // timestamp.

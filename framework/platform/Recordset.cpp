@@ -267,6 +267,9 @@ void CRecordset::GetFieldValue(short index, CDBVariant& value)
 {
     if (!HasCurrentRow() || IsBulk())
         Fail(QStringLiteral("Recordset nestojí na záznamu."));
+    // A bound column has been read into its member already; the driver delivers it only once.
+    if (index < GetBoundFieldCount())
+        Fail(QStringLiteral("Sloupec %1 je vázán na člen recordsetu.").arg(index));
     value = CDBVariant();
     const int column = index;
     switch (m_rgODBCFieldInfos.at(size_t(index)).m_nSQLType) {

@@ -97,7 +97,7 @@ public:
 
     short GetODBCFieldCount() const { return short(m_rgODBCFieldInfos.size()); }
     void GetODBCFieldInfo(short index, CODBCFieldInfo& info) const { info = m_rgODBCFieldInfos.at(size_t(index)); }
-    // Reads an unbound column of the current row (each column once per row).
+    // Reads a column of the current row that no member is bound to (each column once per row).
     void GetFieldValue(short index, CDBVariant& value);
 
     // The edit buffer. AddNew puts every member's null form in it, Edit starts from the current

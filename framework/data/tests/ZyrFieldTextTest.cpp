@@ -1,6 +1,9 @@
 #include "framework/data/tests/ZyrDataTestSupport.h"
 #include "framework/data/tests/ZyrFixtureRecordsets.h"
+#include "framework/platform/OdbcStatement.h"
 #include "framework/platform/UserLocale.h"
+#include "framework/util/ZyrFieldMemo.h"
+#include "framework/util/ZyrMemoTables.h"
 
 namespace {
 
@@ -128,6 +131,99 @@ TEST_P(ZyrFieldTextTest, FieldsByNameKeyColumnAndSelectListOnly)
     EXPECT_EQ(list.GetFieldTextByName(QStringLiteral("Osoby.Jmeno")), QStringLiteral("Eva"));
     EXPECT_EQ(list.GetFieldName(1).compare(QStringLiteral("Prijmeni"), Qt::CaseInsensitive), 0);
     EXPECT_TRUE(list.GetFieldText(0).isEmpty()); // no key column in front
+}
+
+// A generic reader of a table that the transfer export reads column by column.
+class CRsSoub : public CZyrRecordset
+{
+public:
+    explicit CRsSoub(CZyrDatabase* pDatabase, bool binaryData) : CZyrRecordset(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Soub"));
+        SetKeyColumn(QStringLiteral("nSoub"));
+        if (binaryData)
+            SetHasBinaryData();
+    }
+};
+
+TEST_P(ZyrFieldTextTest, ExportTextsOfATableWithBinaryColumns)
+{
+    const CUserLocaleScope czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    Exec(QStringLiteral("CREATE TABLE Soub (nSoub INTEGER, NazSoub %1, DatSoub %2, Obsah %3, Velikost %4, Pozn %1)")
+             .arg(Type("text"), Type("timestamp"), Type("blob"), Type("double")));
+    const QByteArray content = QByteArray("P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd");
+    COdbcStatement insert(Db());
+    insert.Prepare(
+        QStringLiteral("INSERT INTO Soub VALUES (1, 'plán.doc', {ts '1980-05-17 08:30:00'}, ?, 1234.5678, NULL)"));
+    insert.BindParameter(1, content);
+    insert.Execute();
+
+    CLongBinary field;
+    field.SetData(content);
+    QString memoText;
+    QString codingText;
+    _ZyrFieldMemoLongBinaryToStdString(field, memoText);
+    _ZyrFieldMemoLongBinaryToStdCodingString(field, codingText);
+    for (bool binaryData : {false, true}) {
+        SCOPED_TRACE(binaryData);
+        CRsSoub rs(&ZyrDb(), binaryData);
+        rs.PrepareBulkRead();
+        EXPECT_TRUE(rs.HasBinaryColumns());
+        EXPECT_FALSE(rs.IsMultiFetch());
+        ASSERT_TRUE(rs.Open());
+        const QStringList expected = {"1",       "plán.doc", "17.5.1980 8:30:00", binaryData ? codingText : memoText,
+                                      "1234.57", ""};
+        QStringList texts;
+        for (int i = 0; i < 6; ++i)
+            texts << rs.GetStringValueForExport(i, 0);
+        EXPECT_EQ(texts, expected);
+        // The driver delivers a column once per row: a second request gets the kept text
+        // (binary values are not kept).
+        for (int i : {0, 1, 2, 4, 5})
+            EXPECT_EQ(rs.GetStringValueForExport(i, 0), expected[i]);
+    }
+
+    // Without binary columns the export text is the raw text of bulk reading.
+    CRsOrgStrukt units(&ZyrDb());
+    units.PrepareBulkRead();
+    EXPECT_TRUE(units.IsMultiFetch());
+    ASSERT_TRUE(units.Open());
+    EXPECT_EQ(units.m_strSQL, QStringLiteral("SELECT  * FROM OrgStrukt AS OrgStrukt ORDER BY WbsOrgStrukt"));
+    EXPECT_EQ(units.GetStringValueForExport(units.GetFieldIndex(QStringLiteral("NazOrgStrukt")) + 1, 0),
+              QStringLiteral("Odbor krizového řízení"));
+}
+
+TEST_P(ZyrFieldTextTest, KeyMemoTakesEveryReferencedRowOnce)
+{
+    struct Case
+    {
+        int depth;
+        bool cycle;
+        std::map<QString, QList<long>> expected;
+    };
+    const std::vector<Case> cases = {
+        {-1, false, {{"Osoby", {1}}, {"Org", {1}}, {"OrgStrukt", {2, 1}}}},
+        {1, false, {{"Osoby", {1}}, {"Org", {1}}, {"OrgStrukt", {2}}}},
+        {0, false, {{"Osoby", {1}}}},
+        {-1, true, {{"Osoby", {1}}, {"Org", {1}}, {"OrgStrukt", {2, 1}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.depth << " " << c.cycle);
+        ZyrDb().ExecuteSQL(c.cycle ? QStringLiteral("UPDATE OrgStrukt SET nOrgStruktVys = 2 WHERE nOrgStrukt = 1")
+                                   : QStringLiteral("UPDATE OrgStrukt SET nOrgStruktVys = NULL WHERE nOrgStrukt = 1"));
+        CZyrMemoTables memo;
+        CRsOsoby rs(&ZyrDb());
+        rs.FillPkInMemo(1, memo, c.depth);
+        for (const auto& [table, keys] : c.expected)
+            EXPECT_EQ(memo.GetRecords(table).GetKeys(), keys) << table.toStdString();
+        EXPECT_FALSE(memo.HasTable(QStringLiteral("Spoje")));
+        EXPECT_TRUE(rs.m_strFilter.isEmpty());
+        EXPECT_TRUE(rs.GetBaseFilter().isEmpty());
+    }
+    CZyrMemoTables memo;
+    CRsOsoby bulk(&ZyrDb());
+    bulk.SetMultiFetch(10, QStringLiteral("Osoby.Prijmeni"));
+    EXPECT_THROW(bulk.FillPkInMemo(1, memo, -1), CDBException);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ public:
     QString m_strNaz;
     long m_nSkladu = 0;
     double m_dCena = 0;
-    QByteArray m_data;
+    CLongBinary m_data;
 
 protected:
     QString GetRowKeyColumn() const override { return QStringLiteral("nZbozi"); }
@@ -99,7 +99,7 @@ TEST_P(RecordsetTest, NullColumnsReadAsPseudoNulls)
     EXPECT_EQ(rs.m_nSkladu, kPseudoNullLong);
     EXPECT_EQ(rs.m_dCena, kPseudoNullDouble);
     EXPECT_TRUE(rs.m_strNaz.isEmpty());
-    EXPECT_TRUE(rs.m_data.isEmpty());
+    EXPECT_EQ(rs.m_data.GetLength(), 0);
     EXPECT_TRUE(rs.IsFieldNull(&rs.m_nSkladu));
     EXPECT_FALSE(rs.IsFieldNull(&rs.m_nZbozi));
 }
@@ -239,12 +239,16 @@ TEST_P(RecordsetTest, AddNewInsertsSetFieldsAndCancelRestores)
     EXPECT_EQ(rs.m_nZbozi, kPseudoNullLong);
     EXPECT_FALSE(rs.IsFieldDirty(nullptr));
     rs.m_nZbozi = 9;
-    rs.m_data = QByteArray("\x00\x01\xff", 3);
+    rs.m_data.SetData(QByteArray("\x00\x01\xff", 3));
     EXPECT_TRUE(rs.IsFieldDirty(&rs.m_nZbozi));
     ASSERT_TRUE(rs.Update());
     EXPECT_EQ(rs.m_nZbozi, 9); // the members keep what was written
     EXPECT_EQ(Values(QStringLiteral("SELECT nZbozi, Naz, nSkladu FROM Zbozi ORDER BY nZbozi")),
               QStringList({"1|zboží 1|1", "9|<NULL>|<NULL>"}));
+    CRsZbozi inserted(&Db());
+    inserted.m_strFilter = QStringLiteral("nZbozi = 9");
+    ASSERT_TRUE(inserted.Open());
+    EXPECT_EQ(inserted.m_data.GetData(), QByteArray("\x00\x01\xff", 3));
 
     rs.MoveFirst();
     rs.AddNew();
