@@ -471,7 +471,7 @@ private:
     void AddVariableOf(const QString& name, QString* value, int type, int decimals, const QString& sortText);
     int ResultColumn(int nIndex) const { return m_bSelectListOnly ? nIndex - 1 : nIndex; }
     const CZyrDatabase* KindDatabase() const;
-    CODBCFieldInfo FieldInfo(int column) const;
+    const CODBCFieldInfo& FieldInfo(int column) const;
     // Money for numeric(19,4), integer for numeric(10,0), else the column's SQL type.
     static int NormalisedSqlType(const CODBCFieldInfo& info);
     int FieldInfoIndexByName(const QString& name) const;

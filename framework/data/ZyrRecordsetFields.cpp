@@ -177,10 +177,10 @@ void CZyrRecordset::DoBulkFieldExchange(CFieldExchange* pFX)
 
 // ---- Metadata.
 
-CODBCFieldInfo CZyrRecordset::FieldInfo(int column) const
+const CODBCFieldInfo& CZyrRecordset::FieldInfo(int column) const
 {
-    return column >= 0 && column < int(m_rgODBCFieldInfos.size()) ? m_rgODBCFieldInfos[size_t(column)]
-                                                                  : CODBCFieldInfo{};
+    static const CODBCFieldInfo none;
+    return column >= 0 && column < int(m_rgODBCFieldInfos.size()) ? m_rgODBCFieldInfos[size_t(column)] : none;
 }
 
 int CZyrRecordset::GetFieldIndex(const QString& name) const

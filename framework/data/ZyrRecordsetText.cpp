@@ -37,7 +37,7 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
         return QStringLiteral("<NO_ROW>");
     if (RowsetIsNull(m_nRowsetIndex, column))
         return QString();
-    const CODBCFieldInfo info = FieldInfo(column);
+    const CODBCFieldInfo& info = FieldInfo(column);
     const int type = NormalisedSqlType(info);
     if (IsDateType(type)) {
         const std::optional<SqlTimestamp> timestamp = RowsetTimestamp(m_nRowsetIndex, column);

@@ -1,0 +1,253 @@
+// Reads a table of 200,000 rows and 12 columns from one SQLite file twice: through a bulk-mode
+// recordset (rowsets of 500, every value as raw field text, as lists and exports read) and
+// through the native SQLite C API (every value as text). Each reader runs in a process of its
+// own, so that its peak resident memory is its own; the recordset reader also runs on a table a
+// tenth of the size, to show that its memory follows the rowset and not the table.
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/platform/OdbcConnectString.h"
+#include "framework/platform/ProgramPath.h"
+#include "framework/platform/Utf8Locale.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRows = 200000;
+constexpr int kSmallRows = 20000;
+constexpr int kRowset = 500;
+constexpr int kColumns = 12;
+
+const char* const kColumnList = "Zasoby.gZasoby,Zasoby.IdeZasoby,Zasoby.NazZasoby,Zasoby.CenaZasoby,Zasoby.MnoZasoby,"
+                                "Zasoby.KoefZasoby,Zasoby.DatPrij,Zasoby.JeAktivni,Zasoby.nUzlu,Zasoby.PoznZasoby,"
+                                "Zasoby.w_datupd";
+
+// The stock table as the program declares it.
+class CRsZasoby : public CZyrDynCreate<CRsZasoby>
+{
+public:
+    explicit CRsZasoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Zasoby"));
+        SetKeyMember(&m_nZasoby);
+        SetKeyColumn(QStringLiteral("nZasoby"));
+        SetGuidColumn(&m_gZasoby, QStringLiteral("gZasoby"));
+        AddColumn(QStringLiteral("nZasoby"), &m_nZasoby);
+        AddColumn(QStringLiteral("gZasoby"), &m_gZasoby, 36);
+        AddColumn(QStringLiteral("IdeZasoby"), &m_strIdeZasoby, 20);
+        AddColumn(QStringLiteral("NazZasoby"), &m_strNazZasoby, 100);
+        AddNumericColumn(QStringLiteral("CenaZasoby"), &m_strCenaZasoby, 19, 4);
+        AddNumericColumn(QStringLiteral("MnoZasoby"), &m_strMnoZasoby, 10, 2);
+        AddColumn(QStringLiteral("KoefZasoby"), &m_dKoefZasoby);
+        AddColumn(QStringLiteral("DatPrij"), &m_datPrij);
+        AddColumn(QStringLiteral("JeAktivni"), &m_strJeAktivni, 1);
+        AddColumn(QStringLiteral("nUzlu"), &m_nUzlu);
+        AddColumn(QStringLiteral("PoznZasoby"), &m_strPoznZasoby, 255);
+        AddColumn(QStringLiteral("w_datupd"), &m_datUpd);
+    }
+
+    long m_nZasoby = 0;
+    QString m_gZasoby;
+    QString m_strIdeZasoby;
+    QString m_strNazZasoby;
+    QString m_strCenaZasoby;
+    QString m_strMnoZasoby;
+    double m_dKoefZasoby = 0;
+    CZyrDateTime m_datPrij;
+    QString m_strJeAktivni;
+    long m_nUzlu = 0;
+    QString m_strPoznZasoby;
+    CZyrDateTime m_datUpd;
+};
+
+void Check(int rc, sqlite3* db)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+}
+
+void CreateFile(const QByteArray& path, int rows)
+{
+    sqlite3* db = nullptr;
+    Check(sqlite3_open(path.constData(), &db), db);
+    Check(sqlite3_exec(db,
+                       "CREATE TABLE Zasoby (nZasoby INTEGER NOT NULL PRIMARY KEY, gZasoby VARCHAR(36), IdeZasoby "
+                       "VARCHAR(20), NazZasoby VARCHAR(100), CenaZasoby NUMERIC(19,4), MnoZasoby NUMERIC(10,2), "
+                       "KoefZasoby DOUBLE, DatPrij TIMESTAMP, JeAktivni VARCHAR(1), nUzlu INTEGER, PoznZasoby "
+                       "VARCHAR(255), w_datupd TIMESTAMP);"
+                       "BEGIN;",
+                       nullptr, nullptr, nullptr),
+          db);
+    sqlite3_stmt* insert = nullptr;
+    Check(sqlite3_prepare_v2(db, "INSERT INTO Zasoby VALUES (?,?,?,?,?,?,?,?,?,?,?,?)", -1, &insert, nullptr), db);
+    for (int i = 1; i <= rows; ++i) {
+        const QByteArray guid = QByteArray::number(i).rightJustified(8, '0') + "-0000-4000-8000-000000000000";
+        const QByteArray code = "Z" + QByteArray::number(i).rightJustified(7, '0');
+        const QByteArray name = "Položka zásob číslo " + QByteArray::number(i);
+        const QByteArray date = QStringLiteral("2024-%1-%2 08:30:00")
+                                    .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                                    .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                                    .toLatin1();
+        sqlite3_bind_int(insert, 1, i);
+        sqlite3_bind_text(insert, 2, guid.constData(), int(guid.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, code.constData(), int(code.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 4, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_double(insert, 5, i * 12.3456);
+        sqlite3_bind_double(insert, 6, i * 0.25);
+        sqlite3_bind_double(insert, 7, i * 1.5);
+        sqlite3_bind_text(insert, 8, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 9, i % 2 ? "A" : "N", 1, SQLITE_STATIC);
+        sqlite3_bind_int(insert, 10, 1 + i % 5);
+        sqlite3_bind_text(insert, 11, "poznámka k položce", -1, SQLITE_STATIC);
+        sqlite3_bind_text(insert, 12, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+        Check(sqlite3_step(insert), db);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    Check(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), db);
+    sqlite3_close(db);
+}
+
+// Each reader prints "rows checksum rows-per-second" on stdout.
+int ReadThroughRecordset(const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    CZyrDatabase db;
+    db.OpenEx(SqliteConnectString(path));
+    CRsZasoby rs(&db);
+    rs.InitializeWithoutLookups();
+    rs.SetMultiFetch(kRowset, QString::fromLatin1(kColumnList));
+    if (!rs.Open()) {
+        std::fprintf(stderr, "the recordset did not open\n");
+        return 1;
+    }
+    long rows = 0;
+    long long checksum = 0;
+    for (; !rs.IsEOF(); rs.MoveNextRow(), ++rows) {
+        for (int field = 0; field < kColumns; ++field)
+            checksum += rs.GetFieldText(field, true).size();
+    }
+    std::printf("%ld %lld %.0f\n", rows, checksum, rows / (timer.nsecsElapsed() / 1e9));
+    return 0;
+}
+
+int ReadNatively(const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3* db = nullptr;
+    Check(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), db);
+    sqlite3_stmt* select = nullptr;
+    const QByteArray sql = QByteArray("SELECT Zasoby.nZasoby,") + kColumnList + " FROM Zasoby ORDER BY nZasoby";
+    Check(sqlite3_prepare_v2(db, sql.constData(), -1, &select, nullptr), db);
+    long rows = 0;
+    long long checksum = 0;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < kColumns; ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, c));
+            checksum += QString::fromUtf8(text, sqlite3_column_bytes(select, c)).size();
+        }
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    std::printf("%ld %lld %.0f\n", rows, checksum, rows / (timer.nsecsElapsed() / 1e9));
+    return 0;
+}
+
+struct Run
+{
+    long rows = 0;
+    double rowsPerSecond = 0;
+    long peakKilobytes = 0;
+};
+
+// Runs this program as one reader and takes its output and peak resident memory.
+Run RunReader(const char* reader, const QString& path)
+{
+    int output[2];
+    if (pipe(output) != 0)
+        std::exit(1);
+    const QByteArray program = ProgramFilePath().toLocal8Bit();
+    const QByteArray file = path.toLocal8Bit();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        close(output[0]);
+        execl(program.constData(), program.constData(), reader, file.constData(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(output[1]);
+    char buffer[256] = {};
+    const ssize_t length = read(output[0], buffer, sizeof(buffer) - 1);
+    close(output[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    Run run;
+    long long checksum = 0;
+    if (length <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        std::sscanf(buffer, "%ld %lld %lf", &run.rows, &checksum, &run.rowsPerSecond) != 3) {
+        std::fprintf(stderr, "reader %s failed\n", reader);
+        std::exit(1);
+    }
+    run.peakKilobytes = usage.ru_maxrss;
+    return run;
+}
+
+// The second of two runs counts: the file is in the page cache by then.
+Run Measure(const char* reader, const QString& path, long rows)
+{
+    RunReader(reader, path);
+    const Run run = RunReader(reader, path);
+    if (run.rows != rows) {
+        std::fprintf(stderr, "reader %s read %ld rows\n", reader, run.rows);
+        std::exit(1);
+    }
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    EnsureUtf8CType();
+    QCoreApplication app(argc, argv);
+    EnsureUtf8CType();
+    if (argc == 3 && std::strcmp(argv[1], "recordset") == 0)
+        return ReadThroughRecordset(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "native") == 0)
+        return ReadNatively(QString::fromLocal8Bit(argv[2]));
+
+    QTemporaryDir folder;
+    const QString large = folder.filePath(QStringLiteral("zasoby.sqlite"));
+    const QString small = folder.filePath(QStringLiteral("zasoby-small.sqlite"));
+    CreateFile(large.toUtf8(), kRows);
+    CreateFile(small.toUtf8(), kSmallRows);
+
+    const Run recordset = Measure("recordset", large, kRows);
+    const Run native = Measure("native", large, kRows);
+    const Run recordsetSmall = Measure("recordset", small, kSmallRows);
+    const Run nativeSmall = Measure("native", small, kSmallRows);
+
+    std::printf("rows: %d x %d columns, bulk recordset with rowsets of %d\n", kRows, kColumns, kRowset);
+    std::printf("bulk recordset:      %10.0f rows/s, peak memory %6.1f MB\n", recordset.rowsPerSecond,
+                recordset.peakKilobytes / 1024.0);
+    std::printf("native SQLite C API: %10.0f rows/s, peak memory %6.1f MB\n", native.rowsPerSecond,
+                native.peakKilobytes / 1024.0);
+    std::printf("ratio native/recordset: %.2f\n", native.rowsPerSecond / recordset.rowsPerSecond);
+    std::printf("peak memory at %d rows: recordset %.1f MB, native %.1f MB\n", kSmallRows,
+                recordsetSmall.peakKilobytes / 1024.0, nativeSmall.peakKilobytes / 1024.0);
+    return 0;
+}
