@@ -3,6 +3,8 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrFieldExchange.h"
 
+#include <cstdlib>
+
 CZyrRecordset::CZyrRecordset(CZyrDatabase* pDatabase)
     : CRecordset(pDatabase ? pDatabase : GetAppDatabase()), m_pZyrDatabase(pDatabase ? pDatabase : GetAppDatabase())
 {
@@ -13,6 +15,11 @@ CZyrRecordset::~CZyrRecordset() = default;
 CZyrDatabase* CZyrRecordset::GetAppDatabase()
 {
     return ZyrAppDatabase();
+}
+
+long CZyrRecordset::TextToLong(const QString& text)
+{
+    return std::strtol(text.toUtf8().constData(), nullptr, 10);
 }
 
 const CZyrDatabase* CZyrRecordset::KindDatabase() const

@@ -125,6 +125,8 @@ public:
     void TranslateError(QString& text) const;
 
     static CZyrDatabase* GetAppDatabase();
+    // The C library's reading of a decimal long: blanks, a sign, the digits up to another character.
+    static long TextToLong(const QString& text);
     // This recordset works on an outside or import database, not the application's.
     bool UsesOtherDatabase() const { return m_pZyrDatabase != GetAppDatabase(); }
     // The kind of this recordset's database (the application's when it has none).
@@ -471,6 +473,8 @@ private:
     void AddVariableOf(const QString& name, QString* value, int type, int decimals, const QString& sortText);
     int ResultColumn(int nIndex) const { return m_bSelectListOnly ? nIndex - 1 : nIndex; }
     const CZyrDatabase* KindDatabase() const;
+    // A short, long or text value of a one-value query as a long; the fallback for anything else.
+    static long VariantToLong(const CDBVariant& value, long fallback);
     const CODBCFieldInfo& FieldInfo(int column) const;
     // Money for numeric(19,4), integer for numeric(10,0), else the column's SQL type.
     static int NormalisedSqlType(const CODBCFieldInfo& info);

@@ -3,17 +3,6 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/UserException.h"
 
-#include <cstdlib>
-
-namespace {
-
-long TextToLong(const QString& text)
-{
-    return std::strtol(text.toUtf8().constData(), nullptr, 10);
-}
-
-} // namespace
-
 void CZyrRecordset::SetAllFieldsNull()
 {
     SetFieldNull(nullptr);

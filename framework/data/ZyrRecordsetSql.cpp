@@ -1,14 +1,6 @@
 #include "framework/data/ZyrRecordset.h"
 
-#include <cstdlib>
-
 namespace {
-
-// The C library's reading of a decimal long: leading blanks, a sign, digits up to the first other character.
-long CLibraryToLong(const QString& text)
-{
-    return std::strtol(text.toUtf8().constData(), nullptr, 10);
-}
 
 [[noreturn]] void ThrowText(const QString& text)
 {
@@ -121,15 +113,20 @@ long CZyrRecordset::SelectMaxKey(CZyrDatabase* pDatabase)
         return 0;
     CDBVariant value;
     maximum.GetFieldValue(0, value);
+    return VariantToLong(value, 0);
+}
+
+long CZyrRecordset::VariantToLong(const CDBVariant& value, long fallback)
+{
     switch (value.m_dwType) {
     case CDBVariant::DBVT_SHORT:
         return value.m_iVal;
     case CDBVariant::DBVT_LONG:
         return value.m_lVal;
     case CDBVariant::DBVT_ASTRING:
-        return CLibraryToLong(value.m_strVal);
+        return TextToLong(value.m_strVal);
     default:
-        return 0;
+        return fallback;
     }
 }
 
@@ -147,14 +144,7 @@ long CZyrRecordset::SelectCount(const CZyrRecordset& recordset, const QString& c
         return -1;
     CDBVariant value;
     count.GetFieldValue(0, value);
-    switch (value.m_dwType) {
-    case CDBVariant::DBVT_LONG:
-        return value.m_lVal;
-    case CDBVariant::DBVT_ASTRING:
-        return CLibraryToLong(value.m_strVal);
-    default:
-        return -1;
-    }
+    return VariantToLong(value, -1);
 }
 
 void CZyrRecordset::ClearOmKey()

@@ -5,7 +5,6 @@
 #include "framework/util/ZyrMemoTables.h"
 #include "framework/util/ZyrNumber.h"
 
-#include <cstdlib>
 #include <locale>
 #include <new>
 #include <sstream>
@@ -81,8 +80,8 @@ QString CZyrRecordset::GetFieldText(int nIndex, bool raw, bool trim)
 {
     if (IsMergedChild()) {
         const int masterColumn = GetFetchColumnIndex(GetSourceName() + QLatin1Char('.') + m_strMasterColumn);
-        if (nIndex != masterColumn && (IsEOF() || std::strtol(ColumnText(masterColumn, true).toUtf8().constData(),
-                                                              nullptr, 10) != m_pParentSet->FirstFieldAsKey()))
+        if (nIndex != masterColumn &&
+            (IsEOF() || TextToLong(ColumnText(masterColumn, true)) != m_pParentSet->FirstFieldAsKey()))
             return QString();
     }
     QString text;

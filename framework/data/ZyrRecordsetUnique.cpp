@@ -3,8 +3,6 @@
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/TextHelpers.h"
 
-#include <cstdlib>
-
 void CZyrRecordset::DefineUniqueKey()
 {
     if (!m_pGuid)
@@ -100,7 +98,7 @@ long CZyrRecordset::FindUniqueMatch()
     match.m_strFilter = m_strUniqueCondition;
     if (!match.Open() || match.IsEOF() || match.IsBOF())
         return m_nNullKey;
-    return std::strtol(match.GetFieldText(1, false, true).toUtf8().constData(), nullptr, 10);
+    return TextToLong(match.GetFieldText(1, false, true));
 }
 
 void CZyrRecordset::ReportDuplicate(const QString& condition)

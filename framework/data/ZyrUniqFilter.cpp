@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -42,7 +41,7 @@ long CZyrUniqFilter::LongValue(const long* member, const QString& column) const
     if (!m_pRecordset || !m_pRecordset->IsCollectingUnique())
         return *member;
     const CZyrColumnValue* item = Item(column, true);
-    return item ? std::strtol(item->value.toUtf8().constData(), nullptr, 10) : kPseudoNullLong;
+    return item ? CZyrRecordset::TextToLong(item->value) : kPseudoNullLong;
 }
 
 QString CZyrUniqFilter::TextValue(const QString* member, const QString& column) const

@@ -44,6 +44,14 @@ void ZyrDataTest::TearDown()
     DatabaseTest::TearDown();
 }
 
+void ZyrFixtureTest::SetUp()
+{
+    ZyrDataTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    CreateFixture();
+}
+
 void ZyrDataTest::CreateFixture()
 {
     const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;

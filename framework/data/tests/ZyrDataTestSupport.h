@@ -52,8 +52,8 @@ using Entries = std::vector<std::pair<QString, QString>>;
 // Writes a settings file with the given "Database" entries into the folder; returns its path.
 QString WriteSettings(const QTemporaryDir& folder, const Entries& entries);
 
-// A database test with the framework's database object on the test database, an application
-// object whose database it is, and the fixture tables created from the fixture recordsets.
+// A database test with the framework's database object on the test database and an application
+// object whose database it is.
 class ZyrDataTest : public DatabaseTest
 {
 protected:
@@ -69,4 +69,11 @@ protected:
 private:
     std::unique_ptr<CTestDataApp> m_pApp;
     CZyrDatabase* m_pDatabase = nullptr;
+};
+
+// A database test that starts on the fixture tables and rows.
+class ZyrFixtureTest : public ZyrDataTest
+{
+protected:
+    void SetUp() override;
 };

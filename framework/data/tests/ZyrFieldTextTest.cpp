@@ -7,16 +7,8 @@
 
 namespace {
 
-class ZyrFieldTextTest : public ZyrDataTest
+class ZyrFieldTextTest : public ZyrFixtureTest
 {
-protected:
-    void SetUp() override
-    {
-        ZyrDataTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        CreateFixture();
-    }
 };
 
 // A recordset whose number texts keep their trailing zeros.

@@ -52,13 +52,12 @@ TEST(ZyrTableDdl, CreateTableOfEachDeclarationAndKind)
     }
 }
 
-class ZyrTableDdlTest : public ZyrDataTest
+class ZyrTableDdlTest : public ZyrFixtureTest
 {
 };
 
 TEST_P(ZyrTableDdlTest, CreatedTablesEnforceTheirForeignKeys)
 {
-    CreateFixture();
     struct Case
     {
         const char* sql;

@@ -125,16 +125,8 @@ TEST(ZyrUniqueKey, AlternativesProbeAndValueList)
     EXPECT_FALSE(rs.IsCollectingUnique());
 }
 
-class ZyrUniqueKeyTest : public ZyrDataTest
+class ZyrUniqueKeyTest : public ZyrFixtureTest
 {
-protected:
-    void SetUp() override
-    {
-        ZyrDataTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        CreateFixture();
-    }
 };
 
 TEST_P(ZyrUniqueKeyTest, DuplicatesAreFoundAndApostrophesStayInsideTheLiteral)
