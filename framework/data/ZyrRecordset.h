@@ -528,7 +528,6 @@ private:
     bool m_bInitialized = false;
     bool m_bCopyMode = false;
     bool m_bEmptyOnPurpose = false;
-    long m_nCopySourceKey = 0;
     long m_nKeyGiven = 0;
     long m_nReplacedKey = 0;
     long m_nRightCode = -1;
