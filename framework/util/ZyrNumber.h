@@ -1,9 +1,12 @@
 #pragma once
 
+#include "framework/platform/PseudoNull.h"
+
 #include <QString>
 
-// The double that stands for an empty decimal: empty + x = x.
-inline constexpr double kEmptyNumber = -9.123e19;
+// The double that stands for an empty decimal (empty + x = x); the field exchange writes it as
+// NULL, so an empty number is stored as NULL.
+inline constexpr double kEmptyNumber = kPseudoNullDouble;
 
 // A decimal value with its count of decimals, carried through recordsets, edits and reports.
 // A new number holds 0, not the empty value.
