@@ -1,0 +1,7 @@
+#pragma once
+
+// A map colour as the styles store it: red in the low byte, then green, then blue.
+constexpr long MapRgb(int red, int green, int blue)
+{
+    return red + 256L * green + 65536L * blue;
+}
