@@ -1,6 +1,7 @@
 #include "app/seed/ThreatTypeMap.h"
 
 #include "app/seed/SeedTypeTables.h"
+#include "framework/platform/PseudoNull.h"
 
 #include <QHash>
 
@@ -102,4 +103,16 @@ const QHash<QString, QString>& ThreatTypeGuidMap()
 QString MapOldThreatTypeGuid(const QString& guid)
 {
     return ThreatTypeGuidMap().value(guid, guid);
+}
+
+std::optional<long> NewThreatTypeKey(long typeKey, const CTypeTreeReader& tree)
+{
+    if (typeKey == kPseudoNullLong)
+        return kPseudoNullLong;
+    const std::optional<QString> guid = tree.guidOfKey(typeKey);
+    if (!guid)
+        return std::nullopt;
+    if (guid->isEmpty())
+        return kPseudoNullLong;
+    return tree.keyOfGuid(MapOldThreatTypeGuid(*guid));
 }

@@ -2,6 +2,7 @@
 
 #include "app/seed/SeedTypeTables.h"
 #include "app/seed/tests/SeedTestSupport.h"
+#include "framework/platform/PseudoNull.h"
 
 #include <QHash>
 #include <gtest/gtest.h>
@@ -58,6 +59,60 @@ TEST(ThreatTypeMapTest, EveryOldSubtypeMapsToAValidNewType)
         EXPECT_EQ(target->level, 1) << row.name.toString().toStdString();
     }
     EXPECT_EQ(oldTypes, 56);
+}
+
+// A code tree of three rows: 1 the old "03.03 Vichřice", 2 the new "05. Extrémní vítr", 3 a
+// type outside the table; either read can be made to fail.
+class NewThreatTypeKeyTest : public testing::Test
+{
+protected:
+    NewThreatTypeKeyTest()
+    {
+        m_rows = {{1, EventTypeGuid(u"03.03 Vichřice")},
+                  {2, EventTypeGuid(u"05. Extrémní vítr")},
+                  {3, EventTypeGuid(u"TN. Typově nezařazeno")}};
+        m_tree.guidOfKey = [this](long key) -> std::optional<QString> {
+            if (m_guidUnreadable)
+                return std::nullopt;
+            return m_rows.value(key);
+        };
+        m_tree.keyOfGuid = [this](const QString& guid) -> std::optional<long> {
+            if (m_keyUnreadable)
+                return std::nullopt;
+            return m_rows.key(guid, kPseudoNullLong);
+        };
+    }
+
+    QHash<long, QString> m_rows;
+    CTypeTreeReader m_tree;
+    bool m_guidUnreadable = false;
+    bool m_keyUnreadable = false;
+};
+
+TEST_F(NewThreatTypeKeyTest, OldTypesMoveOthersStayAndAnUnreadableTreeKeepsTheType)
+{
+    struct Case
+    {
+        const char* name;
+        long type;
+        bool guidUnreadable;
+        bool keyUnreadable;
+        std::optional<long> result;
+    };
+    const Case cases[] = {
+        {"old type", 1, false, false, 2},
+        {"new type", 2, false, false, 2},
+        {"type outside the table", 3, false, false, 3},
+        {"no type", kPseudoNullLong, false, false, kPseudoNullLong},
+        {"key without a row", 99, false, false, kPseudoNullLong},
+        {"key unreadable", 1, true, false, std::nullopt},
+        {"GUID unreadable", 1, false, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        m_guidUnreadable = c.guidUnreadable;
+        m_keyUnreadable = c.keyUnreadable;
+        EXPECT_EQ(NewThreatTypeKey(c.type, m_tree), c.result) << c.name;
+    }
 }
 
 } // namespace
