@@ -27,24 +27,6 @@ DATE DateFromLinear(double value)
     return day + (day - value);
 }
 
-bool ExactFromParts(int year, int month, int day, int hour, int minute, int second, DATE& result)
-{
-    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
-        minute < 0 || minute > 59 || second < 0 || second > 59)
-        return false;
-    SYSTEMTIME time;
-    time.wYear = static_cast<std::uint16_t>(year);
-    time.wMonth = static_cast<std::uint16_t>(month);
-    time.wDay = static_cast<std::uint16_t>(day);
-    time.wHour = static_cast<std::uint16_t>(hour);
-    time.wMinute = static_cast<std::uint16_t>(minute);
-    time.wSecond = static_cast<std::uint16_t>(second);
-    SYSTEMTIME back;
-    if (!SystemTimeToVariantTime(time, &result) || !VariantTimeToSystemTime(result, &back))
-        return false;
-    return back.wYear == time.wYear && back.wMonth == time.wMonth && back.wDay == time.wDay;
-}
-
 struct Token
 {
     enum Kind
@@ -185,7 +167,7 @@ COleDateTime COleDateTime::GetCurrentTime()
 int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute, int second)
 {
     DATE value = 0.0;
-    if (ExactFromParts(year, month, day, hour, minute, second, value)) {
+    if (VariantTimeFromParts(year, month, day, hour, minute, second, value)) {
         m_dt = value;
         m_status = valid;
     } else {
@@ -436,7 +418,7 @@ bool COleDateTime::ParseDateTime(const QString& text, unsigned flags, const CUse
     if (!hasDate && (flags & VAR_DATEVALUEONLY))
         return false;
     DATE value = 0.0;
-    if (!ExactFromParts(year, month, day, hour, minute, second, value))
+    if (!VariantTimeFromParts(year, month, day, hour, minute, second, value))
         return false;
     m_dt = value;
     m_status = valid;
@@ -477,13 +459,7 @@ QString COleDateTime::Format(const QString& format, const CUserLocale& locale) c
     SYSTEMTIME time;
     if (!GetAsSystemTime(time))
         return QString();
-    std::tm parts{};
-    parts.tm_year = time.wYear - 1900;
-    parts.tm_mon = time.wMonth - 1;
-    parts.tm_mday = time.wDay;
-    parts.tm_hour = time.wHour;
-    parts.tm_min = time.wMinute;
-    parts.tm_sec = time.wSecond;
+    std::tm parts = SystemTimeToTm(time);
     parts.tm_wday = time.wDayOfWeek;
     parts.tm_yday = GetDayOfYear() - 1;
     return FormatTm(parts, format, locale);

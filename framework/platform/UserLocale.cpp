@@ -75,6 +75,23 @@ QList<PatternPiece> SplitPattern(const QString& pattern)
     return pieces;
 }
 
+// The locales whose layouts are fixed instead of taken from Qt: the C locale as the C library
+// has it, and Czech as the system's users and files know it (display texts without leading
+// zeros, file texts with them).
+struct FixedLayout
+{
+    QLocale::Language language;
+    CUserLocale::DateOrder order;
+    const char* shortDatePattern;
+    const char* timePattern;
+    const char* dateFormat;
+};
+
+constexpr FixedLayout kFixedLayouts[] = {
+    {QLocale::C, CUserLocale::DateOrder::Mdy, "M/d/yyyy", "HH:mm:ss", "%m/%d/%y"},
+    {QLocale::Czech, CUserLocale::DateOrder::Dmy, "d.M.yyyy", "H:mm:ss", "%d.%m.%Y"},
+};
+
 QString TwoDigits(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
@@ -94,23 +111,14 @@ void CUserLocale::Set(const QLocale& locale)
 
 CUserLocale::CUserLocale(const QLocale& locale) : m_locale(locale)
 {
-    if (locale.language() == QLocale::C) {
-        m_dateOrder = DateOrder::Mdy;
-        m_shortDatePattern = QStringLiteral("M/d/yyyy");
-        m_timePattern = QStringLiteral("HH:mm:ss");
-        m_dateFormat = QStringLiteral("%m/%d/%y");
-        m_timeFormat = QStringLiteral("%H:%M:%S");
-        return;
-    }
-    if (locale.language() == QLocale::Czech) {
-        // The Czech layouts of Windows: the display texts without leading zeros, the strftime
-        // texts of files as the system's files carry them.
-        m_dateOrder = DateOrder::Dmy;
-        m_shortDatePattern = QStringLiteral("d.M.yyyy");
-        m_timePattern = QStringLiteral("H:mm:ss");
-        m_dateFormat = QStringLiteral("%d.%m.%Y");
-        m_timeFormat = QStringLiteral("%H:%M:%S");
-        return;
+    for (const FixedLayout& layout : kFixedLayouts) {
+        if (layout.language == locale.language()) {
+            m_dateOrder = layout.order;
+            m_shortDatePattern = QString::fromLatin1(layout.shortDatePattern);
+            m_timePattern = QString::fromLatin1(layout.timePattern);
+            m_dateFormat = QString::fromLatin1(layout.dateFormat);
+            return;
+        }
     }
 
     QString order;
@@ -149,7 +157,6 @@ CUserLocale::CUserLocale(const QLocale& locale) : m_locale(locale)
         m_timePattern += piece.letter.isNull() ? piece.literal : QString(piece.count, piece.letter);
     }
     m_timePattern = m_timePattern.trimmed();
-    m_timeFormat = QStringLiteral("%H:%M:%S");
 }
 
 QString CUserLocale::GetName() const

@@ -62,7 +62,7 @@ private:
     QString m_shortDatePattern;
     QString m_timePattern;
     QString m_dateFormat;
-    QString m_timeFormat;
+    QString m_timeFormat = QStringLiteral("%H:%M:%S");
 };
 
 // Sets the user's locale for the lifetime of the object and restores the previous one.

@@ -1,6 +1,7 @@
 #include "framework/platform/VariantTime.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -90,4 +91,54 @@ bool VariantTimeToSystemTime(DATE value, SYSTEMTIME* result)
         result->wDayOfWeek = static_cast<std::uint16_t>(((day % 7) + 7 + 6) % 7);
     }
     return true;
+}
+
+bool VariantTimeFromParts(int year, int month, int day, int hour, int minute, int second, DATE& result)
+{
+    const int parts[] = {year, month, day, hour, minute, second};
+    for (const int part : parts) {
+        // A part beyond the 16-bit fields would wrap into a plausible one.
+        if (part < 0 || part > std::numeric_limits<std::uint16_t>::max())
+            return false;
+    }
+    const SYSTEMTIME time = MakeSystemTime(year, month, day, hour, minute, second);
+    DATE value = 0.0;
+    SYSTEMTIME back;
+    if (!SystemTimeToVariantTime(time, &value) || !VariantTimeToSystemTime(value, &back))
+        return false;
+    if (back.wYear != time.wYear || back.wMonth != time.wMonth || back.wDay != time.wDay || back.wHour != time.wHour ||
+        back.wMinute != time.wMinute || back.wSecond != time.wSecond)
+        return false;
+    result = value;
+    return true;
+}
+
+SYSTEMTIME MakeSystemTime(int year, int month, int day, int hour, int minute, int second)
+{
+    SYSTEMTIME time;
+    time.wYear = static_cast<std::uint16_t>(year);
+    time.wMonth = static_cast<std::uint16_t>(month);
+    time.wDay = static_cast<std::uint16_t>(day);
+    time.wHour = static_cast<std::uint16_t>(hour);
+    time.wMinute = static_cast<std::uint16_t>(minute);
+    time.wSecond = static_cast<std::uint16_t>(second);
+    return time;
+}
+
+SYSTEMTIME TmToSystemTime(const std::tm& value)
+{
+    return MakeSystemTime(value.tm_year + 1900, value.tm_mon + 1, value.tm_mday, value.tm_hour, value.tm_min,
+                          value.tm_sec);
+}
+
+std::tm SystemTimeToTm(const SYSTEMTIME& value)
+{
+    std::tm result{};
+    result.tm_year = value.wYear - 1900;
+    result.tm_mon = value.wMonth - 1;
+    result.tm_mday = value.wDay;
+    result.tm_hour = value.wHour;
+    result.tm_min = value.wMinute;
+    result.tm_sec = value.wSecond;
+    return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 // OLE Automation's date scale: a date is the number of days since 30.12.1899 as a double, its
 // fraction the time of day. Before that day the integer part counts backwards while the
@@ -29,6 +30,17 @@ inline constexpr long kMaxOleDay = 2958465;
 bool SystemTimeToVariantTime(const SYSTEMTIME& time, DATE* result);
 // Rounds to the nearest second; fails outside the range of the scale.
 bool VariantTimeToSystemTime(DATE value, SYSTEMTIME* result);
+
+// The calendar conversion of the value types: the parts go to the OLE date and back, and only
+// parts that come back unchanged give a date (31.2.2006 or 25:00 fail instead of rolling over).
+bool VariantTimeFromParts(int year, int month, int day, int hour, int minute, int second, DATE& result);
+
+// A SYSTEMTIME of the six parts, the other fields 0.
+SYSTEMTIME MakeSystemTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+// Between SYSTEMTIME and struct tm (years since 1900, months 0-11); the fields the other
+// structure lacks are 0.
+SYSTEMTIME TmToSystemTime(const std::tm& value);
+std::tm SystemTimeToTm(const SYSTEMTIME& value);
 
 // Days since 30.12.1899 of a proleptic Gregorian date, and back.
 long OleDayFromCivil(int year, int month, int day);

@@ -7,16 +7,27 @@
 
 namespace {
 
-CUserLocale BuildLocale(const std::string& name)
+// The locale of a name as the standard library builds it, with the name it reports: "C" and
+// "POSIX" (with or without a code set, as "C.UTF-8") are the C locale, the empty name the user's.
+struct BuiltLocale
 {
-    if (name.empty())
-        return CUserLocale();
-    if (name == "C" || name == "POSIX")
-        return CUserLocale(QLocale::c());
+    CUserLocale locale;
+    std::string name;
+};
+
+BuiltLocale BuildLocale(const std::string& name)
+{
+    if (name.empty()) {
+        const CUserLocale user;
+        return {user, user.GetName().toStdString()};
+    }
+    const std::string base = name.substr(0, name.find_first_of(".@"));
+    if (base == "C" || base == "POSIX")
+        return {CUserLocale(QLocale::c()), name == "POSIX" ? std::string("C") : name};
     const QLocale locale(QString::fromStdString(name));
     if (locale.language() == QLocale::C)
         throw std::runtime_error("bad locale name");
-    return CUserLocale(locale);
+    return {CUserLocale(locale), name};
 }
 
 std::runtime_error Wrapped(const char* tag, const std::exception& inner, const std::string& localeName, bool addLocale)
@@ -108,9 +119,11 @@ Field FieldAt(CUserLocale::DateOrder order, int index)
     return layouts[static_cast<int>(order)][index];
 }
 
+// The date reader works on a copy of the text whose dots are slashes.
 bool ReadDate(const QString& text, const CUserLocale& locale, std::tm& result)
 {
-    CFieldReader reader(text);
+    const QString copy = QString(text).replace(QLatin1Char('.'), QLatin1Char('/'));
+    CFieldReader reader(copy);
     CUserLocale::DateOrder order = locale.GetDateOrder();
     reader.SkipBlanks();
     for (int index = 0; index < 3; ++index) {
@@ -164,7 +177,7 @@ bool ReadDate(const QString& text, const CUserLocale& locale, std::tm& result)
     return true;
 }
 
-bool ReadTime(const QString& text, std::tm& result)
+bool ReadTime(const QString& text, const CUserLocale&, std::tm& result)
 {
     CFieldReader reader(text);
     reader.SkipBlanks();
@@ -212,41 +225,43 @@ void WriteTm(const std::tm& value, std::string& result, const std::string& local
 {
     CheckTm(value);
     result.clear();
-    const CUserLocale locale = BuildLocale(localeName);
+    const CUserLocale locale = BuildLocale(localeName).locale;
     result = FormatTm(value, date ? locale.GetDateFormat() : locale.GetTimeFormat(), locale).toStdString();
+}
+
+// One reading of a text into a tm: the structure is zeroed first and left zeroed on failure.
+struct TmReader
+{
+    const char* tag;
+    const char* what; // "datum" or "čas" in the failure text
+    bool (*read)(const QString& text, const CUserLocale& locale, std::tm& result);
+};
+
+void ReadTm(const std::string& text, std::tm& result, const std::string& localeName, const TmReader& reader)
+{
+    try {
+        ClearTm(result);
+        const BuiltLocale built = BuildLocale(localeName);
+        if (!reader.read(QString::fromStdString(text), built.locale, result)) {
+            ClearTm(result);
+            throw std::runtime_error(std::string("Konvertovaný řetězec není ") + reader.what + " ! ('" + text +
+                                     "'; locale = '" + built.name + "')");
+        }
+    } catch (const std::exception& error) {
+        throw Wrapped(reader.tag, error, localeName, true);
+    }
 }
 
 } // namespace
 
 void _ZyrStringToDate(const std::string& text, std::tm& result, std::string localeName)
 {
-    try {
-        ClearTm(result);
-        const QString copy = QString::fromStdString(text).replace(QLatin1Char('.'), QLatin1Char('/'));
-        const CUserLocale locale = BuildLocale(localeName);
-        if (!ReadDate(copy, locale, result)) {
-            ClearTm(result);
-            throw std::runtime_error("Konvertovaný řetězec není datum ! ('" + text + "'; locale = '" +
-                                     locale.GetName().toStdString() + "')");
-        }
-    } catch (const std::exception& error) {
-        throw Wrapped("_ZyrStringToDate", error, localeName, true);
-    }
+    ReadTm(text, result, localeName, {"_ZyrStringToDate", "datum", ReadDate});
 }
 
 void _ZyrStringToTime(const std::string& text, std::tm& result, std::string localeName)
 {
-    try {
-        ClearTm(result);
-        const CUserLocale locale = BuildLocale(localeName);
-        if (!ReadTime(QString::fromStdString(text), result)) {
-            ClearTm(result);
-            throw std::runtime_error("Konvertovaný řetězec není čas ! ('" + text + "'; locale = '" +
-                                     locale.GetName().toStdString() + "')");
-        }
-    } catch (const std::exception& error) {
-        throw Wrapped("_ZyrStringToTime", error, localeName, true);
-    }
+    ReadTm(text, result, localeName, {"_ZyrStringToTime", "čas", ReadTime});
 }
 
 void _ZyrStringToDateTime(const std::string& text, std::tm& result, std::string localeName)

@@ -4,7 +4,8 @@
 #include <string>
 
 // Dates and times between text and struct tm for import, export and update files, read and
-// written in a named locale ("cs_CZ", "C"; the empty name is the user's locale, CUserLocale).
+// written in a named locale ("cs_CZ", "cs_CZ.UTF-8", "C", "C.UTF-8"; the empty name is the
+// user's locale, CUserLocale).
 // Texts are UTF-8. Failures throw std::runtime_error with the function's tag ("[_ZyrStringToDate]:"
 // and a line feed) before the inner message.
 //

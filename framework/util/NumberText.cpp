@@ -104,7 +104,8 @@ QString DoubleToPlainText(double value, int digits, QString& target)
         target = QString::number(value);
         return target;
     }
-    // The digits and the decimal position of _ecvt: zero has position 0.
+    // The significant digits and the decimal position: how many digits stand before the point
+    // (negative for zeros after it); zero has position 0.
     QString mantissa;
     int position = 0;
     const bool negative = value < 0;
@@ -242,4 +243,29 @@ QString GroupDigitsWithBlanks(const QString& integerPart)
         grouped += digits.at(i);
     }
     return sign + grouped;
+}
+
+QString PlainTextOfUserInput(const QString& text, const QString& separator, bool pointIsSeparator, bool asciiOnly)
+{
+    QString plain;
+    bool separated = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (asciiOnly && c.unicode() >= 0x80)
+            continue;
+        const bool atSeparator = QStringView(text).mid(i).startsWith(separator);
+        if (atSeparator || (pointIsSeparator && c == QLatin1Char('.'))) {
+            if (separated)
+                break;
+            plain += QLatin1Char('.');
+            separated = true;
+            if (atSeparator)
+                i += separator.size() - 1;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            plain += c;
+        } else if (c == QLatin1Char('-') && i == 0) {
+            plain += c;
+        }
+    }
+    return plain;
 }

@@ -41,3 +41,9 @@ QString FormatCurrencyText(const QString& plain);
 // The program's own layout of an integer part: digits grouped by three from the right with one
 // blank between groups, a leading "-" kept in front ("-1 234 567").
 QString GroupDigitsWithBlanks(const QString& integerPart);
+
+// The plain text of what a user typed: its digits, "." for the first decimal separator (a second
+// one ends the reading) and a "-" that stands first; everything else is skipped (blanks, group
+// separators, letters, currency signs). With pointIsSeparator a "." is a separator too; with
+// asciiOnly characters beyond ASCII are skipped before anything else.
+QString PlainTextOfUserInput(const QString& text, const QString& separator, bool pointIsSeparator, bool asciiOnly);

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -26,12 +27,6 @@ bool PathExists(const char* path)
     if (::stat(path, &status) == 0)
         return true;
     return errno != ENOENT && errno != ENOTDIR;
-}
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
 }
 
 // The C library's "C" locale as an object: number reading and printf formatting use it
@@ -105,14 +100,12 @@ std::string ResolveProgramPath(const std::string& path)
     std::string result = path;
     if (result.find_first_of("\\/") == std::string::npos)
         result = folder + result;
+    // Only the leading "./" stands for the program's folder: one further inside ("a/./b", or the
+    // tail of "../") is a path component of its own.
     if (result.size() >= 3 && (result.compare(0, 2, ".\\") == 0 || result.compare(0, 2, "./") == 0)) {
-        ReplaceAll(result, ".\\", folder);
-        ReplaceAll(result, "./", folder);
-        // A program-relative path from the system's Windows-era data names its folders with "\".
-        for (char& c : result) {
-            if (c == '\\')
-                c = '/';
-        }
+        result.replace(0, 2, folder);
+        // A program-relative path from the system's older data names its folders with "\".
+        std::replace(result.begin(), result.end(), '\\', '/');
     }
     return result;
 }
@@ -144,8 +137,9 @@ int StdStringToInt(const std::string& text)
     const char* end = begin + text.size();
     while (begin != end && IsBlank(*begin))
         ++begin;
-    if (begin != end && *begin == '+')
-        ++begin;
+    // A "+" as the stream reads it, which takes no second sign after it.
+    if (begin != end && *begin == '+' && ++begin != end && *begin == '-')
+        return 0;
     int value = 0;
     const auto [stop, error] = std::from_chars(begin, end, value);
     (void)stop;
@@ -253,30 +247,6 @@ bool IsTmLess(const std::tm& a, const std::tm& b)
             return left[i] < right[i];
     }
     return false;
-}
-
-SYSTEMTIME TmToSystemTime(const std::tm& value)
-{
-    SYSTEMTIME time;
-    time.wYear = static_cast<std::uint16_t>(value.tm_year + 1900);
-    time.wMonth = static_cast<std::uint16_t>(value.tm_mon + 1);
-    time.wDay = static_cast<std::uint16_t>(value.tm_mday);
-    time.wHour = static_cast<std::uint16_t>(value.tm_hour);
-    time.wMinute = static_cast<std::uint16_t>(value.tm_min);
-    time.wSecond = static_cast<std::uint16_t>(value.tm_sec);
-    return time;
-}
-
-std::tm SystemTimeToTm(const SYSTEMTIME& value)
-{
-    std::tm result{};
-    result.tm_year = value.wYear - 1900;
-    result.tm_mon = value.wMonth - 1;
-    result.tm_mday = value.wDay;
-    result.tm_hour = value.wHour;
-    result.tm_min = value.wMinute;
-    result.tm_sec = value.wSecond;
-    return result;
 }
 
 void CopyLongBinary(const QByteArray& source, QByteArray& destination)

@@ -1,5 +1,6 @@
 #pragma once
 
+// SYSTEMTIME with its struct tm conversions TmToSystemTime and SystemTimeToTm.
 #include "framework/platform/VariantTime.h"
 
 #include <QByteArray>
@@ -29,8 +30,8 @@ bool RemoveFileStd(const std::string& path);
 // otevřít soubor '<path>' !" when the file cannot be opened.
 std::uint64_t GetFileLength(const std::string& path);
 // A path without any folder separator gets the program's folder in front; a path that begins
-// with ".\" or "./" gets the program's folder in place of every ".\" and "./" (and "/" for the
-// backslashes of such a Windows-style path); any other path is returned unchanged.
+// with ".\" or "./" gets the program's folder in place of that beginning (and "/" for the
+// backslashes of such a path); any other path is returned unchanged.
 std::string ResolveProgramPath(const std::string& path);
 // The program's folder with a trailing "/".
 std::string GetProgramFolder();
@@ -63,8 +64,6 @@ void CopyTm(const std::tm& source, std::tm& destination);
 bool IsTmEqual(const std::tm& a, const std::tm& b);
 // a earlier than b by year, month, day, hour, minute and second.
 bool IsTmLess(const std::tm& a, const std::tm& b);
-SYSTEMTIME TmToSystemTime(const std::tm& value);
-std::tm SystemTimeToTm(const SYSTEMTIME& value);
 
 // The destination receives its own copy of the source's bytes (empty when the source is).
 void CopyLongBinary(const QByteArray& source, QByteArray& destination);

@@ -118,20 +118,22 @@ long ParseDuration(const QString& text, bool* ok)
     QChar lastUnit; // the unit letters must come in the order d, h, m, s
     std::int64_t total = 0;
     const auto addNumber = [&](int unitSeconds) {
+        // "1." is a whole number.
+        if (number.endsWith(QLatin1Char('.')))
+            number.chop(1);
         std::int64_t seconds = 0;
-        if (number.isEmpty()) {
-            seconds = 0;
-        } else if (hasPoint && unitSeconds == 1) {
-            seconds = RoundNumberText(number, 0).toLongLong();
-        } else if (hasPoint) {
-            if (!DecimalSeconds(number, unitSeconds, seconds))
-                return false;
-        } else {
-            if (number.size() > 12)
-                return false;
-            seconds = number.toLongLong() * unitSeconds;
+        bool read = true;
+        if (number.contains(QLatin1Char('.'))) {
+            if (unitSeconds == 1)
+                seconds = RoundNumberText(number, 0).toLongLong(&read);
+            else
+                read = DecimalSeconds(number, unitSeconds, seconds);
+        } else if (!number.isEmpty()) {
+            read = number.size() <= 12;
+            seconds = read ? number.toLongLong() * unitSeconds : 0;
         }
-        total += seconds;
+        if (!read || __builtin_add_overflow(total, seconds, &total))
+            return false;
         number.clear();
         hasPoint = false;
         return total <= kMaxDurationSeconds;

@@ -6,7 +6,8 @@
 
 namespace {
 
-// The leading integer of a text as _atoi64 reads it (blanks, sign, digits); false on overflow.
+// The leading 64-bit integer of a text (blanks, sign, digits up to the first other character);
+// false on overflow.
 bool ReadInt64(const QString& text, std::int64_t& value)
 {
     value = 0;
@@ -103,25 +104,6 @@ QString CZyrCurrency::Format() const
 bool CZyrCurrency::ParseText(const QString& text)
 {
     const QString separator = UseDecimalComma() ? QStringLiteral(",") : CUserLocale().GetMonetaryDecimalPoint();
-    QString plain;
-    bool separated = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() >= 0x80)
-            continue;
-        if (QStringView(text).mid(i).startsWith(separator) || c == QLatin1Char('.')) {
-            if (separated)
-                break;
-            plain += QLatin1Char('.');
-            separated = true;
-            if (c != QLatin1Char('.'))
-                i += separator.size() - 1;
-        } else if (c.isDigit()) {
-            plain += c;
-        } else if (c == QLatin1Char('-') && i == 0) {
-            plain += c;
-        }
-    }
-    SetText(plain, true);
+    SetText(PlainTextOfUserInput(text, separator, true, true), true);
     return true;
 }

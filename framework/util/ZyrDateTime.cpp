@@ -8,9 +8,16 @@
 
 namespace {
 
+// A part of the value zero-padded to the width; empty for the -1 of a value that is not valid.
 QString Padded(int value, int width)
 {
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    return value < 0 ? QString() : QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
+
+// Three parts joined by the separator; empty when the parts are (a value that is not valid).
+QString Joined(const QString& first, const QString& second, const QString& third, const QString& separator)
+{
+    return first.isEmpty() ? QString() : first + separator + second + separator + third;
 }
 
 bool PartsBefore(int y1, int m1, int d1, int y2, int m2, int d2)
@@ -25,45 +32,15 @@ bool PartsBefore(int y1, int m1, int d1, int y2, int m2, int d2)
 } // namespace
 
 CZyrDateTime::CZyrDateTime(int year, int month, int day, int hour, int minute, int second)
+    : COleDateTime(year, month, day, hour, minute, second)
 {
-    SetFromParts(year, month, day, hour, minute, second);
 }
 
-CZyrDateTime::CZyrDateTime(int year, int month, int day)
-{
-    SetFromParts(year, month, day, 0, 0, 0);
-}
+CZyrDateTime::CZyrDateTime(int year, int month, int day) : COleDateTime(year, month, day, 0, 0, 0) {}
 
 CZyrDateTime CZyrDateTime::NullDate()
 {
     return CZyrDateTime(9999, 12, 31, 0, 0, 0);
-}
-
-void CZyrDateTime::SetFromParts(int year, int month, int day, int hour, int minute, int second)
-{
-    m_dt = 0.0;
-    m_status = invalid;
-    const int parts[] = {year, month, day, hour, minute, second};
-    for (const int part : parts) {
-        if (part < 0 || part > 0xFFFF)
-            return;
-    }
-    SYSTEMTIME time;
-    time.wYear = static_cast<std::uint16_t>(year);
-    time.wMonth = static_cast<std::uint16_t>(month);
-    time.wDay = static_cast<std::uint16_t>(day);
-    time.wHour = static_cast<std::uint16_t>(hour);
-    time.wMinute = static_cast<std::uint16_t>(minute);
-    time.wSecond = static_cast<std::uint16_t>(second);
-    DATE value = 0.0;
-    SYSTEMTIME back;
-    if (!SystemTimeToVariantTime(time, &value) || !VariantTimeToSystemTime(value, &back))
-        return;
-    if (back.wYear != time.wYear || back.wMonth != time.wMonth || back.wDay != time.wDay || back.wHour != time.wHour ||
-        back.wMinute != time.wMinute || back.wSecond != time.wSecond)
-        return;
-    m_dt = value;
-    m_status = valid;
 }
 
 void CZyrDateTime::GetParts(short& year, short& month, short& day, short& hour, short& minute, short& second) const
@@ -127,14 +104,14 @@ void CZyrDateTime::SetToday()
 {
     std::tm now{};
     GetCurrentLocalTm(now);
-    SetFromParts(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, 0, 0, 0);
+    SetDateTime(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, 0, 0, 0);
 }
 
 void CZyrDateTime::SetNow()
 {
     std::tm now{};
     GetCurrentLocalTm(now);
-    SetFromParts(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
+    SetDateTime(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
 }
 
 bool CZyrDateTime::ParseText(const QString& text, bool dateOnly, bool timeOnly)
@@ -156,8 +133,8 @@ bool CZyrDateTime::ParseDatePart(const QString& text)
     if (!parsed.ParseDateTime(text))
         return false;
     const bool keepMidnight = IsNullDate();
-    SetFromParts(parsed.GetYear(), parsed.GetMonth(), parsed.GetDay(), keepMidnight ? 0 : GetHour(),
-                 keepMidnight ? 0 : GetMinute(), keepMidnight ? 0 : GetSecond());
+    SetDateTime(parsed.GetYear(), parsed.GetMonth(), parsed.GetDay(), keepMidnight ? 0 : GetHour(),
+                keepMidnight ? 0 : GetMinute(), keepMidnight ? 0 : GetSecond());
     return true;
 }
 
@@ -167,8 +144,8 @@ bool CZyrDateTime::ParseTimePart(const QString& text)
     if (!parsed.ParseDateTime(text))
         return false;
     const bool timeOnly = IsNullDate();
-    SetFromParts(timeOnly ? 1899 : GetYear(), timeOnly ? 12 : GetMonth(), timeOnly ? 30 : GetDay(), parsed.GetHour(),
-                 parsed.GetMinute(), parsed.GetSecond());
+    SetDateTime(timeOnly ? 1899 : GetYear(), timeOnly ? 12 : GetMonth(), timeOnly ? 30 : GetDay(), parsed.GetHour(),
+                parsed.GetMinute(), parsed.GetSecond());
     return true;
 }
 
@@ -182,7 +159,7 @@ bool CZyrDateTime::ParseLocaleText(const QString& text)
     } catch (const std::exception&) {
         return false;
     }
-    SetFromParts(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
+    SetDateTime(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
     return true;
 }
 
@@ -237,51 +214,45 @@ QString CZyrDateTime::GetSqlTimestamp() const
 
 QString CZyrDateTime::FormatYmd(const QString& separator) const
 {
-    if (m_status != valid)
-        return QString();
-    return FormatYear() + separator + FormatMonth() + separator + FormatDay();
+    return Joined(FormatYear(), FormatMonth(), FormatDay(), separator);
 }
 
 QString CZyrDateTime::FormatDmy(const QString& separator) const
 {
-    if (m_status != valid)
-        return QString();
-    return FormatDay() + separator + FormatMonth() + separator + FormatYear();
+    return Joined(FormatDay(), FormatMonth(), FormatYear(), separator);
 }
 
 QString CZyrDateTime::FormatHms(const QString& separator) const
 {
-    if (m_status != valid)
-        return QString();
-    return FormatHour() + separator + FormatMinute() + separator + FormatSecond();
+    return Joined(FormatHour(), FormatMinute(), FormatSecond(), separator);
 }
 
 QString CZyrDateTime::FormatYear() const
 {
-    return m_status == valid ? Padded(GetYear(), 4) : QString();
+    return Padded(GetYear(), 4);
 }
 
 QString CZyrDateTime::FormatMonth() const
 {
-    return m_status == valid ? Padded(GetMonth(), 2) : QString();
+    return Padded(GetMonth(), 2);
 }
 
 QString CZyrDateTime::FormatDay() const
 {
-    return m_status == valid ? Padded(GetDay(), 2) : QString();
+    return Padded(GetDay(), 2);
 }
 
 QString CZyrDateTime::FormatHour() const
 {
-    return m_status == valid ? Padded(GetHour(), 2) : QString();
+    return Padded(GetHour(), 2);
 }
 
 QString CZyrDateTime::FormatMinute() const
 {
-    return m_status == valid ? Padded(GetMinute(), 2) : QString();
+    return Padded(GetMinute(), 2);
 }
 
 QString CZyrDateTime::FormatSecond() const
 {
-    return m_status == valid ? Padded(GetSecond(), 2) : QString();
+    return Padded(GetSecond(), 2);
 }

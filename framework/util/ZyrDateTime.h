@@ -76,8 +76,6 @@ public:
     QString FormatSecond() const;
 
 private:
-    // The calendar conversion with its round-trip check; the hide-seconds switch stays.
-    void SetFromParts(int year, int month, int day, int hour, int minute, int second);
     QString DropZeroSeconds(QString text) const;
 
     int m_nHideSeconds = 0;

@@ -20,16 +20,16 @@ QString NamePart(const QString& path)
     return path.mid(NameStart(path));
 }
 
-// Every entry of a folder, hidden ones included, in name order as an NTFS listing gives them.
+// Every entry of a folder, hidden ones included, in name order (case-insensitive).
 QFileInfoList ListEntries(const QString& folder)
 {
     return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                       QDir::Name | QDir::IgnoreCase);
 }
 
-// A file-name pattern as Windows matches it: case-insensitive, "*.*" for every name (with or
-// without a dot), and "[" as a plain character.
-QRegularExpression WindowsWildcard(const QString& pattern)
+// A file-name pattern as the system's callers write it: case-insensitive, "*.*" for every name
+// (with or without a dot), and "[" as a plain character.
+QRegularExpression FileNamePattern(const QString& pattern)
 {
     QString wildcard = pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern;
     wildcard.replace(QLatin1Char('['), QStringLiteral("[[]"));
@@ -95,7 +95,7 @@ void CZyrFileInfo::LoadFromPath(const QString& path, int tag)
     if (name.isEmpty())
         return;
     if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) {
-        const QRegularExpression matcher = WindowsWildcard(name);
+        const QRegularExpression matcher = FileNamePattern(name);
         for (const QFileInfo& entry : ListEntries(folder.isEmpty() ? QStringLiteral(".") : folder)) {
             if (matcher.match(entry.fileName()).hasMatch()) {
                 SetFromFindData(entry, folder, tag);
@@ -236,25 +236,27 @@ int CZyrFileInfoArray::ListFolder(const QString& folder, const QString& pattern,
             counter->fetch_add(1);
     };
 
+    // The flag is looked at after every entry, a file as well as a folder, in both passes.
     for (const QFileInfo& entry : entries) {
-        if (!entry.isDir())
-            continue;
-        if (includeFolders)
-            addRecord(entry);
-        if (recurse && !entry.isSymLink())
-            count += ListFolder(folder + entry.fileName() + QLatin1Char('/'), pattern, recurse, order, includeFolders,
-                                cancel, counter);
+        if (entry.isDir()) {
+            if (includeFolders)
+                addRecord(entry);
+            if (recurse && !entry.isSymLink())
+                count += ListFolder(folder + entry.fileName() + QLatin1Char('/'), pattern, recurse, order,
+                                    includeFolders, cancel, counter);
+        }
         if (IsCancelled(cancel))
             return count;
     }
 
     if (IsCancelled(cancel))
         return count;
-    const QRegularExpression matcher = WindowsWildcard(pattern);
+    const QRegularExpression matcher = FileNamePattern(pattern);
     for (const QFileInfo& entry : entries) {
-        if (entry.isDir() || !matcher.match(entry.fileName()).hasMatch())
+        if (!matcher.match(entry.fileName()).hasMatch())
             continue;
-        addRecord(entry);
+        if (!entry.isDir())
+            addRecord(entry);
         if (IsCancelled(cancel))
             break;
     }

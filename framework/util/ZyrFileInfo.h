@@ -87,9 +87,9 @@ public:
 
     // Adds the records of a folder (its text ends with "/"): first its sub-folders (records
     // only with includeFolders; their contents with recurse), then its files that match the
-    // pattern ("*.nst", case-insensitive as on Windows). Entries are visited in name order.
-    // A non-zero cancel flag, set by another thread, stops the listing after the current
-    // entry; the counter grows by one for every record added. Returns the number of records
+    // pattern ("*.nst", case-insensitive). Entries are visited in name order. A non-zero
+    // cancel flag, set by another thread, stops the listing after the current entry (a file or
+    // a folder with its listing); the counter grows by one for every record added. Returns the number of records
     // added, those of the sub-folders included. Symbolic links to folders are not followed.
     int ListFolder(const QString& folder, const QString& pattern, bool recurse, int order, bool includeFolders,
                    const std::atomic<int>* cancel = nullptr, std::atomic<long>* counter = nullptr);

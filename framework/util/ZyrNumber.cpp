@@ -102,22 +102,8 @@ QString CZyrNumber::Format(bool stripZeros) const
 bool CZyrNumber::ParseText(const QString& text)
 {
     const QString separator = UseDecimalComma() ? QStringLiteral(",") : CUserLocale().GetDecimalPoint();
-    QString plain;
-    bool separated = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (QStringView(text).mid(i).startsWith(separator)) {
-            if (separated)
-                break;
-            plain += QLatin1Char('.');
-            separated = true;
-            i += separator.size() - 1;
-        } else if (c.unicode() < 0x80 && c.isDigit()) {
-            plain += c;
-        } else if (c == QLatin1Char('-') && i == 0) {
-            plain += c;
-        }
-    }
-    SetText(plain);
+    const QString plain = PlainTextOfUserInput(text, separator, false, false);
+    // Only the empty text is the empty number; a text without digits is 0.
+    SetText(plain.isEmpty() && !text.isEmpty() ? QStringLiteral("0") : plain);
     return true;
 }

@@ -38,7 +38,8 @@ public:
     // The display text: the user's locale, or the program's own layout when forced.
     QString Format(bool stripZeros = false) const;
     // Reads what a user typed: digits, the first decimal separator (a second one ends the
-    // reading) and a "-" in the first place; everything else is skipped. Always true.
+    // reading) and a "-" in the first place; everything else is skipped. The empty text gives the
+    // empty number, a text without digits 0. Always true.
     bool ParseText(const QString& text);
 
 private:

@@ -1,5 +1,7 @@
 #include "framework/platform/UserLocale.h"
 
+#include "framework/platform/VariantTime.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,20 +52,29 @@ TEST(UserLocaleTest, RegionalLayouts)
 
 TEST(UserLocaleTest, NumberAndCurrencyLayouts)
 {
-    const CUserLocale czech(kCzech);
-    EXPECT_EQ(czech.FormatNumber(QStringLiteral("-1234567.5")), QStringLiteral(u"-1\u00A0234\u00A0567,5"));
-    EXPECT_EQ(czech.FormatNumber(QStringLiteral("12")), QStringLiteral("12"));
-    EXPECT_EQ(czech.FormatCurrency(QStringLiteral("1234.50")), QStringLiteral(u"1\u00A0234,50\u00A0Kč"));
-    EXPECT_EQ(czech.FormatCurrency(QStringLiteral("-0.50")), QStringLiteral(u"-0,50\u00A0Kč"));
-    EXPECT_EQ(czech.GetCurrencySymbol(), QStringLiteral(u"Kč"));
-
-    const CUserLocale english(kEnglish);
-    EXPECT_EQ(english.FormatNumber(QStringLiteral("1234567.5")), QStringLiteral("1,234,567.5"));
-    EXPECT_EQ(english.FormatCurrency(QStringLiteral("1234.50")), QStringLiteral("$1,234.50"));
-    EXPECT_EQ(english.FormatCurrency(QStringLiteral("-1234.50")), QStringLiteral("($1,234.50)"));
-
-    const CUserLocale c(QLocale::c());
-    EXPECT_EQ(c.FormatNumber(QStringLiteral("1234567.5")), QStringLiteral("1234567.5"));
+    const struct
+    {
+        QLocale locale;
+        bool currency;
+        const char* plain;
+        QString expected;
+    } cases[] = {
+        {kCzech, false, "-1234567.5", QStringLiteral(u"-1\u00A0234\u00A0567,5")},
+        {kCzech, false, "12", QStringLiteral("12")},
+        {kCzech, true, "1234.50", QStringLiteral(u"1\u00A0234,50\u00A0Kč")},
+        {kCzech, true, "-0.50", QStringLiteral(u"-0,50\u00A0Kč")},
+        {kEnglish, false, "1234567.5", QStringLiteral("1,234,567.5")},
+        {kEnglish, true, "1234.50", QStringLiteral("$1,234.50")},
+        {kEnglish, true, "-1234.50", QStringLiteral("($1,234.50)")},
+        {QLocale::c(), false, "1234567.5", QStringLiteral("1234567.5")},
+    };
+    for (const auto& c : cases) {
+        const CUserLocale user(c.locale);
+        const QString plain = QString::fromLatin1(c.plain);
+        EXPECT_EQ(c.currency ? user.FormatCurrency(plain) : user.FormatNumber(plain), c.expected)
+            << c.plain << " in " << user.GetName().toStdString();
+    }
+    EXPECT_EQ(CUserLocale(kCzech).GetCurrencySymbol(), QStringLiteral(u"Kč"));
 }
 
 TEST(UserLocaleTest, MonthNames)
@@ -87,13 +98,7 @@ TEST(UserLocaleTest, MonthNames)
 
 TEST(UserLocaleTest, FormatTm)
 {
-    std::tm value{};
-    value.tm_year = 105;
-    value.tm_mon = 11;
-    value.tm_mday = 3;
-    value.tm_hour = 14;
-    value.tm_min = 5;
-    value.tm_sec = 9;
+    const std::tm value = SystemTimeToTm(MakeSystemTime(2005, 12, 3, 14, 5, 9));
     const CUserLocale czech(kCzech);
     EXPECT_EQ(FormatTm(value, QStringLiteral("%x %X"), czech), QStringLiteral("03.12.2005 14:05:09"));
     EXPECT_EQ(FormatTm(value, QStringLiteral("%y|%I|%b|%q"), czech), QStringLiteral("05|02|pro|%q"));

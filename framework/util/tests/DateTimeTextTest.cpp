@@ -1,6 +1,7 @@
 #include "framework/util/DateTimeText.h"
 
 #include "framework/platform/UserLocale.h"
+#include "framework/util/SystemFunctions.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -77,6 +78,9 @@ TEST(DateTimeTextTest, ReadsDatesInTheLocaleOrder)
         {"31/12/2005", "C", 0, 0, 0},
         {"Dec 31 2005", "C", 2005, 12, 31},
         {"12/31/05", "en_US", 1905, 12, 31},
+        {"12/31/2005", "C.UTF-8", 2005, 12, 31},
+        {"12/31/2005", "POSIX", 2005, 12, 31},
+        {"31.12.2005", "cs_CZ.UTF-8", 2005, 12, 31},
     };
     for (const Case& c : cases) {
         std::tm value = Tm(1999, 9, 9, 9, 9, 9);
@@ -129,39 +133,57 @@ TEST(DateTimeTextTest, ReadsTimesWithSeconds)
 TEST(DateTimeTextTest, ReadsDateAndTime)
 {
     const CUserLocaleScope czech(kCzech);
-    std::tm value{};
-    StringToDateTimeDefault("31.12.2005 10:20:30", value);
-    EXPECT_EQ(value.tm_year, 105);
-    EXPECT_EQ(value.tm_mon, 11);
-    EXPECT_EQ(value.tm_mday, 31);
-    EXPECT_EQ(value.tm_hour, 10);
-    EXPECT_EQ(value.tm_min, 20);
-    EXPECT_EQ(value.tm_sec, 30);
-
-    value = Tm(2000, 1, 1, 5, 5, 5);
-    StringToDateTimeDefault("31. 12. 2005", value);
-    EXPECT_EQ(value.tm_mday, 31);
-    EXPECT_EQ(value.tm_hour, 0);
+    const struct
+    {
+        const char* text;
+        std::tm expected;
+    } cases[] = {
+        {"31.12.2005 10:20:30", Tm(2005, 12, 31, 10, 20, 30)},
+        {"31. 12. 2005", Tm(2005, 12, 31)}, // the last blank stands after a dot: no time part
+        {"31.12.2005", Tm(2005, 12, 31)},
+        {"1 1 2005 7:5:3", Tm(2005, 1, 1, 7, 5, 3)},
+    };
+    for (const auto& c : cases) {
+        std::tm value = Tm(2000, 1, 1, 5, 5, 5);
+        value.tm_wday = 3;
+        StringToDateTimeDefault(c.text, value);
+        EXPECT_TRUE(IsTmEqual(value, c.expected)) << c.text;
+    }
 }
 
 TEST(DateTimeTextTest, FailuresCarryTheTagsOfEveryLevel)
 {
     const CUserLocaleScope czech(kCzech);
-    EXPECT_EQ(ErrorOf(_ZyrStringToDate, "1.1.1899", ""),
-              "[_ZyrStringToDate]:\nKonvertovaný řetězec není datum ! ('1.1.1899'; locale = 'cs_CZ')");
-    EXPECT_EQ(ErrorOf(_ZyrStringToDate, "x", "cs_CZ"),
-              "[_ZyrStringToDate]:\nKonvertovaný řetězec není datum ! ('x'; locale = 'cs_CZ')\nLocale name: cs_CZ");
-    EXPECT_EQ(ErrorOf(_ZyrStringToTime, "10:00", "C"),
-              "[_ZyrStringToTime]:\nKonvertovaný řetězec není čas ! ('10:00'; locale = 'C')\nLocale name: C");
-    EXPECT_EQ(ErrorOf(_ZyrStringToDateTime, "31.12.2005 10:00", ""),
-              "[_ZyrStringToDateTime]:\n[_ZyrStringToTime]:\nKonvertovaný řetězec není čas ! ('10:00'; locale = "
-              "'cs_CZ')");
-    EXPECT_EQ(ErrorOf(_ZyrStringToDateTime, "1.1.2005 10:00:00", "cs_CZ"), std::string());
-    EXPECT_EQ(ErrorOf(_ZyrStringToDateTime, "1.1.1899 10:00:00", "cs_CZ"),
-              "[_ZyrStringToDateTime]:\n[_ZyrStringToDate]:\nKonvertovaný řetězec není datum ! ('1.1.1899'; locale "
-              "= 'cs_CZ')\nLocale name: cs_CZ");
-    EXPECT_EQ(ErrorOf(_ZyrStringToDate, "1.1.2005", "xx_NOWHERE"),
-              "[_ZyrStringToDate]:\nbad locale name\nLocale name: xx_NOWHERE");
+    using Read = void (*)(const std::string&, std::tm&, std::string);
+    const struct
+    {
+        Read read;
+        const char* text;
+        const char* locale;
+        std::string error;
+    } cases[] = {
+        {_ZyrStringToDate, "1.1.1899", "",
+         "[_ZyrStringToDate]:\nKonvertovaný řetězec není datum ! ('1.1.1899'; locale = 'cs_CZ')"},
+        {_ZyrStringToDate, "x", "cs_CZ",
+         "[_ZyrStringToDate]:\nKonvertovaný řetězec není datum ! ('x'; locale = 'cs_CZ')\nLocale name: cs_CZ"},
+        {_ZyrStringToDate, "x", "cs_CZ.UTF-8",
+         "[_ZyrStringToDate]:\nKonvertovaný řetězec není datum ! ('x'; locale = 'cs_CZ.UTF-8')\nLocale name: "
+         "cs_CZ.UTF-8"},
+        {_ZyrStringToDate, "x", "POSIX",
+         "[_ZyrStringToDate]:\nKonvertovaný řetězec není datum ! ('x'; locale = 'C')\nLocale name: POSIX"},
+        {_ZyrStringToTime, "10:00", "C",
+         "[_ZyrStringToTime]:\nKonvertovaný řetězec není čas ! ('10:00'; locale = 'C')\nLocale name: C"},
+        {_ZyrStringToDateTime, "31.12.2005 10:00", "",
+         "[_ZyrStringToDateTime]:\n[_ZyrStringToTime]:\nKonvertovaný řetězec není čas ! ('10:00'; locale = "
+         "'cs_CZ')"},
+        {_ZyrStringToDateTime, "1.1.2005 10:00:00", "cs_CZ", ""},
+        {_ZyrStringToDateTime, "1.1.1899 10:00:00", "cs_CZ",
+         "[_ZyrStringToDateTime]:\n[_ZyrStringToDate]:\nKonvertovaný řetězec není datum ! ('1.1.1899'; locale "
+         "= 'cs_CZ')\nLocale name: cs_CZ"},
+        {_ZyrStringToDate, "1.1.2005", "xx_NOWHERE", "[_ZyrStringToDate]:\nbad locale name\nLocale name: xx_NOWHERE"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorOf(c.read, c.text, c.locale), c.error) << c.text << " in " << c.locale;
 }
 
 TEST(DateTimeTextTest, WritesTheLocaleTexts)

@@ -42,19 +42,26 @@ TEST(SystemFunctionsTest, RoundDecimal)
 
 TEST(SystemFunctionsTest, TextToNumbers)
 {
-    EXPECT_EQ(StringToDouble(QStringLiteral("12.5")), 12.5);
-    EXPECT_EQ(StringToDouble(QStringLiteral("  -3e2")), -300.0);
-    EXPECT_EQ(StringToDouble(QStringLiteral("1,5")), 1.0);
-    EXPECT_EQ(StringToDouble(QStringLiteral(".25x")), 0.25);
-    EXPECT_EQ(StringToDouble(QStringLiteral("abc")), 0.0);
-    EXPECT_EQ(StringToDouble(QString()), 0.0);
+    const struct
+    {
+        const char* text;
+        double value;
+    } doubles[] = {
+        {"12.5", 12.5}, {"  -3e2", -300.0}, {"1,5", 1.0}, {".25x", 0.25}, {"abc", 0.0}, {"", 0.0},
+    };
+    for (const auto& c : doubles)
+        EXPECT_EQ(StringToDouble(QString::fromLatin1(c.text)), c.value) << c.text;
 
-    EXPECT_EQ(StdStringToInt("42"), 42);
-    EXPECT_EQ(StdStringToInt("  -7"), -7);
-    EXPECT_EQ(StdStringToInt("+3"), 3);
-    EXPECT_EQ(StdStringToInt("12abc"), 12);
-    EXPECT_EQ(StdStringToInt("x"), 0);
-    EXPECT_EQ(StdStringToInt("99999999999"), 0);
+    const struct
+    {
+        const char* text;
+        int value;
+    } ints[] = {
+        {"42", 42},         {"  -7", -7}, {"+3", 3},  {"12abc", 12}, {"x", 0},
+        {"99999999999", 0}, {"+-5", 0},   {"-+5", 0}, {"", 0},
+    };
+    for (const auto& c : ints)
+        EXPECT_EQ(StdStringToInt(c.text), c.value) << c.text;
     EXPECT_EQ(IntToStdString(-15), "-15");
 
     EXPECT_EQ(CountChar(QStringLiteral("a;b;;c"), QLatin1Char(';')), 3);
@@ -108,23 +115,27 @@ TEST(SystemFunctionsTest, ResolveProgramPath)
 {
     const std::string folder = ProgramDirectory().toStdString() + "/";
     EXPECT_EQ(GetProgramFolder(), folder);
-    EXPECT_EQ(ResolveProgramPath("data.xml"), folder + "data.xml");
-    EXPECT_EQ(ResolveProgramPath(".\\MAPY\\SJTSK\\obce.shp"), folder + "MAPY/SJTSK/obce.shp");
-    EXPECT_EQ(ResolveProgramPath("./Update.xml"), folder + "Update.xml");
-    EXPECT_EQ(ResolveProgramPath("/var/lib/data.xml"), "/var/lib/data.xml");
-    EXPECT_EQ(ResolveProgramPath("C:\\Data\\x.xml"), "C:\\Data\\x.xml");
-    EXPECT_EQ(ResolveProgramPath(""), "");
+    const struct
+    {
+        const char* path;
+        std::string expected;
+    } cases[] = {
+        {"data.xml", folder + "data.xml"},
+        {".\\MAPY\\SJTSK\\obce.shp", folder + "MAPY/SJTSK/obce.shp"},
+        {"./Update.xml", folder + "Update.xml"},
+        {"./data/../x.xml", folder + "data/../x.xml"},
+        {".\\..\\Data\\.\\x.xml", folder + "../Data/./x.xml"},
+        {"/var/lib/data.xml", "/var/lib/data.xml"},
+        {"C:\\Data\\x.xml", "C:\\Data\\x.xml"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResolveProgramPath(c.path), c.expected) << c.path;
 }
 
 TEST(SystemFunctionsTest, TmHelpers)
 {
-    std::tm a{};
-    a.tm_year = 105;
-    a.tm_mon = 11;
-    a.tm_mday = 31;
-    a.tm_hour = 10;
-    a.tm_min = 5;
-    a.tm_sec = 3;
+    std::tm a = SystemTimeToTm(MakeSystemTime(2005, 12, 31, 10, 5, 3));
     a.tm_wday = 6;
     std::tm b;
     CopyTm(a, b);
@@ -151,17 +162,6 @@ TEST(SystemFunctionsTest, TmHelpers)
     b.tm_year += 1;
     b.tm_sec -= 3;
     EXPECT_TRUE(IsTmLess(a, b));
-
-    const SYSTEMTIME time = TmToSystemTime(a);
-    EXPECT_EQ(time.wYear, 2005);
-    EXPECT_EQ(time.wMonth, 12);
-    EXPECT_EQ(time.wDay, 31);
-    EXPECT_EQ(time.wDayOfWeek, 0);
-    const std::tm back = SystemTimeToTm(time);
-    EXPECT_EQ(back.tm_year, 105);
-    EXPECT_EQ(back.tm_mon, 11);
-    EXPECT_EQ(back.tm_sec, 3);
-    EXPECT_EQ(back.tm_wday, 0);
 
     ClearTm(b);
     EXPECT_TRUE(IsTmEqual(b, std::tm{}));

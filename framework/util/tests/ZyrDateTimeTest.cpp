@@ -176,28 +176,42 @@ TEST(ZyrDateTimeTest, DisplayTextsFollowTheUserLocale)
     EXPECT_EQ(PartsOf(parsed), (Parts{2006, 2, 1, 13, 5, 0}));
 }
 
-TEST(ZyrDateTimeTest, ParseUserInput)
+TEST(ZyrDateTimeTest, ParseUserAndFileTexts)
 {
     const CUserLocaleScope czech(kCzech);
+    using Parse = bool (*)(CZyrDateTime&, const QString&);
+    const Parse user = [](CZyrDateTime& value, const QString& text) { return value.ParseText(text); };
+    const Parse file = [](CZyrDateTime& value, const QString& text) { return value.ParseLocaleText(text); };
+    const Parts invalid{-1, -1, -1, -1, -1, -1};
+    const Parts unchanged{2000, 1, 1, 0, 0, 0};
     struct Case
     {
+        Parse parse;
         QString text;
         bool ok;
         Parts expected;
     };
     const Case cases[] = {
-        {QStringLiteral("1.2.2006 10:15:30"), true, {2006, 2, 1, 10, 15, 30}},
-        {QStringLiteral("1. 2. 2006"), true, {2006, 2, 1, 0, 0, 0}},
-        {QStringLiteral("01.02.2006 8:05"), true, {2006, 2, 1, 8, 5, 0}},
-        {QStringLiteral("10:15"), true, {1899, 12, 30, 10, 15, 0}},
-        {QStringLiteral("1. února 2036"), true, {2036, 2, 1, 0, 0, 0}},
-        {QStringLiteral("31.2.2006"), false, {-1, -1, -1, -1, -1, -1}},
-        {QStringLiteral("abc"), false, {-1, -1, -1, -1, -1, -1}},
-        {QString(), false, {-1, -1, -1, -1, -1, -1}},
+        {user, QStringLiteral("1.2.2006 10:15:30"), true, {2006, 2, 1, 10, 15, 30}},
+        {user, QStringLiteral("1. 2. 2006"), true, {2006, 2, 1, 0, 0, 0}},
+        {user, QStringLiteral("01.02.2006 8:05"), true, {2006, 2, 1, 8, 5, 0}},
+        {user, QStringLiteral("10:15"), true, {1899, 12, 30, 10, 15, 0}},
+        {user, QStringLiteral(u"1. února 2036"), true, {2036, 2, 1, 0, 0, 0}},
+        {user, QStringLiteral("31.2.2006"), false, invalid},
+        {user, QStringLiteral("abc"), false, invalid},
+        {user, QString(), false, invalid},
+        {file, QStringLiteral("31.12.2005 10:00:00"), true, {2005, 12, 31, 10, 0, 0}},
+        {file, QStringLiteral("31. 12. 2005"), true, {2005, 12, 31, 0, 0, 0}},
+        {file, QStringLiteral("1.1.2036"), true, {2036, 1, 1, 0, 0, 0}},
+        {file, QStringLiteral("1.1.05"), true, {1905, 1, 1, 0, 0, 0}},
+        {file, QStringLiteral("29.2.2005"), true, invalid},
+        {file, QStringLiteral("31.12.2005 10:00"), false, unchanged},
+        {file, QStringLiteral("1.1.1899"), false, unchanged},
+        {file, QString(), false, unchanged},
     };
     for (const Case& c : cases) {
         CZyrDateTime value(2000, 1, 1);
-        EXPECT_EQ(value.ParseText(c.text), c.ok) << c.text.toStdString();
+        EXPECT_EQ(c.parse(value, c.text), c.ok) << c.text.toStdString();
         EXPECT_EQ(PartsOf(value), c.expected) << c.text.toStdString();
     }
 }
@@ -224,33 +238,6 @@ TEST(ZyrDateTimeTest, ParseOnePart)
     CZyrDateTime both(2006, 2, 1, 7, 0, 0);
     EXPECT_TRUE(both.ParseText(QStringLiteral("3.4.2005 9:00"), true, true));
     EXPECT_EQ(PartsOf(both), (Parts{2005, 4, 3, 7, 0, 0}));
-}
-
-TEST(ZyrDateTimeTest, ParseFileText)
-{
-    const CUserLocaleScope czech(kCzech);
-    struct Case
-    {
-        QString text;
-        bool ok;
-        Parts expected;
-    };
-    const Parts unchanged{2000, 1, 1, 0, 0, 0};
-    const Case cases[] = {
-        {QStringLiteral("31.12.2005 10:00:00"), true, {2005, 12, 31, 10, 0, 0}},
-        {QStringLiteral("31. 12. 2005"), true, {2005, 12, 31, 0, 0, 0}},
-        {QStringLiteral("1.1.2036"), true, {2036, 1, 1, 0, 0, 0}},
-        {QStringLiteral("1.1.05"), true, {1905, 1, 1, 0, 0, 0}},
-        {QStringLiteral("29.2.2005"), true, {-1, -1, -1, -1, -1, -1}},
-        {QStringLiteral("31.12.2005 10:00"), false, unchanged},
-        {QStringLiteral("1.1.1899"), false, unchanged},
-        {QString(), false, unchanged},
-    };
-    for (const Case& c : cases) {
-        CZyrDateTime value(2000, 1, 1);
-        EXPECT_EQ(value.ParseLocaleText(c.text), c.ok) << c.text.toStdString();
-        EXPECT_EQ(PartsOf(value), c.expected) << c.text.toStdString();
-    }
 }
 
 TEST(ZyrDateTimeTest, SqlLiteralsAndFixedLayouts)

@@ -102,23 +102,39 @@ TEST_F(ZyrFileInfoArrayTest, FolderRecords)
 
 TEST_F(ZyrFileInfoArrayTest, CancelStopsAfterTheCurrentEntry)
 {
-    CZyrFileInfoArray array;
-    std::atomic<int> cancel = 1;
-    std::atomic<long> counter = 0;
-    // Each level handles its current entry (a folder and its listing) before it looks at the flag.
-    EXPECT_EQ(array.ListFolder(Folder(), QStringLiteral("*"), true, CZyrFileInfoArray::Append, true, &cancel, &counter),
-              2);
-    EXPECT_EQ(counter.load(), 2);
-    EXPECT_EQ(Names(array), (QStringList{QStringLiteral("sub"), QStringLiteral("sub/deeper")}));
+    QDir(m_dir.path()).mkpath(QStringLiteral("cancel/a"));
+    Write(QStringLiteral("cancel/a/inner.txt"), 2);
+    Write(QStringLiteral("cancel/b.txt"), 2);
+    const std::atomic<int> cancel = 1;
+    struct Case
+    {
+        QString folder;
+        QStringList names;
+    };
+    const Case cases[] = {
+        // The current entry, a folder, gets its record and its listing, whose first entry (a
+        // file) ends that listing; then the flag ends this one.
+        {QStringLiteral("cancel/"), {QStringLiteral("cancel/a")}},
+        // The first entry is a file (a.txt): the folder pass ends at once and the file pass is
+        // skipped.
+        {QString(), {}},
+        {QStringLiteral("sub/deeper/"), {}},
+    };
+    for (const Case& c : cases) {
+        CZyrFileInfoArray array;
+        std::atomic<long> counter = 0;
+        EXPECT_EQ(array.ListFolder(Folder() + c.folder, QStringLiteral("*"), true, CZyrFileInfoArray::Append, true,
+                                   &cancel, &counter),
+                  c.names.size())
+            << c.folder.toStdString();
+        EXPECT_EQ(counter.load(), c.names.size());
+        EXPECT_EQ(Names(array), c.names);
+    }
 
-    // A cancelled folder pass skips the file pass.
-    array.clear();
+    CZyrFileInfoArray array;
+    const std::atomic<int> go = 0;
     EXPECT_EQ(array.ListFolder(Folder() + QStringLiteral("sub/deeper/"), QStringLiteral("*"), false,
-                               CZyrFileInfoArray::Append, false, &cancel),
-              0);
-    cancel = 0;
-    EXPECT_EQ(array.ListFolder(Folder() + QStringLiteral("sub/deeper/"), QStringLiteral("*"), false,
-                               CZyrFileInfoArray::Append, false, &cancel),
+                               CZyrFileInfoArray::Append, false, &go),
               1);
 }
 
