@@ -1,0 +1,41 @@
+#include "framework/ui/ZyrBoundColumn.h"
+
+#include "framework/data/ZyrRecordset.h"
+
+namespace {
+
+CZyrRecordset* FindSource(CZyrRecordset* pSet, const QString& alias)
+{
+    if (pSet->GetSourceName().compare(alias, Qt::CaseInsensitive) == 0)
+        return pSet;
+    for (const auto* attached : {&pSet->GetLookups(), &pSet->GetDetails(), &pSet->GetSubRecords()}) {
+        for (const auto& recordset : *attached) {
+            if (CZyrRecordset* found = FindSource(recordset.get(), alias))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void* CZyrBoundColumn::Member() const
+{
+    return pColumn ? pColumn->member : nullptr;
+}
+
+CZyrBoundColumn ZyrFindBoundColumn(CZyrRecordset* pSet, const QString& name)
+{
+    if (!pSet || name.isEmpty())
+        return {};
+    const qsizetype dot = name.lastIndexOf(u'.');
+    CZyrRecordset* source = dot < 0 ? pSet : FindSource(pSet, name.left(dot));
+    if (!source)
+        return {};
+    const QString column = name.mid(dot + 1);
+    for (const CZyrColumn& declared : source->GetColumns()) {
+        if (declared.name.compare(column, Qt::CaseInsensitive) == 0)
+            return {source, &declared};
+    }
+    return {};
+}

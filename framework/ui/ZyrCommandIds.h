@@ -1,0 +1,68 @@
+#pragma once
+
+// The framework's commands between windows and the ids of its menus; the numbers are the
+// system's and travel in CZyrCommandEvent.
+
+inline constexpr int kCmdOk = 1;     // Enter
+inline constexpr int kCmdCancel = 2; // Esc
+
+inline constexpr int kCmdNew = 20402;
+inline constexpr int kCmdRefresh = 20403;
+inline constexpr int kCmdDelete = 20404;
+inline constexpr int kCmdSave = 20405;
+inline constexpr int kCmdReload = 20406;
+inline constexpr int kCmdCancelEdit = 20407;
+inline constexpr int kCmdDetail = 20408;
+inline constexpr int kCmdPickConfirm = 20409;
+inline constexpr int kCmdPickCancel = 20410;
+inline constexpr int kCmdReport = 20411;
+inline constexpr int kCmdBeginEdit = 20415;
+inline constexpr int kCmdLookup = 20416;
+inline constexpr int kCmdRefill = 20417;
+inline constexpr int kCmdDetailDiscard = 20418;
+inline constexpr int kCmdDetailRefresh = 20419;
+inline constexpr int kCmdAfterUpdate = 20420;
+inline constexpr int kCmdToMemory = 20421;
+inline constexpr int kCmdFromMemory = 20422;
+inline constexpr int kCmdSelectRow = 20423;
+inline constexpr int kCmdPeriodic = 20427;
+inline constexpr int kCmdRefused = 20428;
+inline constexpr int kCmdCommit = 20429;
+inline constexpr int kCmdAccepted = 20430;
+inline constexpr int kCmdDetailUse = 20431;
+inline constexpr int kCmdDetailRestore = 20432;
+inline constexpr int kCmdDetailSave = 20433;
+inline constexpr int kCmdDetailDiscardOther = 20434;
+
+// The list column commands (menus 20025-20027); only 20445-20452 act.
+inline constexpr int kCmdListFirst = 20444;
+inline constexpr int kCmdSortAscending = 20445;
+inline constexpr int kCmdSortDescending = 20446;
+inline constexpr int kCmdSortOriginal = 20447;
+inline constexpr int kCmdHideColumn = 20448;
+inline constexpr int kCmdSortBy = 20449;
+inline constexpr int kCmdRestoreColumns = 20450;
+inline constexpr int kCmdColumnLeft = 20451;
+inline constexpr int kCmdColumnRight = 20452;
+inline constexpr int kCmdListLast = 20460;
+
+inline constexpr int kCmdSetExchangeTarget = 20510;
+inline constexpr int kCmdMarkChanged = 20511;
+inline constexpr int kCmdStoreRecord = 20514;
+inline constexpr int kCmdAddFromStored = 20515;
+inline constexpr int kNotifyRecordChanged = 20517;
+inline constexpr int kCmdExportExcel = 20518;
+inline constexpr int kCmdSearch = 20527;
+inline constexpr int kCmdExportWord = 20724;
+
+inline constexpr int kCmdPrint = 57607;
+inline constexpr int kCmdPrintPreview = 57609;
+
+inline constexpr int kCmdRecordFirst = 59648;
+inline constexpr int kCmdRecordLast = 59649;
+inline constexpr int kCmdRecordNext = 59650;
+inline constexpr int kCmdRecordPrev = 59651;
+
+inline constexpr int kMenuListColumns = 20025;
+inline constexpr int kMenuListColumnsNoSort = 20026;
+inline constexpr int kMenuListColumnsPartSort = 20027;

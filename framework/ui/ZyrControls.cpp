@@ -1,0 +1,82 @@
+#include "framework/ui/ZyrControls.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+const char kControlIdProperty[] = "zyrControlId";
+
+} // namespace
+
+void ZyrSetControlId(QWidget* control, int nId)
+{
+    control->setObjectName(QString::number(nId));
+    control->setProperty(kControlIdProperty, nId);
+}
+
+int ZyrGetControlId(const QWidget* control)
+{
+    return control ? control->property(kControlIdProperty).toInt() : 0;
+}
+
+QWidget* ZyrFindControl(const QWidget* parent, int nId)
+{
+    if (!parent || nId == 0)
+        return nullptr;
+    const QList<QWidget*> found = parent->findChildren<QWidget*>(QString::number(nId));
+    for (QWidget* control : found) {
+        if (ZyrGetControlId(control) == nId)
+            return control;
+    }
+    return nullptr;
+}
+
+QString ZyrGetWindowText(const QWidget* control)
+{
+    if (const auto* edit = dynamic_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (const auto* combo = dynamic_cast<const QComboBox*>(control))
+        return combo->currentText();
+    if (const auto* text = dynamic_cast<const QPlainTextEdit*>(control))
+        return text->toPlainText();
+    if (const auto* text = dynamic_cast<const QTextEdit*>(control))
+        return text->toPlainText();
+    if (const auto* label = dynamic_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* button = dynamic_cast<const QAbstractButton*>(control))
+        return button->text();
+    return control ? control->windowTitle() : QString();
+}
+
+void ZyrSetWindowText(QWidget* control, const QString& text)
+{
+    if (auto* edit = dynamic_cast<QLineEdit*>(control)) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+    } else if (auto* combo = dynamic_cast<QComboBox*>(control)) {
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
+    } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(control)) {
+        plain->setPlainText(text);
+    } else if (auto* rich = dynamic_cast<QTextEdit*>(control)) {
+        rich->setPlainText(text);
+    } else if (auto* label = dynamic_cast<QLabel*>(control)) {
+        label->setText(text);
+    } else if (auto* button = dynamic_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+    } else if (control) {
+        control->setWindowTitle(text);
+    }
+}
+
+bool ZyrIsInSameFrame(const QWidget* control, const QWidget* other)
+{
+    return control && other && control->window() == other->window();
+}

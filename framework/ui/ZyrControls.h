@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// A control of a form or dialog is found by its control id: the widget's object name is the id in
+// decimal and its integer property "zyrControlId" the id itself.
+void ZyrSetControlId(QWidget* control, int nId);
+// 0 for a widget without a control id.
+int ZyrGetControlId(const QWidget* control);
+// The first descendant of the parent with the id; null when none.
+QWidget* ZyrFindControl(const QWidget* parent, int nId);
+
+// The text a control shows: an edit's text, a combo box's edit or selected text, a text
+// editor's plain text, a label's or button's caption.
+QString ZyrGetWindowText(const QWidget* control);
+void ZyrSetWindowText(QWidget* control, const QString& text);
+
+// The window that has the keyboard focus lies in the same top-level window as the control.
+bool ZyrIsInSameFrame(const QWidget* control, const QWidget* other);

@@ -1,0 +1,241 @@
+#include "framework/ui/ZyrDataExchange.h"
+
+#include "framework/data/ZyrRecordset.h"
+#include "framework/platform/UserException.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrCurrency.h"
+#include "framework/util/ZyrNumber.h"
+
+#include <QWidget>
+#include <stdexcept>
+
+namespace {
+
+QWidget* g_pLockout = nullptr;
+
+bool DropsZeros(CRecordset* pSet)
+{
+    const auto* set = dynamic_cast<const CZyrRecordset*>(pSet);
+    return set && set->TrimsTrailingZeros(-1);
+}
+
+bool IsDeletedRow(const CRecordset* pSet)
+{
+    return pSet && pSet->IsOpen() && pSet->IsDeleted();
+}
+
+void MarkNull(CRecordset* pSet, void* member, bool null)
+{
+    if (pSet)
+        pSet->SetFieldNull(member, null);
+}
+
+// The leading decimal integer of a text (blanks and a sign allowed), 0 when none.
+long LeadingLong(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < trimmed.size() && (trimmed[i] == u'-' || trimmed[i] == u'+'))
+        negative = trimmed[i++] == u'-';
+    long value = 0;
+    for (; i < trimmed.size() && trimmed[i].isDigit(); ++i)
+        value = value * 10 + trimmed[i].digitValue();
+    return negative ? -value : value;
+}
+
+} // namespace
+
+QWidget* CDataExchange::PrepareCtrl(int nId)
+{
+    QWidget* control = ZyrFindControl(m_pDlgWnd, nId);
+    if (!control)
+        throw std::logic_error("no control with id " + std::to_string(nId));
+    m_pLastControl = control;
+    return control;
+}
+
+void CDataExchange::Fail()
+{
+    if (m_bSaveAndValidate && m_pLastControl)
+        m_pLastControl->setFocus(Qt::OtherFocusReason);
+    throw CUserException();
+}
+
+CZyrExchangeLockout::CZyrExchangeLockout(QWidget* window) : m_pPrevious(g_pLockout)
+{
+    g_pLockout = window;
+}
+
+CZyrExchangeLockout::~CZyrExchangeLockout()
+{
+    g_pLockout = m_pPrevious;
+}
+
+QWidget* CZyrExchangeLockout::Current()
+{
+    return g_pLockout;
+}
+
+bool ZyrRunDataExchange(QWidget* window, bool bSave, const std::function<void(CDataExchange*)>& exchange)
+{
+    CZyrExchangeLockout lockout(window);
+    CDataExchange dx(window, bSave);
+    try {
+        exchange(&dx);
+    } catch (const CUserException&) {
+        return false;
+    }
+    return true;
+}
+
+void DDX_FieldText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet)
+{
+    QWidget* control = pDX->PrepareCtrl(nId);
+    if (pDX->m_bSaveAndValidate) {
+        value = ZyrGetWindowText(control);
+        MarkNull(pSet, &value, value.isEmpty());
+    } else {
+        ZyrSetWindowText(control, IsDeletedRow(pSet) ? QString::fromUtf16(kDeletedRowText) : value);
+    }
+}
+
+void DDX_FieldNumberText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet, int nDecimals)
+{
+    QWidget* control = pDX->PrepareCtrl(nId);
+    if (pDX->m_bSaveAndValidate) {
+        value = ZyrGetWindowText(control);
+        if (!value.isEmpty()) {
+            CZyrNumber number(nDecimals);
+            number.ParseText(value);
+            value = number.GetText();
+        }
+        MarkNull(pSet, &value, value.isEmpty());
+        return;
+    }
+    if (IsDeletedRow(pSet)) {
+        ZyrSetWindowText(control, QString::fromUtf16(kDeletedRowText));
+        return;
+    }
+    if (value.isEmpty()) {
+        ZyrSetWindowText(control, QString());
+        return;
+    }
+    CZyrNumber number(nDecimals);
+    number.SetText(value);
+    ZyrSetWindowText(control, number.Format(DropsZeros(pSet)));
+}
+
+void DDX_NumberText(CDataExchange* pDX, int nId, QString& value, int nDecimals, bool bDropZeros)
+{
+    QWidget* control = pDX->PrepareCtrl(nId);
+    CZyrNumber number(nDecimals);
+    if (pDX->m_bSaveAndValidate) {
+        value = ZyrGetWindowText(control);
+        if (!value.isEmpty()) {
+            number.ParseText(value);
+            value = number.GetText();
+        }
+        return;
+    }
+    if (value.isEmpty()) {
+        ZyrSetWindowText(control, QString());
+        return;
+    }
+    number.SetText(value);
+    ZyrSetWindowText(control, number.Format(bDropZeros));
+}
+
+void DDX_FieldDoubleNumber(CDataExchange* pDX, int nId, double& value, CRecordset* pSet, int nDecimals)
+{
+    QWidget* control = pDX->PrepareCtrl(nId);
+    CZyrNumber number(nDecimals);
+    if (pDX->m_bSaveAndValidate) {
+        const QString text = ZyrGetWindowText(control);
+        if (text.isEmpty()) {
+            value = kEmptyNumber;
+            MarkNull(pSet, &value, true);
+        } else {
+            number.ParseText(text);
+            value = number.GetValue();
+            MarkNull(pSet, &value, false);
+        }
+        return;
+    }
+    if (IsDeletedRow(pSet)) {
+        ZyrSetWindowText(control, QString::fromUtf16(kDeletedRowText));
+        return;
+    }
+    number.SetValue(value);
+    ZyrSetWindowText(control, number.Format(DropsZeros(pSet)));
+}
+
+void DDX_DoubleNumber(CDataExchange* pDX, int nId, double& value, int nDecimals, bool bDropZeros)
+{
+    QWidget* control = pDX->PrepareCtrl(nId);
+    CZyrNumber number(nDecimals);
+    if (pDX->m_bSaveAndValidate) {
+        const QString text = ZyrGetWindowText(control);
+        if (text.isEmpty()) {
+            value = kEmptyNumber;
+        } else {
+            number.ParseText(text);
+            value = number.GetValue();
+        }
+        return;
+    }
+    number.SetValue(value);
+    ZyrSetWindowText(control, number.Format(bDropZeros));
+}
+
+void DDX_LongNullable(CDataExchange* pDX, int nId, long& value)
+{
+    QWidget* control = pDX->PrepareCtrl(nId);
+    if (pDX->m_bSaveAndValidate) {
+        const QString text = ZyrGetWindowText(control);
+        value = text.isEmpty() ? kPseudoNullLong : LeadingLong(text);
+    } else {
+        ZyrSetWindowText(control, value == kPseudoNullLong ? QString() : QString::number(value));
+    }
+}
+
+void DDX_FieldCurrency(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet, int nCaptionId,
+                       const CZyrCurrency& settings)
+{
+    QWidget* control = pDX->PrepareCtrl(nId);
+    CZyrCurrency currency;
+    currency.CopyFrom(settings);
+    if (pDX->m_bSaveAndValidate) {
+        QString text = ZyrGetWindowText(control);
+        while (!text.isEmpty() && text.front().isSpace())
+            text.remove(0, 1);
+        if (text.isEmpty()) {
+            MarkNull(pSet, &value, true);
+            return;
+        }
+        if (!currency.ParseText(text) || currency.GetStatus() != COleCurrency::valid) {
+            ZyrMessageBox(ZyrUiFormatString(kStrBadValue, ZyrUiString(nCaptionId)));
+            pDX->Fail();
+        }
+        value = currency.COleCurrency::Format();
+        MarkNull(pSet, &value, false);
+        return;
+    }
+    if (IsDeletedRow(pSet)) {
+        ZyrSetWindowText(control, QString::fromUtf16(kDeletedRowText));
+        return;
+    }
+    if (value.isEmpty()) {
+        ZyrSetWindowText(control, QString());
+        return;
+    }
+    currency.SetText(value, false);
+    ZyrSetWindowText(control, currency.Format());
+}
+
+void DDX_Currency(CDataExchange* pDX, int nId, QString& value, int nCaptionId, const CZyrCurrency& settings)
+{
+    DDX_FieldCurrency(pDX, nId, value, nullptr, nCaptionId, settings);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class CRecordset;
+class CZyrComboBox;
+class CZyrCurrency;
+class CZyrDatabase;
+class CZyrDateTime;
+class CZyrRecordset;
+class QByteArray;
+class QWidget;
+
+// The context of one data exchange between a window's controls and their values: the window and
+// the direction. A refused value fails the whole exchange: the box has been shown, the focus
+// goes back to the control, and the caller's update answers false.
+class CDataExchange
+{
+public:
+    CDataExchange(QWidget* pDlgWnd, bool bSaveAndValidate) : m_pDlgWnd(pDlgWnd), m_bSaveAndValidate(bSaveAndValidate) {}
+
+    // The control of the window with the id; the focus returns to it when the exchange fails.
+    QWidget* PrepareCtrl(int nId);
+    // Ends the exchange after a refusal (throws CUserException).
+    [[noreturn]] void Fail();
+
+    QWidget* const m_pDlgWnd;
+    const bool m_bSaveAndValidate;
+
+private:
+    QWidget* m_pLastControl = nullptr;
+};
+
+// While a window exchanges all its controls it is the exchange lock-out window, so that linked
+// controls do not refill themselves in the middle of it. The guard sets it and puts back the
+// previous one.
+class CZyrExchangeLockout
+{
+public:
+    explicit CZyrExchangeLockout(QWidget* window);
+    ~CZyrExchangeLockout();
+    CZyrExchangeLockout(const CZyrExchangeLockout&) = delete;
+    CZyrExchangeLockout& operator=(const CZyrExchangeLockout&) = delete;
+
+    static QWidget* Current();
+
+private:
+    QWidget* m_pPrevious;
+};
+
+// Runs the exchange for the window in the direction, the window being the lock-out window;
+// false when a control refused its value.
+bool ZyrRunDataExchange(QWidget* window, bool bSave, const std::function<void(CDataExchange*)>& exchange);
+
+// The placeholder that bound controls show for a deleted current row.
+inline constexpr char16_t kDeletedRowText[] = u"<Smazáno>";
+
+// ---- Text and numbers bound to recordset fields (a null set means no recordset).
+// The plain text of a control; empty text sets the field NULL.
+void DDX_FieldText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet);
+// maxLength > 0 refuses longer texts with message 61716.
+void DDX_FieldCBStringEx(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet, CZyrComboBox* pCombo,
+                         int maxLength = 0);
+void DDX_CBStringEx(CDataExchange* pDX, int nId, QString& value, CZyrComboBox* pCombo, int maxLength = 0);
+void DDX_FieldNumberText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet, int nDecimals);
+void DDX_NumberText(CDataExchange* pDX, int nId, QString& value, int nDecimals, bool bDropZeros);
+void DDX_FieldDoubleNumber(CDataExchange* pDX, int nId, double& value, CRecordset* pSet, int nDecimals);
+void DDX_DoubleNumber(CDataExchange* pDX, int nId, double& value, int nDecimals, bool bDropZeros);
+void DDX_LongNullable(CDataExchange* pDX, int nId, long& value);
+void DDX_FieldCurrency(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet, int nCaptionId,
+                       const CZyrCurrency& settings);
+void DDX_Currency(CDataExchange* pDX, int nId, QString& value, int nCaptionId, const CZyrCurrency& settings);
+
+// ---- Dates, times and durations.
+void DDX_FieldDateTime(CDataExchange* pDX, int nId, CZyrDateTime& value, CRecordset* pSet, int nCaptionId,
+                       bool bDateOnly, bool bTimeOnly);
+void DDX_FieldDuration(CDataExchange* pDX, int nId, long& seconds, CRecordset* pSet, int nCaptionId);
+void DDX_Duration(CDataExchange* pDX, int nId, long& seconds, int nCaptionId);
+
+// ---- Flags ("A"/"N", empty for NULL) and long binaries holding text.
+void DDX_CheckAN(CDataExchange* pDX, int nId, QString& value);
+void DDX_FieldCheckAN(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet);
+// The control's whole text as the bytes of the long binary (Windows-1250 memo text).
+void DDX_FieldLongBinaryText(CDataExchange* pDX, int nId, QByteArray& value, CRecordset* pSet);
+
+// ---- Checks of the save direction (they pass in the load direction).
+void DDV_Required(CDataExchange* pDX, const QString& value, int nCaptionId);
+void DDV_GreaterThanZero(CDataExchange* pDX, const QString& value, int nCaptionId);
+void DDV_MinLength(CDataExchange* pDX, const QString& value, int nMinimum);
+
+// ---- Helpers beside the routines.
+void SetLongBinaryFromString(const QString& text, QByteArray& value, CRecordset* pSet);
+void GetLongBinaryText(const QByteArray& value, QString& text);
+QString SqlUpper(const QString& expression);
+QString MakeUpperCopy(const QString& text);
+QString NormalizeCurrencyText(const QString& text);
+// MAX of the column over the recordset's table (within its active base filter when asked); 0
+// when there is no table or no row. Database exceptions pass to the caller.
+int SelectMaxValue(CZyrDatabase* pDatabase, CZyrRecordset* pSet, const QString& column, bool bUseBaseFilter);
+// The key of the stored row with the current record's unique-key values, as text; "NULL" when
+// there is none.
+QString SelectUniqueKeyValue(CZyrDatabase* pDatabase, CZyrRecordset* pSet);

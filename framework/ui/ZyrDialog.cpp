@@ -1,0 +1,65 @@
+#include "framework/ui/ZyrDialog.h"
+
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDataExchange.h"
+
+#include <QApplication>
+
+CZyrDialog::CZyrDialog(int nTemplateId, QWidget* parent) : QDialog(parent), m_nTemplateId(nTemplateId) {}
+
+QString CZyrDialog::GetHelpTopic() const
+{
+    return QString();
+}
+
+void CZyrDialog::DoDataExchange(CDataExchange*) {}
+
+bool CZyrDialog::UpdateData(bool bSave)
+{
+    return ZyrRunDataExchange(this, bSave, [this](CDataExchange* pDX) { DoDataExchange(pDX); });
+}
+
+bool CZyrDialog::UpdateFormData(bool bSave)
+{
+    if (!bSave)
+        return UpdateData(false);
+    m_bCommitResult = true;
+    if (QWidget* focus = QApplication::focusWidget()) {
+        ZyrSendCommand(focus, kCmdCommit);
+        if (m_bCommitResult && focus->parentWidget())
+            ZyrSendCommand(focus->parentWidget(), kCmdCommit);
+    }
+    const bool accepted = m_bCommitResult;
+    m_bCommitResult = false;
+    return accepted && UpdateData(true);
+}
+
+bool CZyrDialog::OnCommand(int nId, qintptr)
+{
+    if (nId == kCmdRefused) {
+        m_bCommitResult = false;
+        return true;
+    }
+    if (nId == kCmdAccepted) {
+        m_bCommitResult = true;
+        return true;
+    }
+    return false;
+}
+
+bool CZyrDialog::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    if (cmdUI.m_nID != kCmdRefused && cmdUI.m_nID != kCmdAccepted)
+        return false;
+    cmdUI.Enable(true);
+    return true;
+}
+
+bool CZyrDialog::event(QEvent* event)
+{
+    bool handled = false;
+    if (ZyrDispatchCommandEvent(*this, event, handled))
+        return handled;
+    return QDialog::event(event);
+}

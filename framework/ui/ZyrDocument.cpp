@@ -1,0 +1,102 @@
+#include "framework/ui/ZyrDocument.h"
+
+#include "framework/data/ZyrRecordset.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrRecordView.h"
+
+CZyrDocument::CZyrDocument(const CZyrParamCreate& request, int nTemplateId)
+    : m_request(request), m_nTemplateId(nTemplateId), m_strSort(request.m_strSort)
+{
+}
+
+CZyrDocument::~CZyrDocument()
+{
+    ReleaseRecordsets();
+}
+
+CZyrListView* CZyrDocument::GetMasterList() const
+{
+    return dynamic_cast<CZyrListView*>(m_request.m_pCallerView.data());
+}
+
+CZyrRecordView* CZyrDocument::GetParentForm() const
+{
+    return dynamic_cast<CZyrRecordView*>(m_request.m_pCallerView.data());
+}
+
+void CZyrDocument::SetListFetch(long nBatchSize, const QString& selectList)
+{
+    m_nBatchSize = nBatchSize;
+    m_strSelectList = selectList;
+}
+
+void CZyrDocument::SetListSort(const QString& sort)
+{
+    // A sort that the open request gave wins over the one the list remembered.
+    if (m_request.m_strSort.isEmpty())
+        m_strSort = sort;
+}
+
+bool CZyrDocument::OpenListView(CZyrListView* list, CZyrFrameWnd* frame, std::unique_ptr<CZyrRecordset> pSet)
+{
+    list->SetDocument(this);
+    if (frame)
+        frame->AddView(list);
+    list->OnCreate();
+    CZyrRecordset* recordset = pSet.get();
+    m_recordsets.push_back(std::move(pSet));
+    list->OnInitList();
+    if (!list->AcceptRecordset(recordset))
+        return false;
+    list->OnRecordsetCreated(recordset, &m_request);
+    if (!list->PrepareRecordset(recordset))
+        return false;
+    recordset->SetMultiFetch(m_nBatchSize, m_strSelectList);
+    if (!m_strSort.isEmpty())
+        recordset->m_strSort = m_strSort;
+    if (!m_request.m_strFilter.isEmpty())
+        recordset->AddFilter(m_request.m_strFilter);
+    list->SetRecordset(recordset);
+    if (!recordset->Open())
+        return false;
+    list->OnInitialUpdate();
+    return true;
+}
+
+bool CZyrDocument::OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::unique_ptr<CZyrRecordset> pSet,
+                                bool bFormInFrame)
+{
+    form->SetDocument(this);
+    form->SetEditable(!m_bNoEdit);
+    if (bFormInFrame) {
+        m_pFormView = form;
+        m_bHasForm = true;
+        m_bReadOnlyTemplate = true;
+    }
+    if (frame)
+        frame->AddView(form);
+    CZyrRecordset* recordset = pSet.get();
+    m_recordsets.push_back(std::move(pSet));
+    m_forms.push_back(form);
+    if (!form->PrepareRecordset(recordset))
+        return false;
+    if (!m_request.m_strFilter.isEmpty()) {
+        recordset->m_strFilter = m_request.m_strFilter;
+    } else if (const CZyrListView* list = GetMasterList(); list && list->GetCurrentKey() > 0) {
+        // A form opened from a list row shows that row.
+        recordset->SetKeyFilter(list->GetCurrentKey());
+    }
+    form->SetRecordset(recordset);
+    if (!recordset->Open())
+        return false;
+    form->OnInitialUpdate();
+    return true;
+}
+
+void CZyrDocument::ReleaseRecordsets()
+{
+    for (CZyrRecordView* form : m_forms)
+        form->ReleaseDetailRecordsets();
+    m_recordsets.clear();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "framework/ui/ZyrParamCreate.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class CZyrFrameWnd;
+class CZyrListView;
+class CZyrRecordView;
+class CZyrRecordset;
+class CZyrView;
+
+// The document of one opened view: it keeps the open request and owns the recordsets of its
+// views, tells them apart (the master list or parent form that opened it, the form shown beside
+// a list) and runs the opening of a list or form in the order the views expect.
+class CZyrDocument
+{
+public:
+    explicit CZyrDocument(const CZyrParamCreate& request = CZyrParamCreate(), int nTemplateId = 0);
+    ~CZyrDocument();
+    CZyrDocument(const CZyrDocument&) = delete;
+    CZyrDocument& operator=(const CZyrDocument&) = delete;
+
+    // Creation, the recordset hooks of the list, opening in bulk mode with the list's columns,
+    // and the initial update. False when a hook refused or the recordset did not open.
+    bool OpenListView(CZyrListView* list, CZyrFrameWnd* frame, std::unique_ptr<CZyrRecordset> pSet);
+    // The form's recordset hooks, opening in plain mode (on the row that the opening list has
+    // current), and the initial update.
+    bool OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::unique_ptr<CZyrRecordset> pSet,
+                      bool bFormInFrame = false);
+
+    const CZyrParamCreate& GetRequest() const { return m_request; }
+    CZyrListView* GetMasterList() const;
+    CZyrRecordView* GetParentForm() const;
+    CZyrRecordset* GetMasterRecordset() const { return m_request.m_pMasterRecordset; }
+    bool HasMasterRecordset() const { return m_request.m_pMasterRecordset != nullptr; }
+    qintptr GetMasterObject() const { return m_request.m_masterObject; }
+
+    int GetTemplateId() const { return m_nTemplateId; }
+    int GetReportTemplateId() const { return m_nReportTemplateId; }
+    void SetReportTemplateId(int nId) { m_nReportTemplateId = nId; }
+
+    // The form shown beside the list in the same frame.
+    CZyrRecordView* GetFormView() const { return m_pFormView; }
+    bool HasFormMark() const { return m_bHasForm; }
+    bool IsReadOnlyTemplate() const { return m_bReadOnlyTemplate; }
+    void SetReadOnlyTemplate(bool on) { m_bReadOnlyTemplate = on; }
+    bool IsNoEdit() const { return m_bNoEdit; }
+    void SetNoEdit(bool on) { m_bNoEdit = on; }
+    bool IsCloseAtOnce() const { return m_bCloseAtOnce; }
+    bool IsAddDocument() const { return m_bAddDocument; }
+    void SetAddDocument() { m_bAddDocument = true; }
+
+    // What a list hands over before its recordset opens.
+    void SetListFetch(long nBatchSize, const QString& selectList);
+    void SetListSort(const QString& sort);
+
+    // Every record view first lets its detail lists forget their recordsets.
+    void ReleaseRecordsets();
+
+private:
+    CZyrParamCreate m_request;
+    int m_nTemplateId;
+    int m_nReportTemplateId = 0;
+    CZyrRecordView* m_pFormView = nullptr;
+    bool m_bHasForm = false;
+    bool m_bReadOnlyTemplate = false;
+    bool m_bNoEdit = false;
+    bool m_bCloseAtOnce = false;
+    bool m_bAddDocument = false;
+    long m_nBatchSize = 500;
+    QString m_strSelectList;
+    QString m_strSort;
+    std::vector<CZyrRecordView*> m_forms;
+    std::vector<std::unique_ptr<CZyrRecordset>> m_recordsets;
+};

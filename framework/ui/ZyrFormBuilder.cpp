@@ -1,0 +1,131 @@
+#include "framework/ui/ZyrFormBuilder.h"
+
+#include "framework/ui/ZyrButton.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrEdit.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The layout of one area (outside the tabs, or one tab page): its group boxes in order, and
+// the controls without a group in a column of their own at the top.
+class CArea
+{
+public:
+    explicit CArea(QWidget* widget) : m_pLayout(new QVBoxLayout(widget)) {}
+
+    QFormLayout* FormFor(int nGroup, const std::vector<CZyrGroupDecl>& groups)
+    {
+        for (const auto& [id, form] : m_forms) {
+            if (id == nGroup)
+                return form;
+        }
+        QFormLayout* form = nullptr;
+        if (nGroup == 0) {
+            form = new QFormLayout;
+            m_pLayout->insertLayout(0, form);
+        } else {
+            QString caption;
+            for (const CZyrGroupDecl& group : groups) {
+                if (group.nId == nGroup)
+                    caption = group.caption;
+            }
+            auto* box = new QGroupBox(caption);
+            ZyrSetControlId(box, nGroup);
+            form = new QFormLayout(box);
+            m_pLayout->addWidget(box);
+        }
+        m_forms.emplace_back(nGroup, form);
+        return form;
+    }
+
+    void Finish() { m_pLayout->addStretch(1); }
+
+private:
+    QVBoxLayout* m_pLayout;
+    std::vector<std::pair<int, QFormLayout*>> m_forms;
+};
+
+} // namespace
+
+QWidget* ZyrEditField(const CZyrControlDecl& declaration)
+{
+    return new CZyrEdit(declaration.column);
+}
+
+QWidget* ZyrReadOnlyField(const CZyrControlDecl& declaration)
+{
+    auto* edit = new CZyrEdit(declaration.column);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QWidget* ZyrDateField(const CZyrControlDecl& declaration)
+{
+    return new CZyrEdit(declaration.column, CZyrEdit::kDateOnly);
+}
+
+QWidget* ZyrTimeField(const CZyrControlDecl& declaration)
+{
+    return new CZyrEdit(declaration.column, CZyrEdit::kTimeOnly);
+}
+
+QWidget* ZyrCheckField(const CZyrControlDecl& declaration)
+{
+    return new CZyrButton(declaration.column);
+}
+
+QWidget* ZyrComboField(const CZyrControlDecl& declaration)
+{
+    return new CZyrComboBox(declaration.column);
+}
+
+QWidget* ZyrDropListField(const CZyrControlDecl& declaration)
+{
+    return new CZyrComboBox(declaration.column, true);
+}
+
+std::vector<QWidget*> CZyrFormBuilder::Build(QWidget* content, const std::vector<CZyrControlDecl>& controls,
+                                             const std::vector<CZyrGroupDecl>& groups,
+                                             const std::vector<CZyrTabDecl>& tabs, QTabWidget*& tabWidget)
+{
+    CArea outside(content);
+    std::vector<CArea> pages;
+    tabWidget = nullptr;
+    if (!tabs.empty()) {
+        tabWidget = new QTabWidget;
+        for (const CZyrTabDecl& tab : tabs) {
+            auto* page = new QWidget;
+            pages.emplace_back(page);
+            tabWidget->addTab(page, tab.caption);
+        }
+    }
+    std::vector<QWidget*> made;
+    for (const CZyrControlDecl& declaration : controls) {
+        QWidget* control = declaration.fieldClass(declaration);
+        ZyrSetControlId(control, declaration.nId);
+        const bool onPage = declaration.nTab >= 0 && size_t(declaration.nTab) < pages.size();
+        QFormLayout* form = (onPage ? pages[size_t(declaration.nTab)] : outside).FormFor(declaration.nGroup, groups);
+        if (auto* button = dynamic_cast<QAbstractButton*>(control)) {
+            button->setText(declaration.caption);
+            form->addRow(control);
+        } else {
+            auto* label = new QLabel(declaration.caption);
+            label->setBuddy(control);
+            form->addRow(label, control);
+        }
+        made.push_back(control);
+    }
+    for (CArea& page : pages)
+        page.Finish();
+    if (tabWidget)
+        content->layout()->addWidget(tabWidget);
+    outside.Finish();
+    return made;
+}

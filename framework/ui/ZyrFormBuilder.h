@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QTabWidget;
+class QWidget;
+struct CZyrControlDecl;
+
+// A field class of a control table: makes the control of a declaration.
+using CZyrFieldFactory = QWidget* (*)(const CZyrControlDecl& declaration);
+
+// One control of a form's layout, as the control tables list it: the control id, the class that
+// serves it, the column it shows ("Alias.Column" for a lookup's column; empty: not bound), the
+// label, and the group box and tab page it lies in.
+struct CZyrControlDecl
+{
+    int nId;
+    CZyrFieldFactory fieldClass;
+    QString column;
+    QString caption;
+    int nGroup = 0; // id of the group box, 0: none
+    int nTab = -1;  // index of the tab page, -1: outside the tabs
+};
+
+struct CZyrGroupDecl
+{
+    int nId;
+    QString caption;
+};
+
+struct CZyrTabDecl
+{
+    int nCaptionId;
+    QString caption;
+};
+
+// The framework's field classes. An edit exchanges its column by the column's type: text,
+// decimal number, double, integer or date and time.
+QWidget* ZyrEditField(const CZyrControlDecl& declaration);
+QWidget* ZyrReadOnlyField(const CZyrControlDecl& declaration);
+QWidget* ZyrDateField(const CZyrControlDecl& declaration);
+QWidget* ZyrTimeField(const CZyrControlDecl& declaration);
+QWidget* ZyrCheckField(const CZyrControlDecl& declaration);
+QWidget* ZyrComboField(const CZyrControlDecl& declaration);
+QWidget* ZyrDropListField(const CZyrControlDecl& declaration);
+// A product field class constructed with its column.
+template <typename Control> QWidget* ZyrFieldOf(const CZyrControlDecl& declaration)
+{
+    return new Control(declaration.column);
+}
+
+// Lays a form out from its control table with Qt layouts: the controls outside the tabs first,
+// then the tab pages; within either, the group boxes in the order of their first control, each
+// a column of labels and controls (a check box carries its label itself).
+class CZyrFormBuilder
+{
+public:
+    // Returns the controls in the order of the table; tabs receives the tab widget (null without
+    // tab pages).
+    static std::vector<QWidget*> Build(QWidget* content, const std::vector<CZyrControlDecl>& controls,
+                                       const std::vector<CZyrGroupDecl>& groups, const std::vector<CZyrTabDecl>& tabs,
+                                       QTabWidget*& tabWidget);
+};

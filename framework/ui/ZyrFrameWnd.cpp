@@ -1,0 +1,161 @@
+#include "framework/ui/ZyrFrameWnd.h"
+
+#include "framework/data/ZyrRecordset.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/ZyrView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QSplitter>
+#include <QStatusBar>
+
+CZyrFrameWnd::CZyrFrameWnd(EKind kind, QWidget* owner) : m_eKind(kind), m_pOwner(owner)
+{
+    // The view that holds the keyboard focus is the active one, the first to get commands.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (CZyrView* view : m_views) {
+            if (now && (view->GetViewWidget() == now || view->GetViewWidget()->isAncestorOf(now)))
+                m_pActiveView = view;
+        }
+    });
+}
+
+CZyrFrameWnd::~CZyrFrameWnd()
+{
+    DestroyViews();
+}
+
+void CZyrFrameWnd::AddView(CZyrView* view)
+{
+    m_views.push_back(view);
+    QWidget* widget = view->GetViewWidget();
+    if (m_views.size() == 1) {
+        setCentralWidget(widget);
+        m_pActiveView = view;
+        return;
+    }
+    auto* splitter = dynamic_cast<QSplitter*>(centralWidget());
+    if (!splitter) {
+        QWidget* first = takeCentralWidget();
+        splitter = new QSplitter(Qt::Vertical);
+        splitter->addWidget(first);
+        setCentralWidget(splitter);
+    }
+    splitter->addWidget(widget);
+}
+
+CZyrDocument* CZyrFrameWnd::AdoptDocument(std::unique_ptr<CZyrDocument> document)
+{
+    m_documents.push_back(std::move(document));
+    return m_documents.back().get();
+}
+
+void CZyrFrameWnd::SetActiveView(CZyrView* view)
+{
+    m_pActiveView = view;
+}
+
+void CZyrFrameWnd::ActivateView(CZyrView* view)
+{
+    SetActiveView(view);
+    if (view && view->GetViewWidget())
+        view->GetViewWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+void CZyrFrameWnd::SetPositionKey(const QString& key, int nNumber)
+{
+    m_strFrameKey = key;
+    m_nFrameNumber = nNumber;
+}
+
+QString CZyrFrameWnd::GetPositionSection() const
+{
+    return m_strFrameKey + u'\\' + QString::number(m_nFrameNumber);
+}
+
+void CZyrFrameWnd::ShowSelectionBar(const QString& text)
+{
+    if (!m_pSelectionBar) {
+        m_pSelectionBar = new QLabel(this);
+        statusBar()->addWidget(m_pSelectionBar);
+    }
+    m_pSelectionBar->setText(text);
+    m_pSelectionBar->show();
+    statusBar()->show();
+}
+
+void CZyrFrameWnd::HideSelectionBar()
+{
+    if (m_pSelectionBar) {
+        m_pSelectionBar->hide();
+        statusBar()->hide();
+    }
+}
+
+bool CZyrFrameWnd::IsSelectionBarShown() const
+{
+    return m_pSelectionBar && !m_pSelectionBar->isHidden();
+}
+
+QString CZyrFrameWnd::GetSelectionBarText() const
+{
+    return m_pSelectionBar ? m_pSelectionBar->text() : QString();
+}
+
+void CZyrFrameWnd::ReturnPick(CZyrRecordset* pSet, long key, CZyrRecordset* pMaster, QWidget*)
+{
+    if (pSet && m_pCallerForm) {
+        std::unique_ptr<CZyrRecordset> picked = pSet->CreateSameClass(pSet->GetDatabase());
+        picked->CopyLookupState(*pSet);
+        picked->SetKeyFilter(key);
+        if (picked->Open() && !picked->IsEOF()) {
+            m_pCallerForm->ExchangeSingleControl(m_nCallerControlId, picked.get(), false, pMaster);
+            m_pCallerForm->OnRecordPicked(0, picked.get());
+        }
+    }
+    close();
+}
+
+bool CZyrFrameWnd::OnCommand(int nId, qintptr argument)
+{
+    if (m_pActiveView && m_pActiveView->OnCommand(nId, argument))
+        return true;
+    for (CZyrView* view : m_views) {
+        if (view != m_pActiveView && view->OnCommand(nId, argument))
+            return true;
+    }
+    return false;
+}
+
+bool CZyrFrameWnd::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    if (m_pActiveView && m_pActiveView->OnUpdateCommand(cmdUI))
+        return true;
+    for (CZyrView* view : m_views) {
+        if (view != m_pActiveView && view->OnUpdateCommand(cmdUI))
+            return true;
+    }
+    return false;
+}
+
+bool CZyrFrameWnd::event(QEvent* event)
+{
+    bool handled = false;
+    if (ZyrDispatchCommandEvent(*this, event, handled))
+        return handled;
+    return QMainWindow::event(event);
+}
+
+void CZyrFrameWnd::closeEvent(QCloseEvent* event)
+{
+    DestroyViews();
+    QMainWindow::closeEvent(event);
+}
+
+void CZyrFrameWnd::DestroyViews()
+{
+    for (CZyrView* view : m_views)
+        view->DestroyView();
+}

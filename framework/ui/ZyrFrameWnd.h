@@ -1,0 +1,106 @@
+#pragma once
+
+#include "framework/ui/ZyrCommandTarget.h"
+
+#include <QMainWindow>
+#include <memory>
+#include <vector>
+
+class CZyrDocument;
+class CZyrRecordView;
+class CZyrRecordset;
+class CZyrView;
+class QLabel;
+
+// The top-level frame of a view: it shows one view, or a list with a form beside it, carries
+// what the open request said (pick, detail, the caller), routes commands to its views, and
+// keeps the section of the profile store under which its lists keep their layout.
+class CZyrFrameWnd : public QMainWindow, public CZyrCommandTarget
+{
+public:
+    // The kinds of frame that lists and forms tell apart.
+    enum EKind
+    {
+        kFrame,
+        kListFrame,
+        kFormListFrame,
+        kListOnlyDetailFrame,
+        kFormFrame,
+        kDetailSaveFrame,
+    };
+
+    explicit CZyrFrameWnd(EKind kind = kFrame, QWidget* owner = nullptr);
+    ~CZyrFrameWnd() override;
+
+    EKind GetKind() const { return m_eKind; }
+    bool IsListFrame() const { return m_eKind == kListFrame || m_eKind == kFormListFrame; }
+
+    // The first view fills the frame; a second one shares it with the first (list above, form
+    // below). The frame takes the widgets.
+    void AddView(CZyrView* view);
+    const std::vector<CZyrView*>& GetViews() const { return m_views; }
+    // The frame keeps the documents of its views; they go after the views' windows are
+    // destroyed.
+    CZyrDocument* AdoptDocument(std::unique_ptr<CZyrDocument> document);
+    CZyrView* GetActiveView() const { return m_pActiveView; }
+    void SetActiveView(CZyrView* view);
+    // Activates the view and gives it the keyboard focus.
+    void ActivateView(CZyrView* view);
+
+    // The frame that opened this one; commands after changes go to it.
+    QWidget* GetOwnerFrame() const { return m_pOwner; }
+
+    // The profile section of the frame ("key\number"); lists keep their layout below it only when
+    // a frame key is set.
+    void SetPositionKey(const QString& key, int nNumber);
+    QString GetPositionSection() const;
+    bool IsPositionSaved() const { return !m_strFrameKey.isEmpty(); }
+    bool HasRestoredPosition() const { return false; }
+
+    // The open request's marks.
+    bool m_bPick = false;
+    bool m_bDetail = false;
+    int m_nCallerControlId = 0;
+    CZyrRecordView* m_pCallerForm = nullptr;
+    bool m_bCloseAfterDelete = false;
+    CZyrFrameWnd* m_pReusedPickFrame = nullptr;
+    QWidget* m_pPickerCaller = nullptr;
+    int m_nCallerSideValue = 0;
+    int m_nSavedTabIndex = -1;
+
+    // The list options, set once when a list is created.
+    bool m_bMemoryBar = false;
+    bool m_bSearchOption = false;
+    bool m_bExcelExport = false;
+    bool m_bWordExport = false;
+    QString m_strWordText;
+
+    // The bar that shows how many rows are selected.
+    void ShowSelectionBar(const QString& text);
+    void HideSelectionBar();
+    bool IsSelectionBarShown() const;
+    QString GetSelectionBarText() const;
+
+    // Hands the picked record (pSet re-read at the key) to the caller and closes; without a
+    // recordset the pick is cancelled.
+    virtual void ReturnPick(CZyrRecordset* pSet, long key, CZyrRecordset* pMaster, QWidget* pCaller);
+
+    bool OnCommand(int nId, qintptr argument) override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void DestroyViews();
+
+    EKind m_eKind;
+    QWidget* m_pOwner;
+    std::vector<CZyrView*> m_views;
+    std::vector<std::unique_ptr<CZyrDocument>> m_documents;
+    CZyrView* m_pActiveView = nullptr;
+    QString m_strFrameKey;
+    int m_nFrameNumber = 0;
+    QLabel* m_pSelectionBar = nullptr;
+};

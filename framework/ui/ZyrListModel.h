@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// The rows of a list: each row carries the key of its record and the texts of its cells; the
+// header holds the captions and alignments of the shown columns. More rows come from the list in
+// batches when the view asks (canFetchMore/fetchMore).
+class CZyrListModel : public QAbstractTableModel
+{
+public:
+    explicit CZyrListModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+    // The list's own loading: whether rows remain, and one batch of them.
+    void SetFetcher(std::function<bool()> canFetch, std::function<void()> fetch);
+
+    // Columns: format 0 left, 1 right, 2 centre.
+    void AppendColumn(const QString& caption, int nFormat);
+    void RemoveColumn(int nColumn);
+    void ClearColumns();
+
+    // A new row with its key and first cell; the other cells start empty.
+    void InsertRow(int nRow, long key, const QString& firstCell);
+    void SetCell(int nRow, int nColumn, const QString& text);
+    QString GetCell(int nRow, int nColumn) const;
+    long GetKey(int nRow) const;
+    void RemoveRow(int nRow);
+    void Clear();
+
+private:
+    struct Row
+    {
+        long key;
+        QStringList cells;
+    };
+    struct Column
+    {
+        QString caption;
+        int format;
+    };
+
+    std::vector<Row> m_rows;
+    std::vector<Column> m_columns;
+    std::function<bool()> m_canFetch;
+    std::function<void()> m_fetch;
+};

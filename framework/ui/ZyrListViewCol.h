@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+// Header alignments of list columns.
+inline constexpr int kColumnLeft = 0;
+inline constexpr int kColumnRight = 1;
+inline constexpr int kColumnCentre = 2;
+
+// A column of a list's layout: the caption that identifies it, its name, width and hidden flag,
+// and what the field choosers may offer it for.
+class CZyrListViewCol
+{
+public:
+    CZyrListViewCol(int nCaptionId, const QString& caption, const QString& name, int nWidth, bool bHidden)
+        : m_nCaptionId(nCaptionId), m_strCaption(caption), m_strName(name), m_nWidth(nWidth), m_bHidden(bHidden)
+    {
+    }
+    virtual ~CZyrListViewCol() = default;
+
+    int m_nCaptionId;
+    QString m_strCaption;
+    QString m_strName;
+    int m_nWidth;
+    bool m_bHidden;
+    int m_nAttribute = 0;
+    bool m_bCanHide = true;
+    bool m_bOfferedAsColumn = true;
+    bool m_bOfferedForFilter = true;
+    bool m_bOfferedForSort = true;
+};
+
+// The declaration of one list column: a plain column (a name of the SELECT, or a pseudo-column
+// when computed) or an expression column ("(" expression ") AS " alias), with its format, its
+// running total or added field, and the ORDER BY text of its sort.
+class CZyrListViewInsertCol : public CZyrListViewCol
+{
+public:
+    enum EKind
+    {
+        kPlain = 0,
+        kExpression = 1,
+    };
+
+    // A plain column.
+    CZyrListViewInsertCol(const QString& name, int nCaptionId, int nFormat, int nWidth, bool bSelectOnly,
+                          bool bComputed, bool bRunningTotal, const QString& addField, const QString& sortExpression);
+    // An expression column; the expression is also its name.
+    CZyrListViewInsertCol(const QString& expression, const QString& alias, int nCaptionId, int nFormat, int nWidth,
+                          bool bSelectOnly, bool bRunningTotal, const QString& addField, const QString& sortExpression);
+
+    QString GetName() const { return m_strName; }
+    QString GetExpression() const { return m_strExpression; }
+    QString GetAlias() const { return m_strAlias; }
+    QString GetAddField() const { return m_strAddField; }
+    QString GetSortExpression() const { return m_strSortExpression; }
+    // The name or, for an expression column, the expression: what the list knows the column by.
+    QString GetKeyName() const { return m_eKind == kExpression ? m_strExpression : m_strName; }
+
+    EKind m_eKind;
+    QString m_strExpression;
+    QString m_strAlias;
+    int m_nFormat;
+    bool m_bSelectOnly;
+    bool m_bComputed;
+    bool m_bRunningTotal;
+    QString m_strAddField;
+    QString m_strSortExpression;
+};

@@ -1,0 +1,101 @@
+#include "framework/ui/ZyrMessageBox.h"
+
+#include "framework/data/ZyrDataApp.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+CZyrMessageBoxService* g_pService = nullptr;
+
+// The answers of the buttons in their order on the box.
+QList<int> Answers(unsigned type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return {IDOK, IDCANCEL};
+    case MB_YESNOCANCEL:
+        return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+        return {IDYES, IDNO};
+    default:
+        return {IDOK};
+    }
+}
+
+int DefaultAnswer(unsigned type)
+{
+    const QList<int> answers = Answers(type);
+    const int index = (type & MB_DEFMASK) == MB_DEFBUTTON3 ? 2 : (type & MB_DEFMASK) == MB_DEFBUTTON2 ? 1 : 0;
+    return answers.value(index, answers.first());
+}
+
+QMessageBox::StandardButton ButtonOf(int answer)
+{
+    switch (answer) {
+    case IDCANCEL:
+        return QMessageBox::Cancel;
+    case IDYES:
+        return QMessageBox::Yes;
+    case IDNO:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon IconOf(unsigned type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONERROR:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONWARNING:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+void CZyrMessageBoxService::ShowMessage(EZyrMessage kind, const QString& text)
+{
+    MessageBox(text, MB_OK | (kind == EZyrMessage::Information ? MB_ICONINFORMATION : MB_ICONWARNING));
+}
+
+int CZyrScreenMessageBoxes::MessageBox(const QString& text, unsigned type)
+{
+    QMessageBox box(IconOf(type), QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    for (const int answer : Answers(type))
+        box.addButton(ButtonOf(answer));
+    box.setDefaultButton(ButtonOf(DefaultAnswer(type)));
+    const int clicked = box.exec();
+    for (const int answer : Answers(type)) {
+        if (clicked == ButtonOf(answer))
+            return answer;
+    }
+    return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDCANCEL;
+}
+
+void ZyrSetMessageBoxService(CZyrMessageBoxService* service)
+{
+    g_pService = service;
+}
+
+int ZyrMessageBox(const QString& text, unsigned type)
+{
+    if (CZyrDataApp* app = CZyrDataApp::Current(); app && app->IsCommandLineRun()) {
+        app->WriteLog(text);
+        return DefaultAnswer(type);
+    }
+    if (g_pService)
+        return g_pService->MessageBox(text, type);
+    CZyrScreenMessageBoxes screen;
+    return screen.MessageBox(text, type);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <QtGlobal>
+
+class CZyrFrameWnd;
+class CZyrRecordView;
+class CZyrRecordset;
+
+// One request to open a view: who asks, what for (pick, detail), on which record, with which
+// filter and sort. Built by the caller for one call.
+struct CZyrParamCreate
+{
+    bool m_bPick = false;
+    bool m_bDetail = false;
+    bool m_bCloseAfterDelete = false;
+    int m_nExtra = 0;
+    QWidget* m_pPickerCaller = nullptr;
+    CZyrFrameWnd* m_pCallerFrame = nullptr;
+    QPointer<QWidget> m_pCallerView;
+    QWidget* m_pCallerWindow = nullptr;
+    CZyrFrameWnd* m_pReusedPickFrame = nullptr;
+    qintptr m_masterObject = 0;
+    CZyrRecordset* m_pMasterRecordset = nullptr;
+    CZyrRecordset* m_pRecordset = nullptr;
+    int m_nCallerControlId = 0;
+    int m_nCallerSideValue = 0;
+    int m_nFormTemplateId = 0;
+    QString m_strFilter;
+    QString m_strSort;
+};
+
+// The application's opener of views by template id; the shell installs it.
+class CZyrDocManager
+{
+public:
+    virtual ~CZyrDocManager() = default;
+    virtual bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) = 0;
+    virtual int CountOpenDocuments(int nTemplateId) const = 0;
+};
+
+// The installed document manager (not owned); null when there is none.
+void ZyrSetDocManager(CZyrDocManager* manager);
+CZyrDocManager* ZyrGetDocManager();

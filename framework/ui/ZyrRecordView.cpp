@@ -1,0 +1,685 @@
+#include "framework/ui/ZyrRecordView.h"
+
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/platform/DbException.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrFieldControl.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/ZyrUser.h"
+#include "framework/ui/ZyrWaitCursor.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+bool IsPrintCommand(int nId)
+{
+    return nId == kCmdPrint || nId == kCmdPrintPreview || nId == kCmdReport;
+}
+
+bool IsRecordMove(int nId)
+{
+    return nId >= kCmdRecordFirst && nId <= kCmdRecordPrev;
+}
+
+// A multi-line edit takes Enter as a line break.
+bool IsMultiLineEdit(const QWidget* widget)
+{
+    return dynamic_cast<const QPlainTextEdit*>(widget) || dynamic_cast<const QTextEdit*>(widget);
+}
+
+} // namespace
+
+CZyrRecordView* ZyrFindRecordView(const QWidget* widget)
+{
+    for (QWidget* w = const_cast<QWidget*>(widget); w; w = w->parentWidget()) {
+        if (auto* form = dynamic_cast<CZyrRecordView*>(w))
+            return form;
+    }
+    return nullptr;
+}
+
+CZyrRecordView::CZyrRecordView(int nTemplateId, int nFirstFocusCtrlId, QWidget* parent)
+    : QScrollArea(parent), m_nTemplateId(nTemplateId), m_pContent(new QWidget), m_nFirstFocusCtrl(nFirstFocusCtrlId)
+{
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setWidget(m_pContent);
+}
+
+CZyrRecordView::~CZyrRecordView() = default;
+
+// ---- The control table.
+
+void CZyrRecordView::SetLayout(const std::vector<CZyrControlDecl>& controls, const std::vector<CZyrGroupDecl>& groups,
+                               const std::vector<CZyrTabDecl>& tabs)
+{
+    for (QWidget* control : CZyrFormBuilder::Build(m_pContent, controls, groups, tabs, m_pTabs)) {
+        if (auto* field = dynamic_cast<CZyrFieldControl*>(control))
+            m_fieldControls.push_back(field);
+    }
+    // The layout's size is the form's design size; a smaller window scrolls.
+    m_pContent->setMinimumSize(m_pContent->sizeHint());
+}
+
+void CZyrRecordView::AddFieldControl(CZyrFieldControl* control)
+{
+    m_fieldControls.push_back(control);
+}
+
+QWidget* CZyrRecordView::GetControl(int nId) const
+{
+    return ZyrFindControl(m_pContent, nId);
+}
+
+void CZyrRecordView::BindControls()
+{
+    for (CZyrFieldControl* control : m_fieldControls) {
+        if (!control->IsBound())
+            control->BindColumn(this, m_pSet);
+    }
+}
+
+void CZyrRecordView::DoDataExchange(CDataExchange* pDX)
+{
+    for (CZyrFieldControl* control : m_fieldControls) {
+        if (!control->IsBound())
+            continue;
+        if (IsSingleControlExchange()) {
+            if (control->GetControlId() == m_nExchangeControl)
+                control->ExchangeWith(pDX, m_pExchangeValue);
+        } else {
+            control->ExchangeWith(pDX, m_pSet);
+        }
+    }
+}
+
+void CZyrRecordView::SendToControls(int nId)
+{
+    for (QWidget* child : m_pContent->findChildren<QWidget*>())
+        ZyrSendCommand(child, nId);
+}
+
+// ---- Hooks and answers with their defaults.
+
+bool CZyrRecordView::IsReadOnlyForUser()
+{
+    return ZyrIsAccessDenied(m_nRightCode, m_nRightRecord);
+}
+
+void CZyrRecordView::OnRecordChanged() {}
+
+void CZyrRecordView::OnAfterSave() {}
+
+bool CZyrRecordView::ValidateRecord()
+{
+    return true;
+}
+
+void CZyrRecordView::OnBeginEdit()
+{
+    UpdateControlStates();
+}
+
+void CZyrRecordView::InitReportTemplate() {}
+
+bool CZyrRecordView::PrepareRecordset(CZyrRecordset*)
+{
+    return true;
+}
+
+void CZyrRecordView::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    if (CZyrDocManager* manager = ZyrGetDocManager())
+        manager->OpenTemplate(nTemplateId, pParam);
+}
+
+void CZyrRecordView::UpdateControlStates() {}
+
+bool CZyrRecordView::OnControlCommitted(int)
+{
+    return true;
+}
+
+bool CZyrRecordView::CanBeginEditFrom(int)
+{
+    return true;
+}
+
+bool CZyrRecordView::CanDelete()
+{
+    return m_bCanDelete;
+}
+
+bool CZyrRecordView::CanAddNew()
+{
+    return m_bCanAdd;
+}
+
+bool CZyrRecordView::IsEditable()
+{
+    return m_bEditable;
+}
+
+bool CZyrRecordView::NeedsCodeListCheck(int)
+{
+    return false;
+}
+
+void CZyrRecordView::OnRecordPicked(int, CZyrRecordset*) {}
+
+void CZyrRecordView::PrintForm(int) {}
+
+void CZyrRecordView::SetRight(long nRightCode, long nRightRecord)
+{
+    m_nRightCode = nRightCode;
+    m_nRightRecord = nRightRecord;
+}
+
+int CZyrRecordView::GetReportTemplateId() const
+{
+    if (m_nReportTemplateId > 0)
+        return m_nReportTemplateId;
+    return GetDocument() ? GetDocument()->GetReportTemplateId() : 0;
+}
+
+bool CZyrRecordView::HoldsRecord() const
+{
+    return m_pSet && m_pSet->IsOpen() && !(m_pSet->IsEOF() && m_pSet->IsBOF());
+}
+
+bool CZyrRecordView::IsReadOnlyDocument() const
+{
+    return GetDocument() && GetDocument()->IsReadOnlyTemplate();
+}
+
+void CZyrRecordView::ShowDatabaseError(const QString& text) const
+{
+    if (!text.isEmpty())
+        ZyrMessageBox(text, MB_OK);
+}
+
+// ---- Commands.
+
+bool CZyrRecordView::OnCommand(int nId, qintptr)
+{
+    CZyrCmdUI rule(nId);
+    if (OnUpdateCommand(rule) && !rule.IsEnabled())
+        return false;
+    if (IsRecordMove(nId)) {
+        OnMove(nId);
+        return true;
+    }
+    if (IsPrintCommand(nId)) {
+        PrintForm(nId);
+        return true;
+    }
+    if (OnDetailCommand(nId))
+        return true;
+    switch (nId) {
+    case kCmdNew:
+        if (!m_bAddForm && m_nNewTemplateId > 0)
+            OpenDocument(m_nNewTemplateId, nullptr);
+        else
+            AddNewRecord();
+        return true;
+    case kCmdBeginEdit:
+        BeginEdit();
+        return true;
+    case kCmdSave:
+        SaveRecord();
+        return true;
+    case kCmdRefresh:
+    case kCmdCancelEdit:
+        CancelEdit(false);
+        return true;
+    case kCmdDelete:
+        DeleteRecord();
+        return true;
+    case kCmdReload:
+        Requery(true);
+        return true;
+    case kCmdPickConfirm:
+        if (CZyrFrameWnd* frame = GetParentFrame())
+            frame->ReturnPick(m_pSet, GetCurrentKey(), GetDocument() ? GetDocument()->GetMasterRecordset() : nullptr,
+                              this);
+        return true;
+    case kCmdPickCancel:
+        if (CZyrFrameWnd* frame = GetParentFrame())
+            frame->ReturnPick(nullptr, 0, nullptr, nullptr);
+        return true;
+    case kCmdOk:
+        OnEnter();
+        return true;
+    case kCmdCancel:
+        OnEscape();
+        return true;
+    case kCmdLookup:
+        if (QWidget* focus = QApplication::focusWidget()) {
+            ZyrSendCommand(focus, kCmdLookup);
+            if (focus->parentWidget() && focus->parentWidget() != this)
+                ZyrSendCommand(focus->parentWidget(), kCmdLookup);
+        }
+        return true;
+    case kCmdRefused:
+        m_bCommitAccepted = false;
+        return true;
+    case kCmdAccepted:
+        m_bCommitAccepted = true;
+        UpdateControlStates();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CZyrRecordView::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    const int nId = cmdUI.m_nID;
+    if (IsRecordMove(nId))
+        return OnUpdateMove(cmdUI);
+    if (IsPrintCommand(nId)) {
+        cmdUI.Enable(GetReportTemplateId() > 0);
+        return true;
+    }
+    if (OnUpdateDetailCommand(cmdUI))
+        return true;
+    const bool browse = m_eState == kBrowse;
+    switch (nId) {
+    case kCmdNew:
+        cmdUI.Enable(browse && !IsReadOnlyDocument() && CanAddNew() && !IsReadOnlyForUser());
+        return true;
+    case kCmdBeginEdit: {
+        bool enable;
+        if (IsDetailForControl() && !IsDetailWithMasterSet()) {
+            CZyrRecordView* parent = GetParentForm();
+            enable = parent && parent->HoldsRecord() && !parent->IsReadOnlyDocument() &&
+                     parent->GetState() == kBrowse && IsEditable();
+        } else {
+            enable = browse && HoldsRecord() && (!IsReadOnlyDocument() || IsDetailWithMasterSet()) && IsEditable();
+        }
+        cmdUI.Enable(enable && !IsReadOnlyForUser());
+        return true;
+    }
+    case kCmdSave:
+        cmdUI.Enable(!browse && !IsReadOnlyDocument() && IsEditable() && !IsReadOnlyForUser());
+        return true;
+    case kCmdRefresh:
+        cmdUI.Enable(HoldsRecord());
+        return true;
+    case kCmdCancelEdit:
+        cmdUI.Enable(!browse && HoldsRecord() && !m_pSet->IsDeleted() && (!IsListDriven() || m_nMasterRow >= 0));
+        return true;
+    case kCmdDelete:
+        cmdUI.Enable(CanDelete() && browse && HoldsRecord() && !IsReadOnlyDocument() && !IsReadOnlyForUser());
+        return true;
+    case kCmdReload:
+    case kCmdPickConfirm:
+    case kCmdPickCancel:
+        cmdUI.Enable(browse);
+        return true;
+    case kCmdOk:
+        UpdateEnter(cmdUI);
+        return true;
+    case kCmdCancel:
+        UpdateEscape(cmdUI);
+        return true;
+    case kCmdLookup: {
+        if (!IsEditable()) {
+            cmdUI.Enable(false);
+            return true;
+        }
+        QWidget* focus = QApplication::focusWidget();
+        for (QWidget* w : {focus, focus ? focus->parentWidget() : nullptr}) {
+            if (auto* target = dynamic_cast<CZyrCommandTarget*>(w);
+                target && target != this && target->OnUpdateCommand(cmdUI))
+                return true;
+        }
+        cmdUI.Enable(false);
+        return true;
+    }
+    case kCmdRefused:
+    case kCmdAccepted:
+        cmdUI.Enable(true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CZyrRecordView::UpdateEnter(CZyrCmdUI& cmdUI)
+{
+    if (IsMultiLineEdit(QApplication::focusWidget()) || IsDetail()) {
+        cmdUI.Enable(true);
+        return;
+    }
+    if (m_eState != kBrowse)
+        cmdUI.Enable(IsCommandEnabled(kCmdSave));
+    else if (m_bPickMode)
+        cmdUI.Enable(IsCommandEnabled(kCmdReload));
+    else
+        cmdUI.Enable(SharesFrameWithMaster());
+}
+
+void CZyrRecordView::UpdateEscape(CZyrCmdUI& cmdUI)
+{
+    if (IsDetail())
+        cmdUI.Enable(true);
+    else if (m_eState != kBrowse)
+        cmdUI.Enable(IsCommandEnabled(kCmdRefresh));
+    else if (m_bPickMode)
+        cmdUI.Enable(IsCommandEnabled(kCmdReload));
+    else
+        cmdUI.Enable(false);
+}
+
+void CZyrRecordView::OnEnter()
+{
+    if (QWidget* focus = QApplication::focusWidget(); IsMultiLineEdit(focus)) {
+        if (auto* plain = dynamic_cast<QPlainTextEdit*>(focus))
+            plain->insertPlainText(QStringLiteral("\n"));
+        else if (auto* rich = dynamic_cast<QTextEdit*>(focus))
+            rich->insertPlainText(QStringLiteral("\n"));
+        return;
+    }
+    if (IsDetail())
+        ZyrSendCommand(this, kCmdDetailUse);
+    else if (m_eState != kBrowse)
+        ZyrSendCommand(this, kCmdSave);
+    else if (m_bPickMode)
+        ZyrSendCommand(this, kCmdPickConfirm);
+    else if (SharesFrameWithMaster())
+        GetParentFrame()->ActivateView(m_pMasterList);
+}
+
+void CZyrRecordView::OnEscape()
+{
+    if (IsDetail())
+        ZyrSendCommand(this, kCmdDetailDiscard);
+    else if (m_eState != kBrowse)
+        CancelEdit(false);
+    else if (m_bPickMode)
+        ZyrSendCommand(this, kCmdPickCancel);
+}
+
+bool CZyrRecordView::event(QEvent* event)
+{
+    bool handled = false;
+    if (ZyrDispatchCommandEvent(*this, event, handled))
+        return handled;
+    return QScrollArea::event(event);
+}
+
+// ---- The record roads.
+
+bool CZyrRecordView::AddNewRecord()
+{
+    if (m_eState == kEdit || m_eState == kNew || !m_pSet)
+        return false;
+    try {
+        m_pSet->AddNew();
+    } catch (const CDBException& e) {
+        ShowDatabaseError(e.m_strError);
+        return false;
+    }
+    m_eState = kNew;
+    if (IsDetailWithMasterSet())
+        return GetParentForm()->BeginEdit();
+    UpdateFormData(false);
+    if (QWidget* first = GetControl(m_nFirstFocusCtrl))
+        first->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool CZyrRecordView::AddRecordFrom(CZyrRecordset* pSource, CZyrListView* pList)
+{
+    if (m_eState != kBrowse || !pSource)
+        return false;
+    try {
+        pSource->AddNew();
+    } catch (const CDBException& e) {
+        ShowDatabaseError(e.m_strError);
+        return false;
+    }
+    if (!BeginEdit())
+        return false;
+    m_eState = kPasted;
+    m_bProgrammaticExchange = true;
+    UpdateFormData(false);
+    m_bProgrammaticExchange = false;
+    if (pList)
+        RefreshDetailLists(pList);
+    return true;
+}
+
+bool CZyrRecordView::BeginEdit()
+{
+    if (m_eState == kNew && !GetParentForm())
+        return true;
+    if (IsDetail()) {
+        if (IsDetailWithMasterSet() && !HoldsRecord()) {
+            const bool added = AddNewRecord();
+            if (added)
+                PullValueFromParent(true);
+            return added;
+        }
+        if (IsDetailForControl() && !IsDetailWithMasterSet())
+            return GetParentForm()->BeginEdit();
+    }
+    if (!m_pSet || !m_pSet->CanUpdate() || m_pSet->IsDeleted())
+        return false;
+    try {
+        m_pSet->Edit();
+    } catch (const CDBException& e) {
+        ShowDatabaseError(e.m_strError);
+        return false;
+    }
+    m_eState = kEdit;
+    OnBeginEdit();
+    return true;
+}
+
+bool CZyrRecordView::CancelEdit(bool bNoNotify)
+{
+    if (!m_pSet)
+        return false;
+    try {
+        m_pSet->Move(0);
+    } catch (const CDBException& e) {
+        ShowDatabaseError(e.m_strError);
+        return false;
+    }
+    m_eState = kBrowse;
+    return RefreshControls(bNoNotify);
+}
+
+bool CZyrRecordView::RefreshControls(bool bNoNotify)
+{
+    if (m_eState == kBrowse)
+        SendToControls(kCmdRefill);
+    UpdateFormData(false);
+    if (!bNoNotify)
+        NotifyAfterSave();
+    return true;
+}
+
+bool CZyrRecordView::Requery(bool bToLast)
+{
+    if (m_eState != kBrowse || !m_pSet)
+        return false;
+    {
+        const CZyrWaitCursor wait;
+        try {
+            if (!m_pSet->Requery())
+                return false;
+            if (bToLast && !m_bAddForm && !m_pSet->IsEOF())
+                m_pSet->MoveLast();
+        } catch (const CDBException& e) {
+            ShowDatabaseError(e.m_strError);
+            return false;
+        }
+        SendToControls(kCmdRefill);
+        if (SharesFrameWithMaster() || (m_pMasterList && m_bUpdateMasterRow)) {
+            if (const long key = m_pSet->GetKey(); key != 0 && key != kPseudoNullLong) {
+                m_pMasterList->SetKeyToSelect(key);
+                ZyrSendCommand(m_pMasterList, kCmdSelectRow);
+            }
+        }
+        UpdateFormData(false);
+    }
+    m_eState = kBrowse;
+    return true;
+}
+
+bool CZyrRecordView::SaveRecord()
+{
+    if (m_eState == kBrowse || !m_pSet)
+        return false;
+    if (const CZyrDatabase* database = m_pSet->GetDatabase(); database && database->IsSqlServer())
+        m_nRetryBudget = m_nRetrySetting = 0;
+    const CZyrWaitCursor wait;
+    if (m_bValidateOnSave && (!UpdateFormData(true) || !ValidateRecord()))
+        return false;
+    m_bValidateOnSave = false;
+    return SaveOnce();
+}
+
+// The save after the data exchange: a database error there is retried silently while the retry
+// budget lasts (the exchange does not run again), then shown.
+bool CZyrRecordView::SaveOnce()
+{
+    const EState saved = m_eState;
+    try {
+        m_pSet->Update();
+        if (m_eState == kNew) {
+            if (IsDetailWithMasterSet()) {
+                m_pSet->SetUniqueCondition(QString());
+                m_pSet->DefineUniqueKey();
+                const QString unique = m_pSet->GetUniqueCondition();
+                m_pSet->m_strFilter = unique.isEmpty() ? m_pSet->GetKeyColumn() + QStringLiteral("=0") : unique;
+            }
+            m_pSet->Requery();
+        } else {
+            ReloadDetailRecordsets();
+        }
+        OnAfterSave();
+        NotifyAfterSave();
+        SendToControls(kCmdAfterUpdate);
+    } catch (const CDBException& e) {
+        if (m_nRetryBudget != 0) {
+            --m_nRetryBudget;
+            return SaveOnce();
+        }
+        ShowDatabaseError(e.m_strError);
+        if (saved == kEdit) {
+            try {
+                m_pSet->CancelUpdate();
+                m_pSet->Move(0);
+                m_pSet->Edit();
+            } catch (const CDBException& again) {
+                ShowDatabaseError(again.m_strError);
+            }
+        }
+        m_nRetryBudget = m_nRetrySetting;
+        m_bValidateOnSave = true;
+        return false;
+    }
+    m_nRetryBudget = -1;
+    m_eState = kBrowse;
+    UpdateFormData(false);
+    if (saved == kPasted)
+        ScrollDetailLists();
+    if (SharesFrameWithMaster())
+        GetParentFrame()->ActivateView(m_pMasterList);
+    m_nRetryBudget = m_nRetrySetting;
+    m_bValidateOnSave = true;
+    return true;
+}
+
+bool CZyrRecordView::DeleteRecord()
+{
+    if (ZyrMessageBox(ZyrUiString(kStrDeleteFormRecord), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    bool close = false;
+    bool deleted;
+    {
+        const CZyrWaitCursor wait;
+        deleted = m_pMasterList ? DeleteListRow(close) : DeleteCurrent();
+    }
+    if (!deleted)
+        return false;
+    OnAfterSave();
+    const CZyrFrameWnd* frame = GetParentFrame();
+    if (close || (frame && frame->m_bCloseAfterDelete))
+        CloseFrame();
+    return true;
+}
+
+void CZyrRecordView::CloseFrame()
+{
+    if (CZyrFrameWnd* frame = GetParentFrame())
+        frame->close();
+}
+
+bool CZyrRecordView::DeleteCurrent()
+{
+    try {
+        m_pSet->Delete();
+        if (!m_pSet->IsEOF())
+            m_pSet->MoveNext();
+        if (m_pSet->IsEOF())
+            m_pSet->MoveLast();
+        if (m_pSet->IsBOF()) {
+            m_pSet->Close();
+            m_pSet->Open();
+            AddNewRecord();
+        } else {
+            UpdateFormData(false);
+        }
+        NotifyAfterSave();
+    } catch (const CDBException& e) {
+        ShowDatabaseError(e.m_strError);
+        CancelEdit(false);
+        return false;
+    }
+    return true;
+}
+
+bool CZyrRecordView::DeleteListRow(bool& bClose)
+{
+    m_pMasterList->SetCurrentRow(m_nMasterRow);
+    int row = m_nMasterRow;
+    m_nMasterRow = -1;
+    const long key = m_pMasterList->GetCurrentKey();
+    try {
+        m_pSet->Delete();
+    } catch (const CDBException& e) {
+        ShowDatabaseError(e.m_strError);
+        m_nMasterRow = row;
+        CancelEdit(false);
+        return false;
+    }
+    m_pMasterList->RemoveRowsOfKey(key);
+    while (row > 0 && row >= m_pMasterList->GetRowCount())
+        --row;
+    m_nMasterRow = row;
+    if (m_pMasterList->GetRowCount() == 0) {
+        m_pSet->Close();
+        bClose = true;
+        return true;
+    }
+    m_pSet->OpenWaitForNoRows(key);
+    ReloadFromMasterRow();
+    UpdateFormData(false);
+    return true;
+}

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrView.h"
+
+#include <QScrollArea>
+#include <vector>
+
+class CDataExchange;
+class CZyrFieldControl;
+class CZyrListView;
+class CZyrParamCreate;
+class CZyrRecordset;
+class QTabWidget;
+
+// The base of every form: one record of its recordset at a time, in one of four record states
+// (browse, edit, new, pasted), with the framework's record commands and the roads that turn them
+// into recordset calls. It lays its controls out from its control table, takes part in the
+// commit protocol of its controls, follows its master list, tells its owner and master list
+// about saved records, and moves between records. A form scrolls when its window is smaller than
+// its layout.
+class CZyrRecordView : public QScrollArea, public CZyrView
+{
+public:
+    enum EState
+    {
+        kBrowse = 0,
+        kEdit = 1,
+        kNew = 2,
+        kPasted = 3,
+    };
+
+    explicit CZyrRecordView(int nTemplateId = 0, int nFirstFocusCtrlId = 0, QWidget* parent = nullptr);
+    ~CZyrRecordView() override;
+
+    // ---- Virtual operations, in the order of the framework.
+    virtual bool AddNewRecord();
+    virtual bool AddRecordFrom(CZyrRecordset* pSource, CZyrListView* pList);
+    virtual bool BeginEdit();
+    virtual bool CancelEdit(bool bNoNotify);
+    virtual bool DeleteRecord();
+    virtual bool DeleteCurrent();
+    virtual bool DeleteListRow(bool& bClose);
+    virtual bool SaveRecord();
+    virtual bool Requery(bool bToLast);
+    virtual bool IsReadOnlyForUser();
+    virtual void OnRecordChanged();
+    virtual void OnAfterSave();
+    virtual bool ValidateRecord();
+    virtual bool OpenRelated(int nTemplateId, bool bSaveFirst, CZyrParamCreate* pParam);
+    virtual void OnBeginEdit();
+    virtual void InitReportTemplate();
+    virtual bool PrepareRecordset(CZyrRecordset* pSet);
+    virtual void OpenDocument(int nTemplateId, CZyrParamCreate* pParam);
+    virtual void UpdateControlStates();
+    virtual bool OnControlCommitted(int nCtrlId);
+    virtual bool CanBeginEditFrom(int nCtrlId);
+    virtual bool CanDelete();
+    virtual bool CanAddNew();
+    virtual bool IsEditable();
+    virtual bool RefreshControls(bool bNoNotify);
+    virtual bool NeedsCodeListCheck(int nCtrlId);
+    virtual void OnRecordPicked(int nCtrlId, CZyrRecordset* pSet);
+    virtual bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource);
+    virtual void PrintForm(int nCommand);
+    // The dialog data exchange: every bound control of the layout, or in a single-control
+    // exchange the one control with the exchange recordset. Forms add their checks after it.
+    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual bool OnMove(int nCommand);
+
+    // ---- The view's life.
+    void OnInitialUpdate() override;
+    QWidget* GetViewWidget() override { return this; }
+    CZyrRecordset* GetRecordset() const { return m_pSet; }
+    void SetRecordset(CZyrRecordset* pSet) { m_pSet = pSet; }
+    int GetTemplateId() const { return m_nTemplateId; }
+
+    // ---- The control table: declared in the constructor, laid out at once, bound when shown.
+    void SetLayout(const std::vector<CZyrControlDecl>& controls, const std::vector<CZyrGroupDecl>& groups = {},
+                   const std::vector<CZyrTabDecl>& tabs = {});
+    // A control the form made itself; it takes part in the data exchange like the table's.
+    void AddFieldControl(CZyrFieldControl* control);
+    QWidget* GetControl(int nId) const;
+    QWidget* GetContent() const { return m_pContent; }
+    QTabWidget* GetTabs() const { return m_pTabs; }
+
+    // ---- State and settings.
+    EState GetState() const { return m_eState; }
+    void SetNewTemplateId(int nId) { m_nNewTemplateId = nId; }
+    void SetReportTemplateId(int nId) { m_nReportTemplateId = nId; }
+    int GetReportTemplateId() const;
+    void SetRefillOnMove(bool on) { m_bRefillOnMove = on; }
+    void SetRight(long nRightCode, long nRightRecord);
+    void SetCanAdd(bool on) { m_bCanAdd = on; }
+    void SetCanDelete(bool on) { m_bCanDelete = on; }
+    void SetEditable(bool on) { m_bEditable = on; }
+    void SetAddForm(bool on) { m_bAddForm = on; }
+    void SetAddWhenEmpty(bool on) { m_bAddWhenEmpty = on; }
+    void SetNotifyOwnerList(bool on) { m_bNotifyOwnerList = on; }
+    void SetNotifyOwnerForm(bool on) { m_bNotifyOwnerForm = on; }
+    void SetUpdateMasterRow(bool on) { m_bUpdateMasterRow = on; }
+    void SetRetries(int nRetries) { m_nRetryBudget = m_nRetrySetting = nRetries; }
+    bool IsProgrammaticExchange() const { return m_bProgrammaticExchange; }
+
+    // ---- Coupling.
+    CZyrListView* GetMasterList() const { return m_pMasterList; }
+    // The master list goes away before the form.
+    void ForgetMasterList() { m_pMasterList = nullptr; }
+    int GetMasterRow() const { return m_nMasterRow; }
+    void SetMasterRow(int nRow) { m_nMasterRow = nRow; }
+    bool IsListDriven() const;
+    bool SharesFrameWithMaster() const;
+    bool IsDetail() const;
+    bool IsDetailForControl() const;
+    bool IsDetailWithMasterSet() const;
+    bool IsDetailWithoutControl() const;
+    CZyrRecordView* GetParentForm() const;
+    long GetCurrentKey() const;
+    void FindRowInMaster();
+    void PullValueFromParent(bool bShow);
+    void ReloadFromMasterRow();
+
+    // ---- The data exchange protocol.
+    bool UpdateFormData(bool bSave);
+    bool CommitDetailForms();
+    void RefreshOwnedWindows();
+    bool NotifyAfterSave();
+    void RefreshFromList(CZyrListView* pList);
+    // After a control committed: parent forms up the detail chain show their controls again.
+    void AfterControlCommitted();
+    bool IsSingleControlExchange() const { return m_nExchangeControl > 0 && m_pExchangeValue; }
+    int GetExchangeControl() const { return m_nExchangeControl; }
+    void SetExchangeTarget(QWidget* pControl) { m_pExchangeTarget = pControl; }
+
+    // ---- Detail lists of the form.
+    CZyrListView* AddDetailList(CZyrListView* pList, CZyrListView* pParentList = nullptr);
+    const std::vector<CZyrListView*>& GetDetailLists() const { return m_detailLists; }
+    void RefreshDetailLists(CZyrListView* pList);
+    void ReloadDetailRecordsets();
+    void ScrollDetailLists();
+    void ReleaseDetailRecordsets();
+
+    // ---- Opening other templates.
+    bool OpenDocumentWith(int nTemplateId, CZyrParamCreate* pParam);
+    bool OpenLookup(int nTemplateId, int nCtrlId, CZyrRecordset* pMasterSet, const QString& filter,
+                    const QString& sort);
+    bool OpenTemplate(int nTemplateId, const QString& filter, bool bCloseAfterDelete);
+    bool OpenWithFilterAndSort(int nTemplateId, const QString& filter, const QString& sort);
+    bool OpenLinked(int nTemplateId, int nCtrlId, CZyrRecordset* pSet, bool bByUniqueKey, bool bSaveNew, int nExtra);
+    bool OpenLinkedWithOwnSet(int nTemplateId);
+    bool OpenLinkedWithSet(int nTemplateId, int nCtrlId, CZyrRecordset* pSet);
+
+    bool OnCommand(int nId, qintptr argument) override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void OnDestroy() override;
+
+    long m_nRightCode = -1;
+    long m_nRightRecord = -1;
+
+private:
+    bool HoldsRecord() const;
+    bool IsReadOnlyDocument() const;
+    bool OnDetailCommand(int nId);
+    bool OnUpdateDetailCommand(CZyrCmdUI& cmdUI);
+    bool OnUpdateMove(CZyrCmdUI& cmdUI);
+    void UpdateEnter(CZyrCmdUI& cmdUI);
+    void UpdateEscape(CZyrCmdUI& cmdUI);
+    void OnEnter();
+    void OnEscape();
+    void BindControls();
+    void SendToControls(int nId);
+    void ShowDatabaseError(const QString& text) const;
+    bool SaveOnce();
+    // The dialog data exchange alone, this form being the lock-out window.
+    bool UpdateData(bool bSave);
+    void CloseFrame();
+    QString FilterOfMaster(bool bWithControl) const;
+    bool MoveRecordset(int nCommand);
+
+    int m_nTemplateId;
+    QWidget* m_pContent;
+    QTabWidget* m_pTabs = nullptr;
+    std::vector<CZyrFieldControl*> m_fieldControls;
+    CZyrRecordset* m_pSet = nullptr;
+    bool m_bAddWhenEmpty = false;
+    bool m_bFitFrame = true;
+    bool m_bCanAdd = true;
+    bool m_bCanDelete = true;
+    bool m_bEditable = true;
+    EState m_eState = kBrowse;
+    bool m_bAtLast = false;
+    bool m_bAddForm = false;
+    bool m_bPickMode = false;
+    bool m_bDetailMode = false;
+    int m_nFirstFocusCtrl;
+    int m_nNewTemplateId = 0;
+    int m_nPreselectedReport = 0;
+    int m_nReportTemplateId = 0;
+    std::vector<CZyrListView*> m_detailLists;
+    CZyrListView* m_pMasterList = nullptr;
+    int m_nMasterRow = 0;
+    int m_nRetryBudget = 1;
+    int m_nRetrySetting = 1;
+    CZyrRecordset* m_pExchangeValue = nullptr;
+    int m_nExchangeControl = 0;
+    QWidget* m_pExchangeTarget = nullptr;
+    bool m_bNotifyOwnerList = false;
+    bool m_bNotifyOwnerForm = false;
+    bool m_bUpdateMasterRow = true;
+    bool m_bRefillOnMove = false;
+    bool m_bProgrammaticExchange = false;
+    bool m_bPassingToParent = false;
+    bool m_bSkipDetailCommit = false;
+    bool m_bCommitParents = true;
+    bool m_bValidateOnSave = true;
+    bool m_bCommitAccepted = false;
+    bool m_bOnFirstRecord = true;
+};
+
+// The form that a widget lies in (the widget itself when it is one); null when none.
+CZyrRecordView* ZyrFindRecordView(const QWidget* widget);

@@ -1,0 +1,634 @@
+#include "framework/data/ZyrRecordset.h"
+#include "framework/platform/DbException.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/ZyrWaitCursor.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+namespace {
+
+inline constexpr char kNoRecordFound[] = "Nebyl nalezen žádný záznam!";
+
+// The frames that the frame opened and owns.
+std::vector<CZyrFrameWnd*> OwnedFrames(const CZyrFrameWnd* owner)
+{
+    std::vector<CZyrFrameWnd*> frames;
+    if (!owner)
+        return frames;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* frame = dynamic_cast<CZyrFrameWnd*>(window);
+        if (frame && frame != owner && frame->GetOwnerFrame() == owner && frame->isVisible())
+            frames.push_back(frame);
+    }
+    return frames;
+}
+
+} // namespace
+
+// ---- Partners.
+
+bool CZyrRecordView::IsListDriven() const
+{
+    return m_pMasterList && !m_bAddForm && !IsReadOnlyDocument();
+}
+
+bool CZyrRecordView::SharesFrameWithMaster() const
+{
+    return IsListDriven() && m_pMasterList->GetParentFrame() == GetParentFrame();
+}
+
+CZyrRecordView* CZyrRecordView::GetParentForm() const
+{
+    return GetDocument() ? GetDocument()->GetParentForm() : nullptr;
+}
+
+bool CZyrRecordView::IsDetail() const
+{
+    return m_bDetailMode && GetParentForm();
+}
+
+bool CZyrRecordView::IsDetailForControl() const
+{
+    const CZyrFrameWnd* frame = GetParentFrame();
+    return IsDetail() && frame && frame->m_nCallerControlId > 0;
+}
+
+bool CZyrRecordView::IsDetailWithMasterSet() const
+{
+    return IsDetailForControl() && GetDocument()->HasMasterRecordset();
+}
+
+bool CZyrRecordView::IsDetailWithoutControl() const
+{
+    const CZyrFrameWnd* frame = GetParentFrame();
+    return IsDetail() && GetDocument()->HasMasterRecordset() && frame && frame->m_nCallerControlId == 0;
+}
+
+long CZyrRecordView::GetCurrentKey() const
+{
+    if (!IsListDriven() || (m_bPickMode && m_bAddForm))
+        return m_pSet ? m_pSet->GetKey() : 0;
+    return m_nMasterRow >= 0 ? m_pMasterList->GetRowKey(m_nMasterRow) : 0;
+}
+
+void CZyrRecordView::FindRowInMaster()
+{
+    if (!m_pMasterList || !m_pSet)
+        return;
+    if (const int row = m_pMasterList->FindRowByKey(m_pSet->GetKey()); row >= 0)
+        m_nMasterRow = row;
+}
+
+void CZyrRecordView::PullValueFromParent(bool bShow)
+{
+    CZyrRecordView* parent = GetParentForm();
+    const CZyrFrameWnd* frame = GetParentFrame();
+    if (!parent || !frame || (parent->GetState() == kBrowse && !m_bAddWhenEmpty))
+        return;
+    parent->ExchangeSingleControl(frame->m_nCallerControlId, m_pSet, true, nullptr);
+    if (bShow)
+        UpdateData(false);
+}
+
+void CZyrRecordView::ReloadFromMasterRow()
+{
+    if (!m_pSet)
+        return;
+    m_pSet->SetKeyFilter(GetCurrentKey());
+    m_pSet->Requery();
+}
+
+// ---- Life of the form.
+
+void CZyrRecordView::OnInitialUpdate()
+{
+    CZyrDocument* document = GetDocument();
+    CZyrFrameWnd* frame = GetParentFrame();
+    if (frame) {
+        m_bPickMode = frame->m_bPick;
+        m_bDetailMode = frame->m_bDetail;
+    }
+    if (m_bAddForm && document)
+        document->SetAddDocument();
+    m_pMasterList = document ? document->GetMasterList() : nullptr;
+    UpdateControlStates();
+    InitReportTemplate();
+    if (m_pSet && !m_pSet->IsOpen())
+        m_pSet->Open();
+    BindControls();
+    UpdateFormData(false);
+    if (IsListDriven()) {
+        m_pMasterList->AddRelatedView(this);
+        m_nMasterRow = m_pMasterList->GetCurrentRow();
+    }
+    if (m_bPickMode && m_bAddForm) {
+        AddNewRecord();
+        return;
+    }
+    if (!HoldsRecord()) {
+        if (!IsDetail() || m_bAddWhenEmpty) {
+            if (m_pMasterList && !m_bAddForm)
+                ZyrMessageBox(QString::fromUtf8(kNoRecordFound), MB_OK | MB_ICONWARNING);
+            AddNewRecord();
+        }
+        if (IsDetailWithMasterSet())
+            PullValueFromParent(true);
+    }
+    if (m_pTabs && frame && frame->m_nSavedTabIndex >= 0)
+        m_pTabs->setCurrentIndex(frame->m_nSavedTabIndex);
+}
+
+void CZyrRecordView::OnDestroy()
+{
+    if (m_pMasterList)
+        m_pMasterList->RemoveRelatedView(this);
+    for (CZyrListView* list : m_detailLists)
+        list->DestroyView();
+}
+
+// ---- The data exchange protocol.
+
+bool CZyrRecordView::UpdateData(bool bSave)
+{
+    return ZyrRunDataExchange(this, bSave, [this](CDataExchange* pDX) { DoDataExchange(pDX); });
+}
+
+bool CZyrRecordView::UpdateFormData(bool bSave)
+{
+    if (!bSave) {
+        UpdateControlStates();
+        if (!UpdateData(false))
+            return false;
+        RefreshDetailLists(nullptr);
+        RefreshOwnedWindows();
+        return true;
+    }
+    if (!m_bSkipDetailCommit && !CommitDetailForms())
+        return false;
+    // The control being typed in commits first; a refusal (20428) clears the answer.
+    m_bCommitAccepted = true;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus)) {
+        ZyrSendCommand(focus, kCmdCommit);
+        if (m_bCommitAccepted && focus->parentWidget())
+            ZyrSendCommand(focus->parentWidget(), kCmdCommit);
+    }
+    const bool accepted = m_bCommitAccepted;
+    m_bCommitAccepted = false;
+    return accepted && UpdateData(true);
+}
+
+bool CZyrRecordView::CommitDetailForms()
+{
+    for (CZyrFrameWnd* frame : OwnedFrames(GetParentFrame())) {
+        if (!frame->m_bDetail)
+            continue;
+        for (CZyrView* view : frame->GetViews()) {
+            auto* form = dynamic_cast<CZyrRecordView*>(view);
+            if (form && form != this && !form->UpdateFormData(true))
+                return false;
+        }
+    }
+    return true;
+}
+
+void CZyrRecordView::RefreshOwnedWindows()
+{
+    for (CZyrFrameWnd* frame : OwnedFrames(GetParentFrame()))
+        ZyrSendCommand(frame, kCmdDetailRefresh);
+}
+
+void CZyrRecordView::AfterControlCommitted()
+{
+    RefreshOwnedWindows();
+    if (!m_bCommitParents)
+        return;
+    for (CZyrRecordView* parent = IsDetail() ? GetParentForm() : nullptr; parent;
+         parent = parent->IsDetail() ? parent->GetParentForm() : nullptr)
+        parent->UpdateData(false);
+}
+
+bool CZyrRecordView::NotifyAfterSave()
+{
+    const CZyrFrameWnd* frame = GetParentFrame();
+    if (auto* owner = frame ? dynamic_cast<CZyrFrameWnd*>(frame->GetOwnerFrame()) : nullptr) {
+        const CZyrFrameWnd::EKind kind = owner->GetKind();
+        if ((kind == CZyrFrameWnd::kFormFrame || kind == CZyrFrameWnd::kDetailSaveFrame) && m_bNotifyOwnerForm)
+            ZyrSendCommand(owner, kCmdRefresh);
+        else if (owner->IsListFrame() && m_bNotifyOwnerList)
+            ZyrSendCommand(owner, kCmdReload);
+    }
+    if (SharesFrameWithMaster() || (m_pMasterList && m_bUpdateMasterRow)) {
+        const long key = m_eState == kNew ? m_pSet->GetKey() : GetCurrentKey();
+        if (key == 0 || key == kPseudoNullLong)
+            return false;
+        m_pMasterList->SetKeyToSelect(key);
+        ZyrSendCommand(m_pMasterList, kCmdSelectRow);
+    }
+    return true;
+}
+
+void CZyrRecordView::RefreshFromList(CZyrListView* pList)
+{
+    if (m_bRefillOnMove)
+        SendToControls(kCmdRefill);
+    UpdateData(false);
+    RefreshDetailLists(pList);
+    RefreshOwnedWindows();
+    UpdateControlStates();
+}
+
+bool CZyrRecordView::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset*)
+{
+    m_nExchangeControl = nCtrlId;
+    m_pExchangeValue = pValue;
+    m_pExchangeTarget = nullptr;
+    SendToControls(kCmdSetExchangeTarget);
+    bool result = false;
+    if (bSave) {
+        const bool skipped = m_bSkipDetailCommit;
+        m_bSkipDetailCommit = true;
+        result = UpdateFormData(true);
+        m_bSkipDetailCommit = skipped;
+    } else if (m_eState != kBrowse || BeginEdit()) {
+        m_bProgrammaticExchange = true;
+        if (m_pExchangeTarget)
+            ZyrSendCommand(m_pExchangeTarget, kCmdMarkChanged);
+        result = UpdateFormData(false);
+        if (m_pExchangeTarget)
+            m_pExchangeTarget->setFocus(Qt::OtherFocusReason);
+        UpdateControlStates();
+        m_bProgrammaticExchange = false;
+    }
+    m_pExchangeValue = nullptr;
+    m_nExchangeControl = 0;
+    m_pExchangeTarget = nullptr;
+    return result;
+}
+
+// ---- Detail lists.
+
+CZyrListView* CZyrRecordView::AddDetailList(CZyrListView* pList, CZyrListView* pParentList)
+{
+    m_detailLists.push_back(pList);
+    InitReportTemplate();
+    pList->SetReportTemplateId(GetReportTemplateId());
+    pList->SetParentList(pParentList);
+    return pList;
+}
+
+void CZyrRecordView::RefreshDetailLists(CZyrListView* pList)
+{
+    if (m_bProgrammaticExchange)
+        return;
+    if (pList) {
+        for (CZyrListView* list : m_detailLists) {
+            if (list->GetParentList() == pList) {
+                list->ResetContent();
+                RefreshDetailLists(list);
+            }
+        }
+        return;
+    }
+    for (CZyrListView* list : m_detailLists)
+        list->ResetContent();
+    for (CZyrListView* list : m_detailLists)
+        list->SelectPendingRow();
+}
+
+void CZyrRecordView::ReloadDetailRecordsets()
+{
+    for (CZyrListView* list : m_detailLists) {
+        CZyrRecordset* listSet = list->GetRecordset();
+        if (!listSet)
+            continue;
+        if (listSet->GetParentSet() == m_pSet)
+            m_pSet->SyncChild(listSet, 0, SQL_FETCH_RELATIVE, m_eState == kPasted);
+        else
+            listSet->Requery();
+    }
+}
+
+void CZyrRecordView::ScrollDetailLists()
+{
+    for (CZyrListView* list : m_detailLists) {
+        if (list->GetCurrentRow() >= 0)
+            list->scrollTo(list->model()->index(list->GetCurrentRow(), 0));
+    }
+}
+
+void CZyrRecordView::ReleaseDetailRecordsets()
+{
+    for (CZyrListView* list : m_detailLists)
+        list->ForgetRecordset();
+}
+
+// ---- Record moves.
+
+bool CZyrRecordView::OnMove(int nCommand)
+{
+    const CZyrWaitCursor wait;
+    m_bAtLast = false;
+    try {
+        if (m_eState == kNew) {
+            // A new record is saved by the move and stays shown.
+            if (!UpdateFormData(true))
+                return false;
+            m_pSet->Update();
+            m_pSet->Requery();
+            UpdateFormData(false);
+            m_eState = kBrowse;
+            return true;
+        }
+        if (IsListDriven()) {
+            const int target = m_pMasterList->FindMoveTarget(m_nMasterRow, nCommand);
+            m_bAtLast = nCommand == kCmdRecordLast;
+            if (target < 0)
+                return true;
+            m_pMasterList->DeselectCurrentRow();
+            m_nMasterRow = target;
+            m_pMasterList->SelectRow(target);
+            ReloadFromMasterRow();
+            OnRecordChanged();
+        } else if (!MoveRecordset(nCommand)) {
+            return false;
+        }
+    } catch (const CDBException& e) {
+        ShowDatabaseError(e.m_strError);
+        return false;
+    }
+    if (m_bRefillOnMove)
+        SendToControls(kCmdRefill);
+    UpdateFormData(false);
+    return true;
+}
+
+bool CZyrRecordView::MoveRecordset(int nCommand)
+{
+    if (!HoldsRecord())
+        return false;
+    // An add form runs backwards.
+    if (m_bAddForm) {
+        static const std::pair<int, int> swaps[] = {{kCmdRecordFirst, kCmdRecordLast},
+                                                    {kCmdRecordLast, kCmdRecordFirst},
+                                                    {kCmdRecordNext, kCmdRecordPrev},
+                                                    {kCmdRecordPrev, kCmdRecordNext}};
+        for (const auto& [from, to] : swaps) {
+            if (nCommand == from) {
+                nCommand = to;
+                break;
+            }
+        }
+    }
+    m_bOnFirstRecord = false;
+    switch (nCommand) {
+    case kCmdRecordNext:
+        m_pSet->MoveNext();
+        if (m_pSet->IsEOF()) {
+            m_pSet->MoveLast();
+            m_bAtLast = true;
+        }
+        break;
+    case kCmdRecordLast:
+        m_bAtLast = true;
+        m_pSet->MoveLast();
+        break;
+    case kCmdRecordPrev:
+        m_pSet->MovePrev();
+        if (m_pSet->IsBOF()) {
+            m_pSet->MoveFirst();
+            m_bOnFirstRecord = true;
+        }
+        break;
+    default:
+        m_pSet->MoveFirst();
+        m_bOnFirstRecord = true;
+        break;
+    }
+    return true;
+}
+
+bool CZyrRecordView::OnUpdateMove(CZyrCmdUI& cmdUI)
+{
+    const int nId = cmdUI.m_nID;
+    const bool backwards = nId == kCmdRecordFirst || nId == kCmdRecordPrev;
+    if (m_eState != kBrowse) {
+        cmdUI.Enable(false);
+    } else if (IsListDriven()) {
+        cmdUI.Enable(backwards ? m_nMasterRow > 0 : m_nMasterRow + 1 < m_pMasterList->GetRowCount());
+    } else if (m_bAddForm) {
+        cmdUI.Enable(backwards ? !m_bAtLast : !m_bOnFirstRecord);
+    } else {
+        cmdUI.Enable(HoldsRecord() && (backwards ? !m_bOnFirstRecord : !m_bAtLast));
+    }
+    return true;
+}
+
+// ---- Commands of detail forms.
+
+QString CZyrRecordView::FilterOfMaster(bool bWithControl) const
+{
+    CZyrRecordset* master = GetDocument()->GetMasterRecordset();
+    if (!bWithControl)
+        return master->GetKeyColumn() + u'=' + QString::number(master->GetKey());
+    master->SetUniqueCondition(QString());
+    master->DefineUniqueKey();
+    const QString unique = master->GetUniqueCondition();
+    return unique.isEmpty() ? master->GetKeyColumn() + QStringLiteral("=0") : unique;
+}
+
+bool CZyrRecordView::OnDetailCommand(int nId)
+{
+    const bool ownKind = IsDetailWithMasterSet() || IsDetailWithoutControl();
+    CZyrFrameWnd* frame = GetParentFrame();
+    switch (nId) {
+    case kCmdDetailDiscard:
+    case kCmdDetailDiscardOther:
+        if (ownKind && m_eState != kBrowse)
+            CancelEdit(false);
+        else
+            CloseFrame();
+        return true;
+    case kCmdDetailUse:
+        if (ownKind) {
+            if (frame && !frame->m_bPick) {
+                if (m_eState != kBrowse) {
+                    SaveRecord();
+                    return true;
+                }
+                if (IsDetailWithMasterSet()) {
+                    m_bPassingToParent = true;
+                    GetParentForm()->ExchangeSingleControl(frame->m_nCallerControlId, m_pSet, false, nullptr);
+                    m_bPassingToParent = false;
+                }
+            }
+        } else if (frame && !frame->m_bPick && !UpdateFormData(true)) {
+            return true;
+        }
+        CloseFrame();
+        return true;
+    case kCmdDetailRestore:
+        if (ownKind)
+            CancelEdit(false);
+        else if (CZyrRecordView* parent = GetParentForm())
+            ZyrSendCommand(parent, kCmdCancelEdit);
+        return true;
+    case kCmdDetailSave:
+        if (ownKind)
+            SaveRecord();
+        else if (CZyrRecordView* parent = GetParentForm())
+            ZyrSendCommand(parent, kCmdSave);
+        return true;
+    case kCmdDetailRefresh:
+        if (m_bPassingToParent || !m_bDetailMode)
+            return true;
+        if (!ownKind) {
+            RefreshControls(true);
+            return true;
+        }
+        m_pSet->m_strFilter = FilterOfMaster(IsDetailWithMasterSet());
+        if (m_eState != kBrowse)
+            CancelEdit(false);
+        else
+            Requery(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CZyrRecordView::OnUpdateDetailCommand(CZyrCmdUI& cmdUI)
+{
+    const bool ownKind = IsDetailWithMasterSet() || IsDetailWithoutControl();
+    const CZyrRecordView* parent = GetParentForm();
+    switch (cmdUI.m_nID) {
+    case kCmdDetailDiscard:
+    case kCmdDetailDiscardOther:
+    case kCmdDetailUse:
+        cmdUI.Enable(IsDetail());
+        return true;
+    case kCmdDetailRestore:
+        cmdUI.Enable(ownKind ? IsCommandEnabled(kCmdCancelEdit)
+                             : parent && parent->GetState() != kBrowse && !parent->GetRecordset()->IsDeleted());
+        return true;
+    case kCmdDetailSave:
+        cmdUI.Enable(ownKind ? IsCommandEnabled(kCmdSave) : parent && parent->GetState() != kBrowse);
+        return true;
+    case kCmdDetailRefresh:
+        cmdUI.Enable(true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- Opening other templates.
+
+bool CZyrRecordView::OpenRelated(int nTemplateId, bool bSaveFirst, CZyrParamCreate* pParam)
+{
+    if ((m_eState == kNew || (bSaveFirst && m_eState != kBrowse)) && !SaveRecord())
+        return false;
+    CZyrParamCreate request;
+    CZyrParamCreate* used = pParam ? pParam : &request;
+    used->m_pCallerFrame = GetParentFrame();
+    OpenDocument(nTemplateId, used);
+    return true;
+}
+
+bool CZyrRecordView::OpenDocumentWith(int nTemplateId, CZyrParamCreate* pParam)
+{
+    CZyrParamCreate request;
+    CZyrParamCreate* used = pParam ? pParam : &request;
+    used->m_pCallerFrame = GetParentFrame();
+    if (!used->m_pRecordset)
+        used->m_pRecordset = m_pSet;
+    OpenDocument(nTemplateId, used);
+    return true;
+}
+
+bool CZyrRecordView::OpenLookup(int nTemplateId, int nCtrlId, CZyrRecordset* pMasterSet, const QString& filter,
+                                const QString& sort)
+{
+    CZyrParamCreate request;
+    request.m_bPick = true;
+    request.m_pCallerView = this;
+    request.m_pMasterRecordset = pMasterSet;
+    request.m_nCallerControlId = nCtrlId;
+    request.m_strFilter = filter;
+    request.m_strSort = sort;
+    request.m_pCallerFrame = GetParentFrame();
+    OpenDocument(nTemplateId, &request);
+    return true;
+}
+
+bool CZyrRecordView::OpenTemplate(int nTemplateId, const QString& filter, bool bCloseAfterDelete)
+{
+    CZyrParamCreate request;
+    request.m_strFilter = filter;
+    request.m_bCloseAfterDelete = bCloseAfterDelete;
+    request.m_pCallerFrame = GetParentFrame();
+    OpenDocument(nTemplateId, &request);
+    return true;
+}
+
+bool CZyrRecordView::OpenWithFilterAndSort(int nTemplateId, const QString& filter, const QString& sort)
+{
+    CZyrParamCreate request;
+    request.m_strFilter = filter;
+    request.m_strSort = sort;
+    request.m_pCallerFrame = GetParentFrame();
+    OpenDocument(nTemplateId, &request);
+    return true;
+}
+
+bool CZyrRecordView::OpenLinked(int nTemplateId, int nCtrlId, CZyrRecordset* pSet, bool bByUniqueKey, bool bSaveNew,
+                                int nExtra)
+{
+    if (!bSaveNew || m_eState != kNew) {
+        const bool skipped = m_bSkipDetailCommit;
+        m_bSkipDetailCommit = true;
+        const bool committed = UpdateFormData(true);
+        m_bSkipDetailCommit = skipped;
+        if (!committed)
+            return false;
+    } else if (!SaveRecord()) {
+        return false;
+    }
+    CZyrParamCreate request;
+    request.m_bDetail = true;
+    request.m_nCallerControlId = nCtrlId;
+    request.m_nExtra = nExtra;
+    request.m_pCallerView = this;
+    if (bByUniqueKey) {
+        request.m_pMasterRecordset = pSet;
+        pSet->SetUniqueCondition(QString());
+        pSet->DefineUniqueKey();
+        const QString unique = pSet->GetUniqueCondition();
+        request.m_strFilter = unique.isEmpty() ? pSet->GetKeyColumn() + QStringLiteral("=0") : unique;
+    } else if (!bSaveNew) {
+        request.m_pRecordset = pSet;
+    } else {
+        request.m_pMasterRecordset = pSet;
+        request.m_strFilter = pSet->GetKeyColumn() + u'=' + QString::number(pSet->GetKey());
+    }
+    return OpenDocumentWith(nTemplateId, &request);
+}
+
+bool CZyrRecordView::OpenLinkedWithOwnSet(int nTemplateId)
+{
+    return OpenLinked(nTemplateId, 0, m_pSet, false, true, 0);
+}
+
+bool CZyrRecordView::OpenLinkedWithSet(int nTemplateId, int nCtrlId, CZyrRecordset* pSet)
+{
+    return OpenLinked(nTemplateId, nCtrlId, pSet, true, false, 0);
+}

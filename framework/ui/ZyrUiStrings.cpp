@@ -1,0 +1,63 @@
+#include "framework/ui/ZyrUiStrings.h"
+
+#include "framework/data/ZyrStrings.h"
+
+namespace {
+
+QHash<int, QString>& Strings()
+{
+    static QHash<int, QString> strings = {
+        {kStrFieldRequired, QStringLiteral("Pole \"%1\" není vyplněné !")},
+        {kStrFixedAfterSave,
+         QStringLiteral("Pole %1 nelze opravovat, jeho hodnotu lze měnit jen před uložením nového záznamu!")},
+        {kStrDeleteListRow, QStringLiteral("Přejete si opravdu jeden záznam seznamu vymazat?")},
+        {kStrDeleteFormRecord, QStringLiteral("Přejete si opravdu záznam celého formuláře vymazat?")},
+        {kStrSaveFirst, QStringLiteral("Nejdříve uložte nebo obnovte editovaný záznam!")},
+        {kStrBadDate, QStringLiteral("Do pole \"%1\" bylo zadáno nesprávné datum !")},
+        {kStrBadValue, QStringLiteral("Do pole \"%1\" byla zadána nesprávná hodnota !")},
+        {kStrGreaterThanZero, QStringLiteral("Pole \"%1\" musí být větší než nula !")},
+        {kStrAlreadyExists, QStringLiteral("%1 %2 již existuje !")},
+        {kStrLastColumn, QStringLiteral("Proč chcete skrýt i poslední sloupec ?\n\nPoslední sloupec nelze skrýt !")},
+        {kStrColumnNotHideable, QStringLiteral("Sloupec \"%1\" není povoleno skrýt !")},
+        // Two blanks before "způsobem", as the resource has them.
+        {kStrBadDuration, QStringLiteral("Do pole \"%1\" nebyla zadána doba správným  způsobem !")},
+        {kStrMinLength, QStringLiteral("Zadávaná hodnota musí být rovna nebo větší než \"%1\" !")},
+        {kStrForeignNodeRow, QStringLiteral("Vybraný záznam nelze vymazat, protože patří cizímu uzlu!")},
+        {kStrForeignNodeRows, QStringLiteral("Vybraný záznam nelze vymazat, protože patří cizímu uzlu!\n\n"
+                                             "Zobrazovat i dále tuto hlášku?")},
+        {kStrDeleteSelectedRows, QStringLiteral("Přejete si opravdu všechny vybrané záznamy seznamu vymazat (%1) ?")},
+        {kStrInternalError, QStringLiteral("Vniřní chyba aplikace.")},
+        {kStrTooLong, QStringLiteral("Nevkládejte prosím více než %1 znaků.")},
+    };
+    return strings;
+}
+
+} // namespace
+
+QString ZyrUiString(int nId)
+{
+    const auto found = Strings().constFind(nId);
+    return found != Strings().constEnd() ? *found : ZyrLoadString(nId);
+}
+
+QString ZyrUiFormatString(int nId, const QString& arg1, const QString& arg2)
+{
+    const QString text = ZyrUiString(nId);
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool marker = text[i] == u'%' && i + 1 < text.size() && (text[i + 1] == u'1' || text[i + 1] == u'2');
+        if (marker) {
+            result += text[i + 1] == u'1' ? arg1 : arg2;
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+void ZyrAddStrings(const QHash<int, QString>& strings)
+{
+    for (auto it = strings.constBegin(); it != strings.constEnd(); ++it)
+        Strings().insert(it.key(), Strings().value(it.key(), it.value()));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// The user-interface framework's messages (string resources with the system's ids) and the
+// caption strings that lists and forms name by id.
+inline constexpr int kStrFieldRequired = 20300;
+inline constexpr int kStrFixedAfterSave = 20301;
+inline constexpr int kStrDeleteListRow = 20304;
+inline constexpr int kStrDeleteFormRecord = 20305;
+inline constexpr int kStrSaveFirst = 20312;
+inline constexpr int kStrBadDate = 20314;
+inline constexpr int kStrBadValue = 20316;
+inline constexpr int kStrGreaterThanZero = 20318;
+inline constexpr int kStrAlreadyExists = 20322;
+inline constexpr int kStrLastColumn = 20330;
+inline constexpr int kStrColumnNotHideable = 20332;
+inline constexpr int kStrBadDuration = 20358;
+inline constexpr int kStrMinLength = 20365;
+inline constexpr int kStrForeignNodeRow = 20369;
+inline constexpr int kStrForeignNodeRows = 20370;
+inline constexpr int kStrDeleteSelectedRows = 20523;
+inline constexpr int kStrInternalError = 61704;
+inline constexpr int kStrTooLong = 61716;
+
+// The text of a string resource: the framework's table, the tables added by the product, then
+// the data layer's table; empty for an unknown id.
+QString ZyrUiString(int nId);
+// The text with %1 and %2 replaced in one pass, so that a "%2" inside the first argument stays.
+QString ZyrUiFormatString(int nId, const QString& arg1, const QString& arg2 = QString());
+
+// Adds string resources of the product (caption strings of lists and forms); an id already
+// known keeps its text.
+void ZyrAddStrings(const QHash<int, QString>& strings);

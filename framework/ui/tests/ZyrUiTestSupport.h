@@ -1,0 +1,166 @@
+#pragma once
+
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/platform/tests/support/TestDatabase.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrRecordView.h"
+
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+class CZyrFrameWnd;
+
+// Texts in failure messages as UTF-8.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// Keeps every box the framework shows and answers its questions from a queue (the default
+// button when the queue is empty).
+class CScriptedMessages : public CZyrMessageBoxService
+{
+public:
+    int MessageBox(const QString& text, unsigned type) override;
+
+    struct Box
+    {
+        QString text;
+        unsigned type;
+    };
+    std::vector<Box> m_boxes;
+    std::deque<int> m_answers;
+};
+
+// The application object of a user-interface test: its messages go to the script.
+class CUiTestApp : public CZyrDataApp
+{
+public:
+    CUiTestApp();
+    ~CUiTestApp() override;
+
+    CScriptedMessages m_messages;
+};
+
+// The fixture's caption strings.
+inline constexpr int kCapPrijmeni = 9001;
+inline constexpr int kCapJmeno = 9002;
+inline constexpr int kCapMzda = 9003;
+inline constexpr int kCapOrg = 9004;
+inline constexpr int kCapCeleJmeno = 9005;
+inline constexpr int kCapUvazek = 9006;
+
+// Organisations: the code list of the persons' organisation.
+class CRsOrg : public CZyrDynCreate<CRsOrg>
+{
+public:
+    explicit CRsOrg(CZyrDatabase* pDatabase = nullptr);
+
+    long m_nOrg = 0;
+    QString m_strNazOrg;
+};
+
+// Persons with their organisation as a lookup and a pseudo-column of the whole name, which sorts
+// by the surname.
+class CRsOsoby : public CZyrDynCreate<CRsOsoby>
+{
+public:
+    explicit CRsOsoby(CZyrDatabase* pDatabase = nullptr);
+
+    long m_nOsoby = 0;
+    QString m_strPrijmeni;
+    QString m_strJmeno;
+    QString m_strMzdaOsoby; // money, numeric(19,4)
+    QString m_strUvazOsoby; // numeric(10,2)
+    CZyrDateTime m_datNaroz;
+    QString m_strJeAktivni;
+    long m_nOrg = 0;
+    QString m_varCeleJmeno;
+    CRsOrg* m_pOrg;
+
+protected:
+    void OnRowChanged() override;
+    void CalculateFields() override;
+};
+
+// The fixture list: surname, first name, salary (money), organisation and the whole name.
+class CFixtureList : public CZyrListView
+{
+public:
+    static constexpr int kDetailTemplate = 1501;
+
+    CFixtureList();
+    void DefineColumns() override;
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+};
+
+// The fixture form over one person, with the organisation as a combo of the stored names.
+class CFixtureForm : public CZyrRecordView
+{
+public:
+    static constexpr int kTemplate = 1501;
+    static constexpr int kPrijmeni = 7001;
+    static constexpr int kJmeno = 7002;
+    static constexpr int kDatNaroz = 7003;
+    static constexpr int kMzda = 7004;
+    static constexpr int kJeAktivni = 7005;
+    static constexpr int kOrg = 7006;
+    static constexpr int kGroupOsoba = 7501;
+    static constexpr int kGroupPrace = 7502;
+
+    CFixtureForm();
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    CZyrComboBox* OrgCombo() const;
+};
+
+// Opens the fixture form for a list's rows in a form frame owned by the list's frame.
+class CFixtureDocManager : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override;
+    int CountOpenDocuments(int nTemplateId) const override;
+
+    CZyrDatabase* m_pDatabase = nullptr;
+    std::vector<CZyrFrameWnd*> m_frames;
+    std::vector<int> m_opened;
+    CFixtureForm* m_pLastForm = nullptr;
+};
+
+// A database test with the framework's database object on the test database, the application
+// object, the profile store in a folder of the test, the fixture tables, and a document manager
+// that opens the fixture form.
+class UiDatabaseTest : public DatabaseTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CZyrDatabase& ZyrDb() { return *m_pDatabase; }
+    CScriptedMessages& Messages() { return m_pApp->m_messages; }
+    CFixtureDocManager& Manager() { return m_manager; }
+
+    // Persons 1..count (surnames with Czech letters, every seventh salary negative) in
+    // organisations 1 and 2.
+    void CreateFixture(int nPersons);
+    QStringList Rows(const QString& sql);
+
+    // A list frame with its profile section, showing the fixture list.
+    CZyrFrameWnd* OpenList(CFixtureList*& list);
+
+private:
+    std::unique_ptr<CUiTestApp> m_pApp;
+    CZyrDatabase* m_pDatabase = nullptr;
+    QTemporaryDir m_profile;
+    CFixtureDocManager m_manager;
+};
+
+// Types the text into the widget as key presses, as a user would.
+void TypeInto(QWidget* widget, const QString& text);
