@@ -46,6 +46,11 @@ std::unique_ptr<CZyrDatabase> CZyrCore::CreateDatabase()
     return std::make_unique<CZyrDatabase>();
 }
 
+std::unique_ptr<CZyrDatabase> CZyrCore::NewDatabase()
+{
+    return CreateDatabase();
+}
+
 std::unique_ptr<CZyrDatabase> CZyrCore::ExchangeDatabase(std::unique_ptr<CZyrDatabase> database)
 {
     std::swap(m_pDatabase, database);

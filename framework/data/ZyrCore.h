@@ -27,6 +27,8 @@ public:
 
     // Created on first request (CreateDatabase), with this core as its owner.
     CZyrDatabase* GetDatabase();
+    // A new database object of the application's class, for a command that connects by itself.
+    std::unique_ptr<CZyrDatabase> NewDatabase();
     // Puts the given database object in place of the current one and hands the previous one
     // back, opening, closing and deleting neither.
     std::unique_ptr<CZyrDatabase> ExchangeDatabase(std::unique_ptr<CZyrDatabase> database);

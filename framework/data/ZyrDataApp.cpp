@@ -5,8 +5,12 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
+
+constexpr qsizetype kAccountNameLength = 255;
 
 void AppendLogLine(const QString& path, const QString& text)
 {
@@ -56,6 +60,25 @@ void CZyrDataApp::WriteLog(const QString& text) const
     AppendLogLine(GetLogFilePath(), text);
 }
 
+bool CZyrDataApp::IsAccessDenied(long, long) const
+{
+    return false;
+}
+
+QString CZyrDataApp::GetWindowsAccount() const
+{
+    const passwd* account = ::getpwuid(::getuid());
+    return account && account->pw_name ? QString::fromLocal8Bit(account->pw_name).left(kAccountNameLength) : QString();
+}
+
+bool CZyrDataApp::AskYesNo(EZyrMessage kind, const QString& text)
+{
+    if (m_pMessages && !IsCommandLineRun())
+        return m_pMessages->AskYesNo(kind, text);
+    WriteLog(text);
+    return false;
+}
+
 void CZyrDataApp::ShowMessage(EZyrMessage kind, const QString& text)
 {
     if (m_pMessages && !IsCommandLineRun())
@@ -82,4 +105,18 @@ CZyrCore* ZyrAppCore()
 {
     CZyrDataApp* app = CZyrDataApp::Current();
     return app ? app->GetCore() : nullptr;
+}
+
+bool ZyrAskYesNo(EZyrMessage kind, const QString& text)
+{
+    if (CZyrDataApp* app = CZyrDataApp::Current())
+        return app->AskYesNo(kind, text);
+    AppendLogLine(ProgramPathWithExtension(QStringLiteral("log")), text);
+    return false;
+}
+
+bool ZyrAppIsAccessDenied(long rightCode, long rightRecord)
+{
+    const CZyrDataApp* app = CZyrDataApp::Current();
+    return app && app->IsAccessDenied(rightCode, rightRecord);
 }

@@ -8,6 +8,7 @@
 
 class CZyrCore;
 class CZyrDatabase;
+class QObject;
 
 // The data layer of the application object: it owns the core (created on first use through
 // CreateCore, which the product overrides), writes the program's log, and routes the messages
@@ -26,10 +27,21 @@ public:
 
     // The program carries out a command from its command line: no dialog may be shown.
     virtual bool IsCommandLineRun() const { return false; }
+    // Whether the logged-in user may not change data under the right code for the record id
+    // (-1: no particular right or record); false while nobody is logged in. The shell answers.
+    virtual bool IsAccessDenied(long rightCode, long rightRecord) const;
+    // The account the process runs under (the login name, at most 255 characters); empty when
+    // the system does not say.
+    virtual QString GetWindowsAccount() const;
+    // The parent of dialogs that a caller without a window of its own shows; null without one.
+    virtual QObject* GetMainWindow() const { return nullptr; }
 
     // Appends the current date and time, a blank and the text, ended by CR LF, to the log.
     void WriteLog(const QString& text) const;
     void ShowMessage(EZyrMessage kind, const QString& text);
+    // A Yes/No question with No as default. Without a message service, or on a command-line
+    // run, the text goes to the log and the answer is No.
+    bool AskYesNo(EZyrMessage kind, const QString& text);
     // The service is not owned; null goes back to the log.
     void SetMessageService(CZyrMessageService* service) { m_pMessages = service; }
 
@@ -50,3 +62,7 @@ void ZyrShowMessage(EZyrMessage kind, const QString& text);
 CZyrDatabase* ZyrAppDatabase();
 // The application's core, or null without an application object.
 CZyrCore* ZyrAppCore();
+// A question through the running application object; No without one.
+bool ZyrAskYesNo(EZyrMessage kind, const QString& text);
+// The running application's answer; false without one.
+bool ZyrAppIsAccessDenied(long rightCode, long rightRecord);

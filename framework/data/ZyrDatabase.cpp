@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrStrings.h"
 
 #include <QFile>
@@ -20,11 +21,6 @@ bool IsSqlServerDriver(const QString& file)
            file.startsWith(QLatin1String("libmsodbcsql"));
 }
 
-[[noreturn]] void ThrowText(const QString& text)
-{
-    throw CDBException(SQL_ERROR, QStringLiteral("HY000"), 0, text);
-}
-
 } // namespace
 
 CZyrDatabase::CZyrDatabase()
@@ -41,6 +37,27 @@ CZyrDatabase::~CZyrDatabase()
 CZyrCore* CZyrDatabase::Core() const
 {
     return m_pOwnerCore ? m_pOwnerCore : ZyrAppCore();
+}
+
+void CZyrDatabase::GetViewRight(const QObject*, long& rightCode, long& rightRecord) const
+{
+    rightCode = -1;
+    rightRecord = -1;
+}
+
+void CZyrDatabase::AddDeletedKey(const QString& table, long key)
+{
+    if (!FindDeletedKey(table, key))
+        m_deletedKeys.push_back(CZyrTablePk{table, key});
+}
+
+const CZyrTablePk* CZyrDatabase::FindDeletedKey(const QString& table, long key) const
+{
+    for (const CZyrTablePk& entry : m_deletedKeys) {
+        if (entry.table == table && entry.key == key)
+            return &entry;
+    }
+    return nullptr;
 }
 
 void CZyrDatabase::RecogniseDriver(const QString& driverFile, std::optional<quint32> outerJoinCapabilities)
@@ -128,10 +145,10 @@ bool CZyrDatabase::ColumnExists(const QString& table, const QString& column)
 bool CZyrDatabase::ExecuteScriptFile(const QString& scriptPath, const QString& logPath, bool skipDrop, bool silent)
 {
     if (!QFileInfo::exists(scriptPath))
-        ThrowText(ZyrFormatString(kStrFileNotFound, scriptPath));
+        ZyrThrowDbError(ZyrFormatString(kStrFileNotFound, scriptPath));
     QFile script(scriptPath);
     if (!script.open(QIODevice::ReadOnly))
-        ThrowText(ZyrFormatString(kStrFileNotOpened, scriptPath));
+        ZyrThrowDbError(ZyrFormatString(kStrFileNotOpened, scriptPath));
     const QString text = QString::fromUtf8(script.readAll());
 
     static const QStringList separators = {QStringLiteral("\n."), QStringLiteral("\nGO"), QStringLiteral("\n/")};
@@ -167,10 +184,10 @@ bool CZyrDatabase::ExecuteScriptFile(const QString& scriptPath, const QString& l
 
     if (!errors.isEmpty() && !silent) {
         if (!QFileInfo::exists(logPath))
-            ThrowText(ZyrFormatString(kStrFileNotOpened, logPath));
+            ZyrThrowDbError(ZyrFormatString(kStrFileNotOpened, logPath));
         QFile log(logPath);
         if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
-            ThrowText(ZyrFormatString(kStrFileNotOpened, logPath));
+            ZyrThrowDbError(ZyrFormatString(kStrFileNotOpened, logPath));
         log.write((QStringLiteral("Soubor: ") + scriptPath + QStringLiteral("\r\n") + QString(53, QLatin1Char('*')) +
                    QStringLiteral("\r\n") + errors + QStringLiteral("\r\n"))
                       .toUtf8());

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "framework/data/ZyrMessageService.h"
+#include "framework/data/ZyrTableInfo.h"
 #include "framework/platform/Database.h"
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 class CZyrCore;
+class CZyrTransaction;
+class QObject;
 
 // The program's ODBC connection: opens with the connect string of the core's settings, knows the
 // database product behind the driver, and offers the statement helpers that compose INSERT,
@@ -22,6 +26,13 @@ public:
     // come from it.
     void SetOwnerCore(CZyrCore* core) { m_pOwnerCore = core; }
     CZyrCore* GetOwnerCore() const { return m_pOwnerCore; }
+    // Set by the command object that created this database object for itself.
+    void SetOwnerCommand(CZyrTransaction* command) { m_pOwnerCommand = command; }
+    CZyrTransaction* GetOwnerCommand() const { return m_pOwnerCommand; }
+
+    // The right code and record id that govern changes made from the view; the base knows of
+    // none (-1, -1), the product answers from the view.
+    virtual void GetViewRight(const QObject* view, long& rightCode, long& rightRecord) const;
 
     // The DBMS kind, set when the connection opens. The embedded SQLite file is the kind the
     // framework calls Access (no nested outer joins); PostgreSQL is a server.
@@ -67,6 +78,11 @@ public:
     // The "Schema" setting of the core.
     QString GetSchemaSetting() const;
 
+    // The rows deleted while this object lives; on an import database the delete path deletes a
+    // row once however many cascades reach it.
+    void AddDeletedKey(const QString& table, long key);
+    const CZyrTablePk* FindDeletedKey(const QString& table, long key) const;
+
     int GetNormalQueryTimeout() const { return m_nNormalQueryTimeout; }
     int GetLongQueryTimeout() const { return m_nLongQueryTimeout; }
 
@@ -75,6 +91,8 @@ private:
     bool RunHelperStatement(const QString& sql);
 
     CZyrCore* m_pOwnerCore = nullptr;
+    CZyrTransaction* m_pOwnerCommand = nullptr;
+    std::vector<CZyrTablePk> m_deletedKeys;
     QString m_strSqlTable;
     QString m_strSqlColumns;
     QString m_strSqlWhere;

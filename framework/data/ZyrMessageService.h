@@ -2,13 +2,16 @@
 
 #include <QString>
 
-// The kinds of message that deep layers report: a plain notice, a warning, and a failed
-// statement shown with its table, error and SQL text.
+// The kinds of message that deep layers report: a plain notice, a warning (exclamation icon), a
+// failed statement shown with its table, error and SQL text, an error (error icon), and a box
+// with the text alone (no icon).
 enum class EZyrMessage
 {
     Information,
     Warning,
     SqlError,
+    Error,
+    Plain,
 };
 
 // Shows the messages of the data layer. The application shell installs one that shows message
@@ -19,4 +22,7 @@ class CZyrMessageService
 public:
     virtual ~CZyrMessageService() = default;
     virtual void ShowMessage(EZyrMessage kind, const QString& text) = 0;
+    // A question with Yes and No, No being the default button; true for Yes. A service that
+    // shows no questions answers the default.
+    virtual bool AskYesNo(EZyrMessage, const QString&) { return false; }
 };

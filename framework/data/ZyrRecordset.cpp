@@ -111,34 +111,39 @@ void CZyrRecordset::SetRight(long rightCode, long rightRecord)
 
 // ---- Columns.
 
+void CZyrRecordset::AddDeclaredColumn(CZyrColumn column)
+{
+    m_columns.insert(m_columns.end() - std::ptrdiff_t(m_nTrailingColumns), std::move(column));
+}
+
 void CZyrRecordset::AddColumn(const QString& name, long* member)
 {
-    m_columns.push_back(CZyrColumn{name, EZyrColumnType::Integer, member});
+    AddDeclaredColumn(CZyrColumn{name, EZyrColumnType::Integer, member});
 }
 
 void CZyrRecordset::AddColumn(const QString& name, QString* member, int length)
 {
-    m_columns.push_back(CZyrColumn{name, EZyrColumnType::Varchar, member, length});
+    AddDeclaredColumn(CZyrColumn{name, EZyrColumnType::Varchar, member, length});
 }
 
 void CZyrRecordset::AddNumericColumn(const QString& name, QString* member, int precision, int scale)
 {
-    m_columns.push_back(CZyrColumn{name, EZyrColumnType::Numeric, member, 0, precision, scale});
+    AddDeclaredColumn(CZyrColumn{name, EZyrColumnType::Numeric, member, 0, precision, scale});
 }
 
 void CZyrRecordset::AddColumn(const QString& name, double* member)
 {
-    m_columns.push_back(CZyrColumn{name, EZyrColumnType::Double, member});
+    AddDeclaredColumn(CZyrColumn{name, EZyrColumnType::Double, member});
 }
 
 void CZyrRecordset::AddColumn(const QString& name, CZyrDateTime* member)
 {
-    m_columns.push_back(CZyrColumn{name, EZyrColumnType::Timestamp, member});
+    AddDeclaredColumn(CZyrColumn{name, EZyrColumnType::Timestamp, member});
 }
 
 void CZyrRecordset::AddColumn(const QString& name, CLongBinary* member)
 {
-    m_columns.push_back(CZyrColumn{name, EZyrColumnType::LongBinary, member});
+    AddDeclaredColumn(CZyrColumn{name, EZyrColumnType::LongBinary, member});
 }
 
 void CZyrRecordset::DoFieldExchange(CFieldExchange* pFX)

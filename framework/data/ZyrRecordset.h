@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrColumn.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/Recordset.h"
@@ -19,16 +20,6 @@
 class CZyrClock;
 class CZyrMemoTables;
 
-// A foreign key of a registered table: the table, its column and the table it refers to.
-struct CZyrRecordsetFkInfo
-{
-    QString table;
-    QString column;
-    QString referencedTable;
-
-    friend bool operator==(const CZyrRecordsetFkInfo&, const CZyrRecordsetFkInfo&) = default;
-};
-
 // The base of every recordset. A derived recordset is a declaration: its constructor declares
 // the table, the columns with their SQL types and members, the key, GUID and tree roles, the
 // attached lookups (code lists joined by LEFT OUTER JOIN and saved before the master), details
@@ -43,8 +34,10 @@ public:
     ~CZyrRecordset() override;
 
     CZyrDatabase* GetDatabase() const { return m_pZyrDatabase; }
-    // A new instance of the same class on the database (CZyrDynCreate gives it to a class).
-    virtual std::unique_ptr<CZyrRecordset> CreateSameClass(CZyrDatabase* pDatabase) const;
+    // The runtime class of the recordset's class (CZyrDynCreate gives it to a class).
+    virtual const CZyrRecordsetClass* GetRuntimeClass() const;
+    // A new instance of the same class on the database.
+    std::unique_ptr<CZyrRecordset> CreateSameClass(CZyrDatabase* pDatabase) const;
 
     // ---- The table and its roles.
     void SetDefaultSQL(const QString& table) { m_strDefaultSQL = table; }
@@ -227,6 +220,8 @@ public:
     const std::vector<std::unique_ptr<CZyrRecordset>>& GetSubRecords() const { return m_subRecords; }
     CZyrRecordset* GetMaster() const { return m_pMaster; }
     CZyrRecordset* GetParentSet() const { return m_pParentSet; }
+    // The master a recordset made for a delete belongs to, as the one it was taken from.
+    void SetParentSet(CZyrRecordset* master) { m_pParentSet = master; }
     bool IsDetail() const { return m_bIsDetail; }
     bool IsChild() const { return m_bIsChild; }
     bool IsSubRecord() const { return m_bIsSubRecord; }
@@ -294,6 +289,71 @@ public:
     bool TryAddNew();
     bool TryEdit();
     bool TryUpdate();
+
+    // ---- The save path. AddNew and Edit take the record's family along (used lookups,
+    // sub-records, details, children). Update writes the used lookups first (their keys go into
+    // this row's foreign keys), then the row, then its sub-records, details and text children
+    // (they receive its key), and deletes owned lookup rows that lost their reference last. It
+    // returns false when a copy is refused and when the row, a sub-record or a detail belongs to
+    // another node; such a row is not written and its edit stays pending.
+    void AddNew() override;
+    void Edit() override;
+    bool Update() override;
+    // AddNew that marks the record as added by the form's own command.
+    virtual void AddNewMarked();
+    bool IsAddNewMarked() const { return m_bAddNewMarked; }
+    // The last Update wrote the recordset's own row.
+    bool IsRowWritten() const { return m_bRowWritten; }
+    // Whether Update may write the used lookups; entity recordsets refuse. (The platform's
+    // updatability is CRecordset::CanUpdate.)
+    virtual bool CanUpdate() { return true; }
+    // Whether the row belongs to this installation's node; rows of another node are never saved.
+    virtual bool IsOwnRow() { return true; }
+    // After AddNew in copy mode: the values of the row that was current come back into the new
+    // row, its lookups, sub-records and details, each master's foreign key following its lookup's
+    // key. Unless keepLoadedKey, the key stays the new row's (none), so that the save gives one.
+    void LoadCopiedValues(bool keepLoadedKey);
+    // SelectMaxNumber + step.
+    long NextNumber(const QString& column, long step);
+    // The next readable identifier after the largest one of the column (within the base
+    // filter): its trailing number plus one, padded to the larger of minWidth and the old width.
+    QString AutoIdentifier(const QString& column, int minWidth, const QString& prefix = QString());
+    // The largest text of the column within the base filter; empty when there is none.
+    QString SelectMaxText(const QString& column);
+    // The largest value of the column within the base filter as an integer; 0 when none.
+    long SelectMaxNumber(const QString& column);
+    // Outline numbers of tree rows: a root takes its GUID, a child its parent's outline, "." and
+    // its order in five digits; a changed outline renumbers the descendants.
+    void ComputeOutlineNumber();
+    void UpdateChildOutlines(const QString& outline);
+    // A used lookup saved on behalf of its master: the referenced row is found, inserted or
+    // written as the lookup's flags allow, and its key goes into the master's foreign key.
+    virtual bool UpdateAsLookup();
+    // Inserts the lookup's values as a new row; its key, or 0 when nothing was written.
+    virtual long InsertAsLookupRow();
+    // A text recordset child is saved with its master (CZyrRecordsetTxt).
+    virtual bool IsTextRecordset() const { return false; }
+
+    // ---- The delete path. Delete removes the current row with the children attached for it
+    // (InitForDelete), then the owned lookup rows, around the hooks BeforeDelete and AfterDelete;
+    // in OM-key mode it detaches the row instead.
+    void Delete() override;
+    // The delete of the current row as a command with the user's right, offering to delete the
+    // dependants when the plain delete fails. Throws CDBException with the text to show (empty
+    // when the user said No).
+    virtual void DeleteRecord();
+    // Attaches, as children, the recordsets of the tables that depend on the row (and with
+    // delete-dependants also those deleted only on request).
+    virtual void InitForDelete() { Initialize(); }
+    virtual QString GetDeleteQuestion() const { return QString(); }
+    virtual QString GetDeleteErrorText() const { return QString(); }
+    void DeleteChildRows();
+    void SetDeleteDependants(bool flag) { m_bDeleteDependants = flag; }
+    bool IsDeleteDependants() const { return m_bDeleteDependants; }
+    void SetMayOfferDependants(bool flag) { m_bMayOfferDependants = flag; }
+    bool IsMayOfferDependants() const { return m_bMayOfferDependants; }
+    void SetOmKeyMode(bool flag) { m_bOmKeyMode = flag; }
+    bool IsOmKeyMode() const { return m_bOmKeyMode; }
 
     // ---- Field exchange and metadata.
     void Close() override;
@@ -429,6 +489,24 @@ protected:
     void AddColumn(const QString& name, CLongBinary* member);
 
     QString GetRowKeyColumn() const override { return m_strKeyColumn; }
+    // The columns declared so far stay behind the ones that derived classes declare later.
+    void KeepColumnsLast() { m_nTrailingColumns = m_columns.size(); }
+
+    // Hooks of the save and delete paths.
+    virtual void BeforeWrite() {}
+    // Gives a new row its generated key, its GUID and its outline number; false keeps the row
+    // from being written.
+    virtual bool BeforeSave();
+    virtual void AfterUpdate(bool) {}
+    virtual void AfterEdit() {}
+    // The order member of a new row becomes the pseudo-null, so that the save numbers it.
+    virtual void SetDefaultValues();
+    virtual void AfterCopy() {}
+    virtual void BeforeLookupSave() {}
+    // May adjust the largest text that SelectMaxText found.
+    virtual void AdjustMaxText(QString&) {}
+    virtual bool BeforeDelete() { return true; }
+    virtual void AfterDelete(bool) {}
 
     // Hooks.
     virtual void InitializeOnce() { m_bInitialized = true; }
@@ -472,6 +550,20 @@ private:
     void MarkLookupsUnused();
     void AddVariableOf(const QString& name, QString* value, int type, int decimals, const QString& sortText);
     int ResultColumn(int nIndex) const { return m_bSelectListOnly ? nIndex - 1 : nIndex; }
+    void AddDeclaredColumn(CZyrColumn column);
+    // Not past the end of a non-empty result: an attached recordset that can follow its master
+    // into add or edit mode.
+    bool CanFollowMaster() const;
+    bool IsEmptyResult() const { return IsEOF() && IsBOF(); }
+    // The base write, taking a new key once more when another user took the generated one.
+    bool WriteRow();
+    bool IsGeneratedKeyTaken(const CDBException& e);
+    // The key the family of a written row receives.
+    long WrittenKey(bool addedAsLookup);
+    bool SaveFamily(bool addedAsLookup);
+    // The outline number of the parent row, given to it from its GUID when it has none.
+    QString ParentOutline(long parentKey);
+    QString MaxValueStatement(const QString& column) const;
     const CZyrDatabase* KindDatabase() const;
     // A short, long or text value of a one-value query as a long; the fallback for anything else.
     static long VariantToLong(const CDBVariant& value, long fallback);
@@ -493,6 +585,7 @@ private:
 
     CZyrDatabase* m_pZyrDatabase;
     std::vector<CZyrColumn> m_columns;
+    size_t m_nTrailingColumns = 0;
 
     QString m_strDefaultSQL;
     QString m_strSourceName;
@@ -533,6 +626,13 @@ private:
     long m_nRightCode = -1;
     long m_nRightRecord = -1;
     bool m_bInKeyMemo = true;
+    bool m_bAddNewMarked = false;
+    bool m_bRowWritten = false;
+    bool m_bKeyGenerated = false;
+    long m_nCopySourceKey = 0;
+    bool m_bDeleteDependants = false;
+    bool m_bMayOfferDependants = false;
+    bool m_bOmKeyMode = false;
 
     bool m_bMultiFetch = false;
     bool m_bSelectListOnly = false;
@@ -595,11 +695,11 @@ template <typename Derived, typename Base = CZyrRecordset> class CZyrDynCreate :
 {
 public:
     using Base::Base;
-    std::unique_ptr<CZyrRecordset> CreateSameClass(CZyrDatabase* pDatabase) const override
+    const CZyrRecordsetClass* GetRuntimeClass() const override
     {
-        // A class derived further without a factory of its own would be cloned as this one.
+        // A class derived further without a runtime class of its own would be created as this one.
         if (typeid(*this) != typeid(Derived))
             throw std::logic_error(std::string("recordset class without CZyrDynCreate: ") + typeid(*this).name());
-        return std::make_unique<Derived>(pDatabase);
+        return ZyrRecordsetClassOf<Derived>();
     }
 };

@@ -2,12 +2,17 @@
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/UserException.h"
 
-std::unique_ptr<CZyrRecordset> CZyrRecordset::CreateSameClass(CZyrDatabase* pDatabase) const
+const CZyrRecordsetClass* CZyrRecordset::GetRuntimeClass() const
 {
-    // A derived class without CZyrDynCreate would be cloned as a bare recordset.
+    // A derived class without CZyrDynCreate would be created as a bare recordset.
     if (typeid(*this) != typeid(CZyrRecordset))
         throw std::logic_error(std::string("recordset class without CZyrDynCreate: ") + typeid(*this).name());
-    return std::make_unique<CZyrRecordset>(pDatabase);
+    return ZyrRecordsetClassOf<CZyrRecordset>();
+}
+
+std::unique_ptr<CZyrRecordset> CZyrRecordset::CreateSameClass(CZyrDatabase* pDatabase) const
+{
+    return GetRuntimeClass()->CreateObject(pDatabase);
 }
 
 QString CZyrRecordset::GetActiveBaseFilter() const
@@ -158,6 +163,7 @@ bool CZyrRecordset::Open()
             CRecordset::Open(dynaset, GetTableName() + GetAliasKeyword() + GetSourceName(), none);
             if (!m_strTableName.isEmpty())
                 m_strTableName = GetTableName();
+            m_bAddNewMarked = false;
         }
         FixNumericPrecision();
         opened = true;

@@ -1,13 +1,5 @@
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
-
-namespace {
-
-[[noreturn]] void ThrowText(const QString& text)
-{
-    throw CDBException(SQL_ERROR, QStringLiteral("HY000"), 0, text);
-}
-
-} // namespace
 
 void CZyrRecordset::AddFilter(const QString& condition)
 {
@@ -150,9 +142,9 @@ long CZyrRecordset::SelectCount(const CZyrRecordset& recordset, const QString& c
 void CZyrRecordset::ClearOmKey()
 {
     if (m_strMasterColumn.isEmpty())
-        ThrowText(QStringLiteral("Nebyl zadán OM-key pro: '") + GetTableName() + QStringLiteral("' !"));
+        ZyrThrowDbError(QStringLiteral("Nebyl zadán OM-key pro: '") + GetTableName() + QStringLiteral("' !"));
     m_pZyrDatabase->SetSqlTable(GetTableName());
     m_pZyrDatabase->SetSqlWhere(m_strKeyColumn + QStringLiteral(" = ") + QString::number(GetKey()));
     if (!m_pZyrDatabase->SqlUpdate(m_strMasterColumn + QStringLiteral(" = NULL")))
-        ThrowText(m_pZyrDatabase->GetSqlError());
+        ZyrThrowDbError(m_pZyrDatabase->GetSqlError());
 }

@@ -1,3 +1,4 @@
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrDateTimeExchange.h"
@@ -184,9 +185,8 @@ void CZyrRecordset::GetStringValueFromVariant(QString& text, const CDBVariant& v
             return;
         }
     } catch (const std::runtime_error& e) {
-        throw CDBException(SQL_ERROR, QStringLiteral("HY000"), 0,
-                           QStringLiteral("[CZyrRecordset::GetStringValueFromVariant(...)]:\n") +
-                               QString::fromUtf8(e.what()));
+        throw ZyrDbError(QStringLiteral("[CZyrRecordset::GetStringValueFromVariant(...)]:\n") +
+                         QString::fromUtf8(e.what()));
     }
 }
 
@@ -196,8 +196,7 @@ void CZyrRecordset::FillPkInMemo(long key, CZyrMemoTables& memo, int nDepth)
         return;
     memo.Add(GetDefaultSQL(), key);
     if (m_bMultiFetch)
-        throw CDBException(SQL_ERROR, QStringLiteral("HY000"), 0,
-                           QStringLiteral("Recordset pro FillPkInMemo nesmí být MultiFetch !"));
+        throw ZyrDbError(QStringLiteral("Recordset pro FillPkInMemo nesmí být MultiFetch !"));
     if (IsOpen())
         Close();
     CreateParentLookup(false);
@@ -214,7 +213,7 @@ void CZyrRecordset::FillPkInMemo(long key, CZyrMemoTables& memo, int nDepth)
     m_strFilter.clear();
     try {
         if (!Open())
-            throw CDBException(SQL_ERROR, QStringLiteral("HY000"), 0, QString());
+            throw ZyrDbError(QString());
         if (!IsEOF() && nDepth != 0) {
             for (const auto& lookup : m_lookups) {
                 if (lookup->m_bInKeyMemo && lookup->m_pFkValue)

@@ -7,6 +7,17 @@ namespace {
 const QHash<int, QString>& Strings()
 {
     static const QHash<int, QString> strings = {
+        {kStrLookupInsertDenied, QStringLiteral("Není povoleno přidat záznam do číselníku pro tabulku: '")},
+        // Two blanks before the exclamation mark, as the resource has them.
+        {kStrNotApplicationDatabase,
+         QStringLiteral("\"%1\" není databáze aplikace.\n\nNelze otevřít tabulku \"%2\"  !")},
+        {kStrDatabaseNameMismatch, QStringLiteral("Nesouhlasí jméno vyžadované a použité databáze !\n\n"
+                                                  "Vyžadovaná databáze : \"%1\"\nPoužitá databáze : \"%2\"")},
+        {kStrDatabaseVersionMismatch, QStringLiteral("Nesouhlasí verze vyžadované a použité databáze !\n\n"
+                                                     "Vyžadovaná verze databáze : \"%1\"\n"
+                                                     "Použitá verze databáze :  \"%2\"")},
+        {kStrRecordCopied, QStringLiteral("Záznam byl zkopírován !")},
+        {kStrRecordNotCopied, QStringLiteral("Záznam nebyl zkopírován !")},
         {kStrDuplicateRecord, QStringLiteral("Záznam nebyl uložen, protože je nepovoleně duplicitní !\n\n"
                                              "V tabulce %1 již existuje záznam odpovídající podmínce: \"%2\".")},
         {kStrFileNotFound, QStringLiteral("Soubor \"%1\" nebyl nalezen !")},

@@ -3,6 +3,12 @@
 #include <QString>
 
 // The framework's message texts (string resources 20300-20370), filled with %1 and %2.
+inline constexpr int kStrLookupInsertDenied = 20307;
+inline constexpr int kStrNotApplicationDatabase = 20323;
+inline constexpr int kStrDatabaseNameMismatch = 20324;
+inline constexpr int kStrDatabaseVersionMismatch = 20325;
+inline constexpr int kStrRecordCopied = 20335;
+inline constexpr int kStrRecordNotCopied = 20336;
 inline constexpr int kStrDuplicateRecord = 20357;
 inline constexpr int kStrFileNotFound = 20363;
 inline constexpr int kStrFileNotOpened = 20364;

@@ -344,6 +344,12 @@ void CRecordset::StoreFields()
         field->Store();
 }
 
+void CRecordset::LoadStoredFields()
+{
+    for (const auto& field : m_fields)
+        field->Restore();
+}
+
 void CRecordset::AddNew()
 {
     RequireUpdatableRow(false);

@@ -131,6 +131,8 @@ protected:
     virtual QString GetRowKeyColumn() const { return QString(); }
     // The current values become the ones that a cancel restores.
     void StoreFields();
+    // The stored values become the current ones again; the edit mode stays.
+    void LoadStoredFields();
     int GetBoundFieldCount() const { return int(m_fields.size()); }
 
     std::vector<CODBCFieldInfo> m_rgODBCFieldInfos;

@@ -5,6 +5,7 @@
 #include "framework/platform/OdbcStatement.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 CTestDataApp::CTestDataApp(const QString& settingsPath, const QString& logPath)
     : m_strSettingsPath(settingsPath), m_strLogPath(logPath)
@@ -14,7 +15,35 @@ CTestDataApp::CTestDataApp(const QString& settingsPath, const QString& logPath)
 
 std::unique_ptr<CZyrCore> CTestDataApp::CreateCore()
 {
-    return std::make_unique<CZyrCore>(m_strSettingsPath);
+    return std::make_unique<CTestCore>(m_strSettingsPath);
+}
+
+bool CTestDataApp::IsAccessDenied(long rightCode, long) const
+{
+    return m_nDeniedRight && *m_nDeniedRight == rightCode;
+}
+
+QString CTestDataApp::GetWindowsAccount() const
+{
+    return m_strWindowsAccount ? *m_strWindowsAccount : CZyrDataApp::GetWindowsAccount();
+}
+
+CTestConnection ConnectionSettings(const QString& connect)
+{
+    CTestConnection connection;
+    QString sql = connect;
+    for (const auto& [key, value] :
+         {std::pair{QStringLiteral("Uid"), &connection.user}, std::pair{QStringLiteral("Pwd"), &connection.password}}) {
+        const QRegularExpression attribute(QStringLiteral("(^|;)") + key + QStringLiteral("=([^;]*)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch match = attribute.match(sql);
+        if (match.hasMatch()) {
+            *value = match.captured(2);
+            sql.remove(match.capturedStart(0), match.capturedLength(0));
+        }
+    }
+    connection.entries = {{QStringLiteral("Sql"), sql}};
+    return connection;
 }
 
 QString WriteSettings(const QTemporaryDir& folder, const Entries& entries)
@@ -33,7 +62,12 @@ void ZyrDataTest::SetUp()
     DatabaseTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    m_pApp = std::make_unique<CTestDataApp>();
+    // A core that connects by itself, as the command objects' own database objects do.
+    const CTestConnection connection = ConnectionSettings(ConnectString());
+    m_pApp = std::make_unique<CTestDataApp>(WriteSettings(m_settingsFolder, connection.entries),
+                                            m_settingsFolder.filePath(QStringLiteral("QelZyr.log")));
+    m_pApp->TestCore().SetUser(connection.user);
+    m_pApp->TestCore().SetPassword(connection.password);
     m_pDatabase = m_pApp->GetDatabase();
     m_pDatabase->OpenEx(ConnectString());
 }
@@ -42,6 +76,13 @@ void ZyrDataTest::TearDown()
 {
     m_pApp.reset();
     DatabaseTest::TearDown();
+}
+
+std::unique_ptr<CZyrDatabase> ZyrDataTest::OtherConnection()
+{
+    auto other = std::make_unique<CZyrDatabase>();
+    other->OpenEx(ConnectString());
+    return other;
 }
 
 void ZyrFixtureTest::SetUp()

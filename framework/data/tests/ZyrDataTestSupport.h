@@ -7,7 +7,9 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -18,12 +20,41 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 
-// Keeps every message the data layer shows.
+// Keeps every message the data layer shows and every question it asks; questions are answered
+// from m_answers in turn, then with No.
 class CRecordingMessages : public CZyrMessageService
 {
 public:
     void ShowMessage(EZyrMessage kind, const QString& text) override { m_messages.emplace_back(kind, text); }
+    bool AskYesNo(EZyrMessage, const QString& text) override
+    {
+        m_questions.push_back(text);
+        if (m_answers.empty())
+            return false;
+        const bool answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    }
+    // The texts of the messages shown so far.
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const auto& message : m_messages)
+            texts << message.second;
+        return texts;
+    }
     std::vector<std::pair<EZyrMessage, QString>> m_messages;
+    QStringList m_questions;
+    std::deque<bool> m_answers;
+};
+
+// The core of a test: the logged-in user's name is the test's.
+class CTestCore : public CZyrCore
+{
+public:
+    using CZyrCore::CZyrCore;
+    QString GetUserName() const override { return m_strUserName; }
+    QString m_strUserName;
 };
 
 // The application object of a test: its core reads the given settings file, its log goes to a
@@ -34,9 +65,17 @@ public:
     explicit CTestDataApp(const QString& settingsPath = QString(), const QString& logPath = QString());
 
     bool IsCommandLineRun() const override { return m_bCommandLine; }
+    bool IsAccessDenied(long rightCode, long rightRecord) const override;
+    QString GetWindowsAccount() const override;
+    CTestCore& TestCore() { return static_cast<CTestCore&>(*GetCore()); }
+    QString LogPath() const { return m_strLogPath; }
 
     CRecordingMessages m_messages;
     bool m_bCommandLine = false;
+    // The right code that the user lacks; none by default.
+    std::optional<long> m_nDeniedRight;
+    // The process account as the test sets it; the real one when not set.
+    std::optional<QString> m_strWindowsAccount;
 
 protected:
     std::unique_ptr<CZyrCore> CreateCore() override;
@@ -48,6 +87,16 @@ private:
 };
 
 using Entries = std::vector<std::pair<QString, QString>>;
+
+// How the core connects to a test database: the connect string as the "Sql" entry, without its
+// user and password, which the core appends itself.
+struct CTestConnection
+{
+    Entries entries;
+    QString user;
+    QString password;
+};
+CTestConnection ConnectionSettings(const QString& connect);
 
 // Writes a settings file with the given "Database" entries into the folder; returns its path.
 QString WriteSettings(const QTemporaryDir& folder, const Entries& entries);
@@ -61,12 +110,15 @@ protected:
     void TearDown() override;
 
     CZyrDatabase& ZyrDb() { return *m_pDatabase; }
+    // A second connection to the test database, as another user has it.
+    std::unique_ptr<CZyrDatabase> OtherConnection();
     CTestDataApp& App() { return *m_pApp; }
     // Creates the fixture tables and fills them with the fixture rows.
     void CreateFixture();
     QStringList Rows(const QString& sql);
 
 private:
+    QTemporaryDir m_settingsFolder;
     std::unique_ptr<CTestDataApp> m_pApp;
     CZyrDatabase* m_pDatabase = nullptr;
 };

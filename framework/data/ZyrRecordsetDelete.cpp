@@ -1,0 +1,72 @@
+#include "framework/data/ZyrCore.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrTransactionDelete.h"
+
+void CZyrRecordset::Delete()
+{
+    const bool otherDatabase = UsesOtherDatabase() && m_pZyrDatabase;
+    // A row that an earlier cascade of the same run deleted is not deleted twice.
+    if (otherDatabase && m_pZyrDatabase->FindDeletedKey(GetTableName(), GetKey()))
+        return;
+    if (m_bOmKeyMode) {
+        ClearOmKey();
+        return;
+    }
+    const bool ok = BeforeDelete();
+    if (ok) {
+        if (!m_children.empty())
+            DeleteChildRows();
+        const long key = GetKey();
+        CRecordset::Delete();
+        if (otherDatabase)
+            m_pZyrDatabase->AddDeletedKey(GetTableName(), key);
+        DeleteOwnedLookups();
+    }
+    AfterDelete(ok);
+}
+
+void CZyrRecordset::DeleteChildRows()
+{
+    for (const auto& child : m_children) {
+        if (!child->m_bIsChild)
+            continue;
+        // From the first row, so that a child read to its end leaves no dependant behind.
+        child->MoveFirstRow();
+        while (!child->IsEOF()) {
+            child->Delete();
+            child->MoveNextRow();
+        }
+    }
+}
+
+void CZyrRecordset::DeleteRecord()
+{
+    if (ZyrAppIsAccessDenied(m_nRightCode, m_nRightRecord)) {
+        const CZyrCore* core = ZyrAppCore();
+        ZyrThrowDbError(QStringLiteral("Uživatel '") + (core ? core->GetUser() : QString()) +
+                        QStringLiteral("' nemá k této funkci přístupové právo!"));
+    }
+    const long key = GetKey();
+    CZyrTransactionDelete plain(GetRuntimeClass(), key);
+    plain.SetRight(m_nRightCode, m_nRightRecord);
+    plain.SetDeleteDependants(m_bDeleteDependants);
+    plain.SetMaster(m_pParentSet);
+    if (!plain.Execute()) {
+        if (!m_bMayOfferDependants || m_bDeleteDependants)
+            ZyrThrowDbError(plain.GetErrorText());
+        const QString explanation = GetDeleteErrorText();
+        if (!explanation.isEmpty() && !ZyrAskYesNo(EZyrMessage::Plain, explanation + plain.GetErrorText() +
+                                                                           QLatin1Char('\n') + GetDeleteQuestion()))
+            ZyrThrowDbError(QString());
+        CZyrTransactionDelete cascade(GetRuntimeClass(), key);
+        cascade.SetRight(m_nRightCode, m_nRightRecord);
+        cascade.SetDeleteDependants(true);
+        m_bDeleteDependants = true;
+        if (!cascade.Execute())
+            ZyrThrowDbError(cascade.GetErrorText());
+    }
+    Close();
+    Open();
+}

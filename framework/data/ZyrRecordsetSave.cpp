@@ -1,0 +1,591 @@
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrStrings.h"
+#include "framework/util/TextHelpers.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kOutlineOrderDigits = 5;
+constexpr qsizetype kMaxTextLength = 255;
+const QString kUniqueViolation = QStringLiteral("23505");
+
+bool IsDecimalDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
+bool CZyrRecordset::CanFollowMaster() const
+{
+    return IsOpen() && !m_bMultiFetch && (IsEmptyResult() || (!IsEOF() && !IsBOF()));
+}
+
+// ---- Starting a record.
+
+void CZyrRecordset::AddNew()
+{
+    if (m_bMultiFetch || m_bReadOnly)
+        return;
+    for (const auto& lookup : m_lookups) {
+        if (lookup->m_bUsed && lookup->CanFollowMaster())
+            lookup->AddNew();
+    }
+    for (const auto& subRecord : m_subRecords) {
+        if (subRecord->m_bIsSubRecord && subRecord->CanFollowMaster())
+            subRecord->AddNew();
+    }
+    for (const auto& detail : m_details) {
+        if (detail->m_bIsDetail && detail->CanFollowMaster())
+            detail->AddNew();
+    }
+    for (const auto& child : m_children) {
+        if (child->m_bIsChild && child->CanFollowMaster())
+            child->AddNew();
+    }
+    if (m_bCopyMode)
+        m_nCopySourceKey = GetKey();
+    CRecordset::AddNew();
+    ClearComputedFields();
+    SetDefaultValues();
+}
+
+void CZyrRecordset::AddNewMarked()
+{
+    AddNew();
+    m_bAddNewMarked = true;
+}
+
+void CZyrRecordset::SetDefaultValues()
+{
+    if (m_pOrder)
+        *m_pOrder = m_nNullKey;
+}
+
+void CZyrRecordset::Edit()
+{
+    if (m_bMultiFetch || m_bReadOnly)
+        return;
+    SyncLookupToMaster();
+    if (CRecordset::CanUpdate() && !IsDeleted()) {
+        for (const auto& lookup : m_lookups) {
+            if (lookup->m_bUsed && lookup->CanFollowMaster())
+                lookup->Edit();
+        }
+        for (const auto& subRecord : m_subRecords) {
+            if (subRecord->CanFollowMaster())
+                subRecord->Edit();
+        }
+    }
+    for (const auto& detail : m_details) {
+        if (detail->CanFollowMaster())
+            detail->Edit();
+    }
+    for (const auto& child : m_children) {
+        if (child->CanFollowMaster())
+            child->Edit();
+    }
+
+    if (m_bIsSubRecord && IsEmptyResult()) {
+        if (m_nEditMode != addnew)
+            AddNewMarked();
+        return;
+    }
+    if (IsEmptyResult()) {
+        if (m_nEditMode == addnew)
+            return;
+        if (m_pMaster && m_bUsed && m_pFkValue && GetKey() == m_nNullKey && *m_pFkValue != GetKey())
+            m_pMaster->RereadLookup(this);
+        if (IsEmptyResult()) {
+            AddNew();
+            return;
+        }
+    }
+    if (m_nEditMode == noMode) {
+        CRecordset::Edit();
+        AfterEdit();
+    }
+}
+
+// ---- Writing a record.
+
+bool CZyrRecordset::BeforeSave()
+{
+    if (m_bGenerateKey && m_pKey && (*m_pKey == 0 || *m_pKey == m_nNullKey) && IsFieldDirty(nullptr)) {
+        *m_pKey = SelectMaxKey() + 1;
+        m_nKeyGiven = *m_pKey;
+        m_bKeyGenerated = true;
+    }
+    if (HasGuidColumn() && m_pGuid->isEmpty() && IsFieldDirty(nullptr))
+        *m_pGuid = NewGuidString();
+    if (IsTreeTable())
+        ComputeOutlineNumber();
+    return true;
+}
+
+bool CZyrRecordset::IsGeneratedKeyTaken(const CDBException& e)
+{
+    if (!IsPostgreSql() || e.m_strSqlState != kUniqueViolation || m_nEditMode != addnew || !m_bKeyGenerated)
+        return false;
+    // Another user took the same MAX + 1 when a row with the key is there now.
+    return SelectCount(*this, m_strKeyColumn + QLatin1Char('=') + QString::number(*m_pKey)) > 0;
+}
+
+bool CZyrRecordset::WriteRow()
+{
+    try {
+        return CRecordset::Update();
+    } catch (const CDBException& e) {
+        if (!IsGeneratedKeyTaken(e))
+            throw;
+    }
+    *m_pKey = SelectMaxKey() + 1;
+    m_nKeyGiven = *m_pKey;
+    return CRecordset::Update();
+}
+
+long CZyrRecordset::WrittenKey(bool addedAsLookup)
+{
+    if (addedAsLookup)
+        return m_nKeyGiven;
+    // The key member holds the key of an edited or generated row; a key the database gives is
+    // found by the row's unique condition.
+    if (m_pKey && *m_pKey != m_nNullKey && *m_pKey != 0)
+        return *m_pKey;
+    return FindUniqueMatch();
+}
+
+bool CZyrRecordset::SaveFamily(bool addedAsLookup)
+{
+    std::vector<CZyrRecordset*> family;
+    for (const auto& subRecord : m_subRecords) {
+        if (!subRecord->m_bReadOnly)
+            family.push_back(subRecord.get());
+    }
+    for (const auto& detail : m_details) {
+        if (!detail->m_bReadOnly)
+            family.push_back(detail.get());
+    }
+    for (const auto& child : m_children) {
+        if (!child->m_bReadOnly && child->IsTextRecordset())
+            family.push_back(child.get());
+    }
+    if (family.empty())
+        return true;
+    const long key = WrittenKey(addedAsLookup);
+    bool ok = true;
+    for (CZyrRecordset* member : family) {
+        if (member->m_pMasterKey)
+            *member->m_pMasterKey = key;
+        ok = member->Update() && ok;
+    }
+    return ok;
+}
+
+bool CZyrRecordset::Update()
+{
+    m_bRowWritten = false;
+    if (m_bMultiFetch || m_bReadOnly)
+        return true;
+    const bool wasAdding = m_nEditMode == addnew;
+    if (m_bCopyMode && !PrepareCopy())
+        return false;
+    const bool asLookup = m_pMaster && m_bUsed;
+    // A row of another node is never written, and what was typed stays for the caller to show.
+    if (!asLookup && m_nEditMode != noMode && !IsOwnRow())
+        return false;
+    m_bKeyGenerated = false;
+
+    bool ok = CanUpdate();
+    if (ok) {
+        for (const auto& lookup : m_lookups) {
+            if (lookup->m_bUsed)
+                lookup->Update();
+        }
+    }
+    BeforeWrite();
+
+    if (asLookup) {
+        if (ok)
+            ok = UpdateAsLookup();
+    } else {
+        QString classCondition;
+        bool checkDuplicates = false;
+        if (m_bCheckUnique) {
+            m_strUniqueCondition.clear();
+            DefineUniqueKey();
+            classCondition = m_strUniqueCondition;
+            m_strUniqueCondition.clear();
+            CZyrRecordset::DefineUniqueKey();
+            checkDuplicates = !classCondition.isEmpty() && classCondition != m_strUniqueCondition;
+        }
+        if (!BeforeSave()) {
+            CancelUpdate();
+        } else {
+            if (!m_subRecords.empty() || !m_details.empty() || m_bIsSubRecord || m_bIsDetail || m_bCopyMode) {
+                m_strUniqueCondition.clear();
+                DefineUniqueKey();
+                // A sub-record or detail with nothing that identifies it has nothing to write.
+                if ((m_bIsSubRecord || m_bIsDetail) && m_strUniqueCondition.isEmpty())
+                    m_nEditMode = noMode;
+            }
+            const QString rowCondition = m_strUniqueCondition;
+            try {
+                if (m_nEditMode != noMode) {
+                    if (checkDuplicates) {
+                        m_strUniqueCondition = classCondition;
+                        if (m_pKey && GetKey() != m_nNullKey)
+                            m_strUniqueCondition = QLatin1Char('(') + classCondition + QStringLiteral(") AND (") +
+                                                   m_strKeyColumn + QStringLiteral("<>") + QString::number(GetKey()) +
+                                                   QLatin1Char(')');
+                        const long other = FindUniqueMatch();
+                        m_strUniqueCondition = rowCondition;
+                        if (other != m_nNullKey)
+                            ReportDuplicate(classCondition);
+                    }
+                    m_bRowWritten = WriteRow();
+                    if (!m_bRowWritten)
+                        m_nEditMode = noMode;
+                }
+                AfterUpdate(ok);
+                if (m_bCopyMode) {
+                    if (m_pKey)
+                        *m_pKey = WrittenKey(false);
+                    m_bCopyMode = false;
+                    AfterCopy();
+                }
+            } catch (CDBException& e) {
+                TranslateError(e.m_strError);
+                AfterUpdate(false);
+                throw;
+            }
+        }
+    }
+
+    const bool familyOk = SaveFamily(asLookup && wasAdding);
+    if (!wasAdding)
+        RefreshComputed();
+    if (asLookup)
+        return true;
+    DeleteReplacedLookupRows();
+    return familyOk;
+}
+
+bool CZyrRecordset::UpdateAsLookup()
+{
+    // A lookup by a GUID text only links its master; it is never written from there.
+    if (!m_pFkValue)
+        return true;
+    const long oldKey = GetKey();
+    m_nReplacedKey = 0;
+    m_strUniqueCondition.clear();
+    BeforeLookupSave();
+    DefineUniqueKey();
+
+    // Nothing identifies a row: the lookup's fields are empty and the reference is dropped.
+    if (m_strUniqueCondition.isEmpty()) {
+        UnlinkLookup(false);
+        if (m_pKey && oldKey != m_nNullKey)
+            m_nReplacedKey = oldKey;
+        return true;
+    }
+
+    long key = *m_pFkValue;
+    if ((key == m_nNullKey || !m_bLookupUpdate) && m_bLookupFind) {
+        key = FindUniqueMatch();
+        if (key == 0)
+            return false;
+    }
+    if (key == m_nNullKey) {
+        if (!m_bLookupInsert)
+            ZyrThrowDbError(ZyrLoadString(kStrLookupInsertDenied) + GetTableName() + QStringLiteral("' !"));
+        if (!m_bLookupUpdate && oldKey != m_nNullKey)
+            m_nReplacedKey = oldKey;
+        key = InsertAsLookupRow();
+        if (key == 0)
+            return false;
+    } else if (!m_bLookupUpdate) {
+        if (oldKey != m_nNullKey)
+            m_nReplacedKey = oldKey;
+        if (key != GetKey())
+            ReopenAtKey(key);
+        CancelUpdate();
+    } else {
+        if (key != GetKey())
+            ReopenAtKey(key);
+        try {
+            if (BeforeSave() && m_nEditMode != noMode) {
+                m_bRowWritten = WriteRow();
+                if (!m_bRowWritten)
+                    CancelUpdate();
+                AfterUpdate(m_bRowWritten);
+            }
+        } catch (CDBException& e) {
+            CancelUpdate();
+            AfterUpdate(false);
+            TranslateError(e.m_strError);
+            throw;
+        }
+    }
+    SetLookupKey(key);
+    return true;
+}
+
+long CZyrRecordset::InsertAsLookupRow()
+{
+    auto clearMember = [this](void* member) {
+        SetFieldNull(member);
+        SetFieldDirty(member, false);
+    };
+    if (m_pKey) {
+        *m_pKey = m_nNullKey;
+        clearMember(m_pKey);
+    }
+    if (HasGuidColumn()) {
+        m_pGuid->clear();
+        clearMember(m_pGuid);
+    }
+    if (m_nEditMode == noMode)
+        m_nEditMode = addnew;
+    if (!IsFieldDirty(nullptr))
+        return 0;
+
+    // Only what the user changed and what identifies the row goes into the new row.
+    if (m_nEditMode == edit && !m_bKeepValuesOnInsert) {
+        for (const CZyrColumn& column : m_columns) {
+            if (!IsFieldDirty(column.member) && !BuildUniqueFilter(column.member))
+                clearMember(column.member);
+        }
+    }
+    if (m_pKey) {
+        *m_pKey = m_nNullKey;
+        clearMember(m_pKey);
+    }
+    StoreFields();
+    m_nEditMode = addnew;
+    SetDefaultValues();
+    m_bKeyGenerated = false;
+    if (!BeforeSave() || m_nEditMode == noMode)
+        return 0;
+
+    bool written = false;
+    try {
+        written = WriteRow();
+        if (!written)
+            CancelUpdate();
+        AfterUpdate(written);
+    } catch (CDBException& e) {
+        CancelUpdate();
+        AfterUpdate(false);
+        TranslateError(e.m_strError);
+        throw;
+    }
+    if (!written)
+        return 0;
+    if (m_bGenerateKey && m_pKey) {
+        const long key = *m_pKey;
+        clearMember(m_pKey);
+        return key;
+    }
+    m_strUniqueCondition.clear();
+    DefineUniqueKey();
+    return FindUniqueMatch();
+}
+
+// ---- Copying.
+
+void CZyrRecordset::LoadCopiedValues(bool keepLoadedKey)
+{
+    if (m_bReadOnly || m_nEditMode != addnew)
+        return;
+    const long newKey = GetKey();
+    LoadStoredFields();
+    if (!keepLoadedKey && m_pKey)
+        *m_pKey = newKey;
+    for (const auto& lookup : m_lookups) {
+        if (!lookup->m_bUsed)
+            continue;
+        lookup->LoadCopiedValues(keepLoadedKey);
+        lookup->SetMasterFkValue(lookup->GetKey());
+    }
+    for (const auto& subRecord : m_subRecords)
+        subRecord->LoadCopiedValues(keepLoadedKey);
+    for (const auto& detail : m_details)
+        detail->LoadCopiedValues(keepLoadedKey);
+}
+
+// ---- Numbers and identifiers.
+
+QString CZyrRecordset::MaxValueStatement(const QString& column) const
+{
+    QString sql = QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + GetTableName() +
+                  GetAliasKeyword() + GetSourceName();
+    const QString baseFilter = m_strBaseFilter.isEmpty() ? GetActiveBaseFilter() : m_strBaseFilter;
+    if (!baseFilter.isEmpty())
+        sql += QStringLiteral(" WHERE ") + baseFilter;
+    return sql;
+}
+
+QString CZyrRecordset::SelectMaxText(const QString& column)
+{
+    QString text;
+    try {
+        CRecordset maximum(m_pZyrDatabase);
+        maximum.Open(snapshot, MaxValueStatement(column));
+        if (maximum.IsEOF())
+            return QString();
+        CDBVariant value;
+        maximum.GetFieldValue(0, value);
+        if (value.m_dwType != CDBVariant::DBVT_ASTRING)
+            return QString();
+        text = value.m_strVal;
+        CODBCFieldInfo info;
+        maximum.GetODBCFieldInfo(0, info);
+        if (info.m_nSQLType == SQL_VARCHAR && info.m_nPrecision > SQLULEN(kMaxTextLength))
+            text.truncate(kMaxTextLength);
+    } catch (const CDBException&) {
+        return QString();
+    }
+    AdjustMaxText(text);
+    return text;
+}
+
+long CZyrRecordset::SelectMaxNumber(const QString& column)
+{
+    try {
+        CRecordset maximum(m_pZyrDatabase);
+        maximum.Open(snapshot, MaxValueStatement(column));
+        if (maximum.IsEOF())
+            return 0;
+        CDBVariant value;
+        maximum.GetFieldValue(0, value);
+        return VariantToLong(value, 0);
+    } catch (const CDBException&) {
+        return 0;
+    }
+}
+
+long CZyrRecordset::NextNumber(const QString& column, long step)
+{
+    return SelectMaxNumber(column) + step;
+}
+
+QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const QString& prefix)
+{
+    const QString last = SelectMaxText(column);
+    QString rest = last;
+    if (!prefix.isEmpty() && rest.size() >= prefix.size())
+        rest = rest.mid(prefix.size());
+    qsizetype start = rest.size();
+    while (start > 0 && IsDecimalDigit(rest[start - 1]))
+        --start;
+    const QString digits = rest.mid(start);
+    const qsizetype width = std::max<qsizetype>(minWidth, digits.size());
+    const QString usedPrefix = !prefix.isEmpty() ? prefix : rest.left(start);
+
+    QString result = QString::number(digits.toLongLong() + 1);
+    if (result.size() > width && prefix.isEmpty()) {
+        ZyrShowMessage(EZyrMessage::Warning,
+                       QStringLiteral("Chyba při automatické tvorbě identifikátoru !\n"
+                                      "Došlo ke změně původní délky identifikátoru.\n\n"
+                                      "Předchozí poslední identifikátor: '") +
+                           last + QStringLiteral("'\nNový přidělený identifikátor: '") + result +
+                           QStringLiteral("'\n\nPro správné automatické přidělení nového identifikátoru je nutné\n"
+                                          "přidat ke všem starým identifikátorům na začátek jednu nulu."
+                                          "\nDo té doby je nutné doplňovat identifikátory ručně."));
+    } else {
+        result = result.rightJustified(width, QLatin1Char('0'));
+    }
+    result = usedPrefix + result;
+
+    const int size = GetFieldPrecisionByName(column);
+    if (size > 0 && result.size() > size)
+        ZyrThrowDbError(QStringLiteral("Chyba při automatické tvorbě identifikátoru!\n"
+                                       "Došlo k překročení povolené maximální délky identifikátoru!\n"
+                                       "Max. délka je: ") +
+                        QString::number(size) + QStringLiteral("\n\nPředchozí poslední identifikátor: '") + last +
+                        QStringLiteral("'\nNový automaticky přidělený identifikátor: '") + result +
+                        QStringLiteral("'\n\nZadejte identifikátor ručně nebo změňte poslední platný identifikátor."
+                                       "\n\nTabulka: ") +
+                        GetTableName() + QStringLiteral("'!"));
+    return result;
+}
+
+// ---- Outline numbers of tree rows.
+
+QString CZyrRecordset::ParentOutline(long parentKey)
+{
+    CZyrRecordset* parent = CreateParentLookup(true);
+    const bool held = m_nEditMode != addnew && parent->IsOpen() && !parent->IsEOF() && !parent->IsBOF() &&
+                      parent->GetKey() == parentKey;
+    if (!held) {
+        parent->CancelUpdate();
+        parent->SetKeyFilter(parentKey);
+        if (parent->IsOpen())
+            parent->Close();
+        if (!parent->Open())
+            return QString();
+    }
+    // A parent that is not there is not written.
+    if (parent->IsEOF() || parent->IsBOF())
+        return QString();
+    QString outline = parent->GetWbsText();
+    if (!outline.isEmpty() || !parent->m_pWbs)
+        return outline;
+
+    outline = parent->HasGuidColumn() && !parent->m_pGuid->isEmpty() ? *parent->m_pGuid : NewGuidString();
+    parent->SetReadOnly(false);
+    parent->SetUnused();
+    try {
+        parent->Edit();
+        *parent->m_pWbs = outline;
+        parent->Update();
+    } catch (...) {
+        parent->SetUsed();
+        parent->SetReadOnly(true);
+        throw;
+    }
+    parent->SetUsed();
+    parent->SetReadOnly(true);
+    return outline;
+}
+
+void CZyrRecordset::ComputeOutlineNumber()
+{
+    const long parentKey = *m_pParent;
+    QString outline;
+    if (parentKey == 0 || parentKey == m_nNullKey) {
+        outline = HasGuidColumn() ? *m_pGuid : NewGuidString();
+    } else {
+        const QString parentOutline = ParentOutline(parentKey);
+        if (*m_pOrder == m_nNullKey)
+            *m_pOrder = SelectCount(*this, m_strParentColumn + QLatin1Char('=') + QString::number(parentKey)) + 1;
+        outline = parentOutline + QLatin1Char('.') +
+                  QString::number(*m_pOrder).rightJustified(kOutlineOrderDigits, QLatin1Char('0'));
+    }
+    if (m_nEditMode == edit && outline != *m_pWbs)
+        UpdateChildOutlines(outline);
+    *m_pWbs = outline;
+}
+
+void CZyrRecordset::UpdateChildOutlines(const QString& outline)
+{
+    std::unique_ptr<CZyrRecordset> children = CreateSameClass(m_pZyrDatabase);
+    children->Initialize();
+    children->m_strFilter = m_strParentColumn + QStringLiteral(" = ") + QString::number(GetKey());
+    if (!children->Open())
+        ZyrThrowDbError(QString());
+    try {
+        for (; !children->IsEOF(); children->MoveNextRow()) {
+            children->Edit();
+            if (CZyrRecordset* parent = children->GetParentLookup(); parent && parent->m_pWbs)
+                *parent->m_pWbs = outline;
+            children->Update();
+        }
+    } catch (const CDBException&) {
+        ZyrThrowDbError(QString());
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "framework/data/ZyrMessageService.h"
+
+#include <QString>
+#include <memory>
+
+class CZyrDatabase;
+class QObject;
+
+// The base of every command object: an operation that changes data beyond one form. Execute runs
+// the virtual steps in a fixed order: the user's right, the preparation (dialogs, checks), the
+// database and its transaction, the work, commit or rollback by the outcome, and the outcome
+// message (written to the log on a command-line run). A command built under a parent works on the
+// parent's database inside the parent's transaction and never opens, commits or rolls back one.
+class CZyrTransaction
+{
+public:
+    // With a database object of its own, connected by the first Execute that needs it.
+    CZyrTransaction();
+    explicit CZyrTransaction(QObject* callingWindow);
+    // On the given database object; useDatabase: Execute may open it and run the transaction.
+    CZyrTransaction(CZyrDatabase* database, bool useDatabase);
+    // A step of the parent command (with a null parent, a command with its own database).
+    explicit CZyrTransaction(CZyrTransaction* parent);
+    virtual ~CZyrTransaction();
+    CZyrTransaction(const CZyrTransaction&) = delete;
+    CZyrTransaction& operator=(const CZyrTransaction&) = delete;
+
+    // ---- The steps, in the order of the framework.
+    virtual void OnFinished() {}
+    virtual void WriteLog(const QString& text);
+    // No dialog may be shown: the program carries out a command from its command line.
+    virtual bool IsSilent() const;
+    virtual void Cleanup() {}
+    // Dialogs, wizards, checks and confirmations before the work; false cancels.
+    virtual bool DoPrepare() { return true; }
+    // Runs the whole sequence; true when the work succeeded (and was committed).
+    bool Execute();
+    virtual void CloseRecordsets() {}
+    virtual bool OpenRecordsets(CZyrDatabase*) { return true; }
+    virtual bool Exec() { return true; }
+
+    void SetMessages(int successId, int failureId);
+    void SetQuiet() { m_bQuiet = true; }
+    bool IsQuiet() const { return m_bQuiet; }
+    void SetUseTransaction(bool use) { m_bUseTransaction = use; }
+    bool UsesDatabase() const { return m_bUseDatabase; }
+    bool HasParent() const { return m_pParent != nullptr; }
+    void SetRight(long rightCode, long rightRecord);
+    long GetRightCode() const { return m_nRightCode; }
+    long GetRightRecord() const { return m_nRightRecord; }
+    void SetErrorText(const QString& text) { m_strErrorText = text; }
+    QString GetErrorText() const { return m_strErrorText; }
+    void SetResultText(const QString& text) { m_strResultText = text; }
+    bool IsErrorShown() const { return m_bErrorShown; }
+    CZyrDatabase* GetDatabase() const { return m_pDatabase; }
+    QObject* GetCallingWindow() const { return m_pCallingWindow; }
+    // What DoPrepare returned in the last run.
+    bool GetPrepareResult() const { return m_bPrepareResult; }
+
+    // In the log on a silent run, else in a message box of the kind.
+    void ShowMessage(const QString& text, EZyrMessage kind);
+    // Keeps the text as the error text and shows it (a plain box) unless the command is quiet.
+    void ReportError(const QString& text);
+    void ShowResultText(bool ok);
+    // A Yes/No question with No as default: the log and No on a silent run.
+    bool AskYesNo(const QString& text, EZyrMessage kind = EZyrMessage::Plain);
+
+protected:
+    QString m_strResultText;
+
+private:
+    void CreateOwnDatabase();
+    void AskViewRight();
+
+    CZyrTransaction* m_pParent = nullptr;
+    bool m_bErrorShown = false;
+    QObject* m_pCallingWindow = nullptr;
+    std::unique_ptr<CZyrDatabase> m_pOwnDatabase;
+    bool m_bUseDatabase = true;
+    bool m_bUseTransaction = true;
+    CZyrDatabase* m_pDatabase = nullptr;
+    QString m_strErrorText;
+    bool m_bQuiet = false;
+    int m_nSuccessMessageId = 0;
+    int m_nFailureMessageId = 0;
+    long m_nRightCode = -1;
+    long m_nRightRecord = -1;
+    bool m_bPrepareResult = false;
+};

@@ -1,0 +1,452 @@
+#include "framework/data/ZyrStrings.h"
+#include "framework/data/ZyrTableDdl.h"
+#include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/data/tests/ZyrFixtureRecordsets.h"
+
+#include <functional>
+
+namespace {
+
+// The fixture's tables with the save settings of the domain recordsets: generated keys and, for
+// persons, the duplicate check of the unique key.
+class CRsOrgSaved : public CZyrDynCreate<CRsOrgSaved, CRsOrg>
+{
+public:
+    explicit CRsOrgSaved(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) { SetGenerateKey(); }
+};
+
+// The supplement row of a person, identified by its person.
+class CRsOsobyDoplSaved : public CZyrDynCreate<CRsOsobyDoplSaved, CRsOsobyDopl>
+{
+public:
+    explicit CRsOsobyDoplSaved(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) { SetGenerateKey(); }
+    void DefineUniqueKey() override
+    {
+        CZyrUniqFilter person(this);
+        person.AddKey(&m_nOsoby, QStringLiteral("nOsoby"));
+        AddUniqueFilter(person);
+    }
+};
+
+class CRsSpojeSaved : public CZyrDynCreate<CRsSpojeSaved, CRsSpoje>
+{
+public:
+    explicit CRsSpojeSaved(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) { SetGenerateKey(); }
+};
+
+class CRsOsobySaved : public CZyrDynCreate<CRsOsobySaved>
+{
+public:
+    explicit CRsOsobySaved(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Osoby"));
+        SetKeyMember(&m_nOsoby);
+        SetKeyColumn(QStringLiteral("nOsoby"));
+        SetGuidColumn(&m_gOsoby, QStringLiteral("gOsoby"));
+        SetGenerateKey();
+        SetCheckUnique(true);
+        AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+        AddColumn(QStringLiteral("gOsoby"), &m_gOsoby, 36);
+        AddColumn(QStringLiteral("IdeOsoby"), &m_strIdeOsoby, 20);
+        AddColumn(QStringLiteral("Prijmeni"), &m_strPrijmeni, 50);
+        AddColumn(QStringLiteral("nOrg"), &m_nOrg);
+        m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrgSaved>(pDatabase));
+        auto dopl = std::make_unique<CRsOsobyDoplSaved>(pDatabase);
+        long* doplPerson = &dopl->m_nOsoby;
+        m_pDopl = AddDetailWithKeyMember(QStringLiteral("nOsoby"), QStringLiteral("Osoby_nOsoby_Mf"), std::move(dopl),
+                                         doplPerson);
+        m_pSpoje = AddChild(QStringLiteral("nOsoby"), QStringLiteral("Spoje_nOsoby_Mf"),
+                            std::make_unique<CRsSpoje>(pDatabase));
+        auto spoj = std::make_unique<CRsSpojeSaved>(pDatabase);
+        long* spojPerson = &spoj->m_nOsoby;
+        m_pSpoj = AddSubRecord(m_pSpoje, std::move(spoj), spojPerson, 1001);
+    }
+    void DefineUniqueKey() override
+    {
+        CZyrUniqFilter code(this);
+        code.AddText(&m_strIdeOsoby, QStringLiteral("IdeOsoby"));
+        AddUniqueFilter(code);
+    }
+    // Opened for the form: the organisation lookup used.
+    bool OpenFor(long key)
+    {
+        Initialize();
+        m_pOrg->SetUsed();
+        RemoveUnusedLookups();
+        SetKeyFilter(key);
+        return Open();
+    }
+
+    long m_nOsoby = 0;
+    QString m_gOsoby;
+    QString m_strIdeOsoby;
+    QString m_strPrijmeni;
+    long m_nOrg = 0;
+    CRsOrgSaved* m_pOrg;
+    CRsOsobyDoplSaved* m_pDopl;
+    CRsSpoje* m_pSpoje;
+    CRsSpojeSaved* m_pSpoj;
+};
+
+class ZyrRecordsetSaveTest : public ZyrFixtureTest
+{
+};
+
+TEST_P(ZyrRecordsetSaveTest, ANewRowIsWrittenWithItsLookupDetailAndSubRecord)
+{
+    CRsOsobySaved rs(&ZyrDb());
+    ASSERT_TRUE(rs.OpenFor(0));
+    ASSERT_TRUE(rs.IsEOF());
+    rs.AddNew();
+    EXPECT_TRUE(rs.m_pOrg->IsAdding());
+    EXPECT_TRUE(rs.m_pDopl->IsAdding());
+    rs.m_strIdeOsoby = QStringLiteral("OS004");
+    rs.m_strPrijmeni = QStringLiteral("Dvořák");
+    rs.m_pOrg->m_strIdeOrg = QStringLiteral("ORG3");
+    rs.m_pOrg->m_strNazOrg = QStringLiteral("Obecní úřad");
+    rs.m_pDopl->m_strPoznOsoby = QStringLiteral("nový");
+    rs.m_pSpoj->m_strKodSpoje = QStringLiteral("TEL");
+    ASSERT_TRUE(rs.Update());
+
+    EXPECT_EQ(rs.m_nOsoby, 4);
+    EXPECT_EQ(rs.m_gOsoby.size(), 36);
+    EXPECT_EQ(rs.m_nOrg, 3);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nOrg, IdeOrg, NazOrg FROM Org WHERE nOrg = 3")),
+              QStringList({"3|ORG3|Obecní úřad"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nOsoby, IdeOsoby, Prijmeni, nOrg FROM Osoby WHERE nOsoby = 4")),
+              QStringList({"4|OS004|Dvořák|3"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nOsobyDopl, nOsoby, PoznOsoby FROM OsobyDopl WHERE nOsoby = 4")),
+              QStringList({"2|4|nový"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nSpoje, nOsoby, KodSpoje FROM Spoje WHERE nOsoby = 4")),
+              QStringList({"4|4|TEL"}));
+    // The GUIDs the save made for the new rows.
+    for (const char* sql : {"SELECT gOsoby FROM Osoby WHERE nOsoby = 4", "SELECT gOrg FROM Org WHERE nOrg = 3",
+                            "SELECT gSpoje FROM Spoje WHERE nSpoje = 4"}) {
+        const QStringList guid = Rows(QString::fromUtf8(sql));
+        ASSERT_EQ(guid.size(), 1) << sql;
+        EXPECT_EQ(guid[0].size(), 36) << sql;
+        EXPECT_EQ(guid[0], guid[0].toUpper()) << sql;
+    }
+}
+
+TEST_P(ZyrRecordsetSaveTest, AnUpdateWithoutPendingEditStillSavesTheDetailAndSubRecord)
+{
+    // Person 3 has neither a supplement nor contacts: both start new rows when edited.
+    CRsOsobySaved rs(&ZyrDb());
+    ASSERT_TRUE(rs.OpenFor(3));
+    rs.m_pDopl->Edit();
+    EXPECT_TRUE(rs.m_pDopl->IsAdding());
+    rs.m_pDopl->m_strPoznOsoby = QStringLiteral("jen doplněk");
+    rs.m_pSpoj->Edit();
+    EXPECT_TRUE(rs.m_pSpoj->IsAddNewMarked());
+    rs.m_pSpoj->m_strKodSpoje = QStringLiteral("FAX");
+    ASSERT_TRUE(rs.Update());
+    EXPECT_FALSE(rs.IsRowWritten());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nOsobyDopl, nOsoby, PoznOsoby FROM OsobyDopl ORDER BY nOsobyDopl")),
+              QStringList({"1|1|poznámka k Novákovi", "2|3|jen doplněk"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nSpoje, nOsoby, KodSpoje FROM Spoje WHERE nOsoby = 3")),
+              QStringList({"4|3|FAX"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT IdeOsoby, Prijmeni, nOrg FROM Osoby WHERE nOsoby = 3")),
+              QStringList({"OS003|Svoboda|<NULL>"}));
+}
+
+// What the organisation lookup of person 2 (ORG2) does with what the form typed into it.
+TEST_P(ZyrRecordsetSaveTest, ALookupFindsInsertsUpdatesOrDropsTheReferencedRow)
+{
+    struct Case
+    {
+        const char* title;
+        std::function<void(CRsOrgSaved&)> flags;
+        std::function<void(CRsOsobySaved&)> type;
+        QString personOrg;
+        QStringList orgs;
+        QString error;
+    };
+    const auto typeCode = [](const char* code) {
+        return [code](CRsOsobySaved& rs) {
+            rs.m_nOrg = kPseudoNullLong; // the edit field of an identifying column clears the reference
+            rs.m_pOrg->m_strIdeOrg = QString::fromUtf8(code);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"an updatable lookup writes the referenced row",
+         [](CRsOrgSaved&) {},
+         [](CRsOsobySaved& rs) { rs.m_pOrg->m_strNazOrg = QStringLiteral("Hasiči"); },
+         "2",
+         {"1|ORG1|Krajský úřad", "2|ORG2|Hasiči"},
+         {}},
+        {"typed values of another row link it",
+         [](CRsOrgSaved&) {},
+         typeCode("ORG1"),
+         "1",
+         {"1|ORG1|Krajský úřad", "2|ORG2|Hasiči a syn"},
+         {}},
+        {"a lookup that may not update links the found row and deletes the owned old one",
+         [](CRsOrgSaved& org) { org.SetLookupUpdate(false); },
+         typeCode("ORG1"),
+         "1",
+         {"1|ORG1|Krajský úřad"},
+         {}},
+        // Only what identifies the new row and what was typed goes into it.
+        {"new typed values insert a row",
+         [](CRsOrgSaved& org) { org.SetLookupUpdate(false); },
+         typeCode("ORG7"),
+         "3",
+         {"1|ORG1|Krajský úřad", "3|ORG7|<NULL>"},
+         {}},
+        {"emptied fields drop the reference and delete the owned row",
+         [](CRsOrgSaved&) {},
+         [](CRsOsobySaved& rs) {
+             rs.m_pOrg->m_strIdeOrg.clear();
+             rs.m_pOrg->m_strNazOrg.clear();
+         },
+         "<NULL>",
+         {"1|ORG1|Krajský úřad"},
+         {}},
+        {"emptied fields of a lookup that is not owned keep its row",
+         [](CRsOrgSaved& org) { org.SetLookupOwned(false); },
+         [](CRsOsobySaved& rs) { rs.m_pOrg->m_strIdeOrg.clear(); },
+         "<NULL>",
+         {"1|ORG1|Krajský úřad", "2|ORG2|Hasiči a syn"},
+         {}},
+        {"a lookup that may not insert refuses new values",
+         [](CRsOrgSaved& org) { org.SetLookupInsert(false); },
+         typeCode("ORG7"),
+         "2",
+         {"1|ORG1|Krajský úřad", "2|ORG2|Hasiči a syn"},
+         "Není povoleno přidat záznam do číselníku pro tabulku: 'Org' !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ZyrDb().BeginTrans();
+        CRsOsobySaved rs(&ZyrDb());
+        c.flags(*rs.m_pOrg);
+        ASSERT_TRUE(rs.OpenFor(2));
+        rs.Edit();
+        c.type(rs);
+        QString error;
+        try {
+            EXPECT_TRUE(rs.Update());
+        } catch (const CDBException& e) {
+            error = e.m_strError;
+        }
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(Rows(QStringLiteral("SELECT nOrg FROM Osoby WHERE nOsoby = 2")), QStringList({c.personOrg}));
+        EXPECT_EQ(Rows(QStringLiteral("SELECT nOrg, IdeOrg, NazOrg FROM Org ORDER BY nOrg")), c.orgs);
+        rs.Close();
+        ZyrDb().Rollback();
+    }
+}
+
+TEST_P(ZyrRecordsetSaveTest, ADuplicateOfTheUniqueKeyIsRefusedBeforeTheRowIsWritten)
+{
+    CRsOsobySaved rs(&ZyrDb());
+    ASSERT_TRUE(rs.OpenFor(1));
+    rs.Edit();
+    rs.m_strPrijmeni = QStringLiteral("Nováková"); // its own code is no duplicate
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Prijmeni FROM Osoby WHERE nOsoby = 1")), QStringList({"Nováková"}));
+
+    rs.Edit();
+    rs.m_strIdeOsoby = QStringLiteral("OS002");
+    try {
+        rs.Update();
+        ADD_FAILURE() << "no exception";
+    } catch (const CDBException& e) {
+        EXPECT_EQ(e.m_strError,
+                  ZyrFormatString(kStrDuplicateRecord, QStringLiteral("Osoby"), QStringLiteral("IdeOsoby='OS002'")));
+    }
+    EXPECT_TRUE(rs.IsEditing()); // what was typed stays
+    EXPECT_EQ(Rows(QStringLiteral("SELECT IdeOsoby FROM Osoby WHERE nOsoby = 1")), QStringList({"OS001"}));
+}
+
+// A recordset whose rows all belong to another node.
+class CRsOsobyForeign : public CZyrDynCreate<CRsOsobyForeign, CRsOsobySaved>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+    bool IsOwnRow() override { return false; }
+};
+
+TEST_P(ZyrRecordsetSaveTest, ARowOfAnotherNodeIsNotWrittenAndItsEditStays)
+{
+    CRsOsobyForeign rs(&ZyrDb());
+    ASSERT_TRUE(rs.OpenFor(2));
+    rs.Edit();
+    rs.m_strPrijmeni = QStringLiteral("Cizí");
+    rs.m_pOrg->m_strNazOrg = QStringLiteral("Cizí organizace");
+    EXPECT_FALSE(rs.Update());
+    EXPECT_TRUE(rs.IsEditing());
+    EXPECT_EQ(rs.m_strPrijmeni, QStringLiteral("Cizí"));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Prijmeni FROM Osoby WHERE nOsoby = 2")), QStringList({"O'Brien"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT NazOrg FROM Org WHERE nOrg = 2")), QStringList({"Hasiči a syn"}));
+}
+
+// Persons whose save takes the key that another user inserts just after the maximum was read.
+class CRsOsobyRaced : public CZyrDynCreate<CRsOsobyRaced, CRsOsobySaved>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+    std::function<void(long)> m_afterKey;
+
+protected:
+    bool BeforeSave() override
+    {
+        const bool ok = CRsOsobySaved::BeforeSave();
+        if (m_afterKey)
+            std::exchange(m_afterKey, nullptr)(m_nOsoby);
+        return ok;
+    }
+};
+
+TEST_P(ZyrRecordsetSaveTest, AGeneratedKeyThatAnotherUserTookIsTakenAgainOnTheServer)
+{
+    std::unique_ptr<CZyrDatabase> other = OtherConnection();
+    CRsOsobyRaced rs(&ZyrDb());
+    rs.m_afterKey = [&](long key) {
+        other->ExecuteSQL(QStringLiteral("INSERT INTO Osoby (nOsoby, Prijmeni) VALUES (%1, 'Jiný')").arg(key));
+    };
+    ASSERT_TRUE(rs.OpenFor(0));
+    rs.AddNew();
+    rs.m_strPrijmeni = QStringLiteral("Souběžný");
+    if (IsSqlite()) {
+        // The embedded database takes no second key: the failure reaches the caller.
+        EXPECT_THROW(rs.Update(), CDBException);
+        EXPECT_EQ(Rows(QStringLiteral("SELECT Prijmeni FROM Osoby WHERE nOsoby > 3")), QStringList({"Jiný"}));
+        return;
+    }
+    // On the server the key is taken inside the command's transaction.
+    ASSERT_TRUE(ZyrDb().BeginTrans());
+    ASSERT_TRUE(rs.Update());
+    ASSERT_TRUE(ZyrDb().CommitTrans());
+    EXPECT_EQ(rs.m_nOsoby, 5);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nOsoby, Prijmeni FROM Osoby WHERE nOsoby > 3 ORDER BY nOsoby")),
+              QStringList({"4|Jiný", "5|Souběžný"}));
+}
+
+// A table of identifiers six characters wide.
+class CRsIdent : public CZyrDynCreate<CRsIdent>
+{
+public:
+    explicit CRsIdent(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Ident"));
+        SetKeyMember(&m_nIdent);
+        SetKeyColumn(QStringLiteral("nIdent"));
+        AddColumn(QStringLiteral("nIdent"), &m_nIdent);
+        AddColumn(QStringLiteral("IdeIdent"), &m_strIdeIdent, 6);
+    }
+    long m_nIdent = 0;
+    QString m_strIdeIdent;
+};
+
+TEST_P(ZyrRecordsetSaveTest, AutoIdentifierCountsOnFromTheLargestIdentifier)
+{
+    CRsIdent rs(&ZyrDb());
+    ZyrDb().ExecuteSQL(CreateTableStatement(rs, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
+    ASSERT_TRUE(rs.OpenEmpty());
+    struct Case
+    {
+        QStringList stored;
+        int width;
+        QString prefix;
+        QString expected; // empty: refused
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {{}, 3, {}, "001", false},
+        {{"A-0998", "A-0999"}, 3, {}, "A-1000", false},
+        {{"998", "999"}, 3, {}, "1000", true},
+        {{"7", "OS003"}, 2, "OS", "OS004", false},
+        {{"X12"}, 5, {}, "X00013", false},
+        {{"X99999"}, 3, {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.join(QLatin1Char(',')).toStdString());
+        ZyrDb().ExecuteSQL(QStringLiteral("DELETE FROM Ident"));
+        for (int i = 0; i < c.stored.size(); ++i)
+            ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Ident VALUES (%1, '%2')").arg(i + 1).arg(c.stored[i]));
+        App().m_messages.m_messages.clear();
+        QString result;
+        QString error;
+        try {
+            result = rs.AutoIdentifier(QStringLiteral("IdeIdent"), c.width, c.prefix);
+        } catch (const CDBException& e) {
+            error = e.m_strError;
+        }
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(!App().m_messages.m_messages.empty(), c.warned);
+        if (c.expected.isEmpty()) {
+            EXPECT_TRUE(error.startsWith(QStringLiteral("Chyba při automatické tvorbě identifikátoru!\n")))
+                << error.toStdString();
+            EXPECT_TRUE(error.contains(QStringLiteral("Max. délka je: 6\n\nPředchozí poslední identifikátor: "
+                                                      "'X99999'\nNový automaticky přidělený identifikátor: "
+                                                      "'X100000'")))
+                << error.toStdString();
+        }
+    }
+    EXPECT_EQ(rs.NextNumber(QStringLiteral("nIdent"), 10), 11);
+    rs.SetBaseFilter(QStringLiteral("Ident.nIdent > 5"));
+    EXPECT_EQ(rs.SelectMaxNumber(QStringLiteral("nIdent")), 0);
+    EXPECT_EQ(rs.SelectMaxText(QStringLiteral("IdeIdent")), QString());
+}
+
+class CRsOrgStruktSaved : public CZyrDynCreate<CRsOrgStruktSaved, CRsOrgStrukt>
+{
+public:
+    explicit CRsOrgStruktSaved(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) { SetGenerateKey(); }
+};
+
+TEST_P(ZyrRecordsetSaveTest, TreeRowsTakeTheirOutlineFromTheParentAndTheirPlace)
+{
+    auto add = [&](long parent, const char* name) {
+        CRsOrgStruktSaved rs(&ZyrDb());
+        rs.InitializeWithoutLookups();
+        EXPECT_TRUE(rs.OpenEmpty());
+        rs.AddNew();
+        rs.m_nOrgStruktVys = parent;
+        rs.m_strNazOrgStrukt = QString::fromUtf8(name);
+        EXPECT_TRUE(rs.Update());
+        return rs.m_nOrgStrukt;
+    };
+    // Fixture: 1 "X" (root), 2 "X.00001" under 1.
+    const long unit = add(1, "Oddělení B");
+    EXPECT_EQ(unit, 3);
+    add(3, "Skupina 1");
+    add(3, "Skupina 2");
+    add(3, "Skupina 3");
+    const long root = add(kPseudoNullLong, "Nový odbor");
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nOrgStrukt, PorOrgStrukt, WbsOrgStrukt FROM OrgStrukt WHERE nOrgStrukt "
+                                  "BETWEEN 3 AND 6 ORDER BY nOrgStrukt")),
+              QStringList({"3|2|X.00002", "4|1|X.00002.00001", "5|2|X.00002.00002", "6|3|X.00002.00003"}));
+    // A root takes its own GUID as its outline.
+    EXPECT_EQ(Rows(QStringLiteral("SELECT WbsOrgStrukt FROM OrgStrukt WHERE nOrgStrukt = %1").arg(root)),
+              Rows(QStringLiteral("SELECT gOrgStrukt FROM OrgStrukt WHERE nOrgStrukt = %1").arg(root)));
+
+    // A unit moved under another parent renumbers its whole subtree.
+    CRsOrgStruktSaved rs(&ZyrDb());
+    rs.InitializeWithoutLookups();
+    rs.SetKeyFilter(3);
+    ASSERT_TRUE(rs.Open());
+    rs.Edit();
+    rs.m_nOrgStruktVys = 2;
+    rs.m_nPorOrgStrukt = kPseudoNullLong;
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nOrgStrukt, PorOrgStrukt, WbsOrgStrukt FROM OrgStrukt WHERE nOrgStrukt "
+                                  "BETWEEN 3 AND 6 ORDER BY nOrgStrukt")),
+              QStringList({"3|1|X.00001.00001", "4|1|X.00001.00001.00001", "5|2|X.00001.00001.00002",
+                           "6|3|X.00001.00001.00003"}));
+
+    // A parent without an outline gets its GUID as one first.
+    ZyrDb().ExecuteSQL(QStringLiteral("UPDATE OrgStrukt SET WbsOrgStrukt = NULL WHERE nOrgStrukt = %1").arg(root));
+    add(root, "Pod novým");
+    const QStringList guid = Rows(QStringLiteral("SELECT gOrgStrukt FROM OrgStrukt WHERE nOrgStrukt = %1").arg(root));
+    ASSERT_EQ(guid.size(), 1);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT WbsOrgStrukt FROM OrgStrukt WHERE nOrgStruktVys = %1").arg(root)),
+              QStringList({guid[0] + QStringLiteral(".00001")}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT WbsOrgStrukt FROM OrgStrukt WHERE nOrgStrukt = %1").arg(root)), guid);
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrRecordsetSaveTest);

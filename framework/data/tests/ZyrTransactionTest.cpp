@@ -1,0 +1,320 @@
+#include "framework/data/ZyrStrings.h"
+#include "framework/data/ZyrTransactionCopy.h"
+#include "framework/data/ZyrTransactionDelete.h"
+#include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/data/tests/ZyrFixtureRecordsets.h"
+
+#include <QFile>
+#include <functional>
+
+namespace {
+
+// A command whose steps the test gives: each writes through the command's database.
+class CTrTest : public CZyrTransaction
+{
+public:
+    using CZyrTransaction::CZyrTransaction;
+
+    bool DoPrepare() override
+    {
+        ++m_nPrepares;
+        return m_prepare ? m_prepare() : true;
+    }
+    bool Exec() override { return m_exec ? m_exec(*this) : true; }
+    void OnFinished() override { ++m_nFinished; }
+
+    void Insert(long key)
+    {
+        GetDatabase()->ExecuteSQL(QStringLiteral("INSERT INTO Spoje (nSpoje, nOsoby) VALUES (%1, 1)").arg(key));
+    }
+
+    std::function<bool()> m_prepare;
+    std::function<bool(CTrTest&)> m_exec;
+    int m_nPrepares = 0;
+    int m_nFinished = 0;
+};
+
+class ZyrTransactionTest : public ZyrFixtureTest
+{
+protected:
+    QStringList AddedContacts()
+    {
+        return Rows(QStringLiteral("SELECT nSpoje FROM Spoje WHERE nSpoje > 3 ORDER BY nSpoje"));
+    }
+    QString Log()
+    {
+        QFile log(App().LogPath());
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+};
+
+TEST_P(ZyrTransactionTest, TheCommandCommitsOnSuccessAndRollsBackEverythingNestedIncludedOnFailure)
+{
+    struct Case
+    {
+        const char* title;
+        bool nestedOk;
+        bool parentReturnsNested;
+        bool useTransaction;
+        bool throws;
+        bool result;
+        QStringList rows;
+    };
+    const std::vector<Case> cases = {
+        {"both succeed", true, true, true, false, true, {"4", "5"}},
+        {"the nested step fails and the parent fails with it", false, true, true, false, false, {}},
+        {"the parent decides to go on after a failed nested step", false, false, true, false, true, {"4", "5"}},
+        {"a database error in the work", true, true, true, true, false, {}},
+        {"without a transaction the rows written stay", false, true, false, false, false, {"4", "5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Exec(QStringLiteral("DELETE FROM Spoje WHERE nSpoje > 3"));
+        App().m_messages.m_messages.clear();
+        CTrTest parent;
+        parent.SetUseTransaction(c.useTransaction);
+        parent.m_exec = [&](CTrTest& self) {
+            EXPECT_EQ(self.GetDatabase()->InTransaction(), c.useTransaction);
+            self.Insert(4);
+            CTrTest nested(&self);
+            EXPECT_TRUE(nested.HasParent());
+            EXPECT_FALSE(nested.UsesDatabase());
+            EXPECT_EQ(nested.GetDatabase(), self.GetDatabase());
+            nested.m_exec = [&](CTrTest& step) {
+                step.Insert(5);
+                if (c.throws)
+                    step.Insert(5);
+                return c.nestedOk;
+            };
+            const bool nestedOk = nested.Execute();
+            EXPECT_EQ(nestedOk, c.nestedOk && !c.throws);
+            EXPECT_EQ(self.GetDatabase()->InTransaction(), c.useTransaction); // the nested step ended none
+            return c.parentReturnsNested ? nestedOk : true;
+        };
+        EXPECT_EQ(parent.Execute(), c.result);
+        EXPECT_EQ(parent.m_nFinished, 1);
+        EXPECT_FALSE(parent.GetDatabase()->InTransaction());
+        EXPECT_EQ(AddedContacts(), c.rows);
+        // The nested step's database error was shown once, as a plain message.
+        ASSERT_EQ(App().m_messages.m_messages.size(), c.throws ? 1u : 0u);
+        if (c.throws) {
+            EXPECT_EQ(App().m_messages.m_messages[0].first, EZyrMessage::Plain);
+        }
+    }
+}
+
+TEST_P(ZyrTransactionTest, AMissingRightRefusesBeforeAnythingRuns)
+{
+    App().TestCore().m_strUserName = QStringLiteral("novak");
+    App().m_nDeniedRight = 7;
+    for (bool commandLine : {false, true}) {
+        SCOPED_TRACE(commandLine);
+        App().m_bCommandLine = commandLine;
+        App().m_messages.m_messages.clear();
+        CTrTest command;
+        command.SetMessages(kStrRecordCopied, kStrRecordNotCopied);
+        command.SetRight(7, 12);
+        command.m_exec = [](CTrTest& self) {
+            self.Insert(4);
+            return true;
+        };
+        EXPECT_FALSE(command.Execute());
+        const QString refusal = QStringLiteral("Uživatel 'novak' nemá k této funkci přístupové právo!");
+        EXPECT_EQ(command.GetErrorText(), refusal);
+        EXPECT_EQ(command.m_nPrepares, 0);
+        EXPECT_EQ(command.m_nFinished, 0);
+        EXPECT_FALSE(command.GetDatabase()->IsOpen());
+        if (commandLine) {
+            EXPECT_TRUE(App().m_messages.m_messages.empty());
+            EXPECT_TRUE(Log().contains(refusal)) << Log().toStdString();
+        } else {
+            EXPECT_EQ(App().m_messages.Texts(), QStringList({refusal}));
+        }
+    }
+    EXPECT_TRUE(AddedContacts().isEmpty());
+
+    // Another right passes; a command without a calling window asks for none.
+    CTrTest allowed;
+    EXPECT_EQ(allowed.GetRightCode(), -1);
+    EXPECT_EQ(allowed.GetRightRecord(), -1);
+    allowed.SetRight(8, -1);
+    EXPECT_TRUE(allowed.Execute());
+}
+
+TEST_P(ZyrTransactionTest, ACancelledOrFailedPreparationShowsTheFailureAndTheResultText)
+{
+    struct Case
+    {
+        const char* title;
+        std::function<bool()> prepare;
+        QStringList messages;
+        std::vector<EZyrMessage> kinds;
+    };
+    const std::vector<Case> cases = {
+        {"cancelled",
+         [] { return false; },
+         {"Záznam nebyl zkopírován !", "Zrušeno."},
+         {EZyrMessage::Error, EZyrMessage::Error}},
+        {"a database error",
+         []() -> bool { throw CDBException(SQL_ERROR, QStringLiteral("HY000"), 0, QStringLiteral("Chyba přípravy")); },
+         {"Chyba přípravy", "Záznam nebyl zkopírován !", "Zrušeno."},
+         {EZyrMessage::Plain, EZyrMessage::Error, EZyrMessage::Error}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        App().m_messages.m_messages.clear();
+        CTrTest command;
+        command.SetMessages(kStrRecordCopied, kStrRecordNotCopied);
+        command.SetResultText(QStringLiteral("Zrušeno."));
+        command.m_prepare = c.prepare;
+        bool worked = false;
+        command.m_exec = [&](CTrTest&) { return worked = true; };
+        EXPECT_FALSE(command.Execute());
+        EXPECT_FALSE(worked);
+        EXPECT_FALSE(command.GetPrepareResult());
+        EXPECT_FALSE(command.GetDatabase()->IsOpen());
+        EXPECT_EQ(App().m_messages.Texts(), c.messages);
+        std::vector<EZyrMessage> kinds;
+        for (const auto& message : App().m_messages.m_messages)
+            kinds.push_back(message.first);
+        EXPECT_EQ(kinds, c.kinds);
+    }
+}
+
+TEST_P(ZyrTransactionTest, OnACommandLineRunTheOutcomeGoesToTheLog)
+{
+    App().m_bCommandLine = true;
+    CTrTest command;
+    command.SetMessages(kStrRecordCopied, kStrRecordNotCopied);
+    command.SetResultText(QStringLiteral("Hotovo."));
+    EXPECT_FALSE(command.AskYesNo(QStringLiteral("Pokračovat?")));
+    EXPECT_TRUE(command.Execute());
+    EXPECT_TRUE(App().m_messages.m_messages.empty());
+    EXPECT_TRUE(App().m_messages.m_questions.isEmpty());
+    const QString log = Log();
+    EXPECT_TRUE(log.contains(QStringLiteral(" Pokračovat?\r\n"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral(" Záznam byl zkopírován !\r\n"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral(" Hotovo.\r\n"))) << log.toStdString();
+}
+
+// Contacts with generated keys, and a variant whose save never writes its row.
+class CRsSpojeCopied : public CZyrDynCreate<CRsSpojeCopied, CRsSpoje>
+{
+public:
+    explicit CRsSpojeCopied(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetGenerateKey();
+        SetCheckUnique(true);
+    }
+    // The code and the text are unique within a person.
+    void DefineUniqueKey() override
+    {
+        CZyrUniqFilter contact(this);
+        contact.AddText(&m_strKodSpoje, QStringLiteral("KodSpoje"));
+        contact.AddText(&m_strTextSpoje, QStringLiteral("TextSpoje"));
+        contact.AddKey(&m_nOsoby, QStringLiteral("nOsoby"), true);
+        AddUniqueFilter(contact);
+    }
+    static inline bool s_bUnique = false;
+
+protected:
+    bool PrepareCopy() override
+    {
+        // A copy that differs from its source in its text, unless the test wants a duplicate.
+        if (!s_bUnique)
+            m_strTextSpoje += QStringLiteral(" (kopie)");
+        return CRsSpoje::PrepareCopy();
+    }
+};
+
+class CRsSpojeNeverSaved : public CZyrDynCreate<CRsSpojeNeverSaved, CRsSpojeCopied>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+
+protected:
+    bool BeforeSave() override { return false; }
+};
+
+TEST_P(ZyrTransactionTest, ACopySucceedsOnlyWhenTheNewRowWasWritten)
+{
+    struct Case
+    {
+        const char* title;
+        const CZyrRecordsetClass* recordsetClass;
+        long key;
+        bool unique;
+        bool result;
+        QStringList rows;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"a copy",
+         ZyrRecordsetClassOf<CRsSpojeCopied>(),
+         2,
+         false,
+         true,
+         {"4|G|1|MAIL|jan.novak@example.cz (kopie)"},
+         "Záznam byl zkopírován !"},
+        {"a key that is not there",
+         ZyrRecordsetClassOf<CRsSpojeCopied>(),
+         9,
+         false,
+         false,
+         {},
+         "Záznam nebyl zkopírován !"},
+        {"a save that writes nothing",
+         ZyrRecordsetClassOf<CRsSpojeNeverSaved>(),
+         2,
+         false,
+         false,
+         {},
+         "Záznam nebyl zkopírován !"},
+        {"a duplicate of the unique key",
+         ZyrRecordsetClassOf<CRsSpojeCopied>(),
+         2,
+         true,
+         false,
+         {},
+         "Záznam nebyl zkopírován !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        App().m_messages.m_messages.clear();
+        CRsSpojeCopied::s_bUnique = c.unique;
+        CZyrTransactionCopy copy(static_cast<QObject*>(nullptr), c.recordsetClass, c.key);
+        EXPECT_EQ(copy.Execute(), c.result);
+        EXPECT_EQ(copy.IsCopied(), c.result);
+        if (c.result) {
+            EXPECT_EQ(copy.GetNewKey(), 4);
+        }
+        QStringList rows;
+        for (const QString& row :
+             Rows(QStringLiteral("SELECT nSpoje, gSpoje, nOsoby, KodSpoje, TextSpoje FROM Spoje WHERE nSpoje > 3"))) {
+            QStringList fields = row.split(QLatin1Char('|'));
+            EXPECT_EQ(fields[1].size(), 36); // a new GUID, not the source's
+            fields[1] = QStringLiteral("G");
+            rows << fields.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(rows, c.rows);
+        ASSERT_FALSE(App().m_messages.m_messages.empty());
+        EXPECT_EQ(App().m_messages.m_messages.back().second, c.message);
+        Exec(QStringLiteral("DELETE FROM Spoje WHERE nSpoje > 3"));
+    }
+}
+
+TEST_P(ZyrTransactionTest, DeletingAKeyThatIsNotThereFailsQuietly)
+{
+    CZyrTransactionDelete command(ZyrRecordsetClassOf<CRsSpoje>(), 99);
+    EXPECT_FALSE(command.Execute());
+    EXPECT_TRUE(command.GetErrorText().isEmpty());
+    EXPECT_TRUE(App().m_messages.m_messages.empty());
+
+    CZyrTransactionDelete existing(ZyrRecordsetClassOf<CRsSpoje>(), 3);
+    EXPECT_TRUE(existing.Execute());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nSpoje FROM Spoje ORDER BY nSpoje")), QStringList({"1", "2"}));
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrTransactionTest);
