@@ -1,7 +1,9 @@
 #include "framework/data/ZyrCore.h"
 
+#include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrParamGlobal.h"
 #include "framework/platform/IniFile.h"
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/platform/OdbcIni.h"
@@ -28,8 +30,47 @@ CZyrCore::CZyrCore(const QString& settingsPath) : m_strSettingsPath(settingsPath
 
 CZyrCore::~CZyrCore()
 {
+    if (m_pParamGlobal)
+        m_pParamGlobal->Clear();
+    m_pParamGlobal.reset();
+    m_pSysRecordset.reset();
     if (m_pDatabase)
         m_pDatabase->Close();
+}
+
+CRsZyrSys* CZyrCore::GetSysRecordset()
+{
+    if (!m_pSysRecordset)
+        m_pSysRecordset = CreateSysRecordset();
+    return m_pSysRecordset.get();
+}
+
+std::unique_ptr<CRsZyrSys> CZyrCore::CreateSysRecordset()
+{
+    return std::make_unique<CRsZyrSys>(GetDatabase());
+}
+
+CZyrParamGlobal* CZyrCore::GetParamGlobal()
+{
+    if (!m_pParamGlobal)
+        m_pParamGlobal = CreateParamGlobal();
+    return m_pParamGlobal.get();
+}
+
+std::unique_ptr<CZyrParamGlobal> CZyrCore::CreateParamGlobal()
+{
+    return std::make_unique<CZyrParamGlobal>();
+}
+
+bool CZyrCore::OpenDatabase()
+{
+    CZyrDatabase* database = GetDatabase();
+    database->SetOwnerCore(this);
+    if (!database->Open() || !database->CheckAfterOpen())
+        return false;
+    CZyrParamGlobal* parameters = GetParamGlobal();
+    parameters->SetOwnerCore(this);
+    return parameters->Initialize();
 }
 
 CZyrDatabase* CZyrCore::GetDatabase()

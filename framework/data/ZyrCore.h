@@ -7,9 +7,12 @@
 #include <memory>
 #include <optional>
 
+class CRsZyrSys;
 class CZyrDatabase;
+class CZyrParamGlobal;
 
-// The one object per application that owns the data layer's database object and holds the
+// The one object per application that owns the data layer's singletons (the database object,
+// the system-table recordset and the global parameters, each created on first request) and holds the
 // connection settings: section "Database" of the settings file beside the program turned into
 // the ODBC connect string, the OLE DB connection string of the structure tools, and the short
 // connection name that captions and messages show. The product derives from it and overrides
@@ -25,8 +28,15 @@ public:
     virtual QString GetUserName() const { return QString(); }
     virtual QString GetProductName() const { return QString(); }
 
+    // Created on first request (CreateSysRecordset, on this core's database).
+    CRsZyrSys* GetSysRecordset();
+    // Created on first request (CreateParamGlobal).
+    CZyrParamGlobal* GetParamGlobal();
     // Created on first request (CreateDatabase), with this core as its owner.
     CZyrDatabase* GetDatabase();
+    // Opens the database with its checks, then initialises the global parameters; false when
+    // a step fails (the failing step has reported why).
+    bool OpenDatabase();
     // A new database object of the application's class, for a command that connects by itself.
     std::unique_ptr<CZyrDatabase> NewDatabase();
     // Puts the given database object in place of the current one and hands the previous one
@@ -61,10 +71,15 @@ public:
 
 protected:
     virtual std::unique_ptr<CZyrDatabase> CreateDatabase();
+    virtual std::unique_ptr<CRsZyrSys> CreateSysRecordset();
+    virtual std::unique_ptr<CZyrParamGlobal> CreateParamGlobal();
 
 private:
     QString m_strSettingsPath;
+    // Released in the reverse order: the parameters, the system recordset, the database.
     std::unique_ptr<CZyrDatabase> m_pDatabase;
+    std::unique_ptr<CRsZyrSys> m_pSysRecordset;
+    std::unique_ptr<CZyrParamGlobal> m_pParamGlobal;
     QString m_strConnectionName;
     QString m_strConnectString;
     std::optional<QString> m_strDsn;

@@ -120,3 +120,15 @@ bool ZyrAppIsAccessDenied(long rightCode, long rightRecord)
     const CZyrDataApp* app = CZyrDataApp::Current();
     return app && app->IsAccessDenied(rightCode, rightRecord);
 }
+
+CRsZyrSys* ZyrAppSysRecordset()
+{
+    CZyrCore* core = ZyrAppCore();
+    return core ? core->GetSysRecordset() : nullptr;
+}
+
+CZyrParamGlobal* ZyrAppParamGlobal()
+{
+    CZyrCore* core = ZyrAppCore();
+    return core ? core->GetParamGlobal() : nullptr;
+}

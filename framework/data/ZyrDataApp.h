@@ -6,8 +6,10 @@
 #include <QString>
 #include <memory>
 
+class CRsZyrSys;
 class CZyrCore;
 class CZyrDatabase;
+class CZyrParamGlobal;
 class QObject;
 
 // The data layer of the application object: it owns the core (created on first use through
@@ -62,6 +64,9 @@ void ZyrShowMessage(EZyrMessage kind, const QString& text);
 CZyrDatabase* ZyrAppDatabase();
 // The application's core, or null without an application object.
 CZyrCore* ZyrAppCore();
+// The core's system-table recordset and global parameters, or null without an application.
+CRsZyrSys* ZyrAppSysRecordset();
+CZyrParamGlobal* ZyrAppParamGlobal();
 // A question through the running application object; No without one.
 bool ZyrAskYesNo(EZyrMessage kind, const QString& text);
 // The running application's answer; false without one.

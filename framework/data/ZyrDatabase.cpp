@@ -3,6 +3,7 @@
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrStrings.h"
 
 #include <QFile>
@@ -103,6 +104,8 @@ bool CZyrDatabase::OpenEx(const QString& connect, unsigned options)
 
 void CZyrDatabase::Close()
 {
+    if (m_pTypeRecordset && m_pTypeRecordset->IsOpen())
+        m_pTypeRecordset->Close();
     m_bIsOracle = m_bIsSqlServer = m_bIsPostgreSql = m_bNoNestedOuterJoins = false;
     CDatabase::Close();
 }

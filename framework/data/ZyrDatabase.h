@@ -4,11 +4,14 @@
 #include "framework/data/ZyrTableInfo.h"
 #include "framework/platform/Database.h"
 
+#include <QHash>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class CZyrCore;
+class CZyrRecordset;
 class CZyrTransaction;
 class QObject;
 
@@ -45,8 +48,24 @@ public:
     // the driver does not say).
     void RecogniseDriver(const QString& driverFile, std::optional<quint32> outerJoinCapabilities);
 
-    // The database name that the system table must hold; the product answers it.
+    // The database name and version that the system table must hold; the product answers them
+    // (without them the system table is not checked).
     virtual QString GetProductCode() const { return QString(); }
+    virtual QString GetRequiredVersion() const { return QString(); }
+
+    // The checks after every open, each only when the one before succeeded: the system table,
+    // the product's seeding (AfterOpen) and the code-list keys. The first failure has been shown.
+    virtual bool CheckAfterOpen();
+    virtual bool CheckTypeKeys();
+    virtual bool AfterOpen() { return true; }
+    // The system table is readable, its rows are there and name and version are the required ones.
+    virtual bool CheckSystemTable();
+    // The recordset over the generic code list, created once.
+    virtual CZyrRecordset* GetTypeRecordset();
+    // The key of the code-list row with the GUID; 0 for a GUID that is not there.
+    virtual long GetTypeKey(const QString& guid) const;
+    // Maps the code list's GUIDs to their keys again; an unreadable code list leaves the map empty.
+    virtual bool LoadTypeKeys();
 
     // Opens with the core's full connect string; a failure is shown as a warning and kept as the
     // SQL error.
@@ -92,6 +111,8 @@ private:
 
     CZyrCore* m_pOwnerCore = nullptr;
     CZyrTransaction* m_pOwnerCommand = nullptr;
+    std::unique_ptr<CZyrRecordset> m_pTypeRecordset;
+    QHash<QString, long> m_typeKeys;
     std::vector<CZyrTablePk> m_deletedKeys;
     QString m_strSqlTable;
     QString m_strSqlColumns;

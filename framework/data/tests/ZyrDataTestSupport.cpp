@@ -63,11 +63,11 @@ void ZyrDataTest::SetUp()
     if (IsSkipped() || HasFatalFailure())
         return;
     // A core that connects by itself, as the command objects' own database objects do.
-    const CTestConnection connection = ConnectionSettings(ConnectString());
-    m_pApp = std::make_unique<CTestDataApp>(WriteSettings(m_settingsFolder, connection.entries),
-                                            m_settingsFolder.filePath(QStringLiteral("QelZyr.log")));
-    m_pApp->TestCore().SetUser(connection.user);
-    m_pApp->TestCore().SetPassword(connection.password);
+    m_connection = ConnectionSettings(ConnectString());
+    m_strSettingsPath = WriteSettings(m_settingsFolder, m_connection.entries);
+    m_pApp = std::make_unique<CTestDataApp>(m_strSettingsPath, m_settingsFolder.filePath(QStringLiteral("QelZyr.log")));
+    m_pApp->TestCore().SetUser(m_connection.user);
+    m_pApp->TestCore().SetPassword(m_connection.password);
     m_pDatabase = m_pApp->GetDatabase();
     m_pDatabase->OpenEx(ConnectString());
 }
@@ -76,6 +76,16 @@ void ZyrDataTest::TearDown()
 {
     m_pApp.reset();
     DatabaseTest::TearDown();
+}
+
+std::unique_ptr<CTestDataApp> ZyrDataTest::ProductApp()
+{
+    auto app =
+        std::make_unique<CTestDataApp>(m_strSettingsPath, m_settingsFolder.filePath(QStringLiteral("QelZyr.log")));
+    app->TestCore().SetUser(m_connection.user);
+    app->TestCore().SetPassword(m_connection.password);
+    app->TestCore().m_createDatabase = [] { return std::make_unique<CTestQelDb>(); };
+    return app;
 }
 
 std::unique_ptr<CZyrDatabase> ZyrDataTest::OtherConnection()

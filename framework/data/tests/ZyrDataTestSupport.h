@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -48,13 +49,29 @@ public:
     std::deque<bool> m_answers;
 };
 
-// The core of a test: the logged-in user's name is the test's.
+// The core of a test: the logged-in user's name is the test's, and so may be the class of its
+// database objects.
 class CTestCore : public CZyrCore
 {
 public:
     using CZyrCore::CZyrCore;
     QString GetUserName() const override { return m_strUserName; }
     QString m_strUserName;
+    std::function<std::unique_ptr<CZyrDatabase>()> m_createDatabase;
+
+protected:
+    std::unique_ptr<CZyrDatabase> CreateDatabase() override
+    {
+        return m_createDatabase ? m_createDatabase() : CZyrCore::CreateDatabase();
+    }
+};
+
+// The product's database as far as the framework asks it: "Qel" in version "8.30".
+class CTestQelDb : public CZyrDatabase
+{
+public:
+    QString GetProductCode() const override { return QStringLiteral("Qel"); }
+    QString GetRequiredVersion() const override { return QStringLiteral("8.30"); }
 };
 
 // The application object of a test: its core reads the given settings file, its log goes to a
@@ -110,6 +127,11 @@ protected:
     void TearDown() override;
 
     CZyrDatabase& ZyrDb() { return *m_pDatabase; }
+    // The settings file through which a core connects to the test database.
+    QString SettingsPath() const { return m_strSettingsPath; }
+    // A second application object on the test database whose database objects are the product's
+    // (CTestQelDb); it is the running one until it is destroyed.
+    std::unique_ptr<CTestDataApp> ProductApp();
     // A second connection to the test database, as another user has it.
     std::unique_ptr<CZyrDatabase> OtherConnection();
     CTestDataApp& App() { return *m_pApp; }
@@ -119,6 +141,8 @@ protected:
 
 private:
     QTemporaryDir m_settingsFolder;
+    QString m_strSettingsPath;
+    CTestConnection m_connection;
     std::unique_ptr<CTestDataApp> m_pApp;
     CZyrDatabase* m_pDatabase = nullptr;
 };
