@@ -96,12 +96,15 @@ void CZyrComboBox::OnValueShown(const QString&, CDataExchange*) {}
 
 void CZyrComboBox::AfterExchange(const QString&, CDataExchange*) {}
 
-QString CZyrComboBox::GetSelectedText() const
+int CZyrComboBox::GetCurSel() const
 {
     const int index = currentIndex();
-    if (index >= 0 && (!isEditable() || currentText() == itemText(index)))
-        return itemText(index);
-    return currentText();
+    return index >= 0 && (!isEditable() || currentText() == itemText(index)) ? index : -1;
+}
+
+QString CZyrComboBox::GetSelectedText() const
+{
+    return GetCurSel() >= 0 ? itemText(GetCurSel()) : currentText();
 }
 
 void CZyrComboBox::SelectString(const QString& text)
@@ -207,8 +210,8 @@ void CZyrComboBox::ValidateSelection(CDataExchange* pDX, int nCaptionId)
     if (view && view->IsSingleControlExchange())
         return;
     QString text = GetSelectedText();
-    if (text.isEmpty() && currentIndex() >= 0)
-        text = itemText(currentIndex());
+    if (text.isEmpty() && GetCurSel() >= 0)
+        text = itemText(GetCurSel());
     DDV_Required(pDX, text, nCaptionId);
 }
 

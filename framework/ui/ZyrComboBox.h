@@ -102,6 +102,8 @@ public:
     void ClearDependents();
     bool ShowDependents(bool bSave);
 
+    // The selected item: an item whose text the combo shows; -1 once the user typed another text.
+    int GetCurSel() const;
     bool IsSelecting() const { return m_bSelecting; }
     bool IsModified() const { return m_bModified; }
     bool IsBound() const override { return m_bBound; }

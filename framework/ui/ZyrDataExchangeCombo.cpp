@@ -18,8 +18,8 @@ int FindPrefix(const CZyrComboBox* combo, const QString& value)
 
 void SaveComboText(CDataExchange* pDX, QString& value, CZyrComboBox* pCombo, int maxLength)
 {
-    if (pCombo->IsSelecting() && pCombo->currentIndex() >= 0) {
-        value = pCombo->itemText(pCombo->currentIndex());
+    if (pCombo->IsSelecting() && pCombo->GetCurSel() >= 0) {
+        value = pCombo->itemText(pCombo->GetCurSel());
         return;
     }
     value = pCombo->currentText();

@@ -55,7 +55,10 @@ void DDX_FieldDateTime(CDataExchange* pDX, int nId, CZyrDateTime& value, CRecord
 {
     QWidget* control = pDX->PrepareCtrl(nId);
     if (pDX->m_bSaveAndValidate) {
-        if (value.ParseText(ZyrGetWindowText(control), bDateOnly, bTimeOnly)) {
+        // Parsed into a copy: a refused text leaves the value as it was.
+        CZyrDateTime parsed = value;
+        if (parsed.ParseText(ZyrGetWindowText(control), bDateOnly, bTimeOnly)) {
+            value = parsed;
             if (pSet)
                 pSet->SetFieldNull(&value, false);
             return;

@@ -66,6 +66,14 @@ CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddVariable(QStringLiteral("varCeleJmeno"), &m_varCeleJmeno, QStringLiteral("Osoby.Prijmeni"));
 }
 
+void CRsOsoby::DefineUniqueKey()
+{
+    CZyrUniqFilter name(this);
+    name.AddText(&m_strPrijmeni, QStringLiteral("Prijmeni"));
+    name.AddText(&m_strJmeno, QStringLiteral("Jmeno"));
+    AddUniqueFilter(name);
+}
+
 void CRsOsoby::OnRowChanged()
 {
     if (IsMultiFetch())

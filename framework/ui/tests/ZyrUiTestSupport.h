@@ -74,6 +74,8 @@ class CRsOsoby : public CZyrDynCreate<CRsOsoby>
 {
 public:
     explicit CRsOsoby(CZyrDatabase* pDatabase = nullptr);
+    // The surname with the first name.
+    void DefineUniqueKey() override;
 
     long m_nOsoby = 0;
     QString m_strPrijmeni;

@@ -1,0 +1,197 @@
+#include "framework/ui/ZyrCommandTarget.h"
+
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrDialog.h"
+#include "framework/ui/tests/ZyrUiTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window that takes commands 10 and 11, rules 10 (enabled, checked) and 11 (disabled).
+class CCountingWindow : public QWidget, public CZyrCommandTarget
+{
+public:
+    bool OnCommand(int nId, qintptr argument) override
+    {
+        if (nId != 10 && nId != 11)
+            return false;
+        m_received.emplace_back(nId, argument);
+        return true;
+    }
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override
+    {
+        if (cmdUI.m_nID == 10) {
+            cmdUI.Enable(true);
+            cmdUI.SetCheck(1);
+            return true;
+        }
+        if (cmdUI.m_nID == 11) {
+            cmdUI.Enable(false);
+            return true;
+        }
+        return false;
+    }
+
+    std::vector<std::pair<int, qintptr>> m_received;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        bool handled = false;
+        return ZyrDispatchCommandEvent(*this, event, handled) ? handled : QWidget::event(event);
+    }
+};
+
+// Rules command 12 only.
+class CSecondTarget : public CZyrCommandTarget
+{
+public:
+    bool OnCommand(int, qintptr) override { return false; }
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override
+    {
+        if (cmdUI.m_nID != 12)
+            return false;
+        cmdUI.Enable(true);
+        return true;
+    }
+};
+
+TEST(ZyrCommandEvent, SentAndPostedCommandsCarryTheirIdAndArgument)
+{
+    CCountingWindow window;
+    EXPECT_TRUE(ZyrSendCommand(&window, 10, 7));
+    EXPECT_FALSE(ZyrSendCommand(&window, 99));
+    EXPECT_FALSE(ZyrSendCommand(nullptr, 10));
+    ZyrPostCommand(&window, 11, 42);
+    EXPECT_EQ(window.m_received.size(), 1u);
+    QCoreApplication::sendPostedEvents(&window);
+    EXPECT_EQ(window.m_received, (std::vector<std::pair<int, qintptr>>{{10, 7}, {11, 42}}));
+}
+
+TEST(ZyrCommandEvent, TheUpdatePassSetsEveryActionFromTheFirstRule)
+{
+    CCountingWindow window;
+    CSecondTarget second;
+    QAction* checked = ZyrCommandAction(&window, 10, "Deset", &window);
+    QAction* disabled = ZyrCommandAction(&window, 11, "Jedenáct", &window);
+    QAction* fromSecond = ZyrCommandAction(&window, 12, "Dvanáct", &window);
+    QAction* unruled = ZyrCommandAction(&window, 13, "Třináct", &window);
+    ZyrUpdateActions({checked, disabled, fromSecond, unruled}, {&window, &second});
+    EXPECT_TRUE(checked->isEnabled());
+    EXPECT_TRUE(checked->isChecked());
+    EXPECT_FALSE(disabled->isEnabled());
+    EXPECT_TRUE(fromSecond->isEnabled());
+    EXPECT_FALSE(fromSecond->isCheckable());
+    EXPECT_FALSE(unruled->isEnabled());
+    checked->trigger();
+    EXPECT_EQ(window.m_received, (std::vector<std::pair<int, qintptr>>{{10, 0}}));
+}
+
+TEST(ZyrControls, ControlsAreFoundByTheirId)
+{
+    QWidget window;
+    auto* inner = new QWidget(&window);
+    auto* edit = new QLineEdit(inner);
+    ZyrSetControlId(edit, 7836);
+    EXPECT_EQ(edit->objectName(), "7836");
+    EXPECT_EQ(ZyrGetControlId(edit), 7836);
+    EXPECT_EQ(ZyrFindControl(&window, 7836), edit);
+    EXPECT_EQ(ZyrFindControl(&window, 1), nullptr);
+    EXPECT_EQ(ZyrGetControlId(inner), 0);
+}
+
+// The application of a run from the command line, logging into a file of the test.
+class CCommandLineApp : public CUiTestApp
+{
+public:
+    explicit CCommandLineApp(const QString& log) : m_strLog(log) {}
+    bool IsCommandLineRun() const override { return true; }
+
+protected:
+    QString GetLogFilePath() const override { return m_strLog; }
+
+private:
+    QString m_strLog;
+};
+
+TEST(ZyrMessageBox, ACommandLineRunLogsTheTextAndAnswersTheDefaultButton)
+{
+    QTemporaryDir folder;
+    const QString log = folder.filePath("QelZyr.log");
+    CCommandLineApp app(log);
+    struct Case
+    {
+        unsigned type;
+        int answer;
+    };
+    for (const Case& c : std::vector<Case>{{MB_OK | MB_ICONWARNING, IDOK},
+                                           {MB_YESNO, IDYES},
+                                           {MB_YESNO | MB_DEFBUTTON2, IDNO},
+                                           {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL}}) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(ZyrMessageBox("Přejete si pokračovat?", c.type), c.answer);
+    }
+    EXPECT_TRUE(app.m_messages.m_boxes.empty());
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).count("Přejete si pokračovat?\r\n"), 4);
+}
+
+// An edit that refuses or accepts its commit, as the form's controls answer.
+class CCommittingEdit : public QLineEdit, public CZyrCommandTarget
+{
+public:
+    bool OnCommand(int nId, qintptr) override
+    {
+        if (nId != kCmdCommit)
+            return false;
+        ZyrSendCommand(parentWidget(), m_bRefuse ? kCmdRefused : kCmdAccepted);
+        return true;
+    }
+    bool OnUpdateCommand(CZyrCmdUI&) override { return false; }
+    bool m_bRefuse = false;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        bool handled = false;
+        return ZyrDispatchCommandEvent(*this, event, handled) ? handled : QLineEdit::event(event);
+    }
+};
+
+class CCountingDialog : public CZyrDialog
+{
+public:
+    void DoDataExchange(CDataExchange*) override { ++m_nExchanges; }
+    int m_nExchanges = 0;
+};
+
+TEST(ZyrDialog, TheSaveRunsOnlyAfterTheFocusedControlCommitted)
+{
+    CCountingDialog dialog;
+    auto* edit = new CCommittingEdit;
+    edit->setParent(&dialog);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    edit->m_bRefuse = true;
+    EXPECT_FALSE(dialog.UpdateFormData(true));
+    EXPECT_EQ(dialog.m_nExchanges, 0);
+    edit->m_bRefuse = false;
+    EXPECT_TRUE(dialog.UpdateFormData(true));
+    EXPECT_EQ(dialog.m_nExchanges, 1);
+    EXPECT_TRUE(dialog.UpdateFormData(false));
+    EXPECT_EQ(dialog.m_nExchanges, 2);
+}
+
+} // namespace

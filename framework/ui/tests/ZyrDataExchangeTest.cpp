@@ -1,0 +1,247 @@
+#include "framework/ui/ZyrDataExchange.h"
+
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/util/ZyrDateTime.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kEdit = 1;
+constexpr int kTwoState = 2;
+constexpr int kThreeState = 3;
+constexpr int kDropList = 4;
+constexpr int kCapDatum = 9101;
+
+// A window with an edit, a two-state and a three-state check box and a drop-down list, and the
+// message script of the application.
+class ZyrDataExchangeTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZyrAddStrings({{kCapDatum, QStringLiteral("Datum")}});
+        auto add = [this](QWidget* control, int nId) {
+            control->setParent(&m_window);
+            ZyrSetControlId(control, nId);
+        };
+        add(m_pEdit = new QLineEdit, kEdit);
+        add(new QCheckBox, kTwoState);
+        auto* threeState = new QCheckBox;
+        threeState->setTristate(true);
+        add(threeState, kThreeState);
+        add(m_pCombo = new CZyrComboBox(QString(), true), kDropList);
+        m_pCombo->addItems({"Alfa", "Beta"});
+    }
+
+    bool Run(bool bSave, const std::function<void(CDataExchange*)>& exchange)
+    {
+        return ZyrRunDataExchange(&m_window, bSave, exchange);
+    }
+
+    CUiTestApp m_app;
+    QWidget m_window;
+    QLineEdit* m_pEdit = nullptr;
+    CZyrComboBox* m_pCombo = nullptr;
+};
+
+TEST_F(ZyrDataExchangeTest, AnEmptyDateOrTimeControlClearsOnlyItsPart)
+{
+    struct Case
+    {
+        const char* name;
+        CZyrDateTime value;
+        bool dateOnly;
+        bool timeOnly;
+        CZyrDateTime stored;
+    };
+    const CZyrDateTime null = CZyrDateTime::NullDate();
+    const std::vector<Case> cases = {
+        {"date of a value with a time", CZyrDateTime(2020, 5, 12, 14, 30, 0), true, false,
+         CZyrDateTime(1899, 12, 30, 14, 30, 0)},
+        {"date of a value at midnight", CZyrDateTime(2020, 5, 12, 0, 0, 0), true, false, null},
+        {"time of a value with a date", CZyrDateTime(2020, 5, 12, 14, 30, 0), false, true, CZyrDateTime(2020, 5, 12)},
+        {"time of a value on the null date", CZyrDateTime(9999, 12, 31, 10, 0, 0), false, true, null},
+        {"whole date and time", CZyrDateTime(2020, 5, 12, 14, 30, 0), false, false, null},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZyrDateTime value = c.value;
+        m_pEdit->clear();
+        EXPECT_TRUE(Run(true, [&](CDataExchange* pDX) {
+            DDX_FieldDateTime(pDX, kEdit, value, nullptr, kCapDatum, c.dateOnly, c.timeOnly);
+        }));
+        EXPECT_EQ(value, c.stored);
+    }
+}
+
+TEST_F(ZyrDataExchangeTest, DatesShowAndRefuseInTheirControl)
+{
+    CZyrDateTime value(2020, 5, 12, 14, 30, 0);
+    auto show = [&](bool dateOnly, bool timeOnly) {
+        Run(false, [&](CDataExchange* pDX) { DDX_FieldDateTime(pDX, kEdit, value, nullptr, 0, dateOnly, timeOnly); });
+        return m_pEdit->text();
+    };
+    EXPECT_EQ(show(true, false), CZyrDateTime(2020, 5, 12).Format(true, false));
+    EXPECT_EQ(show(false, true), CZyrDateTime(1899, 12, 30, 14, 30, 0).Format(false, true));
+    EXPECT_EQ(show(false, false), value.Format());
+    value = CZyrDateTime::NullDate();
+    EXPECT_EQ(show(false, false), "");
+
+    m_pEdit->setText("32.13.2020");
+    EXPECT_FALSE(
+        Run(true, [&](CDataExchange* pDX) { DDX_FieldDateTime(pDX, kEdit, value, nullptr, kCapDatum, false, false); }));
+    ASSERT_EQ(m_app.m_messages.m_boxes.size(), 1u);
+    EXPECT_EQ(m_app.m_messages.m_boxes[0].text, "Do pole \"Datum\" bylo zadáno nesprávné datum !");
+    EXPECT_EQ(value, CZyrDateTime::NullDate()) << "a refused text leaves the value";
+}
+
+TEST_F(ZyrDataExchangeTest, FlagsOfTwoAndThreeStateBoxes)
+{
+    struct Case
+    {
+        bool field; // DDX_FieldCheckAN without an open recordset, else DDX_CheckAN
+        int box;
+        QString value;
+        Qt::CheckState shown;
+        QString stored;
+    };
+    const std::vector<Case> cases = {
+        {true, kTwoState, "", Qt::Unchecked, "N"},           {true, kThreeState, "", Qt::PartiallyChecked, ""},
+        {false, kTwoState, "A", Qt::Checked, "A"},           {false, kThreeState, "N", Qt::Unchecked, "N"},
+        {false, kThreeState, "X", Qt::PartiallyChecked, ""},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Case& c = cases[i];
+        QString value = c.value;
+        auto exchange = [&](CDataExchange* pDX) {
+            if (c.field)
+                DDX_FieldCheckAN(pDX, c.box, value, nullptr);
+            else
+                DDX_CheckAN(pDX, c.box, value);
+        };
+        Run(false, exchange);
+        EXPECT_EQ(dynamic_cast<QCheckBox*>(ZyrFindControl(&m_window, c.box))->checkState(), c.shown);
+        Run(true, exchange);
+        EXPECT_EQ(value, c.stored);
+    }
+}
+
+TEST_F(ZyrDataExchangeTest, NumbersAndNullableLongs)
+{
+    QString number = "12.50";
+    Run(false, [&](CDataExchange* pDX) { DDX_NumberText(pDX, kEdit, number, 2, true); });
+    EXPECT_EQ(m_pEdit->text(), "12,5");
+    Run(true, [&](CDataExchange* pDX) { DDX_NumberText(pDX, kEdit, number, 2, true); });
+    EXPECT_EQ(number, "12.50");
+
+    double value = 0;
+    m_pEdit->clear();
+    Run(true, [&](CDataExchange* pDX) { DDX_DoubleNumber(pDX, kEdit, value, 2, true); });
+    EXPECT_EQ(value, kPseudoNullDouble);
+
+    struct Case
+    {
+        QString text;
+        long value;
+    };
+    for (const Case& c : std::vector<Case>{{"", kPseudoNullLong}, {"42abc", 42}, {"-7", -7}, {"abc", 0}}) {
+        SCOPED_TRACE(c.text.toStdString());
+        long stored = 1;
+        m_pEdit->setText(c.text);
+        Run(true, [&](CDataExchange* pDX) { DDX_LongNullable(pDX, kEdit, stored); });
+        EXPECT_EQ(stored, c.value);
+    }
+    long empty = kPseudoNullLong;
+    m_pEdit->setText("x");
+    Run(false, [&](CDataExchange* pDX) { DDX_LongNullable(pDX, kEdit, empty); });
+    EXPECT_EQ(m_pEdit->text(), "");
+}
+
+TEST_F(ZyrDataExchangeTest, ChecksOfTheSaveDirection)
+{
+    struct Case
+    {
+        std::function<void(CDataExchange*)> check;
+        bool accepted;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {[](CDataExchange* pDX) { DDV_GreaterThanZero(pDX, "0", kCapDatum); }, false,
+         "Pole \"Datum\" musí být větší než nula !"},
+        {[](CDataExchange* pDX) { DDV_GreaterThanZero(pDX, "-1", kCapDatum); }, false,
+         "Pole \"Datum\" musí být větší než nula !"},
+        {[](CDataExchange* pDX) { DDV_GreaterThanZero(pDX, "abc", kCapDatum); }, false,
+         "Pole \"Datum\" musí být větší než nula !"},
+        {[](CDataExchange* pDX) { DDV_GreaterThanZero(pDX, "0.5", kCapDatum); }, true, ""},
+        {[](CDataExchange* pDX) { DDV_MinLength(pDX, "1234567", 8); }, false,
+         "Zadávaná hodnota musí být rovna nebo větší než \"8\" !"},
+        {[](CDataExchange* pDX) { DDV_MinLength(pDX, "12345678", 8); }, true, ""},
+        {[](CDataExchange* pDX) { DDV_Required(pDX, "   ", kCapDatum); }, false, "Pole \"Datum\" není vyplněné !"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        m_app.m_messages.m_boxes.clear();
+        EXPECT_EQ(Run(true, cases[i].check), cases[i].accepted);
+        EXPECT_EQ(m_app.m_messages.m_boxes.empty() ? QString() : m_app.m_messages.m_boxes[0].text, cases[i].message);
+        EXPECT_TRUE(Run(false, cases[i].check)) << "the load direction checks nothing";
+    }
+}
+
+TEST_F(ZyrDataExchangeTest, ADropDownListGainsAMissingValueOnlyWhenAsked)
+{
+    QString value = "Be";
+    Run(false, [&](CDataExchange* pDX) { DDX_CBStringEx(pDX, kDropList, value, m_pCombo); });
+    EXPECT_EQ(m_pCombo->currentText(), "Beta") << "the first item that begins with the value";
+    for (const bool addMissing : {false, true}) {
+        SCOPED_TRACE(addMissing);
+        value = "Gama";
+        m_pCombo->SetAddMissing(addMissing);
+        Run(false, [&](CDataExchange* pDX) { DDX_CBStringEx(pDX, kDropList, value, m_pCombo); });
+        EXPECT_EQ(m_pCombo->count(), addMissing ? 3 : 2);
+        EXPECT_EQ(m_pCombo->currentText(), addMissing ? "Gama" : "");
+    }
+}
+
+TEST_F(ZyrDataExchangeTest, LongBinaryTextIsWindows1250)
+{
+    QByteArray stored;
+    SetLongBinaryFromString("Příliš žluťoučký kůň", stored, nullptr);
+    EXPECT_EQ(stored.size(), 20);
+    QString text;
+    GetLongBinaryText(stored, text);
+    EXPECT_EQ(text, "Příliš žluťoučký kůň");
+    EXPECT_EQ(SqlUpper("Osoby.Prijmeni"), "{fn UCASE(Osoby.Prijmeni)}");
+    EXPECT_EQ(MakeUpperCopy("žluťoučký"), "ŽLUŤOUČKÝ");
+}
+
+class ZyrSelectValueTest : public UiDatabaseTest
+{
+};
+
+TEST_P(ZyrSelectValueTest, MaximumAndUniqueKeyOfTheStoredRows)
+{
+    CreateFixture(5);
+    CRsOsoby osoby(&ZyrDb());
+    EXPECT_EQ(SelectMaxValue(&ZyrDb(), &osoby, "nOsoby", true), 5) << "an empty base filter adds no WHERE";
+    osoby.SetBaseFilter("nOrg = 1");
+    EXPECT_EQ(SelectMaxValue(&ZyrDb(), &osoby, "nOsoby", true), 4);
+    EXPECT_EQ(SelectMaxValue(&ZyrDb(), &osoby, "nOsoby", false), 5);
+
+    osoby.m_strPrijmeni = "Černý 0002";
+    osoby.m_strJmeno = "Petr";
+    EXPECT_EQ(SelectUniqueKeyValue(&ZyrDb(), &osoby), "2");
+    osoby.m_strJmeno = "O'Brien";
+    EXPECT_EQ(SelectUniqueKeyValue(&ZyrDb(), &osoby), "NULL");
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrSelectValueTest);
+
+} // namespace
