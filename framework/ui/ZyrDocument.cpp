@@ -41,6 +41,7 @@ void CZyrDocument::SetListSort(const QString& sort)
 bool CZyrDocument::OpenListView(CZyrListView* list, CZyrFrameWnd* frame, std::unique_ptr<CZyrRecordset> pSet)
 {
     list->SetDocument(this);
+    m_pListView = list;
     if (frame)
         frame->AddView(list);
     list->OnCreate();
@@ -83,7 +84,8 @@ bool CZyrDocument::OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::
         return false;
     if (!m_request.m_strFilter.isEmpty()) {
         recordset->m_strFilter = m_request.m_strFilter;
-    } else if (const CZyrListView* list = GetMasterList(); list && list->GetCurrentKey() > 0) {
+    } else if (const CZyrListView* list = bFormInFrame ? m_pListView : GetMasterList();
+               list && list->GetCurrentKey() > 0) {
         // A form opened from a list row shows that row.
         recordset->SetKeyFilter(list->GetCurrentKey());
     }

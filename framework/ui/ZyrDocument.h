@@ -42,6 +42,8 @@ public:
     int GetReportTemplateId() const { return m_nReportTemplateId; }
     void SetReportTemplateId(int nId) { m_nReportTemplateId = nId; }
 
+    // The list opened in this document.
+    CZyrListView* GetListView() const { return m_pListView; }
     // The form shown beside the list in the same frame.
     CZyrRecordView* GetFormView() const { return m_pFormView; }
     bool HasFormMark() const { return m_bHasForm; }
@@ -64,6 +66,7 @@ private:
     CZyrParamCreate m_request;
     int m_nTemplateId;
     int m_nReportTemplateId = 0;
+    CZyrListView* m_pListView = nullptr;
     CZyrRecordView* m_pFormView = nullptr;
     bool m_bHasForm = false;
     bool m_bReadOnlyTemplate = false;

@@ -75,9 +75,15 @@ bool CZyrRecordView::IsDetailWithoutControl() const
 
 long CZyrRecordView::GetCurrentKey() const
 {
-    if (!IsListDriven() || (m_bPickMode && m_bAddForm))
+    // A form beside its list in one frame shows the list's row, though it is not list-driven.
+    const CZyrDocument* document = GetDocument();
+    const CZyrListView* rows = IsListDriven() ? m_pMasterList
+                               : document && document->GetFormView() == this && document->HasFormMark()
+                                   ? document->GetListView()
+                                   : nullptr;
+    if (!rows || (m_bPickMode && m_bAddForm))
         return m_pSet ? m_pSet->GetKey() : 0;
-    return m_nMasterRow >= 0 ? m_pMasterList->GetRowKey(m_nMasterRow) : 0;
+    return m_nMasterRow >= 0 ? rows->GetRowKey(m_nMasterRow) : 0;
 }
 
 void CZyrRecordView::FindRowInMaster()

@@ -8,6 +8,7 @@
 #include "framework/ui/tests/ZyrUiTestSupport.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 namespace {
 
@@ -222,6 +223,44 @@ TEST_P(ZyrComboBoxTest, TheExchangeLockoutStopsRefillsDuringAFullExchange)
     // Outside an exchange the same request refills.
     form->Org()->RefillLinkedCombos();
     EXPECT_EQ(form->Surname()->m_nRefills, refills + 1);
+}
+
+TEST_P(ZyrComboBoxTest, AChoiceInAppendModeJoinsTheShownText)
+{
+    CComboForm* form = OpenComboForm();
+    form->Org()->SetAppendSeparator(", ");
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(form->Org(), &down);
+    EXPECT_EQ(form->Org()->currentText(), "Hasičský záchranný sbor, Krajská hygienická stanice");
+    EXPECT_EQ(form->Person()->m_pOrg->m_strNazOrg, "Hasičský záchranný sbor, Krajská hygienická stanice");
+    EXPECT_EQ(form->m_committed, std::vector<int>({kOrg}));
+
+    EXPECT_GE(form->Org()->findText("Hasičský záchranný sbor, Krajská hygienická stanice"), 0)
+        << "the joined value became an item";
+}
+
+TEST_P(ZyrComboBoxTest, LeavingForAnotherFrameDoesNotCommit)
+{
+    CComboForm* form = OpenComboForm();
+    CZyrFrameWnd other;
+    auto* elsewhere = new QLineEdit(&other);
+    other.setCentralWidget(elsewhere);
+    other.show();
+    QApplication::setActiveWindow(form->GetParentFrame());
+    form->Org()->setFocus();
+    Retype(form->Org(), "Obecní úřad");
+    QApplication::setActiveWindow(&other);
+    elsewhere->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), elsewhere);
+    EXPECT_TRUE(form->Org()->IsModified());
+    EXPECT_TRUE(form->m_committed.empty());
+
+    QApplication::setActiveWindow(form->GetParentFrame());
+    form->Org()->setFocus();
+    form->GetControl(kJmeno)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), form->GetControl(kJmeno));
+    EXPECT_FALSE(form->Org()->IsModified());
+    EXPECT_EQ(form->m_committed, std::vector<int>({kOrg}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrComboBoxTest);

@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/util/ZyrCurrency.h"
 #include "framework/util/ZyrDateTime.h"
 
 #include <QCheckBox>
@@ -193,6 +194,41 @@ TEST_F(ZyrDataExchangeTest, ChecksOfTheSaveDirection)
         EXPECT_EQ(m_app.m_messages.m_boxes.empty() ? QString() : m_app.m_messages.m_boxes[0].text, cases[i].message);
         EXPECT_TRUE(Run(false, cases[i].check)) << "the load direction checks nothing";
     }
+}
+
+TEST_F(ZyrDataExchangeTest, AmountsAndDurationsGoBackAndForth)
+{
+    CZyrCurrency settings;
+    settings.SetSymbol("Kč");
+    QString amount = "1234.5";
+    Run(false, [&](CDataExchange* pDX) { DDX_Currency(pDX, kEdit, amount, kCapDatum, settings); });
+    EXPECT_TRUE(m_pEdit->text().contains("234,50")) << m_pEdit->text().toStdString();
+    amount.clear();
+    EXPECT_TRUE(Run(true, [&](CDataExchange* pDX) { DDX_Currency(pDX, kEdit, amount, kCapDatum, settings); }));
+    EXPECT_EQ(amount, "1234.5");
+
+    struct Case
+    {
+        QString text;
+        bool accepted;
+        long seconds;
+    };
+    const std::vector<Case> cases = {
+        {"1d 2h", true, 93600}, {"90m", true, 5400}, {"", true, kPseudoNullLong}, {"zítra", false, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        m_app.m_messages.m_boxes.clear();
+        long seconds = 7;
+        m_pEdit->setText(c.text);
+        EXPECT_EQ(Run(true, [&](CDataExchange* pDX) { DDX_Duration(pDX, kEdit, seconds, kCapDatum); }), c.accepted);
+        if (c.accepted)
+            EXPECT_EQ(seconds, c.seconds);
+        else
+            EXPECT_EQ(m_app.m_messages.m_boxes.at(0).text, "Do pole \"Datum\" nebyla zadána doba správným  způsobem !");
+    }
+    long seconds = 93600;
+    Run(false, [&](CDataExchange* pDX) { DDX_Duration(pDX, kEdit, seconds, kCapDatum); });
+    EXPECT_EQ(m_pEdit->text(), "1d 2h");
 }
 
 TEST_F(ZyrDataExchangeTest, ADropDownListGainsAMissingValueOnlyWhenAsked)

@@ -1,5 +1,7 @@
+#include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -183,5 +185,119 @@ TEST_P(ZyrRecordViewTest, TheListDeletesItsRowAfterTheQuestion)
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrRecordViewTest);
+
+// Persons whose next saves fail as a locked table would.
+class CRsLockedOsoby : public CZyrDynCreate<CRsLockedOsoby, CRsOsoby>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+    bool Update() override
+    {
+        if (m_nFailures > 0) {
+            --m_nFailures;
+            throw CDBException(SQL_ERROR, "HY000", 5, "database table is locked");
+        }
+        return CRsOsoby::Update();
+    }
+    int m_nFailures = 0;
+};
+
+class ZyrRecordViewAloneTest : public UiDatabaseTest
+{
+protected:
+    // The fixture form on the persons of the filter, without a list.
+    template <typename Recordset> CFixtureForm* OpenAlone(const QString& filter, Recordset*& recordset)
+    {
+        CZyrParamCreate request;
+        request.m_strFilter = filter;
+        auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormFrame);
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request));
+        auto* form = new CFixtureForm;
+        auto owned = std::make_unique<Recordset>(&ZyrDb());
+        recordset = owned.get();
+        frame->show();
+        EXPECT_TRUE(document->OpenFormView(form, frame, std::move(owned)));
+        return form;
+    }
+};
+
+TEST_P(ZyrRecordViewAloneTest, AFailedSaveIsRetriedOnceSilentlyThenShown)
+{
+    CreateFixture(1);
+    CRsLockedOsoby* persons = nullptr;
+    CFixtureForm* form = OpenAlone("Osoby.nOsoby=1", persons);
+    auto* name = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kJmeno));
+    struct Case
+    {
+        int failures;
+        bool saved;
+        QString stored;
+    };
+    for (const Case& c : std::vector<Case>{{1, true, "Ivana"}, {2, false, "Ivana"}, {0, true, "Jitka"}}) {
+        SCOPED_TRACE(c.failures);
+        Messages().m_boxes.clear();
+        if (form->GetState() == CZyrRecordView::kBrowse) {
+            name->selectAll();
+            TypeInto(name, c.saved && c.failures == 0 ? "Jitka" : "Ivana");
+        }
+        persons->m_nFailures = c.failures;
+        EXPECT_EQ(ZyrSendCommand(form, kCmdSave) && form->GetState() == CZyrRecordView::kBrowse, c.saved);
+        EXPECT_EQ(Rows("SELECT Jmeno FROM Osoby").value(0), c.saved ? c.stored : "Ivana");
+        if (c.saved) {
+            EXPECT_TRUE(Messages().m_boxes.empty());
+        } else {
+            ASSERT_EQ(Messages().m_boxes.size(), 1u);
+            EXPECT_TRUE(Messages().m_boxes[0].text.contains("locked"));
+            EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
+            EXPECT_TRUE(persons->IsEditing());
+            EXPECT_EQ(name->text(), "Ivana") << "the typed text stays";
+            name->selectAll();
+            TypeInto(name, "Jitka");
+        }
+    }
+}
+
+TEST_P(ZyrRecordViewAloneTest, DeletingTheOnlyRecordStartsANewOne)
+{
+    CreateFixture(1);
+    CRsOsoby* persons = nullptr;
+    CFixtureForm* form = OpenAlone("Osoby.nOsoby=1", persons);
+    Messages().m_answers = {IDYES};
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdDelete));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby").value(0), "0");
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
+    EXPECT_EQ(dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kPrijmeni))->text(), "");
+    EXPECT_TRUE(form->GetParentFrame()->isVisible());
+}
+
+TEST_P(ZyrRecordViewAloneTest, AFormBesideItsListFollowsTheRowAndKeepsTheFocusWhileNew)
+{
+    CreateFixture(3);
+    auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormListFrame);
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+    auto* list = new CFixtureList;
+    auto* form = new CFixtureForm;
+    frame->resize(800, 700);
+    frame->show();
+    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+    ASSERT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsOsoby>(&ZyrDb()), true));
+    auto* surname = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kPrijmeni));
+    EXPECT_EQ(surname->text(), "Dvořák 0001");
+    ZyrSendCommand(list, kCmdRecordNext);
+    EXPECT_EQ(surname->text(), "Černý 0002");
+    EXPECT_FALSE(form->IsCommandEnabled(kCmdBeginEdit)) << "the form beside its list is read-only";
+
+    QApplication::setActiveWindow(frame);
+    EXPECT_TRUE(ZyrSendCommand(list, kCmdNew));
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
+    surname->setFocus();
+    list->setFocus();
+    ASSERT_FALSE(Messages().m_boxes.empty());
+    EXPECT_EQ(Messages().m_boxes.back().text, "Nejdříve uložte nebo obnovte editovaný záznam!");
+    EXPECT_NE(QApplication::focusWidget(), list);
+    EXPECT_TRUE(form->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == form);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrRecordViewAloneTest);
 
 } // namespace

@@ -1,0 +1,163 @@
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrListModel.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/tests/ZyrUiTestSupport.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace {
+
+class ZyrListViewRowsTest : public UiDatabaseTest
+{
+protected:
+    static void SelectRows(CZyrListView* list, const std::vector<int>& rows)
+    {
+        list->clearSelection();
+        for (const int row : rows)
+            list->selectionModel()->select(list->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    static QStringList Keys(const CZyrListView* list)
+    {
+        QStringList keys;
+        for (int row = 0; row < list->GetRowCount(); ++row)
+            keys << QString::number(list->GetRowKey(row));
+        return keys;
+    }
+};
+
+TEST_P(ZyrListViewRowsTest, SelectedRowsAreCountedAndDeletedTogether)
+{
+    CreateFixture(8);
+    CFixtureList* list = nullptr;
+    CZyrFrameWnd* frame = OpenList(list);
+    SelectRows(list, {0, 1, 2, 3, 4, 5});
+    EXPECT_TRUE(frame->IsSelectionBarShown());
+    EXPECT_EQ(frame->GetSelectionBarText(), "6");
+    Messages().m_answers = {IDNO};
+    EXPECT_TRUE(ZyrSendCommand(list, kCmdDelete));
+    EXPECT_EQ(Messages().m_boxes.back().text,
+              "Přejete si opravdu všechny vybrané záznamy seznamu vymazat (6 záznamů) ?");
+    EXPECT_EQ(Messages().m_boxes.back().type & MB_DEFMASK, MB_DEFBUTTON2);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby").value(0), "8");
+
+    SelectRows(list, {1, 3, 5});
+    Messages().m_answers = {IDYES};
+    EXPECT_TRUE(ZyrSendCommand(list, kCmdDelete));
+    EXPECT_EQ(Messages().m_boxes.back().text,
+              "Přejete si opravdu všechny vybrané záznamy seznamu vymazat (3 záznamy) ?");
+    EXPECT_EQ(Rows("SELECT nOsoby FROM Osoby ORDER BY nOsoby"), QStringList({"1", "3", "5", "7", "8"}));
+    EXPECT_EQ(Keys(list), QStringList({"1", "3", "5", "7", "8"}));
+    EXPECT_EQ(list->GetCurrentRow(), 3) << "the last processed row";
+    EXPECT_EQ(list->GetCurrentKey(), 7);
+    EXPECT_FALSE(frame->IsSelectionBarShown());
+}
+
+TEST_P(ZyrListViewRowsTest, ARefreshedKeyThatIsNotInTheListComesFirst)
+{
+    CreateFixture(3);
+    CFixtureList* list = nullptr;
+    OpenList(list);
+    Exec("INSERT INTO Osoby VALUES (99, 'Nová 0099', 'Eva', 5, 1.00, NULL, 'A', 1)");
+    Exec("UPDATE Osoby SET Jmeno = 'Olga' WHERE nOsoby = 3");
+    list->SetKeyToSelect(99);
+    EXPECT_TRUE(ZyrSendCommand(list, kCmdSelectRow));
+    EXPECT_EQ(Keys(list), QStringList({"99", "1", "2", "3"}));
+    EXPECT_EQ(list->GetCellText(0, 1), "Nová 0099");
+    EXPECT_EQ(list->GetCellText(0, 4), "Krajský úřad");
+    EXPECT_EQ(list->GetCurrentRow(), 0);
+    EXPECT_EQ(list->GetCurrentKey(), 99);
+    list->SetKeyToSelect(3);
+    ZyrSendCommand(list, kCmdSelectRow);
+    EXPECT_EQ(list->GetCellText(3, 2), "Olga") << "a known key is rewritten in its row";
+    EXPECT_EQ(list->GetCurrentRow(), 3);
+}
+
+TEST_P(ZyrListViewRowsTest, APickerConfirmsOnEnterAndCancelsOnEsc)
+{
+    CreateFixture(2);
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        QWidget caller;
+        auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
+        frame->m_pPickerCaller = &caller;
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+        auto* list = new CFixtureList;
+        frame->show();
+        ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+        EXPECT_TRUE(list->IsCommandEnabled(kCmdCancel));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(list, &press);
+        EXPECT_FALSE(frame->isVisible());
+        EXPECT_TRUE(Manager().m_opened.empty()) << "a picker opens no form";
+    }
+    CFixtureList* ordinary = nullptr;
+    OpenList(ordinary);
+    EXPECT_FALSE(ordinary->IsCommandEnabled(kCmdCancel));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(ordinary, &enter);
+    EXPECT_EQ(Manager().m_opened, std::vector<int>({CFixtureList::kDetailTemplate}));
+}
+
+TEST_P(ZyrListViewRowsTest, TheKindOfTheRowChoosesTheFormAndCaptionsGiveWidths)
+{
+    class CKindList : public CFixtureList
+    {
+    public:
+        CKindList()
+        {
+            SetKindColumn("Osoby.nOrg");
+            AddKind(1, 1601);
+            AddKind(2, 1602);
+        }
+        void DefineColumns() override
+        {
+            CFixtureList::DefineColumns();
+            AddColumn("Osoby.UvazOsoby", kCapUvazek, kColumnRight, 0);
+        }
+    };
+    CreateFixture(2);
+    auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+    auto* list = new CKindList;
+    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+    for (const auto& [row, form] : std::vector<std::pair<int, int>>{{0, 1602}, {1, 1601}}) {
+        list->SelectRow(row);
+        CZyrParamCreate request;
+        list->FillParamCreate(&request);
+        EXPECT_EQ(request.m_nFormTemplateId, form);
+    }
+    EXPECT_EQ(list->GetColumnWidthByName("Osoby.UvazOsoby"),
+              list->horizontalHeader()->fontMetrics().horizontalAdvance("Úvazek") + 15);
+}
+
+TEST(ZyrListViewMoves, RowsOfOneRecordAreSkipped)
+{
+    CUiTestApp app;
+    CZyrListView list;
+    for (const long key : {1L, 1L, 1L, 2L})
+        list.GetListModel()->InsertRow(list.GetRowCount(), key, QString::number(key));
+    struct Case
+    {
+        int from;
+        int command;
+        int target;
+    };
+    const std::vector<Case> cases = {
+        {0, kCmdRecordNext, 3},  {3, kCmdRecordPrev, 2}, {2, kCmdRecordPrev, 0},  {3, kCmdRecordNext, -1},
+        {0, kCmdRecordPrev, -1}, {2, kCmdRecordLast, 3}, {3, kCmdRecordFirst, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from * 100000 + c.command);
+        EXPECT_EQ(list.FindMoveTarget(c.from, c.command), c.target);
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrListViewRowsTest);
+
+} // namespace
