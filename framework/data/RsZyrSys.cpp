@@ -156,6 +156,9 @@ bool CRsZyrSys::EnsureInitialised()
     if (IsFilled())
         return true;
     CTrZyrSysInit init(*this);
+    // Inside the caller's transaction the rows go with it: the database opens no second one.
+    if (GetDatabase()->InTransaction())
+        init.SetUseTransaction(false);
     return init.Execute();
 }
 

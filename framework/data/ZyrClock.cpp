@@ -13,6 +13,14 @@ void CZyrClock::Sleep(qint64 milliseconds) const
     QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
+CZyrDateTime CZyrClock::Now() const
+{
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(CurrentMSecs());
+    const QDate date = now.date();
+    const QTime time = now.time();
+    return CZyrDateTime(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second());
+}
+
 void CZyrClock::WaitForNextSecond() const
 {
     const qint64 start = CurrentMSecs();

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CZyrCore;
+class CZyrDateTime;
 class CZyrRecordset;
 class CZyrTransaction;
 class QObject;
@@ -77,12 +78,26 @@ public:
     void SetSqlColumns(const QString& columns) { m_strSqlColumns = columns; }
     void SetSqlWhere(const QString& condition) { m_strSqlWhere = condition; }
     void SetSqlError(const QString& error) { m_strSqlError = error; }
+    QString GetSqlTable() const { return m_strSqlTable; }
+    QString GetSqlColumns() const { return m_strSqlColumns; }
     QString GetSqlError() const { return m_strSqlError; }
     // The values and assignments are SQL text already (literals through SqlTextLiteral).
     bool SqlInsert(const QString& values);
     bool SqlUpdate(const QString& assignments);
     bool SqlDelete();
     bool ColumnExists(const QString& table, const QString& column);
+
+    // ---- The deletion log.
+    // Whether the database has the log table ZyrDel; asked once per object.
+    virtual bool HasDeletionLog();
+    // Deletes the rows of the SQL table that match the SQL condition and logs each of them by the
+    // GUID column (with its node); false when the delete or a log row failed (the caller's
+    // transaction then rolls back both). Without the log table just SqlDelete.
+    bool DeleteWithHistory(const QString& guidColumn);
+    // One log row; the SQL table and columns stay as the caller had them. An empty node text
+    // logs no node.
+    bool InsertDeletionLogRow(const QString& guid, const QString& table, const QString& node,
+                              const CZyrDateTime& deleted);
 
     // Runs the statements of a script separated by lines beginning with ".", "GO" or "/";
     // failures are collected and appended to the log file unless silent. True when all ran.
@@ -112,6 +127,7 @@ private:
     CZyrCore* m_pOwnerCore = nullptr;
     CZyrTransaction* m_pOwnerCommand = nullptr;
     std::unique_ptr<CZyrRecordset> m_pTypeRecordset;
+    int m_nHasDeletionLog = -1; // not asked yet
     QHash<QString, long> m_typeKeys;
     std::vector<CZyrTablePk> m_deletedKeys;
     QString m_strSqlTable;

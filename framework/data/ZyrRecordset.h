@@ -398,7 +398,10 @@ public:
     QString GetAliasKeyword() const;
     long SelectMaxKey(CZyrDatabase* pDatabase = nullptr);
     static long SelectCount(const CZyrRecordset& recordset, const QString& condition);
+    // Detaches the current row: its OM-key column (the master column) becomes NULL.
     virtual void ClearOmKey();
+    // Tables whose rows every node shares (the transfer import asks).
+    virtual bool IsSharedTable(const QString&) const { return false; }
 
     // ---- Unique keys.
     virtual void DefineUniqueKey();
@@ -444,7 +447,9 @@ public:
     // Re-opens once a clock second, at most 100 times, until the result has rows (or none).
     virtual bool OpenWaitForRows(long key);
     virtual bool OpenWaitForNoRows(long key);
-    void SetWaitClock(const CZyrClock* clock) { m_pClock = clock; }
+    // The clock of the waits and of the time stamps that saves write; the system's by default.
+    void SetClock(const CZyrClock* clock) { m_pClock = clock; }
+    const CZyrClock& GetClock() const;
     QString GetLookupJoinCondition() const;
 
     virtual QString GetGroupBy() const { return m_strGroupBy; }
@@ -489,6 +494,8 @@ protected:
     void AddColumn(const QString& name, CLongBinary* member);
 
     QString GetRowKeyColumn() const override { return m_strKeyColumn; }
+    // ClearOmKey with further assignments (", column = value" each) in the same UPDATE.
+    void ClearOmKeyWith(const QString& assignments);
     // The columns declared so far stay behind the ones that derived classes declare later.
     void KeepColumnsLast() { m_nTrailingColumns = m_columns.size(); }
 

@@ -273,6 +273,11 @@ long CZyrRecordset::CountCurrent()
     return TextToLong(count.GetFieldText(count.IsSelectListOnly() ? 1 : 0, false, true));
 }
 
+const CZyrClock& CZyrRecordset::GetClock() const
+{
+    return m_pClock ? *m_pClock : CZyrClock::System();
+}
+
 bool CZyrRecordset::OpenWaiting(long key, bool waitForRows)
 {
     if (IsOpen())
@@ -281,7 +286,7 @@ bool CZyrRecordset::OpenWaiting(long key, bool waitForRows)
         SetKeyFilter(key);
     if (!Open())
         return false;
-    const CZyrClock& clock = m_pClock ? *m_pClock : CZyrClock::System();
+    const CZyrClock& clock = GetClock();
     auto met = [&] { return (IsEOF() && IsBOF()) != waitForRows; };
     for (int round = 0; round < kWaitRounds && !met(); ++round) {
         Close();

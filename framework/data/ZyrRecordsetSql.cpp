@@ -141,10 +141,15 @@ long CZyrRecordset::SelectCount(const CZyrRecordset& recordset, const QString& c
 
 void CZyrRecordset::ClearOmKey()
 {
+    ClearOmKeyWith(QString());
+}
+
+void CZyrRecordset::ClearOmKeyWith(const QString& assignments)
+{
     if (m_strMasterColumn.isEmpty())
         ZyrThrowDbError(QStringLiteral("Nebyl zadán OM-key pro: '") + GetTableName() + QStringLiteral("' !"));
     m_pZyrDatabase->SetSqlTable(GetTableName());
     m_pZyrDatabase->SetSqlWhere(m_strKeyColumn + QStringLiteral(" = ") + QString::number(GetKey()));
-    if (!m_pZyrDatabase->SqlUpdate(m_strMasterColumn + QStringLiteral(" = NULL")))
+    if (!m_pZyrDatabase->SqlUpdate(m_strMasterColumn + QStringLiteral(" = NULL") + assignments))
         ZyrThrowDbError(m_pZyrDatabase->GetSqlError());
 }

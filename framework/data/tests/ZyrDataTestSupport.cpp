@@ -103,14 +103,18 @@ void ZyrFixtureTest::SetUp()
     CreateFixture();
 }
 
+void ZyrDataTest::CreateTable(const CZyrRecordset& recordset)
+{
+    ZyrDb().ExecuteSQL(CreateTableStatement(recordset, Dialect()));
+}
+
 void ZyrDataTest::CreateFixture()
 {
-    const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
     CRsOsoby osoby(&ZyrDb());
     for (const CZyrRecordset* recordset :
          std::initializer_list<const CZyrRecordset*>{osoby.GetLookups()[0].get(), osoby.GetLookups()[1].get(), &osoby,
                                                      osoby.GetDetails()[0].get(), osoby.GetChildren()[0].get()})
-        ZyrDb().ExecuteSQL(CreateTableStatement(*recordset, dialect));
+        CreateTable(*recordset);
     for (const char* sql : {
              "INSERT INTO Org VALUES (1, 'G-ORG-1', 'ORG1', 'Krajský úřad')",
              "INSERT INTO Org VALUES (2, 'G-ORG-2', 'ORG2', 'Hasiči a syn')",

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "framework/data/ZyrClock.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrParamGlobal.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrTableDdl.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
@@ -49,6 +54,14 @@ public:
     std::deque<bool> m_answers;
 };
 
+// The global context of a test: this installation's node is the test's.
+class CTestParamGlobal : public CZyrParamGlobal
+{
+public:
+    long GetOwnNode() override { return m_nOwnNode; }
+    long m_nOwnNode = 0;
+};
+
 // The core of a test: the logged-in user's name is the test's, and so may be the class of its
 // database objects.
 class CTestCore : public CZyrCore
@@ -56,6 +69,7 @@ class CTestCore : public CZyrCore
 public:
     using CZyrCore::CZyrCore;
     QString GetUserName() const override { return m_strUserName; }
+    CTestParamGlobal& TestParam() { return static_cast<CTestParamGlobal&>(*GetParamGlobal()); }
     QString m_strUserName;
     std::function<std::unique_ptr<CZyrDatabase>()> m_createDatabase;
 
@@ -64,6 +78,20 @@ protected:
     {
         return m_createDatabase ? m_createDatabase() : CZyrCore::CreateDatabase();
     }
+    std::unique_ptr<CZyrParamGlobal> CreateParamGlobal() override { return std::make_unique<CTestParamGlobal>(); }
+};
+
+// A clock that stands where the test puts it.
+class CFixedClock : public CZyrClock
+{
+public:
+    explicit CFixedClock(const QDateTime& now) : m_nNow(now.toMSecsSinceEpoch()) {}
+    qint64 CurrentMSecs() const override { return m_nNow; }
+    void Sleep(qint64 milliseconds) const override { m_nNow += milliseconds; }
+    void Set(const QDateTime& now) { m_nNow = now.toMSecsSinceEpoch(); }
+
+private:
+    mutable qint64 m_nNow;
 };
 
 // The product's database as far as the framework asks it: "Qel" in version "8.30".
@@ -137,6 +165,9 @@ protected:
     CTestDataApp& App() { return *m_pApp; }
     // Creates the fixture tables and fills them with the fixture rows.
     void CreateFixture();
+    // The table of a recordset's declaration.
+    void CreateTable(const CZyrRecordset& recordset);
+    EZyrSqlDialect Dialect() const { return IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql; }
     QStringList Rows(const QString& sql);
 
 private:

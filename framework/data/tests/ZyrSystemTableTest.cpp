@@ -15,8 +15,6 @@ namespace {
 class ZyrSystemTableTest : public ZyrDataTest
 {
 protected:
-    EZyrSqlDialect Dialect() const { return IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql; }
-    void CreateTable(const CZyrRecordset& recordset) { ZyrDb().ExecuteSQL(CreateTableStatement(recordset, Dialect())); }
     // The system table and the code list that the checks after an open read.
     void CreateSystemTable()
     {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/data/ZyrRecordset.h"
+
+// The base of every entity recordset: the owning node nUzlu and the six audit columns beside the
+// entity's own. It fills them when a row is created, saved, copied or detached, decides whether a
+// row belongs to this installation's node (only such rows are saved), follows the node into the
+// key memo, writes the deletion log when a row is deleted, and numbers the rows of lists.
+class CRsBase : public CZyrRecordset
+{
+public:
+    static inline const QString kNobody = QStringLiteral("Neuvedeno");
+
+    explicit CRsBase(CZyrDatabase* pDatabase = nullptr);
+
+    bool IsSharedTable(const QString& table) const override;
+    void ClearOmKey() override;
+    void ResetIdentity() override;
+    bool PrepareCopy() override;
+    bool IsOwnRow() override;
+
+    // Entity recordsets recreate the helper recordsets of their computed columns here.
+    virtual void PrepareHelperSets() {}
+
+    // Off: the rows belong to no node (nUzlu stays NULL) and every row counts as own.
+    void SetNodeOwned(bool owned) { m_bNodeOwned = owned; }
+    bool IsNodeOwned() const { return m_bNodeOwned; }
+    // This installation's node, also left in nUzlu (which keeps a node it has).
+    long GetOwnNode();
+    // Puts the data rows of the map shape's objects into the key memo.
+    void FillShapesInMemo(long shapeId, CZyrMemoTables& memo);
+
+    long m_nUzlu = 0;
+    QString m_w_del;
+    QString m_w_upd;
+    QString m_w_osoupd;
+    QString m_w_osoins;
+    CZyrDateTime m_w_datupd;
+    CZyrDateTime m_w_datins;
+    QString m_varZyrEmpty;
+    QString m_varNumberRow;
+    QString m_varNumberRowWithPoint;
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    void AddExtraPkInMemo(CZyrMemoTables& memo) override;
+    void OnBeforeOpen() override;
+    void OnRowChanged() override;
+    bool BeforeDelete() override;
+    void AfterDelete(bool ok) override;
+    void BeforeLookupSave() override;
+    void SetDefaultValues() override;
+    bool BeforeSave() override;
+
+private:
+    // The own node: the global parameters' answer, without them the node of the system table's
+    // node GUID (both created when missing).
+    long OwnNode();
+    long OwnNodeFromSystemTable();
+    // The account the program runs under, or "Neuvedeno".
+    static QString ProcessAccount();
+
+    bool m_bNodeOwned = true;
+    QString m_strDeletedGuid;
+    QString m_strDeletedNode;
+};

@@ -1,0 +1,377 @@
+#include "framework/data/RsBase.h"
+
+#include "framework/data/RsShp.h"
+#include "framework/data/RsUzle.h"
+#include "framework/data/RsZyrDel.h"
+#include "framework/data/RsZyrSys.h"
+#include "framework/data/ZyrTransactionCopy.h"
+#include "framework/data/ZyrTransactionDelete.h"
+#include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/util/ZyrMemoTables.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Buildings, an entity with a GUID, a code and an owner that an OM-key may detach.
+class CRsBudovy : public CZyrDynCreate<CRsBudovy, CRsBase>
+{
+public:
+    explicit CRsBudovy(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Budovy"));
+        SetKeyMember(&m_nBudovy);
+        SetKeyColumn(QStringLiteral("nBudovy"));
+        SetGuidColumn(&m_gBudovy, QStringLiteral("gBudovy"));
+        AddColumn(QStringLiteral("nBudovy"), &m_nBudovy);
+        AddColumn(QStringLiteral("gBudovy"), &m_gBudovy, 36);
+        AddColumn(QStringLiteral("IdeBudovy"), &m_strIdeBudovy, 20);
+        AddColumn(QStringLiteral("nVlastnik"), &m_nVlastnik);
+    }
+    void DefineUniqueKey() override
+    {
+        CZyrUniqFilter code(this);
+        code.AddText(&m_strIdeBudovy, QStringLiteral("IdeBudovy"));
+        AddUniqueFilter(code);
+    }
+    bool OpenAt(long key)
+    {
+        InitializeWithoutLookups();
+        SetKeyFilter(key);
+        return Open();
+    }
+
+    long m_nBudovy = 0;
+    QString m_gBudovy;
+    QString m_strIdeBudovy;
+    long m_nVlastnik = 0;
+};
+
+// Buildings whose copies get a code of their own.
+class CRsBudovyCopied : public CZyrDynCreate<CRsBudovyCopied, CRsBudovy>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+    bool PrepareCopy() override
+    {
+        m_strIdeBudovy += QStringLiteral("-kopie");
+        return CRsBudovy::PrepareCopy();
+    }
+};
+
+// Notes, an entity without a GUID.
+class CRsPoznamky : public CZyrDynCreate<CRsPoznamky, CRsBase>
+{
+public:
+    explicit CRsPoznamky(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Poznamky"));
+        SetKeyMember(&m_nPoznamky);
+        SetKeyColumn(QStringLiteral("nPoznamky"));
+        AddColumn(QStringLiteral("nPoznamky"), &m_nPoznamky);
+        AddColumn(QStringLiteral("TextPoznamky"), &m_strTextPoznamky, 100);
+    }
+    long m_nPoznamky = 0;
+    QString m_strTextPoznamky;
+};
+
+const QDateTime kInserted(QDate(2020, 3, 4), QTime(5, 6, 7));
+const QDateTime kSaved(QDate(2024, 1, 31), QTime(13, 45, 0));
+
+class RsBaseTest : public ZyrDataTest
+{
+protected:
+    void SetUp() override
+    {
+        ZyrDataTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CreateTable(CRsBudovy(&ZyrDb()));
+        CreateTable(CRsPoznamky(&ZyrDb()));
+        CreateTable(CRsZyrDel(&ZyrDb()));
+        App().TestCore().TestParam().m_nOwnNode = 7;
+        App().m_strWindowsAccount = QStringLiteral("jan");
+        // Building 1 of the own node, 2 of node 9, 3 without a node.
+        for (const char* sql :
+             {"INSERT INTO Budovy VALUES (1, 'G-B1', 'B001', NULL, 7, 'N', 'A', 'spravce', 'zakladatel', {ts "
+              "'2020-03-04 05:06:07'}, {ts '2020-03-04 05:06:07'})",
+              "INSERT INTO Budovy VALUES (2, 'G-B2', 'B002', 1, 9, 'A', 'A', 'cizi', 'cizi', NULL, NULL)",
+              "INSERT INTO Budovy (nBudovy, gBudovy, IdeBudovy) VALUES (3, 'G-B3', 'B003')"})
+            Exec(QString::fromUtf8(sql));
+    }
+
+    QStringList Audit(long key)
+    {
+        return Rows(QStringLiteral("SELECT nUzlu, w_del, w_upd, w_osoupd, w_osoins, w_datupd, w_datins FROM Budovy "
+                                   "WHERE nBudovy = %1")
+                        .arg(key));
+    }
+
+    CFixedClock m_clock{kSaved};
+};
+
+TEST_P(RsBaseTest, ANewRowGetsItsKeyGuidNodeAndAuditColumns)
+{
+    struct Case
+    {
+        const char* title;
+        QString login;
+        QString account;
+        QString who;
+    };
+    const std::vector<Case> cases = {
+        {"the logged-in user", "novak", "jan", "novak"},
+        {"the account of the program", "", "jan", "jan"},
+        {"nobody", "", "", "Neuvedeno"},
+    };
+    long expectedKey = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        App().TestCore().m_strUserName = c.login;
+        App().m_strWindowsAccount = c.account;
+        CRsBudovy rs(&ZyrDb());
+        rs.SetClock(&m_clock);
+        ASSERT_TRUE(rs.OpenAt(0));
+        rs.AddNew();
+        EXPECT_EQ(rs.m_nUzlu, 7); // the defaults of a new row
+        rs.m_strIdeBudovy = QStringLiteral("N%1").arg(expectedKey);
+        ASSERT_TRUE(rs.Update());
+        EXPECT_EQ(rs.m_nBudovy, expectedKey);
+        EXPECT_EQ(rs.m_gBudovy.size(), 36);
+        EXPECT_EQ(Audit(expectedKey),
+                  QStringList({QStringLiteral("7|A|A|%1|%1|2024-01-31 13:45:00|2024-01-31 13:45:00").arg(c.who)}));
+        ++expectedKey;
+    }
+}
+
+TEST_P(RsBaseTest, ALaterSaveRefreshesTheChangeColumnsAndKeepsTheInsertColumns)
+{
+    App().TestCore().m_strUserName = QStringLiteral("novak");
+    CRsBudovy rs(&ZyrDb());
+    rs.SetClock(&m_clock);
+    ASSERT_TRUE(rs.OpenAt(1));
+    rs.Edit();
+    rs.m_strIdeBudovy = QStringLiteral("B001a");
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(Audit(1), QStringList({"7|N|A|novak|zakladatel|2024-01-31 13:45:00|2020-03-04 05:06:07"}));
+}
+
+TEST_P(RsBaseTest, OnlyRowsOfTheOwnNodeAreSaved)
+{
+    struct Case
+    {
+        const char* title;
+        long key;
+        bool nodeOwned;
+        bool own;
+    };
+    const std::vector<Case> cases = {
+        {"another node's row", 2, true, false},
+        {"a row without a node", 3, true, false},
+        {"any row when the rows belong to no node", 2, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        CRsBudovy rs(&ZyrDb());
+        rs.SetClock(&m_clock);
+        rs.SetNodeOwned(c.nodeOwned);
+        ASSERT_TRUE(rs.OpenAt(c.key));
+        EXPECT_EQ(rs.IsOwnRow(), c.own);
+        const QStringList before = Audit(c.key);
+        rs.Edit();
+        rs.m_strIdeBudovy = QStringLiteral("ZMENA");
+        EXPECT_EQ(rs.Update(), c.own);
+        if (!c.own) {
+            // Nothing was written and what was typed stays for the form to show.
+            EXPECT_TRUE(rs.IsEditing());
+            EXPECT_EQ(rs.m_strIdeBudovy, QStringLiteral("ZMENA"));
+            EXPECT_EQ(Audit(c.key), before);
+            continue;
+        }
+        EXPECT_EQ(Rows(QStringLiteral("SELECT IdeBudovy FROM Budovy WHERE nBudovy = %1").arg(c.key)),
+                  QStringList({"ZMENA"}));
+        EXPECT_EQ(Audit(c.key)[0].section(QLatin1Char('|'), 0, 0), QStringLiteral("9")); // its node stays
+    }
+
+    // A new row of a recordset without nodes stays without one.
+    CRsBudovy rs(&ZyrDb());
+    rs.SetNodeOwned(false);
+    ASSERT_TRUE(rs.OpenAt(0));
+    rs.AddNew();
+    EXPECT_EQ(rs.m_nUzlu, kPseudoNullLong);
+    rs.m_strIdeBudovy = QStringLiteral("BEZ");
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nUzlu FROM Budovy WHERE IdeBudovy = 'BEZ'")), QStringList({"<NULL>"}));
+}
+
+TEST_P(RsBaseTest, ACopyOfAnotherNodesRowBelongsToTheOwnNodeWithFreshAuditValues)
+{
+    CRsBudovy source(&ZyrDb());
+    ASSERT_TRUE(source.OpenAt(2));
+    source.SetCopyMode(false);
+    source.AddNew();
+    source.LoadCopiedValues(false);
+    ASSERT_TRUE(source.PrepareCopy());
+    // Until it is saved the copy carries the own node and no audit dates.
+    EXPECT_EQ(source.m_nUzlu, 7);
+    EXPECT_TRUE(source.m_w_datupd.IsNullDate());
+    EXPECT_TRUE(source.m_w_datins.IsNullDate());
+    EXPECT_TRUE(source.m_w_osoins.isEmpty());
+    EXPECT_TRUE(source.m_gBudovy.isEmpty());
+    source.Close();
+
+    App().TestCore().m_strUserName = QStringLiteral("novak");
+    CZyrTransactionCopy copy(static_cast<QObject*>(nullptr), ZyrRecordsetClassOf<CRsBudovyCopied>(), 2);
+    ASSERT_TRUE(copy.Execute());
+    EXPECT_EQ(copy.GetNewKey(), 4);
+    const QStringList audit = Audit(4);
+    ASSERT_EQ(audit.size(), 1);
+    const QStringList fields = audit[0].split(QLatin1Char('|'));
+    EXPECT_EQ(fields.mid(0, 5), QStringList({"7", "A", "A", "novak", "novak"}));
+    EXPECT_EQ(fields[5], fields[6]);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT IdeBudovy, nVlastnik FROM Budovy WHERE nBudovy = 4")),
+              QStringList({"B002-kopie|1"}));
+}
+
+TEST_P(RsBaseTest, EveryDeletedRowWithAGuidLeavesOneLogRow)
+{
+    Exec(QStringLiteral("INSERT INTO Poznamky (nPoznamky, TextPoznamky, nUzlu) VALUES (1, 'bez GUID', 7)"));
+    for (long key : {1L, 3L}) {
+        CZyrTransactionDelete command(ZyrRecordsetClassOf<CRsBudovy>(), key);
+        ASSERT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
+    }
+    CZyrTransactionDelete note(ZyrRecordsetClassOf<CRsPoznamky>(), 1);
+    ASSERT_TRUE(note.Execute());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nBudovy FROM Budovy")), QStringList({"2"}));
+    EXPECT_TRUE(Rows(QStringLiteral("SELECT nPoznamky FROM Poznamky")).isEmpty());
+    // The row without a node logs none; the note without a GUID logs nothing.
+    const QStringList log = Rows(QStringLiteral("SELECT gDel, NazTabulky, nUzlu, w_datupd FROM ZyrDel ORDER BY gDel"));
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral("G-B1|Budovy|7|"))) << log[0].toStdString();
+    EXPECT_TRUE(log[1].startsWith(QStringLiteral("G-B3|Budovy|<NULL>|"))) << log[1].toStdString();
+    EXPECT_EQ(log[0].section(QLatin1Char('|'), 3).size(), 19); // a time stamp to the second
+}
+
+TEST_P(RsBaseTest, AFailedLogRowFailsTheDeleteAndTheCallersStatementSurvives)
+{
+    // A log table whose rows need a value that the log does not write.
+    Exec(QStringLiteral("DROP TABLE ZyrDel"));
+    Exec(QStringLiteral("CREATE TABLE ZyrDel (gDel %1, NazTabulky %1, nUzlu %2, w_datupd %3, Povinny %2 NOT NULL)")
+             .arg(Type("text"), Type("int"), Type("timestamp")));
+    CZyrTransactionDelete command(ZyrRecordsetClassOf<CRsBudovy>(), 1);
+    EXPECT_FALSE(command.Execute());
+    EXPECT_FALSE(command.GetErrorText().isEmpty());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nBudovy FROM Budovy WHERE nBudovy = 1")), QStringList({"1"}));
+    EXPECT_TRUE(Rows(QStringLiteral("SELECT gDel FROM ZyrDel")).isEmpty());
+
+    // The log's statement leaves the table and columns the caller set.
+    CRsBudovy rs(&ZyrDb());
+    ASSERT_TRUE(rs.OpenAt(3));
+    ZyrDb().SetSqlTable(QStringLiteral("Poznamky"));
+    ZyrDb().SetSqlColumns(QStringLiteral("nPoznamky, TextPoznamky"));
+    EXPECT_THROW(rs.Delete(), CDBException);
+    EXPECT_EQ(ZyrDb().GetSqlTable(), QStringLiteral("Poznamky"));
+    EXPECT_EQ(ZyrDb().GetSqlColumns(), QStringLiteral("nPoznamky, TextPoznamky"));
+}
+
+TEST_P(RsBaseTest, ADetachedRowKeepsItsRowWithTheAccountAndTimeOfTheChange)
+{
+    App().TestCore().m_strUserName = QStringLiteral("novak"); // not used: nobody's form changed the row
+    CRsBudovy rs(&ZyrDb());
+    rs.SetClock(&m_clock);
+    ASSERT_TRUE(rs.OpenAt(2));
+    try {
+        rs.ClearOmKey();
+        ADD_FAILURE() << "no exception";
+    } catch (const CDBException& e) {
+        EXPECT_EQ(e.m_strError, QStringLiteral("Nebyl zadán OM-key pro: 'Budovy' !"));
+    }
+    rs.SetMasterColumn(QStringLiteral("nVlastnik"));
+    rs.ClearOmKey();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nVlastnik, w_osoupd, w_datupd FROM Budovy WHERE nBudovy = 2")),
+              QStringList({"<NULL>|jan|2024-01-31 13:45:00"}));
+}
+
+TEST_P(RsBaseTest, ListRowsAreNumberedAndTheKeyMemoTakesTheNodeAndTheShapeData)
+{
+    CRsBudovy list(&ZyrDb());
+    list.InitializeWithoutLookups();
+    list.SetMultiFetch(2, QStringLiteral("Budovy.IdeBudovy"));
+    ASSERT_TRUE(list.Open());
+    QStringList numbers;
+    for (; !list.IsEOF(); list.MoveNextRow())
+        numbers << list.GetFieldTextByName(QStringLiteral("varNumberRowWithPoint")) + list.GetFieldText(1);
+    EXPECT_EQ(numbers, QStringList({"1.B001", "2.B002", "3.B003"}));
+    EXPECT_TRUE(list.IsSharedTable(QStringLiteral("Uzle")));
+    EXPECT_TRUE(list.IsSharedTable(QStringLiteral("Doc")));
+    EXPECT_FALSE(list.IsSharedTable(QStringLiteral("uzle")));
+
+    CreateTable(CRsUzle(&ZyrDb()));
+    Exec(QStringLiteral("INSERT INTO Uzle VALUES (9, 'G-U9')"));
+    CZyrMemoTables memo;
+    CRsBudovy row(&ZyrDb());
+    row.FillPkInMemo(2, memo, -1);
+    EXPECT_EQ(memo.GetRecords(QStringLiteral("Budovy")).GetKeys(), QList<long>({2}));
+    EXPECT_EQ(memo.GetRecords(QStringLiteral("Uzle")).GetKeys(), QList<long>({9}));
+
+    CreateTable(CRsShp(&ZyrDb()));
+    CreateTable(CRsShpObj(&ZyrDb()));
+    CreateTable(CRsShpObjData(&ZyrDb()));
+    for (const char* sql : {"INSERT INTO Shp VALUES (1)", "INSERT INTO Shp VALUES (2)",
+                            "INSERT INTO ShpObj VALUES (1, 1)", "INSERT INTO ShpObj VALUES (2, 1)",
+                            "INSERT INTO ShpObj VALUES (3, 2)", "INSERT INTO ShpObjData VALUES (10, 1)",
+                            "INSERT INTO ShpObjData VALUES (11, 1)", "INSERT INTO ShpObjData VALUES (12, 3)"})
+        Exec(QString::fromUtf8(sql));
+    auto shapeData = [&memo] {
+        QList<long> keys = memo.GetRecords(QStringLiteral("ShpObjData")).GetKeys();
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    row.FillShapesInMemo(1, memo);
+    EXPECT_EQ(shapeData(), QList<long>({10, 11}));
+    row.FillShapesInMemo(kPseudoNullLong, memo);
+    EXPECT_EQ(shapeData(), QList<long>({10, 11}));
+}
+
+// Without an application object the own node is the node of the system table's GUID.
+class RsBaseWithoutApplicationTest : public DatabaseTest
+{
+};
+
+TEST_P(RsBaseWithoutApplicationTest, TheNodeOfTheSystemTableIsCreatedOnceAndStaysTheSame)
+{
+    CZyrDatabase database;
+    database.OpenEx(ConnectString());
+    const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
+    const CRsZyrSys system(&database);
+    const CRsUzle nodeTable(&database);
+    const CRsBudovy buildings(&database);
+    for (const CZyrRecordset* recordset : std::initializer_list<const CZyrRecordset*>{&system, &nodeTable, &buildings})
+        database.ExecuteSQL(CreateTableStatement(*recordset, dialect));
+    std::vector<long> nodes;
+    for (const char* code : {"B1", "B2"}) {
+        CRsBudovy rs(&database);
+        rs.OpenAt(0);
+        rs.AddNew();
+        rs.m_strIdeBudovy = QString::fromUtf8(code);
+        ASSERT_TRUE(rs.Update());
+        EXPECT_TRUE(rs.IsOwnRow());
+        nodes.push_back(rs.m_nUzlu);
+    }
+    EXPECT_EQ(nodes, std::vector<long>({1, 1}));
+    CRsZyrSys values(&database);
+    const QString guid = values.GetValue(CRsZyrSys::kNodeGuid);
+    EXPECT_EQ(guid.size(), 36);
+    CRsUzle node(&database);
+    node.SetKeyFilter(1);
+    ASSERT_TRUE(node.Open());
+    EXPECT_EQ(node.m_gUzlu, guid);
+    node.MoveNext();
+    EXPECT_TRUE(node.IsEOF());
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(RsBaseTest);
+ZYR_INSTANTIATE_DATABASE_TESTS(RsBaseWithoutApplicationTest);
