@@ -79,7 +79,6 @@ public:
     CZyrRecordset* GetListRecordset() const { return m_pListSet.get(); }
     void SetAddMissing(bool on) { m_bAddMissing = on; }
     bool IsAddMissing() const { return m_bAddMissing; }
-    void SetStartsEdit(bool on) { m_bStartsEdit = on; }
     void SetSelectionCheck(bool on) { m_bSelectionCheck = on; }
     void SetRememberValue(bool on) { m_bRememberValue = on; }
     void SetFixedAfterSave(bool on) { m_bFixedAfterSave = on; }
@@ -138,7 +137,6 @@ private:
     QString m_strColumnName;
     QString m_strDeclaredColumn;
     bool m_bSelectionCheck = false;
-    bool m_bStartsEdit = false;
     bool m_bFixedAfterSave = false;
     bool m_bEditable = true;
     bool m_bNoOwnList = true;

@@ -21,11 +21,6 @@ bool DropsZeros(CRecordset* pSet)
     return set && set->TrimsTrailingZeros(-1);
 }
 
-bool IsDeletedRow(const CRecordset* pSet)
-{
-    return pSet && pSet->IsOpen() && pSet->IsDeleted();
-}
-
 void MarkNull(CRecordset* pSet, void* member, bool null)
 {
     if (pSet)
@@ -44,6 +39,47 @@ long LeadingLong(const QString& text)
     for (; i < trimmed.size() && trimmed[i].isDigit(); ++i)
         value = value * 10 + trimmed[i].digitValue();
     return negative ? -value : value;
+}
+
+// A decimal number kept as plain text: the user's layout in the control.
+void ExchangeNumberText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet, int nDecimals, bool bDropZeros)
+{
+    QWidget* control = pDX->PrepareCtrl(nId);
+    CZyrNumber number(nDecimals);
+    if (pDX->m_bSaveAndValidate) {
+        value = ZyrGetWindowText(control);
+        if (!value.isEmpty()) {
+            number.ParseText(value);
+            value = number.GetText();
+        }
+        MarkNull(pSet, &value, value.isEmpty());
+        return;
+    }
+    if (ZyrShowPlaceholder(control, pSet, value.isEmpty()))
+        return;
+    number.SetText(value);
+    ZyrSetWindowText(control, number.Format(bDropZeros));
+}
+
+void ExchangeDoubleNumber(CDataExchange* pDX, int nId, double& value, CRecordset* pSet, int nDecimals, bool bDropZeros)
+{
+    QWidget* control = pDX->PrepareCtrl(nId);
+    CZyrNumber number(nDecimals);
+    if (pDX->m_bSaveAndValidate) {
+        const QString text = ZyrGetWindowText(control);
+        if (text.isEmpty()) {
+            value = kEmptyNumber;
+        } else {
+            number.ParseText(text);
+            value = number.GetValue();
+        }
+        MarkNull(pSet, &value, text.isEmpty());
+        return;
+    }
+    if (ZyrShowPlaceholder(control, pSet, value == kEmptyNumber))
+        return;
+    number.SetValue(value);
+    ZyrSetWindowText(control, number.Format(bDropZeros));
 }
 
 } // namespace
@@ -79,6 +115,17 @@ QWidget* CZyrExchangeLockout::Current()
     return g_pLockout;
 }
 
+bool ZyrShowPlaceholder(QWidget* control, const CRecordset* pSet, bool bEmptyValue)
+{
+    if (pSet && pSet->IsOpen() && pSet->IsDeleted())
+        ZyrSetWindowText(control, QString::fromUtf16(kDeletedRowText));
+    else if (bEmptyValue)
+        ZyrSetWindowText(control, QString());
+    else
+        return false;
+    return true;
+}
+
 bool ZyrRunDataExchange(QWidget* window, bool bSave, const std::function<void(CDataExchange*)>& exchange)
 {
     CZyrExchangeLockout lockout(window);
@@ -98,96 +145,29 @@ void DDX_FieldText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet
         value = ZyrGetWindowText(control);
         MarkNull(pSet, &value, value.isEmpty());
     } else {
-        ZyrSetWindowText(control, IsDeletedRow(pSet) ? QString::fromUtf16(kDeletedRowText) : value);
+        if (!ZyrShowPlaceholder(control, pSet, value.isEmpty()))
+            ZyrSetWindowText(control, value);
     }
 }
 
 void DDX_FieldNumberText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet, int nDecimals)
 {
-    QWidget* control = pDX->PrepareCtrl(nId);
-    if (pDX->m_bSaveAndValidate) {
-        value = ZyrGetWindowText(control);
-        if (!value.isEmpty()) {
-            CZyrNumber number(nDecimals);
-            number.ParseText(value);
-            value = number.GetText();
-        }
-        MarkNull(pSet, &value, value.isEmpty());
-        return;
-    }
-    if (IsDeletedRow(pSet)) {
-        ZyrSetWindowText(control, QString::fromUtf16(kDeletedRowText));
-        return;
-    }
-    if (value.isEmpty()) {
-        ZyrSetWindowText(control, QString());
-        return;
-    }
-    CZyrNumber number(nDecimals);
-    number.SetText(value);
-    ZyrSetWindowText(control, number.Format(DropsZeros(pSet)));
+    ExchangeNumberText(pDX, nId, value, pSet, nDecimals, DropsZeros(pSet));
 }
 
 void DDX_NumberText(CDataExchange* pDX, int nId, QString& value, int nDecimals, bool bDropZeros)
 {
-    QWidget* control = pDX->PrepareCtrl(nId);
-    CZyrNumber number(nDecimals);
-    if (pDX->m_bSaveAndValidate) {
-        value = ZyrGetWindowText(control);
-        if (!value.isEmpty()) {
-            number.ParseText(value);
-            value = number.GetText();
-        }
-        return;
-    }
-    if (value.isEmpty()) {
-        ZyrSetWindowText(control, QString());
-        return;
-    }
-    number.SetText(value);
-    ZyrSetWindowText(control, number.Format(bDropZeros));
+    ExchangeNumberText(pDX, nId, value, nullptr, nDecimals, bDropZeros);
 }
 
 void DDX_FieldDoubleNumber(CDataExchange* pDX, int nId, double& value, CRecordset* pSet, int nDecimals)
 {
-    QWidget* control = pDX->PrepareCtrl(nId);
-    CZyrNumber number(nDecimals);
-    if (pDX->m_bSaveAndValidate) {
-        const QString text = ZyrGetWindowText(control);
-        if (text.isEmpty()) {
-            value = kEmptyNumber;
-            MarkNull(pSet, &value, true);
-        } else {
-            number.ParseText(text);
-            value = number.GetValue();
-            MarkNull(pSet, &value, false);
-        }
-        return;
-    }
-    if (IsDeletedRow(pSet)) {
-        ZyrSetWindowText(control, QString::fromUtf16(kDeletedRowText));
-        return;
-    }
-    number.SetValue(value);
-    ZyrSetWindowText(control, number.Format(DropsZeros(pSet)));
+    ExchangeDoubleNumber(pDX, nId, value, pSet, nDecimals, DropsZeros(pSet));
 }
 
 void DDX_DoubleNumber(CDataExchange* pDX, int nId, double& value, int nDecimals, bool bDropZeros)
 {
-    QWidget* control = pDX->PrepareCtrl(nId);
-    CZyrNumber number(nDecimals);
-    if (pDX->m_bSaveAndValidate) {
-        const QString text = ZyrGetWindowText(control);
-        if (text.isEmpty()) {
-            value = kEmptyNumber;
-        } else {
-            number.ParseText(text);
-            value = number.GetValue();
-        }
-        return;
-    }
-    number.SetValue(value);
-    ZyrSetWindowText(control, number.Format(bDropZeros));
+    ExchangeDoubleNumber(pDX, nId, value, nullptr, nDecimals, bDropZeros);
 }
 
 void DDX_LongNullable(CDataExchange* pDX, int nId, long& value)
@@ -223,14 +203,8 @@ void DDX_FieldCurrency(CDataExchange* pDX, int nId, QString& value, CRecordset* 
         MarkNull(pSet, &value, false);
         return;
     }
-    if (IsDeletedRow(pSet)) {
-        ZyrSetWindowText(control, QString::fromUtf16(kDeletedRowText));
+    if (ZyrShowPlaceholder(control, pSet, value.isEmpty()))
         return;
-    }
-    if (value.isEmpty()) {
-        ZyrSetWindowText(control, QString());
-        return;
-    }
     currency.SetText(value, false);
     ZyrSetWindowText(control, currency.Format());
 }

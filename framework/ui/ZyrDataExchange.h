@@ -55,6 +55,9 @@ bool ZyrRunDataExchange(QWidget* window, bool bSave, const std::function<void(CD
 
 // The placeholder that bound controls show for a deleted current row.
 inline constexpr char16_t kDeletedRowText[] = u"<Smazáno>";
+// The load direction's placeholders: "<Smazáno>" for a deleted current row of the recordset, the
+// empty text for an empty value. True when the control got one of them.
+bool ZyrShowPlaceholder(QWidget* control, const CRecordset* pSet, bool bEmptyValue);
 
 // ---- Text and numbers bound to recordset fields (a null set means no recordset).
 // The plain text of a control; empty text sets the field NULL.

@@ -13,11 +13,6 @@
 
 namespace {
 
-bool IsDeletedRow(const CRecordset* pSet)
-{
-    return pSet && pSet->IsOpen() && pSet->IsDeleted();
-}
-
 QCheckBox* CheckBoxOf(CDataExchange* pDX, int nId)
 {
     auto* check = dynamic_cast<QCheckBox*>(pDX->PrepareCtrl(nId));
@@ -41,11 +36,6 @@ int CheckStateOf(const QCheckBox* check)
 void SetCheckState(QCheckBox* check, int state)
 {
     check->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-}
-
-void ShowIn(QWidget* control, const CRecordset* pSet, const QString& text)
-{
-    ZyrSetWindowText(control, IsDeletedRow(pSet) ? QString::fromUtf16(kDeletedRowText) : text);
 }
 
 } // namespace
@@ -82,14 +72,8 @@ void DDX_FieldDateTime(CDataExchange* pDX, int nId, CZyrDateTime& value, CRecord
             pSet->SetFieldNull(&value, true);
         return;
     }
-    if (IsDeletedRow(pSet)) {
-        ZyrSetWindowText(control, QString::fromUtf16(kDeletedRowText));
+    if (ZyrShowPlaceholder(control, pSet, value.IsNullDate()))
         return;
-    }
-    if (value.IsNullDate()) {
-        ZyrSetWindowText(control, QString());
-        return;
-    }
     if (bDateOnly) {
         const CZyrDateTime date(value.GetYear(), value.GetMonth(), value.GetDay());
         ZyrSetWindowText(control, date.Format(true, false, QString()));
@@ -106,7 +90,8 @@ void DDX_FieldDuration(CDataExchange* pDX, int nId, long& seconds, CRecordset* p
 {
     QWidget* control = pDX->PrepareCtrl(nId);
     if (!pDX->m_bSaveAndValidate) {
-        ShowIn(control, pSet, FormatDuration(seconds, false));
+        if (!ZyrShowPlaceholder(control, pSet, false))
+            ZyrSetWindowText(control, FormatDuration(seconds, false));
         return;
     }
     bool ok = false;

@@ -51,7 +51,6 @@ public:
     void SetReadOnlyTemplate(bool on) { m_bReadOnlyTemplate = on; }
     bool IsNoEdit() const { return m_bNoEdit; }
     void SetNoEdit(bool on) { m_bNoEdit = on; }
-    bool IsCloseAtOnce() const { return m_bCloseAtOnce; }
     bool IsAddDocument() const { return m_bAddDocument; }
     void SetAddDocument() { m_bAddDocument = true; }
 
@@ -71,7 +70,6 @@ private:
     bool m_bHasForm = false;
     bool m_bReadOnlyTemplate = false;
     bool m_bNoEdit = false;
-    bool m_bCloseAtOnce = false;
     bool m_bAddDocument = false;
     long m_nBatchSize = 500;
     QString m_strSelectList;

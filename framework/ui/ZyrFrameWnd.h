@@ -63,7 +63,6 @@ public:
     int m_nCallerControlId = 0;
     CZyrRecordView* m_pCallerForm = nullptr;
     bool m_bCloseAfterDelete = false;
-    CZyrFrameWnd* m_pReusedPickFrame = nullptr;
     QWidget* m_pPickerCaller = nullptr;
     int m_nCallerSideValue = 0;
     int m_nSavedTabIndex = -1;

@@ -300,20 +300,7 @@ void CZyrListView::BuildColumns()
             else
                 m_columnOrder.push_back(id);
         }
-        if (!m_columnOrder.empty()) {
-            std::vector<std::unique_ptr<CZyrListViewInsertCol>> ordered;
-            for (const int id : m_columnOrder) {
-                const auto found = std::find_if(m_declarations.begin(), m_declarations.end(),
-                                                [id](const auto& d) { return d && d->m_nCaptionId == id; });
-                if (found != m_declarations.end())
-                    ordered.push_back(std::move(*found));
-            }
-            for (auto& declaration : m_declarations) {
-                if (declaration)
-                    ordered.push_back(std::move(declaration));
-            }
-            m_declarations = std::move(ordered);
-        }
+        ZyrOrderByCaptionIds(m_declarations, m_columnOrder);
     }
     for (const auto& declaration : m_declarations) {
         const CZyrListViewInsertCol& d = *declaration;

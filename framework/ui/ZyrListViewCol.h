@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 // Header alignments of list columns.
 inline constexpr int kColumnLeft = 0;
@@ -67,3 +70,24 @@ public:
     QString m_strAddField;
     QString m_strSortExpression;
 };
+
+// Puts the columns in the order of the caption ids: for each id the first remaining column with
+// it, then the columns that matched no id, in their previous order.
+template <typename Column>
+void ZyrOrderByCaptionIds(std::vector<std::unique_ptr<Column>>& columns, const std::vector<int>& order)
+{
+    if (order.empty())
+        return;
+    std::vector<std::unique_ptr<Column>> ordered;
+    for (const int id : order) {
+        const auto found =
+            std::find_if(columns.begin(), columns.end(), [id](const auto& c) { return c && c->m_nCaptionId == id; });
+        if (found != columns.end())
+            ordered.push_back(std::move(*found));
+    }
+    for (auto& column : columns) {
+        if (column)
+            ordered.push_back(std::move(column));
+    }
+    columns = std::move(ordered);
+}

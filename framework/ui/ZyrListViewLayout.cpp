@@ -81,20 +81,7 @@ void CZyrListView::SaveLayout()
     const QString section = GetLayoutSection();
     if (m_pSet)
         WriteProfileString(section, QStringLiteral("sort") + GetSettingsVersion(), m_pSet->m_strSort);
-    if (!m_columnOrder.empty()) {
-        std::vector<std::unique_ptr<CZyrListViewCol>> ordered;
-        for (const int id : m_columnOrder) {
-            const auto found = std::find_if(m_layoutColumns.begin(), m_layoutColumns.end(),
-                                            [id](const auto& c) { return c && c->m_nCaptionId == id; });
-            if (found != m_layoutColumns.end())
-                ordered.push_back(std::move(*found));
-        }
-        for (auto& column : m_layoutColumns) {
-            if (column)
-                ordered.push_back(std::move(column));
-        }
-        m_layoutColumns = std::move(ordered);
-    }
+    ZyrOrderByCaptionIds(m_layoutColumns, m_columnOrder);
     for (size_t i = 0; i < m_layoutColumns.size(); ++i) {
         const CZyrListViewCol& column = *m_layoutColumns[i];
         if (column.m_strName.isEmpty())

@@ -21,7 +21,6 @@ struct CZyrParamCreate
     CZyrFrameWnd* m_pCallerFrame = nullptr;
     QPointer<QWidget> m_pCallerView;
     QWidget* m_pCallerWindow = nullptr;
-    CZyrFrameWnd* m_pReusedPickFrame = nullptr;
     qintptr m_masterObject = 0;
     CZyrRecordset* m_pMasterRecordset = nullptr;
     CZyrRecordset* m_pRecordset = nullptr;

@@ -186,7 +186,6 @@ private:
     std::vector<CZyrFieldControl*> m_fieldControls;
     CZyrRecordset* m_pSet = nullptr;
     bool m_bAddWhenEmpty = false;
-    bool m_bFitFrame = true;
     bool m_bCanAdd = true;
     bool m_bCanDelete = true;
     bool m_bEditable = true;
@@ -197,7 +196,6 @@ private:
     bool m_bDetailMode = false;
     int m_nFirstFocusCtrl;
     int m_nNewTemplateId = 0;
-    int m_nPreselectedReport = 0;
     int m_nReportTemplateId = 0;
     std::vector<CZyrListView*> m_detailLists;
     CZyrListView* m_pMasterList = nullptr;
@@ -214,7 +212,6 @@ private:
     bool m_bProgrammaticExchange = false;
     bool m_bPassingToParent = false;
     bool m_bSkipDetailCommit = false;
-    bool m_bCommitParents = true;
     bool m_bValidateOnSave = true;
     bool m_bCommitAccepted = false;
     bool m_bOnFirstRecord = true;

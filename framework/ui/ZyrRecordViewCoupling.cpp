@@ -216,8 +216,6 @@ void CZyrRecordView::RefreshOwnedWindows()
 void CZyrRecordView::AfterControlCommitted()
 {
     RefreshOwnedWindows();
-    if (!m_bCommitParents)
-        return;
     for (CZyrRecordView* parent = IsDetail() ? GetParentForm() : nullptr; parent;
          parent = parent->IsDetail() ? parent->GetParentForm() : nullptr)
         parent->UpdateData(false);

@@ -68,7 +68,9 @@ TEST_P(ZyrListViewTest, ColumnsComposeTheSelectAndTheHeader)
 {
     CreateFixture(3);
     CFixtureList* list = nullptr;
-    OpenList(list);
+    const CZyrFrameWnd* frame = OpenList(list);
+    EXPECT_TRUE(frame->m_bExcelExport) << "the list's options go to its frame";
+    EXPECT_FALSE(frame->m_bWordExport);
     EXPECT_EQ(list->GetSelectList(), "Osoby.Prijmeni,Osoby.Jmeno,Osoby.MzdaOsoby,Org.NazOrg");
     EXPECT_TRUE(list->GetRecordset()->m_strSQL.startsWith(
         "SELECT  Osoby.nOsoby,Osoby.Prijmeni,Osoby.Jmeno,Osoby.MzdaOsoby,Org.NazOrg FROM"));
