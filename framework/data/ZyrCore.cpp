@@ -87,6 +87,23 @@ std::unique_ptr<CZyrDatabase> CZyrCore::CreateDatabase()
     return std::make_unique<CZyrDatabase>();
 }
 
+QString CZyrCore::GetKeyColumnOf(const QString& table) const
+{
+    const CZyrRecordsetInfo* info = m_pDatabase ? m_pDatabase->FindTableInfo(table) : nullptr;
+    return info ? info->keyColumn : QString();
+}
+
+QString CZyrCore::GetGuidColumnOf(const QString& table) const
+{
+    const CZyrRecordsetInfo* info = m_pDatabase ? m_pDatabase->FindTableInfo(table) : nullptr;
+    return info ? info->guidColumn : QString();
+}
+
+QString CZyrCore::GetFkTargetTable(const QString& table, const QString& column) const
+{
+    return m_pDatabase ? m_pDatabase->GetFkTargetTable(table, column) : QString();
+}
+
 std::unique_ptr<CZyrDatabase> CZyrCore::NewDatabase()
 {
     return CreateDatabase();

@@ -65,6 +65,12 @@ public:
     QString GetFullConnectString();
     QString GetOleDbConnectString(bool native);
 
+    // The key and GUID columns registered for a table, and the table that a column of a table
+    // refers to; empty when nothing is registered (or there is no database object yet).
+    QString GetKeyColumnOf(const QString& table) const;
+    QString GetGuidColumnOf(const QString& table) const;
+    QString GetFkTargetTable(const QString& table, const QString& column) const;
+
     void SetUser(const QString& user) { m_strUser = user; }
     void SetPassword(const QString& password) { m_strPassword = password; }
     QString GetUser() const { return m_strUser; }

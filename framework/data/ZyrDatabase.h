@@ -13,6 +13,7 @@
 class CZyrCore;
 class CZyrDateTime;
 class CZyrRecordset;
+class CZyrRecordsetClass;
 class CZyrTransaction;
 class QObject;
 
@@ -54,9 +55,13 @@ public:
     virtual QString GetProductCode() const { return QString(); }
     virtual QString GetRequiredVersion() const { return QString(); }
 
-    // The checks after every open, each only when the one before succeeded: the system table,
-    // the product's seeding (AfterOpen) and the code-list keys. The first failure has been shown.
+    // The checks after every open, each only when the one before succeeded: the tables that are
+    // missing are created, then the system table, the product's seeding (AfterOpen) and the
+    // code-list keys. The first failure has been shown.
     virtual bool CheckAfterOpen();
+    // Creates the registered tables that the database lacks, in registry order, and then the log
+    // tables ZyrExp and ZyrDel, from the recordsets' declarations (SQLite and PostgreSQL).
+    bool CreateMissingTables();
     virtual bool CheckTypeKeys();
     virtual bool AfterOpen() { return true; }
     // The system table is readable, its rows are there and name and version are the required ones.
@@ -86,6 +91,28 @@ public:
     bool SqlUpdate(const QString& assignments);
     bool SqlDelete();
     bool ColumnExists(const QString& table, const QString& column);
+
+    // ---- The table registry: every recordset class of the product with its table, key and
+    // foreign keys, in dependency order (referenced tables first). Filled on the first request.
+    virtual void RegisterTable(const CZyrRecordsetClass* recordsetClass);
+    // The base registers the framework's own tables; the product registers all of its classes.
+    virtual void RegisterTables();
+    void EnsureRegistered();
+    int GetTableCount();
+    // Null for an index outside the registry.
+    const CZyrRecordsetInfo* GetTableInfo(int index);
+    const std::vector<CZyrRecordsetInfo>& GetTableInfos();
+    // By the table's name exactly as registered; null when none.
+    const CZyrRecordsetInfo* FindTableInfo(const QString& table);
+    const CZyrRecordsetClass* FindRecordsetClass(const QString& table);
+    // The table the column of the table refers to; empty when none is registered.
+    QString GetFkTargetTable(const QString& table, const QString& column);
+    // The registered tables joined by ";".
+    virtual QString GetTableList();
+    // Deletes every row of every registered table (the last registered first), of ZyrExp and of
+    // ZyrDel, in one transaction; with ask, after two confirmations. False, with the first
+    // failure shown, when nothing was deleted.
+    virtual bool EmptyDatabase(bool ask);
 
     // ---- The deletion log.
     // Whether the database has the log table ZyrDel; asked once per object.
@@ -122,12 +149,18 @@ public:
 
 private:
     CZyrCore* Core() const;
+    bool TableExists(const QString& table);
+    // "delete from" the table; a failure is shown (translated or not) and gives false.
+    bool EmptyTable(const QString& table, bool translate);
     bool RunHelperStatement(const QString& sql);
 
     CZyrCore* m_pOwnerCore = nullptr;
     CZyrTransaction* m_pOwnerCommand = nullptr;
     std::unique_ptr<CZyrRecordset> m_pTypeRecordset;
     int m_nHasDeletionLog = -1; // not asked yet
+    std::vector<CZyrRecordsetInfo> m_tableInfos;
+    std::vector<CZyrRecordsetFkInfo> m_fkInfos;
+    bool m_bRegistered = false;
     QHash<QString, long> m_typeKeys;
     std::vector<CZyrTablePk> m_deletedKeys;
     QString m_strSqlTable;

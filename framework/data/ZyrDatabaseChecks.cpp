@@ -6,7 +6,7 @@
 
 bool CZyrDatabase::CheckAfterOpen()
 {
-    return CheckSystemTable() && AfterOpen() && CheckTypeKeys();
+    return CreateMissingTables() && CheckSystemTable() && AfterOpen() && CheckTypeKeys();
 }
 
 bool CZyrDatabase::CheckTypeKeys()

@@ -78,13 +78,14 @@ void ZyrDataTest::TearDown()
     DatabaseTest::TearDown();
 }
 
-std::unique_ptr<CTestDataApp> ZyrDataTest::ProductApp()
+std::unique_ptr<CTestDataApp> ZyrDataTest::ProductApp(std::function<std::unique_ptr<CZyrDatabase>()> createDatabase)
 {
     auto app =
         std::make_unique<CTestDataApp>(m_strSettingsPath, m_settingsFolder.filePath(QStringLiteral("QelZyr.log")));
     app->TestCore().SetUser(m_connection.user);
     app->TestCore().SetPassword(m_connection.password);
-    app->TestCore().m_createDatabase = [] { return std::make_unique<CTestQelDb>(); };
+    app->TestCore().m_createDatabase =
+        createDatabase ? std::move(createDatabase) : [] { return std::make_unique<CTestQelDb>(); };
     return app;
 }
 

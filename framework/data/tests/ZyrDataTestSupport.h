@@ -158,8 +158,8 @@ protected:
     // The settings file through which a core connects to the test database.
     QString SettingsPath() const { return m_strSettingsPath; }
     // A second application object on the test database whose database objects are the product's
-    // (CTestQelDb); it is the running one until it is destroyed.
-    std::unique_ptr<CTestDataApp> ProductApp();
+    // (CTestQelDb unless given); it is the running one until it is destroyed.
+    std::unique_ptr<CTestDataApp> ProductApp(std::function<std::unique_ptr<CZyrDatabase>()> createDatabase = {});
     // A second connection to the test database, as another user has it.
     std::unique_ptr<CZyrDatabase> OtherConnection();
     CTestDataApp& App() { return *m_pApp; }

@@ -104,9 +104,16 @@ TEST_P(ZyrSystemTableTest, ADatabaseOfAnotherNameOrVersionIsRefused)
     }
 }
 
+// A product that registers no tables, so that the system table is not created.
+class CQelDbWithoutRegistry : public CTestQelDb
+{
+public:
+    void RegisterTables() override {}
+};
+
 TEST_P(ZyrSystemTableTest, ADatabaseWithoutTheSystemTableIsNotTheApplications)
 {
-    std::unique_ptr<CTestDataApp> app = ProductApp();
+    std::unique_ptr<CTestDataApp> app = ProductApp([] { return std::make_unique<CQelDbWithoutRegistry>(); });
     EXPECT_FALSE(app->GetCore()->OpenDatabase());
     ASSERT_EQ(app->m_messages.m_messages.size(), 1u);
     EXPECT_EQ(

@@ -1,0 +1,221 @@
+#include "framework/data/RsUzle.h"
+#include "framework/data/RsZyrDel.h"
+#include "framework/data/RsZyrEvent.h"
+#include "framework/data/RsZyrSys.h"
+#include "framework/data/RsZyrTypy.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrTableDdl.h"
+#include "framework/platform/OdbcStatement.h"
+
+#include <optional>
+
+namespace {
+
+const QString kExportTable = QStringLiteral("ZyrExp");
+
+// The export bookkeeping of the node exchange, as far as the framework knows it: a table that
+// emptying the database clears. The node exchange declares its columns.
+class CRsZyrExp : public CZyrDynCreate<CRsZyrExp>
+{
+public:
+    explicit CRsZyrExp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(kExportTable);
+        SetKeyMember(&m_nZyrExp);
+        SetKeyColumn(QStringLiteral("nZyrExp"));
+        AddColumn(QStringLiteral("nZyrExp"), &m_nZyrExp);
+    }
+    long m_nZyrExp = 0;
+};
+
+std::optional<EZyrSqlDialect> CreatedDialect(DbmsKind kind)
+{
+    switch (kind) {
+    case DbmsKind::Sqlite:
+        return EZyrSqlDialect::Sqlite;
+    case DbmsKind::PostgreSql:
+        return EZyrSqlDialect::PostgreSql;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void CZyrDatabase::RegisterTables()
+{
+    RegisterTable(ZyrRecordsetClassOf<CRsZyrSys>());
+    RegisterTable(ZyrRecordsetClassOf<CRsZyrEvent>());
+    RegisterTable(ZyrRecordsetClassOf<CRsUzle>());
+    RegisterTable(ZyrRecordsetClassOf<CRsZyrTypy>());
+}
+
+void CZyrDatabase::RegisterTable(const CZyrRecordsetClass* recordsetClass)
+{
+    if (!recordsetClass)
+        return;
+    const std::unique_ptr<CZyrRecordset> recordset = recordsetClass->CreateObject(this);
+    if (!recordset)
+        return;
+    recordset->Initialize();
+    m_tableInfos.push_back(CZyrRecordsetInfo{recordset->GetDefaultSQL(), recordset->GetGuidColumn(),
+                                             recordset->GetKeyColumn(), recordset->GetWbsColumn(),
+                                             recordset->GetParentColumn(), recordsetClass});
+    recordset->GetForeignKeys(m_fkInfos);
+    recordset->GetParentForeignKey(m_fkInfos);
+}
+
+void CZyrDatabase::EnsureRegistered()
+{
+    if (m_bRegistered)
+        return;
+    m_bRegistered = true;
+    RegisterTables();
+}
+
+int CZyrDatabase::GetTableCount()
+{
+    EnsureRegistered();
+    return int(m_tableInfos.size());
+}
+
+const CZyrRecordsetInfo* CZyrDatabase::GetTableInfo(int index)
+{
+    EnsureRegistered();
+    return index >= 0 && index < int(m_tableInfos.size()) ? &m_tableInfos[size_t(index)] : nullptr;
+}
+
+const std::vector<CZyrRecordsetInfo>& CZyrDatabase::GetTableInfos()
+{
+    EnsureRegistered();
+    return m_tableInfos;
+}
+
+const CZyrRecordsetInfo* CZyrDatabase::FindTableInfo(const QString& table)
+{
+    EnsureRegistered();
+    for (const CZyrRecordsetInfo& info : m_tableInfos) {
+        if (info.table == table)
+            return &info;
+    }
+    return nullptr;
+}
+
+const CZyrRecordsetClass* CZyrDatabase::FindRecordsetClass(const QString& table)
+{
+    const CZyrRecordsetInfo* info = FindTableInfo(table);
+    return info ? info->recordsetClass : nullptr;
+}
+
+QString CZyrDatabase::GetFkTargetTable(const QString& table, const QString& column)
+{
+    EnsureRegistered();
+    for (const CZyrRecordsetFkInfo& info : m_fkInfos) {
+        if (info.table == table && info.column == column)
+            return info.referencedTable;
+    }
+    return QString();
+}
+
+QString CZyrDatabase::GetTableList()
+{
+    EnsureRegistered();
+    QStringList tables;
+    for (const CZyrRecordsetInfo& info : m_tableInfos)
+        tables << info.table;
+    return tables.join(QLatin1Char(';'));
+}
+
+// ---- Creating the tables.
+
+bool CZyrDatabase::TableExists(const QString& table)
+{
+    COdbcStatement catalog(*this);
+    catalog.Tables(table);
+    return catalog.Fetch();
+}
+
+bool CZyrDatabase::CreateMissingTables()
+{
+    const std::optional<EZyrSqlDialect> dialect = CreatedDialect(Kind());
+    if (!dialect)
+        return true;
+    std::vector<std::unique_ptr<CZyrRecordset>> declarations;
+    for (const CZyrRecordsetInfo& info : GetTableInfos())
+        declarations.push_back(info.recordsetClass->CreateObject(this));
+    // The log tables are never registered: emptying the database clears them on their own.
+    auto addLogTable = [&](std::unique_ptr<CZyrRecordset> logTable) {
+        if (!FindTableInfo(logTable->GetDefaultSQL()))
+            declarations.push_back(std::move(logTable));
+    };
+    addLogTable(std::make_unique<CRsZyrExp>(this));
+    addLogTable(std::make_unique<CRsZyrDel>(this));
+    try {
+        for (const auto& declaration : declarations) {
+            if (TableExists(declaration->GetDefaultSQL()))
+                continue;
+            ExecuteSQL(CreateTableStatement(*declaration, *dialect, declaration->GetSchemaName()));
+            if (declaration->GetDefaultSQL() == CRsZyrDel::kTable)
+                m_nHasDeletionLog = -1;
+        }
+    } catch (const CDBException& e) {
+        ShowMessage(EZyrMessage::Warning, e.m_strError);
+        return false;
+    }
+    return true;
+}
+
+// ---- Emptying the database.
+
+bool CZyrDatabase::EmptyTable(const QString& table, bool translate)
+{
+    try {
+        ExecuteSQL(QStringLiteral("delete from ") + CZyrRecordset(this).GetTableName(table));
+        return true;
+    } catch (const CDBException& e) {
+        SetQueryTimeout(m_nNormalQueryTimeout);
+        ShowMessage(EZyrMessage::Warning, translate ? TranslateSqlError(e.m_strError) : e.m_strError);
+        return false;
+    }
+}
+
+bool CZyrDatabase::EmptyDatabase(bool ask)
+{
+    if (ask &&
+        (!ZyrAskYesNo(EZyrMessage::Plain, QStringLiteral("Dojde k vymazání všech dat v databázi !\n\n"
+                                                         "Jste si jist, že chcete kompletně vyprázdnit databázi ?")) ||
+         !ZyrAskYesNo(EZyrMessage::Plain, QStringLiteral("Jste si zcela určitě jist, že chcete nenávratně "
+                                                         "odstranit všechny údaje z databáze ?"))))
+        return false;
+    EnsureRegistered();
+    SetQueryTimeout(m_nLongQueryTimeout);
+    // One transaction, so that a failure leaves every table as it was; a caller's transaction
+    // covers the statements instead.
+    const bool ownTransaction = !InTransaction() && BeginTrans();
+    bool ok = true;
+    for (auto info = m_tableInfos.rbegin(); ok && info != m_tableInfos.rend(); ++info)
+        ok = EmptyTable(info->table, true);
+    if (ok)
+        ok = EmptyTable(kExportTable, false);
+    if (ok && HasDeletionLog())
+        ok = EmptyTable(CRsZyrDel::kTable, false);
+    SetQueryTimeout(m_nNormalQueryTimeout);
+    if (ownTransaction) {
+        try {
+            ok ? CommitTrans() : Rollback();
+        } catch (const CDBException& e) {
+            ShowMessage(EZyrMessage::Warning, e.m_strError);
+            ok = false;
+            try {
+                if (InTransaction())
+                    Rollback();
+            } catch (const CDBException&) {
+                // The failure of the commit has been shown.
+            }
+        }
+    }
+    if (ok)
+        ShowMessage(EZyrMessage::Warning, QStringLiteral("Smazání všech tabulek OK !"));
+    return ok;
+}

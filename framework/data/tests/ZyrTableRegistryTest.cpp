@@ -1,0 +1,259 @@
+#include "framework/data/RsUzle.h"
+#include "framework/data/RsZyrEvent.h"
+#include "framework/data/RsZyrSys.h"
+#include "framework/data/RsZyrTypy.h"
+#include "framework/data/tests/ZyrDataTestSupport.h"
+
+namespace {
+
+// Three registered tables: B refers to A and C to B; C is a tree whose parent column is also a
+// lookup's, D a tree without one.
+class CRsRegA : public CZyrDynCreate<CRsRegA>
+{
+public:
+    explicit CRsRegA(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("RegA"));
+        SetKeyMember(&m_nRegA);
+        SetKeyColumn(QStringLiteral("nRegA"));
+        SetGuidColumn(&m_gRegA, QStringLiteral("gRegA"));
+        AddColumn(QStringLiteral("nRegA"), &m_nRegA);
+        AddColumn(QStringLiteral("gRegA"), &m_gRegA, 36);
+    }
+    long m_nRegA = 0;
+    QString m_gRegA;
+};
+
+class CRsRegB : public CZyrDynCreate<CRsRegB>
+{
+public:
+    explicit CRsRegB(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("RegB"));
+        SetKeyMember(&m_nRegB);
+        SetKeyColumn(QStringLiteral("nRegB"));
+        AddColumn(QStringLiteral("nRegB"), &m_nRegB);
+        AddColumn(QStringLiteral("nRegA"), &m_nRegA);
+        AddLookup(&m_nRegA, QStringLiteral("nRegA"), std::make_unique<CRsRegA>(pDatabase));
+    }
+    long m_nRegB = 0;
+    long m_nRegA = 0;
+};
+
+// The parent row of C as a lookup of its own (a class of the same table).
+class CRsRegCParent : public CZyrDynCreate<CRsRegCParent>
+{
+public:
+    explicit CRsRegCParent(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("RegC"));
+        SetKeyMember(&m_nRegC);
+        SetKeyColumn(QStringLiteral("nRegC"));
+        AddColumn(QStringLiteral("nRegC"), &m_nRegC);
+    }
+    long m_nRegC = 0;
+};
+
+class CRsRegC : public CZyrDynCreate<CRsRegC>
+{
+public:
+    explicit CRsRegC(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("RegC"));
+        SetKeyMember(&m_nRegC);
+        SetKeyColumn(QStringLiteral("nRegC"));
+        SetParentColumn(&m_nRegCVys, QStringLiteral("nRegCVys"));
+        AddColumn(QStringLiteral("nRegC"), &m_nRegC);
+        AddColumn(QStringLiteral("nRegB"), &m_nRegB);
+        AddColumn(QStringLiteral("nRegCVys"), &m_nRegCVys);
+        AddLookup(&m_nRegB, QStringLiteral("nRegB"), std::make_unique<CRsRegB>(pDatabase));
+        AddLookup(&m_nRegCVys, QStringLiteral("nRegCVys"), std::make_unique<CRsRegCParent>(pDatabase));
+    }
+    long m_nRegC = 0;
+    long m_nRegB = 0;
+    long m_nRegCVys = 0;
+};
+
+class CRsRegD : public CZyrDynCreate<CRsRegD>
+{
+public:
+    explicit CRsRegD(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("RegD"));
+        SetKeyMember(&m_nRegD);
+        SetKeyColumn(QStringLiteral("nRegD"));
+        SetParentColumn(&m_nRegDVys, QStringLiteral("nRegDVys"));
+        SetWbsColumn(&m_strWbsRegD, QStringLiteral("WbsRegD"));
+        AddColumn(QStringLiteral("nRegD"), &m_nRegD);
+        AddColumn(QStringLiteral("nRegDVys"), &m_nRegDVys);
+        AddColumn(QStringLiteral("WbsRegD"), &m_strWbsRegD, 255);
+    }
+    long m_nRegD = 0;
+    long m_nRegDVys = 0;
+    QString m_strWbsRegD;
+};
+
+class CRegistryDb : public CZyrDatabase
+{
+public:
+    void RegisterTables() override
+    {
+        ++m_nRegistrations;
+        RegisterTable(ZyrRecordsetClassOf<CRsRegA>());
+        RegisterTable(ZyrRecordsetClassOf<CRsRegB>());
+        RegisterTable(ZyrRecordsetClassOf<CRsRegC>());
+        RegisterTable(ZyrRecordsetClassOf<CRsRegD>());
+        RegisterTable(nullptr);
+    }
+    int m_nRegistrations = 0;
+};
+
+class ZyrTableRegistryTest : public ZyrDataTest
+{
+protected:
+    void SetUp() override
+    {
+        ZyrDataTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_db.OpenEx(ConnectString());
+    }
+    // Rows in every registered table (A's unless it has them) and in the log tables.
+    void Fill(bool withA = true)
+    {
+        if (withA)
+            Exec(QStringLiteral("INSERT INTO RegA (nRegA, gRegA) VALUES (1, 'G-A1')"));
+        for (const char* sql :
+             {"INSERT INTO RegB VALUES (1, 1)", "INSERT INTO RegC VALUES (1, 1, NULL)",
+              "INSERT INTO RegC VALUES (2, 1, 1)", "INSERT INTO RegD VALUES (1, NULL, 'X')",
+              "INSERT INTO ZyrExp VALUES (1)", "INSERT INTO ZyrDel (gDel, NazTabulky) VALUES ('G-X', 'RegA')"})
+            Exec(QString::fromUtf8(sql));
+    }
+    QStringList Counts()
+    {
+        QStringList counts;
+        for (const char* table : {"RegA", "RegB", "RegC", "RegD", "ZyrExp", "ZyrDel"})
+            counts << Rows(QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromUtf8(table)));
+        return counts;
+    }
+
+    CRegistryDb m_db;
+};
+
+TEST_P(ZyrTableRegistryTest, TheRegistryAnswersByTableInRegistrationOrder)
+{
+    EXPECT_EQ(m_db.GetTableList(), QStringLiteral("RegA;RegB;RegC;RegD"));
+    EXPECT_EQ(m_db.GetTableCount(), 4);
+    EXPECT_EQ(m_db.m_nRegistrations, 1);
+    ASSERT_NE(m_db.GetTableInfo(3), nullptr);
+    EXPECT_EQ(m_db.GetTableInfo(3)->outlineColumn, QStringLiteral("WbsRegD"));
+    EXPECT_EQ(m_db.GetTableInfo(3)->parentColumn, QStringLiteral("nRegDVys"));
+    EXPECT_EQ(m_db.GetTableInfo(4), nullptr);
+    EXPECT_EQ(m_db.GetTableInfo(-1), nullptr);
+    ASSERT_NE(m_db.FindTableInfo(QStringLiteral("RegA")), nullptr);
+    EXPECT_EQ(m_db.FindTableInfo(QStringLiteral("RegA"))->guidColumn, QStringLiteral("gRegA"));
+    EXPECT_EQ(m_db.FindTableInfo(QStringLiteral("RegA"))->keyColumn, QStringLiteral("nRegA"));
+    EXPECT_EQ(m_db.FindRecordsetClass(QStringLiteral("RegB")), ZyrRecordsetClassOf<CRsRegB>());
+    EXPECT_EQ(m_db.FindRecordsetClass(QStringLiteral("regb")), nullptr);
+
+    std::vector<CZyrRecordsetFkInfo> references;
+    for (const char* table : {"RegA", "RegB", "RegC", "RegD"}) {
+        for (const char* column : {"nRegA", "nRegB", "nRegCVys", "nRegDVys"}) {
+            const QString target = m_db.GetFkTargetTable(QString::fromUtf8(table), QString::fromUtf8(column));
+            if (!target.isEmpty())
+                references.push_back({QString::fromUtf8(table), QString::fromUtf8(column), target});
+        }
+    }
+    // The tree C's parent reference comes from its lookup once; D's from its parent column.
+    EXPECT_EQ(references, (std::vector<CZyrRecordsetFkInfo>{{"RegB", "nRegA", "RegA"},
+                                                            {"RegC", "nRegB", "RegB"},
+                                                            {"RegC", "nRegCVys", "RegC"},
+                                                            {"RegD", "nRegDVys", "RegD"}}));
+
+    // The core answers the application's table lookups from its database's registry.
+    CZyrCore& core = *App().GetCore();
+    EXPECT_EQ(core.GetKeyColumnOf(QStringLiteral("ZyrSys")), QStringLiteral("nZyrSys"));
+    EXPECT_EQ(core.GetGuidColumnOf(QStringLiteral("Uzle")), QStringLiteral("gUzlu"));
+    EXPECT_EQ(core.GetKeyColumnOf(QStringLiteral("RegA")), QString());
+    EXPECT_EQ(core.GetFkTargetTable(QStringLiteral("Typy"), QStringLiteral("nTypuVys")), QStringLiteral("Typy"));
+}
+
+TEST_P(ZyrTableRegistryTest, MissingTablesAreCreatedFromTheirDeclarationsWithTheirForeignKeys)
+{
+    Exec(QStringLiteral("CREATE TABLE RegA (nRegA %1 NOT NULL PRIMARY KEY, gRegA %2, Puvodni %1)")
+             .arg(Type("int"), Type("text")));
+    Exec(QStringLiteral("INSERT INTO RegA (nRegA, Puvodni) VALUES (1, 5)"));
+    ASSERT_TRUE(m_db.CreateMissingTables());
+    EXPECT_TRUE(App().m_messages.m_messages.empty());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Puvodni FROM RegA")), QStringList({"5"})); // an existing table stays
+    Fill(false);
+    EXPECT_EQ(Counts(), QStringList({"1", "1", "2", "1", "1", "1"}));
+    EXPECT_THROW(Exec(QStringLiteral("INSERT INTO RegB VALUES (2, 99)")), CDBException);
+    EXPECT_THROW(Exec(QStringLiteral("INSERT INTO RegC VALUES (3, 1, 99)")), CDBException);
+    EXPECT_TRUE(m_db.CreateMissingTables()); // nothing more to create
+    EXPECT_TRUE(m_db.HasDeletionLog());
+}
+
+TEST_P(ZyrTableRegistryTest, EmptyingDeletesTheRegisteredTablesLastFirstThenTheLogTables)
+{
+    ASSERT_TRUE(m_db.CreateMissingTables());
+    Fill();
+    // Two confirmations; any answer but Yes deletes nothing.
+    for (const std::deque<bool>& answers : {std::deque<bool>{false}, std::deque<bool>{true, false}}) {
+        App().m_messages.m_answers = answers;
+        App().m_messages.m_questions.clear();
+        EXPECT_FALSE(m_db.EmptyDatabase(true));
+        EXPECT_EQ(App().m_messages.m_questions.size(), qsizetype(answers.size()));
+        EXPECT_EQ(Counts(), QStringList({"1", "1", "2", "1", "1", "1"}));
+    }
+    EXPECT_EQ(App().m_messages.m_questions,
+              QStringList({"Dojde k vymazání všech dat v databázi !\n\nJste si jist, že chcete kompletně vyprázdnit "
+                           "databázi ?",
+                           "Jste si zcela určitě jist, že chcete nenávratně odstranit všechny údaje z databáze ?"}));
+    App().m_messages.m_answers = {true, true};
+    // The foreign keys refuse any other order.
+    EXPECT_TRUE(m_db.EmptyDatabase(true));
+    EXPECT_EQ(Counts(), QStringList({"0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(App().m_messages.Texts(), QStringList({"Smazání všech tabulek OK !"}));
+    EXPECT_FALSE(m_db.InTransaction());
+}
+
+TEST_P(ZyrTableRegistryTest, AFailingDeleteLeavesEveryTableAsItWas)
+{
+    ASSERT_TRUE(m_db.CreateMissingTables());
+    Fill();
+    // A table that nobody registered refers to B.
+    Exec(QStringLiteral("CREATE TABLE Cizi (nCizi %1, nRegB %1 REFERENCES RegB (nRegB))").arg(Type("int")));
+    Exec(QStringLiteral("INSERT INTO Cizi VALUES (1, 1)"));
+    EXPECT_FALSE(m_db.EmptyDatabase(false));
+    ASSERT_EQ(App().m_messages.m_messages.size(), 1u);
+    EXPECT_EQ(App().m_messages.m_messages[0].first, EZyrMessage::Warning);
+    // C and D were emptied before B failed: the transaction brings them back.
+    EXPECT_EQ(Counts(), QStringList({"1", "1", "2", "1", "1", "1"}));
+    EXPECT_FALSE(m_db.InTransaction());
+    EXPECT_EQ(m_db.GetQueryTimeout(), m_db.GetNormalQueryTimeout());
+}
+
+TEST_P(ZyrTableRegistryTest, OpeningAnEmptyDatabaseCreatesTheFrameworkTables)
+{
+    std::unique_ptr<CTestDataApp> app = ProductApp();
+    ASSERT_TRUE(app->GetCore()->OpenDatabase());
+    EXPECT_TRUE(app->m_messages.m_messages.empty());
+    for (const char* table : {"ZyrSys", "ZyrEvent", "Uzle", "Typy", "ZyrExp", "ZyrDel"})
+        EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM %1 WHERE 1 = 0").arg(QString::fromUtf8(table))).size(), 1)
+            << table;
+    EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM ZyrSys")), QStringList({"4"}));
+    EXPECT_EQ(app->GetDatabase()->GetTableList(), QStringLiteral("ZyrSys;ZyrEvent;Uzle;Typy"));
+
+    // An empty event log reads as an empty list.
+    CRsZyrEvent events(app->GetDatabase());
+    events.InitializeWithoutLookups();
+    events.SetMultiFetch(10, QStringLiteral("ZyrEvent.TextEvent"));
+    events.SetSort(QStringLiteral("ZyrEvent.nZyrEvent DESC"));
+    ASSERT_TRUE(events.Open());
+    EXPECT_TRUE(events.IsEOF());
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrTableRegistryTest);
