@@ -14,6 +14,7 @@ class CDataExchange;
 class CZyrParamCreate;
 class CZyrRecordView;
 class CZyrRecordset;
+class CZyrRecordsetClass;
 class QMenu;
 
 // The base of every list: the rows of one recordset in bulk mode, with the columns that the list
@@ -134,6 +135,9 @@ public:
     void SetExcelExport(bool on) { m_bExcelExport = on; }
     void SetWordExport(bool on) { m_bWordExport = on; }
     void SetMemoryBar(bool on) { m_bMemoryBar = on; }
+    // The class whose rows the copy through memory copies (commands 20421, 20422).
+    void SetCopyClass(const CZyrRecordsetClass* recordsetClass) { m_pCopyClass = recordsetClass; }
+    long GetMemoryKey() const { return m_nMemoryKey; }
 
     // A list inside a form: its recordset hooks, its SELECT, and its control id.
     void EmbedInForm(int nCtrlId);
@@ -216,6 +220,8 @@ public:
     void CloseViewsOfRow(int nRow);
     void SyncFormWithRow();
     void MoveRecord(int nCommand);
+    // Copies the remembered row into a new one, which becomes the remembered row.
+    bool PasteFromMemory();
     // The row a record move goes to from the row (first, last, next or previous record, rows of the
     // same key skipped); -1 when there is none.
     int FindMoveTarget(int nFromRow, int nCommand);
@@ -300,6 +306,8 @@ private:
     void WriteCell(CZyrRecordset* pSet, int nFieldIndex, int nColumn, int nRow, bool bInsert);
     void FillRequest(CZyrParamCreate& request);
     std::unique_ptr<CZyrRecordset> NewRecordsetLikeList() const;
+    // The recordset that deletes a row: prepared for the cascade, with the list's right.
+    std::unique_ptr<CZyrRecordset> NewRecordsetForDelete() const;
     int KindTemplateForCurrentRow();
 
     QString m_strKindColumn;
@@ -340,6 +348,8 @@ private:
     CZyrListView* m_pParentList = nullptr;
     QStringList m_hiddenNames;
     std::vector<ShownColumn> m_shown;
+    const CZyrRecordsetClass* m_pCopyClass = nullptr;
+    long m_nMemoryKey = 0;
     std::vector<std::unique_ptr<CZyrListViewCol>> m_layoutColumns;
     std::vector<std::unique_ptr<CZyrListViewInsertCol>> m_declarations;
     std::vector<int> m_columnOrder;

@@ -1,4 +1,5 @@
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrTransactionCopy.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -122,6 +123,12 @@ bool CZyrListView::OnCommand(int nId, qintptr)
     case kCmdSearch:
         OpenSearchForm();
         return true;
+    case kCmdToMemory:
+        m_nMemoryKey = m_nCurrentKey;
+        return true;
+    case kCmdFromMemory:
+        PasteFromMemory();
+        return true;
     default:
         return false;
     }
@@ -185,6 +192,12 @@ bool CZyrListView::OnUpdateCommand(CZyrCmdUI& cmdUI)
         return true;
     case kCmdSearch:
         cmdUI.Enable(m_nSearchTemplateId > 0);
+        return true;
+    case kCmdToMemory:
+        cmdUI.Enable(m_pCopyClass && m_nCurrentKey > 0);
+        return true;
+    case kCmdFromMemory:
+        cmdUI.Enable(m_nMemoryKey > 0);
         return true;
     default:
         return false;
@@ -488,6 +501,17 @@ std::unique_ptr<CZyrRecordset> CZyrListView::NewRecordsetLikeList() const
     return recordset;
 }
 
+std::unique_ptr<CZyrRecordset> CZyrListView::NewRecordsetForDelete() const
+{
+    std::unique_ptr<CZyrRecordset> recordset = m_pSet->CreateSameClass(m_pSet->GetDatabase());
+    recordset->InitForDelete();
+    recordset->CopyLookupState(*m_pSet);
+    recordset->SetRight(m_pSet->GetRightCode(), m_pSet->GetRightRecord());
+    recordset->SetParentSet(m_pSet->GetParentSet());
+    recordset->SetMayOfferDependants(true);
+    return recordset;
+}
+
 bool CZyrListView::PrepareRowRecordset()
 {
     if (!m_pSet)
@@ -578,11 +602,14 @@ bool CZyrListView::DeleteRecord()
     bool success = false;
     {
         const CZyrWaitCursor wait;
-        std::unique_ptr<CZyrRecordset> row = NewRecordsetLikeList();
+        std::unique_ptr<CZyrRecordset> row = NewRecordsetForDelete();
         try {
             row->SetKeyFilter(key);
-            row->SetRight(m_pSet->GetRightCode(), m_pSet->GetRightRecord());
             if (row->Open() && !row->IsEOF()) {
+                if (!row->IsOwnRow()) {
+                    ZyrMessageBox(ZyrUiString(kStrForeignNodeRow), MB_OK | MB_ICONWARNING);
+                    return false;
+                }
                 row->Delete();
                 success = true;
             }
@@ -611,9 +638,10 @@ bool CZyrListView::DeleteSelectedRecords()
         IDYES)
         return false;
     const CZyrWaitCursor wait;
-    std::unique_ptr<CZyrRecordset> row = NewRecordsetLikeList();
+    std::unique_ptr<CZyrRecordset> row = NewRecordsetForDelete();
     bool proceed = true;
     bool showErrors = true;
+    bool warnForeign = true;
     int lastRow = -1;
     while (proceed) {
         const QModelIndexList rows = selectionModel()->selectedRows();
@@ -626,11 +654,15 @@ bool CZyrListView::DeleteSelectedRecords()
         const QModelIndex index = GetListModel()->index(r, 0);
         try {
             row->SetKeyFilter(GetRowKey(r));
-            if (row->Open() && !row->IsEOF()) {
+            const bool holdsRow = row->Open() && !row->IsEOF();
+            if (holdsRow && row->IsOwnRow()) {
                 row->Delete();
                 CloseViewsOfRow(r);
                 GetListModel()->RemoveRow(r);
             } else {
+                // A row of another node stays; the warning can be silenced for the rest.
+                if (holdsRow && warnForeign)
+                    warnForeign = ZyrMessageBox(ZyrUiString(kStrForeignNodeRows), MB_YESNO | MB_ICONWARNING) == IDYES;
                 selectionModel()->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
             }
         } catch (const CDBException& e) {
@@ -702,6 +734,16 @@ void CZyrListView::CloseViewsOfRow(int nRow)
         if (view->GetMasterRow() == nRow && viewFrame && viewFrame != frame)
             viewFrame->close();
     }
+}
+
+bool CZyrListView::PasteFromMemory()
+{
+    CZyrTransactionCopy copy(this, m_pCopyClass, m_nMemoryKey);
+    if (!copy.Execute())
+        return false;
+    m_nMemoryKey = copy.GetNewKey();
+    ZyrSendCommand(this, kCmdReload);
+    return true;
 }
 
 // ---- Reload and refresh.

@@ -61,11 +61,30 @@ QMessageBox::Icon IconOf(unsigned type)
     }
 }
 
+unsigned IconOfKind(EZyrMessage kind)
+{
+    switch (kind) {
+    case EZyrMessage::Information:
+        return MB_ICONINFORMATION;
+    case EZyrMessage::Error:
+        return MB_ICONERROR;
+    case EZyrMessage::Plain:
+        return 0;
+    default:
+        return MB_ICONWARNING;
+    }
+}
+
 } // namespace
 
 void CZyrMessageBoxService::ShowMessage(EZyrMessage kind, const QString& text)
 {
-    MessageBox(text, MB_OK | (kind == EZyrMessage::Information ? MB_ICONINFORMATION : MB_ICONWARNING));
+    MessageBox(text, MB_OK | IconOfKind(kind));
+}
+
+bool CZyrMessageBoxService::AskYesNo(EZyrMessage kind, const QString& text)
+{
+    return MessageBox(text, MB_YESNO | MB_DEFBUTTON2 | IconOfKind(kind)) == IDYES;
 }
 
 int CZyrScreenMessageBoxes::MessageBox(const QString& text, unsigned type)

@@ -27,6 +27,8 @@ bool IsPrintCommand(int nId)
     return nId == kCmdPrint || nId == kCmdPrintPreview || nId == kCmdReport;
 }
 
+inline constexpr char kForeignRowNotSaved[] = "Vybraný záznam nelze uložit, protože patří cizímu uzlu!";
+
 bool IsRecordMove(int nId)
 {
     return nId >= kCmdRecordFirst && nId <= kCmdRecordPrev;
@@ -446,7 +448,7 @@ bool CZyrRecordView::AddRecordFrom(CZyrRecordset* pSource, CZyrListView* pList)
     if (m_eState != kBrowse || !pSource)
         return false;
     try {
-        pSource->AddNew();
+        pSource->AddNewMarked();
     } catch (const CDBException& e) {
         ShowDatabaseError(e.m_strError);
         return false;
@@ -560,13 +562,22 @@ bool CZyrRecordView::SaveOnce()
 {
     const EState saved = m_eState;
     try {
-        m_pSet->Update();
+        if (!m_pSet->Update() && !m_pSet->IsOwnRow()) {
+            // The row of another node was not written; its edit stays pending.
+            ZyrMessageBox(QString::fromUtf8(kForeignRowNotSaved), MB_OK | MB_ICONWARNING);
+            m_bValidateOnSave = true;
+            return false;
+        }
         if (m_eState == kNew) {
+            m_nNewRowKey = m_pSet->GetKey();
             if (IsDetailWithMasterSet()) {
                 m_pSet->SetUniqueCondition(QString());
                 m_pSet->DefineUniqueKey();
                 const QString unique = m_pSet->GetUniqueCondition();
                 m_pSet->m_strFilter = unique.isEmpty() ? m_pSet->GetKeyColumn() + QStringLiteral("=0") : unique;
+            } else if (IsListDriven()) {
+                // A list-driven form shows one row by its key: the saved one from now on.
+                m_pSet->SetKeyFilter(m_nNewRowKey);
             }
             m_pSet->Requery();
         } else {
@@ -574,6 +585,8 @@ bool CZyrRecordView::SaveOnce()
         }
         OnAfterSave();
         NotifyAfterSave();
+        if (saved == kNew)
+            FindRowInMaster();
         SendToControls(kCmdAfterUpdate);
     } catch (const CDBException& e) {
         if (m_nRetryBudget != 0) {
@@ -631,9 +644,20 @@ void CZyrRecordView::CloseFrame()
         frame->close();
 }
 
+bool CZyrRecordView::RefuseForeignRow()
+{
+    if (m_pSet->IsOwnRow())
+        return false;
+    ZyrMessageBox(ZyrUiString(kStrForeignNodeRow), MB_OK | MB_ICONWARNING);
+    return true;
+}
+
 bool CZyrRecordView::DeleteCurrent()
 {
+    if (RefuseForeignRow())
+        return false;
     try {
+        m_pSet->SetMayOfferDependants(true);
         m_pSet->Delete();
         if (!m_pSet->IsEOF())
             m_pSet->MoveNext();
@@ -661,7 +685,12 @@ bool CZyrRecordView::DeleteListRow(bool& bClose)
     int row = m_nMasterRow;
     m_nMasterRow = -1;
     const long key = m_pMasterList->GetCurrentKey();
+    if (RefuseForeignRow()) {
+        m_nMasterRow = row;
+        return false;
+    }
     try {
+        m_pSet->SetMayOfferDependants(true);
         m_pSet->Delete();
     } catch (const CDBException& e) {
         ShowDatabaseError(e.m_strError);

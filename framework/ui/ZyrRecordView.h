@@ -177,6 +177,8 @@ private:
     // The dialog data exchange alone, this form being the lock-out window.
     bool UpdateData(bool bSave);
     void CloseFrame();
+    // A row of another node is not deleted: the box says so.
+    bool RefuseForeignRow();
     QString FilterOfMaster(bool bWithControl) const;
     bool MoveRecordset(int nCommand);
 
@@ -200,6 +202,7 @@ private:
     std::vector<CZyrListView*> m_detailLists;
     CZyrListView* m_pMasterList = nullptr;
     int m_nMasterRow = 0;
+    long m_nNewRowKey = 0;
     int m_nRetryBudget = 1;
     int m_nRetrySetting = 1;
     CZyrRecordset* m_pExchangeValue = nullptr;

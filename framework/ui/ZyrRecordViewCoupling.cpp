@@ -232,7 +232,7 @@ bool CZyrRecordView::NotifyAfterSave()
             ZyrSendCommand(owner, kCmdReload);
     }
     if (SharesFrameWithMaster() || (m_pMasterList && m_bUpdateMasterRow)) {
-        const long key = m_eState == kNew ? m_pSet->GetKey() : GetCurrentKey();
+        const long key = m_eState == kNew ? m_nNewRowKey : GetCurrentKey();
         if (key == 0 || key == kPseudoNullLong)
             return false;
         m_pMasterList->SetKeyToSelect(key);
@@ -316,7 +316,7 @@ void CZyrRecordView::ReloadDetailRecordsets()
         if (!listSet)
             continue;
         if (listSet->GetParentSet() == m_pSet)
-            m_pSet->SyncChild(listSet, 0, SQL_FETCH_RELATIVE, m_eState == kPasted);
+            m_pSet->SyncChild(listSet, 0, SQL_FETCH_RELATIVE, m_eState == kPasted || listSet->IsAddNewMarked());
         else
             listSet->Requery();
     }

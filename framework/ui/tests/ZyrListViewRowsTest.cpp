@@ -58,6 +58,55 @@ TEST_P(ZyrListViewRowsTest, SelectedRowsAreCountedAndDeletedTogether)
     EXPECT_FALSE(frame->IsSelectionBarShown());
 }
 
+TEST_P(ZyrListViewRowsTest, RowsOfAnotherNodeStayInTheList)
+{
+    CreateFixture(6);
+    CFixtureList* list = nullptr;
+    OpenList(list, ZyrRecordsetClassOf<CRsNodeOsoby>());
+    list->SelectRow(1);
+    Messages().m_answers = {IDYES};
+    EXPECT_TRUE(ZyrSendCommand(list, kCmdDelete));
+    EXPECT_EQ(Messages().m_boxes.back().text, ZyrUiString(kStrForeignNodeRow));
+    EXPECT_EQ(Keys(list).size(), 6);
+
+    // Keys 2 to 5: the first foreign row asks, No silences the warning for key 4.
+    SelectRows(list, {1, 2, 3, 4});
+    Messages().m_boxes.clear();
+    Messages().m_answers = {IDYES, IDNO};
+    EXPECT_TRUE(ZyrSendCommand(list, kCmdDelete));
+    ASSERT_EQ(Messages().m_boxes.size(), 2u);
+    EXPECT_EQ(Messages().m_boxes[1].text, ZyrUiString(kStrForeignNodeRows));
+    EXPECT_EQ(Rows("SELECT nOsoby FROM Osoby ORDER BY nOsoby"), QStringList({"1", "2", "4", "6"}));
+    EXPECT_EQ(Keys(list), QStringList({"1", "2", "4", "6"}));
+    EXPECT_EQ(list->GetSelectedCount(), 1) << "only the row made current stays selected";
+}
+
+TEST_P(ZyrListViewRowsTest, ARowCopiedThroughMemoryBecomesTheRememberedRow)
+{
+    class CCopyList : public CFixtureList
+    {
+    public:
+        CCopyList() { SetCopyClass(ZyrRecordsetClassOf<CRsOsoby>()); }
+    };
+    CreateFixture(3);
+    auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+    auto* list = new CCopyList;
+    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+    EXPECT_FALSE(list->IsCommandEnabled(kCmdFromMemory));
+    list->SelectRow(1);
+    EXPECT_TRUE(ZyrSendCommand(list, kCmdToMemory));
+    EXPECT_EQ(list->GetMemoryKey(), 2);
+    EXPECT_TRUE(ZyrSendCommand(list, kCmdFromMemory));
+    EXPECT_EQ(Rows("SELECT nOsoby, Prijmeni FROM Osoby WHERE nOsoby > 3"), QStringList({"4|Černý 0002"}));
+    EXPECT_EQ(list->GetMemoryKey(), 4);
+    EXPECT_EQ(Keys(list), QStringList({"1", "2", "3", "4"}));
+
+    CFixtureList* plain = nullptr;
+    OpenList(plain);
+    EXPECT_FALSE(plain->IsCommandEnabled(kCmdToMemory)) << "a list without a copy class remembers nothing";
+}
+
 TEST_P(ZyrListViewRowsTest, ARefreshedKeyThatIsNotInTheListComesFirst)
 {
     CreateFixture(3);

@@ -130,6 +130,46 @@ TEST_P(ZyrRecordViewTest, SavingAnEditReloadsAndSelectsTheRowInTheMasterList)
     EXPECT_EQ(m_pList->GetCurrentKey(), 1);
 }
 
+TEST_P(ZyrRecordViewTest, ANewRecordIsSavedWithTheNextKeyAndSelectedInTheList)
+{
+    CFixtureForm* form = OpenForm(3);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdNew));
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    EXPECT_EQ(Edit(form, CFixtureForm::kPrijmeni)->text(), "");
+    TypeInto(Edit(form, CFixtureForm::kPrijmeni), "Nová 0004");
+    TypeInto(Edit(form, CFixtureForm::kJmeno), "Ivana");
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Rows("SELECT nOsoby, Prijmeni, Jmeno FROM Osoby WHERE nOsoby > 3"), QStringList({"4|Nová 0004|Ivana"}));
+    EXPECT_EQ(Edit(form, CFixtureForm::kPrijmeni)->text(), "Nová 0004") << "the form shows the saved record";
+    EXPECT_EQ(m_pList->GetRowCount(), 4);
+    EXPECT_EQ(m_pList->GetCurrentKey(), 4);
+    EXPECT_EQ(m_pList->GetRowKey(form->GetMasterRow()), 4);
+}
+
+TEST_P(ZyrRecordViewTest, ARowOfAnotherNodeIsNeitherDeletedNorSaved)
+{
+    CreateFixture(3);
+    Manager().m_pFormClass = ZyrRecordsetClassOf<CRsNodeOsoby>();
+    OpenList(m_pList, ZyrRecordsetClassOf<CRsNodeOsoby>());
+    ZyrSendCommand(m_pList, kCmdRecordNext);
+    ZyrSendCommand(m_pList, kCmdDetail);
+    CFixtureForm* form = Manager().m_pLastForm;
+    ASSERT_EQ(Edit(form, CFixtureForm::kPrijmeni)->text(), "Černý 0002");
+    Messages().m_answers = {IDYES};
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdDelete));
+    EXPECT_EQ(Messages().m_boxes.back().text, ZyrUiString(kStrForeignNodeRow));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby").value(0), "3");
+    EXPECT_EQ(m_pList->GetRowCount(), 3);
+
+    Retype(form, CFixtureForm::kJmeno, "Marek");
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_EQ(Messages().m_boxes.back().text, "Vybraný záznam nelze uložit, protože patří cizímu uzlu!");
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit) << "the typed data stay";
+    EXPECT_EQ(Rows("SELECT Jmeno FROM Osoby WHERE nOsoby = 2"), QStringList({"Petr"}));
+}
+
 TEST_P(ZyrRecordViewTest, TheFormMovesAlongItsMasterList)
 {
     CFixtureForm* form = OpenForm(3);

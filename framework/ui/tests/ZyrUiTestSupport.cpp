@@ -1,5 +1,6 @@
 #include "framework/ui/tests/ZyrUiTestSupport.h"
 
+#include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrTableDdl.h"
 #include "framework/platform/OdbcStatement.h"
 #include "framework/ui/ZyrDocument.h"
@@ -7,6 +8,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -29,7 +31,7 @@ int CScriptedMessages::MessageBox(const QString& text, unsigned type)
     }
 }
 
-CUiTestApp::CUiTestApp()
+CUiTestApp::CUiTestApp(const QString& settingsPath) : m_strSettingsPath(settingsPath)
 {
     SetMessageService(&m_messages);
     ZyrSetMessageBoxService(&m_messages);
@@ -38,6 +40,11 @@ CUiTestApp::CUiTestApp()
 CUiTestApp::~CUiTestApp()
 {
     ZyrSetMessageBoxService(nullptr);
+}
+
+std::unique_ptr<CZyrCore> CUiTestApp::CreateCore()
+{
+    return std::make_unique<CZyrCore>(m_strSettingsPath);
 }
 
 CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -54,6 +61,7 @@ CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     SetDefaultSQL(QStringLiteral("Osoby"));
     SetKeyMember(&m_nOsoby);
     SetKeyColumn(QStringLiteral("nOsoby"));
+    SetGenerateKey();
     AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
     AddColumn(QStringLiteral("Prijmeni"), &m_strPrijmeni, 50);
     AddColumn(QStringLiteral("Jmeno"), &m_strJmeno, 50);
@@ -154,7 +162,7 @@ bool CFixtureDocManager::OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest
     m_pLastForm = new CFixtureForm;
     frame->resize(640, 420);
     frame->show();
-    return document->OpenFormView(m_pLastForm, frame, std::make_unique<CRsOsoby>(m_pDatabase));
+    return document->OpenFormView(m_pLastForm, frame, m_pFormClass->CreateObject(m_pDatabase));
 }
 
 int CFixtureDocManager::CountOpenDocuments(int nTemplateId) const
@@ -174,7 +182,26 @@ void UiDatabaseTest::SetUp()
                    {kCapOrg, QStringLiteral("Organizace")},
                    {kCapCeleJmeno, QStringLiteral("Celé jméno")},
                    {kCapUvazek, QStringLiteral("Úvazek")}});
-    m_pApp = std::make_unique<CUiTestApp>();
+    // The connection of the settings file, its user and password given to the core.
+    QStringList attributes;
+    QString user;
+    QString password;
+    for (const QString& attribute : ConnectString().split(u';', Qt::SkipEmptyParts)) {
+        if (attribute.startsWith(QLatin1String("Uid="), Qt::CaseInsensitive))
+            user = attribute.mid(4);
+        else if (attribute.startsWith(QLatin1String("Pwd="), Qt::CaseInsensitive))
+            password = attribute.mid(4);
+        else
+            attributes << attribute;
+    }
+    const QString settings = m_settings.filePath(QStringLiteral("QelZyr.INI"));
+    QFile file(settings);
+    file.open(QIODevice::WriteOnly);
+    file.write("[Database]\r\nSql=" + attributes.join(u';').toUtf8() + "\r\n");
+    file.close();
+    m_pApp = std::make_unique<CUiTestApp>(settings);
+    m_pApp->GetCore()->SetUser(user);
+    m_pApp->GetCore()->SetPassword(password);
     m_pDatabase = m_pApp->GetDatabase();
     m_pDatabase->OpenEx(ConnectString());
     m_manager.m_pDatabase = m_pDatabase;
@@ -236,7 +263,7 @@ QStringList UiDatabaseTest::Rows(const QString& sql)
     return rows;
 }
 
-CZyrFrameWnd* UiDatabaseTest::OpenList(CFixtureList*& list)
+CZyrFrameWnd* UiDatabaseTest::OpenList(CFixtureList*& list, const CZyrRecordsetClass* recordsetClass)
 {
     auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
     frame->SetPositionKey(QStringLiteral("Frames\\Osoby"), 1);
@@ -244,7 +271,7 @@ CZyrFrameWnd* UiDatabaseTest::OpenList(CFixtureList*& list)
     list = new CFixtureList;
     frame->resize(900, 600);
     frame->show();
-    EXPECT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+    EXPECT_TRUE(document->OpenListView(list, frame, recordsetClass->CreateObject(&ZyrDb())));
     QApplication::processEvents();
     return frame;
 }

@@ -3,6 +3,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrListView.h"
@@ -40,14 +41,21 @@ public:
     std::deque<int> m_answers;
 };
 
-// The application object of a user-interface test: its messages go to the script.
+// The application object of a user-interface test: its messages go to the script, its core
+// reads the given settings file (command objects connect by them).
 class CUiTestApp : public CZyrDataApp
 {
 public:
-    CUiTestApp();
+    explicit CUiTestApp(const QString& settingsPath = QString());
     ~CUiTestApp() override;
 
     CScriptedMessages m_messages;
+
+protected:
+    std::unique_ptr<CZyrCore> CreateCore() override;
+
+private:
+    QString m_strSettingsPath;
 };
 
 // The fixture's caption strings.
@@ -69,7 +77,7 @@ public:
 };
 
 // Persons with their organisation as a lookup and a pseudo-column of the whole name, which sorts
-// by the surname.
+// by the surname; a new person gets the next key.
 class CRsOsoby : public CZyrDynCreate<CRsOsoby>
 {
 public:
@@ -91,6 +99,14 @@ public:
 protected:
     void OnRowChanged() override;
     void CalculateFields() override;
+};
+
+// Persons of whom only those with odd keys belong to this installation's node.
+class CRsNodeOsoby : public CZyrDynCreate<CRsNodeOsoby, CRsOsoby>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+    bool IsOwnRow() override { return m_nOsoby % 2 == 1; }
 };
 
 // The fixture list: surname, first name, salary (money), organisation and the whole name.
@@ -131,6 +147,7 @@ public:
     int CountOpenDocuments(int nTemplateId) const override;
 
     CZyrDatabase* m_pDatabase = nullptr;
+    const CZyrRecordsetClass* m_pFormClass = ZyrRecordsetClassOf<CRsOsoby>();
     std::vector<CZyrFrameWnd*> m_frames;
     std::vector<int> m_opened;
     CFixtureForm* m_pLastForm = nullptr;
@@ -154,13 +171,15 @@ protected:
     void CreateFixture(int nPersons);
     QStringList Rows(const QString& sql);
 
-    // A list frame with its profile section, showing the fixture list.
-    CZyrFrameWnd* OpenList(CFixtureList*& list);
+    // A list frame with its profile section, showing the fixture list on the recordset class.
+    CZyrFrameWnd* OpenList(CFixtureList*& list,
+                           const CZyrRecordsetClass* recordsetClass = ZyrRecordsetClassOf<CRsOsoby>());
 
 private:
     std::unique_ptr<CUiTestApp> m_pApp;
     CZyrDatabase* m_pDatabase = nullptr;
     QTemporaryDir m_profile;
+    QTemporaryDir m_settings;
     CFixtureDocManager m_manager;
 };
 
