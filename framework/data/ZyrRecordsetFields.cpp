@@ -111,7 +111,9 @@ void CZyrRecordset::DeleteReplacedLookupRows()
 void CZyrRecordset::DeleteOwnedLookups()
 {
     for (const auto& lookup : m_lookups) {
-        if (!lookup->m_bUsed || !lookup->m_bLookupOwned || lookup->GetKey() == m_nNullKey)
+        // A tree row's parent is never owned by the row.
+        if (!lookup->m_bUsed || !lookup->m_bLookupOwned || lookup->GetKey() == m_nNullKey ||
+            lookup.get() == m_pParentLookup)
             continue;
         // The master row is gone either way.
         try {

@@ -1,0 +1,29 @@
+#include "framework/data/ZyrTreeRow.h"
+
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrTransaction.h"
+
+bool ReopenTreeRow(CZyrRecordset& recordset, long key)
+{
+    if (recordset.IsOpen())
+        recordset.Close();
+    recordset.SetKeyFilter(key);
+    return recordset.Open() && !recordset.IsEOF();
+}
+
+bool SaveTreeRow(CZyrTransaction& command, CZyrRecordset& recordset, const QString& advice)
+{
+    try {
+        return recordset.Update();
+    } catch (const CDBException& e) {
+        command.ReportError(QStringLiteral("Chyba: '") + e.m_strError + QStringLiteral("'\n\n") + advice);
+        return false;
+    }
+}
+
+QString TreeSiblingsCondition(const QString& parentColumn, long parentKey)
+{
+    if (parentKey <= 0 || parentKey == kPseudoNullLong)
+        return parentColumn + QStringLiteral(" IS NULL");
+    return parentColumn + QStringLiteral(" = ") + QString::number(parentKey);
+}
