@@ -434,6 +434,8 @@ public:
     CZyrRecordset* GetParentLookup() const { return m_pParentLookup; }
     void SyncChild(CZyrRecordset* child, long nRows, SQLSMALLINT wFetchType, bool lastRow);
     QString GetActiveBaseFilter() const;
+    // The base filter that an open applies: the one set explicitly, else the active one.
+    QString GetOpenBaseFilter() const { return m_strBaseFilter.isEmpty() ? GetActiveBaseFilter() : m_strBaseFilter; }
     void AddBaseFilter(const QString& condition);
     void AddFetchColumn(const QString& expression, bool check);
     // From 1 for the first expression (field 0 is the key column in front); 0 when absent.

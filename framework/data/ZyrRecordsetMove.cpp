@@ -90,8 +90,7 @@ void CZyrRecordset::SyncChild(CZyrRecordset* child, long nRows, SQLSMALLINT wFet
                          QString::number(masterKey);
     bool ok;
     if (child->IsOpen()) {
-        const QString baseFilter =
-            child->m_strBaseFilter.isEmpty() ? child->GetActiveBaseFilter() : child->m_strBaseFilter;
+        const QString baseFilter = child->GetOpenBaseFilter();
         if (!baseFilter.isEmpty())
             child->m_strFilter += QStringLiteral(" AND ") + baseFilter;
         // On Oracle the child's join terms belong to its condition.
@@ -255,7 +254,7 @@ long CZyrRecordset::CountAll()
     count.DisableDefaultOrder();
     count.SetDefaultSQL(GetDefaultSQL());
     count.SetSourceName(GetSourceName());
-    count.m_strFilter = m_strBaseFilter.isEmpty() ? GetActiveBaseFilter() : m_strBaseFilter;
+    count.m_strFilter = GetOpenBaseFilter();
     if (!count.Open() || count.IsEOF())
         return -1;
     return TextToLong(count.GetFieldText(1, false, true));

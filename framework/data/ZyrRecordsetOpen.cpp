@@ -58,8 +58,7 @@ void CZyrRecordset::BuildFromClause(QString& clause, const QString& upperSource,
     if (top) {
         clause = table;
     } else {
-        const QString baseFilter =
-            m_bIsDetail ? (m_strBaseFilter.isEmpty() ? GetActiveBaseFilter() : m_strBaseFilter) : QString();
+        const QString baseFilter = m_bIsDetail ? GetOpenBaseFilter() : QString();
         const QString join = JoinCondition(upperSource);
         if (!IsOracle()) {
             clause = QLatin1Char('(') + clause + QStringLiteral(" LEFT OUTER JOIN ") + table;
@@ -114,7 +113,7 @@ bool CZyrRecordset::Open()
         if (m_bHasBinary)
             m_textCache.clear();
         if (!m_bExplicitSql) {
-            const QString baseFilter = m_strBaseFilter.isEmpty() ? GetActiveBaseFilter() : m_strBaseFilter;
+            const QString baseFilter = GetOpenBaseFilter();
             if (!baseFilter.isEmpty())
                 m_strFilter = m_strFilter.isEmpty() ? baseFilter
                                                     : QLatin1Char('(') + m_strFilter + QStringLiteral(") AND (") +

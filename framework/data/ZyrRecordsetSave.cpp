@@ -21,6 +21,9 @@ bool IsDecimalDigit(QChar c)
 
 bool CZyrRecordset::CanFollowMaster() const
 {
+    // A text recordset keeps its own record states over its rows.
+    if (IsTextRecordset())
+        return true;
     return IsOpen() && !m_bMultiFetch && (IsEmptyResult() || (!IsEOF() && !IsBOF()));
 }
 
@@ -423,7 +426,7 @@ QString CZyrRecordset::MaxValueStatement(const QString& column) const
 {
     QString sql = QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + GetTableName() +
                   GetAliasKeyword() + GetSourceName();
-    const QString baseFilter = m_strBaseFilter.isEmpty() ? GetActiveBaseFilter() : m_strBaseFilter;
+    const QString baseFilter = GetOpenBaseFilter();
     if (!baseFilter.isEmpty())
         sql += QStringLiteral(" WHERE ") + baseFilter;
     return sql;
