@@ -1,12 +1,31 @@
 #pragma once
 
+#include "app/seed/SeedType.h"
 #include "framework/data/ZyrDatabase.h"
 
-// The product's database object. It answers which built-in kind a code-tree key stands for,
-// through the keys that this database gave the built-in rows' GUIDs (reloaded after every open).
+#include <QHash>
+#include <QStringList>
+
+class CRsTypy;
+
+// The product's database object. After every open it seeds a database that system value 3 does
+// not mark as seeded with the built-in rows of the code tree Typy. It answers which built-in kind
+// a code-tree key stands for, through the keys that this database gave the built-in rows' GUIDs
+// (reloaded after every open).
 class CQelDb : public CZyrDatabase
 {
 public:
+    QString GetProductCode() const override;
+    QString GetRequiredVersion() const override;
+    // The framework's tables with the product's code tree in place of the lean one.
+    void RegisterTables() override;
+
+    // Seeds while system value 3 is not "A" and writes "A" only after a completed run; a run that
+    // could not complete has said why and leaves the value as it was.
+    bool AfterOpen() override;
+    // One seeding run over all built-in rows; false when a row could not be written.
+    bool SeedDatabase();
+
     // Whether a means kind counts as a need ("Potřeba" rather than "Spotřeba"); also when no kind
     // is set (0 or NULL).
     bool IsNeedKind(long key) const;
@@ -15,4 +34,24 @@ public:
     bool IsNumberParamType(long key) const;
     bool IsDateParamType(long key) const;
     bool IsYesNoParamType(long key) const;
+
+private:
+    // What one run holds: its recordset over all of Typy, the key counter of new rows and the
+    // names of the rows it could not write.
+    struct CSeedRun
+    {
+        CRsTypy& types;
+        long keyCounter = 0;
+        QStringList failed;
+    };
+
+    // The row's key, or -1 when it could not be found or written.
+    long EnsureSeedType(const CSeedType& row, long parentKey, CSeedRun& run);
+    long InsertSeedType(const CSeedType& row, long parentKey, CSeedRun& run);
+    // Writes the columns into the edit buffer and saves; the key counter, or -1.
+    long WriteSeedType(const CSeedType& row, long parentKey, CSeedRun& run);
+    static bool ReopenAll(CRsTypy& types);
+
+    // The last order given under each parent in the current run.
+    QHash<long, long> m_orderCounters;
 };

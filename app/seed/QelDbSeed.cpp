@@ -1,0 +1,146 @@
+#include "app/seed/QelDb.h"
+#include "app/seed/RsTypy.h"
+#include "app/seed/SeedTypeTables.h"
+#include "framework/data/RsUzle.h"
+#include "framework/data/RsZyrEvent.h"
+#include "framework/data/RsZyrSys.h"
+#include "framework/data/ZyrCore.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/DbException.h"
+#include "framework/platform/PseudoNull.h"
+
+namespace {
+
+const QString kYes = QStringLiteral("A");
+const QString kNo = QStringLiteral("N");
+const QString kSeedIncomplete =
+    QStringLiteral("Aktualizace systému QELZYR nebyla dokončena, databáze zůstává neinicializována.\n\n"
+                   "Nepodařilo se zapsat položky číselníku: %1");
+
+// The code-tree tables in the order of writing.
+constexpr std::span<const CSeedType> (*kSeedSteps[])() = {
+    RegisterTypeRows,   EventTypeRows,       ResourceTypeRows,      EventBranchRows,
+    PlanAreaRows,       TypePlanRows,        TypePlan2003Rows,      InvalidTypeRows,
+    MeansParameterRows, CrisisGroupKindRows, ResourceParameterRows, ZepoCheckKindRows,
+};
+
+} // namespace
+
+QString CQelDb::GetProductCode() const
+{
+    return QStringLiteral("Qel");
+}
+
+QString CQelDb::GetRequiredVersion() const
+{
+    return QStringLiteral("8.30");
+}
+
+void CQelDb::RegisterTables()
+{
+    RegisterTable(ZyrRecordsetClassOf<CRsZyrSys>());
+    RegisterTable(ZyrRecordsetClassOf<CRsZyrEvent>());
+    RegisterTable(ZyrRecordsetClassOf<CRsUzle>());
+    RegisterTable(ZyrRecordsetClassOf<CRsTypy>());
+}
+
+bool CQelDb::AfterOpen()
+{
+    CZyrCore* core = GetOwnerCore();
+    if (!core)
+        return true;
+    CRsZyrSys* system = core->GetSysRecordset();
+    if (system->GetValue(CRsZyrSys::kInitialised) == kYes)
+        return true;
+    try {
+        if (SeedDatabase())
+            system->SetValue(CRsZyrSys::kInitialised, kYes);
+    } catch (const CDBException& e) {
+        ShowMessage(EZyrMessage::Warning, e.m_strError);
+        return false;
+    }
+    return true;
+}
+
+bool CQelDb::SeedDatabase()
+{
+    m_orderCounters.clear();
+    CRsTypy types(this);
+    types.Initialize();
+    types.SetNodeOwned(false);
+    CSeedRun run{types, 0, {}};
+    run.keyCounter = types.SelectMaxNumber(QStringLiteral("nTypu"));
+    // A code tree that cannot be opened has shown why.
+    if (!ReopenAll(types))
+        return false;
+    for (auto rows : kSeedSteps)
+        SeedTypeTree(rows(), [&](const CSeedType& row, long parent) { return EnsureSeedType(row, parent, run); });
+    types.Close();
+    if (run.failed.isEmpty())
+        return true;
+    ShowMessage(EZyrMessage::Warning, kSeedIncomplete.arg(run.failed.join(QStringLiteral(", "))));
+    return false;
+}
+
+long CQelDb::EnsureSeedType(const CSeedType& row, long parentKey, CSeedRun& run)
+{
+    CRsTypy& types = run.types;
+    types.Close();
+    types.m_strFilter = QStringLiteral("gTypu = ") + SqlTextLiteral(row.guid.toString());
+    long key = -1;
+    if (types.Open()) {
+        if (!types.IsEOF()) {
+            // The row exists: it gets its built-in definition back.
+            if (types.TryEdit() && WriteSeedType(row, parentKey, run) > -1)
+                key = types.m_nTypu;
+            if (!ReopenAll(types))
+                key = -1;
+        } else if (ReopenAll(types)) {
+            key = InsertSeedType(row, parentKey, run);
+        }
+    }
+    if (key < 0)
+        run.failed << row.name.toString();
+    return key;
+}
+
+bool CQelDb::ReopenAll(CRsTypy& types)
+{
+    if (types.IsOpen())
+        types.Close();
+    types.m_strFilter.clear();
+    return types.Open();
+}
+
+long CQelDb::InsertSeedType(const CSeedType& row, long parentKey, CSeedRun& run)
+{
+    CRsTypy& types = run.types;
+    if (!types.TryAddNew())
+        return -1;
+    types.m_nTypu = ++run.keyCounter;
+    if (WriteSeedType(row, parentKey, run) > -1)
+        return run.keyCounter;
+    --run.keyCounter;
+    // A user row of the built-in name under the same parent stands in for the built-in row.
+    const long standIn = types.FindUniqueMatch();
+    return standIn > 0 && standIn != kPseudoNullLong ? standIn : -1;
+}
+
+long CQelDb::WriteSeedType(const CSeedType& row, long parentKey, CSeedRun& run)
+{
+    CRsTypy& types = run.types;
+    types.m_gTypu = row.guid.toString();
+    long order = 1;
+    if (parentKey != 0) {
+        types.m_nTypuVys = parentKey;
+        order = ++m_orderCounters[parentKey];
+    }
+    types.m_nPorTypu = order;
+    types.m_strNazTypu = row.name.toString();
+    types.m_strPopTypu = row.description.toString();
+    types.m_strJePosledni = row.IsLeaf() ? kYes : kNo;
+    types.m_strJePlatny = row.IsValid() ? kYes : kNo;
+    types.m_w_del = kNo;
+    types.m_w_upd = kNo;
+    return types.TryUpdate() ? run.keyCounter : -1;
+}
