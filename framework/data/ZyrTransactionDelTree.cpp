@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrTreeRow.h"
 
 namespace {
 
@@ -25,10 +26,8 @@ CZyrTransactionDelTree::~CZyrTransactionDelTree() = default;
 
 void CZyrTransactionDelTree::CloseRecordsets()
 {
-    for (CZyrRecordset* recordset : {m_pDeleter.get(), m_pCascadeDeleter.get(), m_pChildReader.get()}) {
-        if (recordset && recordset->IsOpen())
-            recordset->Close();
-    }
+    for (CZyrRecordset* recordset : {m_pDeleter.get(), m_pCascadeDeleter.get(), m_pChildReader.get()})
+        CloseTreeRecordset(recordset);
 }
 
 bool CZyrTransactionDelTree::OpenRecordsets(CZyrDatabase* database)

@@ -13,17 +13,14 @@ CZyrTransactionOrdDownUp::~CZyrTransactionOrdDownUp() = default;
 
 void CZyrTransactionOrdDownUp::CloseRecordsets()
 {
-    if (m_pRecordset && m_pRecordset->IsOpen())
-        m_pRecordset->Close();
+    CloseTreeRecordset(m_pRecordset.get());
 }
 
 bool CZyrTransactionOrdDownUp::OpenRecordsets(CZyrDatabase* database)
 {
-    if (m_pRecordsetClass)
-        m_pRecordset = m_pRecordsetClass->CreateObject(database);
+    m_pRecordset = CreateTreeRecordset(m_pRecordsetClass, database);
     if (!m_pRecordset)
         return false;
-    m_pRecordset->InitializeWithoutLookups();
     // The two rows share a place for a moment.
     m_pRecordset->SetCheckUnique(false);
     return true;

@@ -15,18 +15,13 @@ CZyrTransactionOrdLeftRight::~CZyrTransactionOrdLeftRight() = default;
 
 void CZyrTransactionOrdLeftRight::CloseRecordsets()
 {
-    if (m_pRecordset && m_pRecordset->IsOpen())
-        m_pRecordset->Close();
+    CloseTreeRecordset(m_pRecordset.get());
 }
 
 bool CZyrTransactionOrdLeftRight::OpenRecordsets(CZyrDatabase* database)
 {
-    if (m_pRecordsetClass)
-        m_pRecordset = m_pRecordsetClass->CreateObject(database);
-    if (!m_pRecordset)
-        return false;
-    m_pRecordset->InitializeWithoutLookups();
-    return true;
+    m_pRecordset = CreateTreeRecordset(m_pRecordsetClass, database);
+    return m_pRecordset != nullptr;
 }
 
 bool CZyrTransactionOrdLeftRight::RemoveLinks(long, long)

@@ -3,6 +3,20 @@
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrTransaction.h"
 
+std::unique_ptr<CZyrRecordset> CreateTreeRecordset(const CZyrRecordsetClass* recordsetClass, CZyrDatabase* database)
+{
+    std::unique_ptr<CZyrRecordset> recordset = recordsetClass ? recordsetClass->CreateObject(database) : nullptr;
+    if (recordset)
+        recordset->InitializeWithoutLookups();
+    return recordset;
+}
+
+void CloseTreeRecordset(CZyrRecordset* recordset)
+{
+    if (recordset && recordset->IsOpen())
+        recordset->Close();
+}
+
 bool ReopenTreeRow(CZyrRecordset& recordset, long key)
 {
     if (recordset.IsOpen())

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+class CZyrDatabase;
 class CZyrRecordset;
+class CZyrRecordsetClass;
 class CZyrTransaction;
 
 // The steps that the tree-row commands share.
+
+// A recordset of the tree table's class on the database, without lookups; null without a class.
+std::unique_ptr<CZyrRecordset> CreateTreeRecordset(const CZyrRecordsetClass* recordsetClass, CZyrDatabase* database);
+// Closes a recordset that exists and is open.
+void CloseTreeRecordset(CZyrRecordset* recordset);
 
 // The recordset closed and opened again on the row of the key; false when it is not there.
 bool ReopenTreeRow(CZyrRecordset& recordset, long key);

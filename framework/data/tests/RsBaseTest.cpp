@@ -234,6 +234,19 @@ TEST_P(RsBaseTest, ACopyOfAnotherNodesRowBelongsToTheOwnNodeWithFreshAuditValues
               QStringList({"B002-kopie|1"}));
 }
 
+TEST_P(RsBaseTest, AResetRowOfAnotherNodeBecomesARowOfTheOwnNode)
+{
+    // Building 2 of node 9, 3 without a node.
+    for (const auto& [key, node] : std::vector<std::pair<long, long>>{{2, 7}, {3, kPseudoNullLong}}) {
+        SCOPED_TRACE(key);
+        CRsBudovy rs(&ZyrDb());
+        ASSERT_TRUE(rs.OpenAt(key));
+        rs.ResetIdentity();
+        EXPECT_EQ(rs.m_nUzlu, node);
+        EXPECT_TRUE(rs.m_gBudovy.isEmpty());
+    }
+}
+
 TEST_P(RsBaseTest, EveryDeletedRowWithAGuidLeavesOneLogRow)
 {
     Exec(QStringLiteral("INSERT INTO Poznamky (nPoznamky, TextPoznamky, nUzlu) VALUES (1, 'bez GUID', 7)"));
