@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QStringList>
 
+class CRsMapPodklSoub;
 class CRsTypy;
+struct CDefaultMapFile;
 
 // The product's database object. After every open it seeds a database that system value 3 does
 // not mark as seeded with the built-in rows of the code tree Typy. It answers which built-in kind
@@ -51,6 +53,12 @@ private:
     // Writes the columns into the edit buffer and saves; the key counter, or -1.
     long WriteSeedType(const CSeedType& row, long parentKey, CSeedRun& run);
     static bool ReopenAll(CRsTypy& types);
+
+    // The default map profile of this installation's node with its files, layers and styles,
+    // unless the node has one; written whole or not at all, what failed is added to failed.
+    void SeedDefaultMapProfile(QStringList& failed);
+    bool WriteDefaultMapProfile(QStringList& problems);
+    static void AddDefaultMapFile(CRsMapPodklSoub& files, const CDefaultMapFile& file);
 
     // The last order given under each parent in the current run.
     QHash<long, long> m_orderCounters;

@@ -8,6 +8,12 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
+#include "maps/RsAnZdrojeSkup.h"
+#include "maps/RsMapAtrib.h"
+#include "maps/RsMapPodkl.h"
+#include "maps/RsMapPodklDat.h"
+#include "maps/RsMapPodklSoub.h"
+#include "maps/RsMapPodklZdroje.h"
 
 namespace {
 
@@ -15,13 +21,13 @@ const QString kYes = QStringLiteral("A");
 const QString kNo = QStringLiteral("N");
 const QString kSeedIncomplete =
     QStringLiteral("Aktualizace systému QELZYR nebyla dokončena, databáze zůstává neinicializována.\n\n"
-                   "Nepodařilo se zapsat položky číselníku: %1");
+                   "Nepodařilo se zapsat: %1");
 
-// The code-tree tables in the order of writing.
+// The steps in the order of writing; the step without rows writes the default map profile.
 constexpr std::span<const CSeedType> (*kSeedSteps[])() = {
-    RegisterTypeRows,   EventTypeRows,       ResourceTypeRows,      EventBranchRows,
-    PlanAreaRows,       TypePlanRows,        TypePlan2003Rows,      InvalidTypeRows,
-    MeansParameterRows, CrisisGroupKindRows, ResourceParameterRows, ZepoCheckKindRows,
+    RegisterTypeRows, EventTypeRows,         ResourceTypeRows,  EventBranchRows,    PlanAreaRows,
+    TypePlanRows,     TypePlan2003Rows,      InvalidTypeRows,   MeansParameterRows, CrisisGroupKindRows,
+    nullptr,          ResourceParameterRows, ZepoCheckKindRows,
 };
 
 } // namespace
@@ -42,6 +48,12 @@ void CQelDb::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsZyrEvent>());
     RegisterTable(ZyrRecordsetClassOf<CRsUzle>());
     RegisterTable(ZyrRecordsetClassOf<CRsTypy>());
+    RegisterTable(ZyrRecordsetClassOf<CRsMapAtrib>());
+    RegisterTable(ZyrRecordsetClassOf<CRsMapPodkl>());
+    RegisterTable(ZyrRecordsetClassOf<CRsAnZdrojeSkup>());
+    RegisterTable(ZyrRecordsetClassOf<CRsMapPodklSoub>());
+    RegisterTable(ZyrRecordsetClassOf<CRsMapPodklDat>());
+    RegisterTable(ZyrRecordsetClassOf<CRsMapPodklZdroje>());
 }
 
 bool CQelDb::AfterOpen()
@@ -73,8 +85,12 @@ bool CQelDb::SeedDatabase()
     // A code tree that cannot be opened has shown why.
     if (!ReopenAll(types))
         return false;
-    for (auto rows : kSeedSteps)
-        SeedTypeTree(rows(), [&](const CSeedType& row, long parent) { return EnsureSeedType(row, parent, run); });
+    for (auto rows : kSeedSteps) {
+        if (rows)
+            SeedTypeTree(rows(), [&](const CSeedType& row, long parent) { return EnsureSeedType(row, parent, run); });
+        else
+            SeedDefaultMapProfile(run.failed);
+    }
     types.Close();
     if (run.failed.isEmpty())
         return true;

@@ -1,3 +1,4 @@
+#include "app/seed/DefaultMapProfile.h"
 #include "app/seed/QelDb.h"
 #include "app/seed/SeedTypeTables.h"
 #include "app/seed/tests/SeedTestSupport.h"
@@ -144,6 +145,30 @@ TEST_P(QelDbSeedTest, EachOpenLeavesEveryBuiltInRowOnceWithoutNodeAndProtected)
         EXPECT_EQ(Rows(Db(), u"SELECT COUNT(*) FROM Typy"_s), QStringList{QString::number(expected.size())});
         EXPECT_EQ(Rows(Db(), u"SELECT COUNT(*) FROM Typy WHERE nUzlu IS NULL AND w_del = 'N' AND w_upd = 'N'"_s),
                   QStringList{QString::number(expected.size())});
+    }
+}
+
+TEST_P(QelDbSeedTest, TheDefaultMapProfileIsWrittenOnceWithItsFilesLayersAndStyles)
+{
+    const QString profile = u"(SELECT nMapPodkl FROM MapPodkl WHERE NazMapPodkl = '%1')"_s.arg(kDefaultMapProfileName);
+    struct Case
+    {
+        QString sql;
+        size_t expected;
+    };
+    const Case cases[] = {
+        {u"SELECT COUNT(*) FROM MapPodkl WHERE NazMapPodkl = '%1'"_s.arg(kDefaultMapProfileName), 1},
+        {u"SELECT COUNT(*) FROM MapPodklSoub WHERE nMapPodkl = "_s + profile, DefaultMapFiles().size()},
+        {u"SELECT COUNT(*) FROM MapPodklDat WHERE nMapPodkl = "_s + profile, DefaultDataLayers().size()},
+        {u"SELECT COUNT(*) FROM MapPodklZdroje WHERE nMapPodkl = "_s + profile, 1},
+        {u"SELECT COUNT(*) FROM MapAtrib"_s, DefaultMapFiles().size() + DefaultDataLayers().size() + 1},
+    };
+    for (int open = 1; open <= 2; ++open) {
+        SCOPED_TRACE(open);
+        ASSERT_TRUE(OpenAsApplication(ConnectString()));
+        for (const Case& c : cases)
+            EXPECT_EQ(Rows(Db(), c.sql), QStringList{QString::number(c.expected)}) << c.sql.toStdString();
+        Exec(u"UPDATE ZyrSys SET HodnZyrSys = 'N' WHERE nZyrSys = 3"_s);
     }
 }
 

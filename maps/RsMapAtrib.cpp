@@ -1,0 +1,99 @@
+#include "maps/RsMapAtrib.h"
+
+namespace {
+
+constexpr long kBlack = 0;
+constexpr long kPositionColour = 36095; // red 255, green 140, blue 0
+const QString kDefaultFontFace = QStringLiteral("Times New Roman");
+constexpr long kDefaultFontSize = 8;
+constexpr long kFontWeightNormal = 400;
+constexpr long kCentralEuropeanCharSet = 238;
+constexpr long kTransparentFill = 1;
+constexpr long kDefaultPointSize = 5;
+constexpr long kDefaultPositionSize = 15;
+constexpr long kDefaultLineWidth = 1;
+
+void DefaultIfNull(long& member, long value)
+{
+    if (member == kPseudoNullLong)
+        member = value;
+}
+
+} // namespace
+
+CRsMapAtrib::CRsMapAtrib(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("MapAtrib"));
+    SetKeyMember(&m_nMapAtrib);
+    SetKeyColumn(QStringLiteral("nMapAtrib"));
+    SetGuidColumn(&m_gMapAtrib, QStringLiteral("gMapAtrib"));
+    AddColumn(QStringLiteral("nMapAtrib"), &m_nMapAtrib);
+    AddColumn(QStringLiteral("gMapAtrib"), &m_gMapAtrib, 255);
+    AddColumn(QStringLiteral("KodBarvy"), &m_nKodBarvy);
+    AddColumn(QStringLiteral("KodBarvyPozice"), &m_nKodBarvyPozice);
+    AddColumn(QStringLiteral("JeNadpis"), &m_strJeNadpis, 255);
+    AddColumn(QStringLiteral("JeNadpisUniq"), &m_strJeNadpisUniq, 255);
+    AddColumn(QStringLiteral("StylPlochy"), &m_nStylPlochy);
+    AddColumn(QStringLiteral("JeAnsiToOem"), &m_strJeAnsiToOem, 255);
+    AddColumn(QStringLiteral("FontFaceName"), &m_strFontFaceName, 255);
+    AddColumn(QStringLiteral("FontSize"), &m_nFontSize);
+    AddColumn(QStringLiteral("FontWeight"), &m_nFontWeight);
+    AddColumn(QStringLiteral("FontCharSet"), &m_nFontCharSet);
+    AddColumn(QStringLiteral("FontItalic"), &m_nFontItalic);
+    AddColumn(QStringLiteral("FontStrikeOut"), &m_nFontStrikeOut);
+    AddColumn(QStringLiteral("FontUnderline"), &m_nFontUnderline);
+    AddColumn(QStringLiteral("FontKodBarvy"), &m_nFontKodBarvy);
+    AddColumn(QStringLiteral("StylUseku"), &m_nStylUseku);
+    AddColumn(QStringLiteral("StylBodu"), &m_nStylBodu);
+    AddColumn(QStringLiteral("StylPozice"), &m_nStylPozice);
+    AddColumn(QStringLiteral("KodBarvyHranice"), &m_nKodBarvyHranice);
+    AddColumn(QStringLiteral("KodBarvyHranicePozice"), &m_nKodBarvyHranicePozice);
+    AddColumn(QStringLiteral("RozmerBodu"), &m_nRozmerBodu);
+    AddColumn(QStringLiteral("RozmerPozice"), &m_nRozmerPozice);
+    AddColumn(QStringLiteral("RozmerCary"), &m_nRozmerCary);
+    AddColumn(QStringLiteral("RozmerCaryPozice"), &m_nRozmerCaryPozice);
+    AddColumn(QStringLiteral("nMapObr"), &m_nMapObr);
+    // The style row belongs to the entry that refers to it.
+    SetLookupOwned(true);
+    SetLookupFind(true);
+    SetLookupUpdate(true);
+    SetLookupInsert(true);
+}
+
+void CRsMapAtrib::SetDefaultValues()
+{
+    CRsBase::SetDefaultValues();
+    if (!m_bApplyDefaults)
+        return;
+    if (m_nKodBarvy == kPseudoNullLong) {
+        m_nKodBarvy = kBlack;
+        m_strJeNadpis = QStringLiteral("A");
+        m_strJeNadpisUniq = QStringLiteral("A");
+    }
+    DefaultIfNull(m_nKodBarvyPozice, kPositionColour);
+    DefaultIfNull(m_nStylPlochy, kTransparentFill);
+    if (m_strFontFaceName.isEmpty())
+        m_strFontFaceName = kDefaultFontFace;
+    DefaultIfNull(m_nFontSize, kDefaultFontSize);
+    DefaultIfNull(m_nFontWeight, kFontWeightNormal);
+    DefaultIfNull(m_nFontCharSet, kCentralEuropeanCharSet);
+    DefaultIfNull(m_nFontItalic, 0);
+    DefaultIfNull(m_nFontStrikeOut, 0);
+    DefaultIfNull(m_nFontUnderline, 0);
+    DefaultIfNull(m_nFontKodBarvy, kBlack);
+    DefaultIfNull(m_nStylUseku, 0);
+    DefaultIfNull(m_nStylBodu, 0);
+    DefaultIfNull(m_nStylPozice, 0);
+    DefaultIfNull(m_nKodBarvyHranice, kBlack);
+    DefaultIfNull(m_nKodBarvyHranicePozice, kBlack);
+    DefaultIfNull(m_nRozmerBodu, kDefaultPointSize);
+    DefaultIfNull(m_nRozmerPozice, kDefaultPositionSize);
+    DefaultIfNull(m_nRozmerCary, kDefaultLineWidth);
+    DefaultIfNull(m_nRozmerCaryPozice, kDefaultLineWidth);
+}
+
+void CRsMapAtrib::DefineUniqueKey()
+{
+    if (m_nKodBarvy != kPseudoNullLong)
+        CRsBase::DefineUniqueKey();
+}

@@ -1,0 +1,65 @@
+#include "maps/RsMapPodkl.h"
+
+namespace {
+
+constexpr long kSjtsk = 0;
+constexpr int kIdentifierDigits = 3;
+
+} // namespace
+
+CRsMapPodkl::CRsMapPodkl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("MapPodkl"));
+    SetKeyMember(&m_nMapPodkl);
+    SetKeyColumn(QStringLiteral("nMapPodkl"));
+    SetGuidColumn(&m_gMapPodkl, QStringLiteral("gMapPodkl"));
+    AddColumn(QStringLiteral("nMapPodkl"), &m_nMapPodkl);
+    AddColumn(QStringLiteral("gMapPodkl"), &m_gMapPodkl, 255);
+    AddColumn(QStringLiteral("KodSourPodkl"), &m_nKodSourPodkl);
+    AddColumn(QStringLiteral("NazMapPodkl"), &m_strNazMapPodkl, 255);
+    AddColumn(QStringLiteral("IdeMapPodkl"), &m_strIdeMapPodkl, 255);
+    AddColumn(QStringLiteral("Pozn"), &m_strPozn, 255);
+    AddColumn(QStringLiteral("CasMapObnov"), &m_nCasMapObnov);
+    AddColumn(QStringLiteral("JeZLokal"), &m_strJeZLokal, 255);
+    // A profile that another row refers to is found by name, never changed from there.
+    SetLookupOwned(false);
+    SetLookupFind(true);
+    SetLookupUpdate(false);
+    SetLookupInsert(true);
+}
+
+void CRsMapPodkl::SetDefaultValues()
+{
+    CRsBase::SetDefaultValues();
+    if (m_nKodSourPodkl == kPseudoNullLong)
+        m_nKodSourPodkl = kSjtsk;
+}
+
+bool CRsMapPodkl::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    if (m_strIdeMapPodkl.isEmpty()) {
+        // The next identifier among the profiles of the row's node.
+        const QString filter = m_strFilter;
+        m_strFilter = QStringLiteral("nUzlu = ") + QString::number(m_nUzlu);
+        m_strIdeMapPodkl = AutoIdentifier(QStringLiteral("IdeMapPodkl"), kIdentifierDigits);
+        m_strFilter = filter;
+    }
+    return true;
+}
+
+void CRsMapPodkl::DefineUniqueKey()
+{
+    CRsBase::DefineUniqueKey();
+    if (!IsCollectingUnique()) {
+        CZyrUniqFilter identifier(this);
+        identifier.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+        identifier.AddText(&m_strIdeMapPodkl, QStringLiteral("IdeMapPodkl"));
+        AddUniqueFilter(identifier);
+    }
+    CZyrUniqFilter name(this);
+    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    name.AddText(&m_strNazMapPodkl, QStringLiteral("NazMapPodkl"));
+    AddUniqueFilter(name);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+
+class CRsMapAtrib;
+class CRsMapPodkl;
+
+// A data layer of a map profile (table MapPodklDat): the style in which the map draws register
+// objects of one map data type.
+class CRsMapPodklDat : public CZyrDynCreate<CRsMapPodklDat, CRsBase>
+{
+public:
+    explicit CRsMapPodklDat(CZyrDatabase* pDatabase = nullptr);
+
+    long m_nMapPodklDat = 0;
+    QString m_gMapPodklDat;
+    long m_nMapPodkl = 0;
+    long m_nKodTypuDat = 0;
+    long m_nMapAtrib = 0;
+    long m_nPorDat = 0;
+
+    CRsMapPodkl* m_pMapPodkl;
+    CRsMapAtrib* m_pMapAtrib;
+
+protected:
+    // Per node and profile: the data type.
+    void DefineUniqueKey() override;
+    void OnLookupsRemoved() override;
+};

@@ -1,0 +1,115 @@
+#include "maps/RsMapPodklSoub.h"
+
+#include "maps/MapFileStyles.h"
+#include "maps/RsMapAtrib.h"
+#include "maps/RsMapPodkl.h"
+
+namespace {
+
+constexpr long kOrderStep = 10;
+const QString kYes = QStringLiteral("A");
+const QString kNo = QStringLiteral("N");
+
+void SetUnlessKept(long& member, long value)
+{
+    if (value != kKeepStyle)
+        member = value;
+}
+
+} // namespace
+
+CRsMapPodklSoub::CRsMapPodklSoub(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("MapPodklSoub"));
+    SetKeyMember(&m_nMapPodklSoub);
+    SetKeyColumn(QStringLiteral("nMapPodklSoub"));
+    SetGuidColumn(&m_gMapPodklSoub, QStringLiteral("gMapPodklSoub"));
+    AddColumn(QStringLiteral("nMapPodklSoub"), &m_nMapPodklSoub);
+    AddColumn(QStringLiteral("gMapPodklSoub"), &m_gMapPodklSoub, 255);
+    AddColumn(QStringLiteral("nMapPodkl"), &m_nMapPodkl);
+    AddColumn(QStringLiteral("NazSoub"), &m_strNazSoub, 255);
+    AddColumn(QStringLiteral("PorSoub"), &m_nPorSoub);
+    AddColumn(QStringLiteral("NazDbfPole"), &m_strNazDbfPole, 255);
+    AddColumn(QStringLiteral("nMapAtrib"), &m_nMapAtrib);
+    AddColumn(QStringLiteral("JeZobrazit"), &m_strJeZobrazit, 255);
+    AddColumn(QStringLiteral("MerOd"), &m_nMerOd);
+    AddColumn(QStringLiteral("MerDo"), &m_nMerDo);
+    AddColumn(QStringLiteral("PoznSoub"), &m_strPoznSoub, 255);
+    m_pMapPodkl = AddLookup(&m_nMapPodkl, QStringLiteral("nMapPodkl"), std::make_unique<CRsMapPodkl>(pDatabase));
+    m_pMapAtrib = AddLookup(&m_nMapAtrib, QStringLiteral("nMapAtrib"), std::make_unique<CRsMapAtrib>(pDatabase));
+    m_pMapAtrib->SetUsed();
+}
+
+void CRsMapPodklSoub::SetDefaultValues()
+{
+    CRsBase::SetDefaultValues();
+    m_strJeZobrazit = kYes;
+}
+
+bool CRsMapPodklSoub::CanUpdate()
+{
+    ApplyDefaultStyleByName();
+    return CRsBase::CanUpdate();
+}
+
+void CRsMapPodklSoub::ApplyDefaultStyleByName()
+{
+    if (!m_bDefaultStyleByName || m_strNazSoub.isEmpty() || !m_pMapAtrib || !m_pMapAtrib->IsUsed() || !IsAdding())
+        return;
+    const CMapFileStyle* style = FindMapFileStyle(m_strNazSoub, m_nMerDo, m_nPorSoub);
+    if (!style)
+        return;
+    m_strNazDbfPole = style->labelField.toString();
+    m_strJeZobrazit = m_strShownPreset == kYes ? kYes : kNo;
+    CRsMapAtrib& atrib = *m_pMapAtrib;
+    atrib.m_strJeNadpis = kYes;
+    atrib.m_strFontFaceName = kBuiltInLabelFontFace.toString();
+    SetUnlessKept(atrib.m_nKodBarvy, style->colour);
+    SetUnlessKept(atrib.m_nKodBarvyHranice, style->borderColour);
+    SetUnlessKept(atrib.m_nStylPlochy, style->areaStyle);
+    atrib.m_strJeNadpisUniq = style->uniqueLabel.toString();
+    SetUnlessKept(atrib.m_nFontSize, style->fontSize);
+    SetUnlessKept(atrib.m_nFontWeight, style->fontWeight);
+    SetUnlessKept(atrib.m_nFontItalic, style->fontItalic);
+    SetUnlessKept(atrib.m_nFontUnderline, style->fontUnderline);
+    SetUnlessKept(atrib.m_nFontKodBarvy, style->fontColour);
+    SetUnlessKept(atrib.m_nRozmerBodu, style->pointSize);
+    SetUnlessKept(atrib.m_nStylBodu, style->pointStyle);
+    SetUnlessKept(atrib.m_nRozmerCary, style->lineWidth);
+    SetUnlessKept(atrib.m_nRozmerPozice, style->positionSize);
+    SetUnlessKept(atrib.m_nRozmerCaryPozice, style->positionLine);
+}
+
+bool CRsMapPodklSoub::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    if (m_nPorSoub == kPseudoNullLong && m_nMapPodkl != kPseudoNullLong) {
+        const QString filter = m_strFilter;
+        m_strFilter = QStringLiteral("nUzlu = ") + QString::number(m_nUzlu) + QStringLiteral(" AND  nMapPodkl = ") +
+                      QString::number(m_nMapPodkl);
+        m_nPorSoub = NextNumber(QStringLiteral("PorSoub"), kOrderStep);
+        m_strFilter = filter;
+    }
+    if (!m_strShownPreset.isEmpty())
+        m_strJeZobrazit = m_strShownPreset;
+    return true;
+}
+
+void CRsMapPodklSoub::DefineUniqueKey()
+{
+    CRsBase::DefineUniqueKey();
+    CZyrUniqFilter file(this);
+    file.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    file.AddKey(&m_nMapPodkl, QStringLiteral("nMapPodkl"), true);
+    file.AddKey(&m_nMerOd, QStringLiteral("MerOd"), true);
+    file.AddKey(&m_nMerDo, QStringLiteral("MerDo"), true);
+    file.AddText(&m_strNazSoub, QStringLiteral("NazSoub"));
+    AddUniqueFilter(file);
+}
+
+void CRsMapPodklSoub::OnLookupsRemoved()
+{
+    ClearIfNotLookup(m_pMapPodkl);
+    ClearIfNotLookup(m_pMapAtrib);
+}

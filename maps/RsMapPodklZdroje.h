@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+#include "framework/util/ZyrDateTime.h"
+
+class CRsAnZdrojeSkup;
+class CRsMapAtrib;
+class CRsMapPodkl;
+
+// A mobile-resource layer of a map profile (table MapPodklZdroje): the positions and routes of
+// the resources of one group.
+class CRsMapPodklZdroje : public CZyrDynCreate<CRsMapPodklZdroje, CRsBase>
+{
+public:
+    explicit CRsMapPodklZdroje(CZyrDatabase* pDatabase = nullptr);
+
+    // Whether a new layer's style gets the built-in position-layer style (the default).
+    void SetApplyDefaultStyle(bool apply) { m_bApplyDefaultStyle = apply; }
+
+    long m_nMapPodklZdroje = 0;
+    QString m_gMapPodklZdroje;
+    long m_nMapPodkl = 0;
+    long m_nKodZobrazeni = 0;
+    long m_nMapAtrib = 0;
+    long m_nAnZdrojeSkup = 0;
+    long m_nPorPodklZdroje = 0;
+    QString m_strJeZobrazitSkup;
+    QString m_strJeZobrazitPosl;
+    long m_nKodHistBody = 0;
+    CZyrDateTime m_datHistOd;
+    CZyrDateTime m_datHistDo;
+
+    CRsMapPodkl* m_pMapPodkl;
+    CRsMapAtrib* m_pMapAtrib;
+    CRsAnZdrojeSkup* m_pAnZdrojeSkup;
+
+protected:
+    void SetDefaultValues() override;
+    // Numbers a new layer after the last one of its profile.
+    bool BeforeSave() override;
+    // Per node and profile: the order.
+    void DefineUniqueKey() override;
+    void OnLookupsRemoved() override;
+
+private:
+    void ApplyDefaultStyle();
+
+    bool m_bApplyDefaultStyle = true;
+};
