@@ -1,5 +1,6 @@
 // Reads 200,000 rows of 10 columns from one SQLite file twice: through the ODBC layer's
 // rowset fetch (as lists read) and through the native SQLite C API, and prints both rates.
+#include "bench/BenchStockRows.h"
 #include "framework/platform/Database.h"
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/platform/OdbcStatement.h"
@@ -15,50 +16,37 @@ namespace {
 constexpr int kRows = 200000;
 constexpr int kRowset = 100;
 
-void Check(int rc, sqlite3* db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-}
-
 void CreateFile(const QByteArray& path)
 {
     sqlite3* db = nullptr;
-    Check(sqlite3_open(path.constData(), &db), db);
-    Check(sqlite3_exec(db,
-                       "CREATE TABLE Zasoby (nZasoby INTEGER PRIMARY KEY, gZasoby VARCHAR(36), IdeZasoby VARCHAR(20), "
-                       "NazZasoby VARCHAR(100), Mno DOUBLE, Cena DOUBLE, DatPrij TIMESTAMP, JeAktivni VARCHAR(1), "
-                       "nUzlu INTEGER, PoznZasoby VARCHAR(255));"
-                       "BEGIN;",
-                       nullptr, nullptr, nullptr),
-          db);
+    CheckSqlite(sqlite3_open(path.constData(), &db), db);
+    CheckSqlite(
+        sqlite3_exec(db,
+                     "CREATE TABLE Zasoby (nZasoby INTEGER PRIMARY KEY, gZasoby VARCHAR(36), IdeZasoby VARCHAR(20), "
+                     "NazZasoby VARCHAR(100), Mno DOUBLE, Cena DOUBLE, DatPrij TIMESTAMP, JeAktivni VARCHAR(1), "
+                     "nUzlu INTEGER, PoznZasoby VARCHAR(255));"
+                     "BEGIN;",
+                     nullptr, nullptr, nullptr),
+        db);
     sqlite3_stmt* insert = nullptr;
-    Check(sqlite3_prepare_v2(db, "INSERT INTO Zasoby VALUES (?,?,?,?,?,?,?,?,?,?)", -1, &insert, nullptr), db);
+    CheckSqlite(sqlite3_prepare_v2(db, "INSERT INTO Zasoby VALUES (?,?,?,?,?,?,?,?,?,?)", -1, &insert, nullptr), db);
     for (int i = 1; i <= kRows; ++i) {
-        const QByteArray guid = QByteArray::number(i).rightJustified(8, '0') + "-0000-4000-8000-000000000000";
-        const QByteArray code = "Z" + QByteArray::number(i).rightJustified(7, '0');
-        const QByteArray name = "Položka zásob číslo " + QByteArray::number(i);
-        const QByteArray date = QStringLiteral("2024-%1-%2 08:30:00")
-                                    .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
-                                    .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
-                                    .toLatin1();
+        const BenchStockRow row(i);
         sqlite3_bind_int(insert, 1, i);
-        sqlite3_bind_text(insert, 2, guid.constData(), int(guid.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 3, code.constData(), int(code.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 4, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, row.guid.constData(), int(row.guid.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, row.code.constData(), int(row.code.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 4, row.name.constData(), int(row.name.size()), SQLITE_TRANSIENT);
         sqlite3_bind_double(insert, 5, i * 1.25);
         sqlite3_bind_double(insert, 6, i * 0.01);
-        sqlite3_bind_text(insert, 7, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 7, row.date.constData(), int(row.date.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(insert, 8, i % 2 ? "A" : "N", 1, SQLITE_STATIC);
         sqlite3_bind_int(insert, 9, 1 + i % 5);
         sqlite3_bind_text(insert, 10, "poznámka k položce", -1, SQLITE_STATIC);
-        Check(sqlite3_step(insert), db);
+        CheckSqlite(sqlite3_step(insert), db);
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
-    Check(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), db);
+    CheckSqlite(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), db);
     sqlite3_close(db);
 }
 
@@ -91,9 +79,9 @@ double ReadNatively(const QByteArray& path, qint64* checksum)
     QElapsedTimer timer;
     timer.start();
     sqlite3* db = nullptr;
-    Check(sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr), db);
+    CheckSqlite(sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr), db);
     sqlite3_stmt* select = nullptr;
-    Check(sqlite3_prepare_v2(db, "SELECT * FROM Zasoby", -1, &select, nullptr), db);
+    CheckSqlite(sqlite3_prepare_v2(db, "SELECT * FROM Zasoby", -1, &select, nullptr), db);
     int rows = 0;
     const int columns = sqlite3_column_count(select);
     while (sqlite3_step(select) == SQLITE_ROW) {

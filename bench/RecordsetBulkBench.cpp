@@ -3,6 +3,7 @@
 // through the native SQLite C API (every value as text). Each reader runs in a process of its
 // own, so that its peak resident memory is its own; the recordset reader also runs on a table a
 // tenth of the size, to show that its memory follows the rowset and not the table.
+#include "bench/BenchStockRows.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/OdbcConnectString.h"
@@ -68,53 +69,41 @@ public:
     CZyrDateTime m_datUpd;
 };
 
-void Check(int rc, sqlite3* db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-}
-
 void CreateFile(const QByteArray& path, int rows)
 {
     sqlite3* db = nullptr;
-    Check(sqlite3_open(path.constData(), &db), db);
-    Check(sqlite3_exec(db,
-                       "CREATE TABLE Zasoby (nZasoby INTEGER NOT NULL PRIMARY KEY, gZasoby VARCHAR(36), IdeZasoby "
-                       "VARCHAR(20), NazZasoby VARCHAR(100), CenaZasoby NUMERIC(19,4), MnoZasoby NUMERIC(10,2), "
-                       "KoefZasoby DOUBLE, DatPrij TIMESTAMP, JeAktivni VARCHAR(1), nUzlu INTEGER, PoznZasoby "
-                       "VARCHAR(255), w_datupd TIMESTAMP);"
-                       "BEGIN;",
-                       nullptr, nullptr, nullptr),
-          db);
+    CheckSqlite(sqlite3_open(path.constData(), &db), db);
+    CheckSqlite(
+        sqlite3_exec(db,
+                     "CREATE TABLE Zasoby (nZasoby INTEGER NOT NULL PRIMARY KEY, gZasoby VARCHAR(36), IdeZasoby "
+                     "VARCHAR(20), NazZasoby VARCHAR(100), CenaZasoby NUMERIC(19,4), MnoZasoby NUMERIC(10,2), "
+                     "KoefZasoby DOUBLE, DatPrij TIMESTAMP, JeAktivni VARCHAR(1), nUzlu INTEGER, PoznZasoby "
+                     "VARCHAR(255), w_datupd TIMESTAMP);"
+                     "BEGIN;",
+                     nullptr, nullptr, nullptr),
+        db);
     sqlite3_stmt* insert = nullptr;
-    Check(sqlite3_prepare_v2(db, "INSERT INTO Zasoby VALUES (?,?,?,?,?,?,?,?,?,?,?,?)", -1, &insert, nullptr), db);
+    CheckSqlite(sqlite3_prepare_v2(db, "INSERT INTO Zasoby VALUES (?,?,?,?,?,?,?,?,?,?,?,?)", -1, &insert, nullptr),
+                db);
     for (int i = 1; i <= rows; ++i) {
-        const QByteArray guid = QByteArray::number(i).rightJustified(8, '0') + "-0000-4000-8000-000000000000";
-        const QByteArray code = "Z" + QByteArray::number(i).rightJustified(7, '0');
-        const QByteArray name = "Položka zásob číslo " + QByteArray::number(i);
-        const QByteArray date = QStringLiteral("2024-%1-%2 08:30:00")
-                                    .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
-                                    .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
-                                    .toLatin1();
+        const BenchStockRow row(i);
         sqlite3_bind_int(insert, 1, i);
-        sqlite3_bind_text(insert, 2, guid.constData(), int(guid.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 3, code.constData(), int(code.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 4, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, row.guid.constData(), int(row.guid.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, row.code.constData(), int(row.code.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 4, row.name.constData(), int(row.name.size()), SQLITE_TRANSIENT);
         sqlite3_bind_double(insert, 5, i * 12.3456);
         sqlite3_bind_double(insert, 6, i * 0.25);
         sqlite3_bind_double(insert, 7, i * 1.5);
-        sqlite3_bind_text(insert, 8, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 8, row.date.constData(), int(row.date.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(insert, 9, i % 2 ? "A" : "N", 1, SQLITE_STATIC);
         sqlite3_bind_int(insert, 10, 1 + i % 5);
         sqlite3_bind_text(insert, 11, "poznámka k položce", -1, SQLITE_STATIC);
-        sqlite3_bind_text(insert, 12, date.constData(), int(date.size()), SQLITE_TRANSIENT);
-        Check(sqlite3_step(insert), db);
+        sqlite3_bind_text(insert, 12, row.date.constData(), int(row.date.size()), SQLITE_TRANSIENT);
+        CheckSqlite(sqlite3_step(insert), db);
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
-    Check(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), db);
+    CheckSqlite(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), db);
     sqlite3_close(db);
 }
 
@@ -147,10 +136,10 @@ int ReadNatively(const QString& path)
     QElapsedTimer timer;
     timer.start();
     sqlite3* db = nullptr;
-    Check(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), db);
+    CheckSqlite(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), db);
     sqlite3_stmt* select = nullptr;
     const QByteArray sql = QByteArray("SELECT Zasoby.nZasoby,") + kColumnList + " FROM Zasoby ORDER BY nZasoby";
-    Check(sqlite3_prepare_v2(db, sql.constData(), -1, &select, nullptr), db);
+    CheckSqlite(sqlite3_prepare_v2(db, sql.constData(), -1, &select, nullptr), db);
     long rows = 0;
     long long checksum = 0;
     while (sqlite3_step(select) == SQLITE_ROW) {
