@@ -165,7 +165,10 @@ long CQelDb::InsertSeedType(const CSeedType& row, long parentKey, CSeedRun& run)
     if (WriteSeedType(row, parentKey, run) > -1)
         return run.keyCounter;
     --run.keyCounter;
-    // A user row of the built-in name under the same parent stands in for the built-in row.
+    // A user row of the built-in name under the same parent stands in for the built-in row; the
+    // refused save left the condition of another key behind.
+    types.SetUniqueCondition(QString());
+    types.DefineUniqueKey();
     const long standIn = types.FindUniqueMatch();
     return standIn > 0 && standIn != kPseudoNullLong ? standIn : -1;
 }

@@ -220,26 +220,104 @@ TEST_P(QelDbSeedTest, TheDefaultMapProfileIsWrittenOnceWithItsFilesLayersAndStyl
     }
 }
 
-TEST_P(QelDbSeedTest, ARenamedBuiltInRowGetsItsNameBackOnTheNextRun)
+TEST_P(QelDbSeedTest, AFailedLayerLeavesNoPartOfTheProfileAndTheNextStartWritesItWhole)
+{
+    ASSERT_TRUE(
+        OpenAsApplication(ConnectString(), nullptr, [](CQelDb& database) { database.SetSeedMapProfile(false); }));
+    // Rows of the user's own that the clean-up must leave alone.
+    Exec(u"INSERT INTO MapAtrib (nMapAtrib, gMapAtrib, KodBarvy) VALUES (500, 'USER-STYLE', 255)"_s);
+    Exec(u"INSERT INTO AnZdrojeSkup (nAnZdrojeSkup, gAnZdrojeSkup, NazAnZdrojeSkup, KodTypuSkup) "
+         u"VALUES (600, 'USER-GROUP', '%1', 4)"_s.arg(kDefaultResourceGroupName));
+    // The database refuses one base file.
+    if (IsSqlite()) {
+        Exec(u"CREATE TRIGGER RefuseFile BEFORE INSERT ON MapPodklSoub WHEN NEW.NazSoub LIKE '%budovy.shp' "
+             u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    } else {
+        Exec(u"CREATE FUNCTION RefuseFile() RETURNS trigger AS $$ BEGIN IF NEW.NazSoub LIKE '%budovy.shp' THEN "
+             u"RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql"_s);
+        Exec(u"CREATE TRIGGER RefuseFile BEFORE INSERT ON MapPodklSoub FOR EACH ROW EXECUTE FUNCTION RefuseFile()"_s);
+    }
+    MarkForSeeding();
+    QStringList messages;
+    OpenAsApplication(ConnectString(), &messages);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.join(u'\n').contains(u"budovy.shp"_s)) << messages.join(u'\n').toStdString();
+    EXPECT_NE(Initialised(), u"A"_s);
+    const QString counts = u"SELECT (SELECT COUNT(*) FROM MapPodkl), (SELECT COUNT(*) FROM MapPodklSoub), "
+                           u"(SELECT COUNT(*) FROM MapPodklDat), (SELECT COUNT(*) FROM MapPodklZdroje), "
+                           u"(SELECT COUNT(*) FROM MapAtrib), (SELECT COUNT(*) FROM AnZdrojeSkup)"_s;
+    EXPECT_EQ(Value(counts), u"0|0|0|0|1|1"_s);
+    EXPECT_EQ(Value(u"SELECT gMapAtrib FROM MapAtrib"_s), u"USER-STYLE"_s);
+
+    Exec(IsSqlite() ? u"DROP TRIGGER RefuseFile"_s : u"DROP TRIGGER RefuseFile ON MapPodklSoub"_s);
+    messages.clear();
+    ASSERT_TRUE(OpenAsApplication(ConnectString(), &messages));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(Initialised(), u"A"_s);
+    // The resource layer links the user's group of the same name.
+    EXPECT_EQ(Value(counts), u"1|%1|%2|1|%3|1"_s.arg(DefaultMapFiles().size())
+                                 .arg(DefaultDataLayers().size())
+                                 .arg(DefaultMapFiles().size() + DefaultDataLayers().size() + 2));
+}
+
+TEST_P(QelDbSeedTest, BuiltInRowsChangedByHandGetTheirDefinitionBackOnTheNextRun)
 {
     ASSERT_TRUE(OpenAsApplication(ConnectString()));
+    const auto guid = [](std::span<const CSeedType> rows, QStringView name) { return FindSeedTypeGuid(rows, name); };
+    const QString modem = guid(RegisterTypeRows(), u"Modem");
+    const QString price = guid(InvalidTypeRows(), u"Cena celkem");
+    const QString smog = guid(EventTypeRows(), u"01.01 Smogová situace");
+    const QString attack = guid(TypePlanRows(), u"Izolované použití konvenčních prostředků");
+    const QString check = guid(ZepoCheckKindRows(), u"Stavy ochraňovatelů / Stavy ZEPO");
     struct Case
     {
-        std::span<const CSeedType> (*rows)();
-        int index;
+        QString guid;
+        QString change;
     };
-    const Case cases[] = {{RegisterTypeRows, 0}, {ResourceTypeRows, 1}, {ZepoCheckKindRows, 2}};
+    const Case cases[] = {
+        {modem, u"NazTypu = 'Přejmenováno'"_s},
+        {modem, u"JePlatny = 'A', JePosledni = 'A'"_s},
+        {smog, u"JePlatny = 'A'"_s},
+        {attack, u"PopTypu = 'Vlastní popis'"_s},
+        {check, u"PorTypu = 9"_s},
+        // Moved under another root: back under its own one, with the key that other rows point to.
+        {price, u"nTypuVys = "_s + Value(u"SELECT nTypu FROM Typy WHERE gTypu = '%1'"_s.arg(check))},
+    };
+    const QString row = u"SELECT nTypu, NazTypu, nTypuVys, PorTypu, PopTypu, JePosledni, JePlatny FROM Typy "
+                        u"WHERE gTypu = '%1'"_s;
     for (const Case& c : cases) {
-        const CSeedType& row = c.rows()[c.index];
-        SCOPED_TRACE(row.name.toString().toStdString());
-        Exec(u"UPDATE Typy SET NazTypu = 'Přejmenováno' WHERE gTypu = '%1'"_s.arg(row.guid.toString()));
-        Exec(u"UPDATE ZyrSys SET HodnZyrSys = 'N' WHERE nZyrSys = 3"_s);
+        SCOPED_TRACE(c.change.toStdString());
+        const QString before = Value(row.arg(c.guid));
+        Exec(u"UPDATE Typy SET %1 WHERE gTypu = '%2'"_s.arg(c.change, c.guid));
+        ASSERT_NE(Value(row.arg(c.guid)), before);
+        MarkForSeeding();
         ASSERT_TRUE(OpenAsApplication(ConnectString()));
-        EXPECT_EQ(Rows(Db(), u"SELECT NazTypu FROM Typy WHERE gTypu = '%1'"_s.arg(row.guid.toString())),
-                  QStringList{row.name.toString()});
+        EXPECT_EQ(Value(row.arg(c.guid)), before);
         EXPECT_EQ(TreeRows(Db()), ExpectedRows());
         EXPECT_EQ(Initialised(), u"A"_s);
     }
+}
+
+TEST_P(QelDbSeedTest, AUserRowOfAMissingBuiltInRowsNameUnderItsParentStandsInForIt)
+{
+    ASSERT_TRUE(OpenAsApplication(ConnectString()));
+    const QString measures = FindSeedTypeGuid(RegisterTypeRows(), u"Opatření");
+    const QString projects = Value(u"SELECT nTypuVys FROM Typy WHERE gTypu = '%1'"_s.arg(measures));
+    Exec(u"DELETE FROM Typy WHERE nTypuVys = (SELECT nTypu FROM Typy WHERE gTypu = '%1')"_s.arg(measures));
+    Exec(u"DELETE FROM Typy WHERE gTypu = '%1'"_s.arg(measures));
+    Exec(u"INSERT INTO Typy (nTypu, gTypu, nTypuVys, NazTypu, PorTypu, JePlatny, JePosledni, w_del, w_upd) "
+         u"VALUES (9000, 'USER-ROW', %1, 'Opatření', 7, 'A', 'A', 'A', 'A')"_s.arg(projects));
+    MarkForSeeding();
+    QStringList messages;
+    ASSERT_TRUE(OpenAsApplication(ConnectString(), &messages));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(Initialised(), u"A"_s);
+    // The user's row keeps what it has; the built-in children hang under it.
+    EXPECT_EQ(Rows(Db(), u"SELECT gTypu, PorTypu, w_del FROM Typy WHERE NazTypu = 'Opatření'"_s),
+              QStringList{u"USER-ROW|7|A"_s});
+    EXPECT_EQ(Rows(Db(), u"SELECT NazTypu, PorTypu FROM Typy WHERE nTypuVys = 9000 ORDER BY PorTypu"_s),
+              (QStringList{u"Opatření krizového plánování|1"_s, u"Opatření řešení krizí|2"_s}));
+    EXPECT_EQ(Value(u"SELECT COUNT(*) FROM Typy WHERE gTypu = '%1'"_s.arg(measures)), u"0"_s);
 }
 
 TEST_P(QelDbSeedTest, TwoFreshDatabasesHoldTheSameTree)
