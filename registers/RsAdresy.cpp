@@ -44,8 +44,7 @@ void CRsAdresy::SetDefaultValues()
 
 void CRsAdresy::DefineUniqueKey()
 {
-    if (m_strMisto.isEmpty() && m_strUlice.isEmpty() && m_strCtvrt.isEmpty() && m_strPSC.isEmpty() &&
-        m_nOrp == kPseudoNullLong)
+    if (m_strMisto.isEmpty() && m_strUlice.isEmpty() && m_strCtvrt.isEmpty() && m_strPSC.isEmpty() && IsNoKey(m_nOrp))
         return;
     CRsBase::DefineUniqueKey();
 }

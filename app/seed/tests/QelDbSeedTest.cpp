@@ -568,6 +568,25 @@ TEST_P(QelDbSeedTest, DataImportedFromAnOlderVersionAreMigrated)
     }
 }
 
+TEST_P(QelDbSeedTest, AMigrationThatCannotReadItsTableEndsTheRunUnmarkedAndSaysWhy)
+{
+    ASSERT_TRUE(OpenAsApplication(ConnectString()));
+    // A buildings table of another shape, without the address column.
+    Exec(u"DROP TABLE Budovy"_s);
+    Exec(u"CREATE TABLE Budovy (nBudovy int)"_s);
+    MarkForSeeding();
+    QStringList messages;
+    QStringList log;
+    EXPECT_FALSE(OpenAsApplication(ConnectString(), &messages, [&log](CQelDb& database) {
+        database.SetImportedDbVersion(u"6.13"_s);
+        database.SetProgressFactory(RecordingProgress(log));
+    }));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_NE(Initialised(), u"A"_s);
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log.last(), u"closed"_s);
+}
+
 TEST_P(QelDbSeedTest, ARunThatCannotReadTheCodeTreeLeavesTheDatabaseUnmarkedAndSaysWhy)
 {
     // An older code tree without the columns of the seeding.
