@@ -2,21 +2,36 @@
 
 #include "app/seed/SeedType.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/util/ZyrProgressSink.h"
 
 #include <QHash>
 #include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
 
 class CRsMapPodklSoub;
 class CRsTypy;
 struct CDefaultMapFile;
 
 // The product's database object. After every open it seeds a database that system value 3 does
-// not mark as seeded with the built-in rows of the code tree Typy. It answers which built-in kind
-// a code-tree key stands for, through the keys that this database gave the built-in rows' GUIDs
+// not mark as seeded with the built-in rows of the code tree Typy and the default map profile,
+// and migrates data imported from an older database version. It answers which built-in kind a
+// code-tree key stands for, through the keys that this database gave the built-in rows' GUIDs
 // (reloaded after every open).
 class CQelDb : public CZyrDatabase
 {
 public:
+    // Makes the progress window of a seeding run with the caption; null when it cannot be made.
+    using ProgressFactory = std::function<std::unique_ptr<CZyrProgressSink>(const QString& caption)>;
+
+    // The application gives the seeding its progress window; without one (a command-line run)
+    // the run reports nothing.
+    void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
+    // Off after the create-node command: the seeding that follows leaves the default map profile
+    // out.
+    void SetSeedMapProfile(bool seed) { m_bSeedMapProfile = seed; }
+
     QString GetProductCode() const override;
     QString GetRequiredVersion() const override;
     // The framework's tables with the product's code tree in place of the lean one.
@@ -38,13 +53,14 @@ public:
     bool IsYesNoParamType(long key) const;
 
 private:
-    // What one run holds: its recordset over all of Typy, the key counter of new rows and the
-    // names of the rows it could not write.
+    // What one run holds: its recordset over all of Typy, the key counter of new rows, the
+    // progress window (none in a command-line run) and what it could not write.
     struct CSeedRun
     {
         CRsTypy& types;
         long keyCounter = 0;
         QStringList failed;
+        CZyrProgressSink* progress = nullptr;
     };
 
     // The row's key, or -1 when it could not be found or written.
@@ -54,6 +70,19 @@ private:
     long WriteSeedType(const CSeedType& row, long parentKey, CSeedRun& run);
     static bool ReopenAll(CRsTypy& types);
 
+    // The migrations of data imported from an older database version. A database error that
+    // leaves them ends the run.
+    void RunSeedMigrations(CSeedRun& run);
+    // Re-saves every building with an address, so that the address gets the kind of buildings.
+    void FillBuildingAddressTypes(CZyrProgressSink* progress);
+    // Moves the threats of the own node from the old types to the new ones; a threat whose type
+    // cannot be looked up keeps it and is reported.
+    void UpdateThreatTypes(CSeedRun& run);
+    // The GUID of the row with the key (empty when none), the key of the row with the GUID (the
+    // pseudo-null when none); nullopt when the code tree cannot be read.
+    static std::optional<QString> FindTypeGuid(long key, CRsTypy& types);
+    static std::optional<long> FindTypeKey(const QString& guid, CRsTypy& types);
+
     // The default map profile of this installation's node with its files, layers and styles,
     // unless the node has one; written whole or not at all, what failed is added to failed.
     void SeedDefaultMapProfile(QStringList& failed);
@@ -62,4 +91,6 @@ private:
 
     // The last order given under each parent in the current run.
     QHash<long, long> m_orderCounters;
+    ProgressFactory m_progressFactory;
+    bool m_bSeedMapProfile = true;
 };

@@ -43,6 +43,8 @@ template <typename T> std::unique_ptr<T> OpenLayers(CZyrDatabase* database, QStr
 
 void CQelDb::SeedDefaultMapProfile(QStringList& failed)
 {
+    if (!m_bSeedMapProfile)
+        return;
     CRsMapPodkl profiles(this);
     const long ownNode = profiles.GetOwnNode();
     profiles.AddFilter(QStringLiteral("nUzlu = ") + QString::number(ownNode));

@@ -14,6 +14,9 @@
 #include "maps/RsMapPodklDat.h"
 #include "maps/RsMapPodklSoub.h"
 #include "maps/RsMapPodklZdroje.h"
+#include "registers/RsAdresy.h"
+#include "registers/RsBudovy.h"
+#include "risk/RsOhrozeni.h"
 
 namespace {
 
@@ -22,6 +25,11 @@ const QString kNo = QStringLiteral("N");
 const QString kSeedIncomplete =
     QStringLiteral("Aktualizace systému QELZYR nebyla dokončena, databáze zůstává neinicializována.\n\n"
                    "Nepodařilo se zapsat: %1");
+const QString kSeedCaption = QStringLiteral("QELZYR, aktualizace systému");
+const QString kSeedStatus = QStringLiteral("Probíhá aktualizace systému QELZYR ...");
+const QString kNoProgressWindow =
+    QStringLiteral("Aktualizace systému QELZYR nebyla spuštěna, protože se nepodařilo otevřít okno jejího "
+                   "průběhu. Databáze zůstává neinicializována.");
 
 // The steps in the order of writing; the step without rows writes the default map profile.
 constexpr std::span<const CSeedType> (*kSeedSteps[])() = {
@@ -54,6 +62,9 @@ void CQelDb::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsMapPodklSoub>());
     RegisterTable(ZyrRecordsetClassOf<CRsMapPodklDat>());
     RegisterTable(ZyrRecordsetClassOf<CRsMapPodklZdroje>());
+    RegisterTable(ZyrRecordsetClassOf<CRsAdresy>());
+    RegisterTable(ZyrRecordsetClassOf<CRsBudovy>());
+    RegisterTable(ZyrRecordsetClassOf<CRsOhrozeni>());
 }
 
 bool CQelDb::AfterOpen()
@@ -85,12 +96,29 @@ bool CQelDb::SeedDatabase()
     // A code tree that cannot be opened has shown why.
     if (!ReopenAll(types))
         return false;
+    std::unique_ptr<CZyrProgressSink> progress;
+    if (m_progressFactory) {
+        progress = m_progressFactory(kSeedCaption);
+        if (!progress) {
+            ShowMessage(EZyrMessage::Warning, kNoProgressWindow);
+            return false;
+        }
+        progress->SetRange(0, std::size(kSeedSteps));
+        progress->SetStep(1);
+        progress->SetText(kSeedStatus);
+        progress->SetCancelShown(false);
+        run.progress = progress.get();
+    }
     for (auto rows : kSeedSteps) {
         if (rows)
             SeedTypeTree(rows(), [&](const CSeedType& row, long parent) { return EnsureSeedType(row, parent, run); });
         else
             SeedDefaultMapProfile(run.failed);
+        if (progress)
+            progress->StepIt();
     }
+    RunSeedMigrations(run);
+    progress.reset();
     types.Close();
     if (run.failed.isEmpty())
         return true;
@@ -137,7 +165,10 @@ long CQelDb::InsertSeedType(const CSeedType& row, long parentKey, CSeedRun& run)
     if (WriteSeedType(row, parentKey, run) > -1)
         return run.keyCounter;
     --run.keyCounter;
-    // A user row of the built-in name under the same parent stands in for the built-in row.
+    // A user row of the built-in name under the same parent stands in for the built-in row; the
+    // refused save left the condition of another key behind.
+    types.SetUniqueCondition(QString());
+    types.DefineUniqueKey();
     const long standIn = types.FindUniqueMatch();
     return standIn > 0 && standIn != kPseudoNullLong ? standIn : -1;
 }

@@ -144,6 +144,11 @@ public:
     void AddDeletedKey(const QString& table, long key);
     const CZyrTablePk* FindDeletedKey(const QString& table, long key) const;
 
+    // The database version that the last imported transfer file declared; empty until an import
+    // sets it. The seeding migrates data imported from an older version.
+    void SetImportedDbVersion(const QString& version) { m_strImportedDbVersion = version; }
+    QString GetImportedDbVersion() const { return m_strImportedDbVersion; }
+
     int GetNormalQueryTimeout() const { return m_nNormalQueryTimeout; }
     int GetLongQueryTimeout() const { return m_nLongQueryTimeout; }
 
@@ -167,6 +172,7 @@ private:
     QString m_strSqlColumns;
     QString m_strSqlWhere;
     QString m_strSqlError;
+    QString m_strImportedDbVersion;
     bool m_bNoNestedOuterJoins = false;
     bool m_bIsOracle = false;
     bool m_bIsSqlServer = false;

@@ -1,0 +1,147 @@
+#include "app/seed/QelDb.h"
+#include "app/seed/RsTypy.h"
+#include "app/seed/SeedMigrations.h"
+#include "app/seed/ThreatTypeMap.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
+#include "registers/RsAdresy.h"
+#include "registers/RsBudovy.h"
+#include "risk/RsOhrozeni.h"
+
+namespace {
+
+const QString kBuildingsText = QStringLiteral("Probíhá doplnění typu adresy pro budovy ... ");
+const QString kThreatsText = QStringLiteral("Aktualizují se ohrožení ... ");
+const QString kThreatTypesUnread =
+    QStringLiteral("nové typy %1 ohrožení (číselník typů nešel přečíst, ohrožení si ponechala svůj typ)");
+
+[[noreturn]] void ThrowNotOpened(const CZyrRecordset& recordset)
+{
+    ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + recordset.GetTableName() +
+                    QStringLiteral("' !"));
+}
+
+// The progress window counts the rows of one migration.
+void StartRows(CZyrProgressSink* progress, const QString& text, long count)
+{
+    if (!progress)
+        return;
+    progress->SetText(text);
+    progress->SetPos(0);
+    progress->SetRange(0, count);
+    progress->SetStep(1);
+}
+
+void ShowRow(CZyrProgressSink* progress, const QString& text, const QString& what, long row, long count)
+{
+    if (progress)
+        progress->SetText(text + QStringLiteral("(%1 %2/%3)").arg(what).arg(row).arg(count));
+}
+
+// A value of the code-tree row that the filter selects, none when there is no such row; nullopt
+// when the tree cannot be read. The recordset is left closed.
+template <typename T, typename Read>
+std::optional<T> ReadTypeRow(CRsTypy& types, const QString& filter, const T& none, Read read)
+{
+    if (types.IsOpen())
+        types.Close();
+    types.m_strFilter = filter;
+    if (!types.Open())
+        return std::nullopt;
+    const T value = types.IsEOF() ? none : read();
+    types.Close();
+    return value;
+}
+
+} // namespace
+
+void CQelDb::RunSeedMigrations(CSeedRun& run)
+{
+    const CSeedMigrations migrations = SeedMigrationsFor(GetImportedDbVersion());
+    if (migrations.buildingAddressTypes) {
+        // The address save asks for the key of a built-in kind, which this run may just have
+        // written; the keys are otherwise loaded only after the seeding.
+        LoadTypeKeys();
+        FillBuildingAddressTypes(run.progress);
+    }
+    if (migrations.threatTypes)
+        UpdateThreatTypes(run);
+}
+
+void CQelDb::FillBuildingAddressTypes(CZyrProgressSink* progress)
+{
+    CRsBudovy buildings(this);
+    buildings.Initialize();
+    buildings.m_pAdresy->SetUsed();
+    buildings.m_pAdresy->Initialize();
+    // The address table joined as the lookup has a column of the same name.
+    const QString condition = buildings.GetSourceName() + QStringLiteral(".nAdresy IS NOT NULL");
+    buildings.m_strFilter = condition;
+    const long count = buildings.CountWhere(condition);
+    if (count <= 0)
+        return;
+    StartRows(progress, kBuildingsText, count);
+    if (!buildings.Open())
+        ThrowNotOpened(buildings);
+    for (long row = 1; !buildings.IsEOF(); ++row) {
+        ShowRow(progress, kBuildingsText, QStringLiteral("Budova"), row, count);
+        // A building of another node is not saved: its node keeps the address as it has it.
+        buildings.Edit();
+        buildings.Update();
+        buildings.MoveNextRow();
+        if (progress)
+            progress->StepIt();
+    }
+    buildings.Close();
+}
+
+void CQelDb::UpdateThreatTypes(CSeedRun& run)
+{
+    CRsOhrozeni threats(this);
+    const QString condition =
+        threats.GetSourceName() + QStringLiteral(".nUzlu = ") + QString::number(threats.GetOwnNode());
+    const long count = threats.CountWhere(condition);
+    if (count <= 0)
+        return;
+    StartRows(run.progress, kThreatsText, count);
+    threats.m_strFilter = condition;
+    if (!threats.Open())
+        ThrowNotOpened(threats);
+    const CTypeTreeReader tree{
+        [&run](long key) { return FindTypeGuid(key, run.types); },
+        [&run](const QString& guid) { return FindTypeKey(guid, run.types); },
+    };
+    // Once the code tree could not be read, the remaining threats keep their types unasked.
+    long unread = 0;
+    for (long row = 1; !threats.IsEOF(); ++row) {
+        ShowRow(run.progress, kThreatsText, QStringLiteral("Ohrožení"), row, count);
+        const std::optional<long> type =
+            unread == 0 ? NewThreatTypeKey(threats.m_nTypuOhrozeni, tree) : std::optional<long>();
+        if (type) {
+            threats.Edit();
+            threats.m_nTypuOhrozeni = *type;
+            threats.Update();
+        } else {
+            ++unread;
+        }
+        threats.MoveNextRow();
+        if (run.progress)
+            run.progress->StepIt();
+    }
+    threats.Close();
+    if (unread > 0)
+        run.failed << kThreatTypesUnread.arg(unread);
+}
+
+std::optional<QString> CQelDb::FindTypeGuid(long key, CRsTypy& types)
+{
+    return ReadTypeRow(types, QStringLiteral("nTypu = ") + QString::number(key), QString(),
+                       [&types] { return types.m_gTypu; });
+}
+
+std::optional<long> CQelDb::FindTypeKey(const QString& guid, CRsTypy& types)
+{
+    return ReadTypeRow(types, QStringLiteral("gTypu = ") + SqlTextLiteral(guid), kPseudoNullLong,
+                       [&types] { return types.m_nTypu; });
+}

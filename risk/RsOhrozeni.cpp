@@ -1,0 +1,13 @@
+#include "risk/RsOhrozeni.h"
+
+CRsOhrozeni::CRsOhrozeni(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("Ohrozeni"));
+    SetKeyMember(&m_nOhrozeni);
+    SetKeyColumn(QStringLiteral("nOhrozeni"));
+    SetGuidColumn(&m_gOhrozeni, QStringLiteral("gOhrozeni"));
+    AddColumn(QStringLiteral("nOhrozeni"), &m_nOhrozeni);
+    AddColumn(QStringLiteral("gOhrozeni"), &m_gOhrozeni, 255);
+    AddColumn(QStringLiteral("nTypuOhrozeni"), &m_nTypuOhrozeni);
+    AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+
+// A threat (table Ohrozeni) of a node, classified by a type of the event-type code tree.
+class CRsOhrozeni : public CZyrDynCreate<CRsOhrozeni, CRsBase>
+{
+public:
+    explicit CRsOhrozeni(CZyrDatabase* pDatabase = nullptr);
+
+    long m_nOhrozeni = 0;
+    QString m_gOhrozeni;
+    long m_nTypuOhrozeni = 0;
+    long m_nOsoby = 0;
+};
