@@ -3,6 +3,7 @@
 #include "app/seed/QelDb.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/platform/OdbcConnectString.h"
+#include "framework/platform/tests/support/TestDatabase.h"
 
 #include <QFile>
 #include <cstdlib>
@@ -88,4 +89,21 @@ std::unique_ptr<CZyrCore> CCreasqlTestApp::CreateCore()
 QString CCreasqlTestApp::GetLogFilePath() const
 {
     return m_folder.filePath(QStringLiteral("QelZyr.log"));
+}
+
+CreasqlTargetTest::CreasqlTargetTest() = default;
+
+CreasqlTargetTest::~CreasqlTargetTest() = default;
+
+void CreasqlTargetTest::SetUp()
+{
+    m_target = std::make_unique<CTestDatabase>(TestDbKind::PostgreSql);
+    if (!m_target->Unavailable().isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            FAIL() << m_target->Unavailable().toStdString();
+        GTEST_SKIP() << m_target->Unavailable().toStdString();
+    }
+    static int fixtures = 0;
+    m_strDataSource = QStringLiteral("QelZyr Server %1").arg(++fixtures);
+    m_sources.AddPostgreSql(m_strDataSource, m_target->ConnectString());
 }

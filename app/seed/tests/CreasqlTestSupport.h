@@ -7,8 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+
+class CTestDatabase;
 
 // The user's ODBC data sources while the object lives: an odbc.ini of its own, named by ODBCINI.
 class CTestDataSources
@@ -63,4 +66,21 @@ protected:
 
 private:
     QTemporaryDir m_folder;
+};
+
+// A test of the structure creation: the program on its embedded database, and an empty
+// PostgreSQL database of the test cluster behind a data source of a name of its own (the driver
+// manager keeps what it read of a data source a while). Skipped without the cluster, failed
+// without it under CI=true.
+class CreasqlTargetTest : public testing::Test
+{
+protected:
+    CreasqlTargetTest();
+    ~CreasqlTargetTest() override;
+    void SetUp() override;
+
+    CCreasqlTestApp m_app;
+    CTestDataSources m_sources;
+    std::unique_ptr<CTestDatabase> m_target;
+    QString m_strDataSource;
 };

@@ -28,25 +28,17 @@ TEST(WizCreasqlConnectionTest, UserAndPasswordCannotAddAttributes)
 
 // A PostgreSQL database of the test cluster, reached through a data source, with a login of
 // its own whose password holds what would end an attribute of a connect string.
-class WizCreasqlConnectionPgTest : public testing::Test
+class WizCreasqlConnectionPgTest : public CreasqlTargetTest
 {
 protected:
     void SetUp() override
     {
-        m_target = std::make_unique<CTestDatabase>(TestDbKind::PostgreSql);
-        if (!m_target->Unavailable().isEmpty()) {
-            if (qEnvironmentVariable("CI") == QLatin1String("true"))
-                FAIL() << m_target->Unavailable().toStdString();
-            GTEST_SKIP() << m_target->Unavailable().toStdString();
-        }
+        CreasqlTargetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         m_strUser = QStringLiteral("zyrwiz_%1").arg(getpid());
         Admin().ExecuteSQL(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(m_strUser, m_strPassword));
-        // Names of their own: the driver manager keeps what it read of a data source a while.
-        static int fixtures = 0;
-        ++fixtures;
-        m_strTarget = QStringLiteral("QelZyr Cil %1").arg(fixtures);
-        m_strOwn = QStringLiteral("QelZyr Vlastni %1").arg(fixtures);
-        m_sources.AddPostgreSql(m_strTarget, m_target->ConnectString());
+        m_strOwn = m_strDataSource + QStringLiteral(" vlastni");
         m_sources.AddSqlite(m_strOwn, m_app.DatabaseFile());
     }
     void TearDown() override
@@ -61,12 +53,8 @@ protected:
         return m_admin;
     }
 
-    CCreasqlTestApp m_app;
-    CTestDataSources m_sources;
-    std::unique_ptr<CTestDatabase> m_target;
     CDatabase m_admin;
     QString m_strUser;
-    QString m_strTarget;
     QString m_strOwn;
     const QString m_strPassword = QStringLiteral("a;Database=postgres}b");
 };
@@ -74,18 +62,18 @@ protected:
 TEST_F(WizCreasqlConnectionPgTest, OffersNextOnlyWhileARecognisedServerIsConnected)
 {
     const std::vector<COdbcDataSource> sources = CWizCreasqlConnection::DataSources();
-    EXPECT_TRUE(
-        std::any_of(sources.begin(), sources.end(), [&](const COdbcDataSource& s) { return s.name == m_strTarget; }));
+    EXPECT_TRUE(std::any_of(sources.begin(), sources.end(),
+                            [&](const COdbcDataSource& s) { return s.name == m_strDataSource; }));
 
     CWizCreasqlConnection page;
     page.Enter();
     EXPECT_EQ(page.GetWizardButtons(), CWizCreasqlConnection::kButtonBack);
 
-    ASSERT_TRUE(page.Browse(m_strTarget, m_strUser, m_strPassword))
+    ASSERT_TRUE(page.Browse(m_strDataSource, m_strUser, m_strPassword))
         << m_app.m_messages.m_texts.join('\n').toStdString();
     EXPECT_EQ(page.GetServerIndex(), CWizCreasqlConnection::kServerRecognised);
     EXPECT_EQ(page.GetWizardButtons(), CWizCreasqlConnection::kButtonBack | CWizCreasqlConnection::kButtonNext);
-    EXPECT_EQ(page.GetDataSourceName(), m_strTarget);
+    EXPECT_EQ(page.GetDataSourceName(), m_strDataSource);
     EXPECT_EQ(page.GetTargetKind(), DbmsKind::PostgreSql);
     // The password reached the server whole: the connection is the data source's database, as
     // the login of the wizard.
@@ -118,7 +106,7 @@ TEST_F(WizCreasqlConnectionPgTest, RefusedUnrecognisedAndCancelledChoicesLeaveOn
         bool message;
     };
     const Case cases[] = {
-        {"wrong password", m_strTarget, QStringLiteral("chybné;heslo"), false, QString(), true},
+        {"wrong password", m_strDataSource, QStringLiteral("chybné;heslo"), false, QString(), true},
         {"the embedded database", m_strOwn, QString(), true, m_strOwn, false},
         {"choice cancelled", QString(), QString(), false, QString(), false},
     };
@@ -127,7 +115,7 @@ TEST_F(WizCreasqlConnectionPgTest, RefusedUnrecognisedAndCancelledChoicesLeaveOn
         m_app.m_messages.m_texts.clear();
         CWizCreasqlConnection page;
         // A connection open before the choice is closed by it.
-        ASSERT_TRUE(page.Browse(m_strTarget, m_strUser, m_strPassword))
+        ASSERT_TRUE(page.Browse(m_strDataSource, m_strUser, m_strPassword))
             << m_app.m_messages.m_texts.join('\n').toStdString();
         EXPECT_EQ(page.Browse(c.dataSource, m_strUser, c.password), c.connected);
         EXPECT_EQ(page.IsConnected(), c.connected);
