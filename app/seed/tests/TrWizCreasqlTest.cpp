@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,6 +100,42 @@ protected:
 
     int m_nWizardShown = 0;
 };
+
+using TrWizCreasqlRunTest = CreasqlTargetTest;
+
+TEST_F(TrWizCreasqlRunTest, DropsThatFindNothingAreLoggedWithoutFailingTheRun)
+{
+    // Scripts as SQL Server's dialect writes them, whose drops fail where the objects are missing.
+    const std::pair<const char*, const char*> files[] = {
+        {"Commands/DropFK.SQL", "ALTER TABLE B DROP CONSTRAINT FK_AB\nGO\n"},
+        {"Commands/DropTBL.SQL", "DROP TABLE A\nGO\nDROP TABLE B\nGO\n"},
+        {"Tables/A.SQL", "DROP TABLE A\nGO\nCREATE TABLE A (\n\tnA INTEGER NOT NULL PRIMARY KEY\n)\nGO\n"},
+        {"Tables/B.SQL", "DROP TABLE B\nGO\nCREATE TABLE B (\n\tnB INTEGER NOT NULL, nA INTEGER NULL\n)\nGO\n"},
+        {"FKeys/A.SQL", "ALTER TABLE B ADD\n\tCONSTRAINT FK_AB FOREIGN KEY\n\t(\n\t\tnA\n\t)\n\tREFERENCES A "
+                        "\n\t(\n\t\tnA\n\t)\nGO\n"},
+        {"Indexes/B.SQL", "DROP INDEX B.IDX_B_nA\nGO\nCREATE INDEX IDX_B_nA ON B (\n\tnA\n) \nGO\n"},
+    };
+    CZyrDatabase target;
+    target.OpenEx(m_target->ConnectString());
+    QTemporaryDir scripts;
+    for (const auto& [name, text] : files) {
+        const QString path = QDir(scripts.path()).filePath(QString::fromLatin1(name));
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    const QString log = QDir(scripts.path()).filePath(QStringLiteral("Log.txt"));
+    QFile(log).open(QIODevice::WriteOnly);
+
+    EXPECT_TRUE(CTrWizCreasql::RunScripts(target, scripts.path() + QLatin1Char('/'), log));
+    EXPECT_EQ(LoggedStatements(log), QStringList({QStringLiteral("ALTER TABLE B DROP CONSTRAINT FK_AB"),
+                                                  QStringLiteral("DROP TABLE A"), QStringLiteral("DROP TABLE B")}));
+    // The structure stands: the foreign key refuses a row of B without its row of A.
+    target.ExecuteSQL(QStringLiteral("INSERT INTO A (nA) VALUES (1)"));
+    target.ExecuteSQL(QStringLiteral("INSERT INTO B (nB, nA) VALUES (1, 1)"));
+    EXPECT_THROW(target.ExecuteSQL(QStringLiteral("INSERT INTO B (nB, nA) VALUES (2, 2)")), CDBException);
+}
 
 TEST_F(TrWizCreasqlTest, CreatesEveryTableOfTheEmbeddedDatabaseOnTheServer)
 {
