@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
@@ -36,10 +37,12 @@ class CProgressGuard
 {
 public:
     explicit CProgressGuard(CTrWizCreasql::CProgress* progress) : m_pProgress(progress) {}
-    ~CProgressGuard()
+    ~CProgressGuard() { Close(); }
+    void Close()
     {
         if (m_pProgress)
             m_pProgress->Close();
+        m_pProgress = nullptr;
     }
     CProgressGuard(const CProgressGuard&) = delete;
     CProgressGuard& operator=(const CProgressGuard&) = delete;
@@ -104,7 +107,7 @@ bool CTrWizCreasql::Exec()
         CZyrAdoScriptWriter::ForTarget(m_pConnection->GetTargetKind(), QString::fromLatin1(kScriptTerminatorGo));
     if (m_pProgress)
         m_pProgress->Open(kCaption, kRunning, kRunSteps);
-    const CProgressGuard progress(m_pProgress.get());
+    CProgressGuard progress(m_pProgress.get());
 
     PrepareScriptFolders();
     CheckCancel();
@@ -120,6 +123,7 @@ bool CTrWizCreasql::Exec()
     StepProgress();
     const bool complete = RunScripts(m_pConnection->GetDatabase(), GetDialectFolder(), GetLogPath());
     StepProgress();
+    progress.Close();
 
     const QString dataSource = m_pConnection->GetDataSourceName();
     // Drops of what the target did not hold may fail; a structure that was not built whole is a

@@ -1,6 +1,5 @@
 #include "app/seed/TrWizCreasql.h"
 
-#include "app/seed/QelDb.h"
 #include "app/seed/WizCreasqlConnection.h"
 #include "app/seed/ZyrAdo.h"
 #include "app/seed/tests/CreasqlTestSupport.h"
