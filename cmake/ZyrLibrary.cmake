@@ -22,10 +22,11 @@ function(zyr_library name)
             set(test_main zyr_testmain)
         endif()
         target_link_libraries(${name}_tests PRIVATE ${name} zyr_testsupport ${test_main} ${ARG_TEST_DEPENDS})
-        # The build folder: test sources that ccache compiled by a relative path find their data from there.
+        # Sources are compiled from the build folder and ccache makes their paths relative to it:
+        # tests that find their data beside their source (__FILE__) run from there too.
         gtest_discover_tests(${name}_tests
             DISCOVERY_MODE PRE_TEST
-            WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
 endfunction()

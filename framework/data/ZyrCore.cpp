@@ -13,17 +13,6 @@ namespace {
 const QString kSection = QStringLiteral("Database");
 const QString kDatabaseFileExtension = QStringLiteral(".sqlite");
 
-// A value that would end its attribute or open a braced one is braced, "}" doubled inside,
-// so that a password cannot add attributes to the connect string.
-QString ConnectAttributeValue(const QString& value)
-{
-    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{')) && !value.contains(QLatin1Char('}')))
-        return value;
-    QString braced = value;
-    braced.replace(QLatin1Char('}'), QLatin1String("}}"));
-    return QLatin1Char('{') + braced + QLatin1Char('}');
-}
-
 } // namespace
 
 CZyrCore::CZyrCore(const QString& settingsPath) : m_strSettingsPath(settingsPath) {}

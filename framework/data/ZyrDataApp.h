@@ -6,6 +6,9 @@
 #include <QString>
 #include <memory>
 
+// The right code of the administrator, which the functions that change the whole database ask.
+inline constexpr long kRightAdministrator = 0;
+
 class CRsZyrSys;
 class CZyrCore;
 class CZyrDatabase;

@@ -5,6 +5,7 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/platform/Cp1250.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,34 @@
 namespace {
 
 constexpr quint32 kNestedOuterJoins = 0x8; // SQL_OJ_NESTED
+
+// A statement that only drops an object: "DROP ...", also behind SQL Server's guard
+// "if exists (...)". Statements that merely hold the word (a column, a default) are no drops.
+bool IsDropStatement(const QString& statement)
+{
+    QStringView rest = QStringView(statement).trimmed();
+    const QLatin1String guard("if exists");
+    if (rest.startsWith(guard, Qt::CaseInsensitive)) {
+        rest = rest.mid(guard.size()).trimmed();
+        if (!rest.startsWith(QLatin1Char('(')))
+            return false;
+        qsizetype depth = 0;
+        qsizetype end = 0;
+        for (; end < rest.size(); ++end) {
+            if (rest[end] == QLatin1Char('('))
+                ++depth;
+            else if (rest[end] == QLatin1Char(')') && --depth == 0)
+                break;
+        }
+        if (end == rest.size())
+            return false;
+        rest = rest.mid(end + 1).trimmed();
+    }
+    const QLatin1String drop("DROP");
+    return rest.startsWith(drop, Qt::CaseInsensitive) &&
+           (rest.size() == drop.size() ||
+            !(rest[drop.size()].isLetterOrNumber() || rest[drop.size()] == QLatin1Char('_')));
+}
 
 bool IsSqlServerDriver(const QString& file)
 {
@@ -152,20 +181,20 @@ bool CZyrDatabase::ExecuteScriptFile(const QString& scriptPath, const QString& l
     QFile script(scriptPath);
     if (!script.open(QIODevice::ReadOnly))
         ZyrThrowDbError(ZyrFormatString(kStrFileNotOpened, scriptPath));
-    const QString text = QString::fromUtf8(script.readAll());
+    const QString text = Cp1250::Decode(script.readAll());
 
     static const QStringList separators = {QStringLiteral("\n."), QStringLiteral("\nGO"), QStringLiteral("\n/")};
     QString errors;
     qsizetype position = 0;
     while (position < text.size()) {
-        // The first kind of separator found anywhere ahead cuts the statement.
+        // The nearest separator of any kind ends the statement.
         qsizetype cut = -1;
         qsizetype separatorLength = 0;
         for (const QString& separator : separators) {
-            cut = text.indexOf(separator, position);
-            if (cut >= 0) {
+            const qsizetype at = text.indexOf(separator, position);
+            if (at >= 0 && (cut < 0 || at < cut)) {
+                cut = at;
                 separatorLength = separator.size();
-                break;
             }
         }
         if (cut < 0)
@@ -174,7 +203,7 @@ bool CZyrDatabase::ExecuteScriptFile(const QString& scriptPath, const QString& l
         while (start < cut && (text[start] == QLatin1Char('\n') || text[start] == QLatin1Char('\r')))
             ++start;
         const QString statement = text.mid(start, cut - start);
-        if (!statement.isEmpty() && !(skipDrop && statement.contains(QLatin1String("DROP")))) {
+        if (!statement.isEmpty() && !(skipDrop && IsDropStatement(statement))) {
             try {
                 ExecuteSQL(statement);
             } catch (const CDBException& e) {
@@ -191,9 +220,9 @@ bool CZyrDatabase::ExecuteScriptFile(const QString& scriptPath, const QString& l
         QFile log(logPath);
         if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
             ZyrThrowDbError(ZyrFormatString(kStrFileNotOpened, logPath));
-        log.write((QStringLiteral("Soubor: ") + scriptPath + QStringLiteral("\r\n") + QString(53, QLatin1Char('*')) +
-                   QStringLiteral("\r\n") + errors + QStringLiteral("\r\n"))
-                      .toUtf8());
+        log.write(Cp1250::Encode(QStringLiteral("Soubor: ") + scriptPath + QStringLiteral("\r\n") +
+                                 QString(53, QLatin1Char('*')) + QStringLiteral("\r\n") + errors +
+                                 QStringLiteral("\r\n")));
     }
     return errors.isEmpty();
 }

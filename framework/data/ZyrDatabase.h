@@ -126,8 +126,9 @@ public:
     bool InsertDeletionLogRow(const QString& guid, const QString& table, const QString& node,
                               const CZyrDateTime& deleted);
 
-    // Runs the statements of a script separated by lines beginning with ".", "GO" or "/";
-    // failures are collected and appended to the log file unless silent. True when all ran.
+    // Runs the statements of a Windows-1250 script, each ended by the nearest line beginning with
+    // ".", "GO" or "/"; with skipDrop, statements that drop an object are passed over. Failures are
+    // collected and appended to the log file (Windows-1250) unless silent. True when all ran.
     bool ExecuteScriptFile(const QString& scriptPath, const QString& logPath, bool skipDrop, bool silent);
     // The driver's texts about missing rights as the program's own messages.
     static QString TranslateSqlError(const QString& text);

@@ -67,6 +67,15 @@ QString ConnectStringValue(const QString& connect, const QString& attribute)
     return QString();
 }
 
+QString ConnectAttributeValue(const QString& value)
+{
+    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{')) && !value.contains(QLatin1Char('}')))
+        return value;
+    QString braced = value;
+    braced.replace(QLatin1Char('}'), QLatin1String("}}"));
+    return QLatin1Char('{') + braced + QLatin1Char('}');
+}
+
 QString WithConnectStringValue(const QString& connect, const QString& attribute, const QString& value)
 {
     QStringList parts;

@@ -9,6 +9,10 @@ QString MaskConnectStringPasswords(const QString& text);
 // The value of one attribute of a connect string (case-insensitive name), empty when absent.
 QString ConnectStringValue(const QString& connect, const QString& attribute);
 
+// A value as it goes into a connect string: braced, with "}" doubled inside, when it would end
+// its attribute or open a braced one, so that a user name or password cannot add attributes.
+QString ConnectAttributeValue(const QString& value);
+
 // The same connect string with one attribute replaced or appended.
 QString WithConnectStringValue(const QString& connect, const QString& attribute, const QString& value);
 

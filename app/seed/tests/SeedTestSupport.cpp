@@ -1,6 +1,9 @@
 #include "app/seed/tests/SeedTestSupport.h"
 
+#include "app/seed/AdoDataType.h"
+#include "app/seed/TrWizCreasql.h"
 #include "app/seed/ZyrAdo.h"
+#include "framework/data/ZyrDatabase.h"
 #include "framework/platform/Cp1250.h"
 #include "framework/platform/Database.h"
 #include "framework/platform/tests/support/TestDatabase.h"
@@ -9,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -16,46 +20,6 @@ void ExecAll(CDatabase& database, const QStringList& statements)
 {
     for (const QString& sql : statements)
         database.ExecuteSQL(sql);
-}
-
-// Failed statements of one file; none when every statement ran.
-QStringList RunScriptFile(CDatabase& database, const QString& path, bool skipDrop)
-{
-    QStringList failures;
-    for (const QString& statement : ScriptStatements(ReadBytes(path))) {
-        if (skipDrop && statement.trimmed().startsWith(QLatin1String("DROP")))
-            continue;
-        try {
-            database.ExecuteSQL(statement);
-        } catch (const CDBException& e) {
-            failures << QFileInfo(path).fileName() + QStringLiteral(": ") + statement.trimmed() +
-                            QStringLiteral(" -> ") + e.m_strError;
-        }
-    }
-    return failures;
-}
-
-QStringList RunScriptFolder(CDatabase& database, const QString& folder, bool skipDrop, bool retry)
-{
-    QStringList pending;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.SQL")}, QDir::Files, QDir::Name))
-        pending << QDir(folder).filePath(name);
-    const qsizetype files = pending.size();
-    for (qsizetype pass = 1;; ++pass) {
-        QStringList failures;
-        QStringList stillPending;
-        for (const QString& path : pending) {
-            const QStringList failed = RunScriptFile(database, path, skipDrop);
-            if (!failed.isEmpty())
-                stillPending << path;
-            failures << failed;
-        }
-        pending = stillPending;
-        if (!retry || pending.isEmpty())
-            return failures;
-        if (pass >= files)
-            retry = false;
-    }
 }
 
 } // namespace
@@ -131,41 +95,89 @@ QStringList FilesBelow(const QString& folder)
     return files;
 }
 
-QStringList ScriptStatements(const QByteArray& script)
+QStringList RunScriptFolders(CZyrDatabase& database, const QString& folder)
 {
-    const QString text = Cp1250::Decode(script);
-    static const QStringList separators = {QStringLiteral("\n."), QStringLiteral("\nGO"), QStringLiteral("\n/")};
+    QTemporaryDir logFolder;
+    const QString logPath = logFolder.filePath(QStringLiteral("Log.txt"));
+    QFile(logPath).open(QIODevice::WriteOnly);
+    CTrWizCreasql::RunScripts(database, folder + QLatin1Char('/'), logPath);
+    return LoggedStatements(logPath);
+}
+
+QStringList LoggedStatements(const QString& logPath)
+{
     QStringList statements;
-    qsizetype pos = 0;
-    for (;;) {
-        qsizetype cut = -1;
-        qsizetype length = 0;
-        for (const QString& separator : separators) {
-            const qsizetype at = text.indexOf(separator, pos);
-            if (at >= 0 && (cut < 0 || at < cut)) {
-                cut = at;
-                length = separator.size();
-            }
-        }
-        if (cut < 0)
-            return statements;
-        qsizetype start = pos;
-        while (start < cut && (text.at(start) == QLatin1Char('\n') || text.at(start) == QLatin1Char('\r')))
-            ++start;
-        if (start < cut)
-            statements << text.mid(start, cut - start);
-        pos = cut + length;
+    const QString log = Cp1250::Decode(ReadBytes(logPath));
+    for (qsizetype at = log.indexOf(QStringLiteral("Exec: ")); at >= 0;
+         at = log.indexOf(QStringLiteral("Exec: "), at + 1)) {
+        const qsizetype end = log.indexOf(QStringLiteral("\r\nError: "), at);
+        statements << log.mid(at + 6, end - at - 6);
+    }
+    return statements;
+}
+
+namespace {
+
+// A column type in terms that do not depend on a dialect: the ADO code, with Unicode and
+// non-Unicode texts and the two decimal codes taken as one, and the numbers that matter for it.
+QString TypeOf(const CAdoPropColumn& c)
+{
+    switch (c.m_Type) {
+    case adChar:
+    case adWChar:
+        return QStringLiteral("char(%1)").arg(c.m_DefinedSize);
+    case adVarChar:
+    case adVarWChar:
+        return QStringLiteral("varchar(%1)").arg(c.m_DefinedSize);
+    case adLongVarChar:
+    case adLongVarWChar:
+        return QStringLiteral("text");
+    case adDecimal:
+    case adNumeric:
+        return QStringLiteral("numeric(%1,%2)").arg(c.m_Precision).arg(c.m_NumericScale);
+    default:
+        return QString::number(c.m_Type);
     }
 }
 
-QStringList RunScriptFolders(CDatabase& database, const QString& folder)
+} // namespace
+
+QStringList CatalogStructure(const CZyrAdo& ado, bool scriptedNames)
 {
-    const QDir root(folder);
-    QStringList failures;
-    failures << RunScriptFolder(database, root.filePath(QStringLiteral("Commands")), false, false);
-    failures << RunScriptFolder(database, root.filePath(QStringLiteral("Tables")), true, false);
-    failures << RunScriptFolder(database, root.filePath(QStringLiteral("FKeys")), false, false);
-    failures << RunScriptFolder(database, root.filePath(QStringLiteral("Indexes")), true, false);
-    failures << RunScriptFolder(database, root.filePath(QStringLiteral("Views")), true, true);
-    return failures;
+    QStringList lines;
+    for (const CAdoPropTable& table : ado.m_Tables) {
+        const QString t = table.m_Name.toLower();
+        for (const CAdoPropColumn& c : table.m_Columns) {
+            // PostgreSQL adds a cast to a text default: 'N'::character varying.
+            const QString defaultValue = c.m_Default.section(QStringLiteral("::"), 0, 0);
+            lines << QStringLiteral("%1 column %2 %3 %4 %5")
+                         .arg(t, c.m_Name.toLower(), TypeOf(c),
+                              c.m_Nullable.value_or(false) ? QStringLiteral("NULL") : QStringLiteral("NOT NULL"),
+                              defaultValue);
+        }
+        for (const CAdoPropKey& key : table.m_Keys) {
+            QStringList columns;
+            for (const CAdoPropColumn& c : key.m_Columns)
+                columns << (c.m_Name + QLatin1Char('=') + c.m_RelatedColumn).toLower();
+            QString name;
+            if (key.m_Type == KeyForeign)
+                name = (scriptedNames ? QStringLiteral("FK_") + key.m_Name : key.m_Name).toLower();
+            lines << QStringLiteral("%1 key %2 %3 %4(%5)")
+                         .arg(t)
+                         .arg(key.m_Type)
+                         .arg(name, key.m_RelatedTable.toLower(), columns.join(QLatin1Char(',')));
+        }
+        for (const CAdoPropIndex& index : table.m_Indexes) {
+            QStringList columns;
+            for (const CAdoPropColumn& c : index.m_Columns)
+                columns << c.m_Name.toLower();
+            const QString name =
+                scriptedNames ? QStringLiteral("IDX_") + table.m_Name + '_' + index.m_Name : index.m_Name;
+            lines << QStringLiteral("%1 index %2(%3)").arg(t, name.toLower(), columns.join(QLatin1Char(',')));
+        }
+    }
+    for (const CAdoPropView& view : ado.m_Views)
+        lines << QStringLiteral("view ") + view.m_Name.toLower();
+    lines.sort();
+    return lines;
 }

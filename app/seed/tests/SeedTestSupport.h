@@ -6,6 +6,7 @@
 #include <ostream>
 
 class CDatabase;
+class CZyrDatabase;
 class CZyrAdo;
 
 // Readable texts in test failures.
@@ -33,12 +34,14 @@ QByteArray ReadBytes(const QString& path);
 // The files below folder as sorted paths relative to it.
 QStringList FilesBelow(const QString& folder);
 
-// A script cut into statements the way the script runner cuts it: at the nearest line end
-// followed by ".", "GO" or "/", line ends at the start of a statement skipped, the rest after
-// the last separator left out.
-QStringList ScriptStatements(const QByteArray& script);
+// Runs the script folders below folder on the database as the creation command runs them.
+// Returns the statements that failed as the log lists them.
+QStringList RunScriptFolders(CZyrDatabase& database, const QString& folder);
+// The statements of a script log, in its order.
+QStringList LoggedStatements(const QString& logPath);
 
-// Runs the script folders below folder on the database in the runner's order: "Commands",
-// "Tables" and "Indexes" without their DROP statements, "FKeys", and "Views" in repeated
-// passes. Returns the statements that failed, each with its file and the error.
-QStringList RunScriptFolders(CDatabase& database, const QString& folder);
+// The structure of a catalog in words that survive the trip onto the server: names in lower
+// case (PostgreSQL folds unquoted names), column types regardless of the dialect, keys by their
+// columns, foreign keys and indexes also by the names the scripts give them (scriptedNames: as
+// the scripts name them on the server), views by name; sorted.
+QStringList CatalogStructure(const CZyrAdo& ado, bool scriptedNames);

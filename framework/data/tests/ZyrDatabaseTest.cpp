@@ -1,5 +1,6 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/platform/Cp1250.h"
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/platform/OdbcStatement.h"
 
@@ -130,12 +131,28 @@ TEST_P(ZyrDatabaseTest, ScriptFilesRunStatementBetweenSeparators)
         QStringList tables; // that exist afterwards
         QString log;        // what the log file receives, "%1" for the script path
     };
-    const QString error = QStringLiteral("Exec: INSERT INTO Chybi VALUES (1)\r\nError: ");
+    const QString error = QStringLiteral("Exec: INSERT INTO Chybí VALUES (1)\r\nError: ");
     const std::vector<Case> cases = {
         {"drops skipped", "CREATE TABLE a1 (x INTEGER)\nGO\nDROP TABLE a1\nGO\n", true, false, true, {"a1"}, ""},
         {"drops run", "CREATE TABLE a1 (x INTEGER)\r\nGO\r\nDROP TABLE a1\r\nGO\r\n", false, false, true, {}, ""},
+        {"only drops skipped, also guarded ones and in lower case",
+         "CREATE TABLE b1 (x INTEGER, DROPPED VARCHAR(10) DEFAULT 'DROP')\nGO\n"
+         "if exists (select * from b1 where (x = 1))\n\tDROP TABLE b1\nGO\n  drop table b1\nGO\n",
+         true,
+         false,
+         true,
+         {"b1"},
+         ""},
+        {"the nearest separator cuts",
+         "CREATE TABLE a1 (x INTEGER)\n/\nCREATE TABLE b1 (x INTEGER)\nGO\n",
+         false,
+         false,
+         true,
+         {"a1", "b1"},
+         ""},
         {"a failure does not stop the script",
-         "CREATE TABLE b1 (x INTEGER)\nGO\nINSERT INTO Chybi VALUES (1)\nGO\nCREATE TABLE b3 (x INTEGER)\n/\n",
+         "CREATE TABLE b1 (x INTEGER, Poznámka VARCHAR(10))\nGO\nINSERT INTO Chybí VALUES (1)\nGO\n"
+         "CREATE TABLE b3 (x INTEGER)\n/\n",
          false,
          false,
          false,
@@ -157,9 +174,10 @@ TEST_P(ZyrDatabaseTest, ScriptFilesRunStatementBetweenSeparators)
         QTemporaryDir folder;
         const QString scriptPath = folder.filePath(QStringLiteral("skript.sql"));
         const QString logPath = folder.filePath(QStringLiteral("skript.log"));
+        // Script and log are in the code page of the system's files.
         QFile script(scriptPath);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(c.script.toUtf8());
+        script.write(Cp1250::Encode(c.script));
         script.close();
         QFile(logPath).open(QIODevice::WriteOnly);
 
@@ -169,13 +187,19 @@ TEST_P(ZyrDatabaseTest, ScriptFilesRunStatementBetweenSeparators)
                 << table.toStdString();
         QFile log(logPath);
         log.open(QIODevice::ReadOnly);
-        const QString written = QString::fromUtf8(log.readAll());
+        const QString written = Cp1250::Decode(log.readAll());
         if (c.log.isEmpty()) {
             EXPECT_TRUE(written.isEmpty()) << written.toStdString();
         } else {
             EXPECT_TRUE(written.startsWith(c.log.arg(scriptPath))) << written.toStdString();
             EXPECT_EQ(written.count(QStringLiteral("Exec: ")), 1);
             EXPECT_TRUE(written.endsWith(QStringLiteral("\r\n\r\n")));
+        }
+        if (c.tables.contains(QStringLiteral("b1")) && c.skipDrop) {
+            EXPECT_TRUE(database.ColumnExists(QStringLiteral("b1"), QStringLiteral("DROPPED")));
+        }
+        if (c.log.contains(QStringLiteral("Chybí"))) {
+            EXPECT_TRUE(database.ColumnExists(QStringLiteral("b1"), QStringLiteral("Poznámka")));
         }
     }
 
