@@ -22,8 +22,11 @@ function(zyr_library name)
             set(test_main zyr_testmain)
         endif()
         target_link_libraries(${name}_tests PRIVATE ${name} zyr_testsupport ${test_main} ${ARG_TEST_DEPENDS})
+        # The compiler sees sources relative to the build folder (ccache's base_dir), and so do
+        # the __FILE__ paths through which tests find their data files.
         gtest_discover_tests(${name}_tests
             DISCOVERY_MODE PRE_TEST
+            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
 endfunction()

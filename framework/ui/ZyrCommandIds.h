@@ -76,3 +76,4 @@ inline constexpr int kCmdExpandCurrent = 20504;
 inline constexpr int kCmdExpandAll = 20505;
 inline constexpr int kCmdCollapseCurrent = 20524;
 inline constexpr int kCmdCollapseAll = 20525;
+inline constexpr int kCmdLinkFromStored = 20516;

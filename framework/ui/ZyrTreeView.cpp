@@ -50,6 +50,7 @@ CZyrTreeView::CZyrTreeView(CZyrRecordset* pSet, QWidget* parent) : QTreeWidget(p
     setUniformRowHeights(true);
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { OnCurrentChanged(current); });
+    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { OnCollapsed(item); });
     connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
         // Icons follow the image index that every item keeps.
         for (int row = from.row(); row <= to.row(); ++row) {
@@ -475,6 +476,15 @@ bool CZyrTreeView::OnCommand(int nId, qintptr)
     case kCmdTreeMoveDown:
         MoveDown();
         return true;
+    case kCmdStoreRecord:
+        CopyToMemory();
+        return true;
+    case kCmdAddFromStored:
+        PasteFromMemory();
+        return true;
+    case kCmdLinkFromStored:
+        PasteLinkFromMemory();
+        return true;
     case kCmdExpandCurrent:
         ExpandCurrentAll();
         return true;
@@ -531,6 +541,15 @@ bool CZyrTreeView::OnUpdateCommand(CZyrCmdUI& cmdUI)
         return true;
     case kCmdTreeMoveDown:
         cmdUI.Enable(current && !locked && CanMoveDown());
+        return true;
+    case kCmdStoreRecord:
+        cmdUI.Enable(current && !locked && CanCopyToMemory());
+        return true;
+    case kCmdAddFromStored:
+        cmdUI.Enable(current && !locked && CanPasteFromMemory());
+        return true;
+    case kCmdLinkFromStored:
+        cmdUI.Enable(current && !locked && CanPasteLinkFromMemory());
         return true;
     case kCmdExpandCurrent:
         cmdUI.Enable(CanExpandCurrent());

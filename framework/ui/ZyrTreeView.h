@@ -44,6 +44,13 @@ public:
     virtual bool IsReadOnlyForUser();
     virtual void AfterNodeSaved() {}
     virtual bool PrepareTreeRecordset(CZyrRecordset*) { return true; }
+    // The memory commands; derived trees say what they copy and paste.
+    virtual void CopyToMemory() {}
+    virtual void PasteFromMemory() {}
+    virtual void PasteLinkFromMemory() {}
+    virtual bool CanCopyToMemory() { return true; }
+    virtual bool CanPasteFromMemory() { return true; }
+    virtual bool CanPasteLinkFromMemory() { return true; }
     virtual void BeforeOpenDocument() {}
     virtual void FillParamCreate(CZyrParamCreate* pParam);
     virtual void ExpandCurrentAll();
@@ -180,6 +187,8 @@ private:
     void ExpandByDepth(const CTreeCursor& cursor, int level);
     long GetRowKey();
     void OnCurrentChanged(QTreeWidgetItem* current);
+    // A collapsed item hides no marks.
+    void OnCollapsed(QTreeWidgetItem* item);
     void TellMasterList();
     void CancelNewNode();
     void AddFirstNodeIfEmpty();

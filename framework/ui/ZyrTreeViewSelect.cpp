@@ -64,6 +64,26 @@ std::vector<QTreeWidgetItem*> CZyrTreeView::CollectMarked() const
     return marked;
 }
 
+void CZyrTreeView::OnCollapsed(QTreeWidgetItem* item)
+{
+    if (!m_bMultiSelect)
+        return;
+    bool anyMarked = false;
+    std::vector<QTreeWidgetItem*> pending;
+    for (int i = 0; i < item->childCount(); ++i)
+        pending.push_back(item->child(i));
+    while (!pending.empty()) {
+        QTreeWidgetItem* next = pending.back();
+        pending.pop_back();
+        anyMarked = anyMarked || next->isSelected();
+        next->setSelected(false);
+        for (int i = 0; i < next->childCount(); ++i)
+            pending.push_back(next->child(i));
+    }
+    if (anyMarked && !item->isSelected())
+        setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
+}
+
 void CZyrTreeView::SelectOnClick(QTreeWidgetItem* item, bool bLeft, Qt::KeyboardModifiers keys)
 {
     const bool shift = keys & Qt::ShiftModifier;

@@ -110,7 +110,9 @@ CZyrAdo ReadEmbeddedCatalog(void (*create)(CDatabase&))
 
 QString SeedTestData(const QString& relativePath)
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("data/") + relativePath);
+    // Absolute: __FILE__ may be relative to the build folder.
+    return QFileInfo(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("data/") + relativePath))
+        .absoluteFilePath();
 }
 
 QByteArray ReadBytes(const QString& path)

@@ -411,6 +411,21 @@ TEST_P(ZyrTreeViewTest, ARubberBandMarksTheItemsItCrossesAndScrollsBelowTheTree)
     mouse(QEvent::MouseButtonPress, {right, 2});
     mouse(QEvent::MouseButtonRelease, {right, 2});
     EXPECT_EQ(tree->CountMarked(), 0);
+
+    // A Shift click on a label marks the run from the anchor; collapsing drops the hidden marks.
+    tree->window()->resize(360, 320);
+    QApplication::processEvents();
+    QTreeWidgetItem* uvod = tree->topLevelItem(0)->child(0);
+    QTreeWidgetItem* evakuace = tree->topLevelItem(0)->child(1)->child(0);
+    const auto label = [tree](QTreeWidgetItem* item) { return tree->visualItemRect(item).topLeft() + QPoint(4, 4); };
+    mouse(QEvent::MouseButtonPress, label(uvod));
+    mouse(QEvent::MouseButtonRelease, label(uvod));
+    mouse(QEvent::MouseButtonPress, label(evakuace), Qt::ShiftModifier);
+    mouse(QEvent::MouseButtonRelease, label(evakuace), Qt::ShiftModifier);
+    EXPECT_EQ(tree->CountMarked(), 5);
+    uvod->setExpanded(false);
+    EXPECT_EQ(tree->CountMarked(), 3);
+    EXPECT_TRUE(uvod->isSelected());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrTreeViewTest);
