@@ -175,6 +175,9 @@ void CZyrTreeView::OnLabelEditEnded(bool bAccepted, bool bCancelled)
 
 void CZyrTreeView::EndLabelEdit()
 {
+    // Existing labels are not edited in place.
+    if (QTreeWidgetItem* item = m_newNodeCursor.GetItem())
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     m_bCancelLabel = false;
     m_bAcceptLabel = false;
     m_bLabelEditAllowed = false;
@@ -272,6 +275,7 @@ bool CZyrTreeView::DeleteNode()
     CZyrWaitCursor wait;
     CZyrTransactionDelTree command(m_pNodeSet->GetRuntimeClass(), m_nCurrentKey,
                                    [this](long key) { CloseFormsOfNode(key); });
+    command.SetRight(m_nRightCode, m_nRightRecord);
     if (!command.Execute())
         return false;
     RemoveCurrentNode();
@@ -338,6 +342,7 @@ bool CZyrTreeView::RunOrderDownUp(const CTreeCursor& a, const CTreeCursor& b)
     CZyrWaitCursor wait;
     CZyrTransactionOrdDownUp command(m_pNodeSet->GetRuntimeClass(), a.GetData(), a.GetSiblingPosition(), b.GetData(),
                                      b.GetSiblingPosition());
+    command.SetRight(m_nRightCode, m_nRightRecord);
     return command.Execute();
 }
 
@@ -357,6 +362,7 @@ bool CZyrTreeView::RunOrderLeftRight(const CTreeCursor& node, const CTreeCursor&
     CZyrWaitCursor wait;
     CZyrTransactionOrdLeftRight command(m_pNodeSet->GetRuntimeClass(), node.GetParent().GetData(), node.GetData(),
                                         node.GetSiblingPosition(), newParent.GetData(), afterKey, afterOrder, bDown);
+    command.SetRight(m_nRightCode, m_nRightRecord);
     return command.Execute();
 }
 

@@ -116,6 +116,7 @@ TEST_P(ZyrRichEditTest, TheFieldSavesItsFormattedTextAsRtfAndLoadsItBack)
     bold.setFontWeight(QFont::Bold);
     text->mergeCurrentCharFormat(bold);
     text->setAlignment(Qt::AlignHCenter);
+    QApplication::processEvents();
     form->window()->grab().save(QStringLiteral("/tmp/iss8-richedit.png"));
     ASSERT_TRUE(ZyrSendCommand(text, kCmdCommit));
     EXPECT_FALSE(text->IsModified()) << "the form accepted the value";

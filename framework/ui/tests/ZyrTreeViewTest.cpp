@@ -208,6 +208,51 @@ TEST_P(ZyrTreeViewTest, TheTreeShowsEveryLevelAndExpandsToItsDepth)
     }
 }
 
+TEST_P(ZyrTreeViewTest, AWideLevelLoadsInBatchesOfParentsWithEveryChildUnderItsOwnParent)
+{
+    // A root with 45 chapters, each with one section, listed in reverse order of their keys.
+    QStringList values{QStringLiteral("(1, 'Kořen', NULL, 1)")};
+    for (int i = 1; i <= 45; ++i) {
+        values << QStringLiteral("(%1, 'K%2', 1, %3)").arg(1 + i).arg(i).arg(46 - i);
+        values << QStringLiteral("(%1, 'O%2', %3, 1)").arg(100 + i).arg(i).arg(1 + i);
+    }
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Kapitoly (nKapitoly, NazKapitoly, nKapitolyVys, PorKapitoly) "
+                                      "VALUES ") +
+                       values.join(u','));
+    CChapterTree* tree = OpenTree(1);
+    QStringList expected{"Kořen#1"};
+    for (int i = 45; i >= 1; --i)
+        expected << QStringLiteral("  K%1#%2").arg(i).arg(1 + i) << QStringLiteral("    O%1#%2").arg(i).arg(100 + i);
+    EXPECT_EQ(Items(tree), expected);
+}
+
+TEST_P(ZyrTreeViewTest, ANodeOpensItsFormAndRereadsItsLabel)
+{
+    constexpr int kChapterForm = 1777;
+    CreateChapters();
+    CChapterTree* tree = OpenTree(1);
+    tree->SetNodeTemplate(kChapterForm);
+    Select(tree, 1);
+    EXPECT_FALSE(tree->IsCommandEnabled(kCmdDetail)) << "the root item opens nothing";
+    const QPoint root = tree->visualItemRect(tree->topLevelItem(0)).center();
+    QMouseEvent click(QEvent::MouseButtonDblClick, root, tree->viewport()->mapToGlobal(root), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &click);
+    EXPECT_TRUE(Manager().m_opened.empty());
+
+    Select(tree, 5);
+    ASSERT_TRUE(ZyrSendCommand(tree, kCmdOk));
+    EXPECT_EQ(Manager().m_opened, std::vector<int>{kChapterForm}) << "Enter outside label editing opens the node";
+    // A node whose record has gone opens nothing; a renamed one shows its new label on 20423.
+    ZyrDb().ExecuteSQL(QStringLiteral("UPDATE Kapitoly SET NazKapitoly = 'Rozsah plánu' WHERE nKapitoly = 5"));
+    ASSERT_TRUE(ZyrSendCommand(tree, kCmdSelectRow));
+    EXPECT_EQ(tree->currentItem()->text(0), "Rozsah plánu");
+    ZyrDb().ExecuteSQL(QStringLiteral("DELETE FROM Kapitoly WHERE nKapitoly = 7"));
+    Select(tree, 7);
+    ASSERT_TRUE(ZyrSendCommand(tree, kCmdDetail));
+    EXPECT_EQ(Manager().m_opened.size(), 1u);
+}
+
 TEST_P(ZyrTreeViewTest, ANewNodeTakesItsEditedLabelAndThePlaceAfterItsSiblings)
 {
     CreateChapters();
