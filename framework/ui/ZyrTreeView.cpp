@@ -151,6 +151,7 @@ void CZyrTreeView::ClearAndReload()
     m_nLevelCount = 0;
     m_pCurrentItem = nullptr;
     m_nCurrentKey = 0;
+    m_pAnchorItem = nullptr;
     if (m_pTreeSet->IsOpen())
         m_pTreeSet->Close();
     m_pTreeSet->SetKeyFilter(m_nRootKey);

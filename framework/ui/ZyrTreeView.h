@@ -216,8 +216,6 @@ private:
     long m_nRightCode = -1;
     long m_nRightRecord = -1;
     std::vector<QPointer<CZyrRecordView>> m_forms;
-    bool m_bAcceptLabel = false;
-    bool m_bCancelLabel = false;
     bool m_bAddingNode = false;
     bool m_bLabelEditing = false;
     bool m_bLabelEditAllowed = false;

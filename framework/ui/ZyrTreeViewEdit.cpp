@@ -154,10 +154,8 @@ void CZyrTreeView::OnLabelEditEnded(bool bAccepted, bool bCancelled)
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
     if (bCancelled) {
-        m_bCancelLabel = true;
         CancelNewNode();
     } else if (bAccepted) {
-        m_bAcceptLabel = true;
         setFocus(Qt::OtherFocusReason);
         if (!SaveNewNode(text))
             CancelNewNode();
@@ -178,8 +176,6 @@ void CZyrTreeView::EndLabelEdit()
     // Existing labels are not edited in place.
     if (QTreeWidgetItem* item = m_newNodeCursor.GetItem())
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    m_bCancelLabel = false;
-    m_bAcceptLabel = false;
     m_bLabelEditAllowed = false;
     m_bLabelEditing = false;
     m_bAddingNode = false;

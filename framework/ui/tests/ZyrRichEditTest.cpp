@@ -155,6 +155,16 @@ TEST_P(ZyrRichEditTest, TheFieldSavesItsFormattedTextAsRtfAndLoadsItBack)
     EXPECT_TRUE(OpenForm(1)->Text()->document()->isEmpty());
 }
 
+TEST_P(ZyrRichEditTest, AStoredPlainTextShowsAsTextAndIsNotLost)
+{
+    // "Poznámka" in Windows-1250, as an older note without RTF.
+    ZyrDb().ExecuteSQL(IsSqlite() ? QStringLiteral("UPDATE Dokumenty SET TextDok = X'506F7A6EE16D6B61'")
+                                  : QStringLiteral("UPDATE Dokumenty SET TextDok = '\\x506F7A6EE16D6B61'"));
+    CDocumentForm* form = OpenForm(1);
+    EXPECT_EQ(form->Text()->toPlainText(), "Poznámka");
+    EXPECT_FALSE(form->Text()->IsModified());
+}
+
 TEST_P(ZyrRichEditTest, AFixedFieldChangesOnlyBeforeTheFirstSave)
 {
     ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Dokumenty (nDokumenty, NazDok) VALUES (2, 'Hlášení')"));

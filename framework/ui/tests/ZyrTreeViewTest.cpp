@@ -265,6 +265,12 @@ TEST_P(ZyrTreeViewTest, ANewNodeTakesItsEditedLabelAndThePlaceAfterItsSiblings)
     EXPECT_EQ(editor->maxLength(), 40) << "the label column's size";
     EXPECT_TRUE(tree->IsLocked());
     EXPECT_FALSE(tree->IsCommandEnabled(kCmdDelete));
+    // The tree taking the focus from its own editor does not end the edit.
+    tree->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(tree->IsLabelEditing());
+    editor = tree->GetLabelEditor();
+    ASSERT_NE(editor, nullptr);
     TypeInto(editor, QStringLiteral("Řízení"));
     tree->grab().save(QStringLiteral("/tmp/iss8-tree-adding.png"));
     PressKey(editor, Qt::Key_Return);
@@ -471,6 +477,19 @@ TEST_P(ZyrTreeViewTest, ARubberBandMarksTheItemsItCrossesAndScrollsBelowTheTree)
     uvod->setExpanded(false);
     EXPECT_EQ(tree->CountMarked(), 3);
     EXPECT_TRUE(uvod->isSelected());
+    // Arrows move the caret alone, with Shift they extend the run from the anchor.
+    const auto arrow = [tree](Qt::Key key, Qt::KeyboardModifiers keys) {
+        QKeyEvent press(QEvent::KeyPress, key, keys);
+        QApplication::sendEvent(tree, &press);
+    };
+    tree->setCurrentItem(uvod, 0, QItemSelectionModel::NoUpdate);
+    arrow(Qt::Key_Down, Qt::NoModifier);
+    EXPECT_EQ(tree->CollectMarked(), std::vector<QTreeWidgetItem*>{tree->topLevelItem(0)->child(1)});
+    arrow(Qt::Key_Down, Qt::ShiftModifier);
+    arrow(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(tree->CountMarked(), 3);
+    arrow(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(tree->CountMarked(), 2);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrTreeViewTest);
