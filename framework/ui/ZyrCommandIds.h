@@ -66,3 +66,14 @@ inline constexpr int kCmdRecordPrev = 59651;
 inline constexpr int kMenuListColumns = 20025;
 inline constexpr int kMenuListColumnsNoSort = 20026;
 inline constexpr int kMenuListColumnsPartSort = 20027;
+
+// The tree commands: levels and order of a node, expanding and collapsing.
+inline constexpr int kCmdTreeLevelUp = 20490;
+inline constexpr int kCmdTreeLevelDown = 20491;
+inline constexpr int kCmdTreeMoveUp = 20492;
+inline constexpr int kCmdTreeMoveDown = 20493;
+inline constexpr int kCmdExpandCurrent = 20504;
+inline constexpr int kCmdExpandAll = 20505;
+inline constexpr int kCmdCollapseCurrent = 20524;
+inline constexpr int kCmdCollapseAll = 20525;
+inline constexpr int kCmdLinkFromStored = 20516;

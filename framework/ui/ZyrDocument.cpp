@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/ZyrTreeView.h"
 
 CZyrDocument::CZyrDocument(const CZyrParamCreate& request, int nTemplateId)
     : m_request(request), m_nTemplateId(nTemplateId), m_strSort(request.m_strSort)
@@ -93,6 +94,20 @@ bool CZyrDocument::OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::
     if (!recordset->Open())
         return false;
     form->OnInitialUpdate();
+    return true;
+}
+
+bool CZyrDocument::OpenTreeView(CZyrTreeView* tree, CZyrFrameWnd* frame, std::unique_ptr<CZyrRecordset> pSet)
+{
+    tree->SetDocument(this);
+    if (frame)
+        frame->AddView(tree);
+    if (!tree->GetTreeRecordset())
+        tree->SetTreeRecordset(pSet.get());
+    m_recordsets.push_back(std::move(pSet));
+    if (!tree->IsConfigured() || !tree->GetTreeRecordset() || !tree->PrepareTree(tree->GetTreeRecordset()))
+        return false;
+    tree->OnInitialUpdate();
     return true;
 }
 

@@ -10,6 +10,7 @@ class CZyrFrameWnd;
 class CZyrListView;
 class CZyrRecordView;
 class CZyrRecordset;
+class CZyrTreeView;
 class CZyrView;
 
 // The document of one opened view: it keeps the open request and owns the recordsets of its
@@ -30,6 +31,10 @@ public:
     // current), and the initial update.
     bool OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::unique_ptr<CZyrRecordset> pSet,
                       bool bFormInFrame = false);
+
+    // The tree's fetch prepared on the recordset (the tree's own unless it was given one), and
+    // the initial update that fills it. False when the preparation failed.
+    bool OpenTreeView(CZyrTreeView* tree, CZyrFrameWnd* frame, std::unique_ptr<CZyrRecordset> pSet);
 
     const CZyrParamCreate& GetRequest() const { return m_request; }
     CZyrListView* GetMasterList() const;

@@ -3,7 +3,9 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrView.h"
 
+#include <QPointer>
 #include <QScrollArea>
+#include <QTextEdit>
 #include <vector>
 
 class CDataExchange;
@@ -101,6 +103,9 @@ public:
     void SetUpdateMasterRow(bool on) { m_bUpdateMasterRow = on; }
     void SetRetries(int nRetries) { m_nRetryBudget = m_nRetrySetting = nRetries; }
     bool IsProgrammaticExchange() const { return m_bProgrammaticExchange; }
+    // The rich-text field that the form's format commands act on: the last one that had the focus.
+    void SetActiveRichEdit(QTextEdit* pEdit) { m_pActiveRichEdit = pEdit; }
+    QTextEdit* GetActiveRichEdit() const { return m_pActiveRichEdit; }
 
     // ---- Coupling.
     CZyrListView* GetMasterList() const { return m_pMasterList; }
@@ -218,6 +223,7 @@ private:
     bool m_bValidateOnSave = true;
     bool m_bCommitAccepted = false;
     bool m_bOnFirstRecord = true;
+    QPointer<QTextEdit> m_pActiveRichEdit;
 };
 
 // The form that a widget lies in (the widget itself when it is one); null when none.

@@ -10,6 +10,7 @@ QHash<int, QString>& Strings()
         {kStrFieldRequired, QStringLiteral("Pole \"%1\" není vyplněné !")},
         {kStrFixedAfterSave,
          QStringLiteral("Pole %1 nelze opravovat, jeho hodnotu lze měnit jen před uložením nového záznamu!")},
+        {kStrDeleteTreeNode, QStringLiteral("Přejete si opravdu celý záznam vymazat?")},
         {kStrDeleteListRow, QStringLiteral("Přejete si opravdu jeden záznam seznamu vymazat?")},
         {kStrDeleteFormRecord, QStringLiteral("Přejete si opravdu záznam celého formuláře vymazat?")},
         {kStrSaveFirst, QStringLiteral("Nejdříve uložte nebo obnovte editovaný záznam!")},

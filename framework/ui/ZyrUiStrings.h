@@ -7,6 +7,7 @@
 // caption strings that lists and forms name by id.
 inline constexpr int kStrFieldRequired = 20300;
 inline constexpr int kStrFixedAfterSave = 20301;
+inline constexpr int kStrDeleteTreeNode = 20303;
 inline constexpr int kStrDeleteListRow = 20304;
 inline constexpr int kStrDeleteFormRecord = 20305;
 inline constexpr int kStrSaveFirst = 20312;
