@@ -2,6 +2,7 @@
 
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrPropertyPageEx.h"
@@ -31,7 +32,7 @@ constexpr int kSkip = 1006;
 constexpr int kNote = 1101;
 constexpr int kTarget = 1201;
 
-constexpr int kCapName = 9101;
+constexpr int kCapName = 9701;
 
 template <typename Control> Control* Add(QFormLayout* form, int nId, const QString& label)
 {
@@ -46,7 +47,7 @@ template <typename Control> Control* Add(QFormLayout* form, int nId, const QStri
 class CFirstPage : public CZyrPropertyPageEx
 {
 public:
-    CFirstPage() : CZyrPropertyPageEx(kPageFirst, 0, 9110, 9111)
+    CFirstPage() : CZyrPropertyPageEx(kPageFirst, 0, 9710, 9711)
     {
         auto* form = new QFormLayout(this);
         Add<QLineEdit>(form, kName, QStringLiteral("Název:"));
@@ -125,8 +126,8 @@ protected:
     void SetUp() override
     {
         ZyrAddStrings({{kCapName, QStringLiteral("Název")},
-                       {9110, QStringLiteral("Základní údaje")},
-                       {9111, QStringLiteral("Zadejte název a druh území.")}});
+                       {9710, QStringLiteral("Základní údaje")},
+                       {9711, QStringLiteral("Zadejte název a druh území.")}});
     }
 
     template <typename Control> static Control* Get(CZyrPropertySheetEx& sheet, int nId)
@@ -284,6 +285,89 @@ TEST_F(PropertySheetTest, PageStatesFollowTheRecordCommands)
     Get<QLineEdit>(sheet, kName)->clear();
     EXPECT_FALSE(page->Save());
     EXPECT_EQ(page->GetState(), CZyrPropertyPageEx::kNew);
+}
+
+// A control that answers the page's single-control exchange as the bound edits do.
+class CExchangeEdit : public QLineEdit, public CZyrCommandTarget
+{
+public:
+    bool OnCommand(int nId, qintptr) override
+    {
+        auto* page = dynamic_cast<CZyrPropertyPageEx*>(parentWidget());
+        if (nId == kCmdSetExchangeTarget && page && page->GetExchangeCtrlId() == ZyrGetControlId(this)) {
+            page->SetExchangeWnd(this);
+            return true;
+        }
+        if (nId == kCmdMarkChanged) {
+            m_bMarked = true;
+            return true;
+        }
+        return false;
+    }
+    bool OnUpdateCommand(CZyrCmdUI&) override { return false; }
+    bool event(QEvent* event) override
+    {
+        bool handled = false;
+        if (ZyrDispatchCommandEvent(*this, event, handled))
+            return handled;
+        return QLineEdit::event(event);
+    }
+    bool m_bMarked = false;
+};
+
+// A page whose exchange takes the picked row's organisation into its edit alone.
+class CPickPage : public CZyrPropertyPageEx
+{
+public:
+    static constexpr int kOrg = 1301;
+    static constexpr int kOther = 1302;
+    CPickPage() : CZyrPropertyPageEx(20503)
+    {
+        auto* form = new QFormLayout(this);
+        m_pOrg = new CExchangeEdit;
+        ZyrSetControlId(m_pOrg, kOrg);
+        form->addRow(QStringLiteral("Organizace:"), m_pOrg);
+        m_pOther = new CExchangeEdit;
+        ZyrSetControlId(m_pOther, kOther);
+        form->addRow(QStringLiteral("Jiné:"), m_pOther);
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        m_bWasSingle = IsSingleControlExchange();
+        if (IsSingleControlExchange()) {
+            auto* picked = static_cast<CRsOrg*>(GetExchangeSet());
+            if (GetExchangeCtrlId() == kOrg)
+                DDX_FieldText(pDX, kOrg, picked->m_strNazOrg, nullptr);
+            return;
+        }
+        DDX_FieldText(pDX, kOrg, m_strOrg, nullptr);
+        DDX_FieldText(pDX, kOther, m_strOther, nullptr);
+    }
+    CExchangeEdit* m_pOrg;
+    CExchangeEdit* m_pOther;
+    QString m_strOrg;
+    QString m_strOther = QStringLiteral("beze změny");
+    bool m_bWasSingle = false;
+};
+
+TEST_F(PropertySheetTest, APickedRowReachesItsControlAlone)
+{
+    CPickPage page;
+    page.m_pOther->setText(QStringLiteral("rozepsáno"));
+    CRsOrg picked;
+    picked.m_strNazOrg = QStringLiteral("Hasičský záchranný sbor");
+    EXPECT_TRUE(page.ExchangeSingleControl(CPickPage::kOrg, &picked, false, nullptr));
+    EXPECT_TRUE(page.m_bWasSingle);
+    EXPECT_EQ(page.m_pOrg->text(), QStringLiteral("Hasičský záchranný sbor"));
+    EXPECT_TRUE(page.m_pOrg->m_bMarked);
+    EXPECT_FALSE(page.m_pOther->m_bMarked);
+    EXPECT_EQ(page.m_pOther->text(), QStringLiteral("rozepsáno"));
+    // Afterwards the page exchanges all its controls again.
+    EXPECT_FALSE(page.IsSingleControlExchange());
+    EXPECT_EQ(page.GetExchangeCtrlId(), 0);
+    page.UpdateData(true);
+    EXPECT_FALSE(page.m_bWasSingle);
+    EXPECT_EQ(page.m_strOther, QStringLiteral("rozepsáno"));
 }
 
 } // namespace
