@@ -44,6 +44,7 @@ QHash<int, QString>& Strings()
         {20354, QStringLiteral("cm")},
         {20355, QStringLiteral("pt")},
         {20356, QStringLiteral("pi")},
+        {20367, QStringLiteral("Přejete si zadané údaje uložit ?")},
         {20470, QStringLiteral("Černá")},
         {20471, QStringLiteral("Kaštanová")},
         {20472, QStringLiteral("Zelená")},
