@@ -43,6 +43,7 @@ void ZyrReplaceControl(QWidget* control, QWidget* parent, int nId)
     if (placeholder && placeholder != control && placeholder->parentWidget()) {
         if (QLayout* layout = placeholder->parentWidget()->layout())
             delete layout->replaceWidget(placeholder, control);
+        control->setVisible(!placeholder->isHidden());
         delete placeholder;
     }
     ZyrSetControlId(control, nId);

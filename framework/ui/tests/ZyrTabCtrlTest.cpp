@@ -67,6 +67,7 @@ TEST(TabCtrlTest, SwitchingTabsHidesTheOldTabsControlsAndShowsTheNewOnes)
     EXPECT_EQ(form.GetTabCtrl(), &form.m_tabs);
     form.UpdateFormData(false);
     ASSERT_EQ(form.GetControl(kTabs), &form.m_tabs);
+    EXPECT_TRUE(form.m_tabs.isVisible());
     ASSERT_EQ(form.m_tabs.count(), 3);
     EXPECT_EQ(form.m_tabs.tabText(1), QStringLiteral("Adresa"));
     EXPECT_TRUE(Shown(form, kFirstA));
