@@ -77,3 +77,28 @@ inline constexpr int kCmdExpandAll = 20505;
 inline constexpr int kCmdCollapseCurrent = 20524;
 inline constexpr int kCmdCollapseAll = 20525;
 inline constexpr int kCmdLinkFromStored = 20516;
+
+inline constexpr int kCmdClearValue = 20426;
+inline constexpr int kCmdClearPage = 20102;
+
+// The wizard sheet's buttons; a sheet ended with Finish answers kCmdWizFinish.
+inline constexpr int kCmdWizBack = 12323;
+inline constexpr int kCmdWizNext = 12324;
+inline constexpr int kCmdWizFinish = 12325;
+
+// The rich-text format commands of the format bar.
+inline constexpr int kCmdCharBold = 20462;
+inline constexpr int kCmdCharItalic = 20463;
+inline constexpr int kCmdCharUnderline = 20464;
+inline constexpr int kCmdCharColor = 20465;
+inline constexpr int kCmdParaLeft = 20466;
+inline constexpr int kCmdParaCenter = 20467;
+inline constexpr int kCmdParaRight = 20468;
+inline constexpr int kCmdParaBullet = 20469;
+inline constexpr int kCmdColorFirst = 20470; // "Černá"
+inline constexpr int kCmdColorAuto = 20486;  // "Automatická"
+inline constexpr int kCmdFormatParagraph = 59395;
+
+// The scroll views' zoom.
+inline constexpr int kCmdZoomIn = 20441;
+inline constexpr int kCmdZoomOut = 20442;

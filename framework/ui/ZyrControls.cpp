@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -34,6 +35,18 @@ QWidget* ZyrFindControl(const QWidget* parent, int nId)
             return control;
     }
     return nullptr;
+}
+
+void ZyrReplaceControl(QWidget* control, QWidget* parent, int nId)
+{
+    QWidget* placeholder = ZyrFindControl(parent, nId);
+    if (placeholder && placeholder != control && placeholder->parentWidget()) {
+        if (QLayout* layout = placeholder->parentWidget()->layout())
+            delete layout->replaceWidget(placeholder, control);
+        control->setVisible(!placeholder->isHidden());
+        delete placeholder;
+    }
+    ZyrSetControlId(control, nId);
 }
 
 QString ZyrGetWindowText(const QWidget* control)

@@ -12,6 +12,10 @@ int ZyrGetControlId(const QWidget* control);
 // The first descendant of the parent with the id; null when none.
 QWidget* ZyrFindControl(const QWidget* parent, int nId);
 
+// The control takes the place of the parent's control with the id in its layout (that one is
+// deleted) and the id; the way a form's declared control becomes one the form made itself.
+void ZyrReplaceControl(QWidget* control, QWidget* parent, int nId);
+
 // The text a control shows: an edit's text, a combo box's edit or selected text, a text
 // editor's plain text, a label's or button's caption.
 QString ZyrGetWindowText(const QWidget* control);

@@ -104,3 +104,9 @@ int SelectMaxValue(CZyrDatabase* pDatabase, CZyrRecordset* pSet, const QString& 
 // The key of the stored row with the current record's unique-key values, as text; "NULL" when
 // there is none.
 QString SelectUniqueKeyValue(CZyrDatabase* pDatabase, CZyrRecordset* pSet);
+
+// ---- Measurements in twips through the application's units (ZyrParseMeasurement).
+// An empty text is "not set", the largest int; the load direction leaves the control alone then.
+void DDX_Twips(CDataExchange* pDX, int nId, int& value);
+// The value, when set, must lie from min to max.
+void DDV_TwipsRange(CDataExchange* pDX, int value, int nMin, int nMax);

@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeLayout.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -18,7 +19,7 @@ namespace {
 class CArea
 {
 public:
-    explicit CArea(QWidget* widget) : m_pLayout(new QVBoxLayout(widget)) {}
+    explicit CArea(QVBoxLayout* layout) : m_pLayout(layout) {}
 
     QFormLayout* FormFor(int nGroup, const std::vector<CZyrGroupDecl>& groups)
     {
@@ -95,14 +96,17 @@ std::vector<QWidget*> CZyrFormBuilder::Build(QWidget* content, const std::vector
                                              const std::vector<CZyrGroupDecl>& groups,
                                              const std::vector<CZyrTabDecl>& tabs, QTabWidget*& tabWidget)
 {
-    CArea outside(content);
+    // The form's resize rules act on the outer layout of its client area.
+    auto* outsideLayout = new QVBoxLayout;
+    new CZyrEnlargeLayout(content, outsideLayout);
+    CArea outside(outsideLayout);
     std::vector<CArea> pages;
     tabWidget = nullptr;
     if (!tabs.empty()) {
         tabWidget = new QTabWidget;
         for (const CZyrTabDecl& tab : tabs) {
             auto* page = new QWidget;
-            pages.emplace_back(page);
+            pages.emplace_back(new QVBoxLayout(page));
             tabWidget->addTab(page, tab.caption);
         }
     }
@@ -125,7 +129,7 @@ std::vector<QWidget*> CZyrFormBuilder::Build(QWidget* content, const std::vector
     for (CArea& page : pages)
         page.Finish();
     if (tabWidget)
-        content->layout()->addWidget(tabWidget);
+        outsideLayout->addWidget(tabWidget);
     outside.Finish();
     return made;
 }

@@ -52,7 +52,8 @@ template <typename Control> QWidget* ZyrFieldOf(const CZyrControlDecl& declarati
 
 // Lays a form out from its control table with Qt layouts: the controls outside the tabs first,
 // then the tab pages; within either, the group boxes in the order of their first control, each
-// a column of labels and controls (a check box carries its label itself).
+// a column of labels and controls (a check box carries its label itself). The client area's
+// layout is a CZyrEnlargeLayout, through which the form's resize rules act.
 class CZyrFormBuilder
 {
 public:

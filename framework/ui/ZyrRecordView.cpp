@@ -7,11 +7,14 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrEnlargeLayout.h"
 #include "framework/ui/ZyrFieldControl.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrTabCtrl.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrUser.h"
 #include "framework/ui/ZyrWaitCursor.h"
@@ -74,6 +77,26 @@ void CZyrRecordView::SetLayout(const std::vector<CZyrControlDecl>& controls, con
     m_pContent->setMinimumSize(m_pContent->sizeHint());
 }
 
+void CZyrRecordView::AddEnlargeControl(CZyrEnlargeControl* pRule)
+{
+    m_enlargeRules.emplace_back(pRule);
+}
+
+void CZyrRecordView::AttachEnlargeControls()
+{
+    auto* layout = dynamic_cast<CZyrEnlargeLayout*>(m_pContent->layout());
+    if (!layout || m_enlargeRules.empty())
+        return;
+    // The controls are laid out at the design size before their rectangles are taken.
+    layout->SetDesignSize(m_pContent->minimumSize());
+    layout->activate();
+    for (const auto& rule : m_enlargeRules) {
+        rule->Attach(m_pContent);
+        layout->AddRule(rule.get());
+    }
+    layout->invalidate();
+}
+
 void CZyrRecordView::AddFieldControl(CZyrFieldControl* control)
 {
     m_fieldControls.push_back(control);
@@ -94,6 +117,8 @@ void CZyrRecordView::BindControls()
 
 void CZyrRecordView::DoDataExchange(CDataExchange* pDX)
 {
+    if (m_pTabCtrl)
+        m_pTabCtrl->ExchangeControl(pDX);
     for (CZyrFieldControl* control : m_fieldControls) {
         if (!control->IsBound())
             continue;

@@ -6,13 +6,17 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QTextEdit>
+
+#include <memory>
 #include <vector>
 
 class CDataExchange;
+class CZyrEnlargeControl;
 class CZyrFieldControl;
 class CZyrListView;
 class CZyrParamCreate;
 class CZyrRecordset;
+class CZyrTabCtrl;
 class QTabWidget;
 
 // The base of every form: one record of its recordset at a time, in one of four record states
@@ -85,6 +89,11 @@ public:
     QWidget* GetControl(int nId) const;
     QWidget* GetContent() const { return m_pContent; }
     QTabWidget* GetTabs() const { return m_pTabs; }
+    // A resize rule of the form, owned by the form from now on; attached in the initial update.
+    void AddEnlargeControl(CZyrEnlargeControl* pRule);
+    // The form's tab control; its first exchange happens with the form's.
+    void SetTabCtrl(CZyrTabCtrl* pTabCtrl) { m_pTabCtrl = pTabCtrl; }
+    CZyrTabCtrl* GetTabCtrl() const { return m_pTabCtrl; }
 
     // ---- State and settings.
     EState GetState() const { return m_eState; }
@@ -176,6 +185,7 @@ private:
     void OnEnter();
     void OnEscape();
     void BindControls();
+    void AttachEnlargeControls();
     void SendToControls(int nId);
     void ShowDatabaseError(const QString& text) const;
     bool SaveOnce();
@@ -190,6 +200,8 @@ private:
     int m_nTemplateId;
     QWidget* m_pContent;
     QTabWidget* m_pTabs = nullptr;
+    std::vector<std::unique_ptr<CZyrEnlargeControl>> m_enlargeRules;
+    CZyrTabCtrl* m_pTabCtrl = nullptr;
     std::vector<CZyrFieldControl*> m_fieldControls;
     CZyrRecordset* m_pSet = nullptr;
     bool m_bAddWhenEmpty = false;

@@ -132,6 +132,7 @@ void CZyrRecordView::OnInitialUpdate()
         m_pSet->Open();
     BindControls();
     UpdateFormData(false);
+    AttachEnlargeControls();
     if (IsListDriven()) {
         m_pMasterList->AddRelatedView(this);
         m_nMasterRow = m_pMasterList->GetCurrentRow();

@@ -1,0 +1,42 @@
+#include "framework/platform/MessageBoxIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrMeasureUnit.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrUiStrings.h"
+
+#include <climits>
+
+namespace {
+
+constexpr int kStrBadMeasurement = 20345;
+constexpr int kStrMeasurementRange = 20346;
+
+} // namespace
+
+void DDX_Twips(CDataExchange* pDX, int nId, int& value)
+{
+    QWidget* control = pDX->PrepareCtrl(nId);
+    if (pDX->m_bSaveAndValidate) {
+        const QString text = ZyrGetWindowText(control).trimmed();
+        if (text.isEmpty()) {
+            value = INT_MAX;
+            return;
+        }
+        if (!ZyrParseMeasurement(text, value)) {
+            ZyrMessageBox(ZyrUiString(kStrBadMeasurement), MB_OK | MB_ICONINFORMATION);
+            pDX->Fail();
+        }
+    } else if (value != INT_MAX) {
+        ZyrSetWindowText(control, ZyrPrintTwips(value));
+    }
+}
+
+void DDV_TwipsRange(CDataExchange* pDX, int value, int nMin, int nMax)
+{
+    if (!pDX->m_bSaveAndValidate || value == INT_MAX || (value >= nMin && value <= nMax))
+        return;
+    ZyrMessageBox(ZyrUiFormatString(kStrMeasurementRange, ZyrPrintTwips(nMin), ZyrPrintTwips(nMax)),
+                  MB_OK | MB_ICONWARNING);
+    pDX->Fail();
+}

@@ -1,0 +1,38 @@
+#include "framework/ui/ZyrDialogTemplate.h"
+
+#include "framework/ui/ZyrRecordView.h"
+
+#include <QHash>
+#include <QLayout>
+#include <QWidget>
+#include <memory>
+
+namespace {
+
+QHash<int, std::function<QWidget*()>>& Factories()
+{
+    static QHash<int, std::function<QWidget*()>> factories;
+    return factories;
+}
+
+} // namespace
+
+void CZyrDialogTemplate::Register(int nTemplateId, std::function<QWidget*()> factory)
+{
+    Factories().insert(nTemplateId, std::move(factory));
+}
+
+CZyrDialogTemplate::CZyrDialogTemplate(int nTemplateId)
+{
+    const auto found = Factories().constFind(nTemplateId);
+    if (found == Factories().constEnd())
+        return;
+    const std::unique_ptr<QWidget> form((*found)());
+    if (!form)
+        return;
+    // A form's design size is that of its client area's layout.
+    if (const auto* view = dynamic_cast<const CZyrRecordView*>(form.get()))
+        m_size = view->GetContent()->minimumSize();
+    else
+        m_size = form->layout() ? form->layout()->sizeHint() : form->sizeHint();
+}

@@ -1,0 +1,77 @@
+#include "framework/ui/ZyrEnlargeControl.h"
+
+#include "framework/ui/ZyrControls.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// The scroll area that shows the form, when it lies in one.
+const QAbstractScrollArea* ScrollAreaOf(const QWidget* form)
+{
+    for (const QWidget* w = form; w; w = w->parentWidget()) {
+        if (const auto* area = dynamic_cast<const QAbstractScrollArea*>(w))
+            return area;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QWidget* CZyrEnlargeControl::GetControl() const
+{
+    return ZyrFindControl(m_pForm, m_nCtrlId);
+}
+
+void CZyrEnlargeControl::Attach(QWidget* pForm)
+{
+    if (m_bAttachedRule || !pForm)
+        return;
+    m_pForm = pForm;
+    if (const QWidget* control = GetControl())
+        m_rcDesign = QRect(control->mapTo(pForm, QPoint(0, 0)), control->size());
+    m_bAttachedRule = true;
+}
+
+QRect CZyrEnlargeControl::Compute(int dx, int dy, bool bHorzScroll, bool bVertScroll) const
+{
+    QRect result = m_rcDesign;
+    if (bHorzScroll && bVertScroll)
+        return result;
+    if (!bHorzScroll && m_bRight) {
+        if (m_bMove && !m_bStretchHorz)
+            result.moveLeft(std::max(m_rcDesign.left() + dx, m_rcDesign.left()));
+        else
+            result.setWidth(std::max(m_rcDesign.width() + dx, m_rcDesign.width()));
+    }
+    if (!bVertScroll && m_bBottom) {
+        if (m_bMove && !m_bStretchVert)
+            result.moveTop(std::max(m_rcDesign.top() + dy, m_rcDesign.top()));
+        else
+            result.setHeight(std::max(m_rcDesign.height() + dy, m_rcDesign.height()));
+    }
+    return result;
+}
+
+void CZyrEnlargeControl::Apply(int dx, int dy)
+{
+    if (!m_bAttachedRule)
+        return;
+    const QAbstractScrollArea* area = ScrollAreaOf(m_pForm);
+    const bool horz = area && area->horizontalScrollBar()->isVisible();
+    const bool vert = area && area->verticalScrollBar()->isVisible();
+    Place(Compute(dx, dy, horz, vert));
+}
+
+void CZyrEnlargeControl::Place(const QRect& rect) const
+{
+    QWidget* control = m_bAttachedRule ? GetControl() : nullptr;
+    if (!control)
+        return;
+    // The control's parent may be a group box inside the form.
+    const QPoint origin = control->parentWidget()->mapTo(m_pForm, QPoint(0, 0));
+    control->setGeometry(rect.translated(-origin));
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+
+class QWidget;
+
+// One resize rule of a form: whether one control stretches or moves when the form's client area
+// grows beyond its design size. A control never shrinks below, nor moves before, its design
+// rectangle.
+class CZyrEnlargeControl
+{
+public:
+    explicit CZyrEnlargeControl(int nCtrlId) : m_nCtrlId(nCtrlId) {}
+    virtual ~CZyrEnlargeControl() = default;
+
+    // Once only: records the form and the control's rectangle in the form's client coordinates.
+    void Attach(QWidget* pForm);
+    // Where the form's layout puts the control at the design size; the form's layout tells the
+    // rule before every pass, as hidden tabs and group boxes move controls within it.
+    void SetDesignRect(const QRect& rect) { m_rcDesign = rect; }
+    // dx, dy: the form's client size less its design size.
+    virtual void Apply(int dx, int dy);
+    // The control's rectangle for the growth; a scroll bar of the form stops its direction.
+    QRect Compute(int dx, int dy, bool bHorzScroll, bool bVertScroll) const;
+    // Puts the control at the rectangle of the form's client coordinates.
+    void Place(const QRect& rect) const;
+
+    int GetCtrlId() const { return m_nCtrlId; }
+    bool IsAttached() const { return m_bAttachedRule; }
+    QRect GetDesignRect() const { return m_rcDesign; }
+    QWidget* GetControl() const;
+
+protected:
+    bool m_bMove = false;
+    QRect m_rcDesign;
+    QPointer<QWidget> m_pForm;
+    bool m_bAttachedRule = false;
+    int m_nCtrlId;
+    bool m_bRight = false;
+    bool m_bBottom = false;
+    bool m_bStretchVert = false;
+    bool m_bStretchHorz = false;
+};
+
+// Stretches to the right.
+class CZyrECRight : public CZyrEnlargeControl
+{
+public:
+    explicit CZyrECRight(int nCtrlId) : CZyrEnlargeControl(nCtrlId) { m_bRight = true; }
+};
+
+// Moves with the right edge.
+class CZyrECRightMove : public CZyrECRight
+{
+public:
+    explicit CZyrECRightMove(int nCtrlId) : CZyrECRight(nCtrlId) { m_bMove = true; }
+};
+
+// Stretches down.
+class CZyrECBottom : public CZyrEnlargeControl
+{
+public:
+    explicit CZyrECBottom(int nCtrlId) : CZyrEnlargeControl(nCtrlId) { m_bBottom = true; }
+};
+
+// Moves with the bottom edge.
+class CZyrECBottomMove : public CZyrECBottom
+{
+public:
+    explicit CZyrECBottomMove(int nCtrlId) : CZyrECBottom(nCtrlId) { m_bMove = true; }
+};
+
+// Stretches right and down.
+class CZyrECBottomRight : public CZyrEnlargeControl
+{
+public:
+    explicit CZyrECBottomRight(int nCtrlId) : CZyrEnlargeControl(nCtrlId)
+    {
+        m_bRight = true;
+        m_bBottom = true;
+    }
+};
+
+// Moves right and down.
+class CZyrECBottomRightMove : public CZyrECBottomRight
+{
+public:
+    explicit CZyrECBottomRightMove(int nCtrlId) : CZyrECBottomRight(nCtrlId) { m_bMove = true; }
+};
+
+// Stretches to the right and moves down.
+class CZyrECBottomRightMoveOnlyBottom : public CZyrECBottomRightMove
+{
+public:
+    explicit CZyrECBottomRightMoveOnlyBottom(int nCtrlId) : CZyrECBottomRightMove(nCtrlId) { m_bStretchHorz = true; }
+};

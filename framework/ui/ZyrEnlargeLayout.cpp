@@ -1,0 +1,92 @@
+#include "framework/ui/ZyrEnlargeLayout.h"
+
+#include "framework/ui/ZyrEnlargeControl.h"
+
+#include <QWidget>
+
+CZyrEnlargeLayout::CZyrEnlargeLayout(QWidget* parent, QLayout* inner) : QLayout(parent), m_pInner(inner)
+{
+    setContentsMargins(0, 0, 0, 0);
+    addChildLayout(inner);
+}
+
+CZyrEnlargeLayout::~CZyrEnlargeLayout()
+{
+    delete m_pInner;
+}
+
+QSize CZyrEnlargeLayout::GetDesignSize() const
+{
+    return m_designSize.isEmpty() ? sizeHint() : m_designSize;
+}
+
+void CZyrEnlargeLayout::addItem(QLayoutItem* item)
+{
+    m_pInner->addItem(item);
+}
+
+int CZyrEnlargeLayout::count() const
+{
+    return m_pInner ? 1 : 0;
+}
+
+QLayoutItem* CZyrEnlargeLayout::itemAt(int index) const
+{
+    return index == 0 ? m_pInner : nullptr;
+}
+
+QLayoutItem* CZyrEnlargeLayout::takeAt(int index)
+{
+    QLayout* taken = index == 0 ? m_pInner : nullptr;
+    if (taken)
+        m_pInner = nullptr;
+    return taken;
+}
+
+QSize CZyrEnlargeLayout::sizeHint() const
+{
+    return m_pInner ? m_pInner->sizeHint() : QSize();
+}
+
+QSize CZyrEnlargeLayout::minimumSize() const
+{
+    return m_pInner ? m_pInner->minimumSize() : QSize();
+}
+
+Qt::Orientations CZyrEnlargeLayout::expandingDirections() const
+{
+    return m_pInner ? m_pInner->expandingDirections() : Qt::Orientations();
+}
+
+void CZyrEnlargeLayout::invalidate()
+{
+    if (m_pInner)
+        m_pInner->invalidate();
+    QLayout::invalidate();
+}
+
+void CZyrEnlargeLayout::setGeometry(const QRect& rect)
+{
+    QLayout::setGeometry(rect);
+    if (!m_pInner)
+        return;
+    if (m_rules.empty()) {
+        m_pInner->setGeometry(rect);
+        return;
+    }
+    // The controls go back to their design places first: the inner layout moves only what it
+    // lays out anew.
+    for (const CZyrEnlargeControl* rule : m_rules) {
+        if (rule->GetDesignRect().isValid())
+            rule->Place(rule->GetDesignRect());
+    }
+    const QSize design = GetDesignSize();
+    m_pInner->setGeometry(QRect(rect.topLeft(), design));
+    for (CZyrEnlargeControl* rule : m_rules) {
+        const QWidget* control = rule->GetControl();
+        if (!control || control->isHidden())
+            continue;
+        rule->SetDesignRect(QRect(control->mapTo(parentWidget(), QPoint(0, 0)), control->size()));
+        rule->Apply(rect.width() - design.width(), rect.height() - design.height());
+    }
+}

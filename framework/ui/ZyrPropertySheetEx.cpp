@@ -1,0 +1,241 @@
+#include "framework/ui/ZyrPropertySheetEx.h"
+
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrPropertyPageEx.h"
+#include "framework/ui/ZyrUiStrings.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+CZyrPropertySheetEx::CZyrPropertySheetEx(int nCaptionId, QWidget* parent)
+    : QDialog(parent), m_nCaptionId(nCaptionId), m_pTitle(new QLabel), m_pSubtitle(new QLabel),
+      m_pStack(new QStackedWidget)
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* header = new QFrame;
+    header->setAutoFillBackground(true);
+    header->setBackgroundRole(QPalette::Base);
+    auto* headerLayout = new QVBoxLayout(header);
+    QFont bold = m_pTitle->font();
+    bold.setBold(true);
+    m_pTitle->setFont(bold);
+    m_pSubtitle->setIndent(16);
+    m_pSubtitle->setWordWrap(true);
+    headerLayout->addWidget(m_pTitle);
+    headerLayout->addWidget(m_pSubtitle);
+    layout->addWidget(header);
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    layout->addWidget(line);
+    layout->addWidget(m_pStack, 1);
+    auto* bottom = new QFrame;
+    bottom->setFrameShape(QFrame::HLine);
+    layout->addWidget(bottom);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+}
+
+CZyrPropertySheetEx::~CZyrPropertySheetEx() = default;
+
+QPushButton* CZyrPropertySheetEx::AddButton(int nId, const QString& text)
+{
+    auto* button = new QPushButton(text);
+    button->setAutoDefault(false);
+    ZyrSetControlId(button, nId);
+    QObject::connect(button, &QPushButton::clicked, this, [this, nId] { ZyrSendCommand(this, nId); });
+    static_cast<QBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout())->addWidget(button);
+    return button;
+}
+
+void CZyrPropertySheetEx::OnInitDialog()
+{
+    if (m_bInitialised)
+        return;
+    m_bInitialised = true;
+    if (m_nCaptionId)
+        setWindowTitle(ZyrUiString(m_nCaptionId));
+    m_pBack = AddButton(kCmdWizBack, QStringLiteral("< &Zpět"));
+    m_pNext = AddButton(kCmdWizNext, QStringLiteral("&Další >"));
+    m_pFinish = AddButton(kCmdWizFinish, QStringLiteral("Dokončit"));
+    m_pCancel = AddButton(kCmdCancel, QStringLiteral("Storno"));
+    // The clear button takes the place at the right where Cancel would be.
+    if (m_bClearButton)
+        m_pClearButton = AddButton(kCmdClearPage, QStringLiteral("Vyprázdnit"));
+    m_pNext->setDefault(true);
+}
+
+void CZyrPropertySheetEx::AddPage(CZyrPropertyPageEx* page)
+{
+    m_pages.push_back(page);
+    m_pStack->addWidget(page);
+}
+
+CZyrPropertyPageEx* CZyrPropertySheetEx::GetActivePage() const
+{
+    return m_nActive >= 0 ? m_pages[size_t(m_nActive)] : nullptr;
+}
+
+CZyrPropertyPageEx* CZyrPropertySheetEx::FindPage(int nTemplateId) const
+{
+    for (CZyrPropertyPageEx* page : m_pages) {
+        if (page->GetTemplateId() == nTemplateId)
+            return page;
+    }
+    return nullptr;
+}
+
+void CZyrPropertySheetEx::Start()
+{
+    OnInitDialog();
+    m_nResult = 0;
+    if (m_nActive < 0 && !m_pages.empty())
+        SetActivePage(0);
+    show();
+}
+
+int CZyrPropertySheetEx::DoModal()
+{
+    Start();
+    exec();
+    return m_nResult;
+}
+
+bool CZyrPropertySheetEx::SetActivePage(int nIndex)
+{
+    CZyrPropertyPageEx* page = m_pages[size_t(nIndex)];
+    if (!page->IsInitialised() && !page->OnInitDialog())
+        return false;
+    m_nActive = nIndex;
+    m_pStack->setCurrentWidget(page);
+    m_pTitle->setText(page->GetHeaderTitleId() ? ZyrUiString(page->GetHeaderTitleId()) : QString());
+    m_pSubtitle->setText(page->GetHeaderSubtitleId() ? ZyrUiString(page->GetHeaderSubtitleId()) : QString());
+    page->OnSetActive();
+    UpdateButtons();
+    return true;
+}
+
+void CZyrPropertySheetEx::UpdateButtons()
+{
+    const bool last = m_nActive + 1 >= GetPageCount();
+    m_pBack->setEnabled(m_nActive > 0);
+    m_pNext->setEnabled(!last);
+    m_pFinish->setEnabled(last);
+    (last ? m_pFinish : m_pNext)->setDefault(true);
+}
+
+void CZyrPropertySheetEx::Move(bool bForward)
+{
+    CZyrPropertyPageEx* page = GetActivePage();
+    if (!page)
+        return;
+    const int target = bForward ? page->OnWizardNext() : page->OnWizardBack();
+    if (target == CZyrPropertyPageEx::kStay)
+        return;
+    int index = bForward ? m_nActive + 1 : m_nActive - 1;
+    if (target != CZyrPropertyPageEx::kSheetOrder) {
+        CZyrPropertyPageEx* jump = FindPage(target);
+        index = -1;
+        for (int i = 0; jump && i < GetPageCount(); ++i) {
+            if (m_pages[size_t(i)] == jump)
+                index = i;
+        }
+    }
+    if (index < 0 || index >= GetPageCount())
+        return;
+    if (!page->OnKillActive())
+        return;
+    SetActivePage(index);
+}
+
+void CZyrPropertySheetEx::Finish()
+{
+    CZyrPropertyPageEx* page = GetActivePage();
+    if (!page || !page->OnWizardFinish())
+        return;
+    // The pages shown before the last one remember their values as well.
+    for (CZyrPropertyPageEx* other : m_pages) {
+        if (other != page && other->IsInitialised())
+            other->SaveControlValues();
+    }
+    m_nResult = kCmdWizFinish;
+    done(QDialog::Accepted);
+}
+
+void CZyrPropertySheetEx::reject()
+{
+    m_nResult = kCmdCancel;
+    QDialog::reject();
+}
+
+void CZyrPropertySheetEx::ClearActivePage()
+{
+    if (CZyrPropertyPageEx* page = GetActivePage())
+        page->ClearPage();
+}
+
+bool CZyrPropertySheetEx::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kCmdWizBack:
+        Move(false);
+        return true;
+    case kCmdWizNext:
+        Move(true);
+        return true;
+    case kCmdWizFinish:
+        Finish();
+        return true;
+    case kCmdCancel:
+        reject();
+        return true;
+    case kCmdClearPage:
+        ClearActivePage();
+        return true;
+    default: {
+        // The framework's record commands belong to the active page.
+        CZyrPropertyPageEx* page = GetActivePage();
+        return page && page->OnCommand(nId, argument);
+    }
+    }
+}
+
+bool CZyrPropertySheetEx::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    switch (cmdUI.m_nID) {
+    case kCmdWizBack:
+        cmdUI.Enable(m_pBack && m_pBack->isEnabled());
+        return true;
+    case kCmdWizNext:
+        cmdUI.Enable(m_pNext && m_pNext->isEnabled());
+        return true;
+    case kCmdWizFinish:
+        cmdUI.Enable(m_pFinish && m_pFinish->isEnabled());
+        return true;
+    case kCmdCancel:
+        cmdUI.Enable(true);
+        return true;
+    case kCmdClearPage:
+        cmdUI.Enable(m_bClearButton);
+        return true;
+    default: {
+        CZyrPropertyPageEx* page = GetActivePage();
+        return page && page->OnUpdateCommand(cmdUI);
+    }
+    }
+}
+
+bool CZyrPropertySheetEx::event(QEvent* event)
+{
+    bool handled = false;
+    if (ZyrDispatchCommandEvent(*this, event, handled))
+        return handled;
+    return QDialog::event(event);
+}

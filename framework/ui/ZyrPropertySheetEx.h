@@ -1,0 +1,75 @@
+#pragma once
+
+#include "framework/ui/ZyrCommandTarget.h"
+
+#include <QDialog>
+#include <vector>
+
+class CZyrPropertyPageEx;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+// The sheet of every wizard: its pages one at a time under a header with the page's title and
+// subtitle, and the Back, Next, Finish and Cancel buttons; a sheet that offers it also has the
+// "Vyprázdnit" button, which empties the active page, and its pages remember their values.
+class CZyrPropertySheetEx : public QDialog, public CZyrCommandTarget
+{
+public:
+    explicit CZyrPropertySheetEx(int nCaptionId = 0, QWidget* parent = nullptr);
+    ~CZyrPropertySheetEx() override;
+
+    // Wizards add their pages here; empty in the base.
+    virtual void AddPages() {}
+    virtual void ClearActivePage();
+
+    // The sheet takes the page.
+    void AddPage(CZyrPropertyPageEx* page);
+    void EnableClearButton() { m_bClearButton = true; }
+    bool HasClearButton() const { return m_bClearButton; }
+
+    // Shows the sheet on its first page without waiting for its end (modeless use and tests).
+    void Start();
+    // Runs the sheet to its end: kCmdWizFinish after Finish, kCmdCancel otherwise.
+    int DoModal();
+    int GetResult() const { return m_nResult; }
+
+    CZyrPropertyPageEx* GetActivePage() const;
+    int GetActiveIndex() const { return m_nActive; }
+    int GetPageCount() const { return int(m_pages.size()); }
+    CZyrPropertyPageEx* GetPage(int nIndex) const { return m_pages.at(size_t(nIndex)); }
+    // The page with the template id; null when the sheet has none.
+    CZyrPropertyPageEx* FindPage(int nTemplateId) const;
+    QPushButton* GetClearButton() const { return m_pClearButton; }
+
+    bool OnCommand(int nId, qintptr argument) override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
+
+    void reject() override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void OnInitDialog();
+    bool SetActivePage(int nIndex);
+    void Move(bool bForward);
+    void Finish();
+    void UpdateButtons();
+    QPushButton* AddButton(int nId, const QString& text);
+
+    int m_nCaptionId;
+    bool m_bClearButton = false;
+    bool m_bInitialised = false;
+    std::vector<CZyrPropertyPageEx*> m_pages;
+    int m_nActive = -1;
+    int m_nResult = 0;
+    QLabel* m_pTitle;
+    QLabel* m_pSubtitle;
+    QStackedWidget* m_pStack;
+    QPushButton* m_pBack = nullptr;
+    QPushButton* m_pNext = nullptr;
+    QPushButton* m_pFinish = nullptr;
+    QPushButton* m_pCancel = nullptr;
+    QPushButton* m_pClearButton = nullptr;
+};

@@ -1,0 +1,163 @@
+#include "framework/ui/ZyrEnlargeControl.h"
+
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrRecordView.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A rule over a bare control at a known design rectangle.
+template <typename Rule> std::unique_ptr<CZyrEnlargeControl> RuleAt(QWidget& form, const QRect& design)
+{
+    auto* control = new QWidget(&form);
+    ZyrSetControlId(control, 10);
+    control->setGeometry(design);
+    auto rule = std::make_unique<Rule>(10);
+    rule->Attach(&form);
+    return rule;
+}
+
+struct RuleCase
+{
+    const char* name;
+    std::unique_ptr<CZyrEnlargeControl> (*make)(QWidget&, const QRect&);
+    int dx, dy;
+    bool horzScroll, vertScroll;
+    QRect expected;
+};
+
+TEST(EnlargeControlTest, EachRuleKindGivesItsGeometryForTheGrowth)
+{
+    const QRect design(10, 20, 100, 50);
+    const RuleCase cases[] = {
+        {"right", RuleAt<CZyrECRight>, 200, 100, false, false, QRect(10, 20, 300, 50)},
+        {"right move", RuleAt<CZyrECRightMove>, 200, 100, false, false, QRect(210, 20, 100, 50)},
+        {"bottom", RuleAt<CZyrECBottom>, 200, 100, false, false, QRect(10, 20, 100, 150)},
+        {"bottom move", RuleAt<CZyrECBottomMove>, 200, 100, false, false, QRect(10, 120, 100, 50)},
+        {"bottom right", RuleAt<CZyrECBottomRight>, 200, 100, false, false, QRect(10, 20, 300, 150)},
+        {"bottom right move", RuleAt<CZyrECBottomRightMove>, 200, 100, false, false, QRect(210, 120, 100, 50)},
+        {"only bottom", RuleAt<CZyrECBottomRightMoveOnlyBottom>, 200, 100, false, false, QRect(10, 120, 300, 50)},
+        // A form smaller than its design size keeps the design rectangle.
+        {"shrunk stretch", RuleAt<CZyrECBottomRight>, -30, -40, false, false, design},
+        {"shrunk move", RuleAt<CZyrECBottomRightMove>, -30, -40, false, false, design},
+        {"shrunk one way", RuleAt<CZyrECBottomRightMoveOnlyBottom>, -30, 40, false, false, QRect(10, 60, 100, 50)},
+        // Both scroll bars: nothing acts; one: only the other direction.
+        {"both bars", RuleAt<CZyrECBottomRight>, 200, 100, true, true, design},
+        {"vertical bar", RuleAt<CZyrECBottomRight>, 200, 100, false, true, QRect(10, 20, 300, 50)},
+        {"horizontal bar", RuleAt<CZyrECBottomRightMove>, 200, 100, true, false, QRect(10, 120, 100, 50)},
+    };
+    for (const RuleCase& c : cases) {
+        QWidget form;
+        const auto rule = c.make(form, design);
+        EXPECT_EQ(rule->GetDesignRect(), design) << c.name;
+        EXPECT_EQ(rule->Compute(c.dx, c.dy, c.horzScroll, c.vertScroll), c.expected) << c.name;
+    }
+}
+
+TEST(EnlargeControlTest, ARuleActsOnlyOnceAttached)
+{
+    QWidget form;
+    auto* control = new QWidget(&form);
+    ZyrSetControlId(control, 10);
+    control->setGeometry(5, 5, 40, 20);
+    CZyrECBottomRight rule(10);
+    rule.Apply(100, 100);
+    EXPECT_EQ(control->geometry(), QRect(5, 5, 40, 20));
+    rule.Attach(&form);
+    rule.Apply(100, 100);
+    EXPECT_EQ(control->geometry(), QRect(5, 5, 140, 120));
+    // A second attachment keeps the first design rectangle.
+    rule.Attach(&form);
+    EXPECT_EQ(rule.GetDesignRect(), QRect(5, 5, 40, 20));
+}
+
+constexpr int kItems = 101;
+constexpr int kPick = 102;
+constexpr int kName = 103;
+constexpr int kNote = 104;
+constexpr int kPlain = 105;
+
+QWidget* MakeList(const CZyrControlDecl&)
+{
+    return new QListWidget;
+}
+QWidget* MakeButton(const CZyrControlDecl&)
+{
+    return new QPushButton(QStringLiteral("Vybrat"));
+}
+QWidget* MakeEdit(const CZyrControlDecl&)
+{
+    return new QLineEdit;
+}
+
+// A form with a list that grows both ways, a button that moves with the corner, an edit that
+// grows to the right, a note that widens and moves down, and a control without a rule.
+class CRuledForm : public CZyrRecordView
+{
+public:
+    CRuledForm()
+    {
+        SetLayout({{kPlain, MakeEdit, QString(), QStringLiteral("Kód:")},
+                   {kName, MakeEdit, QString(), QStringLiteral("Název:")},
+                   {kItems, MakeList, QString(), QStringLiteral("Seznam:")},
+                   {kPick, MakeButton, QString(), QString()},
+                   {kNote, MakeEdit, QString(), QStringLiteral("Poznámka:")}});
+        AddEnlargeControl(new CZyrECRight(kName));
+        AddEnlargeControl(new CZyrECBottomRight(kItems));
+        AddEnlargeControl(new CZyrECBottomRightMove(kPick));
+        AddEnlargeControl(new CZyrECBottomRightMoveOnlyBottom(kNote));
+    }
+};
+
+QRect InForm(const CZyrRecordView& form, int nId)
+{
+    const QWidget* control = form.GetControl(nId);
+    return QRect(control->mapTo(form.GetContent(), QPoint(0, 0)), control->size());
+}
+
+TEST(EnlargeControlTest, AGrownFormHasItsControlsWhereTheRulesPutThem)
+{
+    CRuledForm form;
+    const QSize design = form.GetContent()->minimumSize();
+    form.resize(design);
+    form.show();
+    form.OnInitialUpdate();
+    QApplication::processEvents();
+    const int ids[] = {kPlain, kName, kItems, kPick, kNote};
+    std::map<int, QRect> before;
+    for (int nId : ids)
+        before[nId] = InForm(form, nId);
+
+    form.resize(design + QSize(200, 100));
+    QApplication::processEvents();
+    ASSERT_FALSE(form.verticalScrollBar()->isVisible());
+    ASSERT_EQ(form.GetContent()->size(), design + QSize(200, 100));
+    EXPECT_EQ(InForm(form, kPlain), before[kPlain]);
+    EXPECT_EQ(InForm(form, kName), before[kName].adjusted(0, 0, 200, 0));
+    EXPECT_EQ(InForm(form, kItems), before[kItems].adjusted(0, 0, 200, 100));
+    EXPECT_EQ(InForm(form, kPick), before[kPick].translated(200, 100));
+    EXPECT_EQ(InForm(form, kNote), before[kNote].translated(0, 100).adjusted(0, 0, 200, 0));
+
+    // Growing further and back does not add up: the rules start from the design places each time.
+    form.resize(design + QSize(300, 300));
+    QApplication::processEvents();
+    form.resize(design + QSize(200, 100));
+    QApplication::processEvents();
+    EXPECT_EQ(InForm(form, kPick), before[kPick].translated(200, 100));
+    form.grab().save(QStringLiteral("/tmp/iss10/grown-form.png"));
+
+    // Back at the design size everything is at its design place.
+    form.resize(design);
+    QApplication::processEvents();
+    for (int nId : ids)
+        EXPECT_EQ(InForm(form, nId), before[nId]) << nId;
+}
+
+} // namespace

@@ -1,0 +1,373 @@
+#include "framework/ui/ZyrPropertySheetEx.h"
+
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrPropertyPageEx.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/tests/ZyrUiTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kPageFirst = 20500;
+constexpr int kPageSecond = 20501;
+constexpr int kPageThird = 20502;
+
+constexpr int kName = 1001;
+constexpr int kPassword = 1002;
+constexpr int kKind = 1003;
+constexpr int kFast = 1004;
+constexpr int kSlow = 1005;
+constexpr int kSkip = 1006;
+constexpr int kNote = 1101;
+constexpr int kTarget = 1201;
+
+constexpr int kCapName = 9701;
+
+template <typename Control> Control* Add(QFormLayout* form, int nId, const QString& label)
+{
+    auto* control = new Control;
+    ZyrSetControlId(control, nId);
+    form->addRow(label, control);
+    return control;
+}
+
+// First page: a required name, a password, a drop-down list, two radio buttons and a check box
+// that makes Next skip the second page.
+class CFirstPage : public CZyrPropertyPageEx
+{
+public:
+    CFirstPage() : CZyrPropertyPageEx(kPageFirst, 0, 9710, 9711)
+    {
+        auto* form = new QFormLayout(this);
+        Add<QLineEdit>(form, kName, QStringLiteral("Název:"));
+        Add<QLineEdit>(form, kPassword, QStringLiteral("Heslo:"))->setEchoMode(QLineEdit::Password);
+        Add<QComboBox>(form, kKind, QStringLiteral("Druh:"))
+            ->addItems({QStringLiteral("Obec"), QStringLiteral("Kraj"), QStringLiteral("Stát")});
+        Add<QRadioButton>(form, kFast, QStringLiteral("Rychle"))->setChecked(true);
+        Add<QRadioButton>(form, kSlow, QStringLiteral("Pomalu"));
+        Add<QCheckBox>(form, kSkip, QStringLiteral("Přeskočit"));
+    }
+
+    int OnWizardNext() override
+    {
+        SetNextPage(static_cast<QCheckBox*>(ZyrFindControl(this, kSkip))->isChecked() ? kPageThird : -1);
+        return CZyrPropertyPageEx::OnWizardNext();
+    }
+
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_FieldText(pDX, kName, m_strName, nullptr);
+        if (NeedsValidation())
+            DDV_Required(pDX, m_strName, kCapName);
+    }
+
+    QString m_strName;
+};
+
+class CSecondPage : public CZyrPropertyPageEx
+{
+public:
+    CSecondPage() : CZyrPropertyPageEx(kPageSecond)
+    {
+        auto* form = new QFormLayout(this);
+        Add<QLineEdit>(form, kNote, QStringLiteral("Poznámka:"));
+    }
+};
+
+// Last page: Back goes to the first page, over the second.
+class CThirdPage : public CZyrPropertyPageEx
+{
+public:
+    CThirdPage() : CZyrPropertyPageEx(kPageThird)
+    {
+        auto* form = new QFormLayout(this);
+        Add<QComboBox>(form, kTarget, QStringLiteral("Cíl:"))->setEditable(true);
+        SetBackPage(kPageFirst);
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        // A required value that going back must not ask for.
+        QString target = ZyrGetWindowText(ZyrFindControl(this, kTarget));
+        if (NeedsValidation())
+            DDV_Required(pDX, target, kCapName);
+    }
+};
+
+class CFixtureWizard : public CZyrPropertySheetEx
+{
+public:
+    CFixtureWizard()
+    {
+        EnableClearButton();
+        AddPages();
+    }
+    void AddPages() override
+    {
+        AddPage(new CFirstPage);
+        AddPage(new CSecondPage);
+        AddPage(new CThirdPage);
+    }
+};
+
+class PropertySheetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZyrAddStrings({{kCapName, QStringLiteral("Název")},
+                       {9710, QStringLiteral("Základní údaje")},
+                       {9711, QStringLiteral("Zadejte název a druh území.")}});
+    }
+
+    template <typename Control> static Control* Get(CZyrPropertySheetEx& sheet, int nId)
+    {
+        return static_cast<Control*>(ZyrFindControl(&sheet, nId));
+    }
+    static int ActiveId(const CZyrPropertySheetEx& sheet) { return sheet.GetActivePage()->GetTemplateId(); }
+
+    CUiTestApp m_app;
+};
+
+TEST_F(PropertySheetTest, RunsForwardAndBackWithJumpsAndChecksOnlyForward)
+{
+    CFixtureWizard sheet;
+    sheet.Start();
+    ASSERT_EQ(ActiveId(sheet), kPageFirst);
+    EXPECT_FALSE(sheet.IsCommandEnabled(kCmdWizBack));
+
+    // An empty required name keeps the page.
+    ZyrSendCommand(&sheet, kCmdWizNext);
+    EXPECT_EQ(ActiveId(sheet), kPageFirst);
+    ASSERT_EQ(m_app.m_messages.m_boxes.size(), 1u);
+    EXPECT_EQ(m_app.m_messages.m_boxes[0].text, QStringLiteral("Pole \"Název\" není vyplněné !"));
+
+    Get<QLineEdit>(sheet, kName)->setText(QStringLiteral("Žďár"));
+    ZyrSendCommand(&sheet, kCmdWizNext);
+    EXPECT_EQ(ActiveId(sheet), kPageSecond);
+    EXPECT_EQ(static_cast<CFirstPage*>(sheet.GetPage(0))->m_strName, QStringLiteral("Žďár"));
+    ZyrSendCommand(&sheet, kCmdWizNext);
+    EXPECT_EQ(ActiveId(sheet), kPageThird);
+    EXPECT_TRUE(sheet.IsCommandEnabled(kCmdWizFinish));
+    EXPECT_FALSE(sheet.IsCommandEnabled(kCmdWizNext));
+
+    // Back jumps over the second page and does not ask for the empty required target.
+    ZyrSendCommand(&sheet, kCmdWizBack);
+    EXPECT_EQ(ActiveId(sheet), kPageFirst);
+    EXPECT_EQ(m_app.m_messages.m_boxes.size(), 1u);
+
+    // The check box makes Next jump to the third page.
+    Get<QCheckBox>(sheet, kSkip)->setChecked(true);
+    ZyrSendCommand(&sheet, kCmdWizNext);
+    EXPECT_EQ(ActiveId(sheet), kPageThird);
+
+    // Finish checks the last page first.
+    ZyrSendCommand(&sheet, kCmdWizFinish);
+    EXPECT_EQ(sheet.GetResult(), 0);
+    EXPECT_TRUE(sheet.isVisible());
+    Get<QComboBox>(sheet, kTarget)->setEditText(QStringLiteral("Brno"));
+    ZyrSendCommand(&sheet, kCmdWizFinish);
+    EXPECT_EQ(sheet.GetResult(), kCmdWizFinish);
+    EXPECT_FALSE(sheet.isVisible());
+}
+
+TEST_F(PropertySheetTest, RemembersValuesForTheNextRunAndTheClearButtonEmptiesThem)
+{
+    {
+        CFixtureWizard sheet;
+        sheet.Start();
+        Get<QLineEdit>(sheet, kName)->setText(QStringLiteral("Jihlava"));
+        Get<QLineEdit>(sheet, kPassword)->setText(QStringLiteral("tajne"));
+        Get<QComboBox>(sheet, kKind)->setCurrentIndex(2);
+        Get<QRadioButton>(sheet, kSlow)->setChecked(true);
+        ZyrSendCommand(&sheet, kCmdWizNext);
+        Get<QLineEdit>(sheet, kNote)->setText(QStringLiteral("Pozn."));
+        ZyrSendCommand(&sheet, kCmdWizNext);
+        Get<QComboBox>(sheet, kTarget)->setEditText(QStringLiteral("Praha"));
+        ZyrSendCommand(&sheet, kCmdWizBack);
+        sheet.grab().save(QStringLiteral("/tmp/iss10/wizard.png"));
+        ZyrSendCommand(&sheet, kCmdWizNext);
+        ZyrSendCommand(&sheet, kCmdWizNext);
+        ZyrSendCommand(&sheet, kCmdWizFinish);
+        ASSERT_EQ(sheet.GetResult(), kCmdWizFinish);
+    }
+    {
+        CFixtureWizard sheet;
+        sheet.Start();
+        EXPECT_EQ(Get<QLineEdit>(sheet, kName)->text(), QStringLiteral("Jihlava"));
+        EXPECT_EQ(static_cast<CFirstPage*>(sheet.GetPage(0))->m_strName, QStringLiteral("Jihlava"));
+        EXPECT_EQ(Get<QLineEdit>(sheet, kPassword)->text(), QString());
+        EXPECT_EQ(Get<QComboBox>(sheet, kKind)->currentText(), QStringLiteral("Stát"));
+        EXPECT_TRUE(Get<QRadioButton>(sheet, kSlow)->isChecked());
+        EXPECT_FALSE(Get<QRadioButton>(sheet, kFast)->isChecked());
+        ZyrSendCommand(&sheet, kCmdWizNext);
+        EXPECT_EQ(Get<QLineEdit>(sheet, kNote)->text(), QStringLiteral("Pozn."));
+        ZyrSendCommand(&sheet, kCmdWizNext);
+        EXPECT_EQ(Get<QComboBox>(sheet, kTarget)->currentText(), QStringLiteral("Praha"));
+
+        // "Vyprázdnit" empties the active page only, and its remembered values with it.
+        ASSERT_TRUE(sheet.GetClearButton());
+        EXPECT_EQ(sheet.GetClearButton()->text(), QStringLiteral("Vyprázdnit"));
+        ZyrSendCommand(&sheet, kCmdWizBack);
+        ZyrSendCommand(&sheet, kCmdClearPage);
+        EXPECT_EQ(Get<QLineEdit>(sheet, kName)->text(), QString());
+        EXPECT_EQ(Get<QComboBox>(sheet, kKind)->currentIndex(), 0);
+        EXPECT_TRUE(Get<QRadioButton>(sheet, kFast)->isChecked());
+        EXPECT_FALSE(Get<QRadioButton>(sheet, kSlow)->isChecked());
+        sheet.reject();
+        EXPECT_EQ(sheet.GetResult(), kCmdCancel);
+    }
+    {
+        CFixtureWizard sheet;
+        sheet.Start();
+        EXPECT_EQ(Get<QLineEdit>(sheet, kName)->text(), QString());
+        EXPECT_EQ(Get<QComboBox>(sheet, kKind)->currentIndex(), 0);
+        EXPECT_TRUE(Get<QRadioButton>(sheet, kFast)->isChecked());
+    }
+}
+
+TEST_F(PropertySheetTest, AListWhoseRememberedTextIsGoneKeepsItsSelection)
+{
+    {
+        CFixtureWizard sheet;
+        sheet.Start();
+        Get<QLineEdit>(sheet, kName)->setText(QStringLiteral("X"));
+        Get<QComboBox>(sheet, kKind)->setCurrentIndex(1);
+        ZyrSendCommand(&sheet, kCmdWizNext);
+        ZyrSendCommand(&sheet, kCmdWizNext);
+        Get<QComboBox>(sheet, kTarget)->setEditText(QStringLiteral("Y"));
+        ZyrSendCommand(&sheet, kCmdWizFinish);
+    }
+    auto* page = new CFirstPage;
+    auto* kind = static_cast<QComboBox*>(ZyrFindControl(page, kKind));
+    kind->clear();
+    kind->addItems({QStringLiteral("Obec"), QStringLiteral("Okres")});
+    kind->setCurrentIndex(1);
+    CZyrPropertySheetEx sheet;
+    sheet.EnableClearButton();
+    sheet.AddPage(page);
+    sheet.Start();
+    EXPECT_EQ(kind->currentText(), QStringLiteral("Okres"));
+}
+
+// A page without a recordset: New clears its bound controls and enters the new state, Save
+// takes the values and returns to browse.
+TEST_F(PropertySheetTest, PageStatesFollowTheRecordCommands)
+{
+    CFixtureWizard sheet;
+    sheet.Start();
+    CZyrPropertyPageEx* page = sheet.GetActivePage();
+    EXPECT_TRUE(page->IsBrowse());
+    EXPECT_FALSE(sheet.IsCommandEnabled(kCmdSave));
+    ZyrSendCommand(&sheet, kCmdBeginEdit);
+    EXPECT_EQ(page->GetState(), CZyrPropertyPageEx::kEdit);
+    EXPECT_FALSE(page->BeginEdit());
+    EXPECT_FALSE(page->AddNew());
+    EXPECT_FALSE(page->Delete());
+    Get<QLineEdit>(sheet, kName)->setText(QStringLiteral("Kolín"));
+    ZyrSendCommand(&sheet, kCmdSave);
+    EXPECT_TRUE(page->IsBrowse());
+    EXPECT_EQ(static_cast<CFirstPage*>(page)->m_strName, QStringLiteral("Kolín"));
+    EXPECT_FALSE(page->Save());
+    ZyrSendCommand(&sheet, kCmdNew);
+    EXPECT_EQ(page->GetState(), CZyrPropertyPageEx::kNew);
+    // A failed save keeps the state.
+    Get<QLineEdit>(sheet, kName)->clear();
+    EXPECT_FALSE(page->Save());
+    EXPECT_EQ(page->GetState(), CZyrPropertyPageEx::kNew);
+}
+
+// A control that answers the page's single-control exchange as the bound edits do.
+class CExchangeEdit : public QLineEdit, public CZyrCommandTarget
+{
+public:
+    bool OnCommand(int nId, qintptr) override
+    {
+        auto* page = dynamic_cast<CZyrPropertyPageEx*>(parentWidget());
+        if (nId == kCmdSetExchangeTarget && page && page->GetExchangeCtrlId() == ZyrGetControlId(this)) {
+            page->SetExchangeWnd(this);
+            return true;
+        }
+        if (nId == kCmdMarkChanged) {
+            m_bMarked = true;
+            return true;
+        }
+        return false;
+    }
+    bool OnUpdateCommand(CZyrCmdUI&) override { return false; }
+    bool event(QEvent* event) override
+    {
+        bool handled = false;
+        if (ZyrDispatchCommandEvent(*this, event, handled))
+            return handled;
+        return QLineEdit::event(event);
+    }
+    bool m_bMarked = false;
+};
+
+// A page whose exchange takes the picked row's organisation into its edit alone.
+class CPickPage : public CZyrPropertyPageEx
+{
+public:
+    static constexpr int kOrg = 1301;
+    static constexpr int kOther = 1302;
+    CPickPage() : CZyrPropertyPageEx(20503)
+    {
+        auto* form = new QFormLayout(this);
+        m_pOrg = new CExchangeEdit;
+        ZyrSetControlId(m_pOrg, kOrg);
+        form->addRow(QStringLiteral("Organizace:"), m_pOrg);
+        m_pOther = new CExchangeEdit;
+        ZyrSetControlId(m_pOther, kOther);
+        form->addRow(QStringLiteral("Jiné:"), m_pOther);
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        m_bWasSingle = IsSingleControlExchange();
+        if (IsSingleControlExchange()) {
+            auto* picked = static_cast<CRsOrg*>(GetExchangeSet());
+            if (GetExchangeCtrlId() == kOrg)
+                DDX_FieldText(pDX, kOrg, picked->m_strNazOrg, nullptr);
+            return;
+        }
+        DDX_FieldText(pDX, kOrg, m_strOrg, nullptr);
+        DDX_FieldText(pDX, kOther, m_strOther, nullptr);
+    }
+    CExchangeEdit* m_pOrg;
+    CExchangeEdit* m_pOther;
+    QString m_strOrg;
+    QString m_strOther = QStringLiteral("beze změny");
+    bool m_bWasSingle = false;
+};
+
+TEST_F(PropertySheetTest, APickedRowReachesItsControlAlone)
+{
+    CPickPage page;
+    page.m_pOther->setText(QStringLiteral("rozepsáno"));
+    CRsOrg picked;
+    picked.m_strNazOrg = QStringLiteral("Hasičský záchranný sbor");
+    EXPECT_TRUE(page.ExchangeSingleControl(CPickPage::kOrg, &picked, false, nullptr));
+    EXPECT_TRUE(page.m_bWasSingle);
+    EXPECT_EQ(page.m_pOrg->text(), QStringLiteral("Hasičský záchranný sbor"));
+    EXPECT_TRUE(page.m_pOrg->m_bMarked);
+    EXPECT_FALSE(page.m_pOther->m_bMarked);
+    EXPECT_EQ(page.m_pOther->text(), QStringLiteral("rozepsáno"));
+    // Afterwards the page exchanges all its controls again.
+    EXPECT_FALSE(page.IsSingleControlExchange());
+    EXPECT_EQ(page.GetExchangeCtrlId(), 0);
+    page.UpdateData(true);
+    EXPECT_FALSE(page.m_bWasSingle);
+    EXPECT_EQ(page.m_strOther, QStringLiteral("rozepsáno"));
+}
+
+} // namespace
