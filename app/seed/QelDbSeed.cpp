@@ -1,3 +1,4 @@
+#include "app/entity/RsUziv.h"
 #include "app/seed/QelDb.h"
 #include "app/seed/RsTypy.h"
 #include "app/seed/SeedTypeTables.h"
@@ -54,6 +55,7 @@ void CQelDb::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsMapPodklSoub>());
     RegisterTable(ZyrRecordsetClassOf<CRsMapPodklDat>());
     RegisterTable(ZyrRecordsetClassOf<CRsMapPodklZdroje>());
+    RegisterTable(ZyrRecordsetClassOf<CRsUziv>());
 }
 
 bool CQelDb::AfterOpen()

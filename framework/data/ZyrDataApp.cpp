@@ -45,6 +45,11 @@ CZyrDatabase* CZyrDataApp::GetDatabase()
     return GetCore()->GetDatabase();
 }
 
+void CZyrDataApp::ResetCore()
+{
+    m_pCore.reset();
+}
+
 std::unique_ptr<CZyrCore> CZyrDataApp::CreateCore()
 {
     return std::make_unique<CZyrCore>();

@@ -49,6 +49,8 @@ public:
 
 protected:
     virtual std::unique_ptr<CZyrCore> CreateCore();
+    // Deletes the core at shutdown (which closes the database).
+    void ResetCore();
     // The program's path with ".log".
     virtual QString GetLogFilePath() const;
 
