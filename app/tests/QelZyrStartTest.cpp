@@ -197,3 +197,26 @@ TEST(QelZyrStart, MdbDotLessPathCreatesTheEmbeddedDatabaseNamedInTheSettings)
 }
 
 } // namespace
+
+namespace {
+
+TEST(QelZyrMessageBox, ABoxWithoutAnIconGetsTheExclamationAndTheCaptionIsTheTitle)
+{
+    QTemporaryDir folder;
+    CTestQelZyr app(folder, {});
+    struct Case
+    {
+        unsigned type;
+        unsigned shown;
+    };
+    for (const Case& c : {Case{MB_YESNO, MB_YESNO | MB_ICONWARNING}, Case{MB_OK, MB_OK | MB_ICONWARNING},
+                          Case{MB_OKCANCEL | MB_ICONQUESTION, MB_OKCANCEL | MB_ICONQUESTION},
+                          Case{MB_OK | MB_ICONERROR, MB_OK | MB_ICONERROR}}) {
+        app.m_boxes.m_types.clear();
+        app.DoMessageBox(u"Text"_s, c.type);
+        EXPECT_EQ(app.m_boxes.m_types, std::vector<unsigned>{c.shown}) << c.type;
+    }
+    EXPECT_EQ(app.GetVersionText(), QFileInfo(ProgramFilePath()).fileName() + u" 8.30"_s);
+}
+
+} // namespace
