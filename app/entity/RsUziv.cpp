@@ -16,13 +16,6 @@ const QString kLastAdmin =
 
 int g_nHashIterations = CUzivPassword::kIterations;
 
-// Without a logged-in user (no users defined, or the administrator edition) anyone administers.
-bool MayAdministerUsers()
-{
-    const CZyrUser* user = ZyrGetUser();
-    return !user || user->GetName().isEmpty() || user->IsAdmin();
-}
-
 } // namespace
 
 CRsUziv::CRsUziv(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -58,6 +51,17 @@ CRsUziv::CRsUziv(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     SetLookupFind(true);
     SetLookupUpdate(false);
     SetLookupInsert(true);
+}
+
+bool CRsUziv::MayAdministerUsers()
+{
+    const CZyrUser* user = ZyrGetUser();
+    return !user || user->GetName().isEmpty() || user->IsAdmin();
+}
+
+QString CRsUziv::AdminsOnlyText()
+{
+    return kAdminsOnly;
 }
 
 void CRsUziv::SetHashIterations(int iterations)

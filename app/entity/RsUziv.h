@@ -12,6 +12,10 @@ public:
 
     // The cost of the hashes this program writes; tests lower it to stay fast.
     static void SetHashIterations(int iterations);
+    // Whether the logged-in user may administer users: an administrator, or anyone while nobody
+    // is logged in (no users defined).
+    static bool MayAdministerUsers();
+    static QString AdminsOnlyText();
 
     long m_nUziv = 0;
     QString m_gUziv;

@@ -13,6 +13,8 @@ protected:
     void SetUp() override
     {
         AppDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ASSERT_NE(Start(), nullptr);
     }
     QString StoredHash(const QString& name)
