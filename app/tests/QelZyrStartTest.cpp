@@ -1,6 +1,7 @@
 #include "app/QelCommandLineInfo.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/ZyrCore.h"
+#include "framework/data/ZyrParamGlobal.h"
 #include "framework/platform/ProgramPath.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
@@ -179,6 +180,22 @@ TEST_P(QelZyrStartTest, ACommandLineRunLogsItsArgumentsRunsTheCommandWithoutAWin
             EXPECT_TRUE(log.contains(u" "_s + c.message + u"\r\n"_s)) << log.toStdString();
         EXPECT_FALSE(log.contains(u"tajne"_s));
     }
+}
+
+TEST_P(QelZyrStartTest, AReloadAfterADataChangeRunsTheChecksAgainAndClosesTheWindowWhenTheyFail)
+{
+    CTestQelZyr* app = Start();
+    ASSERT_NE(app, nullptr);
+    CZyrParamGlobal* param = app->GetCore()->GetParamGlobal();
+    EXPECT_TRUE(app->ReloadAfterDataChange());
+    EXPECT_TRUE(param->IsInitialized());
+    EXPECT_TRUE(app->GetMainFrame()->isVisible());
+
+    Exec(u"UPDATE ZyrSys SET HodnZyrSys = '9.99' WHERE nZyrSys = 2"_s);
+    EXPECT_FALSE(app->ReloadAfterDataChange());
+    EXPECT_FALSE(param->IsInitialized());
+    EXPECT_FALSE(app->GetMainFrame()->isVisible());
+    EXPECT_EQ(app->m_boxes.m_texts.size(), 1u);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelZyrStartTest);
