@@ -6,7 +6,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 
-if [[ -x build/bin/QelZyr ]]; then
-    exec build/bin/QelZyr "$@"
+# On first use the program gets settings beside itself that name the embedded database beside
+# it ("Mdb=."), which its first start creates and seeds.
+settings=build/bin/QelZyr.INI
+if [[ ! -f "$settings" ]]; then
+    printf '[Database]\r\nMdb=.\r\n' > "$settings"
 fi
-echo "Everything is built; the program window (QelZyr) is not built yet."
+exec build/bin/QelZyr "$@"

@@ -1,3 +1,4 @@
+#include "app/entity/RsUziv.h"
 #include "app/seed/QelDb.h"
 #include "app/seed/RsTypy.h"
 #include "app/seed/SeedTypeTables.h"
@@ -65,6 +66,8 @@ void CQelDb::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsAdresy>());
     RegisterTable(ZyrRecordsetClassOf<CRsBudovy>());
     RegisterTable(ZyrRecordsetClassOf<CRsOhrozeni>());
+
+    RegisterTable(ZyrRecordsetClassOf<CRsUziv>());
 }
 
 bool CQelDb::AfterOpen()

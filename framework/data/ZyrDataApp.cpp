@@ -14,17 +14,25 @@ constexpr qsizetype kAccountNameLength = 255;
 
 void AppendLogLine(const QString& path, const QString& text)
 {
-    QFile log(path);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
     const QString line =
         QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + QLatin1Char(' ') + text;
-    log.write(line.toUtf8() + "\r\n");
+    CZyrDataApp::AppendToFile(path, line, false);
 }
 
 } // namespace
 
 CZyrDataApp::CZyrDataApp() = default;
+
+void CZyrDataApp::AppendToFile(const QString& path, const QString& text, bool replace)
+{
+    if (replace && QFile::exists(path) && !QFile::remove(path))
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    if (!text.isEmpty())
+        file.write(text.toUtf8() + "\r\n");
+}
 
 CZyrDataApp::~CZyrDataApp() = default;
 
@@ -43,6 +51,11 @@ CZyrCore* CZyrDataApp::GetCore()
 CZyrDatabase* CZyrDataApp::GetDatabase()
 {
     return GetCore()->GetDatabase();
+}
+
+void CZyrDataApp::ResetCore()
+{
+    m_pCore.reset();
 }
 
 std::unique_ptr<CZyrCore> CZyrDataApp::CreateCore()

@@ -43,6 +43,10 @@ public:
 
     // Appends the current date and time, a blank and the text, ended by CR LF, to the log.
     void WriteLog(const QString& text) const;
+    // Appends the text and CR LF to the file (created when missing; an empty text adds nothing),
+    // after deleting the file when replace is set; nothing when that deletion fails. File errors
+    // are swallowed: a line may be lost, never reported.
+    static void AppendToFile(const QString& path, const QString& text, bool replace);
     void ShowMessage(EZyrMessage kind, const QString& text);
     // A Yes/No question with No as default. Without a message service, or on a command-line
     // run, the text goes to the log and the answer is No.
@@ -52,6 +56,8 @@ public:
 
 protected:
     virtual std::unique_ptr<CZyrCore> CreateCore();
+    // Deletes the core at shutdown (which closes the database).
+    void ResetCore();
     // The program's path with ".log".
     virtual QString GetLogFilePath() const;
 

@@ -111,7 +111,8 @@ int ZyrMessageBox(const QString& text, unsigned type)
 {
     if (CZyrDataApp* app = CZyrDataApp::Current(); app && app->IsCommandLineRun()) {
         app->WriteLog(text);
-        return DefaultAnswer(type);
+        // No one is there to answer: every question takes its first answer.
+        return Answers(type).first();
     }
     if (g_pService)
         return g_pService->MessageBox(text, type);

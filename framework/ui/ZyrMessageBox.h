@@ -29,5 +29,6 @@ public:
 void ZyrSetMessageBoxService(CZyrMessageBoxService* service);
 
 // Shows or asks through the installed service. While the program carries out a command from its
-// command line no box is shown: the text goes to the log and the answer is the default button.
+// command line no box is shown: the text goes to the log and the answer is the first button
+// (OK, or Yes).
 int ZyrMessageBox(const QString& text, unsigned type = MB_OK | MB_ICONWARNING);

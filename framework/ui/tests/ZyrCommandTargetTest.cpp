@@ -123,7 +123,7 @@ private:
     QString m_strLog;
 };
 
-TEST(ZyrMessageBox, ACommandLineRunLogsTheTextAndAnswersTheDefaultButton)
+TEST(ZyrMessageBox, ACommandLineRunLogsTheTextAndAnswersTheFirstButton)
 {
     QTemporaryDir folder;
     const QString log = folder.filePath("QelZyr.log");
@@ -135,15 +135,16 @@ TEST(ZyrMessageBox, ACommandLineRunLogsTheTextAndAnswersTheDefaultButton)
     };
     for (const Case& c : std::vector<Case>{{MB_OK | MB_ICONWARNING, IDOK},
                                            {MB_YESNO, IDYES},
-                                           {MB_YESNO | MB_DEFBUTTON2, IDNO},
-                                           {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL}}) {
+                                           {MB_YESNO | MB_DEFBUTTON2, IDYES},
+                                           {MB_YESNOCANCEL | MB_DEFBUTTON3, IDYES},
+                                           {MB_OKCANCEL | MB_DEFBUTTON2, IDOK}}) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(ZyrMessageBox("Přejete si pokračovat?", c.type), c.answer);
     }
     EXPECT_TRUE(app.m_messages.m_boxes.empty());
     QFile file(log);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()).count("Přejete si pokračovat?\r\n"), 4);
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).count("Přejete si pokračovat?\r\n"), 5);
 }
 
 // An edit that refuses or accepts its commit, as the form's controls answer.

@@ -101,9 +101,9 @@ TEST_P(ZyrRecordViewTest, EnableRulesFollowTheRecordState)
     class CReader : public CZyrUser
     {
     public:
-        QString GetLoginName() const override { return "ctenar"; }
-        bool IsReadOnly(long, long) const override { return true; }
+        bool IsAccessDenied(long, long) const override { return true; }
     } reader;
+    reader.SetNameAndPassword("ctenar", QString());
     ZyrSetUser(&reader);
     EXPECT_EQ(enabled(), std::vector<int>({kCmdRefresh, kCmdReload, kCmdRecordNext}));
     EXPECT_FALSE(m_pList->IsCommandEnabled(kCmdNew));

@@ -1,0 +1,172 @@
+#include "app/QelClientApp.h"
+
+#include "app/QelCommandLineInfo.h"
+#include "app/QelCore.h"
+#include "app/QelPasswordCipher.h"
+#include "app/QelZyrUser.h"
+#include "app/entity/RsUziv.h"
+#include "app/entity/UzivPassword.h"
+#include "framework/data/RsUzle.h"
+#include "framework/data/RsZyrSys.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/util/ZyrVersion.h"
+
+namespace {
+
+const QString kYes = QStringLiteral("A");
+
+QString Quoted(const QString& name)
+{
+    return QStringLiteral("Uživatel '") + name + QLatin1Char('\'');
+}
+
+[[noreturn]] void ThrowNotOpened(const CZyrRecordset& recordset)
+{
+    ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + recordset.GetTableName() +
+                    QStringLiteral("'!"));
+}
+
+// The subsystems that the command-line commands need and this program does not have yet.
+QString UnavailableCommand(int commandId)
+{
+    switch (commandId) {
+    case CQelCommandLineInfo::kCmdTransfer:
+        return QStringLiteral("Přenos dat (import a export) zatím není v programu k dispozici.");
+    case CQelCommandLineInfo::kCmdCreateNode:
+        return QStringLiteral("Vytvoření uzlu zatím není v programu k dispozici.");
+    case CQelCommandLineInfo::kCmdDeleteNode:
+        return QStringLiteral("Odstranění uzlu zatím není v programu k dispozici.");
+    case CQelCommandLineInfo::kCmdIssuePlan:
+        return QStringLiteral("Výdej plánu do přenosového souboru zatím není v programu k dispozici.");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+QString CQelClientApp::GetAppTitle() const
+{
+    return GetProductName() + QLatin1Char(' ') + const_cast<CQelClientApp*>(this)->GetDatabase()->GetRequiredVersion();
+}
+
+CQelCore* CQelClientApp::GetQelCore()
+{
+    return static_cast<CQelCore*>(GetCore());
+}
+
+std::unique_ptr<CZyrCore> CQelClientApp::CreateCore()
+{
+    return std::make_unique<CQelCore>(GetSettingsPath());
+}
+
+std::unique_ptr<CZyrUser> CQelClientApp::CreateUserObject()
+{
+    return std::make_unique<CQelZyrUser>();
+}
+
+std::unique_ptr<CZyrCommandLineInfo> CQelClientApp::CreateCommandLineInfo()
+{
+    return std::make_unique<CQelCommandLineInfo>();
+}
+
+CZyrLoginDialog* CQelClientApp::GetLoginDialog()
+{
+    return GetQelCore()->GetLoginDialog();
+}
+
+QString CQelClientApp::DecryptPassword(const QString& text)
+{
+    return CQelPasswordCipher::FromSettings(*GetCore()).DecryptPassword(text);
+}
+
+bool CQelClientApp::OpenCommand(int commandId)
+{
+    const QString unavailable = UnavailableCommand(commandId);
+    if (!GetDocManager() && !unavailable.isEmpty()) {
+        DoMessageBox(unavailable, MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return CZyrWinApp::OpenCommand(commandId);
+}
+
+bool CQelClientApp::CheckUser()
+{
+    try {
+        if (!GetAppVersion() || !GetAppVersion()->UsersDefined()) {
+            DeleteUser();
+            return true;
+        }
+        return CheckUserRow();
+    } catch (const CDBException& e) {
+        DoMessageBox(e.m_strError, MB_OK);
+        return false;
+    }
+}
+
+bool CQelClientApp::CheckUserRow()
+{
+    CZyrUser* user = GetUser();
+    const QString name = user ? user->GetName() : QString();
+    const bool automatic = user && user->GetAutomatic() != 0;
+    const auto refuse = [this](const QString& text) {
+        DoMessageBox(text, MB_OK | MB_ICONWARNING);
+        return false;
+    };
+    if (name.isEmpty())
+        return refuse(automatic ? QStringLiteral("Uživatel nemá přihlašovací jméno!")
+                                : QStringLiteral("Uživatel nezadal přihlašovací jméno!"));
+
+    CRsUzle nodes;
+    nodes.m_strFilter =
+        QStringLiteral("gUzlu = ") + SqlTextLiteral(GetCore()->GetSysRecordset()->GetValue(CRsZyrSys::kNodeGuid));
+    if (!nodes.Open())
+        ThrowNotOpened(nodes);
+    if (nodes.IsEOF())
+        return refuse(QStringLiteral("Nepodařilo se najít hlavní uzel!"));
+    const long node = nodes.m_nUzlu;
+    nodes.Close();
+
+    CRsUziv users;
+    users.AddFilter(QStringLiteral("nUzlu = ") + QString::number(node));
+    users.AddFilter(QStringLiteral("{fn UCASE(NazUziv)} = ") + SqlTextLiteral(name.toUpper()));
+    if (!users.Open())
+        ThrowNotOpened(users);
+    if (users.IsEOF())
+        return refuse(Quoted(name) + QStringLiteral(" není uveden v seznamu uživatelů!"));
+    if (users.m_strJeAktivni != kYes)
+        return refuse(Quoted(name) + QStringLiteral(" nemá aktivní účet!"));
+    if (!automatic && !CUzivPassword::Verify(user->GetPassword(), users.m_strHesloUziv))
+        return refuse(Quoted(name) + QStringLiteral(" zadal chybné přihašovací heslo!"));
+
+    const std::pair<const QString*, int> flags[] = {
+        {&users.m_strJeUzelPzZhp, CZyrUser::kNodeEmergencyStocks},
+        {&users.m_strJeUzelQmt, CZyrUser::kNodeQmt},
+        {&users.m_strJeUzelZukaUstr, CZyrUser::kNodeZukaHeadquarters},
+        {&users.m_strJeUzelZukaPob, CZyrUser::kNodeZukaBranch},
+        {&users.m_strJeUzelTpkvRid, CZyrUser::kNodeTpkvDirectorate},
+        {&users.m_strJeWrite, CZyrUser::kWrite},
+        {&users.m_strJeRead, CZyrUser::kRead},
+        {&users.m_strJeManag, CZyrUser::kManager},
+        {&users.m_strJeAdmin, CZyrUser::kAdmin},
+        {&users.m_strJeZakl, CZyrUser::kBasic},
+        {&users.m_strJeDisp, CZyrUser::kDispatcher},
+    };
+    // The name as the table writes it from now on (messages keep the name as entered).
+    user->SetNameAndPassword(users.m_strNazUziv, user->GetPassword());
+    for (const auto& [flag, code] : flags) {
+        if (*flag == kYes)
+            user->AddRight(code, -1);
+    }
+    if (users.m_nZpr != kPseudoNullLong)
+        user->AddRight(CZyrUser::kProcessor, users.m_nZpr);
+    if (users.m_nRes != kPseudoNullLong)
+        user->AddRight(CZyrUser::kSolver, users.m_nRes);
+    users.Close();
+    if (!user->HasAnyRight())
+        return refuse(Quoted(name) + QStringLiteral(" není zařazen do žádných přístupových práv!"));
+    return true;
+}

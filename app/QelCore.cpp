@@ -1,0 +1,64 @@
+#include "app/QelCore.h"
+
+#include "app/QelParam.h"
+#include "app/RsZyrSysQel.h"
+#include "app/ZyrLoginDialog.h"
+#include "app/seed/QelDb.h"
+#include "framework/ui/ZyrUser.h"
+
+CQelCore::CQelCore(const QString& settingsPath) : CZyrCore(settingsPath) {}
+
+CQelCore::~CQelCore() = default;
+
+QString CQelCore::GetUserName() const
+{
+    const CZyrUser* user = ZyrGetUser();
+    return user ? user->GetName() : QString();
+}
+
+QString CQelCore::GetProductName() const
+{
+    return QStringLiteral("Qel");
+}
+
+CZyrLoginDialog* CQelCore::GetLoginDialog()
+{
+    if (!m_pLoginDialog)
+        m_pLoginDialog = CreateLoginDialog();
+    return m_pLoginDialog.get();
+}
+
+std::unique_ptr<CZyrDatabase> CQelCore::CreateDatabase()
+{
+    return std::make_unique<CQelDb>();
+}
+
+std::unique_ptr<CRsZyrSys> CQelCore::CreateSysRecordset()
+{
+    return std::make_unique<CRsZyrSysQel>(GetDatabase());
+}
+
+std::unique_ptr<CZyrParamGlobal> CQelCore::CreateParamGlobal()
+{
+    return std::make_unique<CQelParam>();
+}
+
+std::unique_ptr<CZyrLoginDialog> CQelCore::CreateLoginDialog()
+{
+    return std::make_unique<CQelLoginDialog>();
+}
+
+QString CQelZyrCore::GetProductName() const
+{
+    return QStringLiteral("QelZyr");
+}
+
+std::unique_ptr<CZyrParamGlobal> CQelZyrCore::CreateParamGlobal()
+{
+    return std::make_unique<CQelZyrParam>();
+}
+
+std::unique_ptr<CZyrLoginDialog> CQelZyrCore::CreateLoginDialog()
+{
+    return std::make_unique<CQelZyrLoginDialog>();
+}

@@ -1,0 +1,122 @@
+#include "app/QelParam.h"
+
+#include "framework/data/RsUzle.h"
+#include "framework/data/RsZyrSys.h"
+#include "framework/data/ZyrCore.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrSqlText.h"
+
+#include <QUuid>
+#include <algorithm>
+
+namespace {
+
+constexpr int kKindProcessor = 1;
+constexpr int kKindPlan = 2;
+constexpr int kKindNode = 9;
+constexpr int kKindChapter = 11;
+constexpr int kKindChapterItem = 12;
+constexpr int kKindNodeBranch = 14;
+constexpr int kKindSolver = 17;
+constexpr long kYearItems[] = {2513, 2514, 2515, 2626, 2664, 2665};
+constexpr long kFlagItems[] = {2519, 2666};
+const QString kWithoutDate = QStringLiteral("Bez datumu");
+
+CRsZyrSys* SystemValues(const CZyrParamGlobal& param)
+{
+    CZyrCore* core = param.GetOwnerCore() ? param.GetOwnerCore() : ZyrAppCore();
+    return core ? core->GetSysRecordset() : nullptr;
+}
+
+} // namespace
+
+void CQelParam::Reset()
+{
+    m_context = CContext();
+}
+
+QString CQelParam::GetOwnNodeGuid()
+{
+    CRsZyrSys* system = SystemValues(*this);
+    if (!system)
+        return QString();
+    QString guid = system->GetValue(CRsZyrSys::kNodeGuid);
+    while (guid.startsWith(QLatin1Char(' ')))
+        guid.remove(0, 1);
+    if (guid.isEmpty()) {
+        guid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        system->SetValue(CRsZyrSys::kNodeGuid, guid);
+    }
+    return guid;
+}
+
+long CQelParam::GetOwnNode()
+{
+    if (m_nOwnNode == 0)
+        LoadOwnNode();
+    return m_nOwnNode;
+}
+
+void CQelParam::LoadOwnNode()
+{
+    const QString guid = GetOwnNodeGuid();
+    CZyrCore* core = GetOwnerCore() ? GetOwnerCore() : ZyrAppCore();
+    m_nOwnNode = 0;
+    if (guid.isEmpty() || !core)
+        return;
+    CRsUzle nodes(core->GetDatabase());
+    nodes.m_strFilter = QStringLiteral("gUzlu = ") + SqlTextLiteral(guid);
+    if (nodes.Open() && !nodes.IsEOF())
+        m_nOwnNode = nodes.m_nUzlu;
+    nodes.Close();
+}
+
+bool CQelParam::Initialize()
+{
+    if (!CZyrParamGlobal::Initialize())
+        return false;
+    LoadOwnNode();
+    return true;
+}
+
+void CQelParam::Reinitialize()
+{
+    Clear();
+    Initialize();
+}
+
+void CQelParam::SetFromTreeItem(const QList<CTreeItem>& chain)
+{
+    Reset();
+    if (chain.isEmpty())
+        return;
+    for (const CTreeItem& item : chain) {
+        switch (item.kind) {
+        case kKindProcessor:
+            SetCurZpr(item.id);
+            break;
+        case kKindPlan:
+            SetCurKp(item.id);
+            break;
+        case kKindNode:
+        case kKindNodeBranch:
+            SetCurNode(item.id);
+            break;
+        case kKindChapter:
+        case kKindChapterItem:
+            SetCurKpObj(item.id);
+            break;
+        case kKindSolver:
+            SetCurRes(item.id);
+            break;
+        default:
+            break;
+        }
+    }
+    const CTreeItem& clicked = chain.first();
+    if (std::find(std::begin(kYearItems), std::end(kYearItems), clicked.id) != std::end(kYearItems))
+        SetYear(clicked.text == kWithoutDate ? -1 : clicked.text.toLong());
+    if (std::find(std::begin(kFlagItems), std::end(kFlagItems), clicked.id) != std::end(kFlagItems))
+        SetTreeItemFlag(true);
+    SetMainTreeItem(clicked.id);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/ui/ZyrListView.h"
+
+// The list of users ("Správa uživatelů"): login name, active flag and rights; Enter opens the
+// user's form, New the form for a new user. Only an administrator adds or deletes.
+class CUzivList : public CZyrListView
+{
+public:
+    static constexpr int kTemplate = 1678;
+    static constexpr int kReportTemplate = 1679;
+
+    CUzivList();
+    void DefineColumns() override;
+    bool CanDelete() override;
+    bool CanAddNew() override;
+};

@@ -1,0 +1,24 @@
+#include "app/QelZyr.h"
+
+#include "app/QelCommandLineInfo.h"
+#include "framework/platform/Utf8Locale.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    EnsureUtf8CType();
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // A command runs without a window, so it needs no display.
+    CQelCommandLineInfo command;
+    command.ParseCommandLine(arguments);
+    if (command.m_nCommandId > 0 && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qt(argc, argv);
+    EnsureUtf8CType();
+    CQelZyr app;
+    return app.Run(arguments);
+}

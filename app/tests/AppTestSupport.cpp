@@ -1,0 +1,159 @@
+#include "app/tests/AppTestSupport.h"
+
+#include "app/QelPasswordCipher.h"
+#include "app/entity/RsUziv.h"
+#include "framework/data/RsUzle.h"
+#include "framework/data/RsZyrSys.h"
+#include "framework/data/ZyrCore.h"
+#include "framework/platform/OdbcStatement.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <crypto++/base64.h>
+#include <crypto++/default.h>
+#include <crypto++/filters.h>
+#include <crypto++/hex.h>
+#include <crypto++/osrng.h>
+#include <crypto++/rsa.h>
+
+const CTestKeys& TestKeys()
+{
+    static const CTestKeys keys = [] {
+        CryptoPP::AutoSeededRandomPool random;
+        CryptoPP::RSA::PrivateKey privateKey;
+        privateKey.GenerateRandomWithKeySize(random, 1024);
+        CryptoPP::RSA::PublicKey publicKey(privateKey);
+        std::string publicDer;
+        CryptoPP::StringSink publicSink(publicDer);
+        publicKey.Save(publicSink);
+        std::string privateDer;
+        CryptoPP::StringSink privateSink(privateDer);
+        privateKey.Save(privateSink);
+        const std::string passphrase = "12345678";
+        std::string enciphered;
+        CryptoPP::StringSource(privateDer, true,
+                               new CryptoPP::DefaultEncryptorWithMAC(
+                                   passphrase.c_str(), new CryptoPP::HexEncoder(new CryptoPP::StringSink(enciphered))));
+        CTestKeys made;
+        made.publicKey =
+            QString::fromLatin1(QByteArray(publicDer.data(), static_cast<qsizetype>(publicDer.size())).toBase64());
+        made.privateKey = QString::fromStdString(enciphered);
+        made.passphrase = QString::fromStdString(passphrase);
+        return made;
+    }();
+    return keys;
+}
+
+CTestQelZyr::CTestQelZyr(const QTemporaryDir& folder, const Entries& entries)
+    : m_strSettings(folder.filePath(QStringLiteral("QelZyr.INI"))),
+      m_strLog(folder.filePath(QStringLiteral("QelZyr.log")))
+{
+    WriteSettings(m_strSettings, entries);
+    SetMessageService(&m_boxes);
+    ZyrSetMessageBoxService(&m_boxes);
+}
+
+CTestQelZyr::~CTestQelZyr()
+{
+    ExitInstance();
+    ZyrSetMessageBoxService(nullptr);
+}
+
+QString CTestQelZyr::Log() const
+{
+    QFile file(m_strLog);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString WriteSettings(const QString& path, const Entries& entries)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write("[Database]\r\n");
+    const CTestKeys& keys = TestKeys();
+    for (const auto& [key, value] : Entries{{QStringLiteral("PwdPublicKey"), keys.publicKey},
+                                            {QStringLiteral("PwdPrivateKey"), keys.privateKey},
+                                            {QStringLiteral("PwdKeyPassphrase"), keys.passphrase}})
+        file.write((key + QLatin1Char('=') + value + QStringLiteral("\r\n")).toUtf8());
+    for (const auto& [key, value] : entries)
+        file.write((key + QLatin1Char('=') + value + QStringLiteral("\r\n")).toUtf8());
+    return path;
+}
+
+Entries DatabaseEntries(const QString& connect)
+{
+    QString sql = connect;
+    QString user;
+    QString password;
+    for (const auto& [key, value] :
+         {std::pair{QStringLiteral("Uid"), &user}, std::pair{QStringLiteral("Pwd"), &password}}) {
+        const QRegularExpression attribute(QStringLiteral("(^|;)") + key + QStringLiteral("=([^;]*)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch match = attribute.match(sql);
+        if (match.hasMatch()) {
+            *value = match.captured(2);
+            sql.remove(match.capturedStart(0), match.capturedLength(0));
+        }
+    }
+    const CTestKeys& keys = TestKeys();
+    const CQelPasswordCipher cipher(keys.publicKey, keys.privateKey, keys.passphrase);
+    Entries entries{{QStringLiteral("Sql"), sql}};
+    if (!user.isEmpty()) {
+        entries.emplace_back(QStringLiteral("Login"), QStringLiteral("Ano"));
+        entries.emplace_back(QStringLiteral("UserID"), user);
+        entries.emplace_back(QStringLiteral("PwdSec"), cipher.EncryptPassword(password));
+    }
+    return entries;
+}
+
+void AppDatabaseTest::SetUp()
+{
+    DatabaseTest::SetUp();
+    CRsUziv::SetHashIterations(1000);
+}
+
+void AppDatabaseTest::TearDown()
+{
+    m_pApp.reset();
+    CRsUziv::SetHashIterations(CUzivPassword::kIterations);
+    DatabaseTest::TearDown();
+}
+
+CTestQelZyr* AppDatabaseTest::Start(const Entries& extra, const QStringList& arguments)
+{
+    m_pApp.reset();
+    Entries entries = DatabaseEntries(ConnectString());
+    entries.insert(entries.end(), extra.begin(), extra.end());
+    m_pApp = std::make_unique<CTestQelZyr>(m_folder, entries);
+    return m_pApp->InitInstance(arguments) ? m_pApp.get() : nullptr;
+}
+
+QStringList AppDatabaseTest::Rows(const QString& sql)
+{
+    COdbcStatement statement(Db());
+    statement.ExecDirect(sql);
+    QStringList rows;
+    while (statement.Fetch()) {
+        QStringList row;
+        for (int c = 0; c < statement.ColumnCount(); ++c)
+            row << statement.GetText(c).value_or(QStringLiteral("<NULL>"));
+        rows << row.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+void AppDatabaseTest::AddUser(const QString& name, const QString& password, const std::function<void(CRsUziv&)>& fill)
+{
+    CRsUzle nodes;
+    nodes.GetNodeIdByGid(m_pApp->GetCore()->GetSysRecordset()->GetValue(CRsZyrSys::kNodeGuid));
+    CRsUziv users;
+    users.SetEmptyFilter();
+    ASSERT_TRUE(users.Open());
+    users.AddNew();
+    users.m_strNazUziv = name;
+    users.m_strHesloUziv = password;
+    if (fill)
+        fill(users);
+    ASSERT_TRUE(users.Update()) << m_pApp->m_boxes.m_texts.join(u'\n').toStdString();
+    users.Close();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/QelZyr.h"
+#include "app/entity/RsUziv.h"
+#include "app/entity/UzivPassword.h"
+#include "framework/platform/tests/support/TestDatabase.h"
+#include "framework/ui/ZyrMessageBox.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// Every box the program shows, answered with OK, Yes or the queued answers.
+class CRecordingBoxes : public CZyrMessageBoxService
+{
+public:
+    int MessageBox(const QString& text, unsigned type) override
+    {
+        m_texts << text;
+        m_types.push_back(type);
+        return IDOK;
+    }
+    QStringList m_texts;
+    std::vector<unsigned> m_types;
+};
+
+// The installation's key material for stored passwords, made once per test run.
+struct CTestKeys
+{
+    QString publicKey;
+    QString privateKey;
+    QString passphrase;
+};
+const CTestKeys& TestKeys();
+
+using Entries = std::vector<std::pair<QString, QString>>;
+
+// The program on settings, a log and an account of the test; its boxes are recorded.
+class CTestQelZyr : public CQelZyr
+{
+public:
+    CTestQelZyr(const QTemporaryDir& folder, const Entries& entries);
+    ~CTestQelZyr() override;
+
+    QString GetWindowsAccount() const override { return m_strAccount; }
+    QString Log() const;
+    QString SettingsFile() const { return m_strSettings; }
+
+    using CQelZyr::CheckUser;
+    using CQelZyr::Login;
+
+    CRecordingBoxes m_boxes;
+    QString m_strAccount = QStringLiteral("jnovak");
+
+protected:
+    QString GetSettingsPath() const override { return m_strSettings; }
+    QString GetLogFilePath() const override { return m_strLog; }
+
+private:
+    QString m_strSettings;
+    QString m_strLog;
+};
+
+// Writes section "Database" with the entries; returns the file's path.
+QString WriteSettings(const QString& path, const Entries& entries);
+
+// The entries through which the program reaches the test database: "Sql" without the
+// credentials, which go to "Login" = "Ano" with "UserID" and the enciphered "PwdSec".
+Entries DatabaseEntries(const QString& connect);
+
+// A start of the program on a fresh test database of the kind.
+class AppDatabaseTest : public DatabaseTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // A started program with the extra settings; null when the start failed.
+    CTestQelZyr* Start(const Entries& extra = {}, const QStringList& arguments = {});
+    CTestQelZyr& App() { return *m_pApp; }
+    QStringList Rows(const QString& sql);
+    // A user of the own node saved through the recordset; the node row is created first.
+    void AddUser(const QString& name, const QString& password, const std::function<void(CRsUziv&)>& fill = {});
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<CTestQelZyr> m_pApp;
+};
