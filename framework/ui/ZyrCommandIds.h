@@ -66,3 +66,11 @@ inline constexpr int kCmdRecordPrev = 59651;
 inline constexpr int kMenuListColumns = 20025;
 inline constexpr int kMenuListColumnsNoSort = 20026;
 inline constexpr int kMenuListColumnsPartSort = 20027;
+
+// The frame and application commands of the shell.
+inline constexpr int kCmdEmptyDatabase = 20509;
+inline constexpr int kCmdRememberPositions = 20522;
+inline constexpr int kCmdStatusBar = 59393;
+inline constexpr int kCmdAbout = 57664;
+inline constexpr int kCmdExit = 57665;
+inline constexpr int kCmdHelp = 57667;
