@@ -24,8 +24,12 @@ constexpr int kRefreshInterval = 15000;
 
 const CZyrFrameClass& MainFrameClass()
 {
-    static const CZyrFrameClass frameClass{QStringLiteral("CMainFrame"), EZyrFrameLayout::Map,
-                                           EZyrFrameCaption::Framework};
+    static const CZyrFrameClass frameClass = [] {
+        CZyrFrameClass main;
+        main.name = QStringLiteral("CMainFrame");
+        main.layout = EZyrFrameLayout::Map;
+        return main;
+    }();
     return frameClass;
 }
 

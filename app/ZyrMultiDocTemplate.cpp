@@ -96,7 +96,6 @@ CZyrDocument* CZyrMultiDocTemplate::OpenWithParam(CZyrParamCreate& request)
         return nullptr;
     }
     m_windows.push_back({frame, document});
-    frame->raise();
     frame->activateWindow();
     return document;
 }
