@@ -15,6 +15,7 @@
 #include "framework/ui/ZyrWaitCursor.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QHash>
 #include <QUrl>
 #include <algorithm>
@@ -241,7 +242,7 @@ void CQelDocManager::OpenGuidelinePdf(const QString& fileName)
 {
     CQelShellApp* app = App();
     const QString path = (app ? app->GetProgramFolder() : QString()) + u'/' + fileName;
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         ZyrMessageBox(QelShellString(kStrPdfNotOpened) + path, MB_OK | MB_ICONWARNING);
 }
 

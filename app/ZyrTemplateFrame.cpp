@@ -192,7 +192,7 @@ QString CZyrTemplateFrame::GetFrameworkCaption()
                                     : edition + QStringLiteral(" - ") + user->GetLoginName();
     }
     if (app && app->GetAppVersion() && app->GetAppVersion()->IsManualEdition())
-        edition = edition.remove(QString::fromUtf16(CQelClientVersion::kManualWord)).trimmed();
+        edition = edition.remove(QString::fromUtf16(CQelClientVersion::kManualWord)).simplified();
     const qsizetype blank = caption.indexOf(u' ');
     if (!edition.isEmpty() && blank >= 0) {
         const QString firstWord = caption.left(blank);
