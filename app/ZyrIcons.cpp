@@ -145,10 +145,12 @@ QIcon ZyrCommandIcon(int nCommandId)
             p.drawLine(QPointF(9, 9), QPointF(14, 14));
         });
     case 1419:
+        // Two opposite arrows: data going out and coming in.
         return Draw(16, [](QPainter& p, qreal) {
-            Arrow(p, 0, false);
-            p.translate(0, 0);
-            Badge(p, QColor(0, 0, 0, 0), QString());
+            p.setPen(QPen(QColor(40, 90, 170), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF({{2, 5}, {13, 5}, {10, 2}}));
+            p.setPen(QPen(QColor(46, 139, 87), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF({{14, 11}, {3, 11}, {6, 14}}));
         });
     case 1409:
     case 1422:
