@@ -12,7 +12,10 @@ CZyrSplashWnd::CZyrSplashWnd(const QPixmap& picture, QWidget* parent)
     resize(picture.size() / picture.devicePixelRatio());
     if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    QTimer::singleShot(kLifetime, this, &QWidget::close);
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, &QWidget::close);
+    timer->start(kLifetime);
 }
 
 CZyrSplashWnd* CZyrSplashWnd::ShowSplash(const QPixmap& picture, QWidget* parent)

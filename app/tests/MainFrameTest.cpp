@@ -2,8 +2,11 @@
 
 #include "app/MainTreeView.h"
 #include "app/QelTemplateRegistration.h"
+#include "app/ZyrClassRegistry.h"
 #include "app/ZyrMenuTables.h"
 #include "app/tests/QelShellTestSupport.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/ZyrTableDdl.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 
@@ -165,6 +168,40 @@ TEST_P(MainFrameTest, AZukaNodeHoldsItsDataDirectlyAndTheTpkvMenuKeepsOnlyItsEvi
     EXPECT_FALSE(Popup(frame, QStringLiteral("&Nástroje")).contains("Správa uživatelů"));
     frame->GetTreeView()->expandAll();
     frame->grab().save(QStringLiteral("/tmp/iss12-tpkv.png"));
+}
+
+TEST_P(MainFrameTest, ProcessorsOfANodeAreListedWithTheirBranches)
+{
+    AddNodes(1);
+    CRsTestZpr zpr(&ZyrDb());
+    ZyrDb().ExecuteSQL(CreateTableStatement(zpr, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Zpr (nZpr, nUzlu, NazOrg, NazZpr, PorZpr) VALUES "
+                                      "(4, 2, 'Krajský úřad', 'Odbor', 2), (5, 2, 'Úřad', '', 1), "
+                                      "(6, 1, 'Cizí úřad', '', 1)"));
+    ZyrRegisterRecordsetClass(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZpr>());
+    for (const QString& edition : {QString(), QStringLiteral("TPKV")}) {
+        m_app.m_pEdition = std::make_unique<CQelClientVersion>(edition);
+        CMainFrame* frame = CreateMainFrame();
+        QTreeWidgetItem* planning =
+            FindChild(frame->GetTreeView()->GetRootItem()->child(0), QStringLiteral("Krizové plánování"));
+        ASSERT_NE(planning, nullptr);
+        ASSERT_EQ(planning->childCount(), 2);
+        EXPECT_EQ(planning->child(0)->text(0), "Úřad");
+        EXPECT_EQ(planning->child(1)->text(0), "Krajský úřad, Odbor");
+        EXPECT_EQ(QelTreeItemKind(planning->child(1)), kTreeProcessor);
+        EXPECT_EQ(QelTreeItemData(planning->child(1)), 4);
+        EXPECT_EQ(planning->isExpanded(), edition.isEmpty());
+        QStringList branches;
+        for (int i = 0; i < planning->child(1)->childCount(); ++i)
+            branches << planning->child(1)->child(i)->text(0);
+        if (edition.isEmpty())
+            EXPECT_EQ(branches,
+                      (QStringList{"Zpracovatel", "Ohrožení", "Opatření", "Proveditelnost opatření", "Dokumenty"}));
+        else
+            EXPECT_EQ(branches, QStringList{"Zpracovatel"});
+        delete frame;
+    }
+    ZyrRegisterRecordsetClass(QStringLiteral("CRsZpr"), nullptr);
 }
 
 TEST_P(MainFrameTest, TheMenuFollowsTheUsersRightsAndTheEdition)

@@ -155,30 +155,6 @@ TEST_F(QelDocManagerTest, AMissingGuidelineDocumentIsReportedWithItsPath)
 
 namespace {
 
-// Processors of a test: the rows of node 1 are this installation's.
-class CRsTestZpr : public CZyrDynCreate<CRsTestZpr>
-{
-public:
-    explicit CRsTestZpr(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(QStringLiteral("Zpr"));
-        SetKeyMember(&m_nZpr);
-        SetKeyColumn(QStringLiteral("nZpr"));
-        AddColumn(QStringLiteral("nZpr"), &m_nZpr);
-        AddColumn(QStringLiteral("nUzlu"), &m_nUzlu);
-        AddColumn(QStringLiteral("NazOrg"), &m_strNazOrg, 100);
-        AddColumn(QStringLiteral("NazZpr"), &m_strNazZpr, 100);
-        AddColumn(QStringLiteral("PorZpr"), &m_nPorZpr);
-    }
-    bool IsOwnRow() override { return m_nUzlu == 1; }
-
-    long m_nZpr = 0;
-    long m_nUzlu = 0;
-    QString m_strNazOrg;
-    QString m_strNazZpr;
-    long m_nPorZpr = 0;
-};
-
 // The main window that receives the reload after a delete.
 class CReloadTarget : public QLabel, public CZyrCommandTarget
 {

@@ -3,6 +3,7 @@
 #include "app/QelClientVersion.h"
 #include "app/QelDocManager.h"
 #include "app/QelShellApp.h"
+#include "framework/data/ZyrRecordset.h"
 #include "framework/ui/tests/ZyrUiTestSupport.h"
 
 #include <QStringList>
@@ -94,6 +95,30 @@ protected:
     CTestShellApp m_app;
     CQelZyrDocManager m_manager;
     QTemporaryDir m_profile;
+};
+
+// Processors of a test: the rows of node 1 are this installation's.
+class CRsTestZpr : public CZyrDynCreate<CRsTestZpr>
+{
+public:
+    explicit CRsTestZpr(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Zpr"));
+        SetKeyMember(&m_nZpr);
+        SetKeyColumn(QStringLiteral("nZpr"));
+        AddColumn(QStringLiteral("nZpr"), &m_nZpr);
+        AddColumn(QStringLiteral("nUzlu"), &m_nUzlu);
+        AddColumn(QStringLiteral("NazOrg"), &m_strNazOrg, 100);
+        AddColumn(QStringLiteral("NazZpr"), &m_strNazZpr, 100);
+        AddColumn(QStringLiteral("PorZpr"), &m_nPorZpr);
+    }
+    bool IsOwnRow() override { return m_nUzlu == 1; }
+
+    long m_nZpr = 0;
+    long m_nUzlu = 0;
+    QString m_strNazOrg;
+    QString m_strNazZpr;
+    long m_nPorZpr = 0;
 };
 
 // Deletes every top-level frame that a test left open.
