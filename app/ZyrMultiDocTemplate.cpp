@@ -135,30 +135,30 @@ bool CZyrMultiDocTemplate::OpenViews(CZyrTemplateFrame* frame, CZyrDocument* doc
     }
 }
 
-int CZyrMultiDocTemplate::CountOpenDocuments() const
+std::vector<const CZyrMultiDocTemplate::OpenWindow*> CZyrMultiDocTemplate::GetOpenWindows() const
 {
-    int count = 0;
+    // A closed frame is gone, or hidden until its deferred delete.
+    std::vector<const OpenWindow*> open;
     for (const OpenWindow& window : m_windows) {
         if (window.frame && window.frame->isVisible())
-            ++count;
+            open.push_back(&window);
     }
-    return count;
+    return open;
+}
+
+int CZyrMultiDocTemplate::CountOpenDocuments() const
+{
+    return int(GetOpenWindows().size());
 }
 
 CZyrDocument* CZyrMultiDocTemplate::FindOpenDocument() const
 {
-    for (const OpenWindow& window : m_windows) {
-        if (window.frame && window.frame->isVisible())
-            return window.document;
-    }
-    return nullptr;
+    const auto open = GetOpenWindows();
+    return open.empty() ? nullptr : open.front()->document;
 }
 
 CZyrTemplateFrame* CZyrMultiDocTemplate::FindOpenFrame() const
 {
-    for (const OpenWindow& window : m_windows) {
-        if (window.frame && window.frame->isVisible())
-            return window.frame;
-    }
-    return nullptr;
+    const auto open = GetOpenWindows();
+    return open.empty() ? nullptr : open.front()->frame.data();
 }

@@ -76,5 +76,7 @@ private:
         QPointer<CZyrTemplateFrame> frame;
         CZyrDocument* document;
     };
+    std::vector<const OpenWindow*> GetOpenWindows() const;
+
     std::vector<OpenWindow> m_windows;
 };
