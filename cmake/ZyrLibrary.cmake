@@ -22,8 +22,11 @@ function(zyr_library name)
             set(test_main zyr_testmain)
         endif()
         target_link_libraries(${name}_tests PRIVATE ${name} zyr_testsupport ${test_main} ${ARG_TEST_DEPENDS})
+        # Tests run in the build folder, where the compiler ran: ccache's base_dir makes __FILE__
+        # relative to it, and tests find their data files beside their sources through __FILE__.
         gtest_discover_tests(${name}_tests
             DISCOVERY_MODE PRE_TEST
+            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
 endfunction()
