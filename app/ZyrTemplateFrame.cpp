@@ -16,6 +16,7 @@
 #include "framework/ui/ZyrView.h"
 #include "framework/util/ZyrRegKey.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -508,8 +509,30 @@ bool CZyrTemplateFrame::OnUpdateCommand(CZyrCmdUI& cmdUI)
     }
 }
 
+bool CZyrTemplateFrame::SaveModified()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* owned = dynamic_cast<CZyrTemplateFrame*>(window);
+        if (owned && owned != this && owned->isVisible() && owned->GetOwnerFrame() == this && !owned->SaveModified())
+            return false;
+    }
+    for (CZyrView* view : GetViews()) {
+        auto* form = dynamic_cast<CZyrRecordView*>(view);
+        if (!form || form->GetState() == CZyrRecordView::kBrowse)
+            continue;
+        if (ZyrMessageBox(QelShellString(kStrSaveBeforeClose), MB_YESNO | MB_ICONQUESTION) == IDYES &&
+            !form->SaveRecord())
+            return false;
+    }
+    return true;
+}
+
 void CZyrTemplateFrame::closeEvent(QCloseEvent* event)
 {
+    if (!SaveModified()) {
+        event->ignore();
+        return;
+    }
     if (QWidget* caller = GetOwnerFrame())
         caller->activateWindow();
     StopRefreshTimer();

@@ -107,6 +107,10 @@ public:
     void StopRefreshTimer();
     bool IsRefreshTimerRunning() const;
 
+    // Asks the frames this one owns first, then every form of the frame that is being edited
+    // whether to save it; false when the close is cancelled.
+    bool SaveModified();
+
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
 

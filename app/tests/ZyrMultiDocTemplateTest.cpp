@@ -4,6 +4,7 @@
 #include "app/ZyrClassRegistry.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/QelShellTestSupport.h"
+#include "framework/platform/MessageBoxIds.h"
 #include "framework/ui/ZyrDocument.h"
 
 #include <QLineEdit>
@@ -94,6 +95,30 @@ TEST_P(ZyrMultiDocTemplateTest, AFormWhoseRecordsetFailsOpensNoWindow)
     request.m_strFilter = QStringLiteral("NoSuchColumn = 1");
     EXPECT_FALSE(m_manager.OpenTemplate(kForm, &request));
     EXPECT_EQ(m_manager.CountOpenDocuments(kForm), 0);
+}
+
+TEST_P(ZyrMultiDocTemplateTest, ClosingAFormBeingEditedAsksWhetherToSaveIt)
+{
+    for (const int answer : {IDNO, IDYES}) {
+        ASSERT_TRUE(m_manager.OpenTemplate(kForm, nullptr));
+        CZyrTemplateFrame* frame = m_manager.FindTemplate(kForm)->FindOpenFrame();
+        auto* form = dynamic_cast<CZyrRecordView*>(frame->GetViews().front());
+        ASSERT_NE(form, nullptr);
+        auto* surname = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kPrijmeni));
+        surname->setFocus();
+        surname->clear();
+        TypeInto(surname, answer == IDYES ? QStringLiteral("Uloženo") : QStringLiteral("Zahozeno"));
+        ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
+
+        Messages().m_boxes.clear();
+        Messages().m_answers = {answer};
+        frame->close();
+        ASSERT_FALSE(Messages().m_boxes.empty());
+        EXPECT_EQ(Messages().m_boxes.front().text, "Přejete si před zavřením formuláře záznam uložit ?");
+        EXPECT_FALSE(frame->isVisible());
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby WHERE Prijmeni = 'Zahozeno'").value(0), "0");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby WHERE Prijmeni = 'Uloženo'").value(0), "1");
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrMultiDocTemplateTest);
