@@ -283,4 +283,15 @@ TEST_P(MainFrameTest, TheRefreshReachesEveryFrameOnceAndTheReloadRebuildsTheTree
     EXPECT_EQ(frame->GetTreeView()->GetRootItem()->child(0)->text(0), "HZS Jihlava");
 }
 
+TEST_P(MainFrameTest, StartedWithTheGsmFlagTheMessageOverviewOpensAfterTheTree)
+{
+    AddNodes(0);
+    m_app.m_bGsm = true;
+    CreateMainFrame();
+    QStringList boxes;
+    for (const CScriptedMessages::Box& box : Messages().m_boxes)
+        boxes << box.text.section(u' ', 0, 1);
+    EXPECT_EQ(boxes, (QStringList{"Volba 1537", "Volba 1540", "Volba 1109"}));
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(MainFrameTest);

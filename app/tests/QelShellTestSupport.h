@@ -67,6 +67,7 @@ public:
     void WriteLog(const QString& text) override { m_log << text; }
     void ReloadAfterDataChange() override { ++m_nReloads; }
     QString GetProgramFolder() const override { return m_strProgramFolder; }
+    bool HasGsmFlag() const override { return m_bGsm; }
 
     std::unique_ptr<CQelClientVersion> m_pEdition = std::make_unique<CQelClientVersion>();
     std::unique_ptr<CTestShellUser> m_pUser;
@@ -78,6 +79,7 @@ public:
     QStringList m_log;
     int m_nReloads = 0;
     QString m_strProgramFolder;
+    bool m_bGsm = false;
 };
 
 // A shell test without a database: its boxes go to a script, its profile store lies in a folder
