@@ -102,3 +102,11 @@ inline constexpr int kCmdFormatParagraph = 59395;
 // The scroll views' zoom.
 inline constexpr int kCmdZoomIn = 20441;
 inline constexpr int kCmdZoomOut = 20442;
+
+// The frame and application commands of the shell.
+inline constexpr int kCmdEmptyDatabase = 20509;
+inline constexpr int kCmdRememberPositions = 20522;
+inline constexpr int kCmdStatusBar = 59393;
+inline constexpr int kCmdAbout = 57664;
+inline constexpr int kCmdExit = 57665;
+inline constexpr int kCmdHelp = 57667;

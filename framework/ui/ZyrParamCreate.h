@@ -29,6 +29,15 @@ struct CZyrParamCreate
     int m_nFormTemplateId = 0;
     QString m_strFilter;
     QString m_strSort;
+    // A detail that only shows its record; a form frame without record navigation.
+    bool m_bViewOnly = false;
+    bool m_bNoNavigation = false;
+    // The tree that opened the window (its form frame has no new-record button).
+    QWidget* m_pCallerTree = nullptr;
+    // Set by the document manager: the template being opened.
+    int m_nTemplateId = 0;
+    // Replaces the template's view class for this one window.
+    QString m_strViewClass;
 };
 
 // The application's opener of views by template id; the shell installs it.

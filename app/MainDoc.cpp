@@ -1,0 +1,18 @@
+#include "app/MainDoc.h"
+
+#include "app/MainTreeView.h"
+#include "app/QelShellApp.h"
+
+void CMainDoc::RefillTree()
+{
+    if (m_pTreeView)
+        m_pTreeView->Refill();
+}
+
+void CMainDoc::ReloadContextAndTree()
+{
+    CQelShellApp* app = QelGetShellApp();
+    if (CQelShellContext* context = app ? app->GetContext() : nullptr)
+        context->Reinit();
+    RefillTree();
+}

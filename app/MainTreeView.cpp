@@ -1,0 +1,206 @@
+#include "app/MainTreeView.h"
+
+#include "app/MainDoc.h"
+#include "app/MainFrame.h"
+#include "app/QelClientVersion.h"
+#include "app/QelShellApp.h"
+#include "app/ZyrIcons.h"
+#include "app/ZyrMenuTables.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrParamCreate.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int kFirstTemplateCommand = 1000;
+constexpr int kLastTemplateCommand = 1999;
+constexpr int kMessageOverview = 1499;
+
+CQelShellContext* Context()
+{
+    CQelShellApp* app = QelGetShellApp();
+    return app ? app->GetContext() : nullptr;
+}
+
+CQelClientVersion* Edition()
+{
+    CQelShellApp* app = QelGetShellApp();
+    return app ? app->GetAppVersion() : nullptr;
+}
+
+} // namespace
+
+CMainTreeView::CMainTreeView(QWidget* parent) : QTreeWidget(parent)
+{
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(true);
+    setExpandsOnDoubleClick(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { m_itemHit = item; });
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { ShowItemMenu(itemAt(pos), viewport()->mapToGlobal(pos)); });
+}
+
+QIcon CMainTreeView::ImageOfKind(int nKind)
+{
+    return ZyrTreeKindIcon(nKind);
+}
+
+int CMainTreeView::GetContextMenuId(int nKind)
+{
+    switch (nKind) {
+    case kTreeProcessor:
+        return 127;
+    case kTreeDocuments:
+        return 132;
+    case kTreePlanning:
+        return 124;
+    case kTreeSolver:
+        return 125;
+    case kTreeSolvers:
+        return 126;
+    default:
+        return 0;
+    }
+}
+
+CMainFrame* CMainTreeView::GetMainFrame() const
+{
+    return dynamic_cast<CMainFrame*>(window());
+}
+
+void CMainTreeView::OnInitialUpdate()
+{
+    if (CMainFrame* frame = GetMainFrame(); frame && frame->GetMainDoc())
+        frame->GetMainDoc()->m_pTreeView = this;
+    Refill();
+    AdaptMenus();
+    CQelShellApp* app = QelGetShellApp();
+    if (app && app->HasGsmFlag()) {
+        if (CZyrDocManager* manager = ZyrGetDocManager())
+            manager->OpenTemplate(kMessageOverview, nullptr);
+    }
+}
+
+void CMainTreeView::Refill()
+{
+    clear();
+    m_itemHit = nullptr;
+    CQelShellApp* app = QelGetShellApp();
+    m_itemRoot = new QTreeWidgetItem(this, QStringList(app ? app->GetConnectionName() : QString()));
+    m_itemRoot->setData(0, Qt::UserRole, int(kTreeRoot));
+    m_itemRoot->setData(0, Qt::UserRole + 1, 0);
+    m_itemRoot->setIcon(0, ImageOfKind(kTreeRoot));
+    if (CQelShellContext* context = Context())
+        context->LoadCaches();
+    if (CQelClientVersion* edition = Edition())
+        edition->FillMainTree(this, m_itemRoot);
+    m_itemRoot->setExpanded(true);
+}
+
+void CMainTreeView::AdaptMenus()
+{
+    CMainFrame* frame = GetMainFrame();
+    CQelShellContext* context = Context();
+    if (!frame)
+        return;
+    const int designation = context ? context->GetNodeDesignation() : 0;
+    if (designation == 2 || designation == 3) {
+        frame->RemoveEvidenceMenu();
+    } else {
+        frame->RemoveQmtEvidenceMenu();
+        frame->RemoveQmtGuideHelp();
+    }
+    if (designation == 4 || designation == 5) {
+        frame->RemoveEvidenceMenu();
+        frame->RemoveShortGuideHelp();
+    } else {
+        frame->RemoveZukaEvidenceMenu();
+        frame->RemoveZukaGuideHelp();
+    }
+    if (CQelClientVersion* edition = Edition(); edition && edition->IsPkltEdition())
+        frame->RemoveRailwayMenu();
+}
+
+bool CMainTreeView::OpenItem(QTreeWidgetItem* item)
+{
+    long result = 0;
+    m_itemHit = item;
+    if (item) {
+        if (CQelClientVersion* edition = Edition())
+            edition->OpenTreeItem(item, &result);
+    }
+    return result != 0;
+}
+
+void CMainTreeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTreeWidgetItem* item = itemAt(event->position().toPoint());
+    if (!item) {
+        QTreeWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    // An item that opens a template does not also expand or collapse.
+    if (!OpenItem(item))
+        item->setExpanded(!item->isExpanded());
+}
+
+void CMainTreeView::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+        OpenItem(currentItem());
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void CMainTreeView::ShowItemMenu(QTreeWidgetItem* item, const QPoint& globalPos)
+{
+    m_itemHit = item;
+    if (CQelShellContext* context = Context())
+        context->SetFromTreeItem(item);
+    const int menuId = GetContextMenuId(QelTreeItemKind(item));
+    if (!item || menuId == 0)
+        return;
+    QMenu menu(this);
+    ZyrFillMenu(&menu, ZyrLoadMenu(menuId), this);
+    menu.exec(globalPos);
+}
+
+void CMainTreeView::ExecuteItemCommand(int nTemplateId, long* pResult)
+{
+    if (CQelShellContext* context = Context())
+        context->SetFromTreeItem(m_itemHit);
+    ZyrSendCommand(this, nTemplateId);
+    if (pResult)
+        *pResult = 1;
+}
+
+bool CMainTreeView::OnCommand(int nId, qintptr)
+{
+    if (nId < kFirstTemplateCommand || nId > kLastTemplateCommand)
+        return false;
+    if (CZyrDocManager* manager = ZyrGetDocManager())
+        manager->OpenTemplate(nId, nullptr);
+    return true;
+}
+
+bool CMainTreeView::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    if (cmdUI.m_nID < kFirstTemplateCommand || cmdUI.m_nID > kLastTemplateCommand)
+        return false;
+    cmdUI.Enable();
+    return true;
+}
+
+bool CMainTreeView::event(QEvent* event)
+{
+    bool handled = false;
+    if (ZyrDispatchCommandEvent(*this, event, handled))
+        return handled;
+    return QTreeWidget::event(event);
+}

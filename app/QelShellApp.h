@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+
+class CQelClientVersion;
+class CZyrDatabase;
+class QTreeWidgetItem;
+class QWidget;
+
+// What the shell's windows ask of the logged-in user: the login name shown in captions and the
+// access right codes (0 administrator, 1 manager, 2 write, 3 read, ...).
+class CQelShellUser
+{
+public:
+    virtual ~CQelShellUser() = default;
+    virtual QString GetLoginName() const = 0;
+    virtual bool HasRight(int nRightCode) const = 0;
+};
+
+// What the shell's windows ask of the global context: this installation's node, the node that
+// the user last chose in the main tree, and the hand-over of a tree item to the next view.
+class CQelShellContext
+{
+public:
+    virtual ~CQelShellContext() = default;
+    virtual long GetOwnNode() const = 0;
+    virtual QString GetOwnNodeGuid() const = 0;
+    // The designation code of this installation's node (0 to 5).
+    virtual int GetNodeDesignation() const = 0;
+    // The node, year and name that the next opened window is for.
+    virtual void SetNode(long nNode) = 0;
+    virtual QString GetNodeName() const = 0;
+    // The year of a stock-year item, -1 for "Bez datumu", 0 for none.
+    virtual int GetYear() const = 0;
+    // The processor and solver that the user last chose (0 when none).
+    virtual long GetCurrentProcessor() const = 0;
+    virtual long GetCurrentSolver() const = 0;
+    virtual void SetFromTreeItem(const QTreeWidgetItem* item) = 0;
+    virtual void LoadCaches() = 0;
+    virtual void Reinit() = 0;
+
+    bool IsZukaNode() const { return GetNodeDesignation() == 4 || GetNodeDesignation() == 5; }
+    bool IsQmtNode() const { return GetNodeDesignation() == 2 || GetNodeDesignation() == 3; }
+    bool IsGoverningNode() const;
+};
+
+// The application object as the shell's pieces see it: the edition, user, context and database it
+// runs with, its command-line run, its log and its reload after data were replaced wholesale.
+class CQelShellApp
+{
+public:
+    virtual ~CQelShellApp() = default;
+
+    virtual CQelClientVersion* GetAppVersion() const = 0;
+    // Null when nobody is logged in (no user check).
+    virtual const CQelShellUser* GetUser() const { return nullptr; }
+    virtual CQelShellContext* GetContext() const { return nullptr; }
+    virtual CZyrDatabase* GetDatabase() const { return nullptr; }
+    virtual QString GetConnectionName() const { return QString(); }
+    virtual QString GetVersionText() const { return QStringLiteral("QELZYR 8.30"); }
+    virtual QWidget* GetMainWindow() const { return nullptr; }
+
+    // True when the program carries out a command of its command line.
+    virtual bool IsCommandLineRun() const { return false; }
+    // The command-line switch word of the run ("createnode", ...), empty without one.
+    virtual QString GetCommandLineCommand() const { return QString(); }
+    // The n-th file parameter of the command line (0 first), empty when missing.
+    virtual QString GetCommandLineParam(int) const { return QString(); }
+    virtual bool HasGsmFlag() const { return false; }
+
+    virtual void WriteLog(const QString&) {}
+    virtual void ReloadAfterDataChange() {}
+    // The folder of the program file, with the help pages and the guideline documents.
+    virtual QString GetProgramFolder() const;
+
+    // The id under which a command's template is registered.
+    virtual int MapTemplateId(int nId) const;
+};
+
+// The running application (not owned); null when none was installed.
+void QelSetShellApp(CQelShellApp* app);
+CQelShellApp* QelGetShellApp();

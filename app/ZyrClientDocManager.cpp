@@ -1,0 +1,93 @@
+#include "app/ZyrClientDocManager.h"
+
+#include "app/QelShellApp.h"
+#include "app/QelShellStrings.h"
+#include "app/ZyrMultiDocTemplate.h"
+#include "app/ZyrTemplateFrame.h"
+#include "framework/ui/ZyrMessageBox.h"
+
+#include <set>
+
+CZyrClientDocManager::CZyrClientDocManager() = default;
+
+CZyrClientDocManager::~CZyrClientDocManager() = default;
+
+void CZyrClientDocManager::AddTemplate(std::unique_ptr<CZyrMultiDocTemplate> docTemplate)
+{
+    m_templates.push_back(std::move(docTemplate));
+}
+
+std::vector<int> CZyrClientDocManager::GetDuplicateIds() const
+{
+    std::set<int> seen;
+    std::set<int> reported;
+    std::vector<int> duplicates;
+    for (const auto& docTemplate : m_templates) {
+        const int id = docTemplate->GetTemplateId();
+        if (!seen.insert(id).second && reported.insert(id).second)
+            duplicates.push_back(id);
+    }
+    return duplicates;
+}
+
+void CZyrClientDocManager::LogDuplicateIds() const
+{
+    CQelShellApp* app = QelGetShellApp();
+    if (!app)
+        return;
+    for (int id : GetDuplicateIds()) {
+        app->WriteLog(QStringLiteral("Volba %1 je registrována vícekrát, platí její první registrace.").arg(id));
+    }
+}
+
+CZyrMultiDocTemplate* CZyrClientDocManager::FindTemplate(int nTemplateId) const
+{
+    CQelShellApp* app = QelGetShellApp();
+    const int id = app ? app->MapTemplateId(nTemplateId) : nTemplateId;
+    for (const auto& docTemplate : m_templates) {
+        if (docTemplate->GetTemplateId() == id)
+            return docTemplate.get();
+    }
+    return nullptr;
+}
+
+int CZyrClientDocManager::CountOpenDocuments(int nTemplateId) const
+{
+    const CZyrMultiDocTemplate* docTemplate = FindTemplate(nTemplateId);
+    return docTemplate ? docTemplate->CountOpenDocuments() : 0;
+}
+
+CZyrDocument* CZyrClientDocManager::FindOpenDocument(int nTemplateId) const
+{
+    const CZyrMultiDocTemplate* docTemplate = FindTemplate(nTemplateId);
+    return docTemplate ? docTemplate->FindOpenDocument() : nullptr;
+}
+
+void CZyrClientDocManager::ActivateOpenDocument(int nTemplateId) const
+{
+    const CZyrMultiDocTemplate* docTemplate = FindTemplate(nTemplateId);
+    if (CZyrTemplateFrame* frame = docTemplate ? docTemplate->FindOpenFrame() : nullptr) {
+        frame->showNormal();
+        frame->raise();
+        frame->activateWindow();
+    }
+}
+
+bool CZyrClientDocManager::OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest)
+{
+    return OpenDocument(nTemplateId, pRequest) != nullptr;
+}
+
+CZyrDocument* CZyrClientDocManager::OpenDocument(int nTemplateId, CZyrParamCreate* pRequest)
+{
+    CZyrMultiDocTemplate* docTemplate = FindTemplate(nTemplateId);
+    if (!docTemplate) {
+        ZyrMessageBox(QelShellString(kStrNoTemplate), MB_OK | MB_ICONWARNING);
+        return nullptr;
+    }
+    // Without a request, the template (a report one included) gets a fresh one for this call.
+    CZyrParamCreate fresh;
+    CZyrParamCreate& request = pRequest ? *pRequest : fresh;
+    request.m_nTemplateId = nTemplateId;
+    return docTemplate->OpenWithParam(request);
+}

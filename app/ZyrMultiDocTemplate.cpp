@@ -1,0 +1,164 @@
+#include "app/ZyrMultiDocTemplate.h"
+
+#include "app/QelShellApp.h"
+#include "app/QelShellStrings.h"
+#include "app/ZyrClassRegistry.h"
+#include "app/ZyrTemplateFrame.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrRecordView.h"
+
+#include <QSplitter>
+
+namespace {
+
+std::unique_ptr<CZyrRecordset> CreateRecordset(const QString& className)
+{
+    const CZyrRecordsetClass* runtimeClass = ZyrFindRecordsetClass(className);
+    CQelShellApp* app = QelGetShellApp();
+    return runtimeClass->CreateObject(app ? app->GetDatabase() : nullptr);
+}
+
+// The read-only or editable form goes above the list in a split frame.
+void PutAbove(CZyrTemplateFrame* frame, CZyrView* upper)
+{
+    if (auto* splitter = dynamic_cast<QSplitter*>(frame->centralWidget()))
+        splitter->insertWidget(0, upper->GetViewWidget());
+}
+
+} // namespace
+
+CZyrMultiDocTemplate::CZyrMultiDocTemplate(int nTemplateId, int nMenuId, EZyrTemplateKind kind,
+                                           const QString& recordsetClass, const QString& frameClass,
+                                           const QString& viewClass, int nFlag)
+    : m_nTemplateId(nTemplateId), m_nMenuId(nMenuId), m_eKind(kind), m_strRecordsetClass(recordsetClass),
+      m_strFrameClass(frameClass), m_strViewClass(viewClass), m_nFlag(nFlag)
+{
+}
+
+CZyrMultiDocTemplate::~CZyrMultiDocTemplate() = default;
+
+QString CZyrMultiDocTemplate::GetFrameClassFor(const CZyrParamCreate& request) const
+{
+    const CZyrFrameClass* frameClass = ZyrFindFrameClass(m_strFrameClass);
+    // A detail of a field gets a detail frame, unless the view edits rich text in its own frame.
+    if (request.m_bDetail && frameClass && frameClass->layout != EZyrFrameLayout::RichEdit)
+        return request.m_pMasterRecordset ? QStringLiteral("CZyrDetailIndepFrame") : QStringLiteral("CZyrDetailFrame");
+    return m_strFrameClass;
+}
+
+QString CZyrMultiDocTemplate::GetMissingClass(const CZyrParamCreate* request) const
+{
+    const QString viewClass = request && !request->m_strViewClass.isEmpty() ? request->m_strViewClass : m_strViewClass;
+    for (const QString& name : {viewClass, m_strSecondViewClass}) {
+        if (!name.isEmpty() && !ZyrFindViewClass(name))
+            return name;
+    }
+    if (!ZyrFindFrameClass(m_strFrameClass))
+        return m_strFrameClass;
+    for (const QString& name : {m_strRecordsetClass, m_strFormRecordsetClass}) {
+        if (!name.isEmpty() && !ZyrFindRecordsetClass(name))
+            return name;
+    }
+    return QString();
+}
+
+CZyrDocument* CZyrMultiDocTemplate::OpenWithParam(CZyrParamCreate& request)
+{
+    // A template whose classes are not in the program yet says so instead of showing a stand-in.
+    if (const QString missing = GetMissingClass(&request); !missing.isEmpty()) {
+        ZyrMessageBox(QelShellFormat(kStrViewNotBuilt, QString::number(m_nTemplateId), missing),
+                      MB_OK | MB_ICONINFORMATION);
+        return nullptr;
+    }
+    const CZyrFrameClass* frameClass = ZyrFindFrameClass(GetFrameClassFor(request));
+    auto* frame = new CZyrTemplateFrame(*frameClass, request.m_pCallerFrame);
+    frame->ApplyFrameParams(request);
+    if (!frame->LoadFrame(m_nMenuId, m_nTemplateId)) {
+        delete frame;
+        ZyrMessageBox(QelShellString(kStrNoFrameResources), MB_OK | MB_ICONWARNING);
+        return nullptr;
+    }
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, m_nTemplateId));
+
+    QString title = QelTemplateString(m_nTemplateId, kTemplateNameLine);
+    if (!title.isEmpty() && request.m_bPick)
+        title = QelShellString(kStrCodeListPrefix) + title;
+    frame->setWindowTitle(title.isEmpty() ? frame->GetCaption() : frame->GetCaption() + QStringLiteral(" - ") + title);
+
+    frame->show();
+    if (!OpenViews(frame, document, request)) {
+        frame->close();
+        return nullptr;
+    }
+    m_windows.push_back({frame, document});
+    frame->activateWindow();
+    return document;
+}
+
+bool CZyrMultiDocTemplate::OpenViews(CZyrTemplateFrame* frame, CZyrDocument* document, const CZyrParamCreate& request)
+{
+    const QString viewClass = request.m_strViewClass.isEmpty() ? m_strViewClass : request.m_strViewClass;
+    CZyrView* main = ZyrFindViewClass(viewClass)();
+    CZyrView* second = m_strSecondViewClass.isEmpty() ? nullptr : ZyrFindViewClass(m_strSecondViewClass)();
+    auto open = [&](CZyrView* view, const QString& recordsetClass, bool formInFrame) {
+        if (auto* list = dynamic_cast<CZyrListView*>(view))
+            return document->OpenListView(list, frame, CreateRecordset(recordsetClass));
+        if (auto* form = dynamic_cast<CZyrRecordView*>(view))
+            return document->OpenFormView(form, frame, CreateRecordset(recordsetClass), formInFrame);
+        frame->AddView(view);
+        view->SetDocument(document);
+        view->OnInitialUpdate();
+        return true;
+    };
+    switch (m_eKind) {
+    case EZyrTemplateKind::FormList:
+        // The list opens first: the form beside it shows the list's current row.
+        if (!open(second, m_strRecordsetClass, false) || !open(main, m_strRecordsetClass, true))
+            return false;
+        PutAbove(frame, main);
+        frame->ActivateView(second);
+        return true;
+    case EZyrTemplateKind::FormReadList:
+    case EZyrTemplateKind::FormReadTree:
+        if (!open(main, m_strRecordsetClass, false) || !open(second, m_strFormRecordsetClass, true))
+            return false;
+        PutAbove(frame, second);
+        frame->ActivateView(main);
+        return true;
+    default:
+        return open(main, m_strRecordsetClass, false);
+    }
+}
+
+std::vector<const CZyrMultiDocTemplate::OpenWindow*> CZyrMultiDocTemplate::GetOpenWindows() const
+{
+    // A closed frame is gone, or hidden until its deferred delete.
+    std::vector<const OpenWindow*> open;
+    for (const OpenWindow& window : m_windows) {
+        if (window.frame && window.frame->isVisible())
+            open.push_back(&window);
+    }
+    return open;
+}
+
+int CZyrMultiDocTemplate::CountOpenDocuments() const
+{
+    return int(GetOpenWindows().size());
+}
+
+CZyrDocument* CZyrMultiDocTemplate::FindOpenDocument() const
+{
+    const auto open = GetOpenWindows();
+    return open.empty() ? nullptr : open.front()->document;
+}
+
+CZyrTemplateFrame* CZyrMultiDocTemplate::FindOpenFrame() const
+{
+    const auto open = GetOpenWindows();
+    return open.empty() ? nullptr : open.front()->frame.data();
+}

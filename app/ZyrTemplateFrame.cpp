@@ -1,0 +1,541 @@
+#include "app/ZyrTemplateFrame.h"
+
+#include "app/QelClientVersion.h"
+#include "app/QelShellApp.h"
+#include "app/QelShellStrings.h"
+#include "app/ZyrMenuTables.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/platform/AppProfile.h"
+#include "framework/platform/RegistryKey.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/ZyrView.h"
+#include "framework/util/ZyrRegKey.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimerEvent>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+
+const QString kPositionSection = QStringLiteral("Okna");
+const QString kRememberEntry = QStringLiteral("Zapnuto");
+constexpr int kMissingTop = -1000000;
+constexpr int kMinimised = -32000;
+
+using L = EZyrFrameLayout;
+using C = EZyrFrameCaption;
+
+CZyrFrameClass F(const QString& name, L layout, C caption, int listToolBar = 20004, std::vector<int> extra = {},
+                 std::vector<int> hidden = {}, int governing = 0, int tools = 0, int word = 0)
+{
+    return {name, layout, caption, listToolBar, std::move(extra), std::move(hidden), governing, tools, word};
+}
+
+const QHash<QString, CZyrFrameClass>& FrameClasses()
+{
+    static const QHash<QString, CZyrFrameClass> classes = [] {
+        const std::vector<CZyrFrameClass> table = {
+            // The framework's family.
+            F(QStringLiteral("CZyrListFrame"), L::List, C::Framework),
+            F(QStringLiteral("CZyrListOnlyDetailFrame"), L::ListOnlyDetail, C::Framework, 20025),
+            F(QStringLiteral("CZyrFormReadListFrame"), L::FormReadList, C::Framework),
+            F(QStringLiteral("CZyrTreeFrame"), L::Tree, C::Framework),
+            F(QStringLiteral("CZyrTreePrjFrame"), L::TreePrj, C::Framework),
+            F(QStringLiteral("CZyrFormReadTreeFrame"), L::FormReadTree, C::Framework),
+            F(QStringLiteral("CZyrFormReadTreePrjFrame"), L::FormReadTreePrj, C::Framework),
+            F(QStringLiteral("CZyrFormFrame"), L::Form, C::Framework),
+            F(QStringLiteral("CZyrFormListFrame"), L::FormList, C::Framework),
+            F(QStringLiteral("CZyrDetailFrame"), L::Detail, C::Framework),
+            F(QStringLiteral("CZyrDetailIndepFrame"), L::DetailIndep, C::Framework),
+            F(QStringLiteral("CZyrDetailSaveFrame"), L::DetailSave, C::Framework),
+            F(QStringLiteral("CZyrRichEditFrame"), L::RichEdit, C::Framework),
+            F(QStringLiteral("CZyrReportFrame"), L::Report, C::Framework),
+            // The product's frames.
+            F(QStringLiteral("CBaseListFrame"), L::List, C::List),
+            F(QStringLiteral("CBaseTreeFrame"), L::Tree, C::Node),
+            F(QStringLiteral("CBaseFormFrame"), L::Form, C::Node),
+            F(QStringLiteral("CBaseFormKpFrame"), L::Form, C::Node, 20004, {106}, {}, 0, 0, 122),
+            F(QStringLiteral("CBaseFormListFrame"), L::FormList, C::Node),
+            F(QStringLiteral("CBaseFormReadListFrame"), L::FormReadList, C::Node),
+            F(QStringLiteral("CBaseFormReadTreeFrame"), L::FormReadTree, C::Node),
+            F(QStringLiteral("CBaseFormReadTreePrjFrame"), L::FormReadTreePrj, C::Node, 20004, {}, {}, 0, 123),
+            F(QStringLiteral("CBaseDetailSaveFrame"), L::DetailSave, C::Node),
+            F(QStringLiteral("CKpTreeFrame"), L::FormReadTree, C::Node, 20004, {106}, {}, 0, 120),
+            F(QStringLiteral("CUdalFormReadListFrame"), L::FormReadList, C::Node, 128),
+            F(QStringLiteral("COhrozFormReadListFrame"), L::FormReadList, C::Node, 131),
+            F(QStringLiteral("CUdalListFrame"), L::List, C::List, 128),
+            F(QStringLiteral("CObrListFrame"), L::List, C::List, 119),
+            F(QStringLiteral("CZepoExportListFrame"), L::List, C::List, 140),
+            F(QStringLiteral("CZepoCheckListFrame"), L::List, C::List, 142),
+            F(QStringLiteral("CRefUzlyListFrame"), L::List, C::List, 141),
+            F(QStringLiteral("CMapListFrame"), L::List, C::List, 129),
+            F(QStringLiteral("CMapZakrListFrame"), L::List, C::List, 129),
+            F(QStringLiteral("CPdfListFrame"), L::List, C::List, 143),
+            F(QStringLiteral("CEvidUctListFrame"), L::List, C::List, 20004, {}, {}, 0, 133),
+            F(QStringLiteral("CVzdKodVyrListFrame"), L::List, C::List, 20004, {138}),
+            F(QStringLiteral("CVzdKodResListFrame"), L::List, C::List, 20004, {149}),
+            F(QStringLiteral("CHlasSablListFrame"), L::List, C::List, 20004, {150}),
+            F(QStringLiteral("CZpravyOdeListFrame"), L::List, C::List, 20004, {155}),
+            // Toolbar 150 only on a governing node.
+            F(QStringLiteral("CEvidZukaPrikListFrame"), L::List, C::List, 20004, {}, {}, 150),
+            F(QStringLiteral("CEvidPlanPriListFrame"), L::List, C::List, 20004, {148}, {}, 147),
+            F(QStringLiteral("CEvidPlanVydListFrame"), L::List, C::List, 20004, {146}, {}, 145),
+            F(QStringLiteral("CEvidPlanProstrListFrame"), L::List, C::List, 20004, {144}, {152, 151}),
+            F(QStringLiteral("CZdrojeProstrListFrame"), L::List, C::List, 20004, {}, {154, 153}),
+            F(QStringLiteral("CQelZyrMapFrame"), L::Map, C::Node),
+        };
+        QHash<QString, CZyrFrameClass> byName;
+        for (const CZyrFrameClass& frameClass : table)
+            byName.insert(frameClass.name, frameClass);
+        return byName;
+    }();
+    return classes;
+}
+
+CQelShellContext* ShellContext()
+{
+    CQelShellApp* app = QelGetShellApp();
+    return app ? app->GetContext() : nullptr;
+}
+
+} // namespace
+
+CZyrFrameWnd::EKind CZyrFrameClass::GetKind() const
+{
+    switch (layout) {
+    case L::List:
+    case L::FormReadList:
+        return CZyrFrameWnd::kListFrame;
+    case L::ListOnlyDetail:
+        return CZyrFrameWnd::kListOnlyDetailFrame;
+    case L::FormList:
+        return CZyrFrameWnd::kFormListFrame;
+    case L::Form:
+    case L::Detail:
+    case L::DetailIndep:
+        return CZyrFrameWnd::kFormFrame;
+    case L::DetailSave:
+    case L::RichEdit:
+        return CZyrFrameWnd::kDetailSaveFrame;
+    default:
+        return CZyrFrameWnd::kFrame;
+    }
+}
+
+bool CZyrFrameClass::IsDetailLayout() const
+{
+    return layout == L::Detail || layout == L::DetailIndep || layout == L::DetailSave || layout == L::Form ||
+           layout == L::RichEdit;
+}
+
+const CZyrFrameClass* ZyrFindFrameClass(const QString& name)
+{
+    const auto found = FrameClasses().constFind(name);
+    return found != FrameClasses().constEnd() ? &*found : nullptr;
+}
+
+CZyrTemplateFrame::CZyrTemplateFrame(const CZyrFrameClass& frameClass, QWidget* owner)
+    : CZyrFrameWnd(frameClass.GetKind(), owner), m_frameClass(frameClass)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+CZyrTemplateFrame::~CZyrTemplateFrame()
+{
+    StopRefreshTimer();
+}
+
+void CZyrTemplateFrame::ApplyFrameParams(const CZyrParamCreate& request)
+{
+    if (request.m_bPick) {
+        m_bPick = true;
+        m_pPickerCaller = request.m_pPickerCaller;
+        m_nCallerControlId = request.m_nCallerControlId;
+    }
+    if (request.m_bDetail) {
+        m_bDetail = true;
+        m_nCallerControlId = request.m_nCallerControlId;
+    }
+    m_nCallerSideValue = request.m_nCallerSideValue;
+    m_bCloseAfterDelete = request.m_bCloseAfterDelete;
+    m_bNoNavigation = request.m_bNoNavigation;
+    m_bViewOnly = request.m_bViewOnly;
+    m_bFromTree = request.m_pCallerTree != nullptr;
+    m_pCallerForm = dynamic_cast<CZyrRecordView*>(request.m_pCallerView.data());
+}
+
+QString CZyrTemplateFrame::GetFrameworkCaption()
+{
+    QString caption = QStringLiteral("QELZYR");
+    QString edition;
+    CQelShellApp* app = QelGetShellApp();
+    if (CQelClientVersion* version = app ? app->GetAppVersion() : nullptr) {
+        edition = version->GetEditionText();
+        caption = app->GetVersionText();
+        if (!version->GetProductWord().isEmpty())
+            caption = version->GetProductWord();
+    }
+    if (const CQelShellUser* user = app ? app->GetUser() : nullptr) {
+        edition = edition.isEmpty() ? QStringLiteral("- ") + user->GetLoginName()
+                                    : edition + QStringLiteral(" - ") + user->GetLoginName();
+    }
+    if (app && app->GetAppVersion() && app->GetAppVersion()->IsManualEdition())
+        edition = edition.remove(QString::fromUtf16(CQelClientVersion::kManualWord)).simplified();
+    const qsizetype blank = caption.indexOf(u' ');
+    if (!edition.isEmpty() && blank >= 0) {
+        const QString firstWord = caption.left(blank);
+        caption.replace(firstWord, firstWord + u' ' + edition);
+    }
+    return caption;
+}
+
+QString CZyrTemplateFrame::GetCaption() const
+{
+    QString caption = GetFrameworkCaption();
+    CQelShellContext* context = ShellContext();
+    if (!context || m_frameClass.caption == C::Framework)
+        return caption;
+    if (!context->GetNodeName().isEmpty())
+        caption = context->GetNodeName() + QStringLiteral(" - ") + caption;
+    if (m_frameClass.caption == C::List) {
+        if (context->GetYear() > 0)
+            caption = QString::number(context->GetYear()) + QStringLiteral(" - ") + caption;
+        else if (context->GetYear() == -1)
+            caption = QStringLiteral("bez datumu - ") + caption;
+    }
+    return caption;
+}
+
+bool CZyrTemplateFrame::LoadFrame(int nMenuId, int nPositionKey)
+{
+    m_nMenuId = nMenuId;
+    m_nPositionKey = nPositionKey;
+    m_strCaption = GetCaption();
+    ZyrFillMenuBar(menuBar(), ZyrLoadMenu(nMenuId), this);
+    if (!CreateBars())
+        return false;
+    const QRect stored = LoadStoredPosition(QRect());
+    if (stored.isValid())
+        setGeometry(stored);
+    else if (m_frameClass.IsDetailLayout() && HasNoStoredPosition() && screen())
+        setGeometry(screen()->availableGeometry());
+    StartRefreshTimer();
+    return true;
+}
+
+QToolBar* CZyrTemplateFrame::AddToolBar(int nToolBarId, bool visible)
+{
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("ToolBar%1").arg(nToolBarId));
+    if (!ZyrFillToolBar(bar, nToolBarId, this)) {
+        delete bar;
+        return nullptr;
+    }
+    // Bars dock side by side in the bottom dock area, each beside the previous one.
+    addToolBar(Qt::BottomToolBarArea, bar);
+    bar->setVisible(visible);
+    m_toolBarIds.push_back(nToolBarId);
+    m_toolBars.push_back(bar);
+    return bar;
+}
+
+QToolBar* CZyrTemplateFrame::GetToolBar(int nToolBarId) const
+{
+    for (size_t i = 0; i < m_toolBarIds.size(); ++i) {
+        if (m_toolBarIds[i] == nToolBarId)
+            return m_toolBars[i];
+    }
+    return nullptr;
+}
+
+void CZyrTemplateFrame::AppendToolsMenu(int nMenuId, const QString& title)
+{
+    const CZyrMenu entries = ZyrLoadMenu(nMenuId);
+    if (!entries.empty())
+        ZyrAppendPopup(menuBar(), title, entries, this);
+}
+
+bool CZyrTemplateFrame::CreateBars()
+{
+    bool ok = true;
+    auto bar = [&](int id, bool visible = true) { ok = ok && AddToolBar(id, visible) != nullptr; };
+    // A picker that serves a field of a form returns through the form, without bars of its own.
+    const bool hasTarget = m_bPick && m_nCallerControlId > 0;
+    if (m_bPick && !hasTarget)
+        bar(20006);
+    switch (m_frameClass.layout) {
+    case L::List:
+    case L::ListOnlyDetail:
+    case L::FormReadList:
+        if (!hasTarget) {
+            bar(m_frameClass.listToolBar);
+            CQelShellContext* context = ShellContext();
+            const bool governing = context && context->IsGoverningNode();
+            if (m_frameClass.governingToolBar != 0 && governing)
+                bar(m_frameClass.governingToolBar);
+            else
+                for (int id : m_frameClass.extraToolBars)
+                    bar(id);
+            AppendToolsMenu(m_frameClass.toolsMenu, QStringLiteral("&Nástroje"));
+        }
+        for (int id : m_frameClass.hiddenToolBars)
+            bar(id, false);
+        break;
+    case L::Tree:
+    case L::FormReadTree:
+        bar(20036);
+        bar(20032);
+        for (int id : m_frameClass.extraToolBars)
+            bar(id);
+        AppendToolsMenu(m_frameClass.toolsMenu, QStringLiteral("&Nástroje"));
+        break;
+    case L::TreePrj:
+    case L::FormReadTreePrj:
+        bar(20036);
+        bar(20037);
+        AppendToolsMenu(m_frameClass.toolsMenu, QStringLiteral("&Nástroje"));
+        break;
+    case L::Form:
+        if (!m_bNoNavigation)
+            bar(20001);
+        bar(m_bFromTree ? 20033 : 20000);
+        for (int id : m_frameClass.extraToolBars)
+            bar(id);
+        AppendToolsMenu(m_frameClass.wordMenu, QStringLiteral("MS Word"));
+        break;
+    case L::FormList:
+        bar(20001);
+        bar(20000);
+        break;
+    case L::Detail:
+        bar(m_bViewOnly ? 20023 : 20014);
+        break;
+    case L::DetailIndep:
+        bar(m_bViewOnly ? 20023 : 20016);
+        break;
+    case L::DetailSave:
+    case L::RichEdit:
+        bar(20024);
+        break;
+    case L::Report:
+    case L::Map:
+        break;
+    }
+    return ok;
+}
+
+// ---- Window positions.
+
+bool CZyrTemplateFrame::IsPositionMemoryOn()
+{
+    if (m_nRememberPositions < 0)
+        m_nRememberPositions = GetProfileInt(kPositionSection, kRememberEntry, 0) == 1 ? 1 : 0;
+    return m_nRememberPositions == 1;
+}
+
+void CZyrTemplateFrame::SetPositionMemory(bool on)
+{
+    m_nRememberPositions = on ? 1 : 0;
+    // Switching either way forgets every remembered position, list layout and field value.
+    CZyrRegKey key;
+    if (key.Open(HKEY::AppKey(), QString(), KEY_ALL_ACCESS) == ERROR_SUCCESS) {
+        for (const QString& name :
+             {QStringLiteral("Mapa"), QStringLiteral("Promenne"), QStringLiteral("Word"), kPositionSection})
+            key.DeleteTree(name);
+    }
+    WriteProfileInt(kPositionSection, kRememberEntry, on ? 1 : 0);
+}
+
+QString CZyrTemplateFrame::GetWindowSection() const
+{
+    return kPositionSection + u'\\' + QString::number(m_nPositionKey);
+}
+
+bool CZyrTemplateFrame::HasNoStoredPosition()
+{
+    if (!IsPositionMemoryOn() || m_nPositionKey == -1)
+        return true;
+    return GetProfileInt(GetWindowSection(), QStringLiteral("top"), kMissingTop) == kMissingTop;
+}
+
+QRect CZyrTemplateFrame::LoadStoredPosition(const QRect& current)
+{
+    if (!IsPositionMemoryOn() || m_nPositionKey == -1)
+        return current;
+    const QString section = GetWindowSection();
+    const int top = GetProfileInt(section, QStringLiteral("top"), current.top());
+    const int bottom = GetProfileInt(section, QStringLiteral("bottom"), current.bottom() + 1);
+    const int left = GetProfileInt(section, QStringLiteral("left"), current.left());
+    const int right = GetProfileInt(section, QStringLiteral("right"), current.right() + 1);
+    const int tab = GetProfileInt(section, QStringLiteral("tabFocus"), -1);
+    if (tab >= 0)
+        SetTabFocus(tab);
+    if (left == kMinimised && top == kMinimised)
+        return current;
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+void CZyrTemplateFrame::SavePosition()
+{
+    if (!IsPositionMemoryOn() || m_nPositionKey == -1)
+        return;
+    const QString section = GetWindowSection();
+    // A minimised window is stored the way the position reader then ignores.
+    const QRect rect = isMinimized() ? QRect(QPoint(kMinimised, kMinimised), QSize(160, 28)) : geometry();
+    WriteProfileInt(section, QStringLiteral("top"), rect.top());
+    WriteProfileInt(section, QStringLiteral("bottom"), rect.bottom() + 1);
+    WriteProfileInt(section, QStringLiteral("left"), rect.left());
+    WriteProfileInt(section, QStringLiteral("right"), rect.right() + 1);
+    if (GetTabFocus() >= 0)
+        WriteProfileInt(section, QStringLiteral("tabFocus"), GetTabFocus());
+}
+
+// ---- Help.
+
+QString CZyrTemplateFrame::GetHelpTopic() const
+{
+    const CZyrView* view = GetActiveView();
+    const CZyrDocument* document = view ? view->GetDocument() : nullptr;
+    const int templateId = document ? document->GetTemplateId() : m_nPositionKey;
+    return QelTemplateString(templateId, kTemplateHelpLine);
+}
+
+void CZyrTemplateFrame::ShowHelp()
+{
+    CQelShellApp* app = QelGetShellApp();
+    const QString topic = GetHelpTopic();
+    const QString path = (app ? app->GetProgramFolder() : QString()) + QStringLiteral("/help/") + topic;
+    if (!topic.isEmpty() && QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    ZyrMessageBox(QelShellString(kStrHelpNotInstalled), MB_OK | MB_ICONINFORMATION);
+}
+
+// ---- Periodic refresh.
+
+void CZyrTemplateFrame::SetRefreshTimer(int nMilliseconds)
+{
+    StopRefreshTimer();
+    m_nRefreshTimer = startTimer(nMilliseconds);
+}
+
+void CZyrTemplateFrame::StopRefreshTimer()
+{
+    if (m_nRefreshTimer != 0) {
+        killTimer(m_nRefreshTimer);
+        m_nRefreshTimer = 0;
+    }
+}
+
+bool CZyrTemplateFrame::IsRefreshTimerRunning() const
+{
+    return m_nRefreshTimer != 0;
+}
+
+void CZyrTemplateFrame::OnRefreshTimer()
+{
+    ZyrSendCommand(this, kCmdPeriodic);
+}
+
+void CZyrTemplateFrame::timerEvent(QTimerEvent* event)
+{
+    if (m_nRefreshTimer != 0 && event->timerId() == m_nRefreshTimer)
+        OnRefreshTimer();
+    CZyrFrameWnd::timerEvent(event);
+}
+
+// ---- Commands.
+
+void CZyrTemplateFrame::EmptyDatabase()
+{
+    CQelShellApp* app = QelGetShellApp();
+    const CQelShellUser* user = app ? app->GetUser() : nullptr;
+    // Emptying everything is for administrators and managers only.
+    if (user && !user->HasRight(0) && !user->HasRight(1)) {
+        ZyrMessageBox(QelShellString(kStrNoRightToEmpty), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    CZyrDatabase* database = app ? app->GetDatabase() : nullptr;
+    if (database && database->EmptyDatabase(true))
+        app->ReloadAfterDataChange();
+}
+
+bool CZyrTemplateFrame::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kCmdEmptyDatabase:
+        EmptyDatabase();
+        return true;
+    case kCmdRememberPositions:
+        SetPositionMemory(!IsPositionMemoryOn());
+        return true;
+    case kCmdHelp:
+        ShowHelp();
+        return true;
+    case kCmdExit:
+        close();
+        return true;
+    default:
+        return CZyrFrameWnd::OnCommand(nId, argument);
+    }
+}
+
+bool CZyrTemplateFrame::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    switch (cmdUI.m_nID) {
+    case kCmdEmptyDatabase:
+    case kCmdHelp:
+    case kCmdExit:
+        cmdUI.Enable();
+        return true;
+    case kCmdRememberPositions:
+        cmdUI.Enable();
+        cmdUI.SetCheck(IsPositionMemoryOn() ? 1 : 0);
+        return true;
+    default:
+        return CZyrFrameWnd::OnUpdateCommand(cmdUI);
+    }
+}
+
+bool CZyrTemplateFrame::SaveModified()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* owned = dynamic_cast<CZyrTemplateFrame*>(window);
+        if (owned && owned != this && owned->isVisible() && owned->GetOwnerFrame() == this && !owned->SaveModified())
+            return false;
+    }
+    for (CZyrView* view : GetViews()) {
+        auto* form = dynamic_cast<CZyrRecordView*>(view);
+        if (!form || form->GetState() == CZyrRecordView::kBrowse)
+            continue;
+        if (ZyrMessageBox(QelShellString(kStrSaveBeforeClose), MB_YESNO | MB_ICONQUESTION) == IDYES &&
+            !form->SaveRecord())
+            return false;
+    }
+    return true;
+}
+
+void CZyrTemplateFrame::closeEvent(QCloseEvent* event)
+{
+    if (!SaveModified()) {
+        event->ignore();
+        return;
+    }
+    if (QWidget* caller = GetOwnerFrame())
+        caller->activateWindow();
+    StopRefreshTimer();
+    SavePosition();
+    CZyrFrameWnd::closeEvent(event);
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "framework/ui/ZyrFrameWnd.h"
+
+#include <QString>
+#include <vector>
+
+class QToolBar;
+struct CZyrParamCreate;
+
+// The layouts of the frame family: which bars a frame creates and how its views share it.
+enum class EZyrFrameLayout
+{
+    List,
+    ListOnlyDetail,
+    FormReadList,
+    Tree,
+    TreePrj,
+    FormReadTree,
+    FormReadTreePrj,
+    Form,
+    FormList,
+    Detail,
+    DetailIndep,
+    DetailSave,
+    RichEdit,
+    Report,
+    Map,
+};
+
+// How a frame builds its caption: the framework's, or preceded by the context's node (and year).
+enum class EZyrFrameCaption
+{
+    Framework,
+    Node,
+    List,
+};
+
+// One frame class of the family or of the product: its layout and caption, and the bars and
+// menus that it adds to its layout's own.
+struct CZyrFrameClass
+{
+    QString name;
+    EZyrFrameLayout layout = EZyrFrameLayout::List;
+    EZyrFrameCaption caption = EZyrFrameCaption::Framework;
+    int listToolBar = 20004;         // replaces the list toolbar of list layouts
+    std::vector<int> extraToolBars;  // docked behind the frame's own bars
+    std::vector<int> hiddenToolBars; // created hidden; the view shows them
+    int governingToolBar = 0;        // shown instead of the first extra bar on a governing node
+    int toolsMenu = 0;               // appended as "&Nástroje"
+    int wordMenu = 0;                // appended as "MS Word"
+
+    CZyrFrameWnd::EKind GetKind() const;
+    bool IsDetailLayout() const;
+};
+
+// The frame class of the name; null for a name the program does not know.
+const CZyrFrameClass* ZyrFindFrameClass(const QString& name);
+
+// A top-level frame of the family: it takes the open request's marks, builds its caption,
+// menu and bars from the tables, keeps its window position in the profile section "Okna",
+// opens its view's help page, runs the refresh timer and answers the frame commands.
+class CZyrTemplateFrame : public CZyrFrameWnd
+{
+public:
+    CZyrTemplateFrame(const CZyrFrameClass& frameClass, QWidget* owner);
+    ~CZyrTemplateFrame() override;
+
+    const CZyrFrameClass& GetFrameClass() const { return m_frameClass; }
+
+    // Copies what the open request says into the frame.
+    void ApplyFrameParams(const CZyrParamCreate& request);
+    // Caption, menu, bars and the stored position; false when a bar could not be built.
+    bool LoadFrame(int nMenuId, int nPositionKey);
+
+    // The framework caption, then the frame class's node or list prefix.
+    virtual QString GetCaption() const;
+    // The caption of every frame: the application title with the edition and the user.
+    static QString GetFrameworkCaption();
+
+    int GetMenuId() const { return m_nMenuId; }
+    int GetPositionKey() const { return m_nPositionKey; }
+    bool IsFromTree() const { return m_bFromTree; }
+    bool IsViewOnly() const { return m_bViewOnly; }
+    bool IsNoNavigation() const { return m_bNoNavigation; }
+    // The toolbars in docking order, by resource id.
+    const std::vector<int>& GetToolBarIds() const { return m_toolBarIds; }
+    QToolBar* GetToolBar(int nToolBarId) const;
+
+    // ---- Window positions.
+    bool IsPositionMemoryOn();
+    void SetPositionMemory(bool on);
+    QString GetWindowSection() const;
+    bool HasNoStoredPosition();
+    // The stored rectangle, or the given one when none (or a minimised one) is stored.
+    QRect LoadStoredPosition(const QRect& current);
+    void SavePosition();
+    void SetTabFocus(int n) { m_nTabFocus = n; }
+    int GetTabFocus() const { return m_nTabFocus; }
+
+    // The help page of the active view's template (the string's fourth line).
+    QString GetHelpTopic() const;
+
+    // ---- Periodic refresh.
+    virtual void StartRefreshTimer() {}
+    void SetRefreshTimer(int nMilliseconds);
+    void StopRefreshTimer();
+    bool IsRefreshTimerRunning() const;
+
+    // Asks the frames this one owns first, then every form of the frame that is being edited
+    // whether to save it; false when the close is cancelled.
+    bool SaveModified();
+
+    bool OnCommand(int nId, qintptr argument) override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
+
+protected:
+    // A tick of the refresh timer: the frame refreshes itself with the periodic command.
+    virtual void OnRefreshTimer();
+    void closeEvent(QCloseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    // Bars of the layout; false when one could not be created.
+    virtual bool CreateBars();
+    QToolBar* AddToolBar(int nToolBarId, bool visible = true);
+    void AppendToolsMenu(int nMenuId, const QString& title);
+    // Asks before emptying the whole database and reloads everything after it.
+    void EmptyDatabase();
+    void ShowHelp();
+
+    CZyrFrameClass m_frameClass;
+    int m_nMenuId = 0;
+    int m_nPositionKey = -1;
+    int m_nRememberPositions = -1;
+    int m_nTabFocus = -1;
+    int m_nRefreshTimer = 0;
+    bool m_bFromTree = false;
+    bool m_bViewOnly = false;
+    bool m_bNoNavigation = false;
+    QString m_strCaption;
+    std::vector<int> m_toolBarIds;
+    std::vector<QToolBar*> m_toolBars;
+};

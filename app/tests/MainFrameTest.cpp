@@ -1,0 +1,297 @@
+#include "app/MainFrame.h"
+
+#include "app/MainTreeView.h"
+#include "app/QelTemplateRegistration.h"
+#include "app/ZyrClassRegistry.h"
+#include "app/ZyrMenuTables.h"
+#include "app/tests/QelShellTestSupport.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/ZyrTableDdl.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+QStringList Titles(const QList<QAction*>& actions)
+{
+    QStringList titles;
+    for (QAction* action : actions) {
+        if (!action->isSeparator())
+            titles << action->text();
+    }
+    return titles;
+}
+
+void DoubleClick(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    const QPoint at = tree->visualItemRect(item).center();
+    QMouseEvent event(QEvent::MouseButtonDblClick, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &event);
+}
+
+QTreeWidgetItem* FindChild(QTreeWidgetItem* parent, const QString& caption)
+{
+    for (int i = 0; parent && i < parent->childCount(); ++i) {
+        if (parent->child(i)->text(0) == caption)
+            return parent->child(i);
+    }
+    return nullptr;
+}
+
+class MainFrameTest : public UiDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        UiDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Db().ExecuteSQL(QStringLiteral("CREATE TABLE Uzle (nUzlu %1 PRIMARY KEY, gUzlu %2, NazUzlu %2, JeSkryt %2, "
+                                       "KodUrceniTpkv %1, PorUzlu %1)")
+                            .arg(Type("int"), Type("text")));
+        m_app.m_pDatabase = &ZyrDb();
+        m_app.m_pContext->m_strOwnGuid = QStringLiteral("{own}");
+        QelSetShellApp(&m_app);
+        ZyrSetDocManager(&m_manager);
+        QelRegisterTemplates(m_manager);
+    }
+    void TearDown() override
+    {
+        QelSetShellApp(nullptr);
+        UiDatabaseTest::TearDown();
+    }
+
+    // Nodes: another one first in order, this installation's node, and a hidden one.
+    void AddNodes(int ownDesignation)
+    {
+        Db().ExecuteSQL(QStringLiteral("INSERT INTO Uzle VALUES (1, '{other}', 'Kraj Vysočina', 'N', 0, 1), "
+                                       "(2, '{own}', 'Hasiči Jihlava', 'N', %1, 5), "
+                                       "(3, '{hidden}', 'Skrytý uzel', 'A', 0, 2)")
+                            .arg(ownDesignation));
+        m_app.m_pContext->m_nOwnNode = 2;
+        m_app.m_pContext->m_nDesignation = ownDesignation;
+    }
+
+    CMainFrame* CreateMainFrame()
+    {
+        auto* frame = new CMainFrame;
+        m_app.m_pMainWindow = frame;
+        EXPECT_TRUE(frame->Create());
+        frame->resize(760, 620);
+        frame->show();
+        return frame;
+    }
+
+    QStringList TopMenus(CMainFrame* frame) { return Titles(frame->menuBar()->actions()); }
+    QStringList Popup(CMainFrame* frame, const QString& title)
+    {
+        QMenu* menu = ZyrFindPopup(frame->menuBar(), title);
+        return menu ? Titles(menu->actions()) : QStringList();
+    }
+
+    CTestShellApp m_app;
+    CQelZyrDocManager m_manager;
+};
+
+} // namespace
+
+TEST_P(MainFrameTest, TheTreeShowsTheDataSourceWithTheOwnNodeFirstAndExpanded)
+{
+    AddNodes(1);
+    CMainFrame* frame = CreateMainFrame();
+    QTreeWidgetItem* root = frame->GetTreeView()->GetRootItem();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->text(0), "QelZyrTest");
+    EXPECT_TRUE(root->isExpanded());
+    ASSERT_EQ(root->childCount(), 2) << "the hidden node never appears";
+    EXPECT_EQ(root->child(0)->text(0), "Hasiči Jihlava");
+    EXPECT_EQ(QelTreeItemKind(root->child(0)), kTreeOwnNode);
+    EXPECT_EQ(QelTreeItemData(root->child(0)), 2);
+    EXPECT_TRUE(root->child(0)->isExpanded());
+    EXPECT_EQ(root->child(1)->text(0), "Kraj Vysočina");
+    EXPECT_EQ(QelTreeItemKind(root->child(1)), kTreeOtherNode);
+    EXPECT_FALSE(root->child(1)->isExpanded());
+
+    QTreeWidgetItem* data = FindChild(root->child(0), QStringLiteral("Datová základna uzlu"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->isExpanded());
+    EXPECT_NE(FindChild(root->child(0), QStringLiteral("Dispečer")), nullptr);
+    QTreeWidgetItem* contacts = FindChild(data, QStringLiteral("Kontakty"));
+    ASSERT_NE(contacts, nullptr);
+    EXPECT_EQ(contacts->child(0)->text(0), "Adresář organizací");
+
+    // A double click on a group toggles it and opens nothing; on a register it opens its template
+    // and the item does not toggle.
+    CMainTreeView* tree = frame->GetTreeView();
+    tree->scrollToItem(contacts);
+    DoubleClick(tree, contacts);
+    EXPECT_TRUE(contacts->isExpanded());
+    EXPECT_TRUE(Messages().m_boxes.empty());
+    QTreeWidgetItem* organisations = contacts->child(0);
+    tree->scrollToItem(organisations);
+    DoubleClick(tree, organisations);
+    EXPECT_EQ(m_app.m_pContext->m_pLastItem, organisations);
+    EXPECT_FALSE(organisations->isExpanded());
+    ASSERT_FALSE(Messages().m_boxes.empty());
+    EXPECT_TRUE(Messages().m_boxes.back().text.startsWith("Volba 1234 "))
+        << Messages().m_boxes.back().text.toStdString();
+    frame->grab().save(QStringLiteral("/tmp/iss12-general.png"));
+}
+
+TEST_P(MainFrameTest, AZukaNodeHoldsItsDataDirectlyAndTheTpkvMenuKeepsOnlyItsEvidence)
+{
+    AddNodes(5);
+    m_app.m_pEdition = std::make_unique<CQelClientVersion>(QStringLiteral("TPKV"));
+    m_app.m_pUser = std::make_unique<CTestShellUser>(std::initializer_list<int>{1});
+    CMainFrame* frame = CreateMainFrame();
+    QTreeWidgetItem* own = frame->GetTreeView()->GetRootItem()->child(0);
+    EXPECT_EQ(FindChild(own, QStringLiteral("Datová základna uzlu")), nullptr);
+    EXPECT_NE(FindChild(own, QStringLiteral("Evidence ústředí ZUKA")), nullptr);
+    EXPECT_NE(FindChild(own, QStringLiteral("Dispečer")), nullptr);
+
+    EXPECT_EQ(TopMenus(frame), (QStringList{"Vyhled&at", "&Možnosti", "&Nástroje", "Nápo&věda"}));
+    const QStringList search = Popup(frame, QStringLiteral("Vyhled&at"));
+    EXPECT_TRUE(search.contains("&Evidenci ZUKA"));
+    EXPECT_FALSE(search.contains("&Evidenci"));
+    EXPECT_FALSE(search.contains("&Evidenci QMT"));
+    EXPECT_EQ(Popup(frame, QStringLiteral("Nápo&věda")),
+              (QStringList{"Nápo&věda pro QELZYR\tF1", "Metodika TPKV ZUK&A", "Metodika TPKV &kompletní",
+                           "&O aplikaci QELZYR ..."}));
+    // The manager keeps the tools, without the users' administration.
+    EXPECT_FALSE(Popup(frame, QStringLiteral("&Nástroje")).contains("Správa uživatelů"));
+    frame->GetTreeView()->expandAll();
+    frame->grab().save(QStringLiteral("/tmp/iss12-tpkv.png"));
+}
+
+TEST_P(MainFrameTest, ProcessorsOfANodeAreListedWithTheirBranches)
+{
+    AddNodes(1);
+    CRsTestZpr zpr(&ZyrDb());
+    ZyrDb().ExecuteSQL(CreateTableStatement(zpr, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Zpr (nZpr, nUzlu, NazOrg, NazZpr, PorZpr) VALUES "
+                                      "(4, 2, 'Krajský úřad', 'Odbor', 2), (5, 2, 'Úřad', '', 1), "
+                                      "(6, 1, 'Cizí úřad', '', 1)"));
+    ZyrRegisterRecordsetClass(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZpr>());
+    for (const QString& edition : {QString(), QStringLiteral("TPKV")}) {
+        m_app.m_pEdition = std::make_unique<CQelClientVersion>(edition);
+        CMainFrame* frame = CreateMainFrame();
+        QTreeWidgetItem* planning =
+            FindChild(frame->GetTreeView()->GetRootItem()->child(0), QStringLiteral("Krizové plánování"));
+        ASSERT_NE(planning, nullptr);
+        ASSERT_EQ(planning->childCount(), 2);
+        EXPECT_EQ(planning->child(0)->text(0), "Úřad");
+        EXPECT_EQ(planning->child(1)->text(0), "Krajský úřad, Odbor");
+        EXPECT_EQ(QelTreeItemKind(planning->child(1)), kTreeProcessor);
+        EXPECT_EQ(QelTreeItemData(planning->child(1)), 4);
+        EXPECT_EQ(planning->isExpanded(), edition.isEmpty());
+        QStringList branches;
+        for (int i = 0; i < planning->child(1)->childCount(); ++i)
+            branches << planning->child(1)->child(i)->text(0);
+        if (edition.isEmpty())
+            EXPECT_EQ(branches,
+                      (QStringList{"Zpracovatel", "Ohrožení", "Opatření", "Proveditelnost opatření", "Dokumenty"}));
+        else
+            EXPECT_EQ(branches, QStringList{"Zpracovatel"});
+        delete frame;
+    }
+    ZyrRegisterRecordsetClass(QStringLiteral("CRsZpr"), nullptr);
+}
+
+TEST_P(MainFrameTest, TheMenuFollowsTheUsersRightsAndTheEdition)
+{
+    AddNodes(0);
+    struct Case
+    {
+        QString edition;
+        std::vector<int> rights; // empty with hasUser false: no user check
+        bool hasUser;
+        bool tools;
+        bool userAdmin;
+        bool railway;
+    };
+    const std::vector<Case> cases = {
+        {"", {}, false, true, false, true},     {"ADMIN", {}, false, true, true, true},
+        {"", {0}, true, true, true, true},      {"", {1}, true, true, false, true},
+        {"", {2, 3}, true, false, false, true}, {"PKLT", {1}, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        m_app.m_pEdition = std::make_unique<CQelClientVersion>(c.edition);
+        m_app.m_pUser.reset();
+        if (c.hasUser) {
+            m_app.m_pUser = std::make_unique<CTestShellUser>();
+            m_app.m_pUser->m_rights = QList<int>(c.rights.begin(), c.rights.end());
+        }
+        CMainFrame* frame = CreateMainFrame();
+        EXPECT_EQ(TopMenus(frame).contains("&Nástroje"), c.tools) << c.edition.toStdString() << c.rights.size();
+        EXPECT_EQ(Popup(frame, QStringLiteral("&Nástroje")).contains("Správa uživatelů"), c.userAdmin)
+            << c.edition.toStdString();
+        EXPECT_EQ(Popup(frame, QStringLiteral("Vyhled&at")).contains("Ž&eleznice"), c.railway)
+            << c.edition.toStdString();
+        delete frame;
+    }
+}
+
+namespace {
+
+// A frame whose refresh handler lets a second tick in, as a message box would.
+class CNestingFrame : public CZyrFrameWnd
+{
+public:
+    explicit CNestingFrame(CMainFrame* main) : m_pMain(main) {}
+    bool OnCommand(int nId, qintptr argument) override
+    {
+        if (nId != kCmdPeriodic)
+            return CZyrFrameWnd::OnCommand(nId, argument);
+        ++m_nRefreshes;
+        EXPECT_TRUE(m_pMain->IsInRefreshBroadcast());
+        m_pMain->BroadcastRefresh();
+        return true;
+    }
+    CMainFrame* m_pMain;
+    int m_nRefreshes = 0;
+};
+
+} // namespace
+
+TEST_P(MainFrameTest, TheRefreshReachesEveryFrameOnceAndTheReloadRebuildsTheTree)
+{
+    AddNodes(0);
+    CMainFrame* frame = CreateMainFrame();
+    EXPECT_TRUE(frame->IsRefreshTimerRunning());
+    auto* first = new CNestingFrame(frame);
+    auto* second = new CNestingFrame(frame);
+    frame->BroadcastRefresh();
+    EXPECT_EQ(first->m_nRefreshes, 1);
+    EXPECT_EQ(second->m_nRefreshes, 1);
+    EXPECT_FALSE(frame->IsInRefreshBroadcast());
+
+    const int loads = m_app.m_pContext->m_nCacheLoads;
+    ZyrSendCommand(frame, kCmdReload);
+    EXPECT_EQ(m_app.m_pContext->m_nReinits, 1);
+    EXPECT_EQ(m_app.m_pContext->m_nCacheLoads, loads + 1);
+    EXPECT_EQ(frame->GetTreeView()->GetRootItem()->child(0)->text(0), "Hasiči Jihlava");
+
+    Db().ExecuteSQL(QStringLiteral("UPDATE Uzle SET NazUzlu = 'HZS Jihlava' WHERE nUzlu = 2"));
+    ZyrSendCommand(frame, kCmdRefresh);
+    EXPECT_EQ(frame->GetTreeView()->GetRootItem()->child(0)->text(0), "HZS Jihlava");
+}
+
+TEST_P(MainFrameTest, StartedWithTheGsmFlagTheMessageOverviewOpensAfterTheTree)
+{
+    AddNodes(0);
+    m_app.m_bGsm = true;
+    CreateMainFrame();
+    QStringList boxes;
+    for (const CScriptedMessages::Box& box : Messages().m_boxes)
+        boxes << box.text.section(u' ', 0, 1);
+    EXPECT_EQ(boxes, (QStringList{"Volba 1537", "Volba 1540", "Volba 1109"}));
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(MainFrameTest);

@@ -1,0 +1,63 @@
+#include "app/QelClientVersion.h"
+
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
+
+TEST(QelClientVersionTest, EditionWordsChooseTheMenuToolbarAndFeatures)
+{
+    struct Case
+    {
+        QString edition;
+        bool tpkv;
+        bool admin;
+        bool pklt;
+        bool activation;
+        int toolbar;
+        int menu;
+    };
+    const std::vector<Case> cases = {
+        {"", false, false, false, true, 108, 100},
+        {"TPKV ADMIN", true, true, false, false, 130, 102},
+        {"PKLT", false, false, true, true, 108, 100},
+        {"QRB STANDARD", false, false, false, false, 108, 100},
+        {"ZAKLAD", false, false, false, false, 108, 100},
+        // The tests are case-sensitive.
+        {"tpkv", false, false, false, true, 108, 100},
+    };
+    for (const Case& c : cases) {
+        const CQelClientVersion edition(c.edition);
+        EXPECT_EQ(edition.IsTpkvEdition(), c.tpkv) << c.edition.toStdString();
+        EXPECT_EQ(edition.IsAdminEdition(), c.admin) << c.edition.toStdString();
+        EXPECT_EQ(edition.IsPkltEdition(), c.pklt) << c.edition.toStdString();
+        EXPECT_EQ(edition.HasActivationFeatures(), c.activation) << c.edition.toStdString();
+        EXPECT_EQ(edition.GetToolbarId(), c.toolbar) << c.edition.toStdString();
+        EXPECT_EQ(edition.GetMainMenuId(), c.menu) << c.edition.toStdString();
+    }
+    // The administrator edition checks no users and reads nothing.
+    EXPECT_EQ(CQelClientVersion(QStringLiteral("TPKV ADMIN")).UsersDefined(), 0);
+    EXPECT_EQ(CQelClientVersion(QString(), QStringLiteral("QELZYR")).GetProductWord(), "");
+    EXPECT_EQ(CQelClientVersion(QString(), QStringLiteral("KRIZE")).GetProductWord(), "KRIZE");
+}
+
+TEST(QelClientVersionTest, OnlyTheThreeOfferedOutlinesAreSelectedWhenRegistered)
+{
+    CQelClientVersion edition;
+    edition.SelectPlanOutlines({1, 2, 3, 101, 102, 201, 301, 302});
+    for (long id : {201L, 3L, 302L})
+        EXPECT_TRUE(edition.IsOutlineSelected(id)) << id;
+    for (long id : {1L, 2L, 101L, 102L, 301L})
+        EXPECT_FALSE(edition.IsOutlineSelected(id)) << id;
+    edition.SelectPlanOutlines({201});
+    EXPECT_FALSE(edition.IsOutlineSelected(302));
+}
+
+TEST(QelClientVersionTest, TreeItemsMapToTheirTemplates)
+{
+    EXPECT_EQ(CQelClientVersion::GetItemTemplate(2541), 1234);
+    EXPECT_EQ(CQelClientVersion::GetItemTemplate(2610), 1227);
+    EXPECT_EQ(CQelClientVersion::GetItemTemplate(2630), 1499);
+    EXPECT_EQ(CQelClientVersion::GetItemTemplate(2699), 1803);
+    // Branch and group items open nothing.
+    for (long id : {2620L, 2632L, 2633L, 2637L, 2642L, 2646L, 2647L, 2651L, 2701L, 2706L, 2707L, 2708L, 0L})
+        EXPECT_EQ(CQelClientVersion::GetItemTemplate(id), 0) << id;
+}

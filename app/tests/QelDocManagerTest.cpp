@@ -1,0 +1,227 @@
+#include "app/QelShellStrings.h"
+#include "app/QelTemplateRegistration.h"
+#include "app/ZyrClassRegistry.h"
+#include "app/tests/QelShellTestSupport.h"
+#include "framework/data/RsBase.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/ZyrTableDdl.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrMessageBox.h"
+
+#include <QLabel>
+#include <map>
+
+namespace {
+
+// Every routed command's runner records what reached it.
+struct CRecordedRuns
+{
+    std::vector<int> ids;
+    std::vector<QString> classes;
+};
+
+class QelDocManagerTest : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        QelRegisterTemplates(m_manager);
+    }
+    void TearDown() override
+    {
+        for (const CQelRoutedCommand& command : CQelDocManager::GetCommands()) {
+            if (command.commandClass)
+                QelRegisterCommandClass(QString::fromUtf16(command.commandClass), {});
+        }
+        QelSetSearchEntry({});
+        ShellTest::TearDown();
+    }
+    void RecordAllCommands()
+    {
+        for (const CQelRoutedCommand& command : CQelDocManager::GetCommands()) {
+            if (command.commandClass) {
+                QelRegisterCommandClass(QString::fromUtf16(command.commandClass),
+                                        [this](const CQelRoutedCommand& run, CZyrParamCreate*) {
+                                            m_runs.ids.push_back(run.id);
+                                            m_runs.classes.push_back(QString::fromUtf16(run.commandClass));
+                                            return true;
+                                        });
+            }
+        }
+    }
+
+    CRecordedRuns m_runs;
+};
+
+} // namespace
+
+TEST_F(QelDocManagerTest, SearchIdsGoToTheSearchEntryWithTheirId)
+{
+    EXPECT_EQ(CQelDocManager::GetSearchIds().size(), 71u);
+    // Without the search wizard in the program the command says so.
+    EXPECT_TRUE(m_manager.OpenTemplate(1025, nullptr));
+    EXPECT_EQ(TakeBoxes(), QStringList{QelShellFormat(kStrSearchNotBuilt, QStringLiteral("1025"))});
+
+    std::vector<int> reached;
+    QelSetSearchEntry([&](int nQueryId, CZyrParamCreate*) { reached.push_back(nQueryId); });
+    for (int id : CQelDocManager::GetSearchIds())
+        EXPECT_TRUE(m_manager.OpenTemplate(id, nullptr)) << id;
+    EXPECT_EQ(reached, CQelDocManager::GetSearchIds());
+    EXPECT_TRUE(TakeBoxes().isEmpty());
+}
+
+TEST_F(QelDocManagerTest, CommandIdsRunTheirCommandObjectsOrSayTheFeatureIsNotBuilt)
+{
+    EXPECT_TRUE(m_manager.OpenTemplate(1384, nullptr));
+    EXPECT_EQ(TakeBoxes(), QStringList{"Funkce \"Export katalogových listů\" zatím není v programu k dispozici."});
+
+    RecordAllCommands();
+    std::vector<int> expected;
+    for (const CQelRoutedCommand& command : CQelDocManager::GetCommands()) {
+        EXPECT_TRUE(m_manager.OpenTemplate(command.id, nullptr)) << command.id;
+        if (command.kind == CQelRoutedCommand::Standard || command.kind == CQelRoutedCommand::RefusedOnZuka)
+            expected.push_back(command.id);
+    }
+    EXPECT_EQ(m_runs.ids, expected);
+    // Started normally, the commands of a command-line run do nothing.
+    for (int id : {1383, 1386, 1387, 1391, 1752, 1753, 1754})
+        EXPECT_EQ(std::count(m_runs.ids.begin(), m_runs.ids.end(), id), 0) << id;
+    const std::map<int, QString> classes = {{1388, "CTrHarmcalc"},
+                                            {1419, "CTrWizPren"},
+                                            {1598, "CTrZepoCheck"},
+                                            {1610, "CTrZepoCheck"},
+                                            {1423, "CTrWizZpr"}};
+    for (const auto& [id, className] : classes) {
+        const auto at = std::find(m_runs.ids.begin(), m_runs.ids.end(), id);
+        ASSERT_NE(at, m_runs.ids.end()) << id;
+        EXPECT_EQ(m_runs.classes[at - m_runs.ids.begin()], className) << id;
+    }
+}
+
+TEST_F(QelDocManagerTest, CommandLineCommandsRunOnlyInACommandLineRun)
+{
+    RecordAllCommands();
+    m_app.m_strCommand = QStringLiteral("imp");
+    for (int id : {1383, 1386, 1387, 1391, 1752, 1753})
+        m_manager.OpenTemplate(id, nullptr);
+    EXPECT_EQ(m_runs.ids, (std::vector<int>{1383, 1386, 1387, 1391, 1752, 1753}));
+}
+
+TEST_F(QelDocManagerTest, StockCommandsAreRefusedOnAZukaNode)
+{
+    RecordAllCommands();
+    for (int designation : {4, 5}) {
+        m_app.m_pContext->m_nDesignation = designation;
+        for (int id : {1396, 1568, 1569}) {
+            m_manager.OpenTemplate(id, nullptr);
+            EXPECT_EQ(TakeBoxes(), QStringList{"Zvolená funkce není pro ZUKA podporována."}) << id;
+        }
+    }
+    EXPECT_TRUE(m_runs.ids.empty());
+    m_app.m_pContext->m_nDesignation = 3;
+    m_manager.OpenTemplate(1396, nullptr);
+    EXPECT_EQ(m_runs.ids, std::vector<int>{1396});
+}
+
+TEST_F(QelDocManagerTest, TheUsersOverviewAndTheMessageOverviewShowTheOwnNode)
+{
+    m_app.m_pContext->m_nOwnNode = 7;
+    m_app.m_pContext->m_nNode = 3;
+    m_manager.OpenTemplate(1678, nullptr);
+    EXPECT_EQ(m_app.m_pContext->m_nNode, 7);
+
+    // The overview opens the sent messages, the received messages and the server's messages.
+    m_app.m_pContext->m_nNode = 3;
+    TakeBoxes();
+    m_manager.OpenTemplate(1499, nullptr);
+    EXPECT_EQ(m_app.m_pContext->m_nNode, 7);
+    const QStringList boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_TRUE(boxes[0].startsWith("Volba 1537 ")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[1].startsWith("Volba 1540 ")) << boxes[1].toStdString();
+    EXPECT_TRUE(boxes[2].startsWith("Volba 1109 ")) << boxes[2].toStdString();
+}
+
+TEST_F(QelDocManagerTest, AMissingGuidelineDocumentIsReportedWithItsPath)
+{
+    m_app.m_strProgramFolder = m_profile.path();
+    m_manager.OpenTemplate(1778, nullptr);
+    const QStringList boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], "Nepodařilo se otevřít Pdf soubor v požadované složce !\n" + m_profile.path() +
+                            "/Metodika TPKV kompletni.pdf");
+}
+
+namespace {
+
+// The main window that receives the reload after a delete.
+class CReloadTarget : public QLabel, public CZyrCommandTarget
+{
+public:
+    bool OnCommand(int nId, qintptr) override
+    {
+        m_commands.push_back(nId);
+        return true;
+    }
+    bool OnUpdateCommand(CZyrCmdUI&) override { return false; }
+    std::vector<int> m_commands;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        bool handled = false;
+        if (ZyrDispatchCommandEvent(*this, event, handled))
+            return handled;
+        return QLabel::event(event);
+    }
+};
+
+class QelDeleteOwnerTest : public UiDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        UiDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CRsTestZpr zpr(&ZyrDb());
+        ZyrDb().ExecuteSQL(CreateTableStatement(zpr, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
+        ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Zpr (nZpr, nUzlu, NazOrg, NazZpr, PorZpr) VALUES "
+                                          "(1, 1, 'Krajský úřad', 'Odbor', 1), (2, 2, 'Cizí úřad', '', 2)"));
+        ZyrRegisterRecordsetClass(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZpr>());
+        m_app.m_pDatabase = &ZyrDb();
+        m_app.m_pMainWindow = &m_main;
+        QelSetShellApp(&m_app);
+        ZyrSetDocManager(&m_manager);
+    }
+    void TearDown() override
+    {
+        ZyrRegisterRecordsetClass(QStringLiteral("CRsZpr"), nullptr);
+        QelSetShellApp(nullptr);
+        UiDatabaseTest::TearDown();
+    }
+
+    CTestShellApp m_app;
+    CQelZyrDocManager m_manager;
+    CReloadTarget m_main;
+};
+
+} // namespace
+
+TEST_P(QelDeleteOwnerTest, AProcessorOfThisNodeIsDeletedAndAnotherNodesRowIsRefused)
+{
+    m_app.m_pContext->m_nProcessor = 2;
+    m_manager.OpenTemplate(1405, nullptr);
+    ASSERT_EQ(Messages().m_boxes.size(), 1u);
+    EXPECT_EQ(Messages().m_boxes[0].text, "Vybraný záznam nelze vymazat, protože patří cizímu uzlu!");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Zpr WHERE nZpr = 2").value(0), "1");
+    EXPECT_TRUE(m_main.m_commands.empty());
+
+    m_app.m_pContext->m_nProcessor = 1;
+    m_manager.OpenTemplate(1405, nullptr);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Zpr").value(0), "1");
+    EXPECT_EQ(m_main.m_commands, std::vector<int>{kCmdReload});
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(QelDeleteOwnerTest);

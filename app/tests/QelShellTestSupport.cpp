@@ -1,0 +1,44 @@
+#include "app/tests/QelShellTestSupport.h"
+
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrMessageBox.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSettings>
+
+void ShellTest::SetUp()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_profile.filePath(QStringLiteral("config")));
+    ZyrSetMessageBoxService(&m_messages);
+    QelSetShellApp(&m_app);
+    ZyrSetDocManager(&m_manager);
+}
+
+void ShellTest::TearDown()
+{
+    DeleteAllFrames();
+    ZyrSetDocManager(nullptr);
+    QelSetShellApp(nullptr);
+    ZyrSetMessageBoxService(nullptr);
+}
+
+QStringList ShellTest::TakeBoxes()
+{
+    QStringList texts;
+    for (const CScriptedMessages::Box& box : m_messages.m_boxes)
+        texts << box.text;
+    m_messages.m_boxes.clear();
+    return texts;
+}
+
+void DeleteAllFrames()
+{
+    std::vector<QPointer<QWidget>> frames;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<CZyrFrameWnd*>(window))
+            frames.emplace_back(window);
+    }
+    for (const QPointer<QWidget>& frame : frames)
+        delete frame.data();
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/QelClientVersion.h"
+#include "app/QelDocManager.h"
+#include "app/QelShellApp.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/ui/tests/ZyrUiTestSupport.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The logged-in user of a test with the given right codes.
+class CTestShellUser : public CQelShellUser
+{
+public:
+    explicit CTestShellUser(std::initializer_list<int> rights = {}) : m_rights(rights) {}
+    QString GetLoginName() const override { return QStringLiteral("novak"); }
+    bool HasRight(int nRightCode) const override { return m_rights.contains(nRightCode); }
+    QList<int> m_rights;
+};
+
+// The global context of a test: the own node and its designation are the test's; it remembers
+// the node, processor, solver and item that it was given.
+class CTestShellContext : public CQelShellContext
+{
+public:
+    long GetOwnNode() const override { return m_nOwnNode; }
+    QString GetOwnNodeGuid() const override { return m_strOwnGuid; }
+    int GetNodeDesignation() const override { return m_nDesignation; }
+    void SetNode(long nNode) override { m_nNode = nNode; }
+    QString GetNodeName() const override { return m_strNodeName; }
+    int GetYear() const override { return m_nYear; }
+    long GetCurrentProcessor() const override { return m_nProcessor; }
+    long GetCurrentSolver() const override { return m_nSolver; }
+    void SetFromTreeItem(const QTreeWidgetItem* item) override { m_pLastItem = item; }
+    void LoadCaches() override { ++m_nCacheLoads; }
+    void Reinit() override { ++m_nReinits; }
+
+    long m_nOwnNode = 1;
+    QString m_strOwnGuid = QStringLiteral("{own}");
+    int m_nDesignation = 0;
+    long m_nNode = 0;
+    QString m_strNodeName;
+    int m_nYear = 0;
+    long m_nProcessor = 0;
+    long m_nSolver = 0;
+    const QTreeWidgetItem* m_pLastItem = nullptr;
+    int m_nCacheLoads = 0;
+    int m_nReinits = 0;
+};
+
+// The application object of a shell test.
+class CTestShellApp : public CQelShellApp
+{
+public:
+    CQelClientVersion* GetAppVersion() const override { return m_pEdition.get(); }
+    const CQelShellUser* GetUser() const override { return m_pUser.get(); }
+    CQelShellContext* GetContext() const override { return m_pContext.get(); }
+    CZyrDatabase* GetDatabase() const override { return m_pDatabase; }
+    QString GetConnectionName() const override { return QStringLiteral("QelZyrTest"); }
+    QWidget* GetMainWindow() const override { return m_pMainWindow; }
+    bool IsCommandLineRun() const override { return !m_strCommand.isEmpty(); }
+    QString GetCommandLineCommand() const override { return m_strCommand; }
+    QString GetCommandLineParam(int n) const override { return m_params.value(n); }
+    void WriteLog(const QString& text) override { m_log << text; }
+    void ReloadAfterDataChange() override { ++m_nReloads; }
+    QString GetProgramFolder() const override { return m_strProgramFolder; }
+    bool HasGsmFlag() const override { return m_bGsm; }
+
+    std::unique_ptr<CQelClientVersion> m_pEdition = std::make_unique<CQelClientVersion>();
+    std::unique_ptr<CTestShellUser> m_pUser;
+    std::unique_ptr<CTestShellContext> m_pContext = std::make_unique<CTestShellContext>();
+    CZyrDatabase* m_pDatabase = nullptr;
+    QWidget* m_pMainWindow = nullptr;
+    QString m_strCommand;
+    QStringList m_params;
+    QStringList m_log;
+    int m_nReloads = 0;
+    QString m_strProgramFolder;
+    bool m_bGsm = false;
+};
+
+// A shell test without a database: its boxes go to a script, its profile store lies in a folder
+// of the test, the shell application and the product's document manager are installed.
+class ShellTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The texts of the boxes shown since the last call.
+    QStringList TakeBoxes();
+
+    CScriptedMessages m_messages;
+    CTestShellApp m_app;
+    CQelZyrDocManager m_manager;
+    QTemporaryDir m_profile;
+};
+
+// Processors of a test: the rows of node 1 are this installation's.
+class CRsTestZpr : public CZyrDynCreate<CRsTestZpr>
+{
+public:
+    explicit CRsTestZpr(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Zpr"));
+        SetKeyMember(&m_nZpr);
+        SetKeyColumn(QStringLiteral("nZpr"));
+        AddColumn(QStringLiteral("nZpr"), &m_nZpr);
+        AddColumn(QStringLiteral("nUzlu"), &m_nUzlu);
+        AddColumn(QStringLiteral("NazOrg"), &m_strNazOrg, 100);
+        AddColumn(QStringLiteral("NazZpr"), &m_strNazZpr, 100);
+        AddColumn(QStringLiteral("PorZpr"), &m_nPorZpr);
+    }
+    bool IsOwnRow() override { return m_nUzlu == 1; }
+
+    long m_nZpr = 0;
+    long m_nUzlu = 0;
+    QString m_strNazOrg;
+    QString m_strNazZpr;
+    long m_nPorZpr = 0;
+};
+
+// Deletes every top-level frame that a test left open.
+void DeleteAllFrames();

@@ -1,0 +1,249 @@
+#include "app/QelTemplateRegistration.h"
+
+#include "app/QelShellStrings.h"
+#include "app/ZyrClassRegistry.h"
+#include "app/ZyrMenuTables.h"
+#include "app/ZyrMultiDocTemplate.h"
+#include "app/ZyrTemplateFrame.h"
+#include "app/tests/QelShellTestSupport.h"
+#include "framework/data/RsUzle.h"
+#include "framework/data/ZyrRecordsetClass.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QToolBar>
+#include <set>
+
+namespace {
+
+// A view that shows nothing: it stands for every view class while the frames are walked.
+class CBlankView : public QLabel, public CZyrView
+{
+public:
+    QWidget* GetViewWidget() override { return this; }
+    void OnInitialUpdate() override {}
+    bool OnCommand(int, qintptr) override { return false; }
+    bool OnUpdateCommand(CZyrCmdUI&) override { return false; }
+};
+
+std::set<QString> NamedClasses(const CZyrClientDocManager& manager, bool views)
+{
+    std::set<QString> names;
+    for (const auto& docTemplate : manager.GetTemplates()) {
+        const QStringList classes =
+            views ? QStringList{docTemplate->GetViewClass(), docTemplate->GetSecondViewClass()}
+                  : QStringList{docTemplate->GetRecordsetClass(), docTemplate->GetFormRecordsetClass()};
+        for (const QString& name : classes) {
+            if (!name.isEmpty())
+                names.insert(name);
+        }
+    }
+    return names;
+}
+
+// Stands blank views and one recordset class in for every class the templates name, and takes
+// them away again.
+class CStandIns
+{
+public:
+    explicit CStandIns(const CZyrClientDocManager& manager)
+        : m_views(NamedClasses(manager, true)), m_recordsets(NamedClasses(manager, false))
+    {
+        for (const QString& name : m_views) {
+            if (!ZyrFindViewClass(name))
+                ZyrRegisterViewClass(name, [] { return new CBlankView; });
+            else
+                m_views.erase(name);
+        }
+        for (auto it = m_recordsets.begin(); it != m_recordsets.end();) {
+            if (ZyrFindRecordsetClass(*it)) {
+                it = m_recordsets.erase(it);
+            } else {
+                ZyrRegisterRecordsetClass(*it, ZyrRecordsetClassOf<CRsUzle>());
+                ++it;
+            }
+        }
+    }
+    ~CStandIns()
+    {
+        for (const QString& name : m_views)
+            ZyrRegisterViewClass(name, {});
+        for (const QString& name : m_recordsets)
+            ZyrRegisterRecordsetClass(name, nullptr);
+    }
+
+private:
+    std::set<QString> m_views;
+    std::set<QString> m_recordsets;
+};
+
+CZyrTemplateFrame* OpenedFrame()
+{
+    CZyrTemplateFrame* opened = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* frame = dynamic_cast<CZyrTemplateFrame*>(window); frame && frame->isVisible())
+            opened = frame;
+    }
+    return opened;
+}
+
+QStringList PopupTitles(QMenuBar* bar)
+{
+    QStringList titles;
+    for (QAction* action : bar->actions())
+        titles << action->text();
+    return titles;
+}
+
+QStringList PopupTitles(const CZyrMenu& menu)
+{
+    QStringList titles;
+    for (const CZyrMenuItem& item : menu)
+        titles << item.text;
+    return titles;
+}
+
+class QelTemplateRegistrationTest : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        QelRegisterTemplates(m_manager);
+    }
+
+    std::vector<int> UniqueIds() const
+    {
+        std::vector<int> ids;
+        std::set<int> seen;
+        for (const auto& docTemplate : m_manager.GetTemplates()) {
+            if (seen.insert(docTemplate->GetTemplateId()).second)
+                ids.push_back(docTemplate->GetTemplateId());
+        }
+        return ids;
+    }
+};
+
+} // namespace
+
+TEST_F(QelTemplateRegistrationTest, EveryViewAndReportIdIsRegisteredAndTwiceRegisteredIdsAreLoggedOnce)
+{
+    int views = 0;
+    int reports = 0;
+    std::set<int> seen;
+    for (const auto& docTemplate : m_manager.GetTemplates()) {
+        if (!seen.insert(docTemplate->GetTemplateId()).second)
+            continue;
+        (docTemplate->IsReportTemplate() ? reports : views)++;
+    }
+    EXPECT_EQ(views, 517);
+    EXPECT_EQ(reports, 164);
+    EXPECT_EQ(m_manager.GetDuplicateIds(), (std::vector<int>{1367, 1503}));
+    EXPECT_EQ(m_app.m_log.filter(QStringLiteral("1367")).size(), 1);
+    EXPECT_EQ(m_app.m_log.filter(QStringLiteral("1503")).size(), 1);
+    // The first registration is the one found.
+    EXPECT_EQ(m_manager.FindTemplate(1367)->GetViewClass(), "COsobyBudList");
+    EXPECT_EQ(m_manager.FindTemplate(1503)->GetViewClass(), "CZasobyForm");
+    EXPECT_EQ(m_manager.FindTemplate(1503)->GetSecondViewClass(), "CZasobyList");
+}
+
+TEST_F(QelTemplateRegistrationTest, EveryIdOpensItsFrameWithItsMenuOrSaysItsViewIsNotBuiltYet)
+{
+    const std::vector<int> ids = UniqueIds();
+    // While the entity views are not in the program, every id says so plainly and opens nothing.
+    int notBuilt = 0;
+    for (int id : ids) {
+        const CZyrMultiDocTemplate* docTemplate = m_manager.FindTemplate(id);
+        const QString missing = docTemplate->GetMissingClass();
+        if (missing.isEmpty())
+            continue;
+        ++notBuilt;
+        EXPECT_FALSE(m_manager.OpenTemplate(id, nullptr)) << id;
+        const QStringList boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1) << id;
+        EXPECT_EQ(boxes[0], QelShellFormat(kStrViewNotBuilt, QString::number(docTemplate->GetTemplateId()), missing));
+        EXPECT_EQ(OpenedFrame(), nullptr) << id;
+    }
+    EXPECT_GT(notBuilt, 600);
+
+    // With every class present, every id opens a frame of its template's class and menu.
+    CStandIns standIns(m_manager);
+    for (int id : ids) {
+        const CZyrMultiDocTemplate* docTemplate = m_manager.FindTemplate(id);
+        ASSERT_TRUE(m_manager.OpenTemplate(id, nullptr)) << id << " " << TakeBoxes().join(u'|').toStdString();
+        CZyrTemplateFrame* frame = OpenedFrame();
+        ASSERT_NE(frame, nullptr) << id;
+        EXPECT_EQ(frame->GetFrameClass().name, docTemplate->GetFrameClass()) << id;
+        EXPECT_EQ(frame->GetMenuId(), docTemplate->GetMenuId()) << id;
+        EXPECT_EQ(PopupTitles(frame->menuBar()).mid(0, 2), PopupTitles(ZyrLoadMenu(docTemplate->GetMenuId())).mid(0, 2))
+            << id;
+        EXPECT_EQ(m_manager.CountOpenDocuments(id), 1) << id;
+        delete frame;
+        EXPECT_EQ(m_manager.CountOpenDocuments(id), 0) << id;
+    }
+    EXPECT_TRUE(TakeBoxes().isEmpty());
+}
+
+TEST_F(QelTemplateRegistrationTest, EachLayoutBuildsItsBarsAndMenus)
+{
+    CStandIns standIns(m_manager);
+    struct Case
+    {
+        int id;
+        int designation;
+        std::vector<int> bars;
+        QString extraPopup;
+    };
+    const std::vector<Case> cases = {
+        {1261, 0, {20004}, {}}, // list
+        {1019, 0, {129}, {}},   // list in the map list frame
+        {1075, 0, {20004}, QStringLiteral("&Nástroje")},
+        {1257, 0, {20001, 20000}, {}}, // form
+        {1270, 0, {20001, 20000, 106}, QStringLiteral("MS Word")},
+        {1029, 0, {20001, 20000}, {}}, // form above a list
+        {1003, 0, {20004}, {}},        // read-only form above a list
+        {1176, 0, {131}, {}},
+        {1218, 0, {20036, 20032}, {}}, // tree
+        {1216, 0, {20036, 20037}, QStringLiteral("&Nástroje")},
+        {1118, 0, {20036, 20032, 106}, QStringLiteral("&Nástroje")},
+        {1020, 0, {20024}, {}},      // detail saved on its own
+        {1544, 0, {20025}, {}},      // list that only opens details
+        {1799, 3, {20004, 145}, {}}, // governing node
+        {1799, 2, {20004, 146}, {}},
+        {1807, 2, {20004, 144, 152, 151}, {}},
+        {1026, 0, {}, {}}, // report window
+    };
+    for (const Case& c : cases) {
+        m_app.m_pContext->m_nDesignation = c.designation;
+        ASSERT_TRUE(m_manager.OpenTemplate(c.id, nullptr)) << c.id;
+        CZyrTemplateFrame* frame = OpenedFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetToolBarIds(), c.bars) << c.id;
+        if (!c.extraPopup.isEmpty()) {
+            EXPECT_TRUE(PopupTitles(frame->menuBar()).contains(c.extraPopup)) << c.id;
+        }
+        delete frame;
+    }
+    // The hidden bars of a list are there for the view to show.
+    ASSERT_TRUE(m_manager.OpenTemplate(1807, nullptr));
+    EXPECT_TRUE(OpenedFrame()->GetToolBar(144)->isVisibleTo(OpenedFrame()));
+    EXPECT_FALSE(OpenedFrame()->GetToolBar(152)->isVisibleTo(OpenedFrame()));
+}
+
+TEST_F(QelTemplateRegistrationTest, AnIdWithoutTemplateSaysSoAndMappedIdsOpenTheirTarget)
+{
+    for (int id : {1000, 1999, 1001}) {
+        EXPECT_FALSE(m_manager.OpenTemplate(id, nullptr));
+        EXPECT_EQ(TakeBoxes(), QStringList{"V programu nebyla nalezena požadovaná volba!"}) << id;
+    }
+    EXPECT_EQ(m_manager.FindTemplate(1230)->GetTemplateId(), 1232);
+    EXPECT_EQ(m_manager.FindTemplate(1231)->GetTemplateId(), 1233);
+
+    CStandIns standIns(m_manager);
+    ASSERT_TRUE(m_manager.OpenTemplate(1230, nullptr));
+    EXPECT_EQ(m_manager.CountOpenDocuments(1230), 1);
+    EXPECT_EQ(m_manager.CountOpenDocuments(1232), 1);
+    EXPECT_EQ(m_manager.CountOpenDocuments(1231), 0);
+    EXPECT_EQ(m_manager.FindOpenDocument(1233), nullptr);
+}

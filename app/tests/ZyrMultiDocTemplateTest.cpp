@@ -1,0 +1,124 @@
+#include "app/ZyrMultiDocTemplate.h"
+
+#include "app/QelShellStrings.h"
+#include "app/ZyrClassRegistry.h"
+#include "app/ZyrTemplateFrame.h"
+#include "app/tests/QelShellTestSupport.h"
+#include "framework/platform/MessageBoxIds.h"
+#include "framework/ui/ZyrDocument.h"
+
+#include <QLineEdit>
+#include <QSplitter>
+
+namespace {
+
+// Lists and forms of the user-interface fixture opened through registered templates.
+class ZyrMultiDocTemplateTest : public UiDatabaseTest
+{
+protected:
+    // Ids that neither the tables nor the router use.
+    static constexpr int kList = 1991;
+    static constexpr int kFormList = 1992;
+    static constexpr int kForm = 1993;
+
+    void SetUp() override
+    {
+        UiDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CreateFixture(3);
+        ZyrRegisterViewClass(QStringLiteral("CFixtureList"), [] { return new CFixtureList; });
+        ZyrRegisterViewClass(QStringLiteral("CFixtureForm"), [] { return new CFixtureForm; });
+        ZyrRegisterRecordsetClass(QStringLiteral("CRsOsoby"), ZyrRecordsetClassOf<CRsOsoby>());
+        m_app.m_pDatabase = &ZyrDb();
+        QelSetShellApp(&m_app);
+        ZyrSetDocManager(&m_manager);
+        auto add = [this](int id, int menu, EZyrTemplateKind kind, const char* frame, const char* view,
+                          const char* second) {
+            auto docTemplate = std::make_unique<CZyrMultiDocTemplate>(
+                id, menu, kind, QStringLiteral("CRsOsoby"), QString::fromLatin1(frame), QString::fromLatin1(view));
+            docTemplate->SetSecondViewClass(QString::fromLatin1(second));
+            m_manager.AddTemplate(std::move(docTemplate));
+        };
+        add(kList, 20003, EZyrTemplateKind::Single, "CBaseListFrame", "CFixtureList", "");
+        add(kFormList, 20008, EZyrTemplateKind::FormList, "CBaseFormListFrame", "CFixtureForm", "CFixtureList");
+        add(kForm, 20002, EZyrTemplateKind::Single, "CBaseFormFrame", "CFixtureForm", "");
+    }
+    void TearDown() override
+    {
+        for (const QString& name : {QStringLiteral("CFixtureList"), QStringLiteral("CFixtureForm")})
+            ZyrRegisterViewClass(name, {});
+        ZyrRegisterRecordsetClass(QStringLiteral("CRsOsoby"), nullptr);
+        QelSetShellApp(nullptr);
+        UiDatabaseTest::TearDown();
+    }
+
+    CTestShellApp m_app;
+    CQelZyrDocManager m_manager;
+};
+
+} // namespace
+
+TEST_P(ZyrMultiDocTemplateTest, AListOpensWithItsRowsAndTheCallersFilter)
+{
+    CZyrParamCreate request;
+    request.m_strFilter = QStringLiteral("Osoby.nOsoby <> 2");
+    ASSERT_TRUE(m_manager.OpenTemplate(kList, &request));
+    EXPECT_EQ(request.m_nTemplateId, kList);
+    CZyrDocument* document = m_manager.FindOpenDocument(kList);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetTemplateId(), kList);
+    ASSERT_NE(document->GetListView(), nullptr);
+    EXPECT_EQ(document->GetListView()->GetRowCount(), 2);
+    EXPECT_EQ(m_manager.CountOpenDocuments(kList), 1);
+}
+
+TEST_P(ZyrMultiDocTemplateTest, AFormAboveItsListShowsTheListsCurrentRow)
+{
+    ASSERT_TRUE(m_manager.OpenTemplate(kFormList, nullptr));
+    CZyrDocument* document = m_manager.FindOpenDocument(kFormList);
+    ASSERT_NE(document, nullptr);
+    CZyrRecordView* form = document->GetFormView();
+    ASSERT_NE(form, nullptr);
+    auto* surname = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kPrijmeni));
+    EXPECT_EQ(surname->text(), "Dvořák 0001");
+    // The form is the upper pane, the list the lower one and the active view.
+    auto* splitter = dynamic_cast<QSplitter*>(m_manager.FindTemplate(kFormList)->FindOpenFrame()->centralWidget());
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(splitter->widget(0), form->GetViewWidget());
+    EXPECT_EQ(splitter->widget(1), document->GetListView()->GetViewWidget());
+}
+
+TEST_P(ZyrMultiDocTemplateTest, AFormWhoseRecordsetFailsOpensNoWindow)
+{
+    CZyrParamCreate request;
+    request.m_strFilter = QStringLiteral("NoSuchColumn = 1");
+    EXPECT_FALSE(m_manager.OpenTemplate(kForm, &request));
+    EXPECT_EQ(m_manager.CountOpenDocuments(kForm), 0);
+}
+
+TEST_P(ZyrMultiDocTemplateTest, ClosingAFormBeingEditedAsksWhetherToSaveIt)
+{
+    for (const int answer : {IDNO, IDYES}) {
+        ASSERT_TRUE(m_manager.OpenTemplate(kForm, nullptr));
+        CZyrTemplateFrame* frame = m_manager.FindTemplate(kForm)->FindOpenFrame();
+        auto* form = dynamic_cast<CZyrRecordView*>(frame->GetViews().front());
+        ASSERT_NE(form, nullptr);
+        auto* surname = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kPrijmeni));
+        surname->setFocus();
+        surname->clear();
+        TypeInto(surname, answer == IDYES ? QStringLiteral("Uloženo") : QStringLiteral("Zahozeno"));
+        ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
+
+        Messages().m_boxes.clear();
+        Messages().m_answers = {answer};
+        frame->close();
+        ASSERT_FALSE(Messages().m_boxes.empty());
+        EXPECT_EQ(Messages().m_boxes.front().text, "Přejete si před zavřením formuláře záznam uložit ?");
+        EXPECT_FALSE(frame->isVisible());
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby WHERE Prijmeni = 'Zahozeno'").value(0), "0");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby WHERE Prijmeni = 'Uloženo'").value(0), "1");
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrMultiDocTemplateTest);

@@ -1,0 +1,179 @@
+#include "app/ZyrTemplateFrame.h"
+
+#include "app/QelShellStrings.h"
+#include "app/ZyrClassRegistry.h"
+#include "app/ZyrMultiDocTemplate.h"
+#include "app/tests/QelShellTestSupport.h"
+#include "framework/data/RsUzle.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/platform/AppProfile.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrUiStrings.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace {
+
+class CPlainView : public QLabel, public CZyrView
+{
+public:
+    QWidget* GetViewWidget() override { return this; }
+    void OnInitialUpdate() override {}
+    bool OnCommand(int nId, qintptr) override
+    {
+        m_commands.push_back(nId);
+        return nId == kCmdPeriodic;
+    }
+    bool OnUpdateCommand(CZyrCmdUI&) override { return false; }
+    std::vector<int> m_commands;
+};
+
+class ZyrTemplateFrameTest : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ZyrRegisterViewClass(QStringLiteral("CPlainView"), [] { return new CPlainView; });
+        for (auto [id, frame] :
+             {std::pair{1501, "CBaseListFrame"}, {1502, "CBaseFormFrame"}, {1503, "CZyrRichEditFrame"}})
+            m_manager.AddTemplate(std::make_unique<CZyrMultiDocTemplate>(
+                id, 20003, EZyrTemplateKind::Single, QStringLiteral("CRsUzle"), frame, QStringLiteral("CPlainView")));
+    }
+    void TearDown() override
+    {
+        ZyrRegisterViewClass(QStringLiteral("CPlainView"), {});
+        ShellTest::TearDown();
+    }
+
+    CZyrTemplateFrame* Open(int id, CZyrParamCreate* request = nullptr)
+    {
+        if (!m_manager.OpenTemplate(id, request))
+            return nullptr;
+        return m_manager.FindTemplate(id)->FindOpenFrame();
+    }
+};
+
+} // namespace
+
+TEST_F(ZyrTemplateFrameTest, FramePositionsPersistInTheProfileAndComeBackOnTheNextOpening)
+{
+    // With the switch off nothing is read or written.
+    CZyrTemplateFrame* frame = Open(1501);
+    ASSERT_NE(frame, nullptr);
+    frame->setGeometry(110, 120, 500, 300);
+    frame->close();
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("top"), -1), -1);
+
+    frame = Open(1501);
+    ZyrSendCommand(frame, kCmdRememberPositions);
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna"), QStringLiteral("Zapnuto"), 0), 1);
+    frame->setGeometry(110, 120, 500, 300);
+    frame->close();
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("top"), -1), 120);
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("right"), -1), 610);
+
+    // The next start reads the profile anew.
+    frame = Open(1501);
+    EXPECT_EQ(frame->geometry(), QRect(110, 120, 500, 300));
+    frame->close();
+
+    // A minimised position is ignored.
+    WriteProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("left"), -32000);
+    WriteProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("top"), -32000);
+    frame = Open(1501);
+    EXPECT_NE(frame->geometry().topLeft(), QPoint(-32000, -32000));
+
+    // Switching off forgets every remembered position and list layout.
+    WriteProfileInt(QStringLiteral("Promenne"), QStringLiteral("Nazev"), 1);
+    ZyrSendCommand(frame, kCmdRememberPositions);
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("top"), -1), -1);
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Promenne"), QStringLiteral("Nazev"), -1), -1);
+    EXPECT_EQ(GetProfileInt(QStringLiteral("Okna"), QStringLiteral("Zapnuto"), -1), 0);
+}
+
+TEST_F(ZyrTemplateFrameTest, CaptionsTellTheNodeAndTheYearOfTheContext)
+{
+    m_app.m_pContext->m_strNodeName = QStringLiteral("Sklad A");
+    m_app.m_pContext->m_nYear = 2014;
+    CZyrTemplateFrame* list = Open(1501);
+    EXPECT_EQ(list->GetCaption(), "2014 - Sklad A - QELZYR 8.30");
+    CZyrTemplateFrame* form = Open(1502);
+    EXPECT_EQ(form->GetCaption(), "Sklad A - QELZYR 8.30");
+
+    m_app.m_pContext->m_nYear = -1;
+    m_app.m_pContext->m_strNodeName.clear();
+    m_app.m_pUser = std::make_unique<CTestShellUser>();
+    EXPECT_EQ(Open(1501)->GetCaption(), "bez datumu - QELZYR - novak 8.30");
+    m_app.m_pEdition = std::make_unique<CQelClientVersion>(QStringLiteral("TPKV MANUAL"));
+    EXPECT_EQ(CZyrTemplateFrame::GetFrameworkCaption(), "QELZYR TPKV - novak 8.30");
+}
+
+TEST_F(ZyrTemplateFrameTest, DetailsPickersAndFormsFromATreeGetTheirOwnBars)
+{
+    struct Case
+    {
+        int id;
+        bool detail;
+        bool master;
+        bool pick;
+        int control;
+        bool viewOnly;
+        bool fromTree;
+        bool noNavigation;
+        QString frameClass;
+        std::vector<int> bars;
+    };
+    CRsUzle master;
+    QLabel tree;
+    const std::vector<Case> cases = {
+        {1502, true, false, false, 5, false, false, false, "CZyrDetailFrame", {20014}},
+        {1502, true, true, false, 5, false, false, false, "CZyrDetailIndepFrame", {20016}},
+        {1502, true, true, false, 5, true, false, false, "CZyrDetailIndepFrame", {20023}},
+        {1503, true, false, false, 5, false, false, false, "CZyrRichEditFrame", {20024}},
+        {1502, false, false, false, 0, false, true, false, "CBaseFormFrame", {20001, 20033}},
+        {1502, false, false, false, 0, false, false, true, "CBaseFormFrame", {20000}},
+        {1501, false, false, true, 0, false, false, false, "CBaseListFrame", {20006, 20004}},
+        // A picker for a field of a form has neither the list bar nor the pick bar.
+        {1501, false, false, true, 9, false, false, false, "CBaseListFrame", {}},
+    };
+    for (const Case& c : cases) {
+        CZyrParamCreate request;
+        request.m_bDetail = c.detail;
+        request.m_pMasterRecordset = c.master ? &master : nullptr;
+        request.m_bPick = c.pick;
+        request.m_nCallerControlId = c.control;
+        request.m_bViewOnly = c.viewOnly;
+        request.m_pCallerTree = c.fromTree ? &tree : nullptr;
+        request.m_bNoNavigation = c.noNavigation;
+        CZyrTemplateFrame* frame = Open(c.id, &request);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetFrameClass().name, c.frameClass) << c.id;
+        EXPECT_EQ(frame->GetToolBarIds(), c.bars) << c.frameClass.toStdString();
+        delete frame;
+    }
+}
+
+TEST_F(ZyrTemplateFrameTest, APickerIsTitledAsACodeListAndHelpSaysWhenItIsNotInstalled)
+{
+    ZyrAddStrings({{1501, QStringLiteral("Osoby\n\nOsoby\nosoby_list.htm")}});
+    CZyrParamCreate request;
+    request.m_bPick = true;
+    CZyrTemplateFrame* frame = Open(1501, &request);
+    EXPECT_TRUE(frame->windowTitle().endsWith(" - Číselník - Osoby")) << frame->windowTitle().toStdString();
+    EXPECT_EQ(frame->GetHelpTopic(), "osoby_list.htm");
+    m_app.m_strProgramFolder = m_profile.path();
+    ZyrSendCommand(frame, kCmdHelp);
+    EXPECT_EQ(TakeBoxes(), QStringList{"Nápověda není nainstalována."});
+}
+
+TEST_F(ZyrTemplateFrameTest, EmptyingTheDatabaseIsRefusedToAUserWithoutTheRight)
+{
+    CZyrTemplateFrame* frame = Open(1501);
+    m_app.m_pUser = std::make_unique<CTestShellUser>(std::initializer_list<int>{2, 3});
+    ZyrSendCommand(frame, kCmdEmptyDatabase);
+    EXPECT_EQ(TakeBoxes(), QStringList{"Vymazat všechny záznamy smí jen administrátor nebo manažer."});
+    EXPECT_EQ(m_app.m_nReloads, 0);
+}
