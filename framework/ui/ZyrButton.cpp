@@ -20,7 +20,7 @@ void CZyrButton::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
         DDX_FieldCheckAN(pDX, GetControlId(), *static_cast<QString*>(bound.Member()), bound.pSet);
 }
 
-void CZyrButton::SetToN()
+void CZyrButton::SetValueN()
 {
     const CZyrBoundColumn bound = ColumnIn(GetBoundRecordset());
     if (bound && bound.pColumn->type == EZyrColumnType::Varchar) {

@@ -13,7 +13,7 @@ public:
 
     void ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet) override;
     // Sets the bound flag to "N".
-    virtual void SetToN();
+    virtual void SetValueN();
 
 protected:
     QWidget* GetControlWidget() override { return this; }

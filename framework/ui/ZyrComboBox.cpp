@@ -540,7 +540,7 @@ void CZyrComboBox::ClearDependents()
     }
     for (CZyrButton* button : m_dependentButtons) {
         if (button->IsBound())
-            button->SetToN();
+            button->SetValueN();
     }
 }
 

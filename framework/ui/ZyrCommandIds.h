@@ -66,3 +66,7 @@ inline constexpr int kCmdRecordPrev = 59651;
 inline constexpr int kMenuListColumns = 20025;
 inline constexpr int kMenuListColumnsNoSort = 20026;
 inline constexpr int kMenuListColumnsPartSort = 20027;
+
+// The field controls' own commands.
+inline constexpr int kCmdClearValue = 20426;
+inline constexpr int kCmdPopupSelected = 20435;
