@@ -37,6 +37,7 @@ public:
     virtual void SelectString(const QString& text);
     virtual QString GetBoundColumn() const;
     virtual void SetAllowEmpty(bool allowEmpty);
+    bool IsAllowEmpty() const { return m_bAllowEmpty; }
     virtual void ExchangeField(CDataExchange* pDX, int nId, QString& value, CZyrRecordset* pSet);
     virtual void RefillLinkedCombos();
     virtual QString GetQueryText() const;
