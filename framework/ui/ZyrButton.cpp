@@ -119,45 +119,17 @@ bool CZyrButton::IsLockedOut() const
 
 bool CZyrButton::FillLinked(bool bSave)
 {
-    if (IsLockedOut())
-        return true;
-    for (CZyrEdit* edit : m_linkedEdits) {
-        if (edit->IsAttached() && !edit->UpdateValue(bSave))
-            return false;
-    }
-    for (CZyrComboBox* combo : m_linkedCombos) {
-        if (combo->IsBound() && !combo->UpdateValue(bSave))
-            return false;
-    }
-    return true;
+    return IsLockedOut() || m_linked.Update(bSave);
 }
 
 void CZyrButton::ClearDependents()
 {
-    for (CZyrComboBox* combo : m_dependentCombos) {
-        if (combo->IsBound())
-            combo->ClearValue();
-    }
-    for (CZyrEdit* edit : m_dependentEdits) {
-        if (edit->IsAttached())
-            edit->ClearValue();
-    }
+    m_dependents.Clear();
 }
 
 bool CZyrButton::UpdateDependents(bool bSave)
 {
-    if (IsLockedOut())
-        return true;
-    bool result = true;
-    for (CZyrComboBox* combo : m_dependentCombos) {
-        if (combo->IsBound() && !(result = combo->UpdateValue(bSave)))
-            break;
-    }
-    for (CZyrEdit* edit : m_dependentEdits) {
-        if (edit->IsAttached() && !(result = edit->UpdateValue(bSave)))
-            break;
-    }
-    return result;
+    return IsLockedOut() || m_dependents.Update(bSave);
 }
 
 bool CZyrButton::event(QEvent* event)

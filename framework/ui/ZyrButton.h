@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/ZyrBoundControl.h"
+#include "framework/ui/ZyrLinkedControls.h"
 
 #include <QCheckBox>
 #include <vector>
@@ -38,10 +39,10 @@ public:
     bool IsValueA() const;
     void SetEditable(bool on) { m_bEditable = on; }
     bool IsEditable() const { return m_bEditable; }
-    void AddLinkedEdit(CZyrEdit* edit) { m_linkedEdits.push_back(edit); }
-    void AddLinkedCombo(CZyrComboBox* combo) { m_linkedCombos.push_back(combo); }
-    void AddDependentEdit(CZyrEdit* edit) { m_dependentEdits.push_back(edit); }
-    void AddDependentCombo(CZyrComboBox* combo) { m_dependentCombos.push_back(combo); }
+    void AddLinkedEdit(CZyrEdit* edit) { m_linked.edits.push_back(edit); }
+    void AddLinkedCombo(CZyrComboBox* combo) { m_linked.combos.push_back(combo); }
+    void AddDependentEdit(CZyrEdit* edit) { m_dependents.edits.push_back(edit); }
+    void AddDependentCombo(CZyrComboBox* combo) { m_dependents.combos.push_back(combo); }
     bool FillLinked(bool bSave);
     void ClearDependents();
     bool UpdateDependents(bool bSave);
@@ -57,8 +58,6 @@ private:
     bool IsLockedOut() const;
 
     bool m_bEditable = true;
-    std::vector<CZyrEdit*> m_linkedEdits;
-    std::vector<CZyrComboBox*> m_linkedCombos;
-    std::vector<CZyrComboBox*> m_dependentCombos;
-    std::vector<CZyrEdit*> m_dependentEdits;
+    CZyrLinkedControls m_linked;
+    CZyrLinkedControls m_dependents;
 };

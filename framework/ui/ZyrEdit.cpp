@@ -104,7 +104,7 @@ void CZyrEdit::RefillLinkedCombos()
 {
     if (IsLockedOut())
         return;
-    for (CZyrComboBox* combo : m_linkedCombos) {
+    for (CZyrComboBox* combo : m_linked.combos) {
         if (combo->IsBound())
             ZyrSendCommand(combo, kCmdRefill);
     }
@@ -157,15 +157,7 @@ bool CZyrEdit::IsEmpty() const
 
 bool CZyrEdit::HasFilledLinked() const
 {
-    for (const CZyrEdit* edit : m_linkedEdits) {
-        if (edit->IsAttached() && !edit->IsEmpty())
-            return true;
-    }
-    for (const CZyrComboBox* combo : m_linkedCombos) {
-        if (combo->IsBound() && !combo->IsEmpty())
-            return true;
-    }
-    return false;
+    return m_linked.HasFilled();
 }
 
 bool CZyrEdit::AreLinkedEmpty() const
@@ -486,29 +478,12 @@ bool CZyrEdit::IsLockedOut() const
 
 bool CZyrEdit::FillLinked(bool bSave)
 {
-    if (IsLockedOut())
-        return true;
-    for (CZyrEdit* edit : m_linkedEdits) {
-        if (edit->IsAttached() && !edit->UpdateValue(bSave))
-            return false;
-    }
-    for (CZyrComboBox* combo : m_linkedCombos) {
-        if (combo->IsBound() && !combo->UpdateValue(bSave))
-            return false;
-    }
-    return true;
+    return IsLockedOut() || m_linked.Update(bSave);
 }
 
 void CZyrEdit::ClearLinked()
 {
-    for (CZyrEdit* edit : m_linkedEdits) {
-        if (edit->IsAttached())
-            edit->ClearValue();
-    }
-    for (CZyrComboBox* combo : m_linkedCombos) {
-        if (combo->IsBound())
-            combo->ClearValue();
-    }
+    m_linked.Clear();
 }
 
 bool CZyrEdit::ClearAndFillLinked()
@@ -519,37 +494,12 @@ bool CZyrEdit::ClearAndFillLinked()
 
 void CZyrEdit::ClearDependents()
 {
-    for (CZyrEdit* edit : m_dependentEdits) {
-        if (edit->IsAttached())
-            edit->ClearValue();
-    }
-    for (CZyrComboBox* combo : m_dependentCombos) {
-        if (combo->IsBound())
-            combo->ClearValue();
-    }
-    for (CZyrButton* button : m_dependentButtons) {
-        if (button->IsBound())
-            button->SetValueN();
-    }
+    m_dependents.Clear();
 }
 
 bool CZyrEdit::UpdateDependents(bool bSave)
 {
-    if (IsLockedOut())
-        return true;
-    for (CZyrEdit* edit : m_dependentEdits) {
-        if (edit->IsAttached() && !edit->UpdateValue(bSave))
-            return false;
-    }
-    for (CZyrComboBox* combo : m_dependentCombos) {
-        if (combo->IsBound() && !combo->UpdateValue(bSave))
-            return false;
-    }
-    for (CZyrButton* button : m_dependentButtons) {
-        if (button->IsBound() && !button->UpdateValue(bSave))
-            return false;
-    }
-    return true;
+    return IsLockedOut() || m_dependents.Update(bSave);
 }
 
 void CZyrEdit::AppendFilter(QString& filter, QString& column)

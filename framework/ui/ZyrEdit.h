@@ -3,6 +3,7 @@
 #include "framework/data/ZyrColumn.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrFieldControl.h"
+#include "framework/ui/ZyrLinkedControls.h"
 
 #include <QLineEdit>
 #include <initializer_list>
@@ -93,11 +94,11 @@ public:
     // The caption string that messages about the value name (GetCaptionId answers it).
     void SetCaptionId(int nCaptionId) { m_nCaptionId = nCaptionId; }
     void ChangeEditable(bool on);
-    void AddLinkedEdit(CZyrEdit* edit) { m_linkedEdits.push_back(edit); }
-    void AddLinkedCombo(CZyrComboBox* combo) { m_linkedCombos.push_back(combo); }
-    void AddDependentEdit(CZyrEdit* edit) { m_dependentEdits.push_back(edit); }
-    void AddDependentCombo(CZyrComboBox* combo) { m_dependentCombos.push_back(combo); }
-    void AddDependentButton(CZyrButton* button) { m_dependentButtons.push_back(button); }
+    void AddLinkedEdit(CZyrEdit* edit) { m_linked.edits.push_back(edit); }
+    void AddLinkedCombo(CZyrComboBox* combo) { m_linked.combos.push_back(combo); }
+    void AddDependentEdit(CZyrEdit* edit) { m_dependents.edits.push_back(edit); }
+    void AddDependentCombo(CZyrComboBox* combo) { m_dependents.combos.push_back(combo); }
+    void AddDependentButton(CZyrButton* button) { m_dependents.buttons.push_back(button); }
 
     // ---- The form's and the search pages' operations.
     bool FillLinked(bool bSave);
@@ -184,9 +185,6 @@ private:
     QWidget* m_pParent = nullptr;
     bool m_bAttached = false;
     QString m_strTablePrefix;
-    std::vector<CZyrEdit*> m_linkedEdits;
-    std::vector<CZyrComboBox*> m_linkedCombos;
-    std::vector<CZyrEdit*> m_dependentEdits;
-    std::vector<CZyrComboBox*> m_dependentCombos;
-    std::vector<CZyrButton*> m_dependentButtons;
+    CZyrLinkedControls m_linked;
+    CZyrLinkedControls m_dependents;
 };
