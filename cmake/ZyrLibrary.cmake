@@ -22,8 +22,10 @@ function(zyr_library name)
             set(test_main zyr_testmain)
         endif()
         target_link_libraries(${name}_tests PRIVATE ${name} zyr_testsupport ${test_main} ${ARG_TEST_DEPENDS})
+        # Source paths that the compiler cache makes relative to the build folder resolve there.
         gtest_discover_tests(${name}_tests
             DISCOVERY_MODE PRE_TEST
+            WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
 endfunction()

@@ -110,7 +110,7 @@ CZyrAdo ReadEmbeddedCatalog(void (*create)(CDatabase&))
 
 QString SeedTestData(const QString& relativePath)
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("data/") + relativePath);
+    return QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir().filePath(QStringLiteral("data/") + relativePath);
 }
 
 QByteArray ReadBytes(const QString& path)
