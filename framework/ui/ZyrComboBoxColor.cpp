@@ -2,8 +2,6 @@
 
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrBoundColumn.h"
-#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrRecordView.h"
 
@@ -35,7 +33,7 @@ private:
 } // namespace
 
 CZyrComboBoxColor::CZyrComboBoxColor(const QString& columnName, QWidget* parent)
-    : CZyrComboBox(columnName, true, parent)
+    : CZyrComboBoxLong(columnName, true, parent)
 {
     SetSelectionCheck(true);
     setItemDelegate(new CColourItemDelegate(this));
@@ -68,38 +66,6 @@ void CZyrComboBoxColor::FillFromRecordset()
     m_nDpiPercent = (100 * logicalDpiY() + 48) / 96;
 }
 
-bool CZyrComboBoxColor::Bind(QWidget* pParent, int nId, long* pValue, CZyrRecordset* pSet)
-{
-    if (CZyrComboBox::Bind(pParent, nId, nullptr, pSet))
-        m_pColour = pValue;
-    return IsBound();
-}
-
-bool CZyrComboBoxColor::BindColumn(QWidget* pForm, CZyrRecordset* pFormSet)
-{
-    const CZyrBoundColumn bound = ZyrFindBoundColumn(pFormSet, GetColumnName());
-    if (!bound || bound.pColumn->type != EZyrColumnType::Integer)
-        return false;
-    return Bind(pForm, ZyrGetControlId(this), static_cast<long*>(bound.Member()), bound.pSet);
-}
-
-void CZyrComboBoxColor::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
-{
-    if (!pSet || pSet == GetFormRecordset()) {
-        ExchangeBound(pDX);
-        return;
-    }
-    const CZyrBoundColumn bound = ZyrFindBoundColumn(pSet, GetColumnName());
-    if (bound && bound.pColumn->type == EZyrColumnType::Integer)
-        DoColourExchange(pDX, static_cast<long*>(bound.Member()), bound.pSet);
-}
-
-void CZyrComboBoxColor::ExchangeBound(CDataExchange* pDX)
-{
-    if (m_pColour)
-        DoColourExchange(pDX, m_pColour, GetFormRecordset());
-}
-
 void CZyrComboBoxColor::DoColourExchange(CDataExchange* pDX, long* pValue, CZyrRecordset* pSet)
 {
     ApplyEditableState();
@@ -121,37 +87,23 @@ void CZyrComboBoxColor::SelectColour(long colour)
     setCurrentIndex(findData(qlonglong(colour)));
 }
 
-bool CZyrComboBoxColor::IsEmpty() const
-{
-    return !m_pColour || *m_pColour == kPseudoNullLong;
-}
-
-void CZyrComboBoxColor::ClearValue()
-{
-    if (!m_pColour)
-        return;
-    *m_pColour = kPseudoNullLong;
-    if (GetFormRecordset())
-        GetFormRecordset()->SetFieldNull(m_pColour, true);
-}
-
 void CZyrComboBoxColor::OnSelected()
 {
-    if (!m_pColour)
+    if (!m_pLong)
         return;
     CZyrRecordset* set = GetFormRecordset();
     // A colour that may change only in a new record keeps its value; the base shows why.
     if (IsFixedAfterSave() && !(set && set->IsAdding())) {
-        CZyrComboBox::OnSelected();
+        CZyrComboBoxLong::OnSelected();
         return;
     }
     const int index = currentIndex();
-    *m_pColour = index >= 0 && !itemText(index).isEmpty() ? long(itemData(index).toLongLong()) : kPseudoNullLong;
+    *m_pLong = index >= 0 && !itemText(index).isEmpty() ? long(itemData(index).toLongLong()) : kPseudoNullLong;
     if (set) {
-        set->SetFieldDirty(m_pColour, true);
-        set->SetFieldNull(m_pColour, *m_pColour == kPseudoNullLong);
+        set->SetFieldDirty(m_pLong, true);
+        set->SetFieldNull(m_pLong, *m_pLong == kPseudoNullLong);
     }
-    CZyrComboBox::OnSelected();
+    CZyrComboBoxLong::OnSelected();
 }
 
 void CZyrComboBoxColor::DrawItem(QPainter* painter, const QRect& rect, int nIndex, bool bSelected, bool bFocus) const
@@ -203,5 +155,5 @@ void CZyrComboBoxColor::mousePressEvent(QMouseEvent* event)
 {
     if (!hasFocus())
         setFocus(Qt::MouseFocusReason);
-    CZyrComboBox::mousePressEvent(event);
+    CZyrComboBoxLong::mousePressEvent(event);
 }

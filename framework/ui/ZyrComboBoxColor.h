@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrComboBoxLong.h"
 #include "framework/ui/ZyrNamedColours.h"
 
 #include <vector>
@@ -10,7 +10,7 @@ class QPainter;
 // The drop list of named colours bound to a long holding a Windows colour value (0x00BBGGRR);
 // each item is drawn as a swatch of its colour and the colour's name. An empty item, when
 // allowed, stands for no colour (NULL).
-class CZyrComboBoxColor : public CZyrComboBox
+class CZyrComboBoxColor : public CZyrComboBoxLong
 {
 public:
     explicit CZyrComboBoxColor(const QString& columnName = QString(), QWidget* parent = nullptr);
@@ -19,20 +19,16 @@ public:
     virtual void FillColours();
     virtual void DoColourExchange(CDataExchange* pDX, long* pValue, CZyrRecordset* pSet);
 
-    bool Bind(QWidget* pParent, int nId, long* pValue, CZyrRecordset* pSet);
     // Selects the first item of the colour; nothing when no item has it.
     void SelectColour(long colour);
     void SetRequired(bool on) { m_bRequired = on; }
-    long GetValue() const { return m_pColour ? *m_pColour : 0; }
 
-    bool IsNumeric() override { return false; }
-    bool IsEmpty() const override;
-    void ClearValue() override;
     void OnSelected() override;
     void FillFromRecordset() override;
-    void ExchangeBound(CDataExchange* pDX) override;
-    bool BindColumn(QWidget* pForm, CZyrRecordset* pFormSet) override;
-    void ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet) override;
+    void ExchangeLong(CDataExchange* pDX, long* pValue, CZyrRecordset* pSet) override
+    {
+        DoColourExchange(pDX, pValue, pSet);
+    }
 
     // Draws one item: the highlight or the window colour, the swatch over the first quarter and
     // the name after it; the empty item shows only its background.
@@ -44,7 +40,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    long* m_pColour = nullptr;
     int m_nScreenHeight = 1080;
     int m_nDpiPercent = 100;
     bool m_bRequired = false;

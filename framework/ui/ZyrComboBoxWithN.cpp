@@ -2,8 +2,6 @@
 
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrBoundColumn.h"
-#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRecordView.h"
@@ -12,7 +10,7 @@
 #include <cstdlib>
 
 CZyrComboBoxWithN::CZyrComboBoxWithN(const QString& columnName, const QString& displayColumn, QWidget* parent)
-    : CZyrComboBox(columnName, true, parent), m_strDisplayColumn(displayColumn)
+    : CZyrComboBoxLong(columnName, true, parent), m_strDisplayColumn(displayColumn)
 {
     SetSelectionCheck(true);
     SetKeyed(true);
@@ -79,44 +77,18 @@ void CZyrComboBoxWithN::FillFromRecordset()
 
 bool CZyrComboBoxWithN::Bind(QWidget* pParent, int nId, long* pValue, CZyrRecordset* pSet)
 {
-    if (!CZyrComboBox::Bind(pParent, nId, nullptr, pSet))
+    if (!CZyrComboBoxLong::Bind(pParent, nId, pValue, pSet))
         return false;
-    m_pKey = pValue;
     if (m_pOwnListSet)
         m_pOwnListSet->SetFetchColumns(GetListColumnText());
     return true;
-}
-
-bool CZyrComboBoxWithN::BindColumn(QWidget* pForm, CZyrRecordset* pFormSet)
-{
-    const CZyrBoundColumn bound = ZyrFindBoundColumn(pFormSet, GetColumnName());
-    if (!bound || bound.pColumn->type != EZyrColumnType::Integer)
-        return false;
-    return Bind(pForm, ZyrGetControlId(this), static_cast<long*>(bound.Member()), bound.pSet);
-}
-
-void CZyrComboBoxWithN::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
-{
-    if (!pSet || pSet == GetFormRecordset()) {
-        ExchangeBound(pDX);
-        return;
-    }
-    const CZyrBoundColumn bound = ZyrFindBoundColumn(pSet, GetColumnName());
-    if (bound && bound.pColumn->type == EZyrColumnType::Integer)
-        DoItemDataExchange(pDX, static_cast<long*>(bound.Member()), bound.pSet);
-}
-
-void CZyrComboBoxWithN::ExchangeBound(CDataExchange* pDX)
-{
-    if (m_pKey)
-        DoItemDataExchange(pDX, m_pKey, GetFormRecordset());
 }
 
 long CZyrComboBoxWithN::GetSelectedKey() const
 {
     const int index = currentIndex();
     if (index < 0)
-        return m_pKey ? *m_pKey : kPseudoNullLong;
+        return m_pLong ? *m_pLong : kPseudoNullLong;
     if (itemText(index).isEmpty())
         return kPseudoNullLong;
     return std::labs(long(itemData(index).toLongLong()));
@@ -124,19 +96,19 @@ long CZyrComboBoxWithN::GetSelectedKey() const
 
 QString CZyrComboBoxWithN::GetValueText()
 {
-    if (!m_pKey || *m_pKey == kPseudoNullLong)
+    if (!m_pLong || *m_pLong == kPseudoNullLong)
         return QString();
-    if (const int found = FindKey(*m_pKey); found >= 0)
+    if (const int found = FindKey(*m_pLong); found >= 0)
         return itemText(found);
     if (!m_pOwnListSet)
         return QString();
-    m_pOwnListSet->SetKeyFilter(*m_pKey);
+    m_pOwnListSet->SetKeyFilter(*m_pLong);
     const bool open = m_pOwnListSet->IsOpen() ? m_pOwnListSet->Requery() : m_pOwnListSet->Open();
     QString text;
     if (open && !m_pOwnListSet->IsEOF())
         text = m_pOwnListSet->GetFieldTextByName(GetListColumn(), false, true);
     if (!text.isEmpty())
-        addItem(text, qlonglong(-*m_pKey));
+        addItem(text, qlonglong(-*m_pLong));
     return text;
 }
 
@@ -151,13 +123,13 @@ void CZyrComboBoxWithN::DoItemDataExchange(CDataExchange* pDX, long* pValue, CZy
         if (pSet)
             pSet->SetFieldNull(pValue, GetSelectedText().isEmpty());
     } else {
-        long* bound = m_pKey;
-        m_pKey = pValue;
+        long* bound = m_pLong;
+        m_pLong = pValue;
         const QString text = GetValueText();
         const bool none = (pSet && (!pSet->IsOpen() || pSet->IsFieldNull(pValue))) || *pValue == kPseudoNullLong;
         setCurrentIndex(none ? -1 : findText(text, Qt::MatchExactly));
         RefreshForFilter();
-        m_pKey = bound;
+        m_pLong = bound;
     }
     if (m_bRequired)
         ValidateSelection(pDX, GetCaptionId());
@@ -167,9 +139,9 @@ void CZyrComboBoxWithN::RefreshForFilter()
 {
     CZyrRecordset* list = GetListRecordset();
     const QString filter = GetListFilter();
-    if (!m_pKey || !list || filter.isEmpty() || filter == list->m_strFilter)
+    if (!m_pLong || !list || filter.isEmpty() || filter == list->m_strFilter)
         return;
-    const long key = *m_pKey;
+    const long key = *m_pLong;
     for (int i = count() - 1; i >= 0; --i) {
         const bool bound = std::labs(long(itemData(i).toLongLong())) == std::labs(key) && !itemText(i).isEmpty();
         if (!bound || m_bDropAllOnFilter)
@@ -195,43 +167,29 @@ bool CZyrComboBoxWithN::Validate()
 
 void CZyrComboBoxWithN::OnSelected()
 {
-    if (!m_pKey)
+    if (!m_pLong)
         return;
     CZyrRecordset* set = GetFormRecordset();
     if (IsFixedAfterSave() && !(set && set->IsAdding())) {
-        CZyrComboBox::OnSelected();
+        CZyrComboBoxLong::OnSelected();
         return;
     }
-    const long previous = *m_pKey;
-    const bool previousNull = set && set->IsFieldNull(m_pKey);
+    const long previous = *m_pLong;
+    const bool previousNull = set && set->IsFieldNull(m_pLong);
     if (!Validate()) {
         // An inactive item: the previous value is shown again.
-        *m_pKey = previous;
+        *m_pLong = previous;
         if (set)
-            set->SetFieldNull(m_pKey, previousNull);
+            set->SetFieldNull(m_pLong, previousNull);
         UpdateValue(false);
         return;
     }
-    *m_pKey = GetSelectedKey();
+    *m_pLong = GetSelectedKey();
     if (set) {
-        set->SetFieldDirty(m_pKey, true);
-        set->SetFieldNull(m_pKey, *m_pKey == kPseudoNullLong);
+        set->SetFieldDirty(m_pLong, true);
+        set->SetFieldNull(m_pLong, *m_pLong == kPseudoNullLong);
     }
-    CZyrComboBox::OnSelected();
-}
-
-bool CZyrComboBoxWithN::IsEmpty() const
-{
-    return !m_pKey || *m_pKey == kPseudoNullLong;
-}
-
-void CZyrComboBoxWithN::ClearValue()
-{
-    if (!m_pKey)
-        return;
-    *m_pKey = kPseudoNullLong;
-    if (GetFormRecordset())
-        GetFormRecordset()->SetFieldNull(m_pKey, true);
+    CZyrComboBoxLong::OnSelected();
 }
 
 QString CZyrComboBoxWithN::GetQueryCondition() const
@@ -239,5 +197,5 @@ QString CZyrComboBoxWithN::GetQueryCondition() const
     const QString key = KeyColumn();
     if (key.isEmpty() || IsEmpty())
         return QString();
-    return key + QStringLiteral(" = ") + QString::number(*m_pKey);
+    return key + QStringLiteral(" = ") + QString::number(*m_pLong);
 }
