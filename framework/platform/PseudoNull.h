@@ -6,3 +6,5 @@
 // a missing key compares with it; the double one is also the empty decimal.
 inline constexpr long kPseudoNullLong = 0x4A4D4120;
 inline constexpr double kPseudoNullDouble = -9.123e19;
+// MFC's AFX_RFX_INT_PSEUDO_NULL: an int member holding it stands for NULL.
+inline constexpr int kPseudoNullInt = 0x7EE4;

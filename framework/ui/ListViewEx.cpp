@@ -3,27 +3,58 @@
 #include "framework/ui/ZyrListModel.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
 
 inline constexpr int kSqlNumeric = 2;
 inline constexpr int kSqlMoney = 60;
+// Margins and insets of the cell texts: the first column and the others.
+inline constexpr int kFirstMargin = 4;
+inline constexpr int kFirstInset = 2;
+inline constexpr int kOtherMargin = 12;
+inline constexpr int kOtherInset = 6;
+inline constexpr int kFontPixels = 11;
 
-// Draws a negative numeric cell in red when its list allows it.
+// Draws one cell of a row: the row's background or highlight, the text shortened to the column
+// and aligned by the column's format, red for a negative amount.
 class CListRowDelegate : public QStyledItemDelegate
 {
 public:
     explicit CListRowDelegate(CListViewEx* list) : QStyledItemDelegate(list), m_pList(list) {}
 
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (m_pList->DrawsCellRed(index)) {
-            option->palette.setColor(QPalette::Text, Qt::red);
-            option->palette.setColor(QPalette::HighlightedText, Qt::red);
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette& palette = m_pList->palette();
+        painter->save();
+        painter->fillRect(option.rect, selected ? palette.color(QPalette::Highlight) : m_pList->GetTextBackground());
+        const QString text = index.data().toString();
+        if (!text.isEmpty()) {
+            const bool first = index.column() == 0;
+            const int margin = first ? kFirstMargin : kOtherMargin;
+            const int inset = first ? kFirstInset : kOtherInset;
+            const QString shown = CListViewEx::FitTextToWidth(option.fontMetrics, text, option.rect.width(), margin);
+            Qt::Alignment alignment = Qt::AlignLeft;
+            if (shown == text)
+                alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+            QColor colour = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+            if (m_pList->DrawsCellRed(index))
+                colour = QColor(255, 0, 0);
+            painter->setPen(colour);
+            painter->setFont(option.font);
+            painter->drawText(option.rect.adjusted(inset, 0, -inset, 0),
+                              int(alignment | Qt::AlignVCenter | Qt::TextSingleLine), shown);
         }
+        if (index.column() == 0 && (option.state & QStyle::State_HasFocus) && m_pList->hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = m_pList->visualRect(index).united(
+                m_pList->visualRect(index.siblingAtColumn(m_pList->model()->columnCount() - 1)));
+            m_pList->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, m_pList);
+        }
+        painter->restore();
     }
 
 private:
@@ -34,12 +65,12 @@ private:
 
 CListViewEx::CListViewEx(QWidget* parent) : QTableView(parent), m_pModel(new CZyrListModel(this))
 {
+    m_crTextBack = palette().color(QPalette::Base);
     setModel(m_pModel);
     setItemDelegate(new CListRowDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTextElideMode(Qt::ElideRight);
     setWordWrap(false);
     setShowGrid(false);
     setSortingEnabled(false);
@@ -50,9 +81,9 @@ CListViewEx::CListViewEx(QWidget* parent) : QTableView(parent), m_pModel(new CZy
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
 }
 
-bool CListViewEx::IsCellColored(int) const
+bool CListViewEx::ShowNegativeInRed(int) const
 {
-    return true;
+    return false;
 }
 
 int CListViewEx::GetColumnSqlType(int) const
@@ -64,15 +95,49 @@ bool CListViewEx::DrawsCellRed(const QModelIndex& index) const
 {
     const int type = GetColumnSqlType(index.column());
     return (type == kSqlNumeric || type == kSqlMoney) && index.data().toString().startsWith(u'-') &&
-           IsCellColored(index.column());
+           ShowNegativeInRed(index.column());
+}
+
+QString CListViewEx::FitTextToWidth(const QFontMetrics& metrics, const QString& text, int nWidth, int nMargin)
+{
+    if (text.isEmpty() || metrics.horizontalAdvance(text) + nMargin <= nWidth)
+        return text;
+    const QString dots = QStringLiteral("...");
+    const int dotsWidth = metrics.horizontalAdvance(dots);
+    QString shortened = text;
+    while (shortened.size() > 1 && metrics.horizontalAdvance(shortened) + nMargin + dotsWidth > nWidth)
+        shortened.chop(1);
+    return shortened + dots;
 }
 
 void CListViewEx::InitialUpdateEx()
 {
-    QFont listFont = font();
-    listFont.setFamily(QStringLiteral("Tahoma"));
+    const int dpi = logicalDpiY();
+    m_nResolutionPercent = dpi > 0 ? (100 * dpi + 48) / 96 : 100;
+    QFont listFont(QStringLiteral("Tahoma"));
+    listFont.setPixelSize(kFontPixels * m_nResolutionPercent / 100);
+    listFont.setWeight(QFont::Normal);
     setFont(listFont);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    const int dpi = logicalDpiY();
-    m_nResolutionPercent = dpi > 0 ? 100 * dpi / 96 : 100;
+}
+
+void CListViewEx::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (!m_bSelToClientEdge || !model() || model()->columnCount() == 0)
+        return;
+    // The highlight of the selected rows continues past the last column to the window's edge.
+    const int last = model()->columnCount() - 1;
+    const int columnsEnd = columnViewportPosition(last) + columnWidth(last);
+    const int clientWidth = viewport()->width();
+    if (columnsEnd >= clientWidth)
+        return;
+    QPainter painter(viewport());
+    for (const QModelIndex& row : selectionModel()->selectedRows()) {
+        const int top = rowViewportPosition(row.row());
+        if (top < 0 || isRowHidden(row.row()))
+            continue;
+        painter.fillRect(QRect(columnsEnd, top, clientWidth - columnsEnd, rowHeight(row.row())),
+                         palette().color(QPalette::Highlight));
+    }
 }

@@ -37,6 +37,7 @@ protected:
     CZyrBoundColumn ColumnIn(CZyrRecordset* pSet) const;
     CZyrRecordset* GetBoundRecordset() const { return m_bound.pSet; }
     CZyrRecordView* GetForm() const { return m_pForm; }
+    QWidget* GetParentWindow() const { return m_pParent; }
 
     // The user changed the value: a form in browse state is asked to begin editing. False when
     // the change is not allowed (the control then shows the record's value again).

@@ -1,32 +1,135 @@
 #include "framework/ui/ZyrButton.h"
 
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/ZyrUiStrings.h"
 
 CZyrButton::CZyrButton(const QString& columnName, bool threeState, QWidget* parent)
     : QCheckBox(parent), CZyrBoundControl(columnName)
 {
     setTristate(threeState);
-    connect(this, &QCheckBox::clicked, this, [this] {
-        if (OnUserChange())
-            Commit();
-    });
+    connect(this, &QCheckBox::clicked, this, [this] { OnBnClicked(); });
+}
+
+bool CZyrButton::BindColumn(QWidget* pForm, CZyrRecordset* pFormSet)
+{
+    // A button disabled in its declaration stays disabled while the record is edited.
+    if (!isEnabled())
+        m_bEditable = false;
+    return CZyrBoundControl::BindColumn(pForm, pFormSet);
+}
+
+QString* CZyrButton::BoundFlag() const
+{
+    const CZyrBoundColumn bound = ColumnIn(GetBoundRecordset());
+    return bound && bound.pColumn->type == EZyrColumnType::Varchar ? static_cast<QString*>(bound.Member()) : nullptr;
 }
 
 void CZyrButton::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
 {
+    ApplyEditableState();
     const CZyrBoundColumn bound = ColumnIn(pSet);
     if (bound && bound.pColumn->type == EZyrColumnType::Varchar)
         DDX_FieldCheckAN(pDX, GetControlId(), *static_cast<QString*>(bound.Member()), bound.pSet);
 }
 
-void CZyrButton::SetToN()
+QString CZyrButton::GetSearchCondition() const
 {
-    const CZyrBoundColumn bound = ColumnIn(GetBoundRecordset());
-    if (bound && bound.pColumn->type == EZyrColumnType::Varchar) {
-        *static_cast<QString*>(bound.Member()) = QStringLiteral("N");
-        bound.pSet->SetFieldNull(bound.Member(), false);
+    const QString column = GetColumnName();
+    if (column.isEmpty())
+        return QString();
+    const QString* flag = BoundFlag();
+    return column + QStringLiteral("= ") + SqlTextLiteral(flag ? *flag : QString());
+}
+
+void CZyrButton::ValidateState(CDataExchange* pDX, int nCaptionId)
+{
+    if (!IsUnchecked())
+        return;
+    ZyrMessageBox(QStringLiteral("V poli '") + ZyrUiString(nCaptionId) +
+                  QStringLiteral("' musí být některý stav zvolen !"));
+    pDX->Fail();
+}
+
+bool CZyrButton::IsUnchecked() const
+{
+    return checkState() != Qt::Checked;
+}
+
+bool CZyrButton::GetClickResult()
+{
+    return true;
+}
+
+void CZyrButton::SetValueN()
+{
+    if (QString* flag = BoundFlag()) {
+        *flag = QStringLiteral("N");
+        GetBoundRecordset()->SetFieldNull(flag, false);
     }
+}
+
+bool CZyrButton::CanClick()
+{
+    return true;
+}
+
+void CZyrButton::OnClicked() {}
+
+void CZyrButton::ApplyEditableState()
+{
+    if (CZyrRecordView* view = GetForm()) {
+        const bool enabled = m_bEditable && view->IsEditable();
+        if (enabled != isEnabled())
+            setEnabled(enabled);
+    }
+}
+
+bool CZyrButton::IsValueA() const
+{
+    const QString* flag = BoundFlag();
+    return flag && *flag == u"A";
+}
+
+bool CZyrButton::OnBnClicked()
+{
+    if (!CanClick() || !OnUserChange())
+        return false;
+    OnClicked();
+    const bool stored = UpdateValue(true);
+    FillLinked(false);
+    ClearDependents();
+    UpdateDependents(false);
+    if (GetParentWindow())
+        ZyrSendCommand(GetParentWindow(), stored ? kCmdAccepted : kCmdRefused);
+    return GetClickResult();
+}
+
+bool CZyrButton::IsLockedOut() const
+{
+    return GetParentWindow() && CZyrExchangeLockout::Current() == GetParentWindow();
+}
+
+bool CZyrButton::FillLinked(bool bSave)
+{
+    return IsLockedOut() || m_linked.Update(bSave);
+}
+
+void CZyrButton::ClearDependents()
+{
+    m_dependents.Clear();
+}
+
+bool CZyrButton::UpdateDependents(bool bSave)
+{
+    return IsLockedOut() || m_dependents.Update(bSave);
 }
 
 bool CZyrButton::event(QEvent* event)

@@ -139,7 +139,7 @@ void CZyrComboBox::RefillLinkedCombos()
 {
     if (m_pParent && CZyrExchangeLockout::Current() == m_pParent)
         return;
-    for (CZyrComboBox* combo : m_linkedCombos) {
+    for (CZyrComboBox* combo : m_linked.combos) {
         if (combo->IsBound())
             ZyrSendCommand(combo, kCmdRefill);
     }
@@ -184,15 +184,7 @@ bool CZyrComboBox::IsEmpty() const
 
 bool CZyrComboBox::AnyLinkedFilled() const
 {
-    for (const CZyrEdit* edit : m_linkedEdits) {
-        if (edit->IsBound() && !edit->IsEmpty())
-            return true;
-    }
-    for (const CZyrComboBox* combo : m_linkedCombos) {
-        if (combo->IsBound() && !combo->IsEmpty())
-            return true;
-    }
-    return false;
+    return m_linked.HasFilled();
 }
 
 void CZyrComboBox::ClearValue()
@@ -490,7 +482,7 @@ void CZyrComboBox::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
 
 CZyrEdit* CZyrComboBox::FindLinkedEdit(const QString& columnName) const
 {
-    for (CZyrEdit* edit : m_linkedEdits) {
+    for (CZyrEdit* edit : m_linked.edits) {
         if (edit->GetColumnName() == columnName)
             return edit;
     }
@@ -499,7 +491,7 @@ CZyrEdit* CZyrComboBox::FindLinkedEdit(const QString& columnName) const
 
 CZyrComboBox* CZyrComboBox::FindLinkedCombo(const QString& columnName) const
 {
-    for (CZyrComboBox* combo : m_linkedCombos) {
+    for (CZyrComboBox* combo : m_linked.combos) {
         if (combo->GetColumnName() == columnName)
             return combo;
     }
@@ -512,53 +504,17 @@ bool CZyrComboBox::FillLinked(bool bSave)
 {
     if (m_pParent && CZyrExchangeLockout::Current() == m_pParent)
         return true;
-    bool result = true;
-    for (CZyrEdit* edit : m_linkedEdits) {
-        if (edit->IsBound() && !(result = edit->UpdateValue(bSave)))
-            return false;
-    }
-    for (CZyrComboBox* combo : m_linkedCombos) {
-        if (combo->IsBound() && !(result = combo->UpdateValue(bSave)))
-            return false;
-    }
-    for (CZyrButton* button : m_linkedButtons) {
-        if (button->IsBound() && !(result = button->UpdateValue(bSave)))
-            return false;
-    }
-    return result;
+    return m_linked.Update(bSave);
 }
 
 void CZyrComboBox::ClearDependents()
 {
-    for (CZyrEdit* edit : m_dependentEdits) {
-        if (edit->IsBound())
-            edit->ClearValue();
-    }
-    for (CZyrComboBox* combo : m_dependentCombos) {
-        if (combo->IsBound())
-            combo->ClearValue();
-    }
-    for (CZyrButton* button : m_dependentButtons) {
-        if (button->IsBound())
-            button->SetToN();
-    }
+    m_dependents.Clear();
 }
 
 bool CZyrComboBox::ShowDependents(bool bSave)
 {
-    for (CZyrEdit* edit : m_dependentEdits) {
-        if (edit->IsBound() && !edit->UpdateValue(bSave))
-            return false;
-    }
-    for (CZyrComboBox* combo : m_dependentCombos) {
-        if (combo->IsBound() && !combo->UpdateValue(bSave))
-            return false;
-    }
-    for (CZyrButton* button : m_dependentButtons) {
-        if (button->IsBound() && !button->UpdateValue(bSave))
-            return false;
-    }
-    return true;
+    return m_dependents.Update(bSave);
 }
 
 // ---- Typing, choosing and committing.

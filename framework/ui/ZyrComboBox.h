@@ -2,6 +2,7 @@
 
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrFieldControl.h"
+#include "framework/ui/ZyrLinkedControls.h"
 
 #include <QComboBox>
 #include <memory>
@@ -37,6 +38,7 @@ public:
     virtual void SelectString(const QString& text);
     virtual QString GetBoundColumn() const;
     virtual void SetAllowEmpty(bool allowEmpty);
+    bool IsAllowEmpty() const { return m_bAllowEmpty; }
     virtual void ExchangeField(CDataExchange* pDX, int nId, QString& value, CZyrRecordset* pSet);
     virtual void RefillLinkedCombos();
     virtual QString GetQueryText() const;
@@ -86,12 +88,12 @@ public:
     void SetExactMatch(bool on) { m_bExactMatch = on; }
     void SetAppendSeparator(const QString& separator) { m_strAppendSeparator = separator; }
     void ChangeEditable(bool editable);
-    void AddLinkedEdit(CZyrEdit* edit) { m_linkedEdits.push_back(edit); }
-    void AddLinkedCombo(CZyrComboBox* combo) { m_linkedCombos.push_back(combo); }
-    void AddLinkedButton(CZyrButton* button) { m_linkedButtons.push_back(button); }
-    void AddDependentEdit(CZyrEdit* edit) { m_dependentEdits.push_back(edit); }
-    void AddDependentCombo(CZyrComboBox* combo) { m_dependentCombos.push_back(combo); }
-    void AddDependentButton(CZyrButton* button) { m_dependentButtons.push_back(button); }
+    void AddLinkedEdit(CZyrEdit* edit) { m_linked.edits.push_back(edit); }
+    void AddLinkedCombo(CZyrComboBox* combo) { m_linked.combos.push_back(combo); }
+    void AddLinkedButton(CZyrButton* button) { m_linked.buttons.push_back(button); }
+    void AddDependentEdit(CZyrEdit* edit) { m_dependents.edits.push_back(edit); }
+    void AddDependentCombo(CZyrComboBox* combo) { m_dependents.combos.push_back(combo); }
+    void AddDependentButton(CZyrButton* button) { m_dependents.buttons.push_back(button); }
     CZyrEdit* FindLinkedEdit(const QString& columnName) const;
     CZyrComboBox* FindLinkedCombo(const QString& columnName) const;
 
@@ -155,10 +157,6 @@ private:
     bool m_bAllowEmpty = false;
     bool m_bExactMatch = false;
     QString m_strAppendSeparator;
-    std::vector<CZyrEdit*> m_linkedEdits;
-    std::vector<CZyrComboBox*> m_linkedCombos;
-    std::vector<CZyrButton*> m_linkedButtons;
-    std::vector<CZyrEdit*> m_dependentEdits;
-    std::vector<CZyrComboBox*> m_dependentCombos;
-    std::vector<CZyrButton*> m_dependentButtons;
+    CZyrLinkedControls m_linked;
+    CZyrLinkedControls m_dependents;
 };

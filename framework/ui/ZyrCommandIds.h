@@ -110,3 +110,6 @@ inline constexpr int kCmdStatusBar = 59393;
 inline constexpr int kCmdAbout = 57664;
 inline constexpr int kCmdExit = 57665;
 inline constexpr int kCmdHelp = 57667;
+
+// The field controls' own commands.
+inline constexpr int kCmdPopupSelected = 20435;

@@ -1,6 +1,7 @@
 #include "framework/ui/ZyrDataExchange.h"
 
 #include "framework/data/ZyrRecordset.h"
+#include "framework/platform/PseudoNull.h"
 #include "framework/platform/UserException.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -27,18 +28,47 @@ void MarkNull(CRecordset* pSet, void* member, bool null)
         pSet->SetFieldNull(member, null);
 }
 
-// The leading decimal integer of a text (blanks and a sign allowed), 0 when none.
-long LeadingLong(const QString& text)
+// The C library's scan of a decimal integer: blanks, a sign and at least one digit; what
+// follows the digits is ignored. False when there is no digit.
+bool ScanInteger(const QString& text, qint64& value)
 {
     const QString trimmed = text.trimmed();
     qsizetype i = 0;
     bool negative = false;
     if (i < trimmed.size() && (trimmed[i] == u'-' || trimmed[i] == u'+'))
         negative = trimmed[i++] == u'-';
-    long value = 0;
+    const qsizetype first = i;
+    value = 0;
     for (; i < trimmed.size() && trimmed[i].isDigit(); ++i)
         value = value * 10 + trimmed[i].digitValue();
-    return negative ? -value : value;
+    if (negative)
+        value = -value;
+    return i > first;
+}
+
+// An integer member: an empty control is the empty value (the field NULL), a text without a
+// number is refused with message 61712.
+template <typename T> void ExchangeInteger(CDataExchange* pDX, int nId, T& value, CRecordset* pSet, T empty)
+{
+    QWidget* control = pDX->PrepareCtrl(nId);
+    if (!pDX->m_bSaveAndValidate) {
+        if (!ZyrShowPlaceholder(control, pSet, value == empty))
+            ZyrSetWindowText(control, QString::number(value));
+        return;
+    }
+    const QString text = ZyrGetWindowText(control);
+    if (text.trimmed().isEmpty()) {
+        value = empty;
+        MarkNull(pSet, &value, true);
+        return;
+    }
+    qint64 scanned = 0;
+    if (!ScanInteger(text, scanned)) {
+        ZyrMessageBox(ZyrUiString(kStrParseInt));
+        pDX->Fail();
+    }
+    value = T(scanned);
+    MarkNull(pSet, &value, false);
 }
 
 // A decimal number kept as plain text: the user's layout in the control.
@@ -172,12 +202,37 @@ void DDX_DoubleNumber(CDataExchange* pDX, int nId, double& value, int nDecimals,
 
 void DDX_LongNullable(CDataExchange* pDX, int nId, long& value)
 {
-    QWidget* control = pDX->PrepareCtrl(nId);
-    if (pDX->m_bSaveAndValidate) {
-        const QString text = ZyrGetWindowText(control);
-        value = text.isEmpty() ? kPseudoNullLong : LeadingLong(text);
-    } else {
-        ZyrSetWindowText(control, value == kPseudoNullLong ? QString() : QString::number(value));
+    ExchangeInteger<long>(pDX, nId, value, nullptr, kPseudoNullLong);
+}
+
+void DDX_FieldLong(CDataExchange* pDX, int nId, long& value, CRecordset* pSet)
+{
+    ExchangeInteger<long>(pDX, nId, value, pSet, kPseudoNullLong);
+}
+
+void DDX_FieldInt(CDataExchange* pDX, int nId, int& value, CRecordset* pSet)
+{
+    ExchangeInteger<int>(pDX, nId, value, pSet, kPseudoNullInt);
+}
+
+void DDX_FieldLongLong(CDataExchange* pDX, int nId, qint64& value, CRecordset* pSet)
+{
+    ExchangeInteger<qint64>(pDX, nId, value, pSet, kPseudoNullLong);
+}
+
+void DDV_MinMaxLong(CDataExchange* pDX, long value, long nMin, long nMax)
+{
+    if (pDX->m_bSaveAndValidate && (value < nMin || value > nMax)) {
+        ZyrMessageBox(ZyrUiFormatString(kStrParseIntRange, QString::number(nMin), QString::number(nMax)));
+        pDX->Fail();
+    }
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double dMin, double dMax)
+{
+    if (pDX->m_bSaveAndValidate && (value < dMin || value > dMax)) {
+        ZyrMessageBox(ZyrUiFormatString(kStrParseRealRange, QString::number(dMin), QString::number(dMax)));
+        pDX->Fail();
     }
 }
 

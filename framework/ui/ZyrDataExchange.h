@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
 class CRecordset;
@@ -70,7 +71,12 @@ void DDX_FieldNumberText(CDataExchange* pDX, int nId, QString& value, CRecordset
 void DDX_NumberText(CDataExchange* pDX, int nId, QString& value, int nDecimals, bool bDropZeros);
 void DDX_FieldDoubleNumber(CDataExchange* pDX, int nId, double& value, CRecordset* pSet, int nDecimals);
 void DDX_DoubleNumber(CDataExchange* pDX, int nId, double& value, int nDecimals, bool bDropZeros);
+// Integers: an empty control is the type's pseudo-NULL (the field NULL), a text without a number
+// is refused with message 61712.
 void DDX_LongNullable(CDataExchange* pDX, int nId, long& value);
+void DDX_FieldLong(CDataExchange* pDX, int nId, long& value, CRecordset* pSet);
+void DDX_FieldInt(CDataExchange* pDX, int nId, int& value, CRecordset* pSet);
+void DDX_FieldLongLong(CDataExchange* pDX, int nId, qint64& value, CRecordset* pSet);
 void DDX_FieldCurrency(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet, int nCaptionId,
                        const CZyrCurrency& settings);
 void DDX_Currency(CDataExchange* pDX, int nId, QString& value, int nCaptionId, const CZyrCurrency& settings);
@@ -91,6 +97,9 @@ void DDX_FieldLongBinaryText(CDataExchange* pDX, int nId, QByteArray& value, CRe
 void DDV_Required(CDataExchange* pDX, const QString& value, int nCaptionId);
 void DDV_GreaterThanZero(CDataExchange* pDX, const QString& value, int nCaptionId);
 void DDV_MinLength(CDataExchange* pDX, const QString& value, int nMinimum);
+// Refuses a value outside min..max with message 61714 (integers) or 61715.
+void DDV_MinMaxLong(CDataExchange* pDX, long value, long nMin, long nMax);
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double dMin, double dMax);
 
 // ---- Helpers beside the routines.
 void SetLongBinaryFromString(const QString& text, QByteArray& value, CRecordset* pSet);

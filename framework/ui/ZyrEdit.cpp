@@ -1,68 +1,699 @@
 #include "framework/ui/ZyrEdit.h"
 
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/AppProfile.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/UserException.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrBoundColumn.h"
+#include "framework/ui/ZyrButton.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/util/ZyrDateTime.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrNumber.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <algorithm>
 
 namespace {
 
-// Doubles show with up to this many decimals, trailing zeros dropped.
-inline constexpr int kDoubleDecimals = 6;
+inline constexpr int kMatchRowsetSize = 5;
+inline constexpr int kSqlNumeric = 2;
+inline constexpr int kSqlDecimal = 3;
+
+int SqlTypeOf(EZyrColumnType type)
+{
+    switch (type) {
+    case EZyrColumnType::Numeric:
+        return kSqlNumeric;
+    case EZyrColumnType::Varchar:
+        return 12;
+    case EZyrColumnType::Integer:
+        return 4;
+    case EZyrColumnType::Double:
+        return 8;
+    case EZyrColumnType::Timestamp:
+        return 93;
+    case EZyrColumnType::LongBinary:
+        return -4;
+    }
+    return -1;
+}
+
+QString LastPart(const QString& column)
+{
+    return column.mid(column.lastIndexOf(u'.') + 1);
+}
 
 } // namespace
 
-CZyrEdit::CZyrEdit(const QString& columnName, EKind kind, QWidget* parent)
-    : QLineEdit(parent), CZyrBoundControl(columnName), m_eKind(kind)
+CZyrEdit::CZyrEdit(const QString& columnName, QWidget* parent) : QLineEdit(parent), m_strColumn(columnName)
 {
-    connect(this, &QLineEdit::textEdited, this, [this] { OnUserChange(); });
+    connect(this, &QLineEdit::textEdited, this, [this] { OnChange(); });
 }
 
-void CZyrEdit::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
+CZyrEdit::~CZyrEdit() = default;
+
+// ---- Virtual operations with their defaults.
+
+void CZyrEdit::OpenLookup()
 {
-    const CZyrBoundColumn bound = ColumnIn(pSet);
-    if (!bound)
+    CZyrRecordView* view = GetRecordView();
+    if (!m_bAttached || !view || !m_bLookupEnabled || GetLookupTemplateId() == 0)
         return;
-    const int id = GetControlId();
-    void* member = bound.Member();
-    switch (bound.pColumn->type) {
-    case EZyrColumnType::Varchar:
-        DDX_FieldText(pDX, id, *static_cast<QString*>(member), bound.pSet);
-        break;
-    case EZyrColumnType::Numeric:
-        DDX_FieldNumberText(pDX, id, *static_cast<QString*>(member), bound.pSet, bound.pColumn->scale);
-        break;
-    case EZyrColumnType::Double:
-        DDX_FieldDoubleNumber(pDX, id, *static_cast<double*>(member), bound.pSet, kDoubleDecimals);
-        break;
-    case EZyrColumnType::Integer:
-        DDX_LongNullable(pDX, id, *static_cast<long*>(member));
-        break;
-    case EZyrColumnType::Timestamp:
-        DDX_FieldDateTime(pDX, id, *static_cast<CZyrDateTime*>(member), bound.pSet, GetCaptionId(),
-                          m_eKind == kDateOnly, m_eKind == kTimeOnly);
-        break;
-    case EZyrColumnType::LongBinary:
-        DDX_FieldLongBinaryText(pDX, id, *static_cast<QByteArray*>(member), bound.pSet);
-        break;
+    QString filter;
+    QString column;
+    AppendFilter(filter, column);
+    const int target = GetLookupTargetId() != 0 ? GetLookupTargetId() : m_nCtrlId;
+    view->OpenLookup(GetLookupTemplateId(), target, m_pRecordset, filter, column);
+}
+
+void CZyrEdit::OnValueShown(const QString&, CDataExchange*) {}
+
+void CZyrEdit::AfterExchange(const QString&, CDataExchange*) {}
+
+void CZyrEdit::PrepareLookupSet(CZyrRecordset*) {}
+
+void CZyrEdit::SetBoundValue(const QString& text)
+{
+    if (m_pValue)
+        *static_cast<QString*>(m_pValue) = text;
+}
+
+QString CZyrEdit::GetRememberKey() const
+{
+    return GetColumnName();
+}
+
+void CZyrEdit::OnAttached()
+{
+    const int length = GetMaxLength();
+    setMaxLength(length >= 0 ? length : 32767);
+    GetDecimals();
+    GetFieldType();
+    m_bEditable = !isReadOnly();
+}
+
+void CZyrEdit::RefillLinkedCombos()
+{
+    if (IsLockedOut())
+        return;
+    for (CZyrComboBox* combo : m_linked.combos) {
+        if (combo->IsBound())
+            ZyrSendCommand(combo, kCmdRefill);
     }
 }
 
-void CZyrEdit::ClearValue()
+bool CZyrEdit::OnChanged()
 {
-    const CZyrBoundColumn bound = ColumnIn(GetBoundRecordset());
-    if (!bound)
-        return;
-    bound.pSet->SetFieldNull(bound.Member(), true);
-    clear();
+    return true;
+}
+
+bool CZyrEdit::IsNumeric()
+{
+    const int type = GetFieldType();
+    return type == kSqlNumeric || type == kSqlDecimal;
+}
+
+bool CZyrEdit::FormatNumberText()
+{
+    CZyrNumber number(std::max(GetDecimals(), 0));
+    number.ParseText(text());
+    setText(number.Format(m_pRecordset && m_pRecordset->TrimsTrailingZeros(-1)));
+    return true;
+}
+
+QString CZyrEdit::GetQueryColumn() const
+{
+    return GetColumnName();
+}
+
+QString CZyrEdit::GetLookupColumn() const
+{
+    return GetColumnName();
+}
+
+bool CZyrEdit::CanCommit()
+{
+    return true;
+}
+
+void CZyrEdit::ReportExisting()
+{
+    ZyrMessageBox(ZyrUiFormatString(kStrAlreadyExists, ZyrUiString(GetCaptionId()), u'"' + text() + u'"'));
+    UpdateValue(false);
 }
 
 bool CZyrEdit::IsEmpty() const
 {
-    const CZyrBoundColumn bound = ColumnIn(GetBoundRecordset());
-    return !bound || bound.pSet->IsFieldNull(bound.Member());
+    return !m_pValue || static_cast<const QString*>(m_pValue)->isEmpty();
+}
+
+bool CZyrEdit::HasFilledLinked() const
+{
+    return m_linked.HasFilled();
+}
+
+bool CZyrEdit::AreLinkedEmpty() const
+{
+    return !HasFilledLinked();
+}
+
+QString CZyrEdit::GetSearchCondition()
+{
+    const QString column = GetColumnName();
+    if (column.isEmpty() || IsEmpty())
+        return QString();
+    const QString value = *static_cast<const QString*>(m_pValue);
+    QString condition;
+    if (m_strOperator == u" LIKE OR ") {
+        QStringList terms;
+        for (const QString& item : value.split(u';', Qt::SkipEmptyParts))
+            terms << SqlLikeCondition(SqlUpper(column), MakeUpperCopy(item), true, true);
+        if (terms.isEmpty())
+            return QString();
+        condition = QStringLiteral(" (") + terms.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
+    } else if (m_strOperator == u" LIKE ") {
+        condition = SqlLikeCondition(column, value, false, true);
+    } else {
+        condition = column + m_strOperator + SqlTextLiteral(value);
+    }
+    return WithTablePrefix(condition);
+}
+
+void CZyrEdit::ClearValue()
+{
+    if (!m_bClearable || !m_pValue)
+        return;
+    static_cast<QString*>(m_pValue)->clear();
+    SetBoundFieldNull(m_pValue, true);
+}
+
+void CZyrEdit::ApplyEditableState()
+{
+    if (CZyrRecordView* view = GetRecordView())
+        setReadOnly(!(m_bEditable && view->IsEditable()));
+}
+
+void CZyrEdit::ValidateRequired(CDataExchange* pDX, int nCaptionId)
+{
+    if (m_pValue && !IsFormExchangingOneControl())
+        DDV_Required(pDX, *static_cast<const QString*>(m_pValue), nCaptionId);
+}
+
+void CZyrEdit::ValidatePositive(CDataExchange* pDX, int nCaptionId)
+{
+    if (m_pValue && !IsFormExchangingOneControl())
+        DDV_GreaterThanZero(pDX, *static_cast<const QString*>(m_pValue), nCaptionId);
+}
+
+bool CZyrEdit::UpdateValue(bool bSave)
+{
+    if (!m_pParent)
+        return false;
+    try {
+        return ZyrRunDataExchange(m_pParent, bSave, [this](CDataExchange* pDX) { Exchange(pDX); });
+    } catch (const std::exception&) {
+        ZyrMessageBox(ZyrUiString(kStrInternalError), MB_OK | MB_ICONERROR);
+        return false;
+    }
+}
+
+void CZyrEdit::Exchange(CDataExchange* pDX)
+{
+    if (m_pValue && (m_pRecordset || m_bFree))
+        ExchangeValue(pDX, m_pValue, m_bFree ? nullptr : m_pRecordset);
+}
+
+void CZyrEdit::ExchangeValue(CDataExchange* pDX, void* pValue, CZyrRecordset* pSet)
+{
+    DoFieldExchange(pDX, static_cast<QString*>(pValue), pSet);
+}
+
+void CZyrEdit::DoFieldExchange(CDataExchange* pDX, QString* pValue, CZyrRecordset* pSet)
+{
+    ApplyEditableState();
+    const bool save = pDX->m_bSaveAndValidate;
+    if (!save) {
+        if (*pValue != m_strShown) {
+            OnValueShown(*pValue, pDX);
+            m_strShown = *pValue;
+        }
+        if (pSet != m_pRecordset)
+            m_bTakenFromList = true;
+    }
+    const bool dropZeros = pSet && pSet->TrimsTrailingZeros(-1);
+    if (!pSet && IsNumeric())
+        DDX_NumberText(pDX, m_nCtrlId, *pValue, GetDecimals(), dropZeros);
+    else if (IsNumeric())
+        DDX_FieldNumberText(pDX, m_nCtrlId, *pValue, pSet, GetDecimals());
+    else
+        DDX_FieldText(pDX, m_nCtrlId, *pValue, pSet);
+    if (m_bRequired)
+        ValidateRequired(pDX, GetCaptionId());
+    if (!save)
+        m_bModified = false;
+    else
+        AfterExchange(*pValue, pDX);
+}
+
+bool CZyrEdit::CommitValue()
+{
+    return IsNumeric() ? FormatNumberText() : true;
+}
+
+QString CZyrEdit::GetText() const
+{
+    return text();
+}
+
+int CZyrEdit::GetLookupTargetId() const
+{
+    return 0;
+}
+
+int CZyrEdit::GetLookupTemplateId() const
+{
+    return 0;
+}
+
+QString CZyrEdit::GetQueryCondition()
+{
+    const QString typed = GetText();
+    if (typed.isEmpty())
+        return QString();
+    const bool infix = m_strOperator == u" LIKE MID ";
+    return SqlLikeCondition(SqlUpper(GetLookupColumn()), MakeUpperCopy(typed), infix, true);
+}
+
+bool CZyrEdit::ValidateCodeListValue()
+{
+    CZyrRecordView* view = GetRecordView();
+    if (view)
+        view->OnBeforeCodeListCheck();
+    if (!m_pRecordset)
+        return true;
+    std::unique_ptr<CZyrRecordset> check = m_pRecordset->Clone();
+    std::unique_ptr<CZyrRecordset> take = m_pRecordset->Clone();
+    if (!check || !take)
+        return true;
+    PrepareLookupSet(check.get());
+    check->SetMultiFetchRows(kMatchRowsetSize);
+    m_bComposingCheck = true;
+    check->m_strFilter = GetQueryCondition();
+    m_bComposingCheck = false;
+    if (!check->Open())
+        return false;
+    const bool found = !check->IsEOF();
+    if (!found) {
+        if (view)
+            view->OnCodeListValueMissing(GetLookupTargetId());
+    } else {
+        const long key = check->GetFieldText(0, true, true).toLong();
+        check->MoveNextRow();
+        if (check->IsEOF()) {
+            take->SetKeyFilter(key);
+            if (take->Open() && view)
+                view->ExchangeSingleControl(GetLookupTargetId() != 0 ? GetLookupTargetId() : m_nCtrlId, take.get(),
+                                            false, m_pRecordset);
+            if (take->IsOpen())
+                take->Close();
+        } else {
+            OpenLookup();
+            m_bLookupPending = true;
+        }
+    }
+    check->Close();
+    if (found)
+        return true;
+    const bool lookupInEdit =
+        IsFormLookup() && (m_pRecordset->IsEditing() || m_pRecordset->IsAdding() || m_pRecordset->IsEmptyOnPurpose());
+    if (m_bCodeListOnly && lookupInEdit) {
+        ZyrMessageBox(ZyrUiFormatString(kStrNotInCodeList, ZyrUiString(GetCaptionId()), text()));
+        return false;
+    }
+    if (m_bAutoAddToCodeList && IsFormLookup()) {
+        ZyrMessageBox(ZyrUiFormatString(kStrAddedToCodeList, ZyrUiString(GetCaptionId()), text()));
+        if (dynamic_cast<CZyrEdit*>(QApplication::focusWidget()))
+            setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+int CZyrEdit::GetCaptionId() const
+{
+    return m_nCaptionId;
+}
+
+QString CZyrEdit::GetColumnName() const
+{
+    return m_strColumn;
+}
+
+int CZyrEdit::GetMaxLength()
+{
+    const CZyrColumn* column = DeclaredColumn();
+    if (!column)
+        return -1;
+    if (column->type == EZyrColumnType::Varchar)
+        return column->length;
+    return column->type == EZyrColumnType::Numeric ? column->precision : -1;
+}
+
+int CZyrEdit::GetDecimals()
+{
+    if (m_nDecimals >= 0)
+        return m_nDecimals;
+    const CZyrColumn* column = DeclaredColumn();
+    if (column && column->type == EZyrColumnType::Numeric)
+        m_nDecimals = column->scale;
+    return m_nDecimals;
+}
+
+int CZyrEdit::GetFieldType()
+{
+    if (m_nFieldType == -1)
+        if (const CZyrColumn* column = DeclaredColumn())
+            m_nFieldType = SqlTypeOf(column->type);
+    return m_nFieldType;
+}
+
+// ---- Binding.
+
+bool CZyrEdit::Attach(QWidget* pParent, int nId, CZyrRecordset* pSet)
+{
+    m_pParent = pParent;
+    m_nCtrlId = nId;
+    m_pRecordset = pSet;
+    if (ZyrGetControlId(this) != nId)
+        ZyrSetControlId(this, nId);
+    m_bAttached = pParent != nullptr;
+    if (m_bAttached)
+        OnAttached();
+    return m_bAttached;
+}
+
+bool CZyrEdit::Bind(QWidget* pParent, int nId, QString* pValue, CZyrRecordset* pSet)
+{
+    if (Attach(pParent, nId, pSet)) {
+        m_pValue = pValue;
+        if (m_bRemember)
+            RestoreRememberedValue();
+    }
+    return m_bAttached;
+}
+
+bool CZyrEdit::BindValue(QWidget* pForm, int nId, QString* pValue)
+{
+    m_bFree = true;
+    return Bind(pForm, nId, pValue, nullptr);
+}
+
+bool CZyrEdit::BindMember(QWidget* pParent, int nId, void* pMember, CZyrRecordset* pSet)
+{
+    return DeclaresColumnOf(pSet, {EZyrColumnType::Varchar, EZyrColumnType::Numeric}) &&
+           Bind(pParent, nId, static_cast<QString*>(pMember), pSet);
+}
+
+bool CZyrEdit::DeclaresColumnOf(CZyrRecordset* pSet, std::initializer_list<EZyrColumnType> types) const
+{
+    const CZyrBoundColumn bound = ZyrFindBoundColumn(pSet, LastPart(m_strColumn));
+    return bound && std::find(types.begin(), types.end(), bound.pColumn->type) != types.end();
+}
+
+bool CZyrEdit::BindColumn(QWidget* pForm, CZyrRecordset* pFormSet)
+{
+    const CZyrBoundColumn bound = ZyrFindBoundColumn(pFormSet, m_strColumn);
+    return bound && BindMember(pForm, ZyrGetControlId(this), bound.Member(), bound.pSet);
+}
+
+void CZyrEdit::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
+{
+    if (!pSet || pSet == m_pRecordset) {
+        Exchange(pDX);
+        return;
+    }
+    const CZyrBoundColumn qualified = ZyrFindBoundColumn(pSet, m_strColumn);
+    const CZyrBoundColumn bound = qualified ? qualified : ZyrFindBoundColumn(pSet, LastPart(m_strColumn));
+    if (bound)
+        ExchangeValue(pDX, bound.Member(), bound.pSet);
+}
+
+void CZyrEdit::ChangeEditable(bool on)
+{
+    m_bEditable = on;
+    ApplyEditableState();
+}
+
+const CZyrColumn* CZyrEdit::DeclaredColumn() const
+{
+    const QString column = GetColumnName();
+    if (!m_pRecordset || column.isEmpty())
+        return nullptr;
+    return ZyrFindBoundColumn(m_pRecordset, LastPart(column)).pColumn;
+}
+
+void CZyrEdit::RestoreRememberedValue()
+{
+    const QString key = GetRememberKey();
+    if (key.isEmpty())
+        return;
+    const QString remembered = GetProfileString(QStringLiteral("Promenne"), key);
+    if (!remembered.isEmpty())
+        SetBoundValue(remembered);
+}
+
+// ---- Linked and dependent controls.
+
+bool CZyrEdit::IsLockedOut() const
+{
+    return m_pParent && CZyrExchangeLockout::Current() == m_pParent;
+}
+
+bool CZyrEdit::FillLinked(bool bSave)
+{
+    return IsLockedOut() || m_linked.Update(bSave);
+}
+
+void CZyrEdit::ClearLinked()
+{
+    m_linked.Clear();
+}
+
+bool CZyrEdit::ClearAndFillLinked()
+{
+    ClearLinked();
+    return FillLinked(false);
+}
+
+void CZyrEdit::ClearDependents()
+{
+    m_dependents.Clear();
+}
+
+bool CZyrEdit::UpdateDependents(bool bSave)
+{
+    return IsLockedOut() || m_dependents.Update(bSave);
+}
+
+void CZyrEdit::AppendFilter(QString& filter, QString& column)
+{
+    const QString condition = GetQueryCondition();
+    if (condition.isEmpty())
+        return;
+    if (!filter.isEmpty())
+        filter += QStringLiteral(" AND ");
+    filter += condition;
+    column = GetQueryColumn();
+}
+
+void CZyrEdit::ValidateLongRange(CDataExchange* pDX, long nMin, long nMax)
+{
+    if (m_pValue && !IsFormExchangingOneControl())
+        DDV_MinMaxLong(pDX, CZyrRecordset::TextToLong(*static_cast<const QString*>(m_pValue)), nMin, nMax);
+}
+
+// ---- Shared steps of the typed edits.
+
+CZyrRecordView* CZyrEdit::GetRecordView() const
+{
+    return dynamic_cast<CZyrRecordView*>(m_pParent);
+}
+
+bool CZyrEdit::IsFormExchangingOneControl() const
+{
+    const CZyrRecordView* view = GetRecordView();
+    return view && view->IsSingleControlExchange();
+}
+
+QString CZyrEdit::WithTablePrefix(const QString& condition) const
+{
+    return m_strTablePrefix.isEmpty() ? condition : m_strTablePrefix + u'.' + condition;
+}
+
+void CZyrEdit::SetBoundFieldNull(void* pMember, bool null)
+{
+    if (!m_bFree && m_pRecordset)
+        m_pRecordset->SetFieldNull(pMember, null);
+}
+
+void CZyrEdit::ShowCaptionMessage(int nWithCaption, int nWithoutCaption, const QString& arg2) const
+{
+    if (GetCaptionId() != 0)
+        ZyrMessageBox(ZyrUiFormatString(nWithCaption, ZyrUiString(GetCaptionId()), arg2));
+    else
+        ZyrMessageBox(ZyrUiFormatString(nWithoutCaption, arg2));
+}
+
+bool CZyrEdit::IsFormLookup() const
+{
+    return m_pRecordset && m_pRecordset->GetMaster() && m_pRecordset->IsUsed();
+}
+
+// ---- Typing and committing.
+
+void CZyrEdit::OnChange()
+{
+    if (CZyrRecordView* view = GetRecordView()) {
+        if (!view->CanBeginEditFrom(m_nCtrlId)) {
+            UpdateValue(false);
+            return;
+        }
+        if (view->GetState() == CZyrRecordView::kBrowse)
+            ZyrSendCommand(view->GetViewWidget(), kCmdBeginEdit);
+        if (view->GetState() == CZyrRecordView::kBrowse) {
+            // The form did not begin editing: the edit shows the stored value again.
+            UpdateValue(false);
+            return;
+        }
+    }
+    if (!m_pRecordset || m_bFree) {
+        ClearDependents();
+        UpdateDependents(false);
+        m_bTakenFromList = false;
+        m_bModified = true;
+        if (!OnChanged())
+            UpdateValue(false);
+        return;
+    }
+    if (m_bEditableOnlyNew && !m_pRecordset->IsAdding()) {
+        ZyrMessageBox(ZyrUiFormatString(kStrFixedAfterSave, u'"' + ZyrUiString(GetCaptionId()) + u'"'));
+        UpdateValue(false);
+        return;
+    }
+    const bool keyColumn = !m_pRecordset->IsLookupUpdate() && m_pValue && m_pRecordset->BuildUniqueFilter(m_pValue);
+    if ((m_bStartsEdit || keyColumn) && IsFormLookup() && m_pRecordset->IsEditing() && m_pRecordset->IsLookupFind()) {
+        // Saving relinks the lookup by its unique key instead of renaming the linked row.
+        if (long* key = m_pRecordset->GetKeyMember())
+            *key = kPseudoNullLong;
+    }
+    ClearDependents();
+    UpdateDependents(false);
+    m_bTakenFromList = false;
+    if (!OnChanged()) {
+        UpdateValue(false);
+        return;
+    }
+    m_bModified = true;
+}
+
+void CZyrEdit::OnCommit()
+{
+    if (!m_bAttached || m_bCommitting)
+        return;
+    m_bCommitting = true;
+    if (m_bModified) {
+        CZyrRecordView* view = GetRecordView();
+        bool accepted = CommitValue() && UpdateValue(true) && FillLinked(false);
+        if (accepted && view) {
+            const bool due =
+                !m_bTakenFromList && (view->NeedsCodeListCheck(m_nCtrlId) || (m_bCodeListOnly && !text().isEmpty()));
+            if (due) {
+                accepted = ValidateCodeListValue();
+                if (accepted && m_bTakenFromList)
+                    accepted = CommitValue() && UpdateValue(true) && FillLinked(false);
+            }
+            if (accepted)
+                view->AfterControlCommitted();
+        }
+        accepted = accepted && CanCommit() && (!view || view->OnControlCommitted(m_nCtrlId)) && !m_bLookupPending;
+        if (accepted) {
+            ZyrSendCommand(m_pParent, kCmdAccepted);
+            m_bModified = false;
+        } else {
+            ZyrSendCommand(m_pParent, kCmdRefused);
+            if (!m_bLookupPending)
+                setFocus(Qt::OtherFocusReason);
+        }
+        m_bLookupPending = false;
+    }
+    m_bCommitting = false;
+    m_bTakenFromList = false;
+}
+
+void CZyrEdit::OnSetCallingControl()
+{
+    CZyrRecordView* view = GetRecordView();
+    const int target = GetLookupTargetId() != 0 ? GetLookupTargetId() : m_nCtrlId;
+    if (view && view->GetExchangeControl() == target)
+        view->SetExchangeTarget(this);
+}
+
+bool CZyrEdit::OnCommand(int nId, qintptr)
+{
+    switch (nId) {
+    case kCmdClearValue:
+        ClearValue();
+        return true;
+    case kCmdLookup:
+        OpenLookup();
+        return true;
+    case kCmdCommit:
+        OnCommit();
+        return true;
+    case kCmdPopupSelected:
+        m_bTakenFromList = true;
+        return true;
+    case kCmdSetExchangeTarget:
+        OnSetCallingControl();
+        return true;
+    case kCmdMarkChanged:
+        OnChange();
+        return true;
+    case kCmdRefill:
+    case kCmdAfterUpdate:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CZyrEdit::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    switch (cmdUI.m_nID) {
+    case kCmdLookup:
+        cmdUI.Enable(GetRecordView() && GetLookupTemplateId() != 0);
+        return true;
+    case kCmdMarkChanged:
+        cmdUI.Enable(!m_bModified);
+        return true;
+    case kCmdClearValue:
+    case kCmdCommit:
+    case kCmdPopupSelected:
+    case kCmdSetExchangeTarget:
+    case kCmdRefill:
+    case kCmdAfterUpdate:
+        cmdUI.Enable(true);
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool CZyrEdit::event(QEvent* event)
@@ -76,5 +707,7 @@ bool CZyrEdit::event(QEvent* event)
 void CZyrEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    OnFocusLeft(QApplication::focusWidget());
+    // Leaving for another top-level window (the lookup list) does not commit.
+    if (ZyrIsInSameFrame(this, QApplication::focusWidget()))
+        OnCommit();
 }

@@ -6,6 +6,10 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeLayout.h"
 
+#include "framework/ui/ZyrEditDate.h"
+#include "framework/ui/ZyrEditLong.h"
+#include "framework/ui/ZyrEditTxt.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -69,12 +73,32 @@ QWidget* ZyrReadOnlyField(const CZyrControlDecl& declaration)
 
 QWidget* ZyrDateField(const CZyrControlDecl& declaration)
 {
-    return new CZyrEdit(declaration.column, CZyrEdit::kDateOnly);
+    return new CZyrEditDateDateOnly(declaration.column);
 }
 
 QWidget* ZyrTimeField(const CZyrControlDecl& declaration)
 {
-    return new CZyrEdit(declaration.column, CZyrEdit::kTimeOnly);
+    return new CZyrEditDateTimeOnly(declaration.column);
+}
+
+QWidget* ZyrDateTimeField(const CZyrControlDecl& declaration)
+{
+    return new CZyrEditDate(declaration.column);
+}
+
+QWidget* ZyrLongField(const CZyrControlDecl& declaration)
+{
+    return new CZyrEditLong(declaration.column);
+}
+
+QWidget* ZyrDoubleField(const CZyrControlDecl& declaration)
+{
+    return new CZyrEditDouble(declaration.column);
+}
+
+QWidget* ZyrLongTextField(const CZyrControlDecl& declaration)
+{
+    return new CZyrEditTxt(declaration.column);
 }
 
 QWidget* ZyrCheckField(const CZyrControlDecl& declaration)

@@ -35,12 +35,16 @@ struct CZyrTabDecl
     QString caption;
 };
 
-// The framework's field classes. An edit exchanges its column by the column's type: text,
-// decimal number, double, integer or date and time.
+// The framework's field classes: a text or decimal-number edit (read-only or not), the date,
+// time-of-day and date-time edits, the long, double and long-text edits.
 QWidget* ZyrEditField(const CZyrControlDecl& declaration);
 QWidget* ZyrReadOnlyField(const CZyrControlDecl& declaration);
 QWidget* ZyrDateField(const CZyrControlDecl& declaration);
 QWidget* ZyrTimeField(const CZyrControlDecl& declaration);
+QWidget* ZyrDateTimeField(const CZyrControlDecl& declaration);
+QWidget* ZyrLongField(const CZyrControlDecl& declaration);
+QWidget* ZyrDoubleField(const CZyrControlDecl& declaration);
+QWidget* ZyrLongTextField(const CZyrControlDecl& declaration);
 QWidget* ZyrCheckField(const CZyrControlDecl& declaration);
 QWidget* ZyrComboField(const CZyrControlDecl& declaration);
 QWidget* ZyrDropListField(const CZyrControlDecl& declaration);

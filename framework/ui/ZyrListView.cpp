@@ -182,7 +182,7 @@ void CZyrListView::PrintList(int) {}
 
 void CZyrListView::DefineColumns() {}
 
-bool CZyrListView::IsCellColored(int nColumn) const
+bool CZyrListView::ShowNegativeInRed(int nColumn) const
 {
     const int listColumn = nColumn + 1;
     return listColumn < m_columnNames.size() &&

@@ -248,7 +248,7 @@ public:
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
 
     // The cell-colour and column-type queries of the row drawing.
-    bool IsCellColored(int nColumn) const override;
+    bool ShowNegativeInRed(int nColumn) const override;
     int GetColumnSqlType(int nColumn) const override;
 
     // The marker of a computed column's field index until ResetContent resolves it.

@@ -207,6 +207,10 @@ void CZyrRecordView::OnRecordPicked(int, CZyrRecordset*) {}
 
 void CZyrRecordView::PrintForm(int) {}
 
+void CZyrRecordView::OnBeforeCodeListCheck() {}
+
+void CZyrRecordView::OnCodeListValueMissing(int) {}
+
 void CZyrRecordView::SetRight(long nRightCode, long nRightRecord)
 {
     m_nRightCode = nRightCode;

@@ -69,6 +69,10 @@ public:
     virtual void OnRecordPicked(int nCtrlId, CZyrRecordset* pSet);
     virtual bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource);
     virtual void PrintForm(int nCommand);
+    // Hooks of the code-list check of an edit: before the check, and when the typed text matches
+    // no row of the code list.
+    virtual void OnBeforeCodeListCheck();
+    virtual void OnCodeListValueMissing(int nTargetId);
     // The dialog data exchange: every bound control of the layout, or in a single-control
     // exchange the one control with the exchange recordset. Forms add their checks after it.
     virtual void DoDataExchange(CDataExchange* pDX);

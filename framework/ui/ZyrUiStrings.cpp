@@ -63,6 +63,22 @@ QHash<int, QString>& Strings()
         {20484, QStringLiteral("Světlemodrá")},
         {20485, QStringLiteral("Bílá")},
         {20486, QStringLiteral("Automatická")},
+
+        {kStrBadDateNoCaption, QStringLiteral("Datum nebylo zadáno správně!")},
+        {kStrBadValueNoCaption, QStringLiteral("Nebyla zadána správna hodnota!")},
+        {kStrNotSelectable, QStringLiteral("Hodnota \"%1\" nesmí být vybrána !")},
+        {kStrBadDurationNoCaption, QStringLiteral("Nebyla zadána správna doba !")},
+        // Two blanks before "doplněn", as the resource has them.
+        {kStrAddedToCodeList, QStringLiteral("%1 \"%2\" dosud není uveden v číselníku !\n\n Při uložení bude "
+                                             "automaticky do číselníku  doplněn !")},
+        {kStrBadTime, QStringLiteral("Do pole \"%1\" nebyl zadán čas správným  způsobem (hh:mm) !")},
+        {kStrBadTimeNoCaption, QStringLiteral("Nebyl zadán čas správným způsobem (hh:mm) !")},
+        {kStrNotInCodeList, QStringLiteral("%1 s hodnotou \"%2\" není uveden v číselníku,\nzadejte tuto hodnotu do "
+                                           "číselníku nebo číselník aktualizujte !")},
+        {kStrParseInt, QStringLiteral("Zadejte prosím celé číslo.")},
+        {kStrParseIntRange, QStringLiteral("Zadejte prosím celé číslo mezi %1 a %2.")},
+        {kStrParseRealRange, QStringLiteral("Zadejte prosím číslo mezi %1 a %2.")},
+        {kStrChooseOption, QStringLiteral("Zvolte prosím nějakou volbu.")},
     };
     return strings;
 }

@@ -24,6 +24,18 @@ inline constexpr int kStrForeignNodeRows = 20370;
 inline constexpr int kStrDeleteSelectedRows = 20523;
 inline constexpr int kStrInternalError = 61704;
 inline constexpr int kStrTooLong = 61716;
+inline constexpr int kStrBadDateNoCaption = 20315;
+inline constexpr int kStrBadValueNoCaption = 20317;
+inline constexpr int kStrNotSelectable = 20320;
+inline constexpr int kStrBadDurationNoCaption = 20359;
+inline constexpr int kStrAddedToCodeList = 20360;
+inline constexpr int kStrBadTime = 20361;
+inline constexpr int kStrBadTimeNoCaption = 20362;
+inline constexpr int kStrNotInCodeList = 20526;
+inline constexpr int kStrParseInt = 61712;
+inline constexpr int kStrParseIntRange = 61714;
+inline constexpr int kStrParseRealRange = 61715;
+inline constexpr int kStrChooseOption = 61717;
 
 // The text of a string resource: the framework's table, the tables added by the product, then
 // the data layer's table; empty for an unknown id.

@@ -148,17 +148,22 @@ TEST_F(ZyrDataExchangeTest, NumbersAndNullableLongs)
     Run(true, [&](CDataExchange* pDX) { DDX_DoubleNumber(pDX, kEdit, value, 2, true); });
     EXPECT_EQ(value, kPseudoNullDouble);
 
+    // As the C library scans a long: the leading number counts, a text without one is refused.
     struct Case
     {
         QString text;
         long value;
+        QString message;
     };
-    for (const Case& c : std::vector<Case>{{"", kPseudoNullLong}, {"42abc", 42}, {"-7", -7}, {"abc", 0}}) {
+    for (const Case& c : std::vector<Case>{
+             {"", kPseudoNullLong, ""}, {"42abc", 42, ""}, {" -7", -7, ""}, {"abc", 1, "Zadejte prosím celé číslo."}}) {
         SCOPED_TRACE(c.text.toStdString());
+        m_app.m_messages.m_boxes.clear();
         long stored = 1;
         m_pEdit->setText(c.text);
-        Run(true, [&](CDataExchange* pDX) { DDX_LongNullable(pDX, kEdit, stored); });
+        EXPECT_EQ(Run(true, [&](CDataExchange* pDX) { DDX_LongNullable(pDX, kEdit, stored); }), c.message.isEmpty());
         EXPECT_EQ(stored, c.value);
+        EXPECT_EQ(m_app.m_messages.m_boxes.empty() ? QString() : m_app.m_messages.m_boxes[0].text, c.message);
     }
     long empty = kPseudoNullLong;
     m_pEdit->setText("x");

@@ -1,0 +1,29 @@
+#include "framework/ui/ZyrClientListView.h"
+
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrParamCreateReport.h"
+#include "framework/ui/ZyrRecordView.h"
+
+CZyrClientListView::CZyrClientListView(QWidget* parent) : CZyrListView(parent) {}
+
+CZyrClientListView::CZyrClientListView(CZyrRecordset* pSet, QWidget* parent) : CZyrListView(pSet, parent) {}
+
+void CZyrClientListView::ExportToExcel()
+{
+    ZyrMessageBox(QStringLiteral("Export seznamu do Excelu není v této instalaci k dispozici."),
+                  MB_OK | MB_ICONINFORMATION);
+}
+
+void CZyrClientListView::PrintList(int nCommand)
+{
+    CZyrRecordView* form = ZyrFindRecordView(parentWidget());
+    if (form && form->GetState() != CZyrRecordView::kBrowse && !form->SaveRecord())
+        return;
+    CZyrParamCreateReport request;
+    request.m_nCommand = nCommand;
+    request.m_nReportId = m_nPreselectedReport;
+    request.m_pCallerSet = m_pPrintSet ? m_pPrintSet : GetRecordset();
+    request.m_pCallerFrame = GetParentFrame();
+    request.m_pListView = this;
+    OpenDocument(GetReportTemplateId(), &request);
+}

@@ -1,0 +1,23 @@
+#include "framework/ui/ZyrClientRecordView.h"
+
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrParamCreateReport.h"
+
+CZyrClientRecordView::CZyrClientRecordView(int nTemplateId, int nFirstFocusCtrlId, QWidget* parent)
+    : CZyrRecordView(nTemplateId, nFirstFocusCtrlId, parent)
+{
+}
+
+void CZyrClientRecordView::PrintForm(int nCommand)
+{
+    if (GetState() != kBrowse && !SaveRecord())
+        return;
+    CZyrParamCreateReport request;
+    request.m_nCommand = nCommand;
+    request.m_nReportId = m_nPreselectedReport;
+    request.m_pCallerSet = GetRecordset();
+    request.m_pCallerFrame = GetParentFrame();
+    request.m_pListView = GetDocument() ? GetDocument()->GetRequest().m_pCallerView.data() : nullptr;
+    request.m_pFormView = this;
+    OpenDocument(GetReportTemplateId(), &request);
+}

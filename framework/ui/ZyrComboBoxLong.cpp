@@ -1,0 +1,63 @@
+#include "framework/ui/ZyrComboBoxLong.h"
+
+#include "framework/data/ZyrRecordset.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrBoundColumn.h"
+#include "framework/ui/ZyrControls.h"
+
+namespace {
+
+long* LongMember(CZyrRecordset* pSet, const QString& column, CZyrRecordset*& pOwner)
+{
+    const CZyrBoundColumn bound = ZyrFindBoundColumn(pSet, column);
+    pOwner = bound.pSet;
+    return bound && bound.pColumn->type == EZyrColumnType::Integer ? static_cast<long*>(bound.Member()) : nullptr;
+}
+
+} // namespace
+
+bool CZyrComboBoxLong::Bind(QWidget* pParent, int nId, long* pValue, CZyrRecordset* pSet)
+{
+    if (!CZyrComboBox::Bind(pParent, nId, nullptr, pSet))
+        return false;
+    m_pLong = pValue;
+    return true;
+}
+
+bool CZyrComboBoxLong::BindColumn(QWidget* pForm, CZyrRecordset* pFormSet)
+{
+    CZyrRecordset* owner = nullptr;
+    long* member = LongMember(pFormSet, GetColumnName(), owner);
+    return member && Bind(pForm, ZyrGetControlId(this), member, owner);
+}
+
+void CZyrComboBoxLong::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
+{
+    if (!pSet || pSet == GetFormRecordset()) {
+        ExchangeBound(pDX);
+        return;
+    }
+    CZyrRecordset* owner = nullptr;
+    if (long* member = LongMember(pSet, GetColumnName(), owner))
+        ExchangeLong(pDX, member, owner);
+}
+
+void CZyrComboBoxLong::ExchangeBound(CDataExchange* pDX)
+{
+    if (m_pLong)
+        ExchangeLong(pDX, m_pLong, GetFormRecordset());
+}
+
+bool CZyrComboBoxLong::IsEmpty() const
+{
+    return !m_pLong || *m_pLong == kPseudoNullLong;
+}
+
+void CZyrComboBoxLong::ClearValue()
+{
+    if (!m_pLong)
+        return;
+    *m_pLong = kPseudoNullLong;
+    if (GetFormRecordset())
+        GetFormRecordset()->SetFieldNull(m_pLong, true);
+}

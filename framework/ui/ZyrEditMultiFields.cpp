@@ -1,0 +1,83 @@
+#include "framework/ui/ZyrEditMultiFields.h"
+
+#include "framework/data/ZyrRecordset.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+
+CZyrEditMultiFields::CZyrEditMultiFields(const QString& columnName, QWidget* parent) : CZyrEdit(columnName, parent) {}
+
+bool CZyrEditMultiFields::Bind(QWidget* pParent, int nId, CZyrRecordset* pSet)
+{
+    if (Attach(pParent, nId, pSet))
+        OnFieldsReset();
+    return IsAttached();
+}
+
+bool CZyrEditMultiFields::BindColumn(QWidget* pForm, CZyrRecordset* pFormSet)
+{
+    return Bind(pForm, ZyrGetControlId(this), pFormSet);
+}
+
+void CZyrEditMultiFields::OnFieldsReset() {}
+
+void CZyrEditMultiFields::AddField(QString* pMember, CZyrRecordset* pSet, const QString& separator)
+{
+    m_fields.AddField(pMember, pSet, separator);
+}
+
+void CZyrEditMultiFields::SetRecordset(CZyrRecordset* pSet)
+{
+    m_fields.RemoveAll();
+    m_pRecordset = pSet;
+    OnFieldsReset();
+}
+
+void CZyrEditMultiFields::Exchange(CDataExchange* pDX)
+{
+    m_bInExchange = true;
+    DoMultiExchange(pDX, m_pRecordset);
+    m_bInExchange = false;
+}
+
+void CZyrEditMultiFields::ExchangeValue(CDataExchange* pDX, void*, CZyrRecordset* pSet)
+{
+    DoMultiExchange(pDX, pSet);
+}
+
+void CZyrEditMultiFields::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
+{
+    if (!pSet || pSet == m_pRecordset)
+        Exchange(pDX);
+    else
+        DoMultiExchange(pDX, pSet);
+}
+
+void CZyrEditMultiFields::DoMultiExchange(CDataExchange* pDX, CZyrRecordset* pSet)
+{
+    ApplyEditableState();
+    // Called with another recordset, the fields are rebuilt on it for the show and then on the
+    // edit's own recordset again.
+    CZyrRecordset* own = m_pRecordset;
+    if (!m_bInExchange && pSet != own)
+        SetRecordset(pSet);
+    if (!pDX->m_bSaveAndValidate)
+        ZyrSetWindowText(pDX->PrepareCtrl(GetControlId()), m_fields.GetText());
+    if (!m_bInExchange && pSet != own)
+        SetRecordset(own);
+    if (m_bRequired)
+        ValidateRequired(pDX, GetCaptionId());
+    if (!pDX->m_bSaveAndValidate)
+        m_bModified = false;
+}
+
+void CZyrEditMultiFields::ValidateRequired(CDataExchange* pDX, int nCaptionId)
+{
+    if (!IsFormExchangingOneControl())
+        DDV_Required(pDX, m_fields.GetText(), nCaptionId);
+}
+
+void CZyrEditMultiFields::ClearValue()
+{
+    if (m_bClearable)
+        m_fields.SetEmpty();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/ui/ZyrParamCreate.h"
+
+class CZyrListView;
+
+// One print request of a form or list for the report window: the command (print, preview or
+// the report window itself), the report chosen first, the rows to print and the views asking.
+struct CZyrParamCreateReport : CZyrParamCreate
+{
+    int m_nCommand = 0;
+    int m_nReportId = 0;
+    CZyrRecordset* m_pCallerSet = nullptr;
+    QWidget* m_pListView = nullptr;
+    CZyrRecordView* m_pFormView = nullptr;
+};

@@ -1,0 +1,150 @@
+#include "framework/ui/ZyrButton.h"
+
+#include "framework/platform/UserException.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/tests/ZyrUiTestSupport.h"
+
+#include <QApplication>
+
+namespace {
+
+constexpr int kAktivni = 7401;
+constexpr int kJmeno = 7402;
+constexpr int kCapAktivni = 9401;
+
+// The active flag must be set whenever it is stored.
+class CRequiredButton : public CZyrButton
+{
+public:
+    using CZyrButton::CZyrButton;
+    void ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet) override
+    {
+        CZyrButton::ExchangeWith(pDX, pSet);
+        if (pDX->m_bSaveAndValidate && m_bRequired)
+            ValidateState(pDX, kCapAktivni);
+    }
+    bool m_bRequired = false;
+};
+
+class CButtonForm : public CZyrRecordView
+{
+public:
+    CButtonForm()
+    {
+        SetLayout({
+            {kAktivni, ZyrFieldOf<CRequiredButton>, "JeAktivni", "Je aktivní"},
+            {kJmeno, ZyrEditField, "Jmeno", "Jméno:"},
+        });
+        Active()->AddDependentEdit(dynamic_cast<CZyrEdit*>(GetControl(kJmeno)));
+    }
+    bool PrepareRecordset(CZyrRecordset* pSet) override
+    {
+        static_cast<CRsOsoby*>(pSet)->Initialize();
+        return true;
+    }
+    bool CanBeginEditFrom(int nCtrlId) override { return nCtrlId != kAktivni || m_bMayChange; }
+    bool OnCommand(int nId, qintptr argument) override
+    {
+        if (nId == kCmdAccepted || nId == kCmdRefused)
+            m_answers.push_back(nId);
+        return CZyrRecordView::OnCommand(nId, argument);
+    }
+
+    CRequiredButton* Active() const { return dynamic_cast<CRequiredButton*>(GetControl(kAktivni)); }
+    CRsOsoby* Person() const { return static_cast<CRsOsoby*>(GetRecordset()); }
+
+    bool m_bMayChange = true;
+    std::vector<int> m_answers;
+};
+
+class ZyrButtonTest : public UiDatabaseTest
+{
+protected:
+    CButtonForm* OpenForm()
+    {
+        ZyrAddStrings({{kCapAktivni, "Aktivní"}});
+        CreateFixture(2);
+        CZyrParamCreate request;
+        request.m_strFilter = "Osoby.nOsoby=1";
+        auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormFrame);
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request));
+        auto* form = new CButtonForm;
+        frame->show();
+        EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+        return form;
+    }
+};
+
+TEST_P(ZyrButtonTest, AClickStoresTheFlagClearsItsDependentsAndAnswersTheForm)
+{
+    CButtonForm* form = OpenForm();
+    CRequiredButton* active = form->Active();
+    ASSERT_EQ(active->checkState(), Qt::Checked);
+    EXPECT_EQ(active->GetSearchCondition(), "JeAktivni= 'A'");
+
+    // The form refuses the change: the button shows the record's value again.
+    form->m_bMayChange = false;
+    active->click();
+    EXPECT_EQ(active->checkState(), Qt::Checked);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_TRUE(form->m_answers.empty());
+
+    form->m_bMayChange = true;
+    active->click();
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
+    EXPECT_EQ(form->Person()->m_strJeAktivni, "N");
+    EXPECT_EQ(form->Person()->m_strJmeno, "") << "the dependent edit was cleared";
+    EXPECT_EQ(form->m_answers, std::vector<int>({kCmdAccepted}));
+    EXPECT_EQ(active->GetSearchCondition(), "JeAktivni= 'N'");
+
+    // A refused value is answered with 20428.
+    active->click();
+    active->m_bRequired = true;
+    active->click();
+    ASSERT_EQ(Messages().m_boxes.size(), 1u);
+    EXPECT_EQ(Messages().m_boxes[0].text, "V poli 'Aktivní' musí být některý stav zvolen !");
+    EXPECT_EQ(form->m_answers, std::vector<int>({kCmdAccepted, kCmdAccepted, kCmdRefused}));
+}
+
+TEST_P(ZyrButtonTest, TheStateCheckNamesItsCaptionAndADisabledButtonStaysDisabled)
+{
+    CButtonForm* form = OpenForm();
+    struct Case
+    {
+        Qt::CheckState state;
+        int nCaptionId;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {Qt::Checked, kCapAktivni, ""},
+        {Qt::Unchecked, kCapAktivni, "V poli 'Aktivní' musí být některý stav zvolen !"},
+        {Qt::Unchecked, 9499, "V poli '' musí být některý stav zvolen !"},
+    };
+    for (const Case& c : cases) {
+        Messages().m_boxes.clear();
+        form->Active()->setCheckState(c.state);
+        const bool accepted = ZyrRunDataExchange(
+            form, true, [&](CDataExchange* pDX) { form->Active()->ValidateState(pDX, c.nCaptionId); });
+        EXPECT_EQ(accepted, c.message.isEmpty());
+        EXPECT_EQ(Messages().m_boxes.empty() ? QString() : Messages().m_boxes[0].text, c.message);
+    }
+
+    CZyrButton disabled("JeAktivni");
+    disabled.setEnabled(false);
+    disabled.setParent(form->GetContent());
+    disabled.BindColumn(form, form->GetRecordset());
+    ZyrSendCommand(form, kCmdBeginEdit);
+    disabled.ApplyEditableState();
+    EXPECT_FALSE(disabled.isEnabled());
+    EXPECT_TRUE(form->Active()->isEnabled());
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrButtonTest);
+
+} // namespace

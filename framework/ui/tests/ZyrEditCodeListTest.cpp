@@ -1,0 +1,193 @@
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEditDate.h"
+#include "framework/ui/ZyrEditLong.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/tests/ZyrUiTestSupport.h"
+
+#include <QApplication>
+
+namespace {
+
+constexpr int kOrg = 7201;
+constexpr int kOrgKey = 7202;
+constexpr int kJmeno = 7203;
+constexpr int kDatNaroz = 7204;
+constexpr int kPrijmeni = 7205;
+constexpr int kOrgList = 1601;
+
+// The organisation typed against its code list; its lookup list is template 1601.
+class COrgEdit : public CZyrEdit
+{
+public:
+    using CZyrEdit::CZyrEdit;
+    int GetLookupTemplateId() const override { return kOrgList; }
+    int GetCaptionId() const override { return kCapOrg; }
+    QString GetLookupColumn() const override { return QStringLiteral("Org.NazOrg"); }
+    bool CanCommit() override
+    {
+        RefillLinkedCombos();
+        return true;
+    }
+};
+
+// A combo that counts how often its list was filled again.
+class CCountingCombo : public CZyrComboBox
+{
+public:
+    using CZyrComboBox::CZyrComboBox;
+    void Refill() override
+    {
+        ++m_nRefills;
+        CZyrComboBox::Refill();
+    }
+    int m_nRefills = 0;
+};
+
+class CCodeListForm : public CZyrRecordView
+{
+public:
+    CCodeListForm()
+    {
+        SetLayout({
+            {kOrg, ZyrFieldOf<COrgEdit>, "Org.NazOrg", "Organizace:"},
+            {kOrgKey, ZyrLongField, "Org.nOrg", "Číslo organizace:"},
+            {kJmeno, ZyrEditField, "Jmeno", "Jméno:"},
+            {kDatNaroz, ZyrDateTimeField, "DatNaroz", "Datum narození:"},
+            {kPrijmeni, ZyrFieldOf<CCountingCombo>, "Prijmeni", "Příjmení:"},
+        });
+        Org()->SetCodeListOnly(true);
+        Org()->AddLinkedEdit(Edit(kOrgKey));
+        Org()->AddLinkedCombo(Surname());
+        Org()->AddDependentEdit(Edit(kJmeno));
+    }
+    bool PrepareRecordset(CZyrRecordset* pSet) override
+    {
+        static_cast<CRsOsoby*>(pSet)->Initialize();
+        static_cast<CRsOsoby*>(pSet)->m_pOrg->SetUsed();
+        return true;
+    }
+    bool OnCommand(int nId, qintptr argument) override
+    {
+        if (nId == kCmdAccepted || nId == kCmdRefused)
+            m_answers.push_back(nId);
+        return CZyrRecordView::OnCommand(nId, argument);
+    }
+
+    COrgEdit* Org() const { return dynamic_cast<COrgEdit*>(GetControl(kOrg)); }
+    CZyrEdit* Edit(int nId) const { return dynamic_cast<CZyrEdit*>(GetControl(nId)); }
+    CCountingCombo* Surname() const { return dynamic_cast<CCountingCombo*>(GetControl(kPrijmeni)); }
+    CRsOsoby* Person() const { return static_cast<CRsOsoby*>(GetRecordset()); }
+
+    std::vector<int> m_answers;
+};
+
+class ZyrEditCodeListTest : public UiDatabaseTest
+{
+protected:
+    // Person 2, of the organisation "Krajský úřad" (1); the code list also holds
+    // "Hasičský záchranný sbor" (2) and "Krajská hygienická stanice" (3).
+    CCodeListForm* OpenForm()
+    {
+        CreateFixture(4);
+        Exec("INSERT INTO Org VALUES (3, 'Krajská hygienická stanice')");
+        CZyrParamCreate request;
+        request.m_strFilter = "Osoby.nOsoby=2";
+        auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormFrame);
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request));
+        auto* form = new CCodeListForm;
+        frame->show();
+        EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+        return form;
+    }
+
+    static void Retype(CZyrEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        TypeInto(edit, text);
+    }
+};
+
+TEST_P(ZyrEditCodeListTest, OneMatchIsTakenOverSeveralOpenTheLookupNoneIsRefused)
+{
+    CCodeListForm* form = OpenForm();
+    COrgEdit* org = form->Org();
+    ASSERT_EQ(org->text(), "Krajský úřad");
+    EXPECT_EQ(form->Edit(kOrgKey)->text(), "1");
+    EXPECT_EQ(form->Edit(kJmeno)->text(), "Petr");
+    const int refills = form->Surname()->m_nRefills;
+
+    // One organisation begins so: it is taken over whole, with its key.
+    Retype(org, "hasi");
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
+    EXPECT_EQ(form->Edit(kJmeno)->text(), "") << "a dependent control is cleared by the change";
+    ZyrSendCommand(org, kCmdCommit);
+    EXPECT_EQ(org->text(), "Hasičský záchranný sbor");
+    EXPECT_EQ(form->Edit(kOrgKey)->text(), "2") << "the linked control shows the taken row";
+    EXPECT_GT(form->Surname()->m_nRefills, refills) << "the linked combo filled its list again";
+    EXPECT_EQ(form->Person()->m_nOrg, 2);
+    EXPECT_EQ(form->m_answers, std::vector<int>({kCmdAccepted}));
+    EXPECT_TRUE(Messages().m_boxes.empty());
+
+    // Two begin so: the lookup list opens prefiltered, the value is pending.
+    Retype(org, "Kraj");
+    QString filter;
+    QString column;
+    org->AppendFilter(filter, column);
+    EXPECT_EQ(filter, "{fn UCASE(Org.NazOrg)} LIKE 'KRAJ%' {escape '\\'}");
+    ZyrSendCommand(org, kCmdCommit);
+    EXPECT_EQ(Manager().m_opened, std::vector<int>({kOrgList}));
+    EXPECT_EQ(form->m_answers.back(), kCmdRefused);
+    EXPECT_TRUE(org->IsModified());
+    EXPECT_TRUE(Messages().m_boxes.empty());
+
+    // None: refused with the code-list message, the text stays for another try.
+    Retype(org, "Obecní úřad");
+    ZyrSendCommand(org, kCmdCommit);
+    ASSERT_EQ(Messages().m_boxes.size(), 1u);
+    EXPECT_EQ(Messages().m_boxes[0].text, "Organizace s hodnotou \"Obecní úřad\" není uveden v číselníku,\n"
+                                          "zadejte tuto hodnotu do číselníku nebo číselník aktualizujte !");
+    EXPECT_EQ(form->m_answers.back(), kCmdRefused);
+    EXPECT_EQ(org->text(), "Obecní úřad");
+    EXPECT_EQ(Manager().m_opened.size(), 1u);
+
+    // An empty text is not checked against the code list.
+    org->clear();
+    ZyrSendCommand(org, kCmdMarkChanged);
+    ZyrSendCommand(org, kCmdCommit);
+    EXPECT_EQ(Messages().m_boxes.size(), 1u);
+    EXPECT_EQ(form->m_answers.back(), kCmdAccepted);
+}
+
+TEST_P(ZyrEditCodeListTest, AnEmptyDateStoresTheNullDateAndAValueFixedAfterSaveIsKept)
+{
+    CCodeListForm* form = OpenForm();
+    auto* date = dynamic_cast<CZyrEditDate*>(form->Edit(kDatNaroz));
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->text(), "17.5.1980 8:30:00");
+    Retype(date, "x");
+    date->clear();
+    ZyrSendCommand(date, kCmdCommit);
+    EXPECT_TRUE(form->Person()->m_datNaroz.IsNullDate());
+    EXPECT_TRUE(form->Person()->IsFieldNull(&form->Person()->m_datNaroz));
+    EXPECT_EQ(date->GetSearchCondition(), "");
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby WHERE DatNaroz IS NULL"), QStringList({"1"}));
+
+    // A value that may change only in a new record.
+    CZyrEdit* name = form->Edit(kJmeno);
+    name->SetEditableOnlyNew(true);
+    name->SetCaptionId(kCapJmeno);
+    Retype(name, "Pavel");
+    ASSERT_FALSE(Messages().m_boxes.empty());
+    EXPECT_EQ(Messages().m_boxes.back().text,
+              "Pole \"Jméno\" nelze opravovat, jeho hodnotu lze měnit jen před uložením nového záznamu!");
+    EXPECT_EQ(name->text(), "Petr");
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrEditCodeListTest);
+
+} // namespace
