@@ -3,6 +3,7 @@
 #include "app/QelShellApp.h"
 #include "app/QelShellStrings.h"
 #include "app/ZyrClassRegistry.h"
+#include "app/seed/TrWizCreasql.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
@@ -26,7 +27,14 @@ using K = CQelRoutedCommand::EKind;
 
 QHash<QString, CQelCommandRunner>& CommandRunners()
 {
-    static QHash<QString, CQelCommandRunner> runners;
+    // The command objects of the subsystems linked into the program.
+    static QHash<QString, CQelCommandRunner> runners = {
+        {QStringLiteral("CTrWizCreasql"),
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrWizCreasql command;
+             return command.Execute();
+         }},
+    };
     return runners;
 }
 

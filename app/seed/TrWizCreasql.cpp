@@ -1,5 +1,7 @@
 #include "app/seed/TrWizCreasql.h"
 
+#include "app/seed/TrWizCreasqlProgress.h"
+#include "app/seed/WizCreasql.h"
 #include "app/seed/WizCreasqlConnection.h"
 #include "app/seed/ZyrAdo.h"
 #include "app/seed/ZyrAdoScriptWriter.h"
@@ -9,6 +11,7 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/OdbcConnectString.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrFileInfo.h"
 #include "framework/util/ZyrFolders.h"
 
@@ -18,9 +21,7 @@
 
 namespace {
 
-// String resources 3081 and 3086: the caption of the wizard and of the progress window, and the
-// status text of the run.
-const QString kCaption = QStringLiteral("Vytvoření QELZYR na SQL databázi.");
+// String resource 3086: the status text of the run.
 const QString kRunning = QStringLiteral("Probíhá vytváření QELZYR na SQL databázi ...");
 
 const QString kScriptsFolder = QStringLiteral("_SQLSkripty/");
@@ -60,9 +61,13 @@ CZyrFileInfoArray ScriptFiles(const QString& folder)
 
 } // namespace
 
+CTrWizCreasql::CTrWizCreasql() : CTrWizCreasql(&CWizCreasql::Show) {}
+
 CTrWizCreasql::CTrWizCreasql(Wizard wizard, const QString& programFolder)
-    : m_wizard(std::move(wizard)), m_strProgramFolder(QDir(programFolder).absolutePath() + QLatin1Char('/'))
+    : m_wizard(std::move(wizard)), m_strProgramFolder(QDir(programFolder).absolutePath() + QLatin1Char('/')),
+      m_pProgress(std::make_unique<CTrWizCreasqlProgress>())
 {
+    AddWizCreasqlStrings();
     // The command replaces what a server database holds: the administrator's function.
     SetRight(kRightAdministrator, -1);
 }
@@ -106,7 +111,7 @@ bool CTrWizCreasql::Exec()
     m_pWriter =
         CZyrAdoScriptWriter::ForTarget(m_pConnection->GetTargetKind(), QString::fromLatin1(kScriptTerminatorGo));
     if (m_pProgress)
-        m_pProgress->Open(kCaption, kRunning, kRunSteps);
+        m_pProgress->Open(ZyrUiString(kStrWizCreasqlCaption), kRunning, kRunSteps);
     CProgressGuard progress(m_pProgress.get());
 
     PrepareScriptFolders();

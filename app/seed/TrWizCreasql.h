@@ -40,7 +40,10 @@ public:
         virtual void Close() = 0;
     };
 
-    // programFolder holds "_SQLSkripty"; it is the program's own folder.
+    // The creation wizard and the progress window of the program, in the program's own folder.
+    CTrWizCreasql();
+    // programFolder holds "_SQLSkripty"; it is the program's own folder. The run shows the
+    // program's progress window.
     explicit CTrWizCreasql(Wizard wizard, const QString& programFolder = ProgramDirectory());
     ~CTrWizCreasql() override;
 

@@ -3,6 +3,8 @@
 #include "app/ZyrClassRegistry.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/RsBase.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrMessageService.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrTableDdl.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -97,6 +99,40 @@ TEST_F(QelDocManagerTest, CommandIdsRunTheirCommandObjectsOrSayTheFeatureIsNotBu
         ASSERT_NE(at, m_runs.ids.end()) << id;
         EXPECT_EQ(m_runs.classes[at - m_runs.ids.begin()], className) << id;
     }
+}
+
+// The data layer's application with or without the administrator's right; it keeps the texts
+// of the messages shown.
+class CRightsApp : public CZyrDataApp, public CZyrMessageService
+{
+public:
+    CRightsApp() { SetMessageService(this); }
+    bool IsAccessDenied(long rightCode, long) const override
+    {
+        return !m_bAdministrator && rightCode == kRightAdministrator;
+    }
+    void ShowMessage(EZyrMessage, const QString& text) override { m_texts << text; }
+
+    bool m_bAdministrator = false;
+    QStringList m_texts;
+};
+
+TEST_F(QelDocManagerTest, TheStructureCreationIsTheAdministratorsAndNeedsTheEmbeddedDatabase)
+{
+    CRightsApp app;
+    EXPECT_TRUE(m_manager.OpenTemplate(1406, nullptr));
+    ASSERT_EQ(app.m_texts.size(), 1);
+    EXPECT_TRUE(app.m_texts.front().endsWith(QStringLiteral("nemá k této funkci přístupové právo!")))
+        << app.m_texts.front().toStdString();
+
+    // The administrator passes the right and meets the next check of the command: the program
+    // works on no embedded database here.
+    app.m_texts.clear();
+    app.m_bAdministrator = true;
+    EXPECT_TRUE(m_manager.OpenTemplate(1406, nullptr));
+    EXPECT_EQ(app.m_texts, QStringList{QStringLiteral(
+                               "Funkci lze použít pouze tehdy, je-li aplikace QEL připojena k mdb souboru !")});
+    EXPECT_EQ(TakeBoxes(), QStringList());
 }
 
 TEST_F(QelDocManagerTest, CommandLineCommandsRunOnlyInACommandLineRun)

@@ -117,17 +117,28 @@ bool CZyrPropertySheetEx::SetActivePage(int nIndex)
     m_pStack->setCurrentWidget(page);
     m_pTitle->setText(page->GetHeaderTitleId() ? ZyrUiString(page->GetHeaderTitleId()) : QString());
     m_pSubtitle->setText(page->GetHeaderSubtitleId() ? ZyrUiString(page->GetHeaderSubtitleId()) : QString());
+    m_nWizardButtons = -1;
     page->OnSetActive();
     UpdateButtons();
     return true;
 }
 
+void CZyrPropertySheetEx::SetWizardButtons(int nButtons)
+{
+    m_nWizardButtons = nButtons;
+    if (m_bInitialised)
+        UpdateButtons();
+}
+
 void CZyrPropertySheetEx::UpdateButtons()
 {
     const bool last = m_nActive + 1 >= GetPageCount();
-    m_pBack->setEnabled(m_nActive > 0);
-    m_pNext->setEnabled(!last);
-    m_pFinish->setEnabled(last);
+    const int buttons = m_nWizardButtons >= 0
+                            ? m_nWizardButtons
+                            : (m_nActive > 0 ? kWizardBack : 0) | (last ? kWizardFinish : kWizardNext);
+    m_pBack->setEnabled((buttons & kWizardBack) != 0);
+    m_pNext->setEnabled((buttons & kWizardNext) != 0);
+    m_pFinish->setEnabled((buttons & kWizardFinish) != 0);
     (last ? m_pFinish : m_pNext)->setDefault(true);
 }
 
@@ -184,14 +195,18 @@ void CZyrPropertySheetEx::ClearActivePage()
 bool CZyrPropertySheetEx::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
+    // A button the active page disabled does nothing, also when its command comes otherwise.
     case kCmdWizBack:
-        Move(false);
+        if (m_pBack && m_pBack->isEnabled())
+            Move(false);
         return true;
     case kCmdWizNext:
-        Move(true);
+        if (m_pNext && m_pNext->isEnabled())
+            Move(true);
         return true;
     case kCmdWizFinish:
-        Finish();
+        if (m_pFinish && m_pFinish->isEnabled())
+            Finish();
         return true;
     case kCmdCancel:
         reject();

@@ -23,8 +23,19 @@ public:
     virtual void AddPages() {}
     virtual void ClearActivePage();
 
+    // The wizard buttons a page may ask for while it is active, as flags.
+    enum EWizardButton
+    {
+        kWizardBack = 0x1,
+        kWizardNext = 0x2,
+        kWizardFinish = 0x4,
+    };
+
     // The sheet takes the page.
     void AddPage(CZyrPropertyPageEx* page);
+    // The active page enables only these buttons until another page becomes active; without the
+    // call the sheet offers Back past the first page and Next or, on the last, Finish.
+    void SetWizardButtons(int nButtons);
     void EnableClearButton() { m_bClearButton = true; }
     bool HasClearButton() const { return m_bClearButton; }
 
@@ -64,6 +75,7 @@ private:
     std::vector<CZyrPropertyPageEx*> m_pages;
     int m_nActive = -1;
     int m_nResult = 0;
+    int m_nWizardButtons = -1; // -1: by the page's position
     QLabel* m_pTitle;
     QLabel* m_pSubtitle;
     QStackedWidget* m_pStack;

@@ -1,6 +1,7 @@
 #include "app/seed/tests/CreasqlTestSupport.h"
 
 #include "app/seed/QelDb.h"
+#include "app/seed/ZyrAdo.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/platform/tests/support/TestDatabase.h"
@@ -106,4 +107,22 @@ void CreasqlTargetTest::SetUp()
     static int fixtures = 0;
     m_strDataSource = QStringLiteral("QelZyr Server %1").arg(++fixtures);
     m_sources.AddPostgreSql(m_strDataSource, m_target->ConnectString());
+}
+
+void CreasqlProgramTest::SetUp()
+{
+    CreasqlTargetTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(m_app.OpenDatabase()) << m_app.m_messages.m_texts.join('\n').toStdString();
+    m_app.m_messages.m_texts.clear();
+}
+
+CZyrAdo CatalogOf(const QString& connect)
+{
+    CDatabase database;
+    database.OpenEx(connect);
+    CZyrAdo catalog;
+    catalog.ReadCatalog(database);
+    return catalog;
 }

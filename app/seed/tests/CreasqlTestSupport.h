@@ -12,6 +12,10 @@
 #include <optional>
 
 class CTestDatabase;
+class CZyrAdo;
+
+// The catalog of the database that the connect string reaches.
+CZyrAdo CatalogOf(const QString& connect);
 
 // The user's ODBC data sources while the object lives: an odbc.ini of its own, named by ODBCINI.
 class CTestDataSources
@@ -83,4 +87,11 @@ protected:
     CTestDataSources m_sources;
     std::unique_ptr<CTestDatabase> m_target;
     QString m_strDataSource;
+};
+
+// The same with the program's database open as the application opens it.
+class CreasqlProgramTest : public CreasqlTargetTest
+{
+protected:
+    void SetUp() override;
 };

@@ -53,18 +53,9 @@ private:
 
 // The program on the embedded database of the product's own tables, and an empty PostgreSQL
 // database of the test cluster behind a data source.
-class TrWizCreasqlTest : public CreasqlTargetTest
+class TrWizCreasqlTest : public CreasqlProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        CreasqlTargetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(m_app.OpenDatabase()) << m_app.m_messages.m_texts.join('\n').toStdString();
-        m_app.m_messages.m_texts.clear();
-    }
-
     void AddToEmbedded(const QStringList& statements)
     {
         CDatabase embedded;
@@ -87,15 +78,6 @@ protected:
     }
 
     QString Path(const QString& relative) const { return QDir(m_app.Folder()).filePath(relative); }
-
-    static CZyrAdo Catalog(const QString& connect)
-    {
-        CDatabase database;
-        database.OpenEx(connect);
-        CZyrAdo catalog;
-        catalog.ReadCatalog(database);
-        return catalog;
-    }
 
     int m_nWizardShown = 0;
 };
@@ -148,7 +130,7 @@ TEST_F(TrWizCreasqlTest, CreatesEveryTableOfTheEmbeddedDatabaseOnTheServer)
         file.write("stare");
     }
 
-    const CZyrAdo embedded = Catalog(SqliteConnectString(m_app.DatabaseFile()));
+    const CZyrAdo embedded = CatalogOf(SqliteConnectString(m_app.DatabaseFile()));
     // The catalog holds every table of the product's registry and the log tables.
     QStringList tables;
     for (const CAdoPropTable& table : embedded.m_Tables)
@@ -172,7 +154,7 @@ TEST_F(TrWizCreasqlTest, CreatesEveryTableOfTheEmbeddedDatabaseOnTheServer)
         EXPECT_EQ(m_app.m_messages.m_texts, QStringList{QStringLiteral("Byla vytvořena databáze QELZYR na DSN = '") +
                                                         m_strDataSource + QStringLiteral("' !")});
         m_app.m_messages.m_texts.clear();
-        EXPECT_EQ(CatalogStructure(Catalog(m_target->ConnectString()), false), expected);
+        EXPECT_EQ(CatalogStructure(CatalogOf(m_target->ConnectString()), false), expected);
         // The drops pass over what the server lacks and the views wait for each other silently.
         EXPECT_EQ(ReadBytes(Path(kSkripty + QStringLiteral("Log.txt"))), QByteArray());
         EXPECT_FALSE(QFile::exists(Path(kSkripty + QStringLiteral("Schema.xml"))));
@@ -205,7 +187,7 @@ TEST_F(TrWizCreasqlTest, AStatementThatCannotBuildItsPartFailsTheRunAndIsLoggedO
     ASSERT_EQ(logged.size(), 1) << logged.join('\n').toStdString();
     EXPECT_TRUE(logged.front().startsWith(QStringLiteral("CREATE VIEW VD"))) << logged.front().toStdString();
     // The rest of the structure stands.
-    const QStringList created = CatalogStructure(Catalog(m_target->ConnectString()), false);
+    const QStringList created = CatalogStructure(CatalogOf(m_target->ConnectString()), false);
     for (const QString& view : {QStringLiteral("view va"), QStringLiteral("view vb"), QStringLiteral("view vc")})
         EXPECT_TRUE(created.contains(view)) << view.toStdString();
     EXPECT_FALSE(created.contains(QStringLiteral("view vd")));
@@ -264,7 +246,7 @@ TEST_F(TrWizCreasqlTest, RefusalsAndCancelsLeaveTheServerAsItWas)
         EXPECT_EQ(QFile::exists(Path(kSkripty + QStringLiteral("Log.txt"))), c.logCreated);
         // The scripts written so far stay; none ran.
         EXPECT_EQ(QFile::exists(Path(kSkripty + QStringLiteral("PGSQL/Tables/Uzle.SQL"))), c.cancelAtLook == 3);
-        EXPECT_TRUE(Catalog(m_target->ConnectString()).m_Tables.empty());
+        EXPECT_TRUE(CatalogOf(m_target->ConnectString()).m_Tables.empty());
         if (c.cancelAtLook != 0) {
             EXPECT_TRUE(progress.closed);
         }

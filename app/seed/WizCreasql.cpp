@@ -1,0 +1,274 @@
+#include "app/seed/WizCreasql.h"
+
+#include "app/seed/WizCreasqlConnection.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/platform/DbException.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrUiStrings.h"
+
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+void AddWizCreasqlStrings()
+{
+    static const bool added =
+        (ZyrAddStrings({
+             {kStrWizCreasqlCaption, QStringLiteral("Vytvoření QELZYR na SQL databázi.")},
+             {3082, QStringLiteral("4. Spuštění vytvoření QELZYR na SQL databázi.")},
+             {3083, QStringLiteral("1. Úvod do vytvoření QELZYR na SQL databázi.")},
+             {3084, QStringLiteral("2. Zadání identifikačních údajů pro přístup k sql databázi.")},
+             {3085, QStringLiteral("3. Zadání ODBC zdroje, do kterého se vytvoří QELZYR.")},
+         }),
+         true);
+    (void)added;
+}
+
+namespace {
+
+const QString kDialogCaption = QStringLiteral("Vytvoření QELZYR na SQL databázi");
+
+QWidget* UserField(const CZyrControlDecl&)
+{
+    return new CZyrEdit;
+}
+
+QWidget* PasswordField(const CZyrControlDecl&)
+{
+    auto* edit = new CZyrEdit;
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+QWidget* BrowseButton(const CZyrControlDecl&)
+{
+    auto* button = new QPushButton;
+    button->setAutoDefault(false);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return button;
+}
+
+// The radio buttons only show the result of the recognition; the user cannot change them.
+QWidget* ResultRadio(const CZyrControlDecl&)
+{
+    auto* radio = new QRadioButton;
+    radio->setEnabled(false);
+    return radio;
+}
+
+QRadioButton* Radio(const QWidget* page, int nId)
+{
+    return static_cast<QRadioButton*>(ZyrFindControl(page, nId));
+}
+
+void AddTexts(QVBoxLayout* layout, const QStringList& texts)
+{
+    for (const QString& text : texts) {
+        auto* label = new QLabel(text);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+}
+
+} // namespace
+
+// ---- Pages.
+
+CWizCreasqlPage::CWizCreasqlPage(int nTemplateId, int nSubtitleId, int nButtons)
+    : CZyrPropertyPageEx(nTemplateId, 0, kStrWizCreasqlCaption, nSubtitleId), m_nButtons(nButtons)
+{
+    AddWizCreasqlStrings();
+    setWindowTitle(kDialogCaption);
+    // The pages' design size, 323 x 119 dialog units of the page's font.
+    const QFontMetrics metrics(font());
+    setMinimumSize(qRound(323 * metrics.averageCharWidth() / 4.0), qRound(119 * metrics.height() / 8.0));
+}
+
+void CWizCreasqlPage::Lay(const QStringList& textsAbove, const std::vector<CZyrControlDecl>& controls,
+                          const QStringList& textsBelow)
+{
+    auto* layout = new QVBoxLayout(this);
+    AddTexts(layout, textsAbove);
+    if (!controls.empty()) {
+        auto* fields = new QWidget;
+        QTabWidget* tabs = nullptr;
+        CZyrFormBuilder::Build(fields, controls, {}, {}, tabs);
+        layout->addWidget(fields);
+    }
+    AddTexts(layout, textsBelow);
+    layout->addStretch(1);
+}
+
+void CWizCreasqlPage::SetButtons(int nButtons)
+{
+    m_nButtons = nButtons;
+    if (CZyrPropertySheetEx* sheet = GetSheet())
+        sheet->SetWizardButtons(nButtons);
+}
+
+bool CWizCreasqlPage::OnSetActive()
+{
+    SetButtons(m_nButtons);
+    return CZyrPropertyPageEx::OnSetActive();
+}
+
+CWizCreasqlIntro::CWizCreasqlIntro() : CWizCreasqlPage(kDlgWizCreasqlIntro, 3083, CZyrPropertySheetEx::kWizardNext)
+{
+    Lay({QStringLiteral("QELZYR je možné provozovat na sql serveru MS SQL."),
+         QStringLiteral("Průvodce vám umožní vytvořit struktury tabulek QELZYR na vybraném sql serveru."),
+         QStringLiteral("Předpokládá se vytvořená prázdná MS SQL databáze a k ní připojené ODBC pomocí Microsoft SQL "
+                        "ovladačů.")},
+        {});
+}
+
+CWizCreasqlLog::CWizCreasqlLog()
+    : CWizCreasqlPage(kDlgWizCreasqlLog, 3084, CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext)
+{
+    Lay({}, {{kIdcWizCreasqlUser, UserField, QString(), QStringLiteral("Jméno:")},
+             {kIdcWizCreasqlPassword, PasswordField, QString(), QStringLiteral("Heslo:")}});
+}
+
+void CWizCreasqlLog::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_FieldText(pDX, kIdcWizCreasqlUser, m_strUser, nullptr);
+    DDX_FieldText(pDX, kIdcWizCreasqlPassword, m_strPassword, nullptr);
+}
+
+CWizCreasqlOdbc::CWizCreasqlOdbc(CWizCreasqlConnection& connection)
+    : CWizCreasqlPage(kDlgWizCreasqlOdbc, 3085, CZyrPropertySheetEx::kWizardBack), m_connection(connection)
+{
+    Lay({QStringLiteral("Vyhledejte ODBC DSN, do kterého se má vygenerovat QELZYR databáze:")},
+        {{kIdcWizCreasqlBrowse, BrowseButton, QString(), QStringLiteral("Vyhledat...")},
+         {kIdcWizCreasqlDataSource, ZyrReadOnlyField, QString(), QStringLiteral("DSN:")},
+         {kIdcWizCreasqlNotRecognised, ResultRadio, QString(),
+          QStringLiteral("SQL server nebyl na vybraném ODBC rozpoznán")},
+         {kIdcWizCreasqlRecognised, ResultRadio, QString(),
+          QStringLiteral("Generování tabulek QELZYR pro MS SQL Server")}});
+    auto* browse = static_cast<QPushButton*>(ZyrFindControl(this, kIdcWizCreasqlBrowse));
+    QObject::connect(browse, &QPushButton::clicked, this, [this] { ZyrSendCommand(this, kIdcWizCreasqlBrowse); });
+}
+
+bool CWizCreasqlOdbc::OnSetActive()
+{
+    // Entering the page always starts without a connection, also when coming back from the end.
+    SetButtons(CZyrPropertySheetEx::kWizardBack);
+    m_connection.Enter();
+    RefreshConnection();
+    return CZyrPropertyPageEx::OnSetActive();
+}
+
+void CWizCreasqlOdbc::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_FieldText(pDX, kIdcWizCreasqlDataSource, m_strDataSourceName, nullptr);
+    if (pDX->m_bSaveAndValidate) {
+        m_nServerIndex = Radio(this, kIdcWizCreasqlRecognised)->isChecked() ? 1 : 0;
+        return;
+    }
+    Radio(this, kIdcWizCreasqlNotRecognised)->setChecked(m_nServerIndex == 0);
+    Radio(this, kIdcWizCreasqlRecognised)->setChecked(m_nServerIndex == 1);
+}
+
+bool CWizCreasqlOdbc::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kIdcWizCreasqlBrowse) {
+        OnBrowse();
+        return true;
+    }
+    return CWizCreasqlPage::OnCommand(nId, argument);
+}
+
+bool CWizCreasqlOdbc::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    if (cmdUI.m_nID == kIdcWizCreasqlBrowse) {
+        cmdUI.Enable(true);
+        return true;
+    }
+    return CWizCreasqlPage::OnUpdateCommand(cmdUI);
+}
+
+void CWizCreasqlOdbc::OnBrowse()
+{
+    // The login as the user left its page.
+    const auto* login = GetSheet() ? dynamic_cast<CWizCreasqlLog*>(GetSheet()->FindPage(kDlgWizCreasqlLog)) : nullptr;
+    const QString dataSource = ChooseDataSource();
+    m_connection.Browse(dataSource, login ? login->m_strUser : QString(), login ? login->m_strPassword : QString());
+    RefreshConnection();
+}
+
+QString CWizCreasqlOdbc::ChooseDataSource()
+{
+    std::vector<COdbcDataSource> sources;
+    try {
+        sources = CWizCreasqlConnection::DataSources();
+    } catch (const CDBException& e) {
+        ZyrShowMessage(EZyrMessage::Warning, e.m_strError);
+        return QString();
+    }
+    if (sources.empty()) {
+        ZyrShowMessage(EZyrMessage::Warning, QStringLiteral("Správce ODBC nezná žádný zdroj dat (DSN)."));
+        return QString();
+    }
+    QStringList items;
+    for (const COdbcDataSource& source : sources)
+        items << source.name + QStringLiteral(" (") + source.description + QLatin1Char(')');
+    bool chosen = false;
+    const QString item = QInputDialog::getItem(this, QStringLiteral("Výběr zdroje dat ODBC"),
+                                               QStringLiteral("Zdroj dat (DSN):"), items, 0, false, &chosen);
+    const qsizetype index = items.indexOf(item);
+    return chosen && index >= 0 ? sources[size_t(index)].name : QString();
+}
+
+void CWizCreasqlOdbc::RefreshConnection()
+{
+    m_nServerIndex = m_connection.GetServerIndex();
+    m_strDataSourceName = m_connection.GetDataSourceName();
+    SetButtons(m_connection.GetWizardButtons());
+    UpdateData(false);
+}
+
+CWizCreasqlEnd::CWizCreasqlEnd()
+    : CWizCreasqlPage(kDlgWizCreasqlEnd, 3082, CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardFinish)
+{
+    Lay({QStringLiteral("Budou provedeny následující kroky:"),
+         QStringLiteral("- podle mdb databáze se vytvoří sql skripty pro vybraný sql server"),
+         QStringLiteral("- sql skripty se nemažou a lze je najít v adresáři App_SQLSkripty, kde App   je adresář "
+                        "aplikace QELZYR"),
+         QStringLiteral("- na vybraném ODBC připojení se skripty spustí, pozor, již existující tabulky    se vymažou, "
+                        "je proto nutné, aby cílová databáze byla bez dat a struktur !"),
+         QStringLiteral("- průběh vytváření je v souboru App_SQLSkripty\\Log.txt")},
+        {},
+        {QStringLiteral("Pro připojení aplikace QELZYR na sql server je potřeba změnit DSN v ini souboru aplikace, "
+                        "případně doplnit Login= do ini souboru.")});
+}
+
+// ---- The sheet.
+
+CWizCreasql::CWizCreasql(CWizCreasqlConnection& connection)
+    : CZyrPropertySheetEx((AddWizCreasqlStrings(), kStrWizCreasqlCaption)), m_pageOdbc(connection)
+{
+}
+
+void CWizCreasql::AddPages()
+{
+    AddPage(&m_pageIntro);
+    AddPage(&m_pageLog);
+    AddPage(&m_pageOdbc);
+    AddPage(&m_pageEnd);
+}
+
+bool CWizCreasql::Show(CWizCreasqlConnection& connection)
+{
+    CWizCreasql sheet(connection);
+    sheet.AddPages();
+    return sheet.DoModal() == kCmdWizFinish;
+}
