@@ -103,6 +103,8 @@ void CZyrPropertySheetEx::Start()
 
 int CZyrPropertySheetEx::DoModal()
 {
+    // Modality takes effect only when set before the sheet is first shown.
+    setWindowModality(Qt::ApplicationModal);
     Start();
     exec();
     return m_nResult;
