@@ -73,19 +73,6 @@ TEST_P(BaseFormTest, TheFormKeepsItsSnapshotAndTheBindingOfItsProcessorOrSolver)
     }
 }
 
-// Opens nothing: records the node that the context holds when a view is asked for.
-class CNodeRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        m_opened.push_back({nTemplateId, QelGetParam()->GetCurNode()});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<std::pair<int, long>> m_opened;
-};
-
 TEST_P(BaseFormTest, APendingNodeServesOneOpenAndTheVariantFollowsTheFormsNodeRole)
 {
     CNodeRecorder recorder;

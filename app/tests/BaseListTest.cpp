@@ -2,6 +2,7 @@
 
 #include "app/tests/EntityBaseTestSupport.h"
 #include "framework/platform/AppProfile.h"
+#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 
 using namespace Qt::StringLiterals;
@@ -114,6 +115,68 @@ TEST_P(BaseListTest, EachOverviewKindKeepsItsSortAndASortByTheNodeNameNeedsTheNo
         WriteProfileString(list->GetLayoutSection(), key, c.storedSort);
         EXPECT_EQ(list->ReadProfileString(list->GetLayoutSection(), key), c.readSort);
     }
+}
+
+TEST_P(BaseListTest, AViewOpenedFromAListOfAllNodesWorksOnTheNodeOfTheRow)
+{
+    CNodeRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    Param().SetCurNode(m_nOwnNode);
+    CZkouskyList* all = OpenList(true);
+    all->SetCurrentRow(all->FindRowByKey(2));
+    all->OpenDocument(CZkouskyList::kFormTemplate, nullptr);
+    Param().Reset();
+    Param().SetCurNode(m_nOtherNode);
+    CZkouskyList* other = OpenList();
+    other->OpenDocument(1513, nullptr);
+    Param().Reset();
+    CZkouskyList* anyNode = OpenList();
+    anyNode->OpenDocument(1513, nullptr);
+    ZyrSetDocManager(previous);
+    // A list without a node hands on no node and the own node's role (designation 0: no variant).
+    const std::vector<std::pair<int, long>> expected = {
+        {CZkouskyList::kFormTemplate, m_nOtherNode}, {1681, m_nOtherNode}, {1513, 0}};
+    EXPECT_EQ(recorder.m_opened, expected);
+}
+
+TEST_P(BaseListTest, ARowOfAnotherNodeInAListOfAllNodesIsNotDeleted)
+{
+    Param().SetCurNode(m_nOwnNode);
+    CZkouskyList* list = OpenList(true);
+    list->SetCurrentRow(list->FindRowByKey(2));
+    ASSERT_TRUE(list->IsCommandEnabled(kCmdDelete));
+    // The user confirms the deletion.
+    struct CYesBoxes : CRecordingBoxes
+    {
+        int MessageBox(const QString& text, unsigned type) override
+        {
+            CRecordingBoxes::MessageBox(text, type);
+            return IDYES;
+        }
+    } boxes;
+    ZyrSetMessageBoxService(&boxes);
+    ZyrSendCommand(list, kCmdDelete);
+    ZyrSetMessageBoxService(&App().m_boxes);
+    EXPECT_TRUE(boxes.m_texts.contains(u"Vybraný záznam nelze vymazat, protože patří cizímu uzlu!"_s))
+        << boxes.m_texts.join(u'\n').toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazZkousky FROM Zkousky WHERE nZkousky = 2"_s), QStringList{u"cizí"_s});
+}
+
+TEST_P(BaseListTest, TheListReloadsOnlyWhenItsTableGotANewRow)
+{
+    Param().SetCurNode(m_nOwnNode);
+    CZkouskyList* list = OpenList();
+    Db().ExecuteSQL(u"INSERT INTO Zkousky (nZkousky, NazZkousky, nUzlu) VALUES (10, 'nový', %1)"_s.arg(m_nOwnNode));
+    list->CheckForNewRows();
+    EXPECT_EQ(Names(list), (QStringList{u"nový"_s, u"sdílený"_s, u"vlastní"_s}));
+    // A changed row without a new key leaves the list as it is.
+    Db().ExecuteSQL(u"UPDATE Zkousky SET NazZkousky = 'přejmenovaný' WHERE nZkousky = 1"_s);
+    list->CheckForNewRows();
+    EXPECT_EQ(Names(list), (QStringList{u"nový"_s, u"sdílený"_s, u"vlastní"_s}));
+    Db().ExecuteSQL(u"INSERT INTO Zkousky (nZkousky, NazZkousky, nUzlu) VALUES (11, 'další', NULL)"_s);
+    list->CheckForNewRows();
+    EXPECT_EQ(Names(list), (QStringList{u"další"_s, u"nový"_s, u"přejmenovaný"_s, u"sdílený"_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(BaseListTest);

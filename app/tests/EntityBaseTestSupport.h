@@ -6,6 +6,7 @@
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/RsBase.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrParamCreate.h"
 
 #include <memory>
 
@@ -43,6 +44,19 @@ public:
     using CBaseForm::m_nNextNode;
     long RightCode() const { return m_nRightCode; }
     long RightRecord() const { return m_nRightRecord; }
+};
+
+// Opens nothing: records the node that the context holds when a view is asked for.
+class CNodeRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
+    {
+        m_opened.push_back({nTemplateId, QelGetParam()->GetCurNode()});
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    std::vector<std::pair<int, long>> m_opened;
 };
 
 // A started program whose node table knows names and designations, with this installation's node,
