@@ -1,10 +1,13 @@
 #include "app/QelParam.h"
 
+#include "app/QelClientVersion.h"
+#include "app/QelShellApp.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
 
 #include <QUuid>
 #include <algorithm>
@@ -119,4 +122,63 @@ void CQelParam::SetFromTreeItem(const QList<CTreeItem>& chain)
     if (std::find(std::begin(kFlagItems), std::end(kFlagItems), clicked.id) != std::end(kFlagItems))
         SetTreeItemFlag(true);
     SetMainTreeItem(clicked.id);
+}
+
+long CQelParam::GetNodeDesignation(long node)
+{
+    if (node == 0)
+        node = GetOwnNode();
+    CZyrCore* core = GetOwnerCore() ? GetOwnerCore() : ZyrAppCore();
+    if (node <= 0 || node == kPseudoNullLong || !core)
+        return kPseudoNullLong;
+    CRsUzle nodes(core->GetDatabase());
+    nodes.SetMultiFetch(10, QStringLiteral("KodUrceniTpkv"));
+    nodes.SetKeyFilter(node);
+    long designation = kPseudoNullLong;
+    if (nodes.Open() && !nodes.IsEOF()) {
+        bool ok = false;
+        const long code = nodes.GetFieldTextByName(QStringLiteral("KodUrceniTpkv"), true, true).toLong(&ok);
+        if (ok)
+            designation = code;
+    }
+    nodes.Close();
+    return designation;
+}
+
+bool CQelParam::IsTpkvNode(long node)
+{
+    const CQelShellApp* app = QelGetShellApp();
+    const CQelClientVersion* edition = app ? app->GetAppVersion() : nullptr;
+    const long code = GetNodeDesignation(node);
+    return edition && edition->IsTpkvEdition() && (code == 0 || code == 1);
+}
+
+bool CQelParam::IsQmtNode(long node)
+{
+    const long code = GetNodeDesignation(node);
+    return code == 2 || code == 3;
+}
+
+bool CQelParam::IsZukaNode(long node)
+{
+    const long code = GetNodeDesignation(node);
+    return code == 4 || code == 5;
+}
+
+bool CQelParam::IsGoverningNode(long node)
+{
+    const long code = GetNodeDesignation(node);
+    return code == 0 || code == 3 || code == 5;
+}
+
+CQelParam* QelGetParam()
+{
+    CZyrCore* core = ZyrAppCore();
+    return core ? dynamic_cast<CQelParam*>(core->GetParamGlobal()) : nullptr;
+}
+
+CQelParam::CContext QelGetContext()
+{
+    const CQelParam* param = QelGetParam();
+    return param ? param->GetContext() : CQelParam::CContext();
 }

@@ -66,9 +66,16 @@ public:
     // A context field set by a view for its chapter tree; not cleared by reset.
     qintptr m_kpTreeItem = 0;
 
-private:
-    long m_nOwnNode = 0;
+    // The designation code (0 to 5) of the node, 0 meaning this installation's node; the
+    // pseudo-null value for an unknown node, for which every node test below is false.
+    long GetNodeDesignation(long node);
+    // A TPKV node exists only in the TPKV edition.
+    bool IsTpkvNode(long node);
+    bool IsQmtNode(long node);
+    bool IsZukaNode(long node);
+    bool IsGoverningNode(long node);
 
+    // The context fields as one value: what a view copies when it is constructed.
     struct CContext
     {
         long MainTreeItem = 0;
@@ -124,7 +131,12 @@ private:
         bool PeriodOption = false;
         long EventKind = 0;
         bool TreeItemFlag = false;
-    } m_context;
+    };
+    const CContext& GetContext() const { return m_context; }
+
+private:
+    long m_nOwnNode = 0;
+    CContext m_context;
 
     struct CMemory
     {
@@ -214,6 +226,11 @@ private:
     QEL_CONTEXT_FIELD(long, EventKind)
     QEL_CONTEXT_FIELD(bool, TreeItemFlag)
 };
+
+// The global context of the running program; null when the core has none of this product.
+CQelParam* QelGetParam();
+// The context fields that the opener of a view set; empty without a global context.
+CQelParam::CContext QelGetContext();
 
 // The global context of this program.
 class CQelZyrParam : public CQelParam

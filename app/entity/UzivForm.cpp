@@ -20,7 +20,7 @@ QWidget* PasswordField(const CZyrControlDecl&)
 
 } // namespace
 
-CUzivForm::CUzivForm() : CZyrRecordView(kTemplate, kNazUziv)
+CUzivForm::CUzivForm() : CBaseForm(kTemplate, kNazUziv)
 {
     ZyrAddStrings({{kCapNazUziv, QStringLiteral("Přihlašovací jméno")}});
     SetLayout(
@@ -49,7 +49,7 @@ CUzivForm::CUzivForm() : CZyrRecordView(kTemplate, kNazUziv)
 
 void CUzivForm::DoDataExchange(CDataExchange* pDX)
 {
-    CZyrRecordView::DoDataExchange(pDX);
+    CBaseForm::DoDataExchange(pDX);
     auto* users = dynamic_cast<CRsUziv*>(GetRecordset());
     auto* password = dynamic_cast<CZyrEdit*>(GetControl(kHesloUziv));
     if (!users || !password)
@@ -70,17 +70,17 @@ bool CUzivForm::ValidateRecord()
         ZyrMessageBox(CRsUziv::AdminsOnlyText());
         return false;
     }
-    return CZyrRecordView::ValidateRecord();
+    return CBaseForm::ValidateRecord();
 }
 
 bool CUzivForm::IsReadOnlyForUser()
 {
-    return !CRsUziv::MayAdministerUsers() || CZyrRecordView::IsReadOnlyForUser();
+    return !CRsUziv::MayAdministerUsers() || CBaseForm::IsReadOnlyForUser();
 }
 
 void CUzivForm::UpdateControlStates()
 {
-    CZyrRecordView::UpdateControlStates();
+    CBaseForm::UpdateControlStates();
     // The node-type rights belong to the TPKV edition; the ZUKA node rights are offered nowhere.
     for (const int id : {kGroupNodeRights, kJeUzelZukaUstr, kJeUzelZukaPob}) {
         if (QWidget* control = ZyrFindControl(GetContent(), id))
@@ -91,4 +91,9 @@ void CUzivForm::UpdateControlStates()
 CUzivFormAdd::CUzivFormAdd()
 {
     SetAddForm(true);
+}
+
+bool CUzivForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    return dynamic_cast<CRsUziv*>(pSet) && CBaseForm::PrepareRecordset(pSet);
 }

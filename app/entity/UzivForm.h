@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/ui/ZyrRecordView.h"
+#include "app/entity/BaseForm.h"
 
 // The form of one user: login name, a new password, the active flag and the access rights. Only
 // an administrator changes anything here (the recordset checks again before it writes); the
 // password edit never shows the stored value, and a password is changed only by typing one.
-class CUzivForm : public CZyrRecordView
+class CUzivForm : public CBaseForm
 {
 public:
     static constexpr int kTemplate = 1677;
@@ -36,6 +36,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool ValidateRecord() override;
     bool IsReadOnlyForUser() override;
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
     void UpdateControlStates() override;
 };
 

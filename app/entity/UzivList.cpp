@@ -46,16 +46,22 @@ CUzivList::CUzivList()
 
 void CUzivList::DefineColumns()
 {
+    CBaseList::DefineColumns();
     for (const CColumn& column : kColumns)
         AddColumn(QString::fromLatin1(column.name), column.captionId, column.format, column.width);
 }
 
 bool CUzivList::CanDelete()
 {
-    return CRsUziv::MayAdministerUsers() && CZyrListView::CanDelete();
+    return CRsUziv::MayAdministerUsers() && CBaseList::CanDelete();
 }
 
 bool CUzivList::CanAddNew()
 {
-    return CRsUziv::MayAdministerUsers() && CZyrListView::CanAddNew();
+    return CRsUziv::MayAdministerUsers() && CBaseList::CanAddNew();
+}
+
+bool CUzivList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    return dynamic_cast<CRsUziv*>(pSet) && CBaseList::AcceptRecordset(pSet);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/ui/ZyrListView.h"
+#include "app/entity/BaseList.h"
 
 // The list of users ("Správa uživatelů"): login name, active flag and rights; Enter opens the
 // user's form, New the form for a new user. Only an administrator adds or deletes.
-class CUzivList : public CZyrListView
+class CUzivList : public CBaseList
 {
 public:
     static constexpr int kTemplate = 1678;
@@ -14,4 +14,5 @@ public:
     void DefineColumns() override;
     bool CanDelete() override;
     bool CanAddNew() override;
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
 };

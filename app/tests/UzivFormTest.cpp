@@ -1,5 +1,6 @@
 #include "app/entity/UzivForm.h"
 
+#include "app/QelParam.h"
 #include "app/QelZyrUser.h"
 #include "app/entity/UzivList.h"
 #include "app/tests/AppTestSupport.h"
@@ -114,6 +115,10 @@ TEST_P(UzivFormTest, TheListShowsTheUsersAndOffersNewAndDeleteToAdministratorsOn
         m_pFrame = std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kListFrame);
         CZyrDocument* document =
             m_pFrame->AdoptDocument(std::make_unique<CZyrDocument>(CZyrParamCreate(), CUzivList::kTemplate));
+        // New rows are offered on the own node only: the opener hands the list that node.
+        CQelParam* param = QelGetParam();
+        ASSERT_NE(param, nullptr);
+        param->SetCurNode(param->GetOwnNode());
         auto* list = new CUzivList;
         m_pFrame->show();
         ASSERT_TRUE(document->OpenListView(list, m_pFrame.get(), std::make_unique<CRsUziv>()));

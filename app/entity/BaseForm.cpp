@@ -1,0 +1,116 @@
+#include "app/entity/BaseForm.h"
+
+#include "app/QelParam.h"
+#include "app/ZyrTemplateFrame.h"
+#include "app/entity/OwnerScope.h"
+#include "framework/data/RsBase.h"
+#include "framework/ui/ZyrParamCreate.h"
+
+CBaseForm::CBaseForm(int nTemplateId, int nFirstFocusCtrlId, QWidget* parent)
+    : CZyrClientRecordView(nTemplateId, nFirstFocusCtrlId, parent)
+{
+    const CQelParam::CContext context = QelGetContext();
+    m_nCurAnPrj = context.CurAnPrj;
+    m_nCurKp = context.CurKp;
+    m_nCurKpObj = context.CurKpObj;
+    m_nCurZpr = context.CurZpr;
+    m_nCurRes = context.CurRes;
+    m_nEventKind = context.EventKind;
+    m_nCurNode = context.CurNode;
+    if (CQelParam* param = QelGetParam())
+        m_role = CNodeRole(*param, m_nCurNode);
+    m_nCurOrg = context.CurOrg;
+    m_nCurOsoby = context.CurOsoby;
+    m_nCurSluzby = context.CurSluzby;
+    m_nCurSklad = context.CurSklad;
+    m_nCurBudovyPopis = context.CurBudovyPopis;
+    m_nCurOrgStrukt = context.CurOrgStrukt;
+    m_nZakrFlag = context.ZakrFlag;
+    m_nCurSkupiny = context.CurSkupiny;
+    const COwnerScope scope(m_nCurZpr, m_nCurRes);
+    SetRight(scope.m_nRightCode, scope.m_nRightRecord);
+}
+
+void CBaseForm::OnInitialUpdate()
+{
+    if (CQelParam* param = QelGetParam())
+        param->Reset();
+    CZyrClientRecordView::OnInitialUpdate();
+    // The first record shown may be another node's as well.
+    FollowRecordNode();
+}
+
+void CBaseForm::OnRecordChanged()
+{
+    CZyrClientRecordView::OnRecordChanged();
+    FollowRecordNode();
+}
+
+bool CBaseForm::OnMove(int nCommand)
+{
+    const bool moved = CZyrClientRecordView::OnMove(nCommand);
+    FollowRecordNode();
+    return moved;
+}
+
+void CBaseForm::FollowRecordNode()
+{
+    auto* rows = dynamic_cast<CRsBase*>(GetRecordset());
+    CQelParam* param = QelGetParam();
+    if (!rows || !param || !rows->IsOpen() || rows->IsEOF() || rows->m_nUzlu == m_nCurNode)
+        return;
+    m_nCurNode = rows->m_nUzlu;
+    param->SetCurNode(m_nCurNode);
+    if (auto* frame = dynamic_cast<CZyrTemplateFrame*>(window()))
+        frame->setWindowTitle(frame->GetCaption());
+}
+
+bool CBaseForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CZyrClientRecordView::PrepareRecordset(pSet))
+        return false;
+    pSet->SetRight(m_nRightCode, m_nRightRecord);
+    return true;
+}
+
+void CBaseForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    if (CQelParam* param = QelGetParam()) {
+        long node = m_nCurNode;
+        auto* master = pParam ? dynamic_cast<CRsBase*>(pParam->m_pMasterRecordset) : nullptr;
+        if (m_nNextNode != 0)
+            node = m_nNextNode;
+        else if (master && master->IsOpen() && !master->IsEOF())
+            node = master->m_nUzlu;
+        param->SetCurNode(node);
+        if (m_nNextZpr > 0)
+            param->SetCurZpr(m_nNextZpr);
+        if (m_nNextRes > 0)
+            param->SetCurRes(m_nNextRes);
+        if (m_nNextOrg > 0)
+            param->SetCurOrg(m_nNextOrg);
+    }
+    m_nNextNode = m_nNextZpr = m_nNextRes = m_nNextOrg = 0;
+    CZyrClientRecordView::OpenDocument(m_role.MapTemplate(nTemplateId), pParam);
+}
+
+bool CBaseForm::IsOwnNodeRecord()
+{
+    CQelParam* param = QelGetParam();
+    return param && param->GetOwnNode() == m_nCurNode && !IsReadOnlyForUser();
+}
+
+bool CBaseForm::CanDelete()
+{
+    return CZyrClientRecordView::CanDelete() && IsOwnNodeRecord();
+}
+
+bool CBaseForm::CanAddNew()
+{
+    return CZyrClientRecordView::CanAddNew() && IsOwnNodeRecord();
+}
+
+bool CBaseForm::IsEditable()
+{
+    return CZyrClientRecordView::IsEditable() && IsOwnNodeRecord();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/entity/NodeRole.h"
+#include "framework/ui/ZyrClientRecordView.h"
+
+// The base of the entity forms: it keeps the context values that the caller set when the form
+// was constructed, follows the node of the current record, allows changes only to records of
+// this installation's own node, hands its node and pending values to the next view it opens,
+// and switches stock templates to the variant of its node's role.
+class CBaseForm : public CZyrClientRecordView
+{
+public:
+    explicit CBaseForm(int nTemplateId = 0, int nFirstFocusCtrlId = 0, QWidget* parent = nullptr);
+
+    void OnInitialUpdate() override;
+    void OnRecordChanged() override;
+    bool OnMove(int nCommand) override;
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
+    bool CanDelete() override;
+    bool CanAddNew() override;
+    bool IsEditable() override;
+
+    // The record may be changed here: the form's node is the own node and the user is not refused.
+    bool IsOwnNodeRecord();
+    long GetCurNode() const { return m_nCurNode; }
+    const CNodeRole& GetNodeRole() const { return m_role; }
+
+protected:
+    long m_nCurBudovyPopis;
+    long m_nCurAnPrj;
+    long m_nCurOrg;
+    long m_nCurOsoby;
+    long m_nCurKp;
+    long m_nCurKpObj;
+    long m_nCurZpr;
+    long m_nCurRes;
+    long m_nEventKind;
+    long m_nCurNode;
+    long m_nCurSluzby;
+    long m_nCurSklad;
+    long m_nCurOrgStrukt;
+    long m_nZakrFlag;
+    // Handed to the next view that the form opens, then cleared.
+    long m_nNextNode = 0;
+    long m_nNextZpr = 0;
+    long m_nNextRes = 0;
+    long m_nNextOrg = 0;
+    long m_nCurSkupiny;
+    CNodeRole m_role;
+
+private:
+    void FollowRecordNode();
+};

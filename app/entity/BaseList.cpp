@@ -1,0 +1,227 @@
+#include "app/entity/BaseList.h"
+
+#include "app/entity/OwnerScope.h"
+#include "framework/data/RsBase.h"
+#include "framework/data/RsUzle.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/ZyrUser.h"
+
+namespace {
+
+const QString kNodeNameColumn = QStringLiteral("NazUzlu");
+
+bool IsValidKey(long key)
+{
+    return key > 0 && key != kPseudoNullLong;
+}
+
+// What a list inside a form keeps of the caller's context; the rest stays empty.
+CQelParam::CContext EmbeddedPart(const CQelParam::CContext& all)
+{
+    CQelParam::CContext part;
+    part.CurNode = all.CurNode;
+    part.CurAnPrj = all.CurAnPrj;
+    part.CurKp = all.CurKp;
+    part.CurKpObj = all.CurKpObj;
+    part.CurZpr = all.CurZpr;
+    part.CurRes = all.CurRes;
+    part.CurOrg = all.CurOrg;
+    part.CurOrgMaj = all.CurOrgMaj;
+    part.CurOrgUziv = all.CurOrgUziv;
+    part.CurOrgStrukt = all.CurOrgStrukt;
+    part.CurFunkce = all.CurFunkce;
+    part.CurOsoby = all.CurOsoby;
+    part.EventKind = all.EventKind;
+    part.CurSklad = all.CurSklad;
+    part.CurBudovy = all.CurBudovy;
+    part.CurSkupiny = all.CurSkupiny;
+    part.CurProstr = all.CurProstr;
+    part.CurDuslSkup = all.CurDuslSkup;
+    part.CurMapZakrSkup = all.CurMapZakrSkup;
+    part.ZakrId = all.ZakrId;
+    part.OverviewKind = all.OverviewKind;
+    part.PeriodFrom = all.PeriodFrom;
+    part.PeriodTo = all.PeriodTo;
+    part.PeriodOption = all.PeriodOption;
+    return part;
+}
+
+} // namespace
+
+CBaseList::CBaseList() : m_context(QelGetContext())
+{
+    TakeScope();
+}
+
+CBaseList::CBaseList(CZyrRecordset* pSet) : CZyrClientListView(pSet), m_context(EmbeddedPart(QelGetContext()))
+{
+    TakeScope();
+}
+
+void CBaseList::TakeScope()
+{
+    ZyrAddStrings({{kCapNazUzlu, QStringLiteral("Název uzlu")}});
+    if (CQelParam* param = QelGetParam())
+        m_role = CNodeRole(*param, m_context.CurNode);
+    m_bSolverScoped = IsValidKey(m_context.CurRes);
+    m_bProcessorScoped = IsValidKey(m_context.CurZpr);
+    const COwnerScope scope(m_context.CurZpr, m_context.CurRes);
+    SetRight(scope.m_nRightCode, scope.m_nRightRecord);
+}
+
+long CBaseList::OwnNode() const
+{
+    CQelParam* param = QelGetParam();
+    return param ? param->GetOwnNode() : 0;
+}
+
+bool CBaseList::IsOwnNodeList() const
+{
+    return m_context.CurNode != kPseudoNullLong && m_context.CurNode == OwnNode();
+}
+
+void CBaseList::OnInitialUpdate()
+{
+    if (CQelParam* param = QelGetParam())
+        param->Reset();
+    CZyrClientListView::OnInitialUpdate();
+}
+
+int CBaseList::GetColumnPosition(int nCaptionId)
+{
+    return nCaptionId == kCapNazUzlu ? 0 : -1;
+}
+
+QString CBaseList::GetSettingsVersion()
+{
+    return QStringLiteral("%1").arg(m_context.OverviewKind, 3, 10, QLatin1Char('0'));
+}
+
+QString CBaseList::ReadProfileString(const QString& section, const QString& key)
+{
+    const QString value = CZyrClientListView::ReadProfileString(section, key);
+    // A sort by the node column is dropped when the list does not show it.
+    if (!m_bAllNodes && value == kNodeNameColumn)
+        return QString();
+    return value;
+}
+
+bool CBaseList::CanAddFromStored()
+{
+    return CZyrClientListView::CanAddFromStored() && IsOwnNodeList();
+}
+
+bool CBaseList::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (auto* rows = dynamic_cast<CRsBase*>(pSet); rows && m_bAllNodes && !rows->FindLookupOfClass<CRsUzle>()) {
+        auto* nodes =
+            rows->AddLookup(&rows->m_nUzlu, QStringLiteral("nUzlu"), std::make_unique<CRsUzle>(rows->GetDatabase()));
+        nodes->SetUsed();
+    }
+    return true;
+}
+
+bool CBaseList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CZyrClientListView::AcceptRecordset(pSet))
+        return false;
+    if (dynamic_cast<CRsBase*>(pSet) && !m_bAllNodes && m_bNodeScoped && IsValidKey(m_context.CurNode)) {
+        const QString column = pSet->GetSourceName() + QStringLiteral(".nUzlu");
+        pSet->AddFilter(QStringLiteral("(") + column + QLatin1Char('=') +
+                        SqlNumberText(QString::number(m_context.CurNode)) + QStringLiteral(" OR ") + column +
+                        QStringLiteral(" IS NULL)"));
+    }
+    pSet->SetRight(m_nRightCode, m_nRightRecord);
+    return true;
+}
+
+bool CBaseList::CanDelete()
+{
+    const long node = m_context.CurNode;
+    return CZyrClientListView::CanDelete() && (node == OwnNode() || node == 0) &&
+           !ZyrIsAccessDenied(m_nRightCode, m_nRightRecord);
+}
+
+bool CBaseList::CanAddNew()
+{
+    return CZyrClientListView::CanAddNew() && m_context.CurNode == OwnNode() &&
+           !ZyrIsAccessDenied(m_nRightCode, m_nRightRecord);
+}
+
+void CBaseList::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    CZyrClientListView::OpenDocument(m_role.MapTemplate(nTemplateId), pParam);
+}
+
+void CBaseList::BeforeOpenDocument()
+{
+    CQelParam* param = QelGetParam();
+    if (!param)
+        return;
+    if (param->GetCurNode() == 0)
+        param->SetCurNode(m_context.CurNode);
+    if (m_context.CurOrg > 0)
+        param->SetCurOrg(m_context.CurOrg);
+    if (!m_bAllNodes || GetCurrentKey() == 0 || !m_pSet)
+        return;
+    // A view opened from a list of all nodes works on the node of the row.
+    std::unique_ptr<CZyrRecordset> row = m_pSet->CreateSameClass(m_pSet->GetDatabase());
+    row->SetKeyFilter(GetCurrentKey());
+    row->SetMultiFetch(5, QStringLiteral("nUzlu"));
+    try {
+        if (row->Open() && !row->IsEOF()) {
+            const QString node = row->GetFieldTextByName(QStringLiteral("nUzlu"), true, true);
+            if (!node.isEmpty())
+                param->SetCurNode(node.toLong());
+        }
+    } catch (const CDBException&) {
+        // The context node stays as it was.
+    }
+}
+
+void CBaseList::DefineColumns()
+{
+    if (!m_bAllNodes)
+        return;
+    CZyrListViewInsertCol* column = AddColumn(kNodeNameColumn, kCapNazUzlu, kColumnLeft, 200);
+    column->m_bOfferedForFilter = false;
+}
+
+bool CBaseList::CanOpenSecondDetail()
+{
+    return GetSelectedCount() <= 1 && (GetDetailTemplateId() != 0 || HasFormInFrame()) && GetCurrentKey() > 0;
+}
+
+void CBaseList::CheckForNewRows()
+{
+    if (!m_pSet)
+        return;
+    const long maxKey = m_pSet->SelectMaxKey();
+    if (maxKey == m_nLastMaxKey)
+        return;
+    m_nLastMaxKey = maxKey;
+    ZyrSendCommand(this, kCmdReload);
+}
+
+bool CBaseList::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kCmdOpenSecondDetail) {
+        OpenSecondDetail();
+        return true;
+    }
+    return CZyrClientListView::OnCommand(nId, argument);
+}
+
+bool CBaseList::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    if (cmdUI.m_nID == kCmdOpenSecondDetail) {
+        cmdUI.Enable(CanOpenSecondDetail());
+        return true;
+    }
+    return CZyrClientListView::OnUpdateCommand(cmdUI);
+}

@@ -1,0 +1,115 @@
+#include "app/tests/EntityBaseTestSupport.h"
+
+#include "framework/data/RsUzle.h"
+#include "framework/data/RsZyrSys.h"
+#include "framework/data/ZyrCore.h"
+#include "framework/data/ZyrTableDdl.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/ZyrUser.h"
+
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+
+CRsZkousky::CRsZkousky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(u"Zkousky"_s);
+    SetKeyMember(&m_nZkousky);
+    SetKeyColumn(u"nZkousky"_s);
+    AddColumn(u"nZkousky"_s, &m_nZkousky);
+    AddColumn(u"NazZkousky"_s, &m_strNazZkousky, 50);
+}
+
+CZkouskyList::CZkouskyList(bool bAllNodes, bool bNodeScoped) : m_bNodeScopedList(bNodeScoped)
+{
+    ZyrAddStrings({{kCapNazZkousky, u"Název"_s}});
+    SetAllNodes(bAllNodes);
+    SetDetailTemplateId(kFormTemplate);
+    SetNewTemplateId(kFormTemplate);
+}
+
+void CZkouskyList::DefineColumns()
+{
+    CBaseList::DefineColumns();
+    AddColumn(u"Zkousky.NazZkousky"_s, kCapNazZkousky, kColumnLeft, 120);
+}
+
+bool CZkouskyList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    SetNodeScoped(m_bNodeScopedList);
+    return CBaseList::AcceptRecordset(pSet);
+}
+
+void EntityBaseTest::SetUp()
+{
+    AppDatabaseTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_NE(Start(), nullptr);
+    ASSERT_NE(QelGetParam(), nullptr);
+    const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
+    Db().ExecuteSQL(u"ALTER TABLE Uzle ADD COLUMN NazUzlu %1"_s.arg(Type("text")));
+    Db().ExecuteSQL(u"ALTER TABLE Uzle ADD COLUMN KodUrceniTpkv %1"_s.arg(Type("int")));
+    CRsUzle nodes;
+    m_nOwnNode = nodes.GetNodeIdByGid(App().GetCore()->GetSysRecordset()->GetValue(CRsZyrSys::kNodeGuid));
+    ASSERT_GT(m_nOwnNode, 0);
+    m_nOtherNode = m_nOwnNode + 10;
+    Db().ExecuteSQL(u"UPDATE Uzle SET NazUzlu = 'Vlastní uzel', KodUrceniTpkv = 0 WHERE nUzlu = %1"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(
+        u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu, KodUrceniTpkv) VALUES (%1, '{cizi}', 'Cizí uzel', 2)"_s.arg(
+            m_nOtherNode));
+    Db().ExecuteSQL(CreateTableStatement(CRsZkousky(), dialect));
+    Db().ExecuteSQL(u"INSERT INTO Zkousky (nZkousky, NazZkousky, nUzlu) VALUES (1, 'vlastní', %1), (2, 'cizí', %2), "
+                    "(3, 'sdílený', NULL)"_s.arg(m_nOwnNode)
+                        .arg(m_nOtherNode));
+    Param().LoadOwnNode();
+}
+
+void EntityBaseTest::TearDown()
+{
+    ZyrSetUser(nullptr);
+    m_frames.clear();
+    AppDatabaseTest::TearDown();
+}
+
+CZkouskyList* EntityBaseTest::OpenList(bool bAllNodes, bool bNodeScoped)
+{
+    auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kListFrame));
+    CZyrDocument* document =
+        frame->AdoptDocument(std::make_unique<CZyrDocument>(CZyrParamCreate(), CZkouskyList::kTemplate));
+    auto* list = new CZkouskyList(bAllNodes, bNodeScoped);
+    frame->resize(640, 400);
+    frame->show();
+    EXPECT_TRUE(document->OpenListView(list, frame.get(), std::make_unique<CRsZkousky>()));
+    QApplication::processEvents();
+    return list;
+}
+
+CZkouskyForm* EntityBaseTest::OpenForm(const QString& filter)
+{
+    auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame));
+    CZyrParamCreate request;
+    request.m_strFilter = filter;
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, CZkouskyList::kFormTemplate));
+    auto* form = new CZkouskyForm;
+    frame->resize(480, 320);
+    frame->show();
+    EXPECT_TRUE(document->OpenFormView(form, frame.get(), std::make_unique<CRsZkousky>()));
+    return form;
+}
+
+QStringList EntityBaseTest::Names(CZkouskyList* list, bool withNode)
+{
+    const int name = list->FindColumn(u"Zkousky.NazZkousky"_s);
+    const int node = list->FindColumn(u"NazUzlu"_s);
+    QStringList names;
+    for (int row = 0; row < list->GetRowCount(); ++row) {
+        QString text = list->GetCellText(row, name);
+        if (withNode)
+            text += u'|' + list->GetCellText(row, node);
+        names << text;
+    }
+    names.sort();
+    return names;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/QelParam.h"
+#include "app/entity/BaseForm.h"
+#include "app/entity/BaseList.h"
+#include "app/tests/AppTestSupport.h"
+#include "framework/data/RsBase.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrParamCreate.h"
+
+#include <memory>
+
+// Node-owned trial rows: a name and the node they belong to.
+class CRsZkousky : public CZyrDynCreate<CRsZkousky, CRsBase>
+{
+public:
+    explicit CRsZkousky(CZyrDatabase* pDatabase = nullptr);
+
+    long m_nZkousky = 0;
+    QString m_strNazZkousky;
+};
+
+// The list of the trial rows on the entity list base; the flags are those a derived list sets.
+class CZkouskyList : public CBaseList
+{
+public:
+    static constexpr int kCapNazZkousky = 9101;
+    static constexpr int kTemplate = 9100;
+    static constexpr int kFormTemplate = 9102;
+
+    CZkouskyList(bool bAllNodes, bool bNodeScoped);
+    void DefineColumns() override;
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+
+private:
+    bool m_bNodeScopedList;
+};
+
+// The form of one trial row on the entity form base.
+class CZkouskyForm : public CBaseForm
+{
+public:
+    CZkouskyForm() : CBaseForm(CZkouskyList::kFormTemplate) {}
+    using CBaseForm::m_nNextNode;
+    long RightCode() const { return m_nRightCode; }
+    long RightRecord() const { return m_nRightRecord; }
+};
+
+// Opens nothing: records the node that the context holds when a view is asked for.
+class CNodeRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
+    {
+        m_opened.push_back({nTemplateId, QelGetParam()->GetCurNode()});
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    std::vector<std::pair<int, long>> m_opened;
+};
+
+// A started program whose node table knows names and designations, with this installation's node,
+// another node of designation 2, and the trial rows "vlastní" (own node), "cizí" (the other node)
+// and "sdílený" (no node).
+class EntityBaseTest : public AppDatabaseTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CQelParam& Param() { return *QelGetParam(); }
+    // The list in a list frame of its own, opened as its document opens it.
+    CZkouskyList* OpenList(bool bAllNodes = false, bool bNodeScoped = true);
+    // The form on the rows of the filter.
+    CZkouskyForm* OpenForm(const QString& filter);
+    // The names of the list's rows and, when it has one, the node name column beside them.
+    QStringList Names(CZkouskyList* list, bool withNode = false);
+
+    long m_nOwnNode = 0;
+    long m_nOtherNode = 0;
+    std::vector<std::unique_ptr<CZyrFrameWnd>> m_frames;
+};
