@@ -23,11 +23,13 @@ bool CPravdPricinyEd::CommitValue()
 {
     if (!CQelEditOf::CommitValue())
         return false;
-    CZyrNumber number(GetDecimals() < 0 ? 0 : GetDecimals());
+    // Without decimals of its own the value is read finely, so that 1.2 is capped as well.
+    const bool unknown = GetDecimals() < 0;
+    CZyrNumber number(unknown ? 9 : GetDecimals());
     number.ParseText(GetText());
     if (!number.IsEmpty() && number.GetValue() > 1) {
         number.SetValue(1);
-        setText(number.Format());
+        setText(number.Format(unknown));
     }
     return true;
 }

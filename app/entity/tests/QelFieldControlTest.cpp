@@ -18,6 +18,8 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/TextHelpers.h"
+#include "framework/util/ZyrNumber.h"
 #include "registers/RsOrg.h"
 #include "registers/RsOrgStrukt.h"
 
@@ -304,6 +306,33 @@ TEST_P(QelFieldControlTest, EditMembersComposeTheirConditionAndAnswerTheirLookup
     quantity.SetDecimals(2);
     EXPECT_EQ(quantity.GetDecimals(), 2);
     EXPECT_TRUE(quantity.IsFree());
+
+    // Members that mend the value when it is committed.
+    // Numbers as the user's locale shows them, with the two decimals of the column.
+    const auto shown = [](const char* plain) {
+        CZyrNumber number(2);
+        number.SetText(QString::fromLatin1(plain));
+        return number.Format();
+    };
+    const auto probability = [] {
+        auto* edit = new CPravdPricinyEd;
+        edit->SetDecimals(2);
+        return edit;
+    };
+    const std::vector<std::tuple<std::function<CZyrEdit*()>, QString, QString>> commits = {
+        {probability, shown("1.5"), shown("1")},
+        {probability, shown("0.3"), shown("0.3")},
+        {probability, shown("-2"), shown("-2")},
+        {[] { return new CPravdPricinyEd; }, shown("1.2"), u"1"_s},
+        {[] { return new CNazZalozkyEd; }, u" Příloha č. 1 "_s, TextToFileName(u" Příloha č. 1 "_s)},
+        {[] { return new CNazZalozkyEd; }, QString(), QString()},
+    };
+    for (const auto& [make, typed, committed] : commits) {
+        std::unique_ptr<CZyrEdit> edit(make());
+        edit->setText(typed);
+        EXPECT_TRUE(edit->CommitValue());
+        EXPECT_EQ(edit->text(), committed) << typed.toStdString();
+    }
 }
 
 TEST_P(QelFieldControlTest, ABoundEditTakesOverOneMatchOfItsNodeOpensTheLookupForSeveralAndRefusesNone)
