@@ -429,6 +429,18 @@ TEST_P(QelFieldControlTest, ComboMembersListTheRowsOfTheFormsNodeAndTheSharedOne
         EXPECT_EQ(orgs.FindKeyByText(), 3);
         orgs.setEditText(u"Úřad"_s);
         EXPECT_EQ(orgs.FindKeyByText(), kPseudoNullLong);
+
+        // A key combo lists this installation's rows whatever node the form shows.
+        CQelComboBoxWithN keyed(u"nOrg"_s, u"NazOrg"_s);
+        keyed.SetListRecordset(std::make_unique<CRsOrg>(m_pDb));
+        keyed.SetOwnListRecordset(std::make_unique<CRsOrg>(m_pDb));
+        ASSERT_TRUE(keyed.Bind(form, kOrgCb + 10, &form->Record()->m_nOrg, form->Record()));
+        QStringList own = Items(&keyed);
+        own.removeAll(QString());
+        EXPECT_EQ(own, QStringList({u"Hasiči O'Brien"_s, u"Krajská hygienická stanice"_s, u"Krajský úřad"_s}));
+        EXPECT_EQ(keyed.GetListFilter(), u"(Org.nUzlu = 1 OR Org.nUzlu IS NULL )"_s);
+        keyed.setCurrentIndex(keyed.findText(u"Krajský úřad"_s));
+        EXPECT_EQ(keyed.GetQueryCondition(), u"(OrgStrukt.nUzlu = 1 OR OrgStrukt.nUzlu IS NULL ) AND nOrg = 1"_s);
     }
 }
 
