@@ -226,7 +226,7 @@ QString CZyrComboBox::GetLikeCondition() const
 {
     if (GetColumnName().isEmpty() || !m_pValue)
         return QString();
-    return GetColumnName() + QStringLiteral(" LIKE ") + SqlTextLiteral(*m_pValue + u'%');
+    return SqlLikeCondition(GetColumnName(), *m_pValue, false, true);
 }
 
 bool CZyrComboBox::ApplyEditableState()
@@ -360,7 +360,7 @@ QString CZyrComboBox::GetQueryCondition() const
         return QString();
     if (m_bExactMatch)
         return GetColumnName() + QStringLiteral(" = ") + SqlTextLiteral(text);
-    return GetColumnName() + QStringLiteral(" LIKE ") + SqlTextLiteral(text + u'%');
+    return SqlLikeCondition(GetColumnName(), text, false, true);
 }
 
 QString CZyrComboBox::GetColumnName() const

@@ -123,7 +123,9 @@ void CZyrRecordView::DoDataExchange(CDataExchange* pDX)
         if (!control->IsBound())
             continue;
         if (IsSingleControlExchange()) {
-            if (control->GetControlId() == m_nExchangeControl)
+            // A field reached through its "..." button answers to that button's id.
+            const bool target = m_pExchangeTarget && dynamic_cast<QWidget*>(control) == m_pExchangeTarget;
+            if (control->GetControlId() == m_nExchangeControl || target)
                 control->ExchangeWith(pDX, m_pExchangeValue);
         } else {
             control->ExchangeWith(pDX, m_pSet);

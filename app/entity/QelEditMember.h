@@ -1,0 +1,213 @@
+#pragma once
+
+#include "app/entity/QelEdit.h"
+#include "framework/ui/ZyrEditCurrency.h"
+
+#include <type_traits>
+
+// What sets one edit member of the field-control family apart: its column, caption, picker
+// button, lookup list and the few framework options its constructor switches on.
+struct SQelEditSpec
+{
+    enum : unsigned
+    {
+        kStartsEdit = 1,  // typing puts the record into edit mode
+        kAutoAdd = 2,     // a value missing from the code list is added to it
+        kFree = 4,        // the member edits a plain value, not a recordset column
+        kFixedFormat = 8, // the member answers size, decimals and SQL type itself
+    };
+    const char* column = nullptr; // empty: the form names the column
+    int captionId = 0;
+    const char* caption = nullptr;
+    int targetId = 0;   // the "..." button that routes a picked row back to the field
+    int templateId = 0; // the list opened as picker; 0 = no lookup
+    unsigned flags = 0;
+    const char* lookupTable = nullptr;  // the table that qualifies nUzlu, when not the bound one
+    const char* lookupColumn = nullptr; // the lookup column compared with the typed text
+    const char* queryColumn = nullptr;  // the columns handed to the lookup list
+    int maxLength = 0;
+    int decimals = 0;
+    int fieldType = 0;
+};
+
+// Registers the caption of a member once, so that its messages can name the field.
+void QelAddFieldCaption(int nId, const char* caption);
+
+// A member of the family: the framework or product edit given as base, answering the constants of
+// its description. Members with hooks derive from it; members without are aliases of it.
+template <const SQelEditSpec& S, class Base = CQelEdit> class CQelEditOf : public Base
+{
+public:
+    explicit CQelEditOf(const QString& column = QString(), QWidget* parent = nullptr)
+        : Base(column.isEmpty() && S.column ? QString::fromUtf8(S.column) : column, parent)
+    {
+        if (S.caption)
+            QelAddFieldCaption(S.captionId, S.caption);
+        if (S.flags & SQelEditSpec::kStartsEdit)
+            this->SetStartsEdit(true);
+        if (S.flags & SQelEditSpec::kAutoAdd)
+            this->SetAutoAddToCodeList(true);
+        if (S.flags & SQelEditSpec::kFree)
+            this->SetFreeFlag(true);
+        if constexpr (std::is_base_of_v<CQelEdit, Base>) {
+            if (S.lookupTable)
+                this->SetLookupTable(QString::fromUtf8(S.lookupTable));
+        }
+    }
+
+    int GetCaptionId() const override { return S.caption ? S.captionId : Base::GetCaptionId(); }
+    int GetLookupTargetId() const override { return S.targetId; }
+    int GetLookupTemplateId() const override { return S.templateId; }
+    QString GetLookupColumn() const override
+    {
+        return S.lookupColumn ? QString::fromUtf8(S.lookupColumn) : Base::GetLookupColumn();
+    }
+    QString GetQueryColumn() const override
+    {
+        return S.queryColumn ? QString::fromUtf8(S.queryColumn) : Base::GetQueryColumn();
+    }
+    int GetMaxLength() override { return S.flags & SQelEditSpec::kFixedFormat ? S.maxLength : Base::GetMaxLength(); }
+    int GetDecimals() override { return S.flags & SQelEditSpec::kFixedFormat ? S.decimals : Base::GetDecimals(); }
+    int GetFieldType() override { return S.flags & SQelEditSpec::kFixedFormat ? S.fieldType : Base::GetFieldType(); }
+};
+
+// Edits whose change clears the fields filled from the looked-up row and fills them again.
+template <const SQelEditSpec& S, class Base = CQelEdit> class CQelRelinkingEditOf : public CQelEditOf<S, Base>
+{
+public:
+    using CQelEditOf<S, Base>::CQelEditOf;
+    bool OnChanged() override { return CQelEditOf<S, Base>::OnChanged() && (this->ClearAndFillLinked(), true); }
+};
+
+// Edits of quantities whose decimals the form sets, five when it sets none.
+template <const SQelEditSpec& S> class CQelQuantityEditOf : public CQelEditOf<S>
+{
+public:
+    using CQelEditOf<S>::CQelEditOf;
+    int GetDecimals() override { return this->m_nDecimals < 0 ? 5 : this->m_nDecimals; }
+};
+
+namespace QelEditSpecs {
+using E = SQelEditSpec;
+inline constexpr unsigned kSA = E::kStartsEdit | E::kAutoAdd;
+inline constexpr unsigned kS = E::kStartsEdit;
+inline constexpr unsigned kFF = E::kFree | E::kFixedFormat;
+inline constexpr const char* kOrgName = "Název organizace";
+inline constexpr const char* kProstrName = "Název prostředku";
+inline constexpr const char* kRes = "Název řešení mimořádné události";
+
+inline constexpr E NazOrg{"NazOrg", 4514, kOrgName, 7673, 1234, kSA};
+inline constexpr E NazOrg1{"NazOrg1", 4514, kOrgName, 7675, 0};
+inline constexpr E NazOrgDoklPlan{"NazOrgDokl", 4514, kOrgName, 9075, 1234, kSA, "Org", "NazOrg", "NazOrg"};
+inline constexpr E NazOrgOchrPlan{"NazOrgOchr", 4514, kOrgName, 9074, 1234, kSA, "Org", "NazOrg", "NazOrg"};
+inline constexpr E NazOrgZdrPlan{"NazOrgZdr", 4514, kOrgName, 7685, 1234, kSA, "Org", "NazOrg", "NazOrg"};
+inline constexpr E NazOsoby{"NazOsoby", 0, nullptr, 0, 1261, kSA};
+inline constexpr E Prijmeni{"Prijmeni", 4721, "Příjmení", 7699, 1261, kSA};
+inline constexpr E NazOrgStrukt{"NazOrgStrukt", 4525,    "Název org.jedn.", 7688, 1250, kS,
+                                nullptr,        nullptr, "WbsOrgStrukt"};
+inline constexpr E NazProstrPlan{"NazProstr", 4544, kProstrName, 7705, 1297, kS, "Prostr"};
+inline constexpr E NazSmlouvy{"NazSmlouvy", 4563, "Název smlouvy", 7716, 1368};
+inline constexpr E NazAnPrj{"NazAnPrj", 4456, "Postup", 7629, 1217, kS};
+inline constexpr E IdeAnPrj{"IdeAnPrj", 4154, "Ident. postupu", 8801, 1217, kS};
+inline constexpr E NazAnPrjHlv{"NazAnPrj", 4457, "Opatření"};
+inline constexpr E IdeAnPrjHlv{"IdeAnPrj", 4155, "Ident. opatření"};
+inline constexpr E NazUdalosti{"NazAnPrj", 4594, kRes};
+inline constexpr E IdeUdalosti{"IdeAnPrj", 4208, "Ident. řeš. mim. udál."};
+inline constexpr E IdeEvidUdal{"IdeEvidUdal", 4900, "Evid.č.kriz.sit.", 0, 0, kS};
+inline constexpr E NazDuslSkup{"NazDuslSkup", 4475, "Název skupiny důsledků", 0, 0, kS};
+inline constexpr E PravdPriciny{"PravdPriciny", 4717, "Pravd. příčiny"};
+inline constexpr E NazShpSkup{"NazShpSkup", 4557, "Název skupiny mapových objektů", 0, 0, kS};
+inline constexpr E IdeTrate{"IdeTrate", 4203, "Číslo tratě", 0, 1092, kS};
+inline constexpr E NazCzNuts3{"NazCzNuts", 4464, "Název kraje"};
+inline constexpr E NazCzNuts4{"NazCzNuts", 4465, "Název okresu"};
+inline constexpr E NazOrp{"NazOrp", 4535, "Název obce s r.p."};
+inline constexpr E IdeRezortu{"IdeRezortu", 4735, "Rezort", 0, 0, kS};
+inline constexpr E IdeEvidSkladu{"IdeEvidSkladu", 4172, "Ident. evid. skladu", 0, 0, kS};
+inline constexpr E NazEvidInventSkup{"NazEvidInventSkup", 4479, "Název inventurní skupiny", 0, 0, kS};
+inline constexpr E NazKp{"NazKp", 4492, "Název KP"};
+inline constexpr E NazZpr{"NazZpr", 4611, "Oddělení zpracovatele"};
+inline constexpr E NazUzlu{"NazUzlu", 4598, "Název uzlu"};
+inline constexpr E NazTypu{"NazTypu"};
+inline constexpr E NazZalozky{"NazZalozky", 4605, "Název záložky"};
+inline constexpr E NazSoub{"NazSoub", 4565, "Název podkladového souboru"};
+inline constexpr E TextMulti{"TextMulti", 0, nullptr, 0, 0, kFF, nullptr, nullptr, nullptr, 1350, 0, 12};
+inline constexpr E MnoRoz{nullptr, 0, nullptr, 0, 0, kFF, nullptr, nullptr, nullptr, 0, 5, 2};
+inline constexpr E MnoStav{nullptr, 0, nullptr, 0, 0, kFF, nullptr, nullptr, nullptr, 0, 5, 2};
+inline constexpr E NazCelkTpOpa{nullptr, 0, nullptr, 0, 0, kFF, nullptr, nullptr, nullptr, 0, 500, 1};
+inline constexpr E CenRoz{nullptr, 0, nullptr, 0, 0, kFF, nullptr, nullptr, nullptr, 0, 2, 2};
+} // namespace QelEditSpecs
+
+// The organisation name: emptying it empties the fields filled from the organisation.
+class CNazOrgEd : public CQelRelinkingEditOf<QelEditSpecs::NazOrg>
+{
+public:
+    using CQelRelinkingEditOf::CQelRelinkingEditOf;
+    bool CommitValue() override;
+};
+
+// The same organisation members with their own column and button, without or with their own
+// lookup table.
+template <const SQelEditSpec& S> using CQelOrgEditOf = CQelEditOf<S, CNazOrgEd>;
+
+using CNazOrg1Ed = CQelOrgEditOf<QelEditSpecs::NazOrg1>;
+using CNazOrgDoklPlanEd = CQelOrgEditOf<QelEditSpecs::NazOrgDoklPlan>;
+using CNazOrgOchrPlanEd = CQelOrgEditOf<QelEditSpecs::NazOrgOchrPlan>;
+using CNazOrgZdrPlanEd = CQelOrgEditOf<QelEditSpecs::NazOrgZdrPlan>;
+using CNazOsobyEd = CQelRelinkingEditOf<QelEditSpecs::NazOsoby>;
+using CPrijmeniEd = CQelRelinkingEditOf<QelEditSpecs::Prijmeni>;
+using CNazOrgStruktEd = CQelEditOf<QelEditSpecs::NazOrgStrukt>;
+using CNazProstrPlanEd = CQelEditOf<QelEditSpecs::NazProstrPlan>;
+using CNazSmlouvyEd = CQelRelinkingEditOf<QelEditSpecs::NazSmlouvy>;
+using CNazAnPrjEd = CQelEditOf<QelEditSpecs::NazAnPrj>;
+using CIdeAnPrjEd = CQelEditOf<QelEditSpecs::IdeAnPrj>;
+using CNazAnPrjHlvEd = CQelEditOf<QelEditSpecs::NazAnPrjHlv>;
+using CIdeAnPrjHlvEd = CQelEditOf<QelEditSpecs::IdeAnPrjHlv, CNazAnPrjHlvEd>;
+using CNazUdalostiEd = CQelEditOf<QelEditSpecs::NazUdalosti>;
+using CIdeUdalostiEd = CQelEditOf<QelEditSpecs::IdeUdalosti>;
+using CIdeEvidUdalEd = CQelEditOf<QelEditSpecs::IdeEvidUdal>;
+using CNazDuslSkupEd = CQelEditOf<QelEditSpecs::NazDuslSkup>;
+using CNazShpSkupEd = CQelEditOf<QelEditSpecs::NazShpSkup>;
+using CIdeTrateEd = CQelEditOf<QelEditSpecs::IdeTrate>;
+using CNazCzNuts3Ed = CQelEditOf<QelEditSpecs::NazCzNuts3>;
+using CNazCzNuts4Ed = CQelEditOf<QelEditSpecs::NazCzNuts4>;
+using CNazOrpEd = CQelEditOf<QelEditSpecs::NazOrp>;
+using CIdeRezortuEd = CQelEditOf<QelEditSpecs::IdeRezortu>;
+using CIdeEvidSkladuEd = CQelEditOf<QelEditSpecs::IdeEvidSkladu>;
+using CNazEvidInventSkupEd = CQelEditOf<QelEditSpecs::NazEvidInventSkup>;
+using CNazKpEd = CQelEditOf<QelEditSpecs::NazKp>;
+using CNazZprEd = CQelEditOf<QelEditSpecs::NazZpr>;
+using CNazUzluEd = CQelEditOf<QelEditSpecs::NazUzlu>;
+using CNazTypuEd = CQelEditOf<QelEditSpecs::NazTypu>;
+using CTextMultiEd = CQelEditOf<QelEditSpecs::TextMulti>;
+using CMnoRozEd = CQelEditOf<QelEditSpecs::MnoRoz>;
+using CMnoStavPomEd = CQelQuantityEditOf<QelEditSpecs::MnoStav>;
+using CMnoStavManEd = CMnoStavPomEd;
+using CMnoPomEd = CMnoStavPomEd;
+using CMnoManEd = CMnoStavPomEd;
+using CNazCelkTpOpaEd = CQelEditOf<QelEditSpecs::NazCelkTpOpa, CZyrEdit>;
+using CCenRozEd = CQelEditOf<QelEditSpecs::CenRoz, CZyrEditCurrency>;
+using CCenCelkEd = CCenRozEd;
+
+// A probability of a cause: a value above 1 becomes 1.
+class CPravdPricinyEd : public CQelEditOf<QelEditSpecs::PravdPriciny>
+{
+public:
+    using CQelEditOf::CQelEditOf;
+    bool CommitValue() override;
+};
+
+// A bookmark name: the text becomes a name a document accepts.
+class CNazZalozkyEd : public CQelEditOf<QelEditSpecs::NazZalozky>
+{
+public:
+    using CQelEditOf::CQelEditOf;
+    bool CommitValue() override;
+};
+
+// The name of a background file: the combos that list its contents are filled again.
+class CNazSoubEd : public CQelEditOf<QelEditSpecs::NazSoub>
+{
+public:
+    using CQelEditOf::CQelEditOf;
+    bool CanCommit() override;
+};
