@@ -6,7 +6,10 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -92,4 +95,16 @@ void ZyrSetWindowText(QWidget* control, const QString& text)
 bool ZyrIsInSameFrame(const QWidget* control, const QWidget* other)
 {
     return control && other && control->window() == other->window();
+}
+
+void ZyrCutBeyondLimit(QTextDocument& document, int position, int added, int nLimit)
+{
+    const int excess = document.characterCount() - 1 - nLimit;
+    if (excess <= 0 || added <= 0)
+        return;
+    QTextCursor cut(&document);
+    const int end = position + added;
+    cut.setPosition(std::max(position, end - excess));
+    cut.setPosition(end, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
 }

@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrPropertyPageEx.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/tests/ZyrUiTestSupport.h"
@@ -287,34 +288,6 @@ TEST_F(PropertySheetTest, PageStatesFollowTheRecordCommands)
     EXPECT_EQ(page->GetState(), CZyrPropertyPageEx::kNew);
 }
 
-// A control that answers the page's single-control exchange as the bound edits do.
-class CExchangeEdit : public QLineEdit, public CZyrCommandTarget
-{
-public:
-    bool OnCommand(int nId, qintptr) override
-    {
-        auto* page = dynamic_cast<CZyrPropertyPageEx*>(parentWidget());
-        if (nId == kCmdSetExchangeTarget && page && page->GetExchangeCtrlId() == ZyrGetControlId(this)) {
-            page->SetExchangeWnd(this);
-            return true;
-        }
-        if (nId == kCmdMarkChanged) {
-            m_bMarked = true;
-            return true;
-        }
-        return false;
-    }
-    bool OnUpdateCommand(CZyrCmdUI&) override { return false; }
-    bool event(QEvent* event) override
-    {
-        bool handled = false;
-        if (ZyrDispatchCommandEvent(*this, event, handled))
-            return handled;
-        return QLineEdit::event(event);
-    }
-    bool m_bMarked = false;
-};
-
 // A page whose exchange takes the picked row's organisation into its edit alone.
 class CPickPage : public CZyrPropertyPageEx
 {
@@ -324,50 +297,62 @@ public:
     CPickPage() : CZyrPropertyPageEx(20503)
     {
         auto* form = new QFormLayout(this);
-        m_pOrg = new CExchangeEdit;
-        ZyrSetControlId(m_pOrg, kOrg);
+        m_pOrg = new CZyrEdit(QStringLiteral("NazOrg"));
         form->addRow(QStringLiteral("Organizace:"), m_pOrg);
-        m_pOther = new CExchangeEdit;
-        ZyrSetControlId(m_pOther, kOther);
+        m_pOrg->BindValue(this, kOrg, &m_strOrg);
+        m_pOther = new CZyrEdit(QStringLiteral("Jine"));
         form->addRow(QStringLiteral("Jiné:"), m_pOther);
+        m_pOther->BindValue(this, kOther, &m_strOther);
     }
     void DoDataExchange(CDataExchange* pDX) override
     {
         m_bWasSingle = IsSingleControlExchange();
-        if (IsSingleControlExchange()) {
-            auto* picked = static_cast<CRsOrg*>(GetExchangeSet());
-            if (GetExchangeCtrlId() == kOrg)
-                DDX_FieldText(pDX, kOrg, picked->m_strNazOrg, nullptr);
-            return;
+        for (CZyrEdit* edit : {m_pOrg, m_pOther}) {
+            if (!IsSingleControlExchange())
+                edit->Exchange(pDX);
+            else if (GetExchangeCtrlId() == edit->GetControlId())
+                edit->ExchangeWith(pDX, GetExchangeSet());
         }
-        DDX_FieldText(pDX, kOrg, m_strOrg, nullptr);
-        DDX_FieldText(pDX, kOther, m_strOther, nullptr);
     }
-    CExchangeEdit* m_pOrg;
-    CExchangeEdit* m_pOther;
+    CZyrEdit* m_pOrg;
+    CZyrEdit* m_pOther;
     QString m_strOrg;
     QString m_strOther = QStringLiteral("beze změny");
     bool m_bWasSingle = false;
 };
 
-TEST_F(PropertySheetTest, APickedRowReachesItsControlAlone)
+TEST_F(PropertySheetTest, APickedRowReachesItsBoundEditAloneAndBeginsEditingThePage)
 {
     CPickPage page;
     page.m_pOther->setText(QStringLiteral("rozepsáno"));
     CRsOrg picked;
     picked.m_strNazOrg = QStringLiteral("Hasičský záchranný sbor");
+    ASSERT_EQ(page.GetState(), CZyrPropertyPageEx::kBrowse);
     EXPECT_TRUE(page.ExchangeSingleControl(CPickPage::kOrg, &picked, false, nullptr));
     EXPECT_TRUE(page.m_bWasSingle);
     EXPECT_EQ(page.m_pOrg->text(), QStringLiteral("Hasičský záchranný sbor"));
-    EXPECT_TRUE(page.m_pOrg->m_bMarked);
-    EXPECT_FALSE(page.m_pOther->m_bMarked);
+    EXPECT_TRUE(page.m_pOrg->IsTakenFromList());
+    EXPECT_EQ(page.GetState(), CZyrPropertyPageEx::kEdit) << "the edit took the value as a change";
+    EXPECT_FALSE(page.m_pOther->IsModified());
     EXPECT_EQ(page.m_pOther->text(), QStringLiteral("rozepsáno"));
+    EXPECT_EQ(page.m_strOrg, QString()) << "the page's value follows on its next save";
     // Afterwards the page exchanges all its controls again.
     EXPECT_FALSE(page.IsSingleControlExchange());
     EXPECT_EQ(page.GetExchangeCtrlId(), 0);
-    page.UpdateData(true);
+    EXPECT_TRUE(page.UpdateData(true));
     EXPECT_FALSE(page.m_bWasSingle);
+    EXPECT_EQ(page.m_strOrg, QStringLiteral("Hasičský záchranný sbor"));
     EXPECT_EQ(page.m_strOther, QStringLiteral("rozepsáno"));
+}
+
+TEST_F(PropertySheetTest, TypingIntoABoundEditBeginsEditingThePage)
+{
+    CPickPage page;
+    page.show();
+    page.m_pOther->setFocus();
+    TypeInto(page.m_pOther, QStringLiteral("x"));
+    EXPECT_EQ(page.GetState(), CZyrPropertyPageEx::kEdit);
+    EXPECT_TRUE(page.m_pOther->IsModified());
 }
 
 } // namespace
