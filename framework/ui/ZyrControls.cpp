@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -80,6 +81,8 @@ void ZyrSetWindowText(QWidget* control, const QString& text)
         else
             combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
     } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(control)) {
+        // As for a single-line edit, a text put in by the program is no change of the user.
+        const QSignalBlocker quiet(plain);
         plain->setPlainText(text);
     } else if (auto* rich = dynamic_cast<QTextEdit*>(control)) {
         rich->setPlainText(text);

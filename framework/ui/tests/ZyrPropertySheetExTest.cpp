@@ -1,11 +1,13 @@
 #include "framework/ui/ZyrPropertySheetEx.h"
 
+#include "framework/platform/LongBinary.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEditTxt.h"
 #include "framework/ui/ZyrPropertyPageEx.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/tests/ZyrUiTestSupport.h"
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -82,8 +85,15 @@ public:
     CSecondPage() : CZyrPropertyPageEx(kPageSecond)
     {
         auto* form = new QFormLayout(this);
-        Add<QLineEdit>(form, kNote, QStringLiteral("Poznámka:"));
+        auto* note = Add<CZyrEditTxt>(form, kNote, QStringLiteral("Poznámka:"));
+        note->SetFreeFlag(true);
+        note->Bind(this, kNote, &m_note, nullptr);
     }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        static_cast<CZyrEditTxt*>(ZyrFindControl(this, kNote))->Exchange(pDX);
+    }
+    CLongBinary m_note;
 };
 
 // Last page: Back goes to the first page, over the second.
@@ -192,7 +202,7 @@ TEST_F(PropertySheetTest, RemembersValuesForTheNextRunAndTheClearButtonEmptiesTh
         Get<QComboBox>(sheet, kKind)->setCurrentIndex(2);
         Get<QRadioButton>(sheet, kSlow)->setChecked(true);
         ZyrSendCommand(&sheet, kCmdWizNext);
-        Get<QLineEdit>(sheet, kNote)->setText(QStringLiteral("Pozn."));
+        Get<QPlainTextEdit>(sheet, kNote)->setPlainText(QStringLiteral("Pozn.\ndruhý řádek"));
         ZyrSendCommand(&sheet, kCmdWizNext);
         Get<QComboBox>(sheet, kTarget)->setEditText(QStringLiteral("Praha"));
         ZyrSendCommand(&sheet, kCmdWizBack);
@@ -212,7 +222,11 @@ TEST_F(PropertySheetTest, RemembersValuesForTheNextRunAndTheClearButtonEmptiesTh
         EXPECT_TRUE(Get<QRadioButton>(sheet, kSlow)->isChecked());
         EXPECT_FALSE(Get<QRadioButton>(sheet, kFast)->isChecked());
         ZyrSendCommand(&sheet, kCmdWizNext);
-        EXPECT_EQ(Get<QLineEdit>(sheet, kNote)->text(), QStringLiteral("Pozn."));
+        EXPECT_EQ(Get<QPlainTextEdit>(sheet, kNote)->toPlainText(), QStringLiteral("Pozn.\ndruhý řádek"));
+        QString note;
+        GetLongBinaryText(static_cast<CSecondPage*>(sheet.GetPage(1))->m_note, note);
+        EXPECT_EQ(note, QStringLiteral("Pozn.\ndruhý řádek")) << "the restored text reached the page's value";
+        EXPECT_EQ(sheet.GetPage(1)->GetState(), CZyrPropertyPageEx::kBrowse) << "restoring is no change";
         ZyrSendCommand(&sheet, kCmdWizNext);
         EXPECT_EQ(Get<QComboBox>(sheet, kTarget)->currentText(), QStringLiteral("Praha"));
 
