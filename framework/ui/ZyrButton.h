@@ -7,7 +7,7 @@
 #include <vector>
 
 class CZyrComboBox;
-class CZyrEdit;
+class CZyrBoundEdit;
 
 // A check box bound to an "A"/"N" flag column (empty for NULL: the indeterminate state of a
 // three-state box). A click is a change of the record: the form is asked to begin editing, the
@@ -39,9 +39,9 @@ public:
     bool IsValueA() const;
     void SetEditable(bool on) { m_bEditable = on; }
     bool IsEditable() const { return m_bEditable; }
-    void AddLinkedEdit(CZyrEdit* edit) { m_linked.edits.push_back(edit); }
+    void AddLinkedEdit(CZyrBoundEdit* edit) { m_linked.edits.push_back(edit); }
     void AddLinkedCombo(CZyrComboBox* combo) { m_linked.combos.push_back(combo); }
-    void AddDependentEdit(CZyrEdit* edit) { m_dependents.edits.push_back(edit); }
+    void AddDependentEdit(CZyrBoundEdit* edit) { m_dependents.edits.push_back(edit); }
     void AddDependentCombo(CZyrComboBox* combo) { m_dependents.combos.push_back(combo); }
     bool FillLinked(bool bSave);
     void ClearDependents();

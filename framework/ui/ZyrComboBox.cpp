@@ -6,11 +6,11 @@
 #include "framework/platform/UserException.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundColumn.h"
+#include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -480,9 +480,9 @@ void CZyrComboBox::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
         DoFieldExchange(pDX, m_nCtrlId, *static_cast<QString*>(column.Member()), column.pSet);
 }
 
-CZyrEdit* CZyrComboBox::FindLinkedEdit(const QString& columnName) const
+CZyrBoundEdit* CZyrComboBox::FindLinkedEdit(const QString& columnName) const
 {
-    for (CZyrEdit* edit : m_linked.edits) {
+    for (CZyrBoundEdit* edit : m_linked.edits) {
         if (edit->GetColumnName() == columnName)
             return edit;
     }

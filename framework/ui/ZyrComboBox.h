@@ -10,7 +10,7 @@
 
 class CDataExchange;
 class CZyrButton;
-class CZyrEdit;
+class CZyrBoundEdit;
 class CZyrRecordView;
 class CZyrRecordset;
 
@@ -88,13 +88,13 @@ public:
     void SetExactMatch(bool on) { m_bExactMatch = on; }
     void SetAppendSeparator(const QString& separator) { m_strAppendSeparator = separator; }
     void ChangeEditable(bool editable);
-    void AddLinkedEdit(CZyrEdit* edit) { m_linked.edits.push_back(edit); }
+    void AddLinkedEdit(CZyrBoundEdit* edit) { m_linked.edits.push_back(edit); }
     void AddLinkedCombo(CZyrComboBox* combo) { m_linked.combos.push_back(combo); }
     void AddLinkedButton(CZyrButton* button) { m_linked.buttons.push_back(button); }
-    void AddDependentEdit(CZyrEdit* edit) { m_dependents.edits.push_back(edit); }
+    void AddDependentEdit(CZyrBoundEdit* edit) { m_dependents.edits.push_back(edit); }
     void AddDependentCombo(CZyrComboBox* combo) { m_dependents.combos.push_back(combo); }
     void AddDependentButton(CZyrButton* button) { m_dependents.buttons.push_back(button); }
-    CZyrEdit* FindLinkedEdit(const QString& columnName) const;
+    CZyrBoundEdit* FindLinkedEdit(const QString& columnName) const;
     CZyrComboBox* FindLinkedCombo(const QString& columnName) const;
 
     // Exchanges the bound linked edits, combos and buttons in the direction, first refusal ends;

@@ -6,7 +6,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +81,8 @@ void ZyrSetWindowText(QWidget* control, const QString& text)
         else
             combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
     } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(control)) {
+        // As for a single-line edit, a text put in by the program is no change of the user.
+        const QSignalBlocker quiet(plain);
         plain->setPlainText(text);
     } else if (auto* rich = dynamic_cast<QTextEdit*>(control)) {
         rich->setPlainText(text);
@@ -92,4 +98,16 @@ void ZyrSetWindowText(QWidget* control, const QString& text)
 bool ZyrIsInSameFrame(const QWidget* control, const QWidget* other)
 {
     return control && other && control->window() == other->window();
+}
+
+void ZyrCutBeyondLimit(QTextDocument& document, int position, int added, int nLimit)
+{
+    const int excess = document.characterCount() - 1 - nLimit;
+    if (excess <= 0 || added <= 0)
+        return;
+    QTextCursor cut(&document);
+    const int end = position + added;
+    cut.setPosition(std::max(position, end - excess));
+    cut.setPosition(end, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
 }

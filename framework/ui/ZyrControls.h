@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QTextDocument;
 class QWidget;
 
 // A control of a form or dialog is found by its control id: the widget's object name is the id in
@@ -23,3 +24,6 @@ void ZyrSetWindowText(QWidget* control, const QString& text);
 
 // The window that has the keyboard focus lies in the same top-level window as the control.
 bool ZyrIsInSameFrame(const QWidget* control, const QWidget* other);
+
+// Cuts what an edit at the position added beyond the document's limit of characters.
+void ZyrCutBeyondLimit(QTextDocument& document, int position, int added, int nLimit);

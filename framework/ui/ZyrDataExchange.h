@@ -4,13 +4,13 @@
 #include <QtGlobal>
 #include <functional>
 
+class CLongBinary;
 class CRecordset;
 class CZyrComboBox;
 class CZyrCurrency;
 class CZyrDatabase;
 class CZyrDateTime;
 class CZyrRecordset;
-class QByteArray;
 class QWidget;
 
 // The context of one data exchange between a window's controls and their values: the window and
@@ -91,7 +91,7 @@ void DDX_Duration(CDataExchange* pDX, int nId, long& seconds, int nCaptionId);
 void DDX_CheckAN(CDataExchange* pDX, int nId, QString& value);
 void DDX_FieldCheckAN(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet);
 // The control's whole text as the bytes of the long binary (Windows-1250 memo text).
-void DDX_FieldLongBinaryText(CDataExchange* pDX, int nId, QByteArray& value, CRecordset* pSet);
+void DDX_FieldLongBinaryText(CDataExchange* pDX, int nId, CLongBinary& value, CRecordset* pSet);
 
 // ---- Checks of the save direction (they pass in the load direction).
 void DDV_Required(CDataExchange* pDX, const QString& value, int nCaptionId);
@@ -102,8 +102,9 @@ void DDV_MinMaxLong(CDataExchange* pDX, long value, long nMin, long nMax);
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double dMin, double dMax);
 
 // ---- Helpers beside the routines.
-void SetLongBinaryFromString(const QString& text, QByteArray& value, CRecordset* pSet);
-void GetLongBinaryText(const QByteArray& value, QString& text);
+// The text as the long binary's bytes (no content and NULL for an empty text), and back.
+void SetLongBinaryFromString(const QString& text, CLongBinary& value, CRecordset* pSet);
+void GetLongBinaryText(const CLongBinary& value, QString& text);
 QString SqlUpper(const QString& expression);
 QString MakeUpperCopy(const QString& text);
 QString NormalizeCurrencyText(const QString& text);

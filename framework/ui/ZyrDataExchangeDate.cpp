@@ -1,4 +1,5 @@
 #include "framework/platform/Cp1250.h"
+#include "framework/platform/LongBinary.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/Recordset.h"
 #include "framework/ui/ZyrControls.h"
@@ -136,7 +137,7 @@ void DDX_FieldCheckAN(CDataExchange* pDX, int nId, QString& value, CRecordset* p
     SetCheckState(check, value == u"A" ? 1 : value == u"N" ? 0 : 2);
 }
 
-void DDX_FieldLongBinaryText(CDataExchange* pDX, int nId, QByteArray& value, CRecordset* pSet)
+void DDX_FieldLongBinaryText(CDataExchange* pDX, int nId, CLongBinary& value, CRecordset* pSet)
 {
     QWidget* control = pDX->PrepareCtrl(nId);
     if (pDX->m_bSaveAndValidate) {
@@ -148,12 +149,12 @@ void DDX_FieldLongBinaryText(CDataExchange* pDX, int nId, QByteArray& value, CRe
     ZyrSetWindowText(control, text);
 }
 
-void SetLongBinaryFromString(const QString& text, QByteArray& value, CRecordset* pSet)
+void SetLongBinaryFromString(const QString& text, CLongBinary& value, CRecordset* pSet)
 {
-    value = Cp1250::Encode(text);
+    value.SetData(Cp1250::Encode(text));
     if (!pSet)
         return;
-    if (value.isEmpty()) {
+    if (value.GetLength() == 0) {
         pSet->SetFieldNull(&value, true);
     } else {
         pSet->SetFieldNull(&value, false);
@@ -161,7 +162,7 @@ void SetLongBinaryFromString(const QString& text, QByteArray& value, CRecordset*
     }
 }
 
-void GetLongBinaryText(const QByteArray& value, QString& text)
+void GetLongBinaryText(const CLongBinary& value, QString& text)
 {
-    text = Cp1250::Decode(value);
+    text = Cp1250::Decode(value.GetData());
 }

@@ -1,13 +1,18 @@
 #include "framework/ui/ZyrLinkedControls.h"
 
+#include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrComboBox.h"
-#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
 
 bool CZyrLinkedControls::Update(bool bSave) const
 {
-    for (CZyrEdit* edit : edits) {
+    for (CZyrBoundEdit* edit : edits) {
         if (edit->IsAttached() && !edit->UpdateValue(bSave))
+            return false;
+    }
+    for (CZyrRichEditCtrl* edit : richEdits) {
+        if (edit->IsBound() && !edit->UpdateValue(bSave))
             return false;
     }
     for (CZyrComboBox* combo : combos) {
@@ -23,8 +28,12 @@ bool CZyrLinkedControls::Update(bool bSave) const
 
 void CZyrLinkedControls::Clear() const
 {
-    for (CZyrEdit* edit : edits) {
+    for (CZyrBoundEdit* edit : edits) {
         if (edit->IsAttached())
+            edit->ClearValue();
+    }
+    for (CZyrRichEditCtrl* edit : richEdits) {
+        if (edit->IsBound())
             edit->ClearValue();
     }
     for (CZyrComboBox* combo : combos) {
@@ -39,7 +48,7 @@ void CZyrLinkedControls::Clear() const
 
 bool CZyrLinkedControls::HasFilled() const
 {
-    for (const CZyrEdit* edit : edits) {
+    for (const CZyrBoundEdit* edit : edits) {
         if (edit->IsAttached() && !edit->IsEmpty())
             return true;
     }

@@ -4,8 +4,6 @@
 
 namespace {
 
-inline constexpr unsigned kFieldEntry = 1;
-
 QString TrimmedRight(QString text)
 {
     while (!text.isEmpty() && text.back().isSpace())
@@ -15,33 +13,15 @@ QString TrimmedRight(QString text)
 
 } // namespace
 
-void CZyrListFields::AddField(QString* pField, CZyrRecordset* pSet, const QString& separator)
+QString CZyrListFields::FieldText(const Entry& entry) const
 {
-    m_entries.push_back({separator.isEmpty() ? m_strSeparator : separator, kFieldEntry, pSet, pField});
-}
-
-QString CZyrListFields::GetText() const
-{
-    QString result;
-    QString pending;
-    for (const Entry& entry : m_entries) {
-        if (entry.nKind != kFieldEntry)
-            continue;
-        const QString value = entry.pField ? TrimmedRight(*entry.pField) : QString();
-        if (!value.isEmpty()) {
-            if (!result.isEmpty())
-                result += pending;
-            result += value;
-        }
-        pending = entry.separator;
-    }
-    return result;
+    return entry.field ? TrimmedRight(*entry.field) : QString();
 }
 
 bool CZyrListFields::IsEmpty() const
 {
     for (const Entry& entry : m_entries) {
-        if (entry.nKind == kFieldEntry && entry.pField && !TrimmedRight(*entry.pField).isEmpty())
+        if (entry.nKind == kFieldEntry && !FieldText(entry).isEmpty())
             return false;
     }
     return true;
@@ -50,11 +30,11 @@ bool CZyrListFields::IsEmpty() const
 void CZyrListFields::SetEmpty()
 {
     for (const Entry& entry : m_entries) {
-        if (entry.nKind != kFieldEntry || !entry.pField)
+        if (entry.nKind != kFieldEntry || !entry.field)
             continue;
-        entry.pField->clear();
+        entry.field->clear();
         if (entry.pSet)
-            entry.pSet->SetFieldNull(entry.pField, true);
+            entry.pSet->SetFieldNull(entry.field, true);
     }
 }
 
@@ -67,13 +47,12 @@ void CZyrListFields::CopyValuesFrom(const CZyrListFields& other)
             return;
     }
     for (size_t i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].pField && other.m_entries[i].pField)
-            *m_entries[i].pField = *other.m_entries[i].pField;
+        if (m_entries[i].field && other.m_entries[i].field)
+            *m_entries[i].field = *other.m_entries[i].field;
     }
 }
 
-void CZyrListFields::Assign(const CZyrListFields& other)
+QString CZyrListFieldsMf::FieldText(const Entry& entry) const
 {
-    m_strSeparator = other.m_strSeparator;
-    m_entries = other.m_entries;
+    return entry.pSet && !entry.field.isEmpty() ? entry.pSet->GetFieldTextByName(entry.field) : QString();
 }

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 namespace {
@@ -42,6 +43,8 @@ EKind KindOf(const QWidget* control)
             return EKind::kOther;
         return EKind::kEdit;
     }
+    if (dynamic_cast<const QPlainTextEdit*>(control))
+        return EKind::kEdit;
     if (dynamic_cast<const QComboBox*>(control))
         return EKind::kComboBox;
     if (const auto* button = dynamic_cast<const QAbstractButton*>(control))
@@ -298,9 +301,9 @@ void CZyrPropertyPageEx::SaveControlValues()
         QString value;
         if (kind == EKind::kEdit) {
             // A password stays only in the page it was typed into.
-            const auto* edit = static_cast<QLineEdit*>(child);
-            if (edit->echoMode() == QLineEdit::Normal)
-                value = edit->text();
+            const auto* edit = dynamic_cast<QLineEdit*>(child);
+            if (!edit || edit->echoMode() == QLineEdit::Normal)
+                value = ZyrGetWindowText(child);
         } else if (kind == EKind::kComboBox) {
             value = static_cast<QComboBox*>(child)->currentText();
         } else {
@@ -323,7 +326,7 @@ bool CZyrPropertyPageEx::RestoreControlValues()
         const QString value = param->GetRememberedValue(GetTemplateId(), ZyrGetControlId(child));
         if (kind == EKind::kEdit) {
             if (!value.isEmpty())
-                static_cast<QLineEdit*>(child)->setText(value);
+                ZyrSetWindowText(child, value);
         } else if (kind == EKind::kComboBox) {
             auto* combo = static_cast<QComboBox*>(child);
             if (!combo->isEditable()) {
@@ -352,7 +355,7 @@ void CZyrPropertyPageEx::ClearPage()
         if (kind == EKind::kOther)
             continue;
         if (kind == EKind::kEdit) {
-            static_cast<QLineEdit*>(child)->clear();
+            ZyrSetWindowText(child, QString());
         } else if (kind == EKind::kComboBox) {
             auto* combo = static_cast<QComboBox*>(child);
             if (!combo->isEditable())

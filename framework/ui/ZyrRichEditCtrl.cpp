@@ -3,6 +3,7 @@
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/Cp1250.h"
 #include "framework/platform/LongBinary.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRecordView.h"
@@ -165,16 +166,8 @@ void CZyrRichEditCtrl::OnTextChanged()
 
 void CZyrRichEditCtrl::OnContentsChange(int position, int, int added)
 {
-    if (m_bLoading)
-        return;
-    const int excess = document()->characterCount() - 1 - kTextLimit;
-    if (excess <= 0 || added <= 0)
-        return;
-    QTextCursor cut(document());
-    const int end = position + added;
-    cut.setPosition(std::max(position, end - excess));
-    cut.setPosition(end, QTextCursor::KeepAnchor);
-    cut.removeSelectedText();
+    if (!m_bLoading)
+        ZyrCutBeyondLimit(*document(), position, added, kTextLimit);
 }
 
 bool CZyrRichEditCtrl::event(QEvent* event)

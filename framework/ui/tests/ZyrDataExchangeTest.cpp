@@ -1,5 +1,6 @@
 #include "framework/ui/ZyrDataExchange.h"
 
+#include "framework/platform/LongBinary.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
@@ -253,9 +254,9 @@ TEST_F(ZyrDataExchangeTest, ADropDownListGainsAMissingValueOnlyWhenAsked)
 
 TEST_F(ZyrDataExchangeTest, LongBinaryTextIsWindows1250)
 {
-    QByteArray stored;
+    CLongBinary stored;
     SetLongBinaryFromString("Příliš žluťoučký kůň", stored, nullptr);
-    EXPECT_EQ(stored.size(), 20);
+    EXPECT_EQ(stored.GetLength(), 20);
     QString text;
     GetLongBinaryText(stored, text);
     EXPECT_EQ(text, "Příliš žluťoučký kůň");

@@ -7,7 +7,6 @@
 #include "framework/ui/ZyrEditDate.h"
 #include "framework/ui/ZyrEditLong.h"
 #include "framework/ui/ZyrEditMultiFields.h"
-#include "framework/ui/ZyrEditTxt.h"
 #include "framework/ui/ZyrEditUniv.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/tests/ZyrUiTestSupport.h"
@@ -65,7 +64,6 @@ struct Values
     QString univNumber;
     CZyrDateTime univDate = CZyrDateTime::NullDate();
     QString univAN;
-    QByteArray memo;
 };
 
 QString DateText(const CZyrDateTime& value)
@@ -172,12 +170,6 @@ TEST_F(ZyrEditTypedTest, EachKindParsesStoresShowsAndConditionsItsValue)
             return edit;
         };
     };
-    const Maker memo = [](ZyrEditTypedTest& t, Values& v) {
-        auto* edit = t.Make<CZyrEditTxt>();
-        edit->SetFreeFlag(true);
-        edit->Bind(&t.m_window, kEdit, &v.memo, nullptr);
-        return edit;
-    };
     const auto textOf = [](const Values& v) { return v.text; };
     const auto dateOf = [](const Values& v) { return DateText(v.date); };
     const auto longOf = [](const Values& v) { return LongText(v.lng); };
@@ -224,13 +216,6 @@ TEST_F(ZyrEditTypedTest, EachKindParsesStoresShowsAndConditionsItsValue)
          "HodnParText LIKE 'A%' {escape '\\'}"},
         {"universal bad flag", univ(CZyrEditUniv::kAN), "x", "Zvolte 'A' nebo 'N'!", "x",
          [](const Values& v) { return v.univAN; }, ""},
-        {"long text", memo, "Dlouhý text", "", "Dlouhý text",
-         [](const Values& v) {
-             QString text;
-             GetLongBinaryText(v.memo, text);
-             return text;
-         },
-         ""},
     };
     const std::map<QString, QString> storedByName = {
         {"text", "O'Brien"},
@@ -260,7 +245,6 @@ TEST_F(ZyrEditTypedTest, EachKindParsesStoresShowsAndConditionsItsValue)
         {"universal date", "01.02.2020 00:00:00"},
         {"universal flag", "A"},
         {"universal bad flag", ""},
-        {"long text", "Dlouhý text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

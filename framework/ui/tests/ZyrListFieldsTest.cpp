@@ -79,4 +79,40 @@ TEST(ZyrListFields, TheMultiFieldEditShowsTheJoinedTextsAndStoresNothing)
     EXPECT_EQ(app.m_messages.m_boxes[0].text, "Pole \"\" není vyplněné !");
 }
 
+// Named fields are read from their recordset's current row as the user sees them.
+class ZyrListFieldsMfTest : public UiDatabaseTest
+{
+};
+
+TEST_P(ZyrListFieldsMfTest, NamedFieldsJoinTheCurrentRowsDisplayTexts)
+{
+    CreateFixture(3);
+    ZyrDb().ExecuteSQL(QStringLiteral("UPDATE Osoby SET Jmeno = NULL WHERE nOsoby = 2"));
+    CRsOsoby osoby(&ZyrDb());
+    osoby.InitializeWithoutLookups();
+    osoby.SetMultiFetch(5, QStringLiteral("Osoby.Prijmeni,Osoby.Jmeno,Osoby.MzdaOsoby"));
+    osoby.m_strSort = QStringLiteral("Osoby.nOsoby");
+    ASSERT_TRUE(osoby.Open());
+    CZyrListFieldsMf fields;
+    fields.AddField(QStringLiteral("Osoby.Prijmeni"), &osoby);
+    fields.AddField(QStringLiteral("Osoby.Jmeno"), &osoby, QStringLiteral(" – "));
+    fields.AddField(QStringLiteral("Osoby.MzdaOsoby"), &osoby);
+    ASSERT_EQ(fields.GetCount(), 3);
+    EXPECT_EQ(fields.GetFieldName(1), "Osoby.Jmeno");
+    EXPECT_EQ(fields.GetSeparator(0), ", ") << "the default separator";
+    EXPECT_EQ(fields.GetRecordset(2), &osoby);
+    EXPECT_EQ(fields.GetText().simplified(), "Dvořák 0001, Jana – 1 001,25");
+    osoby.MoveNextRow();
+    EXPECT_EQ(fields.GetText().simplified(), "Černý 0002 – 1 002,25") << "the empty first name is skipped";
+
+    CZyrListFieldsMf copy;
+    copy.Assign(fields);
+    EXPECT_EQ(copy.GetText(), fields.GetText());
+    copy.RemoveAll();
+    EXPECT_EQ(copy.GetCount(), 0);
+    EXPECT_EQ(copy.GetText(), "");
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrListFieldsMfTest);
+
 } // namespace

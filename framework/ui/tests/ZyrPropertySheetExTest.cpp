@@ -1,10 +1,13 @@
 #include "framework/ui/ZyrPropertySheetEx.h"
 
+#include "framework/platform/LongBinary.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEditTxt.h"
 #include "framework/ui/ZyrPropertyPageEx.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/tests/ZyrUiTestSupport.h"
@@ -13,6 +16,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -81,8 +85,15 @@ public:
     CSecondPage() : CZyrPropertyPageEx(kPageSecond)
     {
         auto* form = new QFormLayout(this);
-        Add<QLineEdit>(form, kNote, QStringLiteral("Poznámka:"));
+        auto* note = Add<CZyrEditTxt>(form, kNote, QStringLiteral("Poznámka:"));
+        note->SetFreeFlag(true);
+        note->Bind(this, kNote, &m_note, nullptr);
     }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        static_cast<CZyrEditTxt*>(ZyrFindControl(this, kNote))->Exchange(pDX);
+    }
+    CLongBinary m_note;
 };
 
 // Last page: Back goes to the first page, over the second.
@@ -191,7 +202,7 @@ TEST_F(PropertySheetTest, RemembersValuesForTheNextRunAndTheClearButtonEmptiesTh
         Get<QComboBox>(sheet, kKind)->setCurrentIndex(2);
         Get<QRadioButton>(sheet, kSlow)->setChecked(true);
         ZyrSendCommand(&sheet, kCmdWizNext);
-        Get<QLineEdit>(sheet, kNote)->setText(QStringLiteral("Pozn."));
+        Get<QPlainTextEdit>(sheet, kNote)->setPlainText(QStringLiteral("Pozn.\ndruhý řádek"));
         ZyrSendCommand(&sheet, kCmdWizNext);
         Get<QComboBox>(sheet, kTarget)->setEditText(QStringLiteral("Praha"));
         ZyrSendCommand(&sheet, kCmdWizBack);
@@ -211,7 +222,11 @@ TEST_F(PropertySheetTest, RemembersValuesForTheNextRunAndTheClearButtonEmptiesTh
         EXPECT_TRUE(Get<QRadioButton>(sheet, kSlow)->isChecked());
         EXPECT_FALSE(Get<QRadioButton>(sheet, kFast)->isChecked());
         ZyrSendCommand(&sheet, kCmdWizNext);
-        EXPECT_EQ(Get<QLineEdit>(sheet, kNote)->text(), QStringLiteral("Pozn."));
+        EXPECT_EQ(Get<QPlainTextEdit>(sheet, kNote)->toPlainText(), QStringLiteral("Pozn.\ndruhý řádek"));
+        QString note;
+        GetLongBinaryText(static_cast<CSecondPage*>(sheet.GetPage(1))->m_note, note);
+        EXPECT_EQ(note, QStringLiteral("Pozn.\ndruhý řádek")) << "the restored text reached the page's value";
+        EXPECT_EQ(sheet.GetPage(1)->GetState(), CZyrPropertyPageEx::kBrowse) << "restoring is no change";
         ZyrSendCommand(&sheet, kCmdWizNext);
         EXPECT_EQ(Get<QComboBox>(sheet, kTarget)->currentText(), QStringLiteral("Praha"));
 
@@ -287,34 +302,6 @@ TEST_F(PropertySheetTest, PageStatesFollowTheRecordCommands)
     EXPECT_EQ(page->GetState(), CZyrPropertyPageEx::kNew);
 }
 
-// A control that answers the page's single-control exchange as the bound edits do.
-class CExchangeEdit : public QLineEdit, public CZyrCommandTarget
-{
-public:
-    bool OnCommand(int nId, qintptr) override
-    {
-        auto* page = dynamic_cast<CZyrPropertyPageEx*>(parentWidget());
-        if (nId == kCmdSetExchangeTarget && page && page->GetExchangeCtrlId() == ZyrGetControlId(this)) {
-            page->SetExchangeWnd(this);
-            return true;
-        }
-        if (nId == kCmdMarkChanged) {
-            m_bMarked = true;
-            return true;
-        }
-        return false;
-    }
-    bool OnUpdateCommand(CZyrCmdUI&) override { return false; }
-    bool event(QEvent* event) override
-    {
-        bool handled = false;
-        if (ZyrDispatchCommandEvent(*this, event, handled))
-            return handled;
-        return QLineEdit::event(event);
-    }
-    bool m_bMarked = false;
-};
-
 // A page whose exchange takes the picked row's organisation into its edit alone.
 class CPickPage : public CZyrPropertyPageEx
 {
@@ -324,50 +311,62 @@ public:
     CPickPage() : CZyrPropertyPageEx(20503)
     {
         auto* form = new QFormLayout(this);
-        m_pOrg = new CExchangeEdit;
-        ZyrSetControlId(m_pOrg, kOrg);
+        m_pOrg = new CZyrEdit(QStringLiteral("NazOrg"));
         form->addRow(QStringLiteral("Organizace:"), m_pOrg);
-        m_pOther = new CExchangeEdit;
-        ZyrSetControlId(m_pOther, kOther);
+        m_pOrg->BindValue(this, kOrg, &m_strOrg);
+        m_pOther = new CZyrEdit(QStringLiteral("Jine"));
         form->addRow(QStringLiteral("Jiné:"), m_pOther);
+        m_pOther->BindValue(this, kOther, &m_strOther);
     }
     void DoDataExchange(CDataExchange* pDX) override
     {
         m_bWasSingle = IsSingleControlExchange();
-        if (IsSingleControlExchange()) {
-            auto* picked = static_cast<CRsOrg*>(GetExchangeSet());
-            if (GetExchangeCtrlId() == kOrg)
-                DDX_FieldText(pDX, kOrg, picked->m_strNazOrg, nullptr);
-            return;
+        for (CZyrEdit* edit : {m_pOrg, m_pOther}) {
+            if (!IsSingleControlExchange())
+                edit->Exchange(pDX);
+            else if (GetExchangeCtrlId() == edit->GetControlId())
+                edit->ExchangeWith(pDX, GetExchangeSet());
         }
-        DDX_FieldText(pDX, kOrg, m_strOrg, nullptr);
-        DDX_FieldText(pDX, kOther, m_strOther, nullptr);
     }
-    CExchangeEdit* m_pOrg;
-    CExchangeEdit* m_pOther;
+    CZyrEdit* m_pOrg;
+    CZyrEdit* m_pOther;
     QString m_strOrg;
     QString m_strOther = QStringLiteral("beze změny");
     bool m_bWasSingle = false;
 };
 
-TEST_F(PropertySheetTest, APickedRowReachesItsControlAlone)
+TEST_F(PropertySheetTest, APickedRowReachesItsBoundEditAloneAndBeginsEditingThePage)
 {
     CPickPage page;
     page.m_pOther->setText(QStringLiteral("rozepsáno"));
     CRsOrg picked;
     picked.m_strNazOrg = QStringLiteral("Hasičský záchranný sbor");
+    ASSERT_EQ(page.GetState(), CZyrPropertyPageEx::kBrowse);
     EXPECT_TRUE(page.ExchangeSingleControl(CPickPage::kOrg, &picked, false, nullptr));
     EXPECT_TRUE(page.m_bWasSingle);
     EXPECT_EQ(page.m_pOrg->text(), QStringLiteral("Hasičský záchranný sbor"));
-    EXPECT_TRUE(page.m_pOrg->m_bMarked);
-    EXPECT_FALSE(page.m_pOther->m_bMarked);
+    EXPECT_TRUE(page.m_pOrg->IsTakenFromList());
+    EXPECT_EQ(page.GetState(), CZyrPropertyPageEx::kEdit) << "the edit took the value as a change";
+    EXPECT_FALSE(page.m_pOther->IsModified());
     EXPECT_EQ(page.m_pOther->text(), QStringLiteral("rozepsáno"));
+    EXPECT_EQ(page.m_strOrg, QString()) << "the page's value follows on its next save";
     // Afterwards the page exchanges all its controls again.
     EXPECT_FALSE(page.IsSingleControlExchange());
     EXPECT_EQ(page.GetExchangeCtrlId(), 0);
-    page.UpdateData(true);
+    EXPECT_TRUE(page.UpdateData(true));
     EXPECT_FALSE(page.m_bWasSingle);
+    EXPECT_EQ(page.m_strOrg, QStringLiteral("Hasičský záchranný sbor"));
     EXPECT_EQ(page.m_strOther, QStringLiteral("rozepsáno"));
+}
+
+TEST_F(PropertySheetTest, TypingIntoABoundEditBeginsEditingThePage)
+{
+    CPickPage page;
+    page.show();
+    page.m_pOther->setFocus();
+    TypeInto(page.m_pOther, QStringLiteral("x"));
+    EXPECT_EQ(page.GetState(), CZyrPropertyPageEx::kEdit);
+    EXPECT_TRUE(page.m_pOther->IsModified());
 }
 
 } // namespace
