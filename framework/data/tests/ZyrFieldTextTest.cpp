@@ -176,7 +176,7 @@ TEST_P(ZyrFieldTextTest, ExportTextsOfATableWithBinaryColumns)
     }
 
     // Without binary columns the export text is the raw text of bulk reading.
-    CRsOrgStrukt units(&ZyrDb());
+    CRsFixOrgStrukt units(&ZyrDb());
     units.PrepareBulkRead();
     EXPECT_TRUE(units.IsMultiFetch());
     ASSERT_TRUE(units.Open());

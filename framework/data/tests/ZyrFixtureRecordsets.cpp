@@ -2,7 +2,7 @@
 
 #include "framework/util/NumberText.h"
 
-CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+CRsFixOrg::CRsFixOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Org"));
     SetKeyMember(&m_nOrg);
@@ -14,14 +14,14 @@ CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("NazOrg"), &m_strNazOrg, 100);
 }
 
-void CRsOrg::DefineUniqueKey()
+void CRsFixOrg::DefineUniqueKey()
 {
     CZyrUniqFilter code(this);
     code.AddText(&m_strIdeOrg, QStringLiteral("IdeOrg"));
     AddUniqueFilter(code);
 }
 
-CRsOrgStrukt::CRsOrgStrukt(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+CRsFixOrgStrukt::CRsFixOrgStrukt(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("OrgStrukt"));
     SetKeyMember(&m_nOrgStrukt);
@@ -79,8 +79,8 @@ CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("JeAktivni"), &m_strJeAktivni, 1);
     AddColumn(QStringLiteral("nOrg"), &m_nOrg);
     AddColumn(QStringLiteral("nOrgStrukt"), &m_nOrgStrukt);
-    m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
-    m_pOrgStrukt = AddLookup(&m_nOrgStrukt, QStringLiteral("nOrgStrukt"), std::make_unique<CRsOrgStrukt>(pDatabase));
+    m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsFixOrg>(pDatabase));
+    m_pOrgStrukt = AddLookup(&m_nOrgStrukt, QStringLiteral("nOrgStrukt"), std::make_unique<CRsFixOrgStrukt>(pDatabase));
     m_pDopl = AddDetail(QStringLiteral("nOsoby"), QStringLiteral("Osoby_nOsoby_Mf"),
                         std::make_unique<CRsOsobyDopl>(pDatabase));
     m_pSpoje =

@@ -6,10 +6,10 @@
 // and the organisational unit (OrgStrukt, a tree table), a one-to-one detail (OsobyDopl), a
 // child of contacts (Spoje) and two pseudo-columns.
 
-class CRsOrg : public CZyrDynCreate<CRsOrg>
+class CRsFixOrg : public CZyrDynCreate<CRsFixOrg>
 {
 public:
-    explicit CRsOrg(CZyrDatabase* pDatabase = nullptr);
+    explicit CRsFixOrg(CZyrDatabase* pDatabase = nullptr);
     void DefineUniqueKey() override;
 
     long m_nOrg = 0;
@@ -18,10 +18,10 @@ public:
     QString m_strNazOrg;
 };
 
-class CRsOrgStrukt : public CZyrDynCreate<CRsOrgStrukt>
+class CRsFixOrgStrukt : public CZyrDynCreate<CRsFixOrgStrukt>
 {
 public:
-    explicit CRsOrgStrukt(CZyrDatabase* pDatabase = nullptr);
+    explicit CRsFixOrgStrukt(CZyrDatabase* pDatabase = nullptr);
 
     long m_nOrgStrukt = 0;
     QString m_gOrgStrukt;
@@ -75,8 +75,8 @@ public:
     QString m_varCeleJmeno;
     QString m_varMzdaRocni;
 
-    CRsOrg* m_pOrg;
-    CRsOrgStrukt* m_pOrgStrukt;
+    CRsFixOrg* m_pOrg;
+    CRsFixOrgStrukt* m_pOrgStrukt;
     CRsOsobyDopl* m_pDopl;
     CRsSpoje* m_pSpoje;
 

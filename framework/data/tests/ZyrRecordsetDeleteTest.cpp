@@ -29,7 +29,7 @@ public:
     using CZyrDynCreate::CZyrDynCreate;
 };
 
-class CRsOrgDeleted : public CZyrDynCreate<CRsOrgDeleted, CRecordingDeletes<CRsOrg>>
+class CRsOrgDeleted : public CZyrDynCreate<CRsOrgDeleted, CRecordingDeletes<CRsFixOrg>>
 {
 public:
     using CZyrDynCreate::CZyrDynCreate;

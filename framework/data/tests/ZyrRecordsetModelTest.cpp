@@ -124,7 +124,7 @@ TEST(ZyrRecordsetModel, LookupsAreMarkedUsedAndTheOthersRemoved)
     rs.RemoveUnusedLookups();
     EXPECT_EQ(rs.GetLookups().size(), 1u);
     EXPECT_EQ(rs.m_pOrg, nullptr);
-    EXPECT_EQ(rs.FindLookupOfClass<CRsOrgStrukt>(), rs.m_pOrgStrukt);
+    EXPECT_EQ(rs.FindLookupOfClass<CRsFixOrgStrukt>(), rs.m_pOrgStrukt);
     EXPECT_EQ(rs.FindLookup(QStringLiteral("nOrgStrukt")), rs.m_pOrgStrukt);
     EXPECT_EQ(rs.GetLookupJoinCondition(), QStringLiteral("Osoby.nOrgStrukt=nOrgStrukt.nOrgStrukt"));
     EXPECT_EQ(rs.FindChild(QStringLiteral("Spoje_nOsoby_Mf")), rs.m_pSpoje);
@@ -149,10 +149,10 @@ TEST(ZyrRecordsetModel, LookupsAreMarkedUsedAndTheOthersRemoved)
     EXPECT_TRUE(copy.GetLookups().empty());
 }
 
-class CRsWithoutFactory : public CRsOrg
+class CRsWithoutFactory : public CRsFixOrg
 {
 public:
-    using CRsOrg::CRsOrg;
+    using CRsFixOrg::CRsFixOrg;
 };
 
 TEST(ZyrRecordsetModel, DeclarationsAnswerTheirRoles)
@@ -164,7 +164,7 @@ TEST(ZyrRecordsetModel, DeclarationsAnswerTheirRoles)
     EXPECT_FALSE(bare.IsTreeTable());
     EXPECT_EQ(bare.GetSourceName(), QString());
 
-    CRsOrgStrukt tree(nullptr);
+    CRsFixOrgStrukt tree(nullptr);
     EXPECT_TRUE(tree.IsTreeTable());
     std::vector<CZyrRecordsetFkInfo> keys;
     tree.GetForeignKeys(keys);
@@ -173,7 +173,7 @@ TEST(ZyrRecordsetModel, DeclarationsAnswerTheirRoles)
     CZyrRecordset* parent = tree.CreateParentLookup(true);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(tree.CreateParentLookup(true), parent);
-    EXPECT_EQ(typeid(*parent), typeid(CRsOrgStrukt));
+    EXPECT_EQ(typeid(*parent), typeid(CRsFixOrgStrukt));
     EXPECT_TRUE(parent->IsReadOnly());
     EXPECT_TRUE(parent->GetParentColumn().isEmpty());
     keys.clear();

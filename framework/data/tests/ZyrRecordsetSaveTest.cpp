@@ -9,7 +9,7 @@ namespace {
 
 // The fixture's tables with the save settings of the domain recordsets: generated keys and, for
 // persons, the duplicate check of the unique key.
-class CRsOrgSaved : public CZyrDynCreate<CRsOrgSaved, CRsOrg>
+class CRsOrgSaved : public CZyrDynCreate<CRsOrgSaved, CRsFixOrg>
 {
 public:
     explicit CRsOrgSaved(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) { SetGenerateKey(); }
@@ -391,7 +391,7 @@ TEST_P(ZyrRecordsetSaveTest, AutoIdentifierCountsOnFromTheLargestIdentifier)
     EXPECT_EQ(rs.SelectMaxText(QStringLiteral("IdeIdent")), QString());
 }
 
-class CRsOrgStruktSaved : public CZyrDynCreate<CRsOrgStruktSaved, CRsOrgStrukt>
+class CRsOrgStruktSaved : public CZyrDynCreate<CRsOrgStruktSaved, CRsFixOrgStrukt>
 {
 public:
     explicit CRsOrgStruktSaved(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) { SetGenerateKey(); }

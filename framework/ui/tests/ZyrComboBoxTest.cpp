@@ -62,7 +62,7 @@ public:
             {kPrijmeni, ZyrFieldOf<CSurnameCombo>, "Prijmeni", "Příjmení:"},
             {kJmeno, ZyrEditField, "Jmeno", "Jméno:"},
         });
-        Org()->SetListRecordset(std::make_unique<CRsOrg>());
+        Org()->SetListRecordset(std::make_unique<CRsFixOrg>());
         Surname()->SetListRecordset(std::make_unique<CRsOsoby>());
         Surname()->m_pOrg = Org();
         Org()->AddLinkedCombo(Surname());

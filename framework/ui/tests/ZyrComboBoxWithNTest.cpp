@@ -28,8 +28,8 @@ public:
     CKeyForm()
     {
         SetLayout({{kOrg, ZyrFieldOf<COrgKeyCombo>, "nOrg", "Organizace:"}});
-        Org()->SetListRecordset(std::make_unique<CRsOrg>());
-        Org()->SetOwnListRecordset(std::make_unique<CRsOrg>());
+        Org()->SetListRecordset(std::make_unique<CRsFixOrg>());
+        Org()->SetOwnListRecordset(std::make_unique<CRsFixOrg>());
         Org()->SetAllowEmpty(true);
     }
     bool PrepareRecordset(CZyrRecordset* pSet) override

@@ -339,7 +339,7 @@ TEST_F(PropertySheetTest, APickedRowReachesItsBoundEditAloneAndBeginsEditingTheP
 {
     CPickPage page;
     page.m_pOther->setText(QStringLiteral("rozepsáno"));
-    CRsOrg picked;
+    CRsFixOrg picked;
     picked.m_strNazOrg = QStringLiteral("Hasičský záchranný sbor");
     ASSERT_EQ(page.GetState(), CZyrPropertyPageEx::kBrowse);
     EXPECT_TRUE(page.ExchangeSingleControl(CPickPage::kOrg, &picked, false, nullptr));

@@ -47,7 +47,7 @@ std::unique_ptr<CZyrCore> CUiTestApp::CreateCore()
     return std::make_unique<CZyrCore>(m_strSettingsPath);
 }
 
-CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+CRsFixOrg::CRsFixOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Org"));
     SetKeyMember(&m_nOrg);
@@ -70,7 +70,7 @@ CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("DatNaroz"), &m_datNaroz);
     AddColumn(QStringLiteral("JeAktivni"), &m_strJeAktivni, 1);
     AddColumn(QStringLiteral("nOrg"), &m_nOrg);
-    m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
+    m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsFixOrg>(pDatabase));
     AddVariable(QStringLiteral("varCeleJmeno"), &m_varCeleJmeno, QStringLiteral("Osoby.Prijmeni"));
 }
 
@@ -130,7 +130,7 @@ CFixtureForm::CFixtureForm() : CZyrRecordView(kTemplate, kPrijmeni)
             {kMzda, ZyrEditField, "MzdaOsoby", "Mzda:", kGroupPrace},
         },
         {{kGroupOsoba, "Údaje o osobě"}, {kGroupPrace, "Zaměstnání"}});
-    OrgCombo()->SetListRecordset(std::make_unique<CRsOrg>());
+    OrgCombo()->SetListRecordset(std::make_unique<CRsFixOrg>());
     SetNotifyOwnerList(true);
 }
 

@@ -67,10 +67,10 @@ inline constexpr int kCapCeleJmeno = 9005;
 inline constexpr int kCapUvazek = 9006;
 
 // Organisations: the code list of the persons' organisation.
-class CRsOrg : public CZyrDynCreate<CRsOrg>
+class CRsFixOrg : public CZyrDynCreate<CRsFixOrg>
 {
 public:
-    explicit CRsOrg(CZyrDatabase* pDatabase = nullptr);
+    explicit CRsFixOrg(CZyrDatabase* pDatabase = nullptr);
 
     long m_nOrg = 0;
     QString m_strNazOrg;
@@ -94,7 +94,7 @@ public:
     QString m_strJeAktivni;
     long m_nOrg = 0;
     QString m_varCeleJmeno;
-    CRsOrg* m_pOrg;
+    CRsFixOrg* m_pOrg;
 
 protected:
     void OnRowChanged() override;
