@@ -1,6 +1,8 @@
 #include "app/entity/CodeListCb.h"
 
+#include "framework/data/ZyrColumn.h"
 #include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrBoundColumn.h"
 
 #include <QScreen>
 
@@ -44,6 +46,22 @@ bool CCodeListCb::OnChanged()
     if (m_def.refillLinked) {
         RefillLinkedCombos();
         FillLinked(false);
+    }
+    return true;
+}
+
+bool CKodBezpProvCb::Validate()
+{
+    if (!CCodeListCb::Validate())
+        return false;
+    constexpr long kNoClearance = 0;
+    if (GetSelectedKey() != kNoClearance)
+        return true;
+    const CZyrBoundColumn briefing = ZyrFindBoundColumn(GetFormRecordset(), QStringLiteral("KodBezpPouc"));
+    if (briefing && briefing.pColumn->type == EZyrColumnType::Integer) {
+        *static_cast<long*>(briefing.Member()) = 0;
+        briefing.pSet->SetFieldNull(briefing.Member(), false);
+        briefing.pSet->SetFieldDirty(briefing.Member());
     }
     return true;
 }

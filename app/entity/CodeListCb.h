@@ -73,6 +73,15 @@ ZYR_CODE_LIST_CB(CKodHistBodyCb, "KodHistBody", CKodHistBody, 4320);
 ZYR_CODE_LIST_CB(CKodObdobiCb, "Období", CObdobi, 0, EEmptyItem::None, false);
 ZYR_CODE_LIST_CB(CTypZpravyCb, "TypZpravy", CTypZpravy, 0, EEmptyItem::None, false, true);
 
+// Security clearance of a person: a person without clearance ("Ne") has no security briefing
+// either, so choosing it also clears the briefing code of the form's row.
+class CKodBezpProvCb : public CCodeListCb
+{
+public:
+    explicit CKodBezpProvCb(QWidget* parent = nullptr) : CCodeListCb("KodBezpProv", CKodBezpProv(), {}, parent) {}
+    bool Validate() override;
+};
+
 // The area fills without the last three, which the map cannot draw in a list.
 class CStylPlochyCb : public CCodeListCb
 {

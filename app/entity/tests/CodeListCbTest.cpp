@@ -110,4 +110,32 @@ TEST(CodeListCbTest, TheCodeIsShownByItsTextAndTheChosenTextSavedAsItsCode)
     }
 }
 
+// A person's clearance and briefing.
+class CRsClearance : public CZyrDynCreate<CRsClearance>
+{
+public:
+    explicit CRsClearance(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(u"Osoby"_s);
+        AddColumn(u"KodBezpProv"_s, &m_nKodBezpProv);
+        AddColumn(u"KodBezpPouc"_s, &m_nKodBezpPouc);
+    }
+    long m_nKodBezpProv = 3;
+    long m_nKodBezpPouc = 1;
+};
+
+TEST(CodeListCbTest, NoSecurityClearanceAlsoClearsTheBriefingOtherLevelsLeaveIt)
+{
+    for (const auto& [chosen, briefing] : {std::pair{1, 0L}, std::pair{4, 1L}}) {
+        QWidget form;
+        CRsClearance person;
+        CKodBezpProvCb combo(&form);
+        combo.SetAllowEmpty(true);
+        ASSERT_TRUE(combo.Bind(&form, kCombo, &person.m_nKodBezpProv, &person));
+        combo.setCurrentIndex(chosen);
+        EXPECT_TRUE(combo.Validate());
+        EXPECT_EQ(person.m_nKodBezpPouc, briefing) << combo.currentText().toStdString();
+    }
+}
+
 } // namespace
