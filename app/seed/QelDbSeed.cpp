@@ -1,3 +1,4 @@
+#include "app/entity/RsDoc.h"
 #include "app/entity/RsUziv.h"
 #include "app/seed/QelDb.h"
 #include "app/seed/RsTypy.h"
@@ -68,6 +69,7 @@ void CQelDb::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsOhrozeni>());
 
     RegisterTable(ZyrRecordsetClassOf<CRsUziv>());
+    RegisterTable(ZyrRecordsetClassOf<CRsDoc>());
 }
 
 bool CQelDb::AfterOpen()

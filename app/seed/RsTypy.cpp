@@ -29,6 +29,12 @@ CRsTypy::CRsTypy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("WbsTypu"), &m_strWbsTypu, kTextLength);
     AddColumn(QStringLiteral("PopTypu"), &m_strPopTypu, kTextLength);
     AddColumn(QStringLiteral("JePosledni"), &m_strJePosledni, kFlagLength);
+    // As the code list of a master row: a missing code may be inserted, an existing one is found
+    // by its unique key, and a referenced code is never updated or deleted from there.
+    SetLookupOwned(false);
+    SetLookupFind(true);
+    SetLookupUpdate(false);
+    SetLookupInsert(true);
 }
 
 void CRsTypy::DefineUniqueKey()

@@ -59,7 +59,9 @@ class CTestParamGlobal : public CZyrParamGlobal
 {
 public:
     long GetOwnNode() override { return m_nOwnNode; }
+    QString GetOwnNodeGuid() override { return m_strOwnNodeGuid; }
     long m_nOwnNode = 0;
+    QString m_strOwnNodeGuid;
 };
 
 // The core of a test: the logged-in user's name is the test's, and so may be the class of its

@@ -1,0 +1,92 @@
+#include "app/entity/CodeListCb.h"
+
+#include "framework/data/ZyrColumn.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrBoundColumn.h"
+
+#include <QScreen>
+
+CCodeListCb::CCodeListCb(const char* column, const CCodeList& codes, const CCodeListCbDef& def, QWidget* parent)
+    : CZyrComboBoxWithN(QString::fromUtf8(column), QString(), parent), m_codes(codes), m_def(def)
+{
+    if (def.allowEmpty)
+        SetAllowEmpty(true);
+}
+
+void CCodeListCb::FillFromRecordset()
+{
+    if (!IsBound())
+        return;
+    if (m_def.empty == EEmptyItem::Always || (m_def.empty == EEmptyItem::Allowed && IsAllowEmpty()))
+        addItem(QString(), qlonglong(kPseudoNullLong));
+    const long offered = std::min(OfferedCount(), m_codes.GetCount());
+    for (long code = 0; code < offered; ++code)
+        addItem(m_codes.CodeListTextAt(code), qlonglong(code));
+}
+
+long CCodeListCb::GetSelectedKey() const
+{
+    const int index = currentIndex();
+    if (index < 0)
+        return CZyrComboBoxWithN::GetSelectedKey();
+    const QString text = itemText(index);
+    return text.isEmpty() ? kPseudoNullLong : m_codes.CodeListIndexOf(text);
+}
+
+QString CCodeListCb::GetValueText()
+{
+    const QString text = CZyrComboBoxWithN::GetValueText();
+    return text.isEmpty() && m_pLong ? m_codes.CodeListTextAt(*m_pLong) : text;
+}
+
+bool CCodeListCb::OnChanged()
+{
+    if (!CZyrComboBoxWithN::OnChanged())
+        return false;
+    if (m_def.refillLinked) {
+        RefillLinkedCombos();
+        FillLinked(false);
+    }
+    return true;
+}
+
+bool CKodBezpProvCb::Validate()
+{
+    if (!CCodeListCb::Validate())
+        return false;
+    constexpr long kNoClearance = 0;
+    if (GetSelectedKey() != kNoClearance)
+        return true;
+    const CZyrBoundColumn briefing = ZyrFindBoundColumn(GetFormRecordset(), QStringLiteral("KodBezpPouc"));
+    if (briefing && briefing.pColumn->type == EZyrColumnType::Integer) {
+        *static_cast<long*>(briefing.Member()) = 0;
+        briefing.pSet->SetFieldNull(briefing.Member(), false);
+        briefing.pSet->SetFieldDirty(briefing.Member());
+    }
+    return true;
+}
+
+long CStylPlochyCb::OfferedCount() const
+{
+    const long count = GetCodes().GetCount();
+    return count >= 4 ? count - 3 : count;
+}
+
+CStylBoduCb::CStylBoduCb(const char* column, bool iconOnlyStyle, QWidget* parent)
+    : CCodeListCb(column, CStylBodu(), {}, parent), m_bIconOnlyStyle(iconOnlyStyle)
+{
+}
+
+void CStylBoduCb::FillFromRecordset()
+{
+    CCodeListCb::FillFromRecordset();
+    if (const QScreen* shown = screen()) {
+        m_nScreenHeight = shown->geometry().height();
+        m_nDpiPercent = int(shown->logicalDotsPerInchY() * 100 / 96 + 0.5);
+    }
+}
+
+long CStylBoduCb::OfferedCount() const
+{
+    return m_bIconOnlyStyle ? CStylBodu::kIconOnly + 1 : CStylBodu::kIconOnly;
+}

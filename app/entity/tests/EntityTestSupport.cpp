@@ -1,0 +1,34 @@
+#include "app/entity/tests/EntityTestSupport.h"
+
+#include "app/seed/QelDb.h"
+
+#include <algorithm>
+
+void SeededEntityTest::SetUp()
+{
+    ZyrDataTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    m_pProduct = ProductApp([] { return std::make_unique<CQelDb>(); });
+    ASSERT_TRUE(m_pProduct->GetCore()->OpenDatabase()) << m_pProduct->m_messages.Texts().join(u'\n').toStdString();
+}
+
+void SeededEntityTest::TearDown()
+{
+    m_pProduct.reset();
+    ZyrDataTest::TearDown();
+}
+
+long SeededEntityTest::TypeKey(const QString& guid) const
+{
+    return m_pProduct->GetDatabase()->GetTypeKey(guid);
+}
+
+QList<long> SeededEntityTest::Keys(const QString& sql)
+{
+    QList<long> keys;
+    for (const QString& row : Rows(sql))
+        keys << row.toLong();
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/data/tests/ZyrDataTestSupport.h"
+
+// A test on a database that the product's database object opened as the application does: its
+// tables created and its code tree seeded, the product application the running one.
+class SeededEntityTest : public ZyrDataTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CTestDataApp& Product() { return *m_pProduct; }
+    // This database's key of a built-in row.
+    long TypeKey(const QString& guid) const;
+    // The keys the query selects, sorted.
+    QList<long> Keys(const QString& sql);
+
+private:
+    std::unique_ptr<CTestDataApp> m_pProduct;
+};
