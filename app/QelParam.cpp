@@ -1,11 +1,14 @@
 #include "app/QelParam.h"
 
+#include "app/QelClientVersion.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
 
+#include <QTreeWidgetItem>
 #include <QUuid>
 #include <algorithm>
 
@@ -119,4 +122,40 @@ void CQelParam::SetFromTreeItem(const QList<CTreeItem>& chain)
     if (std::find(std::begin(kFlagItems), std::end(kFlagItems), clicked.id) != std::end(kFlagItems))
         SetTreeItemFlag(true);
     SetMainTreeItem(clicked.id);
+}
+
+void CQelParam::SetFromTreeItem(const QTreeWidgetItem* item)
+{
+    QList<CTreeItem> chain;
+    for (const QTreeWidgetItem* at = item; at; at = at->parent())
+        chain.append({QelTreeItemKind(at), QelTreeItemData(at), at->text(0)});
+    SetFromTreeItem(chain);
+}
+
+void CQelParam::LoadCaches()
+{
+    m_mapNodeDesignation.clear();
+    m_mapNodeName.clear();
+    m_mapNodeGuid.clear();
+    CZyrCore* core = GetOwnerCore() ? GetOwnerCore() : ZyrAppCore();
+    if (!core)
+        return;
+    CRsUzle nodes(core->GetDatabase());
+    nodes.SetMultiFetch(10, QStringLiteral("NazUzlu,KodUrceniTpkv,gUzlu"));
+    if (!nodes.Open())
+        return;
+    for (nodes.MoveFirstRow(); !nodes.IsEOF(); nodes.MoveNextRow()) {
+        const long node = nodes.GetFieldText(0, true, true).toLong();
+        m_mapNodeName.insert(node, nodes.GetFieldTextByName(QStringLiteral("NazUzlu"), true, true));
+        m_mapNodeDesignation.insert(node,
+                                    nodes.GetFieldTextByName(QStringLiteral("KodUrceniTpkv"), true, true).toInt());
+        m_mapNodeGuid.insert(node, nodes.GetFieldTextByName(QStringLiteral("gUzlu"), true, true));
+    }
+    nodes.Close();
+}
+
+int CQelParam::GetNodeDesignation(long nNode) const
+{
+    const long node = nNode == 0 ? m_nOwnNode : nNode;
+    return m_mapNodeDesignation.value(node, static_cast<int>(kPseudoNullLong));
 }

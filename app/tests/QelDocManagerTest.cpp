@@ -73,13 +73,16 @@ TEST_F(QelDocManagerTest, SearchIdsGoToTheSearchEntryWithTheirId)
 
 TEST_F(QelDocManagerTest, CommandIdsRunTheirCommandObjectsOrSayTheFeatureIsNotBuilt)
 {
-    EXPECT_TRUE(m_manager.OpenTemplate(1384, nullptr));
+    EXPECT_FALSE(m_manager.OpenTemplate(1384, nullptr)) << "a command not carried out";
     EXPECT_EQ(TakeBoxes(), QStringList{"Funkce \"Export katalogových listů\" zatím není v programu k dispozici."});
 
     RecordAllCommands();
     std::vector<int> expected;
     for (const CQelRoutedCommand& command : CQelDocManager::GetCommands()) {
-        EXPECT_TRUE(m_manager.OpenTemplate(command.id, nullptr)) << command.id;
+        // Started normally, the commands of a command-line run are not carried out.
+        const bool commandLineOnly =
+            command.kind == CQelRoutedCommand::CommandLineOnly || command.kind == CQelRoutedCommand::CreateNode;
+        EXPECT_EQ(m_manager.OpenTemplate(command.id, nullptr), !commandLineOnly) << command.id;
         if (command.kind == CQelRoutedCommand::Standard || command.kind == CQelRoutedCommand::RefusedOnZuka)
             expected.push_back(command.id);
     }
