@@ -13,6 +13,6 @@ void CMainDoc::ReloadContextAndTree()
 {
     CQelShellApp* app = QelGetShellApp();
     if (CQelShellContext* context = app ? app->GetContext() : nullptr)
-        context->Reinit();
+        context->Reinitialize();
     RefillTree();
 }

@@ -8,6 +8,7 @@
 #include "app/ZyrMenuTables.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrUser.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -58,7 +59,7 @@ bool CMainFrame::Create()
     setWindowTitle(GetCaption());
 
     CQelShellApp* app = QelGetShellApp();
-    const CQelShellUser* user = app ? app->GetUser() : nullptr;
+    const CZyrUser* user = app ? app->GetUser() : nullptr;
     if ((user && user->HasRight(0)) || (edition && edition->IsAdminEdition()))
         AddUserAdminMenu();
     if (user && !user->HasRight(1) && !user->HasRight(0))

@@ -1,15 +1,24 @@
 #include "app/QelClientApp.h"
 
+#include "app/MainFrame.h"
+#include "app/QelClientVersion.h"
 #include "app/QelCommandLineInfo.h"
 #include "app/QelCore.h"
+#include "app/QelDocManager.h"
+#include "app/QelParam.h"
 #include "app/QelPasswordCipher.h"
+#include "app/QelTemplateRegistration.h"
 #include "app/QelZyrUser.h"
+#include "app/ZyrClassRegistry.h"
 #include "app/entity/RsUziv.h"
+#include "app/entity/UzivForm.h"
+#include "app/entity/UzivList.h"
 #include "app/entity/UzivPassword.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrVersion.h"
@@ -29,28 +38,108 @@ QString Quoted(const QString& name)
                     QStringLiteral("'!"));
 }
 
-// The subsystems that the command-line commands need and this program does not have yet.
-QString UnavailableCommand(int commandId)
+} // namespace
+
+CQelClientApp::CQelClientApp()
 {
-    switch (commandId) {
-    case CQelCommandLineInfo::kCmdTransfer:
-        return QStringLiteral("Přenos dat (import a export) zatím není v programu k dispozici.");
-    case CQelCommandLineInfo::kCmdCreateNode:
-        return QStringLiteral("Vytvoření uzlu zatím není v programu k dispozici.");
-    case CQelCommandLineInfo::kCmdDeleteNode:
-        return QStringLiteral("Odstranění uzlu zatím není v programu k dispozici.");
-    case CQelCommandLineInfo::kCmdIssuePlan:
-        return QStringLiteral("Výdej plánu do přenosového souboru zatím není v programu k dispozici.");
-    default:
-        return QString();
-    }
+    QelSetShellApp(this);
 }
 
-} // namespace
+CQelClientApp::~CQelClientApp()
+{
+    // The shutdown that needs this layer runs before the layer is gone.
+    ExitInstance();
+    if (QelGetShellApp() == this)
+        QelSetShellApp(nullptr);
+}
+
+CQelClientVersion* CQelClientApp::GetAppVersion() const
+{
+    return dynamic_cast<CQelClientVersion*>(CZyrWinApp::GetAppVersion());
+}
+
+CQelShellContext* CQelClientApp::GetContext() const
+{
+    CZyrCore* core = const_cast<CQelClientApp*>(this)->GetCore();
+    return dynamic_cast<CQelParam*>(core->GetParamGlobal());
+}
+
+CZyrDatabase* CQelClientApp::GetDatabase() const
+{
+    return const_cast<CQelClientApp*>(this)->CZyrDataApp::GetDatabase();
+}
+
+QString CQelClientApp::GetConnectionName() const
+{
+    return const_cast<CQelClientApp*>(this)->GetCore()->GetConnectionName();
+}
+
+QWidget* CQelClientApp::GetMainWindow() const
+{
+    return GetMainFrame();
+}
+
+QString CQelClientApp::GetCommandLineCommand() const
+{
+    const auto* info = dynamic_cast<const CQelCommandLineInfo*>(const_cast<CQelClientApp*>(this)->GetCommandLineInfo());
+    return info && info->m_nCommandId > 0 ? info->GetSwitchWord() : QString();
+}
+
+QString CQelClientApp::GetCommandLineParam(int n) const
+{
+    const auto* info = dynamic_cast<const CQelCommandLineInfo*>(const_cast<CQelClientApp*>(this)->GetCommandLineInfo());
+    if (!info)
+        return QString();
+    if (info->m_bCreateNode)
+        return n == 0 ? info->m_strNewNodeName : n == 1 ? info->m_strNewNodeNumber : QString();
+    if (n == 0)
+        return info->m_strFileParam;
+    return n >= 1 && n <= 4 ? info->m_strParams[n - 1] : QString();
+}
+
+bool CQelClientApp::HasGsmFlag() const
+{
+    const auto* info = dynamic_cast<const CQelCommandLineInfo*>(const_cast<CQelClientApp*>(this)->GetCommandLineInfo());
+    return info && info->m_bMessageOverview;
+}
+
+CZyrDocManager* CQelClientApp::GetDocManager() const
+{
+    if (!m_pDocManager) {
+        m_pDocManager = std::make_unique<CQelZyrDocManager>();
+        ZyrSetDocManager(m_pDocManager.get());
+    }
+    return m_pDocManager.get();
+}
+
+void CQelClientApp::RegisterTemplates()
+{
+    // The classes that the program's templates name and that it already has.
+    ZyrRegisterRecordsetClass(QStringLiteral("CRsUziv"), ZyrRecordsetClassOf<CRsUziv>());
+    ZyrRegisterViewClass(QStringLiteral("CUzivList"), [] { return new CUzivList; });
+    ZyrRegisterViewClass(QStringLiteral("CUzivForm"), [] { return new CUzivForm; });
+    GetDocManager();
+    QelRegisterTemplates(*m_pDocManager);
+}
+
+void CQelClientApp::DeleteDocManager()
+{
+    if (ZyrGetDocManager() == m_pDocManager.get())
+        ZyrSetDocManager(nullptr);
+    m_pDocManager.reset();
+}
+
+std::unique_ptr<CZyrFrameWnd> CQelClientApp::CreateMainFrame()
+{
+    auto frame = std::make_unique<CMainFrame>();
+    if (!frame->Create())
+        return nullptr;
+    return frame;
+}
 
 QString CQelClientApp::GetAppTitle() const
 {
-    return GetProductName() + QLatin1Char(' ') + const_cast<CQelClientApp*>(this)->GetDatabase()->GetRequiredVersion();
+    return GetProductName() + QLatin1Char(' ') + GetDatabase()->GetRequiredVersion();
 }
 
 CQelCore* CQelClientApp::GetQelCore()
@@ -81,16 +170,6 @@ CZyrLoginDialog* CQelClientApp::GetLoginDialog()
 QString CQelClientApp::DecryptPassword(const QString& text)
 {
     return CQelPasswordCipher::FromSettings(*GetCore()).DecryptPassword(text);
-}
-
-bool CQelClientApp::OpenCommand(int commandId)
-{
-    const QString unavailable = UnavailableCommand(commandId);
-    if (!GetDocManager() && !unavailable.isEmpty()) {
-        DoMessageBox(unavailable, MB_OK | MB_ICONERROR);
-        return false;
-    }
-    return CZyrWinApp::OpenCommand(commandId);
 }
 
 bool CQelClientApp::CheckUser()

@@ -1,17 +1,40 @@
 #pragma once
 
+#include "app/QelShellApp.h"
 #include "app/ZyrWinApp.h"
 
+#include <QWidget>
+
 class CQelCore;
+class CQelZyrDocManager;
 
 // The product layer of the application object: its core, user, command line and login dialog,
-// the title from the product name and the database version, and the user check against the
-// users of this installation's node.
-class CQelClientApp : public CZyrWinApp
+// the title from the product name and the database version, the user check against the users of
+// this installation's node, the registration of every template with its own document manager and
+// the main window; it is the application that the shell's windows ask.
+class CQelClientApp : public CZyrWinApp, public CQelShellApp
 {
 public:
+    CQelClientApp();
+    ~CQelClientApp() override;
+
     QString GetAppTitle() const override;
     CQelCore* GetQelCore();
+
+    // ---- What the shell's windows ask.
+    CQelClientVersion* GetAppVersion() const override;
+    CZyrUser* GetUser() const override { return CZyrWinApp::GetUser(); }
+    CQelShellContext* GetContext() const override;
+    CZyrDatabase* GetDatabase() const override;
+    QString GetConnectionName() const override;
+    QString GetVersionText() const override { return CZyrWinApp::GetVersionText(); }
+    QWidget* GetMainWindow() const override;
+    bool IsCommandLineRun() const override { return HasCommandLineCommand(); }
+    QString GetCommandLineCommand() const override;
+    QString GetCommandLineParam(int n) const override;
+    bool HasGsmFlag() const override;
+    void WriteLog(const QString& text) const override { CZyrDataApp::WriteLog(text); }
+    bool ReloadAfterDataChange() override { return CZyrWinApp::ReloadAfterDataChange(); }
 
 protected:
     std::unique_ptr<CZyrCore> CreateCore() override;
@@ -22,10 +45,15 @@ protected:
     // Login name, active account, password and rights of the user in table Uziv of the own node;
     // skipped (and the user dropped) while the edition defines no users.
     bool CheckUser() override;
-    // The commands of the command line whose subsystems this program does not have yet say so.
-    bool OpenCommand(int commandId) override;
+    CZyrDocManager* GetDocManager() const override;
+    void RegisterTemplates() override;
+    void DeleteDocManager() override;
+    // The main window with the edition's menu and the navigation tree.
+    std::unique_ptr<CZyrFrameWnd> CreateMainFrame() override;
 
 private:
     // The check itself; a database error is thrown.
     bool CheckUserRow();
+
+    mutable std::unique_ptr<CQelZyrDocManager> m_pDocManager;
 };

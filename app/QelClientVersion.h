@@ -30,7 +30,7 @@ public:
     virtual bool IsPkltEdition() const;
     virtual bool IsRvltEdition() const;
     virtual bool IsTpkvEdition() const;
-    virtual bool IsQelZyrProduct() const { return true; }
+    virtual bool IsQelZyrProduct() const { return false; }
     virtual bool IsProductVariantA() const { return false; }
     virtual bool IsProductVariantB() const { return false; }
     virtual bool HasDispatcherBranch() const { return true; }

@@ -4,6 +4,7 @@
 #include "app/RsZyrSysQel.h"
 #include "app/ZyrLoginDialog.h"
 #include "app/seed/QelDb.h"
+#include "framework/ui/ZyrProgress.h"
 #include "framework/ui/ZyrUser.h"
 
 CQelCore::CQelCore(const QString& settingsPath) : CZyrCore(settingsPath) {}
@@ -28,9 +29,19 @@ CZyrLoginDialog* CQelCore::GetLoginDialog()
     return m_pLoginDialog.get();
 }
 
+std::unique_ptr<CZyrProgressCallback> QelSeedProgress(const QString& caption)
+{
+    auto progress = std::make_unique<CZyrProgressStatus>(caption);
+    if (!progress->Create())
+        return nullptr;
+    return progress;
+}
+
 std::unique_ptr<CZyrDatabase> CQelCore::CreateDatabase()
 {
-    return std::make_unique<CQelDb>();
+    auto database = std::make_unique<CQelDb>();
+    database->SetProgressFactory(QelSeedProgress);
+    return database;
 }
 
 std::unique_ptr<CRsZyrSys> CQelCore::CreateSysRecordset()

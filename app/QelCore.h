@@ -3,6 +3,11 @@
 #include "framework/data/ZyrCore.h"
 
 class CZyrLoginDialog;
+class CZyrProgressCallback;
+
+// The progress window of the seeding run: over the active window, nothing shown on a
+// command-line run.
+std::unique_ptr<CZyrProgressCallback> QelSeedProgress(const QString& caption);
 
 // The product's core: the product database object, system values and global context, the
 // logged-in user's name and the login dialog, each created on first request.

@@ -4,6 +4,7 @@
 #include "app/QelShellStrings.h"
 #include "app/ZyrClassRegistry.h"
 #include "app/seed/TrWizCreasql.h"
+#include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
@@ -13,6 +14,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/ZyrUser.h"
 #include "framework/ui/ZyrWaitCursor.h"
 
 #include <QDesktopServices>
@@ -177,14 +179,12 @@ bool CQelDocManager::OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest)
         OpenSearch(pRequest, nTemplateId);
         return true;
     }
-    if (const CQelRoutedCommand* command = FindCommand(nTemplateId)) {
-        RunCommand(*command, pRequest);
-        return true;
-    }
+    if (const CQelRoutedCommand* command = FindCommand(nTemplateId))
+        return RunCommand(*command, pRequest);
     // The users overview always shows this installation's node.
     if (nTemplateId == kUsersOverview) {
         if (CQelShellContext* context = Context())
-            context->SetNode(context->GetOwnNode());
+            context->SetCurNode(context->GetOwnNode());
     }
     return CZyrClientDocManager::OpenTemplate(nTemplateId, pRequest);
 }
@@ -208,42 +208,36 @@ bool CQelDocManager::RunCommandObject(const CQelRoutedCommand& command, CZyrPara
     return runner(command, pRequest);
 }
 
-void CQelDocManager::RunCommand(const CQelRoutedCommand& command, CZyrParamCreate* pRequest)
+bool CQelDocManager::RunCommand(const CQelRoutedCommand& command, CZyrParamCreate* pRequest)
 {
     CQelShellApp* app = App();
     switch (command.kind) {
     case K::Standard:
-        RunCommandObject(command, pRequest);
-        return;
+        return RunCommandObject(command, pRequest);
     case K::CommandLineOnly:
-        if (app && app->IsCommandLineRun())
-            RunCommandObject(command, pRequest);
-        return;
+        return app && app->IsCommandLineRun() && RunCommandObject(command, pRequest);
     case K::RefusedOnZuka:
         if (CQelShellContext* context = Context(); context && context->IsZukaNode()) {
             ZyrMessageBox(QelShellString(kStrNotForZuka), MB_OK | MB_ICONWARNING);
-            return;
+            return false;
         }
-        RunCommandObject(command, pRequest);
-        return;
+        return RunCommandObject(command, pRequest);
     case K::GuidelinePdf:
         OpenGuidelinePdf(QString::fromUtf16(command.commandClass));
-        return;
+        return true;
     case K::DeleteProcessor:
-        DeleteOwnerRecord(QString::fromUtf16(command.commandClass), Context() ? Context()->GetCurrentProcessor() : 0,
-                          command);
-        return;
+        DeleteOwnerRecord(QString::fromUtf16(command.commandClass), Context() ? Context()->GetCurZpr() : 0, command);
+        return true;
     case K::DeleteSolver:
-        DeleteOwnerRecord(QString::fromUtf16(command.commandClass), Context() ? Context()->GetCurrentSolver() : 0,
-                          command);
-        return;
+        DeleteOwnerRecord(QString::fromUtf16(command.commandClass), Context() ? Context()->GetCurRes() : 0, command);
+        return true;
     case K::CreateNode:
-        CreateNode();
-        return;
+        return CreateNode();
     case K::MessageOverview:
         OpenMessageOverview(pRequest);
-        return;
+        return true;
     }
+    return false;
 }
 
 void CQelDocManager::OpenGuidelinePdf(const QString& fileName)
@@ -296,42 +290,47 @@ void CQelDocManager::DeleteOwnerRecord(const QString& recordsetClass, long nKey,
     }
 }
 
-void CQelDocManager::CreateNode()
+bool CQelDocManager::CreateNode()
 {
     CQelShellApp* app = App();
     if (!app || !app->IsCommandLineRun() ||
         app->GetCommandLineCommand().compare(QStringLiteral("createnode"), Qt::CaseInsensitive) != 0)
-        return;
+        return false;
     // Emptying the database is for administrators and managers only (without a user check, for
     // everyone, as the tools menu is).
-    const CQelShellUser* user = app->GetUser();
+    const CZyrUser* user = app->GetUser();
     if (user && !user->HasRight(0) && !user->HasRight(1)) {
         app->WriteLog(QelShellString(kStrNoRightToEmpty));
-        return;
+        return false;
     }
     CZyrDatabase* database = app->GetDatabase();
     if (!database || !database->EmptyDatabase(false)) {
         app->WriteLog(QStringLiteral("Nepodařilo se vymazat tabulky!"));
-        return;
+        return false;
     }
     app->ReloadAfterDataChange();
     try {
+        // The emptied database gets its own node's row again, which takes the new name.
+        CQelShellContext* context = app->GetContext();
+        const long node = context ? CRsUzle(database).GetNodeIdByGid(context->GetOwnNodeGuid()) : 0;
         const QString name = app->GetCommandLineParam(0);
         const long number = app->GetCommandLineParam(1).toLong();
-        database->ExecuteSQL(QStringLiteral("UPDATE Uzle SET NazUzlu = %1, PorUzlu = %2 WHERE nUzlu = "
-                                            "(SELECT MIN(nUzlu) FROM Uzle)")
+        database->ExecuteSQL(QStringLiteral("UPDATE Uzle SET NazUzlu = %1, PorUzlu = %2 WHERE nUzlu = %3")
                                  .arg(SqlTextLiteral(name))
-                                 .arg(number));
+                                 .arg(number)
+                                 .arg(node));
     } catch (const CDBException& e) {
         app->WriteLog(e.m_strError);
+        return false;
     }
+    return true;
 }
 
 void CQelDocManager::OpenMessageOverview(CZyrParamCreate* pRequest)
 {
     for (int id : {1537, 1540, 1109}) {
         if (CQelShellContext* context = Context())
-            context->SetNode(context->GetOwnNode());
+            context->SetCurNode(context->GetOwnNode());
         OpenTemplate(id, pRequest);
     }
 }

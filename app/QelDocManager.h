@@ -51,12 +51,13 @@ public:
 
 protected:
     virtual void OpenSearch(CZyrParamCreate* pRequest, int nQueryId);
-    virtual void RunCommand(const CQelRoutedCommand& command, CZyrParamCreate* pRequest);
+    // Whether the command was carried out (a command-line run ends with its answer).
+    virtual bool RunCommand(const CQelRoutedCommand& command, CZyrParamCreate* pRequest);
     // Runs the command object of the class; a class not in the program yet says so.
     bool RunCommandObject(const CQelRoutedCommand& command, CZyrParamCreate* pRequest);
     void OpenGuidelinePdf(const QString& fileName);
     void DeleteOwnerRecord(const QString& recordsetClass, long nKey, const CQelRoutedCommand& command);
-    void CreateNode();
+    bool CreateNode();
     void OpenMessageOverview(CZyrParamCreate* pRequest);
 };
 

@@ -9,6 +9,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 
+#include <QTreeWidgetItem>
 #include <QUuid>
 #include <algorithm>
 
@@ -124,25 +125,40 @@ void CQelParam::SetFromTreeItem(const QList<CTreeItem>& chain)
     SetMainTreeItem(clicked.id);
 }
 
-long CQelParam::GetNodeDesignation(long node)
+void CQelParam::SetFromTreeItem(const QTreeWidgetItem* item)
 {
-    if (node == 0)
-        node = GetOwnNode();
+    QList<CTreeItem> chain;
+    for (const QTreeWidgetItem* at = item; at; at = at->parent())
+        chain.append({QelTreeItemKind(at), QelTreeItemData(at), at->text(0)});
+    SetFromTreeItem(chain);
+}
+
+void CQelParam::LoadCaches()
+{
+    m_mapNodeDesignation.clear();
+    m_mapNodeName.clear();
+    m_mapNodeGuid.clear();
     CZyrCore* core = GetOwnerCore() ? GetOwnerCore() : ZyrAppCore();
-    if (node <= 0 || node == kPseudoNullLong || !core)
-        return kPseudoNullLong;
+    if (!core)
+        return;
     CRsUzle nodes(core->GetDatabase());
-    nodes.SetMultiFetch(10, QStringLiteral("KodUrceniTpkv"));
-    nodes.SetKeyFilter(node);
-    long designation = kPseudoNullLong;
-    if (nodes.Open() && !nodes.IsEOF()) {
-        bool ok = false;
-        const long code = nodes.GetFieldTextByName(QStringLiteral("KodUrceniTpkv"), true, true).toLong(&ok);
-        if (ok)
-            designation = code;
+    nodes.SetMultiFetch(10, QStringLiteral("NazUzlu,KodUrceniTpkv,gUzlu"));
+    if (!nodes.Open())
+        return;
+    for (nodes.MoveFirstRow(); !nodes.IsEOF(); nodes.MoveNextRow()) {
+        const long node = nodes.GetFieldText(0, true, true).toLong();
+        m_mapNodeName.insert(node, nodes.GetFieldTextByName(QStringLiteral("NazUzlu"), true, true));
+        m_mapNodeDesignation.insert(node,
+                                    nodes.GetFieldTextByName(QStringLiteral("KodUrceniTpkv"), true, true).toInt());
+        m_mapNodeGuid.insert(node, nodes.GetFieldTextByName(QStringLiteral("gUzlu"), true, true));
     }
     nodes.Close();
-    return designation;
+}
+
+int CQelParam::GetNodeDesignation(long nNode) const
+{
+    const long node = nNode == 0 ? m_nOwnNode : nNode;
+    return m_mapNodeDesignation.value(node, static_cast<int>(kPseudoNullLong));
 }
 
 bool CQelParam::IsTpkvNode(long node)

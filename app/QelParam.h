@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/QelShellApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/util/ZyrDateTime.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -33,7 +35,7 @@ public:                                                                         
 // The global context of the product: this installation's node, the current records that one view
 // hands over to the next (set by the opener, copied by the new view, cleared by its reset), and
 // the record keys that lists keep in memory for copying, which survive every reset.
-class CQelParam : public CZyrParamGlobal
+class CQelParam : public CZyrParamGlobal, public CQelShellContext
 {
 public:
     // The parts of the main tree that the context reads from a clicked item, the item first and
@@ -58,6 +60,18 @@ public:
     void LoadOwnNode();
     // Sets the context from a clicked main-tree item: the chain runs from the item to the root.
     void SetFromTreeItem(const QList<CTreeItem>& chain);
+    // The same from the item of the main tree and its ancestors.
+    void SetFromTreeItem(const QTreeWidgetItem* item) override;
+
+    // Designation, name and GUID of every node, read again from the node table.
+    void LoadCaches() override;
+    // The designation of the node (0: this installation's node); pseudo-null when unknown.
+    int GetNodeDesignation(long nNode) const;
+    int GetNodeDesignation() const override { return GetNodeDesignation(0); }
+    QString GetNodeName(long nNode) const { return m_mapNodeName.value(nNode); }
+    // The name of the node that the next view is for.
+    QString GetNodeName() const override { return GetNodeName(GetCurNode()); }
+    QString GetNodeGuid(long nNode) const { return m_mapNodeGuid.value(nNode); }
 
     QList<long> m_arrMemoryZakrVrstvy;
     QList<long> m_arrMemoryPodklSoub;
@@ -66,10 +80,8 @@ public:
     // A context field set by a view for its chapter tree; not cleared by reset.
     qintptr m_kpTreeItem = 0;
 
-    // The designation code (0 to 5) of the node, 0 meaning this installation's node; the
-    // pseudo-null value for an unknown node, for which every node test below is false.
-    long GetNodeDesignation(long node);
-    // A TPKV node exists only in the TPKV edition.
+    // The node tests by designation (0 meaning this installation's node); an unknown node passes
+    // none. A TPKV node exists only in the TPKV edition.
     bool IsTpkvNode(long node);
     bool IsQmtNode(long node);
     bool IsZukaNode(long node);
@@ -136,6 +148,9 @@ public:
 
 private:
     long m_nOwnNode = 0;
+    QHash<long, int> m_mapNodeDesignation;
+    QHash<long, QString> m_mapNodeName;
+    QHash<long, QString> m_mapNodeGuid;
     CContext m_context;
 
     struct CMemory

@@ -1,5 +1,7 @@
 #include "app/QelShellApp.h"
 
+#include "app/QelClientVersion.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -21,7 +23,10 @@ QString CQelShellApp::GetProgramFolder() const
 
 int CQelShellApp::MapTemplateId(int nId) const
 {
-    // The organisation forms open in their crisis-management variant.
+    // The organisation forms open in their crisis-management variant in this product.
+    const CQelClientVersion* edition = GetAppVersion();
+    if (!edition || !(edition->IsQelZyrProduct() || edition->IsProductVariantB()))
+        return nId;
     if (nId == 1230)
         return 1232;
     if (nId == 1231)

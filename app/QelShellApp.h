@@ -4,18 +4,9 @@
 
 class CQelClientVersion;
 class CZyrDatabase;
+class CZyrUser;
 class QTreeWidgetItem;
 class QWidget;
-
-// What the shell's windows ask of the logged-in user: the login name shown in captions and the
-// access right codes (0 administrator, 1 manager, 2 write, 3 read, ...).
-class CQelShellUser
-{
-public:
-    virtual ~CQelShellUser() = default;
-    virtual QString GetLoginName() const = 0;
-    virtual bool HasRight(int nRightCode) const = 0;
-};
 
 // What the shell's windows ask of the global context: this installation's node, the node that
 // the user last chose in the main tree, and the hand-over of a tree item to the next view.
@@ -23,21 +14,21 @@ class CQelShellContext
 {
 public:
     virtual ~CQelShellContext() = default;
-    virtual long GetOwnNode() const = 0;
-    virtual QString GetOwnNodeGuid() const = 0;
+    virtual long GetOwnNode() = 0;
+    virtual QString GetOwnNodeGuid() = 0;
     // The designation code of this installation's node (0 to 5).
     virtual int GetNodeDesignation() const = 0;
     // The node, year and name that the next opened window is for.
-    virtual void SetNode(long nNode) = 0;
+    virtual void SetCurNode(long nNode) = 0;
     virtual QString GetNodeName() const = 0;
     // The year of a stock-year item, -1 for "Bez datumu", 0 for none.
-    virtual int GetYear() const = 0;
+    virtual long GetYear() const = 0;
     // The processor and solver that the user last chose (0 when none).
-    virtual long GetCurrentProcessor() const = 0;
-    virtual long GetCurrentSolver() const = 0;
+    virtual long GetCurZpr() const = 0;
+    virtual long GetCurRes() const = 0;
     virtual void SetFromTreeItem(const QTreeWidgetItem* item) = 0;
     virtual void LoadCaches() = 0;
-    virtual void Reinit() = 0;
+    virtual void Reinitialize() = 0;
 
     bool IsZukaNode() const { return GetNodeDesignation() == 4 || GetNodeDesignation() == 5; }
     bool IsQmtNode() const { return GetNodeDesignation() == 2 || GetNodeDesignation() == 3; }
@@ -53,7 +44,7 @@ public:
 
     virtual CQelClientVersion* GetAppVersion() const = 0;
     // Null when nobody is logged in (no user check).
-    virtual const CQelShellUser* GetUser() const { return nullptr; }
+    virtual const CZyrUser* GetUser() const { return nullptr; }
     virtual CQelShellContext* GetContext() const { return nullptr; }
     virtual CZyrDatabase* GetDatabase() const { return nullptr; }
     virtual QString GetConnectionName() const { return QString(); }
@@ -68,8 +59,9 @@ public:
     virtual QString GetCommandLineParam(int) const { return QString(); }
     virtual bool HasGsmFlag() const { return false; }
 
-    virtual void WriteLog(const QString&) {}
-    virtual void ReloadAfterDataChange() {}
+    virtual void WriteLog(const QString&) const {}
+    // False when the database checks or the context failed after the change.
+    virtual bool ReloadAfterDataChange() { return true; }
     // The folder of the program file, with the help pages and the guideline documents.
     virtual QString GetProgramFolder() const;
 

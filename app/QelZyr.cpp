@@ -10,5 +10,7 @@ std::unique_ptr<CZyrCore> CQelZyr::CreateCore()
 
 std::unique_ptr<CZyrVersion> CQelZyr::CreateVersion()
 {
-    return std::make_unique<CQelZyrVersion>();
+    // The edition and the product word are settings of the installation.
+    return std::make_unique<CQelZyrVersion>(GetIniString(QStringLiteral("Program"), QStringLiteral("Edition")),
+                                            GetIniString(QStringLiteral("Program"), QStringLiteral("Product")));
 }

@@ -1,12 +1,20 @@
 #pragma once
 
-#include "framework/util/ZyrVersion.h"
+#include "app/QelClientVersion.h"
 
-// The edition object of this program, as far as the start-up asks it: whether users are checked.
-class CQelZyrVersion : public CZyrVersion
+// The edition layer of the QelZyr product: every question of the product's editions is answered
+// for QelZyr.
+class CQelZyrClientVersion : public CQelClientVersion
 {
 public:
-    // Whether this installation's node has an active user; a table that cannot be opened throws
-    // the database error "Nepodařilo se otevřít tabulku '...'!".
-    int UsersDefined() const override;
+    using CQelClientVersion::CQelClientVersion;
+
+    bool IsQelZyrProduct() const override { return true; }
+};
+
+// The edition object that the program QelZyr creates.
+class CQelZyrVersion : public CQelZyrClientVersion
+{
+public:
+    using CQelZyrClientVersion::CQelZyrClientVersion;
 };

@@ -27,6 +27,8 @@ public:
 
     // The arguments for the log, one blank between them, secret ones masked.
     QString GetArgumentText() const;
+    // The first argument, the command's switch word.
+    QString GetSwitchWord() const { return m_arguments.value(0); }
 
     int m_nCommandId = 0;
     int m_nKeepRunning = 0;

@@ -13,6 +13,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/ZyrUser.h"
 #include "framework/ui/ZyrView.h"
 #include "framework/util/ZyrRegKey.h"
 
@@ -188,9 +189,9 @@ QString CZyrTemplateFrame::GetFrameworkCaption()
         if (!version->GetProductWord().isEmpty())
             caption = version->GetProductWord();
     }
-    if (const CQelShellUser* user = app ? app->GetUser() : nullptr) {
-        edition = edition.isEmpty() ? QStringLiteral("- ") + user->GetLoginName()
-                                    : edition + QStringLiteral(" - ") + user->GetLoginName();
+    if (const CZyrUser* user = app ? app->GetUser() : nullptr) {
+        edition = edition.isEmpty() ? QStringLiteral("- ") + user->GetName()
+                                    : edition + QStringLiteral(" - ") + user->GetName();
     }
     if (app && app->GetAppVersion() && app->GetAppVersion()->IsManualEdition())
         edition = edition.remove(QString::fromUtf16(CQelClientVersion::kManualWord)).simplified();
@@ -461,7 +462,7 @@ void CZyrTemplateFrame::timerEvent(QTimerEvent* event)
 void CZyrTemplateFrame::EmptyDatabase()
 {
     CQelShellApp* app = QelGetShellApp();
-    const CQelShellUser* user = app ? app->GetUser() : nullptr;
+    const CZyrUser* user = app ? app->GetUser() : nullptr;
     // Emptying everything is for administrators and managers only.
     if (user && !user->HasRight(0) && !user->HasRight(1)) {
         ZyrMessageBox(QelShellString(kStrNoRightToEmpty), MB_OK | MB_ICONWARNING);

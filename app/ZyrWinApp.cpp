@@ -1,5 +1,6 @@
 #include "app/ZyrWinApp.h"
 
+#include "app/QelShellStrings.h"
 #include "app/ZyrCommandLineInfo.h"
 #include "app/ZyrLoginDialog.h"
 #include "framework/data/ZyrCore.h"
@@ -26,7 +27,6 @@ const QString kDatabaseSection = QStringLiteral("Database");
 const QString kNoDialogInCommandRun = QStringLiteral(
     "Při spuštění s příkazem na příkazové řádce nelze zobrazit přihlašovací dialog, nastavte automatické "
     "přihlášení!");
-const QString kNoOption = QStringLiteral("V programu nebyla nalezena požadovaná volba!");
 
 enum class ELoginMode
 {
@@ -87,6 +87,7 @@ bool CZyrWinApp::InitInstance(const QStringList& arguments)
     GetCommandLineInfo()->ParseCommandLine(arguments);
     if (!Login() || !OpenDatabase() || !CheckUser())
         return false;
+    RegisterTemplates();
     if (HasCommandLineCommand()) {
         if (!RunCommandLineCommand())
             return false;
@@ -107,6 +108,7 @@ void CZyrWinApp::ExitInstance()
         return;
     m_bInitialised = false;
     m_pMainFrame.reset();
+    DeleteDocManager();
     m_pCommandLine.reset();
     m_pVersion.reset();
     DeleteUser();
@@ -340,7 +342,7 @@ bool CZyrWinApp::OpenCommand(int commandId)
 {
     if (CZyrDocManager* manager = GetDocManager())
         return manager->OpenTemplate(commandId, nullptr);
-    DoMessageBox(kNoOption, MB_OK);
+    DoMessageBox(QelShellString(kStrNoTemplate), MB_OK);
     return false;
 }
 

@@ -102,6 +102,10 @@ protected:
     std::unique_ptr<CZyrCore> CreateCore() override;
     // The main window: a frame with the application's title.
     virtual std::unique_ptr<CZyrFrameWnd> CreateMainFrame();
+    // The view templates join the document manager; the product registers its own.
+    virtual void RegisterTemplates() {}
+    // Frees the own document manager with its templates.
+    virtual void DeleteDocManager() {}
     void CreateUser();
 
 private:

@@ -2,7 +2,7 @@
 
 #include "app/seed/SeedType.h"
 #include "framework/data/ZyrDatabase.h"
-#include "framework/util/ZyrProgressSink.h"
+#include "framework/util/ZyrProgressCallback.h"
 
 #include <QHash>
 #include <QStringList>
@@ -23,7 +23,7 @@ class CQelDb : public CZyrDatabase
 {
 public:
     // Makes the progress window of a seeding run with the caption; null when it cannot be made.
-    using ProgressFactory = std::function<std::unique_ptr<CZyrProgressSink>(const QString& caption)>;
+    using ProgressFactory = std::function<std::unique_ptr<CZyrProgressCallback>(const QString& caption)>;
 
     // The application gives the seeding its progress window; without one (a command-line run)
     // the run reports nothing.
@@ -60,7 +60,7 @@ private:
         CRsTypy& types;
         long keyCounter = 0;
         QStringList failed;
-        CZyrProgressSink* progress = nullptr;
+        CZyrProgressCallback* progress = nullptr;
     };
 
     // The row's key, or -1 when it could not be found or written.
@@ -74,7 +74,7 @@ private:
     // leaves them ends the run.
     void RunSeedMigrations(CSeedRun& run);
     // Re-saves every building with an address, so that the address gets the kind of buildings.
-    void FillBuildingAddressTypes(CZyrProgressSink* progress);
+    void FillBuildingAddressTypes(CZyrProgressCallback* progress);
     // Moves the threats of the own node from the old types to the new ones; a threat whose type
     // cannot be looked up keeps it and is reported.
     void UpdateThreatTypes(CSeedRun& run);

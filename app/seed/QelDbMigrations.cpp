@@ -23,17 +23,17 @@ const QString kThreatTypesUnread =
 }
 
 // The progress window counts the rows of one migration.
-void StartRows(CZyrProgressSink* progress, const QString& text, long count)
+void StartRows(CZyrProgressCallback* progress, const QString& text, long count)
 {
     if (!progress)
         return;
     progress->SetText(text);
     progress->SetPos(0);
-    progress->SetRange(0, count);
+    progress->SetRange(0, static_cast<int>(count));
     progress->SetStep(1);
 }
 
-void ShowRow(CZyrProgressSink* progress, const QString& text, const QString& what, long row, long count)
+void ShowRow(CZyrProgressCallback* progress, const QString& text, const QString& what, long row, long count)
 {
     if (progress)
         progress->SetText(text + QStringLiteral("(%1 %2/%3)").arg(what).arg(row).arg(count));
@@ -69,7 +69,7 @@ void CQelDb::RunSeedMigrations(CSeedRun& run)
         UpdateThreatTypes(run);
 }
 
-void CQelDb::FillBuildingAddressTypes(CZyrProgressSink* progress)
+void CQelDb::FillBuildingAddressTypes(CZyrProgressCallback* progress)
 {
     CRsBudovy buildings(this);
     buildings.Initialize();

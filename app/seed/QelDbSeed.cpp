@@ -7,6 +7,7 @@
 #include "framework/data/RsZyrEvent.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
+#include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
@@ -93,6 +94,9 @@ bool CQelDb::AfterOpen()
 bool CQelDb::SeedDatabase()
 {
     m_orderCounters.clear();
+    // A new database gets the row of this installation's node, which the main tree shows first.
+    if (CZyrCore* core = GetOwnerCore())
+        CRsUzle(this).GetNodeIdByGid(core->GetParamGlobal()->GetOwnNodeGuid());
     CRsTypy types(this);
     types.Initialize();
     types.SetNodeOwned(false);
@@ -101,14 +105,14 @@ bool CQelDb::SeedDatabase()
     // A code tree that cannot be opened has shown why.
     if (!ReopenAll(types))
         return false;
-    std::unique_ptr<CZyrProgressSink> progress;
+    std::unique_ptr<CZyrProgressCallback> progress;
     if (m_progressFactory) {
         progress = m_progressFactory(kSeedCaption);
         if (!progress) {
             ShowMessage(EZyrMessage::Warning, kNoProgressWindow);
             return false;
         }
-        progress->SetRange(0, std::size(kSeedSteps));
+        progress->SetRange(0, static_cast<int>(std::size(kSeedSteps)));
         progress->SetStep(1);
         progress->SetText(kSeedStatus);
         progress->SetCancelShown(false);

@@ -49,8 +49,6 @@ void EntityBaseTest::SetUp()
     ASSERT_NE(Start(), nullptr);
     ASSERT_NE(QelGetParam(), nullptr);
     const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
-    Db().ExecuteSQL(u"ALTER TABLE Uzle ADD COLUMN NazUzlu %1"_s.arg(Type("text")));
-    Db().ExecuteSQL(u"ALTER TABLE Uzle ADD COLUMN KodUrceniTpkv %1"_s.arg(Type("int")));
     CRsUzle nodes;
     m_nOwnNode = nodes.GetNodeIdByGid(App().GetCore()->GetSysRecordset()->GetValue(CRsZyrSys::kNodeGuid));
     ASSERT_GT(m_nOwnNode, 0);
@@ -64,6 +62,7 @@ void EntityBaseTest::SetUp()
                     "(3, 'sdílený', NULL)"_s.arg(m_nOwnNode)
                         .arg(m_nOtherNode));
     Param().LoadOwnNode();
+    Param().LoadCaches();
 }
 
 void EntityBaseTest::TearDown()

@@ -148,7 +148,7 @@ TEST_P(MainFrameTest, TheTreeShowsTheDataSourceWithTheOwnNodeFirstAndExpanded)
 TEST_P(MainFrameTest, AZukaNodeHoldsItsDataDirectlyAndTheTpkvMenuKeepsOnlyItsEvidence)
 {
     AddNodes(5);
-    m_app.m_pEdition = std::make_unique<CQelClientVersion>(QStringLiteral("TPKV"));
+    m_app.m_pEdition = std::make_unique<CQelZyrVersion>(QStringLiteral("TPKV"));
     m_app.m_pUser = std::make_unique<CTestShellUser>(std::initializer_list<int>{1});
     CMainFrame* frame = CreateMainFrame();
     QTreeWidgetItem* own = frame->GetTreeView()->GetRootItem()->child(0);
@@ -180,7 +180,7 @@ TEST_P(MainFrameTest, ProcessorsOfANodeAreListedWithTheirBranches)
                                       "(6, 1, 'Cizí úřad', '', 1)"));
     ZyrRegisterRecordsetClass(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZpr>());
     for (const QString& edition : {QString(), QStringLiteral("TPKV")}) {
-        m_app.m_pEdition = std::make_unique<CQelClientVersion>(edition);
+        m_app.m_pEdition = std::make_unique<CQelZyrVersion>(edition);
         CMainFrame* frame = CreateMainFrame();
         QTreeWidgetItem* planning =
             FindChild(frame->GetTreeView()->GetRootItem()->child(0), QStringLiteral("Krizové plánování"));
@@ -222,11 +222,12 @@ TEST_P(MainFrameTest, TheMenuFollowsTheUsersRightsAndTheEdition)
         {"", {2, 3}, true, false, false, true}, {"PKLT", {1}, true, true, false, false},
     };
     for (const Case& c : cases) {
-        m_app.m_pEdition = std::make_unique<CQelClientVersion>(c.edition);
+        m_app.m_pEdition = std::make_unique<CQelZyrVersion>(c.edition);
         m_app.m_pUser.reset();
         if (c.hasUser) {
             m_app.m_pUser = std::make_unique<CTestShellUser>();
-            m_app.m_pUser->m_rights = QList<int>(c.rights.begin(), c.rights.end());
+            for (int code : c.rights)
+                m_app.m_pUser->AddRight(code, -1);
         }
         CMainFrame* frame = CreateMainFrame();
         EXPECT_EQ(TopMenus(frame).contains("&Nástroje"), c.tools) << c.edition.toStdString() << c.rights.size();

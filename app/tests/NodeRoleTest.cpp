@@ -75,6 +75,7 @@ TEST_P(NodeRoleTest, StockTemplatesSwitchToTheVariantOfTheNodesRole)
         SCOPED_TRACE(testing::Message() << c.edition << " " << c.designation << " " << c.requested);
         shell.m_pEdition = std::make_unique<CQelClientVersion>(QString::fromLatin1(c.edition));
         Db().ExecuteSQL(u"UPDATE Uzle SET KodUrceniTpkv = %1 WHERE nUzlu = %2"_s.arg(c.designation).arg(m_nOtherNode));
+        Param().LoadCaches();
         EXPECT_EQ(CNodeRole(Param(), m_nOtherNode).MapTemplate(c.requested), c.opened);
     }
 }
@@ -82,6 +83,7 @@ TEST_P(NodeRoleTest, StockTemplatesSwitchToTheVariantOfTheNodesRole)
 TEST_P(NodeRoleTest, AnUnknownNodeHasNoRoleAndNodeZeroIsTheOwnNode)
 {
     Db().ExecuteSQL(u"UPDATE Uzle SET KodUrceniTpkv = 3 WHERE nUzlu = %1"_s.arg(m_nOwnNode));
+    Param().LoadCaches();
     const CNodeRole own(Param(), 0);
     EXPECT_EQ(own.m_nDesignation, 3);
     EXPECT_TRUE(own.m_bQmtNode);

@@ -1,4 +1,4 @@
-#include "app/QelClientVersion.h"
+#include "app/QelZyrVersion.h"
 
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ TEST(QelClientVersionTest, EditionWordsChooseTheMenuToolbarAndFeatures)
         {"tpkv", false, false, false, true, 108, 100},
     };
     for (const Case& c : cases) {
-        const CQelClientVersion edition(c.edition);
+        const CQelZyrVersion edition(c.edition);
         EXPECT_EQ(edition.IsTpkvEdition(), c.tpkv) << c.edition.toStdString();
         EXPECT_EQ(edition.IsAdminEdition(), c.admin) << c.edition.toStdString();
         EXPECT_EQ(edition.IsPkltEdition(), c.pklt) << c.edition.toStdString();

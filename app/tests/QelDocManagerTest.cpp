@@ -75,13 +75,16 @@ TEST_F(QelDocManagerTest, SearchIdsGoToTheSearchEntryWithTheirId)
 
 TEST_F(QelDocManagerTest, CommandIdsRunTheirCommandObjectsOrSayTheFeatureIsNotBuilt)
 {
-    EXPECT_TRUE(m_manager.OpenTemplate(1384, nullptr));
+    EXPECT_FALSE(m_manager.OpenTemplate(1384, nullptr)) << "a command not carried out";
     EXPECT_EQ(TakeBoxes(), QStringList{"Funkce \"Export katalogových listů\" zatím není v programu k dispozici."});
 
     RecordAllCommands();
     std::vector<int> expected;
     for (const CQelRoutedCommand& command : CQelDocManager::GetCommands()) {
-        EXPECT_TRUE(m_manager.OpenTemplate(command.id, nullptr)) << command.id;
+        // Started normally, the commands of a command-line run are not carried out.
+        const bool commandLineOnly =
+            command.kind == CQelRoutedCommand::CommandLineOnly || command.kind == CQelRoutedCommand::CreateNode;
+        EXPECT_EQ(m_manager.OpenTemplate(command.id, nullptr), !commandLineOnly) << command.id;
         if (command.kind == CQelRoutedCommand::Standard || command.kind == CQelRoutedCommand::RefusedOnZuka)
             expected.push_back(command.id);
     }
@@ -120,7 +123,8 @@ public:
 TEST_F(QelDocManagerTest, TheStructureCreationIsTheAdministratorsAndNeedsTheEmbeddedDatabase)
 {
     CRightsApp app;
-    EXPECT_TRUE(m_manager.OpenTemplate(1406, nullptr));
+    // A refused command is not carried out, which a command-line run reports by its exit code.
+    EXPECT_FALSE(m_manager.OpenTemplate(1406, nullptr));
     ASSERT_EQ(app.m_texts.size(), 1);
     EXPECT_TRUE(app.m_texts.front().endsWith(QStringLiteral("nemá k této funkci přístupové právo!")))
         << app.m_texts.front().toStdString();
@@ -129,7 +133,7 @@ TEST_F(QelDocManagerTest, TheStructureCreationIsTheAdministratorsAndNeedsTheEmbe
     // works on no embedded database here.
     app.m_texts.clear();
     app.m_bAdministrator = true;
-    EXPECT_TRUE(m_manager.OpenTemplate(1406, nullptr));
+    EXPECT_FALSE(m_manager.OpenTemplate(1406, nullptr));
     EXPECT_EQ(app.m_texts, QStringList{QStringLiteral(
                                "Funkci lze použít pouze tehdy, je-li aplikace QEL připojena k mdb souboru !")});
     EXPECT_EQ(TakeBoxes(), QStringList());

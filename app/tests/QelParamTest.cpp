@@ -74,6 +74,9 @@ TEST_P(QelParamTest, TheOwnNodeGuidIsMadeOnceAndTheNodeLookedUpUntilItsRowExists
     EXPECT_EQ(param->GetOwnNodeGuid(), guid);
     EXPECT_EQ(Rows(u"SELECT HodnZyrSys FROM ZyrSys WHERE nZyrSys = 100001"_s), QStringList{guid});
 
+    // The node row that the start made belongs to the old GUID.
+    Exec(u"DELETE FROM Uzle"_s);
+    param->LoadOwnNode();
     EXPECT_EQ(param->GetOwnNode(), 0);
     CRsUzle nodes;
     const long node = nodes.GetNodeIdByGid(guid);

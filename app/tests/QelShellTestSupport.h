@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/QelClientVersion.h"
 #include "app/QelDocManager.h"
 #include "app/QelShellApp.h"
+#include "app/QelZyrVersion.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/ui/ZyrUser.h"
 #include "framework/ui/tests/ZyrUiTestSupport.h"
 
 #include <QStringList>
@@ -12,13 +13,15 @@
 #include <memory>
 
 // The logged-in user of a test with the given right codes.
-class CTestShellUser : public CQelShellUser
+class CTestShellUser : public CZyrUser
 {
 public:
-    explicit CTestShellUser(std::initializer_list<int> rights = {}) : m_rights(rights) {}
-    QString GetLoginName() const override { return QStringLiteral("novak"); }
-    bool HasRight(int nRightCode) const override { return m_rights.contains(nRightCode); }
-    QList<int> m_rights;
+    explicit CTestShellUser(std::initializer_list<int> rights = {})
+    {
+        SetNameAndPassword(QStringLiteral("novak"), QString());
+        for (int code : rights)
+            AddRight(code, -1);
+    }
 };
 
 // The global context of a test: the own node and its designation are the test's; it remembers
@@ -26,17 +29,17 @@ public:
 class CTestShellContext : public CQelShellContext
 {
 public:
-    long GetOwnNode() const override { return m_nOwnNode; }
-    QString GetOwnNodeGuid() const override { return m_strOwnGuid; }
+    long GetOwnNode() override { return m_nOwnNode; }
+    QString GetOwnNodeGuid() override { return m_strOwnGuid; }
     int GetNodeDesignation() const override { return m_nDesignation; }
-    void SetNode(long nNode) override { m_nNode = nNode; }
+    void SetCurNode(long nNode) override { m_nNode = nNode; }
     QString GetNodeName() const override { return m_strNodeName; }
-    int GetYear() const override { return m_nYear; }
-    long GetCurrentProcessor() const override { return m_nProcessor; }
-    long GetCurrentSolver() const override { return m_nSolver; }
+    long GetYear() const override { return m_nYear; }
+    long GetCurZpr() const override { return m_nProcessor; }
+    long GetCurRes() const override { return m_nSolver; }
     void SetFromTreeItem(const QTreeWidgetItem* item) override { m_pLastItem = item; }
     void LoadCaches() override { ++m_nCacheLoads; }
-    void Reinit() override { ++m_nReinits; }
+    void Reinitialize() override { ++m_nReinits; }
 
     long m_nOwnNode = 1;
     QString m_strOwnGuid = QStringLiteral("{own}");
@@ -56,7 +59,7 @@ class CTestShellApp : public CQelShellApp
 {
 public:
     CQelClientVersion* GetAppVersion() const override { return m_pEdition.get(); }
-    const CQelShellUser* GetUser() const override { return m_pUser.get(); }
+    const CZyrUser* GetUser() const override { return m_pUser.get(); }
     CQelShellContext* GetContext() const override { return m_pContext.get(); }
     CZyrDatabase* GetDatabase() const override { return m_pDatabase; }
     QString GetConnectionName() const override { return QStringLiteral("QelZyrTest"); }
@@ -64,19 +67,23 @@ public:
     bool IsCommandLineRun() const override { return !m_strCommand.isEmpty(); }
     QString GetCommandLineCommand() const override { return m_strCommand; }
     QString GetCommandLineParam(int n) const override { return m_params.value(n); }
-    void WriteLog(const QString& text) override { m_log << text; }
-    void ReloadAfterDataChange() override { ++m_nReloads; }
+    void WriteLog(const QString& text) const override { m_log << text; }
+    bool ReloadAfterDataChange() override
+    {
+        ++m_nReloads;
+        return true;
+    }
     QString GetProgramFolder() const override { return m_strProgramFolder; }
     bool HasGsmFlag() const override { return m_bGsm; }
 
-    std::unique_ptr<CQelClientVersion> m_pEdition = std::make_unique<CQelClientVersion>();
+    std::unique_ptr<CQelClientVersion> m_pEdition = std::make_unique<CQelZyrVersion>();
     std::unique_ptr<CTestShellUser> m_pUser;
     std::unique_ptr<CTestShellContext> m_pContext = std::make_unique<CTestShellContext>();
     CZyrDatabase* m_pDatabase = nullptr;
     QWidget* m_pMainWindow = nullptr;
     QString m_strCommand;
     QStringList m_params;
-    QStringList m_log;
+    mutable QStringList m_log;
     int m_nReloads = 0;
     QString m_strProgramFolder;
     bool m_bGsm = false;

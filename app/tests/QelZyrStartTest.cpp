@@ -1,13 +1,26 @@
+#include "app/MainFrame.h"
+#include "app/MainTreeView.h"
+#include "app/QelClientVersion.h"
 #include "app/QelCommandLineInfo.h"
+#include "app/QelDocManager.h"
+#include "app/QelParam.h"
 #include "app/tests/AppTestSupport.h"
+#include "framework/data/RsUzle.h"
+#include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/platform/ProgramPath.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrUser.h"
 
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTreeWidgetItem>
 
 using namespace Qt::StringLiterals;
 
@@ -95,84 +108,50 @@ TEST_P(QelZyrStartTest, TheUserCheckRefusesEachFailureWithItsMessage)
     }
 }
 
-// Records what the menu commands were asked to do.
-class CRecordingCommands : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        m_opened.push_back(nTemplateId);
-        return m_bAnswer;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<int> m_opened;
-    bool m_bAnswer = true;
-};
-
 TEST_P(QelZyrStartTest, ACommandLineRunLogsItsArgumentsRunsTheCommandWithoutAWindowAndGivesItsExitCode)
 {
-    CRecordingCommands commands;
+    // The contact export stands for a command object of a subsystem.
+    QStringList exported;
+    QelRegisterCommandClass(u"CTrExportKontaktyNokia"_s, [&exported](const CQelRoutedCommand&, CZyrParamCreate*) {
+        exported << QelGetShellApp()->GetCommandLineParam(0);
+        return true;
+    });
     struct Case
     {
         QStringList arguments;
-        CZyrDocManager* manager;
         bool goesOn;
         int exitCode;
         QString logged;
         QString message;
-        std::vector<int> opened;
     };
     const Case cases[] = {
-        {{u"transaction"_s, u"1386"_s, u"kontakty.csv"_s},
-         &commands,
-         false,
-         0,
-         u"transaction 1386 kontakty.csv"_s,
-         QString(),
-         {1386}},
+        {{u"transaction"_s, u"1386"_s, u"kontakty.csv"_s}, false, 0, u"transaction 1386 kontakty.csv"_s, QString()},
         {{u"transaction"_s, u"9999"_s},
-         nullptr,
          false,
          1,
          u"transaction 9999"_s,
-         u"V programu nebyla nalezena požadovaná volba!"_s,
-         {}},
+         u"V programu nebyla nalezena požadovaná volba!"_s},
         {{u"imp"_s, u"a.nst"_s, u"tajne"_s, u"heslo"_s},
-         nullptr,
          false,
          1,
          u"imp a.nst ***** *****"_s,
-         u"Přenos dat (import a export) zatím není v programu k dispozici."_s,
-         {}},
-        {{u"createnode"_s, u"Uzel1"_s, u"12"_s},
-         nullptr,
-         false,
-         1,
-         u"createnode Uzel1 12"_s,
-         u"Vytvoření uzlu zatím není v programu k dispozici."_s,
-         {}},
+         u"Funkce \"Přenos dat\" zatím není v programu k dispozici."_s},
         // An import that continues into the program opens the main window afterwards.
         {{u"imp"_s, u"a.nst"_s, u"NONE"_s, u"NONE"_s, u"progress"_s},
-         &commands,
          true,
-         0,
+         1,
          u"imp a.nst ***** ***** progress"_s,
-         QString(),
-         {1419}},
+         u"Funkce \"Přenos dat\" zatím není v programu k dispozici."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        commands.m_opened.clear();
-        ZyrSetDocManager(c.manager);
         QFile::remove(m_folder.filePath(u"QelZyr.log"_s));
         const bool started = Start({}, c.arguments) != nullptr;
-        ZyrSetDocManager(nullptr);
         EXPECT_EQ(started, c.goesOn);
-        EXPECT_EQ(App().GetExitCode(), c.exitCode);
+        EXPECT_EQ(App().GetExitCode(), c.goesOn ? 0 : c.exitCode);
         EXPECT_EQ(App().GetMainFrame() != nullptr, c.goesOn);
-        EXPECT_EQ(commands.m_opened, c.opened);
         // Nothing is shown: every message goes to the log.
-        EXPECT_TRUE(App().m_boxes.m_texts.isEmpty());
+        EXPECT_TRUE(App().m_boxes.m_texts.isEmpty()) << App().m_boxes.m_texts.join(u'\n').toStdString();
         const QString log = App().Log();
         EXPECT_EQ(log.count(u"Spuštěno s parametry: "_s), 1) << log.toStdString();
         EXPECT_TRUE(log.contains(u" Spuštěno s parametry: "_s + c.logged + u"\r\n"_s)) << log.toStdString();
@@ -180,6 +159,39 @@ TEST_P(QelZyrStartTest, ACommandLineRunLogsItsArgumentsRunsTheCommandWithoutAWin
             EXPECT_TRUE(log.contains(u" "_s + c.message + u"\r\n"_s)) << log.toStdString();
         EXPECT_FALSE(log.contains(u"tajne"_s));
     }
+    EXPECT_EQ(exported, QStringList{u"kontakty.csv"_s});
+    QelRegisterCommandClass(u"CTrExportKontaktyNokia"_s, {});
+}
+
+TEST_P(QelZyrStartTest, CreateNodeEmptiesTheDatabaseAndNamesTheNodeOnlyForAdministratorsAndManagers)
+{
+    ASSERT_NE(Start(), nullptr);
+    AddUser(u"jnovak"_s, u"x"_s, [](CRsUziv& u) { u.m_strJeWrite = u"A"_s; });
+    AddUser(u"spravce"_s, u"x"_s, [](CRsUziv& u) { u.m_strJeManag = u"A"_s; });
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (900, '{other}', 'Kraj Vysočina')"_s);
+    const QStringList createNode{u"createnode"_s, u"Uzel1"_s, u"12"_s};
+
+    // The process account "jnovak" may only write: nothing is emptied.
+    m_pApp.reset();
+    m_pApp = std::make_unique<CTestQelZyr>(m_folder, [this] {
+        Entries entries = DatabaseEntries(ConnectString());
+        std::erase_if(entries, [](const auto& entry) { return entry.first == u"Login"_s; });
+        entries.emplace_back(u"Login"_s, u"UserAD"_s);
+        return entries;
+    }());
+    EXPECT_FALSE(m_pApp->InitInstance(createNode));
+    EXPECT_EQ(m_pApp->GetExitCode(), 1);
+    EXPECT_TRUE(m_pApp->Log().contains(u"Vymazat všechny záznamy smí jen administrátor nebo manažer."_s))
+        << m_pApp->Log().toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazUzlu FROM Uzle WHERE nUzlu = 900"_s), QStringList{u"Kraj Vysočina"_s});
+
+    // A manager empties the database, and the own node comes back with the new name and number.
+    m_pApp->ExitInstance();
+    m_pApp->m_strAccount = u"spravce"_s;
+    EXPECT_FALSE(m_pApp->InitInstance(createNode));
+    EXPECT_EQ(m_pApp->GetExitCode(), 0) << m_pApp->Log().toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazUzlu, PorUzlu FROM Uzle"_s), QStringList{u"Uzel1|12"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Uziv"_s), QStringList{u"0"_s});
 }
 
 TEST_P(QelZyrStartTest, AReloadAfterADataChangeRunsTheChecksAgainAndClosesTheWindowWhenTheyFail)
@@ -235,5 +247,81 @@ TEST(QelZyrMessageBox, ABoxWithoutAnIconGetsTheExclamationAndTheCaptionIsTheTitl
     }
     EXPECT_EQ(app.GetVersionText(), QFileInfo(ProgramFilePath()).fileName() + u" 8.30"_s);
 }
+
+} // namespace
+
+namespace {
+
+class QelZyrShellStartTest : public AppDatabaseTest
+{
+};
+
+QAction* FindCommand(const QList<QAction*>& actions, int nId)
+{
+    for (QAction* action : actions) {
+        if (ZyrActionCommandId(action) == nId)
+            return action;
+        if (QMenu* sub = action->menu()) {
+            if (QAction* found = FindCommand(sub->actions(), nId))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST_P(QelZyrShellStartTest, TheProgramShowsTheMainFrameWithTheEditionsMenuTheTreeAndOpensMenuCommands)
+{
+    CTestQelZyr* app = Start();
+    ASSERT_NE(app, nullptr) << m_pApp->m_boxes.m_texts.join(u'\n').toStdString();
+    ASSERT_EQ(QelGetShellApp(), app);
+    auto* frame = dynamic_cast<CMainFrame*>(app->GetMainFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    QStringList menus;
+    for (QAction* action : frame->menuBar()->actions())
+        menus << action->text();
+    EXPECT_EQ(menus, QStringList({u"Vyhled&at"_s, u"V&ložit"_s, u"&Možnosti"_s, u"&Nástroje"_s, u"Nápo&věda"_s}));
+
+    // This installation's node and another one that comes first in order.
+    const QString ownGuid = app->GetCore()->GetSysRecordset()->GetValue(CRsZyrSys::kNodeGuid);
+    const long own = CRsUzle().GetNodeIdByGid(ownGuid);
+    Exec(u"UPDATE Uzle SET NazUzlu = 'Hasiči Jihlava', PorUzlu = 5, JeSkryt = 'N' WHERE nUzlu = "_s +
+         QString::number(own));
+    Exec(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu, PorUzlu, JeSkryt, KodUrceniTpkv) VALUES "
+         "(900, '{other}', 'Kraj Vysočina', 1, 'N', 0)"_s);
+    ZyrSendCommand(frame, kCmdReload);
+
+    CMainTreeView* tree = frame->GetTreeView();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree->GetRootItem();
+    EXPECT_EQ(root->text(0), app->GetCore()->GetConnectionName());
+    EXPECT_EQ(QelTreeItemKind(root), kTreeRoot);
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->child(0)->text(0), u"Hasiči Jihlava"_s);
+    EXPECT_EQ(QelTreeItemKind(root->child(0)), kTreeOwnNode);
+    EXPECT_TRUE(root->child(0)->isExpanded());
+    EXPECT_GT(root->child(0)->childCount(), 0);
+    EXPECT_EQ(root->child(1)->text(0), u"Kraj Vysočina"_s);
+    EXPECT_EQ(QelTreeItemKind(root->child(1)), kTreeOtherNode);
+    EXPECT_EQ(dynamic_cast<CQelParam*>(app->GetContext())->GetOwnNode(), own);
+
+    // A menu command goes through the document manager to its template, which says that its
+    // view is not built yet.
+    QAction* documents = FindCommand(frame->menuBar()->actions(), 1120);
+    ASSERT_NE(documents, nullptr);
+    app->m_boxes.m_texts.clear();
+    tree->setFocus();
+    documents->trigger();
+    ASSERT_EQ(app->m_boxes.m_texts.size(), 1);
+    EXPECT_TRUE(app->m_boxes.m_texts[0].startsWith(u"Volba 1120 zatím není v programu k dispozici"_s))
+        << app->m_boxes.m_texts[0].toStdString();
+    // An id without any template says so.
+    app->m_boxes.m_texts.clear();
+    EXPECT_FALSE(ZyrGetDocManager()->OpenTemplate(1999, nullptr));
+    EXPECT_EQ(app->m_boxes.m_texts, QStringList{u"V programu nebyla nalezena požadovaná volba!"_s});
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(QelZyrShellStartTest);
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_F(ZyrTemplateFrameTest, CaptionsTellTheNodeAndTheYearOfTheContext)
     m_app.m_pContext->m_strNodeName.clear();
     m_app.m_pUser = std::make_unique<CTestShellUser>();
     EXPECT_EQ(Open(1501)->GetCaption(), "bez datumu - QELZYR - novak 8.30");
-    m_app.m_pEdition = std::make_unique<CQelClientVersion>(QStringLiteral("TPKV MANUAL"));
+    m_app.m_pEdition = std::make_unique<CQelZyrVersion>(QStringLiteral("TPKV MANUAL"));
     EXPECT_EQ(CZyrTemplateFrame::GetFrameworkCaption(), "QELZYR TPKV - novak 8.30");
 }
 

@@ -18,6 +18,10 @@ CRsUzle::CRsUzle(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     SetGenerateKey();
     AddColumn(QStringLiteral("nUzlu"), &m_nUzlu);
     AddColumn(QStringLiteral("gUzlu"), &m_gUzlu, kGuidLength);
+    AddColumn(QStringLiteral("NazUzlu"), &m_strNazUzlu, 100);
+    AddColumn(QStringLiteral("PorUzlu"), &m_nPorUzlu);
+    AddColumn(QStringLiteral("JeSkryt"), &m_strJeSkryt, 1);
+    AddColumn(QStringLiteral("KodUrceniTpkv"), &m_nKodUrceniTpkv);
 }
 
 long CRsUzle::GetNodeIdByGid(const QString& guid)

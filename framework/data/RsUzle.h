@@ -2,8 +2,9 @@
 
 #include "framework/data/ZyrRecordset.h"
 
-// The nodes of the data exchange in table Uzle, as far as the framework needs them: a node by its
-// GUID. The node exchange declares the node's further columns.
+// The nodes of the data exchange in table Uzle, as far as the framework and the main window need
+// them: a node by its GUID, its name, order, hidden flag and designation. The node exchange
+// declares the node's further columns.
 class CRsUzle : public CZyrDynCreate<CRsUzle>
 {
 public:
@@ -15,4 +16,8 @@ public:
 
     long m_nUzlu = 0;
     QString m_gUzlu;
+    QString m_strNazUzlu;
+    long m_nPorUzlu = 0;
+    QString m_strJeSkryt = QStringLiteral("N");
+    long m_nKodUrceniTpkv = 0;
 };

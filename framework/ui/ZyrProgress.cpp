@@ -97,6 +97,8 @@ bool CZyrProgress::Create(QWidget* pParent, int nTemplateId)
     auto* cancel = new QPushButton(QStringLiteral("Storno"));
     ZyrSetControlId(cancel, kIdCancel);
     cancel->setDefault(true);
+    cancel->setVisible(m_bCancelShown);
+    m_pCancel = cancel;
     QObject::connect(cancel, &QPushButton::clicked, window, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -124,6 +126,14 @@ void CZyrProgress::DestroyWindow()
     m_pBar = nullptr;
     m_pPercent = nullptr;
     m_pStatus = nullptr;
+    m_pCancel = nullptr;
+}
+
+void CZyrProgress::SetCancelShown(bool shown)
+{
+    m_bCancelShown = shown;
+    if (m_pCancel)
+        m_pCancel->setVisible(shown);
 }
 
 void CZyrProgress::Pump() const

@@ -34,6 +34,7 @@ public:
     void SetText(const QString& text) override;
     void SetTextId(int nId);
     bool TakeCancel() override;
+    void SetCancelShown(bool shown) override;
 
     int GetPos() const { return m_nPos; }
     // The percentage as the window shows it.
@@ -65,6 +66,8 @@ private:
     QProgressBar* m_pBar = nullptr;
     QLabel* m_pPercent = nullptr;
     QLabel* m_pStatus = nullptr;
+    QWidget* m_pCancel = nullptr;
+    bool m_bCancelShown = true;
 };
 
 // The progress window with a status line above the bar.

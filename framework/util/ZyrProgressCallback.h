@@ -17,4 +17,6 @@ public:
     virtual void SetText(const QString& text) = 0;
     // True once after the user asked to cancel.
     virtual bool TakeCancel() = 0;
+    // An operation that cannot be stopped hides the window's cancel button.
+    virtual void SetCancelShown(bool shown) = 0;
 };

@@ -191,8 +191,10 @@ protected:
         CRsOrgStrukt units(m_pDb);
         m_pDb->ExecuteSQL(CreateTableStatement(*units.m_pOrg, dialect));
         m_pDb->ExecuteSQL(CreateTableStatement(units, dialect));
-        m_pDb->ExecuteSQL(u"CREATE TABLE Uzle (nUzlu int, gUzlu %1, NazUzlu %1)"_s.arg(Type("text")));
-        m_pDb->ExecuteSQL(u"INSERT INTO Uzle VALUES (1, 'G1', 'Praha'), (2, 'G2', 'Brno')"_s);
+        m_pDb->ExecuteSQL(
+            u"CREATE TABLE Uzle (nUzlu int, gUzlu %1, NazUzlu %1, PorUzlu int, JeSkryt %1, KodUrceniTpkv int)"_s.arg(
+                Type("text")));
+        m_pDb->ExecuteSQL(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (1, 'G1', 'Praha'), (2, 'G2', 'Brno')"_s);
         m_pDb->ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES "
                           "(1, 'O1', 'Krajský úřad', 1), (2, 'O2', 'Krajská hygienická stanice', 1), "
                           "(3, 'O3', 'Hasiči O''Brien', NULL), (4, 'O4', 'Krajské ředitelství policie', 2), "

@@ -9,7 +9,7 @@
 #include "framework/data/ZyrTableDdl.h"
 #include "framework/platform/OdbcStatement.h"
 #include "framework/platform/tests/support/TestDatabase.h"
-#include "framework/util/ZyrProgressSink.h"
+#include "framework/util/ZyrProgressCallback.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -97,16 +97,25 @@ private:
 };
 
 // A progress window that writes down what the run shows in it.
-class CRecordingProgress : public CZyrProgressSink
+class CRecordingProgress : public CZyrProgressCallback
 {
 public:
     explicit CRecordingProgress(QStringList& log) : m_log(log) {}
     ~CRecordingProgress() override { m_log << u"closed"_s; }
-    void SetRange(long lower, long upper) override { m_log << u"range %1..%2"_s.arg(lower).arg(upper); }
-    void SetStep(long step) override { m_log << u"step %1"_s.arg(step); }
-    void SetPos(long position) override { m_log << u"pos %1"_s.arg(position); }
-    void StepIt() override { m_log << u"step it"_s; }
+    void SetRange(int lower, int upper) override { m_log << u"range %1..%2"_s.arg(lower).arg(upper); }
+    void SetStep(int step) override { m_log << u"step %1"_s.arg(step); }
+    int SetPos(int position) override
+    {
+        m_log << u"pos %1"_s.arg(position);
+        return 0;
+    }
+    int StepIt() override
+    {
+        m_log << u"step it"_s;
+        return 0;
+    }
     void SetText(const QString& text) override { m_log << text; }
+    bool TakeCancel() override { return false; }
     void SetCancelShown(bool shown) override { m_log << (shown ? u"cancel shown"_s : u"cancel hidden"_s); }
 
 private:
@@ -116,7 +125,7 @@ private:
 // The factory of recording windows; the captions go to the log too.
 CQelDb::ProgressFactory RecordingProgress(QStringList& log)
 {
-    return [&log](const QString& caption) -> std::unique_ptr<CZyrProgressSink> {
+    return [&log](const QString& caption) -> std::unique_ptr<CZyrProgressCallback> {
         log << caption;
         return std::make_unique<CRecordingProgress>(log);
     };
@@ -458,7 +467,7 @@ TEST_P(QelDbSeedTest, AProgressWindowThatCannotBeMadeLeavesTheDatabaseUnmarkedAn
 {
     QStringList messages;
     OpenAsApplication(ConnectString(), &messages, [](CQelDb& database) {
-        database.SetProgressFactory([](const QString&) { return std::unique_ptr<CZyrProgressSink>(); });
+        database.SetProgressFactory([](const QString&) { return std::unique_ptr<CZyrProgressCallback>(); });
     });
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(u"okno"_s)) << messages[0].toStdString();

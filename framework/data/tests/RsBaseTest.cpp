@@ -321,7 +321,7 @@ TEST_P(RsBaseTest, ListRowsAreNumberedAndTheKeyMemoTakesTheNodeAndTheShapeData)
     EXPECT_FALSE(list.IsSharedTable(QStringLiteral("uzle")));
 
     CreateTable(CRsUzle(&ZyrDb()));
-    Exec(QStringLiteral("INSERT INTO Uzle VALUES (9, 'G-U9')"));
+    Exec(QStringLiteral("INSERT INTO Uzle (nUzlu, gUzlu) VALUES (9, 'G-U9')"));
     CZyrMemoTables memo;
     CRsBudovy row(&ZyrDb());
     row.FillPkInMemo(2, memo, -1);
