@@ -3,6 +3,7 @@
 #include "app/QelShellApp.h"
 #include "app/QelShellStrings.h"
 #include "app/ZyrClassRegistry.h"
+#include "app/seed/QelDb.h"
 #include "app/seed/TrWizCreasql.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDatabase.h"
@@ -308,6 +309,9 @@ bool CQelDocManager::CreateNode()
         app->WriteLog(QStringLiteral("Nepodařilo se vymazat tabulky!"));
         return false;
     }
+    // A new node starts without the default map profile.
+    if (auto* product = dynamic_cast<CQelDb*>(database))
+        product->SetSeedMapProfile(false);
     app->ReloadAfterDataChange();
     try {
         // The emptied database gets its own node's row again, which takes the new name.

@@ -192,6 +192,7 @@ TEST_P(QelZyrStartTest, CreateNodeEmptiesTheDatabaseAndNamesTheNodeOnlyForAdmini
     EXPECT_EQ(m_pApp->GetExitCode(), 0) << m_pApp->Log().toStdString();
     EXPECT_EQ(Rows(u"SELECT NazUzlu, PorUzlu FROM Uzle"_s), QStringList{u"Uzel1|12"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Uziv"_s), QStringList{u"0"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM MapPodkl"_s), QStringList{u"0"_s}) << "a new node has no default map profile";
 }
 
 TEST_P(QelZyrStartTest, AReloadAfterADataChangeRunsTheChecksAgainAndClosesTheWindowWhenTheyFail)
