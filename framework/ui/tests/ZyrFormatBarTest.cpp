@@ -6,6 +6,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFormatParaDlg.h"
 #include "framework/ui/ZyrMeasureUnit.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/tests/ZyrUiTestSupport.h"
 
 #include <QApplication>
@@ -14,17 +15,16 @@
 #include <QMainWindow>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A frame with the format bar over a rich text of two paragraphs.
+// A frame with the format bar over a rich-text field of two paragraphs.
 class FormatBarTest : public ::testing::Test
 {
 protected:
-    FormatBarTest() : m_pBar(new CZyrFormatBar), m_pEdit(new QTextEdit)
+    FormatBarTest() : m_pBar(new CZyrFormatBar), m_pEdit(new CZyrRichEditCtrl)
     {
         m_frame.addToolBar(m_pBar);
         m_frame.setCentralWidget(m_pEdit);
@@ -60,7 +60,7 @@ protected:
     CUiTestApp m_app;
     QMainWindow m_frame;
     CZyrFormatBar* m_pBar;
-    QTextEdit* m_pEdit;
+    CZyrRichEditCtrl* m_pEdit;
 };
 
 TEST_F(FormatBarTest, AppliesBoldColourAndAlignmentToTheSelection)
