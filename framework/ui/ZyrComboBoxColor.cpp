@@ -68,13 +68,9 @@ void CZyrComboBoxColor::FillFromRecordset()
 
 void CZyrComboBoxColor::DoColourExchange(CDataExchange* pDX, long* pValue, CZyrRecordset* pSet)
 {
-    ApplyEditableState();
-    pDX->PrepareCtrl(GetControlId());
-    if (pSet && pSet->IsFieldNull(pValue) && *pValue != kPseudoNullLong)
-        pSet->SetFieldNull(pValue, false);
+    BeginLongExchange(pDX, pValue, pSet);
     if (pDX->m_bSaveAndValidate) {
-        if (pSet)
-            pSet->SetFieldNull(pValue, GetSelectedText().isEmpty());
+        MarkSavedNull(pValue, pSet);
     } else {
         SelectColour(*pValue);
     }

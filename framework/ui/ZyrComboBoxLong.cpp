@@ -4,6 +4,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrBoundColumn.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
 
 namespace {
 
@@ -60,4 +61,18 @@ void CZyrComboBoxLong::ClearValue()
     *m_pLong = kPseudoNullLong;
     if (GetFormRecordset())
         GetFormRecordset()->SetFieldNull(m_pLong, true);
+}
+
+void CZyrComboBoxLong::BeginLongExchange(CDataExchange* pDX, long* pValue, CZyrRecordset* pSet)
+{
+    ApplyEditableState();
+    pDX->PrepareCtrl(GetControlId());
+    if (pSet && pSet->IsFieldNull(pValue) && *pValue != kPseudoNullLong)
+        pSet->SetFieldNull(pValue, false);
+}
+
+void CZyrComboBoxLong::MarkSavedNull(long* pValue, CZyrRecordset* pSet)
+{
+    if (pSet)
+        pSet->SetFieldNull(pValue, GetSelectedText().isEmpty());
 }

@@ -24,5 +24,11 @@ public:
     void ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet) override;
 
 protected:
+    // The common start of a long exchange: the editable state, the control prepared for a
+    // failure, and a stored value the recordset wrongly marked NULL taken as set.
+    void BeginLongExchange(CDataExchange* pDX, long* pValue, CZyrRecordset* pSet);
+    // A saved value is NULL exactly when nothing is selected.
+    void MarkSavedNull(long* pValue, CZyrRecordset* pSet);
+
     long* m_pLong = nullptr;
 };

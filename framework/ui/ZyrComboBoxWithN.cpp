@@ -114,14 +114,10 @@ QString CZyrComboBoxWithN::GetValueText()
 
 void CZyrComboBoxWithN::DoItemDataExchange(CDataExchange* pDX, long* pValue, CZyrRecordset* pSet)
 {
-    ApplyEditableState();
-    pDX->PrepareCtrl(GetControlId());
-    if (pSet && pSet->IsFieldNull(pValue) && *pValue != kPseudoNullLong)
-        pSet->SetFieldNull(pValue, false);
+    BeginLongExchange(pDX, pValue, pSet);
     if (pDX->m_bSaveAndValidate) {
         *pValue = GetSelectedKey();
-        if (pSet)
-            pSet->SetFieldNull(pValue, GetSelectedText().isEmpty());
+        MarkSavedNull(pValue, pSet);
     } else {
         long* bound = m_pLong;
         m_pLong = pValue;
