@@ -1,5 +1,7 @@
 #include "risk/RsOhrozeni.h"
 
+#include "app/seed/RsTypy.h"
+
 CRsOhrozeni::CRsOhrozeni(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Ohrozeni"));
@@ -10,4 +12,10 @@ CRsOhrozeni::CRsOhrozeni(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("gOhrozeni"), &m_gOhrozeni, 255);
     AddColumn(QStringLiteral("nTypuOhrozeni"), &m_nTypuOhrozeni);
     AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+    m_pTypy = AddLookup(&m_nTypuOhrozeni, QStringLiteral("nTypuOhrozeni"), std::make_unique<CRsTypy>(pDatabase));
+}
+
+void CRsOhrozeni::OnLookupsRemoved()
+{
+    ClearIfNotLookup(m_pTypy);
 }

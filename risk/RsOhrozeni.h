@@ -2,6 +2,8 @@
 
 #include "framework/data/RsBase.h"
 
+class CRsTypy;
+
 // A threat (table Ohrozeni) of a node, classified by a type of the event-type code tree.
 class CRsOhrozeni : public CZyrDynCreate<CRsOhrozeni, CRsBase>
 {
@@ -12,4 +14,9 @@ public:
     QString m_gOhrozeni;
     long m_nTypuOhrozeni = 0;
     long m_nOsoby = 0;
+
+    CRsTypy* m_pTypy;
+
+protected:
+    void OnLookupsRemoved() override;
 };

@@ -7,7 +7,7 @@
 #include <QScreen>
 
 CCodeListCb::CCodeListCb(const char* column, const CCodeList& codes, const CCodeListCbDef& def, QWidget* parent)
-    : CZyrComboBoxWithN(QString::fromUtf8(column), QString(), parent), m_codes(codes), m_def(def)
+    : CQelComboBoxWithN(QString::fromUtf8(column), QString(), parent), m_codes(codes), m_def(def)
 {
     if (def.allowEmpty)
         SetAllowEmpty(true);
@@ -28,20 +28,20 @@ long CCodeListCb::GetSelectedKey() const
 {
     const int index = currentIndex();
     if (index < 0)
-        return CZyrComboBoxWithN::GetSelectedKey();
+        return CQelComboBoxWithN::GetSelectedKey();
     const QString text = itemText(index);
     return text.isEmpty() ? kPseudoNullLong : m_codes.CodeListIndexOf(text);
 }
 
 QString CCodeListCb::GetValueText()
 {
-    const QString text = CZyrComboBoxWithN::GetValueText();
+    const QString text = CQelComboBoxWithN::GetValueText();
     return text.isEmpty() && m_pLong ? m_codes.CodeListTextAt(*m_pLong) : text;
 }
 
 bool CCodeListCb::OnChanged()
 {
-    if (!CZyrComboBoxWithN::OnChanged())
+    if (!CQelComboBoxWithN::OnChanged())
         return false;
     if (m_def.refillLinked) {
         RefillLinkedCombos();

@@ -3,9 +3,9 @@
 #include "app/entity/CodeList.h"
 #include "app/entity/FixedTextCb.h"
 #include "app/entity/KodEnums.h"
+#include "app/entity/QelComboBox.h"
 #include "app/entity/StylBodu.h"
 #include "framework/data/ZyrRecordset.h"
-#include "framework/ui/ZyrComboBoxWithN.h"
 
 // How an enumeration combo declares itself besides its column and enumeration: its caption
 // string, its empty item, and whether a change refills and fills its linked controls.
@@ -19,7 +19,7 @@ struct CCodeListCbDef
 };
 
 // A combo over an enumeration: the column holds the code, the position of the chosen text.
-class CCodeListCb : public CZyrComboBoxWithN
+class CCodeListCb : public CQelComboBoxWithN
 {
 public:
     void FillFromRecordset() override;

@@ -2,7 +2,7 @@
 
 CFixedTextCb::CFixedTextCb(const char* column, std::initializer_list<const char*> items, QWidget* parent,
                            EEmptyItem empty)
-    : CZyrComboBox(QString::fromLatin1(column), false, parent), m_empty(empty)
+    : CQelComboBox(QString::fromLatin1(column), false, parent), m_empty(empty)
 {
     for (const char* item : items)
         m_items << QString::fromUtf8(item);

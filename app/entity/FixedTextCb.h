@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrComboBox.h"
+#include "app/entity/QelComboBox.h"
 
 #include <initializer_list>
 
@@ -14,7 +14,7 @@ enum class EEmptyItem
 };
 
 // A combo whose items the program fixes; the column holds the chosen text itself.
-class CFixedTextCb : public CZyrComboBox
+class CFixedTextCb : public CQelComboBox
 {
 public:
     void FillFromRecordset() override;
@@ -22,6 +22,7 @@ public:
 protected:
     CFixedTextCb(const char* column, std::initializer_list<const char*> items, QWidget* parent,
                  EEmptyItem empty = EEmptyItem::Always);
+    void AddItemText(const QString& item) { m_items << item; }
 
 private:
     QStringList m_items;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrComboBoxWithN.h"
 

@@ -27,6 +27,17 @@ CZyrDatabase* ListDatabase(const CZyrComboBox& combo)
 
 } // namespace
 
+QString QelKeyedSelect(const QString& key, const QString& shown, const QString& sort)
+{
+    QStringList columns = {key, shown};
+    for (const QString& part : sort.split(u',', Qt::SkipEmptyParts)) {
+        const QString column = part.trimmed();
+        if (!columns.contains(column))
+            columns << column;
+    }
+    return columns.join(u',');
+}
+
 long CNazOrgCb::FindKeyByText()
 {
     CRsOrg orgs(ListDatabase(*this));

@@ -13,13 +13,41 @@
 #include "framework/platform/PseudoNull.h"
 #include "maps/RsAnZdrojeSkup.h"
 #include "maps/RsMapAtrib.h"
+#include "maps/RsMapObr.h"
 #include "maps/RsMapPodkl.h"
 #include "maps/RsMapPodklDat.h"
 #include "maps/RsMapPodklSoub.h"
 #include "maps/RsMapPodklZdroje.h"
+#include "maps/RsShpSkup.h"
+#include "measures/RsAnPrj.h"
+#include "measures/RsAnPrjSkup.h"
+#include "notify/RsHlasPar.h"
+#include "notify/RsSitParHodn.h"
+#include "plan/RsKp.h"
 #include "registers/RsAdresy.h"
 #include "registers/RsBudovy.h"
+#include "registers/RsCinnosti.h"
+#include "registers/RsCzNuts.h"
+#include "registers/RsDruhZasob.h"
+#include "registers/RsInfraTrate.h"
+#include "registers/RsOrg.h"
+#include "registers/RsOrgStrukt.h"
+#include "registers/RsOrp.h"
+#include "registers/RsProstr.h"
+#include "registers/RsRes.h"
+#include "registers/RsRezorty.h"
+#include "registers/RsSluzby.h"
+#include "registers/RsZkr.h"
+#include "registers/RsZpr.h"
+#include "risk/RsDuslSkup.h"
+#include "risk/RsDusledky.h"
+#include "risk/RsKoefDopad.h"
+#include "risk/RsMnoRok.h"
+#include "risk/RsOhrozSkup.h"
 #include "risk/RsOhrozeni.h"
+#include "stock/RsEvidInventSkup.h"
+#include "stock/RsEvidSklady.h"
+#include "stock/RsUdal.h"
 
 namespace {
 
@@ -65,9 +93,37 @@ void CQelDb::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsMapPodklSoub>());
     RegisterTable(ZyrRecordsetClassOf<CRsMapPodklDat>());
     RegisterTable(ZyrRecordsetClassOf<CRsMapPodklZdroje>());
+    RegisterTable(ZyrRecordsetClassOf<CRsCinnosti>());
+    RegisterTable(ZyrRecordsetClassOf<CRsOrg>());
+    RegisterTable(ZyrRecordsetClassOf<CRsOrgStrukt>());
     RegisterTable(ZyrRecordsetClassOf<CRsAdresy>());
     RegisterTable(ZyrRecordsetClassOf<CRsBudovy>());
     RegisterTable(ZyrRecordsetClassOf<CRsOhrozeni>());
+    RegisterTable(ZyrRecordsetClassOf<CRsCzNuts>());
+    RegisterTable(ZyrRecordsetClassOf<CRsOrp>());
+    RegisterTable(ZyrRecordsetClassOf<CRsRezorty>());
+    RegisterTable(ZyrRecordsetClassOf<CRsDruhZasob>());
+    RegisterTable(ZyrRecordsetClassOf<CRsZkr>());
+    RegisterTable(ZyrRecordsetClassOf<CRsZpr>());
+    RegisterTable(ZyrRecordsetClassOf<CRsRes>());
+    RegisterTable(ZyrRecordsetClassOf<CRsSluzby>());
+    RegisterTable(ZyrRecordsetClassOf<CRsProstr>());
+    RegisterTable(ZyrRecordsetClassOf<CRsInfraTrate>());
+    RegisterTable(ZyrRecordsetClassOf<CRsDuslSkup>());
+    RegisterTable(ZyrRecordsetClassOf<CRsDusledky>());
+    RegisterTable(ZyrRecordsetClassOf<CRsOhrozSkup>());
+    RegisterTable(ZyrRecordsetClassOf<CRsMnoRok>());
+    RegisterTable(ZyrRecordsetClassOf<CRsKoefDopad>());
+    RegisterTable(ZyrRecordsetClassOf<CRsAnPrjSkup>());
+    RegisterTable(ZyrRecordsetClassOf<CRsAnPrj>());
+    RegisterTable(ZyrRecordsetClassOf<CRsEvidSklady>());
+    RegisterTable(ZyrRecordsetClassOf<CRsEvidInventSkup>());
+    RegisterTable(ZyrRecordsetClassOf<CRsUdal>());
+    RegisterTable(ZyrRecordsetClassOf<CRsMapObr>());
+    RegisterTable(ZyrRecordsetClassOf<CRsShpSkup>());
+    RegisterTable(ZyrRecordsetClassOf<CRsSitParHodn>());
+    RegisterTable(ZyrRecordsetClassOf<CRsHlasPar>());
+    RegisterTable(ZyrRecordsetClassOf<CRsKp>());
 
     RegisterTable(ZyrRecordsetClassOf<CRsUziv>());
     RegisterTable(ZyrRecordsetClassOf<CRsDoc>());

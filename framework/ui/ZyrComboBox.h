@@ -108,6 +108,8 @@ public:
     bool IsSelecting() const { return m_bSelecting; }
     bool IsModified() const { return m_bModified; }
     bool IsBound() const override { return m_bBound; }
+    // The recordset the combo is bound to; other controls of a form read their context from it.
+    CZyrRecordset* GetBoundRecordset() const { return m_pFormSet; }
     int GetControlId() const override { return m_nCtrlId; }
     bool BindColumn(QWidget* pForm, CZyrRecordset* pFormSet) override;
     void ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet) override;

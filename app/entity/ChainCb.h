@@ -1,0 +1,162 @@
+#pragma once
+
+#include "app/entity/QelComboBoxMember.h"
+#include "framework/data/RsUzle.h"
+#include "framework/ui/ZyrUser.h"
+#include "plan/RsKpZpr.h"
+#include "registers/RsOrg.h"
+#include "registers/RsRes.h"
+#include "registers/RsZpr.h"
+
+namespace QelComboSpecs {
+inline constexpr C NazOrgZpr{"NazOrg", 4533,    "Název organizace zpracovatele",
+                             nullptr,  nullptr, C::kExact | C::kRefillOnSelect};
+inline constexpr C NazOrgZprRight{"NazOrg", 4533, "Název organizace zpracovatele", nullptr, nullptr, C::kExact};
+inline constexpr C NazOrgRes{"NazOrg", 4523, "Název organizace řešitele", nullptr, nullptr, C::kRefillOnSelect};
+inline constexpr C NazRes{"NazRes", 4550, "Název řešitele", nullptr, nullptr, C::kRefillOnSelect, "PorRes, NazRes"};
+inline constexpr C NazZpr{"NazZpr", 4612, "Název zpracovatele", nullptr, nullptr, 0, "PorZpr, NazZpr"};
+inline constexpr C NazKp{"NazKp", 4493, "Název dokumentu", nullptr, nullptr, C::kRefillOnSelect};
+inline constexpr C IdeVerKp{"IdeVerKp", 4212, "Verze dokumentu"};
+inline constexpr C NazUzlu{
+    "NazUzlu", 4598, "Název uzlu", nullptr, nullptr, C::kRefillOnSelect, "Uzle.PorUzlu, Uzle.nUzlu", "Uzle.nUzlu"};
+} // namespace QelComboSpecs
+
+// Only the rows of the edited record's node, without the shared ones: a processor or solver
+// belongs to the node of its record.
+QString QelRecordNodeFilter(CZyrRecordset* pList, CZyrRecordset* pForm);
+
+// The rows of the organisation's node (left out when it has none) and of its name.
+QString QelOrgFilter(const QString& source, const CRsOrg* org);
+
+// Refuses, with the message, a text other than the one allowed to a user whose right binds the
+// user to one record: the allowed text is the list's first (the rights-limited lists hold one).
+bool QelCheckRightBoundText(const CZyrComboBox& combo, int right, const char* message);
+
+// The right that binds a user to one processor or solver, and the message that refuses another.
+struct SQelRightCheck
+{
+    int right;
+    const char* message;
+};
+
+// A rights-limited member: its commit also refuses what the user's right does not allow.
+template <class Base, const SQelRightCheck& R> class CQelRightOf : public Base
+{
+public:
+    using Base::Base;
+    bool Validate() override { return Base::Validate() && QelCheckRightBoundText(*this, R.right, R.message); }
+};
+
+// A member whose list holds the rows of a record-node filter.
+template <class Base> class CQelRecordNodeOf : public Base
+{
+public:
+    using Base::Base;
+    QString GetListFilter() const override
+    {
+        return QelRecordNodeFilter(this->GetListRecordset(), this->GetFormRecordset());
+    }
+};
+
+// A processor or solver of the Owner record's organisation, or of the organisation chosen in
+// m_pOrgCombo.
+template <const SQelComboSpec& S, class Owner, class ListSet, class Base>
+class CQelOrgListOf : public CQelComboOf<S, ListSet, Base>
+{
+public:
+    using CQelComboOf<S, ListSet, Base>::CQelComboOf;
+    QString GetListFilter() const override
+    {
+        const auto* owner = dynamic_cast<Owner*>(this->GetFormRecordset());
+        if (!owner)
+            return QString();
+        return m_pOrgCombo ? m_pOrgCombo->GetQueryCondition() : QelOrgFilter(owner->GetSourceName(), owner->m_pOrg);
+    }
+
+    CZyrComboBox* m_pOrgCombo = nullptr;
+};
+
+namespace QelComboSpecs {
+inline constexpr SQelRightCheck ZprRight{CZyrUser::kProcessor,
+                                         "Přístupová práva neumožňují zapsat jiného zpracovatele než ve výběru!"};
+inline constexpr SQelRightCheck OrgZprRight{
+    CZyrUser::kProcessor, "Přístupová práva neumožňují zapsat jinou organizaci zpracovatele než ve výběru!"};
+inline constexpr SQelRightCheck ResRight{CZyrUser::kSolver,
+                                         "Přístupová práva neumožňují zapsat jiného řešitele než ve výběru!"};
+inline constexpr SQelRightCheck OrgResRight{
+    CZyrUser::kSolver, "Přístupová práva neumožňují zapsat jinou organizaci řešitele než ve výběru!"};
+} // namespace QelComboSpecs
+
+// The organisation of a plan processor, chosen by its name.
+using CNazOrgZprCb = CQelComboOf<QelComboSpecs::NazOrgZpr, CRsZpr>;
+using CNazOrgZprRightCb =
+    CQelRightOf<CQelComboOf<QelComboSpecs::NazOrgZprRight, CRsZprRight>, QelComboSpecs::OrgZprRight>;
+using CNazOrgZprFilterByRsUzelCb = CQelRecordNodeOf<CNazOrgZprCb>;
+using CNazOrgZprFilterByRsUzelRightCb = CQelRecordNodeOf<CNazOrgZprRightCb>;
+
+// The processors' organisations of every node: inventories are taken over between nodes.
+class CNazOrgInventCb : public CNazOrgZprCb
+{
+public:
+    using CNazOrgZprCb::CNazOrgZprCb;
+    QString GetListFilter() const override { return QString(); }
+};
+
+using CNazOrgResCb = CQelRecordNodeOf<CQelComboOf<QelComboSpecs::NazOrgRes, CRsRes>>;
+using CNazOrgResRightCb =
+    CQelRightOf<CQelRecordNodeOf<CQelComboOf<QelComboSpecs::NazOrgRes, CRsResRight>>, QelComboSpecs::OrgResRight>;
+using CNazResCb = CQelOrgListOf<QelComboSpecs::NazRes, CRsRes, CRsRes, CQelComboBox>;
+using CNazResRightCb =
+    CQelRightOf<CQelOrgListOf<QelComboSpecs::NazRes, CRsRes, CRsResRight, CQelComboBox>, QelComboSpecs::ResRight>;
+using CNazZprCb = CQelOrgListOf<QelComboSpecs::NazZpr, CRsZpr, CRsZpr, CZyrComboBox>;
+using CNazZprRightCb =
+    CQelRightOf<CQelOrgListOf<QelComboSpecs::NazZpr, CRsZpr, CRsZprRight, CZyrComboBox>, QelComboSpecs::ZprRight>;
+
+// The plan documents of the plan record's processor.
+class CNazKpCb : public CQelComboOf<QelComboSpecs::NazKp, CRsKpZpr, CZyrComboBox>
+{
+public:
+    using CQelComboOf::CQelComboOf;
+    QString GetListFilter() const override;
+};
+
+// The versions of the plan record's document.
+class CIdeVerKpCb : public CQelComboOf<QelComboSpecs::IdeVerKp, CRsKpZpr, CZyrComboBox>
+{
+public:
+    using CQelComboOf::CQelComboOf;
+    QString GetListFilter() const override;
+};
+
+// A node by its name; whether it may be left empty follows the user's node-role rights.
+class CNazUzluCb : public CQelComboOf<QelComboSpecs::NazUzlu, CRsUzle, CZyrComboBoxWithN, CRsUzle>
+{
+public:
+    using CQelComboOf::CQelComboOf;
+    void SetAllowEmpty(bool allowEmpty) override;
+};
+
+// The organisation of a stock document's first party; choosing certain organisations presets
+// their unit in m_pUnitCombo.
+class CNazOrgOssCb : public CNazOrgCb
+{
+public:
+    explicit CNazOrgOssCb(QWidget* parent = nullptr);
+    int GetCaptionId() const override { return kCaption; }
+    void OnSelected() override;
+
+    CZyrComboBox* m_pUnitCombo = nullptr;
+
+private:
+    static constexpr int kCaption = 5295;
+};
+
+class CNazOrgOjOssCb : public CNazOrgStruktCb
+{
+public:
+    explicit CNazOrgOjOssCb(QWidget* parent = nullptr);
+    int GetCaptionId() const override { return kCaption; }
+
+private:
+    static constexpr int kCaption = 5296;
+};

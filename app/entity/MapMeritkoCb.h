@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/entity/QelComboBox.h"
+
+// The map scale denominators a layer or drawing is shown between; the column keeps the chosen
+// denominator, the list shows each padded to nine characters.
+class CMapMeritkoOdCb : public CQelComboBoxWithN
+{
+public:
+    explicit CMapMeritkoOdCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("MerOd", 4948, "Měřítko od", parent) {}
+
+    void FillFromRecordset() override;
+    // The bound denominator when nothing is chosen, the pseudo-null for the empty item or a text
+    // that is no number, else the chosen number without its fraction.
+    long GetSelectedKey() const override;
+    QString GetValueText() override;
+    int GetCaptionId() const override { return m_nCaptionId; }
+    // The text of a denominator: the whole number in the user's layout, padded with blanks.
+    static QString ScaleText(long denominator);
+
+protected:
+    CMapMeritkoOdCb(const char* column, int captionId, const char* caption, QWidget* parent);
+    virtual bool Descending() const { return false; }
+
+private:
+    int m_nCaptionId;
+};
+
+class CMapMeritkoDoCb : public CMapMeritkoOdCb
+{
+public:
+    explicit CMapMeritkoDoCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("MerDo", 4949, "Měřítko do", parent) {}
+
+protected:
+    bool Descending() const override { return true; }
+};
+
+class CMapMeritkoCb : public CMapMeritkoOdCb
+{
+public:
+    explicit CMapMeritkoCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("Mer", 4950, "Měřítko", parent) {}
+};

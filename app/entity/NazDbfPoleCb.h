@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/ui/ZyrComboBox.h"
+
+class CZyrBoundEdit;
+
+// An attribute field of the dBase table that belongs to a shapefile, chosen by its name. The
+// shapefile is the path in m_pPath when set, else the file of the background-file record that
+// m_pFileEdit is bound to.
+class CNazDbfPoleCb : public CZyrComboBox
+{
+public:
+    explicit CNazDbfPoleCb(QWidget* parent = nullptr) : CZyrComboBox(QStringLiteral("NazDbfPole"), false, parent) {}
+    void FillFromRecordset() override;
+    // The field names of the shapefile's dBase table, in their order; none for another file.
+    static QStringList FieldNames(QString shapefile);
+
+    CZyrBoundEdit* m_pFileEdit = nullptr;
+    const QString* m_pPath = nullptr;
+};

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "app/entity/FixedTextCb.h"
+#include "app/entity/QelComboBoxMember.h"
+#include "maps/RsMapObr.h"
+#include "maps/RsShpSkup.h"
+#include "measures/RsAnPrjSkup.h"
+#include "notify/RsSitParHodn.h"
+#include "registers/RsCinnosti.h"
+#include "registers/RsDruhZasob.h"
+#include "registers/RsInfraTrate.h"
+#include "registers/RsOrp.h"
+#include "registers/RsRes.h"
+#include "registers/RsRezorty.h"
+#include "registers/RsZkr.h"
+#include "risk/RsDuslSkup.h"
+#include "risk/RsKoefDopad.h"
+#include "risk/RsMnoRok.h"
+#include "stock/RsEvidInventSkup.h"
+#include "stock/RsEvidSklady.h"
+#include "stock/RsUdal.h"
+
+#include <QStringList>
+
+namespace QelComboSpecs {
+inline constexpr unsigned kRefillFill = C::kRefillOnSelect | C::kFillOnSelect;
+inline constexpr C IdeRezortu{"IdeRezortu", 4735, "Rezort", nullptr, nullptr, 0, nullptr, "nRezortu"};
+inline constexpr C IdeDruhZasob{"IdeDruhZasob", 4121,        "Druh zásob", nullptr,
+                                nullptr,        kRefillFill, nullptr,      "nDruhZasob"};
+inline constexpr C IdeEvidSkladu{"IdeEvidSkladu", 4126,        "Evidenční sklad", nullptr,
+                                 nullptr,         kRefillFill, nullptr,           "nEvidSkladu"};
+inline constexpr C NazEvidInventSkup{"NazEvidInventSkup", 4223, "Inventurní skupina", nullptr, nullptr, 0, nullptr,
+                                     "nEvidInventSkup"};
+inline constexpr C NazEvidInventSkupZ{"NazEvidInventSkup", 4903,    "Z invent. skup.", nullptr, nullptr,
+                                      kRefillFill,         nullptr, "nEvidInventSkup"};
+inline constexpr C NazEvidInvent{"NazEvidInventSkup", 4223, "Inventurní skupina"};
+inline constexpr C NazMnoRok{"NazMnoRok", 0, nullptr, nullptr, nullptr, C::kEmpty, "MnoRok, NazMnoRok", "nMnoRok"};
+inline constexpr C NazKoefDopad{"NazKoefDopad", 0, nullptr, nullptr, nullptr, C::kEmpty, "KoefDopad, NazKoefDopad",
+                                "nKoefDopad"};
+inline constexpr C NazMapObr{"NazMapObr", 5661,      "Název mapové ikony", nullptr,
+                             nullptr,     C::kEmpty, "NazMapObr",          "nMapObr"};
+inline constexpr C NazAnPrjSkup{"NazAnPrjSkup", 0, nullptr, nullptr, nullptr, C::kEmpty, "NazAnPrjSkup", "nAnPrjSkup"};
+inline constexpr C NazAnPrjSkupChar003{"Char003", 0, nullptr, "NazAnPrjSkup", "AnPrjSkup", C::kEmpty};
+inline constexpr C NazCinnosti{"NazCinnosti"};
+inline constexpr C NazDuslSkup{"NazDuslSkup"};
+inline constexpr C NazShpSkup{"NazShpSkup"};
+inline constexpr C NazOrp{"NazOrp", 0, nullptr, nullptr, nullptr, C::kEmpty};
+inline constexpr C IdeZkr{"IdeZkr", 0, nullptr, "IdeZkr", "Zkr"};
+inline constexpr C IdeEvidUdal{"IdeEvidUdal", 4900, "Evid.č.kriz.sit.", nullptr, "Udal", kRefillFill};
+inline constexpr C IdeUdalosti{"IdeAnPrj", 4208, "Ident. řeš. mim. udál.", nullptr, "AnPrj", kRefillFill};
+inline constexpr C NazUdalosti{"NazAnPrj", 4594, "Název řešení mimořádné události", nullptr, "AnPrj", kRefillFill};
+inline constexpr C IdeEvidUdalN{"IdeEvidUdal", 4900, "Evid.č.kriz.sit.", nullptr, nullptr, 0, nullptr, "nUdal"};
+inline constexpr C HodnParText{
+    "HodnParText", 0, nullptr, nullptr, "SitParHodn", C::kEmpty | C::kKeyedList, "PorSitParHodn, HodnParText"};
+inline constexpr C HodnParNum{
+    "HodnParNum", 0, nullptr, nullptr, "SitParHodn", C::kEmpty | C::kKeyedList, "PorSitParHodn, HodnParNum"};
+} // namespace QelComboSpecs
+
+namespace QS = QelComboSpecs;
+
+using CIdeRezortuCb = CQelComboOf<QS::IdeRezortu, CRsRezortyPlatny, CQelComboBoxWithN, CRsRezorty>;
+using CIdeDruhZasobCb = CQelComboOf<QS::IdeDruhZasob, CRsDruhZasobPlatny, CQelComboBoxWithN, CRsDruhZasob>;
+using CIdeEvidSkladuCb = CQelComboOf<QS::IdeEvidSkladu, CRsEvidSklady, CQelComboBoxWithN, CRsEvidSklady>;
+using CNazEvidInventSkupCb =
+    CQelComboOf<QS::NazEvidInventSkup, CRsEvidInventSkup, CQelComboBoxWithN, CRsEvidInventSkup>;
+
+// An inventory group that may be chosen once and is then kept, also after the record is saved.
+template <const SQelComboSpec& S>
+class CNazEvidInventSkupNewOf : public CQelComboOf<S, CRsEvidInventSkup, CQelComboBoxWithN, CRsEvidInventSkup>
+{
+public:
+    using CQelComboOf<S, CRsEvidInventSkup, CQelComboBoxWithN, CRsEvidInventSkup>::CQelComboOf;
+    bool IsFixedAfterSave() const override
+    {
+        return !this->currentText().isEmpty() && CQelComboBoxWithN::IsFixedAfterSave();
+    }
+};
+
+using CNazEvidInventSkupNewCb = CNazEvidInventSkupNewOf<QS::NazEvidInventSkup>;
+using CNazEvidInventSkupNewZCb = CNazEvidInventSkupNewOf<QS::NazEvidInventSkupZ>;
+using CNazEvidInventCb = CQelComboOf<QS::NazEvidInvent, CRsEvidInventSkup, CZyrComboBox>;
+using CNazMnoRokCb = CQelComboOf<QS::NazMnoRok, CRsMnoRok, CQelComboBoxWithN, CRsMnoRok>;
+using CNazKoefDopadNasobiciCb = CQelComboOf<QS::NazKoefDopad, CRsKoefDopadNasobici, CQelComboBoxWithN, CRsKoefDopad>;
+using CNazKoefDopadDeliciCb = CQelComboOf<QS::NazKoefDopad, CRsKoefDopadDelici, CQelComboBoxWithN, CRsKoefDopad>;
+using CNazMapObrCb = CQelComboOf<QS::NazMapObr, CRsMapObr, CQelComboBoxWithN, CRsMapObr>;
+using CNazAnPrjSkupCb = CQelComboOf<QS::NazAnPrjSkup, CRsAnPrjSkup, CQelComboBoxWithN, CRsAnPrjSkup>;
+using CNazAnPrjSkupChar003Cb = CQelComboOf<QS::NazAnPrjSkupChar003, CRsAnPrjSkup>;
+using CNazCinnostiCb = CQelComboOf<QS::NazCinnosti, CRsCinnosti>;
+using CNazDuslSkupCb = CQelComboOf<QS::NazDuslSkup, CRsDuslSkup>;
+using CNazShpSkupCb = CQelComboOf<QS::NazShpSkup, CRsShpSkup>;
+using CNazOrpCb = CQelComboOf<QS::NazOrp, CRsOrp>;
+using CIdeEvidUdalNCb = CQelComboOf<QS::IdeEvidUdalN, CRsUdal, CQelComboBoxWithN, CRsUdal>;
+
+// Abbreviations that collect in one field, each chosen one appended after ", ". A form may offer
+// texts of its own in m_extraTexts instead of the register's.
+class CIdeZkrCb : public CQelComboOf<QS::IdeZkr, CRsZkr>
+{
+public:
+    explicit CIdeZkrCb(const QString& column = QString(), QWidget* parent = nullptr);
+    void FillFromRecordset() override;
+
+    QStringList m_extraTexts;
+};
+
+// A stock event chosen by its record number, solution identifier or solution name: the events
+// of the form's node, of the solution kind in m_pSolutionKind (0 or 1) and of m_pSolver.
+template <const SQelComboSpec& S> class CUdalOf : public CQelComboOf<S, CRsUdal>
+{
+public:
+    using CQelComboOf<S, CRsUdal>::CQelComboOf;
+    QString GetListFilter() const override;
+
+    const int* m_pSolutionKind = nullptr;
+    CRsRes* m_pSolver = nullptr;
+};
+
+using CIdeEvidUdalCb = CUdalOf<QS::IdeEvidUdal>;
+using CIdeUdalostiCb = CUdalOf<QS::IdeUdalosti>;
+using CNazUdalostiCb = CUdalOf<QS::NazUdalosti>;
+
+// A value offered for a situation-report parameter: on a report's parameter row only that
+// parameter's values.
+template <const SQelComboSpec& S, class ListSet> class CHodnParOf : public CQelComboOf<S, ListSet>
+{
+public:
+    using CQelComboOf<S, ListSet>::CQelComboOf;
+    QString GetListFilter() const override;
+};
+
+using CHodnParTextCb = CHodnParOf<QS::HodnParText, CRsSitParHodnText>;
+using CHodnParNumCb = CHodnParOf<QS::HodnParNum, CRsSitParHodnNum>;
+
+// The inventory groups, fixed by the reserves authority; choosing one selects its accounting
+// group in m_pGroupCombo.
+class CNazEvidInventSkupCisCb : public CFixedTextCb
+{
+public:
+    explicit CNazEvidInventSkupCisCb(QWidget* parent = nullptr);
+    bool Validate() override;
+    // The accounting-group text of an inventory group; empty for any other text.
+    static QString AccountingGroupText(const QString& group);
+
+    CZyrComboBox* m_pGroupCombo = nullptr;
+};

@@ -1,0 +1,3 @@
+#include "plan/RsKpZpr.h"
+
+CRsKpZpr::CRsKpZpr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) {}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "plan/RsKp.h"
+
+// The plan documents listed with their processor and its organisation.
+class CRsKpZpr : public CZyrDynCreate<CRsKpZpr, CRsKp>
+{
+public:
+    explicit CRsKpZpr(CZyrDatabase* pDatabase = nullptr);
+};

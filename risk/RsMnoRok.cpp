@@ -1,0 +1,13 @@
+#include "risk/RsMnoRok.h"
+
+CRsMnoRok::CRsMnoRok(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("MnoRok"));
+    SetKeyMember(&m_nMnoRok);
+    SetKeyColumn(QStringLiteral("nMnoRok"));
+    SetGuidColumn(&m_gMnoRok, QStringLiteral("gMnoRok"));
+    AddColumn(QStringLiteral("nMnoRok"), &m_nMnoRok);
+    AddColumn(QStringLiteral("gMnoRok"), &m_gMnoRok, 255);
+    AddColumn(QStringLiteral("MnoRok"), &m_dMnoRok);
+    AddColumn(QStringLiteral("NazMnoRok"), &m_strNazMnoRok, 255);
+}
