@@ -12,10 +12,14 @@ CRsOhrozeni::CRsOhrozeni(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("gOhrozeni"), &m_gOhrozeni, 255);
     AddColumn(QStringLiteral("nTypuOhrozeni"), &m_nTypuOhrozeni);
     AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+}
+
+CRsOhrozeniTypy::CRsOhrozeniTypy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
     m_pTypy = AddLookup(&m_nTypuOhrozeni, QStringLiteral("nTypuOhrozeni"), std::make_unique<CRsTypy>(pDatabase));
 }
 
-void CRsOhrozeni::OnLookupsRemoved()
+void CRsOhrozeniTypy::OnLookupsRemoved()
 {
     ClearIfNotLookup(m_pTypy);
 }

@@ -154,3 +154,68 @@ struct CTypZpravy : CCodeList
 {
     CTypZpravy() : CCodeList({"E-MAIL", "SMS", "FAX", "HLAS"}) {}
 };
+// Shp.KodMapObj: kind of a map object.
+struct CKodMapObj : CCodeList
+{
+    CKodMapObj() : CCodeList({"Bod", "Úsek", "Plocha"}) {}
+};
+// EvidInventSkup.KodUctSkup: accounting group of a stock item.
+struct CKodUctSkup : CCodeList
+{
+    CKodUctSkup()
+        : CCodeList({"Nezařazeno", "PKW.01 - účelové disponibilní - u", "PKW.02 - vyčleněné - v",
+                     "PKW.03 - komerční nájmy a výpůjčky mimo krizi - d",
+                     "PKW.04 - výdej na krizi bez rozlišení podle jednotlivých krizí - k",
+                     "ZRU.01 - rezervy ve výpujčce (zrušeno)", "ZRU.02 - rezervy v obměně a záměně (zrušeno)",
+                     "ZRU.03 - rezervy odeslané ke zpracování (zrušeno)", "ZRU.04 - zboží na cestě (zrušeno)",
+                     "MAJ.21 - stavby a budovy - b", "MAJ.31 - pozemky - p",
+                     "MAJ.22 - samostatné movité věci a soubory movitých věcí - s",
+                     "MAJ.28 - drobný dlouhodobý hmotný majetek - h", "MAJ.18 - drobný dlouhodobý nehmotný majetek - n",
+                     "PKW.05 - vydané k řešení mimořádných událostí - m",
+                     "PKW.06 - vydané do opravy a údržby, k revizi, TZH, atp., nad 24 hodin - o",
+                     "PKW.12 - na prodej, obměny, záměny - z", "PKW.13 - prostředky vyjmuté z pohotovosti - w"})
+    {
+    }
+};
+// EvidDokl.KodDuvodu: reason of a stock document.
+struct CKodDuvodu : CCodeList
+{
+    CKodDuvodu()
+        : CCodeList({"Rozhodnutí", "Smlouva", "Zápis", "Ostatní", "Obměna", "Bezfakturační obměna", "Půjčka", "Záměna",
+                     "Doplnění PKW", "Rotační smlouva", "Humanitární pomoc", "Trvalé uvolnění",
+                     "Revize, oprava, servis", "Meziskladový přesun", "Chybový doklad", "Trvalá nepotřebnost",
+                     "Nájem, výpůjčka, zápůjčka"})
+    {
+    }
+};
+// Osoby.Hodnost: military rank; code 0 is no rank.
+struct CKodHodnosti : CCodeList
+{
+    CKodHodnosti()
+        : CCodeList({"",
+                     "vojín",
+                     "svobodník",
+                     "desátník",
+                     "četař",
+                     "rotný",
+                     "rotmistr",
+                     "nadrotmistr",
+                     "štábní rotmistr",
+                     "podpraporčík",
+                     "praporčík",
+                     "nadpraporčík",
+                     "štábní praporčík",
+                     "podporučík",
+                     "poručík",
+                     "nadporučík",
+                     "kapitán",
+                     "major",
+                     "podplukovník",
+                     "plukovník",
+                     "brigádní generál",
+                     "generálmajor",
+                     "generálporučík",
+                     "armádní generál"})
+    {
+    }
+};

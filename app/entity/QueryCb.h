@@ -131,8 +131,8 @@ using CNazOhrozSkupQueryCb =
     CQelQueryComboOf<QS::NazOhrozSkupQuery, QS::ScopeOhrozSkup, CRsOhrozSkup, CZyrComboBoxWithN, CRsOhrozSkup>;
 using CNazAnPrjSkupQueryCb =
     CQelQueryComboOf<QS::NazAnPrjSkupQuery, QS::ScopeAnPrjSkup, CRsAnPrjSkup, CZyrComboBoxWithN, CRsAnPrjSkup>;
-using CNazTypuOhrozeniQueryCb = CQelQueryComboOf<QS::NazTypuOhrozeniQuery, QS::ScopeOhrozeni, CRsOhrozeni,
-                                                 CZyrComboBoxWithN, CRsTypyOhrozeni, &CRsOhrozeni::m_pTypy>;
+using CNazTypuOhrozeniQueryCb = CQelQueryComboOf<QS::NazTypuOhrozeniQuery, QS::ScopeOhrozeni, CRsOhrozeniTypy,
+                                                 CZyrComboBoxWithN, CRsTypyOhrozeni, &CRsOhrozeniTypy::m_pTypy>;
 using CNazTypuSluzbyQueryCb = CQelQueryComboOf<QS::NazTypuSluzbyQuery, QS::ScopeSluzby, CRsSluzby, CZyrComboBoxWithN,
                                                CRsTypySluzby, &CRsSluzby::m_pTypy>;
 using CNazTypuProstrQueryCb = CQelQueryComboOf<QS::NazTypuProstrQuery, QS::ScopeProstr, CRsProstr, CZyrComboBoxWithN,

@@ -51,6 +51,11 @@ TEST(CodeListCbTest, EachFixedListOffersItsItemsAfterTheEmptyItemItsRuleAsks)
         {Make<CKodObdobiCb>(), true, u"-"_s, 7, u"Rok"_s},
         // Allowed empty from its construction.
         {Make<CFunkceVozidlaCb>(), false, QString(), 10, u"8-vlakové na konci vlaku"_s},
+        {Make<CKodMapObjCb>(), true, QString(), 4, u"Plocha"_s},
+        // No rank is the enumeration's own empty text.
+        {Make<CHodnostCb>(), false, QString(), 24, u"armádní generál"_s},
+        {Make<CKodUctSkupCb>(), false, u"Nezařazeno"_s, 18, u"PKW.13 - prostředky vyjmuté z pohotovosti - w"_s},
+        {Make<CKodDuvoduCb>(), false, u"Rozhodnutí"_s, 17, u"Nájem, výpůjčka, zápůjčka"_s},
     };
     for (const auto& c : cases) {
         QWidget form;
@@ -90,6 +95,9 @@ TEST(CodeListCbTest, TheCodeIsShownByItsTextAndTheChosenTextSavedAsItsCode)
         // The blanks inside the texts count.
         {Make<CKodHistBodyCb>(), 1, u"Každý  2."_s, 4, 3},
         {Make<CKodUkoluCb>(), 1, u"Dodávka"_s, 1, 0},
+        {Make<CKodMapObjCb>(), 2, u"Plocha"_s, 1, 0},
+        {Make<CKodMapObjCb>(), 3, QString(), 3, 2},
+        {Make<CKodUctSkupCb>(), 5, u"ZRU.01 - rezervy ve výpujčce (zrušeno)"_s, 0, kPseudoNullLong},
     };
     for (const auto& c : cases) {
         QWidget form;
@@ -135,6 +143,54 @@ TEST(CodeListCbTest, NoSecurityClearanceAlsoClearsTheBriefingOtherLevelsLeaveIt)
         combo.setCurrentIndex(chosen);
         EXPECT_TRUE(combo.Validate());
         EXPECT_EQ(person.m_nKodBezpPouc, briefing) << combo.currentText().toStdString();
+    }
+}
+
+// An accounting-group text that the enumeration lacks files the item as not grouped (0); the
+// empty item still stores no group.
+TEST(CodeListCbTest, AnUnknownAccountingGroupIsNotGrouped)
+{
+    QWidget form;
+    CKodUctSkupCb groups(&form);
+    groups.SetAllowEmpty(true);
+    long code = kPseudoNullLong;
+    ASSERT_TRUE(groups.Bind(&form, kCombo, &code, nullptr));
+    groups.addItem(u"PKW.99 - neznámá"_s, qlonglong(99));
+    groups.setCurrentIndex(groups.count() - 1);
+    EXPECT_EQ(groups.GetSelectedKey(), 0);
+    groups.setCurrentIndex(0);
+    EXPECT_EQ(groups.GetSelectedKey(), kPseudoNullLong);
+}
+
+// A decision takes the decision number, a contract or record the document number; any other
+// reason, or a missing number, leaves the reason text as it is.
+TEST(CodeListCbTest, TheReasonOfAStockDocumentComposesItsText)
+{
+    const struct
+    {
+        QString reason;
+        QString decisionNo;
+        QString documentNo;
+        QString text;
+    } cases[] = {
+        {u"Rozhodnutí"_s, u"12/2024"_s, u"77"_s, u"Rozhodnutí předsedy Kortaxy č. 12/2024"_s},
+        {u"Smlouva"_s, u"12/2024"_s, u"77"_s, u"Kupní smlouva č. 77"_s},
+        {u"Zápis"_s, QString(), u"Z-1"_s, u"Zápis o změně příslušnosti hospodařit s movitým majetkem státu č. Z-1"_s},
+        {u"Smlouva"_s, u"12/2024"_s, QString(), u"původní"_s},
+        {u"Obměna"_s, u"12/2024"_s, u"77"_s, u"původní"_s},
+    };
+    for (const auto& c : cases) {
+        QWidget form;
+        CKodDuvoduCb reasons(&form);
+        long code = kPseudoNullLong;
+        ASSERT_TRUE(reasons.Bind(&form, kCombo, &code, nullptr));
+        QLineEdit decision(c.decisionNo), document(c.documentNo), reason(u"původní"_s);
+        reasons.m_pDecisionNoEdit = &decision;
+        reasons.m_pDocumentNoEdit = &document;
+        reasons.m_pReasonEdit = &reason;
+        reasons.setCurrentIndex(reasons.findText(c.reason));
+        EXPECT_TRUE(reasons.Validate());
+        EXPECT_EQ(reason.text().toStdString(), c.text.toStdString());
     }
 }
 
