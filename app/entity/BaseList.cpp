@@ -1,5 +1,9 @@
 #include "app/entity/BaseList.h"
 
+#include "app/QelClientVersion.h"
+#include "app/QelParamCreate.h"
+#include "app/QelShellApp.h"
+#include "app/entity/BaseForm.h"
 #include "app/entity/OwnerScope.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/RsUzle.h"
@@ -7,6 +11,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrUser.h"
@@ -124,6 +129,34 @@ bool CBaseList::PrepareRecordset(CZyrRecordset* pSet)
         nodes->SetUsed();
     }
     return true;
+}
+
+void CBaseList::ReadOpenParams()
+{
+    const CZyrDocument* document = GetDocument();
+    const auto* request = document ? dynamic_cast<const CQelParamCreate*>(&document->GetRequest()) : nullptr;
+    if (!request)
+        return;
+    m_bAllNodes = request->m_bSearchResult;
+    m_bSolverScoped = request->m_bSolverScope;
+    m_bProcessorScoped = request->m_bProcessorScope;
+}
+
+bool CBaseList::IsPkltEdition()
+{
+    const CQelShellApp* app = QelGetShellApp();
+    const CQelClientVersion* edition = app ? app->GetAppVersion() : nullptr;
+    return edition && edition->IsPkltEdition();
+}
+
+bool CBaseList::IsVariantListSwitch()
+{
+    return CBaseForm::IsVariantListSwitch();
+}
+
+bool CBaseList::IsVersionFlag18()
+{
+    return CBaseForm::IsVersionFlag18();
 }
 
 bool CBaseList::AcceptRecordset(CZyrRecordset* pSet)

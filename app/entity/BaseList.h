@@ -26,6 +26,9 @@ public:
     QString ReadProfileString(const QString& section, const QString& key) override;
     bool CanAddFromStored() override;
     bool PrepareRecordset(CZyrRecordset* pSet) override;
+    // A product open request may switch the list to all nodes and set its solver and processor
+    // scopes.
+    void ReadOpenParams() override;
     bool AcceptRecordset(CZyrRecordset* pSet) override;
     bool CanDelete() override;
     bool CanAddNew() override;
@@ -48,6 +51,10 @@ public:
     const CQelParam::CContext& GetContext() const { return m_context; }
     const CNodeRole& GetNodeRole() const { return m_role; }
     long GetCurNode() const { return m_context.CurNode; }
+    // Edition switches that lists choose their columns by.
+    static bool IsPkltEdition();
+    static bool IsVariantListSwitch();
+    static bool IsVersionFlag18();
 
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;

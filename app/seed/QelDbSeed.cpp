@@ -17,6 +17,7 @@
 #include "maps/RsMapPodklDat.h"
 #include "maps/RsMapPodklSoub.h"
 #include "maps/RsMapPodklZdroje.h"
+#include "plan/RsKpObj.h"
 #include "registers/RsAdresy.h"
 #include "registers/RsBudovy.h"
 #include "risk/RsOhrozeni.h"
@@ -71,6 +72,7 @@ void CQelDb::RegisterTables()
 
     RegisterTable(ZyrRecordsetClassOf<CRsUziv>());
     RegisterTable(ZyrRecordsetClassOf<CRsDoc>());
+    RegisterTable(ZyrRecordsetClassOf<CRsKpObj>());
 }
 
 bool CQelDb::AfterOpen()
