@@ -16,6 +16,8 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrUser.h"
 
+#include <cmath>
+
 namespace {
 
 const QString kNodeNameColumn = QStringLiteral("NazUzlu");
@@ -60,10 +62,12 @@ CQelParam::CContext EmbeddedPart(const CQelParam::CContext& all)
 
 CBaseList::CBaseList() : m_context(QelGetContext())
 {
+    m_lastSeenChange.SetNow();
     TakeScope();
 }
 
-CBaseList::CBaseList(CZyrRecordset* pSet) : CZyrClientListView(pSet), m_context(EmbeddedPart(QelGetContext()))
+CBaseList::CBaseList(CZyrRecordset* pSet)
+    : CZyrClientListView(pSet), m_context(EmbeddedPart(QelGetContext())), m_lastSeenChange(COleDateTime(0.0))
 {
     TakeScope();
 }
@@ -239,6 +243,38 @@ void CBaseList::CheckForNewRows()
         return;
     m_nLastMaxKey = maxKey;
     ZyrSendCommand(this, kCmdReload);
+}
+
+CZyrDateTime CBaseList::GetLastChangeTime()
+{
+    auto* rows = dynamic_cast<CRsBase*>(m_pSet);
+    if (!rows || rows->GetDefaultSQL().isEmpty())
+        return CZyrDateTime::NullDate();
+    const QString column = rows->GetSourceName() + QStringLiteral(".w_datupd");
+    std::unique_ptr<CZyrRecordset> newest = rows->CreateSameClass(rows->GetDatabase());
+    newest->CopyLookupState(*rows);
+    newest->m_strFilter = rows->m_strFilter;
+    // Rows never changed sort first on some servers; they carry no change time.
+    newest->AddFilter(column + QStringLiteral(" IS NOT NULL"));
+    newest->m_strSort = column + QStringLiteral(" DESC");
+    try {
+        if (newest->Open() && !newest->IsEOF())
+            return static_cast<CRsBase*>(newest.get())->m_w_datupd;
+    } catch (const CDBException&) {
+        // The change time stays unknown.
+    }
+    return CZyrDateTime::NullDate();
+}
+
+void CBaseList::SetLastSeenChange(const CZyrDateTime& date)
+{
+    // Half a second apart counts as the same time.
+    constexpr double kSameTime = 0.5 / 86400.0;
+    const CZyrDateTime null = CZyrDateTime::NullDate();
+    const bool same = date.GetStatus() == null.GetStatus() &&
+                      (date.GetStatus() != COleDateTime::valid || std::abs(DATE(date) - DATE(null)) < kSameTime);
+    if (!same)
+        m_lastSeenChange = date;
 }
 
 bool CBaseList::OnCommand(int nId, qintptr argument)

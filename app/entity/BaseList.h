@@ -41,6 +41,11 @@ public:
     virtual bool CanOpenSecondDetail();
     // Reloads the list when the largest key of its table changed since the last check.
     virtual void CheckForNewRows();
+    // The newest change time among the list's rows; the null date when none is known.
+    virtual CZyrDateTime GetLastChangeTime();
+    // Keeps the newest change time that the list has shown; the null date is not kept.
+    virtual void SetLastSeenChange(const CZyrDateTime& date);
+    const CZyrDateTime& GetLastSeenChange() const { return m_lastSeenChange; }
 
     bool IsAllNodes() const { return m_bAllNodes; }
     void SetAllNodes(bool on) { m_bAllNodes = on; }
@@ -70,4 +75,5 @@ private:
     bool m_bSolverScoped = false;
     bool m_bProcessorScoped = false;
     long m_nLastMaxKey = 0;
+    CZyrDateTime m_lastSeenChange;
 };

@@ -215,6 +215,24 @@ TEST_P(BaseListTest, AProductOpenRequestSwitchesTheListToAllNodesAndSetsItsScope
     }
 }
 
+TEST_P(BaseListTest, TheNewestChangeTimeIsThatOfTheListsOwnRowsAndIsKeptWhenShown)
+{
+    Db().ExecuteSQL(u"UPDATE Zkousky SET w_datupd = NULL"_s);
+    Db().ExecuteSQL(u"UPDATE Zkousky SET w_datupd = {ts '2026-03-01 10:00:00'} WHERE nZkousky = 3"_s);
+    Db().ExecuteSQL(u"UPDATE Zkousky SET w_datupd = {ts '2026-05-01 08:30:00'} WHERE nZkousky = 2"_s);
+    Param().SetCurNode(m_nOwnNode);
+    CZkouskyList* list = OpenList();
+    // The other node's newer change is not among the list's rows; the own row was never changed.
+    const CZyrDateTime newest = list->GetLastChangeTime();
+    EXPECT_EQ(DATE(newest), DATE(CZyrDateTime(2026, 3, 1, 10, 0, 0)));
+    list->SetLastSeenChange(newest);
+    list->SetLastSeenChange(CZyrDateTime::NullDate());
+    EXPECT_EQ(DATE(list->GetLastSeenChange()), DATE(newest));
+
+    Db().ExecuteSQL(u"UPDATE Zkousky SET w_datupd = NULL"_s);
+    EXPECT_TRUE(list->GetLastChangeTime().IsNullDate());
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(BaseListTest);
 
 } // namespace
