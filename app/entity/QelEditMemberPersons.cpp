@@ -1,9 +1,12 @@
 #include "app/entity/QelEditMemberPersons.h"
 
+#include "framework/data/ZyrColumn.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrBoundColumn.h"
 #include "framework/ui/ZyrComboBox.h"
+
+#include <optional>
 
 namespace {
 
@@ -25,6 +28,21 @@ void AddColumns(CZyrEditMultiFields& edit, CZyrRecordset* pSet,
     }
 }
 
+// Detaches the person's organisation: the organisation's texts are cleared and the person's
+// key to it becomes the pseudo-NULL.
+void DetachOrganisation(CZyrRecordset* pPerson)
+{
+    CZyrRecordset* org = pPerson->FindLookup(QStringLiteral("nOrg"));
+    if (!org)
+        return;
+    for (const CZyrColumn& column : org->GetColumns()) {
+        if (column.type == EZyrColumnType::Varchar)
+            QelSetRowText(org, column.name, QString());
+    }
+    if (const CZyrBoundColumn key = ZyrFindBoundColumn(pPerson, QStringLiteral("nOrg")))
+        *static_cast<long*>(key.Member()) = kPseudoNullLong;
+}
+
 } // namespace
 
 QString CPrijmeniEd::GetQueryCondition()
@@ -38,6 +56,44 @@ QString CPrijmeniEd::GetQueryCondition()
     if (QelComboText(m_pOrgNameCombo).isEmpty())
         return QStringLiteral("Osoby.nOrg < 0");
     return QelJoinConditions({condition, m_pOrgNameCombo->GetQueryCondition()});
+}
+
+bool CPrijmeniEd::OnChanged()
+{
+    if (!CQelLinkedOf::OnChanged())
+        return false;
+    if (m_bUnlinkOrgOnChange && IsPersonRow(GetRecordset()))
+        DetachOrganisation(GetRecordset());
+    return true;
+}
+
+bool CPrijmeniEd::CommitValue()
+{
+    if (!CQelLinkedOf::CommitValue())
+        return false;
+    CZyrRecordset* person = GetRecordset();
+    if (!IsPersonRow(person))
+        return true;
+    if (GetText().isEmpty()) {
+        DetachOrganisation(person);
+        ClearAndFillLinked();
+        return true;
+    }
+    // The organisation the form names, the combo's before the held name before the edit's.
+    CZyrRecordset* org = person->FindLookup(QStringLiteral("nOrg"));
+    if (org && QelRowText(org, QStringLiteral("NazOrg")).isEmpty()) {
+        std::optional<QString> name;
+        if (m_pOrgNameEdit)
+            name = m_pOrgNameEdit->GetText();
+        if (m_pOrgNameValue)
+            name = *m_pOrgNameValue;
+        if (m_pOrgNameCombo)
+            name = m_pOrgNameCombo->GetSelectedText();
+        if (name)
+            QelSetRowText(org, QStringLiteral("NazOrg"), *name);
+    }
+    FillLinked(true);
+    return true;
 }
 
 QString CPrijmeniFunkceEd::GetQueryCondition()

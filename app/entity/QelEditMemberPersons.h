@@ -54,15 +54,20 @@ inline constexpr E IdeVerKpIns{.captionId = 4212, .caption = "Verze dokumentu"};
 
 // A person's surname wherever a form shows a person. Its condition follows the linked edit, the
 // organisation name the form holds and the organisation combo: with that combo empty it finds
-// no person, so that the lookup waits until an organisation is chosen.
+// no person, so that the lookup waits until an organisation is chosen. A person typed in gets
+// the organisation the form names; emptying the surname detaches the organisation.
 class CPrijmeniEd : public CQelLinkedOf<CQelRelinkingEditOf<QelEditSpecs::Prijmeni>>
 {
 public:
     using CQelLinkedOf::CQelLinkedOf;
     QString GetQueryCondition() override;
+    bool OnChanged() override;
+    bool CommitValue() override;
 
+    CZyrEdit* m_pOrgNameEdit = nullptr;
     const QString* m_pOrgNameValue = nullptr;
     CZyrComboBox* m_pOrgNameCombo = nullptr;
+    bool m_bUnlinkOrgOnChange = false;
 };
 
 using CPrijmeniZdrEd = CQelTakeAsIsOf<CPrijmeniEd>;

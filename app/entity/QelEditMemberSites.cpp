@@ -3,6 +3,8 @@
 #include "app/entity/QelCancelledCheck.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrComboBoxWithN.h"
+#include "framework/util/NumberText.h"
+#include "framework/util/ZyrCurrency.h"
 
 namespace {
 
@@ -75,4 +77,23 @@ QString CNazProstrSmlEd::GetQueryCondition()
         {QelRenameOutsideLiterals(GetNodeCondition(), QStringLiteral("SmlouvyProstr"), QStringLiteral("Prostr")),
          QelRenameOutsideLiterals(CZyrEdit::GetQueryCondition(), QStringLiteral("NazProstrSml"),
                                   QStringLiteral("NazProstr"))});
+}
+
+bool CCenCelkPlanEd::CommitValue()
+{
+    if (!CQelEditOf::CommitValue())
+        return false;
+    CZyrRecordset* item = GetRecordset();
+    if (!item || text().trimmed().isEmpty())
+        return true;
+    CZyrCurrency amount;
+    amount.ParseText(text());
+    if (amount.GetStatus() != COleCurrency::valid)
+        return true;
+    const QString total = RoundNumberText(amount.COleCurrency::Format(), 2);
+    const QString quantity = QelRowText(item, QStringLiteral("Mno"));
+    QelSetRowText(item, QStringLiteral("CenCelk"), total);
+    QelSetRowText(item, QStringLiteral("CenJednPresn"),
+                  quantity.isEmpty() ? QString() : DivideNumberText(total, quantity, 9));
+    return true;
 }

@@ -50,6 +50,7 @@ inline constexpr E NazProstrSml{.column = "NazProstrSml",
                                 .targetId = 7705,
                                 .templateId = 1297,
                                 .queryColumn = "NazProstr"};
+inline constexpr E CenCelkPlan{"CenCelk", 4050, "Cena celkem"};
 inline constexpr char kKodTypu[] = "KodTypu";
 inline constexpr char kKodTypuSkup[] = "KodTypuSkup";
 } // namespace QelEditSpecs
@@ -214,4 +215,12 @@ class CNazProstrSmlEd : public CQelEditOf<QelEditSpecs::NazProstrSml>
 public:
     using CQelEditOf::CQelEditOf;
     QString GetQueryCondition() override;
+};
+
+// The total price of a stock plan item: it sets the exact unit price from the quantity.
+class CCenCelkPlanEd : public CQelEditOf<QelEditSpecs::CenCelkPlan, CZyrEditCurrency>
+{
+public:
+    using CQelEditOf::CQelEditOf;
+    bool CommitValue() override;
 };

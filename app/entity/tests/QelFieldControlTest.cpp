@@ -27,6 +27,7 @@
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/TextHelpers.h"
+#include "framework/util/ZyrCurrency.h"
 #include "framework/util/ZyrNumber.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
@@ -1301,8 +1302,12 @@ public:
         AddColumn(u"TitulZa"_s, &m_strTitulZa, 50);
         AddColumn(u"Pohlavi"_s, &m_nPohlavi);
         AddColumn(u"PocetDeti"_s, &m_nPocetDeti);
+        AddColumn(u"nOrg"_s, &m_nOrg);
+        m_pOrg = AddLookup(&m_nOrg, u"nOrg"_s, std::make_unique<CRsOrg>(pDatabase));
     }
     long m_nOsoby = 0;
+    long m_nOrg = 0;
+    CRsOrg* m_pOrg;
     QString m_strTitulPred;
     QString m_strJmeno;
     QString m_strPrijmeni;
@@ -1354,6 +1359,107 @@ TEST_P(QelFieldControlTest, PersonFieldsShowTheNameAndTheSexClearsTheChildren)
         EXPECT_EQ(persons.m_nPocetDeti, children);
         persons.Close();
     }
+}
+
+// A stock plan item whose total price sets its exact unit price from its quantity.
+class CRsPlanItem : public CZyrDynCreate<CRsPlanItem, CRsBase>
+{
+public:
+    explicit CRsPlanItem(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(u"EvidPlan"_s);
+        SetKeyMember(&m_nEvidPlan);
+        SetKeyColumn(u"nEvidPlan"_s);
+        AddColumn(u"nEvidPlan"_s, &m_nEvidPlan);
+        AddColumn(u"CenCelk"_s, &m_strCenCelk, 20);
+        AddColumn(u"Mno"_s, &m_strMno, 20);
+        AddColumn(u"CenJednPresn"_s, &m_strCenJednPresn, 30);
+    }
+    long m_nEvidPlan = 0;
+    QString m_strCenCelk;
+    QString m_strMno;
+    QString m_strCenJednPresn;
+};
+
+TEST_P(QelFieldControlTest, ThePlanTotalPriceSetsTheExactUnitPrice)
+{
+    QWidget form;
+    CRsPlanItem item(m_pDb);
+    CCenCelkPlanEd total;
+    ASSERT_TRUE(total.Bind(&form, 7461, &item.m_strCenCelk, &item, false));
+    EXPECT_EQ(total.GetColumnName(), u"CenCelk"_s);
+    EXPECT_EQ(ZyrUiString(total.GetCaptionId()), u"Cena celkem"_s);
+    CZyrCurrency typed;
+    typed.SetText(u"1234.5"_s, true);
+    const std::vector<std::tuple<QString, QString, QString>> cases = {
+        {u"4"_s, u"1234.50"_s, u"308.625000000"_s},
+        {QString(), u"1234.50"_s, QString()},
+    };
+    for (const auto& [quantity, stored, unitPrice] : cases) {
+        item.m_strMno = quantity;
+        item.m_strCenJednPresn = u"1"_s;
+        total.setText(typed.Format());
+        EXPECT_TRUE(total.CommitValue());
+        EXPECT_EQ(item.m_strCenCelk, stored);
+        EXPECT_EQ(item.m_strCenJednPresn, unitPrice) << quantity.toStdString();
+    }
+}
+
+// A person typed into a form gets the organisation the form names, the combo's before the held
+// name before the edit's; emptying the surname, or changing it where the form asks so, detaches
+// the organisation.
+TEST_P(QelFieldControlTest, ASurnameCompletesOrDetachesThePersonsOrganisation)
+{
+    QWidget form;
+    CRsPersonRow person(m_pDb);
+    CZyrEdit orgEdit;
+    orgEdit.setText(u"Krajský úřad"_s);
+    const QString held = u"Krajská hygienická stanice"_s;
+    CZyrComboBox orgCombo;
+    orgCombo.setEditable(true);
+    orgCombo.setEditText(u"Hasiči O'Brien"_s);
+    struct Case
+    {
+        bool edit;
+        bool value;
+        bool combo;
+        QString orgBefore;
+        QString surname;
+        QString orgAfter;
+        long keyAfter;
+    };
+    const std::vector<Case> cases = {
+        {true, true, true, QString(), u"Nováková"_s, u"Hasiči O'Brien"_s, 3},
+        {true, true, false, QString(), u"Nováková"_s, held, 3},
+        {true, false, false, QString(), u"Nováková"_s, u"Krajský úřad"_s, 3},
+        {false, false, false, QString(), u"Nováková"_s, QString(), 3},
+        {true, true, true, u"Sbor"_s, u"Nováková"_s, u"Sbor"_s, 3},
+        {true, true, true, u"Sbor"_s, QString(), QString(), kPseudoNullLong},
+    };
+    for (const Case& c : cases) {
+        CPrijmeniEd surname;
+        ASSERT_TRUE(surname.Bind(&form, 7471, &person.m_strPrijmeni, &person));
+        surname.m_pOrgNameEdit = c.edit ? &orgEdit : nullptr;
+        surname.m_pOrgNameValue = c.value ? &held : nullptr;
+        surname.m_pOrgNameCombo = c.combo ? &orgCombo : nullptr;
+        person.m_nOrg = 3;
+        person.m_pOrg->m_strNazOrg = c.orgBefore;
+        surname.setText(c.surname);
+        EXPECT_TRUE(surname.CommitValue());
+        EXPECT_EQ(person.m_pOrg->m_strNazOrg, c.orgAfter) << c.surname.toStdString();
+        EXPECT_EQ(person.m_nOrg, c.keyAfter);
+    }
+
+    CPrijmeniEd surname;
+    ASSERT_TRUE(surname.Bind(&form, 7472, &person.m_strPrijmeni, &person));
+    person.m_nOrg = 3;
+    person.m_pOrg->m_strNazOrg = u"Sbor"_s;
+    EXPECT_TRUE(surname.OnChanged());
+    EXPECT_EQ(person.m_nOrg, 3) << "a change keeps the organisation unless the form asks";
+    surname.m_bUnlinkOrgOnChange = true;
+    EXPECT_TRUE(surname.OnChanged());
+    EXPECT_EQ(person.m_nOrg, kPseudoNullLong);
+    EXPECT_EQ(person.m_pOrg->m_strNazOrg, QString());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelFieldControlTest);
