@@ -18,9 +18,12 @@
 #include "maps/RsMapPodklSoub.h"
 #include "maps/RsMapPodklZdroje.h"
 #include "plan/RsKpObj.h"
+#include "measures/RsAnHrany.h"
+#include "measures/RsAnPrj.h"
 #include "registers/RsAdresy.h"
 #include "registers/RsBudovy.h"
 #include "risk/RsOhrozeni.h"
+#include "stock/RsEvidDokl.h"
 
 namespace {
 
@@ -69,6 +72,9 @@ void CQelDb::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsAdresy>());
     RegisterTable(ZyrRecordsetClassOf<CRsBudovy>());
     RegisterTable(ZyrRecordsetClassOf<CRsOhrozeni>());
+    RegisterTable(ZyrRecordsetClassOf<CRsAnPrj>());
+    RegisterTable(ZyrRecordsetClassOf<CRsAnHrany>());
+    RegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>());
 
     RegisterTable(ZyrRecordsetClassOf<CRsUziv>());
     RegisterTable(ZyrRecordsetClassOf<CRsDoc>());

@@ -1,0 +1,99 @@
+#include "app/entity/QelEditMemberSites.h"
+
+#include "app/entity/QelCancelledCheck.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/ui/ZyrComboBoxWithN.h"
+#include "framework/util/NumberText.h"
+#include "framework/util/ZyrCurrency.h"
+
+namespace {
+
+// The text of a field that is an edit or a combo box.
+QString FieldText(QWidget* pField)
+{
+    if (auto* edit = dynamic_cast<CZyrBoundEdit*>(pField))
+        return edit->GetText();
+    if (auto* combo = dynamic_cast<CZyrComboBox*>(pField))
+        return combo->currentText();
+    return QString();
+}
+
+// The column equals the field's text (or, widened, is empty too); an empty text asks for none.
+QString FieldPart(const QString& column, QWidget* pField, bool bAllowEmpty)
+{
+    if (!pField)
+        return QString();
+    const QString text = FieldText(pField);
+    if (text.isEmpty())
+        return column + QStringLiteral(" IS NULL");
+    if (!bAllowEmpty)
+        return QelEquals(column, text);
+    return QLatin1Char('(') + QelEquals(column, text) + QStringLiteral(" OR ") + column + QStringLiteral(" IS NULL)");
+}
+
+} // namespace
+
+QString CNazPracovEd::GetQueryCondition()
+{
+    return QelJoinConditions({CQelEditOf::GetQueryCondition(), QelComboCondition(m_pCombo)});
+}
+
+QString CNazBudovyEd::GetQueryCondition()
+{
+    return QelJoinConditions({GetContainsCondition(), QelLinkCondition(m_pConditionEdit)});
+}
+
+QString CIdeAnZdrojeProstrZukaEd::GetQueryCondition()
+{
+    return QelJoinConditions({CQelEditOf::GetQueryCondition(),
+                              FieldPart(QStringLiteral("Org.NazOrg"), m_pOrgField, m_bAllowEmpty),
+                              FieldPart(QStringLiteral("NazOrgStrukt"), m_pOrgStruktField, m_bAllowEmpty)});
+}
+
+QString CNazProstrEd::GetQueryCondition()
+{
+    return QelJoinConditions({CQelEditOf::GetQueryCondition(),
+                              QelComboKeyCondition(QStringLiteral("Prostr.nTypuProstr"), m_pTypeCombo),
+                              QStringLiteral("Prostr.JeZruseno = 'N'")});
+}
+
+bool CNazProstrEd::CommitValue()
+{
+    return CQelEditOf::CommitValue() && QelAcceptNotCancelled(*this, QStringLiteral("NazProstr"), true);
+}
+
+QString CNazProstrPlanEd::GetQueryCondition()
+{
+    const QString type = QelComboText(m_pTypeCombo);
+    return QelJoinConditions(
+        {CQelEditOf::GetQueryCondition(),
+         type.isEmpty() ? type : QLatin1Char('(') + QelEquals(QStringLiteral("Typy.NazTypu"), type) + QLatin1Char(')'),
+         QStringLiteral("(Prostr.JeZruseno = 'N')")});
+}
+
+QString CNazProstrSmlEd::GetQueryCondition()
+{
+    return QelJoinConditions(
+        {QelRenameOutsideLiterals(GetNodeCondition(), QStringLiteral("SmlouvyProstr"), QStringLiteral("Prostr")),
+         QelRenameOutsideLiterals(CZyrEdit::GetQueryCondition(), QStringLiteral("NazProstrSml"),
+                                  QStringLiteral("NazProstr"))});
+}
+
+bool CCenCelkPlanEd::CommitValue()
+{
+    if (!CQelEditOf::CommitValue())
+        return false;
+    CZyrRecordset* item = GetRecordset();
+    if (!item || text().trimmed().isEmpty())
+        return true;
+    CZyrCurrency amount;
+    amount.ParseText(text());
+    if (amount.GetStatus() != COleCurrency::valid)
+        return true;
+    const QString total = RoundNumberText(amount.COleCurrency::Format(), 2);
+    const QString quantity = QelRowText(item, QStringLiteral("Mno"));
+    QelSetRowText(item, QStringLiteral("CenCelk"), total);
+    QelSetRowText(item, QStringLiteral("CenJednPresn"),
+                  quantity.isEmpty() ? QString() : DivideNumberText(total, quantity, 9));
+    return true;
+}
