@@ -2,6 +2,7 @@
 
 #include "app/entity/QelCancelledCheck.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrCurrency.h"
@@ -48,6 +49,23 @@ QString CIdeAnZdrojeProstrZukaEd::GetQueryCondition()
     return QelJoinConditions({CQelEditOf::GetQueryCondition(),
                               FieldPart(QStringLiteral("Org.NazOrg"), m_pOrgField, m_bAllowEmpty),
                               FieldPart(QStringLiteral("NazOrgStrukt"), m_pOrgStruktField, m_bAllowEmpty)});
+}
+
+long CIdeAnZdrojeProstrZukaEd::FindMeansKey()
+{
+    CZyrRecordset* bound = GetRecordset();
+    std::unique_ptr<CZyrRecordset> resources = bound ? bound->Clone() : nullptr;
+    if (!resources)
+        return kPseudoNullLong;
+    resources->Initialize();
+    resources->m_strFilter = QelJoinConditions({CQelEdit::GetQueryCondition(), QStringLiteral("KodTypu = 1"),
+                                                QelParenthesised(QelEquals(QStringLiteral("IdeAnZdroje"), GetText()))});
+    if (!resources->Open())
+        return kPseudoNullLong;
+    const long* key = resources->IsEOF() ? nullptr : resources->GetKeyMember();
+    const long found = key ? *key : kPseudoNullLong;
+    resources->Close();
+    return found;
 }
 
 QString CNazProstrEd::GetQueryCondition()

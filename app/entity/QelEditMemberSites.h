@@ -146,6 +146,10 @@ public:
     using CQelEditOf::CQelEditOf;
     QString GetQueryCondition() override;
 
+    // The key of the means resource whose identifier the field holds; the pseudo-NULL long when
+    // there is none.
+    long FindMeansKey();
+
     QWidget* m_pOrgField = nullptr;
     QWidget* m_pOrgStruktField = nullptr;
     bool m_bAllowEmpty = false;

@@ -1462,6 +1462,45 @@ TEST_P(QelFieldControlTest, ASurnameCompletesOrDetachesThePersonsOrganisation)
     EXPECT_EQ(person.m_pOrg->m_strNazOrg, QString());
 }
 
+// A means resource of the node, as the logistics forms find it by its identifier.
+class CRsTestResources : public CZyrDynCreate<CRsTestResources, CRsBase>
+{
+public:
+    explicit CRsTestResources(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(u"AnZdroje"_s);
+        SetKeyMember(&m_nAnZdroje);
+        SetKeyColumn(u"nAnZdroje"_s);
+        AddColumn(u"nAnZdroje"_s, &m_nAnZdroje);
+        AddColumn(u"IdeAnZdroje"_s, &m_strIdeAnZdroje, 50);
+        AddColumn(u"KodTypu"_s, &m_nKodTypu);
+    }
+    long m_nAnZdroje = 0;
+    QString m_strIdeAnZdroje;
+    long m_nKodTypu = 0;
+};
+
+// Only a means resource of this node or of none with exactly that identifier is found.
+TEST_P(QelFieldControlTest, ALogisticsMeansFieldFindsTheKeyOfItsMeans)
+{
+    const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
+    CRsTestResources resources(m_pDb);
+    m_pDb->ExecuteSQL(CreateTableStatement(resources, dialect));
+    m_pDb->ExecuteSQL(u"INSERT INTO AnZdroje (nAnZdroje, IdeAnZdroje, KodTypu, nUzlu) VALUES "
+                      "(1, 'M''1', 1, 1), (2, 'M2', 0, 1), (3, 'M3', 1, 2), (4, 'M4', 1, NULL), (5, 'M44', 1, 1)"_s);
+    QWidget form;
+    CIdeAnZdrojeProstrZukaEd means;
+    ASSERT_TRUE(means.Bind(&form, 7481, &resources.m_strIdeAnZdroje, &resources));
+    const std::vector<std::pair<QString, long>> cases = {
+        {u"M'1"_s, 1}, {u"M2"_s, kPseudoNullLong}, {u"M3"_s, kPseudoNullLong},
+        {u"M4"_s, 4},  {u"M"_s, kPseudoNullLong},  {u"X"_s, kPseudoNullLong},
+    };
+    for (const auto& [identifier, key] : cases) {
+        means.setText(identifier);
+        EXPECT_EQ(means.FindMeansKey(), key) << identifier.toStdString();
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(QelFieldControlTest);
 
 } // namespace
