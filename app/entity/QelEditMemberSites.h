@@ -146,6 +146,10 @@ public:
     using CQelEditOf::CQelEditOf;
     QString GetQueryCondition() override;
 
+    // The key of the means resource whose identifier the field holds; the pseudo-NULL long when
+    // there is none.
+    long FindMeansKey();
+
     QWidget* m_pOrgField = nullptr;
     QWidget* m_pOrgStruktField = nullptr;
     bool m_bAllowEmpty = false;
@@ -184,6 +188,18 @@ public:
 using CIdeEvidUctEd = CQelAccountingEditOf<QelEditSpecs::IdeEvidUct, CIdeAnZdrojeProstrEd>;
 using CNazEvidUctEd = CQelAccountingEditOf<QelEditSpecs::NazEvidUct, CNazAnZdrojeProstrEd>;
 using CNazEvidUct2Ed = CQelEditOf<QelEditSpecs::NazEvidUct2, CNazEvidUctEd>;
+
+// The target item of a transferred accounting item: the item of the same means, price index and
+// unit price in the store and inventory group the form names. Until all of them are known no
+// item is offered.
+class CIdeEvidUct2Ed : public CQelEditOf<QelEditSpecs::IdeEvidUct2, CIdeEvidUctEd>
+{
+public:
+    using CQelEditOf::CQelEditOf;
+    QString GetQueryCondition() override;
+
+    CZyrBoundEdit* m_pItemIdentEdit = nullptr;
+};
 
 // A means of the catalogue that is not cancelled, of the type chosen in the linked combo; a
 // cancelled means typed in is refused.

@@ -1462,6 +1462,91 @@ TEST_P(QelFieldControlTest, ASurnameCompletesOrDetachesThePersonsOrganisation)
     EXPECT_EQ(person.m_pOrg->m_strNazOrg, QString());
 }
 
+// A means resource of the node, as the logistics forms find it by its identifier.
+class CRsTestResources : public CZyrDynCreate<CRsTestResources, CRsBase>
+{
+public:
+    explicit CRsTestResources(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(u"AnZdroje"_s);
+        SetKeyMember(&m_nAnZdroje);
+        SetKeyColumn(u"nAnZdroje"_s);
+        AddColumn(u"nAnZdroje"_s, &m_nAnZdroje);
+        AddColumn(u"IdeAnZdroje"_s, &m_strIdeAnZdroje, 50);
+        AddColumn(u"KodTypu"_s, &m_nKodTypu);
+        AddColumn(u"nProstr"_s, &m_nProstr);
+        AddColumn(u"CenIndex"_s, &m_nCenIndex);
+        AddColumn(u"CenJedn"_s, &m_strCenJedn, 20);
+    }
+    long m_nAnZdroje = 0;
+    QString m_strIdeAnZdroje;
+    long m_nKodTypu = 0;
+    long m_nProstr = 0;
+    long m_nCenIndex = 0;
+    QString m_strCenJedn;
+};
+
+// Only a means resource of this node or of none with exactly that identifier is found.
+TEST_P(QelFieldControlTest, ALogisticsMeansFieldFindsTheKeyOfItsMeans)
+{
+    const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
+    CRsTestResources resources(m_pDb);
+    m_pDb->ExecuteSQL(CreateTableStatement(resources, dialect));
+    m_pDb->ExecuteSQL(u"INSERT INTO AnZdroje (nAnZdroje, IdeAnZdroje, KodTypu, nUzlu) VALUES "
+                      "(1, 'M''1', 1, 1), (2, 'M2', 0, 1), (3, 'M3', 1, 2), (4, 'M4', 1, NULL), (5, 'M44', 1, 1)"_s);
+    QWidget form;
+    CIdeAnZdrojeProstrZukaEd means;
+    ASSERT_TRUE(means.Bind(&form, 7481, &resources.m_strIdeAnZdroje, &resources));
+    const std::vector<std::pair<QString, long>> cases = {
+        {u"M'1"_s, 1}, {u"M2"_s, kPseudoNullLong}, {u"M3"_s, kPseudoNullLong},
+        {u"M4"_s, 4},  {u"M"_s, kPseudoNullLong},  {u"X"_s, kPseudoNullLong},
+    };
+    for (const auto& [identifier, key] : cases) {
+        means.setText(identifier);
+        EXPECT_EQ(means.FindMeansKey(), key) << identifier.toStdString();
+    }
+}
+
+// The target of a transferred item is the item of the same means, price index and unit price in
+// the store and inventory group the form names; while one of them is missing no item is offered.
+TEST_P(QelFieldControlTest, ATransferTargetItemMatchesTheTransferredItem)
+{
+    const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
+    CRsTestResources items(m_pDb);
+    m_pDb->ExecuteSQL(CreateTableStatement(items, dialect));
+    m_pDb->ExecuteSQL(u"INSERT INTO AnZdroje (nAnZdroje, IdeAnZdroje, KodTypu, nProstr, CenIndex, CenJedn, nUzlu) "
+                      "VALUES (1, 'M''1', 1, 7, 2, '12.50', 1), (2, 'M2', 1, 8, 1, '3', 2)"_s);
+    QWidget form;
+    CZyrEdit ident;
+    CZyrComboBox store;
+    CZyrComboBox group;
+    store.setEditable(true);
+    group.setEditable(true);
+    CIdeEvidUct2Ed target;
+    ASSERT_TRUE(target.Bind(&form, 7491, &items.m_strIdeAnZdroje, &items));
+    target.m_pItemIdentEdit = &ident;
+    target.m_pStoreCombo = &store;
+    target.m_pGroupCombo = &group;
+    EXPECT_EQ(target.GetLookupTargetId(), 7634);
+    EXPECT_EQ(target.GetQueryColumn(), u"AnZdroje.nAnZdroje DESC"_s);
+    const QString none = u"AnZdroje.nAnZdroje IS NULL"_s;
+    const std::vector<std::tuple<QString, QString, QString, QString>> cases = {
+        {u"M'1"_s, u"Sklad O'B"_s, u"G1"_s,
+         u"(AnZdroje.nUzlu = 1 OR AnZdroje.nUzlu IS NULL ) AND AnZdroje.nProstr = 7 AND AnZdroje.CenIndex = 2 AND "
+         u"AnZdroje.CenJedn = 12.50 AND IdeEvidSkladu = 'Sklad O''B' AND NazEvidInventSkup = 'G1'"_s},
+        {u"M'1"_s, u"Sklad O'B"_s, QString(), none},
+        {u"M'1"_s, QString(), u"G1"_s, none},
+        {QString(), u"Sklad O'B"_s, u"G1"_s, none},
+        {u"M2"_s, u"Sklad O'B"_s, u"G1"_s, none},
+    };
+    for (const auto& [item, storeText, groupText, condition] : cases) {
+        ident.setText(item);
+        store.setEditText(storeText);
+        group.setEditText(groupText);
+        EXPECT_EQ(target.GetQueryCondition(), condition);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(QelFieldControlTest);
 
 } // namespace
