@@ -1,3 +1,4 @@
+#include "app/entity/CodeListViews.h"
 #include "app/entity/RsDoc.h"
 #include "app/entity/RsUziv.h"
 #include "app/seed/QelDb.h"
@@ -71,6 +72,7 @@ void CQelDb::RegisterTables()
 
     RegisterTable(ZyrRecordsetClassOf<CRsUziv>());
     RegisterTable(ZyrRecordsetClassOf<CRsDoc>());
+    QelRegisterCodeListTables(*this);
 }
 
 bool CQelDb::AfterOpen()
