@@ -14,6 +14,7 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -80,8 +81,12 @@ protected:
     void Grab(int id)
     {
         const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
-        if (!folder.isEmpty() && !m_windows.empty())
-            m_windows.back()->grab().save(folder + u"/%1.png"_s.arg(id));
+        if (folder.isEmpty() || m_windows.empty())
+            return;
+        m_windows.back()->resize(760, 560);
+        m_windows.back()->show();
+        QCoreApplication::processEvents();
+        m_windows.back()->grab().save(folder + u"/%1.png"_s.arg(id));
     }
     QString Count(const QString& table) { return Rows(u"SELECT COUNT(*) FROM "_s + table).value(0); }
 
