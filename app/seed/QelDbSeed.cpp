@@ -1,3 +1,4 @@
+#include "app/entity/CodeListViews.h"
 #include "app/entity/RsDoc.h"
 #include "app/entity/RsUziv.h"
 #include "app/seed/QelDb.h"
@@ -79,6 +80,7 @@ void CQelDb::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsUziv>());
     RegisterTable(ZyrRecordsetClassOf<CRsDoc>());
     RegisterTable(ZyrRecordsetClassOf<CRsKpObj>());
+    QelRegisterCodeListTables(*this);
 }
 
 bool CQelDb::AfterOpen()
