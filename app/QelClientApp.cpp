@@ -10,6 +10,7 @@
 #include "app/QelTemplateRegistration.h"
 #include "app/QelZyrUser.h"
 #include "app/ZyrClassRegistry.h"
+#include "app/entity/CodeListViews.h"
 #include "app/entity/RsUziv.h"
 #include "app/entity/UzivForm.h"
 #include "app/entity/UzivList.h"
@@ -118,6 +119,7 @@ void CQelClientApp::RegisterTemplates()
     ZyrRegisterRecordsetClass(QStringLiteral("CRsUziv"), ZyrRecordsetClassOf<CRsUziv>());
     ZyrRegisterViewClass(QStringLiteral("CUzivList"), [] { return new CUzivList; });
     ZyrRegisterViewClass(QStringLiteral("CUzivForm"), [] { return new CUzivForm; });
+    QelRegisterCodeListViews();
     GetDocManager();
     QelRegisterTemplates(*m_pDocManager);
 }

@@ -2,6 +2,7 @@
 
 #include "app/QelShellApp.h"
 #include "framework/data/ZyrParamGlobal.h"
+#include "framework/ui/TreeCursor.h"
 #include "framework/util/ZyrDateTime.h"
 
 #include <QHash>
@@ -77,8 +78,9 @@ public:
     QList<long> m_arrMemoryPodklSoub;
     QList<long> m_arrMemorySily;
     QList<long> m_arrMemoryProstr;
-    // A context field set by a view for its chapter tree; not cleared by reset.
-    qintptr m_kpTreeItem = 0;
+    // The item of the plan-document tree that the next chapter form belongs to; not cleared by
+    // reset.
+    CTreeCursor m_kpTreeItem;
 
     // The node tests by designation (0 meaning this installation's node); an unknown node passes
     // none. A TPKV node exists only in the TPKV edition.

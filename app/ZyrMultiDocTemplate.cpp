@@ -11,6 +11,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/ZyrTreeView.h"
 
 #include <QSplitter>
 
@@ -110,6 +111,8 @@ bool CZyrMultiDocTemplate::OpenViews(CZyrTemplateFrame* frame, CZyrDocument* doc
             return document->OpenListView(list, frame, CreateRecordset(recordsetClass));
         if (auto* form = dynamic_cast<CZyrRecordView*>(view))
             return document->OpenFormView(form, frame, CreateRecordset(recordsetClass), formInFrame);
+        if (auto* tree = dynamic_cast<CZyrTreeView*>(view))
+            return document->OpenTreeView(tree, frame, CreateRecordset(recordsetClass));
         frame->AddView(view);
         view->SetDocument(document);
         view->OnInitialUpdate();

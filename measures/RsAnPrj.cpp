@@ -13,6 +13,7 @@ CRsAnPrj::CRsAnPrj(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("IdeAnPrj"), &m_strIdeAnPrj, 255);
     AddColumn(QStringLiteral("NazAnPrj"), &m_strNazAnPrj, 255);
     AddColumn(QStringLiteral("nRes"), &m_nRes);
+    AddColumn(QStringLiteral("DatZac"), &m_DatZac);
     m_pRes = AddLookup(&m_nRes, QStringLiteral("nRes"), std::make_unique<CRsRes>(pDatabase));
     // Its lists show and filter by the joined names.
     m_pRes->SetUsed();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "framework/data/RsBase.h"
+#include "framework/util/ZyrDateTime.h"
 
 class CRsRes;
 
-// A measure, procedure or event solution (table AnPrj), with its solver.
+// A measure, procedure or event solution (table AnPrj) of a node, with its solver; the owner of
+// the tasks of its network.
 class CRsAnPrj : public CZyrDynCreate<CRsAnPrj, CRsBase>
 {
 public:
@@ -15,6 +17,7 @@ public:
     QString m_strIdeAnPrj;
     QString m_strNazAnPrj;
     long m_nRes = 0;
+    CZyrDateTime m_DatZac;
     CRsRes* m_pRes = nullptr;
 
 protected:

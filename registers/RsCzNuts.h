@@ -2,7 +2,8 @@
 
 #include "framework/data/RsBase.h"
 
-// A region or district (table CzNuts) of the territorial classification.
+// The shared classification of the territorial units (table CzNuts): code and name of each unit.
+// Its rows belong to no node.
 class CRsCzNuts : public CZyrDynCreate<CRsCzNuts, CRsBase>
 {
 public:
@@ -14,14 +15,14 @@ public:
     QString m_strNazCzNuts;
 };
 
-// The regions, joined under the alias Nuts3.
+// The regions (NUTS 3) of the classification, joined under the alias Nuts3.
 class CRsCzNuts3 : public CZyrDynCreate<CRsCzNuts3, CRsCzNuts>
 {
 public:
     explicit CRsCzNuts3(CZyrDatabase* pDatabase = nullptr);
 };
 
-// The districts, joined under the alias Nuts4.
+// The districts (NUTS 4) of the classification, joined under the alias Nuts4.
 class CRsCzNuts4 : public CZyrDynCreate<CRsCzNuts4, CRsCzNuts>
 {
 public:

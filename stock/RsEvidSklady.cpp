@@ -1,7 +1,7 @@
 #include "stock/RsEvidSklady.h"
 
-#include "registers/RsDruhZasob.h"
-#include "registers/RsRezorty.h"
+#include "app/entity/RsDruhZasob.h"
+#include "app/entity/RsRezorty.h"
 
 CRsEvidSklady::CRsEvidSklady(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -1,10 +1,35 @@
 #include "app/entity/BaseForm.h"
 
+#include "app/QelClientVersion.h"
 #include "app/QelParam.h"
+#include "app/QelParamCreate.h"
+#include "app/QelShellApp.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/entity/OwnerScope.h"
 #include "framework/data/RsBase.h"
 #include "framework/ui/ZyrParamCreate.h"
+
+namespace {
+
+const CQelClientVersion* Edition()
+{
+    const CQelShellApp* app = QelGetShellApp();
+    return app ? app->GetAppVersion() : nullptr;
+}
+
+} // namespace
+
+bool IsTpkvEdition()
+{
+    const CQelClientVersion* edition = Edition();
+    return edition && edition->IsTpkvEdition();
+}
+
+bool AppHasActivationFeatures()
+{
+    const CQelClientVersion* edition = Edition();
+    return edition && edition->HasActivationFeatures();
+}
 
 CBaseForm::CBaseForm(int nTemplateId, int nFirstFocusCtrlId, QWidget* parent)
     : CZyrClientRecordView(nTemplateId, nFirstFocusCtrlId, parent)
@@ -37,23 +62,23 @@ void CBaseForm::OnInitialUpdate()
         param->Reset();
     CZyrClientRecordView::OnInitialUpdate();
     // The first record shown may be another node's as well.
-    FollowRecordNode();
+    OnRecordShown();
 }
 
 void CBaseForm::OnRecordChanged()
 {
     CZyrClientRecordView::OnRecordChanged();
-    FollowRecordNode();
+    OnRecordShown();
 }
 
 bool CBaseForm::OnMove(int nCommand)
 {
     const bool moved = CZyrClientRecordView::OnMove(nCommand);
-    FollowRecordNode();
+    OnRecordShown();
     return moved;
 }
 
-void CBaseForm::FollowRecordNode()
+void CBaseForm::OnRecordShown()
 {
     auto* rows = dynamic_cast<CRsBase*>(GetRecordset());
     CQelParam* param = QelGetParam();
@@ -113,4 +138,44 @@ bool CBaseForm::CanAddNew()
 bool CBaseForm::IsEditable()
 {
     return CZyrClientRecordView::IsEditable() && IsOwnNodeRecord();
+}
+
+void CBaseForm::CheckAndTransfer()
+{
+    if (GetState() == kBrowse && !IsEditable())
+        return;
+    if (GetState() != kBrowse && !SaveRecord())
+        return;
+    CZyrDocManager* manager = ZyrGetDocManager();
+    if (!manager)
+        return;
+    CQelCommandParam check;
+    check.m_bOneForm = true;
+    check.m_pCallerView = this;
+    check.m_pCallerFrame = GetParentFrame();
+    // A check that did not run reported nothing: the data are not known to be clean.
+    if (!manager->OpenTemplate(kCmdTpkvCheck, &check) || check.m_nProblems != 0)
+        return;
+    CQelCommandParam transfer;
+    transfer.m_nExportMode = kTpkvExportMode;
+    transfer.m_pCallerView = this;
+    transfer.m_pCallerFrame = GetParentFrame();
+    manager->OpenTemplate(kCmdTransfer, &transfer);
+}
+
+bool CBaseForm::IsVersionFlag18()
+{
+    const CQelClientVersion* edition = Edition();
+    return edition && edition->HasFlatToolbars();
+}
+
+bool CBaseForm::IsVariantListSwitch()
+{
+    const CQelClientVersion* edition = Edition();
+    return edition && (edition->IsProductVariantB() || edition->IsQelZyrProduct());
+}
+
+bool CBaseForm::UsesTpkvStockFields() const
+{
+    return IsTpkvEdition() && m_role.m_nDesignation != 4 && m_role.m_nDesignation != 5;
 }

@@ -1,15 +1,23 @@
 #pragma once
 
 #include "app/entity/NodeRole.h"
+#include "app/entity/QelNodeScope.h"
 #include "framework/ui/ZyrClientRecordView.h"
 
 // The base of the entity forms: it keeps the context values that the caller set when the form
 // was constructed, follows the node of the current record, allows changes only to records of
 // this installation's own node, hands its node and pending values to the next view it opens,
-// and switches stock templates to the variant of its node's role.
-class CBaseForm : public CZyrClientRecordView
+// and switches stock templates to the variant of its node's role. Its field controls scope their
+// lookups and lists to the form's node.
+class CBaseForm : public CZyrClientRecordView, public CQelNodeScope
 {
 public:
+    // The client authority's data check and the transfer wizard that CheckAndTransfer starts, and
+    // the wizard's page of the client authority's export.
+    static constexpr int kCmdTpkvCheck = 1569;
+    static constexpr int kCmdTransfer = 1419;
+    static constexpr int kTpkvExportMode = 7;
+
     explicit CBaseForm(int nTemplateId = 0, int nFirstFocusCtrlId = 0, QWidget* parent = nullptr);
 
     void OnInitialUpdate() override;
@@ -20,13 +28,25 @@ public:
     bool CanDelete() override;
     bool CanAddNew() override;
     bool IsEditable() override;
+    // Saves the record being edited, runs the client authority's data check of this form alone and,
+    // when it ran and found no problem, the transfer wizard on the client authority's export page.
+    virtual void CheckAndTransfer();
 
     // The record may be changed here: the form's node is the own node and the user is not refused.
     bool IsOwnNodeRecord();
-    long GetCurNode() const { return m_nCurNode; }
+    long GetCurNode() const override { return m_nCurNode; }
     const CNodeRole& GetNodeRole() const { return m_role; }
 
+    // Edition switches that forms lay their controls out by.
+    static bool IsVersionFlag18();
+    static bool IsVariantListSwitch();
+    // The client authority's extra stock fields take part: its edition, on a node that is not ZUKA.
+    bool UsesTpkvStockFields() const;
+
 protected:
+    // Every record that the form shows: the form's node follows it.
+    virtual void OnRecordShown();
+
     long m_nCurBudovyPopis;
     long m_nCurAnPrj;
     long m_nCurOrg;
@@ -48,7 +68,8 @@ protected:
     long m_nNextOrg = 0;
     long m_nCurSkupiny;
     CNodeRole m_role;
-
-private:
-    void FollowRecordNode();
 };
+
+// What forms and lists ask of the running application's edition; false without one.
+bool IsTpkvEdition();
+bool AppHasActivationFeatures();

@@ -1,5 +1,9 @@
 #include "app/entity/BaseList.h"
 
+#include "app/QelClientVersion.h"
+#include "app/QelParamCreate.h"
+#include "app/QelShellApp.h"
+#include "app/entity/BaseForm.h"
 #include "app/entity/OwnerScope.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/RsUzle.h"
@@ -7,9 +11,12 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrUser.h"
+
+#include <cmath>
 
 namespace {
 
@@ -55,10 +62,12 @@ CQelParam::CContext EmbeddedPart(const CQelParam::CContext& all)
 
 CBaseList::CBaseList() : m_context(QelGetContext())
 {
+    m_lastSeenChange.SetNow();
     TakeScope();
 }
 
-CBaseList::CBaseList(CZyrRecordset* pSet) : CZyrClientListView(pSet), m_context(EmbeddedPart(QelGetContext()))
+CBaseList::CBaseList(CZyrRecordset* pSet)
+    : CZyrClientListView(pSet), m_context(EmbeddedPart(QelGetContext())), m_lastSeenChange(COleDateTime(0.0))
 {
     TakeScope();
 }
@@ -124,6 +133,34 @@ bool CBaseList::PrepareRecordset(CZyrRecordset* pSet)
         nodes->SetUsed();
     }
     return true;
+}
+
+void CBaseList::ReadOpenParams()
+{
+    const CZyrDocument* document = GetDocument();
+    const auto* request = document ? dynamic_cast<const CQelParamCreate*>(&document->GetRequest()) : nullptr;
+    if (!request)
+        return;
+    m_bAllNodes = request->m_bSearchResult;
+    m_bSolverScoped = request->m_bSolverScope;
+    m_bProcessorScoped = request->m_bProcessorScope;
+}
+
+bool CBaseList::IsPkltEdition()
+{
+    const CQelShellApp* app = QelGetShellApp();
+    const CQelClientVersion* edition = app ? app->GetAppVersion() : nullptr;
+    return edition && edition->IsPkltEdition();
+}
+
+bool CBaseList::IsVariantListSwitch()
+{
+    return CBaseForm::IsVariantListSwitch();
+}
+
+bool CBaseList::IsVersionFlag18()
+{
+    return CBaseForm::IsVersionFlag18();
 }
 
 bool CBaseList::AcceptRecordset(CZyrRecordset* pSet)
@@ -206,6 +243,38 @@ void CBaseList::CheckForNewRows()
         return;
     m_nLastMaxKey = maxKey;
     ZyrSendCommand(this, kCmdReload);
+}
+
+CZyrDateTime CBaseList::GetLastChangeTime()
+{
+    auto* rows = dynamic_cast<CRsBase*>(m_pSet);
+    if (!rows || rows->GetDefaultSQL().isEmpty())
+        return CZyrDateTime::NullDate();
+    const QString column = rows->GetSourceName() + QStringLiteral(".w_datupd");
+    std::unique_ptr<CZyrRecordset> newest = rows->CreateSameClass(rows->GetDatabase());
+    newest->CopyLookupState(*rows);
+    newest->m_strFilter = rows->m_strFilter;
+    // Rows never changed sort first on some servers; they carry no change time.
+    newest->AddFilter(column + QStringLiteral(" IS NOT NULL"));
+    newest->m_strSort = column + QStringLiteral(" DESC");
+    try {
+        if (newest->Open() && !newest->IsEOF())
+            return static_cast<CRsBase*>(newest.get())->m_w_datupd;
+    } catch (const CDBException&) {
+        // The change time stays unknown.
+    }
+    return CZyrDateTime::NullDate();
+}
+
+void CBaseList::SetLastSeenChange(const CZyrDateTime& date)
+{
+    // Half a second apart counts as the same time.
+    constexpr double kSameTime = 0.5 / 86400.0;
+    const CZyrDateTime null = CZyrDateTime::NullDate();
+    const bool same = date.GetStatus() == null.GetStatus() &&
+                      (date.GetStatus() != COleDateTime::valid || std::abs(DATE(date) - DATE(null)) < kSameTime);
+    if (!same)
+        m_lastSeenChange = date;
 }
 
 bool CBaseList::OnCommand(int nId, qintptr argument)

@@ -26,6 +26,9 @@ public:
     QString ReadProfileString(const QString& section, const QString& key) override;
     bool CanAddFromStored() override;
     bool PrepareRecordset(CZyrRecordset* pSet) override;
+    // A product open request may switch the list to all nodes and set its solver and processor
+    // scopes.
+    void ReadOpenParams() override;
     bool AcceptRecordset(CZyrRecordset* pSet) override;
     bool CanDelete() override;
     bool CanAddNew() override;
@@ -38,6 +41,11 @@ public:
     virtual bool CanOpenSecondDetail();
     // Reloads the list when the largest key of its table changed since the last check.
     virtual void CheckForNewRows();
+    // The newest change time among the list's rows; the null date when none is known.
+    virtual CZyrDateTime GetLastChangeTime();
+    // Keeps the newest change time that the list has shown; the null date is not kept.
+    virtual void SetLastSeenChange(const CZyrDateTime& date);
+    const CZyrDateTime& GetLastSeenChange() const { return m_lastSeenChange; }
 
     bool IsAllNodes() const { return m_bAllNodes; }
     void SetAllNodes(bool on) { m_bAllNodes = on; }
@@ -48,6 +56,10 @@ public:
     const CQelParam::CContext& GetContext() const { return m_context; }
     const CNodeRole& GetNodeRole() const { return m_role; }
     long GetCurNode() const { return m_context.CurNode; }
+    // Edition switches that lists choose their columns by.
+    static bool IsPkltEdition();
+    static bool IsVariantListSwitch();
+    static bool IsVersionFlag18();
 
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
@@ -63,4 +75,5 @@ private:
     bool m_bSolverScoped = false;
     bool m_bProcessorScoped = false;
     long m_nLastMaxKey = 0;
+    CZyrDateTime m_lastSeenChange;
 };

@@ -4,17 +4,10 @@
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrDataExchange.h"
 #include "registers/RsOrg.h"
 
 namespace {
-
-// The node condition, " AND " and the condition, each part only when it is not empty.
-QString JoinConditions(const QString& node, const QString& condition)
-{
-    if (node.isEmpty() || condition.isEmpty())
-        return node + condition;
-    return node + QStringLiteral(" AND ") + condition;
-}
 
 // The table of the edit's recordset: its alias while the code-list check composes its filter
 // (the check opens a clone under that alias), its table otherwise.
@@ -41,6 +34,43 @@ long NodeByName(const QString& name, CZyrDatabase* pDatabase)
 }
 
 } // namespace
+
+QString QelJoinConditions(std::initializer_list<QString> parts)
+{
+    QStringList present;
+    for (const QString& part : parts) {
+        if (!part.isEmpty())
+            present << part;
+    }
+    return present.join(QStringLiteral(" AND "));
+}
+
+QString QelRenameOutsideLiterals(const QString& condition, const QString& name, const QString& replacement)
+{
+    QString result;
+    qsizetype pos = 0;
+    while (pos < condition.size()) {
+        const qsizetype quote = condition.indexOf(QLatin1Char('\''), pos);
+        const qsizetype end = quote < 0 ? condition.size() : quote;
+        result += condition.mid(pos, end - pos).replace(name, replacement);
+        if (quote < 0)
+            break;
+        // A literal runs to the quote that is not doubled; a doubled one stays inside it.
+        qsizetype close = quote + 1;
+        while (close < condition.size()) {
+            if (condition[close] == QLatin1Char('\'') && close + 1 < condition.size() &&
+                condition[close + 1] == QLatin1Char('\''))
+                close += 2;
+            else if (condition[close] == QLatin1Char('\''))
+                break;
+            else
+                ++close;
+        }
+        result += condition.mid(quote, close + 1 - quote);
+        pos = close + 1;
+    }
+    return result;
+}
 
 long CQelEdit::GetLookupNode()
 {
@@ -69,7 +99,15 @@ QString CQelEdit::GetNodeCondition()
 
 QString CQelEdit::GetQueryCondition()
 {
-    return JoinConditions(GetNodeCondition(), CZyrEdit::GetQueryCondition());
+    return QelJoinConditions({GetNodeCondition(), CZyrEdit::GetQueryCondition()});
+}
+
+QString CQelEdit::GetContainsCondition()
+{
+    const QString typed = GetText();
+    const QString contains =
+        typed.isEmpty() ? QString() : SqlLikeCondition(SqlUpper(GetLookupColumn()), MakeUpperCopy(typed), true, true);
+    return QelJoinConditions({GetNodeCondition(), contains});
 }
 
 QString CQelEditUniv::GetQueryCondition()
@@ -79,7 +117,7 @@ QString CQelEditUniv::GetQueryCondition()
     long node = QelRowNode(GetRecordset());
     if (node == 0)
         node = QelOwnNode();
-    return JoinConditions(QelNodeCondition(BoundTable(*this), node), CZyrEditUniv::GetQueryCondition());
+    return QelJoinConditions({QelNodeCondition(BoundTable(*this), node), CZyrEditUniv::GetQueryCondition()});
 }
 
 long FindOrgByName(CZyrEdit* pEdit)
@@ -88,8 +126,8 @@ long FindOrgByName(CZyrEdit* pEdit)
     QString filter;
     if (node >= 0)
         filter = QStringLiteral("Org.nUzlu = ") + QString::number(node);
-    filter =
-        JoinConditions(filter, QStringLiteral("(Org.NazOrg = ") + SqlTextLiteral(pEdit->GetText()) + QLatin1Char(')'));
+    filter = QelJoinConditions(
+        {filter, QStringLiteral("(Org.NazOrg = ") + SqlTextLiteral(pEdit->GetText()) + QLatin1Char(')')});
     CRsOrg orgs(pEdit->GetRecordset() ? pEdit->GetRecordset()->GetDatabase() : nullptr);
     orgs.SetMultiFetchRows(5);
     orgs.m_strFilter = filter;

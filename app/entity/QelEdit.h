@@ -3,6 +3,8 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEditUniv.h"
 
+#include <initializer_list>
+
 class CZyrComboBox;
 
 // The product's bound edit: its lookup list and its code-list check show only the rows of one
@@ -23,6 +25,9 @@ public:
     // The node condition, then " AND " and the typed-text prefix condition.
     QString GetQueryCondition() override;
 
+    // The node condition, then " AND " and the typed text found anywhere in the condition column.
+    QString GetContainsCondition();
+
     // A fixed table for members whose column lives in another table than their lookup.
     void SetLookupTable(const QString& table) { m_strLookupTable = table; }
     // A combo of the same form whose chosen node name decides the lookup node.
@@ -40,6 +45,13 @@ public:
     using CZyrEditUniv::CZyrEditUniv;
     QString GetQueryCondition() override;
 };
+
+// The parts that are not empty, joined with " AND ".
+QString QelJoinConditions(std::initializer_list<QString> parts);
+
+// The condition with every occurrence of the name outside its string literals replaced, so that
+// a rewrite of table and column names never touches a value a user typed.
+QString QelRenameOutsideLiterals(const QString& condition, const QString& name, const QString& replacement);
 
 // The key of the organisation of the form's node whose name is the edit's text; the pseudo-NULL
 // long when there is none.

@@ -5,10 +5,14 @@
 
 #include <type_traits>
 
+class CZyrComboBoxWithN;
+
 // What sets one edit member of the field-control family apart: its column, caption, picker
-// button, lookup list and the few framework options its constructor switches on.
+// button, lookup list and the few framework options its constructor switches on. A variant of
+// another member leaves out what it keeps of that member.
 struct SQelEditSpec
 {
+    static constexpr int kSame = -1; // the picker button or lookup list of the base member
     enum : unsigned
     {
         kStartsEdit = 1,  // typing puts the record into edit mode
@@ -19,8 +23,8 @@ struct SQelEditSpec
     const char* column = nullptr; // empty: the form names the column
     int captionId = 0;
     const char* caption = nullptr;
-    int targetId = 0;   // the "..." button that routes a picked row back to the field
-    int templateId = 0; // the list opened as picker; 0 = no lookup
+    int targetId = kSame;   // the "..." button that routes a picked row back to the field
+    int templateId = kSame; // the list opened as picker; 0 = no lookup
     unsigned flags = 0;
     const char* lookupTable = nullptr;  // the table that qualifies nUzlu, when not the bound one
     const char* lookupColumn = nullptr; // the lookup column compared with the typed text
@@ -32,6 +36,29 @@ struct SQelEditSpec
 
 // Registers the caption of a member once, so that its messages can name the field.
 void QelAddFieldCaption(int nId, const char* caption);
+
+// ---- The parts that members add to their conditions from their links; each is empty when the
+// link is not set or gives nothing.
+// The whole condition of a linked edit.
+QString QelLinkCondition(CZyrBoundEdit* pEdit);
+// The condition of a linked combo whose text is not empty.
+QString QelComboCondition(const CZyrComboBox* pCombo);
+// The combo's window text; empty when it is not set.
+QString QelComboText(const CZyrComboBox* pCombo);
+// "column = " and the key chosen in a linked combo whose text is not empty.
+QString QelComboKeyCondition(const QString& column, const CZyrComboBoxWithN* pCombo);
+// The column begins with the text (a "%" or "_" in it matches itself).
+QString QelStartsWith(const QString& column, const QString& text);
+// The condition in parentheses; empty stays empty.
+QString QelParenthesised(const QString& condition);
+// The column equals the text, as a string literal.
+QString QelEquals(const QString& column, const QString& text);
+
+// The text column of the recordset's current row ("Column", or "Alias.Column" of an attached
+// lookup); empty without the recordset or the column.
+QString QelRowText(CZyrRecordset* pSet, const QString& column);
+// Sets the text column of the recordset's current row, NULL when the text is empty.
+void QelSetRowText(CZyrRecordset* pSet, const QString& column, const QString& text);
 
 // A member of the family: the framework or product edit given as base, answering the constants of
 // its description. Members with hooks derive from it; members without are aliases of it.
@@ -56,8 +83,14 @@ public:
     }
 
     int GetCaptionId() const override { return S.caption ? S.captionId : Base::GetCaptionId(); }
-    int GetLookupTargetId() const override { return S.targetId; }
-    int GetLookupTemplateId() const override { return S.templateId; }
+    int GetLookupTargetId() const override
+    {
+        return S.targetId == SQelEditSpec::kSame ? Base::GetLookupTargetId() : S.targetId;
+    }
+    int GetLookupTemplateId() const override
+    {
+        return S.templateId == SQelEditSpec::kSame ? Base::GetLookupTemplateId() : S.templateId;
+    }
     QString GetLookupColumn() const override
     {
         return S.lookupColumn ? QString::fromUtf8(S.lookupColumn) : Base::GetLookupColumn();
@@ -79,6 +112,27 @@ public:
     bool OnChanged() override { return CQelEditOf<S, Base>::OnChanged() && (this->ClearAndFillLinked(), true); }
 };
 
+// A member narrowed by the whole condition of the edit the form links to it.
+template <class Base> class CQelLinkedOf : public Base
+{
+public:
+    using Base::Base;
+    QString GetQueryCondition() override
+    {
+        return QelJoinConditions({Base::GetQueryCondition(), QelLinkCondition(m_pConditionEdit)});
+    }
+
+    CZyrBoundEdit* m_pConditionEdit = nullptr;
+};
+
+// A copy of a member on a form that takes the value as it is once it is committed.
+template <class Base> class CQelTakeAsIsOf : public Base
+{
+public:
+    using Base::Base;
+    bool CanCommit() override { return true; }
+};
+
 // Edits of quantities whose decimals the form sets, five when it sets none.
 template <const SQelEditSpec& S> class CQelQuantityEditOf : public CQelEditOf<S>
 {
@@ -93,7 +147,6 @@ inline constexpr unsigned kSA = E::kStartsEdit | E::kAutoAdd;
 inline constexpr unsigned kS = E::kStartsEdit;
 inline constexpr unsigned kFF = E::kFree | E::kFixedFormat;
 inline constexpr const char* kOrgName = "Název organizace";
-inline constexpr const char* kProstrName = "Název prostředku";
 inline constexpr const char* kRes = "Název řešení mimořádné události";
 
 inline constexpr E NazOrg{"NazOrg", 4514, kOrgName, 7673, 1234, kSA};
@@ -101,11 +154,6 @@ inline constexpr E NazOrg1{"NazOrg1", 4514, kOrgName, 7675, 0};
 inline constexpr E NazOrgDoklPlan{"NazOrgDokl", 4514, kOrgName, 9075, 1234, kSA, "Org", "NazOrg", "NazOrg"};
 inline constexpr E NazOrgOchrPlan{"NazOrgOchr", 4514, kOrgName, 9074, 1234, kSA, "Org", "NazOrg", "NazOrg"};
 inline constexpr E NazOrgZdrPlan{"NazOrgZdr", 4514, kOrgName, 7685, 1234, kSA, "Org", "NazOrg", "NazOrg"};
-inline constexpr E NazOsoby{"NazOsoby", 0, nullptr, 0, 1261, kSA};
-inline constexpr E Prijmeni{"Prijmeni", 4721, "Příjmení", 7699, 1261, kSA};
-inline constexpr E NazOrgStrukt{"NazOrgStrukt", 4525,    "Název org.jedn.", 7688, 1250, kS,
-                                nullptr,        nullptr, "WbsOrgStrukt"};
-inline constexpr E NazProstrPlan{"NazProstr", 4544, kProstrName, 7705, 1297, kS, "Prostr"};
 inline constexpr E NazSmlouvy{"NazSmlouvy", 4563, "Název smlouvy", 7716, 1368};
 inline constexpr E NazAnPrj{"NazAnPrj", 4456, "Postup", 7629, 1217, kS};
 inline constexpr E IdeAnPrj{"IdeAnPrj", 4154, "Ident. postupu", 8801, 1217, kS};
@@ -153,10 +201,6 @@ using CNazOrg1Ed = CQelOrgEditOf<QelEditSpecs::NazOrg1>;
 using CNazOrgDoklPlanEd = CQelOrgEditOf<QelEditSpecs::NazOrgDoklPlan>;
 using CNazOrgOchrPlanEd = CQelOrgEditOf<QelEditSpecs::NazOrgOchrPlan>;
 using CNazOrgZdrPlanEd = CQelOrgEditOf<QelEditSpecs::NazOrgZdrPlan>;
-using CNazOsobyEd = CQelRelinkingEditOf<QelEditSpecs::NazOsoby>;
-using CPrijmeniEd = CQelRelinkingEditOf<QelEditSpecs::Prijmeni>;
-using CNazOrgStruktEd = CQelEditOf<QelEditSpecs::NazOrgStrukt>;
-using CNazProstrPlanEd = CQelEditOf<QelEditSpecs::NazProstrPlan>;
 using CNazSmlouvyEd = CQelRelinkingEditOf<QelEditSpecs::NazSmlouvy>;
 using CNazAnPrjEd = CQelEditOf<QelEditSpecs::NazAnPrj>;
 using CIdeAnPrjEd = CQelEditOf<QelEditSpecs::IdeAnPrj>;

@@ -42,6 +42,14 @@ QString QelScopeFilter(const CZyrComboBox* scope, const char* table, unsigned ki
     return node ? QString::fromLatin1(table) + QStringLiteral(".nUzlu = ") + QString::number(node) : QString();
 }
 
+CNazOrpQueryCb::CNazOrpQueryCb(const QString& column, QWidget* parent) : CQelQueryComboOf(column, parent)
+{
+    // The chosen region and district narrow the list by their joined names.
+    auto* orp = static_cast<CRsOrp*>(GetListRecordset());
+    orp->m_pCzNuts3->SetUsed();
+    orp->m_pCzNuts4->SetUsed();
+}
+
 QString CNazOrpQueryCb::GetListFilter() const
 {
     QString filter = CQelQueryComboOf::GetListFilter();
@@ -69,7 +77,7 @@ CNazOkresuQueryCb::CNazOkresuQueryCb(const QString& column, QWidget* parent) : C
     auto* orp = GetListRecordset()->AddDetailEx(QStringLiteral("nCzNuts"), QStringLiteral("nCzNuts4Okres"),
                                                 QStringLiteral("Orp_nCzNuts4_Mf"), std::make_unique<CRsOrp>());
     orp->Initialize();
-    orp->m_pKraj->SetUsed();
+    orp->m_pCzNuts3->SetUsed();
 }
 
 QString CNazOkresuQueryCb::GetListFilter() const

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "app/entity/QelComboBoxMember.h"
+#include "app/entity/RsAnPrjSkup.h"
+#include "app/entity/RsDruhZasob.h"
+#include "app/entity/RsOrp.h"
+#include "app/entity/RsRezorty.h"
 #include "app/entity/RsTypyBranch.h"
 #include "maps/RsShpSkup.h"
-#include "measures/RsAnPrjSkup.h"
 #include "registers/RsCinnosti.h"
 #include "registers/RsCzNuts.h"
-#include "registers/RsDruhZasob.h"
 #include "registers/RsInfraTrate.h"
 #include "registers/RsOrg.h"
-#include "registers/RsOrp.h"
 #include "registers/RsProstr.h"
-#include "registers/RsRezorty.h"
 #include "registers/RsSluzby.h"
 #include "risk/RsDuslSkup.h"
 #include "risk/RsDusledky.h"
@@ -149,7 +149,7 @@ using CNazEvidInventSkupQueryCb =
 class CNazOrpQueryCb : public CQelQueryComboOf<QS::NazOrpQuery, QS::ScopeOrp, CRsOrp, CQelComboBox>
 {
 public:
-    using CQelQueryComboOf::CQelQueryComboOf;
+    explicit CNazOrpQueryCb(const QString& column = QString(), QWidget* parent = nullptr);
     QString GetListFilter() const override;
 
     CZyrComboBox* m_pRegionCombo = nullptr;

@@ -1,3 +1,4 @@
+#include "app/entity/CodeListViews.h"
 #include "app/entity/RsDoc.h"
 #include "app/entity/RsUziv.h"
 #include "app/seed/QelDb.h"
@@ -19,25 +20,21 @@
 #include "maps/RsMapPodklSoub.h"
 #include "maps/RsMapPodklZdroje.h"
 #include "maps/RsShpSkup.h"
+#include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
-#include "measures/RsAnPrjSkup.h"
 #include "notify/RsHlasPar.h"
 #include "notify/RsSitParHodn.h"
 #include "plan/RsKp.h"
+#include "plan/RsKpObj.h"
 #include "registers/RsAdresy.h"
 #include "registers/RsBudovy.h"
 #include "registers/RsCinnosti.h"
-#include "registers/RsCzNuts.h"
-#include "registers/RsDruhZasob.h"
 #include "registers/RsInfraTrate.h"
 #include "registers/RsOrg.h"
 #include "registers/RsOrgStrukt.h"
-#include "registers/RsOrp.h"
 #include "registers/RsProstr.h"
 #include "registers/RsRes.h"
-#include "registers/RsRezorty.h"
 #include "registers/RsSluzby.h"
-#include "registers/RsZkr.h"
 #include "registers/RsZpr.h"
 #include "risk/RsDuslSkup.h"
 #include "risk/RsDusledky.h"
@@ -45,6 +42,7 @@
 #include "risk/RsMnoRok.h"
 #include "risk/RsOhrozSkup.h"
 #include "risk/RsOhrozeni.h"
+#include "stock/RsEvidDokl.h"
 #include "stock/RsEvidInventSkup.h"
 #include "stock/RsEvidSklady.h"
 #include "stock/RsUdal.h"
@@ -99,11 +97,7 @@ void CQelDb::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsAdresy>());
     RegisterTable(ZyrRecordsetClassOf<CRsBudovy>());
     RegisterTable(ZyrRecordsetClassOf<CRsOhrozeni>());
-    RegisterTable(ZyrRecordsetClassOf<CRsCzNuts>());
-    RegisterTable(ZyrRecordsetClassOf<CRsOrp>());
-    RegisterTable(ZyrRecordsetClassOf<CRsRezorty>());
-    RegisterTable(ZyrRecordsetClassOf<CRsDruhZasob>());
-    RegisterTable(ZyrRecordsetClassOf<CRsZkr>());
+    QelRegisterCodeListTables(*this);
     RegisterTable(ZyrRecordsetClassOf<CRsZpr>());
     RegisterTable(ZyrRecordsetClassOf<CRsRes>());
     RegisterTable(ZyrRecordsetClassOf<CRsSluzby>());
@@ -114,7 +108,6 @@ void CQelDb::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsOhrozSkup>());
     RegisterTable(ZyrRecordsetClassOf<CRsMnoRok>());
     RegisterTable(ZyrRecordsetClassOf<CRsKoefDopad>());
-    RegisterTable(ZyrRecordsetClassOf<CRsAnPrjSkup>());
     RegisterTable(ZyrRecordsetClassOf<CRsAnPrj>());
     RegisterTable(ZyrRecordsetClassOf<CRsEvidSklady>());
     RegisterTable(ZyrRecordsetClassOf<CRsEvidInventSkup>());
@@ -124,9 +117,12 @@ void CQelDb::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsSitParHodn>());
     RegisterTable(ZyrRecordsetClassOf<CRsHlasPar>());
     RegisterTable(ZyrRecordsetClassOf<CRsKp>());
+    RegisterTable(ZyrRecordsetClassOf<CRsAnHrany>());
+    RegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>());
 
     RegisterTable(ZyrRecordsetClassOf<CRsUziv>());
     RegisterTable(ZyrRecordsetClassOf<CRsDoc>());
+    RegisterTable(ZyrRecordsetClassOf<CRsKpObj>());
 }
 
 bool CQelDb::AfterOpen()

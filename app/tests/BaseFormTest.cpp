@@ -1,3 +1,7 @@
+#include "app/QelDocManager.h"
+#include "app/QelParamCreate.h"
+#include "app/QelShellApp.h"
+#include "app/QelZyrVersion.h"
 #include "app/tests/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -9,6 +13,65 @@ namespace {
 
 class BaseFormTest : public EntityBaseTest
 {
+};
+
+// What the data check and the transfer wizard got from a form, and what the check reports.
+struct CCommandLog
+{
+    int checks = 0;
+    bool oneForm = false;
+    QWidget* caller = nullptr;
+    QString nameAtCheck;
+    std::vector<int> wizardModes;
+};
+
+// The data check and the transfer wizard as the router runs them, for one test.
+class CRoutedCommands
+{
+public:
+    CRoutedCommands(CCommandLog& log, bool checkBuilt, long problems)
+    {
+        ZyrSetDocManager(&m_manager);
+        if (checkBuilt) {
+            QelRegisterCommandClass(u"CTrTpkvCheck"_s,
+                                    [&log, problems](const CQelRoutedCommand&, CZyrParamCreate* pRequest) {
+                                        auto* request = dynamic_cast<CQelCommandParam*>(pRequest);
+                                        ++log.checks;
+                                        log.oneForm = request && request->m_bOneForm;
+                                        log.caller = pRequest->m_pCallerView;
+                                        CRsZkousky row;
+                                        row.SetKeyFilter(1);
+                                        if (row.Open() && !row.IsEOF())
+                                            log.nameAtCheck = row.m_strNazZkousky;
+                                        if (request && problems >= 0)
+                                            request->m_nProblems = problems;
+                                        return true;
+                                    });
+        }
+        QelRegisterCommandClass(u"CTrWizPren"_s, [&log](const CQelRoutedCommand&, CZyrParamCreate* pRequest) {
+            const auto* request = dynamic_cast<CQelCommandParam*>(pRequest);
+            log.wizardModes.push_back(request ? request->m_nExportMode : -1);
+            return true;
+        });
+    }
+    ~CRoutedCommands()
+    {
+        // Without their runners the commands are stand-ins again.
+        QelRegisterCommandClass(u"CTrTpkvCheck"_s, nullptr);
+        QelRegisterCommandClass(u"CTrWizPren"_s, nullptr);
+        ZyrSetDocManager(nullptr);
+    }
+
+private:
+    CQelDocManager m_manager;
+};
+
+// The running application as far as the forms' edition switches ask it: its edition.
+class CEditionApp : public CQelShellApp
+{
+public:
+    CQelClientVersion* GetAppVersion() const override { return m_pEdition.get(); }
+    std::unique_ptr<CQelClientVersion> m_pEdition;
 };
 
 TEST_P(BaseFormTest, AFormChangesOnlyRowsOfTheOwnNodeAndFollowsTheNodeOfTheRecord)
@@ -88,6 +151,128 @@ TEST_P(BaseFormTest, APendingNodeServesOneOpenAndTheVariantFollowsTheFormsNodeRo
     // The other node has designation 2: a QMT node.
     const std::vector<std::pair<int, long>> expected = {{1681, m_nOwnNode}, {1681, m_nOtherNode}, {1700, m_nOtherNode}};
     EXPECT_EQ(recorder.m_opened, expected);
+}
+
+TEST_P(BaseFormTest, TheTransferWizardStartsOnlyAfterADataCheckThatRanAndFoundNothing)
+{
+    struct Case
+    {
+        const char* name;
+        bool checkBuilt;
+        long problems; // -1: the check reports nothing
+        bool wizard;
+    };
+    const Case cases[] = {
+        {"no problem found", true, 0, true},
+        {"problems found", true, 3, false},
+        {"the check gave no result", true, -1, false},
+        {"the check is not in the program", false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App().m_boxes.m_texts.clear();
+        CCommandLog log;
+        Param().SetCurNode(m_nOwnNode);
+        CZkouskyForm* form = OpenForm(u"nZkousky = 1"_s);
+        {
+            CRoutedCommands commands(log, c.checkBuilt, c.problems);
+            form->CheckAndTransfer();
+        }
+        EXPECT_EQ(log.checks, c.checkBuilt ? 1 : 0);
+        if (c.checkBuilt) {
+            EXPECT_TRUE(log.oneForm);
+            EXPECT_EQ(log.caller, form);
+        } else {
+            EXPECT_EQ(App().m_boxes.m_texts,
+                      QStringList{u"Funkce \"Kontrola dat pro TPKV\" zatím není v programu k dispozici."_s});
+        }
+        EXPECT_EQ(log.wizardModes, c.wizard ? std::vector<int>{7} : std::vector<int>{});
+    }
+}
+
+TEST_P(BaseFormTest, TheDataCheckSeesTheSavedRecordAndNeverRunsForAnotherNodesRecord)
+{
+    CCommandLog log;
+    CRoutedCommands commands(log, true, 0);
+    Param().SetCurNode(m_nOwnNode);
+    CZkouskyForm* own = OpenForm(u"nZkousky = 1"_s);
+    ASSERT_TRUE(ZyrSendCommand(own, kCmdBeginEdit));
+    static_cast<CRsZkousky*>(own->GetRecordset())->m_strNazZkousky = u"upravený"_s;
+    own->CheckAndTransfer();
+    EXPECT_EQ(own->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(log.nameAtCheck, u"upravený"_s);
+    EXPECT_EQ(log.wizardModes, std::vector<int>{7});
+
+    CZkouskyForm* foreign = OpenForm(u"nZkousky = 2"_s);
+    foreign->CheckAndTransfer();
+    EXPECT_EQ(log.checks, 1);
+    EXPECT_EQ(log.wizardModes, std::vector<int>{7});
+}
+
+TEST_P(BaseFormTest, FieldControlsOnAFormScopeTheirListsToTheFormsNode)
+{
+    struct Case
+    {
+        const char* name;
+        QString filter;
+        long contextNode;
+        bool otherNode;
+    };
+    const Case cases[] = {
+        {"own row", u"nZkousky = 1"_s, 0, false},
+        {"another node's row", u"nZkousky = 2"_s, 0, true},
+        {"no row and no node", u"nZkousky = 99"_s, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Param().SetCurNode(c.contextNode);
+        CZkouskyForm* form = OpenForm(c.filter);
+        EXPECT_EQ(QelFormNode(form), c.otherNode ? m_nOtherNode : m_nOwnNode);
+    }
+}
+
+TEST_P(BaseFormTest, EditionSwitchesOfTheFormsFollowTheEditionAndTheNodesDesignation)
+{
+    struct Case
+    {
+        const char* edition;
+        bool product;
+        long designation;
+        bool tpkvEdition;
+        bool stockFields;
+        bool activation;
+        bool variantSwitch;
+    };
+    const Case cases[] = {
+        {"TPKV", true, 0, true, true, false, true},       {"TPKV", true, 2, true, true, false, true},
+        {"TPKV", true, 4, true, false, false, true},      {"TPKV", false, 5, true, false, false, false},
+        {"", true, 0, false, false, true, true},          {"ZAKLAD", false, 2, false, false, false, false},
+        {"STANDARD", true, 1, false, false, false, true},
+    };
+    CEditionApp shell;
+    QelSetShellApp(&shell);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.edition << " " << c.product << " " << c.designation);
+        // The form of the case before reads no more: the node table is read afresh.
+        m_frames.clear();
+        const QString edition = QString::fromLatin1(c.edition);
+        if (c.product)
+            shell.m_pEdition = std::make_unique<CQelZyrVersion>(edition);
+        else
+            shell.m_pEdition = std::make_unique<CQelClientVersion>(edition);
+        Db().ExecuteSQL(u"UPDATE Uzle SET KodUrceniTpkv = %1 WHERE nUzlu = %2"_s.arg(c.designation).arg(m_nOtherNode));
+        Param().LoadCaches();
+        Param().SetCurNode(m_nOtherNode);
+        CZkouskyForm* form = OpenForm(u"nZkousky = 2"_s);
+        EXPECT_EQ(IsTpkvEdition(), c.tpkvEdition);
+        EXPECT_EQ(form->UsesTpkvStockFields(), c.stockFields);
+        EXPECT_EQ(AppHasActivationFeatures(), c.activation);
+        EXPECT_EQ(CBaseForm::IsVariantListSwitch(), c.variantSwitch);
+        EXPECT_EQ(CBaseList::IsVariantListSwitch(), c.variantSwitch);
+        EXPECT_TRUE(CBaseForm::IsVersionFlag18());
+        EXPECT_EQ(CBaseList::IsPkltEdition(), false);
+    }
+    QelSetShellApp(nullptr);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(BaseFormTest);

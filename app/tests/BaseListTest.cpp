@@ -1,5 +1,6 @@
 #include "app/entity/BaseList.h"
 
+#include "app/QelParamCreate.h"
 #include "app/tests/EntityBaseTestSupport.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -177,6 +178,59 @@ TEST_P(BaseListTest, TheListReloadsOnlyWhenItsTableGotANewRow)
     Db().ExecuteSQL(u"INSERT INTO Zkousky (nZkousky, NazZkousky, nUzlu) VALUES (11, 'další', NULL)"_s);
     list->CheckForNewRows();
     EXPECT_EQ(Names(list), (QStringList{u"další"_s, u"nový"_s, u"přejmenovaný"_s, u"sdílený"_s}));
+}
+
+TEST_P(BaseListTest, AProductOpenRequestSwitchesTheListToAllNodesAndSetsItsScopes)
+{
+    struct Case
+    {
+        const char* name;
+        bool product;
+        bool searchResult;
+        bool solverScope;
+        bool processorScope;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"framework request", false, true, true, true, {u"cizí"_s, u"sdílený"_s}},
+        {"search result", true, true, false, true, {u"cizí|Cizí uzel"_s, u"sdílený|"_s, u"vlastní|Vlastní uzel"_s}},
+        {"scopes only", true, false, true, false, {u"cizí"_s, u"sdílený"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQelParamCreate product;
+        product.m_bSearchResult = c.searchResult;
+        product.m_bSolverScope = c.solverScope;
+        product.m_bProcessorScope = c.processorScope;
+        CZyrParamCreate plain;
+        Param().SetCurNode(m_nOtherNode);
+        Param().SetCurZpr(4);
+        CZkouskyList* list = OpenList(false, true, c.product ? static_cast<const CZyrParamCreate&>(product) : plain);
+        const bool allNodes = c.product && c.searchResult;
+        EXPECT_EQ(list->IsAllNodes(), allNodes);
+        EXPECT_EQ(Names(list, allNodes), c.rows);
+        // Without product members the scopes stay those of the context: a processor, no solver.
+        EXPECT_EQ(list->IsSolverScoped(), c.product && c.solverScope);
+        EXPECT_EQ(list->IsProcessorScoped(), c.product ? c.processorScope : true);
+    }
+}
+
+TEST_P(BaseListTest, TheNewestChangeTimeIsThatOfTheListsOwnRowsAndIsKeptWhenShown)
+{
+    Db().ExecuteSQL(u"UPDATE Zkousky SET w_datupd = NULL"_s);
+    Db().ExecuteSQL(u"UPDATE Zkousky SET w_datupd = {ts '2026-03-01 10:00:00'} WHERE nZkousky = 3"_s);
+    Db().ExecuteSQL(u"UPDATE Zkousky SET w_datupd = {ts '2026-05-01 08:30:00'} WHERE nZkousky = 2"_s);
+    Param().SetCurNode(m_nOwnNode);
+    CZkouskyList* list = OpenList();
+    // The other node's newer change is not among the list's rows; the own row was never changed.
+    const CZyrDateTime newest = list->GetLastChangeTime();
+    EXPECT_EQ(DATE(newest), DATE(CZyrDateTime(2026, 3, 1, 10, 0, 0)));
+    list->SetLastSeenChange(newest);
+    list->SetLastSeenChange(CZyrDateTime::NullDate());
+    EXPECT_EQ(DATE(list->GetLastSeenChange()), DATE(newest));
+
+    Db().ExecuteSQL(u"UPDATE Zkousky SET w_datupd = NULL"_s);
+    EXPECT_TRUE(list->GetLastChangeTime().IsNullDate());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(BaseListTest);

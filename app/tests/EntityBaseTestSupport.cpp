@@ -72,11 +72,10 @@ void EntityBaseTest::TearDown()
     AppDatabaseTest::TearDown();
 }
 
-CZkouskyList* EntityBaseTest::OpenList(bool bAllNodes, bool bNodeScoped)
+CZkouskyList* EntityBaseTest::OpenList(bool bAllNodes, bool bNodeScoped, const CZyrParamCreate& request)
 {
     auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kListFrame));
-    CZyrDocument* document =
-        frame->AdoptDocument(std::make_unique<CZyrDocument>(CZyrParamCreate(), CZkouskyList::kTemplate));
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, CZkouskyList::kTemplate));
     auto* list = new CZkouskyList(bAllNodes, bNodeScoped);
     frame->resize(640, 400);
     frame->show();

@@ -69,8 +69,9 @@ protected:
     void TearDown() override;
 
     CQelParam& Param() { return *QelGetParam(); }
-    // The list in a list frame of its own, opened as its document opens it.
-    CZkouskyList* OpenList(bool bAllNodes = false, bool bNodeScoped = true);
+    // The list in a list frame of its own, opened as its document opens it for the request.
+    CZkouskyList* OpenList(bool bAllNodes = false, bool bNodeScoped = true,
+                           const CZyrParamCreate& request = CZyrParamCreate());
     // The form on the rows of the filter.
     CZkouskyForm* OpenForm(const QString& filter);
     // The names of the list's rows and, when it has one, the node name column beside them.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/ZyrRecordset.h"
+#include "framework/platform/PseudoNull.h"
 
 // The map objects of the map engine as far as the domain base follows them into the key memo:
 // a shape (Shp), its objects (ShpObj) and their data rows (ShpObjData), linked by keys. The map
@@ -11,7 +12,15 @@ class CRsShp : public CZyrDynCreate<CRsShp>
 public:
     explicit CRsShp(CZyrDatabase* pDatabase = nullptr);
 
+    // The kind of map object the recordset serves (0 points, 1 segments, 2 areas); the pseudo-NULL
+    // long for none.
+    void SetDefaultMapObjKind(long nKind) { m_nDefaultMapObjKind = nKind; }
+    long GetDefaultMapObjKind() const { return m_nDefaultMapObjKind; }
+
     long m_nShp = 0;
+
+private:
+    long m_nDefaultMapObjKind = kPseudoNullLong;
 };
 
 class CRsShpObj : public CZyrDynCreate<CRsShpObj>

@@ -7,7 +7,7 @@
 #include "framework/ui/ZyrTreeView.h"
 
 CZyrDocument::CZyrDocument(const CZyrParamCreate& request, int nTemplateId)
-    : m_request(request), m_nTemplateId(nTemplateId), m_strSort(request.m_strSort)
+    : m_pRequest(request.Clone()), m_nTemplateId(nTemplateId), m_strSort(request.m_strSort)
 {
 }
 
@@ -18,12 +18,12 @@ CZyrDocument::~CZyrDocument()
 
 CZyrListView* CZyrDocument::GetMasterList() const
 {
-    return dynamic_cast<CZyrListView*>(m_request.m_pCallerView.data());
+    return dynamic_cast<CZyrListView*>(m_pRequest->m_pCallerView.data());
 }
 
 CZyrRecordView* CZyrDocument::GetParentForm() const
 {
-    return dynamic_cast<CZyrRecordView*>(m_request.m_pCallerView.data());
+    return dynamic_cast<CZyrRecordView*>(m_pRequest->m_pCallerView.data());
 }
 
 void CZyrDocument::SetListFetch(long nBatchSize, const QString& selectList)
@@ -35,7 +35,7 @@ void CZyrDocument::SetListFetch(long nBatchSize, const QString& selectList)
 void CZyrDocument::SetListSort(const QString& sort)
 {
     // A sort that the open request gave wins over the one the list remembered.
-    if (m_request.m_strSort.isEmpty())
+    if (m_pRequest->m_strSort.isEmpty())
         m_strSort = sort;
 }
 
@@ -51,14 +51,14 @@ bool CZyrDocument::OpenListView(CZyrListView* list, CZyrFrameWnd* frame, std::un
     list->OnInitList();
     if (!list->AcceptRecordset(recordset))
         return false;
-    list->OnRecordsetCreated(recordset, &m_request);
+    list->OnRecordsetCreated(recordset, m_pRequest.get());
     if (!list->PrepareRecordset(recordset))
         return false;
     recordset->SetMultiFetch(m_nBatchSize, m_strSelectList);
     if (!m_strSort.isEmpty())
         recordset->m_strSort = m_strSort;
-    if (!m_request.m_strFilter.isEmpty())
-        recordset->AddFilter(m_request.m_strFilter);
+    if (!m_pRequest->m_strFilter.isEmpty())
+        recordset->AddFilter(m_pRequest->m_strFilter);
     list->SetRecordset(recordset);
     if (!recordset->Open())
         return false;
@@ -83,8 +83,8 @@ bool CZyrDocument::OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::
     m_forms.push_back(form);
     if (!form->PrepareRecordset(recordset))
         return false;
-    if (!m_request.m_strFilter.isEmpty()) {
-        recordset->m_strFilter = m_request.m_strFilter;
+    if (!m_pRequest->m_strFilter.isEmpty()) {
+        recordset->m_strFilter = m_pRequest->m_strFilter;
     } else if (const CZyrListView* list = bFormInFrame ? m_pListView : GetMasterList();
                list && list->GetCurrentKey() > 0) {
         // A form opened from a list row shows that row.

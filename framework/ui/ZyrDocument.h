@@ -36,12 +36,13 @@ public:
     // the initial update that fills it. False when the preparation failed.
     bool OpenTreeView(CZyrTreeView* tree, CZyrFrameWnd* frame, std::unique_ptr<CZyrRecordset> pSet);
 
-    const CZyrParamCreate& GetRequest() const { return m_request; }
+    // The open request as the caller built it, product members included.
+    const CZyrParamCreate& GetRequest() const { return *m_pRequest; }
     CZyrListView* GetMasterList() const;
     CZyrRecordView* GetParentForm() const;
-    CZyrRecordset* GetMasterRecordset() const { return m_request.m_pMasterRecordset; }
-    bool HasMasterRecordset() const { return m_request.m_pMasterRecordset != nullptr; }
-    qintptr GetMasterObject() const { return m_request.m_masterObject; }
+    CZyrRecordset* GetMasterRecordset() const { return m_pRequest->m_pMasterRecordset; }
+    bool HasMasterRecordset() const { return m_pRequest->m_pMasterRecordset != nullptr; }
+    qintptr GetMasterObject() const { return m_pRequest->m_masterObject; }
 
     int GetTemplateId() const { return m_nTemplateId; }
     int GetReportTemplateId() const { return m_nReportTemplateId; }
@@ -67,7 +68,7 @@ public:
     void ReleaseRecordsets();
 
 private:
-    CZyrParamCreate m_request;
+    std::unique_ptr<CZyrParamCreate> m_pRequest;
     int m_nTemplateId;
     int m_nReportTemplateId = 0;
     CZyrListView* m_pListView = nullptr;

@@ -587,6 +587,7 @@ void CZyrListView::OnCreate()
         m_pPickerCaller = frame->m_pPickerCaller;
         m_bOnlyDetailFrame = frame->GetKind() == CZyrFrameWnd::kListOnlyDetailFrame;
     }
+    ReadOpenParams();
     OnInitList();
     PrepareSelect();
     if (frame) {

@@ -56,6 +56,8 @@ public:
     virtual bool IsNegativeRed(const QString& columnName);
     virtual QString GetSortExpression(const QString& columnName);
     virtual void OnBeforeColumns();
+    // Takes what the list reads of its document's open request, before its columns and recordset.
+    virtual void ReadOpenParams() {}
     virtual bool AcceptRecordset(CZyrRecordset* pSet);
     virtual void OnRecordsetCreated(CZyrRecordset* pSet, const CZyrParamCreate* pRequest);
     virtual bool CanDelete();

@@ -4,15 +4,20 @@
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
+#include <memory>
 
 class CZyrFrameWnd;
 class CZyrRecordView;
 class CZyrRecordset;
 
 // One request to open a view: who asks, what for (pick, detail), on which record, with which
-// filter and sort. Built by the caller for one call.
+// filter and sort. Built by the caller for one call; product layers add their own members.
 struct CZyrParamCreate
 {
+    virtual ~CZyrParamCreate() = default;
+    // A copy of the whole request in its own class: what the document of the opened view keeps.
+    virtual std::unique_ptr<CZyrParamCreate> Clone() const { return std::make_unique<CZyrParamCreate>(*this); }
+
     bool m_bPick = false;
     bool m_bDetail = false;
     bool m_bCloseAfterDelete = false;

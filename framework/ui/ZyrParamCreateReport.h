@@ -8,6 +8,8 @@ class CZyrListView;
 // the report window itself), the report chosen first, the rows to print and the views asking.
 struct CZyrParamCreateReport : CZyrParamCreate
 {
+    std::unique_ptr<CZyrParamCreate> Clone() const override { return std::make_unique<CZyrParamCreateReport>(*this); }
+
     int m_nCommand = 0;
     int m_nReportId = 0;
     CZyrRecordset* m_pCallerSet = nullptr;

@@ -58,13 +58,18 @@ CZyrTreeView::CZyrTreeView(CZyrRecordset* pSet, QWidget* parent) : QTreeWidget(p
             const int image = GetCursor(item).GetImage();
             if (item && item->data(0, kShownImageRole) != image) {
                 item->setData(0, kShownImageRole, image);
-                item->setIcon(0, IconForImage(style(), image));
+                item->setIcon(0, GetImageIcon(image));
             }
         }
     });
 }
 
 CZyrTreeView::~CZyrTreeView() = default;
+
+QIcon CZyrTreeView::GetImageIcon(int image)
+{
+    return IconForImage(style(), image);
+}
 
 void CZyrTreeView::OnDestroy()
 {

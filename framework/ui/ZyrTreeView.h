@@ -67,6 +67,8 @@ public:
     virtual bool CanDeleteRoot() { return m_bCanDeleteRoot; }
     virtual CTreeCursor GetInsertAfter(const CTreeCursor&) { return {}; }
     virtual bool InsertFirst() { return false; }
+    // The picture of an image index.
+    virtual QIcon GetImageIcon(int image);
     virtual int GetNewNodeImage();
     virtual int GetNodeImage();
     virtual void GetNodeText(QString& out);

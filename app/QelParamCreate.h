@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/ui/ZyrParamCreate.h"
+
+// The product's open request: a list opened as a search result shows the rows of all nodes, and
+// a list may be scoped to the context's solver or processor.
+struct CQelParamCreate : CZyrParamCreate
+{
+    std::unique_ptr<CZyrParamCreate> Clone() const override { return std::make_unique<CQelParamCreate>(*this); }
+
+    bool m_bSearchResult = false;
+    bool m_bSolverScope = false;
+    bool m_bProcessorScope = false;
+};
+
+// A request to a command object that a form starts through the router, with what the command
+// reports back: a check of the calling form alone and the number of problems it found, or the
+// page on which a wizard opens.
+struct CQelCommandParam : CQelParamCreate
+{
+    std::unique_ptr<CZyrParamCreate> Clone() const override { return std::make_unique<CQelCommandParam>(*this); }
+
+    // The check runs for the calling form only: no options sheet, no question before it.
+    bool m_bOneForm = false;
+    // The page of the wizard opened first; 0: its first page.
+    int m_nExportMode = 0;
+    // Written by the check when it ran: the problems found, 0 for none.
+    long m_nProblems = -1;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/entity/BaseForm.h"
+#include "framework/ui/TreeCursor.h"
+
+class CKpTreeView;
+struct CZyrControlDecl;
+class CZyrTreeView;
+
+// The base of the crisis-plan chapter forms: above the chapter's fields the tree of its document
+// shows where the chapter lies; a chapter saved without a processor gets the form's; buttons open
+// the chapter's texts, comment and properties. Chapters are added and deleted in the document's
+// tree, never in their form.
+class CBaseKpForm : public CBaseForm
+{
+public:
+    // Controls of every chapter dialog: the tree, its group box "Kapitola" and the comment button.
+    static constexpr int kCtrlKpTree = 6843;
+    static constexpr int kCtrlChapterGroup = 6381;
+    static constexpr int kCmdComment = 6220;
+    static constexpr int kCmdTextBefore = 6258;
+    static constexpr int kCmdTextAfter = 6259;
+    static constexpr int kCmdProperties = 3507;
+    // The views that the chapter commands open.
+    static constexpr int kTextBeforeTemplate = 1271;
+    static constexpr int kTextAfterTemplate = 1272;
+    static constexpr int kCommentTemplate = 1113;
+    static constexpr int kPropertiesTemplate = 1117;
+
+    explicit CBaseKpForm(int nTemplateId = 0, int nFirstFocusCtrlId = 0, QWidget* parent = nullptr);
+
+    // The place of the chapter tree in a chapter form's control table; the tree takes it when the
+    // form binds its controls.
+    static QWidget* KpTreePlace(const CZyrControlDecl& declaration);
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnInitialUpdate() override;
+    bool ValidateRecord() override;
+    void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
+    bool CanDelete() override { return false; }
+    bool CanAddNew() override { return false; }
+    bool OnCommand(int nId, qintptr argument) override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
+
+    CKpTreeView* GetKpTree() const { return m_pKpTree; }
+    long GetCurKpObj() const { return m_nCurKpObj; }
+
+protected:
+    // The tree follows the chapter shown; the node stays the one the form was opened for.
+    void OnRecordShown() override;
+
+private:
+    // The chapter into the context, then the view of the template, the record saved first.
+    void OpenForChapter(int nTemplateId);
+    void OpenProperties();
+    CZyrTreeView* GetMasterTree() const;
+
+    CKpTreeView* m_pKpTree = nullptr;
+    CTreeCursor m_kpCursor;
+};

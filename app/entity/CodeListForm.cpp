@@ -1,0 +1,104 @@
+#include "app/entity/CodeListForm.h"
+
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrUiStrings.h"
+
+#include <QPushButton>
+
+namespace {
+
+CZyrEnlargeControl* MakeRule(int nCtrlId, ECodeListResize kind)
+{
+    switch (kind) {
+    case ECodeListResize::Right:
+        return new CZyrECRight(nCtrlId);
+    case ECodeListResize::RightMove:
+        return new CZyrECRightMove(nCtrlId);
+    case ECodeListResize::BottomRight:
+        return new CZyrECBottomRight(nCtrlId);
+    case ECodeListResize::BottomMove:
+        return new CZyrECBottomMove(nCtrlId);
+    case ECodeListResize::BottomRightMove:
+        return new CZyrECBottomRightMove(nCtrlId);
+    case ECodeListResize::BottomRightMoveOnlyBottom:
+        return new CZyrECBottomRightMoveOnlyBottom(nCtrlId);
+    }
+    return new CZyrECRight(nCtrlId);
+}
+
+} // namespace
+
+QWidget* QelPushButtonField(const CZyrControlDecl&)
+{
+    return new QPushButton;
+}
+
+CCodeListForm::CCodeListForm(const CDecl& decl)
+    : CBaseForm(decl.nTemplateId, decl.nFocusId), m_required(decl.required), m_resize(decl.resize),
+      m_disabled(decl.disabled), m_lock(decl.lock), m_accepts(decl.accepts)
+{
+    QHash<int, QString> captions;
+    for (const CCodeListRequired& field : m_required)
+        captions.insert(field.nCaptionId, QString::fromUtf8(field.caption));
+    ZyrAddStrings(captions);
+    SetLayout(decl.controls);
+}
+
+void CCodeListForm::OnInitialUpdate()
+{
+    // Beside its list in a form-and-list frame the form adds, edits and deletes the rows itself.
+    if (CZyrDocument* document = GetDocument(); document && document->GetFormView() == this)
+        document->SetReadOnlyTemplate(false);
+    for (const auto& [id, kind] : m_resize)
+        AddEnlargeControl(MakeRule(id, kind));
+    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
+        const int id = ZyrGetControlId(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    CBaseForm::OnInitialUpdate();
+}
+
+bool CCodeListForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    return (!m_accepts || m_accepts(pSet)) && CBaseForm::PrepareRecordset(pSet);
+}
+
+bool CCodeListForm::IsEditable()
+{
+    return CBaseForm::IsEditable() && CCodeListRules::MayEdit(GetRecordset(), m_lock);
+}
+
+bool CCodeListForm::CanDelete()
+{
+    return CBaseForm::CanDelete() && CCodeListRules::MayDelete(GetRecordset(), m_lock);
+}
+
+void CCodeListForm::DoDataExchange(CDataExchange* pDX)
+{
+    CBaseForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    for (const CCodeListRequired& field : m_required)
+        DDV_Required(pDX, CCodeListRules::TextOf(GetRecordset(), QString::fromUtf8(field.column)), field.nCaptionId);
+}
+
+void CCodeListForm::UpdateControlStates()
+{
+    CBaseForm::UpdateControlStates();
+    for (const int id : m_disabled) {
+        if (QWidget* control = GetControl(id))
+            control->setEnabled(false);
+    }
+}
+
+void CCodeListForm::OnAfterSave()
+{
+    CBaseForm::OnAfterSave();
+    if (CZyrDocument* document = GetDocument(); document && document->GetFormView() == this && document->GetListView())
+        document->GetListView()->Reload();
+}

@@ -1,0 +1,24 @@
+#include "app/entity/DruhZasobForm.h"
+
+#include "app/entity/RsDruhZasob.h"
+
+CDruhZasobForm::CDruhZasobForm()
+    : CCodeListForm({
+          kTemplate,
+          kIdeDruhZasob,
+          {
+              {kIdeDruhZasob, ZyrEditField, "IdeDruhZasob", "Kód:"},
+              {kNazDruhZasob, ZyrEditField, "NazDruhZasob", "Název:"},
+              {kJeZruseno, ZyrCheckField, "JeZruseno", "Zrušeno"},
+              {kJeTpkv, ZyrCheckField, "JeTpkv", "Je TPKV ?"},
+          },
+          {{"IdeDruhZasob", 4166, "Kód"}},
+          {{kNazDruhZasob, ECodeListResize::Right},
+           {kJeZruseno, ECodeListResize::RightMove},
+           {kJeTpkv, ECodeListResize::RightMove}},
+          {kJeTpkv},
+          ECodeListLock::Tpkv,
+          QelIsRecordsetOf<CRsDruhZasob>,
+      })
+{
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/entity/CodeListForm.h"
+
+// The form of a unit of measure; a row of the client authority is locked.
+class CMjForm : public CCodeListForm
+{
+public:
+    static constexpr int kTemplate = 1150;
+    static constexpr int kIdeMJ = 6482;
+    static constexpr int kNazMJ = 7262;
+    static constexpr int kKodMJ = 6904;
+    static constexpr int kJeZruseno = 6828;
+    static constexpr int kJeTpkv = 6779;
+
+    CMjForm();
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/entity/CodeListForm.h"
+
+// The form of an essential supply with its responsible department; a row of the client authority
+// is locked. New opens the add form.
+class CNdForm : public CCodeListForm
+{
+public:
+    static constexpr int kTemplate = 1154;
+    static constexpr int kAddTemplate = 1155;
+    static constexpr int kIdeNd = 6499;
+    static constexpr int kNazNd = 7266;
+    static constexpr int kJeZruseno = 6828;
+    static constexpr int kJeTpkv = 6779;
+    static constexpr int kRezortyNazRezortu = 7366;
+
+    CNdForm();
+};
+
+// The same form opened on a new record.
+class CNdFormAdd : public CNdForm
+{
+public:
+    CNdFormAdd();
+};

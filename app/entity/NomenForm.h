@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/entity/CodeListForm.h"
+
+// The form of a nomenclature item: identifier and name.
+class CNomenForm : public CCodeListForm
+{
+public:
+    static constexpr int kTemplate = 1656;
+    static constexpr int kAddTemplate = 1664;
+    static constexpr int kIdeNomen = 8829;
+    static constexpr int kNazNomen = 8831;
+
+    CNomenForm();
+};
+
+// The same form opened on a new record.
+class CNomenFormAdd : public CNomenForm
+{
+public:
+    CNomenFormAdd();
+};

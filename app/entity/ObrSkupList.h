@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/entity/CodeListList.h"
+
+// The list of the image groups of a node.
+class CObrSkupList : public CCodeListList
+{
+public:
+    static constexpr int kTemplate = 1503;
+    static constexpr int kReportTemplate = 1510;
+
+    CObrSkupList();
+};

@@ -1,0 +1,21 @@
+#include "app/entity/OpaSkupList.h"
+
+#include "app/entity/RsAnPrjSkup.h"
+#include "framework/ui/ZyrListViewCol.h"
+
+COpaSkupList::COpaSkupList()
+    : CCodeListList({
+          {
+              {"NazAnPrjSkup", 4459, "Skupina opatření", kColumnLeft, 400},
+          },
+          "AnPrjSkup",
+          {},
+          kReportTemplate,
+          0,
+          0,
+          0,
+          ECodeListLock::None,
+          QelIsRecordsetOf<CRsAnPrjSkup>,
+      })
+{
+}

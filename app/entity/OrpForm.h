@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/entity/CodeListForm.h"
+
+// The form of a municipality with extended powers with its district and region; in the TPKV edition
+// the rows are only shown.
+class COrpForm : public CCodeListForm
+{
+public:
+    static constexpr int kTemplate = 1255;
+    static constexpr int kNazOrp = 7335;
+    static constexpr int kIdeOrp = 6518;
+    static constexpr int kCapKodOkresu = 4315;
+    static constexpr int kCapKodKraje = 4314;
+    static constexpr int kNuts4KodCzNuts = 6892;
+    static constexpr int kNuts4NazCzNuts = 7165;
+    static constexpr int kNuts3KodCzNuts = 6890;
+    static constexpr int kNuts3NazCzNuts = 7163;
+
+    COrpForm();
+    bool CanAddNew() override;
+    bool IsEditable() override;
+
+protected:
+    // The codes of the district and region are required once the district has a name.
+    void DoDataExchange(CDataExchange* pDX) override;
+};

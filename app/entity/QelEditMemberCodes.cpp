@@ -1,0 +1,174 @@
+#include "app/entity/QelEditMemberCodes.h"
+
+#include "app/entity/QelCancelledCheck.h"
+#include "app/seed/QelDb.h"
+#include "framework/data/RsShp.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrComboBoxWithN.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrRadio.h"
+#include "framework/util/ZyrNumber.h"
+
+namespace {
+
+// Days of a year in the conversion of risk levels.
+constexpr double kDaysPerYear = 365.243;
+
+QString GroupPart(const CZyrComboBox* pGroupCombo)
+{
+    const QString group = QelComboText(pGroupCombo);
+    return group.isEmpty() ? group : QelEquals(QStringLiteral("NazShpSkup"), group);
+}
+
+// The head measure's solution the mode asks for.
+QString SolutionPart(long nMode)
+{
+    if (nMode == kPseudoNullLong)
+        return QStringLiteral("AnPrjHlv.KodReseni IS NULL");
+    if (nMode == 0 || nMode == 1)
+        return QStringLiteral("AnPrjHlv.KodReseni = ") + QString::number(nMode);
+    return QStringLiteral("AnPrjHlv.KodReseni IS NOT NULL");
+}
+
+// The linked edit's condition with its column named on the head measure.
+QString HeadMeasurePart(CZyrBoundEdit* pEdit, const QString& column)
+{
+    return pEdit ? QelRenameOutsideLiterals(pEdit->GetQueryCondition(), column, QStringLiteral("AnPrjHlv.") + column)
+                 : QString();
+}
+
+} // namespace
+
+template <const SQelEditSpec& S, const char* Table> bool CQelValidCodeEditOf<S, Table>::CommitValue()
+{
+    return CQelEditOf<S>::CommitValue() &&
+           (!m_bCheckCancelled || QelAcceptNotCancelled(*this, QString::fromUtf8(S.column), false));
+}
+
+template class CQelValidCodeEditOf<QelEditSpecs::IdeNd, QelEditSpecs::kNd>;
+template class CQelValidCodeEditOf<QelEditSpecs::IdeCzCpa, QelEditSpecs::kCzCpa>;
+template class CQelValidCodeEditOf<QelEditSpecs::IdeUcelUziti, QelEditSpecs::kUcelUziti>;
+
+int QelMapObjectTemplate(CZyrRecordset* pSet)
+{
+    const auto* shapes = dynamic_cast<CRsShp*>(pSet);
+    switch (shapes ? shapes->GetDefaultMapObjKind() : kPseudoNullLong) {
+    case 0:
+        return 1315;
+    case 1:
+        return 1329;
+    case 2:
+        return 1320;
+    default:
+        return 0;
+    }
+}
+
+QString CNazShpEd::GetQueryCondition()
+{
+    return QelJoinConditions({GetContainsCondition(), GroupPart(m_pGroupCombo)});
+}
+
+QString CIdeShpEd::GetQueryCondition()
+{
+    return QelJoinConditions({CQelEditOf::GetQueryCondition(), GroupPart(m_pGroupCombo)});
+}
+
+QString CNazAnPrjSloEd::GetQueryCondition()
+{
+    const QString own = CQelEditOf::GetQueryCondition();
+    if (!m_pMeasureIdentEdit && !m_pMeasureNameEdit)
+        return own;
+    // A field bound to a plan chapter column names the measure table instead.
+    const QString onMeasures =
+        QelRenameOutsideLiterals(QelRenameOutsideLiterals(own, QStringLiteral("KpObj"), QStringLiteral("AnPrj")),
+                                 QStringLiteral("Char001"), QStringLiteral("AnPrj.NazAnPrj"));
+    return QelJoinConditions({onMeasures, QStringLiteral("Uroven > 0"), SolutionPart(m_nSolutionMode),
+                              HeadMeasurePart(m_pMeasureIdentEdit, QStringLiteral("IdeAnPrj")),
+                              HeadMeasurePart(m_pMeasureNameEdit, QStringLiteral("NazAnPrj"))});
+}
+
+QString CNazAnPrjResEd::GetQueryCondition()
+{
+    return QelJoinConditions({CQelEditOf::GetQueryCondition(),
+                              m_pFirstCombo ? m_pFirstCombo->GetQueryCondition() : QString(),
+                              m_pSecondCombo ? m_pSecondCombo->GetQueryCondition() : QString()});
+}
+
+int CNazAnPrjResEd::GetLookupTemplateId() const
+{
+    if (!m_pEventKindCtrl || m_pEventKindCtrl->IsUnchecked())
+        return 0;
+    switch (m_pEventKindCtrl->GetCheckedIndex()) {
+    case 0:
+        return 1440;
+    case 1:
+        return 1453;
+    default:
+        return 0;
+    }
+}
+
+bool CDopadEd::CommitValue()
+{
+    if (!CQelEditOf::CommitValue())
+        return false;
+    CZyrRecordset* record = GetRecordset();
+    if (GetText().isEmpty() || !record)
+        return true;
+    CZyrRecordset* consequence = record->FindLookup(QStringLiteral("nDusledku"));
+    if (consequence && !QelRowText(consequence, QStringLiteral("DopadPrum")).isEmpty()) {
+        ZyrMessageBox(QStringLiteral("U důsledku '") + QelRowText(consequence, QStringLiteral("NazDusledku")) +
+                      QStringLiteral("' je uveden průměrný dopad, dopad důsledku proto nelze zadat!"));
+        return false;
+    }
+    if (QelRowText(record, QStringLiteral("JeCalcDuslNasl")) == u"A") {
+        ZyrMessageBox(QStringLiteral("Je zadáno zjišťování dopadu přes ohrožení, která vzniknou v příčinné "
+                                     "souvislosti s důsledkem (důsledek je jich příčinou), dopad důsledku proto "
+                                     "nelze zadat!"));
+        return false;
+    }
+    return true;
+}
+
+template <const SQelEditSpec& S> bool CQelRiskLevelEditOf<S>::CommitValue()
+{
+    if (!CQelEditOf<S>::CommitValue())
+        return false;
+    const bool yearly = &S == &QelEditSpecs::UrovRizRokVetsi;
+    CZyrNumber level(0);
+    level.ParseText(this->GetText());
+    QString counterpart;
+    if (!level.IsEmpty()) {
+        const double value = yearly ? level.GetValue() / kDaysPerYear : level.GetValue() * kDaysPerYear;
+        counterpart = QString::number(value, 'f', 3);
+    }
+    QelSetRowText(this->GetRecordset(), yearly ? QStringLiteral("UrovRizDenVetsi") : QStringLiteral("UrovRizRokVetsi"),
+                  counterpart);
+    return true;
+}
+
+template class CQelRiskLevelEditOf<QelEditSpecs::UrovRizRokVetsi>;
+template class CQelRiskLevelEditOf<QelEditSpecs::UrovRizDenVetsi>;
+
+void CHodnParEd::Exchange(CDataExchange* pDX)
+{
+    const auto* db = GetRecordset() ? dynamic_cast<const CQelDb*>(GetRecordset()->GetDatabase()) : nullptr;
+    if (m_pParamTypeCombo && db)
+        SetValueType(KindOfType(*db, m_pParamTypeCombo->GetSelectedKey()));
+    CQelEditOf::Exchange(pDX);
+}
+
+int CHodnParEd::KindOfType(const CQelDb& db, long nType) const
+{
+    return db.IsTextParamType(nType) ? kText : kNumber;
+}
+
+int CHodnZdrojeParEd::KindOfType(const CQelDb& db, long nType) const
+{
+    if (db.IsNumberParamType(nType))
+        return kNumber;
+    if (db.IsDateParamType(nType))
+        return kDate;
+    return db.IsYesNoParamType(nType) ? kAN : kText;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/entity/CodeListForm.h"
+
+// The form of a department: abbreviation, name and code; a row of the client authority is locked.
+class CRezortyForm : public CCodeListForm
+{
+public:
+    static constexpr int kTemplate = 1301;
+    static constexpr int kIdeRezortu = 6536;
+    static constexpr int kNazRezortu = 7366;
+    static constexpr int kKodRezortu = 6924;
+    static constexpr int kJeZruseno = 6828;
+    static constexpr int kJeTpkv = 6779;
+
+    CRezortyForm();
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+
+class CRsOrp;
+
+// The municipalities (table Obce) of a node, each in its ORP; the rows come from the import of
+// the territorial code lists.
+class CRsObce : public CZyrDynCreate<CRsObce, CRsBase>
+{
+public:
+    explicit CRsObce(CZyrDatabase* pDatabase = nullptr);
+
+    long m_nObce = 0;
+    QString m_gObce;
+    long m_nOrp = 0;
+    QString m_strIdeObce;
+    QString m_strNazObce;
+    CRsOrp* m_pOrp = nullptr;
+
+protected:
+    void DefineUniqueKey() override;
+    void OnLookupsRemoved() override;
+};

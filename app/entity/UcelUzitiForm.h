@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/entity/CodeListForm.h"
+
+// The form of a purpose of use of the reserves; a row of the client authority is locked. New opens
+// the add form.
+class CUcelUzitiForm : public CCodeListForm
+{
+public:
+    static constexpr int kTemplate = 1424;
+    static constexpr int kAddTemplate = 1425;
+    static constexpr int kIdeUcelUziti = 6558;
+    static constexpr int kNazUcelUziti = 7433;
+    static constexpr int kJeZruseno = 6828;
+    static constexpr int kJeTpkv = 6779;
+
+    CUcelUzitiForm();
+};
+
+// The same form opened on a new record.
+class CUcelUzitiFormAdd : public CUcelUzitiForm
+{
+public:
+    CUcelUzitiFormAdd();
+};

@@ -1,0 +1,25 @@
+#include "app/entity/UcelUzitiList.h"
+
+#include "app/entity/RsUcelUziti.h"
+#include "app/entity/UcelUzitiForm.h"
+#include "framework/ui/ZyrListViewCol.h"
+
+CUcelUzitiList::CUcelUzitiList()
+    : CCodeListList({
+          {
+              {"IdeUcelUziti", 4207, "Kód PKW", kColumnLeft, 100},
+              {"NazUcelUziti", 4593, "Název PKW", kColumnLeft, 200},
+              {"JeZruseno", 4302, "Zrušeno", kColumnCentre, 55},
+              {"JeTpkv", 4276, "Je TPKV", kColumnCentre, 55},
+          },
+          "UcelUziti",
+          {},
+          kReportTemplate,
+          CUcelUzitiForm::kTemplate,
+          CUcelUzitiForm::kAddTemplate,
+          0,
+          ECodeListLock::Tpkv,
+          QelIsRecordsetOf<CRsUcelUziti>,
+      })
+{
+}

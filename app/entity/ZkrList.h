@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/entity/CodeListList.h"
+
+// The list of the abbreviations of a node; Enter opens a row only in the form beside it.
+class CZkrList : public CCodeListList
+{
+public:
+    static constexpr int kTemplate = 1535;
+    static constexpr int kReportTemplate = 1536;
+
+    CZkrList();
+    bool CanOpenDetail() override;
+};

@@ -1,0 +1,225 @@
+#include "app/entity/BaseKpForm.h"
+
+#include "app/tests/EntityBaseTestSupport.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "plan/KpTreeView.h"
+#include "plan/RsKpObj.h"
+
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A chapter form with the chapter tree in its group box and the chapter's name below.
+class CKapitolaForm : public CBaseKpForm
+{
+public:
+    static constexpr int kTemplate = 9110;
+    static constexpr int kCtrlName = 9111;
+
+    CKapitolaForm() : CBaseKpForm(kTemplate)
+    {
+        SetLayout({{kCtrlKpTree, KpTreePlace, QString(), QString(), kCtrlChapterGroup},
+                   {kCtrlName, ZyrEditField, u"NazKpObj"_s, u"Název kapitoly"_s}},
+                  {{kCtrlChapterGroup, u"Kapitola"_s}});
+    }
+};
+
+// Opens nothing: records the chapter and processor that the context holds when a view is asked
+// for.
+class CChapterRecorder : public CZyrDocManager
+{
+public:
+    struct Opened
+    {
+        int id;
+        long chapter;
+        long processor;
+        bool operator==(const Opened&) const = default;
+    };
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
+    {
+        m_opened.push_back({nTemplateId, QelGetParam()->GetCurKpObj(), QelGetParam()->GetCurZpr()});
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    std::vector<Opened> m_opened;
+};
+
+// The chapters of document 7: "Krizový plán" (its root), "Úvod" under it and "Ohrožení" under
+// that one, with a text before its data part; and the root of document 8.
+class BaseKpFormTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const char* rows[] = {
+            "(20, 'g20', NULL, 'Krizový plán', NULL, 7, NULL, %1)",
+            "(21, 'g21', 20, 'Úvod', NULL, 7, 9, %1)",
+            "(22, 'g22', 21, 'Ohrožení', 5, 7, NULL, %1)",
+            "(23, 'g23', NULL, 'Jiný plán', NULL, 8, NULL, %1)",
+        };
+        for (const char* row : rows)
+            Db().ExecuteSQL(u"INSERT INTO KpObj (nKpObj, gKpObj, nKpObjVys, NazKpObj, nDocPopKpOb, nKp, nZpr, nUzlu) "
+                            "VALUES "_s +
+                            QString::fromUtf8(row).arg(m_nOwnNode));
+    }
+
+    CKapitolaForm* OpenChapterForm(const QString& filter)
+    {
+        auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame));
+        CZyrParamCreate request;
+        request.m_strFilter = filter;
+        CZyrDocument* document =
+            frame->AdoptDocument(std::make_unique<CZyrDocument>(request, CKapitolaForm::kTemplate));
+        auto* form = new CKapitolaForm;
+        frame->resize(480, 360);
+        frame->show();
+        EXPECT_TRUE(document->OpenFormView(form, frame.get(), std::make_unique<CRsKpObj>()));
+        QApplication::processEvents();
+        return form;
+    }
+
+    // The labels from the tree's top item down its first children, and the last one's image.
+    static QStringList Path(const CKpTreeView* tree, int* lastImage = nullptr)
+    {
+        QStringList path;
+        QTreeWidgetItem* item = tree->topLevelItemCount() == 1 ? tree->topLevelItem(0) : nullptr;
+        for (; item; item = item->childCount() > 0 ? item->child(0) : nullptr) {
+            path << item->text(0);
+            if (item->childCount() > 0)
+                EXPECT_TRUE(item->isExpanded()) << item->text(0).toStdString();
+            if (lastImage)
+                *lastImage = CTreeCursor(item, const_cast<CKpTreeView*>(tree)).GetImage();
+        }
+        return path;
+    }
+};
+
+TEST_P(BaseKpFormTest, TheTreeShowsWhereTheChapterLiesAndFollowsTheChapterShown)
+{
+    Param().SetCurNode(m_nOwnNode);
+    CKapitolaForm* form = OpenChapterForm(u"nKpObj IN (21, 22)"_s);
+    CKpTreeView* tree = form->GetKpTree();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(form->GetControl(CBaseKpForm::kCtrlKpTree), tree);
+    ASSERT_EQ(form->GetCurrentKey(), 21);
+    EXPECT_EQ(form->GetCurKpObj(), 21);
+    int image = -1;
+    EXPECT_EQ(Path(tree, &image), (QStringList{u"Krizový plán"_s, u"Úvod"_s}));
+    EXPECT_EQ(image, CKpTreeView::kImageChapter);
+    EXPECT_EQ(CTreeCursor(tree->topLevelItem(0), tree).GetImage(), CKpTreeView::kImagePlan);
+    EXPECT_EQ(tree->GetPlan(), 7);
+
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdRecordNext));
+    ASSERT_EQ(form->GetCurrentKey(), 22);
+    EXPECT_EQ(form->GetCurKpObj(), 22);
+    // The path shows the bare names.
+    EXPECT_EQ(Path(tree), (QStringList{u"Krizový plán"_s, u"Úvod"_s, u"Ohrožení"_s}));
+    QApplication::processEvents();
+    form->window()->grab().save(u"BaseKpForm.png"_s);
+
+    // A chapter is edited in its form but added and deleted only in the document's tree.
+    EXPECT_TRUE(form->IsCommandEnabled(kCmdBeginEdit));
+    EXPECT_FALSE(form->IsCommandEnabled(kCmdNew));
+    EXPECT_FALSE(form->IsCommandEnabled(kCmdDelete));
+    // Without a master tree or list there is nothing whose properties could be shown.
+    EXPECT_FALSE(form->IsCommandEnabled(CBaseKpForm::kCmdProperties));
+}
+
+TEST_P(BaseKpFormTest, TheRootChapterShowsTheDocumentAloneAndAMissingChapterNothing)
+{
+    Param().SetCurNode(m_nOwnNode);
+    CKapitolaForm* root = OpenChapterForm(u"nKpObj = 23"_s);
+    EXPECT_EQ(Path(root->GetKpTree()), QStringList{u"Jiný plán"_s});
+    CKpTreeView tree(99);
+    tree.Refill();
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
+}
+
+TEST_P(BaseKpFormTest, AChapterSavedWithoutAProcessorGetsTheFormsProcessor)
+{
+    struct Case
+    {
+        const char* name;
+        long chapter;
+        long contextProcessor;
+        QString saved;
+    };
+    const Case cases[] = {
+        {"no processor yet", 22, 5, u"5"_s},
+        {"its own processor", 21, 5, u"9"_s},
+        {"no processor in the form either", 22, 0, u"<NULL>"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The form of the case before holds no rows open.
+        m_frames.clear();
+        Db().ExecuteSQL(u"UPDATE KpObj SET nZpr = NULL WHERE nKpObj = 22"_s);
+        Param().SetCurNode(m_nOwnNode);
+        Param().SetCurZpr(c.contextProcessor);
+        CKapitolaForm* form = OpenChapterForm(u"nKpObj = %1"_s.arg(c.chapter));
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+        EXPECT_EQ(Rows(u"SELECT nZpr FROM KpObj WHERE nKpObj = %1"_s.arg(c.chapter)), QStringList{c.saved});
+    }
+}
+
+TEST_P(BaseKpFormTest, ChapterCommandsOpenTheirViewsForTheFormsChapter)
+{
+    struct Case
+    {
+        int command;
+        int opened;
+    };
+    const Case cases[] = {
+        {CBaseKpForm::kCmdTextBefore, 1271},
+        {CBaseKpForm::kCmdTextAfter, 1272},
+        {CBaseKpForm::kCmdComment, 1113},
+        {1114, 1114},
+    };
+    CChapterRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    Param().SetCurNode(m_nOwnNode);
+    CKapitolaForm* form = OpenChapterForm(u"nKpObj IN (21, 22)"_s);
+    for (const Case& c : cases) {
+        EXPECT_TRUE(form->IsCommandEnabled(c.command)) << c.command;
+        ZyrSendCommand(form, c.command);
+    }
+    ZyrSendCommand(form, kCmdRecordNext);
+    ZyrSendCommand(form, CBaseKpForm::kCmdComment);
+    ZyrSetDocManager(previous);
+    // Chapter 21 has processor 9; chapter 22 has none, which is handed on as none.
+    const std::vector<CChapterRecorder::Opened> expected = {
+        {1271, 21, 9}, {1272, 21, 9}, {1113, 21, 9}, {1114, 21, 9}, {1113, 22, 0}};
+    EXPECT_EQ(recorder.m_opened, expected);
+}
+
+TEST(BaseKpFormLabelTest, AChapterLabelMarksATextBeforeTheDataPart)
+{
+    struct Case
+    {
+        long text;
+        QString label;
+    };
+    const Case cases[] = {{5, u"Úvod ..."_s}, {0, u"Úvod"_s}, {kPseudoNullLong, u"Úvod"_s}};
+    for (const Case& c : cases) {
+        CRsKpObj chapter;
+        chapter.m_strNazKpObj = u"Úvod"_s;
+        chapter.m_nDocPopKpOb = c.text;
+        EXPECT_EQ(CKpTreeView::FormatChapterLabel(chapter), c.label) << c.text;
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(BaseKpFormTest);
+
+} // namespace

@@ -1,0 +1,349 @@
+#include "app/QelParam.h"
+#include "app/ZyrClientDocManager.h"
+#include "app/ZyrMultiDocTemplate.h"
+#include "app/ZyrTemplateFrame.h"
+#include "app/entity/ObrForm.h"
+#include "app/entity/RsObr.h"
+#include "app/entity/TpOpaTree.h"
+#include "app/tests/AppTestSupport.h"
+#include "framework/data/ZyrStrings.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrRecordView.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every question is answered with Yes.
+class CYesBoxes : public CRecordingBoxes
+{
+public:
+    int MessageBox(const QString& text, unsigned type) override
+    {
+        CRecordingBoxes::MessageBox(text, type);
+        return IDYES;
+    }
+};
+
+class CodeListViewsTest : public AppDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_NE(Start(), nullptr);
+        ZyrSetMessageBoxService(&m_boxes);
+        m_nOwnNode = QelGetParam()->GetOwnNode();
+    }
+    void TearDown() override
+    {
+        CloseAll();
+        if (m_pApp)
+            ZyrSetMessageBoxService(&App().m_boxes);
+        AppDatabaseTest::TearDown();
+    }
+    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
+    // The template opened from the own node, as the main tree opens it.
+    CZyrDocument* Open(int id)
+    {
+        QelGetParam()->SetCurNode(m_nOwnNode);
+        m_boxes.m_texts.clear();
+        EXPECT_TRUE(Manager().OpenTemplate(id, nullptr))
+            << id << " " << m_boxes.m_texts.join(u'|').toStdString() << App().Log().toStdString();
+        if (CZyrMultiDocTemplate* docTemplate = Manager().FindTemplate(id); docTemplate && docTemplate->FindOpenFrame())
+            m_windows.push_back(docTemplate->FindOpenFrame());
+        return Manager().FindOpenDocument(id);
+    }
+    void CloseAll()
+    {
+        for (QWidget* window : m_windows)
+            delete window;
+        m_windows.clear();
+    }
+    static void Type(CZyrRecordView* form, int id, const QString& text)
+    {
+        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setText(text);
+    }
+    // A look at the window, when a folder for the grabs is given.
+    void Grab(int id)
+    {
+        const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
+        if (folder.isEmpty() || m_windows.empty())
+            return;
+        m_windows.back()->resize(760, 560);
+        m_windows.back()->show();
+        QCoreApplication::processEvents();
+        m_windows.back()->grab().save(folder + u"/%1.png"_s.arg(id));
+    }
+    QString Count(const QString& table) { return Rows(u"SELECT COUNT(*) FROM "_s + table).value(0); }
+
+    CYesBoxes m_boxes;
+    long m_nOwnNode = 0;
+    std::vector<QWidget*> m_windows;
+};
+
+TEST_P(CodeListViewsTest, EachRegisterAddsEditsAndDeletesRowsAndRefusesADuplicate)
+{
+    struct Case
+    {
+        int id;
+        const char* table;
+        const char* column;
+        int codeId;
+        int secondId; // a second required text, 0: none
+        int addId;    // the add form that New in the form opens, 0: New adds in the form
+    };
+    const Case cases[] = {
+        {1301, "Rezorty", "IdeRezortu", 6536, 0, 0},
+        {1426, "UcelUziti", "IdeUcelUziti", 6558, 0, 1425},
+        {1036, "DruhZasob", "IdeDruhZasob", 6463, 0, 0},
+        {1534, "Zkr", "IdeZkr", 6574, 7460, 0},
+        {1500, "ObrSkup", "NazObrSkup", 8719, 0, 0},
+        {1184, "AnPrjSkup", "NazAnPrjSkup", 7145, 0, 0},
+        {1156, "Nd", "IdeNd", 6499, 0, 1155},
+        {1657, "Nomen", "IdeNomen", 8829, 0, 1664},
+        {1150, "MJ", "IdeMJ", 6482, 0, 0},
+        {1255, "Orp", "NazOrp", 7335, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString table = QString::fromLatin1(c.table);
+        CZyrDocument* document = Open(c.id);
+        ASSERT_NE(document, nullptr);
+        CZyrRecordView* form = document->GetFormView();
+        ASSERT_NE(form, nullptr);
+        ASSERT_NE(document->GetListView(), nullptr);
+
+        // On an empty register the form starts on a new record.
+        if (form->GetState() == CZyrRecordView::kBrowse) {
+            ASSERT_TRUE(form->IsCommandEnabled(kCmdNew));
+            ZyrSendCommand(form, kCmdNew);
+        }
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+        Type(form, c.codeId, u"K1"_s);
+        if (c.secondId)
+            Type(form, c.secondId, u"Význam"_s);
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(Rows(u"SELECT %1 FROM %2"_s.arg(QString::fromLatin1(c.column), table)), QStringList{u"K1"_s})
+            << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(document->GetListView()->GetRowCount(), 1);
+        Grab(c.id);
+
+        ZyrSendCommand(form, kCmdBeginEdit);
+        Type(form, c.codeId, u"K2"_s);
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(Rows(u"SELECT %1 FROM %2"_s.arg(QString::fromLatin1(c.column), table)), QStringList{u"K2"_s});
+
+        m_boxes.m_texts.clear();
+        ASSERT_TRUE(form->IsCommandEnabled(kCmdNew));
+        ZyrSendCommand(form, kCmdNew);
+        CZyrRecordView* adding = form;
+        if (c.addId) {
+            CZyrMultiDocTemplate* addTemplate = Manager().FindTemplate(c.addId);
+            ASSERT_NE(addTemplate->FindOpenFrame(), nullptr);
+            m_windows.push_back(addTemplate->FindOpenFrame());
+            adding = m_windows.back()->findChild<CZyrRecordView*>();
+            ASSERT_NE(adding, nullptr);
+            if (adding->GetState() == CZyrRecordView::kBrowse)
+                ZyrSendCommand(adding, kCmdNew);
+        }
+        ASSERT_EQ(adding->GetState(), CZyrRecordView::kNew);
+        Type(adding, c.codeId, u"K2"_s);
+        if (c.secondId)
+            Type(adding, c.secondId, u"Jiný"_s);
+        ZyrSendCommand(adding, kCmdSave);
+        EXPECT_EQ(Count(table), u"1"_s);
+        EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(ZyrLoadString(kStrDuplicateRecord).section(u'%', 0, 0)))
+            << m_boxes.m_texts.join(u'|').toStdString();
+        ZyrSendCommand(adding, kCmdCancelEdit);
+
+        ASSERT_TRUE(form->IsCommandEnabled(kCmdDelete));
+        ZyrSendCommand(form, kCmdDelete);
+        EXPECT_EQ(Count(table), u"0"_s);
+        CloseAll();
+    }
+}
+
+TEST_P(CodeListViewsTest, TheClientAuthoritysRowIsLockedAndDeletedOnlyOnceCancelled)
+{
+    struct Case
+    {
+        int id;
+        const char* insert;
+        const char* cancel;
+        bool editableOnceCancelled;
+    };
+    const Case cases[] = {
+        {1301, "INSERT INTO Rezorty (nRezortu, nUzlu, IdeRezortu, JeTpkv, JeZruseno) VALUES (5, %1, 'MV', 'A', 'N')",
+         "UPDATE Rezorty SET JeZruseno = 'A'", false},
+        {1156, "INSERT INTO Nd (nNd, nUzlu, IdeNd, JeTpkv, JeZruseno) VALUES (5, %1, 'N1', 'A', 'N')",
+         "UPDATE Nd SET JeZruseno = 'A'", false},
+        {1150, "INSERT INTO MJ (nMJ, nUzlu, IdeMJ, JeTpkv, JeZruseno) VALUES (5, %1, 'kg', 'A', 'N')",
+         "UPDATE MJ SET JeZruseno = 'A'", false},
+        // A CZ-CPA class is never changed in its form, and deleted only once cancelled.
+        {1455, "INSERT INTO CzCpa (nCzCpa, nUzlu, IdeCzCpa, JeZruseno) VALUES (5, %1, '01.1', 'N')",
+         "UPDATE CzCpa SET JeZruseno = 'A'", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        App().GetDatabase()->ExecuteSQL(QString::fromLatin1(c.insert).arg(m_nOwnNode));
+        for (const bool cancelled : {false, true}) {
+            SCOPED_TRACE(cancelled);
+            if (cancelled)
+                App().GetDatabase()->ExecuteSQL(QString::fromLatin1(c.cancel));
+            CZyrDocument* document = Open(c.id);
+            ASSERT_NE(document, nullptr);
+            CZyrRecordView* form = document->GetFormView();
+            CZyrListView* list = document->GetListView();
+            ASSERT_EQ(list->GetRowCount(), 1);
+            EXPECT_FALSE(form->IsCommandEnabled(kCmdBeginEdit));
+            EXPECT_EQ(form->IsCommandEnabled(kCmdDelete), cancelled);
+            EXPECT_EQ(list->IsCommandEnabled(kCmdDelete), cancelled);
+            CloseAll();
+        }
+    }
+    // Only the CZ-CPA form never adds.
+    CZyrDocument* document = Open(1455);
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(document->GetFormView()->IsCommandEnabled(kCmdNew));
+}
+
+TEST_P(CodeListViewsTest, ImportingThreePicturesAddsThreeRowsAndExportWritesTheBytesBack)
+{
+    QStringList files;
+    QList<QByteArray> bytes;
+    for (const char* name : {"les.jpg", "reka.png", "most.jpg"}) {
+        const QString path = m_folder.filePath(QString::fromLatin1(name));
+        QImage image(12, 8, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes << file.readAll();
+        files << path;
+    }
+    const QString notAPicture = m_folder.filePath(u"text.jpg"_s);
+    {
+        QFile file(notAPicture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("no picture here");
+    }
+
+    CZyrDocument* document = Open(CObrForm::kAddTemplate);
+    ASSERT_NE(document, nullptr);
+    ASSERT_FALSE(m_windows.empty());
+    auto* form = m_windows.back()->findChild<CObrForm*>();
+    ASSERT_NE(form, nullptr);
+    // A file that is no picture is refused and nothing is stored.
+    form->ImportFiles({notAPicture});
+    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"není obrázek"_s)) << m_boxes.m_texts.join(u'|').toStdString();
+    ZyrSendCommand(form, kCmdCancelEdit);
+    EXPECT_EQ(Count(u"Obr"_s), u"0"_s);
+
+    form->ImportFiles(files);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(Rows(u"SELECT IdeObr, ExtObr FROM Obr ORDER BY nObr"_s),
+              (QStringList{u"001|jpg"_s, u"002|png"_s, u"003|jpg"_s}))
+        << m_boxes.m_texts.join(u'|').toStdString();
+    const QStringList names = Rows(u"SELECT NazObr FROM Obr ORDER BY nObr"_s);
+    ASSERT_EQ(names.size(), 3);
+    EXPECT_TRUE(names[1].endsWith(u"reka"_s)) << names[1].toStdString();
+
+    auto* pictures = dynamic_cast<CRsObr*>(form->GetRecordset());
+    ASSERT_NE(pictures, nullptr);
+    const qsizetype shown = names.indexOf(pictures->m_strNazObr);
+    ASSERT_GE(shown, 0) << pictures->m_strNazObr.toStdString();
+    const QString exported = m_folder.filePath(u"export.bin"_s);
+    Grab(CObrForm::kAddTemplate);
+    ASSERT_TRUE(form->ExportTo(exported));
+    QFile file(exported);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes[shown]);
+}
+
+TEST_P(CodeListViewsTest, MunicipalitiesAreAddedOnlyByTheImport)
+{
+    CZyrDocument* document = Open(1167);
+    ASSERT_NE(document, nullptr);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(document->GetListView(), kCmdNew);
+    ASSERT_EQ(m_boxes.m_texts.size(), 1);
+    EXPECT_TRUE(m_boxes.m_texts[0].startsWith(u"Přidat lze pouze importem z RÚIAN číselníků !"_s));
+    EXPECT_EQ(Count(u"Obce"_s), u"0"_s);
+}
+
+TEST_P(CodeListViewsTest, TheCatalogueTreeShowsItsRootAndNumberedMeasuresAndChangesNothing)
+{
+    EXPECT_FALSE(Manager().OpenTemplate(CTpOpaTree::kTemplate, nullptr));
+    EXPECT_TRUE(m_boxes.m_texts.join(u'|').startsWith(u"Katalog typových opatření je prázdný !"_s));
+
+    const auto insert = [this](int key, const char* parent, const char* ide, const char* name) {
+        App().GetDatabase()->ExecuteSQL(
+            u"INSERT INTO TpOpa (nTpOpa, nUzlu, nTpOpaVys, IdeTpOpa, NazTpOpa) VALUES (%1, %2, %3, '%4', '%5')"_s
+                .arg(key)
+                .arg(m_nOwnNode)
+                .arg(QString::fromLatin1(parent), QString::fromUtf8(ide), QString::fromUtf8(name)));
+    };
+    insert(1, "NULL", "KTO", "Katalog typových opatření");
+    insert(2, "1", "1.", "Ochrana");
+    insert(3, "2", "1.2.3.4.05", "Evakuace");
+    CZyrDocument* document = Open(CTpOpaTree::kTemplate);
+    ASSERT_NE(document, nullptr);
+    ASSERT_FALSE(m_windows.empty());
+    auto* tree = m_windows.back()->findChild<CTpOpaTree*>();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    EXPECT_EQ(root->text(0), u"Katalog typových opatření"_s);
+    ASSERT_EQ(root->childCount(), 1);
+    EXPECT_EQ(root->child(0)->text(0), u"1., Ochrana"_s);
+    ASSERT_EQ(root->child(0)->childCount(), 1);
+    EXPECT_EQ(root->child(0)->child(0)->text(0), u"1.2.3.4.05, Evakuace"_s);
+    for (const int id : {kCmdNew, kCmdDelete})
+        EXPECT_FALSE(tree->IsCommandEnabled(id)) << id;
+    Grab(CTpOpaTree::kTemplate);
+}
+
+TEST_P(CodeListViewsTest, TheGroupButtonListsTheImagesOfTheSavedGroupOnly)
+{
+    auto* database = App().GetDatabase();
+    database->ExecuteSQL(u"INSERT INTO ObrSkup (nObrSkup, nUzlu, NazObrSkup) VALUES (1, %1, 'Mapy')"_s.arg(m_nOwnNode));
+    for (const auto& [key, group] : {std::pair{1, 1}, {2, 0}, {3, 1}})
+        database->ExecuteSQL(
+            u"INSERT INTO Obr (nObr, nUzlu, nObrSkup, IdeObr, NazObr) VALUES (%1, %2, %3, '%1', 'O%1')"_s.arg(key)
+                .arg(m_nOwnNode)
+                .arg(group ? QString::number(group) : u"NULL"_s));
+    CZyrDocument* document = Open(1500);
+    ASSERT_NE(document, nullptr);
+    CZyrRecordView* form = document->GetFormView();
+    constexpr int kImages = 1172;
+
+    ZyrSendCommand(form, kCmdNew);
+    ZyrSendCommand(form, 8720);
+    EXPECT_EQ(Manager().FindOpenDocument(kImages), nullptr) << "an unsaved group";
+    ZyrSendCommand(form, kCmdCancelEdit);
+
+    ZyrSendCommand(form, 8720);
+    CZyrDocument* images = Manager().FindOpenDocument(kImages);
+    ASSERT_NE(images, nullptr);
+    m_windows.push_back(Manager().FindTemplate(kImages)->FindOpenFrame());
+    ASSERT_NE(images->GetListView(), nullptr);
+    EXPECT_EQ(images->GetListView()->GetRowCount(), 2);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(CodeListViewsTest);
+
+} // namespace

@@ -1,0 +1,3 @@
+#include "plan/BaseTree.h"
+
+CBaseTree::CBaseTree() : CZyrTreeView(nullptr) {}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+
+// The units of measure (table MJ) of the means catalogue, per node; the client authority's rows
+// are locked, a row may be cancelled.
+class CRsMJ : public CZyrDynCreate<CRsMJ, CRsBase>
+{
+public:
+    explicit CRsMJ(CZyrDatabase* pDatabase = nullptr);
+
+    long m_nMJ = 0;
+    QString m_gMJ;
+    QString m_strIdeMJ;
+    QString m_strNazMJ;
+    QString m_strKodMJ;
+    QString m_strJeZruseno;
+    QString m_strJeTpkv;
+
+protected:
+    void DefineUniqueKey() override;
+};
