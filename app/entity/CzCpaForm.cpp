@@ -1,5 +1,6 @@
 #include "app/entity/CzCpaForm.h"
 
+#include "app/entity/QelEditMemberCodes.h"
 #include "app/entity/RsCzCpa.h"
 
 CCzCpaForm::CCzCpaForm()
@@ -7,8 +8,8 @@ CCzCpaForm::CCzCpaForm()
           kTemplate,
           kIdeCzCpa,
           {
-              {kIdeCzCpa, ZyrEditField, "IdeCzCpa", "Kód:"},
-              {kNazCzCpa, ZyrLongTextField, "NazCzCpa", "Název:"},
+              {kIdeCzCpa, ZyrFieldOf<CIdeCzCpaEd>, "IdeCzCpa", "Kód:"},
+              {kNazCzCpa, ZyrFieldOf<CNazCzCpaEd>, "NazCzCpa", "Název:"},
               {kJeZruseno, ZyrCheckField, "JeZruseno", "Zrušeno"},
           },
           {{"IdeCzCpa", 5023, "Kód CZ-CPA"}},

@@ -1,5 +1,7 @@
 #include "app/entity/NdForm.h"
 
+#include "app/entity/QelEditMemberCodes.h"
+#include "app/entity/RegisterCb.h"
 #include "app/entity/RsNd.h"
 
 CNdForm::CNdForm()
@@ -7,11 +9,11 @@ CNdForm::CNdForm()
           kTemplate,
           kIdeNd,
           {
-              {kIdeNd, ZyrEditField, "IdeNd", "Kód:"},
-              {kNazNd, ZyrEditField, "NazNd", "Název:"},
+              {kIdeNd, ZyrFieldOf<CIdeNdEd>, "IdeNd", "Kód:"},
+              {kNazNd, ZyrFieldOf<CNazNdEd>, "NazNd", "Název:"},
               {kJeZruseno, ZyrCheckField, "JeZruseno", "Zrušeno"},
               {kJeTpkv, ZyrCheckField, "JeTpkv", "Je TPKV ?"},
-              {kRezortyNazRezortu, ZyrComboField, "Rezorty.NazRezortu", "Odpovědnost za CND:"},
+              {kRezortyNazRezortu, ZyrFieldOf<CNazRezortuCb>, "nRezortu", "Odpovědnost za CND:"},
           },
           {{"IdeNd", 4341, "Kód úrovně"}},
           {{kNazNd, ECodeListResize::Right},

@@ -1,5 +1,6 @@
 #include "app/entity/NomenForm.h"
 
+#include "app/entity/QelEditMemberCodes.h"
 #include "app/entity/RsNomen.h"
 
 CNomenForm::CNomenForm()
@@ -7,8 +8,8 @@ CNomenForm::CNomenForm()
           kTemplate,
           kIdeNomen,
           {
-              {kIdeNomen, ZyrEditField, "IdeNomen", "Ident.:"},
-              {kNazNomen, ZyrLongTextField, "NazNomen", "Název:"},
+              {kIdeNomen, ZyrFieldOf<CIdeNomenEd>, "IdeNomen", "Ident.:"},
+              {kNazNomen, ZyrFieldOf<CNazNomenEd>, "NazNomen", "Název:"},
           },
           {{"IdeNomen", 5254, "Ident. nomen."}},
           {{kNazNomen, ECodeListResize::Right}},

@@ -1,5 +1,6 @@
 #include "app/entity/OrpForm.h"
 
+#include "app/entity/QelEditMemberCodes.h"
 #include "app/entity/RsOrp.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -10,12 +11,12 @@ COrpForm::COrpForm()
           kTemplate,
           kNazOrp,
           {
-              {kNazOrp, ZyrEditField, "NazOrp", "Název obce s r.p.:"},
-              {kIdeOrp, ZyrEditField, "IdeOrp", "Kód obce s r.p.:"},
-              {kNuts4KodCzNuts, ZyrEditField, "Nuts4.KodCzNuts", "NUTS okresu:"},
-              {kNuts4NazCzNuts, ZyrEditField, "Nuts4.NazCzNuts", "Název okresu:"},
-              {kNuts3KodCzNuts, ZyrEditField, "Nuts3.KodCzNuts", "NUTS kraje:"},
-              {kNuts3NazCzNuts, ZyrEditField, "Nuts3.NazCzNuts", "Název kraje:"},
+              {kNazOrp, ZyrFieldOf<CNazOrpEd>, "NazOrp", "Název obce s r.p.:"},
+              {kIdeOrp, ZyrFieldOf<CIdeOrpEd>, "IdeOrp", "Kód obce s r.p.:"},
+              {kNuts4KodCzNuts, ZyrFieldOf<CKodCzNuts4Ed>, "Nuts4.KodCzNuts", "NUTS okresu:"},
+              {kNuts4NazCzNuts, ZyrFieldOf<CNazCzNuts4Ed>, "Nuts4.NazCzNuts", "Název okresu:"},
+              {kNuts3KodCzNuts, ZyrFieldOf<CKodCzNuts3Ed>, "Nuts3.KodCzNuts", "NUTS kraje:"},
+              {kNuts3NazCzNuts, ZyrFieldOf<CNazCzNuts3Ed>, "Nuts3.NazCzNuts", "Název kraje:"},
           },
           {{"NazOrp", 4535, "Název obce s r.p."}},
           {{kNazOrp, ECodeListResize::Right},

@@ -2,17 +2,17 @@
 
 #include "app/entity/FixedTextCb.h"
 #include "app/entity/QelComboBoxMember.h"
-#include "maps/RsMapObr.h"
-#include "maps/RsShpSkup.h"
 #include "app/entity/RsAnPrjSkup.h"
-#include "notify/RsSitParHodn.h"
-#include "registers/RsCinnosti.h"
 #include "app/entity/RsDruhZasob.h"
-#include "registers/RsInfraTrate.h"
 #include "app/entity/RsOrp.h"
-#include "registers/RsRes.h"
 #include "app/entity/RsRezorty.h"
 #include "app/entity/RsZkr.h"
+#include "maps/RsMapObr.h"
+#include "maps/RsShpSkup.h"
+#include "notify/RsSitParHodn.h"
+#include "registers/RsCinnosti.h"
+#include "registers/RsInfraTrate.h"
+#include "registers/RsRes.h"
 #include "risk/RsDuslSkup.h"
 #include "risk/RsKoefDopad.h"
 #include "risk/RsMnoRok.h"
@@ -25,6 +25,8 @@
 namespace QelComboSpecs {
 inline constexpr unsigned kRefillFill = C::kRefillOnSelect | C::kFillOnSelect;
 inline constexpr C IdeRezortu{"IdeRezortu", 4735, "Rezort", nullptr, nullptr, 0, nullptr, "nRezortu"};
+inline constexpr C NazRezortu{"nRezortu", 5674,      "Odpovědnost za CND", "NazRezortu", nullptr, C::kEmpty,
+                              nullptr,    "nRezortu"};
 inline constexpr C IdeDruhZasob{"IdeDruhZasob", 4121,        "Druh zásob", nullptr,
                                 nullptr,        kRefillFill, nullptr,      "nDruhZasob"};
 inline constexpr C IdeEvidSkladu{"IdeEvidSkladu", 4126,        "Evidenční sklad", nullptr,
@@ -59,6 +61,7 @@ inline constexpr C HodnParNum{
 namespace QS = QelComboSpecs;
 
 using CIdeRezortuCb = CQelComboOf<QS::IdeRezortu, CRsRezortyPlatny, CQelComboBoxWithN, CRsRezorty>;
+using CNazRezortuCb = CQelComboOf<QS::NazRezortu, CRsRezortyPlatny, CQelComboBoxWithN, CRsRezorty>;
 using CIdeDruhZasobCb = CQelComboOf<QS::IdeDruhZasob, CRsDruhZasobPlatny, CQelComboBoxWithN, CRsDruhZasob>;
 using CIdeEvidSkladuCb = CQelComboOf<QS::IdeEvidSkladu, CRsEvidSklady, CQelComboBoxWithN, CRsEvidSklady>;
 using CNazEvidInventSkupCb =

@@ -1,5 +1,6 @@
 #include "app/entity/TpOpaForm.h"
 
+#include "app/entity/QelEditMember.h"
 #include "app/entity/RsTpOpa.h"
 
 CTpOpaForm::CTpOpaForm()
@@ -8,8 +9,8 @@ CTpOpaForm::CTpOpaForm()
           kIdeTpOpa,
           {
               {kIdeTpOpa, ZyrEditField, "IdeTpOpa", "Číslo opatření:"},
-              {kNazTpOpa, ZyrEditField, "NazTpOpa", "Popis opatření:"},
-              {kNaz2TpOpa, ZyrEditField, "Naz2TpOpa", ""},
+              {kNazTpOpa, ZyrFieldOf<CNazCelkTpOpaEd>, "NazTpOpa", "Popis opatření:"},
+              {kNaz2TpOpa, ZyrFieldOf<CNazCelkTpOpaEd>, "Naz2TpOpa", ""},
               {kPorTpOpa, ZyrLongField, "PorTpOpa", "Poř.:"},
               {kSkupTpOpa, ZyrEditField, "SkupTpOpa", "Skup.:"},
               {kToNariz, ZyrEditField, "ToNariz", "Schvaluje, nařizuje:"},
