@@ -1,5 +1,6 @@
 #include "risk/RsDusledky.h"
 
+#include "risk/RiskNumbers.h"
 #include "risk/RsDuslSkup.h"
 
 CRsDusledky::CRsDusledky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -12,7 +13,7 @@ CRsDusledky::CRsDusledky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("gDusledku"), &m_gDusledku, 255);
     AddColumn(QStringLiteral("nDuslSkup"), &m_nDuslSkup);
     AddColumn(QStringLiteral("NazDusledku"), &m_strNazDusledku, 255);
-    AddColumn(QStringLiteral("DopadPrum"), &m_dDopadPrum);
+    AddNumericColumn(QStringLiteral("DopadPrum"), &m_strDopadPrum, kRiskPrecision, kImpactScale);
     m_pDuslSkup = AddLookup(&m_nDuslSkup, QStringLiteral("nDuslSkup"), std::make_unique<CRsDuslSkup>(pDatabase));
 }
 

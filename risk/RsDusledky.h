@@ -14,7 +14,7 @@ public:
     QString m_gDusledku;
     long m_nDuslSkup = 0;
     QString m_strNazDusledku;
-    double m_dDopadPrum = 0;
+    QString m_strDopadPrum;
     CRsDuslSkup* m_pDuslSkup = nullptr;
 
 protected:

@@ -1,5 +1,7 @@
 #include "risk/RsKoefDopad.h"
 
+#include "risk/RiskNumbers.h"
+
 CRsKoefDopad::CRsKoefDopad(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("KoefDopad"));
@@ -8,10 +10,10 @@ CRsKoefDopad::CRsKoefDopad(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     SetGuidColumn(&m_gKoefDopad, QStringLiteral("gKoefDopad"));
     AddColumn(QStringLiteral("nKoefDopad"), &m_nKoefDopad);
     AddColumn(QStringLiteral("gKoefDopad"), &m_gKoefDopad, 255);
-    AddColumn(QStringLiteral("nKoefSkup"), &m_nKoefSkup);
-    AddColumn(QStringLiteral("KodKoefDopad"), &m_nKodKoefDopad);
-    AddColumn(QStringLiteral("KoefDopad"), &m_dKoefDopad);
     AddColumn(QStringLiteral("NazKoefDopad"), &m_strNazKoefDopad, 255);
+    AddColumn(QStringLiteral("KodKoefDopad"), &m_nKodKoefDopad);
+    AddNumericColumn(QStringLiteral("KoefDopad"), &m_strKoefDopad, kRiskPrecision, kFactorScale);
+    AddColumn(QStringLiteral("nKoefSkup"), &m_nKoefSkup);
 }
 
 CRsKoefDopadNasobici::CRsKoefDopadNasobici(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -22,4 +24,17 @@ CRsKoefDopadNasobici::CRsKoefDopadNasobici(CZyrDatabase* pDatabase) : CZyrDynCre
 CRsKoefDopadDelici::CRsKoefDopadDelici(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetBaseFilter(QStringLiteral("KodKoefDopad = 1"));
+}
+
+CRsKoefDopad* AddImpactCoefficient(CZyrRecordset& set, long* pKey, bool dividing)
+{
+    CRsKoefDopad* lookup = nullptr;
+    if (dividing)
+        lookup = set.AddLookup(pKey, QStringLiteral("nKoefDopadDel"),
+                               std::make_unique<CRsKoefDopadDelici>(set.GetDatabase()));
+    else
+        lookup = set.AddLookup(pKey, QStringLiteral("nKoefDopadNas"),
+                               std::make_unique<CRsKoefDopadNasobici>(set.GetDatabase()));
+    lookup->SetSourceName(dividing ? QStringLiteral("KoefDopadDel") : QStringLiteral("KoefDopadNas"));
+    return lookup;
 }

@@ -10,10 +10,10 @@ public:
 
     long m_nKoefDopad = 0;
     QString m_gKoefDopad;
-    long m_nKoefSkup = 0;
-    long m_nKodKoefDopad = 0;
-    double m_dKoefDopad = 0;
     QString m_strNazKoefDopad;
+    long m_nKodKoefDopad = 0;
+    QString m_strKoefDopad;
+    long m_nKoefSkup = 0;
 };
 
 // The multiplying coefficients.
@@ -29,3 +29,8 @@ class CRsKoefDopadDelici : public CZyrDynCreate<CRsKoefDopadDelici, CRsKoefDopad
 public:
     explicit CRsKoefDopadDelici(CZyrDatabase* pDatabase = nullptr);
 };
+
+// Joins to the recordset the multiplying or the dividing coefficient whose key the member holds,
+// as threats and their consequences do: on nKoefDopadNas as KoefDopadNas, on nKoefDopadDel as
+// KoefDopadDel.
+CRsKoefDopad* AddImpactCoefficient(CZyrRecordset& set, long* pKey, bool dividing);

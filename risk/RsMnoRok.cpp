@@ -1,5 +1,7 @@
 #include "risk/RsMnoRok.h"
 
+#include "risk/RiskNumbers.h"
+
 CRsMnoRok::CRsMnoRok(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("MnoRok"));
@@ -8,6 +10,6 @@ CRsMnoRok::CRsMnoRok(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     SetGuidColumn(&m_gMnoRok, QStringLiteral("gMnoRok"));
     AddColumn(QStringLiteral("nMnoRok"), &m_nMnoRok);
     AddColumn(QStringLiteral("gMnoRok"), &m_gMnoRok, 255);
-    AddColumn(QStringLiteral("MnoRok"), &m_dMnoRok);
     AddColumn(QStringLiteral("NazMnoRok"), &m_strNazMnoRok, 255);
+    AddNumericColumn(QStringLiteral("MnoRok"), &m_strMnoRok, kRiskPrecision, kFrequencyScale);
 }

@@ -2,7 +2,7 @@
 
 #include "framework/data/RsBase.h"
 
-// An annual frequency class (table MnoRok) of threats.
+// An annual frequency class (table MnoRok) of threats: a named number of occurrences per year.
 class CRsMnoRok : public CZyrDynCreate<CRsMnoRok, CRsBase>
 {
 public:
@@ -10,6 +10,6 @@ public:
 
     long m_nMnoRok = 0;
     QString m_gMnoRok;
-    double m_dMnoRok = 0;
     QString m_strNazMnoRok;
+    QString m_strMnoRok;
 };

@@ -1,6 +1,23 @@
 #include "risk/RsOhrozeni.h"
 
 #include "app/seed/RsTypy.h"
+#include "framework/util/ZyrNumber.h"
+#include "risk/RiskNumbers.h"
+#include "risk/RsKoefDopad.h"
+#include "risk/RsOhrozDusl.h"
+
+#include <algorithm>
+
+namespace {
+
+// The scale the database reports for the column; the declared one before the table is read.
+int ColumnScale(const CZyrRecordset& set, const QString& column, int declared)
+{
+    const int reported = set.IsOpen() ? set.GetFieldScaleByName(column) : 0;
+    return reported > 0 ? reported : declared;
+}
+
+} // namespace
 
 CRsOhrozeni::CRsOhrozeni(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -11,7 +28,47 @@ CRsOhrozeni::CRsOhrozeni(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nOhrozeni"), &m_nOhrozeni);
     AddColumn(QStringLiteral("gOhrozeni"), &m_gOhrozeni, 255);
     AddColumn(QStringLiteral("nTypuOhrozeni"), &m_nTypuOhrozeni);
+    AddNumericColumn(QStringLiteral("MnoRok"), &m_strMnoRok, kRiskPrecision, kFrequencyScale);
+    AddNumericColumn(QStringLiteral("PravdOhrozeni"), &m_strPravdOhrozeni, kRiskPrecision, kProbabilityScale);
     AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+    AddColumn(QStringLiteral("nMnoRok"), &m_nMnoRok);
+    AddColumn(QStringLiteral("nKoefDopadNas"), &m_nKoefDopadNas);
+    AddColumn(QStringLiteral("nKoefDopadDel"), &m_nKoefDopadDel);
+    m_pTypyOhrozeni =
+        AddLookup(&m_nTypuOhrozeni, QStringLiteral("nTypuOhrozeni"), std::make_unique<CRsTypy>(pDatabase));
+    m_pTypyOhrozeni->SetSourceName(QStringLiteral("TypyOhrozeni"));
+    m_pKoefDopadNas = AddImpactCoefficient(*this, &m_nKoefDopadNas, false);
+    m_pKoefDopadDel = AddImpactCoefficient(*this, &m_nKoefDopadDel, true);
+}
+
+void CRsOhrozeni::ComputePravdOhrozeni()
+{
+    QString probability;
+    if (!m_strMnoRok.isEmpty()) {
+        CZyrNumber frequency(ColumnScale(*this, QStringLiteral("MnoRok"), kFrequencyScale));
+        frequency.SetText(m_strMnoRok);
+        CZyrNumber daily(ColumnScale(*this, QStringLiteral("PravdOhrozeni"), kProbabilityScale));
+        daily.SetValue(std::min(1.0, frequency.GetValue() / kDaysPerYear));
+        probability = daily.GetText();
+    }
+    m_strPravdOhrozeni = probability;
+    SetFieldNull(&m_strPravdOhrozeni, probability.isEmpty());
+}
+
+CRsOhrozDusl* CRsOhrozeni::GetFormConsequence() const
+{
+    for (const auto& subRecord : GetSubRecords()) {
+        if (auto* consequence = dynamic_cast<CRsOhrozDusl*>(subRecord.get()))
+            return consequence;
+    }
+    return nullptr;
+}
+
+void CRsOhrozeni::OnLookupsRemoved()
+{
+    ClearIfNotLookup(m_pTypyOhrozeni);
+    ClearIfNotLookup(m_pKoefDopadNas);
+    ClearIfNotLookup(m_pKoefDopadDel);
 }
 
 CRsOhrozeniTypy::CRsOhrozeniTypy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -21,5 +78,6 @@ CRsOhrozeniTypy::CRsOhrozeniTypy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatab
 
 void CRsOhrozeniTypy::OnLookupsRemoved()
 {
+    CRsOhrozeni::OnLookupsRemoved();
     ClearIfNotLookup(m_pTypy);
 }

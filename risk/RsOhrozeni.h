@@ -2,19 +2,41 @@
 
 #include "framework/data/RsBase.h"
 
-// A threat (table Ohrozeni) of a node, classified by a type of the event-type code tree.
+class CRsKoefDopad;
+class CRsOhrozDusl;
+class CRsTypy;
+
+// A threat (table Ohrozeni) of a node, classified by a type of the event-type code tree, with
+// its yearly frequency, the daily probability derived from it and the impact coefficients that
+// apply to all its consequences.
 class CRsOhrozeni : public CZyrDynCreate<CRsOhrozeni, CRsBase>
 {
 public:
     explicit CRsOhrozeni(CZyrDatabase* pDatabase = nullptr);
 
+    // PravdOhrozeni := MnoRok / 365.243, at most 1, at the column's scale; empty without MnoRok.
+    void ComputePravdOhrozeni();
+    // The consequence the threat's form edits with the threat: its sub-record of consequences;
+    // none elsewhere.
+    CRsOhrozDusl* GetFormConsequence() const;
+
     long m_nOhrozeni = 0;
     QString m_gOhrozeni;
     long m_nTypuOhrozeni = 0;
+    QString m_strMnoRok;
+    QString m_strPravdOhrozeni;
     long m_nOsoby = 0;
-};
+    long m_nMnoRok = 0;
+    long m_nKoefDopadNas = 0;
+    long m_nKoefDopadDel = 0;
 
-class CRsTypy;
+    CRsTypy* m_pTypyOhrozeni = nullptr;
+    CRsKoefDopad* m_pKoefDopadNas = nullptr;
+    CRsKoefDopad* m_pKoefDopadDel = nullptr;
+
+protected:
+    void OnLookupsRemoved() override;
+};
 
 // The threats with their type joined, as the lists of threat types in use read them.
 class CRsOhrozeniTypy : public CZyrDynCreate<CRsOhrozeniTypy, CRsOhrozeni>

@@ -40,18 +40,38 @@ using CNazTypuOf = CQelComboOf<S, List, CNazTypuCb, Own>;
 
 using CNazTypuDopravyCb = CNazTypuOf<QelComboSpecs::NazTypuDopravy, CRsTypyDopravy>;
 using CNazTypuKrizStavuCb = CNazTypuOf<QelComboSpecs::NazTypuKrizStavu, CRsTypyKrizStavy>;
-using CNazTypuOhrozeniCb = CNazTypuOf<QelComboSpecs::NazTypuOhrozeni, CRsTypyOhrozeniPlatny, CRsTypyOhrozeni>;
 using CNazTypuParCb = CNazTypuOf<QelComboSpecs::NazTypuPar, CRsTypyPar>;
 using CNazTypuProstrCb = CNazTypuOf<QelComboSpecs::NazTypuProstr, CRsTypyProstr>;
 using CNazTypuSkupinyCb = CNazTypuOf<QelComboSpecs::NazTypuSkupiny, CRsTypySkupiny>;
 using CNazTypuSluzbyCb = CNazTypuOf<QelComboSpecs::NazTypuSluzby, CRsTypySluzby>;
 using CNazTypuSmlouvyCb = CNazTypuOf<QelComboSpecs::NazTypuSmlouvy, CRsTypySmlouvy>;
 using CNazTypuSpojeCb = CNazTypuOf<QelComboSpecs::NazTypuSpoje, CRsTypySpojePlatny, CRsTypySpoje>;
-using CNazTypuTpCb = CNazTypuOf<QelComboSpecs::NazTypuTp, CRsTypyTp>;
 using CNazTypuTp2Cb = CNazTypuOf<QelComboSpecs::NazTypuTp, CRsTypyTp2>;
 using CNazTypuTpIntCb = CNazTypuOf<QelComboSpecs::NazTypuTpInt, CRsTypyTpInt>;
 using CNazTypuTpRozCb = CNazTypuOf<QelComboSpecs::NazTypuTpRoz, CRsTypyTpRoz>;
 using CNazTypuZdrojeParCb = CNazTypuOf<QelComboSpecs::NazTypuZdrojePar, CRsTypyZdrojePar>;
+
+class CRsKpObj;
+class CRsOhrozeni;
+
+// Shows the parent of the chosen type in the parent-type lookup of the record's lookup of the
+// type that the key member holds; the parent's name is empty when the type has none.
+void QelShowParentType(CZyrRecordset* pRecord, const long* pKey, long nChosen);
+
+// A type combo of a Record that shows the chosen type's parent beside it.
+template <const SQelComboSpec& S, class List, class Own, class Record>
+class CNazTypuParentOf : public CNazTypuOf<S, List, Own>
+{
+    using Base = CNazTypuOf<S, List, Own>;
+
+public:
+    using Base::Base;
+    bool Validate() override;
+};
+
+using CNazTypuOhrozeniCb =
+    CNazTypuParentOf<QelComboSpecs::NazTypuOhrozeni, CRsTypyOhrozeniPlatny, CRsTypyOhrozeni, CRsOhrozeni>;
+using CNazTypuTpCb = CNazTypuParentOf<QelComboSpecs::NazTypuTp, CRsTypyTp, CRsTypyTp, CRsKpObj>;
 
 // The means types of the resource forms; the needs take the same list.
 class CNazTypuProstrNewCb : public CNazTypuProstrCb

@@ -38,6 +38,17 @@ QString QelKeyedSelect(const QString& key, const QString& shown, const QString& 
     return columns.join(u',');
 }
 
+CZyrRecordset* QelKeyLookup(const CZyrRecordset* pRecord, const long* pKey)
+{
+    if (!pRecord || !pKey)
+        return nullptr;
+    for (const auto& lookup : pRecord->GetLookups()) {
+        if (lookup->GetFkMember() == pKey)
+            return lookup.get();
+    }
+    return nullptr;
+}
+
 long CNazOrgCb::FindKeyByText()
 {
     CRsOrg orgs(ListDatabase(*this));

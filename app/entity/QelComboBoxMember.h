@@ -33,6 +33,10 @@ struct SQelComboSpec
 // sort, which a distinct list must select.
 QString QelKeyedSelect(const QString& key, const QString& shown, const QString& sort);
 
+// The lookup of the record that the record's key member selects (the row a key combo bound to
+// that member stands for); none without the record or such a lookup.
+CZyrRecordset* QelKeyLookup(const CZyrRecordset* pRecord, const long* pKey);
+
 // The key column and select list of a key combo member; nothing more on a text combo.
 template <const SQelComboSpec& S, class Base, bool = std::is_base_of_v<CZyrComboBoxWithN, Base>>
 class CQelComboKeyOf : public Base

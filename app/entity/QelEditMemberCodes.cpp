@@ -1,6 +1,7 @@
 #include "app/entity/QelEditMemberCodes.h"
 
 #include "app/entity/QelCancelledCheck.h"
+#include "app/entity/QelNodeScope.h"
 #include "app/seed/QelDb.h"
 #include "framework/data/RsShp.h"
 #include "framework/platform/PseudoNull.h"
@@ -8,11 +9,13 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRadio.h"
 #include "framework/util/ZyrNumber.h"
+#include "risk/RiskNumbers.h"
+#include "risk/RsDusledky.h"
+#include "risk/RsMnoRok.h"
+#include "risk/RsOhrozDusl.h"
+#include "risk/RsOhrozeni.h"
 
 namespace {
-
-// Days of a year in the conversion of risk levels.
-constexpr double kDaysPerYear = 365.243;
 
 QString GroupPart(const CZyrComboBox* pGroupCombo)
 {
@@ -128,6 +131,60 @@ bool CDopadEd::CommitValue()
                                      "nelze zadat!"));
         return false;
     }
+    return true;
+}
+
+bool CNazDusledkuEd::CommitValue()
+{
+    if (!CQelEditOf::CommitValue())
+        return false;
+    CZyrRecordset* consequence = GetRecordset();
+    auto* row = consequence ? dynamic_cast<CRsOhrozDusl*>(consequence->GetMaster()) : nullptr;
+    if (GetText().isEmpty() || !row || !row->GetOwnerThreat() || row->m_pDusledky != consequence)
+        return true;
+    CRsDusledky named(consequence->GetDatabase());
+    named.Initialize();
+    named.m_strFilter = QelJoinConditions({GetNodeCondition(), QelEquals(QStringLiteral("NazDusledku"), GetText())});
+    if (!named.Open())
+        return true;
+    const QString average = named.IsEOF() ? QString() : named.m_strDopadPrum;
+    named.Close();
+    if (average.isEmpty())
+        return true;
+    row->m_pDusledky->m_strDopadPrum = average;
+    row->m_pDusledky->SetFieldNull(&row->m_pDusledky->m_strDopadPrum, false);
+    row->RecalcImpact();
+    row->CalculateFields();
+    return true;
+}
+
+bool CMnoRokEd::CommitValue()
+{
+    if (!CQelEditOf::CommitValue())
+        return false;
+    auto* threat = dynamic_cast<CRsOhrozeni*>(GetRecordset());
+    if (!threat)
+        return true;
+    // The value goes into the record here, before the field's own exchange, so that the class
+    // and the probability follow what was typed.
+    CZyrNumber frequency(kFrequencyScale);
+    frequency.ParseText(GetText());
+    const QString plain = frequency.GetText(true);
+    threat->m_strMnoRok = plain;
+    threat->SetFieldNull(&threat->m_strMnoRok, plain.isEmpty());
+    if (!plain.isEmpty()) {
+        CRsMnoRok classes(threat->GetDatabase());
+        classes.m_strFilter =
+            QStringLiteral("nUzlu = ") + QString::number(QelOwnNode()) + QStringLiteral(" AND MnoRok = ") + plain;
+        const bool found = classes.Open() && !classes.IsEOF();
+        threat->m_nMnoRok = found ? classes.m_nMnoRok : kPseudoNullLong;
+        threat->SetFieldNull(&threat->m_nMnoRok, !found);
+        if (classes.IsOpen())
+            classes.Close();
+    }
+    threat->ComputePravdOhrozeni();
+    if (CRsOhrozDusl* consequence = threat->GetFormConsequence())
+        consequence->CalculateFields();
     return true;
 }
 

@@ -44,6 +44,7 @@ inline constexpr E NazDusledku{.column = "NazDusledku",
                                .flags = kS,
                                .queryColumn = "PorDuslSkup, NazDuslSkup, DopadPrum, NazDusledku"};
 inline constexpr E Dopad{"Dopad", 4114, "Dopad zadaný"};
+inline constexpr E MnoRok{"MnoRok", 4434, "Roční četnost"};
 inline constexpr E UrovRizRokVetsi{"UrovRizRokVetsi", 5038, "Úroveň rizika roční >"};
 inline constexpr E UrovRizDenVetsi{"UrovRizDenVetsi", 5039, "Úroveň rizika denní >"};
 inline constexpr E HodnPar{nullptr, 4148, "Hodnota"};
@@ -161,12 +162,28 @@ public:
     CZyrRadio* m_pEventKindCtrl = nullptr;
 };
 
-// The consequence of a threat, picked from the consequences sorted by their group.
-using CNazDusledkuEd = CQelEditOf<QelEditSpecs::NazDusledku>;
+// The consequence of a threat, picked from the consequences sorted by their group. On the
+// threat's form a consequence named with an average impact gives the edited threat consequence
+// that impact, and its computed impact and risk follow.
+class CNazDusledkuEd : public CQelEditOf<QelEditSpecs::NazDusledku>
+{
+public:
+    using CQelEditOf::CQelEditOf;
+    bool CommitValue() override;
+};
 
 // The impact of a threat's consequence: it cannot be given where the consequence has an
 // average impact or where the impact is found through the threats the consequence causes.
 class CDopadEd : public CQelEditOf<QelEditSpecs::Dopad>
+{
+public:
+    using CQelEditOf::CQelEditOf;
+    bool CommitValue() override;
+};
+
+// The yearly frequency of a threat: it selects the node's frequency class of that number, the
+// threat's probability follows, and on the threat's form the risk of the edited consequence.
+class CMnoRokEd : public CQelEditOf<QelEditSpecs::MnoRok>
 {
 public:
     using CQelEditOf::CQelEditOf;

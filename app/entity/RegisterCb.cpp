@@ -17,8 +17,6 @@
 #include "app/entity/RsRezorty.h"
 #include "app/entity/RsZkr.h"
 #include "risk/RsDuslSkup.h"
-#include "risk/RsKoefDopad.h"
-#include "risk/RsMnoRok.h"
 #include "stock/RsEvidInventSkup.h"
 #include "stock/RsEvidSklady.h"
 #include "stock/RsUdal.h"

@@ -14,8 +14,6 @@
 #include "registers/RsInfraTrate.h"
 #include "registers/RsRes.h"
 #include "risk/RsDuslSkup.h"
-#include "risk/RsKoefDopad.h"
-#include "risk/RsMnoRok.h"
 #include "stock/RsEvidInventSkup.h"
 #include "stock/RsEvidSklady.h"
 #include "stock/RsUdal.h"
@@ -36,9 +34,6 @@ inline constexpr C NazEvidInventSkup{"NazEvidInventSkup", 4223, "Inventurní sku
 inline constexpr C NazEvidInventSkupZ{"NazEvidInventSkup", 4903,    "Z invent. skup.", nullptr, nullptr,
                                       kRefillFill,         nullptr, "nEvidInventSkup"};
 inline constexpr C NazEvidInvent{"NazEvidInventSkup", 4223, "Inventurní skupina"};
-inline constexpr C NazMnoRok{"NazMnoRok", 0, nullptr, nullptr, nullptr, C::kEmpty, "MnoRok, NazMnoRok", "nMnoRok"};
-inline constexpr C NazKoefDopad{"NazKoefDopad", 0, nullptr, nullptr, nullptr, C::kEmpty, "KoefDopad, NazKoefDopad",
-                                "nKoefDopad"};
 inline constexpr C NazMapObr{"NazMapObr", 5661,      "Název mapové ikony", nullptr,
                              nullptr,     C::kEmpty, "NazMapObr",          "nMapObr"};
 inline constexpr C NazAnPrjSkup{"NazAnPrjSkup", 0, nullptr, nullptr, nullptr, C::kEmpty, "NazAnPrjSkup", "nAnPrjSkup"};
@@ -82,9 +77,6 @@ public:
 using CNazEvidInventSkupNewCb = CNazEvidInventSkupNewOf<QS::NazEvidInventSkup>;
 using CNazEvidInventSkupNewZCb = CNazEvidInventSkupNewOf<QS::NazEvidInventSkupZ>;
 using CNazEvidInventCb = CQelComboOf<QS::NazEvidInvent, CRsEvidInventSkup, CZyrComboBox>;
-using CNazMnoRokCb = CQelComboOf<QS::NazMnoRok, CRsMnoRok, CQelComboBoxWithN, CRsMnoRok>;
-using CNazKoefDopadNasobiciCb = CQelComboOf<QS::NazKoefDopad, CRsKoefDopadNasobici, CQelComboBoxWithN, CRsKoefDopad>;
-using CNazKoefDopadDeliciCb = CQelComboOf<QS::NazKoefDopad, CRsKoefDopadDelici, CQelComboBoxWithN, CRsKoefDopad>;
 using CNazMapObrCb = CQelComboOf<QS::NazMapObr, CRsMapObr, CQelComboBoxWithN, CRsMapObr>;
 using CNazAnPrjSkupCb = CQelComboOf<QS::NazAnPrjSkup, CRsAnPrjSkup, CQelComboBoxWithN, CRsAnPrjSkup>;
 using CNazAnPrjSkupChar003Cb = CQelComboOf<QS::NazAnPrjSkupChar003, CRsAnPrjSkup>;

@@ -40,6 +40,7 @@
 #include "risk/RsDusledky.h"
 #include "risk/RsKoefDopad.h"
 #include "risk/RsMnoRok.h"
+#include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozSkup.h"
 #include "risk/RsOhrozeni.h"
 #include "stock/RsEvidDokl.h"
@@ -96,7 +97,6 @@ void CQelDb::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsOrgStrukt>());
     RegisterTable(ZyrRecordsetClassOf<CRsAdresy>());
     RegisterTable(ZyrRecordsetClassOf<CRsBudovy>());
-    RegisterTable(ZyrRecordsetClassOf<CRsOhrozeni>());
     QelRegisterCodeListTables(*this);
     RegisterTable(ZyrRecordsetClassOf<CRsZpr>());
     RegisterTable(ZyrRecordsetClassOf<CRsRes>());
@@ -108,6 +108,8 @@ void CQelDb::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsOhrozSkup>());
     RegisterTable(ZyrRecordsetClassOf<CRsMnoRok>());
     RegisterTable(ZyrRecordsetClassOf<CRsKoefDopad>());
+    RegisterTable(ZyrRecordsetClassOf<CRsOhrozeni>());
+    RegisterTable(ZyrRecordsetClassOf<CRsOhrozDusl>());
     RegisterTable(ZyrRecordsetClassOf<CRsAnPrj>());
     RegisterTable(ZyrRecordsetClassOf<CRsEvidSklady>());
     RegisterTable(ZyrRecordsetClassOf<CRsEvidInventSkup>());

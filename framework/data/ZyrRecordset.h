@@ -225,6 +225,8 @@ public:
     bool IsDetail() const { return m_bIsDetail; }
     bool IsChild() const { return m_bIsChild; }
     bool IsSubRecord() const { return m_bIsSubRecord; }
+    // The list a sub-record's row is one of; none for other recordsets.
+    CZyrRecordset* GetListSet() const { return m_pListSet; }
     long* GetFkMember() const { return m_pFkValue; }
     QString* GetFkTextMember() const { return m_pFkText; }
 
