@@ -13,6 +13,7 @@ CRsAnHrany::CRsAnHrany(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nAnPrj"), &m_nAnPrj);
     AddColumn(QStringLiteral("DatZac"), &m_DatZac);
     AddColumn(QStringLiteral("DatKon"), &m_DatKon);
+    AddColumn(QStringLiteral("KodUkolu"), &m_nKodUkolu);
     m_pAnPrj = AddLookup(&m_nAnPrj, QStringLiteral("nAnPrj"), std::make_unique<CRsAnPrj>(pDatabase));
 }
 

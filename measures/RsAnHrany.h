@@ -5,7 +5,7 @@
 
 class CRsAnPrj;
 
-// A task (table AnHrany) of a measure's network, with its start and end and its measure.
+// A task (table AnHrany) of a measure's network, with its start and end, its kind and its measure.
 class CRsAnHrany : public CZyrDynCreate<CRsAnHrany, CRsBase>
 {
 public:
@@ -16,6 +16,8 @@ public:
     long m_nAnPrj = 0;
     CZyrDateTime m_DatZac;
     CZyrDateTime m_DatKon;
+    // 0 the measure's own activity, 1 a delivery.
+    long m_nKodUkolu = 0;
 
     // The measure that owns the task.
     CRsAnPrj* m_pAnPrj;

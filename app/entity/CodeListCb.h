@@ -6,8 +6,12 @@
 #include "app/entity/QelComboBox.h"
 #include "app/entity/StylBodu.h"
 #include "framework/data/ZyrRecordset.h"
+#include "maps/PointSymbol.h"
 
 #include <QLineEdit>
+
+class QPainter;
+class QStyleOptionViewItem;
 
 // How an enumeration combo declares itself besides its column and enumeration: its caption
 // string, its empty item, and whether a change refills and fills its linked controls.
@@ -28,7 +32,8 @@ public:
     // The bound code when nothing is chosen, the pseudo-null for the empty item, else the code of
     // the text (the pseudo-null when the enumeration lacks it).
     long GetSelectedKey() const override;
-    // The text of the bound code, also of a code that the list does not offer.
+    // The text of the bound code, also of a code that the list does not offer; empty for the
+    // pseudo-null, a negative code and one past the end.
     QString GetValueText() override;
     int GetCaptionId() const override { return m_def.caption; }
     bool OnChanged() override;
@@ -132,7 +137,14 @@ class CStylBoduCb : public CCodeListCb
 public:
     explicit CStylBoduCb(QWidget* parent = nullptr) : CStylBoduCb("StylBodu", false, parent) {}
     void FillFromRecordset() override;
+    // Draws the list item of the row (-1 for the closed combo's own text) into the option's
+    // rectangle: the symbol in a square at its left, its name beside it.
+    void DrawItem(QPainter& painter, const QStyleOptionViewItem& option, int row) const;
+    // How far below the item's top the name starts, so that it sits level with the symbol at
+    // the display's scale (percent) and height (lines).
+    static int TextOffset(int dpiPercent, int screenHeight);
 
+    CPointSymbolPainter m_symbolPainter;
     int m_nScreenHeight = 1080;
     int m_nDpiPercent = 100;
 

@@ -21,6 +21,7 @@
 #include "maps/RsMapPodklZdroje.h"
 #include "maps/RsShpSkup.h"
 #include "measures/RsAnHrany.h"
+#include "measures/RsAnHranyPoz.h"
 #include "measures/RsAnPrj.h"
 #include "notify/RsHlasPar.h"
 #include "notify/RsSitParHodn.h"
@@ -120,6 +121,7 @@ void CQelDb::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsHlasPar>());
     RegisterTable(ZyrRecordsetClassOf<CRsKp>());
     RegisterTable(ZyrRecordsetClassOf<CRsAnHrany>());
+    RegisterTable(ZyrRecordsetClassOf<CRsAnHranyPoz>());
     RegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>());
 
     RegisterTable(ZyrRecordsetClassOf<CRsUziv>());

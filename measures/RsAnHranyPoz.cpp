@@ -1,0 +1,50 @@
+#include "measures/RsAnHranyPoz.h"
+
+#include "measures/RsAnHrany.h"
+
+CRsAnHranyPoz::CRsAnHranyPoz(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("AnHranyPoz"));
+    SetKeyMember(&m_nAnHranyPoz);
+    SetKeyColumn(QStringLiteral("nAnHranyPoz"));
+    SetGuidColumn(&m_gAnHranyPoz, QStringLiteral("gAnHranyPoz"));
+    AddColumn(QStringLiteral("nAnHranyPoz"), &m_nAnHranyPoz);
+    AddColumn(QStringLiteral("gAnHranyPoz"), &m_gAnHranyPoz, 255);
+    AddColumn(QStringLiteral("nAnHrany"), &m_nAnHrany);
+    AddColumn(QStringLiteral("nAnZdroje"), &m_nAnZdroje);
+    AddColumn(QStringLiteral("Mno"), &m_strMno, 255);
+    AddColumn(QStringLiteral("JeZavCasMno"), &m_strJeZavCasMno, 255);
+    AddColumn(QStringLiteral("KodAnHranyPoz"), &m_nKodAnHranyPoz);
+    AddColumn(QStringLiteral("CasAkt"), &m_nCasAkt);
+    AddColumn(QStringLiteral("CasZpo"), &m_nCasZpo);
+    AddColumn(QStringLiteral("CasRez"), &m_nCasRez);
+    AddColumn(QStringLiteral("KodZasl"), &m_nKodZasl);
+    AddColumn(QStringLiteral("KodStavu"), &m_nKodStavu);
+    AddColumn(QStringLiteral("DatZac"), &m_DatZac);
+    AddColumn(QStringLiteral("DatKon"), &m_DatKon);
+    m_pAnHrany = AddLookup(&m_nAnHrany, QStringLiteral("nAnHrany"), std::make_unique<CRsAnHrany>(pDatabase));
+}
+
+CZyrRecordset* CRsAnHranyPoz::SetResourceLookup(std::unique_ptr<CZyrRecordset> pResource)
+{
+    m_pAnZdroje = AddLookup(&m_nAnZdroje, QStringLiteral("nAnZdroje"), std::move(pResource));
+    return m_pAnZdroje;
+}
+
+CRsAnHrany* CRsAnHranyPoz::GetTaskRecordset() const
+{
+    if (auto* owner = dynamic_cast<CRsAnHrany*>(GetMaster()))
+        return owner;
+    return m_pAnHrany && m_pAnHrany->IsUsed() ? m_pAnHrany : nullptr;
+}
+
+CZyrRecordset* CRsAnHranyPoz::GetResourceRecordset() const
+{
+    return m_pAnZdroje && m_pAnZdroje->IsUsed() ? m_pAnZdroje : nullptr;
+}
+
+void CRsAnHranyPoz::OnLookupsRemoved()
+{
+    ClearIfNotLookup(m_pAnHrany);
+    ClearIfNotLookup(m_pAnZdroje);
+}

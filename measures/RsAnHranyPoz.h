@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+#include "framework/util/ZyrDateTime.h"
+
+#include <memory>
+
+class CRsAnHrany;
+
+// A task's requirement (table AnHranyPoz) on one resource: how much, of which kind, for how long,
+// and how far it is fulfilled and sent.
+class CRsAnHranyPoz : public CZyrDynCreate<CRsAnHranyPoz, CRsBase>
+{
+public:
+    explicit CRsAnHranyPoz(CZyrDatabase* pDatabase = nullptr);
+
+    // Attaches the resource lookup of nAnZdroje, which the resource register supplies.
+    CZyrRecordset* SetResourceLookup(std::unique_ptr<CZyrRecordset> pResource);
+    // The task of the requirement: the task whose detail it is, else the task lookup when used.
+    CRsAnHrany* GetTaskRecordset() const;
+    // The resource lookup when it is attached and used.
+    CZyrRecordset* GetResourceRecordset() const;
+
+    long m_nAnHranyPoz = 0;
+    QString m_gAnHranyPoz;
+    long m_nAnHrany = 0;
+    long m_nAnZdroje = 0;
+    QString m_strMno;
+    QString m_strJeZavCasMno;
+    long m_nKodAnHranyPoz = 0;
+    long m_nCasAkt = 0;
+    long m_nCasZpo = 0;
+    long m_nCasRez = 0;
+    long m_nKodZasl = 0;
+    long m_nKodStavu = 0;
+    CZyrDateTime m_DatZac;
+    CZyrDateTime m_DatKon;
+
+    CRsAnHrany* m_pAnHrany = nullptr;
+
+protected:
+    void OnLookupsRemoved() override;
+
+private:
+    CZyrRecordset* m_pAnZdroje = nullptr;
+};
