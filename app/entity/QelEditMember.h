@@ -59,6 +59,8 @@ QString QelEquals(const QString& column, const QString& text);
 QString QelRowText(CZyrRecordset* pSet, const QString& column);
 // Sets the text column of the recordset's current row, NULL when the text is empty.
 void QelSetRowText(CZyrRecordset* pSet, const QString& column, const QString& text);
+// Empties every text column of the recordset's current row: a looked-up row that is let go.
+void QelClearRowTexts(CZyrRecordset* pSet);
 
 // A member of the family: the framework or product edit given as base, answering the constants of
 // its description. Members with hooks derive from it; members without are aliases of it.
@@ -155,6 +157,7 @@ inline constexpr E NazOrgDoklPlan{"NazOrgDokl", 4514, kOrgName, 9075, 1234, kSA,
 inline constexpr E NazOrgOchrPlan{"NazOrgOchr", 4514, kOrgName, 9074, 1234, kSA, "Org", "NazOrg", "NazOrg"};
 inline constexpr E NazOrgZdrPlan{"NazOrgZdr", 4514, kOrgName, 7685, 1234, kSA, "Org", "NazOrg", "NazOrg"};
 inline constexpr E NazSmlouvy{"NazSmlouvy", 4563, "Název smlouvy", 7716, 1368};
+inline constexpr E NazSmlouvyExt{.flags = kS};
 inline constexpr E NazAnPrj{"NazAnPrj", 4456, "Postup", 7629, 1217, kS};
 inline constexpr E IdeAnPrj{"IdeAnPrj", 4154, "Ident. postupu", 8801, 1217, kS};
 inline constexpr E NazAnPrjHlv{"NazAnPrj", 4457, "Opatření"};
@@ -242,6 +245,16 @@ public:
 
 // A bookmark name: the text becomes a name a document accepts.
 class CNazZalozkyEd : public CQelEditOf<QelEditSpecs::NazZalozky>
+{
+public:
+    using CQelEditOf::CQelEditOf;
+    bool CommitValue() override;
+};
+
+// A contract's name on the forms of a processor's needs and service states: it links the row to
+// the contract or lets the contract go, and a contract typed in on such a form is concluded of
+// the other kind between the processor's organisation and the supplier the form names.
+class CNazSmlouvyExtEd : public CQelEditOf<QelEditSpecs::NazSmlouvyExt, CNazSmlouvyEd>
 {
 public:
     using CQelEditOf::CQelEditOf;

@@ -5,6 +5,11 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrBoundColumn.h"
 #include "framework/ui/ZyrComboBox.h"
+#include "registers/RsFunkce.h"
+#include "registers/RsOrg.h"
+#include "registers/RsOrgStrukt.h"
+#include "registers/RsOsoby.h"
+#include "registers/RsOsobyFunkce.h"
 
 #include <optional>
 
@@ -12,10 +17,24 @@ namespace {
 
 constexpr int kCaptionPohlavi = 4656;
 
-// The row of a person, in whatever recordset of the persons table.
-bool IsPersonRow(const CZyrRecordset* pSet)
+constexpr const char* kPersonFunctions = "Osoby_nOsoby_Mf";
+constexpr const char* kFunctionPersons = "FunkceOsoby_nFunkce_Mf";
+
+bool IsPersonRow(CZyrRecordset* pSet)
 {
-    return pSet && pSet->GetDefaultSQL() == u"Osoby";
+    return dynamic_cast<CRsOsoby*>(pSet) != nullptr;
+}
+
+// The recordset carries a detail or a lookup of the relation.
+bool HasRelation(const CZyrRecordset& set, const QString& relation)
+{
+    for (const auto* attached : {&set.GetDetails(), &set.GetLookups()}) {
+        for (const auto& other : *attached) {
+            if (other->GetRelationName() == relation)
+                return true;
+        }
+    }
+    return false;
 }
 
 // Each column of the row that the recordset declares, with the text that follows it.
@@ -30,17 +49,12 @@ void AddColumns(CZyrEditMultiFields& edit, CZyrRecordset* pSet,
 
 // Detaches the person's organisation: the organisation's texts are cleared and the person's
 // key to it becomes the pseudo-NULL.
-void DetachOrganisation(CZyrRecordset* pPerson)
+void DetachOrganisation(CRsOsoby& person)
 {
-    CZyrRecordset* org = pPerson->FindLookup(QStringLiteral("nOrg"));
-    if (!org)
+    if (!person.m_pOrg)
         return;
-    for (const CZyrColumn& column : org->GetColumns()) {
-        if (column.type == EZyrColumnType::Varchar)
-            QelSetRowText(org, column.name, QString());
-    }
-    if (const CZyrBoundColumn key = ZyrFindBoundColumn(pPerson, QStringLiteral("nOrg")))
-        *static_cast<long*>(key.Member()) = kPseudoNullLong;
+    QelClearRowTexts(person.m_pOrg);
+    person.m_nOrg = kPseudoNullLong;
 }
 
 } // namespace
@@ -62,8 +76,8 @@ bool CPrijmeniEd::OnChanged()
 {
     if (!CQelLinkedOf::OnChanged())
         return false;
-    if (m_bUnlinkOrgOnChange && IsPersonRow(GetRecordset()))
-        DetachOrganisation(GetRecordset());
+    if (auto* person = dynamic_cast<CRsOsoby*>(GetRecordset()); person && m_bUnlinkOrgOnChange)
+        DetachOrganisation(*person);
     return true;
 }
 
@@ -71,17 +85,17 @@ bool CPrijmeniEd::CommitValue()
 {
     if (!CQelLinkedOf::CommitValue())
         return false;
-    CZyrRecordset* person = GetRecordset();
-    if (!IsPersonRow(person))
+    auto* person = dynamic_cast<CRsOsoby*>(GetRecordset());
+    if (!person)
         return true;
     if (GetText().isEmpty()) {
-        DetachOrganisation(person);
+        DetachOrganisation(*person);
         ClearAndFillLinked();
         return true;
     }
     // The organisation the form names, the combo's before the held name before the edit's.
-    CZyrRecordset* org = person->FindLookup(QStringLiteral("nOrg"));
-    if (org && QelRowText(org, QStringLiteral("NazOrg")).isEmpty()) {
+    CRsOrg* org = person->m_pOrg;
+    if (org && org->m_strNazOrg.isEmpty()) {
         std::optional<QString> name;
         if (m_pOrgNameEdit)
             name = m_pOrgNameEdit->GetText();
@@ -119,6 +133,19 @@ QString CPrijmeniFunkceEd::GetQueryCondition()
     return QelJoinConditions({own, theirs});
 }
 
+void CPrijmeniFunkceEd::PrepareLookupSet(CZyrRecordset* pSet)
+{
+    CQelEditOf::PrepareLookupSet(pSet);
+    auto* persons = dynamic_cast<CRsOsoby*>(pSet);
+    if (!persons)
+        return;
+    auto* functions = persons->AddDetail(QStringLiteral("nOsoby"), QString::fromLatin1(kPersonFunctions),
+                                         std::make_unique<CRsOsobyFunkce>(persons->GetDatabase()));
+    functions->Initialize();
+    functions->m_pFunkce->SetUsed();
+    functions->m_pFunkce->m_pOrgStrukt->SetUsed();
+}
+
 QString CNazOsobyPlanEd::GetQueryCondition()
 {
     return QelJoinConditions({CQelEditOf::GetQueryCondition(), QelParenthesised(QelLinkCondition(m_pConditionEdit))});
@@ -145,6 +172,18 @@ QString CNazFunkceOsobyEd::GetQueryCondition()
             m_pPersonPartner->m_pFunctionPartner = this;
     }
     return QelJoinConditions({CQelLinkedOf::GetQueryCondition(), partner});
+}
+
+void CNazFunkceOsobyEd::PrepareLookupSet(CZyrRecordset* pSet)
+{
+    CQelLinkedOf::PrepareLookupSet(pSet);
+    auto* functions = dynamic_cast<CRsFunkce*>(pSet);
+    if (!functions || HasRelation(*functions, QString::fromLatin1(kFunctionPersons)))
+        return;
+    auto* holders = functions->AddDetail(QStringLiteral("nFunkce"), QString::fromLatin1(kFunctionPersons),
+                                         std::make_unique<CRsOsobyFunkce>(functions->GetDatabase()));
+    holders->Initialize();
+    holders->m_pOsoby->SetUsed();
 }
 
 void COsobyEd::OnFieldsReset()
@@ -176,8 +215,5 @@ void CPohlaviBt::DoRadioExchange(CDataExchange* pDX, long* pValue, CZyrRecordset
     CZyrRadio::DoRadioExchange(pDX, pValue, pSet);
     if (IsMember() || !IsPersonRow(pSet) || *pValue != 0)
         return;
-    if (const CZyrBoundColumn children = ZyrFindBoundColumn(pSet, QStringLiteral("PocetDeti"))) {
-        *static_cast<long*>(children.Member()) = kPseudoNullLong;
-        children.pSet->SetFieldNull(children.Member(), true);
-    }
+    QelSetRowText(pSet, QStringLiteral("PocetDeti"), QString());
 }

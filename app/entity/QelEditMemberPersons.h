@@ -77,12 +77,14 @@ using COsobySluzEd = CQelEditOf<QelEditSpecs::OsobySluz, CPrijmeniEd>;
 using COsobyZasEd = CQelEditOf<QelEditSpecs::OsobyZas, CPrijmeniEd>;
 using COsobyPotrEd = COsobyZasEd;
 
-// The surname of a person with a function: the function field linked to it narrows it too.
+// The surname of a person with a function: the function field linked to it narrows it too, and
+// the person's code list joins the person's functions so that the function's condition holds.
 class CPrijmeniFunkceEd : public CQelEditOf<QelEditSpecs::PrijmeniFunkce, CPrijmeniEd>
 {
 public:
     using CQelEditOf::CQelEditOf;
     QString GetQueryCondition() override;
+    void PrepareLookupSet(CZyrRecordset* pSet) override;
 
     CNazFunkceOsobyEd* m_pFunctionPartner = nullptr;
 };
@@ -138,12 +140,14 @@ using CNazFunkceEd = CQelLinkedOf<CQelEditOf<QelEditSpecs::NazFunkce>>;
 using CNazFunkceZdrEd = CQelTakeAsIsOf<CNazFunkceEd>;
 
 // A function of a person: within the unit of the linked edit and narrowed by the person field
-// linked to it, which it asks without being asked back.
+// linked to it, which it asks without being asked back; the function's code list joins the
+// persons holding it (once) so that the person's condition holds.
 class CNazFunkceOsobyEd : public CQelLinkedOf<CQelEditOf<QelEditSpecs::NazFunkceOsoby>>
 {
 public:
     using CQelLinkedOf::CQelLinkedOf;
     QString GetQueryCondition() override;
+    void PrepareLookupSet(CZyrRecordset* pSet) override;
 
     CPrijmeniFunkceEd* m_pPersonPartner = nullptr;
 };

@@ -30,12 +30,18 @@
 #include "registers/RsAdresy.h"
 #include "registers/RsBudovy.h"
 #include "registers/RsCinnosti.h"
+#include "registers/RsFunkce.h"
 #include "registers/RsInfraTrate.h"
 #include "registers/RsOrg.h"
 #include "registers/RsOrgStrukt.h"
+#include "registers/RsOsoby.h"
+#include "registers/RsOsobyFunkce.h"
+#include "registers/RsPotreby.h"
 #include "registers/RsProstr.h"
 #include "registers/RsRes.h"
 #include "registers/RsSluzby.h"
+#include "registers/RsSluzbyStav.h"
+#include "registers/RsSmlouvy.h"
 #include "registers/RsZpr.h"
 #include "risk/RsDuslSkup.h"
 #include "risk/RsDusledky.h"
@@ -102,6 +108,12 @@ void CQelDb::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsZpr>());
     RegisterTable(ZyrRecordsetClassOf<CRsRes>());
     RegisterTable(ZyrRecordsetClassOf<CRsSluzby>());
+    RegisterTable(ZyrRecordsetClassOf<CRsOsoby>());
+    RegisterTable(ZyrRecordsetClassOf<CRsFunkce>());
+    RegisterTable(ZyrRecordsetClassOf<CRsOsobyFunkce>());
+    RegisterTable(ZyrRecordsetClassOf<CRsSmlouvy>());
+    RegisterTable(ZyrRecordsetClassOf<CRsPotreby>());
+    RegisterTable(ZyrRecordsetClassOf<CRsSluzbyStav>());
     RegisterTable(ZyrRecordsetClassOf<CRsProstr>());
     RegisterTable(ZyrRecordsetClassOf<CRsInfraTrate>());
     RegisterTable(ZyrRecordsetClassOf<CRsDuslSkup>());

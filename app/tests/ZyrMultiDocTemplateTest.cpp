@@ -29,7 +29,7 @@ protected:
         CreateFixture(3);
         ZyrRegisterViewClass(QStringLiteral("CFixtureList"), [] { return new CFixtureList; });
         ZyrRegisterViewClass(QStringLiteral("CFixtureForm"), [] { return new CFixtureForm; });
-        ZyrRegisterRecordsetClass(QStringLiteral("CRsOsoby"), ZyrRecordsetClassOf<CRsOsoby>());
+        ZyrRegisterRecordsetClass(QStringLiteral("CRsOsoby"), ZyrRecordsetClassOf<CRsFixOsoby>());
         m_app.m_pDatabase = &ZyrDb();
         QelSetShellApp(&m_app);
         ZyrSetDocManager(&m_manager);

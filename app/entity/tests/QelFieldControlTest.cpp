@@ -33,6 +33,7 @@
 #include "measures/RsAnPrj.h"
 #include "registers/RsOrg.h"
 #include "registers/RsOrgStrukt.h"
+#include "registers/RsOsoby.h"
 #include "registers/RsRes.h"
 #include "stock/RsEvidDokl.h"
 
@@ -1297,47 +1298,17 @@ TEST_P(QelFieldControlTest, DateFieldsOfATaskFormRefreshItsTimes)
     EXPECT_EQ(form.m_nRefreshed, 2);
 }
 
-// A person's row as the person fields read it.
-class CRsPersonRow : public CZyrDynCreate<CRsPersonRow, CRsBase>
-{
-public:
-    explicit CRsPersonRow(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(u"Osoby"_s);
-        SetKeyMember(&m_nOsoby);
-        SetKeyColumn(u"nOsoby"_s);
-        AddColumn(u"nOsoby"_s, &m_nOsoby);
-        AddColumn(u"TitulPred"_s, &m_strTitulPred, 50);
-        AddColumn(u"Jmeno"_s, &m_strJmeno, 50);
-        AddColumn(u"Prijmeni"_s, &m_strPrijmeni, 100);
-        AddColumn(u"TitulZa"_s, &m_strTitulZa, 50);
-        AddColumn(u"Pohlavi"_s, &m_nPohlavi);
-        AddColumn(u"PocetDeti"_s, &m_nPocetDeti);
-        AddColumn(u"nOrg"_s, &m_nOrg);
-        m_pOrg = AddLookup(&m_nOrg, u"nOrg"_s, std::make_unique<CRsOrg>(pDatabase));
-    }
-    long m_nOsoby = 0;
-    long m_nOrg = 0;
-    CRsOrg* m_pOrg;
-    QString m_strTitulPred;
-    QString m_strJmeno;
-    QString m_strPrijmeni;
-    QString m_strTitulZa;
-    long m_nPohlavi = 0;
-    long m_nPocetDeti = 0;
-};
-
 // A person's display texts come from the person's row; a person of sex 0 has no children.
 TEST_P(QelFieldControlTest, PersonFieldsShowTheNameAndTheSexClearsTheChildren)
 {
     const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
     {
-        CRsPersonRow table(m_pDb);
+        CRsOsoby table(m_pDb);
         m_pDb->ExecuteSQL(CreateTableStatement(table, dialect));
     }
     m_pDb->ExecuteSQL(u"INSERT INTO Osoby (nOsoby, TitulPred, Jmeno, Prijmeni, TitulZa, Pohlavi, PocetDeti) "
-                      "VALUES (1, 'Ing.', 'Jan', 'O''Brien', 'Ph.D.', 1, 2)"_s);
-    CRsPersonRow persons(m_pDb);
+                      "VALUES (1, 'Ing.', 'Jan', 'O''Brien', 'Ph.D.', 1, '2')"_s);
+    CRsOsoby persons(m_pDb);
     persons.m_strFilter = u"nOsoby = 1"_s;
     ASSERT_TRUE(persons.Open());
     ASSERT_FALSE(persons.IsEOF());
@@ -1361,13 +1332,13 @@ TEST_P(QelFieldControlTest, PersonFieldsShowTheNameAndTheSexClearsTheChildren)
     sex->BuildGroup();
     EXPECT_EQ(ZyrUiString(sex->GetCaptionId()), u"Pohlaví"_s);
     for (const auto& [checked, children] :
-         std::vector<std::pair<QAbstractButton*, long>>{{other, 2}, {sex, kPseudoNullLong}}) {
+         std::vector<std::pair<QAbstractButton*, QString>>{{other, u"2"_s}, {sex, QString()}}) {
         persons.m_strFilter = u"nOsoby = 1"_s;
         ASSERT_TRUE(persons.Open());
         checked->setChecked(true);
         CDataExchange save(&form, true);
         sex->DoRadioExchange(&save, &persons.m_nPohlavi, &persons);
-        EXPECT_EQ(persons.m_nPocetDeti, children);
+        EXPECT_EQ(persons.m_strPocetDeti, children);
         persons.Close();
     }
 }
@@ -1422,7 +1393,7 @@ TEST_P(QelFieldControlTest, ThePlanTotalPriceSetsTheExactUnitPrice)
 TEST_P(QelFieldControlTest, ASurnameCompletesOrDetachesThePersonsOrganisation)
 {
     QWidget form;
-    CRsPersonRow person(m_pDb);
+    CRsOsoby person(m_pDb);
     CZyrEdit orgEdit;
     orgEdit.setText(u"Krajský úřad"_s);
     const QString held = u"Krajská hygienická stanice"_s;

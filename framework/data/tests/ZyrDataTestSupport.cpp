@@ -111,7 +111,7 @@ void ZyrDataTest::CreateTable(const CZyrRecordset& recordset)
 
 void ZyrDataTest::CreateFixture()
 {
-    CRsOsoby osoby(&ZyrDb());
+    CRsFixOsoby osoby(&ZyrDb());
     for (const CZyrRecordset* recordset :
          std::initializer_list<const CZyrRecordset*>{osoby.GetLookups()[0].get(), osoby.GetLookups()[1].get(), &osoby,
                                                      osoby.GetDetails()[0].get(), osoby.GetChildren()[0].get()})

@@ -12,7 +12,7 @@ class ZyrFieldTextTest : public ZyrFixtureTest
 };
 
 // A recordset whose number texts keep their trailing zeros.
-class CRsOsobyZeros : public CZyrDynCreate<CRsOsobyZeros, CRsOsoby>
+class CRsOsobyZeros : public CZyrDynCreate<CRsOsobyZeros, CRsFixOsoby>
 {
 public:
     explicit CRsOsobyZeros(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) { m_bTrimZeros = false; }
@@ -78,8 +78,8 @@ TEST_P(ZyrFieldTextTest, DatesNumbersMoneyAndFlagsInDisplayAndRawForm)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        std::unique_ptr<CRsOsoby> rs =
-            c.trimZeros ? std::make_unique<CRsOsoby>(&ZyrDb()) : std::make_unique<CRsOsobyZeros>(&ZyrDb());
+        std::unique_ptr<CRsFixOsoby> rs =
+            c.trimZeros ? std::make_unique<CRsFixOsoby>(&ZyrDb()) : std::make_unique<CRsOsobyZeros>(&ZyrDb());
         rs->InitializeWithoutLookups();
         rs->SetFormatNumbers(c.formatNumbers);
         rs->SetMultiFetch(2, kTextColumns);
@@ -96,7 +96,7 @@ TEST_P(ZyrFieldTextTest, DatesNumbersMoneyAndFlagsInDisplayAndRawForm)
 
 TEST_P(ZyrFieldTextTest, FieldsByNameKeyColumnAndSelectListOnly)
 {
-    CRsOsoby rs(&ZyrDb());
+    CRsFixOsoby rs(&ZyrDb());
     rs.InitializeWithoutLookups();
     rs.SetMultiFetch(5, kTextColumns);
     ASSERT_TRUE(rs.Open());
@@ -114,7 +114,7 @@ TEST_P(ZyrFieldTextTest, FieldsByNameKeyColumnAndSelectListOnly)
     EXPECT_EQ(rs.GetFieldSqlTypeByName(QStringLiteral("Osoby.DatNaroz")), SQL_TIMESTAMP);
     EXPECT_EQ(rs.GetFieldScaleByName(QStringLiteral("UvazOsoby")), 2);
 
-    CRsOsoby list(&ZyrDb());
+    CRsFixOsoby list(&ZyrDb());
     list.InitializeWithoutLookups();
     list.SetFetchColumns(QStringLiteral("Osoby.Prijmeni, Osoby.Jmeno"));
     list.m_strFilter = QStringLiteral("Osoby.nOsoby = 2");
@@ -204,7 +204,7 @@ TEST_P(ZyrFieldTextTest, KeyMemoTakesEveryReferencedRowOnce)
         ZyrDb().ExecuteSQL(c.cycle ? QStringLiteral("UPDATE OrgStrukt SET nOrgStruktVys = 2 WHERE nOrgStrukt = 1")
                                    : QStringLiteral("UPDATE OrgStrukt SET nOrgStruktVys = NULL WHERE nOrgStrukt = 1"));
         CZyrMemoTables memo;
-        CRsOsoby rs(&ZyrDb());
+        CRsFixOsoby rs(&ZyrDb());
         rs.FillPkInMemo(1, memo, c.depth);
         for (const auto& [table, keys] : c.expected)
             EXPECT_EQ(memo.GetRecords(table).GetKeys(), keys) << table.toStdString();
@@ -213,7 +213,7 @@ TEST_P(ZyrFieldTextTest, KeyMemoTakesEveryReferencedRowOnce)
         EXPECT_TRUE(rs.GetBaseFilter().isEmpty());
     }
     CZyrMemoTables memo;
-    CRsOsoby bulk(&ZyrDb());
+    CRsFixOsoby bulk(&ZyrDb());
     bulk.SetMultiFetch(10, QStringLiteral("Osoby.Prijmeni"));
     EXPECT_THROW(bulk.FillPkInMemo(1, memo, -1), CDBException);
 }

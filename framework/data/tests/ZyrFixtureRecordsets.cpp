@@ -61,7 +61,7 @@ CRsSpoje::CRsSpoje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("TextSpoje"), &m_strTextSpoje, 100);
 }
 
-CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+CRsFixOsoby::CRsFixOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Osoby"));
     SetKeyMember(&m_nOsoby);
@@ -89,7 +89,7 @@ CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddMoneyVariable(QStringLiteral("varMzdaRocni"), &m_varMzdaRocni);
 }
 
-void CRsOsoby::DefineUniqueKey()
+void CRsFixOsoby::DefineUniqueKey()
 {
     CZyrUniqFilter code(this);
     code.AddText(&m_strIdeOsoby, QStringLiteral("IdeOsoby"));
@@ -101,7 +101,7 @@ void CRsOsoby::DefineUniqueKey()
     AddUniqueFilter(name);
 }
 
-void CRsOsoby::OnRowChanged()
+void CRsFixOsoby::OnRowChanged()
 {
     if (!IsMultiFetch())
         return;
@@ -111,13 +111,13 @@ void CRsOsoby::OnRowChanged()
         MultiplyNumberText(GetFieldTextByName(QStringLiteral("Osoby.MzdaOsoby"), true), QStringLiteral("12"), 2);
 }
 
-void CRsOsoby::CalculateFields()
+void CRsFixOsoby::CalculateFields()
 {
     m_varCeleJmeno = m_strJmeno + QLatin1Char(' ') + m_strPrijmeni;
     m_varMzdaRocni = MultiplyNumberText(m_strMzdaOsoby, QStringLiteral("12"), 2);
 }
 
-void CRsOsoby::OnLookupsRemoved()
+void CRsFixOsoby::OnLookupsRemoved()
 {
     ClearIfNotLookup(m_pOrg);
     ClearIfNotLookup(m_pOrgStrukt);

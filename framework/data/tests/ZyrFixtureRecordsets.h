@@ -53,10 +53,10 @@ public:
     QString m_strTextSpoje;
 };
 
-class CRsOsoby : public CZyrDynCreate<CRsOsoby>
+class CRsFixOsoby : public CZyrDynCreate<CRsFixOsoby>
 {
 public:
-    explicit CRsOsoby(CZyrDatabase* pDatabase = nullptr);
+    explicit CRsFixOsoby(CZyrDatabase* pDatabase = nullptr);
     // The identifier, or surname and first name within the organisation.
     void DefineUniqueKey() override;
 

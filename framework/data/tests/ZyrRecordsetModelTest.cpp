@@ -38,13 +38,13 @@ TEST(ZyrRecordsetModel, FiltersGrowByNestingAndShrinkBack)
         {a, [](CZyrRecordset& rs) { rs.SetEmptyFilter(); }, QStringLiteral("Osoby.nOsoby IS NULL")},
     };
     for (const Case& c : cases) {
-        CRsOsoby rs(nullptr);
+        CRsFixOsoby rs(nullptr);
         rs.m_strFilter = c.filter;
         c.change(rs);
         EXPECT_EQ(rs.m_strFilter, c.expected);
     }
 
-    CRsOsoby rs(nullptr);
+    CRsFixOsoby rs(nullptr);
     rs.SetBaseFilter(QStringLiteral("Osoby.nUzlu=1"));
     rs.AddBaseFilter(b);
     EXPECT_EQ(rs.GetActiveBaseFilter(), "(Osoby.nUzlu=1 AND " + b + ")");
@@ -66,14 +66,14 @@ TEST(ZyrRecordsetModel, TableNamesAndAliasesByKind)
         SCOPED_TRACE(c.driver);
         CTestDataApp app;
         app.GetDatabase()->RecogniseDriver(QString::fromLatin1(c.driver), c.outerJoins);
-        CRsOsoby rs(nullptr); // binds to the application's database
+        CRsFixOsoby rs(nullptr); // binds to the application's database
         EXPECT_EQ(rs.GetDatabase(), app.GetDatabase());
         EXPECT_EQ(rs.GetTableName(), c.table);
         EXPECT_EQ(rs.GetAliasKeyword(), c.alias);
         EXPECT_FALSE(rs.UsesOtherDatabase());
     }
     CTestDataApp app;
-    CRsOsoby rs(nullptr);
+    CRsFixOsoby rs(nullptr);
     try {
         rs.ClearOmKey();
         ADD_FAILURE() << "no exception";
@@ -84,7 +84,7 @@ TEST(ZyrRecordsetModel, TableNamesAndAliasesByKind)
 
 TEST(ZyrRecordsetModel, FetchColumnsAndTakenOverStatements)
 {
-    CRsOsoby rs(nullptr);
+    CRsFixOsoby rs(nullptr);
     rs.SetMultiFetch(100, QStringLiteral("Osoby.Prijmeni,count(Spoje.nSpoje, 1) AS Pocet,Org.NazOrg"));
     EXPECT_EQ(rs.GetFetchColumnIndex(QStringLiteral("Org.NazOrg")), 3);
     EXPECT_EQ(rs.GetFetchColumnIndex(QStringLiteral("count(Spoje.nSpoje, 1) AS Pocet")), 2);
@@ -96,7 +96,7 @@ TEST(ZyrRecordsetModel, FetchColumnsAndTakenOverStatements)
     EXPECT_EQ(rs.GetFetchColumns(),
               QStringLiteral("Osoby.Prijmeni,count(Spoje.nSpoje, 1) AS Pocet,Org.NazOrg,Org.Naz,Osoby.Prijmeni"));
 
-    CRsOsoby source(nullptr);
+    CRsFixOsoby source(nullptr);
     source.m_strSQL = QStringLiteral("SELECT  Osoby.nOsoby,Osoby.Prijmeni FROM Osoby AS Osoby ORDER BY Osoby.nOsoby");
     CZyrRecordset copy(nullptr);
     copy.UseSqlOf(source);
@@ -115,7 +115,7 @@ TEST(ZyrRecordsetModel, FetchColumnsAndTakenOverStatements)
 
 TEST(ZyrRecordsetModel, LookupsAreMarkedUsedAndTheOthersRemoved)
 {
-    CRsOsoby rs(nullptr);
+    CRsFixOsoby rs(nullptr);
     EXPECT_EQ(rs.GetLookups().size(), 2u);
     rs.Initialize();
     EXPECT_TRUE(rs.IsInitialized());
@@ -131,15 +131,15 @@ TEST(ZyrRecordsetModel, LookupsAreMarkedUsedAndTheOthersRemoved)
     EXPECT_EQ(rs.FindDetail(QStringLiteral("Osoby_nOsoby_Mf")), rs.m_pDopl);
 
     const std::unique_ptr<CZyrRecordset> clone = rs.Clone();
-    ASSERT_EQ(typeid(*clone), typeid(CRsOsoby));
-    auto& osoby = static_cast<CRsOsoby&>(*clone);
+    ASSERT_EQ(typeid(*clone), typeid(CRsFixOsoby));
+    auto& osoby = static_cast<CRsFixOsoby&>(*clone);
     EXPECT_FALSE(osoby.m_pOrg->IsUsed());
     EXPECT_TRUE(osoby.m_pOrgStrukt->IsUsed());
     ASSERT_FALSE(osoby.GetDetails().empty());
     EXPECT_EQ(typeid(*osoby.GetDetails().back()), typeid(CRsOsobyDopl));
     EXPECT_EQ(osoby.GetDetails().back()->GetRelationName(), QStringLiteral("Osoby_nOsoby_Mf"));
 
-    CRsOsoby copy(nullptr);
+    CRsFixOsoby copy(nullptr);
     copy.Initialize();
     copy.m_pOrg->SetUsed();
     copy.SetCopyMode(true);
@@ -183,7 +183,7 @@ TEST(ZyrRecordsetModel, DeclarationsAnswerTheirRoles)
     CRsWithoutFactory withoutFactory(nullptr);
     EXPECT_THROW(withoutFactory.CreateSameClass(nullptr), std::logic_error);
 
-    CRsOsoby rs(nullptr);
+    CRsFixOsoby rs(nullptr);
     QString text;
     int type = 0;
     int decimals = 0;
@@ -227,7 +227,7 @@ public:
 
 TEST(ZyrRecordsetModel, ResetIdentityKeepsCodeListReferences)
 {
-    CRsOsoby rs(nullptr);
+    CRsFixOsoby rs(nullptr);
     rs.AddLookup(&rs.m_nOsoby, QStringLiteral("nTypy"), std::make_unique<CRsTypy>(nullptr));
     rs.Initialize();
     rs.m_gOsoby = QStringLiteral("G-1");

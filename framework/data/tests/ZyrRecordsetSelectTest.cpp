@@ -34,17 +34,17 @@ struct Case
     const char* title;
     Kind kind;
     QString schemaSetting;
-    std::function<void(CRsOsoby&)> prepare;
+    std::function<void(CRsFixOsoby&)> prepare;
     QString expected;
 };
 
-void Bulk(CRsOsoby& rs)
+void Bulk(CRsFixOsoby& rs)
 {
     rs.Initialize();
     rs.m_pOrg->SetUsed();
     rs.m_pOrgStrukt->SetUsed();
     rs.RemoveUnusedLookups();
-    rs.SetMultiFetch(100, CRsOsoby::kBulkColumns);
+    rs.SetMultiFetch(100, CRsFixOsoby::kBulkColumns);
 }
 
 QString BulkSelect(const QString& schema)
@@ -57,13 +57,13 @@ std::vector<Case> Cases()
     const QString order = QStringLiteral(" ORDER BY Osoby.nOsoby");
     const QString filtered =
         QStringLiteral(" WHERE (Osoby.JeAktivni='A') AND (Osoby.nOrg IS NOT NULL) ORDER BY Osoby.Prijmeni");
-    auto filteredBulk = [](CRsOsoby& rs) {
+    auto filteredBulk = [](CRsFixOsoby& rs) {
         Bulk(rs);
         rs.m_strFilter = QStringLiteral("Osoby.JeAktivni='A'");
         rs.SetBaseFilter(QStringLiteral("Osoby.nOrg IS NOT NULL"));
         rs.m_strSort = QStringLiteral("Osoby.Prijmeni");
     };
-    auto plain = [](CRsOsoby& rs) {
+    auto plain = [](CRsFixOsoby& rs) {
         rs.InitializeWithoutLookups();
         rs.SetKeyFilter(1);
     };
@@ -77,7 +77,7 @@ std::vector<Case> Cases()
         {"bulk, filters and sort", kPostgreSql, QString(), filteredBulk, BulkSelect(QString()) + filtered},
         {"bulk, filters and sort", kSqlServer, QString(), filteredBulk, BulkSelect(QStringLiteral("dbo.")) + filtered},
         {"bulk, base filter alone, grouped", kSqlite, QString(),
-         [](CRsOsoby& rs) {
+         [](CRsFixOsoby& rs) {
              rs.InitializeWithoutLookups();
              rs.SetMultiFetch(100, QStringLiteral("count(*)"));
              rs.SetSelectListOnly(true);
@@ -90,7 +90,7 @@ std::vector<Case> Cases()
                         "Osoby.nOsoby=OsobyDopl.nOsoby) WHERE Osoby.nOrg IS NOT NULL GROUP BY Osoby.nOrg "
                         "HAVING count(*) > 1")},
         {"bulk, one lookup used", kSqlServer, QString(),
-         [](CRsOsoby& rs) {
+         [](CRsFixOsoby& rs) {
              rs.Initialize();
              rs.m_pOrg->SetUsed();
              rs.SetMultiFetch(100, QStringLiteral("Org.NazOrg"));
@@ -110,7 +110,7 @@ std::vector<Case> Cases()
         {"plain", kSqlServer, QString(), plain,
          kPlainColumns + QStringLiteral("FROM dbo.Osoby AS Osoby WHERE Osoby.nOsoby=1")},
         {"plain, base filter", kSqlServer, QString(),
-         [](CRsOsoby& rs) {
+         [](CRsFixOsoby& rs) {
              rs.InitializeWithoutLookups();
              rs.SetKeyFilter(1);
              rs.SetBaseFilter(QStringLiteral("Osoby.JeAktivni='A'"));
@@ -131,7 +131,7 @@ TEST(ZyrRecordsetSelect, ComposesTheStatementOfEachKind)
                              : WriteSettings(folder, {{QStringLiteral("Schema"), c.schemaSetting}}));
         CZyrDatabase* database = app.GetDatabase();
         database->RecogniseDriver(QString::fromLatin1(c.kind.driverFile), c.kind.outerJoins);
-        CRsOsoby rs(database);
+        CRsFixOsoby rs(database);
         c.prepare(rs);
         const QString userFilter = rs.m_strFilter;
 

@@ -7,7 +7,7 @@ namespace {
 
 TEST(ZyrTableDdl, CreateTableOfEachDeclarationAndKind)
 {
-    CRsOsoby osoby(nullptr);
+    CRsFixOsoby osoby(nullptr);
     const CZyrRecordset& orgStrukt = *osoby.m_pOrgStrukt;
     const CZyrRecordset& spoje = *osoby.m_pSpoje;
     const CZyrRecordset& dopl = *osoby.m_pDopl;

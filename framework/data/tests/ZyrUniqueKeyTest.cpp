@@ -92,7 +92,7 @@ TEST(ZyrUniqFilter, TermsAndAlternatives)
 TEST(ZyrUniqueKey, AlternativesProbeAndValueList)
 {
     CTestDataApp app;
-    CRsOsoby rs(app.GetDatabase());
+    CRsFixOsoby rs(app.GetDatabase());
     rs.m_strIdeOsoby = QStringLiteral("OS002");
     rs.m_strPrijmeni = QStringLiteral("O'Brien");
     rs.m_strJmeno = QStringLiteral("Eva");
@@ -146,7 +146,7 @@ TEST_P(ZyrUniqueKeyTest, DuplicatesAreFoundAndApostrophesStayInsideTheLiteral)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        CRsOsoby rs(&ZyrDb());
+        CRsFixOsoby rs(&ZyrDb());
         rs.m_nOsoby = kPseudoNullLong;
         rs.m_strIdeOsoby = c.ide;
         rs.m_strPrijmeni = c.surname;
@@ -158,7 +158,7 @@ TEST_P(ZyrUniqueKeyTest, DuplicatesAreFoundAndApostrophesStayInsideTheLiteral)
     }
 
     // A stored row is never its own duplicate.
-    CRsOsoby stored(&ZyrDb());
+    CRsFixOsoby stored(&ZyrDb());
     stored.InitializeWithoutLookups();
     stored.SetKeyFilter(2);
     ASSERT_TRUE(stored.Open());

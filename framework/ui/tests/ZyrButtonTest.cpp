@@ -45,7 +45,7 @@ public:
     }
     bool PrepareRecordset(CZyrRecordset* pSet) override
     {
-        static_cast<CRsOsoby*>(pSet)->Initialize();
+        static_cast<CRsFixOsoby*>(pSet)->Initialize();
         return true;
     }
     bool CanBeginEditFrom(int nCtrlId) override { return nCtrlId != kAktivni || m_bMayChange; }
@@ -57,7 +57,7 @@ public:
     }
 
     CRequiredButton* Active() const { return dynamic_cast<CRequiredButton*>(GetControl(kAktivni)); }
-    CRsOsoby* Person() const { return static_cast<CRsOsoby*>(GetRecordset()); }
+    CRsFixOsoby* Person() const { return static_cast<CRsFixOsoby*>(GetRecordset()); }
 
     bool m_bMayChange = true;
     std::vector<int> m_answers;
@@ -76,7 +76,7 @@ protected:
         CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request));
         auto* form = new CButtonForm;
         frame->show();
-        EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+        EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
         return form;
     }
 };

@@ -41,7 +41,7 @@ protected:
         m_pDocument->SetReportTemplateId(kDocumentReport);
         auto* form = new CPrintingForm;
         frame->show();
-        EXPECT_TRUE(m_pDocument->OpenFormView(form, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+        EXPECT_TRUE(m_pDocument->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
         return form;
     }
 

@@ -63,15 +63,15 @@ public:
             {kJmeno, ZyrEditField, "Jmeno", "Jméno:"},
         });
         Org()->SetListRecordset(std::make_unique<CRsFixOrg>());
-        Surname()->SetListRecordset(std::make_unique<CRsOsoby>());
+        Surname()->SetListRecordset(std::make_unique<CRsFixOsoby>());
         Surname()->m_pOrg = Org();
         Org()->AddLinkedCombo(Surname());
         Org()->AddDependentEdit(dynamic_cast<CZyrEdit*>(GetControl(kJmeno)));
     }
     bool PrepareRecordset(CZyrRecordset* pSet) override
     {
-        static_cast<CRsOsoby*>(pSet)->Initialize();
-        static_cast<CRsOsoby*>(pSet)->m_pOrg->SetUsed();
+        static_cast<CRsFixOsoby*>(pSet)->Initialize();
+        static_cast<CRsFixOsoby*>(pSet)->m_pOrg->SetUsed();
         return true;
     }
     bool NeedsCodeListCheck(int nCtrlId) override { return nCtrlId == kOrg; }
@@ -83,7 +83,7 @@ public:
 
     COrgCombo* Org() const { return dynamic_cast<COrgCombo*>(GetControl(kOrg)); }
     CSurnameCombo* Surname() const { return dynamic_cast<CSurnameCombo*>(GetControl(kPrijmeni)); }
-    CRsOsoby* Person() const { return static_cast<CRsOsoby*>(GetRecordset()); }
+    CRsFixOsoby* Person() const { return static_cast<CRsFixOsoby*>(GetRecordset()); }
 
     std::vector<int> m_committed;
 };
@@ -101,7 +101,7 @@ protected:
         CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request));
         auto* form = new CComboForm;
         frame->show();
-        EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+        EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
         return form;
     }
 

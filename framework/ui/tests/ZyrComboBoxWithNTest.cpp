@@ -34,11 +34,11 @@ public:
     }
     bool PrepareRecordset(CZyrRecordset* pSet) override
     {
-        static_cast<CRsOsoby*>(pSet)->Initialize();
+        static_cast<CRsFixOsoby*>(pSet)->Initialize();
         return true;
     }
     COrgKeyCombo* Org() const { return dynamic_cast<COrgKeyCombo*>(GetControl(kOrg)); }
-    CRsOsoby* Person() const { return static_cast<CRsOsoby*>(GetRecordset()); }
+    CRsFixOsoby* Person() const { return static_cast<CRsFixOsoby*>(GetRecordset()); }
 };
 
 class ZyrComboBoxWithNTest : public UiDatabaseTest
@@ -68,7 +68,7 @@ TEST_P(ZyrComboBoxWithNTest, AKeyOutsideTheListIsShownInactiveAndCannotBeChosenA
     CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request));
     auto* form = new CKeyForm;
     frame->show();
-    ASSERT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+    ASSERT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
     COrgKeyCombo* org = form->Org();
 
     EXPECT_EQ(org->currentText(), "Krajský úřad");

@@ -271,7 +271,7 @@ class ZyrSelectValueTest : public UiDatabaseTest
 TEST_P(ZyrSelectValueTest, MaximumAndUniqueKeyOfTheStoredRows)
 {
     CreateFixture(5);
-    CRsOsoby osoby(&ZyrDb());
+    CRsFixOsoby osoby(&ZyrDb());
     EXPECT_EQ(SelectMaxValue(&ZyrDb(), &osoby, "nOsoby", true), 5) << "an empty base filter adds no WHERE";
     osoby.SetBaseFilter("nOrg = 1");
     EXPECT_EQ(SelectMaxValue(&ZyrDb(), &osoby, "nOsoby", true), 4);

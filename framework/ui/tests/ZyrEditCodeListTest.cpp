@@ -65,8 +65,8 @@ public:
     }
     bool PrepareRecordset(CZyrRecordset* pSet) override
     {
-        static_cast<CRsOsoby*>(pSet)->Initialize();
-        static_cast<CRsOsoby*>(pSet)->m_pOrg->SetUsed();
+        static_cast<CRsFixOsoby*>(pSet)->Initialize();
+        static_cast<CRsFixOsoby*>(pSet)->m_pOrg->SetUsed();
         return true;
     }
     bool OnCommand(int nId, qintptr argument) override
@@ -79,7 +79,7 @@ public:
     COrgEdit* Org() const { return dynamic_cast<COrgEdit*>(GetControl(kOrg)); }
     CZyrEdit* Edit(int nId) const { return dynamic_cast<CZyrEdit*>(GetControl(nId)); }
     CCountingCombo* Surname() const { return dynamic_cast<CCountingCombo*>(GetControl(kPrijmeni)); }
-    CRsOsoby* Person() const { return static_cast<CRsOsoby*>(GetRecordset()); }
+    CRsFixOsoby* Person() const { return static_cast<CRsFixOsoby*>(GetRecordset()); }
 
     std::vector<int> m_answers;
 };
@@ -99,7 +99,7 @@ protected:
         CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request));
         auto* form = new CCodeListForm;
         frame->show();
-        EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+        EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
         return form;
     }
 

@@ -88,7 +88,7 @@ TEST_P(ZyrListFieldsMfTest, NamedFieldsJoinTheCurrentRowsDisplayTexts)
 {
     CreateFixture(3);
     ZyrDb().ExecuteSQL(QStringLiteral("UPDATE Osoby SET Jmeno = NULL WHERE nOsoby = 2"));
-    CRsOsoby osoby(&ZyrDb());
+    CRsFixOsoby osoby(&ZyrDb());
     osoby.InitializeWithoutLookups();
     osoby.SetMultiFetch(5, QStringLiteral("Osoby.Prijmeni,Osoby.Jmeno,Osoby.MzdaOsoby"));
     osoby.m_strSort = QStringLiteral("Osoby.nOsoby");

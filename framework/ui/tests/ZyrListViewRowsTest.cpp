@@ -86,13 +86,13 @@ TEST_P(ZyrListViewRowsTest, ARowCopiedThroughMemoryBecomesTheRememberedRow)
     class CCopyList : public CFixtureList
     {
     public:
-        CCopyList() { SetCopyClass(ZyrRecordsetClassOf<CRsOsoby>()); }
+        CCopyList() { SetCopyClass(ZyrRecordsetClassOf<CRsFixOsoby>()); }
     };
     CreateFixture(3);
     auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
     CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
     auto* list = new CCopyList;
-    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
     EXPECT_FALSE(list->IsCommandEnabled(kCmdFromMemory));
     list->SelectRow(1);
     EXPECT_TRUE(ZyrSendCommand(list, kCmdToMemory));
@@ -138,7 +138,7 @@ TEST_P(ZyrListViewRowsTest, APickerConfirmsOnEnterAndCancelsOnEsc)
         CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
         auto* list = new CFixtureList;
         frame->show();
-        ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+        ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
         EXPECT_TRUE(list->IsCommandEnabled(kCmdCancel));
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(list, &press);
@@ -174,7 +174,7 @@ TEST_P(ZyrListViewRowsTest, TheKindOfTheRowChoosesTheFormAndCaptionsGiveWidths)
     auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
     CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
     auto* list = new CKindList;
-    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
     for (const auto& [row, form] : std::vector<std::pair<int, int>>{{0, 1602}, {1, 1601}}) {
         list->SelectRow(row);
         CZyrParamCreate request;

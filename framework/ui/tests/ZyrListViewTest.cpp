@@ -257,7 +257,7 @@ TEST_P(ZyrListViewTest, RunningTotalsAndAddedFieldsStartAgainAfterAReload)
     auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
     CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
     auto* list = new CTotalsList;
-    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         ASSERT_EQ(list->GetRowCount(), 3);

@@ -34,7 +34,7 @@ public:
     }
     bool PrepareRecordset(CZyrRecordset* pSet) override
     {
-        static_cast<CRsOsoby*>(pSet)->Initialize();
+        static_cast<CRsFixOsoby*>(pSet)->Initialize();
         return true;
     }
     bool OnCommand(int nId, qintptr argument) override
@@ -44,7 +44,7 @@ public:
         return CZyrRecordView::OnCommand(nId, argument);
     }
     CZyrRadio* Radio(int nId) const { return dynamic_cast<CZyrRadio*>(GetControl(nId)); }
-    CRsOsoby* Person() const { return static_cast<CRsOsoby*>(GetRecordset()); }
+    CRsFixOsoby* Person() const { return static_cast<CRsFixOsoby*>(GetRecordset()); }
 
     std::vector<int> m_answers;
 };
@@ -62,7 +62,7 @@ TEST_P(ZyrRadioTest, TheGroupHoldsTheIndexOfItsCheckedButton)
     CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request));
     auto* form = new CRadioForm;
     frame->show();
-    ASSERT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
+    ASSERT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
     CZyrRadio* first = form->Radio(kFirst);
 
     // Members are numbered from 1 in their order; the check box takes no number and the radio

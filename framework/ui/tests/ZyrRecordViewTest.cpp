@@ -74,7 +74,7 @@ TEST_P(ZyrRecordViewTest, EnableRulesFollowTheRecordState)
     const std::vector<int> pending = {kCmdSave, kCmdRefresh, kCmdCancelEdit, kCmdCancel};
     EXPECT_EQ(enabled(), browse);
 
-    CRsOsoby source(&ZyrDb());
+    CRsFixOsoby source(&ZyrDb());
     ASSERT_TRUE(source.Open());
     struct Case
     {
@@ -227,7 +227,7 @@ TEST_P(ZyrRecordViewTest, TheListDeletesItsRowAfterTheQuestion)
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrRecordViewTest);
 
 // Persons whose next saves fail as a locked table would.
-class CRsLockedOsoby : public CZyrDynCreate<CRsLockedOsoby, CRsOsoby>
+class CRsLockedOsoby : public CZyrDynCreate<CRsLockedOsoby, CRsFixOsoby>
 {
 public:
     using CZyrDynCreate::CZyrDynCreate;
@@ -237,7 +237,7 @@ public:
             --m_nFailures;
             throw CDBException(SQL_ERROR, "HY000", 5, "database table is locked");
         }
-        return CRsOsoby::Update();
+        return CRsFixOsoby::Update();
     }
     int m_nFailures = 0;
 };
@@ -300,7 +300,7 @@ TEST_P(ZyrRecordViewAloneTest, AFailedSaveIsRetriedOnceSilentlyThenShown)
 TEST_P(ZyrRecordViewAloneTest, DeletingTheOnlyRecordStartsANewOne)
 {
     CreateFixture(1);
-    CRsOsoby* persons = nullptr;
+    CRsFixOsoby* persons = nullptr;
     CFixtureForm* form = OpenAlone("Osoby.nOsoby=1", persons);
     Messages().m_answers = {IDYES};
     EXPECT_TRUE(ZyrSendCommand(form, kCmdDelete));
@@ -319,8 +319,8 @@ TEST_P(ZyrRecordViewAloneTest, AFormBesideItsListFollowsTheRowAndKeepsTheFocusWh
     auto* form = new CFixtureForm;
     frame->resize(800, 700);
     frame->show();
-    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsOsoby>(&ZyrDb())));
-    ASSERT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsOsoby>(&ZyrDb()), true));
+    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+    ASSERT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsFixOsoby>(&ZyrDb()), true));
     auto* surname = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kPrijmeni));
     EXPECT_EQ(surname->text(), "Dvořák 0001");
     ZyrSendCommand(list, kCmdRecordNext);

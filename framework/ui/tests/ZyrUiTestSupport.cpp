@@ -56,7 +56,7 @@ CRsFixOrg::CRsFixOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("NazOrg"), &m_strNazOrg, 100);
 }
 
-CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+CRsFixOsoby::CRsFixOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Osoby"));
     SetKeyMember(&m_nOsoby);
@@ -74,7 +74,7 @@ CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddVariable(QStringLiteral("varCeleJmeno"), &m_varCeleJmeno, QStringLiteral("Osoby.Prijmeni"));
 }
 
-void CRsOsoby::DefineUniqueKey()
+void CRsFixOsoby::DefineUniqueKey()
 {
     CZyrUniqFilter name(this);
     name.AddText(&m_strPrijmeni, QStringLiteral("Prijmeni"));
@@ -82,14 +82,14 @@ void CRsOsoby::DefineUniqueKey()
     AddUniqueFilter(name);
 }
 
-void CRsOsoby::OnRowChanged()
+void CRsFixOsoby::OnRowChanged()
 {
     if (IsMultiFetch())
         m_varCeleJmeno = GetFieldTextByName(QStringLiteral("Osoby.Jmeno")) + u' ' +
                          GetFieldTextByName(QStringLiteral("Osoby.Prijmeni"));
 }
 
-void CRsOsoby::CalculateFields()
+void CRsFixOsoby::CalculateFields()
 {
     m_varCeleJmeno = m_strJmeno + u' ' + m_strPrijmeni;
 }
@@ -111,7 +111,7 @@ void CFixtureList::DefineColumns()
 
 bool CFixtureList::AcceptRecordset(CZyrRecordset* pSet)
 {
-    auto* osoby = static_cast<CRsOsoby*>(pSet);
+    auto* osoby = static_cast<CRsFixOsoby*>(pSet);
     osoby->Initialize();
     osoby->m_pOrg->SetUsed();
     osoby->RemoveUnusedLookups();
@@ -136,7 +136,7 @@ CFixtureForm::CFixtureForm() : CZyrRecordView(kTemplate, kPrijmeni)
 
 bool CFixtureForm::PrepareRecordset(CZyrRecordset* pSet)
 {
-    auto* osoby = static_cast<CRsOsoby*>(pSet);
+    auto* osoby = static_cast<CRsFixOsoby*>(pSet);
     osoby->Initialize();
     osoby->m_pOrg->SetUsed();
     return true;
@@ -226,7 +226,7 @@ void UiDatabaseTest::TearDown()
 void UiDatabaseTest::CreateFixture(int nPersons)
 {
     const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
-    CRsOsoby osoby(&ZyrDb());
+    CRsFixOsoby osoby(&ZyrDb());
     ZyrDb().ExecuteSQL(CreateTableStatement(*osoby.m_pOrg, dialect));
     ZyrDb().ExecuteSQL(CreateTableStatement(osoby, dialect));
     ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Org VALUES (1, 'Krajský úřad'), (2, 'Hasičský záchranný sbor')"));

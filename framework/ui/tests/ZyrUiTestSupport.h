@@ -78,10 +78,10 @@ public:
 
 // Persons with their organisation as a lookup and a pseudo-column of the whole name, which sorts
 // by the surname; a new person gets the next key.
-class CRsOsoby : public CZyrDynCreate<CRsOsoby>
+class CRsFixOsoby : public CZyrDynCreate<CRsFixOsoby>
 {
 public:
-    explicit CRsOsoby(CZyrDatabase* pDatabase = nullptr);
+    explicit CRsFixOsoby(CZyrDatabase* pDatabase = nullptr);
     // The surname with the first name.
     void DefineUniqueKey() override;
 
@@ -102,7 +102,7 @@ protected:
 };
 
 // Persons of whom only those with odd keys belong to this installation's node.
-class CRsNodeOsoby : public CZyrDynCreate<CRsNodeOsoby, CRsOsoby>
+class CRsNodeOsoby : public CZyrDynCreate<CRsNodeOsoby, CRsFixOsoby>
 {
 public:
     using CZyrDynCreate::CZyrDynCreate;
@@ -147,7 +147,7 @@ public:
     int CountOpenDocuments(int nTemplateId) const override;
 
     CZyrDatabase* m_pDatabase = nullptr;
-    const CZyrRecordsetClass* m_pFormClass = ZyrRecordsetClassOf<CRsOsoby>();
+    const CZyrRecordsetClass* m_pFormClass = ZyrRecordsetClassOf<CRsFixOsoby>();
     std::vector<CZyrFrameWnd*> m_frames;
     std::vector<int> m_opened;
     CFixtureForm* m_pLastForm = nullptr;
@@ -173,7 +173,7 @@ protected:
 
     // A list frame with its profile section, showing the fixture list on the recordset class.
     CZyrFrameWnd* OpenList(CFixtureList*& list,
-                           const CZyrRecordsetClass* recordsetClass = ZyrRecordsetClassOf<CRsOsoby>());
+                           const CZyrRecordsetClass* recordsetClass = ZyrRecordsetClassOf<CRsFixOsoby>());
 
 private:
     std::unique_ptr<CUiTestApp> m_pApp;

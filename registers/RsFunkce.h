@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+
+class CRsOrgStrukt;
+
+// A function (table Funkce) within an organisational unit, which persons are assigned to.
+class CRsFunkce : public CZyrDynCreate<CRsFunkce, CRsBase>
+{
+public:
+    explicit CRsFunkce(CZyrDatabase* pDatabase = nullptr);
+
+    long m_nFunkce = 0;
+    QString m_gFunkce;
+    QString m_strNazFunkce;
+    long m_nOrgStrukt = 0;
+
+    CRsOrgStrukt* m_pOrgStrukt;
+
+protected:
+    void OnLookupsRemoved() override;
+};

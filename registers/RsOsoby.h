@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+
+class CRsOrg;
+
+// A person (table Osoby) of the registers: a member of an organisation, whom contacts, function
+// assignments and the responsible persons of other registers refer to.
+class CRsOsoby : public CZyrDynCreate<CRsOsoby, CRsBase>
+{
+public:
+    explicit CRsOsoby(CZyrDatabase* pDatabase = nullptr);
+
+    long m_nOsoby = 0;
+    QString m_gOsoby;
+    long m_nTypuOsoby = 0;
+    long m_nOrg = 0;
+    QString m_strIdeOsoby;
+    QString m_strJmeno;
+    QString m_strPrijmeni;
+    QString m_strTitulPred;
+    QString m_strTitulZa;
+    QString m_strPocetDeti;
+    long m_nPohlavi = 0;
+    long m_nKodBezpPouc = 0;
+
+    CRsOrg* m_pOrg;
+
+protected:
+    void OnLookupsRemoved() override;
+};

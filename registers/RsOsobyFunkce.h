@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+#include "framework/util/ZyrDateTime.h"
+
+class CRsFunkce;
+class CRsOsoby;
+
+// A function assignment (table OsobyFunkce): a person holds a function, the main one or another,
+// from a start to an end date.
+class CRsOsobyFunkce : public CZyrDynCreate<CRsOsobyFunkce, CRsBase>
+{
+public:
+    explicit CRsOsobyFunkce(CZyrDatabase* pDatabase = nullptr);
+
+    long m_nOsobyFunkce = 0;
+    QString m_gOsobyFunkce;
+    long m_nOsoby = 0;
+    long m_nFunkce = 0;
+    QString m_strJeHlavni;
+    CZyrDateTime m_datZacFunkce;
+    CZyrDateTime m_datKonFunkce;
+
+    CRsOsoby* m_pOsoby;
+    CRsFunkce* m_pFunkce;
+
+protected:
+    void OnLookupsRemoved() override;
+};
