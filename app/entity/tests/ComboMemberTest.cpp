@@ -4,6 +4,7 @@
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QueryCb.h"
 #include "app/entity/RegisterCb.h"
+#include "app/entity/StockCb.h"
 #include "app/entity/tests/EntityTestSupport.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/PseudoNull.h"
