@@ -53,6 +53,7 @@ CRsMapAtrib::CRsMapAtrib(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("RozmerCary"), &m_nRozmerCary);
     AddColumn(QStringLiteral("RozmerCaryPozice"), &m_nRozmerCaryPozice);
     AddColumn(QStringLiteral("nMapObr"), &m_nMapObr);
+    AddColumn(QStringLiteral("Obr"), &m_Obr);
     // The style row belongs to the entry that refers to it.
     SetLookupOwned(true);
     SetLookupFind(true);

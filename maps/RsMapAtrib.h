@@ -38,6 +38,8 @@ public:
     long m_nRozmerCary = 0;
     long m_nRozmerCaryPozice = 0;
     long m_nMapObr = 0;
+    // The picture of the chosen map icon, kept with the style.
+    CLongBinary m_Obr;
 
 protected:
     void SetDefaultValues() override;

@@ -1,6 +1,7 @@
 #include "registers/RsBudovy.h"
 
 #include "registers/RsAdresy.h"
+#include "registers/RsOrg.h"
 
 namespace {
 
@@ -21,7 +22,19 @@ CRsBudovy::CRsBudovy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("IdeBudovy"), &m_strIdeBudovy, kTextLength);
     AddColumn(QStringLiteral("NazBudovy"), &m_strNazBudovy, kTextLength);
     AddColumn(QStringLiteral("ZkrBudovy"), &m_strZkrBudovy, kTextLength);
+    AddColumn(QStringLiteral("nOrg"), &m_nOrg);
     m_pAdresy = AddLookup(&m_nAdresy, QStringLiteral("nAdresy"), std::make_unique<CRsAdresyBudovy>(pDatabase));
+}
+
+CRsBudovyOrg::CRsBudovyOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrgAdresy>(pDatabase));
+}
+
+void CRsBudovyOrg::OnLookupsRemoved()
+{
+    CRsBudovy::OnLookupsRemoved();
+    ClearIfNotLookup(m_pOrg);
 }
 
 void CRsBudovy::OnLookupsRemoved()

@@ -3,9 +3,10 @@
 #include "framework/data/RsBase.h"
 
 class CRsAdresyBudovy;
+class CRsOrgAdresy;
 
-// A building or site (table Budovy) with its address, which is saved together with the building
-// when the address lookup is used.
+// A building or site (table Budovy) of an organisation, with its address, which is saved together
+// with the building when the address lookup is used.
 class CRsBudovy : public CZyrDynCreate<CRsBudovy, CRsBase>
 {
 public:
@@ -18,8 +19,21 @@ public:
     QString m_strIdeBudovy;
     QString m_strNazBudovy;
     QString m_strZkrBudovy;
+    long m_nOrg = 0;
 
     CRsAdresyBudovy* m_pAdresy;
+
+protected:
+    void OnLookupsRemoved() override;
+};
+
+// The buildings with their organisation and its address joined, as the stores read them.
+class CRsBudovyOrg : public CZyrDynCreate<CRsBudovyOrg, CRsBudovy>
+{
+public:
+    explicit CRsBudovyOrg(CZyrDatabase* pDatabase = nullptr);
+
+    CRsOrgAdresy* m_pOrg;
 
 protected:
     void OnLookupsRemoved() override;

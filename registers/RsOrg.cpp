@@ -1,5 +1,6 @@
 #include "registers/RsOrg.h"
 
+#include "registers/RsAdresy.h"
 #include "registers/RsCinnosti.h"
 
 CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -12,6 +13,19 @@ CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("gOrg"), &m_gOrg, 255);
     AddColumn(QStringLiteral("NazOrg"), &m_strNazOrg, 255);
     AddColumn(QStringLiteral("nCinnosti"), &m_nCinnosti);
+    AddColumn(QStringLiteral("Ico"), &m_strIco, 255);
+    AddColumn(QStringLiteral("Dic"), &m_strDic, 255);
+    AddColumn(QStringLiteral("nAdresy"), &m_nAdresy);
+}
+
+CRsOrgAdresy::CRsOrgAdresy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    m_pAdresy = AddLookup(&m_nAdresy, QStringLiteral("nAdresy"), std::make_unique<CRsAdresy>(pDatabase));
+}
+
+void CRsOrgAdresy::OnLookupsRemoved()
+{
+    ClearIfNotLookup(m_pAdresy);
 }
 
 CRsOrgCinnosti::CRsOrgCinnosti(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

@@ -2,9 +2,11 @@
 
 #include "framework/data/RsBase.h"
 
+class CRsAdresy;
 class CRsCinnosti;
 
-// An organisation (table Org) of a node: the register that persons, units and buildings refer to.
+// An organisation (table Org) of a node: the register that persons, units and buildings refer to,
+// with its identification numbers and its address.
 class CRsOrg : public CZyrDynCreate<CRsOrg, CRsBase>
 {
 public:
@@ -14,6 +16,21 @@ public:
     QString m_gOrg;
     QString m_strNazOrg;
     long m_nCinnosti = 0;
+    QString m_strIco;
+    QString m_strDic;
+    long m_nAdresy = 0;
+};
+
+// The organisations with their address joined, as the stock documents read their parties.
+class CRsOrgAdresy : public CZyrDynCreate<CRsOrgAdresy, CRsOrg>
+{
+public:
+    explicit CRsOrgAdresy(CZyrDatabase* pDatabase = nullptr);
+
+    CRsAdresy* m_pAdresy;
+
+protected:
+    void OnLookupsRemoved() override;
 };
 
 // The organisations with their activity joined, as the lists of activities in use read them.

@@ -1,5 +1,6 @@
 #include "registers/RsOrgStrukt.h"
 
+#include "registers/RsAdresy.h"
 #include "registers/RsOrg.h"
 
 CRsOrgStruktVys::CRsOrgStruktVys(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -26,9 +27,21 @@ CRsOrgStrukt::CRsOrgStrukt(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("NazOrgStrukt"), &m_strNazOrgStrukt, 255);
     AddColumn(QStringLiteral("WbsOrgStrukt"), &m_strWbsOrgStrukt, 255);
     AddColumn(QStringLiteral("JePobocka"), &m_strJePobocka, 1);
+    AddColumn(QStringLiteral("nAdresy"), &m_nAdresy);
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
     m_pOrgStruktVys =
         AddLookup(&m_nOrgStruktVys, QStringLiteral("nOrgStruktVys"), std::make_unique<CRsOrgStruktVys>(pDatabase));
+}
+
+CRsOrgStruktAdresy::CRsOrgStruktAdresy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    m_pAdresy = AddLookup(&m_nAdresy, QStringLiteral("nAdresy"), std::make_unique<CRsAdresy>(pDatabase));
+}
+
+void CRsOrgStruktAdresy::OnLookupsRemoved()
+{
+    CRsOrgStrukt::OnLookupsRemoved();
+    ClearIfNotLookup(m_pAdresy);
 }
 
 void CRsOrgStrukt::OnLookupsRemoved()

@@ -2,6 +2,7 @@
 
 #include "framework/data/RsBase.h"
 
+class CRsAdresy;
 class CRsOrg;
 
 // The parent unit of a unit, joined under the alias OrgStruktVys.
@@ -16,7 +17,7 @@ public:
 };
 
 // A unit of an organisation's structure (table OrgStrukt): below its parent unit, the root unit
-// of each organisation has none.
+// of each organisation has none; a unit may have an address of its own.
 class CRsOrgStrukt : public CZyrDynCreate<CRsOrgStrukt, CRsBase>
 {
 public:
@@ -29,9 +30,23 @@ public:
     QString m_strNazOrgStrukt;
     QString m_strWbsOrgStrukt;
     QString m_strJePobocka;
+    long m_nAdresy = 0;
 
     CRsOrg* m_pOrg;
     CRsOrgStruktVys* m_pOrgStruktVys;
+
+protected:
+    void OnLookupsRemoved() override;
+};
+
+// The units with their organisation and their own address joined, as the stock documents read
+// their parties.
+class CRsOrgStruktAdresy : public CZyrDynCreate<CRsOrgStruktAdresy, CRsOrgStrukt>
+{
+public:
+    explicit CRsOrgStruktAdresy(CZyrDatabase* pDatabase = nullptr);
+
+    CRsAdresy* m_pAdresy;
 
 protected:
     void OnLookupsRemoved() override;

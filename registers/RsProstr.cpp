@@ -1,6 +1,7 @@
 #include "registers/RsProstr.h"
 
 #include "app/seed/RsTypy.h"
+#include "registers/RsMJ.h"
 
 CRsProstr::CRsProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -13,7 +14,19 @@ CRsProstr::CRsProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("NazProstr"), &m_strNazProstr, 255);
     AddColumn(QStringLiteral("nTypuProstr"), &m_nTypuProstr);
     AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno, 1);
+    AddColumn(QStringLiteral("nMJ"), &m_nMJ);
     m_pTypy = AddLookup(&m_nTypuProstr, QStringLiteral("nTypuProstr"), std::make_unique<CRsTypy>(pDatabase));
+}
+
+CRsProstrMJ::CRsProstrMJ(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    m_pMJ = AddLookup(&m_nMJ, QStringLiteral("nMJ"), std::make_unique<CRsMJ>(pDatabase));
+}
+
+void CRsProstrMJ::OnLookupsRemoved()
+{
+    CRsProstr::OnLookupsRemoved();
+    ClearIfNotLookup(m_pMJ);
 }
 
 void CRsProstr::OnLookupsRemoved()

@@ -2,9 +2,10 @@
 
 #include "framework/data/RsBase.h"
 
+class CRsMJ;
 class CRsTypy;
 
-// A material means (table Prostr) of a node, classified by a means type.
+// A material means (table Prostr) of a node, classified by a means type and counted in a unit.
 class CRsProstr : public CZyrDynCreate<CRsProstr, CRsBase>
 {
 public:
@@ -15,7 +16,20 @@ public:
     QString m_strNazProstr;
     long m_nTypuProstr = 0;
     QString m_strJeZruseno;
+    long m_nMJ = 0;
     CRsTypy* m_pTypy = nullptr;
+
+protected:
+    void OnLookupsRemoved() override;
+};
+
+// The means with their unit joined, as resources and request items read them.
+class CRsProstrMJ : public CZyrDynCreate<CRsProstrMJ, CRsProstr>
+{
+public:
+    explicit CRsProstrMJ(CZyrDatabase* pDatabase = nullptr);
+
+    CRsMJ* m_pMJ;
 
 protected:
     void OnLookupsRemoved() override;

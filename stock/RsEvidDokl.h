@@ -3,14 +3,115 @@
 #include "framework/data/RsBase.h"
 #include "framework/util/ZyrDateTime.h"
 
-// A stock document (table EvidDokl) of a node, valid from its start to its end.
+class CRsAdresy;
+class CRsEvidSklady;
+class CRsOrgAdresy;
+
+// A stock document (table EvidDokl) of a node, valid from its start to its end: its kind, its two
+// parties with their addresses and places, its stores and inventory groups and its posting flags.
 class CRsEvidDokl : public CZyrDynCreate<CRsEvidDokl, CRsBase>
 {
 public:
+    // KodEvidDokl.
+    static constexpr long kReceipt = 0;
+    static constexpr long kIssue = 1;
+    static constexpr long kHandover = 2;
+    static constexpr long kTransfer = 3;
+
     explicit CRsEvidDokl(CZyrDatabase* pDatabase = nullptr);
+
+    // Party 1 (the first) or 2 (the second): its organisation, address and numbers.
+    void ClearParty(int party);
+    // The party takes the organisation's name, numbers and address.
+    void SetPartyOrg(int party, const CRsOrgAdresy& org);
+    // The party takes the address's street, place and post code; none empties them.
+    void SetPartyAddress(int party, const CRsAdresy* address);
+    // A text column takes the text, NULL when it is empty.
+    void SetText(QString& member, const QString& text);
 
     long m_nEvidDokl = 0;
     QString m_gEvidDokl;
     CZyrDateTime m_DatZac;
     CZyrDateTime m_DatKon;
+    long m_nKodEvidDokl = kPseudoNullLong;
+    QString m_strIdeEvidDokl;
+    CZyrDateTime m_DatEvidDokl;
+    QString m_strNazOrg1;
+    QString m_strUlice1;
+    QString m_strMisto1;
+    QString m_strPSC1;
+    QString m_strIco1;
+    QString m_strDic1;
+    QString m_strNazOrgStrukt1;
+    QString m_strNazOrg2;
+    QString m_strUlice2;
+    QString m_strMisto2;
+    QString m_strPSC2;
+    QString m_strIco2;
+    QString m_strDic2;
+    QString m_strNazOrgStrukt2;
+    QString m_strZkrMista;
+    QString m_strZkrMista2;
+    long m_nEvidSkladu = 0;
+    long m_nEvidSkladu2 = 0;
+    long m_nEvidInventSkup = 0;
+    long m_nEvidInventSkup2 = 0;
+    QString m_strJeStavAkt;
+    QString m_strJeOchr1;
+    QString m_strJeOchr2;
+
+    // The store lookup of the documents of one kind.
+    CRsEvidSklady* m_pEvidSklady = nullptr;
+
+protected:
+    void OnLookupsRemoved() override;
+    void AddStoreLookup();
+};
+
+// The documents of one kind: the kind is the base filter, a new document takes it, and the
+// document's store is joined.
+template <class Derived, long Kind> class CRsEvidDoklOfKind : public CZyrDynCreate<Derived, CRsEvidDokl>
+{
+public:
+    explicit CRsEvidDoklOfKind(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate<Derived, CRsEvidDokl>(pDatabase)
+    {
+        this->SetBaseFilter(QStringLiteral("EvidDokl.KodEvidDokl = ") + QString::number(Kind));
+        this->m_nKodEvidDokl = Kind;
+        this->AddStoreLookup();
+    }
+
+protected:
+    void SetDefaultValues() override
+    {
+        CRsEvidDokl::SetDefaultValues();
+        this->m_nKodEvidDokl = Kind;
+    }
+};
+
+// Receipts.
+class CRsEvidDoklPri : public CRsEvidDoklOfKind<CRsEvidDoklPri, CRsEvidDokl::kReceipt>
+{
+public:
+    using CRsEvidDoklOfKind::CRsEvidDoklOfKind;
+};
+
+// Issues.
+class CRsEvidDoklVyd : public CRsEvidDoklOfKind<CRsEvidDoklVyd, CRsEvidDokl::kIssue>
+{
+public:
+    using CRsEvidDoklOfKind::CRsEvidDoklOfKind;
+};
+
+// Handover protocols.
+class CRsEvidDoklPre : public CRsEvidDoklOfKind<CRsEvidDoklPre, CRsEvidDokl::kHandover>
+{
+public:
+    using CRsEvidDoklOfKind::CRsEvidDoklOfKind;
+};
+
+// Transfers from one store to another.
+class CRsEvidDoklPod : public CRsEvidDoklOfKind<CRsEvidDoklPod, CRsEvidDokl::kTransfer>
+{
+public:
+    using CRsEvidDoklOfKind::CRsEvidDoklOfKind;
 };

@@ -2,6 +2,9 @@
 
 #include "app/entity/RsDruhZasob.h"
 #include "app/entity/RsRezorty.h"
+#include "registers/RsAdresy.h"
+#include "registers/RsBudovy.h"
+#include "registers/RsOrg.h"
 
 CRsEvidSklady::CRsEvidSklady(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -15,12 +18,37 @@ CRsEvidSklady::CRsEvidSklady(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv, 1);
     AddColumn(QStringLiteral("nDruhZasob"), &m_nDruhZasob);
     AddColumn(QStringLiteral("nRezortu"), &m_nRezortu);
+    AddColumn(QStringLiteral("nBudovy"), &m_nBudovy);
     m_pDruhZasob = AddLookup(&m_nDruhZasob, QStringLiteral("nDruhZasob"), std::make_unique<CRsDruhZasob>(pDatabase));
     m_pRezorty = AddLookup(&m_nRezortu, QStringLiteral("nRezortu"), std::make_unique<CRsRezorty>(pDatabase));
+}
+
+CRsEvidSkladyBudovy::CRsEvidSkladyBudovy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    m_pBudovy = AddLookup(&m_nBudovy, QStringLiteral("nBudovy"), std::make_unique<CRsBudovyOrg>(pDatabase));
+}
+
+void CRsEvidSkladyBudovy::OnLookupsRemoved()
+{
+    CRsEvidSklady::OnLookupsRemoved();
+    ClearIfNotLookup(m_pBudovy);
 }
 
 void CRsEvidSklady::OnLookupsRemoved()
 {
     ClearIfNotLookup(m_pDruhZasob);
     ClearIfNotLookup(m_pRezorty);
+}
+
+bool CRsEvidSkladyBudovy::OpenWithParty(long key)
+{
+    Initialize();
+    m_pBudovy->SetUsed();
+    m_pBudovy->Initialize();
+    m_pBudovy->m_pOrg->SetUsed();
+    m_pBudovy->m_pOrg->Initialize();
+    m_pBudovy->m_pOrg->m_pAdresy->SetUsed();
+    m_pRezorty->SetUsed();
+    m_strFilter = QStringLiteral("EvidSklady.nEvidSkladu = ") + QString::number(key);
+    return Open();
 }

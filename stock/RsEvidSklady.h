@@ -2,10 +2,12 @@
 
 #include "framework/data/RsBase.h"
 
+class CRsBudovyOrg;
 class CRsDruhZasob;
 class CRsRezorty;
 
-// A record store (table EvidSklady) with its stock kind and department.
+// A record store (table EvidSklady) with its stock kind and department, in a building of an
+// organisation.
 class CRsEvidSklady : public CZyrDynCreate<CRsEvidSklady, CRsBase>
 {
 public:
@@ -17,8 +19,26 @@ public:
     QString m_strJeTpkv;
     long m_nDruhZasob = 0;
     long m_nRezortu = 0;
+    long m_nBudovy = 0;
     CRsDruhZasob* m_pDruhZasob = nullptr;
     CRsRezorty* m_pRezorty = nullptr;
+
+protected:
+    void OnLookupsRemoved() override;
+};
+
+// The stores with their building joined: the organisation of the building, with its address and
+// numbers, is the party a stock document takes from a store.
+class CRsEvidSkladyBudovy : public CZyrDynCreate<CRsEvidSkladyBudovy, CRsEvidSklady>
+{
+public:
+    explicit CRsEvidSkladyBudovy(CZyrDatabase* pDatabase = nullptr);
+
+    // Opens the store of the key with its building, the building's organisation and address and
+    // its department; false when the open fails. A missing store leaves the recordset at its end.
+    bool OpenWithParty(long key);
+
+    CRsBudovyOrg* m_pBudovy;
 
 protected:
     void OnLookupsRemoved() override;

@@ -1,6 +1,7 @@
 #include "app/entity/ChainCb.h"
 
 #include "app/QelShellApp.h"
+#include "app/entity/StockCb.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
@@ -10,9 +11,11 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUser.h"
 #include "plan/RsKpZpr.h"
+#include "registers/RsAdresy.h"
 #include "registers/RsOrg.h"
 #include "registers/RsRes.h"
 #include "registers/RsZpr.h"
+#include "stock/RsEvidDokl.h"
 
 namespace {
 
@@ -120,7 +123,31 @@ void CNazOrgOssCb::OnSelected()
         m_pUnitCombo->FillLinked(false);
 }
 
+bool CNazOrgOssCb::Validate()
+{
+    if (!CNazOrgCb::Validate())
+        return false;
+    CRsEvidDokl* document = QelStockDocumentOf(*this);
+    if (!document)
+        return true;
+    CRsOrgAdresy org(GetListRecordset() ? GetListRecordset()->GetDatabase() : nullptr);
+    org.Initialize();
+    org.m_pAdresy->SetUsed();
+    org.m_strFilter = QStringLiteral("Org.nOrg = ") + QString::number(FindKeyByText());
+    if (!org.Open())
+        return false;
+    if (!org.IsEOF())
+        document->SetPartyAddress(1, org.m_pAdresy);
+    org.Close();
+    return true;
+}
+
 CNazOrgOjOssCb::CNazOrgOjOssCb(QWidget* parent) : CNazOrgStruktCb(QStringLiteral("NazOrgStrukt1"), parent)
 {
     QelAddFieldCaption(kCaption, "Org. jedn. OSS");
+}
+
+bool CNazOrgOjOssCb::Validate()
+{
+    return CNazOrgStruktCb::Validate() && QelFillPartyFromUnit(*this, 1);
 }

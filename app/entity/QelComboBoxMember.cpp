@@ -1,5 +1,6 @@
 #include "app/entity/QelComboBoxMember.h"
 
+#include "app/entity/StockCb.h"
 #include "framework/data/ZyrSqlText.h"
 #include "registers/RsOrg.h"
 #include "registers/RsOrgStrukt.h"
@@ -96,4 +97,9 @@ CNazOrgStruktPobCb::CNazOrgStruktPobCb(const QString& column, QWidget* parent)
 {
     QelAddFieldCaption(kCaption, "Pobočka");
     SetBranchesOnly(true);
+}
+
+bool CNazOrgStruktPobCb::Validate()
+{
+    return CNazOrgStruktCb::Validate() && QelFillPartyFromUnit(*this, 2);
 }

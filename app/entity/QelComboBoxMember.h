@@ -162,12 +162,14 @@ private:
     bool m_bBranchesOnly = false;
 };
 
-// A branch unit: only units marked as branches are offered.
+// A branch unit: only units marked as branches are offered. On a stock document the branch gives
+// the second party its organisation and address.
 class CNazOrgStruktPobCb : public CNazOrgStruktCb
 {
 public:
     explicit CNazOrgStruktPobCb(const QString& column = QString(), QWidget* parent = nullptr);
     int GetCaptionId() const override { return kCaption; }
+    bool Validate() override;
 
 private:
     static constexpr int kCaption = 5298;

@@ -215,6 +215,15 @@ public:
 
 using CNazProstrMobEd = CQelEditOf<QelEditSpecs::NazProstrMob, CNazProstrEd>;
 
+// The means of a request item: a means name committed fills the item from this node's stock item
+// of that means, or else from the means catalogue.
+class CNazPozProstrEd : public CNazProstrEd
+{
+public:
+    using CNazProstrEd::CNazProstrEd;
+    bool CanCommit() override;
+};
+
 // A means of a plan, whose tables carry aliases: the type is compared by its name.
 class CNazProstrPlanEd : public CQelEditOf<QelEditSpecs::NazProstrPlan>
 {

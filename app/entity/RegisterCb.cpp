@@ -1,33 +1,27 @@
 #include "app/entity/RegisterCb.h"
 
+#include "app/entity/RsAnPrjSkup.h"
+#include "app/entity/RsDruhZasob.h"
+#include "app/entity/RsOrp.h"
+#include "app/entity/RsRezorty.h"
+#include "app/entity/RsZkr.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "maps/RsMapObr.h"
 #include "maps/RsShpSkup.h"
 #include "measures/RsAnPrj.h"
-#include "app/entity/RsAnPrjSkup.h"
 #include "notify/RsHlasPar.h"
 #include "notify/RsSitParHodn.h"
 #include "registers/RsCinnosti.h"
-#include "app/entity/RsDruhZasob.h"
 #include "registers/RsInfraTrate.h"
 #include "registers/RsOrg.h"
-#include "app/entity/RsOrp.h"
 #include "registers/RsRes.h"
-#include "app/entity/RsRezorty.h"
-#include "app/entity/RsZkr.h"
 #include "risk/RsDuslSkup.h"
 #include "stock/RsEvidInventSkup.h"
 #include "stock/RsEvidSklady.h"
 #include "stock/RsUdal.h"
 
 namespace {
-
-void AppendPart(QString& filter, const QString& part)
-{
-    if (!part.isEmpty())
-        filter = filter.isEmpty() ? part : filter + QStringLiteral(" AND ") + part;
-}
 
 // The inventory groups with the accounting groups they fall under.
 const std::pair<const char*, const char*> kInventGroups[] = {
@@ -68,22 +62,6 @@ void CIdeZkrCb::FillFromRecordset()
         addItem(QString());
     addItems(m_extraTexts);
 }
-
-template <const SQelComboSpec& S> QString CUdalOf<S>::GetListFilter() const
-{
-    QString filter = CQelComboOf<S, CRsUdal>::GetListFilter();
-    if (m_pSolutionKind && (*m_pSolutionKind == 0 || *m_pSolutionKind == 1))
-        AppendPart(filter, QStringLiteral("KodReseni = ") + QString::number(*m_pSolutionKind));
-    if (m_pSolver) {
-        AppendPart(filter, QStringLiteral("Org.NazOrg = ") + SqlTextLiteral(m_pSolver->m_pOrg->m_strNazOrg));
-        AppendPart(filter, QStringLiteral("Res.NazRes = ") + SqlTextLiteral(m_pSolver->m_strNazRes));
-    }
-    return filter;
-}
-
-template class CUdalOf<QS::IdeEvidUdal>;
-template class CUdalOf<QS::IdeUdalosti>;
-template class CUdalOf<QS::NazUdalosti>;
 
 template <const SQelComboSpec& S, class ListSet> QString CHodnParOf<S, ListSet>::GetListFilter() const
 {

@@ -57,8 +57,6 @@ namespace QS = QelComboSpecs;
 
 using CIdeRezortuCb = CQelComboOf<QS::IdeRezortu, CRsRezortyPlatny, CQelComboBoxWithN, CRsRezorty>;
 using CNazRezortuCb = CQelComboOf<QS::NazRezortu, CRsRezortyPlatny, CQelComboBoxWithN, CRsRezorty>;
-using CIdeDruhZasobCb = CQelComboOf<QS::IdeDruhZasob, CRsDruhZasobPlatny, CQelComboBoxWithN, CRsDruhZasob>;
-using CIdeEvidSkladuCb = CQelComboOf<QS::IdeEvidSkladu, CRsEvidSklady, CQelComboBoxWithN, CRsEvidSklady>;
 using CNazEvidInventSkupCb =
     CQelComboOf<QS::NazEvidInventSkup, CRsEvidInventSkup, CQelComboBoxWithN, CRsEvidInventSkup>;
 
@@ -75,9 +73,7 @@ public:
 };
 
 using CNazEvidInventSkupNewCb = CNazEvidInventSkupNewOf<QS::NazEvidInventSkup>;
-using CNazEvidInventSkupNewZCb = CNazEvidInventSkupNewOf<QS::NazEvidInventSkupZ>;
 using CNazEvidInventCb = CQelComboOf<QS::NazEvidInvent, CRsEvidInventSkup, CZyrComboBox>;
-using CNazMapObrCb = CQelComboOf<QS::NazMapObr, CRsMapObr, CQelComboBoxWithN, CRsMapObr>;
 using CNazAnPrjSkupCb = CQelComboOf<QS::NazAnPrjSkup, CRsAnPrjSkup, CQelComboBoxWithN, CRsAnPrjSkup>;
 using CNazAnPrjSkupChar003Cb = CQelComboOf<QS::NazAnPrjSkupChar003, CRsAnPrjSkup>;
 using CNazCinnostiCb = CQelComboOf<QS::NazCinnosti, CRsCinnosti>;
@@ -96,22 +92,6 @@ public:
 
     QStringList m_extraTexts;
 };
-
-// A stock event chosen by its record number, solution identifier or solution name: the events
-// of the form's node, of the solution kind in m_pSolutionKind (0 or 1) and of m_pSolver.
-template <const SQelComboSpec& S> class CUdalOf : public CQelComboOf<S, CRsUdal>
-{
-public:
-    using CQelComboOf<S, CRsUdal>::CQelComboOf;
-    QString GetListFilter() const override;
-
-    const int* m_pSolutionKind = nullptr;
-    CRsRes* m_pSolver = nullptr;
-};
-
-using CIdeEvidUdalCb = CUdalOf<QS::IdeEvidUdal>;
-using CIdeUdalostiCb = CUdalOf<QS::IdeUdalosti>;
-using CNazUdalostiCb = CUdalOf<QS::NazUdalosti>;
 
 // A value offered for a situation-report parameter: on a report's parameter row only that
 // parameter's values.

@@ -28,6 +28,7 @@
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
 #include "registers/RsAdresy.h"
+#include "registers/RsAnZdroje.h"
 #include "registers/RsBudovy.h"
 #include "registers/RsCinnosti.h"
 #include "registers/RsFunkce.h"
@@ -51,6 +52,7 @@
 #include "risk/RsOhrozSkup.h"
 #include "risk/RsOhrozeni.h"
 #include "stock/RsEvidDokl.h"
+#include "stock/RsEvidInvent.h"
 #include "stock/RsEvidInventSkup.h"
 #include "stock/RsEvidSklady.h"
 #include "stock/RsUdal.h"
@@ -125,6 +127,8 @@ void CQelDb::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsOhrozDusl>());
     RegisterTable(ZyrRecordsetClassOf<CRsAnPrj>());
     RegisterTable(ZyrRecordsetClassOf<CRsEvidSklady>());
+    RegisterTable(ZyrRecordsetClassOf<CRsAnZdroje>());
+    RegisterTable(ZyrRecordsetClassOf<CRsEvidInvent>());
     RegisterTable(ZyrRecordsetClassOf<CRsEvidInventSkup>());
     RegisterTable(ZyrRecordsetClassOf<CRsUdal>());
     RegisterTable(ZyrRecordsetClassOf<CRsMapObr>());

@@ -5,6 +5,7 @@
 #include "app/entity/QueryCb.h"
 #include "app/entity/RegisterCb.h"
 #include "app/entity/RiskCb.h"
+#include "app/entity/StockCb.h"
 #include "app/entity/tests/EntityTestSupport.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/PseudoNull.h"
