@@ -34,9 +34,6 @@ CRsOhrozeni::CRsOhrozeni(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nMnoRok"), &m_nMnoRok);
     AddColumn(QStringLiteral("nKoefDopadNas"), &m_nKoefDopadNas);
     AddColumn(QStringLiteral("nKoefDopadDel"), &m_nKoefDopadDel);
-    m_pTypyOhrozeni =
-        AddLookup(&m_nTypuOhrozeni, QStringLiteral("nTypuOhrozeni"), std::make_unique<CRsTypy>(pDatabase));
-    m_pTypyOhrozeni->SetSourceName(QStringLiteral("TypyOhrozeni"));
     m_pKoefDopadNas = AddImpactCoefficient(*this, &m_nKoefDopadNas, false);
     m_pKoefDopadDel = AddImpactCoefficient(*this, &m_nKoefDopadDel, true);
 }
@@ -66,7 +63,6 @@ CRsOhrozDusl* CRsOhrozeni::GetFormConsequence() const
 
 void CRsOhrozeni::OnLookupsRemoved()
 {
-    ClearIfNotLookup(m_pTypyOhrozeni);
     ClearIfNotLookup(m_pKoefDopadNas);
     ClearIfNotLookup(m_pKoefDopadDel);
 }

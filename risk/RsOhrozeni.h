@@ -4,7 +4,6 @@
 
 class CRsKoefDopad;
 class CRsOhrozDusl;
-class CRsTypy;
 
 // A threat (table Ohrozeni) of a node, classified by a type of the event-type code tree, with
 // its yearly frequency, the daily probability derived from it and the impact coefficients that
@@ -30,7 +29,6 @@ public:
     long m_nKoefDopadNas = 0;
     long m_nKoefDopadDel = 0;
 
-    CRsTypy* m_pTypyOhrozeni = nullptr;
     CRsKoefDopad* m_pKoefDopadNas = nullptr;
     CRsKoefDopad* m_pKoefDopadDel = nullptr;
 
@@ -38,7 +36,10 @@ protected:
     void OnLookupsRemoved() override;
 };
 
-// The threats with their type joined, as the lists of threat types in use read them.
+class CRsTypy;
+
+// The threats with their type joined, as the lists of threat types in use and the threat's form
+// read them.
 class CRsOhrozeniTypy : public CZyrDynCreate<CRsOhrozeniTypy, CRsOhrozeni>
 {
 public:

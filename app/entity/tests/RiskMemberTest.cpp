@@ -352,10 +352,10 @@ TEST_P(RiskMemberTest, ACoefficientChosenOnTheThreatsFormRecomputesTheImpact)
 // another record leaves the parent alone.
 TEST_P(RiskMemberTest, AChosenTypeShowsItsParentType)
 {
-    CRsOhrozeni threat(Db());
+    CRsOhrozeniTypy threat(Db());
     CRsKpObj chapter(Db());
     CRsTypy* chapterType = chapter.AddLookup(&chapter.m_nInt001, u"Int001"_s, std::make_unique<CRsTypy>(Db()));
-    CRsOhrozeni otherThreat(Db());
+    CRsOhrozeniTypy otherThreat(Db());
     const struct
     {
         std::function<CZyrComboBoxWithN*()> make;
@@ -364,10 +364,9 @@ TEST_P(RiskMemberTest, AChosenTypeShowsItsParentType)
         CZyrRecordset* typeLookup;
         bool shown;
     } cases[] = {
-        {[] { return new CNazTypuOhrozeniCb; }, &threat.m_nTypuOhrozeni, &threat, threat.m_pTypyOhrozeni, true},
+        {[] { return new CNazTypuOhrozeniCb; }, &threat.m_nTypuOhrozeni, &threat, threat.m_pTypy, true},
         {[] { return new CNazTypuTpCb; }, &chapter.m_nInt001, &chapter, chapterType, true},
-        {[] { return new CNazTypuTpCb; }, &otherThreat.m_nTypuOhrozeni, &otherThreat, otherThreat.m_pTypyOhrozeni,
-         false},
+        {[] { return new CNazTypuTpCb; }, &otherThreat.m_nTypuOhrozeni, &otherThreat, otherThreat.m_pTypy, false},
     };
     for (const auto& c : cases) {
         QWidget form;
