@@ -1,6 +1,7 @@
 #include "measures/RsAnHranyPoz.h"
 
 #include "measures/RsAnHrany.h"
+#include "registers/RsAnZdroje.h"
 
 CRsAnHranyPoz::CRsAnHranyPoz(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -23,12 +24,7 @@ CRsAnHranyPoz::CRsAnHranyPoz(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("DatZac"), &m_DatZac);
     AddColumn(QStringLiteral("DatKon"), &m_DatKon);
     m_pAnHrany = AddLookup(&m_nAnHrany, QStringLiteral("nAnHrany"), std::make_unique<CRsAnHrany>(pDatabase));
-}
-
-CZyrRecordset* CRsAnHranyPoz::SetResourceLookup(std::unique_ptr<CZyrRecordset> pResource)
-{
-    m_pAnZdroje = AddLookup(&m_nAnZdroje, QStringLiteral("nAnZdroje"), std::move(pResource));
-    return m_pAnZdroje;
+    m_pAnZdroje = AddLookup(&m_nAnZdroje, QStringLiteral("nAnZdroje"), std::make_unique<CRsAnZdroje>(pDatabase));
 }
 
 CRsAnHrany* CRsAnHranyPoz::GetTaskRecordset() const
@@ -38,7 +34,7 @@ CRsAnHrany* CRsAnHranyPoz::GetTaskRecordset() const
     return m_pAnHrany && m_pAnHrany->IsUsed() ? m_pAnHrany : nullptr;
 }
 
-CZyrRecordset* CRsAnHranyPoz::GetResourceRecordset() const
+CRsAnZdroje* CRsAnHranyPoz::GetResourceRecordset() const
 {
     return m_pAnZdroje && m_pAnZdroje->IsUsed() ? m_pAnZdroje : nullptr;
 }

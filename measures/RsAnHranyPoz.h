@@ -3,9 +3,8 @@
 #include "framework/data/RsBase.h"
 #include "framework/util/ZyrDateTime.h"
 
-#include <memory>
-
 class CRsAnHrany;
+class CRsAnZdroje;
 
 // A task's requirement (table AnHranyPoz) on one resource: how much, of which kind, for how long,
 // and how far it is fulfilled and sent.
@@ -14,12 +13,10 @@ class CRsAnHranyPoz : public CZyrDynCreate<CRsAnHranyPoz, CRsBase>
 public:
     explicit CRsAnHranyPoz(CZyrDatabase* pDatabase = nullptr);
 
-    // Attaches the resource lookup of nAnZdroje, which the resource register supplies.
-    CZyrRecordset* SetResourceLookup(std::unique_ptr<CZyrRecordset> pResource);
     // The task of the requirement: the task whose detail it is, else the task lookup when used.
     CRsAnHrany* GetTaskRecordset() const;
     // The resource lookup when it is attached and used.
-    CZyrRecordset* GetResourceRecordset() const;
+    CRsAnZdroje* GetResourceRecordset() const;
 
     long m_nAnHranyPoz = 0;
     QString m_gAnHranyPoz;
@@ -37,10 +34,8 @@ public:
     CZyrDateTime m_DatKon;
 
     CRsAnHrany* m_pAnHrany = nullptr;
+    CRsAnZdroje* m_pAnZdroje = nullptr;
 
 protected:
     void OnLookupsRemoved() override;
-
-private:
-    CZyrRecordset* m_pAnZdroje = nullptr;
 };

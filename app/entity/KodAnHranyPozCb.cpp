@@ -1,25 +1,11 @@
 #include "app/entity/KodAnHranyPozCb.h"
 
-#include "framework/data/ZyrColumn.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrBoundColumn.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnHranyPoz.h"
-
-namespace {
-
-constexpr long kMeansResource = 1;
-
-long LongColumn(CZyrRecordset* pSet, const QString& name)
-{
-    const CZyrBoundColumn column = ZyrFindBoundColumn(pSet, name);
-    if (!column || column.pColumn->type != EZyrColumnType::Integer)
-        return kPseudoNullLong;
-    return *static_cast<const long*>(column.Member());
-}
-
-} // namespace
+#include "registers/RsAnZdroje.h"
+#include "registers/RsProstr.h"
 
 CKodAnHranyPozCb::CKodAnHranyPozCb(QWidget* parent)
     : CQelComboBoxWithN(QStringLiteral("KodAnHranyPoz"), QString(), parent)
@@ -32,13 +18,12 @@ std::optional<CKodAnHranyPoz> CKodAnHranyPozCb::RequirementCodes() const
     const auto* requirement = dynamic_cast<const CRsAnHranyPoz*>(GetFormRecordset());
     if (!requirement)
         return std::nullopt;
-    CZyrRecordset* resource = requirement->GetResourceRecordset();
+    const CRsAnZdroje* resource = requirement->GetResourceRecordset();
     const CRsAnHrany* task = requirement->GetTaskRecordset();
     if (!resource || !task)
         return std::nullopt;
-    const long kind = LongColumn(resource, QStringLiteral("KodTypu")) == kMeansResource
-                          ? LongColumn(resource, QStringLiteral("Prostr.nTypuProstr"))
-                          : kPseudoNullLong;
+    const long kind =
+        resource->IsProstr() && resource->m_pProstr ? resource->m_pProstr->m_nTypuProstr : kPseudoNullLong;
     return CKodAnHranyPoz(kind, task->m_nKodUkolu);
 }
 

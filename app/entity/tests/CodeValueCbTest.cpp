@@ -10,6 +10,7 @@
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnHranyPoz.h"
 #include "query/WizQPage.h"
+#include "registers/RsAnZdroje.h"
 #include "registers/RsProstr.h"
 
 #include <QWidget>
@@ -252,25 +253,6 @@ TEST(CodeValueCbTest, TheColumnKeepsTheQualificationCodeAndTheComboShowsItsText)
 
 // ---- Requirement kinds.
 
-// The least resource of a requirement: its kind and its means with the means type.
-class CRsResource : public CZyrDynCreate<CRsResource, CRsBase>
-{
-public:
-    explicit CRsResource(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(u"AnZdroje"_s);
-        AddColumn(u"nAnZdroje"_s, &m_nAnZdroje);
-        AddColumn(u"KodTypu"_s, &m_nKodTypu);
-        AddColumn(u"nProstr"_s, &m_nProstr);
-        m_pProstr = AddLookup(&m_nProstr, u"nProstr"_s, std::make_unique<CRsProstr>(pDatabase));
-        m_pProstr->SetUsed();
-    }
-    long m_nAnZdroje = 0;
-    long m_nKodTypu = 0;
-    long m_nProstr = 0;
-    CRsProstr* m_pProstr;
-};
-
 struct SRequirement
 {
     bool task = true;
@@ -289,16 +271,17 @@ struct SBoundRequirement
 
     SBoundRequirement(const SRequirement& r, long code)
     {
-        CZyrRecordset* resource = requirement.SetResourceLookup(std::make_unique<CRsResource>());
         if (r.task)
             requirement.m_pAnHrany->SetUsed();
-        if (r.resource)
-            resource->SetUsed();
+        if (r.resource) {
+            requirement.m_pAnZdroje->SetUsed();
+            requirement.m_pAnZdroje->m_pProstr->SetUsed();
+        }
         EXPECT_TRUE(kinds.Bind(&form, kCombo, &requirement.m_nKodAnHranyPoz, &requirement));
         // Binding may open the form's recordset: the record is filled in after it.
         if (CRsAnHrany* task = requirement.GetTaskRecordset())
             task->m_nKodUkolu = r.taskKind;
-        if (auto* means = static_cast<CRsResource*>(requirement.GetResourceRecordset())) {
+        if (CRsAnZdroje* means = requirement.GetResourceRecordset()) {
             means->m_nKodTypu = r.resourceKind;
             means->m_pProstr->m_nTypuProstr = r.meansType;
         }
