@@ -13,9 +13,28 @@ CRsKp::CRsKp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nZpr"), &m_nZpr);
     AddColumn(QStringLiteral("NazKp"), &m_strNazKp, 255);
     AddColumn(QStringLiteral("IdeVerKp"), &m_strIdeVerKp, 255);
+    AddColumn(QStringLiteral("KodStavuKp"), &m_nKodStavuKp);
     m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
     // Its lists show and filter by the joined names.
     m_pZpr->SetUsed();
+}
+
+void CRsKp::InitStateTexts()
+{
+    m_stateTexts = {{0, QStringLiteral("Rozpracovaná")},
+                    {1, QStringLiteral("Platná")},
+                    {2, QStringLiteral("Archívní")},
+                    {3, QStringLiteral("Cvičná")}};
+}
+
+QString CRsKp::GetStateText(long code) const
+{
+    return m_stateTexts.value(code);
+}
+
+long CRsKp::FindStateByText(const QString& text) const
+{
+    return m_stateTexts.key(text, 0);
 }
 
 void CRsKp::OnLookupsRemoved()

@@ -24,17 +24,71 @@ QString Equals(const QString& column, const QString& text)
     return column + QStringLiteral(" = ") + SqlTextLiteral(text);
 }
 
-// The documents of the plan's processor; with the plan's name only its versions.
-QString PlanFilter(CZyrRecordset* pForm, bool sameName)
+// The documents of the plan's processor.
+QString PlanFilter(const CRsKp& plan)
 {
-    const auto* plan = dynamic_cast<CRsKp*>(pForm);
-    if (!plan)
+    return QelOrgFilter(plan.GetSourceName(), plan.m_pZpr->m_pOrg) + QStringLiteral(" AND ") +
+           Equals(QStringLiteral("NazZpr"), plan.m_pZpr->m_strNazZpr);
+}
+
+// The versions of the processor's document of the name.
+QString VersionsFilter(const CRsKp& plan, const QString& name)
+{
+    return PlanFilter(plan) + QStringLiteral(" AND ") + Equals(QStringLiteral("NazKp"), name);
+}
+
+// The first row's text of the column that the recordset selects alone (its field 1, the key's
+// place left empty), in the order given; empty when there is none or the open fails.
+QString FirstText(CZyrRecordset& set, const QString& column, const QString& filter, const QString& sort)
+{
+    set.SetSelectListOnly(true);
+    set.SetMultiFetch(1, column);
+    set.m_strFilter = filter;
+    set.SetSort(sort);
+    if (!set.Open())
         return QString();
-    QString filter = QelOrgFilter(plan->GetSourceName(), plan->m_pZpr->m_pOrg) + QStringLiteral(" AND ") +
-                     Equals(QStringLiteral("NazZpr"), plan->m_pZpr->m_strNazZpr);
-    if (sameName)
-        filter += QStringLiteral(" AND ") + Equals(QStringLiteral("NazKp"), plan->m_strNazKp);
-    return filter;
+    const QString text = set.IsEOF() ? QString() : set.GetFieldText(1, true, true);
+    set.Close();
+    return text;
+}
+
+void EmptyText(CZyrRecordset& set, QString& member)
+{
+    member.clear();
+    set.SetFieldNull(&member, true);
+}
+
+// A plan whose processor changed: its document is no longer the one named.
+void EmptyPlanTexts(CZyrRecordset* pSet)
+{
+    if (auto* plan = dynamic_cast<CRsKp*>(pSet)) {
+        EmptyText(*plan, plan->m_strNazKp);
+        EmptyText(*plan, plan->m_strIdeVerKp);
+        plan->m_strIdeVerKpPosl.clear();
+    }
+}
+
+// A processor whose organisation changed, and the plan it is the processor of.
+void EmptyProcessorTexts(CZyrRecordset* pSet)
+{
+    if (auto* processor = dynamic_cast<CRsZpr*>(pSet)) {
+        EmptyText(*processor, processor->m_strNazZpr);
+        EmptyPlanTexts(processor->GetMaster());
+    }
+}
+
+// The plan record of a plan or version combo, its version emptied for the one chosen.
+CRsKp* PlanWithoutVersion(const CZyrComboBox& combo)
+{
+    auto* plan = dynamic_cast<CRsKp*>(combo.GetBoundRecordset());
+    if (plan)
+        EmptyText(*plan, plan->m_strIdeVerKp);
+    return plan;
+}
+
+CZyrRecordset* OwnerOf(const CZyrComboBox& combo)
+{
+    return combo.GetBoundRecordset() ? combo.GetBoundRecordset()->GetMaster() : nullptr;
 }
 
 } // namespace
@@ -70,14 +124,71 @@ bool QelCheckRightBoundText(const CZyrComboBox& combo, int right, const char* me
     return false;
 }
 
+void QelAfterOrgZprChosen(CZyrComboBox& combo)
+{
+    EmptyProcessorTexts(OwnerOf(combo));
+}
+
+void QelAfterZprChosen(CZyrComboBox& combo)
+{
+    EmptyPlanTexts(OwnerOf(combo));
+}
+
+void QelAfterOrgResChosen(CZyrComboBox& combo)
+{
+    if (auto* solver = dynamic_cast<CRsRes*>(OwnerOf(combo)))
+        EmptyText(*solver, solver->m_strNazRes);
+}
+
 QString CNazKpCb::GetListFilter() const
 {
-    return PlanFilter(GetFormRecordset(), false);
+    const auto* plan = dynamic_cast<CRsKp*>(GetFormRecordset());
+    return plan ? PlanFilter(*plan) : QString();
+}
+
+bool CNazKpCb::Validate()
+{
+    if (!CQelComboOf::Validate())
+        return false;
+    if (CRsKp* plan = PlanWithoutVersion(*this)) {
+        CRsKp versions(plan->GetDatabase());
+        plan->m_strIdeVerKpPosl = FirstText(versions, QStringLiteral("IdeVerKp"),
+                                            VersionsFilter(*plan, GetSelectedText()), QStringLiteral("IdeVerKp DESC"));
+    }
+    return true;
 }
 
 QString CIdeVerKpCb::GetListFilter() const
 {
-    return PlanFilter(GetFormRecordset(), true);
+    const auto* plan = dynamic_cast<CRsKp*>(GetFormRecordset());
+    return plan ? VersionsFilter(*plan, plan->m_strNazKp) : QString();
+}
+
+bool CIdeVerKpCb::Validate()
+{
+    if (!CQelComboOf::Validate())
+        return false;
+    if (CRsKp* plan = PlanWithoutVersion(*this)) {
+        CRsKpZpr documents(plan->GetDatabase());
+        const QString key = FirstText(documents, QStringLiteral("Kp.nKp"),
+                                      VersionsFilter(*plan, plan->m_strNazKp) + QStringLiteral(" AND ") +
+                                          Equals(QStringLiteral("IdeVerKp"), GetSelectedText()),
+                                      QString());
+        if (!key.isEmpty())
+            plan->m_nKp = CZyrRecordset::TextToLong(key);
+    }
+    return true;
+}
+
+bool CNazUzluCb::Validate()
+{
+    if (!CQelComboOf::Validate())
+        return false;
+    if (auto* org = dynamic_cast<CRsOrg*>(GetFormRecordset())) {
+        EmptyText(*org, org->m_strNazOrg);
+        EmptyProcessorTexts(org->GetMaster());
+    }
+    return true;
 }
 
 void CNazUzluCb::SetAllowEmpty(bool allowEmpty)

@@ -87,10 +87,32 @@ inline constexpr SQelRightCheck OrgResRight{
     CZyrUser::kSolver, "Přístupová práva neumožňují zapsat jinou organizaci řešitele než ve výběru!"};
 } // namespace QelComboSpecs
 
+// The values that a chosen processor's organisation, processor or solver's organisation
+// invalidate in the record it belongs to (the owner of the combo's bound lookup) are emptied.
+void QelAfterOrgZprChosen(CZyrComboBox& combo);
+void QelAfterZprChosen(CZyrComboBox& combo);
+void QelAfterOrgResChosen(CZyrComboBox& combo);
+
+// A member whose accepted value empties what depends on it: the fill runs once the base (and
+// its rights check) accepted the value.
+template <class Base, void (*Fill)(CZyrComboBox&)> class CQelFillOf : public Base
+{
+public:
+    using Base::Base;
+    bool Validate() override
+    {
+        if (!Base::Validate())
+            return false;
+        Fill(*this);
+        return true;
+    }
+};
+
 // The organisation of a plan processor, chosen by its name.
-using CNazOrgZprCb = CQelComboOf<QelComboSpecs::NazOrgZpr, CRsZpr>;
+using CNazOrgZprCb = CQelFillOf<CQelComboOf<QelComboSpecs::NazOrgZpr, CRsZpr>, QelAfterOrgZprChosen>;
 using CNazOrgZprRightCb =
-    CQelRightOf<CQelComboOf<QelComboSpecs::NazOrgZprRight, CRsZprRight>, QelComboSpecs::OrgZprRight>;
+    CQelFillOf<CQelRightOf<CQelComboOf<QelComboSpecs::NazOrgZprRight, CRsZprRight>, QelComboSpecs::OrgZprRight>,
+               QelAfterOrgZprChosen>;
 using CNazOrgZprFilterByRsUzelCb = CQelRecordNodeOf<CNazOrgZprCb>;
 using CNazOrgZprFilterByRsUzelRightCb = CQelRecordNodeOf<CNazOrgZprRightCb>;
 
@@ -102,38 +124,46 @@ public:
     QString GetListFilter() const override { return QString(); }
 };
 
-using CNazOrgResCb = CQelRecordNodeOf<CQelComboOf<QelComboSpecs::NazOrgRes, CRsRes>>;
-using CNazOrgResRightCb =
-    CQelRightOf<CQelRecordNodeOf<CQelComboOf<QelComboSpecs::NazOrgRes, CRsResRight>>, QelComboSpecs::OrgResRight>;
+using CNazOrgResCb = CQelFillOf<CQelRecordNodeOf<CQelComboOf<QelComboSpecs::NazOrgRes, CRsRes>>, QelAfterOrgResChosen>;
+using CNazOrgResRightCb = CQelFillOf<
+    CQelRightOf<CQelRecordNodeOf<CQelComboOf<QelComboSpecs::NazOrgRes, CRsResRight>>, QelComboSpecs::OrgResRight>,
+    QelAfterOrgResChosen>;
 using CNazResCb = CQelOrgListOf<QelComboSpecs::NazRes, CRsRes, CRsRes, CQelComboBox>;
 using CNazResRightCb =
     CQelRightOf<CQelOrgListOf<QelComboSpecs::NazRes, CRsRes, CRsResRight, CQelComboBox>, QelComboSpecs::ResRight>;
-using CNazZprCb = CQelOrgListOf<QelComboSpecs::NazZpr, CRsZpr, CRsZpr, CZyrComboBox>;
-using CNazZprRightCb =
-    CQelRightOf<CQelOrgListOf<QelComboSpecs::NazZpr, CRsZpr, CRsZprRight, CZyrComboBox>, QelComboSpecs::ZprRight>;
+using CNazZprCb = CQelFillOf<CQelOrgListOf<QelComboSpecs::NazZpr, CRsZpr, CRsZpr, CZyrComboBox>, QelAfterZprChosen>;
+using CNazZprRightCb = CQelFillOf<
+    CQelRightOf<CQelOrgListOf<QelComboSpecs::NazZpr, CRsZpr, CRsZprRight, CZyrComboBox>, QelComboSpecs::ZprRight>,
+    QelAfterZprChosen>;
 
-// The plan documents of the plan record's processor.
+// The plan documents of the plan record's processor; choosing one shows its latest version
+// beside the record's own.
 class CNazKpCb : public CQelComboOf<QelComboSpecs::NazKp, CRsKpZpr, CZyrComboBox>
 {
 public:
     using CQelComboOf::CQelComboOf;
     QString GetListFilter() const override;
+    bool Validate() override;
 };
 
-// The versions of the plan record's document.
+// The versions of the plan record's document; choosing one switches the record to the document
+// of that version.
 class CIdeVerKpCb : public CQelComboOf<QelComboSpecs::IdeVerKp, CRsKpZpr, CZyrComboBox>
 {
 public:
     using CQelComboOf::CQelComboOf;
     QString GetListFilter() const override;
+    bool Validate() override;
 };
 
-// A node by its name; whether it may be left empty follows the user's node-role rights.
+// A node by its name; whether it may be left empty follows the user's node-role rights. A node
+// chosen for an organisation empties the names that belonged to the former node.
 class CNazUzluCb : public CQelComboOf<QelComboSpecs::NazUzlu, CRsUzle, CZyrComboBoxWithN, CRsUzle>
 {
 public:
     using CQelComboOf::CQelComboOf;
     void SetAllowEmpty(bool allowEmpty) override;
+    bool Validate() override;
 };
 
 // The organisation of a stock document's first party, which gives the party its address;

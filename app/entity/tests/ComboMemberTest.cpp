@@ -107,15 +107,6 @@ protected:
             ZyrDb().ExecuteSQL(QString::fromUtf8(sql));
     }
 
-    // The recordset opened on its row with the key.
-    template <class T> std::unique_ptr<T> Opened(const QString& filter)
-    {
-        auto set = std::make_unique<T>(&ZyrDb());
-        set->m_strFilter = filter;
-        EXPECT_TRUE(set->Open() && !set->IsEOF()) << filter.toStdString();
-        return set;
-    }
-
     // Collects the message boxes that a refused value shows.
     class CBoxes : public CZyrMessageBoxService
     {

@@ -15,6 +15,14 @@ protected:
     long TypeKey(const QString& guid) const;
     // The keys the query selects, sorted.
     QList<long> Keys(const QString& sql);
+    // The recordset opened on the rows of the filter, expected to hold one.
+    template <class T> std::unique_ptr<T> Opened(const QString& filter)
+    {
+        auto set = std::make_unique<T>(&ZyrDb());
+        set->m_strFilter = filter;
+        EXPECT_TRUE(set->Open() && !set->IsEOF()) << filter.toStdString();
+        return set;
+    }
 
 private:
     std::unique_ptr<CTestDataApp> m_pProduct;
