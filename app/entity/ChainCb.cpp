@@ -12,6 +12,8 @@
 #include "framework/ui/ZyrUser.h"
 #include "plan/RsKpZpr.h"
 #include "registers/RsAdresy.h"
+#include "registers/RsAnZdroje.h"
+#include "registers/RsBudovy.h"
 #include "registers/RsOrg.h"
 #include "registers/RsRes.h"
 #include "registers/RsZpr.h"
@@ -126,7 +128,16 @@ bool QelCheckRightBoundText(const CZyrComboBox& combo, int right, const char* me
 
 void QelAfterOrgZprChosen(CZyrComboBox& combo)
 {
-    EmptyProcessorTexts(OwnerOf(combo));
+    CZyrRecordset* owner = OwnerOf(combo);
+    EmptyProcessorTexts(owner);
+    // A building or a resource finds its organisation by the chosen name when it is saved.
+    CRsOrg* org = nullptr;
+    if (auto* building = dynamic_cast<CRsBudovyOrg*>(owner))
+        org = building->m_pOrg;
+    else if (auto* resource = dynamic_cast<CRsAnZdroje*>(owner))
+        org = resource->m_pOrg;
+    if (org)
+        org->m_strNazOrg = combo.currentText();
 }
 
 void QelAfterZprChosen(CZyrComboBox& combo)

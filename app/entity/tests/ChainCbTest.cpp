@@ -4,6 +4,9 @@
 #include "app/QelZyrUser.h"
 #include "app/entity/tests/EntityTestSupport.h"
 #include "framework/platform/PseudoNull.h"
+#include "registers/RsAnZdroje.h"
+#include "registers/RsBudovy.h"
+#include "registers/RsOrg.h"
 
 #include <QWidget>
 #include <functional>
@@ -172,6 +175,32 @@ TEST_P(ChainCbTest, AChosenOwnerEmptiesWhatDependsOnIt)
                 << it.key().toStdString();
         for (const QString& field : c.emptied)
             EXPECT_TRUE(before.contains(field)) << field.toStdString();
+    }
+}
+
+// A building or a resource takes the chosen name into its organisation lookup, which finds the
+// organisation by that name when the record is saved.
+TEST_P(ChainCbTest, ABuildingOrResourceTakesTheChosenOrganisationsName)
+{
+    CRsBudovyOrg building(&ZyrDb());
+    CRsAnZdroje resource(&ZyrDb());
+    const struct
+    {
+        const char* name;
+        CRsOrg* org;
+    } cases[] = {
+        {"building", building.m_pOrg},
+        {"resource", resource.m_pOrg},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.org->m_strNazOrg = u"Nemocnice"_s;
+        QWidget form;
+        CNazOrgZprCb orgs(QString(), &form);
+        ASSERT_TRUE(orgs.Bind(&form, kCombo, &c.org->m_strNazOrg, c.org));
+        orgs.setEditText(u"Úřad O'Hara"_s);
+        EXPECT_TRUE(orgs.Validate());
+        EXPECT_EQ(c.org->m_strNazOrg, u"Úřad O'Hara"_s);
     }
 }
 

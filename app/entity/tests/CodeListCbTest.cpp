@@ -1,6 +1,7 @@
 #include "app/entity/CodeListCb.h"
 
 #include "app/entity/FixedTextCb.h"
+#include "app/entity/tests/EntityTestSupport.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrDataExchange.h"
 
@@ -13,14 +14,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kCombo = 7401;
-
-QStringList Items(const QComboBox& combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i);
-    return items;
-}
 
 template <typename T> std::function<std::unique_ptr<CZyrComboBox>(QWidget*)> Make()
 {
@@ -69,7 +62,7 @@ TEST(CodeListCbTest, EachFixedListOffersItsItemsAfterTheEmptyItemItsRuleAsks)
             ASSERT_TRUE(withN->Bind(&form, kCombo, &code, nullptr));
         else
             ASSERT_TRUE(combo->Bind(&form, kCombo, &text, nullptr));
-        const QStringList items = Items(*combo);
+        const QStringList items = ComboItems(*combo);
         EXPECT_EQ(items.size(), c.count);
         EXPECT_EQ(items.value(0), c.firstItem);
         EXPECT_EQ(items.value(items.size() - 1), c.lastItem);

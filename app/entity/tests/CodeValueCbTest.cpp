@@ -23,14 +23,6 @@ namespace {
 
 constexpr int kCombo = 7402;
 
-QStringList Items(const QComboBox& combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i);
-    return items;
-}
-
 TEST(CodeValueCbTest, EachMemberNamesItsColumnAndCaption)
 {
     QWidget form;
@@ -91,7 +83,7 @@ TEST(CodeValueCbTest, TheDataTypeListOffersTheTypesAfterAnEmptyItem)
     CKodTypuDatCb types(&form);
     long code = kPseudoNullLong;
     ASSERT_TRUE(types.Bind(&form, kCombo, &code, nullptr));
-    EXPECT_EQ(Items(types), QStringList{QString()} + DataTypeOfferedNames());
+    EXPECT_EQ(ComboItems(types), QStringList{QString()} + DataTypeOfferedNames());
     for (int i = 1; i < types.count(); ++i)
         EXPECT_EQ(types.itemData(i).toLongLong(), DataTypeFromName(types.itemText(i))) << i;
 }
@@ -205,7 +197,7 @@ TEST(CodeValueCbTest, TheQualificationListOffersTheTextsAfterTheEmptyItem)
     CKodKvalifCb codes(&form);
     QString value;
     ASSERT_TRUE(codes.Bind(&form, kCombo, &value, nullptr));
-    const QStringList items = Items(codes);
+    const QStringList items = ComboItems(codes);
     ASSERT_EQ(items.size(), 51);
     EXPECT_EQ(items.first(), QString());
     EXPECT_EQ(items[1], u"01-stanice (z přepravního hlediska blíže neurčená)"_s);
@@ -320,7 +312,7 @@ TEST(CodeValueCbTest, TheRequirementKindIsNamedByTheTaskAndShownOnlyWithTaskAndR
         SBoundRequirement bound(c.requirement, c.code);
         EXPECT_EQ(bound.kinds.GetValueText().toStdString(), c.shown.toStdString());
         bound.Load();
-        EXPECT_EQ(Items(bound.kinds), c.items);
+        EXPECT_EQ(ComboItems(bound.kinds), c.items);
     }
 }
 

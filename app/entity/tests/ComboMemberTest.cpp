@@ -27,14 +27,6 @@ namespace {
 constexpr long kOwnNode = 1;
 constexpr int kCombo = 7501;
 
-QStringList Items(const QComboBox& combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i);
-    return items;
-}
-
 // Nodes 1 (this one) and 2 and rows of both, and shared rows without a node; names with an
 // apostrophe where a condition quotes them.
 class ComboMemberTest : public SeededEntityTest
@@ -377,7 +369,7 @@ TEST_P(ComboMemberTest, MembersListTheirRowsAndComposeTheirConditions)
         row->m_nUzlu = 2;
         EXPECT_EQ(combo->GetColumnName(), c.column);
         EXPECT_EQ(ZyrUiString(combo->GetCaptionId()), c.caption);
-        EXPECT_EQ(Items(*combo).join(u'|').toStdString(), c.items.join(u'|').toStdString());
+        EXPECT_EQ(ComboItems(*combo).join(u'|').toStdString(), c.items.join(u'|').toStdString());
         combo->setCurrentIndex(combo->findText(c.chosen));
         if (keyed)
             key = keyed->GetSelectedKey();
@@ -397,14 +389,14 @@ TEST_P(ComboMemberTest, ChainCombosFollowTheRecordsOrganisationAndProcessor)
     QString text;
     ASSERT_TRUE(processors.Bind(&form, kCombo, &text, processor.get()));
     EXPECT_EQ(processors.GetListFilter(), u"Zpr.nUzlu = 1 AND NazOrg = 'Krajský úřad'"_s);
-    EXPECT_EQ(Items(processors), QStringList({u"Sekce krizová"_s, u"Odbor O'Neill"_s}));
+    EXPECT_EQ(ComboItems(processors), QStringList({u"Sekce krizová"_s, u"Odbor O'Neill"_s}));
     EXPECT_EQ(ZyrUiString(processors.GetCaptionId()), u"Název zpracovatele"_s);
 
     auto solver = Opened<CRsRes>(u"Res.nRes = 2"_s);
     CNazResCb solvers;
     ASSERT_TRUE(solvers.Bind(&form, kCombo + 1, &text, solver.get()));
     EXPECT_EQ(solvers.GetListFilter(), u"Res.nUzlu = 2 AND NazOrg = 'Policie Brno'"_s);
-    EXPECT_EQ(Items(solvers), QStringList({u"Štáb Brno"_s}));
+    EXPECT_EQ(ComboItems(solvers), QStringList({u"Štáb Brno"_s}));
     // An organisation chosen beside the solver decides instead.
     CNazOrgCb org;
     CRsOrg orgRow;
@@ -419,12 +411,12 @@ TEST_P(ComboMemberTest, ChainCombosFollowTheRecordsOrganisationAndProcessor)
     CNazKpCb plans;
     ASSERT_TRUE(plans.Bind(&form, kCombo + 3, &text, plan.get()));
     EXPECT_EQ(plans.GetListFilter(), u"Kp.nUzlu = 1 AND NazOrg = 'Krajský úřad' AND NazZpr = 'Odbor O''Neill'"_s);
-    EXPECT_EQ(Items(plans), QStringList({u"Havarijní plán"_s, u"Plán O'Neill"_s}));
+    EXPECT_EQ(ComboItems(plans), QStringList({u"Havarijní plán"_s, u"Plán O'Neill"_s}));
     CIdeVerKpCb versions;
     ASSERT_TRUE(versions.Bind(&form, kCombo + 4, &text, plan.get()));
     EXPECT_EQ(versions.GetListFilter(), u"Kp.nUzlu = 1 AND NazOrg = 'Krajský úřad' AND NazZpr = 'Odbor O''Neill' "
                                         "AND NazKp = 'Plán O''Neill'"_s);
-    EXPECT_EQ(Items(versions), QStringList({u"1"_s, u"2"_s}));
+    EXPECT_EQ(ComboItems(versions), QStringList({u"1"_s, u"2"_s}));
     EXPECT_EQ(ZyrUiString(versions.GetCaptionId()), u"Verze dokumentu"_s);
 
     // Bound to no record of theirs, they do not narrow the list.
@@ -463,7 +455,7 @@ TEST_P(ComboMemberTest, RightsLimitedCombosRefuseAnotherValue)
         std::unique_ptr<CZyrComboBox> combo(c.make());
         QString text;
         ASSERT_TRUE(combo->Bind(&form, kCombo, &text, nullptr));
-        EXPECT_EQ(Items(*combo), QStringList({c.allowed}));
+        EXPECT_EQ(ComboItems(*combo), QStringList({c.allowed}));
         combo->setEditText(c.allowed);
         EXPECT_TRUE(combo->Validate());
         combo->setEditText(u"Jiný O'Neill"_s);
@@ -534,7 +526,7 @@ TEST_P(ComboMemberTest, SearchCombosNarrowTheirListsToTheScopesNode)
         auto* keyed = dynamic_cast<CZyrComboBoxWithN*>(combo.get());
         ASSERT_TRUE(keyed ? keyed->Bind(&form, kCombo, &key, nullptr) : combo->Bind(&form, kCombo, &text, nullptr));
         EXPECT_EQ(combo->GetListFilter(), k.filter);
-        QStringList items = Items(*combo);
+        QStringList items = ComboItems(*combo);
         items.removeAll(QString());
         EXPECT_EQ(items, k.items);
     }
@@ -573,10 +565,10 @@ TEST_P(ComboMemberTest, TerritorialCombosFollowTheChosenRegionAndDistrict)
     region.setEditText(u"Jihomoravský"_s);
     QString text;
     ASSERT_TRUE(districts.Bind(&form, kCombo, &text, nullptr));
-    EXPECT_EQ(Items(districts), QStringList({u"Brno-město"_s, u"Brno-venkov"_s}));
+    EXPECT_EQ(ComboItems(districts), QStringList({u"Brno-město"_s, u"Brno-venkov"_s}));
     district.setEditText(u"Brno-venkov"_s);
     ASSERT_TRUE(orp.Bind(&form, kCombo + 1, &text, nullptr));
-    EXPECT_EQ(Items(orp), QStringList({u"Šlapanice"_s}));
+    EXPECT_EQ(ComboItems(orp), QStringList({u"Šlapanice"_s}));
 }
 
 // The events of a solution kind and of a solver.
@@ -606,7 +598,7 @@ TEST_P(ComboMemberTest, EventCombosNarrowTheirListsToTheSolutionKindAndSolver)
         QString text;
         ASSERT_TRUE(events.Bind(&form, kCombo, &text, nullptr));
         EXPECT_EQ(events.GetListFilter(), c.filter);
-        EXPECT_EQ(Items(events), c.items);
+        EXPECT_EQ(ComboItems(events), c.items);
     }
 }
 
@@ -633,7 +625,7 @@ TEST_P(ComboMemberTest, TypeCombosListTheirBranch)
         long key = kPseudoNullLong;
         ASSERT_TRUE(static_cast<CZyrComboBoxWithN*>(combo.get())->Bind(&form, kCombo, &key, nullptr));
         EXPECT_EQ(ZyrUiString(combo->GetCaptionId()), c.caption);
-        QStringList items = Items(*combo);
+        QStringList items = ComboItems(*combo);
         items.removeAll(QString());
         const QStringList expected = Rows(u"SELECT NazTypu FROM Typy WHERE nTypuVys = (SELECT nTypu FROM Typy "
                                           "WHERE gTypu = '%1') ORDER BY NazTypu"_s.arg(QLatin1String(c.root)));
@@ -749,7 +741,7 @@ TEST(ComboMemberRulesTest, TheDbaseFieldComboListsTheFieldsBesideTheShapefile)
     fields.m_pPath = &path;
     QString text;
     ASSERT_TRUE(fields.Bind(&form, kCombo, &text, nullptr));
-    EXPECT_EQ(Items(fields), QStringList({QString(), u"NAZEV"_s, u"POCET"_s}));
+    EXPECT_EQ(ComboItems(fields), QStringList({QString(), u"NAZEV"_s, u"POCET"_s}));
 }
 
 } // namespace

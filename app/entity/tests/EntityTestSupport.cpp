@@ -2,6 +2,7 @@
 
 #include "app/seed/QelDb.h"
 
+#include <QComboBox>
 #include <algorithm>
 
 void SeededEntityTest::SetUp()
@@ -31,4 +32,12 @@ QList<long> SeededEntityTest::Keys(const QString& sql)
         keys << row.toLong();
     std::sort(keys.begin(), keys.end());
     return keys;
+}
+
+QStringList ComboItems(const QComboBox& combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items << combo.itemText(i);
+    return items;
 }

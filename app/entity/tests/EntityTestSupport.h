@@ -2,6 +2,13 @@
 
 #include "framework/data/tests/ZyrDataTestSupport.h"
 
+#include <QStringList>
+
+class QComboBox;
+
+// The texts of a combo's items, in list order.
+QStringList ComboItems(const QComboBox& combo);
+
 // A test on a database that the product's database object opened as the application does: its
 // tables created and its code tree seeded, the product application the running one.
 class SeededEntityTest : public ZyrDataTest

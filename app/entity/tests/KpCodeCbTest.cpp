@@ -1,5 +1,6 @@
 #include "plan/KpCodeCb.h"
 
+#include "app/entity/tests/EntityTestSupport.h"
 #include "framework/platform/PseudoNull.h"
 
 #include <QWidget>
@@ -12,14 +13,6 @@ namespace {
 
 constexpr int kCombo = 7701;
 
-QStringList Items(const QComboBox& combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i);
-    return items;
-}
-
 // The state combo offers the four plan states, shows the text of the bound state (nothing for a
 // code without one) and stores the code of the chosen text.
 TEST(KpCodeCbTest, TheStateComboShowsAndStoresThePlanStates)
@@ -31,7 +24,7 @@ TEST(KpCodeCbTest, TheStateComboShowsAndStoresThePlanStates)
     EXPECT_EQ(states.GetColumnName(), u"KodStavuKp"_s);
     EXPECT_EQ(states.GetCaptionId(), 0);
     const QStringList texts = {u"Rozpracovaná"_s, u"Platná"_s, u"Archívní"_s, u"Cvičná"_s};
-    EXPECT_EQ(Items(states), texts);
+    EXPECT_EQ(ComboItems(states), texts);
     const struct
     {
         long code;
@@ -100,7 +93,7 @@ TEST(KpCodeCbTest, TheKindComboOffersTheKindsOfTheDocument)
         CNazKodTypuKpObjCb combo(u"KodTypuKpObj"_s, &form);
         combo.FillKinds(eventDocument);
         ASSERT_TRUE(combo.Bind(&form, kCombo, &chapter.m_nKodTypuKpObj, &chapter));
-        const QStringList items = Items(combo);
+        const QStringList items = ComboItems(combo);
         for (int i = 1; i < combo.count(); ++i)
             EXPECT_LT(combo.itemData(i - 1).toLongLong(), combo.itemData(i).toLongLong());
         EXPECT_EQ(items.value(0), u"Popis bez datové části (0)"_s);

@@ -51,13 +51,6 @@ protected:
         EXPECT_TRUE(combo->Bind(&m_form, kNodeCombo, &value, nullptr));
         return combo;
     }
-    static QStringList Items(const QComboBox& combo)
-    {
-        QStringList items;
-        for (int i = 0; i < combo.count(); ++i)
-            items << combo.itemText(i);
-        return items;
-    }
     // Shows the value and saves what the control then holds; false when the save was refused.
     bool Exchange(CNazUzluGidCb& combo, QString& value, QString& shown, const QString* typed = nullptr)
     {
@@ -83,9 +76,9 @@ TEST_P(NazUzluGidCbTest, TheListOffersTheNodesAndAllNodesWhereTheComboAllowsIt)
 {
     QString value;
     const QStringList nodes{u"Brno"_s, u"Krajský úřad"_s, u"U Kočky's"_s};
-    EXPECT_EQ(Items(*Bound<CNazUzluGCb>(value)), QStringList{u"* Všechny uzly"_s} + nodes);
-    EXPECT_EQ(Items(*Bound<CNazUzluGidCb>(value)), QStringList{u"* Všechny uzly"_s} + nodes);
-    EXPECT_EQ(Items(*Bound<CNazUzluSelGCb>(value)), QStringList{QString()} + nodes);
+    EXPECT_EQ(ComboItems(*Bound<CNazUzluGCb>(value)), QStringList{u"* Všechny uzly"_s} + nodes);
+    EXPECT_EQ(ComboItems(*Bound<CNazUzluGidCb>(value)), QStringList{u"* Všechny uzly"_s} + nodes);
+    EXPECT_EQ(ComboItems(*Bound<CNazUzluSelGCb>(value)), QStringList{QString()} + nodes);
     EXPECT_EQ(CNazUzluGidCb().GetBoundColumn(), u"GidUzlu"_s);
     EXPECT_EQ(CNazUzluSelGCb().GetBoundColumn(), u"gUzlu"_s);
 }

@@ -27,14 +27,6 @@ namespace {
 constexpr long kOwnNode = 1;
 constexpr int kField = 7087;
 
-QStringList Items(const QComboBox& combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i);
-    return items;
-}
-
 // Chooses the item as the user does; false when the combo does not offer it.
 bool Choose(CZyrComboBox& combo, const QString& item)
 {
@@ -249,7 +241,7 @@ TEST_P(RiskMemberTest, AFrequencyClassChosenOnTheThreatsFormSetsTheFrequency)
         threat.threat.m_strMnoRok = u"3"_s;
         CNazMnoRokCb classes;
         ASSERT_TRUE(classes.Bind(&form, kField, &threat.threat.m_nMnoRok, &threat.threat));
-        EXPECT_EQ(Items(classes), QStringList({QString(), u"Půlročně"_s, u"Často"_s, u"Denně"_s}));
+        EXPECT_EQ(ComboItems(classes), QStringList({QString(), u"Půlročně"_s, u"Často"_s, u"Denně"_s}));
         ASSERT_TRUE(Choose(classes, c.chosen));
         EXPECT_EQ(c.frequency.isEmpty() ? threat.threat.m_strMnoRok : RoundNumberText(threat.threat.m_strMnoRok, 0),
                   c.frequency);
@@ -298,7 +290,7 @@ TEST_P(RiskMemberTest, CoefficientCombosOfferTheCoefficientsOfTheHeldGroup)
         // The form shows the record, and the list follows its group.
         EXPECT_TRUE(combo->UpdateValue(false));
         EXPECT_EQ(combo->GetListFilter(), c.filter);
-        EXPECT_EQ(Items(*combo), c.items);
+        EXPECT_EQ(ComboItems(*combo), c.items);
     }
 }
 

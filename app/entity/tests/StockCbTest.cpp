@@ -32,14 +32,6 @@ namespace {
 constexpr long kOwnNode = 1;
 constexpr int kCombo = 7601;
 
-QStringList Items(const QComboBox& combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i);
-    return items;
-}
-
 void Choose(QComboBox& combo, const QString& text)
 {
     combo.setCurrentIndex(combo.findText(text));
@@ -178,7 +170,7 @@ TEST_P(StockCbTest, StoreGivesReceiptsAndIssuesTheirFirstPartyAndTheDepartment)
         CIdeEvidSkladuNewCb store;
         store.setParent(&form);
         ASSERT_TRUE(store.Bind(&form, kCombo, &document->m_nEvidSkladu, document.get()));
-        EXPECT_EQ(Items(store), QStringList({u"Sklad 1"_s, u"Sklad 2"_s}));
+        EXPECT_EQ(ComboItems(store), QStringList({u"Sklad 1"_s, u"Sklad 2"_s}));
         Choose(store, c.store);
         SetParty(*document, 1, u"stará"_s);
         document->m_strZkrMista = u"stará"_s;
@@ -363,7 +355,7 @@ TEST_P(StockCbTest, GroupChangeOffersTheOtherGroupsOfTheAccountingGroup)
         groups.setParent(&form);
         groups.m_pCurrentGroup = c.group;
         ASSERT_TRUE(groups.Bind(&form, kCombo, &row.m_nEvidInventSkup, &row));
-        EXPECT_EQ(Items(groups), c.items);
+        EXPECT_EQ(ComboItems(groups), c.items);
         EXPECT_EQ(ZyrUiString(groups.GetCaptionId()), u"Inventurní skupina"_s);
     }
 }
@@ -399,7 +391,7 @@ TEST_P(StockCbTest, EventCombosListBySolutionKindAndSolver)
         events.m_pSolutionKind = c.kind < 0 ? nullptr : &c.kind;
         events.m_pSolver = c.solver;
         ASSERT_TRUE(events.Bind(&form, kCombo, &text, &event));
-        EXPECT_EQ(Items(events), c.items);
+        EXPECT_EQ(ComboItems(events), c.items);
     }
 }
 
@@ -452,7 +444,7 @@ TEST_P(StockCbTest, StockMeansTypesLeaveOutTheMainsUtilities)
         QWidget form;
         combo.setParent(&form);
         EXPECT_TRUE(combo.Bind(&form, kCombo, &means.m_nTypuProstr, &means));
-        QStringList items = Items(combo);
+        QStringList items = ComboItems(combo);
         if (filter)
             *filter = combo.GetListFilter();
         combo.setParent(nullptr);
@@ -614,7 +606,7 @@ TEST_P(StockCbTest, PartyCombosGiveTheDocumentTheirAddresses)
     ASSERT_TRUE(org.Bind(&form, kCombo, &document.m_strNazOrg1, &document));
     ASSERT_TRUE(unit.Bind(&form, kCombo + 1, &document.m_strNazOrgStrukt1, &document));
     ASSERT_TRUE(branch.Bind(&form, kCombo + 2, &document.m_strNazOrgStrukt2, &document));
-    EXPECT_EQ(Items(branch), QStringList({QString(), u"Pobočka Jih"_s}));
+    EXPECT_EQ(ComboItems(branch), QStringList({QString(), u"Pobočka Jih"_s}));
 
     Choose(org, u"Sklady O'Neill"_s);
     EXPECT_TRUE(org.Validate());
