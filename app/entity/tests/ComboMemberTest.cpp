@@ -98,19 +98,6 @@ protected:
             })
             ZyrDb().ExecuteSQL(QString::fromUtf8(sql));
     }
-
-    // Collects the message boxes that a refused value shows.
-    class CBoxes : public CZyrMessageBoxService
-    {
-    public:
-        int MessageBox(const QString& text, unsigned) override
-        {
-            m_texts << text;
-            return IDOK;
-        }
-        void ShowMessage(EZyrMessage, const QString& text) override { m_texts << text; }
-        QStringList m_texts;
-    };
 };
 
 // The scope of a row of the table on node 2: the form-row part of every search condition.
@@ -427,8 +414,6 @@ TEST_P(ComboMemberTest, ChainCombosFollowTheRecordsOrganisationAndProcessor)
 // A user bound to one processor or solver keeps the one listed value and is refused any other.
 TEST_P(ComboMemberTest, RightsLimitedCombosRefuseAnotherValue)
 {
-    CBoxes boxes;
-    ZyrSetMessageBoxService(&boxes);
     CZyrUser user;
     user.SetNameAndPassword(u"novak"_s, QString());
     user.AddRight(CZyrUser::kProcessor, 4);
@@ -450,7 +435,7 @@ TEST_P(ComboMemberTest, RightsLimitedCombosRefuseAnotherValue)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
-        boxes.m_texts.clear();
+        m_boxes.m_texts.clear();
         QWidget form;
         std::unique_ptr<CZyrComboBox> combo(c.make());
         QString text;
@@ -460,10 +445,9 @@ TEST_P(ComboMemberTest, RightsLimitedCombosRefuseAnotherValue)
         EXPECT_TRUE(combo->Validate());
         combo->setEditText(u"Jiný O'Neill"_s);
         EXPECT_FALSE(combo->Validate());
-        EXPECT_EQ(boxes.m_texts, QStringList({c.message}));
+        EXPECT_EQ(m_boxes.m_texts, QStringList({c.message}));
     }
     ZyrSetUser(nullptr);
-    ZyrSetMessageBoxService(nullptr);
 }
 
 // A search combo lists the values used by the rows of the node its scope control shows.

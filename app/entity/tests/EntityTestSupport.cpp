@@ -10,6 +10,7 @@ void SeededEntityTest::SetUp()
     ZyrDataTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
+    ZyrSetMessageBoxService(&m_boxes);
     m_pProduct = ProductApp([] { return std::make_unique<CQelDb>(); });
     ASSERT_TRUE(m_pProduct->GetCore()->OpenDatabase()) << m_pProduct->m_messages.Texts().join(u'\n').toStdString();
 }
@@ -17,6 +18,7 @@ void SeededEntityTest::SetUp()
 void SeededEntityTest::TearDown()
 {
     m_pProduct.reset();
+    ZyrSetMessageBoxService(nullptr);
     ZyrDataTest::TearDown();
 }
 

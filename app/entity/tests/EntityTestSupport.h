@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/ui/ZyrMessageBox.h"
 
 #include <QStringList>
 
@@ -9,8 +10,21 @@ class QComboBox;
 // The texts of a combo's items, in list order.
 QStringList ComboItems(const QComboBox& combo);
 
+// Keeps the text of every box the program shows, each answered with OK.
+class CCollectedBoxes : public CZyrMessageBoxService
+{
+public:
+    int MessageBox(const QString& text, unsigned) override
+    {
+        m_texts << text;
+        return IDOK;
+    }
+    QStringList m_texts;
+};
+
 // A test on a database that the product's database object opened as the application does: its
-// tables created and its code tree seeded, the product application the running one.
+// tables created and its code tree seeded, the product application the running one; the boxes it
+// shows are collected in m_boxes.
 class SeededEntityTest : public ZyrDataTest
 {
 protected:
@@ -30,6 +44,8 @@ protected:
         EXPECT_TRUE(set->Open() && !set->IsEOF()) << filter.toStdString();
         return set;
     }
+
+    CCollectedBoxes m_boxes;
 
 private:
     std::unique_ptr<CTestDataApp> m_pProduct;

@@ -84,7 +84,6 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         Product().TestCore().TestParam().m_nOwnNode = kOwnNode;
-        ZyrSetMessageBoxService(&m_boxes);
         for (const char* sql : {
                  "INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu) VALUES (1, 'T1', 1)",
                  "INSERT INTO MnoRok (nMnoRok, gMnoRok, NazMnoRok, MnoRok, nUzlu) VALUES (1, 'M1', 'Často', 10, 1), "
@@ -100,26 +99,7 @@ protected:
             ZyrDb().ExecuteSQL(QString::fromUtf8(sql));
     }
 
-    void TearDown() override
-    {
-        ZyrSetMessageBoxService(nullptr);
-        SeededEntityTest::TearDown();
-    }
-
     CZyrDatabase* Db() { return Product().GetDatabase(); }
-
-    // Keeps the boxes that a refused value shows.
-    class CBoxes : public CZyrMessageBoxService
-    {
-    public:
-        int MessageBox(const QString& text, unsigned) override
-        {
-            m_texts << text;
-            return IDOK;
-        }
-        QStringList m_texts;
-    };
-    CBoxes m_boxes;
 };
 
 // The frequency selects the class of this node with that number, the probability follows and the

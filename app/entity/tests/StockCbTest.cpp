@@ -74,7 +74,6 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         Product().TestCore().TestParam().m_nOwnNode = kOwnNode;
-        ZyrSetMessageBoxService(&m_boxes);
         for (const char* sql : {
                  "INSERT INTO Adresy (nAdresy, gAdresy, Misto, Ulice, PSC, nUzlu) VALUES "
                  "(1, 'AD1', 'Brno', 'Hlavní 1', '60200', 1), (2, 'AD2', 'Praha', 'Dlouhá 2', '11000', 1), "
@@ -122,24 +121,10 @@ protected:
 
     void TearDown() override
     {
-        ZyrSetMessageBoxService(nullptr);
         CTrEvidDoklZpr::SetPosting({});
         SeededEntityTest::TearDown();
     }
 
-    class CBoxes : public CZyrMessageBoxService
-    {
-    public:
-        int MessageBox(const QString& text, unsigned) override
-        {
-            m_texts << text;
-            return IDOK;
-        }
-        void ShowMessage(EZyrMessage, const QString& text) override { m_texts << text; }
-        QStringList m_texts;
-    };
-
-    CBoxes m_boxes;
     long m_nOils = 0;
     long m_nFood = 0;
 };
