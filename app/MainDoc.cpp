@@ -1,7 +1,7 @@
 #include "app/MainDoc.h"
 
 #include "app/MainTreeView.h"
-#include "app/QelShellApp.h"
+#include "app/core/QelShellApp.h"
 
 void CMainDoc::RefillTree()
 {

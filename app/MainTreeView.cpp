@@ -2,9 +2,10 @@
 
 #include "app/MainDoc.h"
 #include "app/MainFrame.h"
-#include "app/QelClientVersion.h"
-#include "app/QelShellApp.h"
-#include "app/ZyrIcons.h"
+#include "app/QelMainTreeContent.h"
+#include "app/core/QelClientVersion.h"
+#include "app/core/QelShellApp.h"
+#include "app/entity/ZyrIcons.h"
 #include "app/ZyrMenuTables.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrParamCreate.h"
@@ -97,8 +98,11 @@ void CMainTreeView::Refill()
     m_itemRoot->setIcon(0, ImageOfKind(kTreeRoot));
     if (CQelShellContext* context = Context())
         context->LoadCaches();
-    if (CQelClientVersion* edition = Edition())
-        edition->FillMainTree(this, m_itemRoot);
+    m_pContent.reset();
+    if (CQelClientVersion* edition = Edition()) {
+        m_pContent = std::make_unique<CQelMainTreeContent>(*edition);
+        m_pContent->FillMainTree(this, m_itemRoot);
+    }
     m_itemRoot->setExpanded(true);
 }
 
@@ -130,10 +134,8 @@ bool CMainTreeView::OpenItem(QTreeWidgetItem* item)
 {
     long result = 0;
     m_itemHit = item;
-    if (item) {
-        if (CQelClientVersion* edition = Edition())
-            edition->OpenTreeItem(item, &result);
-    }
+    if (item && m_pContent)
+        m_pContent->OpenTreeItem(item, &result);
     return result != 0;
 }
 
@@ -162,7 +164,7 @@ void CMainTreeView::ShowItemMenu(QTreeWidgetItem* item, const QPoint& globalPos)
 {
     m_itemHit = item;
     if (CQelShellContext* context = Context())
-        context->SetFromTreeItem(item);
+        context->SetFromTreeItem(QelTreeItemChain(item));
     const int menuId = GetContextMenuId(QelTreeItemKind(item));
     if (!item || menuId == 0)
         return;
@@ -174,7 +176,7 @@ void CMainTreeView::ShowItemMenu(QTreeWidgetItem* item, const QPoint& globalPos)
 void CMainTreeView::ExecuteItemCommand(int nTemplateId, long* pResult)
 {
     if (CQelShellContext* context = Context())
-        context->SetFromTreeItem(m_itemHit);
+        context->SetFromTreeItem(QelTreeItemChain(m_itemHit));
     ZyrSendCommand(this, nTemplateId);
     if (pResult)
         *pResult = 1;

@@ -4,8 +4,10 @@
 
 #include <QIcon>
 #include <QTreeWidget>
+#include <memory>
 
 class CMainFrame;
+class CQelMainTreeContent;
 
 // The navigation tree of the main window: the connected data source as its root, the content
 // that the edition builds under it, and the commands of its items: a double click or Enter opens
@@ -47,6 +49,7 @@ private:
     bool OpenItem(QTreeWidgetItem* item);
     CMainFrame* GetMainFrame() const;
 
+    std::unique_ptr<CQelMainTreeContent> m_pContent;
     QTreeWidgetItem* m_itemRoot = nullptr;
     QTreeWidgetItem* m_itemHit = nullptr;
 };

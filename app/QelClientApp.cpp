@@ -1,20 +1,20 @@
 #include "app/QelClientApp.h"
 
 #include "app/MainFrame.h"
-#include "app/QelClientVersion.h"
+#include "app/core/QelClientVersion.h"
 #include "app/QelCommandLineInfo.h"
 #include "app/QelCore.h"
 #include "app/QelDocManager.h"
-#include "app/QelParam.h"
+#include "app/core/QelParam.h"
 #include "app/QelPasswordCipher.h"
 #include "app/QelTemplateRegistration.h"
-#include "app/QelZyrUser.h"
-#include "app/ZyrClassRegistry.h"
-#include "app/entity/CodeListViews.h"
-#include "app/entity/RsUziv.h"
-#include "app/entity/UzivForm.h"
-#include "app/entity/UzivList.h"
-#include "app/entity/UzivPassword.h"
+#include "app/core/QelZyrUser.h"
+#include "app/core/ZyrClassRegistry.h"
+#include "app/seed/QelModules.h"
+#include "app/core/RsUziv.h"
+#include "app/UzivForm.h"
+#include "app/UzivList.h"
+#include "app/core/UzivPassword.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrDatabase.h"
@@ -119,7 +119,7 @@ void CQelClientApp::RegisterTemplates()
     ZyrRegisterRecordsetClass(QStringLiteral("CRsUziv"), ZyrRecordsetClassOf<CRsUziv>());
     ZyrRegisterViewClass(QStringLiteral("CUzivList"), [] { return new CUzivList; });
     ZyrRegisterViewClass(QStringLiteral("CUzivForm"), [] { return new CUzivForm; });
-    QelRegisterCodeListViews();
+    QelRegisterModules();
     GetDocManager();
     QelRegisterTemplates(*m_pDocManager);
 }

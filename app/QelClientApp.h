@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QelShellApp.h"
+#include "app/core/QelShellApp.h"
 #include "app/ZyrWinApp.h"
 
 #include <QWidget>

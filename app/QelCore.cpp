@@ -1,11 +1,11 @@
 #include "app/QelCore.h"
 
-#include "app/QelParam.h"
+#include "app/core/QelParam.h"
 #include "app/RsZyrSysQel.h"
 #include "app/ZyrLoginDialog.h"
 #include "app/seed/QelDb.h"
 #include "framework/ui/ZyrProgress.h"
-#include "framework/ui/ZyrUser.h"
+#include "framework/data/ZyrUser.h"
 
 CQelCore::CQelCore(const QString& settingsPath) : CZyrCore(settingsPath) {}
 

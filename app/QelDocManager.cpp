@@ -1,8 +1,8 @@
 #include "app/QelDocManager.h"
 
-#include "app/QelShellApp.h"
+#include "app/core/QelShellApp.h"
 #include "app/QelShellStrings.h"
-#include "app/ZyrClassRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/seed/QelDb.h"
 #include "app/seed/TrWizCreasql.h"
 #include "framework/data/RsUzle.h"
@@ -15,7 +15,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/ui/ZyrUser.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrWaitCursor.h"
 
 #include <QDesktopServices>

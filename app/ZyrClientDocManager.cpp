@@ -1,6 +1,6 @@
 #include "app/ZyrClientDocManager.h"
 
-#include "app/QelShellApp.h"
+#include "app/core/QelShellApp.h"
 #include "app/QelShellStrings.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"

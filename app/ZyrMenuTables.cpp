@@ -1,6 +1,6 @@
 #include "app/ZyrMenuTables.h"
 
-#include "app/ZyrIcons.h"
+#include "app/entity/ZyrIcons.h"
 #include "framework/ui/ZyrCommandTarget.h"
 
 #include <QMenu>

@@ -1,8 +1,8 @@
 #include "app/ZyrMultiDocTemplate.h"
 
-#include "app/QelShellApp.h"
+#include "app/core/QelShellApp.h"
 #include "app/QelShellStrings.h"
-#include "app/ZyrClassRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/ZyrTemplateFrame.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"

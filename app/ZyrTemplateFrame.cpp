@@ -1,7 +1,7 @@
 #include "app/ZyrTemplateFrame.h"
 
-#include "app/QelClientVersion.h"
-#include "app/QelShellApp.h"
+#include "app/core/QelClientVersion.h"
+#include "app/core/QelShellApp.h"
 #include "app/QelShellStrings.h"
 #include "app/ZyrMenuTables.h"
 #include "framework/data/ZyrDatabase.h"
@@ -13,7 +13,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
-#include "framework/ui/ZyrUser.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrView.h"
 #include "framework/util/ZyrRegKey.h"
 

@@ -75,6 +75,7 @@ public:
 
     // The framework caption, then the frame class's node or list prefix.
     virtual QString GetCaption() const;
+    void RefreshTitle() override { setWindowTitle(GetCaption()); }
     // The caption of every frame: the application title with the edition and the user.
     static QString GetFrameworkCaption();
 

@@ -13,7 +13,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
-#include "framework/ui/ZyrUser.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/util/ZyrVersion.h"
 
 #include <QApplication>

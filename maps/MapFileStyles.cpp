@@ -1,6 +1,6 @@
 #include "maps/MapFileStyles.h"
 
-#include "maps/MapColour.h"
+#include "maps/engine/MapColour.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "maps/RsMapPodklZdroje.h"
 
-#include "maps/MapColour.h"
+#include "maps/engine/MapColour.h"
 #include "maps/RsAnZdrojeSkup.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapPodkl.h"

@@ -1,7 +1,7 @@
 #include "measures/RsAnHranyPoz.h"
 
 #include "measures/RsAnHrany.h"
-#include "registers/RsAnZdroje.h"
+#include "registers/resources/RsAnZdroje.h"
 
 CRsAnHranyPoz::CRsAnHranyPoz(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

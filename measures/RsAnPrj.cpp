@@ -1,6 +1,6 @@
 #include "measures/RsAnPrj.h"
 
-#include "registers/RsRes.h"
+#include "registers/processors/RsRes.h"
 
 CRsAnPrj::CRsAnPrj(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -1,6 +1,6 @@
 #include "plan/RsKp.h"
 
-#include "registers/RsZpr.h"
+#include "registers/processors/RsZpr.h"
 
 CRsKp::CRsKp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

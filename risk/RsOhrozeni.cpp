@@ -1,6 +1,6 @@
 #include "risk/RsOhrozeni.h"
 
-#include "app/seed/RsTypy.h"
+#include "app/core/RsTypy.h"
 #include "framework/util/ZyrNumber.h"
 #include "risk/RiskNumbers.h"
 #include "risk/RsKoefDopad.h"

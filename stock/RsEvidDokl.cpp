@@ -1,8 +1,8 @@
 #include "stock/RsEvidDokl.h"
 
-#include "registers/RsAdresy.h"
-#include "registers/RsOrg.h"
-#include "stock/RsEvidSklady.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/warehouses/RsEvidSklady.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "stock/RsEvidInvent.h"
 
-#include "stock/RsEvidSklady.h"
+#include "registers/warehouses/RsEvidSklady.h"
 
 CRsEvidInvent::CRsEvidInvent(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

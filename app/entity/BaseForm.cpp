@@ -1,10 +1,10 @@
 #include "app/entity/BaseForm.h"
 
-#include "app/QelClientVersion.h"
-#include "app/QelParam.h"
-#include "app/QelParamCreate.h"
-#include "app/QelShellApp.h"
-#include "app/ZyrTemplateFrame.h"
+#include "app/core/QelClientVersion.h"
+#include "app/core/QelParam.h"
+#include "app/entity/QelParamCreate.h"
+#include "app/core/QelShellApp.h"
+#include "framework/ui/ZyrFrameWnd.h"
 #include "app/entity/OwnerScope.h"
 #include "framework/data/RsBase.h"
 #include "framework/ui/ZyrParamCreate.h"
@@ -86,8 +86,8 @@ void CBaseForm::OnRecordShown()
         return;
     m_nCurNode = rows->m_nUzlu;
     param->SetCurNode(m_nCurNode);
-    if (auto* frame = dynamic_cast<CZyrTemplateFrame*>(window()))
-        frame->setWindowTitle(frame->GetCaption());
+    if (auto* frame = dynamic_cast<CZyrFrameWnd*>(window()))
+        frame->RefreshTitle();
 }
 
 bool CBaseForm::PrepareRecordset(CZyrRecordset* pSet)

@@ -1,8 +1,8 @@
 #include "app/entity/BaseList.h"
 
-#include "app/QelClientVersion.h"
-#include "app/QelParamCreate.h"
-#include "app/QelShellApp.h"
+#include "app/core/QelClientVersion.h"
+#include "app/entity/QelParamCreate.h"
+#include "app/core/QelShellApp.h"
 #include "app/entity/BaseForm.h"
 #include "app/entity/OwnerScope.h"
 #include "framework/data/RsBase.h"
@@ -14,7 +14,7 @@
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/ui/ZyrUser.h"
+#include "framework/data/ZyrUser.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QelParam.h"
+#include "app/core/QelParam.h"
 #include "app/entity/NodeRole.h"
 #include "framework/ui/ZyrClientListView.h"
 

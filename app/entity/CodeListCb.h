@@ -1,17 +1,12 @@
 #pragma once
 
-#include "app/entity/CodeList.h"
+#include "app/core/CodeList.h"
 #include "app/entity/FixedTextCb.h"
-#include "app/entity/KodEnums.h"
+#include "app/core/KodEnums.h"
 #include "app/entity/QelComboBox.h"
-#include "app/entity/StylBodu.h"
 #include "framework/data/ZyrRecordset.h"
-#include "maps/PointSymbol.h"
 
 #include <QLineEdit>
-
-class QPainter;
-class QStyleOptionViewItem;
 
 // How an enumeration combo declares itself besides its column and enumeration: its caption
 // string, its empty item, and whether a change refills and fills its linked controls.
@@ -65,7 +60,6 @@ ZYR_CODE_LIST_CB(CKodSitParCb, "KodSitPar", CKodSitPar);
 ZYR_CODE_LIST_CB(CKodSmluvniUrovneCb, "KodSmluvniUrovne", CKodSmluvniUrovne, 4564);
 ZYR_CODE_LIST_CB(CKodSourPodklCb, "KodSourPodkl", CKodSourPodkl, 4334);
 ZYR_CODE_LIST_CB(CKodKoefDopadCb, "KodKoefDopad", CKodKoefDopad, 4930);
-ZYR_CODE_LIST_CB(CStylUsekuCb, "StylUseku", CStylUseku);
 ZYR_CODE_LIST_CB(CKodCalcCb, "KodCalc", CKodCalc, 0, EEmptyItem::None, false);
 ZYR_CODE_LIST_CB(CKodUkoluCb, "KodUkolu", CKodUkolu);
 ZYR_CODE_LIST_CB(CKodUrceniTpkvCb, "KodUrceniTpkv", CKodUrceniTpkv);
@@ -118,52 +112,4 @@ class CKodBezpProvCb : public CCodeListCb
 public:
     explicit CKodBezpProvCb(QWidget* parent = nullptr) : CCodeListCb("KodBezpProv", CKodBezpProv(), {}, parent) {}
     bool Validate() override;
-};
-
-// The area fills without the last three, which the map cannot draw in a list.
-class CStylPlochyCb : public CCodeListCb
-{
-public:
-    explicit CStylPlochyCb(QWidget* parent = nullptr) : CCodeListCb("StylPlochy", CStylPlochy(), {}, parent) {}
-
-protected:
-    long OfferedCount() const override;
-};
-
-// Point styles; the last one, an icon without a vector symbol, only where the form offers it.
-// The screen's height and scale are taken at every fill for drawing the symbols.
-class CStylBoduCb : public CCodeListCb
-{
-public:
-    explicit CStylBoduCb(QWidget* parent = nullptr) : CStylBoduCb("StylBodu", false, parent) {}
-    void FillFromRecordset() override;
-    // Draws the list item of the row (-1 for the closed combo's own text) into the option's
-    // rectangle: the symbol in a square at its left, its name beside it.
-    void DrawItem(QPainter& painter, const QStyleOptionViewItem& option, int row) const;
-    // How far below the item's top the name starts, so that it sits level with the symbol at
-    // the display's scale (percent) and height (lines).
-    static int TextOffset(int dpiPercent, int screenHeight);
-
-    CPointSymbolPainter m_symbolPainter;
-    int m_nScreenHeight = 1080;
-    int m_nDpiPercent = 100;
-
-protected:
-    CStylBoduCb(const char* column, bool iconOnlyStyle, QWidget* parent);
-    long OfferedCount() const override;
-
-private:
-    bool m_bIconOnlyStyle;
-};
-
-class CStylBoduVektorCb : public CStylBoduCb
-{
-public:
-    explicit CStylBoduVektorCb(QWidget* parent = nullptr) : CStylBoduCb("StylBodu", true, parent) {}
-};
-
-class CStylPoziceCb : public CStylBoduCb
-{
-public:
-    explicit CStylPoziceCb(QWidget* parent = nullptr) : CStylBoduCb("StylPozice", false, parent) {}
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/entity/BaseList.h"
-#include "app/entity/CodeListRules.h"
+#include "app/core/CodeListRules.h"
 
 #include <vector>
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "app/entity/QelComboBoxMember.h"
-#include "app/entity/RsTypyBranch.h"
-#include "registers/RsAnZdroje.h"
-#include "registers/RsProstr.h"
+#include "app/core/RsTypyBranch.h"
 
 // A type of one branch of the code tree, chosen by its name; the item carries the type's key.
 class CNazTypuCb : public CQelComboBoxWithN
@@ -52,9 +50,6 @@ using CNazTypuTpIntCb = CNazTypuOf<QelComboSpecs::NazTypuTpInt, CRsTypyTpInt>;
 using CNazTypuTpRozCb = CNazTypuOf<QelComboSpecs::NazTypuTpRoz, CRsTypyTpRoz>;
 using CNazTypuZdrojeParCb = CNazTypuOf<QelComboSpecs::NazTypuZdrojePar, CRsTypyZdrojePar>;
 
-class CRsKpObj;
-class CRsOhrozeni;
-
 // Shows the parent of the chosen type in the parent-type lookup of the record's lookup of the
 // type that the key member holds; the parent's name is empty when the type has none.
 void QelShowParentType(CZyrRecordset* pRecord, const long* pKey, long nChosen);
@@ -67,71 +62,13 @@ class CNazTypuParentOf : public CNazTypuOf<S, List, Own>
 
 public:
     using Base::Base;
-    bool Validate() override;
-};
-
-using CNazTypuOhrozeniCb =
-    CNazTypuParentOf<QelComboSpecs::NazTypuOhrozeni, CRsTypyOhrozeniPlatny, CRsTypyOhrozeni, CRsOhrozeni>;
-using CNazTypuTpCb = CNazTypuParentOf<QelComboSpecs::NazTypuTp, CRsTypyTp, CRsTypyTp, CRsKpObj>;
-
-// A resource that owns the combo's record computes its columns again, and the combo's linked
-// controls follow the choice.
-inline void QelRecalculateResourceOwner(CZyrComboBox& combo)
-{
-    CRsAnZdroje::RecalculateOwnerOf(combo.GetBoundRecordset());
-    combo.RefillLinkedCombos();
-    combo.FillLinked(false);
-}
-
-// A means type; choosing one on a resource's means computes the resource's columns again.
-class CNazTypuProstrCb : public CNazTypuOf<QelComboSpecs::NazTypuProstr, CRsTypyProstr>
-{
-public:
-    using CQelComboOf::CQelComboOf;
-    void OnSelected() override
+    bool Validate() override
     {
-        CQelComboOf::OnSelected();
-        QelRecalculateResourceOwner(*this);
-    }
-};
-
-// The means types of the resource forms; the needs take the same list.
-class CNazTypuProstrNewCb : public CNazTypuProstrCb
-{
-public:
-    using CNazTypuProstrCb::CNazTypuProstrCb;
-};
-
-class CNazTypuPotrebyCb : public CNazTypuProstrNewCb
-{
-public:
-    using CNazTypuProstrNewCb::CNazTypuProstrNewCb;
-    QString GetListFilter() const override { return CQelComboBoxWithN::GetListFilter(); }
-};
-
-// The means types a means of the stocks may have: the mains utilities (electricity, gas and
-// running water from the network) are not stock. A type the database does not know gives key 0.
-class CNazTypuZasobyCb : public CNazTypuProstrNewCb
-{
-public:
-    static constexpr const char* kMainsUtilityGuids[] = {
-        "388F326B-C2E4-416B-8C7C-2459D6F20558", "7242FE32-2DAD-48D6-93FB-CCF0FDD10EC4",
-        "65809CE4-72B0-4396-AB66-F9E1AAAD5BDC", "D8F7AE36-617C-41FF-A75C-D815980C864C"};
-
-    using CNazTypuProstrNewCb::CNazTypuProstrNewCb;
-    QString GetListFilter() const override
-    {
-        const QString filter = CNazTypuProstrNewCb::GetListFilter();
-        const CZyrRecordset* list = GetListRecordset();
-        if (!dynamic_cast<CRsProstr*>(GetFormRecordset()) || !list)
-            return filter;
-        QStringList parts;
-        if (!filter.isEmpty())
-            parts << filter;
-        for (const char* guid : kMainsUtilityGuids)
-            parts << QStringLiteral("nTypu <> ") +
-                         QString::number(list->GetDatabase()->GetTypeKey(QLatin1String(guid)));
-        return parts.join(QStringLiteral(" AND "));
+        if (!Base::Validate())
+            return false;
+        if (dynamic_cast<Record*>(this->GetFormRecordset()))
+            QelShowParentType(this->GetFormRecordset(), this->m_pLong, this->GetSelectedKey());
+        return true;
     }
 };
 

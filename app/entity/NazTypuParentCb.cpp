@@ -1,7 +1,5 @@
 #include "app/entity/NazTypuCb.h"
 #include "framework/platform/PseudoNull.h"
-#include "plan/RsKpObj.h"
-#include "risk/RsOhrozeni.h"
 
 void QelShowParentType(CZyrRecordset* pRecord, const long* pKey, long nChosen)
 {
@@ -23,16 +21,3 @@ void QelShowParentType(CZyrRecordset* pRecord, const long* pKey, long nChosen)
     }
     parent->m_strNazTypu = name;
 }
-
-template <const SQelComboSpec& S, class List, class Own, class Record>
-bool CNazTypuParentOf<S, List, Own, Record>::Validate()
-{
-    if (!Base::Validate())
-        return false;
-    if (dynamic_cast<Record*>(this->GetFormRecordset()))
-        QelShowParentType(this->GetFormRecordset(), this->m_pLong, this->GetSelectedKey());
-    return true;
-}
-
-template class CNazTypuParentOf<QelComboSpecs::NazTypuOhrozeni, CRsTypyOhrozeniPlatny, CRsTypyOhrozeni, CRsOhrozeni>;
-template class CNazTypuParentOf<QelComboSpecs::NazTypuTp, CRsTypyTp, CRsTypyTp, CRsKpObj>;

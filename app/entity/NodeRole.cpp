@@ -1,6 +1,6 @@
 #include "app/entity/NodeRole.h"
 
-#include "app/QelParam.h"
+#include "app/core/QelParam.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/ZyrUser.h"
+#include "framework/data/ZyrUser.h"
 
 // The right and bound record that a view's access test and its recordset's delete use: the basic
 // right, bound to the processor or, winning over it, to the solver of the view's context.

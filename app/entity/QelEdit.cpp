@@ -1,11 +1,11 @@
 #include "app/entity/QelEdit.h"
+#include "framework/data/RsBase.h"
 
 #include "app/entity/QelNodeScope.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "registers/RsOrg.h"
 
 namespace {
 
@@ -118,22 +118,4 @@ QString CQelEditUniv::GetQueryCondition()
     if (node == 0)
         node = QelOwnNode();
     return QelJoinConditions({QelNodeCondition(BoundTable(*this), node), CZyrEditUniv::GetQueryCondition()});
-}
-
-long FindOrgByName(CZyrEdit* pEdit)
-{
-    const long node = QelFormNode(pEdit->GetParentWindow());
-    QString filter;
-    if (node >= 0)
-        filter = QStringLiteral("Org.nUzlu = ") + QString::number(node);
-    filter = QelJoinConditions(
-        {filter, QStringLiteral("(Org.NazOrg = ") + SqlTextLiteral(pEdit->GetText()) + QLatin1Char(')')});
-    CRsOrg orgs(pEdit->GetRecordset() ? pEdit->GetRecordset()->GetDatabase() : nullptr);
-    orgs.SetMultiFetchRows(5);
-    orgs.m_strFilter = filter;
-    if (!orgs.Open())
-        return kPseudoNullLong;
-    const long key = orgs.IsEOF() ? kPseudoNullLong : CZyrRecordset::TextToLong(orgs.GetFieldText(0));
-    orgs.Close();
-    return key;
 }

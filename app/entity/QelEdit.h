@@ -52,7 +52,3 @@ QString QelJoinConditions(std::initializer_list<QString> parts);
 // The condition with every occurrence of the name outside its string literals replaced, so that
 // a rewrite of table and column names never touches a value a user typed.
 QString QelRenameOutsideLiterals(const QString& condition, const QString& name, const QString& replacement);
-
-// The key of the organisation of the form's node whose name is the edit's text; the pseudo-NULL
-// long when there is none.
-long FindOrgByName(CZyrEdit* pEdit);

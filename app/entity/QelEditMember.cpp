@@ -1,6 +1,5 @@
 #include "app/entity/QelEditMember.h"
 
-#include "app/entity/QelSupplyForm.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrBoundColumn.h"
@@ -9,39 +8,6 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrNumber.h"
-#include "registers/RsOrg.h"
-#include "registers/RsPotreby.h"
-#include "registers/RsSluzbyStav.h"
-#include "registers/RsSmlouvy.h"
-
-namespace {
-
-// The built-in contract type "Ostatní", which a contract concluded on a supply form gets.
-const QString kOtherContractType = QStringLiteral("2AD0803A-79F8-44E6-A8C1-97E0A84A430D");
-
-// The contract a contract-name field works on: a contracts row itself, or the contract looked up
-// by a need or a service state.
-CRsSmlouvy* ContractOf(CZyrRecordset* pSet)
-{
-    if (auto* contract = dynamic_cast<CRsSmlouvy*>(pSet))
-        return contract;
-    if (auto* need = dynamic_cast<CRsPotreby*>(pSet))
-        return need->m_pSmlouvy;
-    if (auto* state = dynamic_cast<CRsSluzbyStav*>(pSet))
-        return state->m_pSmlouvy;
-    return nullptr;
-}
-
-// The name of the organisation of the processor that the form's record belongs to.
-QString ProcessorOrgName(CZyrRecordView* pView)
-{
-    CZyrRecordset* record = pView ? pView->GetRecordset() : nullptr;
-    CZyrRecordset* processor = record ? record->FindLookup(QStringLiteral("nZpr")) : nullptr;
-    CZyrRecordset* org = processor ? processor->FindLookup(QStringLiteral("nOrg")) : nullptr;
-    return QelRowText(org, QStringLiteral("NazOrg"));
-}
-
-} // namespace
 
 void QelAddFieldCaption(int nId, const char* caption)
 {
@@ -146,31 +112,5 @@ bool CNazSoubEd::CanCommit()
     if (!CQelEditOf::CanCommit())
         return false;
     RefillLinkedCombos();
-    return true;
-}
-
-bool CNazSmlouvyExtEd::CommitValue()
-{
-    if (!CQelEditOf::CommitValue())
-        return false;
-    CRsSmlouvy* contract = ContractOf(GetRecordset());
-    if (!contract)
-        return true;
-    if (GetText().isEmpty()) {
-        QelClearRowTexts(contract);
-        contract->m_nSmlouvy = kPseudoNullLong;
-        ClearAndFillLinked();
-        return true;
-    }
-    FillLinked(true);
-    auto* supplyForm = dynamic_cast<CQelSupplyForm*>(GetParentWindow());
-    if (contract != GetRecordset() || !supplyForm)
-        return true;
-    if (contract->m_pOrgPrij)
-        QelSetRowText(contract->m_pOrgPrij, QStringLiteral("NazOrg"), ProcessorOrgName(GetRecordView()));
-    if (contract->m_pOrgPosk)
-        QelSetRowText(contract->m_pOrgPosk, QStringLiteral("NazOrg"), supplyForm->GetSupplierName());
-    contract->m_nTypuSmlouvy = contract->GetDatabase()->GetTypeKey(kOtherContractType);
-    contract->SetFieldNull(&contract->m_nTypuSmlouvy, false);
     return true;
 }

@@ -251,16 +251,6 @@ public:
     bool CommitValue() override;
 };
 
-// A contract's name on the forms of a processor's needs and service states: it links the row to
-// the contract or lets the contract go, and a contract typed in on such a form is concluded of
-// the other kind between the processor's organisation and the supplier the form names.
-class CNazSmlouvyExtEd : public CQelEditOf<QelEditSpecs::NazSmlouvyExt, CNazSmlouvyEd>
-{
-public:
-    using CQelEditOf::CQelEditOf;
-    bool CommitValue() override;
-};
-
 // The name of a background file: the combos that list its contents are filled again.
 class CNazSoubEd : public CQelEditOf<QelEditSpecs::NazSoub>
 {

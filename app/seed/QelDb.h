@@ -1,78 +1,33 @@
 #pragma once
 
-#include "app/seed/SeedType.h"
-#include "framework/data/ZyrDatabase.h"
-#include "framework/util/ZyrProgressCallback.h"
+#include "app/core/QelDbBase.h"
 
-#include <QHash>
-#include <QStringList>
-#include <functional>
-#include <memory>
 #include <optional>
 
 class CRsMapPodklSoub;
-class CRsTypy;
 struct CDefaultMapFile;
 
-// The product's database object. After every open it seeds a database that system value 3 does
-// not mark as seeded with the built-in rows of the code tree Typy and the default map profile,
-// and migrates data imported from an older database version. It answers which built-in kind a
-// code-tree key stands for, through the keys that this database gave the built-in rows' GUIDs
-// (reloaded after every open).
-class CQelDb : public CZyrDatabase
+// The program's database object: the product's database with the default map profile seeded
+// between the code-tree steps, and the migrations of data imported from an older database
+// version after them.
+class CQelDb : public CQelDbBase
 {
 public:
-    // Makes the progress window of a seeding run with the caption; null when it cannot be made.
-    using ProgressFactory = std::function<std::unique_ptr<CZyrProgressCallback>(const QString& caption)>;
+    // The tables of every module of the program.
+    void RegisterTables() override;
 
-    // The application gives the seeding its progress window; without one (a command-line run)
-    // the run reports nothing.
-    void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
     // Off after the create-node command: the seeding that follows leaves the default map profile
     // out.
     void SetSeedMapProfile(bool seed) { m_bSeedMapProfile = seed; }
 
-    QString GetProductCode() const override;
-    QString GetRequiredVersion() const override;
-    // The framework's tables with the product's code tree in place of the lean one.
-    void RegisterTables() override;
-
-    // Seeds while system value 3 is not "A" and writes "A" only after a completed run; a run that
-    // could not complete has said why and leaves the value as it was.
-    bool AfterOpen() override;
-    // One seeding run over all built-in rows; false when a row could not be written.
-    bool SeedDatabase();
-
-    // Whether a means kind counts as a need ("Potřeba" rather than "Spotřeba"); also when no kind
-    // is set (0 or NULL).
-    bool IsNeedKind(long key) const;
-    // Whether a parameter kind has a text, a number, a date or a yes/no value.
-    bool IsTextParamType(long key) const;
-    bool IsNumberParamType(long key) const;
-    bool IsDateParamType(long key) const;
-    bool IsYesNoParamType(long key) const;
+protected:
+    // The default map profile of this installation's node with its files, layers and styles,
+    // unless the node has one; written whole or not at all, what failed is added to failed.
+    void SeedDefaultMapProfile(QStringList& failed) override;
+    // A database error that leaves them ends the run.
+    void RunSeedMigrations(CSeedRun& run) override;
 
 private:
-    // What one run holds: its recordset over all of Typy, the key counter of new rows, the
-    // progress window (none in a command-line run) and what it could not write.
-    struct CSeedRun
-    {
-        CRsTypy& types;
-        long keyCounter = 0;
-        QStringList failed;
-        CZyrProgressCallback* progress = nullptr;
-    };
-
-    // The row's key, or -1 when it could not be found or written.
-    long EnsureSeedType(const CSeedType& row, long parentKey, CSeedRun& run);
-    long InsertSeedType(const CSeedType& row, long parentKey, CSeedRun& run);
-    // Writes the columns into the edit buffer and saves; the key counter, or -1.
-    long WriteSeedType(const CSeedType& row, long parentKey, CSeedRun& run);
-    static bool ReopenAll(CRsTypy& types);
-
-    // The migrations of data imported from an older database version. A database error that
-    // leaves them ends the run.
-    void RunSeedMigrations(CSeedRun& run);
     // Re-saves every building with an address, so that the address gets the kind of buildings.
     void FillBuildingAddressTypes(CZyrProgressCallback* progress);
     // Moves the threats of the own node from the old types to the new ones; a threat whose type
@@ -83,14 +38,8 @@ private:
     static std::optional<QString> FindTypeGuid(long key, CRsTypy& types);
     static std::optional<long> FindTypeKey(const QString& guid, CRsTypy& types);
 
-    // The default map profile of this installation's node with its files, layers and styles,
-    // unless the node has one; written whole or not at all, what failed is added to failed.
-    void SeedDefaultMapProfile(QStringList& failed);
     bool WriteDefaultMapProfile(QStringList& problems);
     static void AddDefaultMapFile(CRsMapPodklSoub& files, const CDefaultMapFile& file);
 
-    // The last order given under each parent in the current run.
-    QHash<long, long> m_orderCounters;
-    ProgressFactory m_progressFactory;
     bool m_bSeedMapProfile = true;
 };

@@ -1,5 +1,6 @@
 #include "app/seed/DefaultMapProfile.h"
 #include "app/seed/QelDb.h"
+#include "app/seed/QelModules.h"
 #include "framework/data/ZyrSqlText.h"
 #include "maps/MapFileStyles.h"
 #include "maps/RsAnZdrojeSkup.h"
@@ -40,6 +41,12 @@ template <typename T> std::unique_ptr<T> OpenLayers(CZyrDatabase* database, QStr
 }
 
 } // namespace
+
+void CQelDb::RegisterTables()
+{
+    QelRegisterModules();
+    CQelDbBase::RegisterTables();
+}
 
 void CQelDb::SeedDefaultMapProfile(QStringList& failed)
 {

@@ -1,12 +1,12 @@
 #include "app/seed/QelDb.h"
-#include "app/seed/RsTypy.h"
+#include "app/core/RsTypy.h"
 #include "app/seed/SeedMigrations.h"
 #include "app/seed/ThreatTypeMap.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
-#include "registers/RsAdresy.h"
-#include "registers/RsBudovy.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/sites/RsBudovy.h"
 #include "risk/RsOhrozeni.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/tests/AppTestSupport.h"
 
 #include "app/QelPasswordCipher.h"
-#include "app/entity/RsUziv.h"
+#include "app/core/RsUziv.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/QelZyr.h"
-#include "app/entity/RsUziv.h"
-#include "app/entity/UzivPassword.h"
+#include "app/core/RsUziv.h"
+#include "app/core/UzivPassword.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/ui/ZyrMessageBox.h"
 

@@ -1,6 +1,6 @@
 #include "app/QelDocManager.h"
-#include "app/QelParamCreate.h"
-#include "app/QelShellApp.h"
+#include "app/entity/QelParamCreate.h"
+#include "app/core/QelShellApp.h"
 #include "app/QelZyrVersion.h"
 #include "app/tests/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"

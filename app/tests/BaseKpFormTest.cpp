@@ -1,4 +1,4 @@
-#include "app/entity/BaseKpForm.h"
+#include "plan/view/BaseKpForm.h"
 
 #include "app/tests/EntityBaseTestSupport.h"
 #include "framework/platform/PseudoNull.h"
@@ -6,7 +6,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFormBuilder.h"
-#include "plan/KpTreeView.h"
+#include "plan/view/KpTreeView.h"
 #include "plan/RsKpObj.h"
 
 #include <QApplication>

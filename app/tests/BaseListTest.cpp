@@ -1,6 +1,6 @@
 #include "app/entity/BaseList.h"
 
-#include "app/QelParamCreate.h"
+#include "app/entity/QelParamCreate.h"
 #include "app/tests/EntityBaseTestSupport.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/ZyrCommandEvent.h"

@@ -6,7 +6,7 @@
 #include "framework/data/ZyrTableDdl.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/ui/ZyrUser.h"
+#include "framework/data/ZyrUser.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QelParam.h"
+#include "app/core/QelParam.h"
 #include "app/entity/BaseForm.h"
 #include "app/entity/BaseList.h"
 #include "app/tests/AppTestSupport.h"

@@ -3,7 +3,7 @@
 #include "app/ZyrLoginDialog.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/ZyrCore.h"
-#include "framework/ui/ZyrUser.h"
+#include "framework/data/ZyrUser.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,8 +1,9 @@
 #include "app/MainFrame.h"
+#include "app/QelMainTreeContent.h"
 
 #include "app/MainTreeView.h"
 #include "app/QelTemplateRegistration.h"
-#include "app/ZyrClassRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/ZyrMenuTables.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/ZyrRecordsetClass.h"
@@ -137,7 +138,9 @@ TEST_P(MainFrameTest, TheTreeShowsTheDataSourceWithTheOwnNodeFirstAndExpanded)
     QTreeWidgetItem* organisations = contacts->child(0);
     tree->scrollToItem(organisations);
     DoubleClick(tree, organisations);
-    EXPECT_EQ(m_app.m_pContext->m_pLastItem, organisations);
+    ASSERT_FALSE(m_app.m_pContext->m_lastChain.isEmpty());
+    EXPECT_EQ(m_app.m_pContext->m_lastChain.first().text, organisations->text(0));
+    EXPECT_EQ(m_app.m_pContext->m_lastChain.first().id, QelTreeItemData(organisations));
     EXPECT_FALSE(organisations->isExpanded());
     ASSERT_FALSE(Messages().m_boxes.empty());
     EXPECT_TRUE(Messages().m_boxes.back().text.startsWith("Volba 1234 "))

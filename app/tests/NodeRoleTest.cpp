@@ -1,7 +1,7 @@
 #include "app/entity/NodeRole.h"
 
-#include "app/QelClientVersion.h"
-#include "app/QelShellApp.h"
+#include "app/core/QelClientVersion.h"
+#include "app/core/QelShellApp.h"
 #include "app/tests/EntityBaseTestSupport.h"
 #include "framework/platform/PseudoNull.h"
 

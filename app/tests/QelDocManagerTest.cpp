@@ -1,6 +1,6 @@
 #include "app/QelShellStrings.h"
 #include "app/QelTemplateRegistration.h"
-#include "app/ZyrClassRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/ZyrDataApp.h"

@@ -1,4 +1,4 @@
-#include "app/QelParam.h"
+#include "app/core/QelParam.h"
 
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/RsUzle.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/QelDocManager.h"
-#include "app/QelShellApp.h"
+#include "app/core/QelShellApp.h"
 #include "app/QelZyrVersion.h"
 #include "framework/data/ZyrRecordset.h"
-#include "framework/ui/ZyrUser.h"
-#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/data/ZyrUser.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -37,7 +37,7 @@ public:
     long GetYear() const override { return m_nYear; }
     long GetCurZpr() const override { return m_nProcessor; }
     long GetCurRes() const override { return m_nSolver; }
-    void SetFromTreeItem(const QTreeWidgetItem* item) override { m_pLastItem = item; }
+    void SetFromTreeItem(const QList<CTreeItem>& chain) override { m_lastChain = chain; }
     void LoadCaches() override { ++m_nCacheLoads; }
     void Reinitialize() override { ++m_nReinits; }
 
@@ -49,7 +49,7 @@ public:
     int m_nYear = 0;
     long m_nProcessor = 0;
     long m_nSolver = 0;
-    const QTreeWidgetItem* m_pLastItem = nullptr;
+    QList<CTreeItem> m_lastChain;
     int m_nCacheLoads = 0;
     int m_nReinits = 0;
 };

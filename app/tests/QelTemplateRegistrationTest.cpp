@@ -1,7 +1,7 @@
 #include "app/QelTemplateRegistration.h"
 
 #include "app/QelShellStrings.h"
-#include "app/ZyrClassRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/ZyrMenuTables.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"

@@ -1,5 +1,5 @@
-#include "app/QelClientVersion.h"
-#include "app/ZyrClassRegistry.h"
+#include "app/core/QelClientVersion.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrRecordsetClass.h"

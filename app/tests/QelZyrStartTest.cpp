@@ -1,9 +1,10 @@
 #include "app/MainFrame.h"
+#include "app/QelMainTreeContent.h"
 #include "app/MainTreeView.h"
-#include "app/QelClientVersion.h"
+#include "app/core/QelClientVersion.h"
 #include "app/QelCommandLineInfo.h"
 #include "app/QelDocManager.h"
-#include "app/QelParam.h"
+#include "app/core/QelParam.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
@@ -15,7 +16,7 @@
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
-#include "framework/ui/ZyrUser.h"
+#include "framework/data/ZyrUser.h"
 
 #include <QFileInfo>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "app/QelZyrUser.h"
+#include "app/core/QelZyrUser.h"
 
 #include "app/tests/AppTestSupport.h"
 

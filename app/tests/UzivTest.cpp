@@ -1,7 +1,7 @@
-#include "app/QelZyrUser.h"
+#include "app/core/QelZyrUser.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/DbException.h"
-#include "framework/ui/ZyrUser.h"
+#include "framework/data/ZyrUser.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "app/ZyrMultiDocTemplate.h"
 
 #include "app/QelShellStrings.h"
-#include "app/ZyrClassRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/platform/MessageBoxIds.h"

@@ -1,7 +1,7 @@
 #include "app/ZyrTemplateFrame.h"
 
 #include "app/QelShellStrings.h"
-#include "app/ZyrClassRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/RsUzle.h"

@@ -33,6 +33,9 @@ public:
     ~CZyrFrameWnd() override;
 
     EKind GetKind() const { return m_eKind; }
+    // Shows the title again after the record it is for moved to another owner; a frame whose
+    // title tells nothing of its record keeps it.
+    virtual void RefreshTitle() {}
     bool IsListFrame() const { return m_eKind == kListFrame || m_eKind == kFormListFrame; }
 
     // The first view fills the frame; a second one shares it with the first (list above, form

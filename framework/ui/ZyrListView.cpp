@@ -9,7 +9,7 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/ui/ZyrUser.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrNumber.h"
 

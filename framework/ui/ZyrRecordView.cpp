@@ -16,7 +16,7 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrTabCtrl.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/ui/ZyrUser.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrWaitCursor.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
-#include "framework/ui/ZyrUser.h"
+#include "framework/data/ZyrUser.h"
 
 #include <QApplication>
 #include <QHash>

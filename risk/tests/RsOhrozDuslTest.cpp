@@ -1,7 +1,7 @@
 #include "risk/RsOhrozDusl.h"
 
-#include "app/seed/RsTypy.h"
-#include "framework/data/tests/ZyrDataTestSupport.h"
+#include "app/core/RsTypy.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrNumber.h"

@@ -1,6 +1,6 @@
 #include "app/entity/NazUzluGidCb.h"
 
-#include "app/entity/tests/EntityTestSupport.h"
+#include "app/entity/testkit/EntityTestSupport.h"
 #include "framework/platform/UserException.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrMessageBox.h"

@@ -1,4 +1,4 @@
-#include "app/seed/SeedTypeTables.h"
+#include "app/core/SeedTypeTables.h"
 
 #include "app/seed/tests/SeedTestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "app/seed/SeededKinds.h"
+#include "app/core/SeededKinds.h"
 
-#include "app/seed/SeedTypeTables.h"
+#include "app/core/SeedTypeTables.h"
 #include "app/seed/tests/SeedTestSupport.h"
 
 #include <QHash>

@@ -6,7 +6,7 @@
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrTransactionCopy.h"
 #include "framework/data/ZyrTransactionDelete.h"
-#include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/util/ZyrMemoTables.h"
 
 #include <algorithm>

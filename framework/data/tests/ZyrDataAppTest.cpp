@@ -1,4 +1,4 @@
-#include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/platform/Cp1250.h"
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/platform/OdbcStatement.h"

@@ -1,5 +1,5 @@
 #include "framework/data/RsZyrDel.h"
-#include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
 
 namespace {
 

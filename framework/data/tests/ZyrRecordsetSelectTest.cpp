@@ -1,5 +1,5 @@
-#include "framework/data/tests/ZyrDataTestSupport.h"
-#include "framework/data/tests/ZyrFixtureRecordsets.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
+#include "framework/data/testkit/ZyrFixtureRecordsets.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/data/ZyrRecordsetTxt.h"
 
-#include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "framework/data/ZyrSqlText.h"
 
-#include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/platform/OdbcStatement.h"
 
 namespace {

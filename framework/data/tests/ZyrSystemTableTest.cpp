@@ -3,7 +3,7 @@
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/ZyrTableDdl.h"
-#include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/platform/UserLocale.h"
 #include "framework/util/ZyrBaseApp.h"
 

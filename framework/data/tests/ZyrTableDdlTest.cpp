@@ -1,7 +1,7 @@
 #include "framework/data/ZyrTableDdl.h"
 
-#include "framework/data/tests/ZyrDataTestSupport.h"
-#include "framework/data/tests/ZyrFixtureRecordsets.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
+#include "framework/data/testkit/ZyrFixtureRecordsets.h"
 
 namespace {
 

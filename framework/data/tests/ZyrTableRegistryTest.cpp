@@ -2,7 +2,7 @@
 #include "framework/data/RsZyrEvent.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/RsZyrTypy.h"
-#include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
 
 namespace {
 

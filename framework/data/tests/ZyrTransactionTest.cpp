@@ -1,8 +1,8 @@
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/ZyrTransactionCopy.h"
 #include "framework/data/ZyrTransactionDelete.h"
-#include "framework/data/tests/ZyrDataTestSupport.h"
-#include "framework/data/tests/ZyrFixtureRecordsets.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
+#include "framework/data/testkit/ZyrFixtureRecordsets.h"
 
 #include <QFile>
 #include <functional>

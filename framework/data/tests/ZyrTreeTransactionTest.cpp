@@ -1,7 +1,7 @@
 #include "framework/data/ZyrTransactionDelTree.h"
 #include "framework/data/ZyrTransactionOrdDownUp.h"
 #include "framework/data/ZyrTransactionOrdLeftRight.h"
-#include "framework/data/tests/ZyrDataTestSupport.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
 
 namespace {
 

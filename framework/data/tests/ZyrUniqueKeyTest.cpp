@@ -1,6 +1,6 @@
 #include "framework/data/ZyrStrings.h"
-#include "framework/data/tests/ZyrDataTestSupport.h"
-#include "framework/data/tests/ZyrFixtureRecordsets.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
+#include "framework/data/testkit/ZyrFixtureRecordsets.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "framework/ui/ListViewEx.h"
 
 #include "framework/ui/ZyrListModel.h"
-#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -8,7 +8,7 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
 

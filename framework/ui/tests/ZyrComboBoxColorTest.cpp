@@ -2,7 +2,7 @@
 
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
 #include <QImage>

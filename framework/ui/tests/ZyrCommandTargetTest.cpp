@@ -5,7 +5,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrDialog.h"
-#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QAction>
 #include <QApplication>

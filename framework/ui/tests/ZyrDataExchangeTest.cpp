@@ -5,7 +5,7 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "framework/util/ZyrCurrency.h"
 #include "framework/util/ZyrDateTime.h"
 

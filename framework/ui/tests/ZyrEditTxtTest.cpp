@@ -10,7 +10,7 @@
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -9,7 +9,7 @@
 #include "framework/ui/ZyrEditMultiFields.h"
 #include "framework/ui/ZyrEditUniv.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "framework/util/ZyrDateTime.h"
 #include "framework/util/ZyrNumber.h"
 

@@ -2,7 +2,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrRecordView.h"
-#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -7,7 +7,7 @@
 #include "framework/ui/ZyrFormatParaDlg.h"
 #include "framework/ui/ZyrMeasureUnit.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
-#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>

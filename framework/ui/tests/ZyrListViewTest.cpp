@@ -5,7 +5,7 @@
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrListModel.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "framework/util/NumberText.h"
 
 #include <QApplication>

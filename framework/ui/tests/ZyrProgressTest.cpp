@@ -1,7 +1,7 @@
 #include "framework/ui/ZyrProgress.h"
 
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -8,7 +8,7 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

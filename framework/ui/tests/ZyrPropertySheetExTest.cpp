@@ -10,7 +10,7 @@
 #include "framework/ui/ZyrEditTxt.h"
 #include "framework/ui/ZyrPropertyPageEx.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>

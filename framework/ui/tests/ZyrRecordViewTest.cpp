@@ -5,8 +5,8 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/ui/ZyrUser.h"
-#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/data/ZyrUser.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
 #include <map>

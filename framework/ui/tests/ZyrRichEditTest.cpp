@@ -7,7 +7,7 @@
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/ZyrRichEditView.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/ui/tests/ZyrUiTestSupport.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,0 +1,139 @@
+#include "app/core/QelClientVersion.h"
+
+#include "app/core/QelShellApp.h"
+#include "app/core/ZyrClassRegistry.h"
+#include "framework/data/RsUzle.h"
+#include "framework/data/RsZyrSys.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/DbException.h"
+
+
+namespace {
+
+constexpr long kOwnNodeGuidValue = 100001;
+
+CDBException TableNotOpened(const CZyrRecordset& set)
+{
+    return CDBException(SQL_ERROR, QStringLiteral("HY000"), 0,
+                        QStringLiteral("Nepodařilo se otevřít tabulku '") + set.GetDefaultSQL() + QStringLiteral("'!"));
+}
+
+} // namespace
+
+CQelClientVersion::CQelClientVersion(const QString& editionText, const QString& productWord)
+    : m_strEdition(editionText), m_strProductWord(productWord)
+{
+}
+
+bool CQelClientVersion::HasWord(const char16_t* word) const
+{
+    return m_strEdition.contains(QString::fromUtf16(word), Qt::CaseSensitive);
+}
+
+int CQelClientVersion::UsersDefined() const
+{
+    if (IsAdminEdition())
+        return 0;
+    CQelShellApp* app = QelGetShellApp();
+    CZyrDatabase* database = app ? app->GetDatabase() : nullptr;
+    const QString guid = CRsZyrSys(database).GetValue(kOwnNodeGuidValue);
+
+    CRsUzle nodes(database);
+    nodes.DisableBaseFilter();
+    nodes.SetMultiFetchRows(10);
+    nodes.m_strFilter = QStringLiteral("gUzlu = ") + SqlTextLiteral(guid);
+    if (!nodes.Open())
+        throw TableNotOpened(nodes);
+    if (nodes.IsEOF()) {
+        nodes.Close();
+        return 0;
+    }
+    const QString node = nodes.GetFieldText(0, true, true);
+    nodes.Close();
+
+    // Without the users' recordset in the program there is nobody to check.
+    const CZyrRecordsetClass* usersClass = ZyrFindRecordsetClass(QStringLiteral("CRsUziv"));
+    if (!usersClass)
+        return 0;
+    std::unique_ptr<CZyrRecordset> users = usersClass->CreateObject(database);
+    users->SetMultiFetchRows(10);
+    users->AddFilter(QStringLiteral("nUzlu = ") + node);
+    users->AddFilter(QStringLiteral("JeAktivni = 'A'"));
+    if (!users->Open())
+        throw TableNotOpened(*users);
+    const bool any = !users->IsEOF();
+    users->Close();
+    return any ? 1 : 0;
+}
+
+int CQelClientVersion::IsManualEdition() const
+{
+    return HasWord(kManualWord) ? 1 : 0;
+}
+
+QString CQelClientVersion::GetProductWord() const
+{
+    return m_strProductWord == QStringLiteral("QELZYR") ? QString() : m_strProductWord;
+}
+
+bool CQelClientVersion::IsAdminEdition() const
+{
+    return HasWord(kAdminWord);
+}
+
+bool CQelClientVersion::IsPkltEdition() const
+{
+    return HasWord(u"PKLT");
+}
+
+bool CQelClientVersion::IsRvltEdition() const
+{
+    return HasWord(u"RVLT");
+}
+
+bool CQelClientVersion::IsTpkvEdition() const
+{
+    return HasWord(u"TPKV");
+}
+
+bool CQelClientVersion::HasActivationFeatures() const
+{
+    return !(HasWord(u"TPKV") || HasWord(kBasicWord) || HasWord(kStandardWord));
+}
+
+int CQelClientVersion::GetToolbarId() const
+{
+    if (IsTpkvEdition())
+        return 130;
+    if (IsQelZyrProduct())
+        return 108;
+    if (IsProductVariantB())
+        return 109;
+    return 107;
+}
+
+int CQelClientVersion::GetMainMenuId() const
+{
+    if (IsTpkvEdition())
+        return 102;
+    if (IsQelZyrProduct())
+        return 100;
+    if (IsProductVariantB())
+        return 114;
+    return 101;
+}
+
+void CQelClientVersion::SelectPlanOutlines(const std::vector<long>& registeredIds)
+{
+    m_arrOutlines.clear();
+    for (long id : {201L, 3L, 302L}) {
+        if (std::find(registeredIds.begin(), registeredIds.end(), id) != registeredIds.end())
+            m_arrOutlines.push_back(id);
+    }
+}
+
+bool CQelClientVersion::IsOutlineSelected(long nId) const
+{
+    return std::find(m_arrOutlines.begin(), m_arrOutlines.end(), nId) != m_arrOutlines.end();
+}

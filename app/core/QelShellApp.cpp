@@ -1,0 +1,45 @@
+#include "app/core/QelShellApp.h"
+
+#include "app/core/QelClientVersion.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+CQelShellApp* g_pShellApp = nullptr;
+
+} // namespace
+
+bool CQelShellContext::IsGoverningNode() const
+{
+    const int designation = GetNodeDesignation();
+    return designation == 0 || designation == 3 || designation == 5;
+}
+
+QString CQelShellApp::GetProgramFolder() const
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+int CQelShellApp::MapTemplateId(int nId) const
+{
+    // The organisation forms open in their crisis-management variant in this product.
+    const CQelClientVersion* edition = GetAppVersion();
+    if (!edition || !(edition->IsQelZyrProduct() || edition->IsProductVariantB()))
+        return nId;
+    if (nId == 1230)
+        return 1232;
+    if (nId == 1231)
+        return 1233;
+    return nId;
+}
+
+void QelSetShellApp(CQelShellApp* app)
+{
+    g_pShellApp = app;
+}
+
+CQelShellApp* QelGetShellApp()
+{
+    return g_pShellApp;
+}

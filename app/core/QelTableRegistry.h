@@ -1,0 +1,10 @@
+#pragma once
+
+#include <vector>
+
+class CZyrRecordsetClass;
+
+// The tables that the modules bring: each module registers its recordset classes once at start,
+// in any order; the database's registry creates them in the order their references need.
+void QelRegisterTable(const CZyrRecordsetClass* recordsetClass);
+const std::vector<const CZyrRecordsetClass*>& QelRegisteredTables();

@@ -1,0 +1,134 @@
+#include "app/core/RsUziv.h"
+
+#include "app/core/UzivPassword.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/data/ZyrUser.h"
+
+namespace {
+
+constexpr int kTextLength = 255;
+const QString kYes = QStringLiteral("A");
+const QString kAdminsOnly = QStringLiteral("Uživatele může spravovat jen administrátor!");
+const QString kLastAdmin =
+    QStringLiteral("Uzel musí mít alespoň jednoho aktivního administrátora, tento účet nelze zrušit ani deaktivovat!");
+
+int g_nHashIterations = CUzivPassword::kIterations;
+
+} // namespace
+
+CRsUziv::CRsUziv(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("Uziv"));
+    SetKeyMember(&m_nUziv);
+    SetKeyColumn(QStringLiteral("nUziv"));
+    SetGuidColumn(&m_gUziv, QStringLiteral("gUziv"));
+    AddColumn(QStringLiteral("nUziv"), &m_nUziv);
+    AddColumn(QStringLiteral("gUziv"), &m_gUziv, kTextLength);
+    AddColumn(QStringLiteral("NazUziv"), &m_strNazUziv, kTextLength);
+    AddColumn(QStringLiteral("HesloUziv"), &m_strHesloUziv, kTextLength);
+    AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+    const std::pair<const char*, QString*> flags[] = {
+        {"JeAktivni", &m_strJeAktivni},
+        {"JeUzelPzZhp", &m_strJeUzelPzZhp},
+        {"JeUzelQmt", &m_strJeUzelQmt},
+        {"JeUzelZukaPob", &m_strJeUzelZukaPob},
+        {"JeUzelZukaUstr", &m_strJeUzelZukaUstr},
+        {"JeUzelTpkvRid", &m_strJeUzelTpkvRid},
+        {"JeWrite", &m_strJeWrite},
+        {"JeRead", &m_strJeRead},
+        {"JeManag", &m_strJeManag},
+        {"JeAdmin", &m_strJeAdmin},
+        {"JeZakl", &m_strJeZakl},
+        {"JeDisp", &m_strJeDisp},
+    };
+    for (const auto& [column, member] : flags)
+        AddColumn(QString::fromLatin1(column), member, kTextLength);
+    AddColumn(QStringLiteral("nZpr"), &m_nZpr);
+    AddColumn(QStringLiteral("nRes"), &m_nRes);
+    SetLookupOwned(false);
+    SetLookupFind(true);
+    SetLookupUpdate(false);
+    SetLookupInsert(true);
+}
+
+bool CRsUziv::MayAdministerUsers()
+{
+    const CZyrUser* user = ZyrGetUser();
+    return !user || user->GetName().isEmpty() || user->IsAdmin();
+}
+
+QString CRsUziv::AdminsOnlyText()
+{
+    return kAdminsOnly;
+}
+
+void CRsUziv::SetHashIterations(int iterations)
+{
+    g_nHashIterations = iterations;
+}
+
+void CRsUziv::SetDefaultValues()
+{
+    m_strJeAktivni = kYes;
+    CRsBase::SetDefaultValues();
+}
+
+void CRsUziv::DefineUniqueKey()
+{
+    CZyrUniqFilter name(this);
+    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    name.AddText(&m_strNazUziv, QStringLiteral("NazUziv"));
+    AddUniqueFilter(name);
+}
+
+bool CRsUziv::IsLastActiveAdmin(long key)
+{
+    if (key == kPseudoNullLong || key == 0)
+        return false;
+    const QString activeAdmin =
+        QStringLiteral("JeAktivni = 'A' AND JeAdmin = 'A' AND nUzlu = ") + QString::number(GetOwnNode());
+    CRsUziv admins(GetDatabase());
+    admins.m_strFilter = activeAdmin;
+    if (!admins.Open())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + admins.GetTableName() +
+                        QStringLiteral("'!"));
+    bool stored = false;
+    bool other = false;
+    for (; !admins.IsEOF(); admins.MoveNext())
+        (admins.m_nUziv == key ? stored : other) = true;
+    admins.Close();
+    return stored && !other;
+}
+
+bool CRsUziv::BeforeSave()
+{
+    if (!MayAdministerUsers()) {
+        ZyrShowMessage(EZyrMessage::Warning, kAdminsOnly);
+        return false;
+    }
+    const bool staysActiveAdmin = m_strJeAktivni == kYes && m_strJeAdmin == kYes;
+    if (!IsAdding() && !staysActiveAdmin && IsLastActiveAdmin(m_nUziv)) {
+        ZyrShowMessage(EZyrMessage::Warning, kLastAdmin);
+        return false;
+    }
+    if (!CRsBase::BeforeSave())
+        return false;
+    if (!CUzivPassword::IsHash(m_strHesloUziv))
+        m_strHesloUziv = CUzivPassword::Hash(m_strHesloUziv, g_nHashIterations);
+    return true;
+}
+
+bool CRsUziv::BeforeDelete()
+{
+    if (!MayAdministerUsers()) {
+        ZyrShowMessage(EZyrMessage::Warning, kAdminsOnly);
+        return false;
+    }
+    if (IsLastActiveAdmin(m_nUziv)) {
+        ZyrShowMessage(EZyrMessage::Warning, kLastAdmin);
+        return false;
+    }
+    return CRsBase::BeforeDelete();
+}

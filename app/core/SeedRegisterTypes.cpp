@@ -1,0 +1,80 @@
+#include "app/core/SeedTypeTables.h"
+
+namespace {
+
+using enum ESeedKind;
+
+constexpr CSeedType kRegisterTypes[] = {
+    {0, u"Adresy", u"AECE4E63-5C9E-11D4-95E5-0020AF90AECE"},
+    {1, u"Adresy organizací", u"AECE4E64-5C9E-11D4-95E5-0020AF90AECE"},
+    {1, u"Adresy budov", u"2BE8159C-AA8F-4EB4-BAA4-932E39B36AA0"},
+    {0, u"Organizace", u"AECE4E65-5C9E-11D4-95E5-0020AF90AECE"},
+    {1, u"Organizace základní", u"30898D2B-4946-461B-9410-1B491078FBF9"},
+    {0, u"Osoby", u"522AF39E-A5A2-4F4A-B530-3A9536DAE851"},
+    {0, u"Dokumenty", u"91C67F82-7972-4889-B57B-25D7EB66E7D7"},
+    {1, u"Systémové dokumenty", u"AFD886F5-7632-4EB6-9F5E-4F5D93C7A9B2"},
+    {0, u"Spojení", u"AECE4E68-5C9E-11D4-95E5-0020AF90AECE"},
+    {1, u"Telefon", u"AECE4E69-5C9E-11D4-95E5-0020AF90AECE"},
+    {1, u"Mobil", u"8E596FC8-1283-44C7-95F2-2976117F7B43"},
+    {1, u"Fax", u"AECE4E6A-5C9E-11D4-95E5-0020AF90AECE"},
+    {1, u"Modem", u"AECE4E6B-5C9E-11D4-95E5-0020AF90AECE", InvalidNode},
+    {1, u"E-mail", u"AECE4E6C-5C9E-11D4-95E5-0020AF90AECE"},
+    {1, u"Web", u"AECE4E6D-5C9E-11D4-95E5-0020AF90AECE"},
+    {1, u"Dálnopis", u"AECE4E6E-5C9E-11D4-95E5-0020AF90AECE", InvalidNode},
+    {1, u"IP", u"494451F4-313C-404F-88C4-444C64409809"},
+    {1, u"Skype", u"9EAD411E-79AE-4D93-A2C7-38A902B876DC"},
+    {1, u"Icq", u"270E6AFF-647D-45D8-85E7-E552521CAF1E"},
+    {1, u"Dat.schr.", u"89C4C03D-1617-4B16-B4D0-E129A6413E08"},
+    {0, u"Smlouvy", u"D3948414-D6B9-40E1-8335-B47030CAD7C6"},
+    {1, u"Stravování", u"7185D5B6-AB86-5633-9D7A-F87C2874B78F"},
+    {1, u"Služby telefonické", u"A37F279A-1AA1-552F-8899-0158299381CA"},
+    {1, u"Služby internetové", u"2B0DFC9A-A394-5D99-9440-95994732C2DB"},
+    {1, u"Služby poštovní", u"4A75398F-2080-59C8-8822-D2ECA21FC694"},
+    {1, u"Služby finanční", u"60A24FDE-7E70-5627-87FF-FAAB9AF0C74E"},
+    {1, u"Služby zdravotnické", u"337963DF-E6C9-5D5E-8C15-102125A75D97"},
+    {1, u"Ostatní", u"2AD0803A-79F8-44E6-A8C1-97E0A84A430D"},
+    {1, u"Uzavření budoucí smlouvy", u"B2D1A1F1-3A2C-5551-B02A-6BC5783219B1"},
+    {1, u"Kupní", u"36887AE8-DCE5-4698-A6DD-65A14A0774C5"},
+    {1, u"Koupě najaté věci", u"DE3DB436-C413-55DB-B426-8DEC0FE9F0BE"},
+    {1, u"Uložení věci", u"8953B642-6AFA-5C7B-9373-5F1E772FBA81"},
+    {1, u"Skladování", u"8E5D9124-798C-552A-9733-921D83B7C927"},
+    {1, u"Dílo", u"F08C8B79-F571-5D4F-A8A7-C78E1991E63F"},
+    {1, u"Mandátní", u"61379F2F-ED67-5CBC-91D7-EC602C277AE1"},
+    {1, u"Komisionářská", u"EB1696D4-13D3-5988-AC6B-2E1E2B12FA36"},
+    {1, u"Kontrolní činnost", u"B5A735BE-BA0C-5D10-AAD6-B5456B3D8ED2"},
+    {1, u"Zasilatelská", u"A1523680-1556-5AAE-A897-DDEB869144F3"},
+    {1, u"Přeprava věci", u"27A61CE5-8C22-5C43-82D7-9A7521E06910"},
+    {1, u"Nájem dopravního prostředku", u"5307E3F7-B495-5AAD-B8A1-49951CA455D3"},
+    {1, u"Provoz dopravního prostředku", u"0DB63829-75AC-5945-97B5-816440DD3EC7"},
+    {1, u"Zprostředkování", u"EB8AA492-21D3-52FA-97BE-FB2B04B650AA"},
+    {1, u"Ochraňování", u"D0E9AC3A-F625-5A5D-B01E-AB5C5B5F847D"},
+    {1, u"Nájemní", u"1179A760-E8F5-5198-82E2-8DCB8C7E386B"},
+    {1, u"Obstarání věci", u"64017AF5-40E0-5155-AA04-281746A83F65"},
+    {1, u"Úschova", u"A4C310E9-FC94-589E-943B-361F00E1BB7F"},
+    {1, u"Ubytování", u"D72A2F1E-877E-516D-BEC2-E0BB648CCC75"},
+    {1, u"Nájem nebytových prostor", u"6657CCC4-822F-5D2E-8937-8B6B82D57DF8"},
+    {1, u"Inominátní", u"30CD7D6C-B768-5C81-B13A-38381A19AFC8"},
+    {1, u"Ubytování a stravování", u"11697FF5-FAD3-5990-8352-D4F7188F46C1"},
+    {1, u"S odloženým plněním", u"59749A57-1D7A-59E8-8D98-635DF8846F87"},
+    {1, u"Obnova železniční infrastruktury", u"41030D52-3506-5504-A339-AFB0B7EBE3F4"},
+    {1, u"Plnění mobilizační dodávky", u"EE20122F-6BD5-54F5-80C0-959BE3315CDC"},
+    {1, u"Zápis o převodu", u"75B88B9E-75BA-4E02-8623-E7EE515D3122"},
+    {0, u"Projekty", u"6675423E-56C0-480E-B34F-A54945BB757A"},
+    {1, u"Opatření", u"46D2C305-28E4-467D-B58C-021659A164CD"},
+    {2, u"Opatření krizového plánování", u"FA87EDC7-65A5-43D1-B817-D4699F5CDA1A"},
+    {2, u"Opatření řešení krizí", u"0BA80483-3F93-5B35-8EC3-FF05840924B8"},
+    {1, u"Postup opatření", u"739DF537-3BA5-4426-8B02-EB5876C73472"},
+    {1, u"Proveditelnost opatření", u"3CFFB987-C763-4001-B5CD-A04A3BE49449"},
+    {0, u"Krizové stavy", u"7A43E9AF-AF6E-44B5-AD69-BBCC3AD5934C"},
+    {1, u"Nevyhlášen", u"F3D72AE4-ACAE-4C60-A515-E0A4904A26A4"},
+    {1, u"Stav nebezpečí", u"7055840D-9687-5740-85DA-223C495539F4"},
+    {1, u"Nouzový stav", u"51746C48-7065-5301-A2C3-8BD94DB95A16"},
+    {1, u"Stav ohrožení státu", u"743F71B8-385E-59AF-81FA-44B1DE27CD11"},
+};
+
+} // namespace
+
+std::span<const CSeedType> RegisterTypeRows()
+{
+    return kRegisterTypes;
+}

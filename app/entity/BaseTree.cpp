@@ -1,0 +1,3 @@
+#include "app/entity/BaseTree.h"
+
+CBaseTree::CBaseTree() : CZyrTreeView(nullptr) {}

@@ -1,0 +1,24 @@
+#include "maps/MapsTables.h"
+
+#include "app/core/QelTableRegistry.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "maps/RsAnZdrojeSkup.h"
+#include "maps/RsMapAtrib.h"
+#include "maps/RsMapObr.h"
+#include "maps/RsMapPodkl.h"
+#include "maps/RsMapPodklDat.h"
+#include "maps/RsMapPodklSoub.h"
+#include "maps/RsMapPodklZdroje.h"
+#include "maps/RsShpSkup.h"
+
+void QelRegisterMapsTables()
+{
+    QelRegisterTable(ZyrRecordsetClassOf<CRsMapAtrib>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsMapPodkl>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdrojeSkup>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsMapPodklSoub>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsMapPodklDat>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsMapPodklZdroje>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsMapObr>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsShpSkup>());
+}

@@ -1,0 +1,8 @@
+#include "maps/view/MapsModule.h"
+
+#include "maps/MapsTables.h"
+
+void QelRegisterMapsModule()
+{
+    QelRegisterMapsTables();
+}

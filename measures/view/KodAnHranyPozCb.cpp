@@ -1,0 +1,64 @@
+#include "measures/view/KodAnHranyPozCb.h"
+
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "measures/RsAnHrany.h"
+#include "measures/RsAnHranyPoz.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsProstr.h"
+
+CKodAnHranyPozCb::CKodAnHranyPozCb(QWidget* parent)
+    : CQelComboBoxWithN(QStringLiteral("KodAnHranyPoz"), QString(), parent)
+{
+    SetSelectionCheck(false);
+}
+
+std::optional<CKodAnHranyPoz> CKodAnHranyPozCb::RequirementCodes() const
+{
+    const auto* requirement = dynamic_cast<const CRsAnHranyPoz*>(GetFormRecordset());
+    if (!requirement)
+        return std::nullopt;
+    const CRsAnZdroje* resource = requirement->GetResourceRecordset();
+    const CRsAnHrany* task = requirement->GetTaskRecordset();
+    if (!resource || !task)
+        return std::nullopt;
+    const long kind =
+        resource->IsProstr() && resource->m_pProstr ? resource->m_pProstr->m_nTypuProstr : kPseudoNullLong;
+    return CKodAnHranyPoz(kind, task->m_nKodUkolu);
+}
+
+void CKodAnHranyPozCb::FillFromRecordset()
+{
+    if (!IsBound())
+        return;
+    if (const std::optional<CKodAnHranyPoz> codes = RequirementCodes()) {
+        for (long code = 0; code < codes->GetCount(); ++code)
+            addItem(codes->GetText(code), qlonglong(code));
+    }
+}
+
+long CKodAnHranyPozCb::GetSelectedKey() const
+{
+    const int index = currentIndex();
+    if (index < 0)
+        return CQelComboBoxWithN::GetSelectedKey();
+    const std::optional<CKodAnHranyPoz> codes = RequirementCodes();
+    return codes ? codes->CodeListIndexOf(itemText(index)) : kPseudoNullLong;
+}
+
+QString CKodAnHranyPozCb::GetValueText()
+{
+    if (!m_pLong)
+        return QString();
+    const std::optional<CKodAnHranyPoz> codes = RequirementCodes();
+    return codes ? codes->GetText(*m_pLong) : QString();
+}
+
+void CKodAnHranyPozCb::DoItemDataExchange(CDataExchange* pDX, long* pValue, CZyrRecordset* pSet)
+{
+    if (!pDX->m_bSaveAndValidate) {
+        clear();
+        FillFromRecordset();
+    }
+    CQelComboBoxWithN::DoItemDataExchange(pDX, pValue, pSet);
+}

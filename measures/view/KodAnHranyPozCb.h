@@ -1,0 +1,26 @@
+#pragma once
+
+#include "measures/KodAnHranyPoz.h"
+#include "app/entity/QelComboBox.h"
+
+#include <optional>
+
+// The kind of a task's requirement (KodAnHranyPoz): its texts follow the task and the resource
+// of the form's requirement, so the list is built anew from them for every record.
+class CKodAnHranyPozCb : public CQelComboBoxWithN
+{
+public:
+    explicit CKodAnHranyPozCb(QWidget* parent = nullptr);
+
+    void FillFromRecordset() override;
+    long GetSelectedKey() const override;
+    QString GetValueText() override;
+    int GetCaptionId() const override { return 4487; }
+    // Loading rebuilds the list first, since its texts depend on the record.
+    void DoItemDataExchange(CDataExchange* pDX, long* pValue, CZyrRecordset* pSet) override;
+
+private:
+    // The requirement's texts; none when the form's row is no requirement or lacks its task or
+    // its resource.
+    std::optional<CKodAnHranyPoz> RequirementCodes() const;
+};

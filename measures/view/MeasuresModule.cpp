@@ -1,0 +1,8 @@
+#include "measures/view/MeasuresModule.h"
+
+#include "measures/MeasuresTables.h"
+
+void QelRegisterMeasuresModule()
+{
+    QelRegisterMeasuresTables();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the tables of situation parameters and message parameters.
+void QelRegisterNotifyTables();

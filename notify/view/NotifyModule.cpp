@@ -1,0 +1,8 @@
+#include "notify/view/NotifyModule.h"
+
+#include "notify/NotifyTables.h"
+
+void QelRegisterNotifyModule()
+{
+    QelRegisterNotifyTables();
+}

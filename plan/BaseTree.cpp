@@ -1,3 +1,0 @@
-#include "plan/BaseTree.h"
-
-CBaseTree::CBaseTree() : CZyrTreeView(nullptr) {}

@@ -1,0 +1,166 @@
+#include "plan/view/BaseKpForm.h"
+
+#include "app/core/QelParam.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "plan/view/KpTreeView.h"
+#include "plan/RsKpObj.h"
+
+namespace {
+
+constexpr int kFirstTemplate = 1000;
+constexpr int kLastTemplate = 1999;
+
+bool IsKey(long key)
+{
+    return key > 0 && key != kPseudoNullLong;
+}
+
+} // namespace
+
+CBaseKpForm::CBaseKpForm(int nTemplateId, int nFirstFocusCtrlId, QWidget* parent)
+    : CBaseForm(nTemplateId, nFirstFocusCtrlId, parent)
+{
+    SetRefillOnMove(true);
+    if (const CQelParam* param = QelGetParam())
+        m_kpCursor = CTreeCursor(param->m_pKpTreeItem, param->m_pKpTree);
+}
+
+QWidget* CBaseKpForm::KpTreePlace(const CZyrControlDecl&)
+{
+    // The tree's room belongs to the form's design size, which its resize rules start from.
+    auto* place = new QWidget;
+    place->setMinimumHeight(CKpTreeView::RoomHeight(place));
+    return place;
+}
+
+void CBaseKpForm::DoDataExchange(CDataExchange* pDX)
+{
+    CBaseForm::DoDataExchange(pDX);
+    if (m_pKpTree)
+        ZyrReplaceControl(m_pKpTree, pDX->m_pDlgWnd, kCtrlKpTree);
+}
+
+void CBaseKpForm::OnInitialUpdate()
+{
+    m_pKpTree = new CKpTreeView(m_nCurKpObj, GetContent());
+    AddEnlargeControl(new CZyrECRight(kCtrlKpTree));
+    AddEnlargeControl(new CZyrECRight(kCtrlChapterGroup));
+    if (GetControl(kCmdComment))
+        AddEnlargeControl(new CZyrECBottomMove(kCmdComment));
+    CBaseForm::OnInitialUpdate();
+    m_pKpTree->InitImageList();
+    m_pKpTree->Refill();
+}
+
+void CBaseKpForm::OnRecordShown()
+{
+    auto* chapter = dynamic_cast<CRsKpObj*>(GetRecordset());
+    if (!chapter || !chapter->IsOpen() || chapter->IsEOF())
+        return;
+    m_nCurKpObj = chapter->GetKey();
+    if (m_pKpTree) {
+        m_pKpTree->SetChapter(m_nCurKpObj);
+        m_pKpTree->Refill();
+    }
+}
+
+bool CBaseKpForm::ValidateRecord()
+{
+    if (auto* chapter = dynamic_cast<CRsKpObj*>(GetRecordset()); chapter && !IsKey(chapter->m_nZpr) && m_nCurZpr > 0)
+        chapter->m_nZpr = m_nCurZpr;
+    return true;
+}
+
+void CBaseKpForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    if (CQelParam* param = QelGetParam()) {
+        param->m_pKpTreeItem = m_kpCursor.GetItem();
+        param->m_pKpTree = m_kpCursor.GetTree();
+        if (const auto* chapter = dynamic_cast<CRsKpObj*>(GetRecordset())) {
+            // A chapter without a processor hands on none rather than its NULL marker.
+            param->SetCurZpr(IsKey(chapter->m_nZpr) ? chapter->m_nZpr : 0);
+            param->SetCurKpObj(m_nCurKpObj);
+            param->SetCurRes(m_nCurRes);
+        }
+    }
+    CBaseForm::OpenDocument(nTemplateId, pParam);
+}
+
+void CBaseKpForm::OpenForChapter(int nTemplateId)
+{
+    if (CQelParam* param = QelGetParam())
+        param->SetCurKpObj(m_nCurKpObj);
+    OpenRelated(nTemplateId, true, nullptr);
+}
+
+CZyrTreeView* CBaseKpForm::GetMasterTree() const
+{
+    const CZyrDocument* document = GetDocument();
+    return document ? dynamic_cast<CZyrTreeView*>(document->GetRequest().m_pCallerTree) : nullptr;
+}
+
+void CBaseKpForm::OpenProperties()
+{
+    if (CZyrTreeView* tree = GetMasterTree()) {
+        if (tree->GetCurrentKey() <= 0)
+            return;
+        CZyrParamCreate request;
+        request.m_pCallerFrame = tree->GetParentFrame();
+        request.m_pCallerView = tree;
+        request.m_pCallerTree = tree;
+        request.m_strFilter = QStringLiteral("KpObj.nKpObj=") + QString::number(tree->GetCurrentKey());
+        tree->OpenDocument(kPropertiesTemplate, &request);
+    } else if (CZyrListView* list = GetMasterList()) {
+        list->OpenTemplateForRow(kPropertiesTemplate, false);
+    }
+}
+
+bool CBaseKpForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kCmdTextBefore:
+        OpenForChapter(kTextBeforeTemplate);
+        return true;
+    case kCmdTextAfter:
+        OpenForChapter(kTextAfterTemplate);
+        return true;
+    case kCmdComment:
+        OpenForChapter(kCommentTemplate);
+        return true;
+    case kCmdProperties:
+        OpenProperties();
+        return true;
+    default:
+        break;
+    }
+    if (nId >= kFirstTemplate && nId <= kLastTemplate) {
+        OpenDocument(nId, nullptr);
+        return true;
+    }
+    return CBaseForm::OnCommand(nId, argument);
+}
+
+bool CBaseKpForm::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    const int nId = cmdUI.m_nID;
+    if (nId == kCmdProperties) {
+        if (CZyrTreeView* tree = GetMasterTree())
+            cmdUI.Enable(tree->currentItem() != nullptr && !tree->IsLocked());
+        else
+            cmdUI.Enable(GetMasterList() != nullptr);
+        return true;
+    }
+    if ((nId >= kFirstTemplate && nId <= kLastTemplate) || nId == kCmdTextBefore || nId == kCmdTextAfter ||
+        nId == kCmdComment) {
+        cmdUI.Enable(true);
+        return true;
+    }
+    return CBaseForm::OnUpdateCommand(cmdUI);
+}

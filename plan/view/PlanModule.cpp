@@ -1,0 +1,8 @@
+#include "plan/view/PlanModule.h"
+
+#include "plan/PlanTables.h"
+
+void QelRegisterPlanModule()
+{
+    QelRegisterPlanTables();
+}

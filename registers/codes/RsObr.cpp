@@ -1,0 +1,73 @@
+#include "registers/codes/RsObr.h"
+
+#include "app/core/CodeListRules.h"
+#include "registers/codes/RsObrSkup.h"
+
+namespace {
+
+constexpr int kTextLength = 255;
+
+} // namespace
+
+CRsObr::CRsObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("Obr"));
+    SetKeyMember(&m_nObr);
+    SetKeyColumn(QStringLiteral("nObr"));
+    SetGuidColumn(&m_gObr, QStringLiteral("gObr"));
+    AddColumn(QStringLiteral("nObr"), &m_nObr);
+    AddColumn(QStringLiteral("gObr"), &m_gObr, kTextLength);
+    AddColumn(QStringLiteral("nObrSkup"), &m_nObrSkup);
+    AddColumn(QStringLiteral("IdeObr"), &m_strIdeObr, kTextLength);
+    AddColumn(QStringLiteral("NazObr"), &m_strNazObr, kTextLength);
+    AddColumn(QStringLiteral("ExtObr"), &m_strExtObr, kTextLength);
+    AddColumn(QStringLiteral("DataObr"), &m_DataObr);
+    SetHasBinaryData();
+    m_pObrSkup = AddLookup(&m_nObrSkup, QStringLiteral("nObrSkup"), std::make_unique<CRsObrSkup>(pDatabase));
+    CCodeListRules::SetLookupSwitches(*this);
+}
+
+void CRsObr::DefineUniqueKey()
+{
+    if (!IsCollectingUnique()) {
+        CZyrUniqFilter ide(this);
+        ide.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+        ide.AddText(&m_strIdeObr, QStringLiteral("IdeObr"));
+        AddUniqueFilter(ide);
+    }
+    CZyrUniqFilter name(this);
+    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    name.AddText(&m_strNazObr, QStringLiteral("NazObr"));
+    AddUniqueFilter(name);
+}
+
+void CRsObr::SetDefaultValues()
+{
+    CRsBase::SetDefaultValues();
+    m_strIdeObr.clear();
+}
+
+bool CRsObr::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    if (m_strIdeObr.isEmpty()) {
+        const QString previous = GetBaseFilter();
+        SetBaseFilter(QStringLiteral("nUzlu = ") + QString::number(m_nUzlu));
+        try {
+            m_strIdeObr = AutoIdentifier(QStringLiteral("IdeObr"), 3);
+        } catch (...) {
+            SetBaseFilter(previous);
+            throw;
+        }
+        SetBaseFilter(previous);
+    }
+    if (m_strExtObr.isEmpty())
+        m_strExtObr = QStringLiteral("jpg");
+    return true;
+}
+
+void CRsObr::OnLookupsRemoved()
+{
+    ClearIfNotLookup(m_pObrSkup);
+}

@@ -1,0 +1,88 @@
+#include "registers/codes/RsZkr.h"
+
+#include "app/core/CodeListRules.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrSqlText.h"
+
+namespace {
+
+constexpr int kTextLength = 255;
+
+void Insert(CRsZkr::CIdeSet& ides, std::initializer_list<const char*> texts)
+{
+    for (const char* text : texts)
+        ides.insert(QString::fromUtf8(text));
+}
+
+} // namespace
+
+CRsZkr::CRsZkr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("Zkr"));
+    SetKeyMember(&m_nZkr);
+    SetKeyColumn(QStringLiteral("nZkr"));
+    SetGuidColumn(&m_gZkr, QStringLiteral("gZkr"));
+    AddColumn(QStringLiteral("nZkr"), &m_nZkr);
+    AddColumn(QStringLiteral("gZkr"), &m_gZkr, kTextLength);
+    AddColumn(QStringLiteral("IdeZkr"), &m_strIdeZkr, kTextLength);
+    AddColumn(QStringLiteral("NazZkr"), &m_strNazZkr, kTextLength);
+    CCodeListRules::SetLookupSwitches(*this);
+}
+
+void CRsZkr::DefineUniqueKey()
+{
+    CZyrUniqFilter unique(this);
+    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    unique.AddText(&m_strIdeZkr, QStringLiteral("IdeZkr"));
+    AddUniqueFilter(unique);
+}
+
+QString CRsZkr::OwnNodeCondition()
+{
+    return QStringLiteral("nUzlu = ") + QString::number(GetOwnNode());
+}
+
+void CRsZkr::LoadIdeSet(CIdeSet& ides)
+{
+    if (IsOpen())
+        Close();
+    m_strFilter = OwnNodeCondition();
+    SetSort(QStringLiteral("IdeZkr"));
+    if (!Open())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + GetTableName() + QStringLiteral("'!"));
+    for (; !IsEOF(); MoveNext())
+        ides.insert(m_strIdeZkr);
+    Close();
+}
+
+QString CRsZkr::BuildIdeFilter(const CIdeSet& ides)
+{
+    QStringList terms;
+    for (const QString& ide : ides)
+        terms << QStringLiteral("IdeZkr = ") + SqlTextLiteral(ide);
+    const QString any = terms.isEmpty() ? QStringLiteral("IdeZkr < ''") : terms.join(QStringLiteral(" OR "));
+    return QStringLiteral("(") + OwnNodeCondition() + QStringLiteral(") AND (") + any + QStringLiteral(")");
+}
+
+void FindAbbreviationsInText(const QString& text, const CRsZkr::CIdeSet& known, CRsZkr::CIdeSet& found)
+{
+    found.clear();
+    for (const QString& ide : known) {
+        if (text.contains(ide, Qt::CaseSensitive))
+            found.insert(ide);
+    }
+}
+
+void FillKnownAbbreviations(CRsZkr::CIdeSet& ides)
+{
+    Insert(ides, {"AČR",    "BIS",    "BZS",   "CBS ", "CS",  "ČBÚ",   "ČHMÚ",  "ČIŽP",  "ČNB",  "ČTÚ",  "ERÚ",
+                  "GŠ AČR", "GŘ HZS", "GŘ VS", "GŘC",  "KPR", "KaPS",  "KaSen", "KCP",   "KrSÚ", "KrÚ",  "QBV",
+                  "MF",     "MK",     "MMR",   "MO",   "MPO", "MPSV",  "MS",    "PKLT",  "MV",   "MZd",  "Mze",
+                  "MZV",    "MŽP",    "MI",    "NBÚ",  "ObÚ", "ORP",   "PČR",   "PP ČR", "TPKV", "SÚJB", "SVS",
+                  "SZ",     "ÚřV",    "ÚZSI",  "VKPR", "VP",  "VS ČR", "VZ",    "ZprS",  "ZÚ"});
+}
+
+void FillCrisisStateAbbreviations(CRsZkr::CIdeSet& ides)
+{
+    Insert(ides, {"NS", "SOS", "VS", "SRN", "NSDH", "SN"});
+}

@@ -1,0 +1,264 @@
+#include "registers/codes/RsCzCpa.h"
+#include "registers/codes/RsDruhZasob.h"
+#include "registers/codes/RsNd.h"
+#include "registers/codes/RsNomen.h"
+#include "registers/codes/RsObce.h"
+#include "registers/codes/RsObr.h"
+#include "registers/codes/RsObrSkup.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/codes/RsRezorty.h"
+#include "registers/codes/RsTpOpa.h"
+#include "registers/codes/RsZkr.h"
+#include "app/core/testkit/ProductTestSupport.h"
+#include "framework/data/ZyrStrings.h"
+#include "framework/platform/DbException.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr long kOwnNode = 1;
+constexpr long kOtherNode = 2;
+
+class CodeListRecordsetTest : public SeededProductTest
+{
+protected:
+    void SetUp() override
+    {
+        SeededProductTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Product().TestCore().TestParam().m_nOwnNode = kOwnNode;
+    }
+
+    // Adds a row of the own node through the recordset; false when the save was refused, the
+    // refusal's text in m_strError.
+    template <typename T> bool Save(const std::function<void(T&)>& fill)
+    {
+        m_strError.clear();
+        T rows;
+        rows.Initialize();
+        EXPECT_TRUE(rows.Open());
+        try {
+            rows.AddNew();
+            fill(rows);
+            if (!rows.Update()) {
+                rows.CancelUpdate();
+                return false;
+            }
+            return true;
+        } catch (const CDBException& e) {
+            m_strError = e.m_strError;
+            rows.CancelUpdate();
+            return false;
+        }
+    }
+    void Exec(const QString& sql) { ZyrDb().ExecuteSQL(sql); }
+
+    QString m_strError;
+};
+
+TEST_P(CodeListRecordsetTest, ACodeOrNameIsUniqueWithinTheNodeNotAcrossNodes)
+{
+    // Rows of another node come from its data exchange, never from this installation's saves.
+    Exec(u"INSERT INTO Rezorty (nRezortu, nUzlu, IdeRezortu, NazRezortu) VALUES (900, 2, 'MZV', 'Zahraničí')"_s);
+    Exec(u"INSERT INTO Nd (nNd, nUzlu, IdeNd, NazNd) VALUES (900, 2, 'ND1', 'Voda')"_s);
+    Exec(u"INSERT INTO ObrSkup (nObrSkup, nUzlu, NazObrSkup) VALUES (900, 2, 'Mapy')"_s);
+    Exec(u"INSERT INTO Orp (nOrp, nUzlu, NazOrp) VALUES (900, 1, 'Kolín')"_s);
+    Exec(u"INSERT INTO Orp (nOrp, nUzlu, NazOrp) VALUES (901, 1, 'Nymburk')"_s);
+
+    const auto department = [this](const char* ide, const char* name) {
+        return Save<CRsRezorty>([&](CRsRezorty& r) {
+            r.m_strIdeRezortu = QString::fromUtf8(ide);
+            r.m_strNazRezortu = QString::fromUtf8(name);
+        });
+    };
+    EXPECT_TRUE(department("MZV", "Zahraničí")) << "same abbreviation and name on another node";
+    EXPECT_FALSE(department("MZV", "Jiný název")) << "abbreviation twice in a node";
+    EXPECT_TRUE(m_strError.contains(ZyrLoadString(kStrDuplicateRecord).section(u'%', 0, 0)))
+        << m_strError.toStdString();
+    EXPECT_FALSE(department("MZ2", "Zahraničí")) << "name twice in a node";
+
+    const auto supply = [this](const char* ide) {
+        return Save<CRsNd>([&](CRsNd& r) { r.m_strIdeNd = QString::fromUtf8(ide); });
+    };
+    EXPECT_TRUE(supply("ND1"));
+    EXPECT_FALSE(supply("ND1"));
+
+    const auto group = [this](const char* name) {
+        return Save<CRsObrSkup>([&](CRsObrSkup& r) { r.m_strNazObrSkup = QString::fromUtf8(name); });
+    };
+    EXPECT_TRUE(group("Mapy"));
+    EXPECT_FALSE(group("Mapy"));
+
+    const auto municipality = [this](long orp, const char* ide) {
+        return Save<CRsObce>([&](CRsObce& r) {
+            r.m_nOrp = orp;
+            r.m_strIdeObce = QString::fromUtf8(ide);
+            r.m_strNazObce = u"Obec "_s + QString::fromUtf8(ide);
+        });
+    };
+    EXPECT_TRUE(municipality(900, "533165"));
+    EXPECT_TRUE(municipality(901, "533165")) << "same code in another ORP";
+    EXPECT_FALSE(municipality(900, "533165"));
+
+    EXPECT_FALSE(Save<CRsOrp>([](CRsOrp& r) { r.m_strNazOrp = u"Kolín"_s; }));
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Obce"_s), QStringList{u"2"_s});
+}
+
+TEST_P(CodeListRecordsetTest, TheRecordsetsOfValidRowsNeverReturnCancelledRows)
+{
+    Exec(
+        u"INSERT INTO Rezorty (nRezortu, nUzlu, IdeRezortu, NazRezortu, JeZruseno) VALUES (1, 1, 'MV', 'Vnitro', 'N')"_s);
+    Exec(
+        u"INSERT INTO Rezorty (nRezortu, nUzlu, IdeRezortu, NazRezortu, JeZruseno) VALUES (2, 1, 'MH', 'Hospodářství', 'A')"_s);
+    Exec(u"INSERT INTO DruhZasob (nDruhZasob, nUzlu, IdeDruhZasob, JeZruseno) VALUES (1, 1, 'QMT', 'A')"_s);
+    Exec(u"INSERT INTO DruhZasob (nDruhZasob, nUzlu, IdeDruhZasob, JeZruseno) VALUES (2, 1, 'PKW', 'N')"_s);
+    const auto ides = [](CZyrRecordset& rows, QString* ide, const QString& filter) {
+        QStringList found;
+        rows.m_strFilter = filter;
+        EXPECT_TRUE(rows.Open());
+        for (; !rows.IsEOF(); rows.MoveNext())
+            found << *ide;
+        rows.Close();
+        return found;
+    };
+    CRsRezortyPlatny departments;
+    EXPECT_EQ(ides(departments, &departments.m_strIdeRezortu, QString()), QStringList{u"MV"_s});
+    EXPECT_EQ(ides(departments, &departments.m_strIdeRezortu, u"nRezortu = 2 OR nRezortu = 1"_s), QStringList{u"MV"_s});
+    CRsRezorty all;
+    EXPECT_EQ(ides(all, &all.m_strIdeRezortu, u"nRezortu = 2"_s), QStringList{u"MH"_s});
+    CRsDruhZasobPlatny kinds;
+    EXPECT_EQ(ides(kinds, &kinds.m_strIdeDruhZasob, u"IdeDruhZasob = 'QMT' OR IdeDruhZasob = 'PKW'"_s),
+              QStringList{u"PKW"_s});
+}
+
+TEST_P(CodeListRecordsetTest, ANomenclatureItemSavedWithoutANameIsNamedWithADash)
+{
+    ASSERT_TRUE(Save<CRsNomen>([](CRsNomen& r) { r.m_strIdeNomen = u"N1"_s; }));
+    ASSERT_TRUE(Save<CRsNomen>([](CRsNomen& r) {
+        r.m_strIdeNomen = u"N2"_s;
+        r.m_strNazNomen = u"Písek"_s;
+    }));
+    EXPECT_EQ(Rows(u"SELECT IdeNomen, NazNomen FROM Nomen ORDER BY IdeNomen"_s),
+              (QStringList{u"N1|-"_s, u"N2|Písek"_s}));
+}
+
+TEST_P(CodeListRecordsetTest, PicturesGetConsecutiveIdentifiersPerNodeAndAJpgExtension)
+{
+    Exec(u"INSERT INTO Obr (nObr, nUzlu, IdeObr, NazObr) VALUES (900, 2, '007', 'Cizí')"_s);
+    for (const char* name : {"Les", "Řeka"})
+        ASSERT_TRUE(Save<CRsObr>([&](CRsObr& r) {
+            r.m_strNazObr = QString::fromUtf8(name);
+            r.m_DataObr.SetData("bytes");
+        })) << m_strError.toStdString();
+    ASSERT_TRUE(Save<CRsObr>([](CRsObr& r) {
+        r.m_strNazObr = u"Most"_s;
+        r.m_strIdeObr = u"X1"_s;
+        r.m_strExtObr = u"png"_s;
+    }));
+    EXPECT_EQ(Rows(u"SELECT NazObr, IdeObr, ExtObr FROM Obr WHERE nUzlu = 1 ORDER BY nObr"_s),
+              (QStringList{u"Les|001|jpg"_s, u"Řeka|002|jpg"_s, u"Most|X1|png"_s}));
+    EXPECT_FALSE(Save<CRsObr>([](CRsObr& r) { r.m_strNazObr = u"Les"_s; })) << "a name twice in a node";
+}
+
+TEST_P(CodeListRecordsetTest, ACatalogueRowStartsValidWithCodeZeroAndReadsItsDescriptionWhole)
+{
+    CRsTpOpa measures;
+    const QString longText = QString(255, u'a') + u"0123456789"_s;
+    QString first;
+    QString second;
+    measures.SplitTpOpaName(longText, first, second);
+    EXPECT_EQ(first.size(), 255);
+    EXPECT_EQ(second, u"0123456789"_s);
+    measures.SplitTpOpaName(u"krátký"_s, first, second);
+    EXPECT_EQ(first, u"krátký"_s);
+    EXPECT_TRUE(second.isEmpty());
+
+    QString fullFirst;
+    QString fullSecond;
+    measures.SplitTpOpaName(longText, fullFirst, fullSecond);
+    ASSERT_TRUE(Save<CRsTpOpa>([&](CRsTpOpa& r) {
+        r.m_strIdeTpOpa = u"1.2.3.4.05"_s;
+        r.m_strNazTpOpa = fullFirst;
+        r.m_strNaz2TpOpa = fullSecond;
+    })) << m_strError.toStdString();
+    EXPECT_EQ(Rows(u"SELECT JePlatny, KodTpOpa FROM TpOpa"_s), QStringList{u"A|0"_s});
+    measures.Initialize();
+    ASSERT_TRUE(measures.Open());
+    ASSERT_FALSE(measures.IsEOF());
+    EXPECT_EQ(measures.m_varNazCelkTpOpa, longText);
+    EXPECT_EQ(measures.m_varIdeObl, u"1.2.3.4."_s);
+    EXPECT_EQ(measures.m_varIdeOper, u"05"_s);
+    EXPECT_FALSE(Save<CRsTpOpa>([](CRsTpOpa& r) {
+        r.m_strIdeTpOpa = u"1.2.3.4.05"_s;
+        r.m_strNazTpOpa = u"Jiné"_s;
+    }));
+}
+
+TEST(SplitTpOpaIdentTest, OnlyANumberWithFourDotsHasAnOperation)
+{
+    struct Case
+    {
+        const char* number;
+        const char* area;
+        const char* operation;
+    };
+    for (const Case& c : {Case{"1.2.3.4.05", "1.2.3.4.", "05"}, Case{"1.2.3", "1.2.3", ""},
+                          Case{"1.2.3.4.5.06", "1.2.3.4.5.06", ""}, Case{"", "", ""}}) {
+        QString area = u"x"_s;
+        QString operation = u"y"_s;
+        SplitTpOpaIdent(QString::fromUtf8(c.number), area, operation);
+        EXPECT_EQ(area, QString::fromUtf8(c.area)) << c.number;
+        EXPECT_EQ(operation, QString::fromUtf8(c.operation)) << c.number;
+    }
+}
+
+TEST_P(CodeListRecordsetTest, TheAbbreviationsUsedInATextSelectTheirRowsOfTheOwnNode)
+{
+    Exec(u"INSERT INTO Zkr (nZkr, nUzlu, IdeZkr, NazZkr) VALUES (1, 1, 'MO', 'Ministerstvo obrany')"_s);
+    Exec(u"INSERT INTO Zkr (nZkr, nUzlu, IdeZkr, NazZkr) VALUES (2, 1, 'O''K', 'S apostrofem')"_s);
+    Exec(u"INSERT INTO Zkr (nZkr, nUzlu, IdeZkr, NazZkr) VALUES (3, 1, 'HZS', 'Hasiči')"_s);
+    Exec(u"INSERT INTO Zkr (nZkr, nUzlu, IdeZkr, NazZkr) VALUES (4, 2, 'PČR', 'Policie')"_s);
+
+    CRsZkr abbreviations;
+    CRsZkr::CIdeSet known;
+    abbreviations.LoadIdeSet(known);
+    EXPECT_EQ(known, (CRsZkr::CIdeSet{u"HZS"_s, u"MO"_s, u"O'K"_s}));
+
+    // A plain case-sensitive substring: MO inside MOST counts, hzs does not.
+    CRsZkr::CIdeSet found{u"stale"_s};
+    FindAbbreviationsInText(u"Oprava MOST, pak O'K a hzs, PČR"_s, known, found);
+    EXPECT_EQ(found, (CRsZkr::CIdeSet{u"MO"_s, u"O'K"_s}));
+
+    const auto meanings = [&](const CRsZkr::CIdeSet& ides) {
+        QStringList rows;
+        abbreviations.m_strFilter = abbreviations.BuildIdeFilter(ides);
+        abbreviations.SetSort(u"IdeZkr"_s);
+        EXPECT_TRUE(abbreviations.Open());
+        for (; !abbreviations.IsEOF(); abbreviations.MoveNext())
+            rows << abbreviations.m_strNazZkr;
+        abbreviations.Close();
+        return rows;
+    };
+    EXPECT_EQ(meanings(found), (QStringList{u"Ministerstvo obrany"_s, u"S apostrofem"_s}));
+    EXPECT_EQ(meanings({u"PČR"_s}), QStringList()) << "another node's abbreviation";
+    EXPECT_EQ(meanings({}), QStringList());
+}
+
+TEST(BuiltInAbbreviationsTest, TheSetsHoldTheirAbbreviationsOnce)
+{
+    CRsZkr::CIdeSet known;
+    FillKnownAbbreviations(known);
+    EXPECT_EQ(known.size(), 53u);
+    EXPECT_EQ(known.count(u"CBS "_s), 1u);
+    CRsZkr::CIdeSet states;
+    FillCrisisStateAbbreviations(states);
+    EXPECT_EQ(states, (CRsZkr::CIdeSet{u"NS"_s, u"SOS"_s, u"VS"_s, u"SRN"_s, u"NSDH"_s, u"SN"_s}));
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(CodeListRecordsetTest);
+
+} // namespace

@@ -1,0 +1,33 @@
+#include "registers/codes/view/NdForm.h"
+
+#include "registers/codes/view/CodeEd.h"
+#include "stock/view/RegisterCb.h"
+#include "registers/codes/RsNd.h"
+
+CNdForm::CNdForm()
+    : CCodeListForm({
+          kTemplate,
+          kIdeNd,
+          {
+              {kIdeNd, ZyrFieldOf<CIdeNdEd>, "IdeNd", "Kód:"},
+              {kNazNd, ZyrFieldOf<CNazNdEd>, "NazNd", "Název:"},
+              {kJeZruseno, ZyrCheckField, "JeZruseno", "Zrušeno"},
+              {kJeTpkv, ZyrCheckField, "JeTpkv", "Je TPKV ?"},
+              {kRezortyNazRezortu, ZyrFieldOf<CNazRezortuCb>, "nRezortu", "Odpovědnost za CND:"},
+          },
+          {{"IdeNd", 4341, "Kód úrovně"}},
+          {{kNazNd, ECodeListResize::Right},
+           {kJeZruseno, ECodeListResize::RightMove},
+           {kJeTpkv, ECodeListResize::RightMove}},
+          {kJeTpkv},
+          ECodeListLock::Tpkv,
+          QelIsRecordsetOf<CRsNd>,
+      })
+{
+    SetNewTemplateId(kAddTemplate);
+}
+
+CNdFormAdd::CNdFormAdd()
+{
+    SetAddForm(true);
+}

@@ -1,0 +1,26 @@
+#include "registers/codes/view/NdList.h"
+
+#include "registers/codes/view/NdForm.h"
+#include "registers/codes/RsNd.h"
+#include "framework/ui/ZyrListViewCol.h"
+
+CNdList::CNdList()
+    : CCodeListList({
+          {
+              {"IdeNd", 4179, "Kód CND", kColumnLeft, 100},
+              {"NazNd", 4505, "Název CND", kColumnLeft, 300},
+              {"Nd.JeZruseno", 4302, "Zrušeno", kColumnCentre, 55},
+              {"Nd.JeTpkv", 4276, "Je TPKV", kColumnCentre, 55},
+              {"NazRezortu", 5674, "Odpovědnost za CND", kColumnLeft, 250},
+          },
+          "Nd",
+          {},
+          kReportTemplate,
+          CNdForm::kTemplate,
+          CNdForm::kAddTemplate,
+          1158,
+          ECodeListLock::Tpkv,
+          QelIsRecordsetOf<CRsNd>,
+      })
+{
+}

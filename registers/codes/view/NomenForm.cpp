@@ -1,0 +1,27 @@
+#include "registers/codes/view/NomenForm.h"
+
+#include "registers/codes/view/CodeEd.h"
+#include "registers/codes/RsNomen.h"
+
+CNomenForm::CNomenForm()
+    : CCodeListForm({
+          kTemplate,
+          kIdeNomen,
+          {
+              {kIdeNomen, ZyrFieldOf<CIdeNomenEd>, "IdeNomen", "Ident.:"},
+              {kNazNomen, ZyrFieldOf<CNazNomenEd>, "NazNomen", "Název:"},
+          },
+          {{"IdeNomen", 5254, "Ident. nomen."}},
+          {{kNazNomen, ECodeListResize::Right}},
+          {},
+          ECodeListLock::None,
+          QelIsRecordsetOf<CRsNomen>,
+      })
+{
+    SetNewTemplateId(kAddTemplate);
+}
+
+CNomenFormAdd::CNomenFormAdd()
+{
+    SetAddForm(true);
+}

@@ -1,0 +1,36 @@
+#include "registers/codes/view/ObrList.h"
+
+#include "registers/codes/view/ObrForm.h"
+#include "registers/codes/RsObr.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrListViewCol.h"
+
+CObrList::CObrList()
+    : CCodeListList({
+          {
+              {"IdeObr", 4182, "Ident. obrázku", kColumnLeft, 100},
+              {"NazObr", 4510, "Název obrázku", kColumnLeft, 300},
+              {"NazObrSkup", 5028, "Skupina obrázků", kColumnLeft, 200},
+          },
+          "Obr",
+          {},
+          0,
+          CObrForm::kTemplate,
+          CObrForm::kAddTemplate,
+          1173,
+          ECodeListLock::None,
+          QelIsRecordsetOf<CRsObr>,
+      })
+{
+}
+
+bool CObrList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CCodeListList::AcceptRecordset(pSet))
+        return false;
+    const long group = GetContext().CurObrSkup;
+    if (group != 0 && group != kPseudoNullLong)
+        pSet->AddFilter(pSet->GetSourceName() + QStringLiteral(".nObrSkup = ") + SqlNumberText(QString::number(group)));
+    return true;
+}

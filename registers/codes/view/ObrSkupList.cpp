@@ -1,0 +1,21 @@
+#include "registers/codes/view/ObrSkupList.h"
+
+#include "registers/codes/RsObrSkup.h"
+#include "framework/ui/ZyrListViewCol.h"
+
+CObrSkupList::CObrSkupList()
+    : CCodeListList({
+          {
+              {"NazObrSkup", 5028, "Skupina obrázků", kColumnLeft, 400},
+          },
+          "ObrSkup",
+          {},
+          kReportTemplate,
+          0,
+          0,
+          0,
+          ECodeListLock::None,
+          QelIsRecordsetOf<CRsObrSkup>,
+      })
+{
+}

@@ -1,0 +1,21 @@
+#include "registers/codes/view/OpaSkupList.h"
+
+#include "registers/codes/RsAnPrjSkup.h"
+#include "framework/ui/ZyrListViewCol.h"
+
+COpaSkupList::COpaSkupList()
+    : CCodeListList({
+          {
+              {"NazAnPrjSkup", 4459, "Skupina opatření", kColumnLeft, 400},
+          },
+          "AnPrjSkup",
+          {},
+          kReportTemplate,
+          0,
+          0,
+          0,
+          ECodeListLock::None,
+          QelIsRecordsetOf<CRsAnPrjSkup>,
+      })
+{
+}

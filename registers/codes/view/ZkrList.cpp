@@ -1,0 +1,27 @@
+#include "registers/codes/view/ZkrList.h"
+
+#include "registers/codes/RsZkr.h"
+#include "framework/ui/ZyrListViewCol.h"
+
+CZkrList::CZkrList()
+    : CCodeListList({
+          {
+              {"IdeZkr", 4220, "Zkratka", kColumnLeft, 100},
+              {"NazZkr", 4610, "Význam zkratky", kColumnLeft, 600},
+          },
+          "Zkr",
+          {},
+          kReportTemplate,
+          0,
+          0,
+          0,
+          ECodeListLock::None,
+          QelIsRecordsetOf<CRsZkr>,
+      })
+{
+}
+
+bool CZkrList::CanOpenDetail()
+{
+    return GetFrameFormRecordset() && CCodeListList::CanOpenDetail();
+}

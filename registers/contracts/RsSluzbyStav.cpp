@@ -1,0 +1,35 @@
+#include "registers/contracts/RsSluzbyStav.h"
+
+#include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/processors/RsZpr.h"
+
+CRsSluzbyStav::CRsSluzbyStav(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("SluzbyStav"));
+    SetKeyMember(&m_nSluzbyStav);
+    SetKeyColumn(QStringLiteral("nSluzbyStav"));
+    SetGuidColumn(&m_gSluzbyStav, QStringLiteral("gSluzbyStav"));
+    AddColumn(QStringLiteral("nSluzbyStav"), &m_nSluzbyStav);
+    AddColumn(QStringLiteral("gSluzbyStav"), &m_gSluzbyStav, 255);
+    AddColumn(QStringLiteral("nSluzby"), &m_nSluzby);
+    AddColumn(QStringLiteral("nZpr"), &m_nZpr);
+    AddColumn(QStringLiteral("nOrgDodav"), &m_nOrgDodav);
+    AddColumn(QStringLiteral("nSmlouvy"), &m_nSmlouvy);
+    AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+    AddColumn(QStringLiteral("nOrgStrukt"), &m_nOrgStrukt);
+    m_pOsoby = AddLookup(&m_nOsoby, QStringLiteral("nOsoby"), std::make_unique<CRsOsoby>(pDatabase));
+    m_pOrgDodav = AddLookup(&m_nOrgDodav, QStringLiteral("nOrgDodav"), std::make_unique<CRsOrg>(pDatabase));
+    m_pOrgDodav->SetSourceName(QStringLiteral("OrgDod"));
+    m_pSmlouvy = AddLookup(&m_nSmlouvy, QStringLiteral("nSmlouvy"), std::make_unique<CRsSmlouvy>(pDatabase));
+    m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
+}
+
+void CRsSluzbyStav::OnLookupsRemoved()
+{
+    ClearIfNotLookup(m_pOsoby);
+    ClearIfNotLookup(m_pOrgDodav);
+    ClearIfNotLookup(m_pSmlouvy);
+    ClearIfNotLookup(m_pZpr);
+}

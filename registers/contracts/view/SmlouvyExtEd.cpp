@@ -1,0 +1,65 @@
+#include "registers/contracts/view/SmlouvyExtEd.h"
+
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/ui/ZyrRecordView.h"
+#include "registers/contracts/RsPotreby.h"
+#include "registers/contracts/RsSluzbyStav.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/QelSupplyForm.h"
+#include "registers/organisations/RsOrg.h"
+
+namespace {
+
+// The built-in contract type "Ostatní", which a contract concluded on a supply form gets.
+const QString kOtherContractType = QStringLiteral("2AD0803A-79F8-44E6-A8C1-97E0A84A430D");
+
+// The contract a contract-name field works on: a contracts row itself, or the contract looked up
+// by a need or a service state.
+CRsSmlouvy* ContractOf(CZyrRecordset* pSet)
+{
+    if (auto* contract = dynamic_cast<CRsSmlouvy*>(pSet))
+        return contract;
+    if (auto* need = dynamic_cast<CRsPotreby*>(pSet))
+        return need->m_pSmlouvy;
+    if (auto* state = dynamic_cast<CRsSluzbyStav*>(pSet))
+        return state->m_pSmlouvy;
+    return nullptr;
+}
+
+// The name of the organisation of the processor that the form's record belongs to.
+QString ProcessorOrgName(CZyrRecordView* pView)
+{
+    CZyrRecordset* record = pView ? pView->GetRecordset() : nullptr;
+    CZyrRecordset* processor = record ? record->FindLookup(QStringLiteral("nZpr")) : nullptr;
+    CZyrRecordset* org = processor ? processor->FindLookup(QStringLiteral("nOrg")) : nullptr;
+    return QelRowText(org, QStringLiteral("NazOrg"));
+}
+
+} // namespace
+
+bool CNazSmlouvyExtEd::CommitValue()
+{
+    if (!CQelEditOf::CommitValue())
+        return false;
+    CRsSmlouvy* contract = ContractOf(GetRecordset());
+    if (!contract)
+        return true;
+    if (GetText().isEmpty()) {
+        QelClearRowTexts(contract);
+        contract->m_nSmlouvy = kPseudoNullLong;
+        ClearAndFillLinked();
+        return true;
+    }
+    FillLinked(true);
+    auto* supplyForm = dynamic_cast<CQelSupplyForm*>(GetParentWindow());
+    if (contract != GetRecordset() || !supplyForm)
+        return true;
+    if (contract->m_pOrgPrij)
+        QelSetRowText(contract->m_pOrgPrij, QStringLiteral("NazOrg"), ProcessorOrgName(GetRecordView()));
+    if (contract->m_pOrgPosk)
+        QelSetRowText(contract->m_pOrgPosk, QStringLiteral("NazOrg"), supplyForm->GetSupplierName());
+    contract->m_nTypuSmlouvy = contract->GetDatabase()->GetTypeKey(kOtherContractType);
+    contract->SetFieldNull(&contract->m_nTypuSmlouvy, false);
+    return true;
+}

@@ -1,0 +1,33 @@
+#include "registers/processors/RsRes.h"
+
+#include "framework/data/ZyrUser.h"
+#include "registers/processors/RightRecordFilter.h"
+#include "registers/organisations/RsOrg.h"
+
+CRsRes::CRsRes(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("Res"));
+    SetKeyMember(&m_nRes);
+    SetKeyColumn(QStringLiteral("nRes"));
+    SetGuidColumn(&m_gRes, QStringLiteral("gRes"));
+    AddColumn(QStringLiteral("nRes"), &m_nRes);
+    AddColumn(QStringLiteral("gRes"), &m_gRes, 255);
+    AddColumn(QStringLiteral("nOrg"), &m_nOrg);
+    AddColumn(QStringLiteral("PorRes"), &m_nPorRes);
+    AddColumn(QStringLiteral("NazRes"), &m_strNazRes, 255);
+    m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
+    // Its lists show and filter by the joined names.
+    m_pOrg->SetUsed();
+}
+
+void CRsRes::OnLookupsRemoved()
+{
+    ClearIfNotLookup(m_pOrg);
+}
+
+CRsResRight::CRsResRight(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) {}
+
+QString CRsResRight::GetBaseFilter() const
+{
+    return RightRecordFilter(CZyrUser::kSolver, QStringLiteral("Res.nRes"));
+}

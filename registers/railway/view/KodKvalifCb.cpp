@@ -1,0 +1,26 @@
+#include "registers/railway/view/KodKvalifCb.h"
+
+#include "framework/data/ZyrRecordset.h"
+#include "framework/ui/ZyrDataExchange.h"
+
+CKodKvalifCb::CKodKvalifCb(QWidget* parent) : CFixedTextCb("KodKvalif", {}, parent, EEmptyItem::Allowed)
+{
+    for (const QString& text : m_codes.GetTexts())
+        AddItemText(text);
+    SetAllowEmpty(true);
+}
+
+void CKodKvalifCb::DoFieldExchange(CDataExchange* pDX, int nId, QString& value, CZyrRecordset* pSet)
+{
+    if (!pDX->m_bSaveAndValidate) {
+        const QString code = value;
+        value = m_codes.GetText(code);
+        CFixedTextCb::DoFieldExchange(pDX, nId, value, pSet);
+        value = code;
+        return;
+    }
+    CFixedTextCb::DoFieldExchange(pDX, nId, value, pSet);
+    value = m_codes.GetCode(value);
+    if (pSet)
+        pSet->SetFieldNull(&value, value.isEmpty());
+}

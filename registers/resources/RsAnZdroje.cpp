@@ -1,0 +1,43 @@
+#include "registers/resources/RsAnZdroje.h"
+
+#include "registers/organisations/RsOrg.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/warehouses/RsEvidSklady.h"
+
+namespace {
+
+constexpr int kTextLength = 255;
+
+} // namespace
+
+CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("AnZdroje"));
+    SetKeyMember(&m_nAnZdroje);
+    SetKeyColumn(QStringLiteral("nAnZdroje"));
+    SetGuidColumn(&m_gAnZdroje, QStringLiteral("gAnZdroje"));
+    AddColumn(QStringLiteral("nAnZdroje"), &m_nAnZdroje);
+    AddColumn(QStringLiteral("gAnZdroje"), &m_gAnZdroje, kTextLength);
+    AddColumn(QStringLiteral("KodTypu"), &m_nKodTypu);
+    AddColumn(QStringLiteral("KodTypuSkup"), &m_nKodTypuSkup);
+    AddColumn(QStringLiteral("IdeAnZdroje"), &m_strIdeAnZdroje, kTextLength);
+    AddColumn(QStringLiteral("NazAnZdroje"), &m_strNazAnZdroje, kTextLength);
+    AddColumn(QStringLiteral("nProstr"), &m_nProstr);
+    AddColumn(QStringLiteral("nOrg"), &m_nOrg);
+    AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+    AddColumn(QStringLiteral("nEvidSkladu"), &m_nEvidSkladu);
+    AddNumericColumn(QStringLiteral("MnoUct"), &m_strMnoUct, 19, 5);
+    AddColumn(QStringLiteral("CenIndex"), &m_nCenIndex);
+    AddNumericColumn(QStringLiteral("CenJedn"), &m_strCenJedn, 19, 4);
+    m_pProstr = AddLookup(&m_nProstr, QStringLiteral("nProstr"), std::make_unique<CRsProstrMJ>(pDatabase));
+    m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
+    m_pEvidSklady =
+        AddLookup(&m_nEvidSkladu, QStringLiteral("nEvidSkladu"), std::make_unique<CRsEvidSklady>(pDatabase));
+}
+
+void CRsAnZdroje::OnLookupsRemoved()
+{
+    ClearIfNotLookup(m_pProstr);
+    ClearIfNotLookup(m_pOrg);
+    ClearIfNotLookup(m_pEvidSklady);
+}

@@ -1,0 +1,35 @@
+#include "registers/resources/RsProstr.h"
+
+#include "app/core/RsTypy.h"
+#include "registers/codes/RsMJ.h"
+
+CRsProstr::CRsProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("Prostr"));
+    SetKeyMember(&m_nProstr);
+    SetKeyColumn(QStringLiteral("nProstr"));
+    SetGuidColumn(&m_gProstr, QStringLiteral("gProstr"));
+    AddColumn(QStringLiteral("nProstr"), &m_nProstr);
+    AddColumn(QStringLiteral("gProstr"), &m_gProstr, 255);
+    AddColumn(QStringLiteral("NazProstr"), &m_strNazProstr, 255);
+    AddColumn(QStringLiteral("nTypuProstr"), &m_nTypuProstr);
+    AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno, 1);
+    AddColumn(QStringLiteral("nMJ"), &m_nMJ);
+    m_pTypy = AddLookup(&m_nTypuProstr, QStringLiteral("nTypuProstr"), std::make_unique<CRsTypy>(pDatabase));
+}
+
+CRsProstrMJ::CRsProstrMJ(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    m_pMJ = AddLookup(&m_nMJ, QStringLiteral("nMJ"), std::make_unique<CRsMJ>(pDatabase));
+}
+
+void CRsProstrMJ::OnLookupsRemoved()
+{
+    CRsProstr::OnLookupsRemoved();
+    ClearIfNotLookup(m_pMJ);
+}
+
+void CRsProstr::OnLookupsRemoved()
+{
+    ClearIfNotLookup(m_pTypy);
+}

@@ -1,0 +1,74 @@
+#include "risk/view/RiskCb.h"
+
+#include "app/entity/QelEdit.h"
+#include "risk/RsOhrozDusl.h"
+#include "risk/RsOhrozeni.h"
+
+namespace {
+
+// The record of a threat or of a threat consequence; others are not narrowed by a group.
+bool IsThreatRecord(CZyrRecordset* pRecord)
+{
+    return dynamic_cast<CRsOhrozeni*>(pRecord) || dynamic_cast<CRsOhrozDusl*>(pRecord);
+}
+
+// The chosen row read from its own code list; the recordset stays open on it or on no row.
+template <class T> std::unique_ptr<T> ReadChosen(CZyrDatabase* pDatabase, long key)
+{
+    auto chosen = std::make_unique<T>(pDatabase);
+    chosen->Initialize();
+    chosen->SetKeyFilter(key);
+    if (!chosen->Open())
+        return nullptr;
+    return chosen;
+}
+
+} // namespace
+
+void CNazMnoRokCb::OnSelected()
+{
+    CQelComboOf::OnSelected();
+    auto* threat = dynamic_cast<CRsOhrozeni*>(GetFormRecordset());
+    if (!threat || !threat->GetFormConsequence() || GetValue() != GetSelectedKey())
+        return;
+    const auto chosen = ReadChosen<CRsMnoRok>(threat->GetDatabase(), GetSelectedKey());
+    threat->m_strMnoRok = chosen && !chosen->IsEOF() ? chosen->m_strMnoRok : QString();
+    threat->SetFieldNull(&threat->m_strMnoRok, threat->m_strMnoRok.isEmpty());
+    RefillLinkedCombos();
+    FillLinked(false);
+}
+
+template <class ListSet> QString CNazKoefDopadOf<ListSet>::GetListFilter() const
+{
+    CZyrRecordset* record = this->GetFormRecordset();
+    if (!IsThreatRecord(record))
+        return Base::GetListFilter();
+    const auto* held = dynamic_cast<CRsKoefDopad*>(QelKeyLookup(record, this->m_pLong));
+    const long group = held ? held->m_nKoefSkup : kPseudoNullLong;
+    const bool none = group == 0 || group == kPseudoNullLong;
+    return QelJoinConditions({Base::GetListFilter(), none ? QStringLiteral("nKoefSkup IS NULL")
+                                                          : QStringLiteral("nKoefSkup = ") + QString::number(group)});
+}
+
+template <class ListSet> void CNazKoefDopadOf<ListSet>::OnSelected()
+{
+    Base::OnSelected();
+    CZyrRecordset* record = this->GetFormRecordset();
+    CRsOhrozDusl* consequence = ThreatFormConsequence(record);
+    auto* held = dynamic_cast<CRsKoefDopad*>(QelKeyLookup(record, this->m_pLong));
+    const long key = this->GetSelectedKey();
+    if (!consequence || !held || this->GetValue() != key)
+        return;
+    const auto chosen = ReadChosen<CRsKoefDopad>(record->GetDatabase(), key);
+    const bool found = chosen && !chosen->IsEOF();
+    // The record's coefficient row follows the key, so that the impact sees it chosen.
+    held->m_nKoefDopad = found ? key : kPseudoNullLong;
+    held->m_strKoefDopad = found ? chosen->m_strKoefDopad : QString();
+    consequence->RecalcImpact();
+    consequence->CalculateFields();
+    this->RefillLinkedCombos();
+    this->FillLinked(false);
+}
+
+template class CNazKoefDopadOf<CRsKoefDopadNasobici>;
+template class CNazKoefDopadOf<CRsKoefDopadDelici>;

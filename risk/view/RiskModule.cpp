@@ -1,0 +1,8 @@
+#include "risk/view/RiskModule.h"
+
+#include "risk/RiskTables.h"
+
+void QelRegisterRiskModule()
+{
+    QelRegisterRiskTables();
+}

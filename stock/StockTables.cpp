@@ -1,0 +1,16 @@
+#include "stock/StockTables.h"
+
+#include "app/core/QelTableRegistry.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "stock/RsEvidDokl.h"
+#include "stock/RsEvidInvent.h"
+#include "stock/RsEvidInventSkup.h"
+#include "stock/RsUdal.h"
+
+void QelRegisterStockTables()
+{
+    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInvent>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInventSkup>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsUdal>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>());
+}

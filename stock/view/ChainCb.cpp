@@ -1,0 +1,275 @@
+#include "stock/view/ChainCb.h"
+
+#include "app/core/QelShellApp.h"
+#include "stock/view/StockCb.h"
+#include "framework/data/RsUzle.h"
+#include "framework/data/ZyrCore.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrParamGlobal.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/data/ZyrUser.h"
+#include "plan/RsKpZpr.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsRes.h"
+#include "registers/processors/RsZpr.h"
+#include "stock/RsEvidDokl.h"
+
+namespace {
+
+QString Equals(const QString& column, const QString& text)
+{
+    return column + QStringLiteral(" = ") + SqlTextLiteral(text);
+}
+
+// The documents of the plan's processor.
+QString PlanFilter(const CRsKp& plan)
+{
+    return QelOrgFilter(plan.GetSourceName(), plan.m_pZpr->m_pOrg) + QStringLiteral(" AND ") +
+           Equals(QStringLiteral("NazZpr"), plan.m_pZpr->m_strNazZpr);
+}
+
+// The versions of the processor's document of the name.
+QString VersionsFilter(const CRsKp& plan, const QString& name)
+{
+    return PlanFilter(plan) + QStringLiteral(" AND ") + Equals(QStringLiteral("NazKp"), name);
+}
+
+// The first row's text of the column that the recordset selects alone (its field 1, the key's
+// place left empty), in the order given; empty when there is none or the open fails.
+QString FirstText(CZyrRecordset& set, const QString& column, const QString& filter, const QString& sort)
+{
+    set.SetSelectListOnly(true);
+    set.SetMultiFetch(1, column);
+    set.m_strFilter = filter;
+    set.SetSort(sort);
+    if (!set.Open())
+        return QString();
+    const QString text = set.IsEOF() ? QString() : set.GetFieldText(1, true, true);
+    set.Close();
+    return text;
+}
+
+void EmptyText(CZyrRecordset& set, QString& member)
+{
+    member.clear();
+    set.SetFieldNull(&member, true);
+}
+
+// A plan whose processor changed: its document is no longer the one named.
+void EmptyPlanTexts(CZyrRecordset* pSet)
+{
+    if (auto* plan = dynamic_cast<CRsKp*>(pSet)) {
+        EmptyText(*plan, plan->m_strNazKp);
+        EmptyText(*plan, plan->m_strIdeVerKp);
+        plan->m_strIdeVerKpPosl.clear();
+    }
+}
+
+// A processor whose organisation changed, and the plan it is the processor of.
+void EmptyProcessorTexts(CZyrRecordset* pSet)
+{
+    if (auto* processor = dynamic_cast<CRsZpr*>(pSet)) {
+        EmptyText(*processor, processor->m_strNazZpr);
+        EmptyPlanTexts(processor->GetMaster());
+    }
+}
+
+// The plan record of a plan or version combo, its version emptied for the one chosen.
+CRsKp* PlanWithoutVersion(const CZyrComboBox& combo)
+{
+    auto* plan = dynamic_cast<CRsKp*>(combo.GetBoundRecordset());
+    if (plan)
+        EmptyText(*plan, plan->m_strIdeVerKp);
+    return plan;
+}
+
+CZyrRecordset* OwnerOf(const CZyrComboBox& combo)
+{
+    return combo.GetBoundRecordset() ? combo.GetBoundRecordset()->GetMaster() : nullptr;
+}
+
+} // namespace
+
+QString QelOrgFilter(const QString& source, const CRsOrg* org)
+{
+    QString filter;
+    if (org->m_nUzlu != kPseudoNullLong)
+        filter = source + QStringLiteral(".nUzlu = ") + QString::number(org->m_nUzlu) + QStringLiteral(" AND ");
+    return filter + Equals(QStringLiteral("NazOrg"), org->m_strNazOrg);
+}
+
+QString QelRecordNodeFilter(CZyrRecordset* pList, CZyrRecordset* pForm)
+{
+    const auto* record = dynamic_cast<CRsBase*>(pForm);
+    if (!dynamic_cast<CRsBase*>(pList) || !record || record->m_nUzlu == kPseudoNullLong)
+        return QString();
+    return pList->GetSourceName() + QStringLiteral(".nUzlu = ") + QString::number(record->m_nUzlu);
+}
+
+bool QelCheckRightBoundText(const CZyrComboBox& combo, int right, const char* message)
+{
+    const CZyrUser* user = ZyrGetUser();
+    if (!user || !user->HasRight(right) || user->GetRightRecord(right) == -1)
+        return true;
+    const QString text = combo.GetSelectedText();
+    QString allowed;
+    for (int i = 0; i < combo.count() && allowed.isEmpty(); ++i)
+        allowed = combo.itemText(i);
+    if (text.isEmpty() || text == allowed)
+        return true;
+    ZyrMessageBox(QString::fromUtf8(message), MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void QelAfterOrgZprChosen(CZyrComboBox& combo)
+{
+    CZyrRecordset* owner = OwnerOf(combo);
+    EmptyProcessorTexts(owner);
+    // A building or a resource finds its organisation by the chosen name when it is saved.
+    CRsOrg* org = nullptr;
+    if (auto* building = dynamic_cast<CRsBudovyOrg*>(owner))
+        org = building->m_pOrg;
+    else if (auto* resource = dynamic_cast<CRsAnZdroje*>(owner))
+        org = resource->m_pOrg;
+    if (org)
+        org->m_strNazOrg = combo.currentText();
+}
+
+void QelAfterZprChosen(CZyrComboBox& combo)
+{
+    EmptyPlanTexts(OwnerOf(combo));
+}
+
+void QelAfterOrgResChosen(CZyrComboBox& combo)
+{
+    if (auto* solver = dynamic_cast<CRsRes*>(OwnerOf(combo)))
+        EmptyText(*solver, solver->m_strNazRes);
+}
+
+QString CNazKpCb::GetListFilter() const
+{
+    const auto* plan = dynamic_cast<CRsKp*>(GetFormRecordset());
+    return plan ? PlanFilter(*plan) : QString();
+}
+
+bool CNazKpCb::Validate()
+{
+    if (!CQelComboOf::Validate())
+        return false;
+    if (CRsKp* plan = PlanWithoutVersion(*this)) {
+        CRsKp versions(plan->GetDatabase());
+        plan->m_strIdeVerKpPosl = FirstText(versions, QStringLiteral("IdeVerKp"),
+                                            VersionsFilter(*plan, GetSelectedText()), QStringLiteral("IdeVerKp DESC"));
+    }
+    return true;
+}
+
+QString CIdeVerKpCb::GetListFilter() const
+{
+    const auto* plan = dynamic_cast<CRsKp*>(GetFormRecordset());
+    return plan ? VersionsFilter(*plan, plan->m_strNazKp) : QString();
+}
+
+bool CIdeVerKpCb::Validate()
+{
+    if (!CQelComboOf::Validate())
+        return false;
+    if (CRsKp* plan = PlanWithoutVersion(*this)) {
+        CRsKpZpr documents(plan->GetDatabase());
+        const QString key = FirstText(documents, QStringLiteral("Kp.nKp"),
+                                      VersionsFilter(*plan, plan->m_strNazKp) + QStringLiteral(" AND ") +
+                                          Equals(QStringLiteral("IdeVerKp"), GetSelectedText()),
+                                      QString());
+        if (!key.isEmpty())
+            plan->m_nKp = CZyrRecordset::TextToLong(key);
+    }
+    return true;
+}
+
+bool CNazUzluCb::Validate()
+{
+    if (!CQelComboOf::Validate())
+        return false;
+    if (auto* org = dynamic_cast<CRsOrg*>(GetFormRecordset())) {
+        EmptyText(*org, org->m_strNazOrg);
+        EmptyProcessorTexts(org->GetMaster());
+    }
+    return true;
+}
+
+void CNazUzluCb::SetAllowEmpty(bool allowEmpty)
+{
+    const CZyrUser* user = ZyrGetUser();
+    if (allowEmpty && user && user->HasNodeRight()) {
+        CZyrCore* core = ZyrAppCore();
+        const auto* context = dynamic_cast<CQelShellContext*>(core ? core->GetParamGlobal() : nullptr);
+        const int designation = context ? context->GetNodeDesignation() : -1;
+        const auto has = [user](int right) { return user->HasRight(right); };
+        allowEmpty = (designation == 0 || designation == 1) && has(CZyrUser::kNodeTpkvDirectorate) &&
+                     has(CZyrUser::kNodeEmergencyStocks);
+        if ((designation == 2 || designation == 3) && has(CZyrUser::kNodeTpkvDirectorate))
+            allowEmpty = has(CZyrUser::kNodeQmt);
+        if ((designation == 4 || designation == 5) && has(CZyrUser::kNodeZukaHeadquarters))
+            allowEmpty = has(CZyrUser::kNodeZukaBranch) || allowEmpty;
+    }
+    CQelComboOf::SetAllowEmpty(allowEmpty);
+}
+
+CNazOrgOssCb::CNazOrgOssCb(QWidget* parent) : CNazOrgCb(QStringLiteral("NazOrg1"), parent)
+{
+    QelAddFieldCaption(kCaption, "Organizace OSS");
+}
+
+void CNazOrgOssCb::OnSelected()
+{
+    CNazOrgCb::OnSelected();
+    if (!m_pUnitCombo)
+        return;
+    static const QHash<QString, QString> kUnits = {
+        {QStringLiteral("Generální finanční ředitelství"), QStringLiteral("Odbor evidence a vymáhání daní")},
+        {QStringLiteral("Ministerstvo vnitra"), QStringLiteral("Odbor správy majetku")},
+    };
+    const QString unit = kUnits.value(GetSelectedText());
+    if (unit.isEmpty()) {
+        m_pUnitCombo->ClearValue();
+        m_pUnitCombo->setCurrentIndex(-1);
+        return;
+    }
+    m_pUnitCombo->SelectString(unit);
+    if (m_pUnitCombo->Validate())
+        m_pUnitCombo->FillLinked(false);
+}
+
+bool CNazOrgOssCb::Validate()
+{
+    if (!CNazOrgCb::Validate())
+        return false;
+    CRsEvidDokl* document = QelStockDocumentOf(*this);
+    if (!document)
+        return true;
+    CRsOrgAdresy org(GetListRecordset() ? GetListRecordset()->GetDatabase() : nullptr);
+    org.Initialize();
+    org.m_pAdresy->SetUsed();
+    org.m_strFilter = QStringLiteral("Org.nOrg = ") + QString::number(FindKeyByText());
+    if (!org.Open())
+        return false;
+    if (!org.IsEOF())
+        document->SetPartyAddress(1, org.m_pAdresy);
+    org.Close();
+    return true;
+}
+
+CNazOrgOjOssCb::CNazOrgOjOssCb(QWidget* parent) : CNazOrgStruktCb(QStringLiteral("NazOrgStrukt1"), parent)
+{
+    QelAddFieldCaption(kCaption, "Org. jedn. OSS");
+}
+
+bool CNazOrgOjOssCb::Validate()
+{
+    return CNazOrgStruktCb::Validate() && QelFillPartyFromUnit(*this, 1);
+}

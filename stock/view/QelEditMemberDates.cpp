@@ -1,0 +1,160 @@
+#include "stock/view/QelEditMemberDates.h"
+
+#include "framework/ui/ZyrMessageBox.h"
+#include "measures/RsAnHrany.h"
+#include "measures/RsAnPrj.h"
+#include "stock/RsEvidDokl.h"
+
+#include <optional>
+
+namespace {
+
+// What the rules read of the bound record: a task with its measure's start, or a stock
+// document; the NULL date stands for an empty value.
+struct SRange
+{
+    enum EKind
+    {
+        kOther,
+        kTask,
+        kStockDocument,
+    };
+    EKind kind = kOther;
+    CZyrDateTime start = CZyrDateTime::NullDate();
+    CZyrDateTime end = CZyrDateTime::NullDate();
+    CZyrDateTime measureStart = CZyrDateTime::NullDate();
+};
+
+SRange RangeOf(CZyrRecordset* pSet)
+{
+    SRange range;
+    if (const auto* task = dynamic_cast<CRsAnHrany*>(pSet)) {
+        range = {SRange::kTask, task->m_DatZac, task->m_DatKon};
+        if (task->m_pAnPrj)
+            range.measureStart = task->m_pAnPrj->m_DatZac;
+    } else if (const auto* document = dynamic_cast<CRsEvidDokl*>(pSet)) {
+        range = {SRange::kStockDocument, document->m_DatZac, document->m_DatKon};
+    }
+    return range;
+}
+
+// The texts joined with a blank as one value; none when a text is empty or the whole is no date.
+std::optional<CZyrDateTime> ValueOf(const QString& date, const QString& time = QString())
+{
+    const QString text = time.isEmpty() ? date : date + QLatin1Char(' ') + time;
+    CZyrDateTime value;
+    if (date.isEmpty() || !value.ParseText(text))
+        return std::nullopt;
+    return value;
+}
+
+// The value of a date half and a time half, none without both.
+std::optional<CZyrDateTime> CombinedOf(const QString& date, const QString& time)
+{
+    return date.isEmpty() || time.isEmpty() ? std::nullopt : ValueOf(date, time);
+}
+
+CZyrDateTime DateOf(const CZyrDateTime& value)
+{
+    return CZyrDateTime(value.GetYear(), value.GetMonth(), value.GetDay());
+}
+
+bool Refuse(const QString& message)
+{
+    ZyrMessageBox(message);
+    return false;
+}
+
+// A start not after the end, an end not before the start, as dates or as dates and times.
+bool WithinRange(bool bStart, const SRange& range, const std::optional<CZyrDateTime>& value, bool bDates)
+{
+    const CZyrDateTime& limit = bStart ? range.end : range.start;
+    if (range.kind == SRange::kOther || !value || limit.IsNullDate())
+        return true;
+    const CZyrDateTime typed = bDates ? DateOf(*value) : *value;
+    const CZyrDateTime other = bDates ? DateOf(limit) : limit;
+    if (bStart && typed > other)
+        return Refuse(bDates ? QStringLiteral("Datum začátku nesmí být větší než datum konce !")
+                             : QStringLiteral("Datum a čas začátku nesmí být větší než datum a čas konce !"));
+    if (!bStart && typed < other)
+        return Refuse(bDates ? QStringLiteral("Datum konce nesmí být menší než datum začátku !")
+                             : QStringLiteral("Datum a čas konce nesmí být menší než datum a čas začátku !"));
+    return true;
+}
+
+// A task's value not before its measure's start, as a date or as a date and time.
+bool AfterMeasureStart(const SRange& range, const std::optional<CZyrDateTime>& value, bool bDate)
+{
+    if (range.kind != SRange::kTask || !value || range.measureStart.IsNullDate())
+        return true;
+    if (bDate ? DateOf(*value) >= DateOf(range.measureStart) : *value >= range.measureStart)
+        return true;
+    const QString start = QLatin1Char('\'') + range.measureStart.Format() + QLatin1Char('\'');
+    return Refuse(bDate ? QStringLiteral("Datum nesmí být menší než začátek opatření, tedy než: ") + start
+                        : QStringLiteral("Datum a čas nesmí být menší než začátek opatření, tedy než: ") + start);
+}
+
+void RefreshTaskTimes(QWidget* pParent)
+{
+    if (auto* form = dynamic_cast<CQelTaskTimes*>(pParent))
+        form->RefreshTimes();
+}
+
+} // namespace
+
+bool CDatDt::CommitValue()
+{
+    return CZyrEditDateDateOnly::CommitValue() && AfterMeasureStart(RangeOf(GetRecordset()), ValueOf(text()), true);
+}
+
+bool CDatDt::CanCommit()
+{
+    if (!CZyrEditDateDateOnly::CanCommit())
+        return false;
+    RefreshTaskTimes(GetParentWindow());
+    return true;
+}
+
+bool CDatHodDt::CommitValue()
+{
+    if (!CZyrEditDateTimeOnly::CommitValue())
+        return false;
+    const SRange range = RangeOf(GetRecordset());
+    if (range.kind == SRange::kOther || !m_pPartner)
+        return true;
+    if (!text().isEmpty() && m_pPartner->text().isEmpty()) {
+        setText(QString());
+        return Refuse(QStringLiteral("Před zadáním času nejdříve zadejte datum !"));
+    }
+    return AfterMeasureStart(range, CombinedOf(m_pPartner->text(), text()), false);
+}
+
+bool CDatHodDt::CanCommit()
+{
+    if (!CZyrEditDateTimeOnly::CanCommit())
+        return false;
+    RefreshTaskTimes(GetParentWindow());
+    return true;
+}
+
+template <const SQelEditSpec& S, bool Start> bool CQelRangeDateOf<S, Start>::CommitValue()
+{
+    if (!CQelEditOf<S, CDatDt>::CommitValue())
+        return false;
+    const SRange range = RangeOf(this->GetRecordset());
+    return WithinRange(Start, range, ValueOf(this->text()), true) &&
+           (range.kind != SRange::kStockDocument || !this->m_pPartner ||
+            WithinRange(Start, range, CombinedOf(this->text(), this->m_pPartner->text()), false));
+}
+
+template <const SQelEditSpec& S, bool Start> bool CQelRangeTimeOf<S, Start>::CommitValue()
+{
+    return CQelEditOf<S, CDatHodDt>::CommitValue() &&
+           (!this->m_pPartner || WithinRange(Start, RangeOf(this->GetRecordset()),
+                                             CombinedOf(this->m_pPartner->text(), this->text()), false));
+}
+
+template class CQelRangeDateOf<QelEditSpecs::DatZac, true>;
+template class CQelRangeDateOf<QelEditSpecs::DatKon, false>;
+template class CQelRangeTimeOf<QelEditSpecs::DatZacHod, true>;
+template class CQelRangeTimeOf<QelEditSpecs::DatKonHod, false>;

@@ -1,0 +1,275 @@
+#include "stock/view/StockCb.h"
+
+#include "app/core/QelParam.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrPictureView.h"
+#include "maps/RsMapAtrib.h"
+#include "measures/RsAnPrj.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "stock/RsEvidDokl.h"
+#include "stock/RsEvidInvent.h"
+
+namespace {
+
+const QString kQmt = QStringLiteral("QMT");
+
+bool IsKey(long key)
+{
+    return key > 0 && key != kPseudoNullLong;
+}
+
+CZyrDatabase* ListDatabase(const CZyrComboBox& combo)
+{
+    return combo.GetListRecordset() ? combo.GetListRecordset()->GetDatabase() : nullptr;
+}
+
+// A combo whose record was just given a value by another combo shows the same item, checks it
+// and shows the record's values in its linked controls again.
+void FollowIn(CZyrComboBox& target, const QString& text)
+{
+    target.setCurrentIndex(target.findText(text));
+    target.Validate();
+    target.FillLinked(false);
+}
+
+CRsRezorty* DepartmentOfStore(CRsEvidSklady* store)
+{
+    return store ? store->m_pRezorty : nullptr;
+}
+
+} // namespace
+
+CRsEvidDokl* QelStockDocumentOf(const CZyrComboBox& combo)
+{
+    return dynamic_cast<CRsEvidDokl*>(combo.GetBoundRecordset());
+}
+
+bool QelFillPartyFromUnit(CNazOrgStruktCb& combo, int party)
+{
+    CRsEvidDokl* document = QelStockDocumentOf(combo);
+    if (!document)
+        return true;
+    CRsOrgStruktAdresy unit(ListDatabase(combo));
+    unit.Initialize();
+    unit.m_pOrg->SetUsed();
+    unit.m_pAdresy->SetUsed();
+    unit.m_strFilter = QStringLiteral("OrgStrukt.nOrgStrukt = ") + QString::number(combo.FindKeyByText());
+    if (!unit.Open())
+        return false;
+    if (!unit.IsEOF()) {
+        const CRsAdresy* address = unit.m_pAdresy;
+        if (!(address->m_strUlice + address->m_strMisto + address->m_strPSC).isEmpty())
+            document->SetPartyAddress(party, address);
+        if (party == 2)
+            document->SetText(document->m_strNazOrg2, unit.m_pOrg->m_strNazOrg);
+    }
+    unit.Close();
+    return true;
+}
+
+bool CIdeEvidSkladuCb::Validate()
+{
+    if (!CQelComboOf::Validate())
+        return false;
+    const long key = GetSelectedKey();
+    CRsEvidSkladyBudovy store(ListDatabase(*this));
+    if (!store.OpenWithParty(key))
+        return false;
+    const bool found = IsKey(key) && !store.IsEOF();
+    CZyrRecordset* record = GetBoundRecordset();
+    auto* document = dynamic_cast<CRsEvidDokl*>(record);
+    if (found && (dynamic_cast<CRsEvidDoklPri*>(record) || dynamic_cast<CRsEvidDoklVyd*>(record))) {
+        document->SetPartyOrg(1, *store.m_pBudovy->m_pOrg);
+        document->SetText(document->m_strZkrMista, store.m_pBudovy->m_strZkrBudovy);
+    }
+    if (auto* department = static_cast<CRsRezorty*>(DepartmentOfRecord()))
+        department->m_strIdeRezortu = found ? store.m_pRezorty->m_strIdeRezortu : QString();
+    store.Close();
+
+    CZyrComboBox* second = FindLinkedCombo(QStringLiteral("IdeEvidSkladu"));
+    if (second && IsKey(key) && second->currentText().isEmpty()) {
+        if (auto* transfer = dynamic_cast<CRsEvidDoklPod*>(record))
+            transfer->m_nEvidSkladu2 = key;
+        FollowIn(*second, currentText());
+    }
+    return true;
+}
+
+CZyrRecordset* CIdeEvidSkladuCb::DepartmentOfRecord() const
+{
+    CZyrRecordset* record = GetBoundRecordset();
+    if (dynamic_cast<CRsEvidDoklPod*>(record)) {
+        const QString column = QStringLiteral("IdeRezortu");
+        CZyrRecordset* linked = nullptr;
+        if (CZyrBoundEdit* edit = FindLinkedEdit(column))
+            linked = edit->GetRecordset();
+        else if (CZyrComboBox* combo = FindLinkedCombo(column))
+            linked = combo->GetBoundRecordset();
+        return dynamic_cast<CRsRezorty*>(linked);
+    }
+    if (auto* item = dynamic_cast<CRsAnZdroje*>(record))
+        return DepartmentOfStore(item->m_pEvidSklady);
+    if (auto* document = dynamic_cast<CRsEvidDokl*>(record))
+        return DepartmentOfStore(document->m_pEvidSklady);
+    if (auto* inventory = dynamic_cast<CRsEvidInvent*>(record))
+        return DepartmentOfStore(inventory->m_pEvidSklady);
+    return nullptr;
+}
+
+bool CIdeDruhZasobCb::Validate()
+{
+    if (!CQelComboOf::Validate())
+        return false;
+    auto* store = dynamic_cast<CRsEvidSklady*>(GetBoundRecordset());
+    if (!store)
+        return true;
+    CRsDruhZasob kind(ListDatabase(*this));
+    kind.m_strFilter = QStringLiteral("DruhZasob.nDruhZasob = ") + QString::number(GetSelectedKey());
+    if (!kind.Open())
+        return false;
+    if (kind.IsEOF())
+        return true;
+    const int designation = GetNodeDesignation(store->m_nUzlu);
+    const bool qmt = kind.m_strIdeDruhZasob == kQmt;
+    if ((designation == 2 || designation == 3) && !qmt) {
+        ZyrMessageBox(QStringLiteral("Pro určení uzlu 'Je pro QMT' je možné použít pouze druh zásob 'QMT' !"),
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (designation == 1 && qmt) {
+        ZyrMessageBox(QStringLiteral("Pro určení uzlu 'Je pro PZ a ZHP' není možné použít druh zásob 'QMT' !"),
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    // A refused kind leaves the store's flag as it was.
+    store->m_strJeTpkv = kind.m_strJeTpkv;
+    store->SetFieldNull(&store->m_strJeTpkv, kind.m_strJeTpkv.isEmpty());
+    return true;
+}
+
+int CIdeDruhZasobCb::GetNodeDesignation(long node) const
+{
+    const CQelParam* param = QelGetParam();
+    if (!param)
+        return static_cast<int>(kPseudoNullLong);
+    return param->GetNodeDesignation(IsKey(node) ? node : 0);
+}
+
+bool CNazEvidInventSkupNewZCb::Validate()
+{
+    if (!CNazEvidInventSkupNewOf::Validate())
+        return false;
+    auto* transfer = dynamic_cast<CRsEvidDoklPod*>(GetBoundRecordset());
+    const long key = GetSelectedKey();
+    CZyrComboBox* target = FindLinkedCombo(QStringLiteral("NazEvidInventSkup"));
+    if (transfer && IsKey(key) && target && target->currentText().isEmpty()) {
+        transfer->m_nEvidInventSkup2 = key;
+        FollowIn(*target, currentText());
+    }
+    return true;
+}
+
+QString CNazEvidInventSkupChngCb::GetListFilter() const
+{
+    const QString filter = CNazEvidInventSkupCb::GetListFilter();
+    if (!m_pCurrentGroup)
+        return filter;
+    return QelJoinConditions(
+        {filter, QStringLiteral("nEvidInventSkup <> ") + QString::number(m_pCurrentGroup->m_nEvidInventSkup),
+         QStringLiteral("KodUctSkup = ") + QString::number(m_pCurrentGroup->m_nKodUctSkup)});
+}
+
+template <const SQelComboSpec& S> QString CUdalOf<S>::GetListFilter() const
+{
+    QString kind;
+    if (m_pSolutionKind && (*m_pSolutionKind == 0 || *m_pSolutionKind == 1))
+        kind = QStringLiteral("KodReseni = ") + QString::number(*m_pSolutionKind);
+    QString solver;
+    if (m_pSolver) {
+        solver = QelJoinConditions({QelEquals(QStringLiteral("Org.NazOrg"), m_pSolver->m_pOrg->m_strNazOrg),
+                                    QelEquals(QStringLiteral("Res.NazRes"), m_pSolver->m_strNazRes)});
+    }
+    return QelJoinConditions({CQelComboOf<S, CRsUdal>::GetListFilter(), kind, solver});
+}
+
+template <const SQelComboSpec& S> bool CUdalOf<S>::Validate()
+{
+    if (!CQelComboOf<S, CRsUdal>::Validate())
+        return false;
+    CZyrRecordset* bound = this->GetBoundRecordset();
+    auto* event = dynamic_cast<CRsUdal*>(bound);
+    if (!event && bound)
+        event = dynamic_cast<CRsUdal*>(bound->GetMaster());
+    if (!event || !event->m_pAnPrj)
+        return true;
+    CRsUdal events(ListDatabase(*this));
+    events.SetMultiFetch(10, QStringLiteral("Udal.IdeEvidUdal,AnPrj.NazAnPrj,AnPrj.IdeAnPrj"));
+    const QString text = this->currentText();
+    const QString shown = QString::fromUtf8(S.column);
+    events.m_strFilter = QelJoinConditions(
+        {GetListFilter(),
+         text.isEmpty() ? QString() : QelEquals(this->GetSourceQualifier() + QLatin1Char('.') + shown, text)});
+    if (!events.Open())
+        return false;
+    if (!events.IsEOF()) {
+        const auto take = [&](const char* table, const char* column, QString& member) {
+            const QString expression = QString::fromLatin1(table) + QLatin1Char('.') + QString::fromLatin1(column);
+            if (shown != QLatin1String(column))
+                member = events.GetFieldText(events.GetFetchColumnIndex(expression), true, true);
+        };
+        take("Udal", "IdeEvidUdal", event->m_strIdeEvidUdal);
+        take("AnPrj", "NazAnPrj", event->m_pAnPrj->m_strNazAnPrj);
+        take("AnPrj", "IdeAnPrj", event->m_pAnPrj->m_strIdeAnPrj);
+    }
+    events.Close();
+    return true;
+}
+
+template class CUdalOf<QS::IdeEvidUdal>;
+template class CUdalOf<QS::IdeUdalosti>;
+template class CUdalOf<QS::NazUdalosti>;
+
+bool CNazMapObrCb::Validate()
+{
+    if (!CQelComboOf::Validate())
+        return false;
+    auto* attribute = dynamic_cast<CRsMapAtrib*>(GetBoundRecordset());
+    if (!attribute || !m_pPictureCtrl)
+        return true;
+    CRsMapObr icon(ListDatabase(*this));
+    icon.m_strFilter = QStringLiteral("MapObr.nMapObr = ") + QString::number(GetSelectedKey());
+    if (icon.Open()) {
+        if (!icon.IsEOF()) {
+            attribute->m_Obr.SetData(icon.m_Obr.GetData());
+            attribute->SetFieldNull(&attribute->m_Obr, icon.m_Obr.GetLength() == 0);
+        }
+        icon.Close();
+    }
+    m_pPictureCtrl->update();
+    return true;
+}
+
+void CNazMapObrCb::OnSelected()
+{
+    CQelComboOf::OnSelected();
+    QelRecalculateResourceOwner(*this);
+}
+
+CNazOrgStruktPobCb::CNazOrgStruktPobCb(const QString& column, QWidget* parent)
+    : CNazOrgStruktCb(column.isEmpty() ? QStringLiteral("NazOrgStrukt2") : column, parent)
+{
+    QelAddFieldCaption(kCaption, "Pobočka");
+    SetBranchesOnly(true);
+}
+
+bool CNazOrgStruktPobCb::Validate()
+{
+    return CNazOrgStruktCb::Validate() && QelFillPartyFromUnit(*this, 2);
+}

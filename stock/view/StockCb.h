@@ -1,0 +1,115 @@
+#pragma once
+
+#include "app/entity/NazTypuCb.h"
+#include "registers/resources/view/ProstrCb.h"
+#include "registers/organisations/view/OrgCb.h"
+#include "stock/view/RegisterCb.h"
+
+class CRsEvidDokl;
+class CZyrPictureCtrl;
+
+// The combo members of the stock forms that check a chosen record and copy what follows from it
+// into the form's record.
+
+// A record store. Chosen on a receipt or an issue it gives the document its first party (the
+// organisation of the store's building with its address and the building's abbreviation); the
+// department shown with a stock item, document or inventory follows the store; on a transfer an
+// empty second store takes the same store.
+class CIdeEvidSkladuCb : public CQelComboOf<QS::IdeEvidSkladu, CRsEvidSklady, CQelComboBoxWithN, CRsEvidSklady>
+{
+public:
+    using CQelComboOf::CQelComboOf;
+    bool Validate() override;
+
+private:
+    // The department recordset of the bound record whose IdeRezortu follows the store.
+    CZyrRecordset* DepartmentOfRecord() const;
+};
+
+class CIdeEvidSkladuNewCb : public CIdeEvidSkladuCb
+{
+public:
+    using CIdeEvidSkladuCb::CIdeEvidSkladuCb;
+};
+
+// The stock kind of a record store, which the store's JeTpkv follows: a QMT node keeps only the
+// kind "QMT", a node for the emergency stocks never keeps it.
+class CIdeDruhZasobCb : public CQelComboOf<QS::IdeDruhZasob, CRsDruhZasobPlatny, CQelComboBoxWithN, CRsDruhZasob>
+{
+public:
+    using CQelComboOf::CQelComboOf;
+    bool Validate() override;
+
+protected:
+    // The designation of the node from the context's caches; pseudo-NULL when unknown.
+    virtual int GetNodeDesignation(long node) const;
+};
+
+// The source inventory group of a transfer: an empty target group takes the same group.
+class CNazEvidInventSkupNewZCb : public CNazEvidInventSkupNewOf<QS::NazEvidInventSkupZ>
+{
+public:
+    using CNazEvidInventSkupNewOf::CNazEvidInventSkupNewOf;
+    bool Validate() override;
+};
+
+// The group an inventory group changes to: the other groups of the current group's accounting
+// group.
+class CNazEvidInventSkupChngCb : public CNazEvidInventSkupCb
+{
+public:
+    using CNazEvidInventSkupCb::CNazEvidInventSkupCb;
+    QString GetListFilter() const override;
+
+    const CRsEvidInventSkup* m_pCurrentGroup = nullptr;
+};
+
+// A stock event chosen by its record number, solution identifier or solution name: the events
+// of the form's node, of the solution kind in m_pSolutionKind (0 or 1) and of m_pSolver. The
+// chosen event gives the record the two values the combo does not show.
+template <const SQelComboSpec& S> class CUdalOf : public CQelComboOf<S, CRsUdal>
+{
+public:
+    using CQelComboOf<S, CRsUdal>::CQelComboOf;
+    QString GetListFilter() const override;
+    bool Validate() override;
+
+    const int* m_pSolutionKind = nullptr;
+    CRsRes* m_pSolver = nullptr;
+};
+
+using CIdeEvidUdalCb = CUdalOf<QS::IdeEvidUdal>;
+using CIdeUdalostiCb = CUdalOf<QS::IdeUdalosti>;
+using CNazUdalostiCb = CUdalOf<QS::NazUdalosti>;
+
+// A map icon: chosen for a map attribute it gives the attribute its picture, shown at once in
+// m_pPictureCtrl; a resource owning the record computes its columns again.
+class CNazMapObrCb : public CQelComboOf<QS::NazMapObr, CRsMapObr, CQelComboBoxWithN, CRsMapObr>
+{
+public:
+    using CQelComboOf::CQelComboOf;
+    bool Validate() override;
+    void OnSelected() override;
+
+    CZyrPictureCtrl* m_pPictureCtrl = nullptr;
+};
+
+// The stock document the combo is bound to; null on any other record.
+CRsEvidDokl* QelStockDocumentOf(const CZyrComboBox& combo);
+// The organisational unit chosen in the combo gives the document's party (1 or 2) its address,
+// when the unit's address has any text; the second party also takes the unit's organisation name.
+// False when the unit cannot be read.
+bool QelFillPartyFromUnit(CNazOrgStruktCb& combo, int party);
+
+// A branch unit: only units marked as branches are offered. On a stock document the branch gives
+// the second party its organisation and address.
+class CNazOrgStruktPobCb : public CNazOrgStruktCb
+{
+public:
+    explicit CNazOrgStruktPobCb(const QString& column = QString(), QWidget* parent = nullptr);
+    int GetCaptionId() const override { return kCaption; }
+    bool Validate() override;
+
+private:
+    static constexpr int kCaption = 5298;
+};

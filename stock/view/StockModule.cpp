@@ -1,0 +1,8 @@
+#include "stock/view/StockModule.h"
+
+#include "stock/StockTables.h"
+
+void QelRegisterStockModule()
+{
+    QelRegisterStockTables();
+}
