@@ -93,7 +93,9 @@ public:
     bool ColumnExists(const QString& table, const QString& column);
 
     // ---- The table registry: every recordset class of the product with its table, key and
-    // foreign keys, in dependency order (referenced tables first). Filled on the first request.
+    // foreign keys, in dependency order (referenced tables first, otherwise as registered; the
+    // tables of a reference cycle as registered, after what they refer to). Filled on the first
+    // request.
     virtual void RegisterTable(const CZyrRecordsetClass* recordsetClass);
     // The base registers the framework's own tables; the product registers all of its classes.
     virtual void RegisterTables();
@@ -109,7 +111,7 @@ public:
     QString GetFkTargetTable(const QString& table, const QString& column);
     // The registered tables joined by ";".
     virtual QString GetTableList();
-    // Deletes every row of every registered table (the last registered first), of ZyrExp and of
+    // Deletes every row of every registered table (in reverse registry order), of ZyrExp and of
     // ZyrDel, in one transaction; with ask, after two confirmations. False, with the first
     // failure shown, when nothing was deleted.
     virtual bool EmptyDatabase(bool ask);
@@ -156,6 +158,8 @@ public:
 private:
     CZyrCore* Core() const;
     bool TableExists(const QString& table);
+    // Sorts the registered tables into dependency order, stably.
+    void OrderTablesByReferences();
     // "delete from" the table; a failure is shown (translated or not) and gives false.
     bool EmptyTable(const QString& table, bool translate);
     bool RunHelperStatement(const QString& sql);

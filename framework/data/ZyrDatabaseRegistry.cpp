@@ -72,6 +72,62 @@ void CZyrDatabase::EnsureRegistered()
         return;
     m_bRegistered = true;
     RegisterTables();
+    OrderTablesByReferences();
+}
+
+void CZyrDatabase::OrderTablesByReferences()
+{
+    const size_t count = m_tableInfos.size();
+    // reaches[i][j]: table i refers to table j, directly or through others. A reference to the table
+    // itself (a tree's parent) or to a table nobody registered orders nothing.
+    std::vector<std::vector<bool>> reaches(count, std::vector<bool>(count));
+    for (const CZyrRecordsetFkInfo& fk : m_fkInfos) {
+        if (fk.referencedTable == fk.table)
+            continue;
+        for (size_t i = 0; i < count; ++i) {
+            if (m_tableInfos[i].table != fk.table)
+                continue;
+            for (size_t j = 0; j < count; ++j) {
+                if (m_tableInfos[j].table == fk.referencedTable)
+                    reaches[i][j] = true;
+            }
+        }
+    }
+    for (size_t via = 0; via < count; ++via) {
+        for (size_t i = 0; i < count; ++i) {
+            if (!reaches[i][via])
+                continue;
+            for (size_t j = 0; j < count; ++j) {
+                if (reaches[via][j])
+                    reaches[i][j] = true;
+            }
+        }
+    }
+    const auto sameCycle = [&](size_t i, size_t j) { return i == j || (reaches[i][j] && reaches[j][i]); };
+    // Ready once everything the table reaches is placed, but for its own cycle.
+    std::vector<bool> placed(count);
+    const auto ready = [&](size_t i) {
+        for (size_t j = 0; j < count; ++j) {
+            if (reaches[i][j] && !placed[j] && !sameCycle(i, j))
+                return false;
+        }
+        return true;
+    };
+    // The first registered table that is ready goes next, with the rest of its cycle in registration
+    // order; some table always is ready, since a cycle counts as one.
+    std::vector<CZyrRecordsetInfo> ordered;
+    while (ordered.size() < count) {
+        size_t next = 0;
+        while (placed[next] || !ready(next))
+            ++next;
+        for (size_t j = next; j < count; ++j) {
+            if (!placed[j] && sameCycle(next, j)) {
+                placed[j] = true;
+                ordered.push_back(m_tableInfos[j]);
+            }
+        }
+    }
+    m_tableInfos = std::move(ordered);
 }
 
 int CZyrDatabase::GetTableCount()

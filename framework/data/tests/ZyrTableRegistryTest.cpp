@@ -93,18 +93,73 @@ public:
     QString m_strWbsRegD;
 };
 
+// A table's key as a lookup declares it, without the table's own lookups: E and F refer to each
+// other through it.
+class CRsRegKey : public CZyrRecordset
+{
+public:
+    CRsRegKey(CZyrDatabase* pDatabase, const QString& table) : CZyrRecordset(pDatabase)
+    {
+        SetDefaultSQL(table);
+        SetKeyMember(&m_nKey);
+        SetKeyColumn(QStringLiteral("n") + table);
+        AddColumn(QStringLiteral("n") + table, &m_nKey);
+    }
+    long m_nKey = 0;
+};
+
+// A cycle: E refers to F and to A, F to E.
+class CRsRegE : public CZyrDynCreate<CRsRegE>
+{
+public:
+    explicit CRsRegE(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("RegE"));
+        SetKeyMember(&m_nRegE);
+        SetKeyColumn(QStringLiteral("nRegE"));
+        AddColumn(QStringLiteral("nRegE"), &m_nRegE);
+        AddColumn(QStringLiteral("nRegF"), &m_nRegF);
+        AddColumn(QStringLiteral("nRegA"), &m_nRegA);
+        AddLookup(&m_nRegF, QStringLiteral("nRegF"), std::make_unique<CRsRegKey>(pDatabase, QStringLiteral("RegF")));
+        AddLookup(&m_nRegA, QStringLiteral("nRegA"), std::make_unique<CRsRegA>(pDatabase));
+    }
+    long m_nRegE = 0;
+    long m_nRegF = 0;
+    long m_nRegA = 0;
+};
+
+class CRsRegF : public CZyrDynCreate<CRsRegF>
+{
+public:
+    explicit CRsRegF(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("RegF"));
+        SetKeyMember(&m_nRegF);
+        SetKeyColumn(QStringLiteral("nRegF"));
+        AddColumn(QStringLiteral("nRegF"), &m_nRegF);
+        AddColumn(QStringLiteral("nRegE"), &m_nRegE);
+        AddLookup(&m_nRegE, QStringLiteral("nRegE"), std::make_unique<CRsRegKey>(pDatabase, QStringLiteral("RegE")));
+    }
+    long m_nRegF = 0;
+    long m_nRegE = 0;
+};
+
+const CZyrRecordsetClass* const kRegA = ZyrRecordsetClassOf<CRsRegA>();
+const CZyrRecordsetClass* const kRegB = ZyrRecordsetClassOf<CRsRegB>();
+const CZyrRecordsetClass* const kRegC = ZyrRecordsetClassOf<CRsRegC>();
+const CZyrRecordsetClass* const kRegD = ZyrRecordsetClassOf<CRsRegD>();
+
+// Registers its classes in the order given.
 class CRegistryDb : public CZyrDatabase
 {
 public:
     void RegisterTables() override
     {
         ++m_nRegistrations;
-        RegisterTable(ZyrRecordsetClassOf<CRsRegA>());
-        RegisterTable(ZyrRecordsetClassOf<CRsRegB>());
-        RegisterTable(ZyrRecordsetClassOf<CRsRegC>());
-        RegisterTable(ZyrRecordsetClassOf<CRsRegD>());
-        RegisterTable(nullptr);
+        for (const CZyrRecordsetClass* recordsetClass : m_classes)
+            RegisterTable(recordsetClass);
     }
+    std::vector<const CZyrRecordsetClass*> m_classes = {kRegA, kRegB, kRegC, kRegD, nullptr};
     int m_nRegistrations = 0;
 };
 
@@ -140,7 +195,7 @@ protected:
     CRegistryDb m_db;
 };
 
-TEST_P(ZyrTableRegistryTest, TheRegistryAnswersByTableInRegistrationOrder)
+TEST_P(ZyrTableRegistryTest, TheRegistryAnswersByTable)
 {
     EXPECT_EQ(m_db.GetTableList(), QStringLiteral("RegA;RegB;RegC;RegD"));
     EXPECT_EQ(m_db.GetTableCount(), 4);
@@ -176,6 +231,51 @@ TEST_P(ZyrTableRegistryTest, TheRegistryAnswersByTableInRegistrationOrder)
     EXPECT_EQ(core.GetGuidColumnOf(QStringLiteral("Uzle")), QStringLiteral("gUzlu"));
     EXPECT_EQ(core.GetKeyColumnOf(QStringLiteral("RegA")), QString());
     EXPECT_EQ(core.GetFkTargetTable(QStringLiteral("Typy"), QStringLiteral("nTypuVys")), QStringLiteral("Typy"));
+}
+
+TEST_P(ZyrTableRegistryTest, TheRegistryOrdersTablesAfterTheTablesTheyReferTo)
+{
+    struct Case
+    {
+        const char* title;
+        std::vector<const CZyrRecordsetClass*> classes;
+        const char* tables;
+    };
+    const Case cases[] = {
+        {"grandchild, child, parent", {kRegC, kRegB, kRegA}, "RegA;RegB;RegC"},
+        {"mixed: what needs nothing keeps its place", {kRegC, kRegA, kRegD, kRegB}, "RegA;RegD;RegB;RegC"},
+        {"a reference to itself", {kRegD, kRegA}, "RegD;RegA"},
+        {"a reference to an unregistered table", {kRegB, kRegD}, "RegB;RegD"},
+        {"a cycle as registered", {ZyrRecordsetClassOf<CRsRegE>(), ZyrRecordsetClassOf<CRsRegF>()}, "RegE;RegF"},
+        {"a cycle as registered, after what it refers to",
+         {ZyrRecordsetClassOf<CRsRegF>(), ZyrRecordsetClassOf<CRsRegE>(), kRegB, kRegA},
+         "RegA;RegF;RegE;RegB"},
+        {"two classes of one table",
+         {kRegC, ZyrRecordsetClassOf<CRsRegCParent>(), kRegB, kRegA},
+         "RegA;RegB;RegC;RegC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        CRegistryDb db;
+        db.m_classes = c.classes;
+        EXPECT_EQ(db.GetTableList(), QString::fromUtf8(c.tables));
+    }
+}
+
+TEST_P(ZyrTableRegistryTest, TablesRegisteredChildFirstAreCreatedAndEmptiedAsTheirForeignKeysNeed)
+{
+    // PostgreSQL refuses a foreign key to a table not created yet; both kinds refuse deleting a
+    // row that another refers to.
+    m_db.m_classes = {kRegC, kRegB, kRegA};
+    ASSERT_TRUE(m_db.CreateMissingTables()) << App().m_messages.Texts().join('\n').toStdString();
+    for (const char* sql : {"INSERT INTO RegA (nRegA, gRegA) VALUES (1, 'G-A1')", "INSERT INTO RegB VALUES (1, 1)",
+                            "INSERT INTO RegC VALUES (1, 1, NULL)"})
+        Exec(QString::fromUtf8(sql));
+    EXPECT_THROW(Exec(QStringLiteral("INSERT INTO RegC VALUES (2, 99, NULL)")), CDBException);
+    EXPECT_TRUE(m_db.EmptyDatabase(false)) << App().m_messages.Texts().join('\n').toStdString();
+    for (const char* table : {"RegA", "RegB", "RegC"})
+        EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromUtf8(table))), QStringList({"0"}))
+            << table;
 }
 
 TEST_P(ZyrTableRegistryTest, MissingTablesAreCreatedFromTheirDeclarationsWithTheirForeignKeys)
