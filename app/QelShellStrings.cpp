@@ -1,8 +1,12 @@
 #include "app/QelShellStrings.h"
 
+#include "app/QelTemplateRegistration.h"
+#include "app/ShellTemplateIds.h"
 #include "framework/ui/ZyrUiStrings.h"
 
 #include <QHash>
+#include <QSet>
+#include <span>
 
 namespace {
 
@@ -23,26 +27,46 @@ QHash<int, QString> ShellStrings()
     };
 }
 
-struct TemplateCaption
+struct CommandCaption
 {
     int id;
     const char16_t* caption;
 };
 
-// Template strings: "title\n\ndocument name\nhelp page". Here the templates get the captions of
-// the main tree's items that open them; every other template's title and help page come with its
-// own view, which adds its string to the table when its subsystem registers the view.
+// Template strings: "title\n\ndocument name\nhelp page". Here the templates get the captions of the main tree's items
+// that open them, and so do the tree's commands that start a wizard or open the message overview; every other
+// template's title and help page come with its own view, which adds its string to the table when its subsystem
+// registers the view.
 QHash<int, QString> TemplateStrings()
 {
-    static constexpr TemplateCaption captions[] = {
-#include "app/QelTemplateCaptions.inc"
+    static constexpr CommandCaption commandCaptions[] = {
+        {1423, u"Vytvořit vyrozumění"},
+        {1499, u"Zprávy"},
+        {1607, u"Provést import dat z Zepo"},
+        {1610, u"Provést kontrolu dat na Zepo"},
+        {1617, u"Protokoly chyb pro ochraňovatele"},
+        {1627, u"Vytvořit XLS katalogy pro ochraňovatele"},
     };
     QHash<int, QString> strings;
-    for (const TemplateCaption& entry : captions) {
-        const QString caption = QString::fromUtf16(entry.caption);
-        strings.insert(entry.id, caption + QStringLiteral("\n\n") + caption + u'\n');
+    const auto addCaption = [&strings](int id, const char16_t* text) {
+        const QString caption = QString::fromUtf16(text);
+        strings.insert(id, caption + QStringLiteral("\n\n") + caption + u'\n');
+    };
+    // The first registration of an id is the one found, so only its caption counts.
+    QSet<int> registered;
+    for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
+        for (const SQelTemplateRow& row : rows) {
+            if (registered.contains(row.id))
+                continue;
+            registered.insert(row.id);
+            if (row.caption)
+                addCaption(row.id, row.caption);
+        }
     }
-    strings.insert(1678, QStringLiteral("Nastavení uživatelských práv\n\nUživatelé\nuzivatel_list.htm"));
+    for (const CommandCaption& entry : commandCaptions)
+        addCaption(entry.id, entry.caption);
+    // The users' title and document name differ, and their help page is known.
+    strings.insert(kTplUzivList, QStringLiteral("Nastavení uživatelských práv\n\nUživatelé\nuzivatel_list.htm"));
     return strings;
 }
 

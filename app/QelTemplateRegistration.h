@@ -1,7 +1,15 @@
 #pragma once
 
+#include "app/entity/QelTemplateRow.h"
+
+#include <span>
+#include <vector>
+
 class CZyrClientDocManager;
 
-// Registers every view and report template of the program on the manager, in the order that
-// decides duplicate ids, and logs every id registered twice.
+// Registers every view and report template of the program on the manager, the shell's own first and then each
+// module's in the order the modules build, which decides duplicate ids, and logs every id registered twice.
 void QelRegisterTemplates(CZyrClientDocManager& manager);
+
+// The view template rows of the shell and of each module, in the order they are registered.
+std::vector<std::span<const SQelTemplateRow>> QelTemplateRows();

@@ -1,6 +1,7 @@
 #include "app/QelTemplateRegistration.h"
 
 #include "app/QelShellStrings.h"
+#include "app/ShellTemplateIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/ZyrMenuTables.h"
 #include "app/ZyrMultiDocTemplate.h"
@@ -8,12 +9,21 @@
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "maps/view/MapsTemplateIds.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "notify/view/NotifyTemplateIds.h"
+#include "plan/view/PlanTemplateIds.h"
+#include "registers/view/RegistersTemplateIds.h"
+#include "risk/view/RiskTemplateIds.h"
+#include "stock/view/StockTemplateIds.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolBar>
 #include <set>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -246,4 +256,49 @@ TEST_F(QelTemplateRegistrationTest, AnIdWithoutTemplateSaysSoAndMappedIdsOpenThe
     EXPECT_EQ(m_manager.CountOpenDocuments(1232), 1);
     EXPECT_EQ(m_manager.CountOpenDocuments(1231), 0);
     EXPECT_EQ(m_manager.FindOpenDocument(1233), nullptr);
+}
+
+TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplatesTheyOpen)
+{
+    struct Case
+    {
+        int id;
+        QString title;
+        QString name;
+        QString help;
+    };
+    const std::vector<Case> cases = {
+        {kTplMjForm, u"Měrné jednotky"_s, u"Měrné jednotky"_s, {}},
+        {kTplVlakyVozidlaList, u"Hnací vozidla"_s, u"Hnací vozidla"_s, {}},
+        {kTplOhrozeniListZpr, u"Ohrožení"_s, u"Ohrožení"_s, {}},
+        {kTplUdalostiListResSim, u"Simulované mimořádné události"_s, u"Simulované mimořádné události"_s, {}},
+        {kTplKpObjTreeZpr, u"Textová část plánu"_s, u"Textová část plánu"_s, {}},
+        {kTplMapObrForm, u"Ikony"_s, u"Ikony"_s, {}},
+        {kTplHlasSablList, u"Situační šablony"_s, u"Situační šablony"_s, {}},
+        {kTplEvidPlanVydList, u"Plán výdejů"_s, u"Plán výdejů"_s, {}},
+        // A command of the tree that starts a wizard.
+        {1607, u"Provést import dat z Zepo"_s, u"Provést import dat z Zepo"_s, {}},
+        // The users have a title of their own and a help page.
+        {kTplUzivList, u"Nastavení uživatelských práv"_s, u"Uživatelé"_s, u"uzivatel_list.htm"_s},
+        // No tree item opens the plain list: its view brings its string.
+        {kTplMjList, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QelTemplateString(c.id, kTemplateTitleLine), c.title) << c.id;
+        EXPECT_EQ(QelTemplateString(c.id, kTemplateNameLine), c.name) << c.id;
+        EXPECT_EQ(QelTemplateString(c.id, kTemplateHelpLine), c.help) << c.id;
+    }
+
+    // Every module's captions reach the string of their id.
+    int captions = 0;
+    for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
+        for (const SQelTemplateRow& row : rows) {
+            if (!row.caption)
+                continue;
+            ++captions;
+            EXPECT_EQ(QelTemplateString(row.id, kTemplateTitleLine), QString::fromUtf16(row.caption)) << row.id;
+            EXPECT_EQ(QelTemplateString(row.id, kTemplateNameLine), QString::fromUtf16(row.caption)) << row.id;
+        }
+    }
+    EXPECT_EQ(captions, 139);
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+// The registration operations of view templates; each gives its template a kind, a frame and a menu.
+enum class EQelRegistration
+{
+    ListTemplate,
+    ListTemplateInFrame,
+    TreeTemplate,
+    FormTemplate,
+    KpFormTemplate,
+    FormListTemplate,
+    FormReadListTemplate,
+    FormReadListTemplateInFrame,
+    FormReadTreeTemplate,
+    FormReadTreePrjTemplate,
+    DetailSaveTemplate,
+    ListTemplateFw,
+    ListTemplateInFrameFw,
+    ListOnlyDetailTemplate,
+    FormTemplateFw,
+    FormListTemplateFw,
+    FormReadTreeTemplateFw,
+    DetailSaveTemplateFw,
+    DocTemplateFw,
+};
+
+// One view template, as a module declares it; the shell registers the rows of every module.
+struct SQelTemplateRow
+{
+    EQelRegistration registration;
+    int id;                                  // the template id, also the command that opens it
+    const char16_t* view = nullptr;          // the list or tree of a split frame, else the only view
+    const char16_t* secondView = nullptr;    // the list below a form, or the read-only form above a list or tree
+    const char16_t* recordset = nullptr;     // the main view's recordset class
+    const char16_t* formRecordset = nullptr; // the read-only form's recordset class
+    const char16_t* frame = nullptr;         // the frame when not the operation's own
+    int menu = 0;                            // the frame menu when not the operation's own
+    int flag = 0;                            // the template's flag
+    const char16_t* caption = nullptr;       // the title of the main tree's item that opens it, when one does
+};
+
+// One report template: the report window shows the report class.
+struct SQelReportRow
+{
+    int id;
+    const char16_t* reportClass;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+// Template ids of mobile resources, activations, messages and situation reports; each id is also the command that opens
+// its template. An id is named after its view class, and where one class serves several ids a suffix tells them apart:
+// - "List" after a form: the form above its list (the form alone has an id of its own);
+// - "New": the form of a new record.
+inline constexpr int kTplZyrEventList = 1109;
+inline constexpr int kTplShpZdrojeForm = 1332;
+inline constexpr int kTplShpZdrojeFormAdd = 1333;
+inline constexpr int kTplShpZdrojeList = 1334;
+inline constexpr int kTplZdrojeMobilForm = 1508;
+inline constexpr int kTplZdrojeMobilFormAdd = 1509;
+inline constexpr int kTplZdrojeMobilList = 1511;
+inline constexpr int kTplZdrojeSkupMobilForm = 1525;
+inline constexpr int kTplZdrojeSkupMobilFormAdd = 1526;
+inline constexpr int kTplZdrojeSkupMobilList = 1527;
+inline constexpr int kTplZpravyOdeList = 1537;
+inline constexpr int kTplZpravyPriForm = 1538;
+inline constexpr int kTplZpravyPriFormList = 1539;
+inline constexpr int kTplZpravyPriList = 1540;
+inline constexpr int kTplZpravyPriFormNew = 1541;
+inline constexpr int kTplVzdKodVyrForm = 1580;
+inline constexpr int kTplVzdKodVyrFormAdd = 1581;
+inline constexpr int kTplVzdKodVyrList = 1582;
+inline constexpr int kTplVzdKodResForm = 1584;
+inline constexpr int kTplVzdKodResFormAdd = 1585;
+inline constexpr int kTplVzdKodResList = 1586;
+inline constexpr int kTplVzdAktForm = 1588;
+inline constexpr int kTplVzdAktList = 1590;
+inline constexpr int kTplVzdUkolZasForm = 1592;
+inline constexpr int kTplVzdUkolZasList = 1594;
+inline constexpr int kTplVzdUkolPriForm = 1596;
+inline constexpr int kTplVzdUkolPriList = 1600;
+inline constexpr int kTplZpravySpoList = 1651;
+inline constexpr int kTplZpravyStaList = 1652;
+inline constexpr int kTplZdrojeMobilPodrizList = 1723;
+inline constexpr int kTplHlasSablList = 1725;
+inline constexpr int kTplHlasSablForm = 1727;
+inline constexpr int kTplHlasSablFormAdd = 1728;
+inline constexpr int kTplHlasSitList = 1729;
+inline constexpr int kTplHlasSitForm = 1731;
+inline constexpr int kTplHlasSitFormAdd = 1732;
+inline constexpr int kTplSitParList = 1733;
+inline constexpr int kTplSitParForm = 1735;
+inline constexpr int kTplSitParFormAdd = 1736;
+inline constexpr int kTplHlasParList = 1738;
+
+// Report templates, named after their report class.
+inline constexpr int kRptShpZdrojeReport = 1335;
+inline constexpr int kRptZdrojeMobilReport = 1512;
+inline constexpr int kRptZdrojeSkupMobilReport = 1528;
+inline constexpr int kRptVzdKodVyrReport = 1583;
+inline constexpr int kRptVzdKodResReport = 1587;
+inline constexpr int kRptVzdAktReport = 1591;
+inline constexpr int kRptVzdUkolZasReport = 1595;
+inline constexpr int kRptVzdUkolPriReport = 1599;
+inline constexpr int kRptZdrojeMobilPodrizReport = 1724;
+inline constexpr int kRptHlasSablReport = 1726;
+inline constexpr int kRptHlasSitReport = 1730;
+inline constexpr int kRptSitParReport = 1734;
+inline constexpr int kRptHlasParReport = 1739;
