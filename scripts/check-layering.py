@@ -1,0 +1,246 @@
+#!/usr/bin/env python3
+"""Checks that every include and every target link points down the layers.
+
+usage: check-layering.py SOURCE_ROOT [LINKS_FILE]
+
+LINKS_FILE is the list of targets cmake/ZyrLayering.cmake writes into the build folder.
+Prints one line per violation and exits 1 if there is any.
+"""
+import glob
+import os
+import re
+import sys
+from collections import namedtuple
+
+# Bottom to top: a layer may use only the layers before it. A data layer (QtCore only) may use only
+# other data layers. A module is two layers: its data, and its view (every folder named "view" in it).
+DATA, UI, MODULE, TOOL = "data", "ui", "module", "tool"
+LAYER_TABLE = [
+    ("framework/platform", DATA),
+    ("framework/util", DATA),
+    ("framework/data", DATA),
+    ("framework/ui", UI),
+    ("framework/report", UI),
+    ("framework/office", UI),
+    ("app/core", DATA),
+    ("app/entity", UI),
+    ("maps/engine", MODULE),
+    ("registers", MODULE),
+    ("risk", MODULE),
+    ("measures", MODULE),
+    ("plan", MODULE),
+    ("query", MODULE),
+    ("maps", MODULE),
+    ("notify", MODULE),
+    ("exchange", MODULE),
+    ("stock", MODULE),
+    ("setup", MODULE),
+    ("app/seed", UI),
+    ("app", UI),
+    ("bench", TOOL),
+    ("fuzz", TOOL),
+]
+TEST_FOLDERS = {"tests", "testkit"}
+SOURCE_SUFFIXES = (".h", ".cpp", ".inc")
+QT_GUI_MODULES = ("QtGui", "QtWidgets")
+
+Layer = namedtuple("Layer", "name folder rank data tool")
+
+
+def build_layers():
+    layers = {}
+    for folder, kind in LAYER_TABLE:
+        kinds = [(False, "data"), (True, "view")] if kind == MODULE else [(False, None)]
+        for view, suffix in kinds:
+            name = f"{folder} {suffix}" if suffix else folder
+            data = kind == DATA or (kind == MODULE and not view)
+            layers[folder, view] = Layer(name, folder, len(layers), data, kind == TOOL)
+    return layers
+
+
+LAYERS = build_layers()
+FOLDERS = sorted({folder for folder, _ in LAYER_TABLE}, key=lambda f: -f.count("/"))
+MODULE_FOLDERS = {folder for folder, kind in LAYER_TABLE if kind == MODULE}
+
+
+def layer_of(rel_path, view=False):
+    """The layer of a root-relative file or folder; None outside the layers."""
+    parts = rel_path.split("/")
+    for folder in FOLDERS:
+        depth = folder.count("/") + 1
+        if parts[:depth] == folder.split("/"):
+            is_view = folder in MODULE_FOLDERS and (view or "view" in parts[depth:])
+            return LAYERS[folder, is_view]
+    return None
+
+
+def in_test_folder(rel_folder):
+    return any(part in TEST_FOLDERS for part in rel_folder.split("/"))
+
+
+def is_test_code(rel_path):
+    return in_test_folder(os.path.dirname(rel_path))
+
+
+def refusal(user, used):
+    """Why layer `user` may not use layer `used`, or None when it may."""
+    if user.tool or user == used:
+        return None
+    if used.rank > user.rank:
+        return f"{used.name} lies above {user.name}"
+    if user.data and not used.data:
+        return f"{user.name} is a data layer and may not use the UI layer {used.name}"
+    return None
+
+
+def qt_gui_headers():
+    """Every header name QtGui and QtWidgets install: data layers may include none of them."""
+    roots = glob.glob("/usr/include/*/qt6") + glob.glob("/usr/include/qt6")
+    folders = [os.path.join(root, module) for root in roots for module in QT_GUI_MODULES]
+    names = {name for folder in folders if os.path.isdir(folder) for name in os.listdir(folder)}
+    if not names:
+        sys.exit("check-layering: no QtGui/QtWidgets headers found under /usr/include")
+    return names | set(QT_GUI_MODULES)
+
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
+
+
+def resolve(root, rel_dir, included):
+    """The root-relative file a quoted include reaches, searched as the compiler does: beside
+    the including file first, then from the root."""
+    for base in (os.path.join(root, rel_dir), root):
+        path = os.path.normpath(os.path.join(base, included))
+        rel = os.path.relpath(path, root)
+        if os.path.isfile(path) and not rel.startswith(".."):
+            return rel.replace(os.sep, "/")
+    return None
+
+
+def source_files(root):
+    for dirpath, dirnames, filenames in os.walk(root):
+        dirnames[:] = sorted(d for d in dirnames if d != ".git" and not d.startswith("build"))
+        for name in sorted(filenames):
+            rel = os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, "/")
+            if name.endswith(SOURCE_SUFFIXES) and layer_of(rel):
+                yield rel
+
+
+def check_includes(root):
+    gui_headers = qt_gui_headers()
+    for rel in source_files(root):
+        layer, test = layer_of(rel), is_test_code(rel)
+        with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as source:
+            for number, line in enumerate(source, 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                where = f"{rel}:{number}"
+                quoted, system = match.groups()
+                if system:
+                    if layer.data and (system in gui_headers or system.split("/")[0] in QT_GUI_MODULES):
+                        yield f"{where}: <{system}> is a QtGui/QtWidgets header in the data layer {layer.name}"
+                    continue
+                target = resolve(root, os.path.dirname(rel), quoted)
+                used = target and layer_of(target)
+                if not used:
+                    continue
+                if is_test_code(target) and not (test or layer.tool):
+                    yield f"{where}: includes test code {target} outside tests"
+                why = refusal(layer, used)
+                if why:
+                    yield f"{where}: includes {target}: {why}"
+
+
+Target = namedtuple("Target", "name kind folder links sources")
+
+
+def read_links(path):
+    """Targets from the links file: a line `name kind folder`, then indented `links ...` and
+    `sources ...` lines."""
+    targets, current = {}, None
+    with open(path, encoding="utf-8") as links:
+        for line in links:
+            fields = line.split()
+            if not fields or fields[0].startswith("#"):
+                continue
+            if not line[0].isspace():
+                current = targets[fields[0]] = Target(fields[0], fields[1], fields[2], [], [])
+            elif fields[0] in ("links", "sources"):
+                getattr(current, fields[0]).extend(fields[1:])
+    return targets
+
+
+def target_layer(targets, target):
+    """A test program lies in its library's layer; a library named *_view is its module's view."""
+    if target.name.endswith("_tests") and target.name[: -len("_tests")] in targets:
+        return target_layer(targets, targets[target.name[: -len("_tests")]])
+    return layer_of(target.folder, view=target.name.endswith("_view"))
+
+
+def is_test_target(target):
+    return target.name.endswith("_tests") or in_test_folder(target.folder)
+
+
+def check_links(targets):
+    for target in targets.values():
+        layer, test = target_layer(targets, target), is_test_target(target)
+        if not layer:
+            continue
+        for name in target.links:
+            used = targets.get(name)
+            used_layer = used and target_layer(targets, used)
+            if not used_layer:
+                continue
+            if is_test_target(used) and not (test or layer.tool):
+                yield f"{target.name}: links {name}: links test code outside tests"
+            why = refusal(layer, used_layer)
+            if why:
+                yield f"{target.name}: links {name}: {why}"
+        for source in target.sources:
+            source_layer = layer_of(source)
+            lent = test and is_test_code(source) and source_layer and not refusal(layer, source_layer)
+            if source_layer and source_layer != layer and not lent:
+                yield f"{target.name}: compiles {source}: a file of {source_layer.name} in a target of {layer.name}"
+    yield from check_cycles(targets)
+
+
+def check_cycles(targets):
+    """One line for every link that closes a cycle, naming the cycle."""
+    state, path = {}, []
+
+    def visit(name):
+        state[name] = "open"
+        path.append(name)
+        for used in targets[name].links:
+            if used not in targets:
+                continue
+            if state.get(used) == "open":
+                cycle = path[path.index(used):] + [used]
+                yield f"{name}: links {used}: closes the link cycle {' -> '.join(cycle)}"
+            elif used not in state:
+                yield from visit(used)
+        path.pop()
+        state[name] = "done"
+
+    for name in sorted(targets):
+        if name not in state:
+            yield from visit(name)
+
+
+def main(argv):
+    if len(argv) not in (2, 3):
+        sys.exit("usage: check-layering.py SOURCE_ROOT [LINKS_FILE]")
+    violations = list(check_includes(argv[1]))
+    if len(argv) == 3:
+        violations += check_links(read_links(argv[2]))
+    for violation in violations:
+        print(violation)
+    if violations:
+        return 1
+    print("layering: OK, every include" + (" and every link" if len(argv) == 3 else "") + " points down")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
