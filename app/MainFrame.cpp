@@ -3,12 +3,12 @@
 #include "app/MainDoc.h"
 #include "app/MainTreeView.h"
 #include "app/QelAboutDlg.h"
+#include "app/ZyrMenuTables.h"
 #include "app/core/QelClientVersion.h"
 #include "app/core/QelShellApp.h"
-#include "app/ZyrMenuTables.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
-#include "framework/data/ZyrUser.h"
 
 #include <QApplication>
 #include <QGuiApplication>

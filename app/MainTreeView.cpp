@@ -3,10 +3,10 @@
 #include "app/MainDoc.h"
 #include "app/MainFrame.h"
 #include "app/QelMainTreeContent.h"
+#include "app/ZyrMenuTables.h"
 #include "app/core/QelClientVersion.h"
 #include "app/core/QelShellApp.h"
 #include "app/entity/ZyrIcons.h"
-#include "app/ZyrMenuTables.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrParamCreate.h"
 

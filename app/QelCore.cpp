@@ -1,11 +1,11 @@
 #include "app/QelCore.h"
 
-#include "app/core/QelParam.h"
 #include "app/RsZyrSysQel.h"
 #include "app/ZyrLoginDialog.h"
+#include "app/core/QelParam.h"
 #include "app/seed/QelDb.h"
-#include "framework/ui/ZyrProgress.h"
 #include "framework/data/ZyrUser.h"
+#include "framework/ui/ZyrProgress.h"
 
 CQelCore::CQelCore(const QString& settingsPath) : CZyrCore(settingsPath) {}
 

@@ -1,7 +1,7 @@
 #include "app/QelDocManager.h"
 
-#include "app/core/QelShellApp.h"
 #include "app/QelShellStrings.h"
+#include "app/core/QelShellApp.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/seed/QelDb.h"
 #include "app/seed/TrWizCreasql.h"
@@ -10,12 +10,12 @@
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrWaitCursor.h"
 
 #include <QDesktopServices>

@@ -29,7 +29,6 @@ const QHash<long, int>& ItemTemplates()
     return table;
 }
 
-
 bool IsQmt(int designation)
 {
     return designation == 2 || designation == 3;
@@ -99,7 +98,7 @@ void AddOwnerItems(QTreeWidgetItem* parent, const char16_t* className, const QSt
 } // namespace
 
 void CQelMainTreeContent::AddNodeBranches(QTreeWidgetItem* nodeItem, const QString& nodeKey, bool isOwnNode,
-                                        int designation)
+                                          int designation)
 {
     QTreeWidgetItem* dataItem = nullptr;
     if (IsZuka(designation)) {

@@ -43,7 +43,6 @@ public:
     // The template that an item with this item data opens; 0 when none.
     static int GetItemTemplate(long nItemData);
 
-
 private:
     const CQelClientVersion& m_edition;
     CMainTreeView* m_pTreeView = nullptr;

@@ -1,7 +1,7 @@
 #include "app/UzivList.h"
 
-#include "app/core/RsUziv.h"
 #include "app/UzivForm.h"
+#include "app/core/RsUziv.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrUiStrings.h"
 

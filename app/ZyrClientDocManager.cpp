@@ -1,9 +1,9 @@
 #include "app/ZyrClientDocManager.h"
 
-#include "app/core/QelShellApp.h"
 #include "app/QelShellStrings.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
+#include "app/core/QelShellApp.h"
 #include "framework/ui/ZyrMessageBox.h"
 
 #include <set>

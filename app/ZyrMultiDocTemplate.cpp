@@ -1,9 +1,9 @@
 #include "app/ZyrMultiDocTemplate.h"
 
-#include "app/core/QelShellApp.h"
 #include "app/QelShellStrings.h"
-#include "app/core/ZyrClassRegistry.h"
 #include "app/ZyrTemplateFrame.h"
+#include "app/core/QelShellApp.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/ui/ZyrDocument.h"

@@ -1,10 +1,11 @@
 #include "app/ZyrTemplateFrame.h"
 
-#include "app/core/QelClientVersion.h"
-#include "app/core/QelShellApp.h"
 #include "app/QelShellStrings.h"
 #include "app/ZyrMenuTables.h"
+#include "app/core/QelClientVersion.h"
+#include "app/core/QelShellApp.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/RegistryKey.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -13,7 +14,6 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
-#include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrView.h"
 #include "framework/util/ZyrRegKey.h"
 

@@ -6,6 +6,7 @@
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrParamGlobal.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/ProgramPath.h"
 #include "framework/platform/RegistryKey.h"
@@ -13,7 +14,6 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
-#include "framework/data/ZyrUser.h"
 #include "framework/util/ZyrVersion.h"
 
 #include <QApplication>

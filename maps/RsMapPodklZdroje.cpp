@@ -1,9 +1,9 @@
 #include "maps/RsMapPodklZdroje.h"
 
-#include "maps/engine/MapColour.h"
 #include "maps/RsAnZdrojeSkup.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapPodkl.h"
+#include "maps/engine/MapColour.h"
 
 namespace {
 

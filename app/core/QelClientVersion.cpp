@@ -8,7 +8,6 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 
-
 namespace {
 
 constexpr long kOwnNodeGuidValue = 100001;

@@ -3,8 +3,8 @@
 #include "app/core/UzivPassword.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
-#include "framework/platform/PseudoNull.h"
 #include "framework/data/ZyrUser.h"
+#include "framework/platform/PseudoNull.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "app/core/QelClientVersion.h"
 #include "app/core/QelParam.h"
-#include "app/entity/QelParamCreate.h"
 #include "app/core/QelShellApp.h"
-#include "framework/ui/ZyrFrameWnd.h"
 #include "app/entity/OwnerScope.h"
+#include "app/entity/QelParamCreate.h"
 #include "framework/data/RsBase.h"
+#include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
 
 namespace {

@@ -1,20 +1,20 @@
 #include "app/entity/BaseList.h"
 
 #include "app/core/QelClientVersion.h"
-#include "app/entity/QelParamCreate.h"
 #include "app/core/QelShellApp.h"
 #include "app/entity/BaseForm.h"
 #include "app/entity/OwnerScope.h"
+#include "app/entity/QelParamCreate.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/data/ZyrUser.h"
 
 #include <cmath>
 

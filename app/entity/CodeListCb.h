@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/core/CodeList.h"
-#include "app/entity/FixedTextCb.h"
 #include "app/core/KodEnums.h"
+#include "app/entity/FixedTextCb.h"
 #include "app/entity/QelComboBox.h"
 #include "framework/data/ZyrRecordset.h"
 

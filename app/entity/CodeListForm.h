@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/BaseForm.h"
 #include "app/core/CodeListRules.h"
+#include "app/entity/BaseForm.h"
 
 #include <vector>
 

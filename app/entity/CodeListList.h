@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/BaseList.h"
 #include "app/core/CodeListRules.h"
+#include "app/entity/BaseList.h"
 
 #include <vector>
 

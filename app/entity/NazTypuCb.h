@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/entity/QelComboBoxMember.h"
 #include "app/core/RsTypyBranch.h"
+#include "app/entity/QelComboBoxMember.h"
 
 // A type of one branch of the code tree, chosen by its name; the item carries the type's key.
 class CNazTypuCb : public CQelComboBoxWithN

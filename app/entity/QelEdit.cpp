@@ -1,7 +1,7 @@
 #include "app/entity/QelEdit.h"
-#include "framework/data/RsBase.h"
 
 #include "app/entity/QelNodeScope.h"
+#include "framework/data/RsBase.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrComboBox.h"

@@ -1,5 +1,5 @@
-#include "app/seed/QelDb.h"
 #include "app/core/RsTypy.h"
+#include "app/seed/QelDb.h"
 #include "app/seed/SeedMigrations.h"
 #include "app/seed/ThreatTypeMap.h"
 #include "framework/data/ZyrDbError.h"

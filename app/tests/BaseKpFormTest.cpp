@@ -6,8 +6,8 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFormBuilder.h"
-#include "plan/view/KpTreeView.h"
 #include "plan/RsKpObj.h"
+#include "plan/view/KpTreeView.h"
 
 #include <QApplication>
 

@@ -1,10 +1,7 @@
-#include "app/core/QelParam.h"
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
-#include "registers/codes/view/ObrForm.h"
-#include "registers/codes/RsObr.h"
-#include "registers/codes/view/TpOpaTree.h"
+#include "app/core/QelParam.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -13,6 +10,9 @@
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "registers/codes/RsObr.h"
+#include "registers/codes/view/ObrForm.h"
+#include "registers/codes/view/TpOpaTree.h"
 
 #include <QCoreApplication>
 #include <QFile>

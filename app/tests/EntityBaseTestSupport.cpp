@@ -4,9 +4,9 @@
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrTableDdl.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/data/ZyrUser.h"
 
 #include <QApplication>
 

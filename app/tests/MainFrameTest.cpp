@@ -1,10 +1,10 @@
 #include "app/MainFrame.h"
-#include "app/QelMainTreeContent.h"
 
 #include "app/MainTreeView.h"
+#include "app/QelMainTreeContent.h"
 #include "app/QelTemplateRegistration.h"
-#include "app/core/ZyrClassRegistry.h"
 #include "app/ZyrMenuTables.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrTableDdl.h"

@@ -1,5 +1,5 @@
-#include "app/QelZyrVersion.h"
 #include "app/QelMainTreeContent.h"
+#include "app/QelZyrVersion.h"
 
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>

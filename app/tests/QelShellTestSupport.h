@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/QelDocManager.h"
-#include "app/core/QelShellApp.h"
 #include "app/QelZyrVersion.h"
+#include "app/core/QelShellApp.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"

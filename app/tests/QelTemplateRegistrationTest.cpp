@@ -2,10 +2,10 @@
 
 #include "app/QelShellStrings.h"
 #include "app/ShellTemplateIds.h"
-#include "app/core/ZyrClassRegistry.h"
 #include "app/ZyrMenuTables.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrRecordsetClass.h"

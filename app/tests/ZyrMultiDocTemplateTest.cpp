@@ -1,8 +1,8 @@
 #include "app/ZyrMultiDocTemplate.h"
 
 #include "app/QelShellStrings.h"
-#include "app/core/ZyrClassRegistry.h"
 #include "app/ZyrTemplateFrame.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/ui/ZyrDocument.h"

@@ -1,8 +1,8 @@
 #include "app/ZyrTemplateFrame.h"
 
 #include "app/QelShellStrings.h"
-#include "app/core/ZyrClassRegistry.h"
 #include "app/ZyrMultiDocTemplate.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrRecordsetClass.h"

@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
@@ -9,7 +10,6 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/data/ZyrUser.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrNumber.h"
 

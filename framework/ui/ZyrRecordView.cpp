@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -16,7 +17,6 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrTabCtrl.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrWaitCursor.h"
 
 #include <QApplication>

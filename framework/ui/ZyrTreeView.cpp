@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
@@ -10,7 +11,6 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
-#include "framework/data/ZyrUser.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "measures/KodAnHranyPoz.h"
 #include "app/core/KodEnums.h"
-#include "maps/engine/StylBodu.h"
 #include "framework/platform/PseudoNull.h"
+#include "maps/engine/StylBodu.h"
+#include "measures/KodAnHranyPoz.h"
 
 #include <gtest/gtest.h>
 

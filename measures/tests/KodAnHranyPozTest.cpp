@@ -1,7 +1,7 @@
 #include "measures/KodAnHranyPoz.h"
 
-#include "app/core/testkit/ProductTestSupport.h"
 #include "app/core/SeedTypeTables.h"
+#include "app/core/testkit/ProductTestSupport.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "measures/KodAnHranyPoz.h"
 #include "app/entity/QelComboBox.h"
+#include "measures/KodAnHranyPoz.h"
 
 #include <optional>
 

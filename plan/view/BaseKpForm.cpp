@@ -9,8 +9,8 @@
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrParamCreate.h"
-#include "plan/view/KpTreeView.h"
 #include "plan/RsKpObj.h"
+#include "plan/view/KpTreeView.h"
 
 namespace {
 

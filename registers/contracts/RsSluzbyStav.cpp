@@ -1,8 +1,8 @@
 #include "registers/contracts/RsSluzbyStav.h"
 
+#include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/contracts/RsSmlouvy.h"
 #include "registers/processors/RsZpr.h"
 
 CRsSluzbyStav::CRsSluzbyStav(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

@@ -1,8 +1,8 @@
 #include "registers/processors/RsRes.h"
 
 #include "framework/data/ZyrUser.h"
-#include "registers/processors/RightRecordFilter.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/processors/RightRecordFilter.h"
 
 CRsRes::CRsRes(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

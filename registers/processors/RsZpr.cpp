@@ -1,8 +1,8 @@
 #include "registers/processors/RsZpr.h"
 
 #include "framework/data/ZyrUser.h"
-#include "registers/processors/RightRecordFilter.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/processors/RightRecordFilter.h"
 
 CRsZpr::CRsZpr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

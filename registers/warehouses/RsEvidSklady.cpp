@@ -3,8 +3,8 @@
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/organisations/RsAdresy.h"
-#include "registers/sites/RsBudovy.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/sites/RsBudovy.h"
 
 CRsEvidSklady::CRsEvidSklady(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -1,7 +1,7 @@
 #include "risk/view/QelEditMemberCodes.h"
 
-#include "app/entity/QelNodeScope.h"
 #include "app/core/QelDbBase.h"
+#include "app/entity/QelNodeScope.h"
 #include "framework/data/RsShp.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBoxWithN.h"

@@ -2,9 +2,9 @@
 
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelComboBoxMember.h"
-#include "risk/RsOhrozeni.h"
 #include "risk/RsKoefDopad.h"
 #include "risk/RsMnoRok.h"
+#include "risk/RsOhrozeni.h"
 
 namespace QelComboSpecs {
 inline constexpr C NazMnoRok{"NazMnoRok", 0, nullptr, nullptr, nullptr, C::kEmpty, "MnoRok, NazMnoRok", "nMnoRok"};

@@ -1,23 +1,23 @@
 #include "stock/view/ChainCb.h"
 
 #include "app/core/QelShellApp.h"
-#include "stock/view/StockCb.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrMessageBox.h"
-#include "framework/data/ZyrUser.h"
 #include "plan/RsKpZpr.h"
 #include "registers/organisations/RsAdresy.h"
-#include "registers/resources/RsAnZdroje.h"
-#include "registers/sites/RsBudovy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/sites/RsBudovy.h"
 #include "stock/RsEvidDokl.h"
+#include "stock/view/StockCb.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "registers/organisations/view/OrgCb.h"
 #include "app/entity/QelComboBoxMember.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrUser.h"
 #include "plan/RsKpZpr.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrgCb.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 

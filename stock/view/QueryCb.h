@@ -1,24 +1,24 @@
 #pragma once
 
+#include "app/core/RsTypyBranch.h"
 #include "app/entity/QelComboBoxMember.h"
+#include "maps/RsShpSkup.h"
 #include "registers/codes/RsAnPrjSkup.h"
+#include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/codes/RsRezorty.h"
-#include "app/core/RsTypyBranch.h"
-#include "maps/RsShpSkup.h"
 #include "registers/organisations/RsCinnosti.h"
-#include "registers/codes/RsCzNuts.h"
-#include "registers/railway/RsInfraTrate.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/railway/RsInfraTrate.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/services/RsSluzby.h"
+#include "registers/warehouses/RsEvidSklady.h"
 #include "risk/RsDuslSkup.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsOhrozSkup.h"
 #include "risk/RsOhrozeni.h"
 #include "stock/RsEvidInventSkup.h"
-#include "registers/warehouses/RsEvidSklady.h"
 
 // Which records of the page's scope control tell the node whose values a search combo lists.
 enum EQelScope : unsigned

@@ -2,29 +2,27 @@
 
 #include "app/entity/FixedTextCb.h"
 #include "app/entity/QelComboBoxMember.h"
+#include "maps/RsMapObr.h"
+#include "maps/RsShpSkup.h"
+#include "notify/RsSitParHodn.h"
 #include "registers/codes/RsAnPrjSkup.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/RsZkr.h"
-#include "maps/RsMapObr.h"
-#include "maps/RsShpSkup.h"
-#include "notify/RsSitParHodn.h"
+#include "registers/codes/view/RezortyCb.h"
 #include "registers/organisations/RsCinnosti.h"
-#include "registers/railway/RsInfraTrate.h"
 #include "registers/processors/RsRes.h"
+#include "registers/railway/RsInfraTrate.h"
+#include "registers/warehouses/RsEvidSklady.h"
 #include "risk/RsDuslSkup.h"
 #include "stock/RsEvidInventSkup.h"
-#include "registers/warehouses/RsEvidSklady.h"
 #include "stock/RsUdal.h"
 
 #include <QStringList>
 
 namespace QelComboSpecs {
 inline constexpr unsigned kRefillFill = C::kRefillOnSelect | C::kFillOnSelect;
-inline constexpr C IdeRezortu{"IdeRezortu", 4735, "Rezort", nullptr, nullptr, 0, nullptr, "nRezortu"};
-inline constexpr C NazRezortu{"nRezortu", 5674,      "Odpovědnost za CND", "NazRezortu", nullptr, C::kEmpty,
-                              nullptr,    "nRezortu"};
 inline constexpr C IdeDruhZasob{"IdeDruhZasob", 4121,        "Druh zásob", nullptr,
                                 nullptr,        kRefillFill, nullptr,      "nDruhZasob"};
 inline constexpr C IdeEvidSkladu{"IdeEvidSkladu", 4126,        "Evidenční sklad", nullptr,
@@ -55,8 +53,6 @@ inline constexpr C HodnParNum{
 
 namespace QS = QelComboSpecs;
 
-using CIdeRezortuCb = CQelComboOf<QS::IdeRezortu, CRsRezortyPlatny, CQelComboBoxWithN, CRsRezorty>;
-using CNazRezortuCb = CQelComboOf<QS::NazRezortu, CRsRezortyPlatny, CQelComboBoxWithN, CRsRezorty>;
 using CNazEvidInventSkupCb =
     CQelComboOf<QS::NazEvidInventSkup, CRsEvidInventSkup, CQelComboBoxWithN, CRsEvidInventSkup>;
 

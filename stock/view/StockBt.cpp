@@ -3,11 +3,11 @@
 #include "app/entity/QelEditMember.h"
 #include "framework/data/ZyrClock.h"
 #include "framework/ui/ZyrRecordView.h"
-#include "registers/sites/RsBudovy.h"
 #include "registers/organisations/RsOrg.h"
-#include "stock/RsEvidDokl.h"
+#include "registers/sites/RsBudovy.h"
 #include "registers/warehouses/RsEvidSklady.h"
-#include "stock/TrEvidDoklZpr.h"
+#include "stock/RsEvidDokl.h"
+#include "stock/view/TrEvidDoklZpr.h"
 
 #include <QGuiApplication>
 

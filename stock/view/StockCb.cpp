@@ -9,10 +9,10 @@
 #include "maps/RsMapAtrib.h"
 #include "measures/RsAnPrj.h"
 #include "registers/organisations/RsAdresy.h"
-#include "registers/resources/RsAnZdroje.h"
-#include "registers/sites/RsBudovy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/sites/RsBudovy.h"
 #include "stock/RsEvidDokl.h"
 #include "stock/RsEvidInvent.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/entity/NazTypuCb.h"
-#include "registers/resources/view/ProstrCb.h"
 #include "registers/organisations/view/OrgCb.h"
+#include "registers/resources/view/ProstrCb.h"
 #include "stock/view/RegisterCb.h"
 
 class CRsEvidDokl;

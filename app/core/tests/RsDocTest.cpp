@@ -1,7 +1,7 @@
 #include "app/core/RsDoc.h"
 
-#include "app/core/testkit/ProductTestSupport.h"
 #include "app/core/RsTypy.h"
+#include "app/core/testkit/ProductTestSupport.h"
 #include "framework/platform/PseudoNull.h"
 
 using namespace Qt::StringLiterals;

@@ -1,5 +1,5 @@
-#include "app/seed/QelDb.h"
 #include "app/core/SeedTypeTables.h"
+#include "app/seed/QelDb.h"
 #include "app/seed/tests/SeedTestSupport.h"
 #include "framework/data/RsZyrTypy.h"
 #include "framework/data/ZyrDataApp.h"

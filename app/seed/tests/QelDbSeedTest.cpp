@@ -1,6 +1,6 @@
+#include "app/core/SeedTypeTables.h"
 #include "app/seed/DefaultMapProfile.h"
 #include "app/seed/QelDb.h"
-#include "app/core/SeedTypeTables.h"
 #include "app/seed/tests/SeedTestSupport.h"
 #include "framework/data/RsZyrTypy.h"
 #include "framework/data/ZyrCore.h"

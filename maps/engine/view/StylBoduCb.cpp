@@ -1,9 +1,10 @@
 #include "maps/engine/view/StylBoduCb.h"
 
-#include "maps/engine/view/StylBoduDelegate.h"
 #include "framework/data/ZyrColumn.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrBoundColumn.h"
+#include "maps/engine/view/StylBoduDelegate.h"
+
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOptionFocusRect>

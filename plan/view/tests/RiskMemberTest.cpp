@@ -1,10 +1,7 @@
-#include "app/entity/NazTypuCb.h"
-#include "plan/view/NazTypuTpCb.h"
-#include "risk/view/QelEditMemberCodes.h"
-#include "risk/view/RiskCb.h"
-#include "app/entity/testkit/EntityTestSupport.h"
 #include "app/core/SeedType.h"
 #include "app/core/SeedTypeTables.h"
+#include "app/entity/NazTypuCb.h"
+#include "app/entity/testkit/EntityTestSupport.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -13,10 +10,13 @@
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrNumber.h"
 #include "plan/RsKpObj.h"
+#include "plan/view/NazTypuTpCb.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsKoefDopad.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozeni.h"
+#include "risk/view/QelEditMemberCodes.h"
+#include "risk/view/RiskCb.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,3 +1,6 @@
+#include "app/core/testkit/ProductTestSupport.h"
+#include "framework/data/ZyrStrings.h"
+#include "framework/platform/DbException.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsNd.h"
@@ -9,9 +12,6 @@
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/RsZkr.h"
-#include "app/core/testkit/ProductTestSupport.h"
-#include "framework/data/ZyrStrings.h"
-#include "framework/platform/DbException.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "registers/codes/view/CzCpaForm.h"
 
-#include "registers/codes/view/CodeEd.h"
 #include "registers/codes/RsCzCpa.h"
+#include "registers/codes/view/CodeEd.h"
 
 CCzCpaForm::CCzCpaForm()
     : CCodeListForm({

@@ -1,8 +1,8 @@
 #include "registers/codes/view/CzCpaList.h"
 
-#include "registers/codes/view/CzCpaForm.h"
-#include "registers/codes/RsCzCpa.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsCzCpa.h"
+#include "registers/codes/view/CzCpaForm.h"
 
 CCzCpaList::CCzCpaList()
     : CCodeListList({

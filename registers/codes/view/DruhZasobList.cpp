@@ -1,7 +1,7 @@
 #include "registers/codes/view/DruhZasobList.h"
 
-#include "registers/codes/RsDruhZasob.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsDruhZasob.h"
 
 CDruhZasobList::CDruhZasobList()
     : CCodeListList({

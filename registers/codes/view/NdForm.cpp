@@ -1,8 +1,8 @@
 #include "registers/codes/view/NdForm.h"
 
-#include "registers/codes/view/CodeEd.h"
-#include "stock/view/RegisterCb.h"
 #include "registers/codes/RsNd.h"
+#include "registers/codes/view/CodeEd.h"
+#include "registers/codes/view/RezortyCb.h"
 
 CNdForm::CNdForm()
     : CCodeListForm({

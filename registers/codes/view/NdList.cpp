@@ -1,8 +1,8 @@
 #include "registers/codes/view/NdList.h"
 
-#include "registers/codes/view/NdForm.h"
-#include "registers/codes/RsNd.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsNd.h"
+#include "registers/codes/view/NdForm.h"
 
 CNdList::CNdList()
     : CCodeListList({

@@ -1,7 +1,7 @@
 #include "registers/codes/view/NomenForm.h"
 
-#include "registers/codes/view/CodeEd.h"
 #include "registers/codes/RsNomen.h"
+#include "registers/codes/view/CodeEd.h"
 
 CNomenForm::CNomenForm()
     : CCodeListForm({

@@ -1,8 +1,8 @@
 #include "registers/codes/view/NomenList.h"
 
-#include "registers/codes/view/NomenForm.h"
-#include "registers/codes/RsNomen.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsNomen.h"
+#include "registers/codes/view/NomenForm.h"
 
 CNomenList::CNomenList()
     : CCodeListList({

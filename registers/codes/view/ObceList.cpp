@@ -1,9 +1,9 @@
 #include "registers/codes/view/ObceList.h"
 
-#include "registers/codes/view/OrpList.h"
-#include "registers/codes/RsObce.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "registers/codes/RsObce.h"
+#include "registers/codes/view/OrpList.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "registers/codes/view/ObrForm.h"
 
-#include "registers/codes/RsObr.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/MessageBoxIds.h"
@@ -9,6 +8,7 @@
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrPictureView.h"
+#include "registers/codes/RsObr.h"
 
 #include <QBuffer>
 #include <QFile>

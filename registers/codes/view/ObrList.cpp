@@ -1,10 +1,10 @@
 #include "registers/codes/view/ObrList.h"
 
-#include "registers/codes/view/ObrForm.h"
-#include "registers/codes/RsObr.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsObr.h"
+#include "registers/codes/view/ObrForm.h"
 
 CObrList::CObrList()
     : CCodeListList({

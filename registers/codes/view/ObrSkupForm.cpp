@@ -1,8 +1,8 @@
 #include "registers/codes/view/ObrSkupForm.h"
 
 #include "app/core/QelParam.h"
-#include "registers/codes/RsObrSkup.h"
 #include "framework/platform/PseudoNull.h"
+#include "registers/codes/RsObrSkup.h"
 
 CObrSkupForm::CObrSkupForm()
     : CCodeListForm({

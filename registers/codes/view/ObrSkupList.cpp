@@ -1,7 +1,7 @@
 #include "registers/codes/view/ObrSkupList.h"
 
-#include "registers/codes/RsObrSkup.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsObrSkup.h"
 
 CObrSkupList::CObrSkupList()
     : CCodeListList({

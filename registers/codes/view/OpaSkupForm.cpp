@@ -1,8 +1,8 @@
 #include "registers/codes/view/OpaSkupForm.h"
 
 #include "app/core/QelParam.h"
-#include "registers/codes/RsAnPrjSkup.h"
 #include "framework/platform/PseudoNull.h"
+#include "registers/codes/RsAnPrjSkup.h"
 
 COpaSkupForm::COpaSkupForm()
     : CCodeListForm({

@@ -1,7 +1,7 @@
 #include "registers/codes/view/OpaSkupList.h"
 
-#include "registers/codes/RsAnPrjSkup.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsAnPrjSkup.h"
 
 COpaSkupList::COpaSkupList()
     : CCodeListList({

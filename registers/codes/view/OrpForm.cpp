@@ -1,10 +1,10 @@
 #include "registers/codes/view/OrpForm.h"
 
-#include "registers/codes/view/CodeEd.h"
-#include "registers/codes/RsOrp.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/codes/RsCzNuts.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/codes/view/CodeEd.h"
 
 COrpForm::COrpForm()
     : CCodeListForm({

@@ -1,8 +1,8 @@
 #include "registers/codes/view/OrpList.h"
 
-#include "registers/codes/view/OrpForm.h"
-#include "registers/codes/RsOrp.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/codes/view/OrpForm.h"
 
 std::vector<CCodeListColumn> COrpList::OrpColumns()
 {

@@ -1,7 +1,7 @@
 #include "registers/codes/view/RezortyList.h"
 
-#include "registers/codes/RsRezorty.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsRezorty.h"
 
 CRezortyList::CRezortyList()
     : CCodeListList({

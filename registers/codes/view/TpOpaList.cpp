@@ -1,9 +1,9 @@
 #include "registers/codes/view/TpOpaList.h"
 
+#include "framework/data/ZyrUser.h"
+#include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/view/TpOpaForm.h"
-#include "framework/ui/ZyrListViewCol.h"
-#include "framework/data/ZyrUser.h"
 
 CTpOpaList::CTpOpaList()
     : CCodeListList({

@@ -1,8 +1,8 @@
 #include "registers/codes/view/TpOpaTree.h"
 
+#include "framework/ui/ZyrMessageBox.h"
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/view/TpOpaForm.h"
-#include "framework/ui/ZyrMessageBox.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "registers/codes/view/UcelUzitiList.h"
 
+#include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsUcelUziti.h"
 #include "registers/codes/view/UcelUzitiForm.h"
-#include "framework/ui/ZyrListViewCol.h"
 
 CUcelUzitiList::CUcelUzitiList()
     : CCodeListList({

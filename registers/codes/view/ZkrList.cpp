@@ -1,7 +1,7 @@
 #include "registers/codes/view/ZkrList.h"
 
-#include "registers/codes/RsZkr.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsZkr.h"
 
 CZkrList::CZkrList()
     : CCodeListList({

@@ -5,9 +5,9 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrBoundColumn.h"
 #include "framework/ui/ZyrComboBox.h"
-#include "registers/persons/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
+#include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 

@@ -1,7 +1,7 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 
-#include "app/entity/QelCancelledCheck.h"
 #include "app/core/RsTypy.h"
+#include "app/entity/QelCancelledCheck.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
@@ -9,8 +9,8 @@
 #include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrCurrency.h"
-#include "registers/resources/RsAnZdroje.h"
 #include "registers/codes/RsMJ.h"
+#include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 
 namespace {

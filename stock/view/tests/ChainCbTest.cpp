@@ -4,9 +4,9 @@
 #include "app/core/QelZyrUser.h"
 #include "app/entity/testkit/EntityTestSupport.h"
 #include "framework/platform/PseudoNull.h"
+#include "registers/organisations/RsOrg.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/RsBudovy.h"
-#include "registers/organisations/RsOrg.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "app/entity/CodeListCb.h"
-#include "maps/engine/view/StylBoduCb.h"
 
 #include "app/entity/FixedTextCb.h"
 #include "app/entity/testkit/EntityTestSupport.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "maps/engine/view/StylBoduCb.h"
 
 #include <QWidget>
 #include <functional>

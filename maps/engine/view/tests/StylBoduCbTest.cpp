@@ -1,4 +1,5 @@
 #include "maps/engine/view/StylBoduCb.h"
+
 #include "framework/platform/PseudoNull.h"
 
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "stock/TrEvidDoklZpr.h"
+#include "stock/view/TrEvidDoklZpr.h"
 
 #include "framework/ui/ZyrMessageBox.h"
 
