@@ -14,7 +14,6 @@
 #include "app/core/RsUziv.h"
 #include "app/core/UzivPassword.h"
 #include "app/core/ZyrClassRegistry.h"
-#include "app/seed/QelModules.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrDatabase.h"
@@ -119,7 +118,6 @@ void CQelClientApp::RegisterTemplates()
     ZyrRegisterRecordsetClass(QStringLiteral("CRsUziv"), ZyrRecordsetClassOf<CRsUziv>());
     ZyrRegisterViewClass(QStringLiteral("CUzivList"), [] { return new CUzivList; });
     ZyrRegisterViewClass(QStringLiteral("CUzivForm"), [] { return new CUzivForm; });
-    QelRegisterModules();
     GetDocManager();
     QelRegisterTemplates(*m_pDocManager);
 }

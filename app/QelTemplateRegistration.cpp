@@ -1,7 +1,9 @@
 #include "app/QelTemplateRegistration.h"
 
+#include "app/ShellTemplateIds.h"
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
+#include "app/seed/QelModules.h"
 
 namespace {
 
@@ -53,14 +55,9 @@ const Operation& OperationOf(EQelRegistration registration)
 
 } // namespace
 
-// Each block below holds the rows of one module with all that they need.
-
-// The shell's own: the users.
-#include "app/ShellTemplateIds.h"
-
 namespace {
 
-using R = EQelRegistration;
+// The shell's own rows: the users.
 
 constexpr SQelTemplateRow kShellTemplates[] = {
 #include "app/ShellTemplates.inc"
@@ -68,166 +65,6 @@ constexpr SQelTemplateRow kShellTemplates[] = {
 
 constexpr SQelReportRow kShellReports[] = {
 #include "app/ShellReports.inc"
-};
-
-} // namespace
-
-// Persons, organisations, sites, resources, railway and the shared code lists.
-#include "registers/view/RegistersTemplateIds.h"
-
-namespace {
-
-using R = EQelRegistration;
-
-constexpr SQelTemplateRow kRegistersTemplates[] = {
-#include "registers/view/RegistersTemplates.inc"
-};
-
-constexpr SQelReportRow kRegistersReports[] = {
-#include "registers/view/RegistersReports.inc"
-};
-
-} // namespace
-
-// Threats and risk analysis.
-#include "risk/view/RiskTemplateIds.h"
-
-namespace {
-
-using R = EQelRegistration;
-
-constexpr SQelTemplateRow kRiskTemplates[] = {
-#include "risk/view/RiskTemplates.inc"
-};
-
-constexpr SQelReportRow kRiskReports[] = {
-#include "risk/view/RiskReports.inc"
-};
-
-} // namespace
-
-// Measures, their plans and the emergency events they solve.
-#include "measures/view/MeasuresTemplateIds.h"
-
-namespace {
-
-using R = EQelRegistration;
-
-constexpr SQelTemplateRow kMeasuresTemplates[] = {
-#include "measures/view/MeasuresTemplates.inc"
-};
-
-constexpr SQelReportRow kMeasuresReports[] = {
-#include "measures/view/MeasuresReports.inc"
-};
-
-} // namespace
-
-// Crisis-plan documents.
-#include "plan/view/PlanTemplateIds.h"
-
-namespace {
-
-using R = EQelRegistration;
-
-constexpr SQelTemplateRow kPlanTemplates[] = {
-#include "plan/view/PlanTemplates.inc"
-};
-
-constexpr SQelReportRow kPlanReports[] = {
-#include "plan/view/PlanReports.inc"
-};
-
-} // namespace
-
-// The map window, map profiles, drawings and map objects.
-#include "maps/view/MapsTemplateIds.h"
-
-namespace {
-
-using R = EQelRegistration;
-
-constexpr SQelTemplateRow kMapsTemplates[] = {
-#include "maps/view/MapsTemplates.inc"
-};
-
-constexpr SQelReportRow kMapsReports[] = {
-#include "maps/view/MapsReports.inc"
-};
-
-} // namespace
-
-// Mobile resources, activations, messages and situation reports.
-#include "notify/view/NotifyTemplateIds.h"
-
-namespace {
-
-using R = EQelRegistration;
-
-constexpr SQelTemplateRow kNotifyTemplates[] = {
-#include "notify/view/NotifyTemplates.inc"
-};
-
-constexpr SQelReportRow kNotifyReports[] = {
-#include "notify/view/NotifyReports.inc"
-};
-
-} // namespace
-
-// Nodes.
-#include "exchange/view/ExchangeTemplateIds.h"
-
-namespace {
-
-using R = EQelRegistration;
-
-constexpr SQelTemplateRow kExchangeTemplates[] = {
-#include "exchange/view/ExchangeTemplates.inc"
-};
-
-constexpr SQelReportRow kExchangeReports[] = {
-#include "exchange/view/ExchangeReports.inc"
-};
-
-} // namespace
-
-// Stock records and the reserve-system interfaces.
-#include "stock/view/StockTemplateIds.h"
-
-namespace {
-
-using R = EQelRegistration;
-
-constexpr SQelTemplateRow kStockTemplates[] = {
-#include "stock/view/StockTemplates.inc"
-};
-
-constexpr SQelReportRow kStockReports[] = {
-#include "stock/view/StockReports.inc"
-};
-
-} // namespace
-
-namespace {
-
-struct ModuleRows
-{
-    std::span<const SQelTemplateRow> templates;
-    std::span<const SQelReportRow> reports;
-};
-
-// The shell's own rows first, then the modules' in the order they build; the map engine, the query wizards and the
-// installer have no templates of their own.
-constexpr ModuleRows kModules[] = {
-    {.templates = kShellTemplates, .reports = kShellReports},
-    {.templates = kRegistersTemplates, .reports = kRegistersReports},
-    {.templates = kRiskTemplates, .reports = kRiskReports},
-    {.templates = kMeasuresTemplates, .reports = kMeasuresReports},
-    {.templates = kPlanTemplates, .reports = kPlanReports},
-    {.templates = kMapsTemplates, .reports = kMapsReports},
-    {.templates = kNotifyTemplates, .reports = kNotifyReports},
-    {.templates = kExchangeTemplates, .reports = kExchangeReports},
-    {.templates = kStockTemplates, .reports = kStockReports},
 };
 
 // Every view template's document is the framework's document with recordsets; the map window's document is the
@@ -258,11 +95,21 @@ void RegisterReports(CZyrClientDocManager& manager, std::span<const SQelReportRo
     }
 }
 
+// The shell's own rows first, then the modules' in the order they build.
+std::vector<SQelModuleTemplates> AllRows()
+{
+    QelRegisterModules();
+    std::vector<SQelModuleTemplates> rows{{.templates = kShellTemplates, .reports = kShellReports}};
+    const std::vector<SQelModuleTemplates>& modules = QelRegisteredTemplateRows();
+    rows.insert(rows.end(), modules.begin(), modules.end());
+    return rows;
+}
+
 } // namespace
 
 void QelRegisterTemplates(CZyrClientDocManager& manager)
 {
-    for (const ModuleRows& module : kModules) {
+    for (const SQelModuleTemplates& module : AllRows()) {
         RegisterViews(manager, module.templates);
         RegisterReports(manager, module.reports);
     }
@@ -272,7 +119,7 @@ void QelRegisterTemplates(CZyrClientDocManager& manager)
 std::vector<std::span<const SQelTemplateRow>> QelTemplateRows()
 {
     std::vector<std::span<const SQelTemplateRow>> rows;
-    for (const ModuleRows& module : kModules)
+    for (const SQelModuleTemplates& module : AllRows())
         rows.push_back(module.templates);
     return rows;
 }

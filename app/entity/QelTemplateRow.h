@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 // The registration operations of view templates; each gives its template a kind, a frame and a menu.
 enum class EQelRegistration
 {
@@ -45,3 +48,15 @@ struct SQelReportRow
     int id;
     const char16_t* reportClass;
 };
+
+// The view and report rows of one module.
+struct SQelModuleTemplates
+{
+    std::span<const SQelTemplateRow> templates;
+    std::span<const SQelReportRow> reports;
+};
+
+// Each module's entry point hands in its rows once; the shell registers them in that order after its own,
+// which decides duplicate ids.
+void QelRegisterTemplateRows(std::span<const SQelTemplateRow> templates, std::span<const SQelReportRow> reports);
+const std::vector<SQelModuleTemplates>& QelRegisteredTemplateRows();

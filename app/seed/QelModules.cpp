@@ -1,5 +1,6 @@
 #include "app/seed/QelModules.h"
 
+#include "exchange/view/ExchangeModule.h"
 #include "maps/view/MapsModule.h"
 #include "measures/view/MeasuresModule.h"
 #include "notify/view/NotifyModule.h"
@@ -19,6 +20,7 @@ void QelRegisterModules()
         QelRegisterPlanModule();
         QelRegisterMapsModule();
         QelRegisterNotifyModule();
+        QelRegisterExchangeModule();
         QelRegisterStockModule();
         return true;
     }();

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolBar>
+#include <map>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -52,40 +53,33 @@ std::set<QString> NamedClasses(const CZyrClientDocManager& manager, bool views)
     return names;
 }
 
-// Stands blank views and one recordset class in for every class the templates name, and takes
-// them away again.
+// Stands blank views and one recordset class in for every class the templates name, the program's
+// own classes too, and puts back what was registered before.
 class CStandIns
 {
 public:
     explicit CStandIns(const CZyrClientDocManager& manager)
-        : m_views(NamedClasses(manager, true)), m_recordsets(NamedClasses(manager, false))
     {
-        for (const QString& name : m_views) {
-            if (!ZyrFindViewClass(name))
-                ZyrRegisterViewClass(name, [] { return new CBlankView; });
-            else
-                m_views.erase(name);
+        for (const QString& name : NamedClasses(manager, true)) {
+            m_views.emplace(name, ZyrFindViewClass(name));
+            ZyrRegisterViewClass(name, [] { return new CBlankView; });
         }
-        for (auto it = m_recordsets.begin(); it != m_recordsets.end();) {
-            if (ZyrFindRecordsetClass(*it)) {
-                it = m_recordsets.erase(it);
-            } else {
-                ZyrRegisterRecordsetClass(*it, ZyrRecordsetClassOf<CRsUzle>());
-                ++it;
-            }
+        for (const QString& name : NamedClasses(manager, false)) {
+            m_recordsets.emplace(name, ZyrFindRecordsetClass(name));
+            ZyrRegisterRecordsetClass(name, ZyrRecordsetClassOf<CRsUzle>());
         }
     }
     ~CStandIns()
     {
-        for (const QString& name : m_views)
-            ZyrRegisterViewClass(name, {});
-        for (const QString& name : m_recordsets)
-            ZyrRegisterRecordsetClass(name, nullptr);
+        for (const auto& [name, factory] : m_views)
+            ZyrRegisterViewClass(name, factory);
+        for (const auto& [name, recordsetClass] : m_recordsets)
+            ZyrRegisterRecordsetClass(name, recordsetClass);
     }
 
 private:
-    std::set<QString> m_views;
-    std::set<QString> m_recordsets;
+    std::map<QString, CZyrViewFactory> m_views;
+    std::map<QString, const CZyrRecordsetClass*> m_recordsets;
 };
 
 CZyrTemplateFrame* OpenedFrame()

@@ -8,7 +8,12 @@
 #include "framework/data/ZyrTableDdl.h"
 #include "framework/platform/OdbcStatement.h"
 
+#include <QHash>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -78,53 +83,80 @@ void CZyrDatabase::EnsureRegistered()
 void CZyrDatabase::OrderTablesByReferences()
 {
     const size_t count = m_tableInfos.size();
-    // reaches[i][j]: table i refers to table j, directly or through others. A reference to the table
-    // itself (a tree's parent) or to a table nobody registered orders nothing.
-    std::vector<std::vector<bool>> reaches(count, std::vector<bool>(count));
+    // The registered entries of each table; several classes may share one.
+    QHash<QString, std::vector<size_t>> entries;
+    for (size_t i = 0; i < count; ++i)
+        entries[m_tableInfos[i].table].push_back(i);
+    // refersTo[i]: the entries table i refers to. A reference to the table itself (a tree's parent)
+    // or to a table nobody registered orders nothing.
+    std::vector<std::vector<size_t>> refersTo(count);
     for (const CZyrRecordsetFkInfo& fk : m_fkInfos) {
         if (fk.referencedTable == fk.table)
             continue;
-        for (size_t i = 0; i < count; ++i) {
-            if (m_tableInfos[i].table != fk.table)
-                continue;
-            for (size_t j = 0; j < count; ++j) {
-                if (m_tableInfos[j].table == fk.referencedTable)
-                    reaches[i][j] = true;
+        const std::vector<size_t> targets = entries.value(fk.referencedTable);
+        for (size_t i : entries.value(fk.table))
+            refersTo[i].insert(refersTo[i].end(), targets.begin(), targets.end());
+    }
+
+    // The cycles of references (Tarjan): every entry gets the group of the entries it shares a cycle with.
+    constexpr size_t kUnseen = SIZE_MAX;
+    std::vector<size_t> seen(count, kUnseen), low(count), group(count, kUnseen), stack;
+    std::vector<std::vector<size_t>> groups;
+    size_t counter = 0;
+    const std::function<void(size_t)> visit = [&](size_t i) {
+        seen[i] = low[i] = counter++;
+        stack.push_back(i);
+        for (size_t j : refersTo[i]) {
+            if (seen[j] == kUnseen) {
+                visit(j);
+                low[i] = std::min(low[i], low[j]);
+            } else if (group[j] == kUnseen) {
+                low[i] = std::min(low[i], seen[j]);
             }
         }
-    }
-    for (size_t via = 0; via < count; ++via) {
-        for (size_t i = 0; i < count; ++i) {
-            if (!reaches[i][via])
-                continue;
-            for (size_t j = 0; j < count; ++j) {
-                if (reaches[via][j])
-                    reaches[i][j] = true;
-            }
-        }
-    }
-    const auto sameCycle = [&](size_t i, size_t j) { return i == j || (reaches[i][j] && reaches[j][i]); };
-    // Ready once everything the table reaches is placed, but for its own cycle.
-    std::vector<bool> placed(count);
-    const auto ready = [&](size_t i) {
-        for (size_t j = 0; j < count; ++j) {
-            if (reaches[i][j] && !placed[j] && !sameCycle(i, j))
-                return false;
-        }
-        return true;
+        if (low[i] != seen[i])
+            return;
+        std::vector<size_t>& members = groups.emplace_back();
+        size_t j;
+        do {
+            j = stack.back();
+            stack.pop_back();
+            group[j] = groups.size() - 1;
+            members.push_back(j);
+        } while (j != i);
+        std::sort(members.begin(), members.end());
     };
-    // The first registered table that is ready goes next, with the rest of its cycle in registration
-    // order; some table always is ready, since a cycle counts as one.
+    for (size_t i = 0; i < count; ++i) {
+        if (seen[i] == kUnseen)
+            visit(i);
+    }
+
+    // The first registered group whose referenced groups are all placed goes next, its entries in
+    // registration order; a group's first entry is its smallest index.
+    std::vector<std::set<size_t>> waitsFor(groups.size());
+    std::vector<std::vector<size_t>> waitedOnBy(groups.size());
+    for (size_t i = 0; i < count; ++i) {
+        for (size_t j : refersTo[i]) {
+            if (group[j] != group[i] && waitsFor[group[i]].insert(group[j]).second)
+                waitedOnBy[group[j]].push_back(group[i]);
+        }
+    }
+    std::set<std::pair<size_t, size_t>> ready; // (first entry, group)
+    for (size_t g = 0; g < groups.size(); ++g) {
+        if (waitsFor[g].empty())
+            ready.insert({groups[g].front(), g});
+    }
     std::vector<CZyrRecordsetInfo> ordered;
-    while (ordered.size() < count) {
-        size_t next = 0;
-        while (placed[next] || !ready(next))
-            ++next;
-        for (size_t j = next; j < count; ++j) {
-            if (!placed[j] && sameCycle(next, j)) {
-                placed[j] = true;
-                ordered.push_back(m_tableInfos[j]);
-            }
+    ordered.reserve(count);
+    while (!ready.empty()) {
+        const size_t g = ready.begin()->second;
+        ready.erase(ready.begin());
+        for (size_t i : groups[g])
+            ordered.push_back(m_tableInfos[i]);
+        for (size_t waiting : waitedOnBy[g]) {
+            waitsFor[waiting].erase(g);
+            if (waitsFor[waiting].empty())
+                ready.insert({groups[waiting].front(), waiting});
         }
     }
     m_tableInfos = std::move(ordered);

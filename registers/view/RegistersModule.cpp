@@ -1,6 +1,7 @@
 #include "registers/view/RegistersModule.h"
 
 #include "app/core/ZyrClassRegistry.h"
+#include "app/entity/QelTemplateRow.h"
 #include "registers/RegistersTables.h"
 #include "registers/codes/RsAnPrjSkup.h"
 #include "registers/codes/RsCzCpa.h"
@@ -45,6 +46,21 @@
 #include "registers/codes/view/UcelUzitiList.h"
 #include "registers/codes/view/ZkrForm.h"
 #include "registers/codes/view/ZkrList.h"
+#include "registers/view/RegistersTemplateIds.h"
+
+namespace {
+
+using R = EQelRegistration;
+
+constexpr SQelTemplateRow kTemplates[] = {
+#include "registers/view/RegistersTemplates.inc"
+};
+
+constexpr SQelReportRow kReports[] = {
+#include "registers/view/RegistersReports.inc"
+};
+
+} // namespace
 
 namespace {
 
@@ -63,6 +79,7 @@ template <typename T> void View(const char* name)
 void QelRegisterRegistersModule()
 {
     QelRegisterRegistersTables();
+    QelRegisterTemplateRows(kTemplates, kReports);
 
     Recordset<CRsRezorty>("CRsRezorty");
     Recordset<CRsRezortyPlatny>("CRsRezortyPlatny");
