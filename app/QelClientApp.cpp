@@ -115,9 +115,9 @@ CZyrDocManager* CQelClientApp::GetDocManager() const
 void CQelClientApp::RegisterTemplates()
 {
     // The classes that the program's templates name and that it already has.
-    ZyrRegisterRecordsetClass(QStringLiteral("CRsUziv"), ZyrRecordsetClassOf<CRsUziv>());
-    ZyrRegisterViewClass(QStringLiteral("CUzivList"), [] { return new CUzivList; });
-    ZyrRegisterViewClass(QStringLiteral("CUzivForm"), [] { return new CUzivForm; });
+    ZyrRegisterRecordsetClassOf<CRsUziv>("CRsUziv");
+    ZyrRegisterViewClassOf<CUzivList>("CUzivList");
+    ZyrRegisterViewClassOf<CUzivForm>("CUzivForm");
     GetDocManager();
     QelRegisterTemplates(*m_pDocManager);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/data/ZyrRecordsetClass.h"
+
 #include <QString>
 #include <functional>
 
@@ -17,3 +19,14 @@ CZyrViewFactory ZyrFindViewClass(const QString& name);
 void ZyrRegisterRecordsetClass(const QString& name, const CZyrRecordsetClass* runtimeClass);
 // Null when the class is not registered.
 const CZyrRecordsetClass* ZyrFindRecordsetClass(const QString& name);
+
+// The class T under its name, for the templates that name it.
+template <typename T> void ZyrRegisterRecordsetClassOf(const char* name)
+{
+    ZyrRegisterRecordsetClass(QString::fromLatin1(name), ZyrRecordsetClassOf<T>());
+}
+
+template <typename T> void ZyrRegisterViewClassOf(const char* name)
+{
+    ZyrRegisterViewClass(QString::fromLatin1(name), [] { return new T; });
+}

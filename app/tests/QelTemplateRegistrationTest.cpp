@@ -13,7 +13,8 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "plan/view/PlanTemplateIds.h"
-#include "registers/view/RegistersTemplateIds.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/railway/view/RailwayTemplateIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "stock/view/StockTemplateIds.h"
 

@@ -1,5 +1,5 @@
-#include "registers/RegistersTables.h"
+#include "registers/codes/CodeListsTables.h"
 
-// The tables of the modules whose rows these tests write, registered before any test opens its
+// The tables of the code lists whose rows these tests write, registered before any test opens its
 // database.
-[[maybe_unused]] const bool kTablesRegistered = (QelRegisterRegistersTables(), true);
+[[maybe_unused]] const bool kTablesRegistered = (QelRegisterCodeListsTables(), true);

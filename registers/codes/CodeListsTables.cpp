@@ -1,0 +1,38 @@
+#include "registers/codes/CodeListsTables.h"
+
+#include "app/core/QelTableRegistry.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "registers/codes/RsAnPrjSkup.h"
+#include "registers/codes/RsCzCpa.h"
+#include "registers/codes/RsCzNuts.h"
+#include "registers/codes/RsDruhZasob.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/codes/RsNd.h"
+#include "registers/codes/RsNomen.h"
+#include "registers/codes/RsObce.h"
+#include "registers/codes/RsObr.h"
+#include "registers/codes/RsObrSkup.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/codes/RsRezorty.h"
+#include "registers/codes/RsTpOpa.h"
+#include "registers/codes/RsUcelUziti.h"
+#include "registers/codes/RsZkr.h"
+
+void QelRegisterCodeListsTables()
+{
+    QelRegisterTable(ZyrRecordsetClassOf<CRsCzNuts>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsOrp>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsObce>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsRezorty>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsNd>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsUcelUziti>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsDruhZasob>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZkr>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsObrSkup>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsObr>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsAnPrjSkup>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsTpOpa>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsNomen>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsCzCpa>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsMJ>());
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the tables of the shared code lists.
+void QelRegisterCodeListsTables();

@@ -1,0 +1,120 @@
+#include "registers/codes/view/CodeListsRegister.h"
+
+#include "app/core/ZyrClassRegistry.h"
+#include "app/entity/QelTemplateRow.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/codes/CodeListsTables.h"
+#include "registers/codes/RsAnPrjSkup.h"
+#include "registers/codes/RsCzCpa.h"
+#include "registers/codes/RsCzNuts.h"
+#include "registers/codes/RsDruhZasob.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/codes/RsNd.h"
+#include "registers/codes/RsNomen.h"
+#include "registers/codes/RsObce.h"
+#include "registers/codes/RsObr.h"
+#include "registers/codes/RsObrSkup.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/codes/RsRezorty.h"
+#include "registers/codes/RsTpOpa.h"
+#include "registers/codes/RsUcelUziti.h"
+#include "registers/codes/RsZkr.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/codes/view/CzCpaForm.h"
+#include "registers/codes/view/CzCpaList.h"
+#include "registers/codes/view/DruhZasobForm.h"
+#include "registers/codes/view/DruhZasobList.h"
+#include "registers/codes/view/MjForm.h"
+#include "registers/codes/view/MjList.h"
+#include "registers/codes/view/NdForm.h"
+#include "registers/codes/view/NdList.h"
+#include "registers/codes/view/NomenForm.h"
+#include "registers/codes/view/NomenList.h"
+#include "registers/codes/view/ObceList.h"
+#include "registers/codes/view/ObrForm.h"
+#include "registers/codes/view/ObrList.h"
+#include "registers/codes/view/ObrSkupForm.h"
+#include "registers/codes/view/ObrSkupList.h"
+#include "registers/codes/view/OpaSkupForm.h"
+#include "registers/codes/view/OpaSkupList.h"
+#include "registers/codes/view/OrpForm.h"
+#include "registers/codes/view/OrpList.h"
+#include "registers/codes/view/RezortyForm.h"
+#include "registers/codes/view/RezortyList.h"
+#include "registers/codes/view/TpOpaForm.h"
+#include "registers/codes/view/TpOpaList.h"
+#include "registers/codes/view/TpOpaTree.h"
+#include "registers/codes/view/UcelUzitiForm.h"
+#include "registers/codes/view/UcelUzitiList.h"
+#include "registers/codes/view/ZkrForm.h"
+#include "registers/codes/view/ZkrList.h"
+
+namespace {
+
+using R = EQelRegistration;
+
+constexpr SQelTemplateRow kTemplates[] = {
+#include "registers/codes/view/CodeListsTemplates.inc"
+};
+
+constexpr SQelReportRow kReports[] = {
+#include "registers/codes/view/CodeListsReports.inc"
+};
+
+} // namespace
+
+void QelRegisterCodeListsRegister()
+{
+    QelRegisterCodeListsTables();
+    QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterRecordsetClassOf<CRsRezorty>("CRsRezorty");
+    ZyrRegisterRecordsetClassOf<CRsRezortyPlatny>("CRsRezortyPlatny");
+    ZyrRegisterRecordsetClassOf<CRsUcelUziti>("CRsUcelUziti");
+    ZyrRegisterRecordsetClassOf<CRsDruhZasob>("CRsDruhZasob");
+    ZyrRegisterRecordsetClassOf<CRsDruhZasobPlatny>("CRsDruhZasobPlatny");
+    ZyrRegisterRecordsetClassOf<CRsZkr>("CRsZkr");
+    ZyrRegisterRecordsetClassOf<CRsObrSkup>("CRsObrSkup");
+    ZyrRegisterRecordsetClassOf<CRsAnPrjSkup>("CRsAnPrjSkup");
+    ZyrRegisterRecordsetClassOf<CRsObr>("CRsObr");
+    ZyrRegisterRecordsetClassOf<CRsTpOpa>("CRsTpOpa");
+    ZyrRegisterRecordsetClassOf<CRsObce>("CRsObce");
+    ZyrRegisterRecordsetClassOf<CRsOrp>("CRsOrp");
+    ZyrRegisterRecordsetClassOf<CRsNd>("CRsNd");
+    ZyrRegisterRecordsetClassOf<CRsNomen>("CRsNomen");
+    ZyrRegisterRecordsetClassOf<CRsCzCpa>("CRsCzCpa");
+    ZyrRegisterRecordsetClassOf<CRsMJ>("CRsMJ");
+
+    ZyrRegisterViewClassOf<CRezortyForm>("CRezortyForm");
+    ZyrRegisterViewClassOf<CRezortyList>("CRezortyList");
+    ZyrRegisterViewClassOf<CUcelUzitiForm>("CUcelUzitiForm");
+    ZyrRegisterViewClassOf<CUcelUzitiFormAdd>("CUcelUzitiFormAdd");
+    ZyrRegisterViewClassOf<CUcelUzitiList>("CUcelUzitiList");
+    ZyrRegisterViewClassOf<CDruhZasobForm>("CDruhZasobForm");
+    ZyrRegisterViewClassOf<CDruhZasobList>("CDruhZasobList");
+    ZyrRegisterViewClassOf<CZkrForm>("CZkrForm");
+    ZyrRegisterViewClassOf<CZkrList>("CZkrList");
+    ZyrRegisterViewClassOf<CObrSkupForm>("CObrSkupForm");
+    ZyrRegisterViewClassOf<CObrSkupList>("CObrSkupList");
+    ZyrRegisterViewClassOf<COpaSkupForm>("COpaSkupForm");
+    ZyrRegisterViewClassOf<COpaSkupList>("COpaSkupList");
+    ZyrRegisterViewClassOf<CObrForm>("CObrForm");
+    ZyrRegisterViewClassOf<CObrFormAdd>("CObrFormAdd");
+    ZyrRegisterViewClassOf<CObrList>("CObrList");
+    ZyrRegisterViewClassOf<CTpOpaForm>("CTpOpaForm");
+    ZyrRegisterViewClassOf<CTpOpaFormAdd>("CTpOpaFormAdd");
+    ZyrRegisterViewClassOf<CTpOpaList>("CTpOpaList");
+    ZyrRegisterViewClassOf<CTpOpaTree>("CTpOpaTree");
+    ZyrRegisterViewClassOf<COrpForm>("COrpForm");
+    ZyrRegisterViewClassOf<COrpList>("COrpList");
+    ZyrRegisterViewClassOf<CObceList>("CObceList");
+    ZyrRegisterViewClassOf<CNdForm>("CNdForm");
+    ZyrRegisterViewClassOf<CNdFormAdd>("CNdFormAdd");
+    ZyrRegisterViewClassOf<CNdList>("CNdList");
+    ZyrRegisterViewClassOf<CNomenForm>("CNomenForm");
+    ZyrRegisterViewClassOf<CNomenFormAdd>("CNomenFormAdd");
+    ZyrRegisterViewClassOf<CNomenList>("CNomenList");
+    ZyrRegisterViewClassOf<CCzCpaForm>("CCzCpaForm");
+    ZyrRegisterViewClassOf<CCzCpaList>("CCzCpaList");
+    ZyrRegisterViewClassOf<CMjForm>("CMjForm");
+    ZyrRegisterViewClassOf<CMjList>("CMjList");
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers everything the register of the shared code lists brings: its tables, classes and template
+// rows.
+void QelRegisterCodeListsRegister();

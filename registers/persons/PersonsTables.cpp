@@ -1,0 +1,14 @@
+#include "registers/persons/PersonsTables.h"
+
+#include "app/core/QelTableRegistry.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsOsobyFunkce.h"
+
+void QelRegisterPersonsTables()
+{
+    QelRegisterTable(ZyrRecordsetClassOf<CRsOsoby>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsFunkce>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsOsobyFunkce>());
+}

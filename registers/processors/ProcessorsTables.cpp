@@ -1,0 +1,12 @@
+#include "registers/processors/ProcessorsTables.h"
+
+#include "app/core/QelTableRegistry.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "registers/processors/RsRes.h"
+#include "registers/processors/RsZpr.h"
+
+void QelRegisterProcessorsTables()
+{
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZpr>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsRes>());
+}

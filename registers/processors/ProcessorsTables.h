@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the tables of plan processors and solvers.
+void QelRegisterProcessorsTables();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the tables of railway infrastructure and rolling stock.
+void QelRegisterRailwayTables();

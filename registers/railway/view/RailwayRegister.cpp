@@ -1,0 +1,25 @@
+#include "registers/railway/view/RailwayRegister.h"
+
+#include "app/entity/QelTemplateRow.h"
+#include "registers/railway/RailwayTables.h"
+#include "registers/railway/view/RailwayTemplateIds.h"
+
+namespace {
+
+using R = EQelRegistration;
+
+constexpr SQelTemplateRow kTemplates[] = {
+#include "registers/railway/view/RailwayTemplates.inc"
+};
+
+constexpr SQelReportRow kReports[] = {
+#include "registers/railway/view/RailwayReports.inc"
+};
+
+} // namespace
+
+void QelRegisterRailwayRegister()
+{
+    QelRegisterRailwayTables();
+    QelRegisterTemplateRows(kTemplates, kReports);
+}

@@ -1,0 +1,10 @@
+#include "registers/services/ServicesTables.h"
+
+#include "app/core/QelTableRegistry.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "registers/services/RsSluzby.h"
+
+void QelRegisterServicesTables()
+{
+    QelRegisterTable(ZyrRecordsetClassOf<CRsSluzby>());
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the tables of services.
+void QelRegisterServicesTables();

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers everything the register of services brings: its tables, classes and template
+// rows.
+void QelRegisterServicesRegister();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the tables of buildings, workplaces and hazardous substances with their storage.
+void QelRegisterSitesTables();

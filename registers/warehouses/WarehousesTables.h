@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the tables of warehouses and record stores.
+void QelRegisterWarehousesTables();

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers everything the register of warehouses and record stores brings: its tables, classes and template
+// rows.
+void QelRegisterWarehousesRegister();
