@@ -2,6 +2,7 @@
 
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelComboBoxMember.h"
+#include "risk/RsDuslSkup.h"
 #include "risk/RsKoefDopad.h"
 #include "risk/RsMnoRok.h"
 #include "risk/RsOhrozeni.h"
@@ -41,3 +42,10 @@ using CNazKoefDopadDeliciCb = CNazKoefDopadOf<CRsKoefDopadDelici>;
 // A threat type; the threat shows the chosen type's parent beside it.
 using CNazTypuOhrozeniCb =
     CNazTypuParentOf<QelComboSpecs::NazTypuOhrozeni, CRsTypyOhrozeniPlatny, CRsTypyOhrozeni, CRsOhrozeni>;
+
+namespace QelComboSpecs {
+inline constexpr C NazDuslSkup{"NazDuslSkup"};
+} // namespace QelComboSpecs
+
+// The consequence group of a record, by its name.
+using CNazDuslSkupCb = CQelComboOf<QelComboSpecs::NazDuslSkup, CRsDuslSkup>;

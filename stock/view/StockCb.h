@@ -1,9 +1,14 @@
 #pragma once
 
 #include "app/entity/NazTypuCb.h"
+#include "maps/RsMapObr.h"
+#include "registers/codes/RsDruhZasob.h"
+#include "registers/codes/view/RezortyCb.h"
 #include "registers/organisations/view/OrgCb.h"
+#include "registers/processors/RsRes.h"
 #include "registers/resources/view/ProstrCb.h"
-#include "stock/view/RegisterCb.h"
+#include "registers/warehouses/RsEvidSklady.h"
+#include "stock/view/InventoryCb.h"
 
 class CRsEvidDokl;
 class CZyrPictureCtrl;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/entity/QelComboBoxMember.h"
+#include "registers/organisations/RsCinnosti.h"
 
 class CRsOrg;
 class CRsOrgStrukt;
@@ -9,6 +10,7 @@ namespace QelComboSpecs {
 inline constexpr unsigned kOrgFlags = C::kExact | C::kEmpty | C::kRefillOnSelect;
 inline constexpr C NazOrg{"NazOrg", 4514, "Název organizace", "NazOrg", "Org", kOrgFlags};
 inline constexpr C NazOrgStrukt{"NazOrgStrukt", 4525, "Název org.jedn.", "NazOrgStrukt", "OrgStrukt", kOrgFlags};
+inline constexpr C NazCinnosti{"NazCinnosti"};
 } // namespace QelComboSpecs
 
 // The organisation of a form's node, chosen by its name.
@@ -46,3 +48,6 @@ class CZyrEdit;
 // The key of the organisation of the form's node whose name is the edit's text; the pseudo-NULL
 // long when there is none.
 long FindOrgByName(CZyrEdit* pEdit);
+
+// The activity of an organisation, by its name.
+using CNazCinnostiCb = CQelComboOf<QelComboSpecs::NazCinnosti, CRsCinnosti>;

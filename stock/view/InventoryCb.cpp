@@ -1,23 +1,7 @@
-#include "stock/view/RegisterCb.h"
+#include "stock/view/InventoryCb.h"
 
-#include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
-#include "maps/RsMapObr.h"
-#include "maps/RsShpSkup.h"
 #include "measures/RsAnPrj.h"
-#include "notify/RsHlasPar.h"
-#include "notify/RsSitParHodn.h"
-#include "registers/codes/RsAnPrjSkup.h"
-#include "registers/codes/RsDruhZasob.h"
-#include "registers/codes/RsOrp.h"
-#include "registers/codes/RsRezorty.h"
-#include "registers/codes/RsZkr.h"
-#include "registers/organisations/RsCinnosti.h"
-#include "registers/organisations/RsOrg.h"
-#include "registers/processors/RsRes.h"
-#include "registers/railway/RsInfraTrate.h"
-#include "registers/warehouses/RsEvidSklady.h"
-#include "risk/RsDuslSkup.h"
 #include "stock/RsEvidInventSkup.h"
 #include "stock/RsUdal.h"
 
@@ -44,34 +28,6 @@ const std::pair<const char*, const char*> kInventGroups[] = {
 };
 
 } // namespace
-
-CIdeZkrCb::CIdeZkrCb(const QString& column, QWidget* parent) : CQelComboOf(column, parent)
-{
-    SetAppendSeparator(QStringLiteral(", "));
-}
-
-void CIdeZkrCb::FillFromRecordset()
-{
-    if (m_extraTexts.isEmpty()) {
-        CQelComboOf::FillFromRecordset();
-        return;
-    }
-    if (!IsBound())
-        return;
-    if (IsAllowEmpty())
-        addItem(QString());
-    addItems(m_extraTexts);
-}
-
-template <const SQelComboSpec& S, class ListSet> QString CHodnParOf<S, ListSet>::GetListFilter() const
-{
-    if (const auto* parameter = dynamic_cast<CRsHlasPar*>(this->GetFormRecordset()))
-        return QStringLiteral("SitParHodn.nSitPar = ") + QString::number(parameter->m_nSitPar);
-    return CQelComboOf<S, ListSet>::GetListFilter();
-}
-
-template class CHodnParOf<QS::HodnParText, CRsSitParHodnText>;
-template class CHodnParOf<QS::HodnParNum, CRsSitParHodnNum>;
 
 CNazEvidInventSkupCisCb::CNazEvidInventSkupCisCb(QWidget* parent)
     : CFixedTextCb("NazEvidInventSkup", {}, parent, EEmptyItem::Allowed)
