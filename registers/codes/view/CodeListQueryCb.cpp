@@ -1,11 +1,7 @@
-#include "stock/view/QueryCb.h"
+#include "registers/codes/view/CodeListQueryCb.h"
 
-#include "framework/data/RsUzle.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrControls.h"
-
-#include <QLineEdit>
+#include "framework/ui/ZyrComboBox.h"
 
 namespace {
 
@@ -24,23 +20,6 @@ QString NutsNamePart(const CZyrComboBox* combo, const char* alias)
 }
 
 } // namespace
-
-long QelScopeNode(const CZyrComboBox* scope, unsigned kinds)
-{
-    CZyrRecordset* set = scope ? scope->GetBoundRecordset() : nullptr;
-    long node = 0;
-    if (const auto* nodes = dynamic_cast<CRsUzle*>(set); nodes && (kinds & kScopeNode))
-        node = nodes->m_nUzlu;
-    else if (const auto* orgs = dynamic_cast<CRsOrg*>(set); orgs && (kinds & kScopeOrg))
-        node = orgs->m_nUzlu;
-    return node == kPseudoNullLong ? 0 : node;
-}
-
-QString QelScopeFilter(const CZyrComboBox* scope, const char* table, unsigned kinds)
-{
-    const long node = QelScopeNode(scope, kinds);
-    return node ? QString::fromLatin1(table) + QStringLiteral(".nUzlu = ") + QString::number(node) : QString();
-}
 
 CNazOrpQueryCb::CNazOrpQueryCb(const QString& column, QWidget* parent) : CQelQueryComboOf(column, parent)
 {
@@ -64,12 +43,6 @@ QString CNazKrajeQueryCb::GetListFilter() const
     return filter.isEmpty() ? CQelComboBox::GetListFilter() : filter;
 }
 
-QString CNazKrajeEvidSkladyCb::GetListFilter() const
-{
-    const QString filter = CQelQueryComboOf::GetListFilter();
-    return filter.isEmpty() ? CQelComboBox::GetListFilter() : filter;
-}
-
 CNazOkresuQueryCb::CNazOkresuQueryCb(const QString& column, QWidget* parent) : CQelQueryComboOf(column, parent)
 {
     // Each district joins its municipalities with extended powers and their region, by which
@@ -85,31 +58,4 @@ QString CNazOkresuQueryCb::GetListFilter() const
     QString filter = CQelQueryComboOf::GetListFilter();
     AppendPart(filter, NutsNamePart(m_pRegionCombo, "Nuts3"));
     return filter;
-}
-
-QString CIdeTrateCb::GetListFilter() const
-{
-    return m_pScopeCombo ? CQelQueryComboOf::GetListFilter() : CQelComboBox::GetListFilter();
-}
-
-QString CIdeRezortuQueryCb::CollectChoice(const QString& collected, const QString& chosen)
-{
-    QStringList rest;
-    for (const QString& part : collected.split(u';', Qt::SkipEmptyParts)) {
-        if (part != chosen)
-            rest << part;
-    }
-    rest.prepend(chosen);
-    return rest.join(u';');
-}
-
-void CIdeRezortuQueryCb::OnSelected()
-{
-    CQelQueryComboOf::OnSelected();
-    QWidget* dialog = parentWidget();
-    auto* target = dialog && m_nTargetCtrlId >= 0 ? ZyrFindControl(dialog, m_nTargetCtrlId) : nullptr;
-    if (auto* edit = dynamic_cast<QLineEdit*>(target)) {
-        const QString chosen = GetSelectedText();
-        edit->setText(chosen.isEmpty() ? QString() : CollectChoice(edit->text(), chosen));
-    }
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/entity/QelQueryCombo.h"
+#include "registers/railway/RsInfraTrate.h"
+
+namespace QelComboSpecs {
+inline constexpr SQelQueryScope ScopeInfraTrate{"InfraTrate", kAnyScope};
+inline constexpr C IdeTrate{"IdeTrate", 0, nullptr, nullptr, "InfraTrate", C::kEmpty};
+} // namespace QelComboSpecs
+
+namespace QS = QelComboSpecs;
+
+// The railway lines of the scope's node; a combo without scope control lists the form's node's.
+class CIdeTrateCb : public CQelQueryComboOf<QS::IdeTrate, QS::ScopeInfraTrate, CRsInfraTrate, CQelComboBox>
+{
+public:
+    using CQelQueryComboOf::CQelQueryComboOf;
+    QString GetListFilter() const override;
+};

@@ -1,0 +1,33 @@
+#include "registers/warehouses/view/EvidSkladyQueryCb.h"
+
+#include "framework/ui/ZyrControls.h"
+
+#include <QLineEdit>
+
+QString CNazKrajeEvidSkladyCb::GetListFilter() const
+{
+    const QString filter = CQelQueryComboOf::GetListFilter();
+    return filter.isEmpty() ? CQelComboBox::GetListFilter() : filter;
+}
+
+QString CIdeRezortuQueryCb::CollectChoice(const QString& collected, const QString& chosen)
+{
+    QStringList rest;
+    for (const QString& part : collected.split(u';', Qt::SkipEmptyParts)) {
+        if (part != chosen)
+            rest << part;
+    }
+    rest.prepend(chosen);
+    return rest.join(u';');
+}
+
+void CIdeRezortuQueryCb::OnSelected()
+{
+    CQelQueryComboOf::OnSelected();
+    QWidget* dialog = parentWidget();
+    auto* target = dialog && m_nTargetCtrlId >= 0 ? ZyrFindControl(dialog, m_nTargetCtrlId) : nullptr;
+    if (auto* edit = dynamic_cast<QLineEdit*>(target)) {
+        const QString chosen = GetSelectedText();
+        edit->setText(chosen.isEmpty() ? QString() : CollectChoice(edit->text(), chosen));
+    }
+}
