@@ -118,3 +118,31 @@ public:
 private:
     static constexpr int kCaption = 5298;
 };
+
+// The organisation of a stock document's first party, which gives the party its address;
+// choosing certain organisations presets their unit in m_pUnitCombo.
+class CNazOrgOssCb : public CNazOrgCb
+{
+public:
+    explicit CNazOrgOssCb(QWidget* parent = nullptr);
+    int GetCaptionId() const override { return kCaption; }
+    void OnSelected() override;
+    bool Validate() override;
+
+    CZyrComboBox* m_pUnitCombo = nullptr;
+
+private:
+    static constexpr int kCaption = 5295;
+};
+
+// The unit of a stock document's first party; a unit with an address gives the party that address.
+class CNazOrgOjOssCb : public CNazOrgStruktCb
+{
+public:
+    explicit CNazOrgOjOssCb(QWidget* parent = nullptr);
+    int GetCaptionId() const override { return kCaption; }
+    bool Validate() override;
+
+private:
+    static constexpr int kCaption = 5296;
+};

@@ -25,7 +25,7 @@
 #include "registers/warehouses/view/EvidSkladyQueryCb.h"
 #include "risk/view/RiskCb.h"
 #include "risk/view/RiskQueryCb.h"
-#include "stock/view/ChainCb.h"
+#include "plan/view/ChainCb.h"
 #include "stock/view/InventoryCb.h"
 #include "stock/view/InventoryQueryCb.h"
 #include "stock/view/StockCb.h"

@@ -18,7 +18,7 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "stock/RsEvidDokl.h"
 #include "stock/RsEvidInvent.h"
-#include "stock/view/ChainCb.h"
+#include "plan/view/ChainCb.h"
 #include "stock/view/StockBt.h"
 #include "stock/view/TrEvidDoklZpr.h"
 

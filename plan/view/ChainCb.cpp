@@ -1,4 +1,4 @@
-#include "stock/view/ChainCb.h"
+#include "plan/view/ChainCb.h"
 
 #include "app/core/QelShellApp.h"
 #include "framework/data/RsUzle.h"
@@ -10,14 +10,11 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "plan/RsKpZpr.h"
-#include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/RsBudovy.h"
-#include "stock/RsEvidDokl.h"
-#include "stock/view/StockCb.h"
 
 namespace {
 
@@ -218,58 +215,4 @@ void CNazUzluCb::SetAllowEmpty(bool allowEmpty)
             allowEmpty = has(CZyrUser::kNodeZukaBranch) || allowEmpty;
     }
     CQelComboOf::SetAllowEmpty(allowEmpty);
-}
-
-CNazOrgOssCb::CNazOrgOssCb(QWidget* parent) : CNazOrgCb(QStringLiteral("NazOrg1"), parent)
-{
-    QelAddFieldCaption(kCaption, "Organizace OSS");
-}
-
-void CNazOrgOssCb::OnSelected()
-{
-    CNazOrgCb::OnSelected();
-    if (!m_pUnitCombo)
-        return;
-    static const QHash<QString, QString> kUnits = {
-        {QStringLiteral("Generální finanční ředitelství"), QStringLiteral("Odbor evidence a vymáhání daní")},
-        {QStringLiteral("Ministerstvo vnitra"), QStringLiteral("Odbor správy majetku")},
-    };
-    const QString unit = kUnits.value(GetSelectedText());
-    if (unit.isEmpty()) {
-        m_pUnitCombo->ClearValue();
-        m_pUnitCombo->setCurrentIndex(-1);
-        return;
-    }
-    m_pUnitCombo->SelectString(unit);
-    if (m_pUnitCombo->Validate())
-        m_pUnitCombo->FillLinked(false);
-}
-
-bool CNazOrgOssCb::Validate()
-{
-    if (!CNazOrgCb::Validate())
-        return false;
-    CRsEvidDokl* document = QelStockDocumentOf(*this);
-    if (!document)
-        return true;
-    CRsOrgAdresy org(GetListRecordset() ? GetListRecordset()->GetDatabase() : nullptr);
-    org.Initialize();
-    org.m_pAdresy->SetUsed();
-    org.m_strFilter = QStringLiteral("Org.nOrg = ") + QString::number(FindKeyByText());
-    if (!org.Open())
-        return false;
-    if (!org.IsEOF())
-        document->SetPartyAddress(1, org.m_pAdresy);
-    org.Close();
-    return true;
-}
-
-CNazOrgOjOssCb::CNazOrgOjOssCb(QWidget* parent) : CNazOrgStruktCb(QStringLiteral("NazOrgStrukt1"), parent)
-{
-    QelAddFieldCaption(kCaption, "Org. jedn. OSS");
-}
-
-bool CNazOrgOjOssCb::Validate()
-{
-    return CNazOrgStruktCb::Validate() && QelFillPartyFromUnit(*this, 1);
 }

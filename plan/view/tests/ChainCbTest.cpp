@@ -1,4 +1,4 @@
-#include "stock/view/ChainCb.h"
+#include "plan/view/ChainCb.h"
 
 #include "app/core/QelShellApp.h"
 #include "app/core/QelZyrUser.h"
