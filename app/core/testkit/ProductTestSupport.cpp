@@ -1,6 +1,7 @@
 #include "app/core/testkit/ProductTestSupport.h"
 
 #include "app/core/QelDbBase.h"
+#include "app/core/QelParam.h"
 
 #include <algorithm>
 
@@ -10,6 +11,8 @@ void SeededProductTest::SetUp()
     if (IsSkipped() || HasFatalFailure())
         return;
     m_pProduct = ProductApp([] { return std::make_unique<CQelDbBase>(); });
+    if (m_bProductContext)
+        m_pProduct->TestCore().m_createParamGlobal = [] { return std::make_unique<CQelParam>(); };
     ASSERT_TRUE(m_pProduct->GetCore()->OpenDatabase()) << m_pProduct->m_messages.Texts().join(u'\n').toStdString();
 }
 

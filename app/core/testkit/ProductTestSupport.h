@@ -14,6 +14,9 @@ protected:
     void TearDown() override;
 
     CTestDataApp& Product() { return *m_pProduct; }
+    // Set before SetUp: the product application runs with the product's global context
+    // (CQelParam, reached through QelGetParam) instead of the test's own.
+    bool m_bProductContext = false;
     // This database's key of a built-in row.
     long TypeKey(const QString& guid) const;
     // The keys the query selects, sorted.

@@ -65,22 +65,27 @@ public:
 };
 
 // The core of a test: the logged-in user's name is the test's, and so may be the class of its
-// database objects.
+// database objects and of its global context.
 class CTestCore : public CZyrCore
 {
 public:
     using CZyrCore::CZyrCore;
     QString GetUserName() const override { return m_strUserName; }
+    // Only while the context is the test's own (no m_createParamGlobal).
     CTestParamGlobal& TestParam() { return static_cast<CTestParamGlobal&>(*GetParamGlobal()); }
     QString m_strUserName;
     std::function<std::unique_ptr<CZyrDatabase>()> m_createDatabase;
+    std::function<std::unique_ptr<CZyrParamGlobal>()> m_createParamGlobal;
 
 protected:
     std::unique_ptr<CZyrDatabase> CreateDatabase() override
     {
         return m_createDatabase ? m_createDatabase() : CZyrCore::CreateDatabase();
     }
-    std::unique_ptr<CZyrParamGlobal> CreateParamGlobal() override { return std::make_unique<CTestParamGlobal>(); }
+    std::unique_ptr<CZyrParamGlobal> CreateParamGlobal() override
+    {
+        return m_createParamGlobal ? m_createParamGlobal() : std::make_unique<CTestParamGlobal>();
+    }
 };
 
 // A clock that stands where the test puts it.

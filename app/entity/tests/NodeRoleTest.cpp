@@ -1,30 +1,15 @@
 #include "app/entity/NodeRole.h"
 
 #include "app/core/QelClientVersion.h"
-#include "app/core/QelShellApp.h"
-#include "app/tests/EntityBaseTestSupport.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/PseudoNull.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The running application as far as the node roles ask it: its edition.
-class CEditionApp : public CQelShellApp
-{
-public:
-    CQelClientVersion* GetAppVersion() const override { return m_pEdition.get(); }
-    std::unique_ptr<CQelClientVersion> m_pEdition;
-};
-
 class NodeRoleTest : public EntityBaseTest
 {
-protected:
-    void TearDown() override
-    {
-        QelSetShellApp(nullptr);
-        EntityBaseTest::TearDown();
-    }
 };
 
 TEST_P(NodeRoleTest, StockTemplatesSwitchToTheVariantOfTheNodesRole)
@@ -69,11 +54,9 @@ TEST_P(NodeRoleTest, StockTemplatesSwitchToTheVariantOfTheNodesRole)
         {"", 4, 1075, 1075},
         {"", 2, 1700, 1700},
     };
-    CEditionApp shell;
-    QelSetShellApp(&shell);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.edition << " " << c.designation << " " << c.requested);
-        shell.m_pEdition = std::make_unique<CQelClientVersion>(QString::fromLatin1(c.edition));
+        m_shell.m_pEdition = std::make_unique<CQelClientVersion>(QString::fromLatin1(c.edition));
         Db().ExecuteSQL(u"UPDATE Uzle SET KodUrceniTpkv = %1 WHERE nUzlu = %2"_s.arg(c.designation).arg(m_nOtherNode));
         Param().LoadCaches();
         EXPECT_EQ(CNodeRole(Param(), m_nOtherNode).MapTemplate(c.requested), c.opened);

@@ -1,7 +1,7 @@
 #include "app/entity/BaseList.h"
 
 #include "app/entity/QelParamCreate.h"
-#include "app/tests/EntityBaseTestSupport.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -148,17 +148,17 @@ TEST_P(BaseListTest, ARowOfAnotherNodeInAListOfAllNodesIsNotDeleted)
     list->SetCurrentRow(list->FindRowByKey(2));
     ASSERT_TRUE(list->IsCommandEnabled(kCmdDelete));
     // The user confirms the deletion.
-    struct CYesBoxes : CRecordingBoxes
+    struct CYesBoxes : CCollectedBoxes
     {
         int MessageBox(const QString& text, unsigned type) override
         {
-            CRecordingBoxes::MessageBox(text, type);
+            CCollectedBoxes::MessageBox(text, type);
             return IDYES;
         }
     } boxes;
     ZyrSetMessageBoxService(&boxes);
     ZyrSendCommand(list, kCmdDelete);
-    ZyrSetMessageBoxService(&App().m_boxes);
+    ZyrSetMessageBoxService(&m_boxes);
     EXPECT_TRUE(boxes.m_texts.contains(u"Vybraný záznam nelze vymazat, protože patří cizímu uzlu!"_s))
         << boxes.m_texts.join(u'\n').toStdString();
     EXPECT_EQ(Rows(u"SELECT NazZkousky FROM Zkousky WHERE nZkousky = 2"_s), QStringList{u"cizí"_s});

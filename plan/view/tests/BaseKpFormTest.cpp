@@ -1,6 +1,6 @@
 #include "plan/view/BaseKpForm.h"
 
-#include "app/tests/EntityBaseTestSupport.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"

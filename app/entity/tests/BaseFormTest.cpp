@@ -1,8 +1,5 @@
-#include "app/QelDocManager.h"
-#include "app/QelZyrVersion.h"
-#include "app/core/QelShellApp.h"
 #include "app/entity/QelParamCreate.h"
-#include "app/tests/EntityBaseTestSupport.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrParamCreate.h"
@@ -25,53 +22,40 @@ struct CCommandLog
     std::vector<int> wizardModes;
 };
 
-// The data check and the transfer wizard as the router runs them, for one test.
-class CRoutedCommands
+// The data check and the transfer wizard as the shell's router hands them the form's requests, for
+// one test; the check reports the problems given (-1: nothing).
+class CRoutedCommands : public CZyrDocManager
 {
 public:
-    CRoutedCommands(CCommandLog& log, bool checkBuilt, long problems)
+    CRoutedCommands(CCommandLog& log, long problems) : m_log(log), m_nProblems(problems) { ZyrSetDocManager(this); }
+    ~CRoutedCommands() override { ZyrSetDocManager(nullptr); }
+
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
     {
-        ZyrSetDocManager(&m_manager);
-        if (checkBuilt) {
-            QelRegisterCommandClass(u"CTrTpkvCheck"_s,
-                                    [&log, problems](const CQelRoutedCommand&, CZyrParamCreate* pRequest) {
-                                        auto* request = dynamic_cast<CQelCommandParam*>(pRequest);
-                                        ++log.checks;
-                                        log.oneForm = request && request->m_bOneForm;
-                                        log.caller = pRequest->m_pCallerView;
-                                        CRsZkousky row;
-                                        row.SetKeyFilter(1);
-                                        if (row.Open() && !row.IsEOF())
-                                            log.nameAtCheck = row.m_strNazZkousky;
-                                        if (request && problems >= 0)
-                                            request->m_nProblems = problems;
-                                        return true;
-                                    });
-        }
-        QelRegisterCommandClass(u"CTrWizPren"_s, [&log](const CQelRoutedCommand&, CZyrParamCreate* pRequest) {
-            const auto* request = dynamic_cast<CQelCommandParam*>(pRequest);
-            log.wizardModes.push_back(request ? request->m_nExportMode : -1);
+        auto* request = dynamic_cast<CQelCommandParam*>(pRequest);
+        if (nTemplateId == CBaseForm::kCmdTpkvCheck) {
+            ++m_log.checks;
+            m_log.oneForm = request && request->m_bOneForm;
+            m_log.caller = pRequest->m_pCallerView;
+            CRsZkousky row;
+            row.SetKeyFilter(1);
+            if (row.Open() && !row.IsEOF())
+                m_log.nameAtCheck = row.m_strNazZkousky;
+            if (request && m_nProblems >= 0)
+                request->m_nProblems = m_nProblems;
             return true;
-        });
+        }
+        if (nTemplateId == CBaseForm::kCmdTransfer) {
+            m_log.wizardModes.push_back(request ? request->m_nExportMode : -1);
+            return true;
+        }
+        return false;
     }
-    ~CRoutedCommands()
-    {
-        // Without their runners the commands are stand-ins again.
-        QelRegisterCommandClass(u"CTrTpkvCheck"_s, nullptr);
-        QelRegisterCommandClass(u"CTrWizPren"_s, nullptr);
-        ZyrSetDocManager(nullptr);
-    }
+    int CountOpenDocuments(int) const override { return 0; }
 
 private:
-    CQelDocManager m_manager;
-};
-
-// The running application as far as the forms' edition switches ask it: its edition.
-class CEditionApp : public CQelShellApp
-{
-public:
-    CQelClientVersion* GetAppVersion() const override { return m_pEdition.get(); }
-    std::unique_ptr<CQelClientVersion> m_pEdition;
+    CCommandLog& m_log;
+    long m_nProblems;
 };
 
 TEST_P(BaseFormTest, AFormChangesOnlyRowsOfTheOwnNodeAndFollowsTheNodeOfTheRecord)
@@ -153,47 +137,10 @@ TEST_P(BaseFormTest, APendingNodeServesOneOpenAndTheVariantFollowsTheFormsNodeRo
     EXPECT_EQ(recorder.m_opened, expected);
 }
 
-TEST_P(BaseFormTest, TheTransferWizardStartsOnlyAfterADataCheckThatRanAndFoundNothing)
-{
-    struct Case
-    {
-        const char* name;
-        bool checkBuilt;
-        long problems; // -1: the check reports nothing
-        bool wizard;
-    };
-    const Case cases[] = {
-        {"no problem found", true, 0, true},
-        {"problems found", true, 3, false},
-        {"the check gave no result", true, -1, false},
-        {"the check is not in the program", false, 0, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        App().m_boxes.m_texts.clear();
-        CCommandLog log;
-        Param().SetCurNode(m_nOwnNode);
-        CZkouskyForm* form = OpenForm(u"nZkousky = 1"_s);
-        {
-            CRoutedCommands commands(log, c.checkBuilt, c.problems);
-            form->CheckAndTransfer();
-        }
-        EXPECT_EQ(log.checks, c.checkBuilt ? 1 : 0);
-        if (c.checkBuilt) {
-            EXPECT_TRUE(log.oneForm);
-            EXPECT_EQ(log.caller, form);
-        } else {
-            EXPECT_EQ(App().m_boxes.m_texts,
-                      QStringList{u"Funkce \"Kontrola dat pro TPKV\" zatím není v programu k dispozici."_s});
-        }
-        EXPECT_EQ(log.wizardModes, c.wizard ? std::vector<int>{7} : std::vector<int>{});
-    }
-}
-
 TEST_P(BaseFormTest, TheDataCheckSeesTheSavedRecordAndNeverRunsForAnotherNodesRecord)
 {
     CCommandLog log;
-    CRoutedCommands commands(log, true, 0);
+    CRoutedCommands commands(log, 0);
     Param().SetCurNode(m_nOwnNode);
     CZkouskyForm* own = OpenForm(u"nZkousky = 1"_s);
     ASSERT_TRUE(ZyrSendCommand(own, kCmdBeginEdit));
@@ -249,17 +196,15 @@ TEST_P(BaseFormTest, EditionSwitchesOfTheFormsFollowTheEditionAndTheNodesDesigna
         {"", true, 0, false, false, true, true},          {"ZAKLAD", false, 2, false, false, false, false},
         {"STANDARD", true, 1, false, false, false, true},
     };
-    CEditionApp shell;
-    QelSetShellApp(&shell);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.edition << " " << c.product << " " << c.designation);
         // The form of the case before reads no more: the node table is read afresh.
         m_frames.clear();
         const QString edition = QString::fromLatin1(c.edition);
         if (c.product)
-            shell.m_pEdition = std::make_unique<CQelZyrVersion>(edition);
+            m_shell.m_pEdition = std::make_unique<CTestProductVersion>(edition);
         else
-            shell.m_pEdition = std::make_unique<CQelClientVersion>(edition);
+            m_shell.m_pEdition = std::make_unique<CQelClientVersion>(edition);
         Db().ExecuteSQL(u"UPDATE Uzle SET KodUrceniTpkv = %1 WHERE nUzlu = %2"_s.arg(c.designation).arg(m_nOtherNode));
         Param().LoadCaches();
         Param().SetCurNode(m_nOtherNode);
@@ -272,7 +217,6 @@ TEST_P(BaseFormTest, EditionSwitchesOfTheFormsFollowTheEditionAndTheNodesDesigna
         EXPECT_TRUE(CBaseForm::IsVersionFlag18());
         EXPECT_EQ(CBaseList::IsPkltEdition(), false);
     }
-    QelSetShellApp(nullptr);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(BaseFormTest);

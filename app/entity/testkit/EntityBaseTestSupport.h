@@ -1,13 +1,15 @@
 #pragma once
 
 #include "app/core/QelParam.h"
+#include "app/core/testkit/ShellAppTestSupport.h"
 #include "app/entity/BaseForm.h"
 #include "app/entity/BaseList.h"
-#include "app/tests/AppTestSupport.h"
+#include "app/entity/testkit/EntityTestSupport.h"
 #include "framework/data/RsBase.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
 
+#include <QTemporaryDir>
 #include <memory>
 
 // Node-owned trial rows: a name and the node they belong to.
@@ -59,12 +61,15 @@ public:
     std::vector<std::pair<int, long>> m_opened;
 };
 
-// A started program whose node table knows names and designations, with this installation's node,
+// A seeded product database on the product's global context, as the entity bases find it in the
+// running program: a node table that knows names and designations, with this installation's node,
 // another node of designation 2, and the trial rows "vlastní" (own node), "cizí" (the other node)
-// and "sdílený" (no node).
-class EntityBaseTest : public AppDatabaseTest
+// and "sdílený" (no node). The shell is a stand-in of the product edition without a logged-in
+// user; the profile store lies in a folder of the test.
+class EntityBaseTest : public SeededEntityTest
 {
 protected:
+    EntityBaseTest() { m_bProductContext = true; }
     void SetUp() override;
     void TearDown() override;
 
@@ -79,5 +84,9 @@ protected:
 
     long m_nOwnNode = 0;
     long m_nOtherNode = 0;
+    CTestShellApp m_shell;
     std::vector<std::unique_ptr<CZyrFrameWnd>> m_frames;
+
+private:
+    QTemporaryDir m_profile;
 };

@@ -1,14 +1,14 @@
-#include "app/tests/EntityBaseTestSupport.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
 
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrTableDdl.h"
-#include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrUiStrings.h"
 
 #include <QApplication>
+#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
@@ -43,14 +43,17 @@ bool CZkouskyList::AcceptRecordset(CZyrRecordset* pSet)
 
 void EntityBaseTest::SetUp()
 {
-    AppDatabaseTest::SetUp();
+    SeededEntityTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    ASSERT_NE(Start(), nullptr);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_profile.filePath(u"config"_s));
+    // The shell's own context stays out: the entity bases find the product's through the core.
+    m_shell.m_pContext.reset();
+    QelSetShellApp(&m_shell);
     ASSERT_NE(QelGetParam(), nullptr);
     const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
     CRsUzle nodes;
-    m_nOwnNode = nodes.GetNodeIdByGid(App().GetCore()->GetSysRecordset()->GetValue(CRsZyrSys::kNodeGuid));
+    m_nOwnNode = nodes.GetNodeIdByGid(Product().GetCore()->GetSysRecordset()->GetValue(CRsZyrSys::kNodeGuid));
     ASSERT_GT(m_nOwnNode, 0);
     m_nOtherNode = m_nOwnNode + 10;
     Db().ExecuteSQL(u"UPDATE Uzle SET NazUzlu = 'Vlastní uzel', KodUrceniTpkv = 0 WHERE nUzlu = %1"_s.arg(m_nOwnNode));
@@ -67,9 +70,9 @@ void EntityBaseTest::SetUp()
 
 void EntityBaseTest::TearDown()
 {
-    ZyrSetUser(nullptr);
     m_frames.clear();
-    AppDatabaseTest::TearDown();
+    QelSetShellApp(nullptr);
+    SeededEntityTest::TearDown();
 }
 
 CZkouskyList* EntityBaseTest::OpenList(bool bAllNodes, bool bNodeScoped, const CZyrParamCreate& request)
