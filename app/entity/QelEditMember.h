@@ -148,39 +148,9 @@ using E = SQelEditSpec;
 inline constexpr unsigned kSA = E::kStartsEdit | E::kAutoAdd;
 inline constexpr unsigned kS = E::kStartsEdit;
 inline constexpr unsigned kFF = E::kFree | E::kFixedFormat;
-inline constexpr const char* kOrgName = "Název organizace";
-inline constexpr const char* kRes = "Název řešení mimořádné události";
 
-inline constexpr E NazOrg{"NazOrg", 4514, kOrgName, 7673, 1234, kSA};
-inline constexpr E NazOrg1{"NazOrg1", 4514, kOrgName, 7675, 0};
-inline constexpr E NazOrgDoklPlan{"NazOrgDokl", 4514, kOrgName, 9075, 1234, kSA, "Org", "NazOrg", "NazOrg"};
-inline constexpr E NazOrgOchrPlan{"NazOrgOchr", 4514, kOrgName, 9074, 1234, kSA, "Org", "NazOrg", "NazOrg"};
-inline constexpr E NazOrgZdrPlan{"NazOrgZdr", 4514, kOrgName, 7685, 1234, kSA, "Org", "NazOrg", "NazOrg"};
-inline constexpr E NazSmlouvy{"NazSmlouvy", 4563, "Název smlouvy", 7716, 1368};
-inline constexpr E NazSmlouvyExt{.flags = kS};
-inline constexpr E NazAnPrj{"NazAnPrj", 4456, "Postup", 7629, 1217, kS};
-inline constexpr E IdeAnPrj{"IdeAnPrj", 4154, "Ident. postupu", 8801, 1217, kS};
-inline constexpr E NazAnPrjHlv{"NazAnPrj", 4457, "Opatření"};
-inline constexpr E IdeAnPrjHlv{"IdeAnPrj", 4155, "Ident. opatření"};
-inline constexpr E NazUdalosti{"NazAnPrj", 4594, kRes};
-inline constexpr E IdeUdalosti{"IdeAnPrj", 4208, "Ident. řeš. mim. udál."};
-inline constexpr E IdeEvidUdal{"IdeEvidUdal", 4900, "Evid.č.kriz.sit.", 0, 0, kS};
-inline constexpr E NazDuslSkup{"NazDuslSkup", 4475, "Název skupiny důsledků", 0, 0, kS};
-inline constexpr E PravdPriciny{"PravdPriciny", 4717, "Pravd. příčiny"};
-inline constexpr E NazShpSkup{"NazShpSkup", 4557, "Název skupiny mapových objektů", 0, 0, kS};
-inline constexpr E IdeTrate{"IdeTrate", 4203, "Číslo tratě", 0, 1092, kS};
-inline constexpr E NazCzNuts3{"NazCzNuts", 4464, "Název kraje"};
-inline constexpr E NazCzNuts4{"NazCzNuts", 4465, "Název okresu"};
-inline constexpr E NazOrp{"NazOrp", 4535, "Název obce s r.p."};
-inline constexpr E IdeRezortu{"IdeRezortu", 4735, "Rezort", 0, 0, kS};
-inline constexpr E IdeEvidSkladu{"IdeEvidSkladu", 4172, "Ident. evid. skladu", 0, 0, kS};
-inline constexpr E NazEvidInventSkup{"NazEvidInventSkup", 4479, "Název inventurní skupiny", 0, 0, kS};
-inline constexpr E NazKp{"NazKp", 4492, "Název KP"};
-inline constexpr E NazZpr{"NazZpr", 4611, "Oddělení zpracovatele"};
 inline constexpr E NazUzlu{"NazUzlu", 4598, "Název uzlu"};
 inline constexpr E NazTypu{"NazTypu"};
-inline constexpr E NazZalozky{"NazZalozky", 4605, "Název záložky"};
-inline constexpr E NazSoub{"NazSoub", 4565, "Název podkladového souboru"};
 inline constexpr E TextMulti{"TextMulti", 0, nullptr, 0, 0, kFF, nullptr, nullptr, nullptr, 1350, 0, 12};
 inline constexpr E MnoRoz{nullptr, 0, nullptr, 0, 0, kFF, nullptr, nullptr, nullptr, 0, 5, 2};
 inline constexpr E MnoStav{nullptr, 0, nullptr, 0, 0, kFF, nullptr, nullptr, nullptr, 0, 5, 2};
@@ -188,41 +158,6 @@ inline constexpr E NazCelkTpOpa{nullptr, 0, nullptr, 0, 0, kFF, nullptr, nullptr
 inline constexpr E CenRoz{nullptr, 0, nullptr, 0, 0, kFF, nullptr, nullptr, nullptr, 0, 2, 2};
 } // namespace QelEditSpecs
 
-// The organisation name: emptying it empties the fields filled from the organisation.
-class CNazOrgEd : public CQelRelinkingEditOf<QelEditSpecs::NazOrg>
-{
-public:
-    using CQelRelinkingEditOf::CQelRelinkingEditOf;
-    bool CommitValue() override;
-};
-
-// The same organisation members with their own column and button, without or with their own
-// lookup table.
-template <const SQelEditSpec& S> using CQelOrgEditOf = CQelEditOf<S, CNazOrgEd>;
-
-using CNazOrg1Ed = CQelOrgEditOf<QelEditSpecs::NazOrg1>;
-using CNazOrgDoklPlanEd = CQelOrgEditOf<QelEditSpecs::NazOrgDoklPlan>;
-using CNazOrgOchrPlanEd = CQelOrgEditOf<QelEditSpecs::NazOrgOchrPlan>;
-using CNazOrgZdrPlanEd = CQelOrgEditOf<QelEditSpecs::NazOrgZdrPlan>;
-using CNazSmlouvyEd = CQelRelinkingEditOf<QelEditSpecs::NazSmlouvy>;
-using CNazAnPrjEd = CQelEditOf<QelEditSpecs::NazAnPrj>;
-using CIdeAnPrjEd = CQelEditOf<QelEditSpecs::IdeAnPrj>;
-using CNazAnPrjHlvEd = CQelEditOf<QelEditSpecs::NazAnPrjHlv>;
-using CIdeAnPrjHlvEd = CQelEditOf<QelEditSpecs::IdeAnPrjHlv, CNazAnPrjHlvEd>;
-using CNazUdalostiEd = CQelEditOf<QelEditSpecs::NazUdalosti>;
-using CIdeUdalostiEd = CQelEditOf<QelEditSpecs::IdeUdalosti>;
-using CIdeEvidUdalEd = CQelEditOf<QelEditSpecs::IdeEvidUdal>;
-using CNazDuslSkupEd = CQelEditOf<QelEditSpecs::NazDuslSkup>;
-using CNazShpSkupEd = CQelEditOf<QelEditSpecs::NazShpSkup>;
-using CIdeTrateEd = CQelEditOf<QelEditSpecs::IdeTrate>;
-using CNazCzNuts3Ed = CQelEditOf<QelEditSpecs::NazCzNuts3>;
-using CNazCzNuts4Ed = CQelEditOf<QelEditSpecs::NazCzNuts4>;
-using CNazOrpEd = CQelEditOf<QelEditSpecs::NazOrp>;
-using CIdeRezortuEd = CQelEditOf<QelEditSpecs::IdeRezortu>;
-using CIdeEvidSkladuEd = CQelEditOf<QelEditSpecs::IdeEvidSkladu>;
-using CNazEvidInventSkupEd = CQelEditOf<QelEditSpecs::NazEvidInventSkup>;
-using CNazKpEd = CQelEditOf<QelEditSpecs::NazKp>;
-using CNazZprEd = CQelEditOf<QelEditSpecs::NazZpr>;
 using CNazUzluEd = CQelEditOf<QelEditSpecs::NazUzlu>;
 using CNazTypuEd = CQelEditOf<QelEditSpecs::NazTypu>;
 using CTextMultiEd = CQelEditOf<QelEditSpecs::TextMulti>;
@@ -234,27 +169,3 @@ using CMnoManEd = CMnoStavPomEd;
 using CNazCelkTpOpaEd = CQelEditOf<QelEditSpecs::NazCelkTpOpa, CZyrEdit>;
 using CCenRozEd = CQelEditOf<QelEditSpecs::CenRoz, CZyrEditCurrency>;
 using CCenCelkEd = CCenRozEd;
-
-// A probability of a cause: a value above 1 becomes 1.
-class CPravdPricinyEd : public CQelEditOf<QelEditSpecs::PravdPriciny>
-{
-public:
-    using CQelEditOf::CQelEditOf;
-    bool CommitValue() override;
-};
-
-// A bookmark name: the text becomes a name a document accepts.
-class CNazZalozkyEd : public CQelEditOf<QelEditSpecs::NazZalozky>
-{
-public:
-    using CQelEditOf::CQelEditOf;
-    bool CommitValue() override;
-};
-
-// The name of a background file: the combos that list its contents are filled again.
-class CNazSoubEd : public CQelEditOf<QelEditSpecs::NazSoub>
-{
-public:
-    using CQelEditOf::CQelEditOf;
-    bool CanCommit() override;
-};

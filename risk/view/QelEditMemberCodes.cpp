@@ -2,104 +2,15 @@
 
 #include "app/core/QelDbBase.h"
 #include "app/entity/QelNodeScope.h"
-#include "framework/data/RsShp.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrRadio.h"
 #include "framework/util/ZyrNumber.h"
 #include "risk/RiskNumbers.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsMnoRok.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozeni.h"
-
-namespace {
-
-QString GroupPart(const CZyrComboBox* pGroupCombo)
-{
-    const QString group = QelComboText(pGroupCombo);
-    return group.isEmpty() ? group : QelEquals(QStringLiteral("NazShpSkup"), group);
-}
-
-// The head measure's solution the mode asks for.
-QString SolutionPart(long nMode)
-{
-    if (nMode == kPseudoNullLong)
-        return QStringLiteral("AnPrjHlv.KodReseni IS NULL");
-    if (nMode == 0 || nMode == 1)
-        return QStringLiteral("AnPrjHlv.KodReseni = ") + QString::number(nMode);
-    return QStringLiteral("AnPrjHlv.KodReseni IS NOT NULL");
-}
-
-// The linked edit's condition with its column named on the head measure.
-QString HeadMeasurePart(CZyrBoundEdit* pEdit, const QString& column)
-{
-    return pEdit ? QelRenameOutsideLiterals(pEdit->GetQueryCondition(), column, QStringLiteral("AnPrjHlv.") + column)
-                 : QString();
-}
-
-} // namespace
-
-int QelMapObjectTemplate(CZyrRecordset* pSet)
-{
-    const auto* shapes = dynamic_cast<CRsShp*>(pSet);
-    switch (shapes ? shapes->GetDefaultMapObjKind() : kPseudoNullLong) {
-    case 0:
-        return 1315;
-    case 1:
-        return 1329;
-    case 2:
-        return 1320;
-    default:
-        return 0;
-    }
-}
-
-QString CNazShpEd::GetQueryCondition()
-{
-    return QelJoinConditions({GetContainsCondition(), GroupPart(m_pGroupCombo)});
-}
-
-QString CIdeShpEd::GetQueryCondition()
-{
-    return QelJoinConditions({CQelEditOf::GetQueryCondition(), GroupPart(m_pGroupCombo)});
-}
-
-QString CNazAnPrjSloEd::GetQueryCondition()
-{
-    const QString own = CQelEditOf::GetQueryCondition();
-    if (!m_pMeasureIdentEdit && !m_pMeasureNameEdit)
-        return own;
-    // A field bound to a plan chapter column names the measure table instead.
-    const QString onMeasures =
-        QelRenameOutsideLiterals(QelRenameOutsideLiterals(own, QStringLiteral("KpObj"), QStringLiteral("AnPrj")),
-                                 QStringLiteral("Char001"), QStringLiteral("AnPrj.NazAnPrj"));
-    return QelJoinConditions({onMeasures, QStringLiteral("Uroven > 0"), SolutionPart(m_nSolutionMode),
-                              HeadMeasurePart(m_pMeasureIdentEdit, QStringLiteral("IdeAnPrj")),
-                              HeadMeasurePart(m_pMeasureNameEdit, QStringLiteral("NazAnPrj"))});
-}
-
-QString CNazAnPrjResEd::GetQueryCondition()
-{
-    return QelJoinConditions({CQelEditOf::GetQueryCondition(),
-                              m_pFirstCombo ? m_pFirstCombo->GetQueryCondition() : QString(),
-                              m_pSecondCombo ? m_pSecondCombo->GetQueryCondition() : QString()});
-}
-
-int CNazAnPrjResEd::GetLookupTemplateId() const
-{
-    if (!m_pEventKindCtrl || m_pEventKindCtrl->IsUnchecked())
-        return 0;
-    switch (m_pEventKindCtrl->GetCheckedIndex()) {
-    case 0:
-        return 1440;
-    case 1:
-        return 1453;
-    default:
-        return 0;
-    }
-}
 
 bool CDopadEd::CommitValue()
 {
@@ -217,4 +128,19 @@ int CHodnZdrojeParEd::KindOfType(const CQelDbBase& db, long nType) const
     if (db.IsDateParamType(nType))
         return kDate;
     return db.IsYesNoParamType(nType) ? kAN : kText;
+}
+
+bool CPravdPricinyEd::CommitValue()
+{
+    if (!CQelEditOf::CommitValue())
+        return false;
+    // Without decimals of its own the value is read finely, so that 1.2 is capped as well.
+    const bool unknown = GetDecimals() < 0;
+    CZyrNumber number(unknown ? 9 : GetDecimals());
+    number.ParseText(GetText());
+    if (!number.IsEmpty() && number.GetValue() > 1) {
+        number.SetValue(1);
+        setText(number.Format(unknown));
+    }
+    return true;
 }

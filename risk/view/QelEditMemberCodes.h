@@ -4,22 +4,13 @@
 
 class CQelDbBase;
 class CZyrComboBoxWithN;
-class CZyrRadio;
 
-// The members that pick a map object, a step of a measure network, the solution of an emergency
-// event, or edit the values of a threat analysis.
+// The members that edit the values of a threat analysis: consequences, impacts, frequencies, risk
+// levels and parameter values.
 
 namespace QelEditSpecs {
-inline constexpr E NazShp{
-    .column = "NazShp", .captionId = 4553, .caption = "Název mapového objektu", .targetId = 7710, .flags = kS};
-inline constexpr E NazShpBod{.targetId = 7711};
-inline constexpr E NazShpUsek{.targetId = 7712};
-inline constexpr E NazShpPlocha{.captionId = 4556, .caption = "Název mapové plochy"};
-inline constexpr E IdeShp{
-    .column = "IdeShp", .captionId = 4196, .caption = "Ident.map.obj.", .targetId = 7709, .flags = kS};
-inline constexpr E NazAnPrjSlo{.targetId = 7630, .templateId = 1008};
-inline constexpr E NazAnPrjSloChar001{.column = "Char001", .queryColumn = "WBSKod"};
-inline constexpr E NazAnPrjRes{.captionId = 4594, .caption = kRes};
+inline constexpr E NazDuslSkup{"NazDuslSkup", 4475, "Název skupiny důsledků", 0, 0, kS};
+inline constexpr E PravdPriciny{"PravdPriciny", 4717, "Pravd. příčiny"};
 inline constexpr E NazDusledku{.column = "NazDusledku",
                                .captionId = 4474,
                                .caption = "Název důsledku",
@@ -35,64 +26,14 @@ inline constexpr E HodnPar{nullptr, 4148, "Hodnota"};
 
 } // namespace QelEditSpecs
 
-// The list of the map objects of the kind the bound map-object recordset is set to: points,
-// segments or areas; none for another kind or another recordset.
-int QelMapObjectTemplate(CZyrRecordset* pSet);
+using CNazDuslSkupEd = CQelEditOf<QelEditSpecs::NazDuslSkup>;
 
-// A map object of the group chosen in the linked combo; the name is found anywhere in the name.
-class CNazShpEd : public CQelEditOf<QelEditSpecs::NazShp>
+// A probability of a cause: a value above 1 becomes 1.
+class CPravdPricinyEd : public CQelEditOf<QelEditSpecs::PravdPriciny>
 {
 public:
     using CQelEditOf::CQelEditOf;
-    QString GetQueryCondition() override;
-    int GetLookupTemplateId() const override { return QelMapObjectTemplate(GetRecordset()); }
-
-    CZyrComboBox* m_pGroupCombo = nullptr;
-};
-
-using CNazShpBodEd = CQelEditOf<QelEditSpecs::NazShpBod, CNazShpEd>;
-using CNazShpUsekEd = CQelEditOf<QelEditSpecs::NazShpUsek, CNazShpEd>;
-using CNazShpPlochaEd = CQelEditOf<QelEditSpecs::NazShpPlocha, CNazShpEd>;
-
-// The identifier of a map object of the group chosen in the linked combo.
-class CIdeShpEd : public CQelEditOf<QelEditSpecs::IdeShp>
-{
-public:
-    using CQelEditOf::CQelEditOf;
-    QString GetQueryCondition() override;
-    int GetLookupTemplateId() const override { return QelMapObjectTemplate(GetRecordset()); }
-
-    CZyrComboBox* m_pGroupCombo = nullptr;
-};
-
-// A step below the top of a measure's network. With a measure edit linked, the condition of a
-// field bound to a plan chapter names the measure table and adds the head measure's solution
-// and the linked measure's identifier and name.
-class CNazAnPrjSloEd : public CQelEditOf<QelEditSpecs::NazAnPrjSlo, CNazAnPrjEd>
-{
-public:
-    using CQelEditOf::CQelEditOf;
-    QString GetQueryCondition() override;
-
-    CZyrBoundEdit* m_pMeasureIdentEdit = nullptr;
-    CZyrBoundEdit* m_pMeasureNameEdit = nullptr;
-    long m_nSolutionMode = 0;
-};
-
-using CNazAnPrjSloChar001Ed = CQelEditOf<QelEditSpecs::NazAnPrjSloChar001, CNazAnPrjSloEd>;
-
-// The solution of an emergency event: simulated or real events as the linked radio group
-// chooses, narrowed by the two linked combos.
-class CNazAnPrjResEd : public CQelEditOf<QelEditSpecs::NazAnPrjRes, CNazAnPrjEd>
-{
-public:
-    using CQelEditOf::CQelEditOf;
-    QString GetQueryCondition() override;
-    int GetLookupTemplateId() const override;
-
-    CZyrComboBox* m_pFirstCombo = nullptr;
-    CZyrComboBox* m_pSecondCombo = nullptr;
-    CZyrRadio* m_pEventKindCtrl = nullptr;
+    bool CommitValue() override;
 };
 
 // The consequence of a threat, picked from the consequences sorted by their group. On the

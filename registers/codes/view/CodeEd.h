@@ -7,6 +7,10 @@ class CZyrComboBoxWithN;
 // The members that pick a code of a public classification, a service or a wagon series. The
 // classification members never offer or take a cancelled code.
 namespace QelEditSpecs {
+inline constexpr E NazCzNuts3{"NazCzNuts", 4464, "Název kraje"};
+inline constexpr E NazCzNuts4{"NazCzNuts", 4465, "Název okresu"};
+inline constexpr E NazOrp{"NazOrp", 4535, "Název obce s r.p."};
+inline constexpr E IdeRezortu{"IdeRezortu", 4735, "Rezort", 0, 0, kS};
 inline constexpr E IdeNd{"IdeNd", 4179, "Kód CND", 7666, 1157, kS};
 inline constexpr E IdeNdPlan{.lookupTable = "Nd"};
 inline constexpr E IdeCzCpa{"IdeCzCpa", 5023, "Kód CZ-CPA", 8708, 1456, kS};
@@ -75,3 +79,11 @@ public:
 
 using CNazSluzbyEd = CQelKeyLinkEditOf<QelEditSpecs::NazSluzby, QelEditSpecs::kTypuSluzby>;
 using CIdeRadyVozuEd = CQelKeyLinkEditOf<QelEditSpecs::IdeRadyVozu, QelEditSpecs::kDruhVozu>;
+
+using CNazCzNuts3Ed = CQelEditOf<QelEditSpecs::NazCzNuts3>;
+
+using CNazCzNuts4Ed = CQelEditOf<QelEditSpecs::NazCzNuts4>;
+
+using CNazOrpEd = CQelEditOf<QelEditSpecs::NazOrp>;
+
+using CIdeRezortuEd = CQelEditOf<QelEditSpecs::IdeRezortu>;

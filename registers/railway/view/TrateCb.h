@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/entity/QelEditMember.h"
 #include "app/entity/QelQueryCombo.h"
 #include "registers/railway/RsInfraTrate.h"
 
@@ -17,3 +18,10 @@ public:
     using CQelQueryComboOf::CQelQueryComboOf;
     QString GetListFilter() const override;
 };
+
+namespace QelEditSpecs {
+inline constexpr E IdeTrate{"IdeTrate", 4203, "Číslo tratě", 0, 1092, kS};
+} // namespace QelEditSpecs
+
+// The railway line of a record, by its number.
+using CIdeTrateEd = CQelEditOf<QelEditSpecs::IdeTrate>;

@@ -1,0 +1,61 @@
+#include "measures/view/AnPrjEd.h"
+
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrRadio.h"
+
+namespace {
+
+// The head measure's solution the mode asks for.
+QString SolutionPart(long nMode)
+{
+    if (nMode == kPseudoNullLong)
+        return QStringLiteral("AnPrjHlv.KodReseni IS NULL");
+    if (nMode == 0 || nMode == 1)
+        return QStringLiteral("AnPrjHlv.KodReseni = ") + QString::number(nMode);
+    return QStringLiteral("AnPrjHlv.KodReseni IS NOT NULL");
+}
+
+// The linked edit's condition with its column named on the head measure.
+QString HeadMeasurePart(CZyrBoundEdit* pEdit, const QString& column)
+{
+    return pEdit ? QelRenameOutsideLiterals(pEdit->GetQueryCondition(), column, QStringLiteral("AnPrjHlv.") + column)
+                 : QString();
+}
+
+} // namespace
+
+QString CNazAnPrjSloEd::GetQueryCondition()
+{
+    const QString own = CQelEditOf::GetQueryCondition();
+    if (!m_pMeasureIdentEdit && !m_pMeasureNameEdit)
+        return own;
+    // A field bound to a plan chapter column names the measure table instead.
+    const QString onMeasures =
+        QelRenameOutsideLiterals(QelRenameOutsideLiterals(own, QStringLiteral("KpObj"), QStringLiteral("AnPrj")),
+                                 QStringLiteral("Char001"), QStringLiteral("AnPrj.NazAnPrj"));
+    return QelJoinConditions({onMeasures, QStringLiteral("Uroven > 0"), SolutionPart(m_nSolutionMode),
+                              HeadMeasurePart(m_pMeasureIdentEdit, QStringLiteral("IdeAnPrj")),
+                              HeadMeasurePart(m_pMeasureNameEdit, QStringLiteral("NazAnPrj"))});
+}
+
+QString CNazAnPrjResEd::GetQueryCondition()
+{
+    return QelJoinConditions({CQelEditOf::GetQueryCondition(),
+                              m_pFirstCombo ? m_pFirstCombo->GetQueryCondition() : QString(),
+                              m_pSecondCombo ? m_pSecondCombo->GetQueryCondition() : QString()});
+}
+
+int CNazAnPrjResEd::GetLookupTemplateId() const
+{
+    if (!m_pEventKindCtrl || m_pEventKindCtrl->IsUnchecked())
+        return 0;
+    switch (m_pEventKindCtrl->GetCheckedIndex()) {
+    case 0:
+        return 1440;
+    case 1:
+        return 1453;
+    default:
+        return 0;
+    }
+}
