@@ -21,3 +21,8 @@ void CRsAnHrany::OnLookupsRemoved()
 {
     ClearIfNotLookup(m_pAnPrj);
 }
+
+CZyrDateTime CRsAnHrany::GetEarliestDate() const
+{
+    return m_pAnPrj ? m_pAnPrj->m_DatZac : CZyrDateTime::NullDate();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/QelDatedRecord.h"
 #include "framework/data/RsBase.h"
 #include "framework/util/ZyrDateTime.h"
 
@@ -9,9 +10,13 @@ class CRsOrgAdresy;
 
 // A stock document (table EvidDokl) of a node, valid from its start to its end: its kind, its two
 // parties with their addresses and places, its stores and inventory groups and its posting flags.
-class CRsEvidDokl : public CZyrDynCreate<CRsEvidDokl, CRsBase>
+class CRsEvidDokl : public CZyrDynCreate<CRsEvidDokl, CRsBase>, public CQelDatedRecord
 {
 public:
+    CZyrDateTime GetRangeStart() const override { return m_DatZac; }
+    CZyrDateTime GetRangeEnd() const override { return m_DatKon; }
+    bool IsRangeWithTimes() const override { return true; }
+
     // KodEvidDokl.
     static constexpr long kReceipt = 0;
     static constexpr long kIssue = 1;

@@ -42,7 +42,7 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "risk/view/QelEditMemberCodes.h"
 #include "stock/RsEvidDokl.h"
-#include "stock/view/QelEditMemberDates.h"
+#include "app/entity/QelEditMemberDates.h"
 #include "stock/view/StockCb.h"
 
 #include <QApplication>

@@ -1,41 +1,16 @@
-#include "stock/view/QelEditMemberDates.h"
+#include "app/entity/QelEditMemberDates.h"
 
+#include "app/core/QelDatedRecord.h"
+#include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrMessageBox.h"
-#include "measures/RsAnHrany.h"
-#include "measures/RsAnPrj.h"
-#include "stock/RsEvidDokl.h"
 
 #include <optional>
 
 namespace {
 
-// What the rules read of the bound record: a task with its measure's start, or a stock
-// document; the NULL date stands for an empty value.
-struct SRange
+const CQelDatedRecord* DatedOf(CZyrRecordset* pSet)
 {
-    enum EKind
-    {
-        kOther,
-        kTask,
-        kStockDocument,
-    };
-    EKind kind = kOther;
-    CZyrDateTime start = CZyrDateTime::NullDate();
-    CZyrDateTime end = CZyrDateTime::NullDate();
-    CZyrDateTime measureStart = CZyrDateTime::NullDate();
-};
-
-SRange RangeOf(CZyrRecordset* pSet)
-{
-    SRange range;
-    if (const auto* task = dynamic_cast<CRsAnHrany*>(pSet)) {
-        range = {SRange::kTask, task->m_DatZac, task->m_DatKon};
-        if (task->m_pAnPrj)
-            range.measureStart = task->m_pAnPrj->m_DatZac;
-    } else if (const auto* document = dynamic_cast<CRsEvidDokl*>(pSet)) {
-        range = {SRange::kStockDocument, document->m_DatZac, document->m_DatKon};
-    }
-    return range;
+    return dynamic_cast<const CQelDatedRecord*>(pSet);
 }
 
 // The texts joined with a blank as one value; none when a text is empty or the whole is no date.
@@ -66,10 +41,12 @@ bool Refuse(const QString& message)
 }
 
 // A start not after the end, an end not before the start, as dates or as dates and times.
-bool WithinRange(bool bStart, const SRange& range, const std::optional<CZyrDateTime>& value, bool bDates)
+bool WithinRange(bool bStart, const CQelDatedRecord* record, const std::optional<CZyrDateTime>& value, bool bDates)
 {
-    const CZyrDateTime& limit = bStart ? range.end : range.start;
-    if (range.kind == SRange::kOther || !value || limit.IsNullDate())
+    if (!record || !value)
+        return true;
+    const CZyrDateTime limit = bStart ? record->GetRangeEnd() : record->GetRangeStart();
+    if (limit.IsNullDate())
         return true;
     const CZyrDateTime typed = bDates ? DateOf(*value) : *value;
     const CZyrDateTime other = bDates ? DateOf(limit) : limit;
@@ -83,13 +60,14 @@ bool WithinRange(bool bStart, const SRange& range, const std::optional<CZyrDateT
 }
 
 // A task's value not before its measure's start, as a date or as a date and time.
-bool AfterMeasureStart(const SRange& range, const std::optional<CZyrDateTime>& value, bool bDate)
+bool AfterMeasureStart(const CQelDatedRecord* record, const std::optional<CZyrDateTime>& value, bool bDate)
 {
-    if (range.kind != SRange::kTask || !value || range.measureStart.IsNullDate())
+    const CZyrDateTime earliest = record ? record->GetEarliestDate() : CZyrDateTime::NullDate();
+    if (!value || earliest.IsNullDate())
         return true;
-    if (bDate ? DateOf(*value) >= DateOf(range.measureStart) : *value >= range.measureStart)
+    if (bDate ? DateOf(*value) >= DateOf(earliest) : *value >= earliest)
         return true;
-    const QString start = QLatin1Char('\'') + range.measureStart.Format() + QLatin1Char('\'');
+    const QString start = QLatin1Char('\'') + earliest.Format() + QLatin1Char('\'');
     return Refuse(bDate ? QStringLiteral("Datum nesmí být menší než začátek opatření, tedy než: ") + start
                         : QStringLiteral("Datum a čas nesmí být menší než začátek opatření, tedy než: ") + start);
 }
@@ -104,7 +82,7 @@ void RefreshTaskTimes(QWidget* pParent)
 
 bool CDatDt::CommitValue()
 {
-    return CZyrEditDateDateOnly::CommitValue() && AfterMeasureStart(RangeOf(GetRecordset()), ValueOf(text()), true);
+    return CZyrEditDateDateOnly::CommitValue() && AfterMeasureStart(DatedOf(GetRecordset()), ValueOf(text()), true);
 }
 
 bool CDatDt::CanCommit()
@@ -119,14 +97,14 @@ bool CDatHodDt::CommitValue()
 {
     if (!CZyrEditDateTimeOnly::CommitValue())
         return false;
-    const SRange range = RangeOf(GetRecordset());
-    if (range.kind == SRange::kOther || !m_pPartner)
+    const CQelDatedRecord* record = DatedOf(GetRecordset());
+    if (!record || !m_pPartner)
         return true;
     if (!text().isEmpty() && m_pPartner->text().isEmpty()) {
         setText(QString());
         return Refuse(QStringLiteral("Před zadáním času nejdříve zadejte datum !"));
     }
-    return AfterMeasureStart(range, CombinedOf(m_pPartner->text(), text()), false);
+    return AfterMeasureStart(record, CombinedOf(m_pPartner->text(), text()), false);
 }
 
 bool CDatHodDt::CanCommit()
@@ -141,16 +119,16 @@ template <const SQelEditSpec& S, bool Start> bool CQelRangeDateOf<S, Start>::Com
 {
     if (!CQelEditOf<S, CDatDt>::CommitValue())
         return false;
-    const SRange range = RangeOf(this->GetRecordset());
-    return WithinRange(Start, range, ValueOf(this->text()), true) &&
-           (range.kind != SRange::kStockDocument || !this->m_pPartner ||
-            WithinRange(Start, range, CombinedOf(this->text(), this->m_pPartner->text()), false));
+    const CQelDatedRecord* record = DatedOf(this->GetRecordset());
+    return WithinRange(Start, record, ValueOf(this->text()), true) &&
+           (!record || !record->IsRangeWithTimes() || !this->m_pPartner ||
+            WithinRange(Start, record, CombinedOf(this->text(), this->m_pPartner->text()), false));
 }
 
 template <const SQelEditSpec& S, bool Start> bool CQelRangeTimeOf<S, Start>::CommitValue()
 {
     return CQelEditOf<S, CDatHodDt>::CommitValue() &&
-           (!this->m_pPartner || WithinRange(Start, RangeOf(this->GetRecordset()),
+           (!this->m_pPartner || WithinRange(Start, DatedOf(this->GetRecordset()),
                                              CombinedOf(this->m_pPartner->text(), this->text()), false));
 }
 
