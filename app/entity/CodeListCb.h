@@ -6,8 +6,6 @@
 #include "app/entity/QelComboBox.h"
 #include "framework/data/ZyrRecordset.h"
 
-#include <QLineEdit>
-
 // How an enumeration combo declares itself besides its column and enumeration: its caption
 // string, its empty item, and whether a change refills and fills its linked controls.
 struct CCodeListCbDef
@@ -80,36 +78,4 @@ class CKodObdobiNewCb : public CKodObdobiCb
 {
 public:
     using CKodObdobiCb::CKodObdobiCb;
-};
-
-// The accounting group of a stock item; a text the list lacks files the item as not grouped.
-class CKodUctSkupCb : public CCodeListCb
-{
-public:
-    explicit CKodUctSkupCb(QWidget* parent = nullptr) : CCodeListCb("KodUctSkup", CKodUctSkup(), {4339}, parent) {}
-    long GetSelectedKey() const override;
-};
-
-// The reason of a stock document; choosing a decision, contract or record composes the reason
-// text from its number into m_pReasonEdit.
-class CKodDuvoduCb : public CCodeListCb
-{
-public:
-    explicit CKodDuvoduCb(QWidget* parent = nullptr) : CCodeListCb("KodDuvodu", CKodDuvodu(), {4316}, parent) {}
-    bool Validate() override;
-    // The reason text of a chosen reason and the numbers; empty when it composes none.
-    static QString ReasonText(const QString& reason, const QString& decisionNo, const QString& documentNo);
-
-    QLineEdit* m_pDecisionNoEdit = nullptr;
-    QLineEdit* m_pDocumentNoEdit = nullptr;
-    QLineEdit* m_pReasonEdit = nullptr;
-};
-
-// Security clearance of a person: a person without clearance ("Ne") has no security briefing
-// either, so choosing it also clears the briefing code of the form's row.
-class CKodBezpProvCb : public CCodeListCb
-{
-public:
-    explicit CKodBezpProvCb(QWidget* parent = nullptr) : CCodeListCb("KodBezpProv", CKodBezpProv(), {}, parent) {}
-    bool Validate() override;
 };

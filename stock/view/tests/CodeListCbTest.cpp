@@ -5,7 +5,10 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "maps/engine/view/StylBoduCb.h"
+#include "registers/persons/view/KodBezpProvCb.h"
+#include "stock/view/StockCodeCb.h"
 
+#include <QLineEdit>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>

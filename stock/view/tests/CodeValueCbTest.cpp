@@ -12,6 +12,7 @@
 #include "registers/railway/view/KodKvalifCb.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
+#include "stock/view/StockCodeCb.h"
 
 #include <QWidget>
 #include <functional>

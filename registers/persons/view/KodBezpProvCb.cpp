@@ -1,0 +1,20 @@
+#include "registers/persons/view/KodBezpProvCb.h"
+
+#include "framework/data/ZyrColumn.h"
+#include "framework/ui/ZyrBoundColumn.h"
+
+bool CKodBezpProvCb::Validate()
+{
+    if (!CCodeListCb::Validate())
+        return false;
+    constexpr long kNoClearance = 0;
+    if (GetSelectedKey() != kNoClearance)
+        return true;
+    const CZyrBoundColumn briefing = ZyrFindBoundColumn(GetFormRecordset(), QStringLiteral("KodBezpPouc"));
+    if (briefing && briefing.pColumn->type == EZyrColumnType::Integer) {
+        *static_cast<long*>(briefing.Member()) = 0;
+        briefing.pSet->SetFieldNull(briefing.Member(), false);
+        briefing.pSet->SetFieldDirty(briefing.Member());
+    }
+    return true;
+}

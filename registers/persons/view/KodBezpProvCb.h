@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/entity/CodeListCb.h"
+
+// Security clearance of a person: a person without clearance ("Ne") has no security briefing
+// either, so choosing it also clears the briefing code of the form's row.
+class CKodBezpProvCb : public CCodeListCb
+{
+public:
+    explicit CKodBezpProvCb(QWidget* parent = nullptr) : CCodeListCb("KodBezpProv", CKodBezpProv(), {}, parent) {}
+    bool Validate() override;
+};

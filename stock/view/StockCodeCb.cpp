@@ -1,0 +1,37 @@
+#include "stock/view/StockCodeCb.h"
+
+#include "framework/platform/PseudoNull.h"
+
+#include <QLineEdit>
+
+long CKodUctSkupCb::GetSelectedKey() const
+{
+    const long code = CCodeListCb::GetSelectedKey();
+    constexpr long kNotGrouped = 0;
+    return code == kPseudoNullLong && currentIndex() >= 0 && !currentText().isEmpty() ? kNotGrouped : code;
+}
+
+QString CKodDuvoduCb::ReasonText(const QString& reason, const QString& decisionNo, const QString& documentNo)
+{
+    if (reason == QStringLiteral("Rozhodnutí") && !decisionNo.isEmpty())
+        return QStringLiteral("Rozhodnutí předsedy Kortaxy č. ") + decisionNo;
+    if (reason == QStringLiteral("Smlouva") && !documentNo.isEmpty())
+        return QStringLiteral("Kupní smlouva č. ") + documentNo;
+    if (reason == QStringLiteral("Zápis") && !documentNo.isEmpty())
+        return QStringLiteral("Zápis o změně příslušnosti hospodařit s movitým majetkem státu č. ") + documentNo;
+    return QString();
+}
+
+bool CKodDuvoduCb::Validate()
+{
+    if (!CCodeListCb::Validate())
+        return false;
+    const QString reason = GetSelectedText();
+    if (!m_pReasonEdit || reason.isEmpty())
+        return true;
+    const QString text = ReasonText(reason, m_pDecisionNoEdit ? m_pDecisionNoEdit->text() : QString(),
+                                    m_pDocumentNoEdit ? m_pDocumentNoEdit->text() : QString());
+    if (!text.isEmpty())
+        m_pReasonEdit->setText(text);
+    return true;
+}

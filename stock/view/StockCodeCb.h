@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/entity/CodeListCb.h"
+
+class QLineEdit;
+
+// The accounting group of a stock item; a text the list lacks files the item as not grouped.
+class CKodUctSkupCb : public CCodeListCb
+{
+public:
+    explicit CKodUctSkupCb(QWidget* parent = nullptr) : CCodeListCb("KodUctSkup", CKodUctSkup(), {4339}, parent) {}
+    long GetSelectedKey() const override;
+};
+
+// The reason of a stock document; choosing a decision, contract or record composes the reason
+// text from its number into m_pReasonEdit.
+class CKodDuvoduCb : public CCodeListCb
+{
+public:
+    explicit CKodDuvoduCb(QWidget* parent = nullptr) : CCodeListCb("KodDuvodu", CKodDuvodu(), {4316}, parent) {}
+    bool Validate() override;
+    // The reason text of a chosen reason and the numbers; empty when it composes none.
+    static QString ReasonText(const QString& reason, const QString& decisionNo, const QString& documentNo);
+
+    QLineEdit* m_pDecisionNoEdit = nullptr;
+    QLineEdit* m_pDocumentNoEdit = nullptr;
+    QLineEdit* m_pReasonEdit = nullptr;
+};
