@@ -4,6 +4,7 @@
 #include "app/core/QelShellApp.h"
 #include "app/entity/BaseForm.h"
 #include "app/entity/OwnerScope.h"
+#include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelParamCreate.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/RsUzle.h"
@@ -74,7 +75,7 @@ CBaseList::CBaseList(CZyrRecordset* pSet)
 
 void CBaseList::TakeScope()
 {
-    ZyrAddStrings({{kCapNazUzlu, QStringLiteral("Název uzlu")}});
+    QelRegisterEntityCaptions();
     if (CQelParam* param = QelGetParam())
         m_role = CNodeRole(*param, m_context.CurNode);
     m_bSolverScoped = IsValidKey(m_context.CurRes);

@@ -1,5 +1,6 @@
 #include "app/seed/QelModules.h"
 
+#include "app/entity/QelEntityCaptions.h"
 #include "exchange/view/ExchangeModule.h"
 #include "maps/view/MapsModule.h"
 #include "measures/view/MeasuresModule.h"
@@ -14,6 +15,7 @@
 void QelRegisterModules()
 {
     static const bool registered = [] {
+        QelRegisterEntityCaptions();
         QelRegisterRegistersModule();
         QelRegisterRiskModule();
         QelRegisterMeasuresModule();

@@ -83,6 +83,12 @@ QHash<int, QString>& Strings()
     return strings;
 }
 
+QList<int>& RepeatedIds()
+{
+    static QList<int> ids;
+    return ids;
+}
+
 } // namespace
 
 QString ZyrUiString(int nId)
@@ -105,6 +111,21 @@ QString ZyrUiFormatString(int nId, const QString& arg1, const QString& arg2)
         }
     }
     return result;
+}
+
+void ZyrAddStringTable(std::span<const SZyrStringRow> rows)
+{
+    for (const SZyrStringRow& row : rows) {
+        if (Strings().contains(row.nId))
+            RepeatedIds().append(row.nId);
+        else
+            Strings().insert(row.nId, QString::fromUtf8(row.text));
+    }
+}
+
+const QList<int>& ZyrRepeatedStringIds()
+{
+    return RepeatedIds();
 }
 
 void ZyrAddStrings(const QHash<int, QString>& strings)

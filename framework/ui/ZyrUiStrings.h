@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <span>
 
 // The user-interface framework's messages (string resources with the system's ids) and the
 // caption strings that lists and forms name by id.
@@ -46,3 +48,16 @@ QString ZyrUiFormatString(int nId, const QString& arg1, const QString& arg2 = QS
 // Adds string resources of the product (caption strings of lists and forms); an id already
 // known keeps its text.
 void ZyrAddStrings(const QHash<int, QString>& strings);
+
+// One row of a string table: the id that declarations carry and its Czech text.
+struct SZyrStringRow
+{
+    int nId;
+    const char* text;
+};
+
+// Adds a module's string table at start. Each id belongs to one table: an id that another table
+// already added keeps its first text and is recorded among the repeated ids.
+void ZyrAddStringTable(std::span<const SZyrStringRow> rows);
+// The ids that a string table added again, in the order they came.
+const QList<int>& ZyrRepeatedStringIds();
