@@ -10,6 +10,10 @@
 
 namespace {
 
+constexpr SZyrStringRow kCaptions[] = {
+#include "app/ShellCaptions.inc"
+};
+
 QHash<int, QString> ShellStrings()
 {
     return {
@@ -74,7 +78,8 @@ QHash<int, QString> TemplateStrings()
 
 void QelAddShellStrings()
 {
-    static const bool added = (ZyrAddStrings(ShellStrings()), ZyrAddStrings(TemplateStrings()), true);
+    static const bool added =
+        (ZyrAddStrings(ShellStrings()), ZyrAddStrings(TemplateStrings()), ZyrAddStringTable(kCaptions), true);
     Q_UNUSED(added);
 }
 

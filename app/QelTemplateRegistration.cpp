@@ -1,5 +1,6 @@
 #include "app/QelTemplateRegistration.h"
 
+#include "app/QelShellStrings.h"
 #include "app/ShellTemplateIds.h"
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
@@ -114,6 +115,9 @@ void QelRegisterTemplates(CZyrClientDocManager& manager)
         RegisterReports(manager, module.reports);
     }
     manager.LogDuplicateIds();
+    // Once the templates are known their strings and the shell's captions join the string table,
+    // before any view asks for one.
+    QelAddShellStrings();
 }
 
 std::vector<std::span<const SQelTemplateRow>> QelTemplateRows()

@@ -1,13 +1,11 @@
 #include "app/UzivForm.h"
 
-#include "app/core/RsUziv.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrUiStrings.h"
 
 namespace {
 
@@ -20,48 +18,90 @@ QWidget* PasswordField(const CZyrControlDecl&)
 
 } // namespace
 
-CUzivForm::CUzivForm() : CBaseForm(kTemplate, kNazUziv)
+CUzivForm::CUzivForm() : CEntityForm(kTemplate, kNazUziv)
 {
-    ZyrAddStrings({{kCapNazUziv, QStringLiteral("Přihlašovací jméno")}});
     SetLayout(
         {
-            {kNazUziv, ZyrEditField, "NazUziv", "Přihlašovací jméno:", kGroupLogin},
-            {kHesloUziv, PasswordField, QString(), "Heslo:", kGroupLogin},
-            {kJeAktivni, ZyrCheckField, "JeAktivni", "Uživatel je aktivní", kGroupLogin},
-            {kJeAdmin, ZyrCheckField, "JeAdmin", "Admin (vše)", kGroupMain},
-            {kJeManag, ZyrCheckField, "JeManag", "Manažer (vše mimo správu uživ.)", kGroupMain},
-            {kJeWrite, ZyrCheckField, "JeWrite", "Zápis do formulářů (ne v cizím uzlu)", kGroupMain},
-            {kJeRead, ZyrCheckField, "JeRead", "Čtení (nesmí měnit data)", kGroupMain},
-            {kJeUzelPzZhp, ZyrCheckField, "JeUzelPzZhp", "Uzly PZ a ZHP", kGroupNodeRights},
-            {kJeUzelQmt, ZyrCheckField, "JeUzelQmt", "Uzly QMT", kGroupNodeRights},
-            {kJeUzelTpkvRid, ZyrCheckField, "JeUzelTpkvRid", "Uzly TPKV řídící", kGroupNodeRights},
-            {kJeUzelZukaUstr, ZyrCheckField, "JeUzelZukaUstr", "Uzly ZUKA manažeři", kGroupNodeRights},
-            {kJeUzelZukaPob, ZyrCheckField, "JeUzelZukaPob", "Uzly ZUKA pobočky", kGroupNodeRights},
-            {kJeZakl, ZyrCheckField, "JeZakl", "Datová základna uzlu", kGroupDataRights},
-            {kJeDisp, ZyrCheckField, "JeDisp", "Dispečer", kGroupDataRights},
+            {.id = kNazUziv,
+             .field = ZyrEditField,
+             .column = "NazUziv",
+             .label = "Přihlašovací jméno:",
+             .group = kGroupLogin},
+            {.id = kHesloUziv, .field = PasswordField, .label = "Heslo:", .group = kGroupLogin},
+            {.id = kJeAktivni,
+             .field = ZyrCheckField,
+             .column = "JeAktivni",
+             .label = "Uživatel je aktivní",
+             .group = kGroupLogin},
+            {.id = kJeAdmin, .field = ZyrCheckField, .column = "JeAdmin", .label = "Admin (vše)", .group = kGroupMain},
+            {.id = kJeManag,
+             .field = ZyrCheckField,
+             .column = "JeManag",
+             .label = "Manažer (vše mimo správu uživ.)",
+             .group = kGroupMain},
+            {.id = kJeWrite,
+             .field = ZyrCheckField,
+             .column = "JeWrite",
+             .label = "Zápis do formulářů (ne v cizím uzlu)",
+             .group = kGroupMain},
+            {.id = kJeRead,
+             .field = ZyrCheckField,
+             .column = "JeRead",
+             .label = "Čtení (nesmí měnit data)",
+             .group = kGroupMain},
+            {.id = kJeUzelPzZhp,
+             .field = ZyrCheckField,
+             .column = "JeUzelPzZhp",
+             .label = "Uzly PZ a ZHP",
+             .group = kGroupNodeRights},
+            {.id = kJeUzelQmt,
+             .field = ZyrCheckField,
+             .column = "JeUzelQmt",
+             .label = "Uzly QMT",
+             .group = kGroupNodeRights},
+            {.id = kJeUzelTpkvRid,
+             .field = ZyrCheckField,
+             .column = "JeUzelTpkvRid",
+             .label = "Uzly TPKV řídící",
+             .group = kGroupNodeRights},
+            {.id = kJeUzelZukaUstr,
+             .field = ZyrCheckField,
+             .column = "JeUzelZukaUstr",
+             .label = "Uzly ZUKA manažeři",
+             .group = kGroupNodeRights},
+            {.id = kJeUzelZukaPob,
+             .field = ZyrCheckField,
+             .column = "JeUzelZukaPob",
+             .label = "Uzly ZUKA pobočky",
+             .group = kGroupNodeRights},
+            {.id = kJeZakl,
+             .field = ZyrCheckField,
+             .column = "JeZakl",
+             .label = "Datová základna uzlu",
+             .group = kGroupDataRights},
+            {.id = kJeDisp, .field = ZyrCheckField, .column = "JeDisp", .label = "Dispečer", .group = kGroupDataRights},
         },
-        {{kGroupLogin, "Přihlašovací údaje"},
-         {kGroupMain, "Hlavní práva"},
-         {kGroupNodeRights, "Práva pro přístup podle typu uzlu"},
-         {kGroupDataRights, "Práva pro přístup podle typu dat"}});
+        {{.id = kGroupLogin, .caption = "Přihlašovací údaje"},
+         {.id = kGroupMain, .caption = "Hlavní práva"},
+         {.id = kGroupNodeRights, .caption = "Práva pro přístup podle typu uzlu"},
+         {.id = kGroupDataRights, .caption = "Práva pro přístup podle typu dat"}});
     SetNewTemplateId(kAddTemplate);
 }
 
 void CUzivForm::DoDataExchange(CDataExchange* pDX)
 {
     CBaseForm::DoDataExchange(pDX);
-    auto* users = dynamic_cast<CRsUziv*>(GetRecordset());
     auto* password = dynamic_cast<CZyrEdit*>(GetControl(kHesloUziv));
-    if (!users || !password)
+    if (!GetRecordset() || !password)
         return;
     if (!pDX->m_bSaveAndValidate) {
         // The stored hash stays in the recordset; the edit is for a new password only.
         password->clear();
         return;
     }
-    DDV_Required(pDX, users->m_strNazUziv, kCapNazUziv);
+    DDV_Required(pDX, Record().m_strNazUziv, kCapNazUziv);
     if (!password->text().isEmpty())
-        users->m_strHesloUziv = password->text();
+        Record().m_strHesloUziv = password->text();
 }
 
 bool CUzivForm::ValidateRecord()
@@ -91,9 +131,4 @@ void CUzivForm::UpdateControlStates()
 CUzivFormAdd::CUzivFormAdd()
 {
     SetAddForm(true);
-}
-
-bool CUzivForm::PrepareRecordset(CZyrRecordset* pSet)
-{
-    return dynamic_cast<CRsUziv*>(pSet) && CBaseForm::PrepareRecordset(pSet);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "app/entity/BaseForm.h"
+#include "app/core/RsUziv.h"
+#include "app/entity/EntityForm.h"
 
 // The form of one user: login name, a new password, the active flag and the access rights. Only
 // an administrator changes anything here (the recordset checks again before it writes); the
 // password edit never shows the stored value, and a password is changed only by typing one.
-class CUzivForm : public CBaseForm
+class CUzivForm : public CEntityForm<CRsUziv>
 {
 public:
     static constexpr int kTemplate = 1677;
@@ -36,7 +37,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool ValidateRecord() override;
     bool IsReadOnlyForUser() override;
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
     void UpdateControlStates() override;
 };
 

@@ -1,44 +1,29 @@
 #include "app/UzivList.h"
 
 #include "app/UzivForm.h"
-#include "app/core/RsUziv.h"
 #include "framework/ui/ZyrListViewCol.h"
-#include "framework/ui/ZyrUiStrings.h"
 
 namespace {
 
-struct CColumn
-{
-    const char* name;
-    int captionId;
-    const char* caption;
-    int format;
-    int width;
-};
-
 // In the order of the list; the columns of the person, processor and solver come with their
 // registers.
-constexpr CColumn kColumns[] = {
-    {"Uziv.JeAktivni", 5280, "Akt?", kColumnCentre, 60},
-    {"Uziv.NazUziv", 5279, "Přihlašovací jméno", kColumnLeft, 120},
-    {"Uziv.JeRead", 5333, "Čtení?", kColumnCentre, 60},
-    {"Uziv.JeZakl", 5553, "Základna?", kColumnCentre, 70},
-    {"Uziv.JeDisp", 5556, "Dispečer?", kColumnCentre, 70},
-    {"Uziv.JeWrite", 5283, "Zápis?", kColumnCentre, 60},
-    {"Uziv.JeManag", 5334, "Manažer?", kColumnCentre, 70},
-    {"Uziv.JeAdmin", 5335, "Admin?", kColumnCentre, 60},
-    {"Uziv.w_datupd", 5031, "Datum aktualizace", kColumnLeft, 120},
-    {"Uziv.w_osoupd", 5032, "Osoba aktualizace", kColumnLeft, 120},
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "Uziv.JeAktivni", .captionId = 5280, .align = kColumnCentre, .width = 60},
+    {.column = "Uziv.NazUziv", .captionId = CUzivForm::kCapNazUziv, .align = kColumnLeft, .width = 120},
+    {.column = "Uziv.JeRead", .captionId = 5333, .align = kColumnCentre, .width = 60},
+    {.column = "Uziv.JeZakl", .captionId = 5553, .align = kColumnCentre, .width = 70},
+    {.column = "Uziv.JeDisp", .captionId = 5556, .align = kColumnCentre, .width = 70},
+    {.column = "Uziv.JeWrite", .captionId = 5283, .align = kColumnCentre, .width = 60},
+    {.column = "Uziv.JeManag", .captionId = 5334, .align = kColumnCentre, .width = 70},
+    {.column = "Uziv.JeAdmin", .captionId = 5335, .align = kColumnCentre, .width = 60},
+    {.column = "Uziv.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "Uziv.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
 
 } // namespace
 
 CUzivList::CUzivList()
 {
-    QHash<int, QString> captions;
-    for (const CColumn& column : kColumns)
-        captions.insert(column.captionId, QString::fromUtf8(column.caption));
-    ZyrAddStrings(captions);
     SetDetailTemplateId(CUzivForm::kTemplate);
     SetNewTemplateId(CUzivForm::kAddTemplate);
     SetReportTemplateId(kReportTemplate);
@@ -47,8 +32,7 @@ CUzivList::CUzivList()
 void CUzivList::DefineColumns()
 {
     CBaseList::DefineColumns();
-    for (const CColumn& column : kColumns)
-        AddColumn(QString::fromLatin1(column.name), column.captionId, column.format, column.width);
+    AddColumns(kColumns);
 }
 
 bool CUzivList::CanDelete()
@@ -59,9 +43,4 @@ bool CUzivList::CanDelete()
 bool CUzivList::CanAddNew()
 {
     return CRsUziv::MayAdministerUsers() && CBaseList::CanAddNew();
-}
-
-bool CUzivList::AcceptRecordset(CZyrRecordset* pSet)
-{
-    return dynamic_cast<CRsUziv*>(pSet) && CBaseList::AcceptRecordset(pSet);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/entity/BaseList.h"
+#include "app/core/RsUziv.h"
+#include "app/entity/EntityList.h"
 
 // The list of users ("Správa uživatelů"): login name, active flag and rights; Enter opens the
 // user's form, New the form for a new user. Only an administrator adds or deletes.
-class CUzivList : public CBaseList
+class CUzivList : public CEntityList<CRsUziv>
 {
 public:
     static constexpr int kTemplate = 1678;
@@ -14,5 +15,4 @@ public:
     void DefineColumns() override;
     bool CanDelete() override;
     bool CanAddNew() override;
-    bool AcceptRecordset(CZyrRecordset* pSet) override;
 };

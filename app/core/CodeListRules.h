@@ -31,9 +31,3 @@ public:
     // JeZruseno = 'N'.
     static QString ValidRowsFilter(const QString& baseFilter, const QString& sourceName);
 };
-
-// The recordset is one of T's class (or derived from it).
-template <typename T> bool QelIsRecordsetOf(CZyrRecordset* pSet)
-{
-    return dynamic_cast<T*>(pSet) != nullptr;
-}

@@ -1,7 +1,6 @@
 #include "app/entity/BaseForm.h"
 
 #include "app/core/QelClientVersion.h"
-#include "app/core/QelParam.h"
 #include "app/core/QelShellApp.h"
 #include "app/entity/OwnerScope.h"
 #include "app/entity/QelParamCreate.h"
@@ -32,27 +31,11 @@ bool AppHasActivationFeatures()
 }
 
 CBaseForm::CBaseForm(int nTemplateId, int nFirstFocusCtrlId, QWidget* parent)
-    : CZyrClientRecordView(nTemplateId, nFirstFocusCtrlId, parent)
+    : CZyrClientRecordView(nTemplateId, nFirstFocusCtrlId, parent), m_context(QelGetContext())
 {
-    const CQelParam::CContext context = QelGetContext();
-    m_nCurAnPrj = context.CurAnPrj;
-    m_nCurKp = context.CurKp;
-    m_nCurKpObj = context.CurKpObj;
-    m_nCurZpr = context.CurZpr;
-    m_nCurRes = context.CurRes;
-    m_nEventKind = context.EventKind;
-    m_nCurNode = context.CurNode;
     if (CQelParam* param = QelGetParam())
-        m_role = CNodeRole(*param, m_nCurNode);
-    m_nCurOrg = context.CurOrg;
-    m_nCurOsoby = context.CurOsoby;
-    m_nCurSluzby = context.CurSluzby;
-    m_nCurSklad = context.CurSklad;
-    m_nCurBudovyPopis = context.CurBudovyPopis;
-    m_nCurOrgStrukt = context.CurOrgStrukt;
-    m_nZakrFlag = context.ZakrFlag;
-    m_nCurSkupiny = context.CurSkupiny;
-    const COwnerScope scope(m_nCurZpr, m_nCurRes);
+        m_role = CNodeRole(*param, m_context.CurNode);
+    const COwnerScope scope(m_context.CurZpr, m_context.CurRes);
     SetRight(scope.m_nRightCode, scope.m_nRightRecord);
 }
 
@@ -82,10 +65,10 @@ void CBaseForm::OnRecordShown()
 {
     auto* rows = dynamic_cast<CRsBase*>(GetRecordset());
     CQelParam* param = QelGetParam();
-    if (!rows || !param || !rows->IsOpen() || rows->IsEOF() || rows->m_nUzlu == m_nCurNode)
+    if (!rows || !param || !rows->IsOpen() || rows->IsEOF() || rows->m_nUzlu == m_context.CurNode)
         return;
-    m_nCurNode = rows->m_nUzlu;
-    param->SetCurNode(m_nCurNode);
+    m_context.CurNode = rows->m_nUzlu;
+    param->SetCurNode(m_context.CurNode);
     if (auto* frame = dynamic_cast<CZyrFrameWnd*>(window()))
         frame->RefreshTitle();
 }
@@ -101,7 +84,7 @@ bool CBaseForm::PrepareRecordset(CZyrRecordset* pSet)
 void CBaseForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
 {
     if (CQelParam* param = QelGetParam()) {
-        long node = m_nCurNode;
+        long node = m_context.CurNode;
         auto* master = pParam ? dynamic_cast<CRsBase*>(pParam->m_pMasterRecordset) : nullptr;
         if (m_nNextNode != 0)
             node = m_nNextNode;
@@ -122,7 +105,7 @@ void CBaseForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
 bool CBaseForm::IsOwnNodeRecord()
 {
     CQelParam* param = QelGetParam();
-    return param && param->GetOwnNode() == m_nCurNode && !IsReadOnlyForUser();
+    return param && param->GetOwnNode() == m_context.CurNode && !IsReadOnlyForUser();
 }
 
 bool CBaseForm::CanDelete()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/QelParam.h"
 #include "app/entity/NodeRole.h"
 #include "app/entity/QelNodeScope.h"
 #include "framework/ui/ZyrClientRecordView.h"
@@ -34,7 +35,8 @@ public:
 
     // The record may be changed here: the form's node is the own node and the user is not refused.
     bool IsOwnNodeRecord();
-    long GetCurNode() const override { return m_nCurNode; }
+    long GetCurNode() const override { return m_context.CurNode; }
+    const CQelParam::CContext& GetContext() const { return m_context; }
     const CNodeRole& GetNodeRole() const { return m_role; }
 
     // Edition switches that forms lay their controls out by.
@@ -47,26 +49,13 @@ protected:
     // Every record that the form shows: the form's node follows it.
     virtual void OnRecordShown();
 
-    long m_nCurBudovyPopis;
-    long m_nCurAnPrj;
-    long m_nCurOrg;
-    long m_nCurOsoby;
-    long m_nCurKp;
-    long m_nCurKpObj;
-    long m_nCurZpr;
-    long m_nCurRes;
-    long m_nEventKind;
-    long m_nCurNode;
-    long m_nCurSluzby;
-    long m_nCurSklad;
-    long m_nCurOrgStrukt;
-    long m_nZakrFlag;
+    // The context that the caller set when the form was constructed; the node follows the record.
+    CQelParam::CContext m_context;
     // Handed to the next view that the form opens, then cleared.
     long m_nNextNode = 0;
     long m_nNextZpr = 0;
     long m_nNextRes = 0;
     long m_nNextOrg = 0;
-    long m_nCurSkupiny;
     CNodeRole m_role;
 };
 

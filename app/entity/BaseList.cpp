@@ -4,7 +4,6 @@
 #include "app/core/QelShellApp.h"
 #include "app/entity/BaseForm.h"
 #include "app/entity/OwnerScope.h"
-#include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelParamCreate.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/RsUzle.h"
@@ -15,7 +14,6 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrListViewCol.h"
-#include "framework/ui/ZyrUiStrings.h"
 
 #include <cmath>
 
@@ -75,7 +73,6 @@ CBaseList::CBaseList(CZyrRecordset* pSet)
 
 void CBaseList::TakeScope()
 {
-    QelRegisterEntityCaptions();
     if (CQelParam* param = QelGetParam())
         m_role = CNodeRole(*param, m_context.CurNode);
     m_bSolverScoped = IsValidKey(m_context.CurRes);
@@ -228,6 +225,12 @@ void CBaseList::DefineColumns()
         return;
     CZyrListViewInsertCol* column = AddColumn(kNodeNameColumn, kCapNazUzlu, kColumnLeft, 200);
     column->m_bOfferedForFilter = false;
+}
+
+void CBaseList::AddColumns(std::span<const CZyrColumnDecl> columns)
+{
+    for (const CZyrColumnDecl& column : columns)
+        AddColumn(QString::fromUtf8(column.column), column.captionId, column.align, column.width);
 }
 
 bool CBaseList::CanOpenSecondDetail()

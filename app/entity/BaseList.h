@@ -4,6 +4,10 @@
 #include "app/entity/NodeRole.h"
 #include "framework/ui/ZyrClientListView.h"
 
+#include <span>
+
+struct CZyrColumnDecl;
+
 // The base of the entity lists: it keeps the context that the caller set when the list was
 // constructed, scopes the rows to the list's node (its rows and rows without a node) or, for a
 // list of all nodes, joins the node and shows its name, switches stock templates to the variant
@@ -12,6 +16,9 @@ class CBaseList : public CZyrClientListView
 {
 public:
     static constexpr int kCapNazUzlu = 4598;
+    // The captions of the update date and person that close the lists of audited tables.
+    static constexpr int kCapDatUpd = 5031;
+    static constexpr int kCapOsoUpd = 5032;
     static constexpr int kCmdOpenSecondDetail = 3562;
 
     // A list in its own frame: the whole context is copied.
@@ -63,6 +70,10 @@ public:
 
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
+
+protected:
+    // Adds the rows of a column table in their order.
+    void AddColumns(std::span<const CZyrColumnDecl> columns);
 
 private:
     void TakeScope();

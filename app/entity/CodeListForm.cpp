@@ -6,7 +6,6 @@
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrListView.h"
-#include "framework/ui/ZyrUiStrings.h"
 
 #include <QPushButton>
 
@@ -39,13 +38,9 @@ QWidget* QelPushButtonField(const CZyrControlDecl&)
 }
 
 CCodeListForm::CCodeListForm(const CDecl& decl)
-    : CBaseForm(decl.nTemplateId, decl.nFocusId), m_required(decl.required), m_resize(decl.resize),
-      m_disabled(decl.disabled), m_lock(decl.lock), m_accepts(decl.accepts)
+    : CBaseForm(decl.templateId, decl.focusId), m_required(decl.required), m_resize(decl.resize),
+      m_disabled(decl.disabled), m_lock(decl.lock)
 {
-    QHash<int, QString> captions;
-    for (const CCodeListRequired& field : m_required)
-        captions.insert(field.nCaptionId, QString::fromUtf8(field.caption));
-    ZyrAddStrings(captions);
     SetLayout(decl.controls);
 }
 
@@ -54,18 +49,13 @@ void CCodeListForm::OnInitialUpdate()
     // Beside its list in a form-and-list frame the form adds, edits and deletes the rows itself.
     if (CZyrDocument* document = GetDocument(); document && document->GetFormView() == this)
         document->SetReadOnlyTemplate(false);
-    for (const auto& [id, kind] : m_resize)
-        AddEnlargeControl(MakeRule(id, kind));
+    for (const CCodeListResizeRule& resize : m_resize)
+        AddEnlargeControl(MakeRule(resize.id, resize.rule));
     for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
         const int id = ZyrGetControlId(button);
         QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
     }
     CBaseForm::OnInitialUpdate();
-}
-
-bool CCodeListForm::PrepareRecordset(CZyrRecordset* pSet)
-{
-    return (!m_accepts || m_accepts(pSet)) && CBaseForm::PrepareRecordset(pSet);
 }
 
 bool CCodeListForm::IsEditable()
@@ -84,7 +74,7 @@ void CCodeListForm::DoDataExchange(CDataExchange* pDX)
     if (!pDX->m_bSaveAndValidate)
         return;
     for (const CCodeListRequired& field : m_required)
-        DDV_Required(pDX, CCodeListRules::TextOf(GetRecordset(), QString::fromUtf8(field.column)), field.nCaptionId);
+        DDV_Required(pDX, CCodeListRules::TextOf(GetRecordset(), QString::fromUtf8(field.column)), field.captionId);
 }
 
 void CCodeListForm::UpdateControlStates()

@@ -9,8 +9,7 @@
 struct CCodeListRequired
 {
     const char* column;
-    int nCaptionId;
-    const char* caption;
+    int captionId;
 };
 
 // A push button of a form's control table: a click sends the button's id to the form as a command.
@@ -27,28 +26,32 @@ enum class ECodeListResize
     BottomRightMoveOnlyBottom,
 };
 
+// A row of a code-list form's resize table: the control and how it follows the form's size.
+struct CCodeListResizeRule
+{
+    int id;
+    ECodeListResize rule;
+};
+
 // The form of a code list on the entity form base, declared by its tables: controls, required
-// fields, resize rules, controls that are never enabled, the lock of its rows and the recordset
-// class it accepts.
+// fields, resize rules, controls that are never enabled and the lock of its rows.
 class CCodeListForm : public CBaseForm
 {
 public:
     struct CDecl
     {
-        int nTemplateId;
-        int nFocusId;
+        int templateId;
+        int focusId;
         std::vector<CZyrControlDecl> controls;
         std::vector<CCodeListRequired> required;
-        std::vector<std::pair<int, ECodeListResize>> resize;
+        std::vector<CCodeListResizeRule> resize;
         std::vector<int> disabled;
         ECodeListLock lock = ECodeListLock::None;
-        bool (*accepts)(CZyrRecordset*) = nullptr;
     };
 
     explicit CCodeListForm(const CDecl& decl);
 
     void OnInitialUpdate() override;
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
     bool IsEditable() override;
     bool CanDelete() override;
 
@@ -61,8 +64,7 @@ protected:
 
 private:
     std::vector<CCodeListRequired> m_required;
-    std::vector<std::pair<int, ECodeListResize>> m_resize;
+    std::vector<CCodeListResizeRule> m_resize;
     std::vector<int> m_disabled;
     ECodeListLock m_lock;
-    bool (*m_accepts)(CZyrRecordset*);
 };

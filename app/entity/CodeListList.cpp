@@ -2,45 +2,32 @@
 
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrDocument.h"
-#include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrRecordView.h"
-#include "framework/ui/ZyrUiStrings.h"
 
 CCodeListList::CCodeListList(const CDecl& decl)
     : m_columns(decl.columns), m_strAuditTable(QString::fromLatin1(decl.auditTable)), m_keyColumns(decl.keyColumns),
-      m_lock(decl.lock), m_accepts(decl.accepts)
+      m_lock(decl.lock)
 {
-    QHash<int, QString> captions{{kCapDatUpd, QStringLiteral("Datum aktualizace")},
-                                 {kCapOsoUpd, QStringLiteral("Osoba aktualizace")}};
-    for (const CCodeListColumn& column : m_columns)
-        captions.insert(column.nCaptionId, QString::fromUtf8(column.caption));
-    ZyrAddStrings(captions);
-    if (decl.nReportId)
-        SetReportTemplateId(decl.nReportId);
-    if (decl.nDetailId)
-        SetDetailTemplateId(decl.nDetailId);
-    if (decl.nNewId)
-        SetNewTemplateId(decl.nNewId);
-    if (decl.nSearchId)
-        SetSearchTemplateId(decl.nSearchId);
+    if (decl.reportId)
+        SetReportTemplateId(decl.reportId);
+    if (decl.detailId)
+        SetDetailTemplateId(decl.detailId);
+    if (decl.newId)
+        SetNewTemplateId(decl.newId);
+    if (decl.searchId)
+        SetSearchTemplateId(decl.searchId);
 }
 
 void CCodeListList::DefineColumns()
 {
     CBaseList::DefineColumns();
-    for (const CCodeListColumn& column : m_columns)
-        AddColumn(QString::fromUtf8(column.name), column.nCaptionId, column.nFormat, column.nWidth);
+    AddColumns(m_columns);
     if (!m_strAuditTable.isEmpty()) {
         AddColumn(m_strAuditTable + QStringLiteral(".w_datupd"), kCapDatUpd, kColumnLeft, kAuditWidth);
         AddColumn(m_strAuditTable + QStringLiteral(".w_osoupd"), kCapOsoUpd, kColumnLeft, kAuditWidth);
     }
     for (const char* name : m_keyColumns)
         AddKeyColumn(QString::fromUtf8(name));
-}
-
-bool CCodeListList::AcceptRecordset(CZyrRecordset* pSet)
-{
-    return (!m_accepts || m_accepts(pSet)) && CBaseList::AcceptRecordset(pSet);
 }
 
 namespace {

@@ -4,11 +4,10 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeLayout.h"
-
 #include "framework/ui/ZyrEditDate.h"
 #include "framework/ui/ZyrEditLong.h"
 #include "framework/ui/ZyrEditTxt.h"
+#include "framework/ui/ZyrEnlargeLayout.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -38,7 +37,7 @@ public:
         } else {
             QString caption;
             for (const CZyrGroupDecl& group : groups) {
-                if (group.nId == nGroup)
+                if (group.id == nGroup)
                     caption = group.caption;
             }
             auto* box = new QGroupBox(caption);
@@ -136,15 +135,15 @@ std::vector<QWidget*> CZyrFormBuilder::Build(QWidget* content, const std::vector
     }
     std::vector<QWidget*> made;
     for (const CZyrControlDecl& declaration : controls) {
-        QWidget* control = declaration.fieldClass(declaration);
-        ZyrSetControlId(control, declaration.nId);
-        const bool onPage = declaration.nTab >= 0 && size_t(declaration.nTab) < pages.size();
-        QFormLayout* form = (onPage ? pages[size_t(declaration.nTab)] : outside).FormFor(declaration.nGroup, groups);
+        QWidget* control = declaration.field(declaration);
+        ZyrSetControlId(control, declaration.id);
+        const bool onPage = declaration.tab >= 0 && size_t(declaration.tab) < pages.size();
+        QFormLayout* form = (onPage ? pages[size_t(declaration.tab)] : outside).FormFor(declaration.group, groups);
         if (auto* button = dynamic_cast<QAbstractButton*>(control)) {
-            button->setText(declaration.caption);
+            button->setText(declaration.label);
             form->addRow(control);
         } else {
-            auto* label = new QLabel(declaration.caption);
+            auto* label = new QLabel(declaration.label);
             label->setBuddy(control);
             form->addRow(label, control);
         }

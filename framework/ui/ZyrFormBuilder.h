@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/ui/ZyrLinkedControls.h"
+
 #include <QString>
 #include <vector>
 
@@ -12,26 +14,28 @@ using CZyrFieldFactory = QWidget* (*)(const CZyrControlDecl& declaration);
 
 // One control of a form's layout, as the control tables list it: the control id, the class that
 // serves it, the column it shows ("Alias.Column" for a lookup's column; empty: not bound), the
-// label, and the group box and tab page it lies in.
+// label, the group box and tab page it lies in, and the control of the form it follows.
 struct CZyrControlDecl
 {
-    int nId;
-    CZyrFieldFactory fieldClass;
+    int id;
+    CZyrFieldFactory field;
     QString column;
-    QString caption;
-    int nGroup = 0; // id of the group box, 0: none
-    int nTab = -1;  // index of the tab page, -1: outside the tabs
+    QString label;
+    int group = 0;   // id of the group box, 0: none
+    int tab = -1;    // index of the tab page, -1: outside the tabs
+    int follows = 0; // id of the control this one follows, 0: none
+    EZyrControlLink link = EZyrControlLink::None;
 };
 
 struct CZyrGroupDecl
 {
-    int nId;
+    int id;
     QString caption;
 };
 
 struct CZyrTabDecl
 {
-    int nCaptionId;
+    int captionId;
     QString caption;
 };
 

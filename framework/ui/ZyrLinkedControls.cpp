@@ -58,3 +58,55 @@ bool CZyrLinkedControls::HasFilled() const
     }
     return false;
 }
+
+namespace {
+
+// The follower as the kind of control that the source's link adds.
+template <typename Source> bool LinkTo(Source& source, QWidget* follower, EZyrControlLink link)
+{
+    const bool linked = link == EZyrControlLink::Linked;
+    if (auto* edit = dynamic_cast<CZyrBoundEdit*>(follower)) {
+        linked ? source.AddLinkedEdit(edit) : source.AddDependentEdit(edit);
+        return true;
+    }
+    if (auto* combo = dynamic_cast<CZyrComboBox*>(follower)) {
+        linked ? source.AddLinkedCombo(combo) : source.AddDependentCombo(combo);
+        return true;
+    }
+    if (auto* button = dynamic_cast<CZyrButton*>(follower)) {
+        if (linked) {
+            if constexpr (requires { source.AddLinkedButton(button); }) {
+                source.AddLinkedButton(button);
+                return true;
+            }
+            return false;
+        }
+        if constexpr (requires { source.AddDependentButton(button); }) {
+            source.AddDependentButton(button);
+            return true;
+        }
+        return false;
+    }
+    if (auto* richEdit = dynamic_cast<CZyrRichEditCtrl*>(follower); richEdit && !linked) {
+        if constexpr (requires { source.AddDependentRichEdit(richEdit); }) {
+            source.AddDependentRichEdit(richEdit);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool ZyrLinkControls(QWidget* source, QWidget* follower, EZyrControlLink link)
+{
+    if (!source || !follower || link == EZyrControlLink::None)
+        return false;
+    if (auto* combo = dynamic_cast<CZyrComboBox*>(source))
+        return LinkTo(*combo, follower, link);
+    if (auto* edit = dynamic_cast<CZyrBoundEdit*>(source))
+        return LinkTo(*edit, follower, link);
+    if (auto* button = dynamic_cast<CZyrButton*>(source))
+        return LinkTo(*button, follower, link);
+    return false;
+}

@@ -3,9 +3,19 @@
 #include <vector>
 
 class CZyrBoundEdit;
+class QWidget;
 class CZyrButton;
 class CZyrComboBox;
 class CZyrRichEditCtrl;
+
+// How a control follows another control of its form: re-read after the other commits its value
+// (a combo is refilled), or emptied and re-read whenever the other changes.
+enum class EZyrControlLink
+{
+    None,
+    Linked,
+    Dependent,
+};
 
 // One group of the controls of a form that follow a field control: re-read after it commits
 // (its linked controls) or cleared and re-read whenever it changes (its dependents). The
@@ -25,3 +35,7 @@ struct CZyrLinkedControls
     // Some edit or combo holds a value.
     bool HasFilled() const;
 };
+
+// Enters the follower among the linked or dependent controls of the control it follows; false when
+// the source offers no such link to a control of the follower's kind.
+bool ZyrLinkControls(QWidget* source, QWidget* follower, EZyrControlLink link);

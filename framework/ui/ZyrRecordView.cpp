@@ -69,9 +69,17 @@ CZyrRecordView::~CZyrRecordView() = default;
 void CZyrRecordView::SetLayout(const std::vector<CZyrControlDecl>& controls, const std::vector<CZyrGroupDecl>& groups,
                                const std::vector<CZyrTabDecl>& tabs)
 {
-    for (QWidget* control : CZyrFormBuilder::Build(m_pContent, controls, groups, tabs, m_pTabs)) {
+    const std::vector<QWidget*> made = CZyrFormBuilder::Build(m_pContent, controls, groups, tabs, m_pTabs);
+    for (QWidget* control : made) {
         if (auto* field = dynamic_cast<CZyrFieldControl*>(control))
             m_fieldControls.push_back(field);
+    }
+    // The controls a row follows may come later in the table, so the links wait for all of them.
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const CZyrControlDecl& declaration = controls[i];
+        if (declaration.link != EZyrControlLink::None &&
+            !ZyrLinkControls(GetControl(declaration.follows), made[i], declaration.link))
+            qFatal("Control %d cannot follow control %d", declaration.id, declaration.follows);
     }
     // The layout's size is the form's design size; a smaller window scrolls.
     m_pContent->setMinimumSize(m_pContent->sizeHint());

@@ -9,7 +9,6 @@
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrParamCreate.h"
-#include "plan/RsKpObj.h"
 #include "plan/view/KpTreeView.h"
 
 namespace {
@@ -25,7 +24,7 @@ bool IsKey(long key)
 } // namespace
 
 CBaseKpForm::CBaseKpForm(int nTemplateId, int nFirstFocusCtrlId, QWidget* parent)
-    : CBaseForm(nTemplateId, nFirstFocusCtrlId, parent)
+    : CEntityForm(nTemplateId, nFirstFocusCtrlId, parent)
 {
     SetRefillOnMove(true);
     if (const CQelParam* param = QelGetParam())
@@ -49,7 +48,7 @@ void CBaseKpForm::DoDataExchange(CDataExchange* pDX)
 
 void CBaseKpForm::OnInitialUpdate()
 {
-    m_pKpTree = new CKpTreeView(m_nCurKpObj, GetContent());
+    m_pKpTree = new CKpTreeView(m_context.CurKpObj, GetContent());
     AddEnlargeControl(new CZyrECRight(kCtrlKpTree));
     AddEnlargeControl(new CZyrECRight(kCtrlChapterGroup));
     if (GetControl(kCmdComment))
@@ -61,20 +60,19 @@ void CBaseKpForm::OnInitialUpdate()
 
 void CBaseKpForm::OnRecordShown()
 {
-    auto* chapter = dynamic_cast<CRsKpObj*>(GetRecordset());
-    if (!chapter || !chapter->IsOpen() || chapter->IsEOF())
+    if (!GetRecordset() || !Record().IsOpen() || Record().IsEOF())
         return;
-    m_nCurKpObj = chapter->GetKey();
+    m_context.CurKpObj = Record().GetKey();
     if (m_pKpTree) {
-        m_pKpTree->SetChapter(m_nCurKpObj);
+        m_pKpTree->SetChapter(m_context.CurKpObj);
         m_pKpTree->Refill();
     }
 }
 
 bool CBaseKpForm::ValidateRecord()
 {
-    if (auto* chapter = dynamic_cast<CRsKpObj*>(GetRecordset()); chapter && !IsKey(chapter->m_nZpr) && m_nCurZpr > 0)
-        chapter->m_nZpr = m_nCurZpr;
+    if (GetRecordset() && !IsKey(Record().m_nZpr) && m_context.CurZpr > 0)
+        Record().m_nZpr = m_context.CurZpr;
     return true;
 }
 
@@ -83,11 +81,11 @@ void CBaseKpForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
     if (CQelParam* param = QelGetParam()) {
         param->m_pKpTreeItem = m_kpCursor.GetItem();
         param->m_pKpTree = m_kpCursor.GetTree();
-        if (const auto* chapter = dynamic_cast<CRsKpObj*>(GetRecordset())) {
+        if (GetRecordset()) {
             // A chapter without a processor hands on none rather than its NULL marker.
-            param->SetCurZpr(IsKey(chapter->m_nZpr) ? chapter->m_nZpr : 0);
-            param->SetCurKpObj(m_nCurKpObj);
-            param->SetCurRes(m_nCurRes);
+            param->SetCurZpr(IsKey(Record().m_nZpr) ? Record().m_nZpr : 0);
+            param->SetCurKpObj(m_context.CurKpObj);
+            param->SetCurRes(m_context.CurRes);
         }
     }
     CBaseForm::OpenDocument(nTemplateId, pParam);
@@ -96,7 +94,7 @@ void CBaseKpForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
 void CBaseKpForm::OpenForChapter(int nTemplateId)
 {
     if (CQelParam* param = QelGetParam())
-        param->SetCurKpObj(m_nCurKpObj);
+        param->SetCurKpObj(m_context.CurKpObj);
     OpenRelated(nTemplateId, true, nullptr);
 }
 

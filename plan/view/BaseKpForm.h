@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/entity/BaseForm.h"
+#include "app/entity/EntityForm.h"
 #include "framework/ui/TreeCursor.h"
+#include "plan/RsKpObj.h"
 
 class CKpTreeView;
 struct CZyrControlDecl;
@@ -11,7 +12,7 @@ class CZyrTreeView;
 // shows where the chapter lies; a chapter saved without a processor gets the form's; buttons open
 // the chapter's texts, comment and properties. Chapters are added and deleted in the document's
 // tree, never in their form.
-class CBaseKpForm : public CBaseForm
+class CBaseKpForm : public CEntityForm<CRsKpObj>
 {
 public:
     // Controls of every chapter dialog: the tree, its group box "Kapitola" and the comment button.
@@ -43,7 +44,7 @@ public:
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
 
     CKpTreeView* GetKpTree() const { return m_pKpTree; }
-    long GetCurKpObj() const { return m_nCurKpObj; }
+    long GetCurKpObj() const { return m_context.CurKpObj; }
 
 protected:
     // The tree follows the chapter shown; the node stays the one the form was opened for.

@@ -1,5 +1,6 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 
+#include "app/entity/QelEntityCaptions.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
@@ -23,7 +24,6 @@ CRsZkousky::CRsZkousky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 
 CZkouskyList::CZkouskyList(bool bAllNodes, bool bNodeScoped) : m_bNodeScopedList(bNodeScoped)
 {
-    ZyrAddStrings({{kCapNazZkousky, u"Název"_s}});
     SetAllNodes(bAllNodes);
     SetDetailTemplateId(kFormTemplate);
     SetNewTemplateId(kFormTemplate);
@@ -38,12 +38,14 @@ void CZkouskyList::DefineColumns()
 bool CZkouskyList::AcceptRecordset(CZyrRecordset* pSet)
 {
     SetNodeScoped(m_bNodeScopedList);
-    return CBaseList::AcceptRecordset(pSet);
+    return CEntityList::AcceptRecordset(pSet);
 }
 
 void EntityBaseTest::SetUp()
 {
     SeededEntityTest::SetUp();
+    QelRegisterEntityCaptions();
+    ZyrAddStrings({{CZkouskyList::kCapNazZkousky, u"Název"_s}});
     if (IsSkipped() || HasFatalFailure())
         return;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_profile.filePath(u"config"_s));

@@ -2,8 +2,8 @@
 
 #include "app/core/QelParam.h"
 #include "app/core/testkit/ShellAppTestSupport.h"
-#include "app/entity/BaseForm.h"
-#include "app/entity/BaseList.h"
+#include "app/entity/EntityForm.h"
+#include "app/entity/EntityList.h"
 #include "app/entity/testkit/EntityTestSupport.h"
 #include "framework/data/RsBase.h"
 #include "framework/ui/ZyrFrameWnd.h"
@@ -23,7 +23,7 @@ public:
 };
 
 // The list of the trial rows on the entity list base; the flags are those a derived list sets.
-class CZkouskyList : public CBaseList
+class CZkouskyList : public CEntityList<CRsZkousky>
 {
 public:
     static constexpr int kCapNazZkousky = 9101;
@@ -33,17 +33,19 @@ public:
     CZkouskyList(bool bAllNodes, bool bNodeScoped);
     void DefineColumns() override;
     bool AcceptRecordset(CZyrRecordset* pSet) override;
+    using CEntityList::Record;
 
 private:
     bool m_bNodeScopedList;
 };
 
 // The form of one trial row on the entity form base.
-class CZkouskyForm : public CBaseForm
+class CZkouskyForm : public CEntityForm<CRsZkousky>
 {
 public:
-    CZkouskyForm() : CBaseForm(CZkouskyList::kFormTemplate) {}
+    CZkouskyForm() : CEntityForm(CZkouskyList::kFormTemplate) {}
     using CBaseForm::m_nNextNode;
+    using CEntityForm::Record;
     long RightCode() const { return m_nRightCode; }
     long RightRecord() const { return m_nRightRecord; }
 };

@@ -122,14 +122,22 @@ CFixtureForm::CFixtureForm() : CZyrRecordView(kTemplate, kPrijmeni)
 {
     SetLayout(
         {
-            {kPrijmeni, ZyrEditField, "Prijmeni", "Příjmení:", kGroupOsoba},
-            {kJmeno, ZyrEditField, "Jmeno", "Jméno:", kGroupOsoba},
-            {kDatNaroz, ZyrDateField, "DatNaroz", "Datum narození:", kGroupOsoba},
-            {kJeAktivni, ZyrCheckField, "JeAktivni", "Je aktivní?", kGroupOsoba},
-            {kOrg, ZyrComboField, "Org.NazOrg", "Organizace:", kGroupPrace},
-            {kMzda, ZyrEditField, "MzdaOsoby", "Mzda:", kGroupPrace},
+            {.id = kPrijmeni, .field = ZyrEditField, .column = "Prijmeni", .label = "Příjmení:", .group = kGroupOsoba},
+            {.id = kJmeno, .field = ZyrEditField, .column = "Jmeno", .label = "Jméno:", .group = kGroupOsoba},
+            {.id = kDatNaroz,
+             .field = ZyrDateField,
+             .column = "DatNaroz",
+             .label = "Datum narození:",
+             .group = kGroupOsoba},
+            {.id = kJeAktivni,
+             .field = ZyrCheckField,
+             .column = "JeAktivni",
+             .label = "Je aktivní?",
+             .group = kGroupOsoba},
+            {.id = kOrg, .field = ZyrComboField, .column = "Org.NazOrg", .label = "Organizace:", .group = kGroupPrace},
+            {.id = kMzda, .field = ZyrEditField, .column = "MzdaOsoby", .label = "Mzda:", .group = kGroupPrace},
         },
-        {{kGroupOsoba, "Údaje o osobě"}, {kGroupPrace, "Zaměstnání"}});
+        {{.id = kGroupOsoba, .caption = "Údaje o osobě"}, {.id = kGroupPrace, .caption = "Zaměstnání"}});
     OrgCombo()->SetListRecordset(std::make_unique<CRsFixOrg>());
     SetNotifyOwnerList(true);
 }

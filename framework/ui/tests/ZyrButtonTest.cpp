@@ -38,10 +38,14 @@ public:
     CButtonForm()
     {
         SetLayout({
-            {kAktivni, ZyrFieldOf<CRequiredButton>, "JeAktivni", "Je aktivní"},
-            {kJmeno, ZyrEditField, "Jmeno", "Jméno:"},
+            {.id = kAktivni, .field = ZyrFieldOf<CRequiredButton>, .column = "JeAktivni", .label = "Je aktivní"},
+            {.id = kJmeno,
+             .field = ZyrEditField,
+             .column = "Jmeno",
+             .label = "Jméno:",
+             .follows = kAktivni,
+             .link = EZyrControlLink::Dependent},
         });
-        Active()->AddDependentEdit(dynamic_cast<CZyrEdit*>(GetControl(kJmeno)));
     }
     bool PrepareRecordset(CZyrRecordset* pSet) override
     {

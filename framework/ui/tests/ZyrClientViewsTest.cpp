@@ -21,7 +21,7 @@ class CPrintingForm : public CZyrClientRecordView
 public:
     CPrintingForm() : CZyrClientRecordView(0, kPrijmeni)
     {
-        SetLayout({{kPrijmeni, ZyrEditField, "Prijmeni", "Příjmení:"}});
+        SetLayout({{.id = kPrijmeni, .field = ZyrEditField, .column = "Prijmeni", .label = "Příjmení:"}});
     }
     bool ValidateRecord() override { return m_bValid; }
 

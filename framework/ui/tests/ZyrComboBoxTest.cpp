@@ -58,15 +58,23 @@ public:
     CComboForm()
     {
         SetLayout({
-            {kOrg, ZyrFieldOf<COrgCombo>, "Org.NazOrg", "Organizace:"},
-            {kPrijmeni, ZyrFieldOf<CSurnameCombo>, "Prijmeni", "Příjmení:"},
-            {kJmeno, ZyrEditField, "Jmeno", "Jméno:"},
+            {.id = kOrg, .field = ZyrFieldOf<COrgCombo>, .column = "Org.NazOrg", .label = "Organizace:"},
+            {.id = kPrijmeni,
+             .field = ZyrFieldOf<CSurnameCombo>,
+             .column = "Prijmeni",
+             .label = "Příjmení:",
+             .follows = kOrg,
+             .link = EZyrControlLink::Linked},
+            {.id = kJmeno,
+             .field = ZyrEditField,
+             .column = "Jmeno",
+             .label = "Jméno:",
+             .follows = kOrg,
+             .link = EZyrControlLink::Dependent},
         });
         Org()->SetListRecordset(std::make_unique<CRsFixOrg>());
         Surname()->SetListRecordset(std::make_unique<CRsFixOsoby>());
         Surname()->m_pOrg = Org();
-        Org()->AddLinkedCombo(Surname());
-        Org()->AddDependentEdit(dynamic_cast<CZyrEdit*>(GetControl(kJmeno)));
     }
     bool PrepareRecordset(CZyrRecordset* pSet) override
     {

@@ -27,7 +27,7 @@ class CKeyForm : public CZyrRecordView
 public:
     CKeyForm()
     {
-        SetLayout({{kOrg, ZyrFieldOf<COrgKeyCombo>, "nOrg", "Organizace:"}});
+        SetLayout({{.id = kOrg, .field = ZyrFieldOf<COrgKeyCombo>, .column = "nOrg", .label = "Organizace:"}});
         Org()->SetListRecordset(std::make_unique<CRsFixOrg>());
         Org()->SetOwnListRecordset(std::make_unique<CRsFixOrg>());
         Org()->SetAllowEmpty(true);

@@ -52,16 +52,28 @@ public:
     CCodeListForm()
     {
         SetLayout({
-            {kOrg, ZyrFieldOf<COrgEdit>, "Org.NazOrg", "Organizace:"},
-            {kOrgKey, ZyrLongField, "Org.nOrg", "Číslo organizace:"},
-            {kJmeno, ZyrEditField, "Jmeno", "Jméno:"},
-            {kDatNaroz, ZyrDateTimeField, "DatNaroz", "Datum narození:"},
-            {kPrijmeni, ZyrFieldOf<CCountingCombo>, "Prijmeni", "Příjmení:"},
+            {.id = kOrg, .field = ZyrFieldOf<COrgEdit>, .column = "Org.NazOrg", .label = "Organizace:"},
+            {.id = kOrgKey,
+             .field = ZyrLongField,
+             .column = "Org.nOrg",
+             .label = "Číslo organizace:",
+             .follows = kOrg,
+             .link = EZyrControlLink::Linked},
+            {.id = kJmeno,
+             .field = ZyrEditField,
+             .column = "Jmeno",
+             .label = "Jméno:",
+             .follows = kOrg,
+             .link = EZyrControlLink::Dependent},
+            {.id = kDatNaroz, .field = ZyrDateTimeField, .column = "DatNaroz", .label = "Datum narození:"},
+            {.id = kPrijmeni,
+             .field = ZyrFieldOf<CCountingCombo>,
+             .column = "Prijmeni",
+             .label = "Příjmení:",
+             .follows = kOrg,
+             .link = EZyrControlLink::Linked},
         });
         Org()->SetCodeListOnly(true);
-        Org()->AddLinkedEdit(Edit(kOrgKey));
-        Org()->AddLinkedCombo(Surname());
-        Org()->AddDependentEdit(Edit(kJmeno));
     }
     bool PrepareRecordset(CZyrRecordset* pSet) override
     {

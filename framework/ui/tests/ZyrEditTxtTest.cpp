@@ -47,12 +47,23 @@ public:
     static constexpr int kText = 7122;
     static constexpr int kRtf = 7123;
 
-    CNoteForm() : CZyrRecordView(0, kNazev)
+    // The texts follow the name as the link says.
+    explicit CNoteForm(EZyrControlLink textLink = EZyrControlLink::None) : CZyrRecordView(0, kNazev)
     {
         SetLayout({
-            {kNazev, ZyrEditField, "NazPoz", "Název:"},
-            {kText, ZyrLongTextField, "TextPoz", "Text:"},
-            {kRtf, ZyrFieldOf<CZyrRichEditCtrl>, "RtfPoz", "Formátovaný text:"},
+            {.id = kNazev, .field = ZyrEditField, .column = "NazPoz", .label = "Název:"},
+            {.id = kText,
+             .field = ZyrLongTextField,
+             .column = "TextPoz",
+             .label = "Text:",
+             .follows = kNazev,
+             .link = textLink},
+            {.id = kRtf,
+             .field = ZyrFieldOf<CZyrRichEditCtrl>,
+             .column = "RtfPoz",
+             .label = "Formátovaný text:",
+             .follows = kNazev,
+             .link = textLink},
         });
         Text()->SetCaptionId(kCapTextPoz);
     }
@@ -75,13 +86,13 @@ protected:
         ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Poznamky (nPoznamky, NazPoz) VALUES (1, 'Zpráva')"));
     }
 
-    CNoteForm* OpenForm()
+    CNoteForm* OpenForm(EZyrControlLink textLink = EZyrControlLink::None)
     {
         CZyrParamCreate request;
         request.m_strFilter = QStringLiteral("Poznamky.nPoznamky=1");
         auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormFrame);
         CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request));
-        auto* form = new CNoteForm;
+        auto* form = new CNoteForm(textLink);
         frame->resize(520, 420);
         frame->show();
         EXPECT_TRUE(document->OpenFormView(form, frame, std::make_unique<CRsPoznamky>(&ZyrDb())));
@@ -187,9 +198,7 @@ TEST_P(ZyrEditTxtTest, ADependentLongTextAndRichTextAreClearedWhenTheirEditChang
 {
     ZyrDb().ExecuteSQL(IsSqlite() ? QStringLiteral("UPDATE Poznamky SET TextPoz = X'6162', RtfPoz = X'6364'")
                                   : QStringLiteral("UPDATE Poznamky SET TextPoz = '\\x6162', RtfPoz = '\\x6364'"));
-    CNoteForm* form = OpenForm();
-    form->Name()->AddDependentEdit(form->Text());
-    form->Name()->AddDependentRichEdit(form->Rtf());
+    CNoteForm* form = OpenForm(EZyrControlLink::Dependent);
     ASSERT_EQ(form->Text()->toPlainText(), "ab");
     ASSERT_EQ(form->Rtf()->toPlainText(), "cd");
 

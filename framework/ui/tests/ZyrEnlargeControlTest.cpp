@@ -104,11 +104,11 @@ class CRuledForm : public CZyrRecordView
 public:
     CRuledForm()
     {
-        SetLayout({{kPlain, MakeEdit, QString(), QStringLiteral("Kód:")},
-                   {kName, MakeEdit, QString(), QStringLiteral("Název:")},
-                   {kItems, MakeList, QString(), QStringLiteral("Seznam:")},
-                   {kPick, MakeButton, QString(), QString()},
-                   {kNote, MakeEdit, QString(), QStringLiteral("Poznámka:")}});
+        SetLayout({{.id = kPlain, .field = MakeEdit, .label = QStringLiteral("Kód:")},
+                   {.id = kName, .field = MakeEdit, .label = QStringLiteral("Název:")},
+                   {.id = kItems, .field = MakeList, .label = QStringLiteral("Seznam:")},
+                   {.id = kPick, .field = MakeButton},
+                   {.id = kNote, .field = MakeEdit, .label = QStringLiteral("Poznámka:")}});
         AddEnlargeControl(new CZyrECRight(kName));
         AddEnlargeControl(new CZyrECBottomRight(kItems));
         AddEnlargeControl(new CZyrECBottomRightMove(kPick));

@@ -78,13 +78,13 @@ TEST(FileDialogTest, TheTemplateReaderGivesADeclaredFormsDesignSize)
 {
     CZyrDialogTemplate::Register(1999, [] {
         auto* form = new CZyrRecordView(1999);
-        form->SetLayout(
-            {{1, MakeEdit, QString(), QStringLiteral("Název:")}, {2, MakeEdit, QString(), QStringLiteral("Kód:")}});
+        form->SetLayout({{.id = 1, .field = MakeEdit, .label = QStringLiteral("Název:")},
+                         {.id = 2, .field = MakeEdit, .label = QStringLiteral("Kód:")}});
         return form;
     });
     CZyrRecordView same(1999);
-    same.SetLayout(
-        {{1, MakeEdit, QString(), QStringLiteral("Název:")}, {2, MakeEdit, QString(), QStringLiteral("Kód:")}});
+    same.SetLayout({{.id = 1, .field = MakeEdit, .label = QStringLiteral("Název:")},
+                    {.id = 2, .field = MakeEdit, .label = QStringLiteral("Kód:")}});
     const CZyrDialogTemplate reader(1999);
     ASSERT_TRUE(reader.IsLoaded());
     EXPECT_EQ(reader.GetSize(), same.GetContent()->minimumSize());

@@ -21,12 +21,13 @@ public:
     {
         SetLayout(
             {
-                {100, ZyrEditField, "NazProstr", "Název prostředku:"},
-                {101, ZyrEditField, "UzivKod", "Uživ.kód:", 0, 0},
-                {102, ZyrCheckField, "JeZruseno", "Zrušeno", 0, 0},
-                {103, ZyrEditField, "Pozn", "Poznámka:", 200, 1},
+                {.id = 100, .field = ZyrEditField, .column = "NazProstr", .label = "Název prostředku:"},
+                {.id = 101, .field = ZyrEditField, .column = "UzivKod", .label = "Uživ.kód:", .tab = 0},
+                {.id = 102, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno", .tab = 0},
+                {.id = 103, .field = ZyrEditField, .column = "Pozn", .label = "Poznámka:", .group = 200, .tab = 1},
             },
-            {{200, "Parametry"}}, {{3023, "Identifikace"}, {3040, "Parametry"}});
+            {{.id = 200, .caption = "Parametry"}},
+            {{.captionId = 3023, .caption = "Identifikace"}, {.captionId = 3040, .caption = "Parametry"}});
     }
 };
 

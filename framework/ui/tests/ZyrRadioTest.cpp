@@ -24,11 +24,11 @@ public:
     CRadioForm()
     {
         SetLayout({
-            {kFirst, ZyrFieldOf<CZyrRadio>, "nOrg", "Žádná"},
-            {kSecond, ZyrFieldOf<CZyrRadio>, "", "Krajský úřad"},
-            {kFlag, ZyrCheckField, "JeAktivni", "Aktivní"},
-            {kThird, ZyrFieldOf<CZyrRadio>, "", "Hasičský záchranný sbor"},
-            {kNextGroup, ZyrFieldOf<CZyrRadio>, "", "Jiná skupina"},
+            {.id = kFirst, .field = ZyrFieldOf<CZyrRadio>, .column = "nOrg", .label = "Žádná"},
+            {.id = kSecond, .field = ZyrFieldOf<CZyrRadio>, .label = "Krajský úřad"},
+            {.id = kFlag, .field = ZyrCheckField, .column = "JeAktivni", .label = "Aktivní"},
+            {.id = kThird, .field = ZyrFieldOf<CZyrRadio>, .label = "Hasičský záchranný sbor"},
+            {.id = kNextGroup, .field = ZyrFieldOf<CZyrRadio>, .label = "Jiná skupina"},
         });
         CZyrRadio::MarkGroupStart(GetControl(kNextGroup));
     }

@@ -46,8 +46,8 @@ public:
     CDocumentForm() : CZyrRecordView(0, kNazev)
     {
         SetLayout({
-            {kNazev, ZyrEditField, "NazDok", "Název:"},
-            {kText, ZyrFieldOf<CZyrRichEditCtrl>, "TextDok", "Text:"},
+            {.id = kNazev, .field = ZyrEditField, .column = "NazDok", .label = "Název:"},
+            {.id = kText, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "TextDok", .label = "Text:"},
         });
         Text()->SetCaptionId(kCapTextDok);
     }

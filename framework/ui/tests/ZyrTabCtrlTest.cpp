@@ -36,12 +36,12 @@ public:
     {
         ZyrAddStrings(
             {{9301, QStringLiteral("Obecné")}, {9302, QStringLiteral("Adresa")}, {9303, QStringLiteral("Spojení")}});
-        SetLayout({{kAlways, MakeEdit, QString(), QStringLiteral("Kód:")},
-                   {kTabs, MakePlaceholder, QString(), QString()},
-                   {kFirstA, MakeEdit, QString(), QStringLiteral("Název:")},
-                   {kFirstB, MakeEdit, QString(), QStringLiteral("Zkratka:")},
-                   {kSecond, MakeEdit, QString(), QStringLiteral("Ulice:")},
-                   {kThird, MakeEdit, QString(), QStringLiteral("Telefon:")}});
+        SetLayout({{.id = kAlways, .field = MakeEdit, .label = QStringLiteral("Kód:")},
+                   {.id = kTabs, .field = MakePlaceholder},
+                   {.id = kFirstA, .field = MakeEdit, .label = QStringLiteral("Název:")},
+                   {.id = kFirstB, .field = MakeEdit, .label = QStringLiteral("Zkratka:")},
+                   {.id = kSecond, .field = MakeEdit, .label = QStringLiteral("Ulice:")},
+                   {.id = kThird, .field = MakeEdit, .label = QStringLiteral("Telefon:")}});
         m_tabs.SetView(this, kTabs);
         CZyrTabCtrlItem* first = m_tabs.AddItem(new CZyrTabCtrlItem(9301));
         first->AddControl(kFirstA);

@@ -24,9 +24,9 @@ public:
 
     CKapitolaForm() : CBaseKpForm(kTemplate)
     {
-        SetLayout({{kCtrlKpTree, KpTreePlace, QString(), QString(), kCtrlChapterGroup},
-                   {kCtrlName, ZyrEditField, u"NazKpObj"_s, u"Název kapitoly"_s}},
-                  {{kCtrlChapterGroup, u"Kapitola"_s}});
+        SetLayout({{.id = kCtrlKpTree, .field = KpTreePlace, .group = kCtrlChapterGroup},
+                   {.id = kCtrlName, .field = ZyrEditField, .column = u"NazKpObj"_s, .label = u"Název kapitoly"_s}},
+                  {{.id = kCtrlChapterGroup, .caption = u"Kapitola"_s}});
     }
 };
 

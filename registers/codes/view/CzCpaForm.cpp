@@ -1,22 +1,21 @@
 #include "registers/codes/view/CzCpaForm.h"
 
-#include "registers/codes/RsCzCpa.h"
 #include "registers/codes/view/CodeEd.h"
 
 CCzCpaForm::CCzCpaForm()
-    : CCodeListForm({
-          kTemplate,
-          kIdeCzCpa,
-          {
-              {kIdeCzCpa, ZyrFieldOf<CIdeCzCpaEd>, "IdeCzCpa", "Kód:"},
-              {kNazCzCpa, ZyrFieldOf<CNazCzCpaEd>, "NazCzCpa", "Název:"},
-              {kJeZruseno, ZyrCheckField, "JeZruseno", "Zrušeno"},
-          },
-          {{"IdeCzCpa", 5023, "Kód CZ-CPA"}},
-          {{kNazCzCpa, ECodeListResize::Right}, {kJeZruseno, ECodeListResize::RightMove}},
-          {},
-          ECodeListLock::Cancelled,
-          QelIsRecordsetOf<CRsCzCpa>,
+    : CEntityForm({
+          .templateId = kTemplate,
+          .focusId = kIdeCzCpa,
+          .controls =
+              {
+                  {.id = kIdeCzCpa, .field = ZyrFieldOf<CIdeCzCpaEd>, .column = "IdeCzCpa", .label = "Kód:"},
+                  {.id = kNazCzCpa, .field = ZyrFieldOf<CNazCzCpaEd>, .column = "NazCzCpa", .label = "Název:"},
+                  {.id = kJeZruseno, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno"},
+              },
+          .required = {{.column = "IdeCzCpa", .captionId = kCapIdeCzCpa}},
+          .resize = {{.id = kNazCzCpa, .rule = ECodeListResize::Right},
+                     {.id = kJeZruseno, .rule = ECodeListResize::RightMove}},
+          .lock = ECodeListLock::Cancelled,
       })
 {
 }

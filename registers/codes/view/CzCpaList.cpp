@@ -1,24 +1,21 @@
 #include "registers/codes/view/CzCpaList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/codes/RsCzCpa.h"
 #include "registers/codes/view/CzCpaForm.h"
 
 CCzCpaList::CCzCpaList()
-    : CCodeListList({
-          {
-              {"IdeCzCpa", 5023, "Kód CZ-CPA", kColumnLeft, 100},
-              {"NazCzCpa", 5024, "Název CZ-CPA", kColumnLeft, 600},
-              {"JeZruseno", 4302, "Zrušeno", kColumnCentre, 55},
-          },
-          "CzCpa",
-          {},
-          kReportTemplate,
-          CCzCpaForm::kTemplate,
-          0,
-          1838,
-          ECodeListLock::Cancelled,
-          QelIsRecordsetOf<CRsCzCpa>,
+    : CEntityList({
+          .columns =
+              {
+                  {.column = "IdeCzCpa", .captionId = CCzCpaForm::kCapIdeCzCpa, .align = kColumnLeft, .width = 100},
+                  {.column = "NazCzCpa", .captionId = 5024, .align = kColumnLeft, .width = 600},
+                  {.column = "JeZruseno", .captionId = kCapJeZruseno, .align = kColumnCentre, .width = 55},
+              },
+          .auditTable = "CzCpa",
+          .reportId = kReportTemplate,
+          .detailId = CCzCpaForm::kTemplate,
+          .searchId = 1838,
+          .lock = ECodeListLock::Cancelled,
       })
 {
 }

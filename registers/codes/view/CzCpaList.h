@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/entity/CodeListList.h"
+#include "app/entity/EntityList.h"
+#include "registers/codes/RsCzCpa.h"
 
 // The list of the CZ-CPA classes of a node; a class of the form beside it is deleted only once
 // cancelled.
-class CCzCpaList : public CCodeListList
+class CCzCpaList : public CEntityList<CRsCzCpa, CCodeListList>
 {
 public:
     static constexpr int kTemplate = 1456;

@@ -1,24 +1,22 @@
 #include "registers/codes/view/DruhZasobForm.h"
 
-#include "registers/codes/RsDruhZasob.h"
-
 CDruhZasobForm::CDruhZasobForm()
-    : CCodeListForm({
-          kTemplate,
-          kIdeDruhZasob,
-          {
-              {kIdeDruhZasob, ZyrEditField, "IdeDruhZasob", "Kód:"},
-              {kNazDruhZasob, ZyrEditField, "NazDruhZasob", "Název:"},
-              {kJeZruseno, ZyrCheckField, "JeZruseno", "Zrušeno"},
-              {kJeTpkv, ZyrCheckField, "JeTpkv", "Je TPKV ?"},
-          },
-          {{"IdeDruhZasob", 4166, "Kód"}},
-          {{kNazDruhZasob, ECodeListResize::Right},
-           {kJeZruseno, ECodeListResize::RightMove},
-           {kJeTpkv, ECodeListResize::RightMove}},
-          {kJeTpkv},
-          ECodeListLock::Tpkv,
-          QelIsRecordsetOf<CRsDruhZasob>,
+    : CEntityForm({
+          .templateId = kTemplate,
+          .focusId = kIdeDruhZasob,
+          .controls =
+              {
+                  {.id = kIdeDruhZasob, .field = ZyrEditField, .column = "IdeDruhZasob", .label = "Kód:"},
+                  {.id = kNazDruhZasob, .field = ZyrEditField, .column = "NazDruhZasob", .label = "Název:"},
+                  {.id = kJeZruseno, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno"},
+                  {.id = kJeTpkv, .field = ZyrCheckField, .column = "JeTpkv", .label = "Je TPKV ?"},
+              },
+          .required = {{.column = "IdeDruhZasob", .captionId = kCapIdeDruhZasob}},
+          .resize = {{.id = kNazDruhZasob, .rule = ECodeListResize::Right},
+                     {.id = kJeZruseno, .rule = ECodeListResize::RightMove},
+                     {.id = kJeTpkv, .rule = ECodeListResize::RightMove}},
+          .disabled = {kJeTpkv},
+          .lock = ECodeListLock::Tpkv,
       })
 {
 }

@@ -1,24 +1,23 @@
 #include "registers/codes/view/DruhZasobList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/codes/RsDruhZasob.h"
+#include "registers/codes/view/DruhZasobForm.h"
 
 CDruhZasobList::CDruhZasobList()
-    : CCodeListList({
-          {
-              {"IdeDruhZasob", 4166, "Kód", kColumnLeft, 100},
-              {"NazDruhZasob", 4473, "Název druhu zásoby", kColumnLeft, 200},
-              {"JeZruseno", 4302, "Zrušeno", kColumnCentre, 55},
-              {"JeTpkv", 4276, "Je TPKV", kColumnCentre, 55},
-          },
-          "DruhZasob",
-          {},
-          kReportTemplate,
-          0,
-          0,
-          0,
-          ECodeListLock::Tpkv,
-          QelIsRecordsetOf<CRsDruhZasob>,
+    : CEntityList({
+          .columns =
+              {
+                  {.column = "IdeDruhZasob",
+                   .captionId = CDruhZasobForm::kCapIdeDruhZasob,
+                   .align = kColumnLeft,
+                   .width = 100},
+                  {.column = "NazDruhZasob", .captionId = 4473, .align = kColumnLeft, .width = 200},
+                  {.column = "JeZruseno", .captionId = kCapJeZruseno, .align = kColumnCentre, .width = 55},
+                  {.column = "JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
+              },
+          .auditTable = "DruhZasob",
+          .reportId = kReportTemplate,
+          .lock = ECodeListLock::Tpkv,
       })
 {
 }

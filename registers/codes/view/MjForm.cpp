@@ -1,26 +1,24 @@
 #include "registers/codes/view/MjForm.h"
 
-#include "registers/codes/RsMJ.h"
-
 CMjForm::CMjForm()
-    : CCodeListForm({
-          kTemplate,
-          kIdeMJ,
-          {
-              {kIdeMJ, ZyrEditField, "IdeMJ", "Zkratka:"},
-              {kNazMJ, ZyrEditField, "NazMJ", "Název:"},
-              {kKodMJ, ZyrEditField, "KodMJ", "Kód:"},
-              {kJeZruseno, ZyrCheckField, "JeZruseno", "Zrušeno"},
-              {kJeTpkv, ZyrCheckField, "JeTpkv", "Je TPKV ?"},
-          },
-          {{"IdeMJ", 4409, "MJ"}},
-          {{kNazMJ, ECodeListResize::Right},
-           {kKodMJ, ECodeListResize::RightMove},
-           {kJeZruseno, ECodeListResize::RightMove},
-           {kJeTpkv, ECodeListResize::RightMove}},
-          {kJeTpkv},
-          ECodeListLock::Tpkv,
-          QelIsRecordsetOf<CRsMJ>,
+    : CEntityForm({
+          .templateId = kTemplate,
+          .focusId = kIdeMJ,
+          .controls =
+              {
+                  {.id = kIdeMJ, .field = ZyrEditField, .column = "IdeMJ", .label = "Zkratka:"},
+                  {.id = kNazMJ, .field = ZyrEditField, .column = "NazMJ", .label = "Název:"},
+                  {.id = kKodMJ, .field = ZyrEditField, .column = "KodMJ", .label = "Kód:"},
+                  {.id = kJeZruseno, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno"},
+                  {.id = kJeTpkv, .field = ZyrCheckField, .column = "JeTpkv", .label = "Je TPKV ?"},
+              },
+          .required = {{.column = "IdeMJ", .captionId = 4409}},
+          .resize = {{.id = kNazMJ, .rule = ECodeListResize::Right},
+                     {.id = kKodMJ, .rule = ECodeListResize::RightMove},
+                     {.id = kJeZruseno, .rule = ECodeListResize::RightMove},
+                     {.id = kJeTpkv, .rule = ECodeListResize::RightMove}},
+          .disabled = {kJeTpkv},
+          .lock = ECodeListLock::Tpkv,
       })
 {
 }

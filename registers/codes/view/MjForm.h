@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/entity/CodeListForm.h"
+#include "app/entity/EntityForm.h"
+#include "registers/codes/RsMJ.h"
 
 // The form of a unit of measure; a row of the client authority is locked.
-class CMjForm : public CCodeListForm
+class CMjForm : public CEntityForm<CRsMJ, CCodeListForm>
 {
 public:
     static constexpr int kTemplate = 1150;

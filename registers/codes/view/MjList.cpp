@@ -1,25 +1,19 @@
 #include "registers/codes/view/MjList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/codes/RsMJ.h"
 
 CMjList::CMjList()
-    : CCodeListList({
-          {
-              {"IdeMJ", 4175, "Zkratka MJ", kColumnLeft, 100},
-              {"NazMJ", 4503, "Název MJ", kColumnLeft, 200},
-              {"KodMJ", 4324, "Kód MJ", kColumnLeft, 150},
-              {"JeZruseno", 4302, "Zrušeno", kColumnCentre, 55},
-              {"JeTpkv", 4276, "Je TPKV", kColumnCentre, 55},
-          },
-          "MJ",
-          {},
-          0,
-          0,
-          0,
-          1152,
-          ECodeListLock::None,
-          QelIsRecordsetOf<CRsMJ>,
+    : CEntityList({
+          .columns =
+              {
+                  {.column = "IdeMJ", .captionId = 4175, .align = kColumnLeft, .width = 100},
+                  {.column = "NazMJ", .captionId = 4503, .align = kColumnLeft, .width = 200},
+                  {.column = "KodMJ", .captionId = 4324, .align = kColumnLeft, .width = 150},
+                  {.column = "JeZruseno", .captionId = kCapJeZruseno, .align = kColumnCentre, .width = 55},
+                  {.column = "JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
+              },
+          .auditTable = "MJ",
+          .searchId = 1152,
       })
 {
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/entity/CodeListList.h"
+#include "app/entity/EntityList.h"
+#include "registers/codes/RsMJ.h"
 
 // The list of the units of measure of a node; a locked row of the form beside it is not deleted.
-class CMjList : public CCodeListList
+class CMjList : public CEntityList<CRsMJ, CCodeListList>
 {
 public:
     static constexpr int kTemplate = 1151;

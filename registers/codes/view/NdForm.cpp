@@ -1,27 +1,29 @@
 #include "registers/codes/view/NdForm.h"
 
-#include "registers/codes/RsNd.h"
 #include "registers/codes/view/CodeEd.h"
 #include "registers/codes/view/RezortyCb.h"
 
 CNdForm::CNdForm()
-    : CCodeListForm({
-          kTemplate,
-          kIdeNd,
-          {
-              {kIdeNd, ZyrFieldOf<CIdeNdEd>, "IdeNd", "Kód:"},
-              {kNazNd, ZyrFieldOf<CNazNdEd>, "NazNd", "Název:"},
-              {kJeZruseno, ZyrCheckField, "JeZruseno", "Zrušeno"},
-              {kJeTpkv, ZyrCheckField, "JeTpkv", "Je TPKV ?"},
-              {kRezortyNazRezortu, ZyrFieldOf<CNazRezortuCb>, "nRezortu", "Odpovědnost za CND:"},
-          },
-          {{"IdeNd", 4341, "Kód úrovně"}},
-          {{kNazNd, ECodeListResize::Right},
-           {kJeZruseno, ECodeListResize::RightMove},
-           {kJeTpkv, ECodeListResize::RightMove}},
-          {kJeTpkv},
-          ECodeListLock::Tpkv,
-          QelIsRecordsetOf<CRsNd>,
+    : CEntityForm({
+          .templateId = kTemplate,
+          .focusId = kIdeNd,
+          .controls =
+              {
+                  {.id = kIdeNd, .field = ZyrFieldOf<CIdeNdEd>, .column = "IdeNd", .label = "Kód:"},
+                  {.id = kNazNd, .field = ZyrFieldOf<CNazNdEd>, .column = "NazNd", .label = "Název:"},
+                  {.id = kJeZruseno, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno"},
+                  {.id = kJeTpkv, .field = ZyrCheckField, .column = "JeTpkv", .label = "Je TPKV ?"},
+                  {.id = kRezortyNazRezortu,
+                   .field = ZyrFieldOf<CNazRezortuCb>,
+                   .column = "nRezortu",
+                   .label = "Odpovědnost za CND:"},
+              },
+          .required = {{.column = "IdeNd", .captionId = 4341}},
+          .resize = {{.id = kNazNd, .rule = ECodeListResize::Right},
+                     {.id = kJeZruseno, .rule = ECodeListResize::RightMove},
+                     {.id = kJeTpkv, .rule = ECodeListResize::RightMove}},
+          .disabled = {kJeTpkv},
+          .lock = ECodeListLock::Tpkv,
       })
 {
     SetNewTemplateId(kAddTemplate);

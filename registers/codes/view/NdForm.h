@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/entity/CodeListForm.h"
+#include "app/entity/EntityForm.h"
+#include "registers/codes/RsNd.h"
 
 // The form of an essential supply with its responsible department; a row of the client authority
 // is locked. New opens the add form.
-class CNdForm : public CCodeListForm
+class CNdForm : public CEntityForm<CRsNd, CCodeListForm>
 {
 public:
     static constexpr int kTemplate = 1154;

@@ -1,26 +1,24 @@
 #include "registers/codes/view/NdList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/codes/RsNd.h"
 #include "registers/codes/view/NdForm.h"
 
 CNdList::CNdList()
-    : CCodeListList({
-          {
-              {"IdeNd", 4179, "Kód CND", kColumnLeft, 100},
-              {"NazNd", 4505, "Název CND", kColumnLeft, 300},
-              {"Nd.JeZruseno", 4302, "Zrušeno", kColumnCentre, 55},
-              {"Nd.JeTpkv", 4276, "Je TPKV", kColumnCentre, 55},
-              {"NazRezortu", 5674, "Odpovědnost za CND", kColumnLeft, 250},
-          },
-          "Nd",
-          {},
-          kReportTemplate,
-          CNdForm::kTemplate,
-          CNdForm::kAddTemplate,
-          1158,
-          ECodeListLock::Tpkv,
-          QelIsRecordsetOf<CRsNd>,
+    : CEntityList({
+          .columns =
+              {
+                  {.column = "IdeNd", .captionId = 4179, .align = kColumnLeft, .width = 100},
+                  {.column = "NazNd", .captionId = 4505, .align = kColumnLeft, .width = 300},
+                  {.column = "Nd.JeZruseno", .captionId = kCapJeZruseno, .align = kColumnCentre, .width = 55},
+                  {.column = "Nd.JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
+                  {.column = "NazRezortu", .captionId = 5674, .align = kColumnLeft, .width = 250},
+              },
+          .auditTable = "Nd",
+          .reportId = kReportTemplate,
+          .detailId = CNdForm::kTemplate,
+          .newId = CNdForm::kAddTemplate,
+          .searchId = 1158,
+          .lock = ECodeListLock::Tpkv,
       })
 {
 }

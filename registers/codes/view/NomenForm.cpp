@@ -1,21 +1,18 @@
 #include "registers/codes/view/NomenForm.h"
 
-#include "registers/codes/RsNomen.h"
 #include "registers/codes/view/CodeEd.h"
 
 CNomenForm::CNomenForm()
-    : CCodeListForm({
-          kTemplate,
-          kIdeNomen,
-          {
-              {kIdeNomen, ZyrFieldOf<CIdeNomenEd>, "IdeNomen", "Ident.:"},
-              {kNazNomen, ZyrFieldOf<CNazNomenEd>, "NazNomen", "Název:"},
-          },
-          {{"IdeNomen", 5254, "Ident. nomen."}},
-          {{kNazNomen, ECodeListResize::Right}},
-          {},
-          ECodeListLock::None,
-          QelIsRecordsetOf<CRsNomen>,
+    : CEntityForm({
+          .templateId = kTemplate,
+          .focusId = kIdeNomen,
+          .controls =
+              {
+                  {.id = kIdeNomen, .field = ZyrFieldOf<CIdeNomenEd>, .column = "IdeNomen", .label = "Ident.:"},
+                  {.id = kNazNomen, .field = ZyrFieldOf<CNazNomenEd>, .column = "NazNomen", .label = "Název:"},
+              },
+          .required = {{.column = "IdeNomen", .captionId = kCapIdeNomen}},
+          .resize = {{.id = kNazNomen, .rule = ECodeListResize::Right}},
       })
 {
     SetNewTemplateId(kAddTemplate);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/entity/CodeListList.h"
+#include "app/entity/EntityList.h"
+#include "registers/codes/RsNomen.h"
 
 // The list of the nomenclature items of a node.
-class CNomenList : public CCodeListList
+class CNomenList : public CEntityList<CRsNomen, CCodeListList>
 {
 public:
     static constexpr int kTemplate = 1658;

@@ -2,18 +2,17 @@
 
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrMessageBox.h"
-#include "registers/codes/RsObce.h"
 #include "registers/codes/view/OrpList.h"
 
 namespace {
 
-std::vector<CCodeListColumn> Columns()
+std::vector<CZyrColumnDecl> Columns()
 {
-    std::vector<CCodeListColumn> columns = {
-        {"NazObce", 4509, "Název obce", kColumnLeft, 200},
-        {"IdeObce", 4181, "Kód obce", kColumnLeft, 85},
+    std::vector<CZyrColumnDecl> columns = {
+        {.column = "NazObce", .captionId = 4509, .align = kColumnLeft, .width = 200},
+        {.column = "IdeObce", .captionId = 4181, .align = kColumnLeft, .width = 85},
     };
-    for (const CCodeListColumn& column : COrpList::OrpColumns())
+    for (const CZyrColumnDecl& column : COrpList::OrpColumns())
         columns.push_back(column);
     return columns;
 }
@@ -21,16 +20,11 @@ std::vector<CCodeListColumn> Columns()
 } // namespace
 
 CObceList::CObceList()
-    : CCodeListList({
-          Columns(),
-          "Obce",
-          {},
-          kReportTemplate,
-          0,
-          0,
-          1168,
-          ECodeListLock::None,
-          QelIsRecordsetOf<CRsObce>,
+    : CEntityList({
+          .columns = Columns(),
+          .auditTable = "Obce",
+          .reportId = kReportTemplate,
+          .searchId = 1168,
       })
 {
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/entity/CodeListList.h"
+#include "app/entity/EntityList.h"
+#include "registers/codes/RsObce.h"
 
 // The list of the municipalities of a node with their ORP, district and region; municipalities are
 // added only by the import of the territorial code lists.
-class CObceList : public CCodeListList
+class CObceList : public CEntityList<CRsObce, CCodeListList>
 {
 public:
     static constexpr int kTemplate = 1167;

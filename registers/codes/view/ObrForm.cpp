@@ -8,7 +8,6 @@
 #include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrPictureView.h"
-#include "registers/codes/RsObr.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -44,29 +43,30 @@ QString ExtensionOf(const QByteArray& bytes)
 } // namespace
 
 CObrForm::CObrForm()
-    : CCodeListForm({
-          kTemplate,
-          kNazObr,
-          {
-              {kNazObr, ZyrEditField, "NazObr", "Název obrázku:"},
-              {kIdeObr, ZyrEditField, "IdeObr", "Ident.obrázku:"},
-              {kObrSkupNazObrSkup, ZyrComboField, "ObrSkup.NazObrSkup", "Skupina obrázků:"},
-              {kImport, QelPushButtonField, "", "Import obrázku"},
-              {kExport, QelPushButtonField, "", "Export obrázku"},
-              {kZoomOut, QelPushButtonField, "", "-"},
-              {kZoomIn, QelPushButtonField, "", "+"},
-              {kPicture, PictureField, "", ""},
-          },
-          {{"NazObr", 4510, "Název obrázku"}},
-          {{kNazObr, ECodeListResize::Right},
-           {kImport, ECodeListResize::RightMove},
-           {kExport, ECodeListResize::RightMove},
-           {kZoomOut, ECodeListResize::RightMove},
-           {kZoomIn, ECodeListResize::RightMove},
-           {kPicture, ECodeListResize::BottomRight}},
-          {},
-          ECodeListLock::None,
-          QelIsRecordsetOf<CRsObr>,
+    : CEntityForm({
+          .templateId = kTemplate,
+          .focusId = kNazObr,
+          .controls =
+              {
+                  {.id = kNazObr, .field = ZyrEditField, .column = "NazObr", .label = "Název obrázku:"},
+                  {.id = kIdeObr, .field = ZyrEditField, .column = "IdeObr", .label = "Ident.obrázku:"},
+                  {.id = kObrSkupNazObrSkup,
+                   .field = ZyrComboField,
+                   .column = "ObrSkup.NazObrSkup",
+                   .label = "Skupina obrázků:"},
+                  {.id = kImport, .field = QelPushButtonField, .label = "Import obrázku"},
+                  {.id = kExport, .field = QelPushButtonField, .label = "Export obrázku"},
+                  {.id = kZoomOut, .field = QelPushButtonField, .label = "-"},
+                  {.id = kZoomIn, .field = QelPushButtonField, .label = "+"},
+                  {.id = kPicture, .field = PictureField},
+              },
+          .required = {{.column = "NazObr", .captionId = kCapNazObr}},
+          .resize = {{.id = kNazObr, .rule = ECodeListResize::Right},
+                     {.id = kImport, .rule = ECodeListResize::RightMove},
+                     {.id = kExport, .rule = ECodeListResize::RightMove},
+                     {.id = kZoomOut, .rule = ECodeListResize::RightMove},
+                     {.id = kZoomIn, .rule = ECodeListResize::RightMove},
+                     {.id = kPicture, .rule = ECodeListResize::BottomRight}},
       })
 {
     SetNewTemplateId(kAddTemplate);
@@ -85,10 +85,9 @@ void CObrForm::OnInitialUpdate()
 void CObrForm::DoDataExchange(CDataExchange* pDX)
 {
     CCodeListForm::DoDataExchange(pDX);
-    auto* pictures = dynamic_cast<CRsObr*>(GetRecordset());
-    if (!pictures || !m_pPicture)
+    if (!GetRecordset() || !m_pPicture)
         return;
-    m_picture = pictures->m_DataObr.GetData();
+    m_picture = Record().m_DataObr.GetData();
     m_pPicture->ExchangeControl(pDX);
 }
 
@@ -122,10 +121,9 @@ void CObrForm::Import()
 
 void CObrForm::ImportFiles(const QStringList& paths)
 {
-    auto* pictures = dynamic_cast<CRsObr*>(GetRecordset());
-    if (!pictures || paths.isEmpty() || (GetState() == kBrowse && !IsEditable()))
+    if (!GetRecordset() || paths.isEmpty() || (GetState() == kBrowse && !IsEditable()))
         return;
-    CRsObr added(pictures->GetDatabase());
+    CRsObr added(Record().GetDatabase());
     added.Initialize();
     if (!added.Open())
         return;
@@ -134,7 +132,7 @@ void CObrForm::ImportFiles(const QStringList& paths)
         if (i == 0) {
             if (GetState() == kBrowse)
                 ZyrSendCommand(this, kCmdBeginEdit);
-            if (!ReadImageFile(*pictures, paths[0], paths.size() == 1))
+            if (!ReadImageFile(Record(), paths[0], paths.size() == 1))
                 break;
             UpdateFormData(false);
             continue;
@@ -143,7 +141,7 @@ void CObrForm::ImportFiles(const QStringList& paths)
             break;
         try {
             added.AddNew();
-            added.m_nUzlu = pictures->m_nUzlu;
+            added.m_nUzlu = Record().m_nUzlu;
             if (!ReadImageFile(added, paths[i], false)) {
                 added.CancelUpdate();
                 break;
@@ -196,14 +194,13 @@ bool CObrForm::ReadImageFile(CRsObr& row, const QString& path, bool bKeepPlainNa
 
 void CObrForm::Export()
 {
-    auto* pictures = dynamic_cast<CRsObr*>(GetRecordset());
-    if (!pictures || pictures->m_DataObr.GetLength() == 0) {
+    if (!GetRecordset() || Record().m_DataObr.GetLength() == 0) {
         ZyrMessageBox(QStringLiteral("Před exportem je nutné obrázek uložit !"));
         return;
     }
-    QString name = pictures->m_strNazObr;
+    QString name = Record().m_strNazObr;
     name.remove(QLatin1Char(':')).remove(QLatin1Char('\\')).remove(QLatin1Char('/'));
-    const QString extension = pictures->m_strExtObr.isEmpty() ? QStringLiteral("jpg") : pictures->m_strExtObr;
+    const QString extension = Record().m_strExtObr.isEmpty() ? QStringLiteral("jpg") : Record().m_strExtObr;
     CZyrFileDialog dialog(false, extension, name + QLatin1Char('.') + extension, false, kFilter, this);
     if (dialog.DoModal() == IDOK)
         ExportTo(dialog.GetPathName());
@@ -211,14 +208,13 @@ void CObrForm::Export()
 
 bool CObrForm::ExportTo(const QString& path)
 {
-    auto* pictures = dynamic_cast<CRsObr*>(GetRecordset());
-    if (!pictures || pictures->m_DataObr.GetLength() == 0) {
+    if (!GetRecordset() || Record().m_DataObr.GetLength() == 0) {
         ZyrMessageBox(QStringLiteral("Před exportem je nutné obrázek uložit !"));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(pictures->m_DataObr.GetData()) != pictures->m_DataObr.GetLength()) {
+        file.write(Record().m_DataObr.GetData()) != Record().m_DataObr.GetLength()) {
         ZyrMessageBox(QStringLiteral("Obrázek nelze zapsat do souboru '") + path + QStringLiteral("': ") +
                       file.errorString());
         return false;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/entity/CodeListForm.h"
+#include "app/entity/EntityForm.h"
+#include "registers/codes/RsObr.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -10,10 +12,11 @@ class CZyrPictureView;
 
 // The form of a stored picture: name, identifier, group and the picture itself, which is
 // imported from files (several at once add a row each) and exported back to a file.
-class CObrForm : public CCodeListForm
+class CObrForm : public CEntityForm<CRsObr, CCodeListForm>
 {
 public:
     static constexpr int kTemplate = 1170;
+    static constexpr int kCapNazObr = 4510;
     static constexpr int kAddTemplate = 1171;
     static constexpr int kNazObr = 7271;
     static constexpr int kIdeObr = 6506;

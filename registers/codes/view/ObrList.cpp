@@ -3,31 +3,31 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/codes/RsObr.h"
 #include "registers/codes/view/ObrForm.h"
+#include "registers/codes/view/ObrSkupForm.h"
 
 CObrList::CObrList()
-    : CCodeListList({
-          {
-              {"IdeObr", 4182, "Ident. obrázku", kColumnLeft, 100},
-              {"NazObr", 4510, "Název obrázku", kColumnLeft, 300},
-              {"NazObrSkup", 5028, "Skupina obrázků", kColumnLeft, 200},
-          },
-          "Obr",
-          {},
-          0,
-          CObrForm::kTemplate,
-          CObrForm::kAddTemplate,
-          1173,
-          ECodeListLock::None,
-          QelIsRecordsetOf<CRsObr>,
+    : CEntityList({
+          .columns =
+              {
+                  {.column = "IdeObr", .captionId = 4182, .align = kColumnLeft, .width = 100},
+                  {.column = "NazObr", .captionId = CObrForm::kCapNazObr, .align = kColumnLeft, .width = 300},
+                  {.column = "NazObrSkup",
+                   .captionId = CObrSkupForm::kCapNazObrSkup,
+                   .align = kColumnLeft,
+                   .width = 200},
+              },
+          .auditTable = "Obr",
+          .detailId = CObrForm::kTemplate,
+          .newId = CObrForm::kAddTemplate,
+          .searchId = 1173,
       })
 {
 }
 
 bool CObrList::AcceptRecordset(CZyrRecordset* pSet)
 {
-    if (!CCodeListList::AcceptRecordset(pSet))
+    if (!CEntityList::AcceptRecordset(pSet))
         return false;
     const long group = GetContext().CurObrSkup;
     if (group != 0 && group != kPseudoNullLong)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/entity/CodeListList.h"
+#include "app/entity/EntityList.h"
+#include "registers/codes/RsObr.h"
 
 // The list of the pictures of a node, only those of the image group that the opener chose when it
 // chose one.
-class CObrList : public CCodeListList
+class CObrList : public CEntityList<CRsObr, CCodeListList>
 {
 public:
     static constexpr int kTemplate = 1172;

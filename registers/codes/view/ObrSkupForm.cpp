@@ -2,21 +2,19 @@
 
 #include "app/core/QelParam.h"
 #include "framework/platform/PseudoNull.h"
-#include "registers/codes/RsObrSkup.h"
 
 CObrSkupForm::CObrSkupForm()
-    : CCodeListForm({
-          kTemplate,
-          kNazObrSkup,
-          {
-              {kNazObrSkup, ZyrEditField, "NazObrSkup", "Skupina obrázků:"},
-              {kSeznamObrazku, QelPushButtonField, "", "Seznam obrázků"},
-          },
-          {{"NazObrSkup", 5028, "Skupina obrázků"}},
-          {{kNazObrSkup, ECodeListResize::Right}, {kSeznamObrazku, ECodeListResize::RightMove}},
-          {},
-          ECodeListLock::None,
-          QelIsRecordsetOf<CRsObrSkup>,
+    : CEntityForm({
+          .templateId = kTemplate,
+          .focusId = kNazObrSkup,
+          .controls =
+              {
+                  {.id = kNazObrSkup, .field = ZyrEditField, .column = "NazObrSkup", .label = "Skupina obrázků:"},
+                  {.id = kSeznamObrazku, .field = QelPushButtonField, .label = "Seznam obrázků"},
+              },
+          .required = {{.column = "NazObrSkup", .captionId = kCapNazObrSkup}},
+          .resize = {{.id = kNazObrSkup, .rule = ECodeListResize::Right},
+                     {.id = kSeznamObrazku, .rule = ECodeListResize::RightMove}},
       })
 {
 }
@@ -26,8 +24,7 @@ bool CObrSkupForm::OnCommand(int nId, qintptr argument)
     if (nId != kSeznamObrazku)
         return CCodeListForm::OnCommand(nId, argument);
     // An unsaved group has no members to show.
-    auto* groups = dynamic_cast<CRsObrSkup*>(GetRecordset());
-    const long key = groups ? groups->m_nObrSkup : 0;
+    const long key = GetRecordset() ? Record().m_nObrSkup : 0;
     if (key == 0 || key == kPseudoNullLong)
         return true;
     if (CQelParam* param = QelGetParam())

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "app/entity/CodeListForm.h"
+#include "app/entity/EntityForm.h"
+#include "registers/codes/RsObrSkup.h"
 
 // The form of an image group; its button lists the images of the saved group.
-class CObrSkupForm : public CCodeListForm
+class CObrSkupForm : public CEntityForm<CRsObrSkup, CCodeListForm>
 {
 public:
     static constexpr int kTemplate = 1500;
+    static constexpr int kCapNazObrSkup = 5028;
     static constexpr int kNazObrSkup = 8719;
     static constexpr int kSeznamObrazku = 8720;
 

@@ -1,21 +1,19 @@
 #include "registers/codes/view/ObrSkupList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/codes/RsObrSkup.h"
+#include "registers/codes/view/ObrSkupForm.h"
 
 CObrSkupList::CObrSkupList()
-    : CCodeListList({
-          {
-              {"NazObrSkup", 5028, "Skupina obrázků", kColumnLeft, 400},
-          },
-          "ObrSkup",
-          {},
-          kReportTemplate,
-          0,
-          0,
-          0,
-          ECodeListLock::None,
-          QelIsRecordsetOf<CRsObrSkup>,
+    : CEntityList({
+          .columns =
+              {
+                  {.column = "NazObrSkup",
+                   .captionId = CObrSkupForm::kCapNazObrSkup,
+                   .align = kColumnLeft,
+                   .width = 400},
+              },
+          .auditTable = "ObrSkup",
+          .reportId = kReportTemplate,
       })
 {
 }

@@ -2,21 +2,19 @@
 
 #include "app/core/QelParam.h"
 #include "framework/platform/PseudoNull.h"
-#include "registers/codes/RsAnPrjSkup.h"
 
 COpaSkupForm::COpaSkupForm()
-    : CCodeListForm({
-          kTemplate,
-          kNazAnPrjSkup,
-          {
-              {kNazAnPrjSkup, ZyrEditField, "NazAnPrjSkup", "Skupina opatření:"},
-              {kSeznamOpatreni, QelPushButtonField, "", "Seznam opatření"},
-          },
-          {{"NazAnPrjSkup", 4459, "Skupina opatření"}},
-          {{kNazAnPrjSkup, ECodeListResize::Right}, {kSeznamOpatreni, ECodeListResize::RightMove}},
-          {},
-          ECodeListLock::None,
-          QelIsRecordsetOf<CRsAnPrjSkup>,
+    : CEntityForm({
+          .templateId = kTemplate,
+          .focusId = kNazAnPrjSkup,
+          .controls =
+              {
+                  {.id = kNazAnPrjSkup, .field = ZyrEditField, .column = "NazAnPrjSkup", .label = "Skupina opatření:"},
+                  {.id = kSeznamOpatreni, .field = QelPushButtonField, .label = "Seznam opatření"},
+              },
+          .required = {{.column = "NazAnPrjSkup", .captionId = kCapNazAnPrjSkup}},
+          .resize = {{.id = kNazAnPrjSkup, .rule = ECodeListResize::Right},
+                     {.id = kSeznamOpatreni, .rule = ECodeListResize::RightMove}},
       })
 {
 }
@@ -26,8 +24,7 @@ bool COpaSkupForm::OnCommand(int nId, qintptr argument)
     if (nId != kSeznamOpatreni)
         return CCodeListForm::OnCommand(nId, argument);
     // An unsaved group has no members to show.
-    auto* groups = dynamic_cast<CRsAnPrjSkup*>(GetRecordset());
-    const long key = groups ? groups->m_nAnPrjSkup : 0;
+    const long key = GetRecordset() ? Record().m_nAnPrjSkup : 0;
     if (key == 0 || key == kPseudoNullLong)
         return true;
     if (CQelParam* param = QelGetParam())

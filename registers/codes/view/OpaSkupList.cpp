@@ -1,21 +1,19 @@
 #include "registers/codes/view/OpaSkupList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/codes/RsAnPrjSkup.h"
+#include "registers/codes/view/OpaSkupForm.h"
 
 COpaSkupList::COpaSkupList()
-    : CCodeListList({
-          {
-              {"NazAnPrjSkup", 4459, "Skupina opatření", kColumnLeft, 400},
-          },
-          "AnPrjSkup",
-          {},
-          kReportTemplate,
-          0,
-          0,
-          0,
-          ECodeListLock::None,
-          QelIsRecordsetOf<CRsAnPrjSkup>,
+    : CEntityList({
+          .columns =
+              {
+                  {.column = "NazAnPrjSkup",
+                   .captionId = COpaSkupForm::kCapNazAnPrjSkup,
+                   .align = kColumnLeft,
+                   .width = 400},
+              },
+          .auditTable = "AnPrjSkup",
+          .reportId = kReportTemplate,
       })
 {
 }

@@ -1,32 +1,40 @@
 #include "registers/codes/view/OrpForm.h"
 
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrUiStrings.h"
 #include "registers/codes/RsCzNuts.h"
-#include "registers/codes/RsOrp.h"
 #include "registers/codes/view/CodeEd.h"
 
 COrpForm::COrpForm()
-    : CCodeListForm({
-          kTemplate,
-          kNazOrp,
-          {
-              {kNazOrp, ZyrFieldOf<CNazOrpEd>, "NazOrp", "Název obce s r.p.:"},
-              {kIdeOrp, ZyrFieldOf<CIdeOrpEd>, "IdeOrp", "Kód obce s r.p.:"},
-              {kNuts4KodCzNuts, ZyrFieldOf<CKodCzNuts4Ed>, "Nuts4.KodCzNuts", "NUTS okresu:"},
-              {kNuts4NazCzNuts, ZyrFieldOf<CNazCzNuts4Ed>, "Nuts4.NazCzNuts", "Název okresu:"},
-              {kNuts3KodCzNuts, ZyrFieldOf<CKodCzNuts3Ed>, "Nuts3.KodCzNuts", "NUTS kraje:"},
-              {kNuts3NazCzNuts, ZyrFieldOf<CNazCzNuts3Ed>, "Nuts3.NazCzNuts", "Název kraje:"},
-          },
-          {{"NazOrp", 4535, "Název obce s r.p."}},
-          {{kNazOrp, ECodeListResize::Right},
-           {kNuts4NazCzNuts, ECodeListResize::Right},
-           {kIdeOrp, ECodeListResize::RightMove},
-           {kNuts3KodCzNuts, ECodeListResize::RightMove},
-           {kNuts3NazCzNuts, ECodeListResize::RightMove}},
-          {},
-          ECodeListLock::None,
-          QelIsRecordsetOf<CRsOrp>,
+    : CEntityForm({
+          .templateId = kTemplate,
+          .focusId = kNazOrp,
+          .controls =
+              {
+                  {.id = kNazOrp, .field = ZyrFieldOf<CNazOrpEd>, .column = "NazOrp", .label = "Název obce s r.p.:"},
+                  {.id = kIdeOrp, .field = ZyrFieldOf<CIdeOrpEd>, .column = "IdeOrp", .label = "Kód obce s r.p.:"},
+                  {.id = kNuts4KodCzNuts,
+                   .field = ZyrFieldOf<CKodCzNuts4Ed>,
+                   .column = "Nuts4.KodCzNuts",
+                   .label = "NUTS okresu:"},
+                  {.id = kNuts4NazCzNuts,
+                   .field = ZyrFieldOf<CNazCzNuts4Ed>,
+                   .column = "Nuts4.NazCzNuts",
+                   .label = "Název okresu:"},
+                  {.id = kNuts3KodCzNuts,
+                   .field = ZyrFieldOf<CKodCzNuts3Ed>,
+                   .column = "Nuts3.KodCzNuts",
+                   .label = "NUTS kraje:"},
+                  {.id = kNuts3NazCzNuts,
+                   .field = ZyrFieldOf<CNazCzNuts3Ed>,
+                   .column = "Nuts3.NazCzNuts",
+                   .label = "Název kraje:"},
+              },
+          .required = {{.column = "NazOrp", .captionId = kCapNazOrp}},
+          .resize = {{.id = kNazOrp, .rule = ECodeListResize::Right},
+                     {.id = kNuts4NazCzNuts, .rule = ECodeListResize::Right},
+                     {.id = kIdeOrp, .rule = ECodeListResize::RightMove},
+                     {.id = kNuts3KodCzNuts, .rule = ECodeListResize::RightMove},
+                     {.id = kNuts3NazCzNuts, .rule = ECodeListResize::RightMove}},
       })
 {
 }
@@ -44,11 +52,11 @@ bool COrpForm::IsEditable()
 void COrpForm::DoDataExchange(CDataExchange* pDX)
 {
     CCodeListForm::DoDataExchange(pDX);
-    auto* orp = dynamic_cast<CRsOrp*>(GetRecordset());
-    if (!pDX->m_bSaveAndValidate || !orp || !orp->m_pCzNuts4 || !orp->m_pCzNuts3 ||
-        orp->m_pCzNuts4->m_strNazCzNuts.isEmpty())
+    if (!pDX->m_bSaveAndValidate || !GetRecordset())
         return;
-    ZyrAddStrings({{kCapKodOkresu, QStringLiteral("NUTS okresu")}, {kCapKodKraje, QStringLiteral("NUTS kraje")}});
-    DDV_Required(pDX, orp->m_pCzNuts4->m_strKodCzNuts, kCapKodOkresu);
-    DDV_Required(pDX, orp->m_pCzNuts3->m_strKodCzNuts, kCapKodKraje);
+    const CRsOrp& orp = Record();
+    if (!orp.m_pCzNuts4 || !orp.m_pCzNuts3 || orp.m_pCzNuts4->m_strNazCzNuts.isEmpty())
+        return;
+    DDV_Required(pDX, orp.m_pCzNuts4->m_strKodCzNuts, kCapKodOkresu);
+    DDV_Required(pDX, orp.m_pCzNuts3->m_strKodCzNuts, kCapKodKraje);
 }

@@ -1,32 +1,26 @@
 #include "registers/codes/view/OrpList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/codes/RsOrp.h"
 #include "registers/codes/view/OrpForm.h"
 
-std::vector<CCodeListColumn> COrpList::OrpColumns()
+std::vector<CZyrColumnDecl> COrpList::OrpColumns()
 {
     return {
-        {"NazOrp", 4535, "Název obce s r.p.", kColumnLeft, 200},
-        {"IdeOrp", 4187, "Kód obce s r.p.", kColumnLeft, 85},
-        {"Nuts4.KodCzNuts", 4315, "NUTS okresu", kColumnLeft, 80},
-        {"Nuts4.NazCzNuts", 4465, "Název okresu", kColumnLeft, 140},
-        {"Nuts3.KodCzNuts", 4314, "NUTS kraje", kColumnLeft, 80},
-        {"Nuts3.NazCzNuts", 4464, "Název kraje", kColumnLeft, 140},
+        {.column = "NazOrp", .captionId = COrpForm::kCapNazOrp, .align = kColumnLeft, .width = 200},
+        {.column = "IdeOrp", .captionId = 4187, .align = kColumnLeft, .width = 85},
+        {.column = "Nuts4.KodCzNuts", .captionId = COrpForm::kCapKodOkresu, .align = kColumnLeft, .width = 80},
+        {.column = "Nuts4.NazCzNuts", .captionId = 4465, .align = kColumnLeft, .width = 140},
+        {.column = "Nuts3.KodCzNuts", .captionId = COrpForm::kCapKodKraje, .align = kColumnLeft, .width = 80},
+        {.column = "Nuts3.NazCzNuts", .captionId = 4464, .align = kColumnLeft, .width = 140},
     };
 }
 
 COrpList::COrpList()
-    : CCodeListList({
-          OrpColumns(),
-          "Orp",
-          {},
-          kReportTemplate,
-          COrpForm::kTemplate,
-          0,
-          0,
-          ECodeListLock::None,
-          QelIsRecordsetOf<CRsOrp>,
+    : CEntityList({
+          .columns = OrpColumns(),
+          .auditTable = "Orp",
+          .reportId = kReportTemplate,
+          .detailId = COrpForm::kTemplate,
       })
 {
 }

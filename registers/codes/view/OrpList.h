@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/entity/CodeListList.h"
+#include "app/entity/EntityList.h"
+#include "registers/codes/RsOrp.h"
 
 // The list of the municipalities with extended powers of a node; in the TPKV edition nothing is
 // added.
-class COrpList : public CCodeListList
+class COrpList : public CEntityList<CRsOrp, CCodeListList>
 {
 public:
     static constexpr int kTemplate = 1373;
@@ -12,6 +14,6 @@ public:
 
     COrpList();
     // An ORP with its district and region, as the municipalities list shows them too.
-    static std::vector<CCodeListColumn> OrpColumns();
+    static std::vector<CZyrColumnDecl> OrpColumns();
     bool CanAddNew() override;
 };

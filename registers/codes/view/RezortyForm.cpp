@@ -1,26 +1,24 @@
 #include "registers/codes/view/RezortyForm.h"
 
-#include "registers/codes/RsRezorty.h"
-
 CRezortyForm::CRezortyForm()
-    : CCodeListForm({
-          kTemplate,
-          kIdeRezortu,
-          {
-              {kIdeRezortu, ZyrEditField, "IdeRezortu", "Zkratka:"},
-              {kNazRezortu, ZyrEditField, "NazRezortu", "Název:"},
-              {kKodRezortu, ZyrEditField, "KodRezortu", "Kód:"},
-              {kJeZruseno, ZyrCheckField, "JeZruseno", "Zrušeno"},
-              {kJeTpkv, ZyrCheckField, "JeTpkv", "Je TPKV ?"},
-          },
-          {{"IdeRezortu", 4195, "Zkratka"}},
-          {{kNazRezortu, ECodeListResize::Right},
-           {kKodRezortu, ECodeListResize::RightMove},
-           {kJeZruseno, ECodeListResize::RightMove},
-           {kJeTpkv, ECodeListResize::RightMove}},
-          {kJeTpkv},
-          ECodeListLock::Tpkv,
-          QelIsRecordsetOf<CRsRezorty>,
+    : CEntityForm({
+          .templateId = kTemplate,
+          .focusId = kIdeRezortu,
+          .controls =
+              {
+                  {.id = kIdeRezortu, .field = ZyrEditField, .column = "IdeRezortu", .label = "Zkratka:"},
+                  {.id = kNazRezortu, .field = ZyrEditField, .column = "NazRezortu", .label = "Název:"},
+                  {.id = kKodRezortu, .field = ZyrEditField, .column = "KodRezortu", .label = "Kód:"},
+                  {.id = kJeZruseno, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno"},
+                  {.id = kJeTpkv, .field = ZyrCheckField, .column = "JeTpkv", .label = "Je TPKV ?"},
+              },
+          .required = {{.column = "IdeRezortu", .captionId = kCapIdeRezortu}},
+          .resize = {{.id = kNazRezortu, .rule = ECodeListResize::Right},
+                     {.id = kKodRezortu, .rule = ECodeListResize::RightMove},
+                     {.id = kJeZruseno, .rule = ECodeListResize::RightMove},
+                     {.id = kJeTpkv, .rule = ECodeListResize::RightMove}},
+          .disabled = {kJeTpkv},
+          .lock = ECodeListLock::Tpkv,
       })
 {
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "app/entity/CodeListForm.h"
+#include "app/entity/EntityForm.h"
+#include "registers/codes/RsRezorty.h"
 
 // The form of a department: abbreviation, name and code; a row of the client authority is locked.
-class CRezortyForm : public CCodeListForm
+class CRezortyForm : public CEntityForm<CRsRezorty, CCodeListForm>
 {
 public:
     static constexpr int kTemplate = 1301;
+    static constexpr int kCapIdeRezortu = 4195;
     static constexpr int kIdeRezortu = 6536;
     static constexpr int kNazRezortu = 7366;
     static constexpr int kKodRezortu = 6924;

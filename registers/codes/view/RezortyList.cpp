@@ -1,25 +1,24 @@
 #include "registers/codes/view/RezortyList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/codes/RsRezorty.h"
+#include "registers/codes/view/RezortyForm.h"
 
 CRezortyList::CRezortyList()
-    : CCodeListList({
-          {
-              {"IdeRezortu", 4195, "Zkratka", kColumnLeft, 100},
-              {"NazRezortu", 4551, "Název rezortu", kColumnLeft, 200},
-              {"KodRezortu", 4330, "Kód rezortu", kColumnLeft, 150},
-              {"JeZruseno", 4302, "Zrušeno", kColumnCentre, 55},
-              {"JeTpkv", 4276, "Je TPKV", kColumnCentre, 55},
-          },
-          "Rezorty",
-          {},
-          kReportTemplate,
-          0,
-          0,
-          0,
-          ECodeListLock::Tpkv,
-          QelIsRecordsetOf<CRsRezorty>,
+    : CEntityList({
+          .columns =
+              {
+                  {.column = "IdeRezortu",
+                   .captionId = CRezortyForm::kCapIdeRezortu,
+                   .align = kColumnLeft,
+                   .width = 100},
+                  {.column = "NazRezortu", .captionId = 4551, .align = kColumnLeft, .width = 200},
+                  {.column = "KodRezortu", .captionId = 4330, .align = kColumnLeft, .width = 150},
+                  {.column = "JeZruseno", .captionId = kCapJeZruseno, .align = kColumnCentre, .width = 55},
+                  {.column = "JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
+              },
+          .auditTable = "Rezorty",
+          .reportId = kReportTemplate,
+          .lock = ECodeListLock::Tpkv,
       })
 {
 }

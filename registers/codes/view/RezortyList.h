@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/entity/CodeListList.h"
+#include "app/entity/EntityList.h"
+#include "registers/codes/RsRezorty.h"
 
 // The list of the departments of a node; a locked row of the form beside it is not deleted.
-class CRezortyList : public CCodeListList
+class CRezortyList : public CEntityList<CRsRezorty, CCodeListList>
 {
 public:
     static constexpr int kTemplate = 1301;

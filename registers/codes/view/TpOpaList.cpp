@@ -2,33 +2,33 @@
 
 #include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/codes/RsTpOpa.h"
 #include "registers/codes/view/TpOpaForm.h"
 
 CTpOpaList::CTpOpaList()
-    : CCodeListList({
-          {
-              {"IdeTpOpa", 4201, "Ident. NSRK", kColumnLeft, 80},
-              {"varNazCelkTpOpa", 4569, "Popis opatření", kColumnLeft, 250},
-              {"ToNariz", 4810, "Schvaluje,nařizuje", kColumnLeft, 100},
-              {"ToOrgan", 4814, "Zprac.kat.listu", kColumnLeft, 100},
-              {"ToProvadi", 4815, "Provádí", kColumnLeft, 100},
-              {"ToSpolup", 4816, "Spolupracuje", kColumnLeft, 100},
-              {"ToNormy", 4813, "Právní normy", kColumnLeft, 100},
-              {"ToStav", 4817, "Stav", kColumnLeft, 80},
-              {"ToNcrs", 4811, "NCRS", kColumnLeft, 80},
-              {"ToPozn", 4703, "Poznámka", kColumnLeft, 80},
-              {"PorTpOpa", 5436, "Poř.", kColumnLeft, 40},
-              {"SkupTpOpa", 5437, "Skup.", kColumnLeft, 80},
-          },
-          "TpOpa",
-          {"NazTpOpa", "Naz2TpOpa"},
-          kReportTemplate,
-          CTpOpaForm::kTemplate,
-          CTpOpaForm::kAddTemplate,
-          0,
-          ECodeListLock::None,
-          QelIsRecordsetOf<CRsTpOpa>,
+    : CEntityList({
+          .columns =
+              {
+                  {.column = "IdeTpOpa", .captionId = CTpOpaForm::kCapIdeTpOpa, .align = kColumnLeft, .width = 80},
+                  {.column = "varNazCelkTpOpa",
+                   .captionId = CTpOpaForm::kCapNazTpOpa,
+                   .align = kColumnLeft,
+                   .width = 250},
+                  {.column = "ToNariz", .captionId = 4810, .align = kColumnLeft, .width = 100},
+                  {.column = "ToOrgan", .captionId = 4814, .align = kColumnLeft, .width = 100},
+                  {.column = "ToProvadi", .captionId = 4815, .align = kColumnLeft, .width = 100},
+                  {.column = "ToSpolup", .captionId = 4816, .align = kColumnLeft, .width = 100},
+                  {.column = "ToNormy", .captionId = 4813, .align = kColumnLeft, .width = 100},
+                  {.column = "ToStav", .captionId = 4817, .align = kColumnLeft, .width = 80},
+                  {.column = "ToNcrs", .captionId = 4811, .align = kColumnLeft, .width = 80},
+                  {.column = "ToPozn", .captionId = 4703, .align = kColumnLeft, .width = 80},
+                  {.column = "PorTpOpa", .captionId = 5436, .align = kColumnLeft, .width = 40},
+                  {.column = "SkupTpOpa", .captionId = 5437, .align = kColumnLeft, .width = 80},
+              },
+          .auditTable = "TpOpa",
+          .keyColumns = {"NazTpOpa", "Naz2TpOpa"},
+          .reportId = kReportTemplate,
+          .detailId = CTpOpaForm::kTemplate,
+          .newId = CTpOpaForm::kAddTemplate,
       })
 {
 }

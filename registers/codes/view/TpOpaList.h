@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/entity/CodeListList.h"
+#include "app/entity/EntityList.h"
+#include "registers/codes/RsTpOpa.h"
 
 // The list of the typical-measure catalogue, shared by the nodes: every node may add and delete, as
 // far as the user's rights allow.
-class CTpOpaList : public CCodeListList
+class CTpOpaList : public CEntityList<CRsTpOpa, CCodeListList>
 {
 public:
     static constexpr int kTemplate = 1380;

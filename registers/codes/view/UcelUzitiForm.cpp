@@ -1,24 +1,22 @@
 #include "registers/codes/view/UcelUzitiForm.h"
 
-#include "registers/codes/RsUcelUziti.h"
-
 CUcelUzitiForm::CUcelUzitiForm()
-    : CCodeListForm({
-          kTemplate,
-          kIdeUcelUziti,
-          {
-              {kIdeUcelUziti, ZyrEditField, "IdeUcelUziti", "Kód:"},
-              {kNazUcelUziti, ZyrEditField, "NazUcelUziti", "Název:"},
-              {kJeZruseno, ZyrCheckField, "JeZruseno", "Zrušeno"},
-              {kJeTpkv, ZyrCheckField, "JeTpkv", "Je TPKV ?"},
-          },
-          {{"IdeUcelUziti", 4207, "Kód PKW"}},
-          {{kNazUcelUziti, ECodeListResize::Right},
-           {kJeZruseno, ECodeListResize::RightMove},
-           {kJeTpkv, ECodeListResize::RightMove}},
-          {kJeTpkv},
-          ECodeListLock::Tpkv,
-          QelIsRecordsetOf<CRsUcelUziti>,
+    : CEntityForm({
+          .templateId = kTemplate,
+          .focusId = kIdeUcelUziti,
+          .controls =
+              {
+                  {.id = kIdeUcelUziti, .field = ZyrEditField, .column = "IdeUcelUziti", .label = "Kód:"},
+                  {.id = kNazUcelUziti, .field = ZyrEditField, .column = "NazUcelUziti", .label = "Název:"},
+                  {.id = kJeZruseno, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno"},
+                  {.id = kJeTpkv, .field = ZyrCheckField, .column = "JeTpkv", .label = "Je TPKV ?"},
+              },
+          .required = {{.column = "IdeUcelUziti", .captionId = kCapIdeUcelUziti}},
+          .resize = {{.id = kNazUcelUziti, .rule = ECodeListResize::Right},
+                     {.id = kJeZruseno, .rule = ECodeListResize::RightMove},
+                     {.id = kJeTpkv, .rule = ECodeListResize::RightMove}},
+          .disabled = {kJeTpkv},
+          .lock = ECodeListLock::Tpkv,
       })
 {
     SetNewTemplateId(kAddTemplate);

@@ -1,25 +1,25 @@
 #include "registers/codes/view/UcelUzitiList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/codes/RsUcelUziti.h"
 #include "registers/codes/view/UcelUzitiForm.h"
 
 CUcelUzitiList::CUcelUzitiList()
-    : CCodeListList({
-          {
-              {"IdeUcelUziti", 4207, "Kód PKW", kColumnLeft, 100},
-              {"NazUcelUziti", 4593, "Název PKW", kColumnLeft, 200},
-              {"JeZruseno", 4302, "Zrušeno", kColumnCentre, 55},
-              {"JeTpkv", 4276, "Je TPKV", kColumnCentre, 55},
-          },
-          "UcelUziti",
-          {},
-          kReportTemplate,
-          CUcelUzitiForm::kTemplate,
-          CUcelUzitiForm::kAddTemplate,
-          0,
-          ECodeListLock::Tpkv,
-          QelIsRecordsetOf<CRsUcelUziti>,
+    : CEntityList({
+          .columns =
+              {
+                  {.column = "IdeUcelUziti",
+                   .captionId = CUcelUzitiForm::kCapIdeUcelUziti,
+                   .align = kColumnLeft,
+                   .width = 100},
+                  {.column = "NazUcelUziti", .captionId = 4593, .align = kColumnLeft, .width = 200},
+                  {.column = "JeZruseno", .captionId = kCapJeZruseno, .align = kColumnCentre, .width = 55},
+                  {.column = "JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
+              },
+          .auditTable = "UcelUziti",
+          .reportId = kReportTemplate,
+          .detailId = CUcelUzitiForm::kTemplate,
+          .newId = CUcelUzitiForm::kAddTemplate,
+          .lock = ECodeListLock::Tpkv,
       })
 {
 }

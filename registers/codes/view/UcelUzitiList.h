@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/entity/CodeListList.h"
+#include "app/entity/EntityList.h"
+#include "registers/codes/RsUcelUziti.h"
 
 // The list of the purposes of use of a node; a locked row of the form beside it is not deleted.
-class CUcelUzitiList : public CCodeListList
+class CUcelUzitiList : public CEntityList<CRsUcelUziti, CCodeListList>
 {
 public:
     static constexpr int kTemplate = 1427;

@@ -1,20 +1,16 @@
 #include "registers/codes/view/ZkrForm.h"
 
-#include "registers/codes/RsZkr.h"
-
 CZkrForm::CZkrForm()
-    : CCodeListForm({
-          kTemplate,
-          kIdeZkr,
-          {
-              {kIdeZkr, ZyrEditField, "IdeZkr", "Zkratka:"},
-              {kNazZkr, ZyrEditField, "NazZkr", "Význam zkratky:"},
-          },
-          {{"IdeZkr", 4220, "Zkratka"}, {"NazZkr", 4610, "Význam zkratky"}},
-          {{kNazZkr, ECodeListResize::Right}},
-          {},
-          ECodeListLock::None,
-          QelIsRecordsetOf<CRsZkr>,
+    : CEntityForm({
+          .templateId = kTemplate,
+          .focusId = kIdeZkr,
+          .controls =
+              {
+                  {.id = kIdeZkr, .field = ZyrEditField, .column = "IdeZkr", .label = "Zkratka:"},
+                  {.id = kNazZkr, .field = ZyrEditField, .column = "NazZkr", .label = "Význam zkratky:"},
+              },
+          .required = {{.column = "IdeZkr", .captionId = kCapIdeZkr}, {.column = "NazZkr", .captionId = kCapNazZkr}},
+          .resize = {{.id = kNazZkr, .rule = ECodeListResize::Right}},
       })
 {
 }

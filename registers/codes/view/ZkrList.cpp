@@ -1,22 +1,17 @@
 #include "registers/codes/view/ZkrList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/codes/RsZkr.h"
+#include "registers/codes/view/ZkrForm.h"
 
 CZkrList::CZkrList()
-    : CCodeListList({
-          {
-              {"IdeZkr", 4220, "Zkratka", kColumnLeft, 100},
-              {"NazZkr", 4610, "Význam zkratky", kColumnLeft, 600},
-          },
-          "Zkr",
-          {},
-          kReportTemplate,
-          0,
-          0,
-          0,
-          ECodeListLock::None,
-          QelIsRecordsetOf<CRsZkr>,
+    : CEntityList({
+          .columns =
+              {
+                  {.column = "IdeZkr", .captionId = CZkrForm::kCapIdeZkr, .align = kColumnLeft, .width = 100},
+                  {.column = "NazZkr", .captionId = CZkrForm::kCapNazZkr, .align = kColumnLeft, .width = 600},
+              },
+          .auditTable = "Zkr",
+          .reportId = kReportTemplate,
       })
 {
 }

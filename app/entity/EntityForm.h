@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/entity/BaseForm.h"
+
+#include <type_traits>
+
+class CZyrRecordset;
+
+// An entity form typed on its recordset: it takes only a recordset of that class and hands it
+// out typed, over the entity form base or one of its kinds.
+template <typename Rs, typename Base = CBaseForm> class CEntityForm : public Base
+{
+    static_assert(std::is_base_of_v<CBaseForm, Base>);
+
+public:
+    using Base::Base;
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override
+    {
+        return dynamic_cast<Rs*>(pSet) && Base::PrepareRecordset(pSet);
+    }
+
+protected:
+    // The form's recordset; only valid once the form has one.
+    Rs& Record() const { return static_cast<Rs&>(*this->GetRecordset()); }
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/entity/BaseList.h"
+
+#include <type_traits>
+
+class CZyrRecordset;
+
+// An entity list typed on its recordset: it takes only a recordset of that class and hands it
+// out typed, over the entity list base or one of its kinds.
+template <typename Rs, typename Base = CBaseList> class CEntityList : public Base
+{
+    static_assert(std::is_base_of_v<CBaseList, Base>);
+
+public:
+    using Base::Base;
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override
+    {
+        return dynamic_cast<Rs*>(pSet) && Base::AcceptRecordset(pSet);
+    }
+
+protected:
+    // The list's recordset; only valid once the list has one.
+    Rs& Record() const { return static_cast<Rs&>(*this->m_pSet); }
+};
