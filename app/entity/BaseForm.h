@@ -36,7 +36,6 @@ public:
     // The record may be changed here: the form's node is the own node and the user is not refused.
     bool IsOwnNodeRecord();
     long GetCurNode() const override { return m_context.CurNode; }
-    const CQelParam::CContext& GetContext() const { return m_context; }
     const CNodeRole& GetNodeRole() const { return m_role; }
 
     // Edition switches that forms lay their controls out by.
