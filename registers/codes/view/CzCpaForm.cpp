@@ -5,7 +5,7 @@
 
 CCzCpaForm::CCzCpaForm()
     : CCodeListForm({
-          kTemplate,
+          kTplCzCpaForm,
           kIdeCzCpa,
           {
               {kIdeCzCpa, ZyrFieldOf<CIdeCzCpaEd>, "IdeCzCpa", "Kód:"},

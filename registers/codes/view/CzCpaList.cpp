@@ -1,5 +1,6 @@
 #include "registers/codes/view/CzCpaList.h"
 
+#include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/view/CzCpaForm.h"
@@ -13,10 +14,10 @@ CCzCpaList::CCzCpaList()
           },
           "CzCpa",
           {},
-          kReportTemplate,
-          CCzCpaForm::kTemplate,
+          kRptCzCpaReport,
+          kTplCzCpaForm,
           0,
-          1838,
+          kQryDzCzCpa,
           ECodeListLock::Cancelled,
           QelIsRecordsetOf<CRsCzCpa>,
       })

@@ -4,7 +4,7 @@
 
 CDruhZasobForm::CDruhZasobForm()
     : CCodeListForm({
-          kTemplate,
+          kTplDruhZasobForm,
           kIdeDruhZasob,
           {
               {kIdeDruhZasob, ZyrEditField, "IdeDruhZasob", "Kód:"},

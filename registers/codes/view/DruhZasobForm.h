@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/entity/CodeListForm.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The form of a kind of stock; a row of the client authority is locked.
 class CDruhZasobForm : public CCodeListForm
 {
 public:
-    static constexpr int kTemplate = 1036;
     static constexpr int kIdeDruhZasob = 6463;
     static constexpr int kNazDruhZasob = 7191;
     static constexpr int kJeZruseno = 6828;

@@ -13,7 +13,7 @@ CDruhZasobList::CDruhZasobList()
           },
           "DruhZasob",
           {},
-          kReportTemplate,
+          kRptDruhZasobReport,
           0,
           0,
           0,

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "app/entity/CodeListList.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The list of the kinds of stock of a node; a locked row of the form beside it is not deleted.
 class CDruhZasobList : public CCodeListList
 {
 public:
-    static constexpr int kTemplate = 1036;
-    static constexpr int kReportTemplate = 1037;
-
     CDruhZasobList();
 };

@@ -4,7 +4,7 @@
 
 CMjForm::CMjForm()
     : CCodeListForm({
-          kTemplate,
+          kTplMjForm,
           kIdeMJ,
           {
               {kIdeMJ, ZyrEditField, "IdeMJ", "Zkratka:"},

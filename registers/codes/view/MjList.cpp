@@ -1,5 +1,6 @@
 #include "registers/codes/view/MjList.h"
 
+#include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsMJ.h"
 
@@ -17,7 +18,7 @@ CMjList::CMjList()
           0,
           0,
           0,
-          1152,
+          kQryDzMJ,
           ECodeListLock::None,
           QelIsRecordsetOf<CRsMJ>,
       })

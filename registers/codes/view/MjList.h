@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/entity/CodeListList.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The list of the units of measure of a node; a locked row of the form beside it is not deleted.
 class CMjList : public CCodeListList
 {
 public:
-    static constexpr int kTemplate = 1151;
-
     CMjList();
     // A valid unit of the client authority, the list's current row, is not deleted.
     bool CanDelete() override;

@@ -6,7 +6,7 @@
 
 CNdForm::CNdForm()
     : CCodeListForm({
-          kTemplate,
+          kTplNdForm,
           kIdeNd,
           {
               {kIdeNd, ZyrFieldOf<CIdeNdEd>, "IdeNd", "Kód:"},
@@ -24,7 +24,7 @@ CNdForm::CNdForm()
           QelIsRecordsetOf<CRsNd>,
       })
 {
-    SetNewTemplateId(kAddTemplate);
+    SetNewTemplateId(kTplNdFormAdd);
 }
 
 CNdFormAdd::CNdFormAdd()

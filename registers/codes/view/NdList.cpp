@@ -1,5 +1,6 @@
 #include "registers/codes/view/NdList.h"
 
+#include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/view/NdForm.h"
@@ -15,10 +16,10 @@ CNdList::CNdList()
           },
           "Nd",
           {},
-          kReportTemplate,
-          CNdForm::kTemplate,
-          CNdForm::kAddTemplate,
-          1158,
+          kRptNdReport,
+          kTplNdForm,
+          kTplNdFormAdd,
+          kQryDzNd,
           ECodeListLock::Tpkv,
           QelIsRecordsetOf<CRsNd>,
       })

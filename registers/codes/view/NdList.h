@@ -1,14 +1,12 @@
 #pragma once
 
 #include "app/entity/CodeListList.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The list of the essential supplies of a node with their departments; a locked row of the form
 // beside it is not deleted.
 class CNdList : public CCodeListList
 {
 public:
-    static constexpr int kTemplate = 1157;
-    static constexpr int kReportTemplate = 1159;
-
     CNdList();
 };

@@ -5,7 +5,7 @@
 
 CNomenForm::CNomenForm()
     : CCodeListForm({
-          kTemplate,
+          kTplNomenForm,
           kIdeNomen,
           {
               {kIdeNomen, ZyrFieldOf<CIdeNomenEd>, "IdeNomen", "Ident.:"},
@@ -18,7 +18,7 @@ CNomenForm::CNomenForm()
           QelIsRecordsetOf<CRsNomen>,
       })
 {
-    SetNewTemplateId(kAddTemplate);
+    SetNewTemplateId(kTplNomenFormAdd);
 }
 
 CNomenFormAdd::CNomenFormAdd()

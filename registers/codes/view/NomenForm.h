@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/entity/CodeListForm.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The form of a nomenclature item: identifier and name.
 class CNomenForm : public CCodeListForm
 {
 public:
-    static constexpr int kTemplate = 1656;
-    static constexpr int kAddTemplate = 1664;
     static constexpr int kIdeNomen = 8829;
     static constexpr int kNazNomen = 8831;
 

@@ -1,5 +1,6 @@
 #include "registers/codes/view/ObceList.h"
 
+#include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "registers/codes/RsObce.h"
@@ -25,10 +26,10 @@ CObceList::CObceList()
           Columns(),
           "Obce",
           {},
-          kReportTemplate,
+          kRptObceReport,
           0,
           0,
-          1168,
+          kQryObce,
           ECodeListLock::None,
           QelIsRecordsetOf<CRsObce>,
       })

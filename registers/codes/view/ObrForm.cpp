@@ -45,7 +45,7 @@ QString ExtensionOf(const QByteArray& bytes)
 
 CObrForm::CObrForm()
     : CCodeListForm({
-          kTemplate,
+          kTplObrForm,
           kNazObr,
           {
               {kNazObr, ZyrEditField, "NazObr", "Název obrázku:"},
@@ -69,7 +69,7 @@ CObrForm::CObrForm()
           QelIsRecordsetOf<CRsObr>,
       })
 {
-    SetNewTemplateId(kAddTemplate);
+    SetNewTemplateId(kTplObrFormAdd);
     m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kPicture));
 }
 

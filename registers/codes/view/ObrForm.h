@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/entity/CodeListForm.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -13,8 +14,6 @@ class CZyrPictureView;
 class CObrForm : public CCodeListForm
 {
 public:
-    static constexpr int kTemplate = 1170;
-    static constexpr int kAddTemplate = 1171;
     static constexpr int kNazObr = 7271;
     static constexpr int kIdeObr = 6506;
     static constexpr int kObrSkupNazObrSkup = 8719;

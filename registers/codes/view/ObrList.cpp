@@ -1,5 +1,6 @@
 #include "registers/codes/view/ObrList.h"
 
+#include "app/core/QelCommandIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrListViewCol.h"
@@ -16,9 +17,9 @@ CObrList::CObrList()
           "Obr",
           {},
           0,
-          CObrForm::kTemplate,
-          CObrForm::kAddTemplate,
-          1173,
+          kTplObrForm,
+          kTplObrFormAdd,
+          kQryDzObr,
           ECodeListLock::None,
           QelIsRecordsetOf<CRsObr>,
       })

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "app/entity/CodeListList.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The list of the pictures of a node, only those of the image group that the opener chose when it
 // chose one.
 class CObrList : public CCodeListList
 {
 public:
-    static constexpr int kTemplate = 1172;
-
     CObrList();
     bool AcceptRecordset(CZyrRecordset* pSet) override;
 };

@@ -6,7 +6,7 @@
 
 CObrSkupForm::CObrSkupForm()
     : CCodeListForm({
-          kTemplate,
+          kTplObrSkupForm,
           kNazObrSkup,
           {
               {kNazObrSkup, ZyrEditField, "NazObrSkup", "Skupina obrázků:"},
@@ -32,6 +32,6 @@ bool CObrSkupForm::OnCommand(int nId, qintptr argument)
         return true;
     if (CQelParam* param = QelGetParam())
         param->SetCurObrSkup(key);
-    OpenDocument(kMembersTemplate, nullptr);
+    OpenDocument(kTplObrList, nullptr);
     return true;
 }

@@ -10,7 +10,7 @@ CObrSkupList::CObrSkupList()
           },
           "ObrSkup",
           {},
-          kReportTemplate,
+          kRptObrSkupReport,
           0,
           0,
           0,

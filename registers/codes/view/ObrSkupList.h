@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/entity/CodeListList.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
 
 // The list of the image groups of a node.
 class CObrSkupList : public CCodeListList
 {
 public:
-    static constexpr int kTemplate = 1503;
-    static constexpr int kReportTemplate = 1510;
-
     CObrSkupList();
 };

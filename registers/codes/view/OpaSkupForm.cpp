@@ -6,7 +6,7 @@
 
 COpaSkupForm::COpaSkupForm()
     : CCodeListForm({
-          kTemplate,
+          kTplOpaSkupForm,
           kNazAnPrjSkup,
           {
               {kNazAnPrjSkup, ZyrEditField, "NazAnPrjSkup", "Skupina opatření:"},
@@ -32,6 +32,6 @@ bool COpaSkupForm::OnCommand(int nId, qintptr argument)
         return true;
     if (CQelParam* param = QelGetParam())
         param->SetCurOpaSkup(key);
-    OpenDocument(kMembersTemplate, nullptr);
+    OpenDocument(kTplOpatreniList, nullptr);
     return true;
 }

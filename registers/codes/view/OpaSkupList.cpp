@@ -10,7 +10,7 @@ COpaSkupList::COpaSkupList()
           },
           "AnPrjSkup",
           {},
-          kReportTemplate,
+          kRptOpaSkupReport,
           0,
           0,
           0,

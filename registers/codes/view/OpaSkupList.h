@@ -1,13 +1,11 @@
 #pragma once
 
 #include "app/entity/CodeListList.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The list of the measure groups of a node.
 class COpaSkupList : public CCodeListList
 {
 public:
-    static constexpr int kTemplate = 1303;
-    static constexpr int kReportTemplate = 1185;
-
     COpaSkupList();
 };

@@ -8,7 +8,7 @@
 
 COrpForm::COrpForm()
     : CCodeListForm({
-          kTemplate,
+          kTplOrpForm,
           kNazOrp,
           {
               {kNazOrp, ZyrFieldOf<CNazOrpEd>, "NazOrp", "Název obce s r.p.:"},

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/entity/CodeListForm.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The form of a municipality with extended powers with its district and region; in the TPKV edition
 // the rows are only shown.
 class COrpForm : public CCodeListForm
 {
 public:
-    static constexpr int kTemplate = 1255;
     static constexpr int kNazOrp = 7335;
     static constexpr int kIdeOrp = 6518;
     static constexpr int kCapKodOkresu = 4315;

@@ -4,7 +4,7 @@
 
 CRezortyForm::CRezortyForm()
     : CCodeListForm({
-          kTemplate,
+          kTplRezortyForm,
           kIdeRezortu,
           {
               {kIdeRezortu, ZyrEditField, "IdeRezortu", "Zkratka:"},

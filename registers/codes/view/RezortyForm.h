@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/entity/CodeListForm.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The form of a department: abbreviation, name and code; a row of the client authority is locked.
 class CRezortyForm : public CCodeListForm
 {
 public:
-    static constexpr int kTemplate = 1301;
     static constexpr int kIdeRezortu = 6536;
     static constexpr int kNazRezortu = 7366;
     static constexpr int kKodRezortu = 6924;

@@ -14,7 +14,7 @@ CRezortyList::CRezortyList()
           },
           "Rezorty",
           {},
-          kReportTemplate,
+          kRptRezortyReport,
           0,
           0,
           0,

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "app/entity/CodeListList.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The list of the departments of a node; a locked row of the form beside it is not deleted.
 class CRezortyList : public CCodeListList
 {
 public:
-    static constexpr int kTemplate = 1301;
-    static constexpr int kReportTemplate = 1302;
-
     CRezortyList();
 };

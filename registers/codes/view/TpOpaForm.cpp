@@ -5,7 +5,7 @@
 
 CTpOpaForm::CTpOpaForm()
     : CCodeListForm({
-          kTemplate,
+          kTplTpOpaForm,
           kIdeTpOpa,
           {
               {kIdeTpOpa, ZyrEditField, "IdeTpOpa", "Číslo opatření:"},
@@ -40,7 +40,7 @@ CTpOpaForm::CTpOpaForm()
           QelIsRecordsetOf<CRsTpOpa>,
       })
 {
-    SetNewTemplateId(kAddTemplate);
+    SetNewTemplateId(kTplTpOpaFormAdd);
 }
 
 CTpOpaFormAdd::CTpOpaFormAdd()

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "app/entity/CodeListForm.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The form of a typical measure of the catalogue. The catalogue is shared by the nodes: every node
 // may change it, as far as the user's rights allow.
 class CTpOpaForm : public CCodeListForm
 {
 public:
-    static constexpr int kTemplate = 1378;
-    static constexpr int kAddTemplate = 1379;
     static constexpr int kIdeTpOpa = 6549;
     static constexpr int kNazTpOpa = 7159;
     static constexpr int kNaz2TpOpa = 7160;

@@ -4,7 +4,7 @@
 
 CUcelUzitiForm::CUcelUzitiForm()
     : CCodeListForm({
-          kTemplate,
+          kTplUcelUzitiForm,
           kIdeUcelUziti,
           {
               {kIdeUcelUziti, ZyrEditField, "IdeUcelUziti", "Kód:"},
@@ -21,7 +21,7 @@ CUcelUzitiForm::CUcelUzitiForm()
           QelIsRecordsetOf<CRsUcelUziti>,
       })
 {
-    SetNewTemplateId(kAddTemplate);
+    SetNewTemplateId(kTplUcelUzitiFormAdd);
 }
 
 CUcelUzitiFormAdd::CUcelUzitiFormAdd()

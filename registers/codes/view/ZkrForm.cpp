@@ -4,7 +4,7 @@
 
 CZkrForm::CZkrForm()
     : CCodeListForm({
-          kTemplate,
+          kTplZkrForm,
           kIdeZkr,
           {
               {kIdeZkr, ZyrEditField, "IdeZkr", "Zkratka:"},

@@ -11,7 +11,7 @@ CZkrList::CZkrList()
           },
           "Zkr",
           {},
-          kReportTemplate,
+          kRptZkrReport,
           0,
           0,
           0,
