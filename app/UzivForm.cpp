@@ -20,7 +20,7 @@ QWidget* PasswordField(const CZyrControlDecl&)
 
 } // namespace
 
-CUzivForm::CUzivForm() : CBaseForm(kTemplate, kNazUziv)
+CUzivForm::CUzivForm() : CBaseForm(kTplUzivForm, kNazUziv)
 {
     ZyrAddStrings({{kCapNazUziv, QStringLiteral("Přihlašovací jméno")}});
     SetLayout(
@@ -44,7 +44,7 @@ CUzivForm::CUzivForm() : CBaseForm(kTemplate, kNazUziv)
          {kGroupMain, "Hlavní práva"},
          {kGroupNodeRights, "Práva pro přístup podle typu uzlu"},
          {kGroupDataRights, "Práva pro přístup podle typu dat"}});
-    SetNewTemplateId(kAddTemplate);
+    SetNewTemplateId(kTplUzivFormAdd);
 }
 
 void CUzivForm::DoDataExchange(CDataExchange* pDX)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ShellTemplateIds.h"
 #include "app/entity/BaseForm.h"
 
 // The form of one user: login name, a new password, the active flag and the access rights. Only
@@ -8,8 +9,6 @@
 class CUzivForm : public CBaseForm
 {
 public:
-    static constexpr int kTemplate = 1677;
-    static constexpr int kAddTemplate = 1680;
     static constexpr int kNazUziv = 8839;
     static constexpr int kHesloUziv = 8840;
     static constexpr int kJeAktivni = 8841;

@@ -39,9 +39,9 @@ CUzivList::CUzivList()
     for (const CColumn& column : kColumns)
         captions.insert(column.captionId, QString::fromUtf8(column.caption));
     ZyrAddStrings(captions);
-    SetDetailTemplateId(CUzivForm::kTemplate);
-    SetNewTemplateId(CUzivForm::kAddTemplate);
-    SetReportTemplateId(kReportTemplate);
+    SetDetailTemplateId(kTplUzivForm);
+    SetNewTemplateId(kTplUzivFormAdd);
+    SetReportTemplateId(kRptUzivReport);
 }
 
 void CUzivList::DefineColumns()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ShellTemplateIds.h"
 #include "app/entity/BaseList.h"
 
 // The list of users ("Správa uživatelů"): login name, active flag and rights; Enter opens the
@@ -7,9 +8,6 @@
 class CUzivList : public CBaseList
 {
 public:
-    static constexpr int kTemplate = 1678;
-    static constexpr int kReportTemplate = 1679;
-
     CUzivList();
     void DefineColumns() override;
     bool CanDelete() override;
