@@ -3,6 +3,7 @@
 #include "app/MainDoc.h"
 #include "app/MainTreeView.h"
 #include "app/QelAboutDlg.h"
+#include "app/ShellTemplateIds.h"
 #include "app/ZyrMenuTables.h"
 #include "app/core/QelClientVersion.h"
 #include "app/core/QelShellApp.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kUsersOverview = 1678;
 constexpr int kRefreshInterval = 15000;
 
 const CZyrFrameClass& MainFrameClass()
@@ -126,7 +126,7 @@ void CMainFrame::AddUserAdminMenu()
 {
     if (QMenu* tools = ZyrFindPopup(menuBar(), QStringLiteral("&Nástroje"))) {
         tools->addSeparator();
-        ZyrFillMenu(tools, {{kUsersOverview, QStringLiteral("Správa uživatelů"), {}}}, this);
+        ZyrFillMenu(tools, {{kTplUzivList, QStringLiteral("Správa uživatelů"), {}}}, this);
     }
 }
 

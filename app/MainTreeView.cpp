@@ -5,9 +5,11 @@
 #include "app/QelMainTreeContent.h"
 #include "app/ZyrMenuTables.h"
 #include "app/core/QelClientVersion.h"
+#include "app/core/QelCommandIds.h"
 #include "app/core/QelShellApp.h"
 #include "app/entity/ZyrIcons.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrParamCreate.h"
 
 #include <QKeyEvent>
@@ -15,10 +17,6 @@
 #include <QMouseEvent>
 
 namespace {
-
-constexpr int kFirstTemplateCommand = 1000;
-constexpr int kLastTemplateCommand = 1999;
-constexpr int kMessageOverview = 1499;
 
 CQelShellContext* Context()
 {
@@ -83,7 +81,7 @@ void CMainTreeView::OnInitialUpdate()
     CQelShellApp* app = QelGetShellApp();
     if (app && app->HasGsmFlag()) {
         if (CZyrDocManager* manager = ZyrGetDocManager())
-            manager->OpenTemplate(kMessageOverview, nullptr);
+            manager->OpenTemplate(kCmdMessageOverview, nullptr);
     }
 }
 
@@ -184,7 +182,7 @@ void CMainTreeView::ExecuteItemCommand(int nTemplateId, long* pResult)
 
 bool CMainTreeView::OnCommand(int nId, qintptr)
 {
-    if (nId < kFirstTemplateCommand || nId > kLastTemplateCommand)
+    if (nId < kCmdTemplateFirst || nId > kCmdTemplateLast)
         return false;
     if (CZyrDocManager* manager = ZyrGetDocManager())
         manager->OpenTemplate(nId, nullptr);
@@ -193,7 +191,7 @@ bool CMainTreeView::OnCommand(int nId, qintptr)
 
 bool CMainTreeView::OnUpdateCommand(CZyrCmdUI& cmdUI)
 {
-    if (cmdUI.m_nID < kFirstTemplateCommand || cmdUI.m_nID > kLastTemplateCommand)
+    if (cmdUI.m_nID < kCmdTemplateFirst || cmdUI.m_nID > kCmdTemplateLast)
         return false;
     cmdUI.Enable();
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ZyrCommandLineInfo.h"
+#include "app/core/QelCommandIds.h"
 
 // The product's switches: data transfer ("imp", "exp" and their variants), creating and deleting
 // a node, issuing a plan, any command id with parameters ("transaction"), and the flags "gsm"
@@ -9,11 +10,6 @@
 class CQelCommandLineInfo : public CZyrCommandLineInfo
 {
 public:
-    static constexpr int kCmdTransfer = 1419;
-    static constexpr int kCmdCreateNode = 1754;
-    static constexpr int kCmdDeleteNode = 1383;
-    static constexpr int kCmdIssuePlan = 1815;
-
     void ParseParam(const QString& param, bool isFlag, bool isLast) override;
     void Reset() override;
 

@@ -1,6 +1,8 @@
 #include "app/QelDocManager.h"
 
 #include "app/QelShellStrings.h"
+#include "app/ShellTemplateIds.h"
+#include "app/core/QelCommandIds.h"
 #include "app/core/QelShellApp.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/seed/QelDb.h"
@@ -17,6 +19,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrWaitCursor.h"
+#include "notify/view/NotifyTemplateIds.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -57,9 +60,6 @@ CQelShellContext* Context()
     return App() ? App()->GetContext() : nullptr;
 }
 
-constexpr int kUsersOverview = 1678;
-constexpr int kRecomputePlans = 1388;
-
 } // namespace
 
 void QelRegisterCommandClass(const QString& className, CQelCommandRunner runner)
@@ -75,13 +75,77 @@ void QelSetSearchEntry(CQelSearchEntry entry)
 const std::vector<int>& CQelDocManager::GetSearchIds()
 {
     static const std::vector<int> ids = [] {
-        std::vector<int> list = {1025, 1031, 1047, 1082, 1088, 1097, 1102, 1115, 1128, 1141, 1147, 1152,
-                                 1158, 1164, 1168, 1173, 1178, 1187, 1189, 1190, 1193, 1197, 1229, 1238,
-                                 1251, 1263, 1279, 1284, 1291, 1298, 1312, 1316, 1321, 1327, 1330, 1340,
-                                 1348, 1357, 1363, 1369, 1430, 1435, 1436, 1463, 1464, 1470, 1479, 1506,
-                                 1518, 1523, 1532, 1676, 1719, 1720, 1721, 1737, 1740, 1814, 1818, 1838};
-        for (int id = 1755; id <= 1765; ++id)
-            list.push_back(id);
+        std::vector<int> list = {kQryKpBudovy,
+                                 kQryDzCinnosti,
+                                 kQryDzDusledky,
+                                 kQryInfraDopravny,
+                                 kQryInfraMosty,
+                                 kQryInfraTunely,
+                                 kQryInfraUseky,
+                                 kQryKpObj,
+                                 kQryMapPodkl,
+                                 kQryMapZakr,
+                                 kQryMapZakrSkup,
+                                 kQryDzMJ,
+                                 kQryDzNd,
+                                 kQryDzNeblatky,
+                                 kQryObce,
+                                 kQryDzObr,
+                                 kQryKpOhrozeni,
+                                 kQryKpOpa,
+                                 kQryKpOpaProstr,
+                                 kQryKpOpaSily,
+                                 kQryKpOpaSlozky,
+                                 kQryKpOpaUkoly,
+                                 kQryZpr,
+                                 kQryDzOrg,
+                                 kQryDzOrgStrukt,
+                                 kQryDzOsoby,
+                                 kQryKpPotreby,
+                                 kQryDzPracov,
+                                 kQryDzPriciny,
+                                 kQryDzProstr,
+                                 kQryDzRizMista,
+                                 kQryMapShpBody,
+                                 kQryMapShpPlochy,
+                                 kQryShpSkup,
+                                 kQryMapShpUseky,
+                                 kQryDzSklady,
+                                 kQrySkupiny,
+                                 kQryDzSluzby,
+                                 kQryKpSluzbyStav,
+                                 kQryDzSmlouvy,
+                                 kQryMuRes,
+                                 kQryMuResProstr,
+                                 kQryMuResSily,
+                                 kQryMuResSlozky,
+                                 kQryMuResUkoly,
+                                 kQryKpUlozeniNL,
+                                 kQryVlaky,
+                                 kQryKpZasoby,
+                                 kQryDzZdrojeProstr,
+                                 kQryDzZdrojeSily,
+                                 kQryDzZdrojeSluzby,
+                                 kQryEvidDoklObratyQmt,
+                                 kQryEvidZukaPoz,
+                                 kQryEvidZukaPozPol,
+                                 kQryEvidZukaObraty,
+                                 kQryHlasPar,
+                                 kQryHlasSit,
+                                 kQryInfraTrate,
+                                 kQryInfraVlecky,
+                                 kQryMuResSimul,
+                                 kQryMuResSkut,
+                                 kQryDzZdrojeProstrUct,
+                                 kQryEvidDoklPrevody,
+                                 kQryEvidDoklProtokoly,
+                                 kQryEvidDoklPrijmy,
+                                 kQryEvidDoklPrijmyQmt,
+                                 kQryEvidDoklVydeje,
+                                 kQryEvidDoklVydejeQmt,
+                                 kQryDzZdrojeProstrObraty,
+                                 kQryDzZdrojeProstrPohyby,
+                                 kQryDzCzCpa};
         std::sort(list.begin(), list.end());
         return list;
     }();
@@ -96,71 +160,76 @@ bool CQelDocManager::IsSearchId(int nId)
 const std::vector<CQelRoutedCommand>& CQelDocManager::GetCommands()
 {
     static const std::vector<CQelRoutedCommand> commands = {
-        {1383, K::CommandLineOnly, u"Odstranění uzlu", u"CTrDelUzel"},
-        {1384, K::Standard, u"Export katalogových listů", u"CTrExportKatList"},
-        {1386, K::CommandLineOnly, u"Export kontaktů do Nokia", u"CTrExportKontaktyNokia"},
-        {1387, K::CommandLineOnly, u"Export kontaktů skupin do Nokia", u"CTrExportSkupinyNokia"},
-        {kRecomputePlans, K::Standard, u"Přepočítat všechny plány", u"CTrHarmcalc"},
-        {1389, K::Standard, u"Import drážního úřadu", u"CTrImportDrazniUrad"},
-        {1390, K::Standard, u"Import katalogových listů", u"CTrImportKatList"},
-        {1391, K::CommandLineOnly, u"Interní přenos železniční infrastruktury z ciziho do vlastního uzlu",
-         u"CTrInterniQXRInfra"},
-        {1392, K::Standard, u"Interní přenos adres z QBV Bud do QBV Spoj", u"CTrInterniQBVBudSpoj"},
-        {1393, K::Standard, u"Interní přenos pro QBV vytvoření v QBV Spoj skupinu zdroje sil - odbor 030",
-         u"CTrInterniQBVSpoj030"},
-        {1394, K::Standard, u"Interní přenos pro QBV vytvoření v QBV Spoj skupinu zdroje sil - zvláštní",
-         u"CTrInterniQBVSpojZvl"},
-        {1395, K::Standard, u"Interní přenos pro QBV vytvoření v QBV Spoj skupinu zdroje sil -  kontakty pro očkování",
+        {kCmdDeleteNode, K::CommandLineOnly, u"Odstranění uzlu", u"CTrDelUzel"},
+        {kCmdExportKatList, K::Standard, u"Export katalogových listů", u"CTrExportKatList"},
+        {kCmdExportKontaktyNokia, K::CommandLineOnly, u"Export kontaktů do Nokia", u"CTrExportKontaktyNokia"},
+        {kCmdExportSkupinyNokia, K::CommandLineOnly, u"Export kontaktů skupin do Nokia", u"CTrExportSkupinyNokia"},
+        {kCmdRecomputePlans, K::Standard, u"Přepočítat všechny plány", u"CTrHarmcalc"},
+        {kCmdImportDrazniUrad, K::Standard, u"Import drážního úřadu", u"CTrImportDrazniUrad"},
+        {kCmdImportKatList, K::Standard, u"Import katalogových listů", u"CTrImportKatList"},
+        {kCmdInterniQXRInfra, K::CommandLineOnly,
+         u"Interní přenos železniční infrastruktury z ciziho do vlastního uzlu", u"CTrInterniQXRInfra"},
+        {kCmdInterniQBVBudSpoj, K::Standard, u"Interní přenos adres z QBV Bud do QBV Spoj", u"CTrInterniQBVBudSpoj"},
+        {kCmdInterniQBVSpoj030, K::Standard,
+         u"Interní přenos pro QBV vytvoření v QBV Spoj skupinu zdroje sil - odbor 030", u"CTrInterniQBVSpoj030"},
+        {kCmdInterniQBVSpojZvl, K::Standard,
+         u"Interní přenos pro QBV vytvoření v QBV Spoj skupinu zdroje sil - zvláštní", u"CTrInterniQBVSpojZvl"},
+        {kCmdInterniQBVSpojZvlOck, K::Standard,
+         u"Interní přenos pro QBV vytvoření v QBV Spoj skupinu zdroje sil -  kontakty pro očkování",
          u"CTrInterniQBVSpojZvlOck"},
-        {1396, K::RefusedOnZuka, u"Hromadná inventura", u"CTrWizInvent"},
-        {1397, K::Standard, u"Odstranění historie smazaných záznamů", u"CTrZyrDelDel"},
-        {1398, K::Standard, u"Odstranění historie provedených přenosů", u"CTrZyrExpDel"},
-        {1400, K::DeleteSolver, u"Smazat vybraného řešitele", u"CRsRes"},
-        {1401, K::Standard, u"Aktualizovat katalog typových opatření z MS Word souboru", u"CTrTpOpaFromDoc"},
-        {1402, K::Standard, u"Vytvoření náhledu do MS Word", u"CTrWizWrdKp"},
-        {1403, K::Standard, u"Vytvoření náhledu do MS Word s komentářem", u"CTrWizWrdKp"},
-        {1404, K::Standard, u"Vytvoření náhledu do MS Word s podřízenými kapitolami", u"CTrWizWrdKp"},
-        {1405, K::DeleteProcessor, u"Smazat vybraného zpracovatele", u"CRsZpr"},
-        {1406, K::Standard, u"Vytvoření QELZYR na MS SQL databázi", u"CTrWizCreasql"},
-        {1407, K::Standard, u"Vygeneruje soukromý a veřejný klíč pro podpis a šifrování", u"CTrWizGenKey"},
-        {1408, K::Standard, u"Zobrazí kontrolní otisk veřejného klíče", u"CHashViewDialog"},
-        {1409, K::Standard, u"Nový dokument krizového plánování", u"CTrWizInsKp"},
-        {1410, K::Standard, u"Nová mimořádná událost a její řešení", u"CTrWizInsKu"},
-        {1411, K::Standard, u"Nový řešitel", u"CTrWizInsRes"},
-        {1412, K::Standard, u"Nový zpracovatel", u"CTrWizInsZpr"},
-        {1415, K::Standard, u"Zobrazení dat v mapě", u"CTrWizMapZakr"},
-        {1419, K::Standard, u"Přenos dat", u"CTrWizPren"},
-        {1420, K::Standard, u"Export požadavků na vlak pro systém MELTA", u"CTrWizPrenMelta"},
-        {1422, K::Standard, u"Vytvoření dokumentu MS Word", u"CTrWizWrdKp"},
-        {1423, K::Standard, u"Vytvoření vyrozumění", u"CTrWizZpr"},
-        {1431, K::Standard, u"Nastavení datumu posledního přečtení GPS", u"CTrWizMapParam"},
-        {1432, K::Standard, u"Nastavení implicitního mapového profilu", u"CTrWizMapParam"},
-        {1499, K::MessageOverview, u"Otevřít vše pro bezdrátovou komunikaci", nullptr},
-        {1562, K::Standard, u"Vložit adresní místa z RÚIAN ve formátu CSV", u"CTrWizAdresy"},
-        {1563, K::Standard, u"Vložit obce a obce s rozš. půs. z RÚIAN ve formátu CSV", u"CTrWizObce"},
-        {1568, K::RefusedOnZuka, u"Odstranění nulových účetních položek", u"CTrEvidDel"},
-        {1569, K::RefusedOnZuka, u"Kontrola dat pro TPKV", u"CTrTpkvCheck"},
-        {1597, K::Standard, u"Přenos dat na FTP server", u"CTrWizFtpClient"},
-        {1598, K::Standard, u"Kontrola dat na ZEPO", u"CTrZepoCheck"},
-        {1602, K::Standard, u"Aktualizace z FTP serveru", u"CTrWizFtpUpdate"},
-        {1607, K::Standard, u"Provést import dat z Zepo", u"CTrWizPren"},
-        {1610, K::Standard, u"Provést kontrolu dat na Zepo", u"CTrZepoCheck"},
-        {1617, K::Standard, u"Vytvořit protokoly chyb pro ochraňovatele", u"CTrZepoCheckProt"},
-        {1627, K::Standard, u"Vytvořit XLS katalogy pro ochraňovatele", u"CTrZepoProstrXls"},
-        {1653, K::Standard, u"Kontrola dat na poslední změnu", u"CTrUpdateCheck"},
-        {1752, K::CommandLineOnly, u"Rozdělení souborů s adresními místy", u"CTrWizAdresySplit"},
-        {1753, K::CommandLineOnly, u"Přidat soubory s adresními místy", u"CTrWizAdresyAdd"},
-        {1754, K::CreateNode, u"Vytvoření uzlu", nullptr},
-        {1778, K::GuidelinePdf, u"Otevřít pdf kompletní metodiky TPKV", u"Metodika TPKV kompletni.pdf"},
-        {1779, K::GuidelinePdf, u"Otevřít pdf stručné metodiky TPKV", u"Metodika TPKV strucna.pdf"},
-        {1780, K::GuidelinePdf, u"Otevřít pdf metodiky TPKV pro QMT", u"Metodika TPKV QMT.pdf"},
-        {1794, K::GuidelinePdf, u"Otevřít pdf metodiky TPKV pro ZUKA", u"Metodika TPKV ZUKA.pdf"},
-        {1815, K::Standard, u"Vytvořit NST z plánu výdejů", u"CTrEvidPlanNst"},
-        {1819, K::Standard, u"Nové situační hlášení", u"CTrCopyHlas"},
-        {1824, K::Standard, u"Zaktualizuje osoby z RAdevi", u"CTrWizRadevi"},
-        {1825, K::Standard, u"Vloží karty opatření NSRK", u"CTrWizNsrk"},
-        {1830, K::Standard, u"Zašifruje heslo do databáze", u"CPswSecDialog"},
-        {1836, K::Standard, u"Opraví a zkomprimuje mdb databázi", u"CTrMdbManager"},
+        {kCmdMassInventory, K::RefusedOnZuka, u"Hromadná inventura", u"CTrWizInvent"},
+        {kCmdDeleteDeletedHistory, K::Standard, u"Odstranění historie smazaných záznamů", u"CTrZyrDelDel"},
+        {kCmdDeleteTransferHistory, K::Standard, u"Odstranění historie provedených přenosů", u"CTrZyrExpDel"},
+        {kCmdDeleteSolver, K::DeleteSolver, u"Smazat vybraného řešitele", u"CRsRes"},
+        {kCmdTpOpaFromDoc, K::Standard, u"Aktualizovat katalog typových opatření z MS Word souboru",
+         u"CTrTpOpaFromDoc"},
+        {kCmdWordPreviewChapter, K::Standard, u"Vytvoření náhledu do MS Word", u"CTrWizWrdKp"},
+        {kCmdWordPreviewComment, K::Standard, u"Vytvoření náhledu do MS Word s komentářem", u"CTrWizWrdKp"},
+        {kCmdWordPreviewSubchapters, K::Standard, u"Vytvoření náhledu do MS Word s podřízenými kapitolami",
+         u"CTrWizWrdKp"},
+        {kCmdDeleteProcessor, K::DeleteProcessor, u"Smazat vybraného zpracovatele", u"CRsZpr"},
+        {kCmdWizCreasql, K::Standard, u"Vytvoření QELZYR na MS SQL databázi", u"CTrWizCreasql"},
+        {kCmdGenerateKeys, K::Standard, u"Vygeneruje soukromý a veřejný klíč pro podpis a šifrování", u"CTrWizGenKey"},
+        {kCmdShowKeyHash, K::Standard, u"Zobrazí kontrolní otisk veřejného klíče", u"CHashViewDialog"},
+        {kCmdInsertPlanDocument, K::Standard, u"Nový dokument krizového plánování", u"CTrWizInsKp"},
+        {kCmdInsertEvent, K::Standard, u"Nová mimořádná událost a její řešení", u"CTrWizInsKu"},
+        {kCmdInsertSolver, K::Standard, u"Nový řešitel", u"CTrWizInsRes"},
+        {kCmdInsertProcessor, K::Standard, u"Nový zpracovatel", u"CTrWizInsZpr"},
+        {kCmdShowDataInMap, K::Standard, u"Zobrazení dat v mapě", u"CTrWizMapZakr"},
+        {kCmdTransfer, K::Standard, u"Přenos dat", u"CTrWizPren"},
+        {kCmdExportMelta, K::Standard, u"Export požadavků na vlak pro systém MELTA", u"CTrWizPrenMelta"},
+        {kCmdWordDocument, K::Standard, u"Vytvoření dokumentu MS Word", u"CTrWizWrdKp"},
+        {kCmdCreateNotification, K::Standard, u"Vytvoření vyrozumění", u"CTrWizZpr"},
+        {kCmdSetGpsReadDate, K::Standard, u"Nastavení datumu posledního přečtení GPS", u"CTrWizMapParam"},
+        {kCmdSetDefaultMapProfile, K::Standard, u"Nastavení implicitního mapového profilu", u"CTrWizMapParam"},
+        {kCmdMessageOverview, K::MessageOverview, u"Otevřít vše pro bezdrátovou komunikaci", nullptr},
+        {kCmdInsertAddressPoints, K::Standard, u"Vložit adresní místa z RÚIAN ve formátu CSV", u"CTrWizAdresy"},
+        {kCmdInsertMunicipalities, K::Standard, u"Vložit obce a obce s rozš. půs. z RÚIAN ve formátu CSV",
+         u"CTrWizObce"},
+        {kCmdDeleteZeroAccountItems, K::RefusedOnZuka, u"Odstranění nulových účetních položek", u"CTrEvidDel"},
+        {kCmdTpkvCheck, K::RefusedOnZuka, u"Kontrola dat pro TPKV", u"CTrTpkvCheck"},
+        {kCmdFtpUpload, K::Standard, u"Přenos dat na FTP server", u"CTrWizFtpClient"},
+        {kCmdZepoCheck, K::Standard, u"Kontrola dat na ZEPO", u"CTrZepoCheck"},
+        {kCmdFtpUpdate, K::Standard, u"Aktualizace z FTP serveru", u"CTrWizFtpUpdate"},
+        {kCmdZepoImport, K::Standard, u"Provést import dat z Zepo", u"CTrWizPren"},
+        {kCmdZepoCheckRun, K::Standard, u"Provést kontrolu dat na Zepo", u"CTrZepoCheck"},
+        {kCmdZepoCheckProtocols, K::Standard, u"Vytvořit protokoly chyb pro ochraňovatele", u"CTrZepoCheckProt"},
+        {kCmdZepoCatalogueXls, K::Standard, u"Vytvořit XLS katalogy pro ochraňovatele", u"CTrZepoProstrXls"},
+        {kCmdLastChangeCheck, K::Standard, u"Kontrola dat na poslední změnu", u"CTrUpdateCheck"},
+        {kCmdSplitAddressFiles, K::CommandLineOnly, u"Rozdělení souborů s adresními místy", u"CTrWizAdresySplit"},
+        {kCmdAddAddressFiles, K::CommandLineOnly, u"Přidat soubory s adresními místy", u"CTrWizAdresyAdd"},
+        {kCmdCreateNode, K::CreateNode, u"Vytvoření uzlu", nullptr},
+        {kCmdGuidelineTpkvFull, K::GuidelinePdf, u"Otevřít pdf kompletní metodiky TPKV",
+         u"Metodika TPKV kompletni.pdf"},
+        {kCmdGuidelineTpkvShort, K::GuidelinePdf, u"Otevřít pdf stručné metodiky TPKV", u"Metodika TPKV strucna.pdf"},
+        {kCmdGuidelineTpkvQmt, K::GuidelinePdf, u"Otevřít pdf metodiky TPKV pro QMT", u"Metodika TPKV QMT.pdf"},
+        {kCmdGuidelineTpkvZuka, K::GuidelinePdf, u"Otevřít pdf metodiky TPKV pro ZUKA", u"Metodika TPKV ZUKA.pdf"},
+        {kCmdIssuePlan, K::Standard, u"Vytvořit NST z plánu výdejů", u"CTrEvidPlanNst"},
+        {kCmdInsertSituationReport, K::Standard, u"Nové situační hlášení", u"CTrCopyHlas"},
+        {kCmdUpdatePersonsRadevi, K::Standard, u"Zaktualizuje osoby z RAdevi", u"CTrWizRadevi"},
+        {kCmdInsertNsrkCards, K::Standard, u"Vloží karty opatření NSRK", u"CTrWizNsrk"},
+        {kCmdEncryptPassword, K::Standard, u"Zašifruje heslo do databáze", u"CPswSecDialog"},
+        {kCmdRepairDatabase, K::Standard, u"Opraví a zkomprimuje mdb databázi", u"CTrMdbManager"},
     };
     return commands;
 }
@@ -183,7 +252,7 @@ bool CQelDocManager::OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest)
     if (const CQelRoutedCommand* command = FindCommand(nTemplateId))
         return RunCommand(*command, pRequest);
     // The users overview always shows this installation's node.
-    if (nTemplateId == kUsersOverview) {
+    if (nTemplateId == kTplUzivList) {
         if (CQelShellContext* context = Context())
             context->SetCurNode(context->GetOwnNode());
     }
@@ -332,7 +401,7 @@ bool CQelDocManager::CreateNode()
 
 void CQelDocManager::OpenMessageOverview(CZyrParamCreate* pRequest)
 {
-    for (int id : {1537, 1540, 1109}) {
+    for (int id : {kTplZpravyOdeList, kTplZpravyPriList, kTplZyrEventList}) {
         if (CQelShellContext* context = Context())
             context->SetCurNode(context->GetOwnNode());
         OpenTemplate(id, pRequest);

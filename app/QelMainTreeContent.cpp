@@ -2,13 +2,32 @@
 
 #include "app/MainTreeView.h"
 #include "app/core/QelClientVersion.h"
+#include "app/core/QelCommandIds.h"
 #include "app/core/QelShellApp.h"
+#include "app/core/QelTemplateIds.h"
 #include "app/core/ZyrClassRegistry.h"
+#include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
+#include "maps/view/MapsTemplateIds.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "notify/view/NotifyTemplateIds.h"
+#include "plan/view/PlanTemplateIds.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/processors/view/ProcessorsTemplateIds.h"
+#include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/services/view/ServicesTemplateIds.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/warehouses/view/WarehousesTemplateIds.h"
+#include "risk/view/RiskTemplateIds.h"
+#include "stock/view/StockTemplateIds.h"
 
 #include <QHash>
 #include <QTreeWidgetItem>
@@ -548,13 +567,13 @@ void CQelMainTreeContent::OpenTreeItem(QTreeWidgetItem* item, long* pResult)
     int templateId = 0;
     switch (QelTreeItemKind(item)) {
     case kTreeRoot:
-        templateId = 1474;
+        templateId = kTplUzleList;
         break;
     case kTreePlan:
-        templateId = 1118;
+        templateId = kTplKpObjTreeZpr;
         break;
     case kTreePlanning:
-        templateId = 1112;
+        templateId = kTplKpList;
         break;
     default:
         templateId = GetItemTemplate(QelTreeItemData(item));

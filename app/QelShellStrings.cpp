@@ -2,6 +2,7 @@
 
 #include "app/QelTemplateRegistration.h"
 #include "app/ShellTemplateIds.h"
+#include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
 
 #include <QHash>
@@ -44,12 +45,12 @@ struct CommandCaption
 QHash<int, QString> TemplateStrings()
 {
     static constexpr CommandCaption commandCaptions[] = {
-        {1423, u"Vytvořit vyrozumění"},
-        {1499, u"Zprávy"},
-        {1607, u"Provést import dat z Zepo"},
-        {1610, u"Provést kontrolu dat na Zepo"},
-        {1617, u"Protokoly chyb pro ochraňovatele"},
-        {1627, u"Vytvořit XLS katalogy pro ochraňovatele"},
+        {kCmdCreateNotification, u"Vytvořit vyrozumění"},
+        {kCmdMessageOverview, u"Zprávy"},
+        {kCmdZepoImport, u"Provést import dat z Zepo"},
+        {kCmdZepoCheckRun, u"Provést kontrolu dat na Zepo"},
+        {kCmdZepoCheckProtocols, u"Protokoly chyb pro ochraňovatele"},
+        {kCmdZepoCatalogueXls, u"Vytvořit XLS katalogy pro ochraňovatele"},
     };
     QHash<int, QString> strings;
     const auto addCaption = [&strings](int id, const char16_t* text) {

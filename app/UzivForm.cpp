@@ -18,7 +18,7 @@ QWidget* PasswordField(const CZyrControlDecl&)
 
 } // namespace
 
-CUzivForm::CUzivForm() : CEntityForm(kTemplate, kNazUziv)
+CUzivForm::CUzivForm() : CEntityForm(kTplUzivForm, kNazUziv)
 {
     SetLayout(
         {
@@ -85,7 +85,7 @@ CUzivForm::CUzivForm() : CEntityForm(kTemplate, kNazUziv)
          {.id = kGroupMain, .caption = "Hlavní práva"},
          {.id = kGroupNodeRights, .caption = "Práva pro přístup podle typu uzlu"},
          {.id = kGroupDataRights, .caption = "Práva pro přístup podle typu dat"}});
-    SetNewTemplateId(kAddTemplate);
+    SetNewTemplateId(kTplUzivFormAdd);
 }
 
 void CUzivForm::DoDataExchange(CDataExchange* pDX)

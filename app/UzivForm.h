@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ShellTemplateIds.h"
 #include "app/core/RsUziv.h"
 #include "app/entity/EntityForm.h"
 
@@ -9,8 +10,6 @@
 class CUzivForm : public CEntityForm<CRsUziv>
 {
 public:
-    static constexpr int kTemplate = 1677;
-    static constexpr int kAddTemplate = 1680;
     static constexpr int kNazUziv = 8839;
     static constexpr int kHesloUziv = 8840;
     static constexpr int kJeAktivni = 8841;

@@ -24,9 +24,9 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 CUzivList::CUzivList()
 {
-    SetDetailTemplateId(CUzivForm::kTemplate);
-    SetNewTemplateId(CUzivForm::kAddTemplate);
-    SetReportTemplateId(kReportTemplate);
+    SetDetailTemplateId(kTplUzivForm);
+    SetNewTemplateId(kTplUzivFormAdd);
+    SetReportTemplateId(kRptUzivReport);
 }
 
 void CUzivList::DefineColumns()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ShellTemplateIds.h"
 #include "app/core/RsUziv.h"
 #include "app/entity/EntityList.h"
 
@@ -8,9 +9,6 @@
 class CUzivList : public CEntityList<CRsUziv>
 {
 public:
-    static constexpr int kTemplate = 1678;
-    static constexpr int kReportTemplate = 1679;
-
     CUzivList();
     void DefineColumns() override;
     bool CanDelete() override;

@@ -1,6 +1,7 @@
 #include "app/core/QelShellApp.h"
 
 #include "app/core/QelClientVersion.h"
+#include "app/core/QelTemplateIds.h"
 
 #include <QCoreApplication>
 
@@ -27,10 +28,10 @@ int CQelShellApp::MapTemplateId(int nId) const
     const CQelClientVersion* edition = GetAppVersion();
     if (!edition || !(edition->IsQelZyrProduct() || edition->IsProductVariantB()))
         return nId;
-    if (nId == 1230)
-        return 1232;
-    if (nId == 1231)
-        return 1233;
+    if (nId == kTplOrgExtForm)
+        return kTplOrgExtKdForm;
+    if (nId == kTplOrgExtFormAdd)
+        return kTplOrgExtKdFormAdd;
     return nId;
 }
 

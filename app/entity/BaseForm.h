@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
 #include "app/entity/NodeRole.h"
 #include "app/entity/QelNodeScope.h"
@@ -13,10 +14,7 @@
 class CBaseForm : public CZyrClientRecordView, public CQelNodeScope
 {
 public:
-    // The client authority's data check and the transfer wizard that CheckAndTransfer starts, and
-    // the wizard's page of the client authority's export.
-    static constexpr int kCmdTpkvCheck = 1569;
-    static constexpr int kCmdTransfer = 1419;
+    // The transfer wizard's page of the client authority's export, which CheckAndTransfer opens.
     static constexpr int kTpkvExportMode = 7;
 
     explicit CBaseForm(int nTemplateId = 0, int nFirstFocusCtrlId = 0, QWidget* parent = nullptr);

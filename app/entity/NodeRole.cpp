@@ -1,6 +1,7 @@
 #include "app/entity/NodeRole.h"
 
 #include "app/core/QelParam.h"
+#include "app/core/QelTemplateIds.h"
 
 namespace {
 
@@ -17,18 +18,18 @@ struct CTemplateVariant
 };
 
 constexpr CTemplateVariant kVariants[] = {
-    {1513, 1827, 1681, 1785},   // Zdroj věcného prostředku
-    {1514, 1828, 1682, 1786},   // Nový zdroj věcného prostředku
-    {1515, kNone, 1683, 1787},  // Zdroje - zdroje věcných prostředků základní přehled
-    {1054, kNone, 1665, 1705},  // Přehled příjmů
-    {1056, kNone, 1669, 1707},  // Přehled výdejů
-    {1060, kNone, 1667, 1699},  // Příjem
-    {1062, kNone, 1671, 1703},  // Výdej
-    {1768, kNone, 1769, 1697},  // Přehled příjmů po dokladech
-    {1770, kNone, 1771, 1701},  // Přehled výdejů po dokladech
-    {1071, kNone, 1684, kNone}, // Evidenční sklady
-    {1073, kNone, 1660, kNone}, // Účetní položka
-    {1075, kNone, 1662, kNone}, // Evidence - účetní položky
+    {kTplZdrojeProstrForm, kTplZdrojeProstrPzForm, kTplZdrojeProstrQmtForm, kTplZdrojeProstrZukaForm},
+    {kTplZdrojeProstrFormAdd, kTplZdrojeProstrPzFormAdd, kTplZdrojeProstrQmtFormAdd, kTplZdrojeProstrZukaFormAdd},
+    {kTplZdrojeProstrList, kNone, kTplZdrojeProstrListQmt, kTplZdrojeProstrListZuka},
+    {kTplEvidDoklPolPriList, kNone, kTplEvidDoklPolPriQmtList, kTplEvidZukaNasklPolList},
+    {kTplEvidDoklPolVydList, kNone, kTplEvidDoklPolVydQmtList, kTplEvidZukaVysklPolList},
+    {kTplEvidDoklPriForm, kNone, kTplEvidDoklPriQmtForm, kTplEvidZukaNasklForm},
+    {kTplEvidDoklVydForm, kNone, kTplEvidDoklVydQmtForm, kTplEvidZukaVysklForm},
+    {kTplEvidDoklPriList, kNone, kTplEvidDoklPriQmtList, kTplEvidZukaNasklList},
+    {kTplEvidDoklVydList, kNone, kTplEvidDoklVydQmtList, kTplEvidZukaVysklList},
+    {kTplEvidSkladyForm, kNone, kTplEvidSkladyQmtForm, kNone},
+    {kTplEvidUctForm, kNone, kTplEvidUctQmtForm, kNone},
+    {kTplEvidUctList, kNone, kTplEvidUctQmtList, kNone},
 };
 
 } // namespace

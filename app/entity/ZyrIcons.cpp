@@ -1,5 +1,9 @@
 #include "app/entity/ZyrIcons.h"
 
+#include "app/core/QelCommandIds.h"
+#include "app/core/QelTemplateIds.h"
+#include "framework/ui/ZyrCommandIds.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -100,51 +104,51 @@ void Node(QPainter& p, const QColor& colour)
 QIcon ZyrCommandIcon(int nCommandId)
 {
     switch (nCommandId) {
-    case 20402:
-    case 20425:
-    case 20424:
+    case kCmdNew:
+    case kCmdNewTask:
+    case kCmdNewProcedure:
         return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(46, 139, 87), QStringLiteral("+")); });
-    case 20404:
+    case kCmdDelete:
         return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(190, 50, 50), QStringLiteral("×")); });
-    case 20405:
-    case 20433:
-    case 20409:
-    case 20431:
+    case kCmdSave:
+    case kCmdDetailSave:
+    case kCmdPickConfirm:
+    case kCmdDetailUse:
         return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(40, 120, 200), QStringLiteral("✓")); });
-    case 20407:
-    case 20410:
-    case 20418:
-    case 20432:
-    case 20434:
+    case kCmdCancelEdit:
+    case kCmdPickCancel:
+    case kCmdDetailDiscard:
+    case kCmdDetailRestore:
+    case kCmdDetailDiscardOther:
         return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(150, 150, 150), QStringLiteral("↺")); });
-    case 20408:
+    case kCmdDetail:
         return Draw(16, [](QPainter& p, qreal) { Page(p, QColor(40, 90, 170)); });
-    case 59648:
+    case kCmdRecordFirst:
         return Draw(16, [](QPainter& p, qreal) { Arrow(p, 180, true); });
-    case 59651:
-    case 20490:
+    case kCmdRecordPrev:
+    case kCmdTreeLevelUp:
         return Draw(16, [](QPainter& p, qreal) { Arrow(p, 180, false); });
-    case 59650:
-    case 20491:
+    case kCmdRecordNext:
+    case kCmdTreeLevelDown:
         return Draw(16, [](QPainter& p, qreal) { Arrow(p, 0, false); });
-    case 59649:
+    case kCmdRecordLast:
         return Draw(16, [](QPainter& p, qreal) { Arrow(p, 0, true); });
-    case 20492:
+    case kCmdTreeMoveUp:
         return Draw(16, [](QPainter& p, qreal) { Arrow(p, 270, false); });
-    case 20493:
+    case kCmdTreeMoveDown:
         return Draw(16, [](QPainter& p, qreal) { Arrow(p, 90, false); });
-    case 20514:
+    case kCmdStoreRecord:
         return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(120, 80, 160), QStringLiteral("M")); });
-    case 20515:
+    case kCmdAddFromStored:
         return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(120, 80, 160), QStringLiteral("M+")); });
-    case 20527:
+    case kCmdSearch:
         return Draw(16, [](QPainter& p, qreal) {
             p.setPen(QPen(QColor(60, 60, 60), 1.8));
             p.setBrush(QColor(210, 230, 250));
             p.drawEllipse(QRectF(2, 2, 8, 8));
             p.drawLine(QPointF(9, 9), QPointF(14, 14));
         });
-    case 1419:
+    case kCmdTransfer:
         // Two opposite arrows: data going out and coming in.
         return Draw(16, [](QPainter& p, qreal) {
             p.setPen(QPen(QColor(40, 90, 170), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -152,15 +156,15 @@ QIcon ZyrCommandIcon(int nCommandId)
             p.setPen(QPen(QColor(46, 139, 87), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPolyline(QPolygonF({{14, 11}, {3, 11}, {6, 14}}));
         });
-    case 1409:
-    case 1422:
+    case kCmdInsertPlanDocument:
+    case kCmdWordDocument:
         return Draw(16, [](QPainter& p, qreal) { Page(p, QColor(30, 100, 200)); });
-    case 1410:
+    case kCmdInsertEvent:
         return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(220, 120, 20), QStringLiteral("!")); });
-    case 1819:
+    case kCmdInsertSituationReport:
         return Draw(16, [](QPainter& p, qreal) { Page(p, QColor(220, 120, 20)); });
-    case 1415:
-    case 1108:
+    case kCmdShowDataInMap:
+    case kTplQelZyrMapView:
         return Draw(16, [](QPainter& p, qreal) {
             p.setPen(QPen(QColor(60, 110, 60), 0.8));
             p.setBrush(QColor(170, 210, 150));

@@ -11,10 +11,6 @@ class CWizCreasqlConnection;
 class CZyrAdo;
 class CZyrAdoScriptWriter;
 
-// The command that copies the structure of the embedded database onto an empty database of a
-// server (SQL Server or PostgreSQL).
-inline constexpr int kCmdWizCreasql = 1406;
-
 // Creates the program's tables, keys, indexes and views on a server database from the embedded
 // database the program works on: the creation wizard chooses the server's data source, the
 // catalog of the embedded database is read on a connection of its own and written as scripts

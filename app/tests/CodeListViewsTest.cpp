@@ -11,7 +11,9 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "registers/codes/RsObr.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/ObrForm.h"
+#include "registers/codes/view/ObrSkupForm.h"
 #include "registers/codes/view/TpOpaTree.h"
 
 #include <QCoreApplication>
@@ -107,16 +109,16 @@ TEST_P(CodeListViewsTest, EachRegisterAddsEditsAndDeletesRowsAndRefusesADuplicat
         int addId;    // the add form that New in the form opens, 0: New adds in the form
     };
     const Case cases[] = {
-        {1301, "Rezorty", "IdeRezortu", 6536, 0, 0},
-        {1426, "UcelUziti", "IdeUcelUziti", 6558, 0, 1425},
-        {1036, "DruhZasob", "IdeDruhZasob", 6463, 0, 0},
-        {1534, "Zkr", "IdeZkr", 6574, 7460, 0},
-        {1500, "ObrSkup", "NazObrSkup", 8719, 0, 0},
-        {1184, "AnPrjSkup", "NazAnPrjSkup", 7145, 0, 0},
-        {1156, "Nd", "IdeNd", 6499, 0, 1155},
-        {1657, "Nomen", "IdeNomen", 8829, 0, 1664},
-        {1150, "MJ", "IdeMJ", 6482, 0, 0},
-        {1255, "Orp", "NazOrp", 7335, 0, 0},
+        {kTplRezortyForm, "Rezorty", "IdeRezortu", 6536, 0, 0},
+        {kTplUcelUzitiFormList, "UcelUziti", "IdeUcelUziti", 6558, 0, kTplUcelUzitiFormAdd},
+        {kTplDruhZasobForm, "DruhZasob", "IdeDruhZasob", 6463, 0, 0},
+        {kTplZkrForm, "Zkr", "IdeZkr", 6574, 7460, 0},
+        {kTplObrSkupForm, "ObrSkup", "NazObrSkup", 8719, 0, 0},
+        {kTplOpaSkupForm, "AnPrjSkup", "NazAnPrjSkup", 7145, 0, 0},
+        {kTplNdFormList, "Nd", "IdeNd", 6499, 0, kTplNdFormAdd},
+        {kTplNomenFormList, "Nomen", "IdeNomen", 8829, 0, kTplNomenFormAdd},
+        {kTplMjForm, "MJ", "IdeMJ", 6482, 0, 0},
+        {kTplOrpForm, "Orp", "NazOrp", 7335, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -187,14 +189,15 @@ TEST_P(CodeListViewsTest, TheClientAuthoritysRowIsLockedAndDeletedOnlyOnceCancel
         bool editableOnceCancelled;
     };
     const Case cases[] = {
-        {1301, "INSERT INTO Rezorty (nRezortu, nUzlu, IdeRezortu, JeTpkv, JeZruseno) VALUES (5, %1, 'MV', 'A', 'N')",
+        {kTplRezortyForm,
+         "INSERT INTO Rezorty (nRezortu, nUzlu, IdeRezortu, JeTpkv, JeZruseno) VALUES (5, %1, 'MV', 'A', 'N')",
          "UPDATE Rezorty SET JeZruseno = 'A'", false},
-        {1156, "INSERT INTO Nd (nNd, nUzlu, IdeNd, JeTpkv, JeZruseno) VALUES (5, %1, 'N1', 'A', 'N')",
+        {kTplNdFormList, "INSERT INTO Nd (nNd, nUzlu, IdeNd, JeTpkv, JeZruseno) VALUES (5, %1, 'N1', 'A', 'N')",
          "UPDATE Nd SET JeZruseno = 'A'", false},
-        {1150, "INSERT INTO MJ (nMJ, nUzlu, IdeMJ, JeTpkv, JeZruseno) VALUES (5, %1, 'kg', 'A', 'N')",
+        {kTplMjForm, "INSERT INTO MJ (nMJ, nUzlu, IdeMJ, JeTpkv, JeZruseno) VALUES (5, %1, 'kg', 'A', 'N')",
          "UPDATE MJ SET JeZruseno = 'A'", false},
         // A CZ-CPA class is never changed in its form, and deleted only once cancelled.
-        {1455, "INSERT INTO CzCpa (nCzCpa, nUzlu, IdeCzCpa, JeZruseno) VALUES (5, %1, '01.1', 'N')",
+        {kTplCzCpaFormList, "INSERT INTO CzCpa (nCzCpa, nUzlu, IdeCzCpa, JeZruseno) VALUES (5, %1, '01.1', 'N')",
          "UPDATE CzCpa SET JeZruseno = 'A'", false},
     };
     for (const Case& c : cases) {
@@ -216,7 +219,7 @@ TEST_P(CodeListViewsTest, TheClientAuthoritysRowIsLockedAndDeletedOnlyOnceCancel
         }
     }
     // Only the CZ-CPA form never adds.
-    CZyrDocument* document = Open(1455);
+    CZyrDocument* document = Open(kTplCzCpaFormList);
     ASSERT_NE(document, nullptr);
     EXPECT_FALSE(document->GetFormView()->IsCommandEnabled(kCmdNew));
 }
@@ -242,7 +245,7 @@ TEST_P(CodeListViewsTest, ImportingThreePicturesAddsThreeRowsAndExportWritesTheB
         file.write("no picture here");
     }
 
-    CZyrDocument* document = Open(CObrForm::kAddTemplate);
+    CZyrDocument* document = Open(kTplObrFormAdd);
     ASSERT_NE(document, nullptr);
     ASSERT_FALSE(m_windows.empty());
     auto* form = m_windows.back()->findChild<CObrForm*>();
@@ -267,7 +270,7 @@ TEST_P(CodeListViewsTest, ImportingThreePicturesAddsThreeRowsAndExportWritesTheB
     const qsizetype shown = names.indexOf(pictures->m_strNazObr);
     ASSERT_GE(shown, 0) << pictures->m_strNazObr.toStdString();
     const QString exported = m_folder.filePath(u"export.bin"_s);
-    Grab(CObrForm::kAddTemplate);
+    Grab(kTplObrFormAdd);
     ASSERT_TRUE(form->ExportTo(exported));
     QFile file(exported);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -276,7 +279,7 @@ TEST_P(CodeListViewsTest, ImportingThreePicturesAddsThreeRowsAndExportWritesTheB
 
 TEST_P(CodeListViewsTest, MunicipalitiesAreAddedOnlyByTheImport)
 {
-    CZyrDocument* document = Open(1167);
+    CZyrDocument* document = Open(kTplObceList);
     ASSERT_NE(document, nullptr);
     m_boxes.m_texts.clear();
     ZyrSendCommand(document->GetListView(), kCmdNew);
@@ -287,7 +290,7 @@ TEST_P(CodeListViewsTest, MunicipalitiesAreAddedOnlyByTheImport)
 
 TEST_P(CodeListViewsTest, TheCatalogueTreeShowsItsRootAndNumberedMeasuresAndChangesNothing)
 {
-    EXPECT_FALSE(Manager().OpenTemplate(CTpOpaTree::kTemplate, nullptr));
+    EXPECT_FALSE(Manager().OpenTemplate(kTplTpOpaTree, nullptr));
     EXPECT_TRUE(m_boxes.m_texts.join(u'|').startsWith(u"Katalog typových opatření je prázdný !"_s));
 
     const auto insert = [this](int key, const char* parent, const char* ide, const char* name) {
@@ -300,7 +303,7 @@ TEST_P(CodeListViewsTest, TheCatalogueTreeShowsItsRootAndNumberedMeasuresAndChan
     insert(1, "NULL", "KTO", "Katalog typových opatření");
     insert(2, "1", "1.", "Ochrana");
     insert(3, "2", "1.2.3.4.05", "Evakuace");
-    CZyrDocument* document = Open(CTpOpaTree::kTemplate);
+    CZyrDocument* document = Open(kTplTpOpaTree);
     ASSERT_NE(document, nullptr);
     ASSERT_FALSE(m_windows.empty());
     auto* tree = m_windows.back()->findChild<CTpOpaTree*>();
@@ -314,7 +317,7 @@ TEST_P(CodeListViewsTest, TheCatalogueTreeShowsItsRootAndNumberedMeasuresAndChan
     EXPECT_EQ(root->child(0)->child(0)->text(0), u"1.2.3.4.05, Evakuace"_s);
     for (const int id : {kCmdNew, kCmdDelete})
         EXPECT_FALSE(tree->IsCommandEnabled(id)) << id;
-    Grab(CTpOpaTree::kTemplate);
+    Grab(kTplTpOpaTree);
 }
 
 TEST_P(CodeListViewsTest, TheGroupButtonListsTheImagesOfTheSavedGroupOnly)
@@ -326,20 +329,19 @@ TEST_P(CodeListViewsTest, TheGroupButtonListsTheImagesOfTheSavedGroupOnly)
             u"INSERT INTO Obr (nObr, nUzlu, nObrSkup, IdeObr, NazObr) VALUES (%1, %2, %3, '%1', 'O%1')"_s.arg(key)
                 .arg(m_nOwnNode)
                 .arg(group ? QString::number(group) : u"NULL"_s));
-    CZyrDocument* document = Open(1500);
+    CZyrDocument* document = Open(kTplObrSkupForm);
     ASSERT_NE(document, nullptr);
     CZyrRecordView* form = document->GetFormView();
-    constexpr int kImages = 1172;
 
     ZyrSendCommand(form, kCmdNew);
-    ZyrSendCommand(form, 8720);
-    EXPECT_EQ(Manager().FindOpenDocument(kImages), nullptr) << "an unsaved group";
+    ZyrSendCommand(form, CObrSkupForm::kSeznamObrazku);
+    EXPECT_EQ(Manager().FindOpenDocument(kTplObrList), nullptr) << "an unsaved group";
     ZyrSendCommand(form, kCmdCancelEdit);
 
-    ZyrSendCommand(form, 8720);
-    CZyrDocument* images = Manager().FindOpenDocument(kImages);
+    ZyrSendCommand(form, CObrSkupForm::kSeznamObrazku);
+    CZyrDocument* images = Manager().FindOpenDocument(kTplObrList);
     ASSERT_NE(images, nullptr);
-    m_windows.push_back(Manager().FindTemplate(kImages)->FindOpenFrame());
+    m_windows.push_back(Manager().FindTemplate(kTplObrList)->FindOpenFrame());
     ASSERT_NE(images->GetListView(), nullptr);
     EXPECT_EQ(images->GetListView()->GetRowCount(), 2);
 }

@@ -1,4 +1,5 @@
 #include "app/QelCommandLineInfo.h"
+#include "app/core/QelCommandIds.h"
 #include "app/tests/AppTestSupport.h"
 
 using namespace Qt::StringLiterals;
@@ -16,35 +17,35 @@ TEST(QelCommandLineInfo, SwitchesAndPositionsFillTheCommandAndItsTexts)
     };
     const Case cases[] = {
         {{u"IMP"_s, u"file.nst"_s},
-         1419,
+         kCmdTransfer,
          0,
          [](const CQelCommandLineInfo& i) {
              EXPECT_TRUE(i.m_bImport);
              EXPECT_EQ(i.m_strTransferFile, u"file.nst"_s);
          }},
         {{u"imp"_s, u"a.nst"_s, u"NONE"_s, u"NONE"_s, u"progress"_s},
-         1419,
+         kCmdTransfer,
          1,
          [](const CQelCommandLineInfo& i) {
              EXPECT_TRUE(i.m_bProgress);
              EXPECT_TRUE(i.m_strImportParam3.isEmpty());
          }},
         {{u"imp"_s, u"a.nst"_s, u"x"_s, u"y"_s},
-         1419,
+         kCmdTransfer,
          0,
          [](const CQelCommandLineInfo& i) {
              EXPECT_EQ(i.m_strImportParam3, u"x"_s);
              EXPECT_EQ(i.m_strImportParam4, u"y"_s);
          }},
         {{u"imp"_s, u"a.nst"_s, u"x"_s, u"y"_s, u"z"_s},
-         1419,
+         kCmdTransfer,
          0,
          [](const CQelCommandLineInfo& i) {
              EXPECT_FALSE(i.m_bProgress);
              EXPECT_TRUE(i.m_strImportParam3.isEmpty() && i.m_strImportParam4.isEmpty());
          }},
         {{u"exp"_s, u"out.nst"_s, u"{GUID}"_s, u"Poznámka"_s},
-         1419,
+         kCmdTransfer,
          0,
          [](const CQelCommandLineInfo& i) {
              EXPECT_TRUE(i.m_bExport);
@@ -53,7 +54,7 @@ TEST(QelCommandLineInfo, SwitchesAndPositionsFillTheCommandAndItsTexts)
              EXPECT_EQ(i.m_strExportNote2, u"Poznámka"_s);
          }},
         {{u"impdel"_s, u"a.nst"_s},
-         1419,
+         kCmdTransfer,
          0,
          [](const CQelCommandLineInfo& i) {
              EXPECT_EQ(i.m_strTransferFile, u"a.nst"_s);
@@ -74,9 +75,12 @@ TEST(QelCommandLineInfo, SwitchesAndPositionsFillTheCommandAndItsTexts)
              EXPECT_EQ(i.m_strFileName, u"gsm"_s);
              EXPECT_EQ(i.m_nShellCommand, CZyrCommandLineInfo::kFileOpen);
          }},
-        {{u"/DD"_s, u"imp"_s, u"a"_s}, 1419, 0, [](const CQelCommandLineInfo& i) { EXPECT_TRUE(i.m_bDeleteAll); }},
+        {{u"/DD"_s, u"imp"_s, u"a"_s},
+         kCmdTransfer,
+         0,
+         [](const CQelCommandLineInfo& i) { EXPECT_TRUE(i.m_bDeleteAll); }},
         {{u"transaction"_s, u"1386"_s, u"contacts.csv"_s, u"a"_s, u"b"_s},
-         1386,
+         kCmdExportKontaktyNokia,
          0,
          [](const CQelCommandLineInfo& i) {
              EXPECT_EQ(i.m_strFileParam, u"contacts.csv"_s);
@@ -85,22 +89,22 @@ TEST(QelCommandLineInfo, SwitchesAndPositionsFillTheCommandAndItsTexts)
          }},
         {{u"transaction"_s, u"x12"_s}, 0, 0, [](const CQelCommandLineInfo&) {}},
         {{u"-delnodenotrans"_s, u"Uzel1"_s},
-         1383,
+         kCmdDeleteNode,
          0,
          [](const CQelCommandLineInfo& i) {
              EXPECT_TRUE(i.m_bNoTransaction);
              EXPECT_EQ(i.m_strNodeToDelete, u"Uzel1"_s);
          }},
         {{u"createnode"_s, u"Uzel2"_s, u"12"_s},
-         1754,
+         kCmdCreateNode,
          0,
          [](const CQelCommandLineInfo& i) {
              EXPECT_EQ(i.m_strNewNodeName, u"Uzel2"_s);
              EXPECT_EQ(i.m_strNewNodeNumber, u"12"_s);
          }},
-        {{u"evidplannstvyd"_s}, 1815, 0, [](const CQelCommandLineInfo&) {}},
+        {{u"evidplannstvyd"_s}, kCmdIssuePlan, 0, [](const CQelCommandLineInfo&) {}},
         {{u"impnotrans-insertonly"_s, u"a"_s},
-         1419,
+         kCmdTransfer,
          0,
          [](const CQelCommandLineInfo& i) { EXPECT_TRUE(i.m_bNoTransaction && i.m_bInsertOnly); }},
     };

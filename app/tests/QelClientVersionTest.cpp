@@ -1,5 +1,9 @@
 #include "app/QelMainTreeContent.h"
 #include "app/QelZyrVersion.h"
+#include "app/core/QelCommandIds.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/processors/view/ProcessorsTemplateIds.h"
+#include "stock/view/StockTemplateIds.h"
 
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
@@ -54,10 +58,10 @@ TEST(QelClientVersionTest, OnlyTheThreeOfferedOutlinesAreSelectedWhenRegistered)
 
 TEST(QelClientVersionTest, TreeItemsMapToTheirTemplates)
 {
-    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(2541), 1234);
-    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(2610), 1227);
-    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(2630), 1499);
-    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(2699), 1803);
+    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(2541), kTplOrgExtList);
+    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(2610), kTplOrgForm);
+    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(2630), kCmdMessageOverview);
+    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(2699), kTplEvidPlanPriList);
     // Branch and group items open nothing.
     for (long id : {2620L, 2632L, 2633L, 2637L, 2642L, 2646L, 2647L, 2651L, 2701L, 2706L, 2707L, 2708L, 0L})
         EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(id), 0) << id;

@@ -1,5 +1,7 @@
 #include "app/QelShellStrings.h"
 #include "app/QelTemplateRegistration.h"
+#include "app/ShellTemplateIds.h"
+#include "app/core/QelCommandIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/RsBase.h"
@@ -9,6 +11,7 @@
 #include "framework/data/ZyrTableDdl.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "notify/view/NotifyTemplateIds.h"
 
 #include <QLabel>
 #include <map>
@@ -62,8 +65,8 @@ TEST_F(QelDocManagerTest, SearchIdsGoToTheSearchEntryWithTheirId)
 {
     EXPECT_EQ(CQelDocManager::GetSearchIds().size(), 71u);
     // Without the search wizard in the program the command says so.
-    EXPECT_TRUE(m_manager.OpenTemplate(1025, nullptr));
-    EXPECT_EQ(TakeBoxes(), QStringList{QelShellFormat(kStrSearchNotBuilt, QStringLiteral("1025"))});
+    EXPECT_TRUE(m_manager.OpenTemplate(kQryKpBudovy, nullptr));
+    EXPECT_EQ(TakeBoxes(), QStringList{QelShellFormat(kStrSearchNotBuilt, QString::number(kQryKpBudovy))});
 
     std::vector<int> reached;
     QelSetSearchEntry([&](int nQueryId, CZyrParamCreate*) { reached.push_back(nQueryId); });
@@ -75,7 +78,7 @@ TEST_F(QelDocManagerTest, SearchIdsGoToTheSearchEntryWithTheirId)
 
 TEST_F(QelDocManagerTest, CommandIdsRunTheirCommandObjectsOrSayTheFeatureIsNotBuilt)
 {
-    EXPECT_FALSE(m_manager.OpenTemplate(1384, nullptr)) << "a command not carried out";
+    EXPECT_FALSE(m_manager.OpenTemplate(kCmdExportKatList, nullptr)) << "a command not carried out";
     EXPECT_EQ(TakeBoxes(), QStringList{"Funkce \"Export katalogových listů\" zatím není v programu k dispozici."});
 
     RecordAllCommands();
@@ -90,13 +93,14 @@ TEST_F(QelDocManagerTest, CommandIdsRunTheirCommandObjectsOrSayTheFeatureIsNotBu
     }
     EXPECT_EQ(m_runs.ids, expected);
     // Started normally, the commands of a command-line run do nothing.
-    for (int id : {1383, 1386, 1387, 1391, 1752, 1753, 1754})
+    for (int id : {kCmdDeleteNode, kCmdExportKontaktyNokia, kCmdExportSkupinyNokia, kCmdInterniQXRInfra,
+                   kCmdSplitAddressFiles, kCmdAddAddressFiles, kCmdCreateNode})
         EXPECT_EQ(std::count(m_runs.ids.begin(), m_runs.ids.end(), id), 0) << id;
-    const std::map<int, QString> classes = {{1388, "CTrHarmcalc"},
-                                            {1419, "CTrWizPren"},
-                                            {1598, "CTrZepoCheck"},
-                                            {1610, "CTrZepoCheck"},
-                                            {1423, "CTrWizZpr"}};
+    const std::map<int, QString> classes = {{kCmdRecomputePlans, "CTrHarmcalc"},
+                                            {kCmdTransfer, "CTrWizPren"},
+                                            {kCmdZepoCheck, "CTrZepoCheck"},
+                                            {kCmdZepoCheckRun, "CTrZepoCheck"},
+                                            {kCmdCreateNotification, "CTrWizZpr"}};
     for (const auto& [id, className] : classes) {
         const auto at = std::find(m_runs.ids.begin(), m_runs.ids.end(), id);
         ASSERT_NE(at, m_runs.ids.end()) << id;
@@ -124,7 +128,7 @@ TEST_F(QelDocManagerTest, TheStructureCreationIsTheAdministratorsAndNeedsTheEmbe
 {
     CRightsApp app;
     // A refused command is not carried out, which a command-line run reports by its exit code.
-    EXPECT_FALSE(m_manager.OpenTemplate(1406, nullptr));
+    EXPECT_FALSE(m_manager.OpenTemplate(kCmdWizCreasql, nullptr));
     ASSERT_EQ(app.m_texts.size(), 1);
     EXPECT_TRUE(app.m_texts.front().endsWith(QStringLiteral("nemá k této funkci přístupové právo!")))
         << app.m_texts.front().toStdString();
@@ -133,7 +137,7 @@ TEST_F(QelDocManagerTest, TheStructureCreationIsTheAdministratorsAndNeedsTheEmbe
     // works on no embedded database here.
     app.m_texts.clear();
     app.m_bAdministrator = true;
-    EXPECT_FALSE(m_manager.OpenTemplate(1406, nullptr));
+    EXPECT_FALSE(m_manager.OpenTemplate(kCmdWizCreasql, nullptr));
     EXPECT_EQ(app.m_texts, QStringList{QStringLiteral(
                                "Funkci lze použít pouze tehdy, je-li aplikace QEL připojena k mdb souboru !")});
     EXPECT_EQ(TakeBoxes(), QStringList());
@@ -143,9 +147,11 @@ TEST_F(QelDocManagerTest, CommandLineCommandsRunOnlyInACommandLineRun)
 {
     RecordAllCommands();
     m_app.m_strCommand = QStringLiteral("imp");
-    for (int id : {1383, 1386, 1387, 1391, 1752, 1753})
+    for (int id : {kCmdDeleteNode, kCmdExportKontaktyNokia, kCmdExportSkupinyNokia, kCmdInterniQXRInfra,
+                   kCmdSplitAddressFiles, kCmdAddAddressFiles})
         m_manager.OpenTemplate(id, nullptr);
-    EXPECT_EQ(m_runs.ids, (std::vector<int>{1383, 1386, 1387, 1391, 1752, 1753}));
+    EXPECT_EQ(m_runs.ids, (std::vector<int>{kCmdDeleteNode, kCmdExportKontaktyNokia, kCmdExportSkupinyNokia,
+                                            kCmdInterniQXRInfra, kCmdSplitAddressFiles, kCmdAddAddressFiles}));
 }
 
 TEST_F(QelDocManagerTest, StockCommandsAreRefusedOnAZukaNode)
@@ -153,40 +159,40 @@ TEST_F(QelDocManagerTest, StockCommandsAreRefusedOnAZukaNode)
     RecordAllCommands();
     for (int designation : {4, 5}) {
         m_app.m_pContext->m_nDesignation = designation;
-        for (int id : {1396, 1568, 1569}) {
+        for (int id : {kCmdMassInventory, kCmdDeleteZeroAccountItems, kCmdTpkvCheck}) {
             m_manager.OpenTemplate(id, nullptr);
             EXPECT_EQ(TakeBoxes(), QStringList{"Zvolená funkce není pro ZUKA podporována."}) << id;
         }
     }
     EXPECT_TRUE(m_runs.ids.empty());
     m_app.m_pContext->m_nDesignation = 3;
-    m_manager.OpenTemplate(1396, nullptr);
-    EXPECT_EQ(m_runs.ids, std::vector<int>{1396});
+    m_manager.OpenTemplate(kCmdMassInventory, nullptr);
+    EXPECT_EQ(m_runs.ids, std::vector<int>{kCmdMassInventory});
 }
 
 TEST_F(QelDocManagerTest, TheUsersOverviewAndTheMessageOverviewShowTheOwnNode)
 {
     m_app.m_pContext->m_nOwnNode = 7;
     m_app.m_pContext->m_nNode = 3;
-    m_manager.OpenTemplate(1678, nullptr);
+    m_manager.OpenTemplate(kTplUzivList, nullptr);
     EXPECT_EQ(m_app.m_pContext->m_nNode, 7);
 
     // The overview opens the sent messages, the received messages and the server's messages.
     m_app.m_pContext->m_nNode = 3;
     TakeBoxes();
-    m_manager.OpenTemplate(1499, nullptr);
+    m_manager.OpenTemplate(kCmdMessageOverview, nullptr);
     EXPECT_EQ(m_app.m_pContext->m_nNode, 7);
     const QStringList boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 3);
-    EXPECT_TRUE(boxes[0].startsWith("Volba 1537 ")) << boxes[0].toStdString();
-    EXPECT_TRUE(boxes[1].startsWith("Volba 1540 ")) << boxes[1].toStdString();
-    EXPECT_TRUE(boxes[2].startsWith("Volba 1109 ")) << boxes[2].toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Volba %1 ").arg(kTplZpravyOdeList))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[1].startsWith(QStringLiteral("Volba %1 ").arg(kTplZpravyPriList))) << boxes[1].toStdString();
+    EXPECT_TRUE(boxes[2].startsWith(QStringLiteral("Volba %1 ").arg(kTplZyrEventList))) << boxes[2].toStdString();
 }
 
 TEST_F(QelDocManagerTest, AMissingGuidelineDocumentIsReportedWithItsPath)
 {
     m_app.m_strProgramFolder = m_profile.path();
-    m_manager.OpenTemplate(1778, nullptr);
+    m_manager.OpenTemplate(kCmdGuidelineTpkvFull, nullptr);
     const QStringList boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], "Nepodařilo se otevřít Pdf soubor v požadované složce !\n" + m_profile.path() +
@@ -252,14 +258,14 @@ protected:
 TEST_P(QelDeleteOwnerTest, AProcessorOfThisNodeIsDeletedAndAnotherNodesRowIsRefused)
 {
     m_app.m_pContext->m_nProcessor = 2;
-    m_manager.OpenTemplate(1405, nullptr);
+    m_manager.OpenTemplate(kCmdDeleteProcessor, nullptr);
     ASSERT_EQ(Messages().m_boxes.size(), 1u);
     EXPECT_EQ(Messages().m_boxes[0].text, "Vybraný záznam nelze vymazat, protože patří cizímu uzlu!");
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Zpr WHERE nZpr = 2").value(0), "1");
     EXPECT_TRUE(m_main.m_commands.empty());
 
     m_app.m_pContext->m_nProcessor = 1;
-    m_manager.OpenTemplate(1405, nullptr);
+    m_manager.OpenTemplate(kCmdDeleteProcessor, nullptr);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Zpr").value(0), "1");
     EXPECT_EQ(m_main.m_commands, std::vector<int>{kCmdReload});
 }

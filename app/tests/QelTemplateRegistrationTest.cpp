@@ -5,16 +5,23 @@
 #include "app/ZyrMenuTables.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
+#include "app/core/QelCommandIds.h"
+#include "app/core/QelTemplateIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/sites/view/SitesTemplateIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "stock/view/StockTemplateIds.h"
 
@@ -144,13 +151,13 @@ TEST_F(QelTemplateRegistrationTest, EveryViewAndReportIdIsRegisteredAndTwiceRegi
     }
     EXPECT_EQ(views, 517);
     EXPECT_EQ(reports, 164);
-    EXPECT_EQ(m_manager.GetDuplicateIds(), (std::vector<int>{1367, 1503}));
-    EXPECT_EQ(m_app.m_log.filter(QStringLiteral("1367")).size(), 1);
-    EXPECT_EQ(m_app.m_log.filter(QStringLiteral("1503")).size(), 1);
+    EXPECT_EQ(m_manager.GetDuplicateIds(), (std::vector<int>{kTplOsobyBudList, kTplZasobyFormList}));
+    EXPECT_EQ(m_app.m_log.filter(QString::number(kTplOsobyBudList)).size(), 1);
+    EXPECT_EQ(m_app.m_log.filter(QString::number(kTplZasobyFormList)).size(), 1);
     // The first registration is the one found.
-    EXPECT_EQ(m_manager.FindTemplate(1367)->GetViewClass(), "COsobyBudList");
-    EXPECT_EQ(m_manager.FindTemplate(1503)->GetViewClass(), "CZasobyForm");
-    EXPECT_EQ(m_manager.FindTemplate(1503)->GetSecondViewClass(), "CZasobyList");
+    EXPECT_EQ(m_manager.FindTemplate(kTplOsobyBudList)->GetViewClass(), "COsobyBudList");
+    EXPECT_EQ(m_manager.FindTemplate(kTplZasobyFormList)->GetViewClass(), "CZasobyForm");
+    EXPECT_EQ(m_manager.FindTemplate(kTplZasobyFormList)->GetSecondViewClass(), "CZasobyList");
 }
 
 TEST_F(QelTemplateRegistrationTest, EveryIdOpensItsFrameWithItsMenuOrSaysItsViewIsNotBuiltYet)
@@ -201,23 +208,23 @@ TEST_F(QelTemplateRegistrationTest, EachLayoutBuildsItsBarsAndMenus)
         QString extraPopup;
     };
     const std::vector<Case> cases = {
-        {1261, 0, {20004}, {}}, // list
-        {1019, 0, {129}, {}},   // list in the map list frame
-        {1075, 0, {20004}, QStringLiteral("&Nástroje")},
-        {1257, 0, {20001, 20000}, {}}, // form
-        {1270, 0, {20001, 20000, 106}, QStringLiteral("MS Word")},
-        {1029, 0, {20001, 20000}, {}}, // form above a list
-        {1003, 0, {20004}, {}},        // read-only form above a list
-        {1176, 0, {131}, {}},
-        {1218, 0, {20036, 20032}, {}}, // tree
-        {1216, 0, {20036, 20037}, QStringLiteral("&Nástroje")},
-        {1118, 0, {20036, 20032, 106}, QStringLiteral("&Nástroje")},
-        {1020, 0, {20024}, {}},      // detail saved on its own
-        {1544, 0, {20025}, {}},      // list that only opens details
-        {1799, 3, {20004, 145}, {}}, // governing node
-        {1799, 2, {20004, 146}, {}},
-        {1807, 2, {20004, 144, 152, 151}, {}},
-        {1026, 0, {}, {}}, // report window
+        {kTplOsobyList, 0, {20004}, {}}, // list
+        {kTplBudovyList, 0, {129}, {}},  // list in the map list frame
+        {kTplEvidUctList, 0, {20004}, QStringLiteral("&Nástroje")},
+        {kTplOsobyForm, 0, {20001, 20000}, {}}, // form
+        {kTplPopKpObjForm, 0, {20001, 20000, 106}, QStringLiteral("MS Word")},
+        {kTplCinnostiForm, 0, {20001, 20000}, {}},    // form above a list
+        {kTplAnVystBilProstrListPrj, 0, {20004}, {}}, // read-only form above a list
+        {kTplOhrozeniListZpr, 0, {131}, {}},
+        {kTplOpaKpTree, 0, {20036, 20032}, {}}, // tree
+        {kTplOpaKpTreeZpr, 0, {20036, 20037}, QStringLiteral("&Nástroje")},
+        {kTplKpObjTreeZpr, 0, {20036, 20032, 106}, QStringLiteral("&Nástroje")},
+        {kTplBudovyPopisCestyForm, 0, {20024}, {}}, // detail saved on its own
+        {kTplEvidDoklPolPohList, 0, {20025}, {}},   // list that only opens details
+        {kTplEvidPlanVydList, 3, {20004, 145}, {}}, // governing node
+        {kTplEvidPlanVydList, 2, {20004, 146}, {}},
+        {kTplEvidPlanProstrList, 2, {20004, 144, 152, 151}, {}},
+        {kRptBudovyReport, 0, {}, {}}, // report window
     };
     for (const Case& c : cases) {
         m_app.m_pContext->m_nDesignation = c.designation;
@@ -231,26 +238,26 @@ TEST_F(QelTemplateRegistrationTest, EachLayoutBuildsItsBarsAndMenus)
         delete frame;
     }
     // The hidden bars of a list are there for the view to show.
-    ASSERT_TRUE(m_manager.OpenTemplate(1807, nullptr));
+    ASSERT_TRUE(m_manager.OpenTemplate(kTplEvidPlanProstrList, nullptr));
     EXPECT_TRUE(OpenedFrame()->GetToolBar(144)->isVisibleTo(OpenedFrame()));
     EXPECT_FALSE(OpenedFrame()->GetToolBar(152)->isVisibleTo(OpenedFrame()));
 }
 
 TEST_F(QelTemplateRegistrationTest, AnIdWithoutTemplateSaysSoAndMappedIdsOpenTheirTarget)
 {
-    for (int id : {1000, 1999, 1001}) {
+    for (int id : {kCmdTemplateFirst, kCmdTemplateLast, 1001}) {
         EXPECT_FALSE(m_manager.OpenTemplate(id, nullptr));
         EXPECT_EQ(TakeBoxes(), QStringList{"V programu nebyla nalezena požadovaná volba!"}) << id;
     }
-    EXPECT_EQ(m_manager.FindTemplate(1230)->GetTemplateId(), 1232);
-    EXPECT_EQ(m_manager.FindTemplate(1231)->GetTemplateId(), 1233);
+    EXPECT_EQ(m_manager.FindTemplate(kTplOrgExtForm)->GetTemplateId(), kTplOrgExtKdForm);
+    EXPECT_EQ(m_manager.FindTemplate(kTplOrgExtFormAdd)->GetTemplateId(), kTplOrgExtKdFormAdd);
 
     CStandIns standIns(m_manager);
-    ASSERT_TRUE(m_manager.OpenTemplate(1230, nullptr));
-    EXPECT_EQ(m_manager.CountOpenDocuments(1230), 1);
-    EXPECT_EQ(m_manager.CountOpenDocuments(1232), 1);
-    EXPECT_EQ(m_manager.CountOpenDocuments(1231), 0);
-    EXPECT_EQ(m_manager.FindOpenDocument(1233), nullptr);
+    ASSERT_TRUE(m_manager.OpenTemplate(kTplOrgExtForm, nullptr));
+    EXPECT_EQ(m_manager.CountOpenDocuments(kTplOrgExtForm), 1);
+    EXPECT_EQ(m_manager.CountOpenDocuments(kTplOrgExtKdForm), 1);
+    EXPECT_EQ(m_manager.CountOpenDocuments(kTplOrgExtFormAdd), 0);
+    EXPECT_EQ(m_manager.FindOpenDocument(kTplOrgExtKdFormAdd), nullptr);
 }
 
 TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplatesTheyOpen)
@@ -272,7 +279,7 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         {kTplHlasSablList, u"Situační šablony"_s, u"Situační šablony"_s, {}},
         {kTplEvidPlanVydList, u"Plán výdejů"_s, u"Plán výdejů"_s, {}},
         // A command of the tree that starts a wizard.
-        {1607, u"Provést import dat z Zepo"_s, u"Provést import dat z Zepo"_s, {}},
+        {kCmdZepoImport, u"Provést import dat z Zepo"_s, u"Provést import dat z Zepo"_s, {}},
         // The users have a title of their own and a help page.
         {kTplUzivList, u"Nastavení uživatelských práv"_s, u"Uživatelé"_s, u"uzivatel_list.htm"_s},
         // No tree item opens the plain list: its view brings its string.

@@ -17,6 +17,7 @@
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "plan/view/PlanTemplateIds.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -310,7 +311,7 @@ TEST_P(QelZyrShellStartTest, TheProgramShowsTheMainFrameWithTheEditionsMenuTheTr
 
     // A menu command goes through the document manager to its template, which says that its
     // view is not built yet.
-    QAction* documents = FindCommand(frame->menuBar()->actions(), 1120);
+    QAction* documents = FindCommand(frame->menuBar()->actions(), kTplKpVseList);
     ASSERT_NE(documents, nullptr);
     app->m_boxes.m_texts.clear();
     tree->setFocus();
@@ -320,7 +321,7 @@ TEST_P(QelZyrShellStartTest, TheProgramShowsTheMainFrameWithTheEditionsMenuTheTr
         << app->m_boxes.m_texts[0].toStdString();
     // An id without any template says so.
     app->m_boxes.m_texts.clear();
-    EXPECT_FALSE(ZyrGetDocManager()->OpenTemplate(1999, nullptr));
+    EXPECT_FALSE(ZyrGetDocManager()->OpenTemplate(kCmdTemplateLast, nullptr));
     EXPECT_EQ(app->m_boxes.m_texts, QStringList{u"V programu nebyla nalezena požadovaná volba!"_s});
 }
 

@@ -40,7 +40,7 @@ protected:
         m_pFrame = std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame);
         CZyrParamCreate request;
         request.m_strFilter = u"NazUziv = '"_s + name + u"'"_s;
-        CZyrDocument* document = m_pFrame->AdoptDocument(std::make_unique<CZyrDocument>(request, CUzivForm::kTemplate));
+        CZyrDocument* document = m_pFrame->AdoptDocument(std::make_unique<CZyrDocument>(request, kTplUzivForm));
         auto* form = new CUzivForm;
         m_pFrame->resize(640, 480);
         m_pFrame->show();
@@ -114,7 +114,7 @@ TEST_P(UzivFormTest, TheListShowsTheUsersAndOffersNewAndDeleteToAdministratorsOn
         ZyrSetUser(user);
         m_pFrame = std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kListFrame);
         CZyrDocument* document =
-            m_pFrame->AdoptDocument(std::make_unique<CZyrDocument>(CZyrParamCreate(), CUzivList::kTemplate));
+            m_pFrame->AdoptDocument(std::make_unique<CZyrDocument>(CZyrParamCreate(), kTplUzivList));
         // New rows are offered on the own node only: the opener hands the list that node.
         CQelParam* param = QelGetParam();
         ASSERT_NE(param, nullptr);

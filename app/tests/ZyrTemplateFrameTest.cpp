@@ -33,12 +33,17 @@ public:
 class ZyrTemplateFrameTest : public ShellTest
 {
 protected:
+    // The fixture's own templates: a list, a form and a rich-text window.
+    static constexpr int kList = 1501;
+    static constexpr int kForm = 1502;
+    static constexpr int kRichEdit = 1503;
+
     void SetUp() override
     {
         ShellTest::SetUp();
         ZyrRegisterViewClass(QStringLiteral("CPlainView"), [] { return new CPlainView; });
         for (auto [id, frame] :
-             {std::pair{1501, "CBaseListFrame"}, {1502, "CBaseFormFrame"}, {1503, "CZyrRichEditFrame"}})
+             {std::pair{kList, "CBaseListFrame"}, {kForm, "CBaseFormFrame"}, {kRichEdit, "CZyrRichEditFrame"}})
             m_manager.AddTemplate(std::make_unique<CZyrMultiDocTemplate>(
                 id, 20003, EZyrTemplateKind::Single, QStringLiteral("CRsUzle"), frame, QStringLiteral("CPlainView")));
     }
@@ -61,13 +66,13 @@ protected:
 TEST_F(ZyrTemplateFrameTest, FramePositionsPersistInTheProfileAndComeBackOnTheNextOpening)
 {
     // With the switch off nothing is read or written.
-    CZyrTemplateFrame* frame = Open(1501);
+    CZyrTemplateFrame* frame = Open(kList);
     ASSERT_NE(frame, nullptr);
     frame->setGeometry(110, 120, 500, 300);
     frame->close();
     EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("top"), -1), -1);
 
-    frame = Open(1501);
+    frame = Open(kList);
     ZyrSendCommand(frame, kCmdRememberPositions);
     EXPECT_EQ(GetProfileInt(QStringLiteral("Okna"), QStringLiteral("Zapnuto"), 0), 1);
     frame->setGeometry(110, 120, 500, 300);
@@ -76,14 +81,14 @@ TEST_F(ZyrTemplateFrameTest, FramePositionsPersistInTheProfileAndComeBackOnTheNe
     EXPECT_EQ(GetProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("right"), -1), 610);
 
     // The next start reads the profile anew.
-    frame = Open(1501);
+    frame = Open(kList);
     EXPECT_EQ(frame->geometry(), QRect(110, 120, 500, 300));
     frame->close();
 
     // A minimised position is ignored.
     WriteProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("left"), -32000);
     WriteProfileInt(QStringLiteral("Okna\\1501"), QStringLiteral("top"), -32000);
-    frame = Open(1501);
+    frame = Open(kList);
     EXPECT_NE(frame->geometry().topLeft(), QPoint(-32000, -32000));
 
     // Switching off forgets every remembered position and list layout.
@@ -98,15 +103,15 @@ TEST_F(ZyrTemplateFrameTest, CaptionsTellTheNodeAndTheYearOfTheContext)
 {
     m_app.m_pContext->m_strNodeName = QStringLiteral("Sklad A");
     m_app.m_pContext->m_nYear = 2014;
-    CZyrTemplateFrame* list = Open(1501);
+    CZyrTemplateFrame* list = Open(kList);
     EXPECT_EQ(list->GetCaption(), "2014 - Sklad A - QELZYR 8.30");
-    CZyrTemplateFrame* form = Open(1502);
+    CZyrTemplateFrame* form = Open(kForm);
     EXPECT_EQ(form->GetCaption(), "Sklad A - QELZYR 8.30");
 
     m_app.m_pContext->m_nYear = -1;
     m_app.m_pContext->m_strNodeName.clear();
     m_app.m_pUser = std::make_unique<CTestShellUser>();
-    EXPECT_EQ(Open(1501)->GetCaption(), "bez datumu - QELZYR - novak 8.30");
+    EXPECT_EQ(Open(kList)->GetCaption(), "bez datumu - QELZYR - novak 8.30");
     m_app.m_pEdition = std::make_unique<CQelZyrVersion>(QStringLiteral("TPKV MANUAL"));
     EXPECT_EQ(CZyrTemplateFrame::GetFrameworkCaption(), "QELZYR TPKV - novak 8.30");
 }
@@ -129,15 +134,15 @@ TEST_F(ZyrTemplateFrameTest, DetailsPickersAndFormsFromATreeGetTheirOwnBars)
     CRsUzle master;
     QLabel tree;
     const std::vector<Case> cases = {
-        {1502, true, false, false, 5, false, false, false, "CZyrDetailFrame", {20014}},
-        {1502, true, true, false, 5, false, false, false, "CZyrDetailIndepFrame", {20016}},
-        {1502, true, true, false, 5, true, false, false, "CZyrDetailIndepFrame", {20023}},
-        {1503, true, false, false, 5, false, false, false, "CZyrRichEditFrame", {20024}},
-        {1502, false, false, false, 0, false, true, false, "CBaseFormFrame", {20001, 20033}},
-        {1502, false, false, false, 0, false, false, true, "CBaseFormFrame", {20000}},
-        {1501, false, false, true, 0, false, false, false, "CBaseListFrame", {20006, 20004}},
+        {kForm, true, false, false, 5, false, false, false, "CZyrDetailFrame", {20014}},
+        {kForm, true, true, false, 5, false, false, false, "CZyrDetailIndepFrame", {20016}},
+        {kForm, true, true, false, 5, true, false, false, "CZyrDetailIndepFrame", {20023}},
+        {kRichEdit, true, false, false, 5, false, false, false, "CZyrRichEditFrame", {20024}},
+        {kForm, false, false, false, 0, false, true, false, "CBaseFormFrame", {20001, 20033}},
+        {kForm, false, false, false, 0, false, false, true, "CBaseFormFrame", {20000}},
+        {kList, false, false, true, 0, false, false, false, "CBaseListFrame", {20006, 20004}},
         // A picker for a field of a form has neither the list bar nor the pick bar.
-        {1501, false, false, true, 9, false, false, false, "CBaseListFrame", {}},
+        {kList, false, false, true, 9, false, false, false, "CBaseListFrame", {}},
     };
     for (const Case& c : cases) {
         CZyrParamCreate request;
@@ -158,10 +163,10 @@ TEST_F(ZyrTemplateFrameTest, DetailsPickersAndFormsFromATreeGetTheirOwnBars)
 
 TEST_F(ZyrTemplateFrameTest, APickerIsTitledAsACodeListAndHelpSaysWhenItIsNotInstalled)
 {
-    ZyrAddStrings({{1501, QStringLiteral("Osoby\n\nOsoby\nosoby_list.htm")}});
+    ZyrAddStrings({{kList, QStringLiteral("Osoby\n\nOsoby\nosoby_list.htm")}});
     CZyrParamCreate request;
     request.m_bPick = true;
-    CZyrTemplateFrame* frame = Open(1501, &request);
+    CZyrTemplateFrame* frame = Open(kList, &request);
     EXPECT_TRUE(frame->windowTitle().endsWith(" - Číselník - Osoby")) << frame->windowTitle().toStdString();
     EXPECT_EQ(frame->GetHelpTopic(), "osoby_list.htm");
     m_app.m_strProgramFolder = m_profile.path();
@@ -171,7 +176,7 @@ TEST_F(ZyrTemplateFrameTest, APickerIsTitledAsACodeListAndHelpSaysWhenItIsNotIns
 
 TEST_F(ZyrTemplateFrameTest, EmptyingTheDatabaseIsRefusedToAUserWithoutTheRight)
 {
-    CZyrTemplateFrame* frame = Open(1501);
+    CZyrTemplateFrame* frame = Open(kList);
     m_app.m_pUser = std::make_unique<CTestShellUser>(std::initializer_list<int>{2, 3});
     ZyrSendCommand(frame, kCmdEmptyDatabase);
     EXPECT_EQ(TakeBoxes(), QStringList{"Vymazat všechny záznamy smí jen administrátor nebo manažer."});

@@ -6,6 +6,10 @@
 inline constexpr int kCmdOk = 1;     // Enter
 inline constexpr int kCmdCancel = 2; // Esc
 
+// A command in this range opens the template of the same id.
+inline constexpr int kCmdTemplateFirst = 1000;
+inline constexpr int kCmdTemplateLast = 1999;
+
 inline constexpr int kCmdNew = 20402;
 inline constexpr int kCmdRefresh = 20403;
 inline constexpr int kCmdDelete = 20404;
@@ -16,6 +20,7 @@ inline constexpr int kCmdDetail = 20408;
 inline constexpr int kCmdPickConfirm = 20409;
 inline constexpr int kCmdPickCancel = 20410;
 inline constexpr int kCmdReport = 20411;
+inline constexpr int kCmdReportPreviewAgain = 20414;
 inline constexpr int kCmdBeginEdit = 20415;
 inline constexpr int kCmdLookup = 20416;
 inline constexpr int kCmdRefill = 20417;
@@ -67,7 +72,8 @@ inline constexpr int kMenuListColumns = 20025;
 inline constexpr int kMenuListColumnsNoSort = 20026;
 inline constexpr int kMenuListColumnsPartSort = 20027;
 
-// The tree commands: levels and order of a node, expanding and collapsing.
+// The tree commands: levels and order of a node, expanding and collapsing, and a project tree's new
+// procedure and new task.
 inline constexpr int kCmdTreeLevelUp = 20490;
 inline constexpr int kCmdTreeLevelDown = 20491;
 inline constexpr int kCmdTreeMoveUp = 20492;
@@ -77,6 +83,8 @@ inline constexpr int kCmdExpandAll = 20505;
 inline constexpr int kCmdCollapseCurrent = 20524;
 inline constexpr int kCmdCollapseAll = 20525;
 inline constexpr int kCmdLinkFromStored = 20516;
+inline constexpr int kCmdNewProcedure = 20424;
+inline constexpr int kCmdNewTask = 20425;
 
 inline constexpr int kCmdClearValue = 20426;
 inline constexpr int kCmdClearPage = 20102;
@@ -99,7 +107,9 @@ inline constexpr int kCmdColorFirst = 20470; // "Černá"
 inline constexpr int kCmdColorAuto = 20486;  // "Automatická"
 inline constexpr int kCmdFormatParagraph = 59395;
 
-// The scroll views' zoom.
+// The report window's header and footer panes and the scroll views' zoom.
+inline constexpr int kCmdReportHeader = 20400;
+inline constexpr int kCmdReportFooter = 20401;
 inline constexpr int kCmdZoomIn = 20441;
 inline constexpr int kCmdZoomOut = 20442;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/ListViewEx.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrTypeView.h"
 #include "framework/ui/ZyrView.h"
@@ -325,7 +326,7 @@ private:
     int m_nRowsInBatch = 0;
     long m_nKeyToFill = 0;
     int m_nClickedColumn = 0;
-    int m_nSortCommand = 20447;
+    int m_nSortCommand = kCmdSortOriginal;
     QString m_strKeyColumn = QStringLiteral("IDENTITYCOL");
     bool m_bRegistering = false;
     QString m_strSelectList;

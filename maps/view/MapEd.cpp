@@ -2,6 +2,7 @@
 
 #include "framework/data/RsShp.h"
 #include "framework/platform/PseudoNull.h"
+#include "maps/view/MapsTemplateIds.h"
 
 namespace {
 
@@ -18,11 +19,11 @@ int QelMapObjectTemplate(CZyrRecordset* pSet)
     const auto* shapes = dynamic_cast<CRsShp*>(pSet);
     switch (shapes ? shapes->GetDefaultMapObjKind() : kPseudoNullLong) {
     case 0:
-        return 1315;
+        return kTplShpBodyList;
     case 1:
-        return 1329;
+        return kTplShpUsekyList;
     case 2:
-        return 1320;
+        return kTplShpPlochyList;
     default:
         return 0;
     }

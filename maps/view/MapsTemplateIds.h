@@ -1,9 +1,11 @@
 #pragma once
 
+// The module's templates that lower layers open are named there.
+#include "app/core/QelTemplateIds.h"
+
 // Template ids of the map window, map profiles, drawings and map objects; each id is also the command that opens its
 // template. An id is named after its view class, and where one class serves several ids a suffix tells them apart:
 // - "List" after a form: the form above its list (the form alone has an id of its own).
-inline constexpr int kTplQelZyrMapView = 1108;
 inline constexpr int kTplMapAtribForm = 1122;
 inline constexpr int kTplMapAtribPoziceForm = 1123;
 inline constexpr int kTplMapPodklForm = 1125;

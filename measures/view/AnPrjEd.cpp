@@ -3,6 +3,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrRadio.h"
+#include "measures/view/MeasuresTemplateIds.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ int CNazAnPrjResEd::GetLookupTemplateId() const
         return 0;
     switch (m_pEventKindCtrl->GetCheckedIndex()) {
     case 0:
-        return 1440;
+        return kTplUdalostiListSim;
     case 1:
-        return 1453;
+        return kTplUdalostiListSku;
     default:
         return 0;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/QelEditMember.h"
+#include "measures/view/MeasuresTemplateIds.h"
 
 class CZyrRadio;
 
@@ -8,13 +10,13 @@ class CZyrRadio;
 // emergency event.
 namespace QelEditSpecs {
 inline constexpr const char* kRes = "Název řešení mimořádné události";
-inline constexpr E NazAnPrj{"NazAnPrj", 4456, "Postup", 7629, 1217, kS};
-inline constexpr E IdeAnPrj{"IdeAnPrj", 4154, "Ident. postupu", 8801, 1217, kS};
+inline constexpr E NazAnPrj{"NazAnPrj", 4456, "Postup", 7629, kTplOpatreniList, kS};
+inline constexpr E IdeAnPrj{"IdeAnPrj", 4154, "Ident. postupu", 8801, kTplOpatreniList, kS};
 inline constexpr E NazAnPrjHlv{"NazAnPrj", 4457, "Opatření"};
 inline constexpr E IdeAnPrjHlv{"IdeAnPrj", 4155, "Ident. opatření"};
 inline constexpr E NazUdalosti{"NazAnPrj", 4594, kRes};
 inline constexpr E IdeUdalosti{"IdeAnPrj", 4208, "Ident. řeš. mim. udál."};
-inline constexpr E NazAnPrjSlo{.targetId = 7630, .templateId = 1008};
+inline constexpr E NazAnPrjSlo{.targetId = 7630, .templateId = kTplAnVystPrjList};
 inline constexpr E NazAnPrjSloChar001{.column = "Char001", .queryColumn = "WBSKod"};
 inline constexpr E NazAnPrjRes{.captionId = 4594, .caption = kRes};
 } // namespace QelEditSpecs

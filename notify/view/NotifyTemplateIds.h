@@ -1,5 +1,8 @@
 #pragma once
 
+// The module's templates that lower layers open are named there.
+#include "app/core/QelTemplateIds.h"
+
 // Template ids of mobile resources, activations, messages and situation reports; each id is also the command that opens
 // its template. An id is named after its view class, and where one class serves several ids a suffix tells them apart:
 // - "List" after a form: the form above its list (the form alone has an id of its own);
@@ -10,10 +13,8 @@ inline constexpr int kTplShpZdrojeFormAdd = 1333;
 inline constexpr int kTplShpZdrojeList = 1334;
 inline constexpr int kTplZdrojeMobilForm = 1508;
 inline constexpr int kTplZdrojeMobilFormAdd = 1509;
-inline constexpr int kTplZdrojeMobilList = 1511;
 inline constexpr int kTplZdrojeSkupMobilForm = 1525;
 inline constexpr int kTplZdrojeSkupMobilFormAdd = 1526;
-inline constexpr int kTplZdrojeSkupMobilList = 1527;
 inline constexpr int kTplZpravyOdeList = 1537;
 inline constexpr int kTplZpravyPriForm = 1538;
 inline constexpr int kTplZpravyPriFormList = 1539;
@@ -59,3 +60,9 @@ inline constexpr int kRptHlasSablReport = 1726;
 inline constexpr int kRptHlasSitReport = 1730;
 inline constexpr int kRptSitParReport = 1734;
 inline constexpr int kRptHlasParReport = 1739;
+
+// Commands of the lists of activation codes, message templates and sent messages, which the shell's toolbars and menus
+// carry.
+inline constexpr int kCmdActivate = 1820;
+inline constexpr int kCmdSendTemplates = 1821;
+inline constexpr int kCmdResend = 1823;

@@ -2,6 +2,7 @@
 
 #include "app/core/QelParam.h"
 #include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -12,9 +13,6 @@
 #include "plan/view/KpTreeView.h"
 
 namespace {
-
-constexpr int kFirstTemplate = 1000;
-constexpr int kLastTemplate = 1999;
 
 bool IsKey(long key)
 {
@@ -114,9 +112,9 @@ void CBaseKpForm::OpenProperties()
         request.m_pCallerView = tree;
         request.m_pCallerTree = tree;
         request.m_strFilter = QStringLiteral("KpObj.nKpObj=") + QString::number(tree->GetCurrentKey());
-        tree->OpenDocument(kPropertiesTemplate, &request);
+        tree->OpenDocument(kTplKpObjVlastnostiForm, &request);
     } else if (CZyrListView* list = GetMasterList()) {
-        list->OpenTemplateForRow(kPropertiesTemplate, false);
+        list->OpenTemplateForRow(kTplKpObjVlastnostiForm, false);
     }
 }
 
@@ -124,13 +122,13 @@ bool CBaseKpForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
     case kCmdTextBefore:
-        OpenForChapter(kTextBeforeTemplate);
+        OpenForChapter(kTplPopKpObjPredForm);
         return true;
     case kCmdTextAfter:
-        OpenForChapter(kTextAfterTemplate);
+        OpenForChapter(kTplPopKpObjZaForm);
         return true;
     case kCmdComment:
-        OpenForChapter(kCommentTemplate);
+        OpenForChapter(kTplKpObjKomentarForm);
         return true;
     case kCmdProperties:
         OpenProperties();
@@ -138,7 +136,7 @@ bool CBaseKpForm::OnCommand(int nId, qintptr argument)
     default:
         break;
     }
-    if (nId >= kFirstTemplate && nId <= kLastTemplate) {
+    if (nId >= kCmdTemplateFirst && nId <= kCmdTemplateLast) {
         OpenDocument(nId, nullptr);
         return true;
     }
@@ -155,7 +153,7 @@ bool CBaseKpForm::OnUpdateCommand(CZyrCmdUI& cmdUI)
             cmdUI.Enable(GetMasterList() != nullptr);
         return true;
     }
-    if ((nId >= kFirstTemplate && nId <= kLastTemplate) || nId == kCmdTextBefore || nId == kCmdTextAfter ||
+    if ((nId >= kCmdTemplateFirst && nId <= kCmdTemplateLast) || nId == kCmdTextBefore || nId == kCmdTextAfter ||
         nId == kCmdComment) {
         cmdUI.Enable(true);
         return true;

@@ -3,6 +3,7 @@
 #include "app/entity/EntityForm.h"
 #include "framework/ui/TreeCursor.h"
 #include "plan/RsKpObj.h"
+#include "plan/view/PlanTemplateIds.h"
 
 class CKpTreeView;
 struct CZyrControlDecl;
@@ -22,11 +23,6 @@ public:
     static constexpr int kCmdTextBefore = 6258;
     static constexpr int kCmdTextAfter = 6259;
     static constexpr int kCmdProperties = 3507;
-    // The views that the chapter commands open.
-    static constexpr int kTextBeforeTemplate = 1271;
-    static constexpr int kTextAfterTemplate = 1272;
-    static constexpr int kCommentTemplate = 1113;
-    static constexpr int kPropertiesTemplate = 1117;
 
     explicit CBaseKpForm(int nTemplateId = 0, int nFirstFocusCtrlId = 0, QWidget* parent = nullptr);
 

@@ -19,3 +19,7 @@ inline constexpr int kTplPopKpObjZaForm = 1272;
 // Report templates, named after their report class.
 inline constexpr int kRptKpObjReport = 1116;
 inline constexpr int kRptKpVseReport = 1121;
+
+// Commands of the plan document's tools menu, which the shell's toolbars and menus carry.
+inline constexpr int kCmdDeleteDataLinks = 1413;
+inline constexpr int kCmdProcessorToChapters = 1414;

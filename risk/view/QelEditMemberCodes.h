@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/entity/QelEditMember.h"
+#include "risk/view/RiskTemplateIds.h"
 
 class CQelDbBase;
 class CZyrComboBoxWithN;
@@ -15,7 +16,7 @@ inline constexpr E NazDusledku{.column = "NazDusledku",
                                .captionId = 4474,
                                .caption = "Název důsledku",
                                .targetId = 7658,
-                               .templateId = 1046,
+                               .templateId = kTplDusledkyList,
                                .flags = kS,
                                .queryColumn = "PorDuslSkup, NazDuslSkup, DopadPrum, NazDusledku"};
 inline constexpr E Dopad{"Dopad", 4114, "Dopad zadaný"};

@@ -69,3 +69,6 @@ inline constexpr int kRptRizHodnReport = 1574;
 inline constexpr int kRptMnoRokReport = 1579;
 inline constexpr int kRptRizMistaSkupReport = 1655;
 inline constexpr int kRptKoefSkupReport = 1751;
+
+// Commands of the list of threats, which the shell's toolbars and menus carry.
+inline constexpr int kCmdRecountAll = 6398;

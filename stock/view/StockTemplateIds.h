@@ -1,27 +1,23 @@
 #pragma once
 
+// The module's templates that lower layers open are named there.
+#include "app/core/QelTemplateIds.h"
+
 // Template ids of stock records and the reserve-system interfaces; each id is also the command that opens its template.
 // An id is named after its view class, and where one class serves several ids a suffix tells them apart:
 // - "List" after a form: the form above its list (the form alone has an id of its own).
 inline constexpr int kTplEvidDalsiMnoForm = 1051;
 inline constexpr int kTplEvidDoklPolPreList = 1052;
-inline constexpr int kTplEvidDoklPolPriList = 1054;
-inline constexpr int kTplEvidDoklPolVydList = 1056;
 inline constexpr int kTplEvidDoklPreForm = 1058;
 inline constexpr int kTplEvidDoklPreFormAdd = 1059;
-inline constexpr int kTplEvidDoklPriForm = 1060;
 inline constexpr int kTplEvidDoklPriFormAdd = 1061;
-inline constexpr int kTplEvidDoklVydForm = 1062;
 inline constexpr int kTplEvidDoklVydFormAdd = 1063;
 inline constexpr int kTplEvidInventForm = 1064;
 inline constexpr int kTplEvidInventFormAdd = 1065;
 inline constexpr int kTplEvidInventFormList = 1066;
 inline constexpr int kTplEvidInventList = 1067;
 inline constexpr int kTplEvidInventSkupForm = 1069;
-inline constexpr int kTplEvidSkladyForm = 1071;
-inline constexpr int kTplEvidUctForm = 1073;
 inline constexpr int kTplEvidUctFormAdd = 1074;
-inline constexpr int kTplEvidUctList = 1075;
 inline constexpr int kTplEvidUdalForm = 1433;
 inline constexpr int kTplEvidUdalFormAdd = 1441;
 inline constexpr int kTplEvidUdalList = 1442;
@@ -53,18 +49,11 @@ inline constexpr int kTplZepoRefEvidSkladyFormAdd = 1646;
 inline constexpr int kTplZepoRefProstrForm = 1647;
 inline constexpr int kTplZepoRefProstrFormAdd = 1648;
 inline constexpr int kTplZepoRefMatForm = 1649;
-inline constexpr int kTplEvidUctQmtForm = 1660;
 inline constexpr int kTplEvidUctQmtFormAdd = 1661;
-inline constexpr int kTplEvidUctQmtList = 1662;
-inline constexpr int kTplEvidDoklPolPriQmtList = 1665;
-inline constexpr int kTplEvidDoklPriQmtForm = 1667;
 inline constexpr int kTplEvidDoklPriQmtFormAdd = 1668;
-inline constexpr int kTplEvidDoklPolVydQmtList = 1669;
-inline constexpr int kTplEvidDoklVydQmtForm = 1671;
 inline constexpr int kTplEvidDoklVydQmtFormAdd = 1672;
 inline constexpr int kTplEvidDoklPolObratyList = 1673;
 inline constexpr int kTplEvidDoklPolPohObratyList = 1675;
-inline constexpr int kTplEvidSkladyQmtForm = 1684;
 inline constexpr int kTplEvidZukaPozList = 1685;
 inline constexpr int kTplEvidZukaPozForm = 1687;
 inline constexpr int kTplEvidZukaPozFormAdd = 1688;
@@ -74,14 +63,7 @@ inline constexpr int kTplEvidZukaNprikFormAdd = 1692;
 inline constexpr int kTplEvidZukaVprikList = 1693;
 inline constexpr int kTplEvidZukaVprikForm = 1695;
 inline constexpr int kTplEvidZukaVprikFormAdd = 1696;
-inline constexpr int kTplEvidZukaNasklList = 1697;
-inline constexpr int kTplEvidZukaNasklForm = 1699;
-inline constexpr int kTplEvidZukaNasklFormAdd = 1700;
-inline constexpr int kTplEvidZukaVysklList = 1701;
-inline constexpr int kTplEvidZukaVysklForm = 1703;
 inline constexpr int kTplEvidZukaVysklFormAdd = 1704;
-inline constexpr int kTplEvidZukaNasklPolList = 1705;
-inline constexpr int kTplEvidZukaVysklPolList = 1707;
 inline constexpr int kTplEvidZukaPvstList = 1709;
 inline constexpr int kTplEvidZukaPvstForm = 1711;
 inline constexpr int kTplEvidZukaPvstFormAdd = 1712;
@@ -95,10 +77,6 @@ inline constexpr int kTplNstFormAdd = 1743;
 inline constexpr int kTplNstList = 1744;
 inline constexpr int kTplEvidDoklPodList = 1766;
 inline constexpr int kTplEvidDoklPreList = 1767;
-inline constexpr int kTplEvidDoklPriList = 1768;
-inline constexpr int kTplEvidDoklPriQmtList = 1769;
-inline constexpr int kTplEvidDoklVydList = 1770;
-inline constexpr int kTplEvidDoklVydQmtList = 1771;
 inline constexpr int kTplEvidInventZukaForm = 1788;
 inline constexpr int kTplEvidInventZukaFormAdd = 1789;
 inline constexpr int kTplEvidInventZukaFormList = 1790;
@@ -183,3 +161,16 @@ inline constexpr int kRptEvidStavPohShrReport = 1813;
 inline constexpr int kRptEvidStavSPohShrReport = 1817;
 inline constexpr int kRptBortekZdrojeReport = 1831;
 inline constexpr int kRptBortekRozhReport = 1833;
+
+// Commands of the lists of the reserve-system export, the receipt and issue plans and their means, which the shell's
+// toolbars and menus carry.
+inline constexpr int kCmdOpenCustodianDocument = 3559;
+inline constexpr int kCmdShowDocumentPdf = 3560;
+inline constexpr int kCmdSendIssuePlans = 3576;
+inline constexpr int kCmdMoveToReceiptPlan = 3577;
+inline constexpr int kCmdReceiptsFromPlans = 3578;
+inline constexpr int kCmdSendReceiptPlans = 3579;
+inline constexpr int kCmdIssuesFromPlans = 3580;
+inline constexpr int kCmdTransfersFromPlans = 3581;
+inline constexpr int kCmdShowAllMeans = 3593;
+inline constexpr int kCmdShowReserveMeans = 3594;

@@ -1,3 +1,4 @@
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -33,7 +34,7 @@ public:
     bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
     {
         auto* request = dynamic_cast<CQelCommandParam*>(pRequest);
-        if (nTemplateId == CBaseForm::kCmdTpkvCheck) {
+        if (nTemplateId == kCmdTpkvCheck) {
             ++m_log.checks;
             m_log.oneForm = request && request->m_bOneForm;
             m_log.caller = pRequest->m_pCallerView;
@@ -45,7 +46,7 @@ public:
                 request->m_nProblems = m_nProblems;
             return true;
         }
-        if (nTemplateId == CBaseForm::kCmdTransfer) {
+        if (nTemplateId == kCmdTransfer) {
             m_log.wizardModes.push_back(request ? request->m_nExportMode : -1);
             return true;
         }
@@ -128,12 +129,14 @@ TEST_P(BaseFormTest, APendingNodeServesOneOpenAndTheVariantFollowsTheFormsNodeRo
     Param().SetCurNode(m_nOtherNode);
     CZkouskyForm* form = OpenForm(u"nZkousky = 2"_s);
     form->m_nNextNode = m_nOwnNode;
-    form->OpenDocument(1513, nullptr);
-    form->OpenDocument(1513, nullptr);
-    form->OpenDocument(1700, nullptr);
+    form->OpenDocument(kTplZdrojeProstrForm, nullptr);
+    form->OpenDocument(kTplZdrojeProstrForm, nullptr);
+    form->OpenDocument(kTplEvidZukaNasklFormAdd, nullptr);
     ZyrSetDocManager(previous);
     // The other node has designation 2: a QMT node.
-    const std::vector<std::pair<int, long>> expected = {{1681, m_nOwnNode}, {1681, m_nOtherNode}, {1700, m_nOtherNode}};
+    const std::vector<std::pair<int, long>> expected = {{kTplZdrojeProstrQmtForm, m_nOwnNode},
+                                                        {kTplZdrojeProstrQmtForm, m_nOtherNode},
+                                                        {kTplEvidZukaNasklFormAdd, m_nOtherNode}};
     EXPECT_EQ(recorder.m_opened, expected);
 }
 

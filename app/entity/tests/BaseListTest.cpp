@@ -1,5 +1,6 @@
 #include "app/entity/BaseList.h"
 
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/AppProfile.h"
@@ -130,14 +131,15 @@ TEST_P(BaseListTest, AViewOpenedFromAListOfAllNodesWorksOnTheNodeOfTheRow)
     Param().Reset();
     Param().SetCurNode(m_nOtherNode);
     CZkouskyList* other = OpenList();
-    other->OpenDocument(1513, nullptr);
+    other->OpenDocument(kTplZdrojeProstrForm, nullptr);
     Param().Reset();
     CZkouskyList* anyNode = OpenList();
-    anyNode->OpenDocument(1513, nullptr);
+    anyNode->OpenDocument(kTplZdrojeProstrForm, nullptr);
     ZyrSetDocManager(previous);
     // A list without a node hands on no node and the own node's role (designation 0: no variant).
-    const std::vector<std::pair<int, long>> expected = {
-        {CZkouskyList::kFormTemplate, m_nOtherNode}, {1681, m_nOtherNode}, {1513, 0}};
+    const std::vector<std::pair<int, long>> expected = {{CZkouskyList::kFormTemplate, m_nOtherNode},
+                                                        {kTplZdrojeProstrQmtForm, m_nOtherNode},
+                                                        {kTplZdrojeProstrForm, 0}};
     EXPECT_EQ(recorder.m_opened, expected);
 }
 

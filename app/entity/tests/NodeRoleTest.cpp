@@ -1,6 +1,7 @@
 #include "app/entity/NodeRole.h"
 
 #include "app/core/QelClientVersion.h"
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/PseudoNull.h"
 
@@ -23,35 +24,35 @@ TEST_P(NodeRoleTest, StockTemplatesSwitchToTheVariantOfTheNodesRole)
     };
     const Case cases[] = {
         // The TPKV variants exist only in the TPKV edition.
-        {"TPKV", 0, 1513, 1827},
-        {"TPKV", 1, 1514, 1828},
-        {"", 0, 1513, 1513},
-        {"", 1, 1514, 1514},
-        {"TPKV", 0, 1054, 1054},
-        {"", 2, 1513, 1681},
-        {"TPKV", 3, 1515, 1683},
-        {"", 3, 1054, 1665},
-        {"", 2, 1056, 1669},
-        {"", 2, 1060, 1667},
-        {"", 2, 1062, 1671},
-        {"", 2, 1768, 1769},
-        {"", 2, 1770, 1771},
-        {"", 2, 1071, 1684},
-        {"", 2, 1073, 1660},
-        {"", 2, 1075, 1662},
-        {"", 4, 1513, 1785},
-        {"", 5, 1514, 1786},
-        {"", 5, 1515, 1787},
-        {"", 4, 1054, 1705},
-        {"", 4, 1056, 1707},
-        {"", 4, 1060, 1699},
-        {"", 4, 1062, 1703},
-        {"", 4, 1768, 1697},
-        {"", 4, 1770, 1701},
+        {"TPKV", 0, kTplZdrojeProstrForm, kTplZdrojeProstrPzForm},
+        {"TPKV", 1, kTplZdrojeProstrFormAdd, kTplZdrojeProstrPzFormAdd},
+        {"", 0, kTplZdrojeProstrForm, kTplZdrojeProstrForm},
+        {"", 1, kTplZdrojeProstrFormAdd, kTplZdrojeProstrFormAdd},
+        {"TPKV", 0, kTplEvidDoklPolPriList, kTplEvidDoklPolPriList},
+        {"", 2, kTplZdrojeProstrForm, kTplZdrojeProstrQmtForm},
+        {"TPKV", 3, kTplZdrojeProstrList, kTplZdrojeProstrListQmt},
+        {"", 3, kTplEvidDoklPolPriList, kTplEvidDoklPolPriQmtList},
+        {"", 2, kTplEvidDoklPolVydList, kTplEvidDoklPolVydQmtList},
+        {"", 2, kTplEvidDoklPriForm, kTplEvidDoklPriQmtForm},
+        {"", 2, kTplEvidDoklVydForm, kTplEvidDoklVydQmtForm},
+        {"", 2, kTplEvidDoklPriList, kTplEvidDoklPriQmtList},
+        {"", 2, kTplEvidDoklVydList, kTplEvidDoklVydQmtList},
+        {"", 2, kTplEvidSkladyForm, kTplEvidSkladyQmtForm},
+        {"", 2, kTplEvidUctForm, kTplEvidUctQmtForm},
+        {"", 2, kTplEvidUctList, kTplEvidUctQmtList},
+        {"", 4, kTplZdrojeProstrForm, kTplZdrojeProstrZukaForm},
+        {"", 5, kTplZdrojeProstrFormAdd, kTplZdrojeProstrZukaFormAdd},
+        {"", 5, kTplZdrojeProstrList, kTplZdrojeProstrListZuka},
+        {"", 4, kTplEvidDoklPolPriList, kTplEvidZukaNasklPolList},
+        {"", 4, kTplEvidDoklPolVydList, kTplEvidZukaVysklPolList},
+        {"", 4, kTplEvidDoklPriForm, kTplEvidZukaNasklForm},
+        {"", 4, kTplEvidDoklVydForm, kTplEvidZukaVysklForm},
+        {"", 4, kTplEvidDoklPriList, kTplEvidZukaNasklList},
+        {"", 4, kTplEvidDoklVydList, kTplEvidZukaVysklList},
         // No ZUKA variant: the requested view serves.
-        {"", 5, 1071, 1071},
-        {"", 4, 1073, 1073},
-        {"", 4, 1075, 1075},
+        {"", 5, kTplEvidSkladyForm, kTplEvidSkladyForm},
+        {"", 4, kTplEvidUctForm, kTplEvidUctForm},
+        {"", 4, kTplEvidUctList, kTplEvidUctList},
         {"", 2, 1700, 1700},
     };
     for (const Case& c : cases) {
@@ -74,7 +75,7 @@ TEST_P(NodeRoleTest, AnUnknownNodeHasNoRoleAndNodeZeroIsTheOwnNode)
     const CNodeRole unknown(Param(), m_nOtherNode + 100);
     EXPECT_EQ(unknown.m_nDesignation, kPseudoNullLong);
     EXPECT_FALSE(unknown.m_bTpkvNode || unknown.m_bQmtNode || unknown.m_bZukaNode || unknown.m_bGoverningNode);
-    EXPECT_EQ(unknown.MapTemplate(1513), 1513);
+    EXPECT_EQ(unknown.MapTemplate(kTplZdrojeProstrForm), kTplZdrojeProstrForm);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(NodeRoleTest);

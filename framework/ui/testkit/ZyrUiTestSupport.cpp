@@ -96,7 +96,7 @@ void CRsFixOsoby::CalculateFields()
 
 CFixtureList::CFixtureList()
 {
-    SetDetailTemplateId(kDetailTemplate);
+    SetDetailTemplateId(CFixtureForm::kTemplate);
     SetNewTemplateId(CFixtureForm::kTemplate);
 }
 

@@ -113,8 +113,6 @@ public:
 class CFixtureList : public CZyrListView
 {
 public:
-    static constexpr int kDetailTemplate = 1501;
-
     CFixtureList();
     void DefineColumns() override;
     bool AcceptRecordset(CZyrRecordset* pSet) override;

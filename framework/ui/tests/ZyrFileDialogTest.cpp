@@ -76,16 +76,17 @@ QWidget* MakeEdit(const CZyrControlDecl&)
 
 TEST(FileDialogTest, TheTemplateReaderGivesADeclaredFormsDesignSize)
 {
-    CZyrDialogTemplate::Register(1999, [] {
-        auto* form = new CZyrRecordView(1999);
+    static constexpr int kDialog = 1999;
+    CZyrDialogTemplate::Register(kDialog, [] {
+        auto* form = new CZyrRecordView(kDialog);
         form->SetLayout({{.id = 1, .field = MakeEdit, .label = QStringLiteral("Název:")},
                          {.id = 2, .field = MakeEdit, .label = QStringLiteral("Kód:")}});
         return form;
     });
-    CZyrRecordView same(1999);
+    CZyrRecordView same(kDialog);
     same.SetLayout({{.id = 1, .field = MakeEdit, .label = QStringLiteral("Název:")},
                     {.id = 2, .field = MakeEdit, .label = QStringLiteral("Kód:")}});
-    const CZyrDialogTemplate reader(1999);
+    const CZyrDialogTemplate reader(kDialog);
     ASSERT_TRUE(reader.IsLoaded());
     EXPECT_EQ(reader.GetSize(), same.GetContent()->minimumSize());
     EXPECT_FALSE(CZyrDialogTemplate(1998).IsLoaded());

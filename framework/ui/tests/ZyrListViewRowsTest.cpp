@@ -150,19 +150,22 @@ TEST_P(ZyrListViewRowsTest, APickerConfirmsOnEnterAndCancelsOnEsc)
     EXPECT_FALSE(ordinary->IsCommandEnabled(kCmdCancel));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(ordinary, &enter);
-    EXPECT_EQ(Manager().m_opened, std::vector<int>({CFixtureList::kDetailTemplate}));
+    EXPECT_EQ(Manager().m_opened, std::vector<int>({CFixtureForm::kTemplate}));
 }
 
 TEST_P(ZyrListViewRowsTest, TheKindOfTheRowChoosesTheFormAndCaptionsGiveWidths)
 {
+    // The forms of the two kinds of row.
+    static constexpr int kFirstKindForm = 1601;
+    static constexpr int kSecondKindForm = 1602;
     class CKindList : public CFixtureList
     {
     public:
         CKindList()
         {
             SetKindColumn("Osoby.nOrg");
-            AddKind(1, 1601);
-            AddKind(2, 1602);
+            AddKind(1, kFirstKindForm);
+            AddKind(2, kSecondKindForm);
         }
         void DefineColumns() override
         {
@@ -175,7 +178,7 @@ TEST_P(ZyrListViewRowsTest, TheKindOfTheRowChoosesTheFormAndCaptionsGiveWidths)
     CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
     auto* list = new CKindList;
     ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
-    for (const auto& [row, form] : std::vector<std::pair<int, int>>{{0, 1602}, {1, 1601}}) {
+    for (const auto& [row, form] : std::vector<std::pair<int, int>>{{0, kSecondKindForm}, {1, kFirstKindForm}}) {
         list->SelectRow(row);
         CZyrParamCreate request;
         list->FillParamCreate(&request);

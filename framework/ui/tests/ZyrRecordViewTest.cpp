@@ -44,7 +44,7 @@ TEST_P(ZyrRecordViewTest, AFormFromTheListShowsItsRow)
 {
     CFixtureForm* form = OpenForm(3);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Manager().m_opened, std::vector<int>({CFixtureList::kDetailTemplate}));
+    EXPECT_EQ(Manager().m_opened, std::vector<int>({CFixtureForm::kTemplate}));
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
     EXPECT_EQ(form->GetMasterList(), m_pList);
     EXPECT_EQ(form->GetMasterRow(), 0);

@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "plan/RsKpObj.h"
 #include "plan/view/KpTreeView.h"
+#include "plan/view/PlanTemplateIds.h"
 
 #include <QApplication>
 
@@ -181,10 +182,10 @@ TEST_P(BaseKpFormTest, ChapterCommandsOpenTheirViewsForTheFormsChapter)
         int opened;
     };
     const Case cases[] = {
-        {CBaseKpForm::kCmdTextBefore, 1271},
-        {CBaseKpForm::kCmdTextAfter, 1272},
-        {CBaseKpForm::kCmdComment, 1113},
-        {1114, 1114},
+        {CBaseKpForm::kCmdTextBefore, kTplPopKpObjPredForm},
+        {CBaseKpForm::kCmdTextAfter, kTplPopKpObjZaForm},
+        {CBaseKpForm::kCmdComment, kTplKpObjKomentarForm},
+        {kTplKpObjList, kTplKpObjList},
     };
     CChapterRecorder recorder;
     CZyrDocManager* previous = ZyrGetDocManager();
@@ -199,8 +200,11 @@ TEST_P(BaseKpFormTest, ChapterCommandsOpenTheirViewsForTheFormsChapter)
     ZyrSendCommand(form, CBaseKpForm::kCmdComment);
     ZyrSetDocManager(previous);
     // Chapter 21 has processor 9; chapter 22 has none, which is handed on as none.
-    const std::vector<CChapterRecorder::Opened> expected = {
-        {1271, 21, 9}, {1272, 21, 9}, {1113, 21, 9}, {1114, 21, 9}, {1113, 22, 0}};
+    const std::vector<CChapterRecorder::Opened> expected = {{kTplPopKpObjPredForm, 21, 9},
+                                                            {kTplPopKpObjZaForm, 21, 9},
+                                                            {kTplKpObjKomentarForm, 21, 9},
+                                                            {kTplKpObjList, 21, 9},
+                                                            {kTplKpObjKomentarForm, 22, 0}};
     EXPECT_EQ(recorder.m_opened, expected);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/entity/QelEditMember.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/services/view/ServicesTemplateIds.h"
 
 class CZyrComboBoxWithN;
 
@@ -11,21 +14,21 @@ inline constexpr E NazCzNuts3{"NazCzNuts", 4464, "Název kraje"};
 inline constexpr E NazCzNuts4{"NazCzNuts", 4465, "Název okresu"};
 inline constexpr E NazOrp{"NazOrp", 4535, "Název obce s r.p."};
 inline constexpr E IdeRezortu{"IdeRezortu", 4735, "Rezort", 0, 0, kS};
-inline constexpr E IdeNd{"IdeNd", 4179, "Kód CND", 7666, 1157, kS};
+inline constexpr E IdeNd{"IdeNd", 4179, "Kód CND", 7666, kTplNdList, kS};
 inline constexpr E IdeNdPlan{.lookupTable = "Nd"};
-inline constexpr E IdeCzCpa{"IdeCzCpa", 5023, "Kód CZ-CPA", 8708, 1456, kS};
+inline constexpr E IdeCzCpa{"IdeCzCpa", 5023, "Kód CZ-CPA", 8708, kTplCzCpaList, kS};
 inline constexpr E IdeCzCpaPlan{.lookupTable = "CzCpa"};
 inline constexpr E IdeNomen{"IdeNomen", 5254, "Ident. nomen.", 0, 0, kS};
-inline constexpr E NazNd{"NazNd", 4505, "Název CND", 7667, 1157, kS};
-inline constexpr E NazNomen{"NazNomen", 5255, "Název nomenklatury", 8832, 1658, kS};
-inline constexpr E NazCzCpa{"NazCzCpa", 5024, "Název CZ-CPA", 8707, 1456, kS};
+inline constexpr E NazNd{"NazNd", 4505, "Název CND", 7667, kTplNdList, kS};
+inline constexpr E NazNomen{"NazNomen", 5255, "Název nomenklatury", 8832, kTplNomenList, kS};
+inline constexpr E NazCzCpa{"NazCzCpa", 5024, "Název CZ-CPA", 8707, kTplCzCpaList, kS};
 inline constexpr E IdeOrp{"IdeOrp", 4187, "Kód obce s r.p."};
 inline constexpr E KodCzNuts3{"KodCzNuts", 4314, "NUTS kraje"};
 inline constexpr E KodCzNuts4{"KodCzNuts", 4315, "NUTS okresu"};
-inline constexpr E IdeUcelUziti{"IdeUcelUziti", 4207, "Kód PKW", 7720, 1427, kS};
+inline constexpr E IdeUcelUziti{"IdeUcelUziti", 4207, "Kód PKW", 7720, kTplUcelUzitiList, kS};
 inline constexpr E IdeUcelUzitiPlan{.lookupTable = "UcelUziti"};
-inline constexpr E NazSluzby{"NazSluzby", 4562, "Název služby", 7714, 1356};
-inline constexpr E IdeRadyVozu{"IdeRadyVozu", 4194, "Řada", 7723, 1489};
+inline constexpr E NazSluzby{"NazSluzby", 4562, "Název služby", 7714, kTplSluzbyList};
+inline constexpr E IdeRadyVozu{"IdeRadyVozu", 4194, "Řada", 7723, kTplVlakyVozyList};
 inline constexpr char kNd[] = "Nd";
 inline constexpr char kCzCpa[] = "CzCpa";
 inline constexpr char kUcelUziti[] = "UcelUziti";

@@ -4,7 +4,7 @@
 
 CCzCpaForm::CCzCpaForm()
     : CEntityForm({
-          .templateId = kTemplate,
+          .templateId = kTplCzCpaForm,
           .focusId = kIdeCzCpa,
           .controls =
               {

@@ -3,13 +3,13 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/EntityForm.h"
 #include "registers/codes/RsCzCpa.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The form of a CZ-CPA class: classes come from an import, so they are neither added nor changed
 // here, and deleted only once cancelled.
 class CCzCpaForm : public CEntityForm<CRsCzCpa, CCodeListForm>
 {
 public:
-    static constexpr int kTemplate = 1454;
     static constexpr int kCapIdeCzCpa = 5023;
     static constexpr int kIdeCzCpa = 8704;
     static constexpr int kNazCzCpa = 8706;

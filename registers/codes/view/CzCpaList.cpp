@@ -1,5 +1,6 @@
 #include "registers/codes/view/CzCpaList.h"
 
+#include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/view/CzCpaForm.h"
 
@@ -12,9 +13,9 @@ CCzCpaList::CCzCpaList()
                   {.column = "JeZruseno", .captionId = kCapJeZruseno, .align = kColumnCentre, .width = 55},
               },
           .auditTable = "CzCpa",
-          .reportId = kReportTemplate,
-          .detailId = CCzCpaForm::kTemplate,
-          .searchId = 1838,
+          .reportId = kRptCzCpaReport,
+          .detailId = kTplCzCpaForm,
+          .searchId = kQryDzCzCpa,
           .lock = ECodeListLock::Cancelled,
       })
 {

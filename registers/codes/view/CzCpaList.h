@@ -3,14 +3,12 @@
 #include "app/entity/CodeListList.h"
 #include "app/entity/EntityList.h"
 #include "registers/codes/RsCzCpa.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The list of the CZ-CPA classes of a node; a class of the form beside it is deleted only once
 // cancelled.
 class CCzCpaList : public CEntityList<CRsCzCpa, CCodeListList>
 {
 public:
-    static constexpr int kTemplate = 1456;
-    static constexpr int kReportTemplate = 1459;
-
     CCzCpaList();
 };

@@ -2,7 +2,7 @@
 
 CDruhZasobForm::CDruhZasobForm()
     : CEntityForm({
-          .templateId = kTemplate,
+          .templateId = kTplDruhZasobForm,
           .focusId = kIdeDruhZasob,
           .controls =
               {

@@ -16,7 +16,7 @@ CDruhZasobList::CDruhZasobList()
                   {.column = "JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
               },
           .auditTable = "DruhZasob",
-          .reportId = kReportTemplate,
+          .reportId = kRptDruhZasobReport,
           .lock = ECodeListLock::Tpkv,
       })
 {

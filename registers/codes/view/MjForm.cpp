@@ -2,7 +2,7 @@
 
 CMjForm::CMjForm()
     : CEntityForm({
-          .templateId = kTemplate,
+          .templateId = kTplMjForm,
           .focusId = kIdeMJ,
           .controls =
               {

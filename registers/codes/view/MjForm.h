@@ -3,12 +3,12 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/EntityForm.h"
 #include "registers/codes/RsMJ.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The form of a unit of measure; a row of the client authority is locked.
 class CMjForm : public CEntityForm<CRsMJ, CCodeListForm>
 {
 public:
-    static constexpr int kTemplate = 1150;
     static constexpr int kIdeMJ = 6482;
     static constexpr int kNazMJ = 7262;
     static constexpr int kKodMJ = 6904;

@@ -1,5 +1,6 @@
 #include "registers/codes/view/MjList.h"
 
+#include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 
 CMjList::CMjList()
@@ -13,7 +14,7 @@ CMjList::CMjList()
                   {.column = "JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
               },
           .auditTable = "MJ",
-          .searchId = 1152,
+          .searchId = kQryDzMJ,
       })
 {
 }

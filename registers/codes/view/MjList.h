@@ -3,13 +3,12 @@
 #include "app/entity/CodeListList.h"
 #include "app/entity/EntityList.h"
 #include "registers/codes/RsMJ.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The list of the units of measure of a node; a locked row of the form beside it is not deleted.
 class CMjList : public CEntityList<CRsMJ, CCodeListList>
 {
 public:
-    static constexpr int kTemplate = 1151;
-
     CMjList();
     // A valid unit of the client authority, the list's current row, is not deleted.
     bool CanDelete() override;

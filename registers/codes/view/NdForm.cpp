@@ -5,7 +5,7 @@
 
 CNdForm::CNdForm()
     : CEntityForm({
-          .templateId = kTemplate,
+          .templateId = kTplNdForm,
           .focusId = kIdeNd,
           .controls =
               {
@@ -26,7 +26,7 @@ CNdForm::CNdForm()
           .lock = ECodeListLock::Tpkv,
       })
 {
-    SetNewTemplateId(kAddTemplate);
+    SetNewTemplateId(kTplNdFormAdd);
 }
 
 CNdFormAdd::CNdFormAdd()

@@ -3,14 +3,13 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/EntityForm.h"
 #include "registers/codes/RsNd.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The form of an essential supply with its responsible department; a row of the client authority
 // is locked. New opens the add form.
 class CNdForm : public CEntityForm<CRsNd, CCodeListForm>
 {
 public:
-    static constexpr int kTemplate = 1154;
-    static constexpr int kAddTemplate = 1155;
     static constexpr int kIdeNd = 6499;
     static constexpr int kNazNd = 7266;
     static constexpr int kJeZruseno = 6828;

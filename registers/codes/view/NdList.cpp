@@ -1,5 +1,6 @@
 #include "registers/codes/view/NdList.h"
 
+#include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/view/NdForm.h"
 
@@ -14,10 +15,10 @@ CNdList::CNdList()
                   {.column = "NazRezortu", .captionId = 5674, .align = kColumnLeft, .width = 250},
               },
           .auditTable = "Nd",
-          .reportId = kReportTemplate,
-          .detailId = CNdForm::kTemplate,
-          .newId = CNdForm::kAddTemplate,
-          .searchId = 1158,
+          .reportId = kRptNdReport,
+          .detailId = kTplNdForm,
+          .newId = kTplNdFormAdd,
+          .searchId = kQryDzNd,
           .lock = ECodeListLock::Tpkv,
       })
 {

@@ -4,7 +4,7 @@
 
 CNomenForm::CNomenForm()
     : CEntityForm({
-          .templateId = kTemplate,
+          .templateId = kTplNomenForm,
           .focusId = kIdeNomen,
           .controls =
               {
@@ -15,7 +15,7 @@ CNomenForm::CNomenForm()
           .resize = {{.id = kNazNomen, .rule = ECodeListResize::Right}},
       })
 {
-    SetNewTemplateId(kAddTemplate);
+    SetNewTemplateId(kTplNomenFormAdd);
 }
 
 CNomenFormAdd::CNomenFormAdd()

@@ -3,14 +3,13 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/EntityForm.h"
 #include "registers/codes/RsNomen.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The form of a nomenclature item: identifier and name.
 class CNomenForm : public CEntityForm<CRsNomen, CCodeListForm>
 {
 public:
-    static constexpr int kTemplate = 1656;
     static constexpr int kCapIdeNomen = 5254;
-    static constexpr int kAddTemplate = 1664;
     static constexpr int kIdeNomen = 8829;
     static constexpr int kNazNomen = 8831;
 

@@ -11,9 +11,9 @@ CNomenList::CNomenList()
                   {.column = "NazNomen", .captionId = 5255, .align = kColumnLeft, .width = 600},
               },
           .auditTable = "Nomen",
-          .reportId = kReportTemplate,
-          .detailId = CNomenForm::kTemplate,
-          .newId = CNomenForm::kAddTemplate,
+          .reportId = kRptNomenReport,
+          .detailId = kTplNomenForm,
+          .newId = kTplNomenFormAdd,
       })
 {
 }

@@ -3,13 +3,11 @@
 #include "app/entity/CodeListList.h"
 #include "app/entity/EntityList.h"
 #include "registers/codes/RsNomen.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The list of the nomenclature items of a node.
 class CNomenList : public CEntityList<CRsNomen, CCodeListList>
 {
 public:
-    static constexpr int kTemplate = 1658;
-    static constexpr int kReportTemplate = 1659;
-
     CNomenList();
 };

@@ -1,5 +1,6 @@
 #include "registers/codes/view/ObceList.h"
 
+#include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "registers/codes/view/OrpList.h"
@@ -23,8 +24,8 @@ CObceList::CObceList()
     : CEntityList({
           .columns = Columns(),
           .auditTable = "Obce",
-          .reportId = kReportTemplate,
-          .searchId = 1168,
+          .reportId = kRptObceReport,
+          .searchId = kQryObce,
       })
 {
 }

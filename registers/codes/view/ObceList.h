@@ -3,15 +3,13 @@
 #include "app/entity/CodeListList.h"
 #include "app/entity/EntityList.h"
 #include "registers/codes/RsObce.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The list of the municipalities of a node with their ORP, district and region; municipalities are
 // added only by the import of the territorial code lists.
 class CObceList : public CEntityList<CRsObce, CCodeListList>
 {
 public:
-    static constexpr int kTemplate = 1167;
-    static constexpr int kReportTemplate = 1169;
-
     CObceList();
     // New is offered on the own node, where it points the user to the import.
     bool CanAddNew() override;

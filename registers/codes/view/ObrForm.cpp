@@ -44,7 +44,7 @@ QString ExtensionOf(const QByteArray& bytes)
 
 CObrForm::CObrForm()
     : CEntityForm({
-          .templateId = kTemplate,
+          .templateId = kTplObrForm,
           .focusId = kNazObr,
           .controls =
               {
@@ -69,7 +69,7 @@ CObrForm::CObrForm()
                      {.id = kPicture, .rule = ECodeListResize::BottomRight}},
       })
 {
-    SetNewTemplateId(kAddTemplate);
+    SetNewTemplateId(kTplObrFormAdd);
     m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kPicture));
 }
 

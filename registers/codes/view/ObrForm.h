@@ -3,6 +3,7 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/EntityForm.h"
 #include "registers/codes/RsObr.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -15,9 +16,7 @@ class CZyrPictureView;
 class CObrForm : public CEntityForm<CRsObr, CCodeListForm>
 {
 public:
-    static constexpr int kTemplate = 1170;
     static constexpr int kCapNazObr = 4510;
-    static constexpr int kAddTemplate = 1171;
     static constexpr int kNazObr = 7271;
     static constexpr int kIdeObr = 6506;
     static constexpr int kObrSkupNazObrSkup = 8719;

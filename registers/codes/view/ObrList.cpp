@@ -1,5 +1,6 @@
 #include "registers/codes/view/ObrList.h"
 
+#include "app/core/QelCommandIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrListViewCol.h"
@@ -18,9 +19,9 @@ CObrList::CObrList()
                    .width = 200},
               },
           .auditTable = "Obr",
-          .detailId = CObrForm::kTemplate,
-          .newId = CObrForm::kAddTemplate,
-          .searchId = 1173,
+          .detailId = kTplObrForm,
+          .newId = kTplObrFormAdd,
+          .searchId = kQryDzObr,
       })
 {
 }

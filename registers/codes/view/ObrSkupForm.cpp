@@ -5,7 +5,7 @@
 
 CObrSkupForm::CObrSkupForm()
     : CEntityForm({
-          .templateId = kTemplate,
+          .templateId = kTplObrSkupForm,
           .focusId = kNazObrSkup,
           .controls =
               {
@@ -29,6 +29,6 @@ bool CObrSkupForm::OnCommand(int nId, qintptr argument)
         return true;
     if (CQelParam* param = QelGetParam())
         param->SetCurObrSkup(key);
-    OpenDocument(kMembersTemplate, nullptr);
+    OpenDocument(kTplObrList, nullptr);
     return true;
 }

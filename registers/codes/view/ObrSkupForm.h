@@ -3,18 +3,17 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/EntityForm.h"
 #include "registers/codes/RsObrSkup.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The form of an image group; its button lists the images of the saved group.
 class CObrSkupForm : public CEntityForm<CRsObrSkup, CCodeListForm>
 {
 public:
-    static constexpr int kTemplate = 1500;
     static constexpr int kCapNazObrSkup = 5028;
     static constexpr int kNazObrSkup = 8719;
     static constexpr int kSeznamObrazku = 8720;
 
     CObrSkupForm();
-    static constexpr int kMembersTemplate = 1172;
 
     bool OnCommand(int nId, qintptr argument) override;
 };

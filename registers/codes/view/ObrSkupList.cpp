@@ -13,7 +13,7 @@ CObrSkupList::CObrSkupList()
                    .width = 400},
               },
           .auditTable = "ObrSkup",
-          .reportId = kReportTemplate,
+          .reportId = kRptObrSkupReport,
       })
 {
 }

@@ -3,13 +3,12 @@
 #include "app/entity/CodeListList.h"
 #include "app/entity/EntityList.h"
 #include "registers/codes/RsObrSkup.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
 
 // The list of the image groups of a node.
 class CObrSkupList : public CEntityList<CRsObrSkup, CCodeListList>
 {
 public:
-    static constexpr int kTemplate = 1503;
-    static constexpr int kReportTemplate = 1510;
-
     CObrSkupList();
 };

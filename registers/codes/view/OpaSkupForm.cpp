@@ -5,7 +5,7 @@
 
 COpaSkupForm::COpaSkupForm()
     : CEntityForm({
-          .templateId = kTemplate,
+          .templateId = kTplOpaSkupForm,
           .focusId = kNazAnPrjSkup,
           .controls =
               {
@@ -29,6 +29,6 @@ bool COpaSkupForm::OnCommand(int nId, qintptr argument)
         return true;
     if (CQelParam* param = QelGetParam())
         param->SetCurOpaSkup(key);
-    OpenDocument(kMembersTemplate, nullptr);
+    OpenDocument(kTplOpatreniList, nullptr);
     return true;
 }

@@ -13,7 +13,7 @@ COpaSkupList::COpaSkupList()
                    .width = 400},
               },
           .auditTable = "AnPrjSkup",
-          .reportId = kReportTemplate,
+          .reportId = kRptOpaSkupReport,
       })
 {
 }

@@ -6,7 +6,7 @@
 
 COrpForm::COrpForm()
     : CEntityForm({
-          .templateId = kTemplate,
+          .templateId = kTplOrpForm,
           .focusId = kNazOrp,
           .controls =
               {

@@ -3,13 +3,13 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/EntityForm.h"
 #include "registers/codes/RsOrp.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The form of a municipality with extended powers with its district and region; in the TPKV edition
 // the rows are only shown.
 class COrpForm : public CEntityForm<CRsOrp, CCodeListForm>
 {
 public:
-    static constexpr int kTemplate = 1255;
     static constexpr int kCapNazOrp = 4535;
     static constexpr int kNazOrp = 7335;
     static constexpr int kIdeOrp = 6518;

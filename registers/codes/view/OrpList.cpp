@@ -19,8 +19,8 @@ COrpList::COrpList()
     : CEntityList({
           .columns = OrpColumns(),
           .auditTable = "Orp",
-          .reportId = kReportTemplate,
-          .detailId = COrpForm::kTemplate,
+          .reportId = kRptOrpReport,
+          .detailId = kTplOrpForm,
       })
 {
 }

@@ -2,7 +2,7 @@
 
 CRezortyForm::CRezortyForm()
     : CEntityForm({
-          .templateId = kTemplate,
+          .templateId = kTplRezortyForm,
           .focusId = kIdeRezortu,
           .controls =
               {

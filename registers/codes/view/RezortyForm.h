@@ -3,12 +3,12 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/EntityForm.h"
 #include "registers/codes/RsRezorty.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The form of a department: abbreviation, name and code; a row of the client authority is locked.
 class CRezortyForm : public CEntityForm<CRsRezorty, CCodeListForm>
 {
 public:
-    static constexpr int kTemplate = 1301;
     static constexpr int kCapIdeRezortu = 4195;
     static constexpr int kIdeRezortu = 6536;
     static constexpr int kNazRezortu = 7366;

@@ -17,7 +17,7 @@ CRezortyList::CRezortyList()
                   {.column = "JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
               },
           .auditTable = "Rezorty",
-          .reportId = kReportTemplate,
+          .reportId = kRptRezortyReport,
           .lock = ECodeListLock::Tpkv,
       })
 {

@@ -4,7 +4,7 @@
 
 CTpOpaForm::CTpOpaForm()
     : CEntityForm({
-          .templateId = kTemplate,
+          .templateId = kTplTpOpaForm,
           .focusId = kIdeTpOpa,
           .controls =
               {
@@ -41,7 +41,7 @@ CTpOpaForm::CTpOpaForm()
                      {.id = kSkupTpOpa, .rule = ECodeListResize::BottomRightMove}},
       })
 {
-    SetNewTemplateId(kAddTemplate);
+    SetNewTemplateId(kTplTpOpaFormAdd);
 }
 
 CTpOpaFormAdd::CTpOpaFormAdd()

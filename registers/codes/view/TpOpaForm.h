@@ -3,16 +3,15 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/EntityForm.h"
 #include "registers/codes/RsTpOpa.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The form of a typical measure of the catalogue. The catalogue is shared by the nodes: every node
 // may change it, as far as the user's rights allow.
 class CTpOpaForm : public CEntityForm<CRsTpOpa, CCodeListForm>
 {
 public:
-    static constexpr int kTemplate = 1378;
     static constexpr int kCapNazTpOpa = 4569;
     static constexpr int kCapIdeTpOpa = 4201;
-    static constexpr int kAddTemplate = 1379;
     static constexpr int kIdeTpOpa = 6549;
     static constexpr int kNazTpOpa = 7159;
     static constexpr int kNaz2TpOpa = 7160;

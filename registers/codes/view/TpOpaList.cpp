@@ -26,9 +26,9 @@ CTpOpaList::CTpOpaList()
               },
           .auditTable = "TpOpa",
           .keyColumns = {"NazTpOpa", "Naz2TpOpa"},
-          .reportId = kReportTemplate,
-          .detailId = CTpOpaForm::kTemplate,
-          .newId = CTpOpaForm::kAddTemplate,
+          .reportId = kRptTpOpaReport,
+          .detailId = kTplTpOpaForm,
+          .newId = kTplTpOpaFormAdd,
       })
 {
 }

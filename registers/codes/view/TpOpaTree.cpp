@@ -15,7 +15,7 @@ constexpr int kNaz2Field = 4;
 
 CTpOpaTree::CTpOpaTree()
 {
-    SetNodeTemplate(CTpOpaForm::kTemplate);
+    SetNodeTemplate(kTplTpOpaForm);
     SetExpandDepth(2);
     SetCanAdd(false);
     SetCanDelete(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/entity/BaseTree.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The typical-measure catalogue as a tree below its root row: the root shows its description,
 // every other node its number and full description. Rows are changed only in the form and the
@@ -8,7 +9,6 @@
 class CTpOpaTree : public CBaseTree
 {
 public:
-    static constexpr int kTemplate = 1382;
     static constexpr int kRootImage = 3;
     static constexpr int kOperationImage = 7;
     static constexpr int kMeasureImage = 4;

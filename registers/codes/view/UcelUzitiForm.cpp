@@ -2,7 +2,7 @@
 
 CUcelUzitiForm::CUcelUzitiForm()
     : CEntityForm({
-          .templateId = kTemplate,
+          .templateId = kTplUcelUzitiForm,
           .focusId = kIdeUcelUziti,
           .controls =
               {
@@ -19,7 +19,7 @@ CUcelUzitiForm::CUcelUzitiForm()
           .lock = ECodeListLock::Tpkv,
       })
 {
-    SetNewTemplateId(kAddTemplate);
+    SetNewTemplateId(kTplUcelUzitiFormAdd);
 }
 
 CUcelUzitiFormAdd::CUcelUzitiFormAdd()

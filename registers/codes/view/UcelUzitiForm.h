@@ -3,15 +3,14 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/EntityForm.h"
 #include "registers/codes/RsUcelUziti.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The form of a purpose of use of the reserves; a row of the client authority is locked. New opens
 // the add form.
 class CUcelUzitiForm : public CEntityForm<CRsUcelUziti, CCodeListForm>
 {
 public:
-    static constexpr int kTemplate = 1424;
     static constexpr int kCapIdeUcelUziti = 4207;
-    static constexpr int kAddTemplate = 1425;
     static constexpr int kIdeUcelUziti = 6558;
     static constexpr int kNazUcelUziti = 7433;
     static constexpr int kJeZruseno = 6828;

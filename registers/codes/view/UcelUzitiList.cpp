@@ -16,9 +16,9 @@ CUcelUzitiList::CUcelUzitiList()
                   {.column = "JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
               },
           .auditTable = "UcelUziti",
-          .reportId = kReportTemplate,
-          .detailId = CUcelUzitiForm::kTemplate,
-          .newId = CUcelUzitiForm::kAddTemplate,
+          .reportId = kRptUcelUzitiReport,
+          .detailId = kTplUcelUzitiForm,
+          .newId = kTplUcelUzitiFormAdd,
           .lock = ECodeListLock::Tpkv,
       })
 {

@@ -3,13 +3,11 @@
 #include "app/entity/CodeListList.h"
 #include "app/entity/EntityList.h"
 #include "registers/codes/RsUcelUziti.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The list of the purposes of use of a node; a locked row of the form beside it is not deleted.
 class CUcelUzitiList : public CEntityList<CRsUcelUziti, CCodeListList>
 {
 public:
-    static constexpr int kTemplate = 1427;
-    static constexpr int kReportTemplate = 1428;
-
     CUcelUzitiList();
 };

@@ -2,7 +2,7 @@
 
 CZkrForm::CZkrForm()
     : CEntityForm({
-          .templateId = kTemplate,
+          .templateId = kTplZkrForm,
           .focusId = kIdeZkr,
           .controls =
               {

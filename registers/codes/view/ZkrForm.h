@@ -3,12 +3,12 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/EntityForm.h"
 #include "registers/codes/RsZkr.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The form of an abbreviation and its meaning.
 class CZkrForm : public CEntityForm<CRsZkr, CCodeListForm>
 {
 public:
-    static constexpr int kTemplate = 1534;
     static constexpr int kCapNazZkr = 4610;
     static constexpr int kCapIdeZkr = 4220;
     static constexpr int kIdeZkr = 6574;

@@ -11,7 +11,7 @@ CZkrList::CZkrList()
                   {.column = "NazZkr", .captionId = CZkrForm::kCapNazZkr, .align = kColumnLeft, .width = 600},
               },
           .auditTable = "Zkr",
-          .reportId = kReportTemplate,
+          .reportId = kRptZkrReport,
       })
 {
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/entity/QelEditMember.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
 
 namespace QelEditSpecs {
-inline constexpr E NazSmlouvy{"NazSmlouvy", 4563, "Název smlouvy", 7716, 1368};
+inline constexpr E NazSmlouvy{"NazSmlouvy", 4563, "Název smlouvy", 7716, kTplSmlouvyList};
 inline constexpr E NazSmlouvyExt{.flags = kS};
 } // namespace QelEditSpecs
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "app/entity/QelEditMember.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace QelEditSpecs {
 inline constexpr const char* kOrgName = "Název organizace";
-inline constexpr E NazOrg{"NazOrg", 4514, kOrgName, 7673, 1234, kSA};
+inline constexpr E NazOrg{"NazOrg", 4514, kOrgName, 7673, kTplOrgExtList, kSA};
 inline constexpr E NazOrg1{"NazOrg1", 4514, kOrgName, 7675, 0};
-inline constexpr E NazOrgDoklPlan{"NazOrgDokl", 4514, kOrgName, 9075, 1234, kSA, "Org", "NazOrg", "NazOrg"};
-inline constexpr E NazOrgOchrPlan{"NazOrgOchr", 4514, kOrgName, 9074, 1234, kSA, "Org", "NazOrg", "NazOrg"};
-inline constexpr E NazOrgZdrPlan{"NazOrgZdr", 4514, kOrgName, 7685, 1234, kSA, "Org", "NazOrg", "NazOrg"};
+inline constexpr E NazOrgDoklPlan{"NazOrgDokl", 4514, kOrgName, 9075, kTplOrgExtList, kSA, "Org", "NazOrg", "NazOrg"};
+inline constexpr E NazOrgOchrPlan{"NazOrgOchr", 4514, kOrgName, 9074, kTplOrgExtList, kSA, "Org", "NazOrg", "NazOrg"};
+inline constexpr E NazOrgZdrPlan{"NazOrgZdr", 4514, kOrgName, 7685, kTplOrgExtList, kSA, "Org", "NazOrg", "NazOrg"};
 } // namespace QelEditSpecs
 
 // The organisation name: emptying it empties the fields filled from the organisation.

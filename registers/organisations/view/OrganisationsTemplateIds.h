@@ -1,14 +1,13 @@
 #pragma once
 
-// Template ids of organisations, their structure, activities and addresses; each id is also the command that opens its template. An id
-// is named after its view class, with a suffix where one class serves several ids.
+// The module's templates that lower layers open are named there.
+#include "app/core/QelTemplateIds.h"
+
+// Template ids of organisations, their structure, activities and addresses; each id is also the command that opens its
+// template. An id is named after its view class, with a suffix where one class serves several ids.
 inline constexpr int kTplAdresyForm = 1002;
 inline constexpr int kTplCinnostiForm = 1029;
 inline constexpr int kTplCinnostiList = 1030;
-inline constexpr int kTplOrgExtForm = 1230;
-inline constexpr int kTplOrgExtFormAdd = 1231;
-inline constexpr int kTplOrgExtKdForm = 1232;
-inline constexpr int kTplOrgExtKdFormAdd = 1233;
 inline constexpr int kTplOrgExtList = 1234;
 inline constexpr int kTplOrgExtPredQBVForm = 1235;
 inline constexpr int kTplOrgExtPredNDForm = 1236;

@@ -3,6 +3,8 @@
 #include "app/entity/QelEditMember.h"
 #include "framework/ui/ZyrEditMultiFields.h"
 #include "framework/ui/ZyrRadio.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
 
 // The members that pick a person, an organisation unit, a function, a solver or a plan version.
 // Person, unit and function fields form a chain on a form: each field's lookup, code-list check
@@ -14,15 +16,15 @@ namespace QelEditSpecs {
 inline constexpr const char* kResponsible = "Odpovědná osoba zpracovatele";
 inline constexpr const char* kFunkce = "Název funkce";
 
-inline constexpr E Prijmeni{"Prijmeni", 4721, "Příjmení", 7699, 1261, kSA};
+inline constexpr E Prijmeni{"Prijmeni", 4721, "Příjmení", 7699, kTplOsobyList, kSA};
 inline constexpr E OsobyPosk{
     .captionId = 4635, .caption = "Osoba odpovědná za poskytovatele smlouvy", .targetId = 7694};
 inline constexpr E OsobyPrij{.captionId = 4636, .caption = "Osoba odpovědná za příjemce smlouvy", .targetId = 7695};
 inline constexpr E OsobySluz{.captionId = 4637, .caption = "Osoba odpovědná za dodavatele služby", .targetId = 7696};
 inline constexpr E OsobyZas{.captionId = 4641, .caption = kResponsible};
-inline constexpr E PrijmeniFunkce{.templateId = 1266};
+inline constexpr E PrijmeniFunkce{.templateId = kTplOsobyFunkceOrgList};
 inline constexpr E PrijmeniFunkceMob{.targetId = 7700};
-inline constexpr E NazOsoby{"NazOsoby", 0, nullptr, 0, 1261, kSA};
+inline constexpr E NazOsoby{"NazOsoby", 0, nullptr, 0, kTplOsobyList, kSA};
 inline constexpr E NazOsobyPov{.targetId = 8878, .templateId = 0};
 inline constexpr E NazOsoby1{.column = "NazOsoby1", .targetId = 7689, .templateId = 0};
 inline constexpr E NazOsoby2{.column = "NazOsoby2", .targetId = 7690, .templateId = 0};
@@ -30,11 +32,11 @@ inline constexpr E NazOsoby3{.column = "NazOsoby3", .targetId = 7691, .templateI
 inline constexpr E NazOsoby4{.column = "NazOsoby4", .targetId = 7692, .templateId = 0};
 inline constexpr E NazOsoby6{.column = "NazOsoby6", .targetId = 9145, .templateId = 0};
 inline constexpr E NazOsobyPlan{
-    .templateId = 1261, .lookupTable = "Osoby", .lookupColumn = "Prijmeni", .queryColumn = "Prijmeni"};
+    .templateId = kTplOsobyList, .lookupTable = "Osoby", .lookupColumn = "Prijmeni", .queryColumn = "Prijmeni"};
 inline constexpr E NazOsoby1Plan{.column = "NazOsoby1", .targetId = 7689};
 inline constexpr E NazOsoby3Plan{.column = "NazOsoby3", .targetId = 7691};
 inline constexpr E NazOsoby4Plan{.column = "NazOsoby4", .targetId = 7692};
-inline constexpr E NazOrgStrukt{"NazOrgStrukt", 4525,    "Název org.jedn.", 7688, 1250, kS,
+inline constexpr E NazOrgStrukt{"NazOrgStrukt", 4525,    "Název org.jedn.", 7688, kTplOrgStruktList, kS,
                                 nullptr,        nullptr, "WbsOrgStrukt"};
 inline constexpr E NazOrgStruktMob{.targetId = 7687};
 inline constexpr E NazOrgStruktPosk{.targetId = 9087};
@@ -44,8 +46,8 @@ inline constexpr E NazOrgStruktZdrPlan{.column = "NazOrgStruktZdr",
                                        .lookupTable = "OrgStrukt",
                                        .lookupColumn = "NazOrgStrukt",
                                        .queryColumn = "NazOrgStrukt"};
-inline constexpr E NazFunkce{"NazFunkce", 4482, kFunkce, 7659, 1077};
-inline constexpr E NazFunkceOsoby{"NazFunkce", 4482, kFunkce, 7659, 1078};
+inline constexpr E NazFunkce{"NazFunkce", 4482, kFunkce, 7659, kTplFunkceList};
+inline constexpr E NazFunkceOsoby{"NazFunkce", 4482, kFunkce, 7659, kTplFunkceOsobyList};
 inline constexpr E NazFunkceOsobyMob{.targetId = 7660};
 inline constexpr E NazRes{"NazRes", 4549, "Název řešitele"};
 inline constexpr E IdeVerKp{"IdeVerKp", 4211, "Verze KP"};

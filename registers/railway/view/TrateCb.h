@@ -3,6 +3,7 @@
 #include "app/entity/QelEditMember.h"
 #include "app/entity/QelQueryCombo.h"
 #include "registers/railway/RsInfraTrate.h"
+#include "registers/railway/view/RailwayTemplateIds.h"
 
 namespace QelComboSpecs {
 inline constexpr SQelQueryScope ScopeInfraTrate{"InfraTrate", kAnyScope};
@@ -20,7 +21,7 @@ public:
 };
 
 namespace QelEditSpecs {
-inline constexpr E IdeTrate{"IdeTrate", 4203, "Číslo tratě", 0, 1092, kS};
+inline constexpr E IdeTrate{"IdeTrate", 4203, "Číslo tratě", 0, kTplInfraTrateList, kS};
 } // namespace QelEditSpecs
 
 // The railway line of a record, by its number.

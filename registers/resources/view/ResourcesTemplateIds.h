@@ -1,7 +1,10 @@
 #pragma once
 
-// Template ids of resources of forces, means and services and crisis-management groups; each id is also the command that opens its template. An id
-// is named after its view class, with a suffix where one class serves several ids.
+// The module's templates that lower layers open are named there.
+#include "app/core/QelTemplateIds.h"
+
+// Template ids of resources of forces, means and services and crisis-management groups; each id is also the command
+// that opens its template. An id is named after its view class, with a suffix where one class serves several ids.
 inline constexpr int kTplProstrForm = 1294;
 inline constexpr int kTplProstrFormAdd = 1295;
 inline constexpr int kTplProstrList = 1297;
@@ -13,9 +16,6 @@ inline constexpr int kTplProstrKodParList = 1385;
 inline constexpr int kTplProstrKodSouprList = 1443;
 inline constexpr int kTplProstrKodObrList = 1446;
 inline constexpr int kTplProstrKodKatList = 1462;
-inline constexpr int kTplZdrojeProstrForm = 1513;
-inline constexpr int kTplZdrojeProstrFormAdd = 1514;
-inline constexpr int kTplZdrojeProstrList = 1515;
 inline constexpr int kTplZdrojeProstrParForm = 1516;
 inline constexpr int kTplZdrojeProstrPopisForm = 1517;
 inline constexpr int kTplZdrojeSilyForm = 1520;
@@ -30,17 +30,9 @@ inline constexpr int kTplZdrojeProstrSumndList = 1565;
 inline constexpr int kTplZdrojeProstrSumczcpaList = 1566;
 inline constexpr int kTplZdrojeProstrParList = 1567;
 inline constexpr int kTplZdrojeProstrZajTechList = 1589;
-inline constexpr int kTplZdrojeProstrQmtForm = 1681;
-inline constexpr int kTplZdrojeProstrQmtFormAdd = 1682;
-inline constexpr int kTplZdrojeProstrListQmt = 1683;
 inline constexpr int kTplZdrojeProstrObmenyParList = 1781;
 inline constexpr int kTplZdrojeProstrObmenyParSlList = 1783;
-inline constexpr int kTplZdrojeProstrZukaForm = 1785;
-inline constexpr int kTplZdrojeProstrZukaFormAdd = 1786;
-inline constexpr int kTplZdrojeProstrListZuka = 1787;
 inline constexpr int kTplZdrojeProstrObrForm = 1793;
-inline constexpr int kTplZdrojeProstrPzForm = 1827;
-inline constexpr int kTplZdrojeProstrPzFormAdd = 1828;
 inline constexpr int kRptProstrReport = 1299;
 inline constexpr int kRptSkupinyReport = 1349;
 inline constexpr int kRptSkupinyZdrojeSilySpojeReport = 1351;
@@ -50,3 +42,7 @@ inline constexpr int kRptZdrojeSluzbyReport = 1533;
 inline constexpr int kRptZdrojeProstrZajTechReport = 1593;
 inline constexpr int kRptZdrojeProstrObmenyParReport = 1782;
 inline constexpr int kRptZdrojeProstrObmenyParSlReport = 1784;
+
+// Commands of the list of means resources, which the shell's toolbars and menus carry.
+inline constexpr int kCmdShowAllRows = 3595;
+inline constexpr int kCmdShowAccountingRowsOnly = 3596;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/QelEditMember.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 class CZyrComboBoxWithN;
 
@@ -13,42 +17,43 @@ inline constexpr const char* kProstrName = "Název prostředku";
 
 inline constexpr E IdeAnZdroje{"IdeAnZdroje", 4216, "Ident.zdr."};
 inline constexpr E NazAnZdroje{"NazAnZdroje", 4607, "Název zdroje"};
-inline constexpr E NazSkladu{"NazSkladu", 4559, "Název skladu", 7711, 1339};
+inline constexpr E NazSkladu{"NazSkladu", 4559, "Název skladu", 7711, kTplSkladyList};
 inline constexpr E NazEvidSkladu{"NazEvidSkladu", 4480, "Název evid. skladu"};
 inline constexpr E NazPracov{.column = "NazPracov",
                              .captionId = 4538,
                              .caption = "Název pracoviště",
                              .targetId = 7703,
-                             .templateId = 1283,
+                             .templateId = kTplPracovList,
                              .lookupColumn = "Pracov.NazPracov",
                              .queryColumn = "Pracov.NazPracov"};
 inline constexpr E NazBudovy{.column = "NazBudovy",
                              .captionId = 4461,
                              .caption = "Název budovy (areálu)",
                              .targetId = 7643,
-                             .templateId = 1019,
+                             .templateId = kTplBudovyList,
                              .queryColumn = "NazBudovy"};
-inline constexpr E IdeAnZdrojeSily{.targetId = 7635, .templateId = 1522};
-inline constexpr E NazAnZdrojeSily{.targetId = 7640, .templateId = 1522};
-inline constexpr E IdeAnZdrojeProstr{.targetId = 7633, .templateId = 1515};
-inline constexpr E NazAnZdrojeProstr{.targetId = 7637, .templateId = 1515};
-inline constexpr E AnZdrojeProstrPlan{.templateId = 1075, .lookupTable = "AnZdroje"};
-inline constexpr E IdeAnZdrojeProstrZuka{.templateId = 1787, .queryColumn = "IdeAnZdroje"};
-inline constexpr E IdeEvidUct{.templateId = 1075, .queryColumn = "IdeAnZdroje"};
-inline constexpr E NazEvidUct{.templateId = 1075, .queryColumn = "NazAnZdroje"};
+inline constexpr E IdeAnZdrojeSily{.targetId = 7635, .templateId = kTplZdrojeSilyList};
+inline constexpr E NazAnZdrojeSily{.targetId = 7640, .templateId = kTplZdrojeSilyList};
+inline constexpr E IdeAnZdrojeProstr{.targetId = 7633, .templateId = kTplZdrojeProstrList};
+inline constexpr E NazAnZdrojeProstr{.targetId = 7637, .templateId = kTplZdrojeProstrList};
+inline constexpr E AnZdrojeProstrPlan{.templateId = kTplEvidUctList, .lookupTable = "AnZdroje"};
+inline constexpr E IdeAnZdrojeProstrZuka{.templateId = kTplZdrojeProstrListZuka, .queryColumn = "IdeAnZdroje"};
+inline constexpr E IdeEvidUct{.templateId = kTplEvidUctList, .queryColumn = "IdeAnZdroje"};
+inline constexpr E NazEvidUct{.templateId = kTplEvidUctList, .queryColumn = "NazAnZdroje"};
 inline constexpr E NazEvidUct2{.templateId = 0};
 inline constexpr E IdeEvidUct2{.targetId = 7634, .queryColumn = "AnZdroje.nAnZdroje DESC"};
 inline constexpr E NazAnZdrojeMob{
-    .captionId = 4608, .caption = "Název mob. zdroje", .targetId = 7639, .templateId = 1511};
-inline constexpr E NazAnZdrojeSkup{"NazAnZdrojeSkup", 4460, "Název skupiny mobilních zdrojů", 7642, 1527};
-inline constexpr E NazProstr{"NazProstr", 4544, kProstrName, 7705, 1297, kS};
+    .captionId = 4608, .caption = "Název mob. zdroje", .targetId = 7639, .templateId = kTplZdrojeMobilList};
+inline constexpr E NazAnZdrojeSkup{"NazAnZdrojeSkup", 4460, "Název skupiny mobilních zdrojů", 7642,
+                                   kTplZdrojeSkupMobilList};
+inline constexpr E NazProstr{"NazProstr", 4544, kProstrName, 7705, kTplProstrList, kS};
 inline constexpr E NazProstrMob{.targetId = 7706};
-inline constexpr E NazProstrPlan{"NazProstr", 4544, kProstrName, 7705, 1297, kS, "Prostr"};
+inline constexpr E NazProstrPlan{"NazProstr", 4544, kProstrName, 7705, kTplProstrList, kS, "Prostr"};
 inline constexpr E NazProstrSml{.column = "NazProstrSml",
                                 .captionId = 4544,
                                 .caption = kProstrName,
                                 .targetId = 7705,
-                                .templateId = 1297,
+                                .templateId = kTplProstrList,
                                 .queryColumn = "NazProstr"};
 inline constexpr E CenCelkPlan{"CenCelk", 4050, "Cena celkem"};
 inline constexpr char kKodTypu[] = "KodTypu";

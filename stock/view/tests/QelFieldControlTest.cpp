@@ -1,5 +1,7 @@
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/QelComboBoxMember.h"
 #include "app/entity/QelEditMember.h"
+#include "app/entity/QelEditMemberDates.h"
 #include "app/entity/QelNodeScope.h"
 #include "framework/data/RsShp.h"
 #include "framework/data/RsUzle.h"
@@ -26,23 +28,33 @@
 #include "framework/util/ZyrCurrency.h"
 #include "framework/util/ZyrNumber.h"
 #include "maps/view/MapEd.h"
+#include "maps/view/MapsTemplateIds.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/AnPrjEd.h"
+#include "measures/view/MeasuresTemplateIds.h"
 #include "plan/view/KpEd.h"
 #include "registers/codes/view/CodeEd.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrgCb.h"
 #include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/processors/RsRes.h"
+#include "registers/railway/view/RailwayTemplateIds.h"
 #include "registers/railway/view/TrateCb.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/services/view/ServicesTemplateIds.h"
 #include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/warehouses/view/WarehousesTemplateIds.h"
 #include "risk/view/QelEditMemberCodes.h"
+#include "risk/view/RiskTemplateIds.h"
 #include "stock/RsEvidDokl.h"
-#include "app/entity/QelEditMemberDates.h"
 #include "stock/view/StockCb.h"
 
 #include <QApplication>
@@ -295,20 +307,23 @@ TEST_P(QelFieldControlTest, EditMembersComposeTheirConditionAndAnswerTheirLookup
     const QString plain = u"(nUzlu = -1 OR nUzlu IS NULL )"_s;
     const QString org = u"(Org.nUzlu = -1 OR Org.nUzlu IS NULL )"_s;
     const std::vector<EditCase> cases = {
-        {[] { return new CNazOrgEd; }, u"NazOrg"_s, u"Název organizace"_s, 7673, 1234, plain + like.arg("NazOrg")},
+        {[] { return new CNazOrgEd; }, u"NazOrg"_s, u"Název organizace"_s, 7673, kTplOrgExtList,
+         plain + like.arg("NazOrg")},
         {[] { return new CNazOrg1Ed; }, u"NazOrg1"_s, u"Název organizace"_s, 7675, 0, plain + like.arg("NazOrg1")},
-        {[] { return new CNazOrgDoklPlanEd; }, u"NazOrgDokl"_s, u"Název organizace"_s, 9075, 1234,
+        {[] { return new CNazOrgDoklPlanEd; }, u"NazOrgDokl"_s, u"Název organizace"_s, 9075, kTplOrgExtList,
          org + like.arg("NazOrg")},
-        {[] { return new CNazOrgZdrPlanEd; }, u"NazOrgZdr"_s, u"Název organizace"_s, 7685, 1234,
+        {[] { return new CNazOrgZdrPlanEd; }, u"NazOrgZdr"_s, u"Název organizace"_s, 7685, kTplOrgExtList,
          org + like.arg("NazOrg")},
-        {[] { return new CPrijmeniEd; }, u"Prijmeni"_s, u"Příjmení"_s, 7699, 1261, plain + like.arg("Prijmeni")},
-        {[] { return new CNazOrgStruktEd; }, u"NazOrgStrukt"_s, u"Název org.jedn."_s, 7688, 1250,
+        {[] { return new CPrijmeniEd; }, u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyList,
+         plain + like.arg("Prijmeni")},
+        {[] { return new CNazOrgStruktEd; }, u"NazOrgStrukt"_s, u"Název org.jedn."_s, 7688, kTplOrgStruktList,
          plain + like.arg("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s},
-        {[] { return new CNazProstrPlanEd; }, u"NazProstr"_s, u"Název prostředku"_s, 7705, 1297,
+        {[] { return new CNazProstrPlanEd; }, u"NazProstr"_s, u"Název prostředku"_s, 7705, kTplProstrList,
          u"(Prostr.nUzlu = -1 OR Prostr.nUzlu IS NULL )"_s + like.arg("NazProstr") +
              u" AND (Prostr.JeZruseno = 'N')"_s},
         {[] { return new CIdeAnPrjHlvEd; }, u"IdeAnPrj"_s, u"Ident. opatření"_s, 0, 0, plain + like.arg("IdeAnPrj")},
-        {[] { return new CIdeTrateEd; }, u"IdeTrate"_s, u"Číslo tratě"_s, 0, 1092, plain + like.arg("IdeTrate")},
+        {[] { return new CIdeTrateEd; }, u"IdeTrate"_s, u"Číslo tratě"_s, 0, kTplInfraTrateList,
+         plain + like.arg("IdeTrate")},
         {[] { return new CNazTypuEd; }, u"NazTypu"_s, QString(), 0, 0, plain + like.arg("NazTypu")},
         {[] { return new CNazCelkTpOpaEd; }, QString(), QString(), 0, 0, like.arg(QString()).mid(5)},
     };
@@ -385,7 +400,7 @@ TEST_P(QelFieldControlTest, ABoundEditTakesOverOneMatchOfItsNodeOpensTheLookupFo
     // Two organisations of node 1 begin so (a third is node 2's): the lookup list opens.
     Retype(org, u"Kraj"_s);
     ZyrSendCommand(org, kCmdCommit);
-    EXPECT_EQ(m_manager.m_opened, std::vector<int>({1234}));
+    EXPECT_EQ(m_manager.m_opened, std::vector<int>({kTplOrgExtList}));
     EXPECT_TRUE(m_pApp->m_boxes.isEmpty());
 
     // Only node 2 has it: refused, the text stays.
@@ -588,32 +603,35 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
              e->m_pOrgNameCombo = &l.combo;
              return e;
          },
-         u"Prijmeni"_s, u"Příjmení"_s, 7699, 1261, u"Prijmeni"_s, plain + like("Prijmeni") + link + orgName + combo},
+         u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyList, u"Prijmeni"_s,
+         plain + like("Prijmeni") + link + orgName + combo},
         {[](SLinks& l) {
              auto* e = new CPrijmeniEd;
              e->m_pConditionEdit = &l.edit;
              e->m_pOrgNameCombo = &l.emptyCombo;
              return e;
          },
-         u"Prijmeni"_s, u"Příjmení"_s, 7699, 1261, u"Prijmeni"_s, u"Osoby.nOrg < 0"_s},
-        {Plain<CPrijmeniZdrEd>(), u"Prijmeni"_s, u"Příjmení"_s, 7699, 1261, u"Prijmeni"_s, plain + like("Prijmeni")},
-        {Plain<COsobyPoskEd>(), u"Prijmeni"_s, person + u"poskytovatele smlouvy"_s, 7694, 1261, u"Prijmeni"_s,
+         u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyList, u"Prijmeni"_s, u"Osoby.nOrg < 0"_s},
+        {Plain<CPrijmeniZdrEd>(), u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyList, u"Prijmeni"_s,
          plain + like("Prijmeni")},
-        {Plain<COsobyPrijEd>(), u"Prijmeni"_s, person + u"příjemce smlouvy"_s, 7695, 1261, u"Prijmeni"_s,
+        {Plain<COsobyPoskEd>(), u"Prijmeni"_s, person + u"poskytovatele smlouvy"_s, 7694, kTplOsobyList, u"Prijmeni"_s,
          plain + like("Prijmeni")},
-        {Plain<COsobySluzEd>(), u"Prijmeni"_s, person + u"dodavatele služby"_s, 7696, 1261, u"Prijmeni"_s,
+        {Plain<COsobyPrijEd>(), u"Prijmeni"_s, person + u"příjemce smlouvy"_s, 7695, kTplOsobyList, u"Prijmeni"_s,
          plain + like("Prijmeni")},
-        {Plain<COsobyPotrEd>(), u"Prijmeni"_s, u"Odpovědná osoba zpracovatele"_s, 7699, 1261, u"Prijmeni"_s,
+        {Plain<COsobySluzEd>(), u"Prijmeni"_s, person + u"dodavatele služby"_s, 7696, kTplOsobyList, u"Prijmeni"_s,
          plain + like("Prijmeni")},
-        {Plain<CPrijmeniFunkceEd>(), u"Prijmeni"_s, u"Příjmení"_s, 7699, 1266, u"Prijmeni"_s, plain + like("Prijmeni")},
-        {Plain<CPrijmeniFunkceMobEd>(), u"Prijmeni"_s, u"Příjmení"_s, 7700, 1266, u"Prijmeni"_s,
+        {Plain<COsobyPotrEd>(), u"Prijmeni"_s, u"Odpovědná osoba zpracovatele"_s, 7699, kTplOsobyList, u"Prijmeni"_s,
+         plain + like("Prijmeni")},
+        {Plain<CPrijmeniFunkceEd>(), u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyFunkceOrgList, u"Prijmeni"_s,
+         plain + like("Prijmeni")},
+        {Plain<CPrijmeniFunkceMobEd>(), u"Prijmeni"_s, u"Příjmení"_s, 7700, kTplOsobyFunkceOrgList, u"Prijmeni"_s,
          plain + like("Prijmeni")},
         {[](SLinks& l) {
              auto* e = new CNazOsobyEd;
              e->m_pConditionEdit = &l.edit;
              return e;
          },
-         u"NazOsoby"_s, QString(), 0, 1261, u"NazOsoby"_s, plain + like("NazOsoby") + link},
+         u"NazOsoby"_s, QString(), 0, kTplOsobyList, u"NazOsoby"_s, plain + like("NazOsoby") + link},
         {Plain<CNazOsobyPovEd>(), u"NazOsoby"_s, QString(), 8878, 0, u"NazOsoby"_s, plain + like("NazOsoby")},
         {Plain<CNazOsoby1Ed>(), u"NazOsoby1"_s, QString(), 7689, 0, u"NazOsoby1"_s, plain + like("NazOsoby1")},
         {Plain<CNazOsoby2Ed>(), u"NazOsoby2"_s, QString(), 7690, 0, u"NazOsoby2"_s, plain + like("NazOsoby2")},
@@ -625,11 +643,11 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
              e->m_pConditionEdit = &l.edit;
              return e;
          },
-         u"NazOsoby1"_s, QString(), 7689, 1261, u"Prijmeni"_s,
+         u"NazOsoby1"_s, QString(), 7689, kTplOsobyList, u"Prijmeni"_s,
          node("Osoby") + like("Prijmeni") + u" AND ({fn UCASE(NazOrgStrukt)} LIKE 'O''NEILL%' {escape '\\'})"_s},
-        {Plain<CNazOsoby3PlanEd>(), u"NazOsoby3"_s, QString(), 7691, 1261, u"Prijmeni"_s,
+        {Plain<CNazOsoby3PlanEd>(), u"NazOsoby3"_s, QString(), 7691, kTplOsobyList, u"Prijmeni"_s,
          node("Osoby") + like("Prijmeni")},
-        {Plain<CNazOsoby4PlanEd>(), u"NazOsoby4"_s, QString(), 7692, 1261, u"Prijmeni"_s,
+        {Plain<CNazOsoby4PlanEd>(), u"NazOsoby4"_s, QString(), 7692, kTplOsobyList, u"Prijmeni"_s,
          node("Osoby") + like("Prijmeni")},
         {[](SLinks& l) {
              auto* e = new CNazOrgStruktEd;
@@ -637,33 +655,33 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
              e->m_pOrgNameValue = &l.orgName;
              return e;
          },
-         u"NazOrgStrukt"_s, unitCaption, 7688, 1250, u"WbsOrgStrukt"_s,
+         u"NazOrgStrukt"_s, unitCaption, 7688, kTplOrgStruktList, u"WbsOrgStrukt"_s,
          plain + like("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s + link + orgName},
         {[](SLinks&) {
              auto* e = new CNazOrgStruktMobEd;
              e->m_bSuperior = false;
              return e;
          },
-         u"NazOrgStrukt"_s, unitCaption, 7687, 1250, u"WbsOrgStrukt"_s, plain + like("NazOrgStrukt")},
-        {Plain<CNazOrgStruktPoskEd>(), u"NazOrgStrukt"_s, unitCaption, 9087, 1250, u"WbsOrgStrukt"_s,
+         u"NazOrgStrukt"_s, unitCaption, 7687, kTplOrgStruktList, u"WbsOrgStrukt"_s, plain + like("NazOrgStrukt")},
+        {Plain<CNazOrgStruktPoskEd>(), u"NazOrgStrukt"_s, unitCaption, 9087, kTplOrgStruktList, u"WbsOrgStrukt"_s,
          plain + like("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s},
-        {Plain<CNazOrgStruktPrijEd>(), u"NazOrgStrukt"_s, unitCaption, 9091, 1250, u"WbsOrgStrukt"_s,
+        {Plain<CNazOrgStruktPrijEd>(), u"NazOrgStrukt"_s, unitCaption, 9091, kTplOrgStruktList, u"WbsOrgStrukt"_s,
          plain + like("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s},
-        {Plain<CNazOrgStruktZdrEd>(), u"NazOrgStrukt"_s, unitCaption, 7688, 1250, u"WbsOrgStrukt"_s,
+        {Plain<CNazOrgStruktZdrEd>(), u"NazOrgStrukt"_s, unitCaption, 7688, kTplOrgStruktList, u"WbsOrgStrukt"_s,
          plain + like("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s},
-        {Plain<CNazOrgStruktZdrPlanEd>(), u"NazOrgStruktZdr"_s, unitCaption, 9076, 1250, u"NazOrgStrukt"_s,
+        {Plain<CNazOrgStruktZdrPlanEd>(), u"NazOrgStruktZdr"_s, unitCaption, 9076, kTplOrgStruktList, u"NazOrgStrukt"_s,
          node("OrgStrukt") + like("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s},
         {[](SLinks& l) {
              auto* e = new CNazFunkceEd;
              e->m_pConditionEdit = &l.edit;
              return e;
          },
-         u"NazFunkce"_s, u"Název funkce"_s, 7659, 1077, u"NazFunkce"_s, plain + like("NazFunkce") + link},
-        {Plain<CNazFunkceZdrEd>(), u"NazFunkce"_s, u"Název funkce"_s, 7659, 1077, u"NazFunkce"_s,
+         u"NazFunkce"_s, u"Název funkce"_s, 7659, kTplFunkceList, u"NazFunkce"_s, plain + like("NazFunkce") + link},
+        {Plain<CNazFunkceZdrEd>(), u"NazFunkce"_s, u"Název funkce"_s, 7659, kTplFunkceList, u"NazFunkce"_s,
          plain + like("NazFunkce")},
-        {Plain<CNazFunkceOsobyEd>(), u"NazFunkce"_s, u"Název funkce"_s, 7659, 1078, u"NazFunkce"_s,
+        {Plain<CNazFunkceOsobyEd>(), u"NazFunkce"_s, u"Název funkce"_s, 7659, kTplFunkceOsobyList, u"NazFunkce"_s,
          plain + like("NazFunkce")},
-        {Plain<CNazFunkceOsobyMobEd>(), u"NazFunkce"_s, u"Název funkce"_s, 7660, 1078, u"NazFunkce"_s,
+        {Plain<CNazFunkceOsobyMobEd>(), u"NazFunkce"_s, u"Název funkce"_s, 7660, kTplFunkceOsobyList, u"NazFunkce"_s,
          plain + like("NazFunkce")},
         {Plain<CNazResEd>(), u"NazRes"_s, u"Název řešitele"_s, 0, 0, u"NazRes"_s, plain + like("NazRes")},
         {Plain<CIdeVerKpEd>(), u"IdeVerKp"_s, u"Verze KP"_s, 0, 0, u"IdeVerKp"_s, plain + like("IdeVerKp")},
@@ -677,7 +695,7 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
              e->m_pCombo = &l.combo;
              return e;
          },
-         u"NazSkladu"_s, u"Název skladu"_s, 7711, 1339, u"NazSkladu"_s,
+         u"NazSkladu"_s, u"Název skladu"_s, 7711, kTplSkladyList, u"NazSkladu"_s,
          plain + like("NazSkladu") + link + orgName + combo},
         {[](SLinks& l) {
              auto* e = new CNazEvidSkladuEd;
@@ -690,32 +708,33 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
              e->m_pCombo = &l.combo;
              return e;
          },
-         u"NazPracov"_s, u"Název pracoviště"_s, 7703, 1283, u"Pracov.NazPracov"_s,
+         u"NazPracov"_s, u"Název pracoviště"_s, 7703, kTplPracovList, u"Pracov.NazPracov"_s,
          plain + like("Pracov.NazPracov") + combo},
         {[](SLinks& l) {
              auto* e = new CNazBudovyEd;
              e->m_pConditionEdit = &l.edit;
              return e;
          },
-         u"NazBudovy"_s, u"Název budovy (areálu)"_s, 7643, 1019, u"NazBudovy"_s, plain + contains("NazBudovy") + link},
-        {Plain<CIdeAnZdrojeSilyEd>(), u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7635, 1522, u"IdeAnZdroje"_s,
+         u"NazBudovy"_s, u"Název budovy (areálu)"_s, 7643, kTplBudovyList, u"NazBudovy"_s,
+         plain + contains("NazBudovy") + link},
+        {Plain<CIdeAnZdrojeSilyEd>(), u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7635, kTplZdrojeSilyList, u"IdeAnZdroje"_s,
          plain + like("IdeAnZdroje") + u" AND KodTypu = 0"_s},
-        {Plain<CNazAnZdrojeSilyEd>(), u"NazAnZdroje"_s, u"Název zdroje"_s, 7640, 1522, u"NazAnZdroje"_s,
+        {Plain<CNazAnZdrojeSilyEd>(), u"NazAnZdroje"_s, u"Název zdroje"_s, 7640, kTplZdrojeSilyList, u"NazAnZdroje"_s,
          plain + like("NazAnZdroje") + u" AND KodTypu = 0"_s},
         {[](SLinks& l) {
              auto* e = new CIdeAnZdrojeProstrEd;
              e->m_pConditionEdit = &l.edit;
              return e;
          },
-         u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7633, 1515, u"IdeAnZdroje"_s,
+         u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7633, kTplZdrojeProstrList, u"IdeAnZdroje"_s,
          plain + like("IdeAnZdroje") +
              u" AND KodTypu = 1 AND ({fn UCASE(NazOrgStrukt)} LIKE 'O''NEILL%' {escape '\\'})"_s},
-        {Plain<CNazAnZdrojeProstrEd>(), u"NazAnZdroje"_s, u"Název zdroje"_s, 7637, 1515, u"NazAnZdroje"_s,
-         plain + like("NazAnZdroje") + u" AND KodTypu = 1"_s},
-        {Plain<CIdeAnZdrojeProstrPlanEd>(), u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7633, 1075, u"IdeAnZdroje"_s,
+        {Plain<CNazAnZdrojeProstrEd>(), u"NazAnZdroje"_s, u"Název zdroje"_s, 7637, kTplZdrojeProstrList,
+         u"NazAnZdroje"_s, plain + like("NazAnZdroje") + u" AND KodTypu = 1"_s},
+        {Plain<CIdeAnZdrojeProstrPlanEd>(), u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7633, kTplEvidUctList, u"IdeAnZdroje"_s,
          node("AnZdroje") + like("IdeAnZdroje") + u" AND KodTypu = 1"_s},
-        {Plain<CNazAnZdrojeProstrPlanEd>(), u"NazAnZdroje"_s, u"Název zdroje"_s, 7637, 1075, u"NazAnZdroje"_s,
-         node("AnZdroje") + like("NazAnZdroje") + u" AND KodTypu = 1"_s},
+        {Plain<CNazAnZdrojeProstrPlanEd>(), u"NazAnZdroje"_s, u"Název zdroje"_s, 7637, kTplEvidUctList,
+         u"NazAnZdroje"_s, node("AnZdroje") + like("NazAnZdroje") + u" AND KodTypu = 1"_s},
         {[](SLinks& l) {
              auto* e = new CIdeAnZdrojeProstrZukaEd;
              e->m_pOrgField = &l.emptyCombo;
@@ -723,7 +742,7 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
              e->m_bAllowEmpty = true;
              return e;
          },
-         u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7633, 1787, u"IdeAnZdroje"_s,
+         u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7633, kTplZdrojeProstrListZuka, u"IdeAnZdroje"_s,
          plain + like("IdeAnZdroje") +
              u" AND KodTypu = 1 AND Org.NazOrg IS NULL AND (NazOrgStrukt = 'Odbor O''Neill' OR NazOrgStrukt IS NULL)"_s},
         {[](SLinks& l) {
@@ -732,7 +751,7 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
              e->m_pOrgStruktField = &l.unit;
              return e;
          },
-         u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7633, 1787, u"IdeAnZdroje"_s,
+         u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7633, kTplZdrojeProstrListZuka, u"IdeAnZdroje"_s,
          plain + like("IdeAnZdroje") +
              u" AND KodTypu = 1 AND Org.NazOrg = 'Hasiči O''Brien' AND NazOrgStrukt = 'Odbor O''Neill'"_s},
         {[](SLinks& l) {
@@ -743,7 +762,7 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
              e->m_pBatchEdit = &l.measureIdent;
              return e;
          },
-         u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7633, 1075, u"IdeAnZdroje"_s,
+         u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7633, kTplEvidUctList, u"IdeAnZdroje"_s,
          plain + like("IdeAnZdroje") +
              u" AND KodTypu = 1 AND IdeEvidSkladu = 'Hasiči O''Brien' AND Podpol LIKE 'P\\_1%' {escape '\\'}"_s},
         {[](SLinks& l) {
@@ -754,68 +773,70 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
              e->m_pNomenEdit = &l.edit;
              return e;
          },
-         u"NazAnZdroje"_s, u"Název zdroje"_s, 7637, 1075, u"NazAnZdroje"_s,
+         u"NazAnZdroje"_s, u"Název zdroje"_s, 7637, kTplEvidUctList, u"NazAnZdroje"_s,
          plain + like("NazAnZdroje") +
              u" AND KodTypu = 1 AND NazEvidInventSkup = 'Hasiči O''Brien' AND Partie LIKE 'Odbor O''Neill%' "
              u"{escape '\\'} AND Umisteni LIKE 'P\\_1%' {escape '\\'} AND IdeNomen LIKE 'O''Neill%' {escape '\\'}"_s},
         {Plain<CNazEvidUct2Ed>(), u"NazAnZdroje"_s, u"Název zdroje"_s, 7637, 0, u"NazAnZdroje"_s,
          plain + like("NazAnZdroje") + u" AND KodTypu = 1"_s},
-        {Plain<CNazAnZdrojeMobEd>(), u"NazAnZdroje"_s, u"Název mob. zdroje"_s, 7639, 1511, u"NazAnZdroje"_s,
-         plain + like("NazAnZdroje") + u" AND KodTypu = 4"_s},
-        {Plain<CNazAnZdrojeSkupEd>(), u"NazAnZdrojeSkup"_s, u"Název skupiny mobilních zdrojů"_s, 7642, 1527,
-         u"NazAnZdrojeSkup"_s, plain + like("NazAnZdrojeSkup") + u" AND KodTypuSkup = 4"_s},
+        {Plain<CNazAnZdrojeMobEd>(), u"NazAnZdroje"_s, u"Název mob. zdroje"_s, 7639, kTplZdrojeMobilList,
+         u"NazAnZdroje"_s, plain + like("NazAnZdroje") + u" AND KodTypu = 4"_s},
+        {Plain<CNazAnZdrojeSkupEd>(), u"NazAnZdrojeSkup"_s, u"Název skupiny mobilních zdrojů"_s, 7642,
+         kTplZdrojeSkupMobilList, u"NazAnZdrojeSkup"_s, plain + like("NazAnZdrojeSkup") + u" AND KodTypuSkup = 4"_s},
         {[](SLinks& l) {
              auto* e = new CNazProstrEd;
              e->m_pTypeCombo = &l.keyed;
              return e;
          },
-         u"NazProstr"_s, means, 7705, 1297, u"NazProstr"_s,
+         u"NazProstr"_s, means, 7705, kTplProstrList, u"NazProstr"_s,
          plain + like("NazProstr") + u" AND Prostr.nTypuProstr = 7 AND Prostr.JeZruseno = 'N'"_s},
-        {Plain<CNazProstrMobEd>(), u"NazProstr"_s, means, 7706, 1297, u"NazProstr"_s,
+        {Plain<CNazProstrMobEd>(), u"NazProstr"_s, means, 7706, kTplProstrList, u"NazProstr"_s,
          plain + like("NazProstr") + u" AND Prostr.JeZruseno = 'N'"_s},
         {[](SLinks& l) {
              auto* e = new CNazProstrPlanEd;
              e->m_pTypeCombo = &l.keyed;
              return e;
          },
-         u"NazProstr"_s, means, 7705, 1297, u"NazProstr"_s,
+         u"NazProstr"_s, means, 7705, kTplProstrList, u"NazProstr"_s,
          node("Prostr") + like("NazProstr") + u" AND (Typy.NazTypu = 'Osobní O''B') AND (Prostr.JeZruseno = 'N')"_s},
-        {Plain<CNazProstrSmlEd>(), u"NazProstrSml"_s, means, 7705, 1297, u"NazProstr"_s, plain + like("NazProstr")},
+        {Plain<CNazProstrSmlEd>(), u"NazProstrSml"_s, means, 7705, kTplProstrList, u"NazProstr"_s,
+         plain + like("NazProstr")},
 
         // Code registers, services, wagons, map objects, measures and threats.
-        {Plain<CIdeNdEd>(), u"IdeNd"_s, u"Kód CND"_s, 7666, 1157, u"IdeNd"_s,
+        {Plain<CIdeNdEd>(), u"IdeNd"_s, u"Kód CND"_s, 7666, kTplNdList, u"IdeNd"_s,
          plain + like("IdeNd") + u" AND Nd.JeZruseno = 'N'"_s},
-        {Plain<CIdeNdPlanEd>(), u"IdeNd"_s, u"Kód CND"_s, 7666, 1157, u"IdeNd"_s,
+        {Plain<CIdeNdPlanEd>(), u"IdeNd"_s, u"Kód CND"_s, 7666, kTplNdList, u"IdeNd"_s,
          node("Nd") + like("IdeNd") + u" AND Nd.JeZruseno = 'N'"_s},
-        {Plain<CIdeCzCpaEd>(), u"IdeCzCpa"_s, u"Kód CZ-CPA"_s, 8708, 1456, u"IdeCzCpa"_s,
+        {Plain<CIdeCzCpaEd>(), u"IdeCzCpa"_s, u"Kód CZ-CPA"_s, 8708, kTplCzCpaList, u"IdeCzCpa"_s,
          plain + like("IdeCzCpa") + u" AND CzCpa.JeZruseno = 'N'"_s},
-        {Plain<CIdeCzCpaPlanEd>(), u"IdeCzCpa"_s, u"Kód CZ-CPA"_s, 8708, 1456, u"IdeCzCpa"_s,
+        {Plain<CIdeCzCpaPlanEd>(), u"IdeCzCpa"_s, u"Kód CZ-CPA"_s, 8708, kTplCzCpaList, u"IdeCzCpa"_s,
          node("CzCpa") + like("IdeCzCpa") + u" AND CzCpa.JeZruseno = 'N'"_s},
         {Plain<CIdeNomenEd>(), u"IdeNomen"_s, u"Ident. nomen."_s, 0, 0, u"IdeNomen"_s, plain + like("IdeNomen")},
-        {Plain<CNazNdEd>(), u"NazNd"_s, u"Název CND"_s, 7667, 1157, u"NazNd"_s, plain + like("NazNd")},
-        {Plain<CNazNomenEd>(), u"NazNomen"_s, u"Název nomenklatury"_s, 8832, 1658, u"NazNomen"_s,
+        {Plain<CNazNdEd>(), u"NazNd"_s, u"Název CND"_s, 7667, kTplNdList, u"NazNd"_s, plain + like("NazNd")},
+        {Plain<CNazNomenEd>(), u"NazNomen"_s, u"Název nomenklatury"_s, 8832, kTplNomenList, u"NazNomen"_s,
          plain + like("NazNomen")},
-        {Plain<CNazCzCpaEd>(), u"NazCzCpa"_s, u"Název CZ-CPA"_s, 8707, 1456, u"NazCzCpa"_s, plain + like("NazCzCpa")},
+        {Plain<CNazCzCpaEd>(), u"NazCzCpa"_s, u"Název CZ-CPA"_s, 8707, kTplCzCpaList, u"NazCzCpa"_s,
+         plain + like("NazCzCpa")},
         {Plain<CIdeOrpEd>(), u"IdeOrp"_s, u"Kód obce s r.p."_s, 0, 0, u"IdeOrp"_s, plain + like("IdeOrp")},
         {Plain<CKodCzNuts3Ed>(), u"KodCzNuts"_s, u"NUTS kraje"_s, 0, 0, u"KodCzNuts"_s, plain + like("KodCzNuts")},
         {Plain<CKodCzNuts4Ed>(), u"KodCzNuts"_s, u"NUTS okresu"_s, 0, 0, u"KodCzNuts"_s, plain + like("KodCzNuts")},
-        {Plain<CIdeUcelUzitiEd>(), u"IdeUcelUziti"_s, u"Kód PKW"_s, 7720, 1427, u"IdeUcelUziti"_s,
+        {Plain<CIdeUcelUzitiEd>(), u"IdeUcelUziti"_s, u"Kód PKW"_s, 7720, kTplUcelUzitiList, u"IdeUcelUziti"_s,
          plain + like("IdeUcelUziti") + u" AND UcelUziti.JeZruseno = 'N'"_s},
-        {Plain<CIdeUcelUzitiPlanEd>(), u"IdeUcelUziti"_s, u"Kód PKW"_s, 7720, 1427, u"IdeUcelUziti"_s,
+        {Plain<CIdeUcelUzitiPlanEd>(), u"IdeUcelUziti"_s, u"Kód PKW"_s, 7720, kTplUcelUzitiList, u"IdeUcelUziti"_s,
          node("UcelUziti") + like("IdeUcelUziti") + u" AND UcelUziti.JeZruseno = 'N'"_s},
         {[](SLinks& l) {
              auto* e = new CNazSluzbyEd;
              e->m_pCombo = &l.keyed;
              return e;
          },
-         u"NazSluzby"_s, u"Název služby"_s, 7714, 1356, u"NazSluzby"_s,
+         u"NazSluzby"_s, u"Název služby"_s, 7714, kTplSluzbyList, u"NazSluzby"_s,
          plain + like("NazSluzby") + u" AND Sluzby.nTypuSluzby = 7"_s},
         {[](SLinks& l) {
              auto* e = new CIdeRadyVozuEd;
              e->m_pCombo = &l.keyed;
              return e;
          },
-         u"IdeRadyVozu"_s, u"Řada"_s, 7723, 1489, u"IdeRadyVozu"_s,
+         u"IdeRadyVozu"_s, u"Řada"_s, 7723, kTplVlakyVozyList, u"IdeRadyVozu"_s,
          plain + like("IdeRadyVozu") + u" AND VlakyVozy.DruhVozu = 7"_s},
         {[](SLinks& l) {
              auto* e = new CNazShpEd;
@@ -837,7 +858,8 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
          },
          u"IdeShp"_s, u"Ident.map.obj."_s, 7709, 0, u"IdeShp"_s,
          plain + like("IdeShp") + u" AND NazShpSkup = 'Hasiči O''Brien'"_s},
-        {Plain<CNazAnPrjSloEd>(), u"NazAnPrj"_s, u"Postup"_s, 7630, 1008, u"NazAnPrj"_s, plain + like("NazAnPrj")},
+        {Plain<CNazAnPrjSloEd>(), u"NazAnPrj"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"NazAnPrj"_s,
+         plain + like("NazAnPrj")},
         {[](SLinks& l) {
              auto* e = new CNazAnPrjSloChar001Ed;
              l.measureIdent.setText(u"O'B"_s);
@@ -845,7 +867,7 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
              e->m_nSolutionMode = 7;
              return e;
          },
-         u"Char001"_s, u"Postup"_s, 7630, 1008, u"WBSKod"_s,
+         u"Char001"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"WBSKod"_s,
          plain + like("AnPrj.NazAnPrj") +
              u" AND Uroven > 0 AND AnPrjHlv.KodReseni IS NOT NULL AND {fn UCASE(AnPrjHlv.IdeAnPrj)} LIKE 'O''B%' "
              u"{escape '\\'}"_s},
@@ -856,7 +878,7 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
              e->m_nSolutionMode = kPseudoNullLong;
              return e;
          },
-         u"NazAnPrj"_s, u"Postup"_s, 7630, 1008, u"NazAnPrj"_s,
+         u"NazAnPrj"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"NazAnPrj"_s,
          plain + like("NazAnPrj") +
              u" AND Uroven > 0 AND AnPrjHlv.KodReseni IS NULL AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE 'EVAKUACE%' "
              u"{escape '\\'}"_s},
@@ -866,7 +888,7 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
              e->m_nSolutionMode = 1;
              return e;
          },
-         u"NazAnPrj"_s, u"Postup"_s, 7630, 1008, u"NazAnPrj"_s,
+         u"NazAnPrj"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"NazAnPrj"_s,
          plain + like("NazAnPrj") + u" AND Uroven > 0 AND AnPrjHlv.KodReseni = 1"_s},
         {[](SLinks& l) {
              auto* e = new CNazAnPrjResEd;
@@ -875,7 +897,7 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
              return e;
          },
          u"NazAnPrj"_s, u"Název řešení mimořádné události"_s, 7629, 0, u"NazAnPrj"_s, plain + like("NazAnPrj") + combo},
-        {Plain<CNazDusledkuEd>(), u"NazDusledku"_s, u"Název důsledku"_s, 7658, 1046,
+        {Plain<CNazDusledkuEd>(), u"NazDusledku"_s, u"Název důsledku"_s, 7658, kTplDusledkyList,
          u"PorDuslSkup, NazDuslSkup, DopadPrum, NazDusledku"_s, plain + like("NazDusledku")},
         {Plain<CDopadEd>(), u"Dopad"_s, u"Dopad zadaný"_s, 0, 0, u"Dopad"_s, plain + like("Dopad")},
         {Plain<CUrovRizRokVetsiEd>(), u"UrovRizRokVetsi"_s, u"Úroveň rizika roční >"_s, 0, 0, u"UrovRizRokVetsi"_s,
@@ -1045,8 +1067,8 @@ TEST_P(QelFieldControlTest, MapObjectAndSolutionFieldsChooseTheirLookupList)
     CIdeShpEd ident;
     ASSERT_TRUE(name.Bind(&form, 7411, &value, &shapes));
     ASSERT_TRUE(ident.Bind(&form, 7412, &value, &shapes));
-    for (const auto& [kind, lookup] :
-         std::vector<std::pair<long, int>>{{0, 1315}, {1, 1329}, {2, 1320}, {3, 0}, {kPseudoNullLong, 0}}) {
+    for (const auto& [kind, lookup] : std::vector<std::pair<long, int>>{
+             {0, kTplShpBodyList}, {1, kTplShpUsekyList}, {2, kTplShpPlochyList}, {3, 0}, {kPseudoNullLong, 0}}) {
         shapes.SetDefaultMapObjKind(kind);
         EXPECT_EQ(name.GetLookupTemplateId(), lookup) << kind;
         EXPECT_EQ(ident.GetLookupTemplateId(), lookup) << kind;
@@ -1065,7 +1087,7 @@ TEST_P(QelFieldControlTest, MapObjectAndSolutionFieldsChooseTheirLookupList)
     EXPECT_EQ(solution.GetLookupTemplateId(), 0) << "no radio group";
     solution.m_pEventKindCtrl = simulated;
     const std::vector<std::pair<QAbstractButton*, int>> choices = {
-        {nullptr, 0}, {simulated, 1440}, {real, 1453}, {third, 0}};
+        {nullptr, 0}, {simulated, kTplUdalostiListSim}, {real, kTplUdalostiListSku}, {third, 0}};
     for (const auto& [checked, lookup] : choices) {
         for (QAbstractButton* button : {static_cast<QAbstractButton*>(simulated), static_cast<QAbstractButton*>(real),
                                         static_cast<QAbstractButton*>(third)})

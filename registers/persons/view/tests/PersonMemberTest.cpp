@@ -6,6 +6,7 @@
 #include "registers/contracts/RsPotreby.h"
 #include "registers/contracts/RsSluzbyStav.h"
 #include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/QelSupplyForm.h"
 #include "registers/contracts/view/SmlouvyExtEd.h"
 #include "registers/organisations/RsOrg.h"
@@ -13,6 +14,7 @@
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/processors/RsZpr.h"
 
@@ -134,7 +136,7 @@ TEST_P(PersonMemberTest, ThePersonAndFunctionChecksFindTheirRowThroughThePartner
         } else {
             EXPECT_FALSE(form.m_taken.has_value());
         }
-        EXPECT_EQ(form.m_opened, c.several ? std::optional<int>(1266) : std::nullopt);
+        EXPECT_EQ(form.m_opened, c.several ? std::optional<int>(kTplOsobyFunkceOrgList) : std::nullopt);
         EXPECT_EQ(form.m_missing, !c.taken && !c.several ? std::optional<int>(target) : std::nullopt);
         // The check leaves the links as the form set them.
         EXPECT_EQ(surnameEd.m_pFunctionPartner, &functionEd);
@@ -289,7 +291,7 @@ TEST_P(PersonMemberTest, AContractNamedOnASupplyFormTakesItsPartiesAndType)
         ASSERT_TRUE(name.Bind(&form, 7380, &contract->m_strNazSmlouvy, c.boundToRow ? record.get() : contract));
         EXPECT_EQ(name.GetCaptionId(), 4563);
         EXPECT_EQ(name.GetLookupTargetId(), 7716);
-        EXPECT_EQ(name.GetLookupTemplateId(), 1368);
+        EXPECT_EQ(name.GetLookupTemplateId(), kTplSmlouvyList);
         name.setText(c.typed);
         EXPECT_TRUE(name.CommitValue());
         EXPECT_EQ(contract->m_nSmlouvy, 1) << "a named contract stays linked";

@@ -1,0 +1,61 @@
+#pragma once
+
+// Template ids of higher modules that a lower layer opens by number: each is named here once, and the owning
+// module's template-ids header includes this one, so that the module's rows and the lower layer use one name.
+
+// The organisations register's forms, which the shell application maps to their crisis-management variant.
+inline constexpr int kTplOrgExtForm = 1230;
+inline constexpr int kTplOrgExtFormAdd = 1231;
+inline constexpr int kTplOrgExtKdForm = 1232;
+inline constexpr int kTplOrgExtKdFormAdd = 1233;
+
+// The maps module's map window, which the entity machinery's toolbar icons draw.
+inline constexpr int kTplQelZyrMapView = 1108;
+
+// The resources register's views of means resources, which the entity forms switch to the variant of the node's role.
+inline constexpr int kTplZdrojeProstrForm = 1513;
+inline constexpr int kTplZdrojeProstrPzForm = 1827;
+inline constexpr int kTplZdrojeProstrQmtForm = 1681;
+inline constexpr int kTplZdrojeProstrZukaForm = 1785;
+inline constexpr int kTplZdrojeProstrFormAdd = 1514;
+inline constexpr int kTplZdrojeProstrPzFormAdd = 1828;
+inline constexpr int kTplZdrojeProstrQmtFormAdd = 1682;
+inline constexpr int kTplZdrojeProstrZukaFormAdd = 1786;
+inline constexpr int kTplZdrojeProstrList = 1515;
+inline constexpr int kTplZdrojeProstrListQmt = 1683;
+inline constexpr int kTplZdrojeProstrListZuka = 1787;
+
+// The stock module's views that the entity forms switch to the variant of the node's role, and the ZUKA receipt's
+// new form, which no role varies; the sites register's field controls open the accounting items too.
+inline constexpr int kTplEvidDoklPolPriList = 1054;
+inline constexpr int kTplEvidDoklPolPriQmtList = 1665;
+inline constexpr int kTplEvidZukaNasklPolList = 1705;
+inline constexpr int kTplEvidDoklPolVydList = 1056;
+inline constexpr int kTplEvidDoklPolVydQmtList = 1669;
+inline constexpr int kTplEvidZukaVysklPolList = 1707;
+inline constexpr int kTplEvidDoklPriForm = 1060;
+inline constexpr int kTplEvidDoklPriQmtForm = 1667;
+inline constexpr int kTplEvidZukaNasklForm = 1699;
+inline constexpr int kTplEvidDoklVydForm = 1062;
+inline constexpr int kTplEvidDoklVydQmtForm = 1671;
+inline constexpr int kTplEvidZukaVysklForm = 1703;
+inline constexpr int kTplEvidDoklPriList = 1768;
+inline constexpr int kTplEvidDoklPriQmtList = 1769;
+inline constexpr int kTplEvidZukaNasklList = 1697;
+inline constexpr int kTplEvidDoklVydList = 1770;
+inline constexpr int kTplEvidDoklVydQmtList = 1771;
+inline constexpr int kTplEvidZukaVysklList = 1701;
+inline constexpr int kTplEvidSkladyForm = 1071;
+inline constexpr int kTplEvidSkladyQmtForm = 1684;
+inline constexpr int kTplEvidUctForm = 1073;
+inline constexpr int kTplEvidUctQmtForm = 1660;
+inline constexpr int kTplEvidUctList = 1075;
+inline constexpr int kTplEvidUctQmtList = 1662;
+inline constexpr int kTplEvidZukaNasklFormAdd = 1700;
+
+// The measures module's list of measures, which the code list of measure groups opens for a group's members.
+inline constexpr int kTplOpatreniList = 1217;
+
+// The notify module's lists of mobile resources, which the sites register's field controls open.
+inline constexpr int kTplZdrojeMobilList = 1511;
+inline constexpr int kTplZdrojeSkupMobilList = 1527;
