@@ -21,3 +21,12 @@ void QelShowParentType(CZyrRecordset* pRecord, const long* pKey, long nChosen)
     }
     parent->m_strNazTypu = name;
 }
+
+bool CNazTypuParentCb::Validate()
+{
+    if (!CQelKeyComboMember::Validate())
+        return false;
+    if (ShowsParent(GetFormRecordset()))
+        QelShowParentType(GetFormRecordset(), m_pLong, GetSelectedKey());
+    return true;
+}

@@ -4,10 +4,6 @@
 #include "maps/RsShpSkup.h"
 
 namespace QelComboSpecs {
-inline constexpr C NazShpSkup{"NazShpSkup"};
-} // namespace QelComboSpecs
-
-namespace QS = QelComboSpecs;
-
 // The group of map objects of a record, by its name.
-using CNazShpSkupCb = CQelComboOf<QS::NazShpSkup, CRsShpSkup>;
+inline constexpr C NazShpSkup{.column = "NazShpSkup", .listSet = QelListOf<CRsShpSkup>};
+} // namespace QelComboSpecs

@@ -5,11 +5,11 @@
 
 namespace QelComboSpecs {
 inline constexpr SQelQueryScope ScopeShpSkup{"ShpSkup", kScopeNode};
-inline constexpr C NazShpSkupQuery{"NazShpSkup",      0, nullptr, nullptr, nullptr, C::kNoSelectionCheck, "NazShpSkup",
-                                   "ShpSkup.nShpSkup"};
+inline constexpr C NazShpSkupQuery{.column = "NazShpSkup",
+                                   .flags = C::kNoSelectionCheck | C::kAnyNode,
+                                   .listSort = "NazShpSkup",
+                                   .keyColumn = "ShpSkup.nShpSkup",
+                                   .listSet = QelListOf<CRsShpSkup>,
+                                   .ownSet = QelListOf<CRsShpSkup>,
+                                   .scope = &ScopeShpSkup};
 } // namespace QelComboSpecs
-
-namespace QS = QelComboSpecs;
-
-using CNazShpSkupQueryCb =
-    CQelQueryComboOf<QS::NazShpSkupQuery, QS::ScopeShpSkup, CRsShpSkup, CZyrComboBoxWithN, CRsShpSkup>;

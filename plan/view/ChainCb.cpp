@@ -90,6 +90,21 @@ CZyrRecordset* OwnerOf(const CZyrComboBox& combo)
     return combo.GetBoundRecordset() ? combo.GetBoundRecordset()->GetMaster() : nullptr;
 }
 
+// The member's rights check, when its spec limits it to what the user's right allows.
+bool RightAllows(const CQelComboMember& combo, int right, const char* message)
+{
+    return !(combo.Spec().flags & QelComboSpecs::kRightBound) || QelCheckRightBoundText(combo, right, message);
+}
+
+// The rows of the Owner record's organisation, or of the organisation chosen in orgCombo.
+template <class Owner> QString OrgListFilter(CZyrRecordset* pForm, const CZyrComboBox* orgCombo)
+{
+    const auto* owner = dynamic_cast<Owner*>(pForm);
+    if (!owner)
+        return QString();
+    return orgCombo ? orgCombo->GetQueryCondition() : QelOrgFilter(owner->GetSourceName(), owner->m_pOrg);
+}
+
 } // namespace
 
 QString QelOrgFilter(const QString& source, const CRsOrg* org)
@@ -148,6 +163,64 @@ void QelAfterOrgResChosen(CZyrComboBox& combo)
         EmptyText(*solver, solver->m_strNazRes);
 }
 
+QString CNazOrgZprCb::GetListFilter() const
+{
+    if (Spec().flags & QelComboSpecs::kRecordNode)
+        return QelRecordNodeFilter(GetListRecordset(), GetFormRecordset());
+    return CQelComboMember::GetListFilter();
+}
+
+bool CNazOrgZprCb::Validate()
+{
+    if (!CQelComboMember::Validate() ||
+        !RightAllows(*this, CZyrUser::kProcessor,
+                     "Přístupová práva neumožňují zapsat jinou organizaci zpracovatele než ve výběru!"))
+        return false;
+    QelAfterOrgZprChosen(*this);
+    return true;
+}
+
+QString CNazOrgResCb::GetListFilter() const
+{
+    return QelRecordNodeFilter(GetListRecordset(), GetFormRecordset());
+}
+
+bool CNazOrgResCb::Validate()
+{
+    if (!CQelComboMember::Validate() ||
+        !RightAllows(*this, CZyrUser::kSolver,
+                     "Přístupová práva neumožňují zapsat jinou organizaci řešitele než ve výběru!"))
+        return false;
+    QelAfterOrgResChosen(*this);
+    return true;
+}
+
+QString CNazResCb::GetListFilter() const
+{
+    return OrgListFilter<CRsRes>(GetFormRecordset(), m_pOrgCombo);
+}
+
+bool CNazResCb::Validate()
+{
+    return CQelComboMember::Validate() &&
+           RightAllows(*this, CZyrUser::kSolver, "Přístupová práva neumožňují zapsat jiného řešitele než ve výběru!");
+}
+
+QString CNazZprCb::GetListFilter() const
+{
+    return OrgListFilter<CRsZpr>(GetFormRecordset(), m_pOrgCombo);
+}
+
+bool CNazZprCb::Validate()
+{
+    if (!CQelComboMember::Validate() ||
+        !RightAllows(*this, CZyrUser::kProcessor,
+                     "Přístupová práva neumožňují zapsat jiného zpracovatele než ve výběru!"))
+        return false;
+    QelAfterZprChosen(*this);
+    return true;
+}
+
 QString CNazKpCb::GetListFilter() const
 {
     const auto* plan = dynamic_cast<CRsKp*>(GetFormRecordset());
@@ -156,7 +229,7 @@ QString CNazKpCb::GetListFilter() const
 
 bool CNazKpCb::Validate()
 {
-    if (!CQelComboOf::Validate())
+    if (!CQelComboMember::Validate())
         return false;
     if (CRsKp* plan = PlanWithoutVersion(*this)) {
         CRsKp versions(plan->GetDatabase());
@@ -174,7 +247,7 @@ QString CIdeVerKpCb::GetListFilter() const
 
 bool CIdeVerKpCb::Validate()
 {
-    if (!CQelComboOf::Validate())
+    if (!CQelComboMember::Validate())
         return false;
     if (CRsKp* plan = PlanWithoutVersion(*this)) {
         CRsKpZpr documents(plan->GetDatabase());
@@ -190,7 +263,7 @@ bool CIdeVerKpCb::Validate()
 
 bool CNazUzluCb::Validate()
 {
-    if (!CQelComboOf::Validate())
+    if (!CQelKeyComboMember::Validate())
         return false;
     if (auto* org = dynamic_cast<CRsOrg*>(GetFormRecordset())) {
         EmptyText(*org, org->m_strNazOrg);
@@ -214,5 +287,5 @@ void CNazUzluCb::SetAllowEmpty(bool allowEmpty)
         if ((designation == 4 || designation == 5) && has(CZyrUser::kNodeZukaHeadquarters))
             allowEmpty = has(CZyrUser::kNodeZukaBranch) || allowEmpty;
     }
-    CQelComboOf::SetAllowEmpty(allowEmpty);
+    CQelKeyComboMember::SetAllowEmpty(allowEmpty);
 }

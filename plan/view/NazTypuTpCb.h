@@ -4,4 +4,16 @@
 #include "plan/RsKpObj.h"
 
 // A chapter type; the chapter shows the chosen type's parent beside it.
-using CNazTypuTpCb = CNazTypuParentOf<QelComboSpecs::NazTypuTp, CRsTypyTp, CRsTypyTp, CRsKpObj>;
+class CNazTypuTpCb : public CNazTypuParentCb
+{
+public:
+    using CNazTypuParentCb::CNazTypuParentCb;
+
+protected:
+    bool ShowsParent(const CZyrRecordset* pRecord) const override { return dynamic_cast<const CRsKpObj*>(pRecord); }
+};
+
+namespace QelComboSpecs {
+inline constexpr C NazTypuTp =
+    Typu(4585, QelListOf<CRsTypyTp>, QelListOf<CRsTypyTp>, C::kEmpty, "NazTypu", QelComboOf<CNazTypuTpCb>);
+} // namespace QelComboSpecs

@@ -27,7 +27,7 @@ template <class T> std::unique_ptr<T> ReadChosen(CZyrDatabase* pDatabase, long k
 
 void CNazMnoRokCb::OnSelected()
 {
-    CQelComboOf::OnSelected();
+    CQelKeyComboMember::OnSelected();
     auto* threat = dynamic_cast<CRsOhrozeni*>(GetFormRecordset());
     if (!threat || !threat->GetFormConsequence() || GetValue() != GetSelectedKey())
         return;
@@ -38,26 +38,27 @@ void CNazMnoRokCb::OnSelected()
     FillLinked(false);
 }
 
-template <class ListSet> QString CNazKoefDopadOf<ListSet>::GetListFilter() const
+QString CNazKoefDopadCb::GetListFilter() const
 {
-    CZyrRecordset* record = this->GetFormRecordset();
+    CZyrRecordset* record = GetFormRecordset();
     if (!IsThreatRecord(record))
-        return Base::GetListFilter();
-    const auto* held = dynamic_cast<CRsKoefDopad*>(QelKeyLookup(record, this->m_pLong));
+        return CQelKeyComboMember::GetListFilter();
+    const auto* held = dynamic_cast<CRsKoefDopad*>(QelKeyLookup(record, m_pLong));
     const long group = held ? held->m_nKoefSkup : kPseudoNullLong;
     const bool none = group == 0 || group == kPseudoNullLong;
-    return QelJoinConditions({Base::GetListFilter(), none ? QStringLiteral("nKoefSkup IS NULL")
-                                                          : QStringLiteral("nKoefSkup = ") + QString::number(group)});
+    return QelJoinConditions(
+        {CQelKeyComboMember::GetListFilter(),
+         none ? QStringLiteral("nKoefSkup IS NULL") : QStringLiteral("nKoefSkup = ") + QString::number(group)});
 }
 
-template <class ListSet> void CNazKoefDopadOf<ListSet>::OnSelected()
+void CNazKoefDopadCb::OnSelected()
 {
-    Base::OnSelected();
-    CZyrRecordset* record = this->GetFormRecordset();
+    CQelKeyComboMember::OnSelected();
+    CZyrRecordset* record = GetFormRecordset();
     CRsOhrozDusl* consequence = ThreatFormConsequence(record);
-    auto* held = dynamic_cast<CRsKoefDopad*>(QelKeyLookup(record, this->m_pLong));
-    const long key = this->GetSelectedKey();
-    if (!consequence || !held || this->GetValue() != key)
+    auto* held = dynamic_cast<CRsKoefDopad*>(QelKeyLookup(record, m_pLong));
+    const long key = GetSelectedKey();
+    if (!consequence || !held || GetValue() != key)
         return;
     const auto chosen = ReadChosen<CRsKoefDopad>(record->GetDatabase(), key);
     const bool found = chosen && !chosen->IsEOF();
@@ -66,9 +67,6 @@ template <class ListSet> void CNazKoefDopadOf<ListSet>::OnSelected()
     held->m_strKoefDopad = found ? chosen->m_strKoefDopad : QString();
     consequence->RecalcImpact();
     consequence->CalculateFields();
-    this->RefillLinkedCombos();
-    this->FillLinked(false);
+    RefillLinkedCombos();
+    FillLinked(false);
 }
-
-template class CNazKoefDopadOf<CRsKoefDopadNasobici>;
-template class CNazKoefDopadOf<CRsKoefDopadDelici>;

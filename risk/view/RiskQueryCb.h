@@ -11,20 +11,28 @@ namespace QelComboSpecs {
 inline constexpr SQelQueryScope ScopeOhrozeni{"Ohrozeni", kAnyScope};
 inline constexpr SQelQueryScope ScopeOhrozSkup{"OhrozSkup", kAnyScope};
 inline constexpr SQelQueryScope ScopeDusledky{"Dusledky", kScopeNode};
-inline constexpr C NazDuslSkupQuery{
-    "NazDuslSkup", 0, nullptr, nullptr, nullptr, C::kNoSelectionCheck, "NazDuslSkup", "DuslSkup.nDuslSkup"};
-inline constexpr C NazOhrozSkupQuery{
-    "NazOhrozSkup", 0, nullptr, nullptr, nullptr, C::kEmpty, "PorOhrozSkup, NazOhrozSkup", "OhrozSkup.nOhrozSkup"};
-inline constexpr C NazTypuOhrozeniQuery{"NazTypu", 4576, "Typový plán", nullptr, nullptr, 0, "WbsTypu", "nTypu"};
+inline constexpr C NazDuslSkupQuery{.column = "NazDuslSkup",
+                                    .flags = C::kNoSelectionCheck | C::kAnyNode,
+                                    .listSort = "NazDuslSkup",
+                                    .keyColumn = "DuslSkup.nDuslSkup",
+                                    .listSet = QelListOf<CRsDusledky>,
+                                    .ownSet = QelListOf<CRsDuslSkup>,
+                                    .scope = &ScopeDusledky,
+                                    .prepareList = QelJoinList<CRsDusledky, &CRsDusledky::m_pDuslSkup>};
+inline constexpr C NazOhrozSkupQuery{.column = "NazOhrozSkup",
+                                     .flags = C::kEmpty | C::kAnyNode,
+                                     .listSort = "PorOhrozSkup, NazOhrozSkup",
+                                     .keyColumn = "OhrozSkup.nOhrozSkup",
+                                     .listSet = QelListOf<CRsOhrozSkup>,
+                                     .ownSet = QelListOf<CRsOhrozSkup>,
+                                     .scope = &ScopeOhrozSkup};
+inline constexpr C NazTypuOhrozeniQuery{.column = "NazTypu",
+                                        .captionId = 4576,
+                                        .flags = C::kAnyNode,
+                                        .listSort = "WbsTypu",
+                                        .keyColumn = "nTypu",
+                                        .listSet = QelListOf<CRsOhrozeniTypy>,
+                                        .ownSet = QelListOf<CRsTypyOhrozeni>,
+                                        .scope = &ScopeOhrozeni,
+                                        .prepareList = QelJoinList<CRsOhrozeniTypy, &CRsOhrozeniTypy::m_pTypy>};
 } // namespace QelComboSpecs
-
-namespace QS = QelComboSpecs;
-
-using CNazDuslSkupQueryCb = CQelQueryComboOf<QS::NazDuslSkupQuery, QS::ScopeDusledky, CRsDusledky, CZyrComboBoxWithN,
-                                             CRsDuslSkup, &CRsDusledky::m_pDuslSkup>;
-
-using CNazOhrozSkupQueryCb =
-    CQelQueryComboOf<QS::NazOhrozSkupQuery, QS::ScopeOhrozSkup, CRsOhrozSkup, CZyrComboBoxWithN, CRsOhrozSkup>;
-
-using CNazTypuOhrozeniQueryCb = CQelQueryComboOf<QS::NazTypuOhrozeniQuery, QS::ScopeOhrozeni, CRsOhrozeniTypy,
-                                                 CZyrComboBoxWithN, CRsTypyOhrozeni, &CRsOhrozeniTypy::m_pTypy>;

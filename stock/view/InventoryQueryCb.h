@@ -5,11 +5,9 @@
 
 namespace QelComboSpecs {
 inline constexpr SQelQueryScope ScopeEvidInventSkup{"EvidInventSkup", kScopeNode};
-inline constexpr C NazEvidInventSkupQuery{"NazEvidInventSkup", 0, nullptr, nullptr, "EvidInventSkup",
-                                          C::kRefillOnSelect};
+inline constexpr C NazEvidInventSkupQuery{.column = "NazEvidInventSkup",
+                                          .listTable = "EvidInventSkup",
+                                          .flags = C::kRefillOnSelect,
+                                          .listSet = QelListOf<CRsEvidInventSkup>,
+                                          .scope = &ScopeEvidInventSkup};
 } // namespace QelComboSpecs
-
-namespace QS = QelComboSpecs;
-
-using CNazEvidInventSkupQueryCb =
-    CQelQueryComboOf<QS::NazEvidInventSkupQuery, QS::ScopeEvidInventSkup, CRsEvidInventSkup, CQelComboBox>;

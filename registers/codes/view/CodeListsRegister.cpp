@@ -2,7 +2,7 @@
 
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
-#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/codes/RsAnPrjSkup.h"
 #include "registers/codes/RsCzCpa.h"
@@ -48,6 +48,7 @@
 #include "registers/codes/view/UcelUzitiList.h"
 #include "registers/codes/view/ZkrForm.h"
 #include "registers/codes/view/ZkrList.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
 
 namespace {
 
@@ -61,10 +62,15 @@ constexpr SQelReportRow kReports[] = {
 #include "registers/codes/view/CodeListsReports.inc"
 };
 
+constexpr SZyrStringRow kCaptions[] = {
+#include "registers/codes/view/CodeListsCaptions.inc"
+};
+
 } // namespace
 
 void QelRegisterCodeListsRegister()
 {
+    ZyrAddStringTable(kCaptions);
     QelRegisterCodeListsTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsRezorty>("CRsRezorty");

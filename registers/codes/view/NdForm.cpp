@@ -13,7 +13,7 @@ CNdForm::CNdForm()
               {kNazNd, ZyrFieldOf<CNazNdEd>, "NazNd", "Název:"},
               {kJeZruseno, ZyrCheckField, "JeZruseno", "Zrušeno"},
               {kJeTpkv, ZyrCheckField, "JeTpkv", "Je TPKV ?"},
-              {kRezortyNazRezortu, ZyrFieldOf<CNazRezortuCb>, "nRezortu", "Odpovědnost za CND:"},
+              {kRezortyNazRezortu, QelField<QS::NazRezortu>, "nRezortu", "Odpovědnost za CND:"},
           },
           {{"IdeNd", 4341, "Kód úrovně"}},
           {{kNazNd, ECodeListResize::Right},

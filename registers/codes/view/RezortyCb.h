@@ -6,12 +6,16 @@
 // The department of a record, chosen by its code or by its name among the departments not
 // cancelled; the key is stored.
 namespace QelComboSpecs {
-inline constexpr C IdeRezortu{"IdeRezortu", 4735, "Rezort", nullptr, nullptr, 0, nullptr, "nRezortu"};
-inline constexpr C NazRezortu{"nRezortu", 5674,      "Odpovědnost za CND", "NazRezortu", nullptr, C::kEmpty,
-                              nullptr,    "nRezortu"};
+inline constexpr C IdeRezortu{.column = "IdeRezortu",
+                              .captionId = 4735,
+                              .keyColumn = "nRezortu",
+                              .listSet = QelListOf<CRsRezortyPlatny>,
+                              .ownSet = QelListOf<CRsRezorty>};
+inline constexpr C NazRezortu{.column = "nRezortu",
+                              .captionId = 5674,
+                              .listColumn = "NazRezortu",
+                              .flags = C::kEmpty,
+                              .keyColumn = "nRezortu",
+                              .listSet = QelListOf<CRsRezortyPlatny>,
+                              .ownSet = QelListOf<CRsRezorty>};
 } // namespace QelComboSpecs
-
-namespace QS = QelComboSpecs;
-
-using CIdeRezortuCb = CQelComboOf<QS::IdeRezortu, CRsRezortyPlatny, CQelComboBoxWithN, CRsRezorty>;
-using CNazRezortuCb = CQelComboOf<QS::NazRezortu, CRsRezortyPlatny, CQelComboBoxWithN, CRsRezorty>;

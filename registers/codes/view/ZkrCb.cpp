@@ -1,6 +1,7 @@
 #include "registers/codes/view/ZkrCb.h"
 
-CIdeZkrCb::CIdeZkrCb(const QString& column, QWidget* parent) : CQelComboOf(column, parent)
+CIdeZkrCb::CIdeZkrCb(const SQelComboSpec& spec, const QString& column, QWidget* parent)
+    : CQelComboMember(spec, column, parent)
 {
     SetAppendSeparator(QStringLiteral(", "));
 }
@@ -8,7 +9,7 @@ CIdeZkrCb::CIdeZkrCb(const QString& column, QWidget* parent) : CQelComboOf(colum
 void CIdeZkrCb::FillFromRecordset()
 {
     if (m_extraTexts.isEmpty()) {
-        CQelComboOf::FillFromRecordset();
+        CQelComboMember::FillFromRecordset();
         return;
     }
     if (!IsBound())

@@ -6,11 +6,12 @@
 
 namespace QelComboSpecs {
 inline constexpr SQelQueryScope ScopeOrg{"Org", kAnyScope};
-inline constexpr C NazCinnostiQuery{"NazCinnosti", 0, nullptr,       nullptr,
-                                    nullptr,       0, "NazCinnosti", "Cinnosti.nCinnosti"};
+inline constexpr C NazCinnostiQuery{.column = "NazCinnosti",
+                                    .flags = C::kAnyNode,
+                                    .listSort = "NazCinnosti",
+                                    .keyColumn = "Cinnosti.nCinnosti",
+                                    .listSet = QelListOf<CRsOrgCinnosti>,
+                                    .ownSet = QelListOf<CRsCinnosti>,
+                                    .scope = &ScopeOrg,
+                                    .prepareList = QelJoinList<CRsOrgCinnosti, &CRsOrgCinnosti::m_pCinnosti>};
 } // namespace QelComboSpecs
-
-namespace QS = QelComboSpecs;
-
-using CNazCinnostiQueryCb = CQelQueryComboOf<QS::NazCinnostiQuery, QS::ScopeOrg, CRsOrgCinnosti, CZyrComboBoxWithN,
-                                             CRsCinnosti, &CRsOrgCinnosti::m_pCinnosti>;

@@ -2,5 +2,5 @@
 
 QString CIdeTrateCb::GetListFilter() const
 {
-    return m_pScopeCombo ? CQelQueryComboOf::GetListFilter() : CQelComboBox::GetListFilter();
+    return m_pScopeCombo ? CQelComboMember::GetListFilter() : CQelComboBox::GetListFilter();
 }

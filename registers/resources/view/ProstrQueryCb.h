@@ -6,10 +6,13 @@
 
 namespace QelComboSpecs {
 inline constexpr SQelQueryScope ScopeProstr{"Prostr", kAnyScope};
-inline constexpr C NazTypuProstrQuery{"NazTypu", 4580, "Typ prostředku", nullptr, nullptr, 0, "WbsTypu", "nTypu"};
+inline constexpr C NazTypuProstrQuery{.column = "NazTypu",
+                                      .captionId = 4580,
+                                      .flags = C::kAnyNode,
+                                      .listSort = "WbsTypu",
+                                      .keyColumn = "nTypu",
+                                      .listSet = QelListOf<CRsProstr>,
+                                      .ownSet = QelListOf<CRsTypyProstr>,
+                                      .scope = &ScopeProstr,
+                                      .prepareList = QelJoinList<CRsProstr, &CRsProstr::m_pTypy>};
 } // namespace QelComboSpecs
-
-namespace QS = QelComboSpecs;
-
-using CNazTypuProstrQueryCb = CQelQueryComboOf<QS::NazTypuProstrQuery, QS::ScopeProstr, CRsProstr, CZyrComboBoxWithN,
-                                               CRsTypyProstr, &CRsProstr::m_pTypy>;

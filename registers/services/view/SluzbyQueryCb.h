@@ -6,10 +6,13 @@
 
 namespace QelComboSpecs {
 inline constexpr SQelQueryScope ScopeSluzby{"Sluzby", kAnyScope};
-inline constexpr C NazTypuSluzbyQuery{"NazTypu", 4582, "Typ služby", nullptr, nullptr, 0, "WbsTypu", "nTypu"};
+inline constexpr C NazTypuSluzbyQuery{.column = "NazTypu",
+                                      .captionId = 4582,
+                                      .flags = C::kAnyNode,
+                                      .listSort = "WbsTypu",
+                                      .keyColumn = "nTypu",
+                                      .listSet = QelListOf<CRsSluzby>,
+                                      .ownSet = QelListOf<CRsTypySluzby>,
+                                      .scope = &ScopeSluzby,
+                                      .prepareList = QelJoinList<CRsSluzby, &CRsSluzby::m_pTypy>};
 } // namespace QelComboSpecs
-
-namespace QS = QelComboSpecs;
-
-using CNazTypuSluzbyQueryCb = CQelQueryComboOf<QS::NazTypuSluzbyQuery, QS::ScopeSluzby, CRsSluzby, CZyrComboBoxWithN,
-                                               CRsTypySluzby, &CRsSluzby::m_pTypy>;

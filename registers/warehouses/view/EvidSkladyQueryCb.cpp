@@ -4,12 +4,6 @@
 
 #include <QLineEdit>
 
-QString CNazKrajeEvidSkladyCb::GetListFilter() const
-{
-    const QString filter = CQelQueryComboOf::GetListFilter();
-    return filter.isEmpty() ? CQelComboBox::GetListFilter() : filter;
-}
-
 QString CIdeRezortuQueryCb::CollectChoice(const QString& collected, const QString& chosen)
 {
     QStringList rest;
@@ -23,7 +17,7 @@ QString CIdeRezortuQueryCb::CollectChoice(const QString& collected, const QStrin
 
 void CIdeRezortuQueryCb::OnSelected()
 {
-    CQelQueryComboOf::OnSelected();
+    CQelComboMember::OnSelected();
     QWidget* dialog = parentWidget();
     auto* target = dialog && m_nTargetCtrlId >= 0 ? ZyrFindControl(dialog, m_nTargetCtrlId) : nullptr;
     if (auto* edit = dynamic_cast<QLineEdit*>(target)) {
