@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/core/RsTypyBranch.h"
 #include "app/entity/QelComboBoxMember.h"
 
 // The type combos: a type of one branch of the code tree, chosen by its name; the item carries
@@ -21,25 +20,19 @@ constexpr C Typu(int captionId, CQelListFactory list, CQelListFactory own, unsig
              .create = create};
 }
 inline constexpr const char* kWbs = "WbsTypu";
-inline constexpr C NazTypuDopravy = Typu(4573, QelListOf<CRsTypyDopravy>, QelListOf<CRsTypyDopravy>, 0, kWbs);
-inline constexpr C NazTypuKrizStavu = Typu(4574, QelListOf<CRsTypyKrizStavy>, QelListOf<CRsTypyKrizStavy>);
-inline constexpr C NazTypuPar = Typu(4578, QelListOf<CRsTypyPar>, QelListOf<CRsTypyPar>, C::kEmpty);
-inline constexpr C NazTypuSkupiny = Typu(4581, QelListOf<CRsTypySkupiny>, QelListOf<CRsTypySkupiny>, C::kEmpty);
-inline constexpr C NazTypuSluzby = Typu(4582, QelListOf<CRsTypySluzby>, QelListOf<CRsTypySluzby>);
-inline constexpr C NazTypuSmlouvy = Typu(4583, QelListOf<CRsTypySmlouvy>, QelListOf<CRsTypySmlouvy>);
-inline constexpr C NazTypuSpoje = Typu(4584, QelListOf<CRsTypySpojePlatny>, QelListOf<CRsTypySpoje>, C::kEmpty);
-inline constexpr C NazTypuTp2 = Typu(4585, QelListOf<CRsTypyTp2>, QelListOf<CRsTypyTp2>, C::kEmpty);
-inline constexpr C NazTypuTpInt = Typu(4586, QelListOf<CRsTypyTpInt>, QelListOf<CRsTypyTpInt>, C::kEmpty);
-inline constexpr C NazTypuTpRoz = Typu(4587, QelListOf<CRsTypyTpRoz>, QelListOf<CRsTypyTpRoz>, C::kEmpty);
-inline constexpr C NazTypuZdrojePar = Typu(4592, QelListOf<CRsTypyZdrojePar>, QelListOf<CRsTypyZdrojePar>, C::kEmpty);
+extern const C NazTypuDopravy;
+extern const C NazTypuKrizStavu;
+extern const C NazTypuPar;
+extern const C NazTypuSkupiny;
+extern const C NazTypuSluzby;
+extern const C NazTypuSmlouvy;
+extern const C NazTypuSpoje;
+extern const C NazTypuTp2;
+extern const C NazTypuTpInt;
+extern const C NazTypuTpRoz;
+extern const C NazTypuZdrojePar;
 // The means type of a plan row, kept as its name.
-inline constexpr C NazTypuProstrPlan{.column = "NazTypuProstr",
-                                     .captionId = 4580,
-                                     .listColumn = "NazTypu",
-                                     .listTable = "Typy",
-                                     .flags = C::kEmpty,
-                                     .listSort = "NazTypu",
-                                     .listSet = QelListOf<CRsTypyProstr>};
+extern const C NazTypuProstrPlan;
 } // namespace QelComboSpecs
 
 // Shows the parent of the chosen type in the parent-type lookup of the record's lookup of the

@@ -1,3 +1,4 @@
+#include "app/core/RsTypy.h"
 #include "app/entity/NazTypuCb.h"
 #include "framework/platform/PseudoNull.h"
 

@@ -13,16 +13,6 @@ public:
 };
 
 namespace QelComboSpecs {
-inline constexpr C HodnParText{.column = "HodnParText",
-                               .listTable = "SitParHodn",
-                               .flags = C::kEmpty | C::kKeyedList,
-                               .listSort = "PorSitParHodn, HodnParText",
-                               .listSet = QelListOf<CRsSitParHodnText>,
-                               .create = QelComboOf<CHodnParCb>};
-inline constexpr C HodnParNum{.column = "HodnParNum",
-                              .listTable = "SitParHodn",
-                              .flags = C::kEmpty | C::kKeyedList,
-                              .listSort = "PorSitParHodn, HodnParNum",
-                              .listSet = QelListOf<CRsSitParHodnNum>,
-                              .create = QelComboOf<CHodnParCb>};
+extern const C HodnParText;
+extern const C HodnParNum;
 } // namespace QelComboSpecs

@@ -289,3 +289,62 @@ void CNazUzluCb::SetAllowEmpty(bool allowEmpty)
     }
     CQelKeyComboMember::SetAllowEmpty(allowEmpty);
 }
+
+namespace QelComboSpecs {
+namespace {
+// A solver's organisation, a solver and a processor: the plain and the rights-limited list.
+constexpr C OrgRes(unsigned flags, CQelListFactory list)
+{
+    return C{
+        .column = "NazOrg", .captionId = 4523, .flags = flags, .listSet = list, .create = QelComboOf<CNazOrgResCb>};
+}
+constexpr C Res(unsigned flags, CQelListFactory list)
+{
+    return C{.column = "NazRes",
+             .captionId = 4550,
+             .flags = flags,
+             .listSort = "PorRes, NazRes",
+             .listSet = list,
+             .create = QelComboOf<CNazResCb>};
+}
+constexpr C Zpr(unsigned flags, CQelListFactory list)
+{
+    return C{.column = "NazZpr",
+             .captionId = 4612,
+             .flags = flags,
+             .listSort = "PorZpr, NazZpr",
+             .listSet = list,
+             .create = QelComboOf<CNazZprCb>};
+}
+} // namespace
+
+constexpr C NazOrgZpr = OrgZpr(C::kExact | C::kRefillOnSelect, QelListOf<CRsZpr>);
+constexpr C NazOrgZprRight = OrgZpr(C::kExact | kRightBound, QelListOf<CRsZprRight>);
+constexpr C NazOrgZprFilterByRsUzel = OrgZpr(C::kExact | C::kRefillOnSelect | kRecordNode, QelListOf<CRsZpr>);
+constexpr C NazOrgZprFilterByRsUzelRight = OrgZpr(C::kExact | kRightBound | kRecordNode, QelListOf<CRsZprRight>);
+constexpr C NazOrgInvent = OrgZpr(C::kExact | C::kRefillOnSelect, QelListOf<CRsZpr>, QelComboOf<CNazOrgInventCb>);
+constexpr C NazOrgRes = OrgRes(C::kRefillOnSelect, QelListOf<CRsRes>);
+constexpr C NazOrgResRight = OrgRes(C::kRefillOnSelect | kRightBound, QelListOf<CRsResRight>);
+constexpr C NazRes = Res(C::kRefillOnSelect, QelListOf<CRsRes>);
+constexpr C NazResRight = Res(C::kRefillOnSelect | kRightBound, QelListOf<CRsResRight>);
+constexpr C NazZpr = Zpr(C::kAnyNode, QelListOf<CRsZpr>);
+constexpr C NazZprRight = Zpr(C::kAnyNode | kRightBound, QelListOf<CRsZprRight>);
+constexpr C NazKp{.column = "NazKp",
+                  .captionId = 4493,
+                  .flags = C::kRefillOnSelect | C::kAnyNode,
+                  .listSet = QelListOf<CRsKpZpr>,
+                  .create = QelComboOf<CNazKpCb>};
+constexpr C IdeVerKp{.column = "IdeVerKp",
+                     .captionId = 4212,
+                     .flags = C::kAnyNode,
+                     .listSet = QelListOf<CRsKpZpr>,
+                     .create = QelComboOf<CIdeVerKpCb>};
+constexpr C NazUzlu{.column = "NazUzlu",
+                    .captionId = 4598,
+                    .flags = C::kRefillOnSelect | C::kAnyNode,
+                    .listSort = "Uzle.PorUzlu, Uzle.nUzlu",
+                    .keyColumn = "Uzle.nUzlu",
+                    .listSet = QelListOf<CRsUzle>,
+                    .ownSet = QelListOf<CRsUzle>,
+                    .create = QelComboOf<CNazUzluCb>};
+} // namespace QelComboSpecs

@@ -118,62 +118,18 @@ constexpr C OrgZpr(unsigned flags, CQelListFactory list, CQelComboFactory create
 {
     return C{.column = "NazOrg", .captionId = 4533, .flags = flags, .listSet = list, .create = create};
 }
-inline constexpr C NazOrgZpr = OrgZpr(C::kExact | C::kRefillOnSelect, QelListOf<CRsZpr>);
-inline constexpr C NazOrgZprRight = OrgZpr(C::kExact | kRightBound, QelListOf<CRsZprRight>);
-inline constexpr C NazOrgZprFilterByRsUzel = OrgZpr(C::kExact | C::kRefillOnSelect | kRecordNode, QelListOf<CRsZpr>);
-inline constexpr C NazOrgZprFilterByRsUzelRight = OrgZpr(C::kExact | kRightBound | kRecordNode, QelListOf<CRsZprRight>);
-inline constexpr C NazOrgInvent =
-    OrgZpr(C::kExact | C::kRefillOnSelect, QelListOf<CRsZpr>, QelComboOf<CNazOrgInventCb>);
-inline constexpr C NazOrgRes{.column = "NazOrg",
-                             .captionId = 4523,
-                             .flags = C::kRefillOnSelect,
-                             .listSet = QelListOf<CRsRes>,
-                             .create = QelComboOf<CNazOrgResCb>};
-inline constexpr C NazOrgResRight{.column = "NazOrg",
-                                  .captionId = 4523,
-                                  .flags = C::kRefillOnSelect | kRightBound,
-                                  .listSet = QelListOf<CRsResRight>,
-                                  .create = QelComboOf<CNazOrgResCb>};
-inline constexpr C NazRes{.column = "NazRes",
-                          .captionId = 4550,
-                          .flags = C::kRefillOnSelect,
-                          .listSort = "PorRes, NazRes",
-                          .listSet = QelListOf<CRsRes>,
-                          .create = QelComboOf<CNazResCb>};
-inline constexpr C NazResRight{.column = "NazRes",
-                               .captionId = 4550,
-                               .flags = C::kRefillOnSelect | kRightBound,
-                               .listSort = "PorRes, NazRes",
-                               .listSet = QelListOf<CRsResRight>,
-                               .create = QelComboOf<CNazResCb>};
-inline constexpr C NazZpr{.column = "NazZpr",
-                          .captionId = 4612,
-                          .flags = C::kAnyNode,
-                          .listSort = "PorZpr, NazZpr",
-                          .listSet = QelListOf<CRsZpr>,
-                          .create = QelComboOf<CNazZprCb>};
-inline constexpr C NazZprRight{.column = "NazZpr",
-                               .captionId = 4612,
-                               .flags = C::kAnyNode | kRightBound,
-                               .listSort = "PorZpr, NazZpr",
-                               .listSet = QelListOf<CRsZprRight>,
-                               .create = QelComboOf<CNazZprCb>};
-inline constexpr C NazKp{.column = "NazKp",
-                         .captionId = 4493,
-                         .flags = C::kRefillOnSelect | C::kAnyNode,
-                         .listSet = QelListOf<CRsKpZpr>,
-                         .create = QelComboOf<CNazKpCb>};
-inline constexpr C IdeVerKp{.column = "IdeVerKp",
-                            .captionId = 4212,
-                            .flags = C::kAnyNode,
-                            .listSet = QelListOf<CRsKpZpr>,
-                            .create = QelComboOf<CIdeVerKpCb>};
-inline constexpr C NazUzlu{.column = "NazUzlu",
-                           .captionId = 4598,
-                           .flags = C::kRefillOnSelect | C::kAnyNode,
-                           .listSort = "Uzle.PorUzlu, Uzle.nUzlu",
-                           .keyColumn = "Uzle.nUzlu",
-                           .listSet = QelListOf<CRsUzle>,
-                           .ownSet = QelListOf<CRsUzle>,
-                           .create = QelComboOf<CNazUzluCb>};
+extern const C NazOrgZpr;
+extern const C NazOrgZprRight;
+extern const C NazOrgZprFilterByRsUzel;
+extern const C NazOrgZprFilterByRsUzelRight;
+extern const C NazOrgInvent;
+extern const C NazOrgRes;
+extern const C NazOrgResRight;
+extern const C NazRes;
+extern const C NazResRight;
+extern const C NazZpr;
+extern const C NazZprRight;
+extern const C NazKp;
+extern const C IdeVerKp;
+extern const C NazUzlu;
 } // namespace QelComboSpecs

@@ -14,6 +14,5 @@ protected:
 };
 
 namespace QelComboSpecs {
-inline constexpr C NazTypuTp =
-    Typu(4585, QelListOf<CRsTypyTp>, QelListOf<CRsTypyTp>, C::kEmpty, "NazTypu", QelComboOf<CNazTypuTpCb>);
+extern const C NazTypuTp;
 } // namespace QelComboSpecs

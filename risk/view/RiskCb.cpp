@@ -1,5 +1,6 @@
 #include "risk/view/RiskCb.h"
 
+#include "app/core/RsTypyBranch.h"
 #include "app/entity/QelEdit.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozeni.h"
@@ -70,3 +71,32 @@ void CNazKoefDopadCb::OnSelected()
     RefillLinkedCombos();
     FillLinked(false);
 }
+
+namespace QelComboSpecs {
+namespace {
+// An impact coefficient of the list given; the text of any coefficient is found in the own list.
+constexpr C KoefDopad(CQelListFactory list)
+{
+    return C{.column = "NazKoefDopad",
+             .flags = C::kEmpty,
+             .listSort = "KoefDopad, NazKoefDopad",
+             .keyColumn = "nKoefDopad",
+             .listSet = list,
+             .ownSet = QelListOf<CRsKoefDopad>,
+             .create = QelComboOf<CNazKoefDopadCb>};
+}
+} // namespace
+
+constexpr C NazMnoRok{.column = "NazMnoRok",
+                      .flags = C::kEmpty,
+                      .listSort = "MnoRok, NazMnoRok",
+                      .keyColumn = "nMnoRok",
+                      .listSet = QelListOf<CRsMnoRok>,
+                      .ownSet = QelListOf<CRsMnoRok>,
+                      .create = QelComboOf<CNazMnoRokCb>};
+constexpr C NazKoefDopadNasobici = KoefDopad(QelListOf<CRsKoefDopadNasobici>);
+constexpr C NazKoefDopadDelici = KoefDopad(QelListOf<CRsKoefDopadDelici>);
+constexpr C NazTypuOhrozeni =
+    Typu(4576, QelListOf<CRsTypyOhrozeniPlatny>, QelListOf<CRsTypyOhrozeni>, 0, kWbs, QelComboOf<CNazTypuOhrozeniCb>);
+constexpr C NazDuslSkup{.column = "NazDuslSkup", .listSet = QelListOf<CRsDuslSkup>};
+} // namespace QelComboSpecs

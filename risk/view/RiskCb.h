@@ -38,30 +38,11 @@ protected:
 };
 
 namespace QelComboSpecs {
-inline constexpr C NazMnoRok{.column = "NazMnoRok",
-                             .flags = C::kEmpty,
-                             .listSort = "MnoRok, NazMnoRok",
-                             .keyColumn = "nMnoRok",
-                             .listSet = QelListOf<CRsMnoRok>,
-                             .ownSet = QelListOf<CRsMnoRok>,
-                             .create = QelComboOf<CNazMnoRokCb>};
+extern const C NazMnoRok;
 // The multiplying and the dividing coefficients.
-inline constexpr C NazKoefDopadNasobici{.column = "NazKoefDopad",
-                                        .flags = C::kEmpty,
-                                        .listSort = "KoefDopad, NazKoefDopad",
-                                        .keyColumn = "nKoefDopad",
-                                        .listSet = QelListOf<CRsKoefDopadNasobici>,
-                                        .ownSet = QelListOf<CRsKoefDopad>,
-                                        .create = QelComboOf<CNazKoefDopadCb>};
-inline constexpr C NazKoefDopadDelici{.column = "NazKoefDopad",
-                                      .flags = C::kEmpty,
-                                      .listSort = "KoefDopad, NazKoefDopad",
-                                      .keyColumn = "nKoefDopad",
-                                      .listSet = QelListOf<CRsKoefDopadDelici>,
-                                      .ownSet = QelListOf<CRsKoefDopad>,
-                                      .create = QelComboOf<CNazKoefDopadCb>};
-inline constexpr C NazTypuOhrozeni =
-    Typu(4576, QelListOf<CRsTypyOhrozeniPlatny>, QelListOf<CRsTypyOhrozeni>, 0, kWbs, QelComboOf<CNazTypuOhrozeniCb>);
+extern const C NazKoefDopadNasobici;
+extern const C NazKoefDopadDelici;
+extern const C NazTypuOhrozeni;
 // The consequence group of a record, by its name.
-inline constexpr C NazDuslSkup{.column = "NazDuslSkup", .listSet = QelListOf<CRsDuslSkup>};
+extern const C NazDuslSkup;
 } // namespace QelComboSpecs

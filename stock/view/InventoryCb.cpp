@@ -57,3 +57,15 @@ bool CNazEvidInventSkupCisCb::Validate()
         m_pGroupCombo->FillLinked(false);
     return true;
 }
+
+namespace QelComboSpecs {
+constexpr C NazEvidInventSkup = EvidInventSkup(4223);
+constexpr C NazEvidInventSkupNew = EvidInventSkup(4223, 0, QelComboOf<CNazEvidInventSkupNewCb>);
+constexpr C NazEvidInvent{
+    .column = "NazEvidInventSkup", .captionId = 4223, .flags = C::kAnyNode, .listSet = QelListOf<CRsEvidInventSkup>};
+constexpr C IdeEvidUdalN{.column = "IdeEvidUdal",
+                         .captionId = 4900,
+                         .keyColumn = "nUdal",
+                         .listSet = QelListOf<CRsUdal>,
+                         .ownSet = QelListOf<CRsUdal>};
+} // namespace QelComboSpecs

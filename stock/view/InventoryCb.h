@@ -29,15 +29,10 @@ constexpr C EvidInventSkup(int captionId, unsigned flags = 0, CQelComboFactory c
              .ownSet = QelListOf<CRsEvidInventSkup>,
              .create = create};
 }
-inline constexpr C NazEvidInventSkup = EvidInventSkup(4223);
-inline constexpr C NazEvidInventSkupNew = EvidInventSkup(4223, 0, QelComboOf<CNazEvidInventSkupNewCb>);
-inline constexpr C NazEvidInvent{
-    .column = "NazEvidInventSkup", .captionId = 4223, .flags = C::kAnyNode, .listSet = QelListOf<CRsEvidInventSkup>};
-inline constexpr C IdeEvidUdalN{.column = "IdeEvidUdal",
-                                .captionId = 4900,
-                                .keyColumn = "nUdal",
-                                .listSet = QelListOf<CRsUdal>,
-                                .ownSet = QelListOf<CRsUdal>};
+extern const C NazEvidInventSkup;
+extern const C NazEvidInventSkupNew;
+extern const C NazEvidInvent;
+extern const C IdeEvidUdalN;
 } // namespace QelComboSpecs
 
 // The inventory groups, fixed by the reserves authority; choosing one selects its accounting

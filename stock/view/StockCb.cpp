@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrPictureView.h"
 #include "maps/RsMapAtrib.h"
 #include "measures/RsAnPrj.h"
+#include "registers/codes/RsRezorty.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -312,3 +313,49 @@ bool CNazOrgOjOssCb::Validate()
 {
     return CNazOrgStruktCb::Validate() && QelFillPartyFromUnit(*this, 1);
 }
+
+namespace QelComboSpecs {
+namespace {
+// A stock event chosen by the column of the table.
+constexpr C Udal(const char* column, int captionId, const char* table)
+{
+    return C{.column = column,
+             .captionId = captionId,
+             .listTable = table,
+             .flags = kRefillFill,
+             .listSet = QelListOf<CRsUdal>,
+             .create = QelComboOf<CUdalCb>};
+}
+} // namespace
+
+constexpr C IdeEvidSkladu{.column = "IdeEvidSkladu",
+                          .captionId = 4126,
+                          .flags = kRefillFill,
+                          .keyColumn = "nEvidSkladu",
+                          .listSet = QelListOf<CRsEvidSklady>,
+                          .ownSet = QelListOf<CRsEvidSklady>,
+                          .create = QelComboOf<CIdeEvidSkladuCb>};
+constexpr C IdeDruhZasob{.column = "IdeDruhZasob",
+                         .captionId = 4121,
+                         .flags = kRefillFill,
+                         .keyColumn = "nDruhZasob",
+                         .listSet = QelListOf<CRsDruhZasobPlatny>,
+                         .ownSet = QelListOf<CRsDruhZasob>,
+                         .create = QelComboOf<CIdeDruhZasobCb>};
+constexpr C NazEvidInventSkupZ = EvidInventSkup(4903, kRefillFill, QelComboOf<CNazEvidInventSkupNewZCb>);
+constexpr C NazEvidInventSkupChng = EvidInventSkup(4223, 0, QelComboOf<CNazEvidInventSkupChngCb>);
+constexpr C IdeEvidUdal = Udal("IdeEvidUdal", 4900, "Udal");
+constexpr C IdeUdalosti = Udal("IdeAnPrj", 4208, "AnPrj");
+constexpr C NazUdalosti = Udal("NazAnPrj", 4594, "AnPrj");
+constexpr C NazMapObr{.column = "NazMapObr",
+                      .captionId = 5661,
+                      .flags = C::kEmpty,
+                      .listSort = "NazMapObr",
+                      .keyColumn = "nMapObr",
+                      .listSet = QelListOf<CRsMapObr>,
+                      .ownSet = QelListOf<CRsMapObr>,
+                      .create = QelComboOf<CNazMapObrCb>};
+constexpr C NazOrgStruktPob = OrgUnit("NazOrgStrukt2", 5298, QelComboOf<CNazOrgStruktPobCb>);
+constexpr C NazOrgOss = OrgName("NazOrg1", 5295, QelComboOf<CNazOrgOssCb>);
+constexpr C NazOrgOjOss = OrgUnit("NazOrgStrukt1", 5296, QelComboOf<CNazOrgOjOssCb>);
+} // namespace QelComboSpecs

@@ -127,68 +127,16 @@ public:
 };
 
 namespace QelComboSpecs {
-inline constexpr C IdeEvidSkladu{.column = "IdeEvidSkladu",
-                                 .captionId = 4126,
-                                 .flags = kRefillFill,
-                                 .keyColumn = "nEvidSkladu",
-                                 .listSet = QelListOf<CRsEvidSklady>,
-                                 .ownSet = QelListOf<CRsEvidSklady>,
-                                 .create = QelComboOf<CIdeEvidSkladuCb>};
-inline constexpr C IdeDruhZasob{.column = "IdeDruhZasob",
-                                .captionId = 4121,
-                                .flags = kRefillFill,
-                                .keyColumn = "nDruhZasob",
-                                .listSet = QelListOf<CRsDruhZasobPlatny>,
-                                .ownSet = QelListOf<CRsDruhZasob>,
-                                .create = QelComboOf<CIdeDruhZasobCb>};
-inline constexpr C NazEvidInventSkupZ = EvidInventSkup(4903, kRefillFill, QelComboOf<CNazEvidInventSkupNewZCb>);
-inline constexpr C NazEvidInventSkupChng = EvidInventSkup(4223, 0, QelComboOf<CNazEvidInventSkupChngCb>);
-inline constexpr C IdeEvidUdal{.column = "IdeEvidUdal",
-                               .captionId = 4900,
-                               .listTable = "Udal",
-                               .flags = kRefillFill,
-                               .listSet = QelListOf<CRsUdal>,
-                               .create = QelComboOf<CUdalCb>};
-inline constexpr C IdeUdalosti{.column = "IdeAnPrj",
-                               .captionId = 4208,
-                               .listTable = "AnPrj",
-                               .flags = kRefillFill,
-                               .listSet = QelListOf<CRsUdal>,
-                               .create = QelComboOf<CUdalCb>};
-inline constexpr C NazUdalosti{.column = "NazAnPrj",
-                               .captionId = 4594,
-                               .listTable = "AnPrj",
-                               .flags = kRefillFill,
-                               .listSet = QelListOf<CRsUdal>,
-                               .create = QelComboOf<CUdalCb>};
-inline constexpr C NazMapObr{.column = "NazMapObr",
-                             .captionId = 5661,
-                             .flags = C::kEmpty,
-                             .listSort = "NazMapObr",
-                             .keyColumn = "nMapObr",
-                             .listSet = QelListOf<CRsMapObr>,
-                             .ownSet = QelListOf<CRsMapObr>,
-                             .create = QelComboOf<CNazMapObrCb>};
+extern const C IdeEvidSkladu;
+extern const C IdeDruhZasob;
+extern const C NazEvidInventSkupZ;
+extern const C NazEvidInventSkupChng;
+extern const C IdeEvidUdal;
+extern const C IdeUdalosti;
+extern const C NazUdalosti;
+extern const C NazMapObr;
 // The parties of a stock document: the branch, the first party's organisation and unit.
-inline constexpr C NazOrgStruktPob{.column = "NazOrgStrukt2",
-                                   .captionId = 5298,
-                                   .listColumn = "NazOrgStrukt",
-                                   .listTable = "OrgStrukt",
-                                   .flags = kOrgFlags,
-                                   .listSet = QelListOf<CRsOrgStrukt>,
-                                   .create = QelComboOf<CNazOrgStruktPobCb>};
-inline constexpr C NazOrgOss{.column = "NazOrg1",
-                             .captionId = 5295,
-                             .listColumn = "NazOrg",
-                             .listTable = "Org",
-                             .flags = kOrgFlags,
-                             .listSet = QelListOf<CRsOrg>,
-                             .create = QelComboOf<CNazOrgOssCb>};
-inline constexpr C NazOrgOjOss{.column = "NazOrgStrukt1",
-                               .captionId = 5296,
-                               .listColumn = "NazOrgStrukt",
-                               .listTable = "OrgStrukt",
-                               .flags = kOrgFlags,
-                               .listSet = QelListOf<CRsOrgStrukt>,
-                               .create = QelComboOf<CNazOrgOjOssCb>};
+extern const C NazOrgStruktPob;
+extern const C NazOrgOss;
+extern const C NazOrgOjOss;
 } // namespace QelComboSpecs

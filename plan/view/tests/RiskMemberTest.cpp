@@ -1,3 +1,4 @@
+#include "app/core/RsTypy.h"
 #include "app/core/SeedType.h"
 #include "app/core/SeedTypeTables.h"
 #include "app/entity/NazTypuCb.h"

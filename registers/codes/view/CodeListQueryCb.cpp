@@ -55,3 +55,29 @@ QString CNazOkresuQueryCb::GetListFilter() const
     AppendPart(filter, NutsNamePart(m_pRegionCombo, "Nuts3"));
     return filter;
 }
+
+namespace QelComboSpecs {
+constexpr C NazAnPrjSkupQuery{.column = "NazAnPrjSkup",
+                              .flags = C::kEmpty | C::kAnyNode,
+                              .listSort = "NazAnPrjSkup",
+                              .keyColumn = "AnPrjSkup.nAnPrjSkup",
+                              .listSet = QelListOf<CRsAnPrjSkup>,
+                              .ownSet = QelListOf<CRsAnPrjSkup>,
+                              .scope = &ScopeAnPrjSkup};
+constexpr C NazOrpQuery{.column = "NazOrp",
+                        .listTable = "Orp",
+                        .listSet = QelListOf<CRsOrp>,
+                        .scope = &ScopeOrp,
+                        .create = QelComboOf<CNazOrpQueryCb>};
+constexpr C NazKrajeQuery{.column = "NazCzNuts",
+                          .listTable = "Nuts3",
+                          .flags = C::kRefillOnSelect | C::kScopeOrForm,
+                          .listSet = QelListOf<CRsCzNuts3>,
+                          .scope = &ScopeNuts3};
+constexpr C NazOkresuQuery{.column = "NazCzNuts",
+                           .listTable = "Nuts4",
+                           .flags = C::kRefillOnSelect,
+                           .listSet = QelListOf<CRsCzNuts4>,
+                           .scope = &ScopeNuts4,
+                           .create = QelComboOf<CNazOkresuQueryCb>};
+} // namespace QelComboSpecs

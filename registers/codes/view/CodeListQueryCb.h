@@ -32,28 +32,9 @@ inline constexpr SQelQueryScope ScopeAnPrjSkup{"AnPrjSkup", kAnyScope};
 inline constexpr SQelQueryScope ScopeNuts3{"Nuts3", kScopeNode};
 inline constexpr SQelQueryScope ScopeNuts4{"Nuts4", kScopeNode};
 inline constexpr SQelQueryScope ScopeOrp{"Orp", kScopeNode};
-inline constexpr C NazAnPrjSkupQuery{.column = "NazAnPrjSkup",
-                                     .flags = C::kEmpty | C::kAnyNode,
-                                     .listSort = "NazAnPrjSkup",
-                                     .keyColumn = "AnPrjSkup.nAnPrjSkup",
-                                     .listSet = QelListOf<CRsAnPrjSkup>,
-                                     .ownSet = QelListOf<CRsAnPrjSkup>,
-                                     .scope = &ScopeAnPrjSkup};
-inline constexpr C NazOrpQuery{.column = "NazOrp",
-                               .listTable = "Orp",
-                               .listSet = QelListOf<CRsOrp>,
-                               .scope = &ScopeOrp,
-                               .create = QelComboOf<CNazOrpQueryCb>};
+extern const C NazAnPrjSkupQuery;
+extern const C NazOrpQuery;
 // The regions of the scope's node; without one those of the form's node and the shared ones.
-inline constexpr C NazKrajeQuery{.column = "NazCzNuts",
-                                 .listTable = "Nuts3",
-                                 .flags = C::kRefillOnSelect | C::kScopeOrForm,
-                                 .listSet = QelListOf<CRsCzNuts3>,
-                                 .scope = &ScopeNuts3};
-inline constexpr C NazOkresuQuery{.column = "NazCzNuts",
-                                  .listTable = "Nuts4",
-                                  .flags = C::kRefillOnSelect,
-                                  .listSet = QelListOf<CRsCzNuts4>,
-                                  .scope = &ScopeNuts4,
-                                  .create = QelComboOf<CNazOkresuQueryCb>};
+extern const C NazKrajeQuery;
+extern const C NazOkresuQuery;
 } // namespace QelComboSpecs

@@ -18,3 +18,11 @@ void CIdeZkrCb::FillFromRecordset()
         addItem(QString());
     addItems(m_extraTexts);
 }
+
+namespace QelComboSpecs {
+constexpr C IdeZkr{.column = "IdeZkr",
+                   .listColumn = "IdeZkr",
+                   .listTable = "Zkr",
+                   .listSet = QelListOf<CRsZkr>,
+                   .create = QelComboOf<CIdeZkrCb>};
+} // namespace QelComboSpecs

@@ -17,9 +17,5 @@ public:
 };
 
 namespace QelComboSpecs {
-inline constexpr C IdeZkr{.column = "IdeZkr",
-                          .listColumn = "IdeZkr",
-                          .listTable = "Zkr",
-                          .listSet = QelListOf<CRsZkr>,
-                          .create = QelComboOf<CIdeZkrCb>};
+extern const C IdeZkr;
 } // namespace QelComboSpecs

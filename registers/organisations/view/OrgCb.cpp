@@ -87,3 +87,9 @@ long FindOrgByName(CZyrEdit* pEdit)
     orgs.Close();
     return key;
 }
+
+namespace QelComboSpecs {
+constexpr C NazOrg = OrgName("NazOrg", 4514, QelComboOf<CNazOrgCb>);
+constexpr C NazOrgStrukt = OrgUnit("NazOrgStrukt", 4525, QelComboOf<CNazOrgStruktCb>);
+constexpr C NazCinnosti{.column = "NazCinnosti", .listSet = QelListOf<CRsCinnosti>};
+} // namespace QelComboSpecs

@@ -43,20 +43,29 @@ long FindOrgByName(CZyrEdit* pEdit);
 
 namespace QelComboSpecs {
 inline constexpr unsigned kOrgFlags = C::kExact | C::kEmpty | C::kRefillOnSelect;
-inline constexpr C NazOrg{.column = "NazOrg",
-                          .captionId = 4514,
-                          .listColumn = "NazOrg",
-                          .listTable = "Org",
-                          .flags = kOrgFlags,
-                          .listSet = QelListOf<CRsOrg>,
-                          .create = QelComboOf<CNazOrgCb>};
-inline constexpr C NazOrgStrukt{.column = "NazOrgStrukt",
-                                .captionId = 4525,
-                                .listColumn = "NazOrgStrukt",
-                                .listTable = "OrgStrukt",
-                                .flags = kOrgFlags,
-                                .listSet = QelListOf<CRsOrgStrukt>,
-                                .create = QelComboOf<CNazOrgStruktCb>};
+// An organisation or an organisational unit by its name, bound to the column given.
+constexpr C OrgName(const char* column, int captionId, CQelComboFactory create)
+{
+    return C{.column = column,
+             .captionId = captionId,
+             .listColumn = "NazOrg",
+             .listTable = "Org",
+             .flags = kOrgFlags,
+             .listSet = QelListOf<CRsOrg>,
+             .create = create};
+}
+constexpr C OrgUnit(const char* column, int captionId, CQelComboFactory create)
+{
+    return C{.column = column,
+             .captionId = captionId,
+             .listColumn = "NazOrgStrukt",
+             .listTable = "OrgStrukt",
+             .flags = kOrgFlags,
+             .listSet = QelListOf<CRsOrgStrukt>,
+             .create = create};
+}
+extern const C NazOrg;
+extern const C NazOrgStrukt;
 // The activity of an organisation, by its name.
-inline constexpr C NazCinnosti{.column = "NazCinnosti", .listSet = QelListOf<CRsCinnosti>};
+extern const C NazCinnosti;
 } // namespace QelComboSpecs

@@ -14,12 +14,7 @@ public:
 
 namespace QelComboSpecs {
 inline constexpr SQelQueryScope ScopeInfraTrate{"InfraTrate", kAnyScope};
-inline constexpr C IdeTrate{.column = "IdeTrate",
-                            .listTable = "InfraTrate",
-                            .flags = C::kEmpty,
-                            .listSet = QelListOf<CRsInfraTrate>,
-                            .scope = &ScopeInfraTrate,
-                            .create = QelComboOf<CIdeTrateCb>};
+extern const C IdeTrate;
 } // namespace QelComboSpecs
 
 namespace QelEditSpecs {

@@ -53,8 +53,6 @@ public:
 
 namespace QelComboSpecs {
 // The means types of the resource forms; the needs and the stocks take the same list.
-inline constexpr C NazTypuProstr =
-    Typu(4580, QelListOf<CRsTypyProstr>, QelListOf<CRsTypyProstr>, 0, "NazTypu", QelComboOf<CNazTypuProstrCb>);
-inline constexpr C NazTypuZasoby =
-    Typu(4580, QelListOf<CRsTypyProstr>, QelListOf<CRsTypyProstr>, 0, "NazTypu", QelComboOf<CNazTypuZasobyCb>);
+extern const C NazTypuProstr;
+extern const C NazTypuZasoby;
 } // namespace QelComboSpecs

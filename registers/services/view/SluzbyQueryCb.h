@@ -1,18 +1,8 @@
 #pragma once
 
-#include "app/core/RsTypyBranch.h"
 #include "app/entity/QelQueryCombo.h"
-#include "registers/services/RsSluzby.h"
 
 namespace QelComboSpecs {
 inline constexpr SQelQueryScope ScopeSluzby{"Sluzby", kAnyScope};
-inline constexpr C NazTypuSluzbyQuery{.column = "NazTypu",
-                                      .captionId = 4582,
-                                      .flags = C::kAnyNode,
-                                      .listSort = "WbsTypu",
-                                      .keyColumn = "nTypu",
-                                      .listSet = QelListOf<CRsSluzby>,
-                                      .ownSet = QelListOf<CRsTypySluzby>,
-                                      .scope = &ScopeSluzby,
-                                      .prepareList = QelJoinList<CRsSluzby, &CRsSluzby::m_pTypy>};
+extern const C NazTypuSluzbyQuery;
 } // namespace QelComboSpecs

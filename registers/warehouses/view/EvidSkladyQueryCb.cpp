@@ -25,3 +25,29 @@ void CIdeRezortuQueryCb::OnSelected()
         edit->setText(chosen.isEmpty() ? QString() : CollectChoice(edit->text(), chosen));
     }
 }
+
+namespace QelComboSpecs {
+constexpr C NazKrajeEvidSklady{.column = "NazKraje",
+                               .listColumn = "NazCzNuts",
+                               .listTable = "Nuts3",
+                               .flags = C::kRefillOnSelect | C::kScopeOrForm,
+                               .listSet = QelListOf<CRsCzNuts3>,
+                               .scope = &ScopeNuts3};
+constexpr C IdeRezortuQuery{.column = "IdeRezortu",
+                            .listTable = "Rezorty",
+                            .listSet = QelListOf<CRsEvidSklady>,
+                            .scope = &ScopeEvidSklady,
+                            .prepareList = QelJoinList<CRsEvidSklady, &CRsEvidSklady::m_pRezorty>,
+                            .create = QelComboOf<CIdeRezortuQueryCb>};
+constexpr C IdeDruhZasobQuery{.column = "IdeDruhZasob",
+                              .listTable = "DruhZasob",
+                              .flags = C::kRefillOnSelect,
+                              .listSet = QelListOf<CRsEvidSklady>,
+                              .scope = &ScopeEvidSklady,
+                              .prepareList = QelJoinList<CRsEvidSklady, &CRsEvidSklady::m_pDruhZasob>};
+constexpr C IdeEvidSkladuQuery{.column = "IdeEvidSkladu",
+                               .listTable = "EvidSklady",
+                               .flags = C::kRefillOnSelect,
+                               .listSet = QelListOf<CRsEvidSklady>,
+                               .scope = &ScopeEvidSklady};
+} // namespace QelComboSpecs

@@ -22,27 +22,8 @@ public:
 namespace QelComboSpecs {
 inline constexpr SQelQueryScope ScopeEvidSklady{"EvidSklady", kScopeNode};
 // The region of a record store, kept as its name.
-inline constexpr C NazKrajeEvidSklady{.column = "NazKraje",
-                                      .listColumn = "NazCzNuts",
-                                      .listTable = "Nuts3",
-                                      .flags = C::kRefillOnSelect | C::kScopeOrForm,
-                                      .listSet = QelListOf<CRsCzNuts3>,
-                                      .scope = &ScopeNuts3};
-inline constexpr C IdeRezortuQuery{.column = "IdeRezortu",
-                                   .listTable = "Rezorty",
-                                   .listSet = QelListOf<CRsEvidSklady>,
-                                   .scope = &ScopeEvidSklady,
-                                   .prepareList = QelJoinList<CRsEvidSklady, &CRsEvidSklady::m_pRezorty>,
-                                   .create = QelComboOf<CIdeRezortuQueryCb>};
-inline constexpr C IdeDruhZasobQuery{.column = "IdeDruhZasob",
-                                     .listTable = "DruhZasob",
-                                     .flags = C::kRefillOnSelect,
-                                     .listSet = QelListOf<CRsEvidSklady>,
-                                     .scope = &ScopeEvidSklady,
-                                     .prepareList = QelJoinList<CRsEvidSklady, &CRsEvidSklady::m_pDruhZasob>};
-inline constexpr C IdeEvidSkladuQuery{.column = "IdeEvidSkladu",
-                                      .listTable = "EvidSklady",
-                                      .flags = C::kRefillOnSelect,
-                                      .listSet = QelListOf<CRsEvidSklady>,
-                                      .scope = &ScopeEvidSklady};
+extern const C NazKrajeEvidSklady;
+extern const C IdeRezortuQuery;
+extern const C IdeDruhZasobQuery;
+extern const C IdeEvidSkladuQuery;
 } // namespace QelComboSpecs

@@ -12,6 +12,7 @@
 #include "measures/RsAnPrj.h"
 #include "plan/view/ChainCb.h"
 #include "registers/codes/RsMJ.h"
+#include "registers/codes/RsRezorty.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/resources/RsAnZdroje.h"
