@@ -2,7 +2,6 @@
 
 #include "app/entity/QelComboBox.h"
 #include "app/entity/QelEditMember.h"
-#include "framework/ui/ZyrFormBuilder.h"
 
 #include <memory>
 
@@ -18,12 +17,6 @@ using CQelComboFactory = CZyrComboBox* (*)(const SQelComboSpec& spec, const QStr
 template <class T> std::unique_ptr<CZyrRecordset> QelListOf()
 {
     return std::make_unique<T>();
-}
-
-// The member factory of the class T, constructed from the spec and the column.
-template <class T> CZyrComboBox* QelComboOf(const SQelComboSpec& spec, const QString& column)
-{
-    return new T(spec, column);
 }
 
 // What sets one combo member over a list recordset apart: its column, caption, the list it shows
@@ -58,12 +51,6 @@ struct SQelComboSpec
 
 // A new member of the spec, bound to the column given or else to the spec's.
 CZyrComboBox* QelNewCombo(const SQelComboSpec& spec, const QString& column = QString());
-
-// The field class of a control table that makes the member of the spec S.
-template <const auto& S> QWidget* QelField(const CZyrControlDecl& declaration)
-{
-    return QelNewCombo(S, declaration.column);
-}
 
 // The select list of a key combo: the key, the shown column and the further columns of the
 // sort, which a distinct list must select.

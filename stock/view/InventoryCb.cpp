@@ -27,10 +27,12 @@ const std::pair<const char*, const char*> kInventGroups[] = {
     {"13. PKW - prostředky vyjmuté z pohotovosti - w", "PKW.13 - prostředky vyjmuté z pohotovosti - w"},
 };
 
+constexpr SQelFixedTextSpec kNazEvidInventSkupCis{.column = "NazEvidInventSkup", .empty = EEmptyItem::Allowed};
+
 } // namespace
 
 CNazEvidInventSkupCisCb::CNazEvidInventSkupCisCb(QWidget* parent)
-    : CFixedTextCb("NazEvidInventSkup", {}, parent, EEmptyItem::Allowed)
+    : CFixedTextCb(kNazEvidInventSkupCis, QString(), parent)
 {
     for (const auto& [group, accounting] : kInventGroups)
         AddItemText(QString::fromUtf8(group));
