@@ -10,10 +10,11 @@
 #include <QStyleOptionViewItem>
 #include <QTextOption>
 
-CCodeListCb::CCodeListCb(const char* column, const CCodeList& codes, const CCodeListCbDef& def, QWidget* parent)
-    : CQelComboBoxWithN(QString::fromUtf8(column), QString(), parent), m_codes(codes), m_def(def)
+CCodeListCb::CCodeListCb(const SQelCodeListSpec& spec, const QString& column, QWidget* parent)
+    : CQelComboBoxWithN(column.isEmpty() ? QString::fromUtf8(spec.column) : column, QString(), parent), m_spec(spec),
+      m_codes(spec.codes())
 {
-    if (def.allowEmpty)
+    if (spec.allowEmpty)
         SetAllowEmpty(true);
 }
 
@@ -21,7 +22,7 @@ void CCodeListCb::FillFromRecordset()
 {
     if (!IsBound())
         return;
-    if (m_def.empty == EEmptyItem::Always || (m_def.empty == EEmptyItem::Allowed && IsAllowEmpty()))
+    if (m_spec.empty == EEmptyItem::Always || (m_spec.empty == EEmptyItem::Allowed && IsAllowEmpty()))
         addItem(QString(), qlonglong(kPseudoNullLong));
     const long offered = std::min(OfferedCount(), m_codes.GetCount());
     for (long code = 0; code < offered; ++code)
@@ -48,9 +49,51 @@ bool CCodeListCb::OnChanged()
 {
     if (!CQelComboBoxWithN::OnChanged())
         return false;
-    if (m_def.refillLinked) {
+    if (m_spec.refillLinked) {
         RefillLinkedCombos();
         FillLinked(false);
     }
     return true;
 }
+
+CZyrComboBox* QelNewCombo(const SQelCodeListSpec& spec, const QString& column)
+{
+    return spec.create ? spec.create(spec, column) : new CCodeListCb(spec, column);
+}
+
+namespace QelCodeListSpecs {
+constexpr L KodStavu{
+    .column = "KodStavu", .codes = QelCodesOf<CKodStavu>, .empty = EEmptyItem::None, .refillLinked = false};
+constexpr L KodBezpPouc{.column = "KodBezpPouc", .codes = QelCodesOf<CKodBezpPouc>};
+constexpr L KodZvlSku{.column = "KodZvlSku", .codes = QelCodesOf<CKodZvlSku>};
+constexpr L KodSitPar{.column = "KodSitPar", .codes = QelCodesOf<CKodSitPar>};
+constexpr L KodSmluvniUrovne{.column = "KodSmluvniUrovne", .codes = QelCodesOf<CKodSmluvniUrovne>, .captionId = 4564};
+constexpr L KodSourPodkl{.column = "KodSourPodkl", .codes = QelCodesOf<CKodSourPodkl>, .captionId = 4334};
+constexpr L KodKoefDopad{.column = "KodKoefDopad", .codes = QelCodesOf<CKodKoefDopad>, .captionId = 4930};
+constexpr L KodCalc{
+    .column = "KodCalc", .codes = QelCodesOf<CKodCalc>, .empty = EEmptyItem::None, .refillLinked = false};
+constexpr L KodUkolu{.column = "KodUkolu", .codes = QelCodesOf<CKodUkolu>};
+constexpr L KodUrceniTpkv{.column = "KodUrceniTpkv", .codes = QelCodesOf<CKodUrceniTpkv>};
+constexpr L KodJmenovky{.column = "KodJmenovky", .codes = QelCodesOf<CKodJmenovky>, .captionId = 4489};
+constexpr L FunkceVozidla{
+    .column = "FunkceVozidla", .codes = QelCodesOf<CFunkceVozidla>, .captionId = 4136, .allowEmpty = true};
+constexpr L DruhVozu{.column = "DruhVozu", .codes = QelCodesOf<CDruhVozu>, .captionId = 4120};
+constexpr L KodUkonu{.column = "KodUkonu", .codes = QelCodesOf<CKodUkonu>, .captionId = 5287};
+constexpr L KodPoz{.column = "KodPoz", .codes = QelCodesOf<CKodPoz>, .captionId = 5288};
+constexpr L KodSkladu{.column = "KodSkladu", .codes = QelCodesOf<CKodSkladu>, .captionId = 5289};
+constexpr L KodZobrazeni{.column = "KodZobrazeni", .codes = QelCodesOf<CKodZobrazeni>, .captionId = 4342};
+constexpr L KodHistBody{.column = "KodHistBody", .codes = QelCodesOf<CKodHistBody>, .captionId = 4320};
+constexpr L KodObdobi{
+    .column = "Období", .codes = QelCodesOf<CObdobi>, .empty = EEmptyItem::None, .refillLinked = false};
+constexpr L TypZpravy{.column = "TypZpravy",
+                      .codes = QelCodesOf<CTypZpravy>,
+                      .empty = EEmptyItem::None,
+                      .refillLinked = false,
+                      .allowEmpty = true};
+constexpr L KodMapObj{.column = "KodMapObj", .codes = QelCodesOf<CKodMapObj>, .captionId = 4490};
+constexpr L Hodnost{.column = "Hodnost",
+                    .codes = QelCodesOf<CKodHodnosti>,
+                    .empty = EEmptyItem::None,
+                    .refillLinked = false,
+                    .allowEmpty = true};
+} // namespace QelCodeListSpecs

@@ -4,23 +4,35 @@
 #include "app/core/KodEnums.h"
 #include "app/entity/FixedTextCb.h"
 #include "app/entity/QelComboBox.h"
-#include "framework/data/ZyrRecordset.h"
 
-// How an enumeration combo declares itself besides its column and enumeration: its caption
-// string, its empty item, and whether a change refills and fills its linked controls.
-struct CCodeListCbDef
+struct SQelCodeListSpec;
+// Makes an enumeration member whose class adds hooks of its own.
+using CQelCodeListFactory = CZyrComboBox* (*)(const SQelCodeListSpec& spec, const QString& column);
+
+// The enumeration of the class T.
+template <class T> CCodeList QelCodesOf()
 {
-    int caption = 0;
+    return T();
+}
+
+// What sets one enumeration combo apart: its column and enumeration, its caption string, its
+// empty item, and whether a change refills and fills its linked controls.
+struct SQelCodeListSpec
+{
+    const char* column = nullptr;
+    CCodeList (*codes)() = nullptr;
+    int captionId = 0;
     EEmptyItem empty = EEmptyItem::Allowed;
     bool refillLinked = true;
-    // The combo allows an empty value from its construction.
-    bool allowEmpty = false;
+    bool allowEmpty = false; // the combo allows an empty value from its construction
+    CQelCodeListFactory create = nullptr;
 };
 
 // A combo over an enumeration: the column holds the code, the position of the chosen text.
 class CCodeListCb : public CQelComboBoxWithN
 {
 public:
+    explicit CCodeListCb(const SQelCodeListSpec& spec, const QString& column = QString(), QWidget* parent = nullptr);
     void FillFromRecordset() override;
     // The bound code when nothing is chosen, the pseudo-null for the empty item, else the code of
     // the text (the pseudo-null when the enumeration lacks it).
@@ -28,54 +40,45 @@ public:
     // The text of the bound code, also of a code that the list does not offer; empty for the
     // pseudo-null, a negative code and one past the end.
     QString GetValueText() override;
-    int GetCaptionId() const override { return m_def.caption; }
+    int GetCaptionId() const override { return m_spec.captionId; }
     bool OnChanged() override;
     const CCodeList& GetCodes() const { return m_codes; }
 
 protected:
-    CCodeListCb(const char* column, const CCodeList& codes, const CCodeListCbDef& def, QWidget* parent);
     // How many of the texts the list offers, from the first.
     virtual long OfferedCount() const { return m_codes.GetCount(); }
 
 private:
+    const SQelCodeListSpec& m_spec;
     CCodeList m_codes;
-    CCodeListCbDef m_def;
 };
 
-// Declares an enumeration combo class: Name bound to the column over the enumeration.
-#define ZYR_CODE_LIST_CB(Name, column, Codes, ...)                                                                     \
-    class Name : public CCodeListCb                                                                                    \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        explicit Name(QWidget* parent = nullptr)                                                                       \
-            : CCodeListCb(column, Codes(), CCodeListCbDef{__VA_ARGS__}, parent) {}                                     \
-    }
+// A new member of the spec, bound to the column given or else to the spec's.
+CZyrComboBox* QelNewCombo(const SQelCodeListSpec& spec, const QString& column = QString());
 
-ZYR_CODE_LIST_CB(CKodStavuCb, "KodStavu", CKodStavu, 0, EEmptyItem::None, false);
-ZYR_CODE_LIST_CB(CKodBezpPoucCb, "KodBezpPouc", CKodBezpPouc);
-ZYR_CODE_LIST_CB(CKodZvlSkuCb, "KodZvlSku", CKodZvlSku);
-ZYR_CODE_LIST_CB(CKodSitParCb, "KodSitPar", CKodSitPar);
-ZYR_CODE_LIST_CB(CKodSmluvniUrovneCb, "KodSmluvniUrovne", CKodSmluvniUrovne, 4564);
-ZYR_CODE_LIST_CB(CKodSourPodklCb, "KodSourPodkl", CKodSourPodkl, 4334);
-ZYR_CODE_LIST_CB(CKodKoefDopadCb, "KodKoefDopad", CKodKoefDopad, 4930);
-ZYR_CODE_LIST_CB(CKodCalcCb, "KodCalc", CKodCalc, 0, EEmptyItem::None, false);
-ZYR_CODE_LIST_CB(CKodUkoluCb, "KodUkolu", CKodUkolu);
-ZYR_CODE_LIST_CB(CKodUrceniTpkvCb, "KodUrceniTpkv", CKodUrceniTpkv);
-ZYR_CODE_LIST_CB(CKodJmenovkyCb, "KodJmenovky", CKodJmenovky, 4489);
-ZYR_CODE_LIST_CB(CFunkceVozidlaCb, "FunkceVozidla", CFunkceVozidla, 4136, EEmptyItem::Allowed, true, true);
-ZYR_CODE_LIST_CB(CDruhVozuCb, "DruhVozu", CDruhVozu, 4120);
-ZYR_CODE_LIST_CB(CKodUkonuCb, "KodUkonu", CKodUkonu, 5287);
-ZYR_CODE_LIST_CB(CKodPozCb, "KodPoz", CKodPoz, 5288);
-ZYR_CODE_LIST_CB(CKodSkladuCb, "KodSkladu", CKodSkladu, 5289);
-ZYR_CODE_LIST_CB(CKodZobrazeniCb, "KodZobrazeni", CKodZobrazeni, 4342);
-ZYR_CODE_LIST_CB(CKodHistBodyCb, "KodHistBody", CKodHistBody, 4320);
-ZYR_CODE_LIST_CB(CKodObdobiCb, "Období", CObdobi, 0, EEmptyItem::None, false);
-ZYR_CODE_LIST_CB(CTypZpravyCb, "TypZpravy", CTypZpravy, 0, EEmptyItem::None, false, true);
-ZYR_CODE_LIST_CB(CKodMapObjCb, "KodMapObj", CKodMapObj, 4490);
-ZYR_CODE_LIST_CB(CHodnostCb, "Hodnost", CKodHodnosti, 0, EEmptyItem::None, false, true);
-
-class CKodObdobiNewCb : public CKodObdobiCb
-{
-public:
-    using CKodObdobiCb::CKodObdobiCb;
-};
+namespace QelCodeListSpecs {
+using L = SQelCodeListSpec;
+extern const L KodStavu;
+extern const L KodBezpPouc;
+extern const L KodZvlSku;
+extern const L KodSitPar;
+extern const L KodSmluvniUrovne;
+extern const L KodSourPodkl;
+extern const L KodKoefDopad;
+extern const L KodCalc;
+extern const L KodUkolu;
+extern const L KodUrceniTpkv;
+extern const L KodJmenovky;
+extern const L FunkceVozidla;
+extern const L DruhVozu;
+extern const L KodUkonu;
+extern const L KodPoz;
+extern const L KodSkladu;
+extern const L KodZobrazeni;
+extern const L KodHistBody;
+extern const L KodObdobi;
+extern const L TypZpravy;
+extern const L KodMapObj;
+extern const L Hodnost;
+} // namespace QelCodeListSpecs
+namespace QL = QelCodeListSpecs;

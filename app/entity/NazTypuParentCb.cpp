@@ -1,3 +1,4 @@
+#include "app/core/RsTypy.h"
 #include "app/entity/NazTypuCb.h"
 #include "framework/platform/PseudoNull.h"
 
@@ -20,4 +21,13 @@ void QelShowParentType(CZyrRecordset* pRecord, const long* pKey, long nChosen)
         }
     }
     parent->m_strNazTypu = name;
+}
+
+bool CNazTypuParentCb::Validate()
+{
+    if (!CQelKeyComboMember::Validate())
+        return false;
+    if (ShowsParent(GetFormRecordset()))
+        QelShowParentType(GetFormRecordset(), m_pLong, GetSelectedKey());
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrComboBoxWithN.h"
+#include "framework/ui/ZyrFormBuilder.h"
 
 // The product's code-list combo: its drop-down list holds the rows of the form's node and the
 // rows without a node, and its search condition is scoped to the edited row's node.
@@ -29,3 +30,15 @@ public:
     QString GetListFilter() const override;
     QString GetQueryCondition() const override;
 };
+
+// The factory of a member of the class T, constructed from its spec and the column.
+template <class T, class Spec> CZyrComboBox* QelComboOf(const Spec& spec, const QString& column)
+{
+    return new T(spec, column);
+}
+
+// The field class of a control table that makes the member of the spec S, of whichever kind.
+template <const auto& S> QWidget* QelField(const CZyrControlDecl& declaration)
+{
+    return QelNewCombo(S, declaration.column);
+}

@@ -4,10 +4,23 @@
 #include "app/entity/QelEditMember.h"
 
 #include <memory>
-#include <type_traits>
 
-// What sets one combo member of the field-control family apart: its column, caption, the list
-// it shows and the framework options its constructor switches on.
+struct SQelComboSpec;
+struct SQelQueryScope;
+
+// Makes a member's list recordset.
+using CQelListFactory = std::unique_ptr<CZyrRecordset> (*)();
+// Makes a member whose class adds hooks of its own to what its spec declares.
+using CQelComboFactory = CZyrComboBox* (*)(const SQelComboSpec& spec, const QString& column);
+
+// The list recordset factory of the class T.
+template <class T> std::unique_ptr<CZyrRecordset> QelListOf()
+{
+    return std::make_unique<T>();
+}
+
+// What sets one combo member over a list recordset apart: its column, caption, the list it shows
+// and the framework options it switches on. A spec with a key column makes a key combo.
 struct SQelComboSpec
 {
     enum : unsigned
@@ -18,16 +31,26 @@ struct SQelComboSpec
         kFillOnSelect = 8,   // choosing an item also shows the linked controls again
         kKeyedList = 16,     // the list shows every row, not the distinct texts
         kNoSelectionCheck = 32,
+        kAnyNode = 64,          // the list and the condition are not scoped to a node
+        kScopeOrForm = 128,     // a search combo whose scope gives no node lists the form's node's rows
+        kClassFlags = 1u << 16, // this bit and those above mean what the member's own class says
     };
     const char* column = nullptr;
     int captionId = 0;
-    const char* caption = nullptr;
     const char* listColumn = nullptr; // the list's column shown as item text
     const char* listTable = nullptr;  // the table that qualifies the list column
     unsigned flags = 0;
     const char* listSort = nullptr;  // ORDER BY of the list, as it stands
     const char* keyColumn = nullptr; // key combos: the list column whose value each item carries
+    CQelListFactory listSet = nullptr;
+    CQelListFactory ownSet = nullptr;              // key combos: finds the text of a key the list lacks
+    const SQelQueryScope* scope = nullptr;         // search combos: the scope their list follows
+    bool (*prepareList)(CZyrRecordset*) = nullptr; // search combos: joins what the list selects
+    CQelComboFactory create = nullptr;             // a member with hooks of its own
 };
+
+// A new member of the spec, bound to the column given or else to the spec's.
+CZyrComboBox* QelNewCombo(const SQelComboSpec& spec, const QString& column = QString());
 
 // The select list of a key combo: the key, the shown column and the further columns of the
 // sort, which a distinct list must select.
@@ -37,91 +60,63 @@ QString QelKeyedSelect(const QString& key, const QString& shown, const QString& 
 // that member stands for); none without the record or such a lookup.
 CZyrRecordset* QelKeyLookup(const CZyrRecordset* pRecord, const long* pKey);
 
-// The key column and select list of a key combo member; nothing more on a text combo.
-template <const SQelComboSpec& S, class Base, bool = std::is_base_of_v<CZyrComboBoxWithN, Base>>
-class CQelComboKeyOf : public Base
+// The control of a search page whose record tells the node a search combo lists the values of.
+class CQelScopeLink
 {
 public:
-    using Base::Base;
+    virtual ~CQelScopeLink() = default;
+
+    // The node or organisation combo of the same page.
+    CZyrComboBox* m_pScopeCombo = nullptr;
 };
 
-template <const SQelComboSpec& S, class Base> class CQelComboKeyOf<S, Base, true> : public Base
+// A text combo member: the column holds the chosen text.
+class CQelComboMember : public CQelComboBox, public CQelScopeLink
 {
 public:
-    using Base::Base;
-    QString GetKeyColumn() const override
-    {
-        return S.keyColumn ? QString::fromUtf8(S.keyColumn) : Base::GetKeyColumn();
-    }
-    QString GetListColumnText() const override
-    {
-        return QelKeyedSelect(GetKeyColumn(), this->GetListColumn(), S.listSort ? this->GetQueryText() : QString());
-    }
+    explicit CQelComboMember(const SQelComboSpec& spec, const QString& column = QString(), QWidget* parent = nullptr);
+
+    int GetCaptionId() const override;
+    QString GetListColumn() const override;
+    QString GetSourceQualifier() const override;
+    QString GetQueryText() const override;
+    QString GetItemText() override;
+    QString GetListFilter() const override;
+    QString GetQueryCondition() const override;
+    bool PrepareListSet(CZyrRecordset* pSet) override;
+    void OnSelected() override;
+
+    const SQelComboSpec& Spec() const { return m_spec; }
+
+private:
+    const SQelComboSpec& m_spec;
 };
 
-// A combo member over a list recordset of the class given; key combos (on CZyrComboBoxWithN)
-// also find the text of a key the list does not offer through an OwnSet.
-template <const SQelComboSpec& S, class ListSet, class Base = CQelComboBox, class OwnSet = void>
-class CQelComboOf : public CQelComboKeyOf<S, Base>
+// A key combo member: the column holds the key of the chosen row.
+class CQelKeyComboMember : public CQelComboBoxWithN, public CQelScopeLink
 {
-    static constexpr bool kKeyed = std::is_base_of_v<CZyrComboBoxWithN, Base>;
-
-    static QString Column(const QString& column) { return column.isEmpty() ? QString::fromUtf8(S.column) : column; }
-    static auto Second()
-    {
-        if constexpr (kKeyed)
-            return QString::fromUtf8(S.listColumn ? S.listColumn : S.column);
-        else
-            return false;
-    }
-
 public:
-    explicit CQelComboOf(const QString& column = QString(), QWidget* parent = nullptr)
-        : CQelComboKeyOf<S, Base>(Column(column), Second(), parent)
-    {
-        if (S.caption)
-            QelAddFieldCaption(S.captionId, S.caption);
-        this->SetListRecordset(std::make_unique<ListSet>());
-        if constexpr (!std::is_void_v<OwnSet>)
-            this->SetOwnListRecordset(std::make_unique<OwnSet>());
-        this->SetExactMatch(S.flags & SQelComboSpec::kExact);
-        if (S.flags & SQelComboSpec::kKeyedList)
-            this->SetKeyed(true);
-        if (S.flags & SQelComboSpec::kNoSelectionCheck)
-            this->SetSelectionCheck(false);
-        if (S.flags & SQelComboSpec::kEmpty)
-            this->SetAllowEmpty(true);
-    }
+    explicit CQelKeyComboMember(const SQelComboSpec& spec, const QString& column = QString(),
+                                QWidget* parent = nullptr);
 
-    int GetCaptionId() const override { return S.caption ? S.captionId : Base::GetCaptionId(); }
-    QString GetListColumn() const override
-    {
-        return S.listColumn ? QString::fromUtf8(S.listColumn) : Base::GetListColumn();
-    }
-    QString GetSourceQualifier() const override
-    {
-        return S.listTable ? QString::fromUtf8(S.listTable) : Base::GetSourceQualifier();
-    }
-    QString GetQueryText() const override { return S.listSort ? QString::fromUtf8(S.listSort) : Base::GetQueryText(); }
-    QString GetItemText() override
-    {
-        if constexpr (!kKeyed) {
-            // A list with its own sort selects its sort columns: the item is the list column.
-            if (S.listSort && this->GetListRecordset())
-                return this->GetListRecordset()->GetFieldTextByName(GetListColumn(), false, true);
-        }
-        return Base::GetItemText();
-    }
-    void OnSelected() override
-    {
-        Base::OnSelected();
-        if (S.flags & (SQelComboSpec::kRefillOnSelect | SQelComboSpec::kFillOnSelect))
-            this->RefillLinkedCombos();
-        if (S.flags & SQelComboSpec::kFillOnSelect)
-            this->FillLinked(false);
-    }
+    int GetCaptionId() const override;
+    QString GetKeyColumn() const override;
+    QString GetListColumn() const override;
+    QString GetListColumnText() const override;
+    QString GetSourceQualifier() const override;
+    QString GetQueryText() const override;
+    QString GetListFilter() const override;
+    QString GetQueryCondition() const override;
+    bool PrepareListSet(CZyrRecordset* pSet) override;
+    void OnSelected() override;
+
+    const SQelComboSpec& Spec() const { return m_spec; }
+
+private:
+    const SQelComboSpec& m_spec;
 };
 
 namespace QelComboSpecs {
 using C = SQelComboSpec;
 } // namespace QelComboSpecs
+namespace QS = QelComboSpecs;

@@ -2,8 +2,6 @@
 
 #include "app/entity/QelComboBoxMember.h"
 
-#include <type_traits>
-
 // Which records of the page's scope control tell the node whose values a search combo lists.
 enum EQelScope : unsigned
 {
@@ -25,41 +23,16 @@ struct SQelQueryScope
     unsigned kinds;
 };
 
-// The control of a search page whose record tells the node a search combo lists the values of.
-class CQelScopeLink
+// The list preparation of a search combo over T that joins the lookup Join of each row.
+template <class T, auto Join> bool QelJoinList(CZyrRecordset* pSet)
 {
-public:
-    virtual ~CQelScopeLink() = default;
-
-    // The node or organisation combo of the same page.
-    CZyrComboBox* m_pScopeCombo = nullptr;
-};
-
-// A search-page combo: it lists the values that the rows of the scope's node use.
-template <const SQelComboSpec& S, const SQelQueryScope& Q, class ListSet, class Base, class OwnSet = void,
-          auto Join = nullptr>
-class CQelQueryComboOf : public CQelComboOf<S, ListSet, Base, OwnSet>, public CQelScopeLink
-{
-    using Member = CQelComboOf<S, ListSet, Base, OwnSet>;
-
-public:
-    using Member::Member;
-
-    QString GetListFilter() const override { return QelScopeFilter(m_pScopeCombo, Q.table, Q.kinds); }
-    bool PrepareListSet(CZyrRecordset* pSet) override
-    {
-        if (!Member::PrepareListSet(pSet))
-            return false;
-        if constexpr (!std::is_same_v<decltype(Join), std::nullptr_t>) {
-            auto* set = dynamic_cast<ListSet*>(pSet);
-            if (!set)
-                return false;
-            set->Initialize();
-            (set->*Join)->SetUsed();
-        }
-        return true;
-    }
-};
+    auto* set = dynamic_cast<T*>(pSet);
+    if (!set)
+        return false;
+    set->Initialize();
+    (set->*Join)->SetUsed();
+    return true;
+}
 
 namespace QelComboSpecs {
 inline constexpr unsigned kAnyScope = kScopeNode | kScopeOrg;

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "app/entity/QelComboBoxMember.h"
-#include "maps/RsShpSkup.h"
 
 namespace QelComboSpecs {
-inline constexpr C NazShpSkup{"NazShpSkup"};
-} // namespace QelComboSpecs
-
-namespace QS = QelComboSpecs;
-
 // The group of map objects of a record, by its name.
-using CNazShpSkupCb = CQelComboOf<QS::NazShpSkup, CRsShpSkup>;
+extern const C NazShpSkup;
+} // namespace QelComboSpecs

@@ -2,12 +2,24 @@
 
 #include "notify/RsHlasPar.h"
 
-template <const SQelComboSpec& S, class ListSet> QString CHodnParOf<S, ListSet>::GetListFilter() const
+QString CHodnParCb::GetListFilter() const
 {
-    if (const auto* parameter = dynamic_cast<CRsHlasPar*>(this->GetFormRecordset()))
+    if (const auto* parameter = dynamic_cast<CRsHlasPar*>(GetFormRecordset()))
         return QStringLiteral("SitParHodn.nSitPar = ") + QString::number(parameter->m_nSitPar);
-    return CQelComboOf<S, ListSet>::GetListFilter();
+    return CQelComboMember::GetListFilter();
 }
 
-template class CHodnParOf<QS::HodnParText, CRsSitParHodnText>;
-template class CHodnParOf<QS::HodnParNum, CRsSitParHodnNum>;
+namespace QelComboSpecs {
+constexpr C HodnParText{.column = "HodnParText",
+                        .listTable = "SitParHodn",
+                        .flags = C::kEmpty | C::kKeyedList,
+                        .listSort = "PorSitParHodn, HodnParText",
+                        .listSet = QelListOf<CRsSitParHodnText>,
+                        .create = QelComboOf<CHodnParCb>};
+constexpr C HodnParNum{.column = "HodnParNum",
+                       .listTable = "SitParHodn",
+                       .flags = C::kEmpty | C::kKeyedList,
+                       .listSort = "PorSitParHodn, HodnParNum",
+                       .listSet = QelListOf<CRsSitParHodnNum>,
+                       .create = QelComboOf<CHodnParCb>};
+} // namespace QelComboSpecs

@@ -90,6 +90,21 @@ CZyrRecordset* OwnerOf(const CZyrComboBox& combo)
     return combo.GetBoundRecordset() ? combo.GetBoundRecordset()->GetMaster() : nullptr;
 }
 
+// The member's rights check, when its spec limits it to what the user's right allows.
+bool RightAllows(const CQelComboMember& combo, int right, const char* message)
+{
+    return !(combo.Spec().flags & QelComboSpecs::kRightBound) || QelCheckRightBoundText(combo, right, message);
+}
+
+// The rows of the Owner record's organisation, or of the organisation chosen in orgCombo.
+template <class Owner> QString OrgListFilter(CZyrRecordset* pForm, const CZyrComboBox* orgCombo)
+{
+    const auto* owner = dynamic_cast<Owner*>(pForm);
+    if (!owner)
+        return QString();
+    return orgCombo ? orgCombo->GetQueryCondition() : QelOrgFilter(owner->GetSourceName(), owner->m_pOrg);
+}
+
 } // namespace
 
 QString QelOrgFilter(const QString& source, const CRsOrg* org)
@@ -148,6 +163,64 @@ void QelAfterOrgResChosen(CZyrComboBox& combo)
         EmptyText(*solver, solver->m_strNazRes);
 }
 
+QString CNazOrgZprCb::GetListFilter() const
+{
+    if (Spec().flags & QelComboSpecs::kRecordNode)
+        return QelRecordNodeFilter(GetListRecordset(), GetFormRecordset());
+    return CQelComboMember::GetListFilter();
+}
+
+bool CNazOrgZprCb::Validate()
+{
+    if (!CQelComboMember::Validate() ||
+        !RightAllows(*this, CZyrUser::kProcessor,
+                     "Přístupová práva neumožňují zapsat jinou organizaci zpracovatele než ve výběru!"))
+        return false;
+    QelAfterOrgZprChosen(*this);
+    return true;
+}
+
+QString CNazOrgResCb::GetListFilter() const
+{
+    return QelRecordNodeFilter(GetListRecordset(), GetFormRecordset());
+}
+
+bool CNazOrgResCb::Validate()
+{
+    if (!CQelComboMember::Validate() ||
+        !RightAllows(*this, CZyrUser::kSolver,
+                     "Přístupová práva neumožňují zapsat jinou organizaci řešitele než ve výběru!"))
+        return false;
+    QelAfterOrgResChosen(*this);
+    return true;
+}
+
+QString CNazResCb::GetListFilter() const
+{
+    return OrgListFilter<CRsRes>(GetFormRecordset(), m_pOrgCombo);
+}
+
+bool CNazResCb::Validate()
+{
+    return CQelComboMember::Validate() &&
+           RightAllows(*this, CZyrUser::kSolver, "Přístupová práva neumožňují zapsat jiného řešitele než ve výběru!");
+}
+
+QString CNazZprCb::GetListFilter() const
+{
+    return OrgListFilter<CRsZpr>(GetFormRecordset(), m_pOrgCombo);
+}
+
+bool CNazZprCb::Validate()
+{
+    if (!CQelComboMember::Validate() ||
+        !RightAllows(*this, CZyrUser::kProcessor,
+                     "Přístupová práva neumožňují zapsat jiného zpracovatele než ve výběru!"))
+        return false;
+    QelAfterZprChosen(*this);
+    return true;
+}
+
 QString CNazKpCb::GetListFilter() const
 {
     const auto* plan = dynamic_cast<CRsKp*>(GetFormRecordset());
@@ -156,7 +229,7 @@ QString CNazKpCb::GetListFilter() const
 
 bool CNazKpCb::Validate()
 {
-    if (!CQelComboOf::Validate())
+    if (!CQelComboMember::Validate())
         return false;
     if (CRsKp* plan = PlanWithoutVersion(*this)) {
         CRsKp versions(plan->GetDatabase());
@@ -174,7 +247,7 @@ QString CIdeVerKpCb::GetListFilter() const
 
 bool CIdeVerKpCb::Validate()
 {
-    if (!CQelComboOf::Validate())
+    if (!CQelComboMember::Validate())
         return false;
     if (CRsKp* plan = PlanWithoutVersion(*this)) {
         CRsKpZpr documents(plan->GetDatabase());
@@ -190,7 +263,7 @@ bool CIdeVerKpCb::Validate()
 
 bool CNazUzluCb::Validate()
 {
-    if (!CQelComboOf::Validate())
+    if (!CQelKeyComboMember::Validate())
         return false;
     if (auto* org = dynamic_cast<CRsOrg*>(GetFormRecordset())) {
         EmptyText(*org, org->m_strNazOrg);
@@ -214,5 +287,64 @@ void CNazUzluCb::SetAllowEmpty(bool allowEmpty)
         if ((designation == 4 || designation == 5) && has(CZyrUser::kNodeZukaHeadquarters))
             allowEmpty = has(CZyrUser::kNodeZukaBranch) || allowEmpty;
     }
-    CQelComboOf::SetAllowEmpty(allowEmpty);
+    CQelKeyComboMember::SetAllowEmpty(allowEmpty);
 }
+
+namespace QelComboSpecs {
+namespace {
+// A solver's organisation, a solver and a processor: the plain and the rights-limited list.
+constexpr C OrgRes(unsigned flags, CQelListFactory list)
+{
+    return C{
+        .column = "NazOrg", .captionId = 4523, .flags = flags, .listSet = list, .create = QelComboOf<CNazOrgResCb>};
+}
+constexpr C Res(unsigned flags, CQelListFactory list)
+{
+    return C{.column = "NazRes",
+             .captionId = 4550,
+             .flags = flags,
+             .listSort = "PorRes, NazRes",
+             .listSet = list,
+             .create = QelComboOf<CNazResCb>};
+}
+constexpr C Zpr(unsigned flags, CQelListFactory list)
+{
+    return C{.column = "NazZpr",
+             .captionId = 4612,
+             .flags = flags,
+             .listSort = "PorZpr, NazZpr",
+             .listSet = list,
+             .create = QelComboOf<CNazZprCb>};
+}
+} // namespace
+
+constexpr C NazOrgZpr = OrgZpr(C::kExact | C::kRefillOnSelect, QelListOf<CRsZpr>);
+constexpr C NazOrgZprRight = OrgZpr(C::kExact | kRightBound, QelListOf<CRsZprRight>);
+constexpr C NazOrgZprFilterByRsUzel = OrgZpr(C::kExact | C::kRefillOnSelect | kRecordNode, QelListOf<CRsZpr>);
+constexpr C NazOrgZprFilterByRsUzelRight = OrgZpr(C::kExact | kRightBound | kRecordNode, QelListOf<CRsZprRight>);
+constexpr C NazOrgInvent = OrgZpr(C::kExact | C::kRefillOnSelect, QelListOf<CRsZpr>, QelComboOf<CNazOrgInventCb>);
+constexpr C NazOrgRes = OrgRes(C::kRefillOnSelect, QelListOf<CRsRes>);
+constexpr C NazOrgResRight = OrgRes(C::kRefillOnSelect | kRightBound, QelListOf<CRsResRight>);
+constexpr C NazRes = Res(C::kRefillOnSelect, QelListOf<CRsRes>);
+constexpr C NazResRight = Res(C::kRefillOnSelect | kRightBound, QelListOf<CRsResRight>);
+constexpr C NazZpr = Zpr(C::kAnyNode, QelListOf<CRsZpr>);
+constexpr C NazZprRight = Zpr(C::kAnyNode | kRightBound, QelListOf<CRsZprRight>);
+constexpr C NazKp{.column = "NazKp",
+                  .captionId = 4493,
+                  .flags = C::kRefillOnSelect | C::kAnyNode,
+                  .listSet = QelListOf<CRsKpZpr>,
+                  .create = QelComboOf<CNazKpCb>};
+constexpr C IdeVerKp{.column = "IdeVerKp",
+                     .captionId = 4212,
+                     .flags = C::kAnyNode,
+                     .listSet = QelListOf<CRsKpZpr>,
+                     .create = QelComboOf<CIdeVerKpCb>};
+constexpr C NazUzlu{.column = "NazUzlu",
+                    .captionId = 4598,
+                    .flags = C::kRefillOnSelect | C::kAnyNode,
+                    .listSort = "Uzle.PorUzlu, Uzle.nUzlu",
+                    .keyColumn = "Uzle.nUzlu",
+                    .listSet = QelListOf<CRsUzle>,
+                    .ownSet = QelListOf<CRsUzle>,
+                    .create = QelComboOf<CNazUzluCb>};
+} // namespace QelComboSpecs

@@ -4,4 +4,15 @@
 #include "plan/RsKpObj.h"
 
 // A chapter type; the chapter shows the chosen type's parent beside it.
-using CNazTypuTpCb = CNazTypuParentOf<QelComboSpecs::NazTypuTp, CRsTypyTp, CRsTypyTp, CRsKpObj>;
+class CNazTypuTpCb : public CNazTypuParentCb
+{
+public:
+    using CNazTypuParentCb::CNazTypuParentCb;
+
+protected:
+    bool ShowsParent(const CZyrRecordset* pRecord) const override { return dynamic_cast<const CRsKpObj*>(pRecord); }
+};
+
+namespace QelComboSpecs {
+extern const C NazTypuTp;
+} // namespace QelComboSpecs

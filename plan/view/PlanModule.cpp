@@ -1,6 +1,7 @@
 #include "plan/view/PlanModule.h"
 
 #include "app/entity/QelTemplateRow.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "plan/PlanTables.h"
 #include "plan/view/PlanTemplateIds.h"
 
@@ -16,10 +17,15 @@ constexpr SQelReportRow kReports[] = {
 #include "plan/view/PlanReports.inc"
 };
 
+constexpr SZyrStringRow kCaptions[] = {
+#include "plan/view/PlanCaptions.inc"
+};
+
 } // namespace
 
 void QelRegisterPlanModule()
 {
+    ZyrAddStringTable(kCaptions);
     QelRegisterPlanTables();
     QelRegisterTemplateRows(kTemplates, kReports);
 }

@@ -1,5 +1,6 @@
 #include "risk/view/RiskCb.h"
 
+#include "app/core/RsTypyBranch.h"
 #include "app/entity/QelEdit.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozeni.h"
@@ -27,7 +28,7 @@ template <class T> std::unique_ptr<T> ReadChosen(CZyrDatabase* pDatabase, long k
 
 void CNazMnoRokCb::OnSelected()
 {
-    CQelComboOf::OnSelected();
+    CQelKeyComboMember::OnSelected();
     auto* threat = dynamic_cast<CRsOhrozeni*>(GetFormRecordset());
     if (!threat || !threat->GetFormConsequence() || GetValue() != GetSelectedKey())
         return;
@@ -38,26 +39,27 @@ void CNazMnoRokCb::OnSelected()
     FillLinked(false);
 }
 
-template <class ListSet> QString CNazKoefDopadOf<ListSet>::GetListFilter() const
+QString CNazKoefDopadCb::GetListFilter() const
 {
-    CZyrRecordset* record = this->GetFormRecordset();
+    CZyrRecordset* record = GetFormRecordset();
     if (!IsThreatRecord(record))
-        return Base::GetListFilter();
-    const auto* held = dynamic_cast<CRsKoefDopad*>(QelKeyLookup(record, this->m_pLong));
+        return CQelKeyComboMember::GetListFilter();
+    const auto* held = dynamic_cast<CRsKoefDopad*>(QelKeyLookup(record, m_pLong));
     const long group = held ? held->m_nKoefSkup : kPseudoNullLong;
     const bool none = group == 0 || group == kPseudoNullLong;
-    return QelJoinConditions({Base::GetListFilter(), none ? QStringLiteral("nKoefSkup IS NULL")
-                                                          : QStringLiteral("nKoefSkup = ") + QString::number(group)});
+    return QelJoinConditions(
+        {CQelKeyComboMember::GetListFilter(),
+         none ? QStringLiteral("nKoefSkup IS NULL") : QStringLiteral("nKoefSkup = ") + QString::number(group)});
 }
 
-template <class ListSet> void CNazKoefDopadOf<ListSet>::OnSelected()
+void CNazKoefDopadCb::OnSelected()
 {
-    Base::OnSelected();
-    CZyrRecordset* record = this->GetFormRecordset();
+    CQelKeyComboMember::OnSelected();
+    CZyrRecordset* record = GetFormRecordset();
     CRsOhrozDusl* consequence = ThreatFormConsequence(record);
-    auto* held = dynamic_cast<CRsKoefDopad*>(QelKeyLookup(record, this->m_pLong));
-    const long key = this->GetSelectedKey();
-    if (!consequence || !held || this->GetValue() != key)
+    auto* held = dynamic_cast<CRsKoefDopad*>(QelKeyLookup(record, m_pLong));
+    const long key = GetSelectedKey();
+    if (!consequence || !held || GetValue() != key)
         return;
     const auto chosen = ReadChosen<CRsKoefDopad>(record->GetDatabase(), key);
     const bool found = chosen && !chosen->IsEOF();
@@ -66,9 +68,35 @@ template <class ListSet> void CNazKoefDopadOf<ListSet>::OnSelected()
     held->m_strKoefDopad = found ? chosen->m_strKoefDopad : QString();
     consequence->RecalcImpact();
     consequence->CalculateFields();
-    this->RefillLinkedCombos();
-    this->FillLinked(false);
+    RefillLinkedCombos();
+    FillLinked(false);
 }
 
-template class CNazKoefDopadOf<CRsKoefDopadNasobici>;
-template class CNazKoefDopadOf<CRsKoefDopadDelici>;
+namespace QelComboSpecs {
+namespace {
+// An impact coefficient of the list given; the text of any coefficient is found in the own list.
+constexpr C KoefDopad(CQelListFactory list)
+{
+    return C{.column = "NazKoefDopad",
+             .flags = C::kEmpty,
+             .listSort = "KoefDopad, NazKoefDopad",
+             .keyColumn = "nKoefDopad",
+             .listSet = list,
+             .ownSet = QelListOf<CRsKoefDopad>,
+             .create = QelComboOf<CNazKoefDopadCb>};
+}
+} // namespace
+
+constexpr C NazMnoRok{.column = "NazMnoRok",
+                      .flags = C::kEmpty,
+                      .listSort = "MnoRok, NazMnoRok",
+                      .keyColumn = "nMnoRok",
+                      .listSet = QelListOf<CRsMnoRok>,
+                      .ownSet = QelListOf<CRsMnoRok>,
+                      .create = QelComboOf<CNazMnoRokCb>};
+constexpr C NazKoefDopadNasobici = KoefDopad(QelListOf<CRsKoefDopadNasobici>);
+constexpr C NazKoefDopadDelici = KoefDopad(QelListOf<CRsKoefDopadDelici>);
+constexpr C NazTypuOhrozeni =
+    Typu(4576, QelListOf<CRsTypyOhrozeniPlatny>, QelListOf<CRsTypyOhrozeni>, 0, kWbs, QelComboOf<CNazTypuOhrozeniCb>);
+constexpr C NazDuslSkup{.column = "NazDuslSkup", .listSet = QelListOf<CRsDuslSkup>};
+} // namespace QelComboSpecs

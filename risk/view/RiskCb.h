@@ -7,45 +7,42 @@
 #include "risk/RsMnoRok.h"
 #include "risk/RsOhrozeni.h"
 
-namespace QelComboSpecs {
-inline constexpr C NazMnoRok{"NazMnoRok", 0, nullptr, nullptr, nullptr, C::kEmpty, "MnoRok, NazMnoRok", "nMnoRok"};
-inline constexpr C NazKoefDopad{"NazKoefDopad", 0, nullptr, nullptr, nullptr, C::kEmpty, "KoefDopad, NazKoefDopad",
-                                "nKoefDopad"};
-} // namespace QelComboSpecs
-
 // The frequency class of a threat; on the threat's form the class's number becomes the threat's
 // yearly frequency.
-class CNazMnoRokCb : public CQelComboOf<QelComboSpecs::NazMnoRok, CRsMnoRok, CQelComboBoxWithN, CRsMnoRok>
+class CNazMnoRokCb : public CQelKeyComboMember
 {
 public:
-    using CQelComboOf::CQelComboOf;
+    using CQelKeyComboMember::CQelKeyComboMember;
     void OnSelected() override;
 };
 
 // An impact coefficient of a threat or of one of its consequences, offered only within the group
 // of the coefficient the record holds. On the threat's form the chosen factor replaces the
 // record's coefficient in the edited consequence's computed impact and risk.
-template <class ListSet>
-class CNazKoefDopadOf : public CQelComboOf<QelComboSpecs::NazKoefDopad, ListSet, CQelComboBoxWithN, CRsKoefDopad>
+class CNazKoefDopadCb : public CQelKeyComboMember
 {
-    using Base = CQelComboOf<QelComboSpecs::NazKoefDopad, ListSet, CQelComboBoxWithN, CRsKoefDopad>;
-
 public:
-    using Base::Base;
+    using CQelKeyComboMember::CQelKeyComboMember;
     QString GetListFilter() const override;
     void OnSelected() override;
 };
 
-using CNazKoefDopadNasobiciCb = CNazKoefDopadOf<CRsKoefDopadNasobici>;
-using CNazKoefDopadDeliciCb = CNazKoefDopadOf<CRsKoefDopadDelici>;
-
 // A threat type; the threat shows the chosen type's parent beside it.
-using CNazTypuOhrozeniCb =
-    CNazTypuParentOf<QelComboSpecs::NazTypuOhrozeni, CRsTypyOhrozeniPlatny, CRsTypyOhrozeni, CRsOhrozeni>;
+class CNazTypuOhrozeniCb : public CNazTypuParentCb
+{
+public:
+    using CNazTypuParentCb::CNazTypuParentCb;
+
+protected:
+    bool ShowsParent(const CZyrRecordset* pRecord) const override { return dynamic_cast<const CRsOhrozeni*>(pRecord); }
+};
 
 namespace QelComboSpecs {
-inline constexpr C NazDuslSkup{"NazDuslSkup"};
-} // namespace QelComboSpecs
-
+extern const C NazMnoRok;
+// The multiplying and the dividing coefficients.
+extern const C NazKoefDopadNasobici;
+extern const C NazKoefDopadDelici;
+extern const C NazTypuOhrozeni;
 // The consequence group of a record, by its name.
-using CNazDuslSkupCb = CQelComboOf<QelComboSpecs::NazDuslSkup, CRsDuslSkup>;
+extern const C NazDuslSkup;
+} // namespace QelComboSpecs

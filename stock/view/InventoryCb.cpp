@@ -27,10 +27,12 @@ const std::pair<const char*, const char*> kInventGroups[] = {
     {"13. PKW - prostředky vyjmuté z pohotovosti - w", "PKW.13 - prostředky vyjmuté z pohotovosti - w"},
 };
 
+constexpr SQelFixedTextSpec kNazEvidInventSkupCis{.column = "NazEvidInventSkup", .empty = EEmptyItem::Allowed};
+
 } // namespace
 
 CNazEvidInventSkupCisCb::CNazEvidInventSkupCisCb(QWidget* parent)
-    : CFixedTextCb("NazEvidInventSkup", {}, parent, EEmptyItem::Allowed)
+    : CFixedTextCb(kNazEvidInventSkupCis, QString(), parent)
 {
     for (const auto& [group, accounting] : kInventGroups)
         AddItemText(QString::fromUtf8(group));
@@ -57,3 +59,15 @@ bool CNazEvidInventSkupCisCb::Validate()
         m_pGroupCombo->FillLinked(false);
     return true;
 }
+
+namespace QelComboSpecs {
+constexpr C NazEvidInventSkup = EvidInventSkup(4223);
+constexpr C NazEvidInventSkupNew = EvidInventSkup(4223, 0, QelComboOf<CNazEvidInventSkupNewCb>);
+constexpr C NazEvidInvent{
+    .column = "NazEvidInventSkup", .captionId = 4223, .flags = C::kAnyNode, .listSet = QelListOf<CRsEvidInventSkup>};
+constexpr C IdeEvidUdalN{.column = "IdeEvidUdal",
+                         .captionId = 4900,
+                         .keyColumn = "nUdal",
+                         .listSet = QelListOf<CRsUdal>,
+                         .ownSet = QelListOf<CRsUdal>};
+} // namespace QelComboSpecs

@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrPictureView.h"
 #include "maps/RsMapAtrib.h"
 #include "measures/RsAnPrj.h"
+#include "registers/codes/RsRezorty.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -76,7 +77,7 @@ bool QelFillPartyFromUnit(CNazOrgStruktCb& combo, int party)
 
 bool CIdeEvidSkladuCb::Validate()
 {
-    if (!CQelComboOf::Validate())
+    if (!CQelKeyComboMember::Validate())
         return false;
     const long key = GetSelectedKey();
     CRsEvidSkladyBudovy store(ListDatabase(*this));
@@ -125,7 +126,7 @@ CZyrRecordset* CIdeEvidSkladuCb::DepartmentOfRecord() const
 
 bool CIdeDruhZasobCb::Validate()
 {
-    if (!CQelComboOf::Validate())
+    if (!CQelKeyComboMember::Validate())
         return false;
     auto* store = dynamic_cast<CRsEvidSklady*>(GetBoundRecordset());
     if (!store)
@@ -164,7 +165,7 @@ int CIdeDruhZasobCb::GetNodeDesignation(long node) const
 
 bool CNazEvidInventSkupNewZCb::Validate()
 {
-    if (!CNazEvidInventSkupNewOf::Validate())
+    if (!CNazEvidInventSkupNewCb::Validate())
         return false;
     auto* transfer = dynamic_cast<CRsEvidDoklPod*>(GetBoundRecordset());
     const long key = GetSelectedKey();
@@ -178,7 +179,7 @@ bool CNazEvidInventSkupNewZCb::Validate()
 
 QString CNazEvidInventSkupChngCb::GetListFilter() const
 {
-    const QString filter = CNazEvidInventSkupCb::GetListFilter();
+    const QString filter = CQelKeyComboMember::GetListFilter();
     if (!m_pCurrentGroup)
         return filter;
     return QelJoinConditions(
@@ -186,7 +187,7 @@ QString CNazEvidInventSkupChngCb::GetListFilter() const
          QStringLiteral("KodUctSkup = ") + QString::number(m_pCurrentGroup->m_nKodUctSkup)});
 }
 
-template <const SQelComboSpec& S> QString CUdalOf<S>::GetListFilter() const
+QString CUdalCb::GetListFilter() const
 {
     QString kind;
     if (m_pSolutionKind && (*m_pSolutionKind == 0 || *m_pSolutionKind == 1))
@@ -196,14 +197,14 @@ template <const SQelComboSpec& S> QString CUdalOf<S>::GetListFilter() const
         solver = QelJoinConditions({QelEquals(QStringLiteral("Org.NazOrg"), m_pSolver->m_pOrg->m_strNazOrg),
                                     QelEquals(QStringLiteral("Res.NazRes"), m_pSolver->m_strNazRes)});
     }
-    return QelJoinConditions({CQelComboOf<S, CRsUdal>::GetListFilter(), kind, solver});
+    return QelJoinConditions({CQelComboMember::GetListFilter(), kind, solver});
 }
 
-template <const SQelComboSpec& S> bool CUdalOf<S>::Validate()
+bool CUdalCb::Validate()
 {
-    if (!CQelComboOf<S, CRsUdal>::Validate())
+    if (!CQelComboMember::Validate())
         return false;
-    CZyrRecordset* bound = this->GetBoundRecordset();
+    CZyrRecordset* bound = GetBoundRecordset();
     auto* event = dynamic_cast<CRsUdal*>(bound);
     if (!event && bound)
         event = dynamic_cast<CRsUdal*>(bound->GetMaster());
@@ -211,11 +212,11 @@ template <const SQelComboSpec& S> bool CUdalOf<S>::Validate()
         return true;
     CRsUdal events(ListDatabase(*this));
     events.SetMultiFetch(10, QStringLiteral("Udal.IdeEvidUdal,AnPrj.NazAnPrj,AnPrj.IdeAnPrj"));
-    const QString text = this->currentText();
-    const QString shown = QString::fromUtf8(S.column);
+    const QString text = currentText();
+    const QString shown = QString::fromUtf8(Spec().column);
     events.m_strFilter = QelJoinConditions(
         {GetListFilter(),
-         text.isEmpty() ? QString() : QelEquals(this->GetSourceQualifier() + QLatin1Char('.') + shown, text)});
+         text.isEmpty() ? QString() : QelEquals(GetSourceQualifier() + QLatin1Char('.') + shown, text)});
     if (!events.Open())
         return false;
     if (!events.IsEOF()) {
@@ -232,13 +233,9 @@ template <const SQelComboSpec& S> bool CUdalOf<S>::Validate()
     return true;
 }
 
-template class CUdalOf<QS::IdeEvidUdal>;
-template class CUdalOf<QS::IdeUdalosti>;
-template class CUdalOf<QS::NazUdalosti>;
-
 bool CNazMapObrCb::Validate()
 {
-    if (!CQelComboOf::Validate())
+    if (!CQelKeyComboMember::Validate())
         return false;
     auto* attribute = dynamic_cast<CRsMapAtrib*>(GetBoundRecordset());
     if (!attribute || !m_pPictureCtrl)
@@ -258,25 +255,19 @@ bool CNazMapObrCb::Validate()
 
 void CNazMapObrCb::OnSelected()
 {
-    CQelComboOf::OnSelected();
+    CQelKeyComboMember::OnSelected();
     QelRecalculateResourceOwner(*this);
 }
 
-CNazOrgStruktPobCb::CNazOrgStruktPobCb(const QString& column, QWidget* parent)
-    : CNazOrgStruktCb(column.isEmpty() ? QStringLiteral("NazOrgStrukt2") : column, parent)
+CNazOrgStruktPobCb::CNazOrgStruktPobCb(const SQelComboSpec& spec, const QString& column, QWidget* parent)
+    : CNazOrgStruktCb(spec, column, parent)
 {
-    QelAddFieldCaption(kCaption, "Pobočka");
     SetBranchesOnly(true);
 }
 
 bool CNazOrgStruktPobCb::Validate()
 {
     return CNazOrgStruktCb::Validate() && QelFillPartyFromUnit(*this, 2);
-}
-
-CNazOrgOssCb::CNazOrgOssCb(QWidget* parent) : CNazOrgCb(QStringLiteral("NazOrg1"), parent)
-{
-    QelAddFieldCaption(kCaption, "Organizace OSS");
 }
 
 void CNazOrgOssCb::OnSelected()
@@ -318,12 +309,53 @@ bool CNazOrgOssCb::Validate()
     return true;
 }
 
-CNazOrgOjOssCb::CNazOrgOjOssCb(QWidget* parent) : CNazOrgStruktCb(QStringLiteral("NazOrgStrukt1"), parent)
-{
-    QelAddFieldCaption(kCaption, "Org. jedn. OSS");
-}
-
 bool CNazOrgOjOssCb::Validate()
 {
     return CNazOrgStruktCb::Validate() && QelFillPartyFromUnit(*this, 1);
 }
+
+namespace QelComboSpecs {
+namespace {
+// A stock event chosen by the column of the table.
+constexpr C Udal(const char* column, int captionId, const char* table)
+{
+    return C{.column = column,
+             .captionId = captionId,
+             .listTable = table,
+             .flags = kRefillFill,
+             .listSet = QelListOf<CRsUdal>,
+             .create = QelComboOf<CUdalCb>};
+}
+} // namespace
+
+constexpr C IdeEvidSkladu{.column = "IdeEvidSkladu",
+                          .captionId = 4126,
+                          .flags = kRefillFill,
+                          .keyColumn = "nEvidSkladu",
+                          .listSet = QelListOf<CRsEvidSklady>,
+                          .ownSet = QelListOf<CRsEvidSklady>,
+                          .create = QelComboOf<CIdeEvidSkladuCb>};
+constexpr C IdeDruhZasob{.column = "IdeDruhZasob",
+                         .captionId = 4121,
+                         .flags = kRefillFill,
+                         .keyColumn = "nDruhZasob",
+                         .listSet = QelListOf<CRsDruhZasobPlatny>,
+                         .ownSet = QelListOf<CRsDruhZasob>,
+                         .create = QelComboOf<CIdeDruhZasobCb>};
+constexpr C NazEvidInventSkupZ = EvidInventSkup(4903, kRefillFill, QelComboOf<CNazEvidInventSkupNewZCb>);
+constexpr C NazEvidInventSkupChng = EvidInventSkup(4223, 0, QelComboOf<CNazEvidInventSkupChngCb>);
+constexpr C IdeEvidUdal = Udal("IdeEvidUdal", 4900, "Udal");
+constexpr C IdeUdalosti = Udal("IdeAnPrj", 4208, "AnPrj");
+constexpr C NazUdalosti = Udal("NazAnPrj", 4594, "AnPrj");
+constexpr C NazMapObr{.column = "NazMapObr",
+                      .captionId = 5661,
+                      .flags = C::kEmpty,
+                      .listSort = "NazMapObr",
+                      .keyColumn = "nMapObr",
+                      .listSet = QelListOf<CRsMapObr>,
+                      .ownSet = QelListOf<CRsMapObr>,
+                      .create = QelComboOf<CNazMapObrCb>};
+constexpr C NazOrgStruktPob = OrgUnit("NazOrgStrukt2", 5298, QelComboOf<CNazOrgStruktPobCb>);
+constexpr C NazOrgOss = OrgName("NazOrg1", 5295, QelComboOf<CNazOrgOssCb>);
+constexpr C NazOrgOjOss = OrgUnit("NazOrgStrukt1", 5296, QelComboOf<CNazOrgOjOssCb>);
+} // namespace QelComboSpecs

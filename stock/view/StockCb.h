@@ -20,10 +20,10 @@ class CZyrPictureCtrl;
 // organisation of the store's building with its address and the building's abbreviation); the
 // department shown with a stock item, document or inventory follows the store; on a transfer an
 // empty second store takes the same store.
-class CIdeEvidSkladuCb : public CQelComboOf<QS::IdeEvidSkladu, CRsEvidSklady, CQelComboBoxWithN, CRsEvidSklady>
+class CIdeEvidSkladuCb : public CQelKeyComboMember
 {
 public:
-    using CQelComboOf::CQelComboOf;
+    using CQelKeyComboMember::CQelKeyComboMember;
     bool Validate() override;
 
 private:
@@ -31,18 +31,12 @@ private:
     CZyrRecordset* DepartmentOfRecord() const;
 };
 
-class CIdeEvidSkladuNewCb : public CIdeEvidSkladuCb
-{
-public:
-    using CIdeEvidSkladuCb::CIdeEvidSkladuCb;
-};
-
 // The stock kind of a record store, which the store's JeTpkv follows: a QMT node keeps only the
 // kind "QMT", a node for the emergency stocks never keeps it.
-class CIdeDruhZasobCb : public CQelComboOf<QS::IdeDruhZasob, CRsDruhZasobPlatny, CQelComboBoxWithN, CRsDruhZasob>
+class CIdeDruhZasobCb : public CQelKeyComboMember
 {
 public:
-    using CQelComboOf::CQelComboOf;
+    using CQelKeyComboMember::CQelKeyComboMember;
     bool Validate() override;
 
 protected:
@@ -51,19 +45,19 @@ protected:
 };
 
 // The source inventory group of a transfer: an empty target group takes the same group.
-class CNazEvidInventSkupNewZCb : public CNazEvidInventSkupNewOf<QS::NazEvidInventSkupZ>
+class CNazEvidInventSkupNewZCb : public CNazEvidInventSkupNewCb
 {
 public:
-    using CNazEvidInventSkupNewOf::CNazEvidInventSkupNewOf;
+    using CNazEvidInventSkupNewCb::CNazEvidInventSkupNewCb;
     bool Validate() override;
 };
 
 // The group an inventory group changes to: the other groups of the current group's accounting
 // group.
-class CNazEvidInventSkupChngCb : public CNazEvidInventSkupCb
+class CNazEvidInventSkupChngCb : public CQelKeyComboMember
 {
 public:
-    using CNazEvidInventSkupCb::CNazEvidInventSkupCb;
+    using CQelKeyComboMember::CQelKeyComboMember;
     QString GetListFilter() const override;
 
     const CRsEvidInventSkup* m_pCurrentGroup = nullptr;
@@ -72,10 +66,10 @@ public:
 // A stock event chosen by its record number, solution identifier or solution name: the events
 // of the form's node, of the solution kind in m_pSolutionKind (0 or 1) and of m_pSolver. The
 // chosen event gives the record the two values the combo does not show.
-template <const SQelComboSpec& S> class CUdalOf : public CQelComboOf<S, CRsUdal>
+class CUdalCb : public CQelComboMember
 {
 public:
-    using CQelComboOf<S, CRsUdal>::CQelComboOf;
+    using CQelComboMember::CQelComboMember;
     QString GetListFilter() const override;
     bool Validate() override;
 
@@ -83,16 +77,12 @@ public:
     CRsRes* m_pSolver = nullptr;
 };
 
-using CIdeEvidUdalCb = CUdalOf<QS::IdeEvidUdal>;
-using CIdeUdalostiCb = CUdalOf<QS::IdeUdalosti>;
-using CNazUdalostiCb = CUdalOf<QS::NazUdalosti>;
-
 // A map icon: chosen for a map attribute it gives the attribute its picture, shown at once in
 // m_pPictureCtrl; a resource owning the record computes its columns again.
-class CNazMapObrCb : public CQelComboOf<QS::NazMapObr, CRsMapObr, CQelComboBoxWithN, CRsMapObr>
+class CNazMapObrCb : public CQelKeyComboMember
 {
 public:
-    using CQelComboOf::CQelComboOf;
+    using CQelKeyComboMember::CQelKeyComboMember;
     bool Validate() override;
     void OnSelected() override;
 
@@ -111,12 +101,9 @@ bool QelFillPartyFromUnit(CNazOrgStruktCb& combo, int party);
 class CNazOrgStruktPobCb : public CNazOrgStruktCb
 {
 public:
-    explicit CNazOrgStruktPobCb(const QString& column = QString(), QWidget* parent = nullptr);
-    int GetCaptionId() const override { return kCaption; }
+    explicit CNazOrgStruktPobCb(const SQelComboSpec& spec, const QString& column = QString(),
+                                QWidget* parent = nullptr);
     bool Validate() override;
-
-private:
-    static constexpr int kCaption = 5298;
 };
 
 // The organisation of a stock document's first party, which gives the party its address;
@@ -124,25 +111,32 @@ private:
 class CNazOrgOssCb : public CNazOrgCb
 {
 public:
-    explicit CNazOrgOssCb(QWidget* parent = nullptr);
-    int GetCaptionId() const override { return kCaption; }
+    using CNazOrgCb::CNazOrgCb;
     void OnSelected() override;
     bool Validate() override;
 
     CZyrComboBox* m_pUnitCombo = nullptr;
-
-private:
-    static constexpr int kCaption = 5295;
 };
 
 // The unit of a stock document's first party; a unit with an address gives the party that address.
 class CNazOrgOjOssCb : public CNazOrgStruktCb
 {
 public:
-    explicit CNazOrgOjOssCb(QWidget* parent = nullptr);
-    int GetCaptionId() const override { return kCaption; }
+    using CNazOrgStruktCb::CNazOrgStruktCb;
     bool Validate() override;
-
-private:
-    static constexpr int kCaption = 5296;
 };
+
+namespace QelComboSpecs {
+extern const C IdeEvidSkladu;
+extern const C IdeDruhZasob;
+extern const C NazEvidInventSkupZ;
+extern const C NazEvidInventSkupChng;
+extern const C IdeEvidUdal;
+extern const C IdeUdalosti;
+extern const C NazUdalosti;
+extern const C NazMapObr;
+// The parties of a stock document: the branch, the first party's organisation and unit.
+extern const C NazOrgStruktPob;
+extern const C NazOrgOss;
+extern const C NazOrgOjOss;
+} // namespace QelComboSpecs

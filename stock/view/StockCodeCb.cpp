@@ -4,6 +4,17 @@
 
 #include <QLineEdit>
 
+namespace {
+
+constexpr SQelCodeListSpec kKodUctSkup{.column = "KodUctSkup", .codes = QelCodesOf<CKodUctSkup>, .captionId = 4339};
+constexpr SQelCodeListSpec kKodDuvodu{.column = "KodDuvodu", .codes = QelCodesOf<CKodDuvodu>, .captionId = 4316};
+
+} // namespace
+
+CKodUctSkupCb::CKodUctSkupCb(QWidget* parent) : CCodeListCb(kKodUctSkup, QString(), parent) {}
+
+CKodDuvoduCb::CKodDuvoduCb(QWidget* parent) : CCodeListCb(kKodDuvodu, QString(), parent) {}
+
 long CKodUctSkupCb::GetSelectedKey() const
 {
     const long code = CCodeListCb::GetSelectedKey();

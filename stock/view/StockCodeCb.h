@@ -8,7 +8,7 @@ class QLineEdit;
 class CKodUctSkupCb : public CCodeListCb
 {
 public:
-    explicit CKodUctSkupCb(QWidget* parent = nullptr) : CCodeListCb("KodUctSkup", CKodUctSkup(), {4339}, parent) {}
+    explicit CKodUctSkupCb(QWidget* parent = nullptr);
     long GetSelectedKey() const override;
 };
 
@@ -17,7 +17,7 @@ public:
 class CKodDuvoduCb : public CCodeListCb
 {
 public:
-    explicit CKodDuvoduCb(QWidget* parent = nullptr) : CCodeListCb("KodDuvodu", CKodDuvodu(), {4316}, parent) {}
+    explicit CKodDuvoduCb(QWidget* parent = nullptr);
     bool Validate() override;
     // The reason text of a chosen reason and the numbers; empty when it composes none.
     static QString ReasonText(const QString& reason, const QString& decisionNo, const QString& documentNo);

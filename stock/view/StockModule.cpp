@@ -1,6 +1,7 @@
 #include "stock/view/StockModule.h"
 
 #include "app/entity/QelTemplateRow.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "stock/StockTables.h"
 #include "stock/view/StockTemplateIds.h"
 
@@ -16,10 +17,15 @@ constexpr SQelReportRow kReports[] = {
 #include "stock/view/StockReports.inc"
 };
 
+constexpr SZyrStringRow kCaptions[] = {
+#include "stock/view/StockCaptions.inc"
+};
+
 } // namespace
 
 void QelRegisterStockModule()
 {
+    ZyrAddStringTable(kCaptions);
     QelRegisterStockTables();
     QelRegisterTemplateRows(kTemplates, kReports);
 }

@@ -11,6 +11,19 @@
 #include <QStyleOptionViewItem>
 #include <QTextOption>
 
+namespace {
+
+constexpr SQelCodeListSpec kStylPlochy{.column = "StylPlochy", .codes = QelCodesOf<CStylPlochy>};
+constexpr SQelCodeListSpec kStylBodu{.column = "StylBodu", .codes = QelCodesOf<CStylBodu>};
+
+} // namespace
+
+namespace QelCodeListSpecs {
+constexpr L StylUseku{.column = "StylUseku", .codes = QelCodesOf<CStylUseku>};
+} // namespace QelCodeListSpecs
+
+CStylPlochyCb::CStylPlochyCb(QWidget* parent) : CCodeListCb(kStylPlochy, QString(), parent) {}
+
 long CStylPlochyCb::OfferedCount() const
 {
     const long count = GetCodes().GetCount();
@@ -18,7 +31,7 @@ long CStylPlochyCb::OfferedCount() const
 }
 
 CStylBoduCb::CStylBoduCb(const char* column, bool iconOnlyStyle, QWidget* parent)
-    : CCodeListCb(column, CStylBodu(), {}, parent), m_bIconOnlyStyle(iconOnlyStyle)
+    : CCodeListCb(kStylBodu, QString::fromLatin1(column), parent), m_bIconOnlyStyle(iconOnlyStyle)
 {
     setItemDelegate(new CStylBoduDelegate(this));
 }

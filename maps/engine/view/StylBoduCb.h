@@ -7,13 +7,15 @@
 class QPainter;
 class QStyleOptionViewItem;
 
-ZYR_CODE_LIST_CB(CStylUsekuCb, "StylUseku", CStylUseku);
+namespace QelCodeListSpecs {
+extern const L StylUseku;
+} // namespace QelCodeListSpecs
 
 // The area fills without the last three, which the map cannot draw in a list.
 class CStylPlochyCb : public CCodeListCb
 {
 public:
-    explicit CStylPlochyCb(QWidget* parent = nullptr) : CCodeListCb("StylPlochy", CStylPlochy(), {}, parent) {}
+    explicit CStylPlochyCb(QWidget* parent = nullptr);
 
 protected:
     long OfferedCount() const override;

@@ -84,9 +84,9 @@ BindTo OrgOf(std::function<CRsOrg*(Chain&)> pick)
     };
 }
 
-template <class T> std::function<CZyrComboBox*()> Of()
+std::function<CZyrComboBox*()> Of(const SQelComboSpec& spec)
 {
-    return [] { return new T; };
+    return [&spec] { return QelNewCombo(spec); };
 }
 
 // Whatever a chosen organisation, processor or node decides is emptied in the record it belongs
@@ -119,38 +119,34 @@ TEST_P(ChainCbTest, AChosenOwnerEmptiesWhatDependsOnIt)
         QString chosen;
         QStringList emptied;
     } cases[] = {
-        {"processor's organisation of a plan", Of<CNazOrgZprCb>(), planOrg, u"Nemocnice"_s,
+        {"processor's organisation of a plan", Of(QS::NazOrgZpr), planOrg, u"Nemocnice"_s,
          QStringList{u"Kp.NazZpr"_s} + plan},
-        {"rights-limited, of a plan", Of<CNazOrgZprRightCb>(), planOrg, u"Nemocnice"_s,
+        {"rights-limited, of a plan", Of(QS::NazOrgZprRight), planOrg, u"Nemocnice"_s,
          QStringList{u"Kp.NazZpr"_s} + plan},
-        {"node-filtered, of a plan", Of<CNazOrgZprFilterByRsUzelCb>(), planOrg, u"Nemocnice"_s,
+        {"node-filtered, of a plan", Of(QS::NazOrgZprFilterByRsUzel), planOrg, u"Nemocnice"_s,
          QStringList{u"Kp.NazZpr"_s} + plan},
-        {"processor's organisation of a processor",
-         Of<CNazOrgZprCb>(),
-         processorOrg,
-         u"Nemocnice"_s,
-         {u"Zpr.NazZpr"_s}},
-        {"processor's organisation of an organisation", Of<CNazOrgZprCb>(), org, u"Nemocnice"_s, {}},
-        {"processor of a plan", Of<CNazZprCb>(), planProcessor, u"Sekce krizová"_s, plan},
-        {"rights-limited processor of a plan", Of<CNazZprRightCb>(), planProcessor, u"Sekce krizová"_s, plan},
-        {"processor of a processor", Of<CNazZprCb>(), processor, u"Sekce krizová"_s, {}},
-        {"solver's organisation of a solver", Of<CNazOrgResCb>(), solverOrg, u"Nemocnice"_s, {u"Res.NazRes"_s}},
-        {"rights-limited, of a solver", Of<CNazOrgResRightCb>(), solverOrg, u"Nemocnice"_s, {u"Res.NazRes"_s}},
-        {"solver's organisation of a processor", Of<CNazOrgResCb>(), processorOrg, u"Nemocnice"_s, {}},
-        {"node of a plan's organisation", Of<CNazUzluCb>(), nodeOf([](Chain& c) { return c.plan->m_pZpr->m_pOrg; }),
+        {"processor's organisation of a processor", Of(QS::NazOrgZpr), processorOrg, u"Nemocnice"_s, {u"Zpr.NazZpr"_s}},
+        {"processor's organisation of an organisation", Of(QS::NazOrgZpr), org, u"Nemocnice"_s, {}},
+        {"processor of a plan", Of(QS::NazZpr), planProcessor, u"Sekce krizová"_s, plan},
+        {"rights-limited processor of a plan", Of(QS::NazZprRight), planProcessor, u"Sekce krizová"_s, plan},
+        {"processor of a processor", Of(QS::NazZpr), processor, u"Sekce krizová"_s, {}},
+        {"solver's organisation of a solver", Of(QS::NazOrgRes), solverOrg, u"Nemocnice"_s, {u"Res.NazRes"_s}},
+        {"rights-limited, of a solver", Of(QS::NazOrgResRight), solverOrg, u"Nemocnice"_s, {u"Res.NazRes"_s}},
+        {"solver's organisation of a processor", Of(QS::NazOrgRes), processorOrg, u"Nemocnice"_s, {}},
+        {"node of a plan's organisation", Of(QS::NazUzlu), nodeOf([](Chain& c) { return c.plan->m_pZpr->m_pOrg; }),
          QString(), QStringList{u"Kp.NazOrg"_s, u"Kp.NazZpr"_s} + plan},
         {"node of a processor's organisation",
-         Of<CNazUzluCb>(),
+         Of(QS::NazUzlu),
          nodeOf([](Chain& c) { return c.processor->m_pOrg; }),
          QString(),
          {u"Zpr.NazOrg"_s, u"Zpr.NazZpr"_s}},
         {"node of an organisation",
-         Of<CNazUzluCb>(),
+         Of(QS::NazUzlu),
          nodeOf([](Chain& c) { return c.org.get(); }),
          QString(),
          {u"Org.NazOrg"_s}},
         {"node of a solver's organisation",
-         Of<CNazUzluCb>(),
+         Of(QS::NazUzlu),
          nodeOf([](Chain& c) { return c.solver->m_pOrg; }),
          QString(),
          {u"Res.NazOrg"_s}},
@@ -196,7 +192,7 @@ TEST_P(ChainCbTest, ABuildingOrResourceTakesTheChosenOrganisationsName)
         SCOPED_TRACE(c.name);
         c.org->m_strNazOrg = u"Nemocnice"_s;
         QWidget form;
-        CNazOrgZprCb orgs(QString(), &form);
+        CNazOrgZprCb orgs(QS::NazOrgZpr, QString(), &form);
         ASSERT_TRUE(orgs.Bind(&form, kCombo, &c.org->m_strNazOrg, c.org));
         orgs.setEditText(u"Úřad O'Hara"_s);
         EXPECT_TRUE(orgs.Validate());
@@ -222,7 +218,7 @@ TEST_P(ChainCbTest, AChosenPlanShowsItsLatestVersion)
         auto plan = Opened<CRsKp>(u"Kp.nKp = 4"_s);
         plan->m_strIdeVerKpPosl = u"x"_s;
         QWidget form;
-        CNazKpCb plans(QString(), &form);
+        CNazKpCb plans(QS::NazKp, QString(), &form);
         ASSERT_TRUE(plans.Bind(&form, kCombo, &plan->m_strNazKp, plan.get()));
         plans.setEditText(c.chosen);
         EXPECT_TRUE(plans.Validate());
@@ -256,7 +252,7 @@ TEST_P(ChainCbTest, AChosenVersionSwitchesThePlanToItsDocument)
         SCOPED_TRACE(c.chosen.toStdString());
         auto plan = Opened<CRsKp>(u"Kp.nKp = 1"_s);
         QWidget form;
-        CIdeVerKpCb versions(QString(), &form);
+        CIdeVerKpCb versions(QS::IdeVerKp, QString(), &form);
         ASSERT_TRUE(versions.Bind(&form, kCombo, &plan->m_strIdeVerKp, plan.get()));
         if (c.before)
             ZyrDb().ExecuteSQL(QString::fromUtf8(c.before));
@@ -273,7 +269,7 @@ TEST_P(ChainCbTest, APlanOfASharedOrganisationsProcessorIsNotTiedToANode)
 {
     auto plan = Opened<CRsKp>(u"Kp.nKp = 7"_s);
     QWidget form;
-    CNazKpCb plans(QString(), &form);
+    CNazKpCb plans(QS::NazKp, QString(), &form);
     ASSERT_TRUE(plans.Bind(&form, kCombo, &plan->m_strNazKp, plan.get()));
     EXPECT_EQ(plans.GetListFilter(), u"NazOrg = 'Hasiči' AND NazZpr = 'Útvar'"_s);
     EXPECT_EQ(plans.count(), 1);
@@ -282,7 +278,7 @@ TEST_P(ChainCbTest, APlanOfASharedOrganisationsProcessorIsNotTiedToANode)
     EXPECT_TRUE(plans.Validate());
     EXPECT_EQ(plan->m_strIdeVerKpPosl, u"2"_s);
     plan->m_strIdeVerKp = u"1"_s;
-    CIdeVerKpCb versions(QString(), &form);
+    CIdeVerKpCb versions(QS::IdeVerKp, QString(), &form);
     ASSERT_TRUE(versions.Bind(&form, kCombo + 1, &plan->m_strIdeVerKp, plan.get()));
     EXPECT_EQ(versions.GetListFilter(), u"NazOrg = 'Hasiči' AND NazZpr = 'Útvar' AND NazKp = 'Plán útvaru'"_s);
     versions.setEditText(u"2"_s);
@@ -372,7 +368,7 @@ TEST(ChainCbRulesTest, TheNodeMayStayEmptyAsTheUsersNodeRolesAllow)
         for (int right : c.rights)
             user.AddRight(right, -1);
         ZyrSetUser(&user);
-        CNazUzluCb node;
+        CNazUzluCb node(QS::NazUzlu);
         node.SetAllowEmpty(true);
         EXPECT_EQ(node.IsAllowEmpty(), c.allowed);
         node.SetAllowEmpty(false);
@@ -380,7 +376,7 @@ TEST(ChainCbRulesTest, TheNodeMayStayEmptyAsTheUsersNodeRolesAllow)
         ZyrSetUser(nullptr);
     }
     // Without a logged-in user nothing limits it.
-    CNazUzluCb node;
+    CNazUzluCb node(QS::NazUzlu);
     node.SetAllowEmpty(true);
     EXPECT_TRUE(node.IsAllowEmpty());
 }

@@ -1,3 +1,4 @@
+#include "app/core/RsTypy.h"
 #include "app/core/SeedType.h"
 #include "app/core/SeedTypeTables.h"
 #include "app/entity/NazTypuCb.h"
@@ -220,7 +221,7 @@ TEST_P(RiskMemberTest, AFrequencyClassChosenOnTheThreatsFormSetsTheFrequency)
         QWidget form;
         SThreat threat(Db(), c.onForm);
         threat.threat.m_strMnoRok = u"3"_s;
-        CNazMnoRokCb classes;
+        CNazMnoRokCb classes(QS::NazMnoRok);
         ASSERT_TRUE(classes.Bind(&form, kField, &threat.threat.m_nMnoRok, &threat.threat));
         EXPECT_EQ(ComboItems(classes), QStringList({QString(), u"Půlročně"_s, u"Často"_s, u"Denně"_s}));
         ASSERT_TRUE(Choose(classes, c.chosen));
@@ -262,9 +263,9 @@ TEST_P(RiskMemberTest, CoefficientCombosOfferTheCoefficientsOfTheHeldGroup)
         CZyrRecordset* record = c.onRow ? static_cast<CZyrRecordset*>(row) : &threat.threat;
         std::unique_ptr<CZyrComboBoxWithN> combo;
         if (c.dividing)
-            combo = std::make_unique<CNazKoefDopadDeliciCb>(QString(), &form);
+            combo = std::make_unique<CNazKoefDopadCb>(QS::NazKoefDopadDelici, QString(), &form);
         else
-            combo = std::make_unique<CNazKoefDopadNasobiciCb>(QString(), &form);
+            combo = std::make_unique<CNazKoefDopadCb>(QS::NazKoefDopadNasobici, QString(), &form);
         long free = kPseudoNullLong;
         ASSERT_TRUE(c.threatRecord ? combo->Bind(&form, kField, key, record)
                                    : combo->Bind(&form, kField, &free, nullptr));
@@ -286,8 +287,8 @@ TEST_P(RiskMemberTest, ACoefficientChosenOnTheThreatsFormRecomputesTheImpact)
     row->m_strDopad = u"10"_s;
     for (CRsKoefDopad* held : {threat.threat.m_pKoefDopadNas, row->m_pKoefDopadDel})
         held->m_nKoefSkup = 5;
-    CNazKoefDopadNasobiciCb threatFactor(QString(), &form);
-    CNazKoefDopadDeliciCb rowDivisor(QString(), &form);
+    CNazKoefDopadCb threatFactor(QS::NazKoefDopadNasobici, QString(), &form);
+    CNazKoefDopadCb rowDivisor(QS::NazKoefDopadDelici, QString(), &form);
     ASSERT_TRUE(threatFactor.Bind(&form, kField, &threat.threat.m_nKoefDopadNas, &threat.threat));
     ASSERT_TRUE(rowDivisor.Bind(&form, kField + 1, &row->m_nKoefDopadDel, row));
     EXPECT_TRUE(threatFactor.UpdateValue(false));
@@ -313,7 +314,7 @@ TEST_P(RiskMemberTest, ACoefficientChosenOnTheThreatsFormRecomputesTheImpact)
 
     SThreat elsewhere(Db(), false);
     elsewhere.threat.m_pKoefDopadNas->m_nKoefSkup = 5;
-    CNazKoefDopadNasobiciCb factor(QString(), &form);
+    CNazKoefDopadCb factor(QS::NazKoefDopadNasobici, QString(), &form);
     ASSERT_TRUE(factor.Bind(&form, kField + 2, &elsewhere.threat.m_nKoefDopadNas, &elsewhere.threat));
     EXPECT_TRUE(factor.UpdateValue(false));
     ASSERT_TRUE(Choose(factor, u"Dvojnásobek"_s));
@@ -337,9 +338,11 @@ TEST_P(RiskMemberTest, AChosenTypeShowsItsParentType)
         CZyrRecordset* typeLookup;
         bool shown;
     } cases[] = {
-        {[] { return new CNazTypuOhrozeniCb; }, &threat.m_nTypuOhrozeni, &threat, threat.m_pTypy, true},
-        {[] { return new CNazTypuTpCb; }, &chapter.m_nInt001, &chapter, chapterType, true},
-        {[] { return new CNazTypuTpCb; }, &otherThreat.m_nTypuOhrozeni, &otherThreat, otherThreat.m_pTypy, false},
+        {[] { return new CNazTypuOhrozeniCb(QS::NazTypuOhrozeni); }, &threat.m_nTypuOhrozeni, &threat, threat.m_pTypy,
+         true},
+        {[] { return new CNazTypuTpCb(QS::NazTypuTp); }, &chapter.m_nInt001, &chapter, chapterType, true},
+        {[] { return new CNazTypuTpCb(QS::NazTypuTp); }, &otherThreat.m_nTypuOhrozeni, &otherThreat,
+         otherThreat.m_pTypy, false},
     };
     for (const auto& c : cases) {
         QWidget form;

@@ -21,7 +21,8 @@ QString NutsNamePart(const CZyrComboBox* combo, const char* alias)
 
 } // namespace
 
-CNazOrpQueryCb::CNazOrpQueryCb(const QString& column, QWidget* parent) : CQelQueryComboOf(column, parent)
+CNazOrpQueryCb::CNazOrpQueryCb(const SQelComboSpec& spec, const QString& column, QWidget* parent)
+    : CQelComboMember(spec, column, parent)
 {
     // The chosen region and district narrow the list by their joined names.
     auto* orp = static_cast<CRsOrp*>(GetListRecordset());
@@ -31,19 +32,14 @@ CNazOrpQueryCb::CNazOrpQueryCb(const QString& column, QWidget* parent) : CQelQue
 
 QString CNazOrpQueryCb::GetListFilter() const
 {
-    QString filter = CQelQueryComboOf::GetListFilter();
+    QString filter = CQelComboMember::GetListFilter();
     AppendPart(filter, NutsNamePart(m_pRegionCombo, "Nuts3"));
     AppendPart(filter, NutsNamePart(m_pDistrictCombo, "Nuts4"));
     return filter;
 }
 
-QString CNazKrajeQueryCb::GetListFilter() const
-{
-    const QString filter = CQelQueryComboOf::GetListFilter();
-    return filter.isEmpty() ? CQelComboBox::GetListFilter() : filter;
-}
-
-CNazOkresuQueryCb::CNazOkresuQueryCb(const QString& column, QWidget* parent) : CQelQueryComboOf(column, parent)
+CNazOkresuQueryCb::CNazOkresuQueryCb(const SQelComboSpec& spec, const QString& column, QWidget* parent)
+    : CQelComboMember(spec, column, parent)
 {
     // Each district joins its municipalities with extended powers and their region, by which
     // the chosen region narrows the list.
@@ -55,7 +51,33 @@ CNazOkresuQueryCb::CNazOkresuQueryCb(const QString& column, QWidget* parent) : C
 
 QString CNazOkresuQueryCb::GetListFilter() const
 {
-    QString filter = CQelQueryComboOf::GetListFilter();
+    QString filter = CQelComboMember::GetListFilter();
     AppendPart(filter, NutsNamePart(m_pRegionCombo, "Nuts3"));
     return filter;
 }
+
+namespace QelComboSpecs {
+constexpr C NazAnPrjSkupQuery{.column = "NazAnPrjSkup",
+                              .flags = C::kEmpty | C::kAnyNode,
+                              .listSort = "NazAnPrjSkup",
+                              .keyColumn = "AnPrjSkup.nAnPrjSkup",
+                              .listSet = QelListOf<CRsAnPrjSkup>,
+                              .ownSet = QelListOf<CRsAnPrjSkup>,
+                              .scope = &ScopeAnPrjSkup};
+constexpr C NazOrpQuery{.column = "NazOrp",
+                        .listTable = "Orp",
+                        .listSet = QelListOf<CRsOrp>,
+                        .scope = &ScopeOrp,
+                        .create = QelComboOf<CNazOrpQueryCb>};
+constexpr C NazKrajeQuery{.column = "NazCzNuts",
+                          .listTable = "Nuts3",
+                          .flags = C::kRefillOnSelect | C::kScopeOrForm,
+                          .listSet = QelListOf<CRsCzNuts3>,
+                          .scope = &ScopeNuts3};
+constexpr C NazOkresuQuery{.column = "NazCzNuts",
+                           .listTable = "Nuts4",
+                           .flags = C::kRefillOnSelect,
+                           .listSet = QelListOf<CRsCzNuts4>,
+                           .scope = &ScopeNuts4,
+                           .create = QelComboOf<CNazOkresuQueryCb>};
+} // namespace QelComboSpecs

@@ -14,7 +14,7 @@ CNdForm::CNdForm()
                   {.id = kJeZruseno, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno"},
                   {.id = kJeTpkv, .field = ZyrCheckField, .column = "JeTpkv", .label = "Je TPKV ?"},
                   {.id = kRezortyNazRezortu,
-                   .field = ZyrFieldOf<CNazRezortuCb>,
+                   .field = QelField<QS::NazRezortu>,
                    .column = "nRezortu",
                    .label = "Odpovědnost za CND:"},
               },

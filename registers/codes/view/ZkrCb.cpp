@@ -1,6 +1,7 @@
 #include "registers/codes/view/ZkrCb.h"
 
-CIdeZkrCb::CIdeZkrCb(const QString& column, QWidget* parent) : CQelComboOf(column, parent)
+CIdeZkrCb::CIdeZkrCb(const SQelComboSpec& spec, const QString& column, QWidget* parent)
+    : CQelComboMember(spec, column, parent)
 {
     SetAppendSeparator(QStringLiteral(", "));
 }
@@ -8,7 +9,7 @@ CIdeZkrCb::CIdeZkrCb(const QString& column, QWidget* parent) : CQelComboOf(colum
 void CIdeZkrCb::FillFromRecordset()
 {
     if (m_extraTexts.isEmpty()) {
-        CQelComboOf::FillFromRecordset();
+        CQelComboMember::FillFromRecordset();
         return;
     }
     if (!IsBound())
@@ -17,3 +18,11 @@ void CIdeZkrCb::FillFromRecordset()
         addItem(QString());
     addItems(m_extraTexts);
 }
+
+namespace QelComboSpecs {
+constexpr C IdeZkr{.column = "IdeZkr",
+                   .listColumn = "IdeZkr",
+                   .listTable = "Zkr",
+                   .listSet = QelListOf<CRsZkr>,
+                   .create = QelComboOf<CIdeZkrCb>};
+} // namespace QelComboSpecs

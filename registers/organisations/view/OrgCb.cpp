@@ -36,11 +36,9 @@ long CNazOrgCb::FindKeyByText()
     return FirstKeyByName(orgs, GetListFilter(), GetSourceQualifier() + QStringLiteral(".NazOrg"), GetSelectedText());
 }
 
-CNazOrgStruktCb::CNazOrgStruktCb(const QString& column, QWidget* parent) : CQelComboOf(column, parent) {}
-
 bool CNazOrgStruktCb::PrepareListSet(CZyrRecordset* pSet)
 {
-    if (!CQelComboOf::PrepareListSet(pSet))
+    if (!CQelComboMember::PrepareListSet(pSet))
         return false;
     auto* units = dynamic_cast<CRsOrgStrukt*>(pSet);
     if (!units)
@@ -53,7 +51,7 @@ bool CNazOrgStruktCb::PrepareListSet(CZyrRecordset* pSet)
 
 QString CNazOrgStruktCb::GetListFilter() const
 {
-    QString filter = CQelComboOf::GetListFilter();
+    QString filter = CQelComboMember::GetListFilter();
     const QString hasParent =
         QStringLiteral("(") + GetSourceQualifier() + QStringLiteral(".nOrgStruktVys IS NOT NULL) ");
     filter = filter.isEmpty() ? hasParent : filter + QStringLiteral(" AND ") + hasParent;
@@ -89,3 +87,9 @@ long FindOrgByName(CZyrEdit* pEdit)
     orgs.Close();
     return key;
 }
+
+namespace QelComboSpecs {
+constexpr C NazOrg = OrgName("NazOrg", 4514, QelComboOf<CNazOrgCb>);
+constexpr C NazOrgStrukt = OrgUnit("NazOrgStrukt", 4525, QelComboOf<CNazOrgStruktCb>);
+constexpr C NazCinnosti{.column = "NazCinnosti", .listSet = QelListOf<CRsCinnosti>};
+} // namespace QelComboSpecs

@@ -2,31 +2,23 @@
 
 #include "app/entity/QelComboBoxMember.h"
 #include "registers/organisations/RsCinnosti.h"
-
-class CRsOrg;
-class CRsOrgStrukt;
-
-namespace QelComboSpecs {
-inline constexpr unsigned kOrgFlags = C::kExact | C::kEmpty | C::kRefillOnSelect;
-inline constexpr C NazOrg{"NazOrg", 4514, "Název organizace", "NazOrg", "Org", kOrgFlags};
-inline constexpr C NazOrgStrukt{"NazOrgStrukt", 4525, "Název org.jedn.", "NazOrgStrukt", "OrgStrukt", kOrgFlags};
-inline constexpr C NazCinnosti{"NazCinnosti"};
-} // namespace QelComboSpecs
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
 
 // The organisation of a form's node, chosen by its name.
-class CNazOrgCb : public CQelComboOf<QelComboSpecs::NazOrg, CRsOrg>
+class CNazOrgCb : public CQelComboMember
 {
 public:
-    using CQelComboOf::CQelComboOf;
+    using CQelComboMember::CQelComboMember;
     // The key of the listed organisation whose name is the combo's text; pseudo-NULL when none.
     long FindKeyByText();
 };
 
 // An organisational unit of the form's node; an organisation's root unit is never offered.
-class CNazOrgStruktCb : public CQelComboOf<QelComboSpecs::NazOrgStrukt, CRsOrgStrukt>
+class CNazOrgStruktCb : public CQelComboMember
 {
 public:
-    explicit CNazOrgStruktCb(const QString& column = QString(), QWidget* parent = nullptr);
+    using CQelComboMember::CQelComboMember;
 
     // Joins each unit's organisation and parent unit.
     bool PrepareListSet(CZyrRecordset* pSet) override;
@@ -49,5 +41,31 @@ class CZyrEdit;
 // long when there is none.
 long FindOrgByName(CZyrEdit* pEdit);
 
+namespace QelComboSpecs {
+inline constexpr unsigned kOrgFlags = C::kExact | C::kEmpty | C::kRefillOnSelect;
+// An organisation or an organisational unit by its name, bound to the column given.
+constexpr C OrgName(const char* column, int captionId, CQelComboFactory create)
+{
+    return C{.column = column,
+             .captionId = captionId,
+             .listColumn = "NazOrg",
+             .listTable = "Org",
+             .flags = kOrgFlags,
+             .listSet = QelListOf<CRsOrg>,
+             .create = create};
+}
+constexpr C OrgUnit(const char* column, int captionId, CQelComboFactory create)
+{
+    return C{.column = column,
+             .captionId = captionId,
+             .listColumn = "NazOrgStrukt",
+             .listTable = "OrgStrukt",
+             .flags = kOrgFlags,
+             .listSet = QelListOf<CRsOrgStrukt>,
+             .create = create};
+}
+extern const C NazOrg;
+extern const C NazOrgStrukt;
 // The activity of an organisation, by its name.
-using CNazCinnostiCb = CQelComboOf<QelComboSpecs::NazCinnosti, CRsCinnosti>;
+extern const C NazCinnosti;
+} // namespace QelComboSpecs

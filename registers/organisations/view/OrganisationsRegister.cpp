@@ -1,6 +1,7 @@
 #include "registers/organisations/view/OrganisationsRegister.h"
 
 #include "app/entity/QelTemplateRow.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
@@ -16,10 +17,15 @@ constexpr SQelReportRow kReports[] = {
 #include "registers/organisations/view/OrganisationsReports.inc"
 };
 
+constexpr SZyrStringRow kCaptions[] = {
+#include "registers/organisations/view/OrganisationsCaptions.inc"
+};
+
 } // namespace
 
 void QelRegisterOrganisationsRegister()
 {
+    ZyrAddStringTable(kCaptions);
     QelRegisterOrganisationsTables();
     QelRegisterTemplateRows(kTemplates, kReports);
 }

@@ -3,6 +3,14 @@
 #include "framework/data/ZyrColumn.h"
 #include "framework/ui/ZyrBoundColumn.h"
 
+namespace {
+
+constexpr SQelCodeListSpec kKodBezpProv{.column = "KodBezpProv", .codes = QelCodesOf<CKodBezpProv>};
+
+} // namespace
+
+CKodBezpProvCb::CKodBezpProvCb(QWidget* parent) : CCodeListCb(kKodBezpProv, QString(), parent) {}
+
 bool CKodBezpProvCb::Validate()
 {
     if (!CCodeListCb::Validate())

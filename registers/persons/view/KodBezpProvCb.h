@@ -7,6 +7,6 @@
 class CKodBezpProvCb : public CCodeListCb
 {
 public:
-    explicit CKodBezpProvCb(QWidget* parent = nullptr) : CCodeListCb("KodBezpProv", CKodBezpProv(), {}, parent) {}
+    explicit CKodBezpProvCb(QWidget* parent = nullptr);
     bool Validate() override;
 };

@@ -3,7 +3,13 @@
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrDataExchange.h"
 
-CKodKvalifCb::CKodKvalifCb(QWidget* parent) : CFixedTextCb("KodKvalif", {}, parent, EEmptyItem::Allowed)
+namespace {
+
+constexpr SQelFixedTextSpec kKodKvalif{.column = "KodKvalif", .empty = EEmptyItem::Allowed};
+
+} // namespace
+
+CKodKvalifCb::CKodKvalifCb(QWidget* parent) : CFixedTextCb(kKodKvalif, QString(), parent)
 {
     for (const QString& text : m_codes.GetTexts())
         AddItemText(text);

@@ -2,5 +2,14 @@
 
 QString CIdeTrateCb::GetListFilter() const
 {
-    return m_pScopeCombo ? CQelQueryComboOf::GetListFilter() : CQelComboBox::GetListFilter();
+    return m_pScopeCombo ? CQelComboMember::GetListFilter() : CQelComboBox::GetListFilter();
 }
+
+namespace QelComboSpecs {
+constexpr C IdeTrate{.column = "IdeTrate",
+                     .listTable = "InfraTrate",
+                     .flags = C::kEmpty,
+                     .listSet = QelListOf<CRsInfraTrate>,
+                     .scope = &ScopeInfraTrate,
+                     .create = QelComboOf<CIdeTrateCb>};
+} // namespace QelComboSpecs

@@ -5,20 +5,18 @@
 #include "registers/railway/RsInfraTrate.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 
-namespace QelComboSpecs {
-inline constexpr SQelQueryScope ScopeInfraTrate{"InfraTrate", kAnyScope};
-inline constexpr C IdeTrate{"IdeTrate", 0, nullptr, nullptr, "InfraTrate", C::kEmpty};
-} // namespace QelComboSpecs
-
-namespace QS = QelComboSpecs;
-
 // The railway lines of the scope's node; a combo without scope control lists the form's node's.
-class CIdeTrateCb : public CQelQueryComboOf<QS::IdeTrate, QS::ScopeInfraTrate, CRsInfraTrate, CQelComboBox>
+class CIdeTrateCb : public CQelComboMember
 {
 public:
-    using CQelQueryComboOf::CQelQueryComboOf;
+    using CQelComboMember::CQelComboMember;
     QString GetListFilter() const override;
 };
+
+namespace QelComboSpecs {
+inline constexpr SQelQueryScope ScopeInfraTrate{"InfraTrate", kAnyScope};
+extern const C IdeTrate;
+} // namespace QelComboSpecs
 
 namespace QelEditSpecs {
 inline constexpr E IdeTrate{"IdeTrate", 4203, "Číslo tratě", 0, kTplInfraTrateList, kS};

@@ -1,15 +1,8 @@
 #pragma once
 
-#include "app/core/RsTypyBranch.h"
 #include "app/entity/QelQueryCombo.h"
-#include "registers/resources/RsProstr.h"
 
 namespace QelComboSpecs {
 inline constexpr SQelQueryScope ScopeProstr{"Prostr", kAnyScope};
-inline constexpr C NazTypuProstrQuery{"NazTypu", 4580, "Typ prostředku", nullptr, nullptr, 0, "WbsTypu", "nTypu"};
+extern const C NazTypuProstrQuery;
 } // namespace QelComboSpecs
-
-namespace QS = QelComboSpecs;
-
-using CNazTypuProstrQueryCb = CQelQueryComboOf<QS::NazTypuProstrQuery, QS::ScopeProstr, CRsProstr, CZyrComboBoxWithN,
-                                               CRsTypyProstr, &CRsProstr::m_pTypy>;

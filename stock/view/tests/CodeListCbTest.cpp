@@ -24,6 +24,15 @@ template <typename T> std::function<std::unique_ptr<CZyrComboBox>(QWidget*)> Mak
     return [](QWidget* parent) { return std::make_unique<T>(parent); };
 }
 
+template <typename Spec> std::function<std::unique_ptr<CZyrComboBox>(QWidget*)> Make(const Spec& spec)
+{
+    return [&spec](QWidget* parent) {
+        std::unique_ptr<CZyrComboBox> combo(QelNewCombo(spec));
+        combo->setParent(parent);
+        return combo;
+    };
+}
+
 TEST(CodeListCbTest, EachFixedListOffersItsItemsAfterTheEmptyItemItsRuleAsks)
 {
     const struct
@@ -34,23 +43,23 @@ TEST(CodeListCbTest, EachFixedListOffersItsItemsAfterTheEmptyItemItsRuleAsks)
         qsizetype count; // with the empty item
         QString lastItem;
     } cases[] = {
-        {Make<COrgKontaktCb>(), false, QString(), 4, u"3"_s},
-        {Make<CNapSoustavaCb>(), false, QString(), 9, u"15kV/16.7Hz část"_s},
-        {Make<COperatorCb>(), true, u"="_s, 6, u"<="_s},
-        {Make<CKodStavuCb>(), true, u"Neplněno"_s, 3, u"Splněno"_s},
-        {Make<CKodSmluvniUrovneCb>(), false, u"Neuvedena"_s, 3, u"Subdodavatel"_s},
-        {Make<CKodSmluvniUrovneCb>(), true, QString(), 4, u"Subdodavatel"_s},
+        {Make(QF::OrgKontakt), false, QString(), 4, u"3"_s},
+        {Make(QF::NapSoustava), false, QString(), 9, u"15kV/16.7Hz část"_s},
+        {Make(QF::Operator), true, u"="_s, 6, u"<="_s},
+        {Make(QL::KodStavu), true, u"Neplněno"_s, 3, u"Splněno"_s},
+        {Make(QL::KodSmluvniUrovne), false, u"Neuvedena"_s, 3, u"Subdodavatel"_s},
+        {Make(QL::KodSmluvniUrovne), true, QString(), 4, u"Subdodavatel"_s},
         {Make<CStylPlochyCb>(), false, u"Plná výplň"_s, 8, u"Šikmá síť"_s},
         {Make<CStylPlochyCb>(), true, QString(), 9, u"Šikmá síť"_s},
-        {Make<CStylUsekuCb>(), true, QString(), 6, u"Čerchovaná dvojtečková čára"_s},
+        {Make(QL::StylUseku), true, QString(), 6, u"Čerchovaná dvojtečková čára"_s},
         {Make<CStylBoduCb>(), true, QString(), 20, u"Vykřičník"_s},
         {Make<CStylBoduVektorCb>(), true, QString(), 21, u"*Bez vektoru, jen ikona*"_s},
-        {Make<CKodObdobiCb>(), true, u"-"_s, 7, u"Rok"_s},
+        {Make(QL::KodObdobi), true, u"-"_s, 7, u"Rok"_s},
         // Allowed empty from its construction.
-        {Make<CFunkceVozidlaCb>(), false, QString(), 10, u"8-vlakové na konci vlaku"_s},
-        {Make<CKodMapObjCb>(), true, QString(), 4, u"Plocha"_s},
+        {Make(QL::FunkceVozidla), false, QString(), 10, u"8-vlakové na konci vlaku"_s},
+        {Make(QL::KodMapObj), true, QString(), 4, u"Plocha"_s},
         // No rank is the enumeration's own empty text.
-        {Make<CHodnostCb>(), false, QString(), 24, u"armádní generál"_s},
+        {Make(QL::Hodnost), false, QString(), 24, u"armádní generál"_s},
         {Make<CKodUctSkupCb>(), false, u"Nezařazeno"_s, 18, u"PKW.13 - prostředky vyjmuté z pohotovosti - w"_s},
         {Make<CKodDuvoduCb>(), false, u"Rozhodnutí"_s, 17, u"Nájem, výpůjčka, zápůjčka"_s},
     };
@@ -83,17 +92,17 @@ TEST(CodeListCbTest, TheCodeIsShownByItsTextAndTheChosenTextSavedAsItsCode)
         int choose; // the item chosen before saving
         long saved;
     } cases[] = {
-        {Make<CKodSmluvniUrovneCb>(), 1, u"Hlavni dodavatel"_s, 3, 2},
-        {Make<CKodSmluvniUrovneCb>(), 2, u"Subdodavatel"_s, 0, kPseudoNullLong},
-        {Make<CKodBezpPoucCb>(), kPseudoNullLong, QString(), 1, 0},
+        {Make(QL::KodSmluvniUrovne), 1, u"Hlavni dodavatel"_s, 3, 2},
+        {Make(QL::KodSmluvniUrovne), 2, u"Subdodavatel"_s, 0, kPseudoNullLong},
+        {Make(QL::KodBezpPouc), kPseudoNullLong, QString(), 1, 0},
         {Make<CStylBoduVektorCb>(), 19, u"*Bez vektoru, jen ikona*"_s, 7, 6},
         // A stored style that the list does not offer is still shown by its name.
         {Make<CStylPlochyCb>(), 10, u"Hustší tmavší výplň"_s, 8, 7},
         // The blanks inside the texts count.
-        {Make<CKodHistBodyCb>(), 1, u"Každý  2."_s, 4, 3},
-        {Make<CKodUkoluCb>(), 1, u"Dodávka"_s, 1, 0},
-        {Make<CKodMapObjCb>(), 2, u"Plocha"_s, 1, 0},
-        {Make<CKodMapObjCb>(), 3, QString(), 3, 2},
+        {Make(QL::KodHistBody), 1, u"Každý  2."_s, 4, 3},
+        {Make(QL::KodUkolu), 1, u"Dodávka"_s, 1, 0},
+        {Make(QL::KodMapObj), 2, u"Plocha"_s, 1, 0},
+        {Make(QL::KodMapObj), 3, QString(), 3, 2},
         {Make<CKodUctSkupCb>(), 5, u"ZRU.01 - rezervy ve výpujčce (zrušeno)"_s, 0, kPseudoNullLong},
     };
     for (const auto& c : cases) {

@@ -55,10 +55,11 @@ TEST(CodeValueCbTest, ACodeOutsideTheEnumerationShowsNothing)
         long stored;
         QString shown;
     } cases[] = {
-        {[](QWidget* p) { return std::make_unique<CKodMapObjCb>(p); }, 2, u"Plocha"_s},
-        {[](QWidget* p) { return std::make_unique<CKodMapObjCb>(p); }, 3, QString()},
-        {[](QWidget* p) { return std::make_unique<CKodMapObjCb>(p); }, -1, QString()},
-        {[](QWidget* p) { return std::make_unique<CKodMapObjCb>(p); }, kPseudoNullLong, QString()},
+        {[](QWidget* p) { return std::make_unique<CCodeListCb>(QL::KodMapObj, QString(), p); }, 2, u"Plocha"_s},
+        {[](QWidget* p) { return std::make_unique<CCodeListCb>(QL::KodMapObj, QString(), p); }, 3, QString()},
+        {[](QWidget* p) { return std::make_unique<CCodeListCb>(QL::KodMapObj, QString(), p); }, -1, QString()},
+        {[](QWidget* p) { return std::make_unique<CCodeListCb>(QL::KodMapObj, QString(), p); }, kPseudoNullLong,
+         QString()},
         {[](QWidget* p) { return std::make_unique<CKodDuvoduCb>(p); }, -4, QString()},
         {[](QWidget* p) { return std::make_unique<CKodTypuDatCb>(p); }, -2, QString()},
     };

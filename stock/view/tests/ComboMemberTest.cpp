@@ -1,4 +1,5 @@
 #include "app/entity/NazTypuCb.h"
+#include "app/entity/QelEntityCaptions.h"
 #include "app/entity/testkit/EntityTestSupport.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrUser.h"
@@ -6,11 +7,13 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "maps/RsShpSkup.h"
 #include "maps/view/MapMeritkoCb.h"
 #include "maps/view/NazDbfPoleCb.h"
 #include "maps/view/ShpSkupCb.h"
 #include "maps/view/ShpSkupQueryCb.h"
 #include "notify/view/HodnParCb.h"
+#include "plan/view/ChainCb.h"
 #include "registers/codes/view/AnPrjSkupCb.h"
 #include "registers/codes/view/CodeListQueryCb.h"
 #include "registers/codes/view/OrpCb.h"
@@ -25,7 +28,6 @@
 #include "registers/warehouses/view/EvidSkladyQueryCb.h"
 #include "risk/view/RiskCb.h"
 #include "risk/view/RiskQueryCb.h"
-#include "plan/view/ChainCb.h"
 #include "stock/view/InventoryCb.h"
 #include "stock/view/InventoryQueryCb.h"
 #include "stock/view/StockCb.h"
@@ -54,6 +56,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         Product().TestCore().TestParam().m_nOwnNode = kOwnNode;
+        QelRegisterEntityCaptions();
         for (
             const char* sql : {
                 "INSERT INTO Cinnosti (nCinnosti, gCinnosti, NazCinnosti, nUzlu) VALUES (1, 'C1', 'Zdravotnictví', 1), "
@@ -131,19 +134,14 @@ template <class T> std::unique_ptr<CRsBase> RowOf()
 
 struct MemberCase
 {
-    std::function<CZyrComboBox*()> make;
-    std::function<std::unique_ptr<CRsBase>()> row; // the form's row, of node 2
+    const SQelComboSpec* spec;
+    std::unique_ptr<CRsBase> (*row)(); // the form's row, of node 2
     QString column;
     QString caption;
     QStringList items; // with the empty item where the member allows one
     QString chosen;    // the item chosen for the search condition
     QString condition;
 };
-
-template <class T> std::function<CZyrComboBox*()> Of()
-{
-    return [] { return new T; };
-}
 
 // Each member lists the rows of this installation's node and the shared ones in its order (a
 // member without node scoping every row), answers its caption and composes its condition on the
@@ -152,21 +150,21 @@ TEST_P(ComboMemberTest, MembersListTheirRowsAndComposeTheirConditions)
 {
     const QString like = u"%1 LIKE '%2%' {escape '\\'}"_s;
     const std::vector<MemberCase> cases = {
-        {Of<CNazOrgZprCb>(),
+        {&QS::NazOrgZpr,
          RowOf<CRsOrg>,
          u"NazOrg"_s,
          u"Název organizace zpracovatele"_s,
          {u"Hasiči O'Brien"_s, u"Krajský úřad"_s},
          u"Hasiči O'Brien"_s,
          Scope2("Org") + u"NazOrg = 'Hasiči O''Brien'"_s},
-        {Of<CNazOrgZprRightCb>(),
+        {&QS::NazOrgZprRight,
          RowOf<CRsOrg>,
          u"NazOrg"_s,
          u"Název organizace zpracovatele"_s,
          {u"Hasiči O'Brien"_s, u"Krajský úřad"_s},
          u"Krajský úřad"_s,
          Scope2("Org") + u"NazOrg = 'Krajský úřad'"_s},
-        {Of<CNazOrgInventCb>(),
+        {&QS::NazOrgInvent,
          RowOf<CRsOrg>,
          u"NazOrg"_s,
          u"Název organizace zpracovatele"_s,
@@ -174,21 +172,21 @@ TEST_P(ComboMemberTest, MembersListTheirRowsAndComposeTheirConditions)
          u"Policie Brno"_s,
          Scope2("Org") + u"NazOrg = 'Policie Brno'"_s},
         // Only the solvers of the row's node, without the shared ones.
-        {Of<CNazOrgResCb>(),
+        {&QS::NazOrgRes,
          RowOf<CRsOrg>,
          u"NazOrg"_s,
          u"Název organizace řešitele"_s,
          {u"Policie Brno"_s},
          u"Policie Brno"_s,
          Scope2("Org") + like.arg(u"NazOrg"_s, u"Policie Brno"_s)},
-        {Of<CNazOrgResRightCb>(),
+        {&QS::NazOrgResRight,
          RowOf<CRsOrg>,
          u"NazOrg"_s,
          u"Název organizace řešitele"_s,
          {u"Policie Brno"_s},
          u"Policie Brno"_s,
          Scope2("Org") + like.arg(u"NazOrg"_s, u"Policie Brno"_s)},
-        {Of<CIdeRezortuCb>(),
+        {&QS::IdeRezortu,
          RowOf<CRsRezorty>,
          u"IdeRezortu"_s,
          u"Rezort"_s,
@@ -196,154 +194,154 @@ TEST_P(ComboMemberTest, MembersListTheirRowsAndComposeTheirConditions)
          u"O'B"_s,
          Scope2("Rezorty") + u"nRezortu = 2"_s},
         // Only the departments not cancelled, by name, with the empty item for none.
-        {Of<CNazRezortuCb>(),
+        {&QS::NazRezortu,
          RowOf<CRsRezorty>,
          u"nRezortu"_s,
          u"Odpovědnost za CND"_s,
          {QString(), u"Obrana"_s, u"Vnitro"_s},
          u"Obrana"_s,
          Scope2("Rezorty") + u"nRezortu = 2"_s},
-        {Of<CIdeDruhZasobCb>(),
+        {&QS::IdeDruhZasob,
          RowOf<CRsDruhZasob>,
          u"IdeDruhZasob"_s,
          u"Druh zásob"_s,
          {u"QMT"_s},
          u"QMT"_s,
          Scope2("DruhZasob") + u"nDruhZasob = 1"_s},
-        {Of<CIdeEvidSkladuCb>(),
+        {&QS::IdeEvidSkladu,
          RowOf<CRsEvidSklady>,
          u"IdeEvidSkladu"_s,
          u"Evidenční sklad"_s,
          {u"Sklad 1"_s, u"Sklad O'2"_s},
          u"Sklad O'2"_s,
          Scope2("EvidSklady") + u"nEvidSkladu = 2"_s},
-        {Of<CNazEvidInventSkupCb>(),
+        {&QS::NazEvidInventSkup,
          RowOf<CRsEvidInventSkup>,
          u"NazEvidInventSkup"_s,
          u"Inventurní skupina"_s,
          {u"Skupina O'1"_s},
          u"Skupina O'1"_s,
          Scope2("EvidInventSkup") + u"nEvidInventSkup = 1"_s},
-        {Of<CNazEvidInventSkupNewZCb>(),
+        {&QS::NazEvidInventSkupZ,
          RowOf<CRsEvidInventSkup>,
          u"NazEvidInventSkup"_s,
          u"Z invent. skup."_s,
          {u"Skupina O'1"_s},
          u"Skupina O'1"_s,
          Scope2("EvidInventSkup") + u"nEvidInventSkup = 1"_s},
-        {Of<CNazEvidInventCb>(),
+        {&QS::NazEvidInvent,
          RowOf<CRsEvidInventSkup>,
          u"NazEvidInventSkup"_s,
          u"Inventurní skupina"_s,
          {u"Skupina 2"_s, u"Skupina O'1"_s},
          u"Skupina O'1"_s,
          like.arg(u"NazEvidInventSkup"_s, u"Skupina O''1"_s)},
-        {Of<CNazMnoRokCb>(),
+        {&QS::NazMnoRok,
          RowOf<CRsMnoRok>,
          u"NazMnoRok"_s,
          QString(),
          {QString(), u"Zřídka"_s, u"Často"_s},
          u"Často"_s,
          Scope2("MnoRok") + u"nMnoRok = 1"_s},
-        {Of<CNazKoefDopadNasobiciCb>(),
+        {&QS::NazKoefDopadNasobici,
          RowOf<CRsKoefDopad>,
          u"NazKoefDopad"_s,
          QString(),
          {QString(), u"Dvojnásobek"_s, u"Trojnásobek"_s},
          u"Trojnásobek"_s,
          Scope2("KoefDopad") + u"nKoefDopad = 3"_s},
-        {Of<CNazKoefDopadDeliciCb>(),
+        {&QS::NazKoefDopadDelici,
          RowOf<CRsKoefDopad>,
          u"NazKoefDopad"_s,
          QString(),
          {QString(), u"Polovina"_s},
          u"Polovina"_s,
          Scope2("KoefDopad") + u"nKoefDopad = 2"_s},
-        {Of<CNazMapObrCb>(),
+        {&QS::NazMapObr,
          RowOf<CRsMapObr>,
          u"NazMapObr"_s,
          u"Název mapové ikony"_s,
          {QString(), u"Hasiči"_s},
          u"Hasiči"_s,
          Scope2("MapObr") + u"nMapObr = 1"_s},
-        {Of<CNazAnPrjSkupCb>(),
+        {&QS::NazAnPrjSkup,
          RowOf<CRsAnPrjSkup>,
          u"NazAnPrjSkup"_s,
          QString(),
          {QString(), u"Evakuace"_s, u"Ochrana O'Hara"_s},
          u"Ochrana O'Hara"_s,
          Scope2("AnPrjSkup") + u"nAnPrjSkup = 2"_s},
-        {Of<CNazAnPrjSkupChar003Cb>(),
+        {&QS::NazAnPrjSkupChar003,
          RowOf<CRsAnPrjSkup>,
          u"Char003"_s,
          QString(),
          {QString(), u"Evakuace"_s, u"Ochrana O'Hara"_s},
          u"Ochrana O'Hara"_s,
          Scope2("AnPrjSkup") + like.arg(u"Char003"_s, u"Ochrana O''Hara"_s)},
-        {Of<CNazCinnostiCb>(),
+        {&QS::NazCinnosti,
          RowOf<CRsCinnosti>,
          u"NazCinnosti"_s,
          QString(),
          {u"Doprava O'Hara"_s, u"Zdravotnictví"_s},
          u"Doprava O'Hara"_s,
          Scope2("Cinnosti") + like.arg(u"NazCinnosti"_s, u"Doprava O''Hara"_s)},
-        {Of<CNazDuslSkupCb>(),
+        {&QS::NazDuslSkup,
          RowOf<CRsDuslSkup>,
          u"NazDuslSkup"_s,
          QString(),
          {u"Zdraví"_s},
          u"Zdraví"_s,
          Scope2("DuslSkup") + like.arg(u"NazDuslSkup"_s, u"Zdraví"_s)},
-        {Of<CNazShpSkupCb>(),
+        {&QS::NazShpSkup,
          RowOf<CRsShpSkup>,
          u"NazShpSkup"_s,
          QString(),
          {u"Řeky"_s},
          u"Řeky"_s,
          Scope2("ShpSkup") + like.arg(u"NazShpSkup"_s, u"Řeky"_s)},
-        {Of<CNazOrpCb>(),
+        {&QS::NazOrp,
          RowOf<CRsOrp>,
          u"NazOrp"_s,
          QString(),
          {QString(), u"Brno"_s, u"Šlapanice"_s},
          u"Brno"_s,
          Scope2("Orp") + like.arg(u"NazOrp"_s, u"Brno"_s)},
-        {Of<CIdeZkrCb>(),
+        {&QS::IdeZkr,
          RowOf<CRsZkr>,
          u"IdeZkr"_s,
          QString(),
          {u"HZS"_s, u"IZS"_s},
          u"IZS"_s,
          Scope2("Zkr") + like.arg(u"IdeZkr"_s, u"IZS"_s)},
-        {Of<CIdeTrateCb>(),
+        {&QS::IdeTrate,
          RowOf<CRsInfraTrate>,
          u"IdeTrate"_s,
          QString(),
          {QString(), u"001"_s, u"250"_s},
          u"250"_s,
          Scope2("InfraTrate") + like.arg(u"IdeTrate"_s, u"250"_s)},
-        {Of<CIdeEvidUdalCb>(),
+        {&QS::IdeEvidUdal,
          RowOf<CRsUdal>,
          u"IdeEvidUdal"_s,
          u"Evid.č.kriz.sit."_s,
          {u"KS-1"_s, u"KS-3"_s},
          u"KS-1"_s,
          Scope2("Udal") + like.arg(u"IdeEvidUdal"_s, u"KS-1"_s)},
-        {Of<CIdeUdalostiCb>(),
+        {&QS::IdeUdalosti,
          RowOf<CRsUdal>,
          u"IdeAnPrj"_s,
          u"Ident. řeš. mim. udál."_s,
          {u"U-1"_s},
          u"U-1"_s,
          Scope2("Udal") + like.arg(u"IdeAnPrj"_s, u"U-1"_s)},
-        {Of<CNazUdalostiCb>(),
+        {&QS::NazUdalosti,
          RowOf<CRsUdal>,
          u"NazAnPrj"_s,
          u"Název řešení mimořádné události"_s,
          {u"Povodeň O'Hara"_s},
          u"Povodeň O'Hara"_s,
          Scope2("Udal") + like.arg(u"NazAnPrj"_s, u"Povodeň O''Hara"_s)},
-        {Of<CIdeEvidUdalNCb>(),
+        {&QS::IdeEvidUdalN,
          RowOf<CRsUdal>,
          u"IdeEvidUdal"_s,
          u"Evid.č.kriz.sit."_s,
@@ -351,7 +349,7 @@ TEST_P(ComboMemberTest, MembersListTheirRowsAndComposeTheirConditions)
          u"KS-3"_s,
          Scope2("Udal") + u"nUdal = 3"_s},
         // Every value of every parameter, in each parameter's order.
-        {Of<CHodnParTextCb>(),
+        {&QS::HodnParText,
          RowOf<CRsSitParHodn>,
          u"HodnParText"_s,
          QString(),
@@ -361,7 +359,7 @@ TEST_P(ComboMemberTest, MembersListTheirRowsAndComposeTheirConditions)
     };
     for (const MemberCase& c : cases) {
         QWidget form;
-        CZyrComboBox* combo = c.make();
+        CZyrComboBox* combo = QelNewCombo(*c.spec);
         combo->setParent(&form);
         SCOPED_TRACE(c.column.toStdString() + " " + typeid(*combo).name());
         std::unique_ptr<CRsBase> row = c.row();
@@ -388,7 +386,7 @@ TEST_P(ComboMemberTest, ChainCombosFollowTheRecordsOrganisationAndProcessor)
 {
     QWidget form;
     auto processor = Opened<CRsZpr>(u"Zpr.nZpr = 1"_s);
-    CNazZprCb processors;
+    CNazZprCb processors(QS::NazZpr);
     QString text;
     ASSERT_TRUE(processors.Bind(&form, kCombo, &text, processor.get()));
     EXPECT_EQ(processors.GetListFilter(), u"Zpr.nUzlu = 1 AND NazOrg = 'Krajský úřad'"_s);
@@ -396,12 +394,12 @@ TEST_P(ComboMemberTest, ChainCombosFollowTheRecordsOrganisationAndProcessor)
     EXPECT_EQ(ZyrUiString(processors.GetCaptionId()), u"Název zpracovatele"_s);
 
     auto solver = Opened<CRsRes>(u"Res.nRes = 2"_s);
-    CNazResCb solvers;
+    CNazResCb solvers(QS::NazRes);
     ASSERT_TRUE(solvers.Bind(&form, kCombo + 1, &text, solver.get()));
     EXPECT_EQ(solvers.GetListFilter(), u"Res.nUzlu = 2 AND NazOrg = 'Policie Brno'"_s);
     EXPECT_EQ(ComboItems(solvers), QStringList({u"Štáb Brno"_s}));
     // An organisation chosen beside the solver decides instead.
-    CNazOrgCb org;
+    CNazOrgCb org(QS::NazOrg);
     CRsOrg orgRow;
     orgRow.m_nUzlu = 1;
     QString orgText;
@@ -411,11 +409,11 @@ TEST_P(ComboMemberTest, ChainCombosFollowTheRecordsOrganisationAndProcessor)
     EXPECT_EQ(solvers.GetListFilter(), u"(Org.nUzlu = 1 OR Org.nUzlu IS NULL ) AND NazOrg = 'Hasiči O''Brien'"_s);
 
     auto plan = Opened<CRsKp>(u"Kp.nKp = 1"_s);
-    CNazKpCb plans;
+    CNazKpCb plans(QS::NazKp);
     ASSERT_TRUE(plans.Bind(&form, kCombo + 3, &text, plan.get()));
     EXPECT_EQ(plans.GetListFilter(), u"Kp.nUzlu = 1 AND NazOrg = 'Krajský úřad' AND NazZpr = 'Odbor O''Neill'"_s);
     EXPECT_EQ(ComboItems(plans), QStringList({u"Havarijní plán"_s, u"Plán O'Neill"_s}));
-    CIdeVerKpCb versions;
+    CIdeVerKpCb versions(QS::IdeVerKp);
     ASSERT_TRUE(versions.Bind(&form, kCombo + 4, &text, plan.get()));
     EXPECT_EQ(versions.GetListFilter(), u"Kp.nUzlu = 1 AND NazOrg = 'Krajský úřad' AND NazZpr = 'Odbor O''Neill' "
                                         "AND NazKp = 'Plán O''Neill'"_s);
@@ -423,7 +421,7 @@ TEST_P(ComboMemberTest, ChainCombosFollowTheRecordsOrganisationAndProcessor)
     EXPECT_EQ(ZyrUiString(versions.GetCaptionId()), u"Verze dokumentu"_s);
 
     // Bound to no record of theirs, they do not narrow the list.
-    CNazKpCb unbound;
+    CNazKpCb unbound(QS::NazKp);
     EXPECT_EQ(unbound.GetListFilter(), QString());
 }
 
@@ -437,23 +435,22 @@ TEST_P(ComboMemberTest, RightsLimitedCombosRefuseAnotherValue)
     ZyrSetUser(&user);
     struct Case
     {
-        std::function<CZyrComboBox*()> make;
+        const SQelComboSpec* spec;
         QString allowed;
         QString message;
     } cases[] = {
-        {Of<CNazOrgZprRightCb>(), u"Hasiči O'Brien"_s,
+        {&QS::NazOrgZprRight, u"Hasiči O'Brien"_s,
          u"Přístupová práva neumožňují zapsat jinou organizaci zpracovatele než ve výběru!"_s},
-        {Of<CNazZprRightCb>(), u"Útvar"_s, u"Přístupová práva neumožňují zapsat jiného zpracovatele než ve výběru!"_s},
-        {Of<CNazOrgResRightCb>(), u"Krajský úřad"_s,
+        {&QS::NazZprRight, u"Útvar"_s, u"Přístupová práva neumožňují zapsat jiného zpracovatele než ve výběru!"_s},
+        {&QS::NazOrgResRight, u"Krajský úřad"_s,
          u"Přístupová práva neumožňují zapsat jinou organizaci řešitele než ve výběru!"_s},
-        {Of<CNazResRightCb>(), u"Štáb O'Neill"_s,
-         u"Přístupová práva neumožňují zapsat jiného řešitele než ve výběru!"_s},
+        {&QS::NazResRight, u"Štáb O'Neill"_s, u"Přístupová práva neumožňují zapsat jiného řešitele než ve výběru!"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         m_boxes.m_texts.clear();
         QWidget form;
-        std::unique_ptr<CZyrComboBox> combo(c.make());
+        std::unique_ptr<CZyrComboBox> combo(QelNewCombo(*c.spec));
         QString text;
         ASSERT_TRUE(combo->Bind(&form, kCombo, &text, nullptr));
         EXPECT_EQ(ComboItems(*combo), QStringList({c.allowed}));
@@ -484,39 +481,36 @@ TEST_P(ComboMemberTest, SearchCombosNarrowTheirListsToTheScopesNode)
 
     struct Case
     {
-        std::function<CZyrComboBox*()> make;
+        const SQelComboSpec* spec;
         CZyrComboBox* scope;
         QString filter;
         QStringList items; // the non-empty items
     } cases[] = {
-        {Of<CNazCinnostiQueryCb>(), &byOrg, u"Org.nUzlu = 2"_s, {u"Obchod"_s, u"Zdravotnictví"_s}},
-        {Of<CNazCinnostiQueryCb>(),
-         &byOrgWithoutNode,
-         QString(),
-         {u"Doprava O'Hara"_s, u"Obchod"_s, u"Zdravotnictví"_s}},
-        {Of<CNazDuslSkupQueryCb>(), &byNode, u"Dusledky.nUzlu = 2"_s, {u"Majetek"_s, u"Zdraví"_s}},
+        {&QS::NazCinnostiQuery, &byOrg, u"Org.nUzlu = 2"_s, {u"Obchod"_s, u"Zdravotnictví"_s}},
+        {&QS::NazCinnostiQuery, &byOrgWithoutNode, QString(), {u"Doprava O'Hara"_s, u"Obchod"_s, u"Zdravotnictví"_s}},
+        {&QS::NazDuslSkupQuery, &byNode, u"Dusledky.nUzlu = 2"_s, {u"Majetek"_s, u"Zdraví"_s}},
         // The consequences take no organisation as their scope.
-        {Of<CNazDuslSkupQueryCb>(), &byOrg, QString(), {u"Majetek"_s, u"Zdraví"_s}},
-        {Of<CNazShpSkupQueryCb>(), &byNode, u"ShpSkup.nUzlu = 2"_s, {u"Silnice"_s}},
-        {Of<CNazOhrozSkupQueryCb>(), &byOrg, u"OhrozSkup.nUzlu = 2"_s, {u"Cizí"_s}},
-        {Of<CNazOhrozSkupQueryCb>(), nullptr, QString(), {u"Cizí"_s, u"Technické"_s, u"Přírodní"_s}},
-        {Of<CNazAnPrjSkupQueryCb>(), &byNode, u"AnPrjSkup.nUzlu = 2"_s, {u"Cizí"_s}},
-        {Of<CIdeRezortuQueryCb>(), &byNode, u"EvidSklady.nUzlu = 2"_s, {u"MF"_s}},
-        {Of<CIdeDruhZasobQueryCb>(), &byNode, u"EvidSklady.nUzlu = 2"_s, {u"HMR"_s}},
-        {Of<CIdeEvidSkladuQueryCb>(), &byOrg, QString(), {u"Sklad 1"_s, u"Sklad 3"_s, u"Sklad O'2"_s}},
-        {Of<CNazEvidInventSkupQueryCb>(), &byNode, u"EvidInventSkup.nUzlu = 2"_s, {u"Skupina 2"_s}},
-        {Of<CIdeTrateCb>(), &byOrg, u"InfraTrate.nUzlu = 2"_s, {u"240"_s}},
-        {Of<CIdeTrateCb>(), &byOrgWithoutNode, QString(), {u"001"_s, u"240"_s, u"250"_s}},
-        {Of<CNazOrpQueryCb>(), &byNode, u"Orp.nUzlu = 2"_s, {u"Praha"_s}},
-        {Of<CNazKrajeQueryCb>(), &byNode, u"Nuts3.nUzlu = 2"_s, {u"Brno-venkov"_s}},
+        {&QS::NazDuslSkupQuery, &byOrg, QString(), {u"Majetek"_s, u"Zdraví"_s}},
+        {&QS::NazShpSkupQuery, &byNode, u"ShpSkup.nUzlu = 2"_s, {u"Silnice"_s}},
+        {&QS::NazOhrozSkupQuery, &byOrg, u"OhrozSkup.nUzlu = 2"_s, {u"Cizí"_s}},
+        {&QS::NazOhrozSkupQuery, nullptr, QString(), {u"Cizí"_s, u"Technické"_s, u"Přírodní"_s}},
+        {&QS::NazAnPrjSkupQuery, &byNode, u"AnPrjSkup.nUzlu = 2"_s, {u"Cizí"_s}},
+        {&QS::IdeRezortuQuery, &byNode, u"EvidSklady.nUzlu = 2"_s, {u"MF"_s}},
+        {&QS::IdeDruhZasobQuery, &byNode, u"EvidSklady.nUzlu = 2"_s, {u"HMR"_s}},
+        {&QS::IdeEvidSkladuQuery, &byOrg, QString(), {u"Sklad 1"_s, u"Sklad 3"_s, u"Sklad O'2"_s}},
+        {&QS::NazEvidInventSkupQuery, &byNode, u"EvidInventSkup.nUzlu = 2"_s, {u"Skupina 2"_s}},
+        {&QS::IdeTrate, &byOrg, u"InfraTrate.nUzlu = 2"_s, {u"240"_s}},
+        {&QS::IdeTrate, &byOrgWithoutNode, QString(), {u"001"_s, u"240"_s, u"250"_s}},
+        {&QS::NazOrpQuery, &byNode, u"Orp.nUzlu = 2"_s, {u"Praha"_s}},
+        {&QS::NazKrajeQuery, &byNode, u"Nuts3.nUzlu = 2"_s, {u"Brno-venkov"_s}},
         // Without a scope the regions of the form's node and the shared ones.
-        {Of<CNazKrajeQueryCb>(),
+        {&QS::NazKrajeQuery,
          nullptr,
          u"(Nuts3.nUzlu = 1 OR Nuts3.nUzlu IS NULL )"_s,
          {u"Brno-město"_s, u"Jihomoravský"_s, u"Praha"_s}},
     };
     for (const Case& k : cases) {
-        std::unique_ptr<CZyrComboBox> combo(k.make());
+        std::unique_ptr<CZyrComboBox> combo(QelNewCombo(*k.spec));
         SCOPED_TRACE(std::string(typeid(*combo).name()) + " " + k.filter.toStdString());
         auto* link = dynamic_cast<CQelScopeLink*>(combo.get());
         ASSERT_NE(link, nullptr);
@@ -539,10 +533,10 @@ TEST_P(ComboMemberTest, TerritorialCombosFollowTheChosenRegionAndDistrict)
     CZyrComboBox region, district;
     region.setEditable(true);
     district.setEditable(true);
-    CNazOrpQueryCb orp;
+    CNazOrpQueryCb orp(QS::NazOrpQuery);
     orp.m_pRegionCombo = &region;
     orp.m_pDistrictCombo = &district;
-    CNazOkresuQueryCb districts;
+    CNazOkresuQueryCb districts(QS::NazOkresuQuery);
     districts.m_pRegionCombo = &region;
     const struct
     {
@@ -592,7 +586,7 @@ TEST_P(ComboMemberTest, EventCombosNarrowTheirListsToTheSolutionKindAndSolver)
     };
     for (const auto& c : cases) {
         QWidget form;
-        CIdeEvidUdalCb events;
+        CUdalCb events(QS::IdeEvidUdal);
         events.m_pSolutionKind = c.kind;
         events.m_pSolver = c.solver;
         QString text;
@@ -607,20 +601,20 @@ TEST_P(ComboMemberTest, TypeCombosListTheirBranch)
 {
     const struct
     {
-        std::function<CZyrComboBox*()> make;
+        const SQelComboSpec* spec;
         QString caption;
         const char* root;
     } cases[] = {
-        {Of<CNazTypuKrizStavuCb>(), u"Název krizového stavu"_s, "7A43E9AF-AF6E-44B5-AD69-BBCC3AD5934C"},
-        {Of<CNazTypuSluzbyCb>(), u"Typ služby"_s, "CC93E375-7A76-4B5D-81E9-00E60D382453"},
-        {Of<CNazTypuSmlouvyCb>(), u"Typ smlouvy"_s, "D3948414-D6B9-40E1-8335-B47030CAD7C6"},
-        {Of<CNazTypuProstrCb>(), u"Typ prostředku"_s, "5C37F183-C02A-4585-89A5-9CF98C552ABB"},
-        {Of<CNazTypuSkupinyCb>(), u"Typ skupiny"_s, "8CE6B9AE-322E-4892-9950-E664BDC86AD6"},
-        {Of<CNazTypuTpIntCb>(), u"Intenzita dopadů"_s, "2D70753C-8826-40A4-8A08-8009805C1664"},
+        {&QS::NazTypuKrizStavu, u"Název krizového stavu"_s, "7A43E9AF-AF6E-44B5-AD69-BBCC3AD5934C"},
+        {&QS::NazTypuSluzby, u"Typ služby"_s, "CC93E375-7A76-4B5D-81E9-00E60D382453"},
+        {&QS::NazTypuSmlouvy, u"Typ smlouvy"_s, "D3948414-D6B9-40E1-8335-B47030CAD7C6"},
+        {&QS::NazTypuProstr, u"Typ prostředku"_s, "5C37F183-C02A-4585-89A5-9CF98C552ABB"},
+        {&QS::NazTypuSkupiny, u"Typ skupiny"_s, "8CE6B9AE-322E-4892-9950-E664BDC86AD6"},
+        {&QS::NazTypuTpInt, u"Intenzita dopadů"_s, "2D70753C-8826-40A4-8A08-8009805C1664"},
     };
     for (const auto& c : cases) {
         QWidget form;
-        std::unique_ptr<CZyrComboBox> combo(c.make());
+        std::unique_ptr<CZyrComboBox> combo(QelNewCombo(*c.spec));
         SCOPED_TRACE(c.caption.toStdString());
         long key = kPseudoNullLong;
         ASSERT_TRUE(static_cast<CZyrComboBoxWithN*>(combo.get())->Bind(&form, kCombo, &key, nullptr));

@@ -152,7 +152,7 @@ public:
     {
         SetLayout({
             {kOrgEd, ZyrFieldOf<CNazOrgEd>, "Org.NazOrg", "Organizace:"},
-            {kUnitCb, ZyrFieldOf<CNazOrgStruktCb>, "NazOrgStrukt", "Jednotka:"},
+            {kUnitCb, QelField<QS::NazOrgStrukt>, "NazOrgStrukt", "Jednotka:"},
         });
         Org()->SetCodeListOnly(true);
     }
@@ -458,7 +458,7 @@ TEST_P(QelFieldControlTest, ComboMembersListTheRowsOfTheFormsNodeAndTheSharedOne
         EXPECT_EQ(units, c.units);
         EXPECT_EQ(ZyrUiString(unit->GetCaptionId()), u"Název org.jedn."_s);
 
-        CNazOrgCb orgs;
+        CNazOrgCb orgs(QS::NazOrg);
         QString value;
         ASSERT_TRUE(orgs.Bind(form, kOrgCb, &value, nullptr));
         EXPECT_EQ(Items(&orgs), c.orgs);
@@ -498,7 +498,7 @@ TEST_P(QelFieldControlTest, UnitCombosComposeTheirFiltersAndFindTheirKeys)
     unit->setEditText(u"Úřad"_s);
     EXPECT_EQ(unit->FindKeyByText(), kPseudoNullLong) << "a root unit is not found";
 
-    CNazOrgStruktPobCb branches;
+    CNazOrgStruktPobCb branches(QS::NazOrgStruktPob);
     QString branch;
     ASSERT_TRUE(branches.Bind(form, kBranchCb, &branch, nullptr));
     EXPECT_EQ(branches.GetColumnName(), u"NazOrgStrukt2"_s);
@@ -507,7 +507,7 @@ TEST_P(QelFieldControlTest, UnitCombosComposeTheirFiltersAndFindTheirKeys)
     items.removeAll(QString());
     EXPECT_EQ(items, QStringList({u"Oddělení O'Neill"_s}));
 
-    CNazOrgStruktCb topLevel;
+    CNazOrgStruktCb topLevel(QS::NazOrgStrukt);
     topLevel.SetTopLevelOnly(true);
     QString top;
     ASSERT_TRUE(topLevel.Bind(form, kBranchCb + 1, &top, nullptr));

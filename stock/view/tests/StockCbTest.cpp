@@ -2,6 +2,7 @@
 
 #include "app/core/RsTypy.h"
 #include "app/entity/NazTypuCb.h"
+#include "app/entity/QelEntityCaptions.h"
 #include "app/entity/testkit/EntityTestSupport.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -9,7 +10,9 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "maps/RsMapAtrib.h"
 #include "measures/RsAnPrj.h"
+#include "plan/view/ChainCb.h"
 #include "registers/codes/RsMJ.h"
+#include "registers/codes/RsRezorty.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/resources/RsAnZdroje.h"
@@ -18,7 +21,6 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "stock/RsEvidDokl.h"
 #include "stock/RsEvidInvent.h"
-#include "plan/view/ChainCb.h"
 #include "stock/view/StockBt.h"
 #include "stock/view/TrEvidDoklZpr.h"
 
@@ -75,6 +77,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         Product().TestCore().TestParam().m_nOwnNode = kOwnNode;
+        QelRegisterEntityCaptions();
         for (const char* sql : {
                  "INSERT INTO Adresy (nAdresy, gAdresy, Misto, Ulice, PSC, nUzlu) VALUES "
                  "(1, 'AD1', 'Brno', 'Hlavní 1', '60200', 1), (2, 'AD2', 'Praha', 'Dlouhá 2', '11000', 1), "
@@ -153,7 +156,7 @@ TEST_P(StockCbTest, StoreGivesReceiptsAndIssuesTheirFirstPartyAndTheDepartment)
         std::unique_ptr<CRsEvidDokl> document = c.make();
         SCOPED_TRACE(typeid(*document).name());
         QWidget form;
-        CIdeEvidSkladuNewCb store;
+        CIdeEvidSkladuCb store(QS::IdeEvidSkladu);
         store.setParent(&form);
         ASSERT_TRUE(store.Bind(&form, kCombo, &document->m_nEvidSkladu, document.get()));
         EXPECT_EQ(ComboItems(store), QStringList({u"Sklad 1"_s, u"Sklad 2"_s}));
@@ -172,7 +175,7 @@ TEST_P(StockCbTest, StoreGivesReceiptsAndIssuesTheirFirstPartyAndTheDepartment)
     CRsEvidInvent inventory;
     for (CZyrRecordset* record : std::initializer_list<CZyrRecordset*>{&item, &inventory}) {
         QWidget form;
-        CIdeEvidSkladuCb store;
+        CIdeEvidSkladuCb store(QS::IdeEvidSkladu);
         store.setParent(&form);
         long* key = record == &item ? &item.m_nEvidSkladu : &inventory.m_nEvidSkladu;
         ASSERT_TRUE(store.Bind(&form, kCombo, key, record));
@@ -205,9 +208,9 @@ TEST_P(StockCbTest, TransferTargetStoreIsDefaultedOrKept)
         transfer.m_nEvidSkladu2 = c.targetKey;
         CRsRezorty department;
         QWidget form;
-        CIdeEvidSkladuCb source;
-        CIdeEvidSkladuCb target;
-        CIdeRezortuCb departments;
+        CIdeEvidSkladuCb source(QS::IdeEvidSkladu);
+        CIdeEvidSkladuCb target(QS::IdeEvidSkladu);
+        CQelKeyComboMember departments(QS::IdeRezortu);
         for (QWidget* w : std::initializer_list<QWidget*>{&source, &target, &departments})
             w->setParent(&form);
         ASSERT_TRUE(source.Bind(&form, kCombo, &transfer.m_nEvidSkladu, &transfer));
@@ -237,6 +240,7 @@ TEST_P(StockCbTest, StockKindFollowsTheNodeDesignation)
     class CKindCb : public CIdeDruhZasobCb
     {
     public:
+        CKindCb() : CIdeDruhZasobCb(QS::IdeDruhZasob) {}
         int m_nDesignation = 0;
 
     protected:
@@ -300,8 +304,8 @@ TEST_P(StockCbTest, TransferTargetGroupIsDefaultedOrKept)
             document = std::make_unique<CRsEvidDoklPri>();
         document->m_nEvidInventSkup2 = c.target.isEmpty() ? 0 : 3;
         QWidget form;
-        CNazEvidInventSkupNewZCb source;
-        CNazEvidInventSkupNewCb target;
+        CNazEvidInventSkupNewZCb source(QS::NazEvidInventSkupZ);
+        CNazEvidInventSkupNewCb target(QS::NazEvidInventSkupNew);
         source.setParent(&form);
         target.setParent(&form);
         ASSERT_TRUE(source.Bind(&form, kCombo, &document->m_nEvidInventSkup, document.get()));
@@ -337,7 +341,7 @@ TEST_P(StockCbTest, GroupChangeOffersTheOtherGroupsOfTheAccountingGroup)
     for (const Case& c : cases) {
         CRsEvidInventSkup row;
         QWidget form;
-        CNazEvidInventSkupChngCb groups;
+        CNazEvidInventSkupChngCb groups(QS::NazEvidInventSkupChng);
         groups.setParent(&form);
         groups.m_pCurrentGroup = c.group;
         ASSERT_TRUE(groups.Bind(&form, kCombo, &row.m_nEvidInventSkup, &row));
@@ -372,7 +376,7 @@ TEST_P(StockCbTest, EventCombosListBySolutionKindAndSolver)
         CRsUdal event;
         QString text;
         QWidget form;
-        CIdeEvidUdalCb events;
+        CUdalCb events(QS::IdeEvidUdal);
         events.setParent(&form);
         events.m_pSolutionKind = c.kind < 0 ? nullptr : &c.kind;
         events.m_pSolver = c.solver;
@@ -392,9 +396,9 @@ TEST_P(StockCbTest, EventCombosFillTheValuesTheyDoNotShow)
         QString ident, solutionIdent, solutionName;
     };
     const std::vector<Case> cases = {
-        {[] { return new CIdeEvidUdalCb; }, false, u"KS-2"_s, u"KS-2"_s, u"U-2"_s, u"Požár"_s},
-        {[] { return new CIdeUdalostiCb; }, true, u"U-1"_s, u"KS-1"_s, u"U-1"_s, u"Povodeň"_s},
-        {[] { return new CNazUdalostiCb; }, true, u"Požár"_s, u"KS-2"_s, u"U-2"_s, u"Požár"_s},
+        {[] { return new CUdalCb(QS::IdeEvidUdal); }, false, u"KS-2"_s, u"KS-2"_s, u"U-2"_s, u"Požár"_s},
+        {[] { return new CUdalCb(QS::IdeUdalosti); }, true, u"U-1"_s, u"KS-1"_s, u"U-1"_s, u"Povodeň"_s},
+        {[] { return new CUdalCb(QS::NazUdalosti); }, true, u"Požár"_s, u"KS-2"_s, u"U-2"_s, u"Požár"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen.toStdString());
@@ -436,20 +440,20 @@ TEST_P(StockCbTest, StockMeansTypesLeaveOutTheMainsUtilities)
         combo.setParent(nullptr);
         return items;
     };
-    CNazTypuProstrNewCb allTypes;
+    CNazTypuProstrCb allTypes(QS::NazTypuProstr);
     const QStringList all = itemsOf(allTypes);
     for (const QString& utility : utilities)
         EXPECT_TRUE(all.contains(utility)) << utility.toStdString();
     QStringList stock = all;
     for (const QString& utility : utilities)
         stock.removeAll(utility);
-    CNazTypuZasobyCb stockTypes;
+    CNazTypuZasobyCb stockTypes(QS::NazTypuZasoby);
     EXPECT_EQ(itemsOf(stockTypes), stock);
     EXPECT_EQ(ZyrUiString(stockTypes.GetCaptionId()), u"Typ prostředku"_s);
 
     ZyrDb().ExecuteSQL(u"UPDATE Typy SET gTypu = 'neznámý' WHERE gTypu = '7242FE32-2DAD-48D6-93FB-CCF0FDD10EC4'"_s);
     ASSERT_TRUE(Product().GetDatabase()->LoadTypeKeys());
-    CNazTypuZasobyCb unknown;
+    CNazTypuZasobyCb unknown(QS::NazTypuZasoby);
     QString filter;
     const QStringList withGas = itemsOf(unknown, &filter);
     EXPECT_TRUE(withGas.contains(u"Plyn ze sítě"_s));
@@ -585,9 +589,9 @@ TEST_P(StockCbTest, PartyCombosGiveTheDocumentTheirAddresses)
     SetParty(document, 1, u"stará"_s);
     SetParty(document, 2, u"stará"_s);
     QWidget form;
-    CNazOrgOssCb org(&form);
-    CNazOrgOjOssCb unit(&form);
-    CNazOrgStruktPobCb branch(QString(), &form);
+    CNazOrgOssCb org(QS::NazOrgOss, QString(), &form);
+    CNazOrgOjOssCb unit(QS::NazOrgOjOss, QString(), &form);
+    CNazOrgStruktPobCb branch(QS::NazOrgStruktPob, QString(), &form);
     org.m_pUnitCombo = &unit;
     ASSERT_TRUE(org.Bind(&form, kCombo, &document.m_strNazOrg1, &document));
     ASSERT_TRUE(unit.Bind(&form, kCombo + 1, &document.m_strNazOrgStrukt1, &document));
@@ -631,7 +635,7 @@ TEST_P(StockCbTest, IconGivesItsPictureAndTypeChoiceRecomputesTheResource)
     CRsMapAtrib attribute;
     QWidget form;
     CZyrPictureCtrl picture(&form);
-    CNazMapObrCb icon;
+    CNazMapObrCb icon(QS::NazMapObr);
     icon.setParent(&form);
     icon.m_pPictureCtrl = &picture;
     ASSERT_TRUE(icon.Bind(&form, kCombo, &attribute.m_nMapObr, &attribute));
@@ -649,8 +653,8 @@ TEST_P(StockCbTest, IconGivesItsPictureAndTypeChoiceRecomputesTheResource)
     };
     CCountingResources resource;
     CRsProstr standalone;
-    CNazTypuProstrCb owned;
-    CNazTypuProstrCb alone;
+    CNazTypuProstrCb owned(QS::NazTypuProstr);
+    CNazTypuProstrCb alone(QS::NazTypuProstr);
     owned.setParent(&form);
     alone.setParent(&form);
     ASSERT_TRUE(owned.Bind(&form, kCombo + 1, &resource.m_pProstr->m_nTypuProstr, resource.m_pProstr));

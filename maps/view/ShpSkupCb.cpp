@@ -1,0 +1,7 @@
+#include "maps/view/ShpSkupCb.h"
+
+#include "maps/RsShpSkup.h"
+
+namespace QelComboSpecs {
+constexpr C NazShpSkup{.column = "NazShpSkup", .listSet = QelListOf<CRsShpSkup>};
+} // namespace QelComboSpecs

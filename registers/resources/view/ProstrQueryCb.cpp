@@ -1,0 +1,16 @@
+#include "registers/resources/view/ProstrQueryCb.h"
+
+#include "app/core/RsTypyBranch.h"
+#include "registers/resources/RsProstr.h"
+
+namespace QelComboSpecs {
+constexpr C NazTypuProstrQuery{.column = "NazTypu",
+                               .captionId = 4580,
+                               .flags = C::kAnyNode,
+                               .listSort = "WbsTypu",
+                               .keyColumn = "nTypu",
+                               .listSet = QelListOf<CRsProstr>,
+                               .ownSet = QelListOf<CRsTypyProstr>,
+                               .scope = &ScopeProstr,
+                               .prepareList = QelJoinList<CRsProstr, &CRsProstr::m_pTypy>};
+} // namespace QelComboSpecs

@@ -1,0 +1,34 @@
+#include "risk/view/RiskQueryCb.h"
+
+#include "app/core/RsTypyBranch.h"
+#include "risk/RsDuslSkup.h"
+#include "risk/RsDusledky.h"
+#include "risk/RsOhrozSkup.h"
+#include "risk/RsOhrozeni.h"
+
+namespace QelComboSpecs {
+constexpr C NazDuslSkupQuery{.column = "NazDuslSkup",
+                             .flags = C::kNoSelectionCheck | C::kAnyNode,
+                             .listSort = "NazDuslSkup",
+                             .keyColumn = "DuslSkup.nDuslSkup",
+                             .listSet = QelListOf<CRsDusledky>,
+                             .ownSet = QelListOf<CRsDuslSkup>,
+                             .scope = &ScopeDusledky,
+                             .prepareList = QelJoinList<CRsDusledky, &CRsDusledky::m_pDuslSkup>};
+constexpr C NazOhrozSkupQuery{.column = "NazOhrozSkup",
+                              .flags = C::kEmpty | C::kAnyNode,
+                              .listSort = "PorOhrozSkup, NazOhrozSkup",
+                              .keyColumn = "OhrozSkup.nOhrozSkup",
+                              .listSet = QelListOf<CRsOhrozSkup>,
+                              .ownSet = QelListOf<CRsOhrozSkup>,
+                              .scope = &ScopeOhrozSkup};
+constexpr C NazTypuOhrozeniQuery{.column = "NazTypu",
+                                 .captionId = 4576,
+                                 .flags = C::kAnyNode,
+                                 .listSort = "WbsTypu",
+                                 .keyColumn = "nTypu",
+                                 .listSet = QelListOf<CRsOhrozeniTypy>,
+                                 .ownSet = QelListOf<CRsTypyOhrozeni>,
+                                 .scope = &ScopeOhrozeni,
+                                 .prepareList = QelJoinList<CRsOhrozeniTypy, &CRsOhrozeniTypy::m_pTypy>};
+} // namespace QelComboSpecs
