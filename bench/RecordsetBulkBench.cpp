@@ -38,11 +38,8 @@ public:
     explicit CRsZasoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("Zasoby"));
-        SetKeyMember(&m_nZasoby);
-        SetKeyColumn(QStringLiteral("nZasoby"));
-        SetGuidColumn(&m_gZasoby, QStringLiteral("gZasoby"));
-        AddColumn(QStringLiteral("nZasoby"), &m_nZasoby);
-        AddColumn(QStringLiteral("gZasoby"), &m_gZasoby, 36);
+        AddKeyColumn(QStringLiteral("nZasoby"), &m_nZasoby);
+        AddGuidColumn(QStringLiteral("gZasoby"), &m_gZasoby, 36);
         AddColumn(QStringLiteral("IdeZasoby"), &m_strIdeZasoby, 20);
         AddColumn(QStringLiteral("NazZasoby"), &m_strNazZasoby, 100);
         AddNumericColumn(QStringLiteral("CenaZasoby"), &m_strCenaZasoby, 19, 4);

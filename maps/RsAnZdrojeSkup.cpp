@@ -3,18 +3,10 @@
 CRsAnZdrojeSkup::CRsAnZdrojeSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("AnZdrojeSkup"));
-    SetKeyMember(&m_nAnZdrojeSkup);
-    SetKeyColumn(QStringLiteral("nAnZdrojeSkup"));
-    SetGuidColumn(&m_gAnZdrojeSkup, QStringLiteral("gAnZdrojeSkup"));
-    AddColumn(QStringLiteral("nAnZdrojeSkup"), &m_nAnZdrojeSkup);
-    AddColumn(QStringLiteral("gAnZdrojeSkup"), &m_gAnZdrojeSkup, 255);
-    AddColumn(QStringLiteral("NazAnZdrojeSkup"), &m_strNazAnZdrojeSkup, 255);
+    AddKeyColumn(QStringLiteral("nAnZdrojeSkup"), &m_nAnZdrojeSkup);
+    AddGuidColumn(QStringLiteral("gAnZdrojeSkup"), &m_gAnZdrojeSkup);
+    AddColumn(QStringLiteral("NazAnZdrojeSkup"), &m_strNazAnZdrojeSkup);
     AddColumn(QStringLiteral("KodTypuSkup"), &m_nKodTypuSkup);
-    // A group that another row refers to is found by its unique key, never changed from there.
-    SetLookupOwned(false);
-    SetLookupFind(true);
-    SetLookupUpdate(false);
-    SetLookupInsert(true);
 }
 
 void CRsAnZdrojeSkup::DefineUniqueKey()

@@ -24,18 +24,15 @@ void DefaultIfNull(long& member, long value)
 CRsMapAtrib::CRsMapAtrib(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("MapAtrib"));
-    SetKeyMember(&m_nMapAtrib);
-    SetKeyColumn(QStringLiteral("nMapAtrib"));
-    SetGuidColumn(&m_gMapAtrib, QStringLiteral("gMapAtrib"));
-    AddColumn(QStringLiteral("nMapAtrib"), &m_nMapAtrib);
-    AddColumn(QStringLiteral("gMapAtrib"), &m_gMapAtrib, 255);
+    AddKeyColumn(QStringLiteral("nMapAtrib"), &m_nMapAtrib);
+    AddGuidColumn(QStringLiteral("gMapAtrib"), &m_gMapAtrib);
     AddColumn(QStringLiteral("KodBarvy"), &m_nKodBarvy);
     AddColumn(QStringLiteral("KodBarvyPozice"), &m_nKodBarvyPozice);
-    AddColumn(QStringLiteral("JeNadpis"), &m_strJeNadpis, 255);
-    AddColumn(QStringLiteral("JeNadpisUniq"), &m_strJeNadpisUniq, 255);
+    AddColumn(QStringLiteral("JeNadpis"), &m_strJeNadpis);
+    AddColumn(QStringLiteral("JeNadpisUniq"), &m_strJeNadpisUniq);
     AddColumn(QStringLiteral("StylPlochy"), &m_nStylPlochy);
-    AddColumn(QStringLiteral("JeAnsiToOem"), &m_strJeAnsiToOem, 255);
-    AddColumn(QStringLiteral("FontFaceName"), &m_strFontFaceName, 255);
+    AddColumn(QStringLiteral("JeAnsiToOem"), &m_strJeAnsiToOem);
+    AddColumn(QStringLiteral("FontFaceName"), &m_strFontFaceName);
     AddColumn(QStringLiteral("FontSize"), &m_nFontSize);
     AddColumn(QStringLiteral("FontWeight"), &m_nFontWeight);
     AddColumn(QStringLiteral("FontCharSet"), &m_nFontCharSet);
@@ -55,10 +52,7 @@ CRsMapAtrib::CRsMapAtrib(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nMapObr"), &m_nMapObr);
     AddColumn(QStringLiteral("Obr"), &m_Obr);
     // The style row belongs to the entry that refers to it.
-    SetLookupOwned(true);
-    SetLookupFind(true);
-    SetLookupUpdate(true);
-    SetLookupInsert(true);
+    SetLookupPolicy(EZyrLookupPolicy::OwnedFindOrInsertAndUpdate);
 }
 
 void CRsMapAtrib::SetDefaultValues()

@@ -3,11 +3,8 @@
 CRsMapObr::CRsMapObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("MapObr"));
-    SetKeyMember(&m_nMapObr);
-    SetKeyColumn(QStringLiteral("nMapObr"));
-    SetGuidColumn(&m_gMapObr, QStringLiteral("gMapObr"));
-    AddColumn(QStringLiteral("nMapObr"), &m_nMapObr);
-    AddColumn(QStringLiteral("gMapObr"), &m_gMapObr, 255);
-    AddColumn(QStringLiteral("NazMapObr"), &m_strNazMapObr, 255);
+    AddKeyColumn(QStringLiteral("nMapObr"), &m_nMapObr);
+    AddGuidColumn(QStringLiteral("gMapObr"), &m_gMapObr);
+    AddColumn(QStringLiteral("NazMapObr"), &m_strNazMapObr);
     AddColumn(QStringLiteral("Obr"), &m_Obr);
 }

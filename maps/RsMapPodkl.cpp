@@ -10,22 +10,14 @@ constexpr int kIdentifierDigits = 3;
 CRsMapPodkl::CRsMapPodkl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("MapPodkl"));
-    SetKeyMember(&m_nMapPodkl);
-    SetKeyColumn(QStringLiteral("nMapPodkl"));
-    SetGuidColumn(&m_gMapPodkl, QStringLiteral("gMapPodkl"));
-    AddColumn(QStringLiteral("nMapPodkl"), &m_nMapPodkl);
-    AddColumn(QStringLiteral("gMapPodkl"), &m_gMapPodkl, 255);
+    AddKeyColumn(QStringLiteral("nMapPodkl"), &m_nMapPodkl);
+    AddGuidColumn(QStringLiteral("gMapPodkl"), &m_gMapPodkl);
     AddColumn(QStringLiteral("KodSourPodkl"), &m_nKodSourPodkl);
-    AddColumn(QStringLiteral("NazMapPodkl"), &m_strNazMapPodkl, 255);
-    AddColumn(QStringLiteral("IdeMapPodkl"), &m_strIdeMapPodkl, 255);
-    AddColumn(QStringLiteral("Pozn"), &m_strPozn, 255);
+    AddColumn(QStringLiteral("NazMapPodkl"), &m_strNazMapPodkl);
+    AddColumn(QStringLiteral("IdeMapPodkl"), &m_strIdeMapPodkl);
+    AddColumn(QStringLiteral("Pozn"), &m_strPozn);
     AddColumn(QStringLiteral("CasMapObnov"), &m_nCasMapObnov);
-    AddColumn(QStringLiteral("JeZLokal"), &m_strJeZLokal, 255);
-    // A profile that another row refers to is found by name, never changed from there.
-    SetLookupOwned(false);
-    SetLookupFind(true);
-    SetLookupUpdate(false);
-    SetLookupInsert(true);
+    AddColumn(QStringLiteral("JeZLokal"), &m_strJeZLokal);
 }
 
 void CRsMapPodkl::SetDefaultValues()

@@ -6,11 +6,8 @@
 CRsMapPodklDat::CRsMapPodklDat(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("MapPodklDat"));
-    SetKeyMember(&m_nMapPodklDat);
-    SetKeyColumn(QStringLiteral("nMapPodklDat"));
-    SetGuidColumn(&m_gMapPodklDat, QStringLiteral("gMapPodklDat"));
-    AddColumn(QStringLiteral("nMapPodklDat"), &m_nMapPodklDat);
-    AddColumn(QStringLiteral("gMapPodklDat"), &m_gMapPodklDat, 255);
+    AddKeyColumn(QStringLiteral("nMapPodklDat"), &m_nMapPodklDat);
+    AddGuidColumn(QStringLiteral("gMapPodklDat"), &m_gMapPodklDat);
     AddColumn(QStringLiteral("nMapPodkl"), &m_nMapPodkl);
     AddColumn(QStringLiteral("KodTypuDat"), &m_nKodTypuDat);
     AddColumn(QStringLiteral("nMapAtrib"), &m_nMapAtrib);
@@ -27,10 +24,4 @@ void CRsMapPodklDat::DefineUniqueKey()
     layer.AddKey(&m_nMapPodkl, QStringLiteral("nMapPodkl"), true);
     layer.AddLong(&m_nKodTypuDat, QStringLiteral("KodTypuDat"));
     AddUniqueFilter(layer);
-}
-
-void CRsMapPodklDat::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pMapPodkl);
-    ClearIfNotLookup(m_pMapAtrib);
 }

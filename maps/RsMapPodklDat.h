@@ -19,11 +19,10 @@ public:
     long m_nMapAtrib = 0;
     long m_nPorDat = 0;
 
-    CRsMapPodkl* m_pMapPodkl;
-    CRsMapAtrib* m_pMapAtrib;
+    CZyrLookup<CRsMapPodkl> m_pMapPodkl;
+    CZyrLookup<CRsMapAtrib> m_pMapAtrib;
 
 protected:
     // Per node and profile: the data type.
     void DefineUniqueKey() override;
-    void OnLookupsRemoved() override;
 };

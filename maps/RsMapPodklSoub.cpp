@@ -21,20 +21,17 @@ void SetUnlessKept(long& member, long value)
 CRsMapPodklSoub::CRsMapPodklSoub(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("MapPodklSoub"));
-    SetKeyMember(&m_nMapPodklSoub);
-    SetKeyColumn(QStringLiteral("nMapPodklSoub"));
-    SetGuidColumn(&m_gMapPodklSoub, QStringLiteral("gMapPodklSoub"));
-    AddColumn(QStringLiteral("nMapPodklSoub"), &m_nMapPodklSoub);
-    AddColumn(QStringLiteral("gMapPodklSoub"), &m_gMapPodklSoub, 255);
+    AddKeyColumn(QStringLiteral("nMapPodklSoub"), &m_nMapPodklSoub);
+    AddGuidColumn(QStringLiteral("gMapPodklSoub"), &m_gMapPodklSoub);
     AddColumn(QStringLiteral("nMapPodkl"), &m_nMapPodkl);
-    AddColumn(QStringLiteral("NazSoub"), &m_strNazSoub, 255);
+    AddColumn(QStringLiteral("NazSoub"), &m_strNazSoub);
     AddColumn(QStringLiteral("PorSoub"), &m_nPorSoub);
-    AddColumn(QStringLiteral("NazDbfPole"), &m_strNazDbfPole, 255);
+    AddColumn(QStringLiteral("NazDbfPole"), &m_strNazDbfPole);
     AddColumn(QStringLiteral("nMapAtrib"), &m_nMapAtrib);
-    AddColumn(QStringLiteral("JeZobrazit"), &m_strJeZobrazit, 255);
+    AddColumn(QStringLiteral("JeZobrazit"), &m_strJeZobrazit);
     AddColumn(QStringLiteral("MerOd"), &m_nMerOd);
     AddColumn(QStringLiteral("MerDo"), &m_nMerDo);
-    AddColumn(QStringLiteral("PoznSoub"), &m_strPoznSoub, 255);
+    AddColumn(QStringLiteral("PoznSoub"), &m_strPoznSoub);
     m_pMapPodkl = AddLookup(&m_nMapPodkl, QStringLiteral("nMapPodkl"), std::make_unique<CRsMapPodkl>(pDatabase));
     m_pMapAtrib = AddLookup(&m_nMapAtrib, QStringLiteral("nMapAtrib"), std::make_unique<CRsMapAtrib>(pDatabase));
     m_pMapAtrib->SetUsed();
@@ -106,10 +103,4 @@ void CRsMapPodklSoub::DefineUniqueKey()
     file.AddKey(&m_nMerDo, QStringLiteral("MerDo"), true);
     file.AddText(&m_strNazSoub, QStringLiteral("NazSoub"));
     AddUniqueFilter(file);
-}
-
-void CRsMapPodklSoub::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pMapPodkl);
-    ClearIfNotLookup(m_pMapAtrib);
 }

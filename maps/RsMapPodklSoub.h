@@ -29,8 +29,8 @@ public:
     long m_nMerDo = 0;
     QString m_strPoznSoub;
 
-    CRsMapPodkl* m_pMapPodkl;
-    CRsMapAtrib* m_pMapAtrib;
+    CZyrLookup<CRsMapPodkl> m_pMapPodkl;
+    CZyrLookup<CRsMapAtrib> m_pMapAtrib;
 
 protected:
     void SetDefaultValues() override;
@@ -40,7 +40,6 @@ protected:
     bool BeforeSave() override;
     // Per node and profile: the file with its two scale bounds.
     void DefineUniqueKey() override;
-    void OnLookupsRemoved() override;
 
 private:
     void ApplyDefaultStyleByName();

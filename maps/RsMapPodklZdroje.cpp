@@ -16,18 +16,15 @@ const QString kYes = QStringLiteral("A");
 CRsMapPodklZdroje::CRsMapPodklZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("MapPodklZdroje"));
-    SetKeyMember(&m_nMapPodklZdroje);
-    SetKeyColumn(QStringLiteral("nMapPodklZdroje"));
-    SetGuidColumn(&m_gMapPodklZdroje, QStringLiteral("gMapPodklZdroje"));
-    AddColumn(QStringLiteral("nMapPodklZdroje"), &m_nMapPodklZdroje);
-    AddColumn(QStringLiteral("gMapPodklZdroje"), &m_gMapPodklZdroje, 255);
+    AddKeyColumn(QStringLiteral("nMapPodklZdroje"), &m_nMapPodklZdroje);
+    AddGuidColumn(QStringLiteral("gMapPodklZdroje"), &m_gMapPodklZdroje);
     AddColumn(QStringLiteral("nMapPodkl"), &m_nMapPodkl);
     AddColumn(QStringLiteral("KodZobrazeni"), &m_nKodZobrazeni);
     AddColumn(QStringLiteral("nMapAtrib"), &m_nMapAtrib);
     AddColumn(QStringLiteral("nAnZdrojeSkup"), &m_nAnZdrojeSkup);
     AddColumn(QStringLiteral("PorPodklZdroje"), &m_nPorPodklZdroje);
-    AddColumn(QStringLiteral("JeZobrazitSkup"), &m_strJeZobrazitSkup, 255);
-    AddColumn(QStringLiteral("JeZobrazitPosl"), &m_strJeZobrazitPosl, 255);
+    AddColumn(QStringLiteral("JeZobrazitSkup"), &m_strJeZobrazitSkup);
+    AddColumn(QStringLiteral("JeZobrazitPosl"), &m_strJeZobrazitPosl);
     AddColumn(QStringLiteral("KodHistBody"), &m_nKodHistBody);
     AddColumn(QStringLiteral("DatHistOd"), &m_datHistOd);
     AddColumn(QStringLiteral("DatHistDo"), &m_datHistDo);
@@ -100,11 +97,4 @@ void CRsMapPodklZdroje::DefineUniqueKey()
     layer.AddKey(&m_nMapPodkl, QStringLiteral("nMapPodkl"), true);
     layer.AddLong(&m_nPorPodklZdroje, QStringLiteral("PorPodklZdroje"));
     AddUniqueFilter(layer);
-}
-
-void CRsMapPodklZdroje::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pMapPodkl);
-    ClearIfNotLookup(m_pMapAtrib);
-    ClearIfNotLookup(m_pAnZdrojeSkup);
 }

@@ -30,8 +30,8 @@ public:
     CZyrDateTime m_datHistOd;
     CZyrDateTime m_datHistDo;
 
-    CRsMapPodkl* m_pMapPodkl;
-    CRsMapAtrib* m_pMapAtrib;
+    CZyrLookup<CRsMapPodkl> m_pMapPodkl;
+    CZyrLookup<CRsMapAtrib> m_pMapAtrib;
     CRsAnZdrojeSkup* m_pAnZdrojeSkup;
 
 protected:
@@ -40,7 +40,6 @@ protected:
     bool BeforeSave() override;
     // Per node and profile: the order.
     void DefineUniqueKey() override;
-    void OnLookupsRemoved() override;
 
 private:
     void ApplyDefaultStyle();

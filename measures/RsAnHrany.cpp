@@ -5,21 +5,13 @@
 CRsAnHrany::CRsAnHrany(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("AnHrany"));
-    SetKeyMember(&m_nAnHrany);
-    SetKeyColumn(QStringLiteral("nAnHrany"));
-    SetGuidColumn(&m_gAnHrany, QStringLiteral("gAnHrany"));
-    AddColumn(QStringLiteral("nAnHrany"), &m_nAnHrany);
-    AddColumn(QStringLiteral("gAnHrany"), &m_gAnHrany, 255);
+    AddKeyColumn(QStringLiteral("nAnHrany"), &m_nAnHrany);
+    AddGuidColumn(QStringLiteral("gAnHrany"), &m_gAnHrany);
     AddColumn(QStringLiteral("nAnPrj"), &m_nAnPrj);
     AddColumn(QStringLiteral("DatZac"), &m_DatZac);
     AddColumn(QStringLiteral("DatKon"), &m_DatKon);
     AddColumn(QStringLiteral("KodUkolu"), &m_nKodUkolu);
     m_pAnPrj = AddLookup(&m_nAnPrj, QStringLiteral("nAnPrj"), std::make_unique<CRsAnPrj>(pDatabase));
-}
-
-void CRsAnHrany::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pAnPrj);
 }
 
 CZyrDateTime CRsAnHrany::GetEarliestDate() const

@@ -25,8 +25,5 @@ public:
     long m_nKodUkolu = 0;
 
     // The measure that owns the task.
-    CRsAnPrj* m_pAnPrj;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsAnPrj> m_pAnPrj;
 };

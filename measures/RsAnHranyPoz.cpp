@@ -6,15 +6,12 @@
 CRsAnHranyPoz::CRsAnHranyPoz(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("AnHranyPoz"));
-    SetKeyMember(&m_nAnHranyPoz);
-    SetKeyColumn(QStringLiteral("nAnHranyPoz"));
-    SetGuidColumn(&m_gAnHranyPoz, QStringLiteral("gAnHranyPoz"));
-    AddColumn(QStringLiteral("nAnHranyPoz"), &m_nAnHranyPoz);
-    AddColumn(QStringLiteral("gAnHranyPoz"), &m_gAnHranyPoz, 255);
+    AddKeyColumn(QStringLiteral("nAnHranyPoz"), &m_nAnHranyPoz);
+    AddGuidColumn(QStringLiteral("gAnHranyPoz"), &m_gAnHranyPoz);
     AddColumn(QStringLiteral("nAnHrany"), &m_nAnHrany);
     AddColumn(QStringLiteral("nAnZdroje"), &m_nAnZdroje);
-    AddColumn(QStringLiteral("Mno"), &m_strMno, 255);
-    AddColumn(QStringLiteral("JeZavCasMno"), &m_strJeZavCasMno, 255);
+    AddColumn(QStringLiteral("Mno"), &m_strMno);
+    AddColumn(QStringLiteral("JeZavCasMno"), &m_strJeZavCasMno);
     AddColumn(QStringLiteral("KodAnHranyPoz"), &m_nKodAnHranyPoz);
     AddColumn(QStringLiteral("CasAkt"), &m_nCasAkt);
     AddColumn(QStringLiteral("CasZpo"), &m_nCasZpo);
@@ -37,10 +34,4 @@ CRsAnHrany* CRsAnHranyPoz::GetTaskRecordset() const
 CRsAnZdroje* CRsAnHranyPoz::GetResourceRecordset() const
 {
     return m_pAnZdroje && m_pAnZdroje->IsUsed() ? m_pAnZdroje : nullptr;
-}
-
-void CRsAnHranyPoz::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pAnHrany);
-    ClearIfNotLookup(m_pAnZdroje);
 }

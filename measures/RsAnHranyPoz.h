@@ -33,9 +33,6 @@ public:
     CZyrDateTime m_DatZac;
     CZyrDateTime m_DatKon;
 
-    CRsAnHrany* m_pAnHrany = nullptr;
-    CRsAnZdroje* m_pAnZdroje = nullptr;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsAnHrany> m_pAnHrany;
+    CZyrLookup<CRsAnZdroje> m_pAnZdroje;
 };

@@ -18,8 +18,5 @@ public:
     QString m_strNazAnPrj;
     long m_nRes = 0;
     CZyrDateTime m_DatZac;
-    CRsRes* m_pRes = nullptr;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsRes> m_pRes;
 };

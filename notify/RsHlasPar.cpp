@@ -3,12 +3,9 @@
 CRsHlasPar::CRsHlasPar(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("HlasPar"));
-    SetKeyMember(&m_nHlasPar);
-    SetKeyColumn(QStringLiteral("nHlasPar"));
-    SetGuidColumn(&m_gHlasPar, QStringLiteral("gHlasPar"));
-    AddColumn(QStringLiteral("nHlasPar"), &m_nHlasPar);
-    AddColumn(QStringLiteral("gHlasPar"), &m_gHlasPar, 255);
+    AddKeyColumn(QStringLiteral("nHlasPar"), &m_nHlasPar);
+    AddGuidColumn(QStringLiteral("gHlasPar"), &m_gHlasPar);
     AddColumn(QStringLiteral("nSitPar"), &m_nSitPar);
-    AddColumn(QStringLiteral("HodnParText"), &m_strHodnParText, 255);
+    AddColumn(QStringLiteral("HodnParText"), &m_strHodnParText);
     AddColumn(QStringLiteral("HodnParNum"), &m_dHodnParNum);
 }

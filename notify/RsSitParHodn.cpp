@@ -3,14 +3,11 @@
 CRsSitParHodn::CRsSitParHodn(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("SitParHodn"));
-    SetKeyMember(&m_nSitParHodn);
-    SetKeyColumn(QStringLiteral("nSitParHodn"));
-    SetGuidColumn(&m_gSitParHodn, QStringLiteral("gSitParHodn"));
-    AddColumn(QStringLiteral("nSitParHodn"), &m_nSitParHodn);
-    AddColumn(QStringLiteral("gSitParHodn"), &m_gSitParHodn, 255);
+    AddKeyColumn(QStringLiteral("nSitParHodn"), &m_nSitParHodn);
+    AddGuidColumn(QStringLiteral("gSitParHodn"), &m_gSitParHodn);
     AddColumn(QStringLiteral("nSitPar"), &m_nSitPar);
     AddColumn(QStringLiteral("PorSitParHodn"), &m_nPorSitParHodn);
-    AddColumn(QStringLiteral("HodnParText"), &m_strHodnParText, 255);
+    AddColumn(QStringLiteral("HodnParText"), &m_strHodnParText);
     AddColumn(QStringLiteral("HodnParNum"), &m_dHodnParNum);
 }
 

@@ -5,14 +5,11 @@
 CRsKp::CRsKp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Kp"));
-    SetKeyMember(&m_nKp);
-    SetKeyColumn(QStringLiteral("nKp"));
-    SetGuidColumn(&m_gKp, QStringLiteral("gKp"));
-    AddColumn(QStringLiteral("nKp"), &m_nKp);
-    AddColumn(QStringLiteral("gKp"), &m_gKp, 255);
+    AddKeyColumn(QStringLiteral("nKp"), &m_nKp);
+    AddGuidColumn(QStringLiteral("gKp"), &m_gKp);
     AddColumn(QStringLiteral("nZpr"), &m_nZpr);
-    AddColumn(QStringLiteral("NazKp"), &m_strNazKp, 255);
-    AddColumn(QStringLiteral("IdeVerKp"), &m_strIdeVerKp, 255);
+    AddColumn(QStringLiteral("NazKp"), &m_strNazKp);
+    AddColumn(QStringLiteral("IdeVerKp"), &m_strIdeVerKp);
     AddColumn(QStringLiteral("KodStavuKp"), &m_nKodStavuKp);
     m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
     // Its lists show and filter by the joined names.
@@ -35,9 +32,4 @@ QString CRsKp::GetStateText(long code) const
 long CRsKp::FindStateByText(const QString& text) const
 {
     return m_stateTexts.key(text, 0);
-}
-
-void CRsKp::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pZpr);
 }

@@ -28,10 +28,7 @@ public:
     long m_nKodStavuKp = 0;
     // The highest version of the same document of the same processor, shown beside the chosen one.
     QString m_strIdeVerKpPosl;
-    CRsZpr* m_pZpr = nullptr;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsZpr> m_pZpr;
 
 private:
     QMap<long, QString> m_stateTexts;

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int kTextLength = 255;
-
 struct SKind
 {
     long code;
@@ -14,54 +12,54 @@ struct SKind
 // The kinds a chapter may be switched to. The processor's needs and stocks (9 to 11) and the
 // typical-plan kinds (17 to 23) are never offered: only outlines create such chapters.
 constexpr SKind kKinds[] = {
-    {0, "Popis bez datové části (0)", true},
-    {1, "Identifikační údaje zpracovatele (1)", false},
-    {2, "Hlavní spojení na zpracovatele (2)", false},
-    {3, "Funkce a osoby (3)", true},
-    {4, "Popis s uvedením krizového stavu (4)", false},
-    {5, "Základní údaje organizace (5)", true},
-    {6, "Organizační struktura (6)", true},
-    {7, "Budovy zpracovatele (7)", false},
-    {8, "Nebezpečné látky zpracovatele (8)", false},
-    {12, "Ohrožení (12)", false},
-    {13, "Analýza rizik (13)", false},
-    {14, "Preventivní opatření (14)", false},
-    {15, "Opatření s výběrem generované části (15)", true},
-    {16, "Smlouvy zpracovatele (16)", false},
-    {24, "Místa vzniku (24)", false},
-    {25, "Příčiny (25)", false},
-    {26, "Důsledky (26)", false},
-    {27, "Obrázky (27)", true},
-    {28, "Ohrožení s mírou rizika (28)", false},
-    {29, "Zdroje sil (29)", true},
-    {30, "Zdroje prostředků (30)", true},
-    {31, "Zdroje služeb (31)", true},
-    {32, "Zdroje sil po skupinách se spojením (32)", true},
-    {33, "Mapové zákresy (33)", true},
-    {34, "Opatření s výběrem specializované sestavy (34)", true},
-    {35, "Zdroje sil s výběrem specializované sestavy (35)", true},
-    {36, "Zdroje prostředků s výběrem specializované sestavy (36)", true},
-    {37, "Zdroje služeb po skupinách se spojením (37)", true},
-    {38, "Pracoviště se spojením (38)", true},
-    {39, "Budovy (39)", true},
-    {40, "Smlouvy (40)", true},
-    {41, "Jmenovky (41)", true},
-    {42, "Seznam opatření pro Národní systém reakce na krize (42)", false},
-    {43, "Katalogové listy (43)", true},
-    {44, "Spojení na zdroje sil (44)", true},
-    {45, "Proveditelnost opatření (45)", true},
-    {46, "Skupiny (46)", true},
-    {47, "Zdroje služeb s výběrem specializované sestavy (47)", true},
-    {48, "Zdroje prostředků podle číselníku PKW (48)", true},
-    {49, "Zdroje služeb podle číselníku PKW (49)", true},
-    {50, "Dokument MS Word doc, docx (50)", true},
-    {51, "Organizace se spojením (51)", true},
-    {52, "Karty opatření (52)", true},
-    {53, "Aktuální bezpečnostní oprávnění k osobě (53)", true},
-    {54, "Karty opatření NSRK (54)", true},
-    {55, "Přehled opatření NSRK (55)", true},
-    {56, "Katalogové listy 2024 (56)", true},
-    {100, "Obecně nastavitelný přehled (100)", true},
+    {.code = 0, .caption = "Popis bez datové části (0)", .forEvents = true},
+    {.code = 1, .caption = "Identifikační údaje zpracovatele (1)", .forEvents = false},
+    {.code = 2, .caption = "Hlavní spojení na zpracovatele (2)", .forEvents = false},
+    {.code = 3, .caption = "Funkce a osoby (3)", .forEvents = true},
+    {.code = 4, .caption = "Popis s uvedením krizového stavu (4)", .forEvents = false},
+    {.code = 5, .caption = "Základní údaje organizace (5)", .forEvents = true},
+    {.code = 6, .caption = "Organizační struktura (6)", .forEvents = true},
+    {.code = 7, .caption = "Budovy zpracovatele (7)", .forEvents = false},
+    {.code = 8, .caption = "Nebezpečné látky zpracovatele (8)", .forEvents = false},
+    {.code = 12, .caption = "Ohrožení (12)", .forEvents = false},
+    {.code = 13, .caption = "Analýza rizik (13)", .forEvents = false},
+    {.code = 14, .caption = "Preventivní opatření (14)", .forEvents = false},
+    {.code = 15, .caption = "Opatření s výběrem generované části (15)", .forEvents = true},
+    {.code = 16, .caption = "Smlouvy zpracovatele (16)", .forEvents = false},
+    {.code = 24, .caption = "Místa vzniku (24)", .forEvents = false},
+    {.code = 25, .caption = "Příčiny (25)", .forEvents = false},
+    {.code = 26, .caption = "Důsledky (26)", .forEvents = false},
+    {.code = 27, .caption = "Obrázky (27)", .forEvents = true},
+    {.code = 28, .caption = "Ohrožení s mírou rizika (28)", .forEvents = false},
+    {.code = 29, .caption = "Zdroje sil (29)", .forEvents = true},
+    {.code = 30, .caption = "Zdroje prostředků (30)", .forEvents = true},
+    {.code = 31, .caption = "Zdroje služeb (31)", .forEvents = true},
+    {.code = 32, .caption = "Zdroje sil po skupinách se spojením (32)", .forEvents = true},
+    {.code = 33, .caption = "Mapové zákresy (33)", .forEvents = true},
+    {.code = 34, .caption = "Opatření s výběrem specializované sestavy (34)", .forEvents = true},
+    {.code = 35, .caption = "Zdroje sil s výběrem specializované sestavy (35)", .forEvents = true},
+    {.code = 36, .caption = "Zdroje prostředků s výběrem specializované sestavy (36)", .forEvents = true},
+    {.code = 37, .caption = "Zdroje služeb po skupinách se spojením (37)", .forEvents = true},
+    {.code = 38, .caption = "Pracoviště se spojením (38)", .forEvents = true},
+    {.code = 39, .caption = "Budovy (39)", .forEvents = true},
+    {.code = 40, .caption = "Smlouvy (40)", .forEvents = true},
+    {.code = 41, .caption = "Jmenovky (41)", .forEvents = true},
+    {.code = 42, .caption = "Seznam opatření pro Národní systém reakce na krize (42)", .forEvents = false},
+    {.code = 43, .caption = "Katalogové listy (43)", .forEvents = true},
+    {.code = 44, .caption = "Spojení na zdroje sil (44)", .forEvents = true},
+    {.code = 45, .caption = "Proveditelnost opatření (45)", .forEvents = true},
+    {.code = 46, .caption = "Skupiny (46)", .forEvents = true},
+    {.code = 47, .caption = "Zdroje služeb s výběrem specializované sestavy (47)", .forEvents = true},
+    {.code = 48, .caption = "Zdroje prostředků podle číselníku PKW (48)", .forEvents = true},
+    {.code = 49, .caption = "Zdroje služeb podle číselníku PKW (49)", .forEvents = true},
+    {.code = 50, .caption = "Dokument MS Word doc, docx (50)", .forEvents = true},
+    {.code = 51, .caption = "Organizace se spojením (51)", .forEvents = true},
+    {.code = 52, .caption = "Karty opatření (52)", .forEvents = true},
+    {.code = 53, .caption = "Aktuální bezpečnostní oprávnění k osobě (53)", .forEvents = true},
+    {.code = 54, .caption = "Karty opatření NSRK (54)", .forEvents = true},
+    {.code = 55, .caption = "Přehled opatření NSRK (55)", .forEvents = true},
+    {.code = 56, .caption = "Katalogové listy 2024 (56)", .forEvents = true},
+    {.code = 100, .caption = "Obecně nastavitelný přehled (100)", .forEvents = true},
 };
 
 } // namespace
@@ -69,22 +67,20 @@ constexpr SKind kKinds[] = {
 CRsKpObj::CRsKpObj(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("KpObj"));
-    SetKeyMember(&m_nKpObj);
-    SetKeyColumn(QStringLiteral("nKpObj"));
-    SetGuidColumn(&m_gKpObj, QStringLiteral("gKpObj"));
     SetParentColumn(&m_nKpObjVys, QStringLiteral("nKpObjVys"));
-    AddColumn(QStringLiteral("nKpObj"), &m_nKpObj);
-    AddColumn(QStringLiteral("gKpObj"), &m_gKpObj, kTextLength);
+    AddKeyColumn(QStringLiteral("nKpObj"), &m_nKpObj);
+    AddGuidColumn(QStringLiteral("gKpObj"), &m_gKpObj);
     AddColumn(QStringLiteral("nKpObjVys"), &m_nKpObjVys);
-    AddColumn(QStringLiteral("NazKpObj"), &m_strNazKpObj, kTextLength);
+    AddColumn(QStringLiteral("NazKpObj"), &m_strNazKpObj);
     AddColumn(QStringLiteral("nDocPopKpOb"), &m_nDocPopKpOb);
     AddColumn(QStringLiteral("nKp"), &m_nKp);
     AddColumn(QStringLiteral("nZpr"), &m_nZpr);
     AddColumn(QStringLiteral("KodTypuKpObj"), &m_nKodTypuKpObj);
-    for (auto [name, member] :
-         {std::pair{"Int001", &m_nInt001}, std::pair{"Int002", &m_nInt002}, std::pair{"Int003", &m_nInt003},
-          std::pair{"Int004", &m_nInt004}, std::pair{"Int005", &m_nInt005}})
-        AddColumn(QString::fromLatin1(name), member);
+    AddColumn(QStringLiteral("Int001"), &m_nInt001);
+    AddColumn(QStringLiteral("Int002"), &m_nInt002);
+    AddColumn(QStringLiteral("Int003"), &m_nInt003);
+    AddColumn(QStringLiteral("Int004"), &m_nInt004);
+    AddColumn(QStringLiteral("Int005"), &m_nInt005);
 }
 
 void CRsKpObj::FillKindMap(bool eventDocument)

@@ -3,11 +3,8 @@
 CRsDuslSkup::CRsDuslSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("DuslSkup"));
-    SetKeyMember(&m_nDuslSkup);
-    SetKeyColumn(QStringLiteral("nDuslSkup"));
-    SetGuidColumn(&m_gDuslSkup, QStringLiteral("gDuslSkup"));
-    AddColumn(QStringLiteral("nDuslSkup"), &m_nDuslSkup);
-    AddColumn(QStringLiteral("gDuslSkup"), &m_gDuslSkup, 255);
+    AddKeyColumn(QStringLiteral("nDuslSkup"), &m_nDuslSkup);
+    AddGuidColumn(QStringLiteral("gDuslSkup"), &m_gDuslSkup);
     AddColumn(QStringLiteral("PorDuslSkup"), &m_nPorDuslSkup);
-    AddColumn(QStringLiteral("NazDuslSkup"), &m_strNazDuslSkup, 255);
+    AddColumn(QStringLiteral("NazDuslSkup"), &m_strNazDuslSkup);
 }

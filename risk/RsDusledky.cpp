@@ -6,18 +6,10 @@
 CRsDusledky::CRsDusledky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Dusledky"));
-    SetKeyMember(&m_nDusledku);
-    SetKeyColumn(QStringLiteral("nDusledku"));
-    SetGuidColumn(&m_gDusledku, QStringLiteral("gDusledku"));
-    AddColumn(QStringLiteral("nDusledku"), &m_nDusledku);
-    AddColumn(QStringLiteral("gDusledku"), &m_gDusledku, 255);
+    AddKeyColumn(QStringLiteral("nDusledku"), &m_nDusledku);
+    AddGuidColumn(QStringLiteral("gDusledku"), &m_gDusledku);
     AddColumn(QStringLiteral("nDuslSkup"), &m_nDuslSkup);
-    AddColumn(QStringLiteral("NazDusledku"), &m_strNazDusledku, 255);
+    AddColumn(QStringLiteral("NazDusledku"), &m_strNazDusledku);
     AddNumericColumn(QStringLiteral("DopadPrum"), &m_strDopadPrum, kRiskPrecision, kImpactScale);
     m_pDuslSkup = AddLookup(&m_nDuslSkup, QStringLiteral("nDuslSkup"), std::make_unique<CRsDuslSkup>(pDatabase));
-}
-
-void CRsDusledky::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pDuslSkup);
 }

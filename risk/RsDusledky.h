@@ -15,8 +15,5 @@ public:
     long m_nDuslSkup = 0;
     QString m_strNazDusledku;
     QString m_strDopadPrum;
-    CRsDuslSkup* m_pDuslSkup = nullptr;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsDuslSkup> m_pDuslSkup;
 };

@@ -5,12 +5,9 @@
 CRsKoefDopad::CRsKoefDopad(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("KoefDopad"));
-    SetKeyMember(&m_nKoefDopad);
-    SetKeyColumn(QStringLiteral("nKoefDopad"));
-    SetGuidColumn(&m_gKoefDopad, QStringLiteral("gKoefDopad"));
-    AddColumn(QStringLiteral("nKoefDopad"), &m_nKoefDopad);
-    AddColumn(QStringLiteral("gKoefDopad"), &m_gKoefDopad, 255);
-    AddColumn(QStringLiteral("NazKoefDopad"), &m_strNazKoefDopad, 255);
+    AddKeyColumn(QStringLiteral("nKoefDopad"), &m_nKoefDopad);
+    AddGuidColumn(QStringLiteral("gKoefDopad"), &m_gKoefDopad);
+    AddColumn(QStringLiteral("NazKoefDopad"), &m_strNazKoefDopad);
     AddColumn(QStringLiteral("KodKoefDopad"), &m_nKodKoefDopad);
     AddNumericColumn(QStringLiteral("KoefDopad"), &m_strKoefDopad, kRiskPrecision, kFactorScale);
     AddColumn(QStringLiteral("nKoefSkup"), &m_nKoefSkup);

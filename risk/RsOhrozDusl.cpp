@@ -35,11 +35,8 @@ QString Apply(const QString& impact, const CRsKoefDopad* coefficient, bool divid
 CRsOhrozDusl::CRsOhrozDusl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("OhrozDusl"));
-    SetKeyMember(&m_nOhrozDusl);
-    SetKeyColumn(QStringLiteral("nOhrozDusl"));
-    SetGuidColumn(&m_gOhrozDusl, QStringLiteral("gOhrozDusl"));
-    AddColumn(QStringLiteral("nOhrozDusl"), &m_nOhrozDusl);
-    AddColumn(QStringLiteral("gOhrozDusl"), &m_gOhrozDusl, 255);
+    AddKeyColumn(QStringLiteral("nOhrozDusl"), &m_nOhrozDusl);
+    AddGuidColumn(QStringLiteral("gOhrozDusl"), &m_gOhrozDusl);
     AddColumn(QStringLiteral("nOhrozeni"), &m_nOhrozeni);
     AddColumn(QStringLiteral("nDusledku"), &m_nDusledku);
     AddNumericColumn(QStringLiteral("Dopad"), &m_strDopad, kRiskPrecision, kImpactScale);
@@ -122,14 +119,6 @@ CRsOhrozDusl* ThreatFormConsequence(CZyrRecordset* pRecord)
         return threat->GetFormConsequence();
     auto* consequence = dynamic_cast<CRsOhrozDusl*>(pRecord);
     return consequence && consequence->GetOwnerThreat() ? consequence : nullptr;
-}
-
-void CRsOhrozDusl::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pOhrozeni);
-    ClearIfNotLookup(m_pDusledky);
-    ClearIfNotLookup(m_pKoefDopadNas);
-    ClearIfNotLookup(m_pKoefDopadDel);
 }
 
 void CRsOhrozDusl::OnBeforeOpen()

@@ -42,13 +42,12 @@ public:
     QString m_strJeDopadPrum;
     QString m_varMiraRizika;
 
-    CRsOhrozeni* m_pOhrozeni = nullptr;
-    CRsDusledky* m_pDusledky = nullptr;
-    CRsKoefDopad* m_pKoefDopadNas = nullptr;
-    CRsKoefDopad* m_pKoefDopadDel = nullptr;
+    CZyrLookup<CRsOhrozeni> m_pOhrozeni;
+    CZyrLookup<CRsDusledky> m_pDusledky;
+    CZyrLookup<CRsKoefDopad> m_pKoefDopadNas;
+    CZyrLookup<CRsKoefDopad> m_pKoefDopadDel;
 
 protected:
-    void OnLookupsRemoved() override;
     void OnBeforeOpen() override;
     void ClearComputedFields() override;
 

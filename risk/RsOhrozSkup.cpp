@@ -3,11 +3,8 @@
 CRsOhrozSkup::CRsOhrozSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("OhrozSkup"));
-    SetKeyMember(&m_nOhrozSkup);
-    SetKeyColumn(QStringLiteral("nOhrozSkup"));
-    SetGuidColumn(&m_gOhrozSkup, QStringLiteral("gOhrozSkup"));
-    AddColumn(QStringLiteral("nOhrozSkup"), &m_nOhrozSkup);
-    AddColumn(QStringLiteral("gOhrozSkup"), &m_gOhrozSkup, 255);
+    AddKeyColumn(QStringLiteral("nOhrozSkup"), &m_nOhrozSkup);
+    AddGuidColumn(QStringLiteral("gOhrozSkup"), &m_gOhrozSkup);
     AddColumn(QStringLiteral("PorOhrozSkup"), &m_nPorOhrozSkup);
-    AddColumn(QStringLiteral("NazOhrozSkup"), &m_strNazOhrozSkup, 255);
+    AddColumn(QStringLiteral("NazOhrozSkup"), &m_strNazOhrozSkup);
 }

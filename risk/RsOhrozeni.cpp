@@ -22,11 +22,8 @@ int ColumnScale(const CZyrRecordset& set, const QString& column, int declared)
 CRsOhrozeni::CRsOhrozeni(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Ohrozeni"));
-    SetKeyMember(&m_nOhrozeni);
-    SetKeyColumn(QStringLiteral("nOhrozeni"));
-    SetGuidColumn(&m_gOhrozeni, QStringLiteral("gOhrozeni"));
-    AddColumn(QStringLiteral("nOhrozeni"), &m_nOhrozeni);
-    AddColumn(QStringLiteral("gOhrozeni"), &m_gOhrozeni, 255);
+    AddKeyColumn(QStringLiteral("nOhrozeni"), &m_nOhrozeni);
+    AddGuidColumn(QStringLiteral("gOhrozeni"), &m_gOhrozeni);
     AddColumn(QStringLiteral("nTypuOhrozeni"), &m_nTypuOhrozeni);
     AddNumericColumn(QStringLiteral("MnoRok"), &m_strMnoRok, kRiskPrecision, kFrequencyScale);
     AddNumericColumn(QStringLiteral("PravdOhrozeni"), &m_strPravdOhrozeni, kRiskPrecision, kProbabilityScale);
@@ -61,19 +58,7 @@ CRsOhrozDusl* CRsOhrozeni::GetFormConsequence() const
     return nullptr;
 }
 
-void CRsOhrozeni::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pKoefDopadNas);
-    ClearIfNotLookup(m_pKoefDopadDel);
-}
-
 CRsOhrozeniTypy::CRsOhrozeniTypy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     m_pTypy = AddLookup(&m_nTypuOhrozeni, QStringLiteral("nTypuOhrozeni"), std::make_unique<CRsTypy>(pDatabase));
-}
-
-void CRsOhrozeniTypy::OnLookupsRemoved()
-{
-    CRsOhrozeni::OnLookupsRemoved();
-    ClearIfNotLookup(m_pTypy);
 }

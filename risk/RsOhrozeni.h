@@ -29,11 +29,8 @@ public:
     long m_nKoefDopadNas = 0;
     long m_nKoefDopadDel = 0;
 
-    CRsKoefDopad* m_pKoefDopadNas = nullptr;
-    CRsKoefDopad* m_pKoefDopadDel = nullptr;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsKoefDopad> m_pKoefDopadNas;
+    CZyrLookup<CRsKoefDopad> m_pKoefDopadDel;
 };
 
 class CRsTypy;
@@ -45,8 +42,5 @@ class CRsOhrozeniTypy : public CZyrDynCreate<CRsOhrozeniTypy, CRsOhrozeni>
 public:
     explicit CRsOhrozeniTypy(CZyrDatabase* pDatabase = nullptr);
 
-    CRsTypy* m_pTypy;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsTypy> m_pTypy;
 };

@@ -4,45 +4,32 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/warehouses/RsEvidSklady.h"
 
-namespace {
-
-constexpr int kTextLength = 255;
-
-} // namespace
-
 CRsEvidDokl::CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("EvidDokl"));
-    SetKeyMember(&m_nEvidDokl);
-    SetKeyColumn(QStringLiteral("nEvidDokl"));
-    SetGuidColumn(&m_gEvidDokl, QStringLiteral("gEvidDokl"));
-    AddColumn(QStringLiteral("nEvidDokl"), &m_nEvidDokl);
-    AddColumn(QStringLiteral("gEvidDokl"), &m_gEvidDokl, kTextLength);
+    AddKeyColumn(QStringLiteral("nEvidDokl"), &m_nEvidDokl);
+    AddGuidColumn(QStringLiteral("gEvidDokl"), &m_gEvidDokl);
     AddColumn(QStringLiteral("DatZac"), &m_DatZac);
     AddColumn(QStringLiteral("DatKon"), &m_DatKon);
     AddColumn(QStringLiteral("KodEvidDokl"), &m_nKodEvidDokl);
-    AddColumn(QStringLiteral("IdeEvidDokl"), &m_strIdeEvidDokl, kTextLength);
+    AddColumn(QStringLiteral("IdeEvidDokl"), &m_strIdeEvidDokl);
     AddColumn(QStringLiteral("DatEvidDokl"), &m_DatEvidDokl);
-    const std::pair<const char*, QString*> texts[] = {
-        {"NazOrg1", &m_strNazOrg1},
-        {"Ulice1", &m_strUlice1},
-        {"Misto1", &m_strMisto1},
-        {"PSC1", &m_strPSC1},
-        {"Ico1", &m_strIco1},
-        {"Dic1", &m_strDic1},
-        {"NazOrgStrukt1", &m_strNazOrgStrukt1},
-        {"NazOrg2", &m_strNazOrg2},
-        {"Ulice2", &m_strUlice2},
-        {"Misto2", &m_strMisto2},
-        {"PSC2", &m_strPSC2},
-        {"Ico2", &m_strIco2},
-        {"Dic2", &m_strDic2},
-        {"NazOrgStrukt2", &m_strNazOrgStrukt2},
-        {"ZkrMista", &m_strZkrMista},
-        {"ZkrMista2", &m_strZkrMista2},
-    };
-    for (const auto& [column, member] : texts)
-        AddColumn(QString::fromLatin1(column), member, kTextLength);
+    AddColumn(QStringLiteral("NazOrg1"), &m_strNazOrg1);
+    AddColumn(QStringLiteral("Ulice1"), &m_strUlice1);
+    AddColumn(QStringLiteral("Misto1"), &m_strMisto1);
+    AddColumn(QStringLiteral("PSC1"), &m_strPSC1);
+    AddColumn(QStringLiteral("Ico1"), &m_strIco1);
+    AddColumn(QStringLiteral("Dic1"), &m_strDic1);
+    AddColumn(QStringLiteral("NazOrgStrukt1"), &m_strNazOrgStrukt1);
+    AddColumn(QStringLiteral("NazOrg2"), &m_strNazOrg2);
+    AddColumn(QStringLiteral("Ulice2"), &m_strUlice2);
+    AddColumn(QStringLiteral("Misto2"), &m_strMisto2);
+    AddColumn(QStringLiteral("PSC2"), &m_strPSC2);
+    AddColumn(QStringLiteral("Ico2"), &m_strIco2);
+    AddColumn(QStringLiteral("Dic2"), &m_strDic2);
+    AddColumn(QStringLiteral("NazOrgStrukt2"), &m_strNazOrgStrukt2);
+    AddColumn(QStringLiteral("ZkrMista"), &m_strZkrMista);
+    AddColumn(QStringLiteral("ZkrMista2"), &m_strZkrMista2);
     AddColumn(QStringLiteral("nEvidSkladu"), &m_nEvidSkladu);
     AddColumn(QStringLiteral("nEvidSkladu2"), &m_nEvidSkladu2);
     AddColumn(QStringLiteral("nEvidInventSkup"), &m_nEvidInventSkup);
@@ -88,9 +75,4 @@ void CRsEvidDokl::SetText(QString& member, const QString& text)
 {
     member = text;
     SetFieldNull(&member, text.isEmpty());
-}
-
-void CRsEvidDokl::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pEvidSklady);
 }

@@ -69,7 +69,6 @@ public:
     CRsEvidSklady* m_pEvidSklady = nullptr;
 
 protected:
-    void OnLookupsRemoved() override;
     void AddStoreLookup();
 };
 

@@ -16,7 +16,4 @@ public:
     long m_nEvidSkladu = 0;
 
     CRsEvidSklady* m_pEvidSklady = nullptr;
-
-protected:
-    void OnLookupsRemoved() override;
 };

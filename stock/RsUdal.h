@@ -15,8 +15,5 @@ public:
     QString m_strIdeEvidUdal;
     long m_nAnPrj = 0;
     long m_nKodReseni = 0;
-    CRsAnPrj* m_pAnPrj = nullptr;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsAnPrj> m_pAnPrj;
 };

@@ -48,14 +48,6 @@ bool CCodeListRules::MayDelete(CZyrRecordset* pSet, ECodeListLock lock)
     return true;
 }
 
-void CCodeListRules::SetLookupSwitches(CZyrRecordset& set, bool bInsert)
-{
-    set.SetLookupOwned(false);
-    set.SetLookupFind(true);
-    set.SetLookupUpdate(false);
-    set.SetLookupInsert(bInsert);
-}
-
 QString CCodeListRules::ValidRowsFilter(const QString& baseFilter, const QString& sourceName)
 {
     const QString valid = sourceName + QStringLiteral(".JeZruseno = 'N'");

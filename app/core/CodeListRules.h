@@ -22,9 +22,6 @@ public:
     static QString TextOf(CZyrRecordset* pSet, const QString& column);
     static bool MayEdit(CZyrRecordset* pSet, ECodeListLock lock);
     static bool MayDelete(CZyrRecordset* pSet, ECodeListLock lock);
-    // A code list joined to a master: a missing row is found by its unique key or inserted, but
-    // never updated from the master nor owned by it.
-    static void SetLookupSwitches(CZyrRecordset& set, bool bInsert = true);
     // The installation runs the TPKV edition.
     static bool IsTpkvEdition();
     // The base filter of a recordset of the valid rows: the base filter, then the table's

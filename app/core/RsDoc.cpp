@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kTextLength = 255;
 const QString kDefaultExtension = QStringLiteral("rtf");
 const QString kFirstVersion = QStringLiteral("1.00");
 
@@ -16,27 +15,21 @@ const QString kFirstVersion = QStringLiteral("1.00");
 CRsDoc::CRsDoc(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Doc"));
-    SetKeyMember(&m_nDoc);
-    SetKeyColumn(QStringLiteral("nDoc"));
     SetGenerateKey();
-    SetGuidColumn(&m_gDoc, QStringLiteral("gDoc"));
-    AddColumn(QStringLiteral("nDoc"), &m_nDoc);
-    AddColumn(QStringLiteral("gDoc"), &m_gDoc, kTextLength);
+    AddKeyColumn(QStringLiteral("nDoc"), &m_nDoc);
+    AddGuidColumn(QStringLiteral("gDoc"), &m_gDoc);
     AddColumn(QStringLiteral("nTypuDoc"), &m_nTypuDoc);
-    AddColumn(QStringLiteral("NazDoc"), &m_strNazDoc, kTextLength);
-    AddColumn(QStringLiteral("ExtDoc"), &m_strExtDoc, kTextLength);
-    AddColumn(QStringLiteral("IdeVerDoc"), &m_strIdeVerDoc, kTextLength);
+    AddColumn(QStringLiteral("NazDoc"), &m_strNazDoc);
+    AddColumn(QStringLiteral("ExtDoc"), &m_strExtDoc);
+    AddColumn(QStringLiteral("IdeVerDoc"), &m_strIdeVerDoc);
     AddColumn(QStringLiteral("PorVerDoc"), &m_nPorVerDoc);
-    AddColumn(QStringLiteral("OsoOpenDoc"), &m_strOsoOpenDoc, kTextLength);
-    AddColumn(QStringLiteral("TypKomp"), &m_strTypKomp, kTextLength);
+    AddColumn(QStringLiteral("OsoOpenDoc"), &m_strOsoOpenDoc);
+    AddColumn(QStringLiteral("TypKomp"), &m_strTypKomp);
     AddColumn(QStringLiteral("DataDoc"), &m_DataDoc);
     AddColumn(QStringLiteral("DatOpenDoc"), &m_DatOpenDoc);
     AddLookup(&m_nTypuDoc, QStringLiteral("nTypuDoc"), std::make_unique<CRsTypy>(pDatabase));
     // A document belongs to the master it is attached to and is never matched to another one.
-    SetLookupUpdate(true);
-    SetLookupInsert(true);
-    SetLookupOwned(true);
-    SetLookupFind(false);
+    SetLookupPolicy(EZyrLookupPolicy::OwnedInsertOrUpdate);
 }
 
 bool CRsDoc::PrepareCopy()

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kTextLength = 255;
 const QString kYes = QStringLiteral("A");
 const QString kAdminsOnly = QStringLiteral("Uživatele může spravovat jen administrátor!");
 const QString kLastAdmin =
@@ -21,36 +20,25 @@ int g_nHashIterations = CUzivPassword::kIterations;
 CRsUziv::CRsUziv(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Uziv"));
-    SetKeyMember(&m_nUziv);
-    SetKeyColumn(QStringLiteral("nUziv"));
-    SetGuidColumn(&m_gUziv, QStringLiteral("gUziv"));
-    AddColumn(QStringLiteral("nUziv"), &m_nUziv);
-    AddColumn(QStringLiteral("gUziv"), &m_gUziv, kTextLength);
-    AddColumn(QStringLiteral("NazUziv"), &m_strNazUziv, kTextLength);
-    AddColumn(QStringLiteral("HesloUziv"), &m_strHesloUziv, kTextLength);
+    AddKeyColumn(QStringLiteral("nUziv"), &m_nUziv);
+    AddGuidColumn(QStringLiteral("gUziv"), &m_gUziv);
+    AddColumn(QStringLiteral("NazUziv"), &m_strNazUziv);
+    AddColumn(QStringLiteral("HesloUziv"), &m_strHesloUziv);
     AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
-    const std::pair<const char*, QString*> flags[] = {
-        {"JeAktivni", &m_strJeAktivni},
-        {"JeUzelPzZhp", &m_strJeUzelPzZhp},
-        {"JeUzelQmt", &m_strJeUzelQmt},
-        {"JeUzelZukaPob", &m_strJeUzelZukaPob},
-        {"JeUzelZukaUstr", &m_strJeUzelZukaUstr},
-        {"JeUzelTpkvRid", &m_strJeUzelTpkvRid},
-        {"JeWrite", &m_strJeWrite},
-        {"JeRead", &m_strJeRead},
-        {"JeManag", &m_strJeManag},
-        {"JeAdmin", &m_strJeAdmin},
-        {"JeZakl", &m_strJeZakl},
-        {"JeDisp", &m_strJeDisp},
-    };
-    for (const auto& [column, member] : flags)
-        AddColumn(QString::fromLatin1(column), member, kTextLength);
+    AddColumn(QStringLiteral("JeAktivni"), &m_strJeAktivni);
+    AddColumn(QStringLiteral("JeUzelPzZhp"), &m_strJeUzelPzZhp);
+    AddColumn(QStringLiteral("JeUzelQmt"), &m_strJeUzelQmt);
+    AddColumn(QStringLiteral("JeUzelZukaPob"), &m_strJeUzelZukaPob);
+    AddColumn(QStringLiteral("JeUzelZukaUstr"), &m_strJeUzelZukaUstr);
+    AddColumn(QStringLiteral("JeUzelTpkvRid"), &m_strJeUzelTpkvRid);
+    AddColumn(QStringLiteral("JeWrite"), &m_strJeWrite);
+    AddColumn(QStringLiteral("JeRead"), &m_strJeRead);
+    AddColumn(QStringLiteral("JeManag"), &m_strJeManag);
+    AddColumn(QStringLiteral("JeAdmin"), &m_strJeAdmin);
+    AddColumn(QStringLiteral("JeZakl"), &m_strJeZakl);
+    AddColumn(QStringLiteral("JeDisp"), &m_strJeDisp);
     AddColumn(QStringLiteral("nZpr"), &m_nZpr);
     AddColumn(QStringLiteral("nRes"), &m_nRes);
-    SetLookupOwned(false);
-    SetLookupFind(true);
-    SetLookupUpdate(false);
-    SetLookupInsert(true);
 }
 
 bool CRsUziv::MayAdministerUsers()

@@ -216,9 +216,11 @@ bool CTrWizCreasql::RunScripts(CZyrDatabase& target, const QString& dialectFolde
     // The drops first; the tables and indexes without their own drops; the foreign keys once all
     // tables exist; the views last, in passes, as one may stand on another.
     const Folder folders[] = {
-        {QStringLiteral("Commands/"), false, false, false}, {QStringLiteral("Tables/"), true, false, true},
-        {QStringLiteral("FKeys/"), false, false, true},     {QStringLiteral("Indexes/"), true, false, true},
-        {QStringLiteral("Views/"), true, true, true},
+        {.name = QStringLiteral("Commands/"), .skipDrop = false, .retry = false, .builds = false},
+        {.name = QStringLiteral("Tables/"), .skipDrop = true, .retry = false, .builds = true},
+        {.name = QStringLiteral("FKeys/"), .skipDrop = false, .retry = false, .builds = true},
+        {.name = QStringLiteral("Indexes/"), .skipDrop = true, .retry = false, .builds = true},
+        {.name = QStringLiteral("Views/"), .skipDrop = true, .retry = true, .builds = true},
     };
     bool complete = true;
     for (const Folder& folder : folders) {

@@ -35,9 +35,7 @@ public:
     explicit CRsTestZpr(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("Zpr"));
-        SetKeyMember(&m_nZpr);
-        SetKeyColumn(QStringLiteral("nZpr"));
-        AddColumn(QStringLiteral("nZpr"), &m_nZpr);
+        AddKeyColumn(QStringLiteral("nZpr"), &m_nZpr);
         AddColumn(QStringLiteral("nUzlu"), &m_nUzlu);
         AddColumn(QStringLiteral("NazOrg"), &m_strNazOrg, 100);
         AddColumn(QStringLiteral("NazZpr"), &m_strNazZpr, 100);

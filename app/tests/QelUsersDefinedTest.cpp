@@ -14,9 +14,7 @@ public:
     explicit CRsTestUziv(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("Uziv"));
-        SetKeyMember(&m_nUziv);
-        SetKeyColumn(QStringLiteral("nUziv"));
-        AddColumn(QStringLiteral("nUziv"), &m_nUziv);
+        AddKeyColumn(QStringLiteral("nUziv"), &m_nUziv);
         AddColumn(QStringLiteral("nUzlu"), &m_nUzlu);
         AddColumn(QStringLiteral("JeAktivni"), &m_strJeAktivni, 1);
     }

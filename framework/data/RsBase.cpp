@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kAuditLength = 255;
 constexpr long kShapeRowset = 20;
 const QString kAllowed = QStringLiteral("A");
 const QString kNodeTable = QStringLiteral("Uzle");
@@ -24,15 +23,14 @@ const QString kNodeTable = QStringLiteral("Uzle");
 CRsBase::CRsBase(CZyrDatabase* pDatabase) : CZyrRecordset(pDatabase)
 {
     AddColumn(QStringLiteral("nUzlu"), &m_nUzlu);
-    AddColumn(QStringLiteral("w_del"), &m_w_del, kAuditLength);
-    AddColumn(QStringLiteral("w_upd"), &m_w_upd, kAuditLength);
-    AddColumn(QStringLiteral("w_osoupd"), &m_w_osoupd, kAuditLength);
-    AddColumn(QStringLiteral("w_osoins"), &m_w_osoins, kAuditLength);
+    AddColumn(QStringLiteral("w_del"), &m_w_del);
+    AddColumn(QStringLiteral("w_upd"), &m_w_upd);
+    AddColumn(QStringLiteral("w_osoupd"), &m_w_osoupd);
+    AddColumn(QStringLiteral("w_osoins"), &m_w_osoins);
     AddColumn(QStringLiteral("w_datupd"), &m_w_datupd);
     AddColumn(QStringLiteral("w_datins"), &m_w_datins);
     KeepColumnsLast();
-    SetLookupUpdate(false);
-    SetLookupOwned(false);
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
     SetCheckUnique(true);
     SetGenerateKey();
     AddVariable(QStringLiteral("varZyrEmpty"), &m_varZyrEmpty);

@@ -3,21 +3,12 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrSqlText.h"
 
-namespace {
-
-constexpr int kGuidLength = 255;
-
-} // namespace
-
 CRsUzle::CRsUzle(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Uzle"));
-    SetKeyMember(&m_nUzlu);
-    SetKeyColumn(QStringLiteral("nUzlu"));
-    SetGuidColumn(&m_gUzlu, QStringLiteral("gUzlu"));
     SetGenerateKey();
-    AddColumn(QStringLiteral("nUzlu"), &m_nUzlu);
-    AddColumn(QStringLiteral("gUzlu"), &m_gUzlu, kGuidLength);
+    AddKeyColumn(QStringLiteral("nUzlu"), &m_nUzlu);
+    AddGuidColumn(QStringLiteral("gUzlu"), &m_gUzlu);
     AddColumn(QStringLiteral("NazUzlu"), &m_strNazUzlu, 100);
     AddColumn(QStringLiteral("PorUzlu"), &m_nPorUzlu);
     AddColumn(QStringLiteral("JeSkryt"), &m_strJeSkryt, 1);

@@ -11,19 +11,16 @@ namespace {
 
 const QString kTable = QStringLiteral("ZyrSys");
 const QString kKeyColumn = QStringLiteral("nZyrSys");
-constexpr int kTextLength = 255;
 
 } // namespace
 
 CRsZyrSys::CRsZyrSys(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(kTable);
-    SetKeyMember(&m_nZyrSys);
-    SetKeyColumn(kKeyColumn);
-    AddColumn(kKeyColumn, &m_nZyrSys);
+    AddKeyColumn(kKeyColumn, &m_nZyrSys);
     AddColumn(QStringLiteral("nTypuZyrSys"), &m_nTypuZyrSys);
-    AddColumn(QStringLiteral("NazZyrSys"), &m_strNazZyrSys, kTextLength);
-    AddColumn(QStringLiteral("HodnZyrSys"), &m_strHodnZyrSys, kTextLength);
+    AddColumn(QStringLiteral("NazZyrSys"), &m_strNazZyrSys);
+    AddColumn(QStringLiteral("HodnZyrSys"), &m_strHodnZyrSys);
 }
 
 void CRsZyrSys::DefineUniqueKey()

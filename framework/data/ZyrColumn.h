@@ -14,6 +14,9 @@ enum class EZyrColumnType
     LongBinary, // CLongBinary member
 };
 
+// The size of a text column that declares none.
+inline constexpr int kZyrTextLength = 255;
+
 // One declared column of a recordset's table.
 struct CZyrColumn
 {

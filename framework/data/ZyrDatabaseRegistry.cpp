@@ -27,9 +27,7 @@ public:
     explicit CRsZyrExp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(kExportTable);
-        SetKeyMember(&m_nZyrExp);
-        SetKeyColumn(QStringLiteral("nZyrExp"));
-        AddColumn(QStringLiteral("nZyrExp"), &m_nZyrExp);
+        AddKeyColumn(QStringLiteral("nZyrExp"), &m_nZyrExp);
     }
     long m_nZyrExp = 0;
 };

@@ -10,7 +10,11 @@ CZyrRecordset::CZyrRecordset(CZyrDatabase* pDatabase)
 {
 }
 
-CZyrRecordset::~CZyrRecordset() = default;
+CZyrRecordset::~CZyrRecordset()
+{
+    for (CZyrLookupLink* link : m_lookupLinks)
+        link->m_pLookup = nullptr;
+}
 
 CZyrDatabase* CZyrRecordset::GetAppDatabase()
 {
@@ -54,12 +58,6 @@ void CZyrRecordset::TranslateError(QString& text) const
 QString CZyrRecordset::GetSourceName() const
 {
     return m_strSourceName.isEmpty() ? GetDefaultSQL() : m_strSourceName;
-}
-
-void CZyrRecordset::SetGuidColumn(QString* member, const QString& name)
-{
-    m_pGuid = member;
-    m_strGuidColumn = name;
 }
 
 void CZyrRecordset::SetGuidColumnName(const QString& name)
@@ -114,6 +112,20 @@ void CZyrRecordset::SetRight(long rightCode, long rightRecord)
 void CZyrRecordset::AddDeclaredColumn(CZyrColumn column)
 {
     m_columns.insert(m_columns.end() - std::ptrdiff_t(m_nTrailingColumns), std::move(column));
+}
+
+void CZyrRecordset::AddKeyColumn(const QString& name, long* member)
+{
+    m_pKey = member;
+    m_strKeyColumn = name;
+    AddColumn(name, member);
+}
+
+void CZyrRecordset::AddGuidColumn(const QString& name, QString* member, int length)
+{
+    m_pGuid = member;
+    m_strGuidColumn = name;
+    AddColumn(name, member, length);
 }
 
 void CZyrRecordset::AddColumn(const QString& name, long* member)
@@ -386,13 +398,60 @@ bool CZyrRecordset::IsMergedChild() const
     return m_bIsChild && m_pParentSet && m_pParentSet->m_bMergedChildren;
 }
 
-bool CZyrRecordset::IsAttachedLookup(const CZyrRecordset* lookup) const
+namespace {
+
+// What each lookup policy lets the save path do.
+struct CLookupSave
 {
-    for (const auto& attached : m_lookups) {
-        if (attached.get() == lookup)
-            return true;
+    bool owned;
+    bool find;
+    bool update;
+    bool insert;
+};
+
+CLookupSave LookupSaveOf(EZyrLookupPolicy policy)
+{
+    using enum EZyrLookupPolicy;
+    switch (policy) {
+    case Find:
+        return {.owned = false, .find = true, .update = false, .insert = false};
+    case FindOrInsert:
+        return {.owned = false, .find = true, .update = false, .insert = true};
+    case OwnedFindOrInsert:
+        return {.owned = true, .find = true, .update = false, .insert = true};
+    case FindOrInsertAndUpdate:
+        return {.owned = false, .find = true, .update = true, .insert = true};
+    case OwnedFindAndUpdate:
+        return {.owned = true, .find = true, .update = true, .insert = false};
+    case OwnedFindOrInsertAndUpdate:
+        break;
+    case OwnedInsertOrUpdate:
+        return {.owned = true, .find = false, .update = true, .insert = true};
     }
-    return false;
+    // OwnedFindOrInsertAndUpdate, the framework's default: every step is allowed.
+    return {.owned = true, .find = true, .update = true, .insert = true};
+}
+
+} // namespace
+
+bool CZyrRecordset::IsLookupInsert() const
+{
+    return LookupSaveOf(m_eLookupPolicy).insert;
+}
+
+bool CZyrRecordset::IsLookupUpdate() const
+{
+    return LookupSaveOf(m_eLookupPolicy).update;
+}
+
+bool CZyrRecordset::IsLookupFind() const
+{
+    return LookupSaveOf(m_eLookupPolicy).find;
+}
+
+bool CZyrRecordset::IsLookupOwned() const
+{
+    return LookupSaveOf(m_eLookupPolicy).owned;
 }
 
 // ---- Preparing the joins.
@@ -422,7 +481,6 @@ void CZyrRecordset::RemoveUnusedLookups()
         lookup->RemoveUnusedLookups();
         return false;
     });
-    OnLookupsRemoved();
 }
 
 void CZyrRecordset::InitializeWithoutLookups()

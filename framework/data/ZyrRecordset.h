@@ -2,6 +2,8 @@
 
 #include "framework/data/ZyrColumn.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrLookup.h"
+#include "framework/data/ZyrLookupPolicy.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
@@ -45,13 +47,12 @@ public:
     void SetSourceName(const QString& alias) { m_strSourceName = alias; }
     // The alias of the table in FROM; the table name when none is declared.
     virtual QString GetSourceName() const;
-    void SetKeyMember(long* member) { m_pKey = member; }
     long* GetKeyMember() const { return m_pKey; }
+    // Only the name, for a table read in bulk without members.
     void SetKeyColumn(const QString& name) { m_strKeyColumn = name; }
     QString GetKeyColumn() const { return m_strKeyColumn; }
     // 0 when no key member is declared.
     long GetKey() const { return m_pKey ? *m_pKey : 0; }
-    void SetGuidColumn(QString* member, const QString& name);
     // Only the name, for a table read generically: the GUID member is then the stored name.
     void SetGuidColumnName(const QString& name);
     QString GetGuidColumn() const { return m_strGuidColumn; }
@@ -230,14 +231,11 @@ public:
     long* GetFkMember() const { return m_pFkValue; }
     QString* GetFkTextMember() const { return m_pFkText; }
 
-    void SetLookupInsert(bool flag) { m_bLookupInsert = flag; }
-    void SetLookupUpdate(bool flag) { m_bLookupUpdate = flag; }
-    void SetLookupFind(bool flag) { m_bLookupFind = flag; }
-    void SetLookupOwned(bool flag) { m_bLookupOwned = flag; }
-    bool IsLookupInsert() const { return m_bLookupInsert; }
-    bool IsLookupUpdate() const { return m_bLookupUpdate; }
-    bool IsLookupFind() const { return m_bLookupFind; }
-    bool IsLookupOwned() const { return m_bLookupOwned; }
+    void SetLookupPolicy(EZyrLookupPolicy policy) { m_eLookupPolicy = policy; }
+    bool IsLookupInsert() const;
+    bool IsLookupUpdate() const;
+    bool IsLookupFind() const;
+    bool IsLookupOwned() const;
     void SetUsed() { m_bUsed = true; }
     void SetUnused() { m_bUsed = false; }
     bool IsUsed() const { return m_bUsed; }
@@ -490,13 +488,18 @@ public:
 
 protected:
     // Column declarations of the derived constructor, in the order of the field exchange.
+    // The key and the GUID are columns that also take their role.
+    void AddKeyColumn(const QString& name, long* member);
+    void AddGuidColumn(const QString& name, QString* member, int length = kZyrTextLength);
     void AddColumn(const QString& name, long* member);
-    void AddColumn(const QString& name, QString* member, int length);
+    void AddColumn(const QString& name, QString* member, int length = kZyrTextLength);
     void AddNumericColumn(const QString& name, QString* member, int precision, int scale);
     void AddColumn(const QString& name, double* member);
     void AddColumn(const QString& name, CZyrDateTime* member);
     void AddColumn(const QString& name, CLongBinary* member);
 
+    // A key member without a column of its own, for a recordset that reads its rows in bulk.
+    void SetKeyMember(long* member) { m_pKey = member; }
     QString GetRowKeyColumn() const override { return m_strKeyColumn; }
     // ClearOmKey with further assignments (", column = value" each) in the same UPDATE.
     void ClearOmKeyWith(const QString& assignments);
@@ -521,7 +524,6 @@ protected:
 
     // Hooks.
     virtual void InitializeOnce() { m_bInitialized = true; }
-    virtual void OnLookupsRemoved() {}
     virtual void OnParentLookupCreated(CZyrRecordset*) {}
     virtual void OnCloned() {}
     virtual void OnBeforeOpen() {}
@@ -534,12 +536,6 @@ protected:
     virtual QString GetJoinSourceName() const { return GetSourceName(); }
     virtual void FillRelatedPkInMemo(long, CZyrMemoTables&) {}
     virtual void AddExtraPkInMemo(CZyrMemoTables&) {}
-    // Sets the pointer to null when it no longer points to an attached lookup.
-    template <typename T> void ClearIfNotLookup(T*& lookup) const
-    {
-        if (!IsAttachedLookup(lookup))
-            lookup = nullptr;
-    }
 
     CZyrDateTime m_tmLastDate;
     bool m_bDateOnly = true;
@@ -557,7 +553,6 @@ private:
                                std::unique_ptr<CZyrRecordset> child);
     CZyrRecordset* AttachSubRecord(CZyrRecordset* pListSet, std::unique_ptr<CZyrRecordset> subRecord,
                                    long* masterKeyMember, int ctrlId);
-    bool IsAttachedLookup(const CZyrRecordset* lookup) const;
     void MarkLookupsUnused();
     void AddVariableOf(const QString& name, QString* value, int type, int decimals, const QString& sortText);
     int ResultColumn(int nIndex) const { return m_bSelectListOnly ? nIndex - 1 : nIndex; }
@@ -669,10 +664,7 @@ private:
     bool m_bIsChild = false;
     bool m_bIsDetail = false;
     bool m_bIsSubRecord = false;
-    bool m_bLookupInsert = true;
-    bool m_bLookupOwned = true;
-    bool m_bLookupUpdate = true;
-    bool m_bLookupFind = true;
+    EZyrLookupPolicy m_eLookupPolicy = EZyrLookupPolicy::OwnedFindOrInsertAndUpdate;
     QString m_strFkColumn;
     long* m_pFkValue = nullptr;
     QString* m_pFkText = nullptr;
@@ -698,6 +690,9 @@ private:
     const CZyrColumnValues* m_pUniqueValues = nullptr;
 
     const CZyrClock* m_pClock = nullptr;
+    // The handles that point to this recordset as a lookup.
+    std::vector<CZyrLookupLink*> m_lookupLinks;
+    friend class CZyrLookupLink;
 };
 
 // Gives a recordset class the factory that clones and parent lookups use: a class declares

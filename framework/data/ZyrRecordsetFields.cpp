@@ -59,7 +59,7 @@ void CZyrRecordset::UnlinkLookup(bool force)
     CancelUpdate();
     SetFieldNull(nullptr);
     SetFieldDirty(nullptr, false);
-    if (m_pKey && key != m_nNullKey && (!m_bLookupUpdate || force))
+    if (m_pKey && key != m_nNullKey && (!IsLookupUpdate() || force))
         m_nReplacedKey = key;
     if (m_pMaster && m_pFkValue) {
         *m_pFkValue = m_nNullKey;
@@ -97,7 +97,7 @@ void CZyrRecordset::DeleteReplacedLookupRows()
             continue;
         const long replaced = lookup->m_nReplacedKey;
         const long masterValue = lookup->m_pFkValue ? *lookup->m_pFkValue : m_nNullKey;
-        if (lookup->m_bLookupOwned && replaced > 0 && (replaced != lookup->GetKey() || replaced != masterValue) &&
+        if (lookup->IsLookupOwned() && replaced > 0 && (replaced != lookup->GetKey() || replaced != masterValue) &&
             m_pZyrDatabase) {
             m_pZyrDatabase->SetSqlTable(lookup->GetTableName());
             m_pZyrDatabase->SetSqlWhere(lookup->m_strKeyColumn + QLatin1Char('=') + QString::number(replaced));
@@ -112,7 +112,7 @@ void CZyrRecordset::DeleteOwnedLookups()
 {
     for (const auto& lookup : m_lookups) {
         // A tree row's parent is never owned by the row.
-        if (!lookup->m_bUsed || !lookup->m_bLookupOwned || lookup->GetKey() == m_nNullKey ||
+        if (!lookup->m_bUsed || !lookup->IsLookupOwned() || lookup->GetKey() == m_nNullKey ||
             lookup.get() == m_pParentLookup)
             continue;
         // The master row is gone either way.

@@ -4,6 +4,7 @@
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/TextHelpers.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -297,20 +298,20 @@ bool CZyrRecordset::UpdateAsLookup()
     }
 
     long key = *m_pFkValue;
-    if ((key == m_nNullKey || !m_bLookupUpdate) && m_bLookupFind) {
+    if ((key == m_nNullKey || !IsLookupUpdate()) && IsLookupFind()) {
         key = FindUniqueMatch();
         if (key == 0)
             return false;
     }
     if (key == m_nNullKey) {
-        if (!m_bLookupInsert)
+        if (!IsLookupInsert())
             ZyrThrowDbError(ZyrLoadString(kStrLookupInsertDenied) + GetTableName() + QStringLiteral("' !"));
-        if (!m_bLookupUpdate && oldKey != m_nNullKey)
+        if (!IsLookupUpdate() && oldKey != m_nNullKey)
             m_nReplacedKey = oldKey;
         key = InsertAsLookupRow();
         if (key == 0)
             return false;
-    } else if (!m_bLookupUpdate) {
+    } else if (!IsLookupUpdate()) {
         if (oldKey != m_nNullKey)
             m_nReplacedKey = oldKey;
         if (key != GetKey())
@@ -542,17 +543,13 @@ QString CZyrRecordset::ParentOutline(long parentKey)
     outline = parent->HasGuidColumn() && !parent->m_pGuid->isEmpty() ? *parent->m_pGuid : NewGuidString();
     parent->SetReadOnly(false);
     parent->SetUnused();
-    try {
-        parent->Edit();
-        *parent->m_pWbs = outline;
-        parent->Update();
-    } catch (...) {
+    const auto restore = qScopeGuard([parent] {
         parent->SetUsed();
         parent->SetReadOnly(true);
-        throw;
-    }
-    parent->SetUsed();
-    parent->SetReadOnly(true);
+    });
+    parent->Edit();
+    *parent->m_pWbs = outline;
+    parent->Update();
     return outline;
 }
 

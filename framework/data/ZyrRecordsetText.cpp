@@ -6,6 +6,7 @@
 #include "framework/util/ZyrMemoTables.h"
 #include "framework/util/ZyrNumber.h"
 
+#include <QScopeGuard>
 #include <locale>
 #include <new>
 #include <sstream>
@@ -204,28 +205,22 @@ void CZyrRecordset::FillPkInMemo(long key, CZyrMemoTables& memo, int nDepth)
 
     const QString savedFilter = m_strFilter;
     const QString savedBaseFilter = m_strBaseFilter;
-    auto restore = [&] {
+    const auto restore = qScopeGuard([&] {
         m_strFilter = savedFilter;
         m_strBaseFilter = savedBaseFilter;
-    };
+    });
     SetKeyFilter(key);
     m_strBaseFilter = m_strFilter;
     m_strFilter.clear();
-    try {
-        if (!Open())
-            throw ZyrDbError(QString());
-        if (!IsEOF() && nDepth != 0) {
-            for (const auto& lookup : m_lookups) {
-                if (lookup->m_bInKeyMemo && lookup->m_pFkValue)
-                    lookup->FillPkInMemo(*lookup->m_pFkValue, memo, nDepth - 1);
-            }
+    if (!Open())
+        throw ZyrDbError(QString());
+    if (!IsEOF() && nDepth != 0) {
+        for (const auto& lookup : m_lookups) {
+            if (lookup->m_bInKeyMemo && lookup->m_pFkValue)
+                lookup->FillPkInMemo(*lookup->m_pFkValue, memo, nDepth - 1);
         }
-        AddExtraPkInMemo(memo);
-        FillRelatedPkInMemo(key, memo);
-        Close();
-    } catch (...) {
-        restore();
-        throw;
     }
-    restore();
+    AddExtraPkInMemo(memo);
+    FillRelatedPkInMemo(key, memo);
+    Close();
 }

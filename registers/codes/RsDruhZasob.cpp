@@ -2,26 +2,16 @@
 
 #include "app/core/CodeListRules.h"
 
-namespace {
-
-constexpr int kTextLength = 255;
-
-} // namespace
-
 CRsDruhZasob::CRsDruhZasob(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("DruhZasob"));
-    SetKeyMember(&m_nDruhZasob);
-    SetKeyColumn(QStringLiteral("nDruhZasob"));
-    SetGuidColumn(&m_gDruhZasob, QStringLiteral("gDruhZasob"));
-    AddColumn(QStringLiteral("nDruhZasob"), &m_nDruhZasob);
-    AddColumn(QStringLiteral("gDruhZasob"), &m_gDruhZasob, kTextLength);
-    AddColumn(QStringLiteral("IdeDruhZasob"), &m_strIdeDruhZasob, kTextLength);
-    AddColumn(QStringLiteral("NazDruhZasob"), &m_strNazDruhZasob, kTextLength);
-    AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno, kTextLength);
-    AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv, kTextLength);
-    AddColumn(QStringLiteral("IdeTpkv"), &m_strIdeTpkv, kTextLength);
-    CCodeListRules::SetLookupSwitches(*this);
+    AddKeyColumn(QStringLiteral("nDruhZasob"), &m_nDruhZasob);
+    AddGuidColumn(QStringLiteral("gDruhZasob"), &m_gDruhZasob);
+    AddColumn(QStringLiteral("IdeDruhZasob"), &m_strIdeDruhZasob);
+    AddColumn(QStringLiteral("NazDruhZasob"), &m_strNazDruhZasob);
+    AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno);
+    AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv);
+    AddColumn(QStringLiteral("IdeTpkv"), &m_strIdeTpkv);
 }
 
 void CRsDruhZasob::DefineUniqueKey()

@@ -19,9 +19,8 @@ public:
     QString m_strJeTpkv;
     QString m_strIdeTpkv;
     long m_nRezortu = 0;
-    CRsRezorty* m_pRezorty = nullptr;
+    CZyrLookup<CRsRezorty> m_pRezorty;
 
 protected:
     void DefineUniqueKey() override;
-    void OnLookupsRemoved() override;
 };

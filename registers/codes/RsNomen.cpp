@@ -1,24 +1,12 @@
 #include "registers/codes/RsNomen.h"
 
-#include "app/core/CodeListRules.h"
-
-namespace {
-
-constexpr int kTextLength = 255;
-
-} // namespace
-
 CRsNomen::CRsNomen(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Nomen"));
-    SetKeyMember(&m_nNomen);
-    SetKeyColumn(QStringLiteral("nNomen"));
-    SetGuidColumn(&m_gNomen, QStringLiteral("gNomen"));
-    AddColumn(QStringLiteral("nNomen"), &m_nNomen);
-    AddColumn(QStringLiteral("gNomen"), &m_gNomen, kTextLength);
-    AddColumn(QStringLiteral("IdeNomen"), &m_strIdeNomen, kTextLength);
-    AddColumn(QStringLiteral("NazNomen"), &m_strNazNomen, kTextLength);
-    CCodeListRules::SetLookupSwitches(*this);
+    AddKeyColumn(QStringLiteral("nNomen"), &m_nNomen);
+    AddGuidColumn(QStringLiteral("gNomen"), &m_gNomen);
+    AddColumn(QStringLiteral("IdeNomen"), &m_strIdeNomen);
+    AddColumn(QStringLiteral("NazNomen"), &m_strNazNomen);
 }
 
 void CRsNomen::DefineUniqueKey()

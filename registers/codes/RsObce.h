@@ -16,9 +16,8 @@ public:
     long m_nOrp = 0;
     QString m_strIdeObce;
     QString m_strNazObce;
-    CRsOrp* m_pOrp = nullptr;
+    CZyrLookup<CRsOrp> m_pOrp;
 
 protected:
     void DefineUniqueKey() override;
-    void OnLookupsRemoved() override;
 };

@@ -1,30 +1,19 @@
 #include "registers/codes/RsObr.h"
 
-#include "app/core/CodeListRules.h"
 #include "registers/codes/RsObrSkup.h"
-
-namespace {
-
-constexpr int kTextLength = 255;
-
-} // namespace
 
 CRsObr::CRsObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Obr"));
-    SetKeyMember(&m_nObr);
-    SetKeyColumn(QStringLiteral("nObr"));
-    SetGuidColumn(&m_gObr, QStringLiteral("gObr"));
-    AddColumn(QStringLiteral("nObr"), &m_nObr);
-    AddColumn(QStringLiteral("gObr"), &m_gObr, kTextLength);
+    AddKeyColumn(QStringLiteral("nObr"), &m_nObr);
+    AddGuidColumn(QStringLiteral("gObr"), &m_gObr);
     AddColumn(QStringLiteral("nObrSkup"), &m_nObrSkup);
-    AddColumn(QStringLiteral("IdeObr"), &m_strIdeObr, kTextLength);
-    AddColumn(QStringLiteral("NazObr"), &m_strNazObr, kTextLength);
-    AddColumn(QStringLiteral("ExtObr"), &m_strExtObr, kTextLength);
+    AddColumn(QStringLiteral("IdeObr"), &m_strIdeObr);
+    AddColumn(QStringLiteral("NazObr"), &m_strNazObr);
+    AddColumn(QStringLiteral("ExtObr"), &m_strExtObr);
     AddColumn(QStringLiteral("DataObr"), &m_DataObr);
     SetHasBinaryData();
     m_pObrSkup = AddLookup(&m_nObrSkup, QStringLiteral("nObrSkup"), std::make_unique<CRsObrSkup>(pDatabase));
-    CCodeListRules::SetLookupSwitches(*this);
 }
 
 void CRsObr::DefineUniqueKey()
@@ -65,9 +54,4 @@ bool CRsObr::BeforeSave()
     if (m_strExtObr.isEmpty())
         m_strExtObr = QStringLiteral("jpg");
     return true;
-}
-
-void CRsObr::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pObrSkup);
 }

@@ -19,7 +19,7 @@ public:
     QString m_strNazObr;
     QString m_strExtObr;
     CLongBinary m_DataObr;
-    CRsObrSkup* m_pObrSkup = nullptr;
+    CZyrLookup<CRsObrSkup> m_pObrSkup;
 
 protected:
     // The identifier and the name are each unique within a node.
@@ -27,5 +27,4 @@ protected:
     void SetDefaultValues() override;
     // An empty identifier becomes the node's next automatic one, an empty extension "jpg".
     bool BeforeSave() override;
-    void OnLookupsRemoved() override;
 };

@@ -21,11 +21,10 @@ public:
     long m_nCzNuts4Okres = 0;
     QString m_strIdeOrp;
     QString m_strNazOrp;
-    CRsCzNuts3* m_pCzNuts3 = nullptr;
-    CRsCzNuts4* m_pCzNuts4 = nullptr;
+    CZyrLookup<CRsCzNuts3> m_pCzNuts3;
+    CZyrLookup<CRsCzNuts4> m_pCzNuts4;
 
 protected:
     // A name is unique within its node.
     void DefineUniqueKey() override;
-    void OnLookupsRemoved() override;
 };

@@ -2,26 +2,16 @@
 
 #include "app/core/CodeListRules.h"
 
-namespace {
-
-constexpr int kTextLength = 255;
-
-} // namespace
-
 CRsRezorty::CRsRezorty(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Rezorty"));
-    SetKeyMember(&m_nRezortu);
-    SetKeyColumn(QStringLiteral("nRezortu"));
-    SetGuidColumn(&m_gRezortu, QStringLiteral("gRezortu"));
-    AddColumn(QStringLiteral("nRezortu"), &m_nRezortu);
-    AddColumn(QStringLiteral("gRezortu"), &m_gRezortu, kTextLength);
-    AddColumn(QStringLiteral("IdeRezortu"), &m_strIdeRezortu, kTextLength);
-    AddColumn(QStringLiteral("NazRezortu"), &m_strNazRezortu, kTextLength);
-    AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno, kTextLength);
-    AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv, kTextLength);
-    AddColumn(QStringLiteral("KodRezortu"), &m_strKodRezortu, kTextLength);
-    CCodeListRules::SetLookupSwitches(*this);
+    AddKeyColumn(QStringLiteral("nRezortu"), &m_nRezortu);
+    AddGuidColumn(QStringLiteral("gRezortu"), &m_gRezortu);
+    AddColumn(QStringLiteral("IdeRezortu"), &m_strIdeRezortu);
+    AddColumn(QStringLiteral("NazRezortu"), &m_strNazRezortu);
+    AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno);
+    AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv);
+    AddColumn(QStringLiteral("KodRezortu"), &m_strKodRezortu);
 }
 
 void CRsRezorty::DefineUniqueKey()

@@ -1,41 +1,34 @@
 #include "registers/codes/RsTpOpa.h"
 
-#include "app/core/CodeListRules.h"
-
-namespace {
-
-constexpr int kTextLength = 255;
-
-} // namespace
-
 CRsTpOpa::CRsTpOpa(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("TpOpa"));
-    SetKeyMember(&m_nTpOpa);
-    SetKeyColumn(QStringLiteral("nTpOpa"));
-    SetGuidColumn(&m_gTpOpa, QStringLiteral("gTpOpa"));
     SetParentColumn(&m_nTpOpaVys, QStringLiteral("nTpOpaVys"));
-    AddColumn(QStringLiteral("nTpOpa"), &m_nTpOpa);
-    AddColumn(QStringLiteral("gTpOpa"), &m_gTpOpa, kTextLength);
+    AddKeyColumn(QStringLiteral("nTpOpa"), &m_nTpOpa);
+    AddGuidColumn(QStringLiteral("gTpOpa"), &m_gTpOpa);
     AddColumn(QStringLiteral("nTpOpaVys"), &m_nTpOpaVys);
     AddColumn(QStringLiteral("KodTpOpa"), &m_nKodTpOpa);
-    AddColumn(QStringLiteral("IdeTpOpa"), &m_strIdeTpOpa, kTextLength);
-    AddColumn(QStringLiteral("NazTpOpa"), &m_strNazTpOpa, kTextLength);
-    AddColumn(QStringLiteral("Naz2TpOpa"), &m_strNaz2TpOpa, kTextLength);
+    AddColumn(QStringLiteral("IdeTpOpa"), &m_strIdeTpOpa);
+    AddColumn(QStringLiteral("NazTpOpa"), &m_strNazTpOpa);
+    AddColumn(QStringLiteral("Naz2TpOpa"), &m_strNaz2TpOpa);
     AddColumn(QStringLiteral("PorTpOpa"), &m_nPorTpOpa);
-    const std::pair<const char*, QString*> texts[] = {
-        {"SkupTpOpa", &m_strSkupTpOpa}, {"WbsTpOpa", &m_strWbsTpOpa}, {"ToNariz", &m_strToNariz},
-        {"ToOrgan", &m_strToOrgan},     {"ToSpolup", &m_strToSpolup}, {"ToProvadi", &m_strToProvadi},
-        {"ToNormy", &m_strToNormy},     {"ToPredp", &m_strToPredp},   {"ToStav", &m_strToStav},
-        {"ToPozn", &m_strToPozn},       {"JePlatny", &m_strJePlatny}, {"ToNcrs", &m_strToNcrs},
-    };
-    for (const auto& [column, member] : texts)
-        AddColumn(QString::fromLatin1(column), member, kTextLength);
+    AddColumn(QStringLiteral("SkupTpOpa"), &m_strSkupTpOpa);
+    AddColumn(QStringLiteral("WbsTpOpa"), &m_strWbsTpOpa);
+    AddColumn(QStringLiteral("ToNariz"), &m_strToNariz);
+    AddColumn(QStringLiteral("ToOrgan"), &m_strToOrgan);
+    AddColumn(QStringLiteral("ToSpolup"), &m_strToSpolup);
+    AddColumn(QStringLiteral("ToProvadi"), &m_strToProvadi);
+    AddColumn(QStringLiteral("ToNormy"), &m_strToNormy);
+    AddColumn(QStringLiteral("ToPredp"), &m_strToPredp);
+    AddColumn(QStringLiteral("ToStav"), &m_strToStav);
+    AddColumn(QStringLiteral("ToPozn"), &m_strToPozn);
+    AddColumn(QStringLiteral("JePlatny"), &m_strJePlatny);
+    AddColumn(QStringLiteral("ToNcrs"), &m_strToNcrs);
     AddVariable(QStringLiteral("varNazCelkTpOpa"), &m_varNazCelkTpOpa, QStringLiteral("NazTpOpa"));
     AddVariable(QStringLiteral("varIdeObl"), &m_varIdeObl, QStringLiteral("IdeTpOpa"));
     AddVariable(QStringLiteral("varIdeOper"), &m_varIdeOper, QStringLiteral("IdeTpOpa"));
     // A missing catalogue row is never inserted from a master.
-    CCodeListRules::SetLookupSwitches(*this, false);
+    SetLookupPolicy(EZyrLookupPolicy::Find);
 }
 
 void CRsTpOpa::DefineUniqueKey()

@@ -1,27 +1,15 @@
 #include "registers/codes/RsUcelUziti.h"
 
-#include "app/core/CodeListRules.h"
-
-namespace {
-
-constexpr int kTextLength = 255;
-
-} // namespace
-
 CRsUcelUziti::CRsUcelUziti(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("UcelUziti"));
-    SetKeyMember(&m_nUcelUziti);
-    SetKeyColumn(QStringLiteral("nUcelUziti"));
-    SetGuidColumn(&m_gUcelUziti, QStringLiteral("gUcelUziti"));
-    AddColumn(QStringLiteral("nUcelUziti"), &m_nUcelUziti);
-    AddColumn(QStringLiteral("gUcelUziti"), &m_gUcelUziti, kTextLength);
-    AddColumn(QStringLiteral("IdeUcelUziti"), &m_strIdeUcelUziti, kTextLength);
-    AddColumn(QStringLiteral("NazUcelUziti"), &m_strNazUcelUziti, kTextLength);
-    AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno, kTextLength);
-    AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv, kTextLength);
-    AddColumn(QStringLiteral("IdeTpkv"), &m_strIdeTpkv, kTextLength);
-    CCodeListRules::SetLookupSwitches(*this);
+    AddKeyColumn(QStringLiteral("nUcelUziti"), &m_nUcelUziti);
+    AddGuidColumn(QStringLiteral("gUcelUziti"), &m_gUcelUziti);
+    AddColumn(QStringLiteral("IdeUcelUziti"), &m_strIdeUcelUziti);
+    AddColumn(QStringLiteral("NazUcelUziti"), &m_strNazUcelUziti);
+    AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno);
+    AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv);
+    AddColumn(QStringLiteral("IdeTpkv"), &m_strIdeTpkv);
 }
 
 void CRsUcelUziti::DefineUniqueKey()

@@ -1,12 +1,9 @@
 #include "registers/codes/RsZkr.h"
 
-#include "app/core/CodeListRules.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 
 namespace {
-
-constexpr int kTextLength = 255;
 
 void Insert(CRsZkr::CIdeSet& ides, std::initializer_list<const char*> texts)
 {
@@ -19,14 +16,10 @@ void Insert(CRsZkr::CIdeSet& ides, std::initializer_list<const char*> texts)
 CRsZkr::CRsZkr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Zkr"));
-    SetKeyMember(&m_nZkr);
-    SetKeyColumn(QStringLiteral("nZkr"));
-    SetGuidColumn(&m_gZkr, QStringLiteral("gZkr"));
-    AddColumn(QStringLiteral("nZkr"), &m_nZkr);
-    AddColumn(QStringLiteral("gZkr"), &m_gZkr, kTextLength);
-    AddColumn(QStringLiteral("IdeZkr"), &m_strIdeZkr, kTextLength);
-    AddColumn(QStringLiteral("NazZkr"), &m_strNazZkr, kTextLength);
-    CCodeListRules::SetLookupSwitches(*this);
+    AddKeyColumn(QStringLiteral("nZkr"), &m_nZkr);
+    AddGuidColumn(QStringLiteral("gZkr"), &m_gZkr);
+    AddColumn(QStringLiteral("IdeZkr"), &m_strIdeZkr);
+    AddColumn(QStringLiteral("NazZkr"), &m_strNazZkr);
 }
 
 void CRsZkr::DefineUniqueKey()

@@ -8,31 +8,20 @@
 CRsPotreby::CRsPotreby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Potreby"));
-    SetKeyMember(&m_nPotreby);
-    SetKeyColumn(QStringLiteral("nPotreby"));
-    SetGuidColumn(&m_gPotreby, QStringLiteral("gPotreby"));
-    AddColumn(QStringLiteral("nPotreby"), &m_nPotreby);
-    AddColumn(QStringLiteral("gPotreby"), &m_gPotreby, 255);
+    AddKeyColumn(QStringLiteral("nPotreby"), &m_nPotreby);
+    AddGuidColumn(QStringLiteral("gPotreby"), &m_gPotreby);
     AddColumn(QStringLiteral("nZpr"), &m_nZpr);
     AddColumn(QStringLiteral("nProstr"), &m_nProstr);
-    AddColumn(QStringLiteral("MnoNezbytne"), &m_strMnoNezbytne, 255);
-    AddColumn(QStringLiteral("MnoSmlouvy"), &m_strMnoSmlouvy, 255);
+    AddColumn(QStringLiteral("MnoNezbytne"), &m_strMnoNezbytne);
+    AddColumn(QStringLiteral("MnoSmlouvy"), &m_strMnoSmlouvy);
     AddColumn(QStringLiteral("nSmlouvy"), &m_nSmlouvy);
     AddColumn(QStringLiteral("nOrgDodav"), &m_nOrgDodav);
     AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
     AddColumn(QStringLiteral("nOrgStrukt"), &m_nOrgStrukt);
-    AddColumn(QStringLiteral("Plany"), &m_strPlany, 255);
+    AddColumn(QStringLiteral("Plany"), &m_strPlany);
     m_pSmlouvy = AddLookup(&m_nSmlouvy, QStringLiteral("nSmlouvy"), std::make_unique<CRsSmlouvy>(pDatabase));
     m_pOsoby = AddLookup(&m_nOsoby, QStringLiteral("nOsoby"), std::make_unique<CRsOsoby>(pDatabase));
     m_pOrgDodav = AddLookup(&m_nOrgDodav, QStringLiteral("nOrgDodav"), std::make_unique<CRsOrg>(pDatabase));
     m_pOrgDodav->SetSourceName(QStringLiteral("OrgDod"));
     m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
-}
-
-void CRsPotreby::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pSmlouvy);
-    ClearIfNotLookup(m_pOsoby);
-    ClearIfNotLookup(m_pOrgDodav);
-    ClearIfNotLookup(m_pZpr);
 }

@@ -26,11 +26,8 @@ public:
     long m_nOrgStrukt = 0;
     QString m_strPlany;
 
-    CRsSmlouvy* m_pSmlouvy;
-    CRsOsoby* m_pOsoby;
-    CRsOrg* m_pOrgDodav;
-    CRsZpr* m_pZpr;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsSmlouvy> m_pSmlouvy;
+    CZyrLookup<CRsOsoby> m_pOsoby;
+    CZyrLookup<CRsOrg> m_pOrgDodav;
+    CZyrLookup<CRsZpr> m_pZpr;
 };

@@ -8,11 +8,8 @@
 CRsSluzbyStav::CRsSluzbyStav(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("SluzbyStav"));
-    SetKeyMember(&m_nSluzbyStav);
-    SetKeyColumn(QStringLiteral("nSluzbyStav"));
-    SetGuidColumn(&m_gSluzbyStav, QStringLiteral("gSluzbyStav"));
-    AddColumn(QStringLiteral("nSluzbyStav"), &m_nSluzbyStav);
-    AddColumn(QStringLiteral("gSluzbyStav"), &m_gSluzbyStav, 255);
+    AddKeyColumn(QStringLiteral("nSluzbyStav"), &m_nSluzbyStav);
+    AddGuidColumn(QStringLiteral("gSluzbyStav"), &m_gSluzbyStav);
     AddColumn(QStringLiteral("nSluzby"), &m_nSluzby);
     AddColumn(QStringLiteral("nZpr"), &m_nZpr);
     AddColumn(QStringLiteral("nOrgDodav"), &m_nOrgDodav);
@@ -24,12 +21,4 @@ CRsSluzbyStav::CRsSluzbyStav(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pOrgDodav->SetSourceName(QStringLiteral("OrgDod"));
     m_pSmlouvy = AddLookup(&m_nSmlouvy, QStringLiteral("nSmlouvy"), std::make_unique<CRsSmlouvy>(pDatabase));
     m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
-}
-
-void CRsSluzbyStav::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pOsoby);
-    ClearIfNotLookup(m_pOrgDodav);
-    ClearIfNotLookup(m_pSmlouvy);
-    ClearIfNotLookup(m_pZpr);
 }

@@ -23,11 +23,8 @@ public:
     long m_nOsoby = 0;
     long m_nOrgStrukt = 0;
 
-    CRsOsoby* m_pOsoby;
-    CRsOrg* m_pOrgDodav;
-    CRsSmlouvy* m_pSmlouvy;
-    CRsZpr* m_pZpr;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsOsoby> m_pOsoby;
+    CZyrLookup<CRsOrg> m_pOrgDodav;
+    CZyrLookup<CRsSmlouvy> m_pSmlouvy;
+    CZyrLookup<CRsZpr> m_pZpr;
 };

@@ -7,13 +7,10 @@
 CRsSmlouvy::CRsSmlouvy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Smlouvy"));
-    SetKeyMember(&m_nSmlouvy);
-    SetKeyColumn(QStringLiteral("nSmlouvy"));
-    SetGuidColumn(&m_gSmlouvy, QStringLiteral("gSmlouvy"));
-    AddColumn(QStringLiteral("nSmlouvy"), &m_nSmlouvy);
-    AddColumn(QStringLiteral("gSmlouvy"), &m_gSmlouvy, 255);
-    AddColumn(QStringLiteral("IdeSmlouvy"), &m_strIdeSmlouvy, 255);
-    AddColumn(QStringLiteral("NazSmlouvy"), &m_strNazSmlouvy, 255);
+    AddKeyColumn(QStringLiteral("nSmlouvy"), &m_nSmlouvy);
+    AddGuidColumn(QStringLiteral("gSmlouvy"), &m_gSmlouvy);
+    AddColumn(QStringLiteral("IdeSmlouvy"), &m_strIdeSmlouvy);
+    AddColumn(QStringLiteral("NazSmlouvy"), &m_strNazSmlouvy);
     AddColumn(QStringLiteral("nTypuSmlouvy"), &m_nTypuSmlouvy);
     AddColumn(QStringLiteral("nOrgPosk"), &m_nOrgPosk);
     AddColumn(QStringLiteral("nOrgPrij"), &m_nOrgPrij);
@@ -26,13 +23,4 @@ CRsSmlouvy::CRsSmlouvy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pOsobyPosk = AddLookup(&m_nOsobyPosk, QStringLiteral("nOsobyPosk"), std::make_unique<CRsOsoby>(pDatabase));
     m_pOsobyPrij = AddLookup(&m_nOsobyPrij, QStringLiteral("nOsobyPrij"), std::make_unique<CRsOsoby>(pDatabase));
     m_pOsobyPrij->SetSourceName(QStringLiteral("OsobyPrij"));
-}
-
-void CRsSmlouvy::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pTypy);
-    ClearIfNotLookup(m_pOrgPosk);
-    ClearIfNotLookup(m_pOrgPrij);
-    ClearIfNotLookup(m_pOsobyPosk);
-    ClearIfNotLookup(m_pOsobyPrij);
 }

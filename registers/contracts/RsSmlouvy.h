@@ -23,12 +23,9 @@ public:
     long m_nOsobyPosk = 0;
     long m_nOsobyPrij = 0;
 
-    CRsTypy* m_pTypy;
-    CRsOrg* m_pOrgPosk;
-    CRsOrg* m_pOrgPrij;
-    CRsOsoby* m_pOsobyPosk;
-    CRsOsoby* m_pOsobyPrij;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsTypy> m_pTypy;
+    CZyrLookup<CRsOrg> m_pOrgPosk;
+    CZyrLookup<CRsOrg> m_pOrgPrij;
+    CZyrLookup<CRsOsoby> m_pOsobyPosk;
+    CZyrLookup<CRsOsoby> m_pOsobyPrij;
 };

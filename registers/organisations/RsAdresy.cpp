@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kTextLength = 255;
-
 bool IsNoKey(long key)
 {
     return key == 0 || key == kPseudoNullLong;
@@ -17,22 +15,16 @@ bool IsNoKey(long key)
 CRsAdresy::CRsAdresy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Adresy"));
-    SetKeyMember(&m_nAdresy);
-    SetKeyColumn(QStringLiteral("nAdresy"));
-    SetGuidColumn(&m_gAdresy, QStringLiteral("gAdresy"));
-    AddColumn(QStringLiteral("nAdresy"), &m_nAdresy);
-    AddColumn(QStringLiteral("gAdresy"), &m_gAdresy, kTextLength);
+    AddKeyColumn(QStringLiteral("nAdresy"), &m_nAdresy);
+    AddGuidColumn(QStringLiteral("gAdresy"), &m_gAdresy);
     AddColumn(QStringLiteral("nTypuAdresy"), &m_nTypuAdresy);
-    AddColumn(QStringLiteral("Misto"), &m_strMisto, kTextLength);
-    AddColumn(QStringLiteral("Ulice"), &m_strUlice, kTextLength);
-    AddColumn(QStringLiteral("Ctvrt"), &m_strCtvrt, kTextLength);
-    AddColumn(QStringLiteral("PSC"), &m_strPSC, kTextLength);
+    AddColumn(QStringLiteral("Misto"), &m_strMisto);
+    AddColumn(QStringLiteral("Ulice"), &m_strUlice);
+    AddColumn(QStringLiteral("Ctvrt"), &m_strCtvrt);
+    AddColumn(QStringLiteral("PSC"), &m_strPSC);
     AddColumn(QStringLiteral("nOrp"), &m_nOrp);
     // Owned by the row that refers to it, found before an insert, updated from the owner.
-    SetLookupOwned(true);
-    SetLookupFind(true);
-    SetLookupUpdate(true);
-    SetLookupInsert(true);
+    SetLookupPolicy(EZyrLookupPolicy::OwnedFindOrInsertAndUpdate);
 }
 
 void CRsAdresy::SetDefaultValues()

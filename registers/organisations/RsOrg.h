@@ -27,10 +27,7 @@ class CRsOrgAdresy : public CZyrDynCreate<CRsOrgAdresy, CRsOrg>
 public:
     explicit CRsOrgAdresy(CZyrDatabase* pDatabase = nullptr);
 
-    CRsAdresy* m_pAdresy;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsAdresy> m_pAdresy;
 };
 
 // The organisations with their activity joined, as the lists of activities in use read them.
@@ -39,8 +36,5 @@ class CRsOrgCinnosti : public CZyrDynCreate<CRsOrgCinnosti, CRsOrg>
 public:
     explicit CRsOrgCinnosti(CZyrDatabase* pDatabase = nullptr);
 
-    CRsCinnosti* m_pCinnosti;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsCinnosti> m_pCinnosti;
 };

@@ -7,25 +7,20 @@ CRsOrgStruktVys::CRsOrgStruktVys(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatab
 {
     SetDefaultSQL(QStringLiteral("OrgStrukt"));
     SetSourceName(QStringLiteral("OrgStruktVys"));
-    SetKeyMember(&m_nOrgStrukt);
-    SetKeyColumn(QStringLiteral("nOrgStrukt"));
-    AddColumn(QStringLiteral("nOrgStrukt"), &m_nOrgStrukt);
+    AddKeyColumn(QStringLiteral("nOrgStrukt"), &m_nOrgStrukt);
     AddColumn(QStringLiteral("nOrgStruktVys"), &m_nOrgStruktVys);
-    AddColumn(QStringLiteral("NazOrgStrukt"), &m_strNazOrgStrukt, 255);
+    AddColumn(QStringLiteral("NazOrgStrukt"), &m_strNazOrgStrukt);
 }
 
 CRsOrgStrukt::CRsOrgStrukt(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("OrgStrukt"));
-    SetKeyMember(&m_nOrgStrukt);
-    SetKeyColumn(QStringLiteral("nOrgStrukt"));
-    SetGuidColumn(&m_gOrgStrukt, QStringLiteral("gOrgStrukt"));
-    AddColumn(QStringLiteral("nOrgStrukt"), &m_nOrgStrukt);
-    AddColumn(QStringLiteral("gOrgStrukt"), &m_gOrgStrukt, 255);
+    AddKeyColumn(QStringLiteral("nOrgStrukt"), &m_nOrgStrukt);
+    AddGuidColumn(QStringLiteral("gOrgStrukt"), &m_gOrgStrukt);
     AddColumn(QStringLiteral("nOrg"), &m_nOrg);
     AddColumn(QStringLiteral("nOrgStruktVys"), &m_nOrgStruktVys);
-    AddColumn(QStringLiteral("NazOrgStrukt"), &m_strNazOrgStrukt, 255);
-    AddColumn(QStringLiteral("WbsOrgStrukt"), &m_strWbsOrgStrukt, 255);
+    AddColumn(QStringLiteral("NazOrgStrukt"), &m_strNazOrgStrukt);
+    AddColumn(QStringLiteral("WbsOrgStrukt"), &m_strWbsOrgStrukt);
     AddColumn(QStringLiteral("JePobocka"), &m_strJePobocka, 1);
     AddColumn(QStringLiteral("nAdresy"), &m_nAdresy);
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
@@ -36,16 +31,4 @@ CRsOrgStrukt::CRsOrgStrukt(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 CRsOrgStruktAdresy::CRsOrgStruktAdresy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     m_pAdresy = AddLookup(&m_nAdresy, QStringLiteral("nAdresy"), std::make_unique<CRsAdresy>(pDatabase));
-}
-
-void CRsOrgStruktAdresy::OnLookupsRemoved()
-{
-    CRsOrgStrukt::OnLookupsRemoved();
-    ClearIfNotLookup(m_pAdresy);
-}
-
-void CRsOrgStrukt::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pOrg);
-    ClearIfNotLookup(m_pOrgStruktVys);
 }

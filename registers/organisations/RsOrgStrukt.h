@@ -32,11 +32,8 @@ public:
     QString m_strJePobocka;
     long m_nAdresy = 0;
 
-    CRsOrg* m_pOrg;
+    CZyrLookup<CRsOrg> m_pOrg;
     CRsOrgStruktVys* m_pOrgStruktVys;
-
-protected:
-    void OnLookupsRemoved() override;
 };
 
 // The units with their organisation and their own address joined, as the stock documents read
@@ -46,8 +43,5 @@ class CRsOrgStruktAdresy : public CZyrDynCreate<CRsOrgStruktAdresy, CRsOrgStrukt
 public:
     explicit CRsOrgStruktAdresy(CZyrDatabase* pDatabase = nullptr);
 
-    CRsAdresy* m_pAdresy;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsAdresy> m_pAdresy;
 };

@@ -15,8 +15,5 @@ public:
     QString m_strNazFunkce;
     long m_nOrgStrukt = 0;
 
-    CRsOrgStrukt* m_pOrgStrukt;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsOrgStrukt> m_pOrgStrukt;
 };

@@ -24,8 +24,5 @@ public:
     long m_nPohlavi = 0;
     long m_nKodBezpPouc = 0;
 
-    CRsOrg* m_pOrg;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsOrg> m_pOrg;
 };

@@ -6,11 +6,8 @@
 CRsOsobyFunkce::CRsOsobyFunkce(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("OsobyFunkce"));
-    SetKeyMember(&m_nOsobyFunkce);
-    SetKeyColumn(QStringLiteral("nOsobyFunkce"));
-    SetGuidColumn(&m_gOsobyFunkce, QStringLiteral("gOsobyFunkce"));
-    AddColumn(QStringLiteral("nOsobyFunkce"), &m_nOsobyFunkce);
-    AddColumn(QStringLiteral("gOsobyFunkce"), &m_gOsobyFunkce, 255);
+    AddKeyColumn(QStringLiteral("nOsobyFunkce"), &m_nOsobyFunkce);
+    AddGuidColumn(QStringLiteral("gOsobyFunkce"), &m_gOsobyFunkce);
     AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
     AddColumn(QStringLiteral("nFunkce"), &m_nFunkce);
     AddColumn(QStringLiteral("JeHlavni"), &m_strJeHlavni, 1);
@@ -18,10 +15,4 @@ CRsOsobyFunkce::CRsOsobyFunkce(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     AddColumn(QStringLiteral("DatKonFunkce"), &m_datKonFunkce);
     m_pOsoby = AddLookup(&m_nOsoby, QStringLiteral("nOsoby"), std::make_unique<CRsOsoby>(pDatabase));
     m_pFunkce = AddLookup(&m_nFunkce, QStringLiteral("nFunkce"), std::make_unique<CRsFunkce>(pDatabase));
-}
-
-void CRsOsobyFunkce::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pOsoby);
-    ClearIfNotLookup(m_pFunkce);
 }

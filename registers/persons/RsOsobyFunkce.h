@@ -21,9 +21,6 @@ public:
     CZyrDateTime m_datZacFunkce;
     CZyrDateTime m_datKonFunkce;
 
-    CRsOsoby* m_pOsoby;
-    CRsFunkce* m_pFunkce;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsOsoby> m_pOsoby;
+    CZyrLookup<CRsFunkce> m_pFunkce;
 };

@@ -7,22 +7,14 @@
 CRsRes::CRsRes(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Res"));
-    SetKeyMember(&m_nRes);
-    SetKeyColumn(QStringLiteral("nRes"));
-    SetGuidColumn(&m_gRes, QStringLiteral("gRes"));
-    AddColumn(QStringLiteral("nRes"), &m_nRes);
-    AddColumn(QStringLiteral("gRes"), &m_gRes, 255);
+    AddKeyColumn(QStringLiteral("nRes"), &m_nRes);
+    AddGuidColumn(QStringLiteral("gRes"), &m_gRes);
     AddColumn(QStringLiteral("nOrg"), &m_nOrg);
     AddColumn(QStringLiteral("PorRes"), &m_nPorRes);
-    AddColumn(QStringLiteral("NazRes"), &m_strNazRes, 255);
+    AddColumn(QStringLiteral("NazRes"), &m_strNazRes);
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
     // Its lists show and filter by the joined names.
     m_pOrg->SetUsed();
-}
-
-void CRsRes::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pOrg);
 }
 
 CRsResRight::CRsResRight(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) {}

@@ -15,10 +15,7 @@ public:
     long m_nOrg = 0;
     long m_nPorRes = 0;
     QString m_strNazRes;
-    CRsOrg* m_pOrg = nullptr;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsOrg> m_pOrg;
 };
 
 // The solvers the user may write: only the one a user bound to a solver is bound to.

@@ -16,10 +16,7 @@ public:
     long m_nPorZpr = 0;
     QString m_strNazZpr;
     long m_nOsobyOdp = 0;
-    CRsOrg* m_pOrg = nullptr;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsOrg> m_pOrg;
 };
 
 // The processors the user may write: only the one a user bound to a processor is bound to.

@@ -4,24 +4,15 @@
 #include "registers/resources/RsProstr.h"
 #include "registers/warehouses/RsEvidSklady.h"
 
-namespace {
-
-constexpr int kTextLength = 255;
-
-} // namespace
-
 CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("AnZdroje"));
-    SetKeyMember(&m_nAnZdroje);
-    SetKeyColumn(QStringLiteral("nAnZdroje"));
-    SetGuidColumn(&m_gAnZdroje, QStringLiteral("gAnZdroje"));
-    AddColumn(QStringLiteral("nAnZdroje"), &m_nAnZdroje);
-    AddColumn(QStringLiteral("gAnZdroje"), &m_gAnZdroje, kTextLength);
+    AddKeyColumn(QStringLiteral("nAnZdroje"), &m_nAnZdroje);
+    AddGuidColumn(QStringLiteral("gAnZdroje"), &m_gAnZdroje);
     AddColumn(QStringLiteral("KodTypu"), &m_nKodTypu);
     AddColumn(QStringLiteral("KodTypuSkup"), &m_nKodTypuSkup);
-    AddColumn(QStringLiteral("IdeAnZdroje"), &m_strIdeAnZdroje, kTextLength);
-    AddColumn(QStringLiteral("NazAnZdroje"), &m_strNazAnZdroje, kTextLength);
+    AddColumn(QStringLiteral("IdeAnZdroje"), &m_strIdeAnZdroje);
+    AddColumn(QStringLiteral("NazAnZdroje"), &m_strNazAnZdroje);
     AddColumn(QStringLiteral("nProstr"), &m_nProstr);
     AddColumn(QStringLiteral("nOrg"), &m_nOrg);
     AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
@@ -33,11 +24,4 @@ CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
     m_pEvidSklady =
         AddLookup(&m_nEvidSkladu, QStringLiteral("nEvidSkladu"), std::make_unique<CRsEvidSklady>(pDatabase));
-}
-
-void CRsAnZdroje::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pProstr);
-    ClearIfNotLookup(m_pOrg);
-    ClearIfNotLookup(m_pEvidSklady);
 }

@@ -41,12 +41,9 @@ public:
     long m_nCenIndex = 0;
     QString m_strCenJedn;
 
-    CRsProstrMJ* m_pProstr = nullptr;
-    CRsOrg* m_pOrg = nullptr;
+    CZyrLookup<CRsProstrMJ> m_pProstr;
+    CZyrLookup<CRsOrg> m_pOrg;
     CRsEvidSklady* m_pEvidSklady = nullptr;
-
-protected:
-    void OnLookupsRemoved() override;
 };
 
 // The resources of one kind: the kind is the base filter, and a new row takes it.

@@ -6,12 +6,9 @@
 CRsProstr::CRsProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Prostr"));
-    SetKeyMember(&m_nProstr);
-    SetKeyColumn(QStringLiteral("nProstr"));
-    SetGuidColumn(&m_gProstr, QStringLiteral("gProstr"));
-    AddColumn(QStringLiteral("nProstr"), &m_nProstr);
-    AddColumn(QStringLiteral("gProstr"), &m_gProstr, 255);
-    AddColumn(QStringLiteral("NazProstr"), &m_strNazProstr, 255);
+    AddKeyColumn(QStringLiteral("nProstr"), &m_nProstr);
+    AddGuidColumn(QStringLiteral("gProstr"), &m_gProstr);
+    AddColumn(QStringLiteral("NazProstr"), &m_strNazProstr);
     AddColumn(QStringLiteral("nTypuProstr"), &m_nTypuProstr);
     AddColumn(QStringLiteral("JeZruseno"), &m_strJeZruseno, 1);
     AddColumn(QStringLiteral("nMJ"), &m_nMJ);
@@ -21,15 +18,4 @@ CRsProstr::CRsProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 CRsProstrMJ::CRsProstrMJ(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     m_pMJ = AddLookup(&m_nMJ, QStringLiteral("nMJ"), std::make_unique<CRsMJ>(pDatabase));
-}
-
-void CRsProstrMJ::OnLookupsRemoved()
-{
-    CRsProstr::OnLookupsRemoved();
-    ClearIfNotLookup(m_pMJ);
-}
-
-void CRsProstr::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pTypy);
 }

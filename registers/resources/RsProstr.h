@@ -17,10 +17,7 @@ public:
     long m_nTypuProstr = 0;
     QString m_strJeZruseno;
     long m_nMJ = 0;
-    CRsTypy* m_pTypy = nullptr;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsTypy> m_pTypy;
 };
 
 // The means with their unit joined, as resources and request items read them.
@@ -29,8 +26,5 @@ class CRsProstrMJ : public CZyrDynCreate<CRsProstrMJ, CRsProstr>
 public:
     explicit CRsProstrMJ(CZyrDatabase* pDatabase = nullptr);
 
-    CRsMJ* m_pMJ;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsMJ> m_pMJ;
 };

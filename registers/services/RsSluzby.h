@@ -14,8 +14,5 @@ public:
     QString m_gSluzby;
     QString m_strNazSluzby;
     long m_nTypuSluzby = 0;
-    CRsTypy* m_pTypy = nullptr;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsTypy> m_pTypy;
 };

@@ -21,10 +21,7 @@ public:
     QString m_strZkrBudovy;
     long m_nOrg = 0;
 
-    CRsAdresyBudovy* m_pAdresy;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsAdresyBudovy> m_pAdresy;
 };
 
 // The buildings with their organisation and its address joined, as the stores read them.
@@ -33,8 +30,5 @@ class CRsBudovyOrg : public CZyrDynCreate<CRsBudovyOrg, CRsBudovy>
 public:
     explicit CRsBudovyOrg(CZyrDatabase* pDatabase = nullptr);
 
-    CRsOrgAdresy* m_pOrg;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsOrgAdresy> m_pOrg;
 };

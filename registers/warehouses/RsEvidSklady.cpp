@@ -9,12 +9,9 @@
 CRsEvidSklady::CRsEvidSklady(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("EvidSklady"));
-    SetKeyMember(&m_nEvidSkladu);
-    SetKeyColumn(QStringLiteral("nEvidSkladu"));
-    SetGuidColumn(&m_gEvidSkladu, QStringLiteral("gEvidSkladu"));
-    AddColumn(QStringLiteral("nEvidSkladu"), &m_nEvidSkladu);
-    AddColumn(QStringLiteral("gEvidSkladu"), &m_gEvidSkladu, 255);
-    AddColumn(QStringLiteral("IdeEvidSkladu"), &m_strIdeEvidSkladu, 255);
+    AddKeyColumn(QStringLiteral("nEvidSkladu"), &m_nEvidSkladu);
+    AddGuidColumn(QStringLiteral("gEvidSkladu"), &m_gEvidSkladu);
+    AddColumn(QStringLiteral("IdeEvidSkladu"), &m_strIdeEvidSkladu);
     AddColumn(QStringLiteral("JeTpkv"), &m_strJeTpkv, 1);
     AddColumn(QStringLiteral("nDruhZasob"), &m_nDruhZasob);
     AddColumn(QStringLiteral("nRezortu"), &m_nRezortu);
@@ -26,18 +23,6 @@ CRsEvidSklady::CRsEvidSklady(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 CRsEvidSkladyBudovy::CRsEvidSkladyBudovy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     m_pBudovy = AddLookup(&m_nBudovy, QStringLiteral("nBudovy"), std::make_unique<CRsBudovyOrg>(pDatabase));
-}
-
-void CRsEvidSkladyBudovy::OnLookupsRemoved()
-{
-    CRsEvidSklady::OnLookupsRemoved();
-    ClearIfNotLookup(m_pBudovy);
-}
-
-void CRsEvidSklady::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pDruhZasob);
-    ClearIfNotLookup(m_pRezorty);
 }
 
 bool CRsEvidSkladyBudovy::OpenWithParty(long key)

@@ -20,11 +20,8 @@ public:
     long m_nDruhZasob = 0;
     long m_nRezortu = 0;
     long m_nBudovy = 0;
-    CRsDruhZasob* m_pDruhZasob = nullptr;
-    CRsRezorty* m_pRezorty = nullptr;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsDruhZasob> m_pDruhZasob;
+    CZyrLookup<CRsRezorty> m_pRezorty;
 };
 
 // The stores with their building joined: the organisation of the building, with its address and
@@ -38,8 +35,5 @@ public:
     // its department; false when the open fails. A missing store leaves the recordset at its end.
     bool OpenWithParty(long key);
 
-    CRsBudovyOrg* m_pBudovy;
-
-protected:
-    void OnLookupsRemoved() override;
+    CZyrLookup<CRsBudovyOrg> m_pBudovy;
 };

@@ -15,19 +15,16 @@ public:
     explicit CRsPopis(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(u"Popis"_s);
-        SetKeyMember(&m_nPopis);
-        SetKeyColumn(u"nPopis"_s);
         SetGenerateKey();
-        SetGuidColumn(&m_gPopis, u"gPopis"_s);
-        AddColumn(u"nPopis"_s, &m_nPopis);
-        AddColumn(u"gPopis"_s, &m_gPopis, 255);
+        AddKeyColumn(u"nPopis"_s, &m_nPopis);
+        AddGuidColumn(u"gPopis"_s, &m_gPopis);
         AddColumn(u"nDocPopis"_s, &m_nDocPopis);
         m_pDoc = AddLookup(&m_nDocPopis, u"nDocPopis"_s, std::make_unique<CRsDoc>(pDatabase));
     }
     long m_nPopis = 0;
     QString m_gPopis;
     long m_nDocPopis = 0;
-    CRsDoc* m_pDoc;
+    CZyrLookup<CRsDoc> m_pDoc;
 };
 
 const QByteArray kRtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Popis po\\'9e\\'e1ru\\par}";

@@ -16,9 +16,7 @@ using namespace Qt::StringLiterals;
 CRsZkousky::CRsZkousky(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(u"Zkousky"_s);
-    SetKeyMember(&m_nZkousky);
-    SetKeyColumn(u"nZkousky"_s);
-    AddColumn(u"nZkousky"_s, &m_nZkousky);
+    AddKeyColumn(u"nZkousky"_s, &m_nZkousky);
     AddColumn(u"NazZkousky"_s, &m_strNazZkousky, 50);
 }
 

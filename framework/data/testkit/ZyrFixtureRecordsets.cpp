@@ -5,11 +5,8 @@
 CRsFixOrg::CRsFixOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Org"));
-    SetKeyMember(&m_nOrg);
-    SetKeyColumn(QStringLiteral("nOrg"));
-    SetGuidColumn(&m_gOrg, QStringLiteral("gOrg"));
-    AddColumn(QStringLiteral("nOrg"), &m_nOrg);
-    AddColumn(QStringLiteral("gOrg"), &m_gOrg, 36);
+    AddKeyColumn(QStringLiteral("nOrg"), &m_nOrg);
+    AddGuidColumn(QStringLiteral("gOrg"), &m_gOrg, 36);
     AddColumn(QStringLiteral("IdeOrg"), &m_strIdeOrg, 20);
     AddColumn(QStringLiteral("NazOrg"), &m_strNazOrg, 100);
 }
@@ -24,38 +21,30 @@ void CRsFixOrg::DefineUniqueKey()
 CRsFixOrgStrukt::CRsFixOrgStrukt(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("OrgStrukt"));
-    SetKeyMember(&m_nOrgStrukt);
-    SetKeyColumn(QStringLiteral("nOrgStrukt"));
-    SetGuidColumn(&m_gOrgStrukt, QStringLiteral("gOrgStrukt"));
     SetParentColumn(&m_nOrgStruktVys, QStringLiteral("nOrgStruktVys"));
     SetOrderColumn(&m_nPorOrgStrukt, QStringLiteral("PorOrgStrukt"));
     SetWbsColumn(&m_strWbsOrgStrukt, QStringLiteral("WbsOrgStrukt"));
-    AddColumn(QStringLiteral("nOrgStrukt"), &m_nOrgStrukt);
-    AddColumn(QStringLiteral("gOrgStrukt"), &m_gOrgStrukt, 36);
+    AddKeyColumn(QStringLiteral("nOrgStrukt"), &m_nOrgStrukt);
+    AddGuidColumn(QStringLiteral("gOrgStrukt"), &m_gOrgStrukt, 36);
     AddColumn(QStringLiteral("NazOrgStrukt"), &m_strNazOrgStrukt, 100);
     AddColumn(QStringLiteral("nOrgStruktVys"), &m_nOrgStruktVys);
     AddColumn(QStringLiteral("PorOrgStrukt"), &m_nPorOrgStrukt);
-    AddColumn(QStringLiteral("WbsOrgStrukt"), &m_strWbsOrgStrukt, 255);
+    AddColumn(QStringLiteral("WbsOrgStrukt"), &m_strWbsOrgStrukt);
 }
 
 CRsOsobyDopl::CRsOsobyDopl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("OsobyDopl"));
-    SetKeyMember(&m_nOsobyDopl);
-    SetKeyColumn(QStringLiteral("nOsobyDopl"));
-    AddColumn(QStringLiteral("nOsobyDopl"), &m_nOsobyDopl);
+    AddKeyColumn(QStringLiteral("nOsobyDopl"), &m_nOsobyDopl);
     AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
-    AddColumn(QStringLiteral("PoznOsoby"), &m_strPoznOsoby, 255);
+    AddColumn(QStringLiteral("PoznOsoby"), &m_strPoznOsoby);
 }
 
 CRsSpoje::CRsSpoje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Spoje"));
-    SetKeyMember(&m_nSpoje);
-    SetKeyColumn(QStringLiteral("nSpoje"));
-    SetGuidColumn(&m_gSpoje, QStringLiteral("gSpoje"));
-    AddColumn(QStringLiteral("nSpoje"), &m_nSpoje);
-    AddColumn(QStringLiteral("gSpoje"), &m_gSpoje, 36);
+    AddKeyColumn(QStringLiteral("nSpoje"), &m_nSpoje);
+    AddGuidColumn(QStringLiteral("gSpoje"), &m_gSpoje, 36);
     AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
     AddColumn(QStringLiteral("KodSpoje"), &m_strKodSpoje, 10);
     AddColumn(QStringLiteral("TextSpoje"), &m_strTextSpoje, 100);
@@ -64,11 +53,8 @@ CRsSpoje::CRsSpoje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 CRsFixOsoby::CRsFixOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Osoby"));
-    SetKeyMember(&m_nOsoby);
-    SetKeyColumn(QStringLiteral("nOsoby"));
-    SetGuidColumn(&m_gOsoby, QStringLiteral("gOsoby"));
-    AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
-    AddColumn(QStringLiteral("gOsoby"), &m_gOsoby, 36);
+    AddKeyColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+    AddGuidColumn(QStringLiteral("gOsoby"), &m_gOsoby, 36);
     AddColumn(QStringLiteral("IdeOsoby"), &m_strIdeOsoby, 20);
     AddColumn(QStringLiteral("Jmeno"), &m_strJmeno, 50);
     AddColumn(QStringLiteral("Prijmeni"), &m_strPrijmeni, 50);
@@ -115,10 +101,4 @@ void CRsFixOsoby::CalculateFields()
 {
     m_varCeleJmeno = m_strJmeno + QLatin1Char(' ') + m_strPrijmeni;
     m_varMzdaRocni = MultiplyNumberText(m_strMzdaOsoby, QStringLiteral("12"), 2);
-}
-
-void CRsFixOsoby::OnLookupsRemoved()
-{
-    ClearIfNotLookup(m_pOrg);
-    ClearIfNotLookup(m_pOrgStrukt);
 }

@@ -75,8 +75,8 @@ public:
     QString m_varCeleJmeno;
     QString m_varMzdaRocni;
 
-    CRsFixOrg* m_pOrg;
-    CRsFixOrgStrukt* m_pOrgStrukt;
+    CZyrLookup<CRsFixOrg> m_pOrg;
+    CZyrLookup<CRsFixOrgStrukt> m_pOrgStrukt;
     CRsOsobyDopl* m_pDopl;
     CRsSpoje* m_pSpoje;
 
@@ -86,5 +86,4 @@ public:
 protected:
     void OnRowChanged() override;
     void CalculateFields() override;
-    void OnLookupsRemoved() override;
 };

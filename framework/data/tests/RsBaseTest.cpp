@@ -21,11 +21,8 @@ public:
     explicit CRsBudovy(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("Budovy"));
-        SetKeyMember(&m_nBudovy);
-        SetKeyColumn(QStringLiteral("nBudovy"));
-        SetGuidColumn(&m_gBudovy, QStringLiteral("gBudovy"));
-        AddColumn(QStringLiteral("nBudovy"), &m_nBudovy);
-        AddColumn(QStringLiteral("gBudovy"), &m_gBudovy, 36);
+        AddKeyColumn(QStringLiteral("nBudovy"), &m_nBudovy);
+        AddGuidColumn(QStringLiteral("gBudovy"), &m_gBudovy, 36);
         AddColumn(QStringLiteral("IdeBudovy"), &m_strIdeBudovy, 20);
         AddColumn(QStringLiteral("nVlastnik"), &m_nVlastnik);
     }
@@ -67,9 +64,7 @@ public:
     explicit CRsPoznamky(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("Poznamky"));
-        SetKeyMember(&m_nPoznamky);
-        SetKeyColumn(QStringLiteral("nPoznamky"));
-        AddColumn(QStringLiteral("nPoznamky"), &m_nPoznamky);
+        AddKeyColumn(QStringLiteral("nPoznamky"), &m_nPoznamky);
         AddColumn(QStringLiteral("TextPoznamky"), &m_strTextPoznamky, 100);
     }
     long m_nPoznamky = 0;

@@ -43,9 +43,7 @@ public:
     explicit CRsOsobyDeleted(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("Osoby"));
-        SetKeyMember(&m_nOsoby);
-        SetKeyColumn(QStringLiteral("nOsoby"));
-        AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+        AddKeyColumn(QStringLiteral("nOsoby"), &m_nOsoby);
         AddColumn(QStringLiteral("Prijmeni"), &m_strPrijmeni, 50);
         AddColumn(QStringLiteral("nOrg"), &m_nOrg);
         AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrgDeleted>(pDatabase));

@@ -211,6 +211,26 @@ TEST(ZyrRecordsetModel, DeclarationsAnswerTheirRoles)
     EXPECT_EQ(rs.FindSubRecordOf(rs.m_pSpoje), subRecord);
 }
 
+// A handle kept apart from the master never outlives the lookup: neither the lookup's removal
+// nor the master's end leaves it pointing at a deleted recordset.
+TEST(ZyrRecordsetModel, AKeptLookupHandleIsClearedWithTheLookup)
+{
+    CZyrLookup<CRsFixOrg> outlived;
+    {
+        CRsFixOsoby rs(nullptr);
+        const CZyrLookup<CRsFixOrgStrukt> removed = rs.m_pOrgStrukt;
+        outlived = rs.m_pOrg;
+        rs.Initialize();
+        rs.m_pOrg->SetUsed();
+        rs.RemoveUnusedLookups();
+        EXPECT_EQ(removed.get(), nullptr);
+        EXPECT_EQ(rs.m_pOrgStrukt.get(), nullptr);
+        EXPECT_EQ(outlived.get(), rs.FindLookupOfClass<CRsFixOrg>());
+        ASSERT_NE(outlived.get(), nullptr);
+    }
+    EXPECT_EQ(outlived.get(), nullptr);
+}
+
 // A code list (table "Typy") keeps its references when a row is copied; other unused lookups
 // lose theirs.
 class CRsTypy : public CZyrDynCreate<CRsTypy>
@@ -219,8 +239,7 @@ public:
     explicit CRsTypy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("Typy"));
-        SetKeyMember(&m_nTypy);
-        SetKeyColumn(QStringLiteral("nTypy"));
+        AddKeyColumn(QStringLiteral("nTypy"), &m_nTypy);
     }
     long m_nTypy = 0;
 };

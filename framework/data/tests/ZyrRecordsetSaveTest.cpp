@@ -40,13 +40,10 @@ public:
     explicit CRsOsobySaved(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("Osoby"));
-        SetKeyMember(&m_nOsoby);
-        SetKeyColumn(QStringLiteral("nOsoby"));
-        SetGuidColumn(&m_gOsoby, QStringLiteral("gOsoby"));
         SetGenerateKey();
         SetCheckUnique(true);
-        AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
-        AddColumn(QStringLiteral("gOsoby"), &m_gOsoby, 36);
+        AddKeyColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+        AddGuidColumn(QStringLiteral("gOsoby"), &m_gOsoby, 36);
         AddColumn(QStringLiteral("IdeOsoby"), &m_strIdeOsoby, 20);
         AddColumn(QStringLiteral("Prijmeni"), &m_strPrijmeni, 50);
         AddColumn(QStringLiteral("nOrg"), &m_nOrg);
@@ -82,7 +79,7 @@ public:
     QString m_strIdeOsoby;
     QString m_strPrijmeni;
     long m_nOrg = 0;
-    CRsOrgSaved* m_pOrg;
+    CZyrLookup<CRsOrgSaved> m_pOrg;
     CRsOsobyDoplSaved* m_pDopl;
     CRsSpoje* m_pSpoje;
     CRsSpojeSaved* m_pSpoj;
@@ -182,14 +179,14 @@ TEST_P(ZyrRecordsetSaveTest, ALookupFindsInsertsUpdatesOrDropsTheReferencedRow)
          {"1|ORG1|Krajský úřad", "2|ORG2|Hasiči a syn"},
          {}},
         {"a lookup that may not update links the found row and deletes the owned old one",
-         [](CRsOrgSaved& org) { org.SetLookupUpdate(false); },
+         [](CRsOrgSaved& org) { org.SetLookupPolicy(EZyrLookupPolicy::OwnedFindOrInsert); },
          typeCode("ORG1"),
          "1",
          {"1|ORG1|Krajský úřad"},
          {}},
         // Only what identifies the new row and what was typed goes into it.
         {"new typed values insert a row",
-         [](CRsOrgSaved& org) { org.SetLookupUpdate(false); },
+         [](CRsOrgSaved& org) { org.SetLookupPolicy(EZyrLookupPolicy::OwnedFindOrInsert); },
          typeCode("ORG7"),
          "3",
          {"1|ORG1|Krajský úřad", "3|ORG7|<NULL>"},
@@ -204,13 +201,13 @@ TEST_P(ZyrRecordsetSaveTest, ALookupFindsInsertsUpdatesOrDropsTheReferencedRow)
          {"1|ORG1|Krajský úřad"},
          {}},
         {"emptied fields of a lookup that is not owned keep its row",
-         [](CRsOrgSaved& org) { org.SetLookupOwned(false); },
+         [](CRsOrgSaved& org) { org.SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate); },
          [](CRsOsobySaved& rs) { rs.m_pOrg->m_strIdeOrg.clear(); },
          "<NULL>",
          {"1|ORG1|Krajský úřad", "2|ORG2|Hasiči a syn"},
          {}},
         {"a lookup that may not insert refuses new values",
-         [](CRsOrgSaved& org) { org.SetLookupInsert(false); },
+         [](CRsOrgSaved& org) { org.SetLookupPolicy(EZyrLookupPolicy::OwnedFindAndUpdate); },
          typeCode("ORG7"),
          "2",
          {"1|ORG1|Krajský úřad", "2|ORG2|Hasiči a syn"},
@@ -331,9 +328,7 @@ public:
     explicit CRsIdent(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("Ident"));
-        SetKeyMember(&m_nIdent);
-        SetKeyColumn(QStringLiteral("nIdent"));
-        AddColumn(QStringLiteral("nIdent"), &m_nIdent);
+        AddKeyColumn(QStringLiteral("nIdent"), &m_nIdent);
         AddColumn(QStringLiteral("IdeIdent"), &m_strIdeIdent, 6);
     }
     long m_nIdent = 0;

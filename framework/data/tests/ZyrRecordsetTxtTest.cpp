@@ -24,10 +24,8 @@ public:
     explicit CRsDokumenty(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("Dokumenty"));
-        SetKeyMember(&m_nDokumenty);
-        SetKeyColumn(QStringLiteral("nDokumenty"));
         SetGenerateKey();
-        AddColumn(QStringLiteral("nDokumenty"), &m_nDokumenty);
+        AddKeyColumn(QStringLiteral("nDokumenty"), &m_nDokumenty);
         AddColumn(QStringLiteral("NazDokumenty"), &m_strNazDokumenty, 50);
         m_pText = AddChild(QStringLiteral("nDokumenty"), QStringLiteral("DokRadky_nDokumenty_Mf"),
                            std::make_unique<CRsDokRadky>(pDatabase));

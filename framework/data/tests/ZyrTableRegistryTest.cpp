@@ -14,11 +14,8 @@ public:
     explicit CRsRegA(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("RegA"));
-        SetKeyMember(&m_nRegA);
-        SetKeyColumn(QStringLiteral("nRegA"));
-        SetGuidColumn(&m_gRegA, QStringLiteral("gRegA"));
-        AddColumn(QStringLiteral("nRegA"), &m_nRegA);
-        AddColumn(QStringLiteral("gRegA"), &m_gRegA, 36);
+        AddKeyColumn(QStringLiteral("nRegA"), &m_nRegA);
+        AddGuidColumn(QStringLiteral("gRegA"), &m_gRegA, 36);
     }
     long m_nRegA = 0;
     QString m_gRegA;
@@ -30,9 +27,7 @@ public:
     explicit CRsRegB(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("RegB"));
-        SetKeyMember(&m_nRegB);
-        SetKeyColumn(QStringLiteral("nRegB"));
-        AddColumn(QStringLiteral("nRegB"), &m_nRegB);
+        AddKeyColumn(QStringLiteral("nRegB"), &m_nRegB);
         AddColumn(QStringLiteral("nRegA"), &m_nRegA);
         AddLookup(&m_nRegA, QStringLiteral("nRegA"), std::make_unique<CRsRegA>(pDatabase));
     }
@@ -47,9 +42,7 @@ public:
     explicit CRsRegCParent(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("RegC"));
-        SetKeyMember(&m_nRegC);
-        SetKeyColumn(QStringLiteral("nRegC"));
-        AddColumn(QStringLiteral("nRegC"), &m_nRegC);
+        AddKeyColumn(QStringLiteral("nRegC"), &m_nRegC);
     }
     long m_nRegC = 0;
 };
@@ -60,10 +53,8 @@ public:
     explicit CRsRegC(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("RegC"));
-        SetKeyMember(&m_nRegC);
-        SetKeyColumn(QStringLiteral("nRegC"));
         SetParentColumn(&m_nRegCVys, QStringLiteral("nRegCVys"));
-        AddColumn(QStringLiteral("nRegC"), &m_nRegC);
+        AddKeyColumn(QStringLiteral("nRegC"), &m_nRegC);
         AddColumn(QStringLiteral("nRegB"), &m_nRegB);
         AddColumn(QStringLiteral("nRegCVys"), &m_nRegCVys);
         AddLookup(&m_nRegB, QStringLiteral("nRegB"), std::make_unique<CRsRegB>(pDatabase));
@@ -80,13 +71,11 @@ public:
     explicit CRsRegD(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("RegD"));
-        SetKeyMember(&m_nRegD);
-        SetKeyColumn(QStringLiteral("nRegD"));
         SetParentColumn(&m_nRegDVys, QStringLiteral("nRegDVys"));
         SetWbsColumn(&m_strWbsRegD, QStringLiteral("WbsRegD"));
-        AddColumn(QStringLiteral("nRegD"), &m_nRegD);
+        AddKeyColumn(QStringLiteral("nRegD"), &m_nRegD);
         AddColumn(QStringLiteral("nRegDVys"), &m_nRegDVys);
-        AddColumn(QStringLiteral("WbsRegD"), &m_strWbsRegD, 255);
+        AddColumn(QStringLiteral("WbsRegD"), &m_strWbsRegD);
     }
     long m_nRegD = 0;
     long m_nRegDVys = 0;
@@ -101,9 +90,7 @@ public:
     CRsRegKey(CZyrDatabase* pDatabase, const QString& table) : CZyrRecordset(pDatabase)
     {
         SetDefaultSQL(table);
-        SetKeyMember(&m_nKey);
-        SetKeyColumn(QStringLiteral("n") + table);
-        AddColumn(QStringLiteral("n") + table, &m_nKey);
+        AddKeyColumn(QStringLiteral("n") + table, &m_nKey);
     }
     long m_nKey = 0;
 };
@@ -115,9 +102,7 @@ public:
     explicit CRsRegE(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("RegE"));
-        SetKeyMember(&m_nRegE);
-        SetKeyColumn(QStringLiteral("nRegE"));
-        AddColumn(QStringLiteral("nRegE"), &m_nRegE);
+        AddKeyColumn(QStringLiteral("nRegE"), &m_nRegE);
         AddColumn(QStringLiteral("nRegF"), &m_nRegF);
         AddColumn(QStringLiteral("nRegA"), &m_nRegA);
         AddLookup(&m_nRegF, QStringLiteral("nRegF"), std::make_unique<CRsRegKey>(pDatabase, QStringLiteral("RegF")));
@@ -134,9 +119,7 @@ public:
     explicit CRsRegF(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("RegF"));
-        SetKeyMember(&m_nRegF);
-        SetKeyColumn(QStringLiteral("nRegF"));
-        AddColumn(QStringLiteral("nRegF"), &m_nRegF);
+        AddKeyColumn(QStringLiteral("nRegF"), &m_nRegF);
         AddColumn(QStringLiteral("nRegE"), &m_nRegE);
         AddLookup(&m_nRegE, QStringLiteral("nRegE"), std::make_unique<CRsRegKey>(pDatabase, QStringLiteral("RegE")));
     }

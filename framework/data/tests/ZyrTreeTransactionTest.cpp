@@ -12,9 +12,7 @@ public:
     explicit CRsOdkazy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("Odkazy"));
-        SetKeyMember(&m_nOdkazy);
-        SetKeyColumn(QStringLiteral("nOdkazy"));
-        AddColumn(QStringLiteral("nOdkazy"), &m_nOdkazy);
+        AddKeyColumn(QStringLiteral("nOdkazy"), &m_nOdkazy);
         AddColumn(QStringLiteral("nKapitoly"), &m_nKapitoly);
     }
     long m_nOdkazy = 0;
@@ -28,19 +26,16 @@ public:
     explicit CRsKapitoly(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("Kapitoly"));
-        SetKeyMember(&m_nKapitoly);
-        SetKeyColumn(QStringLiteral("nKapitoly"));
-        SetGuidColumn(&m_gKapitoly, QStringLiteral("gKapitoly"));
         SetParentColumn(&m_nKapitolyVys, QStringLiteral("nKapitolyVys"));
         SetOrderColumn(&m_nPorKapitoly, QStringLiteral("PorKapitoly"));
         SetWbsColumn(&m_strWbsKapitoly, QStringLiteral("WbsKapitoly"));
         SetGenerateKey();
-        AddColumn(QStringLiteral("nKapitoly"), &m_nKapitoly);
-        AddColumn(QStringLiteral("gKapitoly"), &m_gKapitoly, 36);
+        AddKeyColumn(QStringLiteral("nKapitoly"), &m_nKapitoly);
+        AddGuidColumn(QStringLiteral("gKapitoly"), &m_gKapitoly, 36);
         AddColumn(QStringLiteral("NazKapitoly"), &m_strNazKapitoly, 50);
         AddColumn(QStringLiteral("nKapitolyVys"), &m_nKapitolyVys);
         AddColumn(QStringLiteral("PorKapitoly"), &m_nPorKapitoly);
-        AddColumn(QStringLiteral("WbsKapitoly"), &m_strWbsKapitoly, 255);
+        AddColumn(QStringLiteral("WbsKapitoly"), &m_strWbsKapitoly);
     }
     void InitForDelete() override
     {

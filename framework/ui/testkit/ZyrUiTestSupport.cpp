@@ -50,19 +50,15 @@ std::unique_ptr<CZyrCore> CUiTestApp::CreateCore()
 CRsFixOrg::CRsFixOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Org"));
-    SetKeyMember(&m_nOrg);
-    SetKeyColumn(QStringLiteral("nOrg"));
-    AddColumn(QStringLiteral("nOrg"), &m_nOrg);
+    AddKeyColumn(QStringLiteral("nOrg"), &m_nOrg);
     AddColumn(QStringLiteral("NazOrg"), &m_strNazOrg, 100);
 }
 
 CRsFixOsoby::CRsFixOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Osoby"));
-    SetKeyMember(&m_nOsoby);
-    SetKeyColumn(QStringLiteral("nOsoby"));
     SetGenerateKey();
-    AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+    AddKeyColumn(QStringLiteral("nOsoby"), &m_nOsoby);
     AddColumn(QStringLiteral("Prijmeni"), &m_strPrijmeni, 50);
     AddColumn(QStringLiteral("Jmeno"), &m_strJmeno, 50);
     AddNumericColumn(QStringLiteral("MzdaOsoby"), &m_strMzdaOsoby, 19, 4);

@@ -26,10 +26,8 @@ public:
     explicit CRsPoznamky(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("Poznamky"));
-        SetKeyMember(&m_nPoznamky);
-        SetKeyColumn(QStringLiteral("nPoznamky"));
         SetGenerateKey();
-        AddColumn(QStringLiteral("nPoznamky"), &m_nPoznamky);
+        AddKeyColumn(QStringLiteral("nPoznamky"), &m_nPoznamky);
         AddColumn(QStringLiteral("NazPoz"), &m_strNazPoz, 50);
         AddColumn(QStringLiteral("TextPoz"), &m_TextPoz);
         AddColumn(QStringLiteral("RtfPoz"), &m_RtfPoz);

@@ -25,10 +25,8 @@ public:
     explicit CRsDokumenty(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("Dokumenty"));
-        SetKeyMember(&m_nDokumenty);
-        SetKeyColumn(QStringLiteral("nDokumenty"));
         SetGenerateKey();
-        AddColumn(QStringLiteral("nDokumenty"), &m_nDokumenty);
+        AddKeyColumn(QStringLiteral("nDokumenty"), &m_nDokumenty);
         AddColumn(QStringLiteral("NazDok"), &m_strNazDok, 50);
         AddColumn(QStringLiteral("TextDok"), &m_TextDok);
     }

@@ -23,15 +23,12 @@ public:
     explicit CRsKapitoly(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(QStringLiteral("Kapitoly"));
-        SetKeyMember(&m_nKapitoly);
-        SetKeyColumn(QStringLiteral("nKapitoly"));
-        SetGuidColumn(&m_gKapitoly, QStringLiteral("gKapitoly"));
         SetParentColumn(&m_nKapitolyVys, QStringLiteral("nKapitolyVys"));
         SetOrderColumn(&m_nPorKapitoly, QStringLiteral("PorKapitoly"));
         SetWbsColumn(&m_strWbsKapitoly, QStringLiteral("WbsKapitoly"));
         SetGenerateKey();
-        AddColumn(QStringLiteral("nKapitoly"), &m_nKapitoly);
-        AddColumn(QStringLiteral("gKapitoly"), &m_gKapitoly, 36);
+        AddKeyColumn(QStringLiteral("nKapitoly"), &m_nKapitoly);
+        AddGuidColumn(QStringLiteral("gKapitoly"), &m_gKapitoly, 36);
         AddColumn(QStringLiteral("NazKapitoly"), &m_strNazKapitoly, 40);
         AddColumn(QStringLiteral("nKapitolyVys"), &m_nKapitolyVys);
         AddColumn(QStringLiteral("PorKapitoly"), &m_nPorKapitoly);

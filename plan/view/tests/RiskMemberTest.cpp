@@ -379,9 +379,7 @@ public:
     explicit CRsParamValue(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(u"ParHodnoty"_s);
-        SetKeyMember(&m_nKey);
-        SetKeyColumn(u"nKey"_s);
-        AddColumn(u"nKey"_s, &m_nKey);
+        AddKeyColumn(u"nKey"_s, &m_nKey);
         AddColumn(u"HodnText"_s, &m_strText, 255);
         AddNumericColumn(u"HodnNum"_s, &m_strNumber, 18, 3);
         AddColumn(u"HodnDat"_s, &m_dtDate);

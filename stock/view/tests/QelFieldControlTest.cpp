@@ -998,9 +998,7 @@ public:
     explicit CRsCancelled(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate<CRsCancelled, CRsBase>(pDatabase)
     {
         this->SetDefaultSQL(QString::fromLatin1(Table));
-        this->SetKeyMember(&m_nKey);
-        this->SetKeyColumn(u"nKey"_s);
-        this->AddColumn(u"nKey"_s, &m_nKey);
+        this->AddKeyColumn(u"nKey"_s, &m_nKey);
         this->AddColumn(QString::fromLatin1(Column), &m_strCode, 50);
         this->AddColumn(u"JeZruseno"_s, &m_strJeZruseno, 2);
     }
@@ -1104,9 +1102,7 @@ public:
     explicit CRsTestDusledky(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(u"Dusledky"_s);
-        SetKeyMember(&m_nDusledku);
-        SetKeyColumn(u"nDusledku"_s);
-        AddColumn(u"nDusledku"_s, &m_nDusledku);
+        AddKeyColumn(u"nDusledku"_s, &m_nDusledku);
         AddColumn(u"NazDusledku"_s, &m_strNazDusledku, 255);
         AddColumn(u"DopadPrum"_s, &m_strDopadPrum, 20);
     }
@@ -1121,9 +1117,7 @@ public:
     explicit CRsTestOhrozDusl(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(u"OhrozDusl"_s);
-        SetKeyMember(&m_nOhrozDusl);
-        SetKeyColumn(u"nOhrozDusl"_s);
-        AddColumn(u"nOhrozDusl"_s, &m_nOhrozDusl);
+        AddKeyColumn(u"nOhrozDusl"_s, &m_nOhrozDusl);
         AddColumn(u"nDusledku"_s, &m_nDusledku);
         AddColumn(u"Dopad"_s, &m_strDopad, 20);
         AddColumn(u"JeCalcDuslNasl"_s, &m_strJeCalcDuslNasl, 1);
@@ -1380,9 +1374,7 @@ public:
     explicit CRsPlanItem(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(u"EvidPlan"_s);
-        SetKeyMember(&m_nEvidPlan);
-        SetKeyColumn(u"nEvidPlan"_s);
-        AddColumn(u"nEvidPlan"_s, &m_nEvidPlan);
+        AddKeyColumn(u"nEvidPlan"_s, &m_nEvidPlan);
         AddColumn(u"CenCelk"_s, &m_strCenCelk, 20);
         AddColumn(u"Mno"_s, &m_strMno, 20);
         AddColumn(u"CenJednPresn"_s, &m_strCenJednPresn, 30);
@@ -1481,9 +1473,7 @@ public:
     explicit CRsTestResources(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
     {
         SetDefaultSQL(u"AnZdroje"_s);
-        SetKeyMember(&m_nAnZdroje);
-        SetKeyColumn(u"nAnZdroje"_s);
-        AddColumn(u"nAnZdroje"_s, &m_nAnZdroje);
+        AddKeyColumn(u"nAnZdroje"_s, &m_nAnZdroje);
         AddColumn(u"IdeAnZdroje"_s, &m_strIdeAnZdroje, 50);
         AddColumn(u"KodTypu"_s, &m_nKodTypu);
         AddColumn(u"nProstr"_s, &m_nProstr);

@@ -1,0 +1,14 @@
+#include "framework/data/ZyrLookup.h"
+
+#include "framework/data/ZyrRecordset.h"
+
+#include <algorithm>
+
+void CZyrLookupLink::Bind(CZyrRecordset* lookup)
+{
+    if (m_pLookup)
+        std::erase(m_pLookup->m_lookupLinks, this);
+    m_pLookup = lookup;
+    if (m_pLookup)
+        m_pLookup->m_lookupLinks.push_back(this);
+}
