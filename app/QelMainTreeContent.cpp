@@ -1,6 +1,7 @@
 #include "app/QelMainTreeContent.h"
 
 #include "app/MainTreeView.h"
+#include "app/QelTemplateRegistration.h"
 #include "app/core/QelClientVersion.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelShellApp.h"
@@ -39,12 +40,22 @@ namespace {
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kDataRole = Qt::UserRole + 1;
 
-// The fixed items of the main tree and the templates they open.
+// The fixed items of the main tree and the command each sends: the templates name their item
+// themselves, the other commands are the shell's.
 const QHash<long, int>& ItemTemplates()
 {
-    static const QHash<long, int> table = {
-#include "app/QelTreeItemTemplates.inc"
-    };
+    static const QHash<long, int> table = [] {
+        QHash<long, int> items = {
+#include "app/QelTreeItemCommands.inc"
+        };
+        for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
+            for (const SQelTemplateRow& row : rows) {
+                if (row.treeItem)
+                    items.insert(row.treeItem, row.id);
+            }
+        }
+        return items;
+    }();
     return table;
 }
 

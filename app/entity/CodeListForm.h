@@ -45,7 +45,7 @@ public:
         std::vector<CZyrControlDecl> controls;
         std::vector<CCodeListRequired> required;
         std::vector<CCodeListResizeRule> resize;
-        std::vector<int> disabled;
+        std::vector<int> disabled = {};
         ECodeListLock lock = ECodeListLock::None;
     };
 

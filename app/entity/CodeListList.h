@@ -22,7 +22,7 @@ public:
         std::vector<CZyrColumnDecl> columns;
         // The table whose update date and person close the columns.
         const char* auditTable = nullptr;
-        std::vector<const char*> keyColumns;
+        std::vector<const char*> keyColumns = {};
         int reportId = 0;
         int detailId = 0;
         int newId = 0;

@@ -24,7 +24,7 @@ using CQelFixedTextFactory = CZyrComboBox* (*)(const SQelFixedTextSpec& spec, co
 struct SQelFixedTextSpec
 {
     const char* column = nullptr;
-    std::span<const char* const> items;
+    std::span<const char* const> items = {};
     EEmptyItem empty = EEmptyItem::Always;
     CQelFixedTextFactory create = nullptr;
 };

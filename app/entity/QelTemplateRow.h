@@ -40,6 +40,7 @@ struct SQelTemplateRow
     int menu = 0;                            // the frame menu when not the operation's own
     int flag = 0;                            // the template's flag
     const char16_t* caption = nullptr;       // the title of the main tree's item that opens it, when one does
+    int treeItem = 0;                        // the fixed item of the main tree that opens it, 0: none
 };
 
 // One report template: the report window shows the report class.

@@ -19,8 +19,8 @@ struct CZyrControlDecl
 {
     int id;
     CZyrFieldFactory field;
-    QString column;
-    QString label;
+    QString column = {};
+    QString label = {};
     int group = 0;   // id of the group box, 0: none
     int tab = -1;    // index of the tab page, -1: outside the tabs
     int follows = 0; // id of the control this one follows, 0: none

@@ -1,8 +1,11 @@
 #include "app/core/testkit/ProductTestSupport.h"
+#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/ZyrTransactionDelete.h"
 #include "framework/platform/DbException.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsDruhZasob.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsNomen.h"
 #include "registers/codes/RsObce.h"
@@ -13,6 +16,7 @@
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/RsZkr.h"
 
+#include <QFile>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -246,6 +250,102 @@ TEST_P(CodeListRecordsetTest, TheAbbreviationsUsedInATextSelectTheirRowsOfTheOwn
     EXPECT_EQ(meanings(found), (QStringList{u"Ministerstvo obrany"_s, u"S apostrofem"_s}));
     EXPECT_EQ(meanings({u"PČR"_s}), QStringList()) << "another node's abbreviation";
     EXPECT_EQ(meanings({}), QStringList());
+}
+
+TEST_P(CodeListRecordsetTest, AUnitOfMeasureIsUniqueByItsAbbreviationWithinItsNode)
+{
+    enum class EStep
+    {
+        Add,     // a new row of the own node
+        Rename,  // the own node's row of the abbreviation gets the name
+        Foreign, // a row of another node, as its data exchange brings it
+    };
+    struct Step
+    {
+        EStep step;
+        const char* ide;
+        const char* name;
+        bool saved = true;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Step> steps;
+        QStringList ownRows; // "abbreviation name" of the own node's rows
+    };
+    const Case cases[] = {
+        {"a new unit", {{EStep::Add, "ks", "kus"}}, {u"ks kus"_s}},
+        {"a unit renamed", {{EStep::Add, "ks", "kus"}, {EStep::Rename, "ks", "kusy"}}, {u"ks kusy"_s}},
+        {"the abbreviation twice in the node",
+         {{EStep::Add, "ks", "kus"}, {.step = EStep::Add, .ide = "ks", .name = "jiný", .saved = false}},
+         {u"ks kus"_s}},
+        {"the abbreviation of another node's unit",
+         {{EStep::Foreign, "ks", "kus"}, {EStep::Add, "ks", "kus"}},
+         {u"ks kus"_s}},
+        {"another abbreviation",
+         {{EStep::Add, "ks", "kus"}, {EStep::Add, "kg", "kilogram"}},
+         {u"kg kilogram"_s, u"ks kus"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Exec(u"DELETE FROM MJ"_s);
+        for (const Step& step : c.steps) {
+            const QString ide = QString::fromUtf8(step.ide);
+            const QString name = QString::fromUtf8(step.name);
+            bool saved = true;
+            switch (step.step) {
+            case EStep::Add:
+                saved = Save<CRsMJ>([&](CRsMJ& r) {
+                    r.m_strIdeMJ = ide;
+                    r.m_strNazMJ = name;
+                });
+                break;
+            case EStep::Rename: {
+                auto unit = Opened<CRsMJ>(u"IdeMJ = '%1' AND nUzlu = %2"_s.arg(ide).arg(kOwnNode));
+                unit->Edit();
+                unit->m_strNazMJ = name;
+                saved = unit->Update();
+                break;
+            }
+            case EStep::Foreign:
+                Exec(u"INSERT INTO MJ (nMJ, nUzlu, IdeMJ, NazMJ) VALUES (900, %1, '%2', '%3')"_s.arg(kOtherNode)
+                         .arg(ide, name));
+                break;
+            }
+            EXPECT_EQ(saved, step.saved) << step.ide << " " << m_strError.toStdString();
+            if (!step.saved) {
+                EXPECT_TRUE(m_strError.contains(ZyrLoadString(kStrDuplicateRecord).section(u'%', 0, 0)))
+                    << m_strError.toStdString();
+            }
+        }
+        EXPECT_EQ(Rows(u"SELECT IdeMJ, NazMJ FROM MJ WHERE nUzlu = %1 ORDER BY IdeMJ"_s.arg(kOwnNode)), c.ownRows);
+    }
+}
+
+TEST_P(CodeListRecordsetTest, TheDeleteCommandRemovesAUnitAndOnTheCommandLineWritesItsRefusalToTheLog)
+{
+    constexpr long kRight = 31;
+    ASSERT_TRUE(Save<CRsMJ>([](CRsMJ& r) { r.m_strIdeMJ = u"ks"_s; }));
+    const long key = Rows(u"SELECT nMJ FROM MJ"_s).value(0).toLong();
+    const QString deletions = Rows(u"SELECT COUNT(*) FROM ZyrDel"_s).value(0);
+    Product().m_bCommandLine = true;
+
+    Product().m_nDeniedRight = kRight;
+    CZyrTransactionDelete refused(ZyrRecordsetClassOf<CRsMJ>(), key);
+    refused.SetRight(kRight, -1);
+    EXPECT_FALSE(refused.Execute());
+    EXPECT_TRUE(Product().m_messages.m_messages.empty()) << "no message box on the command line";
+    QFile log(Product().LogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(u"nemá k této funkci přístupové právo!"_s));
+    EXPECT_EQ(Rows(u"SELECT IdeMJ FROM MJ"_s), QStringList{u"ks"_s});
+
+    Product().m_nDeniedRight.reset();
+    CZyrTransactionDelete allowed(ZyrRecordsetClassOf<CRsMJ>(), key);
+    allowed.SetRight(kRight, -1);
+    EXPECT_TRUE(allowed.Execute());
+    EXPECT_EQ(Rows(u"SELECT IdeMJ FROM MJ"_s), QStringList());
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ZyrDel"_s).value(0).toInt(), deletions.toInt() + 1) << "the deletion log";
 }
 
 TEST(BuiltInAbbreviationsTest, TheSetsHoldTheirAbbreviationsOnce)
