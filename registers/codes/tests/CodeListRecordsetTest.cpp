@@ -16,7 +16,6 @@
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/RsZkr.h"
 
-#include <QFile>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -271,20 +270,20 @@ TEST_P(CodeListRecordsetTest, AUnitOfMeasureIsUniqueByItsAbbreviationWithinItsNo
     {
         const char* what;
         std::vector<Step> steps;
-        QStringList ownRows; // "abbreviation name" of the own node's rows
+        QStringList ownRows; // "abbreviation|name" of the own node's rows
     };
     const Case cases[] = {
-        {"a new unit", {{EStep::Add, "ks", "kus"}}, {u"ks kus"_s}},
-        {"a unit renamed", {{EStep::Add, "ks", "kus"}, {EStep::Rename, "ks", "kusy"}}, {u"ks kusy"_s}},
+        {"a new unit", {{EStep::Add, "ks", "kus"}}, {u"ks|kus"_s}},
+        {"a unit renamed", {{EStep::Add, "ks", "kus"}, {EStep::Rename, "ks", "kusy"}}, {u"ks|kusy"_s}},
         {"the abbreviation twice in the node",
          {{EStep::Add, "ks", "kus"}, {.step = EStep::Add, .ide = "ks", .name = "jiný", .saved = false}},
-         {u"ks kus"_s}},
+         {u"ks|kus"_s}},
         {"the abbreviation of another node's unit",
          {{EStep::Foreign, "ks", "kus"}, {EStep::Add, "ks", "kus"}},
-         {u"ks kus"_s}},
+         {u"ks|kus"_s}},
         {"another abbreviation",
          {{EStep::Add, "ks", "kus"}, {EStep::Add, "kg", "kilogram"}},
-         {u"kg kilogram"_s, u"ks kus"_s}},
+         {u"kg|kilogram"_s, u"ks|kus"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -322,7 +321,8 @@ TEST_P(CodeListRecordsetTest, AUnitOfMeasureIsUniqueByItsAbbreviationWithinItsNo
     }
 }
 
-TEST_P(CodeListRecordsetTest, TheDeleteCommandRemovesAUnitAndOnTheCommandLineWritesItsRefusalToTheLog)
+TEST_P(CodeListRecordsetTest,
+       OnTheCommandLineTheDeleteCommandRefusesAUnitWithoutTheRightSilentlyAndDeletesItWithTheRight)
 {
     constexpr long kRight = 31;
     ASSERT_TRUE(Save<CRsMJ>([](CRsMJ& r) { r.m_strIdeMJ = u"ks"_s; }));
@@ -335,9 +335,8 @@ TEST_P(CodeListRecordsetTest, TheDeleteCommandRemovesAUnitAndOnTheCommandLineWri
     refused.SetRight(kRight, -1);
     EXPECT_FALSE(refused.Execute());
     EXPECT_TRUE(Product().m_messages.m_messages.empty()) << "no message box on the command line";
-    QFile log(Product().LogPath());
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(u"nemá k této funkci přístupové právo!"_s));
+    EXPECT_TRUE(refused.GetErrorText().contains(u"nemá k této funkci přístupové právo!"_s))
+        << refused.GetErrorText().toStdString();
     EXPECT_EQ(Rows(u"SELECT IdeMJ FROM MJ"_s), QStringList{u"ks"_s});
 
     Product().m_nDeniedRight.reset();
