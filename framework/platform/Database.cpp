@@ -4,6 +4,7 @@
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/platform/OdbcDriverConnection.h"
 #include "framework/platform/OdbcStatement.h"
+#include "framework/platform/SqliteConnection.h"
 
 CDatabase::CDatabase() = default;
 
@@ -16,7 +17,11 @@ bool CDatabase::OpenEx(const QString& connect, unsigned options)
 {
     Close();
     m_bReadOnly = (options & openReadOnly) != 0;
-    m_pConnection = std::make_unique<COdbcDriverConnection>(connect, m_bReadOnly, m_nLoginTimeout);
+    const QString file = SqliteConnectFile(connect);
+    if (file.isEmpty())
+        m_pConnection = std::make_unique<COdbcDriverConnection>(connect, m_bReadOnly, m_nLoginTimeout);
+    else
+        m_pConnection = std::make_unique<CSqliteConnection>(connect, file, m_bReadOnly);
     const QString completed = m_pConnection->CompletedConnect();
     m_strConnect = QStringLiteral("ODBC;") + MaskConnectStringPasswords(completed.isEmpty() ? connect : completed);
     m_bCanTransact = m_pConnection->CanTransact();
