@@ -1,5 +1,6 @@
-// Reads 200,000 rows of 10 columns from one SQLite file twice: through the ODBC layer's
-// rowset fetch (as lists read) and through the native SQLite C API, and prints both rates.
+// Reads 200,000 rows of 10 columns from one SQLite file three ways: through the platform layer's
+// rowset fetch on the embedded back-end (the SQLite library, as lists read), through the same
+// rowset fetch on the SQLite ODBC driver, and through the SQLite C API itself; prints the rates.
 #include "bench/BenchStockRows.h"
 #include "framework/platform/Database.h"
 #include "framework/platform/OdbcConnectString.h"
@@ -50,13 +51,13 @@ void CreateFile(const QByteArray& path)
     sqlite3_close(db);
 }
 
-// Both readers turn every value into a QString, as the lists do.
-double ReadThroughOdbc(const QString& path, qint64* checksum)
+// Every reader turns every value into a QString, as the lists do.
+double ReadThroughPlatform(const QString& connect, qint64* checksum)
 {
     QElapsedTimer timer;
     timer.start();
     CDatabase db;
-    db.OpenEx(SqliteConnectString(path));
+    db.OpenEx(connect);
     COdbcStatement select(db);
     select.ExecDirect(QStringLiteral("SELECT * FROM Zasoby"));
     select.BindRowset(kRowset);
@@ -68,7 +69,7 @@ double ReadThroughOdbc(const QString& path, qint64* checksum)
         }
     }
     if (rows != kRows) {
-        std::fprintf(stderr, "ODBC read %d rows\n", rows);
+        std::fprintf(stderr, "the platform layer read %d rows\n", rows);
         std::exit(1);
     }
     return kRows / (timer.nsecsElapsed() / 1e9);
@@ -109,22 +110,25 @@ int main()
     const QString path = folder.filePath(QStringLiteral("bench.sqlite"));
     CreateFile(path.toUtf8());
 
+    qint64 embeddedSum = 0;
     qint64 odbcSum = 0;
     qint64 nativeSum = 0;
     // Each reader runs twice; the second run (warm file cache) counts.
-    ReadThroughOdbc(path, &odbcSum);
+    ReadThroughPlatform(SqliteConnectString(path), &embeddedSum);
+    ReadThroughPlatform(SqliteOdbcConnectString(path), &odbcSum);
     ReadNatively(path.toUtf8(), &nativeSum);
-    odbcSum = nativeSum = 0;
-    const double odbc = ReadThroughOdbc(path, &odbcSum);
+    embeddedSum = odbcSum = nativeSum = 0;
+    const double embedded = ReadThroughPlatform(SqliteConnectString(path), &embeddedSum);
+    const double odbc = ReadThroughPlatform(SqliteOdbcConnectString(path), &odbcSum);
     const double native = ReadNatively(path.toUtf8(), &nativeSum);
 
     std::printf("rows: %d x 10 columns, rowsets of %d\n", kRows, kRowset);
-    std::printf("ODBC layer rowset fetch: %10.0f rows/s\n", odbc);
-    std::printf("native SQLite C API:     %10.0f rows/s\n", native);
-    std::printf("ratio native/ODBC:       %10.2f\n", native / odbc);
-    // The ODBC text of doubles and timestamps differs in length from SQLite's own; the sums
-    // only prove that both readers touched every value.
-    std::printf("characters read: ODBC %lld, native %lld\n", static_cast<long long>(odbcSum),
-                static_cast<long long>(nativeSum));
+    std::printf("rowset fetch, embedded back-end: %10.0f rows/s  (%.2f of the C API)\n", embedded, embedded / native);
+    std::printf("rowset fetch, SQLite ODBC driver: %9.0f rows/s  (%.2f of the C API)\n", odbc, odbc / native);
+    std::printf("SQLite C API:                    %10.0f rows/s\n", native);
+    // The driver's text of doubles may differ in length from SQLite's own; the sums only prove
+    // that every reader touched every value.
+    std::printf("characters read: embedded %lld, ODBC %lld, C API %lld\n", static_cast<long long>(embeddedSum),
+                static_cast<long long>(odbcSum), static_cast<long long>(nativeSum));
     return 0;
 }

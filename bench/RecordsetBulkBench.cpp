@@ -1,8 +1,10 @@
-// Reads a table of 200,000 rows and 12 columns from one SQLite file twice: through a bulk-mode
-// recordset (rowsets of 500, every value as raw field text, as lists and exports read) and
-// through the native SQLite C API (every value as text). Each reader runs in a process of its
-// own, so that its peak resident memory is its own; the recordset reader also runs on a table a
-// tenth of the size, to show that its memory follows the rowset and not the table.
+// Reads a table of 200,000 rows and 12 columns from one SQLite file three ways: through a
+// bulk-mode recordset (rowsets of 500, every value as raw field text, as lists and exports read)
+// on the embedded back-end (the SQLite library), through the same recordset on the SQLite ODBC
+// driver, and through the SQLite C API itself (every value as text). Each reader runs in a
+// process of its own, so that its peak resident memory is its own; the recordset readers also
+// run on a table a tenth of the size, to show that their memory follows the rowset and not the
+// table.
 #include "bench/BenchStockRows.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
@@ -105,12 +107,12 @@ void CreateFile(const QByteArray& path, int rows)
 }
 
 // Each reader prints "rows checksum rows-per-second" on stdout.
-int ReadThroughRecordset(const QString& path)
+int ReadThroughRecordset(const QString& connect)
 {
     QElapsedTimer timer;
     timer.start();
     CZyrDatabase db;
-    db.OpenEx(SqliteConnectString(path));
+    db.OpenEx(connect);
     CRsZasoby rs(&db);
     rs.InitializeWithoutLookups();
     rs.SetMultiFetch(kRowset, QString::fromLatin1(kColumnList));
@@ -212,7 +214,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     EnsureUtf8CType();
     if (argc == 3 && std::strcmp(argv[1], "recordset") == 0)
-        return ReadThroughRecordset(QString::fromLocal8Bit(argv[2]));
+        return ReadThroughRecordset(SqliteConnectString(QString::fromLocal8Bit(argv[2])));
+    if (argc == 3 && std::strcmp(argv[1], "recordset-odbc") == 0)
+        return ReadThroughRecordset(SqliteOdbcConnectString(QString::fromLocal8Bit(argv[2])));
     if (argc == 3 && std::strcmp(argv[1], "native") == 0)
         return ReadNatively(QString::fromLocal8Bit(argv[2]));
 
@@ -223,17 +227,22 @@ int main(int argc, char** argv)
     CreateFile(small.toUtf8(), kSmallRows);
 
     const Run recordset = Measure("recordset", large, kRows);
+    const Run odbc = Measure("recordset-odbc", large, kRows);
     const Run native = Measure("native", large, kRows);
     const Run recordsetSmall = Measure("recordset", small, kSmallRows);
+    const Run odbcSmall = Measure("recordset-odbc", small, kSmallRows);
     const Run nativeSmall = Measure("native", small, kSmallRows);
 
     std::printf("rows: %d x %d columns, bulk recordset with rowsets of %d\n", kRows, kColumns, kRowset);
-    std::printf("bulk recordset:      %10.0f rows/s, peak memory %6.1f MB\n", recordset.rowsPerSecond,
+    std::printf("bulk recordset, embedded back-end:  %10.0f rows/s (%.2f of the C API), peak memory %6.1f MB\n",
+                recordset.rowsPerSecond, recordset.rowsPerSecond / native.rowsPerSecond,
                 recordset.peakKilobytes / 1024.0);
-    std::printf("native SQLite C API: %10.0f rows/s, peak memory %6.1f MB\n", native.rowsPerSecond,
+    std::printf("bulk recordset, SQLite ODBC driver: %10.0f rows/s (%.2f of the C API), peak memory %6.1f MB\n",
+                odbc.rowsPerSecond, odbc.rowsPerSecond / native.rowsPerSecond, odbc.peakKilobytes / 1024.0);
+    std::printf("SQLite C API:                       %10.0f rows/s, peak memory %6.1f MB\n", native.rowsPerSecond,
                 native.peakKilobytes / 1024.0);
-    std::printf("ratio native/recordset: %.2f\n", native.rowsPerSecond / recordset.rowsPerSecond);
-    std::printf("peak memory at %d rows: recordset %.1f MB, native %.1f MB\n", kSmallRows,
-                recordsetSmall.peakKilobytes / 1024.0, nativeSmall.peakKilobytes / 1024.0);
+    std::printf("peak memory at %d rows: embedded %.1f MB, ODBC %.1f MB, C API %.1f MB\n", kSmallRows,
+                recordsetSmall.peakKilobytes / 1024.0, odbcSmall.peakKilobytes / 1024.0,
+                nativeSmall.peakKilobytes / 1024.0);
     return 0;
 }

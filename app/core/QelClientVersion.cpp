@@ -14,7 +14,7 @@ constexpr long kOwnNodeGuidValue = 100001;
 
 CDBException TableNotOpened(const CZyrRecordset& set)
 {
-    return CDBException(SQL_ERROR, QStringLiteral("HY000"), 0,
+    return CDBException(SqlReturn::Error, QStringLiteral("HY000"), 0,
                         QStringLiteral("Nepodařilo se otevřít tabulku '") + set.GetDefaultSQL() + QStringLiteral("'!"));
 }
 

@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
-#include <sqlext.h>
 
 namespace {
 
@@ -21,7 +20,7 @@ int ResultColumn(const COdbcStatement& statement, const char* name)
 {
     const int index = statement.FindColumn(QString::fromLatin1(name));
     if (index < 0)
-        throw CDBException(SQL_ERROR, QStringLiteral("HY000"), 0,
+        throw CDBException(SqlReturn::Error, QStringLiteral("HY000"), 0,
                            QStringLiteral("Katalog databáze nevrátil sloupec %1.").arg(QString::fromLatin1(name)));
     return index;
 }
@@ -51,7 +50,7 @@ std::optional<AdoType> SqliteDecimal(const QString& typeName)
     return ado;
 }
 
-AdoType AdoTypeOf(DbmsKind kind, SQLSMALLINT sqlType, const QString& typeName, qint64 columnSize, qint64 decimals)
+AdoType AdoTypeOf(DbmsKind kind, short sqlType, const QString& typeName, qint64 columnSize, qint64 decimals)
 {
     if (kind == DbmsKind::Sqlite) {
         if (const auto decimal = SqliteDecimal(typeName))
@@ -64,54 +63,54 @@ AdoType AdoTypeOf(DbmsKind kind, SQLSMALLINT sqlType, const QString& typeName, q
     const qint32 size = qint32(std::clamp<qint64>(columnSize, 0, std::numeric_limits<qint32>::max()));
     const quint8 scale = quint8(std::clamp<qint64>(decimals, 0, 255));
     switch (sqlType) {
-    case SQL_BIT:
+    case SqlType::Bit:
         return {adBoolean};
-    case SQL_TINYINT:
+    case SqlType::TinyInt:
         return {adTinyInt};
-    case SQL_SMALLINT:
+    case SqlType::SmallInt:
         return {adSmallInt};
-    case SQL_INTEGER:
+    case SqlType::Integer:
         return {adInteger};
-    case SQL_BIGINT:
+    case SqlType::BigInt:
         return {adBigInt};
-    case SQL_REAL:
+    case SqlType::Real:
         return {adSingle};
-    case SQL_FLOAT:
-    case SQL_DOUBLE:
+    case SqlType::Float:
+    case SqlType::Double:
         return {adDouble};
-    case SQL_DECIMAL:
+    case SqlType::Decimal:
         return {adDecimal, 0, size, scale};
-    case SQL_NUMERIC:
+    case SqlType::Numeric:
         return {adNumeric, 0, size, scale};
-    case SQL_CHAR:
+    case SqlType::Char:
         return {adChar, size};
-    case SQL_WCHAR:
+    case SqlType::WChar:
         return {adWChar, size};
-    case SQL_VARCHAR:
+    case SqlType::VarChar:
         return {adVarChar, size};
-    case SQL_WVARCHAR:
+    case SqlType::WVarChar:
         return {adVarWChar, size};
-    case SQL_LONGVARCHAR:
+    case SqlType::LongVarChar:
         return {adLongVarChar, size};
-    case SQL_WLONGVARCHAR:
+    case SqlType::WLongVarChar:
         return {adLongVarWChar, size};
-    case SQL_BINARY:
+    case SqlType::Binary:
         // A binary column without a size (SQLite's BLOB) holds binary data of any length.
         return size == 0 ? AdoType{adLongVarBinary} : AdoType{adBinary, size};
-    case SQL_VARBINARY:
+    case SqlType::VarBinary:
         return {adVarBinary, size};
-    case SQL_LONGVARBINARY:
+    case SqlType::LongVarBinary:
         return {adLongVarBinary};
-    case SQL_DATE:
-    case SQL_TYPE_DATE:
+    case SqlType::Date:
+    case SqlType::TypeDate:
         return {adDBDate};
-    case SQL_TIME:
-    case SQL_TYPE_TIME:
+    case SqlType::Time:
+    case SqlType::TypeTime:
         return {adDBTime};
-    case SQL_TIMESTAMP:
-    case SQL_TYPE_TIMESTAMP:
+    case SqlType::Timestamp:
+    case SqlType::TypeTimestamp:
         return {adDBTimeStamp};
-    case SQL_GUID:
+    case SqlType::Guid:
         return {adGUID};
     default:
         return {adEmpty};
@@ -274,7 +273,7 @@ std::vector<CZyrOdbcCatalog::IndexRows> CZyrOdbcCatalog::ReadIndexes(const QStri
     while (statement.Fetch()) {
         const auto nonUnique = statement.GetLong(nonUniqueColumn);
         const auto name = statement.GetText(nameColumn);
-        if (statement.GetLong(typeColumn).value_or(SQL_TABLE_STAT) == SQL_TABLE_STAT || !name)
+        if (statement.GetLong(typeColumn).value_or(SqlIndexType::TableStat) == SqlIndexType::TableStat || !name)
             continue;
         const qint64 position = statement.GetLong(positionColumn).value_or(0);
         const QString column = statement.GetText(columnColumn).value_or(QString());
@@ -427,14 +426,14 @@ std::vector<CZyrOdbcCatalog::Column> CZyrOdbcCatalog::Columns(const QString& tab
         const auto nullable = statement.GetLong(nullableColumn);
         const auto columnDefault = statement.GetText(defaultColumn);
 
-        const AdoType ado = AdoTypeOf(m_database.Kind(), SQLSMALLINT(dataType), typeName, size, decimals);
+        const AdoType ado = AdoTypeOf(m_database.Kind(), short(dataType), typeName, size, decimals);
         column.type = ado.type;
         column.definedSize = ado.definedSize;
         column.precision = ado.precision;
         column.numericScale = ado.numericScale;
-        if (nullable == SQL_NO_NULLS)
+        if (nullable == SqlNullability::NoNulls)
             column.nullable = false;
-        else if (nullable == SQL_NULLABLE)
+        else if (nullable == SqlNullability::Nullable)
             column.nullable = true;
         if (std::any_of(primary.columns.begin(), primary.columns.end(),
                         [&](const KeyColumn& key) { return key.name == column.name; }))

@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <sqlext.h>
 
 namespace {
 
@@ -248,7 +247,7 @@ void CZyrDatabase::ShowMessage(EZyrMessage kind, const QString& text) const
 
 QString CZyrDatabase::GetDataSourceName() const
 {
-    return GetInfoString(SQL_DATA_SOURCE_NAME);
+    return GetInfoString(SqlInfo::DataSourceName);
 }
 
 QString CZyrDatabase::GetConnectionName() const

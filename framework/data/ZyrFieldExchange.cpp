@@ -2,8 +2,6 @@
 
 #include "framework/util/ZyrDateTimeExchange.h"
 
-#include <sqlext.h>
-
 namespace {
 
 class CZyrDateTimeField : public CRecordsetFieldOf<CZyrDateTime>
@@ -15,7 +13,7 @@ public:
     {
         const std::optional<SqlTimestamp> value = statement.GetTimestamp(column);
         m_bNull = !value;
-        Value() = ZyrDateTimeFromTimestamp(value ? value->ToStruct() : SQL_TIMESTAMP_STRUCT{}, !value);
+        Value() = ZyrDateTimeFromTimestamp(value.value_or(SqlTimestamp{}), !value);
     }
     bool IsNullForWrite(bool adding) const override
     {
@@ -25,10 +23,10 @@ public:
     }
     SqlValue WriteValue(bool adding) const override
     {
-        SQL_TIMESTAMP_STRUCT timestamp{};
+        SqlTimestamp timestamp{};
         if (IsNullForWrite(adding) || !ZyrDateTimeToTimestamp(Value(), timestamp))
-            return SqlNull{SQL_TYPE_TIMESTAMP};
-        return SqlTimestamp::FromStruct(timestamp);
+            return SqlNull{SqlType::TypeTimestamp};
+        return timestamp;
     }
     void SetNullValue() override { Value() = CZyrDateTime::NullDate(); }
 };

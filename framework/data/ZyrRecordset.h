@@ -425,14 +425,14 @@ public:
     virtual QString GetSelectList();
     virtual QString GetDefaultOrderBy() const;
     virtual QString GetSchemaName() const;
-    void Move(long nRows, SQLSMALLINT wFetchType = SQL_FETCH_RELATIVE) override;
+    void Move(long nRows, FetchOrientation wFetchType = FetchOrientation::Relative) override;
     virtual void PrepareBulkRead();
     void MoveFirstRow();
     void MoveNextRow();
     void MoveLastRow();
     CZyrRecordset* CreateParentLookup(bool secondLevel);
     CZyrRecordset* GetParentLookup() const { return m_pParentLookup; }
-    void SyncChild(CZyrRecordset* child, long nRows, SQLSMALLINT wFetchType, bool lastRow);
+    void SyncChild(CZyrRecordset* child, long nRows, FetchOrientation wFetchType, bool lastRow);
     QString GetActiveBaseFilter() const;
     // The base filter that an open applies: the one set explicitly, else the active one.
     QString GetOpenBaseFilter() const { return m_strBaseFilter.isEmpty() ? GetActiveBaseFilter() : m_strBaseFilter; }

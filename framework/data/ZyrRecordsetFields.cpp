@@ -7,7 +7,7 @@ const QString kCodeListTable = QStringLiteral("Typy");
 
 bool IsDecimalType(int sqlType)
 {
-    return sqlType == SQL_NUMERIC || sqlType == SQL_DECIMAL;
+    return sqlType == SqlType::Numeric || sqlType == SqlType::Decimal;
 }
 
 } // namespace
@@ -225,7 +225,7 @@ int CZyrRecordset::NormalisedSqlType(const CODBCFieldInfo& info)
     if (IsDecimalType(info.m_nSQLType) && info.m_nScale == 4 && info.m_nPrecision == 19)
         return CZyrRecordset::kSqlMoney;
     if (IsDecimalType(info.m_nSQLType) && info.m_nScale == 0 && info.m_nPrecision == 10)
-        return SQL_INTEGER;
+        return SqlType::Integer;
     return info.m_nSQLType;
 }
 
@@ -264,19 +264,19 @@ int CZyrRecordset::GetFieldPrecisionByName(const QString& name) const
 
 bool CZyrRecordset::IsNumericType(int sqlType) const
 {
-    return (sqlType >= SQL_NUMERIC && sqlType <= SQL_DOUBLE) || sqlType == kSqlMoney;
+    return (sqlType >= SqlType::Numeric && sqlType <= SqlType::Double) || sqlType == kSqlMoney;
 }
 
 bool CZyrRecordset::IsNumberType(int sqlType)
 {
-    return sqlType == SQL_NUMERIC || sqlType == SQL_DECIMAL || sqlType == SQL_INTEGER || sqlType == SQL_DOUBLE ||
-           sqlType == kSqlMoney;
+    return sqlType == SqlType::Numeric || sqlType == SqlType::Decimal || sqlType == SqlType::Integer ||
+           sqlType == SqlType::Double || sqlType == kSqlMoney;
 }
 
 void CZyrRecordset::FixNumericPrecision()
 {
     for (CODBCFieldInfo& info : m_rgODBCFieldInfos) {
-        if ((IsDecimalType(info.m_nSQLType) || info.m_nSQLType == SQL_BIGINT) && info.m_nPrecision == 0)
+        if ((IsDecimalType(info.m_nSQLType) || info.m_nSQLType == SqlType::BigInt) && info.m_nPrecision == 0)
             info.m_nPrecision = 20;
     }
 }
@@ -291,7 +291,8 @@ void CZyrRecordset::DetectBinaryColumns()
     for (short i = 0; i < probe.GetODBCFieldCount(); ++i) {
         CODBCFieldInfo info;
         probe.GetODBCFieldInfo(i, info);
-        if (info.m_nSQLType == SQL_BINARY || info.m_nSQLType == SQL_VARBINARY || info.m_nSQLType == SQL_LONGVARBINARY)
+        if (info.m_nSQLType == SqlType::Binary || info.m_nSQLType == SqlType::VarBinary ||
+            info.m_nSQLType == SqlType::LongVarBinary)
             m_bHasBinary = true;
     }
 }

@@ -24,7 +24,7 @@ void CZyrRecordset::RefreshComputed()
         CalculateFields();
 }
 
-void CZyrRecordset::Move(long nRows, SQLSMALLINT wFetchType)
+void CZyrRecordset::Move(long nRows, FetchOrientation wFetchType)
 {
     if (nRows != 0 || !(IsEOF() && IsBOF()))
         CRecordset::Move(nRows, wFetchType);
@@ -76,14 +76,14 @@ void CZyrRecordset::RereadLookup(CZyrRecordset* lookup)
     else if (changed)
         ok = lookup->Requery();
     else
-        lookup->Move(0, SQL_FETCH_RELATIVE);
+        lookup->Move(0, FetchOrientation::Relative);
     lookup->m_strFilter = savedFilter;
     lookup->m_strBaseFilter = savedBaseFilter;
     if (!ok)
         throw CUserException();
 }
 
-void CZyrRecordset::SyncChild(CZyrRecordset* child, long nRows, SQLSMALLINT wFetchType, bool lastRow)
+void CZyrRecordset::SyncChild(CZyrRecordset* child, long nRows, FetchOrientation wFetchType, bool lastRow)
 {
     const long masterKey = IsEOF() ? 0 : (m_bMultiFetch ? FirstFieldAsKey() : GetKey());
     child->m_strFilter = child->GetSourceName() + QLatin1Char('.') + child->GetLinkColumn() + QStringLiteral(" = ") +
@@ -115,7 +115,7 @@ void CZyrRecordset::SyncChild(CZyrRecordset* child, long nRows, SQLSMALLINT wFet
         subRecord->m_strFilter.clear();
         if (!child->m_bMultiFetch) {
             key = child->GetKey();
-        } else if (wFetchType == SQL_FETCH_LAST && lastRow) {
+        } else if (wFetchType == FetchOrientation::Last && lastRow) {
             child->MoveLastRow();
             key = child->FirstFieldAsKey();
             child->MoveFirstRow();
@@ -167,7 +167,7 @@ void CZyrRecordset::MoveBulkRow()
     ++m_nRowsetIndex;
     ++m_nRowNumber;
     if (m_nRowsetIndex >= GetRowsFetched()) {
-        CRecordset::Move(1, SQL_FETCH_NEXT);
+        CRecordset::Move(1, FetchOrientation::Next);
         m_nRowsetIndex = 0;
     }
     if (m_bRowNotify)
@@ -183,7 +183,7 @@ void CZyrRecordset::MoveNextRow()
         while (SkipRow() && !IsEOF())
             MoveBulkRow();
     } else {
-        Move(1, SQL_FETCH_NEXT);
+        Move(1, FetchOrientation::Next);
     }
     m_bRowFetched = false;
 }
@@ -193,7 +193,7 @@ void CZyrRecordset::MoveFirstRow()
     if (IsEOF() && IsBOF())
         return;
     if (m_bMultiFetch) {
-        Move(1, SQL_FETCH_FIRST);
+        Move(1, FetchOrientation::First);
         m_nRowsetIndex = 0;
         m_nRowNumber = 1;
         if (m_bRowNotify)
@@ -201,7 +201,7 @@ void CZyrRecordset::MoveFirstRow()
         while (SkipRow() && !IsEOF() && !IsBOF())
             MoveBulkRow();
     } else {
-        Move(1, SQL_FETCH_FIRST);
+        Move(1, FetchOrientation::First);
     }
     m_bRowFetched = true;
 }
@@ -211,7 +211,7 @@ void CZyrRecordset::MoveLastRow()
     if (IsEOF() && IsBOF())
         return;
     if (m_bMultiFetch) {
-        Move(-1, SQL_FETCH_LAST);
+        Move(-1, FetchOrientation::Last);
         // The last rowset may be short: its last row is the last one fetched.
         m_nRowsetIndex = GetRowsFetched() - 1;
         m_nRowNumber = 0;
@@ -221,14 +221,14 @@ void CZyrRecordset::MoveLastRow()
             --m_nRowsetIndex;
             --m_nRowNumber;
             if (m_nRowsetIndex < 0) {
-                CRecordset::Move(-1, SQL_FETCH_PRIOR);
+                CRecordset::Move(-1, FetchOrientation::Prior);
                 m_nRowsetIndex = GetRowsFetched() - 1;
             }
             if (m_bRowNotify)
                 OnRowChanged();
         }
     } else {
-        Move(-1, SQL_FETCH_LAST);
+        Move(-1, FetchOrientation::Last);
     }
     m_bRowFetched = false;
 }

@@ -448,7 +448,7 @@ QString CZyrRecordset::SelectMaxText(const QString& column)
         text = value.m_strVal;
         CODBCFieldInfo info;
         maximum.GetODBCFieldInfo(0, info);
-        if (info.m_nSQLType == SQL_VARCHAR && info.m_nPrecision > SQLULEN(kMaxTextLength))
+        if (info.m_nSQLType == SqlType::VarChar && info.m_nPrecision > quint64(kMaxTextLength))
             text.truncate(kMaxTextLength);
     } catch (const CDBException&) {
         return QString();

@@ -34,7 +34,7 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
     const int column = ResultColumn(nIndex);
     if (!m_bMultiFetch || !IsOpen() || column < 0 || column >= GetODBCFieldCount())
         return QString();
-    if (GetRowStatus(m_nRowsetIndex) != SQL_ROW_SUCCESS)
+    if (GetRowStatus(m_nRowsetIndex) != SqlRowStatus::Success)
         return QStringLiteral("<NO_ROW>");
     if (RowsetIsNull(m_nRowsetIndex, column))
         return QString();
@@ -43,7 +43,7 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
     if (IsDateType(type)) {
         const std::optional<SqlTimestamp> timestamp = RowsetTimestamp(m_nRowsetIndex, column);
         const int hideSeconds = m_tmLastDate.GetHideSeconds();
-        m_tmLastDate = ZyrDateTimeFromTimestamp(timestamp ? timestamp->ToStruct() : SQL_TIMESTAMP_STRUCT{}, !timestamp);
+        m_tmLastDate = ZyrDateTimeFromTimestamp(timestamp.value_or(SqlTimestamp{}), !timestamp);
         m_tmLastDate.SetHideSeconds(hideSeconds);
         // A column date shows the date alone, and the NULL date nothing.
         return m_bDateOnly ? m_tmLastDate.FormatDate() : m_tmLastDate.Format(false, false, QString());
@@ -55,7 +55,7 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
         return value;
     };
     if (raw) {
-        if (type == SQL_NUMERIC || type == SQL_DECIMAL)
+        if (type == SqlType::Numeric || type == SqlType::Decimal)
             return number().GetText(TrimsTrailingZeros(nIndex));
         if (type == kSqlMoney)
             return RoundNumberText(text, 2);
@@ -64,13 +64,13 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
     switch (type) {
     case kSqlMoney:
         return m_bFormatNumbers ? FormatCurrencyText(text) : text;
-    case SQL_DOUBLE:
+    case SqlType::Double:
         return m_bFormatNumbers ? FormatCurrencyText(text) : number().Format(TrimsTrailingZeros(nIndex));
-    case SQL_NUMERIC:
-    case SQL_DECIMAL:
+    case SqlType::Numeric:
+    case SqlType::Decimal:
         return number().Format(TrimsTrailingZeros(nIndex));
-    case SQL_CHAR:
-    case SQL_VARCHAR:
+    case SqlType::Char:
+    case SqlType::VarChar:
         // A one-character flag shows only "A".
         return info.m_nPrecision == 1 && text == QLatin1String("N") ? QString() : text;
     default:
@@ -134,7 +134,7 @@ QString CZyrRecordset::GetStringValueForExport(int nField, int)
     } catch (const CDBException& e) {
         throw CDBException(e.m_nRetCode, e.m_strSqlState, e.m_nNativeError, context + e.m_strError);
     } catch (const std::bad_alloc&) {
-        throw CDBException(SQL_ERROR, QStringLiteral("HY001"), 0, context + QStringLiteral("Chyba paměti !"));
+        throw CDBException(SqlReturn::Error, QStringLiteral("HY001"), 0, context + QStringLiteral("Chyba paměti !"));
     }
 }
 
@@ -167,7 +167,7 @@ void CZyrRecordset::GetStringValueFromVariant(QString& text, const CDBVariant& v
         }
         case CDBVariant::DBVT_DATE: {
             const int hideSeconds = m_tmLastDate.GetHideSeconds();
-            m_tmLastDate = ZyrDateTimeFromTimestamp(value.m_date.ToStruct(), false);
+            m_tmLastDate = ZyrDateTimeFromTimestamp(value.m_date, false);
             m_tmLastDate.SetHideSeconds(hideSeconds);
             text = m_tmLastDate.Format(false, false, QString());
             return;

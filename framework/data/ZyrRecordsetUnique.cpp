@@ -103,6 +103,6 @@ long CZyrRecordset::FindUniqueMatch()
 
 void CZyrRecordset::ReportDuplicate(const QString& condition)
 {
-    throw CDBException(SQL_ERROR, QStringLiteral("23000"), 0,
+    throw CDBException(SqlReturn::Error, QStringLiteral("23000"), 0,
                        ZyrFormatString(kStrDuplicateRecord, GetDefaultSQL(), condition));
 }

@@ -2,18 +2,20 @@
 
 #include "framework/platform/DbException.h"
 #include "framework/platform/DbmsKind.h"
+#include "framework/platform/SqlCodes.h"
 
 #include <QString>
-#include <map>
+#include <memory>
 #include <set>
-#include <sql.h>
 
+class CDbConnection;
 class COdbcStatement;
 
-// One ODBC connection: what the framework expects of MFC's CDatabase. Connects by connect
-// string without prompting, runs statements, keeps manual-commit transactions and answers
-// the driver's information. Statements run through COdbcStatement; the connection tracks
-// them so that Close detaches them before it disconnects.
+// One database connection: what the framework expects of MFC's CDatabase. Connects by connect
+// string without prompting, runs statements, keeps manual-commit transactions and answers the
+// driver's information, on the back-end connection (CDbConnection) that the connect string names.
+// Statements run through COdbcStatement; the connection tracks them so that Close detaches them
+// before it disconnects.
 class CDatabase
 {
 public:
@@ -33,7 +35,7 @@ public:
     // driver manager never prompts). Returns TRUE on success; a driver failure throws.
     virtual bool OpenEx(const QString& connect, unsigned options = noOdbcDialog);
     virtual void Close();
-    bool IsOpen() const { return m_hdbc != SQL_NULL_HDBC; }
+    bool IsOpen() const { return m_pConnection != nullptr; }
 
     // "ODBC;" and the completed connect string, its password masked.
     QString GetConnect() const { return m_strConnect; }
@@ -53,33 +55,27 @@ public:
     bool CommitTrans();
     bool Rollback();
 
-    // Driver information (SQLGetInfo).
-    QString GetInfoString(SQLUSMALLINT infoType) const;
-    quint32 GetInfoUInt(SQLUSMALLINT infoType, bool* answered = nullptr) const;
+    // Driver information, asked by SqlInfo code.
+    QString GetInfoString(unsigned short infoType) const;
+    quint32 GetInfoUInt(unsigned short infoType, bool* answered = nullptr) const;
     QString GetDriverFileName() const;
     QString GetDbmsName() const;
     QString GetDbmsVersion() const;
     QString GetDatabaseName() const;
-    // SQL_OJ_CAPABILITIES; answered is false when the driver does not say.
+    // SqlOuterJoin bits; answered is false when the driver does not say.
     quint32 GetOuterJoinCapabilities(bool* answered = nullptr) const;
 
     DbmsKind Kind() const { return m_kind; }
     // The identifier quote character; an Oracle connection quotes nothing (a blank).
     QChar m_chIDQuoteChar = QLatin1Char('"');
 
-    SQLHDBC m_hdbc = SQL_NULL_HDBC;
-
-    // Raises the database exception of a failed call on this connection or on a statement.
-    [[noreturn]] virtual void ThrowDBException(SQLRETURN rc, SQLHSTMT hstmt = SQL_NULL_HSTMT) const;
-
 private:
     friend class COdbcStatement;
-    QString SqliteDeclaredType(const QString& table, const QString& column);
+    CDbConnection& Connection() const;
     void Attach(COdbcStatement* statement) { m_statements.insert(statement); }
     void Detach(COdbcStatement* statement) { m_statements.erase(statement); }
-    void SetAutoCommit(bool on);
-    void RecogniseDbms();
 
+    std::unique_ptr<CDbConnection> m_pConnection;
     QString m_strConnect;
     bool m_bReadOnly = false;
     bool m_bCanTransact = false;
@@ -88,7 +84,4 @@ private:
     int m_nQueryTimeout = 15;
     DbmsKind m_kind = DbmsKind::Other;
     std::set<COdbcStatement*> m_statements;
-    // SQLite: declared column types ("table\ncolumn" in lower case) of the tables read so far.
-    std::map<QString, QString> m_sqliteDeclaredTypes;
-    std::set<QString> m_sqliteTablesDescribed;
 };

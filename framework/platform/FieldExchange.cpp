@@ -2,8 +2,6 @@
 
 #include "framework/platform/PseudoNull.h"
 
-#include <sqlext.h>
-
 namespace {
 
 class CLongField : public CRecordsetFieldOf<long>
@@ -20,7 +18,7 @@ public:
     bool IsNullForWrite(bool) const override { return Value() == kPseudoNullLong; }
     SqlValue WriteValue(bool adding) const override
     {
-        return IsNullForWrite(adding) ? SqlValue(SqlNull{SQL_INTEGER}) : SqlValue(qint64(Value()));
+        return IsNullForWrite(adding) ? SqlValue(SqlNull{SqlType::Integer}) : SqlValue(qint64(Value()));
     }
     void SetNullValue() override { Value() = kPseudoNullLong; }
 };
@@ -39,7 +37,7 @@ public:
     bool IsNullForWrite(bool) const override { return Value().isEmpty(); }
     SqlValue WriteValue(bool adding) const override
     {
-        return IsNullForWrite(adding) ? SqlValue(SqlNull{SQL_VARCHAR}) : SqlValue(Value());
+        return IsNullForWrite(adding) ? SqlValue(SqlNull{SqlType::VarChar}) : SqlValue(Value());
     }
     void SetNullValue() override { Value().clear(); }
 };
@@ -58,7 +56,7 @@ public:
     bool IsNullForWrite(bool) const override { return Value() == kPseudoNullDouble; }
     SqlValue WriteValue(bool adding) const override
     {
-        return IsNullForWrite(adding) ? SqlValue(SqlNull{SQL_DOUBLE}) : SqlValue(Value());
+        return IsNullForWrite(adding) ? SqlValue(SqlNull{SqlType::Double}) : SqlValue(Value());
     }
     void SetNullValue() override { Value() = kPseudoNullDouble; }
 };
@@ -77,7 +75,7 @@ public:
     bool IsNullForWrite(bool) const override { return Value().GetLength() == 0; }
     SqlValue WriteValue(bool adding) const override
     {
-        return IsNullForWrite(adding) ? SqlValue(SqlNull{SQL_LONGVARBINARY}) : SqlValue(Value().GetData());
+        return IsNullForWrite(adding) ? SqlValue(SqlNull{SqlType::LongVarBinary}) : SqlValue(Value().GetData());
     }
     void SetNullValue() override { Value().Free(); }
     void Store() override

@@ -93,7 +93,26 @@ QString WithConnectStringValue(const QString& connect, const QString& attribute,
     return parts.join(QLatin1Char(';'));
 }
 
+namespace {
+
+const QString kEmbedded = QStringLiteral("Embedded");
+const QString kSqlite = QStringLiteral("SQLite");
+
+} // namespace
+
 QString SqliteConnectString(const QString& databasePath)
+{
+    return kEmbedded + QLatin1Char('=') + kSqlite + QStringLiteral(";Database=") + databasePath;
+}
+
+QString SqliteConnectFile(const QString& connect)
+{
+    if (ConnectStringValue(connect, kEmbedded).compare(kSqlite, Qt::CaseInsensitive) != 0)
+        return QString();
+    return ConnectStringValue(connect, QStringLiteral("Database"));
+}
+
+QString SqliteOdbcConnectString(const QString& databasePath)
 {
     return QStringLiteral("Driver=SQLite3;Database=%1;FKSupport=1;JournalMode=WAL;SyncPragma=NORMAL;Timeout=30000;"
                           "StepAPI=1;LoadExt=%2")

@@ -16,11 +16,17 @@ QString ConnectAttributeValue(const QString& value);
 // The same connect string with one attribute replaced or appended.
 QString WithConnectStringValue(const QString& connect, const QString& attribute, const QString& value);
 
-// The connect string of the embedded database file: the SQLite ODBC driver with foreign keys
-// enforced, a WAL journal and a busy timeout (so a second connection beside the first waits
-// instead of failing), the project's Czech text extension loaded, and forward-only results read
-// step by step instead of being copied whole into the driver's memory first.
+// The connect string of the embedded database file, which CDatabase opens through the SQLite
+// library (foreign keys enforced, a WAL journal, a busy timeout, the Czech text functions).
 QString SqliteConnectString(const QString& databasePath);
+// The file that an embedded-database connect string names; empty for any other connect string.
+QString SqliteConnectFile(const QString& connect);
 
-// The path of the Czech text extension module beside the running program.
+// The same file through the SQLite ODBC driver, as a data source on an SQLite file is reached: the
+// same settings, the Czech text extension loaded, and forward-only results read step by step
+// instead of being copied whole into the driver's memory first.
+QString SqliteOdbcConnectString(const QString& databasePath);
+
+// The path of the Czech text extension module beside the running program, which SQLite loads
+// where it is reached from outside the program (the ODBC driver, the sqlite3 shell).
 QString SqliteExtensionPath();

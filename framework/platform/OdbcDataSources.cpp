@@ -1,6 +1,7 @@
 #include "framework/platform/OdbcDataSources.h"
 
 #include "framework/platform/DbException.h"
+#include "framework/platform/OdbcDiagnostics.h"
 #include "framework/platform/OdbcEnvironment.h"
 
 #include <sqlext.h>
@@ -26,7 +27,7 @@ std::vector<COdbcDataSource> ListOdbcDataSources()
         if (rc == SQL_NO_DATA)
             return sources;
         if (!SQL_SUCCEEDED(rc))
-            throw CDBException::FromHandle(rc, SQL_HANDLE_ENV, environment);
+            throw OdbcDiagnostics(rc, SQL_HANDLE_ENV, environment);
         // A text longer than its buffer comes cut at the buffer's end.
         sources.push_back(
             {text(name, nameLength, std::size(name)), text(description, descriptionLength, std::size(description))});

@@ -1,11 +1,14 @@
 #include "framework/platform/OdbcEnvironment.h"
 
 #include "framework/platform/DbException.h"
+#include "framework/platform/OdbcDiagnostics.h"
 #include "framework/platform/ProgramPath.h"
 
 #include <QFileInfo>
 #include <cstdlib>
 #include <sqlext.h>
+
+static_assert(std::is_same_v<SQLHENV, void*>, "the environment handle is handed out as void*");
 
 COdbcEnvironment::COdbcEnvironment()
 {
@@ -19,7 +22,7 @@ COdbcEnvironment::COdbcEnvironment()
         throw CDBException(rc, QStringLiteral("HY001"), 0, QStringLiteral("Nelze vytvořit prostředí ODBC."));
     rc = SQLSetEnvAttr(m_henv, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     if (!SQL_SUCCEEDED(rc))
-        throw CDBException::FromHandle(rc, SQL_HANDLE_ENV, m_henv);
+        throw OdbcDiagnostics(rc, SQL_HANDLE_ENV, m_henv);
 }
 
 COdbcEnvironment::~COdbcEnvironment()
@@ -27,7 +30,7 @@ COdbcEnvironment::~COdbcEnvironment()
     SQLFreeHandle(SQL_HANDLE_ENV, m_henv);
 }
 
-SQLHENV COdbcEnvironment::Handle()
+void* COdbcEnvironment::Handle()
 {
     static COdbcEnvironment environment;
     return environment.m_henv;

@@ -8,7 +8,7 @@ namespace {
 
 [[noreturn]] void Fail(const QString& text)
 {
-    throw CDBException(SQL_ERROR, QStringLiteral("HY000"), 0, text);
+    throw CDBException(SqlReturn::Error, QStringLiteral("HY000"), 0, text);
 }
 
 bool IsSelectStatement(const QString& sql)
@@ -25,14 +25,14 @@ CRecordset::~CRecordset() = default;
 
 bool CRecordset::IsOpen() const
 {
-    return m_pStatement && m_pStatement->Handle() != SQL_NULL_HSTMT;
+    return m_pStatement && m_pStatement->IsAttached();
 }
 
 bool CRecordset::Open(OpenType, const QString& sql, unsigned options)
 {
     Close();
     if (!m_pDatabase)
-        throw CDBException(SQL_ERROR, QStringLiteral("08003"), 0, QStringLiteral("Databáze není otevřena."));
+        throw CDBException(SqlReturn::Error, QStringLiteral("08003"), 0, QStringLiteral("Databáze není otevřena."));
     m_dwOptions = options;
     if (!IsBulk()) {
         m_nRowsetSize = 1;
@@ -64,8 +64,9 @@ bool CRecordset::Open(OpenType, const QString& sql, unsigned options)
         Execute();
         for (int i = 0; i < m_pStatement->ColumnCount(); ++i) {
             const COdbcColumn& column = m_pStatement->Column(i);
-            m_rgODBCFieldInfos.push_back(CODBCFieldInfo{column.name, column.sqlType, column.size, column.decimals,
-                                                        SQLSMALLINT(column.nullable ? SQL_NULLABLE : SQL_NO_NULLS)});
+            m_rgODBCFieldInfos.push_back(
+                CODBCFieldInfo{column.name, column.sqlType, column.size, column.decimals,
+                               column.nullable ? short(SqlNullability::Nullable) : short(SqlNullability::NoNulls)});
         }
         if (IsBulk()) {
             CFieldExchange fx(CFieldExchange::AllocMultiRowBuffer, this);
@@ -73,8 +74,8 @@ bool CRecordset::Open(OpenType, const QString& sql, unsigned options)
             m_rowsetBindings = std::move(fx.m_rowsetColumns);
             if (m_rowsetBindings.empty()) {
                 for (const CODBCFieldInfo& info : m_rgODBCFieldInfos) {
-                    const bool timestamp =
-                        info.m_nSQLType == SQL_DATE || info.m_nSQLType == SQL_TIME || info.m_nSQLType == SQL_TIMESTAMP;
+                    const bool timestamp = info.m_nSQLType == SqlType::Date || info.m_nSQLType == SqlType::Time ||
+                                           info.m_nSQLType == SqlType::Timestamp;
                     m_rowsetBindings.push_back(COdbcRowsetBinding{timestamp, 256});
                 }
             }
@@ -82,7 +83,7 @@ bool CRecordset::Open(OpenType, const QString& sql, unsigned options)
         }
         m_bBOF = true;
         m_bEOF = false;
-        Move(1, SQL_FETCH_NEXT);
+        Move(1, FetchOrientation::Next);
     } catch (...) {
         Close();
         throw;
@@ -199,30 +200,30 @@ void CRecordset::MoveToLast()
         FetchRowsetAt(*m_nLastRowset);
 }
 
-void CRecordset::Move(long nRows, SQLSMALLINT wFetchType)
+void CRecordset::Move(long nRows, FetchOrientation wFetchType)
 {
     if (!IsOpen())
         Fail(QStringLiteral("Recordset není otevřen."));
     if (m_nEditMode != noMode)
         CancelUpdate();
     switch (wFetchType) {
-    case SQL_FETCH_NEXT:
+    case FetchOrientation::Next:
         if (!m_bEOF)
             FetchRowsetAt(m_nCurrent + 1);
         return;
-    case SQL_FETCH_FIRST:
+    case FetchOrientation::First:
         FetchRowsetAt(0);
         return;
-    case SQL_FETCH_LAST:
+    case FetchOrientation::Last:
         MoveToLast();
         return;
-    case SQL_FETCH_PRIOR:
+    case FetchOrientation::Prior:
         nRows = -1;
         break;
-    case SQL_FETCH_RELATIVE:
+    case FetchOrientation::Relative:
         break;
     default:
-        Fail(QStringLiteral("Nepodporovaný druh posunu v recordsetu: %1").arg(wFetchType));
+        Fail(QStringLiteral("Nepodporovaný druh posunu v recordsetu: %1").arg(int(wFetchType)));
     }
     if (m_bEOF && !m_bBOF) {
         if (nRows == 0)
@@ -243,24 +244,24 @@ void CRecordset::Move(long nRows, SQLSMALLINT wFetchType)
     FetchRowsetAt(target);
 }
 
-SQLUSMALLINT CRecordset::GetRowStatus(long row) const
+unsigned short CRecordset::GetRowStatus(long row) const
 {
-    return row >= 0 && row < m_nRowsFetched ? SQL_ROW_SUCCESS : SQL_ROW_NOROW;
+    return row >= 0 && row < m_nRowsFetched ? SqlRowStatus::Success : SqlRowStatus::NoRow;
 }
 
 bool CRecordset::RowsetIsNull(long row, int column) const
 {
-    return GetRowStatus(row) != SQL_ROW_SUCCESS || m_pStatement->RowsetIsNull(int(row), column);
+    return GetRowStatus(row) != SqlRowStatus::Success || m_pStatement->RowsetIsNull(int(row), column);
 }
 
 QString CRecordset::RowsetText(long row, int column) const
 {
-    return GetRowStatus(row) == SQL_ROW_SUCCESS ? m_pStatement->RowsetText(int(row), column) : QString();
+    return GetRowStatus(row) == SqlRowStatus::Success ? m_pStatement->RowsetText(int(row), column) : QString();
 }
 
 std::optional<SqlTimestamp> CRecordset::RowsetTimestamp(long row, int column) const
 {
-    return GetRowStatus(row) == SQL_ROW_SUCCESS ? m_pStatement->RowsetTimestamp(int(row), column) : std::nullopt;
+    return GetRowStatus(row) == SqlRowStatus::Success ? m_pStatement->RowsetTimestamp(int(row), column) : std::nullopt;
 }
 
 void CRecordset::GetFieldValue(short index, CDBVariant& value)
@@ -273,43 +274,43 @@ void CRecordset::GetFieldValue(short index, CDBVariant& value)
     value = CDBVariant();
     const int column = index;
     switch (m_rgODBCFieldInfos.at(size_t(index)).m_nSQLType) {
-    case SQL_BIT:
-    case SQL_TINYINT:
-    case SQL_SMALLINT:
-    case SQL_INTEGER:
+    case SqlType::Bit:
+    case SqlType::TinyInt:
+    case SqlType::SmallInt:
+    case SqlType::Integer:
         if (const std::optional<qint64> v = m_pStatement->GetLong(column)) {
-            const SQLSMALLINT type = m_rgODBCFieldInfos[size_t(index)].m_nSQLType;
-            value.m_dwType = type == SQL_BIT        ? CDBVariant::DBVT_BOOL
-                             : type == SQL_TINYINT  ? CDBVariant::DBVT_UCHAR
-                             : type == SQL_SMALLINT ? CDBVariant::DBVT_SHORT
-                                                    : CDBVariant::DBVT_LONG;
+            const short type = m_rgODBCFieldInfos[size_t(index)].m_nSQLType;
+            value.m_dwType = type == SqlType::Bit        ? CDBVariant::DBVT_BOOL
+                             : type == SqlType::TinyInt  ? CDBVariant::DBVT_UCHAR
+                             : type == SqlType::SmallInt ? CDBVariant::DBVT_SHORT
+                                                         : CDBVariant::DBVT_LONG;
             value.m_boolVal = *v != 0;
             value.m_chVal = static_cast<unsigned char>(*v);
             value.m_iVal = static_cast<short>(*v);
             value.m_lVal = long(*v);
         }
         return;
-    case SQL_REAL:
-    case SQL_FLOAT:
-    case SQL_DOUBLE:
+    case SqlType::Real:
+    case SqlType::Float:
+    case SqlType::Double:
         if (const std::optional<double> v = m_pStatement->GetDouble(column)) {
-            const bool single = m_rgODBCFieldInfos[size_t(index)].m_nSQLType == SQL_REAL;
+            const bool single = m_rgODBCFieldInfos[size_t(index)].m_nSQLType == SqlType::Real;
             value.m_dwType = single ? CDBVariant::DBVT_SINGLE : CDBVariant::DBVT_DOUBLE;
             value.m_fltVal = float(*v);
             value.m_dblVal = *v;
         }
         return;
-    case SQL_DATE:
-    case SQL_TIME:
-    case SQL_TIMESTAMP:
+    case SqlType::Date:
+    case SqlType::Time:
+    case SqlType::Timestamp:
         if (const std::optional<SqlTimestamp> v = m_pStatement->GetTimestamp(column)) {
             value.m_dwType = CDBVariant::DBVT_DATE;
             value.m_date = *v;
         }
         return;
-    case SQL_BINARY:
-    case SQL_VARBINARY:
-    case SQL_LONGVARBINARY:
+    case SqlType::Binary:
+    case SqlType::VarBinary:
+    case SqlType::LongVarBinary:
         if (std::optional<QByteArray> v = m_pStatement->GetBinary(column)) {
             value.m_dwType = CDBVariant::DBVT_BINARY;
             value.m_binary = std::move(*v);

@@ -7,20 +7,18 @@
 #include <QString>
 #include <memory>
 #include <optional>
-#include <sql.h>
-#include <sqlext.h>
 #include <vector>
 
 class CDatabase;
 
-// The ODBC description of one result column, as MFC's CODBCFieldInfo.
+// The description of one result column, as MFC's CODBCFieldInfo (SqlType and SqlNullability codes).
 struct CODBCFieldInfo
 {
     QString m_strName;
-    SQLSMALLINT m_nSQLType = 0;
-    SQLULEN m_nPrecision = 0;
-    SQLSMALLINT m_nScale = 0;
-    SQLSMALLINT m_nNullability = SQL_NULLABLE_UNKNOWN;
+    short m_nSQLType = SqlType::Unknown;
+    quint64 m_nPrecision = 0;
+    short m_nScale = 0;
+    short m_nNullability = SqlNullability::Unknown;
 };
 
 // What the framework expects of MFC's CRecordset: a query over one connection read row by row
@@ -73,13 +71,13 @@ public:
     // Without bindings of its own every column is read as text of 256 characters or a timestamp.
     virtual void DoBulkFieldExchange(CFieldExchange*) {}
 
-    // Fetch types SQL_FETCH_NEXT, SQL_FETCH_PRIOR, SQL_FETCH_FIRST, SQL_FETCH_LAST and
-    // SQL_FETCH_RELATIVE (nRows rows, rowsets in bulk mode; 0 reads the current one again).
-    virtual void Move(long nRows, SQLSMALLINT wFetchType = SQL_FETCH_RELATIVE);
-    void MoveNext() { Move(1, SQL_FETCH_NEXT); }
-    void MovePrev() { Move(-1, SQL_FETCH_PRIOR); }
-    void MoveFirst() { Move(1, SQL_FETCH_FIRST); }
-    void MoveLast() { Move(-1, SQL_FETCH_LAST); }
+    // Fetch types Next, Prior, First, Last and Relative (nRows rows, rowsets in bulk mode; 0 reads
+    // the current one again).
+    virtual void Move(long nRows, FetchOrientation wFetchType = FetchOrientation::Relative);
+    void MoveNext() { Move(1, FetchOrientation::Next); }
+    void MovePrev() { Move(-1, FetchOrientation::Prior); }
+    void MoveFirst() { Move(1, FetchOrientation::First); }
+    void MoveLast() { Move(-1, FetchOrientation::Last); }
     bool IsEOF() const { return m_bEOF; }
     bool IsBOF() const { return m_bBOF; }
     // The current row was deleted through this recordset.
@@ -89,8 +87,8 @@ public:
     void SetRowsetSize(long rows) { m_nRowsetSize = rows > 0 ? rows : 1; }
     long GetRowsetSize() const { return m_nRowsetSize; }
     long GetRowsFetched() const { return m_nRowsFetched; }
-    // SQL_ROW_SUCCESS for a fetched row, SQL_ROW_NOROW past the rows fetched.
-    SQLUSMALLINT GetRowStatus(long row) const;
+    // SqlRowStatus::Success for a fetched row, SqlRowStatus::NoRow past the rows fetched.
+    unsigned short GetRowStatus(long row) const;
     bool RowsetIsNull(long row, int column) const;
     QString RowsetText(long row, int column) const;
     std::optional<SqlTimestamp> RowsetTimestamp(long row, int column) const;

@@ -1,7 +1,5 @@
 #include "framework/platform/SqlValue.h"
 
-#include <QRegularExpression>
-
 QString SqlTimestamp::ToCanonicalText() const
 {
     QString text = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
@@ -11,41 +9,76 @@ QString SqlTimestamp::ToCanonicalText() const
     return text;
 }
 
+namespace {
+
+// "YYYY-MM-DD[( |T)HH:MM[:SS[.f{1,9}]]]" with blanks around it, over any character type: by hand,
+// as rowsets read a timestamp from every row.
+template <typename Char> std::optional<SqlTimestamp> ParseTimestamp(const Char* text, qsizetype size)
+{
+    qsizetype pos = 0;
+    const auto isSpace = [](Char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
+    const auto isDigit = [](Char c) { return c >= '0' && c <= '9'; };
+    // Reads at least min and at most max digits.
+    const auto number = [&](int min, int max, int* value, int* digits = nullptr) {
+        int count = 0;
+        int v = 0;
+        while (count < max && pos < size && isDigit(text[pos])) {
+            v = v * 10 + int(text[pos] - '0');
+            ++pos;
+            ++count;
+        }
+        *value = v;
+        if (digits)
+            *digits = count;
+        return count >= min;
+    };
+    const auto expect = [&](char c) {
+        if (pos < size && text[pos] == Char(c)) {
+            ++pos;
+            return true;
+        }
+        return false;
+    };
+    while (pos < size && isSpace(text[pos]))
+        ++pos;
+    SqlTimestamp ts;
+    if (!number(4, 4, &ts.year) || !expect('-') || !number(1, 2, &ts.month) || !expect('-') || !number(1, 2, &ts.day))
+        return std::nullopt;
+    if (pos < size && (text[pos] == Char(' ') || text[pos] == Char('T')) && pos + 1 < size && isDigit(text[pos + 1])) {
+        ++pos;
+        if (!number(1, 2, &ts.hour) || !expect(':') || !number(1, 2, &ts.minute))
+            return std::nullopt;
+        if (expect(':')) {
+            if (!number(1, 2, &ts.second))
+                return std::nullopt;
+            if (expect('.')) {
+                int fraction = 0;
+                int digits = 0;
+                if (!number(1, 9, &fraction, &digits))
+                    return std::nullopt;
+                for (; digits < 9; ++digits)
+                    fraction *= 10;
+                ts.fraction = unsigned(fraction);
+            }
+        }
+    }
+    while (pos < size && isSpace(text[pos]))
+        ++pos;
+    if (pos != size)
+        return std::nullopt;
+    return ts;
+}
+
+} // namespace
+
 std::optional<SqlTimestamp> SqlTimestamp::FromText(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{1,2})(?::(\d{1,2})(?:\.(\d{1,9}))?)?)?\s*$)"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    SqlTimestamp ts;
-    ts.year = m.captured(1).toInt();
-    ts.month = m.captured(2).toInt();
-    ts.day = m.captured(3).toInt();
-    ts.hour = m.captured(4).toInt();
-    ts.minute = m.captured(5).toInt();
-    ts.second = m.captured(6).toInt();
-    const QString fraction = m.captured(7);
-    if (!fraction.isEmpty())
-        ts.fraction = (fraction + QString(9 - fraction.size(), QLatin1Char('0'))).toUInt();
-    return ts;
+    return ParseTimestamp(text.utf16(), text.size());
 }
 
-SqlTimestamp SqlTimestamp::FromStruct(const SQL_TIMESTAMP_STRUCT& ts)
+std::optional<SqlTimestamp> SqlTimestamp::FromUtf8(std::string_view text)
 {
-    return SqlTimestamp{
-        ts.year, ts.month, ts.day, ts.hour, ts.minute, ts.second, static_cast<unsigned int>(ts.fraction)};
-}
-
-SQL_TIMESTAMP_STRUCT SqlTimestamp::ToStruct() const
-{
-    SQL_TIMESTAMP_STRUCT ts{};
-    ts.year = static_cast<SQLSMALLINT>(year);
-    ts.month = static_cast<SQLUSMALLINT>(month);
-    ts.day = static_cast<SQLUSMALLINT>(day);
-    ts.hour = static_cast<SQLUSMALLINT>(hour);
-    ts.minute = static_cast<SQLUSMALLINT>(minute);
-    ts.second = static_cast<SQLUSMALLINT>(second);
-    ts.fraction = fraction;
-    return ts;
+    return ParseTimestamp(text.data(), qsizetype(text.size()));
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "framework/platform/SqlCodes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
-#include <sql.h>
+#include <string_view>
 #include <variant>
 
-// A date and time as the ODBC drivers exchange it (TIMESTAMP_STRUCT without the C layout).
+// A date and time as the database layer exchanges it.
 struct SqlTimestamp
 {
     int year = 0;
@@ -25,16 +27,14 @@ struct SqlTimestamp
     QString ToCanonicalText() const;
     // Reads "YYYY-MM-DD[ HH:MM[:SS[.fff]]]" (also with "T"); nullopt for anything else.
     static std::optional<SqlTimestamp> FromText(const QString& text);
-
-    static SqlTimestamp FromStruct(const SQL_TIMESTAMP_STRUCT& ts);
-    SQL_TIMESTAMP_STRUCT ToStruct() const;
+    static std::optional<SqlTimestamp> FromUtf8(std::string_view text);
 };
 
 // A NULL parameter, typed so that the driver knows the column's kind (bytea and integer
 // columns on PostgreSQL refuse an untyped text NULL).
 struct SqlNull
 {
-    SQLSMALLINT sqlType = SQL_VARCHAR;
+    short sqlType = SqlType::VarChar;
 };
 
 // One bound parameter value.

@@ -358,7 +358,7 @@ void CZyrRecordView::ReloadDetailRecordsets()
         if (!listSet)
             continue;
         if (listSet->GetParentSet() == m_pSet)
-            m_pSet->SyncChild(listSet, 0, SQL_FETCH_RELATIVE, m_eState == kPasted || listSet->IsAddNewMarked());
+            m_pSet->SyncChild(listSet, 0, FetchOrientation::Relative, m_eState == kPasted || listSet->IsAddNewMarked());
         else
             listSet->Requery();
     }

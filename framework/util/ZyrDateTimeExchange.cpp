@@ -1,6 +1,6 @@
 #include "framework/util/ZyrDateTimeExchange.h"
 
-CZyrDateTime ZyrDateTimeFromTimestamp(const SQL_TIMESTAMP_STRUCT& timestamp, bool null)
+CZyrDateTime ZyrDateTimeFromTimestamp(const SqlTimestamp& timestamp, bool null)
 {
     if (null)
         return CZyrDateTime::NullDate();
@@ -8,19 +8,19 @@ CZyrDateTime ZyrDateTimeFromTimestamp(const SQL_TIMESTAMP_STRUCT& timestamp, boo
                         timestamp.second);
 }
 
-bool ZyrDateTimeToTimestamp(const CZyrDateTime& value, SQL_TIMESTAMP_STRUCT& timestamp)
+bool ZyrDateTimeToTimestamp(const CZyrDateTime& value, SqlTimestamp& timestamp)
 {
-    timestamp = SQL_TIMESTAMP_STRUCT{};
+    timestamp = SqlTimestamp{};
     short year, month, day, hour, minute, second;
     value.GetParts(year, month, day, hour, minute, second);
     if (year < 0)
         return false;
     timestamp.year = year;
-    timestamp.month = static_cast<SQLUSMALLINT>(month);
-    timestamp.day = static_cast<SQLUSMALLINT>(day);
-    timestamp.hour = static_cast<SQLUSMALLINT>(hour);
-    timestamp.minute = static_cast<SQLUSMALLINT>(minute);
-    timestamp.second = static_cast<SQLUSMALLINT>(second);
+    timestamp.month = month;
+    timestamp.day = day;
+    timestamp.hour = hour;
+    timestamp.minute = minute;
+    timestamp.second = second;
     timestamp.fraction = 0;
     return true;
 }

@@ -108,10 +108,10 @@ TEST_P(ZyrFieldTextTest, FieldsByNameKeyColumnAndSelectListOnly)
     EXPECT_EQ(rs.GetFieldIndex(QStringLiteral("Chybi")), -1);
     EXPECT_EQ(rs.GetFieldName(-1), QStringLiteral("varCeleJmeno"));
     EXPECT_EQ(rs.GetFieldSqlType(2), CZyrRecordset::kSqlMoney);
-    EXPECT_EQ(rs.GetFieldSqlType(3), SQL_NUMERIC);
+    EXPECT_EQ(rs.GetFieldSqlType(3), SqlType::Numeric);
     EXPECT_EQ(rs.GetFieldSqlType(-2), CZyrRecordset::kSqlMoney);
     EXPECT_EQ(rs.GetFieldSqlType(-3), -1);
-    EXPECT_EQ(rs.GetFieldSqlTypeByName(QStringLiteral("Osoby.DatNaroz")), SQL_TIMESTAMP);
+    EXPECT_EQ(rs.GetFieldSqlTypeByName(QStringLiteral("Osoby.DatNaroz")), SqlType::Timestamp);
     EXPECT_EQ(rs.GetFieldScaleByName(QStringLiteral("UvazOsoby")), 2);
 
     CRsFixOsoby list(&ZyrDb());

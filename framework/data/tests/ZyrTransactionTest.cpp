@@ -156,7 +156,9 @@ TEST_P(ZyrTransactionTest, ACancelledOrFailedPreparationShowsTheFailureAndTheRes
          {"Záznam nebyl zkopírován !", "Zrušeno."},
          {EZyrMessage::Error, EZyrMessage::Error}},
         {"a database error",
-         []() -> bool { throw CDBException(SQL_ERROR, QStringLiteral("HY000"), 0, QStringLiteral("Chyba přípravy")); },
+         []() -> bool {
+             throw CDBException(SqlReturn::Error, QStringLiteral("HY000"), 0, QStringLiteral("Chyba přípravy"));
+         },
          {"Chyba přípravy", "Záznam nebyl zkopírován !", "Zrušeno."},
          {EZyrMessage::Plain, EZyrMessage::Error, EZyrMessage::Error}},
     };

@@ -4,7 +4,6 @@
 
 #include <QRandomGenerator>
 #include <QStringList>
-#include <sqlext.h>
 
 namespace {
 
@@ -80,7 +79,7 @@ TEST_P(OdbcDatabaseTest, DateAndTimestampLiteralsMatchBoundValues)
     select.Prepare(QStringLiteral("SELECT DatPrij FROM Zbozi WHERE DatPrij = ? ORDER BY nZbozi"));
     select.BindParameter(1, SqlTimestamp{2024, 1, 31, 13, 45, 0, 0});
     select.Execute();
-    EXPECT_EQ(select.Column(0).sqlType, SQL_TIMESTAMP);
+    EXPECT_EQ(select.Column(0).sqlType, SqlType::Timestamp);
     ASSERT_TRUE(select.Fetch());
     EXPECT_EQ(select.GetTimestamp(0), (SqlTimestamp{2024, 1, 31, 13, 45, 0, 0}));
     ASSERT_TRUE(select.Fetch());
@@ -94,10 +93,10 @@ TEST_P(OdbcDatabaseTest, BoundNullsReadBackAsNull)
     COdbcStatement insert(Db());
     insert.Prepare(QStringLiteral("INSERT INTO Zbozi (nZbozi, Naz, Cena, DatPrij, Data) VALUES (?, ?, ?, ?, ?)"));
     insert.BindParameter(1, qint64(1));
-    insert.BindParameter(2, SqlNull{SQL_VARCHAR});
-    insert.BindParameter(3, SqlNull{SQL_DOUBLE});
-    insert.BindParameter(4, SqlNull{SQL_TYPE_TIMESTAMP});
-    insert.BindParameter(5, SqlNull{SQL_LONGVARBINARY});
+    insert.BindParameter(2, SqlNull{SqlType::VarChar});
+    insert.BindParameter(3, SqlNull{SqlType::Double});
+    insert.BindParameter(4, SqlNull{SqlType::TypeTimestamp});
+    insert.BindParameter(5, SqlNull{SqlType::LongVarBinary});
     insert.Execute();
 
     COdbcStatement select(Db());
@@ -145,7 +144,7 @@ TEST_P(OdbcDatabaseTest, RowsetFetchReadsAThousandRowsInRowsetsOfHundred)
         insert.BindParameter(1, qint64(i));
         insert.BindParameter(2, QStringLiteral("položka %1").arg(i));
         insert.BindParameter(3, i + 0.5);
-        insert.BindParameter(4, i % 10 == 0 ? SqlValue(SqlNull{SQL_TYPE_TIMESTAMP})
+        insert.BindParameter(4, i % 10 == 0 ? SqlValue(SqlNull{SqlType::TypeTimestamp})
                                             : SqlValue(SqlTimestamp{2024, 1 + i % 12, 1 + i % 28, 8, 0, 0, 0}));
         insert.Execute();
     }
@@ -173,19 +172,19 @@ TEST_P(OdbcDatabaseTest, RowsetFetchReadsAThousandRowsInRowsetsOfHundred)
     EXPECT_EQ(expected, 1001);
 
     // A static cursor moves back: the prior rowset of the end is the last one.
-    ASSERT_EQ(select.FetchRowset(SQL_FETCH_LAST), 100);
+    ASSERT_EQ(select.FetchRowset(FetchOrientation::Last), 100);
     EXPECT_EQ(select.RowsetText(99, 0), QStringLiteral("1000"));
-    ASSERT_EQ(select.FetchRowset(SQL_FETCH_PRIOR), 100);
+    ASSERT_EQ(select.FetchRowset(FetchOrientation::Prior), 100);
     EXPECT_EQ(select.RowsetText(0, 0), QStringLiteral("801"));
-    ASSERT_EQ(select.FetchRowset(SQL_FETCH_NEXT), 100);
+    ASSERT_EQ(select.FetchRowset(FetchOrientation::Next), 100);
     EXPECT_EQ(select.RowsetText(0, 0), QStringLiteral("901"));
-    EXPECT_EQ(select.FetchRowset(SQL_FETCH_NEXT), 0);
-    ASSERT_EQ(select.FetchRowset(SQL_FETCH_PRIOR), 100);
+    EXPECT_EQ(select.FetchRowset(FetchOrientation::Next), 0);
+    ASSERT_EQ(select.FetchRowset(FetchOrientation::Prior), 100);
     EXPECT_EQ(select.RowsetText(0, 0), QStringLiteral("901"));
-    ASSERT_EQ(select.FetchRowset(SQL_FETCH_FIRST), 100);
+    ASSERT_EQ(select.FetchRowset(FetchOrientation::First), 100);
     EXPECT_EQ(select.RowsetText(0, 0), QStringLiteral("1"));
-    EXPECT_EQ(select.FetchRowset(SQL_FETCH_PRIOR), 0);
-    ASSERT_EQ(select.FetchRowset(SQL_FETCH_ABSOLUTE, 951), 50);
+    EXPECT_EQ(select.FetchRowset(FetchOrientation::Prior), 0);
+    ASSERT_EQ(select.FetchRowset(FetchOrientation::Absolute, 951), 50);
     EXPECT_EQ(select.RowsetText(49, 0), QStringLiteral("1000"));
 }
 
@@ -288,9 +287,9 @@ TEST_P(OdbcDatabaseTest, CatalogCallsDescribeTwoTablesWithAForeignKey)
     EXPECT_EQ(columns, QStringList({QStringLiteral("nzasoby"), QStringLiteral("nsklady"), QStringLiteral("mno"),
                                     QStringLiteral("datinv")}));
     ASSERT_EQ(types.size(), 4);
-    EXPECT_EQ(types[0], SQL_INTEGER);
-    EXPECT_TRUE(types[2] == SQL_DOUBLE || types[2] == SQL_FLOAT) << types[2];
-    EXPECT_TRUE(types[3] == SQL_TYPE_TIMESTAMP || types[3] == SQL_TIMESTAMP) << types[3];
+    EXPECT_EQ(types[0], SqlType::Integer);
+    EXPECT_TRUE(types[2] == SqlType::Double || types[2] == SqlType::Float) << types[2];
+    EXPECT_TRUE(types[3] == SqlType::TypeTimestamp || types[3] == SqlType::Timestamp) << types[3];
 
     catalog.PrimaryKeys(QStringLiteral("Sklady"));
     ASSERT_TRUE(catalog.Fetch());
@@ -378,7 +377,7 @@ TEST_P(OdbcDatabaseTest, ConnectionReportsItsDriverAndHidesThePassword)
     bool answered = false;
     const quint32 outerJoins = Db().GetOuterJoinCapabilities(&answered);
     EXPECT_TRUE(answered);
-    EXPECT_NE(outerJoins & SQL_OJ_LEFT, 0u);
+    EXPECT_NE(outerJoins & SqlOuterJoin::Left, 0u);
     EXPECT_TRUE(Db().GetConnect().startsWith(QLatin1String("ODBC;")));
     EXPECT_FALSE(Db().GetConnect().contains(QStringLiteral("Pwd=") + QStringLiteral("x"), Qt::CaseInsensitive));
     if (!IsSqlite()) {
@@ -407,9 +406,9 @@ TEST_P(OdbcDatabaseTest, ColumnsMatchCaseInsensitively)
     EXPECT_EQ(select.FindColumn(QStringLiteral("NAZ")), 1);
     EXPECT_EQ(select.FindColumn(QStringLiteral("datprij")), 2);
     EXPECT_EQ(select.FindColumn(QStringLiteral("Cena")), -1);
-    EXPECT_EQ(select.Column(0).sqlType, SQL_INTEGER);
-    EXPECT_EQ(select.Column(1).sqlType, SQL_VARCHAR);
-    EXPECT_EQ(select.Column(2).sqlType, SQL_TIMESTAMP);
+    EXPECT_EQ(select.Column(0).sqlType, SqlType::Integer);
+    EXPECT_EQ(select.Column(1).sqlType, SqlType::VarChar);
+    EXPECT_EQ(select.Column(2).sqlType, SqlType::Timestamp);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OdbcDatabaseTest);

@@ -110,34 +110,36 @@ TEST_P(RecordsetTest, MovesInBothDirectionsOverRowsAndRowsets)
     struct Case
     {
         long rowset; // 0: row by row
-        std::vector<std::pair<SQLSMALLINT, long>> moves;
+        std::vector<std::pair<FetchOrientation, long>> moves;
         QStringList expected; // first key of the position after each move; "BOF" / "EOF"
     };
     const std::vector<Case> cases = {
         {0,
-         {{SQL_FETCH_NEXT, 1},
-          {SQL_FETCH_LAST, -1},
-          {SQL_FETCH_PRIOR, -1},
-          {SQL_FETCH_NEXT, 1},
-          {SQL_FETCH_NEXT, 1},
-          {SQL_FETCH_PRIOR, -1},
-          {SQL_FETCH_FIRST, 1},
-          {SQL_FETCH_PRIOR, -1},
-          {SQL_FETCH_NEXT, 1},
-          {SQL_FETCH_RELATIVE, 3},
-          {SQL_FETCH_RELATIVE, 0}},
+         {{FetchOrientation::Next, 1},
+          {FetchOrientation::Last, -1},
+          {FetchOrientation::Prior, -1},
+          {FetchOrientation::Next, 1},
+          {FetchOrientation::Next, 1},
+          {FetchOrientation::Prior, -1},
+          {FetchOrientation::First, 1},
+          {FetchOrientation::Prior, -1},
+          {FetchOrientation::Next, 1},
+          {FetchOrientation::Relative, 3},
+          {FetchOrientation::Relative, 0}},
          {"2", "7", "6", "7", "EOF", "7", "1", "BOF", "1", "4", "4"}},
         {3,
-         {{SQL_FETCH_NEXT, 1},
-          {SQL_FETCH_NEXT, 1},
-          {SQL_FETCH_NEXT, 1},
-          {SQL_FETCH_PRIOR, -1},
-          {SQL_FETCH_FIRST, 1},
-          {SQL_FETCH_LAST, -1},
-          {SQL_FETCH_PRIOR, -1},
-          {SQL_FETCH_RELATIVE, 0}},
+         {{FetchOrientation::Next, 1},
+          {FetchOrientation::Next, 1},
+          {FetchOrientation::Next, 1},
+          {FetchOrientation::Prior, -1},
+          {FetchOrientation::First, 1},
+          {FetchOrientation::Last, -1},
+          {FetchOrientation::Prior, -1},
+          {FetchOrientation::Relative, 0}},
          {"4", "7", "EOF", "7", "1", "7", "4", "4"}},
-        {7, {{SQL_FETCH_NEXT, 1}, {SQL_FETCH_LAST, -1}, {SQL_FETCH_PRIOR, -1}}, {"EOF", "1", "BOF"}},
+        {7,
+         {{FetchOrientation::Next, 1}, {FetchOrientation::Last, -1}, {FetchOrientation::Prior, -1}},
+         {"EOF", "1", "BOF"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rowset);
@@ -181,7 +183,7 @@ TEST_P(RecordsetTest, BulkRowsetsEndWithAShortOneAndBindTimestamps)
         for (long r = 0; r < rs.GetRowsFetched(); ++r)
             rows << rs.RowsetText(r, 0) + QLatin1Char('/') + rs.RowsetText(r, 1);
         if (rs.GetRowsFetched() < 2) {
-            EXPECT_EQ(rs.GetRowStatus(1), SQL_ROW_NOROW);
+            EXPECT_EQ(rs.GetRowStatus(1), SqlRowStatus::NoRow);
             EXPECT_TRUE(rs.RowsetText(1, 0).isEmpty());
         }
         rs.MoveNext();
@@ -290,7 +292,7 @@ TEST_P(RecordsetTest, UnboundColumnsReadAsVariantsAndNumericKeepsItsScale)
         rs.Open(CRecordset::forwardOnly, QStringLiteral("SELECT nZbozi, Cena, DatPrij, Naz, Mno, nSkladu FROM Zbozi")));
     CODBCFieldInfo money;
     rs.GetODBCFieldInfo(4, money);
-    EXPECT_EQ(money.m_nSQLType, SQL_NUMERIC);
+    EXPECT_EQ(money.m_nSQLType, SqlType::Numeric);
     EXPECT_EQ(money.m_nPrecision, 19u);
     EXPECT_EQ(money.m_nScale, 4);
 

@@ -235,7 +235,7 @@ public:
     {
         if (m_nFailures > 0) {
             --m_nFailures;
-            throw CDBException(SQL_ERROR, "HY000", 5, "database table is locked");
+            throw CDBException(SqlReturn::Error, "HY000", 5, "database table is locked");
         }
         return CRsFixOsoby::Update();
     }

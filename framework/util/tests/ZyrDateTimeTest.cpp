@@ -262,7 +262,7 @@ TEST(ZyrDateTimeTest, SqlLiteralsAndFixedLayouts)
 
 TEST(ZyrDateTimeExchangeTest, NullColumnsReadAsTheNullMarker)
 {
-    SQL_TIMESTAMP_STRUCT timestamp{};
+    SqlTimestamp timestamp{};
     const CZyrDateTime null = ZyrDateTimeFromTimestamp(timestamp, true);
     EXPECT_TRUE(null.IsNullDate());
     EXPECT_EQ(null.GetStatus(), COleDateTime::valid);
@@ -276,7 +276,7 @@ TEST(ZyrDateTimeExchangeTest, NullColumnsReadAsTheNullMarker)
     EXPECT_EQ(read.GetHideSeconds(), 0);
     EXPECT_TRUE(ZyrDateTimeIsWrittenOnInsert(read));
 
-    SQL_TIMESTAMP_STRUCT written{};
+    SqlTimestamp written{};
     ASSERT_TRUE(ZyrDateTimeToTimestamp(CZyrDateTime::NullDate(), written));
     EXPECT_EQ(written.year, 9999);
     EXPECT_EQ(written.month, 12);

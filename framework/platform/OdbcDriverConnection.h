@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/platform/DbConnection.h"
+
+#include <QString>
+#include <map>
+#include <set>
+
+// A connection through the ODBC driver manager (unixODBC, wide calls): database servers and every
+// data source. It recognises the database product from the driver's DBMS name.
+class COdbcDriverConnection : public CDbConnection
+{
+public:
+    COdbcDriverConnection(const QString& connect, bool readOnly, int loginTimeout);
+    ~COdbcDriverConnection() override;
+
+    QString CompletedConnect() const override { return m_strCompleted; }
+    DbmsKind Kind() const override { return m_kind; }
+    bool CanTransact() const override { return m_bCanTransact; }
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() override;
+    QString InfoString(unsigned short infoType) const override;
+    std::optional<quint32> InfoUInt(unsigned short infoType) const override;
+    std::unique_ptr<CDbStatement> NewStatement(bool scrollable) override;
+
+    // The connection handle (an SQLHDBC).
+    void* Handle() const { return m_hdbc; }
+    // Raises the exception of a failed call on this connection.
+    [[noreturn]] void ThrowError(short retCode) const;
+    // SQLite: the declared type of a base column, as the catalog gives it; empty when unknown.
+    QString SqliteDeclaredType(const QString& table, const QString& column);
+
+private:
+    void SetAutoCommit(bool on);
+    void RecogniseDbms();
+
+    void* m_hdbc = nullptr;
+    QString m_strCompleted;
+    bool m_bCanTransact = false;
+    bool m_bManualCommit = false;
+    DbmsKind m_kind = DbmsKind::Other;
+    // SQLite: declared column types ("table\ncolumn" in lower case) of the tables read so far.
+    std::map<QString, QString> m_sqliteDeclaredTypes;
+    std::set<QString> m_sqliteTablesDescribed;
+};

@@ -1,0 +1,577 @@
+#include "framework/platform/OdbcDriverStatement.h"
+
+#include "framework/platform/OdbcDiagnostics.h"
+#include "framework/platform/OdbcDriverConnection.h"
+#include "framework/platform/OdbcEscapes.h"
+#include "framework/platform/OdbcText.h"
+#include "framework/platform/RowsetScroll.h"
+
+#include <QRegularExpression>
+#include <sqlext.h>
+
+static_assert(SqlType::Char == SQL_CHAR && SqlType::Numeric == SQL_NUMERIC && SqlType::Decimal == SQL_DECIMAL &&
+              SqlType::Integer == SQL_INTEGER && SqlType::SmallInt == SQL_SMALLINT && SqlType::Float == SQL_FLOAT &&
+              SqlType::Real == SQL_REAL && SqlType::Double == SQL_DOUBLE && SqlType::Date == SQL_DATE &&
+              SqlType::Time == SQL_TIME && SqlType::Timestamp == SQL_TIMESTAMP && SqlType::VarChar == SQL_VARCHAR &&
+              SqlType::LongVarChar == SQL_LONGVARCHAR && SqlType::Binary == SQL_BINARY &&
+              SqlType::VarBinary == SQL_VARBINARY && SqlType::LongVarBinary == SQL_LONGVARBINARY &&
+              SqlType::BigInt == SQL_BIGINT && SqlType::TinyInt == SQL_TINYINT && SqlType::Bit == SQL_BIT &&
+              SqlType::WChar == SQL_WCHAR && SqlType::WVarChar == SQL_WVARCHAR &&
+              SqlType::WLongVarChar == SQL_WLONGVARCHAR && SqlType::Guid == SQL_GUID &&
+              SqlType::TypeDate == SQL_TYPE_DATE && SqlType::TypeTime == SQL_TYPE_TIME &&
+              SqlType::TypeTimestamp == SQL_TYPE_TIMESTAMP);
+static_assert(int(FetchOrientation::Next) == SQL_FETCH_NEXT && int(FetchOrientation::First) == SQL_FETCH_FIRST &&
+              int(FetchOrientation::Last) == SQL_FETCH_LAST && int(FetchOrientation::Prior) == SQL_FETCH_PRIOR &&
+              int(FetchOrientation::Absolute) == SQL_FETCH_ABSOLUTE &&
+              int(FetchOrientation::Relative) == SQL_FETCH_RELATIVE);
+static_assert(SqlNullability::NoNulls == SQL_NO_NULLS && SqlNullability::Nullable == SQL_NULLABLE &&
+              SqlNullability::Unknown == SQL_NULLABLE_UNKNOWN);
+static_assert(SqlIndexType::TableStat == SQL_TABLE_STAT && SqlIndexType::Clustered == SQL_INDEX_CLUSTERED &&
+              SqlIndexType::Hashed == SQL_INDEX_HASHED && SqlIndexType::Other == SQL_INDEX_OTHER);
+static_assert(SqlRowStatus::Success == SQL_ROW_SUCCESS && SqlRowStatus::NoRow == SQL_ROW_NOROW);
+static_assert(sizeof(quint64) == sizeof(SQLULEN));
+
+namespace {
+
+SqlTimestamp FromStruct(const SQL_TIMESTAMP_STRUCT& ts)
+{
+    return SqlTimestamp{
+        ts.year, ts.month, ts.day, ts.hour, ts.minute, ts.second, static_cast<unsigned int>(ts.fraction)};
+}
+
+SQL_TIMESTAMP_STRUCT ToStruct(const SqlTimestamp& value)
+{
+    SQL_TIMESTAMP_STRUCT ts{};
+    ts.year = static_cast<SQLSMALLINT>(value.year);
+    ts.month = static_cast<SQLUSMALLINT>(value.month);
+    ts.day = static_cast<SQLUSMALLINT>(value.day);
+    ts.hour = static_cast<SQLUSMALLINT>(value.hour);
+    ts.minute = static_cast<SQLUSMALLINT>(value.minute);
+    ts.second = static_cast<SQLUSMALLINT>(value.second);
+    ts.fraction = value.fraction;
+    return ts;
+}
+
+SQLSMALLINT CTypeForSqlType(SQLSMALLINT sqlType)
+{
+    switch (sqlType) {
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY:
+        return SQL_C_BINARY;
+    case SQL_TIMESTAMP:
+    case SQL_TYPE_TIMESTAMP:
+    case SQL_DATE:
+    case SQL_TYPE_DATE:
+        return SQL_C_TYPE_TIMESTAMP;
+    case SQL_INTEGER:
+    case SQL_SMALLINT:
+    case SQL_TINYINT:
+    case SQL_BIGINT:
+        return SQL_C_SBIGINT;
+    case SQL_DOUBLE:
+    case SQL_FLOAT:
+    case SQL_REAL:
+        return SQL_C_DOUBLE;
+    default:
+        return SQL_C_WCHAR;
+    }
+}
+
+constexpr qsizetype kLongTextThreshold = 4000;
+
+} // namespace
+
+struct COdbcDriverStatement::Parameter
+{
+    std::vector<SQLWCHAR> text;
+    QByteArray bytes;
+    SQL_TIMESTAMP_STRUCT timestamp{};
+    qint64 integer = 0;
+    double real = 0;
+    SQLLEN indicator = 0;
+};
+
+struct COdbcDriverStatement::RowsetColumn
+{
+    bool timestamp = false;
+    int width = 0; // characters per text value, terminator included
+    std::vector<SQLWCHAR> text;
+    std::vector<SQL_TIMESTAMP_STRUCT> timestamps;
+    std::vector<SQLLEN> indicators;
+};
+
+COdbcDriverStatement::COdbcDriverStatement(COdbcDriverConnection& connection, bool scrollable)
+    : m_connection(connection), m_bScrollable(scrollable)
+{
+    const SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, m_connection.Handle(), &m_hstmt);
+    if (!SQL_SUCCEEDED(rc)) {
+        m_hstmt = nullptr;
+        m_connection.ThrowError(rc);
+    }
+    try {
+        if (m_bScrollable)
+            Check(SQLSetStmtAttrW(m_hstmt, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0));
+    } catch (...) {
+        SQLFreeHandle(SQL_HANDLE_STMT, m_hstmt);
+        throw;
+    }
+}
+
+COdbcDriverStatement::~COdbcDriverStatement()
+{
+    SQLFreeHandle(SQL_HANDLE_STMT, m_hstmt);
+}
+
+void COdbcDriverStatement::Check(short rc) const
+{
+    if (!SQL_SUCCEEDED(rc))
+        throw OdbcDiagnostics(rc, SQL_HANDLE_STMT, m_hstmt);
+}
+
+void COdbcDriverStatement::SetQueryTimeout(int seconds)
+{
+    // Drivers that cannot enforce a timeout accept the attribute or answer "option value
+    // changed"; neither is an error worth stopping a statement for.
+    SQLSetStmtAttrW(m_hstmt, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(qMax(seconds, 0))), 0);
+}
+
+std::vector<char16_t> COdbcDriverStatement::StatementText(const QString& sql) const
+{
+    // The driver gets a writable copy of its own: the SQLite driver edits the buffer in place.
+    const QString translated = TranslateOdbcEscapes(sql, m_connection.Kind());
+    std::vector<char16_t> text(translated.utf16(), translated.utf16() + translated.size());
+    text.push_back(0);
+    return text;
+}
+
+void COdbcDriverStatement::ExecDirect(const QString& sql)
+{
+    CloseCursor();
+    std::vector<char16_t> text = StatementText(sql);
+    const SQLRETURN rc = SQLExecDirectW(m_hstmt, reinterpret_cast<SQLWCHAR*>(text.data()), SQLINTEGER(text.size() - 1));
+    // A searched UPDATE or DELETE that touches no row answers SQL_NO_DATA: not a failure.
+    if (rc != SQL_NO_DATA)
+        Check(rc);
+    DescribeResult();
+}
+
+void COdbcDriverStatement::Prepare(const QString& sql)
+{
+    CloseCursor();
+    std::vector<char16_t> text = StatementText(sql);
+    Check(SQLPrepareW(m_hstmt, reinterpret_cast<SQLWCHAR*>(text.data()), SQLINTEGER(text.size() - 1)));
+}
+
+void COdbcDriverStatement::Execute()
+{
+    CloseCursor();
+    const SQLRETURN rc = SQLExecute(m_hstmt);
+    if (rc != SQL_NO_DATA)
+        Check(rc);
+    DescribeResult();
+}
+
+void COdbcDriverStatement::CloseCursor()
+{
+    SQLFreeStmt(m_hstmt, SQL_CLOSE);
+    UnbindRowset();
+    m_columns.clear();
+    m_rowsetStart = 0;
+    m_resultRows = -1;
+}
+
+qint64 COdbcDriverStatement::RowCount() const
+{
+    SQLLEN count = -1;
+    Check(SQLRowCount(m_hstmt, &count));
+    return count;
+}
+
+void COdbcDriverStatement::BindParameter(int number, const SqlValue& value)
+{
+    auto parameter = std::make_unique<Parameter>();
+    Parameter& p = *parameter;
+    SQLSMALLINT cType = SQL_C_WCHAR;
+    SQLSMALLINT sqlType = SQL_WVARCHAR;
+    SQLULEN columnSize = 1;
+    SQLSMALLINT decimals = 0;
+    SQLPOINTER buffer = nullptr;
+    SQLLEN bufferLength = 0;
+
+    auto bindText = [&](const QString& text) {
+        p.text.assign(text.utf16(), text.utf16() + text.size());
+        p.text.push_back(0);
+        sqlType = text.size() > kLongTextThreshold ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
+        columnSize = SQLULEN(qMax<qsizetype>(text.size(), 1));
+        buffer = p.text.data();
+        bufferLength = SQLLEN(p.text.size() * sizeof(SQLWCHAR));
+        p.indicator = SQLLEN(text.size() * sizeof(SQLWCHAR));
+    };
+
+    if (const auto* null = std::get_if<SqlNull>(&value)) {
+        sqlType = null->sqlType;
+        cType = CTypeForSqlType(sqlType);
+        if (cType == SQL_C_TYPE_TIMESTAMP && m_connection.Kind() == DbmsKind::Sqlite) {
+            cType = SQL_C_WCHAR;
+            sqlType = SQL_WVARCHAR;
+        }
+        buffer = &p.integer;
+        p.indicator = SQL_NULL_DATA;
+    } else if (const auto* integer = std::get_if<qint64>(&value)) {
+        p.integer = *integer;
+        cType = SQL_C_SBIGINT;
+        sqlType = SQL_BIGINT;
+        columnSize = 19;
+        buffer = &p.integer;
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        p.real = *real;
+        cType = SQL_C_DOUBLE;
+        sqlType = SQL_DOUBLE;
+        columnSize = 15;
+        buffer = &p.real;
+    } else if (const auto* text = std::get_if<QString>(&value)) {
+        bindText(*text);
+    } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
+        p.bytes = *bytes;
+        cType = SQL_C_BINARY;
+        sqlType = SQL_LONGVARBINARY;
+        columnSize = SQLULEN(qMax<qsizetype>(p.bytes.size(), 1));
+        buffer = p.bytes.data();
+        bufferLength = SQLLEN(p.bytes.size());
+        p.indicator = SQLLEN(p.bytes.size());
+    } else if (const auto* ts = std::get_if<SqlTimestamp>(&value)) {
+        if (m_connection.Kind() == DbmsKind::Sqlite) {
+            bindText(ts->ToCanonicalText());
+        } else {
+            p.timestamp = ToStruct(*ts);
+            cType = SQL_C_TYPE_TIMESTAMP;
+            sqlType = SQL_TYPE_TIMESTAMP;
+            columnSize = 23;
+            decimals = 3;
+            buffer = &p.timestamp;
+            bufferLength = sizeof(p.timestamp);
+        }
+    }
+
+    Check(SQLBindParameter(m_hstmt, SQLUSMALLINT(number), SQL_PARAM_INPUT, cType, sqlType, columnSize, decimals, buffer,
+                           bufferLength, &p.indicator));
+    m_parameters[number] = std::move(parameter);
+}
+
+void COdbcDriverStatement::DescribeResult()
+{
+    m_columns.clear();
+    SQLSMALLINT count = 0;
+    if (!SQL_SUCCEEDED(SQLNumResultCols(m_hstmt, &count)))
+        return;
+    m_columns.reserve(size_t(count));
+    for (SQLUSMALLINT i = 1; i <= count; ++i) {
+        SQLWCHAR name[256] = {};
+        SQLSMALLINT nameLength = 0;
+        COdbcColumn column;
+        SQLSMALLINT nullable = SQL_NULLABLE_UNKNOWN;
+        SQLULEN size = 0;
+        Check(SQLDescribeColW(m_hstmt, i, name, SQLSMALLINT(std::size(name)), &nameLength, &column.sqlType, &size,
+                              &column.decimals, &nullable));
+        column.size = size;
+        column.name = FromSqlWChar(name, qMin<int>(nameLength, int(std::size(name)) - 1));
+        column.sqlType = NormalisedColumnType(column.sqlType);
+        column.nullable = nullable != SQL_NO_NULLS;
+        if (m_connection.Kind() == DbmsKind::Sqlite && column.sqlType == SQL_DOUBLE)
+            ApplyDeclaredSqliteType(i, column);
+        m_columns.push_back(column);
+    }
+}
+
+// The SQLite driver reports a NUMERIC(p,s) column as DOUBLE of size p and loses the scale, which
+// tells money and decimals apart; the declared type of the base column restores both.
+void COdbcDriverStatement::ApplyDeclaredSqliteType(int column, COdbcColumn& description) const
+{
+    auto attribute = [this, column](SQLUSMALLINT field) {
+        SQLWCHAR text[256] = {};
+        SQLSMALLINT length = 0;
+        if (!SQL_SUCCEEDED(
+                SQLColAttributeW(m_hstmt, SQLUSMALLINT(column), field, text, sizeof(text), &length, nullptr)))
+            return QString();
+        return FromSqlWChar(text, qMin<qsizetype>(length / qsizetype(sizeof(SQLWCHAR)), std::size(text) - 1));
+    };
+    const QString table = attribute(SQL_DESC_BASE_TABLE_NAME);
+    if (table.isEmpty())
+        return;
+    static const QRegularExpression numeric(QStringLiteral(R"(^\s*NUMERIC\s*\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m =
+        numeric.match(m_connection.SqliteDeclaredType(table, attribute(SQL_DESC_BASE_COLUMN_NAME)));
+    if (!m.hasMatch())
+        return;
+    description.sqlType = SQL_NUMERIC;
+    description.size = m.captured(1).toULong();
+    description.decimals = SQLSMALLINT(m.captured(2).toInt());
+}
+
+namespace {
+
+// PostgreSQL keeps unquoted names in lower case; catalog arguments follow that folding.
+QString CatalogName(const QString& name, DbmsKind kind)
+{
+    return kind == DbmsKind::PostgreSql ? name.toLower() : name;
+}
+
+// Catalog arguments: an empty name is passed as NULL, which means "all".
+SQLWCHAR* Name(const QString& text)
+{
+    return text.isEmpty() ? nullptr : const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(text.utf16()));
+}
+
+SQLSMALLINT Length(const QString& text)
+{
+    return text.isEmpty() ? 0 : SQL_NTS;
+}
+
+} // namespace
+
+void COdbcDriverStatement::Tables(const QString& table, const QString& tableType)
+{
+    CloseCursor();
+    const QString name = CatalogName(table, m_connection.Kind());
+    Check(SQLTablesW(m_hstmt, nullptr, 0, nullptr, 0, Name(name), Length(name), Name(tableType), Length(tableType)));
+    DescribeResult();
+}
+
+void COdbcDriverStatement::Columns(const QString& table, const QString& column)
+{
+    CloseCursor();
+    const QString name = CatalogName(table, m_connection.Kind());
+    const QString columnName = CatalogName(column, m_connection.Kind());
+    Check(SQLColumnsW(m_hstmt, nullptr, 0, nullptr, 0, Name(name), Length(name), Name(columnName), Length(columnName)));
+    DescribeResult();
+}
+
+void COdbcDriverStatement::PrimaryKeys(const QString& table)
+{
+    CloseCursor();
+    const QString name = CatalogName(table, m_connection.Kind());
+    Check(SQLPrimaryKeysW(m_hstmt, nullptr, 0, nullptr, 0, Name(name), Length(name)));
+    DescribeResult();
+}
+
+void COdbcDriverStatement::ForeignKeys(const QString& primaryKeyTable, const QString& foreignKeyTable)
+{
+    CloseCursor();
+    const QString pk = CatalogName(primaryKeyTable, m_connection.Kind());
+    const QString fk = CatalogName(foreignKeyTable, m_connection.Kind());
+    Check(SQLForeignKeysW(m_hstmt, nullptr, 0, nullptr, 0, Name(pk), Length(pk), nullptr, 0, nullptr, 0, Name(fk),
+                          Length(fk)));
+    DescribeResult();
+}
+
+void COdbcDriverStatement::Statistics(const QString& table, bool uniqueOnly)
+{
+    CloseCursor();
+    const QString name = CatalogName(table, m_connection.Kind());
+    Check(SQLStatisticsW(m_hstmt, nullptr, 0, nullptr, 0, Name(name), Length(name),
+                         uniqueOnly ? SQL_INDEX_UNIQUE : SQL_INDEX_ALL, SQL_QUICK));
+    DescribeResult();
+}
+
+bool COdbcDriverStatement::Fetch()
+{
+    const SQLRETURN rc = SQLFetch(m_hstmt);
+    if (rc == SQL_NO_DATA)
+        return false;
+    Check(rc);
+    return true;
+}
+
+bool COdbcDriverStatement::FetchScroll(FetchOrientation orientation, qint64 offset)
+{
+    const SQLRETURN rc = SQLFetchScroll(m_hstmt, SQLSMALLINT(orientation), SQLLEN(offset));
+    if (rc == SQL_NO_DATA)
+        return false;
+    Check(rc);
+    return true;
+}
+
+std::optional<QString> COdbcDriverStatement::GetText(int column)
+{
+    if (m_columns.at(size_t(column)).IsTimestamp()) {
+        const auto ts = GetTimestamp(column);
+        return ts ? std::optional<QString>(ts->ToCanonicalText()) : std::nullopt;
+    }
+    QString text;
+    SQLWCHAR chunk[4096];
+    for (;;) {
+        SQLLEN indicator = 0;
+        const SQLRETURN rc =
+            SQLGetData(m_hstmt, SQLUSMALLINT(column + 1), SQL_C_WCHAR, chunk, sizeof(chunk), &indicator);
+        if (rc == SQL_NO_DATA)
+            break;
+        Check(rc);
+        if (indicator == SQL_NULL_DATA)
+            return std::nullopt;
+        const qsizetype capacity = qsizetype(std::size(chunk)) - 1;
+        const qsizetype available =
+            indicator == SQL_NO_TOTAL ? capacity : qMin<qsizetype>(indicator / qsizetype(sizeof(SQLWCHAR)), capacity);
+        text += FromSqlWChar(chunk, available);
+        if (rc == SQL_SUCCESS)
+            break;
+    }
+    return text;
+}
+
+std::optional<qint64> COdbcDriverStatement::GetLong(int column)
+{
+    qint64 value = 0;
+    SQLLEN indicator = 0;
+    Check(SQLGetData(m_hstmt, SQLUSMALLINT(column + 1), SQL_C_SBIGINT, &value, sizeof(value), &indicator));
+    return indicator == SQL_NULL_DATA ? std::nullopt : std::optional<qint64>(value);
+}
+
+std::optional<double> COdbcDriverStatement::GetDouble(int column)
+{
+    double value = 0;
+    SQLLEN indicator = 0;
+    Check(SQLGetData(m_hstmt, SQLUSMALLINT(column + 1), SQL_C_DOUBLE, &value, sizeof(value), &indicator));
+    return indicator == SQL_NULL_DATA ? std::nullopt : std::optional<double>(value);
+}
+
+std::optional<SqlTimestamp> COdbcDriverStatement::GetTimestamp(int column)
+{
+    SQL_TIMESTAMP_STRUCT value{};
+    SQLLEN indicator = 0;
+    Check(SQLGetData(m_hstmt, SQLUSMALLINT(column + 1), SQL_C_TYPE_TIMESTAMP, &value, sizeof(value), &indicator));
+    return indicator == SQL_NULL_DATA ? std::nullopt : std::optional<SqlTimestamp>(FromStruct(value));
+}
+
+std::optional<QByteArray> COdbcDriverStatement::GetBinary(int column)
+{
+    constexpr SQLLEN kChunk = 65536;
+    QByteArray bytes;
+    for (;;) {
+        const qsizetype start = bytes.size();
+        bytes.resize(start + kChunk);
+        SQLLEN indicator = 0;
+        const SQLRETURN rc =
+            SQLGetData(m_hstmt, SQLUSMALLINT(column + 1), SQL_C_BINARY, bytes.data() + start, kChunk, &indicator);
+        if (rc == SQL_NO_DATA) {
+            bytes.resize(start);
+            break;
+        }
+        Check(rc);
+        if (indicator == SQL_NULL_DATA)
+            return std::nullopt;
+        // A full chunk comes with "data truncated"; the last one with its own length.
+        const SQLLEN received =
+            (rc == SQL_SUCCESS_WITH_INFO || indicator == SQL_NO_TOTAL) ? kChunk : qMin(indicator, kChunk);
+        bytes.resize(start + received);
+        if (rc == SQL_SUCCESS)
+            break;
+    }
+    return bytes;
+}
+
+void COdbcDriverStatement::UnbindRowset()
+{
+    if (m_rowset.empty())
+        return;
+    SQLFreeStmt(m_hstmt, SQL_UNBIND);
+    SQLSetStmtAttrW(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(1)), 0);
+    SQLSetStmtAttrW(m_hstmt, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+    m_rowset.clear();
+    m_rowsetSize = 0;
+    m_rowsFetched = 0;
+}
+
+void COdbcDriverStatement::BindRowset(int rowsetSize, const std::vector<COdbcRowsetBinding>& bindings)
+{
+    UnbindRowset();
+    m_rowsetSize = qMax(rowsetSize, 1);
+    m_rowset.resize(m_columns.size());
+    Check(SQLSetStmtAttrW(m_hstmt, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0));
+    Check(SQLSetStmtAttrW(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(m_rowsetSize)), 0));
+    Check(SQLSetStmtAttrW(m_hstmt, SQL_ATTR_ROWS_FETCHED_PTR, &m_rowsFetched, 0));
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        RowsetColumn& column = m_rowset[i];
+        column.indicators.assign(size_t(m_rowsetSize), 0);
+        const COdbcRowsetBinding binding = i < bindings.size() ? bindings[i] : COdbcRowsetBinding{};
+        column.timestamp = binding.timestamp;
+        if (column.timestamp) {
+            column.timestamps.assign(size_t(m_rowsetSize), SQL_TIMESTAMP_STRUCT{});
+            Check(SQLBindCol(m_hstmt, SQLUSMALLINT(i + 1), SQL_C_TYPE_TIMESTAMP, column.timestamps.data(),
+                             sizeof(SQL_TIMESTAMP_STRUCT), column.indicators.data()));
+        } else {
+            column.width = binding.maxTextLength + 1;
+            column.text.assign(size_t(column.width) * size_t(m_rowsetSize), 0);
+            Check(SQLBindCol(m_hstmt, SQLUSMALLINT(i + 1), SQL_C_WCHAR, column.text.data(),
+                             SQLLEN(column.width * sizeof(SQLWCHAR)), column.indicators.data()));
+        }
+    }
+}
+
+// The SQLite driver moves a prior rowset back by one row instead of by the rowset size, and
+// fails relative moves; its absolute moves are right. On SQLite a scrollable statement
+// therefore turns every move into an absolute one from the rowset start it keeps. Returns the
+// start to fetch, or 0 when the move leaves the result.
+qint64 COdbcDriverStatement::AbsoluteRowsetStart(FetchOrientation orientation, qint64 offset)
+{
+    if (m_resultRows < 0) {
+        SQLLEN rows = 0;
+        SQLGetDiagField(SQL_HANDLE_STMT, m_hstmt, 0, SQL_DIAG_CURSOR_ROW_COUNT, &rows, 0, nullptr);
+        m_resultRows = rows;
+    }
+    m_rowsetStart = ScrolledRowsetStart(orientation, offset, m_rowsetStart, m_rowsetSize, m_resultRows);
+    return m_rowsetStart > m_resultRows ? 0 : m_rowsetStart;
+}
+
+int COdbcDriverStatement::FetchRowset(FetchOrientation orientation, qint64 offset)
+{
+    if (m_bScrollable && m_connection.Kind() == DbmsKind::Sqlite) {
+        offset = AbsoluteRowsetStart(orientation, offset);
+        if (offset == 0) {
+            m_rowsFetched = 0;
+            return 0;
+        }
+        orientation = FetchOrientation::Absolute;
+    }
+    const SQLRETURN rc = SQLFetchScroll(m_hstmt, SQLSMALLINT(orientation), SQLLEN(offset));
+    if (rc == SQL_NO_DATA) {
+        m_rowsFetched = 0;
+        return 0;
+    }
+    Check(rc);
+    return int(m_rowsFetched);
+}
+
+bool COdbcDriverStatement::RowsetIsNull(int row, int column) const
+{
+    return m_rowset.at(size_t(column)).indicators.at(size_t(row)) == SQL_NULL_DATA;
+}
+
+QString COdbcDriverStatement::RowsetText(int row, int column) const
+{
+    const RowsetColumn& c = m_rowset.at(size_t(column));
+    const SQLLEN indicator = c.indicators.at(size_t(row));
+    if (indicator == SQL_NULL_DATA)
+        return QString();
+    if (c.timestamp)
+        return FromStruct(c.timestamps[size_t(row)]).ToCanonicalText();
+    const SQLWCHAR* text = c.text.data() + size_t(row) * size_t(c.width);
+    qsizetype length;
+    if (indicator == SQL_NO_TOTAL) {
+        length = 0;
+        while (length < c.width - 1 && text[length] != 0)
+            ++length;
+    } else {
+        length = qMin<qsizetype>(indicator / qsizetype(sizeof(SQLWCHAR)), c.width - 1);
+    }
+    return FromSqlWChar(text, length);
+}
+
+std::optional<SqlTimestamp> COdbcDriverStatement::RowsetTimestamp(int row, int column) const
+{
+    const RowsetColumn& c = m_rowset.at(size_t(column));
+    if (!c.timestamp || c.indicators.at(size_t(row)) == SQL_NULL_DATA)
+        return std::nullopt;
+    return FromStruct(c.timestamps[size_t(row)]);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "framework/platform/DbStatement.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class COdbcDriverConnection;
+
+// A statement handle of the ODBC driver manager. Statements pass through the escape translation
+// of the connection's database kind and the driver always gets a writable copy of their text; on
+// SQLite timestamps are bound as canonical text, NUMERIC(p,s) columns described from their
+// declared type, and scrollable rowsets moved by absolute positions (see AbsoluteRowsetStart).
+class COdbcDriverStatement : public CDbStatement
+{
+public:
+    COdbcDriverStatement(COdbcDriverConnection& connection, bool scrollable);
+    ~COdbcDriverStatement() override;
+
+    void SetQueryTimeout(int seconds) override;
+    void ExecDirect(const QString& sql) override;
+    void Prepare(const QString& sql) override;
+    void BindParameter(int number, const SqlValue& value) override;
+    void Execute() override;
+    void CloseCursor() override;
+    qint64 RowCount() const override;
+
+    void Tables(const QString& table, const QString& tableType) override;
+    void Columns(const QString& table, const QString& column) override;
+    void PrimaryKeys(const QString& table) override;
+    void ForeignKeys(const QString& primaryKeyTable, const QString& foreignKeyTable) override;
+    void Statistics(const QString& table, bool uniqueOnly) override;
+
+    const std::vector<COdbcColumn>& ResultColumns() const override { return m_columns; }
+
+    bool Fetch() override;
+    bool FetchScroll(FetchOrientation orientation, qint64 offset) override;
+    std::optional<QString> GetText(int column) override;
+    std::optional<qint64> GetLong(int column) override;
+    std::optional<double> GetDouble(int column) override;
+    std::optional<SqlTimestamp> GetTimestamp(int column) override;
+    std::optional<QByteArray> GetBinary(int column) override;
+
+    void BindRowset(int rowsetSize, const std::vector<COdbcRowsetBinding>& columns) override;
+    int FetchRowset(FetchOrientation orientation, qint64 offset) override;
+    int RowsFetched() const override { return int(m_rowsFetched); }
+    bool RowsetIsNull(int row, int column) const override;
+    QString RowsetText(int row, int column) const override;
+    std::optional<SqlTimestamp> RowsetTimestamp(int row, int column) const override;
+
+private:
+    struct Parameter;
+    struct RowsetColumn;
+
+    void Check(short rc) const;
+    void DescribeResult();
+    void ApplyDeclaredSqliteType(int column, COdbcColumn& description) const;
+    void UnbindRowset();
+    std::vector<char16_t> StatementText(const QString& sql) const;
+    qint64 AbsoluteRowsetStart(FetchOrientation orientation, qint64 offset);
+
+    COdbcDriverConnection& m_connection;
+    bool m_bScrollable;
+    void* m_hstmt = nullptr;
+    std::vector<COdbcColumn> m_columns;
+    std::map<int, std::unique_ptr<Parameter>> m_parameters;
+    std::vector<RowsetColumn> m_rowset;
+    quint64 m_rowsFetched = 0;
+    int m_rowsetSize = 0;
+    // Scrolling by hand (see AbsoluteRowsetStart): the first row of the current rowset,
+    // 0 before the start, and the result's row count (-1 until known).
+    qint64 m_rowsetStart = 0;
+    qint64 m_resultRows = -1;
+};

@@ -1,0 +1,131 @@
+#include "framework/platform/SqliteConnection.h"
+
+#include "framework/platform/DbException.h"
+#include "framework/platform/SqliteError.h"
+#include "framework/platform/SqliteStatement.h"
+#include "framework/platform/sqlite/SqliteCzechText.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 30000;
+// Virtual machine steps between two looks at the clock of a statement with a deadline.
+constexpr int kProgressSteps = 10000;
+
+// What the SQLite ODBC driver answers over the same file.
+const QString kDriverName = QStringLiteral("sqlite3odbc.so");
+const QString kDbmsName = QStringLiteral("SQLite");
+constexpr quint32 kOuterJoins = SqlOuterJoin::Left;
+
+} // namespace
+
+CSqliteConnection::CSqliteConnection(const QString& connect, const QString& path, bool readOnly)
+    : m_strConnect(connect), m_strPath(path)
+{
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
+    try {
+        if (rc != SQLITE_OK)
+            ThrowError(rc);
+        sqlite3_extended_result_codes(m_db, 1);
+        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+        char* message = nullptr;
+        if (const int registered = RegisterSqliteCzechText(m_db, &message); registered != SQLITE_OK) {
+            const QString text = QString::fromUtf8(message);
+            sqlite3_free(message);
+            throw CDBException(SqlReturn::Error, QStringLiteral("HY000"), registered, text);
+        }
+        Run("PRAGMA foreign_keys = ON");
+        if (!readOnly) {
+            Run("PRAGMA journal_mode = WAL");
+            Run("PRAGMA synchronous = NORMAL");
+        }
+    } catch (...) {
+        sqlite3_close_v2(m_db);
+        throw;
+    }
+}
+
+CSqliteConnection::~CSqliteConnection()
+{
+    // Closing rolls back what is not committed.
+    sqlite3_close_v2(m_db);
+}
+
+void CSqliteConnection::Run(const char* sql)
+{
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        ThrowError(rc);
+}
+
+void CSqliteConnection::ThrowError(int rc) const
+{
+    throw SqliteError(rc, m_db);
+}
+
+void CSqliteConnection::SetDeadline(int timeoutSeconds)
+{
+    const bool hasDeadline = timeoutSeconds > 0;
+    if (hasDeadline)
+        m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    if (hasDeadline != m_bHasDeadline)
+        sqlite3_progress_handler(m_db, hasDeadline ? kProgressSteps : 0, hasDeadline ? Progress : nullptr, this);
+    m_bHasDeadline = hasDeadline;
+}
+
+int CSqliteConnection::Progress(void* connection)
+{
+    return std::chrono::steady_clock::now() > static_cast<CSqliteConnection*>(connection)->m_deadline ? 1 : 0;
+}
+
+void CSqliteConnection::BeginTransaction()
+{
+    Run("BEGIN");
+}
+
+void CSqliteConnection::CommitTransaction()
+{
+    Run("COMMIT");
+}
+
+void CSqliteConnection::RollbackTransaction()
+{
+    // A failed statement may have rolled the transaction back already.
+    if (!sqlite3_get_autocommit(m_db))
+        Run("ROLLBACK");
+}
+
+QString CSqliteConnection::InfoString(unsigned short infoType) const
+{
+    switch (infoType) {
+    case SqlInfo::DataSourceName:
+        return QString();
+    case SqlInfo::DriverName:
+        return kDriverName;
+    case SqlInfo::DatabaseName:
+        return m_strPath;
+    case SqlInfo::DbmsName:
+        return kDbmsName;
+    case SqlInfo::DbmsVersion:
+        return QString::fromLatin1(sqlite3_libversion());
+    case SqlInfo::IdentifierQuoteChar:
+        return QStringLiteral("\"");
+    default:
+        return QString();
+    }
+}
+
+std::optional<quint32> CSqliteConnection::InfoUInt(unsigned short infoType) const
+{
+    if (infoType == SqlInfo::OuterJoinCapabilities)
+        return kOuterJoins;
+    return std::nullopt;
+}
+
+std::unique_ptr<CDbStatement> CSqliteConnection::NewStatement(bool scrollable)
+{
+    return std::make_unique<CSqliteStatement>(*this, scrollable);
+}

@@ -1,0 +1,470 @@
+#include "framework/platform/SqliteStatement.h"
+
+#include "framework/platform/DbException.h"
+#include "framework/platform/OdbcEscapes.h"
+#include "framework/platform/RowsetScroll.h"
+#include "framework/platform/SqliteCatalog.h"
+#include "framework/platform/SqliteColumnType.h"
+#include "framework/platform/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+[[noreturn]] void Fail(const char* sqlState, const QString& text)
+{
+    throw CDBException(SqlReturn::Error, QString::fromLatin1(sqlState), 0, text);
+}
+
+// A binary value as text, as the SQLite ODBC driver gives it: X'hexadecimal digits'.
+QString BinaryText(sqlite3_stmt* statement, int column)
+{
+    const QByteArray bytes = QByteArray::fromRawData(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                                     sqlite3_column_bytes(statement, column));
+    return QStringLiteral("X'") + QString::fromLatin1(bytes.toHex().toUpper()) + QLatin1Char('\'');
+}
+
+std::string_view TextOf(sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string_view(text, size_t(sqlite3_column_bytes(statement, column))) : std::string_view();
+}
+
+// True when what is left of a statement text holds no further statement.
+bool HoldsNoStatement(const QByteArray& rest)
+{
+    qsizetype pos = 0;
+    while (pos < rest.size()) {
+        const char c = rest.at(pos);
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ';') {
+            ++pos;
+        } else if (rest.mid(pos, 2) == "--") {
+            const qsizetype end = rest.indexOf('\n', pos);
+            pos = end < 0 ? rest.size() : end + 1;
+        } else if (rest.mid(pos, 2) == "/*") {
+            const qsizetype end = rest.indexOf("*/", pos + 2);
+            pos = end < 0 ? rest.size() : end + 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+CSqliteStatement::CSqliteStatement(CSqliteConnection& connection, bool scrollable)
+    : m_connection(connection), m_bScrollable(scrollable)
+{
+}
+
+CSqliteStatement::~CSqliteStatement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+void CSqliteStatement::Finalize()
+{
+    CloseCursor();
+    sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+}
+
+QByteArray CSqliteStatement::PrepareFirst(const QByteArray& sql)
+{
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(m_connection.Handle(), sql.constData(), int(sql.size()), &m_stmt, &tail);
+    if (rc != SQLITE_OK)
+        m_connection.ThrowError(rc);
+    return tail ? QByteArray(tail, sql.constData() + sql.size() - tail) : QByteArray();
+}
+
+void CSqliteStatement::ExecDirect(const QString& sql)
+{
+    Finalize();
+    // A script runs statement by statement (each may need what the one before made); the last
+    // one's result stays to be read.
+    QByteArray rest = TranslateOdbcEscapes(sql, DbmsKind::Sqlite).toUtf8();
+    for (;;) {
+        rest = PrepareFirst(rest);
+        if (HoldsNoStatement(rest))
+            break;
+        if (m_stmt)
+            Run();
+        Finalize();
+    }
+    if (m_stmt)
+        Run();
+    else
+        m_nChanges = 0;
+}
+
+void CSqliteStatement::Prepare(const QString& sql)
+{
+    Finalize();
+    if (!HoldsNoStatement(PrepareFirst(TranslateOdbcEscapes(sql, DbmsKind::Sqlite).toUtf8()))) {
+        Finalize();
+        Fail("HY000", QStringLiteral("Příkaz k přípravě obsahuje více příkazů SQL: %1").arg(sql));
+    }
+}
+
+void CSqliteStatement::BindParameter(int number, const SqlValue& value)
+{
+    // Timestamps take the one text form in which SQLite compares them with literals.
+    if (const auto* timestamp = std::get_if<SqlTimestamp>(&value))
+        m_parameters[number] = timestamp->ToCanonicalText();
+    else
+        m_parameters[number] = value;
+}
+
+void CSqliteStatement::Execute()
+{
+    CloseCursor();
+    if (!m_stmt) {
+        m_nChanges = 0;
+        return;
+    }
+    Run();
+}
+
+void CSqliteStatement::Run()
+{
+    sqlite3_reset(m_stmt);
+    const int count = sqlite3_bind_parameter_count(m_stmt);
+    for (const auto& [number, value] : m_parameters) {
+        if (number > count)
+            continue;
+        int rc = SQLITE_OK;
+        if (const auto* integer = std::get_if<qint64>(&value)) {
+            rc = sqlite3_bind_int64(m_stmt, number, *integer);
+        } else if (const auto* real = std::get_if<double>(&value)) {
+            rc = sqlite3_bind_double(m_stmt, number, *real);
+        } else if (const auto* text = std::get_if<QString>(&value)) {
+            const QByteArray utf8 = text->toUtf8();
+            rc = sqlite3_bind_text(m_stmt, number, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
+            rc = sqlite3_bind_blob(m_stmt, number, bytes->constData(), int(bytes->size()), SQLITE_TRANSIENT);
+        } else {
+            rc = sqlite3_bind_null(m_stmt, number);
+        }
+        if (rc != SQLITE_OK)
+            m_connection.ThrowError(rc);
+    }
+    Describe();
+    Restart();
+    m_nChanges = m_columns.empty() ? sqlite3_changes64(m_connection.Handle()) : -1;
+}
+
+// Steps the statement from its start onto the first row, which waits for the first fetch.
+void CSqliteStatement::Restart()
+{
+    sqlite3_reset(m_stmt);
+    m_bOpen = true;
+    m_bOnRow = false;
+    m_bDone = false;
+    m_nDelivered = 0;
+    m_connection.SetDeadline(m_nTimeout);
+    m_bRowWaiting = Step();
+    m_bDone = !m_bRowWaiting;
+}
+
+bool CSqliteStatement::Step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    m_bDone = true;
+    m_bOnRow = false;
+    m_connection.ThrowError(rc);
+}
+
+bool CSqliteStatement::Next()
+{
+    if (!m_bOpen)
+        Fail("24000", QStringLiteral("Příkaz nemá otevřený výsledek."));
+    if (m_bRowWaiting) {
+        m_bRowWaiting = false;
+    } else if (m_bDone || !Step()) {
+        m_bDone = true;
+        m_bOnRow = false;
+        return false;
+    }
+    m_bOnRow = true;
+    ++m_nDelivered;
+    return true;
+}
+
+void CSqliteStatement::CloseCursor()
+{
+    if (m_stmt)
+        sqlite3_reset(m_stmt);
+    m_columns.clear();
+    m_rowset.clear();
+    m_nRowsetSize = 0;
+    m_nRowsFetched = 0;
+    m_nRowsetStart = 0;
+    m_nResultRows = -1;
+    m_bOpen = m_bRowWaiting = m_bOnRow = false;
+    m_bDone = true;
+    m_nDelivered = 0;
+}
+
+void CSqliteStatement::Describe()
+{
+    m_columns.clear();
+    sqlite3* db = m_connection.Handle();
+    const int count = sqlite3_column_count(m_stmt);
+    m_columns.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        COdbcColumn column;
+        column.name = QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+        const char* declared = sqlite3_column_decltype(m_stmt, i);
+        const CSqliteColumnType type = CSqliteColumnType::FromDeclared(declared ? declared : "");
+        if (type.precision > 0) {
+            column.sqlType = SqlType::Numeric;
+            column.size = quint64(type.precision);
+            column.decimals = type.scale;
+        } else {
+            column.sqlType = NormalisedColumnType(type.sqlType);
+            column.size = type.size;
+        }
+        const char* table = sqlite3_column_table_name(m_stmt, i);
+        const char* origin = sqlite3_column_origin_name(m_stmt, i);
+        int notNull = 0;
+        if (table && origin &&
+            sqlite3_table_column_metadata(db, sqlite3_column_database_name(m_stmt, i), table, origin, nullptr, nullptr,
+                                          &notNull, nullptr, nullptr) == SQLITE_OK)
+            column.nullable = notNull == 0;
+        m_columns.push_back(column);
+    }
+}
+
+void CSqliteStatement::RunCatalog(const QString& sql)
+{
+    Finalize();
+    PrepareFirst(sql.toUtf8());
+    Run();
+}
+
+void CSqliteStatement::Tables(const QString& table, const QString& tableType)
+{
+    RunCatalog(CSqliteCatalog(m_connection.Handle()).Tables(table, tableType));
+}
+
+void CSqliteStatement::Columns(const QString& table, const QString& column)
+{
+    RunCatalog(CSqliteCatalog(m_connection.Handle()).Columns(table, column));
+}
+
+void CSqliteStatement::PrimaryKeys(const QString& table)
+{
+    RunCatalog(CSqliteCatalog(m_connection.Handle()).PrimaryKeys(table));
+}
+
+void CSqliteStatement::ForeignKeys(const QString& primaryKeyTable, const QString& foreignKeyTable)
+{
+    RunCatalog(CSqliteCatalog(m_connection.Handle()).ForeignKeys(primaryKeyTable, foreignKeyTable));
+}
+
+void CSqliteStatement::Statistics(const QString& table, bool uniqueOnly)
+{
+    RunCatalog(CSqliteCatalog(m_connection.Handle()).Statistics(table, uniqueOnly));
+}
+
+bool CSqliteStatement::Fetch()
+{
+    m_connection.SetDeadline(m_nTimeout);
+    return Next();
+}
+
+bool CSqliteStatement::FetchScroll(FetchOrientation orientation, qint64 offset)
+{
+    if (!m_bScrollable) {
+        if (orientation != FetchOrientation::Next)
+            Fail("HY106", QStringLiteral("Výsledek lze číst jen dopředu."));
+        return Fetch();
+    }
+    const qint64 row = ScrolledRowsetStart(orientation, offset, m_nRowsetStart, 1, ResultRows());
+    m_nRowsetStart = row;
+    if (row == 0 || row > m_nResultRows)
+        return false;
+    if (m_nDelivered >= row)
+        Restart();
+    while (m_nDelivered < row)
+        Next();
+    return true;
+}
+
+void CSqliteStatement::CheckColumn(int column) const
+{
+    if (!m_bOnRow)
+        Fail("24000", QStringLiteral("Příkaz nestojí na řádku výsledku."));
+    if (column < 0 || size_t(column) >= m_columns.size())
+        Fail("07009", QStringLiteral("Výsledek nemá sloupec %1.").arg(column));
+}
+
+bool CSqliteStatement::IsNull(int column) const
+{
+    CheckColumn(column);
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+std::optional<SqlTimestamp> CSqliteStatement::TimestampValue(int column) const
+{
+    return SqlTimestamp::FromUtf8(TextOf(m_stmt, column));
+}
+
+std::optional<QString> CSqliteStatement::GetText(int column)
+{
+    if (IsNull(column))
+        return std::nullopt;
+    if (sqlite3_column_type(m_stmt, column) == SQLITE_BLOB)
+        return BinaryText(m_stmt, column);
+    const std::string_view text = TextOf(m_stmt, column);
+    if (m_columns[size_t(column)].IsTimestamp()) {
+        if (const std::optional<SqlTimestamp> timestamp = SqlTimestamp::FromUtf8(text))
+            return timestamp->ToCanonicalText();
+    }
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::optional<qint64> CSqliteStatement::GetLong(int column)
+{
+    if (IsNull(column))
+        return std::nullopt;
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+std::optional<double> CSqliteStatement::GetDouble(int column)
+{
+    if (IsNull(column))
+        return std::nullopt;
+    return sqlite3_column_double(m_stmt, column);
+}
+
+std::optional<SqlTimestamp> CSqliteStatement::GetTimestamp(int column)
+{
+    if (IsNull(column))
+        return std::nullopt;
+    const std::optional<SqlTimestamp> timestamp = TimestampValue(column);
+    if (!timestamp)
+        Fail("22007", QStringLiteral("Hodnota sloupce %1 není datum a čas.").arg(m_columns[size_t(column)].name));
+    return timestamp;
+}
+
+std::optional<QByteArray> CSqliteStatement::GetBinary(int column)
+{
+    if (IsNull(column))
+        return std::nullopt;
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_stmt, column));
+    return QByteArray(bytes, sqlite3_column_bytes(m_stmt, column));
+}
+
+void CSqliteStatement::BindRowset(int rowsetSize, const std::vector<COdbcRowsetBinding>& columns)
+{
+    m_nRowsetSize = qMax(rowsetSize, 1);
+    m_nRowsFetched = 0;
+    m_rowset.assign(m_columns.size(), RowsetColumn{});
+    for (size_t i = 0; i < m_rowset.size(); ++i) {
+        RowsetColumn& column = m_rowset[i];
+        const COdbcRowsetBinding binding = i < columns.size() ? columns[i] : COdbcRowsetBinding{};
+        column.timestamp = binding.timestamp;
+        column.maxTextLength = binding.maxTextLength;
+        column.null.assign(size_t(m_nRowsetSize), 1);
+        if (column.timestamp)
+            column.timestamps.assign(size_t(m_nRowsetSize), SqlTimestamp{});
+        else
+            column.text.assign(size_t(m_nRowsetSize), QString());
+    }
+}
+
+void CSqliteStatement::ReadRowsetRow(int row)
+{
+    for (size_t c = 0; c < m_rowset.size(); ++c) {
+        RowsetColumn& column = m_rowset[c];
+        const int index = int(c);
+        const int type = sqlite3_column_type(m_stmt, index);
+        if (type == SQLITE_NULL) {
+            column.null[size_t(row)] = 1;
+            continue;
+        }
+        const std::string_view text = TextOf(m_stmt, index);
+        if (column.timestamp) {
+            const std::optional<SqlTimestamp> timestamp = SqlTimestamp::FromUtf8(text);
+            column.null[size_t(row)] = !timestamp;
+            column.timestamps[size_t(row)] = timestamp.value_or(SqlTimestamp{});
+        } else {
+            // A rowset holds as many characters as its binding takes, as a bound buffer would.
+            QString& value = column.text[size_t(row)];
+            value = type == SQLITE_BLOB ? BinaryText(m_stmt, index)
+                                        : QString::fromUtf8(text.data(), qsizetype(text.size()));
+            if (value.size() > column.maxTextLength)
+                value.truncate(column.maxTextLength);
+            column.null[size_t(row)] = 0;
+        }
+    }
+}
+
+int CSqliteStatement::FillRowset(qint64 firstRow)
+{
+    if (m_nDelivered >= firstRow)
+        Restart();
+    while (m_nDelivered < firstRow - 1 && Next()) {
+    }
+    m_connection.SetDeadline(m_nTimeout);
+    int rows = 0;
+    while (rows < m_nRowsetSize && Next())
+        ReadRowsetRow(rows++);
+    m_nRowsFetched = rows;
+    return rows;
+}
+
+qint64 CSqliteStatement::ResultRows()
+{
+    if (m_nResultRows < 0) {
+        while (Next()) {
+        }
+        m_nResultRows = m_nDelivered;
+    }
+    return m_nResultRows;
+}
+
+int CSqliteStatement::FetchRowset(FetchOrientation orientation, qint64 offset)
+{
+    if (m_rowset.empty() && !m_columns.empty())
+        Fail("HY010", QStringLiteral("Výsledek nemá navázanou sadu řádků."));
+    if (!m_bScrollable) {
+        if (orientation != FetchOrientation::Next)
+            Fail("HY106", QStringLiteral("Výsledek lze číst jen dopředu."));
+        return FillRowset(m_nDelivered + 1);
+    }
+    m_nRowsetStart = ScrolledRowsetStart(orientation, offset, m_nRowsetStart, m_nRowsetSize, ResultRows());
+    if (m_nRowsetStart == 0 || m_nRowsetStart > m_nResultRows) {
+        m_nRowsFetched = 0;
+        return 0;
+    }
+    return FillRowset(m_nRowsetStart);
+}
+
+bool CSqliteStatement::RowsetIsNull(int row, int column) const
+{
+    return m_rowset.at(size_t(column)).null.at(size_t(row)) != 0;
+}
+
+QString CSqliteStatement::RowsetText(int row, int column) const
+{
+    const RowsetColumn& c = m_rowset.at(size_t(column));
+    if (c.null.at(size_t(row)))
+        return QString();
+    return c.timestamp ? c.timestamps[size_t(row)].ToCanonicalText() : c.text[size_t(row)];
+}
+
+std::optional<SqlTimestamp> CSqliteStatement::RowsetTimestamp(int row, int column) const
+{
+    const RowsetColumn& c = m_rowset.at(size_t(column));
+    if (!c.timestamp || c.null.at(size_t(row)))
+        return std::nullopt;
+    return c.timestamps[size_t(row)];
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "framework/platform/DbStatement.h"
+
+#include <QByteArray>
+#include <map>
+#include <vector>
+
+class CSqliteConnection;
+struct sqlite3_stmt;
+
+// A statement on the embedded database through the SQLite C API, doing what the ODBC layer does
+// for SQLite: ODBC escapes translated, timestamps bound in their canonical text, columns described
+// with the codes of the SQLite ODBC driver, catalog calls answered from the schema. Results are
+// read step by step and never held whole: rowsets are filled from the running statement, and a
+// scrollable statement moving back runs again and skips to the row wanted.
+class CSqliteStatement : public CDbStatement
+{
+public:
+    CSqliteStatement(CSqliteConnection& connection, bool scrollable);
+    ~CSqliteStatement() override;
+
+    void SetQueryTimeout(int seconds) override { m_nTimeout = seconds; }
+    void ExecDirect(const QString& sql) override;
+    void Prepare(const QString& sql) override;
+    void BindParameter(int number, const SqlValue& value) override;
+    void Execute() override;
+    void CloseCursor() override;
+    qint64 RowCount() const override { return m_nChanges; }
+
+    void Tables(const QString& table, const QString& tableType) override;
+    void Columns(const QString& table, const QString& column) override;
+    void PrimaryKeys(const QString& table) override;
+    void ForeignKeys(const QString& primaryKeyTable, const QString& foreignKeyTable) override;
+    void Statistics(const QString& table, bool uniqueOnly) override;
+
+    const std::vector<COdbcColumn>& ResultColumns() const override { return m_columns; }
+
+    bool Fetch() override;
+    bool FetchScroll(FetchOrientation orientation, qint64 offset) override;
+    std::optional<QString> GetText(int column) override;
+    std::optional<qint64> GetLong(int column) override;
+    std::optional<double> GetDouble(int column) override;
+    std::optional<SqlTimestamp> GetTimestamp(int column) override;
+    std::optional<QByteArray> GetBinary(int column) override;
+
+    void BindRowset(int rowsetSize, const std::vector<COdbcRowsetBinding>& columns) override;
+    int FetchRowset(FetchOrientation orientation, qint64 offset) override;
+    int RowsFetched() const override { return m_nRowsFetched; }
+    bool RowsetIsNull(int row, int column) const override;
+    QString RowsetText(int row, int column) const override;
+    std::optional<SqlTimestamp> RowsetTimestamp(int row, int column) const override;
+
+private:
+    struct RowsetColumn
+    {
+        bool timestamp = false;
+        int maxTextLength = 0;
+        std::vector<QString> text;
+        std::vector<SqlTimestamp> timestamps;
+        std::vector<char> null;
+    };
+
+    void Finalize();
+    // Prepares the first statement of sql and returns the rest of the text.
+    QByteArray PrepareFirst(const QByteArray& sql);
+    void Run();
+    bool Step();
+    void Restart();
+    bool Next();
+    void Describe();
+    void CheckColumn(int column) const;
+    bool IsNull(int column) const;
+    std::optional<SqlTimestamp> TimestampValue(int column) const;
+    void ReadRowsetRow(int row);
+    int FillRowset(qint64 firstRow);
+    qint64 ResultRows();
+    void RunCatalog(const QString& sql);
+
+    CSqliteConnection& m_connection;
+    bool m_bScrollable;
+    int m_nTimeout = 0;
+    sqlite3_stmt* m_stmt = nullptr;
+    std::map<int, SqlValue> m_parameters;
+    std::vector<COdbcColumn> m_columns;
+    qint64 m_nChanges = -1;
+    // Reading: the step that Execute took waits as the first row; rows count from 1.
+    bool m_bOpen = false;
+    bool m_bRowWaiting = false;
+    bool m_bOnRow = false;
+    bool m_bDone = true;
+    qint64 m_nDelivered = 0;
+    // Rowsets, and for a scrollable statement the first row of the current one (0 before the
+    // start) and the result's row count (-1 until known).
+    std::vector<RowsetColumn> m_rowset;
+    int m_nRowsetSize = 0;
+    int m_nRowsFetched = 0;
+    qint64 m_nRowsetStart = 0;
+    qint64 m_nResultRows = -1;
+};

@@ -1,0 +1,105 @@
+#include "framework/platform/Database.h"
+#include "framework/platform/OdbcConnectString.h"
+#include "framework/platform/OdbcStatement.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The embedded database file through the SQLite library.
+class SqliteConnectionTest : public testing::Test
+{
+protected:
+    void SetUp() override { m_db.OpenEx(SqliteConnectString(m_folder.filePath(QStringLiteral("test.sqlite")))); }
+
+    QStringList Column(const QString& sql)
+    {
+        COdbcStatement statement(m_db);
+        statement.ExecDirect(sql);
+        QStringList values;
+        while (statement.Fetch())
+            values << statement.GetText(0).value_or(QStringLiteral("NULL"));
+        return values;
+    }
+
+    QTemporaryDir m_folder;
+    CDatabase m_db;
+};
+
+TEST_F(SqliteConnectionTest, OpensWithForeignKeysAndAWriteAheadLog)
+{
+    EXPECT_EQ(Column(QStringLiteral("PRAGMA foreign_keys")), QStringList({QStringLiteral("1")}));
+    EXPECT_EQ(Column(QStringLiteral("PRAGMA journal_mode")), QStringList({QStringLiteral("wal")}));
+    EXPECT_EQ(Column(QStringLiteral("SELECT upper('žluťoučký') || lcase('ŘEŘICHA')")),
+              QStringList({QStringLiteral("ŽLUŤOUČKÝřeřicha")}));
+}
+
+struct Failure
+{
+    const char* sql;
+    const char* sqlState;
+    int nativeError;
+};
+
+TEST_F(SqliteConnectionTest, FailuresCarryTheirStateAndTheResultCode)
+{
+    m_db.ExecuteSQL(QStringLiteral("CREATE TABLE Sklady (nSklady INTEGER PRIMARY KEY, Naz VARCHAR(20) NOT NULL)"));
+    m_db.ExecuteSQL(QStringLiteral("CREATE TABLE Zasoby (nZasoby INTEGER PRIMARY KEY, "
+                                   "nSklady INTEGER REFERENCES Sklady (nSklady))"));
+    m_db.ExecuteSQL(QStringLiteral("INSERT INTO Sklady VALUES (1, 'Hlavní')"));
+    const Failure failures[] = {
+        {"INSERT INTO Sklady VALUES (1, 'Druhý')", "23000", 1555}, // primary key
+        {"INSERT INTO Sklady VALUES (2, NULL)", "23000", 1299},    // NOT NULL
+        {"INSERT INTO Zasoby VALUES (1, 99)", "23000", 787},       // foreign key
+        {"SELEC nesmysl", "HY000", 1},                             // syntax
+        {"SELECT * FROM Nikde", "HY000", 1},                       // no such table
+    };
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(failure.sql);
+        try {
+            m_db.ExecuteSQL(QString::fromUtf8(failure.sql));
+            ADD_FAILURE() << "accepted";
+        } catch (const CDBException& e) {
+            EXPECT_EQ(e.m_strSqlState, QString::fromLatin1(failure.sqlState));
+            EXPECT_EQ(e.m_nNativeError, failure.nativeError);
+            EXPECT_TRUE(e.m_strError.startsWith(QLatin1String("[SQLite]"))) << e.what();
+        }
+    }
+}
+
+TEST_F(SqliteConnectionTest, QueryTimeoutStopsARunawayStatement)
+{
+    m_db.SetQueryTimeout(1);
+    COdbcStatement statement(m_db);
+    try {
+        statement.ExecDirect(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                                            "SELECT count(*) FROM n"));
+        FAIL() << "an endless statement came back";
+    } catch (const CDBException& e) {
+        EXPECT_EQ(e.m_strSqlState, QStringLiteral("HYT00"));
+    }
+    // The connection serves the next statement as usual.
+    EXPECT_EQ(Column(QStringLiteral("SELECT 1")), QStringList({QStringLiteral("1")}));
+}
+
+TEST_F(SqliteConnectionTest, ScriptsRunStatementByStatementAndSavepointsNestInTransactions)
+{
+    m_db.ExecuteSQL(QStringLiteral("CREATE TABLE Log (n INTEGER); INSERT INTO Log VALUES (1);\n"
+                                   "INSERT INTO Log VALUES (2); -- the last one\n"));
+    ASSERT_TRUE(m_db.BeginTrans());
+    m_db.ExecuteSQL(QStringLiteral("INSERT INTO Log VALUES (3)"));
+    m_db.ExecuteSQL(QStringLiteral("SAVEPOINT Krok"));
+    m_db.ExecuteSQL(QStringLiteral("INSERT INTO Log VALUES (4)"));
+    m_db.ExecuteSQL(QStringLiteral("ROLLBACK TO Krok"));
+    m_db.ExecuteSQL(QStringLiteral("RELEASE Krok"));
+    ASSERT_TRUE(m_db.CommitTrans());
+    ASSERT_TRUE(m_db.BeginTrans());
+    m_db.ExecuteSQL(QStringLiteral("INSERT INTO Log VALUES (5)"));
+    ASSERT_TRUE(m_db.Rollback());
+    EXPECT_EQ(Column(QStringLiteral("SELECT n FROM Log ORDER BY n")),
+              QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+}
+
+} // namespace
