@@ -23,7 +23,7 @@ clone() {
 build() {
     local times
     TIMEFORMAT='%R %U %S'
-    if ! times=$( { time (cd "$1" && scripts/build.sh) >"$1.log" 2>&1; } 2>&1); then
+    if ! times=$( { time (cd "$1" && scripts/build.sh >"$1.log" 2>&1); } 2>&1); then
         tail -n 40 "$1.log" >&2
         echo "build of $1 failed" >&2
         exit 1
