@@ -1,3 +1,59 @@
+# Precompiled headers: the heavy Qt, standard and GoogleTest headers are parsed once per kind of
+# target, not once per source. Four hosts compile them, and every library and test program reuses
+# the one that fits what it links (QtCore only or QtWidgets; with GoogleTest for tests), so data
+# code never sees a QtWidgets header and the build folder holds four of them, not one per target.
+set(ZYR_PCH_CORE <QByteArray> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QRegularExpression> <QString>
+    <QStringList> <algorithm> <functional> <map> <memory> <optional> <stdexcept> <string> <vector>)
+set(ZYR_PCH_WIDGETS <QApplication> <QComboBox> <QKeyEvent> <QLabel> <QLineEdit> <QPainter> <QPointer>
+    <QPushButton> <QScrollBar> <QWidget>)
+set(ZYR_PCH_TESTS <QTemporaryDir> <gtest/gtest.h>)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/PchHost.cpp CONTENT "// Compiled only for its precompiled header.\n")
+function(zyr_pch_host name links)
+    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/pch/PchHost.cpp)
+    target_link_libraries(${name} PRIVATE ${links})
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+zyr_pch_host(zyr_pch_core Qt6::Core ${ZYR_PCH_CORE})
+zyr_pch_host(zyr_pch_widgets Qt6::Widgets ${ZYR_PCH_CORE} ${ZYR_PCH_WIDGETS})
+zyr_pch_host(zyr_pch_core_tests "Qt6::Core;GTest::gtest" ${ZYR_PCH_CORE} ${ZYR_PCH_TESTS})
+zyr_pch_host(zyr_pch_widgets_tests "Qt6::Widgets;GTest::gtest" ${ZYR_PCH_CORE} ${ZYR_PCH_WIDGETS} ${ZYR_PCH_TESTS})
+
+# TRUE in out when one of the link items reaches Qt6::Widgets, directly or through what it links.
+function(zyr_links_widgets out)
+    set(pending ${ARGN})
+    set(seen)
+    while(pending)
+        list(POP_FRONT pending item)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+        if(item STREQUAL "Qt6::Widgets")
+            set(${out} TRUE PARENT_SCOPE)
+            return()
+        endif()
+        if(TARGET ${item} AND NOT item IN_LIST seen)
+            list(APPEND seen ${item})
+            get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
+            if(links)
+                list(APPEND pending ${links})
+            endif()
+        endif()
+    endwhile()
+    set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# Gives target the precompiled headers of what it links; TESTS for test programs and fixtures.
+function(zyr_use_pch target)
+    cmake_parse_arguments(ARG "TESTS" "" "LINKS" ${ARGN})
+    zyr_links_widgets(widgets ${ARG_LINKS})
+    set(host zyr_pch_core)
+    if(widgets)
+        set(host zyr_pch_widgets)
+    endif()
+    if(ARG_TESTS)
+        string(APPEND host _tests)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${host})
+endfunction()
+
 # One static library per source folder: every .cpp of the folder belongs to it, and every
 # .cpp under its tests/ folder to one test program registered with CTest. GUI_TESTS gives the
 # test program a QApplication (widgets, fonts, offscreen grabs) instead of a QCoreApplication.
@@ -12,6 +68,7 @@ function(zyr_library name)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    zyr_use_pch(${name} LINKS ${ARG_DEPENDS})
 
     file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
     if(test_sources)
@@ -22,6 +79,7 @@ function(zyr_library name)
             set(test_main zyr_testmain)
         endif()
         target_link_libraries(${name}_tests PRIVATE ${name} zyr_testsupport ${test_main} ${ARG_TEST_DEPENDS})
+        zyr_use_pch(${name}_tests TESTS LINKS ${name} ${test_main} ${ARG_TEST_DEPENDS})
         # Sources are compiled from the build folder and ccache makes their paths relative to it:
         # tests that find their data beside their source (__FILE__) run from there too.
         gtest_discover_tests(${name}_tests
@@ -38,6 +96,7 @@ function(zyr_testkit name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} GTest::gtest)
+    zyr_use_pch(${name} TESTS LINKS ${ARG_DEPENDS})
 endfunction()
 
 # The sources of one layer of a module: every .cpp below the module folder that lies inside a
@@ -84,6 +143,7 @@ function(zyr_module_target name sources tests gui depends test_depends)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${depends})
+    zyr_use_pch(${name} LINKS ${depends})
     if(tests)
         add_executable(${name}_tests ${tests})
         if(gui)
@@ -92,6 +152,7 @@ function(zyr_module_target name sources tests gui depends test_depends)
             set(test_main zyr_testmain)
         endif()
         target_link_libraries(${name}_tests PRIVATE ${name} zyr_testsupport ${test_main} ${test_depends})
+        zyr_use_pch(${name}_tests TESTS LINKS ${name} ${test_main} ${test_depends})
         gtest_discover_tests(${name}_tests
             DISCOVERY_MODE PRE_TEST
             WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
