@@ -56,7 +56,7 @@ bool CCodeListCb::OnChanged()
     return true;
 }
 
-CZyrComboBox* QelNewCombo(const SQelCodeListSpec& spec, const QString& column)
+CZyrComboBox* QelNewMember(const SQelCodeListSpec& spec, const QString& column)
 {
     return spec.create ? spec.create(spec, column) : new CCodeListCb(spec, column);
 }

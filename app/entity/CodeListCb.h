@@ -54,7 +54,7 @@ private:
 };
 
 // A new member of the spec, bound to the column given or else to the spec's.
-CZyrComboBox* QelNewCombo(const SQelCodeListSpec& spec, const QString& column = QString());
+CZyrComboBox* QelNewMember(const SQelCodeListSpec& spec, const QString& column = QString());
 
 namespace QelCodeListSpecs {
 using L = SQelCodeListSpec;

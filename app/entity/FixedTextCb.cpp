@@ -16,7 +16,7 @@ void CFixedTextCb::FillFromRecordset()
     addItems(m_items);
 }
 
-CZyrComboBox* QelNewCombo(const SQelFixedTextSpec& spec, const QString& column)
+CZyrComboBox* QelNewMember(const SQelFixedTextSpec& spec, const QString& column)
 {
     return spec.create ? spec.create(spec, column) : new CFixedTextCb(spec, column);
 }

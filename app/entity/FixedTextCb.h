@@ -45,7 +45,7 @@ private:
 };
 
 // A new member of the spec, bound to the column given or else to the spec's.
-CZyrComboBox* QelNewCombo(const SQelFixedTextSpec& spec, const QString& column = QString());
+CZyrComboBox* QelNewMember(const SQelFixedTextSpec& spec, const QString& column = QString());
 
 namespace QelFixedTextSpecs {
 using F = SQelFixedTextSpec;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/entity/QelField.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrComboBoxWithN.h"
@@ -35,10 +36,4 @@ public:
 template <class T, class Spec> CZyrComboBox* QelComboOf(const Spec& spec, const QString& column)
 {
     return new T(spec, column);
-}
-
-// The field class of a control table that makes the member of the spec S, of whichever kind.
-template <const auto& S> QWidget* QelField(const CZyrControlDecl& declaration)
-{
-    return QelNewCombo(S, declaration.column);
 }

@@ -78,7 +78,7 @@ bool AnyNode(const SQelComboSpec& spec)
 
 } // namespace
 
-CZyrComboBox* QelNewCombo(const SQelComboSpec& spec, const QString& column)
+CZyrComboBox* QelNewMember(const SQelComboSpec& spec, const QString& column)
 {
     if (spec.create)
         return spec.create(spec, column);

@@ -50,7 +50,7 @@ struct SQelComboSpec
 };
 
 // A new member of the spec, bound to the column given or else to the spec's.
-CZyrComboBox* QelNewCombo(const SQelComboSpec& spec, const QString& column = QString());
+CZyrComboBox* QelNewMember(const SQelComboSpec& spec, const QString& column = QString());
 
 // The select list of a key combo: the key, the shown column and the further columns of the
 // sort, which a distinct list must select.

@@ -1,41 +1,60 @@
 #pragma once
 
 #include "app/entity/QelEdit.h"
+#include "app/entity/QelField.h"
 #include "framework/ui/ZyrEditCurrency.h"
 
-#include <type_traits>
-
 class CZyrComboBoxWithN;
+struct SQelEditSpec;
+
+// Makes an edit member whose class adds hooks of its own to what its spec declares.
+using CQelEditFactory = CZyrEdit* (*)(const SQelEditSpec& spec, const QString& column);
+
+// The edit factory of the member class T, constructed from its spec and the column.
+template <class T> CZyrEdit* QelEditOf(const SQelEditSpec& spec, const QString& column)
+{
+    return new T(spec, column);
+}
 
 // What sets one edit member of the field-control family apart: its column, caption, picker
-// button, lookup list and the few framework options its constructor switches on. A variant of
-// another member leaves out what it keeps of that member.
+// button, lookup list and the few framework options its constructor switches on.
 struct SQelEditSpec
 {
-    static constexpr int kSame = -1; // the picker button or lookup list of the base member
     enum : unsigned
     {
-        kStartsEdit = 1,  // typing puts the record into edit mode
-        kAutoAdd = 2,     // a value missing from the code list is added to it
-        kFree = 4,        // the member edits a plain value, not a recordset column
-        kFixedFormat = 8, // the member answers size, decimals and SQL type itself
+        kStartsEdit = 1,        // typing puts the record into edit mode
+        kAutoAdd = 2,           // a value missing from the code list is added to it
+        kFree = 4,              // the member edits a plain value, not a recordset column
+        kFixedFormat = 8,       // the member answers size, decimals and SQL type itself
+        kRelink = 16,           // a change clears the fields filled from the looked-up row and fills them again
+        kAnyNode = 32,          // the condition is not scoped to a node
+        kTakeAsIs = 64,         // a copy of a member on a form that takes the value as it is once committed
+        kClassFlags = 1u << 16, // this bit and those above mean what the member's own class says
     };
     const char* column = nullptr; // empty: the form names the column
     int captionId = 0;
-    const char* caption = nullptr;
-    int targetId = kSame;   // the "..." button that routes a picked row back to the field
-    int templateId = kSame; // the list opened as picker; 0 = no lookup
+    int targetId = 0;   // the "..." button that routes a picked row back to the field
+    int templateId = 0; // the list opened as picker; 0 = no lookup
     unsigned flags = 0;
     const char* lookupTable = nullptr;  // the table that qualifies nUzlu, when not the bound one
     const char* lookupColumn = nullptr; // the lookup column compared with the typed text
     const char* queryColumn = nullptr;  // the columns handed to the lookup list
-    int maxLength = 0;
-    int decimals = 0;
+    const char* condition = nullptr;    // a condition the member's list always meets
+    const char* keyColumn = nullptr;    // the column that the key chosen in a linked combo narrows
+    int maxLength = 0;                  // with kFixedFormat: the size, decimals and SQL type
+    int decimals = 0;                   // with kFixedFormat: the first decimals, which the form may change
     int fieldType = 0;
+    CQelEditFactory create = nullptr; // a member with hooks of its own
 };
 
-// Registers the caption of a member once, so that its messages can name the field.
-void QelAddFieldCaption(int nId, const char* caption);
+// A new member of the spec, bound to the column given or else to the spec's.
+CZyrEdit* QelNewMember(const SQelEditSpec& spec, const QString& column = QString());
+
+// The column a member of the spec binds: the one given, else the spec's.
+QString QelMemberColumn(const SQelEditSpec& spec, const QString& column);
+
+// What every kind of edit member switches on from its spec once constructed.
+void QelApplyEditSpec(CZyrBoundEdit& edit, const SQelEditSpec& spec);
 
 // ---- The parts that members add to their conditions from their links; each is empty when the
 // link is not set or gives nothing.
@@ -62,85 +81,46 @@ void QelSetRowText(CZyrRecordset* pSet, const QString& column, const QString& te
 // Empties every text column of the recordset's current row: a looked-up row that is let go.
 void QelClearRowTexts(CZyrRecordset* pSet);
 
-// A member of the family: the framework or product edit given as base, answering the constants of
-// its description. Members with hooks derive from it; members without are aliases of it.
-template <const SQelEditSpec& S, class Base = CQelEdit> class CQelEditOf : public Base
+// An edit member over the product's node-scoped edit, answering what its spec declares.
+class CQelEditMember : public CQelEdit
 {
 public:
-    explicit CQelEditOf(const QString& column = QString(), QWidget* parent = nullptr)
-        : Base(column.isEmpty() && S.column ? QString::fromUtf8(S.column) : column, parent)
-    {
-        if (S.caption)
-            QelAddFieldCaption(S.captionId, S.caption);
-        if (S.flags & SQelEditSpec::kStartsEdit)
-            this->SetStartsEdit(true);
-        if (S.flags & SQelEditSpec::kAutoAdd)
-            this->SetAutoAddToCodeList(true);
-        if (S.flags & SQelEditSpec::kFree)
-            this->SetFreeFlag(true);
-        if constexpr (std::is_base_of_v<CQelEdit, Base>) {
-            if (S.lookupTable)
-                this->SetLookupTable(QString::fromUtf8(S.lookupTable));
-        }
-    }
+    explicit CQelEditMember(const SQelEditSpec& spec, const QString& column = QString(), QWidget* parent = nullptr);
 
-    int GetCaptionId() const override { return S.caption ? S.captionId : Base::GetCaptionId(); }
-    int GetLookupTargetId() const override
-    {
-        return S.targetId == SQelEditSpec::kSame ? Base::GetLookupTargetId() : S.targetId;
-    }
-    int GetLookupTemplateId() const override
-    {
-        return S.templateId == SQelEditSpec::kSame ? Base::GetLookupTemplateId() : S.templateId;
-    }
-    QString GetLookupColumn() const override
-    {
-        return S.lookupColumn ? QString::fromUtf8(S.lookupColumn) : Base::GetLookupColumn();
-    }
-    QString GetQueryColumn() const override
-    {
-        return S.queryColumn ? QString::fromUtf8(S.queryColumn) : Base::GetQueryColumn();
-    }
-    int GetMaxLength() override { return S.flags & SQelEditSpec::kFixedFormat ? S.maxLength : Base::GetMaxLength(); }
-    int GetDecimals() override { return S.flags & SQelEditSpec::kFixedFormat ? S.decimals : Base::GetDecimals(); }
-    int GetFieldType() override { return S.flags & SQelEditSpec::kFixedFormat ? S.fieldType : Base::GetFieldType(); }
+    int GetLookupTargetId() const override { return m_spec.targetId; }
+    int GetLookupTemplateId() const override { return m_spec.templateId; }
+    QString GetLookupColumn() const override;
+    QString GetQueryColumn() const override;
+    int GetMaxLength() override;
+    QString GetQueryCondition() override;
+    bool OnChanged() override;
+    bool CanCommit() override;
+
+    const SQelEditSpec& Spec() const { return m_spec; }
+
+private:
+    const SQelEditSpec& m_spec;
 };
 
-// Edits whose change clears the fields filled from the looked-up row and fills them again.
-template <const SQelEditSpec& S, class Base = CQelEdit> class CQelRelinkingEditOf : public CQelEditOf<S, Base>
+// An edit member narrowed by the whole condition of the edit the form links to it.
+class CQelLinkedEdit : public CQelEditMember
 {
 public:
-    using CQelEditOf<S, Base>::CQelEditOf;
-    bool OnChanged() override { return CQelEditOf<S, Base>::OnChanged() && (this->ClearAndFillLinked(), true); }
-};
-
-// A member narrowed by the whole condition of the edit the form links to it.
-template <class Base> class CQelLinkedOf : public Base
-{
-public:
-    using Base::Base;
-    QString GetQueryCondition() override
-    {
-        return QelJoinConditions({Base::GetQueryCondition(), QelLinkCondition(m_pConditionEdit)});
-    }
+    using CQelEditMember::CQelEditMember;
+    QString GetQueryCondition() override;
 
     CZyrBoundEdit* m_pConditionEdit = nullptr;
 };
 
-// A copy of a member on a form that takes the value as it is once it is committed.
-template <class Base> class CQelTakeAsIsOf : public Base
+// An edit member of an amount of money.
+class CQelCurrencyMember : public CZyrEditCurrency
 {
 public:
-    using Base::Base;
-    bool CanCommit() override { return true; }
-};
+    explicit CQelCurrencyMember(const SQelEditSpec& spec, const QString& column = QString(), QWidget* parent = nullptr);
+    int GetMaxLength() override;
 
-// Edits of quantities whose decimals the form sets, five when it sets none.
-template <const SQelEditSpec& S> class CQelQuantityEditOf : public CQelEditOf<S>
-{
-public:
-    using CQelEditOf<S>::CQelEditOf;
-    int GetDecimals() override { return this->m_nDecimals < 0 ? 5 : this->m_nDecimals; }
+private:
+    const SQelEditSpec& m_spec;
 };
 
 namespace QelEditSpecs {
@@ -149,23 +129,13 @@ inline constexpr unsigned kSA = E::kStartsEdit | E::kAutoAdd;
 inline constexpr unsigned kS = E::kStartsEdit;
 inline constexpr unsigned kFF = E::kFree | E::kFixedFormat;
 
-inline constexpr E NazUzlu{"NazUzlu", 4598, "Název uzlu"};
-inline constexpr E NazTypu{"NazTypu"};
-inline constexpr E TextMulti{"TextMulti", 0, nullptr, 0, 0, kFF, nullptr, nullptr, nullptr, 1350, 0, 12};
-inline constexpr E MnoRoz{nullptr, 0, nullptr, 0, 0, kFF, nullptr, nullptr, nullptr, 0, 5, 2};
-inline constexpr E MnoStav{nullptr, 0, nullptr, 0, 0, kFF, nullptr, nullptr, nullptr, 0, 5, 2};
-inline constexpr E NazCelkTpOpa{nullptr, 0, nullptr, 0, 0, kFF, nullptr, nullptr, nullptr, 0, 500, 1};
-inline constexpr E CenRoz{nullptr, 0, nullptr, 0, 0, kFF, nullptr, nullptr, nullptr, 0, 2, 2};
+extern const E NazUzlu;
+extern const E NazTypu;
+extern const E TextMulti;
+extern const E MnoRoz;
+// The quantities of a stock document: the form sets their decimals, five when it sets none.
+extern const E MnoStav;
+extern const E NazCelkTpOpa;
+extern const E CenRoz;
 } // namespace QelEditSpecs
-
-using CNazUzluEd = CQelEditOf<QelEditSpecs::NazUzlu>;
-using CNazTypuEd = CQelEditOf<QelEditSpecs::NazTypu>;
-using CTextMultiEd = CQelEditOf<QelEditSpecs::TextMulti>;
-using CMnoRozEd = CQelEditOf<QelEditSpecs::MnoRoz>;
-using CMnoStavPomEd = CQelQuantityEditOf<QelEditSpecs::MnoStav>;
-using CMnoStavManEd = CMnoStavPomEd;
-using CMnoPomEd = CMnoStavPomEd;
-using CMnoManEd = CMnoStavPomEd;
-using CNazCelkTpOpaEd = CQelEditOf<QelEditSpecs::NazCelkTpOpa, CZyrEdit>;
-using CCenRozEd = CQelEditOf<QelEditSpecs::CenRoz, CZyrEditCurrency>;
-using CCenCelkEd = CCenRozEd;
+namespace QE = QelEditSpecs;

@@ -80,6 +80,12 @@ void RefreshTaskTimes(QWidget* pParent)
 
 } // namespace
 
+CDatDt::CDatDt(const SQelEditSpec& spec, const QString& column, QWidget* parent)
+    : CZyrEditDateDateOnly(QelMemberColumn(spec, column), parent), m_spec(spec)
+{
+    QelApplyEditSpec(*this, spec);
+}
+
 bool CDatDt::CommitValue()
 {
     return CZyrEditDateDateOnly::CommitValue() && AfterMeasureStart(DatedOf(GetRecordset()), ValueOf(text()), true);
@@ -91,6 +97,12 @@ bool CDatDt::CanCommit()
         return false;
     RefreshTaskTimes(GetParentWindow());
     return true;
+}
+
+CDatHodDt::CDatHodDt(const SQelEditSpec& spec, const QString& column, QWidget* parent)
+    : CZyrEditDateTimeOnly(QelMemberColumn(spec, column), parent), m_spec(spec)
+{
+    QelApplyEditSpec(*this, spec);
 }
 
 bool CDatHodDt::CommitValue()
@@ -115,24 +127,32 @@ bool CDatHodDt::CanCommit()
     return true;
 }
 
-template <const SQelEditSpec& S, bool Start> bool CQelRangeDateOf<S, Start>::CommitValue()
+bool CQelRangeDate::CommitValue()
 {
-    if (!CQelEditOf<S, CDatDt>::CommitValue())
+    if (!CDatDt::CommitValue())
         return false;
-    const CQelDatedRecord* record = DatedOf(this->GetRecordset());
-    return WithinRange(Start, record, ValueOf(this->text()), true) &&
-           (!record || !record->IsRangeWithTimes() || !this->m_pPartner ||
-            WithinRange(Start, record, CombinedOf(this->text(), this->m_pPartner->text()), false));
+    const CQelDatedRecord* record = DatedOf(GetRecordset());
+    return WithinRange(IsStart(), record, ValueOf(text()), true) &&
+           (!record || !record->IsRangeWithTimes() || !m_pPartner ||
+            WithinRange(IsStart(), record, CombinedOf(text(), m_pPartner->text()), false));
 }
 
-template <const SQelEditSpec& S, bool Start> bool CQelRangeTimeOf<S, Start>::CommitValue()
+bool CQelRangeTime::CommitValue()
 {
-    return CQelEditOf<S, CDatHodDt>::CommitValue() &&
-           (!this->m_pPartner || WithinRange(Start, DatedOf(this->GetRecordset()),
-                                             CombinedOf(this->m_pPartner->text(), this->text()), false));
+    return CDatHodDt::CommitValue() && (!m_pPartner || WithinRange(IsStart(), DatedOf(GetRecordset()),
+                                                                   CombinedOf(m_pPartner->text(), text()), false));
 }
 
-template class CQelRangeDateOf<QelEditSpecs::DatZac, true>;
-template class CQelRangeDateOf<QelEditSpecs::DatKon, false>;
-template class CQelRangeTimeOf<QelEditSpecs::DatZacHod, true>;
-template class CQelRangeTimeOf<QelEditSpecs::DatKonHod, false>;
+namespace QelEditSpecs {
+constexpr E Dat{.create = QelEditOf<CDatDt>};
+constexpr E DatHod{.create = QelEditOf<CDatHodDt>};
+constexpr E DatZac{
+    .column = "DatZac", .captionId = 4089, .flags = CQelRangeDate::kStart, .create = QelEditOf<CQelRangeDate>};
+constexpr E DatKon{.column = "DatKon", .captionId = 4073, .create = QelEditOf<CQelRangeDate>};
+constexpr E DatZacRes{.column = "DatZacRes", .captionId = 5124, .create = QelEditOf<CDatDt>};
+constexpr E DatGps{.column = "DatPozice", .captionId = 4128, .create = QelEditOf<CDatDt>};
+constexpr E DatZacHod{
+    .column = "DatZac", .captionId = 4091, .flags = CQelRangeDate::kStart, .create = QelEditOf<CQelRangeTime>};
+constexpr E DatKonHod{.column = "DatKon", .captionId = 4075, .create = QelEditOf<CQelRangeTime>};
+constexpr E DatZacResHod{.column = "DatZacRes", .captionId = 5123, .create = QelEditOf<CDatHodDt>};
+} // namespace QelEditSpecs

@@ -24,11 +24,14 @@ class CDatHodDt;
 class CDatDt : public CZyrEditDateDateOnly
 {
 public:
-    using CZyrEditDateDateOnly::CZyrEditDateDateOnly;
+    explicit CDatDt(const SQelEditSpec& spec, const QString& column = QString(), QWidget* parent = nullptr);
     bool CommitValue() override;
     bool CanCommit() override;
 
     CDatHodDt* m_pPartner = nullptr;
+
+protected:
+    const SQelEditSpec& m_spec;
 };
 
 // The time half of a start or end: it needs its date first, and on a task it may not precede
@@ -36,44 +39,49 @@ public:
 class CDatHodDt : public CZyrEditDateTimeOnly
 {
 public:
-    using CZyrEditDateTimeOnly::CZyrEditDateTimeOnly;
+    explicit CDatHodDt(const SQelEditSpec& spec, const QString& column = QString(), QWidget* parent = nullptr);
     bool CommitValue() override;
     bool CanCommit() override;
 
     CDatDt* m_pPartner = nullptr;
-};
 
-namespace QelEditSpecs {
-inline constexpr E DatZac{"DatZac", 4089, "Datum začátku"};
-inline constexpr E DatKon{"DatKon", 4073, "Datum konce"};
-inline constexpr E DatZacRes{"DatZacRes", 5124, "Datum začátku řešení"};
-inline constexpr E DatGps{"DatPozice", 4128, "Datum posledního přečtení GPS"};
-inline constexpr E DatZacHod{"DatZac", 4091, "Čas začátku"};
-inline constexpr E DatKonHod{"DatKon", 4075, "Čas konce"};
-inline constexpr E DatZacResHod{"DatZacRes", 5123, "Čas začátku řešení"};
-} // namespace QelEditSpecs
+protected:
+    const SQelEditSpec& m_spec;
+};
 
 // A date half of a range: a start not after the end, an end not before the start; on a stock
 // document also with the partner's time.
-template <const SQelEditSpec& S, bool Start> class CQelRangeDateOf : public CQelEditOf<S, CDatDt>
+class CQelRangeDate : public CDatDt
 {
 public:
-    using CQelEditOf<S, CDatDt>::CQelEditOf;
+    static constexpr unsigned kStart = SQelEditSpec::kClassFlags; // the half of the start, else of the end
+    using CDatDt::CDatDt;
     bool CommitValue() override;
+
+private:
+    bool IsStart() const { return m_spec.flags & kStart; }
 };
 
 // A time half of a range: with its date, a start not after the end, an end not before the start.
-template <const SQelEditSpec& S, bool Start> class CQelRangeTimeOf : public CQelEditOf<S, CDatHodDt>
+class CQelRangeTime : public CDatHodDt
 {
 public:
-    using CQelEditOf<S, CDatHodDt>::CQelEditOf;
+    using CDatHodDt::CDatHodDt;
     bool CommitValue() override;
+
+private:
+    bool IsStart() const { return m_spec.flags & CQelRangeDate::kStart; }
 };
 
-using CDatZacDt = CQelRangeDateOf<QelEditSpecs::DatZac, true>;
-using CDatKonDt = CQelRangeDateOf<QelEditSpecs::DatKon, false>;
-using CDatZacHodDt = CQelRangeTimeOf<QelEditSpecs::DatZacHod, true>;
-using CDatKonHodDt = CQelRangeTimeOf<QelEditSpecs::DatKonHod, false>;
-using CDatZacResDt = CQelEditOf<QelEditSpecs::DatZacRes, CDatDt>;
-using CDatGpsDt = CQelEditOf<QelEditSpecs::DatGps, CDatDt>;
-using CDatZacResHodDt = CQelEditOf<QelEditSpecs::DatZacResHod, CDatHodDt>;
+namespace QelEditSpecs {
+// Any date or time half of a column the form names.
+extern const E Dat;
+extern const E DatHod;
+extern const E DatZac;
+extern const E DatKon;
+extern const E DatZacRes;
+extern const E DatGps;
+extern const E DatZacHod;
+extern const E DatKonHod;
+extern const E DatZacResHod;
+} // namespace QelEditSpecs

@@ -14,6 +14,21 @@ QString GroupPart(const CZyrComboBox* pGroupCombo)
 
 } // namespace
 
+namespace QelEditSpecs {
+constexpr E NazShpSkup{.column = "NazShpSkup", .captionId = 4557, .flags = kS};
+constexpr E NazSoub{.column = "NazSoub", .captionId = 4565, .create = QelEditOf<CNazSoubEd>};
+constexpr E NazShp{
+    .column = "NazShp", .captionId = 4553, .targetId = 7710, .flags = kS, .create = QelEditOf<CNazShpEd>};
+constexpr E NazShpBod{
+    .column = "NazShp", .captionId = 4553, .targetId = 7711, .flags = kS, .create = QelEditOf<CNazShpEd>};
+constexpr E NazShpUsek{
+    .column = "NazShp", .captionId = 4553, .targetId = 7712, .flags = kS, .create = QelEditOf<CNazShpEd>};
+constexpr E NazShpPlocha{
+    .column = "NazShp", .captionId = 4556, .targetId = 7710, .flags = kS, .create = QelEditOf<CNazShpEd>};
+constexpr E IdeShp{
+    .column = "IdeShp", .captionId = 4196, .targetId = 7709, .flags = kS, .create = QelEditOf<CIdeShpEd>};
+} // namespace QelEditSpecs
+
 int QelMapObjectTemplate(CZyrRecordset* pSet)
 {
     const auto* shapes = dynamic_cast<CRsShp*>(pSet);
@@ -36,12 +51,12 @@ QString CNazShpEd::GetQueryCondition()
 
 QString CIdeShpEd::GetQueryCondition()
 {
-    return QelJoinConditions({CQelEditOf::GetQueryCondition(), GroupPart(m_pGroupCombo)});
+    return QelJoinConditions({CQelEditMember::GetQueryCondition(), GroupPart(m_pGroupCombo)});
 }
 
 bool CNazSoubEd::CanCommit()
 {
-    if (!CQelEditOf::CanCommit())
+    if (!CQelEditMember::CanCommit())
         return false;
     RefillLinkedCombos();
     return true;

@@ -4,24 +4,20 @@
 
 // The members that pick a map object, its group or a background file.
 namespace QelEditSpecs {
-inline constexpr E NazShpSkup{"NazShpSkup", 4557, "Název skupiny mapových objektů", 0, 0, kS};
-inline constexpr E NazSoub{"NazSoub", 4565, "Název podkladového souboru"};
-inline constexpr E NazShp{
-    .column = "NazShp", .captionId = 4553, .caption = "Název mapového objektu", .targetId = 7710, .flags = kS};
-inline constexpr E NazShpBod{.targetId = 7711};
-inline constexpr E NazShpUsek{.targetId = 7712};
-inline constexpr E NazShpPlocha{.captionId = 4556, .caption = "Název mapové plochy"};
-inline constexpr E IdeShp{
-    .column = "IdeShp", .captionId = 4196, .caption = "Ident.map.obj.", .targetId = 7709, .flags = kS};
+extern const E NazShpSkup;
+extern const E NazSoub;
+extern const E NazShp;
+extern const E NazShpBod;
+extern const E NazShpUsek;
+extern const E NazShpPlocha;
+extern const E IdeShp;
 } // namespace QelEditSpecs
 
-using CNazShpSkupEd = CQelEditOf<QelEditSpecs::NazShpSkup>;
-
 // The name of a background file: the combos that list its contents are filled again.
-class CNazSoubEd : public CQelEditOf<QelEditSpecs::NazSoub>
+class CNazSoubEd : public CQelEditMember
 {
 public:
-    using CQelEditOf::CQelEditOf;
+    using CQelEditMember::CQelEditMember;
     bool CanCommit() override;
 };
 
@@ -30,27 +26,21 @@ public:
 int QelMapObjectTemplate(CZyrRecordset* pSet);
 
 // A map object of the group chosen in the linked combo; the name is found anywhere in the name.
-class CNazShpEd : public CQelEditOf<QelEditSpecs::NazShp>
+class CNazShpEd : public CQelEditMember
 {
 public:
-    using CQelEditOf::CQelEditOf;
+    using CQelEditMember::CQelEditMember;
     QString GetQueryCondition() override;
     int GetLookupTemplateId() const override { return QelMapObjectTemplate(GetRecordset()); }
 
     CZyrComboBox* m_pGroupCombo = nullptr;
 };
 
-using CNazShpBodEd = CQelEditOf<QelEditSpecs::NazShpBod, CNazShpEd>;
-
-using CNazShpUsekEd = CQelEditOf<QelEditSpecs::NazShpUsek, CNazShpEd>;
-
-using CNazShpPlochaEd = CQelEditOf<QelEditSpecs::NazShpPlocha, CNazShpEd>;
-
 // The identifier of a map object of the group chosen in the linked combo.
-class CIdeShpEd : public CQelEditOf<QelEditSpecs::IdeShp>
+class CIdeShpEd : public CQelEditMember
 {
 public:
-    using CQelEditOf::CQelEditOf;
+    using CQelEditMember::CQelEditMember;
     QString GetQueryCondition() override;
     int GetLookupTemplateId() const override { return QelMapObjectTemplate(GetRecordset()); }
 

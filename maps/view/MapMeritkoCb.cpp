@@ -1,6 +1,5 @@
 #include "maps/view/MapMeritkoCb.h"
 
-#include "app/entity/QelEditMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrNumber.h"
 
@@ -19,10 +18,9 @@ constexpr int kScaleTextLength = 9;
 
 } // namespace
 
-CMapMeritkoOdCb::CMapMeritkoOdCb(const char* column, int captionId, const char* caption, QWidget* parent)
+CMapMeritkoOdCb::CMapMeritkoOdCb(const char* column, int captionId, QWidget* parent)
     : CQelComboBoxWithN(QString::fromLatin1(column), QString(), parent), m_nCaptionId(captionId)
 {
-    QelAddFieldCaption(captionId, caption);
 }
 
 QString CMapMeritkoOdCb::ScaleText(long denominator)

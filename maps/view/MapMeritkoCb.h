@@ -7,7 +7,7 @@
 class CMapMeritkoOdCb : public CQelComboBoxWithN
 {
 public:
-    explicit CMapMeritkoOdCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("MerOd", 4948, "Měřítko od", parent) {}
+    explicit CMapMeritkoOdCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("MerOd", 4948, parent) {}
 
     void FillFromRecordset() override;
     // The bound denominator when nothing is chosen, the pseudo-null for the empty item or a text
@@ -19,7 +19,7 @@ public:
     static QString ScaleText(long denominator);
 
 protected:
-    CMapMeritkoOdCb(const char* column, int captionId, const char* caption, QWidget* parent);
+    CMapMeritkoOdCb(const char* column, int captionId, QWidget* parent);
     virtual bool Descending() const { return false; }
 
 private:
@@ -29,7 +29,7 @@ private:
 class CMapMeritkoDoCb : public CMapMeritkoOdCb
 {
 public:
-    explicit CMapMeritkoDoCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("MerDo", 4949, "Měřítko do", parent) {}
+    explicit CMapMeritkoDoCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("MerDo", 4949, parent) {}
 
 protected:
     bool Descending() const override { return true; }
@@ -38,5 +38,5 @@ protected:
 class CMapMeritkoCb : public CMapMeritkoOdCb
 {
 public:
-    explicit CMapMeritkoCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("Mer", 4950, "Měřítko", parent) {}
+    explicit CMapMeritkoCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("Mer", 4950, parent) {}
 };

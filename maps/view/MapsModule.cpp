@@ -1,6 +1,7 @@
 #include "maps/view/MapsModule.h"
 
 #include "app/entity/QelTemplateRow.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "maps/MapsTables.h"
 #include "maps/view/MapsTemplateIds.h"
 
@@ -16,10 +17,15 @@ constexpr SQelReportRow kReports[] = {
 #include "maps/view/MapsReports.inc"
 };
 
+constexpr SZyrStringRow kCaptions[] = {
+#include "maps/view/MapsCaptions.inc"
+};
+
 } // namespace
 
 void QelRegisterMapsModule()
 {
+    ZyrAddStringTable(kCaptions);
     QelRegisterMapsTables();
     QelRegisterTemplateRows(kTemplates, kReports);
 }

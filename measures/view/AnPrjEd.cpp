@@ -1,5 +1,6 @@
 #include "measures/view/AnPrjEd.h"
 
+#include "app/core/QelTemplateIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrRadio.h"
@@ -26,9 +27,39 @@ QString HeadMeasurePart(CZyrBoundEdit* pEdit, const QString& column)
 
 } // namespace
 
+namespace QelEditSpecs {
+constexpr E NazAnPrj{
+    .column = "NazAnPrj", .captionId = 4456, .targetId = 7629, .templateId = kTplOpatreniList, .flags = kS};
+constexpr E IdeAnPrj{
+    .column = "IdeAnPrj", .captionId = 4154, .targetId = 8801, .templateId = kTplOpatreniList, .flags = kS};
+constexpr E NazAnPrjHlv{.column = "NazAnPrj", .captionId = 4457};
+constexpr E IdeAnPrjHlv{.column = "IdeAnPrj", .captionId = 4155};
+constexpr E NazUdalosti{.column = "NazAnPrj", .captionId = 4594};
+constexpr E IdeUdalosti{.column = "IdeAnPrj", .captionId = 4208};
+constexpr E NazAnPrjSlo{.column = "NazAnPrj",
+                        .captionId = 4456,
+                        .targetId = 7630,
+                        .templateId = kTplAnVystPrjList,
+                        .flags = kS,
+                        .create = QelEditOf<CNazAnPrjSloEd>};
+constexpr E NazAnPrjSloChar001{.column = "Char001",
+                               .captionId = 4456,
+                               .targetId = 7630,
+                               .templateId = kTplAnVystPrjList,
+                               .flags = kS,
+                               .queryColumn = "WBSKod",
+                               .create = QelEditOf<CNazAnPrjSloEd>};
+constexpr E NazAnPrjRes{.column = "NazAnPrj",
+                        .captionId = 4594,
+                        .targetId = 7629,
+                        .templateId = kTplOpatreniList,
+                        .flags = kS,
+                        .create = QelEditOf<CNazAnPrjResEd>};
+} // namespace QelEditSpecs
+
 QString CNazAnPrjSloEd::GetQueryCondition()
 {
-    const QString own = CQelEditOf::GetQueryCondition();
+    const QString own = CQelEditMember::GetQueryCondition();
     if (!m_pMeasureIdentEdit && !m_pMeasureNameEdit)
         return own;
     // A field bound to a plan chapter column names the measure table instead.
@@ -42,7 +73,7 @@ QString CNazAnPrjSloEd::GetQueryCondition()
 
 QString CNazAnPrjResEd::GetQueryCondition()
 {
-    return QelJoinConditions({CQelEditOf::GetQueryCondition(),
+    return QelJoinConditions({CQelEditMember::GetQueryCondition(),
                               m_pFirstCombo ? m_pFirstCombo->GetQueryCondition() : QString(),
                               m_pSecondCombo ? m_pSecondCombo->GetQueryCondition() : QString()});
 }

@@ -1,45 +1,30 @@
 #pragma once
 
-#include "app/core/QelTemplateIds.h"
 #include "app/entity/QelEditMember.h"
-#include "measures/view/MeasuresTemplateIds.h"
 
 class CZyrRadio;
 
 // The members that pick a measure, a procedure, a step of a measure network or the solution of an
 // emergency event.
 namespace QelEditSpecs {
-inline constexpr const char* kRes = "Název řešení mimořádné události";
-inline constexpr E NazAnPrj{"NazAnPrj", 4456, "Postup", 7629, kTplOpatreniList, kS};
-inline constexpr E IdeAnPrj{"IdeAnPrj", 4154, "Ident. postupu", 8801, kTplOpatreniList, kS};
-inline constexpr E NazAnPrjHlv{"NazAnPrj", 4457, "Opatření"};
-inline constexpr E IdeAnPrjHlv{"IdeAnPrj", 4155, "Ident. opatření"};
-inline constexpr E NazUdalosti{"NazAnPrj", 4594, kRes};
-inline constexpr E IdeUdalosti{"IdeAnPrj", 4208, "Ident. řeš. mim. udál."};
-inline constexpr E NazAnPrjSlo{.targetId = 7630, .templateId = kTplAnVystPrjList};
-inline constexpr E NazAnPrjSloChar001{.column = "Char001", .queryColumn = "WBSKod"};
-inline constexpr E NazAnPrjRes{.captionId = 4594, .caption = kRes};
+extern const E NazAnPrj;
+extern const E IdeAnPrj;
+extern const E NazAnPrjHlv;
+extern const E IdeAnPrjHlv;
+extern const E NazUdalosti;
+extern const E IdeUdalosti;
+extern const E NazAnPrjSlo;
+extern const E NazAnPrjSloChar001;
+extern const E NazAnPrjRes;
 } // namespace QelEditSpecs
-
-using CNazAnPrjEd = CQelEditOf<QelEditSpecs::NazAnPrj>;
-
-using CIdeAnPrjEd = CQelEditOf<QelEditSpecs::IdeAnPrj>;
-
-using CNazAnPrjHlvEd = CQelEditOf<QelEditSpecs::NazAnPrjHlv>;
-
-using CIdeAnPrjHlvEd = CQelEditOf<QelEditSpecs::IdeAnPrjHlv, CNazAnPrjHlvEd>;
-
-using CNazUdalostiEd = CQelEditOf<QelEditSpecs::NazUdalosti>;
-
-using CIdeUdalostiEd = CQelEditOf<QelEditSpecs::IdeUdalosti>;
 
 // A step below the top of a measure's network. With a measure edit linked, the condition of a
 // field bound to a plan chapter names the measure table and adds the head measure's solution
 // and the linked measure's identifier and name.
-class CNazAnPrjSloEd : public CQelEditOf<QelEditSpecs::NazAnPrjSlo, CNazAnPrjEd>
+class CNazAnPrjSloEd : public CQelEditMember
 {
 public:
-    using CQelEditOf::CQelEditOf;
+    using CQelEditMember::CQelEditMember;
     QString GetQueryCondition() override;
 
     CZyrBoundEdit* m_pMeasureIdentEdit = nullptr;
@@ -47,14 +32,12 @@ public:
     long m_nSolutionMode = 0;
 };
 
-using CNazAnPrjSloChar001Ed = CQelEditOf<QelEditSpecs::NazAnPrjSloChar001, CNazAnPrjSloEd>;
-
 // The solution of an emergency event: simulated or real events as the linked radio group
 // chooses, narrowed by the two linked combos.
-class CNazAnPrjResEd : public CQelEditOf<QelEditSpecs::NazAnPrjRes, CNazAnPrjEd>
+class CNazAnPrjResEd : public CQelEditMember
 {
 public:
-    using CQelEditOf::CQelEditOf;
+    using CQelEditMember::CQelEditMember;
     QString GetQueryCondition() override;
     int GetLookupTemplateId() const override;
 

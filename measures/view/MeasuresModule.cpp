@@ -1,6 +1,7 @@
 #include "measures/view/MeasuresModule.h"
 
 #include "app/entity/QelTemplateRow.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "measures/MeasuresTables.h"
 #include "measures/view/MeasuresTemplateIds.h"
 
@@ -16,10 +17,15 @@ constexpr SQelReportRow kReports[] = {
 #include "measures/view/MeasuresReports.inc"
 };
 
+constexpr SZyrStringRow kCaptions[] = {
+#include "measures/view/MeasuresCaptions.inc"
+};
+
 } // namespace
 
 void QelRegisterMeasuresModule()
 {
+    ZyrAddStringTable(kCaptions);
     QelRegisterMeasuresTables();
     QelRegisterTemplateRows(kTemplates, kReports);
 }

@@ -2,9 +2,14 @@
 
 #include "framework/util/TextHelpers.h"
 
+namespace QelEditSpecs {
+constexpr E NazKp{.column = "NazKp", .captionId = 4492};
+constexpr E NazZalozky{.column = "NazZalozky", .captionId = 4605, .create = QelEditOf<CNazZalozkyEd>};
+} // namespace QelEditSpecs
+
 bool CNazZalozkyEd::CommitValue()
 {
-    if (!CQelEditOf::CommitValue())
+    if (!CQelEditMember::CommitValue())
         return false;
     if (!GetText().isEmpty())
         setText(TextToFileName(GetText()));

@@ -11,10 +11,32 @@
 #include "risk/RsMnoRok.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozeni.h"
+#include "risk/view/RiskTemplateIds.h"
+
+namespace QelEditSpecs {
+constexpr E NazDuslSkup{.column = "NazDuslSkup", .captionId = 4475, .flags = kS};
+constexpr E PravdPriciny{.column = "PravdPriciny", .captionId = 4717, .create = QelEditOf<CPravdPricinyEd>};
+constexpr E NazDusledku{.column = "NazDusledku",
+                        .captionId = 4474,
+                        .targetId = 7658,
+                        .templateId = kTplDusledkyList,
+                        .flags = kS,
+                        .queryColumn = "PorDuslSkup, NazDuslSkup, DopadPrum, NazDusledku",
+                        .create = QelEditOf<CNazDusledkuEd>};
+constexpr E Dopad{.column = "Dopad", .captionId = 4114, .create = QelEditOf<CDopadEd>};
+constexpr E MnoRok{.column = "MnoRok", .captionId = 4434, .create = QelEditOf<CMnoRokEd>};
+constexpr E UrovRizRokVetsi{.column = "UrovRizRokVetsi",
+                            .captionId = 5038,
+                            .flags = CQelRiskLevelEd::kYearly,
+                            .create = QelEditOf<CQelRiskLevelEd>};
+constexpr E UrovRizDenVetsi{.column = "UrovRizDenVetsi", .captionId = 5039, .create = QelEditOf<CQelRiskLevelEd>};
+constexpr E HodnPar{.captionId = 4148, .create = QelEditOf<CHodnParEd>};
+constexpr E HodnZdrojePar{.captionId = 4148, .create = QelEditOf<CHodnZdrojeParEd>};
+} // namespace QelEditSpecs
 
 bool CDopadEd::CommitValue()
 {
-    if (!CQelEditOf::CommitValue())
+    if (!CQelEditMember::CommitValue())
         return false;
     CZyrRecordset* record = GetRecordset();
     if (GetText().isEmpty() || !record)
@@ -36,7 +58,7 @@ bool CDopadEd::CommitValue()
 
 bool CNazDusledkuEd::CommitValue()
 {
-    if (!CQelEditOf::CommitValue())
+    if (!CQelEditMember::CommitValue())
         return false;
     CZyrRecordset* consequence = GetRecordset();
     auto* row = consequence ? dynamic_cast<CRsOhrozDusl*>(consequence->GetMaster()) : nullptr;
@@ -60,7 +82,7 @@ bool CNazDusledkuEd::CommitValue()
 
 bool CMnoRokEd::CommitValue()
 {
-    if (!CQelEditOf::CommitValue())
+    if (!CQelEditMember::CommitValue())
         return false;
     auto* threat = dynamic_cast<CRsOhrozeni*>(GetRecordset());
     if (!threat)
@@ -88,32 +110,35 @@ bool CMnoRokEd::CommitValue()
     return true;
 }
 
-template <const SQelEditSpec& S> bool CQelRiskLevelEditOf<S>::CommitValue()
+bool CQelRiskLevelEd::CommitValue()
 {
-    if (!CQelEditOf<S>::CommitValue())
+    if (!CQelEditMember::CommitValue())
         return false;
-    const bool yearly = &S == &QelEditSpecs::UrovRizRokVetsi;
+    const bool yearly = Spec().flags & kYearly;
     CZyrNumber level(0);
-    level.ParseText(this->GetText());
+    level.ParseText(GetText());
     QString counterpart;
     if (!level.IsEmpty()) {
         const double value = yearly ? level.GetValue() / kDaysPerYear : level.GetValue() * kDaysPerYear;
         counterpart = QString::number(value, 'f', 3);
     }
-    QelSetRowText(this->GetRecordset(), yearly ? QStringLiteral("UrovRizDenVetsi") : QStringLiteral("UrovRizRokVetsi"),
+    QelSetRowText(GetRecordset(), yearly ? QStringLiteral("UrovRizDenVetsi") : QStringLiteral("UrovRizRokVetsi"),
                   counterpart);
     return true;
 }
 
-template class CQelRiskLevelEditOf<QelEditSpecs::UrovRizRokVetsi>;
-template class CQelRiskLevelEditOf<QelEditSpecs::UrovRizDenVetsi>;
+CHodnParEd::CHodnParEd(const SQelEditSpec& spec, const QString& column, QWidget* parent)
+    : CQelEditUniv(QelMemberColumn(spec, column), parent)
+{
+    QelApplyEditSpec(*this, spec);
+}
 
 void CHodnParEd::Exchange(CDataExchange* pDX)
 {
     const auto* db = GetRecordset() ? dynamic_cast<const CQelDbBase*>(GetRecordset()->GetDatabase()) : nullptr;
     if (m_pParamTypeCombo && db)
         SetValueType(KindOfType(*db, m_pParamTypeCombo->GetSelectedKey()));
-    CQelEditOf::Exchange(pDX);
+    CQelEditUniv::Exchange(pDX);
 }
 
 int CHodnParEd::KindOfType(const CQelDbBase& db, long nType) const
@@ -132,7 +157,7 @@ int CHodnZdrojeParEd::KindOfType(const CQelDbBase& db, long nType) const
 
 bool CPravdPricinyEd::CommitValue()
 {
-    if (!CQelEditOf::CommitValue())
+    if (!CQelEditMember::CommitValue())
         return false;
     // Without decimals of its own the value is read finely, so that 1.2 is capped as well.
     const bool unknown = GetDecimals() < 0;

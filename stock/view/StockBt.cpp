@@ -1,6 +1,5 @@
 #include "stock/view/StockBt.h"
 
-#include "app/entity/QelEditMember.h"
 #include "framework/data/ZyrClock.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "registers/organisations/RsOrg.h"
@@ -33,7 +32,6 @@ void FillPartyFromStore(CRsEvidDokl& document, long store, int party, QString& p
 
 CJeStavAktBt::CJeStavAktBt(QWidget* parent) : CZyrButton(QStringLiteral("JeStavAkt"), false, parent)
 {
-    QelAddFieldCaption(kCaption, "Na stavu");
     SetCaptionId(kCaption);
 }
 
@@ -67,7 +65,6 @@ void CJeStavAktBt::OnClicked()
 
 CJeOchr1Bt::CJeOchr1Bt(QWidget* parent) : CZyrButton(QStringLiteral("JeOchr1"), false, parent)
 {
-    QelAddFieldCaption(kCaption, "Ochr. před.?");
     SetCaptionId(kCaption);
 }
 
@@ -84,7 +81,6 @@ void CJeOchr1Bt::OnClicked()
 
 CJeOchr2Bt::CJeOchr2Bt(QWidget* parent) : CZyrButton(QStringLiteral("JeOchr2"), false, parent)
 {
-    QelAddFieldCaption(kCaption, "Ochr. přeb.?");
     SetCaptionId(kCaption);
 }
 

@@ -86,7 +86,7 @@ BindTo OrgOf(std::function<CRsOrg*(Chain&)> pick)
 
 std::function<CZyrComboBox*()> Of(const SQelComboSpec& spec)
 {
-    return [&spec] { return QelNewCombo(spec); };
+    return [&spec] { return QelNewMember(spec); };
 }
 
 // Whatever a chosen organisation, processor or node decides is emptied in the record it belongs

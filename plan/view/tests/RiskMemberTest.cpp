@@ -131,7 +131,7 @@ TEST_P(RiskMemberTest, TheYearlyFrequencySelectsItsClassAndGivesTheProbability)
                 threat.row->m_strDopadVyp = u"1000"_s;
                 threat.row->m_varMiraRizika = u"?"_s;
             }
-            CMnoRokEd frequency;
+            CMnoRokEd frequency(QE::MnoRok);
             ASSERT_TRUE(frequency.Bind(&form, kField, &threat.threat.m_strMnoRok, &threat.threat));
             frequency.setText(c.typed);
             EXPECT_TRUE(frequency.CommitValue());
@@ -177,7 +177,7 @@ TEST_P(RiskMemberTest, AConsequenceNamedOnTheThreatsFormTakesItsAverageImpact)
         row->m_strDopadVyp = u"7"_s;
         row->m_strJeDopadPrum = u"N"_s;
         row->m_varMiraRizika = u"?"_s;
-        CNazDusledkuEd consequence;
+        CNazDusledkuEd consequence(QE::NazDusledku);
         ASSERT_TRUE(consequence.Bind(&form, kField, &row->m_pDusledky->m_strNazDusledku, row->m_pDusledky));
         consequence.setText(c.typed);
         EXPECT_TRUE(consequence.CommitValue());
@@ -192,7 +192,7 @@ TEST_P(RiskMemberTest, AConsequenceNamedOnTheThreatsFormTakesItsAverageImpact)
     SThreat threat(Db(), true);
     threat.row->m_pDusledky->m_strNazDusledku = u"Požár O'Brien"_s;
     threat.row->m_pDusledky->m_strDopadPrum = u"12"_s;
-    CDopadEd impact;
+    CDopadEd impact(QE::Dopad);
     ASSERT_TRUE(impact.Bind(&form, kField, &threat.row->m_strDopad, threat.row));
     impact.setText(u"3"_s);
     m_boxes.m_texts.clear();
@@ -424,8 +424,8 @@ TEST_P(RiskMemberTest, AParameterValueTakesTheKindOfItsParameterType)
         value.m_strText = u"modrá"_s;
         value.m_strNumber = u"12.5"_s;
         value.m_strAN = u"A"_s;
-        std::unique_ptr<CHodnParEd> edit(c.resource ? new CHodnZdrojeParEd(QString(), &form)
-                                                    : new CHodnParEd(QString(), &form));
+        std::unique_ptr<CHodnParEd> edit(c.resource ? new CHodnZdrojeParEd(QE::HodnZdrojePar, QString(), &form)
+                                                    : new CHodnParEd(QE::HodnPar, QString(), &form));
         edit->SetTextColumn(u"HodnText"_s);
         edit->SetNumberColumn(u"HodnNum"_s);
         edit->SetDateColumn(u"HodnDat"_s);

@@ -8,8 +8,8 @@ CCzCpaForm::CCzCpaForm()
           .focusId = kIdeCzCpa,
           .controls =
               {
-                  {.id = kIdeCzCpa, .field = ZyrFieldOf<CIdeCzCpaEd>, .column = "IdeCzCpa", .label = "Kód:"},
-                  {.id = kNazCzCpa, .field = ZyrFieldOf<CNazCzCpaEd>, .column = "NazCzCpa", .label = "Název:"},
+                  {.id = kIdeCzCpa, .field = QelField<QE::IdeCzCpa>, .column = "IdeCzCpa", .label = "Kód:"},
+                  {.id = kNazCzCpa, .field = QelField<QE::NazCzCpa>, .column = "NazCzCpa", .label = "Název:"},
                   {.id = kJeZruseno, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno"},
               },
           .required = {{.column = "IdeCzCpa", .captionId = kCapIdeCzCpa}},

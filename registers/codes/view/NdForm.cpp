@@ -9,8 +9,8 @@ CNdForm::CNdForm()
           .focusId = kIdeNd,
           .controls =
               {
-                  {.id = kIdeNd, .field = ZyrFieldOf<CIdeNdEd>, .column = "IdeNd", .label = "Kód:"},
-                  {.id = kNazNd, .field = ZyrFieldOf<CNazNdEd>, .column = "NazNd", .label = "Název:"},
+                  {.id = kIdeNd, .field = QelField<QE::IdeNd>, .column = "IdeNd", .label = "Kód:"},
+                  {.id = kNazNd, .field = QelField<QE::NazNd>, .column = "NazNd", .label = "Název:"},
                   {.id = kJeZruseno, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno"},
                   {.id = kJeTpkv, .field = ZyrCheckField, .column = "JeTpkv", .label = "Je TPKV ?"},
                   {.id = kRezortyNazRezortu,

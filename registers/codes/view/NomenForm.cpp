@@ -8,8 +8,8 @@ CNomenForm::CNomenForm()
           .focusId = kIdeNomen,
           .controls =
               {
-                  {.id = kIdeNomen, .field = ZyrFieldOf<CIdeNomenEd>, .column = "IdeNomen", .label = "Ident.:"},
-                  {.id = kNazNomen, .field = ZyrFieldOf<CNazNomenEd>, .column = "NazNomen", .label = "Název:"},
+                  {.id = kIdeNomen, .field = QelField<QE::IdeNomen>, .column = "IdeNomen", .label = "Ident.:"},
+                  {.id = kNazNomen, .field = QelField<QE::NazNomen>, .column = "NazNomen", .label = "Název:"},
               },
           .required = {{.column = "IdeNomen", .captionId = kCapIdeNomen}},
           .resize = {{.id = kNazNomen, .rule = ECodeListResize::Right}},

@@ -10,10 +10,10 @@ CTpOpaForm::CTpOpaForm()
               {
                   {.id = kIdeTpOpa, .field = ZyrEditField, .column = "IdeTpOpa", .label = "Číslo opatření:"},
                   {.id = kNazTpOpa,
-                   .field = ZyrFieldOf<CNazCelkTpOpaEd>,
+                   .field = QelField<QE::NazCelkTpOpa>,
                    .column = "NazTpOpa",
                    .label = "Popis opatření:"},
-                  {.id = kNaz2TpOpa, .field = ZyrFieldOf<CNazCelkTpOpaEd>, .column = "Naz2TpOpa"},
+                  {.id = kNaz2TpOpa, .field = QelField<QE::NazCelkTpOpa>, .column = "Naz2TpOpa"},
                   {.id = kPorTpOpa, .field = ZyrLongField, .column = "PorTpOpa", .label = "Poř.:"},
                   {.id = kSkupTpOpa, .field = ZyrEditField, .column = "SkupTpOpa", .label = "Skup.:"},
                   {.id = kToNariz, .field = ZyrEditField, .column = "ToNariz", .label = "Schvaluje, nařizuje:"},

@@ -1,9 +1,10 @@
 #include "registers/contracts/view/ContractsRegister.h"
 
 #include "app/entity/QelTemplateRow.h"
-#include "registers/persons/view/PersonsTemplateIds.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
 
 namespace {
 
@@ -17,10 +18,15 @@ constexpr SQelReportRow kReports[] = {
 #include "registers/contracts/view/ContractsReports.inc"
 };
 
+constexpr SZyrStringRow kCaptions[] = {
+#include "registers/contracts/view/ContractsCaptions.inc"
+};
+
 } // namespace
 
 void QelRegisterContractsRegister()
 {
+    ZyrAddStringTable(kCaptions);
     QelRegisterContractsTables();
     QelRegisterTemplateRows(kTemplates, kReports);
 }

@@ -6,6 +6,7 @@
 #include "registers/contracts/RsPotreby.h"
 #include "registers/contracts/RsSluzbyStav.h"
 #include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/QelSupplyForm.h"
 #include "registers/organisations/RsOrg.h"
 
@@ -38,9 +39,20 @@ QString ProcessorOrgName(CZyrRecordView* pView)
 
 } // namespace
 
+namespace QelEditSpecs {
+constexpr E NazSmlouvy{
+    .column = "NazSmlouvy", .captionId = 4563, .targetId = 7716, .templateId = kTplSmlouvyList, .flags = E::kRelink};
+constexpr E NazSmlouvyExt{.column = "NazSmlouvy",
+                          .captionId = 4563,
+                          .targetId = 7716,
+                          .templateId = kTplSmlouvyList,
+                          .flags = kS | E::kRelink,
+                          .create = QelEditOf<CNazSmlouvyExtEd>};
+} // namespace QelEditSpecs
+
 bool CNazSmlouvyExtEd::CommitValue()
 {
-    if (!CQelEditOf::CommitValue())
+    if (!CQelEditMember::CommitValue())
         return false;
     CRsSmlouvy* contract = ContractOf(GetRecordset());
     if (!contract)

@@ -7,9 +7,11 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
 
 #include <optional>
 
@@ -59,10 +61,167 @@ void DetachOrganisation(CRsOsoby& person)
 
 } // namespace
 
+namespace QelEditSpecs {
+namespace {
+constexpr unsigned kPerson = kSA | E::kRelink;
+} // namespace
+
+constexpr E Prijmeni{.column = "Prijmeni",
+                     .captionId = 4721,
+                     .targetId = 7699,
+                     .templateId = kTplOsobyList,
+                     .flags = kPerson,
+                     .create = QelEditOf<CPrijmeniEd>};
+constexpr E PrijmeniZdr{.column = "Prijmeni",
+                        .captionId = 4721,
+                        .targetId = 7699,
+                        .templateId = kTplOsobyList,
+                        .flags = kPerson | E::kTakeAsIs,
+                        .create = QelEditOf<CPrijmeniEd>};
+constexpr E OsobyPosk{.column = "Prijmeni",
+                      .captionId = 4635,
+                      .targetId = 7694,
+                      .templateId = kTplOsobyList,
+                      .flags = kPerson,
+                      .create = QelEditOf<CPrijmeniEd>};
+constexpr E OsobyPrij{.column = "Prijmeni",
+                      .captionId = 4636,
+                      .targetId = 7695,
+                      .templateId = kTplOsobyList,
+                      .flags = kPerson,
+                      .create = QelEditOf<CPrijmeniEd>};
+constexpr E OsobySluz{.column = "Prijmeni",
+                      .captionId = 4637,
+                      .targetId = 7696,
+                      .templateId = kTplOsobyList,
+                      .flags = kPerson,
+                      .create = QelEditOf<CPrijmeniEd>};
+constexpr E OsobyZas{.column = "Prijmeni",
+                     .captionId = 4641,
+                     .targetId = 7699,
+                     .templateId = kTplOsobyList,
+                     .flags = kPerson,
+                     .create = QelEditOf<CPrijmeniEd>};
+constexpr E PrijmeniFunkce{.column = "Prijmeni",
+                           .captionId = 4721,
+                           .targetId = 7699,
+                           .templateId = kTplOsobyFunkceOrgList,
+                           .flags = kPerson,
+                           .create = QelEditOf<CPrijmeniFunkceEd>};
+constexpr E PrijmeniFunkceMob{.column = "Prijmeni",
+                              .captionId = 4721,
+                              .targetId = 7700,
+                              .templateId = kTplOsobyFunkceOrgList,
+                              .flags = kPerson,
+                              .create = QelEditOf<CPrijmeniFunkceEd>};
+constexpr E NazOsoby{
+    .column = "NazOsoby", .templateId = kTplOsobyList, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
+constexpr E NazOsobyPov{.column = "NazOsoby", .targetId = 8878, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
+constexpr E NazOsoby1{.column = "NazOsoby1", .targetId = 7689, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
+constexpr E NazOsoby2{.column = "NazOsoby2", .targetId = 7690, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
+constexpr E NazOsoby3{.column = "NazOsoby3", .targetId = 7691, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
+constexpr E NazOsoby4{.column = "NazOsoby4", .targetId = 7692, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
+constexpr E NazOsoby6{.column = "NazOsoby6", .targetId = 9145, .flags = kPerson, .create = QelEditOf<CQelLinkedEdit>};
+constexpr E NazOsobyPlan{.templateId = kTplOsobyList,
+                         .lookupTable = "Osoby",
+                         .lookupColumn = "Prijmeni",
+                         .queryColumn = "Prijmeni",
+                         .create = QelEditOf<CNazOsobyPlanEd>};
+constexpr E NazOsoby1Plan{.column = "NazOsoby1",
+                          .targetId = 7689,
+                          .templateId = kTplOsobyList,
+                          .lookupTable = "Osoby",
+                          .lookupColumn = "Prijmeni",
+                          .queryColumn = "Prijmeni",
+                          .create = QelEditOf<CNazOsobyPlanEd>};
+constexpr E NazOsoby3Plan{.column = "NazOsoby3",
+                          .targetId = 7691,
+                          .templateId = kTplOsobyList,
+                          .lookupTable = "Osoby",
+                          .lookupColumn = "Prijmeni",
+                          .queryColumn = "Prijmeni",
+                          .create = QelEditOf<CNazOsobyPlanEd>};
+constexpr E NazOsoby4Plan{.column = "NazOsoby4",
+                          .targetId = 7692,
+                          .templateId = kTplOsobyList,
+                          .lookupTable = "Osoby",
+                          .lookupColumn = "Prijmeni",
+                          .queryColumn = "Prijmeni",
+                          .create = QelEditOf<CNazOsobyPlanEd>};
+constexpr E NazOrgStrukt{.column = "NazOrgStrukt",
+                         .captionId = 4525,
+                         .targetId = 7688,
+                         .templateId = kTplOrgStruktList,
+                         .flags = kS,
+                         .queryColumn = "WbsOrgStrukt",
+                         .create = QelEditOf<CNazOrgStruktEd>};
+constexpr E NazOrgStruktMob{.column = "NazOrgStrukt",
+                            .captionId = 4525,
+                            .targetId = 7687,
+                            .templateId = kTplOrgStruktList,
+                            .flags = kS,
+                            .queryColumn = "WbsOrgStrukt",
+                            .create = QelEditOf<CNazOrgStruktEd>};
+constexpr E NazOrgStruktPosk{.column = "NazOrgStrukt",
+                             .captionId = 4525,
+                             .targetId = 9087,
+                             .templateId = kTplOrgStruktList,
+                             .flags = kS,
+                             .queryColumn = "WbsOrgStrukt",
+                             .create = QelEditOf<CNazOrgStruktEd>};
+constexpr E NazOrgStruktPrij{.column = "NazOrgStrukt",
+                             .captionId = 4525,
+                             .targetId = 9091,
+                             .templateId = kTplOrgStruktList,
+                             .flags = kS,
+                             .queryColumn = "WbsOrgStrukt",
+                             .create = QelEditOf<CNazOrgStruktEd>};
+constexpr E NazOrgStruktZdr{.column = "NazOrgStrukt",
+                            .captionId = 4525,
+                            .targetId = 7688,
+                            .templateId = kTplOrgStruktList,
+                            .flags = kS | E::kTakeAsIs,
+                            .queryColumn = "WbsOrgStrukt",
+                            .create = QelEditOf<CNazOrgStruktEd>};
+constexpr E NazOrgStruktZdrPlan{.column = "NazOrgStruktZdr",
+                                .captionId = 4525,
+                                .targetId = 9076,
+                                .templateId = kTplOrgStruktList,
+                                .flags = kS,
+                                .lookupTable = "OrgStrukt",
+                                .lookupColumn = "NazOrgStrukt",
+                                .queryColumn = "NazOrgStrukt",
+                                .create = QelEditOf<CNazOrgStruktEd>};
+constexpr E NazFunkce{.column = "NazFunkce",
+                      .captionId = 4482,
+                      .targetId = 7659,
+                      .templateId = kTplFunkceList,
+                      .create = QelEditOf<CQelLinkedEdit>};
+constexpr E NazFunkceZdr{.column = "NazFunkce",
+                         .captionId = 4482,
+                         .targetId = 7659,
+                         .templateId = kTplFunkceList,
+                         .flags = E::kTakeAsIs,
+                         .create = QelEditOf<CQelLinkedEdit>};
+constexpr E NazFunkceOsoby{.column = "NazFunkce",
+                           .captionId = 4482,
+                           .targetId = 7659,
+                           .templateId = kTplFunkceOsobyList,
+                           .create = QelEditOf<CNazFunkceOsobyEd>};
+constexpr E NazFunkceOsobyMob{.column = "NazFunkce",
+                              .captionId = 4482,
+                              .targetId = 7660,
+                              .templateId = kTplFunkceOsobyList,
+                              .create = QelEditOf<CNazFunkceOsobyEd>};
+constexpr E NazRes{.column = "NazRes", .captionId = 4549};
+constexpr E IdeVerKp{.column = "IdeVerKp", .captionId = 4211};
+constexpr E IdeVerKpIns{.column = "IdeVerKp", .captionId = 4212};
+} // namespace QelEditSpecs
+
 QString CPrijmeniEd::GetQueryCondition()
 {
     const QString condition =
-        QelJoinConditions({CQelLinkedOf::GetQueryCondition(),
+        QelJoinConditions({CQelLinkedEdit::GetQueryCondition(),
                            m_pOrgNameValue ? QelStartsWith(QStringLiteral("NazOrg"), *m_pOrgNameValue) : QString()});
     if (!m_pOrgNameCombo)
         return condition;
@@ -74,7 +233,7 @@ QString CPrijmeniEd::GetQueryCondition()
 
 bool CPrijmeniEd::OnChanged()
 {
-    if (!CQelLinkedOf::OnChanged())
+    if (!CQelLinkedEdit::OnChanged())
         return false;
     if (auto* person = dynamic_cast<CRsOsoby*>(GetRecordset()); person && m_bUnlinkOrgOnChange)
         DetachOrganisation(*person);
@@ -83,7 +242,7 @@ bool CPrijmeniEd::OnChanged()
 
 bool CPrijmeniEd::CommitValue()
 {
-    if (!CQelLinkedOf::CommitValue())
+    if (!CQelLinkedEdit::CommitValue())
         return false;
     auto* person = dynamic_cast<CRsOsoby*>(GetRecordset());
     if (!person)
@@ -112,7 +271,7 @@ bool CPrijmeniEd::CommitValue()
 
 QString CPrijmeniFunkceEd::GetQueryCondition()
 {
-    const QString own = CQelEditOf::GetQueryCondition();
+    const QString own = CPrijmeniEd::GetQueryCondition();
     if (!m_pFunctionPartner)
         return own;
     // The partner asks this field back unless its link is cleared while it answers; the unit it
@@ -135,7 +294,7 @@ QString CPrijmeniFunkceEd::GetQueryCondition()
 
 void CPrijmeniFunkceEd::PrepareLookupSet(CZyrRecordset* pSet)
 {
-    CQelEditOf::PrepareLookupSet(pSet);
+    CPrijmeniEd::PrepareLookupSet(pSet);
     auto* persons = dynamic_cast<CRsOsoby*>(pSet);
     if (!persons)
         return;
@@ -148,12 +307,13 @@ void CPrijmeniFunkceEd::PrepareLookupSet(CZyrRecordset* pSet)
 
 QString CNazOsobyPlanEd::GetQueryCondition()
 {
-    return QelJoinConditions({CQelEditOf::GetQueryCondition(), QelParenthesised(QelLinkCondition(m_pConditionEdit))});
+    return QelJoinConditions(
+        {CQelEditMember::GetQueryCondition(), QelParenthesised(QelLinkCondition(m_pConditionEdit))});
 }
 
 QString CNazOrgStruktEd::GetQueryCondition()
 {
-    return QelJoinConditions({CQelEditOf::GetQueryCondition(),
+    return QelJoinConditions({CQelEditMember::GetQueryCondition(),
                               m_bSuperior ? QStringLiteral("nOrgStruktVys IS NOT NULL") : QString(),
                               QelLinkCondition(m_pConditionEdit),
                               m_pOrgNameValue ? QelStartsWith(QStringLiteral("NazOrg"), *m_pOrgNameValue) : QString()});
@@ -171,12 +331,12 @@ QString CNazFunkceOsobyEd::GetQueryCondition()
         if (asksBack)
             m_pPersonPartner->m_pFunctionPartner = this;
     }
-    return QelJoinConditions({CQelLinkedOf::GetQueryCondition(), partner});
+    return QelJoinConditions({CQelLinkedEdit::GetQueryCondition(), partner});
 }
 
 void CNazFunkceOsobyEd::PrepareLookupSet(CZyrRecordset* pSet)
 {
-    CQelLinkedOf::PrepareLookupSet(pSet);
+    CQelLinkedEdit::PrepareLookupSet(pSet);
     auto* functions = dynamic_cast<CRsFunkce*>(pSet);
     if (!functions || HasRelation(*functions, QString::fromLatin1(kFunctionPersons)))
         return;
@@ -206,7 +366,6 @@ void CKontaktEd::OnFieldsReset()
 
 CPohlaviBt::CPohlaviBt(QWidget* parent) : CZyrRadio(QStringLiteral("Pohlavi"), parent)
 {
-    QelAddFieldCaption(kCaptionPohlavi, "Pohlaví");
     SetCaptionId(kCaptionPohlavi);
 }
 

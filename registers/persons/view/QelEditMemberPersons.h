@@ -3,8 +3,6 @@
 #include "app/entity/QelEditMember.h"
 #include "framework/ui/ZyrEditMultiFields.h"
 #include "framework/ui/ZyrRadio.h"
-#include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/persons/view/PersonsTemplateIds.h"
 
 // The members that pick a person, an organisation unit, a function, a solver or a plan version.
 // Person, unit and function fields form a chain on a form: each field's lookup, code-list check
@@ -13,55 +11,48 @@
 class CNazFunkceOsobyEd;
 
 namespace QelEditSpecs {
-inline constexpr const char* kResponsible = "Odpovědná osoba zpracovatele";
-inline constexpr const char* kFunkce = "Název funkce";
-
-inline constexpr E Prijmeni{"Prijmeni", 4721, "Příjmení", 7699, kTplOsobyList, kSA};
-inline constexpr E OsobyPosk{
-    .captionId = 4635, .caption = "Osoba odpovědná za poskytovatele smlouvy", .targetId = 7694};
-inline constexpr E OsobyPrij{.captionId = 4636, .caption = "Osoba odpovědná za příjemce smlouvy", .targetId = 7695};
-inline constexpr E OsobySluz{.captionId = 4637, .caption = "Osoba odpovědná za dodavatele služby", .targetId = 7696};
-inline constexpr E OsobyZas{.captionId = 4641, .caption = kResponsible};
-inline constexpr E PrijmeniFunkce{.templateId = kTplOsobyFunkceOrgList};
-inline constexpr E PrijmeniFunkceMob{.targetId = 7700};
-inline constexpr E NazOsoby{"NazOsoby", 0, nullptr, 0, kTplOsobyList, kSA};
-inline constexpr E NazOsobyPov{.targetId = 8878, .templateId = 0};
-inline constexpr E NazOsoby1{.column = "NazOsoby1", .targetId = 7689, .templateId = 0};
-inline constexpr E NazOsoby2{.column = "NazOsoby2", .targetId = 7690, .templateId = 0};
-inline constexpr E NazOsoby3{.column = "NazOsoby3", .targetId = 7691, .templateId = 0};
-inline constexpr E NazOsoby4{.column = "NazOsoby4", .targetId = 7692, .templateId = 0};
-inline constexpr E NazOsoby6{.column = "NazOsoby6", .targetId = 9145, .templateId = 0};
-inline constexpr E NazOsobyPlan{
-    .templateId = kTplOsobyList, .lookupTable = "Osoby", .lookupColumn = "Prijmeni", .queryColumn = "Prijmeni"};
-inline constexpr E NazOsoby1Plan{.column = "NazOsoby1", .targetId = 7689};
-inline constexpr E NazOsoby3Plan{.column = "NazOsoby3", .targetId = 7691};
-inline constexpr E NazOsoby4Plan{.column = "NazOsoby4", .targetId = 7692};
-inline constexpr E NazOrgStrukt{"NazOrgStrukt", 4525,    "Název org.jedn.", 7688, kTplOrgStruktList, kS,
-                                nullptr,        nullptr, "WbsOrgStrukt"};
-inline constexpr E NazOrgStruktMob{.targetId = 7687};
-inline constexpr E NazOrgStruktPosk{.targetId = 9087};
-inline constexpr E NazOrgStruktPrij{.targetId = 9091};
-inline constexpr E NazOrgStruktZdrPlan{.column = "NazOrgStruktZdr",
-                                       .targetId = 9076,
-                                       .lookupTable = "OrgStrukt",
-                                       .lookupColumn = "NazOrgStrukt",
-                                       .queryColumn = "NazOrgStrukt"};
-inline constexpr E NazFunkce{"NazFunkce", 4482, kFunkce, 7659, kTplFunkceList};
-inline constexpr E NazFunkceOsoby{"NazFunkce", 4482, kFunkce, 7659, kTplFunkceOsobyList};
-inline constexpr E NazFunkceOsobyMob{.targetId = 7660};
-inline constexpr E NazRes{"NazRes", 4549, "Název řešitele"};
-inline constexpr E IdeVerKp{"IdeVerKp", 4211, "Verze KP"};
-inline constexpr E IdeVerKpIns{.captionId = 4212, .caption = "Verze dokumentu"};
+extern const E Prijmeni;
+extern const E PrijmeniZdr;
+extern const E OsobyPosk;
+extern const E OsobyPrij;
+extern const E OsobySluz;
+extern const E OsobyZas;
+extern const E PrijmeniFunkce;
+extern const E PrijmeniFunkceMob;
+extern const E NazOsoby;
+extern const E NazOsobyPov;
+extern const E NazOsoby1;
+extern const E NazOsoby2;
+extern const E NazOsoby3;
+extern const E NazOsoby4;
+extern const E NazOsoby6;
+extern const E NazOsobyPlan;
+extern const E NazOsoby1Plan;
+extern const E NazOsoby3Plan;
+extern const E NazOsoby4Plan;
+extern const E NazOrgStrukt;
+extern const E NazOrgStruktMob;
+extern const E NazOrgStruktPosk;
+extern const E NazOrgStruktPrij;
+extern const E NazOrgStruktZdr;
+extern const E NazOrgStruktZdrPlan;
+extern const E NazFunkce;
+extern const E NazFunkceZdr;
+extern const E NazFunkceOsoby;
+extern const E NazFunkceOsobyMob;
+extern const E NazRes;
+extern const E IdeVerKp;
+extern const E IdeVerKpIns;
 } // namespace QelEditSpecs
 
 // A person's surname wherever a form shows a person. Its condition follows the linked edit, the
 // organisation name the form holds and the organisation combo: with that combo empty it finds
 // no person, so that the lookup waits until an organisation is chosen. A person typed in gets
 // the organisation the form names; emptying the surname detaches the organisation.
-class CPrijmeniEd : public CQelLinkedOf<CQelRelinkingEditOf<QelEditSpecs::Prijmeni>>
+class CPrijmeniEd : public CQelLinkedEdit
 {
 public:
-    using CQelLinkedOf::CQelLinkedOf;
+    using CQelLinkedEdit::CQelLinkedEdit;
     QString GetQueryCondition() override;
     bool OnChanged() override;
     bool CommitValue() override;
@@ -72,58 +63,35 @@ public:
     bool m_bUnlinkOrgOnChange = false;
 };
 
-using CPrijmeniZdrEd = CQelTakeAsIsOf<CPrijmeniEd>;
-using COsobyPoskEd = CQelEditOf<QelEditSpecs::OsobyPosk, CPrijmeniEd>;
-using COsobyPrijEd = CQelEditOf<QelEditSpecs::OsobyPrij, CPrijmeniEd>;
-using COsobySluzEd = CQelEditOf<QelEditSpecs::OsobySluz, CPrijmeniEd>;
-using COsobyZasEd = CQelEditOf<QelEditSpecs::OsobyZas, CPrijmeniEd>;
-using COsobyPotrEd = COsobyZasEd;
-
 // The surname of a person with a function: the function field linked to it narrows it too, and
 // the person's code list joins the person's functions so that the function's condition holds.
-class CPrijmeniFunkceEd : public CQelEditOf<QelEditSpecs::PrijmeniFunkce, CPrijmeniEd>
+class CPrijmeniFunkceEd : public CPrijmeniEd
 {
 public:
-    using CQelEditOf::CQelEditOf;
+    using CPrijmeniEd::CPrijmeniEd;
     QString GetQueryCondition() override;
     void PrepareLookupSet(CZyrRecordset* pSet) override;
 
     CNazFunkceOsobyEd* m_pFunctionPartner = nullptr;
 };
 
-using CPrijmeniFunkceMobEd = CQelEditOf<QelEditSpecs::PrijmeniFunkceMob, CPrijmeniFunkceEd>;
-
-// A person's display name, narrowed by the linked edit.
-using CNazOsobyEd = CQelLinkedOf<CQelRelinkingEditOf<QelEditSpecs::NazOsoby>>;
-
-using CNazOsobyPovEd = CQelEditOf<QelEditSpecs::NazOsobyPov, CNazOsobyEd>;
-using CNazOsoby1Ed = CQelEditOf<QelEditSpecs::NazOsoby1, CNazOsobyEd>;
-using CNazOsoby2Ed = CQelEditOf<QelEditSpecs::NazOsoby2, CNazOsobyEd>;
-using CNazOsoby3Ed = CQelEditOf<QelEditSpecs::NazOsoby3, CNazOsobyEd>;
-using CNazOsoby4Ed = CQelEditOf<QelEditSpecs::NazOsoby4, CNazOsobyEd>;
-using CNazOsoby6Ed = CQelEditOf<QelEditSpecs::NazOsoby6, CNazOsobyEd>;
-
 // The persons of a plan, whose tables carry aliases: the surname on Osoby, the linked condition
 // in parentheses.
-class CNazOsobyPlanEd : public CQelEditOf<QelEditSpecs::NazOsobyPlan>
+class CNazOsobyPlanEd : public CQelEditMember
 {
 public:
-    using CQelEditOf::CQelEditOf;
+    using CQelEditMember::CQelEditMember;
     QString GetQueryCondition() override;
 
     CZyrBoundEdit* m_pConditionEdit = nullptr;
 };
 
-using CNazOsoby1PlanEd = CQelEditOf<QelEditSpecs::NazOsoby1Plan, CNazOsobyPlanEd>;
-using CNazOsoby3PlanEd = CQelEditOf<QelEditSpecs::NazOsoby3Plan, CNazOsobyPlanEd>;
-using CNazOsoby4PlanEd = CQelEditOf<QelEditSpecs::NazOsoby4Plan, CNazOsobyPlanEd>;
-
 // An organisation unit: below the top of its structure unless the form turns that off, within
 // the linked edit's condition and the organisation the form names.
-class CNazOrgStruktEd : public CQelEditOf<QelEditSpecs::NazOrgStrukt>
+class CNazOrgStruktEd : public CQelEditMember
 {
 public:
-    using CQelEditOf::CQelEditOf;
+    using CQelEditMember::CQelEditMember;
     QString GetQueryCondition() override;
 
     CZyrBoundEdit* m_pConditionEdit = nullptr;
@@ -131,34 +99,18 @@ public:
     bool m_bSuperior = true;
 };
 
-using CNazOrgStruktMobEd = CQelEditOf<QelEditSpecs::NazOrgStruktMob, CNazOrgStruktEd>;
-using CNazOrgStruktPoskEd = CQelEditOf<QelEditSpecs::NazOrgStruktPosk, CNazOrgStruktEd>;
-using CNazOrgStruktPrijEd = CQelEditOf<QelEditSpecs::NazOrgStruktPrij, CNazOrgStruktEd>;
-using CNazOrgStruktZdrEd = CQelTakeAsIsOf<CNazOrgStruktEd>;
-using CNazOrgStruktZdrPlanEd = CQelEditOf<QelEditSpecs::NazOrgStruktZdrPlan, CNazOrgStruktEd>;
-
-// A function within the unit of the linked edit.
-using CNazFunkceEd = CQelLinkedOf<CQelEditOf<QelEditSpecs::NazFunkce>>;
-using CNazFunkceZdrEd = CQelTakeAsIsOf<CNazFunkceEd>;
-
 // A function of a person: within the unit of the linked edit and narrowed by the person field
 // linked to it, which it asks without being asked back; the function's code list joins the
 // persons holding it (once) so that the person's condition holds.
-class CNazFunkceOsobyEd : public CQelLinkedOf<CQelEditOf<QelEditSpecs::NazFunkceOsoby>>
+class CNazFunkceOsobyEd : public CQelLinkedEdit
 {
 public:
-    using CQelLinkedOf::CQelLinkedOf;
+    using CQelLinkedEdit::CQelLinkedEdit;
     QString GetQueryCondition() override;
     void PrepareLookupSet(CZyrRecordset* pSet) override;
 
     CPrijmeniFunkceEd* m_pPersonPartner = nullptr;
 };
-
-using CNazFunkceOsobyMobEd = CQelEditOf<QelEditSpecs::NazFunkceOsobyMob, CNazFunkceOsobyEd>;
-
-using CNazResEd = CQelEditOf<QelEditSpecs::NazRes>;
-using CIdeVerKpEd = CQelEditOf<QelEditSpecs::IdeVerKp>;
-using CIdeVerKpInsEd = CQelEditOf<QelEditSpecs::IdeVerKpIns, CIdeVerKpEd>;
 
 // A person shown as one text: titles, first name and surname.
 class COsobyEd : public CZyrEditMultiFields

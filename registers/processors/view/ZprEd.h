@@ -4,7 +4,5 @@
 
 // The processor of a record, by its department's name.
 namespace QelEditSpecs {
-inline constexpr E NazZpr{"NazZpr", 4611, "Oddělení zpracovatele"};
+extern const E NazZpr;
 } // namespace QelEditSpecs
-
-using CNazZprEd = CQelEditOf<QelEditSpecs::NazZpr>;

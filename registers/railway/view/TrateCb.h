@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entity/QelEditMember.h"
+#include "app/entity/QelComboBoxMember.h"
 #include "app/entity/QelQueryCombo.h"
 #include "registers/railway/RsInfraTrate.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
@@ -17,10 +17,3 @@ namespace QelComboSpecs {
 inline constexpr SQelQueryScope ScopeInfraTrate{"InfraTrate", kAnyScope};
 extern const C IdeTrate;
 } // namespace QelComboSpecs
-
-namespace QelEditSpecs {
-inline constexpr E IdeTrate{"IdeTrate", 4203, "Číslo tratě", 0, kTplInfraTrateList, kS};
-} // namespace QelEditSpecs
-
-// The railway line of a record, by its number.
-using CIdeTrateEd = CQelEditOf<QelEditSpecs::IdeTrate>;

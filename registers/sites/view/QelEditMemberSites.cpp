@@ -1,5 +1,6 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 
+#include "app/core/QelTemplateIds.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/QelCancelledCheck.h"
 #include "framework/data/ZyrRecordset.h"
@@ -12,6 +13,9 @@
 #include "registers/codes/RsMJ.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 namespace {
 
@@ -51,9 +55,168 @@ QString ValueText(CZyrRecordset* pSet, const QString& column)
 
 } // namespace
 
+namespace QelEditSpecs {
+namespace {
+constexpr char kProstr[] = "NazProstr";
+} // namespace
+
+constexpr E IdeAnZdroje{.column = "IdeAnZdroje", .captionId = 4216};
+constexpr E NazAnZdroje{.column = "NazAnZdroje", .captionId = 4607};
+constexpr E NazSkladu{.column = "NazSkladu",
+                      .captionId = 4559,
+                      .targetId = 7711,
+                      .templateId = kTplSkladyList,
+                      .create = QelEditOf<CQelStoreEd>};
+constexpr E NazEvidSkladu{.column = "NazEvidSkladu", .captionId = 4480, .create = QelEditOf<CQelStoreEd>};
+constexpr E NazPracov{.column = "NazPracov",
+                      .captionId = 4538,
+                      .targetId = 7703,
+                      .templateId = kTplPracovList,
+                      .lookupColumn = "Pracov.NazPracov",
+                      .queryColumn = "Pracov.NazPracov",
+                      .create = QelEditOf<CNazPracovEd>};
+constexpr E NazBudovy{.column = "NazBudovy",
+                      .captionId = 4461,
+                      .targetId = 7643,
+                      .templateId = kTplBudovyList,
+                      .queryColumn = "NazBudovy",
+                      .create = QelEditOf<CNazBudovyEd>};
+constexpr E IdeAnZdrojeSily{.column = "IdeAnZdroje",
+                            .captionId = 4216,
+                            .targetId = 7635,
+                            .templateId = kTplZdrojeSilyList,
+                            .condition = "KodTypu = 0"};
+constexpr E NazAnZdrojeSily{.column = "NazAnZdroje",
+                            .captionId = 4607,
+                            .targetId = 7640,
+                            .templateId = kTplZdrojeSilyList,
+                            .condition = "KodTypu = 0"};
+constexpr E NazAnZdrojeMob{.column = "NazAnZdroje",
+                           .captionId = 4608,
+                           .targetId = 7639,
+                           .templateId = kTplZdrojeMobilList,
+                           .condition = "KodTypu = 4"};
+constexpr E NazAnZdrojeSkup{.column = "NazAnZdrojeSkup",
+                            .captionId = 4460,
+                            .targetId = 7642,
+                            .templateId = kTplZdrojeSkupMobilList,
+                            .condition = "KodTypuSkup = 4"};
+constexpr E IdeAnZdrojeProstr{.column = "IdeAnZdroje",
+                              .captionId = 4216,
+                              .targetId = 7633,
+                              .templateId = kTplZdrojeProstrList,
+                              .create = QelEditOf<CQelMeansEd>};
+constexpr E NazAnZdrojeProstr{.column = "NazAnZdroje",
+                              .captionId = 4607,
+                              .targetId = 7637,
+                              .templateId = kTplZdrojeProstrList,
+                              .create = QelEditOf<CQelMeansEd>};
+constexpr E IdeAnZdrojeProstrPlan{.column = "IdeAnZdroje",
+                                  .captionId = 4216,
+                                  .targetId = 7633,
+                                  .templateId = kTplEvidUctList,
+                                  .lookupTable = "AnZdroje",
+                                  .create = QelEditOf<CQelMeansEd>};
+constexpr E NazAnZdrojeProstrPlan{.column = "NazAnZdroje",
+                                  .captionId = 4607,
+                                  .targetId = 7637,
+                                  .templateId = kTplEvidUctList,
+                                  .lookupTable = "AnZdroje",
+                                  .create = QelEditOf<CQelMeansEd>};
+constexpr E IdeAnZdrojeProstrZuka{.column = "IdeAnZdroje",
+                                  .captionId = 4216,
+                                  .targetId = 7633,
+                                  .templateId = kTplZdrojeProstrListZuka,
+                                  .queryColumn = "IdeAnZdroje",
+                                  .create = QelEditOf<CIdeAnZdrojeProstrZukaEd>};
+constexpr E IdeEvidUct{.column = "IdeAnZdroje",
+                       .captionId = 4216,
+                       .targetId = 7633,
+                       .templateId = kTplEvidUctList,
+                       .queryColumn = "IdeAnZdroje",
+                       .create = QelEditOf<CQelAccountingEd>};
+constexpr E NazEvidUct{.column = "NazAnZdroje",
+                       .captionId = 4607,
+                       .targetId = 7637,
+                       .templateId = kTplEvidUctList,
+                       .queryColumn = "NazAnZdroje",
+                       .create = QelEditOf<CQelAccountingEd>};
+constexpr E NazEvidUct2{.column = "NazAnZdroje",
+                        .captionId = 4607,
+                        .targetId = 7637,
+                        .queryColumn = "NazAnZdroje",
+                        .create = QelEditOf<CQelAccountingEd>};
+constexpr E IdeEvidUct2{.column = "IdeAnZdroje",
+                        .captionId = 4216,
+                        .targetId = 7634,
+                        .templateId = kTplEvidUctList,
+                        .queryColumn = "AnZdroje.nAnZdroje DESC",
+                        .create = QelEditOf<CIdeEvidUct2Ed>};
+constexpr E NazProstr{.column = kProstr,
+                      .captionId = 4544,
+                      .targetId = 7705,
+                      .templateId = kTplProstrList,
+                      .flags = kS,
+                      .create = QelEditOf<CNazProstrEd>};
+constexpr E NazProstrMob{.column = kProstr,
+                         .captionId = 4544,
+                         .targetId = 7706,
+                         .templateId = kTplProstrList,
+                         .flags = kS,
+                         .create = QelEditOf<CNazProstrEd>};
+constexpr E NazPozProstr{.column = kProstr,
+                         .captionId = 4544,
+                         .targetId = 7705,
+                         .templateId = kTplProstrList,
+                         .flags = kS,
+                         .create = QelEditOf<CNazPozProstrEd>};
+constexpr E NazProstrPlan{.column = kProstr,
+                          .captionId = 4544,
+                          .targetId = 7705,
+                          .templateId = kTplProstrList,
+                          .flags = kS,
+                          .lookupTable = "Prostr",
+                          .create = QelEditOf<CNazProstrPlanEd>};
+constexpr E NazProstrSml{.column = "NazProstrSml",
+                         .captionId = 4544,
+                         .targetId = 7705,
+                         .templateId = kTplProstrList,
+                         .queryColumn = kProstr,
+                         .create = QelEditOf<CNazProstrSmlEd>};
+constexpr E CenCelkPlan{.column = "CenCelk", .captionId = 4050, .create = QelEditOf<CCenCelkPlanEd>};
+} // namespace QelEditSpecs
+
+QString CQelStoreEd::GetQueryCondition()
+{
+    return QelJoinConditions({CQelLinkedEdit::GetQueryCondition(),
+                              m_pOrgNameValue ? QelStartsWith(QStringLiteral("NazOrg"), *m_pOrgNameValue) : QString(),
+                              QelComboCondition(m_pCombo)});
+}
+
+QString CQelMeansEd::GetQueryCondition()
+{
+    return QelJoinConditions({CQelEditMember::GetQueryCondition(), QStringLiteral("KodTypu = 1"),
+                              QelParenthesised(QelLinkCondition(m_pConditionEdit))});
+}
+
+QString CQelAccountingEd::GetQueryCondition()
+{
+    const auto typed = [](const CZyrBoundEdit* edit) { return edit ? edit->GetText() : QString(); };
+    const QString store = QelComboText(m_pStoreCombo);
+    const QString group = QelComboText(m_pGroupCombo);
+    return QelJoinConditions({CQelMeansEd::GetQueryCondition(),
+                              store.isEmpty() ? store : QelEquals(QStringLiteral("IdeEvidSkladu"), store),
+                              group.isEmpty() ? group : QelEquals(QStringLiteral("NazEvidInventSkup"), group),
+                              QelStartsWith(QStringLiteral("Podpol"), typed(m_pSubItemEdit)),
+                              QelStartsWith(QStringLiteral("Partie"), typed(m_pConsignmentEdit)),
+                              QelStartsWith(QStringLiteral("Sarze"), typed(m_pBatchEdit)),
+                              QelStartsWith(QStringLiteral("Umisteni"), typed(m_pLocationEdit)),
+                              QelStartsWith(QStringLiteral("IdeNomen"), typed(m_pNomenEdit))});
+}
+
 QString CNazPracovEd::GetQueryCondition()
 {
-    return QelJoinConditions({CQelEditOf::GetQueryCondition(), QelComboCondition(m_pCombo)});
+    return QelJoinConditions({CQelEditMember::GetQueryCondition(), QelComboCondition(m_pCombo)});
 }
 
 QString CNazBudovyEd::GetQueryCondition()
@@ -63,7 +226,7 @@ QString CNazBudovyEd::GetQueryCondition()
 
 QString CIdeAnZdrojeProstrZukaEd::GetQueryCondition()
 {
-    return QelJoinConditions({CQelEditOf::GetQueryCondition(),
+    return QelJoinConditions({CQelMeansEd::GetQueryCondition(),
                               FieldPart(QStringLiteral("Org.NazOrg"), m_pOrgField, m_bAllowEmpty),
                               FieldPart(QStringLiteral("NazOrgStrukt"), m_pOrgStruktField, m_bAllowEmpty)});
 }
@@ -116,14 +279,14 @@ QString CIdeEvidUct2Ed::GetQueryCondition()
 
 QString CNazProstrEd::GetQueryCondition()
 {
-    return QelJoinConditions({CQelEditOf::GetQueryCondition(),
+    return QelJoinConditions({CQelEditMember::GetQueryCondition(),
                               QelComboKeyCondition(QStringLiteral("Prostr.nTypuProstr"), m_pTypeCombo),
                               QStringLiteral("Prostr.JeZruseno = 'N'")});
 }
 
 bool CNazProstrEd::CommitValue()
 {
-    return CQelEditOf::CommitValue() && QelAcceptNotCancelled(*this, QStringLiteral("NazProstr"), true);
+    return CQelEditMember::CommitValue() && QelAcceptNotCancelled(*this, QStringLiteral("NazProstr"), true);
 }
 
 bool CNazPozProstrEd::CanCommit()
@@ -190,7 +353,7 @@ QString CNazProstrPlanEd::GetQueryCondition()
 {
     const QString type = QelComboText(m_pTypeCombo);
     return QelJoinConditions(
-        {CQelEditOf::GetQueryCondition(),
+        {CQelEditMember::GetQueryCondition(),
          type.isEmpty() ? type : QLatin1Char('(') + QelEquals(QStringLiteral("Typy.NazTypu"), type) + QLatin1Char(')'),
          QStringLiteral("(Prostr.JeZruseno = 'N')")});
 }
@@ -205,7 +368,7 @@ QString CNazProstrSmlEd::GetQueryCondition()
 
 bool CCenCelkPlanEd::CommitValue()
 {
-    if (!CQelEditOf::CommitValue())
+    if (!CQelCurrencyMember::CommitValue())
         return false;
     CZyrRecordset* item = GetRecordset();
     if (!item || text().trimmed().isEmpty())

@@ -1,6 +1,7 @@
 #include "registers/sites/view/SitesRegister.h"
 
 #include "app/entity/QelTemplateRow.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
@@ -16,10 +17,15 @@ constexpr SQelReportRow kReports[] = {
 #include "registers/sites/view/SitesReports.inc"
 };
 
+constexpr SZyrStringRow kCaptions[] = {
+#include "registers/sites/view/SitesCaptions.inc"
+};
+
 } // namespace
 
 void QelRegisterSitesRegister()
 {
+    ZyrAddStringTable(kCaptions);
     QelRegisterSitesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
 }

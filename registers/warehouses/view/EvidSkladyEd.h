@@ -4,7 +4,5 @@
 
 // The record store of a record, by its identifier.
 namespace QelEditSpecs {
-inline constexpr E IdeEvidSkladu{"IdeEvidSkladu", 4172, "Ident. evid. skladu", 0, 0, kS};
+extern const E IdeEvidSkladu;
 } // namespace QelEditSpecs
-
-using CIdeEvidSkladuEd = CQelEditOf<QelEditSpecs::IdeEvidSkladu>;

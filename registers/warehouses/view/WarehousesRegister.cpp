@@ -1,6 +1,7 @@
 #include "registers/warehouses/view/WarehousesRegister.h"
 
 #include "app/entity/QelTemplateRow.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "registers/warehouses/WarehousesTables.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
@@ -16,10 +17,15 @@ constexpr SQelReportRow kReports[] = {
 #include "registers/warehouses/view/WarehousesReports.inc"
 };
 
+constexpr SZyrStringRow kCaptions[] = {
+#include "registers/warehouses/view/WarehousesCaptions.inc"
+};
+
 } // namespace
 
 void QelRegisterWarehousesRegister()
 {
+    ZyrAddStringTable(kCaptions);
     QelRegisterWarehousesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
 }

@@ -27,7 +27,7 @@ template <typename T> std::function<std::unique_ptr<CZyrComboBox>(QWidget*)> Mak
 template <typename Spec> std::function<std::unique_ptr<CZyrComboBox>(QWidget*)> Make(const Spec& spec)
 {
     return [&spec](QWidget* parent) {
-        std::unique_ptr<CZyrComboBox> combo(QelNewCombo(spec));
+        std::unique_ptr<CZyrComboBox> combo(QelNewMember(spec));
         combo->setParent(parent);
         return combo;
     };

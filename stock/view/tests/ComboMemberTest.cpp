@@ -359,7 +359,7 @@ TEST_P(ComboMemberTest, MembersListTheirRowsAndComposeTheirConditions)
     };
     for (const MemberCase& c : cases) {
         QWidget form;
-        CZyrComboBox* combo = QelNewCombo(*c.spec);
+        CZyrComboBox* combo = QelNewMember(*c.spec);
         combo->setParent(&form);
         SCOPED_TRACE(c.column.toStdString() + " " + typeid(*combo).name());
         std::unique_ptr<CRsBase> row = c.row();
@@ -450,7 +450,7 @@ TEST_P(ComboMemberTest, RightsLimitedCombosRefuseAnotherValue)
         SCOPED_TRACE(c.message.toStdString());
         m_boxes.m_texts.clear();
         QWidget form;
-        std::unique_ptr<CZyrComboBox> combo(QelNewCombo(*c.spec));
+        std::unique_ptr<CZyrComboBox> combo(QelNewMember(*c.spec));
         QString text;
         ASSERT_TRUE(combo->Bind(&form, kCombo, &text, nullptr));
         EXPECT_EQ(ComboItems(*combo), QStringList({c.allowed}));
@@ -510,7 +510,7 @@ TEST_P(ComboMemberTest, SearchCombosNarrowTheirListsToTheScopesNode)
          {u"Brno-město"_s, u"Jihomoravský"_s, u"Praha"_s}},
     };
     for (const Case& k : cases) {
-        std::unique_ptr<CZyrComboBox> combo(QelNewCombo(*k.spec));
+        std::unique_ptr<CZyrComboBox> combo(QelNewMember(*k.spec));
         SCOPED_TRACE(std::string(typeid(*combo).name()) + " " + k.filter.toStdString());
         auto* link = dynamic_cast<CQelScopeLink*>(combo.get());
         ASSERT_NE(link, nullptr);
@@ -614,7 +614,7 @@ TEST_P(ComboMemberTest, TypeCombosListTheirBranch)
     };
     for (const auto& c : cases) {
         QWidget form;
-        std::unique_ptr<CZyrComboBox> combo(QelNewCombo(*c.spec));
+        std::unique_ptr<CZyrComboBox> combo(QelNewMember(*c.spec));
         SCOPED_TRACE(c.caption.toStdString());
         long key = kPseudoNullLong;
         ASSERT_TRUE(static_cast<CZyrComboBoxWithN*>(combo.get())->Bind(&form, kCombo, &key, nullptr));

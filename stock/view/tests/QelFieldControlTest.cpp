@@ -2,6 +2,7 @@
 #include "app/entity/QelComboBoxMember.h"
 #include "app/entity/QelEditMember.h"
 #include "app/entity/QelEditMemberDates.h"
+#include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelNodeScope.h"
 #include "framework/data/RsShp.h"
 #include "framework/data/RsUzle.h"
@@ -47,6 +48,7 @@
 #include "registers/processors/RsRes.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 #include "registers/railway/view/TrateCb.h"
+#include "registers/railway/view/TrateEd.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/services/view/ServicesTemplateIds.h"
 #include "registers/sites/view/QelEditMemberSites.h"
@@ -151,7 +153,7 @@ public:
     CUnitForm()
     {
         SetLayout({
-            {kOrgEd, ZyrFieldOf<CNazOrgEd>, "Org.NazOrg", "Organizace:"},
+            {kOrgEd, QelField<QE::NazOrg>, "Org.NazOrg", "Organizace:"},
             {kUnitCb, QelField<QS::NazOrgStrukt>, "NazOrgStrukt", "Jednotka:"},
         });
         Org()->SetCodeListOnly(true);
@@ -179,6 +181,7 @@ protected:
         DatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        QelRegisterEntityCaptions();
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_folder.filePath(u"config"_s));
         QStringList attributes;
         QString user;
@@ -307,25 +310,28 @@ TEST_P(QelFieldControlTest, EditMembersComposeTheirConditionAndAnswerTheirLookup
     const QString plain = u"(nUzlu = -1 OR nUzlu IS NULL )"_s;
     const QString org = u"(Org.nUzlu = -1 OR Org.nUzlu IS NULL )"_s;
     const std::vector<EditCase> cases = {
-        {[] { return new CNazOrgEd; }, u"NazOrg"_s, u"Název organizace"_s, 7673, kTplOrgExtList,
+        {[] { return new CNazOrgEd(QE::NazOrg); }, u"NazOrg"_s, u"Název organizace"_s, 7673, kTplOrgExtList,
          plain + like.arg("NazOrg")},
-        {[] { return new CNazOrg1Ed; }, u"NazOrg1"_s, u"Název organizace"_s, 7675, 0, plain + like.arg("NazOrg1")},
-        {[] { return new CNazOrgDoklPlanEd; }, u"NazOrgDokl"_s, u"Název organizace"_s, 9075, kTplOrgExtList,
+        {[] { return new CNazOrgEd(QE::NazOrg1); }, u"NazOrg1"_s, u"Název organizace"_s, 7675, 0,
+         plain + like.arg("NazOrg1")},
+        {[] { return new CNazOrgEd(QE::NazOrgDoklPlan); }, u"NazOrgDokl"_s, u"Název organizace"_s, 9075, kTplOrgExtList,
          org + like.arg("NazOrg")},
-        {[] { return new CNazOrgZdrPlanEd; }, u"NazOrgZdr"_s, u"Název organizace"_s, 7685, kTplOrgExtList,
+        {[] { return new CNazOrgEd(QE::NazOrgZdrPlan); }, u"NazOrgZdr"_s, u"Název organizace"_s, 7685, kTplOrgExtList,
          org + like.arg("NazOrg")},
-        {[] { return new CPrijmeniEd; }, u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyList,
+        {[] { return new CPrijmeniEd(QE::Prijmeni); }, u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyList,
          plain + like.arg("Prijmeni")},
-        {[] { return new CNazOrgStruktEd; }, u"NazOrgStrukt"_s, u"Název org.jedn."_s, 7688, kTplOrgStruktList,
-         plain + like.arg("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s},
-        {[] { return new CNazProstrPlanEd; }, u"NazProstr"_s, u"Název prostředku"_s, 7705, kTplProstrList,
+        {[] { return new CNazOrgStruktEd(QE::NazOrgStrukt); }, u"NazOrgStrukt"_s, u"Název org.jedn."_s, 7688,
+         kTplOrgStruktList, plain + like.arg("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s},
+        {[] { return new CNazProstrPlanEd(QE::NazProstrPlan); }, u"NazProstr"_s, u"Název prostředku"_s, 7705,
+         kTplProstrList,
          u"(Prostr.nUzlu = -1 OR Prostr.nUzlu IS NULL )"_s + like.arg("NazProstr") +
              u" AND (Prostr.JeZruseno = 'N')"_s},
-        {[] { return new CIdeAnPrjHlvEd; }, u"IdeAnPrj"_s, u"Ident. opatření"_s, 0, 0, plain + like.arg("IdeAnPrj")},
-        {[] { return new CIdeTrateEd; }, u"IdeTrate"_s, u"Číslo tratě"_s, 0, kTplInfraTrateList,
+        {[] { return new CQelEditMember(QE::IdeAnPrjHlv); }, u"IdeAnPrj"_s, u"Ident. opatření"_s, 0, 0,
+         plain + like.arg("IdeAnPrj")},
+        {[] { return new CQelEditMember(QE::IdeTrate); }, u"IdeTrate"_s, u"Číslo tratě"_s, 0, kTplInfraTrateList,
          plain + like.arg("IdeTrate")},
-        {[] { return new CNazTypuEd; }, u"NazTypu"_s, QString(), 0, 0, plain + like.arg("NazTypu")},
-        {[] { return new CNazCelkTpOpaEd; }, QString(), QString(), 0, 0, like.arg(QString()).mid(5)},
+        {[] { return new CQelEditMember(QE::NazTypu); }, u"NazTypu"_s, QString(), 0, 0, plain + like.arg("NazTypu")},
+        {[] { return new CQelEditMember(QE::NazCelkTpOpa); }, QString(), QString(), 0, 0, like.arg(QString()).mid(5)},
     };
     for (const EditCase& c : cases) {
         std::unique_ptr<CZyrEdit> edit(c.make());
@@ -339,9 +345,9 @@ TEST_P(QelFieldControlTest, EditMembersComposeTheirConditionAndAnswerTheirLookup
     }
 
     // Members that edit a plain value answer its size, decimals and type themselves.
-    CTextMultiEd text;
+    CQelEditMember text(QE::TextMulti);
     EXPECT_EQ(std::tuple(text.GetMaxLength(), text.GetDecimals(), text.GetFieldType()), std::tuple(1350, 0, 12));
-    CMnoStavPomEd quantity;
+    CQelEditMember quantity(QE::MnoStav);
     EXPECT_EQ(quantity.GetDecimals(), 5);
     quantity.SetDecimals(2);
     EXPECT_EQ(quantity.GetDecimals(), 2);
@@ -355,7 +361,7 @@ TEST_P(QelFieldControlTest, EditMembersComposeTheirConditionAndAnswerTheirLookup
         return number.Format();
     };
     const auto probability = [] {
-        auto* edit = new CPravdPricinyEd;
+        auto* edit = new CPravdPricinyEd(QE::PravdPriciny);
         edit->SetDecimals(2);
         return edit;
     };
@@ -363,9 +369,9 @@ TEST_P(QelFieldControlTest, EditMembersComposeTheirConditionAndAnswerTheirLookup
         {probability, shown("1.5"), shown("1")},
         {probability, shown("0.3"), shown("0.3")},
         {probability, shown("-2"), shown("-2")},
-        {[] { return new CPravdPricinyEd; }, shown("1.2"), u"1"_s},
-        {[] { return new CNazZalozkyEd; }, u" Příloha č. 1 "_s, TextToFileName(u" Příloha č. 1 "_s)},
-        {[] { return new CNazZalozkyEd; }, QString(), QString()},
+        {[] { return new CPravdPricinyEd(QE::PravdPriciny); }, shown("1.2"), u"1"_s},
+        {[] { return new CNazZalozkyEd(QE::NazZalozky); }, u" Příloha č. 1 "_s, TextToFileName(u" Příloha č. 1 "_s)},
+        {[] { return new CNazZalozkyEd(QE::NazZalozky); }, QString(), QString()},
     };
     for (const auto& [make, typed, committed] : commits) {
         std::unique_ptr<CZyrEdit> edit(make());
@@ -568,9 +574,9 @@ struct MemberCase
     QString condition;
 };
 
-template <class T> std::function<CZyrEdit*(SLinks&)> Plain()
+std::function<CZyrEdit*(SLinks&)> Plain(const SQelEditSpec& spec)
 {
-    return [](SLinks&) { return new T; };
+    return [&spec](SLinks&) { return QelNewMember(spec); };
 }
 
 // Every member with its constants and the exact condition it composes for the typed text "O'B":
@@ -597,7 +603,7 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
     const std::vector<MemberCase> cases = {
         // Persons, units, functions, solvers and plan versions.
         {[](SLinks& l) {
-             auto* e = new CPrijmeniEd;
+             auto* e = new CPrijmeniEd(QE::Prijmeni);
              e->m_pConditionEdit = &l.edit;
              e->m_pOrgNameValue = &l.orgName;
              e->m_pOrgNameCombo = &l.combo;
@@ -606,51 +612,51 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
          u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyList, u"Prijmeni"_s,
          plain + like("Prijmeni") + link + orgName + combo},
         {[](SLinks& l) {
-             auto* e = new CPrijmeniEd;
+             auto* e = new CPrijmeniEd(QE::Prijmeni);
              e->m_pConditionEdit = &l.edit;
              e->m_pOrgNameCombo = &l.emptyCombo;
              return e;
          },
          u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyList, u"Prijmeni"_s, u"Osoby.nOrg < 0"_s},
-        {Plain<CPrijmeniZdrEd>(), u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyList, u"Prijmeni"_s,
+        {Plain(QE::PrijmeniZdr), u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyList, u"Prijmeni"_s,
          plain + like("Prijmeni")},
-        {Plain<COsobyPoskEd>(), u"Prijmeni"_s, person + u"poskytovatele smlouvy"_s, 7694, kTplOsobyList, u"Prijmeni"_s,
+        {Plain(QE::OsobyPosk), u"Prijmeni"_s, person + u"poskytovatele smlouvy"_s, 7694, kTplOsobyList, u"Prijmeni"_s,
          plain + like("Prijmeni")},
-        {Plain<COsobyPrijEd>(), u"Prijmeni"_s, person + u"příjemce smlouvy"_s, 7695, kTplOsobyList, u"Prijmeni"_s,
+        {Plain(QE::OsobyPrij), u"Prijmeni"_s, person + u"příjemce smlouvy"_s, 7695, kTplOsobyList, u"Prijmeni"_s,
          plain + like("Prijmeni")},
-        {Plain<COsobySluzEd>(), u"Prijmeni"_s, person + u"dodavatele služby"_s, 7696, kTplOsobyList, u"Prijmeni"_s,
+        {Plain(QE::OsobySluz), u"Prijmeni"_s, person + u"dodavatele služby"_s, 7696, kTplOsobyList, u"Prijmeni"_s,
          plain + like("Prijmeni")},
-        {Plain<COsobyPotrEd>(), u"Prijmeni"_s, u"Odpovědná osoba zpracovatele"_s, 7699, kTplOsobyList, u"Prijmeni"_s,
+        {Plain(QE::OsobyZas), u"Prijmeni"_s, u"Odpovědná osoba zpracovatele"_s, 7699, kTplOsobyList, u"Prijmeni"_s,
          plain + like("Prijmeni")},
-        {Plain<CPrijmeniFunkceEd>(), u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyFunkceOrgList, u"Prijmeni"_s,
+        {Plain(QE::PrijmeniFunkce), u"Prijmeni"_s, u"Příjmení"_s, 7699, kTplOsobyFunkceOrgList, u"Prijmeni"_s,
          plain + like("Prijmeni")},
-        {Plain<CPrijmeniFunkceMobEd>(), u"Prijmeni"_s, u"Příjmení"_s, 7700, kTplOsobyFunkceOrgList, u"Prijmeni"_s,
+        {Plain(QE::PrijmeniFunkceMob), u"Prijmeni"_s, u"Příjmení"_s, 7700, kTplOsobyFunkceOrgList, u"Prijmeni"_s,
          plain + like("Prijmeni")},
         {[](SLinks& l) {
-             auto* e = new CNazOsobyEd;
+             auto* e = new CQelLinkedEdit(QE::NazOsoby);
              e->m_pConditionEdit = &l.edit;
              return e;
          },
          u"NazOsoby"_s, QString(), 0, kTplOsobyList, u"NazOsoby"_s, plain + like("NazOsoby") + link},
-        {Plain<CNazOsobyPovEd>(), u"NazOsoby"_s, QString(), 8878, 0, u"NazOsoby"_s, plain + like("NazOsoby")},
-        {Plain<CNazOsoby1Ed>(), u"NazOsoby1"_s, QString(), 7689, 0, u"NazOsoby1"_s, plain + like("NazOsoby1")},
-        {Plain<CNazOsoby2Ed>(), u"NazOsoby2"_s, QString(), 7690, 0, u"NazOsoby2"_s, plain + like("NazOsoby2")},
-        {Plain<CNazOsoby3Ed>(), u"NazOsoby3"_s, QString(), 7691, 0, u"NazOsoby3"_s, plain + like("NazOsoby3")},
-        {Plain<CNazOsoby4Ed>(), u"NazOsoby4"_s, QString(), 7692, 0, u"NazOsoby4"_s, plain + like("NazOsoby4")},
-        {Plain<CNazOsoby6Ed>(), u"NazOsoby6"_s, QString(), 9145, 0, u"NazOsoby6"_s, plain + like("NazOsoby6")},
+        {Plain(QE::NazOsobyPov), u"NazOsoby"_s, QString(), 8878, 0, u"NazOsoby"_s, plain + like("NazOsoby")},
+        {Plain(QE::NazOsoby1), u"NazOsoby1"_s, QString(), 7689, 0, u"NazOsoby1"_s, plain + like("NazOsoby1")},
+        {Plain(QE::NazOsoby2), u"NazOsoby2"_s, QString(), 7690, 0, u"NazOsoby2"_s, plain + like("NazOsoby2")},
+        {Plain(QE::NazOsoby3), u"NazOsoby3"_s, QString(), 7691, 0, u"NazOsoby3"_s, plain + like("NazOsoby3")},
+        {Plain(QE::NazOsoby4), u"NazOsoby4"_s, QString(), 7692, 0, u"NazOsoby4"_s, plain + like("NazOsoby4")},
+        {Plain(QE::NazOsoby6), u"NazOsoby6"_s, QString(), 9145, 0, u"NazOsoby6"_s, plain + like("NazOsoby6")},
         {[](SLinks& l) {
-             auto* e = new CNazOsoby1PlanEd;
+             auto* e = new CNazOsobyPlanEd(QE::NazOsoby1Plan);
              e->m_pConditionEdit = &l.edit;
              return e;
          },
          u"NazOsoby1"_s, QString(), 7689, kTplOsobyList, u"Prijmeni"_s,
          node("Osoby") + like("Prijmeni") + u" AND ({fn UCASE(NazOrgStrukt)} LIKE 'O''NEILL%' {escape '\\'})"_s},
-        {Plain<CNazOsoby3PlanEd>(), u"NazOsoby3"_s, QString(), 7691, kTplOsobyList, u"Prijmeni"_s,
+        {Plain(QE::NazOsoby3Plan), u"NazOsoby3"_s, QString(), 7691, kTplOsobyList, u"Prijmeni"_s,
          node("Osoby") + like("Prijmeni")},
-        {Plain<CNazOsoby4PlanEd>(), u"NazOsoby4"_s, QString(), 7692, kTplOsobyList, u"Prijmeni"_s,
+        {Plain(QE::NazOsoby4Plan), u"NazOsoby4"_s, QString(), 7692, kTplOsobyList, u"Prijmeni"_s,
          node("Osoby") + like("Prijmeni")},
         {[](SLinks& l) {
-             auto* e = new CNazOrgStruktEd;
+             auto* e = new CNazOrgStruktEd(QE::NazOrgStrukt);
              e->m_pConditionEdit = &l.edit;
              e->m_pOrgNameValue = &l.orgName;
              return e;
@@ -658,38 +664,38 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
          u"NazOrgStrukt"_s, unitCaption, 7688, kTplOrgStruktList, u"WbsOrgStrukt"_s,
          plain + like("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s + link + orgName},
         {[](SLinks&) {
-             auto* e = new CNazOrgStruktMobEd;
+             auto* e = new CNazOrgStruktEd(QE::NazOrgStruktMob);
              e->m_bSuperior = false;
              return e;
          },
          u"NazOrgStrukt"_s, unitCaption, 7687, kTplOrgStruktList, u"WbsOrgStrukt"_s, plain + like("NazOrgStrukt")},
-        {Plain<CNazOrgStruktPoskEd>(), u"NazOrgStrukt"_s, unitCaption, 9087, kTplOrgStruktList, u"WbsOrgStrukt"_s,
+        {Plain(QE::NazOrgStruktPosk), u"NazOrgStrukt"_s, unitCaption, 9087, kTplOrgStruktList, u"WbsOrgStrukt"_s,
          plain + like("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s},
-        {Plain<CNazOrgStruktPrijEd>(), u"NazOrgStrukt"_s, unitCaption, 9091, kTplOrgStruktList, u"WbsOrgStrukt"_s,
+        {Plain(QE::NazOrgStruktPrij), u"NazOrgStrukt"_s, unitCaption, 9091, kTplOrgStruktList, u"WbsOrgStrukt"_s,
          plain + like("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s},
-        {Plain<CNazOrgStruktZdrEd>(), u"NazOrgStrukt"_s, unitCaption, 7688, kTplOrgStruktList, u"WbsOrgStrukt"_s,
+        {Plain(QE::NazOrgStruktZdr), u"NazOrgStrukt"_s, unitCaption, 7688, kTplOrgStruktList, u"WbsOrgStrukt"_s,
          plain + like("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s},
-        {Plain<CNazOrgStruktZdrPlanEd>(), u"NazOrgStruktZdr"_s, unitCaption, 9076, kTplOrgStruktList, u"NazOrgStrukt"_s,
+        {Plain(QE::NazOrgStruktZdrPlan), u"NazOrgStruktZdr"_s, unitCaption, 9076, kTplOrgStruktList, u"NazOrgStrukt"_s,
          node("OrgStrukt") + like("NazOrgStrukt") + u" AND nOrgStruktVys IS NOT NULL"_s},
         {[](SLinks& l) {
-             auto* e = new CNazFunkceEd;
+             auto* e = new CQelLinkedEdit(QE::NazFunkce);
              e->m_pConditionEdit = &l.edit;
              return e;
          },
          u"NazFunkce"_s, u"Název funkce"_s, 7659, kTplFunkceList, u"NazFunkce"_s, plain + like("NazFunkce") + link},
-        {Plain<CNazFunkceZdrEd>(), u"NazFunkce"_s, u"Název funkce"_s, 7659, kTplFunkceList, u"NazFunkce"_s,
+        {Plain(QE::NazFunkceZdr), u"NazFunkce"_s, u"Název funkce"_s, 7659, kTplFunkceList, u"NazFunkce"_s,
          plain + like("NazFunkce")},
-        {Plain<CNazFunkceOsobyEd>(), u"NazFunkce"_s, u"Název funkce"_s, 7659, kTplFunkceOsobyList, u"NazFunkce"_s,
+        {Plain(QE::NazFunkceOsoby), u"NazFunkce"_s, u"Název funkce"_s, 7659, kTplFunkceOsobyList, u"NazFunkce"_s,
          plain + like("NazFunkce")},
-        {Plain<CNazFunkceOsobyMobEd>(), u"NazFunkce"_s, u"Název funkce"_s, 7660, kTplFunkceOsobyList, u"NazFunkce"_s,
+        {Plain(QE::NazFunkceOsobyMob), u"NazFunkce"_s, u"Název funkce"_s, 7660, kTplFunkceOsobyList, u"NazFunkce"_s,
          plain + like("NazFunkce")},
-        {Plain<CNazResEd>(), u"NazRes"_s, u"Název řešitele"_s, 0, 0, u"NazRes"_s, plain + like("NazRes")},
-        {Plain<CIdeVerKpEd>(), u"IdeVerKp"_s, u"Verze KP"_s, 0, 0, u"IdeVerKp"_s, plain + like("IdeVerKp")},
-        {Plain<CIdeVerKpInsEd>(), u"IdeVerKp"_s, u"Verze dokumentu"_s, 0, 0, u"IdeVerKp"_s, plain + like("IdeVerKp")},
+        {Plain(QE::NazRes), u"NazRes"_s, u"Název řešitele"_s, 0, 0, u"NazRes"_s, plain + like("NazRes")},
+        {Plain(QE::IdeVerKp), u"IdeVerKp"_s, u"Verze KP"_s, 0, 0, u"IdeVerKp"_s, plain + like("IdeVerKp")},
+        {Plain(QE::IdeVerKpIns), u"IdeVerKp"_s, u"Verze dokumentu"_s, 0, 0, u"IdeVerKp"_s, plain + like("IdeVerKp")},
 
         // Sites, resources, stock accounting items and means.
         {[](SLinks& l) {
-             auto* e = new CNazSkladuEd;
+             auto* e = new CQelStoreEd(QE::NazSkladu);
              e->m_pConditionEdit = &l.edit;
              e->m_pOrgNameValue = &l.orgName;
              e->m_pCombo = &l.combo;
@@ -698,45 +704,45 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
          u"NazSkladu"_s, u"Název skladu"_s, 7711, kTplSkladyList, u"NazSkladu"_s,
          plain + like("NazSkladu") + link + orgName + combo},
         {[](SLinks& l) {
-             auto* e = new CNazEvidSkladuEd;
+             auto* e = new CQelStoreEd(QE::NazEvidSkladu);
              e->m_pCombo = &l.emptyCombo;
              return e;
          },
          u"NazEvidSkladu"_s, u"Název evid. skladu"_s, 0, 0, u"NazEvidSkladu"_s, plain + like("NazEvidSkladu")},
         {[](SLinks& l) {
-             auto* e = new CNazPracovEd;
+             auto* e = new CNazPracovEd(QE::NazPracov);
              e->m_pCombo = &l.combo;
              return e;
          },
          u"NazPracov"_s, u"Název pracoviště"_s, 7703, kTplPracovList, u"Pracov.NazPracov"_s,
          plain + like("Pracov.NazPracov") + combo},
         {[](SLinks& l) {
-             auto* e = new CNazBudovyEd;
+             auto* e = new CNazBudovyEd(QE::NazBudovy);
              e->m_pConditionEdit = &l.edit;
              return e;
          },
          u"NazBudovy"_s, u"Název budovy (areálu)"_s, 7643, kTplBudovyList, u"NazBudovy"_s,
          plain + contains("NazBudovy") + link},
-        {Plain<CIdeAnZdrojeSilyEd>(), u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7635, kTplZdrojeSilyList, u"IdeAnZdroje"_s,
+        {Plain(QE::IdeAnZdrojeSily), u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7635, kTplZdrojeSilyList, u"IdeAnZdroje"_s,
          plain + like("IdeAnZdroje") + u" AND KodTypu = 0"_s},
-        {Plain<CNazAnZdrojeSilyEd>(), u"NazAnZdroje"_s, u"Název zdroje"_s, 7640, kTplZdrojeSilyList, u"NazAnZdroje"_s,
+        {Plain(QE::NazAnZdrojeSily), u"NazAnZdroje"_s, u"Název zdroje"_s, 7640, kTplZdrojeSilyList, u"NazAnZdroje"_s,
          plain + like("NazAnZdroje") + u" AND KodTypu = 0"_s},
         {[](SLinks& l) {
-             auto* e = new CIdeAnZdrojeProstrEd;
+             auto* e = new CQelMeansEd(QE::IdeAnZdrojeProstr);
              e->m_pConditionEdit = &l.edit;
              return e;
          },
          u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7633, kTplZdrojeProstrList, u"IdeAnZdroje"_s,
          plain + like("IdeAnZdroje") +
              u" AND KodTypu = 1 AND ({fn UCASE(NazOrgStrukt)} LIKE 'O''NEILL%' {escape '\\'})"_s},
-        {Plain<CNazAnZdrojeProstrEd>(), u"NazAnZdroje"_s, u"Název zdroje"_s, 7637, kTplZdrojeProstrList,
+        {Plain(QE::NazAnZdrojeProstr), u"NazAnZdroje"_s, u"Název zdroje"_s, 7637, kTplZdrojeProstrList,
          u"NazAnZdroje"_s, plain + like("NazAnZdroje") + u" AND KodTypu = 1"_s},
-        {Plain<CIdeAnZdrojeProstrPlanEd>(), u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7633, kTplEvidUctList, u"IdeAnZdroje"_s,
+        {Plain(QE::IdeAnZdrojeProstrPlan), u"IdeAnZdroje"_s, u"Ident.zdr."_s, 7633, kTplEvidUctList, u"IdeAnZdroje"_s,
          node("AnZdroje") + like("IdeAnZdroje") + u" AND KodTypu = 1"_s},
-        {Plain<CNazAnZdrojeProstrPlanEd>(), u"NazAnZdroje"_s, u"Název zdroje"_s, 7637, kTplEvidUctList,
-         u"NazAnZdroje"_s, node("AnZdroje") + like("NazAnZdroje") + u" AND KodTypu = 1"_s},
+        {Plain(QE::NazAnZdrojeProstrPlan), u"NazAnZdroje"_s, u"Název zdroje"_s, 7637, kTplEvidUctList, u"NazAnZdroje"_s,
+         node("AnZdroje") + like("NazAnZdroje") + u" AND KodTypu = 1"_s},
         {[](SLinks& l) {
-             auto* e = new CIdeAnZdrojeProstrZukaEd;
+             auto* e = new CIdeAnZdrojeProstrZukaEd(QE::IdeAnZdrojeProstrZuka);
              e->m_pOrgField = &l.emptyCombo;
              e->m_pOrgStruktField = &l.unit;
              e->m_bAllowEmpty = true;
@@ -746,7 +752,7 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
          plain + like("IdeAnZdroje") +
              u" AND KodTypu = 1 AND Org.NazOrg IS NULL AND (NazOrgStrukt = 'Odbor O''Neill' OR NazOrgStrukt IS NULL)"_s},
         {[](SLinks& l) {
-             auto* e = new CIdeAnZdrojeProstrZukaEd;
+             auto* e = new CIdeAnZdrojeProstrZukaEd(QE::IdeAnZdrojeProstrZuka);
              e->m_pOrgField = &l.combo;
              e->m_pOrgStruktField = &l.unit;
              return e;
@@ -755,7 +761,7 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
          plain + like("IdeAnZdroje") +
              u" AND KodTypu = 1 AND Org.NazOrg = 'Hasiči O''Brien' AND NazOrgStrukt = 'Odbor O''Neill'"_s},
         {[](SLinks& l) {
-             auto* e = new CIdeEvidUctEd;
+             auto* e = new CQelAccountingEd(QE::IdeEvidUct);
              e->m_pStoreCombo = &l.combo;
              e->m_pGroupCombo = &l.emptyCombo;
              e->m_pSubItemEdit = &l.subItem;
@@ -766,7 +772,7 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
          plain + like("IdeAnZdroje") +
              u" AND KodTypu = 1 AND IdeEvidSkladu = 'Hasiči O''Brien' AND Podpol LIKE 'P\\_1%' {escape '\\'}"_s},
         {[](SLinks& l) {
-             auto* e = new CNazEvidUctEd;
+             auto* e = new CQelAccountingEd(QE::NazEvidUct);
              e->m_pGroupCombo = &l.combo;
              e->m_pConsignmentEdit = &l.unit;
              e->m_pLocationEdit = &l.subItem;
@@ -777,91 +783,91 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
          plain + like("NazAnZdroje") +
              u" AND KodTypu = 1 AND NazEvidInventSkup = 'Hasiči O''Brien' AND Partie LIKE 'Odbor O''Neill%' "
              u"{escape '\\'} AND Umisteni LIKE 'P\\_1%' {escape '\\'} AND IdeNomen LIKE 'O''Neill%' {escape '\\'}"_s},
-        {Plain<CNazEvidUct2Ed>(), u"NazAnZdroje"_s, u"Název zdroje"_s, 7637, 0, u"NazAnZdroje"_s,
+        {Plain(QE::NazEvidUct2), u"NazAnZdroje"_s, u"Název zdroje"_s, 7637, 0, u"NazAnZdroje"_s,
          plain + like("NazAnZdroje") + u" AND KodTypu = 1"_s},
-        {Plain<CNazAnZdrojeMobEd>(), u"NazAnZdroje"_s, u"Název mob. zdroje"_s, 7639, kTplZdrojeMobilList,
+        {Plain(QE::NazAnZdrojeMob), u"NazAnZdroje"_s, u"Název mob. zdroje"_s, 7639, kTplZdrojeMobilList,
          u"NazAnZdroje"_s, plain + like("NazAnZdroje") + u" AND KodTypu = 4"_s},
-        {Plain<CNazAnZdrojeSkupEd>(), u"NazAnZdrojeSkup"_s, u"Název skupiny mobilních zdrojů"_s, 7642,
+        {Plain(QE::NazAnZdrojeSkup), u"NazAnZdrojeSkup"_s, u"Název skupiny mobilních zdrojů"_s, 7642,
          kTplZdrojeSkupMobilList, u"NazAnZdrojeSkup"_s, plain + like("NazAnZdrojeSkup") + u" AND KodTypuSkup = 4"_s},
         {[](SLinks& l) {
-             auto* e = new CNazProstrEd;
+             auto* e = new CNazProstrEd(QE::NazProstr);
              e->m_pTypeCombo = &l.keyed;
              return e;
          },
          u"NazProstr"_s, means, 7705, kTplProstrList, u"NazProstr"_s,
          plain + like("NazProstr") + u" AND Prostr.nTypuProstr = 7 AND Prostr.JeZruseno = 'N'"_s},
-        {Plain<CNazProstrMobEd>(), u"NazProstr"_s, means, 7706, kTplProstrList, u"NazProstr"_s,
+        {Plain(QE::NazProstrMob), u"NazProstr"_s, means, 7706, kTplProstrList, u"NazProstr"_s,
          plain + like("NazProstr") + u" AND Prostr.JeZruseno = 'N'"_s},
         {[](SLinks& l) {
-             auto* e = new CNazProstrPlanEd;
+             auto* e = new CNazProstrPlanEd(QE::NazProstrPlan);
              e->m_pTypeCombo = &l.keyed;
              return e;
          },
          u"NazProstr"_s, means, 7705, kTplProstrList, u"NazProstr"_s,
          node("Prostr") + like("NazProstr") + u" AND (Typy.NazTypu = 'Osobní O''B') AND (Prostr.JeZruseno = 'N')"_s},
-        {Plain<CNazProstrSmlEd>(), u"NazProstrSml"_s, means, 7705, kTplProstrList, u"NazProstr"_s,
+        {Plain(QE::NazProstrSml), u"NazProstrSml"_s, means, 7705, kTplProstrList, u"NazProstr"_s,
          plain + like("NazProstr")},
 
         // Code registers, services, wagons, map objects, measures and threats.
-        {Plain<CIdeNdEd>(), u"IdeNd"_s, u"Kód CND"_s, 7666, kTplNdList, u"IdeNd"_s,
+        {Plain(QE::IdeNd), u"IdeNd"_s, u"Kód CND"_s, 7666, kTplNdList, u"IdeNd"_s,
          plain + like("IdeNd") + u" AND Nd.JeZruseno = 'N'"_s},
-        {Plain<CIdeNdPlanEd>(), u"IdeNd"_s, u"Kód CND"_s, 7666, kTplNdList, u"IdeNd"_s,
+        {Plain(QE::IdeNdPlan), u"IdeNd"_s, u"Kód CND"_s, 7666, kTplNdList, u"IdeNd"_s,
          node("Nd") + like("IdeNd") + u" AND Nd.JeZruseno = 'N'"_s},
-        {Plain<CIdeCzCpaEd>(), u"IdeCzCpa"_s, u"Kód CZ-CPA"_s, 8708, kTplCzCpaList, u"IdeCzCpa"_s,
+        {Plain(QE::IdeCzCpa), u"IdeCzCpa"_s, u"Kód CZ-CPA"_s, 8708, kTplCzCpaList, u"IdeCzCpa"_s,
          plain + like("IdeCzCpa") + u" AND CzCpa.JeZruseno = 'N'"_s},
-        {Plain<CIdeCzCpaPlanEd>(), u"IdeCzCpa"_s, u"Kód CZ-CPA"_s, 8708, kTplCzCpaList, u"IdeCzCpa"_s,
+        {Plain(QE::IdeCzCpaPlan), u"IdeCzCpa"_s, u"Kód CZ-CPA"_s, 8708, kTplCzCpaList, u"IdeCzCpa"_s,
          node("CzCpa") + like("IdeCzCpa") + u" AND CzCpa.JeZruseno = 'N'"_s},
-        {Plain<CIdeNomenEd>(), u"IdeNomen"_s, u"Ident. nomen."_s, 0, 0, u"IdeNomen"_s, plain + like("IdeNomen")},
-        {Plain<CNazNdEd>(), u"NazNd"_s, u"Název CND"_s, 7667, kTplNdList, u"NazNd"_s, plain + like("NazNd")},
-        {Plain<CNazNomenEd>(), u"NazNomen"_s, u"Název nomenklatury"_s, 8832, kTplNomenList, u"NazNomen"_s,
+        {Plain(QE::IdeNomen), u"IdeNomen"_s, u"Ident. nomen."_s, 0, 0, u"IdeNomen"_s, plain + like("IdeNomen")},
+        {Plain(QE::NazNd), u"NazNd"_s, u"Název CND"_s, 7667, kTplNdList, u"NazNd"_s, plain + like("NazNd")},
+        {Plain(QE::NazNomen), u"NazNomen"_s, u"Název nomenklatury"_s, 8832, kTplNomenList, u"NazNomen"_s,
          plain + like("NazNomen")},
-        {Plain<CNazCzCpaEd>(), u"NazCzCpa"_s, u"Název CZ-CPA"_s, 8707, kTplCzCpaList, u"NazCzCpa"_s,
+        {Plain(QE::NazCzCpa), u"NazCzCpa"_s, u"Název CZ-CPA"_s, 8707, kTplCzCpaList, u"NazCzCpa"_s,
          plain + like("NazCzCpa")},
-        {Plain<CIdeOrpEd>(), u"IdeOrp"_s, u"Kód obce s r.p."_s, 0, 0, u"IdeOrp"_s, plain + like("IdeOrp")},
-        {Plain<CKodCzNuts3Ed>(), u"KodCzNuts"_s, u"NUTS kraje"_s, 0, 0, u"KodCzNuts"_s, plain + like("KodCzNuts")},
-        {Plain<CKodCzNuts4Ed>(), u"KodCzNuts"_s, u"NUTS okresu"_s, 0, 0, u"KodCzNuts"_s, plain + like("KodCzNuts")},
-        {Plain<CIdeUcelUzitiEd>(), u"IdeUcelUziti"_s, u"Kód PKW"_s, 7720, kTplUcelUzitiList, u"IdeUcelUziti"_s,
+        {Plain(QE::IdeOrp), u"IdeOrp"_s, u"Kód obce s r.p."_s, 0, 0, u"IdeOrp"_s, plain + like("IdeOrp")},
+        {Plain(QE::KodCzNuts3), u"KodCzNuts"_s, u"NUTS kraje"_s, 0, 0, u"KodCzNuts"_s, plain + like("KodCzNuts")},
+        {Plain(QE::KodCzNuts4), u"KodCzNuts"_s, u"NUTS okresu"_s, 0, 0, u"KodCzNuts"_s, plain + like("KodCzNuts")},
+        {Plain(QE::IdeUcelUziti), u"IdeUcelUziti"_s, u"Kód PKW"_s, 7720, kTplUcelUzitiList, u"IdeUcelUziti"_s,
          plain + like("IdeUcelUziti") + u" AND UcelUziti.JeZruseno = 'N'"_s},
-        {Plain<CIdeUcelUzitiPlanEd>(), u"IdeUcelUziti"_s, u"Kód PKW"_s, 7720, kTplUcelUzitiList, u"IdeUcelUziti"_s,
+        {Plain(QE::IdeUcelUzitiPlan), u"IdeUcelUziti"_s, u"Kód PKW"_s, 7720, kTplUcelUzitiList, u"IdeUcelUziti"_s,
          node("UcelUziti") + like("IdeUcelUziti") + u" AND UcelUziti.JeZruseno = 'N'"_s},
         {[](SLinks& l) {
-             auto* e = new CNazSluzbyEd;
+             auto* e = new CQelKeyLinkEd(QE::NazSluzby);
              e->m_pCombo = &l.keyed;
              return e;
          },
          u"NazSluzby"_s, u"Název služby"_s, 7714, kTplSluzbyList, u"NazSluzby"_s,
          plain + like("NazSluzby") + u" AND Sluzby.nTypuSluzby = 7"_s},
         {[](SLinks& l) {
-             auto* e = new CIdeRadyVozuEd;
+             auto* e = new CQelKeyLinkEd(QE::IdeRadyVozu);
              e->m_pCombo = &l.keyed;
              return e;
          },
          u"IdeRadyVozu"_s, u"Řada"_s, 7723, kTplVlakyVozyList, u"IdeRadyVozu"_s,
          plain + like("IdeRadyVozu") + u" AND VlakyVozy.DruhVozu = 7"_s},
         {[](SLinks& l) {
-             auto* e = new CNazShpEd;
+             auto* e = new CNazShpEd(QE::NazShp);
              e->m_pGroupCombo = &l.combo;
              return e;
          },
          u"NazShp"_s, u"Název mapového objektu"_s, 7710, 0, u"NazShp"_s,
          plain + contains("NazShp") + u" AND NazShpSkup = 'Hasiči O''Brien'"_s},
-        {Plain<CNazShpBodEd>(), u"NazShp"_s, u"Název mapového objektu"_s, 7711, 0, u"NazShp"_s,
+        {Plain(QE::NazShpBod), u"NazShp"_s, u"Název mapového objektu"_s, 7711, 0, u"NazShp"_s,
          plain + contains("NazShp")},
-        {Plain<CNazShpUsekEd>(), u"NazShp"_s, u"Název mapového objektu"_s, 7712, 0, u"NazShp"_s,
+        {Plain(QE::NazShpUsek), u"NazShp"_s, u"Název mapového objektu"_s, 7712, 0, u"NazShp"_s,
          plain + contains("NazShp")},
-        {Plain<CNazShpPlochaEd>(), u"NazShp"_s, u"Název mapové plochy"_s, 7710, 0, u"NazShp"_s,
+        {Plain(QE::NazShpPlocha), u"NazShp"_s, u"Název mapové plochy"_s, 7710, 0, u"NazShp"_s,
          plain + contains("NazShp")},
         {[](SLinks& l) {
-             auto* e = new CIdeShpEd;
+             auto* e = new CIdeShpEd(QE::IdeShp);
              e->m_pGroupCombo = &l.combo;
              return e;
          },
          u"IdeShp"_s, u"Ident.map.obj."_s, 7709, 0, u"IdeShp"_s,
          plain + like("IdeShp") + u" AND NazShpSkup = 'Hasiči O''Brien'"_s},
-        {Plain<CNazAnPrjSloEd>(), u"NazAnPrj"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"NazAnPrj"_s,
+        {Plain(QE::NazAnPrjSlo), u"NazAnPrj"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"NazAnPrj"_s,
          plain + like("NazAnPrj")},
         {[](SLinks& l) {
-             auto* e = new CNazAnPrjSloChar001Ed;
+             auto* e = new CNazAnPrjSloEd(QE::NazAnPrjSloChar001);
              l.measureIdent.setText(u"O'B"_s);
              e->m_pMeasureIdentEdit = &l.measureIdent;
              e->m_nSolutionMode = 7;
@@ -872,7 +878,7 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
              u" AND Uroven > 0 AND AnPrjHlv.KodReseni IS NOT NULL AND {fn UCASE(AnPrjHlv.IdeAnPrj)} LIKE 'O''B%' "
              u"{escape '\\'}"_s},
         {[](SLinks& l) {
-             auto* e = new CNazAnPrjSloEd;
+             auto* e = new CNazAnPrjSloEd(QE::NazAnPrjSlo);
              l.measureName.setText(u"Evakuace"_s);
              e->m_pMeasureNameEdit = &l.measureName;
              e->m_nSolutionMode = kPseudoNullLong;
@@ -883,7 +889,7 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
              u" AND Uroven > 0 AND AnPrjHlv.KodReseni IS NULL AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE 'EVAKUACE%' "
              u"{escape '\\'}"_s},
         {[](SLinks& l) {
-             auto* e = new CNazAnPrjSloEd;
+             auto* e = new CNazAnPrjSloEd(QE::NazAnPrjSlo);
              e->m_pMeasureNameEdit = &l.measureName;
              e->m_nSolutionMode = 1;
              return e;
@@ -891,18 +897,18 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
          u"NazAnPrj"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"NazAnPrj"_s,
          plain + like("NazAnPrj") + u" AND Uroven > 0 AND AnPrjHlv.KodReseni = 1"_s},
         {[](SLinks& l) {
-             auto* e = new CNazAnPrjResEd;
+             auto* e = new CNazAnPrjResEd(QE::NazAnPrjRes);
              e->m_pFirstCombo = &l.combo;
              e->m_pSecondCombo = &l.emptyCombo;
              return e;
          },
          u"NazAnPrj"_s, u"Název řešení mimořádné události"_s, 7629, 0, u"NazAnPrj"_s, plain + like("NazAnPrj") + combo},
-        {Plain<CNazDusledkuEd>(), u"NazDusledku"_s, u"Název důsledku"_s, 7658, kTplDusledkyList,
+        {Plain(QE::NazDusledku), u"NazDusledku"_s, u"Název důsledku"_s, 7658, kTplDusledkyList,
          u"PorDuslSkup, NazDuslSkup, DopadPrum, NazDusledku"_s, plain + like("NazDusledku")},
-        {Plain<CDopadEd>(), u"Dopad"_s, u"Dopad zadaný"_s, 0, 0, u"Dopad"_s, plain + like("Dopad")},
-        {Plain<CUrovRizRokVetsiEd>(), u"UrovRizRokVetsi"_s, u"Úroveň rizika roční >"_s, 0, 0, u"UrovRizRokVetsi"_s,
+        {Plain(QE::Dopad), u"Dopad"_s, u"Dopad zadaný"_s, 0, 0, u"Dopad"_s, plain + like("Dopad")},
+        {Plain(QE::UrovRizRokVetsi), u"UrovRizRokVetsi"_s, u"Úroveň rizika roční >"_s, 0, 0, u"UrovRizRokVetsi"_s,
          plain + like("UrovRizRokVetsi")},
-        {Plain<CUrovRizDenVetsiEd>(), u"UrovRizDenVetsi"_s, u"Úroveň rizika denní >"_s, 0, 0, u"UrovRizDenVetsi"_s,
+        {Plain(QE::UrovRizDenVetsi), u"UrovRizDenVetsi"_s, u"Úroveň rizika denní >"_s, 0, 0, u"UrovRizDenVetsi"_s,
          plain + like("UrovRizDenVetsi")},
     };
     for (const MemberCase& c : cases) {
@@ -921,15 +927,15 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
     // The date and value members answer their column and caption; the form names the column of
     // the plain date and time fields.
     const std::vector<std::tuple<std::function<CZyrEdit*()>, QString, QString>> constants = {
-        {[] { return new CDatZacDt; }, u"DatZac"_s, u"Datum začátku"_s},
-        {[] { return new CDatKonDt; }, u"DatKon"_s, u"Datum konce"_s},
-        {[] { return new CDatZacResDt; }, u"DatZacRes"_s, u"Datum začátku řešení"_s},
-        {[] { return new CDatGpsDt; }, u"DatPozice"_s, u"Datum posledního přečtení GPS"_s},
-        {[] { return new CDatZacHodDt; }, u"DatZac"_s, u"Čas začátku"_s},
-        {[] { return new CDatKonHodDt; }, u"DatKon"_s, u"Čas konce"_s},
-        {[] { return new CDatZacResHodDt; }, u"DatZacRes"_s, u"Čas začátku řešení"_s},
-        {[] { return new CDatDt(u"DatOd"_s); }, u"DatOd"_s, QString()},
-        {[] { return new CDatHodDt(u"DatOd"_s); }, u"DatOd"_s, QString()},
+        {[] { return new CQelRangeDate(QE::DatZac); }, u"DatZac"_s, u"Datum začátku"_s},
+        {[] { return new CQelRangeDate(QE::DatKon); }, u"DatKon"_s, u"Datum konce"_s},
+        {[] { return new CDatDt(QE::DatZacRes); }, u"DatZacRes"_s, u"Datum začátku řešení"_s},
+        {[] { return new CDatDt(QE::DatGps); }, u"DatPozice"_s, u"Datum posledního přečtení GPS"_s},
+        {[] { return new CQelRangeTime(QE::DatZacHod); }, u"DatZac"_s, u"Čas začátku"_s},
+        {[] { return new CQelRangeTime(QE::DatKonHod); }, u"DatKon"_s, u"Čas konce"_s},
+        {[] { return new CDatHodDt(QE::DatZacResHod); }, u"DatZacRes"_s, u"Čas začátku řešení"_s},
+        {[] { return new CDatDt(QE::Dat, u"DatOd"_s); }, u"DatOd"_s, QString()},
+        {[] { return new CDatHodDt(QE::DatHod, u"DatOd"_s); }, u"DatOd"_s, QString()},
     };
     for (const auto& [make, column, caption] : constants) {
         std::unique_ptr<CZyrEdit> edit(make());
@@ -937,8 +943,8 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
         EXPECT_EQ(ZyrUiString(edit->GetCaptionId()), caption) << column.toStdString();
     }
     // The parameter values, whose column the value kind chooses, name their field.
-    CHodnParEd value;
-    CHodnZdrojeParEd resourceValue;
+    CHodnParEd value(QE::HodnPar);
+    CHodnZdrojeParEd resourceValue(QE::HodnZdrojePar);
     EXPECT_EQ(ZyrUiString(value.GetCaptionId()), u"Hodnota"_s);
     EXPECT_EQ(ZyrUiString(resourceValue.GetCaptionId()), u"Hodnota"_s);
 }
@@ -947,9 +953,9 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
 // while the surname asks, the unit of the function admits top-level units too.
 TEST_P(QelFieldControlTest, PersonAndFunctionFieldsLinkedBothWaysAskEachOtherOnce)
 {
-    CPrijmeniFunkceEd person;
-    CNazFunkceOsobyEd function;
-    CNazOrgStruktEd unit;
+    CPrijmeniFunkceEd person(QE::PrijmeniFunkce);
+    CNazFunkceOsobyEd function(QE::NazFunkceOsoby);
+    CNazOrgStruktEd unit(QE::NazOrgStrukt);
     person.setText(u"Nov"_s);
     function.setText(u"Ved"_s);
     unit.setText(u"O'N"_s);
@@ -1030,10 +1036,10 @@ TEST_P(QelFieldControlTest, CodeFieldsRefuseACancelledCodeOfTheirNode)
         QString text;
         bool accepted;
     };
-    CIdeNdEd nd;
-    CIdeNdEd unchecked;
+    CQelValidCodeEd nd(QE::IdeNd);
+    CQelValidCodeEd unchecked(QE::IdeNd);
     unchecked.m_bCheckCancelled = false;
-    CNazProstrEd prostr;
+    CNazProstrEd prostr(QE::NazProstr);
     ASSERT_TRUE(nd.Bind(&form, 7401, &value, &codes));
     ASSERT_TRUE(unchecked.Bind(&form, 7402, &value, &codes));
     ASSERT_TRUE(prostr.Bind(&form, 7403, &value, &means));
@@ -1061,8 +1067,8 @@ TEST_P(QelFieldControlTest, MapObjectAndSolutionFieldsChooseTheirLookupList)
     QString value;
     CRsShp shapes(m_pDb);
     CRsOrg orgs(m_pDb);
-    CNazShpEd name;
-    CIdeShpEd ident;
+    CNazShpEd name(QE::NazShp);
+    CIdeShpEd ident(QE::IdeShp);
     ASSERT_TRUE(name.Bind(&form, 7411, &value, &shapes));
     ASSERT_TRUE(ident.Bind(&form, 7412, &value, &shapes));
     for (const auto& [kind, lookup] : std::vector<std::pair<long, int>>{
@@ -1072,7 +1078,7 @@ TEST_P(QelFieldControlTest, MapObjectAndSolutionFieldsChooseTheirLookupList)
         EXPECT_EQ(ident.GetLookupTemplateId(), lookup) << kind;
     }
     shapes.SetDefaultMapObjKind(2);
-    CNazShpEd other;
+    CNazShpEd other(QE::NazShp);
     ASSERT_TRUE(other.Bind(&form, 7413, &value, &orgs));
     EXPECT_EQ(other.GetLookupTemplateId(), 0);
 
@@ -1081,7 +1087,7 @@ TEST_P(QelFieldControlTest, MapObjectAndSolutionFieldsChooseTheirLookupList)
     auto* real = new CZyrRadio(QString(), &group);
     auto* third = new CZyrRadio(QString(), &group);
     simulated->BuildGroup();
-    CNazAnPrjResEd solution;
+    CNazAnPrjResEd solution(QE::NazAnPrjRes);
     EXPECT_EQ(solution.GetLookupTemplateId(), 0) << "no radio group";
     solution.m_pEventKindCtrl = simulated;
     const std::vector<std::pair<QAbstractButton*, int>> choices = {
@@ -1138,7 +1144,7 @@ TEST_P(QelFieldControlTest, ThreatValuesRefuseAnImpactAndConvertRiskLevels)
 {
     QWidget form;
     CRsTestOhrozDusl record(m_pDb);
-    CDopadEd impact;
+    CDopadEd impact(QE::Dopad);
     ASSERT_TRUE(impact.Bind(&form, 7421, &record.m_strDopad, &record));
     const QString average = u"U důsledku 'Požár O'Brien' je uveden průměrný dopad, dopad důsledku proto nelze zadat!"_s;
     const QString causes = u"Je zadáno zjišťování dopadu přes ohrožení, která vzniknou v příčinné souvislosti s "
@@ -1159,8 +1165,8 @@ TEST_P(QelFieldControlTest, ThreatValuesRefuseAnImpactAndConvertRiskLevels)
         EXPECT_EQ(m_pApp->m_boxes, message.isEmpty() ? QStringList() : QStringList({message}));
     }
 
-    CUrovRizRokVetsiEd yearly;
-    CUrovRizDenVetsiEd daily;
+    CQelRiskLevelEd yearly(QE::UrovRizRokVetsi);
+    CQelRiskLevelEd daily(QE::UrovRizDenVetsi);
     ASSERT_TRUE(yearly.Bind(&form, 7422, &record.m_strUrovRizRokVetsi, &record));
     ASSERT_TRUE(daily.Bind(&form, 7423, &record.m_strUrovRizDenVetsi, &record));
     yearly.setText(u"730"_s);
@@ -1271,14 +1277,14 @@ TEST_P(QelFieldControlTest, DateFieldsRefuseValuesOutsideTheRangeTheRecordHolds)
         std::unique_ptr<CDatDt> date;
         std::unique_ptr<CDatHodDt> time;
         if (c.field == kStartDate || c.field == kStartTime) {
-            date = std::make_unique<CDatZacDt>();
-            time = std::make_unique<CDatZacHodDt>();
+            date = std::make_unique<CQelRangeDate>(QE::DatZac);
+            time = std::make_unique<CQelRangeTime>(QE::DatZacHod);
         } else if (c.field == kEndDate || c.field == kEndTime) {
-            date = std::make_unique<CDatKonDt>();
-            time = std::make_unique<CDatKonHodDt>();
+            date = std::make_unique<CQelRangeDate>(QE::DatKon);
+            time = std::make_unique<CQelRangeTime>(QE::DatKonHod);
         } else {
-            date = std::make_unique<CDatDt>(u"DatZac"_s);
-            time = std::make_unique<CDatHodDt>(u"DatZac"_s);
+            date = std::make_unique<CDatDt>(QE::Dat, u"DatZac"_s);
+            time = std::make_unique<CDatHodDt>(QE::DatHod, u"DatZac"_s);
         }
         ASSERT_TRUE(date->Bind(&form, 7431, &value, c.record));
         ASSERT_TRUE(time->Bind(&form, 7432, &value, c.record));
@@ -1310,9 +1316,9 @@ TEST_P(QelFieldControlTest, DateFieldsOfATaskFormRefreshItsTimes)
     CTaskTimesForm form;
     QWidget other;
     CZyrDateTime value;
-    CDatZacDt date;
-    CDatKonHodDt time;
-    CDatDt elsewhere(u"DatZac"_s);
+    CQelRangeDate date(QE::DatZac);
+    CQelRangeTime time(QE::DatKonHod);
+    CDatDt elsewhere(QE::Dat, u"DatZac"_s);
     ASSERT_TRUE(date.Bind(&form, 7441, &value, nullptr));
     ASSERT_TRUE(time.Bind(&form, 7442, &value, nullptr));
     ASSERT_TRUE(elsewhere.Bind(&other, 7443, &value, nullptr));
@@ -1389,7 +1395,7 @@ TEST_P(QelFieldControlTest, ThePlanTotalPriceSetsTheExactUnitPrice)
 {
     QWidget form;
     CRsPlanItem item(m_pDb);
-    CCenCelkPlanEd total;
+    CCenCelkPlanEd total(QE::CenCelkPlan);
     ASSERT_TRUE(total.Bind(&form, 7461, &item.m_strCenCelk, &item, false));
     EXPECT_EQ(total.GetColumnName(), u"CenCelk"_s);
     EXPECT_EQ(ZyrUiString(total.GetCaptionId()), u"Cena celkem"_s);
@@ -1441,7 +1447,7 @@ TEST_P(QelFieldControlTest, ASurnameCompletesOrDetachesThePersonsOrganisation)
         {true, true, true, u"Sbor"_s, QString(), QString(), kPseudoNullLong},
     };
     for (const Case& c : cases) {
-        CPrijmeniEd surname;
+        CPrijmeniEd surname(QE::Prijmeni);
         ASSERT_TRUE(surname.Bind(&form, 7471, &person.m_strPrijmeni, &person));
         surname.m_pOrgNameEdit = c.edit ? &orgEdit : nullptr;
         surname.m_pOrgNameValue = c.value ? &held : nullptr;
@@ -1454,7 +1460,7 @@ TEST_P(QelFieldControlTest, ASurnameCompletesOrDetachesThePersonsOrganisation)
         EXPECT_EQ(person.m_nOrg, c.keyAfter);
     }
 
-    CPrijmeniEd surname;
+    CPrijmeniEd surname(QE::Prijmeni);
     ASSERT_TRUE(surname.Bind(&form, 7472, &person.m_strPrijmeni, &person));
     person.m_nOrg = 3;
     person.m_pOrg->m_strNazOrg = u"Sbor"_s;
@@ -1497,7 +1503,7 @@ TEST_P(QelFieldControlTest, ALogisticsMeansFieldFindsTheKeyOfItsMeans)
     m_pDb->ExecuteSQL(u"INSERT INTO AnZdroje (nAnZdroje, IdeAnZdroje, KodTypu, nUzlu) VALUES "
                       "(1, 'M''1', 1, 1), (2, 'M2', 0, 1), (3, 'M3', 1, 2), (4, 'M4', 1, NULL), (5, 'M44', 1, 1)"_s);
     QWidget form;
-    CIdeAnZdrojeProstrZukaEd means;
+    CIdeAnZdrojeProstrZukaEd means(QE::IdeAnZdrojeProstrZuka);
     ASSERT_TRUE(means.Bind(&form, 7481, &resources.m_strIdeAnZdroje, &resources));
     const std::vector<std::pair<QString, long>> cases = {
         {u"M'1"_s, 1}, {u"M2"_s, kPseudoNullLong}, {u"M3"_s, kPseudoNullLong},
@@ -1524,7 +1530,7 @@ TEST_P(QelFieldControlTest, ATransferTargetItemMatchesTheTransferredItem)
     CZyrComboBox group;
     store.setEditable(true);
     group.setEditable(true);
-    CIdeEvidUct2Ed target;
+    CIdeEvidUct2Ed target(QE::IdeEvidUct2);
     ASSERT_TRUE(target.Bind(&form, 7491, &items.m_strIdeAnZdroje, &items));
     target.m_pItemIdentEdit = &ident;
     target.m_pStoreCombo = &store;

@@ -486,7 +486,7 @@ TEST_P(StockCbTest, RequestItemMeansComesFromOwnStockItemOrCatalogue)
         item.m_strIdeAnZdroje = kept;
         item.m_pProstr->m_nTypuProstr = kPseudoNullLong;
         QWidget form;
-        CNazPozProstrEd means;
+        CNazPozProstrEd means(QE::NazPozProstr);
         means.setParent(&form);
         ASSERT_TRUE(means.Bind(&form, kCombo, &item.m_pProstr->m_strNazProstr, item.m_pProstr));
         means.setText(c.name);

@@ -114,9 +114,9 @@ TEST_P(PersonMemberTest, ThePersonAndFunctionChecksFindTheirRowThroughThePartner
         CRsOsoby person(Product().GetDatabase());
         CRsFunkce function(Product().GetDatabase());
         function.m_pOrgStrukt->SetUsed();
-        CPrijmeniFunkceEd surnameEd;
-        CNazFunkceOsobyEd functionEd;
-        CNazOrgStruktEd unitEd;
+        CPrijmeniFunkceEd surnameEd(QE::PrijmeniFunkce);
+        CNazFunkceOsobyEd functionEd(QE::NazFunkceOsoby);
+        CNazOrgStruktEd unitEd(QE::NazOrgStrukt);
         ASSERT_TRUE(surnameEd.Bind(&form, 7546, &person.m_strPrijmeni, &person));
         ASSERT_TRUE(functionEd.Bind(&form, 7547, &function.m_strNazFunkce, &function));
         ASSERT_TRUE(unitEd.Bind(&form, 7548, &function.m_pOrgStrukt->m_strNazOrgStrukt, function.m_pOrgStrukt));
@@ -182,10 +182,10 @@ TEST_P(PersonMemberTest, CodeListsOfThePairGetTheDetailThatJoinsThePartner)
         std::unique_ptr<CZyrRecordset> set = c.make();
         SCOPED_TRACE(set->GetDefaultSQL().toStdString() + (c.asPerson ? " by the surname" : " by the function"));
         if (c.asPerson) {
-            CPrijmeniFunkceEd surname;
+            CPrijmeniFunkceEd surname(QE::PrijmeniFunkce);
             surname.PrepareLookupSet(set.get());
         } else {
-            CNazFunkceOsobyEd function;
+            CNazFunkceOsobyEd function(QE::NazFunkceOsoby);
             function.PrepareLookupSet(set.get());
         }
         EXPECT_EQ(relations(*set), c.details);
@@ -193,7 +193,7 @@ TEST_P(PersonMemberTest, CodeListsOfThePairGetTheDetailThatJoinsThePartner)
 
     // The persons' detail joins the function and its unit only; the functions' joins the person.
     CRsOsoby persons;
-    CPrijmeniFunkceEd surname;
+    CPrijmeniFunkceEd surname(QE::PrijmeniFunkce);
     surname.PrepareLookupSet(&persons);
     surname.PrepareLookupSet(&persons);
     ASSERT_EQ(persons.GetDetails().size(), 2u) << "each check prepares a code list made for it";
@@ -204,7 +204,7 @@ TEST_P(PersonMemberTest, CodeListsOfThePairGetTheDetailThatJoinsThePartner)
     EXPECT_TRUE(held->m_pFunkce->m_pOrgStrukt->IsUsed());
     EXPECT_FALSE(held->m_pFunkce->m_pOrgStrukt->m_pOrg->IsUsed());
     CRsFunkce functions;
-    CNazFunkceOsobyEd function;
+    CNazFunkceOsobyEd function(QE::NazFunkceOsoby);
     function.PrepareLookupSet(&functions);
     auto* holders = dynamic_cast<CRsOsobyFunkce*>(functions.GetDetails().front().get());
     ASSERT_NE(holders, nullptr);
@@ -287,7 +287,7 @@ TEST_P(PersonMemberTest, AContractNamedOnASupplyFormTakesItsPartiesAndType)
         CCheckForm& form = c.supplyForm ? static_cast<CCheckForm&>(supplyForm) : otherForm;
         supplyForm.m_strSupplier = supplier;
         form.SetRecordset(record.get());
-        CNazSmlouvyExtEd name;
+        CNazSmlouvyExtEd name(QE::NazSmlouvyExt);
         ASSERT_TRUE(name.Bind(&form, 7380, &contract->m_strNazSmlouvy, c.boundToRow ? record.get() : contract));
         EXPECT_EQ(name.GetCaptionId(), 4563);
         EXPECT_EQ(name.GetLookupTargetId(), 7716);
@@ -311,10 +311,10 @@ TEST_P(PersonMemberTest, AContractNamedOnASupplyFormTakesItsPartiesAndType)
     // A field without a recordset, or on a row that names no contract, accepts the text as it is.
     CSupplyForm form;
     CRsOrg org(Product().GetDatabase());
-    CNazSmlouvyExtEd unbound;
+    CNazSmlouvyExtEd unbound(QE::NazSmlouvyExt);
     unbound.setText(u"Smlouva"_s);
     EXPECT_TRUE(unbound.CommitValue());
-    CNazSmlouvyExtEd elsewhere;
+    CNazSmlouvyExtEd elsewhere(QE::NazSmlouvyExt);
     ASSERT_TRUE(elsewhere.Bind(&form, 7381, &org.m_strNazOrg, &org));
     elsewhere.setText(QString());
     EXPECT_TRUE(elsewhere.CommitValue());

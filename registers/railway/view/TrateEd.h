@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/entity/QelEditMember.h"
+
+// The railway line of a record, by its number.
+namespace QelEditSpecs {
+extern const E IdeTrate;
+} // namespace QelEditSpecs
