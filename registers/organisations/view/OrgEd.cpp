@@ -5,6 +5,20 @@
 namespace QelEditSpecs {
 namespace {
 constexpr unsigned kOrg = kSA | E::kRelink;
+
+// An organisation of a plan document, found by its name among the organisations.
+constexpr E PlanOrganisation(const char* column, int targetId)
+{
+    return {.column = column,
+            .captionId = 4514,
+            .targetId = targetId,
+            .templateId = kTplOrgExtList,
+            .flags = kOrg,
+            .lookupTable = "Org",
+            .lookupColumn = "NazOrg",
+            .queryColumn = "NazOrg",
+            .create = QelEditOf<CNazOrgEd>};
+}
 } // namespace
 
 constexpr E NazOrg{.column = "NazOrg",
@@ -15,33 +29,9 @@ constexpr E NazOrg{.column = "NazOrg",
                    .create = QelEditOf<CNazOrgEd>};
 constexpr E NazOrg1{
     .column = "NazOrg1", .captionId = 4514, .targetId = 7675, .flags = kOrg, .create = QelEditOf<CNazOrgEd>};
-constexpr E NazOrgDoklPlan{.column = "NazOrgDokl",
-                           .captionId = 4514,
-                           .targetId = 9075,
-                           .templateId = kTplOrgExtList,
-                           .flags = kOrg,
-                           .lookupTable = "Org",
-                           .lookupColumn = "NazOrg",
-                           .queryColumn = "NazOrg",
-                           .create = QelEditOf<CNazOrgEd>};
-constexpr E NazOrgOchrPlan{.column = "NazOrgOchr",
-                           .captionId = 4514,
-                           .targetId = 9074,
-                           .templateId = kTplOrgExtList,
-                           .flags = kOrg,
-                           .lookupTable = "Org",
-                           .lookupColumn = "NazOrg",
-                           .queryColumn = "NazOrg",
-                           .create = QelEditOf<CNazOrgEd>};
-constexpr E NazOrgZdrPlan{.column = "NazOrgZdr",
-                          .captionId = 4514,
-                          .targetId = 7685,
-                          .templateId = kTplOrgExtList,
-                          .flags = kOrg,
-                          .lookupTable = "Org",
-                          .lookupColumn = "NazOrg",
-                          .queryColumn = "NazOrg",
-                          .create = QelEditOf<CNazOrgEd>};
+constexpr E NazOrgDoklPlan = PlanOrganisation("NazOrgDokl", 9075);
+constexpr E NazOrgOchrPlan = PlanOrganisation("NazOrgOchr", 9074);
+constexpr E NazOrgZdrPlan = PlanOrganisation("NazOrgZdr", 7685);
 } // namespace QelEditSpecs
 
 bool CNazOrgEd::CommitValue()
