@@ -134,8 +134,8 @@ CWizCreasqlIntro::CWizCreasqlIntro() : CWizCreasqlPage(kDlgWizCreasqlIntro, 3083
 CWizCreasqlLog::CWizCreasqlLog()
     : CWizCreasqlPage(kDlgWizCreasqlLog, 3084, CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext)
 {
-    Lay({}, {{kIdcWizCreasqlUser, UserField, QString(), QStringLiteral("Jméno:")},
-             {kIdcWizCreasqlPassword, PasswordField, QString(), QStringLiteral("Heslo:")}});
+    Lay({}, {{.id = kIdcWizCreasqlUser, .field = UserField, .label = QStringLiteral("Jméno:")},
+             {.id = kIdcWizCreasqlPassword, .field = PasswordField, .label = QStringLiteral("Heslo:")}});
 }
 
 void CWizCreasqlLog::DoDataExchange(CDataExchange* pDX)
@@ -148,12 +148,14 @@ CWizCreasqlOdbc::CWizCreasqlOdbc(CWizCreasqlConnection& connection)
     : CWizCreasqlPage(kDlgWizCreasqlOdbc, 3085, CZyrPropertySheetEx::kWizardBack), m_connection(connection)
 {
     Lay({QStringLiteral("Vyhledejte ODBC DSN, do kterého se má vygenerovat QELZYR databáze:")},
-        {{kIdcWizCreasqlBrowse, BrowseButton, QString(), QStringLiteral("Vyhledat...")},
-         {kIdcWizCreasqlDataSource, ZyrReadOnlyField, QString(), QStringLiteral("DSN:")},
-         {kIdcWizCreasqlNotRecognised, ResultRadio, QString(),
-          QStringLiteral("SQL server nebyl na vybraném ODBC rozpoznán")},
-         {kIdcWizCreasqlRecognised, ResultRadio, QString(),
-          QStringLiteral("Generování tabulek QELZYR pro MS SQL Server")}});
+        {{.id = kIdcWizCreasqlBrowse, .field = BrowseButton, .label = QStringLiteral("Vyhledat...")},
+         {.id = kIdcWizCreasqlDataSource, .field = ZyrReadOnlyField, .label = QStringLiteral("DSN:")},
+         {.id = kIdcWizCreasqlNotRecognised,
+          .field = ResultRadio,
+          .label = QStringLiteral("SQL server nebyl na vybraném ODBC rozpoznán")},
+         {.id = kIdcWizCreasqlRecognised,
+          .field = ResultRadio,
+          .label = QStringLiteral("Generování tabulek QELZYR pro MS SQL Server")}});
     auto* browse = static_cast<QPushButton*>(ZyrFindControl(this, kIdcWizCreasqlBrowse));
     QObject::connect(browse, &QPushButton::clicked, this, [this] { ZyrSendCommand(this, kIdcWizCreasqlBrowse); });
 }

@@ -153,8 +153,8 @@ public:
     CUnitForm()
     {
         SetLayout({
-            {kOrgEd, QelField<QE::NazOrg>, "Org.NazOrg", "Organizace:"},
-            {kUnitCb, QelField<QS::NazOrgStrukt>, "NazOrgStrukt", "Jednotka:"},
+            {.id = kOrgEd, .field = QelField<QE::NazOrg>, .column = "Org.NazOrg", .label = "Organizace:"},
+            {.id = kUnitCb, .field = QelField<QS::NazOrgStrukt>, .column = "NazOrgStrukt", .label = "Jednotka:"},
         });
         Org()->SetCodeListOnly(true);
     }
