@@ -54,6 +54,25 @@ function(zyr_use_pch target)
     target_precompile_headers(${target} REUSE_FROM ${host})
 endfunction()
 
+# The test program NAME_tests of the library NAME from the sources given, registered with CTest; gui
+# gives it a QApplication (widgets, fonts, offscreen grabs) instead of a QCoreApplication.
+function(zyr_test_program name sources gui test_depends)
+    add_executable(${name}_tests ${sources})
+    if(gui)
+        set(test_main zyr_testmain_gui)
+    else()
+        set(test_main zyr_testmain)
+    endif()
+    target_link_libraries(${name}_tests PRIVATE ${name} zyr_testsupport ${test_main} ${test_depends})
+    zyr_use_pch(${name}_tests TESTS LINKS ${name} ${test_main} ${test_depends})
+    # Sources are compiled from the build folder and ccache makes their paths relative to it:
+    # tests that find their data beside their source (__FILE__) run from there too.
+    gtest_discover_tests(${name}_tests
+        DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
 # One static library per source folder: every .cpp of the folder belongs to it, and every
 # .cpp under its tests/ folder to one test program registered with CTest. GUI_TESTS gives the
 # test program a QApplication (widgets, fonts, offscreen grabs) instead of a QCoreApplication.
@@ -72,20 +91,7 @@ function(zyr_library name)
 
     file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
     if(test_sources)
-        add_executable(${name}_tests ${test_sources})
-        if(ARG_GUI_TESTS)
-            set(test_main zyr_testmain_gui)
-        else()
-            set(test_main zyr_testmain)
-        endif()
-        target_link_libraries(${name}_tests PRIVATE ${name} zyr_testsupport ${test_main} ${ARG_TEST_DEPENDS})
-        zyr_use_pch(${name}_tests TESTS LINKS ${name} ${test_main} ${ARG_TEST_DEPENDS})
-        # Sources are compiled from the build folder and ccache makes their paths relative to it:
-        # tests that find their data beside their source (__FILE__) run from there too.
-        gtest_discover_tests(${name}_tests
-            DISCOVERY_MODE PRE_TEST
-            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        zyr_test_program(${name} "${test_sources}" "${ARG_GUI_TESTS}" "${ARG_TEST_DEPENDS}")
     endif()
 endfunction()
 
@@ -145,18 +151,7 @@ function(zyr_module_target name sources tests gui depends test_depends)
     target_link_libraries(${name} PUBLIC ${depends})
     zyr_use_pch(${name} LINKS ${depends})
     if(tests)
-        add_executable(${name}_tests ${tests})
-        if(gui)
-            set(test_main zyr_testmain_gui)
-        else()
-            set(test_main zyr_testmain)
-        endif()
-        target_link_libraries(${name}_tests PRIVATE ${name} zyr_testsupport ${test_main} ${test_depends})
-        zyr_use_pch(${name}_tests TESTS LINKS ${name} ${test_main} ${test_depends})
-        gtest_discover_tests(${name}_tests
-            DISCOVERY_MODE PRE_TEST
-            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        zyr_test_program(${name} "${tests}" "${gui}" "${test_depends}")
     endif()
 endfunction()
 

@@ -5,7 +5,6 @@
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
-#include "framework/platform/OdbcStatement.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -130,16 +129,7 @@ CTestQelZyr* AppDatabaseTest::Start(const Entries& extra, const QStringList& arg
 
 QStringList AppDatabaseTest::Rows(const QString& sql)
 {
-    COdbcStatement statement(Db());
-    statement.ExecDirect(sql);
-    QStringList rows;
-    while (statement.Fetch()) {
-        QStringList row;
-        for (int c = 0; c < statement.ColumnCount(); ++c)
-            row << statement.GetText(c).value_or(QStringLiteral("<NULL>"));
-        rows << row.join(QLatin1Char('|'));
-    }
-    return rows;
+    return QueryRows(Db(), sql);
 }
 
 void AppDatabaseTest::AddUser(const QString& name, const QString& password, const std::function<void(CRsUziv&)>& fill)

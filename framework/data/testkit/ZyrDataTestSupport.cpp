@@ -2,7 +2,6 @@
 
 #include "framework/data/ZyrTableDdl.h"
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"
-#include "framework/platform/OdbcStatement.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -137,14 +136,5 @@ void ZyrDataTest::CreateFixture()
 
 QStringList ZyrDataTest::Rows(const QString& sql)
 {
-    COdbcStatement statement(ZyrDb());
-    statement.ExecDirect(sql);
-    QStringList rows;
-    while (statement.Fetch()) {
-        QStringList row;
-        for (int c = 0; c < statement.ColumnCount(); ++c)
-            row << statement.GetText(c).value_or(QStringLiteral("<NULL>"));
-        rows << row.join(QLatin1Char('|'));
-    }
-    return rows;
+    return QueryRows(ZyrDb(), sql);
 }

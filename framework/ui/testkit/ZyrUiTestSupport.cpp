@@ -2,7 +2,6 @@
 
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrTableDdl.h"
-#include "framework/platform/OdbcStatement.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -255,16 +254,7 @@ void UiDatabaseTest::CreateFixture(int nPersons)
 
 QStringList UiDatabaseTest::Rows(const QString& sql)
 {
-    COdbcStatement statement(ZyrDb());
-    statement.ExecDirect(sql);
-    QStringList rows;
-    while (statement.Fetch()) {
-        QStringList row;
-        for (int c = 0; c < statement.ColumnCount(); ++c)
-            row << statement.GetText(c).value_or(QStringLiteral("<NULL>"));
-        rows << row.join(u'|');
-    }
-    return rows;
+    return QueryRows(ZyrDb(), sql);
 }
 
 CZyrFrameWnd* UiDatabaseTest::OpenList(CFixtureList*& list, const CZyrRecordsetClass* recordsetClass)

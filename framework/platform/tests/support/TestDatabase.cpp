@@ -1,6 +1,7 @@
 #include "framework/platform/tests/support/TestDatabase.h"
 
 #include "framework/platform/OdbcConnectString.h"
+#include "framework/platform/OdbcStatement.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -87,4 +88,18 @@ std::string TestDbKindName(const testing::TestParamInfo<TestDbKind>& info)
 void PrintTo(TestDbKind kind, std::ostream* out)
 {
     *out << (kind == TestDbKind::Sqlite ? "SQLite" : "PostgreSQL");
+}
+
+QStringList QueryRows(CDatabase& database, const QString& sql)
+{
+    COdbcStatement statement(database);
+    statement.ExecDirect(sql);
+    QStringList rows;
+    while (statement.Fetch()) {
+        QStringList row;
+        for (int c = 0; c < statement.ColumnCount(); ++c)
+            row << statement.GetText(c).value_or(QStringLiteral("<NULL>"));
+        rows << row.join(u'|');
+    }
+    return rows;
 }

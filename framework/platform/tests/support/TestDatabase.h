@@ -3,6 +3,7 @@
 #include "framework/platform/Database.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -57,6 +58,9 @@ private:
     std::unique_ptr<CTestDatabase> m_testDb;
     std::unique_ptr<CDatabase> m_db;
 };
+
+// The rows the query selects, each as its column texts joined by "|", NULL as "<NULL>".
+QStringList QueryRows(CDatabase& database, const QString& sql);
 
 std::string TestDbKindName(const testing::TestParamInfo<TestDbKind>& info);
 void PrintTo(TestDbKind kind, std::ostream* out);
