@@ -7,7 +7,6 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrMessageService.h"
 #include "framework/data/ZyrTableDdl.h"
-#include "framework/platform/OdbcStatement.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "framework/util/ZyrProgressCallback.h"
 
@@ -162,19 +161,7 @@ protected:
             *messages = app.m_messages.m_texts;
         return opened;
     }
-    static QStringList Rows(CDatabase& database, const QString& sql)
-    {
-        COdbcStatement statement(database);
-        statement.ExecDirect(sql);
-        QStringList rows;
-        while (statement.Fetch()) {
-            QStringList row;
-            for (int c = 0; c < statement.ColumnCount(); ++c)
-                row << statement.GetText(c).value_or(u"<NULL>"_s);
-            rows << row.join(u'|');
-        }
-        return rows;
-    }
+    static QStringList Rows(CDatabase& database, const QString& sql) { return QueryRows(database, sql); }
     static QSet<QString> TreeRows(CDatabase& database)
     {
         const QStringList rows = Rows(database, u"SELECT t.gTypu, t.NazTypu, p.gTypu, t.PorTypu FROM Typy t "
