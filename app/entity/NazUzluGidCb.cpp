@@ -100,8 +100,7 @@ bool CNazUzluGidCb::ParseBoundValue(const QString& text, QString& value) const
         value = text.mid(kNotFoundPrefix.size());
         return true;
     }
-    const std::optional<QString> guid =
-        NodeColumn(kNameColumn + QStringLiteral(" = ") + SqlTextLiteral(text), kGuidColumn);
+    const std::optional<QString> guid = NodeColumn(SqlTextEquals(kNameColumn, text), kGuidColumn);
     // Without the nodes the name cannot become a GUID, and a name must not land in a GUID column.
     if (!guid) {
         ZyrMessageBox(QStringLiteral("Uzel '") + text + QStringLiteral("' nelze ověřit, uzly nelze načíst !"));

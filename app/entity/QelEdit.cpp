@@ -25,7 +25,7 @@ long NodeByName(const QString& name, CZyrDatabase* pDatabase)
     if (name.isEmpty())
         return 0;
     CRsUzle nodes(pDatabase);
-    nodes.m_strFilter = QStringLiteral("NazUzlu = ") + SqlTextLiteral(name);
+    nodes.m_strFilter = SqlTextEquals(QStringLiteral("NazUzlu"), name);
     if (!nodes.Open())
         return 0;
     const long node = nodes.IsEOF() ? 0 : nodes.m_nUzlu;
@@ -37,12 +37,10 @@ long NodeByName(const QString& name, CZyrDatabase* pDatabase)
 
 QString QelJoinConditions(std::initializer_list<QString> parts)
 {
-    QStringList present;
-    for (const QString& part : parts) {
-        if (!part.isEmpty())
-            present << part;
-    }
-    return present.join(QStringLiteral(" AND "));
+    QString joined;
+    for (const QString& part : parts)
+        joined = SqlAnd(joined, part);
+    return joined;
 }
 
 QString QelRenameOutsideLiterals(const QString& condition, const QString& name, const QString& replacement)

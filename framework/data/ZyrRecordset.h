@@ -438,7 +438,10 @@ public:
     QString GetOpenBaseFilter() const { return m_strBaseFilter.isEmpty() ? GetActiveBaseFilter() : m_strBaseFilter; }
     void AddBaseFilter(const QString& condition);
     void AddFetchColumn(const QString& expression, bool check);
-    // From 1 for the first expression (field 0 is the key column in front); 0 when absent.
+    // From 1 for the first expression (field 0 is the key column in front); 0 when absent. A bare
+    // column name finds the one expression that fetches it ("NazOrg" finds "Org.NazOrg") or
+    // names it by its alias; a bare name fetched from two sources throws a database exception
+    // naming both.
     int GetFetchColumnIndex(const QString& expression) const;
     void RemoveOrderBy(const QString& order);
     void AddWhereToSql(const QString& condition);

@@ -86,13 +86,13 @@ void CZyrRecordset::RereadLookup(CZyrRecordset* lookup)
 void CZyrRecordset::SyncChild(CZyrRecordset* child, long nRows, FetchOrientation wFetchType, bool lastRow)
 {
     const long masterKey = IsEOF() ? 0 : (m_bMultiFetch ? FirstFieldAsKey() : GetKey());
-    child->m_strFilter = child->GetSourceName() + QLatin1Char('.') + child->GetLinkColumn() + QStringLiteral(" = ") +
-                         QString::number(masterKey);
+    child->m_strFilter = SqlKeyTerm(child->GetSourceName() + QLatin1Char('.') + child->GetLinkColumn(),
+                                    QLatin1StringView(" = "), masterKey);
     bool ok;
     if (child->IsOpen()) {
         const QString baseFilter = child->GetOpenBaseFilter();
         if (!baseFilter.isEmpty())
-            child->m_strFilter += QStringLiteral(" AND ") + baseFilter;
+            child->m_strFilter = SqlAnd(child->m_strFilter, baseFilter);
         // On Oracle the child's join terms belong to its condition.
         if (child->m_bMultiFetch && child->IsOracle()) {
             QString clause;
@@ -238,10 +238,7 @@ void CZyrRecordset::MoveLastRow()
 long CZyrRecordset::CountWhere(const QString& condition)
 {
     const QString baseFilter = GetActiveBaseFilter();
-    const QString full = baseFilter.isEmpty()  ? condition
-                         : condition.isEmpty() ? baseFilter
-                                               : baseFilter + QStringLiteral(" AND ") + condition;
-    return SelectCount(*this, full);
+    return SelectCount(*this, SqlAnd(baseFilter, condition));
 }
 
 long CZyrRecordset::CountAll()

@@ -1,6 +1,10 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/OdbcEscapes.h"
 #include "framework/platform/UserException.h"
+
+#include <QRegularExpression>
 
 const CZyrRecordsetClass* CZyrRecordset::GetRuntimeClass() const
 {
@@ -25,7 +29,7 @@ void CZyrRecordset::AddBaseFilter(const QString& condition)
     if (m_strBaseFilter.isEmpty())
         m_strBaseFilter = GetActiveBaseFilter();
     if (!m_strBaseFilter.isEmpty() && !condition.isEmpty())
-        m_strBaseFilter = QLatin1Char('(') + m_strBaseFilter + QStringLiteral(" AND ") + condition + QLatin1Char(')');
+        m_strBaseFilter = QLatin1Char('(') + SqlAnd(m_strBaseFilter, condition) + QLatin1Char(')');
     else
         m_strBaseFilter += condition;
 }
@@ -63,7 +67,7 @@ void CZyrRecordset::BuildFromClause(QString& clause, const QString& upperSource,
         if (!IsOracle()) {
             clause = QLatin1Char('(') + clause + QStringLiteral(" LEFT OUTER JOIN ") + table;
             if (!baseFilter.isEmpty())
-                clause += QStringLiteral(" ON (") + join + QStringLiteral(" AND ") + baseFilter + QStringLiteral("))");
+                clause += QStringLiteral(" ON (") + SqlAnd(join, baseFilter) + QStringLiteral("))");
             else
                 clause += QStringLiteral(" ON ") + join + QLatin1Char(')');
         } else {
@@ -252,7 +256,7 @@ void CZyrRecordset::AddFetchColumn(const QString& expression, bool check)
 
 int CZyrRecordset::GetFetchColumnIndex(const QString& expression) const
 {
-    int item = 1;
+    QStringList items;
     int depth = 0;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= m_strFetchColumns.size(); ++i) {
@@ -263,28 +267,50 @@ int CZyrRecordset::GetFetchColumnIndex(const QString& expression) const
         else if (c == QLatin1Char(')'))
             --depth;
         if (end || (c == QLatin1Char(',') && depth == 0)) {
-            if (m_strFetchColumns.mid(start, i - start).trimmed() == expression)
-                return item;
-            ++item;
+            items << m_strFetchColumns.mid(start, i - start).trimmed();
             start = i + 1;
         }
     }
-    return 0;
+    const qsizetype exact = items.indexOf(expression);
+    if (exact >= 0)
+        return int(exact) + 1;
+    static const QRegularExpression bareName(QStringLiteral(R"(^\w+$)"));
+    if (!bareName.match(expression).hasMatch())
+        return 0;
+    // "Source.Column", "... AS Alias": the name a bare reference may mean.
+    static const QRegularExpression named(QStringLiteral(R"(^(?:(\w+)\.(\w+)|.*\s+AS\s+(\w+))$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    int found = 0;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QRegularExpressionMatch match = named.match(items[i]);
+        const QString name = match.captured(3).isEmpty() ? match.captured(2) : match.captured(3);
+        if (name.compare(expression, Qt::CaseInsensitive) != 0)
+            continue;
+        if (found != 0)
+            throw CDBException(SqlReturn::Error, QStringLiteral("42702"), 0,
+                               QStringLiteral("Sloupec '%1' je v dotazu nejednoznačný: %2 a %3")
+                                   .arg(expression, items[found - 1], items[i]));
+        found = int(i) + 1;
+    }
+    return found;
 }
 
 void CZyrRecordset::RemoveOrderBy(const QString& order)
 {
+    const CZyrDatabase* database = KindDatabase();
+    const QString terms = database ? OrderByNullsLow(order, database->Kind()) : order;
     const qsizetype found = m_strSql.indexOf(QLatin1String("ORDER BY"));
     if (found < 0)
-        m_strSql += QStringLiteral(" ORDER BY ") + order;
+        m_strSql += QStringLiteral(" ORDER BY ") + terms;
     else
-        m_strSql = m_strSql.left(found) + QStringLiteral("ORDER BY ") + order;
+        m_strSql = m_strSql.left(found) + QStringLiteral("ORDER BY ") + terms;
 }
 
 void CZyrRecordset::AddWhereToSql(const QString& condition)
 {
     if (m_strSql.contains(QLatin1String("WHERE"))) {
-        m_strSql.replace(QLatin1String("WHERE"), QStringLiteral("WHERE ") + condition + QStringLiteral(" AND "));
+        m_strSql.replace(QLatin1String("WHERE"),
+                         QStringLiteral("WHERE ") + SqlAndOperand(condition) + QStringLiteral(" AND "));
         return;
     }
     const qsizetype order = m_strSql.indexOf(QLatin1String("ORDER BY"));

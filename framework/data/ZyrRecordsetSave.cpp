@@ -1,6 +1,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/TextHelpers.h"
 
@@ -135,7 +136,7 @@ bool CZyrRecordset::IsGeneratedKeyTaken(const CDBException& e)
     if (!IsPostgreSql() || e.m_strSqlState != kUniqueViolation || m_nEditMode != addnew || !m_bKeyGenerated)
         return false;
     // Another user took the same MAX + 1 when a row with the key is there now.
-    return SelectCount(*this, m_strKeyColumn + QLatin1Char('=') + QString::number(*m_pKey)) > 0;
+    return SelectCount(*this, SqlKeyTerm(m_strKeyColumn, QLatin1StringView("="), *m_pKey)) > 0;
 }
 
 bool CZyrRecordset::WriteRow()
@@ -575,7 +576,7 @@ void CZyrRecordset::UpdateChildOutlines(const QString& outline)
 {
     std::unique_ptr<CZyrRecordset> children = CreateSameClass(m_pZyrDatabase);
     children->Initialize();
-    children->m_strFilter = m_strParentColumn + QStringLiteral(" = ") + QString::number(GetKey());
+    children->m_strFilter = SqlKeyTerm(m_strParentColumn, QLatin1StringView(" = "), GetKey());
     if (!children->Open())
         ZyrThrowDbError(QString());
     try {

@@ -1,10 +1,11 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
 
 void CZyrRecordset::AddFilter(const QString& condition)
 {
     if (!m_strFilter.isEmpty() && !condition.isEmpty())
-        m_strFilter = QLatin1Char('(') + m_strFilter + QStringLiteral(" AND ") + condition + QLatin1Char(')');
+        m_strFilter = QLatin1Char('(') + SqlAnd(m_strFilter, condition) + QLatin1Char(')');
     else
         m_strFilter += condition;
 }
@@ -13,15 +14,18 @@ void CZyrRecordset::RemoveFilter(const QString& condition)
 {
     if (condition.isEmpty() || !m_strFilter.contains(condition))
         return;
-    if (m_strFilter.startsWith(QLatin1Char('(')) && m_strFilter.endsWith(QLatin1Char(')')))
+    if (SqlIsParenthesised(m_strFilter))
         m_strFilter = m_strFilter.mid(1, m_strFilter.size() - 2);
-    m_strFilter.remove(QStringLiteral(" AND ") + condition);
+    m_strFilter.remove(QStringLiteral(" AND ") + SqlAndOperand(condition));
     m_strFilter.remove(condition);
+    // What AddFilter grouped for the AND comes back as it was given.
+    if (SqlIsParenthesised(m_strFilter) && SqlHasTopLevelOr(m_strFilter.mid(1, m_strFilter.size() - 2)))
+        m_strFilter = m_strFilter.mid(1, m_strFilter.size() - 2);
 }
 
 void CZyrRecordset::SetKeyFilter(long key)
 {
-    m_strFilter = GetSourceName() + QLatin1Char('.') + m_strKeyColumn + QLatin1Char('=') + QString::number(key);
+    m_strFilter = SqlKeyTerm(GetSourceName() + QLatin1Char('.') + m_strKeyColumn, QLatin1StringView("="), key);
 }
 
 void CZyrRecordset::SetKeyNullFilter()
@@ -39,7 +43,7 @@ void CZyrRecordset::SetNewRowsFilter()
 {
     const QString condition =
         GetSourceName() + QLatin1Char('.') + m_strKeyColumn + QLatin1Char('>') + QString::number(SelectMaxKey());
-    m_strFilter = m_strFilter.isEmpty() ? condition : m_strFilter + QStringLiteral(" AND ") + condition;
+    m_strFilter = SqlAnd(m_strFilter, condition);
 }
 
 bool CZyrRecordset::OpenEmpty()
@@ -50,7 +54,7 @@ bool CZyrRecordset::OpenEmpty()
 
 bool CZyrRecordset::ReopenAtKey(long key)
 {
-    m_strFilter = m_strKeyColumn + QStringLiteral(" = ") + QString::number(key);
+    m_strFilter = SqlKeyTerm(m_strKeyColumn, QLatin1StringView(" = "), key);
     return IsOpen() ? Requery() : Open();
 }
 
@@ -149,7 +153,7 @@ void CZyrRecordset::ClearOmKeyWith(const QString& assignments)
     if (m_strMasterColumn.isEmpty())
         ZyrThrowDbError(QStringLiteral("Nebyl zadán OM-key pro: '") + GetTableName() + QStringLiteral("' !"));
     m_pZyrDatabase->SetSqlTable(GetTableName());
-    m_pZyrDatabase->SetSqlWhere(m_strKeyColumn + QStringLiteral(" = ") + QString::number(GetKey()));
+    m_pZyrDatabase->SetSqlWhere(SqlKeyTerm(m_strKeyColumn, QLatin1StringView(" = "), GetKey()));
     if (!m_pZyrDatabase->SqlUpdate(m_strMasterColumn + QStringLiteral(" = NULL") + assignments))
         ZyrThrowDbError(m_pZyrDatabase->GetSqlError());
 }

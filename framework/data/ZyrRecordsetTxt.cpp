@@ -67,10 +67,8 @@ bool CZyrRecordsetTxt::Update()
 void CZyrRecordsetTxt::Delete()
 {
     CZyrDatabase* database = GetDatabase();
-    QString condition = m_strOwnerColumn + QLatin1Char('=') + QString::number(m_nMasterKey);
-    const QString baseFilter = GetOpenBaseFilter();
-    if (!baseFilter.isEmpty())
-        condition += QStringLiteral(" AND ") + baseFilter;
+    const QString condition =
+        SqlAnd(SqlKeyTerm(m_strOwnerColumn, QLatin1StringView("="), m_nMasterKey), GetOpenBaseFilter());
     database->SetSqlTable(GetTableName());
     database->SetSqlWhere(condition);
     if (!database->SqlDelete())

@@ -1,5 +1,7 @@
 #include "framework/data/ZyrSqlText.h"
 
+#include "framework/platform/PseudoNull.h"
+
 #include <QRegularExpression>
 
 QString SqlTextLiteral(const QString& text)
@@ -26,4 +28,88 @@ QString SqlLikeCondition(const QString& column, const QString& typed, bool anyBe
     if (anyAfter)
         pattern.append(QLatin1Char('%'));
     return column + QStringLiteral(" LIKE ") + SqlTextLiteral(pattern) + QStringLiteral(" {escape '\\'}");
+}
+
+namespace {
+
+bool IsWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// Calls visit(index, depth) for every character outside string literals and quoted names;
+// stops early when visit returns true, and answers whether it did.
+template <typename Visit> bool ScanOutsideQuotes(const QString& sql, Visit visit)
+{
+    int depth = 0;
+    const qsizetype size = sql.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            // A doubled quote inside a literal closes and reopens it: the scan stays right.
+            while (++i < size && sql[i] != c) {
+            }
+            continue;
+        }
+        if (c == u')')
+            --depth;
+        if (visit(i, depth))
+            return true;
+        if (c == u'(')
+            ++depth;
+    }
+    return false;
+}
+
+} // namespace
+
+bool SqlHasTopLevelOr(const QString& condition)
+{
+    const qsizetype size = condition.size();
+    return ScanOutsideQuotes(condition, [&](qsizetype i, int depth) {
+        if (depth != 0 || i + 1 >= size || condition[i].toUpper() != u'O' || condition[i + 1].toUpper() != u'R')
+            return false;
+        return (i == 0 || !IsWordChar(condition[i - 1])) && (i + 2 >= size || !IsWordChar(condition[i + 2]));
+    });
+}
+
+bool SqlIsParenthesised(const QString& condition)
+{
+    if (!condition.startsWith(u'(') || !condition.endsWith(u')'))
+        return false;
+    const qsizetype last = condition.size() - 1;
+    // The first parenthesis must close at the very end, not before.
+    return !ScanOutsideQuotes(condition, [&](qsizetype i, int depth) { return depth == 0 && i > 0 && i < last; });
+}
+
+QString SqlAndOperand(const QString& condition)
+{
+    return SqlHasTopLevelOr(condition) ? QLatin1Char('(') + condition + QLatin1Char(')') : condition;
+}
+
+QString SqlAnd(const QString& left, const QString& right)
+{
+    if (left.isEmpty())
+        return right;
+    if (right.isEmpty())
+        return left;
+    return SqlAndOperand(left) + QStringLiteral(" AND ") + SqlAndOperand(right);
+}
+
+QString SqlKeyTerm(const QString& column, QLatin1StringView op, long key)
+{
+    if (key != kPseudoNullLong)
+        return column + op + QString::number(key);
+    return column + (op.trimmed() == QLatin1StringView("<>") ? QLatin1StringView(" IS NOT NULL")
+                                                             : QLatin1StringView(" IS NULL"));
+}
+
+QString SqlUpper(const QString& expression)
+{
+    return QStringLiteral("{fn UCASE(") + expression + QStringLiteral(")}");
+}
+
+QString SqlTextEquals(const QString& column, const QString& text)
+{
+    return SqlUpper(column) + QStringLiteral(" = ") + SqlUpper(SqlTextLiteral(text));
 }

@@ -15,3 +15,28 @@ QString SqlNumberText(const QString& text);
 // A LIKE comparison of a column with what a user typed: "%" and "_" in the typed text match
 // themselves, and "%" goes in front and behind as asked (column LIKE '%O''Br\_%' {escape '\'}).
 QString SqlLikeCondition(const QString& column, const QString& typed, bool anyBefore, bool anyAfter);
+
+// A condition ready to be ANDed: one with an OR at its top level comes in parentheses, so that
+// "a OR b" ANDed with c keeps meaning "(a OR b) AND c"; any other condition stays as it is.
+QString SqlAndOperand(const QString& condition);
+
+// The AND of two conditions as filters compose it ("a AND b", either side grouped as above);
+// an empty side gives the other one.
+QString SqlAnd(const QString& left, const QString& right);
+
+// True when the condition holds OR outside string literals, quoted names and parentheses.
+bool SqlHasTopLevelOr(const QString& condition);
+
+// True when the whole text stands in one pair of parentheses: "(a) OR (b)" does not.
+bool SqlIsParenthesised(const QString& condition);
+
+// "column op key" (op "=", " = ", "<>"), or the column compared with NULL when the key holds the
+// pseudo-null long: the number that stands for NULL never enters SQL text.
+QString SqlKeyTerm(const QString& column, QLatin1StringView op, long key);
+
+// The expression upper-cased by the database ({fn UCASE(...)}), for comparisons that ignore case.
+QString SqlUpper(const QString& expression);
+
+// Equality of a text column with a text, ignoring case on every kind of database, as a row is
+// found by its name ("Acme" is the organisation "ACME").
+QString SqlTextEquals(const QString& column, const QString& text);

@@ -117,9 +117,8 @@ void CZyrTransactionDelTree::DeletePlace(long parentKey, long order)
     CZyrRecordset& siblings = *m_pDeleter;
     if (siblings.IsOpen())
         siblings.Close();
-    siblings.m_strFilter = siblings.GetParentColumn() + QStringLiteral(" = ") + QString::number(parentKey) +
-                           QStringLiteral(" AND ") + siblings.GetOrderColumn() + QStringLiteral(" > ") +
-                           QString::number(order);
+    siblings.m_strFilter = TreeSiblingsCondition(siblings.GetParentColumn(), parentKey) + QStringLiteral(" AND ") +
+                           siblings.GetOrderColumn() + QStringLiteral(" > ") + QString::number(order);
     siblings.m_strSort = siblings.GetOrderColumn();
     if (!siblings.Open())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku ") + siblings.GetDefaultSQL() +

@@ -87,7 +87,7 @@ void CZyrUniqFilter::AddText(QString* member, const QString& column, bool contex
     if (column.isEmpty())
         return;
     const QString value = TextValue(member, column);
-    Append(value.isEmpty() ? IsNullTerm(column) : column + QLatin1Char('=') + SqlTextLiteral(value),
+    Append(value.isEmpty() ? IsNullTerm(column) : SqlTextEquals(column, value),
            !value.isEmpty() && !(contextOnly && !counts));
 }
 

@@ -136,10 +136,11 @@ void COdbcDriverStatement::SetQueryTimeout(int seconds)
     SQLSetStmtAttrW(m_hstmt, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(qMax(seconds, 0))), 0);
 }
 
-std::vector<char16_t> COdbcDriverStatement::StatementText(const QString& sql) const
+std::vector<char16_t> COdbcDriverStatement::StatementText(const QString& sql)
 {
     // The driver gets a writable copy of its own: the SQLite driver edits the buffer in place.
     const QString translated = TranslateOdbcEscapes(sql, m_connection.Kind());
+    m_strStatement = translated;
     std::vector<char16_t> text(translated.utf16(), translated.utf16() + translated.size());
     text.push_back(0);
     return text;
@@ -276,6 +277,9 @@ void COdbcDriverStatement::DescribeResult()
                               &column.decimals, &nullable));
         column.size = size;
         column.name = FromSqlWChar(name, qMin<int>(nameLength, int(std::size(name)) - 1));
+        // PostgreSQL reports unquoted names folded to lower case; the statement holds them as declared.
+        if (m_connection.Kind() == DbmsKind::PostgreSql)
+            column.name = SpellingInStatement(m_strStatement, column.name);
         column.sqlType = NormalisedColumnType(column.sqlType);
         column.nullable = nullable != SQL_NO_NULLS;
         if (m_connection.Kind() == DbmsKind::Sqlite && column.sqlType == SQL_DOUBLE)
@@ -334,6 +338,7 @@ SQLSMALLINT Length(const QString& text)
 void COdbcDriverStatement::Tables(const QString& table, const QString& tableType)
 {
     CloseCursor();
+    m_strStatement.clear();
     const QString name = CatalogName(table, m_connection.Kind());
     Check(SQLTablesW(m_hstmt, nullptr, 0, nullptr, 0, Name(name), Length(name), Name(tableType), Length(tableType)));
     DescribeResult();
@@ -342,6 +347,7 @@ void COdbcDriverStatement::Tables(const QString& table, const QString& tableType
 void COdbcDriverStatement::Columns(const QString& table, const QString& column)
 {
     CloseCursor();
+    m_strStatement.clear();
     const QString name = CatalogName(table, m_connection.Kind());
     const QString columnName = CatalogName(column, m_connection.Kind());
     Check(SQLColumnsW(m_hstmt, nullptr, 0, nullptr, 0, Name(name), Length(name), Name(columnName), Length(columnName)));
@@ -351,6 +357,7 @@ void COdbcDriverStatement::Columns(const QString& table, const QString& column)
 void COdbcDriverStatement::PrimaryKeys(const QString& table)
 {
     CloseCursor();
+    m_strStatement.clear();
     const QString name = CatalogName(table, m_connection.Kind());
     Check(SQLPrimaryKeysW(m_hstmt, nullptr, 0, nullptr, 0, Name(name), Length(name)));
     DescribeResult();
@@ -359,6 +366,7 @@ void COdbcDriverStatement::PrimaryKeys(const QString& table)
 void COdbcDriverStatement::ForeignKeys(const QString& primaryKeyTable, const QString& foreignKeyTable)
 {
     CloseCursor();
+    m_strStatement.clear();
     const QString pk = CatalogName(primaryKeyTable, m_connection.Kind());
     const QString fk = CatalogName(foreignKeyTable, m_connection.Kind());
     Check(SQLForeignKeysW(m_hstmt, nullptr, 0, nullptr, 0, Name(pk), Length(pk), nullptr, 0, nullptr, 0, Name(fk),
@@ -369,6 +377,7 @@ void COdbcDriverStatement::ForeignKeys(const QString& primaryKeyTable, const QSt
 void COdbcDriverStatement::Statistics(const QString& table, bool uniqueOnly)
 {
     CloseCursor();
+    m_strStatement.clear();
     const QString name = CatalogName(table, m_connection.Kind());
     Check(SQLStatisticsW(m_hstmt, nullptr, 0, nullptr, 0, Name(name), Length(name),
                          uniqueOnly ? SQL_INDEX_UNIQUE : SQL_INDEX_ALL, SQL_QUICK));

@@ -57,13 +57,15 @@ private:
     void DescribeResult();
     void ApplyDeclaredSqliteType(int column, COdbcColumn& description) const;
     void UnbindRowset();
-    std::vector<char16_t> StatementText(const QString& sql) const;
+    std::vector<char16_t> StatementText(const QString& sql);
     qint64 AbsoluteRowsetStart(FetchOrientation orientation, qint64 offset);
 
     COdbcDriverConnection& m_connection;
     bool m_bScrollable;
     void* m_hstmt = nullptr;
     std::vector<COdbcColumn> m_columns;
+    // The text of the last statement, which spells the result's names as they were declared.
+    QString m_strStatement;
     std::map<int, std::unique_ptr<Parameter>> m_parameters;
     std::vector<RowsetColumn> m_rowset;
     quint64 m_rowsFetched = 0;

@@ -27,6 +27,21 @@ bool IsQuote(QChar c)
     return c == QLatin1Char('\'') || c == QLatin1Char('"');
 }
 
+bool IsWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// True when the word LIKE (any case) stands at pos as a whole word.
+bool IsLikeKeyword(QStringView sql, qsizetype pos)
+{
+    static constexpr QLatin1StringView kLike("LIKE");
+    if (pos + kLike.size() > sql.size() || sql.mid(pos, kLike.size()).compare(kLike, Qt::CaseInsensitive) != 0)
+        return false;
+    const qsizetype end = pos + kLike.size();
+    return (pos == 0 || !IsWordChar(sql[pos - 1])) && (end == sql.size() || !IsWordChar(sql[end]));
+}
+
 // Index of the "}" that closes the "{" at pos, or -1.
 qsizetype FindClosingBrace(QStringView sql, qsizetype pos)
 {
@@ -98,6 +113,13 @@ public:
                     i = close + 1;
                     continue;
                 }
+            }
+            // Texts compare without regard to case on the embedded database, so on PostgreSQL
+            // every LIKE (NOT LIKE included) becomes ILIKE.
+            if (IsPg() && (c == QLatin1Char('L') || c == QLatin1Char('l')) && IsLikeKeyword(sql, i)) {
+                out += QLatin1String("ILIKE");
+                i += 4;
+                continue;
             }
             out += c;
             ++i;
@@ -238,7 +260,42 @@ QString TranslateOdbcEscapes(const QString& sql, DbmsKind kind)
 {
     if (kind != DbmsKind::Sqlite && kind != DbmsKind::PostgreSql)
         return sql;
-    if (!sql.contains(QLatin1Char('{')))
+    if (!sql.contains(QLatin1Char('{')) &&
+        (kind != DbmsKind::PostgreSql || !sql.contains(QLatin1String("like"), Qt::CaseInsensitive)))
         return sql;
     return EscapeTranslator(kind).Translate(sql);
+}
+
+QString SpellingInStatement(const QString& sql, const QString& name)
+{
+    if (name.isEmpty())
+        return name;
+    const QStringView text(sql);
+    for (qsizetype i = 0; i + name.size() <= text.size();) {
+        if (IsQuote(text[i])) {
+            i = SkipQuoted(text, i);
+            continue;
+        }
+        const qsizetype end = i + name.size();
+        if ((i == 0 || !IsWordChar(text[i - 1])) && (end == text.size() || !IsWordChar(text[end])) &&
+            text.mid(i, name.size()).compare(name, Qt::CaseInsensitive) == 0)
+            return text.mid(i, name.size()).toString();
+        ++i;
+    }
+    return name;
+}
+
+QString OrderByNullsLow(const QString& orderBy, DbmsKind kind)
+{
+    if (kind != DbmsKind::PostgreSql || orderBy.trimmed().isEmpty())
+        return orderBy;
+    QStringList terms = SplitArguments(orderBy);
+    for (QString& term : terms) {
+        const QString upper = term.toUpper();
+        if (upper.contains(QLatin1String("NULLS FIRST")) || upper.contains(QLatin1String("NULLS LAST")))
+            continue;
+        const bool descending = upper.endsWith(QLatin1String(" DESC"));
+        term += descending ? QLatin1String(" NULLS LAST") : QLatin1String(" NULLS FIRST");
+    }
+    return terms.join(QStringLiteral(", "));
 }

@@ -1,6 +1,7 @@
 #include "framework/platform/Recordset.h"
 
 #include "framework/platform/Database.h"
+#include "framework/platform/OdbcEscapes.h"
 
 #include <QStringList>
 
@@ -56,7 +57,7 @@ bool CRecordset::Open(OpenType, const QString& sql, unsigned options)
     if (!m_strFilter.isEmpty())
         statement += QStringLiteral(" WHERE ") + m_strFilter;
     if (!m_strSort.isEmpty())
-        statement += QStringLiteral(" ORDER BY ") + m_strSort;
+        statement += QStringLiteral(" ORDER BY ") + OrderByNullsLow(m_strSort, m_pDatabase->Kind());
     m_strSQL = statement;
 
     try {

@@ -105,7 +105,6 @@ void DDV_MinMaxDouble(CDataExchange* pDX, double value, double dMin, double dMax
 // The text as the long binary's bytes (no content and NULL for an empty text), and back.
 void SetLongBinaryFromString(const QString& text, CLongBinary& value, CRecordset* pSet);
 void GetLongBinaryText(const CLongBinary& value, QString& text);
-QString SqlUpper(const QString& expression);
 QString MakeUpperCopy(const QString& text);
 QString NormalizeCurrencyText(const QString& text);
 // MAX of the column over the recordset's table (within its active base filter when asked); 0

@@ -58,11 +58,6 @@ void DDV_MinLength(CDataExchange* pDX, const QString& value, int nMinimum)
     pDX->Fail();
 }
 
-QString SqlUpper(const QString& expression)
-{
-    return QStringLiteral("{fn UCASE(") + expression + QStringLiteral(")}");
-}
-
 QString MakeUpperCopy(const QString& text)
 {
     return text.toUpper();

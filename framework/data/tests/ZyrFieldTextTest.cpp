@@ -180,7 +180,9 @@ TEST_P(ZyrFieldTextTest, ExportTextsOfATableWithBinaryColumns)
     units.PrepareBulkRead();
     EXPECT_TRUE(units.IsMultiFetch());
     ASSERT_TRUE(units.Open());
-    EXPECT_EQ(units.m_strSQL, QStringLiteral("SELECT  * FROM OrgStrukt AS OrgStrukt ORDER BY WbsOrgStrukt"));
+    const QString nullOrder = ZyrDb().IsPostgreSql() ? QStringLiteral(" NULLS FIRST") : QString();
+    EXPECT_EQ(units.m_strSQL,
+              QStringLiteral("SELECT  * FROM OrgStrukt AS OrgStrukt ORDER BY WbsOrgStrukt") + nullOrder);
     EXPECT_EQ(units.GetStringValueForExport(units.GetFieldIndex(QStringLiteral("NazOrgStrukt")) + 1, 0),
               QStringLiteral("Odbor krizového řízení"));
 }

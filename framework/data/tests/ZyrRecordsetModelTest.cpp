@@ -33,7 +33,28 @@ TEST(ZyrRecordsetModel, FiltersGrowByNestingAndShrinkBack)
          a},
         {b, [&](CZyrRecordset& rs) { rs.RemoveFilter(b); }, QString()},
         {a, [&](CZyrRecordset& rs) { rs.RemoveFilter(b); }, a},
+        // A condition with OR at its top level is grouped before it is ANDed, and comes off again.
+        {QStringLiteral("x=1 OR x=2"), [&](CZyrRecordset& rs) { rs.AddFilter(b); }, "((x=1 OR x=2) AND " + b + ")"},
+        {a, [&](CZyrRecordset& rs) { rs.AddFilter(QStringLiteral("y=1 or y=2")); }, "(" + a + " AND (y=1 or y=2))"},
+        {a, [&](CZyrRecordset& rs) { rs.AddFilter(QStringLiteral("(y=1) OR (y=2)")); },
+         "(" + a + " AND ((y=1) OR (y=2)))"},
+        {a, [&](CZyrRecordset& rs) { rs.AddFilter(QStringLiteral("Naz = 'a OR b' AND (p=1 OR p=2)")); },
+         "(" + a + " AND Naz = 'a OR b' AND (p=1 OR p=2))"},
+        {a,
+         [&](CZyrRecordset& rs) {
+             rs.AddFilter(QStringLiteral("(y=1) OR (y=2)"));
+             rs.RemoveFilter(QStringLiteral("(y=1) OR (y=2)"));
+         },
+         a},
+        {QStringLiteral("x=1 OR x=2"),
+         [&](CZyrRecordset& rs) {
+             rs.AddFilter(b);
+             rs.RemoveFilter(b);
+         },
+         QStringLiteral("x=1 OR x=2")},
         {a, [](CZyrRecordset& rs) { rs.SetKeyFilter(15); }, QStringLiteral("Osoby.nOsoby=15")},
+        // The number that stands for NULL never enters SQL text.
+        {a, [](CZyrRecordset& rs) { rs.SetKeyFilter(kPseudoNullLong); }, QStringLiteral("Osoby.nOsoby IS NULL")},
         {a, [](CZyrRecordset& rs) { rs.SetKeyNullFilter(); }, QStringLiteral("Osoby.nOsoby IS NULL")},
         {a, [](CZyrRecordset& rs) { rs.SetEmptyFilter(); }, QStringLiteral("Osoby.nOsoby IS NULL")},
     };
@@ -50,6 +71,11 @@ TEST(ZyrRecordsetModel, FiltersGrowByNestingAndShrinkBack)
     EXPECT_EQ(rs.GetActiveBaseFilter(), "(Osoby.nUzlu=1 AND " + b + ")");
     rs.DisableBaseFilter();
     EXPECT_TRUE(rs.GetActiveBaseFilter().isEmpty());
+
+    CRsFixOsoby node(nullptr);
+    node.SetBaseFilter(QStringLiteral("Osoby.nUzlu=1 OR Osoby.nUzlu IS NULL"));
+    node.AddBaseFilter(b);
+    EXPECT_EQ(node.GetActiveBaseFilter(), "((Osoby.nUzlu=1 OR Osoby.nUzlu IS NULL) AND " + b + ")");
 }
 
 TEST(ZyrRecordsetModel, TableNamesAndAliasesByKind)

@@ -25,7 +25,8 @@ class ZyrSqlTextTest : public DatabaseTest
 TEST_P(ZyrSqlTextTest, TypedWildcardsMatchThemselves)
 {
     Exec(QStringLiteral("CREATE TABLE Zbozi (nZbozi INTEGER, Naz %1)").arg(Type("text")));
-    const QStringList names = {"50% sleva", "50 korun", "a_b", "axb", "O'Brien", "C:\\data"};
+    const QStringList names = {"50% sleva", "50 korun", "a_b",     "axb",   "O'Brien",
+                               "C:\\data",  "Praha",    "PRAHA 4", "Říčany"};
     for (int i = 0; i < names.size(); ++i)
         Exec(QStringLiteral("INSERT INTO Zbozi VALUES (%1, %2)").arg(i).arg(SqlTextLiteral(names[i])));
     struct Case
@@ -36,7 +37,10 @@ TEST_P(ZyrSqlTextTest, TypedWildcardsMatchThemselves)
     };
     for (const Case& c : {Case{"50%", false, true, {"50% sleva"}}, Case{"a_b", false, false, {"a_b"}},
                           Case{"'Br", true, true, {"O'Brien"}}, Case{"\\", true, true, {"C:\\data"}},
-                          Case{"b", true, false, {"a_b", "axb"}}}) {
+                          Case{"b", true, false, {"a_b", "axb"}},
+                          // A search ignores case, Czech letters included, on every kind.
+                          Case{"praha", false, true, {"Praha", "PRAHA 4"}}, Case{"říč", false, true, {"Říčany"}},
+                          Case{"a 4", true, false, {"PRAHA 4"}}}) {
         SCOPED_TRACE(c.typed.toStdString());
         COdbcStatement select(Db());
         select.ExecDirect(QStringLiteral("SELECT Naz FROM Zbozi WHERE ") +

@@ -39,7 +39,7 @@ TEST(ZyrUniqFilter, TermsAndAlternatives)
              f.AddKey(&v.key, QStringLiteral("nOrg"));
              f.AddText(&v.text, QStringLiteral("Kod"));
          },
-         QStringLiteral("nOrg=0 AND Kod='A1'")},
+         QStringLiteral("nOrg=0 AND {fn UCASE(Kod)} = {fn UCASE('A1')}")},
         {"missing values are IS NULL", [](Values& v) { v.text = QStringLiteral("x"); },
          [](CZyrUniqFilter& f, Values& v) {
              f.AddKey(&v.key, QStringLiteral("nOrg"));
@@ -48,12 +48,13 @@ TEST(ZyrUniqFilter, TermsAndAlternatives)
              f.AddValue(&v.amount, QStringLiteral("Mno"));
              f.AddText(&v.text, QStringLiteral("Naz"));
          },
-         QStringLiteral("nOrg IS NULL AND nCislo IS NULL AND DatOd IS NULL AND Mno IS NULL AND Naz='x'")},
+         QStringLiteral("nOrg IS NULL AND nCislo IS NULL AND DatOd IS NULL AND Mno IS NULL AND {fn UCASE(Naz)} = {fn "
+                        "UCASE('x')}")},
         {"an empty text alone", [](Values&) {},
          [](CZyrUniqFilter& f, Values& v) { f.AddText(&v.text, QStringLiteral("Naz")); }, QString()},
         {"quotes are doubled", [](Values& v) { v.text = QStringLiteral("x' OR '1'='1"); },
          [](CZyrUniqFilter& f, Values& v) { f.AddText(&v.text, QStringLiteral("Naz")); },
-         QStringLiteral("Naz='x'' OR ''1''=''1'")},
+         QStringLiteral("{fn UCASE(Naz)} = {fn UCASE('x'' OR ''1''=''1')}")},
         {"context only does not count", [](Values& v) { v.key = 7; },
          [](CZyrUniqFilter& f, Values& v) {
              f.AddKey(&v.key, QStringLiteral("nUzlu"), true);
@@ -99,19 +100,20 @@ TEST(ZyrUniqueKey, AlternativesProbeAndValueList)
     rs.m_nOrg = 2;
     rs.DefineUniqueKey();
     EXPECT_EQ(rs.GetUniqueCondition(),
-              QStringLiteral("(IdeOsoby='OS002') OR (Prijmeni='O''Brien' AND Jmeno='Eva' AND nOrg=2)"));
+              QStringLiteral("({fn UCASE(IdeOsoby)} = {fn UCASE('OS002')}) OR ({fn UCASE(Prijmeni)} = {fn "
+                             "UCASE('O''Brien')} AND {fn UCASE(Jmeno)} = {fn UCASE('Eva')} AND nOrg=2)"));
 
     // Without a surname the second alternative has only its context and drops out.
     rs.SetUniqueCondition(QString());
     rs.m_strPrijmeni.clear();
     rs.m_strJmeno.clear();
     rs.DefineUniqueKey();
-    EXPECT_EQ(rs.GetUniqueCondition(), QStringLiteral("IdeOsoby='OS002'"));
+    EXPECT_EQ(rs.GetUniqueCondition(), QStringLiteral("{fn UCASE(IdeOsoby)} = {fn UCASE('OS002')}"));
 
     EXPECT_TRUE(rs.BuildUniqueFilter(&rs.m_strPrijmeni)); // empty, but part of the key
     EXPECT_TRUE(rs.BuildUniqueFilter(&rs.m_nOrg));
     EXPECT_FALSE(rs.BuildUniqueFilter(&rs.m_dKoefOsoby));
-    EXPECT_EQ(rs.GetUniqueCondition(), QStringLiteral("IdeOsoby='OS002'"));
+    EXPECT_EQ(rs.GetUniqueCondition(), QStringLiteral("{fn UCASE(IdeOsoby)} = {fn UCASE('OS002')}"));
 
     // Imported values take the members' place: a text the list lacks keeps the member's, a key
     // the list lacks is NULL.
@@ -121,7 +123,10 @@ TEST(ZyrUniqueKey, AlternativesProbeAndValueList)
     rs.m_strJmeno = QStringLiteral("Jan");
     rs.SetUniqueCondition(QString());
     rs.DefineUniqueKeyFromValues(&values);
-    EXPECT_EQ(rs.GetUniqueCondition(), QStringLiteral("Prijmeni='Dvořák' AND Jmeno='Jan' AND nOrg IS NULL"));
+    EXPECT_EQ(
+        rs.GetUniqueCondition(),
+        QStringLiteral(
+            "{fn UCASE(Prijmeni)} = {fn UCASE('Dvořák')} AND {fn UCASE(Jmeno)} = {fn UCASE('Jan')} AND nOrg IS NULL"));
     EXPECT_FALSE(rs.IsCollectingUnique());
 }
 
@@ -142,6 +147,10 @@ TEST_P(ZyrUniqueKeyTest, DuplicatesAreFoundAndApostrophesStayInsideTheLiteral)
         {"same name in the same organisation", "OS999", "O'Brien", "Eva", 2, true},
         {"same identifier", "OS002", "Nová", "Jana", 1, true},
         {"same name elsewhere", "OS999", "O'Brien", "Eva", 1, false},
+        // Texts compare without regard to case on every kind, Czech letters included.
+        {"the identifier in other case", "os002", "Nová", "Jana", 1, true},
+        {"the name in capitals", "OS999", "O'BRIEN", "EVA", 2, true},
+        {"a Czech name in other case", "OS999", "NOVÁK", "jan", 1, true},
         {"an apostrophe that would end the literal", "x' OR '1'='1", "x' OR '1'='1", "Eva", 2, false},
     };
     for (const Case& c : cases) {
@@ -167,15 +176,18 @@ TEST_P(ZyrUniqueKeyTest, DuplicatesAreFoundAndApostrophesStayInsideTheLiteral)
     stored.DefineUniqueKey();
     EXPECT_EQ(stored.FindUniqueMatch(), 2);
     EXPECT_EQ(stored.GetUniqueCondition(),
-              QStringLiteral("(IdeOsoby='OS002') OR (Prijmeni='O''Brien' AND Jmeno='Eva' AND nOrg=2)"));
+              QStringLiteral("({fn UCASE(IdeOsoby)} = {fn UCASE('OS002')}) OR ({fn UCASE(Prijmeni)} = {fn "
+                             "UCASE('O''Brien')} AND {fn UCASE(Jmeno)} = {fn UCASE('Eva')} AND nOrg=2)"));
     try {
         stored.ReportDuplicate(stored.GetUniqueCondition());
         ADD_FAILURE() << "no exception";
     } catch (const CDBException& e) {
         EXPECT_EQ(e.m_strError,
-                  QStringLiteral("Záznam nebyl uložen, protože je nepovoleně duplicitní !\n\nV tabulce Osoby "
-                                 "již existuje záznam odpovídající podmínce: \"(IdeOsoby='OS002') OR "
-                                 "(Prijmeni='O''Brien' AND Jmeno='Eva' AND nOrg=2)\"."));
+                  QStringLiteral(
+                      "Záznam nebyl uložen, protože je nepovoleně duplicitní !\n\nV tabulce Osoby "
+                      "již existuje záznam odpovídající podmínce: \"({fn UCASE(IdeOsoby)} = {fn UCASE('OS002')}) OR "
+                      "({fn UCASE(Prijmeni)} = {fn UCASE('O''Brien')} AND {fn UCASE(Jmeno)} = {fn UCASE('Eva')} AND "
+                      "nOrg=2)\"."));
     }
 }
 

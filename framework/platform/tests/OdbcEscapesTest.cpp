@@ -12,7 +12,7 @@ TEST(OdbcEscapesTest, TranslatesPerDatabaseKind)
     };
     const Case cases[] = {
         {"SELECT * FROM T WHERE {fn UCASE(Naz)} LIKE 'A%'", "SELECT * FROM T WHERE UPPER(Naz) LIKE 'A%'",
-         "SELECT * FROM T WHERE UPPER(Naz) LIKE 'A%'"},
+         "SELECT * FROM T WHERE UPPER(Naz) ILIKE 'A%'"},
         {"WHERE D = {d '2024-01-31'}", "WHERE D = '2024-01-31 00:00:00'", "WHERE D = TIMESTAMP '2024-01-31 00:00:00'"},
         {"WHERE D = {ts '2024-01-31 13:45:00.000'}", "WHERE D = '2024-01-31 13:45:00'",
          "WHERE D = TIMESTAMP '2024-01-31 13:45:00'"},
@@ -35,7 +35,12 @@ TEST(OdbcEscapesTest, TranslatesPerDatabaseKind)
         {"FROM {oj A LEFT OUTER JOIN B ON A.x=B.y}", "FROM A LEFT OUTER JOIN B ON A.x=B.y",
          "FROM A LEFT OUTER JOIN B ON A.x=B.y"},
         {"WHERE Naz LIKE '50\\%%' {escape '\\'}", "WHERE Naz LIKE '50\\%%' ESCAPE '\\'",
-         "WHERE Naz LIKE '50\\%%' ESCAPE '\\'"},
+         "WHERE Naz ILIKE '50\\%%' ESCAPE '\\'"},
+        // Without an escape clause LIKE alone is rewritten, in any case, NOT LIKE included; a
+        // literal, a quoted name and a longer word keep theirs.
+        {"SELECT Likes FROM T WHERE a not like 'x' AND \"LIKE\" = 'LIKE' AND b LIKE'y'",
+         "SELECT Likes FROM T WHERE a not like 'x' AND \"LIKE\" = 'LIKE' AND b LIKE'y'",
+         "SELECT Likes FROM T WHERE a not ILIKE 'x' AND \"LIKE\" = 'LIKE' AND b ILIKE'y'"},
         // Braces inside literals and quoted names are data, not escapes.
         {"SELECT '{fn UCASE(x)}', \"{d}\" FROM T WHERE a = 'it''s {ts}'",
          "SELECT '{fn UCASE(x)}', \"{d}\" FROM T WHERE a = 'it''s {ts}'",
@@ -53,4 +58,34 @@ TEST(OdbcEscapesTest, TranslatesPerDatabaseKind)
         // The server drivers of SQL Server and Oracle translate escapes themselves.
         EXPECT_EQ(TranslateOdbcEscapes(sql, DbmsKind::SqlServer), sql) << c.sql;
     }
+}
+
+TEST(OdbcEscapesTest, OrderTermsSortNullLowestOnPostgreSqlOnly)
+{
+    struct Case
+    {
+        const char* orderBy;
+        const char* postgres;
+    };
+    const Case cases[] = {
+        {"Naz", "Naz NULLS FIRST"},
+        {"Naz DESC, nOsoby", "Naz DESC NULLS LAST, nOsoby NULLS FIRST"},
+        {"Osoby.Prijmeni asc,COALESCE(a, b) desc", "Osoby.Prijmeni asc NULLS FIRST, COALESCE(a, b) desc NULLS LAST"},
+        {"Naz DESC NULLS FIRST", "Naz DESC NULLS FIRST"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const QString orderBy = QString::fromUtf8(c.orderBy);
+        EXPECT_EQ(OrderByNullsLow(orderBy, DbmsKind::PostgreSql), QString::fromUtf8(c.postgres)) << c.orderBy;
+        EXPECT_EQ(OrderByNullsLow(orderBy, DbmsKind::Sqlite), orderBy) << c.orderBy;
+        EXPECT_EQ(OrderByNullsLow(orderBy, DbmsKind::SqlServer), orderBy) << c.orderBy;
+    }
+}
+
+TEST(OdbcEscapesTest, AFoldedNameTakesTheSpellingOfTheStatement)
+{
+    const QString sql = QStringLiteral("SELECT 'nosoby', Osoby.nOsoby, NazOsobyX FROM Osoby WHERE Naz = 1");
+    EXPECT_EQ(SpellingInStatement(sql, QStringLiteral("nosoby")), QStringLiteral("nOsoby"));
+    EXPECT_EQ(SpellingInStatement(sql, QStringLiteral("naz")), QStringLiteral("Naz"));
+    EXPECT_EQ(SpellingInStatement(sql, QStringLiteral("count")), QStringLiteral("count"));
 }

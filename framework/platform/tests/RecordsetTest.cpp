@@ -77,9 +77,12 @@ TEST_P(RecordsetTest, TableFormSelectsTheBoundColumnsWithFilterAndSort)
     rs.m_strFilter = QStringLiteral("nZbozi > 1");
     rs.m_strSort = QStringLiteral("nZbozi DESC");
     ASSERT_TRUE(rs.Open(CRecordset::dynaset, QStringLiteral("Zbozi AS Z")));
+    // PostgreSQL would sort NULL highest.
+    const QString nullOrder = Db().Kind() == DbmsKind::PostgreSql ? QStringLiteral(" NULLS LAST") : QString();
     EXPECT_EQ(
         rs.m_strSQL,
-        QStringLiteral("SELECT nZbozi,Naz,nSkladu,Cena,Data FROM Zbozi AS Z WHERE nZbozi > 1 ORDER BY nZbozi DESC"));
+        QStringLiteral("SELECT nZbozi,Naz,nSkladu,Cena,Data FROM Zbozi AS Z WHERE nZbozi > 1 ORDER BY nZbozi DESC") +
+            nullOrder);
     EXPECT_EQ(rs.m_strTableName, QStringLiteral("Zbozi AS Z"));
     EXPECT_EQ(rs.m_nZbozi, 3);
     EXPECT_EQ(rs.m_strNaz, QStringLiteral("zboží 3"));

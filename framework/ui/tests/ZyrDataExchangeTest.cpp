@@ -260,7 +260,6 @@ TEST_F(ZyrDataExchangeTest, LongBinaryTextIsWindows1250)
     QString text;
     GetLongBinaryText(stored, text);
     EXPECT_EQ(text, "Příliš žluťoučký kůň");
-    EXPECT_EQ(SqlUpper("Osoby.Prijmeni"), "{fn UCASE(Osoby.Prijmeni)}");
     EXPECT_EQ(MakeUpperCopy("žluťoučký"), "ŽLUŤOUČKÝ");
 }
 
