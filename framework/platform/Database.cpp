@@ -104,10 +104,10 @@ QString CDatabase::SetSavepoint()
 
 void CDatabase::ReleaseSavepoint(const QString& name)
 {
-    --m_nSavepoints;
     // SQL Server and Oracle keep a savepoint until the transaction ends and have no release.
     if (m_kind != DbmsKind::SqlServer && m_kind != DbmsKind::Oracle)
         RunControl(QStringLiteral("RELEASE SAVEPOINT ") + name);
+    --m_nSavepoints;
 }
 
 void CDatabase::RollbackToSavepoint(const QString& name)
