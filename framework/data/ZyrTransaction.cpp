@@ -86,9 +86,17 @@ CZyrTransaction* CZyrTransaction::Running()
 
 void CZyrTransaction::CreateOwnDatabase()
 {
-    // A second connection inside a running command would wait on the first one's locks.
+    // A second connection inside a running command would wait on the first one's locks; so would
+    // one beside the application's connection while it holds a transaction, and on the embedded
+    // file, which has one writer, whenever the application's connection is open.
     if (const CZyrTransaction* running = Running()) {
         m_pDatabase = running->m_pDatabase;
+        return;
+    }
+    if (CZyrDatabase* application = ZyrAppDatabase();
+        application && application->IsOpen() &&
+        (application->InTransaction() || application->Kind() == DbmsKind::Sqlite)) {
+        m_pDatabase = application;
         return;
     }
     CZyrCore* core = ZyrAppCore();

@@ -43,6 +43,12 @@ protected:
     {
         return Rows(QStringLiteral("SELECT nSpoje FROM Spoje WHERE nSpoje > 3 ORDER BY nSpoje"));
     }
+    // A command works on the application's open connection on the embedded file; elsewhere its
+    // own connection opens only when its work starts.
+    bool OpenedNoConnection(const CZyrTransaction& command)
+    {
+        return IsSqlite() ? command.GetDatabase() == &ZyrDb() : !command.GetDatabase()->IsOpen();
+    }
     QString Log()
     {
         QFile log(App().LogPath());
@@ -137,6 +143,28 @@ TEST_P(ZyrTransactionTest, CommandsWithinACommandShareItsConnectionAndKeepOrUndo
     }
 }
 
+TEST_P(ZyrTransactionTest, ACommandStartedWhileTheApplicationsConnectionHoldsATransactionJoinsIt)
+{
+    for (bool applicationTransaction : {false, true}) {
+        SCOPED_TRACE(applicationTransaction);
+        Exec(QStringLiteral("DELETE FROM Spoje WHERE nSpoje > 3"));
+        if (applicationTransaction)
+            ASSERT_TRUE(ZyrDb().BeginTrans());
+        CTrTest command;
+        // The embedded file has one writer: a command never stands beside the application's connection.
+        EXPECT_EQ(command.GetDatabase() == &ZyrDb(), applicationTransaction || IsSqlite());
+        command.m_exec = [](CTrTest& self) {
+            self.Insert(4);
+            return true;
+        };
+        EXPECT_TRUE(command.Execute());
+        EXPECT_EQ(ZyrDb().InTransaction(), applicationTransaction); // the command ended none of its caller's
+        if (applicationTransaction)
+            ASSERT_TRUE(ZyrDb().Rollback());
+        EXPECT_EQ(AddedContacts(), applicationTransaction ? QStringList() : QStringList({"4"}));
+    }
+}
+
 TEST_P(ZyrTransactionTest, AMissingRightRefusesBeforeAnythingRuns)
 {
     App().TestCore().m_strUserName = QStringLiteral("novak");
@@ -157,7 +185,7 @@ TEST_P(ZyrTransactionTest, AMissingRightRefusesBeforeAnythingRuns)
         EXPECT_EQ(command.GetErrorText(), refusal);
         EXPECT_EQ(command.m_nPrepares, 0);
         EXPECT_EQ(command.m_nFinished, 0);
-        EXPECT_FALSE(command.GetDatabase()->IsOpen());
+        EXPECT_TRUE(OpenedNoConnection(command));
         if (commandLine) {
             EXPECT_TRUE(App().m_messages.m_messages.empty());
             EXPECT_TRUE(Log().contains(refusal)) << Log().toStdString();
@@ -208,7 +236,7 @@ TEST_P(ZyrTransactionTest, ACancelledOrFailedPreparationShowsTheFailureAndTheRes
         EXPECT_FALSE(command.Execute());
         EXPECT_FALSE(worked);
         EXPECT_FALSE(command.GetPrepareResult());
-        EXPECT_FALSE(command.GetDatabase()->IsOpen());
+        EXPECT_TRUE(OpenedNoConnection(command));
         EXPECT_EQ(App().m_messages.Texts(), c.messages);
         std::vector<EZyrMessage> kinds;
         for (const auto& message : App().m_messages.m_messages)
