@@ -22,8 +22,8 @@ public:
     // The execute paths call this with each statement's text; a single test when nothing is armed.
     static void OnStatement(const QString& sql)
     {
-        if (s_pArmed.load(std::memory_order_relaxed)) [[unlikely]]
-            s_pArmed.load()->Check(sql);
+        if (CDbFaultInjection* armed = s_pArmed.load(std::memory_order_relaxed)) [[unlikely]]
+            armed->Check(sql);
     }
 
 private:
