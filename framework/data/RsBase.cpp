@@ -9,6 +9,7 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrTransaction.h"
 #include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrMemoTables.h"
 
@@ -162,6 +163,14 @@ void CRsBase::ClearOmKey()
 }
 
 // ---- Deleting.
+
+void CRsBase::Delete()
+{
+    if (CZyrTransaction::Running())
+        CZyrRecordset::Delete();
+    else
+        DeleteRecord();
+}
 
 bool CRsBase::BeforeDelete()
 {

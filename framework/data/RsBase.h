@@ -18,6 +18,9 @@ public:
     void ResetIdentity() override;
     bool PrepareCopy() override;
     bool IsOwnRow() override;
+    // A delete outside a command is the user's: it runs as a delete command (DeleteRecord), which
+    // checks the right and the row's node; inside a command it is the command's plain delete.
+    void Delete() override;
 
     // Entity recordsets recreate the helper recordsets of their computed columns here.
     virtual void PrepareHelperSets() {}

@@ -342,6 +342,8 @@ public:
     // dependants when the plain delete fails. Throws CDBException with the text to show (empty
     // when the user said No).
     virtual void DeleteRecord();
+    // Throws the refusal when the user lacks the recordset's right; asks the database nothing.
+    void CheckDeleteRight() const;
     // Attaches, as children, the recordsets of the tables that depend on the row (and with
     // delete-dependants also those deleted only on request).
     virtual void InitForDelete() { Initialize(); }

@@ -41,20 +41,26 @@ void CZyrRecordset::DeleteChildRows()
     }
 }
 
-void CZyrRecordset::DeleteRecord()
+void CZyrRecordset::CheckDeleteRight() const
 {
     if (ZyrAppIsAccessDenied(m_nRightCode, m_nRightRecord)) {
         const CZyrCore* core = ZyrAppCore();
         ZyrThrowDbError(QStringLiteral("Uživatel '") + (core ? core->GetUser() : QString()) +
                         QStringLiteral("' nemá k této funkci přístupové právo!"));
     }
+}
+
+void CZyrRecordset::DeleteRecord()
+{
+    CheckDeleteRight();
     const long key = GetKey();
     CZyrTransactionDelete plain(GetRuntimeClass(), key);
     plain.SetRight(m_nRightCode, m_nRightRecord);
     plain.SetDeleteDependants(m_bDeleteDependants);
     plain.SetMaster(m_pParentSet);
     if (!plain.Execute()) {
-        if (!m_bMayOfferDependants || m_bDeleteDependants)
+        // A row of another node is refused whatever its dependants.
+        if (!m_bMayOfferDependants || m_bDeleteDependants || plain.IsForeignRow())
             ZyrThrowDbError(plain.GetErrorText());
         const QString explanation = GetDeleteErrorText();
         if (!explanation.isEmpty() && !ZyrAskYesNo(EZyrMessage::Plain, explanation + plain.GetErrorText() +

@@ -20,6 +20,7 @@ const QHash<int, QString>& Strings()
         {kStrRecordNotCopied, QStringLiteral("Záznam nebyl zkopírován !")},
         {kStrDuplicateRecord, QStringLiteral("Záznam nebyl uložen, protože je nepovoleně duplicitní !\n\n"
                                              "V tabulce %1 již existuje záznam odpovídající podmínce: \"%2\".")},
+        {kStrForeignNodeRow, QStringLiteral("Vybraný záznam nelze vymazat, protože patří cizímu uzlu!")},
         {kStrFileNotFound, QStringLiteral("Soubor \"%1\" nebyl nalezen !")},
         {kStrFileNotOpened, QStringLiteral("Soubor \"%1\" se nepodařilo otevřít !")},
     };

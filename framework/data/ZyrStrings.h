@@ -12,6 +12,7 @@ inline constexpr int kStrRecordNotCopied = 20336;
 inline constexpr int kStrDuplicateRecord = 20357;
 inline constexpr int kStrFileNotFound = 20363;
 inline constexpr int kStrFileNotOpened = 20364;
+inline constexpr int kStrForeignNodeRow = 20369;
 
 // The text of a string resource; empty for an unknown id.
 QString ZyrLoadString(int id);

@@ -5,30 +5,43 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrStrings.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
-void RollbackQuietly(CZyrDatabase* database)
-{
-    if (!database || !database->InTransaction())
-        return;
-    try {
-        database->Rollback();
-    } catch (const CDBException&) {
-        // The failure already reported says what went wrong.
-    }
-}
+thread_local CZyrTransaction* t_pRunning = nullptr;
 
-// Rolls back a transaction that an exception other than a database exception leaves open.
-class CTransactionGuard
+// Undoes the run's work when an exception other than a database exception leaves its scope open.
+class CUndoGuard
 {
 public:
-    explicit CTransactionGuard(CZyrDatabase* database) : m_pDatabase(database) {}
-    ~CTransactionGuard() { RollbackQuietly(m_pDatabase); }
-    CTransactionGuard(const CTransactionGuard&) = delete;
-    CTransactionGuard& operator=(const CTransactionGuard&) = delete;
+    CUndoGuard(CZyrDatabase* database, const QString& savepoint) : m_pDatabase(database), m_strSavepoint(savepoint) {}
+    ~CUndoGuard()
+    {
+        if (m_pDatabase)
+            Undo(m_pDatabase, m_strSavepoint);
+    }
+    CUndoGuard(const CUndoGuard&) = delete;
+    CUndoGuard& operator=(const CUndoGuard&) = delete;
+    void Dismiss() { m_pDatabase = nullptr; }
+
+    static void Undo(CZyrDatabase* database, const QString& savepoint)
+    {
+        if (!database->InTransaction())
+            return;
+        try {
+            if (savepoint.isEmpty())
+                database->Rollback();
+            else
+                database->RollbackToSavepoint(savepoint);
+        } catch (const CDBException&) {
+            // The failure already reported says what went wrong.
+        }
+    }
 
 private:
     CZyrDatabase* m_pDatabase;
+    QString m_strSavepoint;
 };
 
 } // namespace
@@ -66,8 +79,26 @@ CZyrTransaction::CZyrTransaction(CZyrTransaction* parent) : m_pParent(parent)
 
 CZyrTransaction::~CZyrTransaction() = default;
 
+CZyrTransaction* CZyrTransaction::Running()
+{
+    return t_pRunning;
+}
+
 void CZyrTransaction::CreateOwnDatabase()
 {
+    // A second connection inside a running command would wait on the first one's locks; so would
+    // one beside the application's connection while it holds a transaction, and on the embedded
+    // file, which has one writer, whenever the application's connection is open.
+    if (const CZyrTransaction* running = Running()) {
+        m_pDatabase = running->m_pDatabase;
+        return;
+    }
+    if (CZyrDatabase* application = ZyrAppDatabase();
+        application && application->IsOpen() &&
+        (application->InTransaction() || application->Kind() == DbmsKind::Sqlite)) {
+        m_pDatabase = application;
+        return;
+    }
     CZyrCore* core = ZyrAppCore();
     m_pOwnDatabase = core ? core->NewDatabase() : std::make_unique<CZyrDatabase>();
     m_pOwnDatabase->SetOwnerCommand(this);
@@ -149,6 +180,7 @@ bool CZyrTransaction::Execute()
         return false;
     }
 
+    const QScopedValueRollback<CZyrTransaction*> running(t_pRunning, this);
     try {
         m_bPrepareResult = DoPrepare();
     } catch (const CDBException& e) {
@@ -162,42 +194,23 @@ bool CZyrTransaction::Execute()
         return false;
     }
 
-    const bool transaction = m_bUseDatabase && m_bUseTransaction;
-    if (m_bUseDatabase) {
-        if (!m_pDatabase->IsOpen() && !m_pDatabase->Open())
-            return false;
-        if (m_bUseTransaction) {
-            try {
-                if (!m_pDatabase->BeginTrans())
-                    return false;
-            } catch (const CDBException&) {
-                return false;
-            }
-        }
-    }
-
-    CTransactionGuard guard(transaction ? m_pDatabase : nullptr);
+    EScope scope = EScope::None;
+    QString savepoint;
+    if (!BeginScope(scope, savepoint))
+        return false;
     bool ok = false;
-    try {
-        ok = OpenRecordsets(m_pDatabase);
-        if (ok)
-            ok = Exec();
-    } catch (const CDBException& e) {
-        ReportError(e.m_strError);
-        ok = false;
-    }
-    if (transaction) {
+    {
+        CUndoGuard guard(scope == EScope::None ? nullptr : m_pDatabase, savepoint);
         try {
+            ok = OpenRecordsets(m_pDatabase);
             if (ok)
-                m_pDatabase->CommitTrans();
-            else
-                m_pDatabase->Rollback();
+                ok = Exec();
         } catch (const CDBException& e) {
-            // A commit that the database refuses is a failure: what is left is rolled back.
             ReportError(e.m_strError);
             ok = false;
-            RollbackQuietly(m_pDatabase);
         }
+        guard.Dismiss();
+        ok = EndScope(scope, savepoint, ok);
     }
 
     CloseRecordsets();
@@ -208,5 +221,48 @@ bool CZyrTransaction::Execute()
         ShowMessage(ZyrLoadString(m_nFailureMessageId), EZyrMessage::Error);
     ShowResultText(ok);
     OnFinished();
+    return ok;
+}
+
+bool CZyrTransaction::BeginScope(EScope& scope, QString& savepoint)
+{
+    if (m_bUseDatabase && !m_pDatabase->IsOpen() && !m_pDatabase->Open())
+        return false;
+    // A nested command never opens the database; it keeps its work apart only on an open one.
+    if (!m_bUseTransaction || !(m_bUseDatabase || m_pParent) || !m_pDatabase->IsOpen())
+        return true;
+    try {
+        if (m_pDatabase->InTransaction()) {
+            savepoint = m_pDatabase->SetSavepoint();
+            scope = EScope::Savepoint;
+        } else if (m_pDatabase->BeginTrans()) {
+            scope = EScope::Transaction;
+        } else {
+            // A data source without transactions runs a nested step as it comes.
+            return !m_bUseDatabase;
+        }
+    } catch (const CDBException&) {
+        return false;
+    }
+    return true;
+}
+
+bool CZyrTransaction::EndScope(EScope scope, const QString& savepoint, bool ok)
+{
+    if (scope == EScope::None)
+        return ok;
+    try {
+        if (scope == EScope::Transaction)
+            ok ? m_pDatabase->CommitTrans() : m_pDatabase->Rollback();
+        else if (ok)
+            m_pDatabase->ReleaseSavepoint(savepoint);
+        else
+            m_pDatabase->RollbackToSavepoint(savepoint);
+    } catch (const CDBException& e) {
+        // Work that the database refuses to keep is a failure: what is left of it is undone.
+        ReportError(e.m_strError);
+        CUndoGuard::Undo(m_pDatabase, scope == EScope::Savepoint ? savepoint : QString());
+        return false;
+    }
     return ok;
 }

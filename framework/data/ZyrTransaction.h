@@ -11,8 +11,11 @@ class QObject;
 // The base of every command object: an operation that changes data beyond one form. Execute runs
 // the virtual steps in a fixed order: the user's right, the preparation (dialogs, checks), the
 // database and its transaction, the work, commit or rollback by the outcome, and the outcome
-// message (written to the log on a command-line run). A command built under a parent works on the
-// parent's database inside the parent's transaction and never opens, commits or rolls back one.
+// message (written to the log on a command-line run).
+// Commands nest on one connection: a command built under a parent, or built while another command
+// runs, works on that command's database. When a transaction is open there it joins it under a
+// savepoint, so that its failure undoes only its own work and the outer command decides; when the
+// outer command holds none, the inner one commits its own.
 class CZyrTransaction
 {
 public:
@@ -23,6 +26,8 @@ public:
     CZyrTransaction(CZyrDatabase* database, bool useDatabase);
     // A step of the parent command (with a null parent, a command with its own database).
     explicit CZyrTransaction(CZyrTransaction* parent);
+    // The innermost command whose Execute runs on this thread, else null.
+    static CZyrTransaction* Running();
     virtual ~CZyrTransaction();
     CZyrTransaction(const CZyrTransaction&) = delete;
     CZyrTransaction& operator=(const CZyrTransaction&) = delete;
@@ -71,8 +76,18 @@ protected:
     QString m_strResultText;
 
 private:
+    enum class EScope
+    {
+        None,
+        Transaction,
+        Savepoint,
+    };
     void CreateOwnDatabase();
     void AskViewRight();
+    // Opens what the run needs: false when the database cannot be opened or the transaction begun.
+    bool BeginScope(EScope& scope, QString& savepoint);
+    // Keeps or undoes the run's work by its outcome; false when keeping it failed.
+    bool EndScope(EScope scope, const QString& savepoint, bool ok);
 
     CZyrTransaction* m_pParent = nullptr;
     bool m_bErrorShown = false;

@@ -1,6 +1,7 @@
 #include "framework/data/ZyrTransactionDelete.h"
 
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrStrings.h"
 
 CZyrTransactionDelete::CZyrTransactionDelete(const CZyrRecordsetClass* recordsetClass, long key)
     : m_nKey(key), m_pRecordsetClass(recordsetClass)
@@ -31,6 +32,7 @@ void CZyrTransactionDelete::CloseRecordsets()
 
 bool CZyrTransactionDelete::OpenRecordsets(CZyrDatabase* database)
 {
+    m_bForeignRow = false;
     if (!m_pRecordset) {
         CreateRecordset(database);
         if (!m_pRecordset)
@@ -50,6 +52,11 @@ bool CZyrTransactionDelete::Exec()
     SetQuiet();
     if (m_pRecordset->IsEOF())
         return false;
+    if (!m_pRecordset->IsOwnRow()) {
+        m_bForeignRow = true;
+        ReportError(ZyrLoadString(kStrForeignNodeRow));
+        return false;
+    }
     DeleteRow();
     return true;
 }

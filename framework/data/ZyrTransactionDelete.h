@@ -8,8 +8,9 @@ class CZyrRecordset;
 class CZyrRecordsetClass;
 
 // Deletes one row of any recordset class, optionally with its dependants, through the
-// recordset's delete path. The command is quiet: the caller composes its message from
-// GetErrorText.
+// recordset's plain delete (its delete rules and the deletion log), after the user's right and,
+// for a row of another node, refusing it. The command is quiet: the caller composes its message
+// from GetErrorText.
 class CZyrTransactionDelete : public CZyrTransaction
 {
 public:
@@ -27,6 +28,8 @@ public:
     void SetDeleteDependants(bool flag) { m_bDeleteDependants = flag; }
     // The master recordset that the row's recordset belonged to.
     void SetMaster(CZyrRecordset* master) { m_pMaster = master; }
+    // The last run refused the row because it belongs to another node.
+    bool IsForeignRow() const { return m_bForeignRow; }
 
 protected:
     CZyrRecordset* GetRecordset() const { return m_pRecordset.get(); }
@@ -37,4 +40,5 @@ private:
     const CZyrRecordsetClass* m_pRecordsetClass;
     bool m_bDeleteDependants = false;
     CZyrRecordset* m_pMaster = nullptr;
+    bool m_bForeignRow = false;
 };

@@ -1,6 +1,7 @@
 #include "framework/platform/Database.h"
 
 #include "framework/platform/DbConnection.h"
+#include "framework/platform/DbStatement.h"
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/platform/OdbcDriverConnection.h"
 #include "framework/platform/OdbcStatement.h"
@@ -40,6 +41,7 @@ void CDatabase::Close()
     m_statements.clear();
     m_pConnection.reset();
     m_bInTransaction = false;
+    m_nSavepoints = 0;
     m_kind = DbmsKind::Other;
 }
 
@@ -62,6 +64,7 @@ bool CDatabase::BeginTrans()
         return false;
     m_pConnection->BeginTransaction();
     m_bInTransaction = true;
+    m_nSavepoints = 0;
     return true;
 }
 
@@ -81,6 +84,38 @@ bool CDatabase::Rollback()
     m_bInTransaction = false;
     m_pConnection->RollbackTransaction();
     return true;
+}
+
+void CDatabase::RunControl(const QString& sql)
+{
+    Connection().NewStatement(false)->ExecDirect(sql);
+}
+
+QString CDatabase::SetSavepoint()
+{
+    if (!m_bInTransaction)
+        throw CDBException(SqlReturn::Error, QStringLiteral("25000"), 0, QStringLiteral("Transakce není otevřena."));
+    const QString name = QStringLiteral("zyr_sp%1").arg(m_nSavepoints + 1);
+    RunControl((m_kind == DbmsKind::SqlServer ? QStringLiteral("SAVE TRANSACTION ") : QStringLiteral("SAVEPOINT ")) +
+               name);
+    ++m_nSavepoints;
+    return name;
+}
+
+void CDatabase::ReleaseSavepoint(const QString& name)
+{
+    // SQL Server and Oracle keep a savepoint until the transaction ends and have no release.
+    if (m_kind != DbmsKind::SqlServer && m_kind != DbmsKind::Oracle)
+        RunControl(QStringLiteral("RELEASE SAVEPOINT ") + name);
+    --m_nSavepoints;
+}
+
+void CDatabase::RollbackToSavepoint(const QString& name)
+{
+    RunControl((m_kind == DbmsKind::SqlServer ? QStringLiteral("ROLLBACK TRANSACTION ")
+                                              : QStringLiteral("ROLLBACK TO SAVEPOINT ")) +
+               name);
+    ReleaseSavepoint(name);
 }
 
 QString CDatabase::GetInfoString(unsigned short infoType) const

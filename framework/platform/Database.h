@@ -54,6 +54,12 @@ public:
     bool BeginTrans();
     bool CommitTrans();
     bool Rollback();
+    // Nested savepoints in the open transaction, so that a part of it can be undone: SetSavepoint
+    // returns the name that ReleaseSavepoint (keep the part) or RollbackToSavepoint (undo it) ends,
+    // the innermost first. A failure throws.
+    QString SetSavepoint();
+    void ReleaseSavepoint(const QString& name);
+    void RollbackToSavepoint(const QString& name);
 
     // Driver information, asked by SqlInfo code.
     QString GetInfoString(unsigned short infoType) const;
@@ -72,6 +78,8 @@ public:
 private:
     friend class COdbcStatement;
     CDbConnection& Connection() const;
+    // Transaction control goes straight to the back-end: no escapes, no injected faults.
+    void RunControl(const QString& sql);
     void Attach(COdbcStatement* statement) { m_statements.insert(statement); }
     void Detach(COdbcStatement* statement) { m_statements.erase(statement); }
 
@@ -80,6 +88,7 @@ private:
     bool m_bReadOnly = false;
     bool m_bCanTransact = false;
     bool m_bInTransaction = false;
+    int m_nSavepoints = 0;
     int m_nLoginTimeout = 15;
     int m_nQueryTimeout = 15;
     DbmsKind m_kind = DbmsKind::Other;

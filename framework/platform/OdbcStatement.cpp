@@ -2,6 +2,7 @@
 
 #include "framework/platform/Database.h"
 #include "framework/platform/DbConnection.h"
+#include "framework/platform/DbFaultInjection.h"
 #include "framework/platform/DbStatement.h"
 
 COdbcStatement::COdbcStatement(CDatabase& database, Cursor cursor)
@@ -38,12 +39,14 @@ void COdbcStatement::SetQueryTimeout(int seconds)
 
 void COdbcStatement::ExecDirect(const QString& sql)
 {
+    CDbFaultInjection::OnStatement(sql);
     Statement().ExecDirect(sql);
 }
 
 void COdbcStatement::Prepare(const QString& sql)
 {
     Statement().Prepare(sql);
+    m_strPrepared = sql;
 }
 
 void COdbcStatement::BindParameter(int number, const SqlValue& value)
@@ -53,6 +56,7 @@ void COdbcStatement::BindParameter(int number, const SqlValue& value)
 
 void COdbcStatement::Execute()
 {
+    CDbFaultInjection::OnStatement(m_strPrepared);
     Statement().Execute();
 }
 

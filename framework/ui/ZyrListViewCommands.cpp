@@ -1,5 +1,6 @@
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrTransactionCopy.h"
+#include "framework/data/ZyrTransactionDeleteRows.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <algorithm>
 
 namespace {
 
@@ -604,6 +606,7 @@ bool CZyrListView::DeleteRecord()
         const CZyrWaitCursor wait;
         std::unique_ptr<CZyrRecordset> row = NewRecordsetForDelete();
         try {
+            row->CheckDeleteRight();
             row->SetKeyFilter(key);
             if (row->Open() && !row->IsEOF()) {
                 if (!row->IsOwnRow()) {
@@ -638,54 +641,52 @@ bool CZyrListView::DeleteSelectedRecords()
         IDYES)
         return false;
     const CZyrWaitCursor wait;
-    std::unique_ptr<CZyrRecordset> row = NewRecordsetForDelete();
-    bool proceed = true;
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    std::vector<long> keys;
+    for (const int row : rows)
+        keys.push_back(GetRowKey(row));
+
+    // All rows in one transaction; the user is told of each refused row as it comes.
+    CZyrTransactionDeleteRows command(m_pSet->GetDatabase(), m_pSet->GetRuntimeClass(), keys);
+    command.SetRight(m_pSet->GetRightCode(), m_pSet->GetRightRecord());
+    command.SetMaster(m_pSet->GetParentSet());
     bool showErrors = true;
     bool warnForeign = true;
-    int lastRow = -1;
-    while (proceed) {
-        const QModelIndexList rows = selectionModel()->selectedRows();
-        if (rows.isEmpty())
-            break;
-        int r = rows.first().row();
-        for (const QModelIndex& index : rows)
-            r = std::min(r, index.row());
-        lastRow = r;
-        const QModelIndex index = GetListModel()->index(r, 0);
-        try {
-            row->SetKeyFilter(GetRowKey(r));
-            const bool holdsRow = row->Open() && !row->IsEOF();
-            if (holdsRow && row->IsOwnRow()) {
-                row->Delete();
-                CloseViewsOfRow(r);
-                GetListModel()->RemoveRow(r);
-            } else {
-                // A row of another node stays; the warning can be silenced for the rest.
-                if (holdsRow && warnForeign)
-                    warnForeign = ZyrMessageBox(ZyrUiString(kStrForeignNodeRows), MB_YESNO | MB_ICONWARNING) == IDYES;
-                selectionModel()->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
-            }
-        } catch (const CDBException& e) {
-            selectionModel()->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
-            if (showErrors) {
-                const QString text =
-                    e.m_strError + QStringLiteral("\nPořadí záznamu v seznamu: ") + QString::number(r + 1);
-                if (!e.m_strError.isEmpty()) {
-                    const int answer =
-                        ZyrMessageBox(text + QStringLiteral("\n\nZobrazit další případnou chybovou hlášku?"),
-                                      MB_YESNOCANCEL | MB_ICONWARNING);
-                    showErrors = answer == IDYES;
-                    proceed = answer != IDCANCEL;
-                } else {
-                    const int answer = ZyrMessageBox(text + QStringLiteral("\n\nPokračovat v odstraňování záznamů?"),
-                                                     MB_YESNO | MB_ICONWARNING);
-                    showErrors = proceed = answer == IDYES;
-                }
-            }
+    command.SetRefusedHandler([&](size_t row, bool foreign, const QString& reason) {
+        if (foreign) {
+            // The warning can be silenced for the rest.
+            if (warnForeign)
+                warnForeign = ZyrMessageBox(ZyrUiString(kStrForeignNodeRows), MB_YESNO | MB_ICONWARNING) == IDYES;
+            return true;
         }
-        if (row->IsOpen())
-            row->Close();
+        if (!showErrors)
+            return true;
+        const int answer =
+            ZyrMessageBox(reason + QStringLiteral("\nPořadí záznamu v seznamu: ") + QString::number(rows[row] + 1) +
+                              QStringLiteral("\n\nZobrazit další případnou chybovou hlášku?"),
+                          MB_YESNOCANCEL | MB_ICONWARNING);
+        showErrors = answer == IDYES;
+        return answer != IDCANCEL;
+    });
+    if (!command.Execute())
+        return false;
+
+    // The deleted rows leave the control from the bottom, so that the indices above stay valid.
+    const std::vector<bool>& deleted = command.GetDeleted();
+    int lastRow = -1;
+    if (!deleted.empty()) {
+        lastRow = rows[deleted.size() - 1] - int(std::count(deleted.begin(), deleted.end() - 1, true));
+        for (size_t i = deleted.size(); i-- > 0;) {
+            if (!deleted[i])
+                continue;
+            CloseViewsOfRow(rows[i]);
+            GetListModel()->RemoveRow(rows[i]);
+        }
     }
+    clearSelection();
     if (GetRowCount() > 0 && lastRow >= 0) {
         SelectRow(std::min(lastRow, GetRowCount() - 1));
     } else {

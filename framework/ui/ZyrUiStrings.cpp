@@ -23,7 +23,6 @@ QHash<int, QString>& Strings()
         // Two blanks before "způsobem", as the resource has them.
         {kStrBadDuration, QStringLiteral("Do pole \"%1\" nebyla zadána doba správným  způsobem !")},
         {kStrMinLength, QStringLiteral("Zadávaná hodnota musí být rovna nebo větší než \"%1\" !")},
-        {kStrForeignNodeRow, QStringLiteral("Vybraný záznam nelze vymazat, protože patří cizímu uzlu!")},
         {kStrForeignNodeRows, QStringLiteral("Vybraný záznam nelze vymazat, protože patří cizímu uzlu!\n\n"
                                              "Zobrazovat i dále tuto hlášku?")},
         {kStrDeleteSelectedRows, QStringLiteral("Přejete si opravdu všechny vybrané záznamy seznamu vymazat (%1) ?")},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/data/ZyrStrings.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -21,7 +23,6 @@ inline constexpr int kStrLastColumn = 20330;
 inline constexpr int kStrColumnNotHideable = 20332;
 inline constexpr int kStrBadDuration = 20358;
 inline constexpr int kStrMinLength = 20365;
-inline constexpr int kStrForeignNodeRow = 20369;
 inline constexpr int kStrForeignNodeRows = 20370;
 inline constexpr int kStrDeleteSelectedRows = 20523;
 inline constexpr int kStrInternalError = 61704;

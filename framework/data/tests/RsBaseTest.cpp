@@ -6,11 +6,14 @@
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrTransactionCopy.h"
 #include "framework/data/ZyrTransactionDelete.h"
+#include "framework/data/ZyrTransactionDeleteRows.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
+#include "framework/platform/DbFaultInjection.h"
 #include "framework/util/ZyrMemoTables.h"
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -69,6 +72,15 @@ public:
     }
     long m_nPoznamky = 0;
     QString m_strTextPoznamky;
+};
+
+// A command whose work the test gives.
+class CTrWork : public CZyrTransaction
+{
+public:
+    using CZyrTransaction::CZyrTransaction;
+    bool Exec() override { return m_work(); }
+    std::function<bool()> m_work;
 };
 
 const QDateTime kInserted(QDate(2020, 3, 4), QTime(5, 6, 7));
@@ -245,10 +257,17 @@ TEST_P(RsBaseTest, AResetRowOfAnotherNodeBecomesARowOfTheOwnNode)
 TEST_P(RsBaseTest, EveryDeletedRowWithAGuidLeavesOneLogRow)
 {
     Exec(QStringLiteral("INSERT INTO Poznamky (nPoznamky, TextPoznamky, nUzlu) VALUES (1, 'bez GUID', 7)"));
-    for (long key : {1L, 3L}) {
-        CZyrTransactionDelete command(ZyrRecordsetClassOf<CRsBudovy>(), key);
-        ASSERT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
-    }
+    CZyrTransactionDelete command(ZyrRecordsetClassOf<CRsBudovy>(), 1);
+    ASSERT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
+    // A row without a node is no own row: only a command's own delete removes it.
+    CTrWork work;
+    work.m_work = [&] {
+        CRsBudovy rs(work.GetDatabase());
+        EXPECT_TRUE(rs.OpenAt(3));
+        rs.Delete();
+        return true;
+    };
+    ASSERT_TRUE(work.Execute()) << work.GetErrorText().toStdString();
     CZyrTransactionDelete note(ZyrRecordsetClassOf<CRsPoznamky>(), 1);
     ASSERT_TRUE(note.Execute());
     EXPECT_EQ(Rows(QStringLiteral("SELECT nBudovy FROM Budovy")), QStringList({"2"}));
@@ -274,13 +293,133 @@ TEST_P(RsBaseTest, AFailedLogRowFailsTheDeleteAndTheCallersStatementSurvives)
     EXPECT_TRUE(Rows(QStringLiteral("SELECT gDel FROM ZyrDel")).isEmpty());
 
     // The log's statement leaves the table and columns the caller set.
-    CRsBudovy rs(&ZyrDb());
-    ASSERT_TRUE(rs.OpenAt(3));
-    ZyrDb().SetSqlTable(QStringLiteral("Poznamky"));
-    ZyrDb().SetSqlColumns(QStringLiteral("nPoznamky, TextPoznamky"));
-    EXPECT_THROW(rs.Delete(), CDBException);
+    CTrWork work(&ZyrDb(), true);
+    work.m_work = [&] {
+        CRsBudovy rs(&ZyrDb());
+        EXPECT_TRUE(rs.OpenAt(3));
+        ZyrDb().SetSqlTable(QStringLiteral("Poznamky"));
+        ZyrDb().SetSqlColumns(QStringLiteral("nPoznamky, TextPoznamky"));
+        EXPECT_THROW(rs.Delete(), CDBException);
+        return true;
+    };
+    EXPECT_TRUE(work.Execute());
     EXPECT_EQ(ZyrDb().GetSqlTable(), QStringLiteral("Poznamky"));
     EXPECT_EQ(ZyrDb().GetSqlColumns(), QStringLiteral("nPoznamky, TextPoznamky"));
+}
+
+TEST_P(RsBaseTest, EveryDeleteChecksTheRightAndTheNodeWhereverItStarts)
+{
+    enum class EStart
+    {
+        Form,          // the recordset's own delete, as a form or list calls it
+        Command,       // a delete command
+        Rows,          // the delete of several rows, as a list of selected rows runs it
+        WithinCommand, // a command's own delete inside its work
+    };
+    struct Case
+    {
+        const char* title;
+        EStart start;
+        long key;
+        bool denied;
+        QString error;
+        QStringList left;
+        QStringList log;
+    };
+    const QString foreign = QStringLiteral("Vybraný záznam nelze vymazat, protože patří cizímu uzlu!");
+    const QString refusal = QStringLiteral("Uživatel 'dispecer' nemá k této funkci přístupové právo!");
+    const std::vector<Case> cases = {
+        {"a form deletes an own row", EStart::Form, 1, false, {}, {"2", "3"}, {"G-B1|7"}},
+        {"a form refuses another node's row", EStart::Form, 2, false, foreign, {"1", "2", "3"}, {}},
+        {"a row without a node is no own row", EStart::Form, 3, false, foreign, {"1", "2", "3"}, {}},
+        {"a command refuses another node's row", EStart::Command, 2, false, foreign, {"1", "2", "3"}, {}},
+        {"a command's own delete is the plain one", EStart::WithinCommand, 2, false, {}, {"1", "3"}, {"G-B2|9"}},
+        {"a form without the right", EStart::Form, 1, true, refusal, {"1", "2", "3"}, {}},
+        {"a command without the right", EStart::Command, 1, true, refusal, {"1", "2", "3"}, {}},
+        {"rows without the right", EStart::Rows, 1, true, refusal, {"1", "2", "3"}, {}},
+    };
+    // The refusal names the user; the user of the connection stays where commands connect.
+    const QString connectionUser = App().TestCore().GetUser();
+    App().TestCore().m_strUserName = QStringLiteral("dispecer");
+    const CZyrRecordsetClass* buildings = ZyrRecordsetClassOf<CRsBudovy>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        App().m_nDeniedRight = c.denied ? std::optional<long>(3) : std::nullopt;
+        App().TestCore().SetUser(c.denied ? QStringLiteral("dispecer") : connectionUser);
+        CRsBudovy rs(&ZyrDb());
+        rs.SetRight(3, -1);
+        ASSERT_TRUE(rs.OpenAt(c.key));
+        // Nothing may reach the database once the right is missing.
+        std::optional<CDbFaultInjection> noStatement;
+        if (c.denied)
+            noStatement.emplace(1, QStringLiteral("HY000"));
+        QString error;
+        switch (c.start) {
+        case EStart::Form:
+            try {
+                rs.Delete();
+            } catch (const CDBException& e) {
+                error = e.m_strError;
+            }
+            break;
+        case EStart::Command: {
+            CZyrTransactionDelete command(buildings, c.key);
+            command.SetRight(3, -1);
+            EXPECT_EQ(command.Execute(), c.error.isEmpty());
+            EXPECT_EQ(command.IsForeignRow(), c.error == foreign);
+            error = command.GetErrorText();
+            break;
+        }
+        case EStart::Rows: {
+            CZyrTransactionDeleteRows command(&ZyrDb(), buildings, {c.key});
+            command.SetRight(3, -1);
+            EXPECT_EQ(command.Execute(), c.error.isEmpty());
+            error = command.GetErrorText();
+            break;
+        }
+        case EStart::WithinCommand: {
+            CTrWork work(&ZyrDb(), true);
+            work.m_work = [&] {
+                rs.Delete();
+                return true;
+            };
+            EXPECT_TRUE(work.Execute());
+            error = work.GetErrorText();
+            break;
+        }
+        }
+        EXPECT_EQ(error, c.error);
+        EXPECT_FALSE(noStatement.has_value() && noStatement->HasFired());
+        noStatement.reset();
+        EXPECT_EQ(Rows(QStringLiteral("SELECT nBudovy FROM Budovy ORDER BY nBudovy")), c.left);
+        EXPECT_EQ(Rows(QStringLiteral("SELECT gDel, nUzlu FROM ZyrDel ORDER BY gDel")), c.log);
+        Exec(QStringLiteral("DELETE FROM ZyrDel"));
+        Exec(QStringLiteral("DELETE FROM Budovy WHERE nBudovy < 3"));
+        Exec(QStringLiteral("INSERT INTO Budovy (nBudovy, gBudovy, IdeBudovy, nUzlu) VALUES (1, 'G-B1', 'B001', 7), "
+                            "(2, 'G-B2', 'B002', 9)"));
+    }
+}
+
+TEST_P(RsBaseTest, SelectedRowsAreDeletedInOneTransactionEachUndoneAloneWhenItFails)
+{
+    Exec(QStringLiteral("INSERT INTO Budovy (nBudovy, gBudovy, IdeBudovy, nUzlu) VALUES (4, 'G-B4', 'B004', 7)"));
+    Exec(QStringLiteral("INSERT INTO Budovy (nBudovy, gBudovy, IdeBudovy, nUzlu) VALUES (5, 'G-B5', 'B005', 7)"));
+    // The log row of building 4 cannot be written: its delete is undone, the others stay.
+    const CDbFaultInjection fault(QStringLiteral("'G-B4'"), QStringLiteral("23000"));
+    CZyrTransactionDeleteRows command(&ZyrDb(), ZyrRecordsetClassOf<CRsBudovy>(), {1, 2, 4, 5});
+    QStringList refused;
+    command.SetRefusedHandler([&](size_t row, bool foreign, const QString& reason) {
+        // Nothing is committed before every row has been tried.
+        EXPECT_EQ(QueryRows(*OtherConnection(), QStringLiteral("SELECT COUNT(*) FROM Budovy")), QStringList({"5"}));
+        refused << QStringLiteral("%1 %2 %3").arg(row).arg(foreign).arg(reason.contains(QLatin1String("23000")));
+        return true;
+    });
+    ASSERT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
+    EXPECT_TRUE(fault.HasFired());
+    EXPECT_EQ(refused, QStringList({"1 1 0", "2 0 1"})); // row, foreign, the injected failure
+    EXPECT_EQ(command.GetDeleted(), std::vector<bool>({true, false, false, true}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nBudovy FROM Budovy ORDER BY nBudovy")), QStringList({"2", "3", "4"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT gDel FROM ZyrDel ORDER BY gDel")), QStringList({"G-B1", "G-B5"}));
 }
 
 TEST_P(RsBaseTest, ADetachedRowKeepsItsRowWithTheAccountAndTimeOfTheChange)

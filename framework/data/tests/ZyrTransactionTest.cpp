@@ -3,9 +3,11 @@
 #include "framework/data/ZyrTransactionDelete.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/data/testkit/ZyrFixtureRecordsets.h"
+#include "framework/platform/DbFaultInjection.h"
 
 #include <QFile>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -41,6 +43,12 @@ protected:
     {
         return Rows(QStringLiteral("SELECT nSpoje FROM Spoje WHERE nSpoje > 3 ORDER BY nSpoje"));
     }
+    // A command works on the application's open connection on the embedded file; elsewhere its
+    // own connection opens only when its work starts.
+    bool OpenedNoConnection(const CZyrTransaction& command)
+    {
+        return IsSqlite() ? command.GetDatabase() == &ZyrDb() : !command.GetDatabase()->IsOpen();
+    }
     QString Log()
     {
         QFile log(App().LogPath());
@@ -48,58 +56,112 @@ protected:
     }
 };
 
-TEST_P(ZyrTransactionTest, TheCommandCommitsOnSuccessAndRollsBackEverythingNestedIncludedOnFailure)
+TEST_P(ZyrTransactionTest, CommandsWithinACommandShareItsConnectionAndKeepOrUndoTheirOwnWork)
 {
+    // The outer command writes 4, runs inner command A (5, 6) and, unless it stops at A's failure,
+    // inner command B (8, 9), then writes 7. An injected fault fails one statement.
+    enum class EInner
+    {
+        UnderParent, // built with the outer command as its parent
+        Own,         // built for a database of its own while the outer command runs
+    };
     struct Case
     {
         const char* title;
-        bool nestedOk;
-        bool parentReturnsNested;
-        bool useTransaction;
-        bool throws;
+        bool outerTransaction;
+        EInner inner;
+        const char* failing; // the text of the failing statement, or nothing
+        bool goOnAfterFailure;
         bool result;
         QStringList rows;
     };
     const std::vector<Case> cases = {
-        {"both succeed", true, true, true, false, true, {"4", "5"}},
-        {"the nested step fails and the parent fails with it", false, true, true, false, false, {}},
-        {"the parent decides to go on after a failed nested step", false, false, true, false, true, {"4", "5"}},
-        {"a database error in the work", true, true, true, true, false, {}},
-        {"without a transaction the rows written stay", false, true, false, false, false, {"4", "5"}},
+        {"all commit together", true, EInner::UnderParent, nullptr, true, true, {"4", "5", "6", "7", "8", "9"}},
+        {"a command of its own joins as well", true, EInner::Own, nullptr, true, true, {"4", "5", "6", "7", "8", "9"}},
+        {"a failed inner command is undone and the outer goes on",
+         true,
+         EInner::UnderParent,
+         "VALUES (9,",
+         true,
+         true,
+         {"4", "5", "6", "7"}},
+        {"the same for a command of its own", true, EInner::Own, "VALUES (9,", true, true, {"4", "5", "6", "7"}},
+        {"the outer command stops at the failure and keeps nothing",
+         true,
+         EInner::UnderParent,
+         "VALUES (6,",
+         false,
+         false,
+         {}},
+        {"the outer command fails after its inner ones", true, EInner::Own, "VALUES (7,", true, false, {}},
+        {"without an outer transaction each inner command commits its own",
+         false,
+         EInner::UnderParent,
+         "VALUES (9,",
+         true,
+         true,
+         {"4", "5", "6", "7"}},
+        {"and a later failure keeps the earlier ones", false, EInner::Own, "VALUES (9,", false, false, {"4", "5", "6"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         Exec(QStringLiteral("DELETE FROM Spoje WHERE nSpoje > 3"));
-        App().m_messages.m_messages.clear();
-        CTrTest parent;
-        parent.SetUseTransaction(c.useTransaction);
-        parent.m_exec = [&](CTrTest& self) {
-            EXPECT_EQ(self.GetDatabase()->InTransaction(), c.useTransaction);
+        std::optional<CDbFaultInjection> fault;
+        if (c.failing)
+            fault.emplace(QString::fromLatin1(c.failing), QStringLiteral("40001"));
+        CTrTest outer;
+        outer.SetUseTransaction(c.outerTransaction);
+        outer.m_exec = [&](CTrTest& self) {
+            CZyrDatabase* database = self.GetDatabase();
             self.Insert(4);
-            CTrTest nested(&self);
-            EXPECT_TRUE(nested.HasParent());
-            EXPECT_FALSE(nested.UsesDatabase());
-            EXPECT_EQ(nested.GetDatabase(), self.GetDatabase());
-            nested.m_exec = [&](CTrTest& step) {
-                step.Insert(5);
-                if (c.throws)
-                    step.Insert(5);
-                return c.nestedOk;
-            };
-            const bool nestedOk = nested.Execute();
-            EXPECT_EQ(nestedOk, c.nestedOk && !c.throws);
-            EXPECT_EQ(self.GetDatabase()->InTransaction(), c.useTransaction); // the nested step ended none
-            return c.parentReturnsNested ? nestedOk : true;
+            for (const std::vector<long>& keys : {std::vector<long>{5, 6}, std::vector<long>{8, 9}}) {
+                // The outer command holds its transaction, or none, between its inner commands.
+                EXPECT_EQ(database->InTransaction(), c.outerTransaction);
+                std::unique_ptr<CTrTest> inner =
+                    c.inner == EInner::UnderParent ? std::make_unique<CTrTest>(&self) : std::make_unique<CTrTest>();
+                EXPECT_EQ(inner->GetDatabase(), database);
+                inner->m_exec = [&](CTrTest& step) {
+                    EXPECT_TRUE(database->InTransaction());
+                    for (long key : keys)
+                        step.Insert(key);
+                    return true;
+                };
+                if (!inner->Execute()) {
+                    EXPECT_FALSE(inner->GetErrorText().isEmpty()); // the outer command learns why
+                    if (!c.goOnAfterFailure)
+                        return false;
+                }
+            }
+            self.Insert(7);
+            return true;
         };
-        EXPECT_EQ(parent.Execute(), c.result);
-        EXPECT_EQ(parent.m_nFinished, 1);
-        EXPECT_FALSE(parent.GetDatabase()->InTransaction());
+        EXPECT_EQ(outer.Execute(), c.result);
+        EXPECT_EQ(outer.m_nFinished, 1);
+        EXPECT_FALSE(outer.GetDatabase()->InTransaction());
+        EXPECT_EQ(fault.has_value() && fault->HasFired(), c.failing != nullptr);
         EXPECT_EQ(AddedContacts(), c.rows);
-        // The nested step's database error was shown once, as a plain message.
-        ASSERT_EQ(App().m_messages.m_messages.size(), c.throws ? 1u : 0u);
-        if (c.throws) {
-            EXPECT_EQ(App().m_messages.m_messages[0].first, EZyrMessage::Plain);
-        }
+    }
+}
+
+TEST_P(ZyrTransactionTest, ACommandStartedWhileTheApplicationsConnectionHoldsATransactionJoinsIt)
+{
+    for (bool applicationTransaction : {false, true}) {
+        SCOPED_TRACE(applicationTransaction);
+        Exec(QStringLiteral("DELETE FROM Spoje WHERE nSpoje > 3"));
+        if (applicationTransaction)
+            ASSERT_TRUE(ZyrDb().BeginTrans());
+        CTrTest command;
+        // The embedded file has one writer: a command never stands beside the application's connection.
+        EXPECT_EQ(command.GetDatabase() == &ZyrDb(), applicationTransaction || IsSqlite());
+        command.m_exec = [](CTrTest& self) {
+            self.Insert(4);
+            return true;
+        };
+        EXPECT_TRUE(command.Execute());
+        EXPECT_EQ(ZyrDb().InTransaction(), applicationTransaction); // the command ended none of its caller's
+        if (applicationTransaction)
+            ASSERT_TRUE(ZyrDb().Rollback());
+        EXPECT_EQ(AddedContacts(), applicationTransaction ? QStringList() : QStringList({"4"}));
     }
 }
 
@@ -123,7 +185,7 @@ TEST_P(ZyrTransactionTest, AMissingRightRefusesBeforeAnythingRuns)
         EXPECT_EQ(command.GetErrorText(), refusal);
         EXPECT_EQ(command.m_nPrepares, 0);
         EXPECT_EQ(command.m_nFinished, 0);
-        EXPECT_FALSE(command.GetDatabase()->IsOpen());
+        EXPECT_TRUE(OpenedNoConnection(command));
         if (commandLine) {
             EXPECT_TRUE(App().m_messages.m_messages.empty());
             EXPECT_TRUE(Log().contains(refusal)) << Log().toStdString();
@@ -174,7 +236,7 @@ TEST_P(ZyrTransactionTest, ACancelledOrFailedPreparationShowsTheFailureAndTheRes
         EXPECT_FALSE(command.Execute());
         EXPECT_FALSE(worked);
         EXPECT_FALSE(command.GetPrepareResult());
-        EXPECT_FALSE(command.GetDatabase()->IsOpen());
+        EXPECT_TRUE(OpenedNoConnection(command));
         EXPECT_EQ(App().m_messages.Texts(), c.messages);
         std::vector<EZyrMessage> kinds;
         for (const auto& message : App().m_messages.m_messages)

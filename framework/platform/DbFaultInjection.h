@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+
+// Makes one chosen statement fail with a chosen SQLSTATE, so that a test can show what a failure
+// at that point leaves behind. While the object lives, every statement executed on any connection
+// is checked; the failure is raised once, before the statement reaches the database.
+class CDbFaultInjection
+{
+public:
+    // The n-th statement from now fails (1: the next one).
+    CDbFaultInjection(int nth, QString sqlState);
+    // The first statement from now whose text contains the text (case-insensitive) fails.
+    CDbFaultInjection(QString containing, QString sqlState);
+    ~CDbFaultInjection();
+    CDbFaultInjection(const CDbFaultInjection&) = delete;
+    CDbFaultInjection& operator=(const CDbFaultInjection&) = delete;
+
+    bool HasFired() const { return m_bFired; }
+
+    // The execute paths call this with each statement's text; a single test when nothing is armed.
+    static void OnStatement(const QString& sql)
+    {
+        if (CDbFaultInjection* armed = s_pArmed.load(std::memory_order_relaxed)) [[unlikely]]
+            armed->Check(sql);
+    }
+
+private:
+    void Arm();
+    void Check(const QString& sql);
+
+    static inline std::atomic<CDbFaultInjection*> s_pArmed = nullptr;
+
+    int m_nNth = 0;
+    QString m_strContaining;
+    QString m_strSqlState;
+    int m_nSeen = 0;
+    bool m_bFired = false;
+};

@@ -1,0 +1,94 @@
+#include "framework/platform/DbFaultInjection.h"
+
+#include "framework/platform/Database.h"
+#include "framework/platform/OdbcStatement.h"
+#include "framework/platform/tests/support/TestDatabase.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class DbFaultInjectionTest : public DatabaseTest
+{
+};
+
+TEST_P(DbFaultInjectionTest, TheChosenStatementFailsWithTheChosenStateAndNothingElseDoes)
+{
+    struct Case
+    {
+        const char* title;
+        std::function<std::unique_ptr<CDbFaultInjection>()> arm;
+        int failingStep; // 0: none
+        QString sqlState;
+        QStringList rows;
+    };
+    const std::vector<Case> cases = {
+        {"the second statement, a prepared one",
+         [] { return std::make_unique<CDbFaultInjection>(2, QStringLiteral("40001")); },
+         2,
+         "40001",
+         {"1", "3"}},
+        {"the first statement that names a value, in any case",
+         [] { return std::make_unique<CDbFaultInjection>(QStringLiteral("values (3"), QStringLiteral("23505")); },
+         4,
+         "23505",
+         {"1", "2"}},
+        {"only the first of several matching statements",
+         [] { return std::make_unique<CDbFaultInjection>(QStringLiteral("INSERT"), QStringLiteral("08S01")); },
+         1,
+         "08S01",
+         {"2", "3"}},
+        {"a count beyond the work",
+         [] { return std::make_unique<CDbFaultInjection>(9, QStringLiteral("40001")); },
+         0,
+         "",
+         {"1", "2", "3"}},
+    };
+    Exec(QStringLiteral("CREATE TABLE Hodnoty (n %1)").arg(Type("int")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Exec(QStringLiteral("DELETE FROM Hodnoty"));
+        const std::unique_ptr<CDbFaultInjection> fault = c.arm();
+        // Transaction control and savepoints are not statements of the work: they never fail.
+        ASSERT_TRUE(Db().BeginTrans());
+        const QString savepoint = Db().SetSavepoint();
+        COdbcStatement prepared(Db());
+        prepared.Prepare(QStringLiteral("INSERT INTO Hodnoty (n) VALUES (?)"));
+        prepared.BindParameter(1, qint64(2));
+        const std::vector<std::function<void()>> steps = {
+            [&] { Exec(QStringLiteral("INSERT INTO Hodnoty (n) VALUES (1)")); },
+            [&] { prepared.Execute(); },
+            [&] {
+                COdbcStatement count(Db());
+                count.ExecDirect(QStringLiteral("SELECT COUNT(*) FROM Hodnoty"));
+            },
+            [&] { Exec(QStringLiteral("INSERT INTO Hodnoty (n) VALUES (3)")); },
+        };
+        int failed = 0;
+        for (size_t step = 0; step < steps.size(); ++step) {
+            try {
+                steps[step]();
+            } catch (const CDBException& e) {
+                EXPECT_EQ(failed, 0) << "a second failure at step " << step + 1;
+                failed = int(step) + 1;
+                EXPECT_EQ(e.m_strSqlState, c.sqlState);
+            }
+        }
+        Db().ReleaseSavepoint(savepoint);
+        ASSERT_TRUE(Db().CommitTrans());
+        EXPECT_EQ(failed, c.failingStep);
+        EXPECT_EQ(fault->HasFired(), c.failingStep != 0);
+        EXPECT_EQ(QueryRows(Db(), QStringLiteral("SELECT n FROM Hodnoty ORDER BY n")), c.rows);
+    }
+    // A fault is disarmed with its object, fired or not.
+    {
+        const CDbFaultInjection unused(1, QStringLiteral("40001"));
+    }
+    EXPECT_NO_THROW(Exec(QStringLiteral("INSERT INTO Hodnoty (n) VALUES (4)")));
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(DbFaultInjectionTest);

@@ -1,0 +1,129 @@
+#include "framework/data/RsBase.h"
+#include "framework/data/RsZyrDel.h"
+#include "framework/data/ZyrTableDdl.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
+
+#include <QApplication>
+#include <functional>
+
+namespace {
+
+constexpr int kCapNazMista = 9301;
+
+// Places, an entity whose rows belong to nodes (this installation's node is 0) and whose
+// deletions go to the deletion log.
+class CRsMista : public CZyrDynCreate<CRsMista, CRsBase>
+{
+public:
+    explicit CRsMista(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Mista"));
+        AddKeyColumn(QStringLiteral("nMista"), &m_nMista);
+        AddGuidColumn(QStringLiteral("gMista"), &m_gMista, 36);
+        AddColumn(QStringLiteral("NazMista"), &m_strNazMista, 50);
+    }
+    long m_nMista = 0;
+    QString m_gMista;
+    QString m_strNazMista;
+};
+
+class CMistaList : public CZyrListView
+{
+public:
+    void DefineColumns() override { AddColumn(QStringLiteral("Mista.NazMista"), kCapNazMista, kColumnLeft, 120); }
+    bool AcceptRecordset(CZyrRecordset* pSet) override
+    {
+        pSet->Initialize();
+        return true;
+    }
+};
+
+// Answers Yes to everything and lets the test look at the database while a box is shown.
+class CWatchingMessages : public CZyrMessageBoxService
+{
+public:
+    int MessageBox(const QString& text, unsigned) override
+    {
+        m_texts << text;
+        if (m_onBox)
+            m_onBox(text);
+        return IDYES;
+    }
+    QStringList m_texts;
+    std::function<void(const QString&)> m_onBox;
+};
+
+class ZyrListViewDeleteTest : public UiDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        UiDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ZyrAddStrings({{kCapNazMista, QStringLiteral("Místo")}});
+        const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
+        ZyrDb().ExecuteSQL(CreateTableStatement(CRsMista(&ZyrDb()), dialect));
+        ZyrDb().ExecuteSQL(CreateTableStatement(CRsZyrDel(&ZyrDb()), dialect));
+        // Rows 1 and 3 are this node's, row 2 another node's.
+        ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Mista (nMista, gMista, NazMista, nUzlu) VALUES "
+                                          "(1, 'G-M1', 'Brno', 0), (2, 'G-M2', 'Cheb', 9), (3, 'G-M3', 'Děčín', 0)"));
+        ZyrSetMessageBoxService(&m_messages);
+    }
+    void TearDown() override
+    {
+        ZyrSetMessageBoxService(nullptr);
+        UiDatabaseTest::TearDown();
+    }
+    CMistaList* OpenPlaces()
+    {
+        auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+        auto* list = new CMistaList;
+        frame->resize(600, 400);
+        frame->show();
+        EXPECT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsMista>(&ZyrDb())));
+        QApplication::processEvents();
+        return list;
+    }
+    // What another connection sees.
+    QStringList Places() { return QueryRows(Db(), QStringLiteral("SELECT nMista FROM Mista ORDER BY nMista")); }
+
+    CWatchingMessages m_messages;
+};
+
+TEST_P(ZyrListViewDeleteTest, SelectedRowsOfTheOwnNodeAreDeletedInOneTransactionAndTheOthersReported)
+{
+    CMistaList* list = OpenPlaces();
+    ASSERT_EQ(list->GetRowCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        list->selectionModel()->select(list->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QStringList seenWhileReported;
+    m_messages.m_onBox = [&](const QString& text) {
+        if (text.startsWith(ZyrUiString(kStrForeignNodeRow)))
+            seenWhileReported = Places();
+    };
+    EXPECT_TRUE(ZyrSendCommand(list, kCmdDelete));
+
+    ASSERT_EQ(m_messages.m_texts.size(), 2) << m_messages.m_texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m_messages.m_texts[0], "Přejete si opravdu všechny vybrané záznamy seznamu vymazat (3 záznamy) ?");
+    EXPECT_TRUE(m_messages.m_texts[1].startsWith("Vybraný záznam nelze vymazat, protože patří cizímu uzlu!"));
+    // While the refused row was reported, the first own row's delete was not yet committed.
+    EXPECT_EQ(seenWhileReported, QStringList({"1", "2", "3"}));
+    EXPECT_EQ(Places(), QStringList({"2"}));
+    EXPECT_EQ(QueryRows(Db(), QStringLiteral("SELECT gDel, NazTabulky FROM ZyrDel ORDER BY gDel")),
+              QStringList({"G-M1|Mista", "G-M3|Mista"}));
+    ASSERT_EQ(list->GetRowCount(), 1);
+    EXPECT_EQ(list->GetRowKey(0), 2);
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrListViewDeleteTest);
