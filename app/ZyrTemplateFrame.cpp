@@ -28,6 +28,7 @@
 #include <QTimerEvent>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +36,8 @@ const QString kPositionSection = QStringLiteral("Okna");
 const QString kRememberEntry = QStringLiteral("Zapnuto");
 constexpr int kMissingTop = -1000000;
 constexpr int kMinimised = -32000;
+// The cascade moves each further frame this far right and down, at least a title bar's height.
+constexpr int kCascadeStep = 20;
 
 using L = EZyrFrameLayout;
 using C = EZyrFrameCaption;
@@ -136,12 +139,6 @@ CZyrFrameWnd::EKind CZyrFrameClass::GetKind() const
     }
 }
 
-bool CZyrFrameClass::IsDetailLayout() const
-{
-    return layout == L::Detail || layout == L::DetailIndep || layout == L::DetailSave || layout == L::Form ||
-           layout == L::RichEdit;
-}
-
 const CZyrFrameClass* ZyrFindFrameClass(const QString& name)
 {
     const auto found = FrameClasses().constFind(name);
@@ -229,10 +226,9 @@ bool CZyrTemplateFrame::LoadFrame(int nMenuId, int nPositionKey)
     if (!CreateBars())
         return false;
     const QRect stored = LoadStoredPosition(QRect());
-    if (stored.isValid())
-        setGeometry(stored);
-    else if (m_frameClass.IsDetailLayout() && HasNoStoredPosition() && screen())
-        setGeometry(screen()->availableGeometry());
+    m_bRestoredPosition = stored.isValid();
+    if (m_bRestoredPosition)
+        setGeometry(OntoScreen(stored));
     StartRefreshTimer();
     return true;
 }
@@ -339,6 +335,86 @@ bool CZyrTemplateFrame::CreateBars()
 }
 
 // ---- Window positions.
+
+QScreen* CZyrTemplateFrame::ScreenOf(const QRect& rect) const
+{
+    if (QScreen* under = QGuiApplication::screenAt(rect.center()))
+        return under;
+    const QWidget* main = MainWindow();
+    return main ? main->screen() : QGuiApplication::primaryScreen();
+}
+
+QRect CZyrTemplateFrame::OntoScreen(const QRect& rect) const
+{
+    const QScreen* screen = ScreenOf(rect);
+    if (!screen)
+        return rect;
+    const QRect available = screen->availableGeometry();
+    QRect placed(rect.topLeft(), rect.size().boundedTo(available.size()));
+    placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() + 1 - placed.height()));
+    return placed;
+}
+
+QWidget* CZyrTemplateFrame::MainWindow() const
+{
+    CQelShellApp* app = QelGetShellApp();
+    QWidget* main = app ? app->GetMainWindow() : nullptr;
+    return main != this && main && main->isVisible() ? main : nullptr;
+}
+
+void CZyrTemplateFrame::FitToViews()
+{
+    if (m_bRestoredPosition)
+        return;
+    const QWidget* main = MainWindow();
+    QScreen* screen = main ? main->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // The views' hints changed as they bound their columns, and the style has not polished the
+    // frame yet; both settle first.
+    ensurePolished();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The window manager's border and title, as the main window has them (none offscreen).
+    const QMargins border = main ? QMargins(main->geometry().left() - main->frameGeometry().left(),
+                                            main->geometry().top() - main->frameGeometry().top(),
+                                            main->frameGeometry().right() - main->geometry().right(),
+                                            main->frameGeometry().bottom() - main->geometry().bottom())
+                                 : QMargins();
+    resize(sizeHint().boundedTo(available.size().shrunkBy(border)));
+    // A form beside a wider list or under wider bars opens as wide as the frame (no bars dock at
+    // the sides), and that is the width it is designed at: nothing has moved when it opens.
+    for (CZyrView* view : GetViews()) {
+        if (auto* form = dynamic_cast<CZyrRecordView*>(view))
+            form->SetLeastDesignWidth(width());
+    }
+    // The first free step of the cascade below and right of the main window's top left.
+    const QPoint origin = main ? main->frameGeometry().topLeft() : available.topLeft();
+    const int step = std::max(kCascadeStep, border.top());
+    const QSize outer = size().grownBy(border);
+    QPoint place;
+    for (int k = 1;; ++k) {
+        place = origin + QPoint(k * step, k * step);
+        if (!IsCascadeStepTaken(place))
+            break;
+    }
+    place.setX(
+        std::clamp(place.x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())));
+    place.setY(
+        std::clamp(place.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
+    move(place);
+}
+
+bool CZyrTemplateFrame::IsCascadeStepTaken(const QPoint& place) const
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* frame = dynamic_cast<CZyrTemplateFrame*>(window);
+        if (frame && frame != this && frame != MainWindow() && frame->isVisible() && frame->pos() == place)
+            return true;
+    }
+    return false;
+}
 
 bool CZyrTemplateFrame::IsPositionMemoryOn()
 {
