@@ -365,8 +365,6 @@ QWidget* CZyrTemplateFrame::MainWindow() const
 
 void CZyrTemplateFrame::FitToViews()
 {
-    if (m_bRestoredPosition)
-        return;
     const QWidget* main = MainWindow();
     QScreen* screen = main ? main->screen() : this->screen();
     if (!screen)
@@ -382,28 +380,23 @@ void CZyrTemplateFrame::FitToViews()
                                             main->frameGeometry().right() - main->geometry().right(),
                                             main->frameGeometry().bottom() - main->geometry().bottom())
                                  : QMargins();
-    resize(sizeHint().boundedTo(available.size().shrunkBy(border)));
-    // A form beside a wider list or under wider bars opens as wide as the frame (no bars dock at
-    // the sides), and that is the width it is designed at: nothing has moved when it opens.
+    const QSize natural = sizeHint().boundedTo(available.size().shrunkBy(border));
+    // A form beside a wider list or under wider bars is as wide as the frame by nature (no bars
+    // dock at the sides), and that is the width it is designed at: nothing has moved when it
+    // opens, also at a stored size.
     for (CZyrView* view : GetViews()) {
         if (auto* form = dynamic_cast<CZyrRecordView*>(view))
-            form->SetLeastDesignWidth(width());
+            form->SetLeastDesignWidth(natural.width());
     }
-    // The first free step of the cascade below and right of the main window's top left.
+    if (m_bRestoredPosition)
+        return;
+    resize(natural);
     const QPoint origin = main ? main->frameGeometry().topLeft() : available.topLeft();
     const int step = std::max(kCascadeStep, border.top());
-    const QSize outer = size().grownBy(border);
-    QPoint place;
-    for (int k = 1;; ++k) {
-        place = origin + QPoint(k * step, k * step);
-        if (!IsCascadeStepTaken(place))
-            break;
-    }
-    place.setX(
-        std::clamp(place.x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())));
-    place.setY(
-        std::clamp(place.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
-    move(place);
+    int k = 1;
+    while (IsCascadeStepTaken(origin + QPoint(k * step, k * step)))
+        ++k;
+    move(OntoScreen(QRect(origin + QPoint(k * step, k * step), natural.grownBy(border))).topLeft());
 }
 
 bool CZyrTemplateFrame::IsCascadeStepTaken(const QPoint& place) const

@@ -100,7 +100,8 @@ public:
     QRect OntoScreen(const QRect& rect) const;
     // A frame that restored no stored position takes the natural size of its views (the whole
     // form without scroll bars, every list column, about ten rows) within the screen, and the
-    // first free step of the cascade from the main window's top left.
+    // first free step of the cascade from the main window's top left. Its forms are designed at
+    // that width either way.
     void FitToViews();
     void SavePosition();
     void SetTabFocus(int n) { m_nTabFocus = n; }

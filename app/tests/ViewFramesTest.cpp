@@ -11,6 +11,7 @@
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/codes/view/MjForm.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -231,6 +232,19 @@ TEST_P(ViewFramesTest, FramesCascadeFromTheMainWindowAndReopenWhereTheyWereLeft)
     CZyrTemplateFrame* again = Open(kTplObrList);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->geometry(), left);
+
+    // The units form, back at its stored size, is laid out as it first opened beside its list.
+    CZyrTemplateFrame* units = Manager().FindTemplate(kTplMjForm)->FindOpenFrame();
+    const auto code = [](CZyrTemplateFrame* frame) {
+        const auto* form = frame->findChild<CZyrRecordView*>();
+        return InForm(form, form->GetControl(CMjForm::kKodMJ));
+    };
+    const QRect firstCode = code(units);
+    units->close();
+    QApplication::processEvents();
+    units = Open(kTplMjForm);
+    ASSERT_NE(units, nullptr);
+    EXPECT_EQ(code(units), firstCode);
 
     // A position stored for a larger screen comes back onto this one.
     again->move(again->screen()->availableGeometry().bottomRight() + QPoint(300, 200));
