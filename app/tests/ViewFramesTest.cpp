@@ -131,7 +131,9 @@ void ExpectEveryColumn(const CZyrListView* list)
 // moves by exactly the width the frame gains.
 void ExpectMovesRightByTheGain(CZyrTemplateFrame* frame, CZyrRecordView* form)
 {
+    // It opens at its design width: nothing has moved yet.
     const int gained = form->viewport()->width() - form->GetDesignSize().width();
+    EXPECT_EQ(gained, 0);
     frame->resize(frame->width() - gained, frame->height());
     QApplication::processEvents();
     ASSERT_EQ(form->viewport()->width(), form->GetDesignSize().width());
