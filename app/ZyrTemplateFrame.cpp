@@ -349,7 +349,8 @@ QRect CZyrTemplateFrame::OntoScreen(const QRect& rect) const
     const QScreen* screen = ScreenOf(rect);
     if (!screen)
         return rect;
-    const QRect available = screen->availableGeometry();
+    // The window manager's border and title stay on the screen too.
+    const QRect available = screen->availableGeometry().marginsRemoved(WindowBorder());
     QRect placed(rect.topLeft(), rect.size().boundedTo(available.size()));
     placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() + 1 - placed.width()));
     placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() + 1 - placed.height()));
@@ -363,24 +364,30 @@ QWidget* CZyrTemplateFrame::MainWindow() const
     return main != this && main && main->isVisible() ? main : nullptr;
 }
 
+QMargins CZyrTemplateFrame::WindowBorder() const
+{
+    const QWidget* main = MainWindow();
+    if (!main)
+        return {};
+    const QRect inner = main->geometry();
+    const QRect outer = main->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 void CZyrTemplateFrame::FitToViews()
 {
     const QWidget* main = MainWindow();
     QScreen* screen = main ? main->screen() : this->screen();
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
     // The views' hints changed as they bound their columns, and the style has not polished the
     // frame yet; both settle first.
     ensurePolished();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    // The window manager's border and title, as the main window has them (none offscreen).
-    const QMargins border = main ? QMargins(main->geometry().left() - main->frameGeometry().left(),
-                                            main->geometry().top() - main->frameGeometry().top(),
-                                            main->frameGeometry().right() - main->geometry().right(),
-                                            main->frameGeometry().bottom() - main->geometry().bottom())
-                                 : QMargins();
-    const QSize natural = sizeHint().boundedTo(available.size().shrunkBy(border));
+    const QMargins border = WindowBorder();
+    const QRect available = screen->availableGeometry();
+    const QSize natural = sizeHint().boundedTo(available.marginsRemoved(border).size());
     // A form beside a wider list or under wider bars is as wide as the frame by nature (no bars
     // dock at the sides), and that is the width it is designed at: nothing has moved when it
     // opens, also at a stored size.
@@ -390,13 +397,13 @@ void CZyrTemplateFrame::FitToViews()
     }
     if (m_bRestoredPosition)
         return;
-    resize(natural);
     const QPoint origin = main ? main->frameGeometry().topLeft() : available.topLeft();
     const int step = std::max(kCascadeStep, border.top());
     int k = 1;
     while (IsCascadeStepTaken(origin + QPoint(k * step, k * step)))
         ++k;
-    move(OntoScreen(QRect(origin + QPoint(k * step, k * step), natural.grownBy(border))).topLeft());
+    const QPoint client = origin + QPoint(k * step + border.left(), k * step + border.top());
+    setGeometry(OntoScreen(QRect(client, natural)));
 }
 
 bool CZyrTemplateFrame::IsCascadeStepTaken(const QPoint& place) const

@@ -138,6 +138,9 @@ protected:
     // The shown main window of the program, when this frame is not it.
     QWidget* MainWindow() const;
     QScreen* ScreenOf(const QRect& rect) const;
+    // The window manager's border and title around a frame, as the main window has them (none
+    // offscreen, or before the main window shows).
+    QMargins WindowBorder() const;
     bool IsCascadeStepTaken(const QPoint& place) const;
 
     CZyrFrameClass m_frameClass;
