@@ -73,9 +73,10 @@ bool CMainFrame::Create()
     m_pTreeView->OnInitialUpdate();
 
     if (HasNoStoredPosition()) {
+        // Centred, and on a small screen no larger than it: the frames cascade from its corner.
         resize(640, 720);
         if (QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+            setGeometry(OntoScreen(QRect(screen->availableGeometry().center() - rect().center(), size())));
     }
     return true;
 }

@@ -27,8 +27,13 @@ std::unique_ptr<CZyrRecordset> CreateRecordset(const QString& className)
 // The read-only or editable form goes above the list in a split frame.
 void PutAbove(CZyrTemplateFrame* frame, CZyrView* upper)
 {
-    if (auto* splitter = dynamic_cast<QSplitter*>(frame->centralWidget()))
-        splitter->insertWidget(0, upper->GetViewWidget());
+    auto* splitter = dynamic_cast<QSplitter*>(frame->centralWidget());
+    if (!splitter)
+        return;
+    splitter->insertWidget(0, upper->GetViewWidget());
+    // A taller frame shows more rows of the list; the form keeps its design height.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
 }
 
 } // namespace
@@ -91,12 +96,14 @@ CZyrDocument* CZyrMultiDocTemplate::OpenWithParam(CZyrParamCreate& request)
         title = QelShellString(kStrCodeListPrefix) + title;
     frame->setWindowTitle(title.isEmpty() ? frame->GetCaption() : frame->GetCaption() + QStringLiteral(" - ") + title);
 
-    frame->show();
+    // The frame shows once its views are in it, so that it opens at their natural size.
     if (!OpenViews(frame, document, request)) {
         frame->close();
         return nullptr;
     }
     m_windows.push_back({frame, document});
+    frame->FitToViews();
+    frame->show();
     frame->activateWindow();
     return document;
 }

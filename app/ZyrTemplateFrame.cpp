@@ -28,6 +28,7 @@
 #include <QTimerEvent>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +36,8 @@ const QString kPositionSection = QStringLiteral("Okna");
 const QString kRememberEntry = QStringLiteral("Zapnuto");
 constexpr int kMissingTop = -1000000;
 constexpr int kMinimised = -32000;
+// The cascade moves each further frame this far right and down, at least a title bar's height.
+constexpr int kCascadeStep = 20;
 
 using L = EZyrFrameLayout;
 using C = EZyrFrameCaption;
@@ -136,12 +139,6 @@ CZyrFrameWnd::EKind CZyrFrameClass::GetKind() const
     }
 }
 
-bool CZyrFrameClass::IsDetailLayout() const
-{
-    return layout == L::Detail || layout == L::DetailIndep || layout == L::DetailSave || layout == L::Form ||
-           layout == L::RichEdit;
-}
-
 const CZyrFrameClass* ZyrFindFrameClass(const QString& name)
 {
     const auto found = FrameClasses().constFind(name);
@@ -229,10 +226,9 @@ bool CZyrTemplateFrame::LoadFrame(int nMenuId, int nPositionKey)
     if (!CreateBars())
         return false;
     const QRect stored = LoadStoredPosition(QRect());
-    if (stored.isValid())
-        setGeometry(stored);
-    else if (m_frameClass.IsDetailLayout() && HasNoStoredPosition() && screen())
-        setGeometry(screen()->availableGeometry());
+    m_bRestoredPosition = stored.isValid();
+    if (m_bRestoredPosition)
+        setGeometry(OntoScreen(stored));
     StartRefreshTimer();
     return true;
 }
@@ -339,6 +335,86 @@ bool CZyrTemplateFrame::CreateBars()
 }
 
 // ---- Window positions.
+
+QScreen* CZyrTemplateFrame::ScreenOf(const QRect& rect) const
+{
+    if (QScreen* under = QGuiApplication::screenAt(rect.center()))
+        return under;
+    const QWidget* main = MainWindow();
+    return main ? main->screen() : QGuiApplication::primaryScreen();
+}
+
+QRect CZyrTemplateFrame::OntoScreen(const QRect& rect) const
+{
+    const QScreen* screen = ScreenOf(rect);
+    if (!screen)
+        return rect;
+    // The window manager's border and title stay on the screen too.
+    const QRect available = screen->availableGeometry().marginsRemoved(WindowBorder());
+    QRect placed(rect.topLeft(), rect.size().boundedTo(available.size()));
+    placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() + 1 - placed.height()));
+    return placed;
+}
+
+QWidget* CZyrTemplateFrame::MainWindow() const
+{
+    CQelShellApp* app = QelGetShellApp();
+    QWidget* main = app ? app->GetMainWindow() : nullptr;
+    return main != this && main && main->isVisible() ? main : nullptr;
+}
+
+QMargins CZyrTemplateFrame::WindowBorder() const
+{
+    const QWidget* main = MainWindow();
+    if (!main)
+        return {};
+    const QRect inner = main->geometry();
+    const QRect outer = main->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void CZyrTemplateFrame::FitToViews()
+{
+    const QWidget* main = MainWindow();
+    QScreen* screen = main ? main->screen() : this->screen();
+    if (!screen)
+        return;
+    // The views' hints changed as they bound their columns, and the style has not polished the
+    // frame yet; both settle first.
+    ensurePolished();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QMargins border = WindowBorder();
+    const QRect available = screen->availableGeometry();
+    const QSize natural = sizeHint().boundedTo(available.marginsRemoved(border).size());
+    // A form beside a wider list or under wider bars is as wide as the frame by nature (no bars
+    // dock at the sides), and that is the width it is designed at: nothing has moved when it
+    // opens, also at a stored size.
+    for (CZyrView* view : GetViews()) {
+        if (auto* form = dynamic_cast<CZyrRecordView*>(view))
+            form->SetLeastDesignWidth(natural.width());
+    }
+    if (m_bRestoredPosition)
+        return;
+    const QPoint origin = main ? main->frameGeometry().topLeft() : available.topLeft();
+    const int step = std::max(kCascadeStep, border.top());
+    int k = 1;
+    while (IsCascadeStepTaken(origin + QPoint(k * step, k * step)))
+        ++k;
+    const QPoint client = origin + QPoint(k * step + border.left(), k * step + border.top());
+    setGeometry(OntoScreen(QRect(client, natural)));
+}
+
+bool CZyrTemplateFrame::IsCascadeStepTaken(const QPoint& place) const
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* frame = dynamic_cast<CZyrTemplateFrame*>(window);
+        if (frame && frame != this && frame != MainWindow() && frame->isVisible() && frame->pos() == place)
+            return true;
+    }
+    return false;
+}
 
 bool CZyrTemplateFrame::IsPositionMemoryOn()
 {

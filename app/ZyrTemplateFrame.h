@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+class QScreen;
 class QToolBar;
 struct CZyrParamCreate;
 
@@ -51,7 +52,6 @@ struct CZyrFrameClass
     int wordMenu = 0;                // appended as "MS Word"
 
     CZyrFrameWnd::EKind GetKind() const;
-    bool IsDetailLayout() const;
 };
 
 // The frame class of the name; null for a name the program does not know.
@@ -95,6 +95,14 @@ public:
     bool HasNoStoredPosition();
     // The stored rectangle, or the given one when none (or a minimised one) is stored.
     QRect LoadStoredPosition(const QRect& current);
+    // The rectangle made to fit the screen it lies on (or the main window's, when it lies on
+    // none): no larger than the screen's available area and moved into it.
+    QRect OntoScreen(const QRect& rect) const;
+    // A frame that restored no stored position takes the natural size of its views (the whole
+    // form without scroll bars, every list column, about ten rows) within the screen, and the
+    // first free step of the cascade from the main window's top left. Its forms are designed at
+    // that width either way.
+    void FitToViews();
     void SavePosition();
     void SetTabFocus(int n) { m_nTabFocus = n; }
     int GetTabFocus() const { return m_nTabFocus; }
@@ -127,6 +135,13 @@ protected:
     // Asks before emptying the whole database and reloads everything after it.
     void EmptyDatabase();
     void ShowHelp();
+    // The shown main window of the program, when this frame is not it.
+    QWidget* MainWindow() const;
+    QScreen* ScreenOf(const QRect& rect) const;
+    // The window manager's border and title around a frame, as the main window has them (none
+    // offscreen, or before the main window shows).
+    QMargins WindowBorder() const;
+    bool IsCascadeStepTaken(const QPoint& place) const;
 
     CZyrFrameClass m_frameClass;
     int m_nMenuId = 0;
@@ -137,6 +152,7 @@ protected:
     bool m_bFromTree = false;
     bool m_bViewOnly = false;
     bool m_bNoNavigation = false;
+    bool m_bRestoredPosition = false;
     QString m_strCaption;
     std::vector<int> m_toolBarIds;
     std::vector<QToolBar*> m_toolBars;

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <crypto++/base64.h>
 #include <crypto++/default.h>
 #include <crypto++/filters.h>
@@ -107,6 +108,8 @@ Entries DatabaseEntries(const QString& connect)
 
 void AppDatabaseTest::SetUp()
 {
+    // Window positions and list layouts stay within the test.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_folder.filePath(QStringLiteral("config")));
     DatabaseTest::SetUp();
     CRsUziv::SetHashIterations(1000);
 }

@@ -79,14 +79,12 @@ protected:
         ASSERT_NE(edit, nullptr) << id;
         edit->setText(text);
     }
-    // A look at the window, when a folder for the grabs is given.
+    // A look at the window at the size it opened with, when a folder for the grabs is given.
     void Grab(int id)
     {
         const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
         if (folder.isEmpty() || m_windows.empty())
             return;
-        m_windows.back()->resize(760, 560);
-        m_windows.back()->show();
         QCoreApplication::processEvents();
         m_windows.back()->grab().save(folder + u"/%1.png"_s.arg(id));
     }

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -16,6 +17,7 @@ inline constexpr int kFirstInset = 2;
 inline constexpr int kOtherMargin = 12;
 inline constexpr int kOtherInset = 6;
 inline constexpr int kFontPixels = 11;
+inline constexpr int kNaturalRows = 10;
 
 // Draws one cell of a row: the row's background or highlight, the text shortened to the column
 // and aligned by the column's format, red for a negative amount.
@@ -77,8 +79,19 @@ CListViewEx::CListViewEx(QWidget* parent) : QTableView(parent), m_pModel(new CZy
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setHighlightSections(false);
+    // The list's natural size follows its columns.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
+    connect(horizontalHeader(), &QHeaderView::sectionCountChanged, this, [this] { updateGeometry(); });
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+}
+
+QSize CListViewEx::sizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    const int width = horizontalHeader()->length() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int height = horizontalHeader()->sizeHint().height() + kNaturalRows * verticalHeader()->defaultSectionSize();
+    return {width + frame, height + frame};
 }
 
 bool CListViewEx::ShowNegativeInRed(int) const

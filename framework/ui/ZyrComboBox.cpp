@@ -42,6 +42,9 @@ CZyrComboBox::CZyrComboBox(const QString& columnName, bool dropDownList, QWidget
 {
     setEditable(!dropDownList);
     setInsertPolicy(QComboBox::NoInsert);
+    // The width comes from the column, not from the texts the list happens to hold.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(ZyrFieldChars(0));
     if (QLineEdit* edit = lineEdit())
         connect(edit, &QLineEdit::textEdited, this, [this] { OnEditTextChanged(); });
     connect(this, &QComboBox::activated, this, [this] { OnSelectionChanged(); });
@@ -465,6 +468,8 @@ bool CZyrComboBox::BindColumn(QWidget* pForm, CZyrRecordset* pFormSet)
     const CZyrBoundColumn bound = ZyrFindBoundColumn(pFormSet, m_strDeclaredColumn);
     if (!bound || (bound.pColumn->type != EZyrColumnType::Varchar && bound.pColumn->type != EZyrColumnType::Numeric))
         return false;
+    if (bound.pColumn->type == EZyrColumnType::Varchar)
+        setMinimumContentsLength(ZyrFieldChars(bound.pColumn->length));
     return Bind(pForm, ZyrGetControlId(this), static_cast<QString*>(bound.Member()), bound.pSet);
 }
 

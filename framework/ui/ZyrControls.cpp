@@ -15,6 +15,9 @@
 namespace {
 
 const char kControlIdProperty[] = "zyrControlId";
+constexpr int kFewestFieldChars = 6;
+constexpr int kMostFieldChars = 48;
+constexpr int kUnknownFieldChars = 20;
 
 } // namespace
 
@@ -22,6 +25,11 @@ void ZyrSetControlId(QWidget* control, int nId)
 {
     control->setObjectName(QString::number(nId));
     control->setProperty(kControlIdProperty, nId);
+}
+
+int ZyrFieldChars(int nLength)
+{
+    return nLength <= 0 ? kUnknownFieldChars : std::clamp(nLength, kFewestFieldChars, kMostFieldChars);
 }
 
 int ZyrGetControlId(const QWidget* control)

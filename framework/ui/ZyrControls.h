@@ -22,6 +22,11 @@ void ZyrReplaceControl(QWidget* control, QWidget* parent, int nId);
 QString ZyrGetWindowText(const QWidget* control);
 void ZyrSetWindowText(QWidget* control, const QString& text);
 
+// How many characters wide a field of a form is at its natural size for a column of the length:
+// a short code short, a long name long, within bounds; 0 or less: a length the column does not
+// declare.
+int ZyrFieldChars(int nLength);
+
 // The window that has the keyboard focus lies in the same top-level window as the control.
 bool ZyrIsInSameFrame(const QWidget* control, const QWidget* other);
 

@@ -32,7 +32,7 @@ CZyrDialogTemplate::CZyrDialogTemplate(int nTemplateId)
         return;
     // A form's design size is that of its client area's layout.
     if (const auto* view = dynamic_cast<const CZyrRecordView*>(form.get()))
-        m_size = view->GetContent()->minimumSize();
+        m_size = view->sizeHint();
     else
         m_size = form->layout() ? form->layout()->sizeHint() : form->sizeHint();
 }

@@ -12,11 +12,14 @@ public:
     // The column may name a lookup's column ("Org.NazOrg"); the edit then works on that lookup.
     explicit CZyrEdit(const QString& columnName = QString(), QWidget* parent = nullptr);
 
+    // As wide as the bound column's length suggests.
+    QSize sizeHint() const override;
+
 protected:
     QWidget* GetEditWidget() override { return this; }
     QString GetWindowText() const override { return text(); }
     void SetWindowText(const QString& text) override { setText(text); }
-    void SetTextLimit(int nChars) override { setMaxLength(nChars); }
+    void SetTextLimit(int nChars) override;
     bool IsReadOnlyControl() const override { return isReadOnly(); }
     void SetReadOnlyControl(bool on) override { setReadOnly(on); }
 

@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrControls.h"
 
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
@@ -26,14 +27,33 @@ QWidget* CZyrEnlargeControl::GetControl() const
     return ZyrFindControl(m_pForm, m_nCtrlId);
 }
 
+QLabel* CZyrEnlargeControl::GetLabel() const
+{
+    QWidget* control = GetControl();
+    if (!control || !control->parentWidget())
+        return nullptr;
+    for (QLabel* label : control->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == control)
+            return label;
+    }
+    return nullptr;
+}
+
 void CZyrEnlargeControl::Attach(QWidget* pForm)
 {
     if (m_bAttachedRule || !pForm)
         return;
     m_pForm = pForm;
-    if (const QWidget* control = GetControl())
-        m_rcDesign = QRect(control->mapTo(pForm, QPoint(0, 0)), control->size());
+    TakeDesignPlace();
     m_bAttachedRule = true;
+}
+
+void CZyrEnlargeControl::TakeDesignPlace()
+{
+    if (const QWidget* control = GetControl())
+        m_rcDesign = QRect(control->mapTo(m_pForm, QPoint(0, 0)), control->size());
+    if (const QLabel* label = GetLabel())
+        m_ptLabelDesign = label->pos();
 }
 
 QRect CZyrEnlargeControl::Compute(int dx, int dy, bool bHorzScroll, bool bVertScroll) const
@@ -74,4 +94,6 @@ void CZyrEnlargeControl::Place(const QRect& rect) const
     // The control's parent may be a group box inside the form.
     const QPoint origin = control->parentWidget()->mapTo(m_pForm, QPoint(0, 0));
     control->setGeometry(rect.translated(-origin));
+    if (QLabel* label = GetLabel())
+        label->move(m_ptLabelDesign + rect.topLeft() - m_rcDesign.topLeft());
 }

@@ -3,11 +3,12 @@
 #include <QPointer>
 #include <QRect>
 
+class QLabel;
 class QWidget;
 
 // One resize rule of a form: whether one control stretches or moves when the form's client area
 // grows beyond its design size. A control never shrinks below, nor moves before, its design
-// rectangle.
+// rectangle; its label goes where it goes.
 class CZyrEnlargeControl
 {
 public:
@@ -16,24 +17,28 @@ public:
 
     // Once only: records the form and the control's rectangle in the form's client coordinates.
     void Attach(QWidget* pForm);
-    // Where the form's layout puts the control at the design size; the form's layout tells the
-    // rule before every pass, as hidden tabs and group boxes move controls within it.
-    void SetDesignRect(const QRect& rect) { m_rcDesign = rect; }
+    // Takes where the form's layout put the control and its label at the design size; the form's
+    // layout asks before every pass, as hidden tabs and group boxes move controls within it.
+    void TakeDesignPlace();
     // dx, dy: the form's client size less its design size.
     virtual void Apply(int dx, int dy);
     // The control's rectangle for the growth; a scroll bar of the form stops its direction.
     QRect Compute(int dx, int dy, bool bHorzScroll, bool bVertScroll) const;
-    // Puts the control at the rectangle of the form's client coordinates.
+    // Puts the control at the rectangle of the form's client coordinates, its label moved as far
+    // as the control moved from its design place.
     void Place(const QRect& rect) const;
 
     int GetCtrlId() const { return m_nCtrlId; }
     bool IsAttached() const { return m_bAttachedRule; }
     QRect GetDesignRect() const { return m_rcDesign; }
     QWidget* GetControl() const;
+    // The label whose buddy the control is; null when it has none.
+    QLabel* GetLabel() const;
 
 protected:
     bool m_bMove = false;
     QRect m_rcDesign;
+    QPoint m_ptLabelDesign;
     QPointer<QWidget> m_pForm;
     bool m_bAttachedRule = false;
     int m_nCtrlId;

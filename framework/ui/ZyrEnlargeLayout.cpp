@@ -17,7 +17,7 @@ CZyrEnlargeLayout::~CZyrEnlargeLayout()
 
 QSize CZyrEnlargeLayout::GetDesignSize() const
 {
-    return m_designSize.isEmpty() ? sizeHint() : m_designSize;
+    return m_pInner ? m_pInner->sizeHint().expandedTo(QSize(m_nLeastDesignWidth, 0)) : QSize();
 }
 
 void CZyrEnlargeLayout::addItem(QLayoutItem* item)
@@ -50,7 +50,7 @@ QSize CZyrEnlargeLayout::sizeHint() const
 
 QSize CZyrEnlargeLayout::minimumSize() const
 {
-    return m_pInner ? m_pInner->minimumSize() : QSize();
+    return sizeHint();
 }
 
 Qt::Orientations CZyrEnlargeLayout::expandingDirections() const
@@ -86,7 +86,7 @@ void CZyrEnlargeLayout::setGeometry(const QRect& rect)
         const QWidget* control = rule->GetControl();
         if (!control || control->isHidden())
             continue;
-        rule->SetDesignRect(QRect(control->mapTo(parentWidget(), QPoint(0, 0)), control->size()));
+        rule->TakeDesignPlace();
         rule->Apply(rect.width() - design.width(), rect.height() - design.height());
     }
 }

@@ -7,7 +7,8 @@ class CZyrEnlargeControl;
 
 // The outer layout of a form's client area: it lays the form's own layout out at the design size
 // and, when the area is larger, lets the form's resize rules stretch and move their controls by
-// the growth. Without rules it is the form's own layout.
+// the growth. The inner layout's size hint is the least size before the form scrolls. Without
+// rules it is the form's own layout.
 class CZyrEnlargeLayout : public QLayout
 {
 public:
@@ -18,9 +19,11 @@ public:
     QLayout* GetInner() const { return m_pInner; }
     // The rules stay owned by the form; applied in the order added.
     void AddRule(CZyrEnlargeControl* rule) { m_rules.push_back(rule); }
-    // The size at which the inner layout is laid out when rules act; empty: its size hint.
-    void SetDesignSize(const QSize& size) { m_designSize = size; }
+    // The inner layout's size hint, at least as wide as the width the form first opened with.
     QSize GetDesignSize() const;
+    // A form that shares its frame with a wider list first opens wider than its layout; that
+    // width is its design width, so that nothing has moved when it opens.
+    void SetLeastDesignWidth(int nWidth) { m_nLeastDesignWidth = nWidth; }
 
     void addItem(QLayoutItem* item) override;
     int count() const override;
@@ -35,5 +38,5 @@ public:
 private:
     QLayout* m_pInner;
     std::vector<CZyrEnlargeControl*> m_rules;
-    QSize m_designSize;
+    int m_nLeastDesignWidth = 0;
 };

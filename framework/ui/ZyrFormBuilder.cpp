@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -45,6 +46,8 @@ public:
             form = new QFormLayout(box);
             m_pLayout->addWidget(box);
         }
+        // Each field keeps the width its column suggests; resize rules widen the ones that grow.
+        form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
         m_forms.emplace_back(nGroup, form);
         return form;
     }
@@ -121,6 +124,8 @@ std::vector<QWidget*> CZyrFormBuilder::Build(QWidget* content, const std::vector
 {
     // The form's resize rules act on the outer layout of its client area.
     auto* outsideLayout = new QVBoxLayout;
+    const int margin = content->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    outsideLayout->setContentsMargins(margin, margin, margin, margin);
     new CZyrEnlargeLayout(content, outsideLayout);
     CArea outside(outsideLayout);
     std::vector<CArea> pages;
@@ -140,8 +145,10 @@ std::vector<QWidget*> CZyrFormBuilder::Build(QWidget* content, const std::vector
         const bool onPage = declaration.tab >= 0 && size_t(declaration.tab) < pages.size();
         QFormLayout* form = (onPage ? pages[size_t(declaration.tab)] : outside).FormFor(declaration.group, groups);
         if (auto* button = dynamic_cast<QAbstractButton*>(control)) {
+            // A check box or button carries its label and stands in the field column, under the
+            // field it qualifies.
             button->setText(declaration.label);
-            form->addRow(control);
+            form->addRow(static_cast<QWidget*>(nullptr), control);
         } else {
             auto* label = new QLabel(declaration.label);
             label->setBuddy(control);

@@ -60,8 +60,10 @@ template <typename Control> QWidget* ZyrFieldOf(const CZyrControlDecl& declarati
 
 // Lays a form out from its control table with Qt layouts: the controls outside the tabs first,
 // then the tab pages; within either, the group boxes in the order of their first control, each
-// a column of labels and controls (a check box carries its label itself). The client area's
-// layout is a CZyrEnlargeLayout, through which the form's resize rules act.
+// a column of labels with the controls beside them at their natural widths (a check box or push
+// button carries its label itself and stands under the fields). The built layout's size hint is
+// the form's design size. The client area's layout is a CZyrEnlargeLayout, through which the
+// form's resize rules act.
 class CZyrFormBuilder
 {
 public:

@@ -10,6 +10,29 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QStatusBar>
+#include <algorithm>
+
+namespace {
+
+// The views of a shared frame, one above the other; its natural size counts the handles between
+// them, so that a frame opened at it gives each view its own.
+class CViewSplitter : public QSplitter
+{
+public:
+    CViewSplitter() : QSplitter(Qt::Vertical) {}
+
+    QSize sizeHint() const override
+    {
+        QSize hint;
+        for (int i = 0; i < count(); ++i) {
+            const QSize view = widget(i)->sizeHint();
+            hint = QSize(std::max(hint.width(), view.width()), hint.height() + view.height());
+        }
+        return hint + QSize(0, std::max(0, count() - 1) * handleWidth());
+    }
+};
+
+} // namespace
 
 CZyrFrameWnd::CZyrFrameWnd(EKind kind, QWidget* owner) : m_eKind(kind), m_pOwner(owner)
 {
@@ -39,7 +62,7 @@ void CZyrFrameWnd::AddView(CZyrView* view)
     auto* splitter = dynamic_cast<QSplitter*>(centralWidget());
     if (!splitter) {
         QWidget* first = takeCentralWidget();
-        splitter = new QSplitter(Qt::Vertical);
+        splitter = new CViewSplitter;
         splitter->addWidget(first);
         setCentralWidget(splitter);
     }

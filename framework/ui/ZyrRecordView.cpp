@@ -81,8 +81,27 @@ void CZyrRecordView::SetLayout(const std::vector<CZyrControlDecl>& controls, con
             !ZyrLinkControls(GetControl(declaration.follows), made[i], declaration.link))
             qFatal("Control %d cannot follow control %d", declaration.id, declaration.follows);
     }
-    // The layout's size is the form's design size; a smaller window scrolls.
-    m_pContent->setMinimumSize(m_pContent->sizeHint());
+}
+
+QSize CZyrRecordView::sizeHint() const
+{
+    // The whole design without scroll bars; a smaller window scrolls.
+    const int frame = 2 * frameWidth();
+    return m_pContent->sizeHint() + QSize(frame, frame);
+}
+
+QSize CZyrRecordView::GetDesignSize() const
+{
+    const auto* layout = dynamic_cast<const CZyrEnlargeLayout*>(m_pContent->layout());
+    return layout ? layout->GetDesignSize() : m_pContent->sizeHint();
+}
+
+void CZyrRecordView::SetLeastDesignWidth(int nWidth)
+{
+    if (auto* layout = dynamic_cast<CZyrEnlargeLayout*>(m_pContent->layout())) {
+        layout->SetLeastDesignWidth(nWidth - 2 * frameWidth());
+        layout->invalidate();
+    }
 }
 
 void CZyrRecordView::AddEnlargeControl(CZyrEnlargeControl* pRule)
@@ -96,7 +115,6 @@ void CZyrRecordView::AttachEnlargeControls()
     if (!layout || m_enlargeRules.empty())
         return;
     // The controls are laid out at the design size before their rectangles are taken.
-    layout->SetDesignSize(m_pContent->minimumSize());
     layout->activate();
     for (const auto& rule : m_enlargeRules) {
         rule->Attach(m_pContent);

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QTextEdit>
-
 #include <memory>
 #include <vector>
 
@@ -92,6 +91,13 @@ public:
     void AddFieldControl(CZyrFieldControl* control);
     QWidget* GetControl(int nId) const;
     QWidget* GetContent() const { return m_pContent; }
+    // The form's natural size: its laid-out controls at their natural sizes.
+    QSize sizeHint() const override;
+    // What the resize rules measure the form's growth against: its natural size, or the wider
+    // width it first opened with beside a list.
+    QSize GetDesignSize() const;
+    void SetLeastDesignWidth(int nWidth);
+    const std::vector<std::unique_ptr<CZyrEnlargeControl>>& GetEnlargeControls() const { return m_enlargeRules; }
     QTabWidget* GetTabs() const { return m_pTabs; }
     // A resize rule of the form, owned by the form from now on; attached in the initial update.
     void AddEnlargeControl(CZyrEnlargeControl* pRule);

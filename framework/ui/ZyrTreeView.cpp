@@ -71,6 +71,12 @@ QIcon CZyrTreeView::GetImageIcon(int image)
     return IconForImage(style(), image);
 }
 
+QSize CZyrTreeView::sizeHint() const
+{
+    const int width = sizeHintForColumn(0) + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return QTreeWidget::sizeHint().expandedTo(QSize(width, 0));
+}
+
 void CZyrTreeView::OnDestroy()
 {
     CancelPendingAdd();

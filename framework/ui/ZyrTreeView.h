@@ -40,6 +40,9 @@ public:
     explicit CZyrTreeView(CZyrRecordset* pSet = nullptr, QWidget* parent = nullptr);
     ~CZyrTreeView() override;
 
+    // At least as wide as the items it shows when it opens.
+    QSize sizeHint() const override;
+
     // ---- Virtual operations, in the order of the framework.
     virtual bool IsReadOnlyForUser();
     virtual void AfterNodeSaved() {}

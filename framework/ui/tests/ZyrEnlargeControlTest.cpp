@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrRecordView.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -122,10 +123,20 @@ QRect InForm(const CZyrRecordView& form, int nId)
     return QRect(control->mapTo(form.GetContent(), QPoint(0, 0)), control->size());
 }
 
+QPoint LabelAt(const CZyrRecordView& form, int nId)
+{
+    for (const QLabel* label : form.GetContent()->findChildren<QLabel*>()) {
+        if (label->buddy() == form.GetControl(nId))
+            return label->pos();
+    }
+    ADD_FAILURE() << "no label for " << nId;
+    return {};
+}
+
 TEST(EnlargeControlTest, AGrownFormHasItsControlsWhereTheRulesPutThem)
 {
     CRuledForm form;
-    const QSize design = form.GetContent()->minimumSize();
+    const QSize design = form.GetContent()->sizeHint();
     form.resize(design);
     form.show();
     form.OnInitialUpdate();
@@ -134,6 +145,8 @@ TEST(EnlargeControlTest, AGrownFormHasItsControlsWhereTheRulesPutThem)
     std::map<int, QRect> before;
     for (int nId : ids)
         before[nId] = InForm(form, nId);
+    const QPoint noteLabel = LabelAt(form, kNote);
+    const QPoint nameLabel = LabelAt(form, kName);
 
     form.resize(design + QSize(200, 100));
     QApplication::processEvents();
@@ -144,6 +157,9 @@ TEST(EnlargeControlTest, AGrownFormHasItsControlsWhereTheRulesPutThem)
     EXPECT_EQ(InForm(form, kItems), before[kItems].adjusted(0, 0, 200, 100));
     EXPECT_EQ(InForm(form, kPick), before[kPick].translated(200, 100));
     EXPECT_EQ(InForm(form, kNote), before[kNote].translated(0, 100).adjusted(0, 0, 200, 0));
+    // A label goes where its control moves, and stays where it only stretches.
+    EXPECT_EQ(LabelAt(form, kNote), noteLabel + QPoint(0, 100));
+    EXPECT_EQ(LabelAt(form, kName), nameLabel);
 
     // Growing further and back does not add up: the rules start from the design places each time.
     form.resize(design + QSize(300, 300));
@@ -151,13 +167,13 @@ TEST(EnlargeControlTest, AGrownFormHasItsControlsWhereTheRulesPutThem)
     form.resize(design + QSize(200, 100));
     QApplication::processEvents();
     EXPECT_EQ(InForm(form, kPick), before[kPick].translated(200, 100));
-    form.grab().save(QStringLiteral("/tmp/iss10/grown-form.png"));
 
     // Back at the design size everything is at its design place.
     form.resize(design);
     QApplication::processEvents();
     for (int nId : ids)
         EXPECT_EQ(InForm(form, nId), before[nId]) << nId;
+    EXPECT_EQ(LabelAt(form, kNote), noteLabel);
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TEST(FileDialogTest, TheTemplateReaderGivesADeclaredFormsDesignSize)
                     {.id = 2, .field = MakeEdit, .label = QStringLiteral("Kód:")}});
     const CZyrDialogTemplate reader(kDialog);
     ASSERT_TRUE(reader.IsLoaded());
-    EXPECT_EQ(reader.GetSize(), same.GetContent()->minimumSize());
+    EXPECT_EQ(reader.GetSize(), same.sizeHint());
     EXPECT_FALSE(CZyrDialogTemplate(1998).IsLoaded());
 }
 

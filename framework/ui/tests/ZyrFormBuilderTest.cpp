@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -70,15 +71,45 @@ TEST(ZyrFormBuilder, TheControlTableGivesIdsLabelsGroupsAndTabs)
     EXPECT_TRUE(ZyrFindControl(&tabbed, 200)->isAncestorOf(tabbed.GetControl(103)));
 }
 
+TEST(ZyrFormBuilder, FieldsAreAsWideAsTheirColumnsSuggestAndCheckBoxesStandUnderThem)
+{
+    CUiTestApp app;
+    CZyrRecordView form;
+    form.SetLayout({{.id = 1, .field = ZyrEditField, .column = "IdeMJ", .label = "Zkratka:"},
+                    {.id = 2, .field = ZyrEditField, .column = "NazMJ", .label = "Název:"},
+                    {.id = 3, .field = ZyrEditField, .column = "Datum", .label = "Datum:"},
+                    {.id = 4, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno"}});
+    // The lengths that binding takes from the declared columns; the date has none.
+    dynamic_cast<QLineEdit*>(form.GetControl(1))->setMaxLength(3);
+    dynamic_cast<QLineEdit*>(form.GetControl(2))->setMaxLength(255);
+    form.resize(form.sizeHint());
+    form.show();
+    QApplication::processEvents();
+    const auto rect = [&](int nId) {
+        const QWidget* control = form.GetControl(nId);
+        return QRect(control->mapTo(form.GetContent(), QPoint(0, 0)), control->size());
+    };
+    EXPECT_LT(rect(1).width(), rect(3).width());
+    EXPECT_LT(rect(3).width(), rect(2).width());
+    // One column of fields beside the labels; the check box under them, with its own text.
+    for (int nId : {2, 3, 4})
+        EXPECT_EQ(rect(nId).left(), rect(1).left()) << nId;
+    EXPECT_GT(rect(4).top(), rect(3).bottom());
+    EXPECT_EQ(LabelOf(&form, form.GetControl(1)), "Zkratka:");
+    EXPECT_EQ(form.GetContent()->width(), form.sizeHint().width());
+    EXPECT_FALSE(form.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form.verticalScrollBar()->isVisible());
+}
+
 TEST(ZyrFormBuilder, AFormSmallerThanItsLayoutScrolls)
 {
     CUiTestApp app;
     CFixtureForm form;
-    form.resize(form.GetContent()->minimumSize() * 2);
+    form.resize(form.sizeHint() * 2);
     form.show();
     QApplication::processEvents();
     EXPECT_EQ(form.verticalScrollBar()->maximum(), 0);
-    form.resize(form.GetContent()->minimumWidth() / 2, form.GetContent()->minimumHeight() / 2);
+    form.resize(form.sizeHint() / 2);
     QApplication::processEvents();
     EXPECT_GT(form.verticalScrollBar()->maximum(), 0);
     EXPECT_GT(form.horizontalScrollBar()->maximum(), 0);

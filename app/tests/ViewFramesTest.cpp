@@ -1,0 +1,263 @@
+#include "app/ShellTemplateIds.h"
+#include "app/ZyrClientDocManager.h"
+#include "app/ZyrMultiDocTemplate.h"
+#include "app/ZyrTemplateFrame.h"
+#include "app/core/QelParam.h"
+#include "app/tests/AppTestSupport.h"
+#include "framework/platform/AppProfile.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrRecordView.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/codes/view/MjForm.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <cmath>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every view of the program as a user opens it from the main tree, at the size it first opens with.
+class ViewFramesTest : public AppDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_NE(Start(), nullptr);
+        m_nOwnNode = QelGetParam()->GetOwnNode();
+    }
+    void TearDown() override
+    {
+        for (const QPointer<CZyrTemplateFrame>& frame : m_frames)
+            delete frame.data();
+        AppDatabaseTest::TearDown();
+    }
+    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
+    CZyrTemplateFrame* Open(int id)
+    {
+        QelGetParam()->SetCurNode(m_nOwnNode);
+        App().m_boxes.m_texts.clear();
+        if (!Manager().OpenTemplate(id, nullptr))
+            return nullptr;
+        CZyrTemplateFrame* frame = Manager().FindTemplate(id)->FindOpenFrame();
+        m_frames.emplace_back(frame);
+        QApplication::processEvents();
+        return frame;
+    }
+    // A look at the frame, when a folder for the grabs is given.
+    static void Grab(QWidget* frame, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
+        if (!folder.isEmpty())
+            frame->grab().save(folder + u'/' + name + u".png"_s);
+    }
+
+    long m_nOwnNode = 0;
+    std::vector<QPointer<CZyrTemplateFrame>> m_frames;
+};
+
+QRect InForm(const CZyrRecordView* form, const QWidget* widget)
+{
+    return QRect(widget->mapTo(form->viewport(), QPoint(0, 0)), widget->size());
+}
+
+// What the user sees of a form: its labels and controls, without the group boxes and tab pages
+// that hold them and without the parts of composite controls.
+std::vector<QWidget*> VisibleControls(const CZyrRecordView* form)
+{
+    std::vector<QWidget*> shown;
+    for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
+        const bool control = ZyrGetControlId(widget) > 0 || dynamic_cast<QLabel*>(widget);
+        if (!control || !widget->isVisible() || dynamic_cast<QGroupBox*>(widget) || dynamic_cast<QTabWidget*>(widget))
+            continue;
+        bool part = false;
+        for (const QWidget* other : shown)
+            part = part || other->isAncestorOf(widget);
+        if (!part)
+            shown.push_back(widget);
+    }
+    return shown;
+}
+
+void ExpectWholeForm(const CZyrRecordView* form)
+{
+    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form->verticalScrollBar()->isVisible());
+    const std::vector<QWidget*> controls = VisibleControls(form);
+    EXPECT_FALSE(controls.empty());
+    for (const QWidget* control : controls) {
+        const QRect place = InForm(form, control);
+        EXPECT_TRUE(form->viewport()->rect().contains(place))
+            << ZyrGetControlId(control) << " " << ZyrGetWindowText(control).toStdString();
+        for (const QWidget* other : controls) {
+            if (other != control && !other->isAncestorOf(control) && !control->isAncestorOf(other))
+                EXPECT_FALSE(place.intersects(InForm(form, other)))
+                    << ZyrGetWindowText(control).toStdString() << " over " << ZyrGetWindowText(other).toStdString();
+        }
+    }
+}
+
+void ExpectEveryColumn(const CZyrListView* list)
+{
+    const QHeaderView* header = list->horizontalHeader();
+    EXPECT_GT(header->count() - header->hiddenSectionCount(), 0);
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    for (int section = 0; section < header->count(); ++section) {
+        if (!header->isSectionHidden(section))
+            EXPECT_LE(header->sectionViewportPosition(section) + header->sectionSize(section),
+                      list->viewport()->width())
+                << section;
+    }
+    // About ten rows.
+    const double rows = double(list->viewport()->height()) / list->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(std::lround(rows), 10) << rows;
+}
+
+// A control that moves right stays at its design place while the form has its design width and
+// moves by exactly the width the frame gains.
+void ExpectMovesRightByTheGain(CZyrTemplateFrame* frame, CZyrRecordView* form)
+{
+    // It opens at its design width: nothing has moved yet.
+    const int gained = form->viewport()->width() - form->GetDesignSize().width();
+    EXPECT_EQ(gained, 0);
+    frame->resize(frame->width() - gained, frame->height());
+    QApplication::processEvents();
+    ASSERT_EQ(form->viewport()->width(), form->GetDesignSize().width());
+    std::vector<std::pair<const CZyrEnlargeControl*, QRect>> design;
+    for (const auto& rule : form->GetEnlargeControls()) {
+        if (dynamic_cast<const CZyrECRightMove*>(rule.get()) && rule->GetControl()->isVisible()) {
+            design.emplace_back(rule.get(), InForm(form, rule->GetControl()));
+            EXPECT_EQ(design.back().second, rule->GetDesignRect().translated(form->GetContent()->pos()));
+        }
+    }
+    frame->resize(frame->width() + 200, frame->height());
+    QApplication::processEvents();
+    for (const auto& [rule, place] : design)
+        EXPECT_EQ(InForm(form, rule->GetControl()), place.translated(200, 0)) << rule->GetCtrlId();
+}
+
+TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
+{
+    // A few rows, so that the catalogue tree opens and the looks show data.
+    auto* database = App().GetDatabase();
+    for (const char* row : {"1, NULL, 'KTO', 'Katalog typových opatření'", "2, 1, '1.', 'Ochrana obyvatelstva'",
+                            "3, 2, '1.2.3.4.05', 'Evakuace'"})
+        database->ExecuteSQL(u"INSERT INTO TpOpa (nTpOpa, nTpOpaVys, IdeTpOpa, NazTpOpa, nUzlu) VALUES (%1, %2)"_s.arg(
+            QString::fromUtf8(row), QString::number(m_nOwnNode)));
+    database->ExecuteSQL(u"INSERT INTO MJ (nMJ, nUzlu, IdeMJ, NazMJ, KodMJ, JeTpkv, JeZruseno) "
+                         "VALUES (1, %1, 'kg', 'kilogram', '166', 'N', 'N')"_s.arg(m_nOwnNode));
+    std::set<int> seen;
+    int checkedForms = 0;
+    int checkedLists = 0;
+    for (const auto& docTemplate : Manager().GetTemplates()) {
+        const int id = docTemplate->GetTemplateId();
+        if (!seen.insert(id).second || !docTemplate->GetMissingClass().isEmpty() || docTemplate->IsReportTemplate() ||
+            docTemplate->GetKind() == EZyrTemplateKind::Document)
+            continue;
+        CZyrTemplateFrame* frame = Open(id);
+        // A view that does not open (a tree with nothing to show) has no size to look at.
+        if (!frame)
+            continue;
+        SCOPED_TRACE(id);
+        Grab(frame, QString::number(id));
+        std::vector<CZyrRecordView*> forms;
+        std::vector<CZyrListView*> lists;
+        for (CZyrView* view : frame->GetViews()) {
+            if (auto* form = dynamic_cast<CZyrRecordView*>(view))
+                forms.push_back(form);
+            if (auto* list = dynamic_cast<CZyrListView*>(view))
+                lists.push_back(list);
+        }
+        if (forms.empty() && lists.empty()) {
+            frame->close();
+            continue;
+        }
+        // The screen holds every view whole, so nothing may fall back on scrolling.
+        const QSize available = frame->screen()->availableGeometry().size();
+        ASSERT_TRUE(available.expandedTo(frame->sizeHint()) == available)
+            << frame->sizeHint().width() << "x" << frame->sizeHint().height();
+        EXPECT_EQ(frame->size(), frame->sizeHint());
+        EXPECT_TRUE(frame->screen()->availableGeometry().contains(frame->frameGeometry()));
+        for (const CZyrRecordView* form : forms)
+            ExpectWholeForm(form);
+        for (const CZyrListView* list : lists)
+            ExpectEveryColumn(list);
+        for (CZyrRecordView* form : forms)
+            ExpectMovesRightByTheGain(frame, form);
+        checkedForms += int(forms.size());
+        checkedLists += int(lists.size());
+        frame->close();
+        QApplication::processEvents();
+    }
+    EXPECT_GT(checkedForms, 0);
+    EXPECT_GT(checkedLists, 0);
+}
+
+TEST_P(ViewFramesTest, FramesCascadeFromTheMainWindowAndReopenWhereTheyWereLeft)
+{
+    WriteProfileInt(u"Okna"_s, u"Zapnuto"_s, 1);
+    const QWidget* main = App().GetMainWindow();
+    ASSERT_NE(main, nullptr);
+    const int ids[] = {kTplMjForm, kTplObrList, kTplUzivList};
+    std::vector<QPoint> places;
+    for (const int id : ids) {
+        CZyrTemplateFrame* frame = Open(id);
+        ASSERT_NE(frame, nullptr) << id;
+        places.push_back(frame->pos());
+    }
+    const QPoint step = places[1] - places[0];
+    EXPECT_GT(step.x(), 0);
+    EXPECT_EQ(step.x(), step.y());
+    EXPECT_EQ(places[0], main->pos() + step);
+    EXPECT_EQ(places[2] - places[1], step);
+
+    // The middle one, moved and resized by the user, comes back there.
+    CZyrTemplateFrame* images = Manager().FindTemplate(kTplObrList)->FindOpenFrame();
+    const QRect left = images->geometry().adjusted(30, 10, -40, -20);
+    images->setGeometry(left);
+    images->close();
+    QApplication::processEvents();
+    CZyrTemplateFrame* again = Open(kTplObrList);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->geometry(), left);
+
+    // The units form, back at its stored size, is laid out as it first opened beside its list.
+    CZyrTemplateFrame* units = Manager().FindTemplate(kTplMjForm)->FindOpenFrame();
+    const auto code = [](CZyrTemplateFrame* frame) {
+        const auto* form = frame->findChild<CZyrRecordView*>();
+        return InForm(form, form->GetControl(CMjForm::kKodMJ));
+    };
+    const QRect firstCode = code(units);
+    units->close();
+    QApplication::processEvents();
+    units = Open(kTplMjForm);
+    ASSERT_NE(units, nullptr);
+    EXPECT_EQ(code(units), firstCode);
+
+    // A position stored for a larger screen comes back onto this one.
+    again->move(again->screen()->availableGeometry().bottomRight() + QPoint(300, 200));
+    again->close();
+    QApplication::processEvents();
+    again = Open(kTplObrList);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->screen()->availableGeometry().contains(again->geometry()));
+    EXPECT_EQ(again->size(), left.size());
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ViewFramesTest);
+
+} // namespace
