@@ -273,6 +273,19 @@ TEST_P(ZyrTableRegistryTest, TablesRegisteredChildFirstAreCreatedAndEmptiedAsThe
             << table;
 }
 
+TEST_P(ZyrTableRegistryTest, TablesInACycleOfReferencesAreCreatedWithEveryForeignKey)
+{
+    // PostgreSQL gets the reference to the table created later once both are there.
+    m_db.m_classes = {ZyrRecordsetClassOf<CRsRegE>(), ZyrRecordsetClassOf<CRsRegF>(), kRegA};
+    ASSERT_TRUE(m_db.CreateMissingTables()) << App().m_messages.Texts().join('\n').toStdString();
+    Exec(QStringLiteral("INSERT INTO RegA (nRegA) VALUES (1)"));
+    Exec(QStringLiteral("INSERT INTO RegE (nRegE, nRegA) VALUES (1, 1)"));
+    Exec(QStringLiteral("INSERT INTO RegF (nRegF, nRegE) VALUES (1, 1)"));
+    EXPECT_THROW(Exec(QStringLiteral("INSERT INTO RegE (nRegE, nRegF) VALUES (2, 99)")), CDBException);
+    EXPECT_THROW(Exec(QStringLiteral("INSERT INTO RegF (nRegF, nRegE) VALUES (2, 99)")), CDBException);
+    EXPECT_THROW(Exec(QStringLiteral("INSERT INTO RegE (nRegE, nRegA) VALUES (3, 99)")), CDBException);
+}
+
 TEST_P(ZyrTableRegistryTest, MissingTablesAreCreatedFromTheirDeclarationsWithTheirForeignKeys)
 {
     Exec(QStringLiteral("CREATE TABLE RegA (nRegA %1 NOT NULL PRIMARY KEY, gRegA %2, Puvodni %1)")
