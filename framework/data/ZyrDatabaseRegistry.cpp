@@ -8,6 +8,7 @@
 #include "framework/data/ZyrTableDdl.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -79,20 +80,22 @@ void CZyrDatabase::RegisterTable(const CZyrRecordsetClass* recordsetClass)
 
 void CZyrDatabase::AddDeclaredForeignKeys()
 {
+    QHash<QString, CZyrTableSchema*> schemas;
+    for (CZyrTableSchema& schema : m_tableSchemas)
+        schemas.insert(schema.table, &schema);
     // A detail's reference to its master belongs to the detail's table once that is registered.
     for (const CZyrForeignKey& key : m_dependantKeys) {
-        for (CZyrTableSchema& schema : m_tableSchemas) {
-            if (schema.table == key.table && !schema.FindForeignKey(key.column))
-                schema.foreignKeys.push_back(key);
-        }
+        CZyrTableSchema* schema = schemas.value(key.table);
+        if (schema && !schema->FindForeignKey(key.column))
+            schema->foreignKeys.push_back(key);
     }
     m_dependantKeys.clear();
+    QSet<std::pair<QString, QString>> known;
+    for (const CZyrRecordsetFkInfo& info : m_fkInfos)
+        known.insert({info.table, info.column});
     for (const CZyrTableSchema& schema : m_tableSchemas) {
         for (const CZyrForeignKey& key : schema.foreignKeys) {
-            const bool known = std::any_of(m_fkInfos.begin(), m_fkInfos.end(), [&key](const CZyrRecordsetFkInfo& info) {
-                return info.table == key.table && info.column == key.column;
-            });
-            if (!known)
+            if (!known.contains({key.table, key.column}))
                 m_fkInfos.push_back(CZyrRecordsetFkInfo{key.table, key.column, key.referencedTable});
         }
     }

@@ -163,21 +163,24 @@ protected:
         return added;
     }
     // The database as a build before the added table and column created it: the tables of
-    // today's declarations without SchAdded and without the column PoznSchParent, the children's
-    // code shorter than today, no indexes.
+    // today's declarations without SchAdded and without the parent's reference nSchGrand, the
+    // children's code shorter than today, no indexes.
     void CreateOlderDatabase()
     {
         CSchemaDb today(kChildFirst);
         for (CZyrTableSchema table : today.GetTableSchemas()) {
-            std::erase_if(table.columns,
-                          [](const CZyrColumn& column) { return column.name == QLatin1String("PoznSchParent"); });
+            if (table.table == QLatin1String("SchParent")) {
+                std::erase_if(table.columns,
+                              [](const CZyrColumn& column) { return column.name == QLatin1String("nSchGrand"); });
+                table.foreignKeys.clear();
+            }
             for (CZyrColumn& column : table.columns) {
                 if (column.name == QLatin1String("KodSchChild"))
                     column.length = 5;
             }
             Exec(CreateTableStatement(table, Dialect()));
         }
-        for (const char* sql : {"INSERT INTO SchGrand VALUES (1, 'G-1', 7)", "INSERT INTO SchParent VALUES (1, 1)",
+        for (const char* sql : {"INSERT INTO SchGrand VALUES (1, 'G-1', 7)", "INSERT INTO SchParent VALUES (1, 'P')",
                                 "INSERT INTO SchChild VALUES (1, 1, 'A')", "INSERT INTO SchChild VALUES (2, 1, 'B')"})
             Exec(QString::fromUtf8(sql));
     }
@@ -241,7 +244,7 @@ TEST_P(ZyrDatabaseSchemaTest, OpeningAnOlderDatabaseAddsWhatItLacksAndKeepsEvery
     };
 
     const QStringList changes = open();
-    for (const char* line : {"Do tabulky SchParent přidán sloupec PoznSchParent", "Vytvořena tabulka SchAdded",
+    for (const char* line : {"Do tabulky SchParent přidán sloupec nSchGrand", "Vytvořena tabulka SchAdded",
                              "V tabulce SchChild vytvořen index IX_SchChild_nSchParent"})
         EXPECT_TRUE(changes.contains(QString::fromUtf8(line))) << line << "\n" << changes.join('\n').toStdString();
     const QStringList typeReports = changes.filter(QStringLiteral("jiný typ"));
@@ -249,10 +252,12 @@ TEST_P(ZyrDatabaseSchemaTest, OpeningAnOlderDatabaseAddsWhatItLacksAndKeepsEvery
     EXPECT_TRUE(typeReports[0].startsWith(QStringLiteral("Sloupec SchChild.KodSchChild má v databázi jiný typ")));
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM SchGrand")), grand);
     EXPECT_EQ(Rows(QStringLiteral("SELECT nSchParent, nSchGrand, PoznSchParent FROM SchParent")),
-              QStringList({"1|1|<NULL>"}));
+              QStringList({"1|<NULL>|P"}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM SchChild ORDER BY 1")), children);
     EXPECT_EQ(Indexes(QStringLiteral("SchChild")),
               QStringList({"ix_schchild_kodschchild kodschchild", "ix_schchild_nschparent nschparent"}));
+    // The added column and the added table refer as declared.
+    EXPECT_FALSE(Accepted(QStringLiteral("INSERT INTO SchParent (nSchParent, nSchGrand) VALUES (2, 99)")));
     EXPECT_FALSE(Accepted(QStringLiteral("INSERT INTO SchAdded VALUES (1, 99)")));
 
     // The next start changes nothing and tells of the differing type again.
