@@ -166,7 +166,6 @@ public:
 
 private:
     CZyrCore* Core() const;
-    bool TableExists(const QString& table);
     // The references that details and children declare go to their registered tables' schemas,
     // and every schema's foreign key into the registry.
     void AddDeclaredForeignKeys();
