@@ -16,6 +16,10 @@ enum class EZyrColumnType
 
 // The size of a text column that declares none.
 inline constexpr int kZyrTextLength = 255;
+// A money column is a Numeric one of this precision and scale: the range and the four decimal
+// places of the currency type.
+inline constexpr int kZyrMoneyPrecision = 19;
+inline constexpr int kZyrMoneyScale = 4;
 
 // One declared column of a recordset's table.
 struct CZyrColumn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/ZyrMessageService.h"
+#include "framework/data/ZyrTableDdl.h"
 #include "framework/data/ZyrTableInfo.h"
 #include "framework/platform/Database.h"
 
@@ -59,9 +60,15 @@ public:
     // missing are created, then the system table, the product's seeding (AfterOpen) and the
     // code-list keys. The first failure has been shown.
     virtual bool CheckAfterOpen();
-    // Creates the registered tables that the database lacks, in registry order, and then the log
-    // tables ZyrExp and ZyrDel, from the recordsets' declarations (SQLite and PostgreSQL).
+    // Brings the database to the declared schema (SQLite and PostgreSQL): creates the registered
+    // tables it lacks, in registry order, then the log tables ZyrExp and ZyrDel, adds the columns
+    // and indexes missing from existing tables, all in one transaction, and logs each change and
+    // each column whose type differs from its declaration. Nothing existing is dropped or changed.
+    // A failure rolls every change back and is shown with the table and the database's error.
     bool CreateMissingTables();
+    // Defers the foreign-key checks of the open transaction to its commit: for the one command
+    // that deletes or restores rows in an order the references do not follow.
+    void DeferForeignKeysToCommit();
     virtual bool CheckTypeKeys();
     virtual bool AfterOpen() { return true; }
     // The system table is readable, its rows are there and name and version are the required ones.
@@ -107,6 +114,8 @@ public:
     // By the table's name exactly as registered; null when none.
     const CZyrRecordsetInfo* FindTableInfo(const QString& table);
     const CZyrRecordsetClass* FindRecordsetClass(const QString& table);
+    // The schema of every registered table, once per table, in registry order.
+    const std::vector<CZyrTableSchema>& GetTableSchemas();
     // The table the column of the table refers to; empty when none is registered.
     QString GetFkTargetTable(const QString& table, const QString& column);
     // The registered tables joined by ";".
@@ -157,9 +166,15 @@ public:
 
 private:
     CZyrCore* Core() const;
-    bool TableExists(const QString& table);
-    // Sorts the registered tables into dependency order, stably.
+    // The references that details and children declare go to their registered tables' schemas,
+    // and every schema's foreign key into the registry.
+    void AddDeclaredForeignKeys();
+    // Sorts the registered tables into dependency order, stably; a cycle of references is logged.
     void OrderTablesByReferences();
+    // Creates and completes the tables in one transaction (see CreateMissingTables).
+    bool CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZyrSqlDialect dialect, const QString& schema);
+    // A line in the program's log, when an application object runs.
+    static void WriteLogLine(const QString& text);
     // "delete from" the table; a failure is shown (translated or not) and gives false.
     bool EmptyTable(const QString& table, bool translate);
     bool RunHelperStatement(const QString& sql);
@@ -170,6 +185,8 @@ private:
     int m_nHasDeletionLog = -1; // not asked yet
     std::vector<CZyrRecordsetInfo> m_tableInfos;
     std::vector<CZyrRecordsetFkInfo> m_fkInfos;
+    std::vector<CZyrTableSchema> m_tableSchemas;
+    std::vector<CZyrForeignKey> m_dependantKeys; // while the tables register
     bool m_bRegistered = false;
     QHash<QString, long> m_typeKeys;
     std::vector<CZyrTablePk> m_deletedKeys;

@@ -6,9 +6,9 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrTableDdl.h"
-#include "framework/platform/OdbcStatement.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -67,6 +67,38 @@ void CZyrDatabase::RegisterTable(const CZyrRecordsetClass* recordsetClass)
                                              recordset->GetParentColumn(), recordsetClass});
     recordset->GetForeignKeys(m_fkInfos);
     recordset->GetParentForeignKey(m_fkInfos);
+    const CZyrTableSchema schema = TableSchemaOf(*recordset);
+    const auto known = std::find_if(m_tableSchemas.begin(), m_tableSchemas.end(),
+                                    [&schema](const CZyrTableSchema& other) { return other.table == schema.table; });
+    if (known == m_tableSchemas.end())
+        m_tableSchemas.push_back(schema);
+    else
+        known->Merge(schema);
+    const std::vector<CZyrForeignKey> dependants = ForeignKeysOfDependants(*recordset);
+    m_dependantKeys.insert(m_dependantKeys.end(), dependants.begin(), dependants.end());
+}
+
+void CZyrDatabase::AddDeclaredForeignKeys()
+{
+    QHash<QString, CZyrTableSchema*> schemas;
+    for (CZyrTableSchema& schema : m_tableSchemas)
+        schemas.insert(schema.table, &schema);
+    // A detail's reference to its master belongs to the detail's table once that is registered.
+    for (const CZyrForeignKey& key : m_dependantKeys) {
+        CZyrTableSchema* schema = schemas.value(key.table);
+        if (schema && !schema->FindForeignKey(key.column))
+            schema->foreignKeys.push_back(key);
+    }
+    m_dependantKeys.clear();
+    QSet<std::pair<QString, QString>> known;
+    for (const CZyrRecordsetFkInfo& info : m_fkInfos)
+        known.insert({info.table, info.column});
+    for (const CZyrTableSchema& schema : m_tableSchemas) {
+        for (const CZyrForeignKey& key : schema.foreignKeys) {
+            if (!known.contains({key.table, key.column}))
+                m_fkInfos.push_back(CZyrRecordsetFkInfo{key.table, key.column, key.referencedTable});
+        }
+    }
 }
 
 void CZyrDatabase::EnsureRegistered()
@@ -75,6 +107,7 @@ void CZyrDatabase::EnsureRegistered()
         return;
     m_bRegistered = true;
     RegisterTables();
+    AddDeclaredForeignKeys();
     OrderTablesByReferences();
 }
 
@@ -128,6 +161,16 @@ void CZyrDatabase::OrderTablesByReferences()
         if (seen[i] == kUnseen)
             visit(i);
     }
+    // A cycle keeps its tables in registration order, which may not be what their rows need.
+    for (const std::vector<size_t>& members : groups) {
+        QStringList tables;
+        for (size_t i : members) {
+            if (!tables.contains(m_tableInfos[i].table))
+                tables << m_tableInfos[i].table;
+        }
+        if (tables.size() > 1)
+            WriteLogLine(QStringLiteral("Cyklus odkazů mezi tabulkami: ") + tables.join(QStringLiteral(", ")));
+    }
 
     // The first registered group whose referenced groups are all placed goes next, its entries in
     // registration order; a group's first entry is its smallest index.
@@ -158,6 +201,21 @@ void CZyrDatabase::OrderTablesByReferences()
         }
     }
     m_tableInfos = std::move(ordered);
+
+    // The schemas in the order of their tables' first entries.
+    std::vector<CZyrTableSchema> schemas;
+    schemas.reserve(m_tableSchemas.size());
+    QHash<QString, size_t> unplaced;
+    for (size_t i = 0; i < m_tableSchemas.size(); ++i)
+        unplaced.insert(m_tableSchemas[i].table, i);
+    for (const CZyrRecordsetInfo& info : m_tableInfos) {
+        const auto found = unplaced.constFind(info.table);
+        if (found == unplaced.cend())
+            continue;
+        schemas.push_back(std::move(m_tableSchemas[*found]));
+        unplaced.erase(found);
+    }
+    m_tableSchemas = std::move(schemas);
 }
 
 int CZyrDatabase::GetTableCount()
@@ -215,11 +273,10 @@ QString CZyrDatabase::GetTableList()
 
 // ---- Creating the tables.
 
-bool CZyrDatabase::TableExists(const QString& table)
+const std::vector<CZyrTableSchema>& CZyrDatabase::GetTableSchemas()
 {
-    COdbcStatement catalog(*this);
-    catalog.Tables(table);
-    return catalog.Fetch();
+    EnsureRegistered();
+    return m_tableSchemas;
 }
 
 bool CZyrDatabase::CreateMissingTables()
@@ -227,29 +284,18 @@ bool CZyrDatabase::CreateMissingTables()
     const std::optional<EZyrSqlDialect> dialect = CreatedDialect(Kind());
     if (!dialect)
         return true;
-    std::vector<std::unique_ptr<CZyrRecordset>> declarations;
-    for (const CZyrRecordsetInfo& info : GetTableInfos())
-        declarations.push_back(info.recordsetClass->CreateObject(this));
-    // The log tables are never registered: emptying the database clears them on their own.
-    auto addLogTable = [&](std::unique_ptr<CZyrRecordset> logTable) {
-        if (!FindTableInfo(logTable->GetDefaultSQL()))
-            declarations.push_back(std::move(logTable));
-    };
-    addLogTable(std::make_unique<CRsZyrExp>(this));
-    addLogTable(std::make_unique<CRsZyrDel>(this));
-    try {
-        for (const auto& declaration : declarations) {
-            if (TableExists(declaration->GetDefaultSQL()))
-                continue;
-            ExecuteSQL(CreateTableStatement(*declaration, *dialect, declaration->GetSchemaName()));
-            if (declaration->GetDefaultSQL() == CRsZyrDel::kTable)
-                m_nHasDeletionLog = -1;
-        }
-    } catch (const CDBException& e) {
-        ShowMessage(EZyrMessage::Warning, e.m_strError);
-        return false;
+    std::vector<CZyrTableSchema> tables = GetTableSchemas();
+    // The log tables are never registered: emptying the database clears them on their own. An
+    // import finds a deleted row by its GUID.
+    CZyrTableSchema deletionLog = TableSchemaOf(CRsZyrDel(this));
+    deletionLog.guidColumn = QStringLiteral("gDel");
+    for (const CZyrTableSchema& logTable : {TableSchemaOf(CRsZyrExp(this)), deletionLog}) {
+        if (!FindTableInfo(logTable.table))
+            tables.push_back(logTable);
     }
-    return true;
+    const bool completed = CompleteSchema(tables, *dialect, CZyrRecordset(this).GetSchemaName());
+    m_nHasDeletionLog = -1;
+    return completed;
 }
 
 // ---- Emptying the database.

@@ -564,12 +564,24 @@ TEST_P(QelDbSeedTest, DataImportedFromAnOlderVersionAreMigrated)
     }
 }
 
-TEST_P(QelDbSeedTest, AMigrationThatCannotReadItsTableEndsTheRunUnmarkedAndSaysWhy)
+TEST_P(QelDbSeedTest, AMigrationThatCannotSaveItsRowsEndsTheRunUnmarkedAndSaysWhy)
 {
     ASSERT_TRUE(OpenAsApplication(ConnectString()));
-    // A buildings table of another shape, without the address column.
-    Exec(u"DROP TABLE Budovy"_s);
-    Exec(u"CREATE TABLE Budovy (nBudovy int)"_s);
+    // An own building whose address the migration changes, in an address table that refuses
+    // every change (the open completes a table of another shape, so a trigger stands in).
+    const QString own = Value(u"SELECT nUzlu FROM MapPodkl"_s);
+    const QString organisationAddress = TypeKey(u"AECE4E64-5C9E-11D4-95E5-0020AF90AECE"_s);
+    Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, nTypuAdresy, Misto) VALUES (1, 'A1', %1, %2, 'Praha')"_s.arg(
+        own, organisationAddress));
+    Exec(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, nAdresy, NazBudovy) VALUES (1, 'B1', %1, 1, 'Sklad')"_s.arg(
+        own));
+    if (IsSqlite()) {
+        Exec(u"CREATE TRIGGER AdresyZamcene BEFORE UPDATE ON Adresy BEGIN SELECT RAISE(ABORT, 'zamčeno'); END"_s);
+    } else {
+        Exec(u"CREATE FUNCTION AdresyZamcene() RETURNS trigger LANGUAGE plpgsql AS "
+             u"'BEGIN RAISE EXCEPTION ''zamčeno''; END'"_s);
+        Exec(u"CREATE TRIGGER AdresyZamcene BEFORE UPDATE ON Adresy FOR EACH ROW EXECUTE FUNCTION AdresyZamcene()"_s);
+    }
     MarkForSeeding();
     QStringList messages;
     QStringList log;
@@ -577,17 +589,21 @@ TEST_P(QelDbSeedTest, AMigrationThatCannotReadItsTableEndsTheRunUnmarkedAndSaysW
         database.SetImportedDbVersion(u"6.13"_s);
         database.SetProgressFactory(RecordingProgress(log));
     }));
-    EXPECT_EQ(messages.size(), 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(u"zamčeno"_s)) << messages[0].toStdString();
     EXPECT_NE(Initialised(), u"A"_s);
     ASSERT_FALSE(log.isEmpty());
     EXPECT_EQ(log.last(), u"closed"_s);
 }
 
-TEST_P(QelDbSeedTest, ARunThatCannotReadTheCodeTreeLeavesTheDatabaseUnmarkedAndSaysWhy)
+TEST_P(QelDbSeedTest, ARunThatCannotWriteTheCodeTreeLeavesTheDatabaseUnmarkedAndSaysWhy)
 {
-    // An older code tree without the columns of the seeding.
+    // An older code tree without the columns of the seeding, which the open adds, and with a
+    // check that refuses every row.
     CRsZyrTypy lean;
-    Exec(CreateTableStatement(lean, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
+    QString table = CreateTableStatement(lean, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql);
+    table.insert(table.size() - 1, u", CHECK (nTypu < 0)"_s);
+    Exec(table);
     for (int open = 1; open <= 2; ++open) {
         SCOPED_TRACE(open);
         QStringList messages;

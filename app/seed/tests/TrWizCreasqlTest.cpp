@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -142,6 +143,11 @@ TEST_F(TrWizCreasqlTest, CreatesEveryTableOfTheEmbeddedDatabaseOnTheServer)
     expectedTables.sort();
     ASSERT_EQ(tables, expectedTables);
     const QStringList expected = CatalogStructure(embedded, true);
+    // The scripts carry the foreign keys and the indexes: the code tree's reference to its parent.
+    EXPECT_TRUE(expected.contains(QStringLiteral("typy index idx_typy_ix_typy_ntypuvys(ntypuvys)")));
+    EXPECT_FALSE(
+        expected.filter(QRegularExpression(QStringLiteral("^typy key 2 fk_\\S+ typy\\(ntypu=ntypuvys\\)$"))).isEmpty())
+        << expected.filter(QStringLiteral("typy key")).join('\n').toStdString();
 
     // A second run on the same server drops what the first created and creates it again.
     for (int run = 1; run <= 2; ++run) {

@@ -59,7 +59,7 @@ CRsFixOsoby::CRsFixOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("Jmeno"), &m_strJmeno, 50);
     AddColumn(QStringLiteral("Prijmeni"), &m_strPrijmeni, 50);
     AddColumn(QStringLiteral("DatNaroz"), &m_datNaroz);
-    AddNumericColumn(QStringLiteral("MzdaOsoby"), &m_strMzdaOsoby, 19, 4);
+    AddNumericColumn(QStringLiteral("MzdaOsoby"), &m_strMzdaOsoby, kZyrMoneyPrecision, kZyrMoneyScale);
     AddNumericColumn(QStringLiteral("UvazOsoby"), &m_strUvazOsoby, 10, 2);
     AddColumn(QStringLiteral("KoefOsoby"), &m_dKoefOsoby);
     AddColumn(QStringLiteral("JeAktivni"), &m_strJeAktivni, 1);

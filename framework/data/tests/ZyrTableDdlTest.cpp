@@ -29,7 +29,8 @@ TEST(ZyrTableDdl, CreateTableOfEachDeclarationAndKind)
          "CREATE TABLE Osoby (nOsoby INTEGER NOT NULL PRIMARY KEY, gOsoby VARCHAR(36), IdeOsoby VARCHAR(20), Jmeno "
          "VARCHAR(50), Prijmeni VARCHAR(50), DatNaroz TIMESTAMP, MzdaOsoby NUMERIC(19,4), UvazOsoby NUMERIC(10,2), "
          "KoefOsoby DOUBLE PRECISION, JeAktivni VARCHAR(1), nOrg INTEGER, nOrgStrukt INTEGER, FOREIGN KEY (nOrg) "
-         "REFERENCES Org (nOrg), FOREIGN KEY (nOrgStrukt) REFERENCES OrgStrukt (nOrgStrukt))"},
+         "REFERENCES Org (nOrg) DEFERRABLE INITIALLY IMMEDIATE, FOREIGN KEY (nOrgStrukt) REFERENCES OrgStrukt "
+         "(nOrgStrukt) DEFERRABLE INITIALLY IMMEDIATE)"},
         {&osoby, EZyrSqlDialect::SqlServer, QStringLiteral("dbo"),
          "CREATE TABLE dbo.Osoby (nOsoby int NOT NULL PRIMARY KEY, gOsoby nvarchar(36), IdeOsoby nvarchar(20), Jmeno "
          "nvarchar(50), Prijmeni nvarchar(50), DatNaroz datetime, MzdaOsoby numeric(19,4), UvazOsoby numeric(10,2), "
@@ -38,7 +39,7 @@ TEST(ZyrTableDdl, CreateTableOfEachDeclarationAndKind)
         {&orgStrukt, EZyrSqlDialect::PostgreSql, QString(),
          "CREATE TABLE OrgStrukt (nOrgStrukt INTEGER NOT NULL PRIMARY KEY, gOrgStrukt VARCHAR(36), NazOrgStrukt "
          "VARCHAR(100), nOrgStruktVys INTEGER, PorOrgStrukt INTEGER, WbsOrgStrukt VARCHAR(255), FOREIGN KEY "
-         "(nOrgStruktVys) REFERENCES OrgStrukt (nOrgStrukt))"},
+         "(nOrgStruktVys) REFERENCES OrgStrukt (nOrgStrukt) DEFERRABLE INITIALLY IMMEDIATE)"},
         {&spoje, EZyrSqlDialect::SqlServer, QStringLiteral("dbo"),
          "CREATE TABLE dbo.Spoje (nSpoje int NOT NULL PRIMARY KEY, gSpoje nvarchar(36), nOsoby int, KodSpoje "
          "nvarchar(10), TextSpoje nvarchar(100), FOREIGN KEY (nOsoby) REFERENCES dbo.Osoby (nOsoby))"},

@@ -4,6 +4,8 @@
 #include "framework/data/RsZyrTypy.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 
+#include <QFile>
+
 namespace {
 
 // Three registered tables: B refers to A and C to B; C is a tree whose parent column is also a
@@ -243,6 +245,16 @@ TEST_P(ZyrTableRegistryTest, TheRegistryOrdersTablesAfterTheTablesTheyReferTo)
         db.m_classes = c.classes;
         EXPECT_EQ(db.GetTableList(), QString::fromUtf8(c.tables));
     }
+    // Each of the two registries with the cycle told of it once.
+    QFile log(App().LogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList cycles = lines.filter(QStringLiteral("Cyklus"));
+    EXPECT_EQ(cycles.size(), 2) << lines.join('\n').toStdString();
+    for (const QString& line : cycles)
+        EXPECT_TRUE(line.endsWith(QStringLiteral(" Cyklus odkazů mezi tabulkami: RegE, RegF")) ||
+                    line.endsWith(QStringLiteral(" Cyklus odkazů mezi tabulkami: RegF, RegE")))
+            << line.toStdString();
 }
 
 TEST_P(ZyrTableRegistryTest, TablesRegisteredChildFirstAreCreatedAndEmptiedAsTheirForeignKeysNeed)
@@ -259,6 +271,19 @@ TEST_P(ZyrTableRegistryTest, TablesRegisteredChildFirstAreCreatedAndEmptiedAsThe
     for (const char* table : {"RegA", "RegB", "RegC"})
         EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromUtf8(table))), QStringList({"0"}))
             << table;
+}
+
+TEST_P(ZyrTableRegistryTest, TablesInACycleOfReferencesAreCreatedWithEveryForeignKey)
+{
+    // PostgreSQL gets the reference to the table created later once both are there.
+    m_db.m_classes = {ZyrRecordsetClassOf<CRsRegE>(), ZyrRecordsetClassOf<CRsRegF>(), kRegA};
+    ASSERT_TRUE(m_db.CreateMissingTables()) << App().m_messages.Texts().join('\n').toStdString();
+    Exec(QStringLiteral("INSERT INTO RegA (nRegA) VALUES (1)"));
+    Exec(QStringLiteral("INSERT INTO RegE (nRegE, nRegA) VALUES (1, 1)"));
+    Exec(QStringLiteral("INSERT INTO RegF (nRegF, nRegE) VALUES (1, 1)"));
+    EXPECT_THROW(Exec(QStringLiteral("INSERT INTO RegE (nRegE, nRegF) VALUES (2, 99)")), CDBException);
+    EXPECT_THROW(Exec(QStringLiteral("INSERT INTO RegF (nRegF, nRegE) VALUES (2, 99)")), CDBException);
+    EXPECT_THROW(Exec(QStringLiteral("INSERT INTO RegE (nRegE, nRegA) VALUES (3, 99)")), CDBException);
 }
 
 TEST_P(ZyrTableRegistryTest, MissingTablesAreCreatedFromTheirDeclarationsWithTheirForeignKeys)

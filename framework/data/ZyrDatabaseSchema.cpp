@@ -1,0 +1,149 @@
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/platform/OdbcStatement.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+// A column as the catalog reports it.
+struct CStoredColumn
+{
+    QString typeName;
+    int size = 0;
+    int digits = 0;
+};
+
+// The catalog's names compare without case: PostgreSQL folds them to lower case.
+QHash<QString, CStoredColumn> StoredColumns(CDatabase& database, const QString& table)
+{
+    COdbcStatement catalog(database);
+    catalog.Columns(table);
+    const int name = catalog.FindColumn(QStringLiteral("COLUMN_NAME"));
+    const int type = catalog.FindColumn(QStringLiteral("TYPE_NAME"));
+    const int size = catalog.FindColumn(QStringLiteral("COLUMN_SIZE"));
+    const int digits = catalog.FindColumn(QStringLiteral("DECIMAL_DIGITS"));
+    QHash<QString, CStoredColumn> columns;
+    while (catalog.Fetch()) {
+        const QString column = catalog.GetText(name).value_or(QString()).toLower();
+        CStoredColumn stored;
+        stored.typeName = catalog.GetText(type).value_or(QString());
+        stored.size = int(catalog.GetLong(size).value_or(0));
+        stored.digits = int(catalog.GetLong(digits).value_or(0));
+        columns.insert(column, stored);
+    }
+    return columns;
+}
+
+QSet<QString> StoredIndexes(CDatabase& database, const QString& table)
+{
+    COdbcStatement catalog(database);
+    catalog.Statistics(table, false);
+    const int name = catalog.FindColumn(QStringLiteral("INDEX_NAME"));
+    QSet<QString> indexes;
+    while (catalog.Fetch()) {
+        if (const std::optional<QString> index = catalog.GetText(name))
+            indexes.insert(index->toLower());
+    }
+    return indexes;
+}
+
+bool StoredTable(CDatabase& database, const QString& table)
+{
+    COdbcStatement catalog(database);
+    catalog.Tables(table);
+    return catalog.Fetch();
+}
+
+} // namespace
+
+void CZyrDatabase::WriteLogLine(const QString& text)
+{
+    if (const CZyrDataApp* app = CZyrDataApp::Current())
+        app->WriteLog(text);
+}
+
+void CZyrDatabase::DeferForeignKeysToCommit()
+{
+    // Both last until the transaction ends.
+    ExecuteSQL(Kind() == DbmsKind::Sqlite ? QStringLiteral("PRAGMA defer_foreign_keys = ON")
+                                          : QStringLiteral("SET CONSTRAINTS ALL DEFERRED"));
+}
+
+bool CZyrDatabase::CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZyrSqlDialect dialect,
+                                  const QString& schema)
+{
+    QStringList changes;
+    QStringList typeReports;
+    QString table;
+    const bool ownTransaction = !InTransaction() && BeginTrans();
+    try {
+        // PostgreSQL refuses a reference to a table that does not exist yet (in a cycle of
+        // references): such a foreign key is added once every table is there.
+        QSet<QString> present;
+        std::vector<CZyrForeignKey> laterKeys;
+        for (const CZyrTableSchema& declared : tables) {
+            table = declared.table;
+            if (!StoredTable(*this, declared.table)) {
+                CZyrTableSchema created = declared;
+                if (dialect != EZyrSqlDialect::Sqlite) {
+                    std::erase_if(created.foreignKeys, [&](const CZyrForeignKey& key) {
+                        const bool later = key.referencedTable != key.table && !present.contains(key.referencedTable) &&
+                                           !StoredTable(*this, key.referencedTable);
+                        if (later)
+                            laterKeys.push_back(key);
+                        return later;
+                    });
+                }
+                ExecuteSQL(CreateTableStatement(created, dialect, schema));
+                for (const CZyrIndex& index : declared.Indexes())
+                    ExecuteSQL(CreateIndexStatement(declared.table, index, schema));
+                changes << QStringLiteral("Vytvořena tabulka %1").arg(declared.table);
+                present.insert(declared.table);
+                continue;
+            }
+            present.insert(declared.table);
+            const QHash<QString, CStoredColumn> stored = StoredColumns(*this, declared.table);
+            for (const CZyrColumn& column : declared.columns) {
+                const auto found = stored.constFind(column.name.toLower());
+                if (found == stored.cend()) {
+                    ExecuteSQL(AddColumnStatement(declared, column, dialect, schema));
+                    changes << QStringLiteral("Do tabulky %1 přidán sloupec %2").arg(declared.table, column.name);
+                } else if (!IsDeclaredType(column, dialect, found->typeName, found->size, found->digits)) {
+                    typeReports << QStringLiteral("Sloupec %1.%2 má v databázi jiný typ (%3), než program deklaruje; "
+                                                  "ponechán beze změny")
+                                       .arg(declared.table, column.name, found->typeName);
+                }
+            }
+            const QSet<QString> indexes = StoredIndexes(*this, declared.table);
+            for (const CZyrIndex& index : declared.Indexes()) {
+                if (indexes.contains(index.name.toLower()))
+                    continue;
+                ExecuteSQL(CreateIndexStatement(declared.table, index, schema));
+                changes << QStringLiteral("V tabulce %1 vytvořen index %2").arg(declared.table, index.name);
+            }
+        }
+        for (const CZyrForeignKey& key : laterKeys) {
+            table = key.table;
+            ExecuteSQL(AddForeignKeyStatement(key, dialect, schema));
+        }
+        if (ownTransaction)
+            CommitTrans();
+    } catch (const CDBException& e) {
+        try {
+            if (ownTransaction && InTransaction())
+                Rollback();
+        } catch (const CDBException&) {
+            // The rollback's own failure adds nothing to the message below.
+        }
+        ShowMessage(EZyrMessage::Warning,
+                    QStringLiteral("Strukturu databáze nelze doplnit pro tuto verzi programu, databáze zůstává beze "
+                                   "změny.\nTabulka: %1\n%2")
+                        .arg(table, e.m_strError));
+        return false;
+    }
+    for (const QString& line : changes + typeReports)
+        WriteLogLine(line);
+    return true;
+}
