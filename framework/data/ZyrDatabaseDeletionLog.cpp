@@ -29,11 +29,16 @@ bool CZyrDatabase::InsertDeletionLogRow(const QString& guid, const QString& tabl
                            deleted.GetSqlTimestamp();
     const QString savedTable = m_strSqlTable;
     const QString savedColumns = m_strSqlColumns;
+    const QString savedWhere = m_strSqlWhere;
     m_strSqlTable = CRsZyrDel(this).GetTableName();
     m_strSqlColumns = CRsZyrDel::kColumns;
-    const bool inserted = SqlInsert(values);
+    // A GUID is logged once: a row deleted again (restored or imported in between) keeps only
+    // its latest deletion.
+    m_strSqlWhere = QStringLiteral("gDel = ") + SqlTextLiteral(guid);
+    const bool inserted = SqlDelete() && SqlInsert(values);
     m_strSqlTable = savedTable;
     m_strSqlColumns = savedColumns;
+    m_strSqlWhere = savedWhere;
     return inserted;
 }
 

@@ -48,6 +48,12 @@ TEST_P(ZyrDeletionLogTest, EveryDeletedRowIsLoggedWithItsOwnNode)
     EXPECT_EQ(ZyrDb().GetSqlTable(), QStringLiteral("Mista"));
     EXPECT_EQ(ZyrDb().GetSqlColumns(), QStringLiteral("nMista"));
     EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM ZyrDel WHERE w_datupd IS NULL")), QStringList({"0"}));
+
+    // A row that comes back with its GUID and is deleted again is logged once, with its node now.
+    Exec(QStringLiteral("INSERT INTO Mista VALUES (1, 'G-1', 2)"));
+    EXPECT_TRUE(DeletePlaces(ZyrDb(), QStringLiteral("nMista = 1")));
+    EXPECT_EQ(Log(QStringLiteral("gDel = 'G-1'")), QStringList({"G-1|Mista|2"}));
+    EXPECT_EQ(Log().size(), 120);
 }
 
 TEST_P(ZyrDeletionLogTest, WithoutTheLogTableItIsAPlainDelete)
