@@ -126,7 +126,8 @@ TEST_P(BaseKpFormTest, TheTreeShowsWhereTheChapterLiesAndFollowsTheChapterShown)
     // The path shows the bare names.
     EXPECT_EQ(Path(tree), (QStringList{u"Krizový plán"_s, u"Úvod"_s, u"Ohrožení"_s}));
     QApplication::processEvents();
-    form->window()->grab().save(u"BaseKpForm.png"_s);
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        form->window()->grab().save(folder + u"/BaseKpForm.png"_s);
 
     // A chapter is edited in its form but added and deleted only in the document's tree.
     EXPECT_TRUE(form->IsCommandEnabled(kCmdBeginEdit));
