@@ -229,8 +229,13 @@ void CBaseList::DefineColumns()
 
 void CBaseList::AddColumns(std::span<const CZyrColumnDecl> columns)
 {
-    for (const CZyrColumnDecl& column : columns)
-        AddColumn(QString::fromUtf8(column.column), column.captionId, column.align, column.width);
+    for (const CZyrColumnDecl& column : columns) {
+        const QString name = QString::fromUtf8(column.column);
+        if (column.computed)
+            AddComputedColumn(name, column.captionId, column.align, column.width);
+        else
+            AddColumn(name, column.captionId, column.align, column.width);
+    }
 }
 
 bool CBaseList::CanOpenSecondDetail()

@@ -10,13 +10,15 @@ inline constexpr int kColumnLeft = 0;
 inline constexpr int kColumnRight = 1;
 inline constexpr int kColumnCentre = 2;
 
-// One row of a list's column table: the column, the id of its caption, its alignment and width.
+// One row of a list's column table: the column, the id of its caption, its alignment and width;
+// a computed column is a variable of the recordset, shown but not selected.
 struct CZyrColumnDecl
 {
     const char* column;
     int captionId;
     int align = kColumnLeft;
     int width = 100;
+    bool computed = false;
 };
 
 // A column of a list's layout: the caption that identifies it, its name, width and hidden flag,
