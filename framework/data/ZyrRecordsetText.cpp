@@ -56,7 +56,7 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
     };
     if (raw) {
         if (type == SqlType::Numeric || type == SqlType::Decimal)
-            return number().GetText(TrimsTrailingZeros(nIndex));
+            return DecimalValueText(text, info.m_nScale, TrimsTrailingZeros(nIndex));
         if (type == kSqlMoney)
             return RoundNumberText(text, 2);
         return text;
@@ -67,8 +67,11 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
     case SqlType::Double:
         return m_bFormatNumbers ? FormatCurrencyText(text) : number().Format(TrimsTrailingZeros(nIndex));
     case SqlType::Numeric:
-    case SqlType::Decimal:
-        return number().Format(TrimsTrailingZeros(nIndex));
+    case SqlType::Decimal: {
+        CZyrNumber value(info.m_nScale);
+        value.SetText(DecimalValueText(text, info.m_nScale, false));
+        return value.Format(TrimsTrailingZeros(nIndex));
+    }
     case SqlType::Char:
     case SqlType::VarChar:
         // A one-character flag shows only "A".

@@ -82,15 +82,21 @@ struct FixedLayout
 {
     QLocale::Language language;
     CUserLocale::DateOrder order;
-    const char* shortDatePattern;
-    const char* timePattern;
-    const char* dateFormat;
+    QStringView shortDatePattern;
+    QStringView timePattern;
+    QStringView dateFormat;
 };
 
 constexpr FixedLayout kFixedLayouts[] = {
-    {QLocale::C, CUserLocale::DateOrder::Mdy, "M/d/yyyy", "HH:mm:ss", "%m/%d/%y"},
-    {QLocale::Czech, CUserLocale::DateOrder::Dmy, "d.M.yyyy", "H:mm:ss", "%d.%m.%Y"},
+    {QLocale::C, CUserLocale::DateOrder::Mdy, u"M/d/yyyy", u"HH:mm:ss", u"%m/%d/%y"},
+    {QLocale::Czech, CUserLocale::DateOrder::Dmy, u"d.M.yyyy", u"H:mm:ss", u"%d.%m.%Y"},
 };
+
+// A text of the table above, not copied: a date is formatted with a new locale object each time.
+QString StaticText(QStringView text)
+{
+    return QString::fromRawData(text.data(), text.size());
+}
 
 QString TwoDigits(int value)
 {
@@ -114,13 +120,14 @@ CUserLocale::CUserLocale(const QLocale& locale) : m_locale(locale)
     for (const FixedLayout& layout : kFixedLayouts) {
         if (layout.language == locale.language()) {
             m_dateOrder = layout.order;
-            m_shortDatePattern = QString::fromLatin1(layout.shortDatePattern);
-            m_timePattern = QString::fromLatin1(layout.timePattern);
-            m_dateFormat = QString::fromLatin1(layout.dateFormat);
+            m_shortDatePattern = StaticText(layout.shortDatePattern);
+            m_timePattern = StaticText(layout.timePattern);
+            m_dateFormat = StaticText(layout.dateFormat);
             return;
         }
     }
 
+    m_bAsciiDigits = locale.zeroDigit() == QLatin1String("0");
     QString order;
     for (const PatternPiece& piece : SplitPattern(locale.dateFormat(QLocale::ShortFormat))) {
         if (piece.letter.isNull()) {

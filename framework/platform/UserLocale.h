@@ -55,10 +55,13 @@ public:
     // The AM and PM markers of the locale, empty for a 24-hour locale.
     QString GetAmText() const;
     QString GetPmText() const;
+    // Whether the locale writes numbers with the digits 0-9.
+    bool HasAsciiDigits() const { return m_bAsciiDigits; }
 
 private:
     QLocale m_locale;
     DateOrder m_dateOrder = DateOrder::Dmy;
+    bool m_bAsciiDigits = true;
     QString m_shortDatePattern;
     QString m_timePattern;
     QString m_dateFormat;

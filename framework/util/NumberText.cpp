@@ -151,26 +151,70 @@ QString RoundNumberText(const QString& text, int decimals)
 {
     const int n = std::max(decimals, 0);
     const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return n > 0 ? text + QLatin1Char('.') + QString(n, QLatin1Char('0')) : text;
+    if (point < 0) {
+        if (n == 0)
+            return text;
+        QString padded;
+        padded.reserve(text.size() + 1 + n);
+        padded.append(text).append(QLatin1Char('.')).append(QString(n, QLatin1Char('0')));
+        return padded;
+    }
     const qsizetype fractionDigits = text.size() - point - 1;
     if (fractionDigits <= n)
-        return text + QString(n - fractionDigits, QLatin1Char('0'));
+        return fractionDigits == n ? text : text + QString(n - fractionDigits, QLatin1Char('0'));
 
-    QString digits = text.left(point) + text.mid(point + 1, n);
+    // Lists round a value in every row: the digits are rounded in one buffer, the point taken out
+    // so that a carry runs through it, and put back.
+    const bool negative = point > 0 && text.front() == QLatin1Char('-');
+    const qsizetype sign = negative ? 1 : 0;
+    QString digits(point - sign + n, Qt::Uninitialized);
+    std::copy(text.cbegin() + sign, text.cbegin() + point, digits.begin());
+    std::copy(text.cbegin() + point + 1, text.cbegin() + point + 1 + n, digits.begin() + (point - sign));
     const QChar next = text.at(point + 1 + n);
-    QString sign;
-    if (digits.startsWith(QLatin1Char('-'))) {
-        sign = QStringLiteral("-");
-        digits.remove(0, 1);
-    }
     if (next >= QLatin1Char('5') && next <= QLatin1Char('9'))
         IncrementDigits(digits);
     if (digits.isEmpty())
         digits = QStringLiteral("0");
-    QString result = sign + digits.left(digits.size() - n);
+    QString result;
+    result.reserve(sign + digits.size() + 1);
+    if (negative)
+        result.append(QLatin1Char('-'));
+    result.append(QStringView(digits).left(digits.size() - n));
     if (n > 0)
-        result += QLatin1Char('.') + digits.right(n);
+        result.append(QLatin1Char('.')).append(QStringView(digits).right(n));
+    return result;
+}
+
+QString DecimalValueText(const QString& text, int decimals, bool stripZeros)
+{
+    if (text.isEmpty())
+        return text;
+    // A plain text is rounded on its own digits; any other (an exponent, a sign "+") is read as
+    // a double and written in the shortest plain form that reads back as it.
+    qsizetype digitsBeforePoint = 0;
+    qsizetype pos = text.front() == QLatin1Char('-') ? 1 : 0;
+    for (; pos < text.size() && text.at(pos).isDigit() && text.at(pos).unicode() < 128; ++pos)
+        ++digitsBeforePoint;
+    bool plain = digitsBeforePoint > 0;
+    if (plain && pos < text.size()) {
+        plain = text.at(pos) == QLatin1Char('.');
+        for (++pos; plain && pos < text.size(); ++pos)
+            plain = text.at(pos) >= QLatin1Char('0') && text.at(pos) <= QLatin1Char('9');
+    }
+    QString value = text;
+    if (!plain) {
+        const double number = StringToDouble(text);
+        char buffer[400];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed);
+        value = error == std::errc() ? QString::fromLatin1(buffer, end - buffer) : QStringLiteral("0");
+    }
+    QString result = RoundNumberText(value, decimals);
+    if (result.front() == QLatin1Char('-') && std::all_of(result.cbegin() + 1, result.cend(), [](QChar c) {
+            return c == QLatin1Char('0') || c == QLatin1Char('.');
+        }))
+        result.remove(0, 1);
+    if (stripZeros)
+        StripTrailingZeros(result);
     return result;
 }
 

@@ -184,9 +184,11 @@ QString CZyrDateTime::Format(bool dateOnly, bool timeOnly, const QString& nullTe
 
 QString CZyrDateTime::FormatDate() const
 {
-    if (IsMaxDate())
+    // Lists format a date in every row: the value is taken apart once.
+    SYSTEMTIME time;
+    if (!GetAsSystemTime(time) || (time.wYear == 9999 && time.wMonth == 12 && time.wDay == 31))
         return QString();
-    return COleDateTime(GetYear(), GetMonth(), GetDay(), 0, 0, 0).Format(VAR_DATEVALUEONLY);
+    return FormatSystemTime(time, VAR_DATEVALUEONLY);
 }
 
 QString CZyrDateTime::FormatTime() const
