@@ -496,17 +496,15 @@ QString COleDateTime::Format(unsigned flags, const CUserLocale& locale) const
 
 QString COleDateTime::FormatSystemTime(const SYSTEMTIME& time, unsigned flags, const CUserLocale& locale)
 {
-    const QDate date(time.wYear, time.wMonth, time.wDay);
-    const QTime clock(time.wHour, time.wMinute, time.wSecond);
     bool showDate = true;
     bool showTime = true;
     if (flags & VAR_DATEVALUEONLY) {
         showTime = false;
     } else if (flags & VAR_TIMEVALUEONLY) {
         showDate = false;
-    } else if (date == QDate(1899, 12, 30)) {
+    } else if (time.wYear == 1899 && time.wMonth == 12 && time.wDay == 30) {
         showDate = false;
-    } else if (clock == QTime(0, 0)) {
+    } else if (time.wHour == 0 && time.wMinute == 0 && time.wSecond == 0) {
         showTime = false;
     }
     const QLocale& qt = locale.GetLocale();
@@ -514,14 +512,14 @@ QString COleDateTime::FormatSystemTime(const SYSTEMTIME& time, unsigned flags, c
     if (showDate) {
         const QString pattern = locale.GetShortDatePattern();
         const std::optional<QString> numeric = NumericPatternText(locale, pattern, time);
-        text = numeric ? *numeric : qt.toString(date, pattern);
+        text = numeric ? *numeric : qt.toString(QDate(time.wYear, time.wMonth, time.wDay), pattern);
     }
     if (showTime) {
         if (!text.isEmpty())
             text += QLatin1Char(' ');
         const QString pattern = locale.GetTimePattern();
         const std::optional<QString> numeric = NumericPatternText(locale, pattern, time);
-        text += numeric ? *numeric : qt.toString(clock, pattern);
+        text += numeric ? *numeric : qt.toString(QTime(time.wHour, time.wMinute, time.wSecond), pattern);
     }
     return text;
 }

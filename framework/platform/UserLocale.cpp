@@ -110,9 +110,25 @@ QLocale CUserLocale::Get()
     return CurrentLocale();
 }
 
+namespace {
+
+CUserLocale& CurrentUserLocale()
+{
+    static CUserLocale current(CurrentLocale());
+    return current;
+}
+
+} // namespace
+
 void CUserLocale::Set(const QLocale& locale)
 {
     CurrentLocale() = locale;
+    CurrentUserLocale() = CUserLocale(locale);
+}
+
+const CUserLocale& CUserLocale::Current()
+{
+    return CurrentUserLocale();
 }
 
 CUserLocale::CUserLocale(const QLocale& locale) : m_locale(locale)

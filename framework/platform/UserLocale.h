@@ -21,6 +21,8 @@ public:
     // The locale of the process's user; Czech until Set is called.
     static QLocale Get();
     static void Set(const QLocale& locale);
+    // The layouts of the user's locale, made once for each Set rather than for every value.
+    static const CUserLocale& Current();
 
     explicit CUserLocale(const QLocale& locale = Get());
 

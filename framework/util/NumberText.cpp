@@ -19,24 +19,6 @@ QString FixedText(double value, int precision)
     return QString::fromLatin1(buffer, end - buffer);
 }
 
-// Adds one to a string of decimal digits; a carry out of the first digit makes it longer.
-void IncrementDigits(QString& digits)
-{
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        const QChar c = digits.at(i);
-        if (c == QLatin1Char('9')) {
-            digits[i] = QLatin1Char('0');
-            continue;
-        }
-        if (c >= QLatin1Char('0') && c < QLatin1Char('9')) {
-            digits[i] = QChar(c.unicode() + 1);
-            return;
-        }
-        return; // not a digit: leave the text as it stands
-    }
-    digits.prepend(QLatin1Char('1'));
-}
-
 // Sums and differences: exact in ten-thousandths up to 4 decimals, else on CZyrNumber values.
 QString SumText(const QString& a, const QString& b, int decimals, bool asCurrency, bool subtract)
 {
@@ -163,25 +145,33 @@ QString RoundNumberText(const QString& text, int decimals)
     if (fractionDigits <= n)
         return fractionDigits == n ? text : text + QString(n - fractionDigits, QLatin1Char('0'));
 
-    // Lists round a value in every row: the digits are rounded in one buffer, the point taken out
-    // so that a carry runs through it, and put back.
+    // Lists round a value in every row: the digits are rounded in the result itself, a carry
+    // running over the point.
     const bool negative = point > 0 && text.front() == QLatin1Char('-');
-    const qsizetype sign = negative ? 1 : 0;
-    QString digits(point - sign + n, Qt::Uninitialized);
-    std::copy(text.cbegin() + sign, text.cbegin() + point, digits.begin());
-    std::copy(text.cbegin() + point + 1, text.cbegin() + point + 1 + n, digits.begin() + (point - sign));
+    QString result = text.left(point + 1 + n);
+    if (n == 0)
+        result.chop(1);
     const QChar next = text.at(point + 1 + n);
-    if (next >= QLatin1Char('5') && next <= QLatin1Char('9'))
-        IncrementDigits(digits);
-    if (digits.isEmpty())
-        digits = QStringLiteral("0");
-    QString result;
-    result.reserve(sign + digits.size() + 1);
-    if (negative)
-        result.append(QLatin1Char('-'));
-    result.append(QStringView(digits).left(digits.size() - n));
-    if (n > 0)
-        result.append(QLatin1Char('.')).append(QStringView(digits).right(n));
+    const qsizetype first = negative ? 1 : 0;
+    if (next >= QLatin1Char('5') && next <= QLatin1Char('9')) {
+        qsizetype i = result.size() - 1;
+        for (; i >= first; --i) {
+            const QChar c = result.at(i);
+            if (c == QLatin1Char('.'))
+                continue;
+            if (c == QLatin1Char('9')) {
+                result[i] = QLatin1Char('0');
+                continue;
+            }
+            if (c >= QLatin1Char('0') && c < QLatin1Char('9'))
+                result[i] = QChar(c.unicode() + 1);
+            break; // not a digit: leave the text as it stands
+        }
+        if (i < first)
+            result.insert(first, QLatin1Char('1'));
+    } else if (result.size() == first) {
+        result.append(QLatin1Char('0'));
+    }
     return result;
 }
 
