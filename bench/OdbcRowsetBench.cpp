@@ -1,6 +1,7 @@
 // Reads 200,000 rows of 10 columns from one SQLite file three ways: through the platform layer's
 // rowset fetch on the embedded back-end (the SQLite library, as lists read), through the same
-// rowset fetch on the SQLite ODBC driver, and through the SQLite C API itself; prints the rates.
+// rowset fetch on the SQLite ODBC driver, and through the SQLite C API itself; prints the best
+// rate of each over several rounds.
 #include "bench/BenchStockRows.h"
 #include "framework/platform/Database.h"
 #include "framework/platform/OdbcConnectString.h"
@@ -110,17 +111,26 @@ int main()
     const QString path = folder.filePath(QStringLiteral("bench.sqlite"));
     CreateFile(path.toUtf8());
 
+    // The readers take turns, one round to bring the file into the page cache and then kRounds
+    // rounds of which each reader's fastest counts: other work on the machine slows single runs.
+    constexpr int kRounds = 5;
     qint64 embeddedSum = 0;
     qint64 odbcSum = 0;
     qint64 nativeSum = 0;
-    // Each reader runs twice; the second run (warm file cache) counts.
-    ReadThroughPlatform(SqliteConnectString(path), &embeddedSum);
-    ReadThroughPlatform(SqliteOdbcConnectString(path), &odbcSum);
-    ReadNatively(path.toUtf8(), &nativeSum);
-    embeddedSum = odbcSum = nativeSum = 0;
-    const double embedded = ReadThroughPlatform(SqliteConnectString(path), &embeddedSum);
-    const double odbc = ReadThroughPlatform(SqliteOdbcConnectString(path), &odbcSum);
-    const double native = ReadNatively(path.toUtf8(), &nativeSum);
+    double embedded = 0;
+    double odbc = 0;
+    double native = 0;
+    for (int round = 0; round <= kRounds; ++round) {
+        embeddedSum = odbcSum = nativeSum = 0;
+        const double embeddedRate = ReadThroughPlatform(SqliteConnectString(path), &embeddedSum);
+        const double odbcRate = ReadThroughPlatform(SqliteOdbcConnectString(path), &odbcSum);
+        const double nativeRate = ReadNatively(path.toUtf8(), &nativeSum);
+        if (round > 0) {
+            embedded = qMax(embedded, embeddedRate);
+            odbc = qMax(odbc, odbcRate);
+            native = qMax(native, nativeRate);
+        }
+    }
 
     std::printf("rows: %d x 10 columns, rowsets of %d\n", kRows, kRowset);
     std::printf("rowset fetch, embedded back-end: %10.0f rows/s  (%.2f of the C API)\n", embedded, embedded / native);

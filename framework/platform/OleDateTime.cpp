@@ -5,7 +5,6 @@
 #include <QTime>
 #include <cmath>
 #include <ctime>
-#include <optional>
 
 namespace {
 
@@ -428,60 +427,48 @@ bool COleDateTime::ParseDateTime(const QString& text, unsigned flags, const CUse
 
 namespace {
 
-// A date or time pattern of numeric fields only (d, dd, M, MM, yy, yyyy, H, HH, m, mm, s, ss and
-// characters other than letters and quotes) laid out by hand, as lists format a date in every
-// row; nullopt for any other pattern or a locale with digits of its own, which QLocale lays out.
-std::optional<QString> NumericPatternText(const CUserLocale& locale, const QString& pattern, const SYSTEMTIME& time)
+// A pattern of numeric fields laid out by hand (CUserLocale::GetNumericDatePattern).
+QString NumericPatternText(const std::vector<CUserLocale::NumericPiece>& pattern, const SYSTEMTIME& time)
 {
-    if (pattern.size() > 32 || !locale.HasAsciiDigits())
-        return std::nullopt;
-    // A field takes at most two characters for each of its letters.
-    char16_t text[64];
-    qsizetype length = 0;
-    const auto append = [&](int value, qsizetype width) {
+    QString text;
+    text.reserve(qsizetype(pattern.size()) * 2);
+    for (const CUserLocale::NumericPiece& piece : pattern) {
+        int value = 0;
+        switch (piece.letter) {
+        case 0:
+            text += QChar(piece.literal);
+            continue;
+        case 'y':
+            value = piece.count == 2 ? time.wYear % 100 : time.wYear;
+            break;
+        case 'd':
+            value = time.wDay;
+            break;
+        case 'M':
+            value = time.wMonth;
+            break;
+        case 'H':
+            value = time.wHour;
+            break;
+        case 'm':
+            value = time.wMinute;
+            break;
+        default:
+            value = time.wSecond;
+            break;
+        }
         char16_t digits[8];
-        qsizetype count = 0;
+        int count = 0;
         do {
             digits[count++] = char16_t(u'0' + value % 10);
             value /= 10;
         } while (value > 0 && count < 5);
-        for (; count < width; ++count)
+        for (; count < piece.count; ++count)
             digits[count] = u'0';
         while (count > 0)
-            text[length++] = digits[--count];
-    };
-    for (qsizetype i = 0; i < pattern.size();) {
-        const char16_t c = pattern.at(i).unicode();
-        if (c > 127)
-            return std::nullopt;
-        const char letter = char(c);
-        if (!(letter >= 'a' && letter <= 'z') && !(letter >= 'A' && letter <= 'Z') && letter != '\'') {
-            text[length++] = c;
-            ++i;
-            continue;
-        }
-        qsizetype count = 1;
-        while (i + count < pattern.size() && pattern.at(i + count).unicode() == c)
-            ++count;
-        i += count;
-        if (letter == 'y' && (count == 2 || count == 4))
-            append(count == 2 ? time.wYear % 100 : time.wYear, count);
-        else if (count > 2)
-            return std::nullopt;
-        else if (letter == 'd')
-            append(time.wDay, count);
-        else if (letter == 'M')
-            append(time.wMonth, count);
-        else if (letter == 'H')
-            append(time.wHour, count);
-        else if (letter == 'm')
-            append(time.wMinute, count);
-        else if (letter == 's')
-            append(time.wSecond, count);
-        else
-            return std::nullopt;
+            text += QChar(digits[--count]);
     }
-    return QString(reinterpret_cast<const QChar*>(text), length);
+    return text;
 }
 
 } // namespace
@@ -510,16 +497,16 @@ QString COleDateTime::FormatSystemTime(const SYSTEMTIME& time, unsigned flags, c
     const QLocale& qt = locale.GetLocale();
     QString text;
     if (showDate) {
-        const QString pattern = locale.GetShortDatePattern();
-        const std::optional<QString> numeric = NumericPatternText(locale, pattern, time);
-        text = numeric ? *numeric : qt.toString(QDate(time.wYear, time.wMonth, time.wDay), pattern);
+        const std::vector<CUserLocale::NumericPiece>& numeric = locale.GetNumericDatePattern();
+        text = !numeric.empty() ? NumericPatternText(numeric, time)
+                                : qt.toString(QDate(time.wYear, time.wMonth, time.wDay), locale.GetShortDatePattern());
     }
     if (showTime) {
         if (!text.isEmpty())
             text += QLatin1Char(' ');
-        const QString pattern = locale.GetTimePattern();
-        const std::optional<QString> numeric = NumericPatternText(locale, pattern, time);
-        text += numeric ? *numeric : qt.toString(QTime(time.wHour, time.wMinute, time.wSecond), pattern);
+        const std::vector<CUserLocale::NumericPiece>& numeric = locale.GetNumericTimePattern();
+        text += !numeric.empty() ? NumericPatternText(numeric, time)
+                                 : qt.toString(QTime(time.wHour, time.wMinute, time.wSecond), locale.GetTimePattern());
     }
     return text;
 }

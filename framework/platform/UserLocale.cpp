@@ -139,11 +139,11 @@ CUserLocale::CUserLocale(const QLocale& locale) : m_locale(locale)
             m_shortDatePattern = StaticText(layout.shortDatePattern);
             m_timePattern = StaticText(layout.timePattern);
             m_dateFormat = StaticText(layout.dateFormat);
+            TakeNumericPatterns();
             return;
         }
     }
 
-    m_bAsciiDigits = locale.zeroDigit() == QLatin1String("0");
     QString order;
     for (const PatternPiece& piece : SplitPattern(locale.dateFormat(QLocale::ShortFormat))) {
         if (piece.letter.isNull()) {
@@ -180,6 +180,45 @@ CUserLocale::CUserLocale(const QLocale& locale) : m_locale(locale)
         m_timePattern += piece.letter.isNull() ? piece.literal : QString(piece.count, piece.letter);
     }
     m_timePattern = m_timePattern.trimmed();
+    TakeNumericPatterns();
+}
+
+namespace {
+
+std::vector<CUserLocale::NumericPiece> NumericPattern(const QString& pattern)
+{
+    std::vector<CUserLocale::NumericPiece> pieces;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const char16_t c = pattern.at(i).unicode();
+        if (c > 127)
+            return {};
+        const char letter = char(c);
+        if (!(letter >= 'a' && letter <= 'z') && !(letter >= 'A' && letter <= 'Z') && letter != '\'') {
+            pieces.push_back({0, 0, c});
+            ++i;
+            continue;
+        }
+        int count = 1;
+        while (i + count < pattern.size() && pattern.at(i + count).unicode() == c)
+            ++count;
+        i += count;
+        const bool numeric =
+            letter == 'y' ? count == 2 || count == 4 : count <= 2 && QByteArrayView("dMHms").contains(letter);
+        if (!numeric)
+            return {};
+        pieces.push_back({letter, count, 0});
+    }
+    return pieces;
+}
+
+} // namespace
+
+void CUserLocale::TakeNumericPatterns()
+{
+    if (m_locale.zeroDigit() != QLatin1String("0"))
+        return;
+    m_numericDatePattern = NumericPattern(m_shortDatePattern);
+    m_numericTimePattern = NumericPattern(m_timePattern);
 }
 
 QString CUserLocale::GetName() const

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <ctime>
+#include <vector>
 
 // The user's regional settings, which Windows keeps per user and the program reads for display
 // texts, OLE date reading and the number and currency layouts. Czech unless the application or
@@ -57,13 +58,27 @@ public:
     // The AM and PM markers of the locale, empty for a 24-hour locale.
     QString GetAmText() const;
     QString GetPmText() const;
-    // Whether the locale writes numbers with the digits 0-9.
-    bool HasAsciiDigits() const { return m_bAsciiDigits; }
+    // The short date and the time pattern taken apart once, for lists that lay out a date in
+    // every row by hand: a field letter with its count, or a literal character (letter 0). Empty
+    // when the pattern holds other than the numeric fields d, dd, M, MM, yy, yyyy, H, HH, m, mm,
+    // s, ss and characters other than letters and quotes, or when the locale has digits of its
+    // own: QLocale lays those out.
+    struct NumericPiece
+    {
+        char letter = 0;
+        int count = 0;
+        char16_t literal = 0;
+    };
+    const std::vector<NumericPiece>& GetNumericDatePattern() const { return m_numericDatePattern; }
+    const std::vector<NumericPiece>& GetNumericTimePattern() const { return m_numericTimePattern; }
 
 private:
+    void TakeNumericPatterns();
+
     QLocale m_locale;
     DateOrder m_dateOrder = DateOrder::Dmy;
-    bool m_bAsciiDigits = true;
+    std::vector<NumericPiece> m_numericDatePattern;
+    std::vector<NumericPiece> m_numericTimePattern;
     QString m_shortDatePattern;
     QString m_timePattern;
     QString m_dateFormat;

@@ -184,9 +184,13 @@ QString CZyrDateTime::Format(bool dateOnly, bool timeOnly, const QString& nullTe
 
 QString CZyrDateTime::FormatDate() const
 {
-    // Lists format a date in every row: the value is taken apart once.
     SYSTEMTIME time;
-    if (!GetAsSystemTime(time) || (time.wYear == 9999 && time.wMonth == 12 && time.wDay == 31))
+    return GetAsSystemTime(time) ? FormatDateOf(time) : QString();
+}
+
+QString CZyrDateTime::FormatDateOf(const SYSTEMTIME& time)
+{
+    if (time.wYear == 9999 && time.wMonth == 12 && time.wDay == 31)
         return QString();
     return FormatSystemTime(time, VAR_DATEVALUEONLY);
 }
