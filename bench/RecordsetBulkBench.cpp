@@ -4,7 +4,7 @@
 // driver, and through the SQLite C API itself (every value as text). Each reader runs in a
 // process of its own, so that its peak resident memory is its own; the recordset readers also
 // run on a table a tenth of the size, to show that their memory follows the rowset and not the
-// table. Each reader's rate is the best of several runs taken in turns with the others.
+// table. Each reader's rate is the median of several runs taken in turns with the others.
 #include "bench/BenchStockRows.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
@@ -196,14 +197,13 @@ Run RunReader(const char* reader, const QString& path)
 }
 
 // The readers take turns, one round to bring the file into the page cache and then kRounds
-// rounds of which each reader's fastest counts: other work on the machine slows single runs, so
-// the best of several is the one least disturbed, and taking turns lets a change of load touch
-// every reader alike.
+// rounds of which each reader's median run counts: other work on the machine makes single runs
+// slower or faster, and taking turns lets a change of load touch every reader alike.
 constexpr int kRounds = 5;
 
 std::vector<Run> MeasureInTurns(const std::vector<const char*>& readers, const QString& path, long rows)
 {
-    std::vector<Run> best(readers.size());
+    std::vector<std::vector<Run>> runs(readers.size());
     for (int round = 0; round <= kRounds; ++round) {
         for (size_t i = 0; i < readers.size(); ++i) {
             const Run run = RunReader(readers[i], path);
@@ -211,11 +211,17 @@ std::vector<Run> MeasureInTurns(const std::vector<const char*>& readers, const Q
                 std::fprintf(stderr, "reader %s read %ld rows\n", readers[i], run.rows);
                 std::exit(1);
             }
-            if (round > 0 && run.rowsPerSecond > best[i].rowsPerSecond)
-                best[i] = run;
+            if (round > 0)
+                runs[i].push_back(run);
         }
     }
-    return best;
+    std::vector<Run> medians;
+    for (std::vector<Run>& reader : runs) {
+        std::sort(reader.begin(), reader.end(),
+                  [](const Run& a, const Run& b) { return a.rowsPerSecond < b.rowsPerSecond; });
+        medians.push_back(reader[reader.size() / 2]);
+    }
+    return medians;
 }
 
 } // namespace
