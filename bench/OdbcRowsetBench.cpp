@@ -1,6 +1,7 @@
 // Reads 200,000 rows of 10 columns from one SQLite file three ways: through the platform layer's
 // rowset fetch on the embedded back-end (the SQLite library, as lists read), through the same
-// rowset fetch on the SQLite ODBC driver, and through the SQLite C API itself; prints the rates.
+// rowset fetch on the SQLite ODBC driver, and through the SQLite C API itself; prints the median
+// rate of each over several rounds.
 #include "bench/BenchStockRows.h"
 #include "framework/platform/Database.h"
 #include "framework/platform/OdbcConnectString.h"
@@ -9,8 +10,10 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -110,17 +113,34 @@ int main()
     const QString path = folder.filePath(QStringLiteral("bench.sqlite"));
     CreateFile(path.toUtf8());
 
+    // The readers take turns, one round to bring the file into the page cache and then kRounds
+    // rounds of which each reader's median run counts: other work on the machine makes single
+    // runs slower or faster.
+    constexpr int kRounds = 5;
     qint64 embeddedSum = 0;
     qint64 odbcSum = 0;
     qint64 nativeSum = 0;
-    // Each reader runs twice; the second run (warm file cache) counts.
-    ReadThroughPlatform(SqliteConnectString(path), &embeddedSum);
-    ReadThroughPlatform(SqliteOdbcConnectString(path), &odbcSum);
-    ReadNatively(path.toUtf8(), &nativeSum);
-    embeddedSum = odbcSum = nativeSum = 0;
-    const double embedded = ReadThroughPlatform(SqliteConnectString(path), &embeddedSum);
-    const double odbc = ReadThroughPlatform(SqliteOdbcConnectString(path), &odbcSum);
-    const double native = ReadNatively(path.toUtf8(), &nativeSum);
+    std::vector<double> embeddedRates;
+    std::vector<double> odbcRates;
+    std::vector<double> nativeRates;
+    for (int round = 0; round <= kRounds; ++round) {
+        embeddedSum = odbcSum = nativeSum = 0;
+        const double embeddedRate = ReadThroughPlatform(SqliteConnectString(path), &embeddedSum);
+        const double odbcRate = ReadThroughPlatform(SqliteOdbcConnectString(path), &odbcSum);
+        const double nativeRate = ReadNatively(path.toUtf8(), &nativeSum);
+        if (round > 0) {
+            embeddedRates.push_back(embeddedRate);
+            odbcRates.push_back(odbcRate);
+            nativeRates.push_back(nativeRate);
+        }
+    }
+    const auto median = [](std::vector<double> rates) {
+        std::sort(rates.begin(), rates.end());
+        return rates[rates.size() / 2];
+    };
+    const double embedded = median(embeddedRates);
+    const double odbc = median(odbcRates);
+    const double native = median(nativeRates);
 
     std::printf("rows: %d x 10 columns, rowsets of %d\n", kRows, kRowset);
     std::printf("rowset fetch, embedded back-end: %10.0f rows/s  (%.2f of the C API)\n", embedded, embedded / native);

@@ -4,7 +4,7 @@
 // driver, and through the SQLite C API itself (every value as text). Each reader runs in a
 // process of its own, so that its peak resident memory is its own; the recordset readers also
 // run on a table a tenth of the size, to show that their memory follows the rowset and not the
-// table.
+// table. Each reader's rate is the median of several runs taken in turns with the others.
 #include "bench/BenchStockRows.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
@@ -15,12 +15,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -194,16 +196,32 @@ Run RunReader(const char* reader, const QString& path)
     return run;
 }
 
-// The second of two runs counts: the file is in the page cache by then.
-Run Measure(const char* reader, const QString& path, long rows)
+// The readers take turns, one round to bring the file into the page cache and then kRounds
+// rounds of which each reader's median run counts: other work on the machine makes single runs
+// slower or faster, and taking turns lets a change of load touch every reader alike.
+constexpr int kRounds = 5;
+
+std::vector<Run> MeasureInTurns(const std::vector<const char*>& readers, const QString& path, long rows)
 {
-    RunReader(reader, path);
-    const Run run = RunReader(reader, path);
-    if (run.rows != rows) {
-        std::fprintf(stderr, "reader %s read %ld rows\n", reader, run.rows);
-        std::exit(1);
+    std::vector<std::vector<Run>> runs(readers.size());
+    for (int round = 0; round <= kRounds; ++round) {
+        for (size_t i = 0; i < readers.size(); ++i) {
+            const Run run = RunReader(readers[i], path);
+            if (run.rows != rows) {
+                std::fprintf(stderr, "reader %s read %ld rows\n", readers[i], run.rows);
+                std::exit(1);
+            }
+            if (round > 0)
+                runs[i].push_back(run);
+        }
     }
-    return run;
+    std::vector<Run> medians;
+    for (std::vector<Run>& reader : runs) {
+        std::sort(reader.begin(), reader.end(),
+                  [](const Run& a, const Run& b) { return a.rowsPerSecond < b.rowsPerSecond; });
+        medians.push_back(reader[reader.size() / 2]);
+    }
+    return medians;
 }
 
 } // namespace
@@ -226,12 +244,15 @@ int main(int argc, char** argv)
     CreateFile(large.toUtf8(), kRows);
     CreateFile(small.toUtf8(), kSmallRows);
 
-    const Run recordset = Measure("recordset", large, kRows);
-    const Run odbc = Measure("recordset-odbc", large, kRows);
-    const Run native = Measure("native", large, kRows);
-    const Run recordsetSmall = Measure("recordset", small, kSmallRows);
-    const Run odbcSmall = Measure("recordset-odbc", small, kSmallRows);
-    const Run nativeSmall = Measure("native", small, kSmallRows);
+    const std::vector<const char*> readers = {"recordset", "recordset-odbc", "native"};
+    const std::vector<Run> runs = MeasureInTurns(readers, large, kRows);
+    const std::vector<Run> smallRuns = MeasureInTurns(readers, small, kSmallRows);
+    const Run& recordset = runs[0];
+    const Run& odbc = runs[1];
+    const Run& native = runs[2];
+    const Run& recordsetSmall = smallRuns[0];
+    const Run& odbcSmall = smallRuns[1];
+    const Run& nativeSmall = smallRuns[2];
 
     std::printf("rows: %d x %d columns, bulk recordset with rowsets of %d\n", kRows, kColumns, kRowset);
     std::printf("bulk recordset, embedded back-end:  %10.0f rows/s (%.2f of the C API), peak memory %6.1f MB\n",

@@ -1,5 +1,6 @@
 #include "framework/data/ZyrFieldExchange.h"
 
+#include "framework/util/NumberText.h"
 #include "framework/util/ZyrDateTimeExchange.h"
 
 namespace {
@@ -31,7 +32,33 @@ public:
     void SetNullValue() override { Value() = CZyrDateTime::NullDate(); }
 };
 
+// A decimal column read as its value's text at the column's scale without trailing zeros, the
+// same text from every kind of database ("1.5" for PostgreSQL's "1.5000"), so that a save that
+// compares the old text with the new one writes only real changes.
+class CZyrDecimalField : public CRecordsetTextField
+{
+public:
+    CZyrDecimalField(const QString& name, QString* member, int scale)
+        : CRecordsetTextField(name, member), m_nScale(scale)
+    {
+    }
+
+    void Load(COdbcStatement& statement, int column) override
+    {
+        CRecordsetTextField::Load(statement, column);
+        Value() = DecimalValueText(Value(), m_nScale, true);
+    }
+
+private:
+    int m_nScale;
+};
+
 } // namespace
+
+void RFX_ZyrDecimal(CFieldExchange* pFX, const QString& name, QString& value, int scale)
+{
+    pFX->m_fields.push_back(std::make_unique<CZyrDecimalField>(name, &value, scale));
+}
 
 void RFX_ZyrDateTime(CFieldExchange* pFX, const QString& name, CZyrDateTime& value)
 {

@@ -166,8 +166,10 @@ void CZyrRecordset::DoFieldExchange(CFieldExchange* pFX)
             RFX_Long(pFX, column.name, *static_cast<long*>(column.member));
             break;
         case EZyrColumnType::Varchar:
-        case EZyrColumnType::Numeric:
             RFX_Text(pFX, column.name, *static_cast<QString*>(column.member));
+            break;
+        case EZyrColumnType::Numeric:
+            RFX_ZyrDecimal(pFX, column.name, *static_cast<QString*>(column.member), column.scale);
             break;
         case EZyrColumnType::Double:
             RFX_Double(pFX, column.name, *static_cast<double*>(column.member));

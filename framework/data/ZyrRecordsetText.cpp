@@ -45,10 +45,16 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
         const int hideSeconds = m_tmLastDate.GetHideSeconds();
         m_tmLastDate = ZyrDateTimeFromTimestamp(timestamp.value_or(SqlTimestamp{}), !timestamp);
         m_tmLastDate.SetHideSeconds(hideSeconds);
-        // A column date shows the date alone, and the NULL date nothing.
-        return m_bDateOnly ? m_tmLastDate.FormatDate() : m_tmLastDate.Format(false, false, QString());
+        if (!m_bDateOnly)
+            return m_tmLastDate.Format(false, false, QString());
+        // A column date shows the date alone, and the NULL date nothing; a valid value holds the
+        // parts read, which lists lay out without taking the value apart again.
+        if (!timestamp || m_tmLastDate.GetStatus() != COleDateTime::valid)
+            return QString();
+        return CZyrDateTime::FormatDateOf(MakeSystemTime(timestamp->year, timestamp->month, timestamp->day));
     }
-    const QString text = RowsetText(m_nRowsetIndex, column);
+    // Not const: the raw text is returned moved, not copied.
+    QString text = RowsetText(m_nRowsetIndex, column);
     auto number = [&] {
         CZyrNumber value(info.m_nScale);
         value.SetText(text);
@@ -56,7 +62,7 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
     };
     if (raw) {
         if (type == SqlType::Numeric || type == SqlType::Decimal)
-            return number().GetText(TrimsTrailingZeros(nIndex));
+            return DecimalValueText(text, info.m_nScale, TrimsTrailingZeros(nIndex));
         if (type == kSqlMoney)
             return RoundNumberText(text, 2);
         return text;
@@ -67,8 +73,11 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
     case SqlType::Double:
         return m_bFormatNumbers ? FormatCurrencyText(text) : number().Format(TrimsTrailingZeros(nIndex));
     case SqlType::Numeric:
-    case SqlType::Decimal:
-        return number().Format(TrimsTrailingZeros(nIndex));
+    case SqlType::Decimal: {
+        CZyrNumber value(info.m_nScale);
+        value.SetText(DecimalValueText(text, info.m_nScale, false));
+        return value.Format(TrimsTrailingZeros(nIndex));
+    }
     case SqlType::Char:
     case SqlType::VarChar:
         // A one-character flag shows only "A".
@@ -102,7 +111,9 @@ QString CZyrRecordset::GetFieldText(int nIndex, bool raw, bool trim)
             }
         }
     }
-    return trim ? TrimmedRight(text) : text;
+    if (trim)
+        return TrimmedRight(std::move(text));
+    return text;
 }
 
 QString CZyrRecordset::GetFieldTextByName(const QString& name, bool raw, bool trim)

@@ -23,25 +23,6 @@ public:
     void SetNullValue() override { Value() = kPseudoNullLong; }
 };
 
-class CTextField : public CRecordsetFieldOf<QString>
-{
-public:
-    using CRecordsetFieldOf::CRecordsetFieldOf;
-
-    void Load(COdbcStatement& statement, int column) override
-    {
-        const std::optional<QString> value = statement.GetText(column);
-        m_bNull = !value;
-        Value() = value.value_or(QString());
-    }
-    bool IsNullForWrite(bool) const override { return Value().isEmpty(); }
-    SqlValue WriteValue(bool adding) const override
-    {
-        return IsNullForWrite(adding) ? SqlValue(SqlNull{SqlType::VarChar}) : SqlValue(Value());
-    }
-    void SetNullValue() override { Value().clear(); }
-};
-
 class CDoubleField : public CRecordsetFieldOf<double>
 {
 public:
@@ -99,6 +80,18 @@ private:
 
 } // namespace
 
+void CRecordsetTextField::Load(COdbcStatement& statement, int column)
+{
+    const std::optional<QString> value = statement.GetText(column);
+    m_bNull = !value;
+    Value() = value.value_or(QString());
+}
+
+SqlValue CRecordsetTextField::WriteValue(bool adding) const
+{
+    return IsNullForWrite(adding) ? SqlValue(SqlNull{SqlType::VarChar}) : SqlValue(Value());
+}
+
 void RFX_Long(CFieldExchange* pFX, const QString& name, long& value)
 {
     pFX->m_fields.push_back(std::make_unique<CLongField>(name, &value));
@@ -106,7 +99,7 @@ void RFX_Long(CFieldExchange* pFX, const QString& name, long& value)
 
 void RFX_Text(CFieldExchange* pFX, const QString& name, QString& value)
 {
-    pFX->m_fields.push_back(std::make_unique<CTextField>(name, &value));
+    pFX->m_fields.push_back(std::make_unique<CRecordsetTextField>(name, &value));
 }
 
 void RFX_Double(CFieldExchange* pFX, const QString& name, double& value)

@@ -72,6 +72,18 @@ private:
     bool m_bStoredNull = true;
 };
 
+// A text column bound to a QString member: NULL reads as the empty text, which is written as NULL.
+class CRecordsetTextField : public CRecordsetFieldOf<QString>
+{
+public:
+    using CRecordsetFieldOf::CRecordsetFieldOf;
+
+    void Load(COdbcStatement& statement, int column) override;
+    bool IsNullForWrite(bool) const override { return Value().isEmpty(); }
+    SqlValue WriteValue(bool adding) const override;
+    void SetNullValue() override { Value().clear(); }
+};
+
 // What one pass of a recordset's field exchange collects: the bound members of a row-by-row
 // recordset, or the rowset binding of each result column of a bulk one.
 class CFieldExchange

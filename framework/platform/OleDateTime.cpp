@@ -425,31 +425,88 @@ bool COleDateTime::ParseDateTime(const QString& text, unsigned flags, const CUse
     return true;
 }
 
+namespace {
+
+// A pattern of numeric fields laid out by hand (CUserLocale::GetNumericDatePattern).
+QString NumericPatternText(const std::vector<CUserLocale::NumericPiece>& pattern, const SYSTEMTIME& time)
+{
+    QString text;
+    text.reserve(qsizetype(pattern.size()) * 2);
+    for (const CUserLocale::NumericPiece& piece : pattern) {
+        int value = 0;
+        switch (piece.letter) {
+        case 0:
+            text += QChar(piece.literal);
+            continue;
+        case 'y':
+            value = piece.count == 2 ? time.wYear % 100 : time.wYear;
+            break;
+        case 'd':
+            value = time.wDay;
+            break;
+        case 'M':
+            value = time.wMonth;
+            break;
+        case 'H':
+            value = time.wHour;
+            break;
+        case 'm':
+            value = time.wMinute;
+            break;
+        default:
+            value = time.wSecond;
+            break;
+        }
+        char16_t digits[8];
+        int count = 0;
+        do {
+            digits[count++] = char16_t(u'0' + value % 10);
+            value /= 10;
+        } while (value > 0 && count < 5);
+        for (; count < piece.count; ++count)
+            digits[count] = u'0';
+        while (count > 0)
+            text += QChar(digits[--count]);
+    }
+    return text;
+}
+
+} // namespace
+
 QString COleDateTime::Format(unsigned flags, const CUserLocale& locale) const
 {
     SYSTEMTIME time;
     if (!GetAsSystemTime(time))
         return QString();
-    const QDate date(time.wYear, time.wMonth, time.wDay);
-    const QTime clock(time.wHour, time.wMinute, time.wSecond);
+    return FormatSystemTime(time, flags, locale);
+}
+
+QString COleDateTime::FormatSystemTime(const SYSTEMTIME& time, unsigned flags, const CUserLocale& locale)
+{
     bool showDate = true;
     bool showTime = true;
     if (flags & VAR_DATEVALUEONLY) {
         showTime = false;
     } else if (flags & VAR_TIMEVALUEONLY) {
         showDate = false;
-    } else if (date == QDate(1899, 12, 30)) {
+    } else if (time.wYear == 1899 && time.wMonth == 12 && time.wDay == 30) {
         showDate = false;
-    } else if (clock == QTime(0, 0)) {
+    } else if (time.wHour == 0 && time.wMinute == 0 && time.wSecond == 0) {
         showTime = false;
     }
+    const QLocale& qt = locale.GetLocale();
     QString text;
-    if (showDate)
-        text = locale.GetLocale().toString(date, locale.GetShortDatePattern());
+    if (showDate) {
+        const std::vector<CUserLocale::NumericPiece>& numeric = locale.GetNumericDatePattern();
+        text = !numeric.empty() ? NumericPatternText(numeric, time)
+                                : qt.toString(QDate(time.wYear, time.wMonth, time.wDay), locale.GetShortDatePattern());
+    }
     if (showTime) {
         if (!text.isEmpty())
             text += QLatin1Char(' ');
-        text += locale.GetLocale().toString(clock, locale.GetTimePattern());
+        const std::vector<CUserLocale::NumericPiece>& numeric = locale.GetNumericTimePattern();
+        text += !numeric.empty() ? NumericPatternText(numeric, time)
+                                 : qt.toString(QTime(time.wHour, time.wMinute, time.wSecond), locale.GetTimePattern());
     }
     return text;
 }

@@ -114,7 +114,10 @@ public:
     bool ParseDateTime(const QString& text, unsigned flags = 0, const CUserLocale& locale = CUserLocale());
     // The OLE display text: the date alone for a value at 00:00:00, the time alone for a value
     // on 30.12.1899, both otherwise (the flags force one). Empty for a value that is not valid.
-    QString Format(unsigned flags = 0, const CUserLocale& locale = CUserLocale()) const;
+    QString Format(unsigned flags = 0, const CUserLocale& locale = CUserLocale::Current()) const;
+    // The same for the parts of a valid value.
+    static QString FormatSystemTime(const SYSTEMTIME& time, unsigned flags = 0,
+                                    const CUserLocale& locale = CUserLocale::Current());
     // strftime conversions (FormatTm); empty for a value that is not valid.
     QString Format(const QString& format, const CUserLocale& locale = CUserLocale()) const;
 

@@ -2,11 +2,45 @@
 
 QString SqlTimestamp::ToCanonicalText() const
 {
-    QString text = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
+    // By hand, as rowsets give the text of a timestamp in every row; each field as "%0Nd" writes
+    // it.
+    char16_t text[96];
+    qsizetype length = 0;
+    const auto put = [&](long long value, int width) {
+        if (value < 0) {
+            text[length++] = u'-';
+            value = -value;
+            --width;
+        }
+        char16_t digits[20];
+        int count = 0;
+        do {
+            digits[count++] = char16_t(u'0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        for (; count < width; ++count)
+            digits[count] = u'0';
+        while (count > 0)
+            text[length++] = digits[--count];
+    };
+    const auto separator = [&](char16_t c) { text[length++] = c; };
+    put(year, 4);
+    separator(u'-');
+    put(month, 2);
+    separator(u'-');
+    put(day, 2);
+    separator(u' ');
+    put(hour, 2);
+    separator(u':');
+    put(minute, 2);
+    separator(u':');
+    put(second, 2);
     const unsigned int millis = fraction / 1000000;
-    if (millis != 0)
-        text += QString::asprintf(".%03u", millis);
-    return text;
+    if (millis != 0) {
+        separator(u'.');
+        put(millis, 3);
+    }
+    return QString(reinterpret_cast<const QChar*>(text), length);
 }
 
 namespace {

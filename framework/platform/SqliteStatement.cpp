@@ -7,6 +7,7 @@
 #include "framework/platform/SqliteColumnType.h"
 #include "framework/platform/SqliteConnection.h"
 
+#include <charconv>
 #include <sqlite3.h>
 
 namespace {
@@ -17,11 +18,11 @@ namespace {
 }
 
 // A binary value as text, as the SQLite ODBC driver gives it: X'hexadecimal digits'.
-QString BinaryText(sqlite3_stmt* statement, int column)
+QByteArray BinaryText(sqlite3_stmt* statement, int column)
 {
     const QByteArray bytes = QByteArray::fromRawData(static_cast<const char*>(sqlite3_column_blob(statement, column)),
                                                      sqlite3_column_bytes(statement, column));
-    return QStringLiteral("X'") + QString::fromLatin1(bytes.toHex().toUpper()) + QLatin1Char('\'');
+    return "X'" + bytes.toHex().toUpper() + '\'';
 }
 
 std::string_view TextOf(sqlite3_stmt* statement, int column)
@@ -321,7 +322,7 @@ std::optional<QString> CSqliteStatement::GetText(int column)
     if (IsNull(column))
         return std::nullopt;
     if (sqlite3_column_type(m_stmt, column) == SQLITE_BLOB)
-        return BinaryText(m_stmt, column);
+        return QString::fromLatin1(BinaryText(m_stmt, column));
     const std::string_view text = TextOf(m_stmt, column);
     if (m_columns[size_t(column)].IsTimestamp()) {
         if (const std::optional<SqlTimestamp> timestamp = SqlTimestamp::FromUtf8(text))
@@ -376,7 +377,7 @@ void CSqliteStatement::BindRowset(int rowsetSize, const std::vector<COdbcRowsetB
         if (column.timestamp)
             column.timestamps.assign(size_t(m_nRowsetSize), SqlTimestamp{});
         else
-            column.text.assign(size_t(m_nRowsetSize), QString());
+            column.textEnds.assign(size_t(m_nRowsetSize), 0);
     }
 }
 
@@ -386,22 +387,31 @@ void CSqliteStatement::ReadRowsetRow(int row)
         RowsetColumn& column = m_rowset[c];
         const int index = int(c);
         const int type = sqlite3_column_type(m_stmt, index);
+        if (row == 0)
+            column.text.clear();
+        if (!column.timestamp)
+            column.textEnds[size_t(row)] = column.text.size();
         if (type == SQLITE_NULL) {
             column.null[size_t(row)] = 1;
             continue;
         }
-        const std::string_view text = TextOf(m_stmt, index);
         if (column.timestamp) {
-            const std::optional<SqlTimestamp> timestamp = SqlTimestamp::FromUtf8(text);
+            const std::optional<SqlTimestamp> timestamp = SqlTimestamp::FromUtf8(TextOf(m_stmt, index));
             column.null[size_t(row)] = !timestamp;
             column.timestamps[size_t(row)] = timestamp.value_or(SqlTimestamp{});
         } else {
-            // A rowset holds as many characters as its binding takes, as a bound buffer would.
-            QString& value = column.text[size_t(row)];
-            value = type == SQLITE_BLOB ? BinaryText(m_stmt, index)
-                                        : QString::fromUtf8(text.data(), qsizetype(text.size()));
-            if (value.size() > column.maxTextLength)
-                value.truncate(column.maxTextLength);
+            if (type == SQLITE_BLOB) {
+                const QByteArray text = BinaryText(m_stmt, index);
+                column.text.append(text.constData(), size_t(text.size()));
+            } else if (type == SQLITE_INTEGER) {
+                // The same digits as SQLite's text of the value, without its conversion.
+                char digits[24];
+                const auto end = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(m_stmt, index)).ptr;
+                column.text.append(digits, size_t(end - digits));
+            } else {
+                column.text.append(TextOf(m_stmt, index));
+            }
+            column.textEnds[size_t(row)] = column.text.size();
             column.null[size_t(row)] = 0;
         }
     }
@@ -458,7 +468,14 @@ QString CSqliteStatement::RowsetText(int row, int column) const
     const RowsetColumn& c = m_rowset.at(size_t(column));
     if (c.null.at(size_t(row)))
         return QString();
-    return c.timestamp ? c.timestamps[size_t(row)].ToCanonicalText() : c.text[size_t(row)];
+    if (c.timestamp)
+        return c.timestamps[size_t(row)].ToCanonicalText();
+    const size_t start = row == 0 ? 0 : c.textEnds[size_t(row - 1)];
+    QString text = QString::fromUtf8(c.text.data() + start, qsizetype(c.textEnds[size_t(row)] - start));
+    // A rowset holds as many characters as its binding takes, as a bound buffer would.
+    if (text.size() > c.maxTextLength)
+        text.truncate(c.maxTextLength);
+    return text;
 }
 
 std::optional<SqlTimestamp> CSqliteStatement::RowsetTimestamp(int row, int column) const

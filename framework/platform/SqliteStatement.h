@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <map>
+#include <string>
 #include <vector>
 
 class CSqliteConnection;
@@ -52,11 +53,15 @@ public:
     std::optional<SqlTimestamp> RowsetTimestamp(int row, int column) const override;
 
 private:
+    // A rowset column keeps its rows' texts as UTF-8 one after another, each row's ending at its
+    // end offset: filling copies bytes into a buffer that is kept from rowset to rowset, and a
+    // text becomes a QString only when it is read.
     struct RowsetColumn
     {
         bool timestamp = false;
         int maxTextLength = 0;
-        std::vector<QString> text;
+        std::string text;
+        std::vector<size_t> textEnds;
         std::vector<SqlTimestamp> timestamps;
         std::vector<char> null;
     };

@@ -82,15 +82,21 @@ struct FixedLayout
 {
     QLocale::Language language;
     CUserLocale::DateOrder order;
-    const char* shortDatePattern;
-    const char* timePattern;
-    const char* dateFormat;
+    QStringView shortDatePattern;
+    QStringView timePattern;
+    QStringView dateFormat;
 };
 
 constexpr FixedLayout kFixedLayouts[] = {
-    {QLocale::C, CUserLocale::DateOrder::Mdy, "M/d/yyyy", "HH:mm:ss", "%m/%d/%y"},
-    {QLocale::Czech, CUserLocale::DateOrder::Dmy, "d.M.yyyy", "H:mm:ss", "%d.%m.%Y"},
+    {QLocale::C, CUserLocale::DateOrder::Mdy, u"M/d/yyyy", u"HH:mm:ss", u"%m/%d/%y"},
+    {QLocale::Czech, CUserLocale::DateOrder::Dmy, u"d.M.yyyy", u"H:mm:ss", u"%d.%m.%Y"},
 };
+
+// A text of the table above, not copied: a date is formatted with a new locale object each time.
+QString StaticText(QStringView text)
+{
+    return QString::fromRawData(text.data(), text.size());
+}
 
 QString TwoDigits(int value)
 {
@@ -104,9 +110,25 @@ QLocale CUserLocale::Get()
     return CurrentLocale();
 }
 
+namespace {
+
+CUserLocale& CurrentUserLocale()
+{
+    static CUserLocale current(CurrentLocale());
+    return current;
+}
+
+} // namespace
+
 void CUserLocale::Set(const QLocale& locale)
 {
     CurrentLocale() = locale;
+    CurrentUserLocale() = CUserLocale(locale);
+}
+
+const CUserLocale& CUserLocale::Current()
+{
+    return CurrentUserLocale();
 }
 
 CUserLocale::CUserLocale(const QLocale& locale) : m_locale(locale)
@@ -114,9 +136,10 @@ CUserLocale::CUserLocale(const QLocale& locale) : m_locale(locale)
     for (const FixedLayout& layout : kFixedLayouts) {
         if (layout.language == locale.language()) {
             m_dateOrder = layout.order;
-            m_shortDatePattern = QString::fromLatin1(layout.shortDatePattern);
-            m_timePattern = QString::fromLatin1(layout.timePattern);
-            m_dateFormat = QString::fromLatin1(layout.dateFormat);
+            m_shortDatePattern = StaticText(layout.shortDatePattern);
+            m_timePattern = StaticText(layout.timePattern);
+            m_dateFormat = StaticText(layout.dateFormat);
+            TakeNumericPatterns();
             return;
         }
     }
@@ -157,6 +180,45 @@ CUserLocale::CUserLocale(const QLocale& locale) : m_locale(locale)
         m_timePattern += piece.letter.isNull() ? piece.literal : QString(piece.count, piece.letter);
     }
     m_timePattern = m_timePattern.trimmed();
+    TakeNumericPatterns();
+}
+
+namespace {
+
+std::vector<CUserLocale::NumericPiece> NumericPattern(const QString& pattern)
+{
+    std::vector<CUserLocale::NumericPiece> pieces;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const char16_t c = pattern.at(i).unicode();
+        if (c > 127)
+            return {};
+        const char letter = char(c);
+        if (!(letter >= 'a' && letter <= 'z') && !(letter >= 'A' && letter <= 'Z') && letter != '\'') {
+            pieces.push_back({0, 0, c});
+            ++i;
+            continue;
+        }
+        int count = 1;
+        while (i + count < pattern.size() && pattern.at(i + count).unicode() == c)
+            ++count;
+        i += count;
+        const bool numeric =
+            letter == 'y' ? count == 2 || count == 4 : count <= 2 && QByteArrayView("dMHms").contains(letter);
+        if (!numeric)
+            return {};
+        pieces.push_back({letter, count, 0});
+    }
+    return pieces;
+}
+
+} // namespace
+
+void CUserLocale::TakeNumericPatterns()
+{
+    if (m_locale.zeroDigit() != QLatin1String("0"))
+        return;
+    m_numericDatePattern = NumericPattern(m_shortDatePattern);
+    m_numericTimePattern = NumericPattern(m_timePattern);
 }
 
 QString CUserLocale::GetName() const

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <ctime>
+#include <vector>
 
 // The user's regional settings, which Windows keeps per user and the program reads for display
 // texts, OLE date reading and the number and currency layouts. Czech unless the application or
@@ -21,6 +22,8 @@ public:
     // The locale of the process's user; Czech until Set is called.
     static QLocale Get();
     static void Set(const QLocale& locale);
+    // The layouts of the user's locale, made once for each Set rather than for every value.
+    static const CUserLocale& Current();
 
     explicit CUserLocale(const QLocale& locale = Get());
 
@@ -55,10 +58,27 @@ public:
     // The AM and PM markers of the locale, empty for a 24-hour locale.
     QString GetAmText() const;
     QString GetPmText() const;
+    // The short date and the time pattern taken apart once, for lists that lay out a date in
+    // every row by hand: a field letter with its count, or a literal character (letter 0). Empty
+    // when the pattern holds other than the numeric fields d, dd, M, MM, yy, yyyy, H, HH, m, mm,
+    // s, ss and characters other than letters and quotes, or when the locale has digits of its
+    // own: QLocale lays those out.
+    struct NumericPiece
+    {
+        char letter = 0;
+        int count = 0;
+        char16_t literal = 0;
+    };
+    const std::vector<NumericPiece>& GetNumericDatePattern() const { return m_numericDatePattern; }
+    const std::vector<NumericPiece>& GetNumericTimePattern() const { return m_numericTimePattern; }
 
 private:
+    void TakeNumericPatterns();
+
     QLocale m_locale;
     DateOrder m_dateOrder = DateOrder::Dmy;
+    std::vector<NumericPiece> m_numericDatePattern;
+    std::vector<NumericPiece> m_numericTimePattern;
     QString m_shortDatePattern;
     QString m_timePattern;
     QString m_dateFormat;

@@ -1,7 +1,6 @@
 #include "framework/platform/VariantTime.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -95,22 +94,17 @@ bool VariantTimeToSystemTime(DATE value, SYSTEMTIME* result)
 
 bool VariantTimeFromParts(int year, int month, int day, int hour, int minute, int second, DATE& result)
 {
-    const int parts[] = {year, month, day, hour, minute, second};
-    for (const int part : parts) {
-        // A part beyond the 16-bit fields would wrap into a plausible one.
-        if (part < 0 || part > std::numeric_limits<std::uint16_t>::max())
-            return false;
-    }
-    const SYSTEMTIME time = MakeSystemTime(year, month, day, hour, minute, second);
-    DATE value = 0.0;
-    SYSTEMTIME back;
-    if (!SystemTimeToVariantTime(time, &value) || !VariantTimeToSystemTime(value, &back))
+    // The parts are checked directly rather than by a round trip, as every date of a list row is
+    // made here: a moment from 1.1.100 to 31.12.9999 (a year below 100 would be read as 19xx or
+    // 20xx).
+    if (year < 100 || year > 9999 || month < 1 || month > 12 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59)
         return false;
-    if (back.wYear != time.wYear || back.wMonth != time.wMonth || back.wDay != time.wDay || back.wHour != time.wHour ||
-        back.wMinute != time.wMinute || back.wSecond != time.wSecond)
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    constexpr int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (day < 1 || day > kDaysInMonth[month - 1] + (month == 2 && leap ? 1 : 0))
         return false;
-    result = value;
-    return true;
+    return SystemTimeToVariantTime(MakeSystemTime(year, month, day, hour, minute, second), &result);
 }
 
 SYSTEMTIME MakeSystemTime(int year, int month, int day, int hour, int minute, int second)

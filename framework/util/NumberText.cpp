@@ -19,24 +19,6 @@ QString FixedText(double value, int precision)
     return QString::fromLatin1(buffer, end - buffer);
 }
 
-// Adds one to a string of decimal digits; a carry out of the first digit makes it longer.
-void IncrementDigits(QString& digits)
-{
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        const QChar c = digits.at(i);
-        if (c == QLatin1Char('9')) {
-            digits[i] = QLatin1Char('0');
-            continue;
-        }
-        if (c >= QLatin1Char('0') && c < QLatin1Char('9')) {
-            digits[i] = QChar(c.unicode() + 1);
-            return;
-        }
-        return; // not a digit: leave the text as it stands
-    }
-    digits.prepend(QLatin1Char('1'));
-}
-
 // Sums and differences: exact in ten-thousandths up to 4 decimals, else on CZyrNumber values.
 QString SumText(const QString& a, const QString& b, int decimals, bool asCurrency, bool subtract)
 {
@@ -151,26 +133,78 @@ QString RoundNumberText(const QString& text, int decimals)
 {
     const int n = std::max(decimals, 0);
     const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return n > 0 ? text + QLatin1Char('.') + QString(n, QLatin1Char('0')) : text;
+    if (point < 0) {
+        if (n == 0)
+            return text;
+        QString padded;
+        padded.reserve(text.size() + 1 + n);
+        padded.append(text).append(QLatin1Char('.')).append(QString(n, QLatin1Char('0')));
+        return padded;
+    }
     const qsizetype fractionDigits = text.size() - point - 1;
     if (fractionDigits <= n)
-        return text + QString(n - fractionDigits, QLatin1Char('0'));
+        return fractionDigits == n ? text : text + QString(n - fractionDigits, QLatin1Char('0'));
 
-    QString digits = text.left(point) + text.mid(point + 1, n);
+    // Lists round a value in every row: the digits are rounded in the result itself, a carry
+    // running over the point.
+    const bool negative = point > 0 && text.front() == QLatin1Char('-');
+    QString result = text.left(point + 1 + n);
+    if (n == 0)
+        result.chop(1);
     const QChar next = text.at(point + 1 + n);
-    QString sign;
-    if (digits.startsWith(QLatin1Char('-'))) {
-        sign = QStringLiteral("-");
-        digits.remove(0, 1);
+    const qsizetype first = negative ? 1 : 0;
+    if (next >= QLatin1Char('5') && next <= QLatin1Char('9')) {
+        qsizetype i = result.size() - 1;
+        for (; i >= first; --i) {
+            const QChar c = result.at(i);
+            if (c == QLatin1Char('.'))
+                continue;
+            if (c == QLatin1Char('9')) {
+                result[i] = QLatin1Char('0');
+                continue;
+            }
+            if (c >= QLatin1Char('0') && c < QLatin1Char('9'))
+                result[i] = QChar(c.unicode() + 1);
+            break; // not a digit: leave the text as it stands
+        }
+        if (i < first)
+            result.insert(first, QLatin1Char('1'));
+    } else if (result.size() == first) {
+        result.append(QLatin1Char('0'));
     }
-    if (next >= QLatin1Char('5') && next <= QLatin1Char('9'))
-        IncrementDigits(digits);
-    if (digits.isEmpty())
-        digits = QStringLiteral("0");
-    QString result = sign + digits.left(digits.size() - n);
-    if (n > 0)
-        result += QLatin1Char('.') + digits.right(n);
+    return result;
+}
+
+QString DecimalValueText(const QString& text, int decimals, bool stripZeros)
+{
+    if (text.isEmpty())
+        return text;
+    // A plain text is rounded on its own digits; any other (an exponent, a sign "+") is read as
+    // a double and written in the shortest plain form that reads back as it.
+    qsizetype digitsBeforePoint = 0;
+    qsizetype pos = text.front() == QLatin1Char('-') ? 1 : 0;
+    for (; pos < text.size() && text.at(pos).isDigit() && text.at(pos).unicode() < 128; ++pos)
+        ++digitsBeforePoint;
+    bool plain = digitsBeforePoint > 0;
+    if (plain && pos < text.size()) {
+        plain = text.at(pos) == QLatin1Char('.');
+        for (++pos; plain && pos < text.size(); ++pos)
+            plain = text.at(pos) >= QLatin1Char('0') && text.at(pos) <= QLatin1Char('9');
+    }
+    QString value = text;
+    if (!plain) {
+        const double number = StringToDouble(text);
+        char buffer[400];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed);
+        value = error == std::errc() ? QString::fromLatin1(buffer, end - buffer) : QStringLiteral("0");
+    }
+    QString result = RoundNumberText(value, decimals);
+    if (result.front() == QLatin1Char('-') && std::all_of(result.cbegin() + 1, result.cend(), [](QChar c) {
+            return c == QLatin1Char('0') || c == QLatin1Char('.');
+        }))
+        result.remove(0, 1);
+    if (stripZeros)
+        StripTrailingZeros(result);
     return result;
 }
 

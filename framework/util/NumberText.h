@@ -22,6 +22,11 @@ QString FormatDouble(double value, int decimals, bool roundUp = false, bool roun
 // The text rounded half away from zero on its digits, or padded with zeros, to exactly that
 // many decimals (negative counts as 0): 10.005 at 2 gives 10.01, 5 gives 5.00.
 QString RoundNumberText(const QString& text, int decimals);
+// The plain text of a decimal value as a database gives it ("1.5000", "-2", "1.0e-05"), rounded
+// half away from zero to the decimals as RoundNumberText rounds, without a "-" before zero, and
+// with stripZeros without trailing zeros: the same value reads as the same text from every kind
+// of database. Empty stays empty.
+QString DecimalValueText(const QString& text, int decimals, bool stripZeros);
 // Digits after the last "." without trailing zeros (0 without a point).
 int CountDecimals(const QString& text);
 // Removes trailing zeros after the point, and the point when nothing remains.

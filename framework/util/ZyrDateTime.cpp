@@ -184,9 +184,15 @@ QString CZyrDateTime::Format(bool dateOnly, bool timeOnly, const QString& nullTe
 
 QString CZyrDateTime::FormatDate() const
 {
-    if (IsMaxDate())
+    SYSTEMTIME time;
+    return GetAsSystemTime(time) ? FormatDateOf(time) : QString();
+}
+
+QString CZyrDateTime::FormatDateOf(const SYSTEMTIME& time)
+{
+    if (time.wYear == 9999 && time.wMonth == 12 && time.wDay == 31)
         return QString();
-    return COleDateTime(GetYear(), GetMonth(), GetDay(), 0, 0, 0).Format(VAR_DATEVALUEONLY);
+    return FormatSystemTime(time, VAR_DATEVALUEONLY);
 }
 
 QString CZyrDateTime::FormatTime() const

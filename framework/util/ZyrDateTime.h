@@ -59,6 +59,8 @@ public:
     // hidden. Empty for a value that is not valid.
     QString Format(bool dateOnly = false, bool timeOnly = false, const QString& nullText = QString()) const;
     QString FormatDate() const;
+    // FormatDate of a valid value from its parts.
+    static QString FormatDateOf(const SYSTEMTIME& time);
     QString FormatTime() const;
     // {d 'YYYY-MM-DD'} and {ts 'YYYY-MM-DD HH:MM:SS'}, the year with as many digits as it has;
     // empty for a value that is not valid.

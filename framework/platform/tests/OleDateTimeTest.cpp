@@ -1,5 +1,7 @@
 #include "framework/platform/OleDateTime.h"
 
+#include <QDate>
+#include <QTime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,6 +152,34 @@ TEST(OleDateTimeTest, DisplayTexts)
     EXPECT_EQ(value.Format(QStringLiteral("%B %j %%"), czech), QStringLiteral("února 032 %"));
     const CUserLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(value.Format(0, english), QStringLiteral("2/1/2006 10:05:03 AM"));
+}
+
+// The display text lays out numeric patterns by hand; it must give what QLocale gives for the
+// same pattern, in locales with leading zeros, two-digit fields, 12-hour times and digits of
+// their own.
+TEST(OleDateTimeTest, DisplayTextsAsQLocaleLaysThemOut)
+{
+    const QLocale locales[] = {kCzech,
+                               QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::German, QLocale::Germany),
+                               QLocale(QLocale::Japanese, QLocale::Japan),
+                               QLocale(QLocale::Arabic, QLocale::Egypt),
+                               QLocale::c()};
+    const COleDateTime values[] = {COleDateTime(2006, 2, 1, 0, 0, 0), COleDateTime(1999, 12, 31, 23, 59, 58),
+                                   COleDateTime(1899, 12, 30, 13, 1, 2), COleDateTime(105, 7, 4, 9, 0, 7)};
+    for (const QLocale& locale : locales) {
+        const CUserLocale user(locale);
+        for (const COleDateTime& value : values) {
+            SYSTEMTIME time;
+            ASSERT_TRUE(value.GetAsSystemTime(time));
+            const QDate date(time.wYear, time.wMonth, time.wDay);
+            const QTime clock(time.wHour, time.wMinute, time.wSecond);
+            EXPECT_EQ(value.Format(VAR_DATEVALUEONLY, user), locale.toString(date, user.GetShortDatePattern()))
+                << locale.name().toStdString();
+            EXPECT_EQ(value.Format(VAR_TIMEVALUEONLY, user), locale.toString(clock, user.GetTimePattern()))
+                << locale.name().toStdString();
+        }
+    }
 }
 
 TEST(OleDateTimeTest, DisplayTextsReadBack)

@@ -43,6 +43,40 @@ TEST(NumberTextTest, RoundNumberTextWorksOnTheDigits)
             << c.text << " to " << c.decimals;
 }
 
+// PostgreSQL gives a numeric(12,4) value as "1.5000", SQLite its REAL as "1.5" or "1.0e-05":
+// both read as one text.
+TEST(NumberTextTest, DecimalValueTextIsTheSameForEveryTextOfAValue)
+{
+    struct Case
+    {
+        const char* text;
+        int decimals;
+        bool stripZeros;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"1.5000", 4, true, "1.5"},
+        {"1.5", 4, true, "1.5"},
+        {"1.5", 4, false, "1.5000"},
+        {"2", 4, true, "2"},
+        {"100.00", 2, true, "100"},
+        {"-0.25", 2, false, "-0.25"},
+        {"12.34565", 4, true, "12.3457"},
+        {"1234567.12345", 4, false, "1234567.1235"},
+        {"1.0e-05", 4, true, "0"},
+        {"1.5e-03", 4, true, "0.0015"},
+        {"2.5E+3", 0, false, "2500"},
+        {"+3.5", 1, false, "3.5"},
+        {"-0.00001", 4, false, "0.0000"},
+        {"-1.0e-05", 4, true, "0"},
+        {"", 4, true, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DecimalValueText(QString::fromLatin1(c.text), c.decimals, c.stripZeros),
+                  QString::fromLatin1(c.expected))
+            << c.text << " to " << c.decimals;
+}
+
 TEST(NumberTextTest, FormatDoubleWritesSixOrTwelveDecimalsBeforeRounding)
 {
     struct Case
