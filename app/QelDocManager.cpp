@@ -62,9 +62,12 @@ CQelShellContext* Context()
 
 } // namespace
 
-void QelRegisterCommandClass(const QString& className, CQelCommandRunner runner)
+CQelCommandRunner QelRegisterCommandClass(const QString& className, CQelCommandRunner runner)
 {
-    CommandRunners().insert(className, std::move(runner));
+    CQelCommandRunner replaced = CommandRunners().take(className);
+    if (runner)
+        CommandRunners().insert(className, std::move(runner));
+    return replaced;
 }
 
 void QelSetSearchEntry(CQelSearchEntry entry)

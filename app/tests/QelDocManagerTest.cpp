@@ -35,28 +35,29 @@ protected:
     }
     void TearDown() override
     {
-        for (const CQelRoutedCommand& command : CQelDocManager::GetCommands()) {
-            if (command.commandClass)
-                QelRegisterCommandClass(QString::fromUtf16(command.commandClass), {});
-        }
+        // The program's own command objects come back for the next test.
+        for (auto& [className, runner] : m_replaced)
+            QelRegisterCommandClass(className, std::move(runner));
         QelSetSearchEntry({});
         ShellTest::TearDown();
     }
     void RecordAllCommands()
     {
         for (const CQelRoutedCommand& command : CQelDocManager::GetCommands()) {
-            if (command.commandClass) {
-                QelRegisterCommandClass(QString::fromUtf16(command.commandClass),
-                                        [this](const CQelRoutedCommand& run, CZyrParamCreate*) {
-                                            m_runs.ids.push_back(run.id);
-                                            m_runs.classes.push_back(QString::fromUtf16(run.commandClass));
-                                            return true;
-                                        });
+            if (command.commandClass && !m_replaced.contains(QString::fromUtf16(command.commandClass))) {
+                const QString className = QString::fromUtf16(command.commandClass);
+                m_replaced[className] =
+                    QelRegisterCommandClass(className, [this](const CQelRoutedCommand& run, CZyrParamCreate*) {
+                        m_runs.ids.push_back(run.id);
+                        m_runs.classes.push_back(QString::fromUtf16(run.commandClass));
+                        return true;
+                    });
             }
         }
     }
 
     CRecordedRuns m_runs;
+    std::map<QString, CQelCommandRunner> m_replaced;
 };
 
 } // namespace

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kCapTextDok = 9101;
+constexpr int kCapTextDok = 9131; // caption ids are process-wide: one of its own
 
 // Documents with their text as RTF.
 class CRsDokumenty : public CZyrDynCreate<CRsDokumenty>
