@@ -91,8 +91,10 @@ QString CZyrBoundEdit::GetRememberKey() const
 
 void CZyrBoundEdit::OnAttached()
 {
+    // A length of 0 sets no limit, as the edit control's own limit of 0 does; a limit of 0 would
+    // refuse every character typed.
     const int length = GetMaxLength();
-    SetTextLimit(length >= 0 ? length : 32767);
+    SetTextLimit(length > 0 ? length : 32767);
     GetDecimals();
     GetFieldType();
     m_bEditable = !IsReadOnlyControl();

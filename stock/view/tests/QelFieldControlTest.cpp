@@ -347,6 +347,14 @@ TEST_P(QelFieldControlTest, EditMembersComposeTheirConditionAndAnswerTheirLookup
     // Members that edit a plain value answer its size, decimals and type themselves.
     CQelEditMember text(QE::TextMulti);
     EXPECT_EQ(std::tuple(text.GetMaxLength(), text.GetDecimals(), text.GetFieldType()), std::tuple(1350, 0, 12));
+    text.OnAttached();
+    EXPECT_EQ(text.maxLength(), 1350);
+    // A fixed format without a length limits nothing: the description of a typical measure takes
+    // what is typed.
+    CQelEditMember described(QE::NazCelkTpOpa);
+    described.OnAttached();
+    described.insert(u"Evakuace"_s);
+    EXPECT_EQ(described.text(), u"Evakuace"_s);
     CQelEditMember quantity(QE::MnoStav);
     EXPECT_EQ(quantity.GetDecimals(), 5);
     quantity.SetDecimals(2);
