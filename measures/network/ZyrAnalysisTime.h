@@ -1,0 +1,78 @@
+#pragma once
+
+#include "measures/network/ZyrAnalysisEvent.h"
+
+#include <QHash>
+#include <memory>
+#include <vector>
+
+class CZyrAnalysis;
+class CZyrAnalysisEdge;
+class CZyrAnalysisNode;
+class CZyrAnalysisPrj;
+class CZyrAnalysisResource;
+
+// The network of a model: nodes, edges and resources, kept in the order they were added so that
+// every walk over them is repeatable, and found by key through hash maps.
+class CZyrAnalysisTime
+{
+public:
+    explicit CZyrAnalysisTime(CZyrAnalysis* model);
+    virtual ~CZyrAnalysisTime();
+
+    // Node times, start shifts, project states and the course of every resource of a checked network.
+    virtual void Compute();
+    // Finds the start and end node and orders the nodes so that each follows all its predecessors.
+    virtual void Check();
+
+    CZyrAnalysisEdge* AddEdge(int key, int fromNodeKey, int toNodeKey, CZyrAnalysisPrj* prj);
+    // The resource of the key, created with initial state 0 when it is new.
+    CZyrAnalysisResource* AddResource(int key);
+
+    CZyrAnalysisNode* FindNode(int key) const { return m_nodeMap.value(key); }
+    CZyrAnalysisEdge* FindEdge(int key) const { return m_edgeMap.value(key); }
+    CZyrAnalysisResource* FindResource(int key) const { return m_resourceMap.value(key); }
+    const std::vector<std::unique_ptr<CZyrAnalysisNode>>& GetNodes() const { return m_nodes; }
+    const std::vector<std::unique_ptr<CZyrAnalysisEdge>>& GetEdges() const { return m_edges; }
+    const std::vector<std::unique_ptr<CZyrAnalysisResource>>& GetResources() const { return m_resources; }
+
+    CZyrAnalysisNode* GetStartNode() const { return m_startNode; }
+    const std::vector<CZyrAnalysisNode*>& GetOrderedNodes() const { return m_ordered; }
+    const std::vector<CZyrAnalysisEvent>& GetEvents() const { return m_events; }
+
+private:
+    enum class Terminal
+    {
+        kStart,
+        kEnd
+    };
+
+    CZyrAnalysisNode* FindOrAddNode(int key);
+    // The only node with edges on one side alone, checked against the main project's.
+    CZyrAnalysisNode* FindTerminal(Terminal terminal) const;
+    void OrderNodes();
+    void ForwardPass();
+    void BackwardPass();
+    void ComputeStartShifts();
+    void ComputeProjectStates();
+    void CollectEvents();
+    void ComputeResources();
+
+    CZyrAnalysis* m_model;
+    CZyrAnalysisNode* m_startNode = nullptr;
+    std::vector<CZyrAnalysisNode*> m_ordered;
+    std::vector<CZyrAnalysisEvent> m_events;
+    std::vector<std::unique_ptr<CZyrAnalysisNode>> m_nodes;
+    std::vector<std::unique_ptr<CZyrAnalysisEdge>> m_edges;
+    std::vector<std::unique_ptr<CZyrAnalysisResource>> m_resources;
+    QHash<int, CZyrAnalysisNode*> m_nodeMap;
+    QHash<int, CZyrAnalysisEdge*> m_edgeMap;
+    QHash<int, CZyrAnalysisResource*> m_resourceMap;
+};
+
+// The critical-path network that every computing command uses.
+class CZyrATCpm final : public CZyrAnalysisTime
+{
+public:
+    using CZyrAnalysisTime::CZyrAnalysisTime;
+};
