@@ -2,7 +2,10 @@
 
 #include "measures/network/ZyrAnalysis.h"
 #include "measures/network/ZyrAnalysisEdge.h"
+#include "measures/network/ZyrAnalysisException.h"
 
+#include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -43,4 +46,17 @@ inline std::unique_ptr<CZyrAnalysisCpm> MakeNetwork(int startNode, int endNode, 
     for (const EdgeSpec& spec : edges)
         AddEdge(*model, spec);
     return model;
+}
+
+// Runs work and expects the model to refuse it with the code and the text given.
+inline void ExpectRefusal(const char* name, const std::function<void()>& work, CZyrAnalysisException::Code code,
+                          const char* text)
+{
+    try {
+        work();
+        ADD_FAILURE() << name << ": accepted";
+    } catch (const CZyrAnalysisException& e) {
+        EXPECT_EQ(e.GetCode(), code) << name;
+        EXPECT_EQ(e.GetText(), QString::fromUtf8(text)) << name;
+    }
 }

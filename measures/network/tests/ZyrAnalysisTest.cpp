@@ -54,13 +54,8 @@ TEST(ZyrAnalysisTest, RefusesWhatDoesNotFitTheModel)
     for (const Case& c : cases) {
         CZyrAnalysisCpm model;
         model.AddMainPrj(kMainPrj, 1, 2, 1.0, 0);
-        try {
-            c.build(model);
-            ADD_FAILURE() << c.name << ": accepted";
-        } catch (const CZyrAnalysisException& e) {
-            EXPECT_EQ(e.GetCode(), c.code) << c.name;
-            EXPECT_EQ(e.GetText(), QString::fromUtf8(c.text)) << c.name;
-        }
+        ExpectRefusal(
+            c.name, [&] { c.build(model); }, c.code, c.text);
     }
 }
 

@@ -82,13 +82,8 @@ TEST(ZyrAnalysisTimeCheckTest, RefusesNetworksWithoutOneStartAndEndOrWithCycles)
     };
     for (const Case& c : cases) {
         auto model = MakeNetwork(c.startNode, c.endNode, c.edges);
-        try {
-            model->Check();
-            ADD_FAILURE() << c.name << ": accepted";
-        } catch (const CZyrAnalysisException& e) {
-            EXPECT_EQ(e.GetCode(), c.code) << c.name;
-            EXPECT_EQ(e.GetText(), QString::fromUtf8(c.text)) << c.name;
-        }
+        ExpectRefusal(
+            c.name, [&] { model->Check(); }, c.code, c.text);
     }
 }
 
