@@ -43,8 +43,7 @@ CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNode
                                     QStringLiteral("Hrana %1 je vložena více než jednou.").arg(key));
     CZyrAnalysisNode* from = FindOrAddNode(fromNodeKey);
     CZyrAnalysisNode* to = FindOrAddNode(toNodeKey);
-    m_edges.push_back(std::make_unique<CZyrAnalysisEdge>(key, from, to, prj));
-    CZyrAnalysisEdge* edge = m_edges.back().get();
+    CZyrAnalysisEdge* edge = &m_edges.emplace_back(key, from, to, prj);
     m_edgeMap.insert(key, edge);
     from->m_outgoing.append(edge);
     to->m_incoming.append(edge);
@@ -55,8 +54,7 @@ CZyrAnalysisNode* CZyrAnalysisTime::FindOrAddNode(int key)
 {
     CZyrAnalysisNode*& node = m_nodeMap[key];
     if (!node) {
-        m_nodes.push_back(std::make_unique<CZyrAnalysisNode>(key, int(m_nodes.size())));
-        node = m_nodes.back().get();
+        node = &m_nodes.emplace_back(key, int(m_nodes.size()));
     }
     return node;
 }
@@ -75,8 +73,8 @@ void CZyrAnalysisTime::Check()
 {
     m_ordered.clear();
     m_startNode = nullptr;
-    for (const auto& node : m_nodes)
-        node->m_placed = false;
+    for (CZyrAnalysisNode& node : m_nodes)
+        node.m_placed = false;
     m_startNode = FindTerminal(Terminal::kStart);
     m_startNode->m_placed = true;
     m_ordered.push_back(m_startNode);
@@ -86,7 +84,7 @@ void CZyrAnalysisTime::Check()
     OrderNodes();
 }
 
-CZyrAnalysisNode* CZyrAnalysisTime::FindTerminal(Terminal terminal) const
+CZyrAnalysisNode* CZyrAnalysisTime::FindTerminal(Terminal terminal)
 {
     struct Refusals
     {
@@ -115,11 +113,11 @@ CZyrAnalysisNode* CZyrAnalysisTime::FindTerminal(Terminal terminal) const
 
     CZyrAnalysisNode* found = nullptr;
     int count = 0;
-    for (const auto& node : m_nodes) {
-        const QList<CZyrAnalysisEdge*>& before = isStart ? node->m_incoming : node->m_outgoing;
-        const QList<CZyrAnalysisEdge*>& after = isStart ? node->m_outgoing : node->m_incoming;
+    for (CZyrAnalysisNode& node : m_nodes) {
+        const QList<CZyrAnalysisEdge*>& before = isStart ? node.m_incoming : node.m_outgoing;
+        const QList<CZyrAnalysisEdge*>& after = isStart ? node.m_outgoing : node.m_incoming;
         if (before.isEmpty() && !after.isEmpty()) {
-            found = node.get();
+            found = &node;
             ++count;
         }
     }
@@ -136,27 +134,32 @@ CZyrAnalysisNode* CZyrAnalysisTime::FindTerminal(Terminal terminal) const
 void CZyrAnalysisTime::OrderNodes()
 {
     // A node is placed once the last of its predecessors is: one pass over the edges. The end node
-    // is placed from the start and stays last.
+    // is placed from the start and stays last. The latest ready node goes first, so that a chain
+    // is ordered in one run and the passes walk it through neighbouring memory.
     std::vector<qsizetype> waiting(m_nodes.size());
-    for (const auto& node : m_nodes)
-        waiting[size_t(node->m_index)] = node->m_incoming.size();
+    for (CZyrAnalysisNode& node : m_nodes)
+        waiting[size_t(node.m_index)] = node.m_incoming.size();
     CZyrAnalysisNode* end = m_ordered.back();
-    m_ordered.pop_back();
-    for (size_t next = 0; next < m_ordered.size(); ++next) {
-        for (const CZyrAnalysisEdge* edge : m_ordered[next]->m_outgoing) {
+    std::vector<CZyrAnalysisNode*> ready = {m_ordered.front()};
+    m_ordered.clear();
+    while (!ready.empty()) {
+        CZyrAnalysisNode* node = ready.back();
+        ready.pop_back();
+        m_ordered.push_back(node);
+        for (const CZyrAnalysisEdge* edge : node->m_outgoing) {
             CZyrAnalysisNode* to = edge->GetTo();
             if (--waiting[size_t(to->m_index)] == 0 && !to->m_placed) {
                 to->m_placed = true;
-                m_ordered.push_back(to);
+                ready.push_back(to);
             }
         }
     }
     m_ordered.push_back(end);
 
     std::vector<int> unplaced;
-    for (const auto& node : m_nodes) {
-        if (!node->m_placed)
-            unplaced.push_back(node->GetKey());
+    for (CZyrAnalysisNode& node : m_nodes) {
+        if (!node.m_placed)
+            unplaced.push_back(node.GetKey());
     }
     if (unplaced.empty())
         return;
@@ -214,8 +217,8 @@ void CZyrAnalysisTime::ComputeStartShifts()
     // once per node, as every successor comes later in the order.
     const qint64 lastTime = m_ordered.back()->m_latest;
     std::vector<qint64> firstRealStart(m_nodes.size(), lastTime);
-    for (const auto& node : m_nodes)
-        node->m_startShift = 0;
+    for (CZyrAnalysisNode& node : m_nodes)
+        node.m_startShift = 0;
     for (size_t i = m_ordered.size() - 1; i-- > 0;) {
         CZyrAnalysisNode* node = m_ordered[i];
         qint64 first = lastTime;
@@ -237,33 +240,31 @@ void CZyrAnalysisTime::ComputeStartShifts()
 
 void CZyrAnalysisTime::ComputeProjectStates()
 {
-    for (const auto& edge : m_edges) {
-        if (edge->GetKind() != CZyrAnalysisEdge::kKindTask)
+    for (CZyrAnalysisEdge& edge : m_edges) {
+        if (edge.GetKind() != CZyrAnalysisEdge::kKindTask)
             continue;
-        for (CZyrAnalysisPrj* prj = edge->GetPrj(); prj; prj = ParentOf(prj))
+        for (CZyrAnalysisPrj* prj = edge.GetPrj(); prj; prj = ParentOf(prj))
             prj->ResetTaskCounts();
     }
-    for (const auto& edge : m_edges) {
-        if (edge->GetKind() != CZyrAnalysisEdge::kKindTask)
+    for (CZyrAnalysisEdge& edge : m_edges) {
+        if (edge.GetKind() != CZyrAnalysisEdge::kKindTask)
             continue;
-        for (CZyrAnalysisPrj* prj = edge->GetPrj(); prj; prj = ParentOf(prj))
-            prj->CountTask(edge->GetState());
+        for (CZyrAnalysisPrj* prj = edge.GetPrj(); prj; prj = ParentOf(prj))
+            prj->CountTask(edge.GetState());
     }
 }
 
 void CZyrAnalysisTime::CollectEvents()
 {
     m_events.clear();
-    for (const auto& edge : m_edges) {
-        for (int i = 0; i < edge->GetNeedCount(); ++i) {
-            CZyrAnalysisEdgeNeed* need = edge->GetNeed(i);
+    for (CZyrAnalysisEdge& edge : m_edges) {
+        for (int i = 0; i < edge.GetNeedCount(); ++i) {
+            CZyrAnalysisEdgeNeed* need = edge.GetNeed(i);
             m_events.push_back(
-                {.time = edge->GetStart(), .edge = edge.get(), .need = need, .kind = CZyrAnalysisEvent::kKindStart});
+                {.time = edge.GetStart(), .edge = &edge, .need = need, .kind = CZyrAnalysisEvent::kKindStart});
             if (!need->IsOneShot())
-                m_events.push_back({.time = edge->GetFinish(),
-                                    .edge = edge.get(),
-                                    .need = need,
-                                    .kind = CZyrAnalysisEvent::kKindFinish});
+                m_events.push_back(
+                    {.time = edge.GetFinish(), .edge = &edge, .need = need, .kind = CZyrAnalysisEvent::kKindFinish});
         }
     }
     // Returns before takings at the same moment; the rest in the order of creation.

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "measures/network/ZyrAnalysisEdge.h"
 #include "measures/network/ZyrAnalysisEvent.h"
+#include "measures/network/ZyrAnalysisNode.h"
 
 #include <QHash>
+#include <deque>
 #include <memory>
 #include <vector>
 
 class CZyrAnalysis;
-class CZyrAnalysisEdge;
-class CZyrAnalysisNode;
 class CZyrAnalysisPrj;
 class CZyrAnalysisResource;
 
@@ -32,8 +33,8 @@ public:
     CZyrAnalysisNode* FindNode(int key) const { return m_nodeMap.value(key); }
     CZyrAnalysisEdge* FindEdge(int key) const { return m_edgeMap.value(key); }
     CZyrAnalysisResource* FindResource(int key) const { return m_resourceMap.value(key); }
-    const std::vector<std::unique_ptr<CZyrAnalysisNode>>& GetNodes() const { return m_nodes; }
-    const std::vector<std::unique_ptr<CZyrAnalysisEdge>>& GetEdges() const { return m_edges; }
+    const std::deque<CZyrAnalysisNode>& GetNodes() const { return m_nodes; }
+    const std::deque<CZyrAnalysisEdge>& GetEdges() const { return m_edges; }
     const std::vector<std::unique_ptr<CZyrAnalysisResource>>& GetResources() const { return m_resources; }
 
     CZyrAnalysisNode* GetStartNode() const { return m_startNode; }
@@ -49,7 +50,7 @@ private:
 
     CZyrAnalysisNode* FindOrAddNode(int key);
     // The only node with edges on one side alone, checked against the main project's.
-    CZyrAnalysisNode* FindTerminal(Terminal terminal) const;
+    CZyrAnalysisNode* FindTerminal(Terminal terminal);
     void OrderNodes();
     void ForwardPass();
     void BackwardPass();
@@ -62,8 +63,9 @@ private:
     CZyrAnalysisNode* m_startNode = nullptr;
     std::vector<CZyrAnalysisNode*> m_ordered;
     std::vector<CZyrAnalysisEvent> m_events;
-    std::vector<std::unique_ptr<CZyrAnalysisNode>> m_nodes;
-    std::vector<std::unique_ptr<CZyrAnalysisEdge>> m_edges;
+    // Nodes and edges lie in blocks in the order of adding, which the passes mostly follow.
+    std::deque<CZyrAnalysisNode> m_nodes;
+    std::deque<CZyrAnalysisEdge> m_edges;
     std::vector<std::unique_ptr<CZyrAnalysisResource>> m_resources;
     QHash<int, CZyrAnalysisNode*> m_nodeMap;
     QHash<int, CZyrAnalysisEdge*> m_edgeMap;

@@ -371,21 +371,21 @@ TEST(ZyrAnalysisTimeComputeTest, TheOrderOfAddingEdgesAndRequirementsChangesNoRe
         const CZyrAnalysisTime& expected = *reference->GetTime();
         const CZyrAnalysisTime& actual = *shuffled->GetTime();
         ASSERT_EQ(actual.GetNodes().size(), expected.GetNodes().size());
-        for (const auto& node : expected.GetNodes()) {
-            const CZyrAnalysisNode* other = actual.FindNode(node->GetKey());
-            EXPECT_EQ(other->GetEarliest(), node->GetEarliest()) << round << ", node " << node->GetKey();
-            EXPECT_EQ(other->GetLatest(), node->GetLatest()) << round << ", node " << node->GetKey();
-            EXPECT_EQ(other->GetStartShift(), node->GetStartShift()) << round << ", node " << node->GetKey();
+        for (const CZyrAnalysisNode& node : expected.GetNodes()) {
+            const CZyrAnalysisNode* other = actual.FindNode(node.GetKey());
+            EXPECT_EQ(other->GetEarliest(), node.GetEarliest()) << round << ", node " << node.GetKey();
+            EXPECT_EQ(other->GetLatest(), node.GetLatest()) << round << ", node " << node.GetKey();
+            EXPECT_EQ(other->GetStartShift(), node.GetStartShift()) << round << ", node " << node.GetKey();
         }
-        for (const auto& edge : expected.GetEdges()) {
-            const CZyrAnalysisEdge* other = actual.FindEdge(edge->GetKey());
+        for (const CZyrAnalysisEdge& edge : expected.GetEdges()) {
+            const CZyrAnalysisEdge* other = actual.FindEdge(edge.GetKey());
             const std::vector<qint64> values = {
-                edge->GetStart(),     edge->GetFinish(),           edge->GetTotalFloat(),
-                edge->GetFreeFloat(), edge->GetIndependentFloat(), edge->GetDependentFloat()};
+                edge.GetStart(),     edge.GetFinish(),           edge.GetTotalFloat(),
+                edge.GetFreeFloat(), edge.GetIndependentFloat(), edge.GetDependentFloat()};
             const std::vector<qint64> otherValues = {
                 other->GetStart(),     other->GetFinish(),           other->GetTotalFloat(),
                 other->GetFreeFloat(), other->GetIndependentFloat(), other->GetDependentFloat()};
-            EXPECT_EQ(otherValues, values) << round << ", edge " << edge->GetKey();
+            EXPECT_EQ(otherValues, values) << round << ", edge " << edge.GetKey();
         }
         for (int prj = 1; prj <= 4; ++prj) {
             EXPECT_EQ(shuffled->FindPrj(prj)->GetState(), reference->FindPrj(prj)->GetState()) << round;
