@@ -39,6 +39,7 @@ struct Result
     double checkSeconds;
     double computeSeconds;
     long peakKb;
+    int tasks;
     int nodes;
     int edges;
 };
@@ -106,7 +107,8 @@ int WriteSubPrj(CNetworkWriter& writer, int prj, int start, int end, int tasks)
     return middle;
 }
 
-void WriteNetwork(CZyrAnalysisCpm& model, int tasks)
+// Returns the number of tasks written.
+int WriteNetwork(CZyrAnalysisCpm& model, int tasks)
 {
     CNetworkWriter writer(model);
     const int start = 1;
@@ -150,19 +152,18 @@ void WriteNetwork(CZyrAnalysisCpm& model, int tasks)
         writer.Link(prjEnd, end, kMainPrj, kKindStructure);
         int previousMiddle = 0;
         for (int sub = 0; sub < kSubPrjs && left > 0; ++sub) {
-            // Every procedure carries its delivery edge besides its tasks.
-            const int subTasks = std::min(kTasksPerSubPrj - 1, left - 1);
+            const int subTasks = std::min(kTasksPerSubPrj, left);
             const int subPrj = writer.NewPrj();
             const int subStart = writer.NewNode();
             const int subEnd = writer.NewNode();
             model.AddSubPrj(prj, subPrj, subStart, subEnd, 1.0, 0);
             writer.Link(prjStart, subStart, prj, kKindStructure);
             writer.Link(subEnd, prjEnd, prj, kKindStructure);
-            const int middle = WriteSubPrj(writer, subPrj, subStart, subEnd, std::max(subTasks, 1));
+            const int middle = WriteSubPrj(writer, subPrj, subStart, subEnd, subTasks);
             if (previousMiddle != 0)
                 writer.Link(previousMiddle, middle, prj, kKindExternal, 300);
             previousMiddle = middle;
-            left -= std::max(subTasks, 1) + 1;
+            left -= subTasks;
         }
     }
 
@@ -180,6 +181,7 @@ void WriteNetwork(CZyrAnalysisCpm& model, int tasks)
         requirement->SetQuantity(1 + task % 7);
         ++task;
     }
+    return task;
 }
 
 double Seconds(const QElapsedTimer& timer)
@@ -193,7 +195,7 @@ Result Run(int tasks)
     CZyrAnalysisCpm model;
     QElapsedTimer timer;
     timer.start();
-    WriteNetwork(model, tasks);
+    result.tasks = WriteNetwork(model, tasks);
     result.buildSeconds = Seconds(timer);
     std::vector<double> checks;
     std::vector<double> computes;
@@ -252,7 +254,7 @@ int main()
             return 1;
         }
         const double both = result.checkSeconds + result.computeSeconds;
-        std::printf("%10d %9d %9d %10.4f %10.4f %10.4f %14.4f %10.1f", tasks, result.nodes, result.edges,
+        std::printf("%10d %9d %9d %10.4f %10.4f %10.4f %14.4f %10.1f", result.tasks, result.nodes, result.edges,
                     result.buildSeconds, result.checkSeconds, result.computeSeconds, both,
                     double(result.peakKb) / 1024.0);
         if (previous > 0)
