@@ -1,0 +1,28 @@
+#include "measures/network/ZyrAnalysisEdge.h"
+
+#include "measures/network/ZyrAnalysisEdgeNeed.h"
+#include "measures/network/ZyrAnalysisPrj.h"
+
+#include <algorithm>
+
+CZyrAnalysisEdge::CZyrAnalysisEdge(int key, CZyrAnalysisNode* from, CZyrAnalysisNode* to, CZyrAnalysisPrj* prj)
+    : m_key(key), m_from(from), m_to(to), m_prj(prj)
+{
+}
+
+CZyrAnalysisEdge::~CZyrAnalysisEdge() = default;
+
+void CZyrAnalysisEdge::SetDuration(int seconds)
+{
+    m_duration = m_intensityDependent ? int(m_prj->GetFactor() * seconds) : seconds;
+}
+
+qint64 CZyrAnalysisEdge::GetIndependentFloat() const
+{
+    return std::max<qint64>(0, m_to->GetEarliest() - m_from->GetLatest() - GetTotalTime());
+}
+
+void CZyrAnalysisEdge::AddNeed(std::unique_ptr<CZyrAnalysisEdgeNeed> need)
+{
+    m_needs.push_back(std::move(need));
+}

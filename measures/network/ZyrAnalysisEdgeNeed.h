@@ -1,0 +1,75 @@
+#pragma once
+
+class CZyrAnalysisEdge;
+class CZyrAnalysisResource;
+
+// One requirement of a task on a resource. Its times only lengthen the task; the resource takes
+// its changes at the task's start and finish.
+class CZyrAnalysisEdgeNeed
+{
+public:
+    virtual ~CZyrAnalysisEdgeNeed() = default;
+
+    CZyrAnalysisResource* GetResource() const { return m_resource; }
+    CZyrAnalysisEdge* GetEdge() const { return m_edge; }
+    int GetKey() const { return m_key; }
+    void SetKey(int key) { m_key = key; }
+    bool IsOneShot() const { return m_oneShot; }
+    int GetSign() const { return m_sign; }
+    double GetQuantity() const { return m_quantity; }
+    int GetNeedTime() const { return m_needTime; }
+    int GetOffset() const { return m_offset; }
+    int GetTail() const { return m_tail; }
+    bool IsQuantityScaled() const { return m_quantityScaled; }
+    bool IsTimeScaled() const { return m_timeScaled; }
+
+    // The scaled flags must be set before the values they scale.
+    void SetQuantityScaled(bool scaled) { m_quantityScaled = scaled; }
+    void SetTimeScaled(bool scaled) { m_timeScaled = scaled; }
+    void SetQuantity(double quantity);
+    void SetNeedTime(int seconds);
+    void SetOffset(int seconds);
+    void SetTail(int seconds);
+
+protected:
+    CZyrAnalysisEdgeNeed(CZyrAnalysisResource* resource, CZyrAnalysisEdge* edge, bool oneShot, int sign, int needTime,
+                         int offset);
+
+private:
+    double GetFactor() const;
+    // Lengthens the task to hold offset, need time and tail.
+    void FitEdge();
+
+    CZyrAnalysisResource* m_resource;
+    CZyrAnalysisEdge* m_edge;
+    double m_quantity = 0;
+    bool m_oneShot;
+    int m_sign;
+    int m_needTime;
+    int m_offset;
+    int m_tail = 0;
+    bool m_quantityScaled = false;
+    bool m_timeScaled = false;
+    int m_key = 0;
+};
+
+// A quantity the task creates (or delivers) once, at its finish offset.
+class CZyrAENCrea final : public CZyrAnalysisEdgeNeed
+{
+public:
+    CZyrAENCrea(CZyrAnalysisResource* resource, CZyrAnalysisEdge* edge);
+};
+
+// A quantity the task consumes once.
+class CZyrAENCons final : public CZyrAnalysisEdgeNeed
+{
+public:
+    CZyrAENCons(CZyrAnalysisResource* resource, CZyrAnalysisEdge* edge);
+};
+
+// A quantity the task holds while it runs and returns at its finish.
+class CZyrAENNeed final : public CZyrAnalysisEdgeNeed
+{
+public:
+    CZyrAENNeed(CZyrAnalysisResource* resource, CZyrAnalysisEdge* edge);
+};

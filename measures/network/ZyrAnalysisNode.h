@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QtGlobal>
+
+class CZyrAnalysisEdge;
+
+// One node of a network; its times are sums of task times and so are kept in 64 bits.
+class CZyrAnalysisNode
+{
+public:
+    CZyrAnalysisNode(int key, int index) : m_key(key), m_index(index) {}
+
+    int GetKey() const { return m_key; }
+    qint64 GetEarliest() const { return m_earliest; }
+    qint64 GetLatest() const { return m_latest; }
+    qint64 GetStartShift() const { return m_startShift; }
+    const QList<CZyrAnalysisEdge*>& GetIncoming() const { return m_incoming; }
+    const QList<CZyrAnalysisEdge*>& GetOutgoing() const { return m_outgoing; }
+
+    bool TouchesMeasureGroup() const;
+    bool TouchesGroup(int group) const;
+
+private:
+    friend class CZyrAnalysisTime;
+
+    qint64 m_earliest = 0;
+    qint64 m_latest = 0;
+    int m_key;
+    // Position in the order of creation, for the per-node arrays of the passes.
+    int m_index;
+    bool m_placed = false;
+    qint64 m_startShift = 0;
+    QList<CZyrAnalysisEdge*> m_incoming;
+    QList<CZyrAnalysisEdge*> m_outgoing;
+};

@@ -1,0 +1,318 @@
+#include "measures/network/ZyrAnalysisTime.h"
+
+#include "measures/network/ZyrAnalysis.h"
+#include "measures/network/ZyrAnalysisEdge.h"
+#include "measures/network/ZyrAnalysisEdgeNeed.h"
+#include "measures/network/ZyrAnalysisException.h"
+#include "measures/network/ZyrAnalysisNode.h"
+#include "measures/network/ZyrAnalysisPrj.h"
+#include "measures/network/ZyrAnalysisPrjStru.h"
+#include "measures/network/ZyrAnalysisResource.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The plan tables hold times in 32 bits: a sum beyond them is refused instead of wrapping.
+qint64 PlanTime(qint64 time, const CZyrAnalysisEdge* edge)
+{
+    if (time < std::numeric_limits<qint32>::min() || time > std::numeric_limits<qint32>::max())
+        throw CZyrAnalysisException(
+            CZyrAnalysisException::kTimeOutOfRange,
+            QStringLiteral("Vypočtený čas hrany %1 přesahuje rozsah plánu.").arg(edge->GetKey()));
+    return time;
+}
+
+CZyrAnalysisPrj* ParentOf(const CZyrAnalysisPrj* prj)
+{
+    return prj->GetStru() ? prj->GetStru()->GetParent() : nullptr;
+}
+
+} // namespace
+
+CZyrAnalysisTime::CZyrAnalysisTime(CZyrAnalysis* model) : m_model(model) {}
+
+CZyrAnalysisTime::~CZyrAnalysisTime() = default;
+
+CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNodeKey, CZyrAnalysisPrj* prj)
+{
+    if (m_edgeMap.contains(key))
+        throw CZyrAnalysisException(CZyrAnalysisException::kEdgeTwice,
+                                    QStringLiteral("Hrana %1 je vložena více než jednou.").arg(key));
+    CZyrAnalysisNode* from = FindOrAddNode(fromNodeKey);
+    CZyrAnalysisNode* to = FindOrAddNode(toNodeKey);
+    CZyrAnalysisEdge* edge = &m_edges.emplace_back(key, from, to, prj);
+    m_edgeMap.insert(key, edge);
+    from->m_outgoing.append(edge);
+    to->m_incoming.append(edge);
+    return edge;
+}
+
+CZyrAnalysisNode* CZyrAnalysisTime::FindOrAddNode(int key)
+{
+    CZyrAnalysisNode*& node = m_nodeMap[key];
+    if (!node) {
+        node = &m_nodes.emplace_back(key, int(m_nodes.size()));
+    }
+    return node;
+}
+
+CZyrAnalysisResource* CZyrAnalysisTime::AddResource(int key)
+{
+    CZyrAnalysisResource*& resource = m_resourceMap[key];
+    if (!resource) {
+        m_resources.push_back(std::make_unique<CZyrAnalysisResource>(key));
+        resource = m_resources.back().get();
+    }
+    return resource;
+}
+
+void CZyrAnalysisTime::Check()
+{
+    m_ordered.clear();
+    m_startNode = nullptr;
+    for (CZyrAnalysisNode& node : m_nodes)
+        node.m_placed = false;
+    m_startNode = FindTerminal(Terminal::kStart);
+    m_startNode->m_placed = true;
+    m_ordered.push_back(m_startNode);
+    CZyrAnalysisNode* end = FindTerminal(Terminal::kEnd);
+    end->m_placed = true;
+    m_ordered.push_back(end);
+    OrderNodes();
+}
+
+CZyrAnalysisNode* CZyrAnalysisTime::FindTerminal(Terminal terminal)
+{
+    struct Refusals
+    {
+        CZyrAnalysisException::Code none;
+        const char* noneText;
+        CZyrAnalysisException::Code many;
+        const char* manyText;
+        CZyrAnalysisException::Code differs;
+        const char* differsText;
+    };
+    static const Refusals start = {
+        CZyrAnalysisException::kNoStartNode,
+        "Nebyl nalezen počáteční uzel.",
+        CZyrAnalysisException::kManyStartNodes,
+        "Byl nalezen více než jeden počáteční uzel.",
+        CZyrAnalysisException::kStartNodeDiffers,
+        "Nalezený počáteční uzel podle hran neodpovídá počátečnímu uzlu projektu u projektu %1."};
+    static const Refusals end = {CZyrAnalysisException::kNoEndNode,
+                                 "Nebyl nalezen koncový uzel.",
+                                 CZyrAnalysisException::kManyEndNodes,
+                                 "Byl nalezen více než jeden koncový uzel.",
+                                 CZyrAnalysisException::kEndNodeDiffers,
+                                 "Nalezený koncový uzel podle hran neodpovídá koncovému uzlu projektu u projektu %1."};
+    const bool isStart = terminal == Terminal::kStart;
+    const Refusals& refusals = isStart ? start : end;
+
+    CZyrAnalysisNode* found = nullptr;
+    int count = 0;
+    for (CZyrAnalysisNode& node : m_nodes) {
+        const QList<CZyrAnalysisEdge*>& before = isStart ? node.m_incoming : node.m_outgoing;
+        const QList<CZyrAnalysisEdge*>& after = isStart ? node.m_outgoing : node.m_incoming;
+        if (before.isEmpty() && !after.isEmpty()) {
+            found = &node;
+            ++count;
+        }
+    }
+    if (count == 0)
+        throw CZyrAnalysisException(refusals.none, QString::fromUtf8(refusals.noneText));
+    if (count > 1)
+        throw CZyrAnalysisException(refusals.many, QString::fromUtf8(refusals.manyText));
+    const CZyrAnalysisPrj* main = m_model->GetMainPrj();
+    if (main && (isStart ? main->GetStartNodeKey() : main->GetEndNodeKey()) != found->GetKey())
+        throw CZyrAnalysisException(refusals.differs, QString::fromUtf8(refusals.differsText).arg(main->GetKey()));
+    return found;
+}
+
+void CZyrAnalysisTime::OrderNodes()
+{
+    // A node is placed once the last of its predecessors is: one pass over the edges. The end node
+    // is placed from the start and stays last. The latest ready node goes first, so that a chain
+    // is ordered in one run and the passes walk it through neighbouring memory.
+    std::vector<qsizetype> waiting(m_nodes.size());
+    for (CZyrAnalysisNode& node : m_nodes)
+        waiting[size_t(node.m_index)] = node.m_incoming.size();
+    CZyrAnalysisNode* end = m_ordered.back();
+    std::vector<CZyrAnalysisNode*> ready = {m_ordered.front()};
+    m_ordered.clear();
+    while (!ready.empty()) {
+        CZyrAnalysisNode* node = ready.back();
+        ready.pop_back();
+        m_ordered.push_back(node);
+        for (const CZyrAnalysisEdge* edge : node->m_outgoing) {
+            CZyrAnalysisNode* to = edge->GetTo();
+            if (--waiting[size_t(to->m_index)] == 0 && !to->m_placed) {
+                to->m_placed = true;
+                ready.push_back(to);
+            }
+        }
+    }
+    m_ordered.push_back(end);
+
+    std::vector<int> unplaced;
+    for (CZyrAnalysisNode& node : m_nodes) {
+        if (!node.m_placed)
+            unplaced.push_back(node.GetKey());
+    }
+    if (unplaced.empty())
+        return;
+    std::sort(unplaced.begin(), unplaced.end());
+    QStringList keys;
+    for (int key : unplaced)
+        keys.append(QString::number(key));
+    throw CZyrAnalysisException(CZyrAnalysisException::kCycle,
+                                QStringLiteral("Uzly %1 tvoří zacyklení.").arg(keys.join(QLatin1Char(','))));
+}
+
+void CZyrAnalysisTime::Compute()
+{
+    ForwardPass();
+    BackwardPass();
+    ComputeStartShifts();
+    ComputeProjectStates();
+    CollectEvents();
+    ComputeResources();
+}
+
+void CZyrAnalysisTime::ForwardPass()
+{
+    m_ordered.front()->m_earliest = 0;
+    for (size_t i = 1; i < m_ordered.size(); ++i) {
+        CZyrAnalysisNode* node = m_ordered[i];
+        qint64 earliest = 0;
+        for (const CZyrAnalysisEdge* edge : node->m_incoming) {
+            PlanTime(edge->GetStart(), edge);
+            PlanTime(edge->GetFinish(), edge);
+            // A fixed start stands for the from node's time and the delay, unbounded by either.
+            const qint64 from = edge->HasFixedStart() ? edge->GetFixedStart() : edge->GetFromEarliest();
+            earliest = std::max(earliest, PlanTime(from + edge->GetTotalTime(), edge));
+        }
+        node->m_earliest = earliest;
+    }
+}
+
+void CZyrAnalysisTime::BackwardPass()
+{
+    const qint64 endTime = m_ordered.back()->m_earliest;
+    m_ordered.back()->m_latest = endTime;
+    for (size_t i = m_ordered.size() - 1; i-- > 0;) {
+        CZyrAnalysisNode* node = m_ordered[i];
+        qint64 latest = endTime;
+        for (const CZyrAnalysisEdge* edge : node->m_outgoing)
+            latest = std::min(latest, PlanTime(edge->GetTo()->m_latest - edge->GetTotalTime(), edge));
+        node->m_latest = latest;
+    }
+}
+
+void CZyrAnalysisTime::ComputeStartShifts()
+{
+    // The first start of a real successor of each node, looking through links of no time; computed
+    // once per node, as every successor comes later in the order.
+    const qint64 lastTime = m_ordered.back()->m_latest;
+    std::vector<qint64> firstRealStart(m_nodes.size(), lastTime);
+    for (CZyrAnalysisNode& node : m_nodes)
+        node.m_startShift = 0;
+    for (size_t i = m_ordered.size() - 1; i-- > 0;) {
+        CZyrAnalysisNode* node = m_ordered[i];
+        qint64 first = lastTime;
+        bool delivers = false;
+        for (const CZyrAnalysisEdge* edge : node->m_outgoing) {
+            if (edge->GetKind() == CZyrAnalysisEdge::kKindDelivery) {
+                delivers = true;
+                continue;
+            }
+            const qint64 start =
+                edge->GetTotalTime() != 0 ? edge->GetStart() : firstRealStart[size_t(edge->GetTo()->m_index)];
+            first = std::min(first, start);
+        }
+        firstRealStart[size_t(node->m_index)] = first;
+        if (delivers && node->m_earliest < first)
+            node->m_startShift = first - node->m_earliest;
+    }
+}
+
+void CZyrAnalysisTime::ComputeProjectStates()
+{
+    for (CZyrAnalysisEdge& edge : m_edges) {
+        if (edge.GetKind() != CZyrAnalysisEdge::kKindTask)
+            continue;
+        for (CZyrAnalysisPrj* prj = edge.GetPrj(); prj; prj = ParentOf(prj))
+            prj->ResetTaskCounts();
+    }
+    for (CZyrAnalysisEdge& edge : m_edges) {
+        if (edge.GetKind() != CZyrAnalysisEdge::kKindTask)
+            continue;
+        for (CZyrAnalysisPrj* prj = edge.GetPrj(); prj; prj = ParentOf(prj))
+            prj->CountTask(edge.GetState());
+    }
+}
+
+void CZyrAnalysisTime::CollectEvents()
+{
+    m_events.clear();
+    for (CZyrAnalysisEdge& edge : m_edges) {
+        for (int i = 0; i < edge.GetNeedCount(); ++i) {
+            CZyrAnalysisEdgeNeed* need = edge.GetNeed(i);
+            m_events.push_back(
+                {.time = edge.GetStart(), .edge = &edge, .need = need, .kind = CZyrAnalysisEvent::kKindStart});
+            if (!need->IsOneShot())
+                m_events.push_back(
+                    {.time = edge.GetFinish(), .edge = &edge, .need = need, .kind = CZyrAnalysisEvent::kKindFinish});
+        }
+    }
+    // Returns before takings at the same moment; the rest in the order of creation.
+    std::stable_sort(m_events.begin(), m_events.end(), [](const CZyrAnalysisEvent& a, const CZyrAnalysisEvent& b) {
+        return a.time != b.time ? a.time < b.time : a.kind < b.kind;
+    });
+}
+
+void CZyrAnalysisTime::ComputeResources()
+{
+    for (const auto& resource : m_resources) {
+        resource->m_state = resource->m_initialState;
+        resource->m_need = 0;
+        resource->m_needTime = 0;
+        resource->m_needChangeTime = 0;
+        resource->m_minState = resource->m_initialState;
+        resource->m_maxNeed = 0;
+        resource->m_minBalance = resource->m_initialState;
+        resource->m_maxBalance = 0;
+    }
+    for (CZyrAnalysisEvent& event : m_events) {
+        CZyrAnalysisResource* resource = event.need->GetResource();
+        const double signedQuantity = event.need->GetSign() * event.need->GetQuantity();
+        // A one-shot change leaves the need alone, so its need-time keeps accumulating.
+        const bool needChanges = !event.need->IsOneShot();
+        double stateChange = 0;
+        double needChange = 0;
+        double needTime = 0;
+        if (needChanges) {
+            needTime = double(event.time - resource->m_needChangeTime) * resource->m_need;
+            needChange = event.kind == CZyrAnalysisEvent::kKindStart ? signedQuantity : -signedQuantity;
+        } else {
+            stateChange = signedQuantity;
+        }
+        event.stateChange = stateChange;
+        event.stateAfter = resource->m_state + stateChange;
+        event.needChange = needChange;
+        event.needAfter = resource->m_need + needChange;
+        event.needTimeAfter = resource->m_needTime + needTime;
+        resource->m_state = event.stateAfter;
+        resource->m_need = event.needAfter;
+        resource->m_needTime = event.needTimeAfter;
+        if (needChanges)
+            resource->m_needChangeTime = event.time;
+        resource->m_minState = std::min(resource->m_minState, resource->m_state);
+        resource->m_maxNeed = std::max(resource->m_maxNeed, resource->m_need);
+        const double balance = resource->m_state - resource->m_need;
+        resource->m_minBalance = std::min(resource->m_minBalance, balance);
+        resource->m_maxBalance = std::max(resource->m_maxBalance, balance);
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "measures/network/ZyrAnalysisEdge.h"
+#include "measures/network/ZyrAnalysisEvent.h"
+#include "measures/network/ZyrAnalysisNode.h"
+
+#include <QHash>
+#include <deque>
+#include <memory>
+#include <vector>
+
+class CZyrAnalysis;
+class CZyrAnalysisPrj;
+class CZyrAnalysisResource;
+
+// The network of a model: nodes, edges and resources, kept in the order they were added so that
+// every walk over them is repeatable, and found by key through hash maps.
+class CZyrAnalysisTime
+{
+public:
+    explicit CZyrAnalysisTime(CZyrAnalysis* model);
+    virtual ~CZyrAnalysisTime();
+
+    // Node times, start shifts, project states and the course of every resource of a checked network.
+    virtual void Compute();
+    // Finds the start and end node and orders the nodes so that each follows all its predecessors.
+    virtual void Check();
+
+    CZyrAnalysisEdge* AddEdge(int key, int fromNodeKey, int toNodeKey, CZyrAnalysisPrj* prj);
+    // The resource of the key, created with initial state 0 when it is new.
+    CZyrAnalysisResource* AddResource(int key);
+
+    CZyrAnalysisNode* FindNode(int key) const { return m_nodeMap.value(key); }
+    CZyrAnalysisEdge* FindEdge(int key) const { return m_edgeMap.value(key); }
+    CZyrAnalysisResource* FindResource(int key) const { return m_resourceMap.value(key); }
+    const std::deque<CZyrAnalysisNode>& GetNodes() const { return m_nodes; }
+    const std::deque<CZyrAnalysisEdge>& GetEdges() const { return m_edges; }
+    const std::vector<std::unique_ptr<CZyrAnalysisResource>>& GetResources() const { return m_resources; }
+
+    CZyrAnalysisNode* GetStartNode() const { return m_startNode; }
+    const std::vector<CZyrAnalysisNode*>& GetOrderedNodes() const { return m_ordered; }
+    const std::vector<CZyrAnalysisEvent>& GetEvents() const { return m_events; }
+
+private:
+    enum class Terminal
+    {
+        kStart,
+        kEnd
+    };
+
+    CZyrAnalysisNode* FindOrAddNode(int key);
+    // The only node with edges on one side alone, checked against the main project's.
+    CZyrAnalysisNode* FindTerminal(Terminal terminal);
+    void OrderNodes();
+    void ForwardPass();
+    void BackwardPass();
+    void ComputeStartShifts();
+    void ComputeProjectStates();
+    void CollectEvents();
+    void ComputeResources();
+
+    CZyrAnalysis* m_model;
+    CZyrAnalysisNode* m_startNode = nullptr;
+    std::vector<CZyrAnalysisNode*> m_ordered;
+    std::vector<CZyrAnalysisEvent> m_events;
+    // Nodes and edges lie in blocks in the order of adding, which the passes mostly follow.
+    std::deque<CZyrAnalysisNode> m_nodes;
+    std::deque<CZyrAnalysisEdge> m_edges;
+    std::vector<std::unique_ptr<CZyrAnalysisResource>> m_resources;
+    QHash<int, CZyrAnalysisNode*> m_nodeMap;
+    QHash<int, CZyrAnalysisEdge*> m_edgeMap;
+    QHash<int, CZyrAnalysisResource*> m_resourceMap;
+};
+
+// The critical-path network that every computing command uses.
+class CZyrATCpm final : public CZyrAnalysisTime
+{
+public:
+    using CZyrAnalysisTime::CZyrAnalysisTime;
+};
