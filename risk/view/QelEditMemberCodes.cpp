@@ -11,6 +11,7 @@
 #include "risk/RsMnoRok.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozeni.h"
+#include "risk/RsRizHodn.h"
 #include "risk/view/RiskTemplateIds.h"
 
 namespace QelEditSpecs {
@@ -114,16 +115,13 @@ bool CQelRiskLevelEd::CommitValue()
 {
     if (!CQelEditMember::CommitValue())
         return false;
+    auto* band = dynamic_cast<CRsRizHodn*>(GetRecordset());
+    if (!band)
+        return true;
     const bool yearly = Spec().flags & kYearly;
-    CZyrNumber level(0);
-    level.ParseText(GetText());
-    QString counterpart;
-    if (!level.IsEmpty()) {
-        const double value = yearly ? level.GetValue() / kDaysPerYear : level.GetValue() * kDaysPerYear;
-        counterpart = QString::number(value, 'f', 3);
-    }
-    QelSetRowText(GetRecordset(), yearly ? QStringLiteral("UrovRizDenVetsi") : QStringLiteral("UrovRizRokVetsi"),
-                  counterpart);
+    QString& counterpart = yearly ? band->m_strUrovRizDenVetsi : band->m_strUrovRizRokVetsi;
+    counterpart = CRsRizHodn::CounterpartThreshold(GetText(), yearly);
+    band->SetFieldNull(&counterpart, counterpart.isEmpty());
     return true;
 }
 

@@ -56,7 +56,7 @@ public:
     bool CommitValue() override;
 };
 
-// A risk-level threshold that also sets its counterpart per day or per year, with 3 decimals.
+// A threshold of a risk band that also sets its counterpart per day or per year.
 class CQelRiskLevelEd : public CQelEditMember
 {
 public:
