@@ -16,6 +16,11 @@
 
 namespace QelEditSpecs {
 constexpr E NazDuslSkup{.column = "NazDuslSkup", .captionId = 4475, .flags = kS};
+constexpr E NazOhrozSkup{.column = "NazOhrozSkup", .captionId = 4928, .flags = kS};
+constexpr E NazKoefSkup{.column = "NazKoefSkup", .captionId = 5459, .flags = kS};
+constexpr E NazRizMistaSkup{.column = "NazRizMistaSkup", .captionId = 5248, .flags = kS};
+constexpr E NazMnoRok{.column = "NazMnoRok", .captionId = 5050, .flags = kS};
+constexpr E NazKoefDopad{.column = "NazKoefDopad", .captionId = 4931, .flags = kS};
 constexpr E PravdPriciny{.column = "PravdPriciny", .captionId = 4717, .create = QelEditOf<CPravdPricinyEd>};
 constexpr E NazDusledku{.column = "NazDusledku",
                         .captionId = 4474,
