@@ -5,17 +5,23 @@
 #include "risk/RsDuslSkup.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsKoefDopad.h"
+#include "risk/RsKoefSkup.h"
 #include "risk/RsMnoRok.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozSkup.h"
 #include "risk/RsOhrozeni.h"
+#include "risk/RsRizHodn.h"
+#include "risk/RsRizMistaSkup.h"
 
 void QelRegisterRiskTables()
 {
     QelRegisterTable(ZyrRecordsetClassOf<CRsDuslSkup>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsDusledky>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOhrozSkup>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsKoefSkup>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsRizMistaSkup>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsMnoRok>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsRizHodn>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsKoefDopad>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOhrozeni>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOhrozDusl>());

@@ -2,7 +2,7 @@
 
 #include "framework/data/RsBase.h"
 
-// A group of consequences (table DuslSkup).
+// A group of consequences (table DuslSkup), numbered within its node.
 class CRsDuslSkup : public CZyrDynCreate<CRsDuslSkup, CRsBase>
 {
 public:
@@ -10,6 +10,10 @@ public:
 
     long m_nDuslSkup = 0;
     QString m_gDuslSkup;
-    long m_nPorDuslSkup = 0;
     QString m_strNazDuslSkup;
+    long m_nPorDuslSkup = 0;
+
+protected:
+    void DefineUniqueKey() override;
+    bool BeforeSave() override;
 };

@@ -1,8 +1,12 @@
 #include "risk/RsKoefDopad.h"
 
+#include "app/core/KodEnums.h"
 #include "risk/RiskNumbers.h"
+#include "risk/RsKoefSkup.h"
 
-CRsKoefDopad::CRsKoefDopad(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+CRsKoefDopad::CRsKoefDopad(CZyrDatabase* pDatabase) : CRsKoefDopad(pDatabase, kPseudoNullLong) {}
+
+CRsKoefDopad::CRsKoefDopad(CZyrDatabase* pDatabase, long kind) : CZyrDynCreate(pDatabase), m_nKind(kind)
 {
     SetDefaultSQL(QStringLiteral("KoefDopad"));
     AddKeyColumn(QStringLiteral("nKoefDopad"), &m_nKoefDopad);
@@ -11,17 +15,58 @@ CRsKoefDopad::CRsKoefDopad(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("KodKoefDopad"), &m_nKodKoefDopad);
     AddNumericColumn(QStringLiteral("KoefDopad"), &m_strKoefDopad, kRiskPrecision, kFactorScale);
     AddColumn(QStringLiteral("nKoefSkup"), &m_nKoefSkup);
+    AddVariable(QStringLiteral("varNazKodKoefDopad"), &m_varNazKodKoefDopad, QStringLiteral("KodKoefDopad"));
+    m_pKoefSkup = AddLookup(&m_nKoefSkup, QStringLiteral("nKoefSkup"), std::make_unique<CRsKoefSkup>(pDatabase));
 }
 
-CRsKoefDopadNasobici::CRsKoefDopadNasobici(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+QString CRsKoefDopad::GetBaseFilter() const
 {
-    SetBaseFilter(QStringLiteral("KodKoefDopad = 0"));
+    if (m_nKind == kPseudoNullLong)
+        return CRsBase::GetBaseFilter();
+    return GetSourceName() + QStringLiteral(".KodKoefDopad = ") + QString::number(m_nKind);
 }
 
-CRsKoefDopadDelici::CRsKoefDopadDelici(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+void CRsKoefDopad::DefineUniqueKey()
 {
-    SetBaseFilter(QStringLiteral("KodKoefDopad = 1"));
+    CZyrUniqFilter unique(this);
+    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    unique.AddText(&m_strNazKoefDopad, QStringLiteral("NazKoefDopad"));
+    AddUniqueFilter(unique);
 }
+
+void CRsKoefDopad::SetDefaultValues()
+{
+    CRsBase::SetDefaultValues();
+    if (m_nKodKoefDopad == kPseudoNullLong || m_nKodKoefDopad == 0) {
+        m_nKodKoefDopad = m_nKind;
+        SetFieldNull(&m_nKodKoefDopad, m_nKind == kPseudoNullLong);
+    }
+    if (m_strKoefDopad.isEmpty()) {
+        m_strKoefDopad = QStringLiteral("1");
+        SetFieldNull(&m_strKoefDopad, false);
+    }
+}
+
+void CRsKoefDopad::OnBeforeOpen()
+{
+    CRsBase::OnBeforeOpen();
+    m_varNazKodKoefDopad.clear();
+}
+
+void CRsKoefDopad::OnRowChanged()
+{
+    CRsBase::OnRowChanged();
+    m_varNazKodKoefDopad.clear();
+    if (IsEOF())
+        return;
+    const QString kind = GetFieldTextByName(QStringLiteral("KodKoefDopad"), true);
+    if (!kind.isEmpty())
+        m_varNazKodKoefDopad = CKodKoefDopad().CodeListTextAt(TextToLong(kind));
+}
+
+CRsKoefDopadNasobici::CRsKoefDopadNasobici(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase, kNasobici) {}
+
+CRsKoefDopadDelici::CRsKoefDopadDelici(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase, kDelici) {}
 
 CRsKoefDopad* AddImpactCoefficient(CZyrRecordset& set, long* pKey, bool dividing)
 {

@@ -10,3 +10,11 @@ CRsMnoRok::CRsMnoRok(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("NazMnoRok"), &m_strNazMnoRok);
     AddNumericColumn(QStringLiteral("MnoRok"), &m_strMnoRok, kRiskPrecision, kFrequencyScale);
 }
+
+void CRsMnoRok::DefineUniqueKey()
+{
+    CZyrUniqFilter unique(this);
+    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    unique.AddText(&m_strNazMnoRok, QStringLiteral("NazMnoRok"));
+    AddUniqueFilter(unique);
+}

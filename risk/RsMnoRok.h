@@ -2,7 +2,8 @@
 
 #include "framework/data/RsBase.h"
 
-// An annual frequency class (table MnoRok) of threats: a named number of occurrences per year.
+// An annual frequency class (table MnoRok) of threats: a named number of occurrences per year,
+// its name unique within the node.
 class CRsMnoRok : public CZyrDynCreate<CRsMnoRok, CRsBase>
 {
 public:
@@ -12,4 +13,7 @@ public:
     QString m_gMnoRok;
     QString m_strNazMnoRok;
     QString m_strMnoRok;
+
+protected:
+    void DefineUniqueKey() override;
 };

@@ -2,7 +2,7 @@
 
 #include "framework/data/RsBase.h"
 
-// A group of threats (table OhrozSkup).
+// A group of threats (table OhrozSkup), numbered within its node.
 class CRsOhrozSkup : public CZyrDynCreate<CRsOhrozSkup, CRsBase>
 {
 public:
@@ -10,6 +10,10 @@ public:
 
     long m_nOhrozSkup = 0;
     QString m_gOhrozSkup;
-    long m_nPorOhrozSkup = 0;
     QString m_strNazOhrozSkup;
+    long m_nPorOhrozSkup = 0;
+
+protected:
+    void DefineUniqueKey() override;
+    bool BeforeSave() override;
 };

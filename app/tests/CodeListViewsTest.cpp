@@ -15,7 +15,11 @@
 #include "registers/codes/view/ObrForm.h"
 #include "registers/codes/view/ObrSkupForm.h"
 #include "registers/codes/view/TpOpaTree.h"
+#include "risk/view/RiskCodeListForms.h"
+#include "risk/view/RiskGroupForms.h"
+#include "risk/view/RiskTemplateIds.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -117,6 +121,10 @@ TEST_P(CodeListViewsTest, EachRegisterAddsEditsAndDeletesRowsAndRefusesADuplicat
         {kTplNomenFormList, "Nomen", "IdeNomen", 8829, 0, kTplNomenFormAdd},
         {kTplMjForm, "MJ", "IdeMJ", 6482, 0, 0},
         {kTplOrpForm, "Orp", "NazOrp", 7335, 0, 0},
+        {kTplOhrozSkupFormList, "OhrozSkup", "NazOhrozSkup", COhrozSkupForm::kNazOhrozSkup, 0, kTplOhrozSkupFormAdd},
+        {kTplKoefSkupFormList, "KoefSkup", "NazKoefSkup", CKoefSkupForm::kNazKoefSkup, 0, kTplKoefSkupFormAdd},
+        {kTplDuslSkupFormList, "DuslSkup", "NazDuslSkup", CDuslSkupForm::kNazDuslSkup, 0, kTplDuslSkupFormAdd},
+        {kTplRizMistaSkupForm, "RizMistaSkup", "NazRizMistaSkup", CRizMistaSkupForm::kNazRizMistaSkup, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -173,6 +181,165 @@ TEST_P(CodeListViewsTest, EachRegisterAddsEditsAndDeletesRowsAndRefusesADuplicat
         ASSERT_TRUE(form->IsCommandEnabled(kCmdDelete));
         ZyrSendCommand(form, kCmdDelete);
         EXPECT_EQ(Count(table), u"0"_s);
+        CloseAll();
+    }
+}
+
+// The forms that grade threats refuse a row they could not grade with, and the band's form shows
+// each threshold converted from the other once it is left.
+TEST_P(CodeListViewsTest, TheRiskGradingFormsRefuseWhatCannotGradeAndConvertTheBandsThresholds)
+{
+    const auto save = [this](CZyrRecordView* form) {
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        return m_boxes.m_texts.join(u'|');
+    };
+    const auto startNew = [](CZyrRecordView* form) {
+        if (form->GetState() == CZyrRecordView::kBrowse)
+            ZyrSendCommand(form, kCmdNew);
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    };
+
+    CZyrDocument* frequencies = Open(kTplMnoRokFormList);
+    ASSERT_NE(frequencies, nullptr);
+    CZyrRecordView* frequency = frequencies->GetFormView();
+    startNew(frequency);
+    Type(frequency, CMnoRokForm::kMnoRok, u"0"_s);
+    Type(frequency, CMnoRokForm::kNazMnoRok, u"Často"_s);
+    EXPECT_EQ(save(frequency), u"Pole \"Roční četnost\" musí být větší než nula !"_s);
+    Type(frequency, CMnoRokForm::kMnoRok, u"10"_s);
+    Type(frequency, CMnoRokForm::kNazMnoRok, QString());
+    EXPECT_EQ(save(frequency), u"Pole \"Název roční četnosti\" není vyplněné !"_s);
+    Type(frequency, CMnoRokForm::kNazMnoRok, u"Často"_s);
+    EXPECT_EQ(save(frequency), QString());
+    EXPECT_EQ(Rows(u"SELECT NazMnoRok FROM MnoRok"_s), QStringList{u"Často"_s});
+    CloseAll();
+
+    CZyrDocument* coefficients = Open(kTplKoefDopadFormList);
+    ASSERT_NE(coefficients, nullptr);
+    CZyrRecordView* coefficient = coefficients->GetFormView();
+    startNew(coefficient);
+    Type(coefficient, CKoefDopadForm::kNazKoefDopad, u"Dvojnásobek"_s);
+    EXPECT_EQ(save(coefficient), u"Pole \"Typ koeficientu\" není vyplněné !"_s);
+    auto* kind = dynamic_cast<QComboBox*>(coefficient->GetControl(CKoefDopadForm::kKodKoefDopad));
+    ASSERT_NE(kind, nullptr);
+    kind->setCurrentIndex(kind->findText(u"Násobící"_s));
+    Type(coefficient, CKoefDopadForm::kKoefDopad, u"-1"_s);
+    EXPECT_EQ(save(coefficient), u"Pole \"Hodnota\" musí být větší než nula !"_s);
+    Type(coefficient, CKoefDopadForm::kKoefDopad, u"2"_s);
+    EXPECT_EQ(save(coefficient), QString());
+    EXPECT_EQ(Rows(u"SELECT NazKoefDopad, KodKoefDopad FROM KoefDopad"_s), QStringList{u"Dvojnásobek|0"_s});
+    ASSERT_EQ(coefficients->GetListView()->GetRowCount(), 1);
+    EXPECT_EQ(coefficients->GetListView()->GetCellText(0, 2), u"Násobící"_s);
+    CloseAll();
+
+    // The list orders by the group's order and name, the kind, the value as a number and the name.
+    App().GetDatabase()->ExecuteSQL(
+        u"INSERT INTO KoefSkup (nKoefSkup, nUzlu, NazKoefSkup, PorKoefSkup) VALUES (1, %1, 'B', 1), (2, %1, 'A', 2)"_s
+            .arg(m_nOwnNode));
+    App().GetDatabase()->ExecuteSQL(
+        u"INSERT INTO KoefDopad (nKoefDopad, nUzlu, NazKoefDopad, KodKoefDopad, KoefDopad, nKoefSkup) VALUES "
+        "(10, %1, 'Z', 0, 1, 2), (11, %1, 'Y', 1, 1, 1), (12, %1, 'X', 0, 10, 1), (13, %1, 'W', 0, 9, 1), "
+        "(14, %1, 'V', NULL, 1, NULL)"_s.arg(m_nOwnNode));
+    coefficients = Open(kTplKoefDopadFormList);
+    ASSERT_NE(coefficients, nullptr);
+    const CZyrListView* list = coefficients->GetListView();
+    QStringList shown;
+    for (int row = 0; row < list->GetRowCount(); ++row)
+        shown << list->GetCellText(row, 1) + u'|' + list->GetCellText(row, 2) + u'|' + list->GetCellText(row, 4);
+    EXPECT_EQ(shown, (QStringList{u"||V"_s, u"|Násobící|Dvojnásobek"_s, u"B|Násobící|W"_s, u"B|Násobící|X"_s,
+                                  u"B|Dělící|Y"_s, u"A|Násobící|Z"_s}));
+    Grab(kTplKoefDopadFormList);
+    CloseAll();
+
+    // Each threshold is typed and left; the other follows, and the row keeps both.
+    const struct
+    {
+        int typedId;
+        const char* typed;
+        int shownId;
+        const char* stored;
+    } bands[] = {
+        {CRizHodnForm::kUrovRizRokVetsi, "1", CRizHodnForm::kUrovRizDenVetsi, "1|0.003"},
+        {CRizHodnForm::kUrovRizDenVetsi, "1", CRizHodnForm::kUrovRizRokVetsi, "365|1"},
+    };
+    CZyrDocument* document = Open(kTplRizHodnFormList);
+    ASSERT_NE(document, nullptr);
+    CZyrRecordView* band = document->GetFormView();
+    for (const auto& b : bands) {
+        SCOPED_TRACE(b.stored);
+        // New beside a row opens the add form.
+        if (band->GetState() != CZyrRecordView::kNew) {
+            ZyrSendCommand(band, kCmdNew);
+            CZyrMultiDocTemplate* addTemplate = Manager().FindTemplate(kTplRizHodnFormAdd);
+            ASSERT_NE(addTemplate->FindOpenFrame(), nullptr);
+            m_windows.push_back(addTemplate->FindOpenFrame());
+            band = m_windows.back()->findChild<CZyrRecordView*>();
+            ASSERT_NE(band, nullptr);
+            startNew(band);
+        }
+        ASSERT_EQ(band->GetState(), CZyrRecordView::kNew);
+        auto* typed = dynamic_cast<QLineEdit*>(band->GetControl(b.typedId));
+        ASSERT_NE(typed, nullptr);
+        typed->setText(QString::fromLatin1(b.typed));
+        typed->textEdited(typed->text());
+        ZyrSendCommand(typed, kCmdCommit);
+        auto* shown = dynamic_cast<QLineEdit*>(band->GetControl(b.shownId));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FALSE(shown->text().isEmpty());
+        Type(band, CRizHodnForm::kIndexRiz, u"1"_s);
+        for (const int id :
+             {CRizHodnForm::kTextRizOhrozDusl, CRizHodnForm::kTextRizOhrozeni, CRizHodnForm::kTextRizRizMista})
+            Type(band, id, QString::fromLatin1(b.stored));
+        EXPECT_EQ(save(band), QString());
+        CRsRizHodn stored(App().GetDatabase());
+        stored.m_strFilter = u"TextRizOhrozeni = "_s + u"'"_s + QString::fromLatin1(b.stored) + u"'"_s;
+        ASSERT_TRUE(stored.Open() && !stored.IsEOF());
+        EXPECT_EQ(stored.m_strUrovRizRokVetsi + u'|' + stored.m_strUrovRizDenVetsi, QString::fromLatin1(b.stored));
+        if (m_windows.size() == 1)
+            Grab(kTplRizHodnFormList);
+    }
+}
+
+// A group's button names the saved group to the list of its entries, which is not in the program
+// yet; an unsaved group opens nothing.
+TEST_P(CodeListViewsTest, TheRiskGroupButtonsActOnlyOnASavedGroup)
+{
+    const struct
+    {
+        int id;
+        int nameId;
+        int buttonId;
+        long (CQelParam::*context)() const;
+        const char* table;
+    } cases[] = {
+        {kTplOhrozSkupFormList, COhrozSkupForm::kNazOhrozSkup, COhrozSkupForm::kOhrozeniVeSkupine,
+         &CQelParam::GetCurOhrozSkup, "OhrozSkup"},
+        {kTplDuslSkupFormList, CDuslSkupForm::kNazDuslSkup, CDuslSkupForm::kDusledkyVeSkupine,
+         &CQelParam::GetCurDuslSkup, "DuslSkup"},
+        {kTplRizMistaSkupForm, CRizMistaSkupForm::kNazRizMistaSkup, CRizMistaSkupForm::kMistaVeSkupine,
+         &CQelParam::GetCurRizMistaSkup, "RizMistaSkup"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        CZyrDocument* document = Open(c.id);
+        ASSERT_NE(document, nullptr);
+        CZyrRecordView* form = document->GetFormView();
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+        Type(form, c.nameId, u"Skupina"_s);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, c.buttonId);
+        EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ((QelGetParam()->*c.context)(), 0);
+
+        ZyrSendCommand(form, kCmdSave);
+        const QString key = Rows(u"SELECT n%1 FROM %1"_s.arg(QString::fromLatin1(c.table))).value(0);
+        ASSERT_FALSE(key.isEmpty());
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, c.buttonId);
+        EXPECT_EQ((QelGetParam()->*c.context)(), key.toLong());
+        EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"zatím není v programu k dispozici"_s))
+            << m_boxes.m_texts.join(u'|').toStdString();
         CloseAll();
     }
 }

@@ -8,6 +8,7 @@
 #include "risk/RsDuslSkup.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsKoefDopad.h"
+#include "risk/RsKoefSkup.h"
 #include "risk/RsOhrozeni.h"
 
 using namespace Qt::StringLiterals;
@@ -25,11 +26,13 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         CreateTable(CRsTypy(&ZyrDb()));
+        CreateTable(CRsKoefSkup(&ZyrDb()));
         CreateTable(CRsKoefDopad(&ZyrDb()));
         CreateTable(CRsOhrozeni(&ZyrDb()));
         CreateTable(CRsDuslSkup(&ZyrDb()));
         CreateTable(CRsDusledky(&ZyrDb()));
         CreateTable(CRsOhrozDusl(&ZyrDb()));
+        Exec(u"INSERT INTO KoefSkup (nKoefSkup, gKoefSkup, NazKoefSkup) VALUES (5, 'S5', 'Pátá')"_s);
         Exec(u"INSERT INTO KoefDopad (nKoefDopad, gKoefDopad, NazKoefDopad, KodKoefDopad, KoefDopad, nKoefSkup) "
              "VALUES (1, 'K1', 'Dvojnásobek', 0, 2, 5), (2, 'K2', 'Čtvrtina', 1, 4, NULL), "
              "(3, 'K3', 'Třetina', 0, 0.3333, NULL), (4, 'K4', 'Nula', 1, 0, NULL), "

@@ -11,10 +11,16 @@
 #include "risk/RsMnoRok.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozeni.h"
+#include "risk/RsRizHodn.h"
 #include "risk/view/RiskTemplateIds.h"
 
 namespace QelEditSpecs {
 constexpr E NazDuslSkup{.column = "NazDuslSkup", .captionId = 4475, .flags = kS};
+constexpr E NazOhrozSkup{.column = "NazOhrozSkup", .captionId = 4928, .flags = kS};
+constexpr E NazKoefSkup{.column = "NazKoefSkup", .captionId = 5459, .flags = kS};
+constexpr E NazRizMistaSkup{.column = "NazRizMistaSkup", .captionId = 5248, .flags = kS};
+constexpr E NazMnoRok{.column = "NazMnoRok", .captionId = 5050, .flags = kS};
+constexpr E NazKoefDopad{.column = "NazKoefDopad", .captionId = 4931, .flags = kS};
 constexpr E PravdPriciny{.column = "PravdPriciny", .captionId = 4717, .create = QelEditOf<CPravdPricinyEd>};
 constexpr E NazDusledku{.column = "NazDusledku",
                         .captionId = 4474,
@@ -114,16 +120,13 @@ bool CQelRiskLevelEd::CommitValue()
 {
     if (!CQelEditMember::CommitValue())
         return false;
+    auto* band = dynamic_cast<CRsRizHodn*>(GetRecordset());
+    if (!band)
+        return true;
     const bool yearly = Spec().flags & kYearly;
-    CZyrNumber level(0);
-    level.ParseText(GetText());
-    QString counterpart;
-    if (!level.IsEmpty()) {
-        const double value = yearly ? level.GetValue() / kDaysPerYear : level.GetValue() * kDaysPerYear;
-        counterpart = QString::number(value, 'f', 3);
-    }
-    QelSetRowText(GetRecordset(), yearly ? QStringLiteral("UrovRizDenVetsi") : QStringLiteral("UrovRizRokVetsi"),
-                  counterpart);
+    QString& counterpart = yearly ? band->m_strUrovRizDenVetsi : band->m_strUrovRizRokVetsi;
+    counterpart = CRsRizHodn::CounterpartThreshold(GetText(), yearly);
+    band->SetFieldNull(&counterpart, counterpart.isEmpty());
     return true;
 }
 

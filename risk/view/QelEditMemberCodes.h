@@ -6,10 +6,15 @@ class CQelDbBase;
 class CZyrComboBoxWithN;
 
 // The members that edit the values of a threat analysis: consequences, impacts, frequencies, risk
-// levels and parameter values.
+// levels, the names of its code lists and parameter values.
 
 namespace QelEditSpecs {
 extern const E NazDuslSkup;
+extern const E NazOhrozSkup;
+extern const E NazKoefSkup;
+extern const E NazRizMistaSkup;
+extern const E NazMnoRok;
+extern const E NazKoefDopad;
 extern const E PravdPriciny;
 extern const E NazDusledku;
 extern const E Dopad;
@@ -56,7 +61,7 @@ public:
     bool CommitValue() override;
 };
 
-// A risk-level threshold that also sets its counterpart per day or per year, with 3 decimals.
+// A threshold of a risk band that also sets its counterpart per day or per year.
 class CQelRiskLevelEd : public CQelEditMember
 {
 public:

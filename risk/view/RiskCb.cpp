@@ -2,6 +2,7 @@
 
 #include "app/core/RsTypyBranch.h"
 #include "app/entity/QelEdit.h"
+#include "risk/RsKoefSkup.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozeni.h"
 
@@ -99,4 +100,10 @@ constexpr C NazKoefDopadDelici = KoefDopad(QelListOf<CRsKoefDopadDelici>);
 constexpr C NazTypuOhrozeni =
     Typu(4576, QelListOf<CRsTypyOhrozeniPlatny>, QelListOf<CRsTypyOhrozeni>, 0, kWbs, QelComboOf<CNazTypuOhrozeniCb>);
 constexpr C NazDuslSkup{.column = "NazDuslSkup", .listSet = QelListOf<CRsDuslSkup>};
+constexpr C NazKoefSkup{.column = "NazKoefSkup",
+                        .flags = C::kEmpty,
+                        .listSort = "PorKoefSkup, NazKoefSkup",
+                        .keyColumn = "nKoefSkup",
+                        .listSet = QelListOf<CRsKoefSkup>,
+                        .ownSet = QelListOf<CRsKoefSkup>};
 } // namespace QelComboSpecs

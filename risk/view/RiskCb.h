@@ -45,4 +45,6 @@ extern const C NazKoefDopadDelici;
 extern const C NazTypuOhrozeni;
 // The consequence group of a record, by its name.
 extern const C NazDuslSkup;
+// The coefficient group of a coefficient or a threat, by order and name.
+extern const C NazKoefSkup;
 } // namespace QelComboSpecs

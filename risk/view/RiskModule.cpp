@@ -1,8 +1,13 @@
 #include "risk/view/RiskModule.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "risk/RiskTables.h"
+#include "risk/view/RiskCodeListForms.h"
+#include "risk/view/RiskCodeLists.h"
+#include "risk/view/RiskGroupForms.h"
+#include "risk/view/RiskGroupLists.h"
 #include "risk/view/RiskTemplateIds.h"
 
 namespace {
@@ -28,4 +33,34 @@ void QelRegisterRiskModule()
     ZyrAddStringTable(kCaptions);
     QelRegisterRiskTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterRecordsetClassOf<CRsMnoRok>("CRsMnoRok");
+    ZyrRegisterRecordsetClassOf<CRsKoefDopad>("CRsKoefDopad");
+    ZyrRegisterRecordsetClassOf<CRsKoefDopadNasobici>("CRsKoefDopadNasobici");
+    ZyrRegisterRecordsetClassOf<CRsKoefDopadDelici>("CRsKoefDopadDelici");
+    ZyrRegisterRecordsetClassOf<CRsRizHodn>("CRsRizHodn");
+    ZyrRegisterRecordsetClassOf<CRsOhrozSkup>("CRsOhrozSkup");
+    ZyrRegisterRecordsetClassOf<CRsKoefSkup>("CRsKoefSkup");
+    ZyrRegisterRecordsetClassOf<CRsDuslSkup>("CRsDuslSkup");
+    ZyrRegisterRecordsetClassOf<CRsRizMistaSkup>("CRsRizMistaSkup");
+
+    ZyrRegisterViewClassOf<CMnoRokForm>("CMnoRokForm");
+    ZyrRegisterViewClassOf<CMnoRokFormAdd>("CMnoRokFormAdd");
+    ZyrRegisterViewClassOf<CMnoRokList>("CMnoRokList");
+    ZyrRegisterViewClassOf<CKoefDopadForm>("CKoefDopadForm");
+    ZyrRegisterViewClassOf<CKoefDopadFormAdd>("CKoefDopadFormAdd");
+    ZyrRegisterViewClassOf<CKoefDopadList>("CKoefDopadList");
+    ZyrRegisterViewClassOf<CRizHodnForm>("CRizHodnForm");
+    ZyrRegisterViewClassOf<CRizHodnFormAdd>("CRizHodnFormAdd");
+    ZyrRegisterViewClassOf<CRizHodnList>("CRizHodnList");
+    ZyrRegisterViewClassOf<COhrozSkupForm>("COhrozSkupForm");
+    ZyrRegisterViewClassOf<COhrozSkupFormAdd>("COhrozSkupFormAdd");
+    ZyrRegisterViewClassOf<COhrozSkupList>("COhrozSkupList");
+    ZyrRegisterViewClassOf<CKoefSkupForm>("CKoefSkupForm");
+    ZyrRegisterViewClassOf<CKoefSkupFormAdd>("CKoefSkupFormAdd");
+    ZyrRegisterViewClassOf<CKoefSkupList>("CKoefSkupList");
+    ZyrRegisterViewClassOf<CDuslSkupForm>("CDuslSkupForm");
+    ZyrRegisterViewClassOf<CDuslSkupFormAdd>("CDuslSkupFormAdd");
+    ZyrRegisterViewClassOf<CDuslSkupList>("CDuslSkupList");
+    ZyrRegisterViewClassOf<CRizMistaSkupForm>("CRizMistaSkupForm");
+    ZyrRegisterViewClassOf<CRizMistaSkupList>("CRizMistaSkupList");
 }

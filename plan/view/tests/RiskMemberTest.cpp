@@ -90,6 +90,7 @@ protected:
                  "INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu) VALUES (1, 'T1', 1)",
                  "INSERT INTO MnoRok (nMnoRok, gMnoRok, NazMnoRok, MnoRok, nUzlu) VALUES (1, 'M1', 'Často', 10, 1), "
                  "(2, 'M2', 'Zřídka', 0.5, 2), (3, 'M3', 'Půlročně', 0.5, 1), (4, 'M4', 'Denně', 365, NULL)",
+                 "INSERT INTO KoefSkup (nKoefSkup, gKoefSkup, NazKoefSkup, nUzlu) VALUES (5, 'S5', 'Pátá', 1)",
                  "INSERT INTO KoefDopad (nKoefDopad, gKoefDopad, NazKoefDopad, KodKoefDopad, KoefDopad, nKoefSkup, "
                  "nUzlu) VALUES (1, 'K1', 'Dvojnásobek', 0, 2, 5, 1), (2, 'K2', 'Trojnásobek', 0, 3, 5, NULL), "
                  "(3, 'K3', 'Desetinásobek', 0, 10, NULL, 1), (4, 'K4', 'Polovina', 1, 2, 5, 1), "

@@ -54,6 +54,7 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
+#include "risk/RsRizHodn.h"
 #include "risk/view/QelEditMemberCodes.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "stock/RsEvidDokl.h"
@@ -1173,19 +1174,27 @@ TEST_P(QelFieldControlTest, ThreatValuesRefuseAnImpactAndConvertRiskLevels)
         EXPECT_EQ(m_pApp->m_boxes, message.isEmpty() ? QStringList() : QStringList({message}));
     }
 
+    // The thresholds convert on a risk band only: the yearly one as a whole number, the daily one
+    // with 3 decimals.
+    CRsRizHodn band(m_pDb);
     CQelRiskLevelEd yearly(QE::UrovRizRokVetsi);
     CQelRiskLevelEd daily(QE::UrovRizDenVetsi);
-    ASSERT_TRUE(yearly.Bind(&form, 7422, &record.m_strUrovRizRokVetsi, &record));
-    ASSERT_TRUE(daily.Bind(&form, 7423, &record.m_strUrovRizDenVetsi, &record));
+    ASSERT_TRUE(yearly.Bind(&form, 7422, &band.m_strUrovRizRokVetsi, &band));
+    ASSERT_TRUE(daily.Bind(&form, 7423, &band.m_strUrovRizDenVetsi, &band));
     yearly.setText(u"730"_s);
     EXPECT_TRUE(yearly.CommitValue());
-    EXPECT_EQ(record.m_strUrovRizDenVetsi, u"1.999"_s);
+    EXPECT_EQ(band.m_strUrovRizDenVetsi, u"1.999"_s);
     daily.setText(u"2"_s);
     EXPECT_TRUE(daily.CommitValue());
-    EXPECT_EQ(record.m_strUrovRizRokVetsi, u"730.486"_s);
+    EXPECT_EQ(band.m_strUrovRizRokVetsi, u"730"_s);
     yearly.setText(QString());
     EXPECT_TRUE(yearly.CommitValue());
-    EXPECT_EQ(record.m_strUrovRizDenVetsi, QString());
+    EXPECT_EQ(band.m_strUrovRizDenVetsi, QString());
+    CQelRiskLevelEd other(QE::UrovRizRokVetsi);
+    ASSERT_TRUE(other.Bind(&form, 7424, &record.m_strUrovRizRokVetsi, &record));
+    other.setText(u"730"_s);
+    EXPECT_TRUE(other.CommitValue());
+    EXPECT_EQ(record.m_strUrovRizDenVetsi, QString()) << "another record keeps its daily level";
 }
 
 // The dates of tasks and stock documents, as the fixture holds them: a measure that starts on

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/entity/CodeListForm.h"
+#include "app/entity/EntityForm.h"
+#include "risk/RsKoefDopad.h"
+#include "risk/RsMnoRok.h"
+#include "risk/RsRizHodn.h"
+#include "risk/view/RiskTemplateIds.h"
+
+// The forms of the code lists that grade threats: yearly frequencies, impact coefficients and
+// risk bands.
+
+class CMnoRokForm : public CEntityForm<CRsMnoRok, CCodeListForm>
+{
+public:
+    static constexpr int kCapMnoRok = 4434;
+    static constexpr int kCapNazMnoRok = 5050;
+    static constexpr int kMnoRok = 7087;
+    static constexpr int kNazMnoRok = 8749;
+
+    CMnoRokForm();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+class CMnoRokFormAdd : public CMnoRokForm
+{
+public:
+    CMnoRokFormAdd();
+};
+
+class CKoefDopadForm : public CEntityForm<CRsKoefDopad, CCodeListForm>
+{
+public:
+    static constexpr int kCapKodKoefDopad = 4930;
+    static constexpr int kCapNazKoefDopad = 4931;
+    static constexpr int kCapKoefDopad = 4932;
+    static constexpr int kNazKoefSkup = 9009;
+    static constexpr int kKodKoefDopad = 8622;
+    static constexpr int kKoefDopad = 8624;
+    static constexpr int kNazKoefDopad = 8621;
+
+    CKoefDopadForm();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+class CKoefDopadFormAdd : public CKoefDopadForm
+{
+public:
+    CKoefDopadFormAdd();
+};
+
+// The two thresholds follow each other: a committed one shows the other converted.
+class CRizHodnForm : public CEntityForm<CRsRizHodn, CCodeListForm>
+{
+public:
+    static constexpr int kCapUrovRizRokVetsi = 5038;
+    static constexpr int kCapUrovRizDenVetsi = 5039;
+    static constexpr int kCapIndexRiz = 5040;
+    static constexpr int kCapTextRizOhrozDusl = 5041;
+    static constexpr int kCapTextRizOhrozeni = 5042;
+    static constexpr int kCapTextRizRizMista = 5043;
+    static constexpr int kUrovRizRokVetsi = 8721;
+    static constexpr int kUrovRizDenVetsi = 8724;
+    static constexpr int kIndexRiz = 8726;
+    static constexpr int kTextRizOhrozDusl = 8727;
+    static constexpr int kTextRizOhrozeni = 8743;
+    static constexpr int kTextRizRizMista = 8731;
+
+    CRizHodnForm();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+class CRizHodnFormAdd : public CRizHodnForm
+{
+public:
+    CRizHodnFormAdd();
+};

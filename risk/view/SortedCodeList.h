@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/entity/CodeListList.h"
+#include "app/entity/EntityList.h"
+#include "framework/data/ZyrRecordset.h"
+
+// A code list of the risk analysis in the order its rows are graded or grouped by.
+template <typename Rs> class CSortedCodeList : public CEntityList<Rs, CCodeListList>
+{
+public:
+    CSortedCodeList(const CCodeListList::CDecl& decl, const char* sort)
+        : CEntityList<Rs, CCodeListList>(decl), m_sort(sort)
+    {
+    }
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override
+    {
+        if (!CEntityList<Rs, CCodeListList>::AcceptRecordset(pSet))
+            return false;
+        pSet->SetSort(QString::fromLatin1(m_sort));
+        return true;
+    }
+
+private:
+    const char* m_sort;
+};
