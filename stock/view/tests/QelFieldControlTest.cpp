@@ -226,7 +226,10 @@ protected:
     {
         const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
         CRsOrgStrukt units(m_pDb);
-        m_pDb->ExecuteSQL(CreateTableStatement(*units.m_pOrg, dialect));
+        // The organisations' kinds, addresses and documents play no part here.
+        CZyrTableSchema orgs = TableSchemaOf(*units.m_pOrg);
+        orgs.foreignKeys.clear();
+        m_pDb->ExecuteSQL(CreateTableStatement(orgs, dialect));
         m_pDb->ExecuteSQL(CreateTableStatement(units, dialect));
         m_pDb->ExecuteSQL(
             u"CREATE TABLE Uzle (nUzlu int, gUzlu %1, NazUzlu %1, PorUzlu int, JeSkryt %1, KodUrceniTpkv int)"_s.arg(

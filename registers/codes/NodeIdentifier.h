@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class CZyrRecordset;
+
+// The next readable identifier of the column among the rows of the node, at least three digits
+// ("001"): the recordset's base filter is the node's for the computation only, also when it
+// throws.
+QString NodeAutoIdentifier(CZyrRecordset& rows, long node, const QString& column);
