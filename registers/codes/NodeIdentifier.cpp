@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrUniqFilter.h"
 
 QString NodeAutoIdentifier(CZyrRecordset& rows, long node, const QString& column)
 {
@@ -16,4 +17,19 @@ QString NodeAutoIdentifier(CZyrRecordset& rows, long node, const QString& column
     }
     rows.SetBaseFilter(previous);
     return identifier;
+}
+
+void AddNodeNameAndIdentifierKey(CZyrRecordset& rows, long* node, QString* name, const QString& nameColumn,
+                                 QString* identifier, const QString& identifierColumn, bool withIdentifier)
+{
+    CZyrUniqFilter byName(&rows);
+    byName.AddKey(node, QStringLiteral("nUzlu"), true);
+    byName.AddText(name, nameColumn);
+    rows.AddUniqueFilter(byName);
+    if (!withIdentifier)
+        return;
+    CZyrUniqFilter byIdentifier(&rows);
+    byIdentifier.AddKey(node, QStringLiteral("nUzlu"), true);
+    byIdentifier.AddText(identifier, identifierColumn);
+    rows.AddUniqueFilter(byIdentifier);
 }

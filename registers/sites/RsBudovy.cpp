@@ -1,7 +1,6 @@
 #include "registers/sites/RsBudovy.h"
 
 #include "app/core/RsDoc.h"
-#include "framework/data/ZyrUniqFilter.h"
 #include "registers/codes/NodeIdentifier.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
@@ -76,14 +75,6 @@ bool CRsBudovy::BeforeSave()
 
 void CRsBudovy::DefineUniqueKey()
 {
-    CZyrUniqFilter name(this);
-    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    name.AddText(&m_strNazBudovy, QStringLiteral("NazBudovy"));
-    AddUniqueFilter(name);
-    if (m_bIdentifierCheckOff || IsCollectingUnique())
-        return;
-    CZyrUniqFilter identifier(this);
-    identifier.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    identifier.AddText(&m_strIdeBudovy, QStringLiteral("IdeBudovy"));
-    AddUniqueFilter(identifier);
+    AddNodeNameAndIdentifierKey(*this, &m_nUzlu, &m_strNazBudovy, QStringLiteral("NazBudovy"), &m_strIdeBudovy,
+                                QStringLiteral("IdeBudovy"), !m_bIdentifierCheckOff && !IsCollectingUnique());
 }
