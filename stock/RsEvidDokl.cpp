@@ -54,7 +54,7 @@ void CRsEvidDokl::ClearParty(int party)
         SetText(*text, QString());
 }
 
-void CRsEvidDokl::SetPartyOrg(int party, const CRsOrgAdresy& org)
+void CRsEvidDokl::SetPartyOrg(int party, const CRsOrg& org)
 {
     const bool first = party == 1;
     SetText(first ? m_strNazOrg1 : m_strNazOrg2, org.m_strNazOrg);

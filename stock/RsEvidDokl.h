@@ -6,7 +6,7 @@
 
 class CRsAdresy;
 class CRsEvidSklady;
-class CRsOrgAdresy;
+class CRsOrg;
 
 // A stock document (table EvidDokl) of a node, valid from its start to its end: its kind, its two
 // parties with their addresses and places, its stores and inventory groups and its posting flags.
@@ -28,7 +28,7 @@ public:
     // Party 1 (the first) or 2 (the second): its organisation, address and numbers.
     void ClearParty(int party);
     // The party takes the organisation's name, numbers and address.
-    void SetPartyOrg(int party, const CRsOrgAdresy& org);
+    void SetPartyOrg(int party, const CRsOrg& org);
     // The party takes the address's street, place and post code; none empties them.
     void SetPartyAddress(int party, const CRsAdresy* address);
     // A text column takes the text, NULL when it is empty.

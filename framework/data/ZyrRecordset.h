@@ -549,6 +549,10 @@ protected:
     long m_nNullKey = kPseudoNullLong;
     long* m_pMasterKey = nullptr;
 
+    // A lookup already attached on the parent column is the parent lookup that CreateParentLookup
+    // returns, so that one column never has two lookups.
+    void UseAsParentLookup(CZyrRecordset* lookup) { m_pParentLookup = lookup; }
+
 private:
     CZyrRecordset* AttachLookup(long* fkValue, QString* fkText, const QString& fkColumn,
                                 std::unique_ptr<CZyrRecordset> lookup);

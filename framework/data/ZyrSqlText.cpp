@@ -104,6 +104,13 @@ QString SqlKeyTerm(const QString& column, QLatin1StringView op, long key)
                                                              : QLatin1StringView(" IS NULL"));
 }
 
+QString SqlTextTerm(const QString& column, const QString& text)
+{
+    if (text.isEmpty())
+        return column + QStringLiteral(" IS NULL");
+    return column + QStringLiteral(" = ") + SqlTextLiteral(text);
+}
+
 QString SqlUpper(const QString& expression)
 {
     return QStringLiteral("{fn UCASE(") + expression + QStringLiteral(")}");

@@ -8,6 +8,9 @@
 // ("O'Brien" gives 'O''Brien').
 QString SqlTextLiteral(const QString& text);
 
+// "column = 'text'", or "column IS NULL" for the empty text, which the database holds as NULL.
+QString SqlTextTerm(const QString& column, const QString& text);
+
 // A plain decimal text ("-12.5") as it stands, anything else as a string literal, so that
 // nothing but a number enters SQL unquoted.
 QString SqlNumberText(const QString& text);

@@ -1,5 +1,6 @@
 #include "registers/codes/RsObr.h"
 
+#include "registers/codes/NodeIdentifier.h"
 #include "registers/codes/RsObrSkup.h"
 
 CRsObr::CRsObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -40,17 +41,8 @@ bool CRsObr::BeforeSave()
 {
     if (!CRsBase::BeforeSave())
         return false;
-    if (m_strIdeObr.isEmpty()) {
-        const QString previous = GetBaseFilter();
-        SetBaseFilter(QStringLiteral("nUzlu = ") + QString::number(m_nUzlu));
-        try {
-            m_strIdeObr = AutoIdentifier(QStringLiteral("IdeObr"), 3);
-        } catch (...) {
-            SetBaseFilter(previous);
-            throw;
-        }
-        SetBaseFilter(previous);
-    }
+    if (m_strIdeObr.isEmpty())
+        m_strIdeObr = NodeAutoIdentifier(*this, m_nUzlu, QStringLiteral("IdeObr"));
     if (m_strExtObr.isEmpty())
         m_strExtObr = QStringLiteral("jpg");
     return true;

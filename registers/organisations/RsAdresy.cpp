@@ -1,7 +1,10 @@
 #include "registers/organisations/RsAdresy.h"
 
+#include "app/core/RsTypy.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
+#include "registers/codes/RsOrp.h"
 
 namespace {
 
@@ -23,6 +26,8 @@ CRsAdresy::CRsAdresy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("Ctvrt"), &m_strCtvrt);
     AddColumn(QStringLiteral("PSC"), &m_strPSC);
     AddColumn(QStringLiteral("nOrp"), &m_nOrp);
+    AddLookup(&m_nTypuAdresy, QStringLiteral("nTypuAdresy"), std::make_unique<CRsTypy>(pDatabase));
+    m_pOrp = AddLookup(&m_nOrp, QStringLiteral("nOrp"), std::make_unique<CRsOrp>(pDatabase));
     // Owned by the row that refers to it, found before an insert, updated from the owner.
     SetLookupPolicy(EZyrLookupPolicy::OwnedFindOrInsertAndUpdate);
 }
@@ -39,6 +44,29 @@ void CRsAdresy::DefineUniqueKey()
     if (m_strMisto.isEmpty() && m_strUlice.isEmpty() && m_strCtvrt.isEmpty() && m_strPSC.isEmpty() && IsNoKey(m_nOrp))
         return;
     CRsBase::DefineUniqueKey();
+}
+
+QString CRsAdresy::SameAddressCondition(long key)
+{
+    if (IsOpen())
+        Close();
+    const QString source = GetSourceName() + QLatin1Char('.');
+    QString condition = source + QStringLiteral("nAdresy < 0");
+    SetKeyFilter(key);
+    if (Open() && !IsEOF()) {
+        condition = QLatin1Char('(') + SqlKeyTerm(source + QStringLiteral("nUzlu"), QLatin1StringView(" = "), m_nUzlu) +
+                    QStringLiteral(" AND ") + source + QStringLiteral("Misto = ") + SqlTextLiteral(m_strMisto) +
+                    QStringLiteral(" AND ") + SqlTextTerm(source + QStringLiteral("PSC"), m_strPSC) +
+                    QStringLiteral(" AND ") + SqlTextTerm(source + QStringLiteral("Ulice"), m_strUlice) +
+                    QLatin1Char(')');
+    }
+    Close();
+    return condition;
+}
+
+bool CRsAdresy::IsSharedTable(const QString& table) const
+{
+    return table == QLatin1String("Orp") || CRsBase::IsSharedTable(table);
 }
 
 long CRsAdresy::TypeKey(const QString& guid) const

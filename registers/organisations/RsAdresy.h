@@ -4,6 +4,9 @@
 
 // An address (table Adresy). It belongs to one owning row, which attaches it as an owned lookup
 // and saves it together with itself; its kind is a built-in row of the code tree.
+class CRsOrp;
+class CRsTypy;
+
 class CRsAdresy : public CZyrDynCreate<CRsAdresy, CRsBase>
 {
 public:
@@ -20,6 +23,15 @@ public:
     QString m_strCtvrt;
     QString m_strPSC;
     long m_nOrp = 0;
+
+    CZyrLookup<CRsOrp> m_pOrp;
+
+    // The condition, in this recordset's source name, that selects every address of the node
+    // equal to the one with the key: street and postcode equal or both empty, the place equal
+    // (an address without a place matches nothing). A missing key selects nothing.
+    QString SameAddressCondition(long key);
+
+    bool IsSharedTable(const QString& table) const override;
 
 protected:
     // A new address is an organisation's address unless its kind is set.

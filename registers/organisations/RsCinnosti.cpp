@@ -1,5 +1,7 @@
 #include "registers/organisations/RsCinnosti.h"
 
+#include "framework/data/ZyrUniqFilter.h"
+
 CRsCinnosti::CRsCinnosti(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Cinnosti"));
@@ -8,4 +10,12 @@ CRsCinnosti::CRsCinnosti(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("Kategorie"), &m_strKategorie);
     AddColumn(QStringLiteral("Oddil"), &m_strOddil);
     AddColumn(QStringLiteral("NazCinnosti"), &m_strNazCinnosti);
+}
+
+void CRsCinnosti::DefineUniqueKey()
+{
+    CZyrUniqFilter unique(this);
+    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    unique.AddText(&m_strNazCinnosti, QStringLiteral("NazCinnosti"));
+    AddUniqueFilter(unique);
 }

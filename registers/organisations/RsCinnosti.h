@@ -13,4 +13,8 @@ public:
     QString m_strKategorie;
     QString m_strOddil;
     QString m_strNazCinnosti;
+
+protected:
+    // The name within the node.
+    void DefineUniqueKey() override;
 };

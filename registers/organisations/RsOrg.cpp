@@ -1,26 +1,194 @@
 #include "registers/organisations/RsOrg.h"
 
+#include "app/core/RsDoc.h"
+#include "app/core/RsTypy.h"
+#include "app/core/RsTypyBranch.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrUniqFilter.h"
+#include "framework/platform/PseudoNull.h"
+#include "registers/codes/NodeIdentifier.h"
+#include "registers/contracts/RsPotreby.h"
+#include "registers/contracts/RsSluzbyStav.h"
+#include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/sites/RsBudovy.h"
 
 CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Org"));
     AddKeyColumn(QStringLiteral("nOrg"), &m_nOrg);
     AddGuidColumn(QStringLiteral("gOrg"), &m_gOrg);
-    AddColumn(QStringLiteral("NazOrg"), &m_strNazOrg);
+    AddColumn(QStringLiteral("nTypuOrg"), &m_nTypuOrg);
+    AddColumn(QStringLiteral("nAdresy"), &m_nAdresy);
     AddColumn(QStringLiteral("nCinnosti"), &m_nCinnosti);
+    AddColumn(QStringLiteral("IdeOrg"), &m_strIdeOrg);
     AddColumn(QStringLiteral("Ico"), &m_strIco);
     AddColumn(QStringLiteral("Dic"), &m_strDic);
-    AddColumn(QStringLiteral("nAdresy"), &m_nAdresy);
-}
+    AddColumn(QStringLiteral("NazOrg"), &m_strNazOrg);
+    AddColumn(QStringLiteral("MistoZap"), &m_strMistoZap);
+    AddColumn(QStringLiteral("SpisZap"), &m_strSpisZap);
+    AddColumn(QStringLiteral("nTypuDopravy"), &m_nTypuDopravy);
+    const std::pair<const char*, QString*> flags[] = {
+        {"JeSubjHM", &m_strJeSubjHM},
+        {"JeSubjND", &m_strJeSubjND},
+        {"JeSubjMD", &m_strJeSubjMD},
+        {"JeOchrOrg", &m_strJeOchrOrg},
+        {"JeVlastVle", &m_strJeVlastVle},
+        {"JePredNDOOZeleznic", &m_strJePredNDOOZeleznic},
+        {"JePredNDOOVlecek", &m_strJePredNDOOVlecek},
+        {"JePredNDOOObjektu", &m_strJePredNDOOObjektu},
+        {"JePredNDVyroba", &m_strJePredNDVyroba},
+        {"JePredNDVojPreprava", &m_strJePredNDVojPreprava},
+        {"JePredNDPrepravaZboOso", &m_strJePredNDPrepravaZboOso},
+        {"JePredNDOstPraceSluzby", &m_strJePredNDOstPraceSluzby},
+        {"JePredNDVyvozPZ", &m_strJePredNDVyvozPZ},
+        {"JePredNDVyvozMZHP", &m_strJePredNDVyvozMZHP},
+        {"JePredMDOOZeleznic", &m_strJePredMDOOZeleznic},
+        {"JePredMDOOVlecek", &m_strJePredMDOOVlecek},
+        {"JePredMDOOObjektu", &m_strJePredMDOOObjektu},
+        {"JePredMDVyroba", &m_strJePredMDVyroba},
+        {"JePredMDVojPreprava", &m_strJePredMDVojPreprava},
+        {"JePredMDPrepravaZboOso", &m_strJePredMDPrepravaZboOso},
+        {"JePredMDOstPraceSluzby", &m_strJePredMDOstPraceSluzby},
+        {"JePredOchrMobRez", &m_strJePredOchrMobRez},
+        {"JePredOchrPohotZas", &m_strJePredOchrPohotZas},
+        {"JePredOchrHumanPomoc", &m_strJePredOchrHumanPomoc},
+        {"PoznPredOchrMobRez", &m_strPoznPredOchrMobRez},
+        {"PoznPredOchrPohotZas", &m_strPoznPredOchrPohotZas},
+        {"PoznPredOchrHumanPomoc", &m_strPoznPredOchrHumanPomoc},
+        {"JePrimRiz", &m_strJePrimRiz},
+        {"JeOstPrimRiz", &m_strJeOstPrimRiz},
+        {"JeOrgSlSt", &m_strJeOrgSlSt},
+        {"JeUrcVzdZar", &m_strJeUrcVzdZar},
+        {"RedIzo", &m_strRedIzo},
+    };
+    for (const auto& [name, member] : flags)
+        AddColumn(QLatin1String(name), member);
+    AddColumn(QStringLiteral("DatZap"), &m_datDatZap);
+    AddColumn(QStringLiteral("nDocPopOrg"), &m_nDocPopOrg);
+    AddColumn(QStringLiteral("nDocUkoly"), &m_nDocUkoly);
+    AddColumn(QStringLiteral("nDocPusobnost"), &m_nDocPusobnost);
+    AddColumn(QStringLiteral("nShp"), &m_nShp);
+    AddColumn(QStringLiteral("UzivRozlis"), &m_strUzivRozlis);
 
-CRsOrgAdresy::CRsOrgAdresy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
-{
+    AddLookup(&m_nTypuOrg, QStringLiteral("nTypuOrg"), std::make_unique<CRsTypy>(pDatabase));
     m_pAdresy = AddLookup(&m_nAdresy, QStringLiteral("nAdresy"), std::make_unique<CRsAdresy>(pDatabase));
+    m_pCinnosti = AddLookup(&m_nCinnosti, QStringLiteral("nCinnosti"), std::make_unique<CRsCinnosti>(pDatabase));
+    m_pDocPopOrg = AddLookup(&m_nDocPopOrg, QStringLiteral("nDocPopOrg"), std::make_unique<CRsDoc>(pDatabase));
+    m_pDocPusobnost = AddLookup(&m_nDocPusobnost, QStringLiteral("nDocPusobnost"), std::make_unique<CRsDoc>(pDatabase));
+    m_pDocUkoly = AddLookup(&m_nDocUkoly, QStringLiteral("nDocUkoly"), std::make_unique<CRsDoc>(pDatabase));
+    m_pTypyDopravy =
+        AddLookup(&m_nTypuDopravy, QStringLiteral("nTypuDopravy"), std::make_unique<CRsTypyDopravy>(pDatabase));
 }
 
-CRsOrgCinnosti::CRsOrgCinnosti(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+void CRsOrg::SetDefaultValues()
 {
-    m_pCinnosti = AddLookup(&m_nCinnosti, QStringLiteral("nCinnosti"), std::make_unique<CRsCinnosti>(pDatabase));
+    CRsBase::SetDefaultValues();
+    if ((m_nTypuOrg == 0 || m_nTypuOrg == kPseudoNullLong) && GetDatabase()) {
+        if (const long kind = GetDatabase()->GetTypeKey(kBasicKindGuid))
+            m_nTypuOrg = kind;
+    }
+    if (!m_strPresetName.isEmpty())
+        m_strNazOrg = m_strPresetName;
+    m_strIdeOrg.clear();
+}
+
+bool CRsOrg::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    if (m_strIdeOrg.isEmpty())
+        m_strIdeOrg = NodeAutoIdentifier(*this, m_nUzlu, QStringLiteral("IdeOrg"));
+    return true;
+}
+
+void CRsOrg::DefineUniqueKey()
+{
+    // A row taken into a lookup stays that row, also a shared one without a node.
+    if (GetMaster() && IsUsed() && !m_gOrg.isEmpty())
+        CRsBase::DefineUniqueKey();
+    if (!m_bIdentifierKeyOff && !IsCollectingUnique()) {
+        CZyrUniqFilter identifier(this);
+        identifier.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+        identifier.AddText(&m_strIdeOrg, QStringLiteral("IdeOrg"));
+        AddUniqueFilter(identifier);
+    }
+    CZyrUniqFilter name(this);
+    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    name.AddText(&m_strNazOrg, QStringLiteral("NazOrg"));
+    AddUniqueFilter(name);
+}
+
+bool CRsOrg::IsSharedTable(const QString& table) const
+{
+    return table == QLatin1String("Cinnosti") || table == QLatin1String("Shp") || CRsBase::IsSharedTable(table);
+}
+
+QString CRsOrg::GetDeleteErrorText() const
+{
+    return QStringLiteral("Došlo k chybě při pokusu o smazání organizace !\n\n");
+}
+
+QString CRsOrg::GetDeleteQuestion() const
+{
+    return QStringLiteral("Přejete si opravdu organizaci odstranit,\n"
+                          "i když to může znamenat odstranění nebo změnu záznamů:\n\n"
+                          "- v osobách organizace\n"
+                          "- v organizačních jednotkách organizace\n"
+                          "- v potřebách prostředků zpracovatele pro běžnou situaci\n"
+                          "- v potřebách služeb zpracovatele pro běžnou situaci\n"
+                          "- v zásobách prostředků pro běžnou situaci\n"
+                          "- v kapitolách dokumentů krizového plánování\n"
+                          "- ve smlouvách\n"
+                          "- ve zdrojích\n"
+                          "- ve zpracovateli\n"
+                          "- v budovách\n"
+                          "- v opatřeních a postupech\n"
+                          "\na dalších s nimi případně souvisejících záznamů nevratným způsobem ?");
+}
+
+namespace {
+
+// A dependant that goes with the organisation, with its own dependants where it has any.
+template <typename T> void DeleteWith(CRsOrg& org, const char* relation, const char* column)
+{
+    org.AddChild(QLatin1String(column), QLatin1String(relation), std::make_unique<T>(org.GetDatabase()))
+        ->SetDeleteDependants(true);
+}
+
+// A dependant that stays, its reference to the organisation set to NULL.
+template <typename T> void Detach(CRsOrg& org, const char* relation, const char* column)
+{
+    org.AddChild(QLatin1String(column), QLatin1String(relation), std::make_unique<T>(org.GetDatabase()))
+        ->SetOmKeyMode(true);
+}
+
+} // namespace
+
+void CRsOrg::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (IsOmKeyMode())
+        return;
+    // The seat address and the three documents belong to the organisation alone.
+    for (CZyrRecordset* owned :
+         {FindLookup(QStringLiteral("nAdresy")), FindLookup(QStringLiteral("nDocPopOrg")),
+          FindLookup(QStringLiteral("nDocPusobnost")), FindLookup(QStringLiteral("nDocUkoly"))}) {
+        if (owned)
+            owned->SetUsed();
+    }
+    if (!IsDeleteDependants())
+        return;
+    DeleteWith<CRsOsoby>(*this, "OrgOsoby_nOrg", "nOrg");
+    DeleteWith<CRsOrgStrukt>(*this, "OrgOrgStrukt_nOrg", "nOrg");
+    DeleteWith<CRsPotreby>(*this, "Potreby_nOrgDodav", "nOrgDodav");
+    DeleteWith<CRsSluzbyStav>(*this, "SluzbyStav_nOrgDodav", "nOrgDodav");
+    Detach<CRsSmlouvy>(*this, "Smlouvy_nOrgPosk", "nOrgPosk");
+    Detach<CRsSmlouvy>(*this, "Smlouvy_nOrgPrij", "nOrgPrij");
+    Detach<CRsAnZdroje>(*this, "AnZdroje_nOrg", "nOrg");
+    Detach<CRsBudovy>(*this, "Budovy_nOrg", "nOrg");
 }

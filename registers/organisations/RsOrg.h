@@ -1,40 +1,115 @@
 #pragma once
 
 #include "framework/data/RsBase.h"
+#include "framework/util/ZyrDateTime.h"
 
 class CRsAdresy;
 class CRsCinnosti;
+class CRsDoc;
+class CRsTypyDopravy;
 
 // An organisation (table Org) of a node: the register that persons, units and buildings refer to,
-// with its identification numbers and its address.
+// with its identification numbers, its seat address and its role flags.
 class CRsOrg : public CZyrDynCreate<CRsOrg, CRsBase>
 {
 public:
+    static inline const QString kBasicKindGuid = QStringLiteral("30898D2B-4946-461B-9410-1B491078FBF9");
+
     explicit CRsOrg(CZyrDatabase* pDatabase = nullptr);
+
+    // A new row takes the name (the name of the organisation a form was opened for).
+    void SetPresetName(const QString& name) { m_strPresetName = name; }
+    // With the option on, two organisations may share an identifier (the exchange sheet matches
+    // organisations by name).
+    void SetIdentifierKeyOff(bool off) { m_bIdentifierKeyOff = off; }
+
+    bool IsSharedTable(const QString& table) const override;
+    QString GetDeleteQuestion() const override;
+    QString GetDeleteErrorText() const override;
+    void InitForDelete() override;
 
     long m_nOrg = 0;
     QString m_gOrg;
-    QString m_strNazOrg;
+    long m_nTypuOrg = 0;
+    long m_nAdresy = 0;
     long m_nCinnosti = 0;
+    QString m_strIdeOrg;
     QString m_strIco;
     QString m_strDic;
-    long m_nAdresy = 0;
+    QString m_strNazOrg;
+    QString m_strMistoZap;
+    QString m_strSpisZap;
+    long m_nTypuDopravy = 0;
+    QString m_strJeSubjHM;
+    QString m_strJeSubjND;
+    QString m_strJeSubjMD;
+    QString m_strJeOchrOrg;
+    QString m_strJeVlastVle;
+    QString m_strJePredNDOOZeleznic;
+    QString m_strJePredNDOOVlecek;
+    QString m_strJePredNDOOObjektu;
+    QString m_strJePredNDVyroba;
+    QString m_strJePredNDVojPreprava;
+    QString m_strJePredNDPrepravaZboOso;
+    QString m_strJePredNDOstPraceSluzby;
+    QString m_strJePredNDVyvozPZ;
+    QString m_strJePredNDVyvozMZHP;
+    QString m_strJePredMDOOZeleznic;
+    QString m_strJePredMDOOVlecek;
+    QString m_strJePredMDOOObjektu;
+    QString m_strJePredMDVyroba;
+    QString m_strJePredMDVojPreprava;
+    QString m_strJePredMDPrepravaZboOso;
+    QString m_strJePredMDOstPraceSluzby;
+    QString m_strJePredOchrMobRez;
+    QString m_strJePredOchrPohotZas;
+    QString m_strJePredOchrHumanPomoc;
+    QString m_strPoznPredOchrMobRez;
+    QString m_strPoznPredOchrPohotZas;
+    QString m_strPoznPredOchrHumanPomoc;
+    QString m_strJePrimRiz;
+    QString m_strJeOstPrimRiz;
+    QString m_strJeOrgSlSt;
+    QString m_strJeUrcVzdZar;
+    QString m_strRedIzo;
+    CZyrDateTime m_datDatZap;
+    long m_nDocPopOrg = 0;
+    long m_nDocUkoly = 0;
+    long m_nDocPusobnost = 0;
+    long m_nShp = 0;
+    QString m_strUzivRozlis;
+
+    CZyrLookup<CRsAdresy> m_pAdresy;
+    CZyrLookup<CRsCinnosti> m_pCinnosti;
+    CZyrLookup<CRsDoc> m_pDocPopOrg;
+    CZyrLookup<CRsDoc> m_pDocPusobnost;
+    CZyrLookup<CRsDoc> m_pDocUkoly;
+    CZyrLookup<CRsTypyDopravy> m_pTypyDopravy;
+
+protected:
+    // The basic kind, the preset name, and an identifier left to the save.
+    void SetDefaultValues() override;
+    // An empty identifier becomes the next number of the node ("001").
+    bool BeforeSave() override;
+    // The identifier within the node (unless switched off, and never while the unique columns
+    // are collected), or the name within the node; a lookup's row also by its GUID.
+    void DefineUniqueKey() override;
+
+private:
+    QString m_strPresetName;
+    bool m_bIdentifierKeyOff = false;
 };
 
 // The organisations with their address joined, as the stock documents read their parties.
 class CRsOrgAdresy : public CZyrDynCreate<CRsOrgAdresy, CRsOrg>
 {
 public:
-    explicit CRsOrgAdresy(CZyrDatabase* pDatabase = nullptr);
-
-    CZyrLookup<CRsAdresy> m_pAdresy;
+    using CZyrDynCreate::CZyrDynCreate;
 };
 
 // The organisations with their activity joined, as the lists of activities in use read them.
 class CRsOrgCinnosti : public CZyrDynCreate<CRsOrgCinnosti, CRsOrg>
 {
 public:
-    explicit CRsOrgCinnosti(CZyrDatabase* pDatabase = nullptr);
-
-    CZyrLookup<CRsCinnosti> m_pCinnosti;
+    using CZyrDynCreate::CZyrDynCreate;
 };

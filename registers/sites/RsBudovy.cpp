@@ -1,23 +1,80 @@
 #include "registers/sites/RsBudovy.h"
 
+#include "app/core/RsDoc.h"
+#include "registers/codes/NodeIdentifier.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsOsoby.h"
 
 CRsBudovy::CRsBudovy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Budovy"));
     AddKeyColumn(QStringLiteral("nBudovy"), &m_nBudovy);
     AddGuidColumn(QStringLiteral("gBudovy"), &m_gBudovy);
+    AddColumn(QStringLiteral("nOrg"), &m_nOrg);
+    AddColumn(QStringLiteral("nOrgMaj"), &m_nOrgMaj);
+    AddColumn(QStringLiteral("nDocStrezeni"), &m_nDocStrezeni);
+    AddColumn(QStringLiteral("nDocCesty"), &m_nDocCesty);
+    AddColumn(QStringLiteral("nDocPlany"), &m_nDocPlany);
+    AddColumn(QStringLiteral("nDocRozvody"), &m_nDocRozvody);
+    AddColumn(QStringLiteral("nDocDalsi"), &m_nDocDalsi);
     AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
     AddColumn(QStringLiteral("nAdresy"), &m_nAdresy);
     AddColumn(QStringLiteral("IdeBudovy"), &m_strIdeBudovy);
     AddColumn(QStringLiteral("NazBudovy"), &m_strNazBudovy);
     AddColumn(QStringLiteral("ZkrBudovy"), &m_strZkrBudovy);
-    AddColumn(QStringLiteral("nOrg"), &m_nOrg);
+    AddColumn(QStringLiteral("PopisBudovy"), &m_strPopisBudovy);
+    AddColumn(QStringLiteral("KapZdrav"), &m_strKapZdrav);
+    AddColumn(QStringLiteral("KapUbyt"), &m_strKapUbyt);
+    AddColumn(QStringLiteral("KapStrav"), &m_strKapStrav);
+    AddColumn(QStringLiteral("VztahOrg"), &m_strVztahOrg);
+    AddColumn(QStringLiteral("nShp"), &m_nShp);
+    AddColumn(QStringLiteral("NazKatUzemi"), &m_strNazKatUzemi);
+    AddColumn(QStringLiteral("MnoOsobBydl"), &m_strMnoOsobBydl);
+    AddColumn(QStringLiteral("MnoOsobPrac"), &m_strMnoOsobPrac);
+    AddColumn(QStringLiteral("MnoOsobDalsi"), &m_strMnoOsobDalsi);
+    AddColumn(QStringLiteral("MnoOsobMax"), &m_strMnoOsobMax);
+
+    m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
+    m_pOrgMaj = AddLookup(&m_nOrgMaj, QStringLiteral("nOrgMaj"), std::make_unique<CRsOrg>(pDatabase));
     m_pAdresy = AddLookup(&m_nAdresy, QStringLiteral("nAdresy"), std::make_unique<CRsAdresyBudovy>(pDatabase));
+    m_pOsoby = AddLookup(&m_nOsoby, QStringLiteral("nOsoby"), std::make_unique<CRsOsoby>(pDatabase));
+    // The organisations join none of their own lookups.
+    m_pOrg->Initialize();
+    m_pOrgMaj->Initialize();
+    m_pDocCesty = AddLookup(&m_nDocCesty, QStringLiteral("nDocCesty"), std::make_unique<CRsDoc>(pDatabase));
+    m_pDocDalsi = AddLookup(&m_nDocDalsi, QStringLiteral("nDocDalsi"), std::make_unique<CRsDoc>(pDatabase));
+    m_pDocPlany = AddLookup(&m_nDocPlany, QStringLiteral("nDocPlany"), std::make_unique<CRsDoc>(pDatabase));
+    m_pDocRozvody = AddLookup(&m_nDocRozvody, QStringLiteral("nDocRozvody"), std::make_unique<CRsDoc>(pDatabase));
+    m_pDocStrezeni = AddLookup(&m_nDocStrezeni, QStringLiteral("nDocStrezeni"), std::make_unique<CRsDoc>(pDatabase));
 }
 
-CRsBudovyOrg::CRsBudovyOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+bool CRsBudovy::IsSharedTable(const QString& table) const
 {
-    m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrgAdresy>(pDatabase));
+    return table == QLatin1String("Org") || table == QLatin1String("Osoby") || table == QLatin1String("Shp") ||
+           CRsBase::IsSharedTable(table);
+}
+
+void CRsBudovy::SetDefaultValues()
+{
+    CRsBase::SetDefaultValues();
+    if (m_nDefaultOrg > 0)
+        m_nOrg = m_nDefaultOrg;
+    if (!m_strDefaultName.isEmpty())
+        m_strNazBudovy = m_strDefaultName;
+}
+
+bool CRsBudovy::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    if (m_strIdeBudovy.isEmpty() && !m_strNazBudovy.isEmpty())
+        m_strIdeBudovy = NodeAutoIdentifier(*this, m_nUzlu, QStringLiteral("IdeBudovy"));
+    return true;
+}
+
+void CRsBudovy::DefineUniqueKey()
+{
+    AddNodeNameAndIdentifierKey(*this, &m_nUzlu, &m_strNazBudovy, QStringLiteral("NazBudovy"), &m_strIdeBudovy,
+                                QStringLiteral("IdeBudovy"), !m_bIdentifierCheckOff && !IsCollectingUnique());
 }

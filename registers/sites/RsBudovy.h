@@ -3,32 +3,78 @@
 #include "framework/data/RsBase.h"
 
 class CRsAdresyBudovy;
-class CRsOrgAdresy;
+class CRsDoc;
+class CRsOrg;
+class CRsOsoby;
 
-// A building or site (table Budovy) of an organisation, with its address, which is saved together
-// with the building when the address lookup is used.
+// A building or area (table Budovy) recorded by a processor organisation, with its owner, its
+// address, its capacities and numbers of persons and five description documents.
 class CRsBudovy : public CZyrDynCreate<CRsBudovy, CRsBase>
 {
 public:
     explicit CRsBudovy(CZyrDatabase* pDatabase = nullptr);
 
+    // A new row takes the processor organisation (when above 0) and the name.
+    void SetDefaultOrg(long org) { m_nDefaultOrg = org; }
+    void SetDefaultName(const QString& name) { m_strDefaultName = name; }
+    // With the switch on, two buildings may share an identifier (the exchange sheet's import).
+    void SetIdentifierCheckOff(bool off) { m_bIdentifierCheckOff = off; }
+
+    bool IsSharedTable(const QString& table) const override;
+
     long m_nBudovy = 0;
     QString m_gBudovy;
+    long m_nOrg = 0;
+    long m_nOrgMaj = 0;
+    long m_nDocStrezeni = 0;
+    long m_nDocCesty = 0;
+    long m_nDocPlany = 0;
+    long m_nDocRozvody = 0;
+    long m_nDocDalsi = 0;
     long m_nOsoby = 0;
     long m_nAdresy = 0;
     QString m_strIdeBudovy;
     QString m_strNazBudovy;
     QString m_strZkrBudovy;
-    long m_nOrg = 0;
+    QString m_strPopisBudovy;
+    QString m_strKapZdrav;
+    QString m_strKapUbyt;
+    QString m_strKapStrav;
+    QString m_strVztahOrg;
+    long m_nShp = 0;
+    QString m_strNazKatUzemi;
+    QString m_strMnoOsobBydl;
+    QString m_strMnoOsobPrac;
+    QString m_strMnoOsobDalsi;
+    QString m_strMnoOsobMax;
 
+    CZyrLookup<CRsOrg> m_pOrg;
+    CZyrLookup<CRsOrg> m_pOrgMaj;
     CZyrLookup<CRsAdresyBudovy> m_pAdresy;
+    CZyrLookup<CRsOsoby> m_pOsoby;
+    CZyrLookup<CRsDoc> m_pDocCesty;
+    CZyrLookup<CRsDoc> m_pDocDalsi;
+    CZyrLookup<CRsDoc> m_pDocPlany;
+    CZyrLookup<CRsDoc> m_pDocRozvody;
+    CZyrLookup<CRsDoc> m_pDocStrezeni;
+
+protected:
+    void SetDefaultValues() override;
+    // A named building without an identifier gets the next number of its node ("001").
+    bool BeforeSave() override;
+    // The name within the node, or the identifier within the node (unless switched off, and
+    // never while the unique columns are collected).
+    void DefineUniqueKey() override;
+
+private:
+    long m_nDefaultOrg = 0;
+    QString m_strDefaultName;
+    bool m_bIdentifierCheckOff = false;
 };
 
 // The buildings with their organisation and its address joined, as the stores read them.
 class CRsBudovyOrg : public CZyrDynCreate<CRsBudovyOrg, CRsBudovy>
 {
 public:
-    explicit CRsBudovyOrg(CZyrDatabase* pDatabase = nullptr);
-
-    CZyrLookup<CRsOrgAdresy> m_pOrg;
+    using CZyrDynCreate::CZyrDynCreate;
 };

@@ -1,4 +1,3 @@
-#include "app/core/testkit/ProductTestSupport.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/ZyrTransactionDelete.h"
@@ -15,6 +14,7 @@
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/RsZkr.h"
+#include "registers/tests/RegisterRecordsetTest.h"
 
 #include <functional>
 
@@ -22,45 +22,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr long kOwnNode = 1;
-constexpr long kOtherNode = 2;
-
-class CodeListRecordsetTest : public SeededProductTest
+class CodeListRecordsetTest : public RegisterRecordsetTest
 {
-protected:
-    void SetUp() override
-    {
-        SeededProductTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        Product().TestCore().TestParam().m_nOwnNode = kOwnNode;
-    }
-
-    // Adds a row of the own node through the recordset; false when the save was refused, the
-    // refusal's text in m_strError.
-    template <typename T> bool Save(const std::function<void(T&)>& fill)
-    {
-        m_strError.clear();
-        T rows;
-        rows.Initialize();
-        EXPECT_TRUE(rows.Open());
-        try {
-            rows.AddNew();
-            fill(rows);
-            if (!rows.Update()) {
-                rows.CancelUpdate();
-                return false;
-            }
-            return true;
-        } catch (const CDBException& e) {
-            m_strError = e.m_strError;
-            rows.CancelUpdate();
-            return false;
-        }
-    }
-    void Exec(const QString& sql) { ZyrDb().ExecuteSQL(sql); }
-
-    QString m_strError;
 };
 
 TEST_P(CodeListRecordsetTest, ACodeOrNameIsUniqueWithinTheNodeNotAcrossNodes)

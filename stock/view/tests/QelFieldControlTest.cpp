@@ -227,8 +227,14 @@ protected:
     {
         const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
         CRsOrgStrukt units(m_pDb);
-        m_pDb->ExecuteSQL(CreateTableStatement(*units.m_pOrg, dialect));
-        m_pDb->ExecuteSQL(CreateTableStatement(units, dialect));
+        // Only organisations and units: their kinds, addresses, documents and workplaces play no
+        // part here.
+        for (const CZyrRecordset* rows :
+             {static_cast<const CZyrRecordset*>(units.m_pOrg), static_cast<const CZyrRecordset*>(&units)}) {
+            CZyrTableSchema table = TableSchemaOf(*rows);
+            table.foreignKeys.clear();
+            m_pDb->ExecuteSQL(CreateTableStatement(table, dialect));
+        }
         m_pDb->ExecuteSQL(
             u"CREATE TABLE Uzle (nUzlu int, gUzlu %1, NazUzlu %1, PorUzlu int, JeSkryt %1, KodUrceniTpkv int)"_s.arg(
                 Type("text")));

@@ -1,0 +1,35 @@
+#include "registers/codes/NodeIdentifier.h"
+
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrUniqFilter.h"
+
+QString NodeAutoIdentifier(CZyrRecordset& rows, long node, const QString& column)
+{
+    const QString previous = rows.GetBaseFilter();
+    rows.SetBaseFilter(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), node));
+    QString identifier;
+    try {
+        identifier = rows.AutoIdentifier(column, 3);
+    } catch (...) {
+        rows.SetBaseFilter(previous);
+        throw;
+    }
+    rows.SetBaseFilter(previous);
+    return identifier;
+}
+
+void AddNodeNameAndIdentifierKey(CZyrRecordset& rows, long* node, QString* name, const QString& nameColumn,
+                                 QString* identifier, const QString& identifierColumn, bool withIdentifier)
+{
+    CZyrUniqFilter byName(&rows);
+    byName.AddKey(node, QStringLiteral("nUzlu"), true);
+    byName.AddText(name, nameColumn);
+    rows.AddUniqueFilter(byName);
+    if (!withIdentifier)
+        return;
+    CZyrUniqFilter byIdentifier(&rows);
+    byIdentifier.AddKey(node, QStringLiteral("nUzlu"), true);
+    byIdentifier.AddText(identifier, identifierColumn);
+    rows.AddUniqueFilter(byIdentifier);
+}
