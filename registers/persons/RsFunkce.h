@@ -12,8 +12,16 @@ public:
 
     long m_nFunkce = 0;
     QString m_gFunkce;
-    QString m_strNazFunkce;
     long m_nOrgStrukt = 0;
+    QString m_strNazFunkce;
+    long m_nKodFunkce = 0;
+    long m_nPorFunkce = 0;
 
     CZyrLookup<CRsOrgStrukt> m_pOrgStrukt;
+
+    bool IsSharedTable(const QString& table) const override;
+
+protected:
+    // The name within the node and unit.
+    void DefineUniqueKey() override;
 };

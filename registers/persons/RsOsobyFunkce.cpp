@@ -1,5 +1,6 @@
 #include "registers/persons/RsOsobyFunkce.h"
 
+#include "framework/data/ZyrUniqFilter.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 
@@ -15,4 +16,24 @@ CRsOsobyFunkce::CRsOsobyFunkce(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     AddColumn(QStringLiteral("DatKonFunkce"), &m_datKonFunkce);
     m_pOsoby = AddLookup(&m_nOsoby, QStringLiteral("nOsoby"), std::make_unique<CRsOsoby>(pDatabase));
     m_pFunkce = AddLookup(&m_nFunkce, QStringLiteral("nFunkce"), std::make_unique<CRsFunkce>(pDatabase));
+}
+
+bool CRsOsobyFunkce::IsSharedTable(const QString& table) const
+{
+    return table == QLatin1String("Osoby") || table == QLatin1String("Funkce") || CRsBase::IsSharedTable(table);
+}
+
+void CRsOsobyFunkce::DefineUniqueKey()
+{
+    CZyrUniqFilter function(this);
+    function.AddKey(&m_nOsoby, QStringLiteral("nOsoby"), true);
+    function.AddKey(&m_nFunkce, QStringLiteral("nFunkce"));
+    AddUniqueFilter(function);
+    // Only a main link competes with the person's other main link; "JeHlavni" is no unique column.
+    if (m_strJeHlavni != QLatin1String("A") || IsCollectingUnique())
+        return;
+    CZyrUniqFilter main(this);
+    main.AddKey(&m_nOsoby, QStringLiteral("nOsoby"), true);
+    main.AddText(&m_strJeHlavni, QStringLiteral("JeHlavni"));
+    AddUniqueFilter(main);
 }

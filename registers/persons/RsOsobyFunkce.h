@@ -23,4 +23,10 @@ public:
 
     CZyrLookup<CRsOsoby> m_pOsoby;
     CZyrLookup<CRsFunkce> m_pFunkce;
+
+    bool IsSharedTable(const QString& table) const override;
+
+protected:
+    // A person holds a function once and has at most one main function.
+    void DefineUniqueKey() override;
 };
