@@ -1,4 +1,4 @@
-#include "app/core/testkit/ProductTestSupport.h"
+#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/DbException.h"
 #include "framework/util/ZyrNumber.h"
@@ -17,50 +17,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr long kOwnNode = 1;
-constexpr long kOtherNode = 2;
-
-class RiskCodeListsTest : public SeededProductTest
+class RiskCodeListsTest : public RegisterRecordsetTest
 {
-protected:
-    void SetUp() override
-    {
-        SeededProductTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        Product().TestCore().TestParam().m_nOwnNode = kOwnNode;
-    }
-
 public:
-    // Adds a row of the own node through a recordset of class T; false when the save was
-    // refused, the refusal's text in m_strError.
-    template <typename T> bool Save(const std::function<void(T&)>& fill)
-    {
-        m_strError.clear();
-        T rows(&ZyrDb());
-        rows.Initialize();
-        EXPECT_TRUE(rows.Open());
-        try {
-            rows.AddNew();
-            fill(rows);
-            if (!rows.Update()) {
-                rows.CancelUpdate();
-                return false;
-            }
-            return true;
-        } catch (const CDBException& e) {
-            m_strError = e.m_strError;
-            rows.CancelUpdate();
-            return false;
-        }
-    }
+    // The cases' savers reach these through the fixture.
+    using RegisterRecordsetTest::m_strError;
+    using RegisterRecordsetTest::Save;
+
     bool IsDuplicateRefusal() const
     {
         return m_strError.contains(ZyrLoadString(kStrDuplicateRecord).section(u'%', 0, 0));
     }
-    void Exec(const QString& sql) { ZyrDb().ExecuteSQL(sql); }
-
-    QString m_strError;
 };
 
 // Each code list by its name: a second row of the node with the name is refused, the name of

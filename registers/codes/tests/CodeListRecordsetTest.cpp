@@ -14,7 +14,7 @@
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/RsZkr.h"
-#include "registers/tests/RegisterRecordsetTest.h"
+#include "app/core/testkit/RegisterRecordsetTest.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 #include "framework/data/ZyrStrings.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
-#include "registers/tests/RegisterRecordsetTest.h"
+#include "app/core/testkit/RegisterRecordsetTest.h"
 
 using namespace Qt::StringLiterals;
 

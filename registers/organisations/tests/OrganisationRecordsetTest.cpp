@@ -1,7 +1,7 @@
 #include "framework/data/ZyrStrings.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/tests/RegisterRecordsetTest.h"
+#include "app/core/testkit/RegisterRecordsetTest.h"
 
 using namespace Qt::StringLiterals;
 

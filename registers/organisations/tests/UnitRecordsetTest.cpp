@@ -1,6 +1,6 @@
 #include "framework/data/ZyrStrings.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/tests/RegisterRecordsetTest.h"
+#include "app/core/testkit/RegisterRecordsetTest.h"
 
 using namespace Qt::StringLiterals;
 

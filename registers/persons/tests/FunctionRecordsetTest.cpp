@@ -1,7 +1,7 @@
 #include "framework/data/ZyrStrings.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsobyFunkce.h"
-#include "registers/tests/RegisterRecordsetTest.h"
+#include "app/core/testkit/RegisterRecordsetTest.h"
 
 using namespace Qt::StringLiterals;
 
