@@ -132,8 +132,9 @@ public:
     // GUID column (with its node); false when the delete or a log row failed (the caller's
     // transaction then rolls back both). Without the log table just SqlDelete.
     bool DeleteWithHistory(const QString& guidColumn);
-    // One log row; the SQL table and columns stay as the caller had them. An empty node text
-    // logs no node.
+    // One log row, in place of an earlier one of the GUID (a row restored or imported and deleted
+    // again keeps only its latest deletion); the SQL table and columns stay as the caller had
+    // them. An empty node text logs no node.
     bool InsertDeletionLogRow(const QString& guid, const QString& table, const QString& node,
                               const CZyrDateTime& deleted);
 
@@ -166,6 +167,11 @@ public:
 
 private:
     CZyrCore* Core() const;
+    // Deletes the log rows whose GUID meets the condition ("= 'g'", "IN (SELECT ...)").
+    bool ClearDeletionLog(const QString& guidCondition);
+    // One log row, appended without looking for an earlier one.
+    bool AppendDeletionLogRow(const QString& guid, const QString& table, const QString& node,
+                              const CZyrDateTime& deleted);
     // The references that details and children declare go to their registered tables' schemas,
     // and every schema's foreign key into the registry.
     void AddDeclaredForeignKeys();

@@ -20,7 +20,19 @@ bool CZyrDatabase::HasDeletionLog()
     return m_nHasDeletionLog == 1;
 }
 
-bool CZyrDatabase::InsertDeletionLogRow(const QString& guid, const QString& table, const QString& node,
+bool CZyrDatabase::ClearDeletionLog(const QString& guidCondition)
+{
+    const QString savedTable = m_strSqlTable;
+    const QString savedWhere = m_strSqlWhere;
+    m_strSqlTable = CRsZyrDel(this).GetTableName();
+    m_strSqlWhere = QStringLiteral("gDel ") + guidCondition;
+    const bool cleared = SqlDelete();
+    m_strSqlTable = savedTable;
+    m_strSqlWhere = savedWhere;
+    return cleared;
+}
+
+bool CZyrDatabase::AppendDeletionLogRow(const QString& guid, const QString& table, const QString& node,
                                         const CZyrDateTime& deleted)
 {
     // The values first: the arguments may be the members about to change.
@@ -29,17 +41,19 @@ bool CZyrDatabase::InsertDeletionLogRow(const QString& guid, const QString& tabl
                            deleted.GetSqlTimestamp();
     const QString savedTable = m_strSqlTable;
     const QString savedColumns = m_strSqlColumns;
-    const QString savedWhere = m_strSqlWhere;
     m_strSqlTable = CRsZyrDel(this).GetTableName();
     m_strSqlColumns = CRsZyrDel::kColumns;
-    // A GUID is logged once: a row deleted again (restored or imported in between) keeps only
-    // its latest deletion.
-    m_strSqlWhere = QStringLiteral("gDel = ") + SqlTextLiteral(guid);
-    const bool inserted = SqlDelete() && SqlInsert(values);
+    const bool inserted = SqlInsert(values);
     m_strSqlTable = savedTable;
     m_strSqlColumns = savedColumns;
-    m_strSqlWhere = savedWhere;
     return inserted;
+}
+
+bool CZyrDatabase::InsertDeletionLogRow(const QString& guid, const QString& table, const QString& node,
+                                        const CZyrDateTime& deleted)
+{
+    return ClearDeletionLog(QStringLiteral("= ") + SqlTextLiteral(guid)) &&
+           AppendDeletionLogRow(guid, table, node, deleted);
 }
 
 bool CZyrDatabase::DeleteWithHistory(const QString& guidColumn)
@@ -66,12 +80,17 @@ bool CZyrDatabase::DeleteWithHistory(const QString& guidColumn)
                         QStringLiteral("' pro GidName='") + guidColumn + QStringLiteral("' při DeleteWithHistory() !"));
     }
 
+    // The earlier deletions of these GUIDs go in one statement, before the rows themselves.
+    if (!deleted.empty() &&
+        !ClearDeletionLog(QStringLiteral("IN (SELECT ") + guidColumn + QStringLiteral(" FROM ") + m_strSqlTable +
+                          QStringLiteral(" WHERE ") + m_strSqlWhere + QLatin1Char(')')))
+        return false;
     if (!SqlDelete())
         return false;
     const QString table = m_strSqlTable;
     for (const auto& [guid, node] : deleted) {
         // A row missing from the log would never be deleted on the other nodes.
-        if (!InsertDeletionLogRow(guid, table, node, CZyrClock::System().Now()))
+        if (!AppendDeletionLogRow(guid, table, node, CZyrClock::System().Now()))
             return false;
     }
     return true;
