@@ -254,26 +254,39 @@ void CZyrRecordset::AddFetchColumn(const QString& expression, bool check)
     m_strFetchColumns = m_strFetchColumns.isEmpty() ? expression : m_strFetchColumns + QLatin1Char(',') + expression;
 }
 
-int CZyrRecordset::GetFetchColumnIndex(const QString& expression) const
+namespace {
+
+// Calls visit(item, number) for each top-level item of a fetch list, numbered from 1, until it
+// returns true; answers the number it stopped at, 0 when it never did.
+template <typename Visit> int FindFetchItem(const QString& columns, Visit visit)
 {
-    QStringList items;
+    int item = 1;
     int depth = 0;
     qsizetype start = 0;
-    for (qsizetype i = 0; i <= m_strFetchColumns.size(); ++i) {
-        const bool end = i == m_strFetchColumns.size();
-        const QChar c = end ? QChar() : m_strFetchColumns[i];
+    for (qsizetype i = 0; i <= columns.size(); ++i) {
+        const bool end = i == columns.size();
+        const QChar c = end ? QChar() : columns[i];
         if (c == QLatin1Char('('))
             ++depth;
         else if (c == QLatin1Char(')'))
             --depth;
         if (end || (c == QLatin1Char(',') && depth == 0)) {
-            items << m_strFetchColumns.mid(start, i - start).trimmed();
+            if (visit(QStringView(columns).mid(start, i - start).trimmed(), item))
+                return item;
+            ++item;
             start = i + 1;
         }
     }
-    const qsizetype exact = items.indexOf(expression);
-    if (exact >= 0)
-        return int(exact) + 1;
+    return 0;
+}
+
+} // namespace
+
+int CZyrRecordset::GetFetchColumnIndex(const QString& expression) const
+{
+    // Read for every row: the exact expression is found without copying the list.
+    if (const int exact = FindFetchItem(m_strFetchColumns, [&](QStringView item, int) { return item == expression; }))
+        return exact;
     static const QRegularExpression bareName(QStringLiteral(R"(^\w+$)"));
     if (!bareName.match(expression).hasMatch())
         return 0;
@@ -281,17 +294,20 @@ int CZyrRecordset::GetFetchColumnIndex(const QString& expression) const
     static const QRegularExpression named(QStringLiteral(R"(^(?:(\w+)\.(\w+)|.*\s+AS\s+(\w+))$)"),
                                           QRegularExpression::CaseInsensitiveOption);
     int found = 0;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const QRegularExpressionMatch match = named.match(items[i]);
+    QString first;
+    FindFetchItem(m_strFetchColumns, [&](QStringView item, int number) {
+        const QRegularExpressionMatch match = named.match(item.toString());
         const QString name = match.captured(3).isEmpty() ? match.captured(2) : match.captured(3);
         if (name.compare(expression, Qt::CaseInsensitive) != 0)
-            continue;
+            return false;
         if (found != 0)
             throw CDBException(SqlReturn::Error, QStringLiteral("42702"), 0,
                                QStringLiteral("Sloupec '%1' je v dotazu nejednoznačný: %2 a %3")
-                                   .arg(expression, items[found - 1], items[i]));
-        found = int(i) + 1;
-    }
+                                   .arg(expression, first, item.toString()));
+        found = number;
+        first = item.toString();
+        return false;
+    });
     return found;
 }
 
