@@ -404,6 +404,8 @@ public:
     virtual void ClearOmKey();
     // Tables whose rows every node shares (the transfer import asks).
     virtual bool IsSharedTable(const QString&) const { return false; }
+    // Empties the texts this recordset shows as a used lookup once its key is cleared or relinked.
+    virtual void ClearLookupText() {}
 
     // ---- Unique keys.
     virtual void DefineUniqueKey();
