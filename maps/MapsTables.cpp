@@ -9,10 +9,11 @@
 #include "maps/RsMapPodklDat.h"
 #include "maps/RsMapPodklSoub.h"
 #include "maps/RsMapPodklZdroje.h"
-#include "maps/RsShpSkup.h"
+#include "maps/engine/MapEngineTables.h"
 
 void QelRegisterMapsTables()
 {
+    QelRegisterMapEngineTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapAtrib>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapPodkl>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdrojeSkup>());
@@ -20,5 +21,4 @@ void QelRegisterMapsTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapPodklDat>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapPodklZdroje>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapObr>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsShpSkup>());
 }

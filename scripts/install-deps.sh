@@ -18,6 +18,8 @@ packages=(
     libxlsxwriter-dev libzip-dev libmspack-dev
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # the reference of the WGS-84 / S-JTSK conversion tests
+    libproj-dev
 )
 
 missing=()

@@ -1,6 +1,5 @@
 #include "framework/data/RsBase.h"
 
-#include "framework/data/RsShp.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrClock.h"
@@ -221,24 +220,30 @@ void CRsBase::FillShapesInMemo(long shapeId, CZyrMemoTables& memo)
 {
     if (shapeId == m_nNullKey)
         return;
+    // The map module owns the shape tables; a database without them has no shapes to follow.
     CZyrDatabase* database = GetDatabase();
-    CRsShp shapes(database);
-    CRsShpObj* objects = shapes.AddDetail(QStringLiteral("nShp"), QStringLiteral("ShpObj_nShp_Mf"),
-                                          std::make_unique<CRsShpObj>(database));
+    const CZyrRecordsetClass* shapeClass = database->FindRecordsetClass(QStringLiteral("Shp"));
+    const CZyrRecordsetClass* objectClass = database->FindRecordsetClass(QStringLiteral("ShpObj"));
+    const CZyrRecordsetClass* dataClass = database->FindRecordsetClass(QStringLiteral("ShpObjData"));
+    if (!shapeClass || !objectClass || !dataClass)
+        return;
+    const std::unique_ptr<CZyrRecordset> shapes = shapeClass->CreateObject(database);
+    CZyrRecordset* objects = shapes->AddDetail(QStringLiteral("nShp"), QStringLiteral("ShpObj_nShp_Mf"),
+                                               objectClass->CreateObject(database));
     objects->AddDetail(QStringLiteral("nShpObj"), QStringLiteral("ShpObjData_nShpObj_Mf"),
-                       std::make_unique<CRsShpObjData>(database));
-    shapes.InitializeWithoutLookups();
+                       dataClass->CreateObject(database));
+    shapes->InitializeWithoutLookups();
     const QString dataColumn = QStringLiteral("ShpObjData.nShpObjData");
-    shapes.SetMultiFetch(kShapeRowset, dataColumn);
-    shapes.SetKeyFilter(shapeId);
-    if (!shapes.Open())
+    shapes->SetMultiFetch(kShapeRowset, dataColumn);
+    shapes->SetKeyFilter(shapeId);
+    if (!shapes->Open())
         ZyrThrowDbError(QString());
-    const int column = shapes.GetFetchColumnIndex(dataColumn);
-    CRsShpObjData data(database);
-    for (; !shapes.IsEOF(); shapes.MoveNextRow()) {
+    const int column = shapes->GetFetchColumnIndex(dataColumn);
+    const std::unique_ptr<CZyrRecordset> data = dataClass->CreateObject(database);
+    for (; !shapes->IsEOF(); shapes->MoveNextRow()) {
         // A shape object without data rows has nothing to follow.
-        const QString key = shapes.GetFieldText(column, true, true);
+        const QString key = shapes->GetFieldText(column, true, true);
         if (!key.isEmpty())
-            data.FillPkInMemo(TextToLong(key), memo, -1);
+            data->FillPkInMemo(TextToLong(key), memo, -1);
     }
 }

@@ -2,15 +2,10 @@
 
 #include "app/entity/QelEditMember.h"
 
-// The members that pick a map object, its group or a background file.
+// The members that pick a map-object group or a background file.
 namespace QelEditSpecs {
 extern const E NazShpSkup;
 extern const E NazSoub;
-extern const E NazShp;
-extern const E NazShpBod;
-extern const E NazShpUsek;
-extern const E NazShpPlocha;
-extern const E IdeShp;
 } // namespace QelEditSpecs
 
 // The name of a background file: the combos that list its contents are filled again.
@@ -19,30 +14,4 @@ class CNazSoubEd : public CQelEditMember
 public:
     using CQelEditMember::CQelEditMember;
     bool CanCommit() override;
-};
-
-// The list of the map objects of the kind the bound map-object recordset is set to: points,
-// segments or areas; none for another kind or another recordset.
-int QelMapObjectTemplate(CZyrRecordset* pSet);
-
-// A map object of the group chosen in the linked combo; the name is found anywhere in the name.
-class CNazShpEd : public CQelEditMember
-{
-public:
-    using CQelEditMember::CQelEditMember;
-    QString GetQueryCondition() override;
-    int GetLookupTemplateId() const override { return QelMapObjectTemplate(GetRecordset()); }
-
-    CZyrComboBox* m_pGroupCombo = nullptr;
-};
-
-// The identifier of a map object of the group chosen in the linked combo.
-class CIdeShpEd : public CQelEditMember
-{
-public:
-    using CQelEditMember::CQelEditMember;
-    QString GetQueryCondition() override;
-    int GetLookupTemplateId() const override { return QelMapObjectTemplate(GetRecordset()); }
-
-    CZyrComboBox* m_pGroupCombo = nullptr;
 };

@@ -2,6 +2,7 @@
 
 // The module's templates that lower layers open are named there.
 #include "app/core/QelTemplateIds.h"
+#include "maps/engine/view/MapEngineTemplateIds.h"
 
 // Template ids of the map window, map profiles, drawings and map objects; each id is also the command that opens its
 // template. An id is named after its view class, and where one class serves several ids a suffix tells them apart:
@@ -25,15 +26,12 @@ inline constexpr int kTplMapZakrSkupFormAdd = 1144;
 inline constexpr int kTplMapZakrSkupFormList = 1145;
 inline constexpr int kTplMapZakrSkupList = 1146;
 inline constexpr int kTplMapZakrVrstvyList = 1149;
-inline constexpr int kTplShpBodyList = 1315;
 inline constexpr int kTplShpForm = 1318;
 inline constexpr int kTplShpFormAdd = 1319;
-inline constexpr int kTplShpPlochyList = 1320;
 inline constexpr int kTplShpSkupForm = 1323;
 inline constexpr int kTplShpSkupFormAdd = 1324;
 inline constexpr int kTplShpSkupFormList = 1325;
 inline constexpr int kTplShpSkupList = 1326;
-inline constexpr int kTplShpUsekyList = 1329;
 inline constexpr int kTplMapObrForm = 1837;
 
 // Report templates, named after their report class.

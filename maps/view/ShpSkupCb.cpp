@@ -1,6 +1,6 @@
 #include "maps/view/ShpSkupCb.h"
 
-#include "maps/RsShpSkup.h"
+#include "maps/engine/RsShpSkup.h"
 
 namespace QelComboSpecs {
 constexpr C NazShpSkup{.column = "NazShpSkup", .listSet = QelListOf<CRsShpSkup>};

@@ -1,6 +1,6 @@
 #include "maps/view/ShpSkupQueryCb.h"
 
-#include "maps/RsShpSkup.h"
+#include "maps/engine/RsShpSkup.h"
 
 namespace QelComboSpecs {
 constexpr C NazShpSkupQuery{.column = "NazShpSkup",

@@ -1,6 +1,5 @@
 #include "framework/data/RsBase.h"
 
-#include "framework/data/RsShp.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrDel.h"
 #include "framework/data/RsZyrSys.h"
@@ -11,7 +10,6 @@
 #include "framework/platform/DbFaultInjection.h"
 #include "framework/util/ZyrMemoTables.h"
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -440,7 +438,7 @@ TEST_P(RsBaseTest, ADetachedRowKeepsItsRowWithTheAccountAndTimeOfTheChange)
               QStringList({"<NULL>|jan|2024-01-31 13:45:00"}));
 }
 
-TEST_P(RsBaseTest, ListRowsAreNumberedAndTheKeyMemoTakesTheNodeAndTheShapeData)
+TEST_P(RsBaseTest, ListRowsAreNumberedAndTheKeyMemoTakesTheNode)
 {
     CRsBudovy list(&ZyrDb());
     list.InitializeWithoutLookups();
@@ -461,24 +459,6 @@ TEST_P(RsBaseTest, ListRowsAreNumberedAndTheKeyMemoTakesTheNodeAndTheShapeData)
     row.FillPkInMemo(2, memo, -1);
     EXPECT_EQ(memo.GetRecords(QStringLiteral("Budovy")).GetKeys(), QList<long>({2}));
     EXPECT_EQ(memo.GetRecords(QStringLiteral("Uzle")).GetKeys(), QList<long>({9}));
-
-    CreateTable(CRsShp(&ZyrDb()));
-    CreateTable(CRsShpObj(&ZyrDb()));
-    CreateTable(CRsShpObjData(&ZyrDb()));
-    for (const char* sql : {"INSERT INTO Shp VALUES (1)", "INSERT INTO Shp VALUES (2)",
-                            "INSERT INTO ShpObj VALUES (1, 1)", "INSERT INTO ShpObj VALUES (2, 1)",
-                            "INSERT INTO ShpObj VALUES (3, 2)", "INSERT INTO ShpObjData VALUES (10, 1)",
-                            "INSERT INTO ShpObjData VALUES (11, 1)", "INSERT INTO ShpObjData VALUES (12, 3)"})
-        Exec(QString::fromUtf8(sql));
-    auto shapeData = [&memo] {
-        QList<long> keys = memo.GetRecords(QStringLiteral("ShpObjData")).GetKeys();
-        std::sort(keys.begin(), keys.end());
-        return keys;
-    };
-    row.FillShapesInMemo(1, memo);
-    EXPECT_EQ(shapeData(), QList<long>({10, 11}));
-    row.FillShapesInMemo(kPseudoNullLong, memo);
-    EXPECT_EQ(shapeData(), QList<long>({10, 11}));
 }
 
 // Without an application object the own node is the node of the system table's GUID.

@@ -7,7 +7,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "maps/RsShpSkup.h"
+#include "maps/engine/RsShpSkup.h"
 #include "maps/view/MapMeritkoCb.h"
 #include "maps/view/NazDbfPoleCb.h"
 #include "maps/view/ShpSkupCb.h"

@@ -4,7 +4,6 @@
 #include "app/entity/QelEditMemberDates.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelNodeScope.h"
-#include "framework/data/RsShp.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
@@ -28,8 +27,6 @@
 #include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrCurrency.h"
 #include "framework/util/ZyrNumber.h"
-#include "maps/view/MapEd.h"
-#include "maps/view/MapsTemplateIds.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/AnPrjEd.h"
@@ -859,26 +856,6 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
          },
          u"IdeRadyVozu"_s, u"Řada"_s, 7723, kTplVlakyVozyList, u"IdeRadyVozu"_s,
          plain + like("IdeRadyVozu") + u" AND VlakyVozy.DruhVozu = 7"_s},
-        {[](SLinks& l) {
-             auto* e = new CNazShpEd(QE::NazShp);
-             e->m_pGroupCombo = &l.combo;
-             return e;
-         },
-         u"NazShp"_s, u"Název mapového objektu"_s, 7710, 0, u"NazShp"_s,
-         plain + contains("NazShp") + u" AND NazShpSkup = 'Hasiči O''Brien'"_s},
-        {Plain(QE::NazShpBod), u"NazShp"_s, u"Název mapového objektu"_s, 7711, 0, u"NazShp"_s,
-         plain + contains("NazShp")},
-        {Plain(QE::NazShpUsek), u"NazShp"_s, u"Název mapového objektu"_s, 7712, 0, u"NazShp"_s,
-         plain + contains("NazShp")},
-        {Plain(QE::NazShpPlocha), u"NazShp"_s, u"Název mapové plochy"_s, 7710, 0, u"NazShp"_s,
-         plain + contains("NazShp")},
-        {[](SLinks& l) {
-             auto* e = new CIdeShpEd(QE::IdeShp);
-             e->m_pGroupCombo = &l.combo;
-             return e;
-         },
-         u"IdeShp"_s, u"Ident.map.obj."_s, 7709, 0, u"IdeShp"_s,
-         plain + like("IdeShp") + u" AND NazShpSkup = 'Hasiči O''Brien'"_s},
         {Plain(QE::NazAnPrjSlo), u"NazAnPrj"_s, u"Postup"_s, 7630, kTplAnVystPrjList, u"NazAnPrj"_s,
          plain + like("NazAnPrj")},
         {[](SLinks& l) {
@@ -1074,29 +1051,9 @@ TEST_P(QelFieldControlTest, CodeFieldsRefuseACancelledCodeOfTheirNode)
     }
 }
 
-// A map-object field opens the list of the kind its recordset serves; the solution of an event
-// the list the radio group chooses.
-TEST_P(QelFieldControlTest, MapObjectAndSolutionFieldsChooseTheirLookupList)
+// The solution of an event opens the list the radio group chooses.
+TEST_P(QelFieldControlTest, TheSolutionFieldChoosesTheListOfItsRadioGroup)
 {
-    QWidget form;
-    QString value;
-    CRsShp shapes(m_pDb);
-    CRsOrg orgs(m_pDb);
-    CNazShpEd name(QE::NazShp);
-    CIdeShpEd ident(QE::IdeShp);
-    ASSERT_TRUE(name.Bind(&form, 7411, &value, &shapes));
-    ASSERT_TRUE(ident.Bind(&form, 7412, &value, &shapes));
-    for (const auto& [kind, lookup] : std::vector<std::pair<long, int>>{
-             {0, kTplShpBodyList}, {1, kTplShpUsekyList}, {2, kTplShpPlochyList}, {3, 0}, {kPseudoNullLong, 0}}) {
-        shapes.SetDefaultMapObjKind(kind);
-        EXPECT_EQ(name.GetLookupTemplateId(), lookup) << kind;
-        EXPECT_EQ(ident.GetLookupTemplateId(), lookup) << kind;
-    }
-    shapes.SetDefaultMapObjKind(2);
-    CNazShpEd other(QE::NazShp);
-    ASSERT_TRUE(other.Bind(&form, 7413, &value, &orgs));
-    EXPECT_EQ(other.GetLookupTemplateId(), 0);
-
     QWidget group;
     auto* simulated = new CZyrRadio(u"KodReseni"_s, &group);
     auto* real = new CZyrRadio(QString(), &group);

@@ -1,9 +1,0 @@
-#include "maps/RsShpSkup.h"
-
-CRsShpSkup::CRsShpSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
-{
-    SetDefaultSQL(QStringLiteral("ShpSkup"));
-    AddKeyColumn(QStringLiteral("nShpSkup"), &m_nShpSkup);
-    AddGuidColumn(QStringLiteral("gShpSkup"), &m_gShpSkup);
-    AddColumn(QStringLiteral("NazShpSkup"), &m_strNazShpSkup);
-}

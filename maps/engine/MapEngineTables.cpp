@@ -1,0 +1,16 @@
+#include "maps/engine/MapEngineTables.h"
+
+#include "app/core/QelTableRegistry.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "maps/engine/RsShp.h"
+#include "maps/engine/RsShpObj.h"
+#include "maps/engine/RsShpObjData.h"
+#include "maps/engine/RsShpSkup.h"
+
+void QelRegisterMapEngineTables()
+{
+    QelRegisterTable(ZyrRecordsetClassOf<CRsShpSkup>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsShp>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsShpObj>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsShpObjData>());
+}

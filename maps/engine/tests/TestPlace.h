@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+#include "maps/engine/RsShp.h"
+
+// A register row with a place on the map, as the registers keep one: its map object is a lookup
+// on nShp, found or inserted when the row is saved.
+class CRsTestMisto : public CZyrDynCreate<CRsTestMisto, CRsBase>
+{
+public:
+    explicit CRsTestMisto(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("TestMisto"));
+        AddKeyColumn(QStringLiteral("nTestMisto"), &m_nTestMisto);
+        AddGuidColumn(QStringLiteral("gTestMisto"), &m_gTestMisto);
+        AddColumn(QStringLiteral("NazTestMisto"), &m_strNazTestMisto);
+        AddColumn(QStringLiteral("nShp"), &m_nShp);
+        m_pShp = AddLookup(&m_nShp, QStringLiteral("nShp"), std::make_unique<CRsShp>(pDatabase));
+    }
+
+    long m_nTestMisto = 0;
+    QString m_gTestMisto;
+    QString m_strNazTestMisto;
+    long m_nShp = 0;
+    CZyrLookup<CRsShp> m_pShp;
+};
