@@ -44,11 +44,7 @@ void CRsShp::LoadCoordinates()
     m_bFirstVertex = true;
     m_pCoordinates = std::make_unique<CRsShpObjData>(GetDatabase());
     CRsShpObjData& vertices = *m_pCoordinates;
-    vertices.Initialize();
-    vertices.m_pShpObj->SetUsed();
-    vertices.m_pShpObj->Initialize();
-    vertices.m_pShpObj->m_pShp->SetUsed();
-    vertices.m_pShpObj->m_pShp->Initialize();
+    vertices.InitializeWithObject();
     vertices.SetMultiFetch(kCoordinateRowset, QStringLiteral("KodSourData, X, Y"));
     vertices.SetSort(QStringLiteral("Poradi"));
 }

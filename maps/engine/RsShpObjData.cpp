@@ -22,6 +22,16 @@ CRsShpObjData::CRsShpObjData(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pShpObj = AddLookup(&m_nShpObj, QStringLiteral("nShpObj"), std::make_unique<CRsShpObj>(pDatabase));
 }
 
+void CRsShpObjData::InitializeWithObject()
+{
+    Initialize();
+    m_pShpObj->SetUsed();
+    m_pShpObj->Initialize();
+    m_pShpObj->m_pShp->SetUsed();
+    // The group stays out of the join.
+    m_pShpObj->m_pShp->Initialize();
+}
+
 CGeoPoint CRsShpObjData::PositionOf(long source, double x, double y)
 {
     if (source == kSourceWgs84)

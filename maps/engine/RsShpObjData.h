@@ -16,6 +16,10 @@ public:
 
     explicit CRsShpObjData(CZyrDatabase* pDatabase = nullptr);
 
+    // Initialises the vertices joined with their shape row and map object, so that the columns of
+    // ShpObj and Shp can be named in filters and a new vertex saves both as lookups.
+    void InitializeWithObject();
+
     // The WGS-84 position of map coordinates (x, y) or of a degree pair; an empty point when the
     // conversion fails or the source is unknown.
     static CGeoPoint PositionOf(long source, double x, double y);

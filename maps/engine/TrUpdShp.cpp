@@ -42,11 +42,7 @@ bool CTrUpdShp::OpenRecordsets(CZyrDatabase* pDatabase)
 {
     if (!m_pCoordinates) {
         m_pCoordinates = std::make_unique<CRsShpObjData>(pDatabase);
-        m_pCoordinates->Initialize();
-        m_pCoordinates->m_pShpObj->SetUsed();
-        m_pCoordinates->m_pShpObj->Initialize();
-        m_pCoordinates->m_pShpObj->m_pShp->SetUsed();
-        m_pCoordinates->m_pShpObj->m_pShp->Initialize();
+        m_pCoordinates->InitializeWithObject();
         m_pCoordinates->SetEmptyFilter();
     }
     return m_pCoordinates->IsOpen() ? m_pCoordinates->Requery() : m_pCoordinates->Open();
@@ -126,8 +122,7 @@ bool CTrUpdShp::Exec()
         vertex.AddNew();
         if (creating) {
             CRsShp& object = *vertex.m_pShpObj->m_pShp;
-            if (object.m_strNazShp != m_strNazShp)
-                object.m_strNazShp = m_strNazShp;
+            object.m_strNazShp = m_strNazShp;
             object.m_nKodMapObj = m_nKodMapObj;
             vertex.m_pShpObj->m_nKodShpObj = shapeKind;
         } else {

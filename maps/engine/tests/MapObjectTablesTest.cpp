@@ -203,10 +203,7 @@ TEST_P(MapObjectTablesTest, ThePointListShowsTheFirstVertexOfEachObjectInWgs84)
 
     // The vertex's own columns: kinds by name, the position and its degrees.
     CRsShpObjData vertices(&ZyrDb());
-    vertices.Initialize();
-    vertices.m_pShpObj->SetUsed();
-    vertices.m_pShpObj->Initialize();
-    vertices.m_pShpObj->m_pShp->SetUsed();
+    vertices.InitializeWithObject();
     vertices.m_strFilter = u"ShpObjData.nShpObjData = 3"_s;
     ASSERT_TRUE(vertices.Open());
     ASSERT_FALSE(vertices.IsEOF());
