@@ -44,20 +44,23 @@ CGeoPoint CRsShpObjData::PositionOf(long source, double x, double y)
     return converter.m_nValid ? point : CGeoPoint{};
 }
 
-void CRsShpObjData::OnBeforeOpen()
+void CRsShpObjData::ClearTexts()
 {
-    CRsBase::OnBeforeOpen();
     m_varKodShpObj.clear();
     m_varKodMapObj.clear();
     m_varGps.clear();
 }
 
+void CRsShpObjData::OnBeforeOpen()
+{
+    CRsBase::OnBeforeOpen();
+    ClearTexts();
+}
+
 void CRsShpObjData::OnRowChanged()
 {
     CRsBase::OnRowChanged();
-    m_varKodShpObj.clear();
-    m_varKodMapObj.clear();
-    m_varGps.clear();
+    ClearTexts();
     if (IsEOF() || IsBOF())
         return;
     const QString shapeKind = GetFieldTextByName(QStringLiteral("KodShpObj"), true, true);
@@ -84,9 +87,7 @@ void CRsShpObjData::ClearComputedFields()
 void CRsShpObjData::CalculateFields()
 {
     CRsBase::CalculateFields();
-    m_varKodShpObj.clear();
-    m_varKodMapObj.clear();
-    m_varGps.clear();
+    ClearTexts();
     ClearComputedFields();
     if (IsEOF() || IsBOF())
         return;

@@ -50,4 +50,7 @@ protected:
     void SetDefaultValues() override;
     // A vertex needs both coordinates.
     bool BeforeSave() override;
+
+private:
+    void ClearTexts();
 };

@@ -201,6 +201,20 @@ TEST_P(MapObjectTablesTest, ThePointListShowsTheFirstVertexOfEachObjectInWgs84)
             << (bulk ? "bulk" : "row by row");
     }
 
+    // A register's list shows the position of its row's object through its lookup.
+    Exec(u"INSERT INTO TestMisto (nTestMisto, gTestMisto, nUzlu, NazTestMisto, nShp) VALUES (1, 'GT1', 1, 'M', 3)"_s);
+    CRsTestMisto places(&ZyrDb());
+    places.Initialize();
+    places.m_pShp->SetUsed();
+    places.m_pShp->LoadCoordinates();
+    places.SetMultiFetch(10, u"TestMisto.NazTestMisto, TestMisto.nShp"_s);
+    ASSERT_TRUE(places.Open());
+    ASSERT_FALSE(places.IsEOF());
+    places.m_pShp->ShowFirstVertex(CZyrRecordset::TextToLong(places.GetFieldTextByName(u"TestMisto.nShp"_s, true)));
+    EXPECT_EQ(places.m_pShp->m_varGps, u"N50° 30' 00,0\" E15° 15' 00,0\""_s);
+    places.m_pShp->ShowFirstVertex(kPseudoNullLong);
+    EXPECT_TRUE(places.m_pShp->m_varGps.isEmpty());
+
     // The vertex's own columns: kinds by name, the position and its degrees.
     CRsShpObjData vertices(&ZyrDb());
     vertices.InitializeWithObject();
