@@ -61,9 +61,12 @@ TEST_P(OrganisationRecordsetTest, ListTextsShowTheMainContactsTheContactPersonsA
          "(30, 'G-P-30', 1, 10, 'Ing.', 'Jan', 'Novák', '1'), (31, 'G-P-31', 1, 10, NULL, 'Petr', 'Dvořák', '1'), "
          "(32, 'G-P-32', 1, 10, NULL, NULL, 'Malá', '2'), (33, 'G-P-33', 1, 10, NULL, 'Karel', 'Bílý', NULL), "
          "(34, 'G-P-34', 1, 11, 'Mgr.', 'Iva', 'Hrubá', '3')"_s);
+    // Of the two main phones the lower key wins, whatever their order numbers.
+    Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOrg, nOsoby, nTypuSpoje, KodSpoje, JeHlavni, PorCisSpoje) VALUES "
+         "(1, 'G-S-1', 1, 10, NULL, %1, '222000000', 'N', 1), (3, 'G-S-3', 1, 10, NULL, %1, '222333444', 'A', 2), "
+         "(2, 'G-S-2', 1, 10, NULL, %1, '222111222', 'A', 3)"_s.arg(phone));
     Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOrg, nOsoby, nTypuSpoje, KodSpoje, JeHlavni) VALUES "
-         "(1, 'G-S-1', 1, 10, NULL, %1, '222000000', 'N'), (3, 'G-S-3', 1, 10, NULL, %1, '222333444', 'A'), "
-         "(2, 'G-S-2', 1, 10, NULL, %1, '222111222', 'A'), (4, 'G-S-4', 1, 10, NULL, %2, 'alfa@example.cz', 'A'), "
+         "(4, 'G-S-4', 1, 10, NULL, %2, 'alfa@example.cz', 'A'), "
          "(5, 'G-S-5', 1, 11, NULL, %3, 'x7k2pq', 'A'), (6, 'G-S-6', 1, NULL, 30, %1, '603111222', 'A'), "
          "(7, 'G-S-7', 1, NULL, 30, %1, '603999999', 'N'), (8, 'G-S-8', 1, NULL, 31, %1, '604000000', 'A'), "
          "(9, 'G-S-9', 1, NULL, 33, %1, '605000000', 'A'), (10, 'G-S-10', 1, NULL, 34, %2, 'iva@example.cz', 'A')"_s
