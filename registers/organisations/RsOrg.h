@@ -38,8 +38,9 @@ public:
     bool IsSharedTable(const QString& table) const override;
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
-    // The contacts always go with the organisation; persons, units and supplier rows only when the
-    // user agrees, while contracts, resources and buildings stay without it.
+    // The address, the documents and the contacts always go with the organisation; when the user
+    // agrees, so do its persons, units and supplier rows, and its contracts, resources and
+    // buildings stay without it.
     void InitForDelete() override;
     void ClearLookupText() override;
 
