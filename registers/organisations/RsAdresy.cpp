@@ -5,6 +5,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "registers/codes/RsOrp.h"
+#include "registers/persons/ComposedText.h"
 
 namespace {
 
@@ -67,6 +68,14 @@ QString CRsAdresy::SameAddressCondition(long key)
 bool CRsAdresy::IsSharedTable(const QString& table) const
 {
     return table == QLatin1String("Orp") || CRsBase::IsSharedTable(table);
+}
+
+QString CRsAdresy::AddressText(const QString& place, const QString& postcode, const QString& street)
+{
+    QString text = place;
+    AppendTextPart(text, u", ", postcode);
+    AppendTextPart(text, u", ", street);
+    return text;
 }
 
 long CRsAdresy::TypeKey(const QString& guid) const

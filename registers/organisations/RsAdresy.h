@@ -33,6 +33,10 @@ public:
 
     bool IsSharedTable(const QString& table) const override;
 
+    // The text of an address as lists show it: the place, the postcode and the street, each only
+    // when not empty, joined by ", ".
+    static QString AddressText(const QString& place, const QString& postcode, const QString& street);
+
 protected:
     // A new address is an organisation's address unless its kind is set.
     void SetDefaultValues() override;

@@ -4,6 +4,7 @@
 #include "app/core/RsTypy.h"
 #include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "registers/codes/NodeIdentifier.h"
@@ -13,7 +14,9 @@
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsOrgStrukt.h"
+#include "registers/persons/ComposedText.h"
 #include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsSpoje.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/RsBudovy.h"
 
@@ -83,7 +86,20 @@ CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pDocUkoly = AddLookup(&m_nDocUkoly, QStringLiteral("nDocUkoly"), std::make_unique<CRsDoc>(pDatabase));
     m_pTypyDopravy =
         AddLookup(&m_nTypuDopravy, QStringLiteral("nTypuDopravy"), std::make_unique<CRsTypyDopravy>(pDatabase));
+
+    AddVariable(QStringLiteral("varTelHlv"), &m_varTelHlv);
+    AddVariable(QStringLiteral("varFaxHlv"), &m_varFaxHlv);
+    AddVariable(QStringLiteral("varEmailHlv"), &m_varEmailHlv);
+    AddVariable(QStringLiteral("varWWWHlv"), &m_varWWWHlv);
+    AddVariable(QStringLiteral("varMobHlv"), &m_varMobHlv);
+    AddVariable(QStringLiteral("varDatSchrHlv"), &m_varDatSchrHlv);
+    AddVariable(QStringLiteral("varKontakt1"), &m_varKontakt1);
+    AddVariable(QStringLiteral("varKontakt2"), &m_varKontakt2);
+    AddVariable(QStringLiteral("varKontakt3"), &m_varKontakt3);
+    AddVariable(QStringLiteral("varOrgAdresa"), &m_varOrgAdresa, QStringLiteral("Misto, PSC, Ulice"));
 }
+
+CRsOrg::~CRsOrg() = default;
 
 void CRsOrg::SetDefaultValues()
 {
@@ -156,8 +172,10 @@ namespace {
 // A dependant that goes with the organisation, with its own dependants where it has any.
 template <typename T> void DeleteWith(CRsOrg& org, const char* relation, const char* column)
 {
-    org.AddChild(QLatin1String(column), QLatin1String(relation), std::make_unique<T>(org.GetDatabase()))
-        ->SetDeleteDependants(true);
+    T* dependant = org.AddChild(QLatin1String(column), QLatin1String(relation), std::make_unique<T>(org.GetDatabase()));
+    dependant->SetDeleteDependants(true);
+    dependant->InitForDelete();
+    dependant->RemoveUnusedLookups();
 }
 
 // A dependant that stays, its reference to the organisation set to NULL.
@@ -181,6 +199,7 @@ void CRsOrg::InitForDelete()
         if (owned)
             owned->SetUsed();
     }
+    AddContactsForDelete(*this, QStringLiteral("nOrg"), QStringLiteral("OrgSpoje_nOrg"));
     if (!IsDeleteDependants())
         return;
     DeleteWith<CRsOsoby>(*this, "OrgOsoby_nOrg", "nOrg");
@@ -191,4 +210,123 @@ void CRsOrg::InitForDelete()
     Detach<CRsSmlouvy>(*this, "Smlouvy_nOrgPrij", "nOrgPrij");
     Detach<CRsAnZdroje>(*this, "AnZdroje_nOrg", "nOrg");
     Detach<CRsBudovy>(*this, "Budovy_nOrg", "nOrg");
+}
+
+void CRsOrg::ClearLookupText()
+{
+    m_strIdeOrg.clear();
+    m_strNazOrg.clear();
+}
+
+void CRsOrg::PrepareContacts()
+{
+    m_pMainContacts = std::make_unique<CRsSpoje>(GetDatabase());
+    m_pMainContacts->InitializeWithoutLookups();
+    m_pMainContacts->SetMultiFetch(10, QStringLiteral("KodSpoje,nTypuSpoje"));
+    m_pMainContacts->SetSort(QStringLiteral("PorCisSpoje"));
+}
+
+void CRsOrg::PrepareContactPersons()
+{
+    m_pContactPersons = std::make_unique<CRsOsoby>(GetDatabase());
+    m_pContactPersons->InitializeWithoutLookups();
+    auto contacts = std::make_unique<CRsSpoje>(GetDatabase());
+    contacts->InitializeWithoutLookups();
+    m_pContactPersons->AddDetail(QStringLiteral("nOsoby"), QStringLiteral("Spoje_nOsoby"), std::move(contacts));
+    m_pContactPersons->SetMultiFetch(
+        10, QStringLiteral("KodSpoje,PopisSpoje,nTypuSpoje,TitulPred,Jmeno,Prijmeni,TitulZa,OrgKontakt,JeHlavni"));
+}
+
+void CRsOrg::PrepareAddressText()
+{
+    m_bAddressText = true;
+    if (m_pAdresy) {
+        m_pAdresy->SetUsed();
+        m_pAdresy->Initialize();
+    }
+}
+
+void CRsOrg::ClearTexts()
+{
+    for (QString* text : {&m_varTelHlv, &m_varFaxHlv, &m_varEmailHlv, &m_varWWWHlv, &m_varMobHlv, &m_varDatSchrHlv,
+                          &m_varKontakt1, &m_varKontakt2, &m_varKontakt3, &m_varOrgAdresa})
+        text->clear();
+}
+
+void CRsOrg::OnBeforeOpen()
+{
+    CRsBase::OnBeforeOpen();
+    ClearTexts();
+}
+
+void CRsOrg::OnRowChanged()
+{
+    CRsBase::OnRowChanged();
+    ClearTexts();
+    if (IsEOF())
+        return;
+    const long org = TextToLong(GetFieldText(0, true));
+    if (m_pMainContacts)
+        ComposeMainContacts(org);
+    if (m_pContactPersons)
+        ComposeContactPersons(org);
+    if (m_bAddressText && m_pAdresy) {
+        const QString source = m_pAdresy->GetSourceName() + QLatin1Char('.');
+        m_varOrgAdresa = CRsAdresy::AddressText(GetFieldTextByName(source + QStringLiteral("Misto")),
+                                                GetFieldTextByName(source + QStringLiteral("PSC")),
+                                                GetFieldTextByName(source + QStringLiteral("Ulice")));
+    }
+}
+
+void CRsOrg::ComposeMainContacts(long org)
+{
+    m_pMainContacts->SetBaseFilter(
+        QLatin1Char('(') + SqlKeyTerm(QStringLiteral("Spoje.nOrg"), QLatin1StringView(" = "), org) +
+        QStringLiteral(" AND JeHlavni = ") + SqlTextLiteral(QStringLiteral("A")) + QLatin1Char(')'));
+    m_pMainContacts->SetSort(QStringLiteral("nSpoje"));
+    ReadContactsByKind(*m_pMainContacts,
+                       {.telefon = &m_varTelHlv,
+                        .fax = &m_varFaxHlv,
+                        .email = &m_varEmailHlv,
+                        .web = &m_varWWWHlv,
+                        .mobil = &m_varMobHlv,
+                        .datSchr = &m_varDatSchrHlv},
+                       [](QString& text, const QString& code) {
+                           if (text.isEmpty())
+                               text = code;
+                       });
+}
+
+void CRsOrg::ComposeContactPersons(long org)
+{
+    CRsOsoby& persons = *m_pContactPersons;
+    if (persons.IsOpen())
+        persons.Close();
+    persons.SetBaseFilter(QLatin1Char('(') + SqlKeyTerm(QStringLiteral("Osoby.nOrg"), QLatin1StringView(" = "), org) +
+                          QStringLiteral(" AND (OrgKontakt = '1' OR OrgKontakt = '2' OR OrgKontakt = '3'))"));
+    persons.SetSort(QStringLiteral("Osoby.nOsoby"));
+    if (!persons.Open())
+        return;
+    QString* const orders[] = {&m_varKontakt1, &m_varKontakt2, &m_varKontakt3};
+    QString previous;
+    QString* slot = nullptr;
+    for (; !persons.IsEOF(); persons.MoveNextRow()) {
+        const QString person = persons.GetFieldText(0, true);
+        if (person != previous) {
+            previous = person;
+            slot = nullptr;
+            QString name;
+            for (const char* part : {"TitulPred", "Jmeno", "Prijmeni", "TitulZa"})
+                AppendTextPart(name, u" ", persons.GetFieldTextByName(QLatin1String(part), true));
+            const long order = TextToLong(persons.GetFieldTextByName(QStringLiteral("OrgKontakt"), true));
+            // A later person of a taken order is left out, his contacts too.
+            if (order >= 1 && order <= 3 && orders[order - 1]->isEmpty()) {
+                slot = orders[order - 1];
+                *slot = name;
+            }
+        }
+        if (slot && persons.GetFieldTextByName(QStringLiteral("JeHlavni"), true) == QLatin1String("A"))
+            *slot += QLatin1Char(',') + persons.GetFieldTextByName(QStringLiteral("KodSpoje"), true);
+    }
+    persons.Close();
 }

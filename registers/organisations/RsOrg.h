@@ -3,9 +3,13 @@
 #include "framework/data/RsBase.h"
 #include "framework/util/ZyrDateTime.h"
 
+#include <memory>
+
 class CRsAdresy;
 class CRsCinnosti;
 class CRsDoc;
+class CRsOsoby;
+class CRsSpoje;
 class CRsTypyDopravy;
 
 // An organisation (table Org) of a node: the register that persons, units and buildings refer to,
@@ -16,6 +20,7 @@ public:
     static inline const QString kBasicKindGuid = QStringLiteral("30898D2B-4946-461B-9410-1B491078FBF9");
 
     explicit CRsOrg(CZyrDatabase* pDatabase = nullptr);
+    ~CRsOrg() override;
 
     // A new row takes the name (the name of the organisation a form was opened for).
     void SetPresetName(const QString& name) { m_strPresetName = name; }
@@ -23,10 +28,21 @@ public:
     // organisations by name).
     void SetIdentifierKeyOff(bool off) { m_bIdentifierKeyOff = off; }
 
+    // Lists that show them ask for the computed texts before they open: the main contacts of each
+    // kind, the three contact persons with their main contacts, the address of the seat (which
+    // also joins the address).
+    void PrepareContacts();
+    void PrepareContactPersons();
+    void PrepareAddressText();
+
     bool IsSharedTable(const QString& table) const override;
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
+    // The address, the documents and the contacts always go with the organisation; when the user
+    // agrees, so do its persons, units and supplier rows, and its contracts, resources and
+    // buildings stay without it.
     void InitForDelete() override;
+    void ClearLookupText() override;
 
     long m_nOrg = 0;
     QString m_gOrg;
@@ -79,6 +95,17 @@ public:
     long m_nShp = 0;
     QString m_strUzivRozlis;
 
+    QString m_varTelHlv;
+    QString m_varFaxHlv;
+    QString m_varEmailHlv;
+    QString m_varWWWHlv;
+    QString m_varMobHlv;
+    QString m_varDatSchrHlv;
+    QString m_varKontakt1;
+    QString m_varKontakt2;
+    QString m_varKontakt3;
+    QString m_varOrgAdresa;
+
     CZyrLookup<CRsAdresy> m_pAdresy;
     CZyrLookup<CRsCinnosti> m_pCinnosti;
     CZyrLookup<CRsDoc> m_pDocPopOrg;
@@ -94,10 +121,23 @@ protected:
     // The identifier within the node (unless switched off, and never while the unique columns
     // are collected), or the name within the node; a lookup's row also by its GUID.
     void DefineUniqueKey() override;
+    void OnBeforeOpen() override;
+    // The computed texts of the row, from the helper recordsets the Prepare calls made.
+    void OnRowChanged() override;
 
 private:
+    void ClearTexts();
+    // Of each kind the main contact with the lowest key.
+    void ComposeMainContacts(long org);
+    // Of each contact order the person with the lowest key, his name followed by his main
+    // contacts.
+    void ComposeContactPersons(long org);
+
     QString m_strPresetName;
     bool m_bIdentifierKeyOff = false;
+    std::unique_ptr<CRsSpoje> m_pMainContacts;
+    std::unique_ptr<CRsOsoby> m_pContactPersons;
+    bool m_bAddressText = false;
 };
 
 // The organisations with their address joined, as the stock documents read their parties.

@@ -1,6 +1,9 @@
 #include "registers/persons/RsOsoby.h"
 
+#include "framework/data/ZyrSqlText.h"
+#include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsSpoje.h"
 
 CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -17,5 +20,38 @@ CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("PocetDeti"), &m_strPocetDeti);
     AddColumn(QStringLiteral("Pohlavi"), &m_nPohlavi);
     AddColumn(QStringLiteral("KodBezpPouc"), &m_nKodBezpPouc);
+    AddColumn(QStringLiteral("RodneCislo"), &m_strRodneCislo);
+    AddColumn(QStringLiteral("OrgKontakt"), &m_strOrgKontakt);
+    AddColumn(QStringLiteral("nAdresyTrv"), &m_nAdresyTrv);
+    AddColumn(QStringLiteral("nAdresyPrech"), &m_nAdresyPrech);
+    AddColumn(QStringLiteral("JeVojak"), &m_strJeVojak);
+    AddColumn(QStringLiteral("JeRaDevi"), &m_strJeRaDevi);
+    AddColumn(QStringLiteral("DatNarozeni"), &m_datDatNarozeni);
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
+    m_pAdresyPrech = AddLookup(&m_nAdresyPrech, QStringLiteral("nAdresyPrech"), std::make_unique<CRsAdresy>(pDatabase));
+    m_pAdresyPrech->SetSourceName(QStringLiteral("AdresyPrech"));
+    m_pAdresyTrv = AddLookup(&m_nAdresyTrv, QStringLiteral("nAdresyTrv"), std::make_unique<CRsAdresy>(pDatabase));
+    // Both addresses may be joined at once (a delete joins the owned ones), so neither is "Adresy".
+    m_pAdresyTrv->SetSourceName(QStringLiteral("AdresyTrv"));
+}
+
+void CRsOsoby::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (IsOmKeyMode())
+        return;
+    for (const char* column : {"nAdresyPrech", "nAdresyTrv"}) {
+        if (CZyrRecordset* owned = FindLookup(QLatin1String(column)))
+            owned->SetUsed();
+    }
+    AddContactsForDelete(*this, QStringLiteral("nOsoby"), QStringLiteral("OsobySpoje_nOsoby"));
+}
+
+CRsOsobyKontakt::CRsOsobyKontakt(CZyrDatabase* pDatabase, const QString& order) : CRsOsoby(pDatabase), m_strOrder(order)
+{
+}
+
+QString CRsOsobyKontakt::GetBaseFilter() const
+{
+    return QStringLiteral("OrgKontakt = ") + SqlTextLiteral(m_strOrder);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/data/RsBase.h"
+#include "framework/util/ZyrDateTime.h"
 
+class CRsAdresy;
 class CRsOrg;
 
 // A person (table Osoby) of the registers: a member of an organisation, whom contacts, function
@@ -10,6 +12,9 @@ class CRsOsoby : public CZyrDynCreate<CRsOsoby, CRsBase>
 {
 public:
     explicit CRsOsoby(CZyrDatabase* pDatabase = nullptr);
+
+    // The addresses belong to the person and go with it, and so do the person's contacts.
+    void InitForDelete() override;
 
     long m_nOsoby = 0;
     QString m_gOsoby;
@@ -23,6 +28,46 @@ public:
     QString m_strPocetDeti;
     long m_nPohlavi = 0;
     long m_nKodBezpPouc = 0;
+    QString m_strRodneCislo;
+    QString m_strOrgKontakt;
+    long m_nAdresyTrv = 0;
+    long m_nAdresyPrech = 0;
+    QString m_strJeVojak;
+    QString m_strJeRaDevi;
+    CZyrDateTime m_datDatNarozeni;
 
     CZyrLookup<CRsOrg> m_pOrg;
+    CZyrLookup<CRsAdresy> m_pAdresyPrech;
+    CZyrLookup<CRsAdresy> m_pAdresyTrv;
+};
+
+// The first, second or third contact person of an organisation (OrgKontakt "1" to "3").
+class CRsOsobyKontakt : public CRsOsoby
+{
+public:
+    QString GetBaseFilter() const override;
+
+protected:
+    CRsOsobyKontakt(CZyrDatabase* pDatabase, const QString& order);
+
+private:
+    QString m_strOrder;
+};
+
+class CRsOsobyPrvni : public CZyrDynCreate<CRsOsobyPrvni, CRsOsobyKontakt>
+{
+public:
+    explicit CRsOsobyPrvni(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase, QStringLiteral("1")) {}
+};
+
+class CRsOsobyDruhy : public CZyrDynCreate<CRsOsobyDruhy, CRsOsobyKontakt>
+{
+public:
+    explicit CRsOsobyDruhy(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase, QStringLiteral("2")) {}
+};
+
+class CRsOsobyTreti : public CZyrDynCreate<CRsOsobyTreti, CRsOsobyKontakt>
+{
+public:
+    explicit CRsOsobyTreti(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase, QStringLiteral("3")) {}
 };

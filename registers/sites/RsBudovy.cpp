@@ -4,6 +4,7 @@
 #include "registers/codes/NodeIdentifier.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/persons/ComposedText.h"
 #include "registers/persons/RsOsoby.h"
 
 CRsBudovy::CRsBudovy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -47,6 +48,36 @@ CRsBudovy::CRsBudovy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pDocPlany = AddLookup(&m_nDocPlany, QStringLiteral("nDocPlany"), std::make_unique<CRsDoc>(pDatabase));
     m_pDocRozvody = AddLookup(&m_nDocRozvody, QStringLiteral("nDocRozvody"), std::make_unique<CRsDoc>(pDatabase));
     m_pDocStrezeni = AddLookup(&m_nDocStrezeni, QStringLiteral("nDocStrezeni"), std::make_unique<CRsDoc>(pDatabase));
+
+    AddVariable(QStringLiteral("varAdresyFull"), &m_varAdresyFull, QStringLiteral("Misto, PSC, Ulice"));
+    AddVariable(QStringLiteral("varOsobyFullPrijmeni"), &m_varOsobyFullPrijmeni, QStringLiteral("Prijmeni, Jmeno"));
+    AddVariable(QStringLiteral("varGps"), &m_varGps);
+}
+
+void CRsBudovy::ClearLookupText()
+{
+    m_strIdeBudovy.clear();
+    m_strNazBudovy.clear();
+}
+
+void CRsBudovy::OnRowChanged()
+{
+    CRsBase::OnRowChanged();
+    m_varAdresyFull.clear();
+    m_varOsobyFullPrijmeni.clear();
+    m_varGps.clear();
+    if (IsEOF())
+        return;
+    if (m_bAddressText && m_pAdresy) {
+        const QString source = m_pAdresy->GetSourceName() + QLatin1Char('.');
+        m_varAdresyFull = CRsAdresy::AddressText(GetFieldTextByName(source + QStringLiteral("Misto")),
+                                                 GetFieldTextByName(source + QStringLiteral("PSC")),
+                                                 GetFieldTextByName(source + QStringLiteral("Ulice")));
+    }
+    AppendTextPart(m_varOsobyFullPrijmeni, u" ", GetFieldTextByName(QStringLiteral("TitulPred")));
+    AppendTextPart(m_varOsobyFullPrijmeni, u" ", GetFieldTextByName(QStringLiteral("Prijmeni")));
+    AppendTextPart(m_varOsobyFullPrijmeni, u" ", GetFieldTextByName(QStringLiteral("Jmeno")));
+    AppendTextPart(m_varOsobyFullPrijmeni, u", ", GetFieldTextByName(QStringLiteral("TitulZa")));
 }
 
 bool CRsBudovy::IsSharedTable(const QString& table) const

@@ -19,8 +19,11 @@ public:
     void SetDefaultName(const QString& name) { m_strDefaultName = name; }
     // With the switch on, two buildings may share an identifier (the exchange sheet's import).
     void SetIdentifierCheckOff(bool off) { m_bIdentifierCheckOff = off; }
+    // The list that shows the address text switches it on.
+    void SetAddressText(bool on) { m_bAddressText = on; }
 
     bool IsSharedTable(const QString& table) const override;
+    void ClearLookupText() override;
 
     long m_nBudovy = 0;
     QString m_gBudovy;
@@ -48,6 +51,11 @@ public:
     QString m_strMnoOsobDalsi;
     QString m_strMnoOsobMax;
 
+    QString m_varAdresyFull;
+    QString m_varOsobyFullPrijmeni;
+    // The map engine gives the GPS text of the map object's first point; empty until it does.
+    QString m_varGps;
+
     CZyrLookup<CRsOrg> m_pOrg;
     CZyrLookup<CRsOrg> m_pOrgMaj;
     CZyrLookup<CRsAdresyBudovy> m_pAdresy;
@@ -65,11 +73,14 @@ protected:
     // The name within the node, or the identifier within the node (unless switched off, and
     // never while the unique columns are collected).
     void DefineUniqueKey() override;
+    // The address text (when switched on) and the competent person's name of the row.
+    void OnRowChanged() override;
 
 private:
     long m_nDefaultOrg = 0;
     QString m_strDefaultName;
     bool m_bIdentifierCheckOff = false;
+    bool m_bAddressText = false;
 };
 
 // The buildings with their organisation and its address joined, as the stores read them.

@@ -1,7 +1,11 @@
 #include "registers/sites/RsPracov.h"
 
 #include "app/core/RsDoc.h"
+#include "framework/data/ZyrSqlText.h"
 #include "registers/codes/NodeIdentifier.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/persons/ComposedText.h"
+#include "registers/persons/RsSpoje.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracovStru.h"
 
@@ -22,7 +26,17 @@ CRsPracov::CRsPracov(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("MistnostPracov"), &m_strMistnostPracov);
     m_pBudovy = AddLookup(&m_nBudovy, QStringLiteral("nBudovy"), std::make_unique<CRsBudovy>(pDatabase));
     m_pDocPopPracov = AddLookup(&m_nDocPopPracov, QStringLiteral("nDocPopPracov"), std::make_unique<CRsDoc>(pDatabase));
+
+    AddVariable(QStringLiteral("varBudovyAdresa"), &m_varBudovyAdresa, QStringLiteral("Misto, PSC, Ulice"));
+    AddVariable(QStringLiteral("varMobil"), &m_varMobil);
+    AddVariable(QStringLiteral("varTelefon"), &m_varTelefon);
+    AddVariable(QStringLiteral("varEmail"), &m_varEmail);
+    AddVariable(QStringLiteral("varFax"), &m_varFax);
+    AddVariable(QStringLiteral("varWWW"), &m_varWWW);
+    AddVariable(QStringLiteral("varDatSchr"), &m_varDatSchr);
 }
+
+CRsPracov::~CRsPracov() = default;
 
 bool CRsPracov::IsSharedTable(const QString& table) const
 {
@@ -58,9 +72,77 @@ void CRsPracov::InitForDelete()
         return;
     if (m_pDocPopPracov)
         m_pDocPopPracov->SetUsed();
+    AddContactsForDelete(*this, QStringLiteral("nPracov"), QStringLiteral("PracovSpoje_nPracov"));
     for (const char* column : {"nPracov", "nPracovVys"}) {
         auto links = std::make_unique<CRsPracovStru>(GetDatabase());
         links->InitializeWithoutLookups();
         AddChild(QLatin1String(column), QStringLiteral("PracovPracovStru_") + QLatin1String(column), std::move(links));
     }
+}
+
+void CRsPracov::ClearLookupText()
+{
+    m_strIdePracov.clear();
+    m_strNazPracov.clear();
+}
+
+void CRsPracov::LoadContacts()
+{
+    m_pContacts = std::make_unique<CRsSpoje>(GetDatabase());
+    m_pContacts->InitializeWithoutLookups();
+    m_pContacts->SetMultiFetch(5, QStringLiteral("nTypuSpoje, KodSpoje"));
+    m_pContacts->SetSort(QStringLiteral("PorCisSpoje"));
+}
+
+void CRsPracov::UseBuildingAddress()
+{
+    m_bBuildingAddress = true;
+    if (!m_pBudovy)
+        return;
+    m_pBudovy->SetUsed();
+    m_pBudovy->Initialize();
+    if (m_pBudovy->m_pAdresy) {
+        m_pBudovy->m_pAdresy->SetUsed();
+        m_pBudovy->m_pAdresy->Initialize();
+    }
+}
+
+void CRsPracov::ClearTexts()
+{
+    for (QString* text :
+         {&m_varBudovyAdresa, &m_varMobil, &m_varTelefon, &m_varEmail, &m_varFax, &m_varWWW, &m_varDatSchr})
+        text->clear();
+}
+
+void CRsPracov::OnBeforeOpen()
+{
+    CRsBase::OnBeforeOpen();
+    ClearTexts();
+}
+
+void CRsPracov::OnRowChanged()
+{
+    CRsBase::OnRowChanged();
+    ClearTexts();
+    if (IsEOF())
+        return;
+    if (m_bBuildingAddress)
+        m_varBudovyAdresa = CRsAdresy::AddressText(GetFieldTextByName(QStringLiteral("Misto")),
+                                                   GetFieldTextByName(QStringLiteral("PSC")),
+                                                   GetFieldTextByName(QStringLiteral("Ulice")));
+    if (m_pContacts)
+        ComposeContacts(TextToLong(GetFieldText(0, true)));
+}
+
+void CRsPracov::ComposeContacts(long workplace)
+{
+    m_pContacts->m_strFilter = SqlKeyTerm(QStringLiteral("nPracov"), QLatin1StringView(" = "), workplace);
+    ReadContactsByKind(*m_pContacts,
+                       {.telefon = &m_varTelefon,
+                        .fax = &m_varFax,
+                        .email = &m_varEmail,
+                        .web = &m_varWWW,
+                        .mobil = &m_varMobil,
+                        .datSchr = &m_varDatSchr},
+                       [](QString& text, const QString& code) { AppendTextPart(text, u", ", code); });
 }

@@ -2,8 +2,11 @@
 
 #include "framework/data/RsBase.h"
 
+#include <memory>
+
 class CRsBudovy;
 class CRsDoc;
+class CRsSpoje;
 
 // A workplace (table Pracov) in a building; its managing and subordinate workplaces are links of
 // PracovStru.
@@ -11,16 +14,22 @@ class CRsPracov : public CZyrDynCreate<CRsPracov, CRsBase>
 {
 public:
     explicit CRsPracov(CZyrDatabase* pDatabase = nullptr);
+    ~CRsPracov() override;
 
     // A new row takes the name.
     void SetDefaultName(const QString& name) { m_strDefaultName = name; }
     // With the switch on, two workplaces may share an identifier (the exchange sheet's import).
     void SetIdentifierCheckOff(bool off) { m_bIdentifierCheckOff = off; }
+    // Lists that show them ask for the computed texts before they open: the contacts of each
+    // kind, and the building's address (which joins the building and its address).
+    void LoadContacts();
+    void UseBuildingAddress();
 
     bool IsSharedTable(const QString& table) const override;
-    // The description goes with the workplace, and so do its links to managing and subordinate
-    // workplaces; the subordinate workplaces stay.
+    // The description and the contacts go with the workplace, and so do its links to managing and
+    // subordinate workplaces; the subordinate workplaces stay.
     void InitForDelete() override;
+    void ClearLookupText() override;
 
     long m_nPracov = 0;
     QString m_gPracov;
@@ -35,6 +44,14 @@ public:
     QString m_strCharPracov;
     QString m_strMistnostPracov;
 
+    QString m_varBudovyAdresa;
+    QString m_varMobil;
+    QString m_varTelefon;
+    QString m_varEmail;
+    QString m_varFax;
+    QString m_varWWW;
+    QString m_varDatSchr;
+
     CZyrLookup<CRsBudovy> m_pBudovy;
     CZyrLookup<CRsDoc> m_pDocPopPracov;
 
@@ -45,8 +62,16 @@ protected:
     // The name within the node, or the identifier within the node (unless switched off, and
     // never while the unique columns are collected).
     void DefineUniqueKey() override;
+    void OnBeforeOpen() override;
+    // The computed texts of the row; the contacts of a kind in their order, joined by ", ".
+    void OnRowChanged() override;
 
 private:
+    void ClearTexts();
+    void ComposeContacts(long workplace);
+
     QString m_strDefaultName;
     bool m_bIdentifierCheckOff = false;
+    bool m_bBuildingAddress = false;
+    std::unique_ptr<CRsSpoje> m_pContacts;
 };

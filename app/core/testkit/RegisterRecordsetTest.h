@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/testkit/ProductTestSupport.h"
+#include "framework/data/ZyrRecordset.h"
 #include "framework/platform/DbException.h"
 
 #include <functional>
@@ -50,6 +51,20 @@ protected:
         }
     }
     void Exec(const QString& sql) { ZyrDb().ExecuteSQL(sql); }
+    // Opens the recordset as a list does and gives a line per row: the texts of the columns,
+    // computed ones too, joined by "|".
+    QStringList ListRows(CZyrRecordset& rows, const QStringList& columns)
+    {
+        QStringList lines;
+        EXPECT_TRUE(rows.Open());
+        for (; rows.IsOpen() && !rows.IsEOF(); rows.MoveNextRow()) {
+            QStringList texts;
+            for (const QString& column : columns)
+                texts << rows.GetFieldTextByName(column);
+            lines << texts.join(u'|');
+        }
+        return lines;
+    }
 
     QString m_strError;
     long m_nKey = 0;

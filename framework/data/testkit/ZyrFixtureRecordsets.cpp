@@ -40,7 +40,7 @@ CRsOsobyDopl::CRsOsobyDopl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("PoznOsoby"), &m_strPoznOsoby);
 }
 
-CRsSpoje::CRsSpoje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+CRsFixSpoje::CRsFixSpoje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Spoje"));
     AddKeyColumn(QStringLiteral("nSpoje"), &m_nSpoje);
@@ -70,7 +70,7 @@ CRsFixOsoby::CRsFixOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pDopl = AddDetail(QStringLiteral("nOsoby"), QStringLiteral("Osoby_nOsoby_Mf"),
                         std::make_unique<CRsOsobyDopl>(pDatabase));
     m_pSpoje =
-        AddChild(QStringLiteral("nOsoby"), QStringLiteral("Spoje_nOsoby_Mf"), std::make_unique<CRsSpoje>(pDatabase));
+        AddChild(QStringLiteral("nOsoby"), QStringLiteral("Spoje_nOsoby_Mf"), std::make_unique<CRsFixSpoje>(pDatabase));
     AddVariable(QStringLiteral("varCeleJmeno"), &m_varCeleJmeno, QStringLiteral("Osoby.Prijmeni"));
     AddMoneyVariable(QStringLiteral("varMzdaRocni"), &m_varMzdaRocni);
 }

@@ -41,10 +41,10 @@ public:
     QString m_strPoznOsoby;
 };
 
-class CRsSpoje : public CZyrDynCreate<CRsSpoje>
+class CRsFixSpoje : public CZyrDynCreate<CRsFixSpoje>
 {
 public:
-    explicit CRsSpoje(CZyrDatabase* pDatabase = nullptr);
+    explicit CRsFixSpoje(CZyrDatabase* pDatabase = nullptr);
 
     long m_nSpoje = 0;
     QString m_gSpoje;
@@ -78,7 +78,7 @@ public:
     CZyrLookup<CRsFixOrg> m_pOrg;
     CZyrLookup<CRsFixOrgStrukt> m_pOrgStrukt;
     CRsOsobyDopl* m_pDopl;
-    CRsSpoje* m_pSpoje;
+    CRsFixSpoje* m_pSpoje;
 
     static inline const QString kBulkColumns =
         QStringLiteral("Osoby.Prijmeni,Org.NazOrg,OrgStrukt.NazOrgStrukt,OsobyDopl.PoznOsoby");

@@ -23,7 +23,7 @@ public:
     bool m_bAllowed = true;
 };
 
-class CRsSpojeDeleted : public CZyrDynCreate<CRsSpojeDeleted, CRecordingDeletes<CRsSpoje>>
+class CRsSpojeDeleted : public CZyrDynCreate<CRsSpojeDeleted, CRecordingDeletes<CRsFixSpoje>>
 {
 public:
     using CZyrDynCreate::CZyrDynCreate;

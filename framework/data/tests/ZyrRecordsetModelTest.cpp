@@ -229,10 +229,10 @@ TEST(ZyrRecordsetModel, DeclarationsAnswerTheirRoles)
     EXPECT_FALSE(rs.GetVariableSortText(2, text));
 
     // The sub-record does not join back to the master its list belongs to.
-    auto address = std::make_unique<CRsSpoje>(nullptr);
+    auto address = std::make_unique<CRsFixSpoje>(nullptr);
     address->AddLookup(&address->m_nOsoby, QStringLiteral("nOsoby"), std::make_unique<CRsOsobyDopl>(nullptr))
         ->SetUsed();
-    CRsSpoje* subRecord = rs.AddSubRecord(rs.m_pSpoje, std::move(address), nullptr, 20100);
+    CRsFixSpoje* subRecord = rs.AddSubRecord(rs.m_pSpoje, std::move(address), nullptr, 20100);
     EXPECT_FALSE(subRecord->GetLookups()[0]->IsUsed());
     EXPECT_EQ(rs.FindSubRecordOf(rs.m_pSpoje), subRecord);
 }

@@ -28,7 +28,7 @@ public:
     }
 };
 
-class CRsSpojeSaved : public CZyrDynCreate<CRsSpojeSaved, CRsSpoje>
+class CRsSpojeSaved : public CZyrDynCreate<CRsSpojeSaved, CRsFixSpoje>
 {
 public:
     explicit CRsSpojeSaved(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) { SetGenerateKey(); }
@@ -53,7 +53,7 @@ public:
         m_pDopl = AddDetailWithKeyMember(QStringLiteral("nOsoby"), QStringLiteral("Osoby_nOsoby_Mf"), std::move(dopl),
                                          doplPerson);
         m_pSpoje = AddChild(QStringLiteral("nOsoby"), QStringLiteral("Spoje_nOsoby_Mf"),
-                            std::make_unique<CRsSpoje>(pDatabase));
+                            std::make_unique<CRsFixSpoje>(pDatabase));
         auto spoj = std::make_unique<CRsSpojeSaved>(pDatabase);
         long* spojPerson = &spoj->m_nOsoby;
         m_pSpoj = AddSubRecord(m_pSpoje, std::move(spoj), spojPerson, 1001);
@@ -81,7 +81,7 @@ public:
     long m_nOrg = 0;
     CZyrLookup<CRsOrgSaved> m_pOrg;
     CRsOsobyDoplSaved* m_pDopl;
-    CRsSpoje* m_pSpoje;
+    CRsFixSpoje* m_pSpoje;
     CRsSpojeSaved* m_pSpoj;
 };
 

@@ -262,7 +262,7 @@ TEST_P(ZyrTransactionTest, OnACommandLineRunTheOutcomeGoesToTheLog)
 }
 
 // Contacts with generated keys, and a variant whose save never writes its row.
-class CRsSpojeCopied : public CZyrDynCreate<CRsSpojeCopied, CRsSpoje>
+class CRsSpojeCopied : public CZyrDynCreate<CRsSpojeCopied, CRsFixSpoje>
 {
 public:
     explicit CRsSpojeCopied(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -287,7 +287,7 @@ protected:
         // A copy that differs from its source in its text, unless the test wants a duplicate.
         if (!s_bUnique)
             m_strTextSpoje += QStringLiteral(" (kopie)");
-        return CRsSpoje::PrepareCopy();
+        return CRsFixSpoje::PrepareCopy();
     }
 };
 
@@ -369,12 +369,12 @@ TEST_P(ZyrTransactionTest, ACopySucceedsOnlyWhenTheNewRowWasWritten)
 
 TEST_P(ZyrTransactionTest, DeletingAKeyThatIsNotThereFailsQuietly)
 {
-    CZyrTransactionDelete command(ZyrRecordsetClassOf<CRsSpoje>(), 99);
+    CZyrTransactionDelete command(ZyrRecordsetClassOf<CRsFixSpoje>(), 99);
     EXPECT_FALSE(command.Execute());
     EXPECT_TRUE(command.GetErrorText().isEmpty());
     EXPECT_TRUE(App().m_messages.m_messages.empty());
 
-    CZyrTransactionDelete existing(ZyrRecordsetClassOf<CRsSpoje>(), 3);
+    CZyrTransactionDelete existing(ZyrRecordsetClassOf<CRsFixSpoje>(), 3);
     EXPECT_TRUE(existing.Execute());
     EXPECT_EQ(Rows(QStringLiteral("SELECT nSpoje FROM Spoje ORDER BY nSpoje")), QStringList({"1", "2"}));
 }

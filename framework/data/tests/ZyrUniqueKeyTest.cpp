@@ -193,7 +193,7 @@ TEST_P(ZyrUniqueKeyTest, DuplicatesAreFoundAndApostrophesStayInsideTheLiteral)
 
 TEST_P(ZyrUniqueKeyTest, TheBaseKeyIsTheGuidMadeOnTheFirstChange)
 {
-    CRsSpoje rs(&ZyrDb());
+    CRsFixSpoje rs(&ZyrDb());
     rs.InitializeWithoutLookups();
     ASSERT_TRUE(rs.OpenEmpty());
     rs.AddNew();

@@ -1,7 +1,8 @@
+#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrStrings.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
+#include "registers/persons/RsSpoje.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +47,50 @@ TEST_P(OrganisationRecordsetTest, AnOrganisationIsNumberedAndUniqueByNameAndIden
     EXPECT_EQ(Identifiers(kOwnNode), (QStringList{u"001"_s, u"002"_s, u"002"_s}));
 }
 
+TEST_P(OrganisationRecordsetTest, ListTextsShowTheMainContactsTheContactPersonsAndTheSeatAddress)
+{
+    const long phone = TypeKey(CRsSpoje::kTelefonGuid);
+    const long mail = TypeKey(CRsSpoje::kEmailGuid);
+    const long box = TypeKey(CRsSpoje::kDatSchrGuid);
+    Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto, PSC, Ulice) VALUES "
+         "(20, 'G-A-20', 1, 'Praha', '11000', 'Dlouhá 5'), (21, 'G-A-21', 1, NULL, '11000', 'Dlouhá 5')"_s);
+    Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, nAdresy) VALUES "
+         "(10, 'G-O-10', 1, 'Alfa', 20), (11, 'G-O-11', 1, 'Beta', 21), (12, 'G-O-12', 1, 'Gama', NULL)"_s);
+    // Persons 30 and 31 are both first contact persons of Alfa: the lower key wins.
+    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, TitulPred, Jmeno, Prijmeni, OrgKontakt) VALUES "
+         "(30, 'G-P-30', 1, 10, 'Ing.', 'Jan', 'Novák', '1'), (31, 'G-P-31', 1, 10, NULL, 'Petr', 'Dvořák', '1'), "
+         "(32, 'G-P-32', 1, 10, NULL, NULL, 'Malá', '2'), (33, 'G-P-33', 1, 10, NULL, 'Karel', 'Bílý', NULL), "
+         "(34, 'G-P-34', 1, 11, 'Mgr.', 'Iva', 'Hrubá', '3')"_s);
+    // Of the two main phones the lower key wins, whatever their order numbers.
+    Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOrg, nOsoby, nTypuSpoje, KodSpoje, JeHlavni, PorCisSpoje) VALUES "
+         "(1, 'G-S-1', 1, 10, NULL, %1, '222000000', 'N', 1), (3, 'G-S-3', 1, 10, NULL, %1, '222333444', 'A', 2), "
+         "(2, 'G-S-2', 1, 10, NULL, %1, '222111222', 'A', 3)"_s.arg(phone));
+    Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOrg, nOsoby, nTypuSpoje, KodSpoje, JeHlavni) VALUES "
+         "(4, 'G-S-4', 1, 10, NULL, %2, 'alfa@example.cz', 'A'), "
+         "(5, 'G-S-5', 1, 11, NULL, %3, 'x7k2pq', 'A'), (6, 'G-S-6', 1, NULL, 30, %1, '603111222', 'A'), "
+         "(7, 'G-S-7', 1, NULL, 30, %1, '603999999', 'N'), (8, 'G-S-8', 1, NULL, 31, %1, '604000000', 'A'), "
+         "(9, 'G-S-9', 1, NULL, 33, %1, '605000000', 'A'), (10, 'G-S-10', 1, NULL, 34, %2, 'iva@example.cz', 'A')"_s
+             .arg(phone)
+             .arg(mail)
+             .arg(box));
+
+    CRsOrg orgs;
+    orgs.Initialize();
+    orgs.PrepareContacts();
+    orgs.PrepareContactPersons();
+    orgs.PrepareAddressText();
+    orgs.SetMultiFetch(10, u"NazOrg,Adresy.Misto,Adresy.PSC,Adresy.Ulice"_s);
+    orgs.SetSort(u"Org.nOrg"_s);
+    const QStringList texts{u"NazOrg"_s,      u"varTelHlv"_s,   u"varEmailHlv"_s, u"varDatSchrHlv"_s,
+                            u"varKontakt1"_s, u"varKontakt2"_s, u"varKontakt3"_s, u"varOrgAdresa"_s};
+    EXPECT_EQ(ListRows(orgs, texts),
+              (QStringList{
+                  u"Alfa|222111222|alfa@example.cz||Ing. Jan Novák,603111222|Malá||Praha, 11000, Dlouhá 5"_s,
+                  u"Beta|||x7k2pq|||Mgr. Iva Hrubá,iva@example.cz|11000, Dlouhá 5"_s,
+                  u"Gama|||||||"_s,
+              }));
+}
+
 class OrganisationDeleteTest : public OrganisationRecordsetTest
 {
 protected:
@@ -78,18 +123,26 @@ protected:
     }
 };
 
-TEST_P(OrganisationDeleteTest, AnOrganisationNobodyRefersToGoesWithItsAddressWithoutAQuestion)
+TEST_P(OrganisationDeleteTest, AnOrganisationWithOnlyContactsGoesWithItsAddressAndContactsWithoutAQuestion)
 {
+    Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (11, 'G-ORG-11', 1, 'Beta')"_s);
+    Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOrg, KodSpoje) VALUES "
+         "(1, 'G-SPO-1', 1, 10, '222111222'), (2, 'G-SPO-2', 1, 10, 'alfa@example.cz'), (3, 'G-SPO-3', 1, 11, '1')"_s);
     EXPECT_EQ(DeleteOrg({}), u"no exception"_s);
     EXPECT_TRUE(Product().m_messages.m_questions.isEmpty());
-    EXPECT_TRUE(Rows(u"SELECT nOrg FROM Org"_s).isEmpty());
+    EXPECT_EQ(Rows(u"SELECT nOrg FROM Org"_s), QStringList{u"11"_s});
     EXPECT_TRUE(Rows(u"SELECT nAdresy FROM Adresy"_s).isEmpty());
-    EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel ORDER BY gDel"_s), (QStringList{u"G-ADR-20"_s, u"G-ORG-10"_s}));
+    EXPECT_EQ(Rows(u"SELECT nSpoje FROM Spoje"_s), QStringList{u"3"_s}) << "another organisation's contact stays";
+    EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel ORDER BY gDel"_s),
+              (QStringList{u"G-ADR-20"_s, u"G-ORG-10"_s, u"G-SPO-1"_s, u"G-SPO-2"_s}));
 }
 
 TEST_P(OrganisationDeleteTest, ReferredToItAsksAndOnYesDeletesItsPersonsAndDetachesItsBuildings)
 {
-    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, nOrg) VALUES (30, 'G-OSO-30', 1, 'Novák', 10)"_s);
+    Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto) VALUES (21, 'G-ADR-21', 1, 'Brno')"_s);
+    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, nOrg, nAdresyTrv) VALUES "
+         "(30, 'G-OSO-30', 1, 'Novák', 10, 21)"_s);
+    Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOsoby, KodSpoje) VALUES (1, 'G-SPO-1', 1, 30, '603111222')"_s);
     Exec(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nOrg) VALUES (40, 'G-BUD-40', 1, 'Sklad', 10)"_s);
     const QString expectedQuestionStart = u"Došlo k chybě při pokusu o smazání organizace !\n\n"_s;
     const QString expectedQuestionEnd = u"záznamů nevratným způsobem ?"_s;
@@ -109,9 +162,11 @@ TEST_P(OrganisationDeleteTest, ReferredToItAsksAndOnYesDeletesItsPersonsAndDetac
     EXPECT_EQ(DeleteOrg({true}), u"no exception"_s);
     EXPECT_TRUE(Rows(u"SELECT nOrg FROM Org"_s).isEmpty());
     EXPECT_TRUE(Rows(u"SELECT nOsoby FROM Osoby"_s).isEmpty());
+    EXPECT_TRUE(Rows(u"SELECT nSpoje FROM Spoje"_s).isEmpty()) << "the person's contacts go with him";
+    EXPECT_TRUE(Rows(u"SELECT nAdresy FROM Adresy"_s).isEmpty()) << "and so does his address";
     EXPECT_EQ(Rows(u"SELECT nBudovy, nOrg FROM Budovy"_s), QStringList{u"40|<NULL>"_s});
     EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel ORDER BY gDel"_s),
-              (QStringList{u"G-ADR-20"_s, u"G-ORG-10"_s, u"G-OSO-30"_s}));
+              (QStringList{u"G-ADR-20"_s, u"G-ADR-21"_s, u"G-ORG-10"_s, u"G-OSO-30"_s, u"G-SPO-1"_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrganisationRecordsetTest);

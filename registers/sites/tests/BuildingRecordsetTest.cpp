@@ -1,6 +1,8 @@
-#include "framework/data/ZyrStrings.h"
-#include "registers/sites/RsBudovy.h"
 #include "app/core/testkit/RegisterRecordsetTest.h"
+#include "framework/data/ZyrStrings.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/sites/RsBudovy.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +42,27 @@ TEST_P(BuildingRecordsetTest, ANamedBuildingIsNumberedAndUniqueByNameAndIdentifi
     Product().TestCore().TestParam().m_nOwnNode = kOtherNode;
     ASSERT_TRUE(SaveBuilding(u"Sklad"_s)) << m_strError.toStdString();
     EXPECT_EQ(Buildings(kOtherNode), QStringList{u"Sklad|001"_s});
+}
+
+TEST_P(BuildingRecordsetTest, ListTextsShowTheAddressAndTheCompetentPersonSurnameFirst)
+{
+    Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto, PSC, Ulice) VALUES "
+         "(20, 'G-A-20', 1, 'Praha', NULL, 'Dlouhá 5'), (21, 'G-A-21', 1, NULL, '11000', NULL)"_s);
+    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, TitulPred, Jmeno, Prijmeni, TitulZa) VALUES "
+         "(30, 'G-P-30', 1, NULL, 'Jan', 'Novák', NULL), (31, 'G-P-31', 1, 'Ing.', 'Eva', 'Malá', 'CSc.')"_s);
+    Exec(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nAdresy, nOsoby) VALUES "
+         "(1, 'G-B-1', 1, 'Sklad', 20, 30), (2, 'G-B-2', 1, 'Garáže', 21, 31), (3, 'G-B-3', 1, 'Dílny', NULL, NULL)"_s);
+
+    CRsBudovy buildings;
+    buildings.Initialize();
+    buildings.m_pAdresy->SetUsed();
+    buildings.m_pOsoby->SetUsed();
+    buildings.SetAddressText(true);
+    buildings.SetMultiFetch(10, u"NazBudovy,Adresy.Misto,Adresy.PSC,Adresy.Ulice,TitulPred,Jmeno,Prijmeni,TitulZa"_s);
+    buildings.SetSort(u"Budovy.nBudovy"_s);
+    const QStringList texts{u"NazBudovy"_s, u"varAdresyFull"_s, u"varOsobyFullPrijmeni"_s, u"varGps"_s};
+    EXPECT_EQ(ListRows(buildings, texts), (QStringList{u"Sklad|Praha, Dlouhá 5|Novák Jan|"_s,
+                                                       u"Garáže|11000|Ing. Malá Eva, CSc.|"_s, u"Dílny|||"_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(BuildingRecordsetTest);

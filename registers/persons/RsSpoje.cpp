@@ -1,0 +1,97 @@
+#include "registers/persons/RsSpoje.h"
+
+#include "app/core/RsTypyBranch.h"
+#include "framework/data/ZyrSqlText.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/sites/RsPracov.h"
+
+CRsSpoje::CRsSpoje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("Spoje"));
+    AddKeyColumn(QStringLiteral("nSpoje"), &m_nSpoje);
+    AddGuidColumn(QStringLiteral("gSpoje"), &m_gSpoje);
+    AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+    AddColumn(QStringLiteral("nOrg"), &m_nOrg);
+    AddColumn(QStringLiteral("nZpr"), &m_nZpr);
+    AddColumn(QStringLiteral("nPracov"), &m_nPracov);
+    // Railway stations keep no register yet: a plain column until they do.
+    AddColumn(QStringLiteral("nInfraDopravny"), &m_nInfraDopravny);
+    AddColumn(QStringLiteral("nTypuSpoje"), &m_nTypuSpoje);
+    AddColumn(QStringLiteral("KodSpoje"), &m_strKodSpoje);
+    AddColumn(QStringLiteral("PopisSpoje"), &m_strPopisSpoje);
+    AddColumn(QStringLiteral("JeHlavni"), &m_strJeHlavni);
+    AddColumn(QStringLiteral("JeAdresyTrv"), &m_strJeAdresyTrv);
+    AddColumn(QStringLiteral("JeKrizovy"), &m_strJeKrizovy);
+    AddColumn(QStringLiteral("JeEvak"), &m_strJeEvak);
+    AddColumn(QStringLiteral("PorCisSpoje"), &m_nPorCisSpoje);
+
+    m_pTypySpoje = AddLookup(&m_nTypuSpoje, QStringLiteral("nTypuSpoje"), std::make_unique<CRsTypySpoje>(pDatabase));
+    m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
+    m_pOsoby = AddLookup(&m_nOsoby, QStringLiteral("nOsoby"), std::make_unique<CRsOsoby>(pDatabase));
+    m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
+    m_pPracov = AddLookup(&m_nPracov, QStringLiteral("nPracov"), std::make_unique<CRsPracov>(pDatabase));
+    // The processor and the workplace join none of their own lookups until a caller marks one.
+    m_pZpr->Initialize();
+    m_pPracov->Initialize();
+}
+
+void CRsSpoje::SetDefaultValues()
+{
+    CRsBase::SetDefaultValues();
+    if (m_nTypuSpoje == 0 || m_nTypuSpoje == kPseudoNullLong)
+        m_nTypuSpoje = TypeKey(kTelefonGuid);
+}
+
+long CRsSpoje::TypeKey(const QString& guid) const
+{
+    return GetDatabase() ? GetDatabase()->GetTypeKey(guid) : 0;
+}
+
+CRsSpojeHlavni::CRsSpojeHlavni(CZyrDatabase* pDatabase, const QString& kindGuid)
+    : CRsSpoje(pDatabase), m_strKindGuid(kindGuid)
+{
+}
+
+QString CRsSpojeHlavni::GetBaseFilter() const
+{
+    return QStringLiteral("nTypuSpoje = ") + QString::number(TypeKey(m_strKindGuid)) +
+           QStringLiteral(" AND JeHlavni=") + SqlTextLiteral(QStringLiteral("A"));
+}
+
+void AddContactsForDelete(CZyrRecordset& owner, const QString& column, const QString& relation)
+{
+    auto contacts = std::make_unique<CRsSpoje>(owner.GetDatabase());
+    contacts->InitializeWithoutLookups();
+    owner.AddChild(column, relation, std::move(contacts));
+}
+
+bool ReadContactsByKind(CRsSpoje& contacts, const CContactKindTexts& texts,
+                        const std::function<void(QString& text, const QString& code)>& take)
+{
+    if (contacts.IsOpen())
+        contacts.Close();
+    if (!contacts.Open())
+        return false;
+    CZyrDatabase* database = contacts.GetDatabase();
+    const std::pair<const QString&, QString*> kinds[] = {
+        {CRsSpoje::kTelefonGuid, texts.telefon}, {CRsSpoje::kFaxGuid, texts.fax},
+        {CRsSpoje::kEmailGuid, texts.email},     {CRsSpoje::kWebGuid, texts.web},
+        {CRsSpoje::kMobilGuid, texts.mobil},     {CRsSpoje::kDatSchrGuid, texts.datSchr},
+    };
+    std::vector<std::pair<long, QString*>> keys;
+    for (const auto& [guid, text] : kinds) {
+        if (const long key = database ? database->GetTypeKey(guid) : 0; key != 0 && text)
+            keys.emplace_back(key, text);
+    }
+    for (; !contacts.IsEOF(); contacts.MoveNextRow()) {
+        const long kind = CZyrRecordset::TextToLong(contacts.GetFieldTextByName(QStringLiteral("nTypuSpoje"), true));
+        for (const auto& [key, text] : keys) {
+            if (key == kind)
+                take(*text, contacts.GetFieldTextByName(QStringLiteral("KodSpoje"), true));
+        }
+    }
+    contacts.Close();
+    return true;
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+
+#include <functional>
+
+class CRsOrg;
+class CRsOsoby;
+class CRsPracov;
+class CRsTypySpoje;
+class CRsZpr;
+
+// A contact (table Spoje): a telephone, fax, e-mail, web address, mobile or another connection of
+// one owner, a person, an organisation, a processor, a workplace or a railway station.
+class CRsSpoje : public CZyrDynCreate<CRsSpoje, CRsBase>
+{
+public:
+    // The built-in contact kinds of the code tree.
+    static inline const QString kTelefonGuid = QStringLiteral("AECE4E69-5C9E-11D4-95E5-0020AF90AECE");
+    static inline const QString kFaxGuid = QStringLiteral("AECE4E6A-5C9E-11D4-95E5-0020AF90AECE");
+    static inline const QString kEmailGuid = QStringLiteral("AECE4E6C-5C9E-11D4-95E5-0020AF90AECE");
+    static inline const QString kWebGuid = QStringLiteral("AECE4E6D-5C9E-11D4-95E5-0020AF90AECE");
+    static inline const QString kMobilGuid = QStringLiteral("8E596FC8-1283-44C7-95F2-2976117F7B43");
+    static inline const QString kDatSchrGuid = QStringLiteral("89C4C03D-1617-4B16-B4D0-E129A6413E08");
+
+    explicit CRsSpoje(CZyrDatabase* pDatabase = nullptr);
+
+    long m_nSpoje = 0;
+    QString m_gSpoje;
+    long m_nOsoby = 0;
+    long m_nOrg = 0;
+    long m_nZpr = 0;
+    long m_nPracov = 0;
+    long m_nInfraDopravny = 0;
+    long m_nTypuSpoje = 0;
+    QString m_strKodSpoje;
+    QString m_strPopisSpoje;
+    QString m_strJeHlavni;
+    QString m_strJeAdresyTrv;
+    QString m_strJeKrizovy;
+    QString m_strJeEvak;
+    long m_nPorCisSpoje = 0;
+
+    CZyrLookup<CRsTypySpoje> m_pTypySpoje;
+    CZyrLookup<CRsOrg> m_pOrg;
+    CZyrLookup<CRsOsoby> m_pOsoby;
+    CZyrLookup<CRsZpr> m_pZpr;
+    CZyrLookup<CRsPracov> m_pPracov;
+
+protected:
+    // A contact added without a kind is a telephone.
+    void SetDefaultValues() override;
+    // The key of the built-in kind with the GUID in this database; 0 when unknown.
+    long TypeKey(const QString& guid) const;
+};
+
+// The main contact of one kind of an owner: the owner comes from the relation through which a
+// form attaches it.
+class CRsSpojeHlavni : public CRsSpoje
+{
+public:
+    QString GetBaseFilter() const override;
+
+protected:
+    CRsSpojeHlavni(CZyrDatabase* pDatabase, const QString& kindGuid);
+
+private:
+    QString m_strKindGuid;
+};
+
+class CRsSpojeTelefonHlv : public CZyrDynCreate<CRsSpojeTelefonHlv, CRsSpojeHlavni>
+{
+public:
+    explicit CRsSpojeTelefonHlv(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase, kTelefonGuid) {}
+};
+
+class CRsSpojeFaxHlv : public CZyrDynCreate<CRsSpojeFaxHlv, CRsSpojeHlavni>
+{
+public:
+    explicit CRsSpojeFaxHlv(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase, kFaxGuid) {}
+};
+
+class CRsSpojeEmailHlv : public CZyrDynCreate<CRsSpojeEmailHlv, CRsSpojeHlavni>
+{
+public:
+    explicit CRsSpojeEmailHlv(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase, kEmailGuid) {}
+};
+
+class CRsSpojeWwwHlv : public CZyrDynCreate<CRsSpojeWwwHlv, CRsSpojeHlavni>
+{
+public:
+    explicit CRsSpojeWwwHlv(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase, kWebGuid) {}
+};
+
+class CRsSpojeMobilHlv : public CZyrDynCreate<CRsSpojeMobilHlv, CRsSpojeHlavni>
+{
+public:
+    explicit CRsSpojeMobilHlv(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase, kMobilGuid) {}
+};
+
+// Attaches the contacts of the owner's row (those whose column holds its key) as a child that is
+// deleted with the row.
+void AddContactsForDelete(CZyrRecordset& owner, const QString& column, const QString& relation);
+
+// The texts of an owner that its contacts of the six built-in kinds fill.
+struct CContactKindTexts
+{
+    QString* telefon = nullptr;
+    QString* fax = nullptr;
+    QString* email = nullptr;
+    QString* web = nullptr;
+    QString* mobil = nullptr;
+    QString* datSchr = nullptr;
+};
+
+// Opens the contacts (bulk read with nTypuSpoje and KodSpoje), hands every one of the six kinds
+// to take with the text of its kind, in the order read, and closes them; a contact of another
+// kind fills nothing. False when they do not open.
+bool ReadContactsByKind(CRsSpoje& contacts, const CContactKindTexts& texts,
+                        const std::function<void(QString& text, const QString& code)>& take);
