@@ -5,10 +5,12 @@
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
+#include "registers/persons/RsOsobyVojak.h"
 
 void QelRegisterPersonsTables()
 {
     QelRegisterTable(ZyrRecordsetClassOf<CRsOsoby>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsFunkce>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOsobyFunkce>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsOsobyVojak>());
 }

@@ -1,6 +1,7 @@
 #include "registers/persons/RsOsoby.h"
 
 #include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsOsobyVojak.h"
 
 CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -18,4 +19,16 @@ CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("Pohlavi"), &m_nPohlavi);
     AddColumn(QStringLiteral("KodBezpPouc"), &m_nKodBezpPouc);
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
+
+    AddColumn(QStringLiteral("nOsobyVojak"), &m_nOsobyVojak);
+    m_pOsobyVojak =
+        AddLookup(&m_nOsobyVojak, QStringLiteral("nOsobyVojak"), std::make_unique<CRsOsobyVojak>(pDatabase));
+}
+
+void CRsOsoby::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    // A detached person keeps his military row.
+    if (!IsOmKeyMode())
+        m_pOsobyVojak->SetUsed();
 }

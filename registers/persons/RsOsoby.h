@@ -3,6 +3,7 @@
 #include "framework/data/RsBase.h"
 
 class CRsOrg;
+class CRsOsobyVojak;
 
 // A person (table Osoby) of the registers: a member of an organisation, whom contacts, function
 // assignments and the responsible persons of other registers refer to.
@@ -25,4 +26,11 @@ public:
     long m_nKodBezpPouc = 0;
 
     CZyrLookup<CRsOrg> m_pOrg;
+
+    // The person's military data, a row of his own.
+    long m_nOsobyVojak = 0;
+    CZyrLookup<CRsOsobyVojak> m_pOsobyVojak;
+
+    // The military row goes with the person.
+    void InitForDelete() override;
 };
