@@ -1356,7 +1356,9 @@ TEST_P(QelFieldControlTest, PersonFieldsShowTheNameAndTheSexClearsTheChildren)
 {
     const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
     {
-        CRsOsoby table(m_pDb);
+        // Only the persons: the rows they refer to play no part here.
+        CZyrTableSchema table = TableSchemaOf(CRsOsoby(m_pDb));
+        table.foreignKeys.clear();
         m_pDb->ExecuteSQL(CreateTableStatement(table, dialect));
     }
     m_pDb->ExecuteSQL(u"INSERT INTO Osoby (nOsoby, TitulPred, Jmeno, Prijmeni, TitulZa, Pohlavi, PocetDeti) "
