@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyVojak.h"
@@ -145,6 +146,28 @@ TEST_P(FunctionMilitaryViewTest, TheMilitaryFormOnAPersonEditsHisRankAndAdminist
     rank->setCurrentIndex(0);
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT KodHodnosti FROM OsobyVojak"_s), QStringList{u"<NULL>"_s});
+}
+
+// A picked administration, or one returning from its own form, fills the administration field alone.
+TEST_P(FunctionMilitaryViewTest, AnAdministrationHandedBackFillsOnlyItsField)
+{
+    auto* form = new COsobyVojakForm;
+    ASSERT_TRUE(Open(form, kTplOsobyVojakForm, std::make_unique<CRsOsoby>(), u"Osoby.nOsoby = 30"_s));
+    CRsOrg picked(&ZyrDb());
+    picked.SetKeyFilter(12);
+    ASSERT_TRUE(picked.Open() && !picked.IsEOF());
+    for (const int command : {COsobyVojakForm::kPickUvs, COsobyVojakForm::kUvsVice}) {
+        SCOPED_TRACE(command);
+        ZyrSendCommand(form, kCmdBeginEdit);
+        auto* cvo = dynamic_cast<QLineEdit*>(form->GetControl(COsobyVojakForm::kCvoZar));
+        ASSERT_NE(cvo, nullptr);
+        cvo->setText(u"999"_s);
+        form->ExchangeSingleControl(command, &picked, false, nullptr);
+        EXPECT_EQ(Text(form, COsobyVojakForm::kNazOrgUvs), u"KVV Brno"_s);
+        EXPECT_EQ(Text(form, COsobyVojakForm::kCvoZar), u"999"_s);
+        EXPECT_EQ(Text(form, COsobyVojakForm::kNazOrg), u"Krajský úřad"_s);
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
 }
 
 TEST_P(FunctionMilitaryViewTest, TheMilitaryFormOpensOnlyOnAPerson)
