@@ -6,6 +6,7 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/RsSpoje.h"
+#include "registers/persons/RsOsobyVojak.h"
 
 void QelRegisterPersonsTables()
 {
@@ -13,4 +14,5 @@ void QelRegisterPersonsTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsFunkce>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOsobyFunkce>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSpoje>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsOsobyVojak>());
 }

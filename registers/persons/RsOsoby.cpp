@@ -4,6 +4,7 @@
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsSpoje.h"
+#include "registers/persons/RsOsobyVojak.h"
 
 CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -33,6 +34,10 @@ CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pAdresyTrv = AddLookup(&m_nAdresyTrv, QStringLiteral("nAdresyTrv"), std::make_unique<CRsAdresy>(pDatabase));
     // Both addresses may be joined at once (a delete joins the owned ones), so neither is "Adresy".
     m_pAdresyTrv->SetSourceName(QStringLiteral("AdresyTrv"));
+
+    AddColumn(QStringLiteral("nOsobyVojak"), &m_nOsobyVojak);
+    m_pOsobyVojak =
+        AddLookup(&m_nOsobyVojak, QStringLiteral("nOsobyVojak"), std::make_unique<CRsOsobyVojak>(pDatabase));
 }
 
 void CRsOsoby::InitForDelete()
@@ -40,6 +45,8 @@ void CRsOsoby::InitForDelete()
     CRsBase::InitForDelete();
     if (IsOmKeyMode())
         return;
+    // The addresses, the military row and the contacts go with the person.
+    m_pOsobyVojak->SetUsed();
     for (const char* column : {"nAdresyPrech", "nAdresyTrv"}) {
         if (CZyrRecordset* owned = FindLookup(QLatin1String(column)))
             owned->SetUsed();

@@ -5,6 +5,7 @@
 
 class CRsAdresy;
 class CRsOrg;
+class CRsOsobyVojak;
 
 // A person (table Osoby) of the registers: a member of an organisation, whom contacts, function
 // assignments and the responsible persons of other registers refer to.
@@ -39,6 +40,10 @@ public:
     CZyrLookup<CRsOrg> m_pOrg;
     CZyrLookup<CRsAdresy> m_pAdresyPrech;
     CZyrLookup<CRsAdresy> m_pAdresyTrv;
+
+    // The person's military data, a row of his own.
+    long m_nOsobyVojak = 0;
+    CZyrLookup<CRsOsobyVojak> m_pOsobyVojak;
 };
 
 // The first, second or third contact person of an organisation (OrgKontakt "1" to "3").

@@ -29,6 +29,12 @@ constexpr E NazOrg{.column = "NazOrg",
                    .create = QelEditOf<CNazOrgEd>};
 constexpr E NazOrg1{
     .column = "NazOrg1", .captionId = 4514, .targetId = 7675, .flags = kOrg, .create = QelEditOf<CNazOrgEd>};
+constexpr E NazOrgUvs{.column = "NazOrg",
+                      .captionId = 4528,
+                      .targetId = 7683,
+                      .templateId = kTplOrgExtList,
+                      .flags = kOrg,
+                      .create = QelEditOf<CNazOrgEd>};
 constexpr E NazOrgDoklPlan = PlanOrganisation("NazOrgDokl", 9075);
 constexpr E NazOrgOchrPlan = PlanOrganisation("NazOrgOchr", 9074);
 constexpr E NazOrgZdrPlan = PlanOrganisation("NazOrgZdr", 7685);

@@ -10,6 +10,8 @@ extern const E NazOrg1;
 extern const E NazOrgDoklPlan;
 extern const E NazOrgOchrPlan;
 extern const E NazOrgZdrPlan;
+// The territorial military administration that keeps a person's military data.
+extern const E NazOrgUvs;
 } // namespace QelEditSpecs
 
 // The organisation name: emptying it empties the fields filled from the organisation.

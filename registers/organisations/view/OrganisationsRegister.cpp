@@ -1,8 +1,13 @@
 #include "registers/organisations/view/OrganisationsRegister.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/organisations/OrganisationsTables.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsCinnosti.h"
+#include "registers/organisations/view/AdresyForm.h"
+#include "registers/organisations/view/CinnostiList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace {
@@ -28,4 +33,9 @@ void QelRegisterOrganisationsRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterOrganisationsTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterRecordsetClassOf<CRsAdresy>("CRsAdresy");
+    ZyrRegisterRecordsetClassOf<CRsCinnosti>("CRsCinnosti");
+
+    ZyrRegisterViewClassOf<CAdresyForm>("CAdresyForm");
+    ZyrRegisterViewClassOf<CCinnostiList>("CCinnostiList");
 }

@@ -1,8 +1,14 @@
 #include "registers/persons/view/PersonsRegister.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/persons/PersonsTables.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/persons/RsOsobyVojak.h"
+#include "registers/persons/view/FunkceList.h"
+#include "registers/persons/view/FunkceOsobyList.h"
+#include "registers/persons/view/OsobyVojakForm.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
 namespace {
@@ -28,4 +34,10 @@ void QelRegisterPersonsRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterPersonsTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterRecordsetClassOf<CRsFunkce>("CRsFunkce");
+    ZyrRegisterRecordsetClassOf<CRsOsobyVojak>("CRsOsobyVojak");
+
+    ZyrRegisterViewClassOf<CFunkceList>("CFunkceList");
+    ZyrRegisterViewClassOf<CFunkceOsobyList>("CFunkceOsobyList");
+    ZyrRegisterViewClassOf<COsobyVojakForm>("COsobyVojakForm");
 }

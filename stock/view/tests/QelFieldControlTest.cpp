@@ -1313,7 +1313,7 @@ TEST_P(QelFieldControlTest, PersonFieldsShowTheNameAndTheSexClearsTheChildren)
 {
     const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
     {
-        // The person's addresses play no part here.
+        // Only the persons: the rows they refer to play no part here.
         CZyrTableSchema table = TableSchemaOf(CRsOsoby(m_pDb));
         table.foreignKeys.clear();
         m_pDb->ExecuteSQL(CreateTableStatement(table, dialect));

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/entity/QelEditMember.h"
+
+// The texts of an address: street with number, postcode and place.
+namespace QelEditSpecs {
+extern const E Ulice;
+extern const E PSC;
+extern const E Misto;
+} // namespace QelEditSpecs

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/persons/RsFunkce.h"
+
+// The functions of a node with their unit and organisation, in their order within the unit; also
+// the picker of the function fields.
+class CFunkceList : public CEntityList<CRsFunkce>
+{
+public:
+    static constexpr int kCapPorFunkce = 4672;
+    static constexpr int kCapNazFunkce = 4482;
+    static constexpr int kCapNazOrgStrukt = 4525;
+    static constexpr int kCapNazOrg = 4514;
+
+    void DefineColumns() override;
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+
+    // The functions with their unit and the unit's organisation joined, so that the lists show
+    // their names.
+    static void JoinUnit(CRsFunkce& functions);
+};

@@ -1,0 +1,45 @@
+#include "registers/persons/view/FunkceOsobyList.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsOsobyFunkce.h"
+#include "registers/persons/view/FunkceList.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "NazFunkce", .captionId = CFunkceList::kCapNazFunkce, .align = kColumnLeft, .width = 200},
+    {.column = "Prijmeni", .captionId = CFunkceOsobyList::kCapPrijmeni, .align = kColumnLeft, .width = 120},
+    {.column = "Jmeno", .captionId = CFunkceOsobyList::kCapJmeno, .align = kColumnLeft, .width = 100},
+    {.column = "IdeOsoby", .captionId = CFunkceOsobyList::kCapIdeOsoby, .align = kColumnLeft, .width = 80},
+    {.column = "NazOrgStrukt", .captionId = CFunkceList::kCapNazOrgStrukt, .align = kColumnLeft, .width = 200},
+    {.column = "NazOrg", .captionId = CFunkceList::kCapNazOrg, .align = kColumnLeft, .width = 200},
+    {.column = "OsobyFunkce.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "OsobyFunkce.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+} // namespace
+
+void CFunkceOsobyList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}
+
+bool CFunkceOsobyList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& functions = static_cast<CRsFunkce&>(*pSet);
+    CFunkceList::JoinUnit(functions);
+    // A row per holder, with the holder's name beside the function.
+    const QString relation = QStringLiteral("FunkceOsoby_nFunkce_Mf");
+    if (functions.FindDetail(relation))
+        return true;
+    auto* holders = functions.AddDetail(QStringLiteral("nFunkce"), relation,
+                                        std::make_unique<CRsOsobyFunkce>(functions.GetDatabase()));
+    holders->Initialize();
+    holders->m_pOsoby->SetUsed();
+    holders->m_pOsoby->Initialize();
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/persons/RsFunkce.h"
+
+// The functions of a node, each with the persons who hold it (a row per holder); also the picker
+// of the function fields that name a person.
+class CFunkceOsobyList : public CEntityList<CRsFunkce>
+{
+public:
+    static constexpr int kCapPrijmeni = 4721;
+    static constexpr int kCapJmeno = 4304;
+    static constexpr int kCapIdeOsoby = 4188;
+
+    void DefineColumns() override;
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+};

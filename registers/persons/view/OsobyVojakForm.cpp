@@ -1,0 +1,157 @@
+#include "registers/persons/view/OsobyVojakForm.h"
+
+#include "app/entity/CodeListCb.h"
+#include "app/entity/CodeListForm.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBoxWithN.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrEdit.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/RsOsobyVojak.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+
+#include <QPushButton>
+
+namespace {
+
+// The person and his organisation are shown here, edited in the person form.
+QWidget* PersonField(const CZyrControlDecl&)
+{
+    auto* edit = new COsobyEd;
+    edit->SetEditable(false);
+    return edit;
+}
+
+QWidget* OrganisationField(const CZyrControlDecl& declaration)
+{
+    CZyrEdit* edit = QelNewMember(QE::NazOrg, declaration.column);
+    edit->SetEditable(false);
+    return edit;
+}
+
+} // namespace
+
+COsobyVojakForm::COsobyVojakForm() : CEntityForm(kTplOsobyVojakForm)
+{
+    const int group = kVojenskeUdaje;
+    SetLayout(
+        {
+            {.id = kOsoba, .field = PersonField, .label = "Osoba:"},
+            {.id = kNazOrg, .field = OrganisationField, .column = "Org.NazOrg", .label = "Organizace:"},
+            {.id = kNazOrgUvs,
+             .field = QelField<QE::NazOrgUvs>,
+             .column = "OrgUvs.NazOrg",
+             .label = "Název ÚVS:",
+             .group = group},
+            {.id = kPickUvs, .field = QelPushButtonField, .label = "...", .group = group},
+            {.id = kUvsVice, .field = QelPushButtonField, .label = "O ÚVS více", .group = group},
+            {.id = kHodnost,
+             .field = QelField<QL::Hodnost>,
+             .column = "OsobyVojak.KodHodnosti",
+             .label = "Hodnost:",
+             .group = group},
+            {.id = kCjZprosteni,
+             .field = ZyrEditField,
+             .column = "OsobyVojak.CjZprosteni",
+             .label = "Zproštění služby (č.j. ÚVS):",
+             .group = group},
+            {.id = kDatPovolani,
+             .field = ZyrDateField,
+             .column = "OsobyVojak.DatPovolani",
+             .label = "Datum povolání do služby:",
+             .group = group},
+            {.id = kDatZprosteniOd,
+             .field = ZyrDateField,
+             .column = "OsobyVojak.DatZprosteniOd",
+             .label = "Datum zproštění služby:",
+             .group = group},
+            {.id = kDatZprosteniDo,
+             .field = ZyrDateField,
+             .column = "OsobyVojak.DatZprosteniDo",
+             .label = "Datum ukončení zproštění:",
+             .group = group},
+            {.id = kCvoPred,
+             .field = ZyrEditField,
+             .column = "OsobyVojak.CvoPred",
+             .label = "ČVO evidován:",
+             .group = group},
+            {.id = kCvoZar,
+             .field = ZyrEditField,
+             .column = "OsobyVojak.CvoZar",
+             .label = "ČVO zařazen:",
+             .group = group},
+        },
+        {{.id = group, .caption = "Vojenské údaje"}});
+}
+
+bool COsobyVojakForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    // The person form hands its recordset over with these joined; a person opened here on his own
+    // joins them now.
+    if (!pSet->IsOpen()) {
+        auto& person = static_cast<CRsOsoby&>(*pSet);
+        person.m_pOrg->SetUsed();
+        person.m_pOsobyVojak->SetUsed();
+        person.m_pOsobyVojak->m_pOrgUvs->SetUsed();
+    }
+    return true;
+}
+
+void COsobyVojakForm::OnInitialUpdate()
+{
+    for (const int id : {kPickUvs, kUvsVice}) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    // The rank is a column of the military row, which the combo's own binding does not reach.
+    if (auto* rank = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kHodnost)); rank && GetRecordset()) {
+        CRsOsobyVojak* military = Record().m_pOsobyVojak;
+        rank->Bind(this, kHodnost, &military->m_nKodHodnosti, military);
+    }
+    CEntityForm::OnInitialUpdate();
+}
+
+void COsobyVojakForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    // The form exchanges with the person; the rank is the military row's.
+    auto* rank = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kHodnost));
+    if (!rank || !rank->IsBound() || !GetRecordset() || IsSingleControlExchange())
+        return;
+    CRsOsobyVojak* military = Record().m_pOsobyVojak;
+    rank->DoItemDataExchange(pDX, &military->m_nKodHodnosti, military);
+}
+
+bool COsobyVojakForm::NeedsCodeListCheck(int nCtrlId)
+{
+    // A typed administration must be an organisation, or becomes one on save.
+    const auto* administration = dynamic_cast<const CZyrEdit*>(GetControl(kNazOrgUvs));
+    return nCtrlId == kNazOrgUvs && administration && !administration->GetText().isEmpty();
+}
+
+bool COsobyVojakForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // Back from the administration's own form, its field is refreshed as after a pick.
+    return CEntityForm::ExchangeSingleControl(nCtrlId == kUvsVice ? kPickUvs : nCtrlId, pValue, bSave, pSource);
+}
+
+bool COsobyVojakForm::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kPickUvs) {
+        if (auto* administration = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgUvs)))
+            administration->OpenLookup();
+        return true;
+    }
+    if (nId == kUvsVice) {
+        CRsOrg* administration = GetRecordset() ? Record().m_pOsobyVojak->m_pOrgUvs : nullptr;
+        if (administration && administration->GetKey() > 0)
+            OpenLinkedWithSet(kTplOrgExtForm, kUvsVice, administration);
+        return true;
+    }
+    return CEntityForm::OnCommand(nId, argument);
+}

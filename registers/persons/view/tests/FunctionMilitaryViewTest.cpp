@@ -1,0 +1,180 @@
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsOsobyVojak.h"
+#include "registers/persons/view/FunkceList.h"
+#include "registers/persons/view/FunkceOsobyList.h"
+#include "registers/persons/view/OsobyVojakForm.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An office with two units and their functions, persons holding them, and the military data of
+// Jan Novák kept by the administration of Praha.
+class FunctionMilitaryViewTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const QString& sql : {
+                 u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (10, 'O10', 'Krajský úřad', %1), "
+                 "(11, 'O11', 'KVV Praha', %1), (12, 'O12', 'KVV Brno', %1)"_s,
+                 u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nOrg, nOrgStruktVys, NazOrgStrukt, nUzlu) VALUES "
+                 "(20, 'S20', 10, NULL, 'Úřad', %1), (21, 'S21', 10, 20, 'Odbor krizového řízení', %1)"_s,
+                 u"INSERT INTO Funkce (nFunkce, gFunkce, NazFunkce, PorFunkce, nOrgStrukt, nUzlu) VALUES "
+                 "(40, 'F40', 'Referent', 2, 21, %1), (41, 'F41', 'Vedoucí odboru', 1, 21, %1), "
+                 "(42, 'F42', 'Ředitel', 1, 20, %1)"_s,
+                 u"INSERT INTO OsobyVojak (nOsobyVojak, gOsobyVojak, KodHodnosti, nOrgUvs, CvoPred, CvoZar, nUzlu) "
+                 "VALUES (51, 'V51', 16, 11, '111', '222', %1)"_s,
+                 u"INSERT INTO Osoby (nOsoby, gOsoby, TitulPred, Jmeno, Prijmeni, IdeOsoby, nOrg, nOsobyVojak, nUzlu) "
+                 "VALUES (30, 'P30', 'Ing.', 'Jan', 'Novák', 'NOV1', 10, 51, %1), "
+                 "(31, 'P31', NULL, 'Eva', 'Dvořáková', 'DVO1', 10, NULL, %1)"_s,
+                 u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nOsoby, nFunkce, JeHlavni, nUzlu) VALUES "
+                 "(60, 'OF60', 30, 40, 'A', %1), (61, 'OF61', 31, 40, 'A', %1)"_s,
+             })
+            Db().ExecuteSQL(sql.arg(m_nOwnNode));
+    }
+    // The view in a frame of its kind, at the size it asks for; a look at it when a folder for the
+    // grabs is given.
+    template <typename View>
+    bool Open(View* view, int templateId, std::unique_ptr<CZyrRecordset> rows, const QString& filter = QString())
+    {
+        const bool form = std::is_base_of_v<CZyrRecordView, View>;
+        auto& frame = m_frames.emplace_back(
+            std::make_unique<CZyrFrameWnd>(form ? CZyrFrameWnd::kFormFrame : CZyrFrameWnd::kListFrame));
+        CZyrParamCreate request;
+        request.m_strFilter = filter;
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, templateId));
+        bool opened = false;
+        if constexpr (std::is_base_of_v<CZyrRecordView, View>)
+            opened = document->OpenFormView(view, frame.get(), std::move(rows));
+        else
+            opened = document->OpenListView(view, frame.get(), std::move(rows));
+        if (!opened)
+            return false;
+        frame->resize(frame->sizeHint());
+        frame->show();
+        QApplication::processEvents();
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            frame->grab().save(folder + u"/%1.png"_s.arg(templateId));
+        return true;
+    }
+    static QStringList Cells(const CZyrListView& list, std::initializer_list<QString> columns)
+    {
+        QStringList rows;
+        for (int row = 0; row < list.GetRowCount(); ++row) {
+            QStringList cells;
+            for (const QString& column : columns)
+                cells << list.GetCellText(row, list.FindColumn(column));
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+    static QString Text(CZyrRecordView* form, int id)
+    {
+        if (auto* combo = dynamic_cast<QComboBox*>(form->GetControl(id)))
+            return combo->currentText();
+        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
+        return edit ? edit->text() : u"<none>"_s;
+    }
+};
+
+TEST_P(FunctionMilitaryViewTest, TheFunctionListsShowEachFunctionWithItsUnitOrganisationAndHolders)
+{
+    auto* functions = new CFunkceList;
+    ASSERT_TRUE(Open(functions, kTplFunkceList, std::make_unique<CRsFunkce>()));
+    EXPECT_EQ(Cells(*functions, {u"PorFunkce"_s, u"NazFunkce"_s, u"NazOrgStrukt"_s, u"NazOrg"_s}),
+              (QStringList{u"1|Ředitel|Úřad|Krajský úřad"_s, u"1|Vedoucí odboru|Odbor krizového řízení|Krajský úřad"_s,
+                           u"2|Referent|Odbor krizového řízení|Krajský úřad"_s}));
+
+    auto* holders = new CFunkceOsobyList;
+    ASSERT_TRUE(Open(holders, kTplFunkceOsobyList, std::make_unique<CRsFunkce>()));
+    QStringList rows = Cells(*holders, {u"NazFunkce"_s, u"Prijmeni"_s, u"Jmeno"_s, u"IdeOsoby"_s, u"NazOrgStrukt"_s});
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{u"Referent|Dvořáková|Eva|DVO1|Odbor krizového řízení"_s,
+                                 u"Referent|Novák|Jan|NOV1|Odbor krizového řízení"_s,
+                                 u"Vedoucí odboru||||Odbor krizového řízení"_s, u"Ředitel||||Úřad"_s}));
+}
+
+TEST_P(FunctionMilitaryViewTest, TheMilitaryFormOnAPersonEditsHisRankAndAdministration)
+{
+    auto* form = new COsobyVojakForm;
+    ASSERT_TRUE(Open(form, kTplOsobyVojakForm, std::make_unique<CRsOsoby>(), u"Osoby.nOsoby = 30"_s));
+    EXPECT_EQ(Text(form, COsobyVojakForm::kOsoba), u"Ing. Jan Novák"_s);
+    EXPECT_EQ(Text(form, COsobyVojakForm::kNazOrg), u"Krajský úřad"_s);
+    EXPECT_EQ(Text(form, COsobyVojakForm::kNazOrgUvs), u"KVV Praha"_s);
+    EXPECT_EQ(Text(form, COsobyVojakForm::kHodnost), u"kapitán"_s);
+    EXPECT_EQ(Text(form, COsobyVojakForm::kCvoPred), u"111"_s);
+    EXPECT_EQ(Text(form, COsobyVojakForm::kCvoZar), u"222"_s);
+
+    ZyrSendCommand(form, kCmdBeginEdit);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
+    auto* rank = dynamic_cast<QComboBox*>(form->GetControl(COsobyVojakForm::kHodnost));
+    ASSERT_NE(rank, nullptr);
+    rank->setCurrentIndex(rank->findText(u"major"_s));
+    auto* administration = dynamic_cast<QLineEdit*>(form->GetControl(COsobyVojakForm::kNazOrgUvs));
+    ASSERT_NE(administration, nullptr);
+    administration->setText(u"KVV Brno"_s);
+    administration->textEdited(administration->text());
+    ZyrSendCommand(administration, kCmdCommit);
+    EXPECT_EQ(Text(form, COsobyVojakForm::kNazOrgUvs), u"KVV Brno"_s);
+    EXPECT_EQ(Text(form, COsobyVojakForm::kNazOrg), u"Krajský úřad"_s) << "the person's organisation stays";
+    dynamic_cast<QLineEdit*>(form->GetControl(COsobyVojakForm::kCjZprosteni))->setText(u"ÚVS-7/2024"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nOsobyVojak FROM Osoby WHERE nOsoby = 30"_s), QStringList{u"51"_s});
+    EXPECT_EQ(Rows(u"SELECT KodHodnosti, nOrgUvs, CjZprosteni, CvoPred FROM OsobyVojak"_s),
+              QStringList{u"17|12|ÚVS-7/2024|111"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org"_s), QStringList{u"3"_s}) << "the administration was found, not added";
+
+    // The empty rank stores no rank at all.
+    ZyrSendCommand(form, kCmdBeginEdit);
+    rank->setCurrentIndex(0);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(Rows(u"SELECT KodHodnosti FROM OsobyVojak"_s), QStringList{u"<NULL>"_s});
+}
+
+// A picked administration, or one returning from its own form, fills the administration field alone.
+TEST_P(FunctionMilitaryViewTest, AnAdministrationHandedBackFillsOnlyItsField)
+{
+    auto* form = new COsobyVojakForm;
+    ASSERT_TRUE(Open(form, kTplOsobyVojakForm, std::make_unique<CRsOsoby>(), u"Osoby.nOsoby = 30"_s));
+    CRsOrg picked(&ZyrDb());
+    picked.SetKeyFilter(12);
+    ASSERT_TRUE(picked.Open() && !picked.IsEOF());
+    for (const int command : {COsobyVojakForm::kPickUvs, COsobyVojakForm::kUvsVice}) {
+        SCOPED_TRACE(command);
+        ZyrSendCommand(form, kCmdBeginEdit);
+        auto* cvo = dynamic_cast<QLineEdit*>(form->GetControl(COsobyVojakForm::kCvoZar));
+        ASSERT_NE(cvo, nullptr);
+        cvo->setText(u"999"_s);
+        form->ExchangeSingleControl(command, &picked, false, nullptr);
+        EXPECT_EQ(Text(form, COsobyVojakForm::kNazOrgUvs), u"KVV Brno"_s);
+        EXPECT_EQ(Text(form, COsobyVojakForm::kCvoZar), u"999"_s);
+        EXPECT_EQ(Text(form, COsobyVojakForm::kNazOrg), u"Krajský úřad"_s);
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
+}
+
+TEST_P(FunctionMilitaryViewTest, TheMilitaryFormOpensOnlyOnAPerson)
+{
+    EXPECT_FALSE(Open(new COsobyVojakForm, kTplOsobyVojakForm, std::make_unique<CRsOsobyVojak>()));
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(FunctionMilitaryViewTest);
+
+} // namespace
