@@ -1,6 +1,7 @@
 #include "registers/sites/RsBudovy.h"
 
 #include "app/core/RsDoc.h"
+#include "maps/engine/RsShp.h"
 #include "registers/codes/NodeIdentifier.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
@@ -48,10 +49,44 @@ CRsBudovy::CRsBudovy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pDocPlany = AddLookup(&m_nDocPlany, QStringLiteral("nDocPlany"), std::make_unique<CRsDoc>(pDatabase));
     m_pDocRozvody = AddLookup(&m_nDocRozvody, QStringLiteral("nDocRozvody"), std::make_unique<CRsDoc>(pDatabase));
     m_pDocStrezeni = AddLookup(&m_nDocStrezeni, QStringLiteral("nDocStrezeni"), std::make_unique<CRsDoc>(pDatabase));
+    m_pShp = AddLookup(&m_nShp, QStringLiteral("nShp"), std::make_unique<CRsShp>(pDatabase));
 
     AddVariable(QStringLiteral("varAdresyFull"), &m_varAdresyFull, QStringLiteral("Misto, PSC, Ulice"));
     AddVariable(QStringLiteral("varOsobyFullPrijmeni"), &m_varOsobyFullPrijmeni, QStringLiteral("Prijmeni, Jmeno"));
     AddVariable(QStringLiteral("varGps"), &m_varGps);
+}
+
+CRsBudovy::~CRsBudovy() = default;
+
+void CRsBudovy::LoadCoordinates()
+{
+    m_pCoordinates = std::make_unique<CRsShp>(GetDatabase());
+    m_pCoordinates->LoadCoordinates();
+}
+
+void CRsBudovy::ShowGps(long nShp)
+{
+    m_pCoordinates->ShowFirstVertex(nShp);
+    m_varGps = m_pCoordinates->m_varGps;
+}
+
+void CRsBudovy::ClearComputedFields()
+{
+    CRsBase::ClearComputedFields();
+    m_varGps.clear();
+}
+
+void CRsBudovy::CalculateFields()
+{
+    CRsBase::CalculateFields();
+    if (m_pCoordinates && !IsEOF() && !IsBOF())
+        ShowGps(m_nShp);
+}
+
+void CRsBudovy::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+{
+    CRsBase::FillRelatedPkInMemo(key, memo);
+    FillShapesInMemo(m_nShp, memo);
 }
 
 void CRsBudovy::ClearLookupText()
@@ -78,6 +113,11 @@ void CRsBudovy::OnRowChanged()
     AppendTextPart(m_varOsobyFullPrijmeni, u" ", GetFieldTextByName(QStringLiteral("Prijmeni")));
     AppendTextPart(m_varOsobyFullPrijmeni, u" ", GetFieldTextByName(QStringLiteral("Jmeno")));
     AppendTextPart(m_varOsobyFullPrijmeni, u", ", GetFieldTextByName(QStringLiteral("TitulZa")));
+    if (m_pCoordinates) {
+        const QString shape = GetFieldTextByName(QStringLiteral("Shp.nShp"));
+        if (!shape.isEmpty())
+            ShowGps(shape.toLong());
+    }
 }
 
 bool CRsBudovy::IsSharedTable(const QString& table) const

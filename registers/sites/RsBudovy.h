@@ -2,10 +2,13 @@
 
 #include "framework/data/RsBase.h"
 
+#include <memory>
+
 class CRsAdresyBudovy;
 class CRsDoc;
 class CRsOrg;
 class CRsOsoby;
+class CRsShp;
 
 // A building or area (table Budovy) recorded by a processor organisation, with its owner, its
 // address, its capacities and numbers of persons and five description documents.
@@ -13,6 +16,7 @@ class CRsBudovy : public CZyrDynCreate<CRsBudovy, CRsBase>
 {
 public:
     explicit CRsBudovy(CZyrDatabase* pDatabase = nullptr);
+    ~CRsBudovy() override;
 
     // A new row takes the processor organisation (when above 0) and the name.
     void SetDefaultOrg(long org) { m_nDefaultOrg = org; }
@@ -21,6 +25,9 @@ public:
     void SetIdentifierCheckOff(bool off) { m_bIdentifierCheckOff = off; }
     // The list that shows the address text switches it on.
     void SetAddressText(bool on) { m_bAddressText = on; }
+    // Every following row shows the GPS text of its map object's first point; lists that do not
+    // call it read no coordinates.
+    void LoadCoordinates();
 
     bool IsSharedTable(const QString& table) const override;
     void ClearLookupText() override;
@@ -53,7 +60,7 @@ public:
 
     QString m_varAdresyFull;
     QString m_varOsobyFullPrijmeni;
-    // The map engine gives the GPS text of the map object's first point; empty until it does.
+    // The GPS text of the map object's first point, after LoadCoordinates.
     QString m_varGps;
 
     CZyrLookup<CRsOrg> m_pOrg;
@@ -65,6 +72,7 @@ public:
     CZyrLookup<CRsDoc> m_pDocPlany;
     CZyrLookup<CRsDoc> m_pDocRozvody;
     CZyrLookup<CRsDoc> m_pDocStrezeni;
+    CZyrLookup<CRsShp> m_pShp;
 
 protected:
     void SetDefaultValues() override;
@@ -75,12 +83,21 @@ protected:
     void DefineUniqueKey() override;
     // The address text (when switched on) and the competent person's name of the row.
     void OnRowChanged() override;
+    void ClearComputedFields() override;
+    // The GPS text row by row, from the row's own nShp.
+    void CalculateFields() override;
+    // A copied or exported building takes its map object along.
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
 
 private:
+    void ShowGps(long nShp);
+
     long m_nDefaultOrg = 0;
     QString m_strDefaultName;
     bool m_bIdentifierCheckOff = false;
     bool m_bAddressText = false;
+    // Reads the first vertex of each row's map object; made by LoadCoordinates.
+    std::unique_ptr<CRsShp> m_pCoordinates;
 };
 
 // The buildings with their organisation and its address joined, as the stores read them.

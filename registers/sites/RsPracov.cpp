@@ -2,6 +2,7 @@
 
 #include "app/core/RsDoc.h"
 #include "framework/data/ZyrSqlText.h"
+#include "maps/engine/RsShp.h"
 #include "registers/codes/NodeIdentifier.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/persons/ComposedText.h"
@@ -26,6 +27,7 @@ CRsPracov::CRsPracov(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("MistnostPracov"), &m_strMistnostPracov);
     m_pBudovy = AddLookup(&m_nBudovy, QStringLiteral("nBudovy"), std::make_unique<CRsBudovy>(pDatabase));
     m_pDocPopPracov = AddLookup(&m_nDocPopPracov, QStringLiteral("nDocPopPracov"), std::make_unique<CRsDoc>(pDatabase));
+    m_pShp = AddLookup(&m_nShp, QStringLiteral("nShp"), std::make_unique<CRsShp>(pDatabase));
 
     AddVariable(QStringLiteral("varBudovyAdresa"), &m_varBudovyAdresa, QStringLiteral("Misto, PSC, Ulice"));
     AddVariable(QStringLiteral("varMobil"), &m_varMobil);
@@ -145,4 +147,10 @@ void CRsPracov::ComposeContacts(long workplace)
                         .mobil = &m_varMobil,
                         .datSchr = &m_varDatSchr},
                        [](QString& text, const QString& code) { AppendTextPart(text, u", ", code); });
+}
+
+void CRsPracov::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+{
+    CRsBase::FillRelatedPkInMemo(key, memo);
+    FillShapesInMemo(m_nShp, memo);
 }

@@ -6,6 +6,7 @@
 
 class CRsBudovy;
 class CRsDoc;
+class CRsShp;
 class CRsSpoje;
 
 // A workplace (table Pracov) in a building; its managing and subordinate workplaces are links of
@@ -54,8 +55,11 @@ public:
 
     CZyrLookup<CRsBudovy> m_pBudovy;
     CZyrLookup<CRsDoc> m_pDocPopPracov;
+    CZyrLookup<CRsShp> m_pShp;
 
 protected:
+    // A copied or exported workplace takes its map object along.
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
     void SetDefaultValues() override;
     // A named workplace without an identifier gets the next number of its node ("001").
     bool BeforeSave() override;

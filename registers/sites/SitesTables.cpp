@@ -2,12 +2,15 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "maps/engine/MapEngineTables.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsPracovStru.h"
 
 void QelRegisterSitesTables()
 {
+    // Buildings and workplaces name their map objects.
+    QelRegisterMapEngineTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsBudovy>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsPracov>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsPracovStru>());
