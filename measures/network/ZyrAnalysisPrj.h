@@ -30,8 +30,12 @@ public:
     int GetActiveCount() const { return m_activeCount; }
     int GetDoneCount() const { return m_doneCount; }
     void ResetTaskCounts();
-    // Counts one task of the subtree in the given state and derives the project's state anew.
+    // Counts one task of the project's own in the given state.
     void CountTask(int taskState);
+    // Adds the counts of a child project, which holds those of its whole subtree.
+    void AddTaskCounts(const CZyrAnalysisPrj& child);
+    // Done when every task of the subtree is done, active when any is active or done.
+    void DeriveState();
 
 private:
     int m_measureGroup;

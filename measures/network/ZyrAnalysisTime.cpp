@@ -16,13 +16,24 @@
 namespace {
 
 // The plan tables hold times in 32 bits: a sum beyond them is refused instead of wrapping.
-qint64 PlanTime(qint64 time, const CZyrAnalysisEdge* edge)
+bool FitsPlan(qint64 time)
 {
-    if (time < std::numeric_limits<qint32>::min() || time > std::numeric_limits<qint32>::max())
-        throw CZyrAnalysisException(
-            CZyrAnalysisException::kTimeOutOfRange,
-            QStringLiteral("Vypočtený čas hrany %1 přesahuje rozsah plánu.").arg(edge->GetKey()));
-    return time;
+    return time >= std::numeric_limits<qint32>::min() && time <= std::numeric_limits<qint32>::max();
+}
+
+[[noreturn]] void RefuseTime(const CZyrAnalysisEdge* edge)
+{
+    throw CZyrAnalysisException(CZyrAnalysisException::kTimeOutOfRange,
+                                QStringLiteral("Vypočtený čas hrany %1 přesahuje rozsah plánu.").arg(edge->GetKey()));
+}
+
+// The requirement index takes the low 31 bits of an event's sort number.
+constexpr quint64 kMomentIndexMask = (quint64(1) << 31) - 1;
+
+// Time above kind above requirement index, so that the numbers sort as the events must.
+quint64 EventMoment(qint64 time, int kind, quint64 index)
+{
+    return (quint64(time - std::numeric_limits<qint32>::min()) << 32) | (quint64(kind) << 31) | index;
 }
 
 CZyrAnalysisPrj* ParentOf(const CZyrAnalysisPrj* prj)
@@ -188,11 +199,13 @@ void CZyrAnalysisTime::ForwardPass()
         CZyrAnalysisNode* node = m_ordered[i];
         qint64 earliest = 0;
         for (const CZyrAnalysisEdge* edge : node->m_incoming) {
-            PlanTime(edge->GetStart(), edge);
-            PlanTime(edge->GetFinish(), edge);
+            const qint64 start = edge->GetStart();
             // A fixed start stands for the from node's time and the delay, unbounded by either.
             const qint64 from = edge->HasFixedStart() ? edge->GetFixedStart() : edge->GetFromEarliest();
-            earliest = std::max(earliest, PlanTime(from + edge->GetTotalTime(), edge));
+            const qint64 arrival = from + edge->GetTotalTime();
+            if (!FitsPlan(start) || !FitsPlan(start + edge->GetDuration()) || !FitsPlan(arrival))
+                RefuseTime(edge);
+            earliest = std::max(earliest, arrival);
         }
         node->m_earliest = earliest;
     }
@@ -205,8 +218,12 @@ void CZyrAnalysisTime::BackwardPass()
     for (size_t i = m_ordered.size() - 1; i-- > 0;) {
         CZyrAnalysisNode* node = m_ordered[i];
         qint64 latest = endTime;
-        for (const CZyrAnalysisEdge* edge : node->m_outgoing)
-            latest = std::min(latest, PlanTime(edge->GetTo()->m_latest - edge->GetTotalTime(), edge));
+        for (const CZyrAnalysisEdge* edge : node->m_outgoing) {
+            const qint64 before = edge->GetTo()->m_latest - edge->GetTotalTime();
+            if (!FitsPlan(before))
+                RefuseTime(edge);
+            latest = std::min(latest, before);
+        }
         node->m_latest = latest;
     }
 }
@@ -240,37 +257,51 @@ void CZyrAnalysisTime::ComputeStartShifts()
 
 void CZyrAnalysisTime::ComputeProjectStates()
 {
-    for (CZyrAnalysisEdge& edge : m_edges) {
-        if (edge.GetKind() != CZyrAnalysisEdge::kKindTask)
-            continue;
-        for (CZyrAnalysisPrj* prj = edge.GetPrj(); prj; prj = ParentOf(prj))
-            prj->ResetTaskCounts();
+    // Each task counts in its own project; every project then passes its counts up to its parent,
+    // walking from the last project added, as a child is always added after its parent.
+    const std::vector<std::unique_ptr<CZyrAnalysisPrj>>& prjs = m_model->GetPrjs();
+    for (const auto& prj : prjs)
+        prj->ResetTaskCounts();
+    for (const CZyrAnalysisEdge& edge : m_edges) {
+        if (edge.GetKind() == CZyrAnalysisEdge::kKindTask)
+            edge.GetPrj()->CountTask(edge.GetState());
     }
-    for (CZyrAnalysisEdge& edge : m_edges) {
-        if (edge.GetKind() != CZyrAnalysisEdge::kKindTask)
-            continue;
-        for (CZyrAnalysisPrj* prj = edge.GetPrj(); prj; prj = ParentOf(prj))
-            prj->CountTask(edge.GetState());
+    for (auto prj = prjs.rbegin(); prj != prjs.rend(); ++prj) {
+        if (CZyrAnalysisPrj* parent = ParentOf(prj->get()))
+            parent->AddTaskCounts(**prj);
+        // A project with no task anywhere below keeps the state read from its row.
+        if ((*prj)->GetTaskCount() > 0)
+            (*prj)->DeriveState();
     }
 }
 
 void CZyrAnalysisTime::CollectEvents()
 {
-    m_events.clear();
+    // Every event sorts as one number: its plan time (checked to fit 32 bits by the forward pass),
+    // its kind (returns before takings) and the index of its requirement in the order of adding, so
+    // that ties keep that order. Sorting these numbers moves 8 bytes per event instead of the event.
+    std::vector<CZyrAnalysisEdgeNeed*> needs;
+    std::vector<quint64> moments;
     for (CZyrAnalysisEdge& edge : m_edges) {
         for (int i = 0; i < edge.GetNeedCount(); ++i) {
             CZyrAnalysisEdgeNeed* need = edge.GetNeed(i);
-            m_events.push_back(
-                {.time = edge.GetStart(), .edge = &edge, .need = need, .kind = CZyrAnalysisEvent::kKindStart});
+            const quint64 index = needs.size();
+            needs.push_back(need);
+            moments.push_back(EventMoment(edge.GetStart(), CZyrAnalysisEvent::kKindStart, index));
             if (!need->IsOneShot())
-                m_events.push_back(
-                    {.time = edge.GetFinish(), .edge = &edge, .need = need, .kind = CZyrAnalysisEvent::kKindFinish});
+                moments.push_back(EventMoment(edge.GetFinish(), CZyrAnalysisEvent::kKindFinish, index));
         }
     }
-    // Returns before takings at the same moment; the rest in the order of creation.
-    std::stable_sort(m_events.begin(), m_events.end(), [](const CZyrAnalysisEvent& a, const CZyrAnalysisEvent& b) {
-        return a.time != b.time ? a.time < b.time : a.kind < b.kind;
-    });
+    std::sort(moments.begin(), moments.end());
+    m_events.clear();
+    m_events.reserve(moments.size());
+    for (const quint64 moment : moments) {
+        CZyrAnalysisEdgeNeed* need = needs[moment & kMomentIndexMask];
+        m_events.push_back({.time = qint64(moment >> 32) + std::numeric_limits<qint32>::min(),
+                            .edge = need->GetEdge(),
+                            .need = need,
+                            .kind = int((moment >> 31) & 1)});
+    }
 }
 
 void CZyrAnalysisTime::ComputeResources()
@@ -284,9 +315,14 @@ void CZyrAnalysisTime::ComputeResources()
         resource->m_maxNeed = 0;
         resource->m_minBalance = resource->m_initialState;
         resource->m_maxBalance = 0;
+        resource->m_momentOpen = false;
     }
     for (CZyrAnalysisEvent& event : m_events) {
         CZyrAnalysisResource* resource = event.need->GetResource();
+        // The extremes are taken once all events of one moment and kind are applied: the tasks
+        // that start together change the resource at one instant, whatever order they were added in.
+        if (resource->m_momentOpen && (resource->m_momentTime != event.time || resource->m_momentKind != event.kind))
+            TakeExtremes(*resource);
         const double signedQuantity = event.need->GetSign() * event.need->GetQuantity();
         // A one-shot change leaves the need alone, so its need-time keeps accumulating.
         const bool needChanges = !event.need->IsOneShot();
@@ -309,10 +345,22 @@ void CZyrAnalysisTime::ComputeResources()
         resource->m_needTime = event.needTimeAfter;
         if (needChanges)
             resource->m_needChangeTime = event.time;
-        resource->m_minState = std::min(resource->m_minState, resource->m_state);
-        resource->m_maxNeed = std::max(resource->m_maxNeed, resource->m_need);
-        const double balance = resource->m_state - resource->m_need;
-        resource->m_minBalance = std::min(resource->m_minBalance, balance);
-        resource->m_maxBalance = std::max(resource->m_maxBalance, balance);
+        resource->m_momentOpen = true;
+        resource->m_momentTime = event.time;
+        resource->m_momentKind = event.kind;
     }
+    for (const auto& resource : m_resources) {
+        if (resource->m_momentOpen)
+            TakeExtremes(*resource);
+    }
+}
+
+void CZyrAnalysisTime::TakeExtremes(CZyrAnalysisResource& resource)
+{
+    resource.m_minState = std::min(resource.m_minState, resource.m_state);
+    resource.m_maxNeed = std::max(resource.m_maxNeed, resource.m_need);
+    const double balance = resource.m_state - resource.m_need;
+    resource.m_minBalance = std::min(resource.m_minBalance, balance);
+    resource.m_maxBalance = std::max(resource.m_maxBalance, balance);
+    resource.m_momentOpen = false;
 }

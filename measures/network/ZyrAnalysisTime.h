@@ -58,6 +58,8 @@ private:
     void ComputeProjectStates();
     void CollectEvents();
     void ComputeResources();
+    // Folds the resource's values after its last moment into its extremes.
+    static void TakeExtremes(CZyrAnalysisResource& resource);
 
     CZyrAnalysis* m_model;
     CZyrAnalysisNode* m_startNode = nullptr;
