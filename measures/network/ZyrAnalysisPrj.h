@@ -15,7 +15,6 @@ public:
     double GetIntensity() const { return m_intensity; }
     int GetMeasureGroup() const { return m_measureGroup; }
     CZyrAnalysisPrjStru* GetStru() const { return m_stru; }
-    void SetStru(CZyrAnalysisPrjStru* stru) { m_stru = stru; }
 
     // The factor of the project's place in the tree; 1 for a project refused a place.
     double GetFactor() const;
@@ -38,6 +37,9 @@ public:
     void DeriveState();
 
 private:
+    // The model links a project with its structure entry as it adds both.
+    friend class CZyrAnalysis;
+
     int m_measureGroup;
     int m_key;
     int m_startNodeKey;

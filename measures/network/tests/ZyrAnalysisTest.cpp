@@ -59,6 +59,32 @@ TEST(ZyrAnalysisTest, RefusesWhatDoesNotFitTheModel)
     }
 }
 
+TEST(ZyrAnalysisTest, AMainProjectAlreadyInTheModelIsRefusedYetRecordedAsTheMainKey)
+{
+    // Key 0 stands for no main project, so after a main project 0 another main project is let in.
+    struct Case
+    {
+        int secondMain;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "Hlavní projekt 0 je již vložen."},
+        {5, "Hlavní projekt 5 je již vložen."},
+    };
+    for (const Case& c : cases) {
+        CZyrAnalysisCpm model;
+        model.AddMainPrj(0, 1, 2, 1.0, 0);
+        model.AddSubPrj(0, 5, 0, 0, 1.0, 0);
+        ExpectRefusal(
+            "main project in the model", [&] { model.AddMainPrj(c.secondMain, 1, 2, 1.0, 0); },
+            CZyrAnalysisException::kMainPrjInserted, c.text);
+        ASSERT_NE(model.GetMainPrj(), nullptr);
+        EXPECT_EQ(model.GetMainPrj()->GetKey(), c.secondMain);
+        EXPECT_EQ(model.GetStruCount(), 2);
+        EXPECT_EQ(model.FindPrj(5)->GetStru()->GetLevel(), 1);
+    }
+}
+
 TEST(ZyrAnalysisTest, RefusedSubProjectsKeepTheirPlaceInTheModel)
 {
     CZyrAnalysisCpm model;
