@@ -54,8 +54,12 @@ CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNode
     CZyrAnalysisNode* to = FindOrAddNode(toNodeKey);
     CZyrAnalysisEdge* edge = &m_edges.emplace_back(key, from, to, prj);
     m_edgeMap.insert(key, edge);
-    from->m_outgoing.append(edge);
-    to->m_incoming.append(edge);
+    (from->m_lastOut ? from->m_lastOut->m_nextOut : from->m_firstOut) = edge;
+    from->m_lastOut = edge;
+    ++from->m_outCount;
+    (to->m_lastIn ? to->m_lastIn->m_nextIn : to->m_firstIn) = edge;
+    to->m_lastIn = edge;
+    ++to->m_inCount;
     return edge;
 }
 
@@ -84,15 +88,15 @@ void CZyrAnalysisTime::Check()
     // each node waits for; the refusals of the start node still come before those of the end node.
     m_ordered.clear();
     m_startNode = nullptr;
-    std::vector<qsizetype> waiting(m_nodes.size());
+    std::vector<int> waiting(m_nodes.size());
     Candidates starts;
     Candidates ends;
     for (CZyrAnalysisNode& node : m_nodes) {
         node.m_placed = false;
-        waiting[size_t(node.m_index)] = node.m_incoming.size();
-        if (node.m_incoming.isEmpty() && !node.m_outgoing.isEmpty())
+        waiting[size_t(node.m_index)] = node.m_inCount;
+        if (node.m_inCount == 0 && node.m_outCount > 0)
             starts.Add(&node);
-        if (node.m_outgoing.isEmpty() && !node.m_incoming.isEmpty())
+        if (node.m_outCount == 0 && node.m_inCount > 0)
             ends.Add(&node);
     }
     m_startNode = CheckTerminal(Terminal::kStart, starts);
@@ -138,7 +142,7 @@ CZyrAnalysisNode* CZyrAnalysisTime::CheckTerminal(Terminal terminal, const Candi
     return candidates.node;
 }
 
-void CZyrAnalysisTime::OrderNodes(CZyrAnalysisNode* end, std::vector<qsizetype>& waiting)
+void CZyrAnalysisTime::OrderNodes(CZyrAnalysisNode* end, std::vector<int>& waiting)
 {
     // A node is placed once the last of its predecessors is: one pass over the edges. The end node
     // is placed from the start and stays last. The latest ready node goes first, so that a chain
@@ -148,7 +152,7 @@ void CZyrAnalysisTime::OrderNodes(CZyrAnalysisNode* end, std::vector<qsizetype>&
         CZyrAnalysisNode* node = ready.back();
         ready.pop_back();
         m_ordered.push_back(node);
-        for (const CZyrAnalysisEdge* edge : std::as_const(node->m_outgoing)) {
+        for (const CZyrAnalysisEdge* edge : node->GetOutgoing()) {
             CZyrAnalysisNode* to = edge->GetTo();
             if (--waiting[size_t(to->m_index)] == 0 && !to->m_placed) {
                 to->m_placed = true;
@@ -188,7 +192,7 @@ void CZyrAnalysisTime::ForwardPass()
     for (size_t i = 1; i < m_ordered.size(); ++i) {
         CZyrAnalysisNode* node = m_ordered[i];
         qint64 earliest = 0;
-        for (const CZyrAnalysisEdge* edge : std::as_const(node->m_incoming)) {
+        for (const CZyrAnalysisEdge* edge : node->GetIncoming()) {
             const qint64 start = edge->GetStart();
             // A fixed start stands for the from node's time and the delay, unbounded by either.
             const qint64 from = edge->HasFixedStart() ? edge->GetFixedStart() : edge->GetFromEarliest();
@@ -208,7 +212,7 @@ void CZyrAnalysisTime::BackwardPass()
     for (size_t i = m_ordered.size() - 1; i-- > 0;) {
         CZyrAnalysisNode* node = m_ordered[i];
         qint64 latest = endTime;
-        for (const CZyrAnalysisEdge* edge : std::as_const(node->m_outgoing)) {
+        for (const CZyrAnalysisEdge* edge : node->GetOutgoing()) {
             const qint64 before = edge->GetTo()->m_latest - edge->GetTotalTime();
             if (!FitsPlan(before))
                 RefuseTime(edge);
@@ -229,7 +233,7 @@ void CZyrAnalysisTime::ComputeStartShifts()
         CZyrAnalysisNode* node = m_ordered[i];
         qint64 first = lastTime;
         bool delivers = false;
-        for (const CZyrAnalysisEdge* edge : std::as_const(node->m_outgoing)) {
+        for (const CZyrAnalysisEdge* edge : node->GetOutgoing()) {
             if (edge->GetKind() == CZyrAnalysisEdge::kKindDelivery) {
                 delivers = true;
                 continue;

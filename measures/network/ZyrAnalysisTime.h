@@ -65,7 +65,7 @@ private:
     // The only candidate, checked against the main project's node.
     CZyrAnalysisNode* CheckTerminal(Terminal terminal, const Candidates& candidates) const;
     // Orders the nodes behind the start node; waiting holds each node's count of incoming edges.
-    void OrderNodes(CZyrAnalysisNode* end, std::vector<qsizetype>& waiting);
+    void OrderNodes(CZyrAnalysisNode* end, std::vector<int>& waiting);
     void ForwardPass();
     void BackwardPass();
     void ComputeStartShifts();
