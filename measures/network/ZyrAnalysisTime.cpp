@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 namespace {
 
