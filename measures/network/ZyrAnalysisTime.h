@@ -49,7 +49,7 @@ private:
         kEnd
     };
 
-    // The nodes with edges on one side alone: the first of them and how many there are.
+    // The nodes with edges on one side alone: the last one found and how many there are.
     struct Candidates
     {
         CZyrAnalysisNode* node = nullptr;

@@ -239,3 +239,24 @@ TEST(ZyrAnalysisTest, NodesTellWhetherTheyTouchAMeasureGroup)
     EXPECT_FALSE(time.FindNode(3)->TouchesGroup(8));
     EXPECT_FALSE(time.FindNode(4)->TouchesGroup(7));
 }
+
+TEST(ZyrAnalysisTest, NodesListTheirEdgesInTheOrderOfAdding)
+{
+    auto model = MakeNetwork(1, 3,
+                             {{.key = 5, .from = 1, .to = 2},
+                              {.key = 3, .from = 1, .to = 3},
+                              {.key = 9, .from = 1, .to = 2},
+                              {.key = 4, .from = 2, .to = 3}});
+    const auto keys = [](const CZyrAnalysisEdges& edges) {
+        std::vector<int> result;
+        for (const CZyrAnalysisEdge* edge : edges)
+            result.push_back(edge->GetKey());
+        EXPECT_EQ(int(result.size()), edges.size());
+        return result;
+    };
+    const CZyrAnalysisTime& time = *model->GetTime();
+    EXPECT_EQ(keys(time.FindNode(1)->GetOutgoing()), (std::vector<int>{5, 3, 9}));
+    EXPECT_EQ(keys(time.FindNode(2)->GetIncoming()), (std::vector<int>{5, 9}));
+    EXPECT_EQ(keys(time.FindNode(3)->GetIncoming()), (std::vector<int>{3, 4}));
+    EXPECT_TRUE(time.FindNode(1)->GetIncoming().isEmpty());
+}
