@@ -4,7 +4,8 @@
 // neighbouring procedures, structure links), a run of 10,000 zero-time links behind a delivery
 // edge, a single chain of a tenth of the tasks (at most 100,000), and one requirement per task on
 // 1,000 resources, needs and consumptions in turn. Each size runs in a process of its own, so that
-// its peak resident memory is its own; Check plus Compute is the median of five rounds.
+// its peak resident memory is its own; Check plus Compute is the median of five rounds. Given a
+// number of tasks, it runs that size alone in its own process (for a profiler).
 #include "measures/network/ZyrAnalysis.h"
 #include "measures/network/ZyrAnalysisEdge.h"
 #include "measures/network/ZyrAnalysisEdgeNeed.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -242,8 +244,14 @@ bool RunInChild(int tasks, Result& result)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1) {
+        const Result result = Run(std::atoi(argv[1]));
+        std::printf("%d tasks: build %.4f s, Check %.4f s, Compute %.4f s\n", result.tasks, result.buildSeconds,
+                    result.checkSeconds, result.computeSeconds);
+        return 0;
+    }
     std::printf("%10s %9s %9s %10s %10s %10s %14s %10s %9s\n", "tasks", "nodes", "edges", "build s", "Check s",
                 "Compute s", "Check+Comp. s", "peak MB", "ratio");
     double previous = 0;

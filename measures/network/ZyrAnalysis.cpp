@@ -102,7 +102,7 @@ CZyrAnalysisPrjStru* CZyrAnalysis::InsertStru(CZyrAnalysisPrj* prj, CZyrAnalysis
 {
     m_stru.push_back(std::make_unique<CZyrAnalysisPrjStru>(prj, parent));
     CZyrAnalysisPrjStru* stru = m_stru.back().get();
-    prj->SetStru(stru);
+    prj->m_stru = stru;
     return stru;
 }
 

@@ -42,6 +42,8 @@ public:
 
     CZyrAnalysisPrj* FindPrj(int key) const { return m_prjMap.value(key); }
     CZyrAnalysisPrj* GetMainPrj() const { return FindPrj(m_mainKey); }
+    // Every project in the order of adding: a parent before its children.
+    const std::vector<std::unique_ptr<CZyrAnalysisPrj>>& GetPrjs() const { return m_prjs; }
     int GetStruCount() const { return int(m_stru.size()); }
     CZyrAnalysisPrjStru* GetStru(int index) const { return m_stru[size_t(index)].get(); }
     int GetDeepestLevel() const { return m_deepestLevel; }

@@ -57,6 +57,10 @@ public:
     void AddNeed(std::unique_ptr<CZyrAnalysisEdgeNeed> need);
 
 private:
+    // The network links an edge into the chains of its nodes.
+    friend class CZyrAnalysisNode;
+    friend class CZyrAnalysisTime;
+
     static constexpr int kNoFixedStart = -1;
 
     int m_key;
@@ -71,4 +75,7 @@ private:
     bool m_intensityDependent = false;
     int m_state = 0;
     std::vector<std::unique_ptr<CZyrAnalysisEdgeNeed>> m_needs;
+    // The next edge that reaches the to node, and the next that leaves the from node.
+    CZyrAnalysisEdge* m_nextIn = nullptr;
+    CZyrAnalysisEdge* m_nextOut = nullptr;
 };

@@ -7,8 +7,7 @@
 
 namespace {
 
-template <typename Test>
-bool AnyEdge(const QList<CZyrAnalysisEdge*>& in, const QList<CZyrAnalysisEdge*>& out, Test test)
+template <typename Test> bool AnyEdge(const CZyrAnalysisEdges& in, const CZyrAnalysisEdges& out, Test test)
 {
     const auto matches = [&](const CZyrAnalysisEdge* edge) { return test(edge->GetPrj()->GetMeasureGroup()); };
     return std::any_of(out.begin(), out.end(), matches) || std::any_of(in.begin(), in.end(), matches);
@@ -16,12 +15,22 @@ bool AnyEdge(const QList<CZyrAnalysisEdge*>& in, const QList<CZyrAnalysisEdge*>&
 
 } // namespace
 
+CZyrAnalysisEdges CZyrAnalysisNode::GetIncoming() const
+{
+    return CZyrAnalysisEdges(m_firstIn, &CZyrAnalysisEdge::m_nextIn, m_inCount);
+}
+
+CZyrAnalysisEdges CZyrAnalysisNode::GetOutgoing() const
+{
+    return CZyrAnalysisEdges(m_firstOut, &CZyrAnalysisEdge::m_nextOut, m_outCount);
+}
+
 bool CZyrAnalysisNode::TouchesMeasureGroup() const
 {
-    return AnyEdge(m_incoming, m_outgoing, [](int group) { return group > 0; });
+    return AnyEdge(GetIncoming(), GetOutgoing(), [](int group) { return group > 0; });
 }
 
 bool CZyrAnalysisNode::TouchesGroup(int group) const
 {
-    return AnyEdge(m_incoming, m_outgoing, [group](int edgeGroup) { return edgeGroup == group; });
+    return AnyEdge(GetIncoming(), GetOutgoing(), [group](int edgeGroup) { return edgeGroup == group; });
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QList>
+#include "measures/network/ZyrAnalysisEdgeChain.h"
+
 #include <QtGlobal>
 
 class CZyrAnalysisEdge;
+using CZyrAnalysisEdges = CZyrAnalysisEdgeChain<CZyrAnalysisEdge>;
 
 // One node of a network; its times are sums of task times and so are kept in 64 bits.
 class CZyrAnalysisNode
@@ -15,8 +17,8 @@ public:
     qint64 GetEarliest() const { return m_earliest; }
     qint64 GetLatest() const { return m_latest; }
     qint64 GetStartShift() const { return m_startShift; }
-    const QList<CZyrAnalysisEdge*>& GetIncoming() const { return m_incoming; }
-    const QList<CZyrAnalysisEdge*>& GetOutgoing() const { return m_outgoing; }
+    CZyrAnalysisEdges GetIncoming() const;
+    CZyrAnalysisEdges GetOutgoing() const;
 
     bool TouchesMeasureGroup() const;
     bool TouchesGroup(int group) const;
@@ -31,6 +33,11 @@ private:
     int m_index;
     bool m_placed = false;
     qint64 m_startShift = 0;
-    QList<CZyrAnalysisEdge*> m_incoming;
-    QList<CZyrAnalysisEdge*> m_outgoing;
+    // The first and last edge of each chain, to walk it and to append to it.
+    CZyrAnalysisEdge* m_firstIn = nullptr;
+    CZyrAnalysisEdge* m_lastIn = nullptr;
+    CZyrAnalysisEdge* m_firstOut = nullptr;
+    CZyrAnalysisEdge* m_lastOut = nullptr;
+    int m_inCount = 0;
+    int m_outCount = 0;
 };

@@ -40,6 +40,17 @@ void CZyrAnalysisPrj::CountTask(int taskState)
         ++m_activeCount;
     if (taskState == kStateDone)
         ++m_doneCount;
+}
+
+void CZyrAnalysisPrj::AddTaskCounts(const CZyrAnalysisPrj& child)
+{
+    m_taskCount += child.m_taskCount;
+    m_activeCount += child.m_activeCount;
+    m_doneCount += child.m_doneCount;
+}
+
+void CZyrAnalysisPrj::DeriveState()
+{
     m_state = 0;
     if (m_activeCount > 0)
         m_state = kStateActive;

@@ -15,7 +15,6 @@ public:
     double GetIntensity() const { return m_intensity; }
     int GetMeasureGroup() const { return m_measureGroup; }
     CZyrAnalysisPrjStru* GetStru() const { return m_stru; }
-    void SetStru(CZyrAnalysisPrjStru* stru) { m_stru = stru; }
 
     // The factor of the project's place in the tree; 1 for a project refused a place.
     double GetFactor() const;
@@ -30,10 +29,17 @@ public:
     int GetActiveCount() const { return m_activeCount; }
     int GetDoneCount() const { return m_doneCount; }
     void ResetTaskCounts();
-    // Counts one task of the subtree in the given state and derives the project's state anew.
+    // Counts one task of the project's own in the given state.
     void CountTask(int taskState);
+    // Adds the counts of a child project, which holds those of its whole subtree.
+    void AddTaskCounts(const CZyrAnalysisPrj& child);
+    // Done when every task of the subtree is done, active when any is active or done.
+    void DeriveState();
 
 private:
+    // The model links a project with its structure entry as it adds both.
+    friend class CZyrAnalysis;
+
     int m_measureGroup;
     int m_key;
     int m_startNodeKey;

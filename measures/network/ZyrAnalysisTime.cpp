@@ -16,13 +16,21 @@
 namespace {
 
 // The plan tables hold times in 32 bits: a sum beyond them is refused instead of wrapping.
-qint64 PlanTime(qint64 time, const CZyrAnalysisEdge* edge)
+bool FitsPlan(qint64 time)
 {
-    if (time < std::numeric_limits<qint32>::min() || time > std::numeric_limits<qint32>::max())
-        throw CZyrAnalysisException(
-            CZyrAnalysisException::kTimeOutOfRange,
-            QStringLiteral("Vypočtený čas hrany %1 přesahuje rozsah plánu.").arg(edge->GetKey()));
-    return time;
+    return time >= std::numeric_limits<qint32>::min() && time <= std::numeric_limits<qint32>::max();
+}
+
+[[noreturn]] void RefuseTime(const CZyrAnalysisEdge* edge)
+{
+    throw CZyrAnalysisException(CZyrAnalysisException::kTimeOutOfRange,
+                                QStringLiteral("Vypočtený čas hrany %1 přesahuje rozsah plánu.").arg(edge->GetKey()));
+}
+
+// Time above kind above requirement index, so that the numbers sort as the events must.
+quint64 EventOrder(qint64 time, int kind, quint64 index)
+{
+    return (quint64(time - std::numeric_limits<qint32>::min()) << 32) | (quint64(kind) << 31) | index;
 }
 
 CZyrAnalysisPrj* ParentOf(const CZyrAnalysisPrj* prj)
@@ -45,8 +53,12 @@ CZyrAnalysisEdge* CZyrAnalysisTime::AddEdge(int key, int fromNodeKey, int toNode
     CZyrAnalysisNode* to = FindOrAddNode(toNodeKey);
     CZyrAnalysisEdge* edge = &m_edges.emplace_back(key, from, to, prj);
     m_edgeMap.insert(key, edge);
-    from->m_outgoing.append(edge);
-    to->m_incoming.append(edge);
+    (from->m_lastOut ? from->m_lastOut->m_nextOut : from->m_firstOut) = edge;
+    from->m_lastOut = edge;
+    ++from->m_outCount;
+    (to->m_lastIn ? to->m_lastIn->m_nextIn : to->m_firstIn) = edge;
+    to->m_lastIn = edge;
+    ++to->m_inCount;
     return edge;
 }
 
@@ -71,20 +83,29 @@ CZyrAnalysisResource* CZyrAnalysisTime::AddResource(int key)
 
 void CZyrAnalysisTime::Check()
 {
+    // One walk over the nodes finds the candidates for both terminals and counts the predecessors
+    // each node waits for; the refusals of the start node still come before those of the end node.
     m_ordered.clear();
     m_startNode = nullptr;
-    for (CZyrAnalysisNode& node : m_nodes)
+    std::vector<int> waiting(m_nodes.size());
+    Candidates starts;
+    Candidates ends;
+    for (CZyrAnalysisNode& node : m_nodes) {
         node.m_placed = false;
-    m_startNode = FindTerminal(Terminal::kStart);
+        waiting[size_t(node.m_index)] = node.m_inCount;
+        if (node.m_inCount == 0 && node.m_outCount > 0)
+            starts.Add(&node);
+        if (node.m_outCount == 0 && node.m_inCount > 0)
+            ends.Add(&node);
+    }
+    m_startNode = CheckTerminal(Terminal::kStart, starts);
     m_startNode->m_placed = true;
-    m_ordered.push_back(m_startNode);
-    CZyrAnalysisNode* end = FindTerminal(Terminal::kEnd);
+    CZyrAnalysisNode* end = CheckTerminal(Terminal::kEnd, ends);
     end->m_placed = true;
-    m_ordered.push_back(end);
-    OrderNodes();
+    OrderNodes(end, waiting);
 }
 
-CZyrAnalysisNode* CZyrAnalysisTime::FindTerminal(Terminal terminal)
+CZyrAnalysisNode* CZyrAnalysisTime::CheckTerminal(Terminal terminal, const Candidates& candidates) const
 {
     struct Refusals
     {
@@ -110,43 +131,27 @@ CZyrAnalysisNode* CZyrAnalysisTime::FindTerminal(Terminal terminal)
                                  "Nalezený koncový uzel podle hran neodpovídá koncovému uzlu projektu u projektu %1."};
     const bool isStart = terminal == Terminal::kStart;
     const Refusals& refusals = isStart ? start : end;
-
-    CZyrAnalysisNode* found = nullptr;
-    int count = 0;
-    for (CZyrAnalysisNode& node : m_nodes) {
-        const QList<CZyrAnalysisEdge*>& before = isStart ? node.m_incoming : node.m_outgoing;
-        const QList<CZyrAnalysisEdge*>& after = isStart ? node.m_outgoing : node.m_incoming;
-        if (before.isEmpty() && !after.isEmpty()) {
-            found = &node;
-            ++count;
-        }
-    }
-    if (count == 0)
+    if (candidates.count == 0)
         throw CZyrAnalysisException(refusals.none, QString::fromUtf8(refusals.noneText));
-    if (count > 1)
+    if (candidates.count > 1)
         throw CZyrAnalysisException(refusals.many, QString::fromUtf8(refusals.manyText));
     const CZyrAnalysisPrj* main = m_model->GetMainPrj();
-    if (main && (isStart ? main->GetStartNodeKey() : main->GetEndNodeKey()) != found->GetKey())
+    if (main && (isStart ? main->GetStartNodeKey() : main->GetEndNodeKey()) != candidates.node->GetKey())
         throw CZyrAnalysisException(refusals.differs, QString::fromUtf8(refusals.differsText).arg(main->GetKey()));
-    return found;
+    return candidates.node;
 }
 
-void CZyrAnalysisTime::OrderNodes()
+void CZyrAnalysisTime::OrderNodes(CZyrAnalysisNode* end, std::vector<int>& waiting)
 {
     // A node is placed once the last of its predecessors is: one pass over the edges. The end node
     // is placed from the start and stays last. The latest ready node goes first, so that a chain
     // is ordered in one run and the passes walk it through neighbouring memory.
-    std::vector<qsizetype> waiting(m_nodes.size());
-    for (CZyrAnalysisNode& node : m_nodes)
-        waiting[size_t(node.m_index)] = node.m_incoming.size();
-    CZyrAnalysisNode* end = m_ordered.back();
-    std::vector<CZyrAnalysisNode*> ready = {m_ordered.front()};
-    m_ordered.clear();
+    std::vector<CZyrAnalysisNode*> ready = {m_startNode};
     while (!ready.empty()) {
         CZyrAnalysisNode* node = ready.back();
         ready.pop_back();
         m_ordered.push_back(node);
-        for (const CZyrAnalysisEdge* edge : node->m_outgoing) {
+        for (const CZyrAnalysisEdge* edge : node->GetOutgoing()) {
             CZyrAnalysisNode* to = edge->GetTo();
             if (--waiting[size_t(to->m_index)] == 0 && !to->m_placed) {
                 to->m_placed = true;
@@ -155,14 +160,14 @@ void CZyrAnalysisTime::OrderNodes()
         }
     }
     m_ordered.push_back(end);
+    if (m_ordered.size() == m_nodes.size())
+        return;
 
     std::vector<int> unplaced;
     for (CZyrAnalysisNode& node : m_nodes) {
         if (!node.m_placed)
             unplaced.push_back(node.GetKey());
     }
-    if (unplaced.empty())
-        return;
     std::sort(unplaced.begin(), unplaced.end());
     QStringList keys;
     for (int key : unplaced)
@@ -177,8 +182,7 @@ void CZyrAnalysisTime::Compute()
     BackwardPass();
     ComputeStartShifts();
     ComputeProjectStates();
-    CollectEvents();
-    ComputeResources();
+    ComputeResources(CollectMoments());
 }
 
 void CZyrAnalysisTime::ForwardPass()
@@ -187,12 +191,14 @@ void CZyrAnalysisTime::ForwardPass()
     for (size_t i = 1; i < m_ordered.size(); ++i) {
         CZyrAnalysisNode* node = m_ordered[i];
         qint64 earliest = 0;
-        for (const CZyrAnalysisEdge* edge : node->m_incoming) {
-            PlanTime(edge->GetStart(), edge);
-            PlanTime(edge->GetFinish(), edge);
+        for (const CZyrAnalysisEdge* edge : node->GetIncoming()) {
+            const qint64 start = edge->GetStart();
             // A fixed start stands for the from node's time and the delay, unbounded by either.
             const qint64 from = edge->HasFixedStart() ? edge->GetFixedStart() : edge->GetFromEarliest();
-            earliest = std::max(earliest, PlanTime(from + edge->GetTotalTime(), edge));
+            const qint64 arrival = from + edge->GetTotalTime();
+            if (!FitsPlan(start) || !FitsPlan(start + edge->GetDuration()) || !FitsPlan(arrival))
+                RefuseTime(edge);
+            earliest = std::max(earliest, arrival);
         }
         node->m_earliest = earliest;
     }
@@ -205,8 +211,12 @@ void CZyrAnalysisTime::BackwardPass()
     for (size_t i = m_ordered.size() - 1; i-- > 0;) {
         CZyrAnalysisNode* node = m_ordered[i];
         qint64 latest = endTime;
-        for (const CZyrAnalysisEdge* edge : node->m_outgoing)
-            latest = std::min(latest, PlanTime(edge->GetTo()->m_latest - edge->GetTotalTime(), edge));
+        for (const CZyrAnalysisEdge* edge : node->GetOutgoing()) {
+            const qint64 before = edge->GetTo()->m_latest - edge->GetTotalTime();
+            if (!FitsPlan(before))
+                RefuseTime(edge);
+            latest = std::min(latest, before);
+        }
         node->m_latest = latest;
     }
 }
@@ -217,13 +227,12 @@ void CZyrAnalysisTime::ComputeStartShifts()
     // once per node, as every successor comes later in the order.
     const qint64 lastTime = m_ordered.back()->m_latest;
     std::vector<qint64> firstRealStart(m_nodes.size(), lastTime);
-    for (CZyrAnalysisNode& node : m_nodes)
-        node.m_startShift = 0;
+    m_ordered.back()->m_startShift = 0;
     for (size_t i = m_ordered.size() - 1; i-- > 0;) {
         CZyrAnalysisNode* node = m_ordered[i];
         qint64 first = lastTime;
         bool delivers = false;
-        for (const CZyrAnalysisEdge* edge : node->m_outgoing) {
+        for (const CZyrAnalysisEdge* edge : node->GetOutgoing()) {
             if (edge->GetKind() == CZyrAnalysisEdge::kKindDelivery) {
                 delivers = true;
                 continue;
@@ -233,47 +242,54 @@ void CZyrAnalysisTime::ComputeStartShifts()
             first = std::min(first, start);
         }
         firstRealStart[size_t(node->m_index)] = first;
-        if (delivers && node->m_earliest < first)
-            node->m_startShift = first - node->m_earliest;
+        node->m_startShift = delivers && node->m_earliest < first ? first - node->m_earliest : 0;
     }
 }
 
 void CZyrAnalysisTime::ComputeProjectStates()
 {
-    for (CZyrAnalysisEdge& edge : m_edges) {
-        if (edge.GetKind() != CZyrAnalysisEdge::kKindTask)
-            continue;
-        for (CZyrAnalysisPrj* prj = edge.GetPrj(); prj; prj = ParentOf(prj))
-            prj->ResetTaskCounts();
+    // Each task counts in its own project; every project then passes its counts up to its parent,
+    // walking from the last project added, as a child is always added after its parent.
+    const std::vector<std::unique_ptr<CZyrAnalysisPrj>>& prjs = m_model->GetPrjs();
+    for (const auto& prj : prjs)
+        prj->ResetTaskCounts();
+    for (const CZyrAnalysisEdge& edge : m_edges) {
+        if (edge.GetKind() == CZyrAnalysisEdge::kKindTask)
+            edge.GetPrj()->CountTask(edge.GetState());
     }
-    for (CZyrAnalysisEdge& edge : m_edges) {
-        if (edge.GetKind() != CZyrAnalysisEdge::kKindTask)
-            continue;
-        for (CZyrAnalysisPrj* prj = edge.GetPrj(); prj; prj = ParentOf(prj))
-            prj->CountTask(edge.GetState());
+    for (auto prj = prjs.rbegin(); prj != prjs.rend(); ++prj) {
+        if (CZyrAnalysisPrj* parent = ParentOf(prj->get()))
+            parent->AddTaskCounts(**prj);
+        // A project with no task anywhere below keeps the state read from its row.
+        if ((*prj)->GetTaskCount() > 0)
+            (*prj)->DeriveState();
     }
 }
 
-void CZyrAnalysisTime::CollectEvents()
+std::vector<CZyrAnalysisTime::Moment> CZyrAnalysisTime::CollectMoments() const
 {
-    m_events.clear();
-    for (CZyrAnalysisEdge& edge : m_edges) {
-        for (int i = 0; i < edge.GetNeedCount(); ++i) {
+    // Every event sorts by one number: its plan time (checked to fit 32 bits by the forward pass),
+    // its kind (returns before takings) and the index of its requirement in the order of adding, so
+    // that ties keep that order.
+    size_t needCount = 0;
+    for (const CZyrAnalysisEdge& edge : m_edges)
+        needCount += size_t(edge.GetNeedCount());
+    std::vector<Moment> moments;
+    moments.reserve(2 * needCount);
+    quint64 index = 0;
+    for (const CZyrAnalysisEdge& edge : m_edges) {
+        for (int i = 0; i < edge.GetNeedCount(); ++i, ++index) {
             CZyrAnalysisEdgeNeed* need = edge.GetNeed(i);
-            m_events.push_back(
-                {.time = edge.GetStart(), .edge = &edge, .need = need, .kind = CZyrAnalysisEvent::kKindStart});
+            moments.push_back({EventOrder(edge.GetStart(), CZyrAnalysisEvent::kKindStart, index), need});
             if (!need->IsOneShot())
-                m_events.push_back(
-                    {.time = edge.GetFinish(), .edge = &edge, .need = need, .kind = CZyrAnalysisEvent::kKindFinish});
+                moments.push_back({EventOrder(edge.GetFinish(), CZyrAnalysisEvent::kKindFinish, index), need});
         }
     }
-    // Returns before takings at the same moment; the rest in the order of creation.
-    std::stable_sort(m_events.begin(), m_events.end(), [](const CZyrAnalysisEvent& a, const CZyrAnalysisEvent& b) {
-        return a.time != b.time ? a.time < b.time : a.kind < b.kind;
-    });
+    std::sort(moments.begin(), moments.end(), [](const Moment& a, const Moment& b) { return a.order < b.order; });
+    return moments;
 }
 
-void CZyrAnalysisTime::ComputeResources()
+void CZyrAnalysisTime::ComputeResources(const std::vector<Moment>& moments)
 {
     for (const auto& resource : m_resources) {
         resource->m_state = resource->m_initialState;
@@ -284,12 +300,26 @@ void CZyrAnalysisTime::ComputeResources()
         resource->m_maxNeed = 0;
         resource->m_minBalance = resource->m_initialState;
         resource->m_maxBalance = 0;
+        resource->m_momentOpen = false;
     }
-    for (CZyrAnalysisEvent& event : m_events) {
-        CZyrAnalysisResource* resource = event.need->GetResource();
-        const double signedQuantity = event.need->GetSign() * event.need->GetQuantity();
+    // Each event is created and applied at once, so that its requirement is visited only once.
+    m_events.clear();
+    m_events.reserve(moments.size());
+    for (const Moment& moment : moments) {
+        CZyrAnalysisEdgeNeed* need = moment.need;
+        CZyrAnalysisEvent& event = m_events.emplace_back(
+            CZyrAnalysisEvent{.time = qint64(moment.order >> 32) + std::numeric_limits<qint32>::min(),
+                              .edge = need->GetEdge(),
+                              .need = need,
+                              .kind = int((moment.order >> 31) & 1)});
+        CZyrAnalysisResource* resource = need->GetResource();
+        // The extremes are taken once all events of one moment and kind are applied: the tasks
+        // that start together change the resource at one instant, whatever order they were added in.
+        if (resource->m_momentOpen && (resource->m_momentTime != event.time || resource->m_momentKind != event.kind))
+            TakeExtremes(*resource);
+        const double signedQuantity = need->GetSign() * need->GetQuantity();
         // A one-shot change leaves the need alone, so its need-time keeps accumulating.
-        const bool needChanges = !event.need->IsOneShot();
+        const bool needChanges = !need->IsOneShot();
         double stateChange = 0;
         double needChange = 0;
         double needTime = 0;
@@ -309,10 +339,22 @@ void CZyrAnalysisTime::ComputeResources()
         resource->m_needTime = event.needTimeAfter;
         if (needChanges)
             resource->m_needChangeTime = event.time;
-        resource->m_minState = std::min(resource->m_minState, resource->m_state);
-        resource->m_maxNeed = std::max(resource->m_maxNeed, resource->m_need);
-        const double balance = resource->m_state - resource->m_need;
-        resource->m_minBalance = std::min(resource->m_minBalance, balance);
-        resource->m_maxBalance = std::max(resource->m_maxBalance, balance);
+        resource->m_momentOpen = true;
+        resource->m_momentTime = event.time;
+        resource->m_momentKind = event.kind;
     }
+    for (const auto& resource : m_resources) {
+        if (resource->m_momentOpen)
+            TakeExtremes(*resource);
+    }
+}
+
+void CZyrAnalysisTime::TakeExtremes(CZyrAnalysisResource& resource)
+{
+    resource.m_minState = std::min(resource.m_minState, resource.m_state);
+    resource.m_maxNeed = std::max(resource.m_maxNeed, resource.m_need);
+    const double balance = resource.m_state - resource.m_need;
+    resource.m_minBalance = std::min(resource.m_minBalance, balance);
+    resource.m_maxBalance = std::max(resource.m_maxBalance, balance);
+    resource.m_momentOpen = false;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CZyrAnalysis;
+class CZyrAnalysisEdgeNeed;
 class CZyrAnalysisPrj;
 class CZyrAnalysisResource;
 
@@ -48,16 +49,38 @@ private:
         kEnd
     };
 
+    // The nodes with edges on one side alone: the last one found and how many there are.
+    struct Candidates
+    {
+        CZyrAnalysisNode* node = nullptr;
+        int count = 0;
+        void Add(CZyrAnalysisNode* candidate)
+        {
+            node = candidate;
+            ++count;
+        }
+    };
+
     CZyrAnalysisNode* FindOrAddNode(int key);
-    // The only node with edges on one side alone, checked against the main project's.
-    CZyrAnalysisNode* FindTerminal(Terminal terminal);
-    void OrderNodes();
+    // The only candidate, checked against the main project's node.
+    CZyrAnalysisNode* CheckTerminal(Terminal terminal, const Candidates& candidates) const;
+    // Orders the nodes behind the start node; waiting holds each node's count of incoming edges.
+    void OrderNodes(CZyrAnalysisNode* end, std::vector<int>& waiting);
     void ForwardPass();
     void BackwardPass();
     void ComputeStartShifts();
     void ComputeProjectStates();
-    void CollectEvents();
-    void ComputeResources();
+    // An event to be: its place in the course and its requirement.
+    struct Moment
+    {
+        quint64 order;
+        CZyrAnalysisEdgeNeed* need;
+    };
+    std::vector<Moment> CollectMoments() const;
+    // Creates the events in the order of the course and applies each to its resource.
+    void ComputeResources(const std::vector<Moment>& moments);
+    // Folds the resource's values after its last moment into its extremes.
+    static void TakeExtremes(CZyrAnalysisResource& resource);
 
     CZyrAnalysis* m_model;
     CZyrAnalysisNode* m_startNode = nullptr;

@@ -59,6 +59,32 @@ TEST(ZyrAnalysisTest, RefusesWhatDoesNotFitTheModel)
     }
 }
 
+TEST(ZyrAnalysisTest, AMainProjectAlreadyInTheModelIsRefusedYetRecordedAsTheMainKey)
+{
+    // Key 0 stands for no main project, so after a main project 0 another main project is let in.
+    struct Case
+    {
+        int secondMain;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "Hlavní projekt 0 je již vložen."},
+        {5, "Hlavní projekt 5 je již vložen."},
+    };
+    for (const Case& c : cases) {
+        CZyrAnalysisCpm model;
+        model.AddMainPrj(0, 1, 2, 1.0, 0);
+        model.AddSubPrj(0, 5, 0, 0, 1.0, 0);
+        ExpectRefusal(
+            "main project in the model", [&] { model.AddMainPrj(c.secondMain, 1, 2, 1.0, 0); },
+            CZyrAnalysisException::kMainPrjInserted, c.text);
+        ASSERT_NE(model.GetMainPrj(), nullptr);
+        EXPECT_EQ(model.GetMainPrj()->GetKey(), c.secondMain);
+        EXPECT_EQ(model.GetStruCount(), 2);
+        EXPECT_EQ(model.FindPrj(5)->GetStru()->GetLevel(), 1);
+    }
+}
+
 TEST(ZyrAnalysisTest, RefusedSubProjectsKeepTheirPlaceInTheModel)
 {
     CZyrAnalysisCpm model;
@@ -212,4 +238,25 @@ TEST(ZyrAnalysisTest, NodesTellWhetherTheyTouchAMeasureGroup)
     EXPECT_TRUE(time.FindNode(3)->TouchesGroup(7));
     EXPECT_FALSE(time.FindNode(3)->TouchesGroup(8));
     EXPECT_FALSE(time.FindNode(4)->TouchesGroup(7));
+}
+
+TEST(ZyrAnalysisTest, NodesListTheirEdgesInTheOrderOfAdding)
+{
+    auto model = MakeNetwork(1, 3,
+                             {{.key = 5, .from = 1, .to = 2},
+                              {.key = 3, .from = 1, .to = 3},
+                              {.key = 9, .from = 1, .to = 2},
+                              {.key = 4, .from = 2, .to = 3}});
+    const auto keys = [](const CZyrAnalysisEdges& edges) {
+        std::vector<int> result;
+        for (const CZyrAnalysisEdge* edge : edges)
+            result.push_back(edge->GetKey());
+        EXPECT_EQ(int(result.size()), edges.size());
+        return result;
+    };
+    const CZyrAnalysisTime& time = *model->GetTime();
+    EXPECT_EQ(keys(time.FindNode(1)->GetOutgoing()), (std::vector<int>{5, 3, 9}));
+    EXPECT_EQ(keys(time.FindNode(2)->GetIncoming()), (std::vector<int>{5, 9}));
+    EXPECT_EQ(keys(time.FindNode(3)->GetIncoming()), (std::vector<int>{3, 4}));
+    EXPECT_TRUE(time.FindNode(1)->GetIncoming().isEmpty());
 }

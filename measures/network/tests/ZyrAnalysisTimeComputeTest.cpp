@@ -255,6 +255,29 @@ TEST(ZyrAnalysisTimeComputeTest, ResourcesFollowTheirEventsWithReturnsBeforeTaki
          {2, 0, 10, 0, 1, 2, -1},
          {{0, 1}, {5, 1}, {10, 0}}},
         {"no events", 7, 2, {{.key = 1, .from = 1, .to = 2, .duration = 10}}, {}, {7, 0, 0, 7, 0, 0, 7}, {}},
+        // A creation and a consumption at one moment leave one balance there, in either order.
+        {"creation before consumption at one moment",
+         5,
+         2,
+         {{.key = 1, .from = 1, .to = 2, .duration = 10}, {.key = 2, .from = 1, .to = 2, .duration = 10}},
+         {{1, 1, 1, 3}, {2, 1, -1, 4}},
+         {4, 0, 0, 4, 0, 4, 4},
+         {{0, 1}, {0, 1}}},
+        {"consumption before creation at one moment",
+         5,
+         2,
+         {{.key = 1, .from = 1, .to = 2, .duration = 10}, {.key = 2, .from = 1, .to = 2, .duration = 10}},
+         {{2, 1, -1, 4}, {1, 1, 1, 3}},
+         {4, 0, 0, 4, 0, 4, 4},
+         {{0, 1}, {0, 1}}},
+        // The need is added first, yet the balance of 4 between the two takings is no extreme.
+        {"need and consumption at one moment",
+         5,
+         2,
+         {{.key = 1, .from = 1, .to = 2, .duration = 10}, {.key = 2, .from = 1, .to = 2, .duration = 10}},
+         {{1, 0, 1, 1}, {2, 1, -1, 4}},
+         {1, 0, 10, 1, 1, 1, 0},
+         {{0, 1}, {0, 1}, {10, 0}}},
     };
     for (const Case& c : cases) {
         auto model = MakeNetwork(1, c.endNode, c.edges);
@@ -299,12 +322,15 @@ struct RandomNetwork
     int endNode;
     std::vector<EdgeSpec> edges;
     std::vector<RequirementSpec> requirements;
+    // The initial state of resource 1, 2, ...
+    std::vector<double> stocks;
 };
 
-// A random network under a main project and three sub-projects. Requirements are needs and
-// consumptions of whole quantities on resources without stock: the takings of one moment all lower
-// the balance, its returns all raise it, and the highest balance counts from 0, so no extreme hangs
-// on the order of events at one moment.
+constexpr int kRandomResources = 5;
+
+// A random network under a main project and three sub-projects, with creations, consumptions and
+// needs of whole quantities (so that sums are exact in any order) on five resources with stock.
+// Many requirements share a moment, so the extremes show whether they hang on the order of adding.
 RandomNetwork MakeRandomNetwork(std::mt19937& random, int nodeCount)
 {
     std::vector<int> keys(static_cast<size_t>(nodeCount));
@@ -312,7 +338,10 @@ RandomNetwork MakeRandomNetwork(std::mt19937& random, int nodeCount)
         keys[size_t(i)] = 1000 + i;
     std::shuffle(keys.begin(), keys.end(), random);
     const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    RandomNetwork network{.startNode = keys.front(), .endNode = keys.back(), .edges = {}, .requirements = {}};
+    RandomNetwork network{
+        .startNode = keys.front(), .endNode = keys.back(), .edges = {}, .requirements = {}, .stocks = {}};
+    for (int resource = 1; resource <= kRandomResources; ++resource)
+        network.stocks.push_back(double(pick(0, 20)));
     const auto addEdge = [&](int from, int to) {
         const int kinds[] = {0, 0, 0, 0, 1, 2, 3};
         EdgeSpec spec{.key = int(network.edges.size()) + 1, .from = keys[size_t(from)], .to = keys[size_t(to)]};
@@ -324,9 +353,10 @@ RandomNetwork MakeRandomNetwork(std::mt19937& random, int nodeCount)
         spec.prj = pick(1, 4);
         spec.state = pick(0, 2);
         network.edges.push_back(spec);
-        if (pick(0, 9) < 6) {
-            const bool need = pick(0, 1) == 0;
-            network.requirements.push_back({spec.key, pick(1, 5), need ? 0 : 1, need ? 1 : -1, double(pick(1, 5))});
+        for (int count = pick(0, 2); count > 0; --count) {
+            const int oneShot = pick(0, 1);
+            network.requirements.push_back(
+                {spec.key, pick(1, kRandomResources), oneShot, pick(0, 1) == 0 ? 1 : -1, double(pick(1, 5))});
         }
     };
     for (int i = 1; i < nodeCount - 1; ++i) {
@@ -349,6 +379,8 @@ std::unique_ptr<CZyrAnalysisCpm> BuildAndCompute(const RandomNetwork& network)
     model->AddSubPrj(kMainPrj, 4, 0, 0, 1.0, 0);
     for (const EdgeSpec& spec : network.edges)
         AddEdge(*model, spec);
+    for (int resource = 1; resource <= int(network.stocks.size()); ++resource)
+        model->AddResource(resource)->SetInitialState(network.stocks[size_t(resource - 1)]);
     for (const RequirementSpec& r : network.requirements)
         model->AddEdgeNeed(r.edge, r.resource, r.oneShot, r.sign)->SetQuantity(r.quantity);
     model->Check();
