@@ -151,44 +151,30 @@ QString CRsOrg::GetDeleteQuestion() const
                           "\na dalších s nimi případně souvisejících záznamů nevratným způsobem ?");
 }
 
-namespace {
-
-// A dependant that goes with the organisation, with its own dependants where it has any.
-template <typename T> void DeleteWith(CRsOrg& org, const char* relation, const char* column)
-{
-    org.AddChild(QLatin1String(column), QLatin1String(relation), std::make_unique<T>(org.GetDatabase()))
-        ->SetDeleteDependants(true);
-}
-
-// A dependant that stays, its reference to the organisation set to NULL.
-template <typename T> void Detach(CRsOrg& org, const char* relation, const char* column)
-{
-    org.AddChild(QLatin1String(column), QLatin1String(relation), std::make_unique<T>(org.GetDatabase()))
-        ->SetOmKeyMode(true);
-}
-
-} // namespace
-
 void CRsOrg::InitForDelete()
 {
     CRsBase::InitForDelete();
-    if (IsOmKeyMode())
-        return;
     // The seat address and the three documents belong to the organisation alone.
     for (CZyrRecordset* owned :
-         {FindLookup(QStringLiteral("nAdresy")), FindLookup(QStringLiteral("nDocPopOrg")),
-          FindLookup(QStringLiteral("nDocPusobnost")), FindLookup(QStringLiteral("nDocUkoly"))}) {
+         std::initializer_list<CZyrRecordset*>{m_pAdresy, m_pDocPopOrg, m_pDocPusobnost, m_pDocUkoly}) {
         if (owned)
             owned->SetUsed();
     }
     if (!IsDeleteDependants())
         return;
-    DeleteWith<CRsOsoby>(*this, "OrgOsoby_nOrg", "nOrg");
-    DeleteWith<CRsOrgStrukt>(*this, "OrgOrgStrukt_nOrg", "nOrg");
-    DeleteWith<CRsPotreby>(*this, "Potreby_nOrgDodav", "nOrgDodav");
-    DeleteWith<CRsSluzbyStav>(*this, "SluzbyStav_nOrgDodav", "nOrgDodav");
-    Detach<CRsSmlouvy>(*this, "Smlouvy_nOrgPosk", "nOrgPosk");
-    Detach<CRsSmlouvy>(*this, "Smlouvy_nOrgPrij", "nOrgPrij");
-    Detach<CRsAnZdroje>(*this, "AnZdroje_nOrg", "nOrg");
-    Detach<CRsBudovy>(*this, "Budovy_nOrg", "nOrg");
+    AddDeleteDependant<CRsOsoby>(QStringLiteral("nOrg"), QStringLiteral("OrgOsoby_nOrg"));
+    // Units below others first, so that no unit is deleted while another still hangs under it.
+    AddDeleteDependant<CRsOrgStrukt>(QStringLiteral("nOrg"), QStringLiteral("OrgOrgStrukt_nOrg"))
+        ->SetSort(QStringLiteral("WbsOrgStrukt DESC"));
+    AddDeleteDependant<CRsPotreby>(QStringLiteral("nOrgDodav"), QStringLiteral("Potreby_nOrgDodav"));
+    AddDeleteDependant<CRsSluzbyStav>(QStringLiteral("nOrgDodav"), QStringLiteral("SluzbyStav_nOrgDodav"));
+    AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOrgPosk"), QStringLiteral("Smlouvy_nOrgPosk"),
+                                   EZyrDependant::Detach);
+    AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOrgPrij"), QStringLiteral("Smlouvy_nOrgPrij"),
+                                   EZyrDependant::Detach);
+    AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nOrg"), QStringLiteral("AnZdroje_nOrg"), EZyrDependant::Detach);
+    AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nOrgZpr"), QStringLiteral("AnZdroje_nOrgZpr"),
+                                    EZyrDependant::Detach);
+    AddDeleteDependant<CRsBudovy>(QStringLiteral("nOrg"), QStringLiteral("Budovy_nOrg"), EZyrDependant::Detach);
+    AddDeleteDependant<CRsBudovy>(QStringLiteral("nOrgMaj"), QStringLiteral("Budovy_nOrgMaj"), EZyrDependant::Detach);
 }
