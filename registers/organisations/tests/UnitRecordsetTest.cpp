@@ -102,6 +102,30 @@ TEST_P(UnitRecordsetTest, UnitsShowTheirNameIndentedByDepthAndTheirFunctionsInOr
     }
 }
 
+TEST_P(UnitRecordsetTest, APersonsColumnsThatARowCarriesComposeHisFullName)
+{
+    ASSERT_TRUE(SaveUnit(u"Odbor A"_s)) << m_strError.toStdString();
+    const struct
+    {
+        const char* columns;
+        const char* full;
+    } cases[] = {
+        {"'Novák' AS Prijmeni, 'Jan' AS Jmeno, 'Ing.' AS TitulPred, 'Ph.D.' AS TitulZa", "Novák Jan, Ing., Ph.D."},
+        {"'Jan' AS Jmeno, 'Ing.' AS TitulPred", "Jan, Ing."},
+        {"'Novák' AS Prijmeni", "Novák"},
+        {"OrgStrukt.NazOrgStrukt", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns);
+        CRsOrgStrukt units;
+        units.InitializeWithoutLookups();
+        units.SetMultiFetch(10, QString::fromUtf8(c.columns));
+        units.m_strFilter = u"OrgStrukt.nOrgStruktVys IS NOT NULL"_s;
+        ASSERT_TRUE(units.Open() && !units.IsEOF());
+        EXPECT_EQ(units.m_varPrijmeniFull, QString::fromUtf8(c.full));
+    }
+}
+
 TEST_P(UnitRecordsetTest, TheImportFindsAReferredUnitOnlyUnderARoot)
 {
     ASSERT_TRUE(SaveUnit(u"Odbor A"_s));
