@@ -3,6 +3,7 @@
 #include "framework/data/RsBase.h"
 #include "framework/util/ZyrDateTime.h"
 
+class CRsFunkce;
 class CRsRes;
 
 // A measure, procedure or event solution (table AnPrj) of a node, with its solver; the owner of
@@ -18,5 +19,7 @@ public:
     QString m_strNazAnPrj;
     long m_nRes = 0;
     CZyrDateTime m_DatZac;
+    long m_nFunkce = 0;
     CZyrLookup<CRsRes> m_pRes;
+    CZyrLookup<CRsFunkce> m_pFunkce;
 };

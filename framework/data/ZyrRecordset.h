@@ -22,6 +22,14 @@
 class CZyrClock;
 class CZyrMemoTables;
 
+// How a dependant that a delete attaches takes part in it.
+enum class EZyrDependant
+{
+    Delete,  // deleted with the row
+    Detach,  // kept, its column that refers to the row set to NULL
+    Cascade, // deleted with the row, without dependants of its own
+};
+
 // The base of every recordset. A derived recordset is a declaration: its constructor declares
 // the table, the columns with their SQL types and members, the key, GUID and tree roles, the
 // attached lookups (code lists joined by LEFT OUTER JOIN and saved before the master), details
@@ -356,6 +364,21 @@ public:
     bool IsMayOfferDependants() const { return m_bMayOfferDependants; }
     void SetOmKeyMode(bool flag) { m_bOmKeyMode = flag; }
     bool IsOmKeyMode() const { return m_bOmKeyMode; }
+    // Marked by the master whose delete takes this row along without its own dependants.
+    void SetCascadeChild(bool flag) { m_bCascadeChild = flag; }
+    bool IsCascadeChild() const { return m_bCascadeChild; }
+    // A dependant of the delete that InitForDelete prepares, on this recordset's database, and
+    // attaches as a child on its column that refers to this row. Only a deleted one prepares its
+    // own dependants, in this recordset's mode; a detached or cascade-marked one attaches none.
+    template <typename T>
+    T* AddDeleteDependant(const QString& column, const QString& relationName, EZyrDependant how = EZyrDependant::Delete)
+    {
+        return static_cast<T*>(AttachDeleteDependant(std::make_unique<T>(GetDatabase()), column, relationName, how));
+    }
+    // The same for a table of a module above this one, by its registered class; none when the
+    // table is not registered.
+    CZyrRecordset* AddDeleteDependantOfTable(const QString& table, const QString& column, const QString& relationName,
+                                             EZyrDependant how);
 
     // ---- Field exchange and metadata.
     void Close() override;
@@ -404,6 +427,9 @@ public:
     virtual void ClearOmKey();
     // Tables whose rows every node shares (the transfer import asks).
     virtual bool IsSharedTable(const QString&) const { return false; }
+    // The condition on a foreign key's value with which the transfer import looks for the row it
+    // refers to; a recordset may narrow it.
+    virtual QString TransformText(const QString& text) const { return text; }
     // Empties the texts this recordset shows as a used lookup once its key is cleared or relinked.
     virtual void ClearLookupText() {}
 
@@ -562,6 +588,8 @@ private:
                                 const QString& relationName, std::unique_ptr<CZyrRecordset> detail);
     CZyrRecordset* AttachChild(const QString& masterColumn, const QString& relationName, bool merged,
                                std::unique_ptr<CZyrRecordset> child);
+    CZyrRecordset* AttachDeleteDependant(std::unique_ptr<CZyrRecordset> dependant, const QString& column,
+                                         const QString& relationName, EZyrDependant how);
     CZyrRecordset* AttachSubRecord(CZyrRecordset* pListSet, std::unique_ptr<CZyrRecordset> subRecord,
                                    long* masterKeyMember, int ctrlId);
     void MarkLookupsUnused();
@@ -650,6 +678,7 @@ private:
     bool m_bDeleteDependants = false;
     bool m_bMayOfferDependants = false;
     bool m_bOmKeyMode = false;
+    bool m_bCascadeChild = false;
 
     bool m_bMultiFetch = false;
     bool m_bSelectListOnly = false;

@@ -76,3 +76,27 @@ void CZyrRecordset::DeleteRecord()
     Close();
     Open();
 }
+
+CZyrRecordset* CZyrRecordset::AttachDeleteDependant(std::unique_ptr<CZyrRecordset> dependant, const QString& column,
+                                                    const QString& relationName, EZyrDependant how)
+{
+    dependant->SetOmKeyMode(how == EZyrDependant::Detach);
+    dependant->SetCascadeChild(how == EZyrDependant::Cascade);
+    if (how == EZyrDependant::Delete) {
+        dependant->SetDeleteDependants(m_bDeleteDependants);
+        dependant->InitForDelete();
+    } else {
+        dependant->Initialize();
+    }
+    dependant->RemoveUnusedLookups();
+    return AttachChild(column, relationName, false, std::move(dependant));
+}
+
+CZyrRecordset* CZyrRecordset::AddDeleteDependantOfTable(const QString& table, const QString& column,
+                                                        const QString& relationName, EZyrDependant how)
+{
+    const CZyrRecordsetClass* recordsetClass = m_pZyrDatabase ? m_pZyrDatabase->FindRecordsetClass(table) : nullptr;
+    if (!recordsetClass)
+        return nullptr;
+    return AttachDeleteDependant(recordsetClass->CreateObject(m_pZyrDatabase), column, relationName, how);
+}

@@ -597,9 +597,11 @@ void CZyrBoundEdit::OnChange()
         return;
     }
     const bool keyColumn = !m_pRecordset->IsLookupUpdate() && m_pValue && m_pRecordset->BuildUniqueFilter(m_pValue);
-    if ((m_bStartsEdit || keyColumn) && IsFormLookup() && m_pRecordset->IsEditing() && m_pRecordset->IsLookupFind()) {
+    if ((m_bStartsEdit || keyColumn) && IsFormLookup() && m_pRecordset->IsEditing()) {
+        // The linked row's other texts no longer describe what the field names.
+        m_pRecordset->ClearLookupText();
         // Saving relinks the lookup by its unique key instead of renaming the linked row.
-        if (long* key = m_pRecordset->GetKeyMember())
+        if (long* key = m_pRecordset->GetKeyMember(); key && m_pRecordset->IsLookupFind())
             *key = kPseudoNullLong;
     }
     ClearDependents();

@@ -3,6 +3,7 @@
 #include "framework/data/RsBase.h"
 
 class CRsOrg;
+class CRsOrgStrukt;
 class CRsOsoby;
 class CRsSmlouvy;
 class CRsZpr;
@@ -30,4 +31,5 @@ public:
     CZyrLookup<CRsOsoby> m_pOsoby;
     CZyrLookup<CRsOrg> m_pOrgDodav;
     CZyrLookup<CRsZpr> m_pZpr;
+    CZyrLookup<CRsOrgStrukt> m_pOrgStrukt;
 };

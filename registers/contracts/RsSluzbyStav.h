@@ -3,6 +3,7 @@
 #include "framework/data/RsBase.h"
 
 class CRsOrg;
+class CRsOrgStrukt;
 class CRsOsoby;
 class CRsSmlouvy;
 class CRsZpr;
@@ -27,4 +28,5 @@ public:
     CZyrLookup<CRsOrg> m_pOrgDodav;
     CZyrLookup<CRsSmlouvy> m_pSmlouvy;
     CZyrLookup<CRsZpr> m_pZpr;
+    CZyrLookup<CRsOrgStrukt> m_pOrgStrukt;
 };

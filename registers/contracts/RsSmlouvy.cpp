@@ -2,6 +2,7 @@
 
 #include "app/core/RsTypy.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgPrij.h"
 #include "registers/persons/RsOsoby.h"
 
 CRsSmlouvy::CRsSmlouvy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -18,8 +19,7 @@ CRsSmlouvy::CRsSmlouvy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nOsobyPrij"), &m_nOsobyPrij);
     m_pTypy = AddLookup(&m_nTypuSmlouvy, QStringLiteral("nTypuSmlouvy"), std::make_unique<CRsTypy>(pDatabase));
     m_pOrgPosk = AddLookup(&m_nOrgPosk, QStringLiteral("nOrgPosk"), std::make_unique<CRsOrg>(pDatabase));
-    m_pOrgPrij = AddLookup(&m_nOrgPrij, QStringLiteral("nOrgPrij"), std::make_unique<CRsOrg>(pDatabase));
-    m_pOrgPrij->SetSourceName(QStringLiteral("OrgPrij"));
+    m_pOrgPrij = AddLookup(&m_nOrgPrij, QStringLiteral("nOrgPrij"), std::make_unique<CRsOrgPrij>(pDatabase));
     m_pOsobyPosk = AddLookup(&m_nOsobyPosk, QStringLiteral("nOsobyPosk"), std::make_unique<CRsOsoby>(pDatabase));
     m_pOsobyPrij = AddLookup(&m_nOsobyPrij, QStringLiteral("nOsobyPrij"), std::make_unique<CRsOsoby>(pDatabase));
     m_pOsobyPrij->SetSourceName(QStringLiteral("OsobyPrij"));

@@ -2,6 +2,7 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "maps/engine/MapEngineTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsOrg.h"
@@ -9,6 +10,8 @@
 
 void QelRegisterOrganisationsTables()
 {
+    // Organisations name their map objects.
+    QelRegisterMapEngineTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsCinnosti>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOrg>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOrgStrukt>());

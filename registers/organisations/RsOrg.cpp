@@ -7,6 +7,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
+#include "maps/engine/RsShp.h"
 #include "registers/codes/NodeIdentifier.h"
 #include "registers/contracts/RsPotreby.h"
 #include "registers/contracts/RsSluzbyStav.h"
@@ -86,6 +87,7 @@ CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pDocUkoly = AddLookup(&m_nDocUkoly, QStringLiteral("nDocUkoly"), std::make_unique<CRsDoc>(pDatabase));
     m_pTypyDopravy =
         AddLookup(&m_nTypuDopravy, QStringLiteral("nTypuDopravy"), std::make_unique<CRsTypyDopravy>(pDatabase));
+    m_pShp = AddLookup(&m_nShp, QStringLiteral("nShp"), std::make_unique<CRsShp>(pDatabase));
 
     AddVariable(QStringLiteral("varTelHlv"), &m_varTelHlv);
     AddVariable(QStringLiteral("varFaxHlv"), &m_varFaxHlv);
@@ -167,49 +169,39 @@ QString CRsOrg::GetDeleteQuestion() const
                           "\na dalších s nimi případně souvisejících záznamů nevratným způsobem ?");
 }
 
-namespace {
-
-// A dependant that goes with the organisation, with its own dependants where it has any.
-template <typename T> void DeleteWith(CRsOrg& org, const char* relation, const char* column)
-{
-    T* dependant = org.AddChild(QLatin1String(column), QLatin1String(relation), std::make_unique<T>(org.GetDatabase()));
-    dependant->SetDeleteDependants(true);
-    dependant->InitForDelete();
-    dependant->RemoveUnusedLookups();
-}
-
-// A dependant that stays, its reference to the organisation set to NULL.
-template <typename T> void Detach(CRsOrg& org, const char* relation, const char* column)
-{
-    org.AddChild(QLatin1String(column), QLatin1String(relation), std::make_unique<T>(org.GetDatabase()))
-        ->SetOmKeyMode(true);
-}
-
-} // namespace
-
 void CRsOrg::InitForDelete()
 {
     CRsBase::InitForDelete();
-    if (IsOmKeyMode())
-        return;
     // The seat address and the three documents belong to the organisation alone.
     for (CZyrRecordset* owned :
-         {FindLookup(QStringLiteral("nAdresy")), FindLookup(QStringLiteral("nDocPopOrg")),
-          FindLookup(QStringLiteral("nDocPusobnost")), FindLookup(QStringLiteral("nDocUkoly"))}) {
+         std::initializer_list<CZyrRecordset*>{m_pAdresy, m_pDocPopOrg, m_pDocPusobnost, m_pDocUkoly}) {
         if (owned)
             owned->SetUsed();
     }
-    AddContactsForDelete(*this, QStringLiteral("nOrg"), QStringLiteral("OrgSpoje_nOrg"));
+    AddDeleteDependant<CRsSpoje>(QStringLiteral("nOrg"), QStringLiteral("OrgSpoje_nOrg"));
     if (!IsDeleteDependants())
         return;
-    DeleteWith<CRsOsoby>(*this, "OrgOsoby_nOrg", "nOrg");
-    DeleteWith<CRsOrgStrukt>(*this, "OrgOrgStrukt_nOrg", "nOrg");
-    DeleteWith<CRsPotreby>(*this, "Potreby_nOrgDodav", "nOrgDodav");
-    DeleteWith<CRsSluzbyStav>(*this, "SluzbyStav_nOrgDodav", "nOrgDodav");
-    Detach<CRsSmlouvy>(*this, "Smlouvy_nOrgPosk", "nOrgPosk");
-    Detach<CRsSmlouvy>(*this, "Smlouvy_nOrgPrij", "nOrgPrij");
-    Detach<CRsAnZdroje>(*this, "AnZdroje_nOrg", "nOrg");
-    Detach<CRsBudovy>(*this, "Budovy_nOrg", "nOrg");
+    AddDeleteDependant<CRsOsoby>(QStringLiteral("nOrg"), QStringLiteral("OrgOsoby_nOrg"));
+    // Units below others first, so that no unit is deleted while another still hangs under it.
+    AddDeleteDependant<CRsOrgStrukt>(QStringLiteral("nOrg"), QStringLiteral("OrgOrgStrukt_nOrg"))
+        ->SetSort(QStringLiteral("WbsOrgStrukt DESC"));
+    AddDeleteDependant<CRsPotreby>(QStringLiteral("nOrgDodav"), QStringLiteral("Potreby_nOrgDodav"));
+    AddDeleteDependant<CRsSluzbyStav>(QStringLiteral("nOrgDodav"), QStringLiteral("SluzbyStav_nOrgDodav"));
+    AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOrgPosk"), QStringLiteral("Smlouvy_nOrgPosk"),
+                                   EZyrDependant::Detach);
+    AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOrgPrij"), QStringLiteral("Smlouvy_nOrgPrij"),
+                                   EZyrDependant::Detach);
+    AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nOrg"), QStringLiteral("AnZdroje_nOrg"), EZyrDependant::Detach);
+    AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nOrgZpr"), QStringLiteral("AnZdroje_nOrgZpr"),
+                                    EZyrDependant::Detach);
+    AddDeleteDependant<CRsBudovy>(QStringLiteral("nOrg"), QStringLiteral("Budovy_nOrg"), EZyrDependant::Detach);
+    AddDeleteDependant<CRsBudovy>(QStringLiteral("nOrgMaj"), QStringLiteral("Budovy_nOrgMaj"), EZyrDependant::Detach);
+}
+
+void CRsOrg::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+{
+    CRsBase::FillRelatedPkInMemo(key, memo);
+    FillShapesInMemo(m_nShp, memo);
 }
 
 void CRsOrg::ClearLookupText()

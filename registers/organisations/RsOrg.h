@@ -9,6 +9,7 @@ class CRsAdresy;
 class CRsCinnosti;
 class CRsDoc;
 class CRsOsoby;
+class CRsShp;
 class CRsSpoje;
 class CRsTypyDopravy;
 
@@ -112,8 +113,11 @@ public:
     CZyrLookup<CRsDoc> m_pDocPusobnost;
     CZyrLookup<CRsDoc> m_pDocUkoly;
     CZyrLookup<CRsTypyDopravy> m_pTypyDopravy;
+    CZyrLookup<CRsShp> m_pShp;
 
 protected:
+    // A copied or exported organisation takes its map object along.
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
     // The basic kind, the preset name, and an identifier left to the save.
     void SetDefaultValues() override;
     // An empty identifier becomes the next number of the node ("001").

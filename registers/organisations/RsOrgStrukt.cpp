@@ -4,8 +4,12 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
+#include "registers/contracts/RsPotreby.h"
+#include "registers/contracts/RsSluzbyStav.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/RsPracov.h"
 
 CRsOrgStruktVys::CRsOrgStruktVys(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -50,6 +54,148 @@ CRsOrgStrukt::CRsOrgStrukt(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pOrgStruktVys =
         AddLookup(&m_nOrgStruktVys, QStringLiteral("nOrgStruktVys"), std::make_unique<CRsOrgStruktVys>(pDatabase));
     UseAsParentLookup(m_pOrgStruktVys);
+    AddVariable(QStringLiteral("varNazOrgStruktTree"), &m_varNazOrgStruktTree, QStringLiteral("NazOrgStrukt"));
+    AddVariable(QStringLiteral("varPrijmeniFull"), &m_varPrijmeniFull, QStringLiteral("Prijmeni"));
+    AddVariable(QStringLiteral("varFunkce"), &m_varFunkce);
+}
+
+CRsOrgStrukt::~CRsOrgStrukt() = default;
+
+QString CRsOrgStrukt::TreeName(const QString& name, const QString& outline, int width)
+{
+    const int depth = CountDots(outline);
+    return depth < 2 ? name : QString(qsizetype(depth - 1) * width, QLatin1Char(' ')) + name;
+}
+
+QString CRsOrgStrukt::JoinedTreeName(CZyrRecordset& row, const CRsOrgStrukt* unit)
+{
+    if (!unit || !unit->IsUsed() || row.IsEOF())
+        return QString();
+    if (!row.IsMultiFetch())
+        return TreeName(unit->m_strNazOrgStrukt, unit->m_strWbsOrgStrukt);
+    const QString source = unit->GetSourceName() + QLatin1Char('.');
+    return TreeName(row.GetFieldTextByName(source + QStringLiteral("NazOrgStrukt")),
+                    row.GetFieldTextByName(source + QStringLiteral("WbsOrgStrukt")));
+}
+
+bool CRsOrgStrukt::IsSharedTable(const QString& table) const
+{
+    return table == QLatin1String("Org") || table == QLatin1String("OrgStrukt") || table == QLatin1String("Pracov") ||
+           CRsBase::IsSharedTable(table);
+}
+
+QString CRsOrgStrukt::GetDeleteErrorText() const
+{
+    return QStringLiteral("Došlo k chybě při pokusu o smazání organizační jednotky !\n\n");
+}
+
+QString CRsOrgStrukt::GetDeleteQuestion() const
+{
+    return QStringLiteral("Přejete si opravdu organizační jednotku odstranit,\n"
+                          "i když to může znamenat odstranění nebo změnu záznamů:\n\n"
+                          "- v kapitolách dokumentů krizového plánování\n"
+                          "- v potřebách prostředků zpracovatele pro běžnou situaci\n"
+                          "- v potřebách služeb zpracovatele pro běžnou situaci\n"
+                          "- ve zdrojích\n"
+                          "- ve smlouvách\n"
+                          "- ve funkcích osob\n"
+                          "\na dalších s nimi případně souvisejících záznamů nevratným způsobem ?");
+}
+
+void CRsOrgStrukt::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    for (CRsDoc* document : {m_pDocPusobnost.get(), m_pDocUkoly.get()}) {
+        if (document)
+            document->SetUsed();
+    }
+    AddDeleteDependant<CRsFunkce>(QStringLiteral("nOrgStrukt"), QStringLiteral("Funkce_nOrgStrukt"));
+    if (!IsDeleteDependants())
+        return;
+    AddDeleteDependant<CRsPotreby>(QStringLiteral("nOrgStrukt"), QStringLiteral("Potreby_nOrgStrukt"));
+    AddDeleteDependant<CRsSluzbyStav>(QStringLiteral("nOrgStrukt"), QStringLiteral("SluzbyStav_nOrgStrukt"));
+    AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nOrgStrukt"), QStringLiteral("AnZdroje_nOrgStrukt"),
+                                    EZyrDependant::Detach);
+}
+
+void CRsOrgStrukt::ClearLookupText()
+{
+    m_nOrgStruktVys = kPseudoNullLong;
+    m_strNazOrgStrukt.clear();
+    m_strIdeOrgStrukt.clear();
+}
+
+QString CRsOrgStrukt::TransformText(const QString& text) const
+{
+    return text + QStringLiteral(" AND nOrgStruktVys IS NOT NULL");
+}
+
+void CRsOrgStrukt::PrepareHelperSets()
+{
+    m_pFunkce = std::make_unique<CRsFunkce>(GetAppDatabase());
+    m_pFunkce->SetMultiFetch(10, QStringLiteral("NazFunkce"));
+    m_pFunkce->Initialize();
+    m_pFunkce->SetSort(QStringLiteral("PorFunkce, nFunkce"));
+}
+
+void CRsOrgStrukt::OnBeforeOpen()
+{
+    CRsBase::OnBeforeOpen();
+    ClearComputedFields();
+}
+
+void CRsOrgStrukt::ClearComputedFields()
+{
+    m_varNazOrgStruktTree.clear();
+    m_varPrijmeniFull.clear();
+    m_varFunkce.clear();
+}
+
+void CRsOrgStrukt::OnRowChanged()
+{
+    CRsBase::OnRowChanged();
+    ClearComputedFields();
+    if (IsEOF())
+        return;
+    const QString source = GetSourceName() + QLatin1Char('.');
+    QStringList person;
+    for (const char* column : {"Prijmeni", "Jmeno", "TitulPred", "TitulZa"})
+        person << GetFieldTextByName(QLatin1String(column));
+    Compute(GetFieldTextByName(source + QStringLiteral("NazOrgStrukt")),
+            GetFieldTextByName(source + QStringLiteral("WbsOrgStrukt")), person,
+            IsSelectListOnly() ? 0 : TextToLong(GetFieldText(0, true, true)));
+}
+
+void CRsOrgStrukt::CalculateFields()
+{
+    Compute(m_strNazOrgStrukt, m_strWbsOrgStrukt, QStringList(4), m_nOrgStrukt);
+}
+
+void CRsOrgStrukt::Compute(const QString& name, const QString& outline, const QStringList& person, long key)
+{
+    m_varNazOrgStruktTree = TreeName(name, outline, m_nIndentWidth);
+    // Surname and first name, then the titles: "Novák Jan, Ing., Ph.D.".
+    m_varPrijmeniFull = person[0];
+    for (int part = 1; part < 4; ++part) {
+        if (person[part].isEmpty())
+            continue;
+        if (!m_varPrijmeniFull.isEmpty())
+            m_varPrijmeniFull += part == 1 ? QStringLiteral(" ") : QStringLiteral(", ");
+        m_varPrijmeniFull += person[part];
+    }
+    m_varFunkce.clear();
+    if (!m_pFunkce || key <= 0 || key == kPseudoNullLong)
+        return;
+    if (m_pFunkce->IsOpen())
+        m_pFunkce->Close();
+    m_pFunkce->m_strFilter = SqlKeyTerm(QStringLiteral("nOrgStrukt"), QLatin1StringView(" = "), key);
+    if (!m_pFunkce->Open())
+        return;
+    QStringList lines;
+    for (; !m_pFunkce->IsEOF(); m_pFunkce->MoveNextRow())
+        lines << QStringLiteral("- ") + m_pFunkce->GetFieldTextByName(QStringLiteral("NazFunkce"));
+    m_varFunkce = lines.join(QLatin1Char('\n'));
+    m_pFunkce->Close();
 }
 
 void CRsOrgStrukt::SetDefaultValues()
@@ -86,8 +232,7 @@ bool CRsOrgStrukt::AttachToRootUnit()
 void CRsOrgStrukt::BeforeWrite()
 {
     CRsBase::BeforeWrite();
-    m_bRootMissing =
-        m_bAutoRootUnit && (m_nOrgStruktVys == 0 || m_nOrgStruktVys == kPseudoNullLong) && !AttachToRootUnit();
+    m_bRootMissing = m_bAutoRootUnit && HasNoParent() && !AttachToRootUnit();
 }
 
 bool CRsOrgStrukt::BeforeSave()

@@ -2,8 +2,11 @@
 
 #include "framework/data/RsBase.h"
 
+#include <memory>
+
 class CRsAdresy;
 class CRsDoc;
+class CRsFunkce;
 class CRsOrg;
 class CRsPracov;
 
@@ -26,17 +29,44 @@ class CRsOrgStrukt : public CZyrDynCreate<CRsOrgStrukt, CRsBase>
 public:
     static inline const QString kRootUnitName = QStringLiteral("Struktura organizace");
 
+    static constexpr int kIndentWidth = 4;
+
     explicit CRsOrgStrukt(CZyrDatabase* pDatabase = nullptr);
+    ~CRsOrgStrukt() override;
 
     // With the rule on, a unit saved without a parent hangs under its organisation's root unit,
     // which is created when the organisation has none.
     void SetAutoRootUnit(bool on) { m_bAutoRootUnit = on; }
-    // With the switch on, two units under one parent may not share a code either.
-    void SetCodeUnique(bool on) { m_bCodeUnique = on; }
+    // With the switch on, two units under one parent may share a code.
+    void SetSkipCodeUnique(bool skip)
+    {
+        if (skip)
+            m_bCodeUnique = false;
+    }
     // A new row takes the organisation (when above 0).
     void SetDefaultOrg(long org) { m_nDefaultOrg = org; }
+    // Blanks per level of varNazOrgStruktTree.
+    void SetIndentWidth(int width) { m_nIndentWidth = width; }
     // True when the row now has a parent: its organisation's root unit, found or created.
     bool AttachToRootUnit();
+    // The unit's name indented by its depth, the dots of its outline: a root and the units right
+    // below it are not indented, every further level by one indent.
+    static QString TreeName(const QString& name, const QString& outline, int width = kIndentWidth);
+    // The tree name of the unit that a row of another table joins: from the fetched row in bulk
+    // mode, else from the unit's members; empty while the unit is not joined.
+    static QString JoinedTreeName(CZyrRecordset& row, const CRsOrgStrukt* unit);
+
+    bool IsSharedTable(const QString& table) const override;
+    QString GetDeleteQuestion() const override;
+    QString GetDeleteErrorText() const override;
+    // The documents and the functions always go with the unit; on request also its needs and
+    // service states, and its resources are detached.
+    void InitForDelete() override;
+    void ClearLookupText() override;
+    // A reference is satisfied by a unit under a root, never by a root unit.
+    QString TransformText(const QString& text) const override;
+    // The functions' recordset of varFunkce.
+    void PrepareHelperSets() override;
 
     long m_nOrgStrukt = 0;
     QString m_gOrgStrukt;
@@ -60,6 +90,10 @@ public:
     CZyrLookup<CRsPracov> m_pPracov;
     CRsOrgStruktVys* m_pOrgStruktVys;
 
+    QString m_varNazOrgStruktTree;
+    QString m_varPrijmeniFull;
+    QString m_varFunkce;
+
 protected:
     void SetDefaultValues() override;
     // Under the root-unit rule a unit without a parent is attached to the root first; a unit
@@ -70,12 +104,22 @@ protected:
     // The name under one parent of the node's organisation; with the code switch on (and never
     // while the unique columns are collected) also the code.
     void DefineUniqueKey() override;
+    void OnBeforeOpen() override;
+    void OnRowChanged() override;
+    void CalculateFields() override;
+    void ClearComputedFields() override;
 
 private:
+    bool HasNoParent() const { return m_nOrgStruktVys == 0 || m_nOrgStruktVys == kPseudoNullLong; }
+    // The three texts of a row from its name, outline, the person columns it carries and its key.
+    void Compute(const QString& name, const QString& outline, const QStringList& person, long key);
+
     bool m_bAutoRootUnit = false;
     bool m_bRootMissing = false;
-    bool m_bCodeUnique = false;
+    bool m_bCodeUnique = true;
     long m_nDefaultOrg = 0;
+    int m_nIndentWidth = kIndentWidth;
+    std::unique_ptr<CRsFunkce> m_pFunkce;
 };
 
 // The units with their organisation and their own address joined, as the stock documents read

@@ -2,6 +2,8 @@
 
 #include "framework/data/ZyrUniqFilter.h"
 #include "registers/organisations/RsOrgStrukt.h"
+#include "registers/persons/RsOsobyFunkce.h"
+#include "registers/resources/RsAnZdroje.h"
 
 CRsFunkce::CRsFunkce(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -17,6 +19,7 @@ CRsFunkce::CRsFunkce(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pOrgStrukt->SetUsed();
     // As another register's lookup a function is picked or added, never edited from that form.
     SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    AddVariable(QStringLiteral("varNazOrgStruktTree"), &m_varNazOrgStruktTree, QStringLiteral("NazOrgStrukt"));
 }
 
 bool CRsFunkce::IsSharedTable(const QString& table) const
@@ -31,4 +34,60 @@ void CRsFunkce::DefineUniqueKey()
     unique.AddKey(&m_nOrgStrukt, QStringLiteral("nOrgStrukt"), true);
     unique.AddText(&m_strNazFunkce, QStringLiteral("NazFunkce"));
     AddUniqueFilter(unique);
+}
+
+QString CRsFunkce::GetDeleteErrorText() const
+{
+    return QStringLiteral("Došlo k chybě při pokusu o smazání funkce !\n\n");
+}
+
+QString CRsFunkce::GetDeleteQuestion() const
+{
+    return QStringLiteral("Přejete si opravdu funkci odstranit, "
+                          "i když to může znamenat odstranění nebo změnu záznamů ve:\n\n"
+                          "- ve funkcích osob\n"
+                          "- v kapitolách dokumentů krizového plánování\n"
+                          "- ve zdrojích\n"
+                          "- v opatřeních\n"
+                          "\na dalších s nimi případně souvisejících záznamů nevratným způsobem ?");
+}
+
+void CRsFunkce::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (!IsDeleteDependants())
+        return;
+    AddDeleteDependant<CRsOsobyFunkce>(QStringLiteral("nFunkce"), QStringLiteral("OsobyFunkce_nFunkce"));
+    AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nFunkce"), QStringLiteral("AnZdroje_nFunkce"),
+                                    EZyrDependant::Detach);
+    // Measures belong to a module above the registers.
+    AddDeleteDependantOfTable(QStringLiteral("AnPrj"), QStringLiteral("nFunkce"), QStringLiteral("AnPrj_nFunkce"),
+                              EZyrDependant::Detach);
+}
+
+void CRsFunkce::ClearLookupText()
+{
+    m_strNazFunkce.clear();
+}
+
+void CRsFunkce::OnBeforeOpen()
+{
+    CRsBase::OnBeforeOpen();
+    m_varNazOrgStruktTree.clear();
+}
+
+void CRsFunkce::ClearComputedFields()
+{
+    m_varNazOrgStruktTree.clear();
+}
+
+void CRsFunkce::OnRowChanged()
+{
+    CRsBase::OnRowChanged();
+    CalculateFields();
+}
+
+void CRsFunkce::CalculateFields()
+{
+    m_varNazOrgStruktTree = CRsOrgStrukt::JoinedTreeName(*this, m_pOrgStrukt);
 }

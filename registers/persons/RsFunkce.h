@@ -18,10 +18,21 @@ public:
     long m_nPorFunkce = 0;
 
     CZyrLookup<CRsOrgStrukt> m_pOrgStrukt;
+    QString m_varNazOrgStruktTree;
 
     bool IsSharedTable(const QString& table) const override;
+    QString GetDeleteQuestion() const override;
+    QString GetDeleteErrorText() const override;
+    // Only on request: the person functions go with the function, resources and measures are
+    // detached.
+    void InitForDelete() override;
+    void ClearLookupText() override;
 
 protected:
     // The name within the node and unit.
     void DefineUniqueKey() override;
+    void OnBeforeOpen() override;
+    void OnRowChanged() override;
+    void CalculateFields() override;
+    void ClearComputedFields() override;
 };

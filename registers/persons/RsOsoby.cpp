@@ -3,8 +3,8 @@
 #include "framework/data/ZyrSqlText.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/persons/RsSpoje.h"
 #include "registers/persons/RsOsobyVojak.h"
+#include "registers/persons/RsSpoje.h"
 
 CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -51,7 +51,7 @@ void CRsOsoby::InitForDelete()
         if (CZyrRecordset* owned = FindLookup(QLatin1String(column)))
             owned->SetUsed();
     }
-    AddContactsForDelete(*this, QStringLiteral("nOsoby"), QStringLiteral("OsobySpoje_nOsoby"));
+    AddDeleteDependant<CRsSpoje>(QStringLiteral("nOsoby"), QStringLiteral("OsobySpoje_nOsoby"));
 }
 
 CRsOsobyKontakt::CRsOsobyKontakt(CZyrDatabase* pDatabase, const QString& order) : CRsOsoby(pDatabase), m_strOrder(order)

@@ -1,6 +1,7 @@
 #include "registers/persons/RsOsobyFunkce.h"
 
 #include "framework/data/ZyrUniqFilter.h"
+#include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 
@@ -16,6 +17,7 @@ CRsOsobyFunkce::CRsOsobyFunkce(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     AddColumn(QStringLiteral("DatKonFunkce"), &m_datKonFunkce);
     m_pOsoby = AddLookup(&m_nOsoby, QStringLiteral("nOsoby"), std::make_unique<CRsOsoby>(pDatabase));
     m_pFunkce = AddLookup(&m_nFunkce, QStringLiteral("nFunkce"), std::make_unique<CRsFunkce>(pDatabase));
+    AddVariable(QStringLiteral("varNazOrgStruktTree"), &m_varNazOrgStruktTree, QStringLiteral("NazOrgStrukt"));
 }
 
 bool CRsOsobyFunkce::IsSharedTable(const QString& table) const
@@ -36,4 +38,27 @@ void CRsOsobyFunkce::DefineUniqueKey()
     main.AddKey(&m_nOsoby, QStringLiteral("nOsoby"), true);
     main.AddText(&m_strJeHlavni, QStringLiteral("JeHlavni"));
     AddUniqueFilter(main);
+}
+
+void CRsOsobyFunkce::OnBeforeOpen()
+{
+    CRsBase::OnBeforeOpen();
+    m_varNazOrgStruktTree.clear();
+}
+
+void CRsOsobyFunkce::ClearComputedFields()
+{
+    m_varNazOrgStruktTree.clear();
+}
+
+void CRsOsobyFunkce::OnRowChanged()
+{
+    CRsBase::OnRowChanged();
+    CalculateFields();
+}
+
+void CRsOsobyFunkce::CalculateFields()
+{
+    m_varNazOrgStruktTree =
+        m_pFunkce && m_pFunkce->IsUsed() ? CRsOrgStrukt::JoinedTreeName(*this, m_pFunkce->m_pOrgStrukt) : QString();
 }

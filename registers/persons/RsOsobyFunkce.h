@@ -23,10 +23,16 @@ public:
 
     CZyrLookup<CRsOsoby> m_pOsoby;
     CZyrLookup<CRsFunkce> m_pFunkce;
+    QString m_varNazOrgStruktTree;
 
     bool IsSharedTable(const QString& table) const override;
 
 protected:
     // A person holds a function once and has at most one main function.
     void DefineUniqueKey() override;
+    // The tree name of the function's unit, where the function and its unit are joined.
+    void OnBeforeOpen() override;
+    void OnRowChanged() override;
+    void CalculateFields() override;
+    void ClearComputedFields() override;
 };

@@ -60,13 +60,6 @@ QString CRsSpojeHlavni::GetBaseFilter() const
            QStringLiteral(" AND JeHlavni=") + SqlTextLiteral(QStringLiteral("A"));
 }
 
-void AddContactsForDelete(CZyrRecordset& owner, const QString& column, const QString& relation)
-{
-    auto contacts = std::make_unique<CRsSpoje>(owner.GetDatabase());
-    contacts->InitializeWithoutLookups();
-    owner.AddChild(column, relation, std::move(contacts));
-}
-
 bool ReadContactsByKind(CRsSpoje& contacts, const CContactKindTexts& texts,
                         const std::function<void(QString& text, const QString& code)>& take)
 {

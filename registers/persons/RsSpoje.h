@@ -98,10 +98,6 @@ public:
     explicit CRsSpojeMobilHlv(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase, kMobilGuid) {}
 };
 
-// Attaches the contacts of the owner's row (those whose column holds its key) as a child that is
-// deleted with the row.
-void AddContactsForDelete(CZyrRecordset& owner, const QString& column, const QString& relation);
-
 // The texts of an owner that its contacts of the six built-in kinds fill.
 struct CContactKindTexts
 {

@@ -3,7 +3,9 @@
 #include "framework/data/RsBase.h"
 
 class CRsEvidSklady;
+class CRsFunkce;
 class CRsOrg;
+class CRsOrgStrukt;
 class CRsProstrMJ;
 
 // A resource of any kind (table AnZdroje): forces, means (a stock item when it lies in a record
@@ -35,6 +37,9 @@ public:
     QString m_strNazAnZdroje;
     long m_nProstr = 0;
     long m_nOrg = 0;
+    long m_nOrgZpr = 0;
+    long m_nOrgStrukt = 0;
+    long m_nFunkce = 0;
     long m_nOsoby = 0;
     long m_nEvidSkladu = 0;
     QString m_strMnoUct;
@@ -43,6 +48,10 @@ public:
 
     CZyrLookup<CRsProstrMJ> m_pProstr;
     CZyrLookup<CRsOrg> m_pOrg;
+    // The processor's organisation, under the alias OrgZpr.
+    CZyrLookup<CRsOrg> m_pOrgZpr;
+    CZyrLookup<CRsOrgStrukt> m_pOrgStrukt;
+    CZyrLookup<CRsFunkce> m_pFunkce;
     CRsEvidSklady* m_pEvidSklady = nullptr;
 };
 

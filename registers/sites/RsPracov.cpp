@@ -74,7 +74,7 @@ void CRsPracov::InitForDelete()
         return;
     if (m_pDocPopPracov)
         m_pDocPopPracov->SetUsed();
-    AddContactsForDelete(*this, QStringLiteral("nPracov"), QStringLiteral("PracovSpoje_nPracov"));
+    AddDeleteDependant<CRsSpoje>(QStringLiteral("nPracov"), QStringLiteral("PracovSpoje_nPracov"));
     for (const char* column : {"nPracov", "nPracovVys"}) {
         auto links = std::make_unique<CRsPracovStru>(GetDatabase());
         links->InitializeWithoutLookups();

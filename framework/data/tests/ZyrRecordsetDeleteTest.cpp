@@ -67,6 +67,39 @@ public:
     long m_nOrg = 0;
 };
 
+// Persons whose contacts go with them as the organisation's delete hands them over.
+class CRsOsobyWithContacts : public CZyrDynCreate<CRsOsobyWithContacts, CRecordingDeletes<CZyrRecordset>>
+{
+public:
+    explicit CRsOsobyWithContacts(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Osoby"));
+        AddKeyColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+        AddColumn(QStringLiteral("nOrg"), &m_nOrg);
+    }
+    void InitForDelete() override
+    {
+        CZyrRecordset::InitForDelete();
+        if (IsDeleteDependants())
+            AddDeleteDependant<CRsSpojeDeleted>(QStringLiteral("nOsoby"), QStringLiteral("Spoje_nOsoby"));
+    }
+    long m_nOsoby = 0;
+    long m_nOrg = 0;
+};
+
+// An organisation whose persons take part in its delete as the case says.
+class CRsOrgWithPersons : public CZyrDynCreate<CRsOrgWithPersons, CRecordingDeletes<CRsFixOrg>>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+    void InitForDelete() override
+    {
+        CZyrRecordset::InitForDelete();
+        AddDeleteDependant<CRsOsobyWithContacts>(QStringLiteral("nOrg"), QStringLiteral("Osoby_nOrg"), s_how);
+    }
+    static inline EZyrDependant s_how = EZyrDependant::Delete;
+};
+
 class ZyrRecordsetDeleteTest : public ZyrFixtureTest
 {
 protected:
@@ -196,6 +229,56 @@ TEST_P(ZyrRecordsetDeleteTest, OnAnImportDatabaseARowReachedTwiceIsDeletedOnce)
     EXPECT_NE(import->FindDeletedKey(QStringLiteral("Spoje"), 1), nullptr);
     EXPECT_EQ(ZyrDb().FindDeletedKey(QStringLiteral("Spoje"), 1), nullptr);
     EXPECT_EQ(Rows(QStringLiteral("SELECT nSpoje FROM Spoje ORDER BY nSpoje")), QStringList({"2", "3"}));
+}
+
+TEST_P(ZyrRecordsetDeleteTest, ADependantIsDeletedInTheMastersModeDetachedOrTakenAlongWithoutItsOwnDependants)
+{
+    struct Case
+    {
+        const char* name;
+        EZyrDependant how;
+        bool extended;
+        bool contactsAttached;
+        bool deleted;
+        QStringList persons; // "key|nOrg" of persons 1 and 2 afterwards
+    };
+    const Case cases[] = {
+        {"deleted in the extended mode, with its contacts", EZyrDependant::Delete, true, true, true, {"1|1"}},
+        {"deleted in the plain mode, without them", EZyrDependant::Delete, false, false, false, {"1|1", "2|2"}},
+        {"detached", EZyrDependant::Detach, true, false, true, {"1|1", "2|<NULL>"}},
+        {"taken along", EZyrDependant::Cascade, true, false, false, {"1|1", "2|2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case undoes its delete; a refused one also its failed statement.
+        ZyrDb().BeginTrans();
+        const QString savepoint = ZyrDb().SetSavepoint();
+        CRsOrgWithPersons::s_how = c.how;
+        CRsOrgWithPersons org(&ZyrDb());
+        org.SetDeleteDependants(c.extended);
+        org.InitForDelete();
+        org.RemoveUnusedLookups();
+        const CZyrRecordset* persons = org.FindChild(QStringLiteral("Osoby_nOrg"));
+        ASSERT_NE(persons, nullptr);
+        EXPECT_EQ(persons->IsOmKeyMode(), c.how == EZyrDependant::Detach);
+        EXPECT_EQ(persons->IsCascadeChild(), c.how == EZyrDependant::Cascade);
+        EXPECT_EQ(persons->FindChild(QStringLiteral("Spoje_nOsoby")) != nullptr, c.contactsAttached);
+        org.SetKeyFilter(2);
+        ASSERT_TRUE(org.Open());
+        bool deleted = true;
+        try {
+            org.Delete();
+        } catch (const CDBException&) {
+            deleted = false; // the person's contact still refers to the person
+            ZyrDb().RollbackToSavepoint(savepoint);
+        }
+        org.Close();
+        EXPECT_EQ(deleted, c.deleted);
+        if (deleted)
+            EXPECT_TRUE(Rows(QStringLiteral("SELECT nOrg FROM Org WHERE nOrg = 2")).isEmpty());
+        EXPECT_EQ(Rows(QStringLiteral("SELECT nOsoby, nOrg FROM Osoby WHERE nOsoby < 3 ORDER BY nOsoby")), c.persons);
+        ZyrDb().Rollback();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsSpoje.h"
+#include "registers/tests/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 
@@ -91,36 +92,20 @@ TEST_P(OrganisationRecordsetTest, ListTextsShowTheMainContactsTheContactPersonsA
               }));
 }
 
-class OrganisationDeleteTest : public OrganisationRecordsetTest
+class OrganisationDeleteTest : public WithDeleteAsList<OrganisationRecordsetTest>
 {
 protected:
     // Organisation 10 with its seat address 20; what refers to it is up to the case.
     void SetUp() override
     {
-        OrganisationRecordsetTest::SetUp();
+        WithDeleteAsList::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto) VALUES (20, 'G-ADR-20', 1, 'Praha')"_s);
         Exec(
             u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, IdeOrg, nAdresy) VALUES (10, 'G-ORG-10', 1, 'Alfa', '001', 20)"_s);
     }
-    // Deletes organisation 10 as a list does; the text thrown, "no exception" when none.
-    QString DeleteOrg(std::deque<bool> answers)
-    {
-        Product().m_messages.m_questions.clear();
-        Product().m_messages.m_answers = std::move(answers);
-        CRsOrg org;
-        org.InitializeWithoutLookups();
-        org.SetKeyFilter(10);
-        EXPECT_TRUE(org.Open() && !org.IsEOF());
-        org.SetMayOfferDependants(true);
-        try {
-            org.DeleteRecord();
-        } catch (const CDBException& e) {
-            return e.m_strError;
-        }
-        return u"no exception"_s;
-    }
+    QString DeleteOrg(std::deque<bool> answers) { return DeleteAsList<CRsOrg>(10, std::move(answers)); }
 };
 
 TEST_P(OrganisationDeleteTest, AnOrganisationWithOnlyContactsGoesWithItsAddressAndContactsWithoutAQuestion)
@@ -137,26 +122,37 @@ TEST_P(OrganisationDeleteTest, AnOrganisationWithOnlyContactsGoesWithItsAddressA
               (QStringList{u"G-ADR-20"_s, u"G-ORG-10"_s, u"G-SPO-1"_s, u"G-SPO-2"_s}));
 }
 
-TEST_P(OrganisationDeleteTest, ReferredToItAsksAndOnYesDeletesItsPersonsAndDetachesItsBuildings)
+TEST_P(OrganisationDeleteTest, ReferredToItAsksAndOnYesDeletesItsPersonsAndUnitsAndDetachesItsBuildings)
 {
     Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto) VALUES (21, 'G-ADR-21', 1, 'Brno')"_s);
     Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, nOrg, nAdresyTrv) VALUES "
          "(30, 'G-OSO-30', 1, 'Novák', 10, 21)"_s);
     Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOsoby, KodSpoje) VALUES (1, 'G-SPO-1', 1, 30, '603111222')"_s);
     Exec(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nOrg) VALUES (40, 'G-BUD-40', 1, 'Sklad', 10)"_s);
+    Exec(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nOrgMaj) VALUES (41, 'G-BUD-41', 1, 'Dílna', 10)"_s);
+    // A root with a unit below it that has a function: the units go with their functions.
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt, WbsOrgStrukt) VALUES "
+         "(50, 'R', 1, 10, 'Struktura organizace', 'R')"_s);
+    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, nOrgStruktVys, NazOrgStrukt, WbsOrgStrukt) "
+         "VALUES (51, 'G-OS-51', 1, 10, 50, 'Odbor A', 'R.00001')"_s);
+    Exec(
+        u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES (60, 'G-F-60', 1, 51, 'Vedoucí')"_s);
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, NazAnZdroje, nOrgZpr) VALUES "
+         "(70, 'G-ZDR-70', 1, 0, 'Hasiči', 10)"_s);
     const QString expectedQuestionStart = u"Došlo k chybě při pokusu o smazání organizace !\n\n"_s;
     const QString expectedQuestionEnd = u"záznamů nevratným způsobem ?"_s;
 
     EXPECT_TRUE(DeleteOrg({false}).isEmpty()) << "No: nothing to show";
-    ASSERT_EQ(Product().m_messages.m_questions.size(), 1);
-    const QString question = Product().m_messages.m_questions[0];
+    const QString question = Question();
     EXPECT_TRUE(question.startsWith(expectedQuestionStart)) << question.toStdString();
     EXPECT_TRUE(question.contains(u"\nPřejete si opravdu organizaci odstranit,\n"_s)) << question.toStdString();
     EXPECT_TRUE(question.endsWith(expectedQuestionEnd)) << question.toStdString();
     EXPECT_GT(question.indexOf(u"Přejete"_s), expectedQuestionStart.size() + 1) << "the database's refusal between";
     EXPECT_EQ(Rows(u"SELECT nOrg FROM Org"_s), QStringList{u"10"_s});
     EXPECT_EQ(Rows(u"SELECT nOrg FROM Osoby"_s), QStringList{u"10"_s});
-    EXPECT_EQ(Rows(u"SELECT nOrg FROM Budovy"_s), QStringList{u"10"_s});
+    EXPECT_EQ(Rows(u"SELECT nOrg, nOrgMaj FROM Budovy ORDER BY nBudovy"_s),
+              (QStringList{u"10|<NULL>"_s, u"<NULL>|10"_s}));
+    EXPECT_EQ(Rows(u"SELECT nFunkce FROM Funkce"_s), QStringList{u"60"_s});
     EXPECT_TRUE(Rows(u"SELECT gDel FROM ZyrDel"_s).isEmpty());
 
     EXPECT_EQ(DeleteOrg({true}), u"no exception"_s);
@@ -164,9 +160,14 @@ TEST_P(OrganisationDeleteTest, ReferredToItAsksAndOnYesDeletesItsPersonsAndDetac
     EXPECT_TRUE(Rows(u"SELECT nOsoby FROM Osoby"_s).isEmpty());
     EXPECT_TRUE(Rows(u"SELECT nSpoje FROM Spoje"_s).isEmpty()) << "the person's contacts go with him";
     EXPECT_TRUE(Rows(u"SELECT nAdresy FROM Adresy"_s).isEmpty()) << "and so does his address";
-    EXPECT_EQ(Rows(u"SELECT nBudovy, nOrg FROM Budovy"_s), QStringList{u"40|<NULL>"_s});
+    EXPECT_EQ(Rows(u"SELECT nBudovy, nOrg, nOrgMaj FROM Budovy ORDER BY nBudovy"_s),
+              (QStringList{u"40|<NULL>|<NULL>"_s, u"41|<NULL>|<NULL>"_s}));
+    EXPECT_TRUE(Rows(u"SELECT nOrgStrukt FROM OrgStrukt"_s).isEmpty());
+    EXPECT_TRUE(Rows(u"SELECT nFunkce FROM Funkce"_s).isEmpty());
+    EXPECT_EQ(Rows(u"SELECT nAnZdroje, nOrgZpr FROM AnZdroje"_s), QStringList{u"70|<NULL>"_s});
     EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel ORDER BY gDel"_s),
-              (QStringList{u"G-ADR-20"_s, u"G-ADR-21"_s, u"G-ORG-10"_s, u"G-OSO-30"_s, u"G-SPO-1"_s}));
+              (QStringList{u"G-ADR-20"_s, u"G-ADR-21"_s, u"G-F-60"_s, u"G-ORG-10"_s, u"G-OS-51"_s, u"G-OSO-30"_s,
+                           u"G-SPO-1"_s, u"R"_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrganisationRecordsetTest);

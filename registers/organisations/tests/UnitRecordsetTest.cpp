@@ -1,6 +1,6 @@
 #include "framework/data/ZyrStrings.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
+#include "registers/tests/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,11 +16,11 @@ protected:
             return;
         Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, IdeOrg) VALUES (10, 'G-ORG-10', 1, 'Alfa', '001')"_s);
     }
-    bool SaveUnit(const QString& name, long parent = 0, const QString& code = QString(), bool codeUnique = false)
+    bool SaveUnit(const QString& name, long parent = 0, const QString& code = QString(), bool skipCodeUnique = false)
     {
         return Save<CRsOrgStrukt>([&](CRsOrgStrukt& u) {
             u.SetAutoRootUnit(true);
-            u.SetCodeUnique(codeUnique);
+            u.SetSkipCodeUnique(skipCodeUnique);
             u.m_nOrg = 10;
             u.m_strNazOrgStrukt = name;
             u.m_strIdeOrgStrukt = code;
@@ -49,7 +49,7 @@ TEST_P(UnitRecordsetTest, UnitsHangUnderTheirOrganisationsRootUnitAndAreNumbered
                            u"Odbor C|"_s + root[1] + u".00003"_s, u"Oddělení C1|"_s + root[1] + u".00003.00001"_s}));
 }
 
-TEST_P(UnitRecordsetTest, AUnitsNameAndOnRequestItsCodeAreUniqueUnderOneParent)
+TEST_P(UnitRecordsetTest, AUnitsNameAndUnlessSwitchedOffItsCodeAreUniqueUnderOneParent)
 {
     const QString duplicate = ZyrLoadString(kStrDuplicateRecord).section(u'%', 0, 0);
     ASSERT_TRUE(SaveUnit(u"Odbor A"_s, 0, u"A1"_s));
@@ -57,9 +57,11 @@ TEST_P(UnitRecordsetTest, AUnitsNameAndOnRequestItsCodeAreUniqueUnderOneParent)
     EXPECT_FALSE(SaveUnit(u"Odbor A"_s));
     EXPECT_TRUE(m_strError.contains(duplicate)) << m_strError.toStdString();
     EXPECT_TRUE(SaveUnit(u"Odbor A"_s, first)) << "the same name under another parent";
-    EXPECT_TRUE(SaveUnit(u"Odbor X"_s, 0, u"A1"_s)) << "codes are compared only on request";
-    EXPECT_FALSE(SaveUnit(u"Odbor Y"_s, 0, u"A1"_s, true));
-    EXPECT_TRUE(SaveUnit(u"Odbor Z"_s, 0, QString(), true)) << "a unit without a code is not compared by code";
+    EXPECT_FALSE(SaveUnit(u"Odbor X"_s, 0, u"A1"_s)) << "the same code under one parent";
+    EXPECT_TRUE(m_strError.contains(duplicate)) << m_strError.toStdString();
+    EXPECT_TRUE(SaveUnit(u"Odbor Y"_s, 0, u"A1"_s, true)) << "codes are not compared with the switch off";
+    EXPECT_TRUE(SaveUnit(u"Odbor Z"_s)) << "units without a code are not compared by code";
+    EXPECT_TRUE(SaveUnit(u"Odbor W"_s));
 }
 
 TEST_P(UnitRecordsetTest, WithoutAnOrganisationTheRootUnitRuleRefusesTheUnit)
@@ -74,6 +76,109 @@ TEST_P(UnitRecordsetTest, WithoutAnOrganisationTheRootUnitRuleRefusesTheUnit)
     EXPECT_EQ(Rows(u"SELECT NazOrgStrukt FROM OrgStrukt"_s), QStringList{u"Sirotek"_s});
 }
 
+TEST_P(UnitRecordsetTest, UnitsShowTheirNameIndentedByDepthAndTheirFunctionsInOrder)
+{
+    ASSERT_TRUE(SaveUnit(u"Odbor A"_s)) << m_strError.toStdString();
+    const long unit = m_nKey;
+    ASSERT_TRUE(SaveUnit(u"Oddělení A1"_s, unit));
+    ASSERT_TRUE(SaveUnit(u"Skupina A1a"_s, m_nKey));
+    Exec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce, PorFunkce) VALUES "
+         "(50, 'G-F-50', 1, %1, 'B', 2), (51, 'G-F-51', 1, %1, 'A', 1)"_s.arg(unit));
+    const QStringList expected{u"Struktura organizace||"_s, u"Odbor A||- A\n- B"_s, u"    Oddělení A1||"_s,
+                               u"        Skupina A1a||"_s};
+    for (const bool bulk : {true, false}) {
+        SCOPED_TRACE(bulk ? "bulk" : "plain");
+        CRsOrgStrukt units;
+        units.InitializeWithoutLookups();
+        if (bulk)
+            units.SetMultiFetch(10, u"OrgStrukt.NazOrgStrukt,OrgStrukt.WbsOrgStrukt"_s);
+        units.PrepareHelperSets();
+        units.SetSort(u"WbsOrgStrukt"_s);
+        ASSERT_TRUE(units.Open());
+        QStringList shown;
+        for (; !units.IsEOF(); units.MoveNextRow())
+            shown << units.m_varNazOrgStruktTree + u'|' + units.m_varPrijmeniFull + u'|' + units.m_varFunkce;
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST_P(UnitRecordsetTest, APersonsColumnsThatARowCarriesComposeHisFullName)
+{
+    ASSERT_TRUE(SaveUnit(u"Odbor A"_s)) << m_strError.toStdString();
+    const struct
+    {
+        const char* columns;
+        const char* full;
+    } cases[] = {
+        {"'Novák' AS Prijmeni, 'Jan' AS Jmeno, 'Ing.' AS TitulPred, 'Ph.D.' AS TitulZa", "Novák Jan, Ing., Ph.D."},
+        {"'Jan' AS Jmeno, 'Ing.' AS TitulPred", "Jan, Ing."},
+        {"'Novák' AS Prijmeni", "Novák"},
+        {"OrgStrukt.NazOrgStrukt", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns);
+        CRsOrgStrukt units;
+        units.InitializeWithoutLookups();
+        units.SetMultiFetch(10, QString::fromUtf8(c.columns));
+        units.m_strFilter = u"OrgStrukt.nOrgStruktVys IS NOT NULL"_s;
+        ASSERT_TRUE(units.Open() && !units.IsEOF());
+        EXPECT_EQ(units.m_varPrijmeniFull, QString::fromUtf8(c.full));
+    }
+}
+
+TEST_P(UnitRecordsetTest, TheImportFindsAReferredUnitOnlyUnderARoot)
+{
+    ASSERT_TRUE(SaveUnit(u"Odbor A"_s));
+    const long unit = m_nKey;
+    const long root = Rows(u"SELECT nOrgStrukt FROM OrgStrukt WHERE nOrgStruktVys IS NULL"_s).value(0).toLong();
+    CRsOrgStrukt units;
+    EXPECT_TRUE(units.TransformText(u"nOrgStrukt = 5"_s).endsWith(u" AND nOrgStruktVys IS NOT NULL"_s));
+    for (const auto& [key, found] : {std::pair{unit, true}, std::pair{root, false}}) {
+        units.InitializeWithoutLookups();
+        units.m_strFilter = units.TransformText(u"nOrgStrukt = "_s + QString::number(key));
+        ASSERT_TRUE(units.Open());
+        EXPECT_EQ(!units.IsEOF(), found) << key;
+        units.Close();
+    }
+}
+
+using UnitDeleteTest = WithDeleteAsList<UnitRecordsetTest>;
+
+TEST_P(UnitDeleteTest, AUnitGoesWithItsFunctionsAndDocumentsAndOnYesWithWhatRefersToIt)
+{
+    ASSERT_TRUE(SaveUnit(u"Odbor A"_s)) << m_strError.toStdString();
+    const long unit = m_nKey;
+    Exec(u"INSERT INTO Doc (nDoc, gDoc, NazDoc) VALUES (60, 'G-DOC-60', 'Úkoly')"_s);
+    Exec(u"UPDATE OrgStrukt SET nDocUkoly = 60 WHERE nOrgStrukt = %1"_s.arg(unit));
+    Exec(
+        u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES (50, 'G-F-50', 1, %1, 'Vedoucí')"_s
+            .arg(unit));
+    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, nOrg) VALUES (30, 'G-OSO-30', 1, 'Novák', 10)"_s);
+    Exec(u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce) VALUES "
+         "(70, 'G-OF-70', 1, 30, 50)"_s);
+    Exec(u"INSERT INTO Potreby (nPotreby, gPotreby, nUzlu, nOrgStrukt) VALUES (80, 'G-POT-80', 1, %1)"_s.arg(unit));
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, NazAnZdroje, nOrgStrukt, nFunkce) VALUES "
+         "(90, 'G-ZDR-90', 1, 0, 'Hasiči', %1, 50)"_s.arg(unit));
+
+    EXPECT_TRUE(DeleteAsList<CRsOrgStrukt>(unit, {false}).isEmpty()) << "No: nothing to show";
+    const QString question = Question();
+    EXPECT_TRUE(question.startsWith(u"Došlo k chybě při pokusu o smazání organizační jednotky !\n\n"_s))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains(u"\nPřejete si opravdu organizační jednotku odstranit,\n"_s))
+        << question.toStdString();
+    EXPECT_EQ(Rows(u"SELECT nFunkce FROM Funkce"_s), QStringList{u"50"_s});
+
+    EXPECT_EQ(DeleteAsList<CRsOrgStrukt>(unit, {true}), u"no exception"_s);
+    EXPECT_TRUE(Rows(u"SELECT nOrgStrukt FROM OrgStrukt WHERE nOrgStrukt = %1"_s.arg(unit)).isEmpty());
+    EXPECT_TRUE(Rows(u"SELECT nFunkce FROM Funkce"_s).isEmpty());
+    EXPECT_TRUE(Rows(u"SELECT nOsobyFunkce FROM OsobyFunkce"_s).isEmpty());
+    EXPECT_TRUE(Rows(u"SELECT nPotreby FROM Potreby"_s).isEmpty());
+    EXPECT_TRUE(Rows(u"SELECT nDoc FROM Doc WHERE nDoc = 60"_s).isEmpty());
+    EXPECT_EQ(Rows(u"SELECT nAnZdroje, nOrgStrukt, nFunkce FROM AnZdroje"_s), QStringList{u"90|<NULL>|<NULL>"_s});
+    EXPECT_EQ(Rows(u"SELECT nOsoby FROM Osoby"_s), QStringList{u"30"_s}) << "the holder stays";
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(UnitRecordsetTest);
+ZYR_INSTANTIATE_DATABASE_TESTS(UnitDeleteTest);
 
 } // namespace

@@ -1,18 +1,19 @@
 #include "framework/data/ZyrStrings.h"
+#include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsobyFunkce.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
+#include "registers/tests/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class FunctionRecordsetTest : public RegisterRecordsetTest
+class FunctionRecordsetTest : public WithDeleteAsList<RegisterRecordsetTest>
 {
 protected:
     void SetUp() override
     {
-        RegisterRecordsetTest::SetUp();
+        WithDeleteAsList::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, IdeOrg) VALUES (10, 'G-ORG-10', 1, 'Alfa', '001')"_s);
@@ -79,6 +80,78 @@ TEST_P(FunctionRecordsetTest, APersonHoldsAFunctionOnceAndHasOneMainFunction)
     }
     EXPECT_EQ(Rows(u"SELECT nOsoby, nFunkce, JeHlavni FROM OsobyFunkce ORDER BY nOsoby, nFunkce"_s),
               (QStringList{u"30|40|A"_s, u"30|41|N"_s, u"31|41|A"_s, u"32|40|N"_s, u"32|42|N"_s}));
+}
+
+TEST_P(FunctionRecordsetTest, FunctionsAndTheirHoldersShowTheUnitIndentedByItsDepth)
+{
+    Exec(u"UPDATE OrgStrukt SET WbsOrgStrukt = 'R.00001.00002.00003' WHERE nOrgStrukt = 20"_s);
+    Exec(u"UPDATE OrgStrukt SET WbsOrgStrukt = 'R.00001' WHERE nOrgStrukt = 21"_s);
+    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, Prijmeni, nOrg, nUzlu) VALUES (30, 'P30', 'Novák', 10, 1)"_s);
+    Exec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES "
+         "(40, 'F40', 1, 20, 'Vedoucí'), (41, 'F41', 1, 21, 'Referent')"_s);
+    Exec(u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce) VALUES "
+         "(50, 'OF50', 1, 30, 40), (51, 'OF51', 1, 30, 41)"_s);
+    const QStringList expected{u"        Odbor A"_s, u"Odbor B"_s};
+    for (const bool bulk : {true, false}) {
+        SCOPED_TRACE(bulk ? "bulk" : "plain");
+        CRsFunkce functions;
+        functions.Initialize();
+        functions.m_pOrgStrukt->SetUsed();
+        if (bulk)
+            functions.SetMultiFetch(10, u"OrgStrukt.NazOrgStrukt,OrgStrukt.WbsOrgStrukt"_s);
+        functions.SetSort(u"Funkce.nFunkce"_s);
+        ASSERT_TRUE(functions.Open());
+        QStringList shown;
+        for (; !functions.IsEOF(); functions.MoveNextRow())
+            shown << functions.m_varNazOrgStruktTree;
+        EXPECT_EQ(shown, expected);
+
+        CRsOsobyFunkce links;
+        links.Initialize();
+        if (bulk)
+            links.SetMultiFetch(10, u"OsobyFunkce.nFunkce"_s);
+        links.SetSort(u"OsobyFunkce.nOsobyFunkce"_s);
+        ASSERT_TRUE(links.Open());
+        EXPECT_TRUE(links.m_varNazOrgStruktTree.isEmpty()) << "without the function and its unit joined";
+        links.Close();
+        links.m_pFunkce->SetUsed();
+        links.m_pFunkce->m_pOrgStrukt->SetUsed();
+        if (bulk)
+            links.SetMultiFetch(10, u"OrgStrukt.NazOrgStrukt,OrgStrukt.WbsOrgStrukt"_s);
+        ASSERT_TRUE(links.Open());
+        shown.clear();
+        for (; !links.IsEOF(); links.MoveNextRow())
+            shown << links.m_varNazOrgStruktTree;
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST_P(FunctionRecordsetTest, AHeldFunctionAsksAndOnYesGoesWithItsHoldersLinksAndDetachesItsResources)
+{
+    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, Prijmeni, nOrg, nUzlu) VALUES (30, 'P30', 'Novák', 10, 1)"_s);
+    Exec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES (40, 'F40', 1, 20, 'Vedoucí')"_s);
+    Exec(u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce) VALUES "
+         "(50, 'OF50', 1, 30, 40)"_s);
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, NazAnZdroje, nFunkce) VALUES "
+         "(60, 'Z60', 1, 0, 'Hasiči', 40)"_s);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        const QString error = DeleteAsList<CRsFunkce>(40, {yes});
+        const QString question = Question();
+        EXPECT_TRUE(question.startsWith(u"Došlo k chybě při pokusu o smazání funkce !\n\n"_s))
+            << question.toStdString();
+        EXPECT_TRUE(question.contains(u"\nPřejete si opravdu funkci odstranit, i když"_s)) << question.toStdString();
+        if (!yes) {
+            EXPECT_TRUE(error.isEmpty());
+            EXPECT_EQ(Rows(u"SELECT nFunkce FROM OsobyFunkce"_s), QStringList{u"40"_s});
+            continue;
+        }
+        EXPECT_EQ(error, u"no exception"_s);
+        EXPECT_TRUE(Rows(u"SELECT nFunkce FROM Funkce"_s).isEmpty());
+        EXPECT_TRUE(Rows(u"SELECT nOsobyFunkce FROM OsobyFunkce"_s).isEmpty());
+        EXPECT_EQ(Rows(u"SELECT nAnZdroje, nFunkce FROM AnZdroje"_s), QStringList{u"60|<NULL>"_s});
+        EXPECT_EQ(Rows(u"SELECT nOsoby FROM Osoby"_s), QStringList{u"30"_s});
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(FunctionRecordsetTest);

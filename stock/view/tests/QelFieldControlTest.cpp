@@ -1169,9 +1169,14 @@ TEST_P(QelFieldControlTest, DateFieldsRefuseValuesOutsideTheRangeTheRecordHolds)
     {
         CRsAnHrany tasks(m_pDb);
         CRsEvidDokl documents(m_pDb);
-        // A measure names its solver (the fixture has the solver's organisations).
-        m_pDb->ExecuteSQL(CreateTableStatement(*tasks.m_pAnPrj->m_pRes, dialect));
-        m_pDb->ExecuteSQL(CreateTableStatement(*tasks.m_pAnPrj, dialect));
+        // A measure names its solver (the fixture has the solver's organisations); its function
+        // is no part of the fixture.
+        CRsAnPrj measures(m_pDb);
+        measures.Initialize();
+        measures.m_pRes->SetUsed();
+        measures.RemoveUnusedLookups();
+        m_pDb->ExecuteSQL(CreateTableStatement(*measures.m_pRes, dialect));
+        m_pDb->ExecuteSQL(CreateTableStatement(measures, dialect));
         m_pDb->ExecuteSQL(CreateTableStatement(tasks, dialect));
         m_pDb->ExecuteSQL(CreateTableStatement(documents, dialect));
     }
