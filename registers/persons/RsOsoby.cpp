@@ -106,7 +106,40 @@ CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
         AddLookup(&m_nOsobyVojak, QStringLiteral("nOsobyVojak"), std::make_unique<CRsOsobyVojak>(pDatabase));
     m_pDocPopOsobyKval =
         AddLookup(&m_nDocPopOsobyKval, QStringLiteral("nDocPopOsobyKval"), std::make_unique<CRsDoc>(pDatabase));
+
+    const struct
+    {
+        const char* name;
+        QString* value;
+        const char* sort;
+    } variables[] = {
+        {"varJmenoPlne", &m_varJmenoPlne, ""},
+        {"varTelefonAdresaTrv", &m_varTelefonAdresaTrv, ""},
+        {"varTelefonAdresaPrech", &m_varTelefonAdresaPrech, ""},
+        {"varMobil", &m_varMobil, ""},
+        {"varEmail", &m_varEmail, ""},
+        {"varNazIdeOrgStrukt", &m_varNazIdeOrgStrukt, "NazOrgStrukt"},
+        {"varTelefonHlavni", &m_varTelefonHlavni, ""},
+        {"varEvak", &m_varEvak, ""},
+        {"varOsobaAdresaTrv", &m_varOsobaAdresaTrv, "AdresyTrv.Misto, AdresyTrv.PSC, AdresyTrv.Ulice"},
+        {"varOsobaAdresaPrech", &m_varOsobaAdresaPrech, "AdresyPrech.Misto, AdresyPrech.PSC, AdresyPrech.Ulice"},
+        {"varOrgAdresaOrg", &m_varOrgAdresaOrg, "AdresyOrg.Misto, AdresyOrg.PSC, AdresyOrg.Ulice"},
+        {"varOrgAdresaPracov", &m_varOrgAdresaPracov, "AdresyPracov.Misto, AdresyPracov.PSC, AdresyPracov.Ulice"},
+        {"varOsobyFullPrijmeni", &m_varOsobyFullPrijmeni, "Prijmeni, Jmeno, NazOrg"},
+        {"varOsobyFullPrijmeniTitulyZa", &m_varOsobyFullPrijmeniTitulyZa, "Prijmeni, Jmeno, NazOrg"},
+        {"varKodBezpProv", &m_varKodBezpProv, "KodBezpProv"},
+        {"varKodBezpPouc", &m_varKodBezpPouc, "KodBezpPouc"},
+        {"varKodZvlSku", &m_varKodZvlSku, "KodZvlSku"},
+        {"varOpravneniPlatnostBezp", &m_varOpravneniPlatnostBezp, "DatBezpOsvDo, DatBezpOsvOd"},
+        {"varOpravneniPouceniBezp", &m_varOpravneniPouceniBezp, "KodBezpPouc, JeBezpPoucEu, JeBezpPoucNato"},
+        {"varOpravneniOsvCiziMoc", &m_varOpravneniOsvCiziMoc, "JeBezpOsvCizi"},
+        {"varOpravneniPlatnostZvl", &m_varOpravneniPlatnostZvl, "DatZvlUrcDo, DatZvlUrcOd"},
+    };
+    for (const auto& v : variables)
+        AddVariable(QLatin1String(v.name), v.value, QLatin1String(v.sort));
 }
+
+CRsOsoby::~CRsOsoby() = default;
 
 void CRsOsoby::FetchClearanceColumns(bool validOnly)
 {

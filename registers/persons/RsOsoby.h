@@ -7,6 +7,7 @@ class CRsAdresy;
 class CRsDoc;
 class CRsOrg;
 class CRsOsobyVojak;
+class CRsSpoje;
 class CRsTypy;
 
 // A person (table Osoby) of the registers: a member of an organisation, whom contacts, function
@@ -18,10 +19,32 @@ public:
     static inline const QString kOsobyTypeGuid = QStringLiteral("522AF39E-A5A2-4F4A-B530-3A9536DAE851");
 
     explicit CRsOsoby(CZyrDatabase* pDatabase = nullptr);
+    ~CRsOsoby() override;
 
-    // Clearance overviews fetch the clearance columns; with validOnly, CRsOsobyOpravneni keeps only
-    // the persons whose certificate or designation is valid today.
+    // Requests made before the recordset opens: each group of composed texts costs joins or a
+    // query per row, so only the groups a view shows are composed.
+    // The full name varJmenoPlne, with the four name columns fetched.
+    void FetchNameColumns();
+    // The telephones, mobiles, e-mails and evacuation contacts, read per row.
+    void PrepareContacts();
+    // varNazIdeOrgStrukt; the caller joins NazOrgStrukt and IdeOrgStrukt.
+    void RequestOrgUnitText() { m_bOrgUnitText = true; }
+    // The permanent and temporary address, joined as AdresyTrv and AdresyPrech.
+    void JoinAddresses();
+    // The organisation's and the workplace's address; the caller joins AdresyOrg and AdresyPracov.
+    void RequestOrgAddresses() { m_bOrgAddresses = true; }
+    // The clearance texts, with the clearance columns fetched; with validOnly, CRsOsobyOpravneni
+    // keeps only the persons whose certificate or designation is valid today.
     void FetchClearanceColumns(bool validOnly);
+
+    // Composers for other registers, on a row whose bound members are filled: the full name, the
+    // main function within the person's organisation, and the line of mobiles and telephones.
+    void ComposeFullName();
+    void ComposeFunctions();
+    void ComposeContacts();
+    QString GetFunctionsText() const { return m_strFunkce; }
+    QString GetContactLine() const { return m_strKontakt; }
+    QString GetAllTelephones() const { return m_strTelefony; }
 
     bool IsSharedTable(const QString& table) const override;
     QString GetDeleteQuestion() const override;
@@ -82,7 +105,32 @@ public:
     CZyrLookup<CRsOsobyVojak> m_pOsobyVojak;
     CZyrLookup<CRsDoc> m_pDocPopOsobyKval;
 
+    QString m_varJmenoPlne;
+    QString m_varTelefonAdresaTrv;
+    QString m_varTelefonAdresaPrech;
+    QString m_varMobil;
+    QString m_varEmail;
+    QString m_varNazIdeOrgStrukt;
+    QString m_varTelefonHlavni;
+    QString m_varEvak;
+    QString m_varOsobaAdresaTrv;
+    QString m_varOsobaAdresaPrech;
+    QString m_varOrgAdresaOrg;
+    QString m_varOrgAdresaPracov;
+    QString m_varOsobyFullPrijmeni;
+    QString m_varOsobyFullPrijmeniTitulyZa;
+    QString m_varKodBezpProv;
+    QString m_varKodBezpPouc;
+    QString m_varKodZvlSku;
+    QString m_varOpravneniPlatnostBezp;
+    QString m_varOpravneniPouceniBezp;
+    QString m_varOpravneniOsvCiziMoc;
+    QString m_varOpravneniPlatnostZvl;
+
 protected:
+    void OnBeforeOpen() override;
+    // Composes the requested texts of the row reached.
+    void OnRowChanged() override;
     // A new person is of the type "Osoby" and of sex 0; in the PKLT edition his room is "x".
     void SetDefaultValues() override;
     // A person saved without identifier gets the next one of his node, type and organisation.
@@ -95,6 +143,19 @@ protected:
 
     bool m_bClearanceColumns = false;
     bool m_bValidOnly = false;
+
+private:
+    // The contact texts of the person from his contacts, in their order.
+    void ComposeContactTexts(long person);
+
+    bool m_bNameColumns = false;
+    bool m_bOrgUnitText = false;
+    bool m_bAddresses = false;
+    bool m_bOrgAddresses = false;
+    std::unique_ptr<CRsSpoje> m_pContacts;
+    QString m_strFunkce;
+    QString m_strKontakt;
+    QString m_strTelefony;
 };
 
 // The first, second or third contact person of an organisation (OrgKontakt "1" to "3").

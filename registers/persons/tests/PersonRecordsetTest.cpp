@@ -285,4 +285,131 @@ TEST(ContactImportTablesTest, OwnersAreSkippedAndSharedOnlyWithoutAReferencedKey
     }
 }
 
+// Three persons of organisation 10 with contacts, clearance and functions, as lists and other
+// registers compose them.
+class PersonTextsTest : public PersonRecordsetTest
+{
+protected:
+    void SetUp() override
+    {
+        PersonRecordsetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, TitulPred, Jmeno, Prijmeni, TitulZa, KodBezpProv, "
+             "DatBezpOsvOd, KodBezpPouc, JeBezpPoucEu, JeBezpPoucNato, JeBezpOsvCizi) VALUES "
+             "(30, 'G-P-30', 1, 10, 'Ing.', 'Jan', 'Novák', 'Ph.D.', NULL, NULL, NULL, NULL, NULL, NULL), "
+             "(31, 'G-P-31', 1, 10, NULL, NULL, 'Malá', NULL, 2, {d '2024-03-01'}, 1, 'A', 'A', 'A'), "
+             "(32, 'G-P-32', 1, 10, NULL, 'Petr', 'Bílý', NULL, NULL, NULL, 0, 'A', 'A', NULL)"_s);
+        const struct
+        {
+            int person;
+            const QString& kind;
+            const char* code;
+            const char* permanent;
+            const char* main;
+            const char* evacuation;
+        } contacts[] = {
+            {30, CRsSpoje::kTelefonGuid, "111", "A", "A", "N"},
+            {30, CRsSpoje::kTelefonGuid, "222", "A", "N", "N"},
+            {30, CRsSpoje::kEmailGuid, "novak@alfa.cz", "N", "N", "A"},
+            {32, CRsSpoje::kMobilGuid, "603000001", "N", "N", "N"},
+            {32, CRsSpoje::kMobilGuid, "603000002", "N", "N", "N"},
+            {32, CRsSpoje::kMobilGuid, "603000003", "N", "N", "N"},
+            {32, CRsSpoje::kTelefonGuid, "222000001", "N", "N", "N"},
+            {32, CRsSpoje::kTelefonGuid, "222000002", "N", "N", "N"},
+            {32, CRsSpoje::kTelefonGuid, "222000003", "N", "N", "N"},
+            {32, CRsSpoje::kTelefonGuid, "222000004", "N", "N", "N"},
+        };
+        int key = 60;
+        for (const auto& c : contacts) {
+            Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOsoby, nTypuSpoje, KodSpoje, JeAdresyTrv, JeHlavni, "
+                 u"JeEvak, "
+                 "PorCisSpoje) VALUES (%1, 'G-S-%1', 1, %2, %3, '%4', '%5', '%6', '%7', %1)"_s.arg(key)
+                     .arg(c.person)
+                     .arg(TypeKey(c.kind))
+                     .arg(QLatin1String(c.code), QLatin1String(c.permanent), QLatin1String(c.main),
+                          QLatin1String(c.evacuation)));
+            ++key;
+        }
+        Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt) VALUES "
+             "(20, 'G-U-20', 1, 10, 'Vedení'), (21, 'G-U-21', 1, 11, 'Obec')"_s);
+        Exec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES "
+             "(40, 'G-F-40', 1, 20, 'Referent'), (41, 'G-F-41', 1, 20, 'Ředitel'), (42, 'G-F-42', 1, 21, 'Starosta'), "
+             "(43, 'G-F-43', 1, 20, '%1')"_s.arg(QString(60, u'x')));
+        Exec(u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce, JeHlavni) VALUES "
+             "(50, 'G-OF-50', 1, 30, 40, 'N'), (51, 'G-OF-51', 1, 30, 41, 'A'), (52, 'G-OF-52', 1, 30, 42, 'A'), "
+             "(53, 'G-OF-53', 1, 31, 43, 'N')"_s);
+    }
+};
+
+TEST_P(PersonTextsTest, EachRowComposesItsNamesContactsAndClearanceTexts)
+{
+    CRsOsoby persons;
+    persons.InitializeWithoutLookups();
+    persons.SetMultiFetch(10, u"nOrg"_s);
+    persons.FetchNameColumns();
+    persons.PrepareContacts();
+    persons.FetchClearanceColumns(false);
+    persons.SetSort(u"nOsoby"_s);
+    const QStringList rows =
+        ListRows(persons, {u"varOsobyFullPrijmeni"_s, u"varOsobyFullPrijmeniTitulyZa"_s, u"varJmenoPlne"_s,
+                           u"varTelefonAdresaTrv"_s, u"varTelefonHlavni"_s, u"varMobil"_s, u"varEmail"_s, u"varEvak"_s,
+                           u"varKodBezpProv"_s, u"varKodBezpPouc"_s, u"varOpravneniPlatnostBezp"_s,
+                           u"varOpravneniPouceniBezp"_s, u"varOpravneniOsvCiziMoc"_s, u"DatBezpOsvOd"_s});
+    ASSERT_EQ(rows.size(), 3);
+    const QString since = rows[1].section(u'|', -1);
+    ASSERT_FALSE(since.isEmpty());
+    const QStringList expected = {
+        u"Ing. Novák Jan, Ph.D.|Novák Jan, Ing., Ph.D.|Ing. Jan Novák Ph.D.|tel.: 111, 222|111||novak@alfa.cz|"
+        "novak@alfa.cz||||||"_s,
+        u"Malá|Malá|Malá||||||Doklad o bezp. způsob.|Ano|%1\n-|Ano\nEU, NATO|Ano|%1"_s.arg(since),
+        u"Bílý Petr|Bílý Petr|Petr Bílý|||603000001, 603000002, 603000003||||Ne||||"_s,
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(rows[i], expected[i]) << i;
+
+    // An overview table puts each value on a line of its own.
+    CRsOsoby overview;
+    overview.InitializeWithoutLookups();
+    overview.SetMultiFetch(10, u"nOrg"_s);
+    overview.SetMultiLine(true);
+    overview.PrepareContacts();
+    overview.SetKeyFilter(30);
+    EXPECT_EQ(ListRows(overview, {u"varTelefonAdresaTrv"_s}), QStringList{u"tel.: 111\n222"_s});
+}
+
+TEST_P(PersonTextsTest, TheComposersGiveTheNameTheMainFunctionOfTheOrganisationAndTheContactLine)
+{
+    const struct
+    {
+        long person;
+        const char* fullName;
+        QString functions;
+        const char* contactLine;
+    } cases[] = {
+        {30, "Ing. Jan Novák Ph.D.", u"Ředitel"_s, "tel: 111, 222"},
+        {31, "Malá", QString(49, u'x') + u"*"_s, ""},
+        {32, "Petr Bílý", QString(),
+         "mob: 603000001, 603000002, 603000003; tel: 222000001, 222000002, 222000003, 222*"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.person);
+        CRsOsoby person;
+        person.InitializeWithoutLookups();
+        person.SetKeyFilter(c.person);
+        ASSERT_TRUE(person.Open() && !person.IsEOF());
+        for (int round = 0; round < 2; ++round) {
+            person.ComposeFullName();
+            person.ComposeFunctions();
+            person.ComposeContacts();
+            EXPECT_EQ(person.m_varJmenoPlne, QString::fromUtf8(c.fullName));
+            EXPECT_EQ(person.GetFunctionsText(), c.functions);
+            EXPECT_EQ(person.GetContactLine(), QString::fromUtf8(c.contactLine));
+            EXPECT_LE(person.GetContactLine().size(), 80);
+        }
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(PersonTextsTest);
+
 } // namespace
