@@ -410,6 +410,22 @@ TEST_P(PersonTextsTest, TheComposersGiveTheNameTheMainFunctionOfTheOrganisationA
     }
 }
 
+TEST_P(PersonTextsTest, TheAddressesAreJoinedAndComposedPlaceFirst)
+{
+    Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto, PSC, Ulice) VALUES "
+         "(20, 'G-A-20', 1, 'Praha', '11000', 'Hlavní 1'), (21, 'G-A-21', 1, 'Brno', NULL, NULL)"_s);
+    Exec(u"UPDATE Osoby SET nAdresyTrv = 20, nAdresyPrech = 21 WHERE nOsoby = 30"_s);
+    CRsOsoby person;
+    person.Initialize();
+    person.JoinAddresses();
+    // A list fetches the columns of the addresses that the request joins.
+    person.SetMultiFetch(10, u"AdresyTrv.Misto, AdresyTrv.PSC, AdresyTrv.Ulice, AdresyPrech.Misto, AdresyPrech.PSC, "
+                             "AdresyPrech.Ulice"_s);
+    person.SetKeyFilter(30);
+    EXPECT_EQ(ListRows(person, {u"varOsobaAdresaTrv"_s, u"varOsobaAdresaPrech"_s}),
+              QStringList{u"Praha, 11000, Hlavní 1|Brno"_s});
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonTextsTest);
 
 } // namespace
