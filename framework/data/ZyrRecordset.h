@@ -100,6 +100,9 @@ public:
     void SetFormatNumbers(bool format) { m_bFormatNumbers = format; }
     bool IsFormatNumbers() const { return m_bFormatNumbers; }
     void SetReadOnly(bool readOnly) { m_bReadOnly = readOnly; }
+    // Composed texts that list several values put each on a line of its own (overview tables).
+    void SetMultiLine(bool multiLine) { m_bMultiLine = multiLine; }
+    bool IsMultiLine() const { return m_bMultiLine; }
     bool IsReadOnly() const { return m_bReadOnly; }
     void SetRowNotify(bool notify) { m_bRowNotify = notify; }
     void SetCheckUnique(bool check) { m_bCheckUnique = check; }
@@ -326,6 +329,9 @@ public:
     // The next readable identifier after the largest one of the column (within the base
     // filter): its trailing number plus one, padded to the larger of minWidth and the old width.
     QString AutoIdentifier(const QString& column, int minWidth, const QString& prefix = QString());
+    // AutoIdentifier among the rows of the condition: it stands for the base filter during the call.
+    QString AutoIdentifierWithin(const QString& condition, const QString& column, int minWidth,
+                                 const QString& prefix = QString());
     // The largest text of the column within the base filter; empty when there is none.
     QString SelectMaxText(const QString& column);
     // The largest value of the column within the base filter as an integer; 0 when none.
@@ -425,8 +431,17 @@ public:
     static long SelectCount(const CZyrRecordset& recordset, const QString& condition);
     // Detaches the current row: its OM-key column (the master column) becomes NULL.
     virtual void ClearOmKey();
+    // Tables whose rows own rows of this table (the transfer import asks).
+    virtual bool SkipsOwnerTable(const QString&) const { return false; }
     // Tables whose rows every node shares (the transfer import asks).
     virtual bool IsSharedTable(const QString&) const { return false; }
+    // The transfer import's question for one referenced row: the imported row's values, whether a
+    // local row already refers to the referenced key, and that key; the table alone answers unless
+    // a recordset looks at the row.
+    virtual bool IsSharedTable(const QString& table, const CZyrColumnValues*, bool, long) const
+    {
+        return IsSharedTable(table);
+    }
     // The condition on a foreign key's value with which the transfer import looks for the row it
     // refers to; a recordset may narrow it.
     virtual QString TransformText(const QString& text) const { return text; }
@@ -662,6 +677,7 @@ private:
     bool m_bGenerateKey = false;
     bool m_bRowNotify = true;
     bool m_bReadOnly = false;
+    bool m_bMultiLine = false;
     bool m_bFormatNumbers = true;
     bool m_bInitialized = false;
     bool m_bCopyMode = false;

@@ -478,6 +478,15 @@ long CZyrRecordset::NextNumber(const QString& column, long step)
     return SelectMaxNumber(column) + step;
 }
 
+QString CZyrRecordset::AutoIdentifierWithin(const QString& condition, const QString& column, int minWidth,
+                                            const QString& prefix)
+{
+    const QString saved = m_strBaseFilter;
+    const auto restore = qScopeGuard([&] { m_strBaseFilter = saved; });
+    m_strBaseFilter = condition;
+    return AutoIdentifier(column, minWidth, prefix);
+}
+
 QString CZyrRecordset::AutoIdentifier(const QString& column, int minWidth, const QString& prefix)
 {
     const QString last = SelectMaxText(column);

@@ -5,8 +5,8 @@
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
-#include "registers/persons/RsSpoje.h"
 #include "registers/persons/RsOsobyVojak.h"
+#include "registers/persons/RsSpoje.h"
 
 void QelRegisterPersonsTables()
 {

@@ -23,9 +23,16 @@ CRsSpoje::CRsSpoje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("PopisSpoje"), &m_strPopisSpoje);
     AddColumn(QStringLiteral("JeHlavni"), &m_strJeHlavni);
     AddColumn(QStringLiteral("JeAdresyTrv"), &m_strJeAdresyTrv);
+    AddColumn(QStringLiteral("JeAdresyPrech"), &m_strJeAdresyPrech);
+    AddColumn(QStringLiteral("JeVypravci"), &m_strJeVypravci);
+    AddColumn(QStringLiteral("JePrednosta"), &m_strJePrednosta);
     AddColumn(QStringLiteral("JeKrizovy"), &m_strJeKrizovy);
     AddColumn(QStringLiteral("JeEvak"), &m_strJeEvak);
+    AddColumn(QStringLiteral("JeZkpn"), &m_strJeZkpn);
     AddColumn(QStringLiteral("PorCisSpoje"), &m_nPorCisSpoje);
+    AddColumn(QStringLiteral("JeMultiSms"), &m_strJeMultiSms);
+    // As a lookup the contact is the referring row's own, never searched for.
+    SetLookupPolicy(EZyrLookupPolicy::OwnedInsertOrUpdate);
 
     m_pTypySpoje = AddLookup(&m_nTypuSpoje, QStringLiteral("nTypuSpoje"), std::make_unique<CRsTypySpoje>(pDatabase));
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
@@ -42,6 +49,29 @@ void CRsSpoje::SetDefaultValues()
     CRsBase::SetDefaultValues();
     if (m_nTypuSpoje == 0 || m_nTypuSpoje == kPseudoNullLong)
         m_nTypuSpoje = TypeKey(kTelefonGuid);
+}
+
+void CRsSpoje::DefineUniqueKey()
+{
+    if (IsAdding() && m_strJeHlavni != QLatin1String("A") && m_strKodSpoje.isEmpty() && m_strPopisSpoje.isEmpty())
+        return;
+    CRsBase::DefineUniqueKey();
+}
+
+bool CRsSpoje::SkipsOwnerTable(const QString& table) const
+{
+    for (const char* owner : {"Org", "Osoby", "Pracov", "Zpr", "InfraDopravny"}) {
+        if (table == QLatin1String(owner))
+            return true;
+    }
+    return false;
+}
+
+bool CRsSpoje::IsSharedTable(const QString& table, const CZyrColumnValues*, bool, long referencedKey) const
+{
+    if (SkipsOwnerTable(table))
+        return referencedKey == 0;
+    return CRsBase::IsSharedTable(table);
 }
 
 long CRsSpoje::TypeKey(const QString& guid) const

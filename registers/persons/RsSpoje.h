@@ -37,9 +37,14 @@ public:
     QString m_strPopisSpoje;
     QString m_strJeHlavni;
     QString m_strJeAdresyTrv;
+    QString m_strJeAdresyPrech;
+    QString m_strJeVypravci;
+    QString m_strJePrednosta;
     QString m_strJeKrizovy;
     QString m_strJeEvak;
+    QString m_strJeZkpn;
     long m_nPorCisSpoje = 0;
+    QString m_strJeMultiSms;
 
     CZyrLookup<CRsTypySpoje> m_pTypySpoje;
     CZyrLookup<CRsOrg> m_pOrg;
@@ -47,9 +52,19 @@ public:
     CZyrLookup<CRsZpr> m_pZpr;
     CZyrLookup<CRsPracov> m_pPracov;
 
+    // The owners of contacts: a contact goes with its owner's row.
+    bool SkipsOwnerTable(const QString& table) const override;
+    using CRsBase::IsSharedTable;
+    // An owner is shared only while the reference names no row of it.
+    bool IsSharedTable(const QString& table, const CZyrColumnValues* row, bool localRowExists,
+                       long referencedKey) const override;
+
 protected:
     // A contact added without a kind is a telephone.
     void SetDefaultValues() override;
+    // An untouched new contact (not main, without number and note) declares no key, so that the
+    // framework does not write it; any other contact is unique by its GUID alone.
+    void DefineUniqueKey() override;
     // The key of the built-in kind with the GUID in this database; 0 when unknown.
     long TypeKey(const QString& guid) const;
 };

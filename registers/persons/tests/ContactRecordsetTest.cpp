@@ -117,6 +117,40 @@ TEST_P(ContactRecordsetTest, DeletingAPersonRemovesHisContactsAndAddressesWithou
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{u"6"_s}) << "the organisation's contacts stay";
 }
 
+TEST_P(ContactRecordsetTest, OnlyAnUntouchedNewContactDeclaresNoUniqueKey)
+{
+    const struct
+    {
+        bool adding;
+        const char* main;
+        const char* code;
+        const char* note;
+        bool guidKey;
+    } cases[] = {
+        {true, "N", "", "", false},         {true, "", "", "", false}, {true, "N", "", "pozn.", true},
+        {true, "N", "603111222", "", true}, {true, "A", "", "", true}, {false, "N", "", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.adding);
+        SCOPED_TRACE(c.main);
+        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(c.note);
+        CRsSpoje contact;
+        contact.InitializeWithoutLookups();
+        contact.SetKeyFilter(1);
+        ASSERT_TRUE(contact.Open() && !contact.IsEOF());
+        if (c.adding)
+            contact.AddNew();
+        else
+            contact.Edit();
+        contact.m_strJeHlavni = QString::fromLatin1(c.main);
+        contact.m_strKodSpoje = QString::fromLatin1(c.code);
+        contact.m_strPopisSpoje = QString::fromLatin1(c.note);
+        EXPECT_EQ(contact.BuildUniqueFilter(&contact.m_gSpoje), c.guidKey);
+        contact.CancelUpdate();
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ContactRecordsetTest);
 
 } // namespace
