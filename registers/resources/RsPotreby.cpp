@@ -13,7 +13,7 @@ CRsPotreby::CRsPotreby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gPotreby"), &m_gPotreby);
     AddColumn(QStringLiteral("nZpr"), &m_nZpr);
     AddColumn(QStringLiteral("nProstr"), &m_nProstr);
-    AddColumn(QStringLiteral("MnoNezbytne"), &m_strMnoNezbytne);
+    AddNumericColumn(QStringLiteral("MnoNezbytne"), &m_strMnoNezbytne, 19, 5);
     AddColumn(QStringLiteral("MnoSmlouvy"), &m_strMnoSmlouvy);
     AddColumn(QStringLiteral("nSmlouvy"), &m_nSmlouvy);
     AddColumn(QStringLiteral("nOrgDodav"), &m_nOrgDodav);
