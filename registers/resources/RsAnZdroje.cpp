@@ -1,9 +1,11 @@
 #include "registers/resources/RsAnZdroje.h"
 
+#include "app/core/QelDbBase.h"
 #include "app/core/QelParam.h"
 #include "app/core/RsDoc.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrUniqFilter.h"
+#include "framework/util/NumberText.h"
 #include "registers/codes/RsUcelUziti.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsOrg.h"
@@ -27,6 +29,15 @@ constexpr int kPricePrecision = 19;
 constexpr int kPriceScale = 4;
 constexpr int kPrecisePricePrecision = 28;
 constexpr int kPrecisePriceScale = 9;
+// Client-side arithmetic: quantities 5 decimals, values 2, precise prices 9.
+constexpr int kQuantityDecimals = 5;
+constexpr int kValueDecimals = 2;
+constexpr int kPreciseDecimals = 9;
+
+bool IsZero(const QString& text, int decimals)
+{
+    return !text.isEmpty() && RoundNumberText(text, decimals).remove(u'0').remove(u'.').remove(u'-').isEmpty();
+}
 
 } // namespace
 
@@ -106,6 +117,17 @@ CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("PocetOsobSluzba"), &m_nPocetOsobSluzba);
     AddColumn(QStringLiteral("PocetDnuVypadek"), &m_nPocetDnuVypadek);
 
+    AddVariable(QStringLiteral("varNazChar"), &m_varNazChar);
+    AddVariable(QStringLiteral("varMnoRoz"), &m_varMnoRoz);
+    AddVariable(QStringLiteral("varCenRoz"), &m_varCenRoz);
+    AddVariable(QStringLiteral("varMnoRozZepo"), &m_varMnoRozZepo);
+    AddVariable(QStringLiteral("varCenRozZepo"), &m_varCenRozZepo);
+    AddVariable(QStringLiteral("varMnoStavPom"), &m_varMnoStavPom);
+    AddVariable(QStringLiteral("varMnoStavMan"), &m_varMnoStavMan);
+    AddVariable(QStringLiteral("varMnoStavPozPom"), &m_varMnoStavPozPom);
+    AddVariable(QStringLiteral("varMnoStavPozMan"), &m_varMnoStavPozMan);
+    AddVariable(QStringLiteral("varOpravneni"), &m_varOpravneni);
+
     m_pProstr = AddLookup(&m_nProstr, QStringLiteral("nProstr"), std::make_unique<CRsProstr>(pDatabase));
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
     m_pOrgStrukt = AddLookup(&m_nOrgStrukt, QStringLiteral("nOrgStrukt"), std::make_unique<CRsOrgStrukt>(pDatabase));
@@ -162,14 +184,7 @@ bool CRsAnZdroje::CanUpdate()
 {
     if (!CRsBase::CanUpdate())
         return false;
-    // A catalogue item typed in on the resource is saved with a kind and a unit.
-    if (!m_pProstr || !m_pProstr->IsUsed() || m_pProstr->m_strNazProstr.isEmpty())
-        return true;
-    CRsProstr& item = *m_pProstr;
-    if (item.m_nTypuProstr == 0 || item.m_nTypuProstr == kPseudoNullLong)
-        item.m_nTypuProstr = item.DefaultTypeKey();
-    if (item.m_pMJ && item.m_pMJ->IsUsed() && item.m_pMJ->m_strIdeMJ.isEmpty())
-        item.m_pMJ->m_strIdeMJ = IsLogisticsNode() ? QStringLiteral("set") : QStringLiteral("-");
+    CRsProstr::CompleteTypedItem(m_pProstr, IsLogisticsNode() ? QStringLiteral("set") : QStringLiteral("-"));
     return true;
 }
 
@@ -207,7 +222,83 @@ bool CRsAnZdroje::BeforeSave()
     const CQelParam* param = QelGetParam();
     if (param && param->GetNodeDesignation(m_nUzlu) == 5)
         m_strIdeAnZdrojePoz = m_strIdeAnZdroje;
+    RecalculatePrices();
     return true;
+}
+
+void CRsAnZdroje::RecalculateTotals()
+{
+    QString price;
+    if (!m_strCenJednPresn.isEmpty()) {
+        m_strCenJednPresn = RoundNumberText(m_strCenJednPresn, kPreciseDecimals);
+        m_strCenJedn = RoundNumberText(m_strCenJednPresn, kValueDecimals);
+        price = m_strCenJednPresn;
+    } else if (!m_strCenJedn.isEmpty()) {
+        m_strCenJedn = RoundNumberText(m_strCenJedn, kValueDecimals);
+        price = m_strCenJedn;
+    }
+    // No price empties the totals; a missing quantity leaves its total empty.
+    m_strCenStavCelk = MultiplyNumberText(m_strMnoStav, price, kValueDecimals);
+    m_strCenDoklCelk = MultiplyNumberText(m_strMnoDokl, price, kValueDecimals);
+    m_strCenUctCelk = MultiplyNumberText(m_strMnoUct, price, kValueDecimals);
+}
+
+void CRsAnZdroje::RecalculatePrices()
+{
+    RecalculateTotals();
+    if (!m_strMnoZepo.isEmpty())
+        m_strMnoZepo = RoundNumberText(m_strMnoZepo, kQuantityDecimals);
+    // A register total of zero counts as missing.
+    if (IsZero(m_strCenZepoCelk, kValueDecimals))
+        m_strCenZepoCelk.clear();
+    if (!m_strCenZepoCelk.isEmpty()) {
+        m_strCenZepoCelk = RoundNumberText(m_strCenZepoCelk, kValueDecimals);
+        m_strCenJednZepo = DivideNumberText(m_strCenZepoCelk, m_strMnoZepo, kPreciseDecimals);
+    } else {
+        if (m_strCenJednZepo.isEmpty() || IsZero(m_strCenJednZepo, kPreciseDecimals))
+            m_strCenJednZepo = m_strCenJednPresn;
+        m_strCenZepoCelk = MultiplyNumberText(m_strMnoZepo, m_strCenJednZepo, kValueDecimals);
+    }
+    if (!m_strCenJednZepo.isEmpty() && m_strCenJednPresn.isEmpty()) {
+        // The register price becomes the own one, and the totals follow it in the same save.
+        m_strCenJednPresn = m_strCenJednZepo;
+        RecalculateTotals();
+    }
+    CalculateFields();
+}
+
+void CRsAnZdroje::ClearComputedFields()
+{
+    for (QString* text :
+         {&m_varNazChar, &m_varMnoRoz, &m_varCenRoz, &m_varMnoRozZepo, &m_varCenRozZepo, &m_varMnoStavPom,
+          &m_varMnoStavMan, &m_varMnoStavPozPom, &m_varMnoStavPozMan, &m_varOpravneni})
+        text->clear();
+}
+
+void CRsAnZdroje::CalculateFields()
+{
+    ClearComputedFields();
+    long type = 0;
+    QString auxiliary;
+    QString handling;
+    if (IsProstr() && m_pProstr) {
+        type = m_pProstr->m_nTypuProstr;
+        auxiliary = m_pProstr->m_strKoefMJPom;
+        handling = m_pProstr->m_strKoefMJMan;
+    }
+    if (type != kPseudoNullLong) {
+        const auto* database = dynamic_cast<const CQelDbBase*>(GetDatabase());
+        m_varNazChar =
+            !database || database->IsNeedKind(type) ? QStringLiteral("Kapacitní") : QStringLiteral("Spotřební");
+    }
+    m_varMnoRoz = SubtractNumberText(m_strMnoStav, m_strMnoUct, kQuantityDecimals);
+    m_varCenRoz = SubtractNumberText(m_strCenStavCelk, m_strCenUctCelk, kValueDecimals);
+    m_varMnoRozZepo = SubtractNumberText(m_strMnoZepo, m_strMnoUct, kQuantityDecimals);
+    m_varCenRozZepo = SubtractNumberText(m_strCenZepoCelk, m_strCenUctCelk, kValueDecimals);
+    m_varMnoStavPom = MultiplyNumberText(m_strMnoStav, auxiliary, kQuantityDecimals);
+    m_varMnoStavMan = MultiplyNumberText(m_strMnoStav, handling, kQuantityDecimals);
+    m_varMnoStavPozPom = MultiplyNumberText(m_strMnoStavPoz, auxiliary, kQuantityDecimals);
+    m_varMnoStavPozMan = MultiplyNumberText(m_strMnoStavPoz, handling, kQuantityDecimals);
 }
 
 void CRsAnZdroje::DefineUniqueKey()

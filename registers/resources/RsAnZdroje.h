@@ -44,6 +44,9 @@ public:
             owner->RecalculateFields();
     }
 
+    // Rounds the prices and computes the totals and the register values from them before a save.
+    void RecalculatePrices();
+
     bool IsSharedTable(const QString& table) const override;
     QString GetBaseFilter() const override;
     void ClearLookupText() override;
@@ -111,6 +114,17 @@ public:
     long m_nPocetOsobSluzba = 0;
     long m_nPocetDnuVypadek = 0;
 
+    QString m_varNazChar;
+    QString m_varMnoRoz;
+    QString m_varCenRoz;
+    QString m_varMnoRozZepo;
+    QString m_varCenRozZepo;
+    QString m_varMnoStavPom;
+    QString m_varMnoStavMan;
+    QString m_varMnoStavPozPom;
+    QString m_varMnoStavPozMan;
+    QString m_varOpravneni;
+
     CZyrLookup<CRsProstr> m_pProstr;
     CZyrLookup<CRsOrg> m_pOrg;
     CZyrLookup<CRsOrgStrukt> m_pOrgStrukt;
@@ -132,8 +146,12 @@ protected:
     void AdjustMaxText(QString& text) override;
     bool BeforeSave() override;
     void DefineUniqueKey() override;
+    void ClearComputedFields() override;
+    void CalculateFields() override;
 
 private:
+    // The unit price and the three totals from the precise price, else from the unit price.
+    void RecalculateTotals();
     bool IsLogisticsNode() const;
 
     long m_nKindFilter = kPseudoNullLong;

@@ -8,7 +8,10 @@
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsNomen.h"
 #include "registers/codes/RsObr.h"
+#include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsMJ.h"
+#include "registers/resources/RsPotreby.h"
+#include "registers/resources/RsProstrPar.h"
 #include "registers/resources/RsSkp.h"
 
 #include <array>
@@ -134,6 +137,16 @@ void CRsProstr::MapCatalogueNumberToType(const QString& number)
     }
 }
 
+void CRsProstr::CompleteTypedItem(CRsProstr* item, const QString& unit)
+{
+    if (!item || !item->IsUsed() || item->m_strNazProstr.isEmpty())
+        return;
+    if (item->m_nTypuProstr == 0 || item->m_nTypuProstr == kPseudoNullLong)
+        item->m_nTypuProstr = item->DefaultTypeKey();
+    if (item->m_pMJ && item->m_pMJ->IsUsed() && item->m_pMJ->m_strIdeMJ.isEmpty())
+        item->m_pMJ->m_strIdeMJ = unit;
+}
+
 bool CRsProstr::IsSharedTable(const QString& table) const
 {
     static const QStringList shared = {QStringLiteral("MJ"),    QStringLiteral("Skp"),   QStringLiteral("Nd"),
@@ -145,6 +158,35 @@ void CRsProstr::ClearLookupText()
 {
     m_strNazProstr.clear();
     m_strUzivKod.clear();
+}
+
+QString CRsProstr::GetDeleteQuestion() const
+{
+    return QStringLiteral("Přejete si opravdu prostředek odstranit,\n"
+                          "i když to může znamenat odstranění záznamů:\n\n"
+                          "- ve zdrojích věcných prostředků\n"
+                          "- v požadavcích na zdroje v úkolech opatření\n"
+                          "- v požadavcích na zdroje v úkolech řešení\n"
+                          "- v položkách evidenčních dokladů\n"
+                          "- v evidenčních dokladech\n"
+                          "\na dalších s nimi případně souvisejících záznamů nevratným způsobem ?");
+}
+
+QString CRsProstr::GetDeleteErrorText() const
+{
+    return QStringLiteral("Došlo k chybě při pokusu o smazání prostředku !\n\n");
+}
+
+void CRsProstr::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (m_pDocPopProstr)
+        m_pDocPopProstr->SetUsed();
+    AddDeleteDependant<CRsProstrPar>(QStringLiteral("nProstr"), QStringLiteral("ProstrPar_nProstr"));
+    if (!IsDeleteDependants())
+        return;
+    AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nProstr"), QStringLiteral("AnZdroje_nProstr"));
+    AddDeleteDependant<CRsPotreby>(QStringLiteral("nProstr"), QStringLiteral("Potreby_nProstr"));
 }
 
 void CRsProstr::OnBeforeOpen()

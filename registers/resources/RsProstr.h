@@ -29,9 +29,16 @@ public:
     // The kind of the reserve authority's catalogue number: the last listed prefix it begins with.
     void MapCatalogueNumberToType(const QString& number);
     long DefaultTypeKey() const;
+    // An item typed in on the form of a row that refers to it is saved with a kind and a unit.
+    static void CompleteTypedItem(CRsProstr* item, const QString& unit);
 
     bool IsSharedTable(const QString& table) const override;
     void ClearLookupText() override;
+    QString GetDeleteQuestion() const override;
+    QString GetDeleteErrorText() const override;
+    // The parameters and the description go with the item; its resources and needs only after
+    // the user's Yes.
+    void InitForDelete() override;
 
     long m_nProstr = 0;
     QString m_gProstr;
