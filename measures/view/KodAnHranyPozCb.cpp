@@ -22,8 +22,9 @@ std::optional<CKodAnHranyPoz> CKodAnHranyPozCb::RequirementCodes() const
     const CRsAnHrany* task = requirement->GetTaskRecordset();
     if (!resource || !task)
         return std::nullopt;
-    const long kind =
-        resource->IsProstr() && resource->m_pProstr ? resource->m_pProstr->m_nTypuProstr : kPseudoNullLong;
+    const long kind = resource->m_nKodTypu == CRsAnZdroje::kMeans && resource->m_pProstr
+                          ? resource->m_pProstr->m_nTypuProstr
+                          : kPseudoNullLong;
     return CKodAnHranyPoz(kind, task->m_nKodUkolu);
 }
 

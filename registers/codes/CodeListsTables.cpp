@@ -6,7 +6,6 @@
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsDruhZasob.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsNomen.h"
 #include "registers/codes/RsObce.h"
@@ -34,5 +33,4 @@ void QelRegisterCodeListsTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsTpOpa>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsNomen>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsCzCpa>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsMJ>());
 }

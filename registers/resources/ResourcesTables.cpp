@@ -3,10 +3,24 @@
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsAnZdrojePar.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/RsPotreby.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/resources/RsProstrPar.h"
+#include "registers/resources/RsSkp.h"
+#include "registers/resources/RsSkupiny.h"
+#include "registers/resources/RsSluzbyStav.h"
 
 void QelRegisterResourcesTables()
 {
+    QelRegisterTable(ZyrRecordsetClassOf<CRsMJ>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsSkp>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsProstr>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsSkupiny>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdroje>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdrojePar>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsProstrPar>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsPotreby>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsSluzbyStav>());
 }

@@ -1,36 +1,321 @@
 #include "registers/resources/RsAnZdroje.h"
 
+#include "app/core/QelDbBase.h"
+#include "app/core/QelParam.h"
+#include "app/core/RsDoc.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrUniqFilter.h"
+#include "framework/util/NumberText.h"
+#include "registers/codes/RsUcelUziti.h"
+#include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsFunkce.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/resources/RsMJ.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/resources/RsSkupiny.h"
+#include "registers/services/RsSluzby.h"
+#include "registers/sites/RsPracov.h"
+#include "registers/sites/RsSklady.h"
 #include "registers/warehouses/RsEvidSklady.h"
+
+namespace {
+
+// Quantities keep 5 decimals, totals those of the unit price, precise prices 9.
+constexpr int kQuantityPrecision = 19;
+constexpr int kQuantityScale = 5;
+constexpr int kPricePrecision = 19;
+constexpr int kPriceScale = 4;
+constexpr int kPrecisePricePrecision = 28;
+constexpr int kPrecisePriceScale = 9;
+// Client-side arithmetic: quantities 5 decimals, values 2, precise prices 9.
+constexpr int kQuantityDecimals = 5;
+constexpr int kValueDecimals = 2;
+constexpr int kPreciseDecimals = 9;
+
+bool IsZero(const QString& text, int decimals)
+{
+    return !text.isEmpty() && RoundNumberText(text, decimals).remove(u'0').remove(u'.').remove(u'-').isEmpty();
+}
+
+} // namespace
 
 CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("AnZdroje"));
+    const auto quantity = [this](const char* name, QString* member) {
+        AddNumericColumn(QString::fromLatin1(name), member, kQuantityPrecision, kQuantityScale);
+    };
+    const auto price = [this](const char* name, QString* member) {
+        AddNumericColumn(QString::fromLatin1(name), member, kPricePrecision, kPriceScale);
+    };
+    const auto precisePrice = [this](const char* name, QString* member) {
+        AddNumericColumn(QString::fromLatin1(name), member, kPrecisePricePrecision, kPrecisePriceScale);
+    };
+    const auto flag = [this](const char* name, QString* member) { AddColumn(QString::fromLatin1(name), member, 1); };
+
     AddKeyColumn(QStringLiteral("nAnZdroje"), &m_nAnZdroje);
     AddGuidColumn(QStringLiteral("gAnZdroje"), &m_gAnZdroje);
-    AddColumn(QStringLiteral("KodTypu"), &m_nKodTypu);
-    AddColumn(QStringLiteral("KodTypuSkup"), &m_nKodTypuSkup);
     AddColumn(QStringLiteral("IdeAnZdroje"), &m_strIdeAnZdroje);
-    AddColumn(QStringLiteral("NazAnZdroje"), &m_strNazAnZdroje);
+    AddColumn(QStringLiteral("IdeAnZdrojePoz"), &m_strIdeAnZdrojePoz);
     AddColumn(QStringLiteral("nProstr"), &m_nProstr);
     AddColumn(QStringLiteral("nOrg"), &m_nOrg);
-    AddColumn(QStringLiteral("nOrgZpr"), &m_nOrgZpr);
     AddColumn(QStringLiteral("nOrgStrukt"), &m_nOrgStrukt);
     AddColumn(QStringLiteral("nFunkce"), &m_nFunkce);
     AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+    AddColumn(QStringLiteral("nSluzby"), &m_nSluzby);
+    quantity("MnoStav", &m_strMnoStav);
+    flag("JeRid", &m_strJeRid);
+    flag("JeVyk", &m_strJeVyk);
+    flag("JeZasUkol", &m_strJeZasUkol);
+    flag("JeMobil", &m_strJeMobil);
+    flag("JeEmail", &m_strJeEmail);
+    flag("JeMobilVyr", &m_strJeMobilVyr);
+    flag("JeEmailVyr", &m_strJeEmailVyr);
+    flag("JeVzdAkt", &m_strJeVzdAkt);
+    flag("JeObr", &m_strJeObr);
+    AddColumn(QStringLiteral("nPracov"), &m_nPracov);
+    AddColumn(QStringLiteral("nSkladu"), &m_nSkladu);
+    AddColumn(QStringLiteral("nOrgZpr"), &m_nOrgZpr);
+    AddColumn(QStringLiteral("KodTypu"), &m_nKodTypu);
+    AddColumn(QStringLiteral("NazAnZdroje"), &m_strNazAnZdroje);
+    AddColumn(QStringLiteral("ObchNazAnZdroje"), &m_strObchNazAnZdroje);
+    quantity("MnoStavPoz", &m_strMnoStavPoz);
+    quantity("MnoDod", &m_strMnoDod);
+    quantity("MnoDodPoz", &m_strMnoDodPoz);
+    quantity("MnoDodSml", &m_strMnoDodSml);
+    AddColumn(QStringLiteral("Plocha"), &m_nPlocha);
+    AddColumn(QStringLiteral("nSkupiny"), &m_nSkupiny);
+    AddColumn(QStringLiteral("nSmlouvy"), &m_nSmlouvy);
+    AddColumn(QStringLiteral("PorSkupiny"), &m_nPorSkupiny);
+    AddColumn(QStringLiteral("Podpol"), &m_strPodpol);
+    AddColumn(QStringLiteral("Partie"), &m_strPartie);
+    AddColumn(QStringLiteral("Sarze"), &m_strSarze);
+    AddColumn(QStringLiteral("Umisteni"), &m_strUmisteni);
     AddColumn(QStringLiteral("nEvidSkladu"), &m_nEvidSkladu);
-    AddNumericColumn(QStringLiteral("MnoUct"), &m_strMnoUct, 19, 5);
+    AddColumn(QStringLiteral("nEvidInventSkup"), &m_nEvidInventSkup);
+    quantity("MnoUct", &m_strMnoUct);
+    quantity("MnoPoc", &m_strMnoPoc);
     AddColumn(QStringLiteral("CenIndex"), &m_nCenIndex);
-    AddNumericColumn(QStringLiteral("CenJedn"), &m_strCenJedn, 19, 4);
-    m_pProstr = AddLookup(&m_nProstr, QStringLiteral("nProstr"), std::make_unique<CRsProstrMJ>(pDatabase));
+    price("CenJedn", &m_strCenJedn);
+    price("CenUctCelk", &m_strCenUctCelk);
+    price("CenStavCelk", &m_strCenStavCelk);
+    quantity("MnoDokl", &m_strMnoDokl);
+    price("CenDoklCelk", &m_strCenDoklCelk);
+    precisePrice("CenJednPresn", &m_strCenJednPresn);
+    precisePrice("CenJednZepo", &m_strCenJednZepo);
+    quantity("MnoZepo", &m_strMnoZepo);
+    price("CenZepoCelk", &m_strCenZepoCelk);
+    AddColumn(QStringLiteral("nDocPopAnZdroje"), &m_nDocPopAnZdroje);
+    AddColumn(QStringLiteral("nUcelUziti"), &m_nUcelUziti);
+    AddColumn(QStringLiteral("KodMobSpoje"), &m_strKodMobSpoje);
+    AddColumn(QStringLiteral("KodMobEmail"), &m_strKodMobEmail);
+    AddColumn(QStringLiteral("KodMobEmailVyr"), &m_strKodMobEmailVyr);
+    AddColumn(QStringLiteral("PoznAnZdroje"), &m_strPoznAnZdroje);
+    AddColumn(QStringLiteral("PocetOsobHome"), &m_nPocetOsobHome);
+    AddColumn(QStringLiteral("PocetOsobSluzba"), &m_nPocetOsobSluzba);
+    AddColumn(QStringLiteral("PocetDnuVypadek"), &m_nPocetDnuVypadek);
+
+    AddVariable(QStringLiteral("varNazChar"), &m_varNazChar);
+    AddVariable(QStringLiteral("varMnoRoz"), &m_varMnoRoz);
+    AddVariable(QStringLiteral("varCenRoz"), &m_varCenRoz);
+    AddVariable(QStringLiteral("varMnoRozZepo"), &m_varMnoRozZepo);
+    AddVariable(QStringLiteral("varCenRozZepo"), &m_varCenRozZepo);
+    AddVariable(QStringLiteral("varMnoStavPom"), &m_varMnoStavPom);
+    AddVariable(QStringLiteral("varMnoStavMan"), &m_varMnoStavMan);
+    AddVariable(QStringLiteral("varMnoStavPozPom"), &m_varMnoStavPozPom);
+    AddVariable(QStringLiteral("varMnoStavPozMan"), &m_varMnoStavPozMan);
+    AddVariable(QStringLiteral("varOpravneni"), &m_varOpravneni);
+
+    m_pProstr = AddLookup(&m_nProstr, QStringLiteral("nProstr"), std::make_unique<CRsProstr>(pDatabase));
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
-    m_pOrgZpr = AddLookup(&m_nOrgZpr, QStringLiteral("nOrgZpr"), std::make_unique<CRsOrg>(pDatabase));
-    m_pOrgZpr->SetSourceName(QStringLiteral("OrgZpr"));
     m_pOrgStrukt = AddLookup(&m_nOrgStrukt, QStringLiteral("nOrgStrukt"), std::make_unique<CRsOrgStrukt>(pDatabase));
     m_pFunkce = AddLookup(&m_nFunkce, QStringLiteral("nFunkce"), std::make_unique<CRsFunkce>(pDatabase));
+    m_pOsoby = AddLookup(&m_nOsoby, QStringLiteral("nOsoby"), std::make_unique<CRsOsoby>(pDatabase));
+    m_pSluzby = AddLookup(&m_nSluzby, QStringLiteral("nSluzby"), std::make_unique<CRsSluzby>(pDatabase));
+    m_pPracov = AddLookup(&m_nPracov, QStringLiteral("nPracov"), std::make_unique<CRsPracov>(pDatabase));
+    m_pSklady = AddLookup(&m_nSkladu, QStringLiteral("nSkladu"), std::make_unique<CRsSklady>(pDatabase));
+    m_pOrgZpr = AddLookup(&m_nOrgZpr, QStringLiteral("nOrgZpr"), std::make_unique<CRsOrg>(pDatabase));
+    m_pOrgZpr->SetSourceName(QStringLiteral("OrgZpr"));
+    m_pSkupiny = AddLookup(&m_nSkupiny, QStringLiteral("nSkupiny"), std::make_unique<CRsSkupiny>(pDatabase));
+    m_pSmlouvy = AddLookup(&m_nSmlouvy, QStringLiteral("nSmlouvy"), std::make_unique<CRsSmlouvy>(pDatabase));
     m_pEvidSklady =
         AddLookup(&m_nEvidSkladu, QStringLiteral("nEvidSkladu"), std::make_unique<CRsEvidSklady>(pDatabase));
+    m_pDocPopAnZdroje =
+        AddLookup(&m_nDocPopAnZdroje, QStringLiteral("nDocPopAnZdroje"), std::make_unique<CRsDoc>(pDatabase));
+    m_pUcelUziti = AddLookup(&m_nUcelUziti, QStringLiteral("nUcelUziti"), std::make_unique<CRsUcelUziti>(pDatabase));
+}
+
+bool CRsAnZdroje::IsSharedTable(const QString& table) const
+{
+    static const QStringList shared = {
+        QStringLiteral("Org"),      QStringLiteral("OrgStrukt"),  QStringLiteral("Funkce"),
+        QStringLiteral("Osoby"),    QStringLiteral("Prostr"),     QStringLiteral("Pracov"),
+        QStringLiteral("Sklady"),   QStringLiteral("Sluzby"),     QStringLiteral("Skupiny"),
+        QStringLiteral("Smlouvy"),  QStringLiteral("EvidSklady"), QStringLiteral("EvidInventSkup"),
+        QStringLiteral("UcelUziti")};
+    return shared.contains(table) || CRsBase::IsSharedTable(table);
+}
+
+QString CRsAnZdroje::GetBaseFilter() const
+{
+    const QString base = CRsBase::GetBaseFilter();
+    if (m_nKindFilter == kPseudoNullLong)
+        return base;
+    const QString kind = GetSourceName() + QStringLiteral(".KodTypu = ") + QString::number(m_nKindFilter);
+    return base.isEmpty() ? kind : base + QStringLiteral(" AND ") + kind;
+}
+
+void CRsAnZdroje::ClearLookupText()
+{
+    m_strIdeAnZdroje.clear();
+    m_strNazAnZdroje.clear();
+}
+
+bool CRsAnZdroje::IsLogisticsNode() const
+{
+    const CQelParam* param = QelGetParam();
+    const int designation = param ? param->GetNodeDesignation(m_nUzlu) : -1;
+    return designation == 4 || designation == 5;
+}
+
+bool CRsAnZdroje::CanUpdate()
+{
+    if (!CRsBase::CanUpdate())
+        return false;
+    CRsProstr::CompleteTypedItem(m_pProstr, IsLogisticsNode() ? QStringLiteral("set") : QStringLiteral("-"));
+    return true;
+}
+
+void CRsAnZdroje::AdjustMaxText(QString& text)
+{
+    const qsizetype first = text.indexOf(QLatin1Char('-'));
+    const qsizetype second = first < 0 ? -1 : text.indexOf(QLatin1Char('-'), first + 1);
+    if (second >= 0)
+        text.truncate(second);
+}
+
+bool CRsAnZdroje::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    if (m_nKindFilter != kPseudoNullLong)
+        m_nKodTypu = m_nKindFilter;
+    if (m_strIdeAnZdroje.isEmpty() && m_nKodTypu != kPseudoNullLong) {
+        // The numbering runs per node and kind: the greatest-identifier query takes this condition.
+        const QString kept = CRsBase::GetBaseFilter();
+        const long keptKind = m_nKindFilter;
+        SetBaseFilter(QStringLiteral("nUzlu = ") + QString::number(m_nUzlu) + QStringLiteral(" AND  KodTypu = ") +
+                      QString::number(m_nKodTypu));
+        m_nKindFilter = kPseudoNullLong;
+        try {
+            m_strIdeAnZdroje = AutoIdentifier(QStringLiteral("IdeAnZdroje"), 3);
+        } catch (...) {
+            SetBaseFilter(kept);
+            m_nKindFilter = keptKind;
+            throw;
+        }
+        SetBaseFilter(kept);
+        m_nKindFilter = keptKind;
+    }
+    const CQelParam* param = QelGetParam();
+    if (param && param->GetNodeDesignation(m_nUzlu) == 5)
+        m_strIdeAnZdrojePoz = m_strIdeAnZdroje;
+    RecalculatePrices();
+    return true;
+}
+
+void CRsAnZdroje::RecalculateTotals()
+{
+    QString price;
+    if (!m_strCenJednPresn.isEmpty()) {
+        m_strCenJednPresn = RoundNumberText(m_strCenJednPresn, kPreciseDecimals);
+        m_strCenJedn = RoundNumberText(m_strCenJednPresn, kValueDecimals);
+        price = m_strCenJednPresn;
+    } else if (!m_strCenJedn.isEmpty()) {
+        m_strCenJedn = RoundNumberText(m_strCenJedn, kValueDecimals);
+        price = m_strCenJedn;
+    }
+    // No price empties the totals; a missing quantity leaves its total empty.
+    m_strCenStavCelk = MultiplyNumberText(m_strMnoStav, price, kValueDecimals);
+    m_strCenDoklCelk = MultiplyNumberText(m_strMnoDokl, price, kValueDecimals);
+    m_strCenUctCelk = MultiplyNumberText(m_strMnoUct, price, kValueDecimals);
+}
+
+void CRsAnZdroje::RecalculatePrices()
+{
+    RecalculateTotals();
+    if (!m_strMnoZepo.isEmpty())
+        m_strMnoZepo = RoundNumberText(m_strMnoZepo, kQuantityDecimals);
+    // A register total of zero counts as missing.
+    if (IsZero(m_strCenZepoCelk, kValueDecimals))
+        m_strCenZepoCelk.clear();
+    if (!m_strCenZepoCelk.isEmpty()) {
+        m_strCenZepoCelk = RoundNumberText(m_strCenZepoCelk, kValueDecimals);
+        m_strCenJednZepo = DivideNumberText(m_strCenZepoCelk, m_strMnoZepo, kPreciseDecimals);
+    } else {
+        if (m_strCenJednZepo.isEmpty() || IsZero(m_strCenJednZepo, kPreciseDecimals))
+            m_strCenJednZepo = m_strCenJednPresn;
+        m_strCenZepoCelk = MultiplyNumberText(m_strMnoZepo, m_strCenJednZepo, kValueDecimals);
+    }
+    if (!m_strCenJednZepo.isEmpty() && m_strCenJednPresn.isEmpty()) {
+        // The register price becomes the own one, and the totals follow it in the same save.
+        m_strCenJednPresn = m_strCenJednZepo;
+        RecalculateTotals();
+    }
+    CalculateFields();
+}
+
+void CRsAnZdroje::ClearComputedFields()
+{
+    for (QString* text :
+         {&m_varNazChar, &m_varMnoRoz, &m_varCenRoz, &m_varMnoRozZepo, &m_varCenRozZepo, &m_varMnoStavPom,
+          &m_varMnoStavMan, &m_varMnoStavPozPom, &m_varMnoStavPozMan, &m_varOpravneni})
+        text->clear();
+}
+
+void CRsAnZdroje::CalculateFields()
+{
+    ClearComputedFields();
+    long type = 0;
+    QString auxiliary;
+    QString handling;
+    if (IsProstr() && m_pProstr) {
+        type = m_pProstr->m_nTypuProstr;
+        auxiliary = m_pProstr->m_strKoefMJPom;
+        handling = m_pProstr->m_strKoefMJMan;
+    }
+    if (type != kPseudoNullLong) {
+        const auto* database = dynamic_cast<const CQelDbBase*>(GetDatabase());
+        m_varNazChar =
+            !database || database->IsNeedKind(type) ? QStringLiteral("Kapacitní") : QStringLiteral("Spotřební");
+    }
+    m_varMnoRoz = SubtractNumberText(m_strMnoStav, m_strMnoUct, kQuantityDecimals);
+    m_varCenRoz = SubtractNumberText(m_strCenStavCelk, m_strCenUctCelk, kValueDecimals);
+    m_varMnoRozZepo = SubtractNumberText(m_strMnoZepo, m_strMnoUct, kQuantityDecimals);
+    m_varCenRozZepo = SubtractNumberText(m_strCenZepoCelk, m_strCenUctCelk, kValueDecimals);
+    m_varMnoStavPom = MultiplyNumberText(m_strMnoStav, auxiliary, kQuantityDecimals);
+    m_varMnoStavMan = MultiplyNumberText(m_strMnoStav, handling, kQuantityDecimals);
+    m_varMnoStavPozPom = MultiplyNumberText(m_strMnoStavPoz, auxiliary, kQuantityDecimals);
+    m_varMnoStavPozMan = MultiplyNumberText(m_strMnoStavPoz, handling, kQuantityDecimals);
+}
+
+void CRsAnZdroje::DefineUniqueKey()
+{
+    long* kind = m_nKodTypu == kPseudoNullLong && m_nKindFilter != kPseudoNullLong ? &m_nKindFilter : &m_nKodTypu;
+    const auto nodeAndKind = [this, kind](CZyrUniqFilter& unique) {
+        unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+        unique.AddLong(kind, QStringLiteral("KodTypu"), true);
+    };
+    CZyrUniqFilter identifier(this);
+    nodeAndKind(identifier);
+    identifier.AddText(&m_strIdeAnZdroje, QStringLiteral("IdeAnZdroje"));
+    AddUniqueFilter(identifier);
+    if (m_bNameNotUnique || IsCollectingUnique())
+        return;
+    CZyrUniqFilter name(this);
+    nodeAndKind(name);
+    name.AddText(&m_strNazAnZdroje, QStringLiteral("NazAnZdroje"));
+    AddUniqueFilter(name);
 }

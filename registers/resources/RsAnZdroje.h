@@ -2,24 +2,39 @@
 
 #include "framework/data/RsBase.h"
 
+class CRsDoc;
 class CRsEvidSklady;
 class CRsFunkce;
 class CRsOrg;
 class CRsOrgStrukt;
-class CRsProstrMJ;
+class CRsOsoby;
+class CRsPracov;
+class CRsProstr;
+class CRsSklady;
+class CRsSkupiny;
+class CRsSluzby;
+class CRsSmlouvy;
+class CRsUcelUziti;
 
 // A resource of any kind (table AnZdroje): forces, means (a stock item when it lies in a record
-// store) or mobile units, told apart by KodTypu.
+// store), services or mobile units, told apart by KodTypu. Identifiers are numbered per node and
+// kind; within them neither the identifier nor the name repeats.
 class CRsAnZdroje : public CZyrDynCreate<CRsAnZdroje, CRsBase>
 {
 public:
     static constexpr long kForces = 0;
     static constexpr long kMeans = 1;
+    static constexpr long kServices = 2;
     static constexpr long kMobileUnits = 4;
 
     explicit CRsAnZdroje(CZyrDatabase* pDatabase = nullptr);
 
-    bool IsProstr() const { return m_nKodTypu == kMeans; }
+    // The kind this recordset lists and writes; none lists every kind.
+    void SetKodTypu(long kind) { m_nKindFilter = kind; }
+    void SetKindProstr() { SetKodTypu(kMeans); }
+    bool IsProstr() const { return m_nKindFilter == kMeans; }
+    // The Excel exchange sheets let two resources of a kind share a name.
+    void SetNameNotUnique() { m_bNameNotUnique = true; }
     // Computes the computed columns again after a value they depend on changed on a form.
     void RecalculateFields() { RefreshComputed(); }
     // The same for the resource that owns the recordset as one of its lookups, when there is one.
@@ -29,46 +44,127 @@ public:
             owner->RecalculateFields();
     }
 
+    // Rounds the prices and computes the totals and the register values from them before a save.
+    void RecalculatePrices();
+
+    bool IsSharedTable(const QString& table) const override;
+    QString GetBaseFilter() const override;
+    void ClearLookupText() override;
+    bool CanUpdate() override;
+
     long m_nAnZdroje = 0;
     QString m_gAnZdroje;
-    long m_nKodTypu = 0;
-    long m_nKodTypuSkup = 0;
     QString m_strIdeAnZdroje;
-    QString m_strNazAnZdroje;
+    QString m_strIdeAnZdrojePoz;
     long m_nProstr = 0;
     long m_nOrg = 0;
-    long m_nOrgZpr = 0;
     long m_nOrgStrukt = 0;
     long m_nFunkce = 0;
     long m_nOsoby = 0;
+    long m_nSluzby = 0;
+    QString m_strMnoStav;
+    QString m_strJeRid;
+    QString m_strJeVyk;
+    QString m_strJeZasUkol;
+    QString m_strJeMobil;
+    QString m_strJeEmail;
+    QString m_strJeMobilVyr;
+    QString m_strJeEmailVyr;
+    QString m_strJeVzdAkt;
+    QString m_strJeObr;
+    long m_nPracov = 0;
+    long m_nSkladu = 0;
+    long m_nOrgZpr = 0;
+    long m_nKodTypu = 0;
+    QString m_strNazAnZdroje;
+    QString m_strObchNazAnZdroje;
+    QString m_strMnoStavPoz;
+    QString m_strMnoDod;
+    QString m_strMnoDodPoz;
+    QString m_strMnoDodSml;
+    long m_nPlocha = 0;
+    long m_nSkupiny = 0;
+    long m_nSmlouvy = 0;
+    long m_nPorSkupiny = 0;
+    QString m_strPodpol;
+    QString m_strPartie;
+    QString m_strSarze;
+    QString m_strUmisteni;
     long m_nEvidSkladu = 0;
+    long m_nEvidInventSkup = 0;
     QString m_strMnoUct;
+    QString m_strMnoPoc;
     long m_nCenIndex = 0;
     QString m_strCenJedn;
+    QString m_strCenUctCelk;
+    QString m_strCenStavCelk;
+    QString m_strMnoDokl;
+    QString m_strCenDoklCelk;
+    QString m_strCenJednPresn;
+    QString m_strCenJednZepo;
+    QString m_strMnoZepo;
+    QString m_strCenZepoCelk;
+    long m_nDocPopAnZdroje = 0;
+    long m_nUcelUziti = 0;
+    QString m_strKodMobSpoje;
+    QString m_strKodMobEmail;
+    QString m_strKodMobEmailVyr;
+    QString m_strPoznAnZdroje;
+    long m_nPocetOsobHome = 0;
+    long m_nPocetOsobSluzba = 0;
+    long m_nPocetDnuVypadek = 0;
 
-    CZyrLookup<CRsProstrMJ> m_pProstr;
+    QString m_varNazChar;
+    QString m_varMnoRoz;
+    QString m_varCenRoz;
+    QString m_varMnoRozZepo;
+    QString m_varCenRozZepo;
+    QString m_varMnoStavPom;
+    QString m_varMnoStavMan;
+    QString m_varMnoStavPozPom;
+    QString m_varMnoStavPozMan;
+    QString m_varOpravneni;
+
+    CZyrLookup<CRsProstr> m_pProstr;
     CZyrLookup<CRsOrg> m_pOrg;
-    // The processor's organisation, under the alias OrgZpr.
-    CZyrLookup<CRsOrg> m_pOrgZpr;
     CZyrLookup<CRsOrgStrukt> m_pOrgStrukt;
     CZyrLookup<CRsFunkce> m_pFunkce;
+    CZyrLookup<CRsOsoby> m_pOsoby;
+    CZyrLookup<CRsSluzby> m_pSluzby;
+    CZyrLookup<CRsPracov> m_pPracov;
+    CZyrLookup<CRsSklady> m_pSklady;
+    // The processor's organisation, under the alias OrgZpr.
+    CZyrLookup<CRsOrg> m_pOrgZpr;
+    CZyrLookup<CRsSkupiny> m_pSkupiny;
+    CZyrLookup<CRsSmlouvy> m_pSmlouvy;
     CRsEvidSklady* m_pEvidSklady = nullptr;
+    CZyrLookup<CRsDoc> m_pDocPopAnZdroje;
+    CZyrLookup<CRsUcelUziti> m_pUcelUziti;
+
+protected:
+    // A greatest identifier with two dashes numbers on from its part before the second one.
+    void AdjustMaxText(QString& text) override;
+    bool BeforeSave() override;
+    void DefineUniqueKey() override;
+    void ClearComputedFields() override;
+    void CalculateFields() override;
+
+private:
+    // The unit price and the three totals from the precise price, else from the unit price.
+    void RecalculateTotals();
+    bool IsLogisticsNode() const;
+
+    long m_nKindFilter = kPseudoNullLong;
+    bool m_bNameNotUnique = false;
 };
 
-// The resources of one kind: the kind is the base filter, and a new row takes it.
+// The resources of one kind: the kind is the base filter, and a saved row takes it.
 template <class Derived, long Kind> class CRsAnZdrojeOfKind : public CZyrDynCreate<Derived, CRsAnZdroje>
 {
 public:
     explicit CRsAnZdrojeOfKind(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate<Derived, CRsAnZdroje>(pDatabase)
     {
-        this->SetBaseFilter(QStringLiteral("AnZdroje.KodTypu = ") + QString::number(Kind));
-    }
-
-protected:
-    void SetDefaultValues() override
-    {
-        CRsAnZdroje::SetDefaultValues();
-        this->m_nKodTypu = Kind;
+        this->SetKodTypu(Kind);
     }
 };
 
@@ -79,6 +175,18 @@ public:
 };
 
 class CRsAnZdrojeProstr : public CRsAnZdrojeOfKind<CRsAnZdrojeProstr, CRsAnZdroje::kMeans>
+{
+public:
+    using CRsAnZdrojeOfKind::CRsAnZdrojeOfKind;
+};
+
+class CRsAnZdrojeSluzby : public CRsAnZdrojeOfKind<CRsAnZdrojeSluzby, CRsAnZdroje::kServices>
+{
+public:
+    using CRsAnZdrojeOfKind::CRsAnZdrojeOfKind;
+};
+
+class CRsAnZdrojeMobily : public CRsAnZdrojeOfKind<CRsAnZdrojeMobily, CRsAnZdroje::kMobileUnits>
 {
 public:
     using CRsAnZdrojeOfKind::CRsAnZdrojeOfKind;

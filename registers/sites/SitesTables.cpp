@@ -6,6 +6,7 @@
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsPracovStru.h"
+#include "registers/sites/RsSklady.h"
 
 void QelRegisterSitesTables()
 {
@@ -14,4 +15,5 @@ void QelRegisterSitesTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsBudovy>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsPracov>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsPracovStru>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsSklady>());
 }

@@ -19,7 +19,9 @@ protected:
         SeededProductTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        Product().TestCore().TestParam().m_nOwnNode = kOwnNode;
+        // The product's context knows its own node from the database.
+        if (!m_bProductContext)
+            Product().TestCore().TestParam().m_nOwnNode = kOwnNode;
     }
 
     // Adds a row (or edits the row with the key) through the recordset; false when the save was

@@ -8,7 +8,7 @@
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsDruhZasob.h"
-#include "registers/codes/RsMJ.h"
+#include "registers/resources/RsMJ.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsNomen.h"
 #include "registers/codes/RsObce.h"

@@ -10,8 +10,8 @@
 #include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrCurrency.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
@@ -293,7 +293,7 @@ bool CNazPozProstrEd::CanCommit()
 {
     if (!CNazProstrEd::CanCommit())
         return false;
-    auto* means = dynamic_cast<CRsProstrMJ*>(GetRecordset());
+    auto* means = dynamic_cast<CRsProstr*>(GetRecordset());
     auto* item = means ? dynamic_cast<CRsAnZdroje*>(means->GetMaster()) : nullptr;
     const QString name = GetText();
     if (!item || name.isEmpty() || !means->m_pTypy || !means->m_pMJ)
@@ -333,7 +333,7 @@ bool CNazPozProstrEd::CanCommit()
         items.Close();
     }
     if (!copied) {
-        CRsProstrMJ catalogue(item->GetDatabase());
+        CRsProstr catalogue(item->GetDatabase());
         catalogue.Initialize();
         catalogue.m_pTypy->SetUsed();
         catalogue.m_pMJ->SetUsed();

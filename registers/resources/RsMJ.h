@@ -17,6 +17,17 @@ public:
     QString m_strJeZruseno;
     QString m_strJeTpkv;
 
+    void ClearLookupText() override { m_strIdeMJ.clear(); }
+
 protected:
     void DefineUniqueKey() override;
+};
+
+// The units that are not cancelled: only JeZruseno exactly "N" counts as valid.
+class CRsMJPlatny : public CZyrDynCreate<CRsMJPlatny, CRsMJ>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+
+    QString GetBaseFilter() const override;
 };

@@ -1,4 +1,4 @@
-#include "registers/codes/RsMJ.h"
+#include "registers/resources/RsMJ.h"
 
 CRsMJ::CRsMJ(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -18,4 +18,11 @@ void CRsMJ::DefineUniqueKey()
     unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
     unique.AddText(&m_strIdeMJ, QStringLiteral("IdeMJ"));
     AddUniqueFilter(unique);
+}
+
+QString CRsMJPlatny::GetBaseFilter() const
+{
+    const QString base = CRsMJ::GetBaseFilter();
+    const QString valid = GetSourceName() + QStringLiteral(".JeZruseno = 'N'");
+    return base.isEmpty() ? valid : base + QStringLiteral(" AND ") + valid;
 }

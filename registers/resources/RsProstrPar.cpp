@@ -1,0 +1,60 @@
+#include "registers/resources/RsProstrPar.h"
+
+#include "app/core/RsTypy.h"
+#include "framework/data/ZyrUniqFilter.h"
+#include "registers/resources/RsAnZdrojePar.h"
+#include "registers/resources/RsProstr.h"
+
+CRsProstrPar::CRsProstrPar(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("ProstrPar"));
+    AddKeyColumn(QStringLiteral("nProstrPar"), &m_nProstrPar);
+    AddGuidColumn(QStringLiteral("gProstrPar"), &m_gProstrPar);
+    AddColumn(QStringLiteral("nTypuPar"), &m_nTypuPar);
+    AddColumn(QStringLiteral("nProstr"), &m_nProstr);
+    AddNumericColumn(QStringLiteral("HodnParNum"), &m_strHodnParNum, kParamNumberPrecision, kParamNumberScale);
+    AddColumn(QStringLiteral("HodnParText"), &m_strHodnParText);
+    AddColumn(QStringLiteral("Pozn"), &m_strPozn);
+    AddVariable(QStringLiteral("varHodnPar"), &m_varHodnPar, QStringLiteral("HodnParNum, HodnParText"));
+    m_pProstr = AddLookup(&m_nProstr, QStringLiteral("nProstr"), std::make_unique<CRsProstr>(pDatabase));
+    m_pTypyPar = AddLookup(&m_nTypuPar, QStringLiteral("nTypuPar"), std::make_unique<CRsTypy>(pDatabase));
+    m_pTypyPar->SetSourceName(QStringLiteral("TypyPar"));
+}
+
+bool CRsProstrPar::CanUpdate()
+{
+    CRsProstr::CompleteTypedItem(m_pProstr, QStringLiteral("-"));
+    return CRsBase::CanUpdate();
+}
+
+void CRsProstrPar::ClearLookupText()
+{
+    m_strHodnParNum.clear();
+    m_strHodnParText.clear();
+}
+
+void CRsProstrPar::OnBeforeOpen()
+{
+    CRsBase::OnBeforeOpen();
+    m_varHodnPar.clear();
+}
+
+void CRsProstrPar::OnRowChanged()
+{
+    CRsBase::OnRowChanged();
+    OnBeforeOpen();
+    if (IsEOF())
+        return;
+    m_varHodnPar = GetFieldTextByName(QStringLiteral("HodnParNum")) + GetFieldTextByName(QStringLiteral("HodnParText"));
+}
+
+void CRsProstrPar::DefineUniqueKey()
+{
+    CZyrUniqFilter unique(this);
+    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    unique.AddKey(&m_nTypuPar, QStringLiteral("nTypuPar"));
+    unique.AddKey(&m_nProstr, QStringLiteral("nProstr"));
+    unique.AddValue(&m_strHodnParNum, QStringLiteral("HodnParNum"));
+    unique.AddText(&m_strHodnParText, QStringLiteral("HodnParText"));
+    AddUniqueFilter(unique);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+
+class CRsProstr;
+class CRsTypy;
+
+// A typed parameter of a catalogue item (table ProstrPar), a number or a text. It is deleted
+// plainly, without a question.
+class CRsProstrPar : public CZyrDynCreate<CRsProstrPar, CRsBase>
+{
+public:
+    explicit CRsProstrPar(CZyrDatabase* pDatabase = nullptr);
+
+    void Delete() override { CZyrRecordset::Delete(); }
+    bool CanUpdate() override;
+    void ClearLookupText() override;
+
+    long m_nProstrPar = 0;
+    QString m_gProstrPar;
+    long m_nTypuPar = 0;
+    long m_nProstr = 0;
+    QString m_strHodnParNum;
+    QString m_strHodnParText;
+    QString m_strPozn;
+
+    QString m_varHodnPar;
+
+    CZyrLookup<CRsProstr> m_pProstr;
+    CZyrLookup<CRsTypy> m_pTypyPar;
+
+protected:
+    void OnBeforeOpen() override;
+    void OnRowChanged() override;
+    void DefineUniqueKey() override;
+};
