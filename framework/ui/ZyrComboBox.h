@@ -124,6 +124,8 @@ protected:
     CZyrRecordView* GetRecordView() const;
     CZyrRecordset* GetFormRecordset() const { return m_pFormSet; }
     QString* GetBoundValue() const { return m_pValue; }
+    // The column as declared, "Alias.Column" when it is a lookup's.
+    const QString& GetDeclaredColumn() const { return m_strDeclaredColumn; }
 
 private:
     void OnEditTextChanged();

@@ -8,10 +8,8 @@
 
 namespace {
 
-long* LongMember(CZyrRecordset* pSet, const QString& column, CZyrRecordset*& pOwner)
+long* LongMember(const CZyrBoundColumn& bound)
 {
-    const CZyrBoundColumn bound = ZyrFindBoundColumn(pSet, column);
-    pOwner = bound.pSet;
     return bound && bound.pColumn->type == EZyrColumnType::Integer ? static_cast<long*>(bound.Member()) : nullptr;
 }
 
@@ -27,9 +25,10 @@ bool CZyrComboBoxLong::Bind(QWidget* pParent, int nId, long* pValue, CZyrRecords
 
 bool CZyrComboBoxLong::BindColumn(QWidget* pForm, CZyrRecordset* pFormSet)
 {
-    CZyrRecordset* owner = nullptr;
-    long* member = LongMember(pFormSet, GetColumnName(), owner);
-    return member && Bind(pForm, ZyrGetControlId(this), member, owner);
+    // A lookup's column ("OsobyVojak.KodHodnosti") binds to that lookup's member.
+    const CZyrBoundColumn bound = ZyrFindBoundColumn(pFormSet, GetDeclaredColumn());
+    long* member = LongMember(bound);
+    return member && Bind(pForm, ZyrGetControlId(this), member, bound.pSet);
 }
 
 void CZyrComboBoxLong::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
@@ -38,9 +37,11 @@ void CZyrComboBoxLong::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
         ExchangeBound(pDX);
         return;
     }
-    CZyrRecordset* owner = nullptr;
-    if (long* member = LongMember(pSet, GetColumnName(), owner))
-        ExchangeLong(pDX, member, owner);
+    // The declared lookup column when the recordset joins that lookup, else its own column.
+    const CZyrBoundColumn declared = ZyrFindBoundColumn(pSet, GetDeclaredColumn());
+    const CZyrBoundColumn column = declared ? declared : ZyrFindBoundColumn(pSet, GetColumnName());
+    if (long* member = LongMember(column))
+        ExchangeLong(pDX, member, column.pSet);
 }
 
 void CZyrComboBoxLong::ExchangeBound(CDataExchange* pDX)

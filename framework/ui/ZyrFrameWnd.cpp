@@ -127,13 +127,14 @@ QString CZyrFrameWnd::GetSelectionBarText() const
     return m_pSelectionBar ? m_pSelectionBar->text() : QString();
 }
 
-void CZyrFrameWnd::ReturnPick(CZyrRecordset* pSet, long key, CZyrRecordset* pMaster, QWidget*)
+void CZyrFrameWnd::ReturnPick(CZyrRecordset* pSet, long key, CZyrRecordset* pMaster, QWidget* pCaller)
 {
     if (pSet && m_pCallerForm) {
-        std::unique_ptr<CZyrRecordset> picked = pSet->CreateSameClass(pSet->GetDatabase());
-        picked->CopyLookupState(*pSet);
+        std::unique_ptr<CZyrRecordset> picked = pSet->Clone();
         picked->SetKeyFilter(key);
         if (picked->Open() && !picked->IsEOF()) {
+            if (auto* view = dynamic_cast<CZyrView*>(pCaller))
+                view->PreparePick(picked.get());
             m_pCallerForm->ExchangeSingleControl(m_nCallerControlId, picked.get(), false, pMaster);
             m_pCallerForm->OnRecordPicked(0, picked.get());
         }

@@ -83,8 +83,8 @@ public:
     bool IsSelectionBarShown() const;
     QString GetSelectionBarText() const;
 
-    // Hands the picked record (pSet re-read at the key) to the caller and closes; without a
-    // recordset the pick is cancelled.
+    // Hands the picked record (pSet re-read at the key, with its details, and prepared by the
+    // picking view) to the caller and closes; without a recordset the pick is cancelled.
     virtual void ReturnPick(CZyrRecordset* pSet, long key, CZyrRecordset* pMaster, QWidget* pCaller);
 
     bool OnCommand(int nId, qintptr argument) override;

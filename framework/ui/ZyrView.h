@@ -4,6 +4,7 @@
 
 class CZyrDocument;
 class CZyrFrameWnd;
+class CZyrRecordset;
 class QWidget;
 
 // What the framework's views share: the document that holds their recordsets, the frame they
@@ -23,6 +24,9 @@ public:
     // Runs once, before the widget is destroyed (the frame closes, the form that embeds the view
     // goes away).
     void DestroyView();
+    // Runs on the picked record, re-read at its key with the view's details, before it is handed
+    // to the caller: a view may position the details on what the user picked.
+    virtual void PreparePick(CZyrRecordset*) {}
 
 protected:
     virtual void OnDestroy() {}

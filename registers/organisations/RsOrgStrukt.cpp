@@ -1,6 +1,7 @@
 #include "registers/organisations/RsOrgStrukt.h"
 
 #include "app/core/RsDoc.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
@@ -54,6 +55,8 @@ CRsOrgStrukt::CRsOrgStrukt(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pOrgStruktVys =
         AddLookup(&m_nOrgStruktVys, QStringLiteral("nOrgStruktVys"), std::make_unique<CRsOrgStruktVys>(pDatabase));
     UseAsParentLookup(m_pOrgStruktVys);
+    // As another register's lookup a unit is found or added, never edited or deleted from there.
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
     AddVariable(QStringLiteral("varNazOrgStruktTree"), &m_varNazOrgStruktTree, QStringLiteral("NazOrgStrukt"));
     AddVariable(QStringLiteral("varPrijmeniFull"), &m_varPrijmeniFull, QStringLiteral("Prijmeni"));
     AddVariable(QStringLiteral("varFunkce"), &m_varFunkce);
@@ -128,6 +131,20 @@ void CRsOrgStrukt::ClearLookupText()
 QString CRsOrgStrukt::TransformText(const QString& text) const
 {
     return text + QStringLiteral(" AND nOrgStruktVys IS NOT NULL");
+}
+
+void CRsOrgStrukt::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+{
+    CRsBase::FillRelatedPkInMemo(key, memo);
+    CRsFunkce functions(GetDatabase());
+    functions.InitializeWithoutLookups();
+    functions.SetMultiFetch(10, QStringLiteral("Funkce.nFunkce"));
+    functions.m_strFilter = SqlKeyTerm(QStringLiteral("nOrgStrukt"), QLatin1StringView(" = "), key);
+    if (!functions.Open())
+        ZyrThrowDbError(QString());
+    CRsFunkce function(GetDatabase());
+    for (; !functions.IsEOF(); functions.MoveNextRow())
+        function.FillPkInMemo(TextToLong(functions.GetFieldText(0, true, true)), memo, -1);
 }
 
 void CRsOrgStrukt::PrepareHelperSets()
@@ -226,13 +243,45 @@ bool CRsOrgStrukt::AttachToRootUnit()
             return false;
     }
     m_nOrgStruktVys = roots.m_nOrgStrukt;
+    // A parent the row had cleared is written after all.
+    SetFieldNull(&m_nOrgStruktVys, false);
     return true;
+}
+
+void CRsOrgStrukt::ResetIdentity()
+{
+    // The copy stays in its organisation, whose root it is hung under.
+    const long org = m_nOrg;
+    CRsBase::ResetIdentity();
+    // A unit that a pasted row refers to stays the unit it is.
+    if (GetMaster())
+        return;
+    if (m_nOrg != org) {
+        m_nOrg = org;
+        if (IsOpen())
+            SetFieldNull(&m_nOrg, false);
+    }
+    m_nOrgStruktVys = kPseudoNullLong;
+    m_bAttachOnWrite = true;
+}
+
+void CRsOrgStrukt::BeforeLookupSave()
+{
+    CRsBase::BeforeLookupSave();
+    // As a lookup the unit is saved even when no root can be found or made.
+    if (m_bAutoRootUnit && HasNoParent())
+        AttachToRootUnit();
 }
 
 void CRsOrgStrukt::BeforeWrite()
 {
     CRsBase::BeforeWrite();
-    m_bRootMissing = m_bAutoRootUnit && HasNoParent() && !AttachToRootUnit();
+    m_bRootMissing = false;
+    // A lookup attaches in BeforeLookupSave, which never refuses.
+    if ((GetMaster() && IsUsed()) || !HasNoParent() || !(m_bAttachOnWrite || m_bAutoRootUnit))
+        return;
+    // A pasted copy without a root is saved without a parent, unless the rule asks for one.
+    m_bRootMissing = !AttachToRootUnit() && m_bAutoRootUnit;
 }
 
 bool CRsOrgStrukt::BeforeSave()

@@ -67,6 +67,8 @@ public:
     QString TransformText(const QString& text) const override;
     // The functions' recordset of varFunkce.
     void PrepareHelperSets() override;
+    // A pasted copy loses its parent and hangs under its organisation's root when written.
+    void ResetIdentity() override;
 
     long m_nOrgStrukt = 0;
     QString m_gOrgStrukt;
@@ -95,11 +97,16 @@ public:
     QString m_varFunkce;
 
 protected:
+    // The unit's functions go into the memo with it.
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    // A unit typed into another register's field is looked up under its organisation's root.
+    void BeforeLookupSave() override;
     void SetDefaultValues() override;
     // Under the root-unit rule a unit without a parent is attached to the root first; a unit
     // that cannot be attached is not saved.
     bool BeforeSave() override;
-    // The rule attaches before the unique key is checked, which compares under the parent.
+    // The rule (and a pasted copy) attaches before the unique key is checked, which compares
+    // under the parent.
     void BeforeWrite() override;
     // The name under one parent of the node's organisation; with the code switch on (and never
     // while the unique columns are collected) also the code.
@@ -116,6 +123,7 @@ private:
 
     bool m_bAutoRootUnit = false;
     bool m_bRootMissing = false;
+    bool m_bAttachOnWrite = false;
     bool m_bCodeUnique = true;
     long m_nDefaultOrg = 0;
     int m_nIndentWidth = kIndentWidth;

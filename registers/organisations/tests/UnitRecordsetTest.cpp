@@ -1,5 +1,11 @@
 #include "framework/data/ZyrStrings.h"
+#include "framework/data/ZyrTransactionDelete.h"
+#include "framework/util/ZyrMemoTables.h"
+#include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/RsOrgStruktPrij.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/sites/RsPracov.h"
 #include "registers/tests/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
@@ -140,6 +146,117 @@ TEST_P(UnitRecordsetTest, TheImportFindsAReferredUnitOnlyUnderARoot)
         EXPECT_EQ(!units.IsEOF(), found) << key;
         units.Close();
     }
+}
+
+TEST_P(UnitRecordsetTest, APastedCopyLosesItsParentAndHangsUnderTheRootWhenWritten)
+{
+    ASSERT_TRUE(SaveUnit(u"Odbor A"_s)) << m_strError.toStdString();
+    const long parent = m_nKey;
+    const long root = Rows(u"SELECT nOrgStrukt FROM OrgStrukt WHERE nOrgStruktVys IS NULL"_s).value(0).toLong();
+    ASSERT_TRUE(Save<CRsOrgStrukt>([&](CRsOrgStrukt& u) {
+        u.m_nOrg = 10;
+        u.m_strNazOrgStrukt = u"Oddělení A1"_s;
+        u.m_nOrgStruktVys = parent;
+        u.ResetIdentity();
+    })) << m_strError.toStdString();
+    EXPECT_EQ(Rows(u"SELECT nOrgStruktVys FROM OrgStrukt WHERE nOrgStrukt = %1"_s.arg(m_nKey)),
+              QStringList{QString::number(root)})
+        << "the rule is off, the copy's mark attaches it";
+    EXPECT_TRUE(Save<CRsOrgStrukt>([](CRsOrgStrukt& u) {
+        u.m_strNazOrgStrukt = u"Sirotek"_s;
+        u.ResetIdentity();
+    })) << "a copy without an organisation is saved without a parent";
+    EXPECT_EQ(Rows(u"SELECT nOrgStruktVys FROM OrgStrukt WHERE nOrgStrukt = %1"_s.arg(m_nKey)),
+              QStringList{u"<NULL>"_s});
+}
+
+TEST_P(UnitRecordsetTest, AUnitTypedIntoAFunctionIsFoundOrAddedUnderTheRootAndStaysWithoutTheFunction)
+{
+    ASSERT_TRUE(SaveUnit(u"Odbor A"_s)) << m_strError.toStdString();
+    const long unit = m_nKey;
+    const long root = Rows(u"SELECT nOrgStrukt FROM OrgStrukt WHERE nOrgStruktVys IS NULL"_s).value(0).toLong();
+    const auto saveFunction = [&](const QString& name, const QString& unitName, long org, long key = 0) {
+        CRsFunkce f;
+        f.Initialize();
+        f.m_pOrgStrukt->SetUsed();
+        f.m_pOrgStrukt->SetAutoRootUnit(true);
+        if (key)
+            f.SetKeyFilter(key);
+        else
+            f.SetEmptyFilter();
+        if (!f.Open())
+            return false;
+        key ? f.Edit() : f.AddNew();
+        f.m_strNazFunkce = name;
+        f.m_pOrgStrukt->m_strNazOrgStrukt = unitName;
+        f.m_pOrgStrukt->m_nOrg = org;
+        if (!f.Update())
+            return false;
+        m_nKey = f.GetKey();
+        return true;
+    };
+    ASSERT_TRUE(saveFunction(u"Vedoucí"_s, u"Odbor A"_s, 10)) << m_strError.toStdString();
+    const long function = m_nKey;
+    EXPECT_EQ(Rows(u"SELECT nOrgStrukt FROM Funkce"_s), QStringList{QString::number(unit)}) << "found under the root";
+    ASSERT_TRUE(saveFunction(u"Referent"_s, u"Odbor B"_s, 10)) << m_strError.toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazOrgStrukt, nOrgStruktVys FROM OrgStrukt WHERE NazOrgStrukt = 'Odbor B'"_s),
+              QStringList{u"Odbor B|"_s + QString::number(root)})
+        << "added under the root";
+    ASSERT_TRUE(saveFunction(u"Ředitel"_s, u"Sirotek"_s, kPseudoNullLong)) << m_strError.toStdString();
+    EXPECT_EQ(Rows(u"SELECT nOrgStruktVys FROM OrgStrukt WHERE NazOrgStrukt = 'Sirotek'"_s), QStringList{u"<NULL>"_s})
+        << "as a lookup a unit without a root is saved without a parent";
+
+    // The function moves to another unit and is deleted: no unit goes with it.
+    ASSERT_TRUE(saveFunction(u"Vedoucí"_s, u"Odbor B"_s, 10, function)) << m_strError.toStdString();
+    CZyrTransactionDelete command(ZyrRecordsetClassOf<CRsFunkce>(), function);
+    ASSERT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazOrgStrukt FROM OrgStrukt ORDER BY NazOrgStrukt"_s),
+              (QStringList{u"Odbor A"_s, u"Odbor B"_s, u"Sirotek"_s, u"Struktura organizace"_s}));
+}
+
+TEST_P(UnitRecordsetTest, AUnitInTheKeyMemoTakesItsFunctionsAndNode)
+{
+    ASSERT_TRUE(SaveUnit(u"Odbor A"_s)) << m_strError.toStdString();
+    const long unit = m_nKey;
+    Exec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce, PorFunkce) VALUES "
+         "(50, 'G-F-50', 1, %1, 'B', 2), (51, 'G-F-51', 1, %1, 'A', 1)"_s.arg(unit));
+    Exec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES "
+         "(52, 'G-F-52', 1, NULL, 'C')"_s);
+    CZyrMemoTables memo;
+    CRsOrgStrukt units;
+    units.FillPkInMemo(unit, memo, -1);
+    QList<long> functions = memo.GetRecords(u"Funkce"_s).GetKeys();
+    std::sort(functions.begin(), functions.end());
+    EXPECT_EQ(functions, (QList<long>{50, 51}));
+    EXPECT_TRUE(memo.Contains(u"OrgStrukt"_s, unit));
+    EXPECT_TRUE(memo.Contains(u"Uzle"_s, kOwnNode));
+}
+
+TEST_P(UnitRecordsetTest, TheReceiverUnitJoinsUnderItsOwnAliases)
+{
+    ASSERT_TRUE(SaveUnit(u"Odbor A"_s)) << m_strError.toStdString();
+    ASSERT_TRUE(SaveUnit(u"Oddělení A1"_s, m_nKey));
+    CRsOrgStruktPrij units;
+    units.Initialize();
+    units.m_pOrg->SetUsed();
+    units.m_pPracov->SetUsed();
+    units.m_pOrgStruktVys->SetUsed();
+    units.m_strFilter = u"OrgStruktPrij.nOrgStruktVys IS NOT NULL"_s;
+    units.SetSort(u"OrgStruktPrij.WbsOrgStrukt"_s);
+    ASSERT_TRUE(units.Open());
+    QStringList rows;
+    for (; !units.IsEOF(); units.MoveNextRow())
+        rows << QStringList{units.m_strNazOrgStrukt, units.m_pOrg->m_strNazOrg,
+                            units.m_pOrgStruktVys->m_strNazOrgStrukt, units.m_varNazOrgStruktTree}
+                    .join(u'|');
+    EXPECT_EQ(rows, (QStringList{u"Odbor A|Alfa|Struktura organizace|Odbor A"_s,
+                                 u"Oddělení A1|Alfa|Odbor A|    Oddělení A1"_s}));
+    units.Close();
+
+    // A list fetches the joined columns under the aliases.
+    units.SetMultiFetch(10, u"OrgStruktPrij.NazOrgStrukt,OrgPrij.NazOrg,PracovPrij.NazPracov"_s);
+    EXPECT_EQ(ListRows(units, {u"OrgStruktPrij.NazOrgStrukt"_s, u"OrgPrij.NazOrg"_s, u"PracovPrij.NazPracov"_s}),
+              (QStringList{u"Odbor A|Alfa|"_s, u"Oddělení A1|Alfa|"_s}));
 }
 
 using UnitDeleteTest = WithDeleteAsList<UnitRecordsetTest>;

@@ -18,6 +18,8 @@ constexpr CZyrColumnDecl kColumns[] = {
     {.column = "OsobyFunkce.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
 
+constexpr char kHolders[] = "FunkceOsoby_nFunkce_Mf";
+
 } // namespace
 
 void CFunkceOsobyList::DefineColumns()
@@ -33,7 +35,7 @@ bool CFunkceOsobyList::AcceptRecordset(CZyrRecordset* pSet)
     auto& functions = static_cast<CRsFunkce&>(*pSet);
     CFunkceList::JoinUnit(functions);
     // A row per holder, with the holder's name beside the function.
-    const QString relation = QStringLiteral("FunkceOsoby_nFunkce_Mf");
+    const QString relation = QString::fromLatin1(kHolders);
     if (functions.FindDetail(relation))
         return true;
     auto* holders = functions.AddDetail(QStringLiteral("nFunkce"), relation,
@@ -42,4 +44,20 @@ bool CFunkceOsobyList::AcceptRecordset(CZyrRecordset* pSet)
     holders->m_pOsoby->SetUsed();
     holders->m_pOsoby->Initialize();
     return true;
+}
+
+void CFunkceOsobyList::PreparePick(CZyrRecordset* pPicked)
+{
+    const QString person = GetCellText(GetCurrentRow(), FindColumn(QStringLiteral("IdeOsoby")));
+    auto* functions = dynamic_cast<CRsFunkce*>(pPicked);
+    if (person.isEmpty() || !functions)
+        return;
+    auto* holders = dynamic_cast<CRsOsobyFunkce*>(functions->FindDetail(QString::fromLatin1(kHolders)));
+    if (!holders || !holders->IsOpen())
+        return;
+    for (; !holders->IsEOF(); holders->MoveNextRow()) {
+        if (holders->m_pOsoby->m_strIdeOsoby == person)
+            return;
+    }
+    holders->MoveFirstRow();
 }

@@ -14,4 +14,6 @@ public:
 
     void DefineColumns() override;
     bool AcceptRecordset(CZyrRecordset* pSet) override;
+    // The picked function comes positioned on the holder of the picked row.
+    void PreparePick(CZyrRecordset* pPicked) override;
 };

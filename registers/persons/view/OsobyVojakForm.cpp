@@ -3,7 +3,6 @@
 #include "app/entity/CodeListCb.h"
 #include "app/entity/CodeListForm.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
 #include "registers/organisations/RsOrg.h"
@@ -108,23 +107,7 @@ void COsobyVojakForm::OnInitialUpdate()
         if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
             QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
     }
-    // The rank is a column of the military row, which the combo's own binding does not reach.
-    if (auto* rank = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kHodnost)); rank && GetRecordset()) {
-        CRsOsobyVojak* military = Record().m_pOsobyVojak;
-        rank->Bind(this, kHodnost, &military->m_nKodHodnosti, military);
-    }
     CEntityForm::OnInitialUpdate();
-}
-
-void COsobyVojakForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    // The form exchanges with the person; the rank is the military row's.
-    auto* rank = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kHodnost));
-    if (!rank || !rank->IsBound() || !GetRecordset() || IsSingleControlExchange())
-        return;
-    CRsOsobyVojak* military = Record().m_pOsobyVojak;
-    rank->DoItemDataExchange(pDX, &military->m_nKodHodnosti, military);
 }
 
 bool COsobyVojakForm::NeedsCodeListCheck(int nCtrlId)

@@ -30,7 +30,4 @@ public:
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
 };

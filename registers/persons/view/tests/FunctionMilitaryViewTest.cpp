@@ -6,6 +6,7 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/RsOsobyVojak.h"
 #include "registers/persons/view/FunkceList.h"
 #include "registers/persons/view/FunkceOsobyList.h"
@@ -108,6 +109,41 @@ TEST_P(FunctionMilitaryViewTest, TheFunctionListsShowEachFunctionWithItsUnitOrga
     EXPECT_EQ(rows, (QStringList{u"Referent|Dvořáková|Eva|DVO1|Odbor krizového řízení"_s,
                                  u"Referent|Novák|Jan|NOV1|Odbor krizového řízení"_s,
                                  u"Vedoucí odboru||||Odbor krizového řízení"_s, u"Ředitel||||Úřad"_s}));
+}
+
+TEST_P(FunctionMilitaryViewTest, APickFromTheHoldersListComesPositionedOnThePickedHolder)
+{
+    Db().ExecuteSQL(u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nOsoby, nFunkce, JeHlavni, nUzlu) "
+                    "VALUES (62, 'OF62', 31, 42, 'N', %1)"_s.arg(m_nOwnNode));
+    auto* holders = new CFunkceOsobyList;
+    auto rows = std::make_unique<CRsFunkce>();
+    CRsFunkce* listed = rows.get();
+    ASSERT_TRUE(Open(holders, kTplFunkceOsobyList, std::move(rows)));
+    const int person = holders->FindColumn(u"IdeOsoby"_s);
+    const int function = holders->FindColumn(u"NazFunkce"_s);
+    // The holder that the function picked at the row's key comes positioned on.
+    const auto pickedHolder = [&](int row, long key) {
+        holders->SetCurrentRow(row);
+        std::unique_ptr<CZyrRecordset> picked = listed->Clone();
+        picked->SetKeyFilter(key);
+        EXPECT_TRUE(picked->Open() && !picked->IsEOF());
+        holders->PreparePick(picked.get());
+        auto* detail = dynamic_cast<CRsOsobyFunkce*>(picked->FindDetail(u"FunkceOsoby_nFunkce_Mf"_s));
+        return detail && detail->IsOpen() && !detail->IsEOF() ? detail->m_pOsoby->m_strIdeOsoby : u"<none>"_s;
+    };
+    int novak = -1;
+    int referents = 0;
+    for (int row = 0; row < holders->GetRowCount(); ++row) {
+        if (holders->GetCellText(row, person) == u"NOV1"_s)
+            novak = row;
+        if (holders->GetCellText(row, function) != u"Referent"_s)
+            continue;
+        ++referents;
+        EXPECT_EQ(pickedHolder(row, 40), holders->GetCellText(row, person)) << row;
+    }
+    EXPECT_EQ(referents, 2);
+    ASSERT_GE(novak, 0);
+    EXPECT_EQ(pickedHolder(novak, 42), u"DVO1"_s) << "a person who does not hold it leaves the first holder";
 }
 
 TEST_P(FunctionMilitaryViewTest, TheMilitaryFormOnAPersonEditsHisRankAndAdministration)
