@@ -7,8 +7,6 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/util/ZyrMemoTables.h"
-#include "registers/contracts/RsPotreby.h"
-#include "registers/contracts/RsSluzbyStav.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
@@ -17,6 +15,8 @@
 #include "registers/persons/RsSpoje.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsPotreby.h"
+#include "registers/resources/RsSluzbyStav.h"
 #include "registers/sites/RsBudovy.h"
 
 namespace {
