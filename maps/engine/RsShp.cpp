@@ -8,8 +8,6 @@
 #include "maps/engine/RsShpSkup.h"
 #include "maps/engine/TrDelShp.h"
 
-#include <QScopeGuard>
-
 namespace {
 
 constexpr int kIdentifierWidth = 4;
@@ -156,12 +154,11 @@ bool CRsShp::BeforeSave()
         return false;
     if (!m_strIdeShp.isEmpty() || m_nKodMapObj == kPseudoNullLong)
         return true;
-    // The identifier counts among the rows of the node and kind: the base filter narrowed for the call.
-    const QString previous = GetBaseFilter();
-    const auto restore = qScopeGuard([this, &previous] { SetBaseFilter(previous); });
-    SetBaseFilter(SqlAnd(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), m_nUzlu),
-                         SqlKeyTerm(QStringLiteral("KodMapObj"), QLatin1StringView(" = "), m_nKodMapObj)));
-    m_strIdeShp = AutoIdentifier(QStringLiteral("IdeShp"), kIdentifierWidth);
+    // The identifier counts among the rows of the node and kind.
+    m_strIdeShp =
+        AutoIdentifierWithin(SqlAnd(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), m_nUzlu),
+                                    SqlKeyTerm(QStringLiteral("KodMapObj"), QLatin1StringView(" = "), m_nKodMapObj)),
+                             QStringLiteral("IdeShp"), kIdentifierWidth);
     return true;
 }
 

@@ -6,17 +6,7 @@
 
 QString NodeAutoIdentifier(CZyrRecordset& rows, long node, const QString& column)
 {
-    const QString previous = rows.GetBaseFilter();
-    rows.SetBaseFilter(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), node));
-    QString identifier;
-    try {
-        identifier = rows.AutoIdentifier(column, 3);
-    } catch (...) {
-        rows.SetBaseFilter(previous);
-        throw;
-    }
-    rows.SetBaseFilter(previous);
-    return identifier;
+    return rows.AutoIdentifierWithin(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), node), column, 3);
 }
 
 void AddNodeNameAndIdentifierKey(CZyrRecordset& rows, long* node, QString* name, const QString& nameColumn,

@@ -20,6 +20,8 @@
 #include "registers/sites/RsSklady.h"
 #include "registers/warehouses/RsEvidSklady.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 // Quantities keep 5 decimals, totals those of the unit price, precise prices 9.
@@ -203,21 +205,12 @@ bool CRsAnZdroje::BeforeSave()
     if (m_nKindFilter != kPseudoNullLong)
         m_nKodTypu = m_nKindFilter;
     if (m_strIdeAnZdroje.isEmpty() && m_nKodTypu != kPseudoNullLong) {
-        // The numbering runs per node and kind: the greatest-identifier query takes this condition.
-        const QString kept = CRsBase::GetBaseFilter();
-        const long keptKind = m_nKindFilter;
-        SetBaseFilter(QStringLiteral("nUzlu = ") + QString::number(m_nUzlu) + QStringLiteral(" AND  KodTypu = ") +
-                      QString::number(m_nKodTypu));
-        m_nKindFilter = kPseudoNullLong;
-        try {
-            m_strIdeAnZdroje = AutoIdentifier(QStringLiteral("IdeAnZdroje"), 3);
-        } catch (...) {
-            SetBaseFilter(kept);
-            m_nKindFilter = keptKind;
-            throw;
-        }
-        SetBaseFilter(kept);
-        m_nKindFilter = keptKind;
+        // The numbering runs per node and kind: the condition stands for the base filter, and the
+        // kind filter (which the base filter adds) is off for the call.
+        const QScopedValueRollback noKindFilter(m_nKindFilter, kPseudoNullLong);
+        m_strIdeAnZdroje = AutoIdentifierWithin(QStringLiteral("nUzlu = ") + QString::number(m_nUzlu) +
+                                                    QStringLiteral(" AND KodTypu = ") + QString::number(m_nKodTypu),
+                                                QStringLiteral("IdeAnZdroje"), 3);
     }
     const CQelParam* param = QelGetParam();
     if (param && param->GetNodeDesignation(m_nUzlu) == 5)

@@ -3,6 +3,7 @@
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
 #include "framework/data/ZyrUniqFilter.h"
+#include "registers/codes/NodeIdentifier.h"
 #include "registers/resources/RsAnZdroje.h"
 
 CRsSkupiny::CRsSkupiny(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -87,18 +88,9 @@ bool CRsSkupiny::BeforeSave()
 {
     if (!CRsBase::BeforeSave())
         return false;
-    if (m_strIdeSkupiny.isEmpty()) {
-        // The identifier continues the numbering of the node's groups.
-        const QString kept = GetBaseFilter();
-        SetBaseFilter(QStringLiteral("nUzlu = ") + QString::number(m_nUzlu));
-        try {
-            m_strIdeSkupiny = AutoIdentifier(QStringLiteral("IdeSkupiny"), 3);
-        } catch (...) {
-            SetBaseFilter(kept);
-            throw;
-        }
-        SetBaseFilter(kept);
-    }
+    // The identifier continues the numbering of the node's groups.
+    if (m_strIdeSkupiny.isEmpty())
+        m_strIdeSkupiny = NodeAutoIdentifier(*this, m_nUzlu, QStringLiteral("IdeSkupiny"));
     if (m_strNazSkupiny.isEmpty() && !m_strIdeSkupiny.isEmpty())
         m_strNazSkupiny = QStringLiteral("Skupina ") + m_strIdeSkupiny;
     return true;
