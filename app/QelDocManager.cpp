@@ -17,9 +17,11 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrProgress.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrWaitCursor.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "registers/radevi/TrWizRadevi.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -38,6 +40,18 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
         {QStringLiteral("CTrWizCreasql"),
          [](const CQelRoutedCommand&, CZyrParamCreate*) {
              CTrWizCreasql command;
+             return command.Execute();
+         }},
+        {QStringLiteral("CTrWizRadevi"),
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrWizRadevi command(nullptr);
+             command.SetProgressFactory(
+                 [](const QString& caption, QObject* parent) -> std::unique_ptr<CZyrProgressCallback> {
+                     auto progress = std::make_unique<CZyrProgressStatus>(caption);
+                     if (!progress->Create(qobject_cast<QWidget*>(parent)))
+                         return nullptr;
+                     return progress;
+                 });
              return command.Execute();
          }},
     };

@@ -40,6 +40,9 @@ public:
     virtual QString GetWindowsAccount() const;
     // The parent of dialogs that a caller without a window of its own shows; null without one.
     virtual QObject* GetMainWindow() const { return nullptr; }
+    // A password of the settings file deciphered with the installation's keys; empty when it
+    // cannot be. The shell holds the cipher; this layer knows none.
+    virtual QString DecryptPassword(const QString&) { return QString(); }
 
     // Appends the current date and time, a blank and the text, ended by CR LF, to the log.
     void WriteLog(const QString& text) const;

@@ -119,6 +119,7 @@ public:
     bool IsCommandLineRun() const override { return m_bCommandLine; }
     bool IsAccessDenied(long rightCode, long rightRecord) const override;
     QString GetWindowsAccount() const override;
+    QString DecryptPassword(const QString& text) override { return m_decrypt ? m_decrypt(text) : QString(); }
     CTestCore& TestCore() { return static_cast<CTestCore&>(*GetCore()); }
     QString LogPath() const { return m_strLogPath; }
 
@@ -128,6 +129,8 @@ public:
     std::optional<long> m_nDeniedRight;
     // The process account as the test sets it; the real one when not set.
     std::optional<QString> m_strWindowsAccount;
+    // The installation's deciphering of settings passwords; none by default.
+    std::function<QString(const QString&)> m_decrypt;
 
 protected:
     std::unique_ptr<CZyrCore> CreateCore() override;
