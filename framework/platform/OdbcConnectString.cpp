@@ -7,8 +7,9 @@
 
 QString MaskConnectStringPasswords(const QString& text)
 {
-    // A value runs to the next ";" or to the end; a braced value may hold ";" itself.
-    static const QRegularExpression pattern(QStringLiteral(R"(\b(PWD|PASSWORD)\s*=\s*(\{[^}]*\}|[^;]*))"),
+    // A value runs to the next ";" or to the end; a braced value may hold ";" itself and "}"
+    // doubled, as ConnectAttributeValue writes it.
+    static const QRegularExpression pattern(QStringLiteral(R"(\b(PWD|PASSWORD)\s*=\s*(\{(?:[^}]|\}\})*\}|[^;]*))"),
                                             QRegularExpression::CaseInsensitiveOption);
     QString masked = text;
     masked.replace(pattern, QStringLiteral("\\1=***"));

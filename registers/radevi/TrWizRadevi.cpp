@@ -142,9 +142,7 @@ bool CTrWizRadevi::Connect()
             ShowMessage(kPrepareTag + QString::fromUtf8(e.what()), EZyrMessage::Plain);
             return false;
         }
-        // Braced where needed, so that a ";" or "}" in them adds no attribute of its own.
-        connect += QStringLiteral(";UID=") + ConnectAttributeValue(user) + QStringLiteral(";PWD=") +
-                   ConnectAttributeValue(password);
+        connect = LoginConnectString(connect, user, password);
     }
     try {
         return m_pOutside->OpenEx(connect, CDatabase::noOdbcDialog);
@@ -154,6 +152,13 @@ bool CTrWizRadevi::Connect()
         ShowMessage(text, EZyrMessage::Warning);
         return false;
     }
+}
+
+QString CTrWizRadevi::LoginConnectString(const QString& connect, const QString& user, const QString& password)
+{
+    // Braced where needed, so that a ";" or "}" in them adds no attribute of its own.
+    return connect + QStringLiteral(";UID=") + ConnectAttributeValue(user) + QStringLiteral(";PWD=") +
+           ConnectAttributeValue(password);
 }
 
 bool CTrWizRadevi::OpenRecordsets(CZyrDatabase* database)

@@ -50,6 +50,8 @@ public:
     const CZyrMessages& GetMessages() const { return m_messages; }
     // The documents folder followed by the protocol's file name.
     static QString GetProtocolPath();
+    // The connect string with the user name and password of the settings' login.
+    static QString LoginConnectString(const QString& connect, const QString& user, const QString& password);
 
     // ---- The contacts, units and functions of one person from a row of the view.
     // The five contacts of the row; with replace, the person's contacts go first.

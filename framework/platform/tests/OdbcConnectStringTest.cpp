@@ -14,6 +14,7 @@ TEST(OdbcConnectStringTest, MasksEveryPasswordAttribute)
         {"DSN=Qel;UID=u;pwd=secret", "DSN=Qel;UID=u;pwd=***"},
         {"Provider=P;User ID=u;Password=a b;Data Source=d", "Provider=P;User ID=u;Password=***;Data Source=d"},
         {"Driver=X;PWD={se;cret};Server=s", "Driver=X;PWD=***;Server=s"},
+        {"Driver=X;PWD={se;cr}}et;Server=t};Server=s", "Driver=X;PWD=***;Server=s"},
         {"Chyba: přihlášení selhalo (PWD=tajne)", "Chyba: přihlášení selhalo (PWD=***"},
         {"Driver=X;UID=u;PWD=", "Driver=X;UID=u;PWD=***"},
         {"no secrets here", "no secrets here"},

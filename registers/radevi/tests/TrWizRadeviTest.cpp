@@ -416,6 +416,12 @@ TEST_P(TrWizRadeviTest, ThePreparationEndsTheCommandBeforeAnyChange)
     QFile log(Product().LogPath());
     log.open(QIODevice::ReadOnly);
     EXPECT_FALSE(log.readAll().contains("cr}et"));
+
+    // The password that opened the view in the last case is one attribute, masked as a whole.
+    const QString sql = SqliteOdbcConnectString(m_strViewPath);
+    const QString connect = CTrWizRadevi::LoginConnectString(sql, u"radevi"_s, typed);
+    EXPECT_EQ(MaskConnectStringPasswords(connect), sql + u";UID=radevi;PWD=***"_s);
+    EXPECT_EQ(ConnectStringValue(connect, u"Database"_s), m_strViewPath);
 }
 
 TEST(RadeviTextsTest, TheRowsTextsAreJoinedAndPreparedAsTheProtocolAndTheContactsNeedThem)
