@@ -308,6 +308,7 @@ void CTrWizRadevi::UpdatePerson()
     } catch (const CDBException& e) {
         CancelPendingEdits();
         database->RollbackToSavepoint(savepoint);
+        ForgetUndoneRootUnit();
         if (found) {
             // The person is still in the personnel database, whatever failed.
             database->SetSqlTable(QStringLiteral("Osoby"));
@@ -427,6 +428,10 @@ void CTrWizRadevi::CancelPendingEdits()
         if (recordset->m_nEditMode != CRecordset::noMode)
             recordset->CancelUpdate();
     }
+}
+
+void CTrWizRadevi::ForgetUndoneRootUnit()
+{
     // A root unit created under the undone savepoint is gone with it.
     if (m_nRootUnit != 0 &&
         m_pOrgStrukt->CountWhere(QStringLiteral("nOrgStrukt = ") + QString::number(m_nRootUnit)) <= 0) {

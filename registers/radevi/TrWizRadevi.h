@@ -126,6 +126,7 @@ private:
     void OpenMessages();
     // Leaves the working recordsets out of any pending add or edit after a failed person.
     void CancelPendingEdits();
+    void ForgetUndoneRootUnit();
 
     void InsertContact(long person, const QString& typeGuid, const QString& code, const QString& description,
                        long order, CContactFlags flags);

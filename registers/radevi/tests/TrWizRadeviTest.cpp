@@ -317,8 +317,10 @@ TEST_P(TrWizRadeviTest, ANameChangeReplacesTheContactsAndTheFunctionAndLogsTheRe
     const QStringList oldLinks = Rows(u"SELECT gOsobyFunkce FROM OsobyFunkce WHERE nOsoby = 30"_s);
     ASSERT_EQ(oldContacts.size(), 2);
     ASSERT_EQ(oldLinks.size(), 1);
+    const QStringList unit = Rows(u"SELECT nOrgStrukt FROM OrgStrukt WHERE IdeOrgStrukt = '100'"_s);
     m_view.ExecuteSQL(u"UPDATE Zamestnanci SET PRIJMENI = 'Nováková', NAZEV_FUNKCE = 'vedoucí' "
                       "WHERE OSOBNI_CISLO = '000123'"_s);
+    m_view.ExecuteSQL(u"UPDATE Zamestnanci SET ORGJ_NAZEV = 'Odbor sto' WHERE ORGJ_KOD = '100'"_s);
 
     ASSERT_TRUE(Run()) << Product().m_messages.Texts().join(u'\n').toStdString();
     EXPECT_EQ(m_strProtocol, u"\n1. Osoba 'Nováková Jan, 000123' : změna v příjmení, nahrazení původních telefonů, "
@@ -332,6 +334,9 @@ TEST_P(TrWizRadeviTest, ANameChangeReplacesTheContactsAndTheFunctionAndLogsTheRe
     EXPECT_EQ(Rows(u"SELECT l.JeHlavni, f.NazFunkce FROM OsobyFunkce l JOIN Funkce f ON f.nFunkce = l.nFunkce "
                    "WHERE l.nOsoby = 30"_s),
               QStringList{u"A|vedoucí"_s});
+    EXPECT_EQ(Rows(u"SELECT nOrgStrukt, NazOrgStrukt FROM OrgStrukt WHERE IdeOrgStrukt = '100'"_s),
+              QStringList{unit.value(0) + u"|Odbor sto"_s})
+        << "a renamed unit keeps its key";
     EXPECT_EQ(Rows(u"SELECT NazTabulky, gDel FROM ZyrDel ORDER BY NazTabulky, gDel"_s),
               (QStringList{u"OsobyFunkce|"_s + oldLinks.value(0), u"Spoje|"_s + oldContacts.value(0),
                            u"Spoje|"_s + oldContacts.value(1)}));
@@ -359,6 +364,27 @@ TEST_P(TrWizRadeviTest, AFailingPersonIsUndoneAndCountedWhileTheOthersAreCommitt
     EXPECT_TRUE(Rows(u"SELECT gDel FROM ZyrDel"_s).isEmpty());
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje s JOIN Osoby o ON o.nOsoby = s.nOsoby WHERE o.IdeOsoby = '000456'"_s),
               QStringList{u"3"_s});
+}
+
+TEST_P(TrWizRadeviTest, AUnitCreatedForAFailingPersonIsCreatedAgainForTheNextOne)
+{
+    bool ok = false;
+    {
+        // Novák's link is written after the root unit, his unit and function were created for him.
+        CDbFaultInjection fault(u"INSERT INTO OsobyFunkce ("_s, u"23000"_s);
+        ok = Run();
+        EXPECT_TRUE(fault.HasFired());
+    }
+    ASSERT_TRUE(ok) << Product().m_messages.Texts().join(u'\n').toStdString();
+    EXPECT_TRUE(m_strProtocol.startsWith(u"\n1. Osoba 'Novák Jan, 000123' : chyba při aktualizaci osoby: "_s))
+        << m_strProtocol.toStdString();
+    EXPECT_TRUE(m_strProtocol.endsWith(kSvobodaLine + Totals(2, 1, 0, 0, 1, 1))) << m_strProtocol.toStdString();
+    EXPECT_TRUE(Rows(u"SELECT nSpoje FROM Spoje WHERE nOsoby = 30"_s).isEmpty());
+    QStringList linked;
+    for (const QString& row : Functions())
+        linked << row.section(u'|', 0, 0) + u'|' + row.section(u'|', 2);
+    EXPECT_EQ(linked, QStringList{u"000456|vedoucí|100|Odbor 100|RAdevi|struktura|Struktura organizace|A"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OrgStrukt WHERE IdeOrgStrukt = 'RAdevi'"_s), QStringList{u"1"_s});
 }
 
 TEST_P(TrWizRadeviTest, ThePreparationEndsTheCommandBeforeAnyChange)
