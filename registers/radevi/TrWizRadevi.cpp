@@ -21,6 +21,7 @@
 #include "registers/radevi/RadeviTexts.h"
 #include "registers/radevi/RsQelzyrOsoby.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -28,6 +29,8 @@ namespace {
 const QString kTitle = QStringLiteral("Aktualizace osob z RAdevi");
 const QString kPrepareTag = QStringLiteral("[CTrWizRadevi::DoPrepare()]:\n");
 constexpr int kProtocolHeaderSize = 28;
+// The personnel database answers quicker than the application's one or not at all.
+constexpr int kOutsideTimeoutSeconds = 15;
 // The personal number identifies a person by its first characters only.
 constexpr int kPersonalNumberLength = 12;
 
@@ -122,27 +125,26 @@ bool CTrWizRadevi::DoPrepare()
 
 bool CTrWizRadevi::Connect()
 {
-    m_pOutside->SetLoginTimeout(15);
-    m_pOutside->SetQueryTimeout(15);
+    m_pOutside->SetLoginTimeout(kOutsideTimeoutSeconds);
+    m_pOutside->SetQueryTimeout(kOutsideTimeoutSeconds);
     QString connect = SettingOr(QStringLiteral("Sql"));
     if (SettingOr(QStringLiteral("Login")) == QStringLiteral("Ano")) {
-        const QString user = SettingOr(QStringLiteral("UserID"));
         const QString enciphered = SettingOr(QStringLiteral("PwdSec"));
         QString password;
-        try {
-            if (enciphered.isEmpty())
-                throw std::runtime_error("Nebylo v *.ini souboru zadáno heslo do RAdevi!");
+        if (!enciphered.isEmpty()) {
             CZyrDataApp* app = CZyrDataApp::Current();
             password = app ? app->DecryptPassword(enciphered) : QString();
-            if (password.isEmpty())
-                throw std::runtime_error(
-                    QString(QStringLiteral("Nepodařilo se dekódovat heslo '") + enciphered + QStringLiteral("'!"))
-                        .toStdString());
-        } catch (const std::runtime_error& e) {
-            ShowMessage(kPrepareTag + QString::fromUtf8(e.what()), EZyrMessage::Plain);
+        }
+        if (password.isEmpty()) {
+            // The enciphered text is shown as the login shows it; the deciphered one never is.
+            ShowMessage(kPrepareTag + (enciphered.isEmpty()
+                                           ? QStringLiteral("Nebylo v *.ini souboru zadáno heslo do RAdevi!")
+                                           : QStringLiteral("Nepodařilo se dekódovat heslo '") + enciphered +
+                                                 QStringLiteral("'!")),
+                        EZyrMessage::Plain);
             return false;
         }
-        connect = LoginConnectString(connect, user, password);
+        connect = LoginConnectString(connect, SettingOr(QStringLiteral("UserID")), password);
     }
     try {
         return m_pOutside->OpenEx(connect, CDatabase::noOdbcDialog);

@@ -9,6 +9,7 @@
 #include "registers/persons/RsSpoje.h"
 #include "registers/radevi/RadeviTexts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -442,6 +443,22 @@ TEST_P(TrWizRadeviTest, ThePreparationEndsTheCommandBeforeAnyChange)
     QFile log(Product().LogPath());
     log.open(QIODevice::ReadOnly);
     EXPECT_FALSE(log.readAll().contains("cr}et"));
+
+    // A documents folder that cannot be made ends the command after the question.
+    WriteRadeviSettings({});
+    ASSERT_TRUE(QDir(m_home.filePath(u"Documents"_s)).removeRecursively());
+    QFile blocking(m_home.filePath(u"Documents"_s));
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    Product().m_messages = CRecordingMessages();
+    CTestTrWizRadevi command;
+    EXPECT_FALSE(Run(command));
+    EXPECT_EQ(Product().m_messages.m_questions.size(), 1);
+    ASSERT_EQ(Product().m_messages.m_messages.size(), 1u);
+    EXPECT_EQ(Product().m_messages.m_messages[0].first, EZyrMessage::Warning);
+    EXPECT_TRUE(Product().m_messages.m_messages[0].second.contains(u"Aktualizace osob z RAdevi.rtf"_s))
+        << Product().m_messages.m_messages[0].second.toStdString();
+    EXPECT_EQ(Stored(), stored);
 
     // The password that opened the view in the last case is one attribute, masked as a whole.
     const QString sql = SqliteOdbcConnectString(m_strViewPath);
