@@ -20,6 +20,8 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrWaitCursor.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "registers/contactexport/TrExportKontaktyNokia.h"
+#include "registers/contactexport/TrExportSkupinyNokia.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -31,6 +33,12 @@ namespace {
 
 using K = CQelRoutedCommand::EKind;
 
+QString CommandLineParam(int n)
+{
+    const CQelShellApp* app = QelGetShellApp();
+    return app ? app->GetCommandLineParam(n) : QString();
+}
+
 QHash<QString, CQelCommandRunner>& CommandRunners()
 {
     // The command objects of the subsystems linked into the program.
@@ -38,6 +46,24 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
         {QStringLiteral("CTrWizCreasql"),
          [](const CQelRoutedCommand&, CZyrParamCreate*) {
              CTrWizCreasql command;
+             return command.Execute();
+         }},
+        // The phone contact exports run only with a group list in the first command parameter.
+        {QStringLiteral("CTrExportKontaktyNokia"),
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             const QString groups = CommandLineParam(0);
+             if (groups.isEmpty())
+                 return true;
+             CTrExportKontaktyNokia command(groups);
+             return command.Execute();
+         }},
+        {QStringLiteral("CTrExportSkupinyNokia"),
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             const QString groups = CommandLineParam(0);
+             if (groups.isEmpty())
+                 return true;
+             CTrExportSkupinyNokia command(groups, CommandLineParam(1), CommandLineParam(2), CommandLineParam(3),
+                                           CommandLineParam(4));
              return command.Execute();
          }},
     };
