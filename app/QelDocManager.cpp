@@ -22,6 +22,7 @@
 #include "notify/view/NotifyTemplateIds.h"
 #include "registers/contactexport/TrExportKontaktyNokia.h"
 #include "registers/contactexport/TrExportSkupinyNokia.h"
+#include "registers/contactexport/TrInterniQBVSkupina.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -33,6 +34,15 @@ namespace {
 
 using K = CQelRoutedCommand::EKind;
 
+// The command object built on the stack for one run.
+template <class T> CQelCommandRunner RunOnStack()
+{
+    return [](const CQelRoutedCommand&, CZyrParamCreate*) {
+        T command;
+        return command.Execute();
+    };
+}
+
 QString CommandLineParam(int n)
 {
     const CQelShellApp* app = QelGetShellApp();
@@ -43,11 +53,7 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
 {
     // The command objects of the subsystems linked into the program.
     static QHash<QString, CQelCommandRunner> runners = {
-        {QStringLiteral("CTrWizCreasql"),
-         [](const CQelRoutedCommand&, CZyrParamCreate*) {
-             CTrWizCreasql command;
-             return command.Execute();
-         }},
+        {QStringLiteral("CTrWizCreasql"), RunOnStack<CTrWizCreasql>()},
         // The phone contact exports run only with a group list in the first command parameter.
         {QStringLiteral("CTrExportKontaktyNokia"),
          [](const CQelRoutedCommand&, CZyrParamCreate*) {
@@ -66,6 +72,9 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
                                            CommandLineParam(4));
              return command.Execute();
          }},
+        {QStringLiteral("CTrInterniQBVSpoj030"), RunOnStack<CTrInterniQBVSpoj030>()},
+        {QStringLiteral("CTrInterniQBVSpojZvl"), RunOnStack<CTrInterniQBVSpojZvl>()},
+        {QStringLiteral("CTrInterniQBVSpojZvlOck"), RunOnStack<CTrInterniQBVSpojZvlOck>()},
     };
     return runners;
 }
