@@ -22,6 +22,7 @@
 #include "notify/view/NotifyTemplateIds.h"
 #include "registers/contactexport/TrExportKontaktyNokia.h"
 #include "registers/contactexport/TrExportSkupinyNokia.h"
+#include "registers/contactexport/TrInterniQBVBudSpoj.h"
 #include "registers/contactexport/TrInterniQBVSkupina.h"
 
 #include <QDesktopServices>
@@ -70,6 +71,12 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
                  return true;
              CTrExportSkupinyNokia command(groups, CommandLineParam(1), CommandLineParam(2), CommandLineParam(3),
                                            CommandLineParam(4));
+             return command.Execute();
+         }},
+        // The ministry's node 2 ("Bud") gives, node 1 ("Spoj") receives.
+        {QStringLiteral("CTrInterniQBVBudSpoj"),
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrInterniQBVBudSpoj command(2, 1);
              return command.Execute();
          }},
         {QStringLiteral("CTrInterniQBVSpoj030"), RunOnStack<CTrInterniQBVSpoj030>()},

@@ -1,6 +1,7 @@
 #include "registers/contactexport/TrExportNokia.h"
 
 #include "framework/data/ZyrSqlText.h"
+#include "registers/contactexport/CommandTypeKeys.h"
 #include "registers/contactexport/NokiaRow.h"
 #include "registers/contactexport/PhoneContactFile.h"
 #include "registers/organisations/RsOrg.h"
@@ -135,9 +136,7 @@ bool CTrExportNokia::ReadContacts(const QString& ownerColumn, long key, CNokiaCo
         m_pContacts->SetSort(QStringLiteral("PorCisSpoje, JeHlavni, nTypuSpoje"));
     }
     CZyrDatabase* database = GetDatabase();
-    // A command's own connection has not read the built-in rows' keys yet.
-    if (database->GetTypeKey(CRsSpoje::kTelefonGuid) == 0)
-        database->LoadTypeKeys();
+    EnsureTypeKeys(*database);
     const long phone = database->GetTypeKey(CRsSpoje::kTelefonGuid);
     const long mobile = database->GetTypeKey(CRsSpoje::kMobilGuid);
     const long email = database->GetTypeKey(CRsSpoje::kEmailGuid);

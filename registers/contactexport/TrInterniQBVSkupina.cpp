@@ -4,7 +4,7 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransactionDelete.h"
-#include "registers/organisations/RsOrg.h"
+#include "registers/contactexport/MinistryOrganisation.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
@@ -39,7 +39,7 @@ bool CTrInterniQBVSkupina::Exec()
     QString prefix;
     GetGroupTexts(caption, code, prefix);
     DeleteOldMembers(code);
-    const long ministry = FindMinistry();
+    const long ministry = FindMinistryOrganisation(GetDatabase(), kNode, QString(), QStringLiteral("v Org"));
 
     CRsOsobyFunkce functions(GetDatabase());
     functions.Initialize();
@@ -121,22 +121,6 @@ void CTrInterniQBVSkupina::DeleteOldMembers(const QString& code)
         if (!remove.Execute())
             ZyrThrowDbError(remove.GetErrorText());
     }
-}
-
-long CTrInterniQBVSkupina::FindMinistry()
-{
-    const QString name = QStringLiteral("Resort Bravo");
-    CRsOrg organisations(GetDatabase());
-    organisations.InitializeWithoutLookups();
-    organisations.m_strFilter = NodeTerm(QStringLiteral("nUzlu"));
-    organisations.AddFilter(SqlTextTerm(QStringLiteral("NazOrg"), name));
-    if (!organisations.Open())
-        ZyrThrowDbError(QStringLiteral("Chyba otevření Org  !"));
-    if (organisations.IsEOF())
-        ZyrThrowDbError(QStringLiteral("Nebylo nalezeno ") + name + QStringLiteral(" v Org !"));
-    const long key = organisations.m_nOrg;
-    organisations.Close();
-    return key;
 }
 
 void CTrInterniQBVSpojZvl::GetSelectionCondition(QString& condition) const

@@ -20,7 +20,6 @@ protected:
 
 private:
     void DeleteOldMembers(const QString& code);
-    long FindMinistry();
 };
 
 // Command 1394: the important contacts of the ministry's heads, secretariats and garages.

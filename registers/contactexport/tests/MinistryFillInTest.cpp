@@ -1,5 +1,6 @@
 #include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/platform/DbFaultInjection.h"
+#include "registers/contactexport/TrInterniQBVBudSpoj.h"
 #include "registers/contactexport/TrInterniQBVSkupina.h"
 
 using namespace Qt::StringLiterals;
@@ -86,6 +87,69 @@ TEST_P(MinistryFillInTest, WithoutTheMinistryInNode1NothingChanges)
     EXPECT_EQ(Group(), before);
 }
 
+class MinistryTransferTest : public MinistryFillInTest
+{
+protected:
+    void SetUp() override
+    {
+        MinistryFillInTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // Node 2 numbers its units with a leading letter; one parent has a one-letter identifier.
+        Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, nOrgStruktVys, NazOrgStrukt, IdeOrgStrukt) "
+             "VALUES (120, 'G-U-120', 2, 12, NULL, 'Sekce', 'Q03'), (121, 'G-U-121', 2, 12, 120, "
+             "'Odbor krizového řízení', 'Q0302'), (122, 'G-U-122', 2, 12, NULL, 'Úsek', '5'), "
+             "(123, 'G-U-123', 2, 12, 122, 'Kancelář', 'X7')"_s);
+        Exec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES "
+             "(130, 'G-F-130', 2, 121, 'ředitel odboru'), (131, 'G-F-131', 2, 123, 'asistent')"_s);
+        Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice, Misto, PSC) VALUES "
+             "(150, 'G-AD-150', 2, 'Dlouhá 5', 'Praha', '11000'), (151, 'G-AD-151', 2, 'Krátká 1', 'Brno', '60200')"_s);
+        Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Jmeno, Prijmeni, nAdresyTrv, nAdresyPrech) "
+             "VALUES (140, 'G-P-140', 2, 12, '1234', 'JAN', 'NOVÁK', 150, 151)"_s);
+        Exec(u"UPDATE Osoby SET IdeOsoby = '1234.5' WHERE nOsoby = 40"_s);
+        Exec(u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce, JeHlavni) VALUES "
+             "(160, 'G-OF-160', 2, 140, 130, 'A'), (161, 'G-OF-161', 2, 140, 131, 'N')"_s);
+    }
+    QStringList Functions(long person)
+    {
+        return Rows(u"SELECT NazOrgStrukt, IdeOrgStrukt, NazFunkce FROM OsobyFunkce "
+                    "JOIN Funkce ON Funkce.nFunkce = OsobyFunkce.nFunkce "
+                    "JOIN OrgStrukt ON OrgStrukt.nOrgStrukt = Funkce.nOrgStrukt "
+                    "WHERE OsobyFunkce.nOsoby = %1 AND OrgStrukt.nOrg = 10 ORDER BY IdeOrgStrukt"_s.arg(person));
+    }
+};
+
+TEST_P(MinistryTransferTest, FunctionsAndAddressesComeFromTheSamePersonOfNode2AndASecondRunSucceeds)
+{
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        CTrInterniQBVBudSpoj command(2, 1);
+        ASSERT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
+        EXPECT_EQ(Functions(40),
+                  (QStringList{u"Odbor krizového řízení|0301|ředitel odboru"_s,
+                               u"03 - Odbor krizového řízení|0302|ředitel odboru"_s, u"5 - Kancelář|7|asistent"_s}))
+            << "the assignment she holds stays, the two of node 2 come once";
+        EXPECT_EQ(Rows(u"SELECT a.Ulice, a.Misto, a.PSC, b.Ulice, b.Misto, b.PSC FROM Osoby "
+                       "JOIN Adresy a ON a.nAdresy = Osoby.nAdresyTrv JOIN Adresy b ON b.nAdresy = Osoby.nAdresyPrech "
+                       "WHERE nOsoby = 40"_s),
+                  QStringList{u"Dlouhá 5|Praha|11000|Krátká 1|Brno|60200"_s});
+        EXPECT_EQ(Functions(41), QStringList{u"Kancelář|0100|sekretářka"_s})
+            << "a person without a match in node 2 keeps what she has";
+    }
+}
+
+TEST_P(MinistryTransferTest, WithoutTheMinistryInNode2NothingChanges)
+{
+    Exec(u"UPDATE Org SET NazOrg = 'Resort Alfa' WHERE nOrg = 12"_s);
+    const QString before = Rows(u"SELECT COUNT(*) FROM OsobyFunkce"_s).value(0);
+    CTrInterniQBVBudSpoj command(2, 1);
+    EXPECT_FALSE(command.Execute());
+    EXPECT_EQ(command.GetErrorText(), u"Nebylo nalezeno Resort Bravo na Bud !"_s);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OsobyFunkce"_s).value(0), before);
+    EXPECT_EQ(Rows(u"SELECT nAdresyTrv FROM Osoby WHERE nOsoby = 40"_s), QStringList{u"<NULL>"_s});
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(MinistryFillInTest);
+ZYR_INSTANTIATE_DATABASE_TESTS(MinistryTransferTest);
 
 } // namespace
