@@ -4,6 +4,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "registers/contactexport/CommandTypeKeys.h"
 #include "registers/contactexport/MinistryOrganisation.h"
+#include "registers/contactexport/PersonFunctionJoin.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsFunkce.h"
@@ -102,13 +103,7 @@ bool CTrInterniQBVBudSpoj::Exec()
 void CTrInterniQBVBudSpoj::CopyFunctions(long sourcePerson, long targetPerson, long targetOrg)
 {
     CRsOsobyFunkce assignments(GetDatabase());
-    assignments.Initialize();
-    assignments.m_pFunkce->SetUsed();
-    assignments.m_pFunkce->Initialize();
-    assignments.m_pFunkce->m_pOrgStrukt->SetUsed();
-    assignments.m_pFunkce->RemoveUnusedLookups();
-    assignments.m_pFunkce->m_pOrgStrukt->InitializeWithoutLookups();
-    assignments.RemoveUnusedLookups();
+    JoinFunctionAndUnit(assignments);
     assignments.SetMultiFetch(kFunctionsRowset, QStringLiteral("Funkce.NazFunkce, OrgStrukt.NazOrgStrukt, "
                                                                "OrgStrukt.IdeOrgStrukt, OrgStrukt.nOrgStruktVys"));
     assignments.m_strFilter = KeyTerm(QStringLiteral("OsobyFunkce.nUzlu"), m_nSourceNode);
@@ -117,14 +112,8 @@ void CTrInterniQBVBudSpoj::CopyFunctions(long sourcePerson, long targetPerson, l
         ZyrThrowDbError(QStringLiteral("Chyba otevření OsobyFunkceBud !"));
 
     CRsOsobyFunkce added(GetDatabase());
-    added.Initialize();
-    added.m_pFunkce->SetUsed();
-    added.m_pFunkce->Initialize();
-    added.m_pFunkce->m_pOrgStrukt->SetUsed();
-    added.m_pFunkce->RemoveUnusedLookups();
-    added.m_pFunkce->m_pOrgStrukt->InitializeWithoutLookups();
+    JoinFunctionAndUnit(added);
     added.m_pFunkce->m_pOrgStrukt->SetAutoRootUnit(true);
-    added.RemoveUnusedLookups();
     const int nameLength = ColumnLength(*added.m_pFunkce->m_pOrgStrukt, QStringLiteral("NazOrgStrukt"));
     const auto text = [&assignments](const char* column) {
         return assignments.GetFieldTextByName(QLatin1String(column), true, true);
@@ -158,13 +147,7 @@ void CTrInterniQBVBudSpoj::CopyFunctions(long sourcePerson, long targetPerson, l
 bool CTrInterniQBVBudSpoj::HoldsFunction(long person, long org, const QString& function, const QString& unitId)
 {
     CRsOsobyFunkce held(GetDatabase());
-    held.Initialize();
-    held.m_pFunkce->SetUsed();
-    held.m_pFunkce->Initialize();
-    held.m_pFunkce->m_pOrgStrukt->SetUsed();
-    held.m_pFunkce->RemoveUnusedLookups();
-    held.m_pFunkce->m_pOrgStrukt->InitializeWithoutLookups();
-    held.RemoveUnusedLookups();
+    JoinFunctionAndUnit(held);
     held.SetMultiFetch(1, QStringLiteral("OsobyFunkce.nOsoby"));
     held.m_strFilter = KeyTerm(QStringLiteral("OsobyFunkce.nOsoby"), person);
     held.AddFilter(KeyTerm(QStringLiteral("OrgStrukt.nOrg"), org));

@@ -5,9 +5,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransactionDelete.h"
 #include "registers/contactexport/MinistryOrganisation.h"
-#include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/RsFunkce.h"
-#include "registers/persons/RsOsoby.h"
+#include "registers/contactexport/PersonFunctionJoin.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsSkupiny.h"
@@ -42,15 +40,7 @@ bool CTrInterniQBVSkupina::Exec()
     const long ministry = FindMinistryOrganisation(GetDatabase(), kNode, QString(), QStringLiteral("v Org"));
 
     CRsOsobyFunkce functions(GetDatabase());
-    functions.Initialize();
-    functions.m_pOsoby->SetUsed();
-    functions.m_pOsoby->InitializeWithoutLookups();
-    functions.m_pFunkce->SetUsed();
-    functions.m_pFunkce->Initialize();
-    functions.m_pFunkce->m_pOrgStrukt->SetUsed();
-    functions.m_pFunkce->RemoveUnusedLookups();
-    functions.m_pFunkce->m_pOrgStrukt->InitializeWithoutLookups();
-    functions.RemoveUnusedLookups();
+    JoinFunctionAndUnit(functions, true);
     functions.SetMultiFetch(kFunctionsRowset,
                             QStringLiteral("OsobyFunkce.nOsoby, Funkce.nFunkce, OrgStrukt.nOrgStrukt, OrgStrukt.nOrg"));
     QString selection;
