@@ -53,7 +53,8 @@ bool CTrExportNokia::Exec()
     const bool ok = Run();
     if (m_pContacts && m_pContacts->IsOpen())
         m_pContacts->Close();
-    WriteLog(QStringLiteral("Kontakty zapsány do souboru ") + GetFilePath());
+    if (ok)
+        WriteLog(QStringLiteral("Kontakty zapsány do souboru ") + GetFilePath());
     return ok;
 }
 
