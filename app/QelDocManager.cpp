@@ -21,6 +21,10 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrWaitCursor.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "registers/contactexport/TrExportKontaktyNokia.h"
+#include "registers/contactexport/TrExportSkupinyNokia.h"
+#include "registers/contactexport/TrInterniQBVBudSpoj.h"
+#include "registers/contactexport/TrInterniQBVSkupina.h"
 #include "registers/radevi/TrWizRadevi.h"
 
 #include <QDesktopServices>
@@ -33,13 +37,33 @@ namespace {
 
 using K = CQelRoutedCommand::EKind;
 
+// The command object built on the stack for one run.
+template <class T> CQelCommandRunner RunOnStack()
+{
+    return [](const CQelRoutedCommand&, CZyrParamCreate*) {
+        T command;
+        return command.Execute();
+    };
+}
+
+QString CommandLineParam(int n)
+{
+    const CQelShellApp* app = QelGetShellApp();
+    return app ? app->GetCommandLineParam(n) : QString();
+}
+
 QHash<QString, CQelCommandRunner>& CommandRunners()
 {
     // The command objects of the subsystems linked into the program.
     static QHash<QString, CQelCommandRunner> runners = {
-        {QStringLiteral("CTrWizCreasql"),
+        {QStringLiteral("CTrWizCreasql"), RunOnStack<CTrWizCreasql>()},
+        // The phone contact exports run only with a group list in the first command parameter.
+        {QStringLiteral("CTrExportKontaktyNokia"),
          [](const CQelRoutedCommand&, CZyrParamCreate*) {
-             CTrWizCreasql command;
+             const QString groups = CommandLineParam(0);
+             if (groups.isEmpty())
+                 return true;
+             CTrExportKontaktyNokia command(groups);
              return command.Execute();
          }},
         {QStringLiteral("CTrWizRadevi"),
@@ -54,6 +78,24 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
                  });
              return command.Execute();
          }},
+        {QStringLiteral("CTrExportSkupinyNokia"),
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             const QString groups = CommandLineParam(0);
+             if (groups.isEmpty())
+                 return true;
+             CTrExportSkupinyNokia command(groups, CommandLineParam(1), CommandLineParam(2), CommandLineParam(3),
+                                           CommandLineParam(4));
+             return command.Execute();
+         }},
+        // The ministry's node 2 ("Bud") gives, node 1 ("Spoj") receives.
+        {QStringLiteral("CTrInterniQBVBudSpoj"),
+         [](const CQelRoutedCommand&, CZyrParamCreate*) {
+             CTrInterniQBVBudSpoj command(2, 1);
+             return command.Execute();
+         }},
+        {QStringLiteral("CTrInterniQBVSpoj030"), RunOnStack<CTrInterniQBVSpoj030>()},
+        {QStringLiteral("CTrInterniQBVSpojZvl"), RunOnStack<CTrInterniQBVSpojZvl>()},
+        {QStringLiteral("CTrInterniQBVSpojZvlOck"), RunOnStack<CTrInterniQBVSpojZvlOck>()},
     };
     return runners;
 }
