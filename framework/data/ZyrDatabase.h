@@ -79,6 +79,8 @@ public:
     virtual long GetTypeKey(const QString& guid) const;
     // Maps the code list's GUIDs to their keys again; an unreadable code list leaves the map empty.
     virtual bool LoadTypeKeys();
+    // Takes the map of another connection to the same database, which needs no query.
+    void CopyTypeKeys(const CZyrDatabase& other) { m_typeKeys = other.m_typeKeys; }
 
     // Opens with the core's full connect string; a failure is shown as a warning and kept as the
     // SQL error.

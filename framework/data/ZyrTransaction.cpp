@@ -226,8 +226,14 @@ bool CZyrTransaction::Execute()
 
 bool CZyrTransaction::BeginScope(EScope& scope, QString& savepoint)
 {
-    if (m_bUseDatabase && !m_pDatabase->IsOpen() && !m_pDatabase->Open())
-        return false;
+    if (m_bUseDatabase && !m_pDatabase->IsOpen()) {
+        if (!m_pDatabase->Open())
+            return false;
+        // The command's own connection knows the built-in kinds that new rows name as the
+        // application's connection does.
+        if (const CZyrDatabase* application = ZyrAppDatabase(); application && m_pDatabase == m_pOwnDatabase.get())
+            m_pDatabase->CopyTypeKeys(*application);
+    }
     // A nested command never opens the database; it keeps its work apart only on an open one.
     if (!m_bUseTransaction || !(m_bUseDatabase || m_pParent) || !m_pDatabase->IsOpen())
         return true;

@@ -1,7 +1,6 @@
 #include "registers/contactexport/TrExportNokia.h"
 
 #include "framework/data/ZyrSqlText.h"
-#include "registers/contactexport/CommandTypeKeys.h"
 #include "registers/contactexport/NokiaRow.h"
 #include "registers/contactexport/PhoneContactFile.h"
 #include "registers/organisations/RsOrg.h"
@@ -137,7 +136,6 @@ bool CTrExportNokia::ReadContacts(const QString& ownerColumn, long key, CNokiaCo
         m_pContacts->SetSort(QStringLiteral("PorCisSpoje, JeHlavni, nTypuSpoje"));
     }
     CZyrDatabase* database = GetDatabase();
-    EnsureTypeKeys(*database);
     const long phone = database->GetTypeKey(CRsSpoje::kTelefonGuid);
     const long mobile = database->GetTypeKey(CRsSpoje::kMobilGuid);
     const long email = database->GetTypeKey(CRsSpoje::kEmailGuid);

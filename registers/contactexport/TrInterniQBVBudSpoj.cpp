@@ -2,7 +2,6 @@
 
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
-#include "registers/contactexport/CommandTypeKeys.h"
 #include "registers/contactexport/MinistryOrganisation.h"
 #include "registers/contactexport/PersonFunctionJoin.h"
 #include "registers/organisations/RsAdresy.h"
@@ -61,7 +60,6 @@ CTrInterniQBVBudSpoj::CTrInterniQBVBudSpoj(long sourceNode, long targetNode)
 
 bool CTrInterniQBVBudSpoj::Exec()
 {
-    EnsureTypeKeys(*GetDatabase());
     const long sourceOrg =
         FindMinistryOrganisation(GetDatabase(), m_nSourceNode, QStringLiteral("na Bud"), QStringLiteral("na Bud"));
     const long targetOrg =

@@ -165,10 +165,6 @@ QString CTrWizRadevi::LoginConnectString(const QString& connect, const QString& 
 
 bool CTrWizRadevi::OpenRecordsets(CZyrDatabase* database)
 {
-    // A connection of the command's own knows no built-in kinds yet; new contacts and addresses
-    // take theirs from it.
-    if (database != ZyrAppDatabase())
-        database->LoadTypeKeys();
     m_pOsoby = std::make_unique<CRsOsoby>(database);
     m_pOsoby->Initialize();
     m_pOsoby->m_pAdresyTrv->SetUsed();
