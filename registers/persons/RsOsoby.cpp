@@ -235,15 +235,28 @@ bool CRsOsoby::BeforeSave()
 {
     if (!CRsBase::BeforeSave())
         return false;
-    if (!m_strIdeOsoby.isEmpty())
-        return true;
+    if (m_strIdeOsoby.isEmpty())
+        m_strIdeOsoby = NextIdentifierWithin();
+    return true;
+}
+
+QString CRsOsoby::NextIdentifierWithin()
+{
     // Persons are numbered within their node, type and organisation.
     const QLatin1StringView equals(" = ");
     const QString within = SqlAnd(SqlAnd(SqlKeyTerm(QStringLiteral("nUzlu"), equals, KeyOrNull(m_nUzlu)),
                                          SqlKeyTerm(QStringLiteral("nTypuOsoby"), equals, KeyOrNull(m_nTypuOsoby))),
                                   SqlKeyTerm(QStringLiteral("nOrg"), equals, KeyOrNull(m_nOrg)));
-    m_strIdeOsoby = AutoIdentifierWithin(within, QStringLiteral("IdeOsoby"), 3);
-    return true;
+    return AutoIdentifierWithin(within, QStringLiteral("IdeOsoby"), 3);
+}
+
+QString CRsOsoby::NextIdentifier(long organisation)
+{
+    m_nUzlu = 0;
+    m_nTypuOsoby = 0;
+    SetDefaultValues();
+    m_nOrg = organisation;
+    return NextIdentifierWithin();
 }
 
 void CRsOsoby::DefineUniqueKey()

@@ -1,0 +1,78 @@
+#include "registers/persons/view/NazOrgOsobyList.h"
+
+#include "app/core/QelParam.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/persons/RsOsobyFunkce.h"
+#include "registers/persons/view/OsobyListing.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+
+namespace {
+
+using S = EOsobyShown;
+
+constexpr COsobyColumn kColumns[] = {
+    {"varOsobyFullPrijmeni", 5017, kColumnLeft, 150},
+    {"varOsobyFullPrijmeniTitulyZa", 5683, kColumnLeft, 150},
+    {"IdeOsoby", 4188, kColumnLeft, 80},
+    {"NazOrgStrukt", 4525, kColumnLeft, 125},
+    {"NazFunkce", 4483, kColumnLeft, 125},
+    {"PoznOsoby", 4704, kColumnLeft, 150},
+    {"OrgKontakt", 4678, kColumnCentre, 60},
+    {"varOsobaAdresaTrv", 4954, kColumnLeft, 180},
+    {"varOsobaAdresaPrech", 4955, kColumnLeft, 180},
+    {"JeStatutar", 4280, kColumnCentre, 90},
+    {"JeOdpZdrojeProstr", 4628, kColumnCentre, 100},
+    {"Mistnost", 4405, kColumnLeft, 90},
+    {"MistnostZkpn", 5604, kColumnLeft, 100, S::NotTpkv},
+    {"JeCovidPass", 5602, kColumnCentre, 80, S::NotTpkv},
+    {"PoznCovidPass", 5603, kColumnLeft, 150, S::NotTpkv},
+};
+
+} // namespace
+
+CNazOrgOsobyList::CNazOrgOsobyList()
+{
+    SetDetailTemplateId(kTplOsobyForm);
+    SetNewTemplateId(kTplOsobyFormAdd);
+}
+
+bool CNazOrgOsobyList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& persons = static_cast<CRsOsoby&>(*pSet);
+    JoinOsobyBasics(persons);
+    CRsOsobyFunkce& functions = JoinOsobyFunctions(persons, QStringLiteral("OsobyFunkce_nOsoby_Mf"));
+    const QLatin1StringView equals("=");
+    if (const long organisation = GetContext().CurOrg; organisation > 0) {
+        persons.AddFilter(SqlKeyTerm(persons.GetSourceName() + QStringLiteral(".nOrg"), equals, organisation));
+        if (const long unit = GetContext().CurOrgStrukt; unit > 0) {
+            const QString unitSource = functions.m_pFunkce->m_pOrgStrukt->GetSourceName();
+            persons.AddFilter(SqlKeyTerm(unitSource + QStringLiteral(".nOrgStrukt"), equals, unit));
+        } else {
+            // The main function, or none for a person without functions.
+            const QString source = functions.GetSourceName();
+            functions.SetBaseFilter(source + QStringLiteral(".JeHlavni = ") + SqlTextLiteral(QStringLiteral("A")) +
+                                    QStringLiteral(" OR ") + source + QStringLiteral(".nOsoby IS NULL"));
+        }
+    }
+    functions.RemoveUnusedLookups();
+    return true;
+}
+
+void CNazOrgOsobyList::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    if (CQelParam* param = QelGetParam())
+        param->SetCurOrg(GetContext().CurOrg);
+    CEntityList::OpenDocument(nTemplateId, pParam);
+}
+
+void CNazOrgOsobyList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddOsobyColumns(*this, {kColumns, kOsobyClearanceColumns}, kOverviewBasic);
+    AddOsobyClearanceCodes(*this);
+}
