@@ -23,7 +23,7 @@ namespace {
 
 QWidget* PickButton(const CZyrControlDecl&)
 {
-    auto* button = new QPushButton(QStringLiteral("..."));
+    auto* button = new QPushButton;
     button->setAutoDefault(false);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
@@ -46,7 +46,7 @@ COsobyPage::COsobyPage() : CZyrPropertyPageEx(kDialog, 0, kCapSheet, kCapHeader)
          {.id = kIdeOsoby, .field = ZyrReadOnlyField, .label = QStringLiteral("Ident. osoby")},
          {.id = kNazOrg, .field = ZyrReadOnlyField, .label = QStringLiteral("Původní organizace osoby:")},
          {.id = kNazOrgNew, .field = ZyrEditField, .label = QStringLiteral("Nová organizace osoby:")},
-         {.id = kPickOrg, .field = PickButton, .follows = kNazOrgNew},
+         {.id = kPickOrg, .field = PickButton, .label = QStringLiteral("...")},
          {.id = kIdeOsobyNew, .field = ZyrEditField, .label = QStringLiteral("Nový ident. osoby:")}},
         {}, {}, tabs);
     layout->addWidget(fields);
@@ -63,6 +63,7 @@ void COsobyPage::SetSource(const CRsOsoby& person, const QString& organisation)
     m_strTitulZa = person.m_strTitulZa;
     m_strIdeOsoby = person.m_strIdeOsoby;
     m_strNazOrg = organisation;
+    UpdateData(false);
 }
 
 bool COsobyPage::OnInitDialog()

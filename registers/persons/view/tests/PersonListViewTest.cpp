@@ -1,8 +1,11 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrPropertySheetEx.h"
 #include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsSpoje.h"
 #include "registers/persons/view/NazOrgOsobyList.h"
@@ -10,11 +13,13 @@
 #include "registers/persons/view/OsobyList.h"
 #include "registers/persons/view/OsobyListing.h"
 #include "registers/persons/view/OsobyOrgStruktList.h"
+#include "registers/persons/view/OsobyPage.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/tests/PersonsViewTest.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -57,11 +62,12 @@ protected:
                  u"INSERT INTO Funkce (nFunkce, gFunkce, NazFunkce, nOrgStrukt, nUzlu) VALUES "
                  "(40, 'F40', 'Tajemník', 25, %1), (41, 'F41', 'Referent', 26, %1), "
                  "(42, 'F42', 'Zapisovatel', 26, %1)"_s.arg(m_nOwnNode),
-                 u"INSERT INTO Osoby (nOsoby, gOsoby, Jmeno, Prijmeni, IdeOsoby, nOrg, nAdresyTrv, nAdresyPrech, "
-                 "nUzlu) VALUES (30, 'P30', 'Jan', 'Novák', '001', 10, 21, NULL, %1), "
-                 "(31, 'P31', 'Eva', 'Malá', '002', 10, NULL, 22, %1), "
-                 "(32, 'P32', 'Petr', 'Bílý', '001', 11, 23, NULL, %1), "
-                 "(33, 'P33', 'Ivo', 'Hrubý', '002', 11, NULL, NULL, %1)"_s.arg(m_nOwnNode),
+                 u"INSERT INTO Osoby (nOsoby, gOsoby, nTypuOsoby, Jmeno, Prijmeni, IdeOsoby, nOrg, nAdresyTrv, "
+                 "nAdresyPrech, nUzlu) VALUES (30, 'P30', %2, 'Jan', 'Novák', '001', 10, 21, NULL, %1), "
+                 "(31, 'P31', %2, 'Eva', 'Malá', '002', 10, NULL, 22, %1), "
+                 "(32, 'P32', %2, 'Petr', 'Bílý', '001', 11, 23, NULL, %1), "
+                 "(33, 'P33', %2, 'Ivo', 'Hrubý', '002', 11, NULL, NULL, %1)"_s.arg(m_nOwnNode)
+                     .arg(TypeKey(CRsOsoby::kOsobyTypeGuid)),
                  u"INSERT INTO Spoje (nSpoje, gSpoje, nOsoby, nTypuSpoje, KodSpoje, PorCisSpoje, nUzlu) VALUES "
                  "(60, 'C60', 30, %2, 'novak@alfa.cz', 2, %1), (61, 'C61', 30, %3, '603111222', 3, %1), "
                  "(62, 'C62', 30, %4, '222111222', 1, %1)"_s.arg(m_nOwnNode)
@@ -257,6 +263,90 @@ TEST_P(PersonListViewTest, ThePersonsOfUnitsAndOfFunctionsListARowPerFunction)
     EXPECT_EQ(Cells(*functions, {u"varOsobyFullPrijmeni"_s, u"NazFunkce"_s}),
               (QStringList{u"Bílý Petr|"_s, u"Hrubý Ivo|"_s, u"Malá Eva|Zapisovatel"_s, u"Novák Jan|Tajemník"_s,
                            u"Malá Eva|Referent"_s}));
+}
+
+// Answers the copy's wizard when it shows: the organisation and the identifier typed, Finish;
+// with a shot file the page is saved there first.
+void AnswerCopy(const QString& organisation, const QString& identifier, const QString& shot = QString())
+{
+    QTimer::singleShot(0, [=] {
+        CZyrPropertySheetEx* sheet = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* shown = dynamic_cast<CZyrPropertySheetEx*>(window); shown && shown->isVisible())
+                sheet = shown;
+        }
+        ASSERT_NE(sheet, nullptr);
+        if (!shot.isEmpty())
+            sheet->grab().save(shot);
+        auto* page = sheet->findChild<COsobyPage*>();
+        ASSERT_NE(page, nullptr);
+        qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kNazOrgNew))->setText(organisation);
+        qobject_cast<QLineEdit*>(ZyrFindControl(page, COsobyPage::kIdeOsobyNew))->setText(identifier);
+        ZyrSendCommand(sheet, kCmdWizFinish);
+    });
+}
+
+TEST_P(PersonListViewTest, AStoredPersonIsCopiedIntoAnOrganisationWithHisAddressesAndContacts)
+{
+    Db().ExecuteSQL(u"UPDATE Osoby SET JeRaDevi = 'A', JeStatutar = 'A', OrgKontakt = '1' WHERE nOsoby = 30"_s);
+    // A contact of the person that also names his organisation.
+    Db().ExecuteSQL(u"UPDATE Spoje SET nOrg = 10 WHERE nSpoje = 60"_s);
+    Param().SetMemoryOsoby(0);
+    Param().SetCurNode(m_nOwnNode);
+    auto* book = OpenList<COsobyList>(kTplOsobyList);
+    ASSERT_NE(book, nullptr);
+    EXPECT_FALSE(book->CanAddFromStored());
+    book->SetCurrentRow(book->FindRowByKey(30));
+    ZyrSendCommand(book, kCmdStoreRecord);
+    EXPECT_EQ(Param().GetMemoryOsoby(), 30);
+    EXPECT_TRUE(book->CanAddFromStored());
+
+    const QString grabs = qEnvironmentVariable("QELZYR_GRAB_DIR");
+    AnswerCopy(u"Beta"_s, u"007"_s, grabs.isEmpty() ? QString() : grabs + u"/8750.png"_s);
+    ZyrSendCommand(book, kCmdAddFromStored);
+    const QStringList copy = Rows(u"SELECT nOsoby, nUzlu, IdeOsoby, nOrg, JeRaDevi, JeStatutar, OrgKontakt, "
+                                  "nAdresyTrv, nAdresyPrech FROM Osoby WHERE IdeOsoby = '007'"_s);
+    ASSERT_EQ(copy.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
+    const QStringList columns = copy[0].split(u'|');
+    EXPECT_EQ(columns.mid(1, 6),
+              (QStringList{QString::number(m_nOwnNode), u"007"_s, u"11"_s, u"N"_s, u"N"_s, u"<NULL>"_s}));
+    EXPECT_NE(columns[7], u"21"_s) << "the address is a copy";
+    EXPECT_EQ(columns[8], u"<NULL>"_s);
+    EXPECT_EQ(Rows(u"SELECT Misto, Ulice FROM Adresy WHERE nAdresy = %1"_s.arg(columns[7])),
+              QStringList{u"Lhota u O'Neila|Hlavní 1"_s});
+    EXPECT_EQ(Rows(u"SELECT KodSpoje, nOrg FROM Spoje WHERE nOsoby = %1 ORDER BY PorCisSpoje"_s.arg(columns[0])),
+              (QStringList{u"222111222|<NULL>"_s, u"novak@alfa.cz|<NULL>"_s, u"603111222|<NULL>"_s}));
+    EXPECT_TRUE(Rows(u"SELECT nOsobyFunkce FROM OsobyFunkce WHERE nOsoby = %1"_s.arg(columns[0])).isEmpty());
+    EXPECT_GE(book->FindRowByKey(columns[0].toLong()), 0) << "the reloaded list shows the copy";
+
+    // Into his own organisation the functions come along and the marks stay.
+    AnswerCopy(u"Alfa"_s, u"008"_s);
+    ZyrSendCommand(book, kCmdAddFromStored);
+    EXPECT_EQ(Rows(u"SELECT o.JeStatutar, o.OrgKontakt, f.nFunkce, f.JeHlavni FROM Osoby o, OsobyFunkce f "
+                   "WHERE o.IdeOsoby = '008' AND f.nOsoby = o.nOsoby"_s),
+              QStringList{u"A|1|40|A"_s});
+
+    // A taken identifier stops the copy before anything is written.
+    const QStringList before = Rows(u"SELECT COUNT(*) FROM Osoby"_s);
+    Product().m_messages.m_messages.clear();
+    AnswerCopy(u"Beta"_s, u"001"_s);
+    ZyrSendCommand(book, kCmdAddFromStored);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby"_s), before);
+    EXPECT_TRUE(Product().m_messages.Texts().contains(
+        u"Osoba s identifikátorem '001' již u organizace 'Beta' existuje! (Bílý Petr)"_s))
+        << Product().m_messages.Texts().join(u'|').toStdString();
+}
+
+TEST_P(PersonListViewTest, AnOrganisationPickedForTheCopyProposesItsNextIdentifier)
+{
+    COsobyPage page;
+    CRsOrg picked(&ZyrDb());
+    picked.InitializeWithoutLookups();
+    picked.SetKeyFilter(11);
+    ASSERT_TRUE(picked.Open() && !picked.IsEOF());
+    EXPECT_TRUE(page.ExchangeSingleControl(COsobyPage::kNazOrgNew, &picked, false, nullptr));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ZyrFindControl(&page, COsobyPage::kNazOrgNew))->text(), u"Beta"_s);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(ZyrFindControl(&page, COsobyPage::kIdeOsobyNew))->text(), u"003"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonListViewTest);
