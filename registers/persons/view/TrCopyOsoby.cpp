@@ -196,18 +196,25 @@ long CTrCopyOsoby::CopyAddress(long key, bool otherNode, const QString& missingA
             // A new municipality of this node under the region and district of the source's.
             CRsOrp created(GetDatabase());
             created.Initialize();
-            created.m_pCzNuts3->SetUsed();
-            created.m_pCzNuts4->SetUsed();
+            if (IsKey(source.m_nCzNuts3Kraj))
+                created.m_pCzNuts3->SetUsed();
+            if (IsKey(source.m_nCzNuts4Okres))
+                created.m_pCzNuts4->SetUsed();
+            created.RemoveUnusedLookups();
             created.SetEmptyFilter();
             if (!created.Open())
                 ZyrThrowDbError(QStringLiteral("Tabulka Orp nelze otevřít."));
             created.AddNew();
             created.m_strIdeOrp = source.m_strIdeOrp;
             created.m_strNazOrp = source.m_strNazOrp;
-            created.m_pCzNuts3->m_strKodCzNuts = source.m_pCzNuts3->m_strKodCzNuts;
-            created.m_pCzNuts3->m_strNazCzNuts = source.m_pCzNuts3->m_strNazCzNuts;
-            created.m_pCzNuts4->m_strKodCzNuts = source.m_pCzNuts4->m_strKodCzNuts;
-            created.m_pCzNuts4->m_strNazCzNuts = source.m_pCzNuts4->m_strNazCzNuts;
+            for (const auto& [target, from] :
+                 {std::pair<CRsCzNuts*, const CRsCzNuts*>{created.m_pCzNuts3, source.m_pCzNuts3},
+                  std::pair<CRsCzNuts*, const CRsCzNuts*>{created.m_pCzNuts4, source.m_pCzNuts4}}) {
+                if (!target || !from)
+                    continue;
+                target->m_strKodCzNuts = from->m_strKodCzNuts;
+                target->m_strNazCzNuts = from->m_strNazCzNuts;
+            }
             if (!created.Update())
                 ZyrThrowDbError(QStringLiteral("Tabulka Orp nelze otevřít."));
             municipality = created.GetKey();

@@ -15,6 +15,7 @@
 #include "registers/persons/view/OsobyOrgStruktList.h"
 #include "registers/persons/view/OsobyPage.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/TrCopyOsoby.h"
 #include "registers/persons/view/tests/PersonsViewTest.h"
 
 #include <QAction>
@@ -335,6 +336,49 @@ TEST_P(PersonListViewTest, AStoredPersonIsCopiedIntoAnOrganisationWithHisAddress
     EXPECT_TRUE(Product().m_messages.Texts().contains(
         u"Osoba s identifikátorem '001' již u organizace 'Beta' existuje! (Bílý Petr)"_s))
         << Product().m_messages.Texts().join(u'|').toStdString();
+}
+
+TEST_P(PersonListViewTest, AnotherNodesPersonIsCopiedWithTheMunicipalityAndAdministrationOfThisNode)
+{
+    for (const QString& sql : {
+             u"INSERT INTO Orp (nOrp, gOrp, IdeOrp, NazOrp, nUzlu) VALUES (70, 'R70', '1000', 'Praha', %1)"_s.arg(
+                 m_nOtherNode),
+             u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (12, 'O12', 'KVV Praha', %1)"_s.arg(m_nOtherNode),
+             u"INSERT INTO Adresy (nAdresy, gAdresy, Misto, nOrp, nUzlu) VALUES (28, 'A28', 'Praha', 70, %1)"_s.arg(
+                 m_nOtherNode),
+             u"INSERT INTO OsobyVojak (nOsobyVojak, gOsobyVojak, nOrgUvs, CvoPred, nUzlu) VALUES "
+             "(55, 'V55', 12, '111', %1)"_s.arg(m_nOtherNode),
+             u"INSERT INTO Osoby (nOsoby, gOsoby, Prijmeni, IdeOsoby, nAdresyTrv, nOsobyVojak, nUzlu) VALUES "
+             "(35, 'P35', 'Daleký', '001', 28, 55, %1)"_s.arg(m_nOtherNode),
+             u"UPDATE Adresy SET nOrp = 70 WHERE nAdresy = 21"_s,
+         })
+        Db().ExecuteSQL(sql);
+    const auto copy = [&](long person, const QString& identifier) {
+        CTrCopyOsoby command(person, nullptr, [&](COsobyPage& page) {
+            qobject_cast<QLineEdit*>(ZyrFindControl(&page, COsobyPage::kNazOrgNew))->setText(u"Beta"_s);
+            qobject_cast<QLineEdit*>(ZyrFindControl(&page, COsobyPage::kIdeOsobyNew))->setText(identifier);
+            return page.UpdateData(true);
+        });
+        EXPECT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
+        return command.GetNewKey();
+    };
+    const QString copied = u"SELECT o.nUzlu, r.nUzlu, r.NazOrp, u.nUzlu, u.NazOrg, v.CvoPred FROM Osoby o "
+                           "JOIN Adresy a ON a.nAdresy = o.nAdresyTrv JOIN Orp r ON r.nOrp = a.nOrp "
+                           "JOIN OsobyVojak v ON v.nOsobyVojak = o.nOsobyVojak JOIN Org u ON u.nOrg = v.nOrgUvs "
+                           "WHERE o.nOsoby = %1"_s;
+    const QString own = QString::number(m_nOwnNode);
+    for (const char* identifier : {"008", "009"}) {
+        SCOPED_TRACE(identifier);
+        EXPECT_EQ(Rows(copied.arg(copy(35, QString::fromLatin1(identifier)))),
+                  QStringList{u"%1|%1|Praha|%1|KVV Praha|111"_s.arg(own)});
+    }
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Orp WHERE nUzlu = %1"_s.arg(own)), QStringList{u"1"_s})
+        << "the second copy found the first one's municipality";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org WHERE NazOrg = 'KVV Praha'"_s), QStringList{u"2"_s});
+    // A person of this node keeps his municipality.
+    EXPECT_EQ(Rows(u"SELECT a.nOrp FROM Osoby o JOIN Adresy a ON a.nAdresy = o.nAdresyTrv WHERE o.nOsoby = %1"_s.arg(
+                  copy(30, u"010"_s))),
+              QStringList{u"70"_s});
 }
 
 TEST_P(PersonListViewTest, AnOrganisationPickedForTheCopyProposesItsNextIdentifier)
