@@ -1,3 +1,4 @@
+#include "measures/MeasuresTables.h"
 #include "plan/PlanTables.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/contracts/ContractsTables.h"
@@ -10,11 +11,10 @@
 #include "registers/sites/SitesTables.h"
 #include "registers/warehouses/WarehousesTables.h"
 
-// The registers' and the plan's tables, registered before any test opens its database: a
-// register's delete reaches the chapter data that refer to its rows. The measures stay out, so
-// that what a delete reaches there is the chapter data alone.
+// The registers', the measures' and the plan's tables, as the program registers them, before any
+// test opens its database: a register's delete reaches the chapter data that refer to its rows.
 [[maybe_unused]] const bool kTablesRegistered =
     (QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(), QelRegisterPersonsTables(),
      QelRegisterProcessorsTables(), QelRegisterRailwayTables(), QelRegisterResourcesTables(),
      QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(), QelRegisterWarehousesTables(),
-     QelRegisterPlanTables(), true);
+     QelRegisterMeasuresTables(), QelRegisterPlanTables(), true);
