@@ -6,6 +6,8 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsobyFunkce.h"
+#include "registers/persons/view/FunkceList.h"
+#include "registers/persons/view/FunkceOsobyList.h"
 #include "registers/persons/view/OsobyListing.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
@@ -14,21 +16,21 @@ namespace {
 using S = EOsobyShown;
 
 constexpr COsobyColumn kColumns[] = {
-    {"varOsobyFullPrijmeni", 5017, kColumnLeft, 150},
-    {"varOsobyFullPrijmeniTitulyZa", 5683, kColumnLeft, 150},
-    {"IdeOsoby", 4188, kColumnLeft, 80},
-    {"NazOrgStrukt", 4525, kColumnLeft, 125},
-    {"NazFunkce", 4483, kColumnLeft, 125},
-    {"PoznOsoby", 4704, kColumnLeft, 150},
-    {"OrgKontakt", 4678, kColumnCentre, 60},
-    {"varOsobaAdresaTrv", 4954, kColumnLeft, 180},
-    {"varOsobaAdresaPrech", 4955, kColumnLeft, 180},
-    {"JeStatutar", 4280, kColumnCentre, 90},
-    {"JeOdpZdrojeProstr", 4628, kColumnCentre, 100},
-    {"Mistnost", 4405, kColumnLeft, 90},
-    {"MistnostZkpn", 5604, kColumnLeft, 100, S::NotTpkv},
-    {"JeCovidPass", 5602, kColumnCentre, 80, S::NotTpkv},
-    {"PoznCovidPass", 5603, kColumnLeft, 150, S::NotTpkv},
+    {"varOsobyFullPrijmeni", kCapOsobyFullPrijmeni, kColumnLeft, 150},
+    {"varOsobyFullPrijmeniTitulyZa", kCapOsobyFullPrijmeniTitulyZa, kColumnLeft, 150},
+    {"IdeOsoby", CFunkceOsobyList::kCapIdeOsoby, kColumnLeft, 80},
+    {"NazOrgStrukt", CFunkceList::kCapNazOrgStrukt, kColumnLeft, 125},
+    {"NazFunkce", kCapNazFunkceHlavni, kColumnLeft, 125},
+    {"PoznOsoby", kCapPoznOsoby, kColumnLeft, 150},
+    {"OrgKontakt", kCapOrgKontakt, kColumnCentre, 60},
+    {"varOsobaAdresaTrv", kCapOsobaAdresaTrv, kColumnLeft, 180},
+    {"varOsobaAdresaPrech", kCapOsobaAdresaPrech, kColumnLeft, 180},
+    {"JeStatutar", kCapJeStatutar, kColumnCentre, 90},
+    {"JeOdpZdrojeProstr", kCapJeOdpZdrojeProstr, kColumnCentre, 100},
+    {"Mistnost", kCapMistnost, kColumnLeft, 90},
+    {"MistnostZkpn", kCapMistnostZkpn, kColumnLeft, 100, S::NotTpkv},
+    {"JeCovidPass", kCapJeCovidPass, kColumnCentre, 80, S::NotTpkv},
+    {"PoznCovidPass", kCapPoznCovidPass, kColumnLeft, 150, S::NotTpkv},
 };
 
 } // namespace

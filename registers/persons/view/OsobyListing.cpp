@@ -42,21 +42,30 @@ bool IsShown(EOsobyShown shown, long overviewKind, bool tpkv)
 using S = EOsobyShown;
 
 constexpr COsobyColumn kClearanceColumns[] = {
-    {"JeRaDevi", 5682, kColumnCentre, 60, S::NotTpkv},
-    {"varKodBezpProv", 5605, kColumnLeft, 140, S::NotTpkv},
-    {"IdeBezpOsv", 5606, kColumnLeft, 100, S::NotTpkv},
-    {"DatBezpOsvOd", 5607, kColumnLeft, 90, S::NotTpkv},
-    {"DatBezpOsvDo", 5608, kColumnLeft, 90, S::NotTpkv},
-    {"varKodBezpPouc", 5609, kColumnLeft, 90, S::NotTpkv},
-    {"JeBezpPoucEu", 5610, kColumnCentre, 90, S::NotTpkv},
-    {"JeBezpPoucNato", 5611, kColumnCentre, 100, S::NotTpkv},
-    {"JeBezpOsvCizi", 5612, kColumnCentre, 110, S::NotTpkv},
-    {"varKodZvlSku", 5613, kColumnLeft, 100, S::NotTpkv},
-    {"IdeZvlUrc", 5614, kColumnLeft, 100, S::NotTpkv},
-    {"DatZvlUrcOd", 5615, kColumnLeft, 90, S::NotTpkv},
-    {"DatZvlUrcDo", 5616, kColumnLeft, 90, S::NotTpkv},
+    {"JeRaDevi", kCapJeRaDevi, kColumnCentre, 60, S::NotTpkv},
+    {"varKodBezpProv", kCapKodBezpProv, kColumnLeft, 140, S::NotTpkv},
+    {"IdeBezpOsv", kCapIdeBezpOsv, kColumnLeft, 100, S::NotTpkv},
+    {"DatBezpOsvOd", kCapDatBezpOsvOd, kColumnLeft, 90, S::NotTpkv},
+    {"DatBezpOsvDo", kCapDatBezpOsvDo, kColumnLeft, 90, S::NotTpkv},
+    {"varKodBezpPouc", kCapKodBezpPouc, kColumnLeft, 90, S::NotTpkv},
+    {"JeBezpPoucEu", kCapJeBezpPoucEu, kColumnCentre, 90, S::NotTpkv},
+    {"JeBezpPoucNato", kCapJeBezpPoucNato, kColumnCentre, 100, S::NotTpkv},
+    {"JeBezpOsvCizi", kCapJeBezpOsvCizi, kColumnCentre, 110, S::NotTpkv},
+    {"varKodZvlSku", kCapKodZvlSku, kColumnLeft, 100, S::NotTpkv},
+    {"IdeZvlUrc", kCapIdeZvlUrc, kColumnLeft, 100, S::NotTpkv},
+    {"DatZvlUrcOd", kCapDatZvlUrcOd, kColumnLeft, 90, S::NotTpkv},
+    {"DatZvlUrcDo", kCapDatZvlUrcDo, kColumnLeft, 90, S::NotTpkv},
     {"Osoby.w_datupd", CBaseList::kCapDatUpd, kColumnLeft, 120},
     {"Osoby.w_osoupd", CBaseList::kCapOsoUpd, kColumnLeft, 120},
+};
+
+constexpr COsobyColumn kUnitPersonColumns[] = {
+    {"PoznOsoby", kCapPoznOsoby, kColumnLeft, 150},
+    {"OrgKontakt", kCapOrgKontakt, kColumnCentre, 60},
+    {"varOsobaAdresaTrv", kCapOsobaAdresaTrv, kColumnLeft, 180},
+    {"varOsobaAdresaPrech", kCapOsobaAdresaPrech, kColumnLeft, 180},
+    {"JeStatutar", kCapJeStatutar, kColumnCentre, 90},
+    {"JeOdpZdrojeProstr", kCapJeOdpZdrojeProstr, kColumnCentre, 90},
 };
 
 // The names and addresses the composed texts are made of, fetched but not shown.
@@ -78,6 +87,7 @@ template <typename T> T* FindDetailOf(const CRsOsoby& persons, const QString& re
 } // namespace
 
 const std::span<const COsobyColumn> kOsobyClearanceColumns = kClearanceColumns;
+const std::span<const COsobyColumn> kOsobyUnitPersonColumns = kUnitPersonColumns;
 
 void AddOsobyColumns(CZyrListView& list, std::initializer_list<std::span<const COsobyColumn>> tables, long overviewKind)
 {

@@ -2,6 +2,8 @@
 
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/persons/RsOsobyFunkce.h"
+#include "registers/persons/view/FunkceList.h"
+#include "registers/persons/view/FunkceOsobyList.h"
 #include "registers/persons/view/OsobyListing.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
@@ -10,34 +12,28 @@ namespace {
 using S = EOsobyShown;
 
 constexpr COsobyColumn kColumns[] = {
-    {"NazOrg", 4514, kColumnLeft, 150},
-    {"varOsobyFullPrijmeni", 5017, kColumnLeft, 150},
-    {"varOsobyFullPrijmeniTitulyZa", 5683, kColumnLeft, 150},
-    {"IdeOsoby", 4188, kColumnLeft, 80},
-    {"NazFunkce", 4482, kColumnLeft, 125, S::Contacts},
-    {"OsobyFunkce.JeHlavni", 4139, kColumnCentre, 50, S::Contacts},
-    {"NazOrgStrukt", 4525, kColumnLeft, 125, S::Contacts},
-    {"PorCisSpoje", 4690, kColumnCentre, 60, S::Contacts},
-    {"NazTypu", 4829, kColumnLeft, 80, S::Contacts},
-    {"KodSpoje", 4335, kColumnLeft, 125, S::Contacts},
-    {"PopisSpoje", 4662, kColumnLeft, 125, S::Contacts},
-    {"Spoje.JeHlavni", 4139, kColumnCentre, 50, S::Contacts},
-    {"JeKrizovy", 4354, kColumnCentre, 70, S::Contacts},
-    {"JeAdresyPrech", 4224, kColumnCentre, 50, S::Contacts},
-    {"JeAdresyTrv", 4225, kColumnCentre, 50, S::Contacts},
+    {"NazOrg", CFunkceList::kCapNazOrg, kColumnLeft, 150},
+    {"varOsobyFullPrijmeni", kCapOsobyFullPrijmeni, kColumnLeft, 150},
+    {"varOsobyFullPrijmeniTitulyZa", kCapOsobyFullPrijmeniTitulyZa, kColumnLeft, 150},
+    {"IdeOsoby", CFunkceOsobyList::kCapIdeOsoby, kColumnLeft, 80},
+    {"NazFunkce", CFunkceList::kCapNazFunkce, kColumnLeft, 125, S::Contacts},
+    {"OsobyFunkce.JeHlavni", kCapJeHlavni, kColumnCentre, 50, S::Contacts},
+    {"NazOrgStrukt", CFunkceList::kCapNazOrgStrukt, kColumnLeft, 125, S::Contacts},
+    {"PorCisSpoje", kCapPorCisSpoje, kColumnCentre, 60, S::Contacts},
+    {"NazTypu", kCapNazTypuSpoje, kColumnLeft, 80, S::Contacts},
+    {"KodSpoje", kCapKodSpoje, kColumnLeft, 125, S::Contacts},
+    {"PopisSpoje", kCapPopisSpoje, kColumnLeft, 125, S::Contacts},
+    {"Spoje.JeHlavni", kCapJeHlavni, kColumnCentre, 50, S::Contacts},
+    {"JeKrizovy", kCapJeKrizovy, kColumnCentre, 70, S::Contacts},
+    {"JeAdresyPrech", kCapJeAdresyPrech, kColumnCentre, 50, S::Contacts},
+    {"JeAdresyTrv", kCapJeAdresyTrv, kColumnCentre, 50, S::Contacts},
     {"Spoje.w_datupd", CBaseList::kCapDatUpd, kColumnLeft, 120, S::Contacts},
     {"Spoje.w_osoupd", CBaseList::kCapOsoUpd, kColumnLeft, 120, S::Contacts},
-    {"NazFunkce", 4482, kColumnLeft, 125, S::Functions},
-    {"OsobyFunkce.JeHlavni", 4139, kColumnCentre, 50, S::Functions},
-    {"NazOrgStrukt", 4525, kColumnLeft, 125, S::Functions},
+    {"NazFunkce", CFunkceList::kCapNazFunkce, kColumnLeft, 125, S::Functions},
+    {"OsobyFunkce.JeHlavni", kCapJeHlavni, kColumnCentre, 50, S::Functions},
+    {"NazOrgStrukt", CFunkceList::kCapNazOrgStrukt, kColumnLeft, 125, S::Functions},
     {"OsobyFunkce.w_datupd", CBaseList::kCapDatUpd, kColumnLeft, 120, S::Functions},
     {"OsobyFunkce.w_osoupd", CBaseList::kCapOsoUpd, kColumnLeft, 120, S::Functions},
-    {"PoznOsoby", 4704, kColumnLeft, 150},
-    {"OrgKontakt", 4678, kColumnCentre, 60},
-    {"varOsobaAdresaTrv", 4954, kColumnLeft, 180},
-    {"varOsobaAdresaPrech", 4955, kColumnLeft, 180},
-    {"JeStatutar", 4280, kColumnCentre, 90},
-    {"JeOdpZdrojeProstr", 4628, kColumnCentre, 90},
 };
 
 const QString kBaseSort = QStringLiteral("Osoby.nUzlu, NazOrg, Prijmeni, Jmeno");
@@ -73,5 +69,5 @@ bool COsobyOrgStruktList::AcceptRecordset(CZyrRecordset* pSet)
 void COsobyOrgStruktList::DefineColumns()
 {
     CEntityList::DefineColumns();
-    AddOsobyColumns(*this, {kColumns}, GetContext().OverviewKind);
+    AddOsobyColumns(*this, {kColumns, kOsobyUnitPersonColumns}, GetContext().OverviewKind);
 }
