@@ -65,6 +65,19 @@ QString CRsAdresy::SameAddressCondition(long key)
     return condition;
 }
 
+QString CRsAdresy::SameAddressJoin(const QString& alias, const QString& other)
+{
+    QString join = alias + QStringLiteral(".Misto = ") + other + QStringLiteral(".Misto");
+    // Empty texts are stored as NULL, which "=" never matches.
+    for (const char* column : {"PSC", "Ulice"}) {
+        const QString mine = alias + QLatin1Char('.') + QLatin1String(column);
+        const QString theirs = other + QLatin1Char('.') + QLatin1String(column);
+        join += QStringLiteral(" AND (") + mine + QStringLiteral(" = ") + theirs + QStringLiteral(" OR ") + mine +
+                QStringLiteral(" IS NULL AND ") + theirs + QStringLiteral(" IS NULL)");
+    }
+    return join;
+}
+
 bool CRsAdresy::IsSharedTable(const QString& table) const
 {
     return table == QLatin1String("Orp") || CRsBase::IsSharedTable(table);

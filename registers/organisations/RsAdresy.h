@@ -30,6 +30,9 @@ public:
     // equal to the one with the key: street and postcode equal or both empty, the place equal
     // (an address without a place matches nothing). A missing key selects nothing.
     QString SameAddressCondition(long key);
+    // The join of the addresses under alias to those under other with the same place, street and
+    // postcode, an empty street or postcode equal to an empty one.
+    static QString SameAddressJoin(const QString& alias, const QString& other);
 
     bool IsSharedTable(const QString& table) const override;
 

@@ -5,6 +5,7 @@
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "registers/contracts/RsSmlouvy.h"
@@ -18,6 +19,8 @@
 #include "registers/resources/RsPotreby.h"
 #include "registers/resources/RsSluzbyStav.h"
 #include "registers/sites/RsBudovy.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +51,18 @@ void FillReferringInMemo(CZyrRecordset& rows, const QString& column, long key, C
     for (; !rows.IsEOF(); rows.MoveNextRow())
         row->FillPkInMemo(CZyrRecordset::TextToLong(rows.GetFieldText(0, true, true)), memo, -1);
     rows.Close();
+}
+
+// True when the table's recordset declares the column: a register of a higher module may not
+// refer to persons yet, and a detach by a column it lacks would refuse the whole delete.
+bool DeclaresColumn(CZyrDatabase* database, const QString& table, const QString& column)
+{
+    const CZyrRecordsetClass* recordsetClass = database ? database->FindRecordsetClass(table) : nullptr;
+    if (!recordsetClass)
+        return false;
+    const std::unique_ptr<CZyrRecordset> rows = recordsetClass->CreateObject(database);
+    const auto& columns = rows->GetColumns();
+    return std::any_of(columns.begin(), columns.end(), [&](const CZyrColumn& c) { return c.name == column; });
 }
 
 } // namespace
@@ -194,19 +209,21 @@ void CRsOsoby::InitForDelete()
         return;
     const auto detach = EZyrDependant::Detach;
     // The chapters, supplies, threats and measures live in modules above the registers.
-    AddDeleteDependantOfTable(QStringLiteral("KpData"), QStringLiteral("nOsoby"), QStringLiteral("KpData_nOsoby"),
-                              detach);
+    const auto detachOfTable = [&](const char* table) {
+        const QString name = QLatin1String(table);
+        const QString column = QStringLiteral("nOsoby");
+        if (DeclaresColumn(GetDatabase(), name, column))
+            AddDeleteDependantOfTable(name, column, name + QStringLiteral("_nOsoby"), detach);
+    };
+    detachOfTable("KpData");
     AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOsobyPrij"), QStringLiteral("Smlouvy_nOsobyPrij"), detach);
     AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOsobyPosk"), QStringLiteral("Smlouvy_nOsobyPosk"), detach);
     AddDeleteDependant<CRsPotreby>(QStringLiteral("nOsoby"), QStringLiteral("Potreby_nOsoby"), detach);
-    AddDeleteDependantOfTable(QStringLiteral("Zasoby"), QStringLiteral("nOsoby"), QStringLiteral("Zasoby_nOsoby"),
-                              detach);
+    detachOfTable("Zasoby");
     AddDeleteDependant<CRsSluzbyStav>(QStringLiteral("nOsoby"), QStringLiteral("SluzbyStav_nOsoby"), detach);
-    AddDeleteDependantOfTable(QStringLiteral("Ohrozeni"), QStringLiteral("nOsoby"), QStringLiteral("Ohrozeni_nOsoby"),
-                              detach);
+    detachOfTable("Ohrozeni");
     AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nOsoby"), QStringLiteral("AnZdroje_nOsoby"), detach);
-    AddDeleteDependantOfTable(QStringLiteral("AnPrj"), QStringLiteral("nOsoby"), QStringLiteral("AnPrj_nOsoby"),
-                              detach);
+    detachOfTable("AnPrj");
     AddDeleteDependant<CRsBudovy>(QStringLiteral("nOsoby"), QStringLiteral("Budovy_nOsoby"), detach);
     AddDeleteDependant<CRsZpr>(QStringLiteral("nOsobyOdp"), QStringLiteral("Zpr_nOsobyOdp"), detach);
 }
@@ -235,15 +252,28 @@ bool CRsOsoby::BeforeSave()
 {
     if (!CRsBase::BeforeSave())
         return false;
-    if (!m_strIdeOsoby.isEmpty())
-        return true;
+    if (m_strIdeOsoby.isEmpty())
+        m_strIdeOsoby = NextIdentifierWithin();
+    return true;
+}
+
+QString CRsOsoby::NextIdentifierWithin()
+{
     // Persons are numbered within their node, type and organisation.
     const QLatin1StringView equals(" = ");
     const QString within = SqlAnd(SqlAnd(SqlKeyTerm(QStringLiteral("nUzlu"), equals, KeyOrNull(m_nUzlu)),
                                          SqlKeyTerm(QStringLiteral("nTypuOsoby"), equals, KeyOrNull(m_nTypuOsoby))),
                                   SqlKeyTerm(QStringLiteral("nOrg"), equals, KeyOrNull(m_nOrg)));
-    m_strIdeOsoby = AutoIdentifierWithin(within, QStringLiteral("IdeOsoby"), 3);
-    return true;
+    return AutoIdentifierWithin(within, QStringLiteral("IdeOsoby"), 3);
+}
+
+QString CRsOsoby::NextIdentifier(long organisation)
+{
+    m_nUzlu = 0;
+    m_nTypuOsoby = 0;
+    SetDefaultValues();
+    m_nOrg = organisation;
+    return NextIdentifierWithin();
 }
 
 void CRsOsoby::DefineUniqueKey()

@@ -46,6 +46,9 @@ public:
     QString GetContactLine() const { return m_strKontakt; }
     QString GetAllTelephones() const { return m_strTelefony; }
 
+    // The identifier that a new person of this node and type would get in the organisation.
+    QString NextIdentifier(long organisation);
+
     bool IsSharedTable(const QString& table) const override;
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
@@ -145,6 +148,8 @@ protected:
     bool m_bValidOnly = false;
 
 private:
+    // The next identifier within the node, type and organisation of the bound members.
+    QString NextIdentifierWithin();
     // The contact texts of the person from his contacts, in their order.
     void ComposeContactTexts(long person);
 

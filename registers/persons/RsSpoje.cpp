@@ -5,6 +5,7 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
+#include "registers/railway/RsInfraDopravny.h"
 #include "registers/sites/RsPracov.h"
 
 CRsSpoje::CRsSpoje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -16,7 +17,6 @@ CRsSpoje::CRsSpoje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nOrg"), &m_nOrg);
     AddColumn(QStringLiteral("nZpr"), &m_nZpr);
     AddColumn(QStringLiteral("nPracov"), &m_nPracov);
-    // Railway stations keep no register yet: a plain column until they do.
     AddColumn(QStringLiteral("nInfraDopravny"), &m_nInfraDopravny);
     AddColumn(QStringLiteral("nTypuSpoje"), &m_nTypuSpoje);
     AddColumn(QStringLiteral("KodSpoje"), &m_strKodSpoje);
@@ -39,9 +39,13 @@ CRsSpoje::CRsSpoje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pOsoby = AddLookup(&m_nOsoby, QStringLiteral("nOsoby"), std::make_unique<CRsOsoby>(pDatabase));
     m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
     m_pPracov = AddLookup(&m_nPracov, QStringLiteral("nPracov"), std::make_unique<CRsPracov>(pDatabase));
-    // The processor and the workplace join none of their own lookups until a caller marks one.
+    m_pInfraDopravny =
+        AddLookup(&m_nInfraDopravny, QStringLiteral("nInfraDopravny"), std::make_unique<CRsInfraDopravny>(pDatabase));
+    // The processor, the workplace and the station join none of their own lookups until a caller
+    // marks one.
     m_pZpr->Initialize();
     m_pPracov->Initialize();
+    m_pInfraDopravny->Initialize();
 }
 
 void CRsSpoje::SetDefaultValues()

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class CRsInfraDopravny;
 class CRsOrg;
 class CRsOsoby;
 class CRsPracov;
@@ -51,6 +52,7 @@ public:
     CZyrLookup<CRsOsoby> m_pOsoby;
     CZyrLookup<CRsZpr> m_pZpr;
     CZyrLookup<CRsPracov> m_pPracov;
+    CZyrLookup<CRsInfraDopravny> m_pInfraDopravny;
 
     // The owners of contacts: a contact goes with its owner's row.
     bool SkipsOwnerTable(const QString& table) const override;

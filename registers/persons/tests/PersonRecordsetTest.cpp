@@ -3,7 +3,10 @@
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "registers/contracts/RsSmlouvy.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/RsSpoje.h"
 #include "registers/tests/DeleteAsList.h"
 
@@ -424,6 +427,24 @@ TEST_P(PersonTextsTest, TheAddressesAreJoinedAndComposedPlaceFirst)
     person.SetKeyFilter(30);
     EXPECT_EQ(ListRows(person, {u"varOsobaAdresaTrv"_s, u"varOsobaAdresaPrech"_s}),
               QStringList{u"Praha, 11000, Hlavní 1|Brno"_s});
+}
+
+TEST_P(PersonTextsTest, TheUnitTextOfAJoinedFunctionIsTheNameAndTheIdentifierAndKeepsItsBlank)
+{
+    Exec(u"UPDATE OrgStrukt SET IdeOrgStrukt = 'V1' WHERE nOrgStrukt = 20"_s);
+    CRsOsoby person;
+    person.Initialize();
+    auto* functions = person.AddDetail(u"nOsoby"_s, u"OsobyFunkce_nOsoby_Mf"_s, std::make_unique<CRsOsobyFunkce>());
+    functions->Initialize();
+    functions->m_pFunkce->SetUsed();
+    functions->m_pFunkce->Initialize();
+    functions->m_pFunkce->m_pOrgStrukt->SetUsed();
+    functions->RemoveUnusedLookups();
+    person.RequestOrgUnitText();
+    person.SetMultiFetch(10, u"NazOrgStrukt, IdeOrgStrukt"_s);
+    person.m_strFilter = u"OsobyFunkce.nOsobyFunkce IN (50, 52)"_s;
+    person.SetSort(u"OsobyFunkce.nOsobyFunkce"_s);
+    EXPECT_EQ(ListRows(person, {u"varNazIdeOrgStrukt"_s}), (QStringList{u"Vedení V1"_s, u"Obec "_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PersonTextsTest);

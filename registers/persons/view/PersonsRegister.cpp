@@ -8,6 +8,10 @@
 #include "registers/persons/RsOsobyVojak.h"
 #include "registers/persons/view/FunkceList.h"
 #include "registers/persons/view/FunkceOsobyList.h"
+#include "registers/persons/view/NazOrgOsobyList.h"
+#include "registers/persons/view/OsobyFunkceOrgList.h"
+#include "registers/persons/view/OsobyList.h"
+#include "registers/persons/view/OsobyOrgStruktList.h"
 #include "registers/persons/view/OsobyVojakForm.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
@@ -40,4 +44,11 @@ void QelRegisterPersonsRegister()
     ZyrRegisterViewClassOf<CFunkceList>("CFunkceList");
     ZyrRegisterViewClassOf<CFunkceOsobyList>("CFunkceOsobyList");
     ZyrRegisterViewClassOf<COsobyVojakForm>("COsobyVojakForm");
+    ZyrRegisterViewClassOf<COsobyList>("COsobyList");
+    ZyrRegisterViewClassOf<COsobySpojeList>("COsobySpojeList");
+    ZyrRegisterViewClassOf<COsobyFunkceOrgJednList>("COsobyFunkceOrgJednList");
+    ZyrRegisterViewClassOf<COsobyBudList>("COsobyBudList");
+    ZyrRegisterViewClassOf<COsobyOrgStruktList>("COsobyOrgStruktList");
+    ZyrRegisterViewClassOf<COsobyFunkceOrgList>("COsobyFunkceOrgList");
+    ZyrRegisterViewClassOf<CNazOrgOsobyList>("CNazOrgOsobyList");
 }

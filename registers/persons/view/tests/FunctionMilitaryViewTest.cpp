@@ -1,4 +1,3 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
@@ -12,6 +11,7 @@
 #include "registers/persons/view/FunkceOsobyList.h"
 #include "registers/persons/view/OsobyVojakForm.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/tests/PersonsViewTest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,12 +23,12 @@ namespace {
 
 // An office with two units and their functions, persons holding them, and the military data of
 // Jan Novák kept by the administration of Praha.
-class FunctionMilitaryViewTest : public EntityBaseTest
+class FunctionMilitaryViewTest : public PersonsViewTest
 {
 protected:
     void SetUp() override
     {
-        EntityBaseTest::SetUp();
+        PersonsViewTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         for (const QString& sql : {
@@ -48,49 +48,6 @@ protected:
                  "(60, 'OF60', 30, 40, 'A', %1), (61, 'OF61', 31, 40, 'A', %1)"_s,
              })
             Db().ExecuteSQL(sql.arg(m_nOwnNode));
-    }
-    // The view in a frame of its kind, at the size it asks for; a look at it when a folder for the
-    // grabs is given.
-    template <typename View>
-    bool Open(View* view, int templateId, std::unique_ptr<CZyrRecordset> rows, const QString& filter = QString())
-    {
-        const bool form = std::is_base_of_v<CZyrRecordView, View>;
-        auto& frame = m_frames.emplace_back(
-            std::make_unique<CZyrFrameWnd>(form ? CZyrFrameWnd::kFormFrame : CZyrFrameWnd::kListFrame));
-        CZyrParamCreate request;
-        request.m_strFilter = filter;
-        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, templateId));
-        bool opened = false;
-        if constexpr (std::is_base_of_v<CZyrRecordView, View>)
-            opened = document->OpenFormView(view, frame.get(), std::move(rows));
-        else
-            opened = document->OpenListView(view, frame.get(), std::move(rows));
-        if (!opened)
-            return false;
-        frame->resize(frame->sizeHint());
-        frame->show();
-        QApplication::processEvents();
-        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
-            frame->grab().save(folder + u"/%1.png"_s.arg(templateId));
-        return true;
-    }
-    static QStringList Cells(const CZyrListView& list, std::initializer_list<QString> columns)
-    {
-        QStringList rows;
-        for (int row = 0; row < list.GetRowCount(); ++row) {
-            QStringList cells;
-            for (const QString& column : columns)
-                cells << list.GetCellText(row, list.FindColumn(column));
-            rows << cells.join(u'|');
-        }
-        return rows;
-    }
-    static QString Text(CZyrRecordView* form, int id)
-    {
-        if (auto* combo = dynamic_cast<QComboBox*>(form->GetControl(id)))
-            return combo->currentText();
-        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
-        return edit ? edit->text() : u"<none>"_s;
     }
 };
 

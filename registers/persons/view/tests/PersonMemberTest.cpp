@@ -3,8 +3,6 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
-#include "registers/resources/RsPotreby.h"
-#include "registers/resources/RsSluzbyStav.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/QelSupplyForm.h"
@@ -17,6 +15,8 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/processors/RsZpr.h"
+#include "registers/resources/RsPotreby.h"
+#include "registers/resources/RsSluzbyStav.h"
 
 #include <functional>
 #include <optional>

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/persons/RsOsoby.h"
+
+// The persons of one organisation below its header, each once with his main function, or for an
+// organisational unit a row per function in it; the views it opens get the organisation.
+class CNazOrgOsobyList : public CEntityList<CRsOsoby>
+{
+public:
+    CNazOrgOsobyList();
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
+    void DefineColumns() override;
+};

@@ -1,0 +1,45 @@
+#include "registers/persons/view/OsobyFunkceOrgList.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/persons/RsOsobyFunkce.h"
+#include "registers/persons/view/FunkceList.h"
+#include "registers/persons/view/FunkceOsobyList.h"
+#include "registers/persons/view/OsobyListing.h"
+
+namespace {
+
+constexpr COsobyColumn kColumns[] = {
+    {"varOsobyFullPrijmeni", kCapOsobyFullPrijmeni, kColumnLeft, 150},
+    {"varOsobyFullPrijmeniTitulyZa", kCapOsobyFullPrijmeniTitulyZa, kColumnLeft, 150},
+    {"IdeOsoby", CFunkceOsobyList::kCapIdeOsoby, kColumnLeft, 80},
+    {"NazOrg", CFunkceList::kCapNazOrg, kColumnLeft, 150},
+    {"NazFunkce", CFunkceList::kCapNazFunkce, kColumnLeft, 125},
+    {"JeHlavni", kCapJeHlavni, kColumnCentre, 50},
+    {"NazOrgStrukt", CFunkceList::kCapNazOrgStrukt, kColumnLeft, 125},
+};
+
+constexpr COsobyColumn kClosingColumns[] = {
+    {"Mistnost", kCapMistnost, kColumnLeft, 90},
+    {"OsobyFunkce.w_datupd", CBaseList::kCapDatUpd, kColumnLeft, 120},
+    {"OsobyFunkce.w_osoupd", CBaseList::kCapOsoUpd, kColumnLeft, 120},
+};
+
+} // namespace
+
+bool COsobyFunkceOrgList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    // The address book's preparation is not this list's: only the entity list base's acceptance.
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& persons = static_cast<CRsOsoby&>(*pSet);
+    JoinOsobyBasics(persons);
+    persons.SetSort(QStringLiteral("OsobyFunkce.nUzlu, Prijmeni, Jmeno, NazOrg, NazFunkce"));
+    JoinOsobyFunctions(persons, QStringLiteral("Osoby_nOsobyFunkce_Mf")).RemoveUnusedLookups();
+    return true;
+}
+
+void COsobyFunkceOrgList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddOsobyColumns(*this, {kColumns, kOsobyUnitPersonColumns, kClosingColumns}, kOverviewBasic);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/persons/RsOsoby.h"
+
+// The persons with the functions they hold in organisational units, a row per function, and in
+// the contacts overview per function and contact.
+class COsobyOrgStruktList : public CEntityList<CRsOsoby>
+{
+public:
+    COsobyOrgStruktList();
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/ui/ZyrPropertyPageEx.h"
+
+class CRsOsoby;
+
+// The page of the person copy: the person shown as he is, the organisation he is copied into
+// (typed or picked from the address book, which proposes the next identifier there) and his new
+// identifier.
+class COsobyPage : public CZyrPropertyPageEx
+{
+public:
+    static constexpr int kDialog = 8750;
+    static constexpr int kTitulPred = 8017;
+    static constexpr int kJmeno = 6835;
+    static constexpr int kPrijmeni = 7836;
+    static constexpr int kTitulZa = 8020;
+    static constexpr int kIdeOsoby = 6520;
+    static constexpr int kNazOrg = 7286;
+    static constexpr int kNazOrgNew = 7287;
+    static constexpr int kPickOrg = 7673;
+    static constexpr int kIdeOsobyNew = 9188;
+    static constexpr int kCapSheet = 3340;
+    static constexpr int kCapHeader = 3341;
+    static constexpr int kCapIdeOsobyNew = 5684;
+    static constexpr int kCapNazOrgNew = 5685;
+
+    COsobyPage();
+
+    // The person copied and the name of his organisation.
+    void SetSource(const CRsOsoby& person, const QString& organisation);
+    QString GetNewIdentifier() const { return m_strNewIdentifier; }
+    QString GetNewOrganisation() const { return m_strNewOrganisation; }
+    // The next identifier of a new person in the organisation, shown in the identifier edit.
+    void ProposeIdentifier(long organisation);
+
+    // The page in the copy's wizard, shown modally; true when the user finished it.
+    static bool ShowInWizard(COsobyPage& page);
+
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    // An organisation picked in the address book fills the organisation edit.
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSave, CZyrRecordset* pMasterSet) override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
+
+private:
+    // The organisations of this node, those containing the typed text when there is one.
+    void PickOrganisation();
+
+    QString m_strTitulPred;
+    QString m_strJmeno;
+    QString m_strPrijmeni;
+    QString m_strTitulZa;
+    QString m_strIdeOsoby;
+    QString m_strNazOrg;
+    QString m_strNewOrganisation;
+    QString m_strNewIdentifier;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrRecordView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+// The persons' views opened offscreen in frames of their kind on the seeded product database.
+class PersonsViewTest : public EntityBaseTest
+{
+protected:
+    // The view in a frame of its kind, at the size it asks for; a look at it when a folder for the
+    // grabs is given.
+    template <typename View>
+    bool Open(View* view, int templateId, std::unique_ptr<CZyrRecordset> rows, const QString& filter = QString())
+    {
+        const bool form = std::is_base_of_v<CZyrRecordView, View>;
+        auto& frame = m_frames.emplace_back(
+            std::make_unique<CZyrFrameWnd>(form ? CZyrFrameWnd::kFormFrame : CZyrFrameWnd::kListFrame));
+        CZyrParamCreate request;
+        request.m_strFilter = filter;
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, templateId));
+        bool opened = false;
+        if constexpr (std::is_base_of_v<CZyrRecordView, View>)
+            opened = document->OpenFormView(view, frame.get(), std::move(rows));
+        else
+            opened = document->OpenListView(view, frame.get(), std::move(rows));
+        if (!opened)
+            return false;
+        frame->resize(frame->sizeHint());
+        frame->show();
+        QApplication::processEvents();
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            frame->grab().save(folder + QStringLiteral("/%1.png").arg(templateId));
+        return true;
+    }
+    static QStringList Cells(const CZyrListView& list, std::initializer_list<QString> columns)
+    {
+        QStringList rows;
+        for (int row = 0; row < list.GetRowCount(); ++row) {
+            QStringList cells;
+            for (const QString& column : columns)
+                cells << list.GetCellText(row, list.FindColumn(column));
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+    static QString Text(CZyrRecordView* form, int id)
+    {
+        if (auto* combo = dynamic_cast<QComboBox*>(form->GetControl(id)))
+            return combo->currentText();
+        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
+        return edit ? edit->text() : QStringLiteral("<none>");
+    }
+};
