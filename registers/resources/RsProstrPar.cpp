@@ -35,6 +35,18 @@ void CRsProstrPar::Delete()
     CZyrRecordset::Delete();
 }
 
+bool CRsProstrPar::SkipsOwnerTable(const QString& table) const
+{
+    return table == QLatin1String("Prostr");
+}
+
+bool CRsProstrPar::IsSharedTable(const QString& table, const CZyrColumnValues*, bool, long referencedKey) const
+{
+    if (SkipsOwnerTable(table))
+        return referencedKey == 0;
+    return CRsBase::IsSharedTable(table);
+}
+
 bool CRsProstrPar::CanUpdate()
 {
     CRsProstr::CompleteTypedItem(m_pProstr, QStringLiteral("-"));

@@ -15,6 +15,12 @@ public:
     // Outside a command only by a user with the right and on a row of the own node.
     void Delete() override;
     bool CanUpdate() override;
+    // A parameter goes with its item in the transfer; the item counts as shared only while the
+    // imported parameter names no item.
+    bool SkipsOwnerTable(const QString& table) const override;
+    using CRsBase::IsSharedTable;
+    bool IsSharedTable(const QString& table, const CZyrColumnValues* row, bool localRowExists,
+                       long referencedKey) const override;
     void ClearLookupText() override;
 
     long m_nProstrPar = 0;

@@ -140,6 +140,28 @@ TEST_P(ParameterRecordsetTest, ACatalogueParameterGoesPlainlyOnlyWithTheRightOnT
     }
 }
 
+TEST_P(ParameterRecordsetTest, ACatalogueParameterTravelsWithItsItem)
+{
+    const CRsProstrPar parameter;
+    struct Case
+    {
+        const char* table;
+        long referencedKey;
+        bool skipsOwner;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"Prostr", 0, true, true}, {"Prostr", 20, true, false}, {"Typy", 20, false, true},
+        {"Uzle", 1, false, true},  {"MJ", 5, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QLatin1String(c.table);
+        EXPECT_EQ(parameter.SkipsOwnerTable(table), c.skipsOwner);
+        EXPECT_EQ(parameter.IsSharedTable(table, nullptr, false, c.referencedKey), c.shared);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ParameterRecordsetTest);
 
 } // namespace
