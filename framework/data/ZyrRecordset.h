@@ -21,6 +21,7 @@
 
 class CZyrClock;
 class CZyrMemoTables;
+class CZyrMessages;
 
 // How a dependant that a delete attaches takes part in it.
 enum class EZyrDependant
@@ -442,6 +443,17 @@ public:
     {
         return IsSharedTable(table);
     }
+    // The node-data import: whether it merges an imported row into the matching local one, and
+    // whether it offers that row to ReadValues, which takes over what the recordset wants of the
+    // imported values into the edited local row, writes what it did to the protocol and answers
+    // whether the import saves the row.
+    virtual bool ImportMergeQuery() const { return false; }
+    virtual bool CanReadValues() const { return false; }
+    virtual bool ReadValues(const CZyrColumnValues&, CZyrMessages&) { return false; }
+    // Prepares the recordsets that fill the key memo; FillRelatedPkInMemo runs it when it has not
+    // run yet.
+    virtual void InitFullDetails() { m_bFullDetails = true; }
+    bool IsFullDetails() const { return m_bFullDetails; }
     // The condition on a foreign key's value with which the transfer import looks for the row it
     // refers to; a recordset may narrow it.
     virtual QString TransformText(const QString& text) const { return text; }
@@ -687,6 +699,7 @@ private:
     long m_nRightCode = -1;
     long m_nRightRecord = -1;
     bool m_bInKeyMemo = true;
+    bool m_bFullDetails = false;
     bool m_bAddNewMarked = false;
     bool m_bRowWritten = false;
     bool m_bKeyGenerated = false;

@@ -7,7 +7,9 @@
 #include "registers/resources/RsMJ.h"
 #include "registers/resources/RsPotreby.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/resources/RsProstrObr.h"
 #include "registers/resources/RsProstrPar.h"
+#include "registers/resources/RsProstrSoupr.h"
 #include "registers/resources/RsSkp.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/RsSluzbyStav.h"
@@ -21,6 +23,8 @@ void QelRegisterResourcesTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdroje>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdrojePar>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsProstrPar>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsProstrObr>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsProstrSoupr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsPotreby>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSluzbyStav>());
 }

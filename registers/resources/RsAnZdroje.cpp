@@ -12,6 +12,8 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
+#include "registers/resources/ResourceDelete.h"
+#include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
@@ -43,9 +45,13 @@ bool IsZero(const QString& text, int decimals)
 
 } // namespace
 
-CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase) : CRsAnZdroje(pDatabase, true) {}
+
+CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase, bool attachLookups) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("AnZdroje"));
+    // A resource named on another row is found, or added when missing, never written from it.
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
     const auto quantity = [this](const char* name, QString* member) {
         AddNumericColumn(QString::fromLatin1(name), member, kQuantityPrecision, kQuantityScale);
     };
@@ -129,7 +135,8 @@ CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddVariable(QStringLiteral("varMnoStavPozPom"), &m_varMnoStavPozPom);
     AddVariable(QStringLiteral("varMnoStavPozMan"), &m_varMnoStavPozMan);
     AddVariable(QStringLiteral("varOpravneni"), &m_varOpravneni);
-
+    if (!attachLookups)
+        return;
     m_pProstr = AddLookup(&m_nProstr, QStringLiteral("nProstr"), std::make_unique<CRsProstr>(pDatabase));
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
     m_pOrgStrukt = AddLookup(&m_nOrgStrukt, QStringLiteral("nOrgStrukt"), std::make_unique<CRsOrgStrukt>(pDatabase));
@@ -158,6 +165,54 @@ bool CRsAnZdroje::IsSharedTable(const QString& table) const
         QStringLiteral("Smlouvy"),  QStringLiteral("EvidSklady"), QStringLiteral("EvidInventSkup"),
         QStringLiteral("UcelUziti")};
     return shared.contains(table) || CRsBase::IsSharedTable(table);
+}
+
+void CRsAnZdroje::Delete()
+{
+    DeleteResourceRow(*this);
+}
+
+QString CRsAnZdroje::GetDeleteQuestion() const
+{
+    return QStringLiteral("Přejete si opravdu zdroj odstranit,\n"
+                          "i když to může znamenat odstranění záznamů:\n\n"
+                          "- v požadavcích na zdroje v úkolech opatření\n"
+                          "- v požadavcích na zdroje v úkolech řešení\n"
+                          "- v položkách evidenčních dokladů\n"
+                          "- v evidenčních dokladech\n"
+                          "\na dalších s nimi případně souvisejících záznamů nevratným způsobem ?");
+}
+
+QString CRsAnZdroje::GetDeleteErrorText() const
+{
+    return QStringLiteral("Došlo k chybě při pokusu o smazání zdroje !\n\n");
+}
+
+void CRsAnZdroje::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (m_pDocPopAnZdroje)
+        m_pDocPopAnZdroje->SetUsed();
+    const QString key = QStringLiteral("nAnZdroje");
+    AddDeleteDependant<CRsAnZdrojePar>(key, QStringLiteral("AnZdrojePar_nAnZdroje"));
+    // The tables of the group items, positions, structure and plans belong to other modules; a
+    // table not registered in this program has no rows to go.
+    const auto dependant = [this](const char* table, const char* column, const char* relation,
+                                  EZyrDependant how = EZyrDependant::Delete) {
+        AddDeleteDependantOfTable(QString::fromLatin1(table), QString::fromLatin1(column),
+                                  QString::fromLatin1(relation), how);
+    };
+    dependant("AnZdrojeSkupPol", "nAnZdroje", "AnZdrojeSkupPol_nAnZdroje");
+    dependant("ShpZdroje", "nAnZdroje", "ShpZdroje_nAnZdroje");
+    dependant("AnZdrojeStru", "nAnZdroje", "AnZdrojeAnZdrojeStru_nAnZdroje");
+    dependant("AnZdrojeStru", "nAnZdrojeVys", "AnZdrojeAnZdrojeStru_nAnZdrojeVys", EZyrDependant::Cascade);
+    if (!IsDeleteDependants())
+        return;
+    dependant("AnHranyPoz", "nAnZdroje", "AnZdrojeAnHranyPoz_nAnZdroje");
+    dependant("AnZdrojePrj", "nAnZdroje", "AnZdrojeAnZdrojePrj_nAnZdroje");
+    dependant("AnVystUdal", "nAnZdroje", "AnZdrojeAnVystUdal_nAnZdroje");
+    dependant("AnVystZdroje", "nAnZdroje", "AnZdrojeAnVystZdroje_nAnZdroje");
+    dependant("EvidDoklPol", "nAnZdroje", "AnZdrojeEvidDoklPol_nAnZdroje", EZyrDependant::Cascade);
 }
 
 QString CRsAnZdroje::GetBaseFilter() const

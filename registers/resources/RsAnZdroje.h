@@ -28,6 +28,8 @@ public:
     static constexpr long kMobileUnits = 4;
 
     explicit CRsAnZdroje(CZyrDatabase* pDatabase = nullptr);
+    // Without lookups the recordset reads AnZdroje alone.
+    CRsAnZdroje(CZyrDatabase* pDatabase, bool attachLookups);
 
     // The kind this recordset lists and writes; none lists every kind.
     void SetKodTypu(long kind) { m_nKindFilter = kind; }
@@ -47,7 +49,15 @@ public:
     // Rounds the prices and computes the totals and the register values from them before a save.
     void RecalculatePrices();
 
+    // The node-data import merges an imported resource into the local one.
+    bool ImportMergeQuery() const override { return true; }
     bool IsSharedTable(const QString& table) const override;
+    void Delete() override;
+    QString GetDeleteQuestion() const override;
+    QString GetDeleteErrorText() const override;
+    // The parameters, group items, positions, structure rows and the description go with the
+    // resource; task requirements, project states, plan outputs and stock items after the Yes.
+    void InitForDelete() override;
     QString GetBaseFilter() const override;
     void ClearLookupText() override;
     bool CanUpdate() override;
@@ -137,7 +147,7 @@ public:
     CZyrLookup<CRsOrg> m_pOrgZpr;
     CZyrLookup<CRsSkupiny> m_pSkupiny;
     CZyrLookup<CRsSmlouvy> m_pSmlouvy;
-    CRsEvidSklady* m_pEvidSklady = nullptr;
+    CZyrLookup<CRsEvidSklady> m_pEvidSklady;
     CZyrLookup<CRsDoc> m_pDocPopAnZdroje;
     CZyrLookup<CRsUcelUziti> m_pUcelUziti;
 

@@ -1,12 +1,14 @@
 #include "registers/resources/RsAnZdrojePar.h"
 
-#include "app/core/RsTypy.h"
+#include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrUniqFilter.h"
+#include "registers/resources/ResourceDelete.h"
 #include "registers/resources/RsAnZdroje.h"
 
 CRsAnZdrojePar::CRsAnZdrojePar(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("AnZdrojePar"));
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
     AddKeyColumn(QStringLiteral("nAnZdrojePar"), &m_nAnZdrojePar);
     AddGuidColumn(QStringLiteral("gAnZdrojePar"), &m_gAnZdrojePar);
     AddColumn(QStringLiteral("nAnZdroje"), &m_nAnZdroje);
@@ -20,13 +22,18 @@ CRsAnZdrojePar::CRsAnZdrojePar(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabas
     AddVariable(QStringLiteral("varHodnPar"), &m_varHodnPar,
                 QStringLiteral("HodnParNum, HodnParText, HodnParDat, HodnParLog"));
     m_pAnZdroje = AddLookup(&m_nAnZdroje, QStringLiteral("nAnZdroje"), std::make_unique<CRsAnZdroje>(pDatabase));
-    m_pTypyPar = AddLookup(&m_nTypuPar, QStringLiteral("nTypuPar"), std::make_unique<CRsTypy>(pDatabase));
+    m_pTypyPar = AddLookup(&m_nTypuPar, QStringLiteral("nTypuPar"), std::make_unique<CRsTypyZdrojePar>(pDatabase));
     m_pTypyPar->SetSourceName(QStringLiteral("TypyPar"));
 }
 
 CRsTypy* CRsAnZdrojePar::GetTypParLookup() const
 {
     return m_pTypyPar;
+}
+
+void CRsAnZdrojePar::Delete()
+{
+    DeleteResourceRow(*this);
 }
 
 QString CRsAnZdrojePar::GetDeleteQuestion() const

@@ -17,6 +17,7 @@ public:
     explicit CRsAnZdrojePar(CZyrDatabase* pDatabase = nullptr);
 
     CRsTypy* GetTypParLookup() const;
+    void Delete() override;
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
     void ClearLookupText() override;
@@ -35,6 +36,7 @@ public:
     QString m_varHodnPar;
 
     CZyrLookup<CRsAnZdroje> m_pAnZdroje;
+    // The parameter types of resources.
     CZyrLookup<CRsTypy> m_pTypyPar;
 
 protected:

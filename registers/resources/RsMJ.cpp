@@ -3,6 +3,8 @@
 CRsMJ::CRsMJ(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("MJ"));
+    // A unit typed in on an item is found, or added when missing, never written from it.
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
     AddKeyColumn(QStringLiteral("nMJ"), &m_nMJ);
     AddGuidColumn(QStringLiteral("gMJ"), &m_gMJ);
     AddColumn(QStringLiteral("IdeMJ"), &m_strIdeMJ);

@@ -18,6 +18,8 @@ public:
     QString m_strJeTpkv;
 
     void ClearLookupText() override { m_strIdeMJ.clear(); }
+    // The node-data import merges an imported unit into the local one.
+    bool ImportMergeQuery() const override { return true; }
 
 protected:
     void DefineUniqueKey() override;

@@ -1,18 +1,25 @@
 #include "registers/resources/RsProstr.h"
 
 #include "app/core/RsDoc.h"
-#include "app/core/RsTypy.h"
+#include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrUniqFilter.h"
+#include "framework/util/ZyrMemoTables.h"
+#include "framework/util/ZyrMessages.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsNomen.h"
 #include "registers/codes/RsObr.h"
+#include "registers/resources/ResourceDelete.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsMJ.h"
 #include "registers/resources/RsPotreby.h"
+#include "registers/resources/RsProstrObr.h"
 #include "registers/resources/RsProstrPar.h"
+#include "registers/resources/RsProstrSoupr.h"
 #include "registers/resources/RsSkp.h"
+#include "registers/sites/RsZasoby.h"
 
 #include <array>
 
@@ -68,6 +75,21 @@ constexpr std::array kCatalogueKinds = {
     SCatalogueKind{"34.", "D08935C0-6522-4ABC-B8B9-DBA38BB5F90E"},
 };
 
+// The keys of the rows of the table whose column refers to the key, read in rowsets of this size.
+constexpr long kMemoRowset = 10;
+
+void AddReferringKeys(CZyrRecordset& rows, const QString& column, long key, CZyrMemoTables& memo)
+{
+    rows.SetMultiFetch(kMemoRowset, rows.GetKeyColumn());
+    rows.InitializeWithoutLookups();
+    rows.m_strFilter = column + QStringLiteral(" = ") + QString::number(key);
+    if (!rows.Open())
+        ZyrThrowDbError(QString());
+    for (; !rows.IsEOF(); rows.MoveNextRow())
+        memo.Add(rows.GetDefaultSQL(), CZyrRecordset::TextToLong(rows.GetFieldText(0, true, true)));
+    rows.Close();
+}
+
 // Coefficients multiply a quantity in the main unit and may be fractions.
 constexpr int kCoefficientPrecision = 28;
 constexpr int kCoefficientScale = 9;
@@ -77,6 +99,8 @@ constexpr int kCoefficientScale = 9;
 CRsProstr::CRsProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("Prostr"));
+    // An item typed in on a resource is found, or added when missing, never written from it.
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
     AddKeyColumn(QStringLiteral("nProstr"), &m_nProstr);
     AddGuidColumn(QStringLiteral("gProstr"), &m_gProstr);
     AddColumn(QStringLiteral("nTypuProstr"), &m_nTypuProstr);
@@ -108,9 +132,9 @@ CRsProstr::CRsProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
                 QStringLiteral("TypyPar.NazTypu, HodnParNum, HodnParText"));
 
     m_pDocPopProstr = AddLookup(&m_nDocPopProstr, QStringLiteral("nDocPopProstr"), std::make_unique<CRsDoc>(pDatabase));
-    m_pTypy = AddLookup(&m_nTypuProstr, QStringLiteral("nTypuProstr"), std::make_unique<CRsTypy>(pDatabase));
+    m_pTypy = AddLookup(&m_nTypuProstr, QStringLiteral("nTypuProstr"), std::make_unique<CRsTypyProstr>(pDatabase));
     m_pTypyUrceniKD =
-        AddLookup(&m_nTypuUrceniKD, QStringLiteral("nTypuUrceniKD"), std::make_unique<CRsTypy>(pDatabase));
+        AddLookup(&m_nTypuUrceniKD, QStringLiteral("nTypuUrceniKD"), std::make_unique<CRsTypyUrceniKD>(pDatabase));
     m_pTypyUrceniKD->SetSourceName(QStringLiteral("TypyUrceniKD"));
     m_pMJMan = AddLookup(&m_nMJMan, QStringLiteral("nMJMan"), std::make_unique<CRsMJ>(pDatabase));
     m_pMJMan->SetSourceName(QStringLiteral("MJMan"));
@@ -147,6 +171,27 @@ void CRsProstr::CompleteTypedItem(CRsProstr* item, const QString& unit)
         item->m_pMJ->m_strIdeMJ = unit;
 }
 
+bool CRsProstr::ReadValues(const CZyrColumnValues& values, CZyrMessages& protocol)
+{
+    if (m_nObr != 0 && m_nObr != kPseudoNullLong)
+        return false;
+    const auto valueOf = [&values](const QString& name) {
+        for (const CZyrColumnValue& value : values) {
+            if (value.name == name)
+                return value.value;
+        }
+        return QString();
+    };
+    const QString picture = valueOf(QStringLiteral("nObr"));
+    if (picture.isEmpty())
+        return false;
+    m_nObr = TextToLong(picture);
+    protocol.AddEmptyLine();
+    protocol.AddNumbered(QStringLiteral("Pro prostředek '") + valueOf(QStringLiteral("NazProstr")) +
+                         QStringLiteral("' byl přidán hlavní obrázek."));
+    return true;
+}
+
 bool CRsProstr::IsSharedTable(const QString& table) const
 {
     static const QStringList shared = {QStringLiteral("MJ"),    QStringLiteral("Skp"),   QStringLiteral("Nd"),
@@ -158,6 +203,11 @@ void CRsProstr::ClearLookupText()
 {
     m_strNazProstr.clear();
     m_strUzivKod.clear();
+}
+
+void CRsProstr::Delete()
+{
+    DeleteResourceRow(*this);
 }
 
 QString CRsProstr::GetDeleteQuestion() const
@@ -182,11 +232,27 @@ void CRsProstr::InitForDelete()
     CRsBase::InitForDelete();
     if (m_pDocPopProstr)
         m_pDocPopProstr->SetUsed();
-    AddDeleteDependant<CRsProstrPar>(QStringLiteral("nProstr"), QStringLiteral("ProstrPar_nProstr"));
+    const QString key = QStringLiteral("nProstr");
+    AddDeleteDependant<CRsProstrPar>(key, QStringLiteral("ProstrPar_nProstr"));
+    AddDeleteDependant<CRsProstrSoupr>(QStringLiteral("nProstrVys"), QStringLiteral("ProstrSoupr_nProstrVys"));
+    AddDeleteDependant<CRsProstrSoupr>(key, QStringLiteral("ProstrSoupr_nProstr"));
+    AddDeleteDependant<CRsProstrObr>(key, QStringLiteral("ProstrObr_nProstr"));
     if (!IsDeleteDependants())
         return;
-    AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nProstr"), QStringLiteral("AnZdroje_nProstr"));
-    AddDeleteDependant<CRsPotreby>(QStringLiteral("nProstr"), QStringLiteral("Potreby_nProstr"));
+    AddDeleteDependant<CRsAnZdroje>(key, QStringLiteral("AnZdroje_nProstr"));
+    AddDeleteDependant<CRsZasoby>(key, QStringLiteral("Zasoby_nProstr"));
+    AddDeleteDependant<CRsPotreby>(key, QStringLiteral("Potreby_nProstr"));
+}
+
+void CRsProstr::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+{
+    CRsBase::FillRelatedPkInMemo(key, memo);
+    CRsProstrPar parameters(GetDatabase());
+    AddReferringKeys(parameters, QStringLiteral("nProstr"), key, memo);
+    CRsProstrSoupr setRows(GetDatabase());
+    AddReferringKeys(setRows, QStringLiteral("nProstrVys"), key, memo);
+    CRsProstrObr pictures(GetDatabase());
+    AddReferringKeys(pictures, QStringLiteral("nProstr"), key, memo);
 }
 
 void CRsProstr::OnBeforeOpen()

@@ -32,12 +32,18 @@ public:
     // An item typed in on the form of a row that refers to it is saved with a kind and a unit.
     static void CompleteTypedItem(CRsProstr* item, const QString& unit);
 
+    // The node-data import merges an imported item into the local one and offers it the imported
+    // values: an item without a main picture takes the imported one.
+    bool ImportMergeQuery() const override { return true; }
+    bool CanReadValues() const override { return true; }
+    bool ReadValues(const CZyrColumnValues& values, CZyrMessages& protocol) override;
     bool IsSharedTable(const QString& table) const override;
     void ClearLookupText() override;
+    void Delete() override;
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
-    // The parameters and the description go with the item; its resources and needs only after
-    // the user's Yes.
+    // The parameters, set rows, pictures and the description go with the item; its resources,
+    // supplies and needs only after the user's Yes.
     void InitForDelete() override;
 
     long m_nProstr = 0;
@@ -70,6 +76,7 @@ public:
     QString m_varJeObr;
     QString m_varHodnPar;
 
+    // The kind of means and the purpose, each from its branch of the code tree.
     CZyrLookup<CRsTypy> m_pTypy;
     CZyrLookup<CRsTypy> m_pTypyUrceniKD;
     CZyrLookup<CRsDoc> m_pDocPopProstr;
@@ -83,6 +90,8 @@ public:
     CZyrLookup<CRsObr> m_pObr;
 
 protected:
+    // The item's parameters, its rows as a set and its further pictures go with it.
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;
     void SetDefaultValues() override;

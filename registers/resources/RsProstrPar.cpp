@@ -1,6 +1,9 @@
 #include "registers/resources/RsProstrPar.h"
 
-#include "app/core/RsTypy.h"
+#include "app/core/RsTypyBranch.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrStrings.h"
+#include "framework/data/ZyrTransaction.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsProstr.h"
@@ -8,6 +11,7 @@
 CRsProstrPar::CRsProstrPar(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("ProstrPar"));
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
     AddKeyColumn(QStringLiteral("nProstrPar"), &m_nProstrPar);
     AddGuidColumn(QStringLiteral("gProstrPar"), &m_gProstrPar);
     AddColumn(QStringLiteral("nTypuPar"), &m_nTypuPar);
@@ -17,8 +21,30 @@ CRsProstrPar::CRsProstrPar(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
     AddVariable(QStringLiteral("varHodnPar"), &m_varHodnPar, QStringLiteral("HodnParNum, HodnParText"));
     m_pProstr = AddLookup(&m_nProstr, QStringLiteral("nProstr"), std::make_unique<CRsProstr>(pDatabase));
-    m_pTypyPar = AddLookup(&m_nTypuPar, QStringLiteral("nTypuPar"), std::make_unique<CRsTypy>(pDatabase));
+    m_pTypyPar = AddLookup(&m_nTypuPar, QStringLiteral("nTypuPar"), std::make_unique<CRsTypyPar>(pDatabase));
     m_pTypyPar->SetSourceName(QStringLiteral("TypyPar"));
+}
+
+void CRsProstrPar::Delete()
+{
+    if (!CZyrTransaction::Running() && !UsesOtherDatabase()) {
+        CheckDeleteRight();
+        if (!IsOwnRow())
+            ZyrThrowDbError(ZyrLoadString(kStrForeignNodeRow));
+    }
+    CZyrRecordset::Delete();
+}
+
+bool CRsProstrPar::SkipsOwnerTable(const QString& table) const
+{
+    return table == QLatin1String("Prostr");
+}
+
+bool CRsProstrPar::IsSharedTable(const QString& table, const CZyrColumnValues*, bool, long referencedKey) const
+{
+    if (SkipsOwnerTable(table))
+        return referencedKey == 0;
+    return CRsBase::IsSharedTable(table);
 }
 
 bool CRsProstrPar::CanUpdate()

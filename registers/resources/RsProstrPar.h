@@ -6,14 +6,21 @@ class CRsProstr;
 class CRsTypy;
 
 // A typed parameter of a catalogue item (table ProstrPar), a number or a text. It is deleted
-// plainly, without a question.
+// plainly, without a question or dependants.
 class CRsProstrPar : public CZyrDynCreate<CRsProstrPar, CRsBase>
 {
 public:
     explicit CRsProstrPar(CZyrDatabase* pDatabase = nullptr);
 
-    void Delete() override { CZyrRecordset::Delete(); }
+    // Outside a command only by a user with the right and on a row of the own node.
+    void Delete() override;
     bool CanUpdate() override;
+    // A parameter goes with its item in the transfer; the item counts as shared only while the
+    // imported parameter names no item.
+    bool SkipsOwnerTable(const QString& table) const override;
+    using CRsBase::IsSharedTable;
+    bool IsSharedTable(const QString& table, const CZyrColumnValues* row, bool localRowExists,
+                       long referencedKey) const override;
     void ClearLookupText() override;
 
     long m_nProstrPar = 0;
@@ -27,6 +34,7 @@ public:
     QString m_varHodnPar;
 
     CZyrLookup<CRsProstr> m_pProstr;
+    // The parameter types of catalogue means.
     CZyrLookup<CRsTypy> m_pTypyPar;
 
 protected:

@@ -2,15 +2,21 @@
 
 #include "framework/data/RsBase.h"
 
+#include <memory>
+
 class CRsDoc;
+class CRsSpoje;
 class CRsTypy;
 
 // A crisis-management group (table Skupiny): resources point to it through AnZdroje.nSkupiny.
 // Identifiers are numbered per node; within a node neither the identifier nor the name repeats.
+// Opened with its force resources joined (the members list), a row describes one member: the
+// person's name and contacts by kind and the contacts of the member's workplace.
 class CRsSkupiny : public CZyrDynCreate<CRsSkupiny, CRsBase>
 {
 public:
     explicit CRsSkupiny(CZyrDatabase* pDatabase = nullptr);
+    ~CRsSkupiny() override;
 
     // Only the group form asks for the counts of its forces, means and services.
     void SetCalcResourceCounts(bool calc) { m_bCalcResourceCounts = calc; }
@@ -18,6 +24,8 @@ public:
     void SetIdentifierKeyOnly() { m_bIdentifierKeyOnly = true; }
 
     void ClearLookupText() override;
+    // The node-data import merges an imported group into the local one.
+    bool ImportMergeQuery() const override { return true; }
 
     long m_nSkupiny = 0;
     QString m_gSkupiny;
@@ -31,12 +39,24 @@ public:
     QString m_strPresetIdeSkupiny;
     QString m_strPresetNazSkupiny;
 
+    QString m_varJmenoPlne;
+    QString m_varPrijmeniPlne;
+    QString m_varEmail;
+    QString m_varMobil;
+    QString m_varKrizovy;
+    QString m_varEvak;
+    QString m_varTelefonPrace;
+    QString m_varTelefonAdresaTrv;
+    QString m_varTelefonAdresaPrech;
+    QString m_varFax;
+    QString m_varPracovSpojeFullLine;
     QString m_varNazIdeSkupiny;
     QString m_varMnoStavZdrojeSily;
     QString m_varMnoStavZdrojeProstr;
     QString m_varMnoStavZdrojeSluzby;
 
     CZyrLookup<CRsDoc> m_pDocPopSkupiny;
+    // The group kinds.
     CZyrLookup<CRsTypy> m_pTypySkupiny;
 
 protected:
@@ -49,6 +69,15 @@ protected:
     void DefineUniqueKey() override;
 
 private:
+    void ComposeMemberNames();
+    // The contacts of the owner column = key, opened anew for each owner; false when they could
+    // not be read.
+    bool OpenContacts(const QString& ownerColumn, const QString& key);
+    void ReadPersonContacts(const QString& person);
+    void ReadWorkplaceContacts(const QString& workplace);
+
+    // Read in rowsets, without lookups, kept from the first member on.
+    std::unique_ptr<CRsSpoje> m_pSpoje;
     bool m_bCalcResourceCounts = false;
     bool m_bIdentifierKeyOnly = false;
 };

@@ -97,6 +97,71 @@ TEST_P(ParameterRecordsetTest, AnItemTypedInOnAParameterGetsTheDefaultKindAndUni
               QStringList{u"%1|-"_s.arg(TypeKey(CRsProstr::kDefaultTypeGuid))});
 }
 
+// The catalogue's parameter list deletes a parameter plainly: never asking, only with the right and
+// only on the own node.
+TEST_P(ParameterRecordsetTest, ACatalogueParameterGoesPlainlyOnlyWithTheRightOnTheOwnNode)
+{
+    constexpr long kRight = 77;
+    const QString refusal =
+        u"Uživatel '"_s + Product().TestCore().GetUser() + u"' nemá k této funkci přístupové právo!"_s;
+    Exec(u"INSERT INTO ProstrPar (nProstrPar, gProstrPar, nUzlu, nProstr, nTypuPar, HodnParText) VALUES "
+         "(30, 'G-PP-30', 1, 20, %1, 'modrá'), (31, 'G-PP-31', 2, 20, %1, 'zelená')"_s.arg(m_nType));
+    struct Case
+    {
+        const char* title;
+        long key;
+        bool denied;
+        QString error;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"without the right", 30, true, refusal, {u"30"_s, u"31"_s}},
+        {"another node's row", 31, false, ZyrLoadString(kStrForeignNodeRow), {u"30"_s, u"31"_s}},
+        {"an own row with the right", 30, false, {}, {u"31"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Product().m_nDeniedRight = c.denied ? std::optional<long>(kRight) : std::nullopt;
+        CRsProstrPar parameter;
+        parameter.SetRight(kRight, -1);
+        parameter.InitializeWithoutLookups();
+        parameter.SetKeyFilter(c.key);
+        ASSERT_TRUE(parameter.Open() && !parameter.IsEOF());
+        parameter.SetMayOfferDependants(true);
+        QString error;
+        try {
+            parameter.Delete();
+        } catch (const CDBException& e) {
+            error = e.m_strError;
+        }
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(Product().m_messages.m_questions.empty());
+        EXPECT_EQ(Rows(u"SELECT nProstrPar FROM ProstrPar ORDER BY nProstrPar"_s), c.left);
+    }
+}
+
+TEST_P(ParameterRecordsetTest, ACatalogueParameterTravelsWithItsItem)
+{
+    const CRsProstrPar parameter;
+    struct Case
+    {
+        const char* table;
+        long referencedKey;
+        bool skipsOwner;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"Prostr", 0, true, true}, {"Prostr", 20, true, false}, {"Typy", 20, false, true},
+        {"Uzle", 1, false, true},  {"MJ", 5, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QLatin1String(c.table);
+        EXPECT_EQ(parameter.SkipsOwnerTable(table), c.skipsOwner);
+        EXPECT_EQ(parameter.IsSharedTable(table, nullptr, false, c.referencedKey), c.shared);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ParameterRecordsetTest);
 
 } // namespace

@@ -1,11 +1,24 @@
 #include "app/core/QelParam.h"
+#include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
 #include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/util/ZyrMessages.h"
+#include "registers/codes/RsUcelUziti.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsMJ.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/resources/RsSkupiny.h"
+#include "registers/services/RsSluzby.h"
+#include "registers/sites/RsPracov.h"
+#include "registers/sites/RsSklady.h"
+#include "registers/warehouses/RsEvidSklady.h"
 
 using namespace Qt::StringLiterals;
 
@@ -256,8 +269,79 @@ TEST_P(ResourceRecordsetTest, ACatalogueNumberGivesTheKindOfItsLongestListedPref
         item.MapCatalogueNumberToType(QString::fromLatin1(c.number));
         const QString guid = QString::fromLatin1(c.guid);
         EXPECT_EQ(item.m_nTypuProstr, guid.isEmpty() ? kEarlier : TypeKey(guid));
-        if (!guid.isEmpty())
+        if (!guid.isEmpty()) {
             EXPECT_NE(item.m_nTypuProstr, 0);
+        }
+    }
+}
+
+TEST_P(ResourceRecordsetTest, ARemovedLookupLeavesNoHandleBehind)
+{
+    CRsAnZdroje resources;
+    resources.Initialize();
+    resources.m_pProstr->SetUsed();
+    resources.m_pSkupiny->SetUsed();
+    resources.RemoveUnusedLookups();
+    EXPECT_EQ(resources.GetLookups().size(), 2);
+    EXPECT_NE(resources.m_pProstr.get(), nullptr);
+    EXPECT_NE(resources.m_pSkupiny.get(), nullptr);
+    const auto allRemoved = [](const auto&... handles) { return ((handles.get() == nullptr) && ...); };
+    EXPECT_TRUE(allRemoved(resources.m_pOrg, resources.m_pOrgStrukt, resources.m_pFunkce, resources.m_pOsoby,
+                           resources.m_pSluzby, resources.m_pPracov, resources.m_pSklady, resources.m_pOrgZpr,
+                           resources.m_pSmlouvy, resources.m_pEvidSklady, resources.m_pDocPopAnZdroje,
+                           resources.m_pUcelUziti));
+
+    // Read alone, a resource still computes its values and takes its catalogue steps no further.
+    CRsAnZdroje alone(nullptr, false);
+    EXPECT_TRUE(alone.GetLookups().empty());
+    alone.SetKindProstr();
+    alone.m_strMnoStav = u"2"_s;
+    alone.m_strCenJedn = u"1.5"_s;
+    EXPECT_TRUE(alone.CanUpdate());
+    alone.RecalculatePrices();
+    EXPECT_EQ(alone.m_strCenStavCelk, u"3.00"_s);
+}
+
+TEST_P(ResourceRecordsetTest, AnImportedMainPictureGoesOnlyToAnItemWithoutOne)
+{
+    Exec(u"INSERT INTO Obr (nObr, gObr) VALUES (70, 'G-O-70'), (71, 'G-O-71')"_s);
+    Exec(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nObr) VALUES (20, 'G-P-20', 1, 'Deka', NULL), "
+         "(21, 'G-P-21', 1, 'Stan', 70)"_s);
+    struct Case
+    {
+        long item;
+        const char* picture;
+        bool taken;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {20, "", false, "<NULL>"},
+        {21, "71", false, "70"},
+        {20, "71", true, "71"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        CRsProstr item;
+        item.InitializeWithoutLookups();
+        item.SetKeyFilter(c.item);
+        ASSERT_TRUE(item.Open() && !item.IsEOF());
+        item.Edit();
+        CZyrMessages protocol;
+        const CZyrColumnValues values = {{u"NazProstr"_s, u"Deka z importu"_s},
+                                         {u"nObr"_s, QString::fromLatin1(c.picture)}};
+        EXPECT_EQ(item.ReadValues(values, protocol), c.taken);
+        if (c.taken) {
+            EXPECT_TRUE(item.Update());
+            ASSERT_EQ(protocol.GetSize(), 2);
+            EXPECT_EQ(protocol[0].m_strText, QString());
+            EXPECT_TRUE(protocol[1].m_strText.endsWith(u"Pro prostředek 'Deka z importu' byl přidán hlavní obrázek."_s))
+                << protocol[1].m_strText.toStdString();
+        } else {
+            item.CancelUpdate();
+            EXPECT_EQ(protocol.GetSize(), 0);
+        }
+        EXPECT_EQ(Rows(u"SELECT nObr FROM Prostr WHERE nProstr = %1"_s.arg(c.item)),
+                  QStringList{QString::fromLatin1(c.stored)});
     }
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+
+class CRsObr;
+class CRsProstr;
+
+// A further picture of a catalogue item (table ProstrObr), in its order; the picture itself is a
+// row of Obr that several rows may share.
+class CRsProstrObr : public CZyrDynCreate<CRsProstrObr, CRsBase>
+{
+public:
+    explicit CRsProstrObr(CZyrDatabase* pDatabase = nullptr);
+
+    long m_nProstrObr = 0;
+    QString m_gProstrObr;
+    long m_nProstr = 0;
+    long m_nObr = 0;
+    long m_nPorProstrObr = 0;
+
+    CZyrLookup<CRsProstr> m_pProstr;
+    CZyrLookup<CRsObr> m_pObr;
+
+protected:
+    // An item shows a picture once.
+    void DefineUniqueKey() override;
+};

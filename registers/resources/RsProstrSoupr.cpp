@@ -1,0 +1,27 @@
+#include "registers/resources/RsProstrSoupr.h"
+
+#include "framework/data/ZyrUniqFilter.h"
+#include "registers/resources/RsProstr.h"
+
+CRsProstrSoupr::CRsProstrSoupr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("ProstrSoupr"));
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
+    AddKeyColumn(QStringLiteral("nProstrSoupr"), &m_nProstrSoupr);
+    AddGuidColumn(QStringLiteral("gProstrSoupr"), &m_gProstrSoupr);
+    AddColumn(QStringLiteral("nProstrVys"), &m_nProstrVys);
+    AddColumn(QStringLiteral("nProstr"), &m_nProstr);
+    AddColumn(QStringLiteral("Mno"), &m_strMno);
+    m_pProstr = AddLookup(&m_nProstr, QStringLiteral("nProstr"), std::make_unique<CRsProstr>(pDatabase));
+    m_pProstrVys = AddLookup(&m_nProstrVys, QStringLiteral("nProstrVys"), std::make_unique<CRsProstr>(pDatabase));
+    m_pProstrVys->SetSourceName(QStringLiteral("ProstrVys"));
+}
+
+void CRsProstrSoupr::DefineUniqueKey()
+{
+    CZyrUniqFilter unique(this);
+    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    unique.AddKey(&m_nProstrVys, QStringLiteral("nProstrVys"), true);
+    unique.AddKey(&m_nProstr, QStringLiteral("nProstr"));
+    AddUniqueFilter(unique);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+
+class CRsProstr;
+
+// A member of a set in the means catalogue (table ProstrSoupr): the item nProstr belongs, with its
+// quantity, to the item nProstrVys that is the set.
+class CRsProstrSoupr : public CZyrDynCreate<CRsProstrSoupr, CRsBase>
+{
+public:
+    explicit CRsProstrSoupr(CZyrDatabase* pDatabase = nullptr);
+
+    long m_nProstrSoupr = 0;
+    QString m_gProstrSoupr;
+    long m_nProstrVys = 0;
+    long m_nProstr = 0;
+    QString m_strMno;
+
+    CZyrLookup<CRsProstr> m_pProstr;
+    // The set, under the alias ProstrVys.
+    CZyrLookup<CRsProstr> m_pProstrVys;
+
+protected:
+    // A set holds an item once.
+    void DefineUniqueKey() override;
+};
