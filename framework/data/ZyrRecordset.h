@@ -21,6 +21,7 @@
 
 class CZyrClock;
 class CZyrMemoTables;
+class CZyrMessages;
 
 // How a dependant that a delete attaches takes part in it.
 enum class EZyrDependant
@@ -445,6 +446,11 @@ public:
     // The condition on a foreign key's value with which the transfer import looks for the row it
     // refers to; a recordset may narrow it.
     virtual QString TransformText(const QString& text) const { return text; }
+    // Whether the transfer import offers an imported row that matches a local one to ReadValues.
+    virtual bool CanReadValues() const { return false; }
+    // Merges the imported row's values into the local row being edited, writing what it did to
+    // the protocol; true when the import is to save the row.
+    virtual bool ReadValues(const CZyrColumnValues& /*values*/, CZyrMessages& /*protocol*/) { return false; }
     // Empties the texts this recordset shows as a used lookup once its key is cleared or relinked.
     virtual void ClearLookupText() {}
 

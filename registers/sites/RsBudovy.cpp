@@ -64,6 +64,16 @@ void CRsBudovy::LoadCoordinates()
     m_pCoordinates->LoadCoordinates();
 }
 
+void CRsBudovy::JoinWithAddress()
+{
+    SetUsed();
+    Initialize();
+    if (m_pAdresy) {
+        m_pAdresy->SetUsed();
+        m_pAdresy->Initialize();
+    }
+}
+
 void CRsBudovy::ShowGps(long nShp)
 {
     m_pCoordinates->ShowFirstVertex(nShp);

@@ -7,6 +7,7 @@
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsPracovStru.h"
 #include "registers/sites/RsSklady.h"
+#include "registers/sites/RsSkladyObr.h"
 
 void QelRegisterSitesTables()
 {
@@ -16,4 +17,5 @@ void QelRegisterSitesTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsPracov>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsPracovStru>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSklady>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsSkladyObr>());
 }
