@@ -1,8 +1,10 @@
 #include "registers/sites/view/SitesRegister.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/sites/SitesTables.h"
+#include "registers/sites/view/BudovyPopisForm.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 namespace {
@@ -28,4 +30,9 @@ void QelRegisterSitesRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterSitesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterViewClassOf<CBudovyPopisCestyForm>("CBudovyPopisCestyForm");
+    ZyrRegisterViewClassOf<CBudovyPopisDalsiForm>("CBudovyPopisDalsiForm");
+    ZyrRegisterViewClassOf<CBudovyPopisPlanyForm>("CBudovyPopisPlanyForm");
+    ZyrRegisterViewClassOf<CBudovyPopisRozvodyForm>("CBudovyPopisRozvodyForm");
+    ZyrRegisterViewClassOf<CBudovyPopisStrezeniForm>("CBudovyPopisStrezeniForm");
 }
