@@ -36,6 +36,7 @@ CRsBudovy::CRsBudovy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("MnoOsobPrac"), &m_strMnoOsobPrac);
     AddColumn(QStringLiteral("MnoOsobDalsi"), &m_strMnoOsobDalsi);
     AddColumn(QStringLiteral("MnoOsobMax"), &m_strMnoOsobMax);
+    AddColumn(QStringLiteral("JeZelDoprava"), &m_strJeZelDoprava, 1);
 
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
     m_pOrgMaj = AddLookup(&m_nOrgMaj, QStringLiteral("nOrgMaj"), std::make_unique<CRsOrg>(pDatabase));

@@ -60,6 +60,7 @@ public:
     QString m_strMnoOsobPrac;
     QString m_strMnoOsobDalsi;
     QString m_strMnoOsobMax;
+    QString m_strJeZelDoprava;
 
     QString m_varAdresyFull;
     QString m_varOsobyFullPrijmeni;

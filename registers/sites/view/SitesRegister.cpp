@@ -4,6 +4,7 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/sites/SitesTables.h"
+#include "registers/sites/view/BudovyForm.h"
 #include "registers/sites/view/BudovyPopisForm.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
@@ -30,6 +31,8 @@ void QelRegisterSitesRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterSitesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterViewClassOf<CBudovyForm>("CBudovyForm");
+    ZyrRegisterViewClassOf<CBudovyFormAdd>("CBudovyFormAdd");
     ZyrRegisterViewClassOf<CBudovyPopisCestyForm>("CBudovyPopisCestyForm");
     ZyrRegisterViewClassOf<CBudovyPopisDalsiForm>("CBudovyPopisDalsiForm");
     ZyrRegisterViewClassOf<CBudovyPopisPlanyForm>("CBudovyPopisPlanyForm");
