@@ -30,6 +30,7 @@
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/processors/view/NazOrgZprNullCb.h"
 #include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
@@ -463,24 +464,8 @@ void CBudovyForm::OpenPersons(long nOverviewKind)
 
 void CBudovyForm::ShowInMap()
 {
-    if (!GetRecordset())
-        return;
-    const CRsShp* shape = Record().m_pShp;
-    if (!shape || Record().m_nShp <= 0 || Record().m_nShp == kPseudoNullLong) {
-        ZyrMessageBox(QStringLiteral("Nebyl zadán název mapového objektu!"), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    if (shape->m_strJeXY != u"A") {
-        ZyrMessageBox(QStringLiteral("Mapový objekt nemá souřadnice!"), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    if (GetState() != kBrowse && !SaveRecord())
-        return;
-    QelGetParam()->SetMapObjKind(kMapDataBudovy);
-    QelGetParam()->SetMapObjId(Record().m_nShp);
-    CZyrParamCreate request;
-    request.m_strFilter = QStringLiteral("Budovy.nShp = ") + QString::number(Record().m_nShp);
-    OpenRelated(kCmdShowDataInMap, false, &request);
+    if (GetRecordset())
+        QelShowRecordInMap(*this, Record().m_pShp, Record().m_nShp, kMapDataBudovy, Record().GetSourceName());
 }
 
 bool CBudovyForm::OnCommand(int nId, qintptr argument)

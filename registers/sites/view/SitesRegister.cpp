@@ -6,6 +6,7 @@
 #include "registers/sites/SitesTables.h"
 #include "registers/sites/view/BudovyForm.h"
 #include "registers/sites/view/BudovyPopisForm.h"
+#include "registers/sites/view/PracovForm.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 namespace {
@@ -33,6 +34,8 @@ void QelRegisterSitesRegister()
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterViewClassOf<CBudovyForm>("CBudovyForm");
     ZyrRegisterViewClassOf<CBudovyFormAdd>("CBudovyFormAdd");
+    ZyrRegisterViewClassOf<CPracovForm>("CPracovForm");
+    ZyrRegisterViewClassOf<CPracovFormAdd>("CPracovFormAdd");
     ZyrRegisterViewClassOf<CBudovyPopisCestyForm>("CBudovyPopisCestyForm");
     ZyrRegisterViewClassOf<CBudovyPopisDalsiForm>("CBudovyPopisDalsiForm");
     ZyrRegisterViewClassOf<CBudovyPopisPlanyForm>("CBudovyPopisPlanyForm");
