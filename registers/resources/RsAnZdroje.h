@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/RsBase.h"
+#include "registers/sites/SkladyFlagMaster.h"
 
 class CRsDoc;
 class CRsEvidSklady;
@@ -19,7 +20,7 @@ class CRsUcelUziti;
 // A resource of any kind (table AnZdroje): forces, means (a stock item when it lies in a record
 // store), services or mobile units, told apart by KodTypu. Identifiers are numbered per node and
 // kind; within them neither the identifier nor the name repeats.
-class CRsAnZdroje : public CZyrDynCreate<CRsAnZdroje, CRsBase>
+class CRsAnZdroje : public CZyrDynCreate<CRsAnZdroje, CRsBase>, public CSkladyFlagMaster
 {
 public:
     static constexpr long kForces = 0;
@@ -61,6 +62,8 @@ public:
     QString GetBaseFilter() const override;
     void ClearLookupText() override;
     bool CanUpdate() override;
+    // A warehouse first named for a resource holds resources.
+    QString GetSkladyStoreFlag() const override { return QStringLiteral("JeZdroje"); }
 
     long m_nAnZdroje = 0;
     QString m_gAnZdroje;

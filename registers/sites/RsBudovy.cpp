@@ -36,6 +36,7 @@ CRsBudovy::CRsBudovy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("MnoOsobPrac"), &m_strMnoOsobPrac);
     AddColumn(QStringLiteral("MnoOsobDalsi"), &m_strMnoOsobDalsi);
     AddColumn(QStringLiteral("MnoOsobMax"), &m_strMnoOsobMax);
+    AddColumn(QStringLiteral("JeZelDoprava"), &m_strJeZelDoprava, 1);
 
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
     m_pOrgMaj = AddLookup(&m_nOrgMaj, QStringLiteral("nOrgMaj"), std::make_unique<CRsOrg>(pDatabase));
@@ -62,6 +63,16 @@ void CRsBudovy::LoadCoordinates()
 {
     m_pCoordinates = std::make_unique<CRsShp>(GetDatabase());
     m_pCoordinates->LoadCoordinates();
+}
+
+void CRsBudovy::JoinWithAddress()
+{
+    SetUsed();
+    Initialize();
+    if (m_pAdresy) {
+        m_pAdresy->SetUsed();
+        m_pAdresy->Initialize();
+    }
 }
 
 void CRsBudovy::ShowGps(long nShp)

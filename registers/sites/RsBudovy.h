@@ -28,6 +28,9 @@ public:
     // Every following row shows the GPS text of its map object's first point; lists that do not
     // call it read no coordinates.
     void LoadCoordinates();
+    // Joined as the lookup of a row that lies in the building, with the building's address and
+    // none of its other lookups, so that the row's list can show that address.
+    void JoinWithAddress();
 
     bool IsSharedTable(const QString& table) const override;
     void ClearLookupText() override;
@@ -57,6 +60,7 @@ public:
     QString m_strMnoOsobPrac;
     QString m_strMnoOsobDalsi;
     QString m_strMnoOsobMax;
+    QString m_strJeZelDoprava;
 
     QString m_varAdresyFull;
     QString m_varOsobyFullPrijmeni;

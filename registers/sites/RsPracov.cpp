@@ -99,14 +99,8 @@ void CRsPracov::LoadContacts()
 void CRsPracov::UseBuildingAddress()
 {
     m_bBuildingAddress = true;
-    if (!m_pBudovy)
-        return;
-    m_pBudovy->SetUsed();
-    m_pBudovy->Initialize();
-    if (m_pBudovy->m_pAdresy) {
-        m_pBudovy->m_pAdresy->SetUsed();
-        m_pBudovy->m_pAdresy->Initialize();
-    }
+    if (m_pBudovy)
+        m_pBudovy->JoinWithAddress();
 }
 
 void CRsPracov::ClearTexts()

@@ -7,6 +7,7 @@
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsPracovStru.h"
 #include "registers/sites/RsSklady.h"
+#include "registers/sites/RsSkladyObr.h"
 #include "registers/sites/RsZasoby.h"
 
 void QelRegisterSitesTables()
@@ -17,5 +18,6 @@ void QelRegisterSitesTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsPracov>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsPracovStru>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSklady>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsSkladyObr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZasoby>());
 }

@@ -81,6 +81,8 @@ constexpr E NazBudovy{.column = "NazBudovy",
                       .templateId = kTplBudovyList,
                       .queryColumn = "NazBudovy",
                       .create = QelEditOf<CNazBudovyEd>};
+constexpr E IdeBudovy{.column = "IdeBudovy", .captionId = 4161, .templateId = kTplBudovyList, .flags = kS};
+constexpr E IdePracov{.column = "IdePracov", .captionId = 4190, .templateId = kTplPracovList, .flags = kS};
 constexpr E IdeAnZdrojeSily{.column = "IdeAnZdroje",
                             .captionId = 4216,
                             .targetId = 7635,

@@ -15,6 +15,8 @@ extern const E NazSkladu;
 extern const E NazEvidSkladu;
 extern const E NazPracov;
 extern const E NazBudovy;
+extern const E IdeBudovy;
+extern const E IdePracov;
 extern const E IdeAnZdrojeSily;
 extern const E NazAnZdrojeSily;
 extern const E NazAnZdrojeMob;

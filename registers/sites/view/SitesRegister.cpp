@@ -1,8 +1,12 @@
 #include "registers/sites/view/SitesRegister.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/sites/SitesTables.h"
+#include "registers/sites/view/BudovyForm.h"
+#include "registers/sites/view/BudovyPopisForm.h"
+#include "registers/sites/view/PracovForm.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 namespace {
@@ -28,4 +32,13 @@ void QelRegisterSitesRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterSitesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterViewClassOf<CBudovyForm>("CBudovyForm");
+    ZyrRegisterViewClassOf<CBudovyFormAdd>("CBudovyFormAdd");
+    ZyrRegisterViewClassOf<CPracovForm>("CPracovForm");
+    ZyrRegisterViewClassOf<CPracovFormAdd>("CPracovFormAdd");
+    ZyrRegisterViewClassOf<CBudovyPopisCestyForm>("CBudovyPopisCestyForm");
+    ZyrRegisterViewClassOf<CBudovyPopisDalsiForm>("CBudovyPopisDalsiForm");
+    ZyrRegisterViewClassOf<CBudovyPopisPlanyForm>("CBudovyPopisPlanyForm");
+    ZyrRegisterViewClassOf<CBudovyPopisRozvodyForm>("CBudovyPopisRozvodyForm");
+    ZyrRegisterViewClassOf<CBudovyPopisStrezeniForm>("CBudovyPopisStrezeniForm");
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers everything the register of buildings, workplaces and hazardous substances with their storage brings: its tables, classes and template
-// rows.
+// Registers everything the register of buildings, workplaces and hazardous substances with their storage brings: its
+// tables, classes and template rows.
 void QelRegisterSitesRegister();

@@ -1,7 +1,7 @@
 #pragma once
 
-// Template ids of buildings, workplaces and hazardous substances with their storage; each id is also the command that opens its template. An id
-// is named after its view class, with a suffix where one class serves several ids.
+// Template ids of buildings, workplaces and hazardous substances with their storage; each id is also the command that
+// opens its template. An id is named after its view class, with a suffix where one class serves several ids.
 inline constexpr int kTplBudovyForm = 1016;
 inline constexpr int kTplBudovyFormAdd = 1017;
 inline constexpr int kTplBudovyList = 1019;

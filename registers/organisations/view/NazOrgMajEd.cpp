@@ -1,0 +1,13 @@
+#include "registers/organisations/view/NazOrgMajEd.h"
+
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+
+namespace QelEditSpecs {
+constexpr E NazOrgMaj{.column = "NazOrg",
+                      .captionId = 4514,
+                      .targetId = 7678,
+                      .templateId = kTplOrgExtList,
+                      .flags = kSA | E::kRelink,
+                      .create = QelEditOf<CNazOrgEd>};
+} // namespace QelEditSpecs

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/entity/QelEditMember.h"
+
+// The owner of a building: an organisation picked by its name, added on save when missing.
+namespace QelEditSpecs {
+extern const E NazOrgMaj;
+} // namespace QelEditSpecs

@@ -1,0 +1,529 @@
+#include "registers/sites/view/BudovyForm.h"
+
+#include "app/core/QelCommandIds.h"
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/FixedTextCb.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "framework/util/TextHelpers.h"
+#include "maps/engine/MapDataTypes.h"
+#include "maps/engine/RsShp.h"
+#include "maps/engine/view/NazShpEd.h"
+#include "registers/codes/RsCzNuts.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/codes/view/OrpCb.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/AdresyEd.h"
+#include "registers/organisations/view/NazOrgMajEd.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/JmenoEd.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/processors/view/NazOrgZprNullCb.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/ShowInMap.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/warehouses/view/WarehousesTemplateIds.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kCapNazBudovy = 4461;
+constexpr int kCapPrijmeni = 4721;
+constexpr int kCapNazOrgZpr = 4533;
+
+// Counts that the recount fills and texts of the looked-up rows are shown, not typed.
+QWidget* ReadOnlyRightField(const CZyrControlDecl& declaration)
+{
+    QWidget* field = ZyrReadOnlyField(declaration);
+    if (auto* edit = dynamic_cast<QLineEdit*>(field))
+        edit->setAlignment(Qt::AlignRight);
+    return field;
+}
+
+QWidget* RightField(const CZyrControlDecl& declaration)
+{
+    QWidget* field = ZyrEditField(declaration);
+    if (auto* edit = dynamic_cast<QLineEdit*>(field))
+        edit->setAlignment(Qt::AlignRight);
+    return field;
+}
+
+QWidget* ReadOnlyCentredField(const CZyrControlDecl& declaration)
+{
+    QWidget* field = ZyrReadOnlyField(declaration);
+    if (auto* edit = dynamic_cast<QLineEdit*>(field))
+        edit->setAlignment(Qt::AlignCenter);
+    return field;
+}
+
+QWidget* PersonIdentField(const CZyrControlDecl& declaration)
+{
+    CZyrEdit* edit = QelNewMember(QE::IdeOsoby, declaration.column);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QWidget* MapObjectIdentField(const CZyrControlDecl& declaration)
+{
+    CZyrEdit* edit = QelNewMember(QE::IdeShp, declaration.column);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+constexpr int kButtons[] = {
+    CBudovyForm::kPickOrgMaj,
+    CBudovyForm::kOrgMajVice,
+    CBudovyForm::kZprVice,
+    CBudovyForm::kPickOsoby,
+    CBudovyForm::kOsobyVice,
+    CBudovyForm::kSeznamBydlicich,
+    CBudovyForm::kSeznamPracujicich,
+    CBudovyForm::kPickShp,
+    CBudovyForm::kZobrazitVMape,
+    CBudovyForm::kCesty,
+    CBudovyForm::kPlany,
+    CBudovyForm::kRozvody,
+    CBudovyForm::kStrezeni,
+    CBudovyForm::kOstatni,
+    CBudovyForm::kSeznamSkladu,
+    CBudovyForm::kSeznamPracovist,
+};
+
+} // namespace
+
+CBudovyForm::CBudovyForm() : CEntityForm(kTplBudovyForm, kNazBudovy)
+{
+    using L = EZyrControlLink;
+    SetNewTemplateId(kTplBudovyFormAdd);
+    SetLayout(
+        {
+            {.id = kNazBudovy,
+             .field = QelField<QE::NazBudovy>,
+             .column = "NazBudovy",
+             .label = "Název budovy (areálu):",
+             .group = kZakladni},
+            {.id = kIdeBudovy,
+             .field = QelField<QE::IdeBudovy>,
+             .column = "IdeBudovy",
+             .label = "Ident.:",
+             .group = kZakladni},
+            {.id = kPopisBudovy,
+             .field = ZyrEditField,
+             .column = "PopisBudovy",
+             .label = "Popis využití:",
+             .group = kZakladni},
+            {.id = kNazOrgMaj,
+             .field = QelField<QE::NazOrgMaj>,
+             .column = "OrgMaj.NazOrg",
+             .label = "Vlastník budovy (areálu):",
+             .group = kZakladni},
+            {.id = kPickOrgMaj, .field = QelPushButtonField, .label = "...", .group = kZakladni},
+            {.id = kOrgMajVice, .field = QelPushButtonField, .label = "O vlastníku více", .group = kZakladni},
+            {.id = kUlice,
+             .field = QelField<QE::Ulice>,
+             .column = "Adresy.Ulice",
+             .label = "Adresa:",
+             .group = kZakladni},
+            {.id = kPSC, .field = QelField<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .group = kZakladni},
+            {.id = kMisto,
+             .field = QelField<QE::Misto>,
+             .column = "Adresy.Misto",
+             .label = "Obec:",
+             .group = kZakladni},
+            {.id = kZkrBudovy,
+             .field = ZyrEditField,
+             .column = "ZkrBudovy",
+             .label = "Zkratka budovy:",
+             .group = kZakladni},
+            {.id = kNazOrp,
+             .field = QelField<QS::NazOrp>,
+             .column = "Orp.NazOrp",
+             .label = "Obec s r.p.:",
+             .group = kZakladni},
+            {.id = kNazCzNuts,
+             .field = ZyrReadOnlyField,
+             .column = "CzNuts4.NazCzNuts",
+             .label = "Okres:",
+             .group = kZakladni,
+             .follows = kNazOrp,
+             .link = L::Dependent},
+            {.id = kNazKatUzemi,
+             .field = ZyrEditField,
+             .column = "NazKatUzemi",
+             .label = "Katastrální území:",
+             .group = kZakladni},
+
+            {.id = kNazOrgZpr,
+             .field = QelField<QS::NazOrgZprNull>,
+             .column = "Org.NazOrg",
+             .label = "Organizace zpracovatele:",
+             .group = kKompetence},
+            {.id = kZprVice, .field = QelPushButtonField, .label = "O zpracov. více", .group = kKompetence},
+            {.id = kPrijmeni,
+             .field = QelField<QE::Prijmeni>,
+             .column = "Osoby.Prijmeni",
+             .label = "Příjmení komp.osoby zpr.:",
+             .group = kKompetence,
+             .follows = kNazOrgZpr,
+             .link = L::Dependent},
+            {.id = kPickOsoby, .field = QelPushButtonField, .label = "...", .group = kKompetence},
+            {.id = kJmeno,
+             .field = QelField<QE::Jmeno>,
+             .column = "Osoby.Jmeno",
+             .label = "Jméno:",
+             .group = kKompetence,
+             .follows = kNazOrgZpr,
+             .link = L::Dependent},
+            {.id = kIdeOsoby,
+             .field = PersonIdentField,
+             .column = "Osoby.IdeOsoby",
+             .label = "Ident. osoby:",
+             .group = kKompetence,
+             .follows = kPrijmeni,
+             .link = L::Dependent},
+            {.id = kOsobyVice, .field = QelPushButtonField, .label = "O osobě zpr. více", .group = kKompetence},
+            {.id = kVztahOrg,
+             .field = QelField<QF::VztahOrg>,
+             .column = "VztahOrg",
+             .label = "Vztah zpracovatele k budově (areálu):",
+             .group = kKompetence},
+
+            {.id = kKapZdrav,
+             .field = RightField,
+             .column = "KapZdrav",
+             .label = "Zdravotnická kapacita:",
+             .group = kPoctyOsob},
+            {.id = kKapUbyt,
+             .field = RightField,
+             .column = "KapUbyt",
+             .label = "Ubytovací kapacita:",
+             .group = kPoctyOsob},
+            {.id = kKapStrav,
+             .field = RightField,
+             .column = "KapStrav",
+             .label = "Stravovací kapacita:",
+             .group = kPoctyOsob},
+            {.id = kMnoOsobBydl,
+             .field = ReadOnlyRightField,
+             .column = "MnoOsobBydl",
+             .label = "Bydlící osoby:",
+             .group = kPoctyOsob},
+            {.id = kSeznamBydlicich,
+             .field = QelPushButtonField,
+             .label = "Seznam bydlících osob",
+             .group = kPoctyOsob},
+            {.id = kMnoOsobPrac,
+             .field = ReadOnlyRightField,
+             .column = "MnoOsobPrac",
+             .label = "Pracující osoby:",
+             .group = kPoctyOsob},
+            {.id = kSeznamPracujicich,
+             .field = QelPushButtonField,
+             .label = "Seznam pracujících osob",
+             .group = kPoctyOsob},
+            {.id = kMnoOsobDalsi,
+             .field = RightField,
+             .column = "MnoOsobDalsi",
+             .label = "Další osoby v budově:",
+             .group = kPoctyOsob},
+            {.id = kMnoOsobMax,
+             .field = ReadOnlyRightField,
+             .column = "MnoOsobMax",
+             .label = "Osoby maximálně:",
+             .group = kPoctyOsob},
+
+            {.id = kNazShp,
+             .field = QelField<QE::NazShp>,
+             .column = "Shp.NazShp",
+             .label = "Název map.objektu:",
+             .group = kDalsi},
+            {.id = kPickShp, .field = QelPushButtonField, .label = "...", .group = kDalsi},
+            {.id = kIdeShp,
+             .field = MapObjectIdentField,
+             .column = "Shp.IdeShp",
+             .label = "Ident. map.objektu:",
+             .group = kDalsi,
+             .follows = kNazShp,
+             .link = L::Dependent},
+            {.id = kGps, .field = ReadOnlyCentredField, .column = "varGps", .label = "GPS:", .group = kDalsi},
+            {.id = kVyska,
+             .field = ReadOnlyCentredField,
+             .column = "Shp.Vyska",
+             .label = "Nadm. výška [m]:",
+             .group = kDalsi},
+            {.id = kZobrazitVMape, .field = QelPushButtonField, .label = "Zobrazit v mapě", .group = kDalsi},
+            {.id = kCesty, .field = QelPushButtonField, .label = "Přístupové cesty", .group = kDalsi},
+            {.id = kPlany, .field = QelPushButtonField, .label = "Plány budovy (areálu)", .group = kDalsi},
+            {.id = kRozvody, .field = QelPushButtonField, .label = "Rozvody inž. sítí", .group = kDalsi},
+            {.id = kStrezeni, .field = QelPushButtonField, .label = "Způsob střežení", .group = kDalsi},
+            {.id = kOstatni, .field = QelPushButtonField, .label = "Ostatní údaje", .group = kDalsi},
+            {.id = kJeZelDoprava,
+             .field = ZyrCheckField,
+             .column = "JeZelDoprava",
+             .label = "Dostupné železniční dopravou ?",
+             .group = kDalsi},
+
+            {.id = kSeznamSkladu, .field = QelPushButtonField, .label = "Seznam skladů", .group = kProstory},
+            {.id = kSeznamPracovist, .field = QelPushButtonField, .label = "Seznam pracovišť", .group = kProstory},
+        },
+        {{.id = kZakladni, .caption = "Základní údaje"},
+         {.id = kKompetence, .caption = "Kompetence"},
+         {.id = kPoctyOsob, .caption = "Počty osob"},
+         {.id = kDalsi, .caption = "Další informace k budově (areálu)"},
+         {.id = kProstory, .caption = "Prostory v budově (areálu)"}});
+}
+
+bool CBudovyForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& building = static_cast<CRsBudovy&>(*pSet);
+    building.Initialize();
+    building.m_pOrg->SetUsed();
+    // Owner and processor are both organisations: the owner goes under an alias of its own.
+    building.m_pOrgMaj->SetUsed();
+    building.m_pOrgMaj->SetSourceName(QStringLiteral("OrgMaj"));
+    building.m_pShp->SetUsed();
+    building.m_pShp->SetDefaultMapObjKind(kMapObjPoint);
+    building.LoadCoordinates();
+    building.m_pOsoby->SetUsed();
+    building.m_pOsoby->Initialize();
+    if (building.m_pOsoby->m_pOrg) {
+        building.m_pOsoby->m_pOrg->SetUsed();
+        building.m_pOsoby->m_pOrg->SetSourceName(QStringLiteral("OrgOsoby"));
+    }
+    building.m_pAdresy->SetUsed();
+    building.m_pAdresy->Initialize();
+    if (CRsOrp* orp = building.m_pAdresy->m_pOrp) {
+        orp->SetUsed();
+        orp->Initialize();
+        if (orp->m_pCzNuts4) {
+            orp->m_pCzNuts4->SetUsed();
+            orp->m_pCzNuts4->SetReadOnly(true);
+        }
+    }
+    return true;
+}
+
+void CBudovyForm::OnInitialUpdate()
+{
+    for (const int id : kButtons) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    // The competent person belongs to the processor organisation chosen in the combo.
+    if (auto* surname = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
+        surname->m_pOrgNameCombo = dynamic_cast<CZyrComboBox*>(GetControl(kNazOrgZpr));
+    ZyrLinkControls(GetControl(kPrijmeni), GetControl(kJmeno), EZyrControlLink::Dependent);
+    ZyrLinkControls(GetControl(kJmeno), GetControl(kIdeOsoby), EZyrControlLink::Dependent);
+    // The groups widen with the form; their fields follow their group's form layout.
+    for (const int id : {kZakladni, kKompetence, kPoctyOsob, kDalsi, kProstory})
+        AddEnlargeControl(new CZyrECRight(id));
+    CEntityForm::OnInitialUpdate();
+}
+
+QString CBudovyForm::ControlText(int nId) const
+{
+    QWidget* control = GetControl(nId);
+    if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
+        return edit->GetText();
+    if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
+        return combo->currentText();
+    return QString();
+}
+
+void CBudovyForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    if (!ControlText(kPrijmeni).isEmpty())
+        DDV_Required(pDX, ControlText(kNazOrgZpr), kCapNazOrgZpr);
+    DDV_Required(pDX, ControlText(kNazBudovy), kCapNazBudovy);
+    if (!ControlText(kJmeno).isEmpty())
+        DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni);
+}
+
+bool CBudovyForm::ValidateRecord()
+{
+    CRsOsoby* person = GetRecordset() ? Record().m_pOsoby.get() : nullptr;
+    CRsOrg* personOrg = person ? person->m_pOrg.get() : nullptr;
+    if (!person || !personOrg)
+        return true;
+    // No surname, no person: nothing of the person's organisation is linked.
+    if (person->m_strPrijmeni.isEmpty())
+        QelClearRowTexts(personOrg);
+    else if (personOrg->m_strNazOrg.isEmpty())
+        personOrg->m_strNazOrg = ControlText(kNazOrgZpr);
+    return true;
+}
+
+bool CBudovyForm::SaveRecord()
+{
+    CRsBudovy* building = GetRecordset() ? &Record() : nullptr;
+    const bool added = building && GetState() == kNew;
+    if (added && building->m_gBudovy.isEmpty())
+        building->m_gBudovy = NewGuidString();
+    const QString guid = building ? building->m_gBudovy : QString();
+    if (!CEntityForm::SaveRecord())
+        return false;
+    if (added && building->m_gBudovy != guid) {
+        building->m_strFilter = building->GetSourceName() + QStringLiteral(".gBudovy = ") + SqlTextLiteral(guid);
+        Requery(false);
+    }
+    return true;
+}
+
+long CBudovyForm::BuildingKey() const
+{
+    if (!GetRecordset() || GetState() == kNew)
+        return 0;
+    const long key = Record().m_nBudovy;
+    return key > 0 && key != kPseudoNullLong ? key : 0;
+}
+
+bool CBudovyForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kPrijmeni:
+        return !ControlText(kPrijmeni).isEmpty() && ControlText(kIdeOsoby).isEmpty();
+    case kNazOrgMaj:
+    case kNazShp:
+        return !ControlText(nCtrlId).isEmpty();
+    default:
+        return false;
+    }
+}
+
+bool CBudovyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // Back from a linked form, the field is refreshed as after a pick.
+    switch (nCtrlId) {
+    case kOsobyVice:
+        nCtrlId = kPickOsoby;
+        break;
+    case kOrgMajVice:
+        nCtrlId = kPickOrgMaj;
+        break;
+    default:
+        break;
+    }
+    if (nCtrlId == kPickOsoby && pValue && GetRecordset()) {
+        // A picked person brings the processor organisation along.
+        auto* picked = dynamic_cast<CRsOsoby*>(pValue);
+        const QString orgName = picked ? QelRowText(picked->m_pOrg, QStringLiteral("NazOrg")) : QString();
+        if (CRsOrg* org = Record().m_pOrg)
+            org->m_strNazOrg = orgName;
+        if (CRsOsoby* person = Record().m_pOsoby; person && person->m_pOrg)
+            person->m_pOrg->m_strNazOrg = orgName;
+        if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(kNazOrgZpr)))
+            combo->setCurrentText(orgName);
+    }
+    return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+}
+
+void CBudovyForm::OpenDescription(int nTemplateId)
+{
+    if (GetState() == kNew && !SaveRecord())
+        return;
+    if (!BuildingKey())
+        return;
+    QelGetParam()->SetCurBudovy(BuildingKey());
+    OpenRelated(nTemplateId, false, nullptr);
+}
+
+void CBudovyForm::OpenBuildingList(int nTemplateId)
+{
+    if (!BuildingKey())
+        return;
+    QelGetParam()->SetCurBudovy(BuildingKey());
+    OpenRelated(nTemplateId, false, nullptr);
+}
+
+void CBudovyForm::OpenPersons(long nOverviewKind)
+{
+    if (!BuildingKey())
+        return;
+    QelGetParam()->SetCurBudovyAdresy(Record().m_nAdresy);
+    if (nOverviewKind)
+        QelGetParam()->SetOverviewKind(nOverviewKind);
+    OpenRelated(kTplOsobyList, false, nullptr);
+}
+
+void CBudovyForm::ShowInMap()
+{
+    if (GetRecordset())
+        QelShowRecordInMap(*this, Record().m_pShp, Record().m_nShp, kMapDataBudovy, Record().GetSourceName());
+}
+
+bool CBudovyForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kCesty:
+    case kPlany:
+    case kRozvody:
+    case kStrezeni:
+    case kOstatni: {
+        static const QHash<int, int> pages = {{kCesty, kTplBudovyPopisCestyForm},
+                                              {kPlany, kTplBudovyPopisPlanyForm},
+                                              {kRozvody, kTplBudovyPopisRozvodyForm},
+                                              {kStrezeni, kTplBudovyPopisStrezeniForm},
+                                              {kOstatni, kTplBudovyPopisDalsiForm}};
+        OpenDescription(pages.value(nId));
+        return true;
+    }
+    case kSeznamSkladu:
+        OpenBuildingList(kTplSkladyList);
+        return true;
+    case kSeznamPracovist:
+        OpenBuildingList(kTplPracovList);
+        return true;
+    case kSeznamBydlicich:
+        OpenPersons(0);
+        return true;
+    case kSeznamPracujicich:
+        OpenPersons(2);
+        return true;
+    case kZobrazitVMape:
+        ShowInMap();
+        return true;
+    case kPickOrgMaj:
+    case kPickOsoby:
+    case kPickShp: {
+        const int field = nId == kPickOrgMaj ? kNazOrgMaj : nId == kPickOsoby ? kPrijmeni : kNazShp;
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+            edit->OpenLookup();
+        return true;
+    }
+    case kZprVice:
+        if (!ControlText(kNazOrgZpr).isEmpty() && GetRecordset() && Record().m_pOrg)
+            OpenLinkedWithSet(kTplOrgExtForm, kZprVice, Record().m_pOrg);
+        return true;
+    case kOrgMajVice:
+        if (!ControlText(kNazOrgMaj).isEmpty() && GetRecordset() && Record().m_pOrgMaj)
+            OpenLinkedWithSet(kTplOrgExtForm, kOrgMajVice, Record().m_pOrgMaj);
+        return true;
+    case kOsobyVice:
+        if (ControlText(kPrijmeni).isEmpty() || !GetRecordset())
+            return true;
+        if (GetState() != kBrowse && !SaveRecord())
+            return true;
+        if (Record().m_pOsoby)
+            OpenLinkedWithSet(kTplOsobyForm, kOsobyVice, Record().m_pOsoby);
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

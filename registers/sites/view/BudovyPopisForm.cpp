@@ -1,0 +1,73 @@
+#include "registers/sites/view/BudovyPopisForm.h"
+
+#include "app/core/RsDoc.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+
+#include <QFormLayout>
+
+namespace {
+
+// The page shows the building's name; the building form edits it.
+QWidget* BuildingNameField(const CZyrControlDecl& declaration)
+{
+    CZyrEdit* edit = QelNewMember(QE::NazBudovy, declaration.column);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+} // namespace
+
+CBudovyPopisForm::CBudovyPopisForm(int templateId, DocumentLookup document)
+    : CEntityForm(templateId, kText), m_document(document)
+{
+    // The group is captioned with the page's title, the first part of its template's string.
+    SetLayout(
+        {
+            {.id = kNazBudovy, .field = BuildingNameField, .column = "NazBudovy", .label = "Název budovy (areálu):"},
+            {.id = kText, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = kPopis},
+        },
+        {{.id = kPopis, .caption = ZyrUiString(templateId).section(u'\n', 0, 0)}});
+}
+
+bool CBudovyPopisForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& building = static_cast<CRsBudovy&>(*pSet);
+    building.Initialize();
+    if (CRsDoc* document = building.*m_document)
+        document->SetUsed();
+    // The five documents share their alias: only the page's own stays attached.
+    building.RemoveUnusedLookups();
+    const long key = m_context.CurBudovy;
+    if (key <= 0)
+        return true;
+    CRsBudovy named;
+    named.InitializeWithoutLookups();
+    named.SetMultiFetch(5, QStringLiteral("Budovy.NazBudovy"));
+    named.SetKeyFilter(key);
+    if (!named.Open() || named.IsEOF())
+        return false;
+    building.SetDefaultName(named.GetFieldTextByName(QStringLiteral("NazBudovy")));
+    building.SetKeyFilter(key);
+    return true;
+}
+
+void CBudovyPopisForm::OnInitialUpdate()
+{
+    AddEnlargeControl(new CZyrECRight(kNazBudovy));
+    AddEnlargeControl(new CZyrECBottomRight(kPopis));
+    // The text fills its group as the group grows.
+    if (auto* form = GetControl(kPopis) ? dynamic_cast<QFormLayout*>(GetControl(kPopis)->layout()) : nullptr) {
+        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+        if (QWidget* label = form->labelForField(GetControl(kText)))
+            label->hide();
+    }
+    CEntityForm::OnInitialUpdate();
+}

@@ -1,0 +1,453 @@
+#include "registers/sites/view/PracovForm.h"
+
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/CodeListForm.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "maps/engine/MapDataTypes.h"
+#include "maps/engine/RsShp.h"
+#include "maps/engine/view/NazShpEd.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/codes/view/CodeEd.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/AdresyEd.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsPracovStru.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/ShowInMap.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/warehouses/view/WarehousesTemplateIds.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr int kCapNazPracov = 4538;
+
+// The building's texts are shown here and edited in the building form.
+template <const auto& S> QWidget* ReadOnlyMember(const CZyrControlDecl& declaration)
+{
+    CZyrEdit* edit = QelNewMember(S, declaration.column);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+constexpr int kButtons[] = {
+    CPracovForm::kPickBudovy,    CPracovForm::kBudovaVice,          CPracovForm::kZprVice,
+    CPracovForm::kPickShp,       CPracovForm::kZobrazitVMape,       CPracovForm::kPickPracovVys,
+    CPracovForm::kPracovVysVice, CPracovForm::kSeznamPracujicich,   CPracovForm::kZdrojeSil,
+    CPracovForm::kZdrojeSluzeb,  CPracovForm::kPodrizenaPracoviste, CPracovForm::kPodrizeneSklady,
+};
+
+} // namespace
+
+CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
+{
+    using L = EZyrControlLink;
+    SetNewTemplateId(kTplPracovFormAdd);
+    SetLayout(
+        {
+            {.id = kNazPracov,
+             .field = QelField<QE::NazPracov>,
+             .column = "NazPracov",
+             .label = "Název pracoviště:",
+             .group = kZakladni},
+            {.id = kIdePracov,
+             .field = QelField<QE::IdePracov>,
+             .column = "IdePracov",
+             .label = "Ident.:",
+             .group = kZakladni},
+            {.id = kCharPracov,
+             .field = ZyrEditField,
+             .column = "CharPracov",
+             .label = "Charakteristika:",
+             .group = kZakladni},
+            {.id = kPoznPracov,
+             .field = ZyrEditField,
+             .column = "PoznPracov",
+             .label = "Poznámka:",
+             .group = kZakladni},
+            {.id = kJeKrizRiz,
+             .field = ZyrCheckField,
+             .column = "JeKrizRiz",
+             .label = "Je pro krizové řízení ?",
+             .group = kZakladni},
+            {.id = kJeObnova,
+             .field = ZyrCheckField,
+             .column = "JeObnova",
+             .label = "Je pro obnovu ?",
+             .group = kZakladni},
+
+            {.id = kNazBudovy,
+             .field = QelField<QE::NazBudovy>,
+             .column = "Budovy.NazBudovy",
+             .label = "Název budovy (areálu):",
+             .group = kUmisteni},
+            {.id = kPickBudovy, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
+            {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .group = kUmisteni},
+            {.id = kUlice,
+             .field = ReadOnlyMember<QE::Ulice>,
+             .column = "Adresy.Ulice",
+             .label = "Adresa:",
+             .group = kUmisteni},
+            {.id = kPSC, .field = ReadOnlyMember<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .group = kUmisteni},
+            {.id = kMisto,
+             .field = ReadOnlyMember<QE::Misto>,
+             .column = "Adresy.Misto",
+             .label = "Obec:",
+             .group = kUmisteni},
+            {.id = kNazOrp,
+             .field = ReadOnlyMember<QE::NazOrp>,
+             .column = "Orp.NazOrp",
+             .label = "Obec s r.p.:",
+             .group = kUmisteni},
+            {.id = kMistnost,
+             .field = ZyrEditField,
+             .column = "MistnostPracov",
+             .label = "Mistnost:",
+             .group = kUmisteni},
+            {.id = kNazOrg,
+             .field = ReadOnlyMember<QE::NazOrg>,
+             .column = "Org.NazOrg",
+             .label = "Organizace zpracov.:",
+             .group = kUmisteni},
+            {.id = kZprVice, .field = QelPushButtonField, .label = "O zpracov. více", .group = kUmisteni},
+            {.id = kNazShp,
+             .field = QelField<QE::NazShp>,
+             .column = "Shp.NazShp",
+             .label = "Název map.objektu:",
+             .group = kUmisteni},
+            {.id = kPickShp, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
+            {.id = kIdeShp,
+             .field = ReadOnlyMember<QE::IdeShp>,
+             .column = "Shp.IdeShp",
+             .label = "Ident. map.objektu:",
+             .group = kUmisteni,
+             .follows = kNazShp,
+             .link = L::Dependent},
+            {.id = kZobrazitVMape, .field = QelPushButtonField, .label = "Zobrazit v mapě", .group = kUmisteni},
+
+            {.id = kNazPracovVys, .field = ZyrEditField, .label = "Řídící pracoviště:", .group = kRizeni},
+            {.id = kPickPracovVys, .field = QelPushButtonField, .label = "...", .group = kRizeni},
+            {.id = kPracovVysVice, .field = QelPushButtonField, .label = "O řídícím pracovišti více", .group = kRizeni},
+            {.id = kSeznamPracujicich,
+             .field = QelPushButtonField,
+             .label = "Seznam pracujících osob",
+             .group = kRizeni},
+
+            {.id = kZdrojeSil, .field = QelPushButtonField, .label = "Zdroje sil  na pracovišti", .group = kSilySluzby},
+            {.id = kZdrojeSluzeb,
+             .field = QelPushButtonField,
+             .label = "Zdroje služeb na pracovišti",
+             .group = kSilySluzby},
+            {.id = kPodrizenaPracoviste,
+             .field = QelPushButtonField,
+             .label = "Podřízená pracoviště",
+             .group = kProstory},
+            {.id = kPodrizeneSklady, .field = QelPushButtonField, .label = "Podřízené sklady", .group = kProstory},
+        },
+        {{.id = kZakladni, .caption = "Základní údaje"},
+         {.id = kUmisteni, .caption = "Umístění"},
+         {.id = kRizeni, .caption = "Řízení"},
+         {.id = kSilySluzby, .caption = "Seznam sil a služeb"},
+         {.id = kProstory, .caption = "Řízené prostory"}});
+}
+
+bool CPracovForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& workplace = static_cast<CRsPracov&>(*pSet);
+    workplace.Initialize();
+    workplace.m_pShp->SetUsed();
+    workplace.m_pShp->Initialize();
+    workplace.m_pShp->SetDefaultMapObjKind(kMapObjPoint);
+    CRsBudovy* building = workplace.m_pBudovy;
+    building->SetUsed();
+    building->Initialize();
+    building->m_pOrg->SetUsed();
+    building->m_pAdresy->SetUsed();
+    building->m_pAdresy->Initialize();
+    if (CRsOrp* orp = building->m_pAdresy->m_pOrp) {
+        orp->SetUsed();
+        orp->Initialize();
+    }
+    // The building's address and processor are shown; a workplace never writes them.
+    building->m_pOrg->SetReadOnly(true);
+    building->m_pAdresy->SetReadOnly(true);
+    return true;
+}
+
+void CPracovForm::OnInitialUpdate()
+{
+    for (const int id : kButtons) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    for (const int id : {kZakladni, kUmisteni, kRizeni, kSilySluzby, kProstory})
+        AddEnlargeControl(new CZyrECRight(id));
+    CEntityForm::OnInitialUpdate();
+}
+
+QString CPracovForm::ControlText(int nId) const
+{
+    auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(nId));
+    return edit ? edit->GetText() : QString();
+}
+
+long CPracovForm::WorkplaceKey() const
+{
+    if (!GetRecordset() || GetState() == kNew)
+        return 0;
+    const long key = Record().m_nPracov;
+    return key > 0 && key != kPseudoNullLong ? key : 0;
+}
+
+void CPracovForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (pDX->m_bSaveAndValidate)
+        DDV_Required(pDX, ControlText(kNazPracov), kCapNazPracov);
+}
+
+void CPracovForm::OnRecordShown()
+{
+    CEntityForm::OnRecordShown();
+    // The managing workplace of the shown one, read from its link.
+    QString managing;
+    if (const long key = WorkplaceKey()) {
+        CRsPracovStru link(GetRecordset()->GetDatabase());
+        link.Initialize();
+        link.m_pPracovVys->SetUsed();
+        link.m_pPracovVys->SetSourceName(QStringLiteral("Pracov"));
+        link.m_pPracovVys->Initialize();
+        link.m_strFilter = QStringLiteral("PracovStru.nPracov = ") + QString::number(key);
+        if (link.Open()) {
+            if (!link.IsEOF())
+                managing = link.m_pPracovVys->m_strNazPracov;
+            link.Close();
+        }
+    }
+    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazPracovVys)))
+        edit->setText(managing);
+}
+
+void CPracovForm::OnAfterSave()
+{
+    CEntityForm::OnAfterSave();
+    SaveManagingWorkplace();
+}
+
+long CPracovForm::FindManagingWorkplace(long nPracov) const
+{
+    const QString name = ControlText(kNazPracovVys);
+    if (name.isEmpty() || !GetRecordset())
+        return 0;
+    CRsPracov& workplace = Record();
+    CRsPracov found(workplace.GetDatabase());
+    found.InitializeWithoutLookups();
+    found.m_strFilter = QStringLiteral("Pracov.nUzlu = ") + QString::number(workplace.GetOwnNode()) +
+                        QStringLiteral(" AND ") + SqlTextEquals(QStringLiteral("Pracov.NazPracov"), name);
+    if (nPracov)
+        found.m_strFilter += QStringLiteral(" AND Pracov.nPracov <> ") + QString::number(nPracov);
+    long managing = 0;
+    if (found.Open()) {
+        if (!found.IsEOF())
+            managing = found.m_nPracov;
+        found.Close();
+    }
+    return managing;
+}
+
+void CPracovForm::SaveManagingWorkplace()
+{
+    CRsPracov& workplace = Record();
+    const long key = workplace.m_nPracov > 0 && workplace.m_nPracov != kPseudoNullLong ? workplace.m_nPracov : 0;
+    if (!key)
+        return;
+    const long managing = FindManagingWorkplace(key);
+    CRsPracovStru link(workplace.GetDatabase());
+    link.InitializeWithoutLookups();
+    link.m_strFilter = QStringLiteral("PracovStru.nPracov = ") + QString::number(key);
+    if (!link.Open())
+        return;
+    if (link.IsEOF()) {
+        if (managing) {
+            link.AddNew();
+            link.m_nPracov = key;
+            link.m_nPracovVys = managing;
+            link.Update();
+        }
+    } else if (managing) {
+        link.Edit();
+        link.m_nPracovVys = managing;
+        link.Update();
+    } else {
+        link.Delete();
+    }
+    link.Close();
+}
+
+bool CPracovForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kNazBudovy:
+    case kNazShp:
+        return !ControlText(nCtrlId).isEmpty();
+    default:
+        return false;
+    }
+}
+
+bool CPracovForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    switch (nCtrlId) {
+    case kBudovaVice:
+        nCtrlId = kPickBudovy;
+        break;
+    case kPracovVysVice:
+        nCtrlId = kPickPracovVys;
+        break;
+    default:
+        break;
+    }
+    if (nCtrlId == kPickPracovVys) {
+        // The managing workplace is kept by its name until the workplace is saved.
+        if (auto* picked = dynamic_cast<CRsPracov*>(pValue))
+            if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazPracovVys)))
+                edit->setText(picked->m_strNazPracov);
+        return true;
+    }
+    const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    auto* picked = dynamic_cast<CRsBudovy*>(pValue);
+    if (nCtrlId == kPickBudovy && picked && !bSave && GetRecordset())
+        TakeBuilding(picked->m_nBudovy);
+    return exchanged;
+}
+
+void CPracovForm::TakeBuilding(long nBudovy)
+{
+    // The building as the form shows it, whichever columns the picker's list joined.
+    CRsPracov& workplace = Record();
+    CRsBudovy building(workplace.GetDatabase());
+    building.Initialize();
+    building.m_pOrg->SetUsed();
+    building.m_pAdresy->SetUsed();
+    building.m_pAdresy->Initialize();
+    building.m_pAdresy->m_pOrp->SetUsed();
+    building.SetKeyFilter(nBudovy);
+    if (!building.Open() || building.IsEOF())
+        return;
+    CRsBudovy* shown = workplace.m_pBudovy;
+    const struct
+    {
+        int id;
+        CZyrRecordset* target;
+        CZyrRecordset* source;
+        const char* column;
+    } fields[] = {
+        {kNazOrg, shown->m_pOrg, building.m_pOrg, "NazOrg"},
+        {kUlice, shown->m_pAdresy, building.m_pAdresy, "Ulice"},
+        {kPSC, shown->m_pAdresy, building.m_pAdresy, "PSC"},
+        {kMisto, shown->m_pAdresy, building.m_pAdresy, "Misto"},
+        {kNazOrp, shown->m_pAdresy->m_pOrp, building.m_pAdresy->m_pOrp, "NazOrp"},
+    };
+    for (const auto& field : fields) {
+        const QString column = QString::fromLatin1(field.column);
+        const QString text = QelRowText(field.source, column);
+        QelSetRowText(field.target, column, text);
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field.id)))
+            edit->setText(text);
+    }
+    const long nShp = building.m_nShp;
+    building.Close();
+    // The building's map object is proposed as the workplace's.
+    if (nShp <= 0 || nShp == kPseudoNullLong)
+        return;
+    CRsShp shape(workplace.GetDatabase());
+    shape.InitializeWithoutLookups();
+    shape.SetKeyFilter(nShp);
+    if (!shape.Open() || shape.IsEOF())
+        return;
+    CEntityForm::ExchangeSingleControl(kPickShp, &shape, false, workplace.m_pShp);
+    if (auto* ident = dynamic_cast<CZyrEdit*>(GetControl(kIdeShp)))
+        ident->setText(workplace.m_pShp->m_strIdeShp);
+}
+
+void CPracovForm::OpenWorkplaceList(int nTemplateId, long nOverviewKind)
+{
+    const long key = WorkplaceKey();
+    if (!key)
+        return;
+    QelGetParam()->SetCurBudovy(key);
+    if (nOverviewKind)
+        QelGetParam()->SetOverviewKind(nOverviewKind);
+    OpenRelated(nTemplateId, false, nullptr);
+}
+
+void CPracovForm::ShowInMap()
+{
+    if (GetRecordset())
+        QelShowRecordInMap(*this, Record().m_pShp, Record().m_nShp, kMapDataPracov, Record().GetSourceName());
+}
+
+bool CPracovForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kZdrojeSil:
+        OpenWorkplaceList(kTplZdrojeSilyList);
+        return true;
+    case kZdrojeSluzeb:
+        OpenWorkplaceList(kTplZdrojeSluzbyList);
+        return true;
+    case kPodrizenaPracoviste:
+        OpenWorkplaceList(kTplPracovList);
+        return true;
+    case kPodrizeneSklady:
+        OpenWorkplaceList(kTplSkladyList);
+        return true;
+    case kSeznamPracujicich:
+        OpenWorkplaceList(kTplOsobyList, 2);
+        return true;
+    case kZobrazitVMape:
+        ShowInMap();
+        return true;
+    case kPickPracovVys: {
+        // The managing workplace is no column of the workplace: its list is opened by hand.
+        const QString typed = ControlText(kNazPracovVys);
+        OpenLookup(kTplPracovList, kPickPracovVys, nullptr,
+                   typed.isEmpty() ? QString() : QelStartsWith(QStringLiteral("Pracov.NazPracov"), typed), QString());
+        return true;
+    }
+    case kPickBudovy:
+    case kPickShp: {
+        const int field = nId == kPickBudovy ? kNazBudovy : kNazShp;
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+            edit->OpenLookup();
+        return true;
+    }
+    case kPracovVysVice:
+        if (const long managing = FindManagingWorkplace(WorkplaceKey()))
+            OpenTemplate(kTplPracovForm, QStringLiteral("Pracov.nPracov = ") + QString::number(managing), false);
+        return true;
+    case kBudovaVice:
+        if (!ControlText(kNazBudovy).isEmpty() && GetRecordset())
+            OpenLinkedWithSet(kTplBudovyForm, kBudovaVice, Record().m_pBudovy);
+        return true;
+    case kZprVice:
+        if (!ControlText(kNazOrg).isEmpty() && GetRecordset())
+            OpenLinkedWithSet(kTplOrgExtForm, kZprVice, Record().m_pBudovy->m_pOrg);
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

@@ -1,0 +1,223 @@
+#include "app/core/QelCommandIds.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "registers/persons/view/PersonsRegister.h"
+#include "registers/processors/view/ProcessorsRegister.h"
+#include "registers/sites/view/BudovyForm.h"
+#include "registers/sites/view/SitesRegister.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/warehouses/view/WarehousesTemplateIds.h"
+
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Opens nothing: records what a view asked to open and the context it set for it.
+class COpenRecorder : public CZyrDocManager
+{
+public:
+    struct SOpened
+    {
+        int templateId;
+        QString filter;
+        long building;
+        long mapKind;
+        long mapObject;
+        bool operator==(const SOpened&) const = default;
+    };
+
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
+    {
+        CQelParam* param = QelGetParam();
+        m_opened.push_back({nTemplateId, pRequest ? pRequest->m_strFilter : QString(), param->GetCurBudovy(),
+                            param->GetMapObjKind(), param->GetMapObjId()});
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    std::vector<SOpened> m_opened;
+};
+
+class BuildingFormViewTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        // The required-field messages name the captions of the registers' string tables.
+        static const bool registered = [] {
+            QelRegisterPersonsRegister();
+            QelRegisterProcessorsRegister();
+            QelRegisterSitesRegister();
+            // The plan module, above this one, brings the processor organisation's caption.
+            static constexpr SZyrStringRow kPlanCaptions[] = {{4533, "Název organizace zpracovatele"}};
+            ZyrAddStringTable(kPlanCaptions);
+            return true;
+        }();
+        EntityBaseTest::SetUp();
+        if (!registered || IsSkipped() || HasFatalFailure())
+            return;
+        const QString node = QString::number(m_nOwnNode);
+        Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-O-1', %1, 'Hasiči')"_s.arg(node));
+        Db().ExecuteSQL(
+            u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, nOrg, NazZpr) VALUES (1, 'G-Z-1', %1, 1, 'HZS')"_s.arg(node));
+        Db().ExecuteSQL(u"INSERT INTO Shp (nShp, gShp, nUzlu, NazShp, JeXY) VALUES (5, 'G-S-5', %1, 'Bod bez', 'N'), "
+                        "(6, 'G-S-6', %1, 'Bod s', 'A')"_s.arg(node));
+        Db().ExecuteSQL(
+            u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nShp) VALUES "
+            "(1, 'G-B-1', %1, 'Hala', NULL), (2, 'G-B-2', %1, 'Kůlna', 5), (3, 'G-B-3', %1, 'Sklad', 6)"_s.arg(node));
+        m_previous = ZyrGetDocManager();
+        ZyrSetDocManager(&m_recorder);
+    }
+    void TearDown() override
+    {
+        if (m_previous)
+            ZyrSetDocManager(m_previous);
+        EntityBaseTest::TearDown();
+    }
+
+    template <typename Form> CBudovyForm* Open(const QString& filter, int templateId = kTplBudovyForm)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        auto* form = new Form;
+        auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame));
+        CZyrParamCreate request;
+        request.m_strFilter = filter;
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, templateId));
+        if (!document->OpenFormView(form, frame.get(), std::make_unique<CRsBudovy>()))
+            return nullptr;
+        frame->resize(frame->sizeHint());
+        frame->show();
+        QApplication::processEvents();
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            frame->grab().save(folder + u"/%1.png"_s.arg(templateId));
+        return form;
+    }
+    static void Type(CBudovyForm* form, int id, const QString& text)
+    {
+        if (auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id)))
+            edit->setText(text);
+        else if (auto* combo = dynamic_cast<CZyrComboBox*>(form->GetControl(id)))
+            combo->setCurrentText(text);
+    }
+
+    COpenRecorder m_recorder;
+    CZyrDocManager* m_previous = nullptr;
+};
+
+TEST_P(BuildingFormViewTest, APersonNeedsASurnameAndASurnameNeedsTheProcessorOrganisation)
+{
+    const struct
+    {
+        const char* org;
+        const char* surname;
+        const char* firstName;
+        const char* message;
+    } cases[] = {
+        {"Hasiči", "", "Jan", "Pole \"Příjmení\" není vyplněné !"},
+        {"", "Novák", "", "Pole \"Název organizace zpracovatele\" není vyplněné !"},
+    };
+    for (const auto& c : cases) {
+        CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = 1"_s);
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+        m_boxes.m_texts.clear();
+        Type(form, CBudovyForm::kNazOrgZpr, QString::fromUtf8(c.org));
+        Type(form, CBudovyForm::kPrijmeni, QString::fromUtf8(c.surname));
+        Type(form, CBudovyForm::kJmeno, QString::fromUtf8(c.firstName));
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit) << c.message;
+        EXPECT_TRUE(m_boxes.m_texts.contains(QString::fromUtf8(c.message))) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(Rows(u"SELECT nBudovy FROM Budovy WHERE nOsoby IS NOT NULL"_s), QStringList{});
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
+}
+
+TEST_P(BuildingFormViewTest, ANewSurnameBecomesAPersonOfTheProcessorOrganisation)
+{
+    CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = 1"_s);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    Type(form, CBudovyForm::kNazOrgZpr, u"Hasiči"_s);
+    Type(form, CBudovyForm::kPrijmeni, u"Novák"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT b.nOrg, o.Prijmeni, o.nOrg FROM Budovy b JOIN Osoby o ON o.nOsoby = b.nOsoby"_s),
+              QStringList{u"1|Novák|1"_s});
+}
+
+TEST_P(BuildingFormViewTest, ListsWaitForTheSavedBuildingWhileADescriptionPageSavesItFirst)
+{
+    CBudovyForm* form = Open<CBudovyFormAdd>(u"Budovy.nBudovy IS NULL"_s, kTplBudovyFormAdd);
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    Type(form, CBudovyForm::kNazBudovy, u"Garáž"_s);
+    for (const int list : {CBudovyForm::kSeznamSkladu, CBudovyForm::kSeznamPracovist, CBudovyForm::kSeznamBydlicich,
+                           CBudovyForm::kSeznamPracujicich})
+        ZyrSendCommand(form, list);
+    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_EQ(Rows(u"SELECT NazBudovy FROM Budovy WHERE NazBudovy = 'Garáž'"_s), QStringList{});
+
+    ZyrSendCommand(form, CBudovyForm::kStrezeni);
+    const QStringList saved = Rows(u"SELECT nBudovy FROM Budovy WHERE NazBudovy = 'Garáž'"_s);
+    ASSERT_EQ(saved.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_EQ(m_recorder.m_opened.size(), 1u);
+    EXPECT_EQ(m_recorder.m_opened[0].templateId, kTplBudovyPopisStrezeniForm);
+    EXPECT_EQ(m_recorder.m_opened[0].building, saved[0].toLong());
+
+    // Saved, the lists open on the building.
+    ZyrSendCommand(form, CBudovyForm::kSeznamSkladu);
+    ASSERT_EQ(m_recorder.m_opened.size(), 2u);
+    EXPECT_EQ(m_recorder.m_opened[1].templateId, kTplSkladyList);
+    EXPECT_EQ(m_recorder.m_opened[1].building, saved[0].toLong());
+}
+
+TEST_P(BuildingFormViewTest, ShowInMapNeedsAMapObjectWithCoordinates)
+{
+    const struct
+    {
+        long building;
+        const char* message;
+        const char* condition;
+    } cases[] = {
+        {1, "Nebyl zadán název mapového objektu!", nullptr},
+        {2, "Mapový objekt nemá souřadnice!", nullptr},
+        {3, nullptr, "Budovy.nShp = 6"},
+    };
+    for (const auto& c : cases) {
+        m_recorder.m_opened.clear();
+        m_boxes.m_texts.clear();
+        CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = %1"_s.arg(c.building));
+        ASSERT_TRUE(form);
+        ZyrSendCommand(form, CBudovyForm::kZobrazitVMape);
+        if (c.message) {
+            EXPECT_EQ(m_boxes.m_texts, QStringList{QString::fromUtf8(c.message)}) << c.building;
+            EXPECT_TRUE(m_recorder.m_opened.empty()) << c.building;
+            continue;
+        }
+        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder.m_opened[0],
+                  (COpenRecorder::SOpened{kCmdShowDataInMap, QString::fromUtf8(c.condition), 0, 1, 6}));
+    }
+}
+
+TEST_P(BuildingFormViewTest, NewIsOfferedWhileAnotherNodesBuildingIsShown)
+{
+    Db().ExecuteSQL(
+        u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy) VALUES (9, 'G-B-9', %1, 'Cizí')"_s.arg(m_nOtherNode));
+    CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = 9"_s);
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(form->IsOwnNodeRecord());
+    EXPECT_TRUE(form->IsCommandEnabled(kCmdNew));
+    EXPECT_FALSE(form->IsCommandEnabled(kCmdBeginEdit));
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(BuildingFormViewTest);
+
+} // namespace
