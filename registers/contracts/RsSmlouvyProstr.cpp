@@ -1,0 +1,27 @@
+#include "registers/contracts/RsSmlouvyProstr.h"
+
+#include "framework/data/ZyrUniqFilter.h"
+#include "registers/contracts/RsSmlouvy.h"
+
+CRsSmlouvyProstr::CRsSmlouvyProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("SmlouvyProstr"));
+    AddKeyColumn(QStringLiteral("nSmlouvyProstr"), &m_nSmlouvyProstr);
+    AddGuidColumn(QStringLiteral("gSmlouvyProstr"), &m_gSmlouvyProstr);
+    AddColumn(QStringLiteral("nSmlouvy"), &m_nSmlouvy);
+    AddColumn(QStringLiteral("NazProstrSml"), &m_strNazProstrSml);
+    AddColumn(QStringLiteral("IdeMJSml"), &m_strIdeMJSml);
+    AddColumn(QStringLiteral("CenJednNakSml"), &m_strCenJednNakSml);
+    AddColumn(QStringLiteral("CenJednProdSml"), &m_strCenJednProdSml);
+    AddColumn(QStringLiteral("CenIndexSml"), &m_nCenIndexSml);
+    m_pSmlouvy = AddLookup(&m_nSmlouvy, QStringLiteral("nSmlouvy"), std::make_unique<CRsSmlouvy>(pDatabase));
+}
+
+void CRsSmlouvyProstr::DefineUniqueKey()
+{
+    CZyrUniqFilter unique(this);
+    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    unique.AddKey(&m_nSmlouvy, QStringLiteral("nSmlouvy"), true);
+    unique.AddText(&m_strNazProstrSml, QStringLiteral("NazProstrSml"));
+    AddUniqueFilter(unique);
+}

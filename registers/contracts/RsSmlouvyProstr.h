@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+
+class CRsSmlouvy;
+
+// A contract item (table SmlouvyProstr): a means the contract covers, named by text, with its
+// unit, price index and unit prices as typed. A name occurs once per contract.
+class CRsSmlouvyProstr : public CZyrDynCreate<CRsSmlouvyProstr, CRsBase>
+{
+public:
+    explicit CRsSmlouvyProstr(CZyrDatabase* pDatabase = nullptr);
+
+    long m_nSmlouvyProstr = 0;
+    QString m_gSmlouvyProstr;
+    long m_nSmlouvy = 0;
+    QString m_strNazProstrSml;
+    QString m_strIdeMJSml;
+    QString m_strCenJednNakSml;
+    QString m_strCenJednProdSml;
+    long m_nCenIndexSml = 0;
+
+    CZyrLookup<CRsSmlouvy> m_pSmlouvy;
+
+protected:
+    void DefineUniqueKey() override;
+};
