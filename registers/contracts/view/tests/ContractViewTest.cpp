@@ -11,6 +11,7 @@
 #include "registers/contracts/view/SmlouvyForm.h"
 #include "registers/contracts/view/SmlouvyList.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
+#include "registers/view/tests/OpenInFrame.h"
 
 #include <QApplication>
 #include <QFile>
@@ -59,25 +60,7 @@ protected:
     }
     template <typename View> View* Open(View* view, int templateId, const QString& filter)
     {
-        const bool form = std::is_base_of_v<CZyrRecordView, View>;
-        auto& frame = m_frames.emplace_back(
-            std::make_unique<CZyrFrameWnd>(form ? CZyrFrameWnd::kFormFrame : CZyrFrameWnd::kListFrame));
-        CZyrParamCreate request;
-        request.m_strFilter = filter;
-        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, templateId));
-        bool opened = false;
-        if constexpr (std::is_base_of_v<CZyrRecordView, View>)
-            opened = document->OpenFormView(view, frame.get(), std::make_unique<CRsSmlouvy>());
-        else
-            opened = document->OpenListView(view, frame.get(), std::make_unique<CRsSmlouvy>());
-        if (!opened)
-            return nullptr;
-        frame->resize(frame->sizeHint());
-        frame->show();
-        QApplication::processEvents();
-        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
-            frame->grab().save(folder + u"/%1.png"_s.arg(templateId));
-        return view;
+        return OpenInFrame<CRsSmlouvy>(m_frames, view, templateId, filter);
     }
     CSmlouvyForm* OpenContract(long key)
     {

@@ -5,6 +5,7 @@
 #include "registers/services/view/ServicesTemplateIds.h"
 #include "registers/services/view/SluzbyForm.h"
 #include "registers/services/view/SluzbyList.h"
+#include "registers/view/tests/OpenInFrame.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -33,25 +34,7 @@ protected:
     }
     template <typename View> View* Open(View* view, int templateId, const QString& filter)
     {
-        const bool form = std::is_base_of_v<CZyrRecordView, View>;
-        auto& frame = m_frames.emplace_back(
-            std::make_unique<CZyrFrameWnd>(form ? CZyrFrameWnd::kFormFrame : CZyrFrameWnd::kListFrame));
-        CZyrParamCreate request;
-        request.m_strFilter = filter;
-        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, templateId));
-        bool opened = false;
-        if constexpr (std::is_base_of_v<CZyrRecordView, View>)
-            opened = document->OpenFormView(view, frame.get(), std::make_unique<CRsSluzby>());
-        else
-            opened = document->OpenListView(view, frame.get(), std::make_unique<CRsSluzby>());
-        if (!opened)
-            return nullptr;
-        frame->resize(frame->sizeHint());
-        frame->show();
-        QApplication::processEvents();
-        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
-            frame->grab().save(folder + u"/%1.png"_s.arg(templateId));
-        return view;
+        return OpenInFrame<CRsSluzby>(m_frames, view, templateId, filter);
     }
 };
 
