@@ -1,7 +1,10 @@
 #include "registers/contracts/RsSmlouvyProstr.h"
 
+#include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "registers/contracts/RsSmlouvy.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/RsProstr.h"
 
 CRsSmlouvyProstr::CRsSmlouvyProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -24,4 +27,39 @@ void CRsSmlouvyProstr::DefineUniqueKey()
     unique.AddKey(&m_nSmlouvy, QStringLiteral("nSmlouvy"), true);
     unique.AddText(&m_strNazProstrSml, QStringLiteral("NazProstrSml"));
     AddUniqueFilter(unique);
+}
+
+long CRsSmlouvyProstr::CatalogueMeans(CZyrDatabase* pDatabase, long node, const QString& name, const QString& unit,
+                                      const std::function<bool(const QString& question)>& ask)
+{
+    if (name.isEmpty())
+        return 0;
+    const auto open = [&](CRsProstr& means) {
+        means.Initialize();
+        means.m_pMJ->SetUsed();
+        means.m_strFilter = SqlAnd(SqlKeyTerm(QStringLiteral("Prostr.nUzlu"), QLatin1StringView(" = "), node),
+                                   QStringLiteral("Prostr.NazProstr = ") + SqlTextLiteral(name));
+        return means.Open();
+    };
+    {
+        CRsProstr found(pDatabase);
+        if (!open(found))
+            return 0;
+        if (!found.IsEOF())
+            return found.m_nProstr;
+    }
+    if (!ask(QStringLiteral("V katalogu prostředků nebyl nalezen prostředek'") + name +
+             QStringLiteral("'!\n\nPřejete si prostředek ze smlouvy přidat do katalogu prostředků?")))
+        return 0;
+    CRsProstr added(pDatabase);
+    if (!open(added))
+        return 0;
+    added.AddNew();
+    added.m_strNazProstr = name;
+    added.m_pMJ->m_strIdeMJ = unit.isEmpty() ? QStringLiteral("-") : unit;
+    if (!added.Update()) {
+        added.CancelUpdate();
+        return 0;
+    }
+    return added.GetKey();
 }

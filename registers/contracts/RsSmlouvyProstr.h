@@ -2,6 +2,8 @@
 
 #include "framework/data/RsBase.h"
 
+#include <functional>
+
 class CRsSmlouvy;
 
 // A contract item (table SmlouvyProstr): a means the contract covers, named by text, with its
@@ -10,6 +12,12 @@ class CRsSmlouvyProstr : public CZyrDynCreate<CRsSmlouvyProstr, CRsBase>
 {
 public:
     explicit CRsSmlouvyProstr(CZyrDatabase* pDatabase = nullptr);
+
+    // The means of the node's catalogue that an item names: found by its exact name, or, when
+    // missing and ask agrees to the question, added with the unit (or "-" without one). Its key;
+    // 0 when none was found or added.
+    static long CatalogueMeans(CZyrDatabase* pDatabase, long node, const QString& name, const QString& unit,
+                               const std::function<bool(const QString& question)>& ask);
 
     long m_nSmlouvyProstr = 0;
     QString m_gSmlouvyProstr;
