@@ -8,7 +8,6 @@
 #include "registers/services/ServicesTables.h"
 #include "registers/services/view/ServicesTemplateIds.h"
 #include "registers/services/view/SluzbyForm.h"
-#include "registers/services/view/SluzbyList.h"
 
 namespace {
 
@@ -37,5 +36,4 @@ void QelRegisterServicesRegister()
     ZyrRegisterRecordsetClassOf<CRsSluzbyPar>("CRsSluzbyPar");
     ZyrRegisterViewClassOf<CSluzbyForm>("CSluzbyForm");
     ZyrRegisterViewClassOf<CSluzbyFormAdd>("CSluzbyFormAdd");
-    ZyrRegisterViewClassOf<CSluzbyList>("CSluzbyList");
 }
