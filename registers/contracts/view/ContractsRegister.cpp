@@ -7,6 +7,8 @@
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/contracts/view/SmlouvyForm.h"
+#include "registers/contracts/view/SmlouvyList.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
 namespace {
@@ -34,4 +36,7 @@ void QelRegisterContractsRegister()
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsSmlouvy>("CRsSmlouvy");
     ZyrRegisterRecordsetClassOf<CRsSmlouvyProstr>("CRsSmlouvyProstr");
+    ZyrRegisterViewClassOf<CSmlouvyForm>("CSmlouvyForm");
+    ZyrRegisterViewClassOf<CSmlouvyFormAdd>("CSmlouvyFormAdd");
+    ZyrRegisterViewClassOf<CSmlouvyList>("CSmlouvyList");
 }

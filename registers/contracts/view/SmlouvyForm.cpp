@@ -32,7 +32,10 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QUrl>
 
 namespace {
@@ -209,6 +212,46 @@ std::vector<CZyrControlDecl> Controls()
     return controls;
 }
 
+// A field's picker and its "more" button stand on the field's row.
+void JoinButtonsToField(QFormLayout* side, int nFieldRow, int nPickRow)
+{
+    const QFormLayout::TakeRowResult more = side->takeRow(nPickRow + 1);
+    const QFormLayout::TakeRowResult pick = side->takeRow(nPickRow);
+    const QFormLayout::TakeRowResult field = side->takeRow(nFieldRow);
+    // The picker is as narrow as its dots.
+    QWidget* picker = pick.fieldItem->widget();
+    picker->setFixedWidth(picker->fontMetrics().horizontalAdvance(ZyrGetWindowText(picker)) +
+                          4 * picker->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, picker));
+    auto* row = new QHBoxLayout;
+    for (const QFormLayout::TakeRowResult& part : {field, pick, more}) {
+        row->addWidget(part.fieldItem->widget());
+        delete part.fieldItem;
+    }
+    side->insertRow(nFieldRow, field.labelItem->widget(), row);
+    delete field.labelItem;
+}
+
+// The provider and the receiver stand side by side, so that the first page is no taller than one side.
+void PlaceSidesSideBySide(QWidget* content)
+{
+    QWidget* provider = ZyrFindControl(content, F::kGroupPosk);
+    QWidget* receiver = ZyrFindControl(content, F::kGroupPrij);
+    auto* page = qobject_cast<QBoxLayout*>(provider->parentWidget()->layout());
+    const int index = page->indexOf(provider);
+    auto* sides = new QHBoxLayout;
+    for (QWidget* side : {provider, receiver}) {
+        // Rows: the organisation, its picker and "more"; the unit, its picker and "more"; the
+        // person, his title, name and identifier, his picker and "more".
+        auto* form = qobject_cast<QFormLayout*>(side->layout());
+        JoinButtonsToField(form, 0, 1);
+        JoinButtonsToField(form, 1, 2);
+        JoinButtonsToField(form, 2, 6);
+        page->removeWidget(side);
+        sides->addWidget(side, 0, Qt::AlignTop);
+    }
+    page->insertLayout(index, sides);
+}
+
 bool IsEmptyKey(long key)
 {
     return key <= 0 || key == kPseudoNullLong;
@@ -223,6 +266,7 @@ CSmlouvyForm::CSmlouvyForm() : CEntityForm(kTplSmlouvyForm, kIdeSmlouvy)
                {.id = kGroupPrij, .caption = QStringLiteral("Příjemce")}},
               {{.captionId = 3022, .caption = QStringLiteral("Charakteristika")},
                {.captionId = 3064, .caption = QStringLiteral("Text smlouvy")}});
+    PlaceSidesSideBySide(GetContent());
     SetNewTemplateId(kTplSmlouvyFormAdd);
 }
 

@@ -8,6 +8,7 @@
 #include "registers/services/ServicesTables.h"
 #include "registers/services/view/ServicesTemplateIds.h"
 #include "registers/services/view/SluzbyForm.h"
+#include "registers/services/view/SluzbyList.h"
 
 namespace {
 
@@ -36,4 +37,5 @@ void QelRegisterServicesRegister()
     ZyrRegisterRecordsetClassOf<CRsSluzbyPar>("CRsSluzbyPar");
     ZyrRegisterViewClassOf<CSluzbyForm>("CSluzbyForm");
     ZyrRegisterViewClassOf<CSluzbyFormAdd>("CSluzbyFormAdd");
+    ZyrRegisterViewClassOf<CSluzbyList>("CSluzbyList");
 }
