@@ -25,6 +25,7 @@
 #include <QHash>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTimerEvent>
 #include <QToolBar>
 #include <QUrl>
@@ -387,7 +388,12 @@ void CZyrTemplateFrame::FitToViews()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QMargins border = WindowBorder();
     const QRect available = screen->availableGeometry();
-    const QSize natural = sizeHint().boundedTo(available.marginsRemoved(border).size());
+    const QSize room = available.marginsRemoved(border).size();
+    QSize natural = sizeHint();
+    // Views wider than the screen scroll sideways, and their scroll bar takes no rows away.
+    if (natural.width() > room.width())
+        natural.rheight() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    natural = natural.boundedTo(room);
     // A form beside a wider list or under wider bars is as wide as the frame by nature (no bars
     // dock at the sides), and that is the width it is designed at: nothing has moved when it
     // opens, also at a stored size.

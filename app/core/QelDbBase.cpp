@@ -2,6 +2,7 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "app/core/RsDoc.h"
+#include "app/core/RsSoub.h"
 #include "app/core/RsTypy.h"
 #include "app/core/RsUziv.h"
 #include "app/core/SeedTypeTables.h"
@@ -55,6 +56,7 @@ void CQelDbBase::RegisterTables()
     RegisterTable(ZyrRecordsetClassOf<CRsTypy>());
     RegisterTable(ZyrRecordsetClassOf<CRsUziv>());
     RegisterTable(ZyrRecordsetClassOf<CRsDoc>());
+    RegisterTable(ZyrRecordsetClassOf<CRsSoub>());
     for (const CZyrRecordsetClass* table : QelRegisteredTables())
         RegisterTable(table);
 }

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -111,16 +112,28 @@ void ExpectWholeForm(const CZyrRecordView* form)
     }
 }
 
-void ExpectEveryColumn(const CZyrListView* list)
+// Every column of the list, or, for a list wider than the screen that opens at the screen's width,
+// its first columns from the left with the rest a sideways scroll away.
+void ExpectColumns(const CZyrListView* list, bool widerThanScreen)
 {
     const QHeaderView* header = list->horizontalHeader();
     EXPECT_GT(header->count() - header->hiddenSectionCount(), 0);
-    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
-    for (int section = 0; section < header->count(); ++section) {
-        if (!header->isSectionHidden(section))
-            EXPECT_LE(header->sectionViewportPosition(section) + header->sectionSize(section),
-                      list->viewport()->width())
-                << section;
+    const bool scrolls = widerThanScreen && header->length() > list->viewport()->width();
+    EXPECT_EQ(list->horizontalScrollBar()->isVisible(), scrolls);
+    if (scrolls) {
+        EXPECT_EQ(list->horizontalScrollBar()->value(), list->horizontalScrollBar()->minimum());
+        const int first = header->logicalIndexAt(0);
+        ASSERT_GE(first, 0);
+        EXPECT_EQ(header->sectionViewportPosition(first), 0);
+        for (int visual = 0; visual < header->visualIndex(first); ++visual)
+            EXPECT_TRUE(header->isSectionHidden(header->logicalIndex(visual))) << visual;
+    } else {
+        for (int section = 0; section < header->count(); ++section) {
+            if (!header->isSectionHidden(section))
+                EXPECT_LE(header->sectionViewportPosition(section) + header->sectionSize(section),
+                          list->viewport()->width())
+                    << section;
+        }
     }
     // About ten rows.
     const double rows = double(list->viewport()->height()) / list->verticalHeader()->defaultSectionSize();
@@ -186,16 +199,25 @@ TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
             frame->close();
             continue;
         }
-        // The screen holds every view whole, so nothing may fall back on scrolling.
+        // The screen holds every form whole and every list's height, so nothing else may fall back
+        // on scrolling; only lists of more columns than the screen is wide open at its width.
         const QSize available = frame->screen()->availableGeometry().size();
-        ASSERT_TRUE(available.expandedTo(frame->sizeHint()) == available)
-            << frame->sizeHint().width() << "x" << frame->sizeHint().height();
-        EXPECT_EQ(frame->size(), frame->sizeHint());
+        const QSize natural = frame->sizeHint();
+        const bool formsFit = std::ranges::all_of(forms, [&](const CZyrRecordView* form) {
+            return form->GetContent()->sizeHint().width() <= available.width();
+        });
+        const bool wider = formsFit && natural.width() > available.width();
+        ASSERT_TRUE(available.expandedTo(wider ? QSize(0, natural.height()) : natural) == available)
+            << natural.width() << "x" << natural.height();
+        if (wider)
+            EXPECT_EQ(frame->frameGeometry().width(), available.width());
+        else
+            EXPECT_EQ(frame->size(), natural);
         EXPECT_TRUE(frame->screen()->availableGeometry().contains(frame->frameGeometry()));
         for (const CZyrRecordView* form : forms)
             ExpectWholeForm(form);
         for (const CZyrListView* list : lists)
-            ExpectEveryColumn(list);
+            ExpectColumns(list, wider);
         for (CZyrRecordView* form : forms)
             ExpectMovesRightByTheGain(frame, form);
         checkedForms += int(forms.size());

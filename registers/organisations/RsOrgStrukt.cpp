@@ -5,12 +5,13 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
-#include "registers/resources/RsPotreby.h"
-#include "registers/resources/RsSluzbyStav.h"
+#include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsPotreby.h"
+#include "registers/resources/RsSluzbyStav.h"
 #include "registers/sites/RsPracov.h"
 
 CRsOrgStruktVys::CRsOrgStruktVys(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -119,6 +120,10 @@ void CRsOrgStrukt::InitForDelete()
     AddDeleteDependant<CRsSluzbyStav>(QStringLiteral("nOrgStrukt"), QStringLiteral("SluzbyStav_nOrgStrukt"));
     AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nOrgStrukt"), QStringLiteral("AnZdroje_nOrgStrukt"),
                                     EZyrDependant::Detach);
+    AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOrgStruktPosk"), QStringLiteral("Smlouvy_nOrgStruktPosk"),
+                                   EZyrDependant::Detach);
+    AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOrgStruktPrij"), QStringLiteral("Smlouvy_nOrgStruktPrij"),
+                                   EZyrDependant::Detach);
 }
 
 void CRsOrgStrukt::ClearLookupText()

@@ -5,6 +5,7 @@
 class CRsOrg;
 class CRsOrgStrukt;
 class CRsOsoby;
+class CRsSluzby;
 class CRsSmlouvy;
 class CRsZpr;
 
@@ -27,6 +28,7 @@ public:
     CZyrLookup<CRsOsoby> m_pOsoby;
     CZyrLookup<CRsOrg> m_pOrgDodav;
     CZyrLookup<CRsSmlouvy> m_pSmlouvy;
+    CZyrLookup<CRsSluzby> m_pSluzby;
     CZyrLookup<CRsZpr> m_pZpr;
     CZyrLookup<CRsOrgStrukt> m_pOrgStrukt;
 };

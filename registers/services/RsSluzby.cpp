@@ -1,6 +1,18 @@
 #include "registers/services/RsSluzby.h"
 
+#include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrUniqFilter.h"
+#include "framework/platform/PseudoNull.h"
+#include "registers/codes/RsCzCpa.h"
+#include "registers/codes/RsNd.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/RsSkp.h"
+#include "registers/resources/RsSluzbyStav.h"
+#include "registers/services/RsSluzbyPar.h"
 
 CRsSluzby::CRsSluzby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -9,5 +21,86 @@ CRsSluzby::CRsSluzby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddGuidColumn(QStringLiteral("gSluzby"), &m_gSluzby);
     AddColumn(QStringLiteral("NazSluzby"), &m_strNazSluzby);
     AddColumn(QStringLiteral("nTypuSluzby"), &m_nTypuSluzby);
+    AddColumn(QStringLiteral("nDocPopSluzby"), &m_nDocPopSluzby);
+    AddColumn(QStringLiteral("UzivKod"), &m_strUzivKod);
+    AddColumn(QStringLiteral("nMJ"), &m_nMJ);
+    AddColumn(QStringLiteral("nSkp"), &m_nSkp);
+    AddColumn(QStringLiteral("nNd"), &m_nNd);
+    AddColumn(QStringLiteral("nCzCpa"), &m_nCzCpa);
     m_pTypy = AddLookup(&m_nTypuSluzby, QStringLiteral("nTypuSluzby"), std::make_unique<CRsTypy>(pDatabase));
+    m_pDocPopSluzby = AddLookup(&m_nDocPopSluzby, QStringLiteral("nDocPopSluzby"), std::make_unique<CRsDoc>(pDatabase));
+    m_pMJ = AddLookup(&m_nMJ, QStringLiteral("nMJ"), std::make_unique<CRsMJ>(pDatabase));
+    m_pSkp = AddLookup(&m_nSkp, QStringLiteral("nSkp"), std::make_unique<CRsSkp>(pDatabase));
+    m_pNd = AddLookup(&m_nNd, QStringLiteral("nNd"), std::make_unique<CRsNd>(pDatabase));
+    m_pCzCpa = AddLookup(&m_nCzCpa, QStringLiteral("nCzCpa"), std::make_unique<CRsCzCpa>(pDatabase));
+}
+
+bool CRsSluzby::IsSharedTable(const QString& table) const
+{
+    return table == QLatin1String("Skp") || table == QLatin1String("MJ") || table == QLatin1String("Nd") ||
+           table == QLatin1String("CzCpa") || CRsBase::IsSharedTable(table);
+}
+
+void CRsSluzby::SetDefaultValues()
+{
+    CRsBase::SetDefaultValues();
+    if ((m_nTypuSluzby == 0 || m_nTypuSluzby == kPseudoNullLong) && !m_bKeepKindEmpty) {
+        const CZyrDatabase* database = GetDatabase() ? GetDatabase() : GetAppDatabase();
+        m_nTypuSluzby = database ? database->GetTypeKey(kUnclassifiedGuid) : 0;
+    }
+}
+
+void CRsSluzby::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+{
+    CRsBase::FillRelatedPkInMemo(key, memo);
+    CRsSluzbyPar parameters(GetDatabase());
+    parameters.InitializeWithoutLookups();
+    parameters.SetMultiFetch(10, QStringLiteral("SluzbyPar.nSluzbyPar"));
+    parameters.m_strFilter = SqlKeyTerm(QStringLiteral("nSluzby"), QLatin1StringView(" = "), key);
+    if (!parameters.Open())
+        ZyrThrowDbError(QString());
+    CRsSluzbyPar parameter(GetDatabase());
+    for (; !parameters.IsEOF(); parameters.MoveNextRow())
+        parameter.FillPkInMemo(TextToLong(parameters.GetFieldText(0, true, true)), memo, -1);
+}
+
+void CRsSluzby::DefineUniqueKey()
+{
+    CZyrUniqFilter byName(this);
+    byName.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    byName.AddText(&m_strNazSluzby, QStringLiteral("NazSluzby"));
+    AddUniqueFilter(byName);
+    // The user's code is no unique column of its own when the transfer collects them.
+    if (IsCollectingUnique())
+        return;
+    CZyrUniqFilter byCode(this);
+    byCode.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    byCode.AddText(&m_strUzivKod, QStringLiteral("UzivKod"));
+    AddUniqueFilter(byCode);
+}
+
+void CRsSluzby::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (IsCascadeChild())
+        return;
+    AddDeleteDependant<CRsSluzbyPar>(QStringLiteral("nSluzby"), QStringLiteral("SluzbyPar_nSluzby"));
+    if (!IsDeleteDependants())
+        return;
+    AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nSluzby"), QStringLiteral("AnZdroje_nSluzby"));
+    AddDeleteDependant<CRsSluzbyStav>(QStringLiteral("nSluzby"), QStringLiteral("SluzbyStav_nSluzby"));
+}
+
+QString CRsSluzby::GetDeleteErrorText() const
+{
+    return QStringLiteral("Došlo k chybě při pokusu o smazání služby !\n\n");
+}
+
+QString CRsSluzby::GetDeleteQuestion() const
+{
+    return QStringLiteral("Přejete si opravdu službu odstranit,\n"
+                          "i když to může znamenat odstranění záznamů:\n\n"
+                          "- ve zdrojích služeb\n"
+                          "- v požadavcích na potřebu služeb za běžné situace\n"
+                          "\na dalších s nimi případně souvisejících záznamů nevratným způsobem ?");
 }

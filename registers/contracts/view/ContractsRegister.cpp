@@ -1,9 +1,14 @@
 #include "registers/contracts/view/ContractsRegister.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/contracts/ContractsTables.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/RsSmlouvyProstr.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/contracts/view/SmlouvyForm.h"
+#include "registers/contracts/view/SmlouvyList.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
 namespace {
@@ -29,4 +34,9 @@ void QelRegisterContractsRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterContractsTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterRecordsetClassOf<CRsSmlouvy>("CRsSmlouvy");
+    ZyrRegisterRecordsetClassOf<CRsSmlouvyProstr>("CRsSmlouvyProstr");
+    ZyrRegisterViewClassOf<CSmlouvyForm>("CSmlouvyForm");
+    ZyrRegisterViewClassOf<CSmlouvyFormAdd>("CSmlouvyFormAdd");
+    ZyrRegisterViewClassOf<CSmlouvyList>("CSmlouvyList");
 }

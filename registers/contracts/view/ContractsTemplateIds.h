@@ -1,7 +1,7 @@
 #pragma once
 
-// Template ids of contracts, needs, supplies and service states; each id is also the command that opens its template. An id
-// is named after its view class, with a suffix where one class serves several ids.
+// Template ids of contracts, needs, supplies and service states; each id is also the command that opens its template.
+// An id is named after its view class, with a suffix where one class serves several ids.
 inline constexpr int kTplPotrebyForm = 1275;
 inline constexpr int kTplPotrebyFormAdd = 1276;
 inline constexpr int kTplPotrebyListZpr = 1277;

@@ -1,8 +1,14 @@
 #include "registers/services/view/ServicesRegister.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "registers/services/RsSluzby.h"
+#include "registers/services/RsSluzbyPar.h"
 #include "registers/services/ServicesTables.h"
 #include "registers/services/view/ServicesTemplateIds.h"
+#include "registers/services/view/SluzbyForm.h"
+#include "registers/services/view/SluzbyList.h"
 
 namespace {
 
@@ -16,10 +22,20 @@ constexpr SQelReportRow kReports[] = {
 #include "registers/services/view/ServicesReports.inc"
 };
 
+constexpr SZyrStringRow kCaptions[] = {
+#include "registers/services/view/ServicesCaptions.inc"
+};
+
 } // namespace
 
 void QelRegisterServicesRegister()
 {
+    ZyrAddStringTable(kCaptions);
     QelRegisterServicesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterRecordsetClassOf<CRsSluzby>("CRsSluzby");
+    ZyrRegisterRecordsetClassOf<CRsSluzbyPar>("CRsSluzbyPar");
+    ZyrRegisterViewClassOf<CSluzbyForm>("CSluzbyForm");
+    ZyrRegisterViewClassOf<CSluzbyFormAdd>("CSluzbyFormAdd");
+    ZyrRegisterViewClassOf<CSluzbyList>("CSluzbyList");
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+
+#include <functional>
+
+class CRsSmlouvy;
+
+// A contract item (table SmlouvyProstr): a means the contract covers, named by text, with its
+// unit, price index and unit prices as typed. A name occurs once per contract.
+class CRsSmlouvyProstr : public CZyrDynCreate<CRsSmlouvyProstr, CRsBase>
+{
+public:
+    explicit CRsSmlouvyProstr(CZyrDatabase* pDatabase = nullptr);
+
+    // The means of the node's catalogue that an item names: found by its exact name, or, when
+    // missing and ask agrees to the question, added with the unit (or "-" without one). Its key;
+    // 0 when none was found or added.
+    static long CatalogueMeans(CZyrDatabase* pDatabase, long node, const QString& name, const QString& unit,
+                               const std::function<bool(const QString& question)>& ask);
+
+    long m_nSmlouvyProstr = 0;
+    QString m_gSmlouvyProstr;
+    long m_nSmlouvy = 0;
+    QString m_strNazProstrSml;
+    QString m_strIdeMJSml;
+    QString m_strCenJednNakSml;
+    QString m_strCenJednProdSml;
+    long m_nCenIndexSml = 0;
+
+    CZyrLookup<CRsSmlouvy> m_pSmlouvy;
+
+protected:
+    void DefineUniqueKey() override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/entity/QelEditMember.h"
+
+// The fields of a contract: its number, place and note, and the two sides' organisations.
+namespace QelEditSpecs {
+extern const E IdeSmlouvy;
+extern const E MistoUzavreni;
+extern const E AnotaceSmlouvy;
+extern const E NazOrgPosk;
+extern const E NazOrgPrij;
+} // namespace QelEditSpecs

@@ -1,0 +1,596 @@
+#include "registers/contracts/view/SmlouvyForm.h"
+
+#include "app/core/QelTemplateIds.h"
+#include "app/core/RsDoc.h"
+#include "app/core/RsSoub.h"
+#include "app/core/RsTypy.h"
+#include "app/entity/CodeListCb.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/NazTypuCb.h"
+#include "app/entity/QelField.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/contracts/view/SmlouvyEd.h"
+#include "registers/contracts/view/SmlouvyExtEd.h"
+#include "registers/contracts/view/SmlouvyPdf.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QUrl>
+
+namespace {
+
+using F = CSmlouvyForm;
+
+constexpr int kCharakteristika = 0;
+constexpr int kText = 1;
+
+// The person's identifier, name and title: shown, edited in the person's own form.
+QWidget* ReadOnlyPersonField(const CZyrControlDecl& declaration)
+{
+    return ZyrReadOnlyField(declaration);
+}
+
+std::vector<CZyrControlDecl> Side(bool provider)
+{
+    const QString org = provider ? QStringLiteral("Org.") : QStringLiteral("OrgPrij.");
+    const QString unit = provider ? QStringLiteral("OrgStrukt.") : QStringLiteral("OrgStruktPrij.");
+    const QString person = provider ? QStringLiteral("Osoby.") : QStringLiteral("OsobyPrij.");
+    const int group = provider ? F::kGroupPosk : F::kGroupPrij;
+    const int orgId = provider ? F::kOrgPosk : F::kOrgPrij;
+    const int personId = provider ? F::kOsobyPosk : F::kOsobyPrij;
+    return {
+        {.id = orgId,
+         .field = provider ? QelField<QE::NazOrgPosk> : QelField<QE::NazOrgPrij>,
+         .column = org + QStringLiteral("NazOrg"),
+         .label = QStringLiteral("Název organizace:"),
+         .group = group,
+         .tab = kCharakteristika},
+        {.id = provider ? F::kPickOrgPosk : F::kPickOrgPrij,
+         .field = QelPushButtonField,
+         .label = QStringLiteral("..."),
+         .group = group,
+         .tab = kCharakteristika},
+        {.id = provider ? F::kOrgPoskMore : F::kOrgPrijMore,
+         .field = QelPushButtonField,
+         .label = QStringLiteral("O organizaci více"),
+         .group = group,
+         .tab = kCharakteristika},
+        {.id = provider ? F::kOrgStruktPosk : F::kOrgStruktPrij,
+         .field = provider ? QelField<QE::NazOrgStruktPosk> : QelField<QE::NazOrgStruktPrij>,
+         .column = unit + QStringLiteral("NazOrgStrukt"),
+         .label = QStringLiteral("Název org. jednotky:"),
+         .group = group,
+         .tab = kCharakteristika},
+        {.id = provider ? F::kPickOrgStruktPosk : F::kPickOrgStruktPrij,
+         .field = QelPushButtonField,
+         .label = QStringLiteral("..."),
+         .group = group,
+         .tab = kCharakteristika},
+        {.id = provider ? F::kOrgStruktPoskMore : F::kOrgStruktPrijMore,
+         .field = QelPushButtonField,
+         .label = QStringLiteral("O org. jedn. více"),
+         .group = group,
+         .tab = kCharakteristika},
+        {.id = personId,
+         .field = provider ? QelField<QE::OsobyPosk> : QelField<QE::OsobyPrij>,
+         .column = person + QStringLiteral("Prijmeni"),
+         .label = QStringLiteral("Odp.osoba:"),
+         .group = group,
+         .tab = kCharakteristika,
+         .follows = orgId,
+         .link = EZyrControlLink::Linked},
+        {.id = provider ? F::kTitulPosk : F::kTitulPrij,
+         .field = ReadOnlyPersonField,
+         .column = person + QStringLiteral("TitulPred"),
+         .label = QStringLiteral("Titul před:"),
+         .group = group,
+         .tab = kCharakteristika,
+         .follows = personId,
+         .link = EZyrControlLink::Dependent},
+        {.id = provider ? F::kJmenoPosk : F::kJmenoPrij,
+         .field = ReadOnlyPersonField,
+         .column = person + QStringLiteral("Jmeno"),
+         .label = QStringLiteral("Jméno:"),
+         .group = group,
+         .tab = kCharakteristika,
+         .follows = personId,
+         .link = EZyrControlLink::Dependent},
+        {.id = provider ? F::kIdeOsobyPosk : F::kIdeOsobyPrij,
+         .field = ReadOnlyPersonField,
+         .column = person + QStringLiteral("IdeOsoby"),
+         .label = QStringLiteral("Ident.os.:"),
+         .group = group,
+         .tab = kCharakteristika,
+         .follows = personId,
+         .link = EZyrControlLink::Dependent},
+        {.id = provider ? F::kPickOsobyPosk : F::kPickOsobyPrij,
+         .field = QelPushButtonField,
+         .label = QStringLiteral("..."),
+         .group = group,
+         .tab = kCharakteristika},
+        {.id = provider ? F::kOsobyPoskMore : F::kOsobyPrijMore,
+         .field = QelPushButtonField,
+         .label = QStringLiteral("O osobě více"),
+         .group = group,
+         .tab = kCharakteristika},
+    };
+}
+
+std::vector<CZyrControlDecl> Controls()
+{
+    std::vector<CZyrControlDecl> controls = {
+        {.id = F::kIdeSmlouvy,
+         .field = QelField<QE::IdeSmlouvy>,
+         .column = QStringLiteral("IdeSmlouvy"),
+         .label = QStringLiteral("Číslo smlouvy:")},
+        {.id = F::kNazSmlouvy,
+         .field = QelField<QE::NazSmlouvy>,
+         .column = QStringLiteral("NazSmlouvy"),
+         .label = QStringLiteral("Název smlouvy:")},
+        {.id = F::kTypSmlouvy,
+         .field = QelField<QS::NazTypuSmlouvy>,
+         .column = QStringLiteral("nTypuSmlouvy"),
+         .label = QStringLiteral("Typ smlouvy:")},
+        {.id = F::kSmluvniUroven,
+         .field = QelField<QL::KodSmluvniUrovne>,
+         .column = QStringLiteral("KodSmluvniUrovne"),
+         .label = QStringLiteral("Smluvní úroveň:")},
+        {.id = F::kMistoUzavreni,
+         .field = QelField<QE::MistoUzavreni>,
+         .column = QStringLiteral("MistoUzavreni"),
+         .label = QStringLiteral("Místo uzavření smlouvy:")},
+        {.id = F::kDatUzavreni,
+         .field = ZyrDateField,
+         .column = QStringLiteral("DatUzavreni"),
+         .label = QStringLiteral("Datum uzavření smlouvy:")},
+        {.id = F::kDatUkonceni,
+         .field = ZyrDateField,
+         .column = QStringLiteral("DatUkonceni"),
+         .label = QStringLiteral("Datum ukončení smlouvy:")},
+        {.id = F::kJeNeurcita,
+         .field = ZyrCheckField,
+         .column = QStringLiteral("JeNeurcita"),
+         .label = QStringLiteral("Na dobu neurčitou ?")},
+        {.id = F::kStorePdf, .field = QelPushButtonField, .label = QStringLiteral("Vložit pdf dokument")},
+        {.id = F::kShowPdf, .field = QelPushButtonField, .label = QStringLiteral("Zobrazit pdf dokument")},
+        {.id = F::kRemovePdf, .field = QelPushButtonField, .label = QStringLiteral("Odstranit pdf dokument")},
+        {.id = F::kForces, .field = QelPushButtonField, .label = QStringLiteral("Zdroje sil podle smlouvy")},
+        {.id = F::kMeans, .field = QelPushButtonField, .label = QStringLiteral("Zdroje prostředků podle smlouvy")},
+        {.id = F::kServices, .field = QelPushButtonField, .label = QStringLiteral("Zdroje služeb podle smlouvy")},
+    };
+    for (const bool provider : {true, false}) {
+        const auto side = Side(provider);
+        controls.insert(controls.end(), side.begin(), side.end());
+    }
+    const std::vector<CZyrControlDecl> rest = {
+        {.id = F::kLinkSmlouvy,
+         .field = ZyrEditField,
+         .column = QStringLiteral("LinkSmlouvy"),
+         .label = QStringLiteral("Odkaz na internet:"),
+         .tab = kCharakteristika},
+        {.id = F::kOpenLink,
+         .field = QelPushButtonField,
+         .label = QStringLiteral("Otevřít odkaz"),
+         .tab = kCharakteristika},
+        {.id = F::kPredmetSmlouvy,
+         .field = ZyrLongTextField,
+         .column = QStringLiteral("PredmetSmlouvy"),
+         .label = QStringLiteral("Předmět smlouvy:"),
+         .tab = kCharakteristika},
+        {.id = F::kAnotaceSmlouvy,
+         .field = QelField<QE::AnotaceSmlouvy>,
+         .column = QStringLiteral("AnotaceSmlouvy"),
+         .label = QStringLiteral("Poznámka ke smlouvě:"),
+         .tab = kCharakteristika},
+        {.id = F::kTextSmlouvy,
+         .field = ZyrFieldOf<CZyrRichEditCtrl>,
+         .column = QStringLiteral("Doc.DataDoc"),
+         .tab = kText},
+    };
+    controls.insert(controls.end(), rest.begin(), rest.end());
+    return controls;
+}
+
+// A field's picker and its "more" button stand on the field's row.
+void JoinButtonsToField(QFormLayout* side, int nFieldRow, int nPickRow)
+{
+    const QFormLayout::TakeRowResult more = side->takeRow(nPickRow + 1);
+    const QFormLayout::TakeRowResult pick = side->takeRow(nPickRow);
+    const QFormLayout::TakeRowResult field = side->takeRow(nFieldRow);
+    // The picker is as narrow as its dots.
+    QWidget* picker = pick.fieldItem->widget();
+    picker->setFixedWidth(picker->fontMetrics().horizontalAdvance(ZyrGetWindowText(picker)) +
+                          4 * picker->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, picker));
+    auto* row = new QHBoxLayout;
+    for (const QFormLayout::TakeRowResult& part : {field, pick, more}) {
+        row->addWidget(part.fieldItem->widget());
+        delete part.fieldItem;
+    }
+    side->insertRow(nFieldRow, field.labelItem->widget(), row);
+    delete field.labelItem;
+}
+
+// The provider and the receiver stand side by side, so that the first page is no taller than one side.
+void PlaceSidesSideBySide(QWidget* content)
+{
+    QWidget* provider = ZyrFindControl(content, F::kGroupPosk);
+    QWidget* receiver = ZyrFindControl(content, F::kGroupPrij);
+    auto* page = qobject_cast<QBoxLayout*>(provider->parentWidget()->layout());
+    const int index = page->indexOf(provider);
+    auto* sides = new QHBoxLayout;
+    for (QWidget* side : {provider, receiver}) {
+        // Rows: the organisation, its picker and "more"; the unit, its picker and "more"; the
+        // person, his title, name and identifier, his picker and "more".
+        auto* form = qobject_cast<QFormLayout*>(side->layout());
+        JoinButtonsToField(form, 0, 1);
+        JoinButtonsToField(form, 1, 2);
+        JoinButtonsToField(form, 2, 6);
+        page->removeWidget(side);
+        sides->addWidget(side, 0, Qt::AlignTop);
+    }
+    page->insertLayout(index, sides);
+}
+
+bool IsEmptyKey(long key)
+{
+    return key <= 0 || key == kPseudoNullLong;
+}
+
+} // namespace
+
+CSmlouvyForm::CSmlouvyForm() : CEntityForm(kTplSmlouvyForm, kIdeSmlouvy)
+{
+    SetLayout(Controls(),
+              {{.id = kGroupPosk, .caption = QStringLiteral("Poskytovatel")},
+               {.id = kGroupPrij, .caption = QStringLiteral("Příjemce")}},
+              {{.captionId = 3022, .caption = QStringLiteral("Charakteristika")},
+               {.captionId = 3064, .caption = QStringLiteral("Text smlouvy")}});
+    PlaceSidesSideBySide(GetContent());
+    SetNewTemplateId(kTplSmlouvyFormAdd);
+}
+
+CSmlouvyFormAdd::CSmlouvyFormAdd()
+{
+    SetAddForm(true);
+}
+
+bool CSmlouvyForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& contract = static_cast<CRsSmlouvy&>(*pSet);
+    contract.Initialize();
+    for (CZyrRecordset* joined :
+         std::initializer_list<CZyrRecordset*>{contract.m_pDocPopSmlouvy.get(), contract.m_pOrgPosk.get(),
+                                               contract.m_pOrgPrij.get(), contract.m_pSoub.get()}) {
+        joined->Initialize();
+        joined->SetUsed();
+    }
+    for (CRsOsoby* person : {contract.m_pOsobyPosk.get(), contract.m_pOsobyPrij.get()}) {
+        person->Initialize();
+        person->SetUsed();
+        person->m_pOrg->Initialize();
+        person->m_pOrg->SetUsed();
+    }
+    for (CRsOrgStrukt* unit : {contract.m_pOrgStruktPosk.get(), contract.m_pOrgStruktPrij.get()}) {
+        unit->Initialize();
+        unit->SetUsed();
+        unit->m_pOrg->Initialize();
+        unit->m_pOrg->SetUsed();
+        unit->SetAutoRootUnit(true);
+    }
+    return true;
+}
+
+void CSmlouvyForm::OnInitialUpdate()
+{
+    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
+        const int id = ZyrGetControlId(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    // A person and a unit are looked up among those of the organisation typed on their side.
+    for (const auto& [orgId, personId] : {std::pair{kOrgPosk, kOsobyPosk}, std::pair{kOrgPrij, kOsobyPrij}}) {
+        auto* org = dynamic_cast<CZyrEdit*>(GetControl(orgId));
+        if (auto* person = dynamic_cast<CPrijmeniEd*>(GetControl(personId)))
+            person->m_pOrgNameEdit = org;
+    }
+    if (GetRecordset()) {
+        if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kOrgStruktPosk)))
+            unit->m_pOrgNameValue = &Record().m_pOrgPosk->m_strNazOrg;
+        if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kOrgStruktPrij)))
+            unit->m_pOrgNameValue = &Record().m_pOrgPrij->m_strNazOrg;
+    }
+    // The header grows with the frame; the tab pages keep their layout.
+    for (const int id : {kMistoUzavreni, kNazSmlouvy, kTypSmlouvy, kSmluvniUroven})
+        AddEnlargeControl(new CZyrECRight(id));
+    CEntityForm::OnInitialUpdate();
+}
+
+QString CSmlouvyForm::ControlText(int nId) const
+{
+    if (const auto* edit = dynamic_cast<const CZyrBoundEdit*>(GetControl(nId)))
+        return edit->GetText();
+    return QString();
+}
+
+void CSmlouvyForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
+        return;
+    // A named responsible person needs the organisation of the side.
+    if (!ControlText(kOsobyPosk).isEmpty())
+        DDV_Required(pDX, ControlText(kOrgPosk), QE::NazOrgPosk.captionId);
+    if (!ControlText(kOsobyPrij).isEmpty())
+        DDV_Required(pDX, ControlText(kOrgPrij), QE::NazOrgPrij.captionId);
+}
+
+bool CSmlouvyForm::ValidateRecord()
+{
+    // A typed unit is looked up, or inserted, under the organisation named on its side.
+    if (GetRecordset()) {
+        const struct
+        {
+            CRsOrgStrukt* unit;
+            int orgField;
+        } sides[] = {{Record().m_pOrgStruktPosk, kOrgPosk}, {Record().m_pOrgStruktPrij, kOrgPrij}};
+        for (const auto& side : sides) {
+            if (!side.unit || !side.unit->m_pOrg)
+                continue;
+            if (side.unit->m_strNazOrgStrukt.isEmpty())
+                side.unit->m_pOrg->ClearLookupText();
+            else
+                side.unit->m_pOrg->m_strNazOrg = ControlText(side.orgField);
+        }
+    }
+    return CEntityForm::ValidateRecord();
+}
+
+bool CSmlouvyForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kOrgPosk:
+    case kOrgPrij:
+    case kOrgStruktPosk:
+    case kOrgStruktPrij:
+        return !ControlText(nCtrlId).isEmpty();
+    case kOsobyPosk:
+        return !ControlText(kOsobyPosk).isEmpty() && ControlText(kIdeOsobyPosk).isEmpty();
+    case kOsobyPrij:
+        return !ControlText(kOsobyPrij).isEmpty() && ControlText(kIdeOsobyPrij).isEmpty();
+    default:
+        return false;
+    }
+}
+
+bool CSmlouvyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // Back from an organisation's own form, its field is refreshed as after a pick.
+    const int target = nCtrlId == kOrgPoskMore     ? kPickOrgPosk
+                       : nCtrlId == kOrgPrijMore   ? kPickOrgPrij
+                       : nCtrlId == kOsobyPoskMore ? kPickOsobyPosk
+                       : nCtrlId == kOsobyPrijMore ? kPickOsobyPrij
+                                                   : nCtrlId;
+    if (!CEntityForm::ExchangeSingleControl(target, pValue, bSave, pSource))
+        return false;
+    if (bSave || !GetRecordset())
+        return true;
+    // A picked person or unit brings its organisation to its side.
+    CRsOrg* pickedOrg = nullptr;
+    int orgField = 0;
+    if (target == kPickOsobyPosk || target == kPickOsobyPrij) {
+        CRsOsoby* person = target == kPickOsobyPosk ? Record().m_pOsobyPosk : Record().m_pOsobyPrij;
+        pickedOrg = person ? person->m_pOrg : nullptr;
+        orgField = target == kPickOsobyPosk ? kOrgPosk : kOrgPrij;
+    } else if (target == kPickOrgStruktPosk || target == kPickOrgStruktPrij) {
+        CRsOrgStrukt* unit = target == kPickOrgStruktPosk ? Record().m_pOrgStruktPosk : Record().m_pOrgStruktPrij;
+        pickedOrg = unit ? unit->m_pOrg : nullptr;
+        orgField = target == kPickOrgStruktPosk ? kOrgPosk : kOrgPrij;
+    }
+    auto* field = dynamic_cast<CZyrEdit*>(GetControl(orgField));
+    if (!pickedOrg || !field || pickedOrg->m_strNazOrg.isEmpty())
+        return true;
+    CRsOrg* sideOrg = orgField == kOrgPosk ? Record().m_pOrgPosk : Record().m_pOrgPrij;
+    QelSetRowText(sideOrg, QStringLiteral("NazOrg"), pickedOrg->m_strNazOrg);
+    sideOrg->m_nOrg = pickedOrg->m_nOrg;
+    field->setText(pickedOrg->m_strNazOrg);
+    return true;
+}
+
+void CSmlouvyForm::UpdateControlStates()
+{
+    CEntityForm::UpdateControlStates();
+    const bool browsing = GetState() == kBrowse && GetRecordset() && !GetRecordset()->IsEOF();
+    const bool hasFile = browsing && !IsEmptyKey(Record().m_nSoub);
+    CQelParam* param = QelGetParam();
+    const bool own = browsing && param && Record().m_nUzlu == param->GetOwnNode() && !IsReadOnlyForUser();
+    const auto show = [this](int id, bool visible) {
+        if (QWidget* button = GetControl(id))
+            button->setVisible(visible);
+    };
+    show(kStorePdf, own && !hasFile);
+    show(kShowPdf, hasFile);
+    show(kRemovePdf, own && hasFile);
+}
+
+void CSmlouvyForm::OnRecordShown()
+{
+    CEntityForm::OnRecordShown();
+    UpdateControlStates();
+}
+
+bool CSmlouvyForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kStorePdf: {
+        if (GetState() == kBrowse && !IsOwnNodeRecord())
+            return true;
+        const QString path =
+            QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("PDF soubor (*.pdf)"));
+        if (!path.isEmpty())
+            StorePdf(path);
+        return true;
+    }
+    case kShowPdf:
+        if (GetRecordset() && Record().m_pSoub)
+            QelShowContractPdf(Record().m_strIdeSmlouvy, *Record().m_pSoub);
+        return true;
+    case kRemovePdf:
+        if (GetRecordset() && (GetState() != kBrowse || IsOwnNodeRecord()))
+            RemovePdf(ZyrMessageBox(QStringLiteral("Přejete si opravdu odstranit pdf soubor ze smlouvy '") +
+                                        Record().m_strIdeSmlouvy + QStringLiteral("' ?"),
+                                    MB_YESNO | MB_ICONQUESTION) == IDYES);
+        return true;
+    case kOpenLink:
+        OpenLink();
+        return true;
+    case kForces:
+        OpenResources(kTplZdrojeSilyList);
+        return true;
+    case kMeans:
+        OpenResources(kTplZdrojeProstrList);
+        return true;
+    case kServices:
+        OpenResources(kTplZdrojeSluzbyList);
+        return true;
+    case kPickOrgPosk:
+    case kPickOrgPrij:
+    case kPickOrgStruktPosk:
+    case kPickOrgStruktPrij:
+    case kPickOsobyPosk:
+    case kPickOsobyPrij: {
+        const int field = nId == kPickOrgPosk         ? kOrgPosk
+                          : nId == kPickOrgPrij       ? kOrgPrij
+                          : nId == kPickOrgStruktPosk ? kOrgStruktPosk
+                          : nId == kPickOrgStruktPrij ? kOrgStruktPrij
+                          : nId == kPickOsobyPosk     ? kOsobyPosk
+                                                      : kOsobyPrij;
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+            edit->OpenLookup();
+        return true;
+    }
+    case kOrgPoskMore:
+    case kOrgPrijMore: {
+        CRsOrg* org = GetRecordset() ? (nId == kOrgPoskMore ? Record().m_pOrgPosk : Record().m_pOrgPrij) : nullptr;
+        if (org)
+            OpenLinkedWithSet(kTplOrgExtForm, nId, org);
+        return true;
+    }
+    case kOsobyPoskMore:
+    case kOsobyPrijMore: {
+        if (GetState() != kBrowse && !SaveRecord())
+            return true;
+        CRsOsoby* person =
+            GetRecordset() ? (nId == kOsobyPoskMore ? Record().m_pOsobyPosk : Record().m_pOsobyPrij) : nullptr;
+        if (person)
+            OpenLinkedWithSet(kTplOsobyForm, nId, person);
+        return true;
+    }
+    case kOrgStruktPoskMore:
+    case kOrgStruktPrijMore:
+        if (GetRecordset())
+            OpenUnitStructure(nId == kOrgStruktPoskMore ? Record().m_pOrgStruktPosk : Record().m_pOrgStruktPrij,
+                              nId == kOrgStruktPoskMore ? kOrgStruktPosk : kOrgStruktPrij);
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}
+
+void CSmlouvyForm::StorePdf(const QString& path)
+{
+    if (!GetRecordset() || !Record().m_pSoub)
+        return;
+    const QFileInfo info(path);
+    if (!info.suffix().toLower().startsWith(QLatin1String("pdf"))) {
+        ZyrMessageBox(QStringLiteral("Soubor '") + path + QStringLiteral("' nemá příponu 'pdf' !"));
+        return;
+    }
+    const qint64 kilobytes = info.size() / 1024;
+    if (kilobytes > kMaxPdfKb) {
+        ZyrMessageBox(QStringLiteral("Soubor '") + path +
+                      QStringLiteral("' je větší než je maximálně povoleno!\n(max: %1 KB, je: %2 KB)")
+                          .arg(kMaxPdfKb)
+                          .arg(kilobytes));
+        return;
+    }
+    if (GetState() == kBrowse && !BeginEdit())
+        return;
+    if (Record().m_pSoub->LoadFile(path, false))
+        SaveRecord();
+}
+
+void CSmlouvyForm::RemovePdf(bool confirmed)
+{
+    if (!confirmed || !GetRecordset() || !Record().m_pSoub)
+        return;
+    if (GetState() == kBrowse && !BeginEdit())
+        return;
+    Record().m_pSoub->ClearFileData();
+    Record().m_nSoub = kPseudoNullLong;
+    SaveRecord();
+}
+
+void CSmlouvyForm::OpenLink()
+{
+    const QString text = ControlText(kLinkSmlouvy).trimmed();
+    if (text.isEmpty()) {
+        ZyrMessageBox(QStringLiteral("Odkaz na internet není vyplněn !"));
+        return;
+    }
+    // The link may come from another node: only a web address is handed to the desktop.
+    const QUrl url = QUrl::fromUserInput(text);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        ZyrMessageBox(QStringLiteral("Odkaz na internet '") + text + QStringLiteral("' není adresa http ani https !"));
+        return;
+    }
+    QelOpenUrl(url);
+}
+
+void CSmlouvyForm::OpenResources(int nTemplateId)
+{
+    if (!GetRecordset() || IsEmptyKey(Record().m_nSmlouvy))
+        return;
+    if (CQelParam* param = QelGetParam())
+        param->SetCurSmlouvy(Record().m_nSmlouvy);
+    OpenDocument(nTemplateId, nullptr);
+}
+
+void CSmlouvyForm::OpenUnitStructure(CRsOrgStrukt* unit, int nUnitField)
+{
+    if (!unit || ControlText(nUnitField).isEmpty())
+        return;
+    if (GetState() != kBrowse && !SaveRecord())
+        return;
+    CRsOrg* org = unit->m_pOrg;
+    if (!org || IsEmptyKey(unit->m_nOrg))
+        return;
+    if (CQelParam* param = QelGetParam())
+        param->SetCurOrg(unit->m_nOrg);
+    m_nNextNode = org->m_nUzlu;
+    OpenDocument(kTplOrgStruktTreeOrg, nullptr);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/entity/EntityForm.h"
+#include "registers/contracts/RsSmlouvy.h"
+
+// One contract: number, name, type, level, place and dates, the provider and receiver side
+// (organisation, unit, responsible person), subject, web link, note, the contract text and its
+// stored PDF file, and the resources bound to the contract.
+class CSmlouvyForm : public CEntityForm<CRsSmlouvy>
+{
+public:
+    static constexpr int kIdeSmlouvy = 6547;
+    static constexpr int kNazSmlouvy = 7380;
+    static constexpr int kTypSmlouvy = 7421;
+    static constexpr int kSmluvniUroven = 7382;
+    static constexpr int kMistoUzavreni = 7025;
+    static constexpr int kDatUzavreni = 6145;
+    static constexpr int kDatUkonceni = 6138;
+    static constexpr int kJeNeurcita = 6710;
+    static constexpr int kOrgPosk = 7308;
+    static constexpr int kOrgStruktPosk = 9086;
+    static constexpr int kOsobyPosk = 7542;
+    static constexpr int kIdeOsobyPosk = 6523;
+    static constexpr int kJmenoPosk = 6839;
+    static constexpr int kTitulPosk = 8018;
+    static constexpr int kOrgPrij = 7311;
+    static constexpr int kOrgStruktPrij = 9089;
+    static constexpr int kOsobyPrij = 7544;
+    static constexpr int kIdeOsobyPrij = 6524;
+    static constexpr int kJmenoPrij = 6840;
+    static constexpr int kTitulPrij = 8019;
+    static constexpr int kLinkSmlouvy = 8657;
+    static constexpr int kPredmetSmlouvy = 7831;
+    static constexpr int kAnotaceSmlouvy = 6028;
+    static constexpr int kTextSmlouvy = 7624;
+    static constexpr int kGroupPosk = 6373;
+    static constexpr int kGroupPrij = 6376;
+    // Buttons, each sending its id as a command.
+    static constexpr int kStorePdf = 8807;
+    static constexpr int kShowPdf = 8808;
+    static constexpr int kRemovePdf = 8809;
+    static constexpr int kForces = 8594;
+    static constexpr int kMeans = 8593;
+    static constexpr int kServices = 8595;
+    static constexpr int kPickOrgPosk = 7679;
+    static constexpr int kPickOrgPrij = 7680;
+    static constexpr int kOrgPoskMore = 6240;
+    static constexpr int kOrgPrijMore = 6241;
+    static constexpr int kPickOsobyPosk = 7694;
+    static constexpr int kPickOsobyPrij = 7695;
+    static constexpr int kOsobyPoskMore = 6252;
+    static constexpr int kOsobyPrijMore = 6253;
+    static constexpr int kPickOrgStruktPosk = 9087;
+    static constexpr int kPickOrgStruktPrij = 9091;
+    static constexpr int kOrgStruktPoskMore = 9088;
+    static constexpr int kOrgStruktPrijMore = 9090;
+    static constexpr int kOpenLink = 8661;
+    // The largest file stored with a contract, in kilobytes.
+    static constexpr qint64 kMaxPdfKb = 16384;
+
+    CSmlouvyForm();
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool NeedsCodeListCheck(int nCtrlId) override;
+    bool ValidateRecord() override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
+
+    // The commands of the PDF buttons and the link, apart from the file dialog and the question.
+    void StorePdf(const QString& path);
+    void RemovePdf(bool confirmed);
+    void OpenLink();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void UpdateControlStates() override;
+    void OnRecordShown() override;
+
+private:
+    QString ControlText(int nId) const;
+    void OpenResources(int nTemplateId);
+    void OpenUnitStructure(CRsOrgStrukt* unit, int nUnitField);
+};
+
+// The same form opened for a new contract: its New adds a further one in its own window.
+class CSmlouvyFormAdd : public CSmlouvyForm
+{
+public:
+    CSmlouvyFormAdd();
+};

@@ -1,0 +1,118 @@
+#include "registers/contracts/view/SmlouvyList.h"
+
+#include "app/core/QelCommandIds.h"
+#include "app/core/RsDoc.h"
+#include "app/core/RsSoub.h"
+#include "app/core/RsTypy.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/contracts/view/SmlouvyPdf.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/persons/RsOsoby.h"
+
+namespace {
+
+constexpr int kQrySmlouvy = 1369;
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "IdeSmlouvy", .captionId = 4200, .align = kColumnLeft, .width = 130},
+    {.column = "varJeSoub",
+     .captionId = CSmlouvyList::kCapJeSoub,
+     .align = kColumnCentre,
+     .width = 60,
+     .computed = true},
+    {.column = "NazSmlouvy", .captionId = 4563, .align = kColumnLeft, .width = 350},
+    {.column = "PredmetSmlouvy", .captionId = 4720, .align = kColumnLeft, .width = 250},
+    {.column = "NazTypu", .captionId = 4583, .align = kColumnLeft, .width = 150},
+    {.column = "varNazSmluvniUrovne", .captionId = 4564, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "Org.NazOrg", .captionId = 4520, .align = kColumnLeft, .width = 150},
+    {.column = "OrgStrukt.NazOrgStrukt", .captionId = 5577, .align = kColumnLeft, .width = 150},
+    {.column = "OrgPrij.NazOrg", .captionId = 4522, .align = kColumnLeft, .width = 150},
+    {.column = "OrgStruktPrij.NazOrgStrukt", .captionId = 5578, .align = kColumnLeft, .width = 150},
+    {.column = "DatUzavreni", .captionId = 4087, .align = kColumnLeft, .width = 80},
+    {.column = "DatUkonceni", .captionId = 4085, .align = kColumnLeft, .width = 80},
+    {.column = "MistoUzavreni", .captionId = 4408, .align = kColumnLeft, .width = 150},
+    {.column = "Osoby.Prijmeni", .captionId = 4723, .align = kColumnLeft, .width = 120},
+    {.column = "OsobyPrij.Prijmeni", .captionId = 4724, .align = kColumnLeft, .width = 120},
+    {.column = "AnotaceSmlouvy", .captionId = 4005, .align = kColumnLeft, .width = 250},
+    {.column = "LinkSmlouvy", .captionId = 4968, .align = kColumnLeft, .width = 400},
+    {.column = "Soub.w_datupd", .captionId = 5234, .align = kColumnLeft, .width = 120},
+    {.column = "Smlouvy.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "Smlouvy.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+} // namespace
+
+CSmlouvyList::CSmlouvyList()
+{
+    SetNewTemplateId(kTplSmlouvyFormAdd);
+    SetDetailTemplateId(kTplSmlouvyForm);
+    SetSearchTemplateId(kQrySmlouvy);
+    SetReportTemplateId(kRptSmlouvyReport);
+}
+
+bool CSmlouvyList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& contracts = static_cast<CRsSmlouvy&>(*pSet);
+    contracts.Initialize();
+    for (CZyrRecordset* joined : std::initializer_list<CZyrRecordset*>{
+             contracts.m_pTypy.get(), contracts.m_pOrgPosk.get(), contracts.m_pOrgStruktPosk.get(),
+             contracts.m_pOrgPrij.get(), contracts.m_pOrgStruktPrij.get(), contracts.m_pOsobyPosk.get(),
+             contracts.m_pOsobyPrij.get(), contracts.m_pSoub.get()}) {
+        joined->Initialize();
+        joined->SetUsed();
+    }
+    if (GetContext().CurOrg > 0)
+        contracts.FilterByOrganisation(GetContext().CurOrg);
+    if (GetContext().CurOrgStrukt > 0)
+        contracts.FilterByUnit(GetContext().CurOrgStrukt);
+    return true;
+}
+
+void CSmlouvyList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+    // Read for the computed columns, never shown.
+    AddKeyColumn(QStringLiteral("KodSmluvniUrovne"));
+    AddKeyColumn(QStringLiteral("Smlouvy.nSoub"));
+}
+
+bool CSmlouvyList::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kCmdShowPdf) {
+        ShowPdf();
+        return true;
+    }
+    return CEntityList::OnCommand(nId, argument);
+}
+
+bool CSmlouvyList::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    if (cmdUI.m_nID != kCmdShowPdf)
+        return CEntityList::OnUpdateCommand(cmdUI);
+    bool enabled = GetSelectedCount() <= 1 && GetCurrentKey() > 0 && GetDetailTemplateId() > 0;
+    if (enabled && IsColumnReadable(QStringLiteral("varJeSoub")))
+        enabled = GetSelectedColumnValue(QStringLiteral("varJeSoub")) == QLatin1String("A");
+    cmdUI.Enable(enabled);
+    return true;
+}
+
+void CSmlouvyList::ShowPdf()
+{
+    const long key = GetCurrentKey();
+    if (key <= 0 || key == kPseudoNullLong)
+        return;
+    CRsSmlouvy contract(GetRecordset() ? GetRecordset()->GetDatabase() : nullptr);
+    contract.Initialize();
+    contract.m_pSoub->SetUsed();
+    contract.SetKeyFilter(key);
+    if (!contract.Open() || contract.IsEOF())
+        return;
+    QelShowContractPdf(contract.m_strIdeSmlouvy, *contract.m_pSoub);
+}

@@ -1,0 +1,51 @@
+#include "registers/contracts/view/SmlouvyPdf.h"
+
+#include "app/core/RsSoub.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/util/SystemFunctions.h"
+#include "framework/util/TextHelpers.h"
+#include "framework/util/ZyrLongBinaryFile.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+
+namespace {
+
+std::function<bool(const QUrl&)>& Opener()
+{
+    static std::function<bool(const QUrl&)> opener;
+    return opener;
+}
+
+} // namespace
+
+bool QelOpenUrl(const QUrl& url)
+{
+    if (Opener())
+        return Opener()(url);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool opened = QDesktopServices::openUrl(url);
+    QGuiApplication::restoreOverrideCursor();
+    return opened;
+}
+
+void QelSetUrlOpener(std::function<bool(const QUrl&)> opener)
+{
+    Opener() = std::move(opener);
+}
+
+void QelShowContractPdf(const QString& number, const CRsSoub& file)
+{
+    if (!file.HasFileData())
+        return;
+    // The stored extension may come from another node; the name is always ours.
+    const QString name = QStringLiteral("Smlouva ") + TextToFileName(number) + QStringLiteral(".pdf");
+    const QString path = SaveLongBinaryToTempFile(file.m_DataSoub, name);
+    if (path.isEmpty()) {
+        ZyrMessageBox(QStringLiteral("Nepodařilo se vytvořit dočasný soubor '") + name + QStringLiteral("' !"));
+        return;
+    }
+    if (!QelOpenUrl(QUrl::fromLocalFile(path)))
+        ZyrMessageBox(QString::fromUtf8(kPdfViewerFailedText));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+class CRsSoub;
+class QString;
+class QUrl;
+
+// Writes the stored PDF of the contract with the number into the private temporary folder as
+// "Smlouva <number>.pdf" and opens it with the desktop's viewer; nothing when the file holds no
+// data, a warning when it cannot be written.
+void QelShowContractPdf(const QString& number, const CRsSoub& file);
+
+// Hands a file or a web address to the desktop (QDesktopServices::openUrl) under a wait cursor;
+// a test puts its own opener in its place, and an empty one restores the desktop's.
+bool QelOpenUrl(const QUrl& url);
+void QelSetUrlOpener(std::function<bool(const QUrl&)> opener);

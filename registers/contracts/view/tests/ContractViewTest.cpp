@@ -1,0 +1,240 @@
+#include "app/core/QelCommandIds.h"
+#include "app/core/RsSoub.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/contracts/view/SmlouvyForm.h"
+#include "registers/contracts/view/SmlouvyList.h"
+#include "registers/contracts/view/SmlouvyPdf.h"
+#include "registers/view/tests/OpenInFrame.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Catches what the program hands to the desktop instead of starting a viewer or a browser.
+class CUrlCatcher
+{
+public:
+    CUrlCatcher()
+    {
+        QelSetUrlOpener([this](const QUrl& url) {
+            if (url.isLocalFile() && m_urls.isEmpty()) {
+                QFile file(url.toLocalFile());
+                if (file.open(QIODevice::ReadOnly))
+                    m_firstFileBytes = file.readAll();
+            }
+            m_urls << url;
+            return true;
+        });
+    }
+    ~CUrlCatcher() { QelSetUrlOpener({}); }
+    QList<QUrl> m_urls;
+    QByteArray m_firstFileBytes;
+};
+
+// Contract 001 of the own node, contract 001 of another node, each without a stored file.
+class ContractViewTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Db().ExecuteSQL(
+            u"INSERT INTO Smlouvy (nSmlouvy, gSmlouvy, nUzlu, IdeSmlouvy, NazSmlouvy, KodSmluvniUrovne) "
+            "VALUES (1, 'G-C-1', %1, '001', 'Dodávky', 2), (2, 'G-C-2', %2, '001', 'Cizí', NULL)"_s.arg(m_nOwnNode)
+                .arg(m_nOtherNode));
+    }
+    template <typename View> View* Open(View* view, int templateId, const QString& filter)
+    {
+        return OpenInFrame<CRsSmlouvy>(m_frames, view, templateId, filter);
+    }
+    CSmlouvyForm* OpenContract(long key)
+    {
+        return Open(new CSmlouvyForm, kTplSmlouvyForm, u"Smlouvy.nSmlouvy = %1"_s.arg(key));
+    }
+    // A file of the size in the test's folder.
+    QString File(const QString& name, qint64 size)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+        file.resize(size);
+        return path;
+    }
+    // Which of the three PDF buttons the form shows.
+    static QString PdfButtons(CSmlouvyForm* form)
+    {
+        QStringList shown;
+        for (const int id : {CSmlouvyForm::kStorePdf, CSmlouvyForm::kShowPdf, CSmlouvyForm::kRemovePdf}) {
+            if (form->GetControl(id) && form->GetControl(id)->isVisibleTo(form))
+                shown << QString::number(id);
+        }
+        return shown.join(u',');
+    }
+    QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+
+    QTemporaryDir m_dir;
+    CUrlCatcher m_catcher;
+};
+
+TEST_P(ContractViewTest, APdfFileIsStoredWithinTheSizeLimitShownUnderTheContractNumberAndRemoved)
+{
+    CSmlouvyForm* form = OpenContract(1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(PdfButtons(form), u"8807"_s) << "an own contract without a file";
+
+    const struct
+    {
+        const char* name;
+        qint64 size;
+        bool stored;
+        const char* message;
+    } cases[] = {
+        {"smlouva.txt", 100, false, "nemá příponu 'pdf' !"},
+        {"smlouva", 100, false, "nemá příponu 'pdf' !"},
+        {"velka.pdf", 16385 * 1024, false, "je: 16385 KB)"},
+        {"smlouva.PDF", 16384 * 1024, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_boxes.m_texts.clear();
+        const QString path = File(QString::fromLatin1(c.name), c.size);
+        form->StorePdf(path);
+        const QString stored = Rows(u"SELECT DelkaSoub FROM Smlouvy JOIN Soub ON Soub.nSoub = Smlouvy.nSoub "
+                                    "WHERE nSmlouvy = 1"_s)
+                                   .value(0);
+        EXPECT_EQ(stored, c.stored ? QString::number(c.size) : QString());
+        if (c.message) {
+            ASSERT_EQ(m_boxes.m_texts.size(), 1) << Boxes().toStdString();
+            EXPECT_TRUE(m_boxes.m_texts[0].startsWith(u"Soubor '"_s + path + u"'"_s)) << Boxes().toStdString();
+            EXPECT_TRUE(m_boxes.m_texts[0].endsWith(QString::fromUtf8(c.message))) << Boxes().toStdString();
+        } else {
+            EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
+        }
+    }
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(PdfButtons(form), u"8808,8809"_s) << "an own contract with a file";
+
+    ZyrSendCommand(form, CSmlouvyForm::kShowPdf);
+    ASSERT_EQ(m_catcher.m_urls.size(), 1);
+    EXPECT_EQ(m_catcher.m_urls[0].fileName(), u"Smlouva 001.pdf"_s);
+    EXPECT_EQ(m_catcher.m_firstFileBytes.size(), 16384 * 1024);
+    EXPECT_TRUE(m_catcher.m_firstFileBytes.startsWith("%PDF-1.4"));
+
+    form->RemovePdf(true);
+    EXPECT_EQ(Rows(u"SELECT nSoub FROM Smlouvy WHERE nSmlouvy = 1"_s), QStringList{u"<NULL>"_s});
+    EXPECT_TRUE(Rows(u"SELECT nSoub FROM Soub"_s).isEmpty());
+    EXPECT_EQ(PdfButtons(form), u"8807"_s);
+}
+
+TEST_P(ContractViewTest, AForeignContractShowsOnlyTheViewButtonAndOnlyWithAFile)
+{
+    Db().ExecuteSQL(
+        u"INSERT INTO Soub (nSoub, gSoub, nUzlu, ExtSoub, DelkaSoub) VALUES (7, 'G-S-7', %1, 'pdf', 1)"_s.arg(
+            m_nOtherNode));
+    Db().ExecuteSQL(u"INSERT INTO Smlouvy (nSmlouvy, gSmlouvy, nUzlu, IdeSmlouvy, nSoub) VALUES "
+                    "(4, 'G-C-4', %1, '002', 7)"_s.arg(m_nOtherNode));
+    CSmlouvyForm* withoutFile = OpenContract(2);
+    ASSERT_NE(withoutFile, nullptr);
+    EXPECT_EQ(PdfButtons(withoutFile), QString());
+    CSmlouvyForm* withFile = OpenContract(4);
+    ASSERT_NE(withFile, nullptr);
+    EXPECT_EQ(PdfButtons(withFile), u"8808"_s);
+}
+
+TEST_P(ContractViewTest, OnlyAWebLinkIsOpened)
+{
+    CSmlouvyForm* form = OpenContract(1);
+    ASSERT_NE(form, nullptr);
+    auto* link = dynamic_cast<QLineEdit*>(form->GetControl(CSmlouvyForm::kLinkSmlouvy));
+    ASSERT_NE(link, nullptr);
+    const struct
+    {
+        const char* text;
+        const char* opened;
+        const char* message;
+    } cases[] = {
+        {"www.example.cz", "http://www.example.cz", nullptr},
+        {"https://example.cz/smlouva", "https://example.cz/smlouva", nullptr},
+        {"file:///smlouva.pdf", nullptr, "Odkaz na internet 'file:///smlouva.pdf' není adresa http ani https !"},
+        {"javascript:alert(1)", nullptr, "Odkaz na internet 'javascript:alert(1)' není adresa http ani https !"},
+        {"", nullptr, "Odkaz na internet není vyplněn !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_boxes.m_texts.clear();
+        m_catcher.m_urls.clear();
+        link->setText(QString::fromUtf8(c.text));
+        ZyrSendCommand(form, CSmlouvyForm::kOpenLink);
+        EXPECT_EQ(m_catcher.m_urls.size(), c.opened ? 1 : 0);
+        if (c.opened && !m_catcher.m_urls.isEmpty())
+            EXPECT_EQ(m_catcher.m_urls[0].toString(), QString::fromUtf8(c.opened));
+        EXPECT_EQ(Boxes(), c.message ? QString::fromUtf8(c.message) : QString());
+    }
+}
+
+TEST_P(ContractViewTest, ANamedProviderPersonNeedsTheProviderOrganisationAndResourcesNeedASavedContract)
+{
+    CSmlouvyForm* form = Open(new CSmlouvyFormAdd, kTplSmlouvyFormAdd, u"1 = 0"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
+    const int frames = int(m_frames.size());
+    for (const int id : {CSmlouvyForm::kForces, CSmlouvyForm::kMeans, CSmlouvyForm::kServices})
+        ZyrSendCommand(form, id);
+    EXPECT_EQ(int(m_frames.size()), frames);
+    EXPECT_EQ(Param().GetCurSmlouvy(), 0) << "an unsaved contract sets no context";
+
+    dynamic_cast<QLineEdit*>(form->GetControl(CSmlouvyForm::kOsobyPosk))->setText(u"Novák"_s);
+    // The exchange that a save runs after typing.
+    EXPECT_FALSE(form->UpdateFormData(true));
+    EXPECT_EQ(Boxes(), u"Pole \"Poskytovatel smlouvy\" není vyplněné !"_s);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Smlouvy"_s), QStringList{u"2"_s});
+}
+
+TEST_P(ContractViewTest, TheListShowsLevelsAndFileMarksAndOffersThePdfOnlyForOneRowWithAFile)
+{
+    Db().ExecuteSQL(u"INSERT INTO Soub (nSoub, gSoub, nUzlu, ExtSoub, DelkaSoub, DataSoub) VALUES "
+                    "(7, 'G-S-7', %1, 'exe', 3, NULL)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO Smlouvy (nSmlouvy, gSmlouvy, nUzlu, IdeSmlouvy, nSoub) VALUES "
+                    "(3, 'G-C-3', %1, '002', 7)"_s.arg(m_nOwnNode));
+    Param().SetCurNode(m_nOwnNode);
+    auto* own = new CSmlouvyList;
+    own->SetNodeScoped(true);
+    auto* list = Open(own, kTplSmlouvyList, QString());
+    ASSERT_NE(list, nullptr);
+    QStringList rows;
+    for (int row = 0; row < list->GetRowCount(); ++row)
+        rows << list->GetCellText(row, list->FindColumn(u"IdeSmlouvy"_s)) + u'|' +
+                    list->GetCellText(row, list->FindColumn(u"varNazSmluvniUrovne"_s)) + u'|' +
+                    list->GetCellText(row, list->FindColumn(u"varJeSoub"_s));
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{u"001|Subdodavatel|"_s, u"002||A"_s})) << "the own node's contracts";
+
+    const auto enabled = [&](int row) {
+        list->SetCurrentRow(row);
+        CZyrCmdUI state(kCmdShowPdf);
+        list->OnUpdateCommand(state);
+        return state.IsEnabled();
+    };
+    for (int row = 0; row < list->GetRowCount(); ++row)
+        EXPECT_EQ(enabled(row), list->GetRowKey(row) == 3) << row;
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ContractViewTest);
+
+} // namespace

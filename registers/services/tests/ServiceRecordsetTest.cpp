@@ -1,0 +1,95 @@
+#include "framework/data/ZyrStrings.h"
+#include "framework/util/ZyrMemoTables.h"
+#include "registers/services/RsSluzby.h"
+#include "registers/services/RsSluzbyPar.h"
+#include "registers/tests/DeleteAsList.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ServiceRecordsetTest : public WithDeleteAsList<RegisterRecordsetTest>
+{
+protected:
+    bool SaveService(const QString& name, const QString& code = QString())
+    {
+        return Save<CRsSluzby>([&](CRsSluzby& s) {
+            s.m_strNazSluzby = name;
+            s.m_strUzivKod = code;
+        });
+    }
+    bool IsDuplicate() const { return m_strError.contains(ZyrLoadString(kStrDuplicateRecord).section(u'%', 0, 0)); }
+};
+
+TEST_P(ServiceRecordsetTest, AServiceIsUniqueByNameAndCodeWithinItsNodeAndUnclassifiedWithoutAKind)
+{
+    ASSERT_TRUE(SaveService(u"Doprava"_s, u"D1"_s)) << m_strError.toStdString();
+    EXPECT_EQ(Rows(u"SELECT gTypu FROM Sluzby JOIN Typy ON nTypu = nTypuSluzby"_s),
+              QStringList{CRsSluzby::kUnclassifiedGuid});
+    {
+        // The services lookup of a resource's form: the switch is set before the row is added.
+        CRsSluzby service;
+        service.Initialize();
+        service.SetKeepKindEmpty(true);
+        ASSERT_TRUE(service.Open());
+        service.AddNew();
+        service.m_strNazSluzby = u"Stravování"_s;
+        ASSERT_TRUE(service.Update());
+    }
+    EXPECT_EQ(Rows(u"SELECT nTypuSluzby FROM Sluzby WHERE NazSluzby = 'Stravování'"_s), QStringList{u"<NULL>"_s})
+        << "a resource's service keeps its empty kind";
+
+    EXPECT_FALSE(SaveService(u"doprava"_s));
+    EXPECT_TRUE(IsDuplicate()) << m_strError.toStdString();
+    EXPECT_FALSE(SaveService(u"Ubytování"_s, u"D1"_s));
+    EXPECT_TRUE(IsDuplicate()) << m_strError.toStdString();
+
+    Product().TestCore().TestParam().m_nOwnNode = kOtherNode;
+    EXPECT_TRUE(SaveService(u"Doprava"_s, u"D1"_s)) << "another node: " << m_strError.toStdString();
+}
+
+TEST_P(ServiceRecordsetTest, AServiceGoesWithItsParametersAndOnYesWithItsResourcesAndStates)
+{
+    const long kind = Rows(u"SELECT MIN(nTypu) FROM Typy"_s).value(0).toLong();
+    Exec(u"INSERT INTO Sluzby (nSluzby, gSluzby, nUzlu, NazSluzby) VALUES (1, 'G-S-1', 1, 'Doprava'), "
+         "(2, 'G-S-2', 1, 'Strava')"_s);
+    Exec(u"INSERT INTO SluzbyPar (nSluzbyPar, gSluzbyPar, nUzlu, nSluzby, nTypuPar, HodnParText) VALUES "
+         "(1, 'G-SP-1', 1, 1, %1, 'auto'), (2, 'G-SP-2', 1, 2, %1, 'oběd')"_s.arg(kind));
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, nSluzby) VALUES "
+         "(40, 'G-A-40', 1, 2, 'S1', 1)"_s);
+    Exec(u"INSERT INTO SluzbyStav (nSluzbyStav, gSluzbyStav, nUzlu, nSluzby) VALUES (50, 'G-SS-50', 1, 1)"_s);
+
+    EXPECT_TRUE(DeleteAsList<CRsSluzby>(1, {false}).isEmpty()) << "No keeps the service";
+    const QString question = Question();
+    EXPECT_TRUE(question.startsWith(u"Došlo k chybě při pokusu o smazání služby !\n\n"_s)) << question.toStdString();
+    EXPECT_TRUE(question.contains(u"- ve zdrojích služeb\n"_s)) << question.toStdString();
+    EXPECT_EQ(Rows(u"SELECT nSluzbyPar FROM SluzbyPar ORDER BY nSluzbyPar"_s), (QStringList{u"1"_s, u"2"_s}));
+
+    EXPECT_EQ(DeleteAsList<CRsSluzby>(1, {true}), u"no exception"_s);
+    EXPECT_EQ(Rows(u"SELECT nSluzby FROM Sluzby"_s), QStringList{u"2"_s});
+    EXPECT_EQ(Rows(u"SELECT nSluzbyPar FROM SluzbyPar"_s), QStringList{u"2"_s});
+    EXPECT_TRUE(Rows(u"SELECT nAnZdroje FROM AnZdroje"_s).isEmpty());
+    EXPECT_TRUE(Rows(u"SELECT nSluzbyStav FROM SluzbyStav"_s).isEmpty());
+
+    EXPECT_EQ(DeleteAsList<CRsSluzby>(2, {}), u"no exception"_s) << "only parameters: no question";
+    EXPECT_TRUE(Rows(u"SELECT nSluzbyPar FROM SluzbyPar"_s).isEmpty());
+}
+
+TEST_P(ServiceRecordsetTest, TheKeyMemoOfAServiceHoldsItsParameters)
+{
+    const long kind = Rows(u"SELECT MIN(nTypu) FROM Typy"_s).value(0).toLong();
+    Exec(u"INSERT INTO Sluzby (nSluzby, gSluzby, nUzlu, NazSluzby) VALUES (1, 'G-S-1', 1, 'Doprava'), "
+         "(2, 'G-S-2', 1, 'Strava')"_s);
+    Exec(u"INSERT INTO SluzbyPar (nSluzbyPar, gSluzbyPar, nUzlu, nSluzby, nTypuPar, HodnParText) VALUES "
+         "(1, 'G-SP-1', 1, 1, %1, 'auto'), (2, 'G-SP-2', 1, 2, %1, 'oběd')"_s.arg(kind));
+    CZyrMemoTables memo;
+    CRsSluzby service;
+    service.FillPkInMemo(1, memo, -1);
+    EXPECT_TRUE(memo.Contains(u"Sluzby"_s, 1));
+    EXPECT_TRUE(memo.Contains(u"SluzbyPar"_s, 1));
+    EXPECT_FALSE(memo.Contains(u"SluzbyPar"_s, 2)) << "another service's parameter";
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ServiceRecordsetTest);
+
+} // namespace

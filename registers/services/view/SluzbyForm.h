@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/entity/EntityForm.h"
+#include "registers/services/RsSluzby.h"
+
+// One service of the catalogue: name, unit and kind above, its codes in three classifications
+// and its description on tabs, and the resources that provide it.
+class CSluzbyForm : public CEntityForm<CRsSluzby>
+{
+public:
+    static constexpr int kCapNazSluzby = 4562;
+    static constexpr int kNazSluzby = 7379;
+    static constexpr int kIdeMJ = 6482;
+    static constexpr int kTypSluzby = 7420;
+    static constexpr int kResources = 8595;
+    static constexpr int kUzivKod = 8094;
+    static constexpr int kKodSkp = 6927;
+    static constexpr int kIdeNd = 6499;
+    static constexpr int kPickNd = 7666;
+    static constexpr int kNazNd = 7266;
+    static constexpr int kIdeCzCpa = 8704;
+    static constexpr int kPickCzCpa = 8708;
+    static constexpr int kNazCzCpa = 8706;
+    static constexpr int kPopis = 7623;
+
+    CSluzbyForm();
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool NeedsCodeListCheck(int nCtrlId) override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// The same form opened for a new service.
+class CSluzbyFormAdd : public CSluzbyForm
+{
+public:
+    CSluzbyFormAdd();
+};

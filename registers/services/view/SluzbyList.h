@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/services/RsSluzby.h"
+
+// The services catalogue of the node with their kind, unit and classification codes.
+class CSluzbyList : public CEntityList<CRsSluzby>
+{
+public:
+    CSluzbyList();
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

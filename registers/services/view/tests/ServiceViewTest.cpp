@@ -1,0 +1,78 @@
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "registers/services/RsSluzby.h"
+#include "registers/services/view/ServicesTemplateIds.h"
+#include "registers/services/view/SluzbyForm.h"
+#include "registers/services/view/SluzbyList.h"
+#include "registers/view/tests/OpenInFrame.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A transport service of the own node with its unit and CND entry.
+class ServiceViewTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const QString& sql : {
+                 u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (5, 'G-MJ-5', %1, 'hod', 'N')"_s,
+                 u"INSERT INTO Nd (nNd, gNd, nUzlu, IdeNd, NazNd, JeZruseno) VALUES "
+                 "(6, 'G-ND-6', %1, 'N01', 'Přeprava osob', 'N')"_s,
+                 u"INSERT INTO Sluzby (nSluzby, gSluzby, nUzlu, NazSluzby, nMJ, nNd, UzivKod) VALUES "
+                 "(1, 'G-S-1', %1, 'Doprava', 5, 6, 'D1')"_s,
+             })
+            Db().ExecuteSQL(sql.arg(m_nOwnNode));
+    }
+    template <typename View> View* Open(View* view, int templateId, const QString& filter)
+    {
+        return OpenInFrame<CRsSluzby>(m_frames, view, templateId, filter);
+    }
+};
+
+TEST_P(ServiceViewTest, TheFormShowsTheServiceWithItsCodesAndASaveWithoutANameIsRefused)
+{
+    CSluzbyForm* form = Open(new CSluzbyForm, kTplSluzbyForm, u"Sluzby.nSluzby = 1"_s);
+    ASSERT_NE(form, nullptr);
+    const auto text = [&](int id) {
+        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
+        return edit ? edit->text() : u"<none>"_s;
+    };
+    EXPECT_EQ(text(CSluzbyForm::kNazSluzby), u"Doprava"_s);
+    EXPECT_EQ(text(CSluzbyForm::kIdeNd), u"N01"_s);
+    EXPECT_EQ(text(CSluzbyForm::kNazNd), u"Přeprava osob"_s);
+    EXPECT_EQ(text(CSluzbyForm::kUzivKod), u"D1"_s);
+
+    CSluzbyForm* adding = Open(new CSluzbyFormAdd, kTplSluzbyFormAdd, u"1 = 0"_s);
+    ASSERT_NE(adding, nullptr);
+    ASSERT_NE(adding->GetState(), CZyrRecordView::kBrowse);
+    m_boxes.m_texts.clear();
+    EXPECT_FALSE(adding->UpdateFormData(true));
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název služby\" není vyplněné !"_s});
+}
+
+TEST_P(ServiceViewTest, TheListShowsTheServicesWithTheirUnitAndCodes)
+{
+    Param().SetCurNode(m_nOwnNode);
+    auto* own = new CSluzbyList;
+    own->SetNodeScoped(true);
+    CSluzbyList* list = Open(own, kTplSluzbyList, QString());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetRowCount(), 1);
+    QStringList cells;
+    for (const QString& column : {u"NazSluzby"_s, u"MJ.IdeMJ"_s, u"IdeNd"_s, u"NazNd"_s, u"UzivKod"_s})
+        cells << list->GetCellText(0, list->FindColumn(column));
+    EXPECT_EQ(cells.join(u'|'), u"Doprava|hod|N01|Přeprava osob|D1"_s);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ServiceViewTest);
+
+} // namespace
