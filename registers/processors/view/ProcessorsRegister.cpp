@@ -1,8 +1,12 @@
 #include "registers/processors/view/ProcessorsRegister.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/processors/ProcessorsTables.h"
+#include "registers/processors/RsRes.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/processors/view/NazZprForm.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 
 namespace {
@@ -24,4 +28,11 @@ void QelRegisterProcessorsRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterProcessorsTables();
     QelRegisterTemplateRows(kTemplates, {});
+    ZyrRegisterRecordsetClassOf<CRsZpr>("CRsZpr");
+    ZyrRegisterRecordsetClassOf<CRsZprRight>("CRsZprRight");
+    ZyrRegisterRecordsetClassOf<CRsRes>("CRsRes");
+    ZyrRegisterRecordsetClassOf<CRsResRight>("CRsResRight");
+
+    ZyrRegisterViewClassOf<CNazZprForm>("CNazZprForm");
+    ZyrRegisterViewClassOf<CNazResForm>("CNazResForm");
 }
