@@ -8,6 +8,7 @@
 #include "registers/processors/RsZpr.h"
 #include "registers/processors/view/NazZprForm.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
+#include "registers/processors/view/ResForm.h"
 
 namespace {
 
@@ -35,4 +36,5 @@ void QelRegisterProcessorsRegister()
 
     ZyrRegisterViewClassOf<CNazZprForm>("CNazZprForm");
     ZyrRegisterViewClassOf<CNazResForm>("CNazResForm");
+    ZyrRegisterViewClassOf<CResForm>("CResForm");
 }
