@@ -7,6 +7,7 @@
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/processors/view/NazZprForm.h"
+#include "registers/processors/view/OrgForm.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "registers/processors/view/ResForm.h"
 
@@ -37,4 +38,6 @@ void QelRegisterProcessorsRegister()
     ZyrRegisterViewClassOf<CNazZprForm>("CNazZprForm");
     ZyrRegisterViewClassOf<CNazResForm>("CNazResForm");
     ZyrRegisterViewClassOf<CResForm>("CResForm");
+    ZyrRegisterViewClassOf<COrgForm>("COrgForm");
+    ZyrRegisterViewClassOf<COrgFormAdd>("COrgFormAdd");
 }

@@ -1,0 +1,8 @@
+#include "registers/persons/view/JmenoEd.h"
+
+namespace QelEditSpecs {
+constexpr E Jmeno{.column = "Jmeno", .captionId = 4304};
+constexpr E IdeOsoby{.column = "IdeOsoby", .captionId = 4188, .flags = E::kStartsEdit};
+constexpr E KodSpoje{.column = "KodSpoje", .captionId = 4335};
+constexpr E PopisSpoje{.column = "PopisSpoje", .captionId = 4662};
+} // namespace QelEditSpecs
