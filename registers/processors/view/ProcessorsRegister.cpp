@@ -6,6 +6,7 @@
 #include "registers/processors/ProcessorsTables.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
+#include "registers/processors/view/NazOrgForm.h"
 #include "registers/processors/view/NazZprForm.h"
 #include "registers/processors/view/OrgForm.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
@@ -37,6 +38,7 @@ void QelRegisterProcessorsRegister()
 
     ZyrRegisterViewClassOf<CNazZprForm>("CNazZprForm");
     ZyrRegisterViewClassOf<CNazResForm>("CNazResForm");
+    ZyrRegisterViewClassOf<CNazOrgForm>("CNazOrgForm");
     ZyrRegisterViewClassOf<CResForm>("CResForm");
     ZyrRegisterViewClassOf<COrgForm>("COrgForm");
     ZyrRegisterViewClassOf<COrgFormAdd>("COrgFormAdd");

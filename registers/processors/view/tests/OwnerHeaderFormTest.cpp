@@ -1,8 +1,10 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
+#include "registers/processors/view/NazOrgForm.h"
 #include "registers/processors/view/NazZprForm.h"
 
 #include <QApplication>
@@ -70,6 +72,19 @@ TEST_P(OwnerHeaderFormTest, TheHeaderShowsTheContextOwnerOrElseTheFirstOfTheCall
     Param().SetCurRes(40);
     EXPECT_EQ(Header(new CNazResForm, std::make_unique<CRsRes>(), CNazResForm::kNazOrgRes, QString()),
               u"Krizový štáb, Krajský úřad"_s);
+}
+
+TEST_P(OwnerHeaderFormTest, TheOrganisationHeaderShowsTheContextOrganisationOrElseTheFirstOfTheFilter)
+{
+    Db().ExecuteSQL(
+        u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (11, 'O11', 'Hasičský záchranný sbor', %1)"_s.arg(
+            m_nOwnNode));
+    Param().SetCurOrg(11);
+    EXPECT_EQ(Header(new CNazOrgForm, std::make_unique<CRsOrg>(), CNazOrgForm::kNazOrg, QString()),
+              u"Hasičský záchranný sbor"_s);
+    Param().SetCurOrg(0);
+    EXPECT_EQ(Header(new CNazOrgForm, std::make_unique<CRsOrg>(), CNazOrgForm::kNazOrg, u"Org.NazOrg LIKE 'Kraj%'"_s),
+              u"Krajský úřad"_s);
 }
 
 TEST_P(OwnerHeaderFormTest, TheHeaderOpensOnlyOnItsOwnersRecordset)
