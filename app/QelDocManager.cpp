@@ -401,6 +401,8 @@ void CQelDocManager::DeleteOwnerRecord(const QString& recordsetClass, long nKey,
                 ZyrMessageBox(ZyrUiString(kStrForeignNodeRow), MB_OK | MB_ICONWARNING);
                 return;
             }
+            // The user started the delete: a refused one asks whether its dependants go with it.
+            set->SetMayOfferDependants(true);
             set->Delete();
             deleted = true;
         }

@@ -4,10 +4,12 @@
 #include "framework/util/ZyrDateTime.h"
 
 class CRsFunkce;
+class CRsOsoby;
 class CRsRes;
+class CRsZpr;
 
-// A measure, procedure or event solution (table AnPrj) of a node, with its solver; the owner of
-// the tasks of its network.
+// A measure, procedure or event solution (table AnPrj) of a node, with its processor or solver and
+// its responsible person; the owner of the tasks of its network.
 class CRsAnPrj : public CZyrDynCreate<CRsAnPrj, CRsBase>
 {
 public:
@@ -20,6 +22,10 @@ public:
     long m_nRes = 0;
     CZyrDateTime m_DatZac;
     long m_nFunkce = 0;
+    long m_nZpr = 0;
+    long m_nOsoby = 0;
     CZyrLookup<CRsRes> m_pRes;
     CZyrLookup<CRsFunkce> m_pFunkce;
+    CZyrLookup<CRsZpr> m_pZpr;
+    CZyrLookup<CRsOsoby> m_pOsoby;
 };

@@ -1,5 +1,7 @@
 #include "plan/RsKpObj.h"
 
+#include "registers/processors/RsZpr.h"
+
 namespace {
 
 struct SKind
@@ -81,6 +83,7 @@ CRsKpObj::CRsKpObj(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("Int003"), &m_nInt003);
     AddColumn(QStringLiteral("Int004"), &m_nInt004);
     AddColumn(QStringLiteral("Int005"), &m_nInt005);
+    m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
 }
 
 void CRsKpObj::FillKindMap(bool eventDocument)

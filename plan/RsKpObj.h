@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+class CRsZpr;
+
 // The chapters of the crisis-plan documents (table KpObj): a tree of chapters per document, each
 // with its name, its text before the data part and the processor it was written for.
 class CRsKpObj : public CZyrDynCreate<CRsKpObj, CRsBase>
@@ -33,6 +35,7 @@ public:
     long m_nInt003 = 0;
     long m_nInt004 = 0;
     long m_nInt005 = 0;
+    CZyrLookup<CRsZpr> m_pZpr;
 
 private:
     QMap<long, QString> m_kinds;

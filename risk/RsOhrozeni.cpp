@@ -2,6 +2,8 @@
 
 #include "app/core/RsTypy.h"
 #include "framework/util/ZyrNumber.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/processors/RsZpr.h"
 #include "risk/RiskNumbers.h"
 #include "risk/RsKoefDopad.h"
 #include "risk/RsOhrozDusl.h"
@@ -31,8 +33,11 @@ CRsOhrozeni::CRsOhrozeni(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nMnoRok"), &m_nMnoRok);
     AddColumn(QStringLiteral("nKoefDopadNas"), &m_nKoefDopadNas);
     AddColumn(QStringLiteral("nKoefDopadDel"), &m_nKoefDopadDel);
+    AddColumn(QStringLiteral("nZpr"), &m_nZpr);
     m_pKoefDopadNas = AddImpactCoefficient(*this, &m_nKoefDopadNas, false);
     m_pKoefDopadDel = AddImpactCoefficient(*this, &m_nKoefDopadDel, true);
+    m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
+    m_pOsoby = AddLookup(&m_nOsoby, QStringLiteral("nOsoby"), std::make_unique<CRsOsoby>(pDatabase));
 }
 
 void CRsOhrozeni::ComputePravdOhrozeni()

@@ -4,6 +4,8 @@
 
 class CRsKoefDopad;
 class CRsOhrozDusl;
+class CRsOsoby;
+class CRsZpr;
 
 // A threat (table Ohrozeni) of a node, classified by a type of the event-type code tree, with
 // its yearly frequency, the daily probability derived from it and the impact coefficients that
@@ -28,9 +30,12 @@ public:
     long m_nMnoRok = 0;
     long m_nKoefDopadNas = 0;
     long m_nKoefDopadDel = 0;
+    long m_nZpr = 0;
 
     CZyrLookup<CRsKoefDopad> m_pKoefDopadNas;
     CZyrLookup<CRsKoefDopad> m_pKoefDopadDel;
+    CZyrLookup<CRsZpr> m_pZpr;
+    CZyrLookup<CRsOsoby> m_pOsoby;
 };
 
 class CRsTypy;

@@ -6,11 +6,14 @@
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 
 #include <QUuid>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -79,7 +82,36 @@ bool CQelParam::Initialize()
     if (!CZyrParamGlobal::Initialize())
         return false;
     LoadOwnNode();
+    LoadIdentifierSeries();
     return true;
+}
+
+void CQelParam::LoadIdentifierSeries()
+{
+    CZyrCore* core = GetOwnerCore() ? GetOwnerCore() : ZyrAppCore();
+    if (!core || m_nOwnNode == 0)
+        return;
+    // The registers of processors and solvers lie above the core: their tables are reached through
+    // the table registry.
+    CZyrDatabase* database = core->GetDatabase();
+    for (const QString& prefix : {QStringLiteral("Zpr"), QStringLiteral("Res")}) {
+        const CZyrRecordsetClass* recordsetClass = database ? database->FindRecordsetClass(prefix) : nullptr;
+        if (!recordsetClass)
+            continue;
+        std::unique_ptr<CZyrRecordset> rows = recordsetClass->CreateObject(database);
+        rows->InitializeWithoutLookups();
+        rows->DisableBaseFilter();
+        rows->SetMultiFetch(10, QStringLiteral("IdeRadyLevy,IdeRadyMaxZnaku"));
+        rows->m_strFilter = prefix + QStringLiteral(".nUzlu = ") + QString::number(m_nOwnNode);
+        if (!rows->Open())
+            continue;
+        for (; !rows->IsEOF(); rows->MoveNextRow()) {
+            CIdentifierSeries& series = IdentifierSeries(prefix + rows->GetFieldText(0, true, true));
+            series.prefix = rows->GetFieldTextByName(QStringLiteral("IdeRadyLevy"), true, true);
+            series.maxLength = rows->GetFieldTextByName(QStringLiteral("IdeRadyMaxZnaku"), true, true).toLong();
+        }
+        rows->Close();
+    }
 }
 
 void CQelParam::Reinitialize()

@@ -65,6 +65,19 @@ public:
     QString GetNodeName() const override { return GetNodeName(GetCurNode()); }
     QString GetNodeGuid(long nNode) const { return m_mapNodeGuid.value(nNode); }
 
+    // The readable identifiers of the rows of one processor or solver start with the prefix and
+    // are at most the length long (0: no limit).
+    struct CIdentifierSeries
+    {
+        QString prefix;
+        long maxLength = 0;
+    };
+    // The series of "Zpr" or "Res" followed by the decimal key; an empty entry is made on first
+    // access. Saves of processors and solvers refresh their entries, a delete leaves them.
+    CIdentifierSeries& IdentifierSeries(const QString& key) { return m_mapIdentifierSeries[key]; }
+    // Fills the series of this installation's processors and solvers.
+    void LoadIdentifierSeries();
+
     QList<long> m_arrMemoryZakrVrstvy;
     QList<long> m_arrMemoryPodklSoub;
     QList<long> m_arrMemorySily;
@@ -145,6 +158,7 @@ private:
     QHash<long, int> m_mapNodeDesignation;
     QHash<long, QString> m_mapNodeName;
     QHash<long, QString> m_mapNodeGuid;
+    QHash<QString, CIdentifierSeries> m_mapIdentifierSeries;
     CContext m_context;
 
     struct CMemory

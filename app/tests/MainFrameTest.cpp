@@ -62,6 +62,10 @@ protected:
         QelSetShellApp(&m_app);
         ZyrSetDocManager(&m_manager);
         QelRegisterTemplates(m_manager);
+        // The database holds the shell's tables only: the tree lists processors and solvers of a
+        // test that creates and registers their table itself.
+        for (const QString& owner : {QStringLiteral("CRsZpr"), QStringLiteral("CRsRes")})
+            ZyrRegisterRecordsetClass(owner, nullptr);
     }
     void TearDown() override
     {

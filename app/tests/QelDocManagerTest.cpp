@@ -9,6 +9,7 @@
 #include "framework/data/ZyrMessageService.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrTableDdl.h"
+#include "framework/data/ZyrTransaction.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "notify/view/NotifyTemplateIds.h"
@@ -269,6 +270,55 @@ TEST_P(QelDeleteOwnerTest, AProcessorOfThisNodeIsDeletedAndAnotherNodesRowIsRefu
     m_manager.OpenTemplate(kCmdDeleteProcessor, nullptr);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Zpr").value(0), "1");
     EXPECT_EQ(m_main.m_commands, std::vector<int>{kCmdReload});
+}
+
+// A processor that deletes as the entity registers do outside a command, in two stages with its
+// own question, and a plan that refers to it.
+class CRsTestZprAsking : public CZyrDynCreate<CRsTestZprAsking, CRsTestZpr>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+    void Delete() override
+    {
+        if (CZyrTransaction::Running())
+            CZyrRecordset::Delete();
+        else
+            DeleteRecord();
+    }
+    QString GetDeleteErrorText() const override { return QStringLiteral("Zpracovatele nelze smazat.\n\n"); }
+    QString GetDeleteQuestion() const override { return QStringLiteral("Smazat i s plány?"); }
+};
+
+class CRsTestPlan : public CZyrDynCreate<CRsTestPlan>
+{
+public:
+    explicit CRsTestPlan(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Plan"));
+        AddKeyColumn(QStringLiteral("nPlan"), &m_nPlan);
+        AddColumn(QStringLiteral("nZpr"), &m_nZpr);
+        AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsTestZpr>(pDatabase));
+    }
+    long m_nPlan = 0;
+    long m_nZpr = 0;
+};
+
+TEST_P(QelDeleteOwnerTest, AProcessorThatOtherRowsReferToIsDeletedOnlyAfterTheQuestionAsksAndTheUserAgrees)
+{
+    CRsTestPlan plans(&ZyrDb());
+    ZyrDb().ExecuteSQL(CreateTableStatement(plans, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Plan (nPlan, nZpr) VALUES (5, 1)"));
+    ZyrRegisterRecordsetClass(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZprAsking>());
+    m_app.m_pContext->m_nProcessor = 1;
+    Messages().m_answers = {IDNO};
+    m_manager.OpenTemplate(kCmdDeleteProcessor, nullptr);
+    ASSERT_EQ(Messages().m_boxes.size(), 1u);
+    EXPECT_TRUE(Messages().m_boxes[0].text.startsWith(QStringLiteral("Zpracovatele nelze smazat.\n\n")))
+        << Messages().m_boxes[0].text.toStdString();
+    EXPECT_EQ(Messages().m_boxes[0].type & MB_YESNO, unsigned(MB_YESNO));
+    EXPECT_TRUE(Messages().m_boxes[0].text.endsWith(QStringLiteral("\nSmazat i s plány?")));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Zpr WHERE nZpr = 1").value(0), "1");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Plan").value(0), "1");
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(QelDeleteOwnerTest);

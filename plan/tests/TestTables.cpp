@@ -10,11 +10,12 @@
 #include "registers/services/ServicesTables.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/warehouses/WarehousesTables.h"
+#include "risk/RiskTables.h"
 
-// The registers', the measures' and the plan's tables, as the program registers them, before any
-// test opens its database: a register's delete reaches the chapter data that refer to its rows.
+// The registers' tables with the threats, measures and plans, registered before any test opens its
+// database: a register's delete reaches the plan rows that refer to its rows.
 [[maybe_unused]] const bool kTablesRegistered =
     (QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(), QelRegisterPersonsTables(),
      QelRegisterProcessorsTables(), QelRegisterRailwayTables(), QelRegisterResourcesTables(),
      QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(), QelRegisterWarehousesTables(),
-     QelRegisterMeasuresTables(), QelRegisterPlanTables(), true);
+     QelRegisterRiskTables(), QelRegisterMeasuresTables(), QelRegisterPlanTables(), true);

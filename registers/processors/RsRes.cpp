@@ -1,7 +1,9 @@
 #include "registers/processors/RsRes.h"
 
+#include "framework/data/ZyrUniqFilter.h"
 #include "framework/data/ZyrUser.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/processors/IdentifierSeries.h"
 #include "registers/processors/RightRecordFilter.h"
 
 CRsRes::CRsRes(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -10,16 +12,62 @@ CRsRes::CRsRes(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nRes"), &m_nRes);
     AddGuidColumn(QStringLiteral("gRes"), &m_gRes);
     AddColumn(QStringLiteral("nOrg"), &m_nOrg);
-    AddColumn(QStringLiteral("PorRes"), &m_nPorRes);
     AddColumn(QStringLiteral("NazRes"), &m_strNazRes);
+    AddColumn(QStringLiteral("IdeRadyLevy"), &m_strIdeRadyLevy);
+    AddColumn(QStringLiteral("IdeRadyMaxZnaku"), &m_nIdeRadyMaxZnaku);
+    AddColumn(QStringLiteral("PorRes"), &m_nPorRes);
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
     // Its lists show and filter by the joined names.
     m_pOrg->SetUsed();
+}
+
+bool CRsRes::IsSharedTable(const QString& table) const
+{
+    return table == QLatin1String("Org") || CRsBase::IsSharedTable(table);
+}
+
+QString CRsRes::GetDeleteErrorText() const
+{
+    return QStringLiteral("Došlo k chybě při pokusu o smazání řešitele !\n\n");
+}
+
+QString CRsRes::GetDeleteQuestion() const
+{
+    return QStringLiteral("Přejete si opravdu řešitele odstranit, i když to bude znamenat\n\n"
+                          "- odstranění všech simulačních řešení řešitele\n"
+                          "- odstranění všech skutečných řešení řešitele\n"
+                          "- odstranění všech dokumentů řešitele\n"
+                          "\na odstranění dalších případně souvisejících záznamů nevratným způsobem ?");
+}
+
+void CRsRes::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (IsOmKeyMode() || !IsDeleteDependants())
+        return;
+    // The event solutions live in a module above the registers; plan documents carry no solver.
+    AddDeleteDependantOfTable(QStringLiteral("AnPrj"), QStringLiteral("nRes"), QStringLiteral("AnPrj_nRes"),
+                              EZyrDependant::Delete);
+}
+
+void CRsRes::AfterUpdate(bool saved)
+{
+    CRsBase::AfterUpdate(saved);
+    if (saved)
+        StoreIdentifierSeries(*this, QStringLiteral("Res"), m_nRes, m_strIdeRadyLevy, m_nIdeRadyMaxZnaku);
+}
+
+void CRsRes::DefineUniqueKey()
+{
+    CZyrUniqFilter name(this);
+    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    name.AddText(&m_strNazRes, QStringLiteral("NazRes"));
+    AddUniqueFilter(name);
 }
 
 CRsResRight::CRsResRight(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) {}
 
 QString CRsResRight::GetBaseFilter() const
 {
-    return RightRecordFilter(CZyrUser::kSolver, QStringLiteral("Res.nRes"));
+    return RightRecordFilter(CZyrUser::kSolver, GetSourceName() + QStringLiteral(".nRes"));
 }

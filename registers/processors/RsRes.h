@@ -4,18 +4,32 @@
 
 class CRsOrg;
 
-// A solver (table Res) of measures: a department of an organisation.
+// A solver (table Res) of emergency events: the department of an organisation that works out their
+// solutions, with the identifier series of the rows that belong to it.
 class CRsRes : public CZyrDynCreate<CRsRes, CRsBase>
 {
 public:
     explicit CRsRes(CZyrDatabase* pDatabase = nullptr);
 
+    bool IsSharedTable(const QString& table) const override;
+    QString GetDeleteQuestion() const override;
+    QString GetDeleteErrorText() const override;
+    // The solver alone; when the user agrees, with its event solutions.
+    void InitForDelete() override;
+
     long m_nRes = 0;
     QString m_gRes;
     long m_nOrg = 0;
-    long m_nPorRes = 0;
     QString m_strNazRes;
+    QString m_strIdeRadyLevy;
+    long m_nIdeRadyMaxZnaku = 0;
+    long m_nPorRes = 0;
     CZyrLookup<CRsOrg> m_pOrg;
+
+protected:
+    void AfterUpdate(bool saved) override;
+    // The name within the node.
+    void DefineUniqueKey() override;
 };
 
 // The solvers the user may write: only the one a user bound to a solver is bound to.

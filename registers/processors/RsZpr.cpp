@@ -1,8 +1,17 @@
 #include "registers/processors/RsZpr.h"
 
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrUniqFilter.h"
 #include "framework/data/ZyrUser.h"
+#include "framework/util/ZyrMemoTables.h"
+#include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsSpoje.h"
+#include "registers/processors/IdentifierSeries.h"
 #include "registers/processors/RightRecordFilter.h"
+#include "registers/resources/RsPotreby.h"
+#include "registers/resources/RsSluzbyStav.h"
 
 CRsZpr::CRsZpr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -10,17 +19,115 @@ CRsZpr::CRsZpr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddKeyColumn(QStringLiteral("nZpr"), &m_nZpr);
     AddGuidColumn(QStringLiteral("gZpr"), &m_gZpr);
     AddColumn(QStringLiteral("nOrg"), &m_nOrg);
-    AddColumn(QStringLiteral("PorZpr"), &m_nPorZpr);
-    AddColumn(QStringLiteral("NazZpr"), &m_strNazZpr);
+    AddColumn(QStringLiteral("nUsuOrg"), &m_nUsuOrg);
     AddColumn(QStringLiteral("nOsobyOdp"), &m_nOsobyOdp);
+    AddColumn(QStringLiteral("nAdresyZpr"), &m_nAdresyZpr);
+    AddColumn(QStringLiteral("nAdresyPrac"), &m_nAdresyPrac);
+    AddColumn(QStringLiteral("NazZpr"), &m_strNazZpr);
+    AddColumn(QStringLiteral("NazPrac"), &m_strNazPrac);
+    AddColumn(QStringLiteral("IdeRadyLevy"), &m_strIdeRadyLevy);
+    AddColumn(QStringLiteral("IdeRadyMaxZnaku"), &m_nIdeRadyMaxZnaku);
+    AddColumn(QStringLiteral("PorZpr"), &m_nPorZpr);
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
+    m_pUsuOrg = AddLookup(&m_nUsuOrg, QStringLiteral("nUsuOrg"), std::make_unique<CRsOrg>(pDatabase));
+    m_pUsuOrg->SetSourceName(QStringLiteral("UsuOrg"));
+    m_pOsobyOdp = AddLookup(&m_nOsobyOdp, QStringLiteral("nOsobyOdp"), std::make_unique<CRsOsoby>(pDatabase));
+    m_pOsobyOdp->Initialize();
+    m_pAdresyZpr = AddLookup(&m_nAdresyZpr, QStringLiteral("nAdresyZpr"), std::make_unique<CRsAdresy>(pDatabase));
+    m_pAdresyZpr->SetSourceName(QStringLiteral("AdresyZpr"));
+    m_pAdresyPrac = AddLookup(&m_nAdresyPrac, QStringLiteral("nAdresyPrac"), std::make_unique<CRsAdresy>(pDatabase));
+    m_pAdresyPrac->SetSourceName(QStringLiteral("AdresyPrac"));
     // Its lists show and filter by the joined names.
     m_pOrg->SetUsed();
+}
+
+CRsZpr::~CRsZpr() = default;
+
+bool CRsZpr::IsSharedTable(const QString& table) const
+{
+    return table == QLatin1String("Org") || table == QLatin1String("Osoby") || CRsBase::IsSharedTable(table);
+}
+
+QString CRsZpr::GetDeleteErrorText() const
+{
+    return QStringLiteral("Došlo k chybě při pokusu o smazání zpracovatele !\n\n");
+}
+
+QString CRsZpr::GetDeleteQuestion() const
+{
+    return QStringLiteral("Přejete si opravdu zpracovatele odstranit, i když to bude znamenat\n\n"
+                          "- odstranění všech ohrožení zpracovatele\n"
+                          "- odstranění všech opatření zpracovatele\n"
+                          "- odstranění všech dokumentů zpracovatele\n"
+                          "\na odstranění dalších případně souvisejících záznamů nevratným způsobem ?");
+}
+
+void CRsZpr::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (IsOmKeyMode())
+        return;
+    // The two addresses belong to the processor alone.
+    for (CZyrRecordset* owned : std::initializer_list<CZyrRecordset*>{m_pAdresyZpr, m_pAdresyPrac}) {
+        if (owned)
+            owned->SetUsed();
+    }
+    const QString column = QStringLiteral("nZpr");
+    AddDeleteDependant<CRsSpoje>(column, QStringLiteral("OsobySpoje_nZpr"));
+    if (!IsDeleteDependants())
+        return;
+    AddDeleteDependant<CRsPotreby>(column, QStringLiteral("Potreby_nZpr"));
+    // The supplies, plan documents, measures, threats and chapters live in modules above the
+    // registers.
+    AddDeleteDependantOfTable(QStringLiteral("Zasoby"), column, QStringLiteral("Zasoby_nZpr"), EZyrDependant::Delete);
+    AddDeleteDependant<CRsSluzbyStav>(column, QStringLiteral("SluzbyStav_nZpr"));
+    AddDeleteDependantOfTable(QStringLiteral("Kp"), column, QStringLiteral("Kp_nZpr"), EZyrDependant::Delete);
+    AddDeleteDependantOfTable(QStringLiteral("AnPrj"), column, QStringLiteral("AnPrj_nZpr"), EZyrDependant::Delete);
+    AddDeleteDependantOfTable(QStringLiteral("Ohrozeni"), column, QStringLiteral("Ohrozeni_nZpr"),
+                              EZyrDependant::Delete);
+    AddDeleteDependantOfTable(QStringLiteral("KpObj"), column, QStringLiteral("KpObj_nZpr"), EZyrDependant::Detach);
+}
+
+void CRsZpr::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+{
+    CRsBase::FillRelatedPkInMemo(key, memo);
+    CRsSpoje contacts(GetDatabase());
+    contacts.InitializeWithoutLookups();
+    contacts.SetMultiFetch(10, contacts.GetKeyColumn());
+    contacts.m_strFilter = QStringLiteral("nZpr = ") + QString::number(key);
+    if (!contacts.Open())
+        ZyrThrowDbError(QString());
+    CRsSpoje contact(GetDatabase());
+    for (; !contacts.IsEOF(); contacts.MoveNextRow())
+        contact.FillPkInMemo(TextToLong(contacts.GetFieldText(0, true, true)), memo, -1);
+    contacts.Close();
+}
+
+void CRsZpr::AfterUpdate(bool saved)
+{
+    CRsBase::AfterUpdate(saved);
+    if (saved)
+        StoreIdentifierSeries(*this, QStringLiteral("Zpr"), m_nZpr, m_strIdeRadyLevy, m_nIdeRadyMaxZnaku);
+}
+
+void CRsZpr::SetDefaultValues()
+{
+    CRsBase::SetDefaultValues();
+    if (!m_strPresetName.isEmpty())
+        m_strNazZpr = m_strPresetName;
+}
+
+void CRsZpr::DefineUniqueKey()
+{
+    CZyrUniqFilter name(this);
+    name.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    name.AddText(&m_strNazZpr, QStringLiteral("NazZpr"));
+    AddUniqueFilter(name);
 }
 
 CRsZprRight::CRsZprRight(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase) {}
 
 QString CRsZprRight::GetBaseFilter() const
 {
-    return RightRecordFilter(CZyrUser::kProcessor, QStringLiteral("Zpr.nZpr"));
+    return RightRecordFilter(CZyrUser::kProcessor, GetSourceName() + QStringLiteral(".nZpr"));
 }

@@ -1,37 +1,28 @@
 #include "risk/RsOhrozDusl.h"
 
-#include "app/core/RsTypy.h"
-#include "framework/data/testkit/ZyrDataTestSupport.h"
+#include "app/core/testkit/ProductTestSupport.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrNumber.h"
-#include "risk/RsDuslSkup.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsKoefDopad.h"
-#include "risk/RsKoefSkup.h"
 #include "risk/RsOhrozeni.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The threat tables with the coefficients: multiplying 2 (of group 5), 0.3333 and one without a
-// value; dividing 4 and 0. Of the consequences only "Povodeň" has an average impact, 12.
-class RsOhrozDuslTest : public ZyrDataTest
+// The threat tables, with the registers' tables a threat refers to, and the coefficients:
+// multiplying 2 (of group 5), 0.3333 and one without a value; dividing 4 and 0. Of the
+// consequences only "Povodeň" has an average impact, 12.
+class RsOhrozDuslTest : public SeededProductTest
 {
 protected:
     void SetUp() override
     {
-        ZyrDataTest::SetUp();
+        SeededProductTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        CreateTable(CRsTypy(&ZyrDb()));
-        CreateTable(CRsKoefSkup(&ZyrDb()));
-        CreateTable(CRsKoefDopad(&ZyrDb()));
-        CreateTable(CRsOhrozeni(&ZyrDb()));
-        CreateTable(CRsDuslSkup(&ZyrDb()));
-        CreateTable(CRsDusledky(&ZyrDb()));
-        CreateTable(CRsOhrozDusl(&ZyrDb()));
         Exec(u"INSERT INTO KoefSkup (nKoefSkup, gKoefSkup, NazKoefSkup) VALUES (5, 'S5', 'Pátá')"_s);
         Exec(u"INSERT INTO KoefDopad (nKoefDopad, gKoefDopad, NazKoefDopad, KodKoefDopad, KoefDopad, nKoefSkup) "
              "VALUES (1, 'K1', 'Dvojnásobek', 0, 2, 5), (2, 'K2', 'Čtvrtina', 1, 4, NULL), "
@@ -45,7 +36,7 @@ protected:
 // The probability at the column's scale, also as the database keeps it.
 TEST_P(RsOhrozDuslTest, TheProbabilityIsTheYearlyFrequencyPerDayAndAtMostOne)
 {
-    App().TestCore().TestParam().m_nOwnNode = 1;
+    Product().TestCore().TestParam().m_nOwnNode = 1;
     Exec(u"INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, PravdOhrozeni, nUzlu) VALUES (1, 'T1', 0.5, 1)"_s);
     const struct
     {

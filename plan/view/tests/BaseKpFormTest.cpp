@@ -62,6 +62,9 @@ protected:
         EntityBaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // The processors the chapters and the form name.
+        Db().ExecuteSQL(u"INSERT INTO Zpr (nZpr, gZpr, NazZpr, nUzlu) VALUES (5, 'z5', 'Odbor A', %1), "
+                        "(9, 'z9', 'Odbor B', %1)"_s.arg(m_nOwnNode));
         const char* rows[] = {
             "(20, 'g20', NULL, 'Krizový plán', NULL, 7, NULL, %1)",
             "(21, 'g21', 20, 'Úvod', NULL, 7, 9, %1)",

@@ -2,5 +2,7 @@
 
 namespace QelEditSpecs {
 constexpr E Jmeno{.column = "Jmeno", .captionId = 4304};
-constexpr E IdeOsoby{.column = "IdeOsoby", .captionId = 4188, .flags = kS};
+constexpr E IdeOsoby{.column = "IdeOsoby", .captionId = 4188, .flags = E::kStartsEdit};
+constexpr E KodSpoje{.column = "KodSpoje", .captionId = 4335};
+constexpr E PopisSpoje{.column = "PopisSpoje", .captionId = 4662};
 } // namespace QelEditSpecs

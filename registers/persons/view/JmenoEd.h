@@ -2,9 +2,11 @@
 
 #include "app/entity/QelEditMember.h"
 
-// A person's first name and readable identifier, shown beside the surname of a person picked on
-// another register's form.
+// A person's first name and his personal identifier, and a contact's number or address and its
+// note, as the forms that show a person with one contact edit them.
 namespace QelEditSpecs {
 extern const E Jmeno;
 extern const E IdeOsoby;
+extern const E KodSpoje;
+extern const E PopisSpoje;
 } // namespace QelEditSpecs

@@ -1,9 +1,16 @@
 #include "registers/processors/view/ProcessorsRegister.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/processors/ProcessorsTables.h"
+#include "registers/processors/RsRes.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/processors/view/NazOrgForm.h"
+#include "registers/processors/view/NazZprForm.h"
+#include "registers/processors/view/OrgForm.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
+#include "registers/processors/view/ResForm.h"
 
 namespace {
 
@@ -24,4 +31,15 @@ void QelRegisterProcessorsRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterProcessorsTables();
     QelRegisterTemplateRows(kTemplates, {});
+    ZyrRegisterRecordsetClassOf<CRsZpr>("CRsZpr");
+    ZyrRegisterRecordsetClassOf<CRsZprRight>("CRsZprRight");
+    ZyrRegisterRecordsetClassOf<CRsRes>("CRsRes");
+    ZyrRegisterRecordsetClassOf<CRsResRight>("CRsResRight");
+
+    ZyrRegisterViewClassOf<CNazZprForm>("CNazZprForm");
+    ZyrRegisterViewClassOf<CNazResForm>("CNazResForm");
+    ZyrRegisterViewClassOf<CNazOrgForm>("CNazOrgForm");
+    ZyrRegisterViewClassOf<CResForm>("CResForm");
+    ZyrRegisterViewClassOf<COrgForm>("COrgForm");
+    ZyrRegisterViewClassOf<COrgFormAdd>("COrgFormAdd");
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/entity/QelEditMember.h"
+
+// An organisation's identification and tax numbers, and the territorial authority a processor
+// answers to, by its organisation name.
+namespace QelEditSpecs {
+extern const E Ico;
+extern const E Dic;
+extern const E NazUsuOrg;
+} // namespace QelEditSpecs

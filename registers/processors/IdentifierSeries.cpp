@@ -1,0 +1,19 @@
+#include "registers/processors/IdentifierSeries.h"
+
+#include "app/core/QelParam.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/platform/PseudoNull.h"
+
+void StoreIdentifierSeries(CZyrRecordset& saved, const QString& kind, long key, const QString& prefix, long maxLength)
+{
+    CQelParam* param = QelGetParam();
+    if (!param)
+        return;
+    if (key == kPseudoNullLong)
+        key = saved.FindUniqueMatch();
+    if (key == 0 || key == kPseudoNullLong)
+        return;
+    CQelParam::CIdentifierSeries& series = param->IdentifierSeries(kind + QString::number(key));
+    series.prefix = prefix;
+    series.maxLength = maxLength == kPseudoNullLong ? 0 : maxLength;
+}

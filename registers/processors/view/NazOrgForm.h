@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/entity/EntityForm.h"
+#include "registers/organisations/RsOrg.h"
+
+// The one-line strip "Organizace:" above an organisation's structure, persons or stored
+// substances: the context organisation, else the first of the caller's filter.
+class CNazOrgForm : public CEntityForm<CRsOrg>
+{
+public:
+    static constexpr int kNazOrg = 7286;
+
+    CNazOrgForm();
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+};

@@ -1,0 +1,71 @@
+#include "registers/processors/view/NazZprForm.h"
+
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/view/NazOrgZprEd.h"
+
+namespace {
+
+// The strip shows a department's and an organisation's name in full at its first size.
+template <typename Edit> QWidget* HeaderField(const CZyrControlDecl&)
+{
+    constexpr int kShownChars = 60;
+    auto* edit = new Edit;
+    edit->setMinimumWidth(kShownChars * edit->fontMetrics().horizontalAdvance(u'x'));
+    return edit;
+}
+
+// The processor or solver the opener put into the context.
+long ContextOwner(const CQelParam::CContext& context, const CRsZpr*)
+{
+    return context.CurZpr;
+}
+
+long ContextOwner(const CQelParam::CContext& context, const CRsRes*)
+{
+    return context.CurRes;
+}
+
+template <typename Rs> CZyrFieldFactory FieldOf()
+{
+    if constexpr (std::is_same_v<Rs, CRsZpr>)
+        return HeaderField<CNazOrgZprEd>;
+    else
+        return HeaderField<CNazOrgResEd>;
+}
+
+} // namespace
+
+template <typename Rs>
+COwnerHeaderForm<Rs>::COwnerHeaderForm(int nFieldId, const char* label)
+    : CEntityForm<Rs>(0, nFieldId), m_nFieldId(nFieldId)
+{
+    this->SetLayout({{.id = nFieldId, .field = FieldOf<Rs>(), .label = QString::fromUtf8(label)}});
+}
+
+template <typename Rs> bool COwnerHeaderForm<Rs>::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm<Rs>::PrepareRecordset(pSet))
+        return false;
+    auto& owner = static_cast<Rs&>(*pSet);
+    if (const long key = ContextOwner(this->m_context, &owner); key > 0)
+        owner.AddFilter(owner.GetSourceName() + QLatin1Char('.') + owner.GetKeyColumn() + QLatin1Char('=') +
+                        QString::number(key));
+    owner.Initialize();
+    owner.m_pOrg->SetUsed();
+    owner.RemoveUnusedLookups();
+    return true;
+}
+
+template <typename Rs> void COwnerHeaderForm<Rs>::OnInitialUpdate()
+{
+    this->AddEnlargeControl(new CZyrECRight(m_nFieldId));
+    CEntityForm<Rs>::OnInitialUpdate();
+}
+
+template class COwnerHeaderForm<CRsZpr>;
+template class COwnerHeaderForm<CRsRes>;
+
+CNazZprForm::CNazZprForm() : COwnerHeaderForm(kNazOrgZpr, "Název zpracovatele:") {}
+
+CNazResForm::CNazResForm() : COwnerHeaderForm(kNazOrgRes, "Název řešitele:") {}

@@ -1,0 +1,144 @@
+#include "registers/processors/view/OrgForm.h"
+
+#include "app/entity/QelComboBoxMember.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/AdresyEd.h"
+#include "registers/organisations/view/IcoEd.h"
+#include "registers/organisations/view/OrgCb.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsSpoje.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/processors/view/ProcessorsTemplateIds.h"
+#include "registers/processors/view/ZprEd.h"
+
+namespace {
+
+// Everything the form shows of the organisation is edited in the organisation's own form.
+template <const auto& S> QWidget* Shown(const CZyrControlDecl& declaration)
+{
+    QWidget* control = QelNewMember(S, declaration.column);
+    if (auto* edit = dynamic_cast<CZyrEdit*>(control))
+        edit->SetEditable(false);
+    else
+        control->setEnabled(false);
+    return control;
+}
+
+QWidget* ShownText(const CZyrControlDecl& declaration)
+{
+    auto* edit = new CZyrEdit(declaration.column);
+    edit->SetEditable(false);
+    return edit;
+}
+
+// A contact person of the organisation: it shows the person it was bound to, whatever row the
+// form exchanges.
+class CContactPersonEd : public CKontaktEd
+{
+public:
+    void ExchangeWith(CDataExchange* pDX, CZyrRecordset*) override { Exchange(pDX); }
+};
+
+// A person's name with his mobile and phone is shown in full at the form's first size.
+QWidget* ContactPerson(const CZyrControlDecl&)
+{
+    constexpr int kShownChars = 50;
+    auto* edit = new CContactPersonEd;
+    edit->setMinimumWidth(kShownChars * edit->fontMetrics().horizontalAdvance(u'x'));
+    return edit;
+}
+
+constexpr int kPersonFields[] = {COrgForm::kKontakt1, COrgForm::kKontakt2, COrgForm::kKontakt3};
+
+} // namespace
+
+COrgForm::COrgForm(int nTemplateId) : COwnerDataForm(nTemplateId ? nTemplateId : kTplOrgForm, kNazZpr)
+{
+    const int group = kUdaje;
+    std::vector<CZyrControlDecl> controls =
+        OwnerControls(kNazZpr, QelField<QE::NazZpr>, QStringLiteral("NazZpr"), QStringLiteral("Název zpracovatele:"));
+    const CZyrControlDecl further[] = {
+        {.id = kPorZpr, .field = ZyrLongField, .column = "PorZpr", .label = "Pořadí:", .group = group},
+        {.id = kCinnost,
+         .field = Shown<QS::NazCinnosti>,
+         .column = "Cinnosti.NazCinnosti",
+         .label = "Typ činnosti:",
+         .group = group},
+        {.id = kUlice, .field = Shown<QE::Ulice>, .column = "Adresy.Ulice", .label = "Adresa org.:", .group = group},
+        {.id = kPSC, .field = Shown<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .group = group},
+        {.id = kMisto, .field = Shown<QE::Misto>, .column = "Adresy.Misto", .label = "Obec:", .group = group},
+        {.id = kIco, .field = Shown<QE::Ico>, .column = "Org.Ico", .label = "IČO:", .group = group},
+        {.id = kDic, .field = Shown<QE::Dic>, .column = "Org.Dic", .label = "DIČ:", .group = group},
+        {.id = kTelefon, .field = ShownText, .column = "TelefonHlv.KodSpoje", .label = "Telefon:", .group = group},
+        {.id = kFax, .field = ShownText, .column = "FaxHlv.KodSpoje", .label = "Fax:", .group = group},
+        {.id = kEmail, .field = ShownText, .column = "EmailHlv.KodSpoje", .label = "El.pošta:", .group = group},
+        {.id = kWeb, .field = ShownText, .column = "WwwHlv.KodSpoje", .label = "Web:", .group = group},
+        {.id = kKontakt1, .field = ContactPerson, .label = "1.Kontaktní osoba", .group = kKontaktniOsoby},
+        {.id = kKontakt2, .field = ContactPerson, .label = "2.Kontaktní osoba", .group = kKontaktniOsoby},
+        {.id = kKontakt3, .field = ContactPerson, .label = "3.Kontaktní osoba", .group = kKontaktniOsoby},
+    };
+    controls.insert(controls.end(), std::begin(further), std::end(further));
+    SetLayout(controls, {{.id = group, .caption = "Údaje o zpracovateli"},
+                         {.id = kKontaktniOsoby, .caption = "Hlavní kontaktní osoby organizace"}});
+}
+
+bool COrgForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!COwnerDataForm::PrepareRecordset(pSet))
+        return false;
+    CRsOrg& organisation = *static_cast<CRsZpr&>(*pSet).m_pOrg;
+    organisation.m_pAdresy->SetUsed();
+    organisation.m_pCinnosti->SetUsed();
+    if (!m_contacts.empty())
+        return true;
+    CZyrDatabase* db = pSet->GetDatabase();
+    const auto shown = [](auto* detail, const QString& alias = QString()) {
+        detail->SetReadOnly(true);
+        if (!alias.isEmpty())
+            detail->SetSourceName(alias);
+        return detail;
+    };
+    const QString org = QStringLiteral("nOrg");
+    m_contacts = {
+        shown(organisation.AddDetail(org, QStringLiteral("Org_TelefonHlv"), std::make_unique<CRsSpojeTelefonHlv>(db)),
+              QStringLiteral("TelefonHlv")),
+        shown(organisation.AddDetail(org, QStringLiteral("Org_FaxHlv"), std::make_unique<CRsSpojeFaxHlv>(db)),
+              QStringLiteral("FaxHlv")),
+        shown(organisation.AddDetail(org, QStringLiteral("Org_EmailHlv"), std::make_unique<CRsSpojeEmailHlv>(db)),
+              QStringLiteral("EmailHlv")),
+        shown(organisation.AddDetail(org, QStringLiteral("Org_WwwHlv"), std::make_unique<CRsSpojeWwwHlv>(db)),
+              QStringLiteral("WwwHlv")),
+    };
+    const auto person = [&](CRsOsoby* contactPerson) {
+        shown(contactPerson);
+        const QString key = QStringLiteral("nOsoby");
+        shown(contactPerson->AddDetail(key, QStringLiteral("Osoby_Mobil"), std::make_unique<CRsSpojeMobilHlv>(db)));
+        shown(contactPerson->AddDetail(key, QStringLiteral("Osoby_Telefon"), std::make_unique<CRsSpojeTelefonHlv>(db)));
+        return contactPerson;
+    };
+    m_persons = {
+        person(organisation.AddDetail(org, QStringLiteral("Org_Prvni"), std::make_unique<CRsOsobyPrvni>(db))),
+        person(organisation.AddDetail(org, QStringLiteral("Org_Druhy"), std::make_unique<CRsOsobyDruhy>(db))),
+        person(organisation.AddDetail(org, QStringLiteral("Org_Treti"), std::make_unique<CRsOsobyTreti>(db))),
+    };
+    return true;
+}
+
+void COrgForm::OnInitialUpdate()
+{
+    for (size_t i = 0; i < m_persons.size(); ++i) {
+        if (auto* edit = dynamic_cast<CKontaktEd*>(GetControl(kPersonFields[i])))
+            edit->Bind(this, kPersonFields[i], m_persons[i]);
+    }
+    AddEnlargeControl(new CZyrECRight(kKontaktniOsoby));
+    COwnerDataForm::OnInitialUpdate();
+}
+
+COrgFormAdd::COrgFormAdd() : COrgForm(kTplOrgFormAdd)
+{
+    SetAddForm(true);
+}

@@ -1,0 +1,123 @@
+#include "registers/processors/view/OwnerDataForm.h"
+
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/CodeListForm.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEditLong.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/processors/RsRes.h"
+#include "registers/processors/RsZpr.h"
+
+#include <QPushButton>
+
+namespace {
+
+// The organisation is chosen in its own form; here it is shown.
+QWidget* OrganisationField(const CZyrControlDecl& declaration)
+{
+    CZyrEdit* edit = QelNewMember(QE::NazOrg, declaration.column);
+    edit->SetEditable(false);
+    return edit;
+}
+
+long ContextOwner(const CQelParam::CContext& context, const CRsZpr*)
+{
+    return context.CurZpr;
+}
+
+long ContextOwner(const CQelParam::CContext& context, const CRsRes*)
+{
+    return context.CurRes;
+}
+
+} // namespace
+
+template <typename Rs>
+COwnerDataForm<Rs>::COwnerDataForm(int nTemplateId, int nNameId)
+    : CEntityForm<Rs>(nTemplateId, nNameId), m_nNameId(nNameId)
+{
+    this->SetNotifyOwnerList(true);
+}
+
+template <typename Rs>
+std::vector<CZyrControlDecl> COwnerDataForm<Rs>::OwnerControls(int nNameId, CZyrFieldFactory name,
+                                                               const QString& nameColumn, const QString& nameLabel)
+{
+    return {
+        {.id = kNazOrg,
+         .field = OrganisationField,
+         .column = "Org.NazOrg",
+         .label = "Název organizace:",
+         .group = kUdaje},
+        {.id = kOrgVice, .field = QelPushButtonField, .label = "O organizaci více", .group = kUdaje},
+        {.id = nNameId, .field = name, .column = nameColumn, .label = nameLabel, .group = kUdaje},
+        {.id = kIdeRadyLevy,
+         .field = ZyrEditField,
+         .column = "IdeRadyLevy",
+         .label = "Předpona pro identifikátory:",
+         .group = kUdaje},
+        {.id = kIdeRadyMaxZnaku,
+         .field = ZyrLongField,
+         .column = "IdeRadyMaxZnaku",
+         .label = "Maximální délka identifikátorů:",
+         .group = kUdaje},
+    };
+}
+
+template <typename Rs> bool COwnerDataForm<Rs>::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm<Rs>::PrepareRecordset(pSet))
+        return false;
+    auto& owner = static_cast<Rs&>(*pSet);
+    if (const long key = ContextOwner(this->m_context, &owner); key > 0)
+        owner.SetKeyFilter(key);
+    owner.m_pOrg->SetUsed();
+    return true;
+}
+
+template <typename Rs> void COwnerDataForm<Rs>::OnInitialUpdate()
+{
+    if (auto* name = dynamic_cast<CZyrBoundEdit*>(this->GetControl(m_nNameId)))
+        name->SetRequired(true);
+    if (auto* button = dynamic_cast<QPushButton*>(this->GetControl(kOrgVice)))
+        QObject::connect(button, &QPushButton::clicked, this, [this] { ZyrSendCommand(this, kOrgVice); });
+    // The group box widens with the form; the fields inside it keep the width of their texts.
+    this->AddEnlargeControl(new CZyrECRight(kUdaje));
+    CEntityForm<Rs>::OnInitialUpdate();
+}
+
+template <typename Rs> void COwnerDataForm<Rs>::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm<Rs>::DoDataExchange(pDX);
+    // A filled maximum identifier length lies between 3 and 15; an empty one is no length.
+    auto* length = dynamic_cast<CZyrEditLong*>(this->GetControl(kIdeRadyMaxZnaku));
+    if (!pDX->m_bSaveAndValidate || !length || length->text().trimmed().isEmpty() || this->IsSingleControlExchange())
+        return;
+    bool number = false;
+    const long value = length->text().trimmed().toLong(&number);
+    if (number && value >= 3 && value <= 15)
+        return;
+    ZyrMessageBox(QStringLiteral("Vložte prosím celé číslo mezi 3 a 15."));
+    pDX->Fail();
+}
+
+template <typename Rs> bool COwnerDataForm<Rs>::OnCommand(int nId, qintptr argument)
+{
+    if (nId != kOrgVice)
+        return CEntityForm<Rs>::OnCommand(nId, argument);
+    const auto* name = dynamic_cast<const CZyrEdit*>(this->GetControl(kNazOrg));
+    CRsOrg* organisation = this->GetRecordset() ? this->Record().m_pOrg.get() : nullptr;
+    if (name && !name->GetText().isEmpty() && organisation) {
+        this->m_nNextNode = organisation->m_nUzlu;
+        this->OpenLinkedWithSet(kTplOrgExtForm, kOrgVice, organisation);
+    }
+    return true;
+}
+
+template class COwnerDataForm<CRsZpr>;
+template class COwnerDataForm<CRsRes>;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/entity/EntityForm.h"
+#include "framework/ui/ZyrFormBuilder.h"
+
+#include <vector>
+
+// The form of a processor's or a solver's own data beside its organisation, which it shows read
+// only: the organisation's name with the button that opens it, the owner's name (required), the
+// prefix and the maximum length of its identifiers and its order. Opened with an owner in the
+// context it shows that one.
+template <typename Rs> class COwnerDataForm : public CEntityForm<Rs>
+{
+public:
+    static constexpr int kNazOrg = 7286;
+    static constexpr int kOrgVice = 6235;
+    static constexpr int kIdeRadyLevy = 7462;
+    static constexpr int kIdeRadyMaxZnaku = 7463;
+    static constexpr int kUdaje = 7519;
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnCommand(int nId, qintptr argument) override;
+
+protected:
+    COwnerDataForm(int nTemplateId, int nNameId);
+
+    // The organisation's name and button, the owner's name and the identifier series, in the
+    // owner's group; the form lays out the rest.
+    static std::vector<CZyrControlDecl> OwnerControls(int nNameId, CZyrFieldFactory name, const QString& nameColumn,
+                                                      const QString& nameLabel);
+
+private:
+    int m_nNameId;
+};

@@ -1,0 +1,204 @@
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "registers/persons/RsSpoje.h"
+#include "registers/processors/RsRes.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/processors/view/OrgForm.h"
+#include "registers/processors/view/ProcessorsTemplateIds.h"
+#include "registers/processors/view/ResForm.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An office with its main contacts and two contact persons, one of them with a main mobile; a
+// processor and a solver of it, the context's, and a processor without an organisation.
+class OwnerDataFormTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (
+            const QString& sql : {
+                u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (10, 'O10', 'Krajský úřad', %1)"_s,
+                u"UPDATE Org SET Ico = '70888337', Dic = 'CZ70888337' WHERE nOrg = 10"_s,
+                u"INSERT INTO Res (nRes, gRes, nOrg, NazRes, IdeRadyLevy, IdeRadyMaxZnaku, nUzlu) "
+                "VALUES (40, 'R40', 10, 'Krizový štáb', 'KS', 8, %1)"_s,
+                u"INSERT INTO Zpr (nZpr, gZpr, nOrg, NazZpr, IdeRadyLevy, IdeRadyMaxZnaku, nUzlu) VALUES "
+                "(30, 'Z30', 10, 'Odbor krizového řízení', 'KR', 8, %1), (31, 'Z31', NULL, 'Odbor dopravy', NULL, NULL, %1)"_s,
+                u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, Jmeno, Prijmeni, OrgKontakt) VALUES "
+                "(50, 'P50', %1, 10, 'Jan', 'Novák', '1'), (51, 'P51', %1, 10, 'Eva', 'Malá', '2')"_s,
+            })
+            Db().ExecuteSQL(sql.arg(m_nOwnNode));
+        const struct
+        {
+            int key;
+            const char* owner;
+            int ownerKey;
+            const QString& kind;
+            const char* code;
+        } contacts[] = {
+            {1, "nOrg", 10, CRsSpoje::kTelefonGuid, "222111222"},
+            {2, "nOrg", 10, CRsSpoje::kEmailGuid, "kr@example.cz"},
+            {3, "nOrg", 10, CRsSpoje::kWebGuid, "www.kr.cz"},
+            {4, "nOsoby", 50, CRsSpoje::kMobilGuid, "603111222"},
+            {5, "nOsoby", 50, CRsSpoje::kTelefonGuid, "222111001"},
+            {6, "nOsoby", 51, CRsSpoje::kTelefonGuid, "222111002"},
+        };
+        for (const auto& c : contacts)
+            Db().ExecuteSQL(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, %1, nTypuSpoje, KodSpoje, JeHlavni) "
+                            "VALUES (%2, 'G-S-%2', %3, %4, %5, '%6', 'A')"_s.arg(QLatin1String(c.owner))
+                                .arg(c.key)
+                                .arg(m_nOwnNode)
+                                .arg(c.ownerKey)
+                                .arg(TypeKey(c.kind))
+                                .arg(QLatin1String(c.code)));
+        Param().SetCurRes(40);
+        Param().SetCurZpr(30);
+    }
+    template <typename Form, typename Rs> Form* Open()
+    {
+        auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame));
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(CZyrParamCreate(), 0));
+        auto* form = new Form;
+        if (!document->OpenFormView(form, frame.get(), std::make_unique<Rs>()))
+            return nullptr;
+        frame->resize(frame->sizeHint());
+        frame->show();
+        QApplication::processEvents();
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            frame->grab().save(folder + u"/%1.png"_s.arg(form->GetTemplateId()));
+        return form;
+    }
+    static QLineEdit* Edit(CZyrRecordView* form, int id) { return dynamic_cast<QLineEdit*>(form->GetControl(id)); }
+};
+
+TEST_P(OwnerDataFormTest, TheFormShowsTheContextSolverWithItsOrganisation)
+{
+    CResForm* form = Open<CResForm, CRsRes>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Edit(form, CResForm::kNazOrg)->text(), u"Krajský úřad"_s);
+    EXPECT_EQ(Edit(form, CResForm::kNazRes)->text(), u"Krizový štáb"_s);
+    EXPECT_EQ(Edit(form, CResForm::kIdeRadyLevy)->text(), u"KS"_s);
+    EXPECT_EQ(Edit(form, CResForm::kIdeRadyMaxZnaku)->text(), u"8"_s);
+}
+
+TEST_P(OwnerDataFormTest, TheSaveRefusesAnEmptyNameAndALengthOutsideThreeToFifteen)
+{
+    const struct
+    {
+        QString name;
+        QString length;
+        QString message; // empty: saved
+        QString stored;
+    } cases[] = {
+        {u"Štáb"_s, u"2"_s, u"Vložte prosím celé číslo mezi 3 a 15."_s, u"8"_s},
+        {u"Štáb"_s, u"16"_s, u"Vložte prosím celé číslo mezi 3 a 15."_s, u"8"_s},
+        {u"Štáb"_s, u"3"_s, QString(), u"3"_s},
+        {u"Štáb"_s, u"15"_s, QString(), u"15"_s},
+        {u"Štáb"_s, QString(), QString(), u"<NULL>"_s},
+        {QString(), u"5"_s, u"Pole \"Název řešitele\" není vyplněné !"_s, QString()},
+    };
+    for (const auto& c : cases) {
+        m_boxes.m_texts.clear();
+        CResForm* form = Open<CResForm, CRsRes>();
+        ASSERT_NE(form, nullptr);
+        ZyrSendCommand(form, kCmdBeginEdit);
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
+        Edit(form, CResForm::kNazRes)->setText(c.name);
+        Edit(form, CResForm::kIdeRadyMaxZnaku)->setText(c.length);
+        ZyrSendCommand(form, kCmdSave);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+            EXPECT_EQ(Rows(u"SELECT IdeRadyMaxZnaku FROM Res WHERE nRes = 40"_s), QStringList{c.stored})
+                << c.length.toStdString();
+        } else {
+            EXPECT_EQ(m_boxes.m_texts, QStringList{c.message}) << c.length.toStdString();
+            EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
+            ZyrSendCommand(form, kCmdCancel);
+        }
+    }
+    EXPECT_EQ(Rows(u"SELECT NazRes FROM Res WHERE nRes = 40"_s), QStringList{u"Štáb"_s});
+}
+
+TEST_P(OwnerDataFormTest, TheProcessorFormShowsItsOrganisationWithMainContactsAndContactPersons)
+{
+    COrgForm* form = Open<COrgForm, CRsZpr>();
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        int id;
+        QString shown;
+    } fields[] = {
+        {COrgForm::kNazOrg, u"Krajský úřad"_s},
+        {COrgForm::kNazZpr, u"Odbor krizového řízení"_s},
+        {COrgForm::kIdeRadyLevy, u"KR"_s},
+        {COrgForm::kIco, u"70888337"_s},
+        {COrgForm::kDic, u"CZ70888337"_s},
+        {COrgForm::kTelefon, u"222111222"_s},
+        {COrgForm::kFax, QString()},
+        {COrgForm::kEmail, u"kr@example.cz"_s},
+        {COrgForm::kWeb, u"www.kr.cz"_s},
+        {COrgForm::kKontakt1, u"Jan Novák, 603111222, 222111001"_s},
+        {COrgForm::kKontakt2, u"Eva Malá, 222111002"_s},
+        {COrgForm::kKontakt3, QString()},
+    };
+    for (const auto& f : fields) {
+        QLineEdit* edit = Edit(form, f.id);
+        ASSERT_NE(edit, nullptr) << f.id;
+        EXPECT_EQ(edit->text(), f.shown) << f.id;
+        EXPECT_TRUE(edit->isReadOnly() || f.id == COrgForm::kNazZpr || f.id == COrgForm::kIdeRadyLevy) << f.id;
+    }
+}
+
+TEST_P(OwnerDataFormTest, TheProcessorFormRefusesAnEmptyNameAndKeepsItsOrganisationAsItIs)
+{
+    COrgForm* form = Open<COrgForm, CRsZpr>();
+    ASSERT_NE(form, nullptr);
+    ZyrSendCommand(form, kCmdBeginEdit);
+    Edit(form, COrgForm::kNazZpr)->setText(QString());
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Oddělení zpracovatele\" není vyplněné !"_s});
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
+    Edit(form, COrgForm::kNazZpr)->setText(u"Odbor bezpečnosti"_s);
+    Edit(form, COrgForm::kIdeRadyMaxZnaku)->setText(u"16"_s);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Vložte prosím celé číslo mezi 3 a 15."_s});
+    Edit(form, COrgForm::kIdeRadyMaxZnaku)->setText(u"15"_s);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazZpr, IdeRadyMaxZnaku FROM Zpr WHERE nZpr = 30"_s),
+              QStringList{u"Odbor bezpečnosti|15"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{u"6"_s}) << "the shown contacts are not written";
+    EXPECT_EQ(Rows(u"SELECT NazOrg, Ico FROM Org"_s), QStringList{u"Krajský úřad|70888337"_s});
+}
+
+TEST_P(OwnerDataFormTest, TheOrganisationButtonOpensNothingWithoutAnOrganisation)
+{
+    Param().SetCurZpr(31);
+    COrgForm* form = Open<COrgForm, CRsZpr>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Edit(form, COrgForm::kNazOrg)->text(), QString());
+    CNodeRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    ZyrSendCommand(form, COrgForm::kOrgVice);
+    ZyrSetDocManager(previous);
+    EXPECT_TRUE(recorder.m_opened.empty());
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(OwnerDataFormTest);
