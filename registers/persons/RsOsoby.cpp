@@ -5,7 +5,6 @@
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
 #include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "registers/contracts/RsSmlouvy.h"
@@ -19,8 +18,7 @@
 #include "registers/resources/RsPotreby.h"
 #include "registers/resources/RsSluzbyStav.h"
 #include "registers/sites/RsBudovy.h"
-
-#include <algorithm>
+#include "registers/sites/RsZasoby.h"
 
 namespace {
 
@@ -51,18 +49,6 @@ void FillReferringInMemo(CZyrRecordset& rows, const QString& column, long key, C
     for (; !rows.IsEOF(); rows.MoveNextRow())
         row->FillPkInMemo(CZyrRecordset::TextToLong(rows.GetFieldText(0, true, true)), memo, -1);
     rows.Close();
-}
-
-// True when the table's recordset declares the column: a register of a higher module may not
-// refer to persons yet, and a detach by a column it lacks would refuse the whole delete.
-bool DeclaresColumn(CZyrDatabase* database, const QString& table, const QString& column)
-{
-    const CZyrRecordsetClass* recordsetClass = database ? database->FindRecordsetClass(table) : nullptr;
-    if (!recordsetClass)
-        return false;
-    const std::unique_ptr<CZyrRecordset> rows = recordsetClass->CreateObject(database);
-    const auto& columns = rows->GetColumns();
-    return std::any_of(columns.begin(), columns.end(), [&](const CZyrColumn& c) { return c.name == column; });
 }
 
 } // namespace
@@ -208,18 +194,16 @@ void CRsOsoby::InitForDelete()
     if (!IsDeleteDependants())
         return;
     const auto detach = EZyrDependant::Detach;
-    // The chapters, supplies, threats and measures live in modules above the registers.
+    // The chapters, threats and measures live in modules above the registers.
     const auto detachOfTable = [&](const char* table) {
         const QString name = QLatin1String(table);
-        const QString column = QStringLiteral("nOsoby");
-        if (DeclaresColumn(GetDatabase(), name, column))
-            AddDeleteDependantOfTable(name, column, name + QStringLiteral("_nOsoby"), detach);
+        AddDeleteDependantOfTable(name, QStringLiteral("nOsoby"), name + QStringLiteral("_nOsoby"), detach);
     };
     detachOfTable("KpData");
     AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOsobyPrij"), QStringLiteral("Smlouvy_nOsobyPrij"), detach);
     AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOsobyPosk"), QStringLiteral("Smlouvy_nOsobyPosk"), detach);
     AddDeleteDependant<CRsPotreby>(QStringLiteral("nOsoby"), QStringLiteral("Potreby_nOsoby"), detach);
-    detachOfTable("Zasoby");
+    AddDeleteDependant<CRsZasoby>(QStringLiteral("nOsoby"), QStringLiteral("Zasoby_nOsoby"), detach);
     AddDeleteDependant<CRsSluzbyStav>(QStringLiteral("nOsoby"), QStringLiteral("SluzbyStav_nOsoby"), detach);
     detachOfTable("Ohrozeni");
     AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nOsoby"), QStringLiteral("AnZdroje_nOsoby"), detach);

@@ -12,6 +12,7 @@
 #include "registers/processors/RightRecordFilter.h"
 #include "registers/resources/RsPotreby.h"
 #include "registers/resources/RsSluzbyStav.h"
+#include "registers/sites/RsZasoby.h"
 
 CRsZpr::CRsZpr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -77,10 +78,9 @@ void CRsZpr::InitForDelete()
     if (!IsDeleteDependants())
         return;
     AddDeleteDependant<CRsPotreby>(column, QStringLiteral("Potreby_nZpr"));
-    // The supplies, plan documents, measures, threats and chapters live in modules above the
-    // registers.
-    AddDeleteDependantOfTable(QStringLiteral("Zasoby"), column, QStringLiteral("Zasoby_nZpr"), EZyrDependant::Delete);
+    AddDeleteDependant<CRsZasoby>(column, QStringLiteral("Zasoby_nZpr"));
     AddDeleteDependant<CRsSluzbyStav>(column, QStringLiteral("SluzbyStav_nZpr"));
+    // The plan documents, measures, threats and chapters live in modules above the registers.
     AddDeleteDependantOfTable(QStringLiteral("Kp"), column, QStringLiteral("Kp_nZpr"), EZyrDependant::Delete);
     AddDeleteDependantOfTable(QStringLiteral("AnPrj"), column, QStringLiteral("AnPrj_nZpr"), EZyrDependant::Delete);
     AddDeleteDependantOfTable(QStringLiteral("Ohrozeni"), column, QStringLiteral("Ohrozeni_nZpr"),
