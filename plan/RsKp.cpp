@@ -1,5 +1,6 @@
 #include "plan/RsKp.h"
 
+#include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 
 CRsKp::CRsKp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -11,9 +12,11 @@ CRsKp::CRsKp(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("NazKp"), &m_strNazKp);
     AddColumn(QStringLiteral("IdeVerKp"), &m_strIdeVerKp);
     AddColumn(QStringLiteral("KodStavuKp"), &m_nKodStavuKp);
+    AddColumn(QStringLiteral("nRes"), &m_nRes);
     m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
     // Its lists show and filter by the joined names.
     m_pZpr->SetUsed();
+    m_pRes = AddLookup(&m_nRes, QStringLiteral("nRes"), std::make_unique<CRsRes>(pDatabase));
 }
 
 void CRsKp::InitStateTexts()

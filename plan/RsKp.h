@@ -4,6 +4,7 @@
 
 #include <QMap>
 
+class CRsRes;
 class CRsZpr;
 
 // A crisis-plan document (table Kp) of a processor, in one version.
@@ -26,9 +27,12 @@ public:
     QString m_strNazKp;
     QString m_strIdeVerKp;
     long m_nKodStavuKp = 0;
+    // The solver whose event solution the document plans; 0 for a processor's own plan.
+    long m_nRes = 0;
     // The highest version of the same document of the same processor, shown beside the chosen one.
     QString m_strIdeVerKpPosl;
     CZyrLookup<CRsZpr> m_pZpr;
+    CZyrLookup<CRsRes> m_pRes;
 
 private:
     QMap<long, QString> m_stateTexts;

@@ -50,9 +50,10 @@ TEST_P(ProcessorDeleteTest, AProcessorWithPlansIsDeletedOnlyAfterYesAndItsChapte
     EXPECT_EQ(Rows(u"SELECT nKpObj, nZpr FROM KpObj ORDER BY nKpObj"_s), (QStringList{u"60|<NULL>"_s, u"61|<NULL>"_s}));
 }
 
-TEST_P(ProcessorDeleteTest, ASolverWithAnEventSolutionIsDeletedWithItOnlyAfterYes)
+TEST_P(ProcessorDeleteTest, ASolverWithAnEventSolutionAndAPlanIsDeletedWithThemOnlyAfterYes)
 {
     Exec(u"INSERT INTO Res (nRes, gRes, nUzlu, NazRes) VALUES (41, 'G-R-41', 1, 'Prázdný')"_s);
+    Exec(u"INSERT INTO Kp (nKp, gKp, nUzlu, nRes, NazKp) VALUES (51, 'G-K-51', 1, 40, 'Plán řešení')"_s);
     EXPECT_EQ(DeleteAsList<CRsRes>(41, {}), u"no exception"_s);
     EXPECT_TRUE(Product().m_messages.m_questions.isEmpty()) << "a solver without solutions goes at once";
 
@@ -61,10 +62,12 @@ TEST_P(ProcessorDeleteTest, ASolverWithAnEventSolutionIsDeletedWithItOnlyAfterYe
     EXPECT_TRUE(question.startsWith(u"Došlo k chybě při pokusu o smazání řešitele !\n\n"_s)) << question.toStdString();
     EXPECT_TRUE(question.endsWith(u"\n"_s + CRsRes().GetDeleteQuestion())) << question.toStdString();
     EXPECT_EQ(Rows(u"SELECT nRes FROM Res"_s), QStringList{u"40"_s});
+    EXPECT_EQ(Rows(u"SELECT nKp FROM Kp ORDER BY nKp"_s), (QStringList{u"50"_s, u"51"_s}));
 
     EXPECT_EQ(DeleteAsList<CRsRes>(40, {true}), u"no exception"_s);
     EXPECT_TRUE(Rows(u"SELECT nRes FROM Res"_s).isEmpty());
     EXPECT_EQ(Rows(u"SELECT nAnPrj FROM AnPrj"_s), QStringList{u"70"_s});
+    EXPECT_EQ(Rows(u"SELECT nKp FROM Kp"_s), QStringList{u"50"_s}) << "the processor's own plan stays";
 }
 
 TEST_P(ProcessorDeleteTest, APersonNamedByAMeasureAndAThreatIsDetachedFromThemAfterYes)

@@ -45,9 +45,10 @@ void CRsRes::InitForDelete()
     CRsBase::InitForDelete();
     if (IsOmKeyMode() || !IsDeleteDependants())
         return;
-    // The event solutions live in a module above the registers; plan documents carry no solver.
-    AddDeleteDependantOfTable(QStringLiteral("AnPrj"), QStringLiteral("nRes"), QStringLiteral("AnPrj_nRes"),
-                              EZyrDependant::Delete);
+    // The plan documents and the event solutions live in modules above the registers.
+    const QString column = QStringLiteral("nRes");
+    AddDeleteDependantOfTable(QStringLiteral("Kp"), column, QStringLiteral("Kp_nRes"), EZyrDependant::Delete);
+    AddDeleteDependantOfTable(QStringLiteral("AnPrj"), column, QStringLiteral("AnPrj_nRes"), EZyrDependant::Delete);
 }
 
 void CRsRes::AfterUpdate(bool saved)
