@@ -9,8 +9,6 @@
 #include "framework/platform/PseudoNull.h"
 #include "maps/engine/RsShp.h"
 #include "registers/codes/NodeIdentifier.h"
-#include "registers/resources/RsPotreby.h"
-#include "registers/resources/RsSluzbyStav.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
@@ -18,7 +16,10 @@
 #include "registers/persons/ComposedText.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsSpoje.h"
+#include "registers/processors/RsZpr.h"
 #include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsPotreby.h"
+#include "registers/resources/RsSluzbyStav.h"
 #include "registers/sites/RsBudovy.h"
 
 CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -191,6 +192,7 @@ void CRsOrg::InitForDelete()
                                    EZyrDependant::Detach);
     AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOrgPrij"), QStringLiteral("Smlouvy_nOrgPrij"),
                                    EZyrDependant::Detach);
+    AddDeleteDependant<CRsZpr>(QStringLiteral("nUsuOrg"), QStringLiteral("Zpr_nUsuOrg"), EZyrDependant::Detach);
     AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nOrg"), QStringLiteral("AnZdroje_nOrg"), EZyrDependant::Detach);
     AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nOrgZpr"), QStringLiteral("AnZdroje_nOrgZpr"),
                                     EZyrDependant::Detach);
