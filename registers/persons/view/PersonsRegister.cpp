@@ -14,6 +14,7 @@
 #include "registers/persons/view/OsobyOrgStruktList.h"
 #include "registers/persons/view/OsobyVojakForm.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/SpojeList.h"
 
 namespace {
 
@@ -51,4 +52,5 @@ void QelRegisterPersonsRegister()
     ZyrRegisterViewClassOf<COsobyOrgStruktList>("COsobyOrgStruktList");
     ZyrRegisterViewClassOf<COsobyFunkceOrgList>("COsobyFunkceOrgList");
     ZyrRegisterViewClassOf<CNazOrgOsobyList>("CNazOrgOsobyList");
+    ZyrRegisterViewClassOf<CSpojeList>("CSpojeList");
 }

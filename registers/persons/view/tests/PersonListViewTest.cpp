@@ -196,19 +196,6 @@ TEST_P(PersonListViewTest, TheColumnsFollowTheEditionAndTheComposedNameSortsBySu
               (QStringList{u"Bílý Petr|Beta"_s, u"Malá Eva|Alfa"_s, u"Novák Jan|Alfa"_s, u"Novák Jan|Beta"_s}));
 }
 
-// Opens nothing: records the organisation the context holds when a view is asked for.
-class COrgRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        m_opened.push_back({nTemplateId, QelGetParam()->GetCurOrg()});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<std::pair<int, long>> m_opened;
-};
-
 TEST_P(PersonListViewTest, AnOrganisationsPersonsComeOnceWithTheMainFunctionOrPerFunctionOfAUnit)
 {
     Param().SetCurNode(m_nOwnNode);

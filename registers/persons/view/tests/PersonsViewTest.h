@@ -1,14 +1,30 @@
 #pragma once
 
+#include "app/core/QelParam.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <vector>
+
+// Opens nothing: records the organisation the context holds when a view is asked for.
+class COrgRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
+    {
+        m_opened.push_back({nTemplateId, QelGetParam()->GetCurOrg()});
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    std::vector<std::pair<int, long>> m_opened;
+};
 
 // The persons' views opened offscreen in frames of their kind on the seeded product database.
 class PersonsViewTest : public EntityBaseTest

@@ -1,0 +1,60 @@
+#include "registers/persons/view/SpojeList.h"
+
+#include "app/core/QelParam.h"
+#include "app/core/RsTypyBranch.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "JeHlavni", .captionId = 4139, .align = kColumnCentre, .width = 50},
+    {.column = "NazTypu", .captionId = 4829, .align = kColumnLeft, .width = 80},
+    {.column = "KodSpoje", .captionId = 4335, .align = kColumnLeft, .width = 300},
+    {.column = "PopisSpoje", .captionId = 4662, .align = kColumnLeft, .width = 300},
+    {.column = "PorCisSpoje", .captionId = 4668, .align = kColumnCentre, .width = 50},
+    {.column = "JeAdresyTrv", .captionId = 4225, .align = kColumnCentre, .width = 125},
+    {.column = "JeAdresyPrech", .captionId = 4224, .align = kColumnCentre, .width = 145},
+    {.column = "JeKrizovy", .captionId = 4354, .align = kColumnCentre, .width = 70},
+    {.column = "JeEvak", .captionId = 4228, .align = kColumnCentre, .width = 70},
+    {.column = "JeZkpn", .captionId = 5617, .align = kColumnCentre, .width = 70},
+    {.column = "Spoje.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "Spoje.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+} // namespace
+
+CSpojeList::CSpojeList()
+{
+    SetNewTemplateId(kTplSpojeOrgFormAdd);
+}
+
+CSpojeList::CSpojeList(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+bool CSpojeList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& contacts = static_cast<CRsSpoje&>(*pSet);
+    contacts.Initialize();
+    contacts.m_pTypySpoje->SetUsed();
+    if (const long organisation = GetContext().CurOrg; organisation > 0)
+        contacts.AddFilter(
+            SqlKeyTerm(contacts.GetSourceName() + QStringLiteral(".nOrg"), QLatin1StringView("="), organisation));
+    return true;
+}
+
+void CSpojeList::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    // A new contact belongs to the organisation whose contacts are listed.
+    if (CQelParam* param = QelGetParam())
+        param->SetCurOrg(GetContext().CurOrg);
+    CEntityList::OpenDocument(nTemplateId, pParam);
+}
+
+void CSpojeList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/persons/RsSpoje.h"
+
+// The contact entries of the context organisation, or of all when none is in the context; in its
+// own frame it adds a contact of that organisation, embedded in a form the form owns the adding.
+class CSpojeList : public CEntityList<CRsSpoje>
+{
+public:
+    CSpojeList();
+    explicit CSpojeList(CZyrRecordset* pSet);
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
+    void DefineColumns() override;
+};
