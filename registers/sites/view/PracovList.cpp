@@ -21,10 +21,10 @@ constexpr int kQryPracov = 1284;
 constexpr char kDetailRelation[] = "Pracov_nPracov_Mf";
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "Pracov.IdePracov", .captionId = 4190, .align = kColumnLeft, .width = 60},
+    {.column = "Pracov.IdePracov", .captionId = 4190, .align = kColumnLeft, .width = 100},
     {.column = "Pracov.NazPracov", .captionId = 4538, .align = kColumnLeft, .width = 150},
-    {.column = "Pracov.MistnostPracov", .captionId = 5594, .align = kColumnLeft, .width = 110},
-    {.column = "Pracov.CharPracov", .captionId = 5429, .align = kColumnLeft, .width = 150},
+    {.column = "Pracov.MistnostPracov", .captionId = 5594, .align = kColumnLeft, .width = 125},
+    {.column = "Pracov.CharPracov", .captionId = 5429, .align = kColumnLeft, .width = 165},
     {.column = "Pracov.PoznPracov", .captionId = 5428, .align = kColumnLeft, .width = 150},
     {.column = "Pracov.JeKrizRiz", .captionId = 4236, .align = kColumnCentre, .width = 85},
     {.column = "Pracov.JeObnova", .captionId = 4243, .align = kColumnCentre, .width = 80},
