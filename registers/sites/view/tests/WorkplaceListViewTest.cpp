@@ -2,7 +2,9 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDocument.h"
 #include "registers/persons/RsSpoje.h"
+#include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
+#include "registers/sites/view/BudovyForm.h"
 #include "registers/sites/view/PracovForm.h"
 #include "registers/sites/view/PracovList.h"
 #include "registers/sites/view/SitesTemplateIds.h"
@@ -34,7 +36,8 @@ public:
 };
 
 // The control room (1) manages the workshop (2) and the store (3); the workshop manages the
-// garage (4); the office (5) has no managing workplace. All stand in one building.
+// garage (4); the office (5) has no managing workplace. All stand in one building; the gate (6)
+// stands in another.
 class WorkplaceListViewTest : public EntityBaseTest
 {
 protected:
@@ -47,12 +50,13 @@ protected:
         Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-O-1', %1, 'Hasiči')"_s.arg(node));
         Db().ExecuteSQL(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice, PSC, Misto) VALUES "
                         "(7, 'G-A-7', %1, 'Polní 5', '28002', 'Kolín')"_s.arg(node));
-        Db().ExecuteSQL(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, IdeBudovy, NazBudovy, nOrg, nAdresy) VALUES "
-                        "(2, 'G-B-2', %1, '001', 'Zbrojnice', 1, 7)"_s.arg(node));
+        Db().ExecuteSQL(
+            u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, IdeBudovy, NazBudovy, nOrg, nAdresy) VALUES "
+            "(2, 'G-B-2', %1, '001', 'Zbrojnice', 1, 7), (3, 'G-B-3', %1, '002', 'Brána', 1, NULL)"_s.arg(node));
         Db().ExecuteSQL(u"INSERT INTO Pracov (nPracov, gPracov, nUzlu, IdePracov, NazPracov, nBudovy) VALUES "
                         "(1, 'G-P-1', %1, '001', 'Velín', 2), (2, 'G-P-2', %1, '002', 'Dílna', 2), "
                         "(3, 'G-P-3', %1, '003', 'Sklad', 2), (4, 'G-P-4', %1, '004', 'Garáž', 2), "
-                        "(5, 'G-P-5', %1, '005', 'Kancelář', 2)"_s.arg(node));
+                        "(5, 'G-P-5', %1, '005', 'Kancelář', 2), (6, 'G-P-6', %1, '006', 'Vrátnice', 3)"_s.arg(node));
         Db().ExecuteSQL(u"INSERT INTO PracovStru (nPracovStru, gPracovStru, nUzlu, nPracov, nPracovVys) VALUES "
                         "(1, 'G-PS-1', %1, 2, 1), (2, 'G-PS-2', %1, 3, 1), (3, 'G-PS-3', %1, 4, 2)"_s.arg(node));
         m_previous = ZyrGetDocManager();
@@ -117,6 +121,17 @@ TEST_P(WorkplaceListViewTest, TheSubordinateWorkplacesAreExactlyThoseManagedByTh
         // The contacts are columns of the full column set only.
         EXPECT_EQ(list->FindColumn(u"varTelefon"_s), -1);
     }
+}
+
+TEST_P(WorkplaceListViewTest, ABuildingsListShowsItsWorkplaces)
+{
+    Param().SetCurNode(m_nOwnNode);
+    auto* form = OpenInFrame<CRsBudovy>(m_frames, new CBudovyForm, kTplBudovyForm, u"Budovy.nBudovy = 2"_s);
+    ASSERT_TRUE(form);
+    ZyrSendCommand(form, CBudovyForm::kSeznamPracovist);
+    ASSERT_TRUE(m_opener.m_pList) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Column(m_opener.m_pList, u"Pracov.NazPracov"_s),
+              (QStringList{u"Dílna"_s, u"Garáž"_s, u"Kancelář"_s, u"Sklad"_s, u"Velín"_s}));
 }
 
 TEST_P(WorkplaceListViewTest, TheFullColumnSetShowsTheContactsOfEachKind)
