@@ -134,6 +134,25 @@ TEST_P(WorkplaceListViewTest, ABuildingsListShowsItsWorkplaces)
               (QStringList{u"Dílna"_s, u"Garáž"_s, u"Kancelář"_s, u"Sklad"_s, u"Velín"_s}));
 }
 
+TEST_P(WorkplaceListViewTest, AnOrganisationsListShowsEachWorkplaceOfItsUnitsOnce)
+{
+    const QString node = QString::number(m_nOwnNode);
+    Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (2, 'G-O-2', %1, 'Policie')"_s.arg(node));
+    Db().ExecuteSQL(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, nPracov, NazOrgStrukt) VALUES "
+                    "(1, 'G-OS-1', %1, 1, 2, 'Dílenská četa'), (2, 'G-OS-2', %1, 1, 2, 'Údržba'), "
+                    "(3, 'G-OS-3', %1, 1, 4, 'Garáže'), (4, 'G-OS-4', %1, 2, 5, 'Hlídka')"_s.arg(node));
+    Param().SetCurNode(m_nOwnNode);
+    Param().SetCurOrg(1);
+    CPracovList* list = OpenInFrame<CRsPracov>(m_frames, new CPracovList, kTplPracovList, QString());
+    ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Column(list, u"Pracov.NazPracov"_s), (QStringList{u"Dílna"_s, u"Garáž"_s}));
+    // Sorted by the address, the distinct rows still open.
+    list->GetRecordset()->m_strSort = u"Adresy.Misto, Adresy.PSC, Adresy.Ulice"_s;
+    ASSERT_TRUE(list->Reload()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Column(list, u"Pracov.NazPracov"_s), (QStringList{u"Dílna"_s, u"Garáž"_s}))
+        << m_boxes.m_texts.join(u'|').toStdString();
+}
+
 TEST_P(WorkplaceListViewTest, TheFullColumnSetShowsTheContactsOfEachKind)
 {
     const long phone = TypeKey(CRsSpoje::kTelefonGuid);
