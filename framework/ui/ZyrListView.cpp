@@ -244,7 +244,7 @@ CZyrListViewInsertCol* CZyrListView::AddComputedColumnEx(const QString& name, in
 
 CZyrListViewInsertCol* CZyrListView::AddKeyColumn(const QString& name, int nCaptionId, int nFormat, int nWidth)
 {
-    if (!m_bShowKeyColumns)
+    if (!m_bShowKeyColumns && !m_bExtraColumns)
         return AddColumn(name, 0, 0, 0, true);
     return AddColumn(name, nCaptionId, nFormat, nWidth, true);
 }
@@ -252,7 +252,7 @@ CZyrListViewInsertCol* CZyrListView::AddKeyColumn(const QString& name, int nCapt
 CZyrListViewInsertCol* CZyrListView::AddKeyExpression(const QString& expression, const QString& alias, int nCaptionId,
                                                       int nFormat, int nWidth)
 {
-    if (!m_bShowKeyColumns)
+    if (!m_bShowKeyColumns && !m_bExtraColumns)
         return AddExpressionColumn(expression, alias, 0, 0, 0, true);
     return AddExpressionColumn(expression, alias, nCaptionId, nFormat, nWidth, true);
 }

@@ -134,6 +134,11 @@ public:
     void SetNotifyOwnerList(bool on) { m_bNotifyOwnerList = on; }
     void SetNotifyOwnerForm(bool on) { m_bNotifyOwnerForm = on; }
     void SetShowKeyColumns(bool on) { m_bShowKeyColumns = on; }
+    // The full column set, off after construction: the lists declare their extra columns behind
+    // it and show their hidden ones; whoever collects all the columns of a list switches it on
+    // before the columns are declared.
+    bool GetExtraColumnsFlag() const { return m_bExtraColumns; }
+    void SetExtraColumnsFlag(bool on) { m_bExtraColumns = on; }
     void SetBatchSize(long nRows) { m_nBatchSize = nRows; }
     void SetExcelExport(bool on) { m_bExcelExport = on; }
     void SetWordExport(bool on) { m_bWordExport = on; }
@@ -357,6 +362,7 @@ private:
     std::vector<std::unique_ptr<CZyrListViewInsertCol>> m_declarations;
     std::vector<int> m_columnOrder;
     bool m_bShowKeyColumns = false;
+    bool m_bExtraColumns = false;
     bool m_bUpdatingSelection = false;
     bool m_bReloading = false;
     QPointer<QMenu> m_pColumnMenu;

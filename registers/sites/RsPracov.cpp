@@ -29,7 +29,8 @@ CRsPracov::CRsPracov(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pDocPopPracov = AddLookup(&m_nDocPopPracov, QStringLiteral("nDocPopPracov"), std::make_unique<CRsDoc>(pDatabase));
     m_pShp = AddLookup(&m_nShp, QStringLiteral("nShp"), std::make_unique<CRsShp>(pDatabase));
 
-    AddVariable(QStringLiteral("varBudovyAdresa"), &m_varBudovyAdresa, QStringLiteral("Misto, PSC, Ulice"));
+    AddVariable(QStringLiteral("varBudovyAdresa"), &m_varBudovyAdresa,
+                QStringLiteral("Adresy.Misto, Adresy.PSC, Adresy.Ulice"));
     AddVariable(QStringLiteral("varMobil"), &m_varMobil);
     AddVariable(QStringLiteral("varTelefon"), &m_varTelefon);
     AddVariable(QStringLiteral("varEmail"), &m_varEmail);

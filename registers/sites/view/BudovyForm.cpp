@@ -448,7 +448,12 @@ void CBudovyForm::OpenBuildingList(int nTemplateId)
 {
     if (!BuildingKey())
         return;
-    QelGetParam()->SetCurBudovy(BuildingKey());
+    // The workplace list reads the building from the description's context value: its CurBudovy
+    // is the managing workplace.
+    if (nTemplateId == kTplPracovList)
+        QelGetParam()->SetCurBudovyPopis(BuildingKey());
+    else
+        QelGetParam()->SetCurBudovy(BuildingKey());
     OpenRelated(nTemplateId, false, nullptr);
 }
 

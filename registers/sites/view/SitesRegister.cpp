@@ -7,6 +7,7 @@
 #include "registers/sites/view/BudovyForm.h"
 #include "registers/sites/view/BudovyPopisForm.h"
 #include "registers/sites/view/PracovForm.h"
+#include "registers/sites/view/PracovList.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 namespace {
@@ -36,6 +37,7 @@ void QelRegisterSitesRegister()
     ZyrRegisterViewClassOf<CBudovyFormAdd>("CBudovyFormAdd");
     ZyrRegisterViewClassOf<CPracovForm>("CPracovForm");
     ZyrRegisterViewClassOf<CPracovFormAdd>("CPracovFormAdd");
+    ZyrRegisterViewClassOf<CPracovList>("CPracovList");
     ZyrRegisterViewClassOf<CBudovyPopisCestyForm>("CBudovyPopisCestyForm");
     ZyrRegisterViewClassOf<CBudovyPopisDalsiForm>("CBudovyPopisDalsiForm");
     ZyrRegisterViewClassOf<CBudovyPopisPlanyForm>("CBudovyPopisPlanyForm");

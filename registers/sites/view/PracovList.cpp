@@ -1,0 +1,126 @@
+#include "registers/sites/view/PracovList.h"
+
+#include "app/core/RsDoc.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "maps/engine/RsShp.h"
+#include "registers/codes/RsCzNuts.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsPracovStru.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+
+namespace {
+
+constexpr int kQryPracov = 1284;
+// Both the units of the organisation and the hierarchy link join on the workplace's key; joins go
+// by source name, so the shared relation name does no harm.
+constexpr char kDetailRelation[] = "Pracov_nPracov_Mf";
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "Pracov.IdePracov", .captionId = 4190, .align = kColumnLeft, .width = 100},
+    {.column = "Pracov.NazPracov", .captionId = 4538, .align = kColumnLeft, .width = 150},
+    {.column = "Pracov.MistnostPracov", .captionId = 5594, .align = kColumnLeft, .width = 125},
+    {.column = "Pracov.CharPracov", .captionId = 5429, .align = kColumnLeft, .width = 165},
+    {.column = "Pracov.PoznPracov", .captionId = 5428, .align = kColumnLeft, .width = 150},
+    {.column = "Pracov.JeKrizRiz", .captionId = 4236, .align = kColumnCentre, .width = 85},
+    {.column = "Pracov.JeObnova", .captionId = 4243, .align = kColumnCentre, .width = 80},
+    {.column = "IdeBudovy", .captionId = 4161, .align = kColumnLeft, .width = 85},
+    {.column = "NazBudovy", .captionId = 4461, .align = kColumnLeft, .width = 200},
+    {.column = "varBudovyAdresa", .captionId = 4001, .align = kColumnLeft, .width = 180, .computed = true},
+    {.column = "NazOrp", .captionId = 4536, .align = kColumnLeft, .width = 100},
+    {.column = "JeXY", .captionId = 4293, .align = kColumnCentre, .width = 80},
+    {.column = "IdeShp", .captionId = 4196, .align = kColumnLeft, .width = 100},
+    {.column = "NazShp", .captionId = 4554, .align = kColumnLeft, .width = 200},
+    {.column = "PracovVys.NazPracov", .captionId = 4541, .align = kColumnLeft, .width = 150},
+    {.column = "Org.NazOrg", .captionId = 4534, .align = kColumnLeft, .width = 150},
+    {.column = "Pracov.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "Pracov.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+// The contacts of each kind, composed per row: only in the full column set.
+constexpr CZyrColumnDecl kContactColumns[] = {
+    {.column = "varTelefon", .captionId = 4568, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varMobil", .captionId = 4449, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varEmail", .captionId = 4591, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varFax", .captionId = 4127, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varWWW", .captionId = 4579, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varDatSchr", .captionId = 5022, .align = kColumnLeft, .width = 100, .computed = true},
+};
+
+} // namespace
+
+CPracovList::CPracovList()
+{
+    m_nBuilding = std::max(0L, GetContext().CurBudovyPopis);
+    m_nManaging = std::max(0L, GetContext().CurBudovy);
+    m_nOrg = std::max(0L, GetContext().CurOrg);
+    SetNewTemplateId(kTplPracovFormAdd);
+    SetDetailTemplateId(kTplPracovForm);
+    SetSearchTemplateId(kQryPracov);
+    SetReportTemplateId(kRptPracovReport);
+}
+
+bool CPracovList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& workplaces = static_cast<CRsPracov&>(*pSet);
+    workplaces.Initialize();
+    for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{
+             workplaces.m_pBudovy.get(), workplaces.m_pDocPopPracov.get(), workplaces.m_pShp.get()})
+        lookup->SetUnused();
+    workplaces.UseBuildingAddress();
+    CRsBudovy& building = *workplaces.m_pBudovy;
+    building.m_pOrg->SetUsed();
+    building.m_pOrg->Initialize();
+    CRsOrp& municipality = *building.m_pAdresy->m_pOrp;
+    municipality.SetUsed();
+    municipality.Initialize();
+    for (CZyrRecordset* region :
+         std::initializer_list<CZyrRecordset*>{municipality.m_pCzNuts3.get(), municipality.m_pCzNuts4.get()}) {
+        region->SetUsed();
+        region->Initialize();
+    }
+    if (m_nBuilding > 0)
+        workplaces.AddFilter(SqlKeyTerm(QStringLiteral("Budovy.nBudovy"), QLatin1StringView("="), m_nBuilding));
+    if (m_nManaging > 0)
+        workplaces.AddFilter(SqlKeyTerm(QStringLiteral("PracovVys.nPracov"), QLatin1StringView("="), m_nManaging));
+    const QString relation = QString::fromLatin1(kDetailRelation);
+    // A reload runs here again on the same recordset: the details are attached once.
+    if (!workplaces.FindDetail(relation)) {
+        if (m_nOrg > 0) {
+            auto* units = workplaces.AddDetail(QStringLiteral("nPracov"), relation,
+                                               std::make_unique<CRsOrgStrukt>(workplaces.GetDatabase()));
+            units->Initialize();
+            units->m_pOrg->SetUsed();
+            units->m_pOrg->SetSourceName(QStringLiteral("OrgPracov"));
+            workplaces.SetSelectPrefix(QStringLiteral("DISTINCT"));
+        }
+        auto* links = workplaces.AddDetail(QStringLiteral("nPracov"), relation,
+                                           std::make_unique<CRsPracovStru>(workplaces.GetDatabase()));
+        links->Initialize();
+        links->m_pPracovVys->SetUsed();
+    }
+    if (m_nOrg > 0)
+        workplaces.AddFilter(SqlKeyTerm(QStringLiteral("OrgPracov.nOrg"), QLatin1StringView("="), m_nOrg));
+    workplaces.m_pShp->SetUsed();
+    workplaces.m_pShp->Initialize();
+    if (GetExtraColumnsFlag())
+        workplaces.LoadContacts();
+    return true;
+}
+
+void CPracovList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+    if (GetExtraColumnsFlag())
+        AddColumns(kContactColumns);
+    // Read for the building's address text.
+    for (const char* column : {"Adresy.Ulice", "Adresy.Misto", "Adresy.PSC"})
+        AddKeyColumn(QString::fromLatin1(column));
+}
