@@ -15,6 +15,7 @@
 namespace {
 
 constexpr long kShapeRowset = 20;
+constexpr long kMemoRowset = 10;
 const QString kAllowed = QStringLiteral("A");
 const QString kNodeTable = QStringLiteral("Uzle");
 
@@ -202,6 +203,19 @@ void CRsBase::OnRowChanged()
 {
     m_varNumberRow = QString::number(GetRowNumber());
     m_varNumberRowWithPoint = m_varNumberRow + QLatin1Char('.');
+}
+
+void CRsBase::FillReferringPkInMemo(CZyrRecordset& rows, const QString& column, long key, CZyrMemoTables& memo)
+{
+    rows.InitializeWithoutLookups();
+    rows.SetMultiFetch(kMemoRowset, rows.GetKeyColumn());
+    rows.m_strFilter = SqlKeyTerm(column, QLatin1StringView(" = "), key);
+    if (!rows.Open())
+        ZyrThrowDbError(QString());
+    const std::unique_ptr<CZyrRecordset> row = rows.CreateSameClass(rows.GetDatabase());
+    for (; !rows.IsEOF(); rows.MoveNextRow())
+        row->FillPkInMemo(TextToLong(rows.GetFieldText(0, true, true)), memo, -1);
+    rows.Close();
 }
 
 void CRsBase::FillRelatedPkInMemo(long, CZyrMemoTables& memo)

@@ -46,6 +46,9 @@ public:
 
 protected:
     void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    // Every row of the recordset's table that refers to the key by the column, each with its own
+    // dependants, as a register puts the rows it owns into the key memo.
+    static void FillReferringPkInMemo(CZyrRecordset& rows, const QString& column, long key, CZyrMemoTables& memo);
     void AddExtraPkInMemo(CZyrMemoTables& memo) override;
     void OnBeforeOpen() override;
     void OnRowChanged() override;

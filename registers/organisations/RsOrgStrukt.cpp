@@ -142,14 +142,7 @@ void CRsOrgStrukt::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
 {
     CRsBase::FillRelatedPkInMemo(key, memo);
     CRsFunkce functions(GetDatabase());
-    functions.InitializeWithoutLookups();
-    functions.SetMultiFetch(10, QStringLiteral("Funkce.nFunkce"));
-    functions.m_strFilter = SqlKeyTerm(QStringLiteral("nOrgStrukt"), QLatin1StringView(" = "), key);
-    if (!functions.Open())
-        ZyrThrowDbError(QString());
-    CRsFunkce function(GetDatabase());
-    for (; !functions.IsEOF(); functions.MoveNextRow())
-        function.FillPkInMemo(TextToLong(functions.GetFieldText(0, true, true)), memo, -1);
+    FillReferringPkInMemo(functions, QStringLiteral("nOrgStrukt"), key, memo);
 }
 
 void CRsOrgStrukt::PrepareHelperSets()

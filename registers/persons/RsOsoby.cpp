@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr long kMemoRowset = 10;
-
 bool IsPkltEdition()
 {
     const CQelShellApp* app = QelGetShellApp();
@@ -35,20 +33,6 @@ bool IsPkltEdition()
 long KeyOrNull(long key)
 {
     return key == 0 ? kPseudoNullLong : key;
-}
-
-// The rows of the table that refer to the person by the column, each with its own dependants.
-void FillReferringInMemo(CZyrRecordset& rows, const QString& column, long key, CZyrMemoTables& memo)
-{
-    rows.Initialize();
-    rows.SetMultiFetch(kMemoRowset, rows.GetKeyColumn());
-    rows.m_strFilter = column + QStringLiteral(" = ") + QString::number(key);
-    if (!rows.Open())
-        ZyrThrowDbError(QString());
-    const std::unique_ptr<CZyrRecordset> row = rows.CreateSameClass(rows.GetDatabase());
-    for (; !rows.IsEOF(); rows.MoveNextRow())
-        row->FillPkInMemo(CZyrRecordset::TextToLong(rows.GetFieldText(0, true, true)), memo, -1);
-    rows.Close();
 }
 
 } // namespace
@@ -286,9 +270,9 @@ void CRsOsoby::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
 {
     CRsBase::FillRelatedPkInMemo(key, memo);
     CRsSpoje contacts(GetDatabase());
-    FillReferringInMemo(contacts, QStringLiteral("nOsoby"), key, memo);
+    FillReferringPkInMemo(contacts, QStringLiteral("nOsoby"), key, memo);
     CRsOsobyFunkce functions(GetDatabase());
-    FillReferringInMemo(functions, QStringLiteral("nOsoby"), key, memo);
+    FillReferringPkInMemo(functions, QStringLiteral("nOsoby"), key, memo);
 }
 
 CRsOsobyKontakt::CRsOsobyKontakt(CZyrDatabase* pDatabase, const QString& order) : CRsOsoby(pDatabase), m_strOrder(order)

@@ -92,15 +92,7 @@ void CRsZpr::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
 {
     CRsBase::FillRelatedPkInMemo(key, memo);
     CRsSpoje contacts(GetDatabase());
-    contacts.InitializeWithoutLookups();
-    contacts.SetMultiFetch(10, contacts.GetKeyColumn());
-    contacts.m_strFilter = QStringLiteral("nZpr = ") + QString::number(key);
-    if (!contacts.Open())
-        ZyrThrowDbError(QString());
-    CRsSpoje contact(GetDatabase());
-    for (; !contacts.IsEOF(); contacts.MoveNextRow())
-        contact.FillPkInMemo(TextToLong(contacts.GetFieldText(0, true, true)), memo, -1);
-    contacts.Close();
+    FillReferringPkInMemo(contacts, QStringLiteral("nZpr"), key, memo);
 }
 
 void CRsZpr::AfterUpdate(bool saved)

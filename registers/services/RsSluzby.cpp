@@ -54,14 +54,7 @@ void CRsSluzby::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
 {
     CRsBase::FillRelatedPkInMemo(key, memo);
     CRsSluzbyPar parameters(GetDatabase());
-    parameters.InitializeWithoutLookups();
-    parameters.SetMultiFetch(10, QStringLiteral("SluzbyPar.nSluzbyPar"));
-    parameters.m_strFilter = SqlKeyTerm(QStringLiteral("nSluzby"), QLatin1StringView(" = "), key);
-    if (!parameters.Open())
-        ZyrThrowDbError(QString());
-    CRsSluzbyPar parameter(GetDatabase());
-    for (; !parameters.IsEOF(); parameters.MoveNextRow())
-        parameter.FillPkInMemo(TextToLong(parameters.GetFieldText(0, true, true)), memo, -1);
+    FillReferringPkInMemo(parameters, QStringLiteral("nSluzby"), key, memo);
 }
 
 void CRsSluzby::DefineUniqueKey()
