@@ -18,6 +18,13 @@
 
 namespace {
 
+// Stands where an embedded list will be; the list takes its place, its row and its visibility.
+class CListPlace : public QWidget
+{
+public:
+    QSize sizeHint() const override { return {360, 120}; }
+};
+
 // The layout of one area (outside the tabs, or one tab page): its group boxes in order, and
 // the controls without a group in a column of their own at the top.
 class CArea
@@ -118,6 +125,11 @@ QWidget* ZyrDropListField(const CZyrControlDecl& declaration)
     return new CZyrComboBox(declaration.column, true);
 }
 
+QWidget* ZyrListPlaceField(const CZyrControlDecl&)
+{
+    return new CListPlace;
+}
+
 std::vector<QWidget*> CZyrFormBuilder::Build(QWidget* content, const std::vector<CZyrControlDecl>& controls,
                                              const std::vector<CZyrGroupDecl>& groups,
                                              const std::vector<CZyrTabDecl>& tabs, QTabWidget*& tabWidget)
@@ -149,6 +161,8 @@ std::vector<QWidget*> CZyrFormBuilder::Build(QWidget* content, const std::vector
             // field it qualifies.
             button->setText(declaration.label);
             form->addRow(static_cast<QWidget*>(nullptr), control);
+        } else if (dynamic_cast<CListPlace*>(control)) {
+            form->addRow(control);
         } else {
             auto* label = new QLabel(declaration.label);
             label->setBuddy(control);

@@ -52,6 +52,9 @@ QWidget* ZyrLongTextField(const CZyrControlDecl& declaration);
 QWidget* ZyrCheckField(const CZyrControlDecl& declaration);
 QWidget* ZyrComboField(const CZyrControlDecl& declaration);
 QWidget* ZyrDropListField(const CZyrControlDecl& declaration);
+// The place of a list embedded in the form (CZyrListView::EmbedInForm): it spans its row and
+// gives way to the list when the form is first shown.
+QWidget* ZyrListPlaceField(const CZyrControlDecl& declaration);
 // A product field class constructed with its column.
 template <typename Control> QWidget* ZyrFieldOf(const CZyrControlDecl& declaration)
 {
@@ -61,9 +64,9 @@ template <typename Control> QWidget* ZyrFieldOf(const CZyrControlDecl& declarati
 // Lays a form out from its control table with Qt layouts: the controls outside the tabs first,
 // then the tab pages; within either, the group boxes in the order of their first control, each
 // a column of labels with the controls beside them at their natural widths (a check box or push
-// button carries its label itself and stands under the fields). The built layout's size hint is
-// the form's design size. The client area's layout is a CZyrEnlargeLayout, through which the
-// form's resize rules act.
+// button carries its label itself and stands under the fields; a list's place spans the row). The built layout's size
+// hint is the form's design size. The client area's layout is a CZyrEnlargeLayout, through which the form's resize
+// rules act.
 class CZyrFormBuilder
 {
 public:

@@ -4,6 +4,8 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/AppProfile.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrListModel.h"
@@ -642,6 +644,15 @@ void CZyrListView::EmbedInForm(int nCtrlId)
     AcceptRecordset(m_pSet);
     PrepareSelect();
     m_nCtrlId = nCtrlId;
+}
+
+void CZyrListView::DoControlExchange(CDataExchange* pDX)
+{
+    if (m_nCtrlId <= 0 || m_bPlacedInForm)
+        return;
+    ZyrReplaceControl(this, pDX->m_pDlgWnd, m_nCtrlId);
+    m_bPlacedInForm = true;
+    OnInitialUpdate();
 }
 
 void CZyrListView::SetSearchTemplateId(int nId)

@@ -69,6 +69,8 @@ public:
     virtual void BeforeOpenDocument();
     virtual void OpenDetail();
     virtual void AddNewRecord();
+    // An embedded list's first exchange puts it in the place of its control and fills it.
+    virtual void DoControlExchange(CDataExchange* pDX);
     virtual CZyrRecordset* GetRecordset();
     virtual void PrintList(int nCommand);
     virtual bool DeleteRecord();
@@ -150,6 +152,8 @@ public:
     // A list inside a form: its recordset hooks, its SELECT, and its control id.
     void EmbedInForm(int nCtrlId);
     int GetControlId() const { return m_nCtrlId; }
+    // The row of the form's sub-record becomes the current row, the sub-record staying as it is.
+    void SelectMasterRow();
 
     void PrepareSelect();
     void ResetContent();
@@ -327,6 +331,7 @@ private:
     bool m_bSearchOption = false;
     long m_nBatchSize = 500;
     int m_nCtrlId = 0;
+    bool m_bPlacedInForm = false;
     int m_nRowsLoaded = 0;
     int m_nRowsInBatch = 0;
     long m_nKeyToFill = 0;

@@ -582,8 +582,9 @@ void CZyrListView::AddFromParentForm()
     if (form->GetState() != CZyrRecordView::kBrowse && !form->SaveRecord())
         return;
     form->AddRecordFrom(GetMasterRecordset(), this);
+    // The form has put the focus on the control of the new row.
     if (CZyrFrameWnd* frame = GetParentFrame())
-        frame->ActivateView(form);
+        frame->SetActiveView(form);
 }
 
 // ---- Deleting.
@@ -851,6 +852,18 @@ void CZyrListView::RefreshRowFrom(CZyrRecordset* pSet)
         WriteCell(pSet, m_fieldIndexes[size_t(k)], k, row, insert);
     m_nCurrentRow = row;
     m_nCurrentKey = GetRowKey(row);
+}
+
+void CZyrListView::SelectMasterRow()
+{
+    const CZyrRecordset* master = GetMasterRecordset();
+    if (!master || master->IsEOF() || master->GetKey() <= 0)
+        return;
+    const int row = FindRowByKey(master->GetKey());
+    if (row < 0)
+        return;
+    const QScopedValueRollback updating(m_bUpdatingSelection, true);
+    SelectRow(row);
 }
 
 void CZyrListView::SelectPendingRow()

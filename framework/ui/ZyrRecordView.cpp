@@ -7,6 +7,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrEnlargeLayout.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTextEdit>
 
 namespace {
@@ -139,6 +141,26 @@ void CZyrRecordView::BindControls()
         if (!control->IsBound())
             control->BindColumn(this, m_pSet);
     }
+}
+
+void CZyrRecordView::EmbedDetailLists()
+{
+    CDataExchange dx(m_pContent, false);
+    for (CZyrListView* list : m_detailLists)
+        list->DoControlExchange(&dx);
+}
+
+void CZyrRecordView::FocusControl(int nId)
+{
+    QWidget* control = GetControl(nId);
+    if (!control)
+        return;
+    // A control on a hidden tab page takes no focus: its page comes forward first.
+    for (int page = 0; m_pTabs && page < m_pTabs->count(); ++page) {
+        if (m_pTabs->widget(page)->isAncestorOf(control))
+            m_pTabs->setCurrentIndex(page);
+    }
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void CZyrRecordView::DoDataExchange(CDataExchange* pDX)
@@ -516,8 +538,12 @@ bool CZyrRecordView::AddRecordFrom(CZyrRecordset* pSource, CZyrListView* pList)
     m_bProgrammaticExchange = true;
     UpdateFormData(false);
     m_bProgrammaticExchange = false;
-    if (pList)
+    if (pList) {
+        // The row being typed is none of the listed ones.
+        pList->DeselectCurrentRow();
         RefreshDetailLists(pList);
+    }
+    FocusControl(pSource->GetCtrlId());
     return true;
 }
 
@@ -618,6 +644,11 @@ bool CZyrRecordView::SaveRecord()
 bool CZyrRecordView::SaveOnce()
 {
     const EState saved = m_eState;
+    std::vector<CZyrRecordset*> addedRows;
+    for (const auto& row : m_pSet->GetSubRecords()) {
+        if (row->IsAdding())
+            addedRows.push_back(row.get());
+    }
     try {
         if (!m_pSet->Update() && !m_pSet->IsOwnRow()) {
             // The row of another node was not written; its edit stays pending.
@@ -638,7 +669,17 @@ bool CZyrRecordView::SaveOnce()
             }
             m_pSet->Requery();
         } else {
+            // A row just added beside a list stays in the row controls, as the list's current row.
+            std::vector<std::pair<CZyrRecordset*, long>> added;
+            for (CZyrRecordset* row : addedRows)
+                added.emplace_back(row, row->GetKey());
             ReloadDetailRecordsets();
+            for (const auto& [row, key] : added) {
+                if (key > 0) {
+                    row->SetKeyFilter(key);
+                    row->Requery();
+                }
+            }
         }
         OnAfterSave();
         NotifyAfterSave();

@@ -195,6 +195,10 @@ private:
     void OnEnter();
     void OnEscape();
     void BindControls();
+    // The detail lists embedded in place of a control of the layout take their places.
+    void EmbedDetailLists();
+    // The focus goes to the control, on its tab page.
+    void FocusControl(int nId);
     void AttachEnlargeControls();
     void SendToControls(int nId);
     void ShowDatabaseError(const QString& text) const;

@@ -164,6 +164,7 @@ void CZyrRecordView::OnInitialUpdate()
     if (m_pSet && !m_pSet->IsOpen())
         m_pSet->Open();
     BindControls();
+    EmbedDetailLists();
     UpdateFormData(false);
     AttachEnlargeControls();
     if (IsListDriven()) {
@@ -345,8 +346,13 @@ void CZyrRecordView::RefreshDetailLists(CZyrListView* pList)
         }
         return;
     }
-    for (CZyrListView* list : m_detailLists)
+    for (CZyrListView* list : m_detailLists) {
+        // The list reads its rows anew from the first, wherever its last filling left them.
+        if (CZyrRecordset* listSet = list->GetRecordset(); listSet && listSet->IsOpen())
+            listSet->MoveFirstRow();
         list->ResetContent();
+        list->SelectMasterRow();
+    }
     for (CZyrListView* list : m_detailLists)
         list->SelectPendingRow();
 }

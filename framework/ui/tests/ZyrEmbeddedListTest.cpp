@@ -1,0 +1,216 @@
+#include "framework/data/ZyrTableDdl.h"
+#include "framework/data/ZyrUniqFilter.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kCapKodSpoje = 9101;
+
+// A person's contacts: the rows of the embedded list and the row the form edits.
+class CRsFixKontakty : public CZyrDynCreate<CRsFixKontakty>
+{
+public:
+    explicit CRsFixKontakty(CZyrDatabase* pDatabase = nullptr) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Spoje"));
+        SetGenerateKey();
+        AddKeyColumn(QStringLiteral("nSpoje"), &m_nSpoje);
+        AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
+        AddColumn(QStringLiteral("KodSpoje"), &m_strKodSpoje, 50);
+    }
+    // An untouched new row names no number and is not written.
+    void DefineUniqueKey() override
+    {
+        CZyrUniqFilter number(this);
+        number.AddLong(&m_nOsoby, QStringLiteral("nOsoby"), true);
+        number.AddText(&m_strKodSpoje, QStringLiteral("KodSpoje"), false, true);
+        AddUniqueFilter(number);
+    }
+
+    long m_nSpoje = 0;
+    long m_nOsoby = 0;
+    QString m_strKodSpoje;
+};
+
+class CKontaktyList : public CZyrListView
+{
+public:
+    using CZyrListView::CZyrListView;
+    void DefineColumns() override { AddColumn("Spoje.KodSpoje", kCapKodSpoje, kColumnLeft, 150); }
+};
+
+// A person with his contacts on the second tab page: the list in place of control kList, the
+// contact's number in the row control kKodSpoje.
+class CKontaktyForm : public CZyrRecordView
+{
+public:
+    static constexpr int kPrijmeni = 7001;
+    static constexpr int kKodSpoje = 7011;
+    static constexpr int kList = 7012;
+
+    CKontaktyForm() : CZyrRecordView(CFixtureForm::kTemplate, kPrijmeni)
+    {
+        SetLayout({{.id = kPrijmeni, .field = ZyrEditField, .column = "Prijmeni", .label = "Příjmení:"},
+                   {.id = kKodSpoje, .field = ZyrEditField, .column = "Spoje.KodSpoje", .label = "Spojení:", .tab = 1},
+                   {.id = kList, .field = ZyrListPlaceField, .tab = 1}},
+                  {}, {{.captionId = 0, .caption = "Osoba"}, {.captionId = 0, .caption = "Spojení"}});
+    }
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override
+    {
+        auto* person = static_cast<CRsFixOsoby*>(pSet);
+        person->Initialize();
+        auto* contacts = person->AddChild(QStringLiteral("nOsoby"), QString(),
+                                          std::make_unique<CRsFixKontakty>(pSet->GetDatabase()));
+        auto row = std::make_unique<CRsFixKontakty>(pSet->GetDatabase());
+        long* owner = &row->m_nOsoby;
+        m_pRow = person->AddSubRecord(contacts, std::move(row), owner, kKodSpoje);
+        m_pList = new CKontaktyList(contacts);
+        AddDetailList(m_pList)->EmbedInForm(kList);
+        return true;
+    }
+
+    CRsFixKontakty* m_pRow = nullptr;
+    CKontaktyList* m_pList = nullptr;
+};
+
+class ZyrEmbeddedListTest : public UiDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        UiDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ZyrAddStrings({{kCapKodSpoje, QStringLiteral("Spojení")}});
+        CreateFixture(2);
+        const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
+        ZyrDb().ExecuteSQL(CreateTableStatement(CRsFixKontakty(&ZyrDb()), dialect));
+        ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Spoje VALUES (1, 1, '111 222 333'), (2, 1, 'novak@kraj.cz'), "
+                                          "(3, 2, '999 888 777')"));
+    }
+
+    // The form of the persons of the filter in a form frame of its own.
+    CKontaktyForm* OpenForm(const QString& filter)
+    {
+        auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormFrame);
+        CZyrParamCreate request;
+        request.m_strFilter = filter;
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, 0));
+        auto* form = new CKontaktyForm;
+        auto person = std::make_unique<CRsFixOsoby>(&ZyrDb());
+        frame->resize(640, 480);
+        frame->show();
+        EXPECT_TRUE(document->OpenFormView(form, frame, std::move(person)));
+        frame->activateWindow();
+        QApplication::processEvents();
+        return form;
+    }
+
+    static QLineEdit* Edit(CKontaktyForm* form, int nId) { return dynamic_cast<QLineEdit*>(form->GetControl(nId)); }
+
+    static QStringList ListedNumbers(CKontaktyForm* form)
+    {
+        QStringList numbers;
+        for (int row = 0; row < form->m_pList->GetRowCount(); ++row)
+            numbers << form->m_pList->GetCellText(row, 1);
+        return numbers;
+    }
+};
+
+TEST_P(ZyrEmbeddedListTest, TheListStandsInItsPlaceAndItsRowIsInTheRowControls)
+{
+    CKontaktyForm* form = OpenForm(QStringLiteral("Osoby.nOsoby = 1"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetControl(CKontaktyForm::kList), form->m_pList);
+    EXPECT_TRUE(form->GetTabs()->widget(1)->isAncestorOf(form->m_pList));
+    EXPECT_EQ(ListedNumbers(form), QStringList({"111 222 333", "novak@kraj.cz"}));
+    EXPECT_EQ(form->m_pList->GetCurrentRow(), 0);
+    EXPECT_EQ(Edit(form, CKontaktyForm::kKodSpoje)->text(), "111 222 333");
+
+    form->m_pList->SelectRow(1);
+    QApplication::processEvents();
+    EXPECT_EQ(Edit(form, CKontaktyForm::kKodSpoje)->text(), "novak@kraj.cz");
+
+    // The row controls edit the chosen row; saving the form writes it.
+    form->GetTabs()->setCurrentIndex(1);
+    QLineEdit* number = Edit(form, CKontaktyForm::kKodSpoje);
+    number->setFocus();
+    number->selectAll();
+    TypeInto(number, "jan.novak@kraj.cz");
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Rows("SELECT nSpoje, nOsoby, KodSpoje FROM Spoje ORDER BY nSpoje"),
+              QStringList({"1|1|111 222 333", "2|1|jan.novak@kraj.cz", "3|2|999 888 777"}));
+    EXPECT_EQ(ListedNumbers(form), QStringList({"111 222 333", "jan.novak@kraj.cz"}));
+    EXPECT_EQ(form->m_pList->GetCurrentRow(), 1) << "the saved row stays current";
+    EXPECT_EQ(Edit(form, CKontaktyForm::kKodSpoje)->text(), "jan.novak@kraj.cz");
+}
+
+TEST_P(ZyrEmbeddedListTest, NewInTheListStartsARowThatIsSavedWithTheForm)
+{
+    CKontaktyForm* form = OpenForm(QStringLiteral("Osoby.nOsoby = 1"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(ZyrSendCommand(form->m_pList, kCmdNew));
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kPasted);
+    QLineEdit* number = Edit(form, CKontaktyForm::kKodSpoje);
+    EXPECT_EQ(number->text(), "");
+    EXPECT_EQ(form->GetTabs()->currentIndex(), 1) << "the page of the row controls is shown";
+    EXPECT_EQ(QApplication::focusWidget(), number);
+    EXPECT_EQ(form->m_pList->GetCurrentRow(), -1) << "no listed row is the one being typed";
+
+    TypeInto(number, "602 111 222");
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Rows("SELECT nOsoby, KodSpoje FROM Spoje WHERE nSpoje > 3"), QStringList({"1|602 111 222"}));
+    EXPECT_EQ(ListedNumbers(form), QStringList({"111 222 333", "novak@kraj.cz", "602 111 222"}));
+    EXPECT_EQ(form->m_pList->GetCurrentRow(), 2);
+    EXPECT_EQ(number->text(), "602 111 222");
+
+    // A new row left empty is not written.
+    EXPECT_TRUE(ZyrSendCommand(form->m_pList, kCmdNew));
+    Edit(form, CKontaktyForm::kPrijmeni)->setFocus();
+    TypeInto(Edit(form, CKontaktyForm::kPrijmeni), "X");
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_EQ(Rows("SELECT nSpoje, KodSpoje FROM Spoje WHERE nSpoje > 4"), QStringList());
+}
+
+TEST_P(ZyrEmbeddedListTest, ANewPersonGetsHisFirstContactWithHisKey)
+{
+    CKontaktyForm* form = OpenForm(QStringLiteral("Osoby.Prijmeni = 'Marková'"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    EXPECT_EQ(form->m_pList->GetRowCount(), 0);
+    TypeInto(Edit(form, CKontaktyForm::kPrijmeni), "Marková");
+    TypeInto(Edit(form, CKontaktyForm::kKodSpoje), "777 000 111");
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    const QStringList key = Rows("SELECT nOsoby FROM Osoby WHERE Prijmeni = 'Marková'");
+    ASSERT_EQ(key.size(), 1);
+    EXPECT_EQ(Rows("SELECT nOsoby, KodSpoje FROM Spoje WHERE nSpoje > 3"), QStringList({key[0] + "|777 000 111"}));
+    EXPECT_EQ(ListedNumbers(form), QStringList({"777 000 111"}));
+}
+
+TEST_P(ZyrEmbeddedListTest, DeletingARowOfTheListPutsTheNextOneIntoTheRowControls)
+{
+    CKontaktyForm* form = OpenForm(QStringLiteral("Osoby.nOsoby = 1"));
+    ASSERT_NE(form, nullptr);
+    Messages().m_answers = {IDYES};
+    EXPECT_TRUE(ZyrSendCommand(form->m_pList, kCmdDelete));
+    EXPECT_EQ(Rows("SELECT nSpoje FROM Spoje ORDER BY nSpoje"), QStringList({"2", "3"}));
+    EXPECT_EQ(ListedNumbers(form), QStringList({"novak@kraj.cz"}));
+    EXPECT_EQ(Edit(form, CKontaktyForm::kKodSpoje)->text(), "novak@kraj.cz");
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrEmbeddedListTest);
+
+} // namespace
