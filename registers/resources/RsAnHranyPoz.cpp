@@ -1,6 +1,7 @@
 #include "registers/resources/RsAnHranyPoz.h"
 
-#include "app/core/QelParam.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "registers/resources/KodAnHranyPoz.h"
 #include "registers/resources/ResourceDelete.h"
@@ -26,8 +27,8 @@ long LongColumn(const CZyrRecordset& recordset, const QString& name)
 
 long OwnNodeKey()
 {
-    CQelParam* param = QelGetParam();
-    return param ? param->GetOwnNode() : 0;
+    CZyrParamGlobal* parameters = ZyrAppParamGlobal();
+    return parameters ? parameters->GetOwnNode() : 0;
 }
 
 // Titles before, surname, first name, and after a comma the titles after.
