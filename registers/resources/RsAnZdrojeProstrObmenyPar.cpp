@@ -4,6 +4,7 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/util/NumberText.h"
 #include "registers/resources/ClassifyReasonForMovements.h"
+#include "registers/resources/ParameterRows.h"
 #include "registers/resources/RsAnZdrojePar.h"
 
 namespace {
@@ -45,12 +46,10 @@ CRsAnZdrojeProstrObmenyPar::CRsAnZdrojeProstrObmenyPar(CZyrDatabase* pDatabase)
                                                                  {"varOP_ObmenaDo_Pozn", &m_varOP_ObmenaDo_Pozn},
                                                                  {"varOP_ExpirDo_Pozn", &m_varOP_ExpirDo_Pozn}})
         AddVariable(QString::fromLatin1(name), member);
-    m_pAnZdrojePar->Initialize();
-    m_pAnZdrojePar->m_pTypyPar->SetUsed();
-    m_pAnZdrojePar->RemoveUnusedLookups();
-    m_pAnZdrojePar->SetMultiFetch(kRowset, QStringLiteral("TypyPar.gTypu, TypyPar.NazTypu, HodnParNum, HodnParText, "
-                                                          "HodnParDat, HodnParLog, Pozn"));
-    m_pAnZdrojePar->SetSort(QStringLiteral("AnZdrojePar.w_datupd"));
+    PrepareParameterRows(*m_pAnZdrojePar, *m_pAnZdrojePar->m_pTypyPar,
+                         QStringLiteral("TypyPar.gTypu, TypyPar.NazTypu, HodnParNum, HodnParText, HodnParDat, "
+                                        "HodnParLog, Pozn"),
+                         QStringLiteral("AnZdrojePar.w_datupd"));
 }
 
 CRsAnZdrojeProstrObmenyPar::~CRsAnZdrojeProstrObmenyPar() = default;

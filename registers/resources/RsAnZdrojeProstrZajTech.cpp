@@ -2,15 +2,10 @@
 
 #include "app/core/RsTypy.h"
 #include "framework/data/ZyrDbError.h"
+#include "registers/resources/ParameterRows.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsProstrPar.h"
-
-namespace {
-
-constexpr long kParameterRowset = 10;
-
-} // namespace
 
 CRsAnZdrojeProstrZajTech::CRsAnZdrojeProstrZajTech(CZyrDatabase* pDatabase)
     : CZyrDynCreate(pDatabase), m_pProstrPar(std::make_unique<CRsProstrPar>(GetDatabase())),
@@ -31,18 +26,12 @@ CRsAnZdrojeProstrZajTech::CRsAnZdrojeProstrZajTech(CZyrDatabase* pDatabase)
                                                                  {"varZT_CisPoj", &m_varZT_CisPoj},
                                                                  {"varZT_Vin", &m_varZT_Vin}})
         AddVariable(QString::fromLatin1(name), member);
-    m_pProstrPar->Initialize();
-    m_pProstrPar->m_pTypyPar->SetUsed();
-    m_pProstrPar->RemoveUnusedLookups();
-    m_pProstrPar->SetMultiFetch(kParameterRowset, QStringLiteral("TypyPar.gTypu, TypyPar.NazTypu, HodnParNum, "
-                                                                 "HodnParText"));
-    m_pProstrPar->SetSort(QStringLiteral("ProstrPar.w_datupd"));
-    m_pAnZdrojePar->Initialize();
-    m_pAnZdrojePar->m_pTypyPar->SetUsed();
-    m_pAnZdrojePar->RemoveUnusedLookups();
-    m_pAnZdrojePar->SetMultiFetch(kParameterRowset, QStringLiteral("TypyPar.gTypu, TypyPar.NazTypu, HodnParNum, "
-                                                                   "HodnParText, HodnParDat"));
-    m_pAnZdrojePar->SetSort(QStringLiteral("AnZdrojePar.w_datupd"));
+    PrepareParameterRows(*m_pProstrPar, *m_pProstrPar->m_pTypyPar,
+                         QStringLiteral("TypyPar.gTypu, TypyPar.NazTypu, HodnParNum, HodnParText"),
+                         QStringLiteral("ProstrPar.w_datupd"));
+    PrepareParameterRows(*m_pAnZdrojePar, *m_pAnZdrojePar->m_pTypyPar,
+                         QStringLiteral("TypyPar.gTypu, TypyPar.NazTypu, HodnParNum, HodnParText, HodnParDat"),
+                         QStringLiteral("AnZdrojePar.w_datupd"));
 }
 
 CRsAnZdrojeProstrZajTech::~CRsAnZdrojeProstrZajTech() = default;
