@@ -9,7 +9,9 @@
 #include "maps/RsMapPodklDat.h"
 #include "maps/RsMapPodklSoub.h"
 #include "maps/RsMapPodklZdroje.h"
+#include "maps/RsShpZdroje.h"
 #include "maps/engine/MapEngineTables.h"
+#include "registers/resources/RsAnZdrojeSkupPol.h"
 
 void QelRegisterMapsTables()
 {
@@ -21,4 +23,7 @@ void QelRegisterMapsTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapPodklDat>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapPodklZdroje>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapObr>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsShpZdroje>());
+    // The items of resource groups refer to the groups registered above.
+    QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdrojeSkupPol>());
 }

@@ -37,6 +37,7 @@ CRsEvidDokl::CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("JeStavAkt"), &m_strJeStavAkt, 1);
     AddColumn(QStringLiteral("JeOchr1"), &m_strJeOchr1, 1);
     AddColumn(QStringLiteral("JeOchr2"), &m_strJeOchr2, 1);
+    AddColumn(QStringLiteral("KodDuvodu"), &m_nKodDuvodu);
 }
 
 void CRsEvidDokl::AddStoreLookup()

@@ -64,6 +64,8 @@ public:
     QString m_strJeStavAkt;
     QString m_strJeOchr1;
     QString m_strJeOchr2;
+    // The reason of the document (CKodDuvodu).
+    long m_nKodDuvodu = kPseudoNullLong;
 
     // The store lookup of the documents of one kind.
     CRsEvidSklady* m_pEvidSklady = nullptr;

@@ -3,6 +3,7 @@
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "stock/RsEvidDokl.h"
+#include "stock/RsEvidDoklPol.h"
 #include "stock/RsEvidInvent.h"
 #include "stock/RsEvidInventSkup.h"
 #include "stock/RsUdal.h"
@@ -13,4 +14,5 @@ void QelRegisterStockTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInventSkup>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsUdal>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklPol>());
 }

@@ -1,7 +1,7 @@
 #include "app/core/KodEnums.h"
 #include "framework/platform/PseudoNull.h"
 #include "maps/engine/StylBodu.h"
-#include "measures/KodAnHranyPoz.h"
+#include "registers/resources/KodAnHranyPoz.h"
 
 #include <gtest/gtest.h>
 

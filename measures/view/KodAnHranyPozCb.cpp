@@ -3,7 +3,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "measures/RsAnHrany.h"
-#include "measures/RsAnHranyPoz.h"
+#include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 
@@ -19,7 +19,7 @@ std::optional<CKodAnHranyPoz> CKodAnHranyPozCb::RequirementCodes() const
     if (!requirement)
         return std::nullopt;
     const CRsAnZdroje* resource = requirement->GetResourceRecordset();
-    const CRsAnHrany* task = requirement->GetTaskRecordset();
+    const auto* task = dynamic_cast<const CRsAnHrany*>(requirement->GetTaskRecordset());
     if (!resource || !task)
         return std::nullopt;
     const long kind = resource->m_nKodTypu == CRsAnZdroje::kMeans && resource->m_pProstr

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/entity/QelComboBox.h"
-#include "measures/KodAnHranyPoz.h"
+#include "registers/resources/KodAnHranyPoz.h"
 
 #include <optional>
 

@@ -4,6 +4,7 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePar.h"
+#include "registers/resources/RsAnZdrojeStru.h"
 #include "registers/resources/RsMJ.h"
 #include "registers/resources/RsPotreby.h"
 #include "registers/resources/RsProstr.h"
@@ -22,6 +23,7 @@ void QelRegisterResourcesTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsSkupiny>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdroje>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdrojePar>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdrojeStru>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsProstrPar>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsProstrObr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsProstrSoupr>());

@@ -12,8 +12,10 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsSpoje.h"
 #include "registers/resources/ResourceDelete.h"
 #include "registers/resources/RsAnZdrojePar.h"
+#include "registers/resources/RsAnZdrojeStru.h"
 #include "registers/resources/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
@@ -135,6 +137,30 @@ CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase, bool attachLookups) : CZyrDynC
     AddVariable(QStringLiteral("varMnoStavPozPom"), &m_varMnoStavPozPom);
     AddVariable(QStringLiteral("varMnoStavPozMan"), &m_varMnoStavPozMan);
     AddVariable(QStringLiteral("varOpravneni"), &m_varOpravneni);
+    for (const auto& [name, member] : std::initializer_list<std::pair<const char*, QString*>>{
+             {"varOsobyFull", &m_varOsobyFull},
+             {"varOsobyFullPrijmeni", &m_varOsobyFullPrijmeni},
+             {"varOsobyFullPrijmeniTitulyZa", &m_varOsobyFullPrijmeniTitulyZa},
+             {"varOsobyAdresyFull", &m_varOsobyAdresyFull},
+             {"varPracovAdresyFull", &m_varPracovAdresyFull},
+             {"varOrgStruktAdresyFull", &m_varOrgStruktAdresyFull},
+             {"varOrgAdresyFull", &m_varOrgAdresyFull},
+             {"varOsobySpojeFull", &m_varOsobySpojeFull},
+             {"varOsobySpojeFullLine", &m_varOsobySpojeFullLine},
+             {"varPracovSpojeFull", &m_varPracovSpojeFull},
+             {"varPracovSpojeFullLine", &m_varPracovSpojeFullLine},
+             {"varOrgStruktSpojeFull", &m_varOrgStruktSpojeFull},
+             {"varOrgStruktSpojeFullLine", &m_varOrgStruktSpojeFullLine},
+             {"varOrgSpojeFull", &m_varOrgSpojeFull},
+             {"varOrgSpojeFullLine", &m_varOrgSpojeFullLine},
+             {"varOsobyFullIdeAdrSpoj", &m_varOsobyFullIdeAdrSpoj},
+             {"varHodnost", &m_varHodnost},
+             {"varCvo", &m_varCvo},
+             {"varOrgStruktNazIde", &m_varOrgStruktNazIde},
+             {"varNazOrgStruktTree", &m_varNazOrgStruktTree},
+             {"varHodnPar", &m_varHodnPar},
+             {"varNazSmluvniUrovne", &m_varNazSmluvniUrovne}})
+        AddVariable(QString::fromLatin1(name), member);
     if (!attachLookups)
         return;
     m_pProstr = AddLookup(&m_nProstr, QStringLiteral("nProstr"), std::make_unique<CRsProstr>(pDatabase));
@@ -213,6 +239,31 @@ void CRsAnZdroje::InitForDelete()
     dependant("AnVystUdal", "nAnZdroje", "AnZdrojeAnVystUdal_nAnZdroje");
     dependant("AnVystZdroje", "nAnZdroje", "AnZdrojeAnVystZdroje_nAnZdroje");
     dependant("EvidDoklPol", "nAnZdroje", "AnZdrojeEvidDoklPol_nAnZdroje", EZyrDependant::Cascade);
+}
+
+void CRsAnZdroje::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+{
+    CRsBase::FillRelatedPkInMemo(key, memo);
+    if (!IsFullDetails())
+        InitFullDetails();
+    const QString resource = QStringLiteral("nAnZdroje");
+    CRsAnZdrojePar parameters(GetDatabase());
+    FillReferringPkInMemo(parameters, resource, key, memo);
+    // The stock items, positions and group items belong to modules above this one.
+    const auto referring = [&](const char* table, const QString& column) {
+        if (const CZyrRecordsetClass* rows = GetDatabase()->FindRecordsetClass(QString::fromLatin1(table)))
+            FillReferringPkInMemo(*rows->CreateObject(GetDatabase()), column, key, memo);
+    };
+    if (m_bMemoSkipStockItems)
+        return;
+    referring("EvidDoklPol", resource);
+    if (m_bMemoSkipGroupData)
+        return;
+    referring("AnZdrojeSkupPol", resource);
+    referring("ShpZdroje", resource);
+    // The structure rows under this resource; those that name it as a member belong to their owner.
+    CRsAnZdrojeStru structure(GetDatabase(), false);
+    FillReferringPkInMemo(structure, QStringLiteral("nAnZdrojeVys"), key, memo);
 }
 
 QString CRsAnZdroje::GetBaseFilter() const

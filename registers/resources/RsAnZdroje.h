@@ -3,6 +3,8 @@
 #include "framework/data/RsBase.h"
 #include "registers/sites/SkladyFlagMaster.h"
 
+#include <memory>
+
 class CRsDoc;
 class CRsEvidSklady;
 class CRsFunkce;
@@ -14,6 +16,7 @@ class CRsProstr;
 class CRsSklady;
 class CRsSkupiny;
 class CRsSluzby;
+class CRsSpoje;
 class CRsSmlouvy;
 class CRsUcelUziti;
 
@@ -31,6 +34,39 @@ public:
     explicit CRsAnZdroje(CZyrDatabase* pDatabase = nullptr);
     // Without lookups the recordset reads AnZdroje alone.
     CRsAnZdroje(CZyrDatabase* pDatabase, bool attachLookups);
+    ~CRsAnZdroje() override;
+
+    // ---- The owner of the resource in one statement: its organisation, unit, function, person
+    // and workplace with their workplaces, buildings and addresses under fixed aliases (AdrOrg,
+    // OSPrac, OSPracBud, OSAdrPrac, AdrPrech, AdrTrv, Prac, PracBud, AdrPrac), the columns the
+    // owner texts read, and the contacts recordset that the contact texts read. Called before
+    // opening; a second call replaces the contacts recordset.
+    void JoinContactLookups();
+    // The person's security clearance and special facts, and the text of the valid ones.
+    void FetchClearanceColumns();
+    // The derived texts an opener asks for; each costs joined columns, the contacts a query a row.
+    void UseOsobyFull() { m_bOsobyFull = true; }
+    void UseOsobyFullPrijmeni() { m_bOsobyFullPrijmeni = true; }
+    void UseOsobyAdresy() { m_bOsobyAdresy = true; }
+    void UsePracovAdresy() { m_bPracovAdresy = true; }
+    void UseOsobySpoje() { m_bOsobySpoje = true; }
+    void UsePracovSpoje() { m_bPracovSpoje = true; }
+    void UseContactsByType() { m_bContactsByType = true; }
+    void UseSpojePopis() { m_bSpojePopis = true; }
+    void UseAddressFallback() { m_bAddressFallback = true; }
+    void UseHodnost() { m_bHodnost = true; }
+    void UseCvo() { m_bCvo = true; }
+    void UseOrgStruktNazIde() { m_bOrgStruktNazIde = true; }
+    void UseSmluvniUrovne() { m_bSmluvniUrovne = true; }
+    // The person with identifier, addresses and contacts in one line, with the texts it joins.
+    void UseOwnerLookups();
+    // The label of a contact kind ("tel: ", "mob: ", ...); empty for a kind without one.
+    QString GetContactLabel(long typeKey) const;
+
+    // ---- The key memo of a transfer: the stock documents leave out the stock items of the
+    // resources they bring, the transfer wizard the group items, positions and structure.
+    void SetMemoSkipStockItems() { m_bMemoSkipStockItems = true; }
+    void SetMemoSkipGroupData() { m_bMemoSkipGroupData = true; }
 
     // The kind this recordset lists and writes; none lists every kind.
     void SetKodTypu(long kind) { m_nKindFilter = kind; }
@@ -137,6 +173,28 @@ public:
     QString m_varMnoStavPozPom;
     QString m_varMnoStavPozMan;
     QString m_varOpravneni;
+    QString m_varOsobyFull;
+    QString m_varOsobyFullPrijmeni;
+    QString m_varOsobyFullPrijmeniTitulyZa;
+    QString m_varOsobyAdresyFull;
+    QString m_varPracovAdresyFull;
+    QString m_varOrgStruktAdresyFull;
+    QString m_varOrgAdresyFull;
+    QString m_varOsobySpojeFull;
+    QString m_varOsobySpojeFullLine;
+    QString m_varPracovSpojeFull;
+    QString m_varPracovSpojeFullLine;
+    QString m_varOrgStruktSpojeFull;
+    QString m_varOrgStruktSpojeFullLine;
+    QString m_varOrgSpojeFull;
+    QString m_varOrgSpojeFullLine;
+    QString m_varOsobyFullIdeAdrSpoj;
+    QString m_varHodnost;
+    QString m_varCvo;
+    QString m_varOrgStruktNazIde;
+    QString m_varNazOrgStruktTree;
+    QString m_varHodnPar;
+    QString m_varNazSmluvniUrovne;
 
     CZyrLookup<CRsProstr> m_pProstr;
     CZyrLookup<CRsOrg> m_pOrg;
@@ -155,6 +213,14 @@ public:
     CZyrLookup<CRsUcelUziti> m_pUcelUziti;
 
 protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    // Empties the derived texts of the owner, the contacts and the units.
+    void OnBeforeOpen() override;
+    // Builds the derived texts of the row the opener asked for.
+    void OnRowChanged() override;
+    // The contact texts of the row's owners: by kind in six groups, or every contact in order.
+    virtual void LoadContactsByType();
+    virtual void LoadContactLines();
     // A greatest identifier with two dashes numbers on from its part before the second one.
     void AdjustMaxText(QString& text) override;
     bool BeforeSave() override;
@@ -167,8 +233,35 @@ private:
     void RecalculateTotals();
     bool IsLogisticsNode() const;
 
+    // The contacts of the row's owners, in stored order; none until JoinContactLookups.
+    bool OpenRowContacts();
+    // The entry of the contacts recordset's current row: label, number and description.
+    QString ContactEntry(const QString& label) const;
+    void BuildOwnerTexts();
+    void BuildUnitTexts();
+    void BuildQuantityTexts();
+    void BuildClearanceText();
+
     long m_nKindFilter = kPseudoNullLong;
     bool m_bNameNotUnique = false;
+    bool m_bOsobyFull = false;
+    bool m_bOsobyFullPrijmeni = false;
+    bool m_bOsobyAdresy = false;
+    bool m_bPracovAdresy = false;
+    bool m_bOsobySpoje = false;
+    bool m_bPracovSpoje = false;
+    bool m_bContactsByType = false;
+    bool m_bSpojePopis = false;
+    bool m_bAddressFallback = false;
+    bool m_bHodnost = false;
+    bool m_bCvo = false;
+    bool m_bOrgStruktNazIde = false;
+    bool m_bSmluvniUrovne = false;
+    bool m_bOwnerFull = false;
+    bool m_bClearance = false;
+    bool m_bMemoSkipStockItems = false;
+    bool m_bMemoSkipGroupData = false;
+    std::unique_ptr<CRsSpoje> m_pSpoje;
 };
 
 // The resources of one kind: the kind is the base filter, and a saved row takes it.

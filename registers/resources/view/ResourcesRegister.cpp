@@ -1,7 +1,10 @@
 #include "registers/resources/view/ResourcesRegister.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "registers/resources/ResourcesTables.h"
+#include "registers/resources/view/MobilSilyList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 namespace {
@@ -16,10 +19,17 @@ constexpr SQelReportRow kReports[] = {
 #include "registers/resources/view/ResourcesReports.inc"
 };
 
+constexpr SZyrStringRow kCaptions[] = {
+#include "registers/resources/view/ResourcesCaptions.inc"
+};
+
 } // namespace
 
 void QelRegisterResourcesRegister()
 {
     QelRegisterResourcesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrAddStringTable(kCaptions);
+    // The mobile resource form embeds the list of its forces.
+    ZyrRegisterViewClassOf<CMobilSilyList>("CMobilSilyList");
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers everything the register of resources of forces, means and services and crisis-management groups brings: its tables, classes and template
-// rows.
+// Registers everything the register of resources of forces, means and services and crisis-management groups brings: its
+// tables, classes and template rows.
 void QelRegisterResourcesRegister();

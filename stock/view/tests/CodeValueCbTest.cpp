@@ -6,10 +6,10 @@
 #include "maps/engine/MapDataTypes.h"
 #include "maps/view/KodTypuDatCb.h"
 #include "measures/RsAnHrany.h"
-#include "measures/RsAnHranyPoz.h"
 #include "measures/view/KodAnHranyPozCb.h"
 #include "query/view/WizQPage.h"
 #include "registers/railway/view/KodKvalifCb.h"
+#include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "stock/view/StockCodeCb.h"
@@ -265,6 +265,10 @@ struct SBoundRequirement
 
     SBoundRequirement(const SRequirement& r, long code)
     {
+        // Without a database no registry names the tasks' table: the task lookup is attached here.
+        if (!requirement.m_pAnHrany)
+            requirement.m_pAnHrany = requirement.AddLookup(&requirement.m_nAnHrany, QStringLiteral("nAnHrany"),
+                                                           std::make_unique<CRsAnHrany>());
         if (r.task)
             requirement.m_pAnHrany->SetUsed();
         if (r.resource) {
@@ -273,7 +277,7 @@ struct SBoundRequirement
         }
         EXPECT_TRUE(kinds.Bind(&form, kCombo, &requirement.m_nKodAnHranyPoz, &requirement));
         // Binding may open the form's recordset: the record is filled in after it.
-        if (CRsAnHrany* task = requirement.GetTaskRecordset())
+        if (auto* task = dynamic_cast<CRsAnHrany*>(requirement.GetTaskRecordset()))
             task->m_nKodUkolu = r.taskKind;
         if (CRsAnZdroje* means = requirement.GetResourceRecordset()) {
             means->m_nKodTypu = r.resourceKind;

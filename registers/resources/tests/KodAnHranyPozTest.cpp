@@ -1,4 +1,4 @@
-#include "measures/KodAnHranyPoz.h"
+#include "registers/resources/KodAnHranyPoz.h"
 
 #include "app/core/SeedTypeTables.h"
 #include "app/core/testkit/ProductTestSupport.h"

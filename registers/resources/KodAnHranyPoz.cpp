@@ -1,4 +1,4 @@
-#include "measures/KodAnHranyPoz.h"
+#include "registers/resources/KodAnHranyPoz.h"
 
 #include "app/core/SeededKinds.h"
 #include "framework/data/ZyrRecordset.h"

@@ -1,0 +1,229 @@
+#include "registers/resources/RsAnZdrojeProstrObmenyPar.h"
+
+#include "app/core/RsTypy.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/util/NumberText.h"
+#include "registers/resources/ClassifyReasonForMovements.h"
+#include "registers/resources/ParameterRows.h"
+#include "registers/resources/RsAnZdrojePar.h"
+
+namespace {
+
+constexpr long kRowset = 10;
+constexpr int kQuantityDecimals = 5;
+constexpr int kValueDecimals = 2;
+constexpr int kPreciseDecimals = 9;
+const QString kNoSum = QStringLiteral("0.0");
+
+// KodEvidDokl of receipts, issues and transfers; Znam of the incoming side.
+constexpr long kReceipt = 0;
+constexpr long kIssue = 1;
+constexpr long kTransfer = 3;
+constexpr long kIncoming = 1;
+
+void Add(QString& sum, const QString& amount)
+{
+    if (!amount.isEmpty())
+        sum = AddNumberText(sum, amount, kQuantityDecimals);
+}
+
+void Subtract(QString& sum, const QString& amount)
+{
+    if (!amount.isEmpty())
+        sum = SubtractNumberText(sum, amount, kQuantityDecimals);
+}
+
+} // namespace
+
+CRsAnZdrojeProstrObmenyPar::CRsAnZdrojeProstrObmenyPar(CZyrDatabase* pDatabase)
+    : CZyrDynCreate(pDatabase), m_pAnZdrojePar(std::make_unique<CRsAnZdrojePar>(GetDatabase()))
+{
+    for (const auto& [name, member] :
+         std::initializer_list<std::pair<const char*, QString*>>{{"varOP_ObmenaOd", &m_varOP_ObmenaOd},
+                                                                 {"varOP_ObmenaDo", &m_varOP_ObmenaDo},
+                                                                 {"varOP_ExpirDo", &m_varOP_ExpirDo},
+                                                                 {"varOP_ObmenaOd_Pozn", &m_varOP_ObmenaOd_Pozn},
+                                                                 {"varOP_ObmenaDo_Pozn", &m_varOP_ObmenaDo_Pozn},
+                                                                 {"varOP_ExpirDo_Pozn", &m_varOP_ExpirDo_Pozn}})
+        AddVariable(QString::fromLatin1(name), member);
+    PrepareParameterRows(*m_pAnZdrojePar, *m_pAnZdrojePar->m_pTypyPar,
+                         QStringLiteral("TypyPar.gTypu, TypyPar.NazTypu, HodnParNum, HodnParText, HodnParDat, "
+                                        "HodnParLog, Pozn"),
+                         QStringLiteral("AnZdrojePar.w_datupd"));
+}
+
+CRsAnZdrojeProstrObmenyPar::~CRsAnZdrojeProstrObmenyPar() = default;
+
+bool CRsAnZdrojeProstrObmenyPar::HasNoExchangeTexts() const
+{
+    for (const QString* text : {&m_varOP_ObmenaOd, &m_varOP_ObmenaDo, &m_varOP_ExpirDo, &m_varOP_ObmenaOd_Pozn,
+                                &m_varOP_ObmenaDo_Pozn, &m_varOP_ExpirDo_Pozn}) {
+        if (!text->isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool CRsAnZdrojeProstrObmenyPar::SkipRow()
+{
+    return m_bExchangeOnly && !IsEOF() && HasNoExchangeTexts();
+}
+
+void CRsAnZdrojeProstrObmenyPar::OnBeforeOpen()
+{
+    CRsAnZdrojeProstr::OnBeforeOpen();
+    for (QString* text : {&m_varOP_ObmenaOd, &m_varOP_ObmenaDo, &m_varOP_ExpirDo, &m_varOP_ObmenaOd_Pozn,
+                          &m_varOP_ObmenaDo_Pozn, &m_varOP_ExpirDo_Pozn})
+        text->clear();
+}
+
+void CRsAnZdrojeProstrObmenyPar::OnRowChanged()
+{
+    CRsAnZdrojeProstr::OnRowChanged();
+    if (IsEOF())
+        return;
+    const struct
+    {
+        const char* guid;
+        QString* value;
+        QString* note;
+    } exchanges[] = {
+        {"9B18478A-71A4-4B9B-B69A-914D437A8C14", &m_varOP_ObmenaOd, &m_varOP_ObmenaOd_Pozn},
+        {"2CFD40F3-3628-4C79-89C3-B871870081F0", &m_varOP_ObmenaDo, &m_varOP_ObmenaDo_Pozn},
+        {"F989056C-D259-4A39-8398-01BB77F69A9C", &m_varOP_ExpirDo, &m_varOP_ExpirDo_Pozn},
+    };
+    m_pAnZdrojePar->m_strFilter =
+        QStringLiteral("nAnZdroje = ") + QString::number(TextToLong(GetFieldText(0, true, true)));
+    if (!m_pAnZdrojePar->Open())
+        ZyrThrowDbError(QString());
+    // The rows come in the order of their change: a later one of a type wins.
+    for (; !m_pAnZdrojePar->IsEOF(); m_pAnZdrojePar->MoveNextRow()) {
+        const QString type = m_pAnZdrojePar->GetFieldTextByName(QStringLiteral("TypyPar.gTypu"));
+        for (const auto& exchange : exchanges) {
+            if (type.compare(QLatin1String(exchange.guid), Qt::CaseInsensitive) != 0)
+                continue;
+            *exchange.value = m_pAnZdrojePar->GetFieldTextByName(QStringLiteral("varHodnPar"));
+            *exchange.note = m_pAnZdrojePar->GetFieldTextByName(QStringLiteral("Pozn"));
+        }
+    }
+    m_pAnZdrojePar->Close();
+}
+
+CRsAnZdrojeProstrObmenyParPohyby::CRsAnZdrojeProstrObmenyParPohyby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    m_bExchangeOnly = false;
+    const struct
+    {
+        const char* quantity;
+        QString* quantityMember;
+        const char* value;
+        QString* valueMember;
+    } sums[] = {
+        {"varPOH_PrijemMno", &m_varPOH_PrijemMno, "varPOH_PrijemCena", &m_varPOH_PrijemCena},
+        {"varPOH_PrijemMnoNevn", &m_varPOH_PrijemMnoNevn, "varPOH_PrijemCenaNevn", &m_varPOH_PrijemCenaNevn},
+        {"varPOH_VydejMno", &m_varPOH_VydejMno, "varPOH_VydejCena", &m_varPOH_VydejCena},
+        {"varPOH_VydejMnoNevn", &m_varPOH_VydejMnoNevn, "varPOH_VydejCenaNevn", &m_varPOH_VydejCenaNevn},
+        {"varPOH_PrevodMno", &m_varPOH_PrevodMno, "varPOH_PrevodCena", &m_varPOH_PrevodCena},
+        {"varPOH_PrevodMnoNa", &m_varPOH_PrevodMnoNa, "varPOH_PrevodCenaNa", &m_varPOH_PrevodCenaNa},
+        {"varPOH_PrevodMnoZ", &m_varPOH_PrevodMnoZ, "varPOH_PrevodCenaZ", &m_varPOH_PrevodCenaZ},
+        {"varPOH_PrevodMnoNaNevn", &m_varPOH_PrevodMnoNaNevn, "varPOH_PrevodCenaNaNevn", &m_varPOH_PrevodCenaNaNevn},
+        {"varPOH_PrevodMnoZNevn", &m_varPOH_PrevodMnoZNevn, "varPOH_PrevodCenaZNevn", &m_varPOH_PrevodCenaZNevn},
+    };
+    for (const auto& sum : sums) {
+        AddVariableEx(QString::fromLatin1(sum.quantity), sum.quantityMember, kQuantityDecimals);
+        AddMoneyVariable(QString::fromLatin1(sum.value), sum.valueMember);
+    }
+    CZyrDatabase* database = GetDatabase();
+    const CZyrRecordsetClass* items = database ? database->FindRecordsetClass(QStringLiteral("EvidDoklPol")) : nullptr;
+    if (!items)
+        return;
+    m_pItems = items->CreateObject(database);
+    m_pItems->Initialize();
+    if (CZyrRecordset* document = m_pItems->FindLookup(QStringLiteral("nEvidDokl")))
+        document->SetUsed();
+    m_pItems->RemoveUnusedLookups();
+    m_pItems->SetMultiFetch(kRowset, QStringLiteral("EvidDoklPol.Mno, EvidDoklPol.Znam, EvidDokl.KodEvidDokl, "
+                                                    "EvidDokl.KodDuvodu, EvidDokl.JeStavAkt"));
+}
+
+CRsAnZdrojeProstrObmenyParPohyby::~CRsAnZdrojeProstrObmenyParPohyby() = default;
+
+std::vector<QString*> CRsAnZdrojeProstrObmenyParPohyby::Sums()
+{
+    return {&m_varPOH_PrijemMno,      &m_varPOH_PrijemCena,     &m_varPOH_PrijemMnoNevn,   &m_varPOH_PrijemCenaNevn,
+            &m_varPOH_VydejMno,       &m_varPOH_VydejCena,      &m_varPOH_VydejMnoNevn,    &m_varPOH_VydejCenaNevn,
+            &m_varPOH_PrevodMno,      &m_varPOH_PrevodCena,     &m_varPOH_PrevodMnoNa,     &m_varPOH_PrevodCenaNa,
+            &m_varPOH_PrevodMnoZ,     &m_varPOH_PrevodCenaZ,    &m_varPOH_PrevodMnoNaNevn, &m_varPOH_PrevodCenaNaNevn,
+            &m_varPOH_PrevodMnoZNevn, &m_varPOH_PrevodCenaZNevn};
+}
+
+void CRsAnZdrojeProstrObmenyParPohyby::OnBeforeOpen()
+{
+    CRsAnZdrojeProstrObmenyPar::OnBeforeOpen();
+    for (QString* sum : Sums())
+        *sum = kNoSum;
+}
+
+void CRsAnZdrojeProstrObmenyParPohyby::OnRowChanged()
+{
+    CRsAnZdrojeProstrObmenyPar::OnRowChanged();
+    if (IsEOF() || !m_pItems)
+        return;
+    QString filter = QStringLiteral("nAnZdroje = ") + QString::number(TextToLong(GetFieldText(0, true, true)));
+    if (!m_PeriodFrom.IsNullDate())
+        filter += QStringLiteral(" AND DatEvidDokl >= ") + m_PeriodFrom.GetSqlDate();
+    if (!m_PeriodTo.IsNullDate())
+        filter += QStringLiteral(" AND DatEvidDokl <= ") + m_PeriodTo.GetSqlDate();
+    m_pItems->m_strFilter = filter;
+    const QString price = GetFieldTextByName(QStringLiteral("CenJednPresn"), true);
+    if (!m_pItems->Open())
+        ZyrThrowDbError(QString());
+    for (; !m_pItems->IsEOF(); m_pItems->MoveNextRow()) {
+        const auto text = [this](const char* name, bool raw = false) {
+            return m_pItems->GetFieldTextByName(QString::fromLatin1(name), raw);
+        };
+        const QString quantity = text("EvidDoklPol.Mno", true);
+        const QString direction = text("EvidDoklPol.Znam");
+        const QString kind = text("EvidDokl.KodEvidDokl");
+        const QString reason = text("EvidDokl.KodDuvodu");
+        // A movement without the precise price still moves its quantity; only its value is unknown.
+        if (text("EvidDokl.JeStavAkt", true) != QStringLiteral("A") || quantity.isEmpty() || direction.isEmpty() ||
+            kind.isEmpty())
+            continue;
+        const QString q = RoundNumberText(quantity, kQuantityDecimals);
+        const QString v = price.isEmpty()
+                              ? QString()
+                              : MultiplyNumberText(RoundNumberText(price, kPreciseDecimals), q, kValueDecimals);
+        const bool excluded = m_bExcludeReasons && !reason.isEmpty() && ClassifyReasonForMovements(TextToLong(reason));
+        const auto count = [&](QString& mno, QString& cena, QString& mnoNevn, QString& cenaNevn) {
+            Add(mno, q);
+            Add(cena, v);
+            if (!excluded) {
+                Add(mnoNevn, q);
+                Add(cenaNevn, v);
+            }
+        };
+        switch (TextToLong(kind)) {
+        case kReceipt:
+            count(m_varPOH_PrijemMno, m_varPOH_PrijemCena, m_varPOH_PrijemMnoNevn, m_varPOH_PrijemCenaNevn);
+            break;
+        case kIssue:
+            count(m_varPOH_VydejMno, m_varPOH_VydejCena, m_varPOH_VydejMnoNevn, m_varPOH_VydejCenaNevn);
+            break;
+        case kTransfer:
+            if (TextToLong(direction) == kIncoming) {
+                Add(m_varPOH_PrevodMno, q);
+                Add(m_varPOH_PrevodCena, v);
+                count(m_varPOH_PrevodMnoNa, m_varPOH_PrevodCenaNa, m_varPOH_PrevodMnoNaNevn, m_varPOH_PrevodCenaNaNevn);
+            } else if (TextToLong(direction) == 0) {
+                Subtract(m_varPOH_PrevodMno, q);
+                Subtract(m_varPOH_PrevodCena, v);
+                count(m_varPOH_PrevodMnoZ, m_varPOH_PrevodCenaZ, m_varPOH_PrevodMnoZNevn, m_varPOH_PrevodCenaZNevn);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    m_pItems->Close();
+}

@@ -1,0 +1,21 @@
+#include "maps/MapsTables.h"
+#include "measures/MeasuresTables.h"
+#include "registers/codes/CodeListsTables.h"
+#include "registers/contracts/ContractsTables.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/persons/PersonsTables.h"
+#include "registers/processors/ProcessorsTables.h"
+#include "registers/railway/RailwayTables.h"
+#include "registers/resources/ResourcesTables.h"
+#include "registers/services/ServicesTables.h"
+#include "registers/sites/SitesTables.h"
+#include "registers/warehouses/WarehousesTables.h"
+#include "stock/StockTables.h"
+
+// The registers' tables with the measures, maps and stock documents that refer to resources,
+// registered before any test opens its database: a resource's delete reaches all of them.
+[[maybe_unused]] const bool kTablesRegistered =
+    (QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(), QelRegisterPersonsTables(),
+     QelRegisterProcessorsTables(), QelRegisterRailwayTables(), QelRegisterResourcesTables(),
+     QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(), QelRegisterWarehousesTables(),
+     QelRegisterMeasuresTables(), QelRegisterMapsTables(), QelRegisterStockTables(), true);
