@@ -8,6 +8,7 @@
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/view/AdresyForm.h"
 #include "registers/organisations/view/CinnostiList.h"
+#include "registers/organisations/view/OrgStruktTree.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace {
@@ -38,4 +39,5 @@ void QelRegisterOrganisationsRegister()
 
     ZyrRegisterViewClassOf<CAdresyForm>("CAdresyForm");
     ZyrRegisterViewClassOf<CCinnostiList>("CCinnostiList");
+    ZyrRegisterViewClassOf<COrgStruktTree>("COrgStruktTree");
 }
