@@ -8,8 +8,12 @@
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/view/AdresyForm.h"
 #include "registers/organisations/view/CinnostiList.h"
+#include "registers/organisations/view/OrgKpDocForm.h"
+#include "registers/organisations/view/OrgStruktList.h"
 #include "registers/organisations/view/OrgStruktTree.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/OsDocForm.h"
+#include "registers/organisations/view/PopOrgForm.h"
 
 namespace {
 
@@ -40,4 +44,11 @@ void QelRegisterOrganisationsRegister()
     ZyrRegisterViewClassOf<CAdresyForm>("CAdresyForm");
     ZyrRegisterViewClassOf<CCinnostiList>("CCinnostiList");
     ZyrRegisterViewClassOf<COrgStruktTree>("COrgStruktTree");
+    ZyrRegisterViewClassOf<COrgStruktList>("COrgStruktList");
+    ZyrRegisterViewClassOf<COrgStruktFunkceList>("COrgStruktFunkceList");
+    ZyrRegisterViewClassOf<COsUkolyForm>("COsUkolyForm");
+    ZyrRegisterViewClassOf<COsPusobnostForm>("COsPusobnostForm");
+    ZyrRegisterViewClassOf<COrgPusobnostForm>("COrgPusobnostForm");
+    ZyrRegisterViewClassOf<COrgUkolyForm>("COrgUkolyForm");
+    ZyrRegisterViewClassOf<CPopOrgForm>("CPopOrgForm");
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/entity/QelEditMember.h"
+#include "framework/ui/ZyrEdit.h"
+
+class CZyrRecordView;
+
+// The member of the spec S shown read only: its text is edited in the form of its own record.
+template <const auto& S> QWidget* QelReadOnlyMember(const CZyrControlDecl& declaration)
+{
+    CZyrEdit* edit = QelNewMember(S, declaration.column);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+// The rich text of a document form fills its group box, without a label of its own, and grows
+// with the group.
+void QelFillGroupWithText(CZyrRecordView& form, int groupId, int textId);
