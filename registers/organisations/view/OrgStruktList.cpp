@@ -90,8 +90,8 @@ void COrgStruktList::DefineColumns()
     AddColumns(kColumns);
     if (GetExtraColumnsFlag())
         AddColumns(kFullColumns);
-    AddKeyColumn(QStringLiteral("NazOrgStrukt"), 4532, kColumnLeft, 200);
-    AddKeyColumn(QStringLiteral("WbsOrgStrukt"), 5000, kColumnLeft, 70);
+    AddKeyColumn(QStringLiteral("OrgStrukt.NazOrgStrukt"), 4532, kColumnLeft, 200);
+    AddKeyColumn(QStringLiteral("OrgStrukt.WbsOrgStrukt"), 5000, kColumnLeft, 70);
 }
 
 bool COrgStruktFunkceList::AcceptRecordset(CZyrRecordset* pSet)
@@ -113,6 +113,6 @@ void COrgStruktFunkceList::DefineColumns()
 {
     CBaseList::DefineColumns();
     AddColumns(kFunkceColumns);
-    AddKeyColumn(QStringLiteral("NazOrgStrukt"));
-    AddKeyColumn(QStringLiteral("WbsOrgStrukt"));
+    AddKeyColumn(QStringLiteral("OrgStrukt.NazOrgStrukt"));
+    AddKeyColumn(QStringLiteral("OrgStrukt.WbsOrgStrukt"));
 }
