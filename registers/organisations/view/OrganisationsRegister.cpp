@@ -14,6 +14,7 @@
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/OsDocForm.h"
 #include "registers/organisations/view/PopOrgForm.h"
+#include "registers/organisations/view/SpojeAllList.h"
 
 namespace {
 
@@ -51,4 +52,5 @@ void QelRegisterOrganisationsRegister()
     ZyrRegisterViewClassOf<COrgPusobnostForm>("COrgPusobnostForm");
     ZyrRegisterViewClassOf<COrgUkolyForm>("COrgUkolyForm");
     ZyrRegisterViewClassOf<CPopOrgForm>("CPopOrgForm");
+    ZyrRegisterViewClassOf<CSpojeAllList>("CSpojeAllList");
 }
