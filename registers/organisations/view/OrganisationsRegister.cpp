@@ -6,9 +6,12 @@
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
+#include "registers/organisations/RsOrgSouc.h"
 #include "registers/organisations/view/AdresyForm.h"
 #include "registers/organisations/view/CinnostiList.h"
 #include "registers/organisations/view/OrgKpDocForm.h"
+#include "registers/organisations/view/OrgSpolForm.h"
+#include "registers/organisations/view/OrgSpolList.h"
 #include "registers/organisations/view/OrgStruktList.h"
 #include "registers/organisations/view/OrgStruktTree.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
@@ -41,6 +44,7 @@ void QelRegisterOrganisationsRegister()
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsAdresy>("CRsAdresy");
     ZyrRegisterRecordsetClassOf<CRsCinnosti>("CRsCinnosti");
+    ZyrRegisterRecordsetClassOf<CRsOrgSouc>("CRsOrgSouc");
 
     ZyrRegisterViewClassOf<CAdresyForm>("CAdresyForm");
     ZyrRegisterViewClassOf<CCinnostiList>("CCinnostiList");
@@ -52,5 +56,7 @@ void QelRegisterOrganisationsRegister()
     ZyrRegisterViewClassOf<COrgPusobnostForm>("COrgPusobnostForm");
     ZyrRegisterViewClassOf<COrgUkolyForm>("COrgUkolyForm");
     ZyrRegisterViewClassOf<CPopOrgForm>("CPopOrgForm");
+    ZyrRegisterViewClassOf<COrgSpolForm>("COrgSpolForm");
+    ZyrRegisterViewClassOf<COrgSpolList>("COrgSpolList");
     ZyrRegisterViewClassOf<CSpojeAllList>("CSpojeAllList");
 }
