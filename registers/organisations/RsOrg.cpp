@@ -105,6 +105,17 @@ CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 
 CRsOrg::~CRsOrg() = default;
 
+std::optional<QString> CRsOrg::ReadName(CZyrDatabase* pDatabase, long key)
+{
+    CRsOrg named(pDatabase);
+    named.InitializeWithoutLookups();
+    named.SetMultiFetch(5, QStringLiteral("Org.NazOrg"));
+    named.SetKeyFilter(key);
+    if (!named.Open() || named.IsEOF())
+        return std::nullopt;
+    return named.GetFieldTextByName(QStringLiteral("NazOrg"));
+}
+
 void CRsOrg::SetDefaultValues()
 {
     CRsBase::SetDefaultValues();

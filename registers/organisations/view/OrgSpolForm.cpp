@@ -40,14 +40,11 @@ bool COrgSpolForm::PrepareRecordset(CZyrRecordset* pSet)
     const long key = m_context.CurOrg;
     if (key <= 0)
         return true;
-    CRsOrg named(pSet->GetDatabase());
-    named.InitializeWithoutLookups();
-    named.SetMultiFetch(5, QStringLiteral("Org.NazOrg"));
-    named.SetKeyFilter(key);
-    if (!named.Open() || named.IsEOF())
+    const std::optional<QString> name = CRsOrg::ReadName(pSet->GetDatabase(), key);
+    if (!name)
         return false;
     // A new row's organisation takes the name and is found again by the node and the name.
-    cooperation.m_pOrgVys->SetPresetName(named.GetFieldTextByName(QStringLiteral("NazOrg")));
+    cooperation.m_pOrgVys->SetPresetName(*name);
     return true;
 }
 

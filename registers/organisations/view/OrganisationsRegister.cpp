@@ -12,6 +12,7 @@
 #include "registers/organisations/view/OrgKpDocForm.h"
 #include "registers/organisations/view/OrgSpolForm.h"
 #include "registers/organisations/view/OrgSpolList.h"
+#include "registers/organisations/view/OrgStruktForm.h"
 #include "registers/organisations/view/OrgStruktList.h"
 #include "registers/organisations/view/OrgStruktTree.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
@@ -49,6 +50,8 @@ void QelRegisterOrganisationsRegister()
     ZyrRegisterViewClassOf<CAdresyForm>("CAdresyForm");
     ZyrRegisterViewClassOf<CCinnostiList>("CCinnostiList");
     ZyrRegisterViewClassOf<COrgStruktTree>("COrgStruktTree");
+    ZyrRegisterViewClassOf<COrgStruktForm>("COrgStruktForm");
+    ZyrRegisterViewClassOf<COrgStruktFormAdd>("COrgStruktFormAdd");
     ZyrRegisterViewClassOf<COrgStruktList>("COrgStruktList");
     ZyrRegisterViewClassOf<COrgStruktFunkceList>("COrgStruktFunkceList");
     ZyrRegisterViewClassOf<COsUkolyForm>("COsUkolyForm");

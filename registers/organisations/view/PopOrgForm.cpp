@@ -28,13 +28,10 @@ bool CPopOrgForm::PrepareRecordset(CZyrRecordset* pSet)
     const long key = m_context.CurOrg;
     if (key <= 0)
         return true;
-    CRsOrg named(pSet->GetDatabase());
-    named.InitializeWithoutLookups();
-    named.SetMultiFetch(5, QStringLiteral("Org.NazOrg"));
-    named.SetKeyFilter(key);
-    if (!named.Open() || named.IsEOF())
+    const std::optional<QString> name = CRsOrg::ReadName(pSet->GetDatabase(), key);
+    if (!name)
         return false;
-    organisation.SetPresetName(named.GetFieldTextByName(QStringLiteral("NazOrg")));
+    organisation.SetPresetName(*name);
     organisation.SetKeyFilter(key);
     return true;
 }
