@@ -17,6 +17,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The client authority's edition, whose labels leave out the units' codes.
+class CTpkvVersion : public CTestProductVersion
+{
+public:
+    bool IsTpkvEdition() const override { return true; }
+};
+
 class OrgStruktTreeViewTest : public EntityBaseTest
 {
 protected:
@@ -147,6 +154,12 @@ TEST_P(OrgStruktTreeViewTest, UnitsAreLabelledWithCodeWorkplaceStaffAndBranchAnd
     EXPECT_TRUE(Items(tree).contains(u"  Odbor 1#8"_s)) << Items(tree).join(u'|').toStdString();
     Select(tree, 2);
     EXPECT_TRUE(tree->IsCommandEnabled(kCmdDetail));
+
+    m_shell.m_pEdition = std::make_unique<CTpkvVersion>();
+    COrgStruktTree* tpkv = Open(10, m_nOwnNode);
+    ASSERT_NE(tpkv, nullptr);
+    EXPECT_EQ(tpkv->topLevelItem(0)->child(0)->text(0),
+              u"Sklad, pracoviště: Kancelář, počet pracovníků: 3 (pobočka)"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgStruktTreeViewTest);
