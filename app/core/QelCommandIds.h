@@ -142,3 +142,7 @@ inline constexpr int kQryDzCzCpa = 1838;
 // Commands of the lists of several modules, which the shell's list frames carry on their toolbars.
 inline constexpr int kCmdShowPdf = 3564;
 inline constexpr int kCmdShowInMap = 7000;
+
+// Sent to the main window with a chapter's key: its item in the main tree shows the chapter's
+// label again, after a form opened from that chapter saved what the label is made of.
+inline constexpr int kCmdRefreshChapterLabel = 20480;

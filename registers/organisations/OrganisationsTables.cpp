@@ -6,6 +6,7 @@
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgSouc.h"
 #include "registers/organisations/RsOrgStrukt.h"
 
 void QelRegisterOrganisationsTables()
@@ -16,4 +17,5 @@ void QelRegisterOrganisationsTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsOrg>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOrgStrukt>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAdresy>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsOrgSouc>());
 }

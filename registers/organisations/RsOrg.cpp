@@ -12,6 +12,7 @@
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
+#include "registers/organisations/RsOrgSouc.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/ComposedText.h"
 #include "registers/persons/RsOsoby.h"
@@ -103,6 +104,17 @@ CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 }
 
 CRsOrg::~CRsOrg() = default;
+
+std::optional<QString> CRsOrg::ReadName(CZyrDatabase* pDatabase, long key)
+{
+    CRsOrg named(pDatabase);
+    named.InitializeWithoutLookups();
+    named.SetMultiFetch(5, QStringLiteral("Org.NazOrg"));
+    named.SetKeyFilter(key);
+    if (!named.Open() || named.IsEOF())
+        return std::nullopt;
+    return named.GetFieldTextByName(QStringLiteral("NazOrg"));
+}
 
 void CRsOrg::SetDefaultValues()
 {
@@ -198,6 +210,9 @@ void CRsOrg::InitForDelete()
                                     EZyrDependant::Detach);
     AddDeleteDependant<CRsBudovy>(QStringLiteral("nOrg"), QStringLiteral("Budovy_nOrg"), EZyrDependant::Detach);
     AddDeleteDependant<CRsBudovy>(QStringLiteral("nOrgMaj"), QStringLiteral("Budovy_nOrgMaj"), EZyrDependant::Detach);
+    // Its cooperations, in both roles.
+    AddDeleteDependant<CRsOrgSouc>(QStringLiteral("nOrg"), QStringLiteral("OrgOrgSouc_nOrg"));
+    AddDeleteDependant<CRsOrgSouc>(QStringLiteral("nOrgVys"), QStringLiteral("OrgOrgSouc_nOrgVys"));
 }
 
 void CRsOrg::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)

@@ -4,6 +4,7 @@
 #include "framework/util/ZyrDateTime.h"
 
 #include <memory>
+#include <optional>
 
 class CRsAdresy;
 class CRsCinnosti;
@@ -35,6 +36,9 @@ public:
     void PrepareContacts();
     void PrepareContactPersons();
     void PrepareAddressText();
+
+    // The name of the stored organisation with the key; none when it cannot be read or is gone.
+    static std::optional<QString> ReadName(CZyrDatabase* pDatabase, long key);
 
     bool IsSharedTable(const QString& table) const override;
     QString GetDeleteQuestion() const override;

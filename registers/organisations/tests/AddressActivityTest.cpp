@@ -1,8 +1,8 @@
+#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrStrings.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
 
 using namespace Qt::StringLiterals;
 

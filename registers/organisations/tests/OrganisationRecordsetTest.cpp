@@ -170,6 +170,17 @@ TEST_P(OrganisationDeleteTest, ReferredToItAsksAndOnYesDeletesItsPersonsAndUnits
                            u"G-SPO-1"_s, u"R"_s}));
 }
 
+TEST_P(OrganisationDeleteTest, OnYesItsCooperationsGoInBothRolesAndTheOthersStay)
+{
+    Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (11, 'G-ORG-11', 1, 'Beta'), "
+         "(12, 'G-ORG-12', 1, 'Gama')"_s);
+    Exec(u"INSERT INTO OrgSouc (nOrgSouc, gOrgSouc, nUzlu, nOrg, nOrgVys) VALUES (1, 'G-OSC-1', 1, 11, 10), "
+         "(2, 'G-OSC-2', 1, 10, 12), (3, 'G-OSC-3', 1, 11, 12)"_s);
+    EXPECT_EQ(DeleteOrg({true}), u"no exception"_s);
+    EXPECT_EQ(Rows(u"SELECT nOrg FROM Org ORDER BY nOrg"_s), (QStringList{u"11"_s, u"12"_s}));
+    EXPECT_EQ(Rows(u"SELECT nOrgSouc FROM OrgSouc"_s), QStringList{u"3"_s});
+}
+
 TEST_P(OrganisationDeleteTest, ATerritorialAuthorityIsDeletedOnYesAndItsProcessorStaysWithoutIt)
 {
     Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (11, 'G-ORG-11', 1, 'Beta')"_s);

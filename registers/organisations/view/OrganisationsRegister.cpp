@@ -6,9 +6,19 @@
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
+#include "registers/organisations/RsOrgSouc.h"
 #include "registers/organisations/view/AdresyForm.h"
 #include "registers/organisations/view/CinnostiList.h"
+#include "registers/organisations/view/OrgKpDocForm.h"
+#include "registers/organisations/view/OrgSpolForm.h"
+#include "registers/organisations/view/OrgSpolList.h"
+#include "registers/organisations/view/OrgStruktForm.h"
+#include "registers/organisations/view/OrgStruktList.h"
+#include "registers/organisations/view/OrgStruktTree.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/OsDocForm.h"
+#include "registers/organisations/view/PopOrgForm.h"
+#include "registers/organisations/view/SpojeAllList.h"
 
 namespace {
 
@@ -35,7 +45,21 @@ void QelRegisterOrganisationsRegister()
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsAdresy>("CRsAdresy");
     ZyrRegisterRecordsetClassOf<CRsCinnosti>("CRsCinnosti");
+    ZyrRegisterRecordsetClassOf<CRsOrgSouc>("CRsOrgSouc");
 
     ZyrRegisterViewClassOf<CAdresyForm>("CAdresyForm");
     ZyrRegisterViewClassOf<CCinnostiList>("CCinnostiList");
+    ZyrRegisterViewClassOf<COrgStruktTree>("COrgStruktTree");
+    ZyrRegisterViewClassOf<COrgStruktForm>("COrgStruktForm");
+    ZyrRegisterViewClassOf<COrgStruktFormAdd>("COrgStruktFormAdd");
+    ZyrRegisterViewClassOf<COrgStruktList>("COrgStruktList");
+    ZyrRegisterViewClassOf<COrgStruktFunkceList>("COrgStruktFunkceList");
+    ZyrRegisterViewClassOf<COsUkolyForm>("COsUkolyForm");
+    ZyrRegisterViewClassOf<COsPusobnostForm>("COsPusobnostForm");
+    ZyrRegisterViewClassOf<COrgPusobnostForm>("COrgPusobnostForm");
+    ZyrRegisterViewClassOf<COrgUkolyForm>("COrgUkolyForm");
+    ZyrRegisterViewClassOf<CPopOrgForm>("CPopOrgForm");
+    ZyrRegisterViewClassOf<COrgSpolForm>("COrgSpolForm");
+    ZyrRegisterViewClassOf<COrgSpolList>("COrgSpolList");
+    ZyrRegisterViewClassOf<CSpojeAllList>("CSpojeAllList");
 }

@@ -1,0 +1,53 @@
+#include "registers/organisations/view/OrgSpolList.h"
+
+#include "app/core/RsTypyBranch.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "Org.IdeOrg", .captionId = 4185, .width = 100},
+    {.column = "Org.NazOrg", .captionId = 4514, .width = 300},
+    {.column = "Org.Ico", .captionId = 4150, .width = 100},
+    {.column = "Misto", .captionId = 4616, .width = 200},
+    {.column = "PSC", .captionId = 4729, .width = 50},
+    {.column = "OrgSouc.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "OrgSouc.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
+};
+
+} // namespace
+
+COrgSpolList::COrgSpolList()
+{
+    SetReportTemplateId(kRptOrgSpolReport);
+}
+
+bool COrgSpolList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& cooperations = static_cast<CRsOrgSouc&>(*pSet);
+    cooperations.Initialize();
+    CRsOrg& organisation = *cooperations.m_pOrg;
+    organisation.SetUsed();
+    organisation.Initialize();
+    for (CZyrRecordset* lookup :
+         std::initializer_list<CZyrRecordset*>{organisation.m_pTypyDopravy.get(), organisation.m_pAdresy.get()}) {
+        lookup->SetUsed();
+        lookup->Initialize();
+    }
+    if (const long key = GetContext().CurOrg; key > 0)
+        cooperations.AddFilter(
+            SqlKeyTerm(cooperations.GetSourceName() + QStringLiteral(".nOrgVys"), QLatin1StringView("="), key));
+    return true;
+}
+
+void COrgSpolList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/organisations/RsOrgSouc.h"
+
+// The cooperating organisations of the context organisation with their seat, or without one
+// every cooperation of the node.
+class COrgSpolList : public CEntityList<CRsOrgSouc>
+{
+public:
+    COrgSpolList();
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

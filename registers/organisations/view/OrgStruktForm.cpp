@@ -1,0 +1,269 @@
+#include "registers/organisations/view/OrgStruktForm.h"
+
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/NazUzluGidCb.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrgStruktEd.h"
+#include "registers/organisations/view/OrgViewFields.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsPracov.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+
+#include <QFormLayout>
+#include <QPushButton>
+
+namespace {
+
+using F = COrgStruktForm;
+
+constexpr int kCapNazOrg = 4514;
+constexpr int kCapNazOrgStrukt = 4525;
+// The logistics nodes, on which a unit is assigned to a node.
+constexpr int kDesignationLogistics = 4;
+constexpr int kDesignationLogisticsBranch = 5;
+
+constexpr int kButtons[] = {
+    F::kOrgVice,          F::kPusobnost,    F::kUkoly,      F::kSeznamPracovniku,
+    F::kPickPracov,       F::kPracovVice,   F::kBudovaVice, F::kZdrojeSil,
+    F::kZdrojeProstredku, F::kZdrojeSluzeb, F::kSmlouvy,
+};
+
+// The node combo keeps its own column.
+QWidget* NodeCombo(const CZyrControlDecl&)
+{
+    return new CNazUzluGidCb;
+}
+
+} // namespace
+
+COrgStruktForm::COrgStruktForm() : CEntityForm(kTplOrgStruktForm, kNazOrgStrukt)
+{
+    using L = EZyrControlLink;
+    SetLayout(
+        {
+            {.id = kNazOrg,
+             .field = QelReadOnlyMember<QE::NazOrg>,
+             .column = "Org.NazOrg",
+             .label = "Organizace:",
+             .group = kUdaje},
+            {.id = kOrgVice, .field = QelPushButtonField, .label = "O org. více", .group = kUdaje},
+            {.id = kNazOrgStruktVys,
+             .field = QelReadOnlyMember<QE::NazOrgStrukt>,
+             .column = "OrgStruktVys.NazOrgStrukt",
+             .label = "Nadřízená org.j.:",
+             .group = kUdaje},
+            {.id = kNazOrgStrukt,
+             .field = QelField<QE::NazOrgStrukt>,
+             .column = "NazOrgStrukt",
+             .label = "Název org.j.:",
+             .group = kUdaje},
+            {.id = kIdeOrgStrukt,
+             .field = QelField<QE::IdeOrgStrukt>,
+             .column = "IdeOrgStrukt",
+             .label = "Ident. org.j.:",
+             .group = kUdaje},
+            {.id = kJePobocka, .field = ZyrCheckField, .column = "JePobocka", .label = "Pobočka ?", .group = kUdaje},
+            {.id = kPocetPrac,
+             .field = ZyrLongField,
+             .column = "PocetPrac",
+             .label = "Počet pracovníků v jednotce:",
+             .group = kUdaje},
+            {.id = kPusobnost, .field = QelPushButtonField, .label = "Působnost", .group = kUdaje},
+            {.id = kUkoly, .field = QelPushButtonField, .label = "Úkoly", .group = kUdaje},
+            {.id = kSeznamPracovniku, .field = QelPushButtonField, .label = "Seznam pracovníků", .group = kUdaje},
+
+            {.id = kNazPracov,
+             .field = QelField<QE::NazPracov>,
+             .column = "Pracov.NazPracov",
+             .label = "Název pracoviště:",
+             .group = kUmisteni},
+            {.id = kPickPracov, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
+            {.id = kPracovVice, .field = QelPushButtonField, .label = "O pracovišti více", .group = kUmisteni},
+            {.id = kNazBudovy,
+             .field = QelReadOnlyMember<QE::NazBudovy>,
+             .column = "Budovy.NazBudovy",
+             .label = "Název budovy (areálu):",
+             .group = kUmisteni,
+             .follows = kNazPracov,
+             .link = L::Dependent},
+            {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .group = kUmisteni},
+
+            {.id = kZdrojeSil, .field = QelPushButtonField, .label = "Zdroje sil", .group = kSeznamy},
+            {.id = kZdrojeProstredku, .field = QelPushButtonField, .label = "Zdroje prostředků", .group = kSeznamy},
+            {.id = kZdrojeSluzeb, .field = QelPushButtonField, .label = "Zdroje služeb", .group = kSeznamy},
+            {.id = kSmlouvy, .field = QelPushButtonField, .label = "Smlouvy", .group = kSeznamy},
+            {.id = kGidUzlu, .field = NodeCombo, .column = "GidUzlu", .label = "Název uzlu:", .group = kSeznamy},
+        },
+        {{.id = kUdaje, .caption = "Údaje o organizační jednotce"},
+         {.id = kUmisteni, .caption = "Umístění"},
+         {.id = kSeznamy}});
+}
+
+bool COrgStruktForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& unit = static_cast<CRsOrgStrukt&>(*pSet);
+    unit.Initialize();
+    CRsBudovy& building = *unit.m_pPracov->m_pBudovy;
+    for (CZyrRecordset* lookup :
+         std::initializer_list<CZyrRecordset*>{unit.m_pOrg.get(), unit.m_pPracov.get(), &building}) {
+        lookup->SetUsed();
+        lookup->Initialize();
+    }
+    unit.m_pOrgStruktVys->SetUsed();
+    unit.SetDefaultOrg(m_context.CurOrg);
+    // The organisation, the parent and the building are shown; their own forms change them.
+    for (CZyrRecordset* shown :
+         std::initializer_list<CZyrRecordset*>{unit.m_pOrg.get(), unit.m_pOrgStruktVys, &building})
+        shown->SetReadOnly(true);
+    return true;
+}
+
+void COrgStruktForm::OnInitialUpdate()
+{
+    for (const int id : kButtons) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    QelPutButtonsBeside(*this, kNazOrg, {kOrgVice});
+    QelPutButtonsBeside(*this, kNazPracov, {kPickPracov, kPracovVice});
+    QelPutButtonsBeside(*this, kNazBudovy, {kBudovaVice});
+    QelPutButtonsBeside(*this, kJePobocka, {kPusobnost, kUkoly, kSeznamPracovniku});
+    QelPutButtonsBeside(*this, kZdrojeSil, {kZdrojeProstredku, kZdrojeSluzeb, kSmlouvy});
+    for (const int id : {kUdaje, kUmisteni})
+        AddEnlargeControl(new CZyrECRight(id));
+    CEntityForm::OnInitialUpdate();
+}
+
+QString COrgStruktForm::ControlText(int nId) const
+{
+    auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(nId));
+    return edit ? edit->GetText() : QString();
+}
+
+long COrgStruktForm::UnitKey() const
+{
+    if (!GetRecordset() || GetState() == kNew)
+        return 0;
+    const long key = Record().m_nOrgStrukt;
+    return key > 0 && key != kPseudoNullLong ? key : 0;
+}
+
+void COrgStruktForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    // A unit keeps its organisation; a new one takes the context organisation.
+    const long organisation = Record().m_nOrg;
+    if (organisation <= 0 || organisation == kPseudoNullLong)
+        DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg);
+    DDV_Required(pDX, ControlText(kNazOrgStrukt), kCapNazOrgStrukt);
+}
+
+void COrgStruktForm::UpdateControlStates()
+{
+    CEntityForm::UpdateControlStates();
+    const CQelParam* param = QelGetParam();
+    const int designation = param ? param->GetNodeDesignation(m_context.CurNode) : 0;
+    const bool logistics = designation == kDesignationLogistics || designation == kDesignationLogisticsBranch;
+    QWidget* combo = GetControl(kGidUzlu);
+    if (!combo || !combo->parentWidget())
+        return;
+    for (QFormLayout* layout : combo->parentWidget()->findChildren<QFormLayout*>()) {
+        if (layout->indexOf(combo) >= 0)
+            layout->setRowVisible(combo, logistics);
+    }
+}
+
+bool COrgStruktForm::NeedsCodeListCheck(int nCtrlId)
+{
+    return nCtrlId == kNazPracov && !ControlText(kNazPracov).isEmpty();
+}
+
+bool COrgStruktForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // Back from the workplace's form the field takes the workplace as from the picker.
+    return CEntityForm::ExchangeSingleControl(nCtrlId == kPracovVice ? kPickPracov : nCtrlId, pValue, bSave, pSource);
+}
+
+void COrgStruktForm::OpenDocumentOfUnit(int nTemplateId)
+{
+    if (!GetRecordset() || (GetState() == kNew && !SaveRecord()))
+        return;
+    if (const long key = UnitKey()) {
+        QelGetParam()->SetCurOrgStrukt(key);
+        OpenRelated(nTemplateId, false, nullptr);
+    }
+}
+
+void COrgStruktForm::OpenListOfUnit(int nTemplateId)
+{
+    const long key = UnitKey();
+    if (!key)
+        return;
+    QelGetParam()->SetCurOrgStrukt(key);
+    OpenRelated(nTemplateId, false, nullptr);
+}
+
+bool COrgStruktForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kOrgVice:
+        if (!ControlText(kNazOrg).isEmpty() && GetRecordset())
+            OpenLinkedWithSet(kTplOrgExtForm, kOrgVice, Record().m_pOrg);
+        return true;
+    case kPusobnost:
+        OpenDocumentOfUnit(kTplOsPusobnostForm);
+        return true;
+    case kUkoly:
+        OpenDocumentOfUnit(kTplOsUkolyForm);
+        return true;
+    case kSeznamPracovniku:
+        if (const long key = UnitKey()) {
+            QelGetParam()->SetCurOrg(Record().m_nOrg);
+            OpenListOfUnit(kTplNazOrgOsobyList);
+        }
+        return true;
+    case kPickPracov:
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazPracov)))
+            edit->OpenLookup();
+        return true;
+    case kPracovVice:
+        if (!ControlText(kNazPracov).isEmpty() && GetRecordset())
+            OpenLinkedWithSet(kTplPracovForm, kPracovVice, Record().m_pPracov);
+        return true;
+    case kBudovaVice:
+        if (!ControlText(kNazBudovy).isEmpty() && GetRecordset())
+            OpenLinkedWithSet(kTplBudovyForm, kBudovaVice, Record().m_pPracov->m_pBudovy);
+        return true;
+    case kZdrojeSil:
+        OpenListOfUnit(kTplZdrojeSilyList);
+        return true;
+    case kZdrojeProstredku:
+        OpenListOfUnit(kTplZdrojeProstrList);
+        return true;
+    case kZdrojeSluzeb:
+        OpenListOfUnit(kTplZdrojeSluzbyList);
+        return true;
+    case kSmlouvy:
+        OpenListOfUnit(kTplSmlouvyList);
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

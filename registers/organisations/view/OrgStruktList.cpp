@@ -1,0 +1,118 @@
+#include "registers/organisations/view/OrgStruktList.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsCzNuts.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsPracov.h"
+
+namespace {
+
+constexpr int kCapNazOrg = 4514;
+constexpr int kCapNazOrgStruktTree = 4525;
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "NazOrg", .captionId = kCapNazOrg, .width = 200},
+    {.column = "IdeOrg", .captionId = 4185, .width = 70},
+    {.column = "varNazOrgStruktTree", .captionId = kCapNazOrgStruktTree, .width = 200, .computed = true},
+    {.column = "IdeOrgStrukt", .captionId = 4186, .width = 100},
+    {.column = "JePobocka", .captionId = 5297, .align = kColumnCentre, .width = 70},
+    {.column = "PocetPrac", .captionId = 4653, .align = kColumnCentre, .width = 70},
+    {.column = "IdePracov", .captionId = 4190, .width = 100},
+    {.column = "NazPracov", .captionId = 4538, .width = 150},
+    {.column = "IdeBudovy", .captionId = 4161, .width = 85},
+    {.column = "NazBudovy", .captionId = 4461, .width = 200},
+    {.column = "NazOrp", .captionId = 4536, .width = 100},
+    {.column = "Misto", .captionId = 4774, .width = 120},
+    {.column = "PSC", .captionId = 4729, .width = 50},
+    {.column = "Ulice", .captionId = 4834, .width = 100},
+    {.column = "OrgStrukt.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "OrgStrukt.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
+};
+
+// Only in the full column set.
+constexpr CZyrColumnDecl kFullColumns[] = {
+    {.column = "OrgStrukt.nDocUkoly", .captionId = 5003, .width = 450},
+    {.column = "OrgStrukt.nDocPusobnost", .captionId = 5004, .width = 450},
+    {.column = "varFunkce", .captionId = 5013, .width = 300, .computed = true},
+};
+
+constexpr CZyrColumnDecl kFunkceColumns[] = {
+    {.column = "NazOrg", .captionId = kCapNazOrg, .width = 200},
+    {.column = "varNazOrgStruktTree", .captionId = kCapNazOrgStruktTree, .width = 200, .computed = true},
+    {.column = "NazFunkce", .captionId = 4482, .width = 250},
+    {.column = "Funkce.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "Funkce.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
+};
+
+constexpr char kFunkceRelation[] = "Funkce_nOrgStrukt_Mf";
+
+} // namespace
+
+COrgStruktList::COrgStruktList()
+{
+    SetDetailTemplateId(kTplOrgStruktForm);
+    SetReportTemplateId(kRptOrgStruktReport);
+}
+
+bool COrgStruktList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& units = static_cast<CRsOrgStrukt&>(*pSet);
+    units.Initialize();
+    CRsPracov& workplace = *units.m_pPracov;
+    CRsBudovy& building = *workplace.m_pBudovy;
+    CRsAdresy& address = *building.m_pAdresy;
+    CRsOrp& municipality = *address.m_pOrp;
+    for (CZyrRecordset* lookup :
+         std::initializer_list<CZyrRecordset*>{units.m_pOrg.get(), &workplace, &building, &address, &municipality,
+                                               municipality.m_pCzNuts3.get(), municipality.m_pCzNuts4.get()}) {
+        lookup->SetUsed();
+        lookup->Initialize();
+    }
+    units.AddFilter(QStringLiteral("OrgStrukt.nOrgStruktVys IS NOT NULL"));
+    units.SetSort(QStringLiteral("OrgStrukt.nUzlu, NazOrg, WbsOrgStrukt"));
+    if (GetExtraColumnsFlag()) {
+        units.SetIndentWidth(kFullIndentWidth);
+        units.PrepareHelperSets();
+    }
+    return true;
+}
+
+void COrgStruktList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+    if (GetExtraColumnsFlag())
+        AddColumns(kFullColumns);
+    AddKeyColumn(QStringLiteral("OrgStrukt.NazOrgStrukt"), 4532, kColumnLeft, 200);
+    AddKeyColumn(QStringLiteral("OrgStrukt.WbsOrgStrukt"), 5000, kColumnLeft, 70);
+}
+
+bool COrgStruktFunkceList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!COrgStruktList::AcceptRecordset(pSet))
+        return false;
+    auto& units = static_cast<CRsOrgStrukt&>(*pSet);
+    // A reload runs here again on the same recordset: the functions are attached once.
+    const QString relation = QString::fromLatin1(kFunkceRelation);
+    if (!units.FindDetail(relation)) {
+        auto* functions = units.AddDetail(QStringLiteral("nOrgStrukt"), relation,
+                                          std::make_unique<CRsFunkce>(units.GetAppDatabase()));
+        functions->Initialize();
+    }
+    return true;
+}
+
+void COrgStruktFunkceList::DefineColumns()
+{
+    CBaseList::DefineColumns();
+    AddColumns(kFunkceColumns);
+    AddKeyColumn(QStringLiteral("OrgStrukt.NazOrgStrukt"));
+    AddKeyColumn(QStringLiteral("OrgStrukt.WbsOrgStrukt"));
+}

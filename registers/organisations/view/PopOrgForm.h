@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/entity/EntityForm.h"
+#include "registers/organisations/RsOrg.h"
+
+// The description of the context organisation as rich text under its name; the first save
+// creates the document and links it to the organisation.
+class CPopOrgForm : public CEntityForm<CRsOrg>
+{
+public:
+    static constexpr int kNazOrg = 7286;
+    static constexpr int kPopis = 6370;
+    static constexpr int kText = 7610;
+
+    CPopOrgForm();
+
+    // Joins only the description; an organisation of the context that is gone opens no form.
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+};

@@ -1,0 +1,45 @@
+#include "registers/organisations/view/SpojeAllList.h"
+
+#include "app/core/RsTypyBranch.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "Prijmeni", .captionId = 4721, .width = 120},
+    {.column = "Jmeno", .captionId = 4304, .width = 100},
+    {.column = "NazOrg", .captionId = 4514, .width = 150},
+};
+
+} // namespace
+
+CSpojeAllList::CSpojeAllList()
+{
+    SetReportTemplateId(kRptSpojeAllReport);
+}
+
+bool CSpojeAllList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    // The contact list's own scope to the context organisation is not wanted here.
+    if (!CEntityList<CRsSpoje>::AcceptRecordset(pSet))
+        return false;
+    auto& contacts = static_cast<CRsSpoje&>(*pSet);
+    contacts.Initialize();
+    CRsOsoby& person = *contacts.m_pOsoby;
+    for (CZyrRecordset* lookup :
+         std::initializer_list<CZyrRecordset*>{contacts.m_pTypySpoje.get(), &person, person.m_pOrg.get()}) {
+        lookup->SetUsed();
+        lookup->Initialize();
+    }
+    return true;
+}
+
+void CSpojeAllList::DefineColumns()
+{
+    AddColumns(kColumns);
+    // The contact list's columns, which begin with those of the list base, follow.
+    CSpojeList::DefineColumns();
+}

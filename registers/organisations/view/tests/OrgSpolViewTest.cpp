@@ -1,0 +1,102 @@
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "registers/organisations/view/OrgSpolForm.h"
+#include "registers/organisations/view/OrgSpolList.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/view/tests/PersonsViewTest.h"
+
+#include <QKeyEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class OrgSpolViewTest : public PersonsViewTest
+{
+protected:
+    void SetUp() override
+    {
+        PersonsViewTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Param().SetCurNode(m_nOwnNode);
+        Db().ExecuteSQL(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto, PSC) VALUES (20, 'G-ADR-20', %1, "
+                        "'Brno', '60200')"_s.arg(m_nOwnNode));
+        Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, IdeOrg, nAdresy) VALUES "
+                        "(10, 'G-ORG-10', %1, 'Alfa', 'A', NULL), (11, 'G-ORG-11', %1, 'Beta', 'B', 20), "
+                        "(12, 'G-ORG-12', %1, 'Delta', 'D', NULL)"_s.arg(m_nOwnNode));
+    }
+    COrgSpolForm* OpenForm(long organisation)
+    {
+        Param().SetCurOrg(organisation);
+        auto* form = new COrgSpolForm;
+        return Open(form, kTplOrgSpolForm, std::make_unique<CRsOrgSouc>(), u"OrgSouc.nOrgSouc = 0"_s) ? form : nullptr;
+    }
+    COrgSpolList* OpenList(long organisation)
+    {
+        Param().SetCurOrg(organisation);
+        auto* list = new COrgSpolList;
+        return Open(list, kTplOrgSpolList, std::make_unique<CRsOrgSouc>()) ? list : nullptr;
+    }
+    // A new cooperation with the typed name, saved.
+    void AddCooperation(COrgSpolForm* form, const QString& name)
+    {
+        ZyrSendCommand(form, kCmdNew);
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+        // Typed and left, as the user does.
+        QWidget* edit = form->GetControl(COrgSpolForm::kNazOrg);
+        for (const QChar c : name) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+        }
+        ZyrSendCommand(edit, kCmdCommit);
+        ZyrSendCommand(form, kCmdSave);
+    }
+};
+
+TEST_P(OrgSpolViewTest, ACooperationLinksAKnownOrganisationAddsAnUnknownOneAndNeedsAName)
+{
+    EXPECT_EQ(OpenForm(99), nullptr) << "an organisation that is gone";
+
+    COrgSpolForm* form = OpenForm(10);
+    ASSERT_NE(form, nullptr);
+    m_boxes.m_texts.clear();
+    AddCooperation(form, QString());
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název spolupracující organizace\" není vyplněné !"_s});
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
+    ZyrSendCommand(form, kCmdCancelEdit);
+
+    m_boxes.m_texts.clear();
+    AddCooperation(form, u"Beta"_s);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{});
+    AddCooperation(form, u"Gama"_s);
+    ASSERT_EQ(m_boxes.m_texts.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_TRUE(m_boxes.m_texts[0].contains(u"\"Gama\" dosud není uveden v číselníku"_s))
+        << m_boxes.m_texts[0].toStdString();
+    EXPECT_EQ(Rows(u"SELECT o.NazOrg, v.NazOrg FROM OrgSouc s JOIN Org o ON o.nOrg = s.nOrg "
+                   "JOIN Org v ON v.nOrg = s.nOrgVys ORDER BY o.NazOrg"_s),
+              (QStringList{u"Beta|Alfa"_s, u"Gama|Alfa"_s}))
+        << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazOrg FROM Org ORDER BY nOrg"_s),
+              (QStringList{u"Alfa"_s, u"Beta"_s, u"Delta"_s, u"Gama"_s}));
+}
+
+TEST_P(OrgSpolViewTest, TheListShowsTheContextOrganisationsCooperationsOrAllOfTheNode)
+{
+    Db().ExecuteSQL(u"INSERT INTO OrgSouc (nOrgSouc, gOrgSouc, nUzlu, nOrg, nOrgVys) VALUES "
+                    "(1, 'S1', %1, 11, 10), (2, 'S2', %1, 10, 12)"_s.arg(m_nOwnNode));
+    COrgSpolList* list = OpenList(10);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Cells(*list, {u"Org.IdeOrg"_s, u"Org.NazOrg"_s, u"Misto"_s, u"PSC"_s}),
+              QStringList{u"B|Beta|Brno|60200"_s});
+    COrgSpolList* all = OpenList(0);
+    ASSERT_NE(all, nullptr);
+    QStringList rows = Cells(*all, {u"Org.NazOrg"_s});
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{u"Alfa"_s, u"Beta"_s}));
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(OrgSpolViewTest);
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "registers/organisations/view/OrgStruktForm.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/tests/PersonsViewTest.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Opens nothing: records the template and the unit the context holds when a view is asked for.
+class CUnitRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
+    {
+        m_opened.push_back({nTemplateId, QelGetParam()->GetCurOrgStrukt()});
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    std::vector<std::pair<int, long>> m_opened;
+};
+
+class OrgStruktFormViewTest : public PersonsViewTest
+{
+protected:
+    void SetUp() override
+    {
+        PersonsViewTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Param().SetCurNode(m_nOwnNode);
+        Db().ExecuteSQL(
+            u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (10, 'G-ORG-10', %1, 'Alfa')"_s.arg(m_nOwnNode));
+        Db().ExecuteSQL(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy) VALUES (30, 'G-B-30', %1, "
+                        "'Hala')"_s.arg(m_nOwnNode));
+        Db().ExecuteSQL(u"INSERT INTO Pracov (nPracov, gPracov, nUzlu, NazPracov, nBudovy) VALUES "
+                        "(40, 'G-PR-40', %1, 'Kancelář', 30)"_s.arg(m_nOwnNode));
+        Db().ExecuteSQL(
+            u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, nOrgStruktVys, PorOrgStrukt, NazOrgStrukt, "
+            "IdeOrgStrukt, PocetPrac, nPracov, WbsOrgStrukt) VALUES "
+            "(1, 'R1', %1, 10, NULL, 1, 'Struktura organizace', NULL, NULL, NULL, 'R1'), "
+            "(2, 'U2', %1, 10, 1, 1, 'Odbor A', '030', 3, 40, 'R1.00001')"_s.arg(m_nOwnNode));
+        m_previous = ZyrGetDocManager();
+        ZyrSetDocManager(&m_recorder);
+    }
+    void TearDown() override
+    {
+        if (m_previous)
+            ZyrSetDocManager(m_previous);
+        PersonsViewTest::TearDown();
+    }
+    template <typename Form> Form* OpenForm(const QString& filter)
+    {
+        auto* form = new Form;
+        return Open(form, kTplOrgStruktForm, std::make_unique<CRsOrgStrukt>(), filter) ? form : nullptr;
+    }
+
+    CUnitRecorder m_recorder;
+    CZyrDocManager* m_previous = nullptr;
+};
+
+TEST_P(OrgStruktFormViewTest, TheFormShowsTheUnitWithItsPlaceAndWorkplaceAndSavesItWhereItStands)
+{
+    COrgStruktForm* form = OpenForm<COrgStruktForm>(u"OrgStrukt.nOrgStrukt = 2"_s);
+    ASSERT_NE(form, nullptr);
+    const std::pair<int, const char*> shown[] = {
+        {COrgStruktForm::kNazOrg, "Alfa"},          {COrgStruktForm::kNazOrgStruktVys, "Struktura organizace"},
+        {COrgStruktForm::kNazOrgStrukt, "Odbor A"}, {COrgStruktForm::kIdeOrgStrukt, "030"},
+        {COrgStruktForm::kNazPracov, "Kancelář"},   {COrgStruktForm::kNazBudovy, "Hala"},
+    };
+    for (const auto& [id, text] : shown)
+        EXPECT_EQ(Text(form, id), QString::fromUtf8(text)) << id;
+    EXPECT_FALSE(form->GetControl(COrgStruktForm::kGidUzlu)->isVisibleTo(form)) << "not a logistics node";
+    EXPECT_FALSE(form->IsCommandEnabled(kCmdNew));
+
+    ZyrSendCommand(form, kCmdBeginEdit);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
+    dynamic_cast<QLineEdit*>(form->GetControl(COrgStruktForm::kNazOrgStrukt))->setText(u"Odbor krizového řízení"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(
+        Rows(u"SELECT nOrgStrukt, nOrgStruktVys, nOrg, NazOrgStrukt, nPracov, WbsOrgStrukt FROM OrgStrukt "
+             "ORDER BY nOrgStrukt"_s),
+        (QStringList{u"1|<NULL>|10|Struktura organizace|<NULL>|R1"_s, u"2|1|10|Odbor krizového řízení|40|R1.00001"_s}))
+        << m_boxes.m_texts.join(u'|').toStdString();
+
+    // The stored unit becomes the context unit of what its buttons open.
+    for (const int id : {COrgStruktForm::kUkoly, COrgStruktForm::kPusobnost, COrgStruktForm::kZdrojeSil,
+                         COrgStruktForm::kSeznamPracovniku})
+        ZyrSendCommand(form, id);
+    EXPECT_EQ(m_recorder.m_opened,
+              (std::vector<std::pair<int, long>>{
+                  {kTplOsUkolyForm, 2}, {kTplOsPusobnostForm, 2}, {kTplZdrojeSilyList, 2}, {kTplNazOrgOsobyList, 2}}));
+}
+
+TEST_P(OrgStruktFormViewTest, ANewUnitWithoutANameOpensNeitherItsTasksNorItsLists)
+{
+    Param().SetCurOrg(10);
+    COrgStruktFormAdd* form = OpenForm<COrgStruktFormAdd>(u"OrgStrukt.nOrgStrukt = 0"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, COrgStruktForm::kUkoly);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název org.jedn.\" není vyplněné !"_s});
+    for (const int id : {COrgStruktForm::kZdrojeSil, COrgStruktForm::kSmlouvy, COrgStruktForm::kSeznamPracovniku})
+        ZyrSendCommand(form, id);
+    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OrgStrukt"_s), QStringList{u"2"_s});
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(OrgStruktFormViewTest);
+
+} // namespace
