@@ -8,6 +8,7 @@
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/view/AdresyForm.h"
 #include "registers/organisations/view/CinnostiList.h"
+#include "registers/organisations/view/OrgExtList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace {
@@ -38,4 +39,7 @@ void QelRegisterOrganisationsRegister()
 
     ZyrRegisterViewClassOf<CAdresyForm>("CAdresyForm");
     ZyrRegisterViewClassOf<CCinnostiList>("CCinnostiList");
+    ZyrRegisterViewClassOf<COrgExtList>("COrgExtList");
+    ZyrRegisterViewClassOf<COrgExtSpojeList>("COrgExtSpojeList");
+    ZyrRegisterViewClassOf<COrgExtBudList>("COrgExtBudList");
 }

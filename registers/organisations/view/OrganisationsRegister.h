@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers everything the register of organisations, their structure, activities and addresses brings: its tables, classes and template
-// rows.
+// Registers everything the register of organisations, their structure, activities and addresses brings: its tables,
+// classes and template rows.
 void QelRegisterOrganisationsRegister();
