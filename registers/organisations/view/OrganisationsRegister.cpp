@@ -7,9 +7,11 @@
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/view/AdresyForm.h"
+#include "registers/organisations/view/CinnostiForm.h"
 #include "registers/organisations/view/CinnostiList.h"
 #include "registers/organisations/view/OrgExtList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/SpojeOrgForm.h"
 
 namespace {
 
@@ -38,8 +40,11 @@ void QelRegisterOrganisationsRegister()
     ZyrRegisterRecordsetClassOf<CRsCinnosti>("CRsCinnosti");
 
     ZyrRegisterViewClassOf<CAdresyForm>("CAdresyForm");
+    ZyrRegisterViewClassOf<CCinnostiForm>("CCinnostiForm");
     ZyrRegisterViewClassOf<CCinnostiList>("CCinnostiList");
     ZyrRegisterViewClassOf<COrgExtList>("COrgExtList");
     ZyrRegisterViewClassOf<COrgExtSpojeList>("COrgExtSpojeList");
     ZyrRegisterViewClassOf<COrgExtBudList>("COrgExtBudList");
+    ZyrRegisterViewClassOf<CSpojeOrgForm>("CSpojeOrgForm");
+    ZyrRegisterViewClassOf<CSpojeOrgFormAdd>("CSpojeOrgFormAdd");
 }
