@@ -9,7 +9,9 @@
 #include "registers/organisations/view/AdresyForm.h"
 #include "registers/organisations/view/CinnostiForm.h"
 #include "registers/organisations/view/CinnostiList.h"
+#include "registers/organisations/view/OrgExtKdForm.h"
 #include "registers/organisations/view/OrgExtList.h"
+#include "registers/organisations/view/OrgExtPredForms.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/SpojeOrgForm.h"
 
@@ -42,7 +44,12 @@ void QelRegisterOrganisationsRegister()
     ZyrRegisterViewClassOf<CAdresyForm>("CAdresyForm");
     ZyrRegisterViewClassOf<CCinnostiForm>("CCinnostiForm");
     ZyrRegisterViewClassOf<CCinnostiList>("CCinnostiList");
+    ZyrRegisterViewClassOf<COrgExtKdForm>("COrgExtKdForm");
+    ZyrRegisterViewClassOf<COrgExtKdFormAdd>("COrgExtKdFormAdd");
     ZyrRegisterViewClassOf<COrgExtList>("COrgExtList");
+    ZyrRegisterViewClassOf<COrgExtPredNDForm>("COrgExtPredNDForm");
+    ZyrRegisterViewClassOf<COrgExtPredMDForm>("COrgExtPredMDForm");
+    ZyrRegisterViewClassOf<COrgExtPredOchrForm>("COrgExtPredOchrForm");
     ZyrRegisterViewClassOf<COrgExtSpojeList>("COrgExtSpojeList");
     ZyrRegisterViewClassOf<COrgExtBudList>("COrgExtBudList");
     ZyrRegisterViewClassOf<CSpojeOrgForm>("CSpojeOrgForm");
