@@ -145,6 +145,24 @@ TEST_P(OrgExtKdFormViewTest, TheFormShowsTheMainContactsAndTheContactPersonsRead
         << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{u"2"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby"_s), QStringList{u"3"_s});
+
+    // Contacts and persons changed in their own views (on the form's connection) show when the form
+    // refreshes.
+    CZyrDatabase* database = form->GetRecordset()->GetDatabase();
+    database->ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, Prijmeni, Jmeno, OrgKontakt) VALUES "
+                         "(10, 'G-P-10', %1, 1, 'Dvořák', 'Karel', '2')"_s.arg(m_nOwnNode));
+    database->ExecuteSQL(
+        u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOrg, nOsoby, nTypuSpoje, KodSpoje, JeHlavni) VALUES "
+        "(3, 'G-K-3', %1, 1, NULL, %2, '950111333', 'A'), (4, 'G-K-4', %1, NULL, 10, %3, '603000000', 'A')"_s
+            .arg(m_nOwnNode)
+            .arg(TypeKey(CRsSpoje::kFaxGuid))
+            .arg(TypeKey(CRsSpoje::kMobilGuid)));
+    ZyrSendCommand(form, kCmdRefresh);
+    EXPECT_EQ(Text(form, COrgExtKdForm::kFax), u"950111333"_s);
+    EXPECT_TRUE(Text(form, COrgExtKdForm::kKontakt2).contains(u"Dvořák"_s))
+        << Text(form, COrgExtKdForm::kKontakt2).toStdString();
+    EXPECT_TRUE(Text(form, COrgExtKdForm::kKontakt2).contains(u"603000000"_s))
+        << Text(form, COrgExtKdForm::kKontakt2).toStdString();
 }
 
 TEST_P(OrgExtKdFormViewTest, ANewOrganisationIsSavedBeforeItsContactsOpenAndNotWithoutAName)
