@@ -4,6 +4,7 @@
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace QelEditSpecs {
+constexpr E IdeOrg{.column = "IdeOrg", .captionId = 4185};
 constexpr E Ico{.column = "Ico", .captionId = 4150};
 constexpr E Dic{.column = "Dic", .captionId = 4111};
 constexpr E NazUsuOrg{.column = "NazOrg",

@@ -8,7 +8,11 @@
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsOrgSouc.h"
 #include "registers/organisations/view/AdresyForm.h"
+#include "registers/organisations/view/CinnostiForm.h"
 #include "registers/organisations/view/CinnostiList.h"
+#include "registers/organisations/view/OrgExtKdForm.h"
+#include "registers/organisations/view/OrgExtList.h"
+#include "registers/organisations/view/OrgExtPredForms.h"
 #include "registers/organisations/view/OrgKpDocForm.h"
 #include "registers/organisations/view/OrgSpolForm.h"
 #include "registers/organisations/view/OrgSpolList.h"
@@ -19,6 +23,7 @@
 #include "registers/organisations/view/OsDocForm.h"
 #include "registers/organisations/view/PopOrgForm.h"
 #include "registers/organisations/view/SpojeAllList.h"
+#include "registers/organisations/view/SpojeOrgForm.h"
 
 namespace {
 
@@ -48,6 +53,7 @@ void QelRegisterOrganisationsRegister()
     ZyrRegisterRecordsetClassOf<CRsOrgSouc>("CRsOrgSouc");
 
     ZyrRegisterViewClassOf<CAdresyForm>("CAdresyForm");
+    ZyrRegisterViewClassOf<CCinnostiForm>("CCinnostiForm");
     ZyrRegisterViewClassOf<CCinnostiList>("CCinnostiList");
     ZyrRegisterViewClassOf<COrgStruktTree>("COrgStruktTree");
     ZyrRegisterViewClassOf<COrgStruktForm>("COrgStruktForm");
@@ -62,4 +68,14 @@ void QelRegisterOrganisationsRegister()
     ZyrRegisterViewClassOf<COrgSpolForm>("COrgSpolForm");
     ZyrRegisterViewClassOf<COrgSpolList>("COrgSpolList");
     ZyrRegisterViewClassOf<CSpojeAllList>("CSpojeAllList");
+    ZyrRegisterViewClassOf<COrgExtKdForm>("COrgExtKdForm");
+    ZyrRegisterViewClassOf<COrgExtKdFormAdd>("COrgExtKdFormAdd");
+    ZyrRegisterViewClassOf<COrgExtList>("COrgExtList");
+    ZyrRegisterViewClassOf<COrgExtPredNDForm>("COrgExtPredNDForm");
+    ZyrRegisterViewClassOf<COrgExtPredMDForm>("COrgExtPredMDForm");
+    ZyrRegisterViewClassOf<COrgExtPredOchrForm>("COrgExtPredOchrForm");
+    ZyrRegisterViewClassOf<COrgExtSpojeList>("COrgExtSpojeList");
+    ZyrRegisterViewClassOf<COrgExtBudList>("COrgExtBudList");
+    ZyrRegisterViewClassOf<CSpojeOrgForm>("CSpojeOrgForm");
+    ZyrRegisterViewClassOf<CSpojeOrgFormAdd>("CSpojeOrgFormAdd");
 }

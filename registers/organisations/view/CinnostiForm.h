@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/entity/EntityForm.h"
+#include "registers/organisations/RsCinnosti.h"
+
+// The form of one economic activity: its name, category and section; from a stored activity it
+// opens the address book of the organisations with that activity.
+class CCinnostiForm : public CEntityForm<CRsCinnosti>
+{
+public:
+    static constexpr int kNazCinnosti = 7161;
+    static constexpr int kKategorie = 6847;
+    static constexpr int kOddil = 7494;
+    static constexpr int kSeznamOrganizaci = 8560;
+
+    CCinnostiForm();
+
+    void OnInitialUpdate() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnCommand(int nId, qintptr argument) override;
+};

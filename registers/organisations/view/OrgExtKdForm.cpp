@@ -1,0 +1,653 @@
+#include "registers/organisations/view/OrgExtKdForm.h"
+
+#include "app/entity/BaseList.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelComboBoxMember.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/util/TextHelpers.h"
+#include "maps/engine/MapDataTypes.h"
+#include "maps/engine/RsShp.h"
+#include "maps/engine/view/NazShpEd.h"
+#include "registers/codes/RsCzNuts.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/codes/view/OrpCb.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsCinnosti.h"
+#include "registers/organisations/view/AdresyEd.h"
+#include "registers/organisations/view/IcoEd.h"
+#include "registers/organisations/view/OrgCb.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsSpoje.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/view/ShowInMap.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+
+#include <QFormLayout>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kCapNazOrg = 4514;
+// Organisations are shown in the map by the map objects they point to.
+constexpr long kMapDataOrg = 0;
+
+// The main contacts are kept in the organisation's contacts view.
+QWidget* ShownText(const CZyrControlDecl& declaration)
+{
+    auto* edit = new CZyrEdit(declaration.column);
+    edit->SetEditable(false);
+    return edit;
+}
+
+QWidget* MapObjectIdentField(const CZyrControlDecl& declaration)
+{
+    CZyrEdit* edit = QelNewMember(QE::IdeShp, declaration.column);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+// A contact person of the organisation: it shows the person it was bound to, whatever row the
+// form exchanges.
+class CContactPersonEd : public CKontaktEd
+{
+public:
+    void ExchangeWith(CDataExchange* pDX, CZyrRecordset*) override { Exchange(pDX); }
+};
+
+// A person's name with his mobile and phone is shown in full at the form's first size.
+QWidget* ContactPerson(const CZyrControlDecl&)
+{
+    constexpr int kShownChars = 50;
+    auto* edit = new CContactPersonEd;
+    edit->setMinimumWidth(kShownChars * edit->fontMetrics().horizontalAdvance(u'x'));
+    return edit;
+}
+
+constexpr int kPersonFields[] = {COrgExtKdForm::kKontakt1, COrgExtKdForm::kKontakt2, COrgExtKdForm::kKontakt3};
+
+using F = COrgExtKdForm;
+constexpr int kButtons[] = {
+    F::kHledatAdresu, F::kPickShp,       F::kShpVice,       F::kZobrazitVMape, F::kPredmetyND,
+    F::kPredmetyMD,   F::kPredmetyOchr,  F::kOsoby,         F::kStruktura,     F::kSpojeni,
+    F::kSmlouvy,      F::kBudovyVlastni, F::kZdrojeSil,     F::kZdrojeSluzeb,  F::kZdrojeProstredku,
+    F::kPracoviste,   F::kBudovyUziva,   F::kRizikovaMista, F::kPopis,
+};
+
+// Shown in the PKLT edition only, and outside it only.
+constexpr int kPkltOnly[] = {F::kJePrimRiz, F::kJeOstPrimRiz, F::kJeOrgSlSt, F::kJeUrcVzdZar, F::kRedIzo};
+constexpr int kNotPklt[] = {F::kJeSubjHM,   F::kJeSubjND,   F::kJeSubjMD,   F::kJeOchrOrg,
+                            F::kJeVlastVle, F::kPredmetyND, F::kPredmetyMD, F::kPredmetyOchr};
+// Hidden in the TPKV edition, unless it is also the PKLT edition.
+constexpr int kNotTpkv[] = {F::kNazOrp, F::kOkres, F::kKraj};
+
+bool IsValid(long key)
+{
+    return key > 0 && key != kPseudoNullLong;
+}
+
+// Shows or hides a control together with its label.
+void SetRowVisible(QWidget* control, bool visible)
+{
+    if (!control)
+        return;
+    QWidget* parent = control->parentWidget();
+    if (auto* form = parent ? qobject_cast<QFormLayout*>(parent->layout()) : nullptr;
+        form && form->indexOf(control) >= 0)
+        form->setRowVisible(control, visible);
+    else
+        control->setVisible(visible);
+}
+
+} // namespace
+
+COrgExtKdForm::COrgExtKdForm(int nTemplateId) : CEntityForm(nTemplateId ? nTemplateId : kTplOrgExtKdForm, kNazOrg)
+{
+    using L = EZyrControlLink;
+    SetNewTemplateId(kTplOrgExtFormAdd);
+    SetReportTemplateId(kRptOrgExtFormReport);
+    SetNotifyOwnerList(true);
+    const int o = kTabOrganizace;
+    SetLayout(
+        {
+            {.id = kNazOrg,
+             .field = QelField<QE::NazOrg>,
+             .column = "NazOrg",
+             .label = "Název:",
+             .group = kUdaje,
+             .tab = o},
+            {.id = kIdeOrg,
+             .field = QelField<QE::IdeOrg>,
+             .column = "IdeOrg",
+             .label = "Zkratka:",
+             .group = kUdaje,
+             .tab = o},
+            {.id = kNazCinnosti,
+             .field = QelField<QS::NazCinnosti>,
+             .column = "Cinnosti.NazCinnosti",
+             .label = "Typ činnosti:",
+             .group = kUdaje,
+             .tab = o},
+            {.id = kUlice,
+             .field = QelField<QE::Ulice>,
+             .column = "Adresy.Ulice",
+             .label = "Adresa sídla:",
+             .group = kUdaje,
+             .tab = o},
+            {.id = kPSC,
+             .field = QelField<QE::PSC>,
+             .column = "Adresy.PSC",
+             .label = "PSČ:",
+             .group = kUdaje,
+             .tab = o},
+            {.id = kMisto,
+             .field = QelField<QE::Misto>,
+             .column = "Adresy.Misto",
+             .label = "Obec:",
+             .group = kUdaje,
+             .tab = o},
+            {.id = kHledatAdresu, .field = QelPushButtonField, .label = "...", .group = kUdaje, .tab = o},
+            {.id = kIco, .field = QelField<QE::Ico>, .column = "Ico", .label = "IČO:", .group = kUdaje, .tab = o},
+            {.id = kDic, .field = QelField<QE::Dic>, .column = "Dic", .label = "DIČ:", .group = kUdaje, .tab = o},
+            {.id = kNazOrp,
+             .field = QelField<QS::NazOrp>,
+             .column = "Orp.NazOrp",
+             .label = "Obec s r.p.:",
+             .group = kUdaje,
+             .tab = o},
+            {.id = kOkres,
+             .field = ZyrReadOnlyField,
+             .column = "CzNuts4.NazCzNuts",
+             .label = "Okres:",
+             .group = kUdaje,
+             .tab = o,
+             .follows = kNazOrp,
+             .link = L::Dependent},
+            {.id = kKraj,
+             .field = ZyrReadOnlyField,
+             .column = "CzNuts3.NazCzNuts",
+             .label = "Kraj:",
+             .group = kUdaje,
+             .tab = o,
+             .follows = kNazOrp,
+             .link = L::Dependent},
+
+            {.id = kTelefon,
+             .field = ShownText,
+             .column = "TelefonHlv.KodSpoje",
+             .label = "Telefon:",
+             .tab = kTabSpojeni},
+            {.id = kFax, .field = ShownText, .column = "FaxHlv.KodSpoje", .label = "Fax:", .tab = kTabSpojeni},
+            {.id = kEmail, .field = ShownText, .column = "EmailHlv.KodSpoje", .label = "El.pošta:", .tab = kTabSpojeni},
+            {.id = kWeb, .field = ShownText, .column = "WwwHlv.KodSpoje", .label = "Web:", .tab = kTabSpojeni},
+            {.id = kKontakt1,
+             .field = ContactPerson,
+             .label = "1.Kontaktní osoba",
+             .group = kKontaktniOsoby,
+             .tab = kTabSpojeni},
+            {.id = kKontakt2,
+             .field = ContactPerson,
+             .label = "2.Kontaktní osoba",
+             .group = kKontaktniOsoby,
+             .tab = kTabSpojeni},
+            {.id = kKontakt3,
+             .field = ContactPerson,
+             .label = "3.Kontaktní osoba",
+             .group = kKontaktniOsoby,
+             .tab = kTabSpojeni},
+
+            {.id = kNazShp,
+             .field = QelField<QE::NazShp>,
+             .column = "Shp.NazShp",
+             .label = "Název map.objektu:",
+             .group = kMapovyObjekt,
+             .tab = kTabMapa},
+            {.id = kPickShp, .field = QelPushButtonField, .label = "...", .group = kMapovyObjekt, .tab = kTabMapa},
+            {.id = kIdeShp,
+             .field = MapObjectIdentField,
+             .column = "Shp.IdeShp",
+             .label = "Ident. map.objektu:",
+             .group = kMapovyObjekt,
+             .tab = kTabMapa,
+             .follows = kNazShp,
+             .link = L::Dependent},
+            {.id = kShpVice,
+             .field = QelPushButtonField,
+             .label = "O map.objektu více",
+             .group = kMapovyObjekt,
+             .tab = kTabMapa},
+            {.id = kZobrazitVMape,
+             .field = QelPushButtonField,
+             .label = "Zobrazit v mapě",
+             .group = kMapovyObjekt,
+             .tab = kTabMapa},
+
+            {.id = kJeSubjHM,
+             .field = ZyrCheckField,
+             .column = "JeSubjHM",
+             .label = "Subjekt hospodářské mobilizace ?",
+             .group = kZarazeni,
+             .tab = kTabZarazeni},
+            {.id = kJeSubjND,
+             .field = ZyrCheckField,
+             .column = "JeSubjND",
+             .label = "Subjekt nezbytné dodávky ?",
+             .group = kZarazeni,
+             .tab = kTabZarazeni},
+            {.id = kJeSubjMD,
+             .field = ZyrCheckField,
+             .column = "JeSubjMD",
+             .label = "Subjekt mobilizační dodávky ?",
+             .group = kZarazeni,
+             .tab = kTabZarazeni},
+            {.id = kJeOchrOrg,
+             .field = ZyrCheckField,
+             .column = "JeOchrOrg",
+             .label = "Ochraňující organizace ?",
+             .group = kZarazeni,
+             .tab = kTabZarazeni},
+            {.id = kJeVlastVle,
+             .field = ZyrCheckField,
+             .column = "JeVlastVle",
+             .label = "Vlastník vlečky ?",
+             .group = kZarazeni,
+             .tab = kTabZarazeni},
+            {.id = kJePrimRiz,
+             .field = ZyrCheckField,
+             .column = "JePrimRiz",
+             .label = "Přímo řízené organizace?",
+             .group = kZarazeni,
+             .tab = kTabZarazeni},
+            {.id = kJeOstPrimRiz,
+             .field = ZyrCheckField,
+             .column = "JeOstPrimRiz",
+             .label = "Ostatní přímo řízené organizace?",
+             .group = kZarazeni,
+             .tab = kTabZarazeni},
+            {.id = kJeOrgSlSt,
+             .field = ZyrCheckField,
+             .column = "JeOrgSlSt",
+             .label = "Organizační složka státu?",
+             .group = kZarazeni,
+             .tab = kTabZarazeni},
+            {.id = kJeUrcVzdZar,
+             .field = ZyrCheckField,
+             .column = "JeUrcVzdZar",
+             .label = "Určené vzdělávací zařízení?",
+             .group = kZarazeni,
+             .tab = kTabZarazeni},
+            {.id = kUzivRozlis,
+             .field = ZyrEditField,
+             .column = "UzivRozlis",
+             .label = "Uživ.rozlišení:",
+             .group = kZarazeni,
+             .tab = kTabZarazeni},
+            {.id = kRedIzo,
+             .field = ZyrEditField,
+             .column = "RedIzo",
+             .label = "RED-IZO:",
+             .group = kZarazeni,
+             .tab = kTabZarazeni},
+            {.id = kPredmetyND,
+             .field = QelPushButtonField,
+             .label = "Předměty ND",
+             .group = kZarazeni,
+             .tab = kTabZarazeni},
+            {.id = kPredmetyMD,
+             .field = QelPushButtonField,
+             .label = "Předměty MD",
+             .group = kZarazeni,
+             .tab = kTabZarazeni},
+            {.id = kPredmetyOchr,
+             .field = QelPushButtonField,
+             .label = "Předměty ochraňování",
+             .group = kZarazeni,
+             .tab = kTabZarazeni},
+
+            {.id = kSpojeni, .field = QelPushButtonField, .label = "Spojení na organizaci", .tab = kTabSouvisejici},
+            {.id = kOsoby, .field = QelPushButtonField, .label = "Osoby v organizaci", .tab = kTabSouvisejici},
+            {.id = kStruktura, .field = QelPushButtonField, .label = "Organizační struktura", .tab = kTabSouvisejici},
+            {.id = kPopis, .field = QelPushButtonField, .label = "Popis organizace", .tab = kTabSouvisejici},
+            {.id = kZdrojeSil, .field = QelPushButtonField, .label = "Zdroje sil", .tab = kTabSouvisejici},
+            {.id = kZdrojeProstredku,
+             .field = QelPushButtonField,
+             .label = "Zdroje prostředků",
+             .tab = kTabSouvisejici},
+            {.id = kZdrojeSluzeb, .field = QelPushButtonField, .label = "Zdroje služeb", .tab = kTabSouvisejici},
+            {.id = kSmlouvy, .field = QelPushButtonField, .label = "Smlouvy", .tab = kTabSouvisejici},
+            {.id = kPracoviste, .field = QelPushButtonField, .label = "Pracoviště", .tab = kTabSouvisejici},
+            {.id = kBudovyVlastni,
+             .field = QelPushButtonField,
+             .label = "Budovy ve vlastnictví",
+             .tab = kTabSouvisejici},
+            {.id = kBudovyUziva, .field = QelPushButtonField, .label = "Budovy v užívání", .tab = kTabSouvisejici},
+            {.id = kRizikovaMista,
+             .field = QelPushButtonField,
+             .label = "Seznam rizikových míst",
+             .tab = kTabSouvisejici},
+        },
+        {{.id = kUdaje, .caption = "Údaje o organizaci"},
+         {.id = kKontaktniOsoby, .caption = "Hlavní kontaktní osoby"},
+         {.id = kMapovyObjekt, .caption = "Mapový objekt"},
+         {.id = kZarazeni, .caption = "Zařazení"}},
+        {{.captionId = 0, .caption = "Organizace"},
+         {.captionId = 0, .caption = "Spojení"},
+         {.captionId = 0, .caption = "Mapový objekt"},
+         {.captionId = 0, .caption = "Zařazení"},
+         {.captionId = 0, .caption = "Související"}});
+}
+
+COrgExtKdForm::~COrgExtKdForm() = default;
+
+bool COrgExtKdForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& org = static_cast<CRsOrg&>(*pSet);
+    org.Initialize();
+    org.m_pAdresy->SetUsed();
+    org.m_pAdresy->Initialize();
+    CRsOrp& municipality = *org.m_pAdresy->m_pOrp;
+    municipality.SetUsed();
+    municipality.Initialize();
+    for (CZyrRecordset* region :
+         std::initializer_list<CZyrRecordset*>{municipality.m_pCzNuts4.get(), municipality.m_pCzNuts3.get()}) {
+        region->SetUsed();
+        region->Initialize();
+        region->SetReadOnly(true);
+    }
+    org.m_pCinnosti->SetUsed();
+    org.m_pCinnosti->Initialize();
+    org.m_pShp->SetUsed();
+    org.m_pShp->SetDefaultMapObjKind(kMapObjPoint);
+    CZyrDatabase* db = pSet->GetDatabase();
+    m_pBuildings = std::make_unique<CRsBudovy>(db);
+    if (!m_persons.empty())
+        return true;
+    // The main contacts and contact persons follow the organisation and are never written.
+    const auto shown = [](auto* detail, const QString& alias = QString()) {
+        detail->SetReadOnly(true);
+        if (!alias.isEmpty())
+            detail->SetSourceName(alias);
+        return detail;
+    };
+    const QString key = QStringLiteral("nOrg");
+    shown(org.AddDetail(key, QStringLiteral("Org_TelefonHlv"), std::make_unique<CRsSpojeTelefonHlv>(db)),
+          QStringLiteral("TelefonHlv"));
+    shown(org.AddDetail(key, QStringLiteral("Org_FaxHlv"), std::make_unique<CRsSpojeFaxHlv>(db)),
+          QStringLiteral("FaxHlv"));
+    shown(org.AddDetail(key, QStringLiteral("Org_EmailHlv"), std::make_unique<CRsSpojeEmailHlv>(db)),
+          QStringLiteral("EmailHlv"));
+    shown(org.AddDetail(key, QStringLiteral("Org_WwwHlv"), std::make_unique<CRsSpojeWwwHlv>(db)),
+          QStringLiteral("WwwHlv"));
+    const auto person = [&](CRsOsoby* contactPerson) {
+        shown(contactPerson);
+        // Of two persons of one contact order the one entered first.
+        contactPerson->SetSort(QStringLiteral("nOsoby"));
+        const QString personKey = QStringLiteral("nOsoby");
+        shown(
+            contactPerson->AddDetail(personKey, QStringLiteral("Osoby_Mobil"), std::make_unique<CRsSpojeMobilHlv>(db)));
+        shown(contactPerson->AddDetail(personKey, QStringLiteral("Osoby_Telefon"),
+                                       std::make_unique<CRsSpojeTelefonHlv>(db)));
+        return contactPerson;
+    };
+    m_persons = {
+        person(org.AddDetail(key, QStringLiteral("Org_Prvni"), std::make_unique<CRsOsobyPrvni>(db))),
+        person(org.AddDetail(key, QStringLiteral("Org_Druhy"), std::make_unique<CRsOsobyDruhy>(db))),
+        person(org.AddDetail(key, QStringLiteral("Org_Treti"), std::make_unique<CRsOsobyTreti>(db))),
+    };
+    return true;
+}
+
+void COrgExtKdForm::OnInitialUpdate()
+{
+    for (const int id : kButtons) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    for (size_t i = 0; i < m_persons.size(); ++i) {
+        if (auto* edit = dynamic_cast<CKontaktEd*>(GetControl(kPersonFields[i])))
+            edit->Bind(this, kPersonFields[i], m_persons[i]);
+    }
+    // The groups widen with the form; their fields follow their group's form layout.
+    for (const int id : {kUdaje, kKontaktniOsoby, kMapovyObjekt, kZarazeni})
+        AddEnlargeControl(new CZyrECRight(id));
+    CEntityForm::OnInitialUpdate();
+    UpdateControlStates();
+}
+
+void COrgExtKdForm::UpdateControlStates()
+{
+    CEntityForm::UpdateControlStates();
+    const bool pklt = CBaseList::IsPkltEdition();
+    for (const int id : kPkltOnly)
+        SetRowVisible(GetControl(id), pklt);
+    for (const int id : kNotPklt)
+        SetRowVisible(GetControl(id), !pklt);
+    for (const int id : kNotTpkv)
+        SetRowVisible(GetControl(id), pklt || !IsTpkvEdition());
+}
+
+QString COrgExtKdForm::ControlText(int nId) const
+{
+    QWidget* control = GetControl(nId);
+    if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
+        return edit->GetText();
+    if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
+        return combo->currentText();
+    return QString();
+}
+
+void COrgExtKdForm::SetControlText(int nId, const QString& text)
+{
+    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId)))
+        edit->setText(text);
+}
+
+void COrgExtKdForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (pDX->m_bSaveAndValidate)
+        DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg);
+}
+
+bool COrgExtKdForm::NeedsCodeListCheck(int nCtrlId)
+{
+    return nCtrlId == kNazShp && !ControlText(kNazShp).isEmpty();
+}
+
+bool COrgExtKdForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // Back from the map-object form, the field is refreshed as after a pick.
+    if (nCtrlId == kShpVice)
+        nCtrlId = kPickShp;
+    if (nCtrlId != kHledatAdresu)
+        return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    const long picked = pValue ? pValue->GetKey() : 0;
+    if (!IsValid(picked) || !GetRecordset())
+        return false;
+    // The picked building with its address and map object.
+    CRsBudovy building(GetRecordset()->GetDatabase());
+    building.Initialize();
+    building.m_pAdresy->SetUsed();
+    building.m_pShp->SetUsed();
+    building.SetKeyFilter(picked);
+    if (!building.Open() || building.IsEOF())
+        return false;
+    if (GetState() == kBrowse && !BeginEdit())
+        return false;
+    SetControlText(kUlice, building.m_pAdresy->m_strUlice);
+    SetControlText(kPSC, building.m_pAdresy->m_strPSC);
+    SetControlText(kMisto, building.m_pAdresy->m_strMisto);
+    SetControlText(kNazShp, building.m_pShp->m_strNazShp);
+    SetControlText(kIdeShp, building.m_pShp->m_strIdeShp);
+    return true;
+}
+
+bool COrgExtKdForm::SaveRecord()
+{
+    CRsOrg* org = GetRecordset() ? &Record() : nullptr;
+    const bool added = org && GetState() == kNew;
+    if (added && org->m_gOrg.isEmpty())
+        org->m_gOrg = NewGuidString();
+    const QString guid = org ? org->m_gOrg : QString();
+    if (!CEntityForm::SaveRecord())
+        return false;
+    if (added && org->m_gOrg != guid) {
+        org->m_strFilter = org->GetSourceName() + QStringLiteral(".gOrg = ") + SqlTextLiteral(guid);
+        Requery(false);
+    }
+    return true;
+}
+
+long COrgExtKdForm::OrgKey() const
+{
+    if (!GetRecordset() || GetState() == kNew)
+        return 0;
+    const long key = Record().m_nOrg;
+    return IsValid(key) ? key : 0;
+}
+
+bool COrgExtKdForm::SaveFirst()
+{
+    return GetState() != kNew || SaveRecord();
+}
+
+void COrgExtKdForm::OpenForOrganisation(int nTemplateId)
+{
+    if (!SaveFirst() || !OrgKey())
+        return;
+    QelGetParam()->SetCurOrg(OrgKey());
+    OpenRelated(nTemplateId, false, nullptr);
+}
+
+void COrgExtKdForm::OpenWithKey(int nTemplateId)
+{
+    if (!OrgKey())
+        return;
+    QelGetParam()->SetCurOrg(OrgKey());
+    OpenRelated(nTemplateId, false, nullptr);
+}
+
+QString COrgExtKdForm::AddressCondition(const QString& street, const QString& postcode, const QString& place)
+{
+    QString condition;
+    const std::pair<const char*, const QString&> parts[] = {
+        {"Adresy.Ulice", street}, {"Adresy.PSC", postcode}, {"Adresy.Misto", place}};
+    for (const auto& [column, text] : parts) {
+        if (text.isEmpty())
+            continue;
+        const QString term = BuildOrFilter(SqlUpper(QString::fromLatin1(column)) + QStringLiteral(" LIKE '%*%'"),
+                                           text.toUpper(), QStringLiteral("*"));
+        condition = condition.isEmpty() ? term : condition + QStringLiteral(" AND ") + term;
+    }
+    return condition;
+}
+
+void COrgExtKdForm::SearchAddress()
+{
+    if (!m_pBuildings)
+        return;
+    OpenLookup(kTplBudovyList, kHledatAdresu, m_pBuildings.get(),
+               AddressCondition(ControlText(kUlice), ControlText(kPSC), ControlText(kMisto)),
+               QStringLiteral("Budovy.NazBudovy"));
+}
+
+void COrgExtKdForm::ShowInMap()
+{
+    if (GetRecordset())
+        QelShowRecordInMap(*this, Record().m_pShp, Record().m_nShp, kMapDataOrg, Record().GetSourceName());
+}
+
+bool COrgExtKdForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kSpojeni:
+        OpenForOrganisation(kTplSpojeOrgFormList);
+        return true;
+    case kOsoby:
+        OpenForOrganisation(kTplNazOrgOsobyList);
+        return true;
+    case kStruktura:
+        OpenForOrganisation(kTplOrgStruktTreeOrg);
+        return true;
+    case kPopis:
+        OpenForOrganisation(kTplPopOrgForm);
+        return true;
+    case kZdrojeSil:
+        OpenWithKey(kTplZdrojeSilyList);
+        return true;
+    case kZdrojeProstredku:
+        OpenWithKey(kTplZdrojeProstrList);
+        return true;
+    case kZdrojeSluzeb:
+        OpenWithKey(kTplZdrojeSluzbyList);
+        return true;
+    case kSmlouvy:
+        OpenWithKey(kTplSmlouvyList);
+        return true;
+    case kPracoviste:
+        OpenWithKey(kTplPracovList);
+        return true;
+    case kBudovyVlastni:
+    case kBudovyUziva:
+        if (const long key = OrgKey()) {
+            if (nId == kBudovyVlastni)
+                QelGetParam()->SetCurOrgMaj(key);
+            else
+                QelGetParam()->SetCurOrgUziv(key);
+            OpenRelated(kTplBudovyList, false, nullptr);
+        }
+        return true;
+    case kRizikovaMista:
+        if (GetRecordset() && IsValid(Record().m_nShp)) {
+            QelGetParam()->SetMapObjId(Record().m_nShp);
+            OpenRelated(kTplRiskPlaces, false, nullptr);
+        }
+        return true;
+    case kPredmetyND:
+    case kPredmetyMD:
+    case kPredmetyOchr: {
+        static const QHash<int, int> forms = {{kPredmetyND, kTplOrgExtPredNDForm},
+                                              {kPredmetyMD, kTplOrgExtPredMDForm},
+                                              {kPredmetyOchr, kTplOrgExtPredOchrForm}};
+        if (GetRecordset())
+            OpenLinkedWithOwnSet(forms.value(nId));
+        return true;
+    }
+    case kHledatAdresu:
+        SearchAddress();
+        return true;
+    case kPickShp:
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazShp)))
+            edit->OpenLookup();
+        return true;
+    case kShpVice:
+        if (!ControlText(kNazShp).isEmpty() && GetRecordset() && Record().m_pShp) {
+            m_nNextNode = Record().m_pShp->m_nUzlu;
+            OpenLinkedWithSet(kTplMapObjectForm, kShpVice, Record().m_pShp);
+        }
+        return true;
+    case kZobrazitVMape:
+        ShowInMap();
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}
+
+COrgExtKdFormAdd::COrgExtKdFormAdd() : COrgExtKdForm(kTplOrgExtKdFormAdd)
+{
+    SetAddForm(true);
+}

@@ -1,0 +1,102 @@
+#include "registers/organisations/view/SpojeOrgForm.h"
+
+#include "app/entity/NazTypuCb.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/persons/view/JmenoEd.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+
+namespace {
+
+constexpr int kCapKodSpoje = 4335;
+
+// The organisation is the one whose contacts are listed: shown, not chosen.
+QWidget* OrganisationField(const CZyrControlDecl& declaration)
+{
+    CZyrEdit* edit = QelNewMember(QE::NazOrg, declaration.column);
+    edit->SetEditable(false);
+    return edit;
+}
+
+} // namespace
+
+CSpojeOrgForm::CSpojeOrgForm(int nTemplateId) : CEntityForm(nTemplateId ? nTemplateId : kTplSpojeOrgForm, kFirstFocus)
+{
+    SetNewTemplateId(kTplSpojeOrgFormAdd);
+    SetNotifyOwnerForm(true);
+    SetLayout(
+        {
+            {.id = kNazOrg,
+             .field = OrganisationField,
+             .column = "Org.NazOrg",
+             .label = "Organizace:",
+             .group = kSpojeni},
+            {.id = kTypSpoje,
+             .field = QelField<QS::NazTypuSpoje>,
+             .column = "nTypuSpoje",
+             .label = "Typ spojení:",
+             .group = kSpojeni},
+            {.id = kKodSpoje,
+             .field = QelField<QE::KodSpoje>,
+             .column = "KodSpoje",
+             .label = "Číslo (adresa) spojení:",
+             .group = kSpojeni},
+            {.id = kPopisSpoje,
+             .field = QelField<QE::PopisSpoje>,
+             .column = "PopisSpoje",
+             .label = "Název/pozn:",
+             .group = kSpojeni},
+            {.id = kJeHlavni, .field = ZyrCheckField, .column = "JeHlavni", .label = "Hlavní ?", .group = kSpojeni},
+            {.id = kPorCisSpoje,
+             .field = ZyrLongField,
+             .column = "PorCisSpoje",
+             .label = "Poř.spoje",
+             .group = kSpojeni},
+            {.id = kJeKrizovy, .field = ZyrCheckField, .column = "JeKrizovy", .label = "Krizové ?", .group = kSpojeni},
+        },
+        {{.id = kSpojeni, .caption = "Spojení"}});
+}
+
+bool CSpojeOrgForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& contact = static_cast<CRsSpoje&>(*pSet);
+    contact.Initialize();
+    contact.m_pOrg->SetUsed();
+    if (m_context.CurOrg <= 0)
+        return true;
+    // A new contact's organisation lookup starts with the context organisation's name, which its
+    // unique key (node and name) resolves to that organisation on save.
+    CRsOrg organisation(pSet->GetDatabase());
+    organisation.InitializeWithoutLookups();
+    organisation.SetKeyFilter(m_context.CurOrg);
+    if (!organisation.Open() || organisation.IsEOF())
+        return false;
+    contact.m_pOrg->SetPresetName(organisation.m_strNazOrg);
+    return true;
+}
+
+void CSpojeOrgForm::OnInitialUpdate()
+{
+    // The group widens with the form; its fields follow the group's form layout.
+    AddEnlargeControl(new CZyrECRight(kSpojeni));
+    CEntityForm::OnInitialUpdate();
+}
+
+void CSpojeOrgForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    auto* number = dynamic_cast<CZyrBoundEdit*>(GetControl(kKodSpoje));
+    DDV_Required(pDX, number ? number->GetText() : QString(), kCapKodSpoje);
+}
+
+CSpojeOrgFormAdd::CSpojeOrgFormAdd() : CSpojeOrgForm(kTplSpojeOrgFormAdd)
+{
+    SetAddForm(true);
+}

@@ -1,0 +1,127 @@
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrEdit.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/CinnostiForm.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/SpojeOrgForm.h"
+#include "registers/persons/RsSpoje.h"
+#include "registers/persons/view/PersonsRegister.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/view/tests/OpenInFrame.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Opens nothing: records the templates asked for with the context activity they were given.
+class CActivityRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
+    {
+        m_opened.push_back({nTemplateId, QelGetParam()->GetCurCinnosti()});
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    std::vector<std::pair<int, long>> m_opened;
+};
+
+// The firemen of the own node and an organisation of the same name on the other node.
+class ActivityContactFormViewTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        // The required-field messages name the captions of the registers' string tables.
+        static const bool registered = [] {
+            QelRegisterPersonsRegister();
+            QelRegisterOrganisationsRegister();
+            return true;
+        }();
+        EntityBaseTest::SetUp();
+        if (!registered || IsSkipped() || HasFatalFailure())
+            return;
+        Db().ExecuteSQL(
+            u"INSERT INTO Org (nOrg, gOrg, nUzlu, IdeOrg, NazOrg) VALUES (1, 'G-O-1', %1, '001', 'Hasiči'), "
+            "(2, 'G-O-2', %2, '001', 'Hasiči')"_s.arg(m_nOwnNode)
+                .arg(m_nOtherNode));
+        Db().ExecuteSQL(u"INSERT INTO Cinnosti (nCinnosti, gCinnosti, nUzlu, NazCinnosti) VALUES "
+                        "(7, 'G-C-7', %1, 'Požární ochrana')"_s.arg(m_nOwnNode));
+        Param().SetCurNode(m_nOwnNode);
+        m_previous = ZyrGetDocManager();
+        ZyrSetDocManager(&m_recorder);
+    }
+    void TearDown() override
+    {
+        if (m_previous)
+            ZyrSetDocManager(m_previous);
+        EntityBaseTest::TearDown();
+    }
+    static void Type(CZyrRecordView* form, int id, const QString& text)
+    {
+        if (auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id)))
+            edit->setText(text);
+    }
+    static QString Text(CZyrRecordView* form, int id)
+    {
+        auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
+        return edit ? edit->text() : u"<none>"_s;
+    }
+
+    CActivityRecorder m_recorder;
+    CZyrDocManager* m_previous = nullptr;
+};
+
+TEST_P(ActivityContactFormViewTest, TheActivitysOrganisationsOpenOnlyForAStoredActivityAndANameIsRequired)
+{
+    auto* form = OpenInFrame<CRsCinnosti>(m_frames, new CCinnostiForm, kTplCinnostiForm, u"nCinnosti = 7"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    ZyrSendCommand(form, CCinnostiForm::kSeznamOrganizaci);
+    EXPECT_EQ(m_recorder.m_opened, (std::vector<std::pair<int, long>>{{kTplOrgExtList, 7}}));
+
+    m_recorder.m_opened.clear();
+    ZyrSendCommand(form, kCmdNew);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    ZyrSendCommand(form, CCinnostiForm::kSeznamOrganizaci);
+    EXPECT_TRUE(m_recorder.m_opened.empty());
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
+    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Název činnosti"_s)) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Cinnosti"_s), QStringList{u"1"_s});
+}
+
+TEST_P(ActivityContactFormViewTest, ANewContactBelongsToTheContextOrganisationAndIsATelephoneByDefault)
+{
+    Param().SetCurOrg(1);
+    auto* form = OpenInFrame<CRsSpoje>(m_frames, new CSpojeOrgFormAdd, kTplSpojeOrgFormAdd, u"Spoje.nOrg = 1"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    if (form->GetState() != CZyrRecordView::kNew)
+        ZyrSendCommand(form, kCmdNew);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    EXPECT_EQ(Text(form, CSpojeOrgForm::kNazOrg), u"Hasiči"_s);
+
+    // Without a number nothing is saved.
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Spojení"_s)) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{u"0"_s});
+
+    Type(form, CSpojeOrgForm::kKodSpoje, u"950111222"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(Rows(u"SELECT nOrg, nTypuSpoje, KodSpoje FROM Spoje"_s),
+              QStringList{u"1|%1|950111222"_s.arg(TypeKey(CRsSpoje::kTelefonGuid))})
+        << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org"_s), QStringList{u"2"_s});
+}
+
+TEST_P(ActivityContactFormViewTest, AContactFormOfAMissingOrganisationDoesNotOpen)
+{
+    Param().SetCurOrg(99);
+    EXPECT_FALSE(OpenInFrame<CRsSpoje>(m_frames, new CSpojeOrgFormAdd, kTplSpojeOrgFormAdd, u"Spoje.nOrg = 99"_s));
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ActivityContactFormViewTest);
+
+} // namespace

@@ -1,0 +1,347 @@
+#include "app/core/QelClientVersion.h"
+#include "app/core/QelCommandIds.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrButton.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrEdit.h"
+#include "registers/organisations/view/OrgExtKdForm.h"
+#include "registers/organisations/view/OrgExtPredForms.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/RsSpoje.h"
+#include "registers/persons/view/PersonsRegister.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/view/tests/OpenInFrame.h"
+
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Opens nothing: records what the form asked to open, with the context organisation it set.
+class COpenRecorder : public CZyrDocManager
+{
+public:
+    struct SOpened
+    {
+        int templateId;
+        QString filter;
+        QString sort;
+        bool pick;
+        long org;
+        bool operator==(const SOpened&) const = default;
+    };
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
+    {
+        m_opened.push_back({nTemplateId, pRequest ? pRequest->m_strFilter : QString(),
+                            pRequest ? pRequest->m_strSort : QString(), pRequest && pRequest->m_bPick,
+                            QelGetParam()->GetCurOrg()});
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    std::vector<SOpened> m_opened;
+};
+
+// The firemen (1) with a main telephone and e-mail, two first contact persons and a map object
+// without coordinates; a building whose address and map object a search may pick.
+class OrgExtKdFormViewTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        // The required-field messages name the captions of the registers' string tables.
+        static const bool registered = [] {
+            QelRegisterPersonsRegister();
+            QelRegisterOrganisationsRegister();
+            return true;
+        }();
+        EntityBaseTest::SetUp();
+        if (!registered || IsSkipped() || HasFatalFailure())
+            return;
+        const QString node = QString::number(m_nOwnNode);
+        Db().ExecuteSQL(
+            u"INSERT INTO Shp (nShp, gShp, nUzlu, IdeShp, NazShp, JeXY) VALUES "
+            "(5, 'G-S-5', %1, 'S-5', 'Bod bez', 'N'), (6, 'G-S-6', %1, 'S-6', 'Zbrojnice bod', 'A')"_s.arg(node));
+        Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, nUzlu, IdeOrg, NazOrg, nShp) VALUES "
+                        "(1, 'G-O-1', %1, 'HZS', 'Hasiči', 5)"_s.arg(node));
+        Db().ExecuteSQL(
+            u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOrg, nTypuSpoje, KodSpoje, JeHlavni) VALUES "
+            "(1, 'G-K-1', %1, 1, %2, '950111222', 'A'), (2, 'G-K-2', %1, 1, %3, 'hasici@kolin.cz', 'A')"_s.arg(node)
+                .arg(TypeKey(CRsSpoje::kTelefonGuid))
+                .arg(TypeKey(CRsSpoje::kEmailGuid)));
+        Db().ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, Prijmeni, Jmeno, OrgKontakt) VALUES "
+                        "(8, 'G-P-8', %1, 1, 'Veselý', 'Petr', '1'), (7, 'G-P-7', %1, 1, 'Novák', 'Jan', '1'), "
+                        "(9, 'G-P-9', %1, 1, 'Malá', 'Eva', '3')"_s.arg(node));
+        Db().ExecuteSQL(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto, PSC, Ulice) VALUES "
+                        "(20, 'G-A-20', %1, 'Kolín', '28002', 'Polní 5')"_s.arg(node));
+        Db().ExecuteSQL(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nAdresy, nShp) VALUES "
+                        "(2, 'G-B-2', %1, 'Zbrojnice', 20, 6)"_s.arg(node));
+        Param().SetCurNode(m_nOwnNode);
+        m_previous = ZyrGetDocManager();
+        ZyrSetDocManager(&m_recorder);
+    }
+    void TearDown() override
+    {
+        if (m_previous)
+            ZyrSetDocManager(m_previous);
+        EntityBaseTest::TearDown();
+    }
+
+    template <typename Form = COrgExtKdForm> Form* Open(const QString& filter, int templateId = kTplOrgExtKdForm)
+    {
+        return OpenInFrame<CRsOrg>(m_frames, new Form, templateId, filter);
+    }
+    static QString Text(CZyrRecordView* form, int id)
+    {
+        auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
+        return edit ? edit->text() : u"<none>"_s;
+    }
+    static void Type(CZyrRecordView* form, int id, const QString& text)
+    {
+        if (auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id)))
+            edit->setText(text);
+    }
+    // Shown on its tab page: not hidden by the form.
+    static bool Shown(CZyrRecordView* form, int id)
+    {
+        QWidget* control = form->GetControl(id);
+        return control && !control->isHidden();
+    }
+
+    COpenRecorder m_recorder;
+    CZyrDocManager* m_previous = nullptr;
+};
+
+TEST_P(OrgExtKdFormViewTest, TheFormShowsTheMainContactsAndTheContactPersonsReadOnly)
+{
+    COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Text(form, COrgExtKdForm::kNazOrg), u"Hasiči"_s);
+    EXPECT_EQ(Text(form, COrgExtKdForm::kTelefon), u"950111222"_s);
+    EXPECT_EQ(Text(form, COrgExtKdForm::kEmail), u"hasici@kolin.cz"_s);
+    EXPECT_EQ(Text(form, COrgExtKdForm::kFax), QString());
+    // Of two first contact persons the one with the lower key.
+    EXPECT_TRUE(Text(form, COrgExtKdForm::kKontakt1).contains(u"Novák"_s))
+        << Text(form, COrgExtKdForm::kKontakt1).toStdString();
+    EXPECT_EQ(Text(form, COrgExtKdForm::kKontakt2), QString());
+    EXPECT_TRUE(Text(form, COrgExtKdForm::kKontakt3).contains(u"Malá"_s));
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty()) {
+        auto* tabs = form->GetTabs();
+        for (int page = 0; tabs && page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            form->window()->grab().save(folder + u"/1232-%1.png"_s.arg(page));
+        }
+    }
+
+    // A changed name is saved; the details stay as they were.
+    ZyrSendCommand(form, kCmdBeginEdit);
+    Type(form, COrgExtKdForm::kNazOrg, u"Hasiči Kolín"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(Rows(u"SELECT NazOrg FROM Org WHERE nOrg = 1"_s), QStringList{u"Hasiči Kolín"_s})
+        << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{u"2"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby"_s), QStringList{u"3"_s});
+
+    // Contacts and persons changed in their own views (on the form's connection) show when the form
+    // refreshes.
+    CZyrDatabase* database = form->GetRecordset()->GetDatabase();
+    database->ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, Prijmeni, Jmeno, OrgKontakt) VALUES "
+                         "(10, 'G-P-10', %1, 1, 'Dvořák', 'Karel', '2')"_s.arg(m_nOwnNode));
+    database->ExecuteSQL(
+        u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOrg, nOsoby, nTypuSpoje, KodSpoje, JeHlavni) VALUES "
+        "(3, 'G-K-3', %1, 1, NULL, %2, '950111333', 'A'), (4, 'G-K-4', %1, NULL, 10, %3, '603000000', 'A')"_s
+            .arg(m_nOwnNode)
+            .arg(TypeKey(CRsSpoje::kFaxGuid))
+            .arg(TypeKey(CRsSpoje::kMobilGuid)));
+    ZyrSendCommand(form, kCmdRefresh);
+    EXPECT_EQ(Text(form, COrgExtKdForm::kFax), u"950111333"_s);
+    EXPECT_TRUE(Text(form, COrgExtKdForm::kKontakt2).contains(u"Dvořák"_s))
+        << Text(form, COrgExtKdForm::kKontakt2).toStdString();
+    EXPECT_TRUE(Text(form, COrgExtKdForm::kKontakt2).contains(u"603000000"_s))
+        << Text(form, COrgExtKdForm::kKontakt2).toStdString();
+}
+
+TEST_P(OrgExtKdFormViewTest, ANewOrganisationIsSavedBeforeItsContactsOpenAndNotWithoutAName)
+{
+    auto* form = Open<COrgExtKdFormAdd>(u"Org.nOrg = 0"_s, kTplOrgExtKdFormAdd);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    if (form->GetState() != CZyrRecordView::kNew)
+        ZyrSendCommand(form, kCmdNew);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+
+    // The views that need a key do nothing on an unsaved organisation, nor do they save it.
+    for (const int command : {COrgExtKdForm::kZdrojeSil, COrgExtKdForm::kSmlouvy, COrgExtKdForm::kPracoviste,
+                              COrgExtKdForm::kBudovyVlastni, COrgExtKdForm::kBudovyUziva})
+        ZyrSendCommand(form, command);
+    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+
+    ZyrSendCommand(form, COrgExtKdForm::kSpojeni);
+    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Název organizace"_s)) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org"_s), QStringList{u"1"_s});
+
+    Type(form, COrgExtKdForm::kNazOrg, u"Záchranka"_s);
+    ZyrSendCommand(form, COrgExtKdForm::kSpojeni);
+    const QStringList saved = Rows(u"SELECT nOrg FROM Org WHERE NazOrg = 'Záchranka'"_s);
+    ASSERT_EQ(saved.size(), 1) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_EQ(m_recorder.m_opened.size(), 1u);
+    EXPECT_EQ(m_recorder.m_opened[0].templateId, kTplSpojeOrgFormList);
+    EXPECT_EQ(m_recorder.m_opened[0].org, saved[0].toLong());
+    // The read-only details wrote nothing.
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{u"2"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby"_s), QStringList{u"3"_s});
+
+    // Stored, the same views open for it.
+    m_recorder.m_opened.clear();
+    ZyrSendCommand(form, COrgExtKdForm::kZdrojeSil);
+    ZyrSendCommand(form, COrgExtKdForm::kBudovyVlastni);
+    ASSERT_EQ(m_recorder.m_opened.size(), 2u);
+    EXPECT_EQ(m_recorder.m_opened[1].templateId, kTplBudovyList);
+    EXPECT_EQ(Param().GetCurOrgMaj(), saved[0].toLong());
+}
+
+TEST_P(OrgExtKdFormViewTest, TheAddressSearchAsksForBuildingsByItsFieldsAndAPickFillsTheAddressAndMapObject)
+{
+    COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    ZyrSendCommand(form, kCmdBeginEdit);
+    Type(form, COrgExtKdForm::kUlice, u"Polní;Lu'ční"_s);
+    Type(form, COrgExtKdForm::kMisto, u"Kolín"_s);
+    ZyrSendCommand(form, COrgExtKdForm::kHledatAdresu);
+    ASSERT_EQ(m_recorder.m_opened.size(), 1u);
+    EXPECT_EQ(m_recorder.m_opened[0].templateId, kTplBudovyList);
+    EXPECT_TRUE(m_recorder.m_opened[0].pick);
+    EXPECT_EQ(m_recorder.m_opened[0].sort, u"Budovy.NazBudovy"_s);
+    EXPECT_EQ(m_recorder.m_opened[0].filter,
+              u" ({fn UCASE(Adresy.Ulice)} LIKE '%POLNÍ%' OR {fn UCASE(Adresy.Ulice)} LIKE '%LU''ČNÍ%')  AND "
+              " ({fn UCASE(Adresy.Misto)} LIKE '%KOLÍN%') "_s);
+
+    CRsBudovy picked;
+    picked.Initialize();
+    picked.SetKeyFilter(2);
+    ASSERT_TRUE(picked.Open());
+    EXPECT_TRUE(form->ExchangeSingleControl(COrgExtKdForm::kHledatAdresu, &picked, false, nullptr));
+    EXPECT_EQ(Text(form, COrgExtKdForm::kUlice), u"Polní 5"_s);
+    EXPECT_EQ(Text(form, COrgExtKdForm::kPSC), u"28002"_s);
+    EXPECT_EQ(Text(form, COrgExtKdForm::kMisto), u"Kolín"_s);
+    EXPECT_EQ(Text(form, COrgExtKdForm::kNazShp), u"Zbrojnice bod"_s);
+    EXPECT_EQ(Text(form, COrgExtKdForm::kIdeShp), u"S-6"_s);
+}
+
+TEST_P(OrgExtKdFormViewTest, ShowInMapWarnsWithoutMapObjectOrCoordinatesAndElseAsksForTheOrganisationsObject)
+{
+    const struct
+    {
+        const char* shp;
+        const char* box;
+        const char* filter;
+    } cases[] = {
+        {"NULL", "Nebyl zadán název mapového objektu!", nullptr},
+        {"5", "Mapový objekt nemá souřadnice!", nullptr},
+        {"6", nullptr, "Org.nShp = 6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shp);
+        m_boxes.m_texts.clear();
+        m_recorder.m_opened.clear();
+        // The form of the case before reads no more.
+        m_frames.clear();
+        Db().ExecuteSQL(u"UPDATE Org SET nShp = %1 WHERE nOrg = 1"_s.arg(QString::fromLatin1(c.shp)));
+        COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        ZyrSendCommand(form, COrgExtKdForm::kZobrazitVMape);
+        if (c.box) {
+            EXPECT_EQ(m_boxes.m_texts, QStringList{QString::fromUtf8(c.box)});
+            EXPECT_TRUE(m_recorder.m_opened.empty());
+        } else {
+            ASSERT_EQ(m_recorder.m_opened.size(), 1u) << m_boxes.m_texts.join(u'|').toStdString();
+            EXPECT_EQ(m_recorder.m_opened[0].templateId, kCmdShowDataInMap);
+            EXPECT_EQ(m_recorder.m_opened[0].filter, QString::fromLatin1(c.filter));
+        }
+    }
+}
+
+TEST_P(OrgExtKdFormViewTest, TheEditionDecidesWhichFlagsAndRegionFieldsTheFormShows)
+{
+    const struct
+    {
+        const char* edition;
+        bool economic;
+        bool education;
+        bool region;
+    } cases[] = {
+        {"", true, false, true},
+        {"PKLT", false, true, true},
+        {"TPKV", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edition);
+        m_shell.m_pEdition = std::make_unique<CQelClientVersion>(QString::fromLatin1(c.edition));
+        COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        for (const int id : {COrgExtKdForm::kJeSubjHM, COrgExtKdForm::kJeVlastVle, COrgExtKdForm::kPredmetyND,
+                             COrgExtKdForm::kPredmetyOchr})
+            EXPECT_EQ(Shown(form, id), c.economic) << id;
+        for (const int id : {COrgExtKdForm::kJePrimRiz, COrgExtKdForm::kJeUrcVzdZar, COrgExtKdForm::kRedIzo})
+            EXPECT_EQ(Shown(form, id), c.education) << id;
+        for (const int id : {COrgExtKdForm::kNazOrp, COrgExtKdForm::kOkres, COrgExtKdForm::kKraj})
+            EXPECT_EQ(Shown(form, id), c.region) << id;
+    }
+}
+
+TEST_P(OrgExtKdFormViewTest, EachSubFormEditsTheFlagsOfTheSameOrganisation)
+{
+    const struct
+    {
+        int command;
+        int templateId;
+    } commands[] = {
+        {COrgExtKdForm::kPredmetyND, kTplOrgExtPredNDForm},
+        {COrgExtKdForm::kPredmetyMD, kTplOrgExtPredMDForm},
+        {COrgExtKdForm::kPredmetyOchr, kTplOrgExtPredOchrForm},
+    };
+    COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
+    ASSERT_TRUE(form);
+    for (const auto& c : commands)
+        ZyrSendCommand(form, c.command);
+    ASSERT_EQ(m_recorder.m_opened.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(m_recorder.m_opened[i].templateId, commands[i].templateId);
+        EXPECT_TRUE(m_recorder.m_opened[i].filter.endsWith(u"=1"_s)) << m_recorder.m_opened[i].filter.toStdString();
+    }
+
+    const struct
+    {
+        CZyrRecordView* form;
+        int templateId;
+        int check;
+        const char* column;
+    } forms[] = {
+        {new COrgExtPredNDForm, kTplOrgExtPredNDForm, COrgExtPredNDForm::kJePredNDVyvozMZHP, "JePredNDVyvozMZHP"},
+        {new COrgExtPredMDForm, kTplOrgExtPredMDForm, COrgExtPredMDForm::kJePredMDVyroba, "JePredMDVyroba"},
+        {new COrgExtPredOchrForm, kTplOrgExtPredOchrForm, COrgExtPredOchrForm::kJePredOchrPohotZas,
+         "JePredOchrPohotZas"},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.column);
+        auto* sub = OpenInFrame<CRsOrg>(m_frames, f.form, f.templateId, u"nOrg=1"_s);
+        ASSERT_TRUE(sub) << m_boxes.m_texts.join(u'|').toStdString();
+        ZyrSendCommand(sub, kCmdBeginEdit);
+        auto* check = dynamic_cast<CZyrButton*>(sub->GetControl(f.check));
+        ASSERT_TRUE(check);
+        check->setChecked(true);
+        ZyrSendCommand(sub, kCmdSave);
+        EXPECT_EQ(Rows(u"SELECT %1 FROM Org WHERE nOrg = 1"_s.arg(QString::fromLatin1(f.column))), QStringList{u"A"_s})
+            << m_boxes.m_texts.join(u'|').toStdString();
+    }
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Org"_s), QStringList{u"1"_s});
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(OrgExtKdFormViewTest);
+
+} // namespace
