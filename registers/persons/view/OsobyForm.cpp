@@ -27,6 +27,7 @@
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/RsSpoje.h"
+#include "registers/persons/TrChangeFunkceOso.h"
 #include "registers/persons/view/JmenoEd.h"
 #include "registers/persons/view/OsobyFunkceList.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
@@ -553,6 +554,17 @@ bool COsobyForm::NeedsCodeListCheck(int nCtrlId)
     }
 }
 
+void COsobyForm::TakeOverForceResources()
+{
+    if (GetState() != kBrowse && !SaveRecord())
+        return;
+    const long person = GetRecordset() ? Record().m_nOsoby : 0;
+    const long function = m_pFunctionRow && m_pFunctionsList->GetCurrentRow() >= 0 ? m_pFunctionRow->m_nFunkce : 0;
+    if (!IsSetKey(person) || !IsSetKey(function))
+        return;
+    CTrChangeFunkceOso(function, person, this).Execute();
+}
+
 bool COsobyForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
@@ -560,6 +572,9 @@ bool COsobyForm::OnCommand(int nId, qintptr argument)
         return ZyrSendCommand(m_pContactsList, kCmdNew);
     case kNovaFunkce:
         return ZyrSendCommand(m_pFunctionsList, kCmdNew);
+    case kPrevzitZdrojeSil:
+        TakeOverForceResources();
+        return true;
     case kPickOrg:
     case kPickOrgStrukt:
     case kPickFunkce: {

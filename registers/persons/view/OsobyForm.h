@@ -112,6 +112,8 @@ private:
     // The function row holds nothing the user could have meant to save.
     bool IsFunctionRowEmpty() const;
     bool HasContextOrg() const;
+    // The person of the form into the force resources of the function row shown.
+    void TakeOverForceResources();
 
     CRsSpoje* m_pContactRow = nullptr;
     CRsOsobyFunkce* m_pFunctionRow = nullptr;
