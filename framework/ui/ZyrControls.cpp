@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -59,6 +60,21 @@ void ZyrReplaceControl(QWidget* control, QWidget* parent, int nId)
         delete placeholder;
     }
     ZyrSetControlId(control, nId);
+}
+
+void ZyrShowControl(QWidget* control, bool show)
+{
+    if (!control)
+        return;
+    control->setVisible(show);
+    if (!control->parentWidget())
+        return;
+    for (QFormLayout* form : control->parentWidget()->findChildren<QFormLayout*>()) {
+        if (form->indexOf(control) >= 0) {
+            form->setRowVisible(control, show);
+            return;
+        }
+    }
 }
 
 QString ZyrGetWindowText(const QWidget* control)

@@ -663,8 +663,8 @@ bool CZyrRecordView::SaveOnce()
                 m_pSet->DefineUniqueKey();
                 const QString unique = m_pSet->GetUniqueCondition();
                 m_pSet->m_strFilter = unique.isEmpty() ? m_pSet->GetKeyColumn() + QStringLiteral("=0") : unique;
-            } else if (IsListDriven()) {
-                // A list-driven form shows one row by its key: the saved one from now on.
+            } else {
+                // The saved row stays shown, whichever rows the form was opened on.
                 m_pSet->SetKeyFilter(m_nNewRowKey);
             }
             m_pSet->Requery();

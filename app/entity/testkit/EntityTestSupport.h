@@ -10,16 +10,18 @@ class QComboBox;
 // The texts of a combo's items, in list order.
 QStringList ComboItems(const QComboBox& combo);
 
-// Keeps the text of every box the program shows, each answered with OK.
+// Keeps the text of every box the program shows, each answered with the answer (OK unless a test
+// sets another).
 class CCollectedBoxes : public CZyrMessageBoxService
 {
 public:
     int MessageBox(const QString& text, unsigned) override
     {
         m_texts << text;
-        return IDOK;
+        return m_answer;
     }
     QStringList m_texts;
+    int m_answer = IDOK;
 };
 
 // A seeded product database whose boxes are collected in m_boxes.

@@ -1,6 +1,9 @@
 #include "registers/persons/view/JmenoEd.h"
 
 namespace QelEditSpecs {
+constexpr E TitulPred{.column = "TitulPred", .captionId = 4808};
+constexpr E TitulZa{.column = "TitulZa", .captionId = 4809};
+constexpr E RodneCislo{.column = "RodneCislo", .captionId = 4737};
 constexpr E Jmeno{.column = "Jmeno", .captionId = 4304};
 constexpr E IdeOsoby{.column = "IdeOsoby", .captionId = 4188, .flags = E::kStartsEdit};
 constexpr E KodSpoje{.column = "KodSpoje", .captionId = 4335};

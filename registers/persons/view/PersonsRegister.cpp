@@ -9,6 +9,8 @@
 #include "registers/persons/view/FunkceList.h"
 #include "registers/persons/view/FunkceOsobyList.h"
 #include "registers/persons/view/NazOrgOsobyList.h"
+#include "registers/persons/view/OsobyForm.h"
+#include "registers/persons/view/OsobyFunkceList.h"
 #include "registers/persons/view/OsobyFunkceOrgList.h"
 #include "registers/persons/view/OsobyList.h"
 #include "registers/persons/view/OsobyOrgStruktList.h"
@@ -53,4 +55,7 @@ void QelRegisterPersonsRegister()
     ZyrRegisterViewClassOf<COsobyFunkceOrgList>("COsobyFunkceOrgList");
     ZyrRegisterViewClassOf<CNazOrgOsobyList>("CNazOrgOsobyList");
     ZyrRegisterViewClassOf<CSpojeList>("CSpojeList");
+    ZyrRegisterViewClassOf<COsobyForm>("COsobyForm");
+    ZyrRegisterViewClassOf<COsobyFormAdd>("COsobyFormAdd");
+    ZyrRegisterViewClassOf<COsobyFunkceList>("COsobyFunkceList");
 }

@@ -39,7 +39,8 @@ bool CSpojeList::AcceptRecordset(CZyrRecordset* pSet)
     auto& contacts = static_cast<CRsSpoje&>(*pSet);
     contacts.Initialize();
     contacts.m_pTypySpoje->SetUsed();
-    if (const long organisation = GetContext().CurOrg; organisation > 0)
+    // Embedded in a form, the list shows the rows of the form's record, whatever the context.
+    if (const long organisation = GetContext().CurOrg; organisation > 0 && !IsEmbedded())
         contacts.AddFilter(
             SqlKeyTerm(contacts.GetSourceName() + QStringLiteral(".nOrg"), QLatin1StringView("="), organisation));
     return true;

@@ -1,0 +1,589 @@
+#include "registers/persons/view/OsobyForm.h"
+
+#include "app/core/QelParam.h"
+#include "app/core/RsTypyBranch.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/FixedTextCb.h"
+#include "app/entity/NazTypuCb.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrRadio.h"
+#include "registers/codes/RsCzNuts.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/codes/view/OrpCb.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/AdresyEd.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/persons/RsOsobyFunkce.h"
+#include "registers/persons/RsSpoje.h"
+#include "registers/persons/TrChangeFunkceOso.h"
+#include "registers/persons/view/JmenoEd.h"
+#include "registers/persons/view/OsobyFunkceList.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/persons/view/SpojeList.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kCapNazOrg = 4514;
+constexpr int kCapPrijmeni = 4721;
+constexpr int kCapKodSpoje = 4335;
+constexpr int kCapNazOrgStrukt = 4525;
+constexpr int kCapNazFunkce = 4482;
+
+constexpr char kDuplicatePerson[] = "Pro dané jméno a příjmení je v databázi již osoba uvedena!\nPřejete si ji přesto "
+                                    "uložit pod jiným identifikačním číslem ?";
+
+bool IsSetKey(long key)
+{
+    return key > 0 && key != kPseudoNullLong;
+}
+
+QWidget* ReadOnlyField(const CZyrControlDecl& declaration)
+{
+    auto* edit = new CZyrEdit(declaration.column);
+    edit->SetEditable(false);
+    return edit;
+}
+
+QWidget* DisabledCheckField(const CZyrControlDecl& declaration)
+{
+    QWidget* check = ZyrCheckField(declaration);
+    check->setEnabled(false);
+    return check;
+}
+
+QWidget* PohlaviField(const CZyrControlDecl&)
+{
+    return new CPohlaviBt;
+}
+
+QWidget* PohlaviMemberField(const CZyrControlDecl&)
+{
+    return new CZyrRadio;
+}
+
+constexpr int kButtons[] = {
+    COsobyForm::kPickOrg,     COsobyForm::kOrgVice,         COsobyForm::kHledatTrv,        COsobyForm::kHledatPrech,
+    COsobyForm::kKvalifikace, COsobyForm::kBezpOpravneni,   COsobyForm::kVojenskeUdaje,    COsobyForm::kZdrojeSilOsoby,
+    COsobyForm::kNoveSpojeni, COsobyForm::kPickOrgStrukt,   COsobyForm::kOrgStruktVice,    COsobyForm::kPickFunkce,
+    COsobyForm::kNovaFunkce,  COsobyForm::kZdrojeSilFunkce, COsobyForm::kPrevzitZdrojeSil,
+};
+
+// Bound and exchanged, never shown in this product.
+constexpr int kAlwaysHidden[] = {
+    COsobyForm::kJeVojak,     COsobyForm::kVojenskeUdaje, COsobyForm::kPocetDeti,    COsobyForm::kPohlavi,
+    COsobyForm::kPohlavi + 1, COsobyForm::kDatZacFunkce,  COsobyForm::kDatKonFunkce,
+};
+
+// Hidden in the client authority's edition.
+constexpr int kTpkvHidden[] = {
+    COsobyForm::kBezpOpravneni, COsobyForm::kJeCovidPass, COsobyForm::kPoznCovidPass, COsobyForm::kMistnostZkpn,
+    COsobyForm::kNazOrpTrv,     COsobyForm::kNazOrpPrech, COsobyForm::kOkresTrv,      COsobyForm::kKrajTrv,
+    COsobyForm::kOkresPrech,    COsobyForm::kKrajPrech,   COsobyForm::kJeRaDevi,
+};
+
+// The wide fields outside the tab pages; the pages keep their controls' layout.
+constexpr int kStretchRight[] = {
+    COsobyForm::kNazOrg, COsobyForm::kPrijmeni, COsobyForm::kGrpTrv, COsobyForm::kGrpPrech, COsobyForm::kGrpDalsi,
+};
+
+// Each address: its lookup's alias and the aliases its municipality, district and region take
+// on this form, where both addresses are joined at once.
+struct SAddress
+{
+    CZyrLookup<CRsAdresy> CRsOsoby::*lookup;
+    const char* orp;
+    const char* kraj;
+    const char* okres;
+};
+
+constexpr SAddress kAddresses[] = {
+    {&CRsOsoby::m_pAdresyTrv, "OrpTrv", "KrajTrv", "OkresTrv"},
+    {&CRsOsoby::m_pAdresyPrech, "OrpPrech", "KrajPrech", "OkresPrech"},
+};
+
+} // namespace
+
+COsobyForm::COsobyForm() : CEntityForm(kTplOsobyForm, kTitulPred)
+{
+    using L = EZyrControlLink;
+    SetNewTemplateId(kTplOsobyFormAdd);
+    constexpr int contacts = 0;
+    constexpr int functions = 1;
+    SetLayout(
+        {
+            {.id = kNazOrg, .field = QelField<QE::NazOrg>, .column = "Org.NazOrg", .label = "Organizace:"},
+            {.id = kPickOrg, .field = QelPushButtonField, .label = "..."},
+            {.id = kOrgVice, .field = QelPushButtonField, .label = "O org. více"},
+            {.id = kTitulPred, .field = QelField<QE::TitulPred>, .column = "TitulPred", .label = "Titul před:"},
+            {.id = kJmeno, .field = QelField<QE::Jmeno>, .column = "Jmeno", .label = "Jméno:"},
+            {.id = kPrijmeni, .field = QelField<QE::Prijmeni>, .column = "Prijmeni", .label = "Příjmení:"},
+            {.id = kTitulZa, .field = QelField<QE::TitulZa>, .column = "TitulZa", .label = "Titul za:"},
+            {.id = kIdeOsoby, .field = QelField<QE::IdeOsoby>, .column = "IdeOsoby", .label = "Ident.osoby:"},
+            {.id = kDatNarozeni, .field = ZyrDateField, .column = "DatNarozeni", .label = "Datum narození:"},
+            {.id = kOrgKontakt, .field = QelField<QF::OrgKontakt>, .column = "OrgKontakt", .label = "Pořadí kontaktu:"},
+
+            {.id = kUliceTrv,
+             .field = QelField<QE::Ulice>,
+             .column = "AdresyTrv.Ulice",
+             .label = "Ulice:",
+             .group = kGrpTrv},
+            {.id = kPscTrv, .field = QelField<QE::PSC>, .column = "AdresyTrv.PSC", .label = "PSČ:", .group = kGrpTrv},
+            {.id = kMistoTrv,
+             .field = QelField<QE::Misto>,
+             .column = "AdresyTrv.Misto",
+             .label = "Obec:",
+             .group = kGrpTrv},
+            {.id = kHledatTrv, .field = QelPushButtonField, .label = "...", .group = kGrpTrv},
+            {.id = kNazOrpTrv,
+             .field = QelField<QS::NazOrp>,
+             .column = "OrpTrv.NazOrp",
+             .label = "Obec s r.p.:",
+             .group = kGrpTrv},
+            {.id = kOkresTrv,
+             .field = ReadOnlyField,
+             .column = "OkresTrv.NazCzNuts",
+             .label = "Okres:",
+             .group = kGrpTrv,
+             .follows = kNazOrpTrv,
+             .link = L::Dependent},
+            {.id = kKrajTrv,
+             .field = ReadOnlyField,
+             .column = "KrajTrv.NazCzNuts",
+             .label = "Kraj:",
+             .group = kGrpTrv,
+             .follows = kNazOrpTrv,
+             .link = L::Dependent},
+
+            {.id = kUlicePrech,
+             .field = QelField<QE::Ulice>,
+             .column = "AdresyPrech.Ulice",
+             .label = "Ulice:",
+             .group = kGrpPrech},
+            {.id = kPscPrech,
+             .field = QelField<QE::PSC>,
+             .column = "AdresyPrech.PSC",
+             .label = "PSČ:",
+             .group = kGrpPrech},
+            {.id = kMistoPrech,
+             .field = QelField<QE::Misto>,
+             .column = "AdresyPrech.Misto",
+             .label = "Obec:",
+             .group = kGrpPrech},
+            {.id = kHledatPrech, .field = QelPushButtonField, .label = "...", .group = kGrpPrech},
+            {.id = kNazOrpPrech,
+             .field = QelField<QS::NazOrp>,
+             .column = "OrpPrech.NazOrp",
+             .label = "Obec s r.p.:",
+             .group = kGrpPrech},
+            {.id = kOkresPrech,
+             .field = ReadOnlyField,
+             .column = "OkresPrech.NazCzNuts",
+             .label = "Okres:",
+             .group = kGrpPrech,
+             .follows = kNazOrpPrech,
+             .link = L::Dependent},
+            {.id = kKrajPrech,
+             .field = ReadOnlyField,
+             .column = "KrajPrech.NazCzNuts",
+             .label = "Kraj:",
+             .group = kGrpPrech,
+             .follows = kNazOrpPrech,
+             .link = L::Dependent},
+
+            {.id = kPoznOsoby, .field = ZyrEditField, .column = "PoznOsoby", .label = "Poznámka:", .group = kGrpDalsi},
+            {.id = kMistnost, .field = ZyrEditField, .column = "Mistnost", .label = "Mistnost:", .group = kGrpDalsi},
+            {.id = kPoznCovidPass,
+             .field = ZyrEditField,
+             .column = "PoznCovidPass",
+             .label = "Poznámka ke CovidPassu:",
+             .group = kGrpDalsi},
+            {.id = kMistnostZkpn,
+             .field = ZyrEditField,
+             .column = "MistnostZkpn",
+             .label = "Místnost ZKPN:",
+             .group = kGrpDalsi},
+            {.id = kPocetDeti,
+             .field = ZyrEditField,
+             .column = "PocetDeti",
+             .label = "Počet dětí do 15 let:",
+             .group = kGrpDalsi},
+            {.id = kPohlavi, .field = PohlaviField, .label = "Muž", .group = kGrpDalsi},
+            {.id = kPohlavi + 1, .field = PohlaviMemberField, .label = "Žena", .group = kGrpDalsi},
+            {.id = kJeVojak, .field = ZyrCheckField, .column = "JeVojak", .label = "Je vojákem?", .group = kGrpDalsi},
+            {.id = kJeStatutar,
+             .field = ZyrCheckField,
+             .column = "JeStatutar",
+             .label = "Je statutárním orgánem?",
+             .group = kGrpDalsi},
+            {.id = kJeOdpZdrojeProstr,
+             .field = ZyrCheckField,
+             .column = "JeOdpZdrojeProstr",
+             .label = "Je odpovědná za zdroje prostředků ?",
+             .group = kGrpDalsi},
+            {.id = kJeRaDevi,
+             .field = DisabledCheckField,
+             .column = "JeRaDevi",
+             .label = "RAdevi?",
+             .group = kGrpDalsi},
+            {.id = kJeCovidPass,
+             .field = ZyrCheckField,
+             .column = "JeCovidPass",
+             .label = "CovidPass?",
+             .group = kGrpDalsi},
+            {.id = kKvalifikace, .field = QelPushButtonField, .label = "Kvalifikace", .group = kGrpDalsi},
+            {.id = kBezpOpravneni, .field = QelPushButtonField, .label = "Bezpečnostní oprávnění", .group = kGrpDalsi},
+            {.id = kVojenskeUdaje, .field = QelPushButtonField, .label = "Vojenské údaje", .group = kGrpDalsi},
+            {.id = kZdrojeSilOsoby, .field = QelPushButtonField, .label = "Zdroje sil osoby", .group = kGrpDalsi},
+
+            {.id = kTypSpoje,
+             .field = QelField<QS::NazTypuSpoje>,
+             .column = "Spoje.nTypuSpoje",
+             .label = "Typ spojení:",
+             .tab = contacts},
+            {.id = kKodSpoje,
+             .field = QelField<QE::KodSpoje>,
+             .column = "Spoje.KodSpoje",
+             .label = "Spojení:",
+             .tab = contacts},
+            {.id = kPopisSpoje,
+             .field = QelField<QE::PopisSpoje>,
+             .column = "Spoje.PopisSpoje",
+             .label = "Název/pozn.:",
+             .tab = contacts},
+            {.id = kPorCisSpoje,
+             .field = ZyrLongField,
+             .column = "Spoje.PorCisSpoje",
+             .label = "Pořadí:",
+             .tab = contacts},
+            {.id = kSpojeJeHlavni,
+             .field = ZyrCheckField,
+             .column = "Spoje.JeHlavni",
+             .label = "Hlavní?",
+             .tab = contacts},
+            {.id = kJeAdresyTrv,
+             .field = ZyrCheckField,
+             .column = "Spoje.JeAdresyTrv",
+             .label = "K trv.adrese?",
+             .tab = contacts},
+            {.id = kJeAdresyPrech,
+             .field = ZyrCheckField,
+             .column = "Spoje.JeAdresyPrech",
+             .label = "K přech.adrese?",
+             .tab = contacts},
+            {.id = kJeKrizovy,
+             .field = ZyrCheckField,
+             .column = "Spoje.JeKrizovy",
+             .label = "Krizové?",
+             .tab = contacts},
+            {.id = kJeEvak, .field = ZyrCheckField, .column = "Spoje.JeEvak", .label = "Evakuační?", .tab = contacts},
+            {.id = kJeZkpn, .field = ZyrCheckField, .column = "Spoje.JeZkpn", .label = "ZKPN?", .tab = contacts},
+            {.id = kNoveSpojeni, .field = QelPushButtonField, .label = "Nové spojení", .tab = contacts},
+            {.id = kSpojeList, .field = ZyrListPlaceField, .tab = contacts},
+
+            {.id = kNazOrgStrukt,
+             .field = QelField<QE::NazOrgStrukt>,
+             .column = "OrgStrukt.NazOrgStrukt",
+             .label = "Název org. jednotky:",
+             .tab = functions,
+             .follows = kNazOrg,
+             .link = L::Linked},
+            {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "...", .tab = functions},
+            {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. struktuře více", .tab = functions},
+            {.id = kNazFunkce,
+             .field = QelField<QE::NazFunkce>,
+             .column = "Funkce.NazFunkce",
+             .label = "Název funkce:",
+             .tab = functions,
+             .follows = kNazOrgStrukt,
+             .link = L::Dependent},
+            {.id = kPickFunkce, .field = QelPushButtonField, .label = "...", .tab = functions},
+            {.id = kDatZacFunkce,
+             .field = ZyrDateField,
+             .column = "OsobyFunkce.DatZacFunkce",
+             .label = "Začátek funkce:",
+             .tab = functions},
+            {.id = kDatKonFunkce,
+             .field = ZyrDateField,
+             .column = "OsobyFunkce.DatKonFunkce",
+             .label = "Konec funkce:",
+             .tab = functions},
+            {.id = kFunkceJeHlavni,
+             .field = ZyrCheckField,
+             .column = "OsobyFunkce.JeHlavni",
+             .label = "Hlavní?",
+             .tab = functions},
+            {.id = kNovaFunkce, .field = QelPushButtonField, .label = "Nová funkce", .tab = functions},
+            {.id = kZdrojeSilFunkce, .field = QelPushButtonField, .label = "Zdroje sil na funkci", .tab = functions},
+            {.id = kPrevzitZdrojeSil, .field = QelPushButtonField, .label = "Převzít zdroje sil", .tab = functions},
+            {.id = kFunkceList, .field = ZyrListPlaceField, .tab = functions},
+        },
+        {{.id = kGrpTrv, .caption = "Trvalé bydliště"},
+         {.id = kGrpPrech, .caption = "Přech. bydliště"},
+         {.id = kGrpDalsi, .caption = "Další údaje"}},
+        {{.captionId = 3061, .caption = "Spojení na osobu"},
+         {.captionId = 3021, .caption = "Funkce v organizační struktuře"}});
+
+    auto* organisation = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrg));
+    organisation->SetEditableOnlyNew(true);
+    if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStrukt))) {
+        unit->m_pConditionEdit = organisation;
+        unit->m_bSuperior = true;
+    }
+    if (auto* function = dynamic_cast<CQelLinkedEdit*>(GetControl(kNazFunkce)))
+        function->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrgStrukt));
+    if (auto* surname = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
+        surname->m_pOrgNameEdit = dynamic_cast<CZyrEdit*>(organisation);
+}
+
+bool COsobyForm::HasContextOrg() const
+{
+    return IsSetKey(m_context.CurOrg);
+}
+
+bool COsobyForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& person = static_cast<CRsOsoby&>(*pSet);
+    CZyrDatabase* database = person.GetDatabase();
+    person.Initialize();
+    person.m_pOrg->SetUsed();
+    for (const SAddress& address : kAddresses) {
+        CRsAdresy* lookup = person.*address.lookup;
+        lookup->SetUsed();
+        lookup->Initialize();
+        CRsOrp* orp = lookup->m_pOrp;
+        orp->SetUsed();
+        orp->Initialize();
+        orp->SetSourceName(QString::fromLatin1(address.orp));
+        // The district and region are shown, never written.
+        CRsCzNuts3* kraj = orp->m_pCzNuts3;
+        CRsCzNuts4* okres = orp->m_pCzNuts4;
+        for (CZyrRecordset* part : {static_cast<CZyrRecordset*>(kraj), static_cast<CZyrRecordset*>(okres)}) {
+            part->SetUsed();
+            part->SetReadOnly(true);
+        }
+        kraj->SetSourceName(QString::fromLatin1(address.kraj));
+        okres->SetSourceName(QString::fromLatin1(address.okres));
+    }
+
+    // A new person of the context organisation starts with its name.
+    if (HasContextOrg()) {
+        CRsOrg org(database);
+        org.InitializeWithoutLookups();
+        org.SetKeyFilter(m_context.CurOrg);
+        if (!org.Open() || org.IsEOF())
+            return false;
+        person.m_pOrg->SetPresetName(org.m_strNazOrg);
+        org.Close();
+    }
+
+    auto* contacts = person.AddChild(QStringLiteral("nOsoby"), QStringLiteral("Spoje_nOsoby_Mf"),
+                                     std::make_unique<CRsSpoje>(database));
+    auto contact = std::make_unique<CRsSpoje>(database);
+    contact->Initialize();
+    contact->m_pTypySpoje->SetUsed();
+    long* contactOwner = &contact->m_nOsoby;
+    m_pContactRow = person.AddSubRecord(contacts, std::move(contact), contactOwner, kKodSpoje);
+    m_pContactsList = new CSpojeList(contacts);
+    AddDetailList(m_pContactsList)->EmbedInForm(kSpojeList);
+
+    auto* held = person.AddChild(QStringLiteral("nOsoby"), QStringLiteral("OsobyFunkce_nOsoby_Mf"),
+                                 std::make_unique<CRsOsobyFunkce>(database));
+    auto function = std::make_unique<CRsOsobyFunkce>(database);
+    function->Initialize();
+    function->m_pFunkce->SetUsed();
+    function->m_pFunkce->Initialize();
+    function->m_pFunkce->m_pOrgStrukt->SetUsed();
+    function->m_pFunkce->m_pOrgStrukt->Initialize();
+    function->m_pFunkce->m_pOrgStrukt->m_pOrg->SetUsed();
+    function->m_pFunkce->m_pOrgStrukt->SetAutoRootUnit(true);
+    long* functionOwner = &function->m_nOsoby;
+    m_pFunctionRow = person.AddSubRecord(held, std::move(function), functionOwner, kNazOrgStrukt);
+    m_pFunctionsList = new COsobyFunkceList(held);
+    AddDetailList(m_pFunctionsList)->EmbedInForm(kFunkceList);
+    return true;
+}
+
+void COsobyForm::OnInitialUpdate()
+{
+    for (const int id : kButtons) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    for (const int id : kStretchRight)
+        AddEnlargeControl(new CZyrECRight(id));
+    if (QTabWidget* tabs = GetTabs())
+        QObject::connect(tabs, &QTabWidget::currentChanged, this, [this] { UpdateControlStates(); });
+    CEntityForm::OnInitialUpdate();
+    if (!HasContextOrg())
+        if (QWidget* organisation = GetControl(kNazOrg); organisation && GetState() == kNew)
+            organisation->setFocus(Qt::OtherFocusReason);
+}
+
+QString COsobyForm::ControlText(int nId) const
+{
+    return ZyrGetWindowText(GetControl(nId));
+}
+
+bool COsobyForm::IsFunctionRowEmpty() const
+{
+    return ControlText(kNazOrgStrukt).isEmpty() && ControlText(kNazFunkce).isEmpty() &&
+           !(m_pFunctionRow && m_pFunctionRow->m_strJeHlavni == QLatin1String("A")) &&
+           ControlText(kDatZacFunkce).isEmpty() && ControlText(kDatKonFunkce).isEmpty();
+}
+
+void COsobyForm::DoDataExchange(CDataExchange* pDX)
+{
+    // The contact's value is refused as blanks only, but may stay empty.
+    const QString contact = ControlText(kKodSpoje);
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
+        return;
+    DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg);
+    DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni);
+    if (!contact.isEmpty())
+        DDV_Required(pDX, contact, kCapKodSpoje);
+    if (!IsFunctionRowEmpty()) {
+        DDV_Required(pDX, ControlText(kNazOrgStrukt), kCapNazOrgStrukt);
+        DDV_Required(pDX, ControlText(kNazFunkce), kCapNazFunkce);
+    }
+}
+
+bool COsobyForm::HasNamesake() const
+{
+    CRsOsoby& record = Record();
+    CRsOsoby others(record.GetDatabase());
+    others.Initialize();
+    others.m_pOrg->SetUsed();
+    others.m_pOrg->Initialize();
+    // The organisation's name is compared in the join; only the keys are read.
+    others.SetMultiFetch(5, QStringLiteral("Osoby.nOsoby"));
+    const auto names = [](const QString& column, const QString& text) {
+        return text.isEmpty() ? column + QStringLiteral(" IS NULL") : SqlTextEquals(column, text);
+    };
+    // A new person belongs to this node once saved.
+    const long node = IsSetKey(record.m_nUzlu) ? record.m_nUzlu : record.GetOwnNode();
+    QString filter = SqlKeyTerm(QStringLiteral("Osoby.nUzlu"), QLatin1StringView("="), node);
+    filter = SqlAnd(filter, names(QStringLiteral("Org.NazOrg"), record.m_pOrg->m_strNazOrg));
+    filter = SqlAnd(filter, names(QStringLiteral("Osoby.Prijmeni"), record.m_strPrijmeni));
+    filter = SqlAnd(filter, names(QStringLiteral("Osoby.Jmeno"), record.m_strJmeno));
+    if (GetState() != kNew && IsSetKey(record.m_nOsoby))
+        filter = SqlAnd(filter, SqlKeyTerm(QStringLiteral("Osoby.nOsoby"), QLatin1StringView("<>"), record.m_nOsoby));
+    others.m_strFilter = filter;
+    if (!others.Open())
+        return false;
+    const bool found = !others.IsEOF();
+    others.Close();
+    return found;
+}
+
+bool COsobyForm::ValidateRecord()
+{
+    if (!CEntityForm::ValidateRecord())
+        return false;
+    // The unit is looked up within the person's organisation.
+    if (m_pFunctionRow) {
+        CRsOrgStrukt* unit = m_pFunctionRow->m_pFunkce->m_pOrgStrukt;
+        unit->m_pOrg->m_strNazOrg = unit->m_strNazOrgStrukt.isEmpty() ? QString() : ControlText(kNazOrg);
+    }
+    return !HasNamesake() || ZyrMessageBox(QString::fromUtf8(kDuplicatePerson), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void COsobyForm::OnBeginEdit()
+{
+    CEntityForm::OnBeginEdit();
+    // A contact being added shows its type again when the combo lost its text.
+    auto* type = dynamic_cast<CZyrComboBox*>(GetControl(kTypSpoje));
+    if (type && m_pContactRow && m_pContactRow->IsAdding() && type->currentText().isEmpty())
+        type->UpdateValue(false);
+}
+
+void COsobyForm::InitReportTemplate()
+{
+    SetReportTemplateId(kRptOsobyFormReport);
+}
+
+void COsobyForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    if (CQelParam* param = QelGetParam())
+        param->SetCurOrg(m_context.CurOrg);
+    CEntityForm::OpenDocument(nTemplateId, pParam);
+}
+
+void COsobyForm::UpdateControlStates()
+{
+    CEntityForm::UpdateControlStates();
+    const bool contextOrg = HasContextOrg();
+    if (auto* organisation = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrg)))
+        organisation->ChangeEditable(!contextOrg);
+    for (const int id : {kOrgVice, kPickOrg})
+        ZyrShowControl(GetControl(id), !contextOrg);
+    for (const int id : kAlwaysHidden)
+        ZyrShowControl(GetControl(id), false);
+    const bool tpkv = IsTpkvEdition();
+    for (const int id : kTpkvHidden)
+        ZyrShowControl(GetControl(id), !tpkv);
+}
+
+bool COsobyForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kNazOrg:
+    case kNazOrgStrukt:
+    case kNazFunkce:
+        return !ControlText(nCtrlId).isEmpty();
+    default:
+        return false;
+    }
+}
+
+void COsobyForm::TakeOverForceResources()
+{
+    if (GetState() != kBrowse && !SaveRecord())
+        return;
+    const long person = GetRecordset() ? Record().m_nOsoby : 0;
+    const long function = m_pFunctionRow && m_pFunctionsList->GetCurrentRow() >= 0 ? m_pFunctionRow->m_nFunkce : 0;
+    if (!IsSetKey(person) || !IsSetKey(function))
+        return;
+    CTrChangeFunkceOso(function, person, this).Execute();
+}
+
+bool COsobyForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kNoveSpojeni:
+        return ZyrSendCommand(m_pContactsList, kCmdNew);
+    case kNovaFunkce:
+        return ZyrSendCommand(m_pFunctionsList, kCmdNew);
+    case kPrevzitZdrojeSil:
+        TakeOverForceResources();
+        return true;
+    case kPickOrg:
+    case kPickOrgStrukt:
+    case kPickFunkce: {
+        const int field = nId == kPickOrg ? kNazOrg : nId == kPickOrgStrukt ? kNazOrgStrukt : kNazFunkce;
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+            edit->OpenLookup();
+        return true;
+    }
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

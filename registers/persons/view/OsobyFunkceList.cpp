@@ -1,0 +1,49 @@
+#include "registers/persons/view/OsobyFunkceList.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/persons/view/FunkceList.h"
+
+namespace {
+
+constexpr int kCapJeHlavni = 4139;
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "JeHlavni", .captionId = kCapJeHlavni, .align = kColumnCentre, .width = 50},
+    {.column = "NazOrgStrukt", .captionId = CFunkceList::kCapNazOrgStrukt, .align = kColumnLeft, .width = 200},
+    {.column = "NazFunkce", .captionId = CFunkceList::kCapNazFunkce, .align = kColumnLeft, .width = 200},
+};
+
+constexpr CZyrColumnDecl kDates[] = {
+    {.column = "DatZacFunkce", .captionId = COsobyFunkceList::kCapDatZacFunkce, .align = kColumnLeft, .width = 90},
+    {.column = "DatKonFunkce", .captionId = COsobyFunkceList::kCapDatKonFunkce, .align = kColumnLeft, .width = 80},
+};
+
+constexpr CZyrColumnDecl kAudit[] = {
+    {.column = "OsobyFunkce.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "OsobyFunkce.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+} // namespace
+
+COsobyFunkceList::COsobyFunkceList(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+bool COsobyFunkceList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& functions = static_cast<CRsOsobyFunkce&>(*pSet);
+    functions.Initialize();
+    functions.m_pFunkce->SetUsed();
+    CFunkceList::JoinUnit(*functions.m_pFunkce);
+    return true;
+}
+
+void COsobyFunkceList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+    if (!IsVariantListSwitch())
+        AddColumns(kDates);
+    AddColumns(kAudit);
+}

@@ -1,0 +1,346 @@
+#include "framework/data/ZyrDataApp.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrButton.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrEdit.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsSpoje.h"
+#include "registers/persons/view/OsobyForm.h"
+#include "registers/persons/view/OsobyFunkceList.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/SpojeList.h"
+#include "registers/persons/view/tests/PersonsViewTest.h"
+
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = COsobyForm;
+
+// Krajský úřad with its root unit and a department holding the function of a referent; Jan Novák
+// is that referent and has a phone and an e-mail.
+class PersonFormViewTest : public PersonsViewTest
+{
+protected:
+    void SetUp() override
+    {
+        PersonsViewTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const long phone = TypeKey(CRsSpoje::kTelefonGuid);
+        const long mail = TypeKey(CRsSpoje::kEmailGuid);
+        for (const QString& sql : {
+                 u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (10, 'O10', 'Krajský úřad', %1)"_s,
+                 u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nOrg, nOrgStruktVys, NazOrgStrukt, nUzlu) VALUES "
+                 "(20, 'S20', 10, NULL, 'Úřad', %1), (21, 'S21', 10, 20, 'Odbor krizového řízení', %1)"_s,
+                 u"INSERT INTO Funkce (nFunkce, gFunkce, NazFunkce, PorFunkce, nOrgStrukt, nUzlu) VALUES "
+                 "(40, 'F40', 'Referent', 2, 21, %1)"_s,
+                 u"INSERT INTO Osoby (nOsoby, gOsoby, Jmeno, Prijmeni, nOrg, nUzlu) VALUES "
+                 "(30, 'P30', 'Jan', 'Novák', 10, %1)"_s,
+                 u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nOsoby, nFunkce, JeHlavni, nUzlu) VALUES "
+                 "(60, 'OF60', 30, 40, 'A', %1)"_s,
+             })
+            Db().ExecuteSQL(sql.arg(m_nOwnNode));
+        Db().ExecuteSQL(
+            u"INSERT INTO Spoje (nSpoje, gSpoje, nOsoby, nTypuSpoje, KodSpoje, JeHlavni, nUzlu) VALUES "
+            "(70, 'C70', 30, %2, '222111222', 'A', %1), (71, 'C71', 30, %3, 'novak@kraj.cz', 'N', %1)"_s.arg(m_nOwnNode)
+                .arg(phone)
+                .arg(mail));
+        Param().SetCurOrg(0);
+    }
+
+    // The form of the filter's persons; the context node is this node's, as a view opening it sets.
+    template <typename Form = COsobyForm> Form* OpenPerson(const QString& filter)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        auto* form = new Form;
+        return Open(form, std::is_same_v<Form, COsobyFormAdd> ? kTplOsobyFormAdd : kTplOsobyForm,
+                    std::make_unique<CRsOsoby>(), filter)
+                   ? form
+                   : nullptr;
+    }
+    COsobyForm* OpenNew() { return OpenPerson<COsobyFormAdd>(u"Osoby.nOsoby IS NULL"_s); }
+
+    static void Type(COsobyForm* form, int id, const QString& text)
+    {
+        if (auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id)))
+            edit->setText(text);
+        else if (auto* combo = dynamic_cast<CZyrComboBox*>(form->GetControl(id)))
+            combo->setCurrentText(text);
+    }
+    static void Check(COsobyForm* form, int id)
+    {
+        if (auto* button = dynamic_cast<CZyrButton*>(form->GetControl(id)))
+            button->setChecked(true);
+    }
+    QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+};
+
+TEST_P(PersonFormViewTest, ANewPersonIsSavedWithOrganisationAddressesContactAndFunction)
+{
+    COsobyForm* form = OpenNew();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    Type(form, F::kNazOrg, u"Obecní úřad Lhota"_s);
+    Type(form, F::kTitulPred, u"Ing."_s);
+    Type(form, F::kJmeno, u"Marie"_s);
+    Type(form, F::kPrijmeni, u"Svobodová"_s);
+    Type(form, F::kTitulZa, u"Ph.D."_s);
+    Type(form, F::kUliceTrv, u"Hlavní 1"_s);
+    Type(form, F::kPscTrv, u"25101"_s);
+    Type(form, F::kMistoTrv, u"Lhota"_s);
+    Type(form, F::kUlicePrech, u"Dlouhá 5"_s);
+    Type(form, F::kMistoPrech, u"Praha"_s);
+    Type(form, F::kKodSpoje, u"603111222"_s);
+    Type(form, F::kPopisSpoje, u"mobil"_s);
+    Type(form, F::kNazOrgStrukt, u"Kancelář starosty"_s);
+    Type(form, F::kNazFunkce, u"Tajemnice"_s);
+    Check(form, F::kFunkceJeHlavni);
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
+
+    const QStringList person =
+        Rows(u"SELECT nOsoby, TitulPred, Jmeno, Prijmeni, TitulZa FROM Osoby WHERE Prijmeni = 'Svobodová'"_s);
+    ASSERT_EQ(person.size(), 1);
+    const QString key = person[0].section(u'|', 0, 0);
+    EXPECT_EQ(person[0].section(u'|', 1), u"Ing.|Marie|Svobodová|Ph.D."_s);
+    EXPECT_EQ(Rows(u"SELECT a.Ulice, a.PSC, a.Misto FROM Osoby o JOIN Adresy a ON a.nAdresy = o.nAdresyTrv "
+                   "WHERE o.nOsoby = "_s +
+                   key),
+              QStringList{u"Hlavní 1|25101|Lhota"_s});
+    EXPECT_EQ(Rows(u"SELECT a.Ulice, a.Misto FROM Osoby o JOIN Adresy a ON a.nAdresy = o.nAdresyPrech "
+                   "WHERE o.nOsoby = "_s +
+                   key),
+              QStringList{u"Dlouhá 5|Praha"_s});
+    EXPECT_EQ(Rows(u"SELECT o.NazOrg FROM Osoby p JOIN Org o ON o.nOrg = p.nOrg WHERE p.nOsoby = "_s + key),
+              QStringList{u"Obecní úřad Lhota"_s});
+    EXPECT_EQ(Rows(u"SELECT KodSpoje, PopisSpoje FROM Spoje WHERE nOsoby = "_s + key),
+              QStringList{u"603111222|mobil"_s});
+    EXPECT_EQ(Rows(u"SELECT f.NazFunkce, s.NazOrgStrukt, v.NazOrgStrukt, o.NazOrg, x.JeHlavni FROM OsobyFunkce x "
+                   "JOIN Funkce f ON f.nFunkce = x.nFunkce JOIN OrgStrukt s ON s.nOrgStrukt = f.nOrgStrukt "
+                   "JOIN OrgStrukt v ON v.nOrgStrukt = s.nOrgStruktVys JOIN Org o ON o.nOrg = s.nOrg "
+                   "WHERE x.nOsoby = "_s +
+                   key),
+              QStringList{u"Tajemnice|Kancelář starosty|Struktura organizace|Obecní úřad Lhota|A"_s});
+    EXPECT_EQ(Cells(*form->GetContactsList(), {u"KodSpoje"_s}), QStringList{u"603111222"_s});
+    EXPECT_EQ(Cells(*form->GetFunctionsList(), {u"NazFunkce"_s}), QStringList{u"Tajemnice"_s});
+}
+
+TEST_P(PersonFormViewTest, RequiredFieldsKeepTheFormInEditingWithTheData)
+{
+    const struct
+    {
+        const char* surname;
+        const char* contact;
+        const char* unit;
+        bool mainFunction;
+        const char* message;
+    } cases[] = {
+        {"", "", "", false, "Pole \"Příjmení\" není vyplněné !"},
+        {"Nová", "   ", "", false, "Pole \"Spojení\" není vyplněné !"},
+        {"Nová", "", "", true, "Pole \"Název org.jedn.\" není vyplněné !"},
+        {"Nová", "", "Odbor krizového řízení", false, "Pole \"Název funkce\" není vyplněné !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        COsobyForm* form = OpenNew();
+        ASSERT_NE(form, nullptr);
+        m_boxes.m_texts.clear();
+        Type(form, F::kNazOrg, u"Krajský úřad"_s);
+        Type(form, F::kJmeno, u"Eva"_s);
+        Type(form, F::kPrijmeni, QString::fromUtf8(c.surname));
+        Type(form, F::kKodSpoje, QString::fromUtf8(c.contact));
+        Type(form, F::kNazOrgStrukt, QString::fromUtf8(c.unit));
+        if (c.mainFunction)
+            Check(form, F::kFunkceJeHlavni);
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
+        EXPECT_TRUE(m_boxes.m_texts.contains(QString::fromUtf8(c.message))) << Boxes().toStdString();
+        EXPECT_EQ(Text(form, F::kJmeno), u"Eva"_s);
+        EXPECT_EQ(Rows(u"SELECT nOsoby FROM Osoby WHERE Jmeno = 'Eva'"_s), QStringList{});
+    }
+    // An empty contact and a function row left empty need nothing.
+    COsobyForm* form = OpenNew();
+    ASSERT_NE(form, nullptr);
+    Type(form, F::kNazOrg, u"Krajský úřad"_s);
+    Type(form, F::kPrijmeni, u"Nová"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje s JOIN Osoby o ON o.nOsoby = s.nOsoby WHERE o.Prijmeni = 'Nová'"_s),
+              QStringList{u"0"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OsobyFunkce f JOIN Osoby o ON o.nOsoby = f.nOsoby "
+                   "WHERE o.Prijmeni = 'Nová'"_s),
+              QStringList{u"0"_s});
+}
+
+TEST_P(PersonFormViewTest, ASecondPersonOfTheSameNamesIsSavedOnlyAfterYes)
+{
+    const QString question = u"Pro dané jméno a příjmení je v databázi již osoba uvedena!\nPřejete si ji přesto "
+                             "uložit pod jiným identifikačním číslem ?"_s;
+    // Re-saving the only Novák asks nothing.
+    COsobyForm* novak = OpenPerson(u"Osoby.nOsoby = 30"_s);
+    ASSERT_NE(novak, nullptr);
+    ASSERT_TRUE(ZyrSendCommand(novak, kCmdBeginEdit));
+    Type(novak, F::kTitulPred, u"Bc."_s);
+    m_boxes.m_texts.clear();
+    EXPECT_TRUE(ZyrSendCommand(novak, kCmdSave));
+    EXPECT_FALSE(m_boxes.m_texts.contains(question)) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT TitulPred FROM Osoby WHERE nOsoby = 30"_s), QStringList{u"Bc."_s});
+
+    const struct
+    {
+        const char* surname;
+        const char* firstName;
+        int answer;
+        const char* saved;
+    } cases[] = {
+        {"NOVÁK", "jan", IDNO, "1"},
+        {"Novák", "Jan", IDYES, "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.surname);
+        COsobyForm* form = OpenNew();
+        ASSERT_NE(form, nullptr);
+        Type(form, F::kNazOrg, u"Krajský úřad"_s);
+        Type(form, F::kPrijmeni, QString::fromUtf8(c.surname));
+        Type(form, F::kJmeno, QString::fromUtf8(c.firstName));
+        m_boxes.m_texts.clear();
+        m_boxes.m_answer = c.answer;
+        ZyrSendCommand(form, kCmdSave);
+        m_boxes.m_answer = IDOK;
+        EXPECT_TRUE(m_boxes.m_texts.contains(question)) << Boxes().toStdString();
+        EXPECT_EQ(form->GetState(), c.answer == IDYES ? CZyrRecordView::kBrowse : CZyrRecordView::kNew);
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby WHERE nOrg = 10 AND Jmeno = 'Jan'"_s),
+                  QStringList{QString::fromUtf8(c.saved)});
+    }
+
+    // A name with an apostrophe is compared as a literal.
+    for (const char* expected : {"", "asked"}) {
+        COsobyForm* form = OpenNew();
+        ASSERT_NE(form, nullptr);
+        Type(form, F::kNazOrg, u"Krajský úřad"_s);
+        Type(form, F::kPrijmeni, u"O'Neil"_s);
+        m_boxes.m_texts.clear();
+        m_boxes.m_answer = IDYES;
+        ZyrSendCommand(form, kCmdSave);
+        m_boxes.m_answer = IDOK;
+        EXPECT_EQ(m_boxes.m_texts, *expected ? QStringList{question} : QStringList{});
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    }
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby WHERE Prijmeni = 'O''Neil' AND Jmeno IS NULL"_s), QStringList{u"2"_s});
+}
+
+TEST_P(PersonFormViewTest, ThePersonsContactsAndFunctionsAreListedOnTheTabsAndTheRowIsInItsControls)
+{
+    COsobyForm* form = OpenPerson(u"Osoby.nOsoby = 30"_s);
+    ASSERT_NE(form, nullptr);
+    QStringList contacts = Cells(*form->GetContactsList(), {u"KodSpoje"_s, u"JeHlavni"_s});
+    contacts.sort();
+    EXPECT_EQ(contacts, (QStringList{u"222111222|A"_s, u"novak@kraj.cz|N"_s}));
+    EXPECT_EQ(Cells(*form->GetFunctionsList(), {u"JeHlavni"_s, u"NazOrgStrukt"_s, u"NazFunkce"_s}),
+              QStringList{u"A|Odbor krizového řízení|Referent"_s});
+    EXPECT_EQ(form->GetFunctionsList()->FindColumn(u"DatZacFunkce"_s), -1);
+    EXPECT_EQ(Text(form, F::kKodSpoje),
+              form->GetContactsList()->GetCellText(0, form->GetContactsList()->FindColumn(u"KodSpoje"_s)));
+    EXPECT_EQ(Text(form, F::kNazOrgStrukt), u"Odbor krizového řízení"_s);
+    const QString shownType =
+        form->GetContactsList()->GetCellText(0, form->GetContactsList()->FindColumn(u"NazTypu"_s));
+    EXPECT_FALSE(shownType.isEmpty());
+    EXPECT_EQ(Text(form, F::kTypSpoje), shownType);
+    EXPECT_EQ(Text(form, F::kNazFunkce), u"Referent"_s);
+
+    // The function dates stay hidden on the functions page.
+    form->GetTabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->GetControl(F::kNazFunkce)->isVisible());
+    EXPECT_FALSE(form->GetControl(F::kDatZacFunkce)->isVisible());
+    EXPECT_FALSE(form->GetControl(F::kDatKonFunkce)->isVisible());
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        form->window()->grab().save(folder + u"/1257-functions.png"_s);
+
+    // A new function row starts in the row controls.
+    EXPECT_TRUE(ZyrSendCommand(form, F::kNovaFunkce));
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kPasted);
+    EXPECT_EQ(Text(form, F::kNazFunkce), QString());
+}
+
+TEST_P(PersonFormViewTest, OpenedForAnOrganisationTheFormKeepsToIt)
+{
+    Param().SetCurOrg(10);
+    COsobyForm* form = OpenNew();
+    ASSERT_NE(form, nullptr);
+    auto* organisation = dynamic_cast<CZyrEdit*>(form->GetControl(F::kNazOrg));
+    ASSERT_NE(organisation, nullptr);
+    EXPECT_EQ(organisation->GetText(), u"Krajský úřad"_s);
+    EXPECT_TRUE(organisation->isReadOnly());
+    EXPECT_FALSE(form->GetControl(F::kPickOrg)->isVisible());
+    EXPECT_FALSE(form->GetControl(F::kOrgVice)->isVisible());
+    Type(form, F::kPrijmeni, u"Malá"_s);
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_EQ(Rows(u"SELECT nOrg FROM Osoby WHERE Prijmeni = 'Malá'"_s), QStringList{u"10"_s});
+}
+
+TEST_P(PersonFormViewTest, TakingOverWritesThePersonIntoTheFunctionsForceResourcesOfThisNode)
+{
+    const QString question = u"Ve všech zdrojích sil, ve kterých se vyskytuje vybraná funkce osoby, bude stávající "
+                             "osoba nahražena aktuální osobou.\n\nPřejete si pokračovat ?"_s;
+    CZyrDataApp* app = CZyrDataApp::Current();
+    ASSERT_NE(app, nullptr);
+    // The command's question and messages come as boxes.
+    app->SetMessageService(&m_boxes);
+    const auto takeOver = [&] {
+        COsobyForm* form = OpenPerson(u"Osoby.nOsoby = 30"_s);
+        if (!form)
+            return QStringList{u"<no form>"_s};
+        m_boxes.m_texts.clear();
+        m_boxes.m_answer = IDYES;
+        ZyrSendCommand(form, F::kPrevzitZdrojeSil);
+        m_boxes.m_answer = IDOK;
+        m_frames.clear();
+        return m_boxes.m_texts;
+    };
+    // A function that no force resource names changes nothing.
+    EXPECT_EQ(takeOver(), (QStringList{question, u"Pro funkci se nepodařilo najít žádný zdroj síly!"_s}));
+
+    // Novák takes over the referent's function: the forces of this node and of none get him, the
+    // other node's force and the means keep their person.
+    Db().ExecuteSQL(
+        u"INSERT INTO Osoby (nOsoby, gOsoby, Prijmeni, nOrg, nUzlu) VALUES (31, 'P31', 'Starý', 10, %1)"_s.arg(
+            m_nOwnNode));
+    Db().ExecuteSQL(
+        u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nFunkce, "
+        "nOsoby) VALUES (80, 'Z80', %1, 0, 'S1', 'Hlídka', 40, 31), (81, 'Z81', NULL, 0, 'S2', 'Štáb', 40, "
+        "31), (82, 'Z82', %2, 0, 'S3', 'Cizí', 40, 31), (83, 'Z83', %1, 1, 'P1', 'Vůz', 40, 31)"_s.arg(m_nOwnNode)
+            .arg(m_nOtherNode));
+    EXPECT_EQ(takeOver(), (QStringList{question, u"Počet zdrojů sil, do kterých byla osoba zapsána: 2"_s}));
+    EXPECT_EQ(Rows(u"SELECT nAnZdroje, nOsoby FROM AnZdroje ORDER BY nAnZdroje"_s),
+              (QStringList{u"80|30"_s, u"81|30"_s, u"82|31"_s, u"83|31"_s}));
+    app->SetMessageService(nullptr);
+}
+
+TEST_P(PersonFormViewTest, TheClientAuthoritysEditionHidesClearanceCovidRoomMunicipalitiesAndRaDevi)
+{
+    const int tpkvOnly[] = {F::kBezpOpravneni, F::kJeCovidPass, F::kPoznCovidPass, F::kMistnostZkpn,
+                            F::kNazOrpTrv,     F::kNazOrpPrech, F::kOkresTrv,      F::kKrajTrv,
+                            F::kOkresPrech,    F::kKrajPrech,   F::kJeRaDevi};
+    const int hidden[] = {F::kJeVojak, F::kVojenskeUdaje, F::kPocetDeti, F::kPohlavi};
+    for (const bool tpkv : {false, true}) {
+        SCOPED_TRACE(tpkv);
+        m_shell.m_pEdition = std::make_unique<CTestProductVersion>(tpkv ? u"TPKV"_s : QString());
+        COsobyForm* form = OpenPerson(u"Osoby.nOsoby = 30"_s);
+        ASSERT_NE(form, nullptr);
+        for (const int id : tpkvOnly)
+            EXPECT_EQ(form->GetControl(id)->isVisible(), !tpkv) << id;
+        for (const int id : hidden)
+            EXPECT_FALSE(form->GetControl(id)->isVisible()) << id;
+        EXPECT_TRUE(form->GetControl(F::kKvalifikace)->isVisible());
+        EXPECT_TRUE(form->GetControl(F::kMistnost)->isVisible());
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(PersonFormViewTest);
+
+} // namespace
