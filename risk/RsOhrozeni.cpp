@@ -205,6 +205,11 @@ void CRsOhrozeni::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
 void CRsOhrozeni::OnBeforeOpen()
 {
     CRsBase::OnBeforeOpen();
+    ClearRowTexts();
+}
+
+void CRsOhrozeni::ClearRowTexts()
+{
     for (QString* text : {&m_varMiraRizikaCelk, &m_varMiraRizika, &m_varOhrozPric, &m_varOhrozDusl, &m_varOhrozBud})
         text->clear();
 }
@@ -212,7 +217,7 @@ void CRsOhrozeni::OnBeforeOpen()
 void CRsOhrozeni::OnRowChanged()
 {
     CRsBase::OnRowChanged();
-    OnBeforeOpen();
+    ClearRowTexts();
     if (IsEOF() || IsBOF())
         return;
     m_varMiraRizikaCelk =
@@ -220,7 +225,7 @@ void CRsOhrozeni::OnRowChanged()
     m_varMiraRizika = RiskDisplayText(GetFieldTextByName(QStringLiteral("PravdOhrozeni * DopadVyp"), true, true));
     if (!m_pTextCauses && !m_pTextConsequences && !m_pTextBuildings)
         return;
-    const long key = IsMultiFetch() ? TextToLong(GetFieldText(0, true, true)) : m_nOhrozeni;
+    const long key = TextToLong(GetFieldText(0, true, true));
     if (m_pTextCauses)
         m_varOhrozPric = NameLines(*m_pTextCauses, key, QStringLiteral("NazPriciny"));
     if (m_pTextConsequences)

@@ -113,6 +113,7 @@ protected:
 
 private:
     void CreateLookups();
+    void ClearRowTexts();
     // The next identifier of the node, in the series of the threat's processor when it has one.
     QString NextIdentifier();
     void SetDefaultKind();
