@@ -12,10 +12,21 @@
 #include "risk/view/RiskCb.h"
 #include "risk/view/RiskTemplateIds.h"
 
+#include <QLineEdit>
+
 namespace {
 
 constexpr int kCapNazDusledku = 4474;
 constexpr int kCapNazPriciny = 4543;
+
+// The average impact stands right-aligned, as numbers do.
+QWidget* NumberField(const CZyrControlDecl& declaration)
+{
+    QWidget* field = ZyrEditField(declaration);
+    if (auto* edit = dynamic_cast<QLineEdit*>(field))
+        edit->setAlignment(Qt::AlignRight);
+    return field;
+}
 
 bool IsStored(long key)
 {
@@ -85,7 +96,7 @@ CDusledkyForm::CDusledkyForm()
                    .column = "Doc.DataDoc",
                    .label = "Popis důsledku:"},
                   {.id = kDopadPrum,
-                   .field = ZyrEditField,
+                   .field = NumberField,
                    .column = "DopadPrum",
                    .label = "Odhadnutá průměrná velikost dopadu:"},
                   {.id = kCmdThreats, .field = QelPushButtonField, .label = "Seznam ohrožení k důsledku"},
