@@ -14,3 +14,23 @@ inline constexpr int kDailyLevelScale = 3;
 
 // Days of a year in the conversions between yearly and daily values.
 inline constexpr double kDaysPerYear = 365.243;
+
+#include <QString>
+
+// A risk as the lists show it: the plain text rounded to 3 decimals, with the locale's (or the
+// forced) decimal separator and its trailing zeros; empty stays empty.
+QString RiskDisplayText(const QString& plain);
+
+// The factors of an impact: the threat's and the row's multiplying, then the threat's and the
+// row's dividing one; an empty text is a factor not chosen.
+struct SImpactFactors
+{
+    QString threatMultiplier;
+    QString rowMultiplier;
+    QString threatDivisor;
+    QString rowDivisor;
+};
+// The impact multiplied and divided by the factors in their order, written with 3 decimals after
+// each applied one; a dividing 0 is not applied but still written. With no factor the impact's
+// text stays as it is; an empty impact stays empty.
+QString ApplyImpactCoefficients(const QString& impact, const SImpactFactors& factors);

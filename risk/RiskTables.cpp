@@ -7,9 +7,12 @@
 #include "risk/RsKoefDopad.h"
 #include "risk/RsKoefSkup.h"
 #include "risk/RsMnoRok.h"
+#include "risk/RsOhrozBud.h"
 #include "risk/RsOhrozDusl.h"
+#include "risk/RsOhrozPric.h"
 #include "risk/RsOhrozSkup.h"
 #include "risk/RsOhrozeni.h"
+#include "risk/RsPriciny.h"
 #include "risk/RsRizHodn.h"
 #include "risk/RsRizMistaSkup.h"
 
@@ -25,4 +28,7 @@ void QelRegisterRiskTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsKoefDopad>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOhrozeni>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOhrozDusl>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsPriciny>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsOhrozPric>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsOhrozBud>());
 }

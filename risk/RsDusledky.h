@@ -2,18 +2,31 @@
 
 #include "framework/data/RsBase.h"
 
+class CRsDoc;
 class CRsDuslSkup;
 
-// A consequence (table Dusledky) of threats, in its group.
+// A consequence of the node's register (table Dusledky), named once per node, in its group, with
+// the average impact that every threat having it takes over.
 class CRsDusledky : public CZyrDynCreate<CRsDusledky, CRsBase>
 {
 public:
     explicit CRsDusledky(CZyrDatabase* pDatabase = nullptr);
 
+    bool IsSharedTable(const QString& table) const override;
+    bool ImportMergeQuery() const override { return true; }
+    void ClearLookupText() override;
+
     long m_nDusledku = 0;
     QString m_gDusledku;
-    long m_nDuslSkup = 0;
     QString m_strNazDusledku;
+    QString m_strIdeDusledku;
+    long m_nDocPopDusledku = 0;
+    long m_nDuslSkup = 0;
     QString m_strDopadPrum;
+
+    CZyrLookup<CRsDoc> m_pDocPopDusledku;
     CZyrLookup<CRsDuslSkup> m_pDuslSkup;
+
+protected:
+    void DefineUniqueKey() override;
 };

@@ -1,5 +1,6 @@
 #include "risk/RsOhrozDusl.h"
 
+#include "app/core/RsTypy.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/SystemFunctions.h"
@@ -8,31 +9,23 @@
 #include "risk/RsDusledky.h"
 #include "risk/RsKoefDopad.h"
 #include "risk/RsOhrozeni.h"
+#include "risk/RsRizHodn.h"
+#include "risk/TrCalcDuslNasl.h"
 
 namespace {
 
-// A coefficient takes part when one is chosen and it has a value.
-bool IsChosen(const CRsKoefDopad* coefficient)
+// The factor of a chosen coefficient; empty for none.
+QString Factor(const CRsKoefDopad* coefficient)
 {
-    return coefficient->m_nKoefDopad != 0 && coefficient->m_nKoefDopad != kPseudoNullLong;
-}
-
-// The impact multiplied or divided by the coefficient, with 3 decimals; a dividing zero leaves
-// the value as it is.
-QString Apply(const QString& impact, const CRsKoefDopad* coefficient, bool divide)
-{
-    if (!IsChosen(coefficient) || coefficient->m_strKoefDopad.isEmpty())
-        return impact;
-    const double value = StringToDouble(impact);
-    const double factor = StringToDouble(coefficient->m_strKoefDopad);
-    if (!divide)
-        return FormatDouble(value * factor, kImpactScale);
-    return FormatDouble(factor == 0 ? value : value / factor, kImpactScale);
+    const bool chosen = coefficient->m_nKoefDopad != 0 && coefficient->m_nKoefDopad != kPseudoNullLong;
+    return chosen ? coefficient->m_strKoefDopad : QString();
 }
 
 } // namespace
 
-CRsOhrozDusl::CRsOhrozDusl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+CRsOhrozDusl::CRsOhrozDusl(CZyrDatabase* pDatabase) : CRsOhrozDusl(pDatabase, true) {}
+
+CRsOhrozDusl::CRsOhrozDusl(CZyrDatabase* pDatabase, bool withLookups) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("OhrozDusl"));
     AddKeyColumn(QStringLiteral("nOhrozDusl"), &m_nOhrozDusl);
@@ -41,6 +34,7 @@ CRsOhrozDusl::CRsOhrozDusl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nDusledku"), &m_nDusledku);
     AddNumericColumn(QStringLiteral("Dopad"), &m_strDopad, kRiskPrecision, kImpactScale);
     AddNumericColumn(QStringLiteral("DopadVyp"), &m_strDopadVyp, kRiskPrecision, kImpactScale);
+    // The liquidation measure's table belongs to the measures above this module, which join it.
     AddColumn(QStringLiteral("nAnPrj"), &m_nAnPrj);
     AddColumn(QStringLiteral("nTypuDopravy"), &m_nTypuDopravy);
     AddColumn(QStringLiteral("JeOpatreni"), &m_strJeOpatreni, 1);
@@ -52,8 +46,13 @@ CRsOhrozDusl::CRsOhrozDusl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("JeCalcDuslNasl"), &m_strJeCalcDuslNasl, 1);
     AddColumn(QStringLiteral("JeDopadPrum"), &m_strJeDopadPrum, 1);
     AddVariable(QStringLiteral("varMiraRizika"), &m_varMiraRizika, QStringLiteral("PravdOhrozeni * DopadVyp"));
+    if (!withLookups)
+        return;
     m_pOhrozeni = AddLookup(&m_nOhrozeni, QStringLiteral("nOhrozeni"), std::make_unique<CRsOhrozeni>(pDatabase));
     m_pDusledky = AddLookup(&m_nDusledku, QStringLiteral("nDusledku"), std::make_unique<CRsDusledky>(pDatabase));
+    m_pTypyDopravy = AddLookup(&m_nTypuDopravy, QStringLiteral("nTypuDopravy"), std::make_unique<CRsTypy>(pDatabase));
+    m_pRizHodn = AddLookup(&m_nRizHodn, QStringLiteral("nRizHodn"), std::make_unique<CRsRizHodn>(pDatabase));
+    m_pRizHodn->SetSourceName(QStringLiteral("RizHodnOhrozDusl"));
     m_pKoefDopadNas = AddImpactCoefficient(*this, &m_nKoefDopadNas, false);
     m_pKoefDopadDel = AddImpactCoefficient(*this, &m_nKoefDopadDel, true);
 }
@@ -87,15 +86,72 @@ void CRsOhrozDusl::RecalcImpact()
     if (!m_pDusledky->m_strDopadPrum.isEmpty()) {
         SetText(m_strDopad, m_pDusledky->m_strDopadPrum);
         SetText(m_strJeDopadPrum, QStringLiteral("A"));
+    } else if (m_strJeCalcDuslNasl == QLatin1String("A")) {
+        const QString propagated = GetPropagatedImpact();
+        SetText(m_strDopad, propagated.isEmpty() ? QStringLiteral("0") : propagated);
     }
     if (m_strDopad.isEmpty())
         return;
-    QString impact = m_strDopad;
-    impact = Apply(impact, threat->m_pKoefDopadNas, false);
-    impact = Apply(impact, m_pKoefDopadNas, false);
-    impact = Apply(impact, threat->m_pKoefDopadDel, true);
-    impact = Apply(impact, m_pKoefDopadDel, true);
-    SetText(m_strDopadVyp, impact);
+    SetText(m_strDopadVyp,
+            ApplyImpactCoefficients(m_strDopad, {Factor(threat->m_pKoefDopadNas), Factor(m_pKoefDopadNas),
+                                                 Factor(threat->m_pKoefDopadDel), Factor(m_pKoefDopadDel)}));
+}
+
+void CRsOhrozDusl::UseImpactLookups()
+{
+    Initialize();
+    if (!m_pOhrozeni || !m_pDusledky || !m_pKoefDopadNas || !m_pKoefDopadDel)
+        return;
+    m_pOhrozeni->SetUsed();
+    m_pOhrozeni->Initialize();
+    for (CZyrRecordset* lookup :
+         std::initializer_list<CZyrRecordset*>{m_pOhrozeni->m_pKoefDopadNas, m_pOhrozeni->m_pKoefDopadDel, m_pDusledky,
+                                               m_pKoefDopadNas, m_pKoefDopadDel}) {
+        if (!lookup)
+            continue;
+        lookup->SetUsed();
+        lookup->Initialize();
+    }
+}
+
+QString CRsOhrozDusl::GetPropagatedImpact()
+{
+    if (!m_pDusledky)
+        return QString();
+    // Inside a running command this joins its transaction; on a form it is a command of its own.
+    CTrCalcDuslNasl propagation(m_pDusledky->m_nUzlu, m_nDusledku, m_pDusledky->m_strNazDusledku, GetDatabase());
+    if (!propagation.Execute())
+        return QString();
+    const QString result = propagation.GetResult();
+    return result == QLatin1String("0.000") ? QString() : result;
+}
+
+bool CRsOhrozDusl::IsSharedTable(const QString& table) const
+{
+    return table == QLatin1String("Dusledky") || CRsBase::IsSharedTable(table);
+}
+
+void CRsOhrozDusl::ClearLookupText()
+{
+    SetFieldNull(&m_nOhrozeni);
+    SetFieldNull(&m_nDusledku);
+}
+
+void CRsOhrozDusl::DefineUniqueKey()
+{
+    CZyrUniqFilter unique(this);
+    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    unique.AddKey(&m_nOhrozeni, QStringLiteral("nOhrozeni"), true);
+    unique.AddKey(&m_nDusledku, QStringLiteral("nDusledku"));
+    AddUniqueFilter(unique);
+}
+
+void CRsOhrozDusl::OnRowChanged()
+{
+    CRsBase::OnRowChanged();
+    m_varMiraRizika.clear();
+    if (!IsEOF() && !IsBOF())
+        m_varMiraRizika = RiskDisplayText(GetFieldTextByName(QStringLiteral("PravdOhrozeni * DopadVyp"), true, true));
 }
 
 void CRsOhrozDusl::CalculateFields()
@@ -104,13 +160,13 @@ void CRsOhrozDusl::CalculateFields()
     if (!threat)
         return;
     m_varMiraRizika.clear();
-    if (threat->m_strPravdOhrozeni.isEmpty() || m_strDopadVyp.isEmpty())
+    if (threat->m_strPravdOhrozeni.isEmpty() || m_strDopadVyp.isEmpty()) {
+        if (m_pRizHodn)
+            m_pRizHodn->ClearLookupText();
         return;
-    const QString risk =
-        FormatDouble(StringToDouble(threat->m_strPravdOhrozeni) * StringToDouble(m_strDopadVyp), kImpactScale);
-    CZyrNumber number(kImpactScale);
-    number.SetText(RoundNumberText(risk, kImpactScale));
-    m_varMiraRizika = number.Format();
+    }
+    m_varMiraRizika = RiskDisplayText(
+        FormatDouble(StringToDouble(threat->m_strPravdOhrozeni) * StringToDouble(m_strDopadVyp), kImpactScale));
 }
 
 CRsOhrozDusl* ThreatFormConsequence(CZyrRecordset* pRecord)

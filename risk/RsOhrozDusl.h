@@ -5,6 +5,8 @@
 class CRsDusledky;
 class CRsKoefDopad;
 class CRsOhrozeni;
+class CRsRizHodn;
+class CRsTypy;
 
 // A consequence of a threat (table OhrozDusl): the consequence of the register with the size of
 // its impact, the row's own impact coefficients and the impact computed from them and the
@@ -13,14 +15,25 @@ class CRsOhrozDusl : public CZyrDynCreate<CRsOhrozDusl, CRsBase>
 {
 public:
     explicit CRsOhrozDusl(CZyrDatabase* pDatabase = nullptr);
+    // Without lookups for a dependant that is only deleted or copied.
+    CRsOhrozDusl(CZyrDatabase* pDatabase, bool withLookups);
 
     // The threat whose form edits the row as its sub-record; none elsewhere.
     CRsOhrozeni* GetOwnerThreat() const;
     // Dopad, JeDopadPrum and DopadVyp of the current row: the consequence's average impact when
-    // it has one, else the impact as it stands, multiplied and divided by the chosen
+    // it has one, else the impact propagated through the causes of its name when JeCalcDuslNasl
+    // asks for it ("0" when none comes), else the impact as it stands, multiplied and divided by the chosen
     // coefficients of the threat and of the row, rounded to 3 decimals after each. Nothing
     // changes without the threat, its coefficients or the row's consequence and coefficients.
     void RecalcImpact();
+    // Joins what RecalcImpact reads: the threat with its coefficients, the consequence and the
+    // row's coefficients.
+    void UseImpactLookups();
+    // The impact that flows from the row's consequence through the causes of its name; empty when
+    // none flows or the propagation fails (its message is shown).
+    QString GetPropagatedImpact();
+    bool IsSharedTable(const QString& table) const override;
+    void ClearLookupText() override;
     // varMiraRizika: the threat's probability times the computed impact, with 3 decimals.
     void CalculateFields() override;
 
@@ -44,10 +57,14 @@ public:
 
     CZyrLookup<CRsOhrozeni> m_pOhrozeni;
     CZyrLookup<CRsDusledky> m_pDusledky;
+    CZyrLookup<CRsTypy> m_pTypyDopravy;
+    CZyrLookup<CRsRizHodn> m_pRizHodn;
     CZyrLookup<CRsKoefDopad> m_pKoefDopadNas;
     CZyrLookup<CRsKoefDopad> m_pKoefDopadDel;
 
 protected:
+    void DefineUniqueKey() override;
+    void OnRowChanged() override;
     void OnBeforeOpen() override;
     void ClearComputedFields() override;
 

@@ -75,6 +75,12 @@ public:
     // The series of "Zpr" or "Res" followed by the decimal key; an empty entry is made on first
     // access. Saves of processors and solvers refresh their entries, a delete leaves them.
     CIdentifierSeries& IdentifierSeries(const QString& key) { return m_mapIdentifierSeries[key]; }
+    // The series of the key as it stands, none when no entry has that exact key.
+    const CIdentifierSeries* FindIdentifierSeries(const QString& key) const
+    {
+        const auto found = m_mapIdentifierSeries.constFind(key);
+        return found == m_mapIdentifierSeries.constEnd() ? nullptr : &*found;
+    }
     // Fills the series of this installation's processors and solvers.
     void LoadIdentifierSeries();
 

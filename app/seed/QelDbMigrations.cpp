@@ -118,12 +118,14 @@ void CQelDb::UpdateThreatTypes(CSeedRun& run)
         ShowRow(run.progress, kThreatsText, QStringLiteral("Ohrožení"), row, count);
         const std::optional<long> type =
             unread == 0 ? NewThreatTypeKey(threats.m_nTypuOhrozeni, tree) : std::optional<long>();
-        if (type) {
+        // A threat whose type stays is not written: a save would give a threat without one the
+        // default kind, which the migration does not choose.
+        if (!type) {
+            ++unread;
+        } else if (*type != threats.m_nTypuOhrozeni) {
             threats.Edit();
             threats.m_nTypuOhrozeni = *type;
             threats.Update();
-        } else {
-            ++unread;
         }
         threats.MoveNextRow();
         if (run.progress)

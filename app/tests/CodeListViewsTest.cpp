@@ -15,6 +15,7 @@
 #include "registers/codes/view/ObrForm.h"
 #include "registers/codes/view/ObrSkupForm.h"
 #include "registers/codes/view/TpOpaTree.h"
+#include "risk/view/RegisterEntryForms.h"
 #include "risk/view/RiskCodeListForms.h"
 #include "risk/view/RiskGroupForms.h"
 #include "risk/view/RiskTemplateIds.h"
@@ -125,6 +126,8 @@ TEST_P(CodeListViewsTest, EachRegisterAddsEditsAndDeletesRowsAndRefusesADuplicat
         {kTplKoefSkupFormList, "KoefSkup", "NazKoefSkup", CKoefSkupForm::kNazKoefSkup, 0, kTplKoefSkupFormAdd},
         {kTplDuslSkupFormList, "DuslSkup", "NazDuslSkup", CDuslSkupForm::kNazDuslSkup, 0, kTplDuslSkupFormAdd},
         {kTplRizMistaSkupForm, "RizMistaSkup", "NazRizMistaSkup", CRizMistaSkupForm::kNazRizMistaSkup, 0, 0},
+        {kTplDusledkyFormList, "Dusledky", "NazDusledku", CDusledkyForm::kNazDusledku, 0, kTplDusledkyFormAdd},
+        {kTplPricinyFormList, "Priciny", "NazPriciny", CPricinyForm::kNazPriciny, 0, kTplPricinyFormAdd},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -301,8 +304,8 @@ TEST_P(CodeListViewsTest, TheRiskGradingFormsRefuseWhatCannotGradeAndConvertTheB
     }
 }
 
-// A group's button names the saved group to the list of its entries, which is not in the program
-// yet; an unsaved group opens nothing.
+// A group's button names the saved group to the list of its entries, which opens (or says that it
+// is not in the program yet); an unsaved group opens nothing.
 TEST_P(CodeListViewsTest, TheRiskGroupButtonsActOnlyOnASavedGroup)
 {
     const struct
@@ -312,11 +315,12 @@ TEST_P(CodeListViewsTest, TheRiskGroupButtonsActOnlyOnASavedGroup)
         int buttonId;
         long (CQelParam::*context)() const;
         const char* table;
+        int builtListId = 0; // the entries' list when it is in the program
     } cases[] = {
         {kTplOhrozSkupFormList, COhrozSkupForm::kNazOhrozSkup, COhrozSkupForm::kOhrozeniVeSkupine,
          &CQelParam::GetCurOhrozSkup, "OhrozSkup"},
         {kTplDuslSkupFormList, CDuslSkupForm::kNazDuslSkup, CDuslSkupForm::kDusledkyVeSkupine,
-         &CQelParam::GetCurDuslSkup, "DuslSkup"},
+         &CQelParam::GetCurDuslSkup, "DuslSkup", kTplDusledkyList},
         {kTplRizMistaSkupForm, CRizMistaSkupForm::kNazRizMistaSkup, CRizMistaSkupForm::kMistaVeSkupine,
          &CQelParam::GetCurRizMistaSkup, "RizMistaSkup"},
     };
@@ -337,9 +341,14 @@ TEST_P(CodeListViewsTest, TheRiskGroupButtonsActOnlyOnASavedGroup)
         ASSERT_FALSE(key.isEmpty());
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, c.buttonId);
-        EXPECT_EQ((QelGetParam()->*c.context)(), key.toLong());
-        EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"zatím není v programu k dispozici"_s))
-            << m_boxes.m_texts.join(u'|').toStdString();
+        if (c.builtListId) {
+            EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+            EXPECT_NE(Manager().FindTemplate(c.builtListId)->FindOpenFrame(), nullptr);
+        } else {
+            EXPECT_EQ((QelGetParam()->*c.context)(), key.toLong());
+            EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"zatím není v programu k dispozici"_s))
+                << m_boxes.m_texts.join(u'|').toStdString();
+        }
         CloseAll();
     }
 }

@@ -1,3 +1,4 @@
+#include "maps/engine/MapEngineTables.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/organisations/OrganisationsTables.h"
@@ -10,10 +11,10 @@
 #include "registers/warehouses/WarehousesTables.h"
 #include "risk/RiskTables.h"
 
-// The risk tables with the registers' tables that threats refer to (their processor and person),
+// The risk tables with the tables that threats refer to (their processor, person and map shapes),
 // registered before any test opens its database.
 [[maybe_unused]] const bool kTablesRegistered =
-    (QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(), QelRegisterPersonsTables(),
-     QelRegisterProcessorsTables(), QelRegisterRailwayTables(), QelRegisterResourcesTables(),
-     QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(), QelRegisterWarehousesTables(),
-     QelRegisterRiskTables(), true);
+    (QelRegisterMapEngineTables(), QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(),
+     QelRegisterPersonsTables(), QelRegisterProcessorsTables(), QelRegisterRailwayTables(),
+     QelRegisterResourcesTables(), QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(),
+     QelRegisterWarehousesTables(), QelRegisterRiskTables(), true);

@@ -100,6 +100,12 @@ constexpr C NazKoefDopadDelici = KoefDopad(QelListOf<CRsKoefDopadDelici>);
 constexpr C NazTypuOhrozeni =
     Typu(4576, QelListOf<CRsTypyOhrozeniPlatny>, QelListOf<CRsTypyOhrozeni>, 0, kWbs, QelComboOf<CNazTypuOhrozeniCb>);
 constexpr C NazDuslSkup{.column = "NazDuslSkup", .listSet = QelListOf<CRsDuslSkup>};
+constexpr C NazDuslSkupKey{.column = "NazDuslSkup",
+                           .flags = C::kEmpty,
+                           .listSort = "PorDuslSkup, NazDuslSkup",
+                           .keyColumn = "nDuslSkup",
+                           .listSet = QelListOf<CRsDuslSkup>,
+                           .ownSet = QelListOf<CRsDuslSkup>};
 constexpr C NazKoefSkup{.column = "NazKoefSkup",
                         .flags = C::kEmpty,
                         .listSort = "PorKoefSkup, NazKoefSkup",

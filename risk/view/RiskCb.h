@@ -45,6 +45,8 @@ extern const C NazKoefDopadDelici;
 extern const C NazTypuOhrozeni;
 // The consequence group of a record, by its name.
 extern const C NazDuslSkup;
+// The group of a consequence of the register, kept by its key, by order and name.
+extern const C NazDuslSkupKey;
 // The coefficient group of a coefficient or a threat, by order and name.
 extern const C NazKoefSkup;
 } // namespace QelComboSpecs

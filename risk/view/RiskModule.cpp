@@ -4,6 +4,12 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "risk/RiskTables.h"
+#include "risk/RsOhrozBud.h"
+#include "risk/RsOhrozDusl.h"
+#include "risk/RsOhrozPric.h"
+#include "risk/RsOhrozeni.h"
+#include "risk/view/RegisterEntryForms.h"
+#include "risk/view/RegisterEntryLists.h"
 #include "risk/view/RiskCodeListForms.h"
 #include "risk/view/RiskCodeLists.h"
 #include "risk/view/RiskGroupForms.h"
@@ -42,6 +48,12 @@ void QelRegisterRiskModule()
     ZyrRegisterRecordsetClassOf<CRsKoefSkup>("CRsKoefSkup");
     ZyrRegisterRecordsetClassOf<CRsDuslSkup>("CRsDuslSkup");
     ZyrRegisterRecordsetClassOf<CRsRizMistaSkup>("CRsRizMistaSkup");
+    ZyrRegisterRecordsetClassOf<CRsDusledky>("CRsDusledky");
+    ZyrRegisterRecordsetClassOf<CRsPriciny>("CRsPriciny");
+    ZyrRegisterRecordsetClassOf<CRsOhrozeni>("CRsOhrozeni");
+    ZyrRegisterRecordsetClassOf<CRsOhrozDusl>("CRsOhrozDusl");
+    ZyrRegisterRecordsetClassOf<CRsOhrozPric>("CRsOhrozPric");
+    ZyrRegisterRecordsetClassOf<CRsOhrozBud>("CRsOhrozBud");
 
     ZyrRegisterViewClassOf<CMnoRokForm>("CMnoRokForm");
     ZyrRegisterViewClassOf<CMnoRokFormAdd>("CMnoRokFormAdd");
@@ -63,4 +75,12 @@ void QelRegisterRiskModule()
     ZyrRegisterViewClassOf<CDuslSkupList>("CDuslSkupList");
     ZyrRegisterViewClassOf<CRizMistaSkupForm>("CRizMistaSkupForm");
     ZyrRegisterViewClassOf<CRizMistaSkupList>("CRizMistaSkupList");
+    ZyrRegisterViewClassOf<CDusledkyForm>("CDusledkyForm");
+    ZyrRegisterViewClassOf<CDusledkyFormAdd>("CDusledkyFormAdd");
+    ZyrRegisterViewClassOf<CDusledkyList>("CDusledkyList");
+    ZyrRegisterViewClassOf<CDusledkyOblastRizList>("CDusledkyOblastRizList");
+    ZyrRegisterViewClassOf<CPricinyForm>("CPricinyForm");
+    ZyrRegisterViewClassOf<CPricinyFormAdd>("CPricinyFormAdd");
+    ZyrRegisterViewClassOf<CPricinyList>("CPricinyList");
+    ZyrRegisterViewClassOf<CPricinyOblastRizList>("CPricinyOblastRizList");
 }

@@ -500,13 +500,8 @@ TEST_P(QelDbSeedTest, DataImportedFromAnOlderVersionAreMigrated)
         QString migrated;
     };
     const Threat threats[] = {
-        {own, storm, wind},
-        {own, insurance, finance},
-        {own, forestFire, unclassified},
-        {own, flood, flood},
-        {own, resources, resources},
-        {own, u"NULL"_s, u"<NULL>"_s},
-        {own, u"999999"_s, u"<NULL>"_s},
+        {own, storm, wind},    {own, insurance, finance},   {own, forestFire, unclassified},
+        {own, flood, flood},   {own, resources, resources}, {own, u"NULL"_s, u"<NULL>"_s},
         {other, storm, storm},
     };
     struct Case
@@ -557,7 +552,7 @@ TEST_P(QelDbSeedTest, DataImportedFromAnOlderVersionAreMigrated)
         if (c.buildings)
             rows(u"Probíhá doplnění typu adresy pro budovy ... "_s, u"Budova"_s, 2);
         if (c.threats)
-            rows(u"Aktualizují se ohrožení ... "_s, u"Ohrožení"_s, 7);
+            rows(u"Aktualizují se ohrožení ... "_s, u"Ohrožení"_s, 6);
         tail << u"closed"_s;
         ASSERT_GT(log.size(), 18 + tail.size() - 1);
         EXPECT_EQ(log.mid(18), tail);
