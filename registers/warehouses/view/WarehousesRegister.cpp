@@ -1,8 +1,11 @@
 #include "registers/warehouses/view/WarehousesRegister.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/warehouses/WarehousesTables.h"
+#include "registers/warehouses/view/SkladyList.h"
+#include "registers/warehouses/view/SkladyQueryList.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 namespace {
@@ -28,4 +31,8 @@ void QelRegisterWarehousesRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterWarehousesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterViewClassOf<CSkladyList>("CSkladyList");
+    ZyrRegisterViewClassOf<CSkladyQueryZasobyList>("CSkladyQueryZasobyList");
+    ZyrRegisterViewClassOf<CSkladyQueryZdrojeList>("CSkladyQueryZdrojeList");
+    ZyrRegisterViewClassOf<CSkladyQueryUlozeniNLList>("CSkladyQueryUlozeniNLList");
 }
