@@ -10,6 +10,7 @@
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/UlozeniNLForm.h"
 #include "registers/sites/view/UlozeniNLList.h"
+#include "registers/sites/view/tests/ListRows.h"
 #include "registers/view/tests/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
@@ -43,16 +44,6 @@ protected:
                         "(3, 'G-U-3', %1, 3, 2, 0.75, 1)"_s.arg(node));
         Param().SetCurNode(m_nOwnNode);
     }
-    static QStringList Column(CZyrListView* list, const QString& name)
-    {
-        QStringList cells;
-        list->LoadAllRows();
-        const int column = list->FindColumn(name);
-        for (int row = 0; row < list->GetRowCount(); ++row)
-            cells << (column < 0 ? u"<no column>"_s : list->GetCellText(row, column));
-        cells.sort();
-        return cells;
-    }
     static QString Text(CZyrRecordView* form, int id)
     {
         auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
@@ -79,16 +70,7 @@ TEST_P(HazardousSubstanceViewTest, TheStorageListShowsTheContextWarehouseOrTheOr
         Param().SetCurSklad(c.warehouse);
         auto* list = OpenInFrame<CRsUlozeniNL>(m_frames, new CUlozeniNLList, kTplUlozeniNLList, QString());
         ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
-        list->LoadAllRows();
-        QStringList rows;
-        for (int row = 0; row < list->GetRowCount(); ++row) {
-            QStringList cells;
-            for (const QString& name : {u"NazNebLatky"_s, u"MnoUlozeniNL"_s, u"NazSkladu"_s, u"NazOrg"_s})
-                cells << list->GetCellText(row, list->FindColumn(name));
-            rows << cells.join(u'|');
-        }
-        rows.sort();
-        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(ListRowTexts(list, {u"NazNebLatky"_s, u"MnoUlozeniNL"_s, u"NazSkladu"_s, u"NazOrg"_s}), c.rows);
     }
 }
 

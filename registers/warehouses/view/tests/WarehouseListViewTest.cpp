@@ -2,6 +2,7 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "registers/sites/RsSklady.h"
+#include "registers/sites/view/tests/ListRows.h"
 #include "registers/view/tests/OpenInFrame.h"
 #include "registers/warehouses/view/MapObjectsRequest.h"
 #include "registers/warehouses/view/SkladyList.h"
@@ -72,19 +73,6 @@ protected:
     {
         return OpenInFrame<CRsSklady>(m_frames, new List, templateId, QString());
     }
-    static QStringList Rows(CZyrListView* list, const QStringList& columns)
-    {
-        QStringList rows;
-        list->LoadAllRows();
-        for (int row = 0; row < list->GetRowCount(); ++row) {
-            QStringList cells;
-            for (const QString& name : columns)
-                cells << list->GetCellText(row, list->FindColumn(name));
-            rows << cells.join(u'|');
-        }
-        rows.sort();
-        return rows;
-    }
     static int VisibleColumns(CZyrListView* list)
     {
         const QStringList& names = list->GetColumnNames();
@@ -115,8 +103,8 @@ TEST_P(WarehouseListViewTest, TheListShowsTheContextBuildingsOrWorkplacesWarehou
         Param().SetCurBudovy(c.workplace);
         CSkladyList* list = Open();
         ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
-        EXPECT_EQ(Rows(list, {u"NazSkladu"_s, u"Sklady.Plocha"_s, u"Sklady.PlochaVolna"_s,
-                              u"Sklady.Plocha - Sklady.PlochaVolna"_s}),
+        EXPECT_EQ(ListRowTexts(list, {u"NazSkladu"_s, u"Sklady.Plocha"_s, u"Sklady.PlochaVolna"_s,
+                                      u"Sklady.Plocha - Sklady.PlochaVolna"_s}),
                   c.rows);
     }
 }
@@ -158,7 +146,7 @@ TEST_P(WarehouseListViewTest, AWarehouseWithSeveralSuppliesIsListedOnceAmongThos
         list = OpenInFrame<CRsSklady>(m_frames, new CSkladyQueryZasobyList, kTplSkladyQueryZasobyList,
                                       QString::fromUtf8(c.condition));
         ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
-        EXPECT_EQ(Rows(list, {u"NazSkladu"_s}), c.rows);
+        EXPECT_EQ(ListRowTexts(list, {u"NazSkladu"_s}), c.rows);
     }
     // The query lists leave the map to the warehouses list.
     ZyrSendCommand(list, CSkladyList::kZobrazitVMape);
