@@ -7,6 +7,8 @@
 #include "registers/warehouses/view/SkladyList.h"
 #include "registers/warehouses/view/SkladyQueryList.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
+#include "registers/warehouses/view/ZasobyForm.h"
+#include "registers/warehouses/view/ZasobyList.h"
 
 namespace {
 
@@ -35,4 +37,7 @@ void QelRegisterWarehousesRegister()
     ZyrRegisterViewClassOf<CSkladyQueryZasobyList>("CSkladyQueryZasobyList");
     ZyrRegisterViewClassOf<CSkladyQueryZdrojeList>("CSkladyQueryZdrojeList");
     ZyrRegisterViewClassOf<CSkladyQueryUlozeniNLList>("CSkladyQueryUlozeniNLList");
+    ZyrRegisterViewClassOf<CZasobyList>("CZasobyList");
+    ZyrRegisterViewClassOf<CZasobyForm>("CZasobyForm");
+    ZyrRegisterViewClassOf<CZasobyFormAdd>("CZasobyFormAdd");
 }
