@@ -5,6 +5,7 @@
 #include "app/entity/QelField.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
@@ -113,11 +114,7 @@ void CUlozeniNLForm::OnInitialUpdate()
 
 QString CUlozeniNLForm::ControlText(int nId) const
 {
-    if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(nId)))
-        return edit->GetText();
-    if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(nId)))
-        return combo->currentText();
-    return QString();
+    return ZyrGetWindowText(GetControl(nId));
 }
 
 void CUlozeniNLForm::DoDataExchange(CDataExchange* pDX)

@@ -221,12 +221,7 @@ void CZasobyForm::OnInitialUpdate()
 
 QString CZasobyForm::ControlText(int nId) const
 {
-    QWidget* control = GetControl(nId);
-    if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
-        return edit->GetText();
-    if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
-        return combo->currentText();
-    return QString();
+    return ZyrGetWindowText(GetControl(nId));
 }
 
 void CZasobyForm::DoDataExchange(CDataExchange* pDX)
