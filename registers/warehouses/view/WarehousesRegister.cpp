@@ -4,6 +4,7 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/warehouses/WarehousesTables.h"
+#include "registers/warehouses/view/SkladyForm.h"
 #include "registers/warehouses/view/SkladyList.h"
 #include "registers/warehouses/view/SkladyQueryList.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
@@ -33,6 +34,8 @@ void QelRegisterWarehousesRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterWarehousesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterViewClassOf<CSkladyForm>("CSkladyForm");
+    ZyrRegisterViewClassOf<CSkladyFormAdd>("CSkladyFormAdd");
     ZyrRegisterViewClassOf<CSkladyList>("CSkladyList");
     ZyrRegisterViewClassOf<CSkladyQueryZasobyList>("CSkladyQueryZasobyList");
     ZyrRegisterViewClassOf<CSkladyQueryZdrojeList>("CSkladyQueryZdrojeList");
