@@ -9,9 +9,11 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsSklady.h"
+#include "registers/sites/RsSkladyObr.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/view/tests/OpenInFrame.h"
 #include "registers/warehouses/view/SkladyForm.h"
+#include "registers/warehouses/view/SkladyObrListCtrl.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 using namespace Qt::StringLiterals;
@@ -205,6 +207,28 @@ TEST_P(WarehouseFormViewTest, ShowInMapHandsOverTheWarehousesMapObject)
         EXPECT_EQ(m_recorder.m_opened[0].mapKind, 2);
         EXPECT_EQ(m_recorder.m_opened[0].mapObject, 6);
     }
+}
+
+TEST_P(WarehouseFormViewTest, TheFurtherPicturesAreListedInTheirOrder)
+{
+    Db().ExecuteSQL(u"INSERT INTO Obr (nObr, gObr, nUzlu, NazObr, IdeObr) VALUES (8, 'G-O-8', %1, 'Rampa', 'R1'), "
+                    "(9, 'G-O-9', %1, 'Vrata', 'V1')"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(
+        u"INSERT INTO SkladyObr (nSkladuObr, gSkladuObr, nUzlu, nSkladu, nObr, PorSkladuObr) VALUES "
+        "(10, 'G-SO-10', %1, 1, 9, 2), (11, 'G-SO-11', %1, 1, 8, 1), (12, 'G-SO-12', %1, 2, 8, 1)"_s.arg(m_nOwnNode));
+    Param().SetCurNode(m_nOwnNode);
+    auto* list = OpenInFrame<CRsSkladyObr>(m_frames, new CSkladyObrListCtrl(nullptr), kTplSkladyForm,
+                                           u"SkladyObr.nSkladu = 1"_s);
+    ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
+    list->LoadAllRows();
+    QStringList rows;
+    for (int row = 0; row < list->GetRowCount(); ++row) {
+        QStringList cells;
+        for (const QString& name : {u"PorSkladuObr"_s, u"NazObr"_s, u"IdeObr"_s})
+            cells << list->GetCellText(row, list->FindColumn(name));
+        rows << cells.join(u'|');
+    }
+    EXPECT_EQ(rows, (QStringList{u"1|Rampa|R1"_s, u"2|Vrata|V1"_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WarehouseFormViewTest);
