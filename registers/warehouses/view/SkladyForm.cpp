@@ -270,6 +270,12 @@ long CSkladyForm::WarehouseKey() const
 
 void CSkladyForm::DoDataExchange(CDataExchange* pDX)
 {
+    // Where the form may edit, the place is one of the code lists' rows; elsewhere nothing is
+    // checked, the form being read-only anyway.
+    for (const int id : {kNazBudovy, kNazShp, kNazPracov}) {
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
+            edit->SetCodeListOnly(IsEditable());
+    }
     CEntityForm::DoDataExchange(pDX);
     if (!GetRecordset())
         return;

@@ -118,6 +118,13 @@ TEST_P(WarehouseFormViewTest, APickedBuildingBringsItsProcessorAddressAndMapObje
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nBudovy, nShp FROM Sklady WHERE nSkladu = 2"_s), QStringList{u"2|6"_s});
     EXPECT_EQ(Rows(u"SELECT nOrg, nAdresy FROM Budovy WHERE nBudovy = 2"_s), QStringList{u"1|7"_s});
+    // A building that is not stored is refused.
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    CZyrEdit* building = Edit(form, CSkladyForm::kNazBudovy);
+    building->setText(u"Kůlna"_s);
+    m_boxes.m_texts.clear();
+    EXPECT_FALSE(building->ValidateCodeListValue());
+    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Kůlna"_s)) << m_boxes.m_texts.join(u'|').toStdString();
 }
 
 TEST_P(WarehouseFormViewTest, ThePicturesNameIsNeededForItsIdentifierAndAPictureForItsName)
