@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/RsBase.h"
+#include "registers/sites/SkladyFlagMaster.h"
 
 class CRsOrgDod;
 class CRsOrgStrukt;
@@ -13,7 +14,7 @@ class CRsZpr;
 // A supply (table Zasoby): a plan processor holds a stock of a catalogue item in one of its
 // warehouses, with the quantity available, the supplier and the person who answers for it. A
 // node holds at most one supply of an item per processor and warehouse.
-class CRsZasoby : public CZyrDynCreate<CRsZasoby, CRsBase>
+class CRsZasoby : public CZyrDynCreate<CRsZasoby, CRsBase>, public CSkladyFlagMaster
 {
 public:
     explicit CRsZasoby(CZyrDatabase* pDatabase = nullptr);
@@ -21,6 +22,7 @@ public:
     CRsZasoby(CZyrDatabase* pDatabase, bool attachLookups);
 
     bool IsSharedTable(const QString& table) const override;
+    QString GetSkladyStoreFlag() const override { return QStringLiteral("JeProstr"); }
 
     long m_nZasoby = 0;
     QString m_gZasoby;

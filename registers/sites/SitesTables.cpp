@@ -4,10 +4,12 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "maps/engine/MapEngineTables.h"
 #include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsPracovStru.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/RsSkladyObr.h"
+#include "registers/sites/RsUlozeniNL.h"
 #include "registers/sites/RsZasoby.h"
 
 void QelRegisterSitesTables()
@@ -20,4 +22,6 @@ void QelRegisterSitesTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsSklady>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSkladyObr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZasoby>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsNebLatky>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsUlozeniNL>());
 }

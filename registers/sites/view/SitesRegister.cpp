@@ -6,9 +6,13 @@
 #include "registers/sites/SitesTables.h"
 #include "registers/sites/view/BudovyForm.h"
 #include "registers/sites/view/BudovyPopisForm.h"
+#include "registers/sites/view/NebLatkyForm.h"
+#include "registers/sites/view/NebLatkyList.h"
 #include "registers/sites/view/PracovForm.h"
 #include "registers/sites/view/PracovList.h"
 #include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/sites/view/UlozeniNLForm.h"
+#include "registers/sites/view/UlozeniNLList.h"
 
 namespace {
 
@@ -38,6 +42,12 @@ void QelRegisterSitesRegister()
     ZyrRegisterViewClassOf<CPracovForm>("CPracovForm");
     ZyrRegisterViewClassOf<CPracovFormAdd>("CPracovFormAdd");
     ZyrRegisterViewClassOf<CPracovList>("CPracovList");
+    ZyrRegisterViewClassOf<CNebLatkyForm>("CNebLatkyForm");
+    ZyrRegisterViewClassOf<CNebLatkyFormAdd>("CNebLatkyFormAdd");
+    ZyrRegisterViewClassOf<CNebLatkyList>("CNebLatkyList");
+    ZyrRegisterViewClassOf<CUlozeniNLForm>("CUlozeniNLForm");
+    ZyrRegisterViewClassOf<CUlozeniNLFormAdd>("CUlozeniNLFormAdd");
+    ZyrRegisterViewClassOf<CUlozeniNLList>("CUlozeniNLList");
     ZyrRegisterViewClassOf<CBudovyPopisCestyForm>("CBudovyPopisCestyForm");
     ZyrRegisterViewClassOf<CBudovyPopisDalsiForm>("CBudovyPopisDalsiForm");
     ZyrRegisterViewClassOf<CBudovyPopisPlanyForm>("CBudovyPopisPlanyForm");

@@ -1,9 +1,15 @@
 #include "registers/warehouses/view/WarehousesRegister.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/warehouses/WarehousesTables.h"
+#include "registers/warehouses/view/SkladyForm.h"
+#include "registers/warehouses/view/SkladyList.h"
+#include "registers/warehouses/view/SkladyQueryList.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
+#include "registers/warehouses/view/ZasobyForm.h"
+#include "registers/warehouses/view/ZasobyList.h"
 
 namespace {
 
@@ -28,4 +34,13 @@ void QelRegisterWarehousesRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterWarehousesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterViewClassOf<CSkladyForm>("CSkladyForm");
+    ZyrRegisterViewClassOf<CSkladyFormAdd>("CSkladyFormAdd");
+    ZyrRegisterViewClassOf<CSkladyList>("CSkladyList");
+    ZyrRegisterViewClassOf<CSkladyQueryZasobyList>("CSkladyQueryZasobyList");
+    ZyrRegisterViewClassOf<CSkladyQueryZdrojeList>("CSkladyQueryZdrojeList");
+    ZyrRegisterViewClassOf<CSkladyQueryUlozeniNLList>("CSkladyQueryUlozeniNLList");
+    ZyrRegisterViewClassOf<CZasobyList>("CZasobyList");
+    ZyrRegisterViewClassOf<CZasobyForm>("CZasobyForm");
+    ZyrRegisterViewClassOf<CZasobyFormAdd>("CZasobyFormAdd");
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/entity/QelEditMember.h"
+
+// The hazardous substance of a storage, picked from the substance catalogue.
+namespace QelEditSpecs {
+extern const E NazNebLatky;
+} // namespace QelEditSpecs

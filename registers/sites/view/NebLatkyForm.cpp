@@ -1,0 +1,39 @@
+#include "registers/sites/view/NebLatkyForm.h"
+
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+
+namespace {
+constexpr int kCapNazNebLatky = 4506;
+} // namespace
+
+CNebLatkyForm::CNebLatkyForm() : CEntityForm(kTplNebLatkyForm, kNazNebLatky)
+{
+    SetNewTemplateId(kTplNebLatkyFormAdd);
+    SetLayout({
+        {.id = kNazNebLatky, .field = ZyrEditField, .column = "NazNebLatky", .label = "Název nebezp. látky:"},
+        {.id = kIdeNebez, .field = ZyrEditField, .column = "IdeNebez", .label = "Kemler:"},
+        {.id = kKodUN, .field = ZyrEditField, .column = "KodUN", .label = "UN - kód:"},
+        {.id = kIdeTridy, .field = ZyrEditField, .column = "IdeTridy", .label = "Třída:"},
+        {.id = kNazTridy, .field = ZyrEditField, .column = "NazTridy", .label = "Název třídy:"},
+    });
+}
+
+void CNebLatkyForm::OnInitialUpdate()
+{
+    for (const int id : {kNazNebLatky, kNazTridy})
+        AddEnlargeControl(new CZyrECRight(id));
+    CEntityForm::OnInitialUpdate();
+}
+
+void CNebLatkyForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    if (auto* name = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazNebLatky)))
+        DDV_Required(pDX, name->GetText(), kCapNazNebLatky);
+}

@@ -1,0 +1,77 @@
+#include "registers/sites/view/UlozeniNLList.h"
+
+#include "framework/data/ZyrSqlText.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsNebLatky.h"
+#include "registers/sites/RsSklady.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "NazNebLatky", .captionId = 4508, .align = kColumnLeft, .width = 200},
+    {.column = "MnoUlozeniNL", .captionId = 4442, .align = kColumnRight, .width = 165},
+    {.column = "IdeMJ", .captionId = 4409, .align = kColumnLeft, .width = 50},
+    {.column = "IdeSkladu", .captionId = 4198, .align = kColumnLeft, .width = 85},
+    {.column = "NazSkladu", .captionId = 4559, .align = kColumnLeft, .width = 140},
+    {.column = "IdeBudovy", .captionId = 4161, .align = kColumnLeft, .width = 85},
+    {.column = "NazBudovy", .captionId = 4461, .align = kColumnLeft, .width = 200},
+    {.column = "NazOrg", .captionId = 4534, .align = kColumnLeft, .width = 150},
+    {.column = "NazOrp", .captionId = 4536, .align = kColumnLeft, .width = 100},
+    {.column = "Misto", .captionId = 4774, .align = kColumnLeft, .width = 120},
+    {.column = "IdeNebez", .captionId = 4180, .align = kColumnLeft, .width = 50},
+    {.column = "KodUN", .captionId = 4340, .align = kColumnLeft, .width = 70},
+    {.column = "IdeTridy", .captionId = 4204, .align = kColumnLeft, .width = 70},
+    {.column = "NazTridy", .captionId = 4571, .align = kColumnLeft, .width = 200},
+    {.column = "UlozeniNL.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "UlozeniNL.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+} // namespace
+
+CUlozeniNLList::CUlozeniNLList()
+{
+    m_nOrg = std::max(0L, GetContext().CurOrg);
+    m_nSklad = std::max(0L, GetContext().CurSklad);
+    SetNewTemplateId(kTplUlozeniNLFormAdd);
+    SetDetailTemplateId(kTplUlozeniNLForm);
+    SetReportTemplateId(kRptUlozeniNLReport);
+}
+
+bool CUlozeniNLList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& storages = static_cast<CRsUlozeniNL&>(*pSet);
+    storages.Initialize();
+    storages.m_pNebLatky->SetUsed();
+    storages.m_pMJ->SetUsed();
+    CRsSklady& warehouse = *storages.m_pSklady;
+    warehouse.SetUsed();
+    warehouse.Initialize();
+    CRsBudovy& building = *warehouse.m_pBudovy;
+    building.SetUsed();
+    building.Initialize();
+    building.m_pOrg->SetUsed();
+    building.m_pOrg->Initialize();
+    building.m_pAdresy->SetUsed();
+    building.m_pAdresy->Initialize();
+    building.m_pAdresy->m_pOrp->SetUsed();
+    building.m_pAdresy->m_pOrp->Initialize();
+    if (m_nOrg > 0)
+        storages.AddFilter(SqlKeyTerm(QStringLiteral("Budovy.nOrg"), QLatin1StringView("="), m_nOrg));
+    if (m_nSklad > 0)
+        storages.AddFilter(SqlKeyTerm(QStringLiteral("Sklady.nSkladu"), QLatin1StringView("="), m_nSklad));
+    return true;
+}
+
+void CUlozeniNLList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}

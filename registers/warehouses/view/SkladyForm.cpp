@@ -1,0 +1,406 @@
+#include "registers/warehouses/view/SkladyForm.h"
+
+#include "app/core/QelTemplateIds.h"
+#include "app/core/RsDoc.h"
+#include "app/entity/CodeListCb.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrPictureView.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "maps/engine/MapDataTypes.h"
+#include "maps/engine/RsShp.h"
+#include "maps/engine/view/NazShpEd.h"
+#include "registers/codes/RsObr.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/codes/view/CodeEd.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/AdresyEd.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsPracov.h"
+#include "registers/sites/view/BuildingPlace.h"
+#include "registers/sites/view/ButtonsBesideField.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/ReadOnlyField.h"
+#include "registers/sites/view/ShowInMap.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/warehouses/view/SkladyEd.h"
+#include "registers/warehouses/view/WarehousesTemplateIds.h"
+
+#include <QPushButton>
+
+namespace {
+
+using F = CSkladyForm;
+
+// Views of the modules above the registers, opened by their template ids.
+constexpr int kTplShpForm = 1318;
+constexpr int kTplRizMistaList = 1311;
+
+constexpr int kUmisteni = 0;
+constexpr int kHlavniObrazek = 1;
+constexpr int kPopisTab = 2;
+
+constexpr int kCapNazSkladu = 4559;
+constexpr int kCapNazObr = 4510;
+
+const QString kMissingPicture = QStringLiteral("Před uložením vložte obrázek funkcí o obrázku více !");
+
+QWidget* PictureField(const CZyrControlDecl&)
+{
+    return new CZyrPictureView;
+}
+
+bool HasKey(long key)
+{
+    return key > 0 && key != kPseudoNullLong;
+}
+
+} // namespace
+
+CSkladyForm::CSkladyForm() : CEntityForm(kTplSkladyForm, kNazSkladu)
+{
+    using L = EZyrControlLink;
+    SetNewTemplateId(kTplSkladyFormAdd);
+    SetLayout(
+        {
+            {.id = kNazSkladu,
+             .field = QelField<QE::NazSkladu>,
+             .column = "NazSkladu",
+             .label = "Název skladu:",
+             .group = kZakladni},
+            {.id = kIdeSkladu,
+             .field = QelField<QE::IdeSkladu>,
+             .column = "IdeSkladu",
+             .label = "Ident.:",
+             .group = kZakladni},
+            {.id = kKodSkladu,
+             .field = QelField<QL::KodSkladu>,
+             .column = "KodSkladu",
+             .label = "Typ skladu:",
+             .group = kZakladni},
+            {.id = kPlocha, .field = ZyrLongField, .column = "Plocha", .label = "Skl.plocha [m2]:", .group = kZakladni},
+            {.id = kPlochaVolna,
+             .field = ZyrLongField,
+             .column = "PlochaVolna",
+             .label = "Skl. volná plocha [m2]: ",
+             .group = kZakladni},
+            {.id = kJeNebLatky,
+             .field = ZyrCheckField,
+             .column = "JeNebLatky",
+             .label = "Nebezpečné látky ?",
+             .group = kZakladni},
+            {.id = kJeZdroje,
+             .field = ZyrCheckField,
+             .column = "JeZdroje",
+             .label = "Zdroje prostředků ?",
+             .group = kZakladni},
+            {.id = kJeMobRez,
+             .field = ZyrCheckField,
+             .column = "JeMobRez",
+             .label = "Mobilizační rezervy ?",
+             .group = kZakladni},
+            {.id = kJePohotZas,
+             .field = ZyrCheckField,
+             .column = "JePohotZas",
+             .label = "Pohotovostní zásoby ?",
+             .group = kZakladni},
+            {.id = kJeHumanPomoc,
+             .field = ZyrCheckField,
+             .column = "JeHumanPomoc",
+             .label = "Zasoby pro hum. pomoc ?",
+             .group = kZakladni},
+
+            {.id = kNazBudovy,
+             .field = QelField<QE::NazBudovy>,
+             .column = "Budovy.NazBudovy",
+             .label = "Název budovy (areálu):",
+             .tab = kUmisteni},
+            {.id = kPickBudovy, .field = QelPushButtonField, .label = "...", .tab = kUmisteni},
+            {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .tab = kUmisteni},
+            {.id = kNazOrg,
+             .field = QelReadOnlyField<QE::NazOrg>,
+             .column = "Org.NazOrg",
+             .label = "Organizace zpracov.:",
+             .tab = kUmisteni},
+            {.id = kZprVice, .field = QelPushButtonField, .label = "O zpracov. více", .tab = kUmisteni},
+            {.id = kUlice,
+             .field = QelReadOnlyField<QE::Ulice>,
+             .column = "Adresy.Ulice",
+             .label = "Adresa:",
+             .tab = kUmisteni},
+            {.id = kPSC, .field = QelReadOnlyField<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .tab = kUmisteni},
+            {.id = kMisto,
+             .field = QelReadOnlyField<QE::Misto>,
+             .column = "Adresy.Misto",
+             .label = "Obec:",
+             .tab = kUmisteni},
+            {.id = kNazOrp,
+             .field = QelReadOnlyField<QE::NazOrp>,
+             .column = "Orp.NazOrp",
+             .label = "Obec s r.p.",
+             .tab = kUmisteni},
+            {.id = kNazShp,
+             .field = QelField<QE::NazShp>,
+             .column = "Shp.NazShp",
+             .label = "Název map.objektu:",
+             .tab = kUmisteni},
+            {.id = kPickShp, .field = QelPushButtonField, .label = "...", .tab = kUmisteni},
+            {.id = kShpVice, .field = QelPushButtonField, .label = "O map.objektu více", .tab = kUmisteni},
+            {.id = kIdeShp,
+             .field = QelReadOnlyField<QE::IdeShp>,
+             .column = "Shp.IdeShp",
+             .label = "Ident. map.objektu:",
+             .tab = kUmisteni,
+             .follows = kNazShp,
+             .link = L::Dependent},
+            {.id = kZobrazitVMape, .field = QelPushButtonField, .label = "Zobrazit v mapě", .tab = kUmisteni},
+            {.id = kNazPracov,
+             .field = QelField<QE::NazPracov>,
+             .column = "Pracov.NazPracov",
+             .label = "Řídící pracoviště:",
+             .tab = kUmisteni},
+            {.id = kPickPracov, .field = QelPushButtonField, .label = "...", .tab = kUmisteni},
+            {.id = kPracovVice, .field = QelPushButtonField, .label = "O řídícím pracovišti více", .tab = kUmisteni},
+            {.id = kUlozeneZdroje,
+             .field = QelPushButtonField,
+             .label = "Uložené zdroje věcných prostředků",
+             .tab = kUmisteni},
+            {.id = kUlozeneLatky, .field = QelPushButtonField, .label = "Uložené nebezpečné látky", .tab = kUmisteni},
+            {.id = kRizikovaMista, .field = QelPushButtonField, .label = "Seznam rizikových míst", .tab = kUmisteni},
+
+            {.id = kNazObr,
+             .field = QelField<QE::NazObr>,
+             .column = "Obr.NazObr",
+             .label = "Název:",
+             .tab = kHlavniObrazek},
+            {.id = kPickNazObr, .field = QelPushButtonField, .label = "...", .tab = kHlavniObrazek},
+            {.id = kObrVice, .field = QelPushButtonField, .label = "O obrázku více ...", .tab = kHlavniObrazek},
+            {.id = kIdeObr,
+             .field = QelField<QE::IdeObr>,
+             .column = "Obr.IdeObr",
+             .label = "Ident.:",
+             .tab = kHlavniObrazek,
+             .follows = kNazObr,
+             .link = L::Linked},
+            {.id = kPickIdeObr, .field = QelPushButtonField, .label = "...", .tab = kHlavniObrazek},
+            {.id = kZmensit, .field = QelPushButtonField, .label = "-", .tab = kHlavniObrazek},
+            {.id = kZvetsit, .field = QelPushButtonField, .label = "+", .tab = kHlavniObrazek},
+            {.id = kObrazek, .field = PictureField, .tab = kHlavniObrazek},
+
+            {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab},
+        },
+        {{.id = kZakladni, .caption = "Základní údaje"}},
+        {{.captionId = 3289, .caption = "Umístění"},
+         {.captionId = 3034, .caption = "Hlavní obrázek"},
+         {.captionId = 3045, .caption = "Popis"}});
+    QelPlaceButtonsBesideField(GetContent(), kNazBudovy, {kPickBudovy, kBudovaVice});
+    QelPlaceButtonsBesideField(GetContent(), kNazOrg, {kZprVice});
+    QelPlaceButtonsBesideField(GetContent(), kNazShp, {kPickShp, kShpVice});
+    QelPlaceButtonsBesideField(GetContent(), kIdeShp, {kZobrazitVMape});
+    QelPlaceButtonsBesideField(GetContent(), kNazPracov, {kPickPracov, kPracovVice});
+    QelPlaceButtonsBesideField(GetContent(), kNazObr, {kPickNazObr, kObrVice});
+    QelPlaceButtonsBesideField(GetContent(), kIdeObr, {kPickIdeObr, kZmensit, kZvetsit});
+    m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
+}
+
+bool CSkladyForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& warehouse = static_cast<CRsSklady&>(*pSet);
+    warehouse.Initialize();
+    warehouse.m_pShp->SetUsed();
+    warehouse.m_pShp->Initialize();
+    warehouse.m_pShp->SetDefaultMapObjKind(kMapObjPoint);
+    warehouse.m_pPracov->SetUsed();
+    warehouse.m_pPracov->Initialize();
+    warehouse.m_pObr->SetUsed();
+    CRsBudovy& building = *warehouse.m_pBudovy;
+    building.SetUsed();
+    building.Initialize();
+    building.m_pOrg->SetUsed();
+    building.m_pAdresy->SetUsed();
+    building.m_pAdresy->Initialize();
+    building.m_pAdresy->m_pOrp->SetUsed();
+    building.m_pAdresy->m_pOrp->Initialize();
+    // The building's address and processor are shown; a warehouse never writes them.
+    building.m_pOrg->SetReadOnly(true);
+    building.m_pAdresy->SetReadOnly(true);
+    warehouse.m_pDocPopSkladu->SetUsed();
+    // The fields name their lookups by table: an unused lookup of the same table must not answer.
+    warehouse.RemoveUnusedLookups();
+    return true;
+}
+
+void CSkladyForm::OnInitialUpdate()
+{
+    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
+        const int id = ZyrGetControlId(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    if (m_pPicture)
+        m_pPicture->SetPicture(kObrazek, &m_picture);
+    // The group and the tabs widen with the form; their fields follow their layouts.
+    AddEnlargeControl(new CZyrECRight(kZakladni));
+    CEntityForm::OnInitialUpdate();
+}
+
+QString CSkladyForm::ControlText(int nId) const
+{
+    return ZyrGetWindowText(GetControl(nId));
+}
+
+long CSkladyForm::WarehouseKey() const
+{
+    if (!GetRecordset() || GetState() == kNew)
+        return 0;
+    return HasKey(Record().m_nSkladu) ? Record().m_nSkladu : 0;
+}
+
+void CSkladyForm::DoDataExchange(CDataExchange* pDX)
+{
+    // Where the form may edit, the place is one of the code lists' rows; elsewhere nothing is
+    // checked, the form being read-only anyway.
+    for (const int id : {kNazBudovy, kNazShp, kNazPracov}) {
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
+            edit->SetCodeListOnly(IsEditable());
+    }
+    CEntityForm::DoDataExchange(pDX);
+    if (!GetRecordset())
+        return;
+    if (pDX->m_bSaveAndValidate) {
+        DDV_Required(pDX, ControlText(kNazSkladu), kCapNazSkladu);
+        if (!ControlText(kIdeObr).isEmpty())
+            DDV_Required(pDX, ControlText(kNazObr), kCapNazObr);
+    }
+    if (!m_pPicture || !Record().m_pObr)
+        return;
+    // A named picture must have been loaded in the picture's own form before the save.
+    m_picture = Record().m_pObr->m_DataObr.GetData();
+    m_pPicture->SetFileName(ControlText(kNazObr).isEmpty() ? QString() : kMissingPicture);
+    m_pPicture->ExchangeControl(pDX);
+}
+
+bool CSkladyForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kNazBudovy:
+    case kNazShp:
+    case kNazPracov:
+    case kNazObr:
+    case kIdeObr:
+        return !ControlText(nCtrlId).isEmpty();
+    default:
+        return false;
+    }
+}
+
+bool CSkladyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    static const std::pair<int, int> kMoreToPicker[] = {
+        {kBudovaVice, kPickBudovy}, {kShpVice, kPickShp}, {kPracovVice, kPickPracov}, {kObrVice, kPickNazObr}};
+    for (const auto& [more, picker] : kMoreToPicker) {
+        if (nCtrlId == more)
+            nCtrlId = picker;
+    }
+    const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    auto* picked = dynamic_cast<CRsBudovy*>(pValue);
+    if (nCtrlId == kPickBudovy && picked && !bSave && GetRecordset())
+        QelTakeBuildingPlace(*this, *Record().m_pBudovy, *Record().m_pShp, picked->m_nBudovy,
+                             {.nOrg = kNazOrg,
+                              .nUlice = kUlice,
+                              .nPSC = kPSC,
+                              .nMisto = kMisto,
+                              .nOrp = kNazOrp,
+                              .nPickShp = kPickShp,
+                              .nIdeShp = kIdeShp});
+    return exchanged;
+}
+
+void CSkladyForm::OpenHeld(int nTemplateId)
+{
+    const long key = WarehouseKey();
+    if (!key)
+        return;
+    QelGetParam()->SetCurSklad(key);
+    OpenRelated(nTemplateId, false, nullptr);
+}
+
+bool CSkladyForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kPickBudovy:
+    case kPickShp:
+    case kPickPracov:
+    case kPickNazObr:
+    case kPickIdeObr: {
+        const int field = nId == kPickBudovy   ? kNazBudovy
+                          : nId == kPickShp    ? kNazShp
+                          : nId == kPickPracov ? kNazPracov
+                          : nId == kPickNazObr ? kNazObr
+                                               : kIdeObr;
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+            edit->OpenLookup();
+        return true;
+    }
+    case kBudovaVice:
+        if (!ControlText(kNazBudovy).isEmpty() && GetRecordset())
+            OpenLinkedWithSet(kTplBudovyForm, kBudovaVice, Record().m_pBudovy);
+        return true;
+    case kZprVice:
+        if (!ControlText(kNazOrg).isEmpty() && GetRecordset())
+            OpenLinkedWithSet(kTplOrgExtForm, kZprVice, Record().m_pBudovy->m_pOrg);
+        return true;
+    case kShpVice:
+        if (!ControlText(kNazShp).isEmpty() && GetRecordset()) {
+            m_nNextNode = Record().m_pShp->m_nUzlu;
+            OpenLinkedWithSet(kTplShpForm, kShpVice, Record().m_pShp);
+        }
+        return true;
+    case kPracovVice:
+        if (!ControlText(kNazPracov).isEmpty() && GetRecordset())
+            OpenLinkedWithSet(kTplPracovForm, kPracovVice, Record().m_pPracov);
+        return true;
+    case kObrVice:
+        if (GetRecordset()) {
+            // The picture's node, or the warehouse's for a picture not stored yet.
+            const long node = Record().m_pObr->m_nUzlu;
+            m_nNextNode = HasKey(node) ? node : Record().m_nUzlu;
+            OpenLinkedWithSet(kTplObrForm, kObrVice, Record().m_pObr);
+        }
+        return true;
+    case kZmensit:
+        return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomOut);
+    case kZvetsit:
+        return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomIn);
+    case kUlozeneZdroje:
+        OpenHeld(kTplZdrojeProstrList);
+        return true;
+    case kUlozeneLatky:
+        OpenHeld(kTplUlozeniNLList);
+        return true;
+    case kRizikovaMista:
+        if (WarehouseKey() && HasKey(Record().m_nShp)) {
+            QelGetParam()->SetMapObjId(Record().m_nShp);
+            OpenRelated(kTplRizMistaList, false, nullptr);
+        }
+        return true;
+    case kZobrazitVMape:
+        if (GetRecordset())
+            QelShowRecordInMap(*this, Record().m_pShp, Record().m_nShp, kMapDataSklady, Record().GetSourceName());
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

@@ -1,0 +1,188 @@
+#include "registers/warehouses/view/SkladyList.h"
+
+#include "app/core/QelCommandIds.h"
+#include "app/core/RsDoc.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "maps/engine/RsShp.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsPracov.h"
+#include "registers/warehouses/view/MapObjectsRequest.h"
+#include "registers/warehouses/view/WarehousesTemplateIds.h"
+
+#include <QItemSelectionModel>
+#include <algorithm>
+
+namespace {
+
+constexpr int kQrySklady = 1340;
+// The map data type of warehouses.
+constexpr long kMapDataSklady = 2;
+// The logistics designations show no processor, store flags or map object.
+constexpr long kLogisticsDesignations[] = {4, 5};
+
+constexpr CZyrColumnDecl kLeadingColumns[] = {
+    {.column = "IdeSkladu", .captionId = 4198, .align = kColumnLeft, .width = 90},
+    {.column = "NazSkladu", .captionId = 4559, .align = kColumnLeft, .width = 250},
+    {.column = "varKodSkladu", .captionId = 5289, .align = kColumnLeft, .width = 160, .computed = true},
+    {.column = "varJeObr", .captionId = 4244, .align = kColumnCentre, .width = 50, .computed = true},
+    {.column = "Sklady.Plocha", .captionId = 4648, .align = kColumnRight, .width = 95},
+    {.column = "Sklady.PlochaVolna", .captionId = 4649, .align = kColumnRight, .width = 95},
+};
+
+constexpr CZyrColumnDecl kBuildingColumns[] = {
+    {.column = "IdeBudovy", .captionId = 4161, .align = kColumnLeft, .width = 85},
+    {.column = "NazBudovy", .captionId = 4461, .align = kColumnLeft, .width = 200},
+    {.column = "varBudovyAdresa", .captionId = 4001, .align = kColumnLeft, .width = 180, .computed = true},
+    {.column = "NazOrp", .captionId = 4536, .align = kColumnLeft, .width = 100},
+};
+
+// Left out on the logistics designations.
+constexpr CZyrColumnDecl kHoldingColumns[] = {
+    {.column = "NazOrg", .captionId = 4534, .align = kColumnLeft, .width = 150},
+    {.column = "JeZdroje", .captionId = 4297, .align = kColumnCentre, .width = 70},
+    {.column = "JeNebLatky", .captionId = 4242, .align = kColumnCentre, .width = 75},
+    {.column = "JeMobRez", .captionId = 4237, .align = kColumnCentre, .width = 70},
+    {.column = "JePohotZas", .captionId = 4249, .align = kColumnCentre, .width = 75},
+    {.column = "JeHumanPomoc", .captionId = 4232, .align = kColumnCentre, .width = 90},
+    {.column = "JeXY", .captionId = 4293, .align = kColumnCentre, .width = 85},
+    {.column = "IdeShp", .captionId = 4196, .align = kColumnLeft, .width = 100},
+    {.column = "NazShp", .captionId = 4554, .align = kColumnLeft, .width = 200},
+};
+
+constexpr CZyrColumnDecl kClosingColumns[] = {
+    {.column = "NazPracov", .captionId = 4541, .align = kColumnLeft, .width = 160},
+    {.column = "Sklady.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "Sklady.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+// The description and the main picture: columns of the full column set.
+constexpr CZyrColumnDecl kFullSetColumns[] = {
+    {.column = "nDocPopSkladu", .captionId = 4659, .align = kColumnLeft, .width = 450},
+    {.column = "Sklady.nObr", .captionId = 4622, .align = kColumnLeft, .width = 450},
+};
+
+bool HasKey(long key)
+{
+    return key > 0 && key != kPseudoNullLong;
+}
+
+} // namespace
+
+CSkladyList::CSkladyList()
+{
+    m_nBuilding = std::max(0L, GetContext().CurBudovyPopis);
+    m_nManaging = std::max(0L, GetContext().CurBudovy);
+    SetNewTemplateId(kTplSkladyFormAdd);
+    SetDetailTemplateId(kTplSkladyForm);
+    SetSearchTemplateId(kQrySklady);
+    SetReportTemplateId(kRptSkladyReport);
+}
+
+bool CSkladyList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& warehouses = static_cast<CRsSklady&>(*pSet);
+    warehouses.Initialize();
+    warehouses.SetWithBuildingAddress();
+    CRsBudovy& building = *warehouses.m_pBudovy;
+    building.m_pOrg->SetUsed();
+    building.m_pOrg->Initialize();
+    building.m_pAdresy->m_pOrp->SetUsed();
+    building.m_pAdresy->m_pOrp->Initialize();
+    if (m_nBuilding > 0)
+        warehouses.AddFilter(SqlKeyTerm(QStringLiteral("Budovy.nBudovy"), QLatin1StringView("="), m_nBuilding));
+    if (m_nManaging > 0)
+        warehouses.AddFilter(SqlKeyTerm(QStringLiteral("Pracov.nPracov"), QLatin1StringView("="), m_nManaging));
+    for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{warehouses.m_pShp, warehouses.m_pPracov}) {
+        lookup->SetUsed();
+        lookup->Initialize();
+    }
+    return true;
+}
+
+void CSkladyList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kLeadingColumns);
+    // Empty when either area is empty.
+    AddExpressionColumn(QStringLiteral("Sklady.Plocha - Sklady.PlochaVolna"), QStringLiteral("PlochaObsaz"), 5332,
+                        kColumnRight, 95);
+    AddColumns(kBuildingColumns);
+    if (std::ranges::find(kLogisticsDesignations, GetNodeRole().m_nDesignation) == std::end(kLogisticsDesignations))
+        AddColumns(kHoldingColumns);
+    AddColumns(kClosingColumns);
+    if (GetExtraColumnsFlag())
+        AddColumns(kFullSetColumns);
+    else
+        AddKeyColumn(QStringLiteral("Sklady.nObr"));
+    // Read for the building's address and the kind's text.
+    for (const char* column : {"gSkladu", "Ulice", "Misto", "PSC", "Sklady.KodSkladu"})
+        AddKeyColumn(QString::fromLatin1(column));
+}
+
+bool CSkladyList::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kZobrazitVMape && m_bShowsInMap) {
+        ShowInMap();
+        return true;
+    }
+    return CEntityList::OnCommand(nId, argument);
+}
+
+bool CSkladyList::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    if (cmdUI.m_nID != kZobrazitVMape || !m_bShowsInMap)
+        return CEntityList::OnUpdateCommand(cmdUI);
+    cmdUI.Enable(GetCurrentKey() > 0);
+    return true;
+}
+
+void CSkladyList::ShowInMap()
+{
+    const long key = GetCurrentKey();
+    if (!HasKey(key) || !GetRecordset())
+        return;
+    CRsSklady warehouse(GetRecordset()->GetDatabase());
+    warehouse.Initialize();
+    warehouse.m_pShp->SetUsed();
+    warehouse.m_pShp->Initialize();
+    warehouse.SetKeyFilter(key);
+    if (!warehouse.Open() || warehouse.IsEOF())
+        return;
+    if (!HasKey(warehouse.m_nShp)) {
+        ZyrMessageBox(QStringLiteral("U skladu nebyl zadán název mapového objektu!"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (warehouse.m_pShp->m_strJeXY != u"A") {
+        ZyrMessageBox(QStringLiteral("Mapový objekt nemá souřadnice!"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    QelGetParam()->SetMapObjKind(kMapDataSklady);
+    QelGetParam()->SetMapObjId(warehouse.m_nShp);
+    CQelMapObjectsRequest request;
+    if (GetSelectedCount() < 2) {
+        request.m_strFilter = QStringLiteral("Sklady.nShp = ") + QString::number(warehouse.m_nShp);
+    } else {
+        request.m_strFilter = QStringLiteral("Sklady.nShp = %");
+        QModelIndexList selected = selectionModel()->selectedRows();
+        std::ranges::sort(selected, {}, &QModelIndex::row);
+        for (const QModelIndex& index : selected) {
+            warehouse.SetKeyFilter(GetRowKey(index.row()));
+            // A row that cannot be read abandons the command.
+            if (!warehouse.Requery())
+                return;
+            if (!warehouse.IsEOF() && HasKey(warehouse.m_nShp))
+                request.m_mapObjects.push_back(warehouse.m_nShp);
+        }
+        request.m_pList = this;
+    }
+    OpenDocument(kCmdShowDataInMap, &request);
+}

@@ -1,0 +1,35 @@
+#include "registers/warehouses/view/SkladyObrListCtrl.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsObr.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "PorSkladuObr", .captionId = 4701, .align = kColumnCentre, .width = 60},
+    {.column = "NazObr", .captionId = 4510, .align = kColumnLeft, .width = 200},
+    {.column = "IdeObr", .captionId = 4182, .align = kColumnLeft, .width = 100},
+    {.column = "SkladyObr.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "SkladyObr.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+} // namespace
+
+CSkladyObrListCtrl::CSkladyObrListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+bool CSkladyObrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& pictures = static_cast<CRsSkladyObr&>(*pSet);
+    pictures.Initialize();
+    pictures.m_pObr->SetUsed();
+    pictures.m_strSort = QStringLiteral("SkladyObr.nSkladu, SkladyObr.PorSkladuObr");
+    return true;
+}
+
+void CSkladyObrListCtrl::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}

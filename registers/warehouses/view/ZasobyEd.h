@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/entity/QelEditMember.h"
+
+// The supplier of a supply.
+namespace QelEditSpecs {
+extern const E NazOrgZas;
+} // namespace QelEditSpecs

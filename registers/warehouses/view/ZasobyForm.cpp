@@ -1,0 +1,363 @@
+#include "registers/warehouses/view/ZasobyForm.h"
+
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgDod.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/JmenoEd.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ProstrCb.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/services/view/SluzbyCb.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsSklady.h"
+#include "registers/sites/view/ButtonsBesideField.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/ReadOnlyField.h"
+#include "registers/sites/view/WarehouseBuilding.h"
+#include "registers/warehouses/view/WarehousesTemplateIds.h"
+#include "registers/warehouses/view/ZasobyEd.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using F = CZasobyForm;
+
+constexpr int kCapNazProstr = 4544;
+constexpr int kCapMnoZasoby = 4445;
+
+constexpr int kButtons[] = {F::kPickProstr, F::kProstrVice, F::kPickOrgDod, F::kOrgDodVice,
+                            F::kPickOsoby,  F::kOsobaVice,  F::kPickSkladu, F::kSkladVice};
+
+// The processor and its organisation in full at the form's first size.
+QWidget* ProcessorField(const CZyrControlDecl& declaration)
+{
+    constexpr int kShownChars = 60;
+    QWidget* edit = ZyrReadOnlyField(declaration);
+    edit->setMinimumWidth(kShownChars * edit->fontMetrics().horizontalAdvance(u'x'));
+    return edit;
+}
+
+QWidget* QuantityField(const CZyrControlDecl& declaration)
+{
+    QWidget* edit = ZyrEditField(declaration);
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+        line->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+bool HasKey(long key)
+{
+    return key > 0 && key != kPseudoNullLong;
+}
+
+// The text column of the row of the key, read alone; false when it cannot be read.
+bool ReadText(CZyrRecordset& rows, long key, const QString& column, QString& text)
+{
+    rows.InitializeWithoutLookups();
+    rows.SetKeyFilter(key);
+    rows.SetMultiFetch(5, column);
+    if (!rows.Open() || rows.IsEOF())
+        return false;
+    text = rows.GetFieldTextByName(column);
+    rows.Close();
+    return true;
+}
+
+} // namespace
+
+CZasobyForm::CZasobyForm() : CEntityForm(kTplZasobyForm)
+{
+    using L = EZyrControlLink;
+    m_nZpr = std::max(0L, m_context.CurZpr);
+    SetNewTemplateId(kTplZasobyFormAdd);
+    SetLayout(
+        {
+            {.id = kNazOrgZpr, .field = ProcessorField, .label = "Název zpracovatele:"},
+            {.id = kNazProstr,
+             .field = QelField<QE::NazProstr>,
+             .column = "Prostr.NazProstr",
+             .label = "Název prostředku:",
+             .group = kZasoba},
+            {.id = kPickProstr, .field = QelPushButtonField, .label = "...", .group = kZasoba},
+            {.id = kProstrVice, .field = QelPushButtonField, .label = "O prostředku více", .group = kZasoba},
+            {.id = kNazTypu,
+             .field = QelField<QS::NazTypuZasoby>,
+             .column = "Prostr.nTypuProstr",
+             .label = "Typ prostředku:",
+             .group = kZasoba},
+            {.id = kNazOrgDod,
+             .field = QelField<QE::NazOrgZas>,
+             .column = "OrgDod.NazOrg",
+             .label = "Organizace dodavatele:",
+             .group = kZasoba},
+            {.id = kPickOrgDod, .field = QelPushButtonField, .label = "...", .group = kZasoba},
+            {.id = kOrgDodVice, .field = QelPushButtonField, .label = "O dodavateli více", .group = kZasoba},
+            {.id = kPrijmeni,
+             .field = QelField<QE::OsobyZas>,
+             .column = "Osoby.Prijmeni",
+             .label = "Příjmení odp.osoby zpracov.:",
+             .group = kZasoba},
+            {.id = kPickOsoby, .field = QelPushButtonField, .label = "...", .group = kZasoba},
+            {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kZasoba},
+            {.id = kIdeOsoby,
+             .field = QelReadOnlyField<QE::IdeOsoby>,
+             .column = "Osoby.IdeOsoby",
+             .label = "Ident. osoby:",
+             .group = kZasoba,
+             .follows = kPrijmeni,
+             .link = L::Dependent},
+            {.id = kNazSkladu,
+             .field = QelField<QE::NazSkladu>,
+             .column = "Sklady.NazSkladu",
+             .label = "Název skladu:",
+             .group = kZasoba},
+            {.id = kPickSkladu, .field = QelPushButtonField, .label = "...", .group = kZasoba},
+            {.id = kSkladVice, .field = QelPushButtonField, .label = "O skladu více", .group = kZasoba},
+            {.id = kNazBudovy,
+             .field = QelReadOnlyField<QE::NazBudovy>,
+             .column = "Budovy.NazBudovy",
+             .label = "v:",
+             .group = kZasoba,
+             .follows = kNazSkladu,
+             .link = L::Dependent},
+            {.id = kMnoZasoby,
+             .field = QuantityField,
+             .column = "MnoZasoby",
+             .label = "Disponibilní množství (zásoba):",
+             .group = kZasoba},
+            {.id = kIdeMJ, .field = QelField<QS::IdeMJ>, .column = "MJ.IdeMJ", .label = "MJ:", .group = kZasoba},
+        },
+        {{.id = kZasoba, .caption = "Zásoba prostředku"}});
+    QelPlaceButtonsBesideField(GetContent(), kNazProstr, {kPickProstr, kProstrVice});
+    QelPlaceButtonsBesideField(GetContent(), kNazOrgDod, {kPickOrgDod, kOrgDodVice});
+    QelPlaceButtonsBesideField(GetContent(), kPrijmeni, {kPickOsoby, kOsobaVice});
+    QelPlaceButtonsBesideField(GetContent(), kNazSkladu, {kPickSkladu, kSkladVice});
+}
+
+bool CZasobyForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& supply = static_cast<CRsZasoby&>(*pSet);
+    supply.Initialize();
+    CRsSklady& warehouse = *supply.m_pSklady;
+    warehouse.SetUsed();
+    warehouse.Initialize();
+    warehouse.m_pBudovy->SetUsed();
+    warehouse.m_pBudovy->Initialize();
+    warehouse.m_pBudovy->m_pOrg->SetUsed();
+    // The building and its processor are shown; a supply never writes them.
+    warehouse.m_pBudovy->SetReadOnly(true);
+    warehouse.m_pBudovy->m_pOrg->SetReadOnly(true);
+    supply.m_pProstr->SetUsed();
+    supply.m_pProstr->Initialize();
+    supply.m_pProstr->m_pMJ->SetUsed();
+    supply.m_pOrgDod->SetUsed();
+    supply.m_pOrgDod->Initialize();
+    supply.m_pOsoby->SetUsed();
+    supply.m_pOsoby->Initialize();
+    supply.m_pOsoby->m_pOrg->SetUsed();
+    supply.m_pZpr->SetUsed();
+    supply.m_pZpr->Initialize();
+    supply.m_pZpr->m_pOrg->SetUsed();
+    // The fields name their lookups by table; an unused lookup of the same table must not answer.
+    supply.RemoveUnusedLookups();
+    if (m_nZpr <= 0)
+        return true;
+    // The context processor and its organisation name the rows a new supply creates.
+    CRsZpr processor(supply.GetDatabase());
+    QString name;
+    QString org;
+    if (!ReadText(processor, m_nZpr, QStringLiteral("NazZpr"), name) ||
+        !ReadText(processor, m_nZpr, QStringLiteral("nOrg"), org))
+        return false;
+    supply.m_pZpr->SetPresetName(name);
+    m_strProcessor = name;
+    m_nOrg = org.toLong();
+    if (m_nOrg <= 0)
+        return true;
+    CRsOrg organisation(supply.GetDatabase());
+    QString orgName;
+    if (!ReadText(organisation, m_nOrg, QStringLiteral("NazOrg"), orgName))
+        return false;
+    supply.m_pZpr->m_pOrg->SetPresetName(orgName);
+    warehouse.m_pBudovy->m_pOrg->SetPresetName(orgName);
+    // A person typed in is created in the processor's organisation.
+    supply.m_pOsoby->m_pOrg->SetPresetName(orgName);
+    m_strProcessor += QStringLiteral(", ") + orgName;
+    return true;
+}
+
+void CZasobyForm::OnInitialUpdate()
+{
+    for (const int id : kButtons) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    // The fields of the group box keep their widths; the box and the processor grow.
+    for (const int id : {kNazOrgZpr, kZasoba})
+        AddEnlargeControl(new CZyrECRight(id));
+    CEntityForm::OnInitialUpdate();
+}
+
+QString CZasobyForm::ControlText(int nId) const
+{
+    return ZyrGetWindowText(GetControl(nId));
+}
+
+void CZasobyForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    DDV_Required(pDX, ControlText(kNazProstr), kCapNazProstr);
+    DDV_Required(pDX, ControlText(kMnoZasoby), kCapMnoZasoby);
+}
+
+void CZasobyForm::OnRecordShown()
+{
+    CEntityForm::OnRecordShown();
+    // The record's processor, or for a new supply the context's one.
+    QString shown = m_strProcessor;
+    if (CRsZpr* processor = GetRecordset() ? Record().m_pZpr.get() : nullptr;
+        processor && !processor->m_strNazZpr.isEmpty()) {
+        shown = processor->m_strNazZpr;
+        if (processor->m_pOrg && !processor->m_pOrg->m_strNazOrg.isEmpty())
+            shown += QStringLiteral(", ") + processor->m_pOrg->m_strNazOrg;
+    }
+    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgZpr)))
+        edit->setText(shown);
+}
+
+bool CZasobyForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kNazProstr:
+    case kNazOrgDod:
+    case kNazBudovy:
+        return !ControlText(nCtrlId).isEmpty();
+    case kPrijmeni:
+        // A picked person is known by the identifier.
+        return !ControlText(kPrijmeni).isEmpty() && ControlText(kIdeOsoby).isEmpty();
+    default:
+        return false;
+    }
+}
+
+bool CZasobyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    switch (nCtrlId) {
+    case kProstrVice:
+        nCtrlId = kPickProstr;
+        break;
+    case kOrgDodVice:
+        nCtrlId = kPickOrgDod;
+        break;
+    case kOsobaVice:
+        nCtrlId = kPickOsoby;
+        break;
+    case kSkladVice:
+        nCtrlId = kPickSkladu;
+        break;
+    default:
+        break;
+    }
+    const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    if (bSave || !GetRecordset() || !pValue)
+        return exchanged;
+    if (auto* picked = dynamic_cast<CRsSklady*>(pValue); picked && nCtrlId == kPickSkladu)
+        QelTakeWarehouseBuilding(*this, *Record().m_pSklady, picked->m_nSkladu, kNazBudovy, 0);
+    if (auto* picked = dynamic_cast<CRsProstr*>(pValue); picked && nCtrlId == kPickProstr)
+        TakeMeansUnit(picked->m_nProstr);
+    return exchanged;
+}
+
+void CZasobyForm::TakeMeansUnit(long nProstr)
+{
+    CRsProstr& shown = *Record().m_pProstr;
+    if (!HasKey(nProstr) || !shown.m_pMJ)
+        return;
+    CRsProstr means(shown.GetDatabase());
+    means.Initialize();
+    means.m_pMJ->SetUsed();
+    means.SetKeyFilter(nProstr);
+    if (!means.Open() || means.IsEOF())
+        return;
+    QelSetRowText(shown.m_pMJ, QStringLiteral("IdeMJ"), means.m_pMJ->m_strIdeMJ);
+    if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(kIdeMJ)))
+        combo->SelectString(means.m_pMJ->m_strIdeMJ);
+}
+
+bool CZasobyForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kPickProstr:
+    case kPickOrgDod:
+    case kPickOsoby:
+    case kPickSkladu: {
+        const int field = nId == kPickProstr   ? kNazProstr
+                          : nId == kPickOrgDod ? kNazOrgDod
+                          : nId == kPickOsoby  ? kPrijmeni
+                                               : kNazSkladu;
+        // The persons offered are those of the processor's organisation.
+        if (nId == kPickOsoby)
+            QelGetParam()->SetCurOrg(m_nOrg);
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+            edit->OpenLookup();
+        return true;
+    }
+    case kProstrVice:
+        if (!ControlText(kNazProstr).isEmpty() && GetRecordset())
+            OpenLinkedWithSet(kTplProstrForm, kProstrVice, Record().m_pProstr);
+        return true;
+    case kOrgDodVice:
+        if (!ControlText(kNazOrgDod).isEmpty() && GetRecordset())
+            OpenLinkedWithSet(kTplOrgExtForm, kOrgDodVice, Record().m_pOrgDod);
+        return true;
+    case kOsobaVice:
+        if (ControlText(kPrijmeni).isEmpty() || !GetRecordset())
+            return true;
+        if (GetState() != kBrowse && !SaveRecord())
+            return true;
+        QelGetParam()->SetCurOrg(m_nOrg);
+        OpenLinkedWithSet(kTplOsobyForm, kOsobaVice, Record().m_pOsoby);
+        return true;
+    case kSkladVice:
+        if (!ControlText(kNazSkladu).isEmpty() && GetRecordset())
+            OpenLinkedWithSet(kTplSkladyForm, kSkladVice, Record().m_pSklady);
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}
+
+void CZasobyForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    QelGetParam()->SetCurOrg(m_nOrg);
+    QelGetParam()->SetCurZpr(m_nZpr);
+    CEntityForm::OpenDocument(nTemplateId, pParam);
+}
+
+bool CZasobyForm::CanAddNew()
+{
+    return m_nZpr > 0 && CEntityForm::CanAddNew();
+}

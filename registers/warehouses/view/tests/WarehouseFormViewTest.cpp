@@ -1,0 +1,243 @@
+#include "app/core/QelCommandIds.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrEdit.h"
+#include "maps/engine/RsShp.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsSklady.h"
+#include "registers/sites/RsSkladyObr.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/view/tests/OpenInFrame.h"
+#include "registers/warehouses/view/SkladyForm.h"
+#include "registers/warehouses/view/SkladyObrListCtrl.h"
+#include "registers/warehouses/view/WarehousesTemplateIds.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Records what the form asked to open, with the context it set for it.
+class COpenRecorder : public CZyrDocManager
+{
+public:
+    struct SOpened
+    {
+        int templateId;
+        QString filter;
+        long warehouse;
+        long mapKind;
+        long mapObject;
+        bool operator==(const SOpened&) const = default;
+    };
+
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
+    {
+        CQelParam* param = QelGetParam();
+        m_opened.push_back({nTemplateId, pRequest ? pRequest->m_strFilter : QString(), param->GetCurSklad(),
+                            param->GetMapObjKind(), param->GetMapObjId()});
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    std::vector<SOpened> m_opened;
+};
+
+// The depot (2) of the fire brigade stands in Kolín on the point "Hasičárna" (6, with
+// coordinates). Warehouse A (1) lies there on that point; warehouse B (2) has no place.
+class WarehouseFormViewTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString node = QString::number(m_nOwnNode);
+        const auto exec = [&](const QString& sql) { Db().ExecuteSQL(sql.arg(node)); };
+        exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-O-1', %1, 'Hasiči')"_s);
+        Db().ExecuteSQL(u"INSERT INTO Orp (nOrp, gOrp, NazOrp) VALUES (3, 'G-ORP-3', 'Kolín')"_s);
+        exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice, PSC, Misto, nOrp) VALUES "
+             "(7, 'G-A-7', %1, 'Polní 5', '28002', 'Kolín', 3)"_s);
+        exec(u"INSERT INTO Shp (nShp, gShp, nUzlu, NazShp, IdeShp, JeXY) VALUES "
+             "(6, 'G-M-6', %1, 'Hasičárna', 'B-6', 'A')"_s);
+        exec(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nOrg, nAdresy, nShp) VALUES "
+             "(2, 'G-B-2', %1, 'Depo', 1, 7, 6)"_s);
+        exec(u"INSERT INTO Sklady (nSkladu, gSkladu, nUzlu, NazSkladu, IdeSkladu, nBudovy, nShp) VALUES "
+             "(1, 'G-S-1', %1, 'Sklad A', '001', 2, 6), (2, 'G-S-2', %1, 'Sklad B', '002', NULL, NULL)"_s);
+        m_previous = ZyrGetDocManager();
+        ZyrSetDocManager(&m_recorder);
+    }
+    void TearDown() override
+    {
+        if (m_previous)
+            ZyrSetDocManager(m_previous);
+        EntityBaseTest::TearDown();
+    }
+    template <typename Form = CSkladyForm> CSkladyForm* Open(const QString& filter, int templateId = kTplSkladyForm)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        return OpenInFrame<CRsSklady>(m_frames, new Form, templateId, filter);
+    }
+    static CZyrEdit* Edit(CSkladyForm* form, int id) { return dynamic_cast<CZyrEdit*>(form->GetControl(id)); }
+    static QString Text(CSkladyForm* form, int id)
+    {
+        CZyrEdit* edit = Edit(form, id);
+        return edit ? edit->GetText() : u"?"_s;
+    }
+
+    COpenRecorder m_recorder;
+    CZyrDocManager* m_previous = nullptr;
+};
+
+TEST_P(WarehouseFormViewTest, APickedBuildingBringsItsProcessorAddressAndMapObject)
+{
+    CSkladyForm* form = Open(u"Sklady.nSkladu = 2"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    CRsBudovy picked;
+    picked.InitializeWithoutLookups();
+    picked.SetKeyFilter(2);
+    ASSERT_TRUE(picked.Open());
+    auto* warehouse = static_cast<CRsSklady*>(form->GetRecordset());
+    form->ExchangeSingleControl(CSkladyForm::kPickBudovy, &picked, false, warehouse->m_pBudovy);
+    const struct
+    {
+        int id;
+        const char* text;
+    } shown[] = {
+        {CSkladyForm::kNazBudovy, "Depo"},   {CSkladyForm::kNazOrg, "Hasiči"}, {CSkladyForm::kUlice, "Polní 5"},
+        {CSkladyForm::kPSC, "28002"},        {CSkladyForm::kMisto, "Kolín"},   {CSkladyForm::kNazOrp, "Kolín"},
+        {CSkladyForm::kNazShp, "Hasičárna"}, {CSkladyForm::kIdeShp, "B-6"},
+    };
+    for (const auto& field : shown)
+        EXPECT_EQ(Text(form, field.id), QString::fromUtf8(field.text)) << field.id;
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nBudovy, nShp FROM Sklady WHERE nSkladu = 2"_s), QStringList{u"2|6"_s});
+    EXPECT_EQ(Rows(u"SELECT nOrg, nAdresy FROM Budovy WHERE nBudovy = 2"_s), QStringList{u"1|7"_s});
+    // A building that is not stored is refused.
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    CZyrEdit* building = Edit(form, CSkladyForm::kNazBudovy);
+    building->setText(u"Kůlna"_s);
+    m_boxes.m_texts.clear();
+    EXPECT_FALSE(building->ValidateCodeListValue());
+    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"Kůlna"_s)) << m_boxes.m_texts.join(u'|').toStdString();
+}
+
+TEST_P(WarehouseFormViewTest, ThePicturesNameIsNeededForItsIdentifierAndAPictureForItsName)
+{
+    Db().ExecuteSQL(u"INSERT INTO Obr (nObr, gObr, nUzlu, NazObr, IdeObr) VALUES (9, 'G-O-9', %1, 'Vrata', 'V1')"_s.arg(
+        m_nOwnNode));
+    const struct
+    {
+        const char* name;
+        const char* ident;
+        const char* message;
+    } cases[] = {
+        {"", "", nullptr},
+        {"", "V1", "Pole \"Název obrázku\" není vyplněné !"},
+        {"Vrata", "V1", "Před uložením vložte obrázek funkcí o obrázku více !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ident);
+        CSkladyForm* form = Open(u"Sklady.nSkladu = 1"_s);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+        Edit(form, CSkladyForm::kNazObr)->setText(QString::fromUtf8(c.name));
+        Edit(form, CSkladyForm::kIdeObr)->setText(QString::fromUtf8(c.ident));
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
+        if (c.message)
+            ZyrSendCommand(form, kCmdCancel);
+    }
+}
+
+TEST_P(WarehouseFormViewTest, TheHeldListsNeedAStoredWarehouseAndTheRiskPlacesAMapObject)
+{
+    const struct
+    {
+        long warehouse;
+        int command;
+        int opened;
+    } cases[] = {
+        {0, CSkladyForm::kUlozeneLatky, 0},     {0, CSkladyForm::kUlozeneZdroje, 0},
+        {2, CSkladyForm::kRizikovaMista, 0},    {1, CSkladyForm::kUlozeneLatky, kTplUlozeniNLList},
+        {1, CSkladyForm::kRizikovaMista, 1311},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        m_recorder.m_opened.clear();
+        CSkladyForm* form = c.warehouse ? Open(u"Sklady.nSkladu = %1"_s.arg(c.warehouse))
+                                        : Open<CSkladyFormAdd>(QString(), kTplSkladyFormAdd);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        if (!c.warehouse && form->GetState() != CZyrRecordView::kNew)
+            ZyrSendCommand(form, kCmdNew);
+        ZyrSendCommand(form, c.command);
+        if (!c.opened) {
+            EXPECT_TRUE(m_recorder.m_opened.empty());
+            continue;
+        }
+        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder.m_opened[0].templateId, c.opened);
+        if (c.command == CSkladyForm::kUlozeneLatky)
+            EXPECT_EQ(m_recorder.m_opened[0].warehouse, 1);
+        else
+            EXPECT_EQ(m_recorder.m_opened[0].mapObject, 6);
+    }
+}
+
+TEST_P(WarehouseFormViewTest, ShowInMapHandsOverTheWarehousesMapObject)
+{
+    const struct
+    {
+        long warehouse;
+        const char* message;
+    } cases[] = {{2, "Nebyl zadán název mapového objektu!"}, {1, nullptr}};
+    for (const auto& c : cases) {
+        m_recorder.m_opened.clear();
+        m_boxes.m_texts.clear();
+        CSkladyForm* form = Open(u"Sklady.nSkladu = %1"_s.arg(c.warehouse));
+        ASSERT_TRUE(form);
+        ZyrSendCommand(form, CSkladyForm::kZobrazitVMape);
+        if (c.message) {
+            EXPECT_EQ(m_boxes.m_texts, QStringList{QString::fromUtf8(c.message)});
+            EXPECT_TRUE(m_recorder.m_opened.empty());
+            continue;
+        }
+        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder.m_opened[0].templateId, kCmdShowDataInMap);
+        EXPECT_EQ(m_recorder.m_opened[0].filter, u"Sklady.nShp = 6"_s);
+        EXPECT_EQ(m_recorder.m_opened[0].mapKind, 2);
+        EXPECT_EQ(m_recorder.m_opened[0].mapObject, 6);
+    }
+}
+
+TEST_P(WarehouseFormViewTest, TheFurtherPicturesAreListedInTheirOrder)
+{
+    Db().ExecuteSQL(u"INSERT INTO Obr (nObr, gObr, nUzlu, NazObr, IdeObr) VALUES (8, 'G-O-8', %1, 'Rampa', 'R1'), "
+                    "(9, 'G-O-9', %1, 'Vrata', 'V1')"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(
+        u"INSERT INTO SkladyObr (nSkladuObr, gSkladuObr, nUzlu, nSkladu, nObr, PorSkladuObr) VALUES "
+        "(10, 'G-SO-10', %1, 1, 9, 2), (11, 'G-SO-11', %1, 1, 8, 1), (12, 'G-SO-12', %1, 2, 8, 1)"_s.arg(m_nOwnNode));
+    Param().SetCurNode(m_nOwnNode);
+    auto* list = OpenInFrame<CRsSkladyObr>(m_frames, new CSkladyObrListCtrl(nullptr), kTplSkladyForm,
+                                           u"SkladyObr.nSkladu = 1"_s);
+    ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
+    list->LoadAllRows();
+    QStringList rows;
+    for (int row = 0; row < list->GetRowCount(); ++row) {
+        QStringList cells;
+        for (const QString& name : {u"PorSkladuObr"_s, u"NazObr"_s, u"IdeObr"_s})
+            cells << list->GetCellText(row, list->FindColumn(name));
+        rows << cells.join(u'|');
+    }
+    EXPECT_EQ(rows, (QStringList{u"1|Rampa|R1"_s, u"2|Vrata|V1"_s}));
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(WarehouseFormViewTest);
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "app/core/QelCommandIds.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "registers/sites/RsSklady.h"
+#include "registers/sites/view/tests/ListRows.h"
+#include "registers/view/tests/OpenInFrame.h"
+#include "registers/warehouses/view/MapObjectsRequest.h"
+#include "registers/warehouses/view/SkladyList.h"
+#include "registers/warehouses/view/SkladyQueryList.h"
+#include "registers/warehouses/view/WarehousesTemplateIds.h"
+
+#include <QItemSelectionModel>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Records what a list asked to open, with the map objects of a request for several rows.
+class CMapRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
+    {
+        m_nTemplateId = nTemplateId;
+        m_strFilter = pRequest ? pRequest->m_strFilter : QString();
+        auto* several = dynamic_cast<CQelMapObjectsRequest*>(pRequest);
+        m_mapObjects = several ? several->m_mapObjects : std::vector<long>{};
+        m_nMapKind = QelGetParam()->GetMapObjKind();
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+
+    int m_nTemplateId = 0;
+    QString m_strFilter;
+    std::vector<long> m_mapObjects;
+    long m_nMapKind = 0;
+};
+
+// The depot building (1) holds warehouses A and B, managed by the control room (1); warehouse C
+// stands alone, D belongs to another node. A and C have map objects, only A's with coordinates.
+class WarehouseListViewTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString node = QString::number(m_nOwnNode);
+        Db().ExecuteSQL(u"INSERT INTO Shp (nShp, gShp, nUzlu, NazShp, JeXY) VALUES (5, 'G-M-5', %1, 'Bod A', 'A'), "
+                        "(6, 'G-M-6', %1, 'Bod C', 'N')"_s.arg(node));
+        Db().ExecuteSQL(
+            u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy) VALUES (1, 'G-B-1', %1, 'Depo')"_s.arg(node));
+        Db().ExecuteSQL(
+            u"INSERT INTO Pracov (nPracov, gPracov, nUzlu, NazPracov) VALUES (1, 'G-P-1', %1, 'Velín')"_s.arg(node));
+        Db().ExecuteSQL(u"INSERT INTO Sklady (nSkladu, gSkladu, nUzlu, NazSkladu, nBudovy, nPracov, nShp, Plocha, "
+                        "PlochaVolna) VALUES (1, 'G-S-1', %1, 'Sklad A', 1, 1, 5, 500, 120), "
+                        "(2, 'G-S-2', %1, 'Sklad B', 1, NULL, NULL, 300, NULL), "
+                        "(3, 'G-S-3', %1, 'Sklad C', NULL, 1, 6, NULL, NULL), "
+                        "(4, 'G-S-4', %2, 'Sklad D', NULL, NULL, NULL, NULL, NULL)"_s.arg(node)
+                            .arg(m_nOtherNode));
+        Param().SetCurNode(m_nOwnNode);
+        m_previous = ZyrGetDocManager();
+        ZyrSetDocManager(&m_recorder);
+    }
+    void TearDown() override
+    {
+        if (m_previous)
+            ZyrSetDocManager(m_previous);
+        EntityBaseTest::TearDown();
+    }
+    template <typename List = CSkladyList> List* Open(int templateId = kTplSkladyList)
+    {
+        return OpenInFrame<CRsSklady>(m_frames, new List, templateId, QString());
+    }
+    static int VisibleColumns(CZyrListView* list)
+    {
+        const QStringList& names = list->GetColumnNames();
+        return int(std::ranges::count_if(names, [list](const QString& name) {
+            return !name.isEmpty() && list->FindColumn(name) > 0 && !list->IsColumnHidden(name);
+        }));
+    }
+
+    CMapRecorder m_recorder;
+    CZyrDocManager* m_previous = nullptr;
+};
+
+TEST_P(WarehouseListViewTest, TheListShowsTheContextBuildingsOrWorkplacesWarehousesWithTheirOccupiedArea)
+{
+    const struct
+    {
+        long building;
+        long workplace;
+        QStringList rows;
+    } cases[] = {
+        {0, 0, {u"Sklad A|500|120|380"_s, u"Sklad B|300||"_s, u"Sklad C|||"_s}},
+        {1, 0, {u"Sklad A|500|120|380"_s, u"Sklad B|300||"_s}},
+        {0, 1, {u"Sklad A|500|120|380"_s, u"Sklad C|||"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.building * 10 + c.workplace);
+        Param().SetCurBudovyPopis(c.building);
+        Param().SetCurBudovy(c.workplace);
+        CSkladyList* list = Open();
+        ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(ListRowTexts(list, {u"NazSkladu"_s, u"Sklady.Plocha"_s, u"Sklady.PlochaVolna"_s,
+                                      u"Sklady.Plocha - Sklady.PlochaVolna"_s}),
+                  c.rows);
+    }
+}
+
+TEST_P(WarehouseListViewTest, ALogisticsNodeShowsNeitherProcessorNorStoreFlagsNorMapObject)
+{
+    for (const auto& [designation, columns] : {std::pair{0, 23}, std::pair{4, 14}, std::pair{5, 14}}) {
+        SCOPED_TRACE(designation);
+        Db().ExecuteSQL(u"UPDATE Uzle SET KodUrceniTpkv = %1 WHERE nUzlu = %2"_s.arg(designation).arg(m_nOwnNode));
+        Param().LoadCaches();
+        CSkladyList* list = Open();
+        ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(VisibleColumns(list), columns);
+        EXPECT_EQ(list->FindColumn(u"JeNebLatky"_s) > 0, designation == 0);
+    }
+}
+
+TEST_P(WarehouseListViewTest, AWarehouseWithSeveralSuppliesIsListedOnceAmongThoseWithSupplies)
+{
+    const QString node = QString::number(m_nOwnNode);
+    Db().ExecuteSQL(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr) VALUES (1, 'G-PR-1', %1, 'Deka'), "
+                    "(2, 'G-PR-2', %1, 'Stan'), (3, 'G-PR-3', %1, 'Lopata')"_s.arg(node));
+    Db().ExecuteSQL(u"INSERT INTO Zasoby (nZasoby, gZasoby, nUzlu, nProstr, nSkladu, MnoZasoby) VALUES "
+                    "(1, 'G-Z-1', %1, 1, 1, '5'), (2, 'G-Z-2', %1, 2, 1, '6'), (3, 'G-Z-3', %1, 3, 1, '7'), "
+                    "(4, 'G-Z-4', %1, 1, 3, '8')"_s.arg(node));
+    // The search page's condition names the supplies' columns.
+    const struct
+    {
+        const char* condition;
+        QStringList rows;
+    } cases[] = {
+        {"", {u"Sklad A"_s, u"Sklad B"_s, u"Sklad C"_s}},
+        {"Zasoby.nZasoby IS NOT NULL", {u"Sklad A"_s, u"Sklad C"_s}},
+        {"Prostr.NazProstr = 'Stan'", {u"Sklad A"_s}},
+    };
+    CSkladyQueryZasobyList* list = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.condition);
+        list = OpenInFrame<CRsSklady>(m_frames, new CSkladyQueryZasobyList, kTplSkladyQueryZasobyList,
+                                      QString::fromUtf8(c.condition));
+        ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(ListRowTexts(list, {u"NazSkladu"_s}), c.rows);
+    }
+    // The query lists leave the map to the warehouses list.
+    ZyrSendCommand(list, CSkladyList::kZobrazitVMape);
+    EXPECT_EQ(m_recorder.m_nTemplateId, 0);
+}
+
+TEST_P(WarehouseListViewTest, ShowInMapHandsOverTheCurrentWarehouseOrTheMapObjectsOfTheSelectedOnes)
+{
+    Db().ExecuteSQL(u"UPDATE Shp SET JeXY = 'A' WHERE nShp = 6"_s);
+    CSkladyList* list = Open();
+    ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
+    list->LoadAllRows();
+    std::map<QString, int> rowOf;
+    for (int row = 0; row < list->GetRowCount(); ++row)
+        rowOf[list->GetCellText(row, list->FindColumn(u"NazSkladu"_s))] = row;
+    QItemSelectionModel* selection = list->selectionModel();
+    const auto select = [&](const QStringList& names) {
+        for (const QString& name : names) {
+            const QModelIndex index = list->model()->index(rowOf[name], 0);
+            if (name == names.front())
+                selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            else
+                selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    };
+    const struct
+    {
+        QStringList selected;
+        const char* message;
+        const char* filter;
+        std::vector<long> mapObjects;
+    } cases[] = {
+        {{u"Sklad B"_s}, "U skladu nebyl zadán název mapového objektu!", nullptr, {}},
+        {{u"Sklad A"_s}, nullptr, "Sklady.nShp = 5", {}},
+        {{u"Sklad A"_s, u"Sklad B"_s, u"Sklad C"_s}, nullptr, "Sklady.nShp = %", {5, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selected.join(u',').toStdString());
+        m_recorder = CMapRecorder();
+        m_boxes.m_texts.clear();
+        select(c.selected);
+        ZyrSendCommand(list, CSkladyList::kZobrazitVMape);
+        if (c.message) {
+            EXPECT_EQ(m_boxes.m_texts, QStringList{QString::fromUtf8(c.message)});
+            EXPECT_EQ(m_recorder.m_nTemplateId, 0);
+            continue;
+        }
+        EXPECT_EQ(m_recorder.m_nTemplateId, kCmdShowDataInMap);
+        EXPECT_EQ(m_recorder.m_strFilter, QString::fromUtf8(c.filter));
+        EXPECT_EQ(m_recorder.m_mapObjects, c.mapObjects);
+        EXPECT_EQ(m_recorder.m_nMapKind, 2);
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(WarehouseListViewTest);
+
+} // namespace
