@@ -3,6 +3,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "registers/sites/RsPracov.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/sites/view/BudovyForm.h"
 #include "registers/sites/view/BudovyPopisForm.h"
@@ -33,6 +34,7 @@ void QelRegisterSitesRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterSitesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterRecordsetClassOf<CRsPracov>("CRsPracov");
     ZyrRegisterViewClassOf<CBudovyForm>("CBudovyForm");
     ZyrRegisterViewClassOf<CBudovyFormAdd>("CBudovyFormAdd");
     ZyrRegisterViewClassOf<CPracovForm>("CPracovForm");
