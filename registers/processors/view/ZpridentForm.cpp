@@ -281,7 +281,9 @@ void CZpridentForm::TakePerson(CRsOsoby& picked)
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field.id)))
             edit->setText(field.text);
     }
+    // The processor's organisation becomes the person's, found by its key and GUID.
     Record().m_pOrg->m_nOrg = picked.m_nOrg;
+    Record().m_pOrg->m_gOrg = picked.m_pOrg ? picked.m_pOrg->m_gOrg : QString();
     Record().m_pOsobyOdp->m_nOsoby = picked.m_nOsoby;
     if (CRsOrg* personOrg = Record().m_pOsobyOdp->m_pOrg) {
         QelSetRowText(personOrg, QStringLiteral("NazOrg"), orgName);

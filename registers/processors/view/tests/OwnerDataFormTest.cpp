@@ -225,6 +225,12 @@ TEST_P(OwnerDataFormTest, TheIdentificationFormTakesAPickedPersonWithHisOrganisa
     EXPECT_EQ(Edit(form, CZpridentForm::kJmeno)->text(), u"Petr"_s);
     EXPECT_EQ(Edit(form, CZpridentForm::kIdeOsoby)->text(), u"MAG-7"_s);
     EXPECT_EQ(Edit(form, CZpridentForm::kNazOrg)->text(), u"Magistrát"_s);
+    // The picker's list has closed by the time the form is saved.
+    picked.Close();
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nOsobyOdp, nOrg FROM Zpr WHERE nZpr = 30"_s), QStringList{u"52|11"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby"_s), QStringList{u"3"_s});
 }
 
 TEST_P(OwnerDataFormTest, TheIdentificationFormAddsATypedContactOnlyWhenItHoldsText)
@@ -243,6 +249,8 @@ TEST_P(OwnerDataFormTest, TheIdentificationFormAddsATypedContactOnlyWhenItHoldsT
         SCOPED_TRACE(c.code.toStdString() + c.note.toStdString());
         m_frames.clear();
         Db().ExecuteSQL(u"DELETE FROM Spoje WHERE nZpr = 30"_s);
+        // Each form takes the context processor over once.
+        Param().SetCurZpr(30);
         CZpridentForm* form = Open<CZpridentForm, CRsZpr>();
         ASSERT_NE(form, nullptr);
         ZyrSendCommand(form, kCmdBeginEdit);
@@ -276,6 +284,7 @@ TEST_P(OwnerDataFormTest, TheIdentificationFormRequiresTheNameAndASurnameForAFir
     };
     for (const auto& c : cases) {
         m_boxes.m_texts.clear();
+        Param().SetCurZpr(30);
         CZpridentForm* form = Open<CZpridentForm, CRsZpr>();
         ASSERT_NE(form, nullptr);
         ZyrSendCommand(form, kCmdBeginEdit);
