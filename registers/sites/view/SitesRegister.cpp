@@ -3,6 +3,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/sites/view/BudovyForm.h"
@@ -34,6 +35,7 @@ void QelRegisterSitesRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterSitesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterRecordsetClassOf<CRsBudovy>("CRsBudovy");
     ZyrRegisterRecordsetClassOf<CRsPracov>("CRsPracov");
     ZyrRegisterViewClassOf<CBudovyForm>("CBudovyForm");
     ZyrRegisterViewClassOf<CBudovyFormAdd>("CBudovyFormAdd");
