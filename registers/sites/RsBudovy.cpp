@@ -52,7 +52,9 @@ CRsBudovy::CRsBudovy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pDocStrezeni = AddLookup(&m_nDocStrezeni, QStringLiteral("nDocStrezeni"), std::make_unique<CRsDoc>(pDatabase));
     m_pShp = AddLookup(&m_nShp, QStringLiteral("nShp"), std::make_unique<CRsShp>(pDatabase));
 
-    AddVariable(QStringLiteral("varAdresyFull"), &m_varAdresyFull, QStringLiteral("Misto, PSC, Ulice"));
+    // Qualified, so that the sort stays unambiguous where a list joins further addresses.
+    AddVariable(QStringLiteral("varAdresyFull"), &m_varAdresyFull,
+                QStringLiteral("Adresy.Misto, Adresy.PSC, Adresy.Ulice"));
     AddVariable(QStringLiteral("varOsobyFullPrijmeni"), &m_varOsobyFullPrijmeni, QStringLiteral("Prijmeni, Jmeno"));
     AddVariable(QStringLiteral("varGps"), &m_varGps);
 }

@@ -7,6 +7,7 @@
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/sites/view/BudovyForm.h"
+#include "registers/sites/view/BudovyList.h"
 #include "registers/sites/view/BudovyPopisForm.h"
 #include "registers/sites/view/PracovForm.h"
 #include "registers/sites/view/PracovList.h"
@@ -39,6 +40,8 @@ void QelRegisterSitesRegister()
     ZyrRegisterRecordsetClassOf<CRsPracov>("CRsPracov");
     ZyrRegisterViewClassOf<CBudovyForm>("CBudovyForm");
     ZyrRegisterViewClassOf<CBudovyFormAdd>("CBudovyFormAdd");
+    ZyrRegisterViewClassOf<CBudovyList>("CBudovyList");
+    ZyrRegisterViewClassOf<CBudovySkladyList>("CBudovySkladyList");
     ZyrRegisterViewClassOf<CPracovForm>("CPracovForm");
     ZyrRegisterViewClassOf<CPracovFormAdd>("CPracovFormAdd");
     ZyrRegisterViewClassOf<CPracovList>("CPracovList");
