@@ -3,6 +3,8 @@
 #include "app/core/RsDoc.h"
 #include "maps/engine/RsShp.h"
 #include "registers/codes/NodeIdentifier.h"
+#include "registers/codes/RsCzNuts.h"
+#include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/ComposedText.h"
@@ -60,6 +62,18 @@ CRsBudovy::CRsBudovy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 }
 
 CRsBudovy::~CRsBudovy() = default;
+
+void CRsBudovy::UseMunicipality()
+{
+    CRsOrp& municipality = *m_pAdresy->m_pOrp;
+    municipality.SetUsed();
+    municipality.Initialize();
+    for (CZyrRecordset* region :
+         std::initializer_list<CZyrRecordset*>{municipality.m_pCzNuts3.get(), municipality.m_pCzNuts4.get()}) {
+        region->SetUsed();
+        region->Initialize();
+    }
+}
 
 void CRsBudovy::LoadCoordinates()
 {

@@ -1,6 +1,7 @@
 #include "registers/sites/view/BudovyList.h"
 
 #include "framework/data/ZyrSqlText.h"
+#include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "maps/engine/RsShp.h"
 #include "registers/codes/RsCzNuts.h"
@@ -11,6 +12,8 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsSklady.h"
+#include "registers/sites/view/BudovyForm.h"
+#include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 namespace {
@@ -84,14 +87,7 @@ void UseShownLookups(CRsBudovy& buildings)
         lookup->Initialize();
     }
     buildings.m_pOrgMaj->SetSourceName(QStringLiteral("OrgMaj"));
-    CRsOrp& municipality = *buildings.m_pAdresy->m_pOrp;
-    municipality.SetUsed();
-    municipality.Initialize();
-    for (CZyrRecordset* region :
-         std::initializer_list<CZyrRecordset*>{municipality.m_pCzNuts3.get(), municipality.m_pCzNuts4.get()}) {
-        region->SetUsed();
-        region->Initialize();
-    }
+    buildings.UseMunicipality();
 }
 
 } // namespace
@@ -201,4 +197,24 @@ bool CBudovySkladyList::AcceptRecordset(CZyrRecordset* pSet)
 void CBudovySkladyList::DefineExtraColumns()
 {
     AddColumns(kWarehouseColumns);
+}
+
+bool CBudovyList::OnCommand(int nId, qintptr argument)
+{
+    if (nId != kCmdZobrazitVMape)
+        return CEntityList::OnCommand(nId, argument);
+    CZyrDatabase* db = GetRecordset() ? GetRecordset()->GetDatabase() : nullptr;
+    QelShowListInMap(
+        *this, [db](long key) { return QelRowMapObject<CRsBudovy>(db, key); }, CBudovyForm::kMapDataBudovy,
+        QStringLiteral("Budovy"), QStringLiteral("U budovy nebyl zadán název mapového objektu!"),
+        QStringLiteral("Mapový objekt u budovy nemá souřadnice!"));
+    return true;
+}
+
+bool CBudovyList::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    if (cmdUI.m_nID != kCmdZobrazitVMape)
+        return CEntityList::OnUpdateCommand(cmdUI);
+    cmdUI.Enable(GetCurrentKey() > 0);
+    return true;
 }

@@ -14,6 +14,8 @@ public:
 
     bool AcceptRecordset(CZyrRecordset* pSet) override;
     void DefineColumns() override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
 
 protected:
     // The columns a variant of the list shows after the building's own texts.

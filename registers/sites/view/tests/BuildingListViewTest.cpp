@@ -1,13 +1,39 @@
+#include "app/core/QelCommandIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/view/BudovyList.h"
+#include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/view/tests/OpenInFrame.h"
+
+#include <QItemSelectionModel>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Opens nothing: records what the show-in-map command was handed.
+class CMapRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
+    {
+        if (nTemplateId != kCmdShowDataInMap)
+            return false;
+        QStringList keys;
+        if (auto* request = dynamic_cast<SQelShowInMapRequest*>(pRequest))
+            for (const long key : request->m_mapObjects)
+                keys << QString::number(key);
+        m_shown = u"%1 [%2] kind %3 object %4"_s.arg(pRequest->m_strFilter, keys.join(u','))
+                      .arg(QelGetParam()->GetMapObjKind())
+                      .arg(QelGetParam()->GetMapObjId());
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    QString m_shown;
+};
 
 // The fire brigade (1) processes the town hall and the depot; the town (2) owns the store and has
 // its seat at the town hall's address (another kind, neither with a postcode) and two units at
@@ -116,6 +142,56 @@ TEST_P(BuildingListViewTest, TheWarehouseListShowsABuildingOncePerWarehouseAndOn
     EXPECT_EQ(Rows(list, {"NazBudovy", "NazSkladu", "JeZdroje", "JeProstr"}),
               (QStringList{u"Garáž|||"_s, u"Radnice|||"_s, u"Sklad|||"_s, u"Zbrojnice|Sklad A|A|"_s,
                            u"Zbrojnice|Sklad B||A"_s}));
+}
+
+// The town hall's map object has coordinates, the store's has none; the depot and the garage have none.
+TEST_P(BuildingListViewTest, ShowInMapTakesTheCurrentRowsMapObjectOrTheSelectedRowsOnes)
+{
+    Db().ExecuteSQL(u"INSERT INTO Shp (nShp, gShp, nUzlu, NazShp, IdeShp, JeXY) VALUES "
+                    "(6, 'G-S-6', %1, 'Radnice', 'R-6', 'A'), (7, 'G-S-7', %1, 'Sklad', 'S-7', 'N')"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"UPDATE Budovy SET nShp = 6 WHERE nBudovy = 1"_s);
+    Db().ExecuteSQL(u"UPDATE Budovy SET nShp = 7 WHERE nBudovy = 2"_s);
+    const struct
+    {
+        long current;
+        std::vector<long> alsoSelected;
+        QString message;
+        QString shown;
+    } cases[] = {
+        {3, {}, u"U budovy nebyl zadán název mapového objektu!"_s, QString()},
+        {2, {}, u"Mapový objekt u budovy nemá souřadnice!"_s, QString()},
+        {1, {}, QString(), u"Budovy.nShp = 6 [] kind 1 object 6"_s},
+        // The messages speak of the current row only; rows without a map object are left out.
+        {1, {2, 3}, QString(), u"Budovy.nShp = % [6,7] kind 1 object 6"_s},
+        {3, {1}, u"U budovy nebyl zadán název mapového objektu!"_s, QString()},
+    };
+    CMapRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        m_boxes.m_texts.clear();
+        recorder.m_shown.clear();
+        QelGetParam()->SetMapObjKind(-1);
+        CBudovyList* list = Open<CBudovyList>(kTplBudovyList, 0, 0, 0);
+        ASSERT_TRUE(list);
+        list->LoadAllRows();
+        const auto rowOf = [list](long key) {
+            for (int row = 0; row < list->GetRowCount(); ++row) {
+                if (list->GetRowKey(row) == key)
+                    return row;
+            }
+            return -1;
+        };
+        list->SelectRow(rowOf(c.current));
+        for (const long key : c.alsoSelected)
+            list->selectionModel()->select(list->model()->index(rowOf(key), 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        ZyrSendCommand(list, kCmdZobrazitVMape);
+        EXPECT_EQ(m_boxes.m_texts, c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        EXPECT_EQ(recorder.m_shown, c.shown);
+    }
+    ZyrSetDocManager(previous);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(BuildingListViewTest);
