@@ -22,6 +22,7 @@
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "registers/processors/view/ZprEd.h"
+#include "registers/sites/view/ContactEntry.h"
 #include "registers/sites/view/FormRows.h"
 
 #include <QFormLayout>
@@ -166,7 +167,7 @@ bool CZpridentForm::PrepareRecordset(CZyrRecordset* pSet)
     auto& processor = static_cast<CRsZpr&>(*pSet);
     if (m_context.CurZpr > 0)
         processor.SetKeyFilter(m_context.CurZpr);
-    if (m_pContacts)
+    if (m_contacts.contacts)
         return true;
     for (CZyrRecordset* joined :
          std::initializer_list<CZyrRecordset*>{processor.m_pOrg, processor.m_pAdresyZpr, processor.m_pAdresyPrac,
@@ -180,15 +181,8 @@ bool CZpridentForm::PrepareRecordset(CZyrRecordset* pSet)
         personOrg->SetUsed();
         personOrg->SetSourceName(QStringLiteral("OrgOsoby"));
     }
-    CZyrDatabase* db = pSet->GetDatabase();
-    m_pContacts =
-        processor.AddChild(QStringLiteral("nZpr"), QStringLiteral("Spoje_nZpr_Mf"), std::make_unique<CRsSpoje>(db));
-    m_pContacts->Initialize();
-    auto entry = std::make_unique<CRsSpoje>(db);
-    entry->Initialize();
-    entry->SetSourceName(QStringLiteral("SpojeNove"));
-    long* key = &entry->m_nZpr;
-    m_pNewContact = processor.AddSubRecord(m_pContacts, std::move(entry), key, kKodSpoje);
+    m_contacts = QelAttachContactEntry(processor, QStringLiteral("nZpr"), QStringLiteral("Spoje_nZpr_Mf"),
+                                       &CRsSpoje::m_nZpr, kKodSpoje);
     return true;
 }
 
@@ -228,10 +222,7 @@ void CZpridentForm::DoDataExchange(CDataExchange* pDX)
 void CZpridentForm::OnBeginEdit()
 {
     CEntityForm::OnBeginEdit();
-    // The new contact's default type shows as soon as editing starts.
-    auto* type = dynamic_cast<CZyrComboBox*>(GetControl(kTypSpoje));
-    if (type && m_pNewContact && m_pNewContact->IsAdding() && type->currentText().isEmpty())
-        type->UpdateValue(false);
+    QelShowContactEntryType(*this, m_contacts, kTypSpoje);
 }
 
 bool CZpridentForm::NeedsCodeListCheck(int nCtrlId)

@@ -2,9 +2,9 @@
 
 #include "app/entity/EntityForm.h"
 #include "registers/processors/RsZpr.h"
+#include "registers/sites/view/ContactEntry.h"
 
 class CRsOsoby;
-class CRsSpoje;
 
 // The identification data of one plan processor that open every crisis plan: its organisation and
 // department, its address, its responsible person, its territorial authority, the workplace charged with
@@ -45,15 +45,10 @@ public:
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
 
-    // The processor's contacts, and the new contact typed into the contact fields, written after the
-    // processor with its key.
-    CRsSpoje* Contacts() const { return m_pContacts; }
-    CRsSpoje* NewContact() const { return m_pNewContact; }
-
 private:
     QString ControlText(int nId) const;
     void TakePerson(CRsOsoby& picked);
 
-    CRsSpoje* m_pContacts = nullptr;
-    CRsSpoje* m_pNewContact = nullptr;
+    // The processor's contacts and the new contact typed into the contact fields.
+    SQelContactEntry m_contacts;
 };
