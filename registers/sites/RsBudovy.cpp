@@ -3,6 +3,8 @@
 #include "app/core/RsDoc.h"
 #include "maps/engine/RsShp.h"
 #include "registers/codes/NodeIdentifier.h"
+#include "registers/codes/RsCzNuts.h"
+#include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/ComposedText.h"
@@ -52,12 +54,26 @@ CRsBudovy::CRsBudovy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pDocStrezeni = AddLookup(&m_nDocStrezeni, QStringLiteral("nDocStrezeni"), std::make_unique<CRsDoc>(pDatabase));
     m_pShp = AddLookup(&m_nShp, QStringLiteral("nShp"), std::make_unique<CRsShp>(pDatabase));
 
-    AddVariable(QStringLiteral("varAdresyFull"), &m_varAdresyFull, QStringLiteral("Misto, PSC, Ulice"));
+    // Qualified, so that the sort stays unambiguous where a list joins further addresses.
+    AddVariable(QStringLiteral("varAdresyFull"), &m_varAdresyFull,
+                QStringLiteral("Adresy.Misto, Adresy.PSC, Adresy.Ulice"));
     AddVariable(QStringLiteral("varOsobyFullPrijmeni"), &m_varOsobyFullPrijmeni, QStringLiteral("Prijmeni, Jmeno"));
     AddVariable(QStringLiteral("varGps"), &m_varGps);
 }
 
 CRsBudovy::~CRsBudovy() = default;
+
+void CRsBudovy::UseMunicipality()
+{
+    CRsOrp& municipality = *m_pAdresy->m_pOrp;
+    municipality.SetUsed();
+    municipality.Initialize();
+    for (CZyrRecordset* region :
+         std::initializer_list<CZyrRecordset*>{municipality.m_pCzNuts3.get(), municipality.m_pCzNuts4.get()}) {
+        region->SetUsed();
+        region->Initialize();
+    }
+}
 
 void CRsBudovy::LoadCoordinates()
 {

@@ -31,6 +31,8 @@ public:
     // Joined as the lookup of a row that lies in the building, with the building's address and
     // none of its other lookups, so that the row's list can show that address.
     void JoinWithAddress();
+    // Joins the address's municipality with its region and district, for the lists that show them.
+    void UseMunicipality();
 
     bool IsSharedTable(const QString& table) const override;
     void ClearLookupText() override;

@@ -11,6 +11,7 @@
 #include "registers/processors/view/OrgForm.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "registers/processors/view/ResForm.h"
+#include "registers/processors/view/ZpridentForm.h"
 
 namespace {
 
@@ -42,4 +43,5 @@ void QelRegisterProcessorsRegister()
     ZyrRegisterViewClassOf<CResForm>("CResForm");
     ZyrRegisterViewClassOf<COrgForm>("COrgForm");
     ZyrRegisterViewClassOf<COrgFormAdd>("COrgFormAdd");
+    ZyrRegisterViewClassOf<CZpridentForm>("CZpridentForm");
 }

@@ -29,6 +29,7 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/processors/view/NazOrgZprNullCb.h"
+#include "registers/sites/view/FormRows.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
@@ -283,6 +284,21 @@ CBudovyForm::CBudovyForm() : CEntityForm(kTplBudovyForm, kNazBudovy)
          {.id = kPoctyOsob, .caption = "Počty osob"},
          {.id = kDalsi, .caption = "Další informace k budově (areálu)"},
          {.id = kProstory, .caption = "Prostory v budově (areálu)"}});
+    // The pickers and buttons stand on their field's row and the groups in two columns, so that the form fits
+    // the screen.
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazOrgMaj, {kPickOrgMaj, kOrgMajVice});
+    QelJoinFormRow(content, kNazOrgZpr, {kZprVice});
+    QelJoinFormRow(content, kPrijmeni, {kPickOsoby});
+    QelJoinFormRow(content, kIdeOsoby, {kOsobyVice});
+    QelJoinFormRow(content, kMnoOsobBydl, {kSeznamBydlicich});
+    QelJoinFormRow(content, kMnoOsobPrac, {kSeznamPracujicich});
+    QelJoinFormRow(content, kNazShp, {kPickShp});
+    QelJoinFormRow(content, kIdeShp, {kZobrazitVMape});
+    QelJoinFormRow(content, kCesty, {kPlany, kRozvody});
+    QelJoinFormRow(content, kStrezeni, {kOstatni});
+    QelJoinFormRow(content, kSeznamSkladu, {kSeznamPracovist});
+    QelPlaceGroupsInColumns(content, {{kZakladni, kKompetence}, {kPoctyOsob, kDalsi, kProstory}});
 }
 
 bool CBudovyForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -328,8 +344,8 @@ void CBudovyForm::OnInitialUpdate()
         surname->m_pOrgNameCombo = dynamic_cast<CZyrComboBox*>(GetControl(kNazOrgZpr));
     ZyrLinkControls(GetControl(kPrijmeni), GetControl(kJmeno), EZyrControlLink::Dependent);
     ZyrLinkControls(GetControl(kJmeno), GetControl(kIdeOsoby), EZyrControlLink::Dependent);
-    // The groups widen with the form; their fields follow their group's form layout.
-    for (const int id : {kZakladni, kKompetence, kPoctyOsob, kDalsi, kProstory})
+    // The groups of the right column widen with the form; their fields follow their group's form layout.
+    for (const int id : {kPoctyOsob, kDalsi, kProstory})
         AddEnlargeControl(new CZyrECRight(id));
     CEntityForm::OnInitialUpdate();
 }

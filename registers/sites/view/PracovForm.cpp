@@ -22,6 +22,7 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracovStru.h"
+#include "registers/sites/view/FormRows.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
@@ -160,6 +161,18 @@ CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
          {.id = kRizeni, .caption = "Řízení"},
          {.id = kSilySluzby, .caption = "Seznam sil a služeb"},
          {.id = kProstory, .caption = "Řízené prostory"}});
+    // The pickers and buttons stand on their field's row and the placement beside the rest, so that the form
+    // fits the screen.
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kJeKrizRiz, {kJeObnova});
+    QelJoinFormRow(content, kNazBudovy, {kPickBudovy, kBudovaVice});
+    QelJoinFormRow(content, kNazOrg, {kZprVice});
+    QelJoinFormRow(content, kNazShp, {kPickShp});
+    QelJoinFormRow(content, kIdeShp, {kZobrazitVMape});
+    QelJoinFormRow(content, kNazPracovVys, {kPickPracovVys, kPracovVysVice});
+    QelJoinFormRow(content, kZdrojeSil, {kZdrojeSluzeb});
+    QelJoinFormRow(content, kPodrizenaPracoviste, {kPodrizeneSklady});
+    QelPlaceGroupsInColumns(content, {{kZakladni, kRizeni, kSilySluzby, kProstory}, {kUmisteni}});
 }
 
 bool CPracovForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -193,8 +206,8 @@ void CPracovForm::OnInitialUpdate()
         if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
             QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
     }
-    for (const int id : {kZakladni, kUmisteni, kRizeni, kSilySluzby, kProstory})
-        AddEnlargeControl(new CZyrECRight(id));
+    // The placement, beside the other groups, takes what the frame gains.
+    AddEnlargeControl(new CZyrECRight(kUmisteni));
     CEntityForm::OnInitialUpdate();
 }
 

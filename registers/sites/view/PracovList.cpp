@@ -2,6 +2,7 @@
 
 #include "app/core/RsDoc.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "maps/engine/RsShp.h"
 #include "registers/codes/RsCzNuts.h"
@@ -11,6 +12,8 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracovStru.h"
+#include "registers/sites/view/PracovForm.h"
+#include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 namespace {
@@ -77,14 +80,7 @@ bool CPracovList::AcceptRecordset(CZyrRecordset* pSet)
     CRsBudovy& building = *workplaces.m_pBudovy;
     building.m_pOrg->SetUsed();
     building.m_pOrg->Initialize();
-    CRsOrp& municipality = *building.m_pAdresy->m_pOrp;
-    municipality.SetUsed();
-    municipality.Initialize();
-    for (CZyrRecordset* region :
-         std::initializer_list<CZyrRecordset*>{municipality.m_pCzNuts3.get(), municipality.m_pCzNuts4.get()}) {
-        region->SetUsed();
-        region->Initialize();
-    }
+    building.UseMunicipality();
     if (m_nBuilding > 0)
         workplaces.AddFilter(SqlKeyTerm(QStringLiteral("Budovy.nBudovy"), QLatin1StringView("="), m_nBuilding));
     if (m_nManaging > 0)
@@ -123,4 +119,24 @@ void CPracovList::DefineColumns()
     // Read for the building's address text.
     for (const char* column : {"Adresy.Ulice", "Adresy.Misto", "Adresy.PSC"})
         AddKeyColumn(QString::fromLatin1(column));
+}
+
+bool CPracovList::OnCommand(int nId, qintptr argument)
+{
+    if (nId != kCmdZobrazitVMape)
+        return CEntityList::OnCommand(nId, argument);
+    CZyrDatabase* db = GetRecordset() ? GetRecordset()->GetDatabase() : nullptr;
+    QelShowListInMap(
+        *this, [db](long key) { return QelRowMapObject<CRsPracov>(db, key); }, CPracovForm::kMapDataPracov,
+        QStringLiteral("Pracov"), QStringLiteral("U pracoviště nebyl zadán název mapového objektu!"),
+        QStringLiteral("Mapový objekt nemá souřadnice!"));
+    return true;
+}
+
+bool CPracovList::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    if (cmdUI.m_nID != kCmdZobrazitVMape)
+        return CEntityList::OnUpdateCommand(cmdUI);
+    cmdUI.Enable(GetCurrentKey() > 0);
+    return true;
 }

@@ -13,6 +13,8 @@ public:
 
     bool AcceptRecordset(CZyrRecordset* pSet) override;
     void DefineColumns() override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
 
 private:
     // Taken when the list is constructed; 0 when not set.

@@ -3,10 +3,14 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
 #include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "maps/engine/RsShp.h"
+
+#include <QItemSelectionModel>
+#include <algorithm>
 
 void QelShowRecordInMap(CZyrRecordView& form, const CRsShp* shape, long nShp, long nMapKind, const QString& table)
 {
@@ -25,4 +29,46 @@ void QelShowRecordInMap(CZyrRecordView& form, const CRsShp* shape, long nShp, lo
     CZyrParamCreate request;
     request.m_strFilter = table + QStringLiteral(".nShp = ") + QString::number(nShp);
     form.OpenRelated(kCmdShowDataInMap, false, &request);
+}
+
+void QelShowListInMap(CZyrListView& list, const CQelRowMapObjectReader& read, long nMapKind, const QString& table,
+                      const QString& noObjectText, const QString& noCoordinatesText)
+{
+    const long key = list.GetCurrentKey();
+    if (key <= 0 || key == kPseudoNullLong)
+        return;
+    const std::optional<SQelRowMapObject> current = read(key);
+    if (!current || !current->found)
+        return;
+    // The messages speak of the current row only.
+    if (current->nShp <= 0 || current->nShp == kPseudoNullLong) {
+        ZyrMessageBox(noObjectText, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (!current->hasCoordinates) {
+        ZyrMessageBox(noCoordinatesText, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    QelGetParam()->SetMapObjKind(nMapKind);
+    QelGetParam()->SetMapObjId(current->nShp);
+    SQelShowInMapRequest request;
+    request.m_pCallerView = &list;
+    if (list.GetSelectedCount() < 2) {
+        request.m_strFilter = table + QStringLiteral(".nShp = ") + QString::number(current->nShp);
+    } else {
+        request.m_strFilter = table + QStringLiteral(".nShp = %");
+        std::vector<int> rows;
+        for (const QModelIndex& index : list.selectionModel()->selectedRows())
+            rows.push_back(index.row());
+        std::ranges::sort(rows);
+        for (const int row : rows) {
+            const std::optional<SQelRowMapObject> shown = read(list.GetRowKey(row));
+            if (!shown)
+                return;
+            if (shown->nShp > 0 && shown->nShp != kPseudoNullLong)
+                request.m_mapObjects.push_back(shown->nShp);
+        }
+    }
+    if (CZyrDocManager* manager = ZyrGetDocManager())
+        manager->OpenTemplate(kCmdShowDataInMap, &request);
 }

@@ -1,7 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "framework/ui/ZyrParamCreate.h"
 
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class CZyrListView;
+class CZyrDatabase;
 class CZyrRecordView;
 class CRsShp;
 
@@ -9,3 +16,50 @@ class CRsShp;
 // have coordinates; the record is saved first when it is being edited; then the context map kind
 // and object are set and the show-in-map command gets the condition table + ".nShp = " + key.
 void QelShowRecordInMap(CZyrRecordView& form, const CRsShp* shape, long nShp, long nMapKind, const QString& table);
+
+// "Zobrazit v mapě" of the lists of buildings and workplaces.
+inline constexpr int kCmdZobrazitVMape = 7000;
+
+// A request of the show-in-map command that carries the map objects of several rows, which the
+// command puts in place of the "%" of its condition.
+struct SQelShowInMapRequest : CZyrParamCreate
+{
+    std::unique_ptr<CZyrParamCreate> Clone() const override { return std::make_unique<SQelShowInMapRequest>(*this); }
+
+    std::vector<long> m_mapObjects;
+};
+
+// What a list row says of its map object: its key (0: none) and whether it has coordinates.
+struct SQelRowMapObject
+{
+    bool found = true;
+    long nShp = 0;
+    bool hasCoordinates = false;
+};
+// Reads the map object of the row with the key; empty when the row cannot be read.
+using CQelRowMapObjectReader = std::function<std::optional<SQelRowMapObject>(long key)>;
+
+// "Zobrazit v mapě" of a list: the current row must have a map object with coordinates (else the list's own
+// message); then the context map kind and object are set and the show-in-map command gets the condition
+// table + ".nShp = " + key, or with several rows selected table + ".nShp = %" and the map objects of the
+// selected rows that have one (a row that cannot be read ends the command).
+void QelShowListInMap(CZyrListView& list, const CQelRowMapObjectReader& read, long nMapKind, const QString& table,
+                      const QString& noObjectText, const QString& noCoordinatesText);
+
+// The map object of the row of Rs with the key, read with the row's map-object lookup.
+template <typename Rs> std::optional<SQelRowMapObject> QelRowMapObject(CZyrDatabase* pDatabase, long key)
+{
+    Rs row(pDatabase);
+    row.Initialize();
+    row.m_pShp->SetUsed();
+    row.SetKeyFilter(key);
+    if (!row.Open())
+        return std::nullopt;
+    SQelRowMapObject shown{.found = !row.IsEOF()};
+    if (shown.found) {
+        shown.nShp = row.m_nShp;
+        shown.hasCoordinates = row.m_pShp->m_strJeXY == QLatin1String("A");
+    }
+    row.Close();
+    return shown;
+}

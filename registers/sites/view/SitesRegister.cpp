@@ -3,8 +3,11 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsPracov.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/sites/view/BudovyForm.h"
+#include "registers/sites/view/BudovyList.h"
 #include "registers/sites/view/BudovyPopisForm.h"
 #include "registers/sites/view/NebLatkyForm.h"
 #include "registers/sites/view/NebLatkyList.h"
@@ -37,8 +40,12 @@ void QelRegisterSitesRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterSitesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterRecordsetClassOf<CRsBudovy>("CRsBudovy");
+    ZyrRegisterRecordsetClassOf<CRsPracov>("CRsPracov");
     ZyrRegisterViewClassOf<CBudovyForm>("CBudovyForm");
     ZyrRegisterViewClassOf<CBudovyFormAdd>("CBudovyFormAdd");
+    ZyrRegisterViewClassOf<CBudovyList>("CBudovyList");
+    ZyrRegisterViewClassOf<CBudovySkladyList>("CBudovySkladyList");
     ZyrRegisterViewClassOf<CPracovForm>("CPracovForm");
     ZyrRegisterViewClassOf<CPracovFormAdd>("CPracovFormAdd");
     ZyrRegisterViewClassOf<CPracovList>("CPracovList");

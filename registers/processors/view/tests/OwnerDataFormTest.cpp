@@ -4,12 +4,15 @@
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsSpoje.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/processors/view/OrgForm.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "registers/processors/view/ResForm.h"
+#include "registers/processors/view/ZpridentForm.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -197,6 +200,103 @@ TEST_P(OwnerDataFormTest, TheOrganisationButtonOpensNothingWithoutAnOrganisation
     ZyrSendCommand(form, COrgForm::kOrgVice);
     ZyrSetDocManager(previous);
     EXPECT_TRUE(recorder.m_opened.empty());
+}
+
+TEST_P(OwnerDataFormTest, TheIdentificationFormTakesAPickedPersonWithHisOrganisation)
+{
+    Db().ExecuteSQL(
+        u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (11, 'O11', 'Magistrát', %1)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, Jmeno, Prijmeni, IdeOsoby) VALUES "
+                    "(52, 'P52', %1, 11, 'Petr', 'Dvořák', 'MAG-7')"_s.arg(m_nOwnNode));
+    CZpridentForm* form = Open<CZpridentForm, CRsZpr>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Edit(form, CZpridentForm::kNazOrg)->text(), u"Krajský úřad"_s);
+    EXPECT_EQ(Edit(form, CZpridentForm::kNazZpr)->text(), u"Odbor krizového řízení"_s);
+    // The persons list as the picker shows it.
+    CRsOsoby picked(&ZyrDb());
+    picked.Initialize();
+    picked.m_pOrg->SetUsed();
+    picked.SetKeyFilter(52);
+    ASSERT_TRUE(picked.Open() && !picked.IsEOF());
+    auto* processor = static_cast<CRsZpr*>(form->GetRecordset());
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    form->ExchangeSingleControl(CZpridentForm::kPickOsoby, &picked, false, processor->m_pOsobyOdp);
+    EXPECT_EQ(Edit(form, CZpridentForm::kPrijmeni)->text(), u"Dvořák"_s);
+    EXPECT_EQ(Edit(form, CZpridentForm::kJmeno)->text(), u"Petr"_s);
+    EXPECT_EQ(Edit(form, CZpridentForm::kIdeOsoby)->text(), u"MAG-7"_s);
+    EXPECT_EQ(Edit(form, CZpridentForm::kNazOrg)->text(), u"Magistrát"_s);
+    // The picker's list has closed by the time the form is saved.
+    picked.Close();
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nOsobyOdp, nOrg FROM Zpr WHERE nZpr = 30"_s), QStringList{u"52|11"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby"_s), QStringList{u"3"_s});
+}
+
+TEST_P(OwnerDataFormTest, TheIdentificationFormAddsATypedContactOnlyWhenItHoldsText)
+{
+    const struct
+    {
+        QString code;
+        QString note;
+        QStringList added; // the processor's contacts after the save
+    } cases[] = {
+        {QString(), QString(), {}},
+        {u"222333444"_s, QString(), {u"222333444|<NULL>"_s}},
+        {QString(), u"Dispečink"_s, {u"<NULL>|Dispečink"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code.toStdString() + c.note.toStdString());
+        m_frames.clear();
+        Db().ExecuteSQL(u"DELETE FROM Spoje WHERE nZpr = 30"_s);
+        // Each form takes the context processor over once.
+        Param().SetCurZpr(30);
+        CZpridentForm* form = Open<CZpridentForm, CRsZpr>();
+        ASSERT_NE(form, nullptr);
+        ZyrSendCommand(form, kCmdBeginEdit);
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
+        Edit(form, CZpridentForm::kNazPrac)->setText(u"Operační středisko"_s);
+        Edit(form, CZpridentForm::kKodSpoje)->setText(c.code);
+        Edit(form, CZpridentForm::kPopisSpoje)->setText(c.note);
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(Rows(u"SELECT NazPrac FROM Zpr WHERE nZpr = 30"_s), QStringList{u"Operační středisko"_s});
+        EXPECT_EQ(Rows(u"SELECT KodSpoje, PopisSpoje FROM Spoje WHERE nZpr = 30"_s), c.added);
+        if (!c.added.isEmpty())
+            EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje WHERE nZpr = 30 AND nTypuSpoje = %1"_s.arg(
+                          TypeKey(CRsSpoje::kTelefonGuid))),
+                      QStringList{u"1"_s})
+                << "the default type";
+    }
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje WHERE nZpr IS NULL"_s), QStringList{u"6"_s});
+}
+
+TEST_P(OwnerDataFormTest, TheIdentificationFormRequiresTheNameAndASurnameForAFirstName)
+{
+    const struct
+    {
+        QString name;
+        QString firstName;
+        QString message;
+    } cases[] = {
+        {QString(), QString(), u"Pole \"Oddělení zpracovatele\" není vyplněné !"_s},
+        {u"Odbor bezpečnosti"_s, u"Jan"_s, u"Pole \"Příjmení\" není vyplněné !"_s},
+    };
+    for (const auto& c : cases) {
+        m_boxes.m_texts.clear();
+        Param().SetCurZpr(30);
+        CZpridentForm* form = Open<CZpridentForm, CRsZpr>();
+        ASSERT_NE(form, nullptr);
+        ZyrSendCommand(form, kCmdBeginEdit);
+        Edit(form, CZpridentForm::kNazZpr)->setText(c.name);
+        Edit(form, CZpridentForm::kJmeno)->setText(c.firstName);
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts, QStringList{c.message});
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
+        ZyrSendCommand(form, kCmdCancel);
+    }
+    EXPECT_EQ(Rows(u"SELECT NazZpr, nOsobyOdp FROM Zpr WHERE nZpr = 30"_s),
+              QStringList{u"Odbor krizového řízení|<NULL>"_s});
 }
 
 } // namespace

@@ -1,0 +1,309 @@
+#include "registers/processors/view/ZpridentForm.h"
+
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/NazTypuCb.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrLinkedControls.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/AdresyEd.h"
+#include "registers/organisations/view/IcoEd.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsSpoje.h"
+#include "registers/persons/view/JmenoEd.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/processors/view/ProcessorsTemplateIds.h"
+#include "registers/processors/view/ZprEd.h"
+#include "registers/sites/view/ContactEntry.h"
+#include "registers/sites/view/FormRows.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kCapNazZpr = 4611;
+constexpr int kCapPrijmeni = 4721;
+
+// The organisation follows the processor's responsible person; it is not typed here.
+QWidget* OrganisationField(const CZyrControlDecl& declaration)
+{
+    CZyrEdit* edit = QelNewMember(QE::NazOrg, declaration.column);
+    edit->SetEditable(false);
+    return edit;
+}
+
+// The identifier is the picked person's own.
+QWidget* PersonIdentField(const CZyrControlDecl& declaration)
+{
+    CZyrEdit* edit = QelNewMember(QE::IdeOsoby, declaration.column);
+    edit->SetEditable(false);
+    return edit;
+}
+
+constexpr int kButtons[] = {CZpridentForm::kPickOsoby, CZpridentForm::kOsobaVice, CZpridentForm::kPickUsuOrg,
+                            CZpridentForm::kUsuOrgVice};
+
+// The heading of the responsible person's fields, on its own row above them.
+void HeadPersonFields(QWidget* content)
+{
+    QWidget* surname = ZyrFindControl(content, CZpridentForm::kPrijmeni);
+    for (QFormLayout* form : content->findChildren<QFormLayout*>()) {
+        int row = -1;
+        QFormLayout::ItemRole role = QFormLayout::FieldRole;
+        form->getWidgetPosition(surname, &row, &role);
+        if (row >= 0) {
+            form->insertRow(row, new QLabel(QStringLiteral("Zodpovědná osoba zpracovatele:")));
+            return;
+        }
+    }
+}
+
+} // namespace
+
+CZpridentForm::CZpridentForm() : CEntityForm(kTplZpridentForm, kNazZpr)
+{
+    SetLayout(
+        {
+            {.id = kNazOrg,
+             .field = OrganisationField,
+             .column = "Org.NazOrg",
+             .label = "Název organizace:",
+             .group = kUdaje},
+            {.id = kNazZpr,
+             .field = QelField<QE::NazZpr>,
+             .column = "NazZpr",
+             .label = "Název zpracovatele:",
+             .group = kUdaje},
+            {.id = kUliceZpr,
+             .field = QelField<QE::Ulice>,
+             .column = "AdresyZpr.Ulice",
+             .label = "Adresa zpracovatele:",
+             .group = kUdaje},
+            {.id = kPSCZpr, .field = QelField<QE::PSC>, .column = "AdresyZpr.PSC", .label = "PSČ:", .group = kUdaje},
+            {.id = kMistoZpr,
+             .field = QelField<QE::Misto>,
+             .column = "AdresyZpr.Misto",
+             .label = "Obec:",
+             .group = kUdaje},
+            {.id = kPrijmeni,
+             .field = QelField<QE::PrijmeniZdr>,
+             .column = "Osoby.Prijmeni",
+             .label = "Příjmení:",
+             .group = kUdaje},
+            {.id = kPickOsoby, .field = QelPushButtonField, .label = "...", .group = kUdaje},
+            {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kUdaje},
+            {.id = kJmeno, .field = QelField<QE::Jmeno>, .column = "Osoby.Jmeno", .label = "Jméno:", .group = kUdaje},
+            {.id = kIdeOsoby,
+             .field = PersonIdentField,
+             .column = "Osoby.IdeOsoby",
+             .label = "Ident. osoby:",
+             .group = kUdaje},
+            {.id = kNazUsuOrg,
+             .field = QelField<QE::NazUsuOrg>,
+             .column = "UsuOrg.NazOrg",
+             .label = "Název územního orgánu:",
+             .group = kUdaje},
+            {.id = kPickUsuOrg, .field = QelPushButtonField, .label = "...", .group = kUdaje},
+            {.id = kUsuOrgVice, .field = QelPushButtonField, .label = "O úz.orgánu více", .group = kUdaje},
+
+            {.id = kNazPrac,
+             .field = ZyrEditField,
+             .column = "NazPrac",
+             .label = "Název pověřeného pracoviště:",
+             .group = kPracoviste},
+            {.id = kUlicePrac,
+             .field = QelField<QE::Ulice>,
+             .column = "AdresyPrac.Ulice",
+             .label = "Adresa pověřeného pracoviště:",
+             .group = kPracoviste},
+            {.id = kPSCPrac,
+             .field = QelField<QE::PSC>,
+             .column = "AdresyPrac.PSC",
+             .label = "PSČ:",
+             .group = kPracoviste},
+            {.id = kMistoPrac,
+             .field = QelField<QE::Misto>,
+             .column = "AdresyPrac.Misto",
+             .label = "Obec:",
+             .group = kPracoviste},
+            {.id = kTypSpoje,
+             .field = QelField<QS::NazTypuSpoje>,
+             .column = "SpojeNove.nTypuSpoje",
+             .label = "Typ spojení:",
+             .group = kPracoviste},
+            {.id = kKodSpoje,
+             .field = QelField<QE::KodSpoje>,
+             .column = "SpojeNove.KodSpoje",
+             .label = "Spojení na pracoviště:",
+             .group = kPracoviste},
+            {.id = kPopisSpoje,
+             .field = QelField<QE::PopisSpoje>,
+             .column = "SpojeNove.PopisSpoje",
+             .label = "Název/pozn.:",
+             .group = kPracoviste},
+        },
+        {{.id = kUdaje, .caption = "Údaje o zpracovateli"}, {.id = kPracoviste, .caption = "Pověřené pracoviště"}});
+    QWidget* content = GetContent();
+    HeadPersonFields(content);
+    QelJoinFormRow(content, kPrijmeni, {kPickOsoby, kOsobaVice});
+    QelJoinFormRow(content, kNazUsuOrg, {kPickUsuOrg, kUsuOrgVice});
+    SetNotifyOwnerList(true);
+}
+
+bool CZpridentForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& processor = static_cast<CRsZpr&>(*pSet);
+    if (m_context.CurZpr > 0)
+        processor.SetKeyFilter(m_context.CurZpr);
+    if (m_contacts.contacts)
+        return true;
+    for (CZyrRecordset* joined :
+         std::initializer_list<CZyrRecordset*>{processor.m_pOrg, processor.m_pAdresyZpr, processor.m_pAdresyPrac,
+                                               processor.m_pOsobyOdp, processor.m_pUsuOrg}) {
+        joined->Initialize();
+        joined->SetUsed();
+    }
+    // The person's organisation goes under an alias of its own beside the processor's.
+    if (CRsOrg* personOrg = processor.m_pOsobyOdp->m_pOrg) {
+        personOrg->Initialize();
+        personOrg->SetUsed();
+        personOrg->SetSourceName(QStringLiteral("OrgOsoby"));
+    }
+    m_contacts = QelAttachContactEntry(processor, QStringLiteral("nZpr"), QStringLiteral("Spoje_nZpr_Mf"),
+                                       &CRsSpoje::m_nZpr, kKodSpoje);
+    return true;
+}
+
+void CZpridentForm::OnInitialUpdate()
+{
+    for (const int id : kButtons) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    // The responsible person is looked up in the organisation shown above him.
+    if (auto* surname = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
+        surname->m_pOrgNameEdit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
+    ZyrLinkControls(GetControl(kPrijmeni), GetControl(kIdeOsoby), EZyrControlLink::Dependent);
+    ZyrLinkControls(GetControl(kPrijmeni), GetControl(kJmeno), EZyrControlLink::Dependent);
+    ZyrLinkControls(GetControl(kJmeno), GetControl(kIdeOsoby), EZyrControlLink::Dependent);
+    for (const int id : {kUdaje, kPracoviste})
+        AddEnlargeControl(new CZyrECRight(id));
+    CEntityForm::OnInitialUpdate();
+}
+
+QString CZpridentForm::ControlText(int nId) const
+{
+    auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(nId));
+    return edit ? edit->GetText() : QString();
+}
+
+void CZpridentForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
+        return;
+    DDV_Required(pDX, ControlText(kNazZpr), kCapNazZpr);
+    if (!ControlText(kJmeno).isEmpty())
+        DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni);
+}
+
+void CZpridentForm::OnBeginEdit()
+{
+    CEntityForm::OnBeginEdit();
+    QelShowContactEntryType(*this, m_contacts, kTypSpoje);
+}
+
+bool CZpridentForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kPrijmeni:
+        return !ControlText(kPrijmeni).isEmpty() && ControlText(kIdeOsoby).isEmpty();
+    case kNazUsuOrg:
+        return !ControlText(kNazUsuOrg).isEmpty();
+    default:
+        return false;
+    }
+}
+
+bool CZpridentForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // Back from a linked form, the field is refreshed as after a pick.
+    if (nCtrlId == kOsobaVice)
+        nCtrlId = kPickOsoby;
+    else if (nCtrlId == kUsuOrgVice)
+        nCtrlId = kPickUsuOrg;
+    const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    auto* picked = dynamic_cast<CRsOsoby*>(pValue);
+    if (nCtrlId == kPickOsoby && picked && !bSave && GetRecordset())
+        TakePerson(*picked);
+    return exchanged;
+}
+
+void CZpridentForm::TakePerson(CRsOsoby& picked)
+{
+    // The person's names and identifier, and his organisation as the processor's.
+    const QString orgName = QelRowText(picked.m_pOrg, QStringLiteral("NazOrg"));
+    const struct
+    {
+        int id;
+        CZyrRecordset* target;
+        const char* column;
+        QString text;
+    } fields[] = {
+        {kNazOrg, Record().m_pOrg, "NazOrg", orgName},
+        {kPrijmeni, Record().m_pOsobyOdp, "Prijmeni", picked.m_strPrijmeni},
+        {kJmeno, Record().m_pOsobyOdp, "Jmeno", picked.m_strJmeno},
+        {kIdeOsoby, Record().m_pOsobyOdp, "IdeOsoby", picked.m_strIdeOsoby},
+    };
+    for (const auto& field : fields) {
+        QelSetRowText(field.target, QString::fromLatin1(field.column), field.text);
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field.id)))
+            edit->setText(field.text);
+    }
+    // The processor's organisation becomes the person's, found by its key and GUID.
+    Record().m_pOrg->m_nOrg = picked.m_nOrg;
+    Record().m_pOrg->m_gOrg = picked.m_pOrg ? picked.m_pOrg->m_gOrg : QString();
+    Record().m_pOsobyOdp->m_nOsoby = picked.m_nOsoby;
+    if (CRsOrg* personOrg = Record().m_pOsobyOdp->m_pOrg) {
+        QelSetRowText(personOrg, QStringLiteral("NazOrg"), orgName);
+        personOrg->m_nOrg = picked.m_nOrg;
+    }
+}
+
+bool CZpridentForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kPickOsoby:
+    case kPickUsuOrg:
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId == kPickOsoby ? kPrijmeni : kNazUsuOrg)))
+            edit->OpenLookup();
+        return true;
+    case kOsobaVice:
+        if (GetState() != kBrowse && !SaveRecord())
+            return true;
+        if (!GetRecordset())
+            return true;
+        QelGetParam()->SetCurOrg(Record().m_nOrg);
+        if (Record().m_pOsobyOdp && !ControlText(kPrijmeni).isEmpty())
+            OpenLinkedWithSet(kTplOsobyForm, kOsobaVice, Record().m_pOsobyOdp);
+        return true;
+    case kUsuOrgVice:
+        if (GetRecordset() && Record().m_pUsuOrg && !ControlText(kNazUsuOrg).isEmpty())
+            OpenLinkedWithSet(kTplOrgExtForm, kUsuOrgVice, Record().m_pUsuOrg);
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

@@ -1,0 +1,115 @@
+#include "registers/sites/view/FormRows.h"
+
+#include "framework/ui/ZyrControls.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+
+namespace {
+
+QFormLayout* FormOf(const QWidget* content, QWidget* control)
+{
+    for (QFormLayout* form : content->findChildren<QFormLayout*>()) {
+        if (form->indexOf(control) >= 0)
+            return form;
+    }
+    return nullptr;
+}
+
+int RowOf(QFormLayout* form, QWidget* control)
+{
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    form->getWidgetPosition(control, &row, &role);
+    return row;
+}
+
+void NarrowPicker(QWidget* control)
+{
+    auto* button = dynamic_cast<QPushButton*>(control);
+    if (!button || button->text() != QLatin1String("..."))
+        return;
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) +
+                          4 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button));
+}
+
+} // namespace
+
+void QelJoinFormRow(QWidget* content, int nFirstId, std::initializer_list<int> others)
+{
+    QWidget* first = ZyrFindControl(content, nFirstId);
+    QFormLayout* form = first ? FormOf(content, first) : nullptr;
+    if (!form)
+        return;
+    std::vector<QWidget*> joined;
+    for (const int id : others) {
+        if (QWidget* control = ZyrFindControl(content, id); control && FormOf(content, control) == form)
+            joined.push_back(control);
+    }
+    // Rows are taken from the bottom, so that the rows above keep their numbers.
+    std::vector<std::pair<int, QWidget*>> rows;
+    for (QWidget* control : joined)
+        rows.emplace_back(RowOf(form, control), control);
+    std::ranges::sort(rows, std::greater{}, &std::pair<int, QWidget*>::first);
+    std::vector<std::pair<QWidget*, QWidget*>> taken;
+    for (const auto& [row, control] : rows) {
+        const QFormLayout::TakeRowResult parts = form->takeRow(row);
+        taken.emplace_back(parts.labelItem ? parts.labelItem->widget() : nullptr, control);
+        delete parts.labelItem;
+        delete parts.fieldItem;
+    }
+    std::ranges::reverse(taken);
+    const int row = RowOf(form, first);
+    const QFormLayout::TakeRowResult head = form->takeRow(row);
+    QWidget* label = head.labelItem ? head.labelItem->widget() : nullptr;
+    delete head.labelItem;
+    delete head.fieldItem;
+    auto* line = new QHBoxLayout;
+    line->addWidget(first);
+    for (const auto& [ownLabel, control] : taken) {
+        if (ownLabel)
+            line->addWidget(ownLabel);
+        NarrowPicker(control);
+        line->addWidget(control);
+    }
+    line->addStretch(1);
+    if (label)
+        form->insertRow(row, label, line);
+    else
+        form->insertRow(row, line);
+}
+
+void QelPlaceGroupsInColumns(QWidget* content, const std::vector<std::vector<int>>& columns)
+{
+    QBoxLayout* area = nullptr;
+    int place = -1;
+    auto* line = new QHBoxLayout;
+    for (const std::vector<int>& column : columns) {
+        auto* stack = new QVBoxLayout;
+        for (const int id : column) {
+            QWidget* group = ZyrFindControl(content, id);
+            QBoxLayout* parent = nullptr;
+            for (QBoxLayout* box : content->findChildren<QBoxLayout*>()) {
+                if (group && box->indexOf(group) >= 0)
+                    parent = box;
+            }
+            if (!parent)
+                continue;
+            if (!area) {
+                area = parent;
+                place = area->indexOf(group);
+            }
+            parent->removeWidget(group);
+            stack->addWidget(group);
+        }
+        stack->addStretch(1);
+        line->addLayout(stack);
+    }
+    if (area)
+        area->insertLayout(place, line);
+    else
+        delete line;
+}
