@@ -464,12 +464,10 @@ void CBudovyForm::OpenBuildingList(int nTemplateId)
 {
     if (!BuildingKey())
         return;
-    // The workplace list reads the building from the description's context value: its CurBudovy
-    // is the managing workplace.
-    if (nTemplateId == kTplPracovList)
-        QelGetParam()->SetCurBudovyPopis(BuildingKey());
-    else
-        QelGetParam()->SetCurBudovy(BuildingKey());
+    // The workplace and warehouse lists read the building from the description's context value:
+    // their CurBudovy is the managing workplace, which a list opened from a building does not have.
+    QelGetParam()->SetCurBudovyPopis(BuildingKey());
+    QelGetParam()->SetCurBudovy(0);
     OpenRelated(nTemplateId, false, nullptr);
 }
 

@@ -31,6 +31,8 @@ public:
         long building;
         long mapKind;
         long mapObject;
+        // The building the workplace and warehouse lists narrow to; their CurBudovy is the managing workplace.
+        long listBuilding = 0;
         bool operator==(const SOpened&) const = default;
     };
 
@@ -38,7 +40,7 @@ public:
     {
         CQelParam* param = QelGetParam();
         m_opened.push_back({nTemplateId, pRequest ? pRequest->m_strFilter : QString(), param->GetCurBudovy(),
-                            param->GetMapObjKind(), param->GetMapObjId()});
+                            param->GetMapObjKind(), param->GetMapObjId(), param->GetCurBudovyPopis()});
         return true;
     }
     int CountOpenDocuments(int) const override { return 0; }
@@ -171,11 +173,18 @@ TEST_P(BuildingFormViewTest, ListsWaitForTheSavedBuildingWhileADescriptionPageSa
     EXPECT_EQ(m_recorder.m_opened[0].templateId, kTplBudovyPopisStrezeniForm);
     EXPECT_EQ(m_recorder.m_opened[0].building, saved[0].toLong());
 
-    // Saved, the lists open on the building.
-    ZyrSendCommand(form, CBudovyForm::kSeznamSkladu);
-    ASSERT_EQ(m_recorder.m_opened.size(), 2u);
-    EXPECT_EQ(m_recorder.m_opened[1].templateId, kTplSkladyList);
-    EXPECT_EQ(m_recorder.m_opened[1].building, saved[0].toLong());
+    // Saved, the lists open on the building, and a managing workplace left in the context from
+    // an earlier view narrows neither.
+    for (const auto& [command, list] : {std::pair{CBudovyForm::kSeznamSkladu, kTplSkladyList},
+                                        std::pair{CBudovyForm::kSeznamPracovist, kTplPracovList}}) {
+        QelGetParam()->SetCurBudovy(999);
+        m_recorder.m_opened.clear();
+        ZyrSendCommand(form, command);
+        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder.m_opened[0].templateId, list);
+        EXPECT_EQ(m_recorder.m_opened[0].listBuilding, saved[0].toLong());
+        EXPECT_EQ(m_recorder.m_opened[0].building, 0);
+    }
 }
 
 TEST_P(BuildingFormViewTest, ShowInMapNeedsAMapObjectWithCoordinates)
