@@ -157,6 +157,22 @@ TEST_P(OrgStruktFormViewTest, AFunctionNameOfBlanksIsRefusedAndAnEmptyOneWritesN
     }
 }
 
+TEST_P(OrgStruktFormViewTest, AFunctionAddedToANewUnitIsWrittenWithTheNewUnitsKey)
+{
+    Param().SetCurOrg(10);
+    COrgStruktFormAdd* form = OpenForm<COrgStruktFormAdd>(u"OrgStrukt.nOrgStrukt = 0"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    dynamic_cast<QLineEdit*>(form->GetControl(COrgStruktForm::kNazOrgStrukt))->setText(u"Odbor B"_s);
+    EXPECT_TRUE(ZyrSendCommand(form, COrgStruktForm::kNovaFunkce));
+    dynamic_cast<QLineEdit*>(form->GetControl(COrgStruktForm::kNazFunkce))->setText(u"Referent"_s);
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_EQ(Rows(u"SELECT OrgStrukt.NazOrgStrukt, Funkce.NazFunkce FROM Funkce JOIN OrgStrukt ON "
+                   "OrgStrukt.nOrgStrukt = Funkce.nOrgStrukt"_s),
+              QStringList{u"Odbor B|Referent"_s})
+        << m_boxes.m_texts.join(u'|').toStdString();
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgStruktFormViewTest);
 
 } // namespace
