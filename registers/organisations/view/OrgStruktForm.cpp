@@ -5,15 +5,18 @@
 #include "app/entity/NazUzluGidCb.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/FunkceNazList.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrgStruktEd.h"
 #include "registers/organisations/view/OrgViewFields.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/RsFunkce.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
@@ -31,6 +34,7 @@ using F = COrgStruktForm;
 
 constexpr int kCapNazOrg = 4514;
 constexpr int kCapNazOrgStrukt = 4525;
+constexpr int kCapNazFunkce = 4482;
 // The logistics nodes, on which a unit is assigned to a node.
 constexpr int kDesignationLogistics = 4;
 constexpr int kDesignationLogisticsBranch = 5;
@@ -38,7 +42,7 @@ constexpr int kDesignationLogisticsBranch = 5;
 constexpr int kButtons[] = {
     F::kOrgVice,          F::kPusobnost,    F::kUkoly,      F::kSeznamPracovniku,
     F::kPickPracov,       F::kPracovVice,   F::kBudovaVice, F::kZdrojeSil,
-    F::kZdrojeProstredku, F::kZdrojeSluzeb, F::kSmlouvy,
+    F::kZdrojeProstredku, F::kZdrojeSluzeb, F::kSmlouvy,    F::kNovaFunkce,
 };
 
 // The node combo keeps its own column.
@@ -101,6 +105,19 @@ COrgStruktForm::COrgStruktForm() : CEntityForm(kTplOrgStruktForm, kNazOrgStrukt)
              .link = L::Dependent},
             {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .group = kUmisteni},
 
+            {.id = kFunkceList, .field = ZyrListPlaceField, .group = kFunkce},
+            {.id = kNazFunkce,
+             .field = ZyrEditField,
+             .column = "Funkce.NazFunkce",
+             .label = "Název funkce:",
+             .group = kFunkce},
+            {.id = kPorFunkce,
+             .field = ZyrLongField,
+             .column = "Funkce.PorFunkce",
+             .label = "Poř.funkce",
+             .group = kFunkce},
+            {.id = kNovaFunkce, .field = QelPushButtonField, .label = "Nová funkce", .group = kFunkce},
+
             {.id = kZdrojeSil, .field = QelPushButtonField, .label = "Zdroje sil", .group = kSeznamy},
             {.id = kZdrojeProstredku, .field = QelPushButtonField, .label = "Zdroje prostředků", .group = kSeznamy},
             {.id = kZdrojeSluzeb, .field = QelPushButtonField, .label = "Zdroje služeb", .group = kSeznamy},
@@ -109,6 +126,7 @@ COrgStruktForm::COrgStruktForm() : CEntityForm(kTplOrgStruktForm, kNazOrgStrukt)
         },
         {{.id = kUdaje, .caption = "Údaje o organizační jednotce"},
          {.id = kUmisteni, .caption = "Umístění"},
+         {.id = kFunkce, .caption = "Funkce v organizační jednotce"},
          {.id = kSeznamy}});
 }
 
@@ -130,6 +148,17 @@ bool COrgStruktForm::PrepareRecordset(CZyrRecordset* pSet)
     for (CZyrRecordset* shown :
          std::initializer_list<CZyrRecordset*>{unit.m_pOrg.get(), unit.m_pOrgStruktVys, &building})
         shown->SetReadOnly(true);
+
+    // The functions follow the unit; the current one is edited in the row controls and written
+    // with the unit's key right after the unit.
+    CZyrDatabase* database = unit.GetDatabase();
+    auto* functions = unit.AddChild(QStringLiteral("nOrgStrukt"), QStringLiteral("Funkce_nOrgStrukt_Mf"),
+                                    std::make_unique<CRsFunkce>(database));
+    auto function = std::make_unique<CRsFunkce>(database);
+    long* owner = &function->m_nOrgStrukt;
+    unit.AddSubRecord(functions, std::move(function), owner, kNazFunkce);
+    m_pFunctionsList = new CFunkceNazList(functions);
+    AddDetailList(m_pFunctionsList)->EmbedInForm(kFunkceList);
     return true;
 }
 
@@ -143,9 +172,12 @@ void COrgStruktForm::OnInitialUpdate()
     QelPutButtonsBeside(*this, kNazPracov, {kPickPracov, kPracovVice});
     QelPutButtonsBeside(*this, kNazBudovy, {kBudovaVice});
     QelPutButtonsBeside(*this, kJePobocka, {kPusobnost, kUkoly, kSeznamPracovniku});
+    QelPutButtonsBeside(*this, kPorFunkce, {kNovaFunkce});
     QelPutButtonsBeside(*this, kZdrojeSil, {kZdrojeProstredku, kZdrojeSluzeb, kSmlouvy});
-    for (const int id : {kUdaje, kUmisteni})
+    for (const int id : {kUdaje, kUmisteni, kNazFunkce})
         AddEnlargeControl(new CZyrECRight(id));
+    for (const int id : {kFunkce, kFunkceList})
+        AddEnlargeControl(new CZyrECBottomRight(id));
     CEntityForm::OnInitialUpdate();
 }
 
@@ -165,14 +197,18 @@ long COrgStruktForm::UnitKey() const
 
 void COrgStruktForm::DoDataExchange(CDataExchange* pDX)
 {
+    // A function name of blanks only is refused; an empty one leaves the function row unwritten.
+    const QString function = ControlText(kNazFunkce);
     CEntityForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate)
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
         return;
     // A unit keeps its organisation; a new one takes the context organisation.
     const long organisation = Record().m_nOrg;
     if (organisation <= 0 || organisation == kPseudoNullLong)
         DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg);
     DDV_Required(pDX, ControlText(kNazOrgStrukt), kCapNazOrgStrukt);
+    if (!function.isEmpty())
+        DDV_Required(pDX, function, kCapNazFunkce);
 }
 
 void COrgStruktForm::UpdateControlStates()
@@ -263,6 +299,8 @@ bool COrgStruktForm::OnCommand(int nId, qintptr argument)
     case kSmlouvy:
         OpenListOfUnit(kTplSmlouvyList);
         return true;
+    case kNovaFunkce:
+        return m_pFunctionsList && ZyrSendCommand(m_pFunctionsList, kCmdNew);
     default:
         return CEntityForm::OnCommand(nId, argument);
     }

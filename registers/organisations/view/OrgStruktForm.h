@@ -3,8 +3,10 @@
 #include "app/entity/EntityForm.h"
 #include "registers/organisations/RsOrgStrukt.h"
 
+class CFunkceNazList;
+
 // One unit of an organisation: its name, code, branch flag, head count and workplace with the
-// workplace's building, on logistics nodes the node it is assigned to; its buttons lead to the
+// workplace's building, its functions, on logistics nodes the node it is assigned to; its buttons lead to the
 // organisation, the workplace and building, the unit's documents, persons, resources and
 // contracts. Units are added in the structure tree, never here.
 class COrgStruktForm : public CEntityForm<CRsOrgStrukt>
@@ -12,6 +14,7 @@ class COrgStruktForm : public CEntityForm<CRsOrgStrukt>
 public:
     static constexpr int kUdaje = 6368;
     static constexpr int kUmisteni = 8165;
+    static constexpr int kFunkce = 6358;
     // The row of the unit's lists below the groups.
     static constexpr int kSeznamy = 8591;
 
@@ -30,6 +33,10 @@ public:
     static constexpr int kPracovVice = 6260;
     static constexpr int kNazBudovy = 7156;
     static constexpr int kBudovaVice = 6203;
+    static constexpr int kFunkceList = 6394;
+    static constexpr int kNazFunkce = 7206;
+    static constexpr int kPorFunkce = 7737;
+    static constexpr int kNovaFunkce = 6393;
     static constexpr int kZdrojeSil = 8592;
     static constexpr int kZdrojeProstredku = 8593;
     static constexpr int kZdrojeSluzeb = 8581;
@@ -47,6 +54,8 @@ public:
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
 
+    CFunkceNazList* GetFunctionsList() const { return m_pFunctionsList; }
+
 private:
     // The key of the stored unit; 0 for one never saved.
     long UnitKey() const;
@@ -55,6 +64,8 @@ private:
     // Only for a stored unit: the unit becomes the context unit of the list opened.
     void OpenListOfUnit(int nTemplateId);
     QString ControlText(int nId) const;
+
+    CFunkceNazList* m_pFunctionsList = nullptr;
 };
 
 // The unit form registered for adding a unit.

@@ -1,5 +1,6 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "registers/organisations/view/FunkceNazList.h"
 #include "registers/organisations/view/OrgStruktForm.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
@@ -108,6 +109,68 @@ TEST_P(OrgStruktFormViewTest, ANewUnitWithoutANameOpensNeitherItsTasksNorItsList
         ZyrSendCommand(form, id);
     EXPECT_TRUE(m_recorder.m_opened.empty());
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OrgStrukt"_s), QStringList{u"2"_s});
+}
+
+TEST_P(OrgStruktFormViewTest, TheUnitsFunctionsAreListedAndANewOneIsWrittenWithTheUnitsKey)
+{
+    Db().ExecuteSQL(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce, PorFunkce) VALUES "
+                    "(50, 'F50', %1, 2, 'Vedoucí odboru', 1), (51, 'F51', %1, 1, 'Ředitel', 1)"_s.arg(m_nOwnNode));
+    COrgStruktForm* form = OpenForm<COrgStruktForm>(u"OrgStrukt.nOrgStrukt = 2"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->GetFunctionsList(), nullptr);
+    EXPECT_EQ(Cells(*form->GetFunctionsList(), {u"NazFunkce"_s, u"PorFunkce"_s}), QStringList{u"Vedoucí odboru|1"_s});
+    EXPECT_EQ(Text(form, COrgStruktForm::kNazFunkce), u"Vedoucí odboru"_s);
+
+    EXPECT_TRUE(ZyrSendCommand(form, COrgStruktForm::kNovaFunkce));
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kPasted);
+    EXPECT_EQ(Text(form, COrgStruktForm::kNazFunkce), QString());
+    dynamic_cast<QLineEdit*>(form->GetControl(COrgStruktForm::kNazFunkce))->setText(u"Referent"_s);
+    dynamic_cast<QLineEdit*>(form->GetControl(COrgStruktForm::kPorFunkce))->setText(u"2"_s);
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nOrgStrukt, NazFunkce, PorFunkce FROM Funkce ORDER BY nOrgStrukt, PorFunkce"_s),
+              (QStringList{u"1|Ředitel|1"_s, u"2|Vedoucí odboru|1"_s, u"2|Referent|2"_s}));
+    EXPECT_EQ(Cells(*form->GetFunctionsList(), {u"NazFunkce"_s, u"PorFunkce"_s}),
+              (QStringList{u"Vedoucí odboru|1"_s, u"Referent|2"_s}));
+}
+
+TEST_P(OrgStruktFormViewTest, AFunctionNameOfBlanksIsRefusedAndAnEmptyOneWritesNoFunction)
+{
+    COrgStruktForm* form = OpenForm<COrgStruktForm>(u"OrgStrukt.nOrgStrukt = 2"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(ZyrSendCommand(form, COrgStruktForm::kNovaFunkce));
+    auto* name = dynamic_cast<QLineEdit*>(form->GetControl(COrgStruktForm::kNazFunkce));
+    ASSERT_NE(name, nullptr);
+    const struct
+    {
+        const char* typed;
+        QStringList messages;
+        bool saved;
+    } cases[] = {{"   ", {u"Pole \"Název funkce\" není vyplněné !"_s}, false}, {"", {}, true}};
+    for (const auto& [typed, messages, saved] : cases) {
+        name->setText(QString::fromUtf8(typed));
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts, messages) << '"' << typed << '"';
+        EXPECT_EQ(form->GetState() == CZyrRecordView::kBrowse, saved) << '"' << typed << '"';
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Funkce"_s), QStringList{u"0"_s}) << '"' << typed << '"';
+    }
+}
+
+TEST_P(OrgStruktFormViewTest, AFunctionAddedToANewUnitIsWrittenWithTheNewUnitsKey)
+{
+    Param().SetCurOrg(10);
+    COrgStruktFormAdd* form = OpenForm<COrgStruktFormAdd>(u"OrgStrukt.nOrgStrukt = 0"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    dynamic_cast<QLineEdit*>(form->GetControl(COrgStruktForm::kNazOrgStrukt))->setText(u"Odbor B"_s);
+    EXPECT_TRUE(ZyrSendCommand(form, COrgStruktForm::kNovaFunkce));
+    dynamic_cast<QLineEdit*>(form->GetControl(COrgStruktForm::kNazFunkce))->setText(u"Referent"_s);
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_EQ(Rows(u"SELECT OrgStrukt.NazOrgStrukt, Funkce.NazFunkce FROM Funkce JOIN OrgStrukt ON "
+                   "OrgStrukt.nOrgStrukt = Funkce.nOrgStrukt"_s),
+              QStringList{u"Odbor B|Referent"_s})
+        << m_boxes.m_texts.join(u'|').toStdString();
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(OrgStruktFormViewTest);

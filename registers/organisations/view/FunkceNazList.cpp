@@ -1,0 +1,33 @@
+#include "registers/organisations/view/FunkceNazList.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/persons/view/FunkceList.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "NazFunkce", .captionId = CFunkceList::kCapNazFunkce, .align = kColumnLeft, .width = 410},
+    {.column = "PorFunkce", .captionId = CFunkceList::kCapPorFunkce, .align = kColumnCentre, .width = 90},
+    {.column = "Funkce.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "Funkce.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+} // namespace
+
+CFunkceNazList::CFunkceNazList(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+void CFunkceNazList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}
+
+bool CFunkceNazList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& functions = static_cast<CRsFunkce&>(*pSet);
+    CFunkceList::JoinUnit(functions);
+    functions.SetSort(QStringLiteral("PorFunkce, NazFunkce"));
+    return true;
+}

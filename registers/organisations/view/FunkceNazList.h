@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/persons/RsFunkce.h"
+
+// The functions of one unit in their order: the list that the unit form embeds beside the
+// controls of the function row.
+class CFunkceNazList : public CEntityList<CRsFunkce>
+{
+public:
+    CFunkceNazList() = default;
+    explicit CFunkceNazList(CZyrRecordset* pSet);
+
+    void DefineColumns() override;
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+};
