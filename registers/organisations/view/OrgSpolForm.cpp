@@ -2,6 +2,7 @@
 
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListForm.h"
+#include "app/entity/QelFormRows.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
@@ -54,7 +55,7 @@ void COrgSpolForm::OnInitialUpdate()
         if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
             QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
     }
-    QelPutButtonsBeside(*this, kNazOrg, {kPickOrg, kOrgVice});
+    QelJoinFormRow(GetContent(), kNazOrg, {kPickOrg, kOrgVice});
     AddEnlargeControl(new CZyrECRight(kNazOrg));
     AddEnlargeControl(new CZyrECRight(kNazOrgVys));
     AddEnlargeControl(new CZyrECRightMove(kPickOrg));

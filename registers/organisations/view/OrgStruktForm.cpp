@@ -3,6 +3,7 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/NazUzluGidCb.h"
+#include "app/entity/QelFormRows.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -168,12 +169,12 @@ void COrgStruktForm::OnInitialUpdate()
         if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
             QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
     }
-    QelPutButtonsBeside(*this, kNazOrg, {kOrgVice});
-    QelPutButtonsBeside(*this, kNazPracov, {kPickPracov, kPracovVice});
-    QelPutButtonsBeside(*this, kNazBudovy, {kBudovaVice});
-    QelPutButtonsBeside(*this, kJePobocka, {kPusobnost, kUkoly, kSeznamPracovniku});
-    QelPutButtonsBeside(*this, kPorFunkce, {kNovaFunkce});
-    QelPutButtonsBeside(*this, kZdrojeSil, {kZdrojeProstredku, kZdrojeSluzeb, kSmlouvy});
+    QelJoinFormRow(GetContent(), kNazOrg, {kOrgVice});
+    QelJoinFormRow(GetContent(), kNazPracov, {kPickPracov, kPracovVice});
+    QelJoinFormRow(GetContent(), kNazBudovy, {kBudovaVice});
+    QelJoinFormRow(GetContent(), kJePobocka, {kPusobnost, kUkoly, kSeznamPracovniku});
+    QelJoinFormRow(GetContent(), kPorFunkce, {kNovaFunkce});
+    QelJoinFormRow(GetContent(), kZdrojeSil, {kZdrojeProstredku, kZdrojeSluzeb, kSmlouvy});
     for (const int id : {kUdaje, kUmisteni, kNazFunkce})
         AddEnlargeControl(new CZyrECRight(id));
     for (const int id : {kFunkce, kFunkceList})

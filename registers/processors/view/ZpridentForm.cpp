@@ -3,6 +3,7 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
+#include "app/entity/QelFormRows.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
@@ -23,7 +24,6 @@
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "registers/processors/view/ZprEd.h"
 #include "registers/sites/view/ContactEntry.h"
-#include "registers/sites/view/FormRows.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -2,6 +2,7 @@
 
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListForm.h"
+#include "app/entity/QelFormRows.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -22,7 +23,6 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracovStru.h"
-#include "registers/sites/view/FormRows.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"

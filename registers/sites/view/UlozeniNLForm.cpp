@@ -3,6 +3,7 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
@@ -17,7 +18,6 @@
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsSklady.h"
-#include "registers/sites/view/ButtonsBesideField.h"
 #include "registers/sites/view/NebLatkyEd.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/ReadOnlyField.h"
@@ -70,9 +70,9 @@ CUlozeniNLForm::CUlozeniNLForm() : CEntityForm(kTplUlozeniNLForm)
          .label = "Organizace zpracovatele:"},
         {.id = kZprVice, .field = QelPushButtonField, .label = "O zpr. více"},
     });
-    QelPlaceButtonsBesideField(GetContent(), kNazNebLatky, {kPickNebLatky, kNebLatkyVice});
-    QelPlaceButtonsBesideField(GetContent(), kNazSkladu, {kPickSkladu, kSkladVice});
-    QelPlaceButtonsBesideField(GetContent(), kNazOrg, {kZprVice});
+    QelJoinFormRow(GetContent(), kNazNebLatky, {kPickNebLatky, kNebLatkyVice});
+    QelJoinFormRow(GetContent(), kNazSkladu, {kPickSkladu, kSkladVice});
+    QelJoinFormRow(GetContent(), kNazOrg, {kZprVice});
 }
 
 bool CUlozeniNLForm::PrepareRecordset(CZyrRecordset* pSet)

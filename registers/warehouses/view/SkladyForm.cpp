@@ -5,6 +5,7 @@
 #include "app/entity/CodeListCb.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -29,7 +30,6 @@
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/view/BuildingPlace.h"
-#include "registers/sites/view/ButtonsBesideField.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/ReadOnlyField.h"
 #include "registers/sites/view/ShowInMap.h"
@@ -204,13 +204,13 @@ CSkladyForm::CSkladyForm() : CEntityForm(kTplSkladyForm, kNazSkladu)
         {{.captionId = 3289, .caption = "Umístění"},
          {.captionId = 3034, .caption = "Hlavní obrázek"},
          {.captionId = 3045, .caption = "Popis"}});
-    QelPlaceButtonsBesideField(GetContent(), kNazBudovy, {kPickBudovy, kBudovaVice});
-    QelPlaceButtonsBesideField(GetContent(), kNazOrg, {kZprVice});
-    QelPlaceButtonsBesideField(GetContent(), kNazShp, {kPickShp, kShpVice});
-    QelPlaceButtonsBesideField(GetContent(), kIdeShp, {kZobrazitVMape});
-    QelPlaceButtonsBesideField(GetContent(), kNazPracov, {kPickPracov, kPracovVice});
-    QelPlaceButtonsBesideField(GetContent(), kNazObr, {kPickNazObr, kObrVice});
-    QelPlaceButtonsBesideField(GetContent(), kIdeObr, {kPickIdeObr, kZmensit, kZvetsit});
+    QelJoinFormRow(GetContent(), kNazBudovy, {kPickBudovy, kBudovaVice});
+    QelJoinFormRow(GetContent(), kNazOrg, {kZprVice});
+    QelJoinFormRow(GetContent(), kNazShp, {kPickShp, kShpVice});
+    QelJoinFormRow(GetContent(), kIdeShp, {kZobrazitVMape});
+    QelJoinFormRow(GetContent(), kNazPracov, {kPickPracov, kPracovVice});
+    QelJoinFormRow(GetContent(), kNazObr, {kPickNazObr, kObrVice});
+    QelJoinFormRow(GetContent(), kIdeObr, {kPickIdeObr, kZmensit, kZvetsit});
     m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
 }
 

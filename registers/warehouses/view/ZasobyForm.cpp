@@ -3,6 +3,7 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
@@ -27,7 +28,6 @@
 #include "registers/services/view/SluzbyCb.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsSklady.h"
-#include "registers/sites/view/ButtonsBesideField.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/ReadOnlyField.h"
 #include "registers/sites/view/WarehouseBuilding.h"
@@ -147,10 +147,10 @@ CZasobyForm::CZasobyForm() : CEntityForm(kTplZasobyForm)
             {.id = kIdeMJ, .field = QelField<QS::IdeMJ>, .column = "MJ.IdeMJ", .label = "MJ:", .group = kZasoba},
         },
         {{.id = kZasoba, .caption = "Zásoba prostředku"}});
-    QelPlaceButtonsBesideField(GetContent(), kNazProstr, {kPickProstr, kProstrVice});
-    QelPlaceButtonsBesideField(GetContent(), kNazOrgDod, {kPickOrgDod, kOrgDodVice});
-    QelPlaceButtonsBesideField(GetContent(), kPrijmeni, {kPickOsoby, kOsobaVice});
-    QelPlaceButtonsBesideField(GetContent(), kNazSkladu, {kPickSkladu, kSkladVice});
+    QelJoinFormRow(GetContent(), kNazProstr, {kPickProstr, kProstrVice});
+    QelJoinFormRow(GetContent(), kNazOrgDod, {kPickOrgDod, kOrgDodVice});
+    QelJoinFormRow(GetContent(), kPrijmeni, {kPickOsoby, kOsobaVice});
+    QelJoinFormRow(GetContent(), kNazSkladu, {kPickSkladu, kSkladVice});
 }
 
 bool CZasobyForm::PrepareRecordset(CZyrRecordset* pSet)

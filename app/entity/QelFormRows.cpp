@@ -1,4 +1,4 @@
-#include "registers/sites/view/FormRows.h"
+#include "app/entity/QelFormRows.h"
 
 #include "framework/ui/ZyrControls.h"
 
@@ -75,7 +75,9 @@ void QelJoinFormRow(QWidget* content, int nFirstId, std::initializer_list<int> o
         NarrowPicker(control);
         line->addWidget(control);
     }
-    line->addStretch(1);
+    // A field fills its row up to its buttons; a row of buttons or check boxes keeps them at their size.
+    if (!(first->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag))
+        line->addStretch(1);
     if (label)
         form->insertRow(row, label, line);
     else
