@@ -495,21 +495,6 @@ bool COrgExtKdForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bo
     return true;
 }
 
-bool COrgExtKdForm::SaveRecord()
-{
-    CRsOrg* org = GetRecordset() ? &Record() : nullptr;
-    const bool added = org && GetState() == kNew;
-    if (added && org->m_gOrg.isEmpty())
-        org->m_gOrg = NewGuidString();
-    const QString guid = org ? org->m_gOrg : QString();
-    if (!CEntityForm::SaveRecord())
-        return false;
-    if (added && org->m_gOrg != guid) {
-        org->m_strFilter = org->GetSourceName() + QStringLiteral(".gOrg = ") + SqlTextLiteral(guid);
-        Requery(false);
-    }
-    return true;
-}
 
 long COrgExtKdForm::OrgKey() const
 {

@@ -91,7 +91,6 @@ public:
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
     // A new organisation stays shown once saved, whatever condition the form was opened with.
-    bool SaveRecord() override;
 
     // The condition of the address search of the street, postcode and place texts.
     static QString AddressCondition(const QString& street, const QString& postcode, const QString& place);

@@ -386,21 +386,6 @@ bool CBudovyForm::ValidateRecord()
     return true;
 }
 
-bool CBudovyForm::SaveRecord()
-{
-    CRsBudovy* building = GetRecordset() ? &Record() : nullptr;
-    const bool added = building && GetState() == kNew;
-    if (added && building->m_gBudovy.isEmpty())
-        building->m_gBudovy = NewGuidString();
-    const QString guid = building ? building->m_gBudovy : QString();
-    if (!CEntityForm::SaveRecord())
-        return false;
-    if (added && building->m_gBudovy != guid) {
-        building->m_strFilter = building->GetSourceName() + QStringLiteral(".gBudovy = ") + SqlTextLiteral(guid);
-        Requery(false);
-    }
-    return true;
-}
 
 long CBudovyForm::BuildingKey() const
 {

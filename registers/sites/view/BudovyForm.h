@@ -70,7 +70,6 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     bool ValidateRecord() override;
     // A new building stays shown once saved, whatever condition the form was opened with.
-    bool SaveRecord() override;
     // A new building belongs to this installation's node, whichever node's building is shown.
     bool CanAddNew() override { return true; }
     bool NeedsCodeListCheck(int nCtrlId) override;
