@@ -277,6 +277,8 @@ void CRsOsoby::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
 
 CRsOsobyKontakt::CRsOsobyKontakt(CZyrDatabase* pDatabase, const QString& order) : CRsOsoby(pDatabase), m_strOrder(order)
 {
+    // Of two persons of one contact order the one entered first, on every database kind.
+    SetSort(QStringLiteral("nOsoby"));
 }
 
 QString CRsOsobyKontakt::GetBaseFilter() const

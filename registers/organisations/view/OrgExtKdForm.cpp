@@ -393,8 +393,6 @@ bool COrgExtKdForm::PrepareRecordset(CZyrRecordset* pSet)
           QStringLiteral("WwwHlv"));
     const auto person = [&](CRsOsoby* contactPerson) {
         shown(contactPerson);
-        // Of two persons of one contact order the one entered first.
-        contactPerson->SetSort(QStringLiteral("nOsoby"));
         const QString personKey = QStringLiteral("nOsoby");
         shown(
             contactPerson->AddDetail(personKey, QStringLiteral("Osoby_Mobil"), std::make_unique<CRsSpojeMobilHlv>(db)));
