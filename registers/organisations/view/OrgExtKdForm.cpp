@@ -24,6 +24,7 @@
 #include "registers/organisations/view/IcoEd.h"
 #include "registers/organisations/view/OrgCb.h"
 #include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrgViewFields.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsSpoje.h"
@@ -55,23 +56,6 @@ QWidget* MapObjectIdentField(const CZyrControlDecl& declaration)
 {
     CZyrEdit* edit = QelNewMember(QE::IdeShp, declaration.column);
     edit->setReadOnly(true);
-    return edit;
-}
-
-// A contact person of the organisation: it shows the person it was bound to, whatever row the
-// form exchanges.
-class CContactPersonEd : public CKontaktEd
-{
-public:
-    void ExchangeWith(CDataExchange* pDX, CZyrRecordset*) override { Exchange(pDX); }
-};
-
-// A person's name with his mobile and phone is shown in full at the form's first size.
-QWidget* ContactPerson(const CZyrControlDecl&)
-{
-    constexpr int kShownChars = 50;
-    auto* edit = new CContactPersonEd;
-    edit->setMinimumWidth(kShownChars * edit->fontMetrics().horizontalAdvance(u'x'));
     return edit;
 }
 
@@ -192,17 +176,17 @@ COrgExtKdForm::COrgExtKdForm(int nTemplateId) : CEntityForm(nTemplateId ? nTempl
             {.id = kEmail, .field = ShownText, .column = "EmailHlv.KodSpoje", .label = "El.pošta:", .tab = kTabSpojeni},
             {.id = kWeb, .field = ShownText, .column = "WwwHlv.KodSpoje", .label = "Web:", .tab = kTabSpojeni},
             {.id = kKontakt1,
-             .field = ContactPerson,
+             .field = QelContactPersonField,
              .label = "1.Kontaktní osoba",
              .group = kKontaktniOsoby,
              .tab = kTabSpojeni},
             {.id = kKontakt2,
-             .field = ContactPerson,
+             .field = QelContactPersonField,
              .label = "2.Kontaktní osoba",
              .group = kKontaktniOsoby,
              .tab = kTabSpojeni},
             {.id = kKontakt3,
-             .field = ContactPerson,
+             .field = QelContactPersonField,
              .label = "3.Kontaktní osoba",
              .group = kKontaktniOsoby,
              .tab = kTabSpojeni},
@@ -492,7 +476,6 @@ bool COrgExtKdForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bo
     SetControlText(kIdeShp, building.m_pShp->m_strIdeShp);
     return true;
 }
-
 
 long COrgExtKdForm::OrgKey() const
 {

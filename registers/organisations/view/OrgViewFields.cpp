@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
 
 #include <QFormLayout>
 
@@ -17,4 +18,23 @@ void QelFillGroupWithText(CZyrRecordView& form, int groupId, int textId)
     layout->setRowWrapPolicy(QFormLayout::WrapAllRows);
     if (QWidget* label = layout->labelForField(form.GetControl(textId)))
         label->hide();
+}
+
+namespace {
+
+// It shows the person it was bound to, whatever row the form exchanges.
+class CContactPersonEd : public CKontaktEd
+{
+public:
+    void ExchangeWith(CDataExchange* pDX, CZyrRecordset*) override { Exchange(pDX); }
+};
+
+} // namespace
+
+QWidget* QelContactPersonField(const CZyrControlDecl&)
+{
+    constexpr int kShownChars = 50;
+    auto* edit = new CContactPersonEd;
+    edit->setMinimumWidth(kShownChars * edit->fontMetrics().horizontalAdvance(u'x'));
+    return edit;
 }

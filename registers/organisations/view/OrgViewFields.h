@@ -16,3 +16,7 @@ template <const auto& S> QWidget* QelReadOnlyMember(const CZyrControlDecl& decla
 // The rich text of a document form fills its group box, without a label of its own, and grows
 // with the group.
 void QelFillGroupWithText(CZyrRecordView& form, int groupId, int textId);
+
+// A contact person of the organisation (bound by the form to its first, second or third contact
+// person), shown with his mobile and phone in full at the form's first size.
+QWidget* QelContactPersonField(const CZyrControlDecl& declaration);

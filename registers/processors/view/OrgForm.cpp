@@ -9,6 +9,7 @@
 #include "registers/organisations/view/AdresyEd.h"
 #include "registers/organisations/view/IcoEd.h"
 #include "registers/organisations/view/OrgCb.h"
+#include "registers/organisations/view/OrgViewFields.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsSpoje.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
@@ -32,23 +33,6 @@ QWidget* ShownText(const CZyrControlDecl& declaration)
 {
     auto* edit = new CZyrEdit(declaration.column);
     edit->SetEditable(false);
-    return edit;
-}
-
-// A contact person of the organisation: it shows the person it was bound to, whatever row the
-// form exchanges.
-class CContactPersonEd : public CKontaktEd
-{
-public:
-    void ExchangeWith(CDataExchange* pDX, CZyrRecordset*) override { Exchange(pDX); }
-};
-
-// A person's name with his mobile and phone is shown in full at the form's first size.
-QWidget* ContactPerson(const CZyrControlDecl&)
-{
-    constexpr int kShownChars = 50;
-    auto* edit = new CContactPersonEd;
-    edit->setMinimumWidth(kShownChars * edit->fontMetrics().horizontalAdvance(u'x'));
     return edit;
 }
 
@@ -77,9 +61,9 @@ COrgForm::COrgForm(int nTemplateId) : COwnerDataForm(nTemplateId ? nTemplateId :
         {.id = kFax, .field = ShownText, .column = "FaxHlv.KodSpoje", .label = "Fax:", .group = group},
         {.id = kEmail, .field = ShownText, .column = "EmailHlv.KodSpoje", .label = "El.pošta:", .group = group},
         {.id = kWeb, .field = ShownText, .column = "WwwHlv.KodSpoje", .label = "Web:", .group = group},
-        {.id = kKontakt1, .field = ContactPerson, .label = "1.Kontaktní osoba", .group = kKontaktniOsoby},
-        {.id = kKontakt2, .field = ContactPerson, .label = "2.Kontaktní osoba", .group = kKontaktniOsoby},
-        {.id = kKontakt3, .field = ContactPerson, .label = "3.Kontaktní osoba", .group = kKontaktniOsoby},
+        {.id = kKontakt1, .field = QelContactPersonField, .label = "1.Kontaktní osoba", .group = kKontaktniOsoby},
+        {.id = kKontakt2, .field = QelContactPersonField, .label = "2.Kontaktní osoba", .group = kKontaktniOsoby},
+        {.id = kKontakt3, .field = QelContactPersonField, .label = "3.Kontaktní osoba", .group = kKontaktniOsoby},
     };
     controls.insert(controls.end(), std::begin(further), std::end(further));
     SetLayout(controls, {{.id = group, .caption = "Údaje o zpracovateli"},
