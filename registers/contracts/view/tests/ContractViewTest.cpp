@@ -11,11 +11,13 @@
 #include "registers/contracts/view/SmlouvyForm.h"
 #include "registers/contracts/view/SmlouvyList.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
+#include "registers/contracts/view/SmlouvyProstrListCtrl.h"
 #include "registers/view/tests/OpenInFrame.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -87,6 +89,11 @@ protected:
         return shown.join(u',');
     }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+    static void Type(CSmlouvyForm* form, int id, const QString& text)
+    {
+        if (auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id)))
+            edit->setText(text);
+    }
 
     QTemporaryDir m_dir;
     CUrlCatcher m_catcher;
@@ -233,6 +240,60 @@ TEST_P(ContractViewTest, TheListShowsLevelsAndFileMarksAndOffersThePdfOnlyForOne
     };
     for (int row = 0; row < list->GetRowCount(); ++row)
         EXPECT_EQ(enabled(row), list->GetRowKey(row) == 3) << row;
+}
+
+TEST_P(ContractViewTest, ItemsAreAddedOnTheFormWithTheContractsKeyOncePerNameAndNeedAName)
+{
+    Param().SetCurNode(m_nOwnNode);
+    CSmlouvyForm* form = OpenContract(1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->GetItemsList(), nullptr);
+    form->GetTabs()->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->GetControl(CSmlouvyForm::kNazProstrSml)->isVisible());
+    EXPECT_TRUE(form->GetItemsList()->isVisible()) << "the list stands in its place on the page";
+
+    using F = CSmlouvyForm;
+    const struct
+    {
+        const char* name;
+        const char* unit;
+        const char* index;
+        const char* message; // nullptr: the item is saved
+    } cases[] = {
+        {"Písek", "t", "3", nullptr},
+        {"Cement", "", "", nullptr},
+        {"", "ks", "", "Název prostředku"},
+        {"Písek", "kg", "", "Záznam nebyl uložen, protože je nepovoleně duplicitní"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_boxes.m_texts.clear();
+        EXPECT_TRUE(ZyrSendCommand(form, F::kNewItem));
+        EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+        Type(form, F::kNazProstrSml, QString::fromUtf8(c.name));
+        Type(form, F::kIdeMJSml, QString::fromUtf8(c.unit));
+        Type(form, F::kCenIndexSml, QString::fromUtf8(c.index));
+        if (!c.message)
+            Type(form, F::kCenJednNakSml, u"12,50"_s);
+        ZyrSendCommand(form, kCmdSave);
+        if (c.message) {
+            EXPECT_TRUE(Boxes().contains(QString::fromUtf8(c.message))) << Boxes().toStdString();
+            ZyrSendCommand(form, kCmdCancelEdit);
+        } else {
+            EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
+        }
+    }
+    EXPECT_EQ(Rows(u"SELECT nSmlouvy, NazProstrSml, IdeMJSml, CenIndexSml, CenJednNakSml FROM SmlouvyProstr "
+                   "ORDER BY NazProstrSml"_s),
+              (QStringList{u"1|Cement|<NULL>|<NULL>|12,50"_s, u"1|Písek|t|3|12,50"_s}));
+    const CSmlouvyProstrListCtrl& list = *form->GetItemsList();
+    QStringList shown;
+    for (int row = 0; row < list.GetRowCount(); ++row)
+        shown << list.GetCellText(row, list.FindColumn(u"NazProstrSml"_s));
+    EXPECT_EQ(shown, (QStringList{u"Cement"_s, u"Písek"_s})) << "sorted by name";
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        form->window()->grab().save(folder + u"/1365-items.png"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ContractViewTest);
