@@ -26,7 +26,7 @@ bool CSluzbyParList::AcceptRecordset(CZyrRecordset* pSet)
     auto& parameters = static_cast<CRsSluzbyPar&>(*pSet);
     parameters.Initialize();
     parameters.m_pTypyPar->SetUsed();
-    parameters.SetSort(QStringLiteral("SluzbyPar.nSluzbyPar"));
+    parameters.SetSort(QStringLiteral("TypyPar.NazTypu"));
     return true;
 }
 
