@@ -13,6 +13,8 @@
 #include "registers/contracts/view/SmlouvyList.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 #include "registers/contracts/view/SmlouvyProstrListCtrl.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/RsProstr.h"
 #include "registers/view/tests/OpenInFrame.h"
 
 #include <QApplication>
@@ -341,6 +343,30 @@ TEST_P(ContractViewTest, MoreAboutTheMeansFindsItInTheCatalogueOrAddsItThereOnYe
     ASSERT_EQ(added.size(), 1);
     EXPECT_EQ(added[0].section(u'|', 1), u"-"_s);
     EXPECT_EQ(recorder.m_opened, QStringList{u"1294|nProstr = "_s + added[0].section(u'|', 0, 0)});
+}
+
+TEST_P(ContractViewTest, AMeansPickedFromTheCatalogueNamesTheItemAndBringsItsUnit)
+{
+    Db().ExecuteSQL(
+        u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (8, 'G-MJ-8', %1, 'bal', 'N')"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(
+        u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ) VALUES (30, 'G-P-30', %1, 'Obvazy', 8)"_s.arg(
+            m_nOwnNode));
+    Param().SetCurNode(m_nOwnNode);
+    CSmlouvyForm* form = OpenContract(1);
+    ASSERT_NE(form, nullptr);
+    CRsProstr picked;
+    picked.Initialize();
+    picked.m_pMJ->SetUsed();
+    picked.SetKeyFilter(30);
+    ASSERT_TRUE(picked.Open());
+    ASSERT_FALSE(picked.IsEOF());
+
+    EXPECT_TRUE(form->ExchangeSingleControl(CSmlouvyForm::kPickProstr, nullptr, false, &picked));
+    EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+    const auto text = [&](int id) { return dynamic_cast<QLineEdit*>(form->GetControl(id))->text(); };
+    EXPECT_EQ(text(CSmlouvyForm::kNazProstrSml), u"Obvazy"_s);
+    EXPECT_EQ(text(CSmlouvyForm::kIdeMJSml), u"bal"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ContractViewTest);
