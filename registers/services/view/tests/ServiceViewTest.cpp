@@ -127,6 +127,37 @@ TEST_P(ServiceViewTest, ParametersAreAddedOnTheFormWithTheServicesKeyAndAValueNe
         form->window()->grab().save(folder + u"/1353-parameters.png"_s);
 }
 
+TEST_P(ServiceViewTest, AStoredParameterShowsItsValueAsItsKindSays)
+{
+    const struct
+    {
+        long service;
+        const char* kind;
+        const char* column;
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {1, "Palivo [druh]", "HodnParText", "'benzín'", "benzín"},
+        {2, "Stav tachometru", "HodnParNum", "12.5", "12,5"},
+    };
+    Db().ExecuteSQL(
+        u"INSERT INTO Sluzby (nSluzby, gSluzby, nUzlu, NazSluzby) VALUES (2, 'G-S-2', %1, 'Odtah')"_s.arg(m_nOwnNode));
+    for (const auto& c : cases)
+        Db().ExecuteSQL(u"INSERT INTO SluzbyPar (nSluzbyPar, gSluzbyPar, nUzlu, nSluzby, nTypuPar, %1) "
+                        "SELECT %2, 'G-SP-%2', %3, %2, MIN(nTypu), %4 FROM Typy WHERE NazTypu = '%5'"_s
+                            .arg(QString::fromUtf8(c.column))
+                            .arg(c.service)
+                            .arg(m_nOwnNode)
+                            .arg(QString::fromUtf8(c.stored), QString::fromUtf8(c.kind)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CSluzbyForm* form = Open(new CSluzbyForm, kTplSluzbyForm, u"Sluzby.nSluzby = %1"_s.arg(c.service));
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(dynamic_cast<QLineEdit*>(form->GetControl(CSluzbyForm::kHodnPar))->text(),
+                  QString::fromUtf8(c.shown));
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ServiceViewTest);
 
 } // namespace
