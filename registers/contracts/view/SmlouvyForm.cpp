@@ -18,17 +18,22 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "registers/contracts/RsSmlouvyProstr.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyEd.h"
 #include "registers/contracts/view/SmlouvyExtEd.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
+#include "registers/contracts/view/SmlouvyProstrListCtrl.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,6 +49,18 @@ using F = CSmlouvyForm;
 
 constexpr int kCharakteristika = 0;
 constexpr int kText = 1;
+constexpr int kProstredky = 2;
+
+constexpr int kCapNazProstrSml = 4544;
+
+// The price index and the unit prices read as numbers.
+template <QWidget* (*Make)(const CZyrControlDecl&)> QWidget* RightAligned(const CZyrControlDecl& declaration)
+{
+    QWidget* field = Make(declaration);
+    if (auto* edit = dynamic_cast<QLineEdit*>(field))
+        edit->setAlignment(Qt::AlignRight);
+    return field;
+}
 
 // The person's identifier, name and title: shown, edited in the person's own form.
 QWidget* ReadOnlyPersonField(const CZyrControlDecl& declaration)
@@ -207,6 +224,41 @@ std::vector<CZyrControlDecl> Controls()
          .field = ZyrFieldOf<CZyrRichEditCtrl>,
          .column = QStringLiteral("Doc.DataDoc"),
          .tab = kText},
+        {.id = F::kNazProstrSml,
+         .field = QelField<QE::NazProstrSml>,
+         .column = QStringLiteral("SmlouvyProstr.NazProstrSml"),
+         .label = QStringLiteral("Název prostředku:"),
+         .tab = kProstredky},
+        {.id = F::kPickProstr, .field = QelPushButtonField, .label = QStringLiteral("..."), .tab = kProstredky},
+        {.id = F::kProstrMore,
+         .field = QelPushButtonField,
+         .label = QStringLiteral("O prostředku více"),
+         .tab = kProstredky},
+        {.id = F::kIdeMJSml,
+         .field = ZyrEditField,
+         .column = QStringLiteral("SmlouvyProstr.IdeMJSml"),
+         .label = QStringLiteral("MJ:"),
+         .tab = kProstredky},
+        {.id = F::kCenIndexSml,
+         .field = RightAligned<ZyrLongField>,
+         .column = QStringLiteral("SmlouvyProstr.CenIndexSml"),
+         .label = QStringLiteral("Cenový index:"),
+         .tab = kProstredky},
+        {.id = F::kCenJednNakSml,
+         .field = RightAligned<ZyrEditField>,
+         .column = QStringLiteral("SmlouvyProstr.CenJednNakSml"),
+         .label = QStringLiteral("Cena / MJ přesná nákupní:"),
+         .tab = kProstredky},
+        {.id = F::kCenJednProdSml,
+         .field = RightAligned<ZyrEditField>,
+         .column = QStringLiteral("SmlouvyProstr.CenJednProdSml"),
+         .label = QStringLiteral("Cena / MJ přesná prodejní:"),
+         .tab = kProstredky},
+        {.id = F::kNewItem,
+         .field = QelPushButtonField,
+         .label = QStringLiteral("Nový prostředek"),
+         .tab = kProstredky},
+        {.id = F::kItemsList, .field = ZyrListPlaceField, .tab = kProstredky},
     };
     controls.insert(controls.end(), rest.begin(), rest.end());
     return controls;
@@ -252,6 +304,21 @@ void PlaceSidesSideBySide(QWidget* content)
     page->insertLayout(index, sides);
 }
 
+// The item's name with its picker and "more" on one row.
+void JoinItemNameButtons(QWidget* content)
+{
+    QWidget* name = ZyrFindControl(content, F::kNazProstrSml);
+    for (QFormLayout* form : content->findChildren<QFormLayout*>()) {
+        int row = -1;
+        QFormLayout::ItemRole role;
+        form->getWidgetPosition(name, &row, &role);
+        if (row >= 0) {
+            JoinButtonsToField(form, row, row + 1);
+            return;
+        }
+    }
+}
+
 bool IsEmptyKey(long key)
 {
     return key <= 0 || key == kPseudoNullLong;
@@ -265,8 +332,10 @@ CSmlouvyForm::CSmlouvyForm() : CEntityForm(kTplSmlouvyForm, kIdeSmlouvy)
               {{.id = kGroupPosk, .caption = QStringLiteral("Poskytovatel")},
                {.id = kGroupPrij, .caption = QStringLiteral("Příjemce")}},
               {{.captionId = 3022, .caption = QStringLiteral("Charakteristika")},
-               {.captionId = 3064, .caption = QStringLiteral("Text smlouvy")}});
+               {.captionId = 3064, .caption = QStringLiteral("Text smlouvy")},
+               {.captionId = 3314, .caption = QStringLiteral("Prostředky podle smlouvy")}});
     PlaceSidesSideBySide(GetContent());
+    JoinItemNameButtons(GetContent());
     SetNewTemplateId(kTplSmlouvyFormAdd);
 }
 
@@ -302,6 +371,15 @@ bool CSmlouvyForm::PrepareRecordset(CZyrRecordset* pSet)
         unit->m_pOrg->SetUsed();
         unit->SetAutoRootUnit(true);
     }
+    CZyrDatabase* database = contract.GetDatabase();
+    auto* items = contract.AddChild(QStringLiteral("nSmlouvy"), QStringLiteral("SmlouvyProstr_nSmlouvy_Mf"),
+                                    std::make_unique<CRsSmlouvyProstr>(database));
+    auto item = std::make_unique<CRsSmlouvyProstr>(database);
+    item->Initialize();
+    long* itemOwner = &item->m_nSmlouvy;
+    m_pItemRow = contract.AddSubRecord(items, std::move(item), itemOwner, kNazProstrSml);
+    m_pItemsList = new CSmlouvyProstrListCtrl(items);
+    AddDetailList(m_pItemsList)->EmbedInForm(kItemsList);
     return true;
 }
 
@@ -346,6 +424,13 @@ void CSmlouvyForm::DoDataExchange(CDataExchange* pDX)
         DDV_Required(pDX, ControlText(kOrgPosk), QE::NazOrgPosk.captionId);
     if (!ControlText(kOsobyPrij).isEmpty())
         DDV_Required(pDX, ControlText(kOrgPrij), QE::NazOrgPrij.captionId);
+    // An item with a unit or a price needs the name of its means.
+    for (const int id : {kIdeMJSml, kCenIndexSml, kCenJednNakSml, kCenJednProdSml}) {
+        if (!ControlText(id).isEmpty()) {
+            DDV_Required(pDX, ControlText(kNazProstrSml), kCapNazProstrSml);
+            break;
+        }
+    }
 }
 
 bool CSmlouvyForm::ValidateRecord()
@@ -388,6 +473,18 @@ bool CSmlouvyForm::NeedsCodeListCheck(int nCtrlId)
 
 bool CSmlouvyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
+    // A means picked from the catalogue names the item and brings its unit.
+    if (auto* means = dynamic_cast<CRsProstr*>(pSource);
+        means && !bSave && (nCtrlId == kPickProstr || nCtrlId == kProstrMore)) {
+        if (GetState() == kBrowse && !BeginEdit())
+            return false;
+        for (const auto& [id, text] : {std::pair{kNazProstrSml, means->m_strNazProstr},
+                                       std::pair{kIdeMJSml, means->m_pMJ ? means->m_pMJ->m_strIdeMJ : QString()}}) {
+            if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
+                edit->setText(text);
+        }
+        return true;
+    }
     // Back from an organisation's own form, its field is refreshed as after a pick.
     const int target = nCtrlId == kOrgPoskMore     ? kPickOrgPosk
                        : nCtrlId == kOrgPrijMore   ? kPickOrgPrij
@@ -476,13 +573,22 @@ bool CSmlouvyForm::OnCommand(int nId, qintptr argument)
     case kServices:
         OpenResources(kTplZdrojeSluzbyList);
         return true;
+    case kNewItem:
+        if (m_pItemsList)
+            ZyrSendCommand(m_pItemsList, kCmdNew);
+        return true;
+    case kProstrMore:
+        OpenCatalogueMeans();
+        return true;
+    case kPickProstr:
     case kPickOrgPosk:
     case kPickOrgPrij:
     case kPickOrgStruktPosk:
     case kPickOrgStruktPrij:
     case kPickOsobyPosk:
     case kPickOsobyPrij: {
-        const int field = nId == kPickOrgPosk         ? kOrgPosk
+        const int field = nId == kPickProstr          ? kNazProstrSml
+                          : nId == kPickOrgPosk       ? kOrgPosk
                           : nId == kPickOrgPrij       ? kOrgPrij
                           : nId == kPickOrgStruktPosk ? kOrgStruktPosk
                           : nId == kPickOrgStruktPrij ? kOrgStruktPrij
@@ -593,4 +699,16 @@ void CSmlouvyForm::OpenUnitStructure(CRsOrgStrukt* unit, int nUnitField)
         param->SetCurOrg(unit->m_nOrg);
     m_nNextNode = org->m_nUzlu;
     OpenDocument(kTplOrgStruktTreeOrg, nullptr);
+}
+
+void CSmlouvyForm::OpenCatalogueMeans()
+{
+    const QString name = ControlText(kNazProstrSml);
+    if (name.isEmpty() || !GetRecordset())
+        return;
+    const long means = CRsSmlouvyProstr::CatalogueMeans(
+        GetRecordset()->GetDatabase(), GetCurNode(), name, ControlText(kIdeMJSml),
+        [](const QString& question) { return ZyrMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES; });
+    if (means > 0)
+        OpenTemplate(kTplProstrForm, QStringLiteral("nProstr = ") + QString::number(means), false);
 }

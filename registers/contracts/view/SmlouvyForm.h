@@ -3,9 +3,13 @@
 #include "app/entity/EntityForm.h"
 #include "registers/contracts/RsSmlouvy.h"
 
+class CRsSmlouvyProstr;
+class CSmlouvyProstrListCtrl;
+
 // One contract: number, name, type, level, place and dates, the provider and receiver side
 // (organisation, unit, responsible person), subject, web link, note, the contract text and its
-// stored PDF file, and the resources bound to the contract.
+// stored PDF file, the resources bound to the contract and, on a tab page, the contract's items in
+// an embedded list with the fields of the current item above it.
 class CSmlouvyForm : public CEntityForm<CRsSmlouvy>
 {
 public:
@@ -35,6 +39,13 @@ public:
     static constexpr int kTextSmlouvy = 7624;
     static constexpr int kGroupPosk = 6373;
     static constexpr int kGroupPrij = 6376;
+    // The current item of the contract.
+    static constexpr int kNazProstrSml = 9023;
+    static constexpr int kIdeMJSml = 9026;
+    static constexpr int kCenIndexSml = 9029;
+    static constexpr int kCenJednNakSml = 9027;
+    static constexpr int kCenJednProdSml = 9031;
+    static constexpr int kItemsList = 7850;
     // Buttons, each sending its id as a command.
     static constexpr int kStorePdf = 8807;
     static constexpr int kShowPdf = 8808;
@@ -55,6 +66,9 @@ public:
     static constexpr int kOrgStruktPoskMore = 9088;
     static constexpr int kOrgStruktPrijMore = 9090;
     static constexpr int kOpenLink = 8661;
+    static constexpr int kPickProstr = 7705;
+    static constexpr int kProstrMore = 6265;
+    static constexpr int kNewItem = 7849;
     // The largest file stored with a contract, in kilobytes.
     static constexpr qint64 kMaxPdfKb = 16384;
 
@@ -72,6 +86,8 @@ public:
     void RemovePdf(bool confirmed);
     void OpenLink();
 
+    CSmlouvyProstrListCtrl* GetItemsList() const { return m_pItemsList; }
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void UpdateControlStates() override;
@@ -81,6 +97,10 @@ private:
     QString ControlText(int nId) const;
     void OpenResources(int nTemplateId);
     void OpenUnitStructure(CRsOrgStrukt* unit, int nUnitField);
+    void OpenCatalogueMeans();
+
+    CRsSmlouvyProstr* m_pItemRow = nullptr;
+    CSmlouvyProstrListCtrl* m_pItemsList = nullptr;
 };
 
 // The same form opened for a new contract: its New adds a further one in its own window.

@@ -1,5 +1,6 @@
 #include "registers/services/view/SluzbyForm.h"
 
+#include "app/core/QelDbBase.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/CodeListForm.h"
@@ -7,9 +8,12 @@
 #include "app/entity/QelField.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBoxWithN.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEditUniv.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
@@ -19,9 +23,12 @@
 #include "registers/resources/RsMJ.h"
 #include "registers/resources/RsSkp.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/services/RsSluzbyPar.h"
 #include "registers/services/view/ServicesTemplateIds.h"
 #include "registers/services/view/SluzbyCb.h"
+#include "registers/services/view/SluzbyParList.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -29,7 +36,18 @@ namespace {
 using F = CSluzbyForm;
 
 constexpr int kIdentifikace = 0;
-constexpr int kPopisTab = 1;
+constexpr int kParametry = 1;
+constexpr int kPopisTab = 2;
+
+constexpr int kCapTypPar = 4578;
+
+// The value of a parameter, a number or a text as its kind says; bound to the entry row once it exists.
+QWidget* ValueField(const CZyrControlDecl&)
+{
+    auto* value = new CQelEditUniv;
+    value->setAlignment(Qt::AlignRight);
+    return value;
+}
 
 QWidget* ReadOnlyNameField(const CZyrControlDecl& declaration)
 {
@@ -91,6 +109,19 @@ CSluzbyForm::CSluzbyForm() : CEntityForm(kTplSluzbyForm, kNazSluzby)
              .tab = kIdentifikace,
              .follows = kIdeCzCpa,
              .link = EZyrControlLink::Dependent},
+            {.id = kTypPar,
+             .field = QelField<QS::NazTypuPar>,
+             .column = QStringLiteral("SluzbyPar.nTypuPar"),
+             .label = QStringLiteral("Parametr:"),
+             .tab = kParametry},
+            {.id = kHodnPar, .field = ValueField, .label = QStringLiteral("Hodnota:"), .tab = kParametry},
+            {.id = kPoznPar,
+             .field = ZyrEditField,
+             .column = QStringLiteral("SluzbyPar.Pozn"),
+             .label = QStringLiteral("Poznámka:"),
+             .tab = kParametry},
+            {.id = kNewPar, .field = QelPushButtonField, .label = QStringLiteral("Nový parametr"), .tab = kParametry},
+            {.id = kParList, .field = ZyrListPlaceField, .tab = kParametry},
             {.id = kPopis,
              .field = ZyrFieldOf<CZyrRichEditCtrl>,
              .column = QStringLiteral("Doc.DataDoc"),
@@ -98,6 +129,7 @@ CSluzbyForm::CSluzbyForm() : CEntityForm(kTplSluzbyForm, kNazSluzby)
         },
         {},
         {{.captionId = 3023, .caption = QStringLiteral("Identifikace")},
+         {.captionId = 3040, .caption = QStringLiteral("Parametry")},
          {.captionId = 3045, .caption = QStringLiteral("Popis")}});
     SetNewTemplateId(kTplSluzbyFormAdd);
 }
@@ -122,6 +154,15 @@ bool CSluzbyForm::PrepareRecordset(CZyrRecordset* pSet)
         joined->Initialize();
         joined->SetUsed();
     }
+    CZyrDatabase* database = service.GetDatabase();
+    auto* parameters = service.AddChild(QStringLiteral("nSluzby"), QStringLiteral("SluzbyPar_nSluzby_Mf"),
+                                        std::make_unique<CRsSluzbyPar>(database));
+    auto parameter = std::make_unique<CRsSluzbyPar>(database);
+    parameter->Initialize();
+    long* parameterOwner = &parameter->m_nSluzby;
+    m_pParRow = service.AddSubRecord(parameters, std::move(parameter), parameterOwner, kTypPar);
+    m_pParList = new CSluzbyParList(parameters);
+    AddDetailList(m_pParList)->EmbedInForm(kParList);
     return true;
 }
 
@@ -130,6 +171,11 @@ void CSluzbyForm::OnInitialUpdate()
     for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
         const int id = ZyrGetControlId(button);
         QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    if (auto* value = dynamic_cast<CZyrEditUniv*>(GetControl(kHodnPar)); value && m_pParRow) {
+        value->SetTextColumn(QStringLiteral("HodnParText"));
+        value->SetNumberColumn(QStringLiteral("HodnParNum"));
+        value->Bind(GetContent(), kHodnPar, &m_pParRow->m_strHodnParText, &m_pParRow->m_strHodnParNum, m_pParRow);
     }
     for (const int id : {kNazSluzby, kTypSluzby})
         AddEnlargeControl(new CZyrECRight(id));
@@ -140,10 +186,24 @@ void CSluzbyForm::OnInitialUpdate()
 
 void CSluzbyForm::DoDataExchange(CDataExchange* pDX)
 {
+    // The parameter's kind decides whether its value is a number or a text: the chosen one while
+    // saving, the stored one while showing.
+    auto* value = dynamic_cast<CZyrEditUniv*>(GetControl(kHodnPar));
+    const auto* kind = dynamic_cast<const CZyrComboBoxWithN*>(GetControl(kTypPar));
+    const auto* db = GetRecordset() ? dynamic_cast<const CQelDbBase*>(GetRecordset()->GetDatabase()) : nullptr;
+    if (value && kind && db && m_pParRow) {
+        const long type = pDX->m_bSaveAndValidate ? kind->GetSelectedKey() : m_pParRow->m_nTypuPar;
+        value->SetValueType(db->IsTextParamType(type) ? CZyrEditUniv::kText : CZyrEditUniv::kNumber);
+    }
     CEntityForm::DoDataExchange(pDX);
+    // Bound to two columns, the value is exchanged here rather than by its column.
+    if (value && value->IsAttached() && !IsSingleControlExchange())
+        value->Exchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
     DDV_Required(pDX, Record().m_strNazSluzby, kCapNazSluzby);
+    if (value && !value->text().isEmpty())
+        DDV_Required(pDX, kind ? kind->currentText() : QString(), kCapTypPar);
 }
 
 bool CSluzbyForm::NeedsCodeListCheck(int nCtrlId)
@@ -163,6 +223,10 @@ bool CSluzbyForm::OnCommand(int nId, qintptr argument)
                 param->SetCurSluzby(Record().m_nSluzby);
             OpenDocument(kTplZdrojeSluzbyList, nullptr);
         }
+        return true;
+    case kNewPar:
+        if (m_pParList)
+            ZyrSendCommand(m_pParList, kCmdNew);
         return true;
     case kPickNd:
     case kPickCzCpa:

@@ -3,8 +3,12 @@
 #include "app/entity/EntityForm.h"
 #include "registers/services/RsSluzby.h"
 
+class CRsSluzbyPar;
+class CSluzbyParList;
+
 // One service of the catalogue: name, unit and kind above, its codes in three classifications
-// and its description on tabs, and the resources that provide it.
+// and description on tabs, its parameters in an embedded list with the current one's fields, and
+// the resources that provide it.
 class CSluzbyForm : public CEntityForm<CRsSluzby>
 {
 public:
@@ -22,6 +26,12 @@ public:
     static constexpr int kPickCzCpa = 8708;
     static constexpr int kNazCzCpa = 8706;
     static constexpr int kPopis = 7623;
+    // The current parameter of the service.
+    static constexpr int kTypPar = 7412;
+    static constexpr int kHodnPar = 6420;
+    static constexpr int kPoznPar = 7795;
+    static constexpr int kNewPar = 7562;
+    static constexpr int kParList = 7564;
 
     CSluzbyForm();
 
@@ -30,8 +40,14 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
 
+    CSluzbyParList* GetParList() const { return m_pParList; }
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    CRsSluzbyPar* m_pParRow = nullptr;
+    CSluzbyParList* m_pParList = nullptr;
 };
 
 // The same form opened for a new service.

@@ -6,22 +6,40 @@
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrParamCreate.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyForm.h"
 #include "registers/contracts/view/SmlouvyList.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
+#include "registers/contracts/view/SmlouvyProstrListCtrl.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/RsProstr.h"
 #include "registers/view/tests/OpenInFrame.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Opens nothing: records the templates and filters the form asks for.
+class COpenRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
+    {
+        m_opened << QString::number(nTemplateId) + u'|' + (pRequest ? pRequest->m_strFilter : QString());
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    QStringList m_opened;
+};
 
 // Catches what the program hands to the desktop instead of starting a viewer or a browser.
 class CUrlCatcher
@@ -87,6 +105,11 @@ protected:
         return shown.join(u',');
     }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+    static void Type(CSmlouvyForm* form, int id, const QString& text)
+    {
+        if (auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id)))
+            edit->setText(text);
+    }
 
     QTemporaryDir m_dir;
     CUrlCatcher m_catcher;
@@ -233,6 +256,117 @@ TEST_P(ContractViewTest, TheListShowsLevelsAndFileMarksAndOffersThePdfOnlyForOne
     };
     for (int row = 0; row < list->GetRowCount(); ++row)
         EXPECT_EQ(enabled(row), list->GetRowKey(row) == 3) << row;
+}
+
+TEST_P(ContractViewTest, ItemsAreAddedOnTheFormWithTheContractsKeyOncePerNameAndNeedAName)
+{
+    Param().SetCurNode(m_nOwnNode);
+    CSmlouvyForm* form = OpenContract(1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->GetItemsList(), nullptr);
+    form->GetTabs()->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->GetControl(CSmlouvyForm::kNazProstrSml)->isVisible());
+    EXPECT_TRUE(form->GetItemsList()->isVisible()) << "the list stands in its place on the page";
+
+    using F = CSmlouvyForm;
+    const struct
+    {
+        const char* name;
+        const char* unit;
+        const char* index;
+        const char* message; // nullptr: the item is saved
+    } cases[] = {
+        {"Písek", "t", "3", nullptr},
+        {"Cement", "", "", nullptr},
+        {"", "ks", "", "Název prostředku"},
+        {"Písek", "kg", "", "Záznam nebyl uložen, protože je nepovoleně duplicitní"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_boxes.m_texts.clear();
+        EXPECT_TRUE(ZyrSendCommand(form, F::kNewItem));
+        EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+        Type(form, F::kNazProstrSml, QString::fromUtf8(c.name));
+        Type(form, F::kIdeMJSml, QString::fromUtf8(c.unit));
+        Type(form, F::kCenIndexSml, QString::fromUtf8(c.index));
+        if (!c.message)
+            Type(form, F::kCenJednNakSml, u"12,50"_s);
+        ZyrSendCommand(form, kCmdSave);
+        if (c.message) {
+            EXPECT_TRUE(Boxes().contains(QString::fromUtf8(c.message))) << Boxes().toStdString();
+            ZyrSendCommand(form, kCmdCancelEdit);
+        } else {
+            EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
+        }
+    }
+    EXPECT_EQ(Rows(u"SELECT nSmlouvy, NazProstrSml, IdeMJSml, CenIndexSml, CenJednNakSml FROM SmlouvyProstr "
+                   "ORDER BY NazProstrSml"_s),
+              (QStringList{u"1|Cement|<NULL>|<NULL>|12,50"_s, u"1|Písek|t|3|12,50"_s}));
+    const CSmlouvyProstrListCtrl& list = *form->GetItemsList();
+    QStringList shown;
+    for (int row = 0; row < list.GetRowCount(); ++row)
+        shown << list.GetCellText(row, list.FindColumn(u"NazProstrSml"_s));
+    EXPECT_EQ(shown, (QStringList{u"Cement"_s, u"Písek"_s})) << "sorted by name";
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        form->window()->grab().save(folder + u"/1365-items.png"_s);
+}
+
+TEST_P(ContractViewTest, MoreAboutTheMeansFindsItInTheCatalogueOrAddsItThereOnYes)
+{
+    Db().ExecuteSQL(
+        u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr) VALUES (30, 'G-P-30', %1, 'Lano ''A''')"_s.arg(
+            m_nOwnNode));
+    Param().SetCurNode(m_nOwnNode);
+    CSmlouvyForm* form = OpenContract(1);
+    ASSERT_NE(form, nullptr);
+    auto* name = dynamic_cast<QLineEdit*>(form->GetControl(CSmlouvyForm::kNazProstrSml));
+    ASSERT_NE(name, nullptr);
+    COpenRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+
+    name->setText(u"Lano 'A'"_s);
+    ZyrSendCommand(form, CSmlouvyForm::kProstrMore);
+    EXPECT_TRUE(Boxes().isEmpty()) << Boxes().toStdString();
+    EXPECT_EQ(recorder.m_opened, QStringList{u"1294|nProstr = 30"_s}) << "found by its exact name";
+
+    recorder.m_opened.clear();
+    m_boxes.m_answer = IDYES;
+    name->setText(u"Plachta"_s);
+    ZyrSendCommand(form, CSmlouvyForm::kProstrMore);
+    ZyrSetDocManager(previous);
+    EXPECT_EQ(Boxes(), u"V katalogu prostředků nebyl nalezen prostředek'Plachta'!\n\nPřejete si prostředek ze smlouvy "
+                       "přidat do katalogu prostředků?"_s);
+    const QStringList added =
+        Rows(u"SELECT p.nProstr, m.IdeMJ FROM Prostr p JOIN MJ m ON m.nMJ = p.nMJ WHERE p.NazProstr = 'Plachta'"_s);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added[0].section(u'|', 1), u"-"_s);
+    EXPECT_EQ(recorder.m_opened, QStringList{u"1294|nProstr = "_s + added[0].section(u'|', 0, 0)});
+}
+
+TEST_P(ContractViewTest, AMeansPickedFromTheCatalogueNamesTheItemAndBringsItsUnit)
+{
+    Db().ExecuteSQL(
+        u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (8, 'G-MJ-8', %1, 'bal', 'N')"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(
+        u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ) VALUES (30, 'G-P-30', %1, 'Obvazy', 8)"_s.arg(
+            m_nOwnNode));
+    Param().SetCurNode(m_nOwnNode);
+    CSmlouvyForm* form = OpenContract(1);
+    ASSERT_NE(form, nullptr);
+    CRsProstr picked;
+    picked.Initialize();
+    picked.m_pMJ->SetUsed();
+    picked.SetKeyFilter(30);
+    ASSERT_TRUE(picked.Open());
+    ASSERT_FALSE(picked.IsEOF());
+
+    EXPECT_TRUE(form->ExchangeSingleControl(CSmlouvyForm::kPickProstr, nullptr, false, &picked));
+    EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+    const auto text = [&](int id) { return dynamic_cast<QLineEdit*>(form->GetControl(id))->text(); };
+    EXPECT_EQ(text(CSmlouvyForm::kNazProstrSml), u"Obvazy"_s);
+    EXPECT_EQ(text(CSmlouvyForm::kIdeMJSml), u"bal"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ContractViewTest);

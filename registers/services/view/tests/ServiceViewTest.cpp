@@ -1,14 +1,19 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/services/view/ServicesTemplateIds.h"
 #include "registers/services/view/SluzbyForm.h"
 #include "registers/services/view/SluzbyList.h"
+#include "registers/services/view/SluzbyParList.h"
 #include "registers/view/tests/OpenInFrame.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +76,86 @@ TEST_P(ServiceViewTest, TheListShowsTheServicesWithTheirUnitAndCodes)
     for (const QString& column : {u"NazSluzby"_s, u"MJ.IdeMJ"_s, u"IdeNd"_s, u"NazNd"_s, u"UzivKod"_s})
         cells << list->GetCellText(0, list->FindColumn(column));
     EXPECT_EQ(cells.join(u'|'), u"Doprava|hod|N01|Přeprava osob|D1"_s);
+}
+
+TEST_P(ServiceViewTest, ParametersAreAddedOnTheFormWithTheServicesKeyAndAValueNeedsItsKind)
+{
+    Param().SetCurNode(m_nOwnNode);
+    CSluzbyForm* form = Open(new CSluzbyForm, kTplSluzbyForm, u"Sluzby.nSluzby = 1"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->GetParList(), nullptr);
+    form->GetTabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->GetParList()->isVisible()) << "the list stands in its place on the page";
+    auto* kind = dynamic_cast<QComboBox*>(form->GetControl(CSluzbyForm::kTypPar));
+    auto* value = dynamic_cast<QLineEdit*>(form->GetControl(CSluzbyForm::kHodnPar));
+    auto* note = dynamic_cast<QLineEdit*>(form->GetControl(CSluzbyForm::kPoznPar));
+    ASSERT_TRUE(kind && value && note);
+
+    const struct
+    {
+        const char* kind;
+        const char* value;
+        const char* message; // nullptr: the parameter is saved
+    } cases[] = {
+        {"", "12", "Pole \"Parametr\" není vyplněné !"},
+        {"Palivo [druh]", "nafta", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        m_boxes.m_texts.clear();
+        EXPECT_TRUE(ZyrSendCommand(form, CSluzbyForm::kNewPar));
+        EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+        kind->setCurrentIndex(kind->findText(QString::fromUtf8(c.kind)));
+        value->setText(QString::fromUtf8(c.value));
+        note->setText(u"zimní"_s);
+        ZyrSendCommand(form, kCmdSave);
+        if (c.message) {
+            EXPECT_EQ(m_boxes.m_texts.join(u'|'), QString::fromUtf8(c.message));
+            ZyrSendCommand(form, kCmdCancelEdit);
+        } else {
+            EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+        }
+    }
+    EXPECT_EQ(Rows(u"SELECT p.nSluzby, t.NazTypu, p.HodnParText, p.HodnParNum, p.Pozn FROM SluzbyPar p "
+                   "JOIN Typy t ON t.nTypu = p.nTypuPar"_s),
+              QStringList{u"1|Palivo [druh]|nafta|<NULL>|zimní"_s});
+    const CSluzbyParList& list = *form->GetParList();
+    ASSERT_EQ(list.GetRowCount(), 1);
+    EXPECT_EQ(list.GetCellText(0, list.FindColumn(u"HodnParText"_s)), u"nafta"_s);
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        form->window()->grab().save(folder + u"/1353-parameters.png"_s);
+}
+
+TEST_P(ServiceViewTest, AStoredParameterShowsItsValueAsItsKindSays)
+{
+    const struct
+    {
+        long service;
+        const char* kind;
+        const char* column;
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {1, "Palivo [druh]", "HodnParText", "'benzín'", "benzín"},
+        {2, "Stav tachometru", "HodnParNum", "12.5", "12,5"},
+    };
+    Db().ExecuteSQL(
+        u"INSERT INTO Sluzby (nSluzby, gSluzby, nUzlu, NazSluzby) VALUES (2, 'G-S-2', %1, 'Odtah')"_s.arg(m_nOwnNode));
+    for (const auto& c : cases)
+        Db().ExecuteSQL(u"INSERT INTO SluzbyPar (nSluzbyPar, gSluzbyPar, nUzlu, nSluzby, nTypuPar, %1) "
+                        "SELECT %2, 'G-SP-%2', %3, %2, MIN(nTypu), %4 FROM Typy WHERE NazTypu = '%5'"_s
+                            .arg(QString::fromUtf8(c.column))
+                            .arg(c.service)
+                            .arg(m_nOwnNode)
+                            .arg(QString::fromUtf8(c.stored), QString::fromUtf8(c.kind)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CSluzbyForm* form = Open(new CSluzbyForm, kTplSluzbyForm, u"Sluzby.nSluzby = %1"_s.arg(c.service));
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(dynamic_cast<QLineEdit*>(form->GetControl(CSluzbyForm::kHodnPar))->text(),
+                  QString::fromUtf8(c.shown));
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ServiceViewTest);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/contracts/RsSmlouvyProstr.h"
+
+// The items of the contract shown in the contract form, sorted by name.
+class CSmlouvyProstrListCtrl : public CEntityList<CRsSmlouvyProstr>
+{
+public:
+    explicit CSmlouvyProstrListCtrl(CZyrRecordset* pSet);
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

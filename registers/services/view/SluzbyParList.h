@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/services/RsSluzbyPar.h"
+
+// The parameters of the service shown in the service form: kind, value and note.
+class CSluzbyParList : public CEntityList<CRsSluzbyPar>
+{
+public:
+    explicit CSluzbyParList(CZyrRecordset* pSet);
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};
