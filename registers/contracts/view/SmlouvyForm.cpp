@@ -8,6 +8,7 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -37,10 +38,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QStyle>
 #include <QUrl>
 
 namespace {
@@ -264,59 +262,21 @@ std::vector<CZyrControlDecl> Controls()
     return controls;
 }
 
-// A field's picker and its "more" button stand on the field's row.
-void JoinButtonsToField(QFormLayout* side, int nFieldRow, int nPickRow)
-{
-    const QFormLayout::TakeRowResult more = side->takeRow(nPickRow + 1);
-    const QFormLayout::TakeRowResult pick = side->takeRow(nPickRow);
-    const QFormLayout::TakeRowResult field = side->takeRow(nFieldRow);
-    // The picker is as narrow as its dots.
-    QWidget* picker = pick.fieldItem->widget();
-    picker->setFixedWidth(picker->fontMetrics().horizontalAdvance(ZyrGetWindowText(picker)) +
-                          4 * picker->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, picker));
-    auto* row = new QHBoxLayout;
-    for (const QFormLayout::TakeRowResult& part : {field, pick, more}) {
-        row->addWidget(part.fieldItem->widget());
-        delete part.fieldItem;
-    }
-    side->insertRow(nFieldRow, field.labelItem->widget(), row);
-    delete field.labelItem;
-}
-
-// The provider and the receiver stand side by side, so that the first page is no taller than one side.
+// The provider and the receiver stand side by side, so that the first page is no taller than one side;
+// each field's picker and "more" button stand on the field's row.
 void PlaceSidesSideBySide(QWidget* content)
 {
-    QWidget* provider = ZyrFindControl(content, F::kGroupPosk);
-    QWidget* receiver = ZyrFindControl(content, F::kGroupPrij);
-    auto* page = qobject_cast<QBoxLayout*>(provider->parentWidget()->layout());
-    const int index = page->indexOf(provider);
-    auto* sides = new QHBoxLayout;
-    for (QWidget* side : {provider, receiver}) {
-        // Rows: the organisation, its picker and "more"; the unit, its picker and "more"; the
-        // person, his title, name and identifier, his picker and "more".
-        auto* form = qobject_cast<QFormLayout*>(side->layout());
-        JoinButtonsToField(form, 0, 1);
-        JoinButtonsToField(form, 1, 2);
-        JoinButtonsToField(form, 2, 6);
-        page->removeWidget(side);
-        sides->addWidget(side, 0, Qt::AlignTop);
+    for (const bool provider : {true, false}) {
+        QelJoinFormRow(content, provider ? F::kOrgPosk : F::kOrgPrij,
+                       {provider ? F::kPickOrgPosk : F::kPickOrgPrij, provider ? F::kOrgPoskMore : F::kOrgPrijMore});
+        QelJoinFormRow(content, provider ? F::kOrgStruktPosk : F::kOrgStruktPrij,
+                       {provider ? F::kPickOrgStruktPosk : F::kPickOrgStruktPrij,
+                        provider ? F::kOrgStruktPoskMore : F::kOrgStruktPrijMore});
+        QelJoinFormRow(
+            content, provider ? F::kOsobyPosk : F::kOsobyPrij,
+            {provider ? F::kPickOsobyPosk : F::kPickOsobyPrij, provider ? F::kOsobyPoskMore : F::kOsobyPrijMore});
     }
-    page->insertLayout(index, sides);
-}
-
-// The item's name with its picker and "more" on one row.
-void JoinItemNameButtons(QWidget* content)
-{
-    QWidget* name = ZyrFindControl(content, F::kNazProstrSml);
-    for (QFormLayout* form : content->findChildren<QFormLayout*>()) {
-        int row = -1;
-        QFormLayout::ItemRole role;
-        form->getWidgetPosition(name, &row, &role);
-        if (row >= 0) {
-            JoinButtonsToField(form, row, row + 1);
-            return;
-        }
-    }
+    QelPlaceGroupsInColumns(content, {{F::kGroupPosk}, {F::kGroupPrij}});
 }
 
 bool IsEmptyKey(long key)
@@ -335,7 +295,7 @@ CSmlouvyForm::CSmlouvyForm() : CEntityForm(kTplSmlouvyForm, kIdeSmlouvy)
                {.captionId = 3064, .caption = QStringLiteral("Text smlouvy")},
                {.captionId = 3314, .caption = QStringLiteral("Prostředky podle smlouvy")}});
     PlaceSidesSideBySide(GetContent());
-    JoinItemNameButtons(GetContent());
+    QelJoinFormRow(GetContent(), kNazProstrSml, {kPickProstr, kProstrMore});
     SetNewTemplateId(kTplSmlouvyFormAdd);
 }
 
