@@ -30,14 +30,15 @@ public:
 class PersonsViewTest : public EntityBaseTest
 {
 protected:
-    // The view in a frame of its kind, at the size it asks for; a look at it when a folder for the
-    // grabs is given.
+    // The view in a frame of its kind (a form's, unless another is given), at the size it asks for;
+    // a look at it when a folder for the grabs is given.
     template <typename View>
-    bool Open(View* view, int templateId, std::unique_ptr<CZyrRecordset> rows, const QString& filter = QString())
+    bool Open(View* view, int templateId, std::unique_ptr<CZyrRecordset> rows, const QString& filter = QString(),
+              CZyrFrameWnd::EKind formFrame = CZyrFrameWnd::kFormFrame)
     {
         const bool form = std::is_base_of_v<CZyrRecordView, View>;
-        auto& frame = m_frames.emplace_back(
-            std::make_unique<CZyrFrameWnd>(form ? CZyrFrameWnd::kFormFrame : CZyrFrameWnd::kListFrame));
+        auto& frame =
+            m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(form ? formFrame : CZyrFrameWnd::kListFrame));
         CZyrParamCreate request;
         request.m_strFilter = filter;
         CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, templateId));
