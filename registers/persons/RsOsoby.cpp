@@ -91,6 +91,8 @@ CRsOsoby::CRsOsoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
         AddLookup(&m_nOsobyVojak, QStringLiteral("nOsobyVojak"), std::make_unique<CRsOsobyVojak>(pDatabase));
     m_pDocPopOsobyKval =
         AddLookup(&m_nDocPopOsobyKval, QStringLiteral("nDocPopOsobyKval"), std::make_unique<CRsDoc>(pDatabase));
+    // The organisation's documents are joined under "Doc" too; a form binds the qualification by this alias.
+    m_pDocPopOsobyKval->SetSourceName(QStringLiteral("DocPopOsobyKval"));
 
     const struct
     {

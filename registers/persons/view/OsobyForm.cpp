@@ -16,6 +16,7 @@
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRadio.h"
+#include "framework/util/TextHelpers.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/codes/view/OrpCb.h"
@@ -33,6 +34,7 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/persons/view/SpojeList.h"
+#include "registers/sites/view/SitesTemplateIds.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -565,6 +567,38 @@ void COsobyForm::TakeOverForceResources()
     CTrChangeFunkceOso(function, person, this).Execute();
 }
 
+void COsobyForm::OpenQualification()
+{
+    // Only a new person is saved first; the qualification is kept apart from an edit in progress.
+    if (GetState() == kNew && !SaveRecord())
+        return;
+    const long person = GetRecordset() ? Record().m_nOsoby : 0;
+    if (!IsSetKey(person))
+        return;
+    if (CQelParam* param = QelGetParam())
+        param->SetCurOsoby(person);
+    OpenTemplate(kTplPopOsobyKvalForm, QString(), false);
+}
+
+void COsobyForm::SearchAddress(int nId)
+{
+    const bool permanent = nId == kHledatTrv;
+    const std::pair<int, const char*> parts[] = {
+        {permanent ? kUliceTrv : kUlicePrech, "Adresy.Ulice"},
+        {permanent ? kPscTrv : kPscPrech, "Adresy.PSC"},
+        {permanent ? kMistoTrv : kMistoPrech, "Adresy.Misto"},
+    };
+    QString filter;
+    for (const auto& [id, column] : parts) {
+        const QString text = ControlText(id).trimmed().toUpper();
+        if (text.isEmpty())
+            continue;
+        const QString like = SqlUpper(QString::fromLatin1(column)) + QStringLiteral(" LIKE '%#%'");
+        filter = SqlAnd(filter, BuildOrFilter(like, text, QStringLiteral("#")).trimmed());
+    }
+    OpenLookup(kTplBudovyList, nId, nullptr, filter, QStringLiteral("Budovy.NazBudovy"));
+}
+
 bool COsobyForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
@@ -574,6 +608,16 @@ bool COsobyForm::OnCommand(int nId, qintptr argument)
         return ZyrSendCommand(m_pFunctionsList, kCmdNew);
     case kPrevzitZdrojeSil:
         TakeOverForceResources();
+        return true;
+    case kKvalifikace:
+        OpenQualification();
+        return true;
+    case kBezpOpravneni:
+        OpenLinkedWithOwnSet(kTplOsobyBezpForm);
+        return true;
+    case kHledatTrv:
+    case kHledatPrech:
+        SearchAddress(nId);
         return true;
     case kPickOrg:
     case kPickOrgStrukt:

@@ -114,6 +114,11 @@ private:
     bool HasContextOrg() const;
     // The person of the form into the force resources of the function row shown.
     void TakeOverForceResources();
+    // The qualification of the person, saved first when new.
+    void OpenQualification();
+    // The buildings whose address holds any of the ";"-separated values of the address's street,
+    // postcode and place, to pick one of them.
+    void SearchAddress(int nId);
 
     CRsSpoje* m_pContactRow = nullptr;
     CRsOsobyFunkce* m_pFunctionRow = nullptr;

@@ -16,14 +16,6 @@
 
 namespace {
 
-// The person and his organisation are shown here, edited in the person form.
-QWidget* PersonField(const CZyrControlDecl&)
-{
-    auto* edit = new COsobyEd;
-    edit->SetEditable(false);
-    return edit;
-}
-
 QWidget* OrganisationField(const CZyrControlDecl& declaration)
 {
     CZyrEdit* edit = QelNewMember(QE::NazOrg, declaration.column);
@@ -38,7 +30,7 @@ COsobyVojakForm::COsobyVojakForm() : CEntityForm(kTplOsobyVojakForm)
     const int group = kVojenskeUdaje;
     SetLayout(
         {
-            {.id = kOsoba, .field = PersonField, .label = "Osoba:"},
+            {.id = kOsoba, .field = COsobyEd::ReadOnlyField, .label = "Osoba:"},
             {.id = kNazOrg, .field = OrganisationField, .column = "Org.NazOrg", .label = "Organizace:"},
             {.id = kNazOrgUvs,
              .field = QelField<QE::NazOrgUvs>,

@@ -9,6 +9,7 @@
 #include "registers/persons/view/FunkceList.h"
 #include "registers/persons/view/FunkceOsobyList.h"
 #include "registers/persons/view/NazOrgOsobyList.h"
+#include "registers/persons/view/OsobyBezpForm.h"
 #include "registers/persons/view/OsobyForm.h"
 #include "registers/persons/view/OsobyFunkceList.h"
 #include "registers/persons/view/OsobyFunkceOrgList.h"
@@ -16,6 +17,7 @@
 #include "registers/persons/view/OsobyOrgStruktList.h"
 #include "registers/persons/view/OsobyVojakForm.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/PopOsobyKvalForm.h"
 #include "registers/persons/view/SpojeList.h"
 
 namespace {
@@ -58,4 +60,6 @@ void QelRegisterPersonsRegister()
     ZyrRegisterViewClassOf<COsobyForm>("COsobyForm");
     ZyrRegisterViewClassOf<COsobyFormAdd>("COsobyFormAdd");
     ZyrRegisterViewClassOf<COsobyFunkceList>("COsobyFunkceList");
+    ZyrRegisterViewClassOf<COsobyBezpForm>("COsobyBezpForm");
+    ZyrRegisterViewClassOf<CPopOsobyKvalForm>("CPopOsobyKvalForm");
 }

@@ -352,6 +352,13 @@ void COsobyEd::OnFieldsReset()
         AddColumns(*this, GetRecordset(), {{"TitulPred", " "}, {"Jmeno", " "}, {"Prijmeni", ", "}, {"TitulZa", " "}});
 }
 
+QWidget* COsobyEd::ReadOnlyField(const CZyrControlDecl&)
+{
+    auto* edit = new COsobyEd;
+    edit->SetEditable(false);
+    return edit;
+}
+
 void CKontaktEd::OnFieldsReset()
 {
     CZyrRecordset* person = GetRecordset();

@@ -118,6 +118,8 @@ class COsobyEd : public CZyrEditMultiFields
 public:
     explicit COsobyEd(QWidget* parent = nullptr) : CZyrEditMultiFields(QStringLiteral("Osoba"), parent) {}
     void OnFieldsReset() override;
+    // The person at the head of a form on a part of his record, shown only: he is edited in the person form.
+    static QWidget* ReadOnlyField(const CZyrControlDecl& declaration);
 };
 
 // A contact person shown as one text: the name, then the mobile and the telephone the person's

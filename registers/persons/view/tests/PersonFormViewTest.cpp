@@ -283,6 +283,34 @@ TEST_P(PersonFormViewTest, OpenedForAnOrganisationTheFormKeepsToIt)
     EXPECT_EQ(Rows(u"SELECT nOrg FROM Osoby WHERE Prijmeni = 'Malá'"_s), QStringList{u"10"_s});
 }
 
+TEST_P(PersonFormViewTest, TheAddressSearchAndTheClearanceAndQualificationOpenTheirTemplates)
+{
+    COsobyForm* form = OpenPerson(u"Osoby.nOsoby = 30"_s);
+    ASSERT_NE(form, nullptr);
+    COrgRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    ZyrSendCommand(form, kCmdBeginEdit);
+    Type(form, F::kMistoTrv, u"lhota;praha"_s);
+    Type(form, F::kUlicePrech, u"O'Brienova"_s);
+    ZyrSendCommand(form, F::kHledatTrv);
+    ZyrSendCommand(form, F::kHledatPrech);
+    Param().SetCurOsoby(0);
+    ZyrSendCommand(form, F::kKvalifikace);
+    const long person = Param().GetCurOsoby();
+    ZyrSendCommand(form, F::kBezpOpravneni);
+    ZyrSetDocManager(previous);
+    EXPECT_EQ(recorder.m_picks,
+              (QStringList{u"1019|9020|({fn UCASE(Adresy.Misto)} LIKE '%LHOTA%' OR {fn UCASE(Adresy.Misto)} LIKE "
+                           "'%PRAHA%')|Budovy.NazBudovy"_s,
+                           u"1019|9021|({fn UCASE(Adresy.Ulice)} LIKE '%O''BRIENOVA%')|Budovy.NazBudovy"_s}));
+    ASSERT_EQ(recorder.m_opened.size(), 4u);
+    EXPECT_EQ(recorder.m_opened[2].first, kTplPopOsobyKvalForm);
+    EXPECT_EQ(person, 30) << "the qualification is of the form's person";
+    EXPECT_EQ(recorder.m_opened[3].first, kTplOsobyBezpForm);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit) << "an edited person is not saved";
+}
+
 TEST_P(PersonFormViewTest, TakingOverWritesThePersonIntoTheFunctionsForceResourcesOfThisNode)
 {
     const QString question = u"Ve všech zdrojích sil, ve kterých se vyskytuje vybraná funkce osoby, bude stávající "

@@ -13,31 +13,39 @@
 #include <QLineEdit>
 #include <vector>
 
-// Opens nothing: records the organisation the context holds when a view is asked for.
+// Opens nothing: records the organisation the context holds when a view is asked for, and what a
+// pick asks for: its source id, filter and sort.
 class COrgRecorder : public CZyrDocManager
 {
 public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
     {
         m_opened.push_back({nTemplateId, QelGetParam()->GetCurOrg()});
+        if (pParam && pParam->m_bPick)
+            m_picks << QStringLiteral("%1|%2|%3|%4")
+                           .arg(nTemplateId)
+                           .arg(pParam->m_nCallerControlId)
+                           .arg(pParam->m_strFilter, pParam->m_strSort);
         return true;
     }
     int CountOpenDocuments(int) const override { return 0; }
     std::vector<std::pair<int, long>> m_opened;
+    QStringList m_picks;
 };
 
 // The persons' views opened offscreen in frames of their kind on the seeded product database.
 class PersonsViewTest : public EntityBaseTest
 {
 protected:
-    // The view in a frame of its kind, at the size it asks for; a look at it when a folder for the
-    // grabs is given.
+    // The view in a frame of its kind (a form's, unless another is given), at the size it asks for;
+    // a look at it when a folder for the grabs is given.
     template <typename View>
-    bool Open(View* view, int templateId, std::unique_ptr<CZyrRecordset> rows, const QString& filter = QString())
+    bool Open(View* view, int templateId, std::unique_ptr<CZyrRecordset> rows, const QString& filter = QString(),
+              CZyrFrameWnd::EKind formFrame = CZyrFrameWnd::kFormFrame)
     {
         const bool form = std::is_base_of_v<CZyrRecordView, View>;
-        auto& frame = m_frames.emplace_back(
-            std::make_unique<CZyrFrameWnd>(form ? CZyrFrameWnd::kFormFrame : CZyrFrameWnd::kListFrame));
+        auto& frame =
+            m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(form ? formFrame : CZyrFrameWnd::kListFrame));
         CZyrParamCreate request;
         request.m_strFilter = filter;
         CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, templateId));

@@ -1,0 +1,54 @@
+#include "registers/persons/view/PopOsobyKvalForm.h"
+
+#include "app/core/RsDoc.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrgViewFields.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+
+CPopOsobyKvalForm::CPopOsobyKvalForm() : CEntityForm(kTplPopOsobyKvalForm, kText)
+{
+    SetLayout(
+        {
+            {.id = kOsoba, .field = COsobyEd::ReadOnlyField, .label = "Osoba:"},
+            {.id = kNazOrg, .field = QelReadOnlyMember<QE::NazOrg>, .column = "Org.NazOrg", .label = "Organizace:"},
+            {.id = kText,
+             .field = ZyrFieldOf<CZyrRichEditCtrl>,
+             .column = "DocPopOsobyKval.DataDoc",
+             .group = kKvalifikace},
+        },
+        {{.id = kKvalifikace, .caption = "Kvalifikace"}});
+}
+
+bool CPopOsobyKvalForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& person = static_cast<CRsOsoby&>(*pSet);
+    person.Initialize();
+    person.m_pDocPopOsobyKval->SetUsed();
+    person.m_pOrg->SetUsed();
+    const long key = m_context.CurOsoby;
+    if (key <= 0)
+        return true;
+    CRsOsoby named(pSet->GetDatabase());
+    named.InitializeWithoutLookups();
+    named.SetMultiFetch(5, QStringLiteral("Osoby.Prijmeni"));
+    named.SetKeyFilter(key);
+    if (!named.Open() || named.IsEOF())
+        return false;
+    person.SetKeyFilter(key);
+    return true;
+}
+
+void CPopOsobyKvalForm::OnInitialUpdate()
+{
+    for (const int id : {kOsoba, kNazOrg})
+        AddEnlargeControl(new CZyrECRight(id));
+    QelFillGroupWithText(*this, kKvalifikace, kText);
+    CEntityForm::OnInitialUpdate();
+}
