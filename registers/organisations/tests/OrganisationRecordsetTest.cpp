@@ -139,6 +139,8 @@ TEST_P(OrganisationDeleteTest, ReferredToItAsksAndOnYesDeletesItsPersonsAndUnits
         u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES (60, 'G-F-60', 1, 51, 'Vedoucí')"_s);
     Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, NazAnZdroje, nOrgZpr) VALUES "
          "(70, 'G-ZDR-70', 1, 0, 'Hasiči', 10)"_s);
+    // A supply it delivers.
+    Exec(u"INSERT INTO Zasoby (nZasoby, gZasoby, nUzlu, nOrgDodav, MnoZasoby) VALUES (80, 'G-ZAS-80', 1, 10, '5')"_s);
     const QString expectedQuestionStart = u"Došlo k chybě při pokusu o smazání organizace !\n\n"_s;
     const QString expectedQuestionEnd = u"záznamů nevratným způsobem ?"_s;
 
@@ -153,6 +155,7 @@ TEST_P(OrganisationDeleteTest, ReferredToItAsksAndOnYesDeletesItsPersonsAndUnits
     EXPECT_EQ(Rows(u"SELECT nOrg, nOrgMaj FROM Budovy ORDER BY nBudovy"_s),
               (QStringList{u"10|<NULL>"_s, u"<NULL>|10"_s}));
     EXPECT_EQ(Rows(u"SELECT nFunkce FROM Funkce"_s), QStringList{u"60"_s});
+    EXPECT_EQ(Rows(u"SELECT nZasoby FROM Zasoby"_s), QStringList{u"80"_s});
     EXPECT_TRUE(Rows(u"SELECT gDel FROM ZyrDel"_s).isEmpty());
 
     EXPECT_EQ(DeleteOrg({true}), u"no exception"_s);
@@ -165,9 +168,10 @@ TEST_P(OrganisationDeleteTest, ReferredToItAsksAndOnYesDeletesItsPersonsAndUnits
     EXPECT_TRUE(Rows(u"SELECT nOrgStrukt FROM OrgStrukt"_s).isEmpty());
     EXPECT_TRUE(Rows(u"SELECT nFunkce FROM Funkce"_s).isEmpty());
     EXPECT_EQ(Rows(u"SELECT nAnZdroje, nOrgZpr FROM AnZdroje"_s), QStringList{u"70|<NULL>"_s});
+    EXPECT_TRUE(Rows(u"SELECT nZasoby FROM Zasoby"_s).isEmpty());
     EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel ORDER BY gDel"_s),
               (QStringList{u"G-ADR-20"_s, u"G-ADR-21"_s, u"G-F-60"_s, u"G-ORG-10"_s, u"G-OS-51"_s, u"G-OSO-30"_s,
-                           u"G-SPO-1"_s, u"R"_s}));
+                           u"G-SPO-1"_s, u"G-ZAS-80"_s, u"R"_s}));
 }
 
 TEST_P(OrganisationDeleteTest, OnYesItsCooperationsGoInBothRolesAndTheOthersStay)

@@ -274,6 +274,8 @@ TEST_P(UnitDeleteTest, AUnitGoesWithItsFunctionsAndDocumentsAndOnYesWithWhatRefe
     Exec(u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce) VALUES "
          "(70, 'G-OF-70', 1, 30, 50)"_s);
     Exec(u"INSERT INTO Potreby (nPotreby, gPotreby, nUzlu, nOrgStrukt) VALUES (80, 'G-POT-80', 1, %1)"_s.arg(unit));
+    Exec(u"INSERT INTO Zasoby (nZasoby, gZasoby, nUzlu, nOrgStrukt, MnoZasoby) VALUES (85, 'G-ZAS-85', 1, %1, '5')"_s
+             .arg(unit));
     Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, NazAnZdroje, nOrgStrukt, nFunkce) VALUES "
          "(90, 'G-ZDR-90', 1, 0, 'Hasiči', %1, 50)"_s.arg(unit));
 
@@ -290,6 +292,7 @@ TEST_P(UnitDeleteTest, AUnitGoesWithItsFunctionsAndDocumentsAndOnYesWithWhatRefe
     EXPECT_TRUE(Rows(u"SELECT nFunkce FROM Funkce"_s).isEmpty());
     EXPECT_TRUE(Rows(u"SELECT nOsobyFunkce FROM OsobyFunkce"_s).isEmpty());
     EXPECT_TRUE(Rows(u"SELECT nPotreby FROM Potreby"_s).isEmpty());
+    EXPECT_TRUE(Rows(u"SELECT nZasoby FROM Zasoby"_s).isEmpty());
     EXPECT_TRUE(Rows(u"SELECT nDoc FROM Doc WHERE nDoc = 60"_s).isEmpty());
     EXPECT_EQ(Rows(u"SELECT nAnZdroje, nOrgStrukt, nFunkce FROM AnZdroje"_s), QStringList{u"90|<NULL>|<NULL>"_s});
     EXPECT_EQ(Rows(u"SELECT nOsoby FROM Osoby"_s), QStringList{u"30"_s}) << "the holder stays";
