@@ -7,6 +7,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
@@ -35,7 +36,6 @@
 #include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
-#include <QFormLayout>
 #include <QPushButton>
 
 namespace {
@@ -79,19 +79,6 @@ constexpr int kNotTpkv[] = {F::kNazOrp, F::kOkres, F::kKraj};
 bool IsValid(long key)
 {
     return key > 0 && key != kPseudoNullLong;
-}
-
-// Shows or hides a control together with its label.
-void SetRowVisible(QWidget* control, bool visible)
-{
-    if (!control)
-        return;
-    QWidget* parent = control->parentWidget();
-    if (auto* form = parent ? qobject_cast<QFormLayout*>(parent->layout()) : nullptr;
-        form && form->indexOf(control) >= 0)
-        form->setRowVisible(control, visible);
-    else
-        control->setVisible(visible);
 }
 
 } // namespace
@@ -414,11 +401,11 @@ void COrgExtKdForm::UpdateControlStates()
     CEntityForm::UpdateControlStates();
     const bool pklt = CBaseList::IsPkltEdition();
     for (const int id : kPkltOnly)
-        SetRowVisible(GetControl(id), pklt);
+        ZyrShowControl(GetControl(id), pklt);
     for (const int id : kNotPklt)
-        SetRowVisible(GetControl(id), !pklt);
+        ZyrShowControl(GetControl(id), !pklt);
     for (const int id : kNotTpkv)
-        SetRowVisible(GetControl(id), pklt || !IsTpkvEdition());
+        ZyrShowControl(GetControl(id), pklt || !IsTpkvEdition());
 }
 
 QString COrgExtKdForm::ControlText(int nId) const

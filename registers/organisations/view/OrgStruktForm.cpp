@@ -7,6 +7,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
@@ -26,7 +27,6 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
-#include <QFormLayout>
 #include <QPushButton>
 
 namespace {
@@ -218,13 +218,7 @@ void COrgStruktForm::UpdateControlStates()
     const CQelParam* param = QelGetParam();
     const int designation = param ? param->GetNodeDesignation(m_context.CurNode) : 0;
     const bool logistics = designation == kDesignationLogistics || designation == kDesignationLogisticsBranch;
-    QWidget* combo = GetControl(kGidUzlu);
-    if (!combo || !combo->parentWidget())
-        return;
-    for (QFormLayout* layout : combo->parentWidget()->findChildren<QFormLayout*>()) {
-        if (layout->indexOf(combo) >= 0)
-            layout->setRowVisible(combo, logistics);
-    }
+    ZyrShowControl(GetControl(kGidUzlu), logistics);
 }
 
 bool COrgStruktForm::NeedsCodeListCheck(int nCtrlId)
