@@ -8,3 +8,9 @@ inline constexpr long kPseudoNullLong = 0x4A4D4120;
 inline constexpr double kPseudoNullDouble = -9.123e19;
 // MFC's AFX_RFX_INT_PSEUDO_NULL: an int member holding it stands for NULL.
 inline constexpr int kPseudoNullInt = 0x7EE4;
+
+// A key that names a row: neither missing (0 or less) nor the NULL stand-in.
+inline constexpr bool ZyrIsSetKey(long key)
+{
+    return key > 0 && key != kPseudoNullLong;
+}

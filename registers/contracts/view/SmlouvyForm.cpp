@@ -279,11 +279,6 @@ void PlaceSidesSideBySide(QWidget* content)
     QelPlaceGroupsInColumns(content, {{F::kGroupPosk}, {F::kGroupPrij}});
 }
 
-bool IsEmptyKey(long key)
-{
-    return key <= 0 || key == kPseudoNullLong;
-}
-
 } // namespace
 
 CSmlouvyForm::CSmlouvyForm() : CEntityForm(kTplSmlouvyForm, kIdeSmlouvy)
@@ -481,7 +476,7 @@ void CSmlouvyForm::UpdateControlStates()
 {
     CEntityForm::UpdateControlStates();
     const bool browsing = GetState() == kBrowse && GetRecordset() && !GetRecordset()->IsEOF();
-    const bool hasFile = browsing && !IsEmptyKey(Record().m_nSoub);
+    const bool hasFile = browsing && !!ZyrIsSetKey(Record().m_nSoub);
     CQelParam* param = QelGetParam();
     const bool own = browsing && param && Record().m_nUzlu == param->GetOwnNode() && !IsReadOnlyForUser();
     const auto show = [this](int id, bool visible) {
@@ -639,7 +634,7 @@ void CSmlouvyForm::OpenLink()
 
 void CSmlouvyForm::OpenResources(int nTemplateId)
 {
-    if (!GetRecordset() || IsEmptyKey(Record().m_nSmlouvy))
+    if (!GetRecordset() || !ZyrIsSetKey(Record().m_nSmlouvy))
         return;
     if (CQelParam* param = QelGetParam())
         param->SetCurSmlouvy(Record().m_nSmlouvy);
@@ -653,7 +648,7 @@ void CSmlouvyForm::OpenUnitStructure(CRsOrgStrukt* unit, int nUnitField)
     if (GetState() != kBrowse && !SaveRecord())
         return;
     CRsOrg* org = unit->m_pOrg;
-    if (!org || IsEmptyKey(unit->m_nOrg))
+    if (!org || !ZyrIsSetKey(unit->m_nOrg))
         return;
     if (CQelParam* param = QelGetParam())
         param->SetCurOrg(unit->m_nOrg);

@@ -76,11 +76,6 @@ constexpr int kNotPklt[] = {F::kJeSubjHM,   F::kJeSubjND,   F::kJeSubjMD,   F::k
 // Hidden in the TPKV edition, unless it is also the PKLT edition.
 constexpr int kNotTpkv[] = {F::kNazOrp, F::kOkres, F::kKraj};
 
-bool IsValid(long key)
-{
-    return key > 0 && key != kPseudoNullLong;
-}
-
 } // namespace
 
 COrgExtKdForm::COrgExtKdForm(int nTemplateId) : CEntityForm(nTemplateId ? nTemplateId : kTplOrgExtKdForm, kNazOrg)
@@ -444,7 +439,7 @@ bool COrgExtKdForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bo
     if (nCtrlId != kHledatAdresu)
         return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     const long picked = pValue ? pValue->GetKey() : 0;
-    if (!IsValid(picked) || !GetRecordset())
+    if (!ZyrIsSetKey(picked) || !GetRecordset())
         return false;
     // The picked building with its address and map object.
     CRsBudovy building(GetRecordset()->GetDatabase());
@@ -469,7 +464,7 @@ long COrgExtKdForm::OrgKey() const
     if (!GetRecordset() || GetState() == kNew)
         return 0;
     const long key = Record().m_nOrg;
-    return IsValid(key) ? key : 0;
+    return ZyrIsSetKey(key) ? key : 0;
 }
 
 bool COrgExtKdForm::SaveFirst()
@@ -564,7 +559,7 @@ bool COrgExtKdForm::OnCommand(int nId, qintptr argument)
         }
         return true;
     case kRizikovaMista:
-        if (GetRecordset() && IsValid(Record().m_nShp)) {
+        if (GetRecordset() && ZyrIsSetKey(Record().m_nShp)) {
             QelGetParam()->SetMapObjId(Record().m_nShp);
             OpenRelated(kTplRiskPlaces, false, nullptr);
         }

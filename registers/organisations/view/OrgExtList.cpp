@@ -101,11 +101,6 @@ constexpr SOrgColumn kColumns[] = {
     {{.column = "varKontakt3", .captionId = 5011, .width = 200, .computed = true}, EShown::CatalogueNotContacts},
 };
 
-bool IsValid(long key)
-{
-    return key > 0 && key != kPseudoNullLong;
-}
-
 } // namespace
 
 COrgExtList::COrgExtList()
@@ -245,14 +240,14 @@ bool COrgExtList::OnUpdateCommand(CZyrCmdUI& cmdUI)
 {
     if (cmdUI.m_nID != kCmdShowInMap)
         return CEntityList::OnUpdateCommand(cmdUI);
-    cmdUI.Enable(IsValid(GetCurrentKey()));
+    cmdUI.Enable(ZyrIsSetKey(GetCurrentKey()));
     return true;
 }
 
 void COrgExtList::ShowInMap()
 {
     const long key = GetCurrentKey();
-    if (!IsValid(key) || !GetRecordset())
+    if (!ZyrIsSetKey(key) || !GetRecordset())
         return;
     CZyrDatabase* db = GetRecordset()->GetDatabase();
     // The organisation of a key with its map object; false when it cannot be read.
@@ -265,7 +260,7 @@ void COrgExtList::ShowInMap()
     CRsOrg current(db);
     if (!read(current, key))
         return;
-    if (!IsValid(current.m_nShp)) {
+    if (!ZyrIsSetKey(current.m_nShp)) {
         ZyrMessageBox(QStringLiteral("U organizace nebyl zadán název mapového objektu!"), MB_OK | MB_ICONWARNING);
         return;
     }
@@ -287,7 +282,7 @@ void COrgExtList::ShowInMap()
             CRsOrg org(db);
             if (!read(org, GetRowKey(index.row())))
                 return;
-            if (IsValid(org.m_nShp))
+            if (ZyrIsSetKey(org.m_nShp))
                 request.m_mapObjects.push_back(org.m_nShp);
         }
     }

@@ -61,11 +61,6 @@ QWidget* PictureField(const CZyrControlDecl&)
     return new CZyrPictureView;
 }
 
-bool HasKey(long key)
-{
-    return key > 0 && key != kPseudoNullLong;
-}
-
 } // namespace
 
 CSkladyForm::CSkladyForm() : CEntityForm(kTplSkladyForm, kNazSkladu)
@@ -265,7 +260,7 @@ long CSkladyForm::WarehouseKey() const
 {
     if (!GetRecordset() || GetState() == kNew)
         return 0;
-    return HasKey(Record().m_nSkladu) ? Record().m_nSkladu : 0;
+    return ZyrIsSetKey(Record().m_nSkladu) ? Record().m_nSkladu : 0;
 }
 
 void CSkladyForm::DoDataExchange(CDataExchange* pDX)
@@ -376,7 +371,7 @@ bool CSkladyForm::OnCommand(int nId, qintptr argument)
         if (GetRecordset()) {
             // The picture's node, or the warehouse's for a picture not stored yet.
             const long node = Record().m_pObr->m_nUzlu;
-            m_nNextNode = HasKey(node) ? node : Record().m_nUzlu;
+            m_nNextNode = ZyrIsSetKey(node) ? node : Record().m_nUzlu;
             OpenLinkedWithSet(kTplObrForm, kObrVice, Record().m_pObr);
         }
         return true;
@@ -391,7 +386,7 @@ bool CSkladyForm::OnCommand(int nId, qintptr argument)
         OpenHeld(kTplUlozeniNLList);
         return true;
     case kRizikovaMista:
-        if (WarehouseKey() && HasKey(Record().m_nShp)) {
+        if (WarehouseKey() && ZyrIsSetKey(Record().m_nShp)) {
             QelGetParam()->SetMapObjId(Record().m_nShp);
             OpenRelated(kTplRizMistaList, false, nullptr);
         }

@@ -68,11 +68,6 @@ constexpr CZyrColumnDecl kFullSetColumns[] = {
     {.column = "Sklady.nObr", .captionId = 4622, .align = kColumnLeft, .width = 450},
 };
 
-bool HasKey(long key)
-{
-    return key > 0 && key != kPseudoNullLong;
-}
-
 } // namespace
 
 CSkladyList::CSkladyList()
@@ -148,7 +143,7 @@ bool CSkladyList::OnUpdateCommand(CZyrCmdUI& cmdUI)
 void CSkladyList::ShowInMap()
 {
     const long key = GetCurrentKey();
-    if (!HasKey(key) || !GetRecordset())
+    if (!ZyrIsSetKey(key) || !GetRecordset())
         return;
     CRsSklady warehouse(GetRecordset()->GetDatabase());
     warehouse.Initialize();
@@ -157,7 +152,7 @@ void CSkladyList::ShowInMap()
     warehouse.SetKeyFilter(key);
     if (!warehouse.Open() || warehouse.IsEOF())
         return;
-    if (!HasKey(warehouse.m_nShp)) {
+    if (!ZyrIsSetKey(warehouse.m_nShp)) {
         ZyrMessageBox(QStringLiteral("U skladu nebyl zadán název mapového objektu!"), MB_OK | MB_ICONWARNING);
         return;
     }
@@ -179,7 +174,7 @@ void CSkladyList::ShowInMap()
             // A row that cannot be read abandons the command.
             if (!warehouse.Requery())
                 return;
-            if (!warehouse.IsEOF() && HasKey(warehouse.m_nShp))
+            if (!warehouse.IsEOF() && ZyrIsSetKey(warehouse.m_nShp))
                 request.m_mapObjects.push_back(warehouse.m_nShp);
         }
         request.m_pList = this;

@@ -64,11 +64,6 @@ QWidget* QuantityField(const CZyrControlDecl& declaration)
     return edit;
 }
 
-bool HasKey(long key)
-{
-    return key > 0 && key != kPseudoNullLong;
-}
-
 // The text column of the row of the key, read alone; false when it cannot be read.
 bool ReadText(CZyrRecordset& rows, long key, const QString& column, QString& text)
 {
@@ -294,7 +289,7 @@ bool CZasobyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
 void CZasobyForm::TakeMeansUnit(long nProstr)
 {
     CRsProstr& shown = *Record().m_pProstr;
-    if (!HasKey(nProstr) || !shown.m_pMJ)
+    if (!ZyrIsSetKey(nProstr) || !shown.m_pMJ)
         return;
     CRsProstr means(shown.GetDatabase());
     means.Initialize();
