@@ -276,6 +276,11 @@ protected:
 
     CZyrRecordView* GetOwningForm() const;
     bool IsFormPending() const;
+    // Another row chosen in an embedded list while its form edits: the form saves first, and
+    // only then does the row come into the row controls.
+    void ChooseRowOfPendingForm(int nRow);
+    // The selection back on the current row, or on none, without telling anyone.
+    void ShowCurrentRowAgain();
 
     long m_nRightCode = -1;
     long m_nRightRecord = -1;

@@ -293,6 +293,10 @@ void CZyrListView::SelectRow(int nRow)
         return;
     const QModelIndex index = GetListModel()->index(nRow, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // The form of an embedded list could not save the row it holds, or saving listed the rows
+    // again and the chosen one is current at its new place.
+    if (selectionModel()->currentIndex().row() != nRow)
+        return;
     scrollTo(index);
     SetCurrentRow(nRow);
 }
@@ -314,6 +318,10 @@ void CZyrListView::OnCurrentChanged(int nRow)
 {
     if (m_bUpdatingSelection || nRow < 0)
         return;
+    if (nRow != m_nCurrentRow && IsEmbedded() && IsFormPending()) {
+        ChooseRowOfPendingForm(nRow);
+        return;
+    }
     if (nRow != m_nCurrentRow || (HasFormInFrame() && m_nCurrentRow == 0)) {
         SetCurrentRow(nRow);
         LoadRowsUpTo(nRow);
@@ -322,6 +330,32 @@ void CZyrListView::OnCurrentChanged(int nRow)
     }
     if (IsEmbedded())
         ZyrSendCommand(parentWidget(), kNotifyRecordChanged, m_nCtrlId);
+}
+
+void CZyrListView::ChooseRowOfPendingForm(int nRow)
+{
+    // The row controls hold what the user typed: it is saved before they show another row.
+    const long key = GetRowKey(nRow);
+    CZyrRecordView* form = GetOwningForm();
+    if (!form->SaveRecord()) {
+        // The save said why; the list stays on the row the controls still hold.
+        ShowCurrentRowAgain();
+        return;
+    }
+    // Saving listed the rows again with the saved one current; the chosen one is found by its key.
+    SelectRow(FindRowByKey(key));
+}
+
+void CZyrListView::ShowCurrentRowAgain()
+{
+    const QScopedValueRollback updating(m_bUpdatingSelection, true);
+    if (m_nCurrentRow >= 0) {
+        selectionModel()->setCurrentIndex(GetListModel()->index(m_nCurrentRow, 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
 }
 
 int CZyrListView::FindRowByKey(long key) const
@@ -916,14 +950,29 @@ void CZyrListView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CZyrListView::mousePressEvent(QMouseEvent* event)
 {
-    // While the form beside the list edits a record, a click does not move the list.
-    if (IsFormPending())
+    // While the form beside the list edits a record, a click does not move the list; a click on
+    // another row of a list embedded in the form saves the form first.
+    if (IsFormPending()) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (IsEmbedded() && index.isValid() && index.row() != m_nCurrentRow)
+            ChooseRowOfPendingForm(index.row());
         return;
+    }
     CListViewEx::mousePressEvent(event);
 }
 
 void CZyrListView::focusInEvent(QFocusEvent* event)
 {
+    // A list embedded in the form is part of the edit: only choosing a row there saves first,
+    // coming into it chooses none.
+    if (IsEmbedded() && IsFormPending()) {
+        {
+            const QScopedValueRollback updating(m_bUpdatingSelection, true);
+            CListViewEx::focusInEvent(event);
+        }
+        ShowCurrentRowAgain();
+        return;
+    }
     CZyrRecordView* form = IsFormPending() ? GetOwningForm() : nullptr;
     if (!form) {
         CListViewEx::focusInEvent(event);

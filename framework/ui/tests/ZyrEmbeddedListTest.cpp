@@ -2,6 +2,7 @@
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFrameWnd.h"
@@ -9,11 +10,14 @@
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTabWidget>
+#include <functional>
 
 namespace {
 
 constexpr int kCapKodSpoje = 9101;
+constexpr int kCapPrijmeni = 9141; // caption ids are process-wide: one of its own
 
 // A person's contacts: the rows of the embedded list and the row the form edits.
 class CRsFixKontakty : public CZyrDynCreate<CRsFixKontakty>
@@ -78,6 +82,12 @@ public:
         AddDetailList(m_pList)->EmbedInForm(kList);
         return true;
     }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CZyrRecordView::DoDataExchange(pDX);
+        if (pDX->m_bSaveAndValidate && !IsSingleControlExchange())
+            DDV_Required(pDX, dynamic_cast<QLineEdit*>(GetControl(kPrijmeni))->text(), kCapPrijmeni);
+    }
 
     CRsFixKontakty* m_pRow = nullptr;
     CKontaktyList* m_pList = nullptr;
@@ -91,7 +101,7 @@ protected:
         UiDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ZyrAddStrings({{kCapKodSpoje, QStringLiteral("Spojení")}});
+        ZyrAddStrings({{kCapKodSpoje, QStringLiteral("Spojení")}, {kCapPrijmeni, QStringLiteral("Příjmení")}});
         CreateFixture(2);
         const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
         ZyrDb().ExecuteSQL(CreateTableStatement(CRsFixKontakty(&ZyrDb()), dialect));
@@ -117,6 +127,20 @@ protected:
     }
 
     static QLineEdit* Edit(CKontaktyForm* form, int nId) { return dynamic_cast<QLineEdit*>(form->GetControl(nId)); }
+
+    // A press and release of the left button at the start of the row.
+    static void ClickRow(CKontaktyForm* form, int nRow)
+    {
+        QApplication::processEvents();
+        QWidget* viewport = form->m_pList->viewport();
+        const QPoint point(10, form->m_pList->rowViewportPosition(nRow) + form->m_pList->rowHeight(nRow) / 2);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, point, viewport->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        }
+        QApplication::processEvents();
+    }
 
     static QStringList ListedNumbers(CKontaktyForm* form)
     {
@@ -183,6 +207,54 @@ TEST_P(ZyrEmbeddedListTest, NewInTheListStartsARowThatIsSavedWithTheForm)
     TypeInto(Edit(form, CKontaktyForm::kPrijmeni), "X");
     EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
     EXPECT_EQ(Rows("SELECT nSpoje, KodSpoje FROM Spoje WHERE nSpoje > 4"), QStringList());
+}
+
+TEST_P(ZyrEmbeddedListTest, ChoosingAnotherRowSavesTheRowBeingTypedFirst)
+{
+    // A click and a move of the current row (the arrow keys) choose a row alike.
+    const struct
+    {
+        const char* how;
+        std::function<void(CKontaktyForm*, int)> choose;
+        const char* typed;
+    } ways[] = {
+        {"click", ClickRow, "602 111 222"},
+        {"current row", [](CKontaktyForm* form, int nRow) { form->m_pList->SelectRow(nRow); }, "603 333 444"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        CKontaktyForm* form = OpenForm(QStringLiteral("Osoby.nOsoby = 1"));
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(ZyrSendCommand(form->m_pList, kCmdNew));
+        TypeInto(Edit(form, CKontaktyForm::kKodSpoje), way.typed);
+        way.choose(form, 1);
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        EXPECT_EQ(Rows(QStringLiteral("SELECT nOsoby FROM Spoje WHERE KodSpoje = '%1'").arg(way.typed)),
+                  QStringList({"1"}));
+        EXPECT_TRUE(ListedNumbers(form).contains(way.typed));
+        EXPECT_EQ(form->m_pList->GetCurrentRow(), 1);
+        EXPECT_EQ(Edit(form, CKontaktyForm::kKodSpoje)->text(), "novak@kraj.cz");
+    }
+
+    // A form that cannot be saved keeps the typed row in the controls and the list where it was.
+    CKontaktyForm* form = OpenForm(QStringLiteral("Osoby.nOsoby = 2"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(ZyrSendCommand(form->m_pList, kCmdNew));
+    QLineEdit* surname = Edit(form, CKontaktyForm::kPrijmeni);
+    const QString name = surname->text();
+    surname->clear();
+    TypeInto(Edit(form, CKontaktyForm::kKodSpoje), "604 555 666");
+    for (const auto& way : ways)
+        way.choose(form, 0);
+    ASSERT_EQ(Messages().m_boxes.size(), 2u);
+    EXPECT_EQ(Messages().m_boxes.back().text, "Pole \"Příjmení\" není vyplněné !");
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kPasted);
+    EXPECT_EQ(form->m_pList->GetCurrentRow(), -1);
+    EXPECT_TRUE(form->m_pList->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(Edit(form, CKontaktyForm::kKodSpoje)->text(), "604 555 666");
+    TypeInto(surname, name);
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_EQ(Rows("SELECT nOsoby FROM Spoje WHERE KodSpoje = '604 555 666'"), QStringList({"2"}));
 }
 
 TEST_P(ZyrEmbeddedListTest, ANewPersonGetsHisFirstContactWithHisKey)
