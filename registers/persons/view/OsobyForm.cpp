@@ -25,6 +25,7 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/AdresyEd.h"
 #include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/RsSpoje.h"
@@ -34,6 +35,8 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/persons/view/SpojeList.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/sites/RsBudovy.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 #include <QPushButton>
@@ -49,11 +52,6 @@ constexpr int kCapNazFunkce = 4482;
 
 constexpr char kDuplicatePerson[] = "Pro dané jméno a příjmení je v databázi již osoba uvedena!\nPřejete si ji přesto "
                                     "uložit pod jiným identifikačním číslem ?";
-
-bool IsSetKey(long key)
-{
-    return key > 0 && key != kPseudoNullLong;
-}
 
 QWidget* ReadOnlyField(const CZyrControlDecl& declaration)
 {
@@ -355,7 +353,7 @@ COsobyForm::COsobyForm() : CEntityForm(kTplOsobyForm, kTitulPred)
 
 bool COsobyForm::HasContextOrg() const
 {
-    return IsSetKey(m_context.CurOrg);
+    return ZyrIsSetKey(m_context.CurOrg);
 }
 
 bool COsobyForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -481,12 +479,12 @@ bool COsobyForm::HasNamesake() const
         return text.isEmpty() ? column + QStringLiteral(" IS NULL") : SqlTextEquals(column, text);
     };
     // A new person belongs to this node once saved.
-    const long node = IsSetKey(record.m_nUzlu) ? record.m_nUzlu : record.GetOwnNode();
+    const long node = ZyrIsSetKey(record.m_nUzlu) ? record.m_nUzlu : record.GetOwnNode();
     QString filter = SqlKeyTerm(QStringLiteral("Osoby.nUzlu"), QLatin1StringView("="), node);
     filter = SqlAnd(filter, names(QStringLiteral("Org.NazOrg"), record.m_pOrg->m_strNazOrg));
     filter = SqlAnd(filter, names(QStringLiteral("Osoby.Prijmeni"), record.m_strPrijmeni));
     filter = SqlAnd(filter, names(QStringLiteral("Osoby.Jmeno"), record.m_strJmeno));
-    if (GetState() != kNew && IsSetKey(record.m_nOsoby))
+    if (GetState() != kNew && ZyrIsSetKey(record.m_nOsoby))
         filter = SqlAnd(filter, SqlKeyTerm(QStringLiteral("Osoby.nOsoby"), QLatin1StringView("<>"), record.m_nOsoby));
     others.m_strFilter = filter;
     if (!others.Open())
@@ -556,13 +554,18 @@ bool COsobyForm::NeedsCodeListCheck(int nCtrlId)
     }
 }
 
+bool COsobyForm::SaveFirst()
+{
+    return GetState() == kBrowse || SaveRecord();
+}
+
 void COsobyForm::TakeOverForceResources()
 {
-    if (GetState() != kBrowse && !SaveRecord())
+    if (!SaveFirst())
         return;
     const long person = GetRecordset() ? Record().m_nOsoby : 0;
     const long function = m_pFunctionRow && m_pFunctionsList->GetCurrentRow() >= 0 ? m_pFunctionRow->m_nFunkce : 0;
-    if (!IsSetKey(person) || !IsSetKey(function))
+    if (!ZyrIsSetKey(person) || !ZyrIsSetKey(function))
         return;
     CTrChangeFunkceOso(function, person, this).Execute();
 }
@@ -573,7 +576,7 @@ void COsobyForm::OpenQualification()
     if (GetState() == kNew && !SaveRecord())
         return;
     const long person = GetRecordset() ? Record().m_nOsoby : 0;
-    if (!IsSetKey(person))
+    if (!ZyrIsSetKey(person))
         return;
     if (CQelParam* param = QelGetParam())
         param->SetCurOsoby(person);
@@ -599,9 +602,128 @@ void COsobyForm::SearchAddress(int nId)
     OpenLookup(kTplBudovyList, nId, nullptr, filter, QStringLiteral("Budovy.NazBudovy"));
 }
 
+void COsobyForm::OpenForceResources(int nId)
+{
+    if (!SaveFirst())
+        return;
+    CQelParam* param = QelGetParam();
+    if (nId == kZdrojeSilFunkce) {
+        const long function = m_pFunctionRow && m_pFunctionsList->GetCurrentRow() >= 0 ? m_pFunctionRow->m_nFunkce : 0;
+        if (!ZyrIsSetKey(function))
+            return;
+        param->SetCurFunkce(function);
+    } else {
+        const long person = Record().m_nOsoby;
+        if (!ZyrIsSetKey(person))
+            return;
+        param->SetCurOsoby(person);
+    }
+    OpenTemplate(kTplZdrojeSilyList, QString(), false);
+}
+
+void COsobyForm::OpenOrgStructure()
+{
+    if (!SaveFirst())
+        return;
+    // A unit without an organisation leaves the context as it was.
+    if (m_pFunctionRow && m_pFunctionsList->GetCurrentRow() >= 0) {
+        const long org = m_pFunctionRow->m_pFunkce->m_pOrgStrukt->m_nOrg;
+        if (ZyrIsSetKey(org))
+            m_context.CurOrg = org;
+    }
+    UpdateControlStates();
+    OpenTemplate(kTplOrgStruktTreeOrg, QString(), false);
+}
+
+bool COsobyForm::TakesOrganisation() const
+{
+    return GetState() == kNew && !HasContextOrg();
+}
+
+void COsobyForm::TakeUnit(long nOrgStrukt)
+{
+    auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrgStrukt));
+    if (!edit || !ZyrIsSetKey(nOrgStrukt))
+        return;
+    CRsOrgStrukt unit(Record().GetDatabase());
+    unit.InitializeWithoutLookups();
+    unit.SetKeyFilter(nOrgStrukt);
+    if (!unit.Open() || unit.IsEOF())
+        return;
+    if (TakesOrganisation() && ZyrIsSetKey(unit.m_nOrg)) {
+        CRsOrg org(Record().GetDatabase());
+        org.InitializeWithoutLookups();
+        org.SetKeyFilter(unit.m_nOrg);
+        if (org.Open() && !org.IsEOF())
+            CEntityForm::ExchangeSingleControl(kPickOrg, &org, false, Record().m_pOrg);
+    }
+    CEntityForm::ExchangeSingleControl(kPickOrgStrukt, &unit, false, edit->GetRecordset());
+}
+
+void COsobyForm::TakeAddress(int nId, long nBudovy)
+{
+    CRsBudovy building(Record().GetDatabase());
+    building.Initialize();
+    building.m_pAdresy->SetUsed();
+    building.SetKeyFilter(nBudovy);
+    if (!building.Open() || building.IsEOF())
+        return;
+    const bool permanent = nId == kHledatTrv;
+    const std::pair<int, QString> parts[] = {
+        {permanent ? kUliceTrv : kUlicePrech, building.m_pAdresy->m_strUlice},
+        {permanent ? kPscTrv : kPscPrech, building.m_pAdresy->m_strPSC},
+        {permanent ? kMistoTrv : kMistoPrech, building.m_pAdresy->m_strMisto},
+    };
+    for (const auto& [id, text] : parts) {
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
+            edit->setText(text);
+    }
+}
+
+bool COsobyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    if (bSave || !pValue || !GetRecordset())
+        return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    switch (nCtrlId) {
+    case kPickOrg:
+    case kOrgVice:
+        // The organisation of a saved person is fixed.
+        return TakesOrganisation() && CEntityForm::ExchangeSingleControl(kPickOrg, pValue, false, Record().m_pOrg);
+    case kPickOrgStrukt:
+        if (auto* unit = dynamic_cast<CRsOrgStrukt*>(pValue))
+            TakeUnit(unit->m_nOrgStrukt);
+        return true;
+    case kPickFunkce:
+        // The function's unit first: a new unit clears the function that depends on it.
+        if (auto* function = dynamic_cast<CRsFunkce*>(pValue))
+            TakeUnit(function->m_nOrgStrukt);
+        return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, false, pSource);
+    case kHledatTrv:
+    case kHledatPrech: {
+        const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, false, pSource);
+        if (auto* building = dynamic_cast<CRsBudovy*>(pValue); building && GetState() != kBrowse)
+            TakeAddress(nCtrlId, building->m_nBudovy);
+        return exchanged;
+    }
+    default:
+        return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, false, pSource);
+    }
+}
+
 bool COsobyForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
+    case kOrgVice:
+        if (!ControlText(kNazOrg).isEmpty() && GetRecordset())
+            OpenLinkedWithSet(kTplOrgExtForm, kOrgVice, Record().m_pOrg);
+        return true;
+    case kOrgStruktVice:
+        OpenOrgStructure();
+        return true;
+    case kZdrojeSilFunkce:
+    case kZdrojeSilOsoby:
+        OpenForceResources(nId);
+        return true;
     case kNoveSpojeni:
         return ZyrSendCommand(m_pContactsList, kCmdNew);
     case kNovaFunkce:

@@ -98,6 +98,7 @@ public:
     void UpdateControlStates() override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool OnCommand(int nId, qintptr argument) override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
 
     CSpojeList* GetContactsList() const { return m_pContactsList; }
     COsobyFunkceList* GetFunctionsList() const { return m_pFunctionsList; }
@@ -112,6 +113,19 @@ private:
     // The function row holds nothing the user could have meant to save.
     bool IsFunctionRowEmpty() const;
     bool HasContextOrg() const;
+    // The person is saved when new or edited; false when that did not succeed.
+    bool SaveFirst();
+    // The organisation edit takes a pick only for a new person of no context organisation.
+    bool TakesOrganisation() const;
+    // A picked unit fills the unit name, and the organisation when it takes one; the unit's row
+    // becomes the function row's unit.
+    void TakeUnit(long nOrgStrukt);
+    // A picked building's address fills the street, postcode and place of the address searched.
+    void TakeAddress(int nId, long nBudovy);
+    // The force resources of the function row's function or of the person.
+    void OpenForceResources(int nId);
+    // The structure of the function row's unit's organisation, which the form keeps to from then on.
+    void OpenOrgStructure();
     // The person of the form into the force resources of the function row shown.
     void TakeOverForceResources();
     // The qualification of the person, saved first when new.

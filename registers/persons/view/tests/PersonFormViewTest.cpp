@@ -4,6 +4,9 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsSpoje.h"
 #include "registers/persons/view/OsobyForm.h"
@@ -11,8 +14,11 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/SpojeList.h"
 #include "registers/persons/view/tests/PersonsViewTest.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/sites/RsBudovy.h"
 
 #include <QTabWidget>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +83,14 @@ protected:
             button->setChecked(true);
     }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+    // The row of the key as a list of its kind offers it to pick.
+    template <typename Rs> static std::unique_ptr<CZyrRecordset> Row(long key)
+    {
+        auto row = std::make_unique<Rs>();
+        row->Initialize();
+        row->SetKeyFilter(key);
+        return row;
+    }
 };
 
 TEST_P(PersonFormViewTest, ANewPersonIsSavedWithOrganisationAddressesContactAndFunction)
@@ -309,6 +323,162 @@ TEST_P(PersonFormViewTest, TheAddressSearchAndTheClearanceAndQualificationOpenTh
     EXPECT_EQ(person, 30) << "the qualification is of the form's person";
     EXPECT_EQ(recorder.m_opened[3].first, kTplOsobyBezpForm);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit) << "an edited person is not saved";
+}
+
+TEST_P(PersonFormViewTest, APickFillsItsFieldsAndThoseItBringsAndASavedPersonKeepsItsOrganisation)
+{
+    // Městský úřad's transport department with its head; a building in Kolín.
+    for (const QString& sql : {
+             u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (11, 'O11', 'Městský úřad', %1)"_s,
+             u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nOrg, nOrgStruktVys, NazOrgStrukt, nUzlu) VALUES "
+             "(22, 'S22', 11, NULL, 'Úřad', %1), (23, 'S23', 11, 22, 'Odbor dopravy', %1)"_s,
+             u"INSERT INTO Funkce (nFunkce, gFunkce, NazFunkce, PorFunkce, nOrgStrukt, nUzlu) VALUES "
+             "(41, 'F41', 'Vedoucí', 1, 23, %1)"_s,
+             u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice, PSC, Misto) VALUES "
+             "(90, 'A90', %1, 'Polní 5', '28002', 'Kolín')"_s,
+             u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nAdresy) VALUES "
+             "(91, 'B91', %1, 'Zbrojnice', 90)"_s,
+         })
+        Db().ExecuteSQL(sql.arg(m_nOwnNode));
+    const struct
+    {
+        const char* what;
+        bool saved;
+        int command;
+        std::function<std::unique_ptr<CZyrRecordset>()> picked;
+        std::vector<std::pair<int, QString>> shown;
+    } cases[] = {
+        {"unit",
+         false,
+         F::kPickOrgStrukt,
+         [] { return Row<CRsOrgStrukt>(21); },
+         {{F::kNazOrgStrukt, u"Odbor krizového řízení"_s}, {F::kNazOrg, u"Krajský úřad"_s}}},
+        {"function",
+         false,
+         F::kPickFunkce,
+         [] { return Row<CRsFunkce>(40); },
+         {{F::kNazFunkce, u"Referent"_s},
+          {F::kNazOrgStrukt, u"Odbor krizového řízení"_s},
+          {F::kNazOrg, u"Krajský úřad"_s}}},
+        {"function of another organisation for a saved person",
+         true,
+         F::kPickFunkce,
+         [] { return Row<CRsFunkce>(41); },
+         {{F::kNazFunkce, u"Vedoucí"_s}, {F::kNazOrgStrukt, u"Odbor dopravy"_s}, {F::kNazOrg, u"Krajský úřad"_s}}},
+        {"unit of another organisation for a saved person",
+         true,
+         F::kPickOrgStrukt,
+         [] { return Row<CRsOrgStrukt>(23); },
+         {{F::kNazOrgStrukt, u"Odbor dopravy"_s}, {F::kNazOrg, u"Krajský úřad"_s}}},
+        {"permanent address",
+         false,
+         F::kHledatTrv,
+         [] { return Row<CRsBudovy>(91); },
+         {{F::kUliceTrv, u"Polní 5"_s}, {F::kPscTrv, u"28002"_s}, {F::kMistoTrv, u"Kolín"_s}, {F::kUlicePrech, u""_s}}},
+        {"temporary address",
+         false,
+         F::kHledatPrech,
+         [] { return Row<CRsBudovy>(91); },
+         {{F::kUlicePrech, u"Polní 5"_s},
+          {F::kPscPrech, u"28002"_s},
+          {F::kMistoPrech, u"Kolín"_s},
+          {F::kUliceTrv, u""_s}}},
+    };
+    COrgRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    std::vector<COsobyForm*> forms;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        COsobyForm* form = forms.emplace_back(c.saved ? OpenPerson(u"Osoby.nOsoby = 30"_s) : OpenNew());
+        ASSERT_NE(form, nullptr);
+        // The picker asks for its list; the row chosen there comes back as the framework returns it.
+        ZyrSetDocManager(&recorder);
+        recorder.m_pPickMaster = nullptr;
+        recorder.m_picks.clear();
+        ZyrSendCommand(form, c.command);
+        ZyrSetDocManager(previous);
+        ASSERT_EQ(recorder.m_picks.size(), 1);
+        const int source = recorder.m_picks[0].section(u'|', 1, 1).toInt();
+        std::unique_ptr<CZyrRecordset> picked = c.picked();
+        ASSERT_TRUE(picked->Open());
+        ASSERT_FALSE(picked->IsEOF());
+        form->ExchangeSingleControl(source, picked.get(), false, recorder.m_pPickMaster);
+        EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+        for (const auto& [id, text] : c.shown)
+            EXPECT_EQ(Text(form, id), text) << id;
+    }
+
+    // The saved person keeps his organisation; the picked function is his within it, its unit
+    // created under the organisation's root.
+    EXPECT_TRUE(ZyrSendCommand(forms[2], kCmdSave)) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT nOrg FROM Osoby WHERE nOsoby = 30"_s), QStringList{u"10"_s});
+    EXPECT_EQ(Rows(u"SELECT f.NazFunkce, s.NazOrgStrukt, s.nOrg FROM OsobyFunkce x JOIN Funkce f ON f.nFunkce = "
+                   "x.nFunkce JOIN OrgStrukt s ON s.nOrgStrukt = f.nOrgStrukt WHERE x.nOsoby = 30"_s),
+              QStringList{u"Vedoucí|Odbor dopravy|10"_s});
+}
+
+TEST_P(PersonFormViewTest, TheOrganisationStructureAndForceResourceCommandsOpenTheirViewsWithTheirContext)
+{
+    // Volný holds no function: the structure opens with the context organisation as it was.
+    Db().ExecuteSQL(
+        u"INSERT INTO Osoby (nOsoby, gOsoby, Prijmeni, nOrg, nUzlu) VALUES (32, 'P32', 'Volný', 10, %1)"_s.arg(
+            m_nOwnNode));
+    const struct
+    {
+        const char* what;
+        long person;
+        int command;
+        int opened;
+        long org;
+        long contextPerson;
+        long contextFunction;
+        bool saves;
+    } cases[] = {
+        {"structure of the unit's organisation", 30, F::kOrgStruktVice, kTplOrgStruktTreeOrg, 10, 0, 0, true},
+        {"structure without a function", 32, F::kOrgStruktVice, kTplOrgStruktTreeOrg, 0, 0, 0, true},
+        {"forces of the function", 30, F::kZdrojeSilFunkce, kTplZdrojeSilyList, 0, 0, 40, true},
+        {"forces of the person", 30, F::kZdrojeSilOsoby, kTplZdrojeSilyList, 0, 30, 0, true},
+        {"the organisation", 30, F::kOrgVice, kTplOrgExtForm, 0, 0, 0, false},
+    };
+    COrgRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The view opened last would have reset the context the form passed on.
+        Param().SetCurOrg(0);
+        COsobyForm* form = OpenPerson(u"Osoby.nOsoby = %1"_s.arg(c.person));
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+        const QString title = QString::number(&c - cases);
+        Type(form, F::kTitulPred, title);
+        Param().SetCurOsoby(0);
+        Param().SetCurFunkce(0);
+        recorder.m_opened.clear();
+        ZyrSetDocManager(&recorder);
+        ZyrSendCommand(form, c.command);
+        ZyrSetDocManager(previous);
+        EXPECT_EQ(recorder.m_opened, (std::vector<std::pair<int, long>>{{c.opened, c.org}}));
+        EXPECT_EQ(Param().GetCurOsoby(), c.contextPerson);
+        EXPECT_EQ(Param().GetCurFunkce(), c.contextFunction);
+        EXPECT_EQ(form->GetState(), c.saves ? CZyrRecordView::kBrowse : CZyrRecordView::kEdit);
+        EXPECT_EQ(Rows(u"SELECT TitulPred FROM Osoby WHERE nOsoby = %1"_s.arg(c.person)) == QStringList{title},
+                  c.saves);
+        // The unit's organisation is the form's from then on.
+        EXPECT_EQ(form->GetControl(F::kPickOrg)->isVisible(), c.org == 0);
+    }
+
+    // Without a function row there is no function to show the forces of.
+    Param().SetCurOrg(0);
+    COsobyForm* form = OpenNew();
+    ASSERT_NE(form, nullptr);
+    Type(form, F::kNazOrg, u"Krajský úřad"_s);
+    Type(form, F::kPrijmeni, u"Bez funkce"_s);
+    recorder.m_opened.clear();
+    ZyrSetDocManager(&recorder);
+    ZyrSendCommand(form, F::kZdrojeSilFunkce);
+    ZyrSetDocManager(previous);
+    EXPECT_TRUE(recorder.m_opened.empty());
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby WHERE Prijmeni = 'Bez funkce'"_s), QStringList{u"1"_s});
 }
 
 TEST_P(PersonFormViewTest, TakingOverWritesThePersonIntoTheFunctionsForceResourcesOfThisNode)

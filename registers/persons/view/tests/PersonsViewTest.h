@@ -21,16 +21,20 @@ public:
     bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
     {
         m_opened.push_back({nTemplateId, QelGetParam()->GetCurOrg()});
-        if (pParam && pParam->m_bPick)
+        if (pParam && pParam->m_bPick) {
             m_picks << QStringLiteral("%1|%2|%3|%4")
                            .arg(nTemplateId)
                            .arg(pParam->m_nCallerControlId)
                            .arg(pParam->m_strFilter, pParam->m_strSort);
+            m_pPickMaster = pParam->m_pMasterRecordset;
+        }
         return true;
     }
     int CountOpenDocuments(int) const override { return 0; }
     std::vector<std::pair<int, long>> m_opened;
     QStringList m_picks;
+    // The recordset the last pick's row is to come back into.
+    CZyrRecordset* m_pPickMaster = nullptr;
 };
 
 // The persons' views opened offscreen in frames of their kind on the seeded product database.
