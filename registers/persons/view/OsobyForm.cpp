@@ -5,6 +5,7 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/FixedTextCb.h"
 #include "app/entity/NazTypuCb.h"
+#include "app/entity/QelFormRows.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -338,6 +339,25 @@ COsobyForm::COsobyForm() : CEntityForm(kTplOsobyForm, kTitulPred)
          {.id = kGrpDalsi, .caption = "Další údaje"}},
         {{.captionId = 3061, .caption = "Spojení na osobu"},
          {.captionId = 3021, .caption = "Funkce v organizační struktuře"}});
+
+    // Fields of one kind share a row and the groups stand side by side, so that the form fits
+    // the screen. A field hidden with its label keeps a row of its own.
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazOrg, {kPickOrg, kOrgVice});
+    QelJoinFormRow(content, kTitulPred, {kTitulZa});
+    QelJoinFormRow(content, kJmeno, {kPrijmeni});
+    QelJoinFormRow(content, kIdeOsoby, {kDatNarozeni, kOrgKontakt});
+    QelJoinFormRow(content, kMistoTrv, {kHledatTrv});
+    QelJoinFormRow(content, kMistoPrech, {kHledatPrech});
+    QelJoinFormRow(content, kJeStatutar, {kJeOdpZdrojeProstr});
+    QelJoinFormRow(content, kJeRaDevi, {kJeCovidPass, kJeVojak});
+    QelJoinFormRow(content, kKvalifikace, {kBezpOpravneni, kVojenskeUdaje, kZdrojeSilOsoby});
+    QelJoinFormRow(content, kTypSpoje, {kKodSpoje, kPopisSpoje, kPorCisSpoje});
+    QelJoinFormRow(content, kSpojeJeHlavni, {kJeAdresyTrv, kJeAdresyPrech, kJeKrizovy, kJeEvak, kJeZkpn});
+    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
+    QelJoinFormRow(content, kNazFunkce, {kPickFunkce, kFunkceJeHlavni});
+    QelJoinFormRow(content, kNovaFunkce, {kZdrojeSilFunkce, kPrevzitZdrojeSil});
+    QelPlaceGroupsInColumns(content, {{kGrpTrv, kGrpPrech}, {kGrpDalsi}});
 
     auto* organisation = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrg));
     organisation->SetEditableOnlyNew(true);

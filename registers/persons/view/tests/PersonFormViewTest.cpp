@@ -17,6 +17,8 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
 
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <functional>
 
@@ -251,6 +253,12 @@ TEST_P(PersonFormViewTest, ThePersonsContactsAndFunctionsAreListedOnTheTabsAndTh
 {
     COsobyForm* form = OpenPerson(u"Osoby.nOsoby = 30"_s);
     ASSERT_NE(form, nullptr);
+    // The form opens whole on the screen.
+    const QSize available = form->screen()->availableGeometry().size();
+    EXPECT_EQ(available.expandedTo(form->window()->size()), available)
+        << form->window()->width() << "x" << form->window()->height();
+    EXPECT_FALSE(form->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
     QStringList contacts = Cells(*form->GetContactsList(), {u"KodSpoje"_s, u"JeHlavni"_s});
     contacts.sort();
     EXPECT_EQ(contacts, (QStringList{u"222111222|A"_s, u"novak@kraj.cz|N"_s}));
