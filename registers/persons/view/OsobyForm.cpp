@@ -98,10 +98,10 @@ constexpr int kTpkvHidden[] = {
     COsobyForm::kOkresPrech,    COsobyForm::kKrajPrech,   COsobyForm::kJeRaDevi,
 };
 
-// The wide fields outside the tab pages; the pages keep their controls' layout.
-constexpr int kStretchRight[] = {
-    COsobyForm::kNazOrg, COsobyForm::kPrijmeni, COsobyForm::kGrpTrv, COsobyForm::kGrpPrech, COsobyForm::kGrpDalsi,
-};
+// The wide fields outside the tab pages at the right end of their rows, and the buttons after
+// the organisation, which it pushes along; the pages keep their controls' layout.
+constexpr int kStretchRight[] = {COsobyForm::kNazOrg, COsobyForm::kPrijmeni, COsobyForm::kGrpDalsi};
+constexpr int kMoveRight[] = {COsobyForm::kPickOrg, COsobyForm::kOrgVice};
 
 // Each address: its lookup's alias and the aliases its municipality, district and region take
 // on this form, where both addresses are joined at once.
@@ -449,6 +449,8 @@ void COsobyForm::OnInitialUpdate()
     }
     for (const int id : kStretchRight)
         AddEnlargeControl(new CZyrECRight(id));
+    for (const int id : kMoveRight)
+        AddEnlargeControl(new CZyrECRightMove(id));
     if (QTabWidget* tabs = GetTabs())
         QObject::connect(tabs, &QTabWidget::currentChanged, this, [this] { UpdateControlStates(); });
     CEntityForm::OnInitialUpdate();

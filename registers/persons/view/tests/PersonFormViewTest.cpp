@@ -259,6 +259,16 @@ TEST_P(PersonFormViewTest, ThePersonsContactsAndFunctionsAreListedOnTheTabsAndTh
         << form->window()->width() << "x" << form->window()->height();
     EXPECT_FALSE(form->verticalScrollBar()->isVisible());
     EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+    // Grown wider, the organisation takes the gain and pushes its buttons along.
+    const QRect organisation = form->GetControl(F::kNazOrg)->geometry();
+    const QRect picker = form->GetControl(F::kPickOrg)->geometry();
+    form->window()->resize(form->window()->width() + 40, form->window()->height());
+    QApplication::processEvents();
+    EXPECT_EQ(form->GetControl(F::kNazOrg)->width(), organisation.width() + 40);
+    EXPECT_EQ(form->GetControl(F::kPickOrg)->geometry(), picker.translated(40, 0));
+    EXPECT_FALSE(form->GetControl(F::kNazOrg)->geometry().intersects(form->GetControl(F::kPickOrg)->geometry()));
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        form->window()->grab().save(folder + u"/1257-wider.png"_s);
     QStringList contacts = Cells(*form->GetContactsList(), {u"KodSpoje"_s, u"JeHlavni"_s});
     contacts.sort();
     EXPECT_EQ(contacts, (QStringList{u"222111222|A"_s, u"novak@kraj.cz|N"_s}));
