@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
+#include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/RsFunkce.h"
@@ -365,6 +366,7 @@ TEST_P(PersonFormViewTest, APickFillsItsFieldsAndThoseItBringsAndASavedPersonKee
         int command;
         std::function<std::unique_ptr<CZyrRecordset>()> picked;
         std::vector<std::pair<int, QString>> shown;
+        bool edits = true;
     } cases[] = {
         {"unit",
          false,
@@ -401,6 +403,13 @@ TEST_P(PersonFormViewTest, APickFillsItsFieldsAndThoseItBringsAndASavedPersonKee
           {F::kPscPrech, u"28002"_s},
           {F::kMistoPrech, u"Kolín"_s},
           {F::kUliceTrv, u""_s}}},
+        {"organisation", false, F::kPickOrg, [] { return Row<CRsOrg>(11); }, {{F::kNazOrg, u"Městský úřad"_s}}},
+        {"organisation for a saved person",
+         true,
+         F::kPickOrg,
+         [] { return Row<CRsOrg>(11); },
+         {{F::kNazOrg, u"Krajský úřad"_s}},
+         false},
     };
     COrgRecorder recorder;
     CZyrDocManager* previous = ZyrGetDocManager();
@@ -421,7 +430,7 @@ TEST_P(PersonFormViewTest, APickFillsItsFieldsAndThoseItBringsAndASavedPersonKee
         ASSERT_TRUE(picked->Open());
         ASSERT_FALSE(picked->IsEOF());
         form->ExchangeSingleControl(source, picked.get(), false, recorder.m_pPickMaster);
-        EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+        EXPECT_EQ(form->GetState() != CZyrRecordView::kBrowse, c.edits);
         for (const auto& [id, text] : c.shown)
             EXPECT_EQ(Text(form, id), text) << id;
     }
