@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "framework/data/ZyrRecordset.h"
+
+#include <initializer_list>
+#include <utility>
+
+class CRsAnZdroje;
+
+// A list of resources of one kind. A new resource entered from a group's list starts in that
+// group: the list hands its group on to the views it opens, none when it was opened for no group.
+template <typename Rs> class CZdrojeList : public CEntityList<Rs>
+{
+public:
+    using CEntityList<Rs>::CEntityList;
+
+    void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override
+    {
+        if (CQelParam* param = QelGetParam())
+            param->SetCurSkupiny(this->GetContext().CurSkupiny);
+        CEntityList<Rs>::OpenDocument(nTemplateId, pParam);
+    }
+};
+
+// Narrows the resources to the records that the opener put into the context: each term with its
+// key, for every key above 0, in the order given. The keys go in as numbers.
+inline void QelAddResourceContextTerms(CZyrRecordset& resources,
+                                       std::initializer_list<std::pair<const char*, long>> terms)
+{
+    for (const auto& [term, key] : terms) {
+        if (key > 0)
+            resources.AddFilter(QString::fromLatin1(term) + QString::number(key));
+    }
+}
+
+// What both resource lists join beside the owner: the municipality of the workplace's building
+// with its district and region, the group, the processor's organisation and the contract.
+void QelJoinResourceListLookups(CRsAnZdroje& resources);

@@ -1,0 +1,486 @@
+#include "registers/resources/view/ZdrojeSilyForm.h"
+
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrLinkedControls.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/contracts/view/SmlouvyEd.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsOsobyFunkce.h"
+#include "registers/persons/view/JmenoEd.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/processors/view/NazOrgZprNullCb.h"
+#include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/SkupinyEd.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsPracov.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/ReadOnlyField.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+
+namespace {
+
+using F = CZdrojeSilyForm;
+
+constexpr int kCapNazOrg = 4514;
+constexpr int kCapNazOrgStrukt = 4525;
+constexpr int kCapPrijmeni = 4721;
+constexpr int kCapNazAnZdroje = 4607;
+
+// The functions of a picked person and the holders of a picked function, as their lists join them.
+constexpr char kPersonFunctions[] = "Osoby_nOsoby_Mf";
+constexpr char kFunctionHolders[] = "FunkceOsoby_nFunkce_Mf";
+
+constexpr int kCounts[] = {F::kMnoStav, F::kMnoStavPoz, F::kMnoDod, F::kMnoDodPoz, F::kMnoDodSml};
+
+constexpr CZdrojeForm::SPicker kPickers[] = {
+    {F::kPickSkupiny, F::kIdeSkupiny}, {F::kPickOrg, F::kNazOrg},        {F::kPickOrgStrukt, F::kNazOrgStrukt},
+    {F::kPickFunkce, F::kNazFunkce},   {F::kPickPrijmeni, F::kPrijmeni}, {F::kPickPracov, F::kNazPracov},
+    {F::kPickSmlouvy, F::kIdeSmlouvy},
+};
+
+// The processor, the building and the workplace have no picker of their own here; their ids
+// stand for them when their saved row comes back.
+constexpr int kZprRow = F::kZprVice;
+constexpr int kBudovaRow = F::kBudovaVice;
+
+constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
+    {F::kSkupinaVice, F::kIdeSkupiny, kTplSkupinyForm, F::kPickSkupiny, true},
+    {F::kOrgVice, F::kNazOrg, kTplOrgExtForm, F::kPickOrg, true},
+    {F::kZprVice, F::kNazOrgZpr, kTplOrgExtForm, kZprRow, false},
+    {F::kBudovaVice, F::kNazBudovy, kTplBudovyForm, kBudovaRow, false},
+    {F::kPracovVice, F::kNazPracov, kTplPracovForm, F::kPickPracov, false},
+    {F::kSmlouvaVice, F::kIdeSmlouvy, kTplSmlouvyForm, F::kPickSmlouvy, false},
+};
+
+// The dependants of each field: cleared and read again when the field changes.
+constexpr std::pair<int, int> kDependants[] = {
+    {F::kIdeSkupiny, F::kNazSkupiny},  {F::kNazOrg, F::kNazOrgStrukt},   {F::kNazOrg, F::kNazFunkce},
+    {F::kNazOrg, F::kPrijmeni},        {F::kNazOrg, F::kJmeno},          {F::kNazOrg, F::kIdeOsoby},
+    {F::kNazOrgStrukt, F::kNazFunkce}, {F::kNazOrgStrukt, F::kPrijmeni}, {F::kNazOrgStrukt, F::kJmeno},
+    {F::kNazOrgStrukt, F::kIdeOsoby},  {F::kNazFunkce, F::kPrijmeni},    {F::kNazFunkce, F::kJmeno},
+    {F::kNazFunkce, F::kIdeOsoby},     {F::kPrijmeni, F::kIdeOsoby},     {F::kPrijmeni, F::kJmeno},
+    {F::kJmeno, F::kIdeOsoby},         {F::kNazPracov, F::kNazBudovy},
+};
+
+constexpr int kStretchRight[] = {F::kNazSkupiny, F::kNazAnZdroje, F::kNazOrg,    F::kNazOrgStrukt,
+                                 F::kNazFunkce,  F::kNazOrgZpr,   F::kNazPracov, F::kNazBudovy,
+                                 F::kDodavatel,  F::kKompetence,  F::kUmisteni,  F::kPoznAnZdroje};
+
+template <typename Rs> Rs* Row(CZyrRecordset* pSet)
+{
+    return dynamic_cast<Rs*>(pSet);
+}
+
+} // namespace
+
+CZdrojeSilyForm::CZdrojeSilyForm() : CZdrojeForm(kTplZdrojeSilyForm, kIdeAnZdroje)
+{
+    SetNewTemplateId(kTplZdrojeSilyFormAdd);
+    SetLayout(
+        {
+            {.id = kIdeAnZdroje,
+             .field = QelField<QE::IdeAnZdroje>,
+             .column = "IdeAnZdroje",
+             .label = "Ident.zdr:",
+             .group = kDodavatel},
+            {.id = kNazAnZdroje,
+             .field = QelField<QE::NazAnZdroje>,
+             .column = "NazAnZdroje",
+             .label = "Název zdroje:",
+             .group = kDodavatel},
+            {.id = kIdeSkupiny,
+             .field = QelField<QE::IdeSkupiny>,
+             .column = "Skupiny.IdeSkupiny",
+             .label = "Skupina kriz.říz.:",
+             .group = kDodavatel},
+            {.id = kPickSkupiny, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
+            {.id = kPorSkupiny, .field = ZyrLongField, .column = "PorSkupiny", .label = "Poř.:", .group = kDodavatel},
+            {.id = kSkupinaVice, .field = QelPushButtonField, .label = "O skupině více", .group = kDodavatel},
+            {.id = kNazSkupiny,
+             .field = QelReadOnlyField<QE::NazSkupiny>,
+             .column = "Skupiny.NazSkupiny",
+             .group = kDodavatel},
+            {.id = kNazOrg,
+             .field = QelField<QE::NazOrg>,
+             .column = "Org.NazOrg",
+             .label = "Název organizace:",
+             .group = kDodavatel},
+            {.id = kPickOrg, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
+            {.id = kOrgVice, .field = QelPushButtonField, .label = "O org. více", .group = kDodavatel},
+            {.id = kNazOrgStrukt,
+             .field = QelField<QE::NazOrgStrukt>,
+             .column = "OrgStrukt.NazOrgStrukt",
+             .label = "Název org. jednotky:",
+             .group = kDodavatel},
+            {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
+            {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jedn. více", .group = kDodavatel},
+            {.id = kNazFunkce,
+             .field = QelField<QE::NazFunkceOsoby>,
+             .column = "Funkce.NazFunkce",
+             .label = "Název funkce:",
+             .group = kDodavatel},
+            {.id = kPickFunkce, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
+            {.id = kJeVyk, .field = ZyrCheckField, .column = "JeVyk", .label = "Výkoná", .group = kDodavatel},
+            {.id = kJeRid, .field = ZyrCheckField, .column = "JeRid", .label = "Řídící", .group = kDodavatel},
+            {.id = kPrijmeni,
+             .field = QelField<QE::PrijmeniFunkce>,
+             .column = "Osoby.Prijmeni",
+             .label = "Příjmení:",
+             .group = kDodavatel},
+            {.id = kPickPrijmeni, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
+            {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kDodavatel},
+            {.id = kJmeno,
+             .field = QelField<QE::Jmeno>,
+             .column = "Osoby.Jmeno",
+             .label = "Jméno:",
+             .group = kDodavatel},
+            {.id = kIdeOsoby, .field = QelReadOnlyField<QE::IdeOsoby>, .column = "Osoby.IdeOsoby", .group = kDodavatel},
+            {.id = kPoznAnZdroje,
+             .field = ZyrEditField,
+             .column = "PoznAnZdroje",
+             .label = "Poznámka:",
+             .group = kDodavatel},
+
+            {.id = kMnoStav, .field = ZyrEditField, .column = "MnoStav", .label = "Aktuální stav:", .group = kDostupne},
+            {.id = kMnoStavPoz,
+             .field = ZyrEditField,
+             .column = "MnoStavPoz",
+             .label = "Požadovaný stav:",
+             .group = kDostupne},
+            {.id = kMnoDod, .field = ZyrEditField, .column = "MnoDod", .label = "Maximální:", .group = kZabezpecit},
+            {.id = kMnoDodPoz,
+             .field = ZyrEditField,
+             .column = "MnoDodPoz",
+             .label = "Požadovaný:",
+             .group = kZabezpecit},
+            {.id = kMnoDodSml,
+             .field = ZyrEditField,
+             .column = "MnoDodSml",
+             .label = "Smluvní množství:",
+             .group = kSmlouva},
+            {.id = kIdeSmlouvy,
+             .field = QelField<QE::IdeSmlouvy>,
+             .column = "Smlouvy.IdeSmlouvy",
+             .label = "Číslo smlouvy:",
+             .group = kSmlouva},
+            {.id = kPickSmlouvy, .field = QelPushButtonField, .label = "...", .group = kSmlouva},
+            {.id = kSmlouvaVice, .field = QelPushButtonField, .label = "O smlouvě více", .group = kSmlouva},
+
+            {.id = kNazOrgZpr,
+             .field = QelField<QS::NazOrgZprNull>,
+             .column = "OrgZpr.NazOrg",
+             .label = "Organizace zpracov.:",
+             .group = kKompetence},
+            {.id = kZprVice, .field = QelPushButtonField, .label = "O zpracovateli více", .group = kKompetence},
+            {.id = kNazPracov,
+             .field = QelField<QE::NazPracov>,
+             .column = "Pracov.NazPracov",
+             .label = "Název pracoviště:",
+             .group = kUmisteni},
+            {.id = kPickPracov, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
+            {.id = kPracovVice, .field = QelPushButtonField, .label = "O pracovišti více", .group = kUmisteni},
+            {.id = kNazBudovy,
+             .field = QelReadOnlyField<QE::NazBudovy>,
+             .column = "Budovy.NazBudovy",
+             .label = "Název budovy (areálu):",
+             .group = kUmisteni},
+            {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .group = kUmisteni},
+        },
+        {{.id = kDodavatel, .caption = "Identifikace dodavatele a síly"},
+         {.id = kDostupne, .caption = "Počet okamžitě dostupných osob"},
+         {.id = kZabezpecit, .caption = "Počet osob, které lze zabezpečit "},
+         {.id = kSmlouva, .caption = "Smlouva"},
+         {.id = kKompetence, .caption = "Kompetence"},
+         {.id = kUmisteni, .caption = "Umístění"}});
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kIdeSkupiny, {kPickSkupiny, kPorSkupiny, kSkupinaVice});
+    QelJoinFormRow(content, kNazOrg, {kPickOrg, kOrgVice});
+    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
+    QelJoinFormRow(content, kNazFunkce, {kPickFunkce, kJeVyk, kJeRid});
+    QelJoinFormRow(content, kPrijmeni, {kPickPrijmeni, kOsobaVice});
+    QelJoinFormRow(content, kJmeno, {kIdeOsoby});
+    QelJoinFormRow(content, kMnoStav, {kMnoStavPoz});
+    QelJoinFormRow(content, kMnoDod, {kMnoDodPoz});
+    QelJoinFormRow(content, kIdeSmlouvy, {kPickSmlouvy, kSmlouvaVice});
+    QelJoinFormRow(content, kNazOrgZpr, {kZprVice});
+    QelJoinFormRow(content, kNazPracov, {kPickPracov, kPracovVice});
+    QelJoinFormRow(content, kNazBudovy, {kBudovaVice});
+    QelPlaceGroupsInColumns(content, {{kDodavatel}, {kDostupne, kZabezpecit, kSmlouva, kKompetence, kUmisteni}});
+
+    for (const auto& [field, dependant] : kDependants)
+        ZyrLinkControls(GetControl(field), GetControl(dependant), EZyrControlLink::Dependent);
+    auto* organisation = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
+    auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStrukt));
+    auto* function = dynamic_cast<CNazFunkceOsobyEd*>(GetControl(kNazFunkce));
+    auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(GetControl(kPrijmeni));
+    if (unit) {
+        unit->m_pConditionEdit = organisation;
+        unit->m_bSuperior = true;
+    }
+    if (function) {
+        function->m_pConditionEdit = unit;
+        function->m_pPersonPartner = surname;
+    }
+    if (surname) {
+        surname->m_pConditionEdit = organisation;
+        surname->m_pOrgNameEdit = organisation;
+        surname->m_pFunctionPartner = function;
+    }
+}
+
+bool CZdrojeSilyForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!dynamic_cast<CRsAnZdrojeSily*>(pSet) || !CZdrojeForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& force = static_cast<CRsAnZdroje&>(*pSet);
+    force.Initialize();
+    UseLookups({force.m_pSkupiny, force.m_pOsoby, force.m_pOsoby->m_pOrg});
+    force.m_pOsoby->m_pOrg->SetSourceName(QStringLiteral("OrgOsoby"));
+    // A function typed here is found in, or added to, the resource's unit, which is saved before it.
+    UseLookups({force.m_pFunkce});
+    force.m_pFunkce->m_pUnitKey = &force.m_nOrgStrukt;
+    UseLookups({force.m_pOrgStrukt, force.m_pOrgStrukt->m_pOrg});
+    force.m_pOrgStrukt->SetAutoRootUnit(true);
+    force.m_pOrgStrukt->m_pOrg->SetSourceName(QStringLiteral("OrgJedn"));
+    UseLookups({force.m_pOrg, force.m_pOrgZpr, force.m_pPracov, force.m_pPracov->m_pBudovy, force.m_pSmlouvy});
+    force.m_pOrgZpr->SetSourceName(QStringLiteral("OrgZpr"));
+    return PresetContextGroup(force);
+}
+
+void CZdrojeSilyForm::OnInitialUpdate()
+{
+    ConnectButtons();
+    for (const int id : kCounts) {
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id))) {
+            edit->SetDecimals(0);
+            edit->setAlignment(Qt::AlignRight);
+        }
+    }
+    if (auto* order = dynamic_cast<CZyrEdit*>(GetControl(kPorSkupiny)))
+        order->setAlignment(Qt::AlignCenter);
+    for (const int id : kStretchRight)
+        AddEnlargeControl(new CZyrECRight(id));
+    CZdrojeForm::OnInitialUpdate();
+}
+
+void CZdrojeSilyForm::DoDataExchange(CDataExchange* pDX)
+{
+    CZdrojeForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    const QString organisation = ControlText(kNazOrg);
+    const QString unit = ControlText(kNazOrgStrukt);
+    const QString function = ControlText(kNazFunkce);
+    const QString firstName = ControlText(kJmeno);
+    const QString surname = ControlText(kPrijmeni);
+    // Any of the owner's fields names an owner, who then needs the organisation first.
+    if (!(organisation + unit + function + firstName + surname).isEmpty())
+        DDV_Required(pDX, organisation, kCapNazOrg);
+    if (!function.isEmpty())
+        DDV_Required(pDX, unit, kCapNazOrgStrukt);
+    if (!firstName.isEmpty())
+        DDV_Required(pDX, surname, kCapPrijmeni);
+    if (organisation.isEmpty())
+        DDV_Required(pDX, ControlText(kNazAnZdroje), kCapNazAnZdroje);
+    // A force of one person counts one person at most.
+    if (surname.isEmpty())
+        return;
+    for (const int id : kCounts) {
+        auto* count = dynamic_cast<CZyrEdit*>(GetControl(id));
+        if (count && !count->GetText().isEmpty()) {
+            pDX->PrepareCtrl(id);
+            count->ValidateLongRange(pDX, 0, 1);
+        }
+    }
+}
+
+bool CZdrojeSilyForm::ValidateRecord()
+{
+    if (!CZdrojeForm::ValidateRecord())
+        return false;
+    CRsAnZdroje& force = Record();
+    // A unit typed by name is found in, or added to, the organisation the form names.
+    CRsOrgStrukt* unit = force.m_pOrgStrukt;
+    if (!unit->m_strNazOrgStrukt.isEmpty())
+        QelSetRowText(unit->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
+    else
+        QelClearRowTexts(unit->m_pOrg);
+    // So is a person typed by name.
+    CRsOsoby* person = force.m_pOsoby;
+    if (person->m_strPrijmeni.isEmpty())
+        QelClearRowTexts(person->m_pOrg);
+    else if (person->m_pOrg->m_strNazOrg.isEmpty())
+        QelSetRowText(person->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
+    return true;
+}
+
+bool CZdrojeSilyForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kIdeSkupiny:
+    case kNazOrg:
+    case kNazOrgStrukt:
+    case kNazFunkce:
+    case kNazPracov:
+    case kIdeSmlouvy:
+        return !ControlText(nCtrlId).isEmpty();
+    case kPrijmeni:
+        // A picked person is not looked up again.
+        return !ControlText(kPrijmeni).isEmpty() && ControlText(kIdeOsoby).isEmpty();
+    default:
+        return false;
+    }
+}
+
+CZyrRecordset* CZdrojeSilyForm::LookupOfPicker(int nPickerId) const
+{
+    if (!GetRecordset())
+        return nullptr;
+    CRsAnZdroje& force = Record();
+    switch (nPickerId) {
+    case kPickSkupiny:
+        return force.m_pSkupiny;
+    case kPickOrg:
+        return force.m_pOrg;
+    case kPickOrgStrukt:
+        return force.m_pOrgStrukt;
+    case kPickFunkce:
+        return force.m_pFunkce;
+    case kPickPrijmeni:
+        return force.m_pOsoby;
+    case kPickPracov:
+        return force.m_pPracov;
+    case kPickSmlouvy:
+        return force.m_pSmlouvy;
+    case kZprRow:
+        return force.m_pOrgZpr;
+    case kBudovaRow:
+        return force.m_pPracov->m_pBudovy;
+    default:
+        return nullptr;
+    }
+}
+
+std::span<const CZdrojeForm::SPicker> CZdrojeSilyForm::Pickers() const
+{
+    return kPickers;
+}
+
+std::span<const CZdrojeForm::SMoreAbout> CZdrojeSilyForm::MoreAbouts() const
+{
+    return kMoreAbouts;
+}
+
+void CZdrojeSilyForm::TakePersonsOwners(CZyrRecordset* pPerson)
+{
+    auto* person = Row<CRsOsoby>(pPerson);
+    if (!person)
+        return;
+    // The owners before the person: taking each clears what depends on it.
+    TakeRow<CRsOrg>(kPickOrg, person->m_nOrg);
+    auto* functions = Row<CRsOsobyFunkce>(person->FindDetail(QString::fromLatin1(kPersonFunctions)));
+    if (!functions || !functions->IsOpen() || functions->IsEOF())
+        return;
+    CRsFunkce function(person->GetDatabase());
+    function.InitializeWithoutLookups();
+    function.SetKeyFilter(functions->m_nFunkce);
+    if (!function.Open() || function.IsEOF())
+        return;
+    const long unit = function.m_nOrgStrukt;
+    const long key = function.m_nFunkce;
+    function.Close();
+    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, unit);
+    TakeRow<CRsFunkce>(kPickFunkce, key);
+}
+
+void CZdrojeSilyForm::TakeFunctionsOwners(CZyrRecordset* pFunction)
+{
+    auto* function = Row<CRsFunkce>(pFunction);
+    if (!function)
+        return;
+    CRsOrgStrukt unit(function->GetDatabase());
+    unit.InitializeWithoutLookups();
+    unit.SetKeyFilter(function->m_nOrgStrukt);
+    if (!unit.Open() || unit.IsEOF())
+        return;
+    const long organisation = unit.m_nOrg;
+    unit.Close();
+    TakeRow<CRsOrg>(kPickOrg, organisation);
+    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, function->m_nOrgStrukt);
+}
+
+bool CZdrojeSilyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    if (bSave || !pValue || !GetRecordset())
+        return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    switch (nCtrlId) {
+    case kPickPrijmeni:
+    case kOsobaVice: {
+        TakePersonsOwners(pValue);
+        const bool taken = CZdrojeForm::ExchangeSingleControl(kPickPrijmeni, pValue, false, Record().m_pOsoby);
+        // The person's own fields follow the surname; they are the picked person's.
+        if (auto* person = Row<CRsOsoby>(pValue)) {
+            CRsOsoby* shown = Record().m_pOsoby;
+            QelSetRowText(shown, QStringLiteral("Jmeno"), person->m_strJmeno);
+            QelSetRowText(shown, QStringLiteral("IdeOsoby"), person->m_strIdeOsoby);
+            QelSetRowText(shown->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
+            UpdateFormData(false);
+        }
+        return taken;
+    }
+    case kPickOrgStrukt: {
+        if (auto* unit = Row<CRsOrgStrukt>(pValue))
+            TakeRow<CRsOrg>(kPickOrg, unit->m_nOrg);
+        return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    }
+    case kPickFunkce: {
+        TakeFunctionsOwners(pValue);
+        const bool taken = CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+        auto* holders = Row<CRsOsobyFunkce>(pValue->FindDetail(QString::fromLatin1(kFunctionHolders)));
+        if (holders && holders->IsOpen() && !holders->IsEOF())
+            TakeRow<CRsOsoby>(kPickPrijmeni, holders->m_nOsoby);
+        return taken;
+    }
+    default:
+        return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    }
+}
+
+void CZdrojeSilyForm::OpenPerson()
+{
+    if (ControlText(kPrijmeni).isEmpty() || !GetRecordset())
+        return;
+    if (GetState() != kBrowse && !SaveRecord())
+        return;
+    m_nNextNode = Record().m_pOsoby->m_nUzlu;
+    OpenLinkedWithSet(kTplOsobyForm, kOsobaVice, Record().m_pOsoby);
+}
+
+bool CZdrojeSilyForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kOrgStruktVice:
+        OpenOrganisationStructure(kNazOrgStrukt);
+        return true;
+    case kOsobaVice:
+        OpenPerson();
+        return true;
+    default:
+        return CZdrojeForm::OnCommand(nId, argument);
+    }
+}
