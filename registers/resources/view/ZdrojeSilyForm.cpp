@@ -30,6 +30,8 @@
 #include "registers/sites/view/ReadOnlyField.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
+#include <tuple>
+
 namespace {
 
 using F = CZdrojeSilyForm;
@@ -433,13 +435,16 @@ bool CZdrojeSilyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, 
     case kOsobaVice: {
         TakePersonsOwners(pValue);
         const bool taken = CZdrojeForm::ExchangeSingleControl(kPickPrijmeni, pValue, false, Record().m_pOsoby);
-        // The person's own fields follow the surname; they are the picked person's.
+        // The person's own fields depend on the surname, which cleared them; they are the picked person's.
         if (auto* person = Row<CRsOsoby>(pValue)) {
             CRsOsoby* shown = Record().m_pOsoby;
-            QelSetRowText(shown, QStringLiteral("Jmeno"), person->m_strJmeno);
-            QelSetRowText(shown, QStringLiteral("IdeOsoby"), person->m_strIdeOsoby);
+            for (const auto& [id, column, text] : {std::tuple{kJmeno, "Jmeno", person->m_strJmeno},
+                                                   std::tuple{kIdeOsoby, "IdeOsoby", person->m_strIdeOsoby}}) {
+                QelSetRowText(shown, QString::fromLatin1(column), text);
+                if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
+                    edit->setText(text);
+            }
             QelSetRowText(shown->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
-            UpdateFormData(false);
         }
         return taken;
     }
