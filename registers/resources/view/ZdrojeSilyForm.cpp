@@ -67,14 +67,26 @@ constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
     {F::kSmlouvaVice, F::kIdeSmlouvy, kTplSmlouvyForm, F::kPickSmlouvy, false},
 };
 
-// The dependants of each field: cleared and read again when the field changes.
-constexpr std::pair<int, int> kDependants[] = {
-    {F::kIdeSkupiny, F::kNazSkupiny},  {F::kNazOrg, F::kNazOrgStrukt},   {F::kNazOrg, F::kNazFunkce},
-    {F::kNazOrg, F::kPrijmeni},        {F::kNazOrg, F::kJmeno},          {F::kNazOrg, F::kIdeOsoby},
-    {F::kNazOrgStrukt, F::kNazFunkce}, {F::kNazOrgStrukt, F::kPrijmeni}, {F::kNazOrgStrukt, F::kJmeno},
-    {F::kNazOrgStrukt, F::kIdeOsoby},  {F::kNazFunkce, F::kPrijmeni},    {F::kNazFunkce, F::kJmeno},
-    {F::kNazFunkce, F::kIdeOsoby},     {F::kPrijmeni, F::kIdeOsoby},     {F::kPrijmeni, F::kJmeno},
-    {F::kJmeno, F::kIdeOsoby},         {F::kNazPracov, F::kNazBudovy},
+// The fields that follow another: its dependants are cleared and read again when it changes, the
+// fields of its own row are read again with it.
+constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
+    {F::kIdeSkupiny, F::kNazSkupiny, EZyrControlLink::Linked},
+    {F::kNazOrg, F::kNazOrgStrukt, EZyrControlLink::Dependent},
+    {F::kNazOrg, F::kNazFunkce, EZyrControlLink::Dependent},
+    {F::kNazOrg, F::kPrijmeni, EZyrControlLink::Dependent},
+    {F::kNazOrg, F::kJmeno, EZyrControlLink::Dependent},
+    {F::kNazOrg, F::kIdeOsoby, EZyrControlLink::Dependent},
+    {F::kNazOrgStrukt, F::kNazFunkce, EZyrControlLink::Dependent},
+    {F::kNazOrgStrukt, F::kPrijmeni, EZyrControlLink::Dependent},
+    {F::kNazOrgStrukt, F::kJmeno, EZyrControlLink::Dependent},
+    {F::kNazOrgStrukt, F::kIdeOsoby, EZyrControlLink::Dependent},
+    {F::kNazFunkce, F::kPrijmeni, EZyrControlLink::Dependent},
+    {F::kNazFunkce, F::kJmeno, EZyrControlLink::Dependent},
+    {F::kNazFunkce, F::kIdeOsoby, EZyrControlLink::Dependent},
+    {F::kPrijmeni, F::kIdeOsoby, EZyrControlLink::Linked},
+    {F::kPrijmeni, F::kJmeno, EZyrControlLink::Linked},
+    {F::kJmeno, F::kIdeOsoby, EZyrControlLink::Linked},
+    {F::kNazPracov, F::kNazBudovy, EZyrControlLink::Linked},
 };
 
 constexpr int kStretchRight[] = {F::kNazSkupiny, F::kNazAnZdroje, F::kNazOrg,    F::kNazOrgStrukt,
@@ -222,8 +234,8 @@ CZdrojeSilyForm::CZdrojeSilyForm() : CZdrojeForm(kTplZdrojeSilyForm, kIdeAnZdroj
     QelJoinFormRow(content, kNazBudovy, {kBudovaVice});
     QelPlaceGroupsInColumns(content, {{kDodavatel}, {kDostupne, kZabezpecit, kSmlouva, kKompetence, kUmisteni}});
 
-    for (const auto& [field, dependant] : kDependants)
-        ZyrLinkControls(GetControl(field), GetControl(dependant), EZyrControlLink::Dependent);
+    for (const auto& [field, follower, link] : kFollowers)
+        ZyrLinkControls(GetControl(field), GetControl(follower), link);
     auto* organisation = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
     auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStrukt));
     auto* function = dynamic_cast<CNazFunkceOsobyEd*>(GetControl(kNazFunkce));
@@ -282,14 +294,15 @@ void CZdrojeSilyForm::OnInitialUpdate()
 
 void CZdrojeSilyForm::DoDataExchange(CDataExchange* pDX)
 {
-    CZdrojeForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
-        return;
+    // The owner's texts as typed, before the exchange writes them.
     const QString organisation = ControlText(kNazOrg);
     const QString unit = ControlText(kNazOrgStrukt);
     const QString function = ControlText(kNazFunkce);
     const QString firstName = ControlText(kJmeno);
     const QString surname = ControlText(kPrijmeni);
+    CZdrojeForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
     // Any of the owner's fields names an owner, who then needs the organisation first.
     if (!(organisation + unit + function + firstName + surname).isEmpty())
         DDV_Required(pDX, organisation, kCapNazOrg);
@@ -435,7 +448,7 @@ bool CZdrojeSilyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, 
     case kOsobaVice: {
         TakePersonsOwners(pValue);
         const bool taken = CZdrojeForm::ExchangeSingleControl(kPickPrijmeni, pValue, false, Record().m_pOsoby);
-        // The person's own fields depend on the surname, which cleared them; they are the picked person's.
+        // The surname's change cleared the person's other fields; they are the picked person's.
         if (auto* person = Row<CRsOsoby>(pValue)) {
             CRsOsoby* shown = Record().m_pOsoby;
             for (const auto& [id, column, text] : {std::tuple{kJmeno, "Jmeno", person->m_strJmeno},

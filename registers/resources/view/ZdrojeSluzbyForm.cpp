@@ -34,6 +34,8 @@
 #include "registers/sites/view/ReadOnlyField.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
+#include <tuple>
+
 namespace {
 
 using F = CZdrojeSluzbyForm;
@@ -63,9 +65,14 @@ constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
     {F::kBudovaVice, F::kNazBudovy, kTplBudovyForm, kBudovaRow, false},
 };
 
-constexpr std::pair<int, int> kDependants[] = {
-    {F::kIdeUcelUziti, F::kNazUcelUziti}, {F::kIdeSkupiny, F::kNazSkupiny}, {F::kNazOrg, F::kNazOrgStrukt},
-    {F::kTypSluzby, F::kNazSluzby},       {F::kNazPracov, F::kNazBudovy},
+// The fields that follow another: the service name depends on the type, the other fields are of
+// their field's own row and are read again with it.
+constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
+    {F::kIdeUcelUziti, F::kNazUcelUziti, EZyrControlLink::Linked},
+    {F::kIdeSkupiny, F::kNazSkupiny, EZyrControlLink::Linked},
+    {F::kNazOrg, F::kNazOrgStrukt, EZyrControlLink::Dependent},
+    {F::kTypSluzby, F::kNazSluzby, EZyrControlLink::Dependent},
+    {F::kNazPracov, F::kNazBudovy, EZyrControlLink::Linked},
 };
 
 constexpr int kStretchRight[] = {F::kZdroj,     F::kNazSkupiny, F::kNazAnZdroje, F::kNazOrg,      F::kNazOrgStrukt,
@@ -223,8 +230,8 @@ CZdrojeSluzbyForm::CZdrojeSluzbyForm() : CZdrojeForm(kTplZdrojeSluzbyForm, kIdeA
     QelPlaceGroupsInColumns(content,
                             {{kZdroj, kDodavatel, kKompetence}, {kMnozstvi, kMJ, kSmlouva, kOstatni, kUmisteni}});
 
-    for (const auto& [field, dependant] : kDependants)
-        ZyrLinkControls(GetControl(field), GetControl(dependant), EZyrControlLink::Dependent);
+    for (const auto& [field, follower, link] : kFollowers)
+        ZyrLinkControls(GetControl(field), GetControl(follower), link);
     auto* type = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kTypSluzby));
     if (type)
         type->SetAllowEmpty(true);
@@ -269,11 +276,12 @@ void CZdrojeSluzbyForm::OnInitialUpdate()
 
 void CZdrojeSluzbyForm::DoDataExchange(CDataExchange* pDX)
 {
+    // The texts as typed and chosen, before the exchange writes them.
+    const QString service = ControlText(kNazSluzby);
+    const QString type = ControlText(kTypSluzby);
     CZdrojeForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
-    const QString service = ControlText(kNazSluzby);
-    const QString type = ControlText(kTypSluzby);
     // A type or a service name names the service, which then needs both.
     if (!(service + type).isEmpty()) {
         DDV_Required(pDX, service, kCapNazSluzby);
@@ -357,21 +365,23 @@ bool CZdrojeSluzbyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue
             TakeRow<CRsOrg>(kPickOrg, unit->m_nOrg);
     const bool taken = CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     // A picked service shows its type, and its unit with it.
-    if (!bSave && GetRecordset() && (nCtrlId == kPickSluzby || nCtrlId == kSluzbaVice))
-        if (auto* service = dynamic_cast<CRsSluzby*>(pValue)) {
-            CRsSluzby* shown = Record().m_pSluzby;
-            shown->m_nTypuSluzby = service->m_nTypuSluzby;
-            if (ZyrIsSetKey(service->m_nMJ) && service->m_nMJ > 0) {
-                CRsMJ unit(shown->GetDatabase());
-                unit.InitializeWithoutLookups();
-                unit.SetKeyFilter(service->m_nMJ);
-                if (unit.Open() && !unit.IsEOF())
-                    QelSetRowText(shown->m_pMJ, QStringLiteral("IdeMJ"), unit.m_strIdeMJ);
-            } else {
-                QelClearRowTexts(shown->m_pMJ);
-            }
-            UpdateFormData(false);
-        }
+    auto* service = dynamic_cast<CRsSluzby*>(pValue);
+    if (bSave || !service || !GetRecordset() || (nCtrlId != kPickSluzby && nCtrlId != kSluzbaVice))
+        return taken;
+    CRsSluzby* shown = Record().m_pSluzby;
+    shown->m_nTypuSluzby = service->m_nTypuSluzby;
+    QString unit;
+    if (ZyrIsSetKey(service->m_nMJ) && service->m_nMJ > 0) {
+        CRsMJ units(shown->GetDatabase());
+        units.InitializeWithoutLookups();
+        units.SetKeyFilter(service->m_nMJ);
+        if (units.Open() && !units.IsEOF())
+            unit = units.m_strIdeMJ;
+    }
+    QelSetRowText(shown->m_pMJ, QStringLiteral("IdeMJ"), unit);
+    UpdateFormData(false);
+    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kIdeMJ)))
+        edit->setText(unit);
     return taken;
 }
 
