@@ -36,6 +36,8 @@ void QelRegisterResourcesRegister()
     ZyrAddStringTable(kCaptions);
     // The mobile resource form embeds the list of its forces.
     ZyrRegisterViewClassOf<CMobilSilyList>("CMobilSilyList");
+    ZyrRegisterRecordsetClassOf<CRsAnZdrojeSily>("CRsAnZdrojeSily");
+    ZyrRegisterRecordsetClassOf<CRsAnZdrojeSluzby>("CRsAnZdrojeSluzby");
     ZyrRegisterViewClassOf<CZdrojeSilyList>("CZdrojeSilyList");
     ZyrRegisterViewClassOf<CZdrojeSilyForm>("CZdrojeSilyForm");
     ZyrRegisterViewClassOf<CZdrojeSilyFormAdd>("CZdrojeSilyFormAdd");

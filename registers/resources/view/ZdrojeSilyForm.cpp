@@ -89,9 +89,8 @@ constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
     {F::kNazPracov, F::kNazBudovy, EZyrControlLink::Linked},
 };
 
-constexpr int kStretchRight[] = {F::kNazSkupiny, F::kNazAnZdroje, F::kNazOrg,    F::kNazOrgStrukt,
-                                 F::kNazFunkce,  F::kNazOrgZpr,   F::kNazPracov, F::kNazBudovy,
-                                 F::kDodavatel,  F::kKompetence,  F::kUmisteni,  F::kPoznAnZdroje};
+// The groups of the right column take what the frame gains; their fields widen with them.
+constexpr int kStretchRight[] = {F::kKompetence, F::kUmisteni};
 
 template <typename Rs> Rs* Row(CZyrRecordset* pSet)
 {
@@ -220,12 +219,12 @@ CZdrojeSilyForm::CZdrojeSilyForm() : CZdrojeForm(kTplZdrojeSilyForm, kIdeAnZdroj
          {.id = kKompetence, .caption = "Kompetence"},
          {.id = kUmisteni, .caption = "Umístění"}});
     QWidget* content = GetContent();
-    QelJoinFormRow(content, kIdeSkupiny, {kPickSkupiny, kPorSkupiny, kSkupinaVice});
+    QelJoinFormRow(content, kIdeSkupiny, {kPickSkupiny, kSkupinaVice});
+    QelJoinFormRow(content, kNazSkupiny, {kPorSkupiny});
     QelJoinFormRow(content, kNazOrg, {kPickOrg, kOrgVice});
     QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
     QelJoinFormRow(content, kNazFunkce, {kPickFunkce, kJeVyk, kJeRid});
     QelJoinFormRow(content, kPrijmeni, {kPickPrijmeni, kOsobaVice});
-    QelJoinFormRow(content, kJmeno, {kIdeOsoby});
     QelJoinFormRow(content, kMnoStav, {kMnoStavPoz});
     QelJoinFormRow(content, kMnoDod, {kMnoDodPoz});
     QelJoinFormRow(content, kIdeSmlouvy, {kPickSmlouvy, kSmlouvaVice});

@@ -75,9 +75,8 @@ constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
     {F::kNazPracov, F::kNazBudovy, EZyrControlLink::Linked},
 };
 
-constexpr int kStretchRight[] = {F::kZdroj,     F::kNazSkupiny, F::kNazAnZdroje, F::kNazOrg,      F::kNazOrgStrukt,
-                                 F::kNazSluzby, F::kTypSluzby,  F::kNazOrgZpr,   F::kNazPracov,   F::kNazBudovy,
-                                 F::kDodavatel, F::kKompetence, F::kUmisteni,    F::kNazUcelUziti};
+// The placement, in the right column, takes what the frame gains; its fields widen with it.
+constexpr int kStretchRight[] = {F::kUmisteni};
 
 constexpr int kQuantities[] = {F::kMnoDod,          F::kMnoDodPoz,     F::kMnoDodSml,
                                F::kPocetOsobSluzba, F::kPocetOsobHome, F::kPocetDnuVypadek};
