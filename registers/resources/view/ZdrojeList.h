@@ -2,8 +2,10 @@
 
 #include "app/entity/EntityList.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/ui/ZyrListViewCol.h"
 
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 class CRsAnZdroje;
@@ -20,6 +22,22 @@ public:
         if (CQelParam* param = QelGetParam())
             param->SetCurSkupiny(this->GetContext().CurSkupiny);
         CEntityList<Rs>::OpenDocument(nTemplateId, pParam);
+    }
+
+protected:
+    // The columns before and after the unsecured quantity, the required one less the contracted
+    // one; the general tables add the columns of their own and the contract level's key they read.
+    void AddResourceColumns(std::span<const CZyrColumnDecl> before, std::span<const CZyrColumnDecl> after,
+                            std::span<const CZyrColumnDecl> catalogueOnly)
+    {
+        this->AddColumns(before);
+        this->AddExpressionColumn(QStringLiteral("MnoDodPoz-MnoDodSml"), QStringLiteral("MnoDodNez"), 5706,
+                                  kColumnRight, 80);
+        this->AddColumns(after);
+        if (this->GetExtraColumnsFlag()) {
+            this->AddColumns(catalogueOnly);
+            this->AddKeyColumn(QStringLiteral("Smlouvy.KodSmluvniUrovne"));
+        }
     }
 };
 

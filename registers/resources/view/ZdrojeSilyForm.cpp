@@ -7,12 +7,9 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrLinkedControls.h"
-#include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
-#include "registers/contracts/view/SmlouvyEd.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
@@ -20,12 +17,8 @@
 #include "registers/persons/view/JmenoEd.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
-#include "registers/processors/view/NazOrgZprNullCb.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/resources/view/SkupinyEd.h"
-#include "registers/sites/RsBudovy.h"
-#include "registers/sites/RsPracov.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/ReadOnlyField.h"
 #include "registers/sites/view/SitesTemplateIds.h"
@@ -53,16 +46,11 @@ constexpr CZdrojeForm::SPicker kPickers[] = {
     {F::kPickSmlouvy, F::kIdeSmlouvy},
 };
 
-// The processor, the building and the workplace have no picker of their own here; their ids
-// stand for them when their saved row comes back.
-constexpr int kZprRow = F::kZprVice;
-constexpr int kBudovaRow = F::kBudovaVice;
-
 constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
     {F::kSkupinaVice, F::kIdeSkupiny, kTplSkupinyForm, F::kPickSkupiny, true},
     {F::kOrgVice, F::kNazOrg, kTplOrgExtForm, F::kPickOrg, true},
-    {F::kZprVice, F::kNazOrgZpr, kTplOrgExtForm, kZprRow, false},
-    {F::kBudovaVice, F::kNazBudovy, kTplBudovyForm, kBudovaRow, false},
+    {F::kZprVice, F::kNazOrgZpr, kTplOrgExtForm, F::kZprVice, false},
+    {F::kBudovaVice, F::kNazBudovy, kTplBudovyForm, F::kBudovaVice, false},
     {F::kPracovVice, F::kNazPracov, kTplPracovForm, F::kPickPracov, false},
     {F::kSmlouvaVice, F::kIdeSmlouvy, kTplSmlouvyForm, F::kPickSmlouvy, false},
 };
@@ -102,149 +90,80 @@ template <typename Rs> Rs* Row(CZyrRecordset* pSet)
 CZdrojeSilyForm::CZdrojeSilyForm() : CZdrojeForm(kTplZdrojeSilyForm, kIdeAnZdroje)
 {
     SetNewTemplateId(kTplZdrojeSilyFormAdd);
-    SetLayout(
-        {
-            {.id = kIdeAnZdroje,
-             .field = QelField<QE::IdeAnZdroje>,
-             .column = "IdeAnZdroje",
-             .label = "Ident.zdr:",
-             .group = kDodavatel},
-            {.id = kNazAnZdroje,
-             .field = QelField<QE::NazAnZdroje>,
-             .column = "NazAnZdroje",
-             .label = "Název zdroje:",
-             .group = kDodavatel},
-            {.id = kIdeSkupiny,
-             .field = QelField<QE::IdeSkupiny>,
-             .column = "Skupiny.IdeSkupiny",
-             .label = "Skupina kriz.říz.:",
-             .group = kDodavatel},
-            {.id = kPickSkupiny, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
-            {.id = kPorSkupiny, .field = ZyrLongField, .column = "PorSkupiny", .label = "Poř.:", .group = kDodavatel},
-            {.id = kSkupinaVice, .field = QelPushButtonField, .label = "O skupině více", .group = kDodavatel},
-            {.id = kNazSkupiny,
-             .field = QelReadOnlyField<QE::NazSkupiny>,
-             .column = "Skupiny.NazSkupiny",
-             .group = kDodavatel},
-            {.id = kNazOrg,
-             .field = QelField<QE::NazOrg>,
-             .column = "Org.NazOrg",
-             .label = "Název organizace:",
-             .group = kDodavatel},
-            {.id = kPickOrg, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
-            {.id = kOrgVice, .field = QelPushButtonField, .label = "O org. více", .group = kDodavatel},
-            {.id = kNazOrgStrukt,
-             .field = QelField<QE::NazOrgStrukt>,
-             .column = "OrgStrukt.NazOrgStrukt",
-             .label = "Název org. jednotky:",
-             .group = kDodavatel},
-            {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
-            {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jedn. více", .group = kDodavatel},
-            {.id = kNazFunkce,
-             .field = QelField<QE::NazFunkceOsoby>,
-             .column = "Funkce.NazFunkce",
-             .label = "Název funkce:",
-             .group = kDodavatel},
-            {.id = kPickFunkce, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
-            {.id = kJeVyk, .field = ZyrCheckField, .column = "JeVyk", .label = "Výkoná", .group = kDodavatel},
-            {.id = kJeRid, .field = ZyrCheckField, .column = "JeRid", .label = "Řídící", .group = kDodavatel},
-            {.id = kPrijmeni,
-             .field = QelField<QE::PrijmeniFunkce>,
-             .column = "Osoby.Prijmeni",
-             .label = "Příjmení:",
-             .group = kDodavatel},
-            {.id = kPickPrijmeni, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
-            {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kDodavatel},
-            {.id = kJmeno,
-             .field = QelField<QE::Jmeno>,
-             .column = "Osoby.Jmeno",
-             .label = "Jméno:",
-             .group = kDodavatel},
-            {.id = kIdeOsoby, .field = QelReadOnlyField<QE::IdeOsoby>, .column = "Osoby.IdeOsoby", .group = kDodavatel},
-            {.id = kPoznAnZdroje,
-             .field = ZyrEditField,
-             .column = "PoznAnZdroje",
-             .label = "Poznámka:",
-             .group = kDodavatel},
-
-            {.id = kMnoStav, .field = ZyrEditField, .column = "MnoStav", .label = "Aktuální stav:", .group = kDostupne},
-            {.id = kMnoStavPoz,
-             .field = ZyrEditField,
-             .column = "MnoStavPoz",
-             .label = "Požadovaný stav:",
-             .group = kDostupne},
-            {.id = kMnoDod, .field = ZyrEditField, .column = "MnoDod", .label = "Maximální:", .group = kZabezpecit},
-            {.id = kMnoDodPoz,
-             .field = ZyrEditField,
-             .column = "MnoDodPoz",
-             .label = "Požadovaný:",
-             .group = kZabezpecit},
-            {.id = kMnoDodSml,
-             .field = ZyrEditField,
-             .column = "MnoDodSml",
-             .label = "Smluvní množství:",
-             .group = kSmlouva},
-            {.id = kIdeSmlouvy,
-             .field = QelField<QE::IdeSmlouvy>,
-             .column = "Smlouvy.IdeSmlouvy",
-             .label = "Číslo smlouvy:",
-             .group = kSmlouva},
-            {.id = kPickSmlouvy, .field = QelPushButtonField, .label = "...", .group = kSmlouva},
-            {.id = kSmlouvaVice, .field = QelPushButtonField, .label = "O smlouvě více", .group = kSmlouva},
-
-            {.id = kNazOrgZpr,
-             .field = QelField<QS::NazOrgZprNull>,
-             .column = "OrgZpr.NazOrg",
-             .label = "Organizace zpracov.:",
-             .group = kKompetence},
-            {.id = kZprVice, .field = QelPushButtonField, .label = "O zpracovateli více", .group = kKompetence},
-            {.id = kNazPracov,
-             .field = QelField<QE::NazPracov>,
-             .column = "Pracov.NazPracov",
-             .label = "Název pracoviště:",
-             .group = kUmisteni},
-            {.id = kPickPracov, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
-            {.id = kPracovVice, .field = QelPushButtonField, .label = "O pracovišti více", .group = kUmisteni},
-            {.id = kNazBudovy,
-             .field = QelReadOnlyField<QE::NazBudovy>,
-             .column = "Budovy.NazBudovy",
-             .label = "Název budovy (areálu):",
-             .group = kUmisteni},
-            {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .group = kUmisteni},
-        },
-        {{.id = kDodavatel, .caption = "Identifikace dodavatele a síly"},
-         {.id = kDostupne, .caption = "Počet okamžitě dostupných osob"},
-         {.id = kZabezpecit, .caption = "Počet osob, které lze zabezpečit "},
-         {.id = kSmlouva, .caption = "Smlouva"},
-         {.id = kKompetence, .caption = "Kompetence"},
-         {.id = kUmisteni, .caption = "Umístění"}});
+    std::vector<CZyrControlDecl> controls = {
+        {.id = kIdeAnZdroje,
+         .field = QelField<QE::IdeAnZdroje>,
+         .column = "IdeAnZdroje",
+         .label = "Ident.zdr:",
+         .group = kDodavatel},
+        {.id = kNazAnZdroje,
+         .field = QelField<QE::NazAnZdroje>,
+         .column = "NazAnZdroje",
+         .label = "Název zdroje:",
+         .group = kDodavatel},
+    };
+    const auto append = [&controls](std::vector<CZyrControlDecl> more) {
+        controls.insert(controls.end(), more.begin(), more.end());
+    };
+    append(GroupRows(kDodavatel, "Skupina kriz.říz.:"));
+    append({{.id = kPorSkupiny, .field = ZyrLongField, .column = "PorSkupiny", .label = "Poř.:", .group = kDodavatel}});
+    append(OwnerRows(kDodavatel));
+    append({
+        {.id = kNazFunkce,
+         .field = QelField<QE::NazFunkceOsoby>,
+         .column = "Funkce.NazFunkce",
+         .label = "Název funkce:",
+         .group = kDodavatel},
+        {.id = kPickFunkce, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
+        {.id = kJeVyk, .field = ZyrCheckField, .column = "JeVyk", .label = "Výkoná", .group = kDodavatel},
+        {.id = kJeRid, .field = ZyrCheckField, .column = "JeRid", .label = "Řídící", .group = kDodavatel},
+        {.id = kPrijmeni,
+         .field = QelField<QE::PrijmeniFunkce>,
+         .column = "Osoby.Prijmeni",
+         .label = "Příjmení:",
+         .group = kDodavatel},
+        {.id = kPickPrijmeni, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
+        {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kDodavatel},
+        {.id = kJmeno, .field = QelField<QE::Jmeno>, .column = "Osoby.Jmeno", .label = "Jméno:", .group = kDodavatel},
+        {.id = kIdeOsoby, .field = QelReadOnlyField<QE::IdeOsoby>, .column = "Osoby.IdeOsoby", .group = kDodavatel},
+        {.id = kPoznAnZdroje,
+         .field = ZyrEditField,
+         .column = "PoznAnZdroje",
+         .label = "Poznámka:",
+         .group = kDodavatel},
+        {.id = kMnoStav, .field = ZyrEditField, .column = "MnoStav", .label = "Aktuální stav:", .group = kDostupne},
+        {.id = kMnoStavPoz,
+         .field = ZyrEditField,
+         .column = "MnoStavPoz",
+         .label = "Požadovaný stav:",
+         .group = kDostupne},
+        {.id = kMnoDod, .field = ZyrEditField, .column = "MnoDod", .label = "Maximální:", .group = kZabezpecit},
+        {.id = kMnoDodPoz, .field = ZyrEditField, .column = "MnoDodPoz", .label = "Požadovaný:", .group = kZabezpecit},
+    });
+    append(ContractRows());
+    append(PlaceRows());
+    SetLayout(controls, {{.id = kDodavatel, .caption = "Identifikace dodavatele a síly"},
+                         {.id = kDostupne, .caption = "Počet okamžitě dostupných osob"},
+                         {.id = kZabezpecit, .caption = "Počet osob, které lze zabezpečit "},
+                         {.id = kSmlouva, .caption = "Smlouva"},
+                         {.id = kKompetence, .caption = "Kompetence"},
+                         {.id = kUmisteni, .caption = "Umístění"}});
+    JoinSharedRows();
     QWidget* content = GetContent();
-    QelJoinFormRow(content, kIdeSkupiny, {kPickSkupiny, kSkupinaVice});
     QelJoinFormRow(content, kNazSkupiny, {kPorSkupiny});
-    QelJoinFormRow(content, kNazOrg, {kPickOrg, kOrgVice});
-    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
     QelJoinFormRow(content, kNazFunkce, {kPickFunkce, kJeVyk, kJeRid});
     QelJoinFormRow(content, kPrijmeni, {kPickPrijmeni, kOsobaVice});
     QelJoinFormRow(content, kMnoStav, {kMnoStavPoz});
     QelJoinFormRow(content, kMnoDod, {kMnoDodPoz});
-    QelJoinFormRow(content, kIdeSmlouvy, {kPickSmlouvy, kSmlouvaVice});
-    QelJoinFormRow(content, kNazOrgZpr, {kZprVice});
-    QelJoinFormRow(content, kNazPracov, {kPickPracov, kPracovVice});
-    QelJoinFormRow(content, kNazBudovy, {kBudovaVice});
     QelPlaceGroupsInColumns(content, {{kDodavatel}, {kDostupne, kZabezpecit, kSmlouva, kKompetence, kUmisteni}});
 
     for (const auto& [field, follower, link] : kFollowers)
         ZyrLinkControls(GetControl(field), GetControl(follower), link);
     auto* organisation = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
-    auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStrukt));
     auto* function = dynamic_cast<CNazFunkceOsobyEd*>(GetControl(kNazFunkce));
     auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(GetControl(kPrijmeni));
-    if (unit) {
-        unit->m_pConditionEdit = organisation;
-        unit->m_bSuperior = true;
-    }
     if (function) {
-        function->m_pConditionEdit = unit;
+        function->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrgStrukt));
         function->m_pPersonPartner = surname;
     }
     if (surname) {
@@ -267,11 +186,7 @@ bool CZdrojeSilyForm::PrepareRecordset(CZyrRecordset* pSet)
     // A function typed here is found in, or added to, the resource's unit, which is saved before it.
     UseLookups({force.m_pFunkce});
     force.m_pFunkce->m_pUnitKey = &force.m_nOrgStrukt;
-    UseLookups({force.m_pOrgStrukt, force.m_pOrgStrukt->m_pOrg});
-    force.m_pOrgStrukt->SetAutoRootUnit(true);
-    force.m_pOrgStrukt->m_pOrg->SetSourceName(QStringLiteral("OrgJedn"));
-    UseLookups({force.m_pOrg, force.m_pOrgZpr, force.m_pPracov, force.m_pPracov->m_pBudovy, force.m_pSmlouvy});
-    force.m_pOrgZpr->SetSourceName(QStringLiteral("OrgZpr"));
+    UseSharedLookups(force);
     return PresetContextGroup(force);
 }
 
@@ -327,15 +242,9 @@ bool CZdrojeSilyForm::ValidateRecord()
 {
     if (!CZdrojeForm::ValidateRecord())
         return false;
-    CRsAnZdroje& force = Record();
-    // A unit typed by name is found in, or added to, the organisation the form names.
-    CRsOrgStrukt* unit = force.m_pOrgStrukt;
-    if (!unit->m_strNazOrgStrukt.isEmpty())
-        QelSetRowText(unit->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
-    else
-        QelClearRowTexts(unit->m_pOrg);
+    PrepareUnitsOrganisation();
     // So is a person typed by name.
-    CRsOsoby* person = force.m_pOsoby;
+    CRsOsoby* person = Record().m_pOsoby;
     if (person->m_strPrijmeni.isEmpty())
         QelClearRowTexts(person->m_pOrg);
     else if (person->m_pOrg->m_strNazOrg.isEmpty())
@@ -346,18 +255,13 @@ bool CZdrojeSilyForm::ValidateRecord()
 bool CZdrojeSilyForm::NeedsCodeListCheck(int nCtrlId)
 {
     switch (nCtrlId) {
-    case kIdeSkupiny:
-    case kNazOrg:
-    case kNazOrgStrukt:
     case kNazFunkce:
-    case kNazPracov:
-    case kIdeSmlouvy:
-        return !ControlText(nCtrlId).isEmpty();
+        return !ControlText(kNazFunkce).isEmpty();
     case kPrijmeni:
         // A picked person is not looked up again.
         return !ControlText(kPrijmeni).isEmpty() && ControlText(kIdeOsoby).isEmpty();
     default:
-        return false;
+        return IsSharedCodeListField(nCtrlId);
     }
 }
 
@@ -365,28 +269,13 @@ CZyrRecordset* CZdrojeSilyForm::LookupOfPicker(int nPickerId) const
 {
     if (!GetRecordset())
         return nullptr;
-    CRsAnZdroje& force = Record();
     switch (nPickerId) {
-    case kPickSkupiny:
-        return force.m_pSkupiny;
-    case kPickOrg:
-        return force.m_pOrg;
-    case kPickOrgStrukt:
-        return force.m_pOrgStrukt;
     case kPickFunkce:
-        return force.m_pFunkce;
+        return Record().m_pFunkce;
     case kPickPrijmeni:
-        return force.m_pOsoby;
-    case kPickPracov:
-        return force.m_pPracov;
-    case kPickSmlouvy:
-        return force.m_pSmlouvy;
-    case kZprRow:
-        return force.m_pOrgZpr;
-    case kBudovaRow:
-        return force.m_pPracov->m_pBudovy;
+        return Record().m_pOsoby;
     default:
-        return nullptr;
+        return CZdrojeForm::LookupOfPicker(nPickerId);
     }
 }
 

@@ -102,14 +102,9 @@ bool CZdrojeSilyList::AcceptRecordset(CZyrRecordset* pSet)
 void CZdrojeSilyList::DefineColumns()
 {
     CZdrojeList::DefineColumns();
-    AddColumns(kBeforeUnsecured);
-    AddExpressionColumn(QStringLiteral("MnoDodPoz-MnoDodSml"), QStringLiteral("MnoDodNez"), 5706, kColumnRight, 80);
-    AddColumns(kAfterUnsecured);
+    AddResourceColumns(kBeforeUnsecured, kAfterUnsecured, kCatalogueOnly);
     // The derived person texts and the sort read the person's names and titles.
-    if (GetExtraColumnsFlag()) {
-        AddColumns(kCatalogueOnly);
-        AddKeyColumn(QStringLiteral("Smlouvy.KodSmluvniUrovne"));
-    } else {
+    if (!GetExtraColumnsFlag()) {
         AddKeyColumn(QStringLiteral("Osoby.Prijmeni"));
         AddKeyColumn(QStringLiteral("Osoby.Jmeno"));
     }

@@ -13,25 +13,16 @@
 #include "framework/ui/ZyrLinkedControls.h"
 #include "registers/codes/RsUcelUziti.h"
 #include "registers/codes/view/CodeEd.h"
-#include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
-#include "registers/contracts/view/SmlouvyEd.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/persons/view/QelEditMemberPersons.h"
-#include "registers/processors/view/NazOrgZprNullCb.h"
 #include "registers/resources/RsMJ.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/resources/view/SkupinyEd.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/services/view/ServicesTemplateIds.h"
-#include "registers/sites/RsBudovy.h"
-#include "registers/sites/RsPracov.h"
 #include "registers/sites/view/QelEditMemberSites.h"
-#include "registers/sites/view/ReadOnlyField.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 #include <tuple>
@@ -50,19 +41,14 @@ constexpr CZdrojeForm::SPicker kPickers[] = {
     {F::kPickPracov, F::kNazPracov},
 };
 
-// The processor and the building have no picker of their own here; their ids stand for them
-// when their saved row comes back.
-constexpr int kZprRow = F::kZprVice;
-constexpr int kBudovaRow = F::kBudovaVice;
-
 constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
     {F::kSkupinaVice, F::kIdeSkupiny, kTplSkupinyForm, F::kPickSkupiny, true},
     {F::kOrgVice, F::kNazOrg, kTplOrgExtForm, F::kPickOrg, true},
     {F::kSluzbaVice, F::kNazSluzby, kTplSluzbyForm, F::kPickSluzby, false},
     {F::kSmlouvaVice, F::kIdeSmlouvy, kTplSmlouvyForm, F::kPickSmlouvy, false},
-    {F::kZprVice, F::kNazOrgZpr, kTplOrgExtForm, kZprRow, false},
+    {F::kZprVice, F::kNazOrgZpr, kTplOrgExtForm, F::kZprVice, false},
     {F::kPracovVice, F::kNazPracov, kTplPracovForm, F::kPickPracov, false},
-    {F::kBudovaVice, F::kNazBudovy, kTplBudovyForm, kBudovaRow, false},
+    {F::kBudovaVice, F::kNazBudovy, kTplBudovyForm, F::kBudovaVice, false},
 };
 
 // The fields that follow another: the service name depends on the type, the other fields are of
@@ -94,138 +80,79 @@ QWidget* DisabledField(const CZyrControlDecl& declaration)
 CZdrojeSluzbyForm::CZdrojeSluzbyForm() : CZdrojeForm(kTplZdrojeSluzbyForm, kIdeAnZdroje)
 {
     SetNewTemplateId(kTplZdrojeSluzbyFormAdd);
-    SetLayout(
-        {
-            {.id = kNazAnZdroje,
-             .field = QelField<QE::NazAnZdroje>,
-             .column = "NazAnZdroje",
-             .label = "Název zdroje:",
-             .group = kZdroj},
-            {.id = kIdeAnZdroje,
-             .field = QelField<QE::IdeAnZdroje>,
-             .column = "IdeAnZdroje",
-             .label = "Ident.zdroje:",
-             .group = kZdroj},
-            {.id = kIdeUcelUziti,
-             .field = QelField<QE::IdeUcelUziti>,
-             .column = "UcelUziti.IdeUcelUziti",
-             .label = "Kód PKW:",
-             .group = kZdroj},
-            {.id = kPickUcelUziti, .field = QelPushButtonField, .label = "...", .group = kZdroj},
-            {.id = kNazUcelUziti, .field = DisabledField, .column = "UcelUziti.NazUcelUziti", .group = kZdroj},
-            {.id = kIdeSkupiny,
-             .field = QelField<QE::IdeSkupiny>,
-             .column = "Skupiny.IdeSkupiny",
-             .label = "Skupina kriz.řízení:",
-             .group = kZdroj},
-            {.id = kPickSkupiny, .field = QelPushButtonField, .label = "...", .group = kZdroj},
-            {.id = kSkupinaVice, .field = QelPushButtonField, .label = "O skupině více", .group = kZdroj},
-            {.id = kNazSkupiny,
-             .field = QelReadOnlyField<QE::NazSkupiny>,
-             .column = "Skupiny.NazSkupiny",
-             .group = kZdroj},
-
-            {.id = kNazOrg,
-             .field = QelField<QE::NazOrg>,
-             .column = "Org.NazOrg",
-             .label = "Název organizace:",
-             .group = kDodavatel},
-            {.id = kPickOrg, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
-            {.id = kOrgVice, .field = QelPushButtonField, .label = "O org. více", .group = kDodavatel},
-            {.id = kNazOrgStrukt,
-             .field = QelField<QE::NazOrgStrukt>,
-             .column = "OrgStrukt.NazOrgStrukt",
-             .label = "Název org. jednotky:",
-             .group = kDodavatel},
-            {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
-            {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jedn. více", .group = kDodavatel},
-            {.id = kTypSluzby,
-             .field = QelField<QS::NazTypuSluzby>,
-             .column = "Sluzby.nTypuSluzby",
-             .label = "Typ služby:",
-             .group = kDodavatel},
-            {.id = kNazSluzby,
-             .field = QelField<QE::NazSluzby>,
-             .column = "Sluzby.NazSluzby",
-             .label = "Název služby:",
-             .group = kDodavatel},
-            {.id = kPickSluzby, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
-            {.id = kSluzbaVice, .field = QelPushButtonField, .label = "O službě více", .group = kDodavatel},
-
-            {.id = kMnoDod, .field = ZyrEditField, .column = "MnoDod", .label = "Maximální:", .group = kMnozstvi},
-            {.id = kMnoDodPoz,
-             .field = ZyrEditField,
-             .column = "MnoDodPoz",
-             .label = "Požadované:",
-             .group = kMnozstvi},
-            {.id = kIdeMJ, .field = ZyrReadOnlyField, .column = "MJ.IdeMJ", .group = kMJ},
-            {.id = kMnoDodSml,
-             .field = ZyrEditField,
-             .column = "MnoDodSml",
-             .label = "Smluvní množství:",
-             .group = kSmlouva},
-            {.id = kIdeSmlouvy,
-             .field = QelField<QE::IdeSmlouvy>,
-             .column = "Smlouvy.IdeSmlouvy",
-             .label = "Číslo smlouvy:",
-             .group = kSmlouva},
-            {.id = kPickSmlouvy, .field = QelPushButtonField, .label = "...", .group = kSmlouva},
-            {.id = kSmlouvaVice, .field = QelPushButtonField, .label = "O smlouvě více", .group = kSmlouva},
-            {.id = kPocetOsobSluzba,
-             .field = ZyrLongField,
-             .column = "PocetOsobSluzba",
-             .label = "Počet osob ve službě:",
-             .group = kOstatni},
-            {.id = kPocetOsobHome,
-             .field = ZyrLongField,
-             .column = "PocetOsobHome",
-             .label = "Počet osob v home office:",
-             .group = kOstatni},
-            {.id = kPocetDnuVypadek,
-             .field = ZyrLongField,
-             .column = "PocetDnuVypadek",
-             .label = "Počet dnů výpadku:",
-             .group = kOstatni},
-
-            {.id = kNazOrgZpr,
-             .field = QelField<QS::NazOrgZprNull>,
-             .column = "OrgZpr.NazOrg",
-             .label = "Organizace zpracov.:",
-             .group = kKompetence},
-            {.id = kZprVice, .field = QelPushButtonField, .label = "O zpracovateli více", .group = kKompetence},
-            {.id = kNazPracov,
-             .field = QelField<QE::NazPracov>,
-             .column = "Pracov.NazPracov",
-             .label = "Název pracoviště:",
-             .group = kUmisteni},
-            {.id = kPickPracov, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
-            {.id = kPracovVice, .field = QelPushButtonField, .label = "O pracovišti více", .group = kUmisteni},
-            {.id = kNazBudovy,
-             .field = QelReadOnlyField<QE::NazBudovy>,
-             .column = "Budovy.NazBudovy",
-             .label = "Název budovy (areálu):",
-             .group = kUmisteni},
-            {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .group = kUmisteni},
-        },
-        {{.id = kZdroj, .caption = "Identifikace zdroje služby"},
-         {.id = kDodavatel, .caption = "Identifikace dodavatele a služby"},
-         {.id = kMnozstvi, .caption = "Množství, které lze dodat"},
-         {.id = kMJ, .caption = "MJ"},
-         {.id = kSmlouva, .caption = "Smlouva"},
-         {.id = kOstatni, .caption = "Ostatní údaje"},
-         {.id = kKompetence, .caption = "Kompetence"},
-         {.id = kUmisteni, .caption = "Umístění"}});
+    std::vector<CZyrControlDecl> controls = {
+        {.id = kNazAnZdroje,
+         .field = QelField<QE::NazAnZdroje>,
+         .column = "NazAnZdroje",
+         .label = "Název zdroje:",
+         .group = kZdroj},
+        {.id = kIdeAnZdroje,
+         .field = QelField<QE::IdeAnZdroje>,
+         .column = "IdeAnZdroje",
+         .label = "Ident.zdroje:",
+         .group = kZdroj},
+        {.id = kIdeUcelUziti,
+         .field = QelField<QE::IdeUcelUziti>,
+         .column = "UcelUziti.IdeUcelUziti",
+         .label = "Kód PKW:",
+         .group = kZdroj},
+        {.id = kPickUcelUziti, .field = QelPushButtonField, .label = "...", .group = kZdroj},
+        {.id = kNazUcelUziti, .field = DisabledField, .column = "UcelUziti.NazUcelUziti", .group = kZdroj},
+    };
+    const auto append = [&controls](std::vector<CZyrControlDecl> more) {
+        controls.insert(controls.end(), more.begin(), more.end());
+    };
+    append(GroupRows(kZdroj, "Skupina kriz.řízení:"));
+    append(OwnerRows(kDodavatel));
+    append({
+        {.id = kTypSluzby,
+         .field = QelField<QS::NazTypuSluzby>,
+         .column = "Sluzby.nTypuSluzby",
+         .label = "Typ služby:",
+         .group = kDodavatel},
+        {.id = kNazSluzby,
+         .field = QelField<QE::NazSluzby>,
+         .column = "Sluzby.NazSluzby",
+         .label = "Název služby:",
+         .group = kDodavatel},
+        {.id = kPickSluzby, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
+        {.id = kSluzbaVice, .field = QelPushButtonField, .label = "O službě více", .group = kDodavatel},
+        {.id = kMnoDod, .field = ZyrEditField, .column = "MnoDod", .label = "Maximální:", .group = kMnozstvi},
+        {.id = kMnoDodPoz, .field = ZyrEditField, .column = "MnoDodPoz", .label = "Požadované:", .group = kMnozstvi},
+        {.id = kIdeMJ, .field = ZyrReadOnlyField, .column = "MJ.IdeMJ", .group = kMJ},
+    });
+    append(ContractRows());
+    append({
+        {.id = kPocetOsobSluzba,
+         .field = ZyrLongField,
+         .column = "PocetOsobSluzba",
+         .label = "Počet osob ve službě:",
+         .group = kOstatni},
+        {.id = kPocetOsobHome,
+         .field = ZyrLongField,
+         .column = "PocetOsobHome",
+         .label = "Počet osob v home office:",
+         .group = kOstatni},
+        {.id = kPocetDnuVypadek,
+         .field = ZyrLongField,
+         .column = "PocetDnuVypadek",
+         .label = "Počet dnů výpadku:",
+         .group = kOstatni},
+    });
+    append(PlaceRows());
+    SetLayout(controls, {{.id = kZdroj, .caption = "Identifikace zdroje služby"},
+                         {.id = kDodavatel, .caption = "Identifikace dodavatele a služby"},
+                         {.id = kMnozstvi, .caption = "Množství, které lze dodat"},
+                         {.id = kMJ, .caption = "MJ"},
+                         {.id = kSmlouva, .caption = "Smlouva"},
+                         {.id = kOstatni, .caption = "Ostatní údaje"},
+                         {.id = kKompetence, .caption = "Kompetence"},
+                         {.id = kUmisteni, .caption = "Umístění"}});
+    JoinSharedRows();
     QWidget* content = GetContent();
     QelJoinFormRow(content, kIdeUcelUziti, {kPickUcelUziti, kNazUcelUziti});
-    QelJoinFormRow(content, kIdeSkupiny, {kPickSkupiny, kSkupinaVice});
-    QelJoinFormRow(content, kNazOrg, {kPickOrg, kOrgVice});
-    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
     QelJoinFormRow(content, kNazSluzby, {kPickSluzby, kSluzbaVice});
     QelJoinFormRow(content, kMnoDod, {kMnoDodPoz});
-    QelJoinFormRow(content, kIdeSmlouvy, {kPickSmlouvy, kSmlouvaVice});
-    QelJoinFormRow(content, kNazOrgZpr, {kZprVice});
-    QelJoinFormRow(content, kNazPracov, {kPickPracov, kPracovVice});
-    QelJoinFormRow(content, kNazBudovy, {kBudovaVice});
     QelPlaceGroupsInColumns(content,
                             {{kZdroj, kDodavatel, kKompetence}, {kMnozstvi, kMJ, kSmlouva, kOstatni, kUmisteni}});
 
@@ -236,10 +163,6 @@ CZdrojeSluzbyForm::CZdrojeSluzbyForm() : CZdrojeForm(kTplZdrojeSluzbyForm, kIdeA
         type->SetAllowEmpty(true);
     if (auto* service = dynamic_cast<CQelKeyLinkEd*>(GetControl(kNazSluzby)))
         service->m_pCombo = type;
-    if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStrukt))) {
-        unit->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrg));
-        unit->m_bSuperior = true;
-    }
 }
 
 bool CZdrojeSluzbyForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -253,11 +176,8 @@ bool CZdrojeSluzbyForm::PrepareRecordset(CZyrRecordset* pSet)
     UseLookups({resource.m_pSkupiny, resource.m_pUcelUziti, resource.m_pSluzby});
     // A service entered here takes the type chosen on the form, not the catalogue's default one.
     resource.m_pSluzby->SetKeepKindEmpty(true);
-    UseLookups({resource.m_pSluzby->m_pMJ, resource.m_pOrg, resource.m_pOrgStrukt, resource.m_pOrgStrukt->m_pOrg});
-    resource.m_pOrgStrukt->SetAutoRootUnit(true);
-    resource.m_pOrgStrukt->m_pOrg->SetSourceName(QStringLiteral("OrgJedn"));
-    UseLookups({resource.m_pOrgZpr, resource.m_pPracov, resource.m_pPracov->m_pBudovy, resource.m_pSmlouvy});
-    resource.m_pOrgZpr->SetSourceName(QStringLiteral("OrgZpr"));
+    UseLookups({resource.m_pSluzby->m_pMJ});
+    UseSharedLookups(resource);
     return PresetContextGroup(resource);
 }
 
@@ -294,11 +214,7 @@ bool CZdrojeSluzbyForm::ValidateRecord()
 {
     if (!CZdrojeForm::ValidateRecord())
         return false;
-    CRsOrgStrukt* unit = Record().m_pOrgStrukt;
-    if (!unit->m_strNazOrgStrukt.isEmpty())
-        QelSetRowText(unit->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
-    else
-        QelClearRowTexts(unit->m_pOrg);
+    PrepareUnitsOrganisation();
     return true;
 }
 
@@ -306,15 +222,10 @@ bool CZdrojeSluzbyForm::NeedsCodeListCheck(int nCtrlId)
 {
     switch (nCtrlId) {
     case kIdeUcelUziti:
-    case kIdeSkupiny:
-    case kNazOrg:
     case kNazSluzby:
-    case kNazPracov:
-    case kIdeSmlouvy:
-    case kNazOrgStrukt:
         return !ControlText(nCtrlId).isEmpty();
     default:
-        return false;
+        return IsSharedCodeListField(nCtrlId);
     }
 }
 
@@ -322,28 +233,13 @@ CZyrRecordset* CZdrojeSluzbyForm::LookupOfPicker(int nPickerId) const
 {
     if (!GetRecordset())
         return nullptr;
-    CRsAnZdroje& resource = Record();
     switch (nPickerId) {
     case kPickUcelUziti:
-        return resource.m_pUcelUziti;
-    case kPickSkupiny:
-        return resource.m_pSkupiny;
-    case kPickOrg:
-        return resource.m_pOrg;
-    case kPickOrgStrukt:
-        return resource.m_pOrgStrukt;
+        return Record().m_pUcelUziti;
     case kPickSluzby:
-        return resource.m_pSluzby;
-    case kPickSmlouvy:
-        return resource.m_pSmlouvy;
-    case kPickPracov:
-        return resource.m_pPracov;
-    case kZprRow:
-        return resource.m_pOrgZpr;
-    case kBudovaRow:
-        return resource.m_pPracov->m_pBudovy;
+        return Record().m_pSluzby;
     default:
-        return nullptr;
+        return CZdrojeForm::LookupOfPicker(nPickerId);
     }
 }
 

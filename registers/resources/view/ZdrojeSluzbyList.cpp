@@ -98,11 +98,5 @@ bool CZdrojeSluzbyList::AcceptRecordset(CZyrRecordset* pSet)
 void CZdrojeSluzbyList::DefineColumns()
 {
     CZdrojeList::DefineColumns();
-    AddColumns(kBeforeUnsecured);
-    AddExpressionColumn(QStringLiteral("MnoDodPoz-MnoDodSml"), QStringLiteral("MnoDodNez"), 5706, kColumnRight, 80);
-    AddColumns(kAfterUnsecured);
-    if (GetExtraColumnsFlag()) {
-        AddColumns(kCatalogueOnly);
-        AddKeyColumn(QStringLiteral("Smlouvy.KodSmluvniUrovne"));
-    }
+    AddResourceColumns(kBeforeUnsecured, kAfterUnsecured, kCatalogueOnly);
 }

@@ -8,6 +8,7 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeSilyForm.h"
 #include "registers/resources/view/ZdrojeSilyList.h"
+#include "registers/resources/view/tests/ListColumn.h"
 #include "registers/view/tests/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
@@ -85,15 +86,6 @@ protected:
     {
         return OpenInFrame<CRsAnZdrojeSily>(m_frames, new Form, templateId, filter);
     }
-    static QStringList Column(CZdrojeSilyList* list, const char* column)
-    {
-        list->LoadAllRows();
-        QStringList cells;
-        const int index = list->FindColumn(QLatin1String(column));
-        for (int row = 0; row < list->GetRowCount(); ++row)
-            cells << (index < 0 ? u"<no column>"_s : list->GetCellText(row, index));
-        return cells;
-    }
     static CZyrEdit* Edit(CZdrojeSilyForm* form, int id) { return dynamic_cast<CZyrEdit*>(form->GetControl(id)); }
     static QString Text(CZdrojeSilyForm* form, int id)
     {
@@ -118,9 +110,9 @@ TEST_P(ForcesViewTest, TheListShowsItsColumnsInOrderWithTheNodeNameFirstForAllNo
     EXPECT_EQ(captions.size(), 32);
     EXPECT_EQ(captions.last(), u"Osoba aktualizace"_s);
     // Forces without a group come first; the unsecured count is computed.
-    EXPECT_EQ(Column(list, "IdeAnZdroje"), (QStringList{u"S3"_s, u"S2"_s, u"S1"_s}));
-    EXPECT_EQ(Column(list, "varOsobyFullPrijmeni"), (QStringList{u""_s, u"Malá Eva"_s, u"Novák Jan"_s}));
-    EXPECT_EQ(Column(list, "MnoDodPoz-MnoDodSml").last().toDouble(), 3.0);
+    EXPECT_EQ(ListColumnTexts(list, "IdeAnZdroje"), (QStringList{u"S3"_s, u"S2"_s, u"S1"_s}));
+    EXPECT_EQ(ListColumnTexts(list, "varOsobyFullPrijmeni"), (QStringList{u""_s, u"Malá Eva"_s, u"Novák Jan"_s}));
+    EXPECT_EQ(ListColumnTexts(list, "MnoDodPoz-MnoDodSml").last().toDouble(), 3.0);
 
     auto* all = new CZdrojeSilyList;
     all->SetAllNodes(true);
@@ -150,7 +142,7 @@ TEST_P(ForcesViewTest, OpenedForARecordTheListShowsOnlyItsForces)
         (Param().*c.set)(c.key);
         CZdrojeSilyList* list = OpenList();
         ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
-        EXPECT_EQ(Column(list, "IdeAnZdroje"), c.idents);
+        EXPECT_EQ(ListColumnTexts(list, "IdeAnZdroje"), c.idents);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeSluzbyForm.h"
 #include "registers/resources/view/ZdrojeSluzbyList.h"
+#include "registers/resources/view/tests/ListColumn.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/view/tests/OpenInFrame.h"
 
@@ -58,15 +59,6 @@ protected:
         return OpenInFrame<CRsAnZdrojeSluzby>(m_frames, new CZdrojeSluzbyFormAdd, kTplZdrojeSluzbyFormAdd,
                                               u"AnZdroje.nAnZdroje = 0"_s);
     }
-    static QStringList Column(CZdrojeSluzbyList* list, const char* column)
-    {
-        list->LoadAllRows();
-        QStringList cells;
-        const int index = list->FindColumn(QLatin1String(column));
-        for (int row = 0; row < list->GetRowCount(); ++row)
-            cells << (index < 0 ? u"<no column>"_s : list->GetCellText(row, index));
-        return cells;
-    }
     static CZyrEdit* Edit(CZdrojeSluzbyForm* form, int id) { return dynamic_cast<CZyrEdit*>(form->GetControl(id)); }
     static CZyrComboBoxWithN* TypeCombo(CZdrojeSluzbyForm* form)
     {
@@ -100,14 +92,14 @@ TEST_P(ServicesViewTest, TheListShowsTheServicesColumnsAndOpenedForAServiceOnlyI
     EXPECT_EQ(captions.size(), 29);
     EXPECT_EQ(captions.last(), u"Osoba aktualizace"_s);
     // A resource without a service comes first; the unsecured quantity is computed.
-    EXPECT_EQ(Column(list, "IdeAnZdroje"), (QStringList{u"SL2"_s, u"SL1"_s}));
-    EXPECT_EQ(Column(list, "NazTypu"), (QStringList{QString(), u"Doprava"_s}));
-    EXPECT_EQ(Column(list, "MnoDodPoz-MnoDodSml").last().toDouble(), 6.0);
+    EXPECT_EQ(ListColumnTexts(list, "IdeAnZdroje"), (QStringList{u"SL2"_s, u"SL1"_s}));
+    EXPECT_EQ(ListColumnTexts(list, "NazTypu"), (QStringList{QString(), u"Doprava"_s}));
+    EXPECT_EQ(ListColumnTexts(list, "MnoDodPoz-MnoDodSml").last().toDouble(), 6.0);
 
     Param().SetCurSluzby(1);
     CZdrojeSluzbyList* ofService = OpenList();
     ASSERT_TRUE(ofService);
-    EXPECT_EQ(Column(ofService, "IdeAnZdroje"), QStringList{u"SL1"_s});
+    EXPECT_EQ(ListColumnTexts(ofService, "IdeAnZdroje"), QStringList{u"SL1"_s});
 }
 
 TEST_P(ServicesViewTest, ATypeAndAServiceNameAreGivenTogether)
