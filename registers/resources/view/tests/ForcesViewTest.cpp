@@ -118,6 +118,16 @@ TEST_P(ForcesViewTest, TheListShowsItsColumnsInOrderWithTheNodeNameFirstForAllNo
     all->SetAllNodes(true);
     ASSERT_TRUE(OpenInFrame<CRsAnZdrojeSily>(m_frames, all, kTplZdrojeSilyList, QString()));
     EXPECT_EQ(all->GetColumnCaptions().mid(0, 2), (QStringList{u"Název uzlu"_s, u"Ident.zdr."_s}));
+
+    // The general tables offer the filler column and the person's full name besides.
+    auto* catalogue = new CZdrojeSilyList;
+    catalogue->SetExtraColumnsFlag(true);
+    ASSERT_TRUE(OpenInFrame<CRsAnZdrojeSily>(m_frames, catalogue, kTplZdrojeSilyList, QString()));
+    const QStringList offered = catalogue->GetColumnCaptions();
+    EXPECT_TRUE(offered.contains(u"_Prázdný sloupec"_s)) << offered.join(u'|').toStdString();
+    EXPECT_TRUE(offered.contains(u"Jméno a příjmení"_s)) << offered.join(u'|').toStdString();
+    EXPECT_FALSE(captions.contains(u"_Prázdný sloupec"_s));
+    EXPECT_EQ(ListColumnTexts(catalogue, "varOsobyFull"), (QStringList{u""_s, u"Eva Malá"_s, u"Jan Novák"_s}));
 }
 
 TEST_P(ForcesViewTest, OpenedForARecordTheListShowsOnlyItsForces)
