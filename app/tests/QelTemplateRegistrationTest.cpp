@@ -21,6 +21,7 @@
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -284,7 +285,11 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         {kTplUzivList, u"Nastavení uživatelských práv"_s, u"Uživatelé"_s, u"uzivatel_list.htm"_s},
         // No tree item opens the plain list: its view brings its string.
         {kTplMjList, {}, {}, {}},
+        // A view that brings its string keeps it, opened from the tree as well.
+        {kTplZdrojeSilyList, u"Zdroje - zdroje sil"_s, u"Zdroje - zdroje sil"_s, {}},
+        {kTplZdrojeSluzbyList, u"Zdroje - zdroje služeb"_s, u"Zdroje - zdroje služeb"_s, {}},
     };
+    const std::set<int> ownStrings = {kTplZdrojeSilyList, kTplZdrojeSluzbyList};
     for (const Case& c : cases) {
         EXPECT_EQ(QelTemplateString(c.id, kTemplateTitleLine), c.title) << c.id;
         EXPECT_EQ(QelTemplateString(c.id, kTemplateNameLine), c.name) << c.id;
@@ -298,6 +303,8 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
             if (!row.caption)
                 continue;
             ++captions;
+            if (ownStrings.contains(row.id))
+                continue;
             EXPECT_EQ(QelTemplateString(row.id, kTemplateTitleLine), QString::fromUtf16(row.caption)) << row.id;
             EXPECT_EQ(QelTemplateString(row.id, kTemplateNameLine), QString::fromUtf16(row.caption)) << row.id;
         }

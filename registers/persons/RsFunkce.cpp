@@ -1,6 +1,7 @@
 #include "registers/persons/RsFunkce.h"
 
 #include "framework/data/ZyrUniqFilter.h"
+#include "framework/platform/PseudoNull.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/resources/RsAnZdroje.h"
@@ -25,6 +26,13 @@ CRsFunkce::CRsFunkce(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 bool CRsFunkce::IsSharedTable(const QString& table) const
 {
     return table == QLatin1String("OrgStrukt") || CRsBase::IsSharedTable(table);
+}
+
+void CRsFunkce::BeforeLookupSave()
+{
+    CRsBase::BeforeLookupSave();
+    if (m_pUnitKey && ZyrIsSetKey(*m_pUnitKey))
+        m_nOrgStrukt = *m_pUnitKey;
 }
 
 void CRsFunkce::DefineUniqueKey()

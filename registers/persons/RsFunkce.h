@@ -19,6 +19,9 @@ public:
 
     CZyrLookup<CRsOrgStrukt> m_pOrgStrukt;
     QString m_varNazOrgStruktTree;
+    // Set by a form whose function is a lookup beside a unit lookup of the same record: the
+    // function is found in, or added to, the unit that the record's key names once saved.
+    const long* m_pUnitKey = nullptr;
 
     bool IsSharedTable(const QString& table) const override;
     QString GetDeleteQuestion() const override;
@@ -29,6 +32,7 @@ public:
     void ClearLookupText() override;
 
 protected:
+    void BeforeLookupSave() override;
     // The name within the node and unit.
     void DefineUniqueKey() override;
     void OnBeforeOpen() override;

@@ -6,6 +6,10 @@
 #include "registers/resources/ResourcesTables.h"
 #include "registers/resources/view/MobilSilyList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/ZdrojeSilyForm.h"
+#include "registers/resources/view/ZdrojeSilyList.h"
+#include "registers/resources/view/ZdrojeSluzbyForm.h"
+#include "registers/resources/view/ZdrojeSluzbyList.h"
 
 namespace {
 
@@ -32,4 +36,12 @@ void QelRegisterResourcesRegister()
     ZyrAddStringTable(kCaptions);
     // The mobile resource form embeds the list of its forces.
     ZyrRegisterViewClassOf<CMobilSilyList>("CMobilSilyList");
+    ZyrRegisterRecordsetClassOf<CRsAnZdrojeSily>("CRsAnZdrojeSily");
+    ZyrRegisterRecordsetClassOf<CRsAnZdrojeSluzby>("CRsAnZdrojeSluzby");
+    ZyrRegisterViewClassOf<CZdrojeSilyList>("CZdrojeSilyList");
+    ZyrRegisterViewClassOf<CZdrojeSilyForm>("CZdrojeSilyForm");
+    ZyrRegisterViewClassOf<CZdrojeSilyFormAdd>("CZdrojeSilyFormAdd");
+    ZyrRegisterViewClassOf<CZdrojeSluzbyList>("CZdrojeSluzbyList");
+    ZyrRegisterViewClassOf<CZdrojeSluzbyForm>("CZdrojeSluzbyForm");
+    ZyrRegisterViewClassOf<CZdrojeSluzbyFormAdd>("CZdrojeSluzbyFormAdd");
 }

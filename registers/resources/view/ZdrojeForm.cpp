@@ -1,0 +1,274 @@
+#include "registers/resources/view/ZdrojeForm.h"
+
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrEdit.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/SmlouvyEd.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/processors/view/NazOrgZprNullCb.h"
+#include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/SkupinyEd.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsPracov.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/ReadOnlyField.h"
+
+#include <QPushButton>
+
+std::vector<CZyrControlDecl> CZdrojeForm::GroupRows(int nGroupBox, const QString& label)
+{
+    return {
+        {.id = kIdeSkupiny,
+         .field = QelField<QE::IdeSkupiny>,
+         .column = "Skupiny.IdeSkupiny",
+         .label = label,
+         .group = nGroupBox},
+        {.id = kPickSkupiny, .field = QelPushButtonField, .label = "...", .group = nGroupBox},
+        {.id = kSkupinaVice, .field = QelPushButtonField, .label = "O skupině více", .group = nGroupBox},
+        {.id = kNazSkupiny,
+         .field = QelReadOnlyField<QE::NazSkupiny>,
+         .column = "Skupiny.NazSkupiny",
+         .group = nGroupBox},
+    };
+}
+
+std::vector<CZyrControlDecl> CZdrojeForm::OwnerRows(int nGroupBox)
+{
+    return {
+        {.id = kNazOrg,
+         .field = QelField<QE::NazOrg>,
+         .column = "Org.NazOrg",
+         .label = "Název organizace:",
+         .group = nGroupBox},
+        {.id = kPickOrg, .field = QelPushButtonField, .label = "...", .group = nGroupBox},
+        {.id = kOrgVice, .field = QelPushButtonField, .label = "O org. více", .group = nGroupBox},
+        {.id = kNazOrgStrukt,
+         .field = QelField<QE::NazOrgStrukt>,
+         .column = "OrgStrukt.NazOrgStrukt",
+         .label = "Název org. jednotky:",
+         .group = nGroupBox},
+        {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "...", .group = nGroupBox},
+        {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jedn. více", .group = nGroupBox},
+    };
+}
+
+std::vector<CZyrControlDecl> CZdrojeForm::ContractRows()
+{
+    return {
+        {.id = kMnoDodSml,
+         .field = ZyrEditField,
+         .column = "MnoDodSml",
+         .label = "Smluvní množství:",
+         .group = kSmlouva},
+        {.id = kIdeSmlouvy,
+         .field = QelField<QE::IdeSmlouvy>,
+         .column = "Smlouvy.IdeSmlouvy",
+         .label = "Číslo smlouvy:",
+         .group = kSmlouva},
+        {.id = kPickSmlouvy, .field = QelPushButtonField, .label = "...", .group = kSmlouva},
+        {.id = kSmlouvaVice, .field = QelPushButtonField, .label = "O smlouvě více", .group = kSmlouva},
+    };
+}
+
+std::vector<CZyrControlDecl> CZdrojeForm::PlaceRows()
+{
+    return {
+        {.id = kNazOrgZpr,
+         .field = QelField<QS::NazOrgZprNull>,
+         .column = "OrgZpr.NazOrg",
+         .label = "Organizace zpracov.:",
+         .group = kKompetence},
+        {.id = kZprVice, .field = QelPushButtonField, .label = "O zpracovateli více", .group = kKompetence},
+        {.id = kNazPracov,
+         .field = QelField<QE::NazPracov>,
+         .column = "Pracov.NazPracov",
+         .label = "Název pracoviště:",
+         .group = kUmisteni},
+        {.id = kPickPracov, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
+        {.id = kPracovVice, .field = QelPushButtonField, .label = "O pracovišti více", .group = kUmisteni},
+        {.id = kNazBudovy,
+         .field = QelReadOnlyField<QE::NazBudovy>,
+         .column = "Budovy.NazBudovy",
+         .label = "Název budovy (areálu):",
+         .group = kUmisteni},
+        {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .group = kUmisteni},
+    };
+}
+
+void CZdrojeForm::JoinSharedRows()
+{
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kIdeSkupiny, {kPickSkupiny, kSkupinaVice});
+    QelJoinFormRow(content, kNazOrg, {kPickOrg, kOrgVice});
+    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
+    QelJoinFormRow(content, kIdeSmlouvy, {kPickSmlouvy, kSmlouvaVice});
+    QelJoinFormRow(content, kNazOrgZpr, {kZprVice});
+    QelJoinFormRow(content, kNazPracov, {kPickPracov, kPracovVice});
+    QelJoinFormRow(content, kNazBudovy, {kBudovaVice});
+    if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStrukt))) {
+        unit->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrg));
+        unit->m_bSuperior = true;
+    }
+}
+
+void CZdrojeForm::UseSharedLookups(CRsAnZdroje& resource)
+{
+    UseLookups({resource.m_pOrgStrukt, resource.m_pOrgStrukt->m_pOrg});
+    resource.m_pOrgStrukt->SetAutoRootUnit(true);
+    resource.m_pOrgStrukt->m_pOrg->SetSourceName(QStringLiteral("OrgJedn"));
+    UseLookups(
+        {resource.m_pOrg, resource.m_pOrgZpr, resource.m_pPracov, resource.m_pPracov->m_pBudovy, resource.m_pSmlouvy});
+    resource.m_pOrgZpr->SetSourceName(QStringLiteral("OrgZpr"));
+}
+
+void CZdrojeForm::PrepareUnitsOrganisation()
+{
+    CRsOrgStrukt* unit = Record().m_pOrgStrukt;
+    if (!unit->m_strNazOrgStrukt.isEmpty())
+        QelSetRowText(unit->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
+    else
+        QelClearRowTexts(unit->m_pOrg);
+}
+
+bool CZdrojeForm::IsSharedCodeListField(int nCtrlId) const
+{
+    switch (nCtrlId) {
+    case kIdeSkupiny:
+    case kNazOrg:
+    case kNazOrgStrukt:
+    case kNazPracov:
+    case kIdeSmlouvy:
+        return !ControlText(nCtrlId).isEmpty();
+    default:
+        return false;
+    }
+}
+
+CZyrRecordset* CZdrojeForm::LookupOfPicker(int nPickerId) const
+{
+    if (!GetRecordset())
+        return nullptr;
+    CRsAnZdroje& resource = Record();
+    switch (nPickerId) {
+    case kPickSkupiny:
+        return resource.m_pSkupiny;
+    case kPickOrg:
+        return resource.m_pOrg;
+    case kPickOrgStrukt:
+        return resource.m_pOrgStrukt;
+    case kPickPracov:
+        return resource.m_pPracov;
+    case kPickSmlouvy:
+        return resource.m_pSmlouvy;
+    // The processor and the building have no picker; their buttons stand for them.
+    case kZprVice:
+        return resource.m_pOrgZpr;
+    case kBudovaVice:
+        return resource.m_pPracov->m_pBudovy;
+    default:
+        return nullptr;
+    }
+}
+
+void CZdrojeForm::UseLookups(std::initializer_list<CZyrRecordset*> lookups)
+{
+    for (CZyrRecordset* lookup : lookups) {
+        lookup->Initialize();
+        lookup->SetUsed();
+    }
+}
+
+bool CZdrojeForm::PresetContextGroup(CRsAnZdroje& resource) const
+{
+    if (!ZyrIsSetKey(m_context.CurSkupiny) || m_context.CurSkupiny <= 0)
+        return true;
+    CRsSkupiny group(resource.GetDatabase());
+    group.InitializeWithoutLookups();
+    group.SetKeyFilter(m_context.CurSkupiny);
+    if (!group.Open())
+        return false;
+    if (!group.IsEOF()) {
+        resource.m_pSkupiny->m_strPresetIdeSkupiny = group.m_strIdeSkupiny;
+        resource.m_pSkupiny->m_strPresetNazSkupiny = group.m_strNazSkupiny;
+    }
+    group.Close();
+    return true;
+}
+
+void CZdrojeForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    if (CQelParam* param = QelGetParam())
+        param->SetCurSkupiny(m_context.CurSkupiny);
+    CEntityForm::OpenDocument(nTemplateId, pParam);
+}
+
+void CZdrojeForm::ConnectButtons()
+{
+    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
+        const int id = ZyrGetControlId(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+}
+
+QString CZdrojeForm::ControlText(int nId) const
+{
+    return ZyrGetWindowText(GetControl(nId));
+}
+
+bool CZdrojeForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // A related form's saved row refills what its picker would.
+    for (const SMoreAbout& more : MoreAbouts()) {
+        if (more.button == nCtrlId && more.picker) {
+            nCtrlId = more.picker;
+            if (!pSource)
+                pSource = LookupOfPicker(more.picker);
+            break;
+        }
+    }
+    return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+}
+
+bool CZdrojeForm::OnCommand(int nId, qintptr argument)
+{
+    for (const SPicker& picker : Pickers()) {
+        if (picker.button != nId)
+            continue;
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(picker.field)))
+            edit->OpenLookup();
+        return true;
+    }
+    for (const SMoreAbout& more : MoreAbouts()) {
+        if (more.button != nId)
+            continue;
+        CZyrRecordset* row = LookupOfPicker(more.picker);
+        if (ControlText(more.field).isEmpty() || !GetRecordset() || !row)
+            return true;
+        if (auto* related = dynamic_cast<CRsBase*>(row); related && more.takesNode)
+            m_nNextNode = related->m_nUzlu;
+        OpenLinkedWithSet(more.templateId, more.button, row);
+        return true;
+    }
+    return CEntityForm::OnCommand(nId, argument);
+}
+
+void CZdrojeForm::OpenOrganisationStructure(int nUnitField)
+{
+    if (ControlText(nUnitField).isEmpty() || !GetRecordset())
+        return;
+    if (GetState() != kBrowse && !SaveRecord())
+        return;
+    CRsOrg* organisation = Record().m_pOrg;
+    m_nNextOrg = organisation->m_nOrg;
+    m_nNextNode = organisation->m_nUzlu;
+    OpenTemplate(kTplOrgStruktTreeOrg, QString(), false);
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "app/entity/EntityForm.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "registers/resources/RsAnZdroje.h"
+
+#include <span>
+#include <vector>
+
+// What the forms of forces and services share: a resource entered from a group's context starts
+// in that group and the views opened from the form see the same group; the "..." buttons pick a
+// field's row from its list, and the "O ... více" buttons open the related record, whose saved row
+// comes back into the fields that show it.
+class CZdrojeForm : public CEntityForm<CRsAnZdroje>
+{
+public:
+    // The controls that both forms have, under the same ids.
+    static constexpr int kIdeAnZdroje = 6444;
+    static constexpr int kNazAnZdroje = 7148;
+    static constexpr int kIdeSkupiny = 6542;
+    static constexpr int kPickSkupiny = 7712;
+    static constexpr int kNazSkupiny = 7375;
+    static constexpr int kSkupinaVice = 6270;
+    static constexpr int kNazOrg = 7286;
+    static constexpr int kPickOrg = 7673;
+    static constexpr int kOrgVice = 6235;
+    static constexpr int kNazOrgStrukt = 7316;
+    static constexpr int kPickOrgStrukt = 7688;
+    static constexpr int kOrgStruktVice = 8563;
+    static constexpr int kMnoDod = 7042;
+    static constexpr int kMnoDodPoz = 7044;
+    static constexpr int kMnoDodSml = 7046;
+    static constexpr int kIdeSmlouvy = 6547;
+    static constexpr int kPickSmlouvy = 7715;
+    static constexpr int kSmlouvaVice = 6274;
+    static constexpr int kNazOrgZpr = 7334;
+    static constexpr int kZprVice = 6248;
+    static constexpr int kNazPracov = 7351;
+    static constexpr int kPickPracov = 7703;
+    static constexpr int kPracovVice = 6260;
+    static constexpr int kNazBudovy = 7156;
+    static constexpr int kBudovaVice = 6203;
+    // The group boxes of both forms.
+    static constexpr int kDodavatel = 6503;
+    static constexpr int kSmlouva = 7970;
+    static constexpr int kKompetence = 8164;
+    static constexpr int kUmisteni = 8165;
+
+    using CEntityForm::CEntityForm;
+
+    void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
+    bool OnCommand(int nId, qintptr argument) override;
+
+    // A picker button and the field whose list it opens.
+    struct SPicker
+    {
+        int button;
+        int field;
+    };
+    // A more-about button: the field that must hold text, the form it opens, the picker whose
+    // fields the saved row refills, and whether the related row's node becomes the context node.
+    struct SMoreAbout
+    {
+        int button;
+        int field;
+        int templateId;
+        int picker;
+        bool takesNode;
+    };
+
+protected:
+    // The rows of the group, of the owner's organisation and unit, of the contract, and of the
+    // processor and the workplace, in the group boxes given.
+    static std::vector<CZyrControlDecl> GroupRows(int nGroupBox, const QString& label);
+    static std::vector<CZyrControlDecl> OwnerRows(int nGroupBox);
+    static std::vector<CZyrControlDecl> ContractRows();
+    static std::vector<CZyrControlDecl> PlaceRows();
+    // Sets the pickers and buttons of the shared rows beside their fields.
+    void JoinSharedRows();
+    // The lookups both forms use beside their own: the unit with its organisation, the processor,
+    // the workplace with its building and the contract.
+    static void UseSharedLookups(CRsAnZdroje& resource);
+    // A unit typed by name is found in, or added to, the organisation the form names.
+    void PrepareUnitsOrganisation();
+    // The shared fields that the code list checks once they hold text.
+    bool IsSharedCodeListField(int nCtrlId) const;
+    // Marks each lookup used after initialising it, in the order given.
+    static void UseLookups(std::initializer_list<CZyrRecordset*> lookups);
+    // The context group, when there is one, becomes the group of a new resource.
+    bool PresetContextGroup(CRsAnZdroje& resource) const;
+    // The lookup whose row a picker's or more-about button's field shows; none for other ids.
+    virtual CZyrRecordset* LookupOfPicker(int nPickerId) const;
+    virtual std::span<const SPicker> Pickers() const = 0;
+    virtual std::span<const SMoreAbout> MoreAbouts() const = 0;
+    // The structure tree of the resource's organisation, once a record being edited is saved;
+    // nothing while the unit field is empty.
+    void OpenOrganisationStructure(int nUnitField);
+    // Sends every button's click to the form as its command.
+    void ConnectButtons();
+    QString ControlText(int nId) const;
+    // Takes the row of class Rs with the key into the picker's lookup and its fields, as a pick does.
+    template <typename Rs> bool TakeRow(int nPickerId, long key);
+};
+
+template <typename Rs> bool CZdrojeForm::TakeRow(int nPickerId, long key)
+{
+    CZyrRecordset* lookup = LookupOfPicker(nPickerId);
+    if (!lookup || !ZyrIsSetKey(key) || key <= 0)
+        return false;
+    Rs row(lookup->GetDatabase());
+    row.Initialize();
+    row.SetKeyFilter(key);
+    if (!row.Open() || row.IsEOF())
+        return false;
+    const bool taken = CEntityForm::ExchangeSingleControl(nPickerId, &row, false, lookup);
+    row.Close();
+    return taken;
+}

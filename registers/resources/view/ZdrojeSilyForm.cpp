@@ -1,0 +1,392 @@
+#include "registers/resources/view/ZdrojeSilyForm.h"
+
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrLinkedControls.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsOsobyFunkce.h"
+#include "registers/persons/view/JmenoEd.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/ReadOnlyField.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+
+#include <tuple>
+
+namespace {
+
+using F = CZdrojeSilyForm;
+
+constexpr int kCapNazOrg = 4514;
+constexpr int kCapNazOrgStrukt = 4525;
+constexpr int kCapPrijmeni = 4721;
+constexpr int kCapNazAnZdroje = 4607;
+
+// The functions of a picked person and the holders of a picked function, as their lists join them.
+constexpr char kPersonFunctions[] = "Osoby_nOsoby_Mf";
+constexpr char kFunctionHolders[] = "FunkceOsoby_nFunkce_Mf";
+
+constexpr int kCounts[] = {F::kMnoStav, F::kMnoStavPoz, F::kMnoDod, F::kMnoDodPoz, F::kMnoDodSml};
+
+constexpr CZdrojeForm::SPicker kPickers[] = {
+    {F::kPickSkupiny, F::kIdeSkupiny}, {F::kPickOrg, F::kNazOrg},        {F::kPickOrgStrukt, F::kNazOrgStrukt},
+    {F::kPickFunkce, F::kNazFunkce},   {F::kPickPrijmeni, F::kPrijmeni}, {F::kPickPracov, F::kNazPracov},
+    {F::kPickSmlouvy, F::kIdeSmlouvy},
+};
+
+constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
+    {F::kSkupinaVice, F::kIdeSkupiny, kTplSkupinyForm, F::kPickSkupiny, true},
+    {F::kOrgVice, F::kNazOrg, kTplOrgExtForm, F::kPickOrg, true},
+    {F::kZprVice, F::kNazOrgZpr, kTplOrgExtForm, F::kZprVice, false},
+    {F::kBudovaVice, F::kNazBudovy, kTplBudovyForm, F::kBudovaVice, false},
+    {F::kPracovVice, F::kNazPracov, kTplPracovForm, F::kPickPracov, false},
+    {F::kSmlouvaVice, F::kIdeSmlouvy, kTplSmlouvyForm, F::kPickSmlouvy, false},
+};
+
+// The fields that follow another: its dependants are cleared and read again when it changes, the
+// fields of its own row are read again with it.
+constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
+    {F::kIdeSkupiny, F::kNazSkupiny, EZyrControlLink::Linked},
+    {F::kNazOrg, F::kNazOrgStrukt, EZyrControlLink::Dependent},
+    {F::kNazOrg, F::kNazFunkce, EZyrControlLink::Dependent},
+    {F::kNazOrg, F::kPrijmeni, EZyrControlLink::Dependent},
+    {F::kNazOrg, F::kJmeno, EZyrControlLink::Dependent},
+    {F::kNazOrg, F::kIdeOsoby, EZyrControlLink::Dependent},
+    {F::kNazOrgStrukt, F::kNazFunkce, EZyrControlLink::Dependent},
+    {F::kNazOrgStrukt, F::kPrijmeni, EZyrControlLink::Dependent},
+    {F::kNazOrgStrukt, F::kJmeno, EZyrControlLink::Dependent},
+    {F::kNazOrgStrukt, F::kIdeOsoby, EZyrControlLink::Dependent},
+    {F::kNazFunkce, F::kPrijmeni, EZyrControlLink::Dependent},
+    {F::kNazFunkce, F::kJmeno, EZyrControlLink::Dependent},
+    {F::kNazFunkce, F::kIdeOsoby, EZyrControlLink::Dependent},
+    {F::kPrijmeni, F::kIdeOsoby, EZyrControlLink::Linked},
+    {F::kPrijmeni, F::kJmeno, EZyrControlLink::Linked},
+    {F::kJmeno, F::kIdeOsoby, EZyrControlLink::Linked},
+    {F::kNazPracov, F::kNazBudovy, EZyrControlLink::Linked},
+};
+
+// The groups of the right column take what the frame gains; their fields widen with them.
+constexpr int kStretchRight[] = {F::kKompetence, F::kUmisteni};
+
+template <typename Rs> Rs* Row(CZyrRecordset* pSet)
+{
+    return dynamic_cast<Rs*>(pSet);
+}
+
+} // namespace
+
+CZdrojeSilyForm::CZdrojeSilyForm() : CZdrojeForm(kTplZdrojeSilyForm, kIdeAnZdroje)
+{
+    SetNewTemplateId(kTplZdrojeSilyFormAdd);
+    std::vector<CZyrControlDecl> controls = {
+        {.id = kIdeAnZdroje,
+         .field = QelField<QE::IdeAnZdroje>,
+         .column = "IdeAnZdroje",
+         .label = "Ident.zdr:",
+         .group = kDodavatel},
+        {.id = kNazAnZdroje,
+         .field = QelField<QE::NazAnZdroje>,
+         .column = "NazAnZdroje",
+         .label = "Název zdroje:",
+         .group = kDodavatel},
+    };
+    const auto append = [&controls](std::vector<CZyrControlDecl> more) {
+        controls.insert(controls.end(), more.begin(), more.end());
+    };
+    append(GroupRows(kDodavatel, "Skupina kriz.říz.:"));
+    append({{.id = kPorSkupiny, .field = ZyrLongField, .column = "PorSkupiny", .label = "Poř.:", .group = kDodavatel}});
+    append(OwnerRows(kDodavatel));
+    append({
+        {.id = kNazFunkce,
+         .field = QelField<QE::NazFunkceOsoby>,
+         .column = "Funkce.NazFunkce",
+         .label = "Název funkce:",
+         .group = kDodavatel},
+        {.id = kPickFunkce, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
+        {.id = kJeVyk, .field = ZyrCheckField, .column = "JeVyk", .label = "Výkoná", .group = kDodavatel},
+        {.id = kJeRid, .field = ZyrCheckField, .column = "JeRid", .label = "Řídící", .group = kDodavatel},
+        {.id = kPrijmeni,
+         .field = QelField<QE::PrijmeniFunkce>,
+         .column = "Osoby.Prijmeni",
+         .label = "Příjmení:",
+         .group = kDodavatel},
+        {.id = kPickPrijmeni, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
+        {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kDodavatel},
+        {.id = kJmeno, .field = QelField<QE::Jmeno>, .column = "Osoby.Jmeno", .label = "Jméno:", .group = kDodavatel},
+        {.id = kIdeOsoby, .field = QelReadOnlyField<QE::IdeOsoby>, .column = "Osoby.IdeOsoby", .group = kDodavatel},
+        {.id = kPoznAnZdroje,
+         .field = ZyrEditField,
+         .column = "PoznAnZdroje",
+         .label = "Poznámka:",
+         .group = kDodavatel},
+        {.id = kMnoStav, .field = ZyrEditField, .column = "MnoStav", .label = "Aktuální stav:", .group = kDostupne},
+        {.id = kMnoStavPoz,
+         .field = ZyrEditField,
+         .column = "MnoStavPoz",
+         .label = "Požadovaný stav:",
+         .group = kDostupne},
+        {.id = kMnoDod, .field = ZyrEditField, .column = "MnoDod", .label = "Maximální:", .group = kZabezpecit},
+        {.id = kMnoDodPoz, .field = ZyrEditField, .column = "MnoDodPoz", .label = "Požadovaný:", .group = kZabezpecit},
+    });
+    append(ContractRows());
+    append(PlaceRows());
+    SetLayout(controls, {{.id = kDodavatel, .caption = "Identifikace dodavatele a síly"},
+                         {.id = kDostupne, .caption = "Počet okamžitě dostupných osob"},
+                         {.id = kZabezpecit, .caption = "Počet osob, které lze zabezpečit "},
+                         {.id = kSmlouva, .caption = "Smlouva"},
+                         {.id = kKompetence, .caption = "Kompetence"},
+                         {.id = kUmisteni, .caption = "Umístění"}});
+    JoinSharedRows();
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazSkupiny, {kPorSkupiny});
+    QelJoinFormRow(content, kNazFunkce, {kPickFunkce, kJeVyk, kJeRid});
+    QelJoinFormRow(content, kPrijmeni, {kPickPrijmeni, kOsobaVice});
+    QelJoinFormRow(content, kMnoStav, {kMnoStavPoz});
+    QelJoinFormRow(content, kMnoDod, {kMnoDodPoz});
+    QelPlaceGroupsInColumns(content, {{kDodavatel}, {kDostupne, kZabezpecit, kSmlouva, kKompetence, kUmisteni}});
+
+    for (const auto& [field, follower, link] : kFollowers)
+        ZyrLinkControls(GetControl(field), GetControl(follower), link);
+    auto* organisation = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
+    auto* function = dynamic_cast<CNazFunkceOsobyEd*>(GetControl(kNazFunkce));
+    auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(GetControl(kPrijmeni));
+    if (function) {
+        function->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrgStrukt));
+        function->m_pPersonPartner = surname;
+    }
+    if (surname) {
+        surname->m_pConditionEdit = organisation;
+        surname->m_pOrgNameEdit = organisation;
+        surname->m_pFunctionPartner = function;
+    }
+}
+
+bool CZdrojeSilyForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!dynamic_cast<CRsAnZdrojeSily*>(pSet) || !CZdrojeForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& force = static_cast<CRsAnZdroje&>(*pSet);
+    force.Initialize();
+    UseLookups({force.m_pSkupiny, force.m_pOsoby, force.m_pOsoby->m_pOrg});
+    force.m_pOsoby->m_pOrg->SetSourceName(QStringLiteral("OrgOsoby"));
+    // A function typed here is found in, or added to, the resource's unit, which is saved before it.
+    UseLookups({force.m_pFunkce});
+    force.m_pFunkce->m_pUnitKey = &force.m_nOrgStrukt;
+    UseSharedLookups(force);
+    return PresetContextGroup(force);
+}
+
+void CZdrojeSilyForm::OnInitialUpdate()
+{
+    ConnectButtons();
+    for (const int id : kCounts) {
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id))) {
+            edit->SetDecimals(0);
+            edit->setAlignment(Qt::AlignRight);
+        }
+    }
+    if (auto* order = dynamic_cast<CZyrEdit*>(GetControl(kPorSkupiny)))
+        order->setAlignment(Qt::AlignCenter);
+    for (const int id : kStretchRight)
+        AddEnlargeControl(new CZyrECRight(id));
+    CZdrojeForm::OnInitialUpdate();
+}
+
+void CZdrojeSilyForm::DoDataExchange(CDataExchange* pDX)
+{
+    // The owner's texts as typed, before the exchange writes them.
+    const QString organisation = ControlText(kNazOrg);
+    const QString unit = ControlText(kNazOrgStrukt);
+    const QString function = ControlText(kNazFunkce);
+    const QString firstName = ControlText(kJmeno);
+    const QString surname = ControlText(kPrijmeni);
+    CZdrojeForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    // Any of the owner's fields names an owner, who then needs the organisation first.
+    if (!(organisation + unit + function + firstName + surname).isEmpty())
+        DDV_Required(pDX, organisation, kCapNazOrg);
+    if (!function.isEmpty())
+        DDV_Required(pDX, unit, kCapNazOrgStrukt);
+    if (!firstName.isEmpty())
+        DDV_Required(pDX, surname, kCapPrijmeni);
+    if (organisation.isEmpty())
+        DDV_Required(pDX, ControlText(kNazAnZdroje), kCapNazAnZdroje);
+    // A force of one person counts one person at most.
+    if (surname.isEmpty())
+        return;
+    for (const int id : kCounts) {
+        auto* count = dynamic_cast<CZyrEdit*>(GetControl(id));
+        if (count && !count->GetText().isEmpty()) {
+            pDX->PrepareCtrl(id);
+            count->ValidateLongRange(pDX, 0, 1);
+        }
+    }
+}
+
+bool CZdrojeSilyForm::ValidateRecord()
+{
+    if (!CZdrojeForm::ValidateRecord())
+        return false;
+    PrepareUnitsOrganisation();
+    // So is a person typed by name.
+    CRsOsoby* person = Record().m_pOsoby;
+    if (person->m_strPrijmeni.isEmpty())
+        QelClearRowTexts(person->m_pOrg);
+    else if (person->m_pOrg->m_strNazOrg.isEmpty())
+        QelSetRowText(person->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
+    return true;
+}
+
+bool CZdrojeSilyForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kNazFunkce:
+        return !ControlText(kNazFunkce).isEmpty();
+    case kPrijmeni:
+        // A picked person is not looked up again.
+        return !ControlText(kPrijmeni).isEmpty() && ControlText(kIdeOsoby).isEmpty();
+    default:
+        return IsSharedCodeListField(nCtrlId);
+    }
+}
+
+CZyrRecordset* CZdrojeSilyForm::LookupOfPicker(int nPickerId) const
+{
+    if (!GetRecordset())
+        return nullptr;
+    switch (nPickerId) {
+    case kPickFunkce:
+        return Record().m_pFunkce;
+    case kPickPrijmeni:
+        return Record().m_pOsoby;
+    default:
+        return CZdrojeForm::LookupOfPicker(nPickerId);
+    }
+}
+
+std::span<const CZdrojeForm::SPicker> CZdrojeSilyForm::Pickers() const
+{
+    return kPickers;
+}
+
+std::span<const CZdrojeForm::SMoreAbout> CZdrojeSilyForm::MoreAbouts() const
+{
+    return kMoreAbouts;
+}
+
+void CZdrojeSilyForm::TakePersonsOwners(CZyrRecordset* pPerson)
+{
+    auto* person = Row<CRsOsoby>(pPerson);
+    if (!person)
+        return;
+    // The owners before the person: taking each clears what depends on it.
+    TakeRow<CRsOrg>(kPickOrg, person->m_nOrg);
+    auto* functions = Row<CRsOsobyFunkce>(person->FindDetail(QString::fromLatin1(kPersonFunctions)));
+    if (!functions || !functions->IsOpen() || functions->IsEOF())
+        return;
+    CRsFunkce function(person->GetDatabase());
+    function.InitializeWithoutLookups();
+    function.SetKeyFilter(functions->m_nFunkce);
+    if (!function.Open() || function.IsEOF())
+        return;
+    const long unit = function.m_nOrgStrukt;
+    const long key = function.m_nFunkce;
+    function.Close();
+    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, unit);
+    TakeRow<CRsFunkce>(kPickFunkce, key);
+}
+
+void CZdrojeSilyForm::TakeFunctionsOwners(CZyrRecordset* pFunction)
+{
+    auto* function = Row<CRsFunkce>(pFunction);
+    if (!function)
+        return;
+    CRsOrgStrukt unit(function->GetDatabase());
+    unit.InitializeWithoutLookups();
+    unit.SetKeyFilter(function->m_nOrgStrukt);
+    if (!unit.Open() || unit.IsEOF())
+        return;
+    const long organisation = unit.m_nOrg;
+    unit.Close();
+    TakeRow<CRsOrg>(kPickOrg, organisation);
+    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, function->m_nOrgStrukt);
+}
+
+bool CZdrojeSilyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    if (bSave || !pValue || !GetRecordset())
+        return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    switch (nCtrlId) {
+    case kPickPrijmeni:
+    case kOsobaVice: {
+        TakePersonsOwners(pValue);
+        const bool taken = CZdrojeForm::ExchangeSingleControl(kPickPrijmeni, pValue, false, Record().m_pOsoby);
+        // The surname's change cleared the person's other fields; they are the picked person's.
+        if (auto* person = Row<CRsOsoby>(pValue)) {
+            CRsOsoby* shown = Record().m_pOsoby;
+            for (const auto& [id, column, text] : {std::tuple{kJmeno, "Jmeno", person->m_strJmeno},
+                                                   std::tuple{kIdeOsoby, "IdeOsoby", person->m_strIdeOsoby}}) {
+                QelSetRowText(shown, QString::fromLatin1(column), text);
+                if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
+                    edit->setText(text);
+            }
+            QelSetRowText(shown->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
+        }
+        return taken;
+    }
+    case kPickOrgStrukt: {
+        if (auto* unit = Row<CRsOrgStrukt>(pValue))
+            TakeRow<CRsOrg>(kPickOrg, unit->m_nOrg);
+        return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    }
+    case kPickFunkce: {
+        TakeFunctionsOwners(pValue);
+        const bool taken = CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+        auto* holders = Row<CRsOsobyFunkce>(pValue->FindDetail(QString::fromLatin1(kFunctionHolders)));
+        if (holders && holders->IsOpen() && !holders->IsEOF())
+            TakeRow<CRsOsoby>(kPickPrijmeni, holders->m_nOsoby);
+        return taken;
+    }
+    default:
+        return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    }
+}
+
+void CZdrojeSilyForm::OpenPerson()
+{
+    if (ControlText(kPrijmeni).isEmpty() || !GetRecordset())
+        return;
+    if (GetState() != kBrowse && !SaveRecord())
+        return;
+    m_nNextNode = Record().m_pOsoby->m_nUzlu;
+    OpenLinkedWithSet(kTplOsobyForm, kOsobaVice, Record().m_pOsoby);
+}
+
+bool CZdrojeSilyForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kOrgStruktVice:
+        OpenOrganisationStructure(kNazOrgStrukt);
+        return true;
+    case kOsobaVice:
+        OpenPerson();
+        return true;
+    default:
+        return CZdrojeForm::OnCommand(nId, argument);
+    }
+}

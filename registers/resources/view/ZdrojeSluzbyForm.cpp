@@ -1,0 +1,290 @@
+#include "registers/resources/view/ZdrojeSluzbyForm.h"
+
+#include "app/core/RsTypy.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/NazTypuCb.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/ui/ZyrComboBoxWithN.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrLinkedControls.h"
+#include "registers/codes/RsUcelUziti.h"
+#include "registers/codes/view/CodeEd.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/services/RsSluzby.h"
+#include "registers/services/view/ServicesTemplateIds.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+
+#include <tuple>
+
+namespace {
+
+using F = CZdrojeSluzbyForm;
+
+constexpr int kCapNazSluzby = 4562;
+constexpr int kCapTypSluzby = 4582;
+constexpr int kCapNazAnZdroje = 4607;
+
+constexpr CZdrojeForm::SPicker kPickers[] = {
+    {F::kPickUcelUziti, F::kIdeUcelUziti}, {F::kPickSkupiny, F::kIdeSkupiny}, {F::kPickOrg, F::kNazOrg},
+    {F::kPickOrgStrukt, F::kNazOrgStrukt}, {F::kPickSluzby, F::kNazSluzby},   {F::kPickSmlouvy, F::kIdeSmlouvy},
+    {F::kPickPracov, F::kNazPracov},
+};
+
+constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
+    {F::kSkupinaVice, F::kIdeSkupiny, kTplSkupinyForm, F::kPickSkupiny, true},
+    {F::kOrgVice, F::kNazOrg, kTplOrgExtForm, F::kPickOrg, true},
+    {F::kSluzbaVice, F::kNazSluzby, kTplSluzbyForm, F::kPickSluzby, false},
+    {F::kSmlouvaVice, F::kIdeSmlouvy, kTplSmlouvyForm, F::kPickSmlouvy, false},
+    {F::kZprVice, F::kNazOrgZpr, kTplOrgExtForm, F::kZprVice, false},
+    {F::kPracovVice, F::kNazPracov, kTplPracovForm, F::kPickPracov, false},
+    {F::kBudovaVice, F::kNazBudovy, kTplBudovyForm, F::kBudovaVice, false},
+};
+
+// The fields that follow another: the service name depends on the type, the other fields are of
+// their field's own row and are read again with it.
+constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
+    {F::kIdeUcelUziti, F::kNazUcelUziti, EZyrControlLink::Linked},
+    {F::kIdeSkupiny, F::kNazSkupiny, EZyrControlLink::Linked},
+    {F::kNazOrg, F::kNazOrgStrukt, EZyrControlLink::Dependent},
+    {F::kTypSluzby, F::kNazSluzby, EZyrControlLink::Dependent},
+    {F::kNazPracov, F::kNazBudovy, EZyrControlLink::Linked},
+};
+
+// The placement, in the right column, takes what the frame gains; its fields widen with it.
+constexpr int kStretchRight[] = {F::kUmisteni};
+
+constexpr int kQuantities[] = {F::kMnoDod,          F::kMnoDodPoz,     F::kMnoDodSml,
+                               F::kPocetOsobSluzba, F::kPocetOsobHome, F::kPocetDnuVypadek};
+
+// A field that follows its code and is edited only in the code's own form.
+QWidget* DisabledField(const CZyrControlDecl& declaration)
+{
+    QWidget* field = ZyrReadOnlyField(declaration);
+    field->setEnabled(false);
+    return field;
+}
+
+} // namespace
+
+CZdrojeSluzbyForm::CZdrojeSluzbyForm() : CZdrojeForm(kTplZdrojeSluzbyForm, kIdeAnZdroje)
+{
+    SetNewTemplateId(kTplZdrojeSluzbyFormAdd);
+    std::vector<CZyrControlDecl> controls = {
+        {.id = kNazAnZdroje,
+         .field = QelField<QE::NazAnZdroje>,
+         .column = "NazAnZdroje",
+         .label = "Název zdroje:",
+         .group = kZdroj},
+        {.id = kIdeAnZdroje,
+         .field = QelField<QE::IdeAnZdroje>,
+         .column = "IdeAnZdroje",
+         .label = "Ident.zdroje:",
+         .group = kZdroj},
+        {.id = kIdeUcelUziti,
+         .field = QelField<QE::IdeUcelUziti>,
+         .column = "UcelUziti.IdeUcelUziti",
+         .label = "Kód PKW:",
+         .group = kZdroj},
+        {.id = kPickUcelUziti, .field = QelPushButtonField, .label = "...", .group = kZdroj},
+        {.id = kNazUcelUziti, .field = DisabledField, .column = "UcelUziti.NazUcelUziti", .group = kZdroj},
+    };
+    const auto append = [&controls](std::vector<CZyrControlDecl> more) {
+        controls.insert(controls.end(), more.begin(), more.end());
+    };
+    append(GroupRows(kZdroj, "Skupina kriz.řízení:"));
+    append(OwnerRows(kDodavatel));
+    append({
+        {.id = kTypSluzby,
+         .field = QelField<QS::NazTypuSluzby>,
+         .column = "Sluzby.nTypuSluzby",
+         .label = "Typ služby:",
+         .group = kDodavatel},
+        {.id = kNazSluzby,
+         .field = QelField<QE::NazSluzby>,
+         .column = "Sluzby.NazSluzby",
+         .label = "Název služby:",
+         .group = kDodavatel},
+        {.id = kPickSluzby, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
+        {.id = kSluzbaVice, .field = QelPushButtonField, .label = "O službě více", .group = kDodavatel},
+        {.id = kMnoDod, .field = ZyrEditField, .column = "MnoDod", .label = "Maximální:", .group = kMnozstvi},
+        {.id = kMnoDodPoz, .field = ZyrEditField, .column = "MnoDodPoz", .label = "Požadované:", .group = kMnozstvi},
+        {.id = kIdeMJ, .field = ZyrReadOnlyField, .column = "MJ.IdeMJ", .group = kMJ},
+    });
+    append(ContractRows());
+    append({
+        {.id = kPocetOsobSluzba,
+         .field = ZyrLongField,
+         .column = "PocetOsobSluzba",
+         .label = "Počet osob ve službě:",
+         .group = kOstatni},
+        {.id = kPocetOsobHome,
+         .field = ZyrLongField,
+         .column = "PocetOsobHome",
+         .label = "Počet osob v home office:",
+         .group = kOstatni},
+        {.id = kPocetDnuVypadek,
+         .field = ZyrLongField,
+         .column = "PocetDnuVypadek",
+         .label = "Počet dnů výpadku:",
+         .group = kOstatni},
+    });
+    append(PlaceRows());
+    SetLayout(controls, {{.id = kZdroj, .caption = "Identifikace zdroje služby"},
+                         {.id = kDodavatel, .caption = "Identifikace dodavatele a služby"},
+                         {.id = kMnozstvi, .caption = "Množství, které lze dodat"},
+                         {.id = kMJ, .caption = "MJ"},
+                         {.id = kSmlouva, .caption = "Smlouva"},
+                         {.id = kOstatni, .caption = "Ostatní údaje"},
+                         {.id = kKompetence, .caption = "Kompetence"},
+                         {.id = kUmisteni, .caption = "Umístění"}});
+    JoinSharedRows();
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kIdeUcelUziti, {kPickUcelUziti, kNazUcelUziti});
+    QelJoinFormRow(content, kNazSluzby, {kPickSluzby, kSluzbaVice});
+    QelJoinFormRow(content, kMnoDod, {kMnoDodPoz});
+    QelPlaceGroupsInColumns(content,
+                            {{kZdroj, kDodavatel, kKompetence}, {kMnozstvi, kMJ, kSmlouva, kOstatni, kUmisteni}});
+
+    for (const auto& [field, follower, link] : kFollowers)
+        ZyrLinkControls(GetControl(field), GetControl(follower), link);
+    auto* type = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kTypSluzby));
+    if (type)
+        type->SetAllowEmpty(true);
+    if (auto* service = dynamic_cast<CQelKeyLinkEd*>(GetControl(kNazSluzby)))
+        service->m_pCombo = type;
+}
+
+bool CZdrojeSluzbyForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!dynamic_cast<CRsAnZdrojeSluzby*>(pSet) || !CZdrojeForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& resource = static_cast<CRsAnZdroje&>(*pSet);
+    resource.Initialize();
+    UseLookups({resource.m_pSkupiny, resource.m_pUcelUziti, resource.m_pSluzby});
+    // A service entered here takes the type chosen on the form, not the catalogue's default one.
+    resource.m_pSluzby->SetKeepKindEmpty(true);
+    UseLookups({resource.m_pSluzby->m_pMJ});
+    UseSharedLookups(resource);
+    return PresetContextGroup(resource);
+}
+
+void CZdrojeSluzbyForm::OnInitialUpdate()
+{
+    ConnectButtons();
+    for (const int id : kQuantities) {
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
+            edit->setAlignment(Qt::AlignRight);
+    }
+    for (const int id : kStretchRight)
+        AddEnlargeControl(new CZyrECRight(id));
+    CZdrojeForm::OnInitialUpdate();
+}
+
+void CZdrojeSluzbyForm::DoDataExchange(CDataExchange* pDX)
+{
+    // The texts as typed and chosen, before the exchange writes them.
+    const QString service = ControlText(kNazSluzby);
+    const QString type = ControlText(kTypSluzby);
+    CZdrojeForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    // A type or a service name names the service, which then needs both.
+    if (!(service + type).isEmpty()) {
+        DDV_Required(pDX, service, kCapNazSluzby);
+        DDV_Required(pDX, type, kCapTypSluzby);
+    }
+    if (service.isEmpty())
+        DDV_Required(pDX, ControlText(kNazAnZdroje), kCapNazAnZdroje);
+}
+
+bool CZdrojeSluzbyForm::ValidateRecord()
+{
+    if (!CZdrojeForm::ValidateRecord())
+        return false;
+    PrepareUnitsOrganisation();
+    return true;
+}
+
+bool CZdrojeSluzbyForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kIdeUcelUziti:
+    case kNazSluzby:
+        return !ControlText(nCtrlId).isEmpty();
+    default:
+        return IsSharedCodeListField(nCtrlId);
+    }
+}
+
+CZyrRecordset* CZdrojeSluzbyForm::LookupOfPicker(int nPickerId) const
+{
+    if (!GetRecordset())
+        return nullptr;
+    switch (nPickerId) {
+    case kPickUcelUziti:
+        return Record().m_pUcelUziti;
+    case kPickSluzby:
+        return Record().m_pSluzby;
+    default:
+        return CZdrojeForm::LookupOfPicker(nPickerId);
+    }
+}
+
+std::span<const CZdrojeForm::SPicker> CZdrojeSluzbyForm::Pickers() const
+{
+    return kPickers;
+}
+
+std::span<const CZdrojeForm::SMoreAbout> CZdrojeSluzbyForm::MoreAbouts() const
+{
+    return kMoreAbouts;
+}
+
+bool CZdrojeSluzbyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    if (!bSave && pValue && GetRecordset() && nCtrlId == kPickOrgStrukt)
+        if (auto* unit = dynamic_cast<CRsOrgStrukt*>(pValue))
+            TakeRow<CRsOrg>(kPickOrg, unit->m_nOrg);
+    const bool taken = CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    // A picked service shows its type, and its unit with it.
+    auto* service = dynamic_cast<CRsSluzby*>(pValue);
+    if (bSave || !service || !GetRecordset() || (nCtrlId != kPickSluzby && nCtrlId != kSluzbaVice))
+        return taken;
+    CRsSluzby* shown = Record().m_pSluzby;
+    shown->m_nTypuSluzby = service->m_nTypuSluzby;
+    QString unit;
+    if (ZyrIsSetKey(service->m_nMJ) && service->m_nMJ > 0) {
+        CRsMJ units(shown->GetDatabase());
+        units.InitializeWithoutLookups();
+        units.SetKeyFilter(service->m_nMJ);
+        if (units.Open() && !units.IsEOF())
+            unit = units.m_strIdeMJ;
+    }
+    QelSetRowText(shown->m_pMJ, QStringLiteral("IdeMJ"), unit);
+    UpdateFormData(false);
+    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kIdeMJ)))
+        edit->setText(unit);
+    return taken;
+}
+
+bool CZdrojeSluzbyForm::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kOrgStruktVice) {
+        OpenOrganisationStructure(kNazOrgStrukt);
+        return true;
+    }
+    return CZdrojeForm::OnCommand(nId, argument);
+}

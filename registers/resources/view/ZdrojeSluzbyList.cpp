@@ -1,0 +1,102 @@
+#include "registers/resources/view/ZdrojeSluzbyList.h"
+
+#include "app/core/QelCommandIds.h"
+#include "app/core/RsTypy.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsCzCpa.h"
+#include "registers/codes/RsUcelUziti.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/services/RsSluzby.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kBeforeUnsecured[] = {
+    {.column = "IdeAnZdroje", .captionId = 4216, .align = kColumnLeft, .width = 65},
+    {.column = "NazAnZdroje", .captionId = 4607, .align = kColumnLeft, .width = 200},
+    {.column = "NazTypu", .captionId = 4582, .align = kColumnLeft, .width = 100},
+    {.column = "NazSluzby", .captionId = 4562, .align = kColumnLeft, .width = 100},
+    {.column = "IdeSkupiny", .captionId = 4199, .align = kColumnLeft, .width = 100},
+    {.column = "Org.NazOrg", .captionId = 4514, .align = kColumnLeft, .width = 100},
+    {.column = "NazOrgStrukt", .captionId = 4525, .align = kColumnLeft, .width = 100},
+    {.column = "IdeMJ", .captionId = 4409, .align = kColumnLeft, .width = 30},
+    {.column = "MnoDod", .captionId = 5703, .align = kColumnRight, .width = 80},
+    {.column = "MnoDodPoz", .captionId = 5704, .align = kColumnRight, .width = 85},
+    {.column = "MnoDodSml", .captionId = 5705, .align = kColumnRight, .width = 80},
+};
+
+constexpr CZyrColumnDecl kAfterUnsecured[] = {
+    {.column = "PocetOsobSluzba", .captionId = 5713, .align = kColumnRight, .width = 105},
+    {.column = "PocetOsobHome", .captionId = 5714, .align = kColumnRight, .width = 105},
+    {.column = "PocetDnuVypadek", .captionId = 5715, .align = kColumnRight, .width = 105},
+    {.column = "OrgZpr.NazOrg", .captionId = 4534, .align = kColumnLeft, .width = 150},
+    {.column = "Prac.IdePracov", .captionId = 4190, .align = kColumnLeft, .width = 60},
+    {.column = "Prac.NazPracov", .captionId = 4538, .align = kColumnLeft, .width = 150},
+    {.column = "Prac.MistnostPracov", .captionId = 5594, .align = kColumnLeft, .width = 110},
+    {.column = "PracBud.IdeBudovy", .captionId = 4161, .align = kColumnLeft, .width = 85},
+    {.column = "PracBud.NazBudovy", .captionId = 4461, .align = kColumnLeft, .width = 200},
+    {.column = "NazOrp", .captionId = 4536, .align = kColumnLeft, .width = 100},
+    {.column = "AdrPrac.Misto", .captionId = 4774, .align = kColumnLeft, .width = 120},
+    {.column = "IdeSmlouvy", .captionId = 4200, .align = kColumnLeft, .width = 130},
+    {.column = "IdeCzCpa", .captionId = 5716, .align = kColumnLeft, .width = 100},
+    {.column = "IdeUcelUziti", .captionId = 4207, .align = kColumnLeft, .width = 100},
+    {.column = "NazUcelUziti", .captionId = 4593, .align = kColumnLeft, .width = 300},
+    {.column = "AnZdroje.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "AnZdroje.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+// Offered to the column choice of the general tables only.
+constexpr CZyrColumnDecl kCatalogueOnly[] = {
+    {.column = "varPracovAdresyFull", .captionId = 5708, .align = kColumnLeft, .width = 200, .computed = true},
+    {.column = "varPracovSpojeFullLine", .captionId = 3062, .align = kColumnLeft, .width = 200, .computed = true},
+    {.column = "varOrgAdresyFull", .captionId = 5709, .align = kColumnLeft, .width = 200, .computed = true},
+    {.column = "varOrgSpojeFullLine", .captionId = 5710, .align = kColumnLeft, .width = 200, .computed = true},
+    {.column = "varNazSmluvniUrovne", .captionId = 4564, .align = kColumnLeft, .width = 200, .computed = true},
+};
+
+} // namespace
+
+CZdrojeSluzbyList::CZdrojeSluzbyList()
+{
+    SetNewTemplateId(kTplZdrojeSluzbyFormAdd);
+    SetDetailTemplateId(kTplZdrojeSluzbyForm);
+    SetSearchTemplateId(kQryDzZdrojeSluzby);
+    SetReportTemplateId(kRptZdrojeSluzbyReport);
+}
+
+bool CZdrojeSluzbyList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CZdrojeList::AcceptRecordset(pSet))
+        return false;
+    auto& services = static_cast<CRsAnZdrojeSluzby&>(*pSet);
+    services.Initialize();
+    if (GetExtraColumnsFlag()) {
+        services.UsePracovAdresy();
+        services.UsePracovSpoje();
+        services.UseSmluvniUrovne();
+    }
+    services.JoinContactLookups();
+    QelJoinResourceListLookups(services);
+    CRsSluzby* service = services.m_pSluzby;
+    for (CZyrRecordset* joined :
+         std::initializer_list<CZyrRecordset*>{service, service->m_pTypy.get(), service->m_pMJ.get(),
+                                               service->m_pCzCpa.get(), services.m_pUcelUziti.get()}) {
+        joined->Initialize();
+        joined->SetUsed();
+    }
+    const CQelParam::CContext& context = GetContext();
+    QelAddResourceContextTerms(services, {{"Prac.nPracov=", context.CurBudovy},
+                                          {"Smlouvy.nSmlouvy=", context.CurSmlouvy},
+                                          {"Sluzby.nSluzby=", context.CurSluzby},
+                                          {"Skupiny.nSkupiny=", context.CurSkupiny},
+                                          {"Org.nOrg=", context.CurOrg},
+                                          {"OrgStrukt.nOrgStrukt=", context.CurOrgStrukt}});
+    services.SetSort(QStringLiteral("AnZdroje.nUzlu, NazTypu, NazSluzby, Org.NazOrg"));
+    return true;
+}
+
+void CZdrojeSluzbyList::DefineColumns()
+{
+    CZdrojeList::DefineColumns();
+    AddResourceColumns(kBeforeUnsecured, kAfterUnsecured, kCatalogueOnly);
+}
