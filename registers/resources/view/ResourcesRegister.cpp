@@ -6,6 +6,7 @@
 #include "registers/resources/ResourcesTables.h"
 #include "registers/resources/view/MobilSilyList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/ZdrojeProstrList.h"
 
 namespace {
 
@@ -32,4 +33,6 @@ void QelRegisterResourcesRegister()
     ZyrAddStringTable(kCaptions);
     // The mobile resource form embeds the list of its forces.
     ZyrRegisterViewClassOf<CMobilSilyList>("CMobilSilyList");
+    ZyrRegisterViewClassOf<CZdrojeProstrList>("CZdrojeProstrList");
+    ZyrRegisterViewClassOf<CZdrojeProstrParList>("CZdrojeProstrParList");
 }
