@@ -123,10 +123,8 @@ void Use(CZyrRecordset* pLookup, const QString& alias)
 
 } // namespace
 
-CZdrojeProstrList::CZdrojeProstrList() : CZdrojeProstrList(GetContext().OverviewKind) {}
-
-CZdrojeProstrList::CZdrojeProstrList(long overviewKind)
-    : m_nOverviewKind(overviewKind), m_strAccountingFilter(QStringLiteral("AnZdroje.MnoUct <> 0"))
+CZdrojeProstrList::CZdrojeProstrList()
+    : m_nOverviewKind(GetContext().OverviewKind), m_strAccountingFilter(QStringLiteral("AnZdroje.MnoUct <> 0"))
 {
     SetNewTemplateId(kTplZdrojeProstrFormAdd);
     SetDetailTemplateId(kTplZdrojeProstrForm);
@@ -137,11 +135,17 @@ CZdrojeProstrList::CZdrojeProstrList(long overviewKind)
     m_bOpenedFromTreeItem = IsTpkvEdition() && std::ranges::find(kTreeItems, treeItem) != std::end(kTreeItems);
 }
 
+// The kind is fixed after the base took the caller's context.
+CZdrojeProstrList::CZdrojeProstrList(long overviewKind) : CZdrojeProstrList()
+{
+    m_nOverviewKind = overviewKind;
+}
+
 bool CZdrojeProstrList::AcceptRecordset(CZyrRecordset* pSet)
 {
     if (!CEntityList::AcceptRecordset(pSet))
         return false;
-    CRsAnZdrojeProstr& means = Record();
+    auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
     means.Initialize();
     Use(means.m_pSkupiny);
     Use(means.m_pOrgStrukt);
@@ -188,7 +192,7 @@ bool CZdrojeProstrList::AcceptRecordset(CZyrRecordset* pSet)
     if (m_nOverviewKind == kOverviewParameters) {
         auto* parameters = means.AddDetail(QStringLiteral("nAnZdroje"), QStringLiteral("AnZdroje_nAnZdroje_Mf"),
                                            std::make_unique<CRsAnZdrojePar>(means.GetDatabase()));
-        parameters->InitializeWithoutLookups();
+        parameters->Initialize();
         Use(parameters->m_pTypyPar, QStringLiteral("TypyPar"));
         means.m_strSort =
             QStringLiteral("AnZdroje.nUzlu, Typy.NazTypu, NazProstr, TypyPar.NazTypu, IdeSkupiny, Org.NazOrg");
