@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/resources/ResourcesTables.h"
 #include "registers/resources/view/MobilSilyList.h"
+#include "registers/resources/view/ProstrList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
 
@@ -34,5 +35,10 @@ void QelRegisterResourcesRegister()
     // The mobile resource form embeds the list of its forces.
     ZyrRegisterViewClassOf<CMobilSilyList>("CMobilSilyList");
     ZyrRegisterViewClassOf<CZdrojeProstrList>("CZdrojeProstrList");
+    ZyrRegisterViewClassOf<CProstrList>("CProstrList");
+    ZyrRegisterViewClassOf<CProstrKodParList>("CProstrKodParList");
+    ZyrRegisterViewClassOf<CProstrKodSouprList>("CProstrKodSouprList");
+    ZyrRegisterViewClassOf<CProstrKodObrList>("CProstrKodObrList");
+    ZyrRegisterViewClassOf<CProstrKodKatList>("CProstrKodKatList");
     ZyrRegisterViewClassOf<CZdrojeProstrParList>("CZdrojeProstrParList");
 }
