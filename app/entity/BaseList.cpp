@@ -221,10 +221,13 @@ void CBaseList::BeforeOpenDocument()
 
 void CBaseList::DefineColumns()
 {
-    if (!m_bAllNodes)
-        return;
-    CZyrListViewInsertCol* column = AddColumn(kNodeNameColumn, kCapNazUzlu, kColumnLeft, 200);
-    column->m_bOfferedForFilter = false;
+    if (m_bAllNodes) {
+        CZyrListViewInsertCol* column = AddColumn(kNodeNameColumn, kCapNazUzlu, kColumnLeft, 200);
+        column->m_bOfferedForFilter = false;
+    }
+    // The column choice of the general tables offers an empty column among a list's own.
+    if (GetExtraColumnsFlag())
+        AddComputedColumn(QStringLiteral("varPrazdnySloupec"), kCapPrazdnySloupec, kColumnLeft, 50);
 }
 
 void CBaseList::AddColumns(std::span<const CZyrColumnDecl> columns)

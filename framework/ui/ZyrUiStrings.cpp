@@ -75,7 +75,7 @@ QHash<int, QString>& Strings()
         {kStrNotInCodeList, QStringLiteral("%1 s hodnotou \"%2\" není uveden v číselníku,\nzadejte tuto hodnotu do "
                                            "číselníku nebo číselník aktualizujte !")},
         {kStrParseInt, QStringLiteral("Zadejte prosím celé číslo.")},
-        {kStrParseIntRange, QStringLiteral("Zadejte prosím celé číslo mezi %1 a %2.")},
+        {kStrParseIntRange, QStringLiteral("Vložte prosím celé číslo mezi %1 a %2.")},
         {kStrParseRealRange, QStringLiteral("Zadejte prosím číslo mezi %1 a %2.")},
         {kStrChooseOption, QStringLiteral("Zvolte prosím nějakou volbu.")},
     };
