@@ -7,6 +7,7 @@
 #include "registers/resources/view/MobilSilyList.h"
 #include "registers/resources/view/ProstrList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/ZdrojeProstrForm.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
 
 namespace {
@@ -35,6 +36,8 @@ void QelRegisterResourcesRegister()
     // The mobile resource form embeds the list of its forces.
     ZyrRegisterViewClassOf<CMobilSilyList>("CMobilSilyList");
     ZyrRegisterViewClassOf<CZdrojeProstrList>("CZdrojeProstrList");
+    ZyrRegisterViewClassOf<CZdrojeProstrForm>("CZdrojeProstrForm");
+    ZyrRegisterViewClassOf<CZdrojeProstrFormAdd>("CZdrojeProstrFormAdd");
     ZyrRegisterViewClassOf<CProstrList>("CProstrList");
     ZyrRegisterViewClassOf<CProstrKodParList>("CProstrKodParList");
     ZyrRegisterViewClassOf<CProstrKodSouprList>("CProstrKodSouprList");
