@@ -11,7 +11,6 @@ constexpr C IdeMJProstr{.column = "IdeMJ",
 constexpr C IdeMJDalsi{.column = "IdeMJ",
                        .captionId = 4409,
                        .listColumn = "IdeMJ",
-                       .listTable = "MJ",
                        .flags = C::kEmpty,
                        .listSort = "IdeMJ",
                        .listSet = QelListOf<CRsMJPlatny>};

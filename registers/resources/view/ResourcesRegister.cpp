@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/resources/ResourcesTables.h"
 #include "registers/resources/view/MobilSilyList.h"
+#include "registers/resources/view/ProstrForm.h"
 #include "registers/resources/view/ProstrList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeProstrForm.h"
@@ -39,6 +40,8 @@ void QelRegisterResourcesRegister()
     ZyrRegisterViewClassOf<CZdrojeProstrForm>("CZdrojeProstrForm");
     ZyrRegisterViewClassOf<CZdrojeProstrFormAdd>("CZdrojeProstrFormAdd");
     ZyrRegisterViewClassOf<CProstrList>("CProstrList");
+    ZyrRegisterViewClassOf<CProstrForm>("CProstrForm");
+    ZyrRegisterViewClassOf<CProstrFormAdd>("CProstrFormAdd");
     ZyrRegisterViewClassOf<CProstrKodParList>("CProstrKodParList");
     ZyrRegisterViewClassOf<CProstrKodSouprList>("CProstrKodSouprList");
     ZyrRegisterViewClassOf<CProstrKodObrList>("CProstrKodObrList");
