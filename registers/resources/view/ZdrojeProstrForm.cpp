@@ -279,9 +279,14 @@ CZdrojeProstrForm::CZdrojeProstrForm() : CEntityForm(kTplZdrojeProstrForm, kNazA
     QelJoinFormRow(content, kMnoMan, {kIdeMJMan});
     QelJoinFormRow(content, kMnoPom, {kIdeMJPom});
     QelJoinFormRow(content, kIdeSmlouvy, {kPickSmlouvy, kSmlouvaVice});
-    QelJoinFormRow(content, kNazOrgZpr, {kZprVice, kKatalogovyList});
-    QelPlaceGroupsInColumns(content, {{kIdentifikace, kDodavatel, kUmisteni},
-                                      {kDostupne, kLzeDodat, kJednotka, kDalsiMnozstvi, kSmlouva, kKompetence}});
+    QelJoinFormRow(content, kNazOrgZpr, {kZprVice});
+    // A unit beside a converted quantity is a few letters, a group's or warehouse's identifier a short code.
+    for (const auto& [id, chars] : {std::pair{kIdeMJMan, 12}, {kIdeMJPom, 12}, {kIdeSkupiny, 16}, {kIdeSkladu, 16}}) {
+        if (QWidget* control = ZyrFindControl(content, id))
+            control->setMaximumWidth(control->fontMetrics().averageCharWidth() * chars);
+    }
+    QelPlaceGroupsInColumns(content, {{kIdentifikace, kDodavatel, kUmisteni, kKompetence},
+                                      {kDostupne, kLzeDodat, kJednotka, kDalsiMnozstvi, kSmlouva}});
 }
 
 bool CZdrojeProstrForm::PrepareRecordset(CZyrRecordset* pSet)
