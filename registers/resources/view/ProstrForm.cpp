@@ -38,6 +38,7 @@
 #include "registers/resources/view/ProstrObrListCtrl.h"
 #include "registers/resources/view/ProstrParList.h"
 #include "registers/resources/view/ProstrSouprList.h"
+#include "registers/resources/view/ResourcesLookups.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeProstrEd.h"
 #include "registers/services/view/SluzbyCb.h"
@@ -69,16 +70,6 @@ constexpr int kTpkvLocked[] = {F::kKodSkp,   F::kJkpov,    F::kNazProstr, F::kId
 QWidget* PictureField(const CZyrControlDecl&)
 {
     return new CZyrPictureView;
-}
-
-void Use(CZyrRecordset* pLookup, const QString& alias = QString())
-{
-    if (!pLookup)
-        return;
-    pLookup->SetUsed();
-    pLookup->Initialize();
-    if (!alias.isEmpty())
-        pLookup->SetSourceName(alias);
 }
 
 } // namespace
@@ -322,18 +313,18 @@ bool CProstrForm::PrepareRecordset(CZyrRecordset* pSet)
         return false;
     auto& item = static_cast<CRsProstr&>(*pSet);
     item.Initialize();
-    Use(item.m_pDocPopProstr);
-    Use(item.m_pNd);
-    Use(item.m_pNd->m_pRezorty);
+    ResourcesUseLookup(item.m_pDocPopProstr);
+    ResourcesUseLookup(item.m_pNd);
+    ResourcesUseLookup(item.m_pNd->m_pRezorty);
     item.m_pNd->RemoveUnusedLookups();
-    Use(item.m_pCzCpa);
-    Use(item.m_pNomen);
-    Use(item.m_pMJ);
-    Use(item.m_pSkp);
-    Use(item.m_pMJPom, QStringLiteral("MJPom"));
-    Use(item.m_pMJMan, QStringLiteral("MJMan"));
-    Use(item.m_pObr);
-    Use(item.m_pTypy);
+    ResourcesUseLookup(item.m_pCzCpa);
+    ResourcesUseLookup(item.m_pNomen);
+    ResourcesUseLookup(item.m_pMJ);
+    ResourcesUseLookup(item.m_pSkp);
+    ResourcesUseLookup(item.m_pMJPom, QStringLiteral("MJPom"));
+    ResourcesUseLookup(item.m_pMJMan, QStringLiteral("MJMan"));
+    ResourcesUseLookup(item.m_pObr);
+    ResourcesUseLookup(item.m_pTypy);
     // The kind list is the code tree's; the form never changes it.
     item.m_pTypy->SetReadOnly(true);
     item.RemoveUnusedLookups();
@@ -354,7 +345,7 @@ bool CProstrForm::PrepareRecordset(CZyrRecordset* pSet)
                                    std::make_unique<CRsProstrObr>(database));
     auto picture = std::make_unique<CRsProstrObr>(database);
     picture->Initialize();
-    Use(picture->m_pObr, QStringLiteral("ObrDalsi"));
+    ResourcesUseLookup(picture->m_pObr, QStringLiteral("ObrDalsi"));
     picture->RemoveUnusedLookups();
     long* pictureOwner = &picture->m_nProstr;
     m_pPictureRow = item.AddSubRecord(pictures, std::move(picture), pictureOwner, kNazObr2);
@@ -365,8 +356,8 @@ bool CProstrForm::PrepareRecordset(CZyrRecordset* pSet)
                                    std::make_unique<CRsProstrSoupr>(database));
     auto element = std::make_unique<CRsProstrSoupr>(database);
     element->Initialize();
-    Use(element->m_pProstr, QStringLiteral("ProstrNiz"));
-    Use(element->m_pProstr->m_pMJ, QStringLiteral("MJSoupr"));
+    ResourcesUseLookup(element->m_pProstr, QStringLiteral("ProstrNiz"));
+    ResourcesUseLookup(element->m_pProstr->m_pMJ, QStringLiteral("MJSoupr"));
     element->m_pProstr->RemoveUnusedLookups();
     element->m_pProstrVys->SetUsed();
     element->RemoveUnusedLookups();
@@ -493,7 +484,7 @@ bool CProstrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
         if (ZyrIsSetKey(entry->m_nNd)) {
             CRsNd read(entry->GetDatabase());
             read.Initialize();
-            Use(read.m_pRezorty);
+            ResourcesUseLookup(read.m_pRezorty);
             read.SetKeyFilter(entry->m_nNd);
             if (read.Open() && !read.IsEOF())
                 department = read.m_pRezorty->m_strNazRezortu;

@@ -18,6 +18,7 @@
 #include "registers/resources/RsProstrPar.h"
 #include "registers/resources/RsProstrSoupr.h"
 #include "registers/resources/RsSkp.h"
+#include "registers/resources/view/ResourcesLookups.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 namespace {
@@ -102,16 +103,6 @@ constexpr CZyrColumnDecl kFurtherPictures[] = {
     {.column = "ProstrObr.nObr", .captionId = 4639, .width = 450},
 };
 
-void Use(CZyrRecordset* pLookup, const QString& alias = QString())
-{
-    if (!pLookup)
-        return;
-    pLookup->SetUsed();
-    pLookup->Initialize();
-    if (!alias.isEmpty())
-        pLookup->SetSourceName(alias);
-}
-
 } // namespace
 
 CProstrList::CProstrList() : m_nOverviewKind(GetContext().OverviewKind)
@@ -141,15 +132,15 @@ bool CProstrList::AcceptRecordset(CZyrRecordset* pSet)
         return false;
     auto& items = static_cast<CRsProstr&>(*pSet);
     items.Initialize();
-    Use(items.m_pTypy);
-    Use(items.m_pNd);
-    Use(items.m_pNd->m_pRezorty);
-    Use(items.m_pCzCpa);
-    Use(items.m_pNomen);
-    Use(items.m_pMJ);
-    Use(items.m_pSkp);
-    Use(items.m_pMJPom, QStringLiteral("MJPom"));
-    Use(items.m_pMJMan, QStringLiteral("MJMan"));
+    ResourcesUseLookup(items.m_pTypy);
+    ResourcesUseLookup(items.m_pNd);
+    ResourcesUseLookup(items.m_pNd->m_pRezorty);
+    ResourcesUseLookup(items.m_pCzCpa);
+    ResourcesUseLookup(items.m_pNomen);
+    ResourcesUseLookup(items.m_pMJ);
+    ResourcesUseLookup(items.m_pSkp);
+    ResourcesUseLookup(items.m_pMJPom, QStringLiteral("MJPom"));
+    ResourcesUseLookup(items.m_pMJMan, QStringLiteral("MJMan"));
     items.RemoveUnusedLookups();
     items.m_strSort = QStringLiteral("Prostr.nUzlu, Typy.NazTypu, Prostr.NazProstr");
     CZyrDatabase* database = items.GetDatabase();
@@ -158,7 +149,7 @@ bool CProstrList::AcceptRecordset(CZyrRecordset* pSet)
         auto* parameters = items.AddDetail(QStringLiteral("nProstr"), QStringLiteral("Prostr_nProstr_Mf"),
                                            std::make_unique<CRsProstrPar>(database));
         parameters->Initialize();
-        Use(parameters->m_pTypyPar, QStringLiteral("TypyPar"));
+        ResourcesUseLookup(parameters->m_pTypyPar, QStringLiteral("TypyPar"));
         parameters->RemoveUnusedLookups();
         items.m_strSort = QStringLiteral("Prostr.nUzlu, Typy.NazTypu, Prostr.NazProstr, TypyPar.NazTypu");
         break;
@@ -168,8 +159,8 @@ bool CProstrList::AcceptRecordset(CZyrRecordset* pSet)
             items.AddDetailEx(QStringLiteral("nProstr"), QStringLiteral("nProstrVys"),
                               QStringLiteral("Prostr_nProstr_Mf"), std::make_unique<CRsProstrSoupr>(database));
         elements->Initialize();
-        Use(elements->m_pProstr, QStringLiteral("ProstrNiz"));
-        Use(elements->m_pProstr->m_pMJ, QStringLiteral("MJSoupr"));
+        ResourcesUseLookup(elements->m_pProstr, QStringLiteral("ProstrNiz"));
+        ResourcesUseLookup(elements->m_pProstr->m_pMJ, QStringLiteral("MJSoupr"));
         elements->m_pProstr->RemoveUnusedLookups();
         elements->RemoveUnusedLookups();
         items.m_strSort = QStringLiteral("Prostr.nUzlu, Prostr.NazProstr, ProstrNiz.NazProstr");
@@ -179,7 +170,7 @@ bool CProstrList::AcceptRecordset(CZyrRecordset* pSet)
         auto* pictures = items.AddDetail(QStringLiteral("nProstr"), QStringLiteral("ProstrObr_nProstr_Mf"),
                                          std::make_unique<CRsProstrObr>(database));
         pictures->Initialize();
-        Use(pictures->m_pObr, QStringLiteral("ObrDalsi"));
+        ResourcesUseLookup(pictures->m_pObr, QStringLiteral("ObrDalsi"));
         pictures->RemoveUnusedLookups();
         items.m_strSort = QStringLiteral("Prostr.nUzlu, Prostr.NazProstr, ProstrObr.PorProstrObr");
         break;

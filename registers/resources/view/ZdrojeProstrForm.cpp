@@ -35,6 +35,7 @@
 #include "registers/resources/RsSkp.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ProstrCb.h"
+#include "registers/resources/view/ResourcesLookups.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/SkupinyEd.h"
 #include "registers/resources/view/ZdrojeProstrEd.h"
@@ -75,16 +76,6 @@ QWidget* ConvertedQuantityField(const CZyrControlDecl& declaration)
     if (auto* line = qobject_cast<QLineEdit*>(edit))
         line->setAlignment(Qt::AlignRight);
     return edit;
-}
-
-void Use(CZyrRecordset* pLookup, const QString& alias = QString())
-{
-    if (!pLookup)
-        return;
-    pLookup->SetUsed();
-    pLookup->Initialize();
-    if (!alias.isEmpty())
-        pLookup->SetSourceName(alias);
 }
 
 // The picker command whose single-control exchange an "O ... více" button's row takes.
@@ -295,32 +286,32 @@ bool CZdrojeProstrForm::PrepareRecordset(CZyrRecordset* pSet)
         return false;
     auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
     means.Initialize();
-    Use(means.m_pUcelUziti);
-    Use(means.m_pSkupiny);
-    Use(means.m_pOrg);
+    ResourcesUseLookup(means.m_pUcelUziti);
+    ResourcesUseLookup(means.m_pSkupiny);
+    ResourcesUseLookup(means.m_pOrg);
     CRsOrgStrukt& unit = *means.m_pOrgStrukt;
-    Use(&unit);
+    ResourcesUseLookup(&unit);
     unit.SetAutoRootUnit(true);
     // The unit's own organisation, which a unit added here belongs to.
-    Use(unit.m_pOrg, QStringLiteral("OrgStruktOrg"));
+    ResourcesUseLookup(unit.m_pOrg, QStringLiteral("OrgStruktOrg"));
     unit.RemoveUnusedLookups();
-    Use(means.m_pOrgZpr, QStringLiteral("OrgZpr"));
+    ResourcesUseLookup(means.m_pOrgZpr, QStringLiteral("OrgZpr"));
     CRsSklady& warehouse = *means.m_pSklady;
-    Use(&warehouse);
-    Use(warehouse.m_pBudovy);
+    ResourcesUseLookup(&warehouse);
+    ResourcesUseLookup(warehouse.m_pBudovy);
     warehouse.m_pBudovy->SetReadOnly(true);
     warehouse.RemoveUnusedLookups();
     CRsProstr& item = *means.m_pProstr;
-    Use(&item);
+    ResourcesUseLookup(&item);
     item.SetNoDefaultType();
-    Use(item.m_pMJ);
-    Use(item.m_pMJPom, QStringLiteral("MJPom"));
-    Use(item.m_pMJMan, QStringLiteral("MJMan"));
-    Use(item.m_pSkp);
-    Use(item.m_pCzCpa);
-    Use(item.m_pNomen);
+    ResourcesUseLookup(item.m_pMJ);
+    ResourcesUseLookup(item.m_pMJPom, QStringLiteral("MJPom"));
+    ResourcesUseLookup(item.m_pMJMan, QStringLiteral("MJMan"));
+    ResourcesUseLookup(item.m_pSkp);
+    ResourcesUseLookup(item.m_pCzCpa);
+    ResourcesUseLookup(item.m_pNomen);
     item.RemoveUnusedLookups();
-    Use(means.m_pSmlouvy);
+    ResourcesUseLookup(means.m_pSmlouvy);
     means.RemoveUnusedLookups();
     // A new resource opened in a group's context starts in that group.
     if (const long group = m_context.CurSkupiny; group > 0) {
@@ -445,7 +436,7 @@ bool CZdrojeProstrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue
     if (auto* picked = dynamic_cast<CRsSklady*>(pValue); picked && nCtrlId == kPickSkladu) {
         CRsSklady warehouse(picked->GetDatabase());
         warehouse.Initialize();
-        Use(warehouse.m_pBudovy);
+        ResourcesUseLookup(warehouse.m_pBudovy);
         warehouse.SetKeyFilter(picked->m_nSkladu);
         if (ZyrIsSetKey(picked->m_nSkladu) && warehouse.Open() && !warehouse.IsEOF()) {
             QelSetRowText(Record().m_pSklady->m_pBudovy, QStringLiteral("NazBudovy"),
@@ -464,7 +455,7 @@ void CZdrojeProstrForm::TakeItem(long nProstr)
         return;
     CRsProstr item(shown.GetDatabase());
     item.Initialize();
-    Use(item.m_pMJ);
+    ResourcesUseLookup(item.m_pMJ);
     item.SetKeyFilter(nProstr);
     if (!item.Open() || item.IsEOF())
         return;
@@ -487,7 +478,7 @@ void CZdrojeProstrForm::TakeUnitOrganisation(long nOrgStrukt)
         return;
     CRsOrgStrukt unit(Record().GetDatabase());
     unit.Initialize();
-    Use(unit.m_pOrg);
+    ResourcesUseLookup(unit.m_pOrg);
     unit.SetKeyFilter(nOrgStrukt);
     if (!unit.Open() || unit.IsEOF())
         return;

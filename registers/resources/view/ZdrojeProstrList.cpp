@@ -27,6 +27,7 @@
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkp.h"
 #include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ResourcesLookups.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsSklady.h"
@@ -106,21 +107,6 @@ constexpr int kCapJeZaokrMJPom = 5261;
 
 const QString kWordText = QStringLiteral("Vytvořit dokument katalog");
 
-void Use(CZyrRecordset* pLookup)
-{
-    if (!pLookup)
-        return;
-    pLookup->SetUsed();
-    pLookup->Initialize();
-}
-
-void Use(CZyrRecordset* pLookup, const QString& alias)
-{
-    Use(pLookup);
-    if (pLookup)
-        pLookup->SetSourceName(alias);
-}
-
 } // namespace
 
 CZdrojeProstrList::CZdrojeProstrList()
@@ -147,30 +133,30 @@ bool CZdrojeProstrList::AcceptRecordset(CZyrRecordset* pSet)
         return false;
     auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
     means.Initialize();
-    Use(means.m_pSkupiny);
-    Use(means.m_pOrgStrukt);
+    ResourcesUseLookup(means.m_pSkupiny);
+    ResourcesUseLookup(means.m_pOrgStrukt);
     CRsProstr& item = *means.m_pProstr;
-    Use(&item);
-    Use(item.m_pTypy);
-    Use(item.m_pMJ);
-    Use(item.m_pMJMan, QStringLiteral("MJMan"));
-    Use(item.m_pMJPom, QStringLiteral("MJPom"));
-    Use(item.m_pSkp);
-    Use(item.m_pNd);
-    Use(item.m_pCzCpa);
-    Use(item.m_pNomen);
-    Use(means.m_pUcelUziti);
-    Use(means.m_pOrg);
-    Use(means.m_pOrgZpr, QStringLiteral("OrgZpr"));
+    ResourcesUseLookup(&item);
+    ResourcesUseLookup(item.m_pTypy);
+    ResourcesUseLookup(item.m_pMJ);
+    ResourcesUseLookup(item.m_pMJMan, QStringLiteral("MJMan"));
+    ResourcesUseLookup(item.m_pMJPom, QStringLiteral("MJPom"));
+    ResourcesUseLookup(item.m_pSkp);
+    ResourcesUseLookup(item.m_pNd);
+    ResourcesUseLookup(item.m_pCzCpa);
+    ResourcesUseLookup(item.m_pNomen);
+    ResourcesUseLookup(means.m_pUcelUziti);
+    ResourcesUseLookup(means.m_pOrg);
+    ResourcesUseLookup(means.m_pOrgZpr, QStringLiteral("OrgZpr"));
     CRsSklady& warehouse = *means.m_pSklady;
-    Use(&warehouse);
-    Use(warehouse.m_pBudovy);
-    Use(warehouse.m_pBudovy->m_pAdresy);
+    ResourcesUseLookup(&warehouse);
+    ResourcesUseLookup(warehouse.m_pBudovy);
+    ResourcesUseLookup(warehouse.m_pBudovy->m_pAdresy);
     CRsOrp* municipality = warehouse.m_pBudovy->m_pAdresy->m_pOrp;
-    Use(municipality);
-    Use(municipality->m_pCzNuts3);
-    Use(municipality->m_pCzNuts4);
-    Use(means.m_pSmlouvy);
+    ResourcesUseLookup(municipality);
+    ResourcesUseLookup(municipality->m_pCzNuts3);
+    ResourcesUseLookup(municipality->m_pCzNuts4);
+    ResourcesUseLookup(means.m_pSmlouvy);
 
     const CQelParam::CContext& context = GetContext();
     const std::pair<const char*, long> scopes[] = {
@@ -193,7 +179,7 @@ bool CZdrojeProstrList::AcceptRecordset(CZyrRecordset* pSet)
         auto* parameters = means.AddDetail(QStringLiteral("nAnZdroje"), QStringLiteral("AnZdroje_nAnZdroje_Mf"),
                                            std::make_unique<CRsAnZdrojePar>(means.GetDatabase()));
         parameters->Initialize();
-        Use(parameters->m_pTypyPar, QStringLiteral("TypyPar"));
+        ResourcesUseLookup(parameters->m_pTypyPar, QStringLiteral("TypyPar"));
         means.m_strSort =
             QStringLiteral("AnZdroje.nUzlu, Typy.NazTypu, NazProstr, TypyPar.NazTypu, IdeSkupiny, Org.NazOrg");
     }
@@ -219,6 +205,20 @@ void CZdrojeProstrList::DefineColumns()
     };
     const auto number = [this](const char* name, int caption, int width) {
         AddColumn(QLatin1String(name), caption, kColumnRight, width);
+    };
+    // The handling and auxiliary units, each with the quantity converted into it.
+    const auto furtherUnits = [&](const QString& handled, const QString& auxiliary) {
+        text("MJMan.IdeMJ", kCapMJMan, 50);
+        AddComputedColumn(handled, kCapMnoManip, kColumnRight, 85);
+        text("MJPom.IdeMJ", kCapMJPom, 50);
+        AddComputedColumn(auxiliary, kCapMnoPom, kColumnRight, 85);
+    };
+    // Where the resource lies.
+    const auto place = [&] {
+        text("Budovy.IdeBudovy", kCapIdeBudovy, 85);
+        text("Budovy.NazBudovy", kCapNazBudovy, 200);
+        text("NazOrp", kCapNazOrp, 100);
+        text("Misto", kCapMisto, 120);
     };
     text("IdeAnZdroje", kCapIdeAnZdroje, 110);
     if (!role.m_bZukaNode)
@@ -266,14 +266,8 @@ void CZdrojeProstrList::DefineColumns()
         text("IdeAnZdrojePoz", kCapIdeAnZdrojePoz, 110);
         number("MnoStav", kCapMnoAkt, 80);
         number("MnoPoc", kCapMnoPoc, 80);
-        text("MJMan.IdeMJ", kCapMJMan, 50);
-        AddComputedColumn(QStringLiteral("varMnoStavPozMan"), kCapMnoManip, kColumnRight, 85);
-        text("MJPom.IdeMJ", kCapMJPom, 50);
-        AddComputedColumn(QStringLiteral("varMnoStavPozPom"), kCapMnoPom, kColumnRight, 85);
-        text("Budovy.IdeBudovy", kCapIdeBudovy, 85);
-        text("Budovy.NazBudovy", kCapNazBudovy, 200);
-        text("NazOrp", kCapNazOrp, 100);
-        text("Misto", kCapMisto, 120);
+        furtherUnits(QStringLiteral("varMnoStavPozMan"), QStringLiteral("varMnoStavPozPom"));
+        place();
     } else {
         text("Typy.NazTypu", kCapNazTypu, 100);
         if (!tpkvEdition)
@@ -288,15 +282,9 @@ void CZdrojeProstrList::DefineColumns()
             number("MnoUct", kCapMnoUct, 80);
         } else {
             number("MnoStav", kCapMnoAkt, 80);
-            text("MJMan.IdeMJ", kCapMJMan, 50);
-            AddComputedColumn(QStringLiteral("varMnoStavMan"), kCapMnoManip, kColumnRight, 85);
-            text("MJPom.IdeMJ", kCapMJPom, 50);
-            AddComputedColumn(QStringLiteral("varMnoStavPom"), kCapMnoPom, kColumnRight, 85);
+            furtherUnits(QStringLiteral("varMnoStavMan"), QStringLiteral("varMnoStavPom"));
         }
-        text("Budovy.IdeBudovy", kCapIdeBudovy, 85);
-        text("Budovy.NazBudovy", kCapNazBudovy, 200);
-        text("NazOrp", kCapNazOrp, 100);
-        text("Misto", kCapMisto, 120);
+        place();
         if (!role.m_bTpkvNode) {
             number("MnoStavPoz", kCapMnoAktPoz, 80);
             number("MnoDod", kCapMnoKDod, 80);
