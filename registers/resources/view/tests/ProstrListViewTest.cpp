@@ -6,6 +6,7 @@
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ProstrList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/tests/ResourcesListTestSupport.h"
 #include "registers/view/tests/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
@@ -68,24 +69,6 @@ protected:
     {
         Db().ExecuteSQL(u"UPDATE Uzle SET KodUrceniTpkv = %1 WHERE nUzlu = %2"_s.arg(designation).arg(m_nOwnNode));
         Param().LoadCaches();
-    }
-    static QStringList Captions(const CZyrListView& list)
-    {
-        QStringList captions;
-        for (int column = 1; column <= list.GetShownColumnCount(); ++column)
-            captions << list.GetColumnCaptionAt(column);
-        return captions;
-    }
-    static QStringList Cells(const CZyrListView& list, std::initializer_list<const char*> columns)
-    {
-        QStringList rows;
-        for (int row = 0; row < list.GetRowCount(); ++row) {
-            QStringList cells;
-            for (const char* column : columns)
-                cells << list.GetCellText(row, list.FindColumn(QLatin1String(column)));
-            rows << cells.join(u'|');
-        }
-        return rows;
     }
 };
 

@@ -7,6 +7,7 @@
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
+#include "registers/resources/view/tests/ResourcesListTestSupport.h"
 #include "registers/view/tests/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
@@ -57,24 +58,6 @@ protected:
         if (list)
             list->LoadAllRows();
         return list;
-    }
-    static QStringList Captions(const CZyrListView& list)
-    {
-        QStringList captions;
-        for (int column = 1; column <= list.GetShownColumnCount(); ++column)
-            captions << list.GetColumnCaptionAt(column);
-        return captions;
-    }
-    static QStringList Cells(const CZyrListView& list, std::initializer_list<const char*> columns)
-    {
-        QStringList rows;
-        for (int row = 0; row < list.GetRowCount(); ++row) {
-            QStringList cells;
-            for (const char* column : columns)
-                cells << list.GetCellText(row, list.FindColumn(QLatin1String(column)));
-            rows << cells.join(u'|');
-        }
-        return rows;
     }
 };
 
