@@ -24,7 +24,6 @@ QHash<int, QString> ShellStrings()
         {kStrNoRightToEmpty, QStringLiteral("Vymazat všechny záznamy smí jen administrátor nebo manažer.")},
         {kStrHelpNotInstalled, QStringLiteral("Nápověda není nainstalována.")},
         {kStrViewNotBuilt, QStringLiteral("Volba %1 zatím není v programu k dispozici: pohled %2 ještě není hotový.")},
-        {kStrFeatureNotBuilt, QStringLiteral("Funkce \"%1\" zatím není v programu k dispozici.")},
         {kStrNotForZuka, QStringLiteral("Zvolená funkce není pro ZUKA podporována.")},
         {kStrSearchNotBuilt, QStringLiteral("Vyhledávání (volba %1) zatím není v programu k dispozici.")},
         {kStrPdfNotOpened, QStringLiteral("Nepodařilo se otevřít Pdf soubor v požadované složce !\n")},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/entity/QelEntityCaptions.h"
+
 #include <QString>
 
 // The shell's messages (string resources with the system's ids, and texts of its own).
@@ -9,7 +11,6 @@ inline constexpr int kStrSaveBeforeClose = 20366;
 inline constexpr int kStrNoRightToEmpty = 20900;
 inline constexpr int kStrHelpNotInstalled = 20901;
 inline constexpr int kStrViewNotBuilt = 20902;
-inline constexpr int kStrFeatureNotBuilt = 20903;
 inline constexpr int kStrNotForZuka = 20904;
 inline constexpr int kStrSearchNotBuilt = 20905;
 inline constexpr int kStrPdfNotOpened = 20906;

@@ -5,7 +5,11 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/resources/ResourcesTables.h"
 #include "registers/resources/view/MobilSilyList.h"
+#include "registers/resources/view/ProstrForm.h"
+#include "registers/resources/view/ProstrList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/ZdrojeProstrForm.h"
+#include "registers/resources/view/ZdrojeProstrList.h"
 #include "registers/resources/view/ZdrojeSilyForm.h"
 #include "registers/resources/view/ZdrojeSilyList.h"
 #include "registers/resources/view/ZdrojeSluzbyForm.h"
@@ -44,4 +48,15 @@ void QelRegisterResourcesRegister()
     ZyrRegisterViewClassOf<CZdrojeSluzbyList>("CZdrojeSluzbyList");
     ZyrRegisterViewClassOf<CZdrojeSluzbyForm>("CZdrojeSluzbyForm");
     ZyrRegisterViewClassOf<CZdrojeSluzbyFormAdd>("CZdrojeSluzbyFormAdd");
+    ZyrRegisterViewClassOf<CZdrojeProstrList>("CZdrojeProstrList");
+    ZyrRegisterViewClassOf<CZdrojeProstrForm>("CZdrojeProstrForm");
+    ZyrRegisterViewClassOf<CZdrojeProstrFormAdd>("CZdrojeProstrFormAdd");
+    ZyrRegisterViewClassOf<CProstrList>("CProstrList");
+    ZyrRegisterViewClassOf<CProstrForm>("CProstrForm");
+    ZyrRegisterViewClassOf<CProstrFormAdd>("CProstrFormAdd");
+    ZyrRegisterViewClassOf<CProstrKodParList>("CProstrKodParList");
+    ZyrRegisterViewClassOf<CProstrKodSouprList>("CProstrKodSouprList");
+    ZyrRegisterViewClassOf<CProstrKodObrList>("CProstrKodObrList");
+    ZyrRegisterViewClassOf<CProstrKodKatList>("CProstrKodKatList");
+    ZyrRegisterViewClassOf<CZdrojeProstrParList>("CZdrojeProstrParList");
 }

@@ -1,0 +1,17 @@
+#include "registers/resources/view/MJCb.h"
+
+#include "registers/resources/RsMJ.h"
+
+namespace QelComboSpecs {
+constexpr C IdeMJProstr{.column = "IdeMJ",
+                        .captionId = 4409,
+                        .listColumn = "IdeMJ",
+                        .listSort = "IdeMJ",
+                        .listSet = QelListOf<CRsMJPlatny>};
+constexpr C IdeMJDalsi{.column = "IdeMJ",
+                       .captionId = 4409,
+                       .listColumn = "IdeMJ",
+                       .flags = C::kEmpty,
+                       .listSort = "IdeMJ",
+                       .listSet = QelListOf<CRsMJPlatny>};
+} // namespace QelComboSpecs

@@ -1,0 +1,671 @@
+#include "registers/resources/view/ProstrForm.h"
+
+#include "app/core/QelParam.h"
+#include "app/core/QelTemplateIds.h"
+#include "app/core/RsDoc.h"
+#include "app/core/RsTypy.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/NazTypuCb.h"
+#include "app/entity/QelEntityCaptions.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrPictureView.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "registers/codes/RsCzCpa.h"
+#include "registers/codes/RsNd.h"
+#include "registers/codes/RsNomen.h"
+#include "registers/codes/RsObr.h"
+#include "registers/codes/RsRezorty.h"
+#include "registers/codes/view/CodeEd.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/RsProstrObr.h"
+#include "registers/resources/RsProstrPar.h"
+#include "registers/resources/RsProstrSoupr.h"
+#include "registers/resources/RsSkp.h"
+#include "registers/resources/view/MJCb.h"
+#include "registers/resources/view/ProstrCb.h"
+#include "registers/resources/view/ProstrObrListCtrl.h"
+#include "registers/resources/view/ProstrParList.h"
+#include "registers/resources/view/ProstrSouprList.h"
+#include "registers/resources/view/ResourcesLookups.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/ZdrojeProstrEd.h"
+#include "registers/services/view/SluzbyCb.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/ReadOnlyField.h"
+#include "registers/warehouses/view/SkladyEd.h"
+
+#include <QPushButton>
+
+namespace {
+
+using F = CProstrForm;
+
+constexpr int kCapNazProstr = 4544;
+constexpr int kCapMJ = 4409;
+constexpr int kCapParametr = 4578;
+constexpr int kCapNazObr = 4510;
+constexpr int kCapNazPrvku = 4546;
+constexpr int kCapMnozstvi = 4448;
+
+const QString kCatalogueSheet = QStringLiteral("Vytvořit dokument katalogový list");
+const QString kMissingPicture = QStringLiteral("Před uložením vložte obrázek funkcí o obrázku více !");
+const QString kMissingPicture2 = QStringLiteral("Před uložením vložte další obrázek funkcí o obrázku více !");
+
+// The fields an item of the client authority's catalogue keeps as that catalogue gives them.
+constexpr int kTpkvLocked[] = {F::kKodSkp,   F::kJkpov,    F::kNazProstr, F::kIdeMJ,     F::kIdeNd,    F::kIdeCzCpa,
+                               F::kIdeMJPom, F::kIdeMJMan, F::kKoefMJPom, F::kKoefMJMan, F::kJeZruseno};
+
+QWidget* PictureField(const CZyrControlDecl&)
+{
+    return new CZyrPictureView;
+}
+
+} // namespace
+
+CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
+{
+    using L = EZyrControlLink;
+    SetNewTemplateId(kTplProstrFormAdd);
+    SetLayout(
+        {
+            {.id = kNazTypu, .field = QelField<QS::NazTypuProstr>, .column = "nTypuProstr", .label = "Typ prostředku:"},
+            {.id = kNazProstr, .field = ZyrEditField, .column = "NazProstr", .label = "Název prostředku:"},
+            {.id = kIdeMJ, .field = QelField<QS::IdeMJProstr>, .column = "MJ.IdeMJ", .label = "MJ:"},
+            {.id = kJeZruseno, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno"},
+            {.id = kZdrojeProstredku, .field = QelPushButtonField, .label = "Zdroje prostředků"},
+            {.id = kKatalogovyList, .field = QelPushButtonField, .label = kCatalogueSheet},
+
+            {.id = kUzivKod, .field = ZyrEditField, .column = "UzivKod", .label = "Uživ.kód:", .tab = kTabIdentifikace},
+            {.id = kUzivRozlis,
+             .field = ZyrEditField,
+             .column = "UzivRozlis",
+             .label = "Uživ.rozlišení:",
+             .tab = kTabIdentifikace},
+            {.id = kKodSkp,
+             .field = QelField<QE::KodSkp>,
+             .column = "Skp.KodSkp",
+             .label = "SKP:",
+             .tab = kTabIdentifikace},
+            {.id = kJkpov, .field = ZyrEditField, .column = "Jkpov", .label = "JKPOV:", .tab = kTabIdentifikace},
+            {.id = kIdeNd,
+             .field = QelField<QE::IdeNd>,
+             .column = "Nd.IdeNd",
+             .label = "Kód CND:",
+             .tab = kTabIdentifikace},
+            {.id = kPickNd, .field = QelPushButtonField, .label = "...", .tab = kTabIdentifikace},
+            {.id = kNazNd,
+             .field = QelReadOnlyField<QE::NazNd>,
+             .column = "Nd.NazNd",
+             .tab = kTabIdentifikace,
+             .follows = kIdeNd,
+             .link = L::Dependent},
+            {.id = kNazRezortu,
+             .field = ZyrReadOnlyField,
+             .column = "Rezorty.NazRezortu",
+             .label = "Odpovědnost za CND:",
+             .tab = kTabIdentifikace,
+             .follows = kIdeNd,
+             .link = L::Dependent},
+            {.id = kJeTpkv, .field = ZyrCheckField, .column = "JeTpkv", .label = "Je TPKV?", .tab = kTabIdentifikace},
+            {.id = kIdeCzCpa,
+             .field = QelField<QE::IdeCzCpa>,
+             .column = "CzCpa.IdeCzCpa",
+             .label = "Kód CZ-CPA:",
+             .tab = kTabIdentifikace},
+            {.id = kPickCzCpa, .field = QelPushButtonField, .label = "...", .tab = kTabIdentifikace},
+            {.id = kNazCzCpa,
+             .field = QelReadOnlyField<QE::NazCzCpa>,
+             .column = "CzCpa.NazCzCpa",
+             .tab = kTabIdentifikace,
+             .follows = kIdeCzCpa,
+             .link = L::Dependent},
+            {.id = kIdeNomen,
+             .field = QelField<QE::IdeNomen>,
+             .column = "Nomen.IdeNomen",
+             .label = "Ident. nomenklatury:",
+             .tab = kTabIdentifikace},
+            {.id = kPickNomen, .field = QelPushButtonField, .label = "...", .tab = kTabIdentifikace},
+            {.id = kNazNomen,
+             .field = QelReadOnlyField<QE::NazNomen>,
+             .column = "Nomen.NazNomen",
+             .tab = kTabIdentifikace,
+             .follows = kIdeNomen,
+             .link = L::Dependent},
+            {.id = kJeZajTech,
+             .field = ZyrCheckField,
+             .column = "JeZajTech",
+             .label = "Je vozidlo nebo zájmová technika?",
+             .tab = kTabIdentifikace},
+            {.id = kJeSukl,
+             .field = ZyrCheckField,
+             .column = "JeSukl",
+             .label = "Spadá pod SÚKL?",
+             .tab = kTabIdentifikace},
+
+            {.id = kNazObr,
+             .field = QelField<QE::NazObr>,
+             .column = "Obr.NazObr",
+             .label = "Název:",
+             .tab = kTabHlavniObrazek},
+            {.id = kPickNazObr, .field = QelPushButtonField, .label = "...", .tab = kTabHlavniObrazek},
+            {.id = kObrVice, .field = QelPushButtonField, .label = "O obrázku více ...", .tab = kTabHlavniObrazek},
+            {.id = kIdeObr,
+             .field = QelField<QE::IdeObr>,
+             .column = "Obr.IdeObr",
+             .label = "Ident.:",
+             .tab = kTabHlavniObrazek,
+             .follows = kNazObr,
+             .link = L::Linked},
+            {.id = kPickIdeObr, .field = QelPushButtonField, .label = "...", .tab = kTabHlavniObrazek},
+            {.id = kZmensit, .field = QelPushButtonField, .label = "-", .tab = kTabHlavniObrazek},
+            {.id = kZvetsit, .field = QelPushButtonField, .label = "+", .tab = kTabHlavniObrazek},
+            {.id = kObrazek, .field = PictureField, .tab = kTabHlavniObrazek},
+
+            {.id = kObrazkyList, .field = ZyrListPlaceField, .tab = kTabDalsiObrazky},
+            {.id = kNazObr2,
+             .field = QelField<QE::NazObr2>,
+             .column = "ObrDalsi.NazObr",
+             .label = "Název obrázku:",
+             .tab = kTabDalsiObrazky},
+            {.id = kPickNazObr2, .field = QelPushButtonField, .label = "...", .tab = kTabDalsiObrazky},
+            {.id = kIdeObr2,
+             .field = QelField<QE::IdeObr2>,
+             .column = "ObrDalsi.IdeObr",
+             .label = "Ident. obrázku:",
+             .tab = kTabDalsiObrazky,
+             .follows = kNazObr2,
+             .link = L::Linked},
+            {.id = kPickIdeObr2, .field = QelPushButtonField, .label = "...", .tab = kTabDalsiObrazky},
+            {.id = kPorProstrObr,
+             .field = ZyrLongField,
+             .column = "ProstrObr.PorProstrObr",
+             .label = "Pořadí obrázku:",
+             .tab = kTabDalsiObrazky},
+            {.id = kObr2Vice, .field = QelPushButtonField, .label = "O obrázku více ...", .tab = kTabDalsiObrazky},
+            {.id = kZmensit2, .field = QelPushButtonField, .label = "-", .tab = kTabDalsiObrazky},
+            {.id = kZvetsit2, .field = QelPushButtonField, .label = "+", .tab = kTabDalsiObrazky},
+            {.id = kNovyObrazek, .field = QelPushButtonField, .label = "Nový obrázek", .tab = kTabDalsiObrazky},
+            {.id = kObrazek2, .field = PictureField, .tab = kTabDalsiObrazky},
+
+            {.id = kNazTypuPar,
+             .field = QelField<QS::NazTypuPar>,
+             .column = "ProstrPar.nTypuPar",
+             .label = "Parametr:",
+             .tab = kTabParametry},
+            {.id = kHodnPar,
+             .field = ZyrEditField,
+             .column = "ProstrPar.HodnParText",
+             .label = "Hodnota:",
+             .tab = kTabParametry},
+            {.id = kPoznPar,
+             .field = ZyrEditField,
+             .column = "ProstrPar.Pozn",
+             .label = "Poznámka:",
+             .tab = kTabParametry},
+            {.id = kNovyParametr, .field = QelPushButtonField, .label = "Nový parametr", .tab = kTabParametry},
+            {.id = kSmazatParametr, .field = QelPushButtonField, .label = "Smazat parametr", .tab = kTabParametry},
+            {.id = kParametryList, .field = ZyrListPlaceField, .tab = kTabParametry},
+            {.id = kParametryDoPameti,
+             .field = QelPushButtonField,
+             .label = "Parametry do paměti",
+             .tab = kTabParametry},
+            {.id = kParametryZPameti, .field = QelPushButtonField, .label = "Parametry z paměti", .tab = kTabParametry},
+
+            {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kTabPopis},
+
+            {.id = kIdeMJMan,
+             .field = QelField<QS::IdeMJDalsi>,
+             .column = "MJMan.IdeMJ",
+             .label = "Manipulační MJ:",
+             .tab = kTabDalsiMJ},
+            {.id = kKoefMJMan,
+             .field = ZyrEditField,
+             .column = "KoefMJMan",
+             .label = "Man. násobící koef.:",
+             .tab = kTabDalsiMJ},
+            {.id = kJeZaokrMJMan,
+             .field = ZyrCheckField,
+             .column = "JeZaokrMJMan",
+             .label = "Na celá čísla?",
+             .tab = kTabDalsiMJ},
+            {.id = kIdeMJPom,
+             .field = QelField<QS::IdeMJDalsi>,
+             .column = "MJPom.IdeMJ",
+             .label = "Pomocná MJ:",
+             .tab = kTabDalsiMJ},
+            {.id = kKoefMJPom,
+             .field = ZyrEditField,
+             .column = "KoefMJPom",
+             .label = "Pom. násobící koef.:",
+             .tab = kTabDalsiMJ},
+            {.id = kJeZaokrMJPom,
+             .field = ZyrCheckField,
+             .column = "JeZaokrMJPom",
+             .label = "Na celá čísla?",
+             .tab = kTabDalsiMJ},
+
+            {.id = kNazPrvku,
+             .field = QelField<QE::NazProstr>,
+             .column = "ProstrNiz.NazProstr",
+             .label = "Název prvku soupravy:",
+             .tab = kTabSoupravy},
+            {.id = kPickPrvku, .field = QelPushButtonField, .label = "...", .tab = kTabSoupravy},
+            {.id = kMnoPrvku,
+             .field = ZyrEditField,
+             .column = "ProstrSoupr.Mno",
+             .label = "Množství v soupravě:",
+             .tab = kTabSoupravy},
+            {.id = kIdeMJPrvku,
+             .field = QelReadOnlyField<QE::IdeMJ>,
+             .column = "MJSoupr.IdeMJ",
+             .label = "MJ:",
+             .tab = kTabSoupravy,
+             .follows = kNazPrvku,
+             .link = L::Dependent},
+            {.id = kPrvekVice, .field = QelPushButtonField, .label = "O prvku více", .tab = kTabSoupravy},
+            {.id = kNovyPrvek, .field = QelPushButtonField, .label = "Nový prvek do soupravy", .tab = kTabSoupravy},
+            {.id = kPrvkyList, .field = ZyrListPlaceField, .tab = kTabSoupravy},
+        },
+        {},
+        {{.captionId = 3023, .caption = "Identifikace"},
+         {.captionId = 3034, .caption = "Hlavní obrázek"},
+         {.captionId = 3033, .caption = "Další obrázky"},
+         {.captionId = 3040, .caption = "Parametry"},
+         {.captionId = 3045, .caption = "Popis"},
+         {.captionId = 3027, .caption = "Další měrné jednotky"},
+         {.captionId = 3058, .caption = "Soupravy"}});
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazProstr, {kIdeMJ, kJeZruseno});
+    QelJoinFormRow(content, kZdrojeProstredku, {kKatalogovyList});
+    QelJoinFormRow(content, kIdeNd, {kPickNd, kNazNd});
+    QelJoinFormRow(content, kIdeCzCpa, {kPickCzCpa, kNazCzCpa});
+    QelJoinFormRow(content, kIdeNomen, {kPickNomen, kNazNomen});
+    QelJoinFormRow(content, kNazObr, {kPickNazObr, kObrVice});
+    QelJoinFormRow(content, kIdeObr, {kPickIdeObr, kZmensit, kZvetsit});
+    QelJoinFormRow(content, kNazObr2, {kPickNazObr2, kObr2Vice});
+    QelJoinFormRow(content, kIdeObr2, {kPickIdeObr2, kZmensit2, kZvetsit2});
+    QelJoinFormRow(content, kPorProstrObr, {kNovyObrazek});
+    QelJoinFormRow(content, kPoznPar, {kNovyParametr, kSmazatParametr});
+    QelJoinFormRow(content, kParametryDoPameti, {kParametryZPameti});
+    QelJoinFormRow(content, kKoefMJMan, {kJeZaokrMJMan});
+    QelJoinFormRow(content, kKoefMJPom, {kJeZaokrMJPom});
+    QelJoinFormRow(content, kNazPrvku, {kPickPrvku, kPrvekVice});
+    QelJoinFormRow(content, kMnoPrvku, {kIdeMJPrvku, kNovyPrvek});
+    m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
+    m_pPicture2 = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek2));
+}
+
+bool CProstrForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& item = static_cast<CRsProstr&>(*pSet);
+    item.Initialize();
+    ResourcesUseLookup(item.m_pDocPopProstr);
+    ResourcesUseLookup(item.m_pNd);
+    ResourcesUseLookup(item.m_pNd->m_pRezorty);
+    item.m_pNd->RemoveUnusedLookups();
+    ResourcesUseLookup(item.m_pCzCpa);
+    ResourcesUseLookup(item.m_pNomen);
+    ResourcesUseLookup(item.m_pMJ);
+    ResourcesUseLookup(item.m_pSkp);
+    ResourcesUseLookup(item.m_pMJPom, QStringLiteral("MJPom"));
+    ResourcesUseLookup(item.m_pMJMan, QStringLiteral("MJMan"));
+    ResourcesUseLookup(item.m_pObr);
+    ResourcesUseLookup(item.m_pTypy);
+    // The kind list is the code tree's; the form never changes it.
+    item.m_pTypy->SetReadOnly(true);
+    item.RemoveUnusedLookups();
+    CZyrDatabase* database = item.GetDatabase();
+
+    auto* parameters = item.AddChild(QStringLiteral("nProstr"), QStringLiteral("ProstrPar_nProstr_Mf"),
+                                     std::make_unique<CRsProstrPar>(database));
+    auto parameter = std::make_unique<CRsProstrPar>(database);
+    parameter->Initialize();
+    parameter->m_pTypyPar->SetUsed();
+    parameter->RemoveUnusedLookups();
+    long* parameterOwner = &parameter->m_nProstr;
+    item.AddSubRecord(parameters, std::move(parameter), parameterOwner, kNazTypuPar);
+    m_pParameterList = new CProstrParList(parameters);
+    AddDetailList(m_pParameterList)->EmbedInForm(kParametryList);
+
+    auto* pictures = item.AddChild(QStringLiteral("nProstr"), QStringLiteral("Obr_nProstr_Mf"),
+                                   std::make_unique<CRsProstrObr>(database));
+    auto picture = std::make_unique<CRsProstrObr>(database);
+    picture->Initialize();
+    ResourcesUseLookup(picture->m_pObr, QStringLiteral("ObrDalsi"));
+    picture->RemoveUnusedLookups();
+    long* pictureOwner = &picture->m_nProstr;
+    m_pPictureRow = item.AddSubRecord(pictures, std::move(picture), pictureOwner, kNazObr2);
+    m_pPictureList = new CProstrObrListCtrl(pictures);
+    AddDetailList(m_pPictureList)->EmbedInForm(kObrazkyList);
+
+    auto* elements = item.AddChild(QStringLiteral("nProstrVys"), QStringLiteral("ProstrSoupr_nProstr_Mf"),
+                                   std::make_unique<CRsProstrSoupr>(database));
+    auto element = std::make_unique<CRsProstrSoupr>(database);
+    element->Initialize();
+    ResourcesUseLookup(element->m_pProstr, QStringLiteral("ProstrNiz"));
+    ResourcesUseLookup(element->m_pProstr->m_pMJ, QStringLiteral("MJSoupr"));
+    element->m_pProstr->RemoveUnusedLookups();
+    element->m_pProstrVys->SetUsed();
+    element->RemoveUnusedLookups();
+    long* elementOwner = &element->m_nProstrVys;
+    item.AddSubRecord(elements, std::move(element), elementOwner, kNazPrvku);
+    m_pElementList = new CProstrSouprList(elements);
+    AddDetailList(m_pElementList)->EmbedInForm(kPrvkyList);
+    return true;
+}
+
+void CProstrForm::OnInitialUpdate()
+{
+    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
+        const int id = ZyrGetControlId(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    const bool strict = UsesTpkvStockFields();
+    for (const int id : {kIdeNd, kIdeCzCpa, kIdeNomen}) {
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
+            edit->SetCodeListOnly(strict);
+    }
+    if (m_pPicture)
+        m_pPicture->SetPicture(kObrazek, &m_picture);
+    if (m_pPicture2)
+        m_pPicture2->SetPicture(kObrazek2, &m_picture2);
+    for (const int id : {kNazProstr, kNazTypu})
+        AddEnlargeControl(new CZyrECRight(id));
+    CEntityForm::OnInitialUpdate();
+}
+
+QString CProstrForm::ControlText(int nId) const
+{
+    return ZyrGetWindowText(GetControl(nId));
+}
+
+bool CProstrForm::IsTpkvItem() const
+{
+    return GetRecordset() && Record().m_strJeTpkv == QLatin1String("A");
+}
+
+void CProstrForm::UpdateControlStates()
+{
+    CEntityForm::UpdateControlStates();
+    ZyrShowControl(GetControl(kJeSukl), GetNodeRole().m_bTpkvNode);
+    if (QWidget* flag = GetControl(kJeTpkv))
+        flag->setEnabled(false);
+    if (!IsTpkvItem())
+        return;
+    for (const int id : kTpkvLocked) {
+        if (QWidget* control = GetControl(id))
+            control->setEnabled(false);
+    }
+}
+
+void CProstrForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!GetRecordset())
+        return;
+    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange()) {
+        DDV_Required(pDX, ControlText(kNazProstr), kCapNazProstr);
+        DDV_Required(pDX, ControlText(kIdeMJ), kCapMJ);
+        if (!ControlText(kHodnPar).isEmpty())
+            DDV_Required(pDX, ControlText(kNazTypuPar), kCapParametr);
+        if (!ControlText(kIdeObr).isEmpty())
+            DDV_Required(pDX, ControlText(kNazObr), kCapNazObr);
+        if (!ControlText(kIdeObr2).isEmpty())
+            DDV_Required(pDX, ControlText(kNazObr2), kCapNazObr);
+        // A set element is named, counted and measured, or not given at all.
+        if (!ControlText(kNazPrvku).isEmpty() || !ControlText(kMnoPrvku).isEmpty() ||
+            !ControlText(kIdeMJPrvku).isEmpty()) {
+            DDV_Required(pDX, ControlText(kNazPrvku), kCapNazPrvku);
+            DDV_Required(pDX, ControlText(kMnoPrvku), kCapMnozstvi);
+            DDV_Required(pDX, ControlText(kIdeMJPrvku), kCapMJ);
+        }
+    }
+    // A named picture must have been loaded in the picture's own form before the save.
+    if (m_pPicture && Record().m_pObr) {
+        m_picture = Record().m_pObr->m_DataObr.GetData();
+        m_pPicture->SetFileName(ControlText(kNazObr).isEmpty() ? QString() : kMissingPicture);
+        m_pPicture->ExchangeControl(pDX);
+    }
+    if (m_pPicture2 && m_pPictureRow && m_pPictureRow->m_pObr) {
+        m_picture2 = m_pPictureRow->m_pObr->m_DataObr.GetData();
+        m_pPicture2->SetFileName(ControlText(kNazObr2).isEmpty() ? QString() : kMissingPicture2);
+        m_pPicture2->ExchangeControl(pDX);
+    }
+}
+
+bool CProstrForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kIdeNd:
+    case kIdeCzCpa:
+    case kIdeNomen:
+    case kNazObr:
+    case kIdeObr:
+    case kNazObr2:
+    case kIdeObr2:
+    case kNazPrvku:
+        return !ControlText(nCtrlId).isEmpty();
+    default:
+        return false;
+    }
+}
+
+bool CProstrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // The client authority's item keeps its CND and CZ-CPA codes.
+    if ((nCtrlId == kPickNd || nCtrlId == kPickCzCpa) && IsTpkvItem())
+        return true;
+    if (nCtrlId == kObrVice)
+        nCtrlId = kPickNazObr;
+    else if (nCtrlId == kObr2Vice)
+        nCtrlId = kPickNazObr2;
+    else if (nCtrlId == kPrvekVice || nCtrlId == kPickPrvku)
+        nCtrlId = QE::NazProstr.targetId;
+    const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    if (bSave || !pValue)
+        return exchanged;
+    // The names beside a picked code come with it.
+    if (auto* entry = dynamic_cast<CRsNd*>(pValue); entry && nCtrlId == kPickNd) {
+        QString department;
+        if (ZyrIsSetKey(entry->m_nNd)) {
+            CRsNd read(entry->GetDatabase());
+            read.Initialize();
+            ResourcesUseLookup(read.m_pRezorty);
+            read.SetKeyFilter(entry->m_nNd);
+            if (read.Open() && !read.IsEOF())
+                department = read.m_pRezorty->m_strNazRezortu;
+        }
+        ZyrSetWindowText(GetControl(kNazNd), entry->m_strNazNd);
+        ZyrSetWindowText(GetControl(kNazRezortu), department);
+    } else if (auto* code = dynamic_cast<CRsCzCpa*>(pValue); code && nCtrlId == kPickCzCpa) {
+        ZyrSetWindowText(GetControl(kNazCzCpa), code->m_strNazCzCpa);
+    } else if (auto* nomenclature = dynamic_cast<CRsNomen*>(pValue); nomenclature && nCtrlId == kPickNomen) {
+        ZyrSetWindowText(GetControl(kNazNomen), nomenclature->m_strNazNomen);
+    }
+    return exchanged;
+}
+
+void CProstrForm::DeleteParameter()
+{
+    if (!m_pParameterList)
+        return;
+    if (m_pParameterList->GetCurrentRow() >= 0 && m_pParameterList->CanDelete()) {
+        ZyrSendCommand(m_pParameterList, kCmdDelete);
+        return;
+    }
+    ZyrMessageBox(m_pParameterList->GetCurrentRow() >= 0 ? QStringLiteral("Vybraný parametr není povoleno smazat!")
+                  : m_pParameterList->GetRowCount() > 0
+                      ? QStringLiteral("V seznamu parametrů označte parametr, který chcete vymazat!")
+                      : QStringLiteral("V parametrech není zadán žádný parametr!"));
+}
+
+void CProstrForm::ParametersToMemory()
+{
+    const int count = m_pParameterList ? m_pParameterList->GetRowCount() : 0;
+    if (count == 0 || !GetRecordset()) {
+        ZyrMessageBox(QStringLiteral("Prostředek neobsahuje žádné parametry,\nnelze je proto dát do paměti pro "
+                                     "kopírování !"));
+        return;
+    }
+    QelGetParam()->SetMemoryProstrPar(Record().m_nProstr);
+    ZyrMessageBox(QStringLiteral("Parametry prostředku byly přidány do paměti (%1).").arg(count));
+}
+
+void CProstrForm::ParametersFromMemory()
+{
+    const long source = QelGetParam()->GetMemoryProstrPar();
+    if (source <= 0) {
+        ZyrMessageBox(QStringLiteral("V paměti nejsou uloženy žádné parametry prostředku pro převzetí !"));
+        return;
+    }
+    if (GetState() != kBrowse) {
+        ZyrMessageBox(QStringLiteral("Před přidáním parametrů prostředků z paměti je nutné záznam uložit !"));
+        return;
+    }
+    if (!GetRecordset() || Record().m_nUzlu != QelGetParam()->GetOwnNode()) {
+        ZyrMessageBox(QStringLiteral("Nelze převzít parametry prostředků z paměti do cizího uzlu !"));
+        return;
+    }
+    if (!IsEditable()) {
+        ZyrMessageBox(QStringLiteral(
+            "Na formuláři nelze editovat. Proto převzetí parametrů prostředku z paměti není povoleno !"));
+        return;
+    }
+    if (ZyrMessageBox(QStringLiteral("Přejete si převzít parametry prostředku z paměti ?"),
+                      MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    CRsProstrPar from(Record().GetDatabase());
+    from.InitializeWithoutLookups();
+    from.m_strFilter = QStringLiteral("nProstr = ") + QString::number(source);
+    if (!from.Open() || from.IsEOF()) {
+        ZyrMessageBox(QStringLiteral("Pro prostředek v paměti nebyl nalezen žádný parametr !"));
+        return;
+    }
+    CRsProstrPar to(Record().GetDatabase());
+    to.InitializeWithoutLookups();
+    to.m_strFilter = QStringLiteral("1 = 0");
+    int copied = 0;
+    // Each row is saved alone: a refused row does not undo the rows before it.
+    if (to.Open()) {
+        for (; !from.IsEOF(); from.MoveNext()) {
+            to.AddNew();
+            to.m_nUzlu = Record().m_nUzlu;
+            to.m_nProstr = Record().m_nProstr;
+            to.m_nTypuPar = from.m_nTypuPar;
+            to.m_strHodnParNum = from.m_strHodnParNum;
+            to.m_strHodnParText = from.m_strHodnParText;
+            to.m_strPozn = from.m_strPozn;
+            QString refused;
+            try {
+                if (to.Update()) {
+                    ++copied;
+                    continue;
+                }
+            } catch (const CDBException& e) {
+                refused = e.m_strError;
+            }
+            to.CancelUpdate();
+            if (ZyrMessageBox(refused + QStringLiteral("\n\nPřejete si pokračovat v kopírování parametrů ?"),
+                              MB_YESNO | MB_ICONQUESTION) != IDYES)
+                break;
+        }
+        to.Close();
+    }
+    from.Close();
+    ZyrMessageBox(QStringLiteral("Počet zkopírovaných parametrů: ") + QString::number(copied));
+    if (copied > 0)
+        ZyrSendCommand(this, kCmdReload);
+}
+
+void CProstrForm::OpenPicture(int nCommand, CZyrRecordset* pPicture)
+{
+    if (!GetRecordset() || !pPicture)
+        return;
+    // The picture's node, or the item's for a picture not stored yet.
+    const long node = pPicture->GetFieldTextByName(QStringLiteral("nUzlu")).toLong();
+    m_nNextNode = node > 0 ? node : Record().m_nUzlu;
+    OpenLinkedWithSet(kTplObrForm, nCommand, pPicture);
+}
+
+bool CProstrForm::OnCommand(int nId, qintptr argument)
+{
+    static const std::pair<int, int> kPickers[] = {
+        {kPickNd, kIdeNd},      {kPickCzCpa, kIdeCzCpa},  {kPickNomen, kIdeNomen},  {kPickNazObr, kNazObr},
+        {kPickIdeObr, kIdeObr}, {kPickNazObr2, kNazObr2}, {kPickIdeObr2, kIdeObr2}, {kPickPrvku, kNazPrvku},
+    };
+    for (const auto& [picker, field] : kPickers) {
+        if (nId != picker)
+            continue;
+        // The pictures offered are those of the item's node.
+        const bool picture = field == kNazObr || field == kIdeObr || field == kNazObr2 || field == kIdeObr2;
+        if (picture && GetRecordset())
+            m_nNextNode = Record().m_nUzlu;
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+            edit->OpenLookup();
+        return true;
+    }
+    switch (nId) {
+    case kNovyParametr:
+        return m_pParameterList && ZyrSendCommand(m_pParameterList, kCmdNew);
+    case kNovyObrazek:
+        return m_pPictureList && ZyrSendCommand(m_pPictureList, kCmdNew);
+    case kNovyPrvek:
+        return m_pElementList && ZyrSendCommand(m_pElementList, kCmdNew);
+    case kSmazatParametr:
+        DeleteParameter();
+        return true;
+    case kParametryDoPameti:
+        ParametersToMemory();
+        return true;
+    case kParametryZPameti:
+        ParametersFromMemory();
+        return true;
+    case kObrVice:
+        OpenPicture(kObrVice, GetRecordset() ? Record().m_pObr.get() : nullptr);
+        return true;
+    case kObr2Vice:
+        OpenPicture(kObr2Vice, m_pPictureRow ? m_pPictureRow->m_pObr.get() : nullptr);
+        return true;
+    case kZmensit:
+        return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomOut);
+    case kZvetsit:
+        return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomIn);
+    case kZmensit2:
+        return m_pPicture2 && ZyrSendCommand(m_pPicture2, kCmdZoomOut);
+    case kZvetsit2:
+        return m_pPicture2 && ZyrSendCommand(m_pPicture2, kCmdZoomIn);
+    case kPrvekVice:
+        if (!ControlText(kNazProstr).isEmpty() && m_pElementList)
+            if (auto* element = dynamic_cast<CRsProstrSoupr*>(m_pElementList->GetRecordset()))
+                OpenLinkedWithSet(kTplProstrForm, kPrvekVice, element->m_pProstr);
+        return true;
+    case kZdrojeProstredku:
+        if (GetRecordset() && GetState() != kNew && ZyrIsSetKey(Record().m_nProstr)) {
+            QelGetParam()->SetCurProstr(Record().m_nProstr);
+            OpenRelated(kTplZdrojeProstrList, false, nullptr);
+        }
+        return true;
+    case kKatalogovyList:
+        if (GetState() != kBrowse && !SaveRecord())
+            return true;
+        // The catalogue sheet comes with the Word documents of the registers.
+        ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt, kCatalogueSheet), MB_OK | MB_ICONINFORMATION);
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

@@ -1,0 +1,36 @@
+#include "registers/resources/view/ProstrObrListCtrl.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsObr.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "PorProstrObr", .captionId = 4684, .align = kColumnCentre, .width = 60},
+    {.column = "NazObr", .captionId = 4510, .width = 200},
+    {.column = "IdeObr", .captionId = 4182, .width = 100},
+    {.column = "ProstrObr.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "ProstrObr.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
+};
+
+} // namespace
+
+CProstrObrListCtrl::CProstrObrListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+bool CProstrObrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& pictures = static_cast<CRsProstrObr&>(*pSet);
+    pictures.Initialize();
+    pictures.m_pObr->SetUsed();
+    pictures.RemoveUnusedLookups();
+    pictures.m_strSort = QStringLiteral("ProstrObr.nProstr, ProstrObr.PorProstrObr");
+    return true;
+}
+
+void CProstrObrListCtrl::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}

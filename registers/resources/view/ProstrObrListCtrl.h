@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/resources/RsProstrObr.h"
+
+// The further pictures of a catalogue item in their order, inside the catalogue form.
+class CProstrObrListCtrl : public CEntityList<CRsProstrObr>
+{
+public:
+    explicit CProstrObrListCtrl(CZyrRecordset* pSet);
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

@@ -1,0 +1,39 @@
+#include "registers/resources/view/ProstrParList.h"
+
+#include "app/core/RsTypy.h"
+#include "framework/ui/ZyrListViewCol.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "NazTypu", .captionId = 4578, .width = 200},
+    {.column = "varHodnPar", .captionId = 4148, .align = kColumnRight, .width = 100, .computed = true},
+    {.column = "ProstrPar.Pozn", .captionId = 4703, .width = 200},
+    {.column = "ProstrPar.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "ProstrPar.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
+};
+
+} // namespace
+
+CProstrParList::CProstrParList(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+bool CProstrParList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& parameters = static_cast<CRsProstrPar&>(*pSet);
+    parameters.Initialize();
+    parameters.m_pTypyPar->SetUsed();
+    parameters.RemoveUnusedLookups();
+    parameters.m_strSort = QStringLiteral("ProstrPar.nProstr, NazTypu");
+    return true;
+}
+
+void CProstrParList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+    // The value text is made of them.
+    AddKeyColumn(QStringLiteral("HodnParNum"));
+    AddKeyColumn(QStringLiteral("HodnParText"));
+}

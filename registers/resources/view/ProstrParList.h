@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/resources/RsProstrPar.h"
+
+// The parameters of one catalogue item with their values, inside the catalogue form.
+class CProstrParList : public CEntityList<CRsProstrPar>
+{
+public:
+    explicit CProstrParList(CZyrRecordset* pSet);
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

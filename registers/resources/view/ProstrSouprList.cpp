@@ -1,0 +1,44 @@
+#include "registers/resources/view/ProstrSouprList.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/RsProstr.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "Prostr.NazProstr", .captionId = 4546, .width = 300},
+    {.column = "Mno", .captionId = 4448, .align = kColumnRight, .width = 80},
+    {.column = "IdeMJ", .captionId = 4409, .width = 50},
+    {.column = "ProstrSoupr.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "ProstrSoupr.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
+};
+
+} // namespace
+
+CProstrSouprList::CProstrSouprList(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+bool CProstrSouprList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& elements = static_cast<CRsProstrSoupr&>(*pSet);
+    elements.Initialize();
+    for (CZyrRecordset* lookup :
+         {static_cast<CZyrRecordset*>(elements.m_pProstr), static_cast<CZyrRecordset*>(elements.m_pProstr->m_pMJ),
+          static_cast<CZyrRecordset*>(elements.m_pProstrVys)}) {
+        lookup->SetUsed();
+        lookup->Initialize();
+    }
+    elements.m_pProstr->RemoveUnusedLookups();
+    elements.m_pProstrVys->RemoveUnusedLookups();
+    elements.RemoveUnusedLookups();
+    elements.m_strSort = QStringLiteral("Prostr.nUzlu, ProstrVys.NazProstr, Prostr.NazProstr");
+    return true;
+}
+
+void CProstrSouprList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}

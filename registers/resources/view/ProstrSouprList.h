@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/resources/RsProstrSoupr.h"
+
+// The elements of one set of the catalogue with their quantities, inside the catalogue form.
+class CProstrSouprList : public CEntityList<CRsProstrSoupr>
+{
+public:
+    explicit CProstrSouprList(CZyrRecordset* pSet);
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

@@ -1,0 +1,577 @@
+#include "registers/resources/view/ZdrojeProstrForm.h"
+
+#include "app/core/QelTemplateIds.h"
+#include "app/core/RsTypy.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelEntityCaptions.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/NumberText.h"
+#include "registers/codes/RsCzCpa.h"
+#include "registers/codes/RsNomen.h"
+#include "registers/codes/RsUcelUziti.h"
+#include "registers/codes/view/CodeEd.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/contracts/view/SmlouvyEd.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/processors/view/NazOrgZprNullCb.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/resources/RsSkp.h"
+#include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ProstrCb.h"
+#include "registers/resources/view/ResourcesLookups.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/SkupinyEd.h"
+#include "registers/resources/view/ZdrojeProstrEd.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsSklady.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/ReadOnlyField.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/warehouses/view/SkladyEd.h"
+#include "registers/warehouses/view/WarehousesTemplateIds.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using F = CZdrojeProstrForm;
+
+constexpr int kCapNazOrg = 4514;
+constexpr int kCapNazAnZdroje = 4607;
+// Quantities converted into a further unit: whole numbers under the catalogue's rounding flag.
+constexpr int kDefaultDecimals = 5;
+
+const QString kCatalogueSheet = QStringLiteral("Vytvořit dokument katalogový list");
+
+QWidget* QuantityField(const CZyrControlDecl& declaration)
+{
+    QWidget* edit = ZyrEditField(declaration);
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+        line->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+QWidget* ConvertedQuantityField(const CZyrControlDecl& declaration)
+{
+    QWidget* edit = ZyrReadOnlyField(declaration);
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+        line->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+// The picker command whose single-control exchange an "O ... více" button's row takes.
+int PickerOf(int nCommand)
+{
+    switch (nCommand) {
+    case F::kProstrVice:
+        return F::kPickProstr;
+    case F::kSkupinaVice:
+        return F::kPickSkupiny;
+    case F::kOrgVice:
+        return F::kPickOrg;
+    case F::kSkladVice:
+        return F::kPickSkladu;
+    case F::kSmlouvaVice:
+        return F::kPickSmlouvy;
+    default:
+        return nCommand;
+    }
+}
+
+} // namespace
+
+CZdrojeProstrForm::CZdrojeProstrForm() : CEntityForm(kTplZdrojeProstrForm, kNazAnZdroje)
+{
+    using L = EZyrControlLink;
+    SetNewTemplateId(kTplZdrojeProstrFormAdd);
+    SetLayout(
+        {
+            {.id = kNazAnZdroje,
+             .field = QelField<QE::NazAnZdroje>,
+             .column = "NazAnZdroje",
+             .label = "Název zdroje:",
+             .group = kIdentifikace},
+            {.id = kIdeAnZdroje,
+             .field = QelField<QE::IdeAnZdroje>,
+             .column = "IdeAnZdroje",
+             .label = "Ident.zdroje:",
+             .group = kIdentifikace},
+            {.id = kIdeUcelUziti,
+             .field = QelField<QE::IdeUcelUziti>,
+             .column = "UcelUziti.IdeUcelUziti",
+             .label = "Kód PKW:",
+             .group = kIdentifikace},
+            {.id = kPickUcelUziti, .field = QelPushButtonField, .label = "...", .group = kIdentifikace},
+            {.id = kNazUcelUziti,
+             .field = QelReadOnlyField<QE::NazUcelUziti>,
+             .column = "UcelUziti.NazUcelUziti",
+             .group = kIdentifikace,
+             .follows = kIdeUcelUziti,
+             .link = L::Dependent},
+            {.id = kObchNazAnZdroje,
+             .field = ZyrEditField,
+             .column = "ObchNazAnZdroje",
+             .label = "Obch. název:",
+             .group = kIdentifikace},
+            {.id = kPoznAnZdroje,
+             .field = ZyrEditField,
+             .column = "PoznAnZdroje",
+             .label = "Poznámka:",
+             .group = kIdentifikace},
+            {.id = kUcetniPolozka, .field = QelPushButtonField, .label = "Účetní položka", .group = kIdentifikace},
+            {.id = kPopisStavu, .field = QelPushButtonField, .label = "Popis stavu zdroje", .group = kIdentifikace},
+            {.id = kParametry, .field = QelPushButtonField, .label = "Parametry zdroje", .group = kIdentifikace},
+
+            {.id = kNazTypu,
+             .field = QelField<QS::NazTypuProstr>,
+             .column = "Prostr.nTypuProstr",
+             .label = "Typ prostředku:",
+             .group = kDodavatel},
+            {.id = kNazChar, .field = ZyrReadOnlyField, .group = kDodavatel},
+            {.id = kNazProstr,
+             .field = QelField<QE::NazProstr>,
+             .column = "Prostr.NazProstr",
+             .label = "Název prostředku:",
+             .group = kDodavatel},
+            {.id = kPickProstr, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
+            {.id = kProstrVice, .field = QelPushButtonField, .label = "O prostředku více", .group = kDodavatel},
+            {.id = kIdeSkupiny,
+             .field = QelField<QE::IdeSkupiny>,
+             .column = "Skupiny.IdeSkupiny",
+             .label = "Skupina kriz.řízení:",
+             .group = kDodavatel},
+            {.id = kPickSkupiny, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
+            {.id = kNazSkupiny,
+             .field = QelReadOnlyField<QE::NazSkupiny>,
+             .column = "Skupiny.NazSkupiny",
+             .group = kDodavatel,
+             .follows = kIdeSkupiny,
+             .link = L::Dependent},
+            {.id = kSkupinaVice, .field = QelPushButtonField, .label = "O skupině více", .group = kDodavatel},
+            {.id = kNazOrg,
+             .field = QelField<QE::NazOrg>,
+             .column = "Org.NazOrg",
+             .label = "Název organizace:",
+             .group = kDodavatel},
+            {.id = kPickOrg, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
+            {.id = kOrgVice, .field = QelPushButtonField, .label = "O org. více", .group = kDodavatel},
+            {.id = kNazOrgStrukt,
+             .field = QelField<QE::NazOrgStruktZdr>,
+             .column = "OrgStrukt.NazOrgStrukt",
+             .label = "Název org. jednotky:",
+             .group = kDodavatel,
+             .follows = kNazOrg,
+             .link = L::Linked},
+            {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
+            {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jedn. více", .group = kDodavatel},
+
+            {.id = kNazSkladu,
+             .field = QelField<QE::NazSkladu>,
+             .column = "Sklady.NazSkladu",
+             .label = "Název skladu:",
+             .group = kUmisteni},
+            {.id = kPickSkladu, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
+            {.id = kIdeSkladu,
+             .field = QelReadOnlyField<QE::IdeSkladu>,
+             .column = "Sklady.IdeSkladu",
+             .group = kUmisteni,
+             .follows = kNazSkladu,
+             .link = L::Dependent},
+            {.id = kSkladVice, .field = QelPushButtonField, .label = "O skladu více", .group = kUmisteni},
+            {.id = kNazBudovy,
+             .field = QelReadOnlyField<QE::NazBudovy>,
+             .column = "Budovy.NazBudovy",
+             .label = "Název budovy (areálu):",
+             .group = kUmisteni,
+             .follows = kNazSkladu,
+             .link = L::Dependent},
+            {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .group = kUmisteni},
+
+            {.id = kMnoStav, .field = QuantityField, .column = "MnoStav", .label = "Aktuální:", .group = kDostupne},
+            {.id = kMnoStavPoz, .field = QuantityField, .column = "MnoStavPoz", .label = "Požad.:", .group = kDostupne},
+            {.id = kMnoDod, .field = QuantityField, .column = "MnoDod", .label = "Maxim.:", .group = kLzeDodat},
+            {.id = kMnoDodPoz, .field = QuantityField, .column = "MnoDodPoz", .label = "Požad.:", .group = kLzeDodat},
+            {.id = kIdeMJ,
+             .field = QelReadOnlyField<QE::IdeMJ>,
+             .column = "MJ.IdeMJ",
+             .group = kJednotka,
+             .follows = kNazProstr,
+             .link = L::Dependent},
+            {.id = kMnoMan, .field = ConvertedQuantityField, .label = "Množ. man.:", .group = kDalsiMnozstvi},
+            {.id = kIdeMJMan, .field = QelReadOnlyField<QE::IdeMJ>, .column = "MJMan.IdeMJ", .group = kDalsiMnozstvi},
+            {.id = kMnoPom, .field = ConvertedQuantityField, .label = "Množ. pom.:", .group = kDalsiMnozstvi},
+            {.id = kIdeMJPom, .field = QelReadOnlyField<QE::IdeMJ>, .column = "MJPom.IdeMJ", .group = kDalsiMnozstvi},
+            {.id = kPlocha,
+             .field = ZyrLongField,
+             .column = "Plocha",
+             .label = "Skl.plocha [m2]:",
+             .group = kDalsiMnozstvi},
+
+            {.id = kMnoDodSml,
+             .field = QuantityField,
+             .column = "MnoDodSml",
+             .label = "Smluvní množ.:",
+             .group = kSmlouva},
+            {.id = kIdeSmlouvy,
+             .field = QelField<QE::IdeSmlouvy>,
+             .column = "Smlouvy.IdeSmlouvy",
+             .label = "Čís. sml.:",
+             .group = kSmlouva},
+            {.id = kPickSmlouvy, .field = QelPushButtonField, .label = "...", .group = kSmlouva},
+            {.id = kSmlouvaVice, .field = QelPushButtonField, .label = "O sml. více", .group = kSmlouva},
+            {.id = kSarze, .field = QelField<QE::Sarze>, .column = "Sarze", .label = "Šarže:", .group = kSmlouva},
+
+            {.id = kNazOrgZpr,
+             .field = QelField<QS::NazOrgZprNull>,
+             .column = "OrgZpr.NazOrg",
+             .label = "Organizace zpracovatele:",
+             .group = kKompetence},
+            {.id = kZprVice, .field = QelPushButtonField, .label = "O zpracovateli více", .group = kKompetence},
+            {.id = kKatalogovyList, .field = QelPushButtonField, .label = kCatalogueSheet, .group = kKompetence},
+        },
+        {{.id = kIdentifikace, .caption = "Identifikace zdroje věcného prostředku"},
+         {.id = kDodavatel, .caption = "Identifikace dodavatele a prostředku"},
+         {.id = kUmisteni, .caption = "Umístění"},
+         {.id = kDostupne, .caption = "Množství, které je dostupné"},
+         {.id = kLzeDodat, .caption = "Množství, které lze dodat"},
+         {.id = kJednotka, .caption = "MJ"},
+         {.id = kDalsiMnozstvi, .caption = "Další množství"},
+         {.id = kSmlouva, .caption = "Smlouva"},
+         {.id = kKompetence, .caption = "Kompetence"}});
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kIdeUcelUziti, {kPickUcelUziti, kNazUcelUziti});
+    QelJoinFormRow(content, kPoznAnZdroje, {kUcetniPolozka, kPopisStavu, kParametry});
+    QelJoinFormRow(content, kNazTypu, {kNazChar});
+    QelJoinFormRow(content, kNazProstr, {kPickProstr, kProstrVice});
+    QelJoinFormRow(content, kIdeSkupiny, {kPickSkupiny, kNazSkupiny, kSkupinaVice});
+    QelJoinFormRow(content, kNazOrg, {kPickOrg, kOrgVice});
+    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
+    QelJoinFormRow(content, kNazSkladu, {kPickSkladu, kIdeSkladu, kSkladVice});
+    QelJoinFormRow(content, kNazBudovy, {kBudovaVice});
+    QelJoinFormRow(content, kMnoMan, {kIdeMJMan});
+    QelJoinFormRow(content, kMnoPom, {kIdeMJPom});
+    QelJoinFormRow(content, kIdeSmlouvy, {kPickSmlouvy, kSmlouvaVice});
+    QelJoinFormRow(content, kNazOrgZpr, {kZprVice});
+    // A unit beside a converted quantity is a few letters, a group's or warehouse's identifier a short code.
+    for (const auto& [id, chars] : {std::pair{kIdeMJMan, 12}, {kIdeMJPom, 12}, {kIdeSkupiny, 16}, {kIdeSkladu, 16}}) {
+        if (QWidget* control = ZyrFindControl(content, id))
+            control->setMaximumWidth(control->fontMetrics().averageCharWidth() * chars);
+    }
+    QelPlaceGroupsInColumns(content, {{kIdentifikace, kDodavatel, kUmisteni, kKompetence},
+                                      {kDostupne, kLzeDodat, kJednotka, kDalsiMnozstvi, kSmlouva}});
+}
+
+bool CZdrojeProstrForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
+    means.Initialize();
+    ResourcesUseLookup(means.m_pUcelUziti);
+    ResourcesUseLookup(means.m_pSkupiny);
+    ResourcesUseLookup(means.m_pOrg);
+    CRsOrgStrukt& unit = *means.m_pOrgStrukt;
+    ResourcesUseLookup(&unit);
+    unit.SetAutoRootUnit(true);
+    // The unit's own organisation, which a unit added here belongs to.
+    ResourcesUseLookup(unit.m_pOrg, QStringLiteral("OrgStruktOrg"));
+    unit.RemoveUnusedLookups();
+    ResourcesUseLookup(means.m_pOrgZpr, QStringLiteral("OrgZpr"));
+    CRsSklady& warehouse = *means.m_pSklady;
+    ResourcesUseLookup(&warehouse);
+    ResourcesUseLookup(warehouse.m_pBudovy);
+    warehouse.m_pBudovy->SetReadOnly(true);
+    warehouse.RemoveUnusedLookups();
+    CRsProstr& item = *means.m_pProstr;
+    ResourcesUseLookup(&item);
+    item.SetNoDefaultType();
+    ResourcesUseLookup(item.m_pMJ);
+    ResourcesUseLookup(item.m_pMJPom, QStringLiteral("MJPom"));
+    ResourcesUseLookup(item.m_pMJMan, QStringLiteral("MJMan"));
+    ResourcesUseLookup(item.m_pSkp);
+    ResourcesUseLookup(item.m_pCzCpa);
+    ResourcesUseLookup(item.m_pNomen);
+    item.RemoveUnusedLookups();
+    ResourcesUseLookup(means.m_pSmlouvy);
+    means.RemoveUnusedLookups();
+    // A new resource opened in a group's context starts in that group.
+    if (const long group = m_context.CurSkupiny; group > 0) {
+        CRsSkupiny groups(means.GetDatabase());
+        groups.InitializeWithoutLookups();
+        groups.SetKeyFilter(group);
+        if (groups.Open() && !groups.IsEOF()) {
+            means.m_pSkupiny->m_strPresetIdeSkupiny = groups.m_strIdeSkupiny;
+            means.m_pSkupiny->m_strPresetNazSkupiny = groups.m_strNazSkupiny;
+        }
+    }
+    return true;
+}
+
+void CZdrojeProstrForm::OnInitialUpdate()
+{
+    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
+        const int id = ZyrGetControlId(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    const bool strict = UsesTpkvStockFields();
+    for (const int id : {kIdeUcelUziti, kNazOrg, kNazOrgStrukt, kNazProstr, kNazSkladu, kIdeSmlouvy}) {
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
+            edit->SetCodeListOnly(strict);
+    }
+    if (auto* item = dynamic_cast<CNazProstrEd*>(GetControl(kNazProstr)))
+        item->m_pTypeCombo = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kNazTypu));
+    for (const int id : {kIdentifikace, kDodavatel, kUmisteni})
+        AddEnlargeControl(new CZyrECRight(id));
+    CEntityForm::OnInitialUpdate();
+}
+
+QString CZdrojeProstrForm::ControlText(int nId) const
+{
+    return ZyrGetWindowText(GetControl(nId));
+}
+
+void CZdrojeProstrForm::SetControlText(int nId, const QString& text)
+{
+    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId)))
+        edit->setText(text);
+}
+
+void CZdrojeProstrForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
+        return;
+    if (!ControlText(kNazOrgStrukt).isEmpty())
+        DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg);
+    if (ControlText(kNazProstr).isEmpty())
+        DDV_Required(pDX, ControlText(kNazAnZdroje), kCapNazAnZdroje);
+}
+
+void CZdrojeProstrForm::OnRecordShown()
+{
+    CEntityForm::OnRecordShown();
+    ShowComputed();
+}
+
+void CZdrojeProstrForm::ShowComputed()
+{
+    if (!GetRecordset())
+        return;
+    const CRsAnZdrojeProstr& means = Record();
+    SetControlText(kNazChar, means.m_varNazChar);
+    // The designation-5 node converts the requested quantity, the others the current one; a
+    // catalogue item's rounding flag shows the converted quantity as a whole number.
+    const bool requested = GetNodeRole().m_nDesignation == 5;
+    const CRsProstr* item = means.m_pProstr;
+    const auto decimals = [item](const QString CRsProstr::*flag) {
+        return item && item->*flag == QLatin1String("A") ? 0 : kDefaultDecimals;
+    };
+    SetControlText(kMnoMan, RoundNumberText(requested ? means.m_varMnoStavPozMan : means.m_varMnoStavMan,
+                                            decimals(&CRsProstr::m_strJeZaokrMJMan)));
+    SetControlText(kMnoPom, RoundNumberText(requested ? means.m_varMnoStavPozPom : means.m_varMnoStavPom,
+                                            decimals(&CRsProstr::m_strJeZaokrMJPom)));
+}
+
+bool CZdrojeProstrForm::ValidateRecord()
+{
+    CRsOrgStrukt* unit = GetRecordset() ? Record().m_pOrgStrukt.get() : nullptr;
+    if (unit && unit->m_pOrg) {
+        // A unit added from the form belongs to the organisation typed beside it.
+        if (!unit->m_strNazOrgStrukt.isEmpty())
+            QelSetRowText(unit->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
+        else
+            QelClearRowTexts(unit->m_pOrg);
+    }
+    return CEntityForm::ValidateRecord();
+}
+
+bool CZdrojeProstrForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kIdeUcelUziti:
+    case kIdeSkupiny:
+    case kNazOrg:
+    case kNazOrgStrukt:
+    case kNazProstr:
+    case kNazSkladu:
+    case kIdeSmlouvy:
+        return !ControlText(nCtrlId).isEmpty();
+    default:
+        return false;
+    }
+}
+
+bool CZdrojeProstrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // The processor's organisation form hands nothing back.
+    if (nCtrlId == kZprVice)
+        return true;
+    nCtrlId = PickerOf(nCtrlId);
+    const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    if (bSave || !GetRecordset() || !pValue)
+        return exchanged;
+    if (auto* picked = dynamic_cast<CRsProstr*>(pValue); picked && nCtrlId == kPickProstr)
+        TakeItem(picked->m_nProstr);
+    if (auto* picked = dynamic_cast<CRsOrgStrukt*>(pValue); picked && nCtrlId == kPickOrgStrukt)
+        TakeUnitOrganisation(picked->m_nOrgStrukt);
+    if (auto* picked = dynamic_cast<CRsSklady*>(pValue); picked && nCtrlId == kPickSkladu) {
+        CRsSklady warehouse(picked->GetDatabase());
+        warehouse.Initialize();
+        ResourcesUseLookup(warehouse.m_pBudovy);
+        warehouse.SetKeyFilter(picked->m_nSkladu);
+        if (ZyrIsSetKey(picked->m_nSkladu) && warehouse.Open() && !warehouse.IsEOF()) {
+            QelSetRowText(Record().m_pSklady->m_pBudovy, QStringLiteral("NazBudovy"),
+                          warehouse.m_pBudovy->m_strNazBudovy);
+            SetControlText(kNazBudovy, warehouse.m_pBudovy->m_strNazBudovy);
+            SetControlText(kIdeSkladu, warehouse.m_strIdeSkladu);
+        }
+    }
+    return exchanged;
+}
+
+void CZdrojeProstrForm::TakeItem(long nProstr)
+{
+    CRsProstr& shown = *Record().m_pProstr;
+    if (!ZyrIsSetKey(nProstr))
+        return;
+    CRsProstr item(shown.GetDatabase());
+    item.Initialize();
+    ResourcesUseLookup(item.m_pMJ);
+    item.SetKeyFilter(nProstr);
+    if (!item.Open() || item.IsEOF())
+        return;
+    shown.m_nTypuProstr = item.m_nTypuProstr;
+    QelSetRowText(shown.m_pMJ, QStringLiteral("IdeMJ"), item.m_pMJ->m_strIdeMJ);
+    SetControlText(kIdeMJ, item.m_pMJ->m_strIdeMJ);
+    if (auto* combo = dynamic_cast<QComboBox*>(GetControl(kNazTypu))) {
+        const int index = combo->findData(QVariant::fromValue(qlonglong(item.m_nTypuProstr)));
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+    }
+    // The kind's text beside the combo: capacity or consumption means.
+    Record().RecalculateFields();
+    ShowComputed();
+}
+
+void CZdrojeProstrForm::TakeUnitOrganisation(long nOrgStrukt)
+{
+    if (!ZyrIsSetKey(nOrgStrukt))
+        return;
+    CRsOrgStrukt unit(Record().GetDatabase());
+    unit.Initialize();
+    ResourcesUseLookup(unit.m_pOrg);
+    unit.SetKeyFilter(nOrgStrukt);
+    if (!unit.Open() || unit.IsEOF())
+        return;
+    const QString name = unit.m_pOrg->m_strNazOrg;
+    QelSetRowText(Record().m_pOrg, QStringLiteral("NazOrg"), name);
+    SetControlText(kNazOrg, name);
+}
+
+void CZdrojeProstrForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    // Every view opened from here keeps the group the form was opened in.
+    if (CQelParam* param = QelGetParam())
+        param->SetCurSkupiny(m_context.CurSkupiny);
+    CEntityForm::OpenDocument(nTemplateId, pParam);
+}
+
+void CZdrojeProstrForm::OpenRelatedRow(int nFieldId, int nTemplateId, int nCommand, CZyrRecordset* pRow)
+{
+    if (ControlText(nFieldId).isEmpty() || !GetRecordset() || !pRow)
+        return;
+    // The related row's node, or the form's for a row not stored yet.
+    const long node = pRow->GetFieldTextByName(QStringLiteral("nUzlu")).toLong();
+    m_nNextNode = node > 0 ? node : Record().m_nUzlu;
+    OpenLinkedWithSet(nTemplateId, nCommand, pRow);
+}
+
+bool CZdrojeProstrForm::OnCommand(int nId, qintptr argument)
+{
+    static const std::pair<int, int> kPickers[] = {
+        {kPickUcelUziti, kIdeUcelUziti}, {kPickProstr, kNazProstr}, {kPickSkupiny, kIdeSkupiny}, {kPickOrg, kNazOrg},
+        {kPickOrgStrukt, kNazOrgStrukt}, {kPickSkladu, kNazSkladu}, {kPickSmlouvy, kIdeSmlouvy},
+    };
+    for (const auto& [picker, field] : kPickers) {
+        if (nId != picker)
+            continue;
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+            edit->OpenLookup();
+        return true;
+    }
+    CRsAnZdrojeProstr* means = GetRecordset() ? &Record() : nullptr;
+    switch (nId) {
+    case kProstrVice:
+        OpenRelatedRow(kNazProstr, kTplProstrForm, nId, means ? means->m_pProstr.get() : nullptr);
+        return true;
+    case kSkupinaVice:
+        OpenRelatedRow(kIdeSkupiny, kTplSkupinyForm, nId, means ? means->m_pSkupiny.get() : nullptr);
+        return true;
+    case kOrgVice:
+        OpenRelatedRow(kNazOrg, kTplOrgExtForm, nId, means ? means->m_pOrg.get() : nullptr);
+        return true;
+    case kZprVice:
+        OpenRelatedRow(kNazOrgZpr, kTplOrgExtForm, nId, means ? means->m_pOrgZpr.get() : nullptr);
+        return true;
+    case kSkladVice:
+        OpenRelatedRow(kNazSkladu, kTplSkladyForm, nId, means ? means->m_pSklady.get() : nullptr);
+        return true;
+    case kBudovaVice:
+        OpenRelatedRow(kNazBudovy, kTplBudovyForm, nId, means ? means->m_pSklady->m_pBudovy.get() : nullptr);
+        return true;
+    case kSmlouvaVice:
+        OpenRelatedRow(kIdeSmlouvy, kTplSmlouvyForm, nId, means ? means->m_pSmlouvy.get() : nullptr);
+        return true;
+    case kOrgStruktVice: {
+        if (ControlText(kNazOrgStrukt).isEmpty() || !means)
+            return true;
+        if (GetState() != kBrowse && !SaveRecord())
+            return true;
+        const long org = Record().m_nOrg;
+        QelGetParam()->SetCurOrg(org);
+        m_nNextNode = Record().m_pOrg->m_nUzlu > 0 ? Record().m_pOrg->m_nUzlu : Record().m_nUzlu;
+        OpenRelated(kTplOrgStruktTreeOrg, false, nullptr);
+        return true;
+    }
+    case kUcetniPolozka:
+        OpenLinkedWithOwnSet(kTplEvidUctForm);
+        return true;
+    case kPopisStavu:
+        OpenLinkedWithOwnSet(kTplZdrojeProstrPopisForm);
+        return true;
+    case kParametry:
+        OpenLinkedWithOwnSet(kTplZdrojeProstrParForm);
+        return true;
+    case kKatalogovyList:
+        if (!means || (GetState() != kBrowse && !SaveRecord()))
+            return true;
+        if (!ZyrIsSetKey(Record().m_nProstr)) {
+            ZyrMessageBox(QStringLiteral("Není vyplněn název prostředku, katalogový list nemůže být vytvořen!"));
+            return true;
+        }
+        // The catalogue sheet comes with the Word documents of the registers.
+        ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt, kCatalogueSheet), MB_OK | MB_ICONINFORMATION);
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/resources/RsAnZdroje.h"
+
+// The means resources of a node with the columns of the node's role: the basic overview or one
+// row per resource parameter. It puts a resource into memory for a copy, and in the TPKV edition,
+// opened from the tree's means items, switches the list to the accounting items and back.
+class CZdrojeProstrList : public CEntityList<CRsAnZdrojeProstr>
+{
+public:
+    static constexpr long kOverviewBasic = 0;
+    static constexpr long kOverviewParameters = 10;
+    // The tree items of the means resources whose lists offer the accounting switch.
+    static constexpr long kTreeItems[] = {2590, 2669, 2696};
+    static constexpr int kToolBarAllRows = 153;
+    static constexpr int kToolBarAccountingRows = 154;
+
+    CZdrojeProstrList();
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+    bool CanDelete() override;
+    bool CanAddNew() override;
+    void StoreRecord() override;
+    bool CanAddFromStored() override;
+    void AddFromStored() override;
+    void ExportToWord() override;
+    void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
+
+    long GetOverviewKind() const { return m_nOverviewKind; }
+    const QString& GetAccountingFilter() const { return m_strAccountingFilter; }
+    bool IsOpenedFromTreeItem() const { return m_bOpenedFromTreeItem; }
+
+protected:
+    // A list of a fixed overview kind.
+    explicit CZdrojeProstrList(long overviewKind);
+
+private:
+    void ShowAccountingRows(bool bOnly);
+    void ShowToolBar(int nToolBarId, bool bVisible);
+
+    long m_nOverviewKind;
+    QString m_strAccountingFilter;
+    bool m_bOpenedFromTreeItem = false;
+};
+
+// The means resources with one row per parameter.
+class CZdrojeProstrParList : public CZdrojeProstrList
+{
+public:
+    CZdrojeProstrParList() : CZdrojeProstrList(kOverviewParameters) {}
+};

@@ -1,0 +1,264 @@
+#include "app/core/RsTypyBranch.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "registers/codes/RsNd.h"
+#include "registers/codes/RsObr.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/resources/RsProstrObr.h"
+#include "registers/resources/view/ProstrForm.h"
+#include "registers/resources/view/ProstrParList.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/view/tests/OpenInFrame.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QImage>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = CProstrForm;
+
+QByteArray PngBytes()
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Opens nothing: keeps the templates asked for and the catalogue item of the context then.
+class CItemRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
+    {
+        m_opened.push_back({nTemplateId, QelGetParam()->GetCurProstr()});
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    std::vector<std::pair<int, long>> m_opened;
+};
+
+// The units "ks" and "bal", the blanket with two parameters and the client authority's tent, a
+// picture and a CND entry.
+class ProstrFormViewTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString node = QString::number(m_nOwnNode);
+        m_nType = TypeKey(CRsProstr::kDefaultTypeGuid);
+        const QString type = QString::number(m_nType);
+        CRsTypyPar parameterTypes;
+        parameterTypes.Initialize();
+        ASSERT_TRUE(parameterTypes.Open());
+        ASSERT_FALSE(parameterTypes.IsEOF());
+        const QString parameterType = QString::number(parameterTypes.m_nTypu);
+        parameterTypes.Close();
+        for (const QString& sql : {
+                 u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (5, 'G-MJ-5', %1, 'ks', 'N'), "
+                 "(6, 'G-MJ-6', %1, 'bal', 'N')"_s,
+                 u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nTypuProstr, nMJ, JeTpkv) VALUES "
+                 "(20, 'G-P-20', %1, 'Deka', %2, 5, 'N'), (21, 'G-P-21', %1, 'Stan', %2, 6, 'A'), "
+                 "(22, 'G-P-22', %1, 'Lano', %2, 5, 'N')"_s,
+                 u"INSERT INTO ProstrPar (nProstrPar, gProstrPar, nUzlu, nProstr, nTypuPar, HodnParText) VALUES "
+                 "(30, 'G-PP-30', %1, 20, %3, 'modrá'), (31, 'G-PP-31', %1, 20, %3, 'vlněná'), "
+                 "(32, 'G-PP-32', %1, 22, %3, 'vlněná')"_s,
+                 u"INSERT INTO Obr (nObr, gObr, nUzlu, NazObr, IdeObr) VALUES (50, 'G-O-50', %1, 'Balík', 'B1')"_s,
+                 u"INSERT INTO Nd (nNd, gNd, nUzlu, IdeNd, NazNd, JeZruseno) VALUES "
+                 "(60, 'G-N-60', %1, 'N1', 'Přikrývky', 'N')"_s,
+             })
+            Db().ExecuteSQL(QString(sql).replace(u"%1"_s, node).replace(u"%2"_s, type).replace(u"%3"_s, parameterType));
+    }
+    CProstrForm* OpenForm(long item)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        return OpenInFrame<CRsProstr>(m_frames, new CProstrForm, kTplProstrForm, u"Prostr.nProstr = %1"_s.arg(item));
+    }
+    CProstrForm* OpenNew()
+    {
+        Param().SetCurNode(m_nOwnNode);
+        auto* form = OpenInFrame<CRsProstr>(m_frames, new CProstrFormAdd, kTplProstrFormAdd, u"1 = 0"_s);
+        if (form && form->GetState() != CZyrRecordView::kNew)
+            ZyrSendCommand(form, kCmdNew);
+        return form && form->GetState() == CZyrRecordView::kNew ? form : nullptr;
+    }
+    static void SetText(CZyrRecordView* form, int id, const QString& text)
+    {
+        QWidget* control = form->GetControl(id);
+        if (auto* edit = dynamic_cast<CZyrEdit*>(control))
+            edit->setText(text);
+        else if (auto* combo = dynamic_cast<CZyrComboBox*>(control)) {
+            // As the user chooses the item.
+            const int index = combo->findText(text);
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+        }
+    }
+    long m_nType = 0;
+};
+
+TEST_P(ProstrFormViewTest, EachTabOfTheFormCanBeLookedAt)
+{
+    auto* form = OpenForm(20);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    QTabWidget* tabs = form->GetTabs();
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->count(), 7) << "the page of the period unit is never built";
+    EXPECT_EQ(form->GetParameterList()->GetRowCount(), 2);
+    const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        QApplication::processEvents();
+        if (!folder.isEmpty())
+            form->window()->grab().save(folder + u"/%1-tab%2.png"_s.arg(kTplProstrForm).arg(page));
+    }
+}
+
+TEST_P(ProstrFormViewTest, ANewItemIsSavedWithItsUnitParameterPictureAndSetElement)
+{
+    auto* form = OpenNew();
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    SetText(form, F::kNazProstr, u"Souprava první pomoci"_s);
+    SetText(form, F::kIdeMJ, u"ks"_s);
+    SetText(form, F::kNazTypuPar, QString());
+    SetText(form, F::kHodnPar, u"červená"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Parametr\" není vyplněné !"_s});
+    m_boxes.m_texts.clear();
+    SetText(form, F::kHodnPar, QString());
+    SetText(form, F::kMnoPrvku, u"3"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název prvku soupravy\" není vyplněné !"_s});
+    m_boxes.m_texts.clear();
+    SetText(form, F::kMnoPrvku, QString());
+    SetText(form, F::kIdeObr2, u"B1"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název obrázku\" není vyplněné !"_s});
+    m_boxes.m_texts.clear();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Prostr"_s), QStringList{u"3"_s}) << "nothing saved yet";
+
+    // A further picture is picked with its bytes, as its own form stored them.
+    CRsObr stored;
+    stored.InitializeWithoutLookups();
+    stored.SetKeyFilter(50);
+    ASSERT_TRUE(stored.Open());
+    stored.Edit();
+    stored.m_DataObr.SetData(PngBytes());
+    ASSERT_TRUE(stored.Update());
+    stored.Close();
+    CRsObr picture;
+    picture.InitializeWithoutLookups();
+    picture.SetKeyFilter(50);
+    ASSERT_TRUE(picture.Open());
+    form->ExchangeSingleControl(F::kPickNazObr2, &picture, false, form->GetPictureRow()->m_pObr);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazObr2)), u"Balík"_s);
+    SetText(form, F::kNazPrvku, u"Lano"_s);
+    SetText(form, F::kMnoPrvku, u"3"_s);
+    SetText(form, F::kIdeMJPrvku, u"ks"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    const QStringList item = Rows(u"SELECT p.nProstr, m.IdeMJ FROM Prostr p JOIN MJ m ON m.nMJ = p.nMJ "
+                                  "WHERE p.NazProstr = 'Souprava první pomoci'"_s);
+    ASSERT_EQ(item.size(), 1);
+    const QString key = item.first().section(u'|', 0, 0);
+    EXPECT_EQ(item.first().section(u'|', 1), u"ks"_s);
+    EXPECT_EQ(Rows(u"SELECT nObr FROM ProstrObr WHERE nProstr = %1"_s.arg(key)), QStringList{u"50"_s});
+    EXPECT_EQ(Rows(u"SELECT nProstr, Mno FROM ProstrSoupr WHERE nProstrVys = %1"_s.arg(key)), QStringList{u"22|3"_s});
+}
+
+TEST_P(ProstrFormViewTest, TheMainAndTheHandlingUnitOfAnItemAreSavedApart)
+{
+    auto* form = OpenForm(22);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kIdeMJMan)), QString());
+    ZyrSendCommand(form, kCmdBeginEdit);
+    SetText(form, F::kIdeMJ, u"bal"_s);
+    SetText(form, F::kIdeMJMan, u"ks"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nMJ, nMJMan, nMJPom FROM Prostr WHERE nProstr = 22"_s), QStringList{u"6|5|<NULL>"_s});
+}
+
+TEST_P(ProstrFormViewTest, AnItemOfTheClientAuthorityKeepsItsIdentifyingFields)
+{
+    auto* tpkv = OpenForm(21);
+    ASSERT_TRUE(tpkv) << m_boxes.m_texts.join(u'|').toStdString();
+    ZyrSendCommand(tpkv, kCmdBeginEdit);
+    for (const int id : {F::kNazProstr, F::kIdeMJ, F::kKodSkp, F::kIdeNd, F::kJeZruseno})
+        EXPECT_FALSE(tpkv->GetControl(id)->isEnabled()) << id;
+    EXPECT_TRUE(tpkv->GetControl(F::kUzivKod)->isEnabled());
+    CRsNd entry;
+    entry.InitializeWithoutLookups();
+    entry.SetKeyFilter(60);
+    ASSERT_TRUE(entry.Open());
+    auto* item = static_cast<CRsProstr*>(tpkv->GetRecordset());
+    tpkv->ExchangeSingleControl(F::kPickNd, &entry, false, item->m_pNd);
+    EXPECT_EQ(ZyrGetWindowText(tpkv->GetControl(F::kIdeNd)), QString()) << "a picked CND changes nothing";
+
+    auto* own = OpenForm(20);
+    ASSERT_TRUE(own);
+    ZyrSendCommand(own, kCmdBeginEdit);
+    EXPECT_TRUE(own->GetControl(F::kNazProstr)->isEnabled());
+    own->ExchangeSingleControl(F::kPickNd, &entry, false, static_cast<CRsProstr*>(own->GetRecordset())->m_pNd);
+    EXPECT_EQ(ZyrGetWindowText(own->GetControl(F::kIdeNd)), u"N1"_s);
+    EXPECT_EQ(ZyrGetWindowText(own->GetControl(F::kNazNd)), u"Přikrývky"_s);
+}
+
+TEST_P(ProstrFormViewTest, ParametersFromMemoryAreCopiedRowByRowAndTheResourcesOfTheItemOpen)
+{
+    Param().SetMemoryProstrPar(0);
+    auto* source = OpenForm(20);
+    ASSERT_TRUE(source) << m_boxes.m_texts.join(u'|').toStdString();
+    ZyrSendCommand(source, F::kParametryDoPameti);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Parametry prostředku byly přidány do paměti (2)."_s});
+    EXPECT_EQ(Param().GetMemoryProstrPar(), 20);
+
+    CItemRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    ZyrSendCommand(source, F::kZdrojeProstredku);
+    ZyrSetDocManager(previous);
+    ASSERT_EQ(recorder.m_opened.size(), 1u);
+    EXPECT_EQ(recorder.m_opened[0], (std::pair<int, long>{kTplZdrojeProstrList, 20}));
+
+    // "Lano" has "vlněná" already: that row is refused, the user goes on, "modrá" is copied.
+    auto* target = OpenForm(22);
+    ASSERT_TRUE(target);
+    m_boxes.m_texts.clear();
+    m_boxes.m_answer = IDYES;
+    ZyrSendCommand(target, F::kParametryZPameti);
+    ASSERT_GE(m_boxes.m_texts.size(), 3) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(m_boxes.m_texts.first(), u"Přejete si převzít parametry prostředku z paměti ?"_s);
+    EXPECT_TRUE(m_boxes.m_texts[1].endsWith(u"\n\nPřejete si pokračovat v kopírování parametrů ?"_s))
+        << m_boxes.m_texts[1].toStdString();
+    EXPECT_EQ(m_boxes.m_texts.last(), u"Počet zkopírovaných parametrů: 1"_s);
+    EXPECT_EQ(Rows(u"SELECT HodnParText FROM ProstrPar WHERE nProstr = 22 ORDER BY HodnParText"_s),
+              (QStringList{u"modrá"_s, u"vlněná"_s}));
+
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(target, kCmdBeginEdit);
+    ZyrSendCommand(target, F::kParametryZPameti);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Před přidáním parametrů prostředků z paměti je nutné záznam uložit !"_s});
+    Param().SetMemoryProstrPar(0);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ProstrFormViewTest);
+
+} // namespace
