@@ -2,6 +2,7 @@
 
 #include "app/core/QelClientVersion.h"
 #include "app/core/QelShellApp.h"
+#include "app/core/RsDoc.h"
 #include "app/entity/BaseForm.h"
 #include "app/entity/OwnerScope.h"
 #include "app/entity/QelParamCreate.h"
@@ -16,6 +17,7 @@
 #include "framework/ui/ZyrListViewCol.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -234,11 +236,31 @@ void CBaseList::AddColumns(std::span<const CZyrColumnDecl> columns)
 {
     for (const CZyrColumnDecl& column : columns) {
         const QString name = QString::fromUtf8(column.column);
-        if (column.computed)
-            AddComputedColumn(name, column.captionId, column.align, column.width);
-        else
-            AddColumn(name, column.captionId, column.align, column.width);
+        CZyrListViewInsertCol* declaration = column.computed
+                                                 ? AddComputedColumn(name, column.captionId, column.align, column.width)
+                                                 : AddColumn(name, column.captionId, column.align, column.width);
+        declaration->SetContent(column.content);
     }
+}
+
+QString CBaseList::ReadDocumentText(long nDocKey)
+{
+    if (!m_pSet)
+        return QString();
+    CRsDoc document(m_pSet->GetDatabase());
+    document.InitializeWithoutLookups();
+    document.SetKeyFilter(nDocKey);
+    if (!document.Open())
+        return QString();
+    QString text;
+    try {
+        if (!document.IsEOF())
+            text = document.GetDataText();
+    } catch (const std::runtime_error&) {
+        // Data that is no text (an attached file) shows nothing rather than ending the list.
+    }
+    document.Close();
+    return text;
 }
 
 bool CBaseList::CanOpenSecondDetail()

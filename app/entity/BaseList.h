@@ -43,6 +43,7 @@ public:
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     void BeforeOpenDocument() override;
     void DefineColumns() override;
+    QString ReadDocumentText(long nDocKey) override;
 
     // The second detail of the lists that check register data against other nodes.
     virtual void OpenSecondDetail() {}

@@ -173,6 +173,9 @@ TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
             QString::fromUtf8(row), QString::number(m_nOwnNode)));
     database->ExecuteSQL(u"INSERT INTO MJ (nMJ, nUzlu, IdeMJ, NazMJ, KodMJ, JeTpkv, JeZruseno) "
                          "VALUES (1, %1, 'kg', 'kilogram', '166', 'N', 'N')"_s.arg(m_nOwnNode));
+    // The organisation that the views of one organisation (its structure tree) open for.
+    database->ExecuteSQL(
+        u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-ORG-1', %1, 'Krajský úřad')"_s.arg(m_nOwnNode));
     std::set<int> seen;
     int checkedForms = 0;
     int checkedLists = 0;
@@ -182,6 +185,11 @@ TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
             docTemplate->GetKind() == EZyrTemplateKind::Document)
             continue;
         CZyrTemplateFrame* frame = Open(id);
+        // A view of one organisation opens for a context organisation.
+        if (!frame) {
+            QelGetParam()->SetCurOrg(1);
+            frame = Open(id);
+        }
         // A view that does not open (a tree with nothing to show) has no size to look at.
         if (!frame)
             continue;

@@ -74,7 +74,8 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
         return m_bFormatNumbers ? FormatCurrencyText(text) : number().Format(TrimsTrailingZeros(nIndex));
     case SqlType::Numeric:
     case SqlType::Decimal: {
-        CZyrNumber value(info.m_nScale);
+        // Shown with the decimals the recordset gives the field, which may be fewer than stored.
+        CZyrNumber value(GetFieldScale(column));
         value.SetText(DecimalValueText(text, info.m_nScale, false));
         return value.Format(TrimsTrailingZeros(nIndex));
     }

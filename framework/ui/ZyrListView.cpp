@@ -323,6 +323,7 @@ void CZyrListView::StoreDeclarationFlags(const CZyrListViewInsertCol& declaratio
         return;
     m_shown[size_t(column - 1)].nAttribute = declaration.m_nAttribute;
     m_shown[size_t(column - 1)].bCanHide = declaration.m_bCanHide;
+    m_shown[size_t(column - 1)].content = declaration.m_eContent;
 }
 
 void CZyrListView::EnterKeyColumn(const QString& keyColumn)
@@ -520,10 +521,19 @@ void CZyrListView::WriteCell(CZyrRecordset* pSet, int nFieldIndex, int nColumn, 
     }
 }
 
+QString CZyrListView::ReadDocumentText(long)
+{
+    return QString();
+}
+
 QString CZyrListView::FormatCell(CZyrRecordset* pSet, int nFieldIndex, int nColumn)
 {
     if (nColumn >= 1 && size_t(nColumn) <= m_shown.size()) {
         ShownColumn& shown = m_shown[size_t(nColumn - 1)];
+        if (shown.content == EZyrColumnContent::DocumentText) {
+            const QString key = pSet->GetFieldText(nFieldIndex, true, true);
+            return key.isEmpty() ? QString() : ReadDocumentText(CZyrRecordset::TextToLong(key));
+        }
         if (shown.bRunningTotal || shown.bAddField) {
             QString value = pSet->GetFieldText(nFieldIndex, true, true);
             if (value.isEmpty())

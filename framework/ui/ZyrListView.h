@@ -76,6 +76,9 @@ public:
     virtual bool DeleteRecord();
     virtual bool DeleteSelectedRecords();
     virtual void SetCellText(int nFieldIndex, int nColumn);
+    // The plain text of the stored document of the key, for the cells of a document-text column;
+    // the framework knows no document table and gives nothing.
+    virtual QString ReadDocumentText(long nDocKey);
     virtual void FillRows();
     virtual void DefineColumns();
     virtual void BuildColumns();
@@ -299,6 +302,7 @@ private:
         bool bAddField = false;
         int nAttribute = 0;
         bool bCanHide = true;
+        EZyrColumnContent content = EZyrColumnContent::Text;
         int nWidth = 0;
         int nSqlType = -1;
         QString caption;

@@ -17,3 +17,12 @@ CZyrListViewInsertCol::CZyrListViewInsertCol(const QString& expression, const QS
       m_bComputed(false), m_bRunningTotal(bRunningTotal), m_strAddField(addField), m_strSortExpression(sortExpression)
 {
 }
+
+void CZyrListViewInsertCol::SetContent(EZyrColumnContent content)
+{
+    m_eContent = content;
+    if (content != EZyrColumnContent::Text) {
+        m_bOfferedForFilter = false;
+        m_bOfferedForSort = false;
+    }
+}

@@ -10,6 +10,15 @@ inline constexpr int kColumnLeft = 0;
 inline constexpr int kColumnRight = 1;
 inline constexpr int kColumnCentre = 2;
 
+// What the cells of a column hold: their field's text, the plain text of the rich-text document
+// whose key the field holds, or the key of a picture, which whoever renders the list draws.
+enum class EZyrColumnContent
+{
+    Text,
+    DocumentText,
+    Picture,
+};
+
 // One row of a list's column table: the column, the id of its caption, its alignment and width;
 // a computed column is a variable of the recordset, shown but not selected.
 struct CZyrColumnDecl
@@ -19,6 +28,7 @@ struct CZyrColumnDecl
     int align = kColumnLeft;
     int width = 100;
     bool computed = false;
+    EZyrColumnContent content = EZyrColumnContent::Text;
 };
 
 // A column of a list's layout: the caption that identifies it, its name, width and hidden flag,
@@ -70,6 +80,11 @@ public:
     QString GetSortExpression() const { return m_strSortExpression; }
     // The name or, for an expression column, the expression: what the list knows the column by.
     QString GetKeyName() const { return m_eKind == kExpression ? m_strExpression : m_strName; }
+    // A document or picture key means nothing in a filter or a sort: the column is offered as an
+    // output column only.
+    void SetContent(EZyrColumnContent content);
+    bool IsDocumentText() const { return m_eContent == EZyrColumnContent::DocumentText; }
+    bool IsPicture() const { return m_eContent == EZyrColumnContent::Picture; }
 
     EKind m_eKind;
     QString m_strExpression;
@@ -80,6 +95,7 @@ public:
     bool m_bRunningTotal;
     QString m_strAddField;
     QString m_strSortExpression;
+    EZyrColumnContent m_eContent = EZyrColumnContent::Text;
 };
 
 // Puts the columns in the order of the caption ids: for each id the first remaining column with

@@ -92,6 +92,11 @@ QSize CZyrRecordView::sizeHint() const
     return m_pContent->sizeHint() + QSize(frame, frame);
 }
 
+QSize CZyrRecordView::minimumSizeHint() const
+{
+    return QScrollArea::minimumSizeHint().boundedTo(sizeHint());
+}
+
 QSize CZyrRecordView::GetDesignSize() const
 {
     const auto* layout = dynamic_cast<const CZyrEnlargeLayout*>(m_pContent->layout());

@@ -93,6 +93,9 @@ public:
     QWidget* GetContent() const { return m_pContent; }
     // The form's natural size: its laid-out controls at their natural sizes.
     QSize sizeHint() const override;
+    // Never more than the natural size: a form that needs less than the scroll bars' room (a
+    // one-line header above a list) is not given more at its neighbour's expense.
+    QSize minimumSizeHint() const override;
     // What the resize rules measure the form's growth against: its natural size, or the wider
     // width it first opened with beside a list.
     QSize GetDesignSize() const;

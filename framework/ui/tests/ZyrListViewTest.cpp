@@ -7,6 +7,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "framework/util/NumberText.h"
+#include "framework/util/ZyrNumber.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -281,6 +282,114 @@ TEST_P(ZyrListViewTest, RowFiltersQuoteTextsAndParseNumbers)
     list->AppendRowFilter(filter, "Osoby.MzdaOsoby", kCapMzda, QString(), true, 2);
     list->AppendRowFilter(filter, "Osoby.MzdaOsoby", 0, QString(), true, 2);
     EXPECT_EQ(filter, "Osoby.Prijmeni = 'O''Brien' AND Jmeno IS NULL  AND Osoby.MzdaOsoby = -1234.50");
+}
+
+// The organisation key as a document (read from a map, the framework knowing no document table)
+// and as a picture.
+class CMarkedList : public CZyrListView
+{
+public:
+    void DefineColumns() override
+    {
+        AddColumn("Osoby.Prijmeni", kCapPrijmeni, kColumnLeft, 150);
+        AddColumn("Osoby.nOrg", kCapOrg, kColumnLeft, 200)->SetContent(EZyrColumnContent::DocumentText);
+        AddColumn("Org.nOrg", kCapCeleJmeno, kColumnLeft, 60)->SetContent(EZyrColumnContent::Picture);
+    }
+    bool AcceptRecordset(CZyrRecordset* pSet) override
+    {
+        auto* osoby = static_cast<CRsFixOsoby*>(pSet);
+        osoby->Initialize();
+        osoby->m_pOrg->SetUsed();
+        return true;
+    }
+    QString ReadDocumentText(long nDocKey) override
+    {
+        m_asked.push_back(nDocKey);
+        return nDocKey == 2 ? QStringLiteral("Popis sboru") : QString();
+    }
+    std::vector<long> m_asked;
+};
+
+TEST_P(ZyrListViewTest, ADocumentColumnShowsTheDocumentsTextAndAPictureColumnKeepsItsKey)
+{
+    CreateFixture(0);
+    Exec(
+        "INSERT INTO Osoby VALUES (1, 'Bez', NULL, 1, 1.00, NULL, 'A', NULL), (2, 'Sbor', NULL, 1, 1.00, NULL, 'A', 2),"
+        " (3, 'Urad', NULL, 1, 1.00, NULL, 'A', 1)");
+    auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+    auto* list = new CMarkedList;
+    ASSERT_TRUE(document->OpenListView(list, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+    ASSERT_EQ(list->GetRowCount(), 3);
+    const struct
+    {
+        const char* surname;
+        const char* document;
+        const char* picture;
+    } rows[] = {{"Bez", "", ""}, {"Sbor", "Popis sboru", "2"}, {"Urad", "", "1"}};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(rows[row].surname);
+        EXPECT_EQ(list->GetCellText(row, 1), rows[row].surname);
+        EXPECT_EQ(list->GetCellText(row, 2), rows[row].document);
+        EXPECT_EQ(list->GetCellText(row, 3), rows[row].picture);
+    }
+    EXPECT_EQ(list->m_asked, std::vector<long>({2, 1})) << "a row without a document asks for none";
+    for (const char* name : {"Osoby.nOrg", "Org.nOrg"}) {
+        SCOPED_TRACE(name);
+        const CZyrListViewInsertCol* marked = list->FindDeclaration(name);
+        ASSERT_NE(marked, nullptr);
+        EXPECT_FALSE(marked->m_bOfferedForFilter);
+        EXPECT_FALSE(marked->m_bOfferedForSort);
+        EXPECT_TRUE(marked->m_bOfferedAsColumn);
+    }
+    EXPECT_TRUE(list->FindDeclaration("Osoby.nOrg")->IsDocumentText());
+    EXPECT_TRUE(list->FindDeclaration("Org.nOrg")->IsPicture());
+    EXPECT_TRUE(list->FindDeclaration("Osoby.Prijmeni")->m_bOfferedForSort);
+}
+
+// Persons whose part-time factor the recordset gives as a whole number.
+class CRsWholeUvazOsoby : public CZyrDynCreate<CRsWholeUvazOsoby, CRsFixOsoby>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+    int GetFieldScale(int nIndex) const override
+    {
+        return GetFieldName(nIndex) == u"UvazOsoby" ? 0 : CRsFixOsoby::GetFieldScale(nIndex);
+    }
+};
+
+QString NumberShown(int decimals, const QString& plain)
+{
+    CZyrNumber number(decimals);
+    number.SetText(plain);
+    return number.Format(true);
+}
+
+TEST_P(ZyrListViewTest, NumberCellsTakeTheDecimalsTheRecordsetGivesTheField)
+{
+    class CFactorList : public CZyrListView
+    {
+    public:
+        void DefineColumns() override
+        {
+            AddColumn("Osoby.Prijmeni", kCapPrijmeni, kColumnLeft, 150);
+            AddColumn("Osoby.UvazOsoby", kCapUvazek, kColumnRight, 100);
+        }
+    };
+    CreateFixture(0);
+    Exec("INSERT INTO Osoby VALUES (1, 'Novak', NULL, 1, 2.50, NULL, 'A', 1)");
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "whole" : "stored");
+        auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+        auto* list = new CFactorList;
+        std::unique_ptr<CRsFixOsoby> rows =
+            whole ? std::make_unique<CRsWholeUvazOsoby>(&ZyrDb()) : std::make_unique<CRsFixOsoby>(&ZyrDb());
+        ASSERT_TRUE(document->OpenListView(list, frame, std::move(rows)));
+        ASSERT_EQ(list->GetRowCount(), 1);
+        EXPECT_EQ(list->GetCellText(0, 2), whole ? NumberShown(0, "3") : NumberShown(2, "2.5"));
+        delete frame;
+    }
 }
 
 TEST(ZyrListViewDeclarations, AnExpressionColumnFirstEntersTheKeyColumnOnce)

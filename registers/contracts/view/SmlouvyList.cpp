@@ -44,6 +44,15 @@ constexpr CZyrColumnDecl kColumns[] = {
     {.column = "Smlouvy.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
 
+// The contract's text: only in the full column set.
+constexpr CZyrColumnDecl kFullColumns[] = {
+    {.column = "nDocPopSmlouvy",
+     .captionId = 4812,
+     .align = kColumnLeft,
+     .width = 450,
+     .content = EZyrColumnContent::DocumentText},
+};
+
 } // namespace
 
 CSmlouvyList::CSmlouvyList()
@@ -78,6 +87,8 @@ void CSmlouvyList::DefineColumns()
 {
     CEntityList::DefineColumns();
     AddColumns(kColumns);
+    if (GetExtraColumnsFlag())
+        AddColumns(kFullColumns);
     // Read for the computed columns, never shown.
     AddKeyColumn(QStringLiteral("KodSmluvniUrovne"));
     AddKeyColumn(QStringLiteral("Smlouvy.nSoub"));

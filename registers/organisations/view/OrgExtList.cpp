@@ -89,7 +89,8 @@ constexpr SOrgColumn kColumns[] = {
     {{.column = "JeVlastVle", .captionId = 4287, .width = 80}, EShown::NoPklt},
     {{.column = "Org.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120}},
     {{.column = "Org.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120}},
-    {{.column = "nDocPopOrg", .captionId = kCapDocPopOrg, .width = 450}, EShown::Catalogue},
+    {{.column = "nDocPopOrg", .captionId = kCapDocPopOrg, .width = 450, .content = EZyrColumnContent::DocumentText},
+     EShown::Catalogue},
     {{.column = "varTelHlv", .captionId = 5005, .width = 100, .computed = true}, EShown::CatalogueNotContacts},
     {{.column = "varFaxHlv", .captionId = 5006, .width = 100, .computed = true}, EShown::CatalogueNotContacts},
     {{.column = "varEmailHlv", .captionId = 5007, .width = 100, .computed = true}, EShown::CatalogueNotContacts},
@@ -216,13 +217,8 @@ void COrgExtList::DefineColumns()
             AddColumnEx(name, c.column.captionId, c.column.align, c.column.width, QString::fromUtf8(c.sort));
         } else if (c.column.computed) {
             AddComputedColumn(name, c.column.captionId, c.column.align, c.column.width);
-        } else if (c.column.captionId == kCapDocPopOrg) {
-            // The description is offered as an output column only: not for filters and sorts.
-            CZyrListViewInsertCol* declaration = AddColumn(name, c.column.captionId, c.column.align, c.column.width);
-            declaration->m_bOfferedForFilter = false;
-            declaration->m_bOfferedForSort = false;
         } else {
-            AddColumn(name, c.column.captionId, c.column.align, c.column.width);
+            AddColumn(name, c.column.captionId, c.column.align, c.column.width)->SetContent(c.column.content);
         }
     }
     AddKeyColumn(QStringLiteral("gOrg"));

@@ -36,8 +36,8 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 // Only in the full column set.
 constexpr CZyrColumnDecl kFullColumns[] = {
-    {.column = "OrgStrukt.nDocUkoly", .captionId = 5003, .width = 450},
-    {.column = "OrgStrukt.nDocPusobnost", .captionId = 5004, .width = 450},
+    {.column = "OrgStrukt.nDocUkoly", .captionId = 5003, .width = 450, .content = EZyrColumnContent::DocumentText},
+    {.column = "OrgStrukt.nDocPusobnost", .captionId = 5004, .width = 450, .content = EZyrColumnContent::DocumentText},
     {.column = "varFunkce", .captionId = 5013, .width = 300, .computed = true},
 };
 

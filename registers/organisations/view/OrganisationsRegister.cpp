@@ -6,7 +6,9 @@
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
+#include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgSouc.h"
+#include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/AdresyForm.h"
 #include "registers/organisations/view/CinnostiForm.h"
 #include "registers/organisations/view/CinnostiList.h"
@@ -51,6 +53,8 @@ void QelRegisterOrganisationsRegister()
     ZyrRegisterRecordsetClassOf<CRsAdresy>("CRsAdresy");
     ZyrRegisterRecordsetClassOf<CRsCinnosti>("CRsCinnosti");
     ZyrRegisterRecordsetClassOf<CRsOrgSouc>("CRsOrgSouc");
+    ZyrRegisterRecordsetClassOf<CRsOrg>("CRsOrg");
+    ZyrRegisterRecordsetClassOf<CRsOrgStrukt>("CRsOrgStrukt");
 
     ZyrRegisterViewClassOf<CAdresyForm>("CAdresyForm");
     ZyrRegisterViewClassOf<CCinnostiForm>("CCinnostiForm");

@@ -6,6 +6,7 @@
 #include "registers/persons/PersonsTables.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsobyVojak.h"
+#include "registers/persons/RsSpoje.h"
 #include "registers/persons/view/FunkceList.h"
 #include "registers/persons/view/FunkceOsobyList.h"
 #include "registers/persons/view/NazOrgOsobyList.h"
@@ -45,6 +46,7 @@ void QelRegisterPersonsRegister()
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsFunkce>("CRsFunkce");
     ZyrRegisterRecordsetClassOf<CRsOsobyVojak>("CRsOsobyVojak");
+    ZyrRegisterRecordsetClassOf<CRsSpoje>("CRsSpoje");
 
     ZyrRegisterViewClassOf<CFunkceList>("CFunkceList");
     ZyrRegisterViewClassOf<CFunkceOsobyList>("CFunkceOsobyList");

@@ -1,4 +1,5 @@
 #include "app/core/testkit/RegisterRecordsetTest.h"
+#include "framework/platform/DbFaultInjection.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyVojak.h"
 #include "registers/persons/RsSpoje.h"
@@ -132,6 +133,44 @@ TEST_P(ResourceTextsTest, ContactsInStoredOrderOrByKind)
               "e-mail: a@b.cz, skype: 999, X-1, mob: 777"_s);
     EXPECT_EQ(owner.GetContactLabel(TypeKey(u"89C4C03D-1617-4B16-B4D0-E129A6413E08"_s)), u"dat.s.: "_s);
     EXPECT_TRUE(owner.GetContactLabel(0).isEmpty());
+}
+
+TEST_P(ResourceTextsTest, OnlyARowWithAnOwnerQueriesContacts)
+{
+    // Resource 62 has no person, workplace, unit or organisation; 60 has all of them.
+    for (const auto& [key, queried] : {std::pair{62, false}, std::pair{60, true}}) {
+        SCOPED_TRACE(key);
+        CRsAnZdroje rows;
+        rows.UseOsobySpoje();
+        rows.UsePracovSpoje();
+        rows.UseContactsByType();
+        rows.Initialize();
+        rows.JoinContactLookups();
+        rows.AddFilter(u"AnZdroje.nAnZdroje = %1"_s.arg(key));
+        rows.SetMultiFetch(10, rows.GetFetchColumns());
+        CDbFaultInjection contacts(u"FROM Spoje"_s, u"42000"_s);
+        ASSERT_TRUE(rows.Open());
+        ASSERT_FALSE(rows.IsEOF());
+        EXPECT_EQ(contacts.HasFired(), queried);
+    }
+}
+
+TEST_P(ResourceTextsTest, JoiningTheContactLookupsTwiceKeepsOneContactsRecordset)
+{
+    const auto contactTexts = [this](int joins) {
+        CRsAnZdroje rows;
+        rows.UseOsobySpoje();
+        rows.Initialize();
+        for (int join = 0; join < joins; ++join)
+            rows.JoinContactLookups();
+        rows.AddFilter(u"AnZdroje.nAnZdroje = 60"_s);
+        rows.SetMultiFetch(10, rows.GetFetchColumns());
+        return std::pair{rows.GetFetchColumns(), ListRows(rows, {u"varOsobySpojeFull"_s})};
+    };
+    const auto once = contactTexts(1);
+    ASSERT_EQ(once.second.size(), 1);
+    EXPECT_TRUE(once.second[0].startsWith(u"tel: 111, e-mail: a@b.cz"_s));
+    EXPECT_EQ(contactTexts(2), once) << "each contact once, each joined column fetched once";
 }
 
 TEST_P(ResourceTextsTest, UnitGradeSpecialtyAndClearance)

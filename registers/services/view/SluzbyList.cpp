@@ -26,6 +26,15 @@ constexpr CZyrColumnDecl kColumns[] = {
     {.column = "Sluzby.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
 
+// The description: only in the full column set.
+constexpr CZyrColumnDecl kFullColumns[] = {
+    {.column = "nDocPopSluzby",
+     .captionId = 4659,
+     .align = kColumnLeft,
+     .width = 450,
+     .content = EZyrColumnContent::DocumentText},
+};
+
 } // namespace
 
 CSluzbyList::CSluzbyList()
@@ -55,4 +64,6 @@ void CSluzbyList::DefineColumns()
 {
     CEntityList::DefineColumns();
     AddColumns(kColumns);
+    if (GetExtraColumnsFlag())
+        AddColumns(kFullColumns);
 }

@@ -44,8 +44,13 @@ constexpr CZyrColumnDecl kColumns[] = {
     {.column = "Pracov.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
 
-// The contacts of each kind, composed per row: only in the full column set.
+// The description and the contacts of each kind, composed per row: only in the full column set.
 constexpr CZyrColumnDecl kContactColumns[] = {
+    {.column = "Pracov.nDocPopPracov",
+     .captionId = 4659,
+     .align = kColumnLeft,
+     .width = 450,
+     .content = EZyrColumnContent::DocumentText},
     {.column = "varTelefon", .captionId = 4568, .align = kColumnLeft, .width = 100, .computed = true},
     {.column = "varMobil", .captionId = 4449, .align = kColumnLeft, .width = 100, .computed = true},
     {.column = "varEmail", .captionId = 4591, .align = kColumnLeft, .width = 100, .computed = true},

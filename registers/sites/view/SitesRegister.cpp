@@ -4,7 +4,11 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsPracov.h"
+#include "registers/sites/RsSklady.h"
+#include "registers/sites/RsUlozeniNL.h"
+#include "registers/sites/RsZasoby.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/sites/view/BudovyForm.h"
 #include "registers/sites/view/BudovyList.h"
@@ -42,6 +46,10 @@ void QelRegisterSitesRegister()
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsBudovy>("CRsBudovy");
     ZyrRegisterRecordsetClassOf<CRsPracov>("CRsPracov");
+    ZyrRegisterRecordsetClassOf<CRsSklady>("CRsSklady");
+    ZyrRegisterRecordsetClassOf<CRsNebLatky>("CRsNebLatky");
+    ZyrRegisterRecordsetClassOf<CRsUlozeniNL>("CRsUlozeniNL");
+    ZyrRegisterRecordsetClassOf<CRsZasoby>("CRsZasoby");
     ZyrRegisterViewClassOf<CBudovyForm>("CBudovyForm");
     ZyrRegisterViewClassOf<CBudovyFormAdd>("CBudovyFormAdd");
     ZyrRegisterViewClassOf<CBudovyList>("CBudovyList");

@@ -29,15 +29,18 @@
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
+#include "registers/sites/RsSkladyObr.h"
 #include "registers/sites/view/BuildingPlace.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/ReadOnlyField.h"
 #include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/warehouses/view/SkladyEd.h"
+#include "registers/warehouses/view/SkladyObrListCtrl.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -49,12 +52,16 @@ constexpr int kTplRizMistaList = 1311;
 
 constexpr int kUmisteni = 0;
 constexpr int kHlavniObrazek = 1;
-constexpr int kPopisTab = 2;
+constexpr int kDalsiObrazky = 2;
+constexpr int kPopisTab = 3;
 
 constexpr int kCapNazSkladu = 4559;
 constexpr int kCapNazObr = 4510;
 
 const QString kMissingPicture = QStringLiteral("Před uložením vložte obrázek funkcí o obrázku více !");
+const QString kMissingFurtherPicture = QStringLiteral("Před uložením vložte další obrázek funkcí o obrázku více !");
+// The further picture's lookup, beside the main picture's "Obr".
+constexpr char kFurtherPictureSource[] = "ObrDalsi";
 
 QWidget* PictureField(const CZyrControlDecl&)
 {
@@ -193,11 +200,38 @@ CSkladyForm::CSkladyForm() : CEntityForm(kTplSkladyForm, kNazSkladu)
             {.id = kZvetsit, .field = QelPushButtonField, .label = "+", .tab = kHlavniObrazek},
             {.id = kObrazek, .field = PictureField, .tab = kHlavniObrazek},
 
+            {.id = kNazObr2,
+             .field = QelField<QE::NazObr2>,
+             .column = "ObrDalsi.NazObr",
+             .label = "Název obrázku:",
+             .tab = kDalsiObrazky},
+            {.id = kPickNazObr2, .field = QelPushButtonField, .label = "...", .tab = kDalsiObrazky},
+            {.id = kObr2Vice, .field = QelPushButtonField, .label = "O obrázku více ...", .tab = kDalsiObrazky},
+            {.id = kIdeObr2,
+             .field = QelField<QE::IdeObr2>,
+             .column = "ObrDalsi.IdeObr",
+             .label = "Ident. obrázku:",
+             .tab = kDalsiObrazky,
+             .follows = kNazObr2,
+             .link = L::Linked},
+            {.id = kPickIdeObr2, .field = QelPushButtonField, .label = "...", .tab = kDalsiObrazky},
+            {.id = kPorSkladuObr,
+             .field = ZyrLongField,
+             .column = "SkladyObr.PorSkladuObr",
+             .label = "Pořadí obrázku:",
+             .tab = kDalsiObrazky},
+            {.id = kZmensit2, .field = QelPushButtonField, .label = "-", .tab = kDalsiObrazky},
+            {.id = kZvetsit2, .field = QelPushButtonField, .label = "+", .tab = kDalsiObrazky},
+            {.id = kNovyObrazek, .field = QelPushButtonField, .label = "Nový obrázek", .tab = kDalsiObrazky},
+            {.id = kDalsiObrList, .field = ZyrListPlaceField, .tab = kDalsiObrazky},
+            {.id = kObrazek2, .field = PictureField, .tab = kDalsiObrazky},
+
             {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab},
         },
         {{.id = kZakladni, .caption = "Základní údaje"}},
         {{.captionId = 3289, .caption = "Umístění"},
          {.captionId = 3034, .caption = "Hlavní obrázek"},
+         {.captionId = 3033, .caption = "Další obrázky"},
          {.captionId = 3045, .caption = "Popis"}});
     QelJoinFormRow(GetContent(), kNazBudovy, {kPickBudovy, kBudovaVice});
     QelJoinFormRow(GetContent(), kNazOrg, {kZprVice});
@@ -206,7 +240,11 @@ CSkladyForm::CSkladyForm() : CEntityForm(kTplSkladyForm, kNazSkladu)
     QelJoinFormRow(GetContent(), kNazPracov, {kPickPracov, kPracovVice});
     QelJoinFormRow(GetContent(), kNazObr, {kPickNazObr, kObrVice});
     QelJoinFormRow(GetContent(), kIdeObr, {kPickIdeObr, kZmensit, kZvetsit});
+    QelJoinFormRow(GetContent(), kNazObr2, {kPickNazObr2, kObr2Vice});
+    QelJoinFormRow(GetContent(), kIdeObr2, {kPickIdeObr2});
+    QelJoinFormRow(GetContent(), kPorSkladuObr, {kZmensit2, kZvetsit2, kNovyObrazek});
     m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
+    m_pFurtherPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek2));
 }
 
 bool CSkladyForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -235,6 +273,18 @@ bool CSkladyForm::PrepareRecordset(CZyrRecordset* pSet)
     warehouse.m_pDocPopSkladu->SetUsed();
     // The fields name their lookups by table: an unused lookup of the same table must not answer.
     warehouse.RemoveUnusedLookups();
+
+    CZyrDatabase* database = warehouse.GetDatabase();
+    auto* pictures = warehouse.AddChild(QStringLiteral("nSkladu"), QStringLiteral("Obr_nSkladu_Mf"),
+                                        std::make_unique<CRsSkladyObr>(database));
+    auto row = std::make_unique<CRsSkladyObr>(database);
+    row->Initialize();
+    row->m_pObr->SetUsed();
+    row->m_pObr->SetSourceName(QString::fromLatin1(kFurtherPictureSource));
+    long* owner = &row->m_nSkladu;
+    m_pPictureRow = warehouse.AddSubRecord(pictures, std::move(row), owner, kNazObr2);
+    m_pPicturesList = new CSkladyObrListCtrl(pictures);
+    AddDetailList(m_pPicturesList)->EmbedInForm(kDalsiObrList);
     return true;
 }
 
@@ -246,6 +296,8 @@ void CSkladyForm::OnInitialUpdate()
     }
     if (m_pPicture)
         m_pPicture->SetPicture(kObrazek, &m_picture);
+    if (m_pFurtherPicture)
+        m_pFurtherPicture->SetPicture(kObrazek2, &m_furtherPicture);
     // The group and the tabs widen with the form; their fields follow their layouts.
     AddEnlargeControl(new CZyrECRight(kZakladni));
     CEntityForm::OnInitialUpdate();
@@ -274,17 +326,26 @@ void CSkladyForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     if (!GetRecordset())
         return;
-    if (pDX->m_bSaveAndValidate) {
+    if (pDX->m_bSaveAndValidate)
         DDV_Required(pDX, ControlText(kNazSkladu), kCapNazSkladu);
-        if (!ControlText(kIdeObr).isEmpty())
-            DDV_Required(pDX, ControlText(kNazObr), kCapNazObr);
-    }
-    if (!m_pPicture || !Record().m_pObr)
+    if (Record().m_pObr)
+        ExchangePicture(pDX, m_pPicture, m_picture, Record().m_pObr->m_DataObr, kNazObr, kIdeObr, kMissingPicture);
+    if (m_pPictureRow)
+        ExchangePicture(pDX, m_pFurtherPicture, m_furtherPicture, m_pPictureRow->m_pObr->m_DataObr, kNazObr2, kIdeObr2,
+                        kMissingFurtherPicture);
+}
+
+void CSkladyForm::ExchangePicture(CDataExchange* pDX, CZyrPictureView* view, QByteArray& bytes, const CLongBinary& data,
+                                  int nName, int nIdent, const QString& missing)
+{
+    if (pDX->m_bSaveAndValidate && !ControlText(nIdent).isEmpty())
+        DDV_Required(pDX, ControlText(nName), kCapNazObr);
+    if (!view)
         return;
     // A named picture must have been loaded in the picture's own form before the save.
-    m_picture = Record().m_pObr->m_DataObr.GetData();
-    m_pPicture->SetFileName(ControlText(kNazObr).isEmpty() ? QString() : kMissingPicture);
-    m_pPicture->ExchangeControl(pDX);
+    bytes = data.GetData();
+    view->SetFileName(ControlText(nName).isEmpty() ? QString() : missing);
+    view->ExchangeControl(pDX);
 }
 
 bool CSkladyForm::NeedsCodeListCheck(int nCtrlId)
@@ -295,6 +356,8 @@ bool CSkladyForm::NeedsCodeListCheck(int nCtrlId)
     case kNazPracov:
     case kNazObr:
     case kIdeObr:
+    case kNazObr2:
+    case kIdeObr2:
         return !ControlText(nCtrlId).isEmpty();
     default:
         return false;
@@ -303,13 +366,25 @@ bool CSkladyForm::NeedsCodeListCheck(int nCtrlId)
 
 bool CSkladyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
-    static const std::pair<int, int> kMoreToPicker[] = {
-        {kBudovaVice, kPickBudovy}, {kShpVice, kPickShp}, {kPracovVice, kPickPracov}, {kObrVice, kPickNazObr}};
+    static const std::pair<int, int> kMoreToPicker[] = {{kBudovaVice, kPickBudovy},
+                                                        {kShpVice, kPickShp},
+                                                        {kPracovVice, kPickPracov},
+                                                        {kObrVice, kPickNazObr},
+                                                        {kObr2Vice, kPickNazObr2}};
     for (const auto& [more, picker] : kMoreToPicker) {
         if (nCtrlId == more)
             nCtrlId = picker;
     }
     const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    // A picture picked or edited by its name or identifier shows both.
+    static const std::pair<int, int> kPictureFields[] = {{kPickNazObr, kPickIdeObr},
+                                                         {kPickIdeObr, kPickNazObr},
+                                                         {kPickNazObr2, kPickIdeObr2},
+                                                         {kPickIdeObr2, kPickNazObr2}};
+    for (const auto& [picker, partner] : kPictureFields) {
+        if (nCtrlId == picker && !bSave && (pSource || pValue))
+            CEntityForm::ExchangeSingleControl(partner, pSource ? pSource : pValue, false, nullptr);
+    }
     auto* picked = dynamic_cast<CRsBudovy*>(pValue);
     if (nCtrlId == kPickBudovy && picked && !bSave && GetRecordset())
         QelTakeBuildingPlace(*this, *Record().m_pBudovy, *Record().m_pShp, picked->m_nBudovy,
@@ -321,6 +396,13 @@ bool CSkladyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
                               .nPickShp = kPickShp,
                               .nIdeShp = kIdeShp});
     return exchanged;
+}
+
+void CSkladyForm::OpenPicture(int nCtrlId, CRsObr* picture)
+{
+    const long node = picture->m_nUzlu;
+    m_nNextNode = ZyrIsSetKey(node) ? node : Record().m_nUzlu;
+    OpenLinkedWithSet(kTplObrForm, nCtrlId, picture);
 }
 
 void CSkladyForm::OpenHeld(int nTemplateId)
@@ -339,12 +421,13 @@ bool CSkladyForm::OnCommand(int nId, qintptr argument)
     case kPickShp:
     case kPickPracov:
     case kPickNazObr:
-    case kPickIdeObr: {
-        const int field = nId == kPickBudovy   ? kNazBudovy
-                          : nId == kPickShp    ? kNazShp
-                          : nId == kPickPracov ? kNazPracov
-                          : nId == kPickNazObr ? kNazObr
-                                               : kIdeObr;
+    case kPickIdeObr:
+    case kPickNazObr2:
+    case kPickIdeObr2: {
+        static const std::pair<int, int> kPickerToField[] = {
+            {kPickBudovy, kNazBudovy}, {kPickShp, kNazShp},      {kPickPracov, kNazPracov}, {kPickNazObr, kNazObr},
+            {kPickIdeObr, kIdeObr},    {kPickNazObr2, kNazObr2}, {kPickIdeObr2, kIdeObr2}};
+        const int field = std::ranges::find(kPickerToField, nId, &std::pair<int, int>::first)->second;
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
             edit->OpenLookup();
         return true;
@@ -368,17 +451,23 @@ bool CSkladyForm::OnCommand(int nId, qintptr argument)
             OpenLinkedWithSet(kTplPracovForm, kPracovVice, Record().m_pPracov);
         return true;
     case kObrVice:
-        if (GetRecordset()) {
-            // The picture's node, or the warehouse's for a picture not stored yet.
-            const long node = Record().m_pObr->m_nUzlu;
-            m_nNextNode = ZyrIsSetKey(node) ? node : Record().m_nUzlu;
-            OpenLinkedWithSet(kTplObrForm, kObrVice, Record().m_pObr);
-        }
+        if (GetRecordset())
+            OpenPicture(kObrVice, Record().m_pObr);
+        return true;
+    case kObr2Vice:
+        if (GetRecordset() && m_pPictureRow)
+            OpenPicture(kObr2Vice, m_pPictureRow->m_pObr);
         return true;
     case kZmensit:
         return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomOut);
     case kZvetsit:
         return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomIn);
+    case kZmensit2:
+        return m_pFurtherPicture && ZyrSendCommand(m_pFurtherPicture, kCmdZoomOut);
+    case kZvetsit2:
+        return m_pFurtherPicture && ZyrSendCommand(m_pFurtherPicture, kCmdZoomIn);
+    case kNovyObrazek:
+        return m_pPicturesList && ZyrSendCommand(m_pPicturesList, kCmdNew);
     case kUlozeneZdroje:
         OpenHeld(kTplZdrojeProstrList);
         return true;

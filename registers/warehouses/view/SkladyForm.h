@@ -5,6 +5,10 @@
 
 #include <QByteArray>
 
+class CLongBinary;
+class CRsObr;
+class CRsSkladyObr;
+class CSkladyObrListCtrl;
 class CZyrPictureView;
 
 // One warehouse: its name, identifier, kind, floor areas and what it holds; on its tabs where
@@ -55,6 +59,18 @@ public:
     static constexpr int kZvetsit = 7895;
     static constexpr int kObrazek = 7488;
 
+    static constexpr int kDalsiObrList = 7492;
+    static constexpr int kNazObr2 = 7274;
+    static constexpr int kPickNazObr2 = 7672;
+    static constexpr int kObr2Vice = 6230;
+    static constexpr int kIdeObr2 = 6509;
+    static constexpr int kPickIdeObr2 = 7670;
+    static constexpr int kPorSkladuObr = 7763;
+    static constexpr int kZmensit2 = 7894;
+    static constexpr int kZvetsit2 = 7896;
+    static constexpr int kObrazek2 = 7493;
+    static constexpr int kNovyObrazek = 7490;
+
     static constexpr int kPopis = 7620;
 
     // The map data type of warehouses.
@@ -75,10 +91,21 @@ private:
     long WarehouseKey() const;
     // Opens a list of what the stored warehouse holds.
     void OpenHeld(int nTemplateId);
+    // A picture's identifier needs its name, and its name a loaded picture.
+    void ExchangePicture(CDataExchange* pDX, CZyrPictureView* view, QByteArray& bytes, const CLongBinary& data,
+                         int nName, int nIdent, const QString& missing);
+    // The form opened on a picture lookup for the picture's node, or the warehouse's for a picture
+    // not stored yet.
+    void OpenPicture(int nCtrlId, CRsObr* picture);
 
     CZyrPictureView* m_pPicture = nullptr;
-    // The main picture's bytes as the picture view shows them.
+    CZyrPictureView* m_pFurtherPicture = nullptr;
+    // The main and the current further picture's bytes as their views show them.
     QByteArray m_picture;
+    QByteArray m_furtherPicture;
+    // The further-picture row of the row controls, and the list of the warehouse's further pictures.
+    CRsSkladyObr* m_pPictureRow = nullptr;
+    CSkladyObrListCtrl* m_pPicturesList = nullptr;
 };
 
 // The warehouse form opened on a new warehouse.

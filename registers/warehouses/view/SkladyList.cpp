@@ -64,8 +64,16 @@ constexpr CZyrColumnDecl kClosingColumns[] = {
 
 // The description and the main picture: columns of the full column set.
 constexpr CZyrColumnDecl kFullSetColumns[] = {
-    {.column = "nDocPopSkladu", .captionId = 4659, .align = kColumnLeft, .width = 450},
-    {.column = "Sklady.nObr", .captionId = 4622, .align = kColumnLeft, .width = 450},
+    {.column = "nDocPopSkladu",
+     .captionId = 4659,
+     .align = kColumnLeft,
+     .width = 450,
+     .content = EZyrColumnContent::DocumentText},
+    {.column = "Sklady.nObr",
+     .captionId = 4622,
+     .align = kColumnLeft,
+     .width = 450,
+     .content = EZyrColumnContent::Picture},
 };
 
 } // namespace

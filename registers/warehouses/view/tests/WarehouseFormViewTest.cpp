@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
 #include "maps/engine/RsShp.h"
+#include "registers/codes/RsObr.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
@@ -15,6 +16,12 @@
 #include "registers/warehouses/view/SkladyForm.h"
 #include "registers/warehouses/view/SkladyObrListCtrl.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QTabWidget>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -236,6 +243,77 @@ TEST_P(WarehouseFormViewTest, TheFurtherPicturesAreListedInTheirOrder)
         rows << cells.join(u'|');
     }
     EXPECT_EQ(rows, (QStringList{u"1|Rampa|R1"_s, u"2|Vrata|V1"_s}));
+}
+
+TEST_P(WarehouseFormViewTest, ANewFurtherPictureIsWrittenWithTheWarehousesKeyOnceItsPictureIsLoaded)
+{
+    Db().ExecuteSQL(u"INSERT INTO Obr (nObr, gObr, nUzlu, NazObr, IdeObr) VALUES (8, 'G-O-8', %1, 'Rampa', 'R1'), "
+                    "(9, 'G-O-9', %1, 'Vrata', 'V1')"_s.arg(m_nOwnNode));
+    {
+        CRsObr loaded;
+        loaded.InitializeWithoutLookups();
+        loaded.SetKeyFilter(9);
+        ASSERT_TRUE(loaded.Open() && !loaded.IsEOF());
+        loaded.Edit();
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPG"));
+        loaded.m_DataObr.SetData(jpeg);
+        loaded.SetFieldNull(&loaded.m_DataObr, false);
+        loaded.SetFieldDirty(&loaded.m_DataObr);
+        ASSERT_TRUE(loaded.Update());
+    }
+    const struct
+    {
+        long picture;
+        const char* ident;
+        const char* message;
+    } cases[] = {
+        {0, "R1", "Pole \"Název obrázku\" není vyplněné !"},
+        {8, "R1", "Před uložením vložte další obrázek funkcí o obrázku více !"},
+        {9, "V1", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ident + std::to_string(c.picture));
+        CSkladyForm* form = Open(u"Sklady.nSkladu = 1"_s);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        ASSERT_TRUE(ZyrSendCommand(form, CSkladyForm::kNovyObrazek));
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kPasted);
+        if (c.picture) {
+            CRsObr picked;
+            picked.InitializeWithoutLookups();
+            picked.SetKeyFilter(c.picture);
+            ASSERT_TRUE(picked.Open());
+            auto* warehouse = static_cast<CRsSklady*>(form->GetRecordset());
+            ASSERT_EQ(warehouse->GetSubRecords().size(), 1u);
+            auto* row = static_cast<CRsSkladyObr*>(warehouse->GetSubRecords().front().get());
+            form->ExchangeSingleControl(CSkladyForm::kPickNazObr2, &picked, false, row->m_pObr);
+            EXPECT_EQ(Text(form, CSkladyForm::kIdeObr2), QString::fromUtf8(c.ident));
+        } else {
+            Edit(form, CSkladyForm::kIdeObr2)->setText(QString::fromUtf8(c.ident));
+        }
+        Edit(form, CSkladyForm::kPorSkladuObr)->setText(u"3"_s);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
+        EXPECT_EQ(Rows(u"SELECT nSkladu, nObr, PorSkladuObr FROM SkladyObr"_s),
+                  c.message ? QStringList() : QStringList{u"1|9|3"_s});
+        if (c.message)
+            ZyrSendCommand(form, kCmdCancel);
+    }
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty()) {
+        CSkladyForm* form = Open(u"Sklady.nSkladu = 1"_s);
+        ASSERT_TRUE(form);
+        auto* tabs = form->findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            form->window()->grab().save(folder + u"/1337-tab%1.png"_s.arg(tab));
+        }
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WarehouseFormViewTest);

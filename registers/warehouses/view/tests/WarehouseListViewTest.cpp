@@ -1,4 +1,5 @@
 #include "app/core/QelCommandIds.h"
+#include "app/core/RsDoc.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "registers/sites/RsSklady.h"
@@ -119,6 +120,33 @@ TEST_P(WarehouseListViewTest, ALogisticsNodeShowsNeitherProcessorNorStoreFlagsNo
         ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_EQ(VisibleColumns(list), columns);
         EXPECT_EQ(list->FindColumn(u"JeNebLatky"_s) > 0, designation == 0);
+    }
+}
+
+TEST_P(WarehouseListViewTest, TheFullColumnSetShowsTheDescriptionsTextAndTheMainPictureAsAPictureColumn)
+{
+    CRsDoc doc;
+    ASSERT_TRUE(doc.Open());
+    doc.AddNew();
+    doc.m_DataDoc.SetData(QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1250 Such\\'fd sklad\\par}"));
+    ASSERT_TRUE(doc.Update());
+    Db().ExecuteSQL(u"UPDATE Sklady SET nDocPopSkladu = (SELECT MAX(nDoc) FROM Doc) WHERE nSkladu = 1"_s);
+    Db().ExecuteSQL(u"INSERT INTO Obr (nObr, gObr, NazObr) VALUES (9, 'G-O-9', 'Vrata')"_s);
+    Db().ExecuteSQL(u"UPDATE Sklady SET nObr = 9 WHERE nSkladu = 2"_s);
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full" : "window");
+        Param().SetCurNode(m_nOwnNode);
+        auto* list = new CSkladyList;
+        list->SetExtraColumnsFlag(full);
+        ASSERT_TRUE(OpenInFrame<CRsSklady>(m_frames, list, kTplSkladyList, QString()));
+        EXPECT_EQ(list->FindColumn(u"nDocPopSkladu"_s) > 0, full);
+        EXPECT_EQ(list->FindColumn(u"Sklady.nObr"_s) > 0, full);
+        if (!full)
+            continue;
+        EXPECT_EQ(ListRowTexts(list, {u"NazSkladu"_s, u"nDocPopSkladu"_s, u"Sklady.nObr"_s}),
+                  (QStringList{u"Sklad A|Suchý sklad|"_s, u"Sklad B||9"_s, u"Sklad C||"_s}));
+        EXPECT_TRUE(list->FindDeclaration(u"nDocPopSkladu"_s)->IsDocumentText());
+        EXPECT_TRUE(list->FindDeclaration(u"Sklady.nObr"_s)->IsPicture());
     }
 }
 
