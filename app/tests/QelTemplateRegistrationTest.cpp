@@ -198,6 +198,20 @@ TEST_F(QelTemplateRegistrationTest, EveryIdOpensItsFrameWithItsMenuOrSaysItsView
     EXPECT_TRUE(TakeBoxes().isEmpty());
 }
 
+TEST_F(QelTemplateRegistrationTest, AViewInTheProgramHasTheRecordsetsOfItsTemplatesInTheProgram)
+{
+    // A built view whose recordset class is not registered by name would still say "not built".
+    QStringList unopenable;
+    for (int id : UniqueIds()) {
+        const CZyrMultiDocTemplate* docTemplate = m_manager.FindTemplate(id);
+        const QString missing = docTemplate->GetMissingClass();
+        if (!missing.isEmpty() &&
+            (missing == docTemplate->GetRecordsetClass() || missing == docTemplate->GetFormRecordsetClass()))
+            unopenable << QStringLiteral("%1 %2").arg(id).arg(missing);
+    }
+    EXPECT_TRUE(unopenable.isEmpty()) << unopenable.join(u", ").toStdString();
+}
+
 TEST_F(QelTemplateRegistrationTest, EachLayoutBuildsItsBarsAndMenus)
 {
     CStandIns standIns(m_manager);

@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/persons/PersonsTables.h"
 #include "registers/persons/RsFunkce.h"
+#include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyVojak.h"
 #include "registers/persons/RsSpoje.h"
 #include "registers/persons/view/FunkceList.h"
@@ -45,6 +46,7 @@ void QelRegisterPersonsRegister()
     QelRegisterPersonsTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsFunkce>("CRsFunkce");
+    ZyrRegisterRecordsetClassOf<CRsOsoby>("CRsOsoby");
     ZyrRegisterRecordsetClassOf<CRsOsobyVojak>("CRsOsobyVojak");
     ZyrRegisterRecordsetClassOf<CRsSpoje>("CRsSpoje");
 

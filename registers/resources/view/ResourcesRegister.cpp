@@ -4,6 +4,7 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/resources/ResourcesTables.h"
+#include "registers/resources/RsProstr.h"
 #include "registers/resources/view/MobilSilyList.h"
 #include "registers/resources/view/ProstrForm.h"
 #include "registers/resources/view/ProstrList.h"
@@ -40,7 +41,9 @@ void QelRegisterResourcesRegister()
     ZyrAddStringTable(kCaptions);
     // The mobile resource form embeds the list of its forces.
     ZyrRegisterViewClassOf<CMobilSilyList>("CMobilSilyList");
+    ZyrRegisterRecordsetClassOf<CRsAnZdrojeProstr>("CRsAnZdrojeProstr");
     ZyrRegisterRecordsetClassOf<CRsAnZdrojeSily>("CRsAnZdrojeSily");
+    ZyrRegisterRecordsetClassOf<CRsProstr>("CRsProstr");
     ZyrRegisterRecordsetClassOf<CRsAnZdrojeSluzby>("CRsAnZdrojeSluzby");
     ZyrRegisterViewClassOf<CZdrojeSilyList>("CZdrojeSilyList");
     ZyrRegisterViewClassOf<CZdrojeSilyForm>("CZdrojeSilyForm");
