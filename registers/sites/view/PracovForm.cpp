@@ -19,6 +19,7 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/AdresyEd.h"
 #include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrgViewFields.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
@@ -33,14 +34,6 @@
 namespace {
 
 constexpr int kCapNazPracov = 4538;
-
-// The building's texts are shown here and edited in the building form.
-template <const auto& S> QWidget* ReadOnlyMember(const CZyrControlDecl& declaration)
-{
-    CZyrEdit* edit = QelNewMember(S, declaration.column);
-    edit->setReadOnly(true);
-    return edit;
-}
 
 constexpr int kButtons[] = {
     CPracovForm::kPickBudovy,    CPracovForm::kBudovaVice,          CPracovForm::kZprVice,
@@ -96,18 +89,22 @@ CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
             {.id = kPickBudovy, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
             {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .group = kUmisteni},
             {.id = kUlice,
-             .field = ReadOnlyMember<QE::Ulice>,
+             .field = QelReadOnlyMember<QE::Ulice>,
              .column = "Adresy.Ulice",
              .label = "Adresa:",
              .group = kUmisteni},
-            {.id = kPSC, .field = ReadOnlyMember<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .group = kUmisteni},
+            {.id = kPSC,
+             .field = QelReadOnlyMember<QE::PSC>,
+             .column = "Adresy.PSC",
+             .label = "PSČ:",
+             .group = kUmisteni},
             {.id = kMisto,
-             .field = ReadOnlyMember<QE::Misto>,
+             .field = QelReadOnlyMember<QE::Misto>,
              .column = "Adresy.Misto",
              .label = "Obec:",
              .group = kUmisteni},
             {.id = kNazOrp,
-             .field = ReadOnlyMember<QE::NazOrp>,
+             .field = QelReadOnlyMember<QE::NazOrp>,
              .column = "Orp.NazOrp",
              .label = "Obec s r.p.:",
              .group = kUmisteni},
@@ -117,7 +114,7 @@ CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
              .label = "Mistnost:",
              .group = kUmisteni},
             {.id = kNazOrg,
-             .field = ReadOnlyMember<QE::NazOrg>,
+             .field = QelReadOnlyMember<QE::NazOrg>,
              .column = "Org.NazOrg",
              .label = "Organizace zpracov.:",
              .group = kUmisteni},
@@ -129,7 +126,7 @@ CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
              .group = kUmisteni},
             {.id = kPickShp, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
             {.id = kIdeShp,
-             .field = ReadOnlyMember<QE::IdeShp>,
+             .field = QelReadOnlyMember<QE::IdeShp>,
              .column = "Shp.IdeShp",
              .label = "Ident. map.objektu:",
              .group = kUmisteni,
