@@ -386,7 +386,6 @@ bool CBudovyForm::ValidateRecord()
     return true;
 }
 
-
 long CBudovyForm::BuildingKey() const
 {
     if (!GetRecordset() || GetState() == kNew)

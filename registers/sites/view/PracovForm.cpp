@@ -1,15 +1,19 @@
 #include "registers/sites/view/PracovForm.h"
 
 #include "app/core/QelTemplateIds.h"
+#include "app/core/RsDoc.h"
 #include "app/entity/CodeListForm.h"
+#include "app/entity/NazTypuCb.h"
 #include "app/entity/QelFormRows.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
 #include "maps/engine/MapDataTypes.h"
 #include "maps/engine/RsShp.h"
 #include "maps/engine/view/NazShpEd.h"
@@ -20,6 +24,8 @@
 #include "registers/organisations/view/AdresyEd.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrgViewFields.h"
+#include "registers/persons/RsSpoje.h"
+#include "registers/persons/view/JmenoEd.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
@@ -27,6 +33,7 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/sites/view/SpojePracovList.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <QPushButton>
@@ -36,11 +43,25 @@ namespace {
 constexpr int kCapNazPracov = 4538;
 
 constexpr int kButtons[] = {
-    CPracovForm::kPickBudovy,    CPracovForm::kBudovaVice,          CPracovForm::kZprVice,
-    CPracovForm::kPickShp,       CPracovForm::kZobrazitVMape,       CPracovForm::kPickPracovVys,
-    CPracovForm::kPracovVysVice, CPracovForm::kSeznamPracujicich,   CPracovForm::kZdrojeSil,
-    CPracovForm::kZdrojeSluzeb,  CPracovForm::kPodrizenaPracoviste, CPracovForm::kPodrizeneSklady,
+    CPracovForm::kPickBudovy,
+    CPracovForm::kBudovaVice,
+    CPracovForm::kZprVice,
+    CPracovForm::kPickShp,
+    CPracovForm::kShpVice,
+    CPracovForm::kZobrazitVMape,
+    CPracovForm::kRizikovaMista,
+    CPracovForm::kPickPracovVys,
+    CPracovForm::kPracovVysVice,
+    CPracovForm::kSeznamPracujicich,
+    CPracovForm::kZdrojeSil,
+    CPracovForm::kZdrojeSluzeb,
+    CPracovForm::kPodrizenaPracoviste,
+    CPracovForm::kPodrizeneSklady,
+    CPracovForm::kNoveSpojeni,
 };
+
+constexpr int kContactsTab = 0;
+constexpr int kDescriptionTab = 1;
 
 } // namespace
 
@@ -125,6 +146,7 @@ CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
              .label = "Název map.objektu:",
              .group = kUmisteni},
             {.id = kPickShp, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
+            {.id = kShpVice, .field = QelPushButtonField, .label = "O map.objektu více", .group = kUmisteni},
             {.id = kIdeShp,
              .field = QelReadOnlyMember<QE::IdeShp>,
              .column = "Shp.IdeShp",
@@ -133,6 +155,7 @@ CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
              .follows = kNazShp,
              .link = L::Dependent},
             {.id = kZobrazitVMape, .field = QelPushButtonField, .label = "Zobrazit v mapě", .group = kUmisteni},
+            {.id = kRizikovaMista, .field = QelPushButtonField, .label = "Seznam rizikových míst", .group = kUmisteni},
 
             {.id = kNazPracovVys, .field = ZyrEditField, .label = "Řídící pracoviště:", .group = kRizeni},
             {.id = kPickPracovVys, .field = QelPushButtonField, .label = "...", .group = kRizeni},
@@ -152,20 +175,53 @@ CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
              .label = "Podřízená pracoviště",
              .group = kProstory},
             {.id = kPodrizeneSklady, .field = QelPushButtonField, .label = "Podřízené sklady", .group = kProstory},
+
+            {.id = kTypSpoje,
+             .field = QelField<QS::NazTypuSpoje>,
+             .column = "SpojeNove.nTypuSpoje",
+             .label = "Typ spojení:",
+             .tab = kContactsTab},
+            {.id = kKodSpoje,
+             .field = QelField<QE::KodSpoje>,
+             .column = "SpojeNove.KodSpoje",
+             .label = "Spojení:",
+             .tab = kContactsTab},
+            {.id = kPopisSpoje,
+             .field = QelField<QE::PopisSpoje>,
+             .column = "SpojeNove.PopisSpoje",
+             .label = "Název/pozn.:",
+             .tab = kContactsTab},
+            {.id = kPorCisSpoje,
+             .field = ZyrLongField,
+             .column = "SpojeNove.PorCisSpoje",
+             .label = "Poř.spoje:",
+             .tab = kContactsTab},
+            {.id = kJeKrizovy,
+             .field = ZyrCheckField,
+             .column = "SpojeNove.JeKrizovy",
+             .label = "Krizové ?",
+             .tab = kContactsTab},
+            {.id = kNoveSpojeni, .field = QelPushButtonField, .label = "Nové spojení", .tab = kContactsTab},
+            {.id = kSpojeList, .field = ZyrListPlaceField, .tab = kContactsTab},
+
+            {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kDescriptionTab},
         },
         {{.id = kZakladni, .caption = "Základní údaje"},
          {.id = kUmisteni, .caption = "Umístění"},
          {.id = kRizeni, .caption = "Řízení"},
          {.id = kSilySluzby, .caption = "Seznam sil a služeb"},
-         {.id = kProstory, .caption = "Řízené prostory"}});
+         {.id = kProstory, .caption = "Řízené prostory"}},
+        {{.captionId = 3062, .caption = "Spojení na pracoviště"}, {.captionId = 3046, .caption = "Popis pracoviště"}});
     // The pickers and buttons stand on their field's row and the placement beside the rest, so that the form
     // fits the screen.
     QWidget* content = GetContent();
     QelJoinFormRow(content, kJeKrizRiz, {kJeObnova});
     QelJoinFormRow(content, kNazBudovy, {kPickBudovy, kBudovaVice});
     QelJoinFormRow(content, kNazOrg, {kZprVice});
-    QelJoinFormRow(content, kNazShp, {kPickShp});
-    QelJoinFormRow(content, kIdeShp, {kZobrazitVMape});
+    QelJoinFormRow(content, kNazShp, {kPickShp, kShpVice});
+    QelJoinFormRow(content, kIdeShp, {kZobrazitVMape, kRizikovaMista});
+    QelJoinFormRow(content, kKodSpoje, {kNoveSpojeni});
+    QelJoinFormRow(content, kPorCisSpoje, {kJeKrizovy});
     QelJoinFormRow(content, kNazPracovVys, {kPickPracovVys, kPracovVysVice});
     QelJoinFormRow(content, kZdrojeSil, {kZdrojeSluzeb});
     QelJoinFormRow(content, kPodrizenaPracoviste, {kPodrizeneSklady});
@@ -194,6 +250,15 @@ bool CPracovForm::PrepareRecordset(CZyrRecordset* pSet)
     // The building's address and processor are shown; a workplace never writes them.
     building->m_pOrg->SetReadOnly(true);
     building->m_pAdresy->SetReadOnly(true);
+    workplace.m_pDocPopPracov->SetUsed();
+    // The fields name their lookups by table: an unused lookup of the same table must not answer.
+    workplace.RemoveUnusedLookups();
+    if (m_contacts.contacts)
+        return true;
+    m_contacts = QelAttachContactEntry(workplace, QStringLiteral("nPracov"), QStringLiteral("Spoje_nPracov_Mf"),
+                                       &CRsSpoje::m_nPracov, kKodSpoje);
+    m_pContactsList = new CSpojePracovList(m_contacts.contacts);
+    AddDetailList(m_pContactsList)->EmbedInForm(kSpojeList);
     return true;
 }
 
@@ -227,6 +292,12 @@ void CPracovForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     if (pDX->m_bSaveAndValidate)
         DDV_Required(pDX, ControlText(kNazPracov), kCapNazPracov);
+}
+
+void CPracovForm::OnBeginEdit()
+{
+    CEntityForm::OnBeginEdit();
+    QelShowContactEntryType(*this, m_contacts, kTypSpoje);
 }
 
 void CPracovForm::OnRecordShown()
@@ -327,6 +398,9 @@ bool CPracovForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
     case kPracovVysVice:
         nCtrlId = kPickPracovVys;
         break;
+    case kShpVice:
+        nCtrlId = kPickShp;
+        break;
     default:
         break;
     }
@@ -390,7 +464,7 @@ void CPracovForm::TakeBuilding(long nBudovy)
         return;
     CEntityForm::ExchangeSingleControl(kPickShp, &shape, false, workplace.m_pShp);
     if (auto* ident = dynamic_cast<CZyrEdit*>(GetControl(kIdeShp)))
-        ident->setText(workplace.m_pShp->m_strIdeShp);
+        ident->setText(shape.m_strIdeShp);
 }
 
 void CPracovForm::OpenWorkplaceList(int nTemplateId, long nOverviewKind)
@@ -431,6 +505,16 @@ bool CPracovForm::OnCommand(int nId, qintptr argument)
     case kZobrazitVMape:
         ShowInMap();
         return true;
+    case kRizikovaMista:
+        // The risk places around the workplace's map object.
+        if (WorkplaceKey() && GetRecordset() && ZyrIsSetKey(Record().m_nShp)) {
+            QelGetParam()->SetCurBudovy(WorkplaceKey());
+            QelGetParam()->SetMapObjId(Record().m_nShp);
+            OpenRelated(kTplRizMistaList, false, nullptr);
+        }
+        return true;
+    case kNoveSpojeni:
+        return ZyrSendCommand(m_pContactsList, kCmdNew);
     case kPickPracovVys: {
         // The managing workplace is no column of the workplace: its list is opened by hand.
         const QString typed = ControlText(kNazPracovVys);
@@ -456,6 +540,13 @@ bool CPracovForm::OnCommand(int nId, qintptr argument)
     case kZprVice:
         if (!ControlText(kNazOrg).isEmpty() && GetRecordset())
             OpenLinkedWithSet(kTplOrgExtForm, kZprVice, Record().m_pBudovy->m_pOrg);
+        return true;
+    case kShpVice:
+        // The map object opens in its own node's view.
+        if (!ControlText(kNazShp).isEmpty() && GetRecordset()) {
+            m_nNextNode = Record().m_pShp->m_nUzlu;
+            OpenLinkedWithSet(kTplShpForm, kShpVice, Record().m_pShp);
+        }
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);
