@@ -251,8 +251,6 @@ bool CPracovForm::PrepareRecordset(CZyrRecordset* pSet)
     building->m_pOrg->SetReadOnly(true);
     building->m_pAdresy->SetReadOnly(true);
     workplace.m_pDocPopPracov->SetUsed();
-    // The fields name their lookups by table: an unused lookup of the same table must not answer.
-    workplace.RemoveUnusedLookups();
     if (m_contacts.contacts)
         return true;
     m_contacts = QelAttachContactEntry(workplace, QStringLiteral("nPracov"), QStringLiteral("Spoje_nPracov_Mf"),
