@@ -281,6 +281,9 @@ TEST_P(BuildingFormViewTest, TheRiskPlacesAndTheMapObjectOpenOnlyForABuildingWit
         m_recorder.m_opened.clear();
         CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = %1"_s.arg(c.building));
         ASSERT_TRUE(form);
+        // The map object's name is the building's own, not that of another lookup of the map objects.
+        EXPECT_EQ(dynamic_cast<CZyrEdit*>(form->GetControl(CBudovyForm::kNazShp))->GetText(),
+                  c.opened.empty() ? QString() : u"Bod s"_s);
         ZyrSendCommand(form, CBudovyForm::kRizikovaMista);
         ZyrSendCommand(form, CBudovyForm::kShpVice);
         std::vector<int> opened;
