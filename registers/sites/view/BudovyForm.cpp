@@ -535,11 +535,8 @@ bool CBudovyForm::OnCommand(int nId, qintptr argument)
         RecountPersons();
         return true;
     case kRizikovaMista:
-        // The risk places around the building's map object.
-        if (GetRecordset() && ZyrIsSetKey(Record().m_nShp)) {
-            QelGetParam()->SetMapObjId(Record().m_nShp);
-            OpenRelated(kTplRizMistaList, false, nullptr);
-        }
+        if (GetRecordset())
+            QelOpenRiskPlaces(*this, Record().m_nShp);
         return true;
     case kShpVice:
         // The map object opens in its own node's view.

@@ -504,11 +504,10 @@ bool CPracovForm::OnCommand(int nId, qintptr argument)
         ShowInMap();
         return true;
     case kRizikovaMista:
-        // The risk places around the workplace's map object.
-        if (WorkplaceKey() && GetRecordset() && ZyrIsSetKey(Record().m_nShp)) {
-            QelGetParam()->SetCurBudovy(WorkplaceKey());
-            QelGetParam()->SetMapObjId(Record().m_nShp);
-            OpenRelated(kTplRizMistaList, false, nullptr);
+        // The risk places of the stored workplace's map object.
+        if (const long key = WorkplaceKey()) {
+            QelGetParam()->SetCurBudovy(key);
+            QelOpenRiskPlaces(*this, Record().m_nShp);
         }
         return true;
     case kNoveSpojeni:
