@@ -539,11 +539,8 @@ bool CBudovyForm::OnCommand(int nId, qintptr argument)
             QelOpenRiskPlaces(*this, Record().m_nShp);
         return true;
     case kShpVice:
-        // The map object opens in its own node's view.
-        if (!ControlText(kNazShp).isEmpty() && GetRecordset()) {
-            m_nNextNode = Record().m_pShp->m_nUzlu;
-            OpenLinkedWithSet(kTplShpForm, kShpVice, Record().m_pShp);
-        }
+        if (!ControlText(kNazShp).isEmpty() && GetRecordset())
+            OpenLinkedInItsNode(kTplShpForm, kShpVice, Record().m_pShp);
         return true;
     case kPickOrgMaj:
     case kPickOsoby:

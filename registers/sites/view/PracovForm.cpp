@@ -539,11 +539,8 @@ bool CPracovForm::OnCommand(int nId, qintptr argument)
             OpenLinkedWithSet(kTplOrgExtForm, kZprVice, Record().m_pBudovy->m_pOrg);
         return true;
     case kShpVice:
-        // The map object opens in its own node's view.
-        if (!ControlText(kNazShp).isEmpty() && GetRecordset()) {
-            m_nNextNode = Record().m_pShp->m_nUzlu;
-            OpenLinkedWithSet(kTplShpForm, kShpVice, Record().m_pShp);
-        }
+        if (!ControlText(kNazShp).isEmpty() && GetRecordset())
+            OpenLinkedInItsNode(kTplShpForm, kShpVice, Record().m_pShp);
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);

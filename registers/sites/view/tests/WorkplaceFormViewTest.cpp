@@ -229,7 +229,9 @@ TEST_P(WorkplaceFormViewTest, TheDescriptionPageKeepsItsTextInADocumentOfTheWork
 
 TEST_P(WorkplaceFormViewTest, TheRiskPlacesAndTheMapObjectOpenOnlyForAWorkplaceWithAMapObject)
 {
+    // The map object belongs to another node, whose view shows it.
     Db().ExecuteSQL(u"UPDATE Pracov SET nShp = 6 WHERE nPracov = 1"_s);
+    Db().ExecuteSQL(u"UPDATE Shp SET nUzlu = %1 WHERE nShp = 6"_s.arg(m_nOtherNode));
     const struct
     {
         long workplace;
@@ -249,6 +251,8 @@ TEST_P(WorkplaceFormViewTest, TheRiskPlacesAndTheMapObjectOpenOnlyForAWorkplaceW
             EXPECT_EQ(Param().GetMapObjId(), 6);
         ZyrSendCommand(form, CPracovForm::kShpVice);
         EXPECT_EQ(m_recorder.m_opened, c.opened);
+        if (!c.opened.empty())
+            EXPECT_EQ(Param().GetCurNode(), m_nOtherNode);
     }
 }
 
