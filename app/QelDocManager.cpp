@@ -255,6 +255,7 @@ const std::vector<CQelRoutedCommand>& CQelDocManager::GetCommands()
         {kCmdInsertSolver, K::Standard, u"Nový řešitel", u"CTrWizInsRes"},
         {kCmdInsertProcessor, K::Standard, u"Nový zpracovatel", u"CTrWizInsZpr"},
         {kCmdShowDataInMap, K::Standard, u"Zobrazení dat v mapě", u"CTrWizMapZakr"},
+        {kCmdRecountBuildingPersons, K::Standard, u"Přepočítat počty osob v budově", u"CTrOhrozOsobyBud"},
         {kCmdTransfer, K::Standard, u"Přenos dat", u"CTrWizPren"},
         {kCmdExportMelta, K::Standard, u"Export požadavků na vlak pro systém MELTA", u"CTrWizPrenMelta"},
         {kCmdWordDocument, K::Standard, u"Vytvoření dokumentu MS Word", u"CTrWizWrdKp"},

@@ -32,6 +32,8 @@ inline constexpr int kCmdInsertEvent = 1410;
 inline constexpr int kCmdInsertSolver = 1411;
 inline constexpr int kCmdInsertProcessor = 1412;
 inline constexpr int kCmdShowDataInMap = 1415;
+// The building form's recount of the persons in its building, routed by the button's own id.
+inline constexpr int kCmdRecountBuildingPersons = 6400;
 inline constexpr int kCmdTransfer = 1419;
 inline constexpr int kCmdExportMelta = 1420;
 inline constexpr int kCmdWordDocument = 1422;

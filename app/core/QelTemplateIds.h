@@ -59,3 +59,8 @@ inline constexpr int kTplOpatreniList = 1217;
 // The notify module's lists of mobile resources, which the sites register's field controls open.
 inline constexpr int kTplZdrojeMobilList = 1511;
 inline constexpr int kTplZdrojeSkupMobilList = 1527;
+
+// The risk module's list of risk places and the maps module's map-object form, which the sites and warehouses
+// registers open for a record's map object.
+inline constexpr int kTplRizMistaList = 1311;
+inline constexpr int kTplShpForm = 1318;

@@ -102,6 +102,12 @@ void CBaseForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
     CZyrClientRecordView::OpenDocument(m_role.MapTemplate(nTemplateId), pParam);
 }
 
+bool CBaseForm::OpenLinkedInItsNode(int nTemplateId, int nCtrlId, CRsBase* pSet)
+{
+    m_nNextNode = pSet->m_nUzlu;
+    return OpenLinkedWithSet(nTemplateId, nCtrlId, pSet);
+}
+
 bool CBaseForm::IsOwnNodeRecord()
 {
     CQelParam* param = QelGetParam();

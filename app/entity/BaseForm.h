@@ -6,6 +6,8 @@
 #include "app/entity/QelNodeScope.h"
 #include "framework/ui/ZyrClientRecordView.h"
 
+class CRsBase;
+
 // The base of the entity forms: it keeps the context values that the caller set when the form
 // was constructed, follows the node of the current record, allows changes only to records of
 // this installation's own node, hands its node and pending values to the next view it opens,
@@ -45,6 +47,8 @@ public:
 protected:
     // Every record that the form shows: the form's node follows it.
     virtual void OnRecordShown();
+    // The form of the looked-up row pSet (OpenLinkedWithSet), opened in the view of the row's own node.
+    bool OpenLinkedInItsNode(int nTemplateId, int nCtrlId, CRsBase* pSet);
 
     // The context that the caller set when the form was constructed; the node follows the record.
     CQelParam::CContext m_context;

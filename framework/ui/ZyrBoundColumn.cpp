@@ -4,17 +4,27 @@
 
 namespace {
 
-CZyrRecordset* FindSource(CZyrRecordset* pSet, const QString& alias)
+// With bUsedOnly, lookups that the statement does not join are skipped: a lookup of the same table
+// that a view left unused never holds the row, so a used one answers first.
+CZyrRecordset* FindSource(CZyrRecordset* pSet, const QString& alias, bool bUsedOnly)
 {
     if (pSet->GetSourceName().compare(alias, Qt::CaseInsensitive) == 0)
         return pSet;
     for (const auto* attached : {&pSet->GetLookups(), &pSet->GetDetails(), &pSet->GetSubRecords()}) {
         for (const auto& recordset : *attached) {
-            if (CZyrRecordset* found = FindSource(recordset.get(), alias))
+            if (bUsedOnly && attached == &pSet->GetLookups() && !recordset->IsUsed())
+                continue;
+            if (CZyrRecordset* found = FindSource(recordset.get(), alias, bUsedOnly))
                 return found;
         }
     }
     return nullptr;
+}
+
+CZyrRecordset* FindSource(CZyrRecordset* pSet, const QString& alias)
+{
+    CZyrRecordset* used = FindSource(pSet, alias, true);
+    return used ? used : FindSource(pSet, alias, false);
 }
 
 } // namespace

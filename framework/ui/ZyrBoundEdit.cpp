@@ -97,7 +97,8 @@ void CZyrBoundEdit::OnAttached()
     SetTextLimit(length > 0 ? length : 32767);
     GetDecimals();
     GetFieldType();
-    m_bEditable = !IsReadOnlyControl();
+    // A read-only control stays so, and so does one made uneditable before it was bound.
+    m_bEditable = m_bEditable && !IsReadOnlyControl();
 }
 
 void CZyrBoundEdit::RefillLinkedCombos()

@@ -1,5 +1,8 @@
 #pragma once
 
+// The module's templates that lower layers open are named there.
+#include "app/core/QelTemplateIds.h"
+
 // Template ids of threats and risk analysis; each id is also the command that opens its template. An id is named after
 // its view class, and where one class serves several ids a suffix tells them apart:
 // - "List" after a form: the form above its list (the form alone has an id of its own);
@@ -28,7 +31,6 @@ inline constexpr int kTplPricinyOblastRizList = 1293;
 inline constexpr int kTplRizMistaForm = 1308;
 inline constexpr int kTplRizMistaFormAdd = 1309;
 inline constexpr int kTplRizMistaFormList = 1310;
-inline constexpr int kTplRizMistaList = 1311;
 inline constexpr int kTplRizMistaOblastList = 1314;
 inline constexpr int kTplOhrozeniAnalyzaList = 1543;
 inline constexpr int kTplOhrozeniAnalyzaSumList = 1547;

@@ -16,6 +16,7 @@ constexpr int kOrgKey = 7202;
 constexpr int kJmeno = 7203;
 constexpr int kDatNaroz = 7204;
 constexpr int kPrijmeni = 7205;
+constexpr int kOrgShown = 7206;
 constexpr int kOrgList = 1601;
 
 // The organisation typed against its code list; its lookup list is template 1601.
@@ -32,6 +33,14 @@ public:
         return true;
     }
 };
+
+// Made uneditable before the form binds it: it only shows the organisation.
+QWidget* ShownField(const CZyrControlDecl& declaration)
+{
+    auto* edit = new CZyrEdit(declaration.column);
+    edit->SetEditable(false);
+    return edit;
+}
 
 // A combo that counts how often its list was filled again.
 class CCountingCombo : public CZyrComboBox
@@ -72,6 +81,7 @@ public:
              .label = "Příjmení:",
              .follows = kOrg,
              .link = EZyrControlLink::Linked},
+            {.id = kOrgShown, .field = ShownField, .column = "Org.NazOrg", .label = "Zobrazená organizace:"},
         });
         Org()->SetCodeListOnly(true);
     }
@@ -172,6 +182,18 @@ TEST_P(ZyrEditCodeListTest, OneMatchIsTakenOverSeveralOpenTheLookupNoneIsRefused
     ZyrSendCommand(org, kCmdCommit);
     EXPECT_EQ(Messages().m_boxes.size(), 1u);
     EXPECT_EQ(form->m_answers.back(), kCmdAccepted);
+}
+
+TEST_P(ZyrEditCodeListTest, AnEditMadeUneditableBeforeItsBindingStaysReadOnly)
+{
+    CCodeListForm* form = OpenForm();
+    ASSERT_TRUE(form->Edit(kOrgShown));
+    EXPECT_EQ(form->Edit(kOrgShown)->text(), "Krajský úřad");
+    EXPECT_TRUE(form->Edit(kOrgShown)->isReadOnly());
+    EXPECT_FALSE(form->Edit(kJmeno)->isReadOnly());
+    ZyrSendCommand(form, kCmdBeginEdit);
+    EXPECT_TRUE(form->Edit(kOrgShown)->isReadOnly());
+    EXPECT_FALSE(form->Edit(kJmeno)->isReadOnly());
 }
 
 TEST_P(ZyrEditCodeListTest, AnEmptyDateStoresTheNullDateAndAValueFixedAfterSaveIsKept)

@@ -35,6 +35,8 @@ QWidget* QelContactPersonField(const CZyrControlDecl&)
 {
     constexpr int kShownChars = 50;
     auto* edit = new CContactPersonEd;
+    // The person's names and contacts are edited in the person's own form.
+    edit->setReadOnly(true);
     edit->setMinimumWidth(kShownChars * edit->fontMetrics().horizontalAdvance(u'x'));
     return edit;
 }

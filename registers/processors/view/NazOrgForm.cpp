@@ -3,22 +3,12 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "registers/organisations/view/OrgEd.h"
-
-namespace {
+#include "registers/organisations/view/OrgViewFields.h"
 
 // The organisation is edited in its own form.
-QWidget* OrganisationField(const CZyrControlDecl& declaration)
-{
-    CZyrEdit* edit = QelNewMember(QE::NazOrg, declaration.column);
-    edit->SetEditable(false);
-    return edit;
-}
-
-} // namespace
-
 CNazOrgForm::CNazOrgForm() : CEntityForm(0, kNazOrg)
 {
-    SetLayout({{.id = kNazOrg, .field = OrganisationField, .column = "NazOrg", .label = "Organizace:"}});
+    SetLayout({{.id = kNazOrg, .field = QelReadOnlyMember<QE::NazOrg>, .column = "NazOrg", .label = "Organizace:"}});
 }
 
 bool CNazOrgForm::PrepareRecordset(CZyrRecordset* pSet)

@@ -19,21 +19,11 @@
 namespace {
 
 // Everything the form shows of the organisation is edited in the organisation's own form.
-template <const auto& S> QWidget* Shown(const CZyrControlDecl& declaration)
+QWidget* ShownActivity(const CZyrControlDecl& declaration)
 {
-    QWidget* control = QelNewMember(S, declaration.column);
-    if (auto* edit = dynamic_cast<CZyrEdit*>(control))
-        edit->SetEditable(false);
-    else
-        control->setEnabled(false);
-    return control;
-}
-
-QWidget* ShownText(const CZyrControlDecl& declaration)
-{
-    auto* edit = new CZyrEdit(declaration.column);
-    edit->SetEditable(false);
-    return edit;
+    QWidget* combo = QelNewMember(QS::NazCinnosti, declaration.column);
+    combo->setEnabled(false);
+    return combo;
 }
 
 constexpr int kPersonFields[] = {COrgForm::kKontakt1, COrgForm::kKontakt2, COrgForm::kKontakt3};
@@ -48,19 +38,31 @@ COrgForm::COrgForm(int nTemplateId) : COwnerDataForm(nTemplateId ? nTemplateId :
     const CZyrControlDecl further[] = {
         {.id = kPorZpr, .field = ZyrLongField, .column = "PorZpr", .label = "Pořadí:", .group = group},
         {.id = kCinnost,
-         .field = Shown<QS::NazCinnosti>,
+         .field = ShownActivity,
          .column = "Cinnosti.NazCinnosti",
          .label = "Typ činnosti:",
          .group = group},
-        {.id = kUlice, .field = Shown<QE::Ulice>, .column = "Adresy.Ulice", .label = "Adresa org.:", .group = group},
-        {.id = kPSC, .field = Shown<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .group = group},
-        {.id = kMisto, .field = Shown<QE::Misto>, .column = "Adresy.Misto", .label = "Obec:", .group = group},
-        {.id = kIco, .field = Shown<QE::Ico>, .column = "Org.Ico", .label = "IČO:", .group = group},
-        {.id = kDic, .field = Shown<QE::Dic>, .column = "Org.Dic", .label = "DIČ:", .group = group},
-        {.id = kTelefon, .field = ShownText, .column = "TelefonHlv.KodSpoje", .label = "Telefon:", .group = group},
-        {.id = kFax, .field = ShownText, .column = "FaxHlv.KodSpoje", .label = "Fax:", .group = group},
-        {.id = kEmail, .field = ShownText, .column = "EmailHlv.KodSpoje", .label = "El.pošta:", .group = group},
-        {.id = kWeb, .field = ShownText, .column = "WwwHlv.KodSpoje", .label = "Web:", .group = group},
+        {.id = kUlice,
+         .field = QelReadOnlyMember<QE::Ulice>,
+         .column = "Adresy.Ulice",
+         .label = "Adresa org.:",
+         .group = group},
+        {.id = kPSC, .field = QelReadOnlyMember<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .group = group},
+        {.id = kMisto,
+         .field = QelReadOnlyMember<QE::Misto>,
+         .column = "Adresy.Misto",
+         .label = "Obec:",
+         .group = group},
+        {.id = kIco, .field = QelReadOnlyMember<QE::Ico>, .column = "Org.Ico", .label = "IČO:", .group = group},
+        {.id = kDic, .field = QelReadOnlyMember<QE::Dic>, .column = "Org.Dic", .label = "DIČ:", .group = group},
+        {.id = kTelefon,
+         .field = ZyrReadOnlyField,
+         .column = "TelefonHlv.KodSpoje",
+         .label = "Telefon:",
+         .group = group},
+        {.id = kFax, .field = ZyrReadOnlyField, .column = "FaxHlv.KodSpoje", .label = "Fax:", .group = group},
+        {.id = kEmail, .field = ZyrReadOnlyField, .column = "EmailHlv.KodSpoje", .label = "El.pošta:", .group = group},
+        {.id = kWeb, .field = ZyrReadOnlyField, .column = "WwwHlv.KodSpoje", .label = "Web:", .group = group},
         {.id = kKontakt1, .field = QelContactPersonField, .label = "1.Kontaktní osoba", .group = kKontaktniOsoby},
         {.id = kKontakt2, .field = QelContactPersonField, .label = "2.Kontaktní osoba", .group = kKontaktniOsoby},
         {.id = kKontakt3, .field = QelContactPersonField, .label = "3.Kontaktní osoba", .group = kKontaktniOsoby},

@@ -10,20 +10,13 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrgViewFields.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 
 #include <QPushButton>
 
 namespace {
-
-// The organisation is chosen in its own form; here it is shown.
-QWidget* OrganisationField(const CZyrControlDecl& declaration)
-{
-    CZyrEdit* edit = QelNewMember(QE::NazOrg, declaration.column);
-    edit->SetEditable(false);
-    return edit;
-}
 
 long ContextOwner(const CQelParam::CContext& context, const CRsZpr*)
 {
@@ -49,8 +42,9 @@ std::vector<CZyrControlDecl> COwnerDataForm<Rs>::OwnerControls(int nNameId, CZyr
                                                                const QString& nameColumn, const QString& nameLabel)
 {
     return {
+        // The organisation is chosen in its own form; here it is shown.
         {.id = kNazOrg,
-         .field = OrganisationField,
+         .field = QelReadOnlyMember<QE::NazOrg>,
          .column = "Org.NazOrg",
          .label = "Název organizace:",
          .group = kUdaje},

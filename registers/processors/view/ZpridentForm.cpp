@@ -6,6 +6,7 @@
 #include "app/entity/QelFormRows.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
@@ -16,11 +17,13 @@
 #include "registers/organisations/view/AdresyEd.h"
 #include "registers/organisations/view/IcoEd.h"
 #include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrgViewFields.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsSpoje.h"
 #include "registers/persons/view/JmenoEd.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/persons/view/SpojeList.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "registers/processors/view/ZprEd.h"
 #include "registers/sites/view/ContactEntry.h"
@@ -34,24 +37,8 @@ namespace {
 constexpr int kCapNazZpr = 4611;
 constexpr int kCapPrijmeni = 4721;
 
-// The organisation follows the processor's responsible person; it is not typed here.
-QWidget* OrganisationField(const CZyrControlDecl& declaration)
-{
-    CZyrEdit* edit = QelNewMember(QE::NazOrg, declaration.column);
-    edit->SetEditable(false);
-    return edit;
-}
-
-// The identifier is the picked person's own.
-QWidget* PersonIdentField(const CZyrControlDecl& declaration)
-{
-    CZyrEdit* edit = QelNewMember(QE::IdeOsoby, declaration.column);
-    edit->SetEditable(false);
-    return edit;
-}
-
 constexpr int kButtons[] = {CZpridentForm::kPickOsoby, CZpridentForm::kOsobaVice, CZpridentForm::kPickUsuOrg,
-                            CZpridentForm::kUsuOrgVice};
+                            CZpridentForm::kUsuOrgVice, CZpridentForm::kNoveSpojeni};
 
 // The heading of the responsible person's fields, on its own row above them.
 void HeadPersonFields(QWidget* content)
@@ -74,8 +61,9 @@ CZpridentForm::CZpridentForm() : CEntityForm(kTplZpridentForm, kNazZpr)
 {
     SetLayout(
         {
+            // The organisation follows the processor's responsible person; it is not typed here.
             {.id = kNazOrg,
-             .field = OrganisationField,
+             .field = QelReadOnlyMember<QE::NazOrg>,
              .column = "Org.NazOrg",
              .label = "Název organizace:",
              .group = kUdaje},
@@ -104,7 +92,7 @@ CZpridentForm::CZpridentForm() : CEntityForm(kTplZpridentForm, kNazZpr)
             {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kUdaje},
             {.id = kJmeno, .field = QelField<QE::Jmeno>, .column = "Osoby.Jmeno", .label = "Jméno:", .group = kUdaje},
             {.id = kIdeOsoby,
-             .field = PersonIdentField,
+             .field = QelReadOnlyMember<QE::IdeOsoby>,
              .column = "Osoby.IdeOsoby",
              .label = "Ident. osoby:",
              .group = kUdaje},
@@ -151,6 +139,8 @@ CZpridentForm::CZpridentForm() : CEntityForm(kTplZpridentForm, kNazZpr)
              .column = "SpojeNove.PopisSpoje",
              .label = "Název/pozn.:",
              .group = kPracoviste},
+            {.id = kNoveSpojeni, .field = QelPushButtonField, .label = "Nové spojení", .group = kPracoviste},
+            {.id = kSpojeList, .field = ZyrListPlaceField, .group = kPracoviste},
         },
         {{.id = kUdaje, .caption = "Údaje o zpracovateli"}, {.id = kPracoviste, .caption = "Pověřené pracoviště"}});
     QWidget* content = GetContent();
@@ -183,6 +173,8 @@ bool CZpridentForm::PrepareRecordset(CZyrRecordset* pSet)
     }
     m_contacts = QelAttachContactEntry(processor, QStringLiteral("nZpr"), QStringLiteral("Spoje_nZpr_Mf"),
                                        &CRsSpoje::m_nZpr, kKodSpoje);
+    m_pContactsList = new CSpojeList(m_contacts.contacts);
+    AddDetailList(m_pContactsList)->EmbedInForm(kSpojeList);
     return true;
 }
 
@@ -285,6 +277,8 @@ void CZpridentForm::TakePerson(CRsOsoby& picked)
 bool CZpridentForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
+    case kNoveSpojeni:
+        return ZyrSendCommand(m_pContactsList, kCmdNew);
     case kPickOsoby:
     case kPickUsuOrg:
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId == kPickOsoby ? kPrijmeni : kNazUsuOrg)))

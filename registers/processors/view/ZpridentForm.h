@@ -5,10 +5,11 @@
 #include "registers/sites/view/ContactEntry.h"
 
 class CRsOsoby;
+class CSpojeList;
 
 // The identification data of one plan processor that open every crisis plan: its organisation and
 // department, its address, its responsible person, its territorial authority, the workplace charged with
-// the work with its address and a new contact of the processor.
+// the work with its address, and the processor's contacts: a list with the controls of its current row.
 class CZpridentForm : public CEntityForm<CRsZpr>
 {
 public:
@@ -34,6 +35,8 @@ public:
     static constexpr int kTypSpoje = 7423;
     static constexpr int kKodSpoje = 6931;
     static constexpr int kPopisSpoje = 7603;
+    static constexpr int kNoveSpojeni = 7975;
+    static constexpr int kSpojeList = 7977;
 
     CZpridentForm();
 
@@ -45,10 +48,13 @@ public:
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
 
+    CSpojeList* GetContactsList() const { return m_pContactsList; }
+
 private:
     QString ControlText(int nId) const;
     void TakePerson(CRsOsoby& picked);
 
-    // The processor's contacts and the new contact typed into the contact fields.
+    // The processor's contacts and the one shown in the contact fields.
     SQelContactEntry m_contacts;
+    CSpojeList* m_pContactsList = nullptr;
 };

@@ -91,6 +91,9 @@ constexpr int kButtons[] = {
     CBudovyForm::kOsobyVice,
     CBudovyForm::kSeznamBydlicich,
     CBudovyForm::kSeznamPracujicich,
+    CBudovyForm::kPrepocitatOsoby,
+    CBudovyForm::kShpVice,
+    CBudovyForm::kRizikovaMista,
     CBudovyForm::kPickShp,
     CBudovyForm::kZobrazitVMape,
     CBudovyForm::kCesty,
@@ -244,6 +247,10 @@ CBudovyForm::CBudovyForm() : CEntityForm(kTplBudovyForm, kNazBudovy)
              .column = "MnoOsobMax",
              .label = "Osoby maximálně:",
              .group = kPoctyOsob},
+            {.id = kPrepocitatOsoby,
+             .field = QelPushButtonField,
+             .label = "Přepočítat počty osob v budově",
+             .group = kPoctyOsob},
 
             {.id = kNazShp,
              .field = QelField<QE::NazShp>,
@@ -251,6 +258,7 @@ CBudovyForm::CBudovyForm() : CEntityForm(kTplBudovyForm, kNazBudovy)
              .label = "Název map.objektu:",
              .group = kDalsi},
             {.id = kPickShp, .field = QelPushButtonField, .label = "...", .group = kDalsi},
+            {.id = kShpVice, .field = QelPushButtonField, .label = "O map.objektu více", .group = kDalsi},
             {.id = kIdeShp,
              .field = MapObjectIdentField,
              .column = "Shp.IdeShp",
@@ -270,6 +278,7 @@ CBudovyForm::CBudovyForm() : CEntityForm(kTplBudovyForm, kNazBudovy)
             {.id = kRozvody, .field = QelPushButtonField, .label = "Rozvody inž. sítí", .group = kDalsi},
             {.id = kStrezeni, .field = QelPushButtonField, .label = "Způsob střežení", .group = kDalsi},
             {.id = kOstatni, .field = QelPushButtonField, .label = "Ostatní údaje", .group = kDalsi},
+            {.id = kRizikovaMista, .field = QelPushButtonField, .label = "Seznam rizikových míst", .group = kDalsi},
             {.id = kJeZelDoprava,
              .field = ZyrCheckField,
              .column = "JeZelDoprava",
@@ -293,10 +302,10 @@ CBudovyForm::CBudovyForm() : CEntityForm(kTplBudovyForm, kNazBudovy)
     QelJoinFormRow(content, kIdeOsoby, {kOsobyVice});
     QelJoinFormRow(content, kMnoOsobBydl, {kSeznamBydlicich});
     QelJoinFormRow(content, kMnoOsobPrac, {kSeznamPracujicich});
-    QelJoinFormRow(content, kNazShp, {kPickShp});
+    QelJoinFormRow(content, kNazShp, {kPickShp, kShpVice});
     QelJoinFormRow(content, kIdeShp, {kZobrazitVMape});
     QelJoinFormRow(content, kCesty, {kPlany, kRozvody});
-    QelJoinFormRow(content, kStrezeni, {kOstatni});
+    QelJoinFormRow(content, kStrezeni, {kOstatni, kRizikovaMista});
     QelJoinFormRow(content, kSeznamSkladu, {kSeznamPracovist});
     QelPlaceGroupsInColumns(content, {{kZakladni, kKompetence}, {kPoctyOsob, kDalsi, kProstory}});
 }
@@ -386,7 +395,6 @@ bool CBudovyForm::ValidateRecord()
     return true;
 }
 
-
 long CBudovyForm::BuildingKey() const
 {
     if (!GetRecordset() || GetState() == kNew)
@@ -417,6 +425,9 @@ bool CBudovyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
         break;
     case kOrgMajVice:
         nCtrlId = kPickOrgMaj;
+        break;
+    case kShpVice:
+        nCtrlId = kPickShp;
         break;
     default:
         break;
@@ -472,6 +483,23 @@ void CBudovyForm::ShowInMap()
         QelShowRecordInMap(*this, Record().m_pShp, Record().m_nShp, kMapDataBudovy, Record().GetSourceName());
 }
 
+void CBudovyForm::RecountPersons()
+{
+    const long key = BuildingKey();
+    if (!key || (GetState() != kBrowse && !SaveRecord()))
+        return;
+    QelGetParam()->SetCurBudovy(key);
+    CZyrParamCreate request;
+    request.m_pCallerFrame = GetParentFrame();
+    request.m_pCallerView = this;
+    request.m_strFilter = QStringLiteral("Budovy.nBudovy = ") + QString::number(key);
+    CZyrDocManager* manager = ZyrGetDocManager();
+    if (!manager || !manager->OpenTemplate(kCmdRecountBuildingPersons, &request))
+        return;
+    ZyrMessageBox(QStringLiteral("Počty osob v budově byly přepočítány !"), MB_OK | MB_ICONWARNING);
+    Requery(false);
+}
+
 bool CBudovyForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
@@ -502,6 +530,17 @@ bool CBudovyForm::OnCommand(int nId, qintptr argument)
         return true;
     case kZobrazitVMape:
         ShowInMap();
+        return true;
+    case kPrepocitatOsoby:
+        RecountPersons();
+        return true;
+    case kRizikovaMista:
+        if (GetRecordset())
+            QelOpenRiskPlaces(*this, Record().m_nShp);
+        return true;
+    case kShpVice:
+        if (!ControlText(kNazShp).isEmpty() && GetRecordset())
+            OpenLinkedInItsNode(kTplShpForm, kShpVice, Record().m_pShp);
         return true;
     case kPickOrgMaj:
     case kPickOsoby:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/QelCommandIds.h"
 #include "app/entity/EntityForm.h"
 #include "registers/sites/RsBudovy.h"
 
@@ -45,9 +46,11 @@ public:
     static constexpr int kSeznamPracujicich = 8575;
     static constexpr int kMnoOsobDalsi = 8654;
     static constexpr int kMnoOsobMax = 6849;
+    static constexpr int kPrepocitatOsoby = kCmdRecountBuildingPersons;
     static constexpr int kNazShp = 7370;
     static constexpr int kPickShp = 7710;
     static constexpr int kIdeShp = 6538;
+    static constexpr int kShpVice = 6268;
     static constexpr int kGps = 8120;
     static constexpr int kVyska = 8118;
     static constexpr int kZobrazitVMape = 7000;
@@ -56,6 +59,7 @@ public:
     static constexpr int kRozvody = 6208;
     static constexpr int kStrezeni = 6209;
     static constexpr int kOstatni = 6206;
+    static constexpr int kRizikovaMista = 8825;
     static constexpr int kJeZelDoprava = 6823;
     static constexpr int kSeznamSkladu = 8578;
     static constexpr int kSeznamPracovist = 8574;
@@ -82,6 +86,8 @@ private:
     void OpenBuildingList(int nTemplateId);
     void OpenPersons(long nOverviewKind);
     void ShowInMap();
+    // Saves the building first; the counts it shows are read again after the recount.
+    void RecountPersons();
     QString ControlText(int nId) const;
     // The key of the stored building; 0 for one never saved.
     long BuildingKey() const;

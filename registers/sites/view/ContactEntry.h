@@ -6,9 +6,10 @@ class CRsSpoje;
 class CZyrRecordView;
 class CZyrRecordset;
 
-// The contacts a form keeps with its record: the record's contacts as a child, and one new contact typed
-// into the form's contact fields (under the source name "SpojeNove"), written right after the record with
-// its key when its number or note holds text.
+// The contacts a form keeps with its record: the record's contacts as a child, which the form's embedded
+// list shows, and the contact of the list's current row in the form's contact fields (under the source name
+// "SpojeNove"), written right after the record with its key; a new one only when its number or note holds
+// text.
 struct SQelContactEntry
 {
     CRsSpoje* contacts = nullptr;

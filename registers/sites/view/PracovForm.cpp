@@ -1,15 +1,19 @@
 #include "registers/sites/view/PracovForm.h"
 
 #include "app/core/QelTemplateIds.h"
+#include "app/core/RsDoc.h"
 #include "app/entity/CodeListForm.h"
+#include "app/entity/NazTypuCb.h"
 #include "app/entity/QelFormRows.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
 #include "maps/engine/MapDataTypes.h"
 #include "maps/engine/RsShp.h"
 #include "maps/engine/view/NazShpEd.h"
@@ -19,6 +23,9 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/AdresyEd.h"
 #include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrgViewFields.h"
+#include "registers/persons/RsSpoje.h"
+#include "registers/persons/view/JmenoEd.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
@@ -26,6 +33,7 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/sites/view/SpojePracovList.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <QPushButton>
@@ -34,20 +42,26 @@ namespace {
 
 constexpr int kCapNazPracov = 4538;
 
-// The building's texts are shown here and edited in the building form.
-template <const auto& S> QWidget* ReadOnlyMember(const CZyrControlDecl& declaration)
-{
-    CZyrEdit* edit = QelNewMember(S, declaration.column);
-    edit->setReadOnly(true);
-    return edit;
-}
-
 constexpr int kButtons[] = {
-    CPracovForm::kPickBudovy,    CPracovForm::kBudovaVice,          CPracovForm::kZprVice,
-    CPracovForm::kPickShp,       CPracovForm::kZobrazitVMape,       CPracovForm::kPickPracovVys,
-    CPracovForm::kPracovVysVice, CPracovForm::kSeznamPracujicich,   CPracovForm::kZdrojeSil,
-    CPracovForm::kZdrojeSluzeb,  CPracovForm::kPodrizenaPracoviste, CPracovForm::kPodrizeneSklady,
+    CPracovForm::kPickBudovy,
+    CPracovForm::kBudovaVice,
+    CPracovForm::kZprVice,
+    CPracovForm::kPickShp,
+    CPracovForm::kShpVice,
+    CPracovForm::kZobrazitVMape,
+    CPracovForm::kRizikovaMista,
+    CPracovForm::kPickPracovVys,
+    CPracovForm::kPracovVysVice,
+    CPracovForm::kSeznamPracujicich,
+    CPracovForm::kZdrojeSil,
+    CPracovForm::kZdrojeSluzeb,
+    CPracovForm::kPodrizenaPracoviste,
+    CPracovForm::kPodrizeneSklady,
+    CPracovForm::kNoveSpojeni,
 };
+
+constexpr int kContactsTab = 0;
+constexpr int kDescriptionTab = 1;
 
 } // namespace
 
@@ -96,18 +110,22 @@ CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
             {.id = kPickBudovy, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
             {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .group = kUmisteni},
             {.id = kUlice,
-             .field = ReadOnlyMember<QE::Ulice>,
+             .field = QelReadOnlyMember<QE::Ulice>,
              .column = "Adresy.Ulice",
              .label = "Adresa:",
              .group = kUmisteni},
-            {.id = kPSC, .field = ReadOnlyMember<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .group = kUmisteni},
+            {.id = kPSC,
+             .field = QelReadOnlyMember<QE::PSC>,
+             .column = "Adresy.PSC",
+             .label = "PSČ:",
+             .group = kUmisteni},
             {.id = kMisto,
-             .field = ReadOnlyMember<QE::Misto>,
+             .field = QelReadOnlyMember<QE::Misto>,
              .column = "Adresy.Misto",
              .label = "Obec:",
              .group = kUmisteni},
             {.id = kNazOrp,
-             .field = ReadOnlyMember<QE::NazOrp>,
+             .field = QelReadOnlyMember<QE::NazOrp>,
              .column = "Orp.NazOrp",
              .label = "Obec s r.p.:",
              .group = kUmisteni},
@@ -117,7 +135,7 @@ CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
              .label = "Mistnost:",
              .group = kUmisteni},
             {.id = kNazOrg,
-             .field = ReadOnlyMember<QE::NazOrg>,
+             .field = QelReadOnlyMember<QE::NazOrg>,
              .column = "Org.NazOrg",
              .label = "Organizace zpracov.:",
              .group = kUmisteni},
@@ -128,14 +146,16 @@ CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
              .label = "Název map.objektu:",
              .group = kUmisteni},
             {.id = kPickShp, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
+            {.id = kShpVice, .field = QelPushButtonField, .label = "O map.objektu více", .group = kUmisteni},
             {.id = kIdeShp,
-             .field = ReadOnlyMember<QE::IdeShp>,
+             .field = QelReadOnlyMember<QE::IdeShp>,
              .column = "Shp.IdeShp",
              .label = "Ident. map.objektu:",
              .group = kUmisteni,
              .follows = kNazShp,
              .link = L::Dependent},
             {.id = kZobrazitVMape, .field = QelPushButtonField, .label = "Zobrazit v mapě", .group = kUmisteni},
+            {.id = kRizikovaMista, .field = QelPushButtonField, .label = "Seznam rizikových míst", .group = kUmisteni},
 
             {.id = kNazPracovVys, .field = ZyrEditField, .label = "Řídící pracoviště:", .group = kRizeni},
             {.id = kPickPracovVys, .field = QelPushButtonField, .label = "...", .group = kRizeni},
@@ -155,20 +175,53 @@ CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
              .label = "Podřízená pracoviště",
              .group = kProstory},
             {.id = kPodrizeneSklady, .field = QelPushButtonField, .label = "Podřízené sklady", .group = kProstory},
+
+            {.id = kTypSpoje,
+             .field = QelField<QS::NazTypuSpoje>,
+             .column = "SpojeNove.nTypuSpoje",
+             .label = "Typ spojení:",
+             .tab = kContactsTab},
+            {.id = kKodSpoje,
+             .field = QelField<QE::KodSpoje>,
+             .column = "SpojeNove.KodSpoje",
+             .label = "Spojení:",
+             .tab = kContactsTab},
+            {.id = kPopisSpoje,
+             .field = QelField<QE::PopisSpoje>,
+             .column = "SpojeNove.PopisSpoje",
+             .label = "Název/pozn.:",
+             .tab = kContactsTab},
+            {.id = kPorCisSpoje,
+             .field = ZyrLongField,
+             .column = "SpojeNove.PorCisSpoje",
+             .label = "Poř.spoje:",
+             .tab = kContactsTab},
+            {.id = kJeKrizovy,
+             .field = ZyrCheckField,
+             .column = "SpojeNove.JeKrizovy",
+             .label = "Krizové ?",
+             .tab = kContactsTab},
+            {.id = kNoveSpojeni, .field = QelPushButtonField, .label = "Nové spojení", .tab = kContactsTab},
+            {.id = kSpojeList, .field = ZyrListPlaceField, .tab = kContactsTab},
+
+            {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kDescriptionTab},
         },
         {{.id = kZakladni, .caption = "Základní údaje"},
          {.id = kUmisteni, .caption = "Umístění"},
          {.id = kRizeni, .caption = "Řízení"},
          {.id = kSilySluzby, .caption = "Seznam sil a služeb"},
-         {.id = kProstory, .caption = "Řízené prostory"}});
+         {.id = kProstory, .caption = "Řízené prostory"}},
+        {{.captionId = 3062, .caption = "Spojení na pracoviště"}, {.captionId = 3046, .caption = "Popis pracoviště"}});
     // The pickers and buttons stand on their field's row and the placement beside the rest, so that the form
     // fits the screen.
     QWidget* content = GetContent();
     QelJoinFormRow(content, kJeKrizRiz, {kJeObnova});
     QelJoinFormRow(content, kNazBudovy, {kPickBudovy, kBudovaVice});
     QelJoinFormRow(content, kNazOrg, {kZprVice});
-    QelJoinFormRow(content, kNazShp, {kPickShp});
-    QelJoinFormRow(content, kIdeShp, {kZobrazitVMape});
+    QelJoinFormRow(content, kNazShp, {kPickShp, kShpVice});
+    QelJoinFormRow(content, kIdeShp, {kZobrazitVMape, kRizikovaMista});
+    QelJoinFormRow(content, kKodSpoje, {kNoveSpojeni});
+    QelJoinFormRow(content, kPorCisSpoje, {kJeKrizovy});
     QelJoinFormRow(content, kNazPracovVys, {kPickPracovVys, kPracovVysVice});
     QelJoinFormRow(content, kZdrojeSil, {kZdrojeSluzeb});
     QelJoinFormRow(content, kPodrizenaPracoviste, {kPodrizeneSklady});
@@ -197,6 +250,13 @@ bool CPracovForm::PrepareRecordset(CZyrRecordset* pSet)
     // The building's address and processor are shown; a workplace never writes them.
     building->m_pOrg->SetReadOnly(true);
     building->m_pAdresy->SetReadOnly(true);
+    workplace.m_pDocPopPracov->SetUsed();
+    if (m_contacts.contacts)
+        return true;
+    m_contacts = QelAttachContactEntry(workplace, QStringLiteral("nPracov"), QStringLiteral("Spoje_nPracov_Mf"),
+                                       &CRsSpoje::m_nPracov, kKodSpoje);
+    m_pContactsList = new CSpojePracovList(m_contacts.contacts);
+    AddDetailList(m_pContactsList)->EmbedInForm(kSpojeList);
     return true;
 }
 
@@ -230,6 +290,12 @@ void CPracovForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     if (pDX->m_bSaveAndValidate)
         DDV_Required(pDX, ControlText(kNazPracov), kCapNazPracov);
+}
+
+void CPracovForm::OnBeginEdit()
+{
+    CEntityForm::OnBeginEdit();
+    QelShowContactEntryType(*this, m_contacts, kTypSpoje);
 }
 
 void CPracovForm::OnRecordShown()
@@ -330,6 +396,9 @@ bool CPracovForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
     case kPracovVysVice:
         nCtrlId = kPickPracovVys;
         break;
+    case kShpVice:
+        nCtrlId = kPickShp;
+        break;
     default:
         break;
     }
@@ -393,7 +462,7 @@ void CPracovForm::TakeBuilding(long nBudovy)
         return;
     CEntityForm::ExchangeSingleControl(kPickShp, &shape, false, workplace.m_pShp);
     if (auto* ident = dynamic_cast<CZyrEdit*>(GetControl(kIdeShp)))
-        ident->setText(workplace.m_pShp->m_strIdeShp);
+        ident->setText(shape.m_strIdeShp);
 }
 
 void CPracovForm::OpenWorkplaceList(int nTemplateId, long nOverviewKind)
@@ -434,6 +503,15 @@ bool CPracovForm::OnCommand(int nId, qintptr argument)
     case kZobrazitVMape:
         ShowInMap();
         return true;
+    case kRizikovaMista:
+        // The risk places of the stored workplace's map object.
+        if (const long key = WorkplaceKey()) {
+            QelGetParam()->SetCurBudovy(key);
+            QelOpenRiskPlaces(*this, Record().m_nShp);
+        }
+        return true;
+    case kNoveSpojeni:
+        return ZyrSendCommand(m_pContactsList, kCmdNew);
     case kPickPracovVys: {
         // The managing workplace is no column of the workplace: its list is opened by hand.
         const QString typed = ControlText(kNazPracovVys);
@@ -459,6 +537,10 @@ bool CPracovForm::OnCommand(int nId, qintptr argument)
     case kZprVice:
         if (!ControlText(kNazOrg).isEmpty() && GetRecordset())
             OpenLinkedWithSet(kTplOrgExtForm, kZprVice, Record().m_pBudovy->m_pOrg);
+        return true;
+    case kShpVice:
+        if (!ControlText(kNazShp).isEmpty() && GetRecordset())
+            OpenLinkedInItsNode(kTplShpForm, kShpVice, Record().m_pShp);
         return true;
     default:
         return CEntityForm::OnCommand(nId, argument);

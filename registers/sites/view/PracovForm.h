@@ -2,9 +2,13 @@
 
 #include "app/entity/EntityForm.h"
 #include "registers/sites/RsPracov.h"
+#include "registers/sites/view/ContactEntry.h"
+
+class CSpojePracovList;
 
 // The record of one workplace: its building (with the building's address and processor), its map
-// object, its managing workplace and the lists of what it holds.
+// object, its managing workplace, the lists of what it holds, and on two tab pages its contacts (a
+// list with the controls of its current row) and its description.
 class CPracovForm : public CEntityForm<CRsPracov>
 {
 public:
@@ -33,6 +37,8 @@ public:
     static constexpr int kNazShp = 7370;
     static constexpr int kPickShp = 7710;
     static constexpr int kIdeShp = 6538;
+    static constexpr int kShpVice = 6268;
+    static constexpr int kRizikovaMista = 8825;
     static constexpr int kZobrazitVMape = 7000;
     static constexpr int kNazPracovVys = 7352;
     static constexpr int kPickPracovVys = 7703;
@@ -42,6 +48,16 @@ public:
     static constexpr int kZdrojeSluzeb = 8581;
     static constexpr int kPodrizenaPracoviste = 8574;
     static constexpr int kPodrizeneSklady = 8578;
+    // The contacts page.
+    static constexpr int kTypSpoje = 7423;
+    static constexpr int kKodSpoje = 6931;
+    static constexpr int kPopisSpoje = 7603;
+    static constexpr int kJeKrizovy = 6685;
+    static constexpr int kPorCisSpoje = 7733;
+    static constexpr int kNoveSpojeni = 7975;
+    static constexpr int kSpojeList = 7977;
+    // The description page.
+    static constexpr int kPopis = 7613;
 
     // The map data type of workplaces.
     static constexpr long kMapDataPracov = 4;
@@ -52,9 +68,12 @@ public:
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnAfterSave() override;
+    void OnBeginEdit() override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
+
+    CSpojePracovList* GetContactsList() const { return m_pContactsList; }
 
 protected:
     void OnRecordShown() override;
@@ -71,6 +90,9 @@ private:
     // Shows the building's processor, address and municipality and proposes its map object.
     void TakeBuilding(long nBudovy);
     QString ControlText(int nId) const;
+
+    SQelContactEntry m_contacts;
+    CSpojePracovList* m_pContactsList = nullptr;
 };
 
 // The workplace form opened on a new workplace.

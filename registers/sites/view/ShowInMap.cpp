@@ -2,6 +2,7 @@
 
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
+#include "app/core/QelTemplateIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -29,6 +30,14 @@ void QelShowRecordInMap(CZyrRecordView& form, const CRsShp* shape, long nShp, lo
     CZyrParamCreate request;
     request.m_strFilter = table + QStringLiteral(".nShp = ") + QString::number(nShp);
     form.OpenRelated(kCmdShowDataInMap, false, &request);
+}
+
+void QelOpenRiskPlaces(CZyrRecordView& form, long nShp)
+{
+    if (!ZyrIsSetKey(nShp))
+        return;
+    QelGetParam()->SetMapObjId(nShp);
+    form.OpenRelated(kTplRizMistaList, false, nullptr);
 }
 
 void QelShowListInMap(CZyrListView& list, const CQelRowMapObjectReader& read, long nMapKind, const QString& table,

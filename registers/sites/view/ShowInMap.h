@@ -17,6 +17,10 @@ class CRsShp;
 // and object are set and the show-in-map command gets the condition table + ".nShp = " + key.
 void QelShowRecordInMap(CZyrRecordView& form, const CRsShp* shape, long nShp, long nMapKind, const QString& table);
 
+// "Seznam rizikových míst" of a form whose record has the map object nShp: the risk places (1311) around
+// it, through the context map object; nothing for a record without one.
+void QelOpenRiskPlaces(CZyrRecordView& form, long nShp);
+
 // "Zobrazit v mapě" of the lists of buildings and workplaces.
 inline constexpr int kCmdZobrazitVMape = 7000;
 

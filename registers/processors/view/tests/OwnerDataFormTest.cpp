@@ -7,6 +7,7 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsSpoje.h"
+#include "registers/persons/view/SpojeList.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/processors/view/OrgForm.h"
@@ -69,8 +70,10 @@ protected:
         Param().SetCurRes(40);
         Param().SetCurZpr(30);
     }
+    // The context node is the processor's, as the views opening these forms set it.
     template <typename Form, typename Rs> Form* Open()
     {
+        Param().SetCurNode(m_nOwnNode);
         auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame));
         CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(CZyrParamCreate(), 0));
         auto* form = new Form;
@@ -84,6 +87,19 @@ protected:
         return form;
     }
     static QLineEdit* Edit(CZyrRecordView* form, int id) { return dynamic_cast<QLineEdit*>(form->GetControl(id)); }
+    // The contact numbers the form's embedded list shows, sorted.
+    static QStringList ListedContacts(CZpridentForm* form)
+    {
+        CSpojeList* list = form->GetContactsList();
+        QStringList codes;
+        if (!list)
+            return {u"<no list>"_s};
+        list->LoadAllRows();
+        for (int row = 0; row < list->GetRowCount(); ++row)
+            codes << list->GetCellText(row, list->FindColumn(u"KodSpoje"_s));
+        codes.sort();
+        return codes;
+    }
 };
 
 TEST_P(OwnerDataFormTest, TheFormShowsTheContextSolverWithItsOrganisation)
@@ -212,6 +228,9 @@ TEST_P(OwnerDataFormTest, TheIdentificationFormTakesAPickedPersonWithHisOrganisa
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(Edit(form, CZpridentForm::kNazOrg)->text(), u"Krajský úřad"_s);
     EXPECT_EQ(Edit(form, CZpridentForm::kNazZpr)->text(), u"Odbor krizového řízení"_s);
+    // The organisation and the identifier come with the picked person; neither is typed.
+    EXPECT_TRUE(Edit(form, CZpridentForm::kNazOrg)->isReadOnly());
+    EXPECT_TRUE(Edit(form, CZpridentForm::kIdeOsoby)->isReadOnly());
     // The persons list as the picker shows it.
     CRsOsoby picked(&ZyrDb());
     picked.Initialize();
@@ -267,8 +286,38 @@ TEST_P(OwnerDataFormTest, TheIdentificationFormAddsATypedContactOnlyWhenItHoldsT
                           TypeKey(CRsSpoje::kTelefonGuid))),
                       QStringList{u"1"_s})
                 << "the default type";
+        EXPECT_EQ(ListedContacts(form).size(), c.added.size());
+        // Saved again without reopening, the form writes the contact it shows, not a second one.
+        ZyrSendCommand(form, kCmdBeginEdit);
+        Edit(form, CZpridentForm::kNazPrac)->setText(u"Dispečerské středisko"_s);
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(Rows(u"SELECT NazPrac FROM Zpr WHERE nZpr = 30"_s), QStringList{u"Dispečerské středisko"_s});
+        EXPECT_EQ(Rows(u"SELECT KodSpoje, PopisSpoje FROM Spoje WHERE nZpr = 30"_s), c.added);
     }
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje WHERE nZpr IS NULL"_s), QStringList{u"6"_s});
+}
+
+TEST_P(OwnerDataFormTest, TheIdentificationFormListsTheProcessorsContactsAndAddsANewOneThroughTheList)
+{
+    Db().ExecuteSQL(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nZpr, nTypuSpoje, KodSpoje) VALUES "
+                    "(20, 'G-S-20', %1, 30, %2, '222000111'), (21, 'G-S-21', %1, 31, %2, '222000999')"_s.arg(m_nOwnNode)
+                        .arg(TypeKey(CRsSpoje::kTelefonGuid)));
+    CZpridentForm* form = Open<CZpridentForm, CRsZpr>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(ListedContacts(form), QStringList{u"222000111"_s}) << "only the processor's own contacts";
+    EXPECT_EQ(Edit(form, CZpridentForm::kKodSpoje)->text(), u"222000111"_s) << "the current row in its controls";
+
+    ASSERT_TRUE(ZyrSendCommand(form, CZpridentForm::kNoveSpojeni));
+    EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Edit(form, CZpridentForm::kKodSpoje)->text(), QString());
+    Edit(form, CZpridentForm::kKodSpoje)->setText(u"603444555"_s);
+    Edit(form, CZpridentForm::kPopisSpoje)->setText(u"Služební mobil"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT KodSpoje, PopisSpoje FROM Spoje WHERE nZpr = 30 ORDER BY KodSpoje"_s),
+              (QStringList{u"222000111|<NULL>"_s, u"603444555|Služební mobil"_s}));
+    EXPECT_EQ(ListedContacts(form), (QStringList{u"222000111"_s, u"603444555"_s}));
 }
 
 TEST_P(OwnerDataFormTest, TheIdentificationFormRequiresTheNameAndASurnameForAFirstName)

@@ -1,4 +1,5 @@
 #include "app/core/QelCommandIds.h"
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
@@ -15,6 +16,7 @@
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <QApplication>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -41,10 +43,12 @@ public:
         CQelParam* param = QelGetParam();
         m_opened.push_back({nTemplateId, pRequest ? pRequest->m_strFilter : QString(), param->GetCurBudovy(),
                             param->GetMapObjKind(), param->GetMapObjId(), param->GetCurBudovyPopis()});
-        return true;
+        return !m_run || m_run();
     }
     int CountOpenDocuments(int) const override { return 0; }
     std::vector<SOpened> m_opened;
+    // Stands in for the command object run by the command id; its answer is the command's.
+    std::function<bool()> m_run;
 };
 
 class BuildingFormViewTest : public EntityBaseTest
@@ -213,6 +217,81 @@ TEST_P(BuildingFormViewTest, ShowInMapNeedsAMapObjectWithCoordinates)
         ASSERT_EQ(m_recorder.m_opened.size(), 1u);
         EXPECT_EQ(m_recorder.m_opened[0],
                   (COpenRecorder::SOpened{kCmdShowDataInMap, QString::fromUtf8(c.condition), 0, 1, 6}));
+    }
+}
+
+TEST_P(BuildingFormViewTest, TheRecountSavesTheBuildingFirstAndShowsTheNewCounts)
+{
+    const QString recounted = u"Počty osob v budově byly přepočítány !"_s;
+    const struct
+    {
+        bool succeeds;
+        QStringList boxes;
+        QString shownCount;
+    } cases[] = {
+        {false, {}, QString()},
+        {true, {recounted}, u"12"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.succeeds);
+        m_frames.clear();
+        Db().ExecuteSQL(u"UPDATE Budovy SET MnoOsobBydl = NULL, PopisBudovy = NULL WHERE nBudovy = 2"_s);
+        m_recorder.m_opened.clear();
+        m_boxes.m_texts.clear();
+        m_recorder.m_run = [this, &c] {
+            // The recount finds the typed description already stored.
+            EXPECT_EQ(Rows(u"SELECT PopisBudovy FROM Budovy WHERE nBudovy = 2"_s), QStringList{u"Sklad nářadí"_s});
+            if (c.succeeds)
+                Db().ExecuteSQL(u"UPDATE Budovy SET MnoOsobBydl = 12 WHERE nBudovy = 2"_s);
+            return c.succeeds;
+        };
+        CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = 2"_s);
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+        Type(form, CBudovyForm::kPopisBudovy, u"Sklad nářadí"_s);
+        ZyrSendCommand(form, CBudovyForm::kPrepocitatOsoby);
+        ASSERT_EQ(m_recorder.m_opened.size(), 1u) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(m_recorder.m_opened[0].templateId, kCmdRecountBuildingPersons);
+        EXPECT_EQ(m_recorder.m_opened[0].building, 2);
+        EXPECT_EQ(m_boxes.m_texts, c.boxes);
+        EXPECT_EQ(dynamic_cast<CZyrEdit*>(form->GetControl(CBudovyForm::kMnoOsobBydl))->GetText(), c.shownCount);
+    }
+    m_recorder.m_run = nullptr;
+
+    // A building never saved is not recounted.
+    m_recorder.m_opened.clear();
+    CBudovyForm* added = Open<CBudovyFormAdd>(u"Budovy.nBudovy IS NULL"_s, kTplBudovyFormAdd);
+    ASSERT_TRUE(added);
+    ZyrSendCommand(added, CBudovyForm::kPrepocitatOsoby);
+    EXPECT_TRUE(m_recorder.m_opened.empty());
+}
+
+TEST_P(BuildingFormViewTest, TheRiskPlacesAndTheMapObjectOpenOnlyForABuildingWithAMapObject)
+{
+    const struct
+    {
+        long building;
+        std::vector<int> opened;
+    } cases[] = {
+        {1, {}},
+        {3, {kTplRizMistaList, kTplShpForm}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.building);
+        m_recorder.m_opened.clear();
+        CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = %1"_s.arg(c.building));
+        ASSERT_TRUE(form);
+        // The map object's name is the building's own, not that of another lookup of the map objects.
+        EXPECT_EQ(dynamic_cast<CZyrEdit*>(form->GetControl(CBudovyForm::kNazShp))->GetText(),
+                  c.opened.empty() ? QString() : u"Bod s"_s);
+        ZyrSendCommand(form, CBudovyForm::kRizikovaMista);
+        ZyrSendCommand(form, CBudovyForm::kShpVice);
+        std::vector<int> opened;
+        for (const auto& o : m_recorder.m_opened)
+            opened.push_back(o.templateId);
+        EXPECT_EQ(opened, c.opened);
+        if (!c.opened.empty())
+            EXPECT_EQ(m_recorder.m_opened[0].mapObject, 6);
     }
 }
 

@@ -1,18 +1,23 @@
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
 #include "maps/engine/RsShp.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsSpoje.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/view/PracovForm.h"
 #include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/sites/view/SpojePracovList.h"
 
 #include <QApplication>
+#include <QTabWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +86,22 @@ protected:
     {
         auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
         return edit ? edit->GetText() : u"?"_s;
+    }
+    static void Type(CPracovForm* form, int id, const QString& text)
+    {
+        if (auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id)))
+            edit->setText(text);
+    }
+    // The contact numbers the embedded list shows, sorted.
+    static QStringList ListedContacts(CPracovForm* form)
+    {
+        CSpojePracovList* list = form->GetContactsList();
+        QStringList codes;
+        list->LoadAllRows();
+        for (int row = 0; row < list->GetRowCount(); ++row)
+            codes << list->GetCellText(row, list->FindColumn(u"KodSpoje"_s));
+        codes.sort();
+        return codes;
     }
 
     CTemplateRecorder m_recorder;
@@ -153,6 +174,86 @@ TEST_P(WorkplaceFormViewTest, TheListsWaitForTheSavedWorkplace)
     ZyrSendCommand(stored, CPracovForm::kPodrizenaPracoviste);
     EXPECT_EQ(m_recorder.m_opened, std::vector<int>{kTplPracovList});
     EXPECT_EQ(Param().GetCurBudovy(), 1);
+}
+
+TEST_P(WorkplaceFormViewTest, TheContactsPageListsTheWorkplacesContactsAndATypedOneIsSavedWithItsKey)
+{
+    const long phone = TypeKey(CRsSpoje::kTelefonGuid);
+    Db().ExecuteSQL(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nPracov, nTypuSpoje, KodSpoje) VALUES "
+                    "(10, 'G-K-10', %1, 1, %2, '224111222'), (11, 'G-K-11', %1, 2, %2, '224999999')"_s.arg(m_nOwnNode)
+                        .arg(phone));
+    CPracovForm* form = Open<CPracovForm>(u"Pracov.nPracov = 1"_s);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->GetTabs()->tabText(0), u"Spojení na pracoviště"_s);
+    EXPECT_EQ(form->GetTabs()->tabText(1), u"Popis pracoviště"_s);
+    EXPECT_EQ(ListedContacts(form), QStringList{u"224111222"_s});
+    EXPECT_EQ(Text(form, CPracovForm::kKodSpoje), u"224111222"_s);
+    EXPECT_EQ(form->GetContactsList()->FindColumn(u"JeAdresyTrv"_s), -1) << "a person's flag";
+
+    // Nové spojení starts a new contact in the row controls; the save writes it with the workplace's key.
+    ASSERT_TRUE(ZyrSendCommand(form, CPracovForm::kNoveSpojeni));
+    EXPECT_EQ(Text(form, CPracovForm::kKodSpoje), QString());
+    Type(form, CPracovForm::kKodSpoje, u"224111333"_s);
+    Type(form, CPracovForm::kPorCisSpoje, u"2"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT KodSpoje, PorCisSpoje, nTypuSpoje FROM Spoje WHERE nPracov = 1 ORDER BY KodSpoje"_s),
+              (QStringList{u"224111222|<NULL>|%1"_s.arg(phone), u"224111333|2|%1"_s.arg(phone)}));
+    EXPECT_EQ(ListedContacts(form), (QStringList{u"224111222"_s, u"224111333"_s}));
+
+    // A second save writes nothing new.
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    Type(form, CPracovForm::kPoznPracov, u"Nonstop"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje WHERE nPracov = 1"_s), QStringList{u"2"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{u"3"_s});
+}
+
+TEST_P(WorkplaceFormViewTest, TheDescriptionPageKeepsItsTextInADocumentOfTheWorkplace)
+{
+    CPracovForm* form = Open<CPracovForm>(u"Pracov.nPracov = 2"_s);
+    ASSERT_TRUE(form);
+    auto* text = dynamic_cast<CZyrRichEditCtrl*>(form->GetControl(CPracovForm::kPopis));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->toPlainText().isEmpty());
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    text->setPlainText(u"Dílna s jeřábem"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(Rows(u"SELECT p.nPracov FROM Pracov p JOIN Doc d ON d.nDoc = p.nDocPopPracov"_s), QStringList{u"2"_s})
+        << m_boxes.m_texts.join(u'|').toStdString();
+    CPracovForm* again = Open<CPracovForm>(u"Pracov.nPracov = 2"_s);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(dynamic_cast<CZyrRichEditCtrl*>(again->GetControl(CPracovForm::kPopis))->toPlainText(),
+              u"Dílna s jeřábem"_s);
+}
+
+TEST_P(WorkplaceFormViewTest, TheRiskPlacesAndTheMapObjectOpenOnlyForAWorkplaceWithAMapObject)
+{
+    // The map object belongs to another node, whose view shows it.
+    Db().ExecuteSQL(u"UPDATE Pracov SET nShp = 6 WHERE nPracov = 1"_s);
+    Db().ExecuteSQL(u"UPDATE Shp SET nUzlu = %1 WHERE nShp = 6"_s.arg(m_nOtherNode));
+    const struct
+    {
+        long workplace;
+        std::vector<int> opened;
+    } cases[] = {
+        {2, {}},
+        {1, {kTplRizMistaList, kTplShpForm}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.workplace);
+        m_recorder.m_opened.clear();
+        Param().SetMapObjId(0);
+        CPracovForm* form = Open<CPracovForm>(u"Pracov.nPracov = %1"_s.arg(c.workplace));
+        ASSERT_TRUE(form);
+        ZyrSendCommand(form, CPracovForm::kRizikovaMista);
+        if (!c.opened.empty())
+            EXPECT_EQ(Param().GetMapObjId(), 6);
+        ZyrSendCommand(form, CPracovForm::kShpVice);
+        EXPECT_EQ(m_recorder.m_opened, c.opened);
+        if (!c.opened.empty())
+            EXPECT_EQ(Param().GetCurNode(), m_nOtherNode);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WorkplaceFormViewTest);

@@ -1,0 +1,26 @@
+#include "registers/sites/view/SpojePracovList.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "NazTypu", .captionId = 4829, .align = kColumnLeft, .width = 80},
+    {.column = "KodSpoje", .captionId = 4335, .align = kColumnLeft, .width = 300},
+    {.column = "PopisSpoje", .captionId = 4662, .align = kColumnLeft, .width = 300},
+    {.column = "PorCisSpoje", .captionId = 4668, .align = kColumnCentre, .width = 50},
+    {.column = "JeKrizovy", .captionId = 4354, .align = kColumnCentre, .width = 70},
+    {.column = "Spoje.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "Spoje.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+} // namespace
+
+CSpojePracovList::CSpojePracovList(CZyrRecordset* pSet) : CSpojeList(pSet) {}
+
+void CSpojePracovList::DefineColumns()
+{
+    // The list base's columns, without the person and organisation flags of the contact list.
+    CSpojeList::CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "registers/persons/view/SpojeList.h"
+
+// The contacts of a workplace, embedded in its form: the contact list's rows with the columns a
+// workplace's contact has.
+class CSpojePracovList : public CSpojeList
+{
+public:
+    explicit CSpojePracovList(CZyrRecordset* pSet);
+
+    void DefineColumns() override;
+};
