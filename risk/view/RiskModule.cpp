@@ -8,6 +8,10 @@
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozPric.h"
 #include "risk/RsOhrozeni.h"
+#include "risk/view/OhrozDetailLists.h"
+#include "risk/view/OhrozeniAnalysisLists.h"
+#include "risk/view/OhrozeniList.h"
+#include "risk/view/OhrozeniMrList.h"
 #include "risk/view/RegisterEntryForms.h"
 #include "risk/view/RegisterEntryLists.h"
 #include "risk/view/RiskCodeListForms.h"
@@ -83,4 +87,14 @@ void QelRegisterRiskModule()
     ZyrRegisterViewClassOf<CPricinyFormAdd>("CPricinyFormAdd");
     ZyrRegisterViewClassOf<CPricinyList>("CPricinyList");
     ZyrRegisterViewClassOf<CPricinyOblastRizList>("CPricinyOblastRizList");
+    ZyrRegisterViewClassOf<COhrozeniList>("COhrozeniList");
+    ZyrRegisterViewClassOf<COhrozeniMrList>("COhrozeniMrList");
+    ZyrRegisterViewClassOf<COhrozeniAnalyzaList>("COhrozeniAnalyzaList");
+    ZyrRegisterViewClassOf<COhrozeniAnalyzaSumList>("COhrozeniAnalyzaSumList");
+    ZyrRegisterViewClassOf<COhrozeniPrevopaList>("COhrozeniPrevopaList");
+    ZyrRegisterViewClassOf<COhrozeniPricinyList>("COhrozeniPricinyList");
+    ZyrRegisterViewClassOf<COhrozeniBudovyList>("COhrozeniBudovyList");
+    ZyrRegisterViewClassOf<COhrozDuslNazList>("COhrozDuslNazList");
+    ZyrRegisterViewClassOf<COhrozPricNazList>("COhrozPricNazList");
+    ZyrRegisterViewClassOf<COhrozBudNazList>("COhrozBudNazList");
 }
