@@ -91,8 +91,8 @@ CRsOhrozeni::CRsOhrozeni(CZyrDatabase* pDatabase, bool withLookups) : CZyrDynCre
     AddNumericColumn(QStringLiteral("MnoBudovy"), &m_strMnoBudovy, kRiskPrecision, 0);
     AddNumericColumn(QStringLiteral("Plocha"), &m_strPlocha, kRiskPrecision, kFactorScale);
     AddColumn(QStringLiteral("nRizHodnSum"), &m_nRizHodnSum);
-    AddNumericColumn(QStringLiteral("UrovRizRokSum"), &m_strUrovRizRokSum, kRiskPrecision, kFactorScale);
-    AddNumericColumn(QStringLiteral("UrovRizDenSum"), &m_strUrovRizDenSum, kRiskPrecision, kFactorScale);
+    AddNumericColumn(QStringLiteral("UrovRizRokSum"), &m_strUrovRizRokSum, kRiskPrecision, kYearlyLevelScale);
+    AddNumericColumn(QStringLiteral("UrovRizDenSum"), &m_strUrovRizDenSum, kRiskPrecision, kDailyLevelScale);
     AddNumericColumn(QStringLiteral("DopadSum"), &m_strDopadSum, kRiskPrecision, kImpactScale);
     m_pDocPopOhrozeni =
         AddLookup(&m_nDocPopOhrozeni, QStringLiteral("nDocPopOhrozeni"), std::make_unique<CRsDoc>(pDatabase));
