@@ -58,9 +58,10 @@ bool CTrCopyOhrozeni::DoPrepare()
         ZyrThrowDbError(QStringLiteral("Kopírování bylo zrušeno !"));
     source.Close();
 
-    source.m_strFilter = SqlAnd(SqlAnd(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), OwnNode()),
-                                       SqlKeyTerm(QStringLiteral("nZpr"), QLatin1StringView(" = "), m_nTargetProcessor)),
-                                QStringLiteral("NazOhrozeni = ") + SqlTextLiteral(m_strNewName));
+    source.m_strFilter =
+        SqlAnd(SqlAnd(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), OwnNode()),
+                      SqlKeyTerm(QStringLiteral("nZpr"), QLatin1StringView(" = "), m_nTargetProcessor)),
+               QStringLiteral("NazOhrozeni = ") + SqlTextLiteral(m_strNewName));
     if (!source.Open())
         return false;
     if (!source.IsEOF())

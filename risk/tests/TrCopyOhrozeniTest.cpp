@@ -1,9 +1,10 @@
+#include "risk/TrCopyOhrozeni.h"
+
 #include "app/core/QelParam.h"
 #include "app/core/RsDoc.h"
 #include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrColumn.h"
 #include "framework/platform/DbFaultInjection.h"
-#include "risk/TrCopyOhrozeni.h"
 
 using namespace Qt::StringLiterals;
 
@@ -142,8 +143,7 @@ TEST_P(TrCopyOhrozeniTest, TheCopyTakesTheRowTheDescriptionAndTheRowsOfTheThreat
                   .split(u'|')
                   .mid(3),
               (QStringList{u"<NULL>"_s, u"<NULL>"_s, u"<NULL>"_s}));
-    EXPECT_EQ(Rows(u"SELECT nDusledku, JeOpatreni FROM OhrozDusl WHERE nOhrozeni = "_s + key),
-              QStringList{u"1|A"_s});
+    EXPECT_EQ(Rows(u"SELECT nDusledku, JeOpatreni FROM OhrozDusl WHERE nOhrozeni = "_s + key), QStringList{u"1|A"_s});
     EXPECT_EQ(Rows(u"SELECT nBudovy, nUzlu FROM OhrozBud WHERE nOhrozeni = "_s + key),
               QStringList{u"1|"_s + QString::number(m_nNode)});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OhrozBud WHERE gOhrozBud = 'G-OB-1'"_s), QStringList{u"1"_s});

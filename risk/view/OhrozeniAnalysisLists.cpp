@@ -34,7 +34,9 @@ const QString kThreatColumn = QStringLiteral("nOhrozeni");
 const QString kProcessorColumn = QStringLiteral("Zpr.nZpr");
 
 constexpr SThreatColumn kAnalyzaColumns[] = {
-    {.column = "RizHodnOhrozDusl.TextRizOhrozDusl", .captionId = kCapHodnoceniRizika, .align = kColumnLeft,
+    {.column = "RizHodnOhrozDusl.TextRizOhrozDusl",
+     .captionId = kCapHodnoceniRizika,
+     .align = kColumnLeft,
      .width = 120},
     {.column = "RizHodnOhrozDusl.IndexRiz", .captionId = kCapIndexRizika, .align = kColumnCentre, .width = 70},
     {.column = "OhrozDusl.UrovRizRok", .captionId = kCapUrovRizRok, .align = kColumnRight, .width = 120},

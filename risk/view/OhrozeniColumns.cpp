@@ -21,7 +21,9 @@ constexpr SThreatColumn kOverview[] = {
     {.column = "TypyOhrozeni.NazTypu", .captionId = 4576, .align = kColumnLeft, .width = 100},
     {.column = "NazRizMista", .captionId = 4552, .align = kColumnLeft, .width = 200},
     {.column = "NazOhrozSkup", .captionId = 4928, .align = kColumnLeft, .width = 200},
-    {.column = "RizHodnSumOhrozeni.TextRizOhrozeni", .captionId = kCapHodnoceniRizika, .align = kColumnLeft,
+    {.column = "RizHodnSumOhrozeni.TextRizOhrozeni",
+     .captionId = kCapHodnoceniRizika,
+     .align = kColumnLeft,
      .width = 120},
     {.column = "RizHodnSumOhrozeni.IndexRiz", .captionId = kCapIndexRizika, .align = kColumnCentre, .width = 70},
     {.column = "Ohrozeni.UrovRizRokSum", .captionId = 5048, .align = kColumnRight, .width = 120},
@@ -63,9 +65,9 @@ constexpr SThreatColumn kOverviewExtended[] = {
 // The overview's declaration of the column; none when it has none.
 const SThreatColumn* OverviewColumn(const char* column)
 {
-    for (std::span<const SThreatColumn> table : {std::span<const SThreatColumn>(kProcessor),
-                                                 std::span<const SThreatColumn>(kOverview),
-                                                 std::span<const SThreatColumn>(kOverviewExtended)}) {
+    for (std::span<const SThreatColumn> table :
+         {std::span<const SThreatColumn>(kProcessor), std::span<const SThreatColumn>(kOverview),
+          std::span<const SThreatColumn>(kOverviewExtended)}) {
         for (const SThreatColumn& declared : table) {
             if (std::strcmp(declared.column, column) == 0)
                 return &declared;

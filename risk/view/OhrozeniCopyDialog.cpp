@@ -11,8 +11,7 @@
 #include <QVBoxLayout>
 
 COhrozeniCopyDialog::COhrozeniCopyDialog(const QString& sourceName, int maxLength, QWidget* parent)
-    : CZyrDialog(kTemplateId, parent), m_strSourceName(sourceName), m_strNewName(sourceName),
-      m_nMaxLength(maxLength)
+    : CZyrDialog(kTemplateId, parent), m_strSourceName(sourceName), m_strNewName(sourceName), m_nMaxLength(maxLength)
 {
     setWindowTitle(QStringLiteral("Kopírování ohrožení"));
     auto* layout = new QVBoxLayout(this);

@@ -30,6 +30,9 @@
 #include "risk/RsRizHodn.h"
 #include "risk/RsRizMista.h"
 #include "risk/TrCopyOhrozeni.h"
+#include "risk/TrDopadyCalc.h"
+#include "risk/TrOhrozOsoby.h"
+#include "risk/TrRizHodn.h"
 #include "risk/view/JoinLookups.h"
 #include "risk/view/MeasureJoin.h"
 #include "risk/view/OhrozeniColumns.h"
@@ -73,9 +76,9 @@ bool COhrozeniList::AcceptRecordset(CZyrRecordset* pSet)
     AddKeyFilter(threats, QStringLiteral("OhrozSkup.nOhrozSkup"), context.CurOhrozSkup);
     AddKeyFilter(threats, QStringLiteral("RizMista.nRizMista"), context.CurRizMista);
     const bool byProcessor = IsAllNodes() || ZyrIsSetKey(context.CurOhrozSkup);
-    threats.SetSort(QStringLiteral("Ohrozeni.UrovRizRokSum DESC") +
-                    (byProcessor ? QStringLiteral(", Org.NazOrg, Zpr.NazZpr, NazOhrozeni")
-                                 : QStringLiteral(", NazOhrozeni")));
+    threats.SetSort(
+        QStringLiteral("Ohrozeni.UrovRizRokSum DESC") +
+        (byProcessor ? QStringLiteral(", Org.NazOrg, Zpr.NazZpr, NazOhrozeni") : QStringLiteral(", NazOhrozeni")));
     return true;
 }
 
@@ -199,4 +202,21 @@ void COhrozeniList::RecountAll()
                       MB_OK | MB_ICONWARNING);
         return;
     }
+    const auto succeeded = [](bool ok, const QString& text) {
+        if (ok)
+            ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
+        return ok;
+    };
+    // Each step is a command of its own: one failing leaves the others to run.
+    const long node = GetCurNode();
+    CTrOhrozOsobyBud persons(-1, this, node, true);
+    bool changed = succeeded(persons.Execute(), QStringLiteral("Počty osob v budovách byly úspěšně přepočítány !"));
+    CTrOhrozOsobyOhr threatened(-1, this, node, true);
+    changed |=
+        succeeded(threatened.Execute(), QStringLiteral("Počty ohrožených osob v budovách byly úspěšně přepočítány !"));
+    CTrDopadyCalcZpr impacts(GetContext().CurZpr, this);
+    changed |= impacts.Execute();
+    CTrRizHodnUzle evaluation(node, this);
+    if (succeeded(evaluation.Execute(), QStringLiteral("Všechna rizika v uzlu byla vyhodnocena !")) || changed)
+        ZyrSendCommand(this, kCmdReload);
 }

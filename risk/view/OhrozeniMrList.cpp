@@ -58,8 +58,8 @@ bool COhrozeniMrList::AcceptRecordset(CZyrRecordset* pSet)
         return false;
     auto& threats = static_cast<CRsOhrozeni&>(*pSet);
     threats.Initialize();
-    JoinLookups({threats.m_pTypyOhrozeni, threats.m_pTypyOblasti, threats.m_pRizMista, threats.m_pZpr,
-                 threats.m_pRizHodnSum});
+    JoinLookups(
+        {threats.m_pTypyOhrozeni, threats.m_pTypyOblasti, threats.m_pRizMista, threats.m_pZpr, threats.m_pRizHodnSum});
     JoinLookups({threats.m_pZpr->m_pOrg});
     JoinMeasure(threats, &threats.m_nAnPrj);
     SetProcessorFilter(threats, threats.GetSourceName() + QStringLiteral(".nZpr"), GetContext().CurZpr);
