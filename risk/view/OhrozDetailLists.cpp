@@ -46,8 +46,8 @@ constexpr SThreatColumn kConsequenceColumns[] = {
     {.column = "JeOpatreni", .captionId = kCapPrijimOpatreni, .align = kColumnCentre, .width = 60},
     {.column = "NazAnPrj", .captionId = kCapNazLikvOpatreni, .align = kColumnLeft, .width = 200},
     {.column = "IdeAnPrj", .captionId = kCapIdeOpatreni, .align = kColumnLeft, .width = 80},
-    {.column = "NazDuslSkup", .captionId = 4475, .align = kColumnLeft, .width = 200},
-    {.column = "DopadPrum", .captionId = 4927, .align = kColumnRight, .width = 150},
+    {.column = "NazDuslSkup", .captionId = kCapNazDuslSkup, .align = kColumnLeft, .width = 200},
+    {.column = "DopadPrum", .captionId = kCapDopadPrum, .align = kColumnRight, .width = 150},
     {.column = "OhrozDusl.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "OhrozDusl.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };

@@ -63,7 +63,7 @@ constexpr SThreatColumn kAnalyzaColumns[] = {
 };
 // The description is its document's key until the lists show documents as text.
 constexpr SThreatColumn kAnalyzaExtendedColumns[] = {
-    {.column = "nDocPopDusledku", .captionId = 4657, .align = kColumnLeft, .width = 450},
+    {.column = "nDocPopDusledku", .captionId = kCapPopisDusledku, .align = kColumnLeft, .width = 450},
 };
 
 constexpr SThreatColumn kAnalyzaSumColumns[] = {
@@ -120,7 +120,7 @@ constexpr SThreatColumn kPricinyColumns[] = {
 };
 // The description is its document's key until the lists show documents as text.
 constexpr SThreatColumn kPricinyExtendedColumns[] = {
-    {.column = "nDocPopPriciny", .captionId = 4665, .align = kColumnLeft, .width = 450},
+    {.column = "nDocPopPriciny", .captionId = kCapPopisPriciny, .align = kColumnLeft, .width = 450},
 };
 
 // The threatened building and its address, then the building that threatens.

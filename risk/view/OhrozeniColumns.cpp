@@ -5,6 +5,8 @@
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "risk/view/MeasureJoin.h"
+#include "risk/view/RiskCodeListForms.h"
+#include "risk/view/RiskGroupForms.h"
 
 #include <cstring>
 
@@ -18,9 +20,9 @@ constexpr SThreatColumn kProcessor[] = {
 constexpr SThreatColumn kOverview[] = {
     {.column = "NazOhrozeni", .captionId = kCapNazOhrozeni, .align = kColumnLeft, .width = 200},
     {.column = "IdeOhrozeni", .captionId = kCapIdeOhrozeni, .align = kColumnLeft, .width = 80},
-    {.column = "TypyOhrozeni.NazTypu", .captionId = 4576, .align = kColumnLeft, .width = 100},
-    {.column = "NazRizMista", .captionId = 4552, .align = kColumnLeft, .width = 200},
-    {.column = "NazOhrozSkup", .captionId = 4928, .align = kColumnLeft, .width = 200},
+    {.column = "TypyOhrozeni.NazTypu", .captionId = kCapTypOhrozeni, .align = kColumnLeft, .width = 100},
+    {.column = "NazRizMista", .captionId = kCapNazRizMista, .align = kColumnLeft, .width = 200},
+    {.column = "NazOhrozSkup", .captionId = COhrozSkupForm::kCapNazOhrozSkup, .align = kColumnLeft, .width = 200},
     {.column = "RizHodnSumOhrozeni.TextRizOhrozeni",
      .captionId = kCapHodnoceniRizika,
      .align = kColumnLeft,
@@ -29,8 +31,8 @@ constexpr SThreatColumn kOverview[] = {
     {.column = "Ohrozeni.UrovRizRokSum", .captionId = 5048, .align = kColumnRight, .width = 120},
     {.column = "Ohrozeni.UrovRizDenSum", .captionId = 5049, .align = kColumnRight, .width = 120},
     {.column = "Ohrozeni.DopadSum", .captionId = 5047, .align = kColumnRight, .width = 120},
-    {.column = "Ohrozeni.MnoRok", .captionId = 4434, .align = kColumnRight, .width = 90},
-    {.column = "MnoRok.NazMnoRok", .captionId = 5050, .align = kColumnLeft, .width = 150},
+    {.column = "Ohrozeni.MnoRok", .captionId = CMnoRokForm::kCapMnoRok, .align = kColumnRight, .width = 90},
+    {.column = "MnoRok.NazMnoRok", .captionId = CMnoRokForm::kCapNazMnoRok, .align = kColumnLeft, .width = 150},
     {.column = "KoefDopadNas.NazKoefDopad", .captionId = kCapNazKoefNas, .align = kColumnLeft, .width = 170},
     {.column = "KoefDopadDel.NazKoefDopad", .captionId = kCapNazKoefDel, .align = kColumnLeft, .width = 150},
     {.column = "JeZachOpa", .captionId = kCapPrijimOpatreni, .align = kColumnCentre, .width = 65},

@@ -258,6 +258,18 @@ TEST_P(ThreatListViewTest, TheProcessorColumnsLeadOnlyForAGroupOrAllNodes)
     EXPECT_EQ(measures->FindColumn(u"NazUzlu"_s), -1);
 }
 
+// With the full column set the overview lists each threat's causes, consequences and buildings
+// and names the building that threatens.
+TEST_P(ThreatListViewTest, TheFullColumnSetListsTheRowsOfEachThreat)
+{
+    SetContext([](CQelParam& p) { p.SetCurRizMista(1); });
+    auto* list = new COhrozeniList;
+    list->SetExtraColumnsFlag(true);
+    ASSERT_NE(Open(list, kTplOhrozeniList), nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Cells(list, {u"varOhrozPric"_s, u"varOhrozDusl"_s, u"varOhrozBud"_s, u"BudovyOhrozujici.NazBudovy"_s}),
+              QStringList{u"- Blesk|- Oheň\n- Škoda|- Škola|Sklad"_s});
+}
+
 // Enter opens the threat form with the list's processor, or the threat's own; the buildings'
 // list opens the threatened building.
 TEST_P(ThreatListViewTest, EnterOpensTheFormWithTheProcessorOfTheListOrOfTheThreat)
