@@ -1,8 +1,8 @@
 #include "risk/TrDopadyCalc.h"
 
+#include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
-#include "framework/data/ZyrStrings.h"
 #include "risk/RiskProgress.h"
 #include "risk/RiskStoredText.h"
 #include "risk/RsOhrozDusl.h"
@@ -32,19 +32,27 @@ void RecalcRow(CRsOhrozDusl& rows)
 
 } // namespace
 
-CTrDopadyCalc::CTrDopadyCalc(QObject* parent, int doneId) : CZyrTransaction(parent)
+CTrDopadyCalc::CTrDopadyCalc(long key, QObject* parent, const QString& caption, const QString& done)
+    : CZyrTransaction(parent), m_nKey(key), m_strCaption(caption), m_strDone(done)
 {
-    SetMessages(doneId, 0);
 }
 
-CTrDopadyCalc::CTrDopadyCalc(long nUzlu, QObject* parent) : CTrDopadyCalc(parent, kStrNodeDone)
+CTrDopadyCalc::CTrDopadyCalc(long nUzlu, QObject* parent)
+    : CTrDopadyCalc(nUzlu, parent, QStringLiteral("Přepočet odhadů dopadů v uzlu"),
+                    QStringLiteral("Důsledky dopadů v uzlu byly úspěšně přepočítány."))
 {
-    m_nKey = nUzlu;
 }
 
-CTrDopadyCalcZpr::CTrDopadyCalcZpr(long nZpr, QObject* parent) : CTrDopadyCalc(parent, kStrProcessorDone)
+CTrDopadyCalcZpr::CTrDopadyCalcZpr(long nZpr, QObject* parent)
+    : CTrDopadyCalc(nZpr, parent, QStringLiteral("Přepočet odhadů dopadů pro zpracovatele"),
+                    QStringLiteral("Důsledky dopadů pro zpracovatele byly úspěšně přepočítány."))
 {
-    m_nKey = nZpr;
+}
+
+bool CTrDopadyCalc::OpenDatabase()
+{
+    CZyrDatabase* database = GetDatabase();
+    return database->IsOpen() || database->Open();
 }
 
 bool CTrDopadyCalc::AskCount()
@@ -56,9 +64,9 @@ bool CTrDopadyCalc::AskCount()
     return AskYesNo(QStringLiteral("Přejete si přepočítat důsledky dopadů ? (%1)").arg(m_nCount));
 }
 
-std::unique_ptr<CZyrProgressCallback> CTrDopadyCalc::CreateWindow(int captionId)
+std::unique_ptr<CZyrProgressCallback> CTrDopadyCalc::CreateWindow()
 {
-    std::unique_ptr<CZyrProgressCallback> window = CreateRiskProgress(ZyrLoadString(captionId), GetCallingWindow());
+    std::unique_ptr<CZyrProgressCallback> window = CreateRiskProgress(m_strCaption, GetCallingWindow());
     if (window) {
         window->SetRange(0, int(m_nCount));
         window->SetStep(1);
@@ -74,6 +82,8 @@ void CTrDopadyCalc::ShowRow(CZyrProgressCallback& window, long row)
 bool CTrDopadyCalc::DoPrepare()
 {
     m_strFilter = SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), m_nKey);
+    if (!OpenDatabase())
+        return false;
     CRsOhrozDusl rows(GetDatabase(), false);
     m_nCount = CZyrRecordset::SelectCount(rows, m_strFilter);
     return AskCount();
@@ -81,7 +91,7 @@ bool CTrDopadyCalc::DoPrepare()
 
 bool CTrDopadyCalc::Exec()
 {
-    const std::unique_ptr<CZyrProgressCallback> window = CreateWindow(kStrNodeCaption);
+    const std::unique_ptr<CZyrProgressCallback> window = CreateWindow();
     if (!window)
         return false;
     CRsOhrozDusl rows(GetDatabase());
@@ -98,18 +108,27 @@ bool CTrDopadyCalc::Exec()
         rows.MoveNext();
     }
     rows.Close();
+    SetResultText(m_strDone);
     return true;
+}
+
+void CTrDopadyCalcZpr::PrepareList(CRsOhrozDusl& list) const
+{
+    list.Initialize();
+    list.m_pOhrozeni->SetUsed();
+    list.m_pOhrozeni->Initialize();
+    list.RemoveUnusedLookups();
+    list.SetMultiFetch(kBulkRows, QStringLiteral("OhrozDusl.nOhrozeni"));
+    list.m_strFilter = m_strFilter;
 }
 
 bool CTrDopadyCalcZpr::DoPrepare()
 {
     m_strFilter = SqlKeyTerm(QStringLiteral("Ohrozeni.nZpr"), QLatin1StringView(" = "), m_nKey);
+    if (!OpenDatabase())
+        return false;
     CRsOhrozDusl rows(GetDatabase());
-    rows.Initialize();
-    rows.m_pOhrozeni->SetUsed();
-    rows.m_pOhrozeni->Initialize();
-    rows.RemoveUnusedLookups();
-    rows.m_strFilter = m_strFilter;
+    PrepareList(rows);
     if (!rows.Open()) {
         ShowMessage(OpenFailure(rows), EZyrMessage::Plain);
         return false;
@@ -121,18 +140,13 @@ bool CTrDopadyCalcZpr::DoPrepare()
 
 bool CTrDopadyCalcZpr::Exec()
 {
-    const std::unique_ptr<CZyrProgressCallback> window = CreateWindow(kStrProcessorCaption);
+    const std::unique_ptr<CZyrProgressCallback> window = CreateWindow();
     if (!window)
         return false;
     // The processor's consequences are listed first and each is edited on its own, whichever node
     // its row belongs to.
     CRsOhrozDusl list(GetDatabase());
-    list.Initialize();
-    list.m_pOhrozeni->SetUsed();
-    list.m_pOhrozeni->Initialize();
-    list.RemoveUnusedLookups();
-    list.SetMultiFetch(kBulkRows, QStringLiteral("OhrozDusl.nOhrozeni"));
-    list.m_strFilter = m_strFilter;
+    PrepareList(list);
     if (!list.Open())
         ZyrThrowDbError(OpenFailure(list));
     CRsOhrozDusl row(GetDatabase());
@@ -151,5 +165,6 @@ bool CTrDopadyCalcZpr::Exec()
         list.MoveNextRow();
     }
     list.Close();
+    SetResultText(m_strDone);
     return true;
 }

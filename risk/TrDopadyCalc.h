@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+class CRsOhrozDusl;
+
 // Recomputes the computed impact of many threat consequences at once, each row as its own form
 // would: every consequence whose row belongs to a node (CTrDopadyCalc), or every consequence of
 // the threats of one processor (CTrDopadyCalcZpr). Asks first with the count; a cancel undoes the
@@ -13,29 +15,28 @@
 class CTrDopadyCalc : public CZyrTransaction
 {
 public:
-    // The string ids of the texts the recalculations show.
-    static constexpr int kStrNodeDone = 3088;
-    static constexpr int kStrNodeCaption = 3075;
-    static constexpr int kStrProcessorDone = 3264;
-    static constexpr int kStrProcessorCaption = 3265;
-
     CTrDopadyCalc(long nUzlu, QObject* parent);
 
     bool DoPrepare() override;
     bool Exec() override;
 
 protected:
-    CTrDopadyCalc(QObject* parent, int doneId);
+    CTrDopadyCalc(long key, QObject* parent, const QString& caption, const QString& done);
+    // The count is made before the run opens its database.
+    bool OpenDatabase();
     // The count is asked about; none is said and ends the command.
     bool AskCount();
-    // The progress window of the run under the caption; null when none can be made.
-    std::unique_ptr<CZyrProgressCallback> CreateWindow(int captionId);
+    // The progress window of the run; null when none can be made.
+    std::unique_ptr<CZyrProgressCallback> CreateWindow();
     // "Důsledek: i / N", the cancel test and the step.
     void ShowRow(CZyrProgressCallback& window, long row);
 
-    long m_nKey = 0;
+    long m_nKey;
     long m_nCount = 0;
     QString m_strFilter;
+    // The progress window's caption and the message after success.
+    QString m_strCaption;
+    QString m_strDone;
 };
 
 class CTrDopadyCalcZpr : public CTrDopadyCalc
@@ -45,4 +46,8 @@ public:
 
     bool DoPrepare() override;
     bool Exec() override;
+
+private:
+    // The processor's consequences with their threat joined, read in bulk.
+    void PrepareList(CRsOhrozDusl& list) const;
 };
