@@ -9,6 +9,7 @@
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozPric.h"
 #include "risk/RsOhrozeni.h"
+#include "risk/tests/RiskTestProgress.h"
 #include "risk/view/OhrozDetailLists.h"
 #include "risk/view/OhrozeniAnalysisLists.h"
 #include "risk/view/OhrozeniCopyDialog.h"
@@ -421,6 +422,36 @@ TEST_P(ThreatListViewTest, TheRecountRefusesAUserWithoutTheRight)
     ZyrSetUser(nullptr);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Uživatel 'novak' nemá k této funkci přístupové právo!"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OhrozDusl WHERE UrovRizRok IS NOT NULL"_s), QStringList{u"0"_s});
+}
+
+// With the right every step runs on its own and says its success; an evaluation refused at its
+// question still leaves the list reloaded after the recounts.
+TEST_P(ThreatListViewTest, TheRecountRunsEachStepAndReloads)
+{
+    const QString persons = u"Počty osob v budovách byly úspěšně přepočítány !"_s;
+    const QString threatened = u"Počty ohrožených osob v budovách byly úspěšně přepočítány !"_s;
+    const struct
+    {
+        std::deque<bool> answers;
+        QStringList messages;
+    } cases[] = {
+        {{true, true, true, true}, {persons, threatened, u"Všechna rizika v uzlu byla vyhodnocena !"_s}},
+        {{true, true, true, false}, {persons, threatened}},
+    };
+    RiskTestProgress progress;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.messages.size());
+        SetContext([](CQelParam& p) { p.SetCurZpr(31); });
+        auto* list = Open(new COhrozeniList, kTplOhrozeniList);
+        ASSERT_NE(list, nullptr);
+        Product().m_messages.m_answers = c.answers;
+        const QString renamed = u"Požár %1"_s.arg(c.messages.size());
+        Db().ExecuteSQL(u"UPDATE Ohrozeni SET NazOhrozeni = '%1' WHERE nOhrozeni = 1"_s.arg(renamed));
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(list, kCmdRecountAll);
+        EXPECT_EQ(m_boxes.m_texts, c.messages) << Product().m_messages.Texts().join(u'|').toStdString();
+        EXPECT_TRUE(Cells(list, {u"NazOhrozeni"_s}).contains(renamed)) << "reloaded";
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ThreatListViewTest);
