@@ -527,21 +527,8 @@ void CRizMistaForm::InsertPdf(const QString& path)
 {
     if (!MayChangeFiles() || !Record().m_pSoubPdf)
         return;
-    const QFileInfo info(path);
-    if (!info.suffix().toLower().startsWith(QLatin1String("pdf"))) {
-        ZyrMessageBox(QStringLiteral("Soubor '") + path + QStringLiteral("' nemá příponu 'pdf' !"),
-                      MB_OK | MB_ICONWARNING);
+    if (!QelAcceptPdfFile(path))
         return;
-    }
-    const qint64 kilobytes = info.size() / 1024;
-    if (kilobytes > kMaxPdfKb) {
-        ZyrMessageBox(QStringLiteral("Soubor '") + path +
-                          QStringLiteral("' je větší než je maximálně povoleno!\n(max: %1 KB, je: %2 KB)")
-                              .arg(kMaxPdfKb)
-                              .arg(kilobytes),
-                      MB_OK | MB_ICONWARNING);
-        return;
-    }
     if ((GetState() != kBrowse || BeginEdit()) && Record().m_pSoubPdf->LoadFile(path, false))
         SaveRecord();
 }

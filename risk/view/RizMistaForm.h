@@ -74,8 +74,6 @@ public:
     static constexpr long kMapDataPlocha = 3;
     static constexpr long kMapDataBod = 5;
     static constexpr long kMapDataUsek = 7;
-    // The largest pdf file kept with a place, in kilobytes.
-    static constexpr qint64 kMaxPdfKb = 16384;
 
     CRizMistaForm();
 
