@@ -150,6 +150,21 @@ void CTrRizHodn::AddToSum(QString& sum, const QString& text, int decimals)
     sum = AddNumberText(sum.isEmpty() ? QStringLiteral("0") : sum, text, decimals);
 }
 
+bool CTrRizHodn::AreStoredSums(const SSums& sums, long band, const SSumMembers& members)
+{
+    return IsStoredNumber(sums.yearly, *members.yearly, kYearlyLevelScale) &&
+           IsStoredNumber(sums.daily, *members.daily, kDailyLevelScale) && IsStoredKey(band, *members.band) &&
+           IsStoredNumber(sums.impact, *members.impact, kImpactScale);
+}
+
+void CTrRizHodn::WriteSums(CZyrRecordset& row, const SSums& sums, long band, const SSumMembers& members)
+{
+    WriteNumberText(row, *members.yearly, sums.yearly);
+    WriteNumberText(row, *members.daily, sums.daily);
+    WriteNumberText(row, *members.impact, sums.impact);
+    WriteKey(row, *members.band, band);
+}
+
 void CTrRizHodn::RecalcThreatImpacts()
 {
     CRsOhrozDusl rows(GetDatabase());
@@ -235,15 +250,12 @@ void CTrRizHodn::EvalThreat()
     EvalConsequences();
     if (!threat.IsEOF()) {
         const long band = FindBand(m_threatSums.yearly);
-        if (!IsStoredNumber(m_threatSums.yearly, threat.m_strUrovRizRokSum, kYearlyLevelScale) ||
-            !IsStoredNumber(m_threatSums.daily, threat.m_strUrovRizDenSum, kDailyLevelScale) ||
-            !IsStoredKey(band, threat.m_nRizHodnSum) ||
-            !IsStoredNumber(m_threatSums.impact, threat.m_strDopadSum, kImpactScale)) {
+        const SSumMembers members{&threat.m_strUrovRizRokSum, &threat.m_strUrovRizDenSum, &threat.m_strDopadSum,
+                                  &threat.m_nRizHodnSum};
+        // The frequency refresh is written only together with a change of the sums.
+        if (!AreStoredSums(m_threatSums, band, members)) {
             threat.Edit();
-            WriteNumberText(threat, threat.m_strUrovRizRokSum, m_threatSums.yearly);
-            WriteNumberText(threat, threat.m_strUrovRizDenSum, m_threatSums.daily);
-            WriteNumberText(threat, threat.m_strDopadSum, m_threatSums.impact);
-            WriteKey(threat, threat.m_nRizHodnSum, band);
+            WriteSums(threat, m_threatSums, band, members);
             if (refreshFrequency)
                 WriteNumberText(threat, threat.m_strMnoRok, m_strFrequency);
             threat.Update();
@@ -273,15 +285,11 @@ void CTrRizHodn::EvalRiskPlace()
     Reopen(place, KeyTerm(QStringLiteral("RizMista.nRizMista"), m_nRizMista));
     if (!place.IsEOF()) {
         const long band = FindBand(m_placeSums.yearly);
-        if (!IsStoredNumber(m_placeSums.yearly, place.m_strUrovRizRokSum, kYearlyLevelScale) ||
-            !IsStoredNumber(m_placeSums.daily, place.m_strUrovRizDenSum, kDailyLevelScale) ||
-            !IsStoredKey(band, place.m_nRizHodnSum) ||
-            !IsStoredNumber(m_placeSums.impact, place.m_strDopadSum, kImpactScale)) {
+        const SSumMembers members{&place.m_strUrovRizRokSum, &place.m_strUrovRizDenSum, &place.m_strDopadSum,
+                                  &place.m_nRizHodnSum};
+        if (!AreStoredSums(m_placeSums, band, members)) {
             place.Edit();
-            WriteNumberText(place, place.m_strUrovRizRokSum, m_placeSums.yearly);
-            WriteNumberText(place, place.m_strUrovRizDenSum, m_placeSums.daily);
-            WriteNumberText(place, place.m_strDopadSum, m_placeSums.impact);
-            WriteKey(place, place.m_nRizHodnSum, band);
+            WriteSums(place, m_placeSums, band, members);
             place.Update();
         }
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CRsOhrozDusl;
+class CZyrRecordset;
 class CRsOhrozeni;
 class CRsRizMista;
 
@@ -42,6 +43,15 @@ private:
         QString impact;
     };
 
+    // The members of a row that keep its sums and their band.
+    struct SSumMembers
+    {
+        QString* yearly;
+        QString* daily;
+        QString* impact;
+        long* band;
+    };
+
     void LoadBands();
     long FindBand(double value) const;
     long FindBand(const QString& yearlySum) const;
@@ -51,6 +61,8 @@ private:
     void EvalRiskPlace();
     void EvalNode();
     static void AddToSum(QString& sum, const QString& text, int decimals);
+    static bool AreStoredSums(const SSums& sums, long band, const SSumMembers& members);
+    static void WriteSums(CZyrRecordset& row, const SSums& sums, long band, const SSumMembers& members);
 
     // (band key, threshold) by ascending threshold.
     std::vector<std::pair<long, double>> m_bands;

@@ -26,7 +26,6 @@ inline constexpr int kTplMapZakrSkupFormAdd = 1144;
 inline constexpr int kTplMapZakrSkupFormList = 1145;
 inline constexpr int kTplMapZakrSkupList = 1146;
 inline constexpr int kTplMapZakrVrstvyList = 1149;
-inline constexpr int kTplShpForm = 1318;
 inline constexpr int kTplShpFormAdd = 1319;
 inline constexpr int kTplShpSkupForm = 1323;
 inline constexpr int kTplShpSkupFormAdd = 1324;

@@ -2,12 +2,15 @@
 
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
+#include "framework/ui/ZyrProgress.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "risk/RiskProgress.h"
 #include "risk/RiskTables.h"
 #include "risk/RsOhrozBud.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozPric.h"
 #include "risk/RsOhrozeni.h"
+#include "risk/RsRizMista.h"
 #include "risk/view/OhrozDetailLists.h"
 #include "risk/view/OhrozeniAnalysisLists.h"
 #include "risk/view/OhrozeniList.h"
@@ -19,6 +22,8 @@
 #include "risk/view/RiskGroupForms.h"
 #include "risk/view/RiskGroupLists.h"
 #include "risk/view/RiskTemplateIds.h"
+#include "risk/view/RizMistaForm.h"
+#include "risk/view/RizMistaList.h"
 
 namespace {
 
@@ -41,6 +46,13 @@ constexpr SZyrStringRow kCaptions[] = {
 void QelRegisterRiskModule()
 {
     ZyrAddStringTable(kCaptions);
+    // The risk commands show their progress in the program's window over the calling one.
+    SetRiskProgressFactory([](const QString& caption, QObject* parent) -> std::unique_ptr<CZyrProgressCallback> {
+        auto window = std::make_unique<CZyrProgressStatus>(caption);
+        if (!window->Create(qobject_cast<QWidget*>(parent)))
+            return nullptr;
+        return window;
+    });
     QelRegisterRiskTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsMnoRok>("CRsMnoRok");
@@ -58,7 +70,12 @@ void QelRegisterRiskModule()
     ZyrRegisterRecordsetClassOf<CRsOhrozDusl>("CRsOhrozDusl");
     ZyrRegisterRecordsetClassOf<CRsOhrozPric>("CRsOhrozPric");
     ZyrRegisterRecordsetClassOf<CRsOhrozBud>("CRsOhrozBud");
+    ZyrRegisterRecordsetClassOf<CRsRizMista>("CRsRizMista");
 
+    ZyrRegisterViewClassOf<CRizMistaForm>("CRizMistaForm");
+    ZyrRegisterViewClassOf<CRizMistaFormAdd>("CRizMistaFormAdd");
+    ZyrRegisterViewClassOf<CRizMistaList>("CRizMistaList");
+    ZyrRegisterViewClassOf<CRizMistaOblastList>("CRizMistaOblastList");
     ZyrRegisterViewClassOf<CMnoRokForm>("CMnoRokForm");
     ZyrRegisterViewClassOf<CMnoRokFormAdd>("CMnoRokFormAdd");
     ZyrRegisterViewClassOf<CMnoRokList>("CMnoRokList");

@@ -44,7 +44,6 @@ namespace {
 using F = CSkladyForm;
 
 // Views of the modules above the registers, opened by their template ids.
-constexpr int kTplShpForm = 1318;
 constexpr int kTplRizMistaList = 1311;
 
 constexpr int kUmisteni = 0;
