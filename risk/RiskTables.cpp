@@ -14,6 +14,7 @@
 #include "risk/RsOhrozeni.h"
 #include "risk/RsPriciny.h"
 #include "risk/RsRizHodn.h"
+#include "risk/RsRizMista.h"
 #include "risk/RsRizMistaSkup.h"
 
 void QelRegisterRiskTables()
@@ -26,6 +27,7 @@ void QelRegisterRiskTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsMnoRok>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsRizHodn>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsKoefDopad>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsRizMista>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOhrozeni>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOhrozDusl>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsPriciny>());

@@ -39,8 +39,8 @@ CRsOhrozDusl::CRsOhrozDusl(CZyrDatabase* pDatabase, bool withLookups) : CZyrDynC
     AddColumn(QStringLiteral("nTypuDopravy"), &m_nTypuDopravy);
     AddColumn(QStringLiteral("JeOpatreni"), &m_strJeOpatreni, 1);
     AddColumn(QStringLiteral("nRizHodn"), &m_nRizHodn);
-    AddNumericColumn(QStringLiteral("UrovRizRok"), &m_strUrovRizRok, kRiskPrecision, kFactorScale);
-    AddNumericColumn(QStringLiteral("UrovRizDen"), &m_strUrovRizDen, kRiskPrecision, kFactorScale);
+    AddNumericColumn(QStringLiteral("UrovRizRok"), &m_strUrovRizRok, kRiskPrecision, kYearlyLevelScale);
+    AddNumericColumn(QStringLiteral("UrovRizDen"), &m_strUrovRizDen, kRiskPrecision, kDailyLevelScale);
     AddColumn(QStringLiteral("nKoefDopadNas"), &m_nKoefDopadNas);
     AddColumn(QStringLiteral("nKoefDopadDel"), &m_nKoefDopadDel);
     AddColumn(QStringLiteral("JeCalcDuslNasl"), &m_strJeCalcDuslNasl, 1);

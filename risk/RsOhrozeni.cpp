@@ -19,6 +19,7 @@
 #include "risk/RsOhrozSkup.h"
 #include "risk/RsPriciny.h"
 #include "risk/RsRizHodn.h"
+#include "risk/RsRizMista.h"
 
 #include <algorithm>
 
@@ -70,7 +71,7 @@ CRsOhrozeni::CRsOhrozeni(CZyrDatabase* pDatabase, bool withLookups) : CZyrDynCre
     AddColumn(QStringLiteral("nTypuOblasti"), &m_nTypuOblasti);
     AddColumn(QStringLiteral("NazOhrozeni"), &m_strNazOhrozeni);
     AddColumn(QStringLiteral("IdeOhrozeni"), &m_strIdeOhrozeni);
-    // The risk place and the rescue measure are joined by the modules that keep them.
+    // The rescue measure is joined by the module that keeps it.
     AddColumn(QStringLiteral("nRizMista"), &m_nRizMista);
     AddNumericColumn(QStringLiteral("MnoRok"), &m_strMnoRok, kRiskPrecision, kFrequencyScale);
     AddNumericColumn(QStringLiteral("PravdOhrozeni"), &m_strPravdOhrozeni, kRiskPrecision, kProbabilityScale);
@@ -90,8 +91,8 @@ CRsOhrozeni::CRsOhrozeni(CZyrDatabase* pDatabase, bool withLookups) : CZyrDynCre
     AddNumericColumn(QStringLiteral("MnoBudovy"), &m_strMnoBudovy, kRiskPrecision, 0);
     AddNumericColumn(QStringLiteral("Plocha"), &m_strPlocha, kRiskPrecision, kFactorScale);
     AddColumn(QStringLiteral("nRizHodnSum"), &m_nRizHodnSum);
-    AddNumericColumn(QStringLiteral("UrovRizRokSum"), &m_strUrovRizRokSum, kRiskPrecision, kFactorScale);
-    AddNumericColumn(QStringLiteral("UrovRizDenSum"), &m_strUrovRizDenSum, kRiskPrecision, kFactorScale);
+    AddNumericColumn(QStringLiteral("UrovRizRokSum"), &m_strUrovRizRokSum, kRiskPrecision, kYearlyLevelScale);
+    AddNumericColumn(QStringLiteral("UrovRizDenSum"), &m_strUrovRizDenSum, kRiskPrecision, kDailyLevelScale);
     AddNumericColumn(QStringLiteral("DopadSum"), &m_strDopadSum, kRiskPrecision, kImpactScale);
     m_pDocPopOhrozeni =
         AddLookup(&m_nDocPopOhrozeni, QStringLiteral("nDocPopOhrozeni"), std::make_unique<CRsDoc>(pDatabase));
@@ -115,6 +116,7 @@ void CRsOhrozeni::CreateLookups()
     m_pTypyOblasti = AddLookup(&m_nTypuOblasti, QStringLiteral("nTypuOblasti"), std::make_unique<CRsTypy>(database));
     m_pTypyOblasti->SetSourceName(QStringLiteral("TypyOblasti"));
     m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(database));
+    m_pRizMista = AddLookup(&m_nRizMista, QStringLiteral("nRizMista"), std::make_unique<CRsRizMista>(database));
     m_pOsoby = AddLookup(&m_nOsoby, QStringLiteral("nOsoby"), std::make_unique<CRsOsoby>(database));
     m_pOhrozSkup = AddLookup(&m_nOhrozSkup, QStringLiteral("nOhrozSkup"), std::make_unique<CRsOhrozSkup>(database));
     m_pMnoRok = AddLookup(&m_nMnoRok, QStringLiteral("nMnoRok"), std::make_unique<CRsMnoRok>(database));

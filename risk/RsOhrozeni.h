@@ -13,6 +13,7 @@ class CRsOhrozPric;
 class CRsOhrozSkup;
 class CRsOsoby;
 class CRsRizHodn;
+class CRsRizMista;
 class CRsShp;
 class CRsTypy;
 class CRsZpr;
@@ -92,6 +93,7 @@ public:
     CZyrLookup<CRsTypy> m_pTypyOhrozeni;
     CZyrLookup<CRsTypy> m_pTypyOblasti;
     CZyrLookup<CRsZpr> m_pZpr;
+    CZyrLookup<CRsRizMista> m_pRizMista;
     CZyrLookup<CRsOsoby> m_pOsoby;
     CZyrLookup<CRsOhrozSkup> m_pOhrozSkup;
     CZyrLookup<CRsMnoRok> m_pMnoRok;

@@ -11,6 +11,8 @@ inline constexpr int kTplOrgExtKdFormAdd = 1233;
 
 // The maps module's map window, which the entity machinery's toolbar icons draw.
 inline constexpr int kTplQelZyrMapView = 1108;
+// The maps module's map-object form, which the risk places open for their map objects.
+inline constexpr int kTplShpForm = 1318;
 
 // The resources register's views of means resources, which the entity forms switch to the variant of the node's role.
 inline constexpr int kTplZdrojeProstrForm = 1513;

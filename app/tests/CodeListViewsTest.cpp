@@ -304,8 +304,7 @@ TEST_P(CodeListViewsTest, TheRiskGradingFormsRefuseWhatCannotGradeAndConvertTheB
     }
 }
 
-// A group's button names the saved group to the list of its entries, which opens (or says that it
-// is not in the program yet); an unsaved group opens nothing.
+// A group's button opens the list of the saved group's entries; an unsaved group opens nothing.
 TEST_P(CodeListViewsTest, TheRiskGroupButtonsActOnlyOnASavedGroup)
 {
     const struct
@@ -315,14 +314,14 @@ TEST_P(CodeListViewsTest, TheRiskGroupButtonsActOnlyOnASavedGroup)
         int buttonId;
         long (CQelParam::*context)() const;
         const char* table;
-        int builtListId = 0; // the entries' list when it is in the program
+        int listId; // the entries' list
     } cases[] = {
         {kTplOhrozSkupFormList, COhrozSkupForm::kNazOhrozSkup, COhrozSkupForm::kOhrozeniVeSkupine,
-         &CQelParam::GetCurOhrozSkup, "OhrozSkup"},
+         &CQelParam::GetCurOhrozSkup, "OhrozSkup", kTplOhrozeniList},
         {kTplDuslSkupFormList, CDuslSkupForm::kNazDuslSkup, CDuslSkupForm::kDusledkyVeSkupine,
          &CQelParam::GetCurDuslSkup, "DuslSkup", kTplDusledkyList},
         {kTplRizMistaSkupForm, CRizMistaSkupForm::kNazRizMistaSkup, CRizMistaSkupForm::kMistaVeSkupine,
-         &CQelParam::GetCurRizMistaSkup, "RizMistaSkup"},
+         &CQelParam::GetCurRizMistaSkup, "RizMistaSkup", kTplRizMistaList},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
@@ -341,14 +340,8 @@ TEST_P(CodeListViewsTest, TheRiskGroupButtonsActOnlyOnASavedGroup)
         ASSERT_FALSE(key.isEmpty());
         m_boxes.m_texts.clear();
         ZyrSendCommand(form, c.buttonId);
-        if (c.builtListId) {
-            EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
-            EXPECT_NE(Manager().FindTemplate(c.builtListId)->FindOpenFrame(), nullptr);
-        } else {
-            EXPECT_EQ((QelGetParam()->*c.context)(), key.toLong());
-            EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"zatím není v programu k dispozici"_s))
-                << m_boxes.m_texts.join(u'|').toStdString();
-        }
+        EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_NE(Manager().FindTemplate(c.listId)->FindOpenFrame(), nullptr);
         CloseAll();
     }
 }

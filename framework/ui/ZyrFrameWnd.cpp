@@ -25,7 +25,8 @@ public:
     {
         QSize hint;
         for (int i = 0; i < count(); ++i) {
-            const QSize view = widget(i)->sizeHint();
+            // The splitter gives no view less than its minimum, whatever its hint says.
+            const QSize view = widget(i)->sizeHint().expandedTo(widget(i)->minimumSizeHint());
             hint = QSize(std::max(hint.width(), view.width()), hint.height() + view.height());
         }
         return hint + QSize(0, std::max(0, count() - 1) * handleWidth());

@@ -7,22 +7,24 @@
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozPric.h"
 #include "risk/RsOhrozeni.h"
+#include "risk/RsRizMista.h"
 #include "risk/view/JoinLookups.h"
+#include "risk/view/OhrozeniColumns.h"
 #include "risk/view/RiskTemplateIds.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kDusledkyColumns[] = {
-    {.column = "NazDusledku", .captionId = 4474, .align = kColumnLeft, .width = 300},
-    {.column = "NazDuslSkup", .captionId = 4475, .align = kColumnLeft, .width = 300},
-    {.column = "DopadPrum", .captionId = 4927, .align = kColumnRight, .width = 150},
+    {.column = "NazDusledku", .captionId = kCapNazDusledku, .align = kColumnLeft, .width = 300},
+    {.column = "NazDuslSkup", .captionId = kCapNazDuslSkup, .align = kColumnLeft, .width = 300},
+    {.column = "DopadPrum", .captionId = kCapDopadPrum, .align = kColumnRight, .width = 150},
 };
 constexpr CZyrColumnDecl kDusledkyAudit[] = {
     {.column = "Dusledky.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "Dusledky.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
 constexpr CZyrColumnDecl kPricinyColumns[] = {
-    {.column = "NazPriciny", .captionId = 4543, .align = kColumnLeft, .width = 300},
+    {.column = "NazPriciny", .captionId = kCapNazPriciny, .align = kColumnLeft, .width = 300},
 };
 constexpr CZyrColumnDecl kPricinyAudit[] = {
     {.column = "Priciny.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
@@ -30,9 +32,18 @@ constexpr CZyrColumnDecl kPricinyAudit[] = {
 };
 // The threat of each row of an area list.
 constexpr CZyrColumnDecl kThreatColumns[] = {
-    {.column = "NazOhrozeni", .captionId = 4511, .align = kColumnLeft, .width = 200},
-    {.column = "IdeOhrozeni", .captionId = 4947, .align = kColumnLeft, .width = 80},
-    {.column = "TypyOhrozeni.NazTypu", .captionId = 4576, .align = kColumnLeft, .width = 100},
+    {.column = "NazOhrozeni", .captionId = kCapNazOhrozeni, .align = kColumnLeft, .width = 200},
+    {.column = "IdeOhrozeni", .captionId = kCapIdeOhrozeni, .align = kColumnLeft, .width = 80},
+    {.column = "TypyOhrozeni.NazTypu", .captionId = kCapTypOhrozeni, .align = kColumnLeft, .width = 100},
+    {.column = "NazRizMista", .captionId = kCapNazRizMista, .align = kColumnLeft, .width = 200},
+};
+// The descriptions, with the full column set; shown by their document's key until the lists show
+// documents as text.
+constexpr CZyrColumnDecl kDusledkyDescription[] = {
+    {.column = "nDocPopDusledku", .captionId = kCapPopisDusledku, .align = kColumnLeft, .width = 450},
+};
+constexpr CZyrColumnDecl kPricinyDescription[] = {
+    {.column = "nDocPopPriciny", .captionId = kCapPopisPriciny, .align = kColumnLeft, .width = 450},
 };
 
 // The threat rows of the entry joined under the relation, each with its threat and kind.
@@ -43,7 +54,7 @@ template <typename Rows> void JoinThreats(CZyrRecordset& entries, const QString&
     Rows* rows = entries.AddDetail(column, relation, std::make_unique<Rows>(entries.GetDatabase()));
     rows->Initialize();
     JoinLookups({rows->m_pOhrozeni});
-    JoinLookups({rows->m_pOhrozeni->m_pTypyOhrozeni});
+    JoinLookups({rows->m_pOhrozeni->m_pTypyOhrozeni, rows->m_pOhrozeni->m_pRizMista});
 }
 
 } // namespace
@@ -73,6 +84,8 @@ void CDusledkyList::DefineColumns()
     CEntityList::DefineColumns();
     AddColumns(kDusledkyColumns);
     AddColumns(kDusledkyAudit);
+    if (GetExtraColumnsFlag())
+        AddColumns(kDusledkyDescription);
 }
 
 CPricinyList::CPricinyList()
@@ -97,6 +110,8 @@ void CPricinyList::DefineColumns()
     CEntityList::DefineColumns();
     AddColumns(kPricinyColumns);
     AddColumns(kPricinyAudit);
+    if (GetExtraColumnsFlag())
+        AddColumns(kPricinyDescription);
 }
 
 CDusledkyOblastRizList::CDusledkyOblastRizList()

@@ -2,12 +2,19 @@
 
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
+#include "framework/ui/ZyrProgress.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "risk/RiskProgress.h"
 #include "risk/RiskTables.h"
 #include "risk/RsOhrozBud.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozPric.h"
 #include "risk/RsOhrozeni.h"
+#include "risk/RsRizMista.h"
+#include "risk/view/OhrozDetailLists.h"
+#include "risk/view/OhrozeniAnalysisLists.h"
+#include "risk/view/OhrozeniList.h"
+#include "risk/view/OhrozeniMrList.h"
 #include "risk/view/RegisterEntryForms.h"
 #include "risk/view/RegisterEntryLists.h"
 #include "risk/view/RiskCodeListForms.h"
@@ -15,6 +22,8 @@
 #include "risk/view/RiskGroupForms.h"
 #include "risk/view/RiskGroupLists.h"
 #include "risk/view/RiskTemplateIds.h"
+#include "risk/view/RizMistaForm.h"
+#include "risk/view/RizMistaList.h"
 
 namespace {
 
@@ -37,6 +46,13 @@ constexpr SZyrStringRow kCaptions[] = {
 void QelRegisterRiskModule()
 {
     ZyrAddStringTable(kCaptions);
+    // The risk commands show their progress in the program's window over the calling one.
+    SetRiskProgressFactory([](const QString& caption, QObject* parent) -> std::unique_ptr<CZyrProgressCallback> {
+        auto window = std::make_unique<CZyrProgressStatus>(caption);
+        if (!window->Create(qobject_cast<QWidget*>(parent)))
+            return nullptr;
+        return window;
+    });
     QelRegisterRiskTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsMnoRok>("CRsMnoRok");
@@ -54,7 +70,12 @@ void QelRegisterRiskModule()
     ZyrRegisterRecordsetClassOf<CRsOhrozDusl>("CRsOhrozDusl");
     ZyrRegisterRecordsetClassOf<CRsOhrozPric>("CRsOhrozPric");
     ZyrRegisterRecordsetClassOf<CRsOhrozBud>("CRsOhrozBud");
+    ZyrRegisterRecordsetClassOf<CRsRizMista>("CRsRizMista");
 
+    ZyrRegisterViewClassOf<CRizMistaForm>("CRizMistaForm");
+    ZyrRegisterViewClassOf<CRizMistaFormAdd>("CRizMistaFormAdd");
+    ZyrRegisterViewClassOf<CRizMistaList>("CRizMistaList");
+    ZyrRegisterViewClassOf<CRizMistaOblastList>("CRizMistaOblastList");
     ZyrRegisterViewClassOf<CMnoRokForm>("CMnoRokForm");
     ZyrRegisterViewClassOf<CMnoRokFormAdd>("CMnoRokFormAdd");
     ZyrRegisterViewClassOf<CMnoRokList>("CMnoRokList");
@@ -83,4 +104,14 @@ void QelRegisterRiskModule()
     ZyrRegisterViewClassOf<CPricinyFormAdd>("CPricinyFormAdd");
     ZyrRegisterViewClassOf<CPricinyList>("CPricinyList");
     ZyrRegisterViewClassOf<CPricinyOblastRizList>("CPricinyOblastRizList");
+    ZyrRegisterViewClassOf<COhrozeniList>("COhrozeniList");
+    ZyrRegisterViewClassOf<COhrozeniMrList>("COhrozeniMrList");
+    ZyrRegisterViewClassOf<COhrozeniAnalyzaList>("COhrozeniAnalyzaList");
+    ZyrRegisterViewClassOf<COhrozeniAnalyzaSumList>("COhrozeniAnalyzaSumList");
+    ZyrRegisterViewClassOf<COhrozeniPrevopaList>("COhrozeniPrevopaList");
+    ZyrRegisterViewClassOf<COhrozeniPricinyList>("COhrozeniPricinyList");
+    ZyrRegisterViewClassOf<COhrozeniBudovyList>("COhrozeniBudovyList");
+    ZyrRegisterViewClassOf<COhrozDuslNazList>("COhrozDuslNazList");
+    ZyrRegisterViewClassOf<COhrozPricNazList>("COhrozPricNazList");
+    ZyrRegisterViewClassOf<COhrozBudNazList>("COhrozBudNazList");
 }

@@ -37,7 +37,6 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QUrl>
 
@@ -585,19 +584,8 @@ void CSmlouvyForm::StorePdf(const QString& path)
 {
     if (!GetRecordset() || !Record().m_pSoub)
         return;
-    const QFileInfo info(path);
-    if (!info.suffix().toLower().startsWith(QLatin1String("pdf"))) {
-        ZyrMessageBox(QStringLiteral("Soubor '") + path + QStringLiteral("' nemá příponu 'pdf' !"));
+    if (!QelAcceptPdfFile(path))
         return;
-    }
-    const qint64 kilobytes = info.size() / 1024;
-    if (kilobytes > kMaxPdfKb) {
-        ZyrMessageBox(QStringLiteral("Soubor '") + path +
-                      QStringLiteral("' je větší než je maximálně povoleno!\n(max: %1 KB, je: %2 KB)")
-                          .arg(kMaxPdfKb)
-                          .arg(kilobytes));
-        return;
-    }
     if (GetState() == kBrowse && !BeginEdit())
         return;
     if (Record().m_pSoub->LoadFile(path, false))

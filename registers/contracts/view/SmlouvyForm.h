@@ -69,8 +69,6 @@ public:
     static constexpr int kPickProstr = 7705;
     static constexpr int kProstrMore = 6265;
     static constexpr int kNewItem = 7849;
-    // The largest file stored with a contract, in kilobytes.
-    static constexpr qint64 kMaxPdfKb = 16384;
 
     CSmlouvyForm();
 

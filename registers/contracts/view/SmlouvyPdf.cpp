@@ -7,6 +7,7 @@
 #include "framework/util/ZyrLongBinaryFile.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QUrl>
 
@@ -33,6 +34,24 @@ bool QelOpenUrl(const QUrl& url)
 void QelSetUrlOpener(std::function<bool(const QUrl&)> opener)
 {
     Opener() = std::move(opener);
+}
+
+bool QelAcceptPdfFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.suffix().toLower().startsWith(QLatin1String("pdf"))) {
+        ZyrMessageBox(QStringLiteral("Soubor '") + path + QStringLiteral("' nemá příponu 'pdf' !"));
+        return false;
+    }
+    const qint64 kilobytes = info.size() / 1024;
+    if (kilobytes > kQelMaxPdfKb) {
+        ZyrMessageBox(QStringLiteral("Soubor '") + path +
+                      QStringLiteral("' je větší než je maximálně povoleno!\n(max: %1 KB, je: %2 KB)")
+                          .arg(kQelMaxPdfKb)
+                          .arg(kilobytes));
+        return false;
+    }
+    return true;
 }
 
 void QelShowContractPdf(const QString& number, const CRsSoub& file)

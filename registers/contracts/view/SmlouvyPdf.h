@@ -11,6 +11,12 @@ class QUrl;
 // data, a warning when it cannot be written.
 void QelShowContractPdf(const QString& number, const CRsSoub& file);
 
+// The largest pdf file a record keeps, in kilobytes.
+inline constexpr long long kQelMaxPdfKb = 16384;
+// Whether the file may be stored as a record's pdf: its extension begins with "pdf" in any case
+// and it has at most kQelMaxPdfKb; otherwise the warning that says why is shown.
+bool QelAcceptPdfFile(const QString& path);
+
 // Hands a file or a web address to the desktop (QDesktopServices::openUrl) under a wait cursor;
 // a test puts its own opener in its place, and an empty one restores the desktop's.
 bool QelOpenUrl(const QUrl& url);

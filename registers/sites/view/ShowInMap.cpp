@@ -13,7 +13,8 @@
 #include <QItemSelectionModel>
 #include <algorithm>
 
-void QelShowRecordInMap(CZyrRecordView& form, const CRsShp* shape, long nShp, long nMapKind, const QString& table)
+void QelShowRecordInMap(CZyrRecordView& form, const CRsShp* shape, long nShp, long nMapKind, const QString& table,
+                        const QString& column)
 {
     if (!shape || nShp <= 0 || nShp == kPseudoNullLong) {
         ZyrMessageBox(QStringLiteral("Nebyl zadán název mapového objektu!"), MB_OK | MB_ICONWARNING);
@@ -28,7 +29,7 @@ void QelShowRecordInMap(CZyrRecordView& form, const CRsShp* shape, long nShp, lo
     QelGetParam()->SetMapObjKind(nMapKind);
     QelGetParam()->SetMapObjId(nShp);
     CZyrParamCreate request;
-    request.m_strFilter = table + QStringLiteral(".nShp = ") + QString::number(nShp);
+    request.m_strFilter = table + QLatin1Char('.') + column + QStringLiteral(" = ") + QString::number(nShp);
     form.OpenRelated(kCmdShowDataInMap, false, &request);
 }
 

@@ -14,8 +14,10 @@ class CRsShp;
 
 // "Zobrazit v mapě" of a form whose record has the map object nShp: the object must exist and
 // have coordinates; the record is saved first when it is being edited; then the context map kind
-// and object are set and the show-in-map command gets the condition table + ".nShp = " + key.
-void QelShowRecordInMap(CZyrRecordView& form, const CRsShp* shape, long nShp, long nMapKind, const QString& table);
+// and object are set and the show-in-map command gets the condition table + "." + column + " = " + key (a
+// record with several map objects names the column of the one shown).
+void QelShowRecordInMap(CZyrRecordView& form, const CRsShp* shape, long nShp, long nMapKind, const QString& table,
+                        const QString& column = QStringLiteral("nShp"));
 
 // "Seznam rizikových míst" of a form whose record has the map object nShp: the risk places (1311) around
 // it, through the context map object; nothing for a record without one.

@@ -16,7 +16,7 @@ namespace {
 // The registers of the own node: the consequences "Požár O'Brien" (group 2, average 12),
 // "Povodeň" (group 1) and "Sucho" (group 2, average 3); the cause "Požár O'Brien", another
 // node's cause "Povodeň", the cause "Vítr" of no consequence. Threats 1 and 2 have the consequence "Povodeň", threat 1
-// the cause.
+// the cause and the risk place "Jez".
 class RegisterEntryViewTest : public EntityBaseTest
 {
 protected:
@@ -33,8 +33,9 @@ protected:
                  "(3, 'G-D-3', #, 'Sucho', 2, 3)"_s,
                  u"INSERT INTO Priciny (nPriciny, gPriciny, nUzlu, NazPriciny) VALUES "
                  "(1, 'G-P-1', #, 'Požár O''Brien'), (2, 'G-P-2', @, 'Povodeň'), (3, 'G-P-3', #, 'Vítr')"_s,
-                 u"INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu, NazOhrozeni, IdeOhrozeni) VALUES "
-                 "(1, 'G-T-1', #, 'Záplavy', '001'), (2, 'G-T-2', #, 'Déšť', '002')"_s,
+                 u"INSERT INTO RizMista (nRizMista, gRizMista, nUzlu, NazRizMista) VALUES (1, 'G-R-1', #, 'Jez')"_s,
+                 u"INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu, NazOhrozeni, IdeOhrozeni, nRizMista) VALUES "
+                 "(1, 'G-T-1', #, 'Záplavy', '001', 1), (2, 'G-T-2', #, 'Déšť', '002', NULL)"_s,
                  u"INSERT INTO OhrozDusl (nOhrozDusl, gOhrozDusl, nUzlu, nOhrozeni, nDusledku) VALUES "
                  "(1, 'G-OD-1', #, 1, 2), (2, 'G-OD-2', #, 2, 2)"_s,
                  u"INSERT INTO OhrozPric (nOhrozPric, gOhrozPric, nUzlu, nOhrozeni, nPriciny) VALUES "
@@ -139,16 +140,17 @@ TEST_P(RegisterEntryViewTest, TheConsequenceListShowsTheContextGroupsConsequence
     }
 }
 
-// One row per entry and threat that has it; an entry of no threat shows once without one.
+// One row per entry and threat that has it, with the threat's risk place; an entry of no threat
+// shows once without one.
 TEST_P(RegisterEntryViewTest, TheAreaListsShowAnEntryOncePerThreat)
 {
     Param().SetCurDuslSkup(0);
     auto* consequences =
         Open<CRsDusledky>(new CDusledkyOblastRizList, kTplDusledkyOblastRizList, u"Dusledky.nDusledku = 2"_s);
     ASSERT_NE(consequences, nullptr);
-    QStringList rows = Cells(consequences, {u"NazDusledku"_s, u"NazOhrozeni"_s, u"IdeOhrozeni"_s});
+    QStringList rows = Cells(consequences, {u"NazDusledku"_s, u"NazOhrozeni"_s, u"IdeOhrozeni"_s, u"NazRizMista"_s});
     rows.sort();
-    EXPECT_EQ(rows, (QStringList{u"Povodeň|Déšť|002"_s, u"Povodeň|Záplavy|001"_s}));
+    EXPECT_EQ(rows, (QStringList{u"Povodeň|Déšť|002|"_s, u"Povodeň|Záplavy|001|Jez"_s}));
     Param().SetCurNode(m_nOwnNode);
     auto* own = new CPricinyOblastRizList;
     own->SetNodeScoped(true);
@@ -156,6 +158,22 @@ TEST_P(RegisterEntryViewTest, TheAreaListsShowAnEntryOncePerThreat)
     ASSERT_NE(causes, nullptr);
     EXPECT_EQ(Cells(causes, {u"NazPriciny"_s, u"NazOhrozeni"_s}),
               (QStringList{u"Požár O'Brien|Záplavy"_s, u"Vítr|"_s}));
+}
+
+// The description is a column of the full column set only.
+TEST_P(RegisterEntryViewTest, TheListsShowTheDescriptionWithTheFullColumnSet)
+{
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        auto* consequences = new CDusledkyList;
+        consequences->SetExtraColumnsFlag(full);
+        ASSERT_NE(Open<CRsDusledky>(consequences, kTplDusledkyList, QString()), nullptr);
+        EXPECT_EQ(consequences->FindColumn(u"nDocPopDusledku"_s) > 0, full);
+        auto* causes = new CPricinyList;
+        causes->SetExtraColumnsFlag(full);
+        ASSERT_NE(Open<CRsPriciny>(causes, kTplPricinyList, QString()), nullptr);
+        EXPECT_EQ(causes->FindColumn(u"nDocPopPriciny"_s) > 0, full);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RegisterEntryViewTest);

@@ -1,0 +1,134 @@
+#include "risk/view/OhrozDetailLists.h"
+
+#include "app/entity/BaseList.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/sites/RsBudovy.h"
+#include "risk/RsDuslSkup.h"
+#include "risk/RsDusledky.h"
+#include "risk/RsKoefDopad.h"
+#include "risk/RsOhrozeni.h"
+#include "risk/RsPriciny.h"
+#include "risk/RsRizHodn.h"
+#include "risk/view/JoinLookups.h"
+#include "risk/view/MeasureJoin.h"
+#include "risk/view/OhrozeniColumns.h"
+
+namespace {
+
+constexpr SThreatColumn kConsequenceColumns[] = {
+    {.column = "NazDusledku", .captionId = kCapNazDusledku, .align = kColumnLeft, .width = 300},
+    {.column = "Dopad", .captionId = kCapDopad, .align = kColumnRight, .width = 150},
+    {.column = "DopadVyp", .captionId = kCapDopadVyp, .align = kColumnRight, .width = 150},
+    {.column = "JeDopadPrum", .captionId = kCapJeDopadPrum, .align = kColumnCentre, .width = 90},
+    {.column = "JeCalcDuslNasl", .captionId = kCapJeCalcDuslNasl, .align = kColumnCentre, .width = 120},
+    {.column = "RizHodnOhrozDusl.TextRizOhrozDusl",
+     .captionId = kCapHodnoceniRizika,
+     .align = kColumnLeft,
+     .width = 120},
+    {.column = "RizHodnOhrozDusl.IndexRiz", .captionId = kCapIndexRizika, .align = kColumnCentre, .width = 70},
+    {.column = "OhrozDusl.UrovRizRok", .captionId = kCapUrovRizRok, .align = kColumnRight, .width = 120},
+    {.column = "OhrozDusl.UrovRizDen", .captionId = kCapUrovRizDen, .align = kColumnRight, .width = 120},
+    {.column = "KoefDopadNas.NazKoefDopad", .captionId = kCapNazKoefNas, .align = kColumnLeft, .width = 170},
+    {.column = "KoefDopadDel.NazKoefDopad", .captionId = kCapNazKoefDel, .align = kColumnLeft, .width = 150},
+    {.column = "JeOpatreni", .captionId = kCapPrijimOpatreni, .align = kColumnCentre, .width = 60},
+    {.column = "NazAnPrj", .captionId = kCapNazLikvOpatreni, .align = kColumnLeft, .width = 200},
+    {.column = "IdeAnPrj", .captionId = kCapIdeOpatreni, .align = kColumnLeft, .width = 80},
+    {.column = "NazDuslSkup", .captionId = kCapNazDuslSkup, .align = kColumnLeft, .width = 200},
+    {.column = "DopadPrum", .captionId = kCapDopadPrum, .align = kColumnRight, .width = 150},
+    {.column = "OhrozDusl.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "OhrozDusl.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+constexpr SThreatColumn kCauseColumns[] = {
+    {.column = "NazPriciny", .captionId = kCapNazPriciny, .align = kColumnLeft, .width = 300},
+    {.column = "PravdPriciny", .captionId = kCapPravdPriciny, .align = kColumnRight, .width = 150},
+    {.column = "JePrevOpa", .captionId = kCapPrijimOpatreni, .align = kColumnCentre, .width = 60},
+    {.column = "NazAnPrj", .captionId = kCapNazPrevOpatreni, .align = kColumnLeft, .width = 200},
+    {.column = "IdeAnPrj", .captionId = kCapIdeOpatreni, .align = kColumnLeft, .width = 80},
+    {.column = "OhrozPric.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "OhrozPric.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+constexpr SThreatColumn kBuildingColumns[] = {
+    {.column = "NazBudovy", .captionId = 4461, .align = kColumnLeft, .width = 200},
+    {.column = "IdeBudovy", .captionId = 4161, .align = kColumnLeft, .width = 85},
+    {.column = "varBudovyAdresa", .captionId = 4001, .align = kColumnLeft, .width = 180, .computed = true},
+    {.column = "NazOrp", .captionId = 4536, .align = kColumnLeft, .width = 100, .sort = "NazOrp, Misto, Ulice"},
+    {.column = "Misto", .captionId = 4774, .align = kColumnLeft, .width = 120, .sort = "Misto, Ulice"},
+    {.column = "PSC", .captionId = 4729, .align = kColumnLeft, .width = 50, .sort = "PSC, Ulice"},
+    {.column = "Ulice", .captionId = 4834, .align = kColumnLeft, .width = 100},
+    {.column = "Budovy.MnoOsobMax", .captionId = kCapMnoOsobMax, .align = kColumnRight, .width = 100},
+    {.column = "Budovy.MnoOsobBydl", .captionId = kCapMnoOsobBydl, .align = kColumnRight, .width = 100},
+    {.column = "Budovy.MnoOsobPrac", .captionId = kCapMnoOsobPrac, .align = kColumnRight, .width = 100},
+    {.column = "Budovy.MnoOsobDalsi", .captionId = kCapMnoOsobDalsi, .align = kColumnRight, .width = 100},
+    {.column = "OhrozBud.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "OhrozBud.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+} // namespace
+
+COhrozDuslNazList::COhrozDuslNazList(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+bool COhrozDuslNazList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& consequences = static_cast<CRsOhrozDusl&>(*pSet);
+    consequences.Initialize();
+    JoinLookups({consequences.m_pOhrozeni, consequences.m_pDusledky, consequences.m_pRizHodn,
+                 consequences.m_pKoefDopadNas, consequences.m_pKoefDopadDel});
+    if (consequences.m_pDusledky)
+        JoinLookups({consequences.m_pDusledky->m_pDuslSkup});
+    JoinMeasure(consequences, &consequences.m_nAnPrj);
+    consequences.SetSort(QStringLiteral("PorDuslSkup, NazDuslSkup, DopadPrum, NazDusledku"));
+    return true;
+}
+
+void COhrozDuslNazList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddThreatColumns(*this, kConsequenceColumns);
+}
+
+COhrozPricNazList::COhrozPricNazList(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+bool COhrozPricNazList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& causes = static_cast<CRsOhrozPric&>(*pSet);
+    causes.Initialize();
+    JoinLookups({causes.m_pPriciny});
+    JoinMeasure(causes, &causes.m_nAnPrj);
+    causes.SetSort(QStringLiteral("NazPriciny"));
+    return true;
+}
+
+void COhrozPricNazList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddThreatColumns(*this, kCauseColumns);
+}
+
+COhrozBudNazList::COhrozBudNazList(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+bool COhrozBudNazList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& buildings = static_cast<CRsOhrozBud&>(*pSet);
+    buildings.Initialize();
+    buildings.UseBuildingAddress();
+    if (buildings.m_pBudovy && buildings.m_pBudovy->m_pAdresy)
+        JoinLookups({buildings.m_pBudovy->m_pAdresy->m_pOrp});
+    buildings.SetSort(QStringLiteral("NazBudovy"));
+    return true;
+}
+
+void COhrozBudNazList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddThreatColumns(*this, kBuildingColumns);
+}

@@ -1,0 +1,110 @@
+#include "risk/view/OhrozeniColumns.h"
+
+#include "app/entity/BaseList.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "risk/view/MeasureJoin.h"
+#include "risk/view/RiskCodeListForms.h"
+#include "risk/view/RiskGroupForms.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr SThreatColumn kProcessor[] = {
+    {.column = "Org.NazOrg", .captionId = kCapNazOrgZpr, .align = kColumnLeft, .width = 100},
+    {.column = "Zpr.NazZpr", .captionId = kCapNazZpr, .align = kColumnLeft, .width = 100},
+};
+
+constexpr SThreatColumn kOverview[] = {
+    {.column = "NazOhrozeni", .captionId = kCapNazOhrozeni, .align = kColumnLeft, .width = 200},
+    {.column = "IdeOhrozeni", .captionId = kCapIdeOhrozeni, .align = kColumnLeft, .width = 80},
+    {.column = "TypyOhrozeni.NazTypu", .captionId = kCapTypOhrozeni, .align = kColumnLeft, .width = 100},
+    {.column = "NazRizMista", .captionId = kCapNazRizMista, .align = kColumnLeft, .width = 200},
+    {.column = "NazOhrozSkup", .captionId = COhrozSkupForm::kCapNazOhrozSkup, .align = kColumnLeft, .width = 200},
+    {.column = "RizHodnSumOhrozeni.TextRizOhrozeni",
+     .captionId = kCapHodnoceniRizika,
+     .align = kColumnLeft,
+     .width = 120},
+    {.column = "RizHodnSumOhrozeni.IndexRiz", .captionId = kCapIndexRizika, .align = kColumnCentre, .width = 70},
+    {.column = "Ohrozeni.UrovRizRokSum", .captionId = 5048, .align = kColumnRight, .width = 120},
+    {.column = "Ohrozeni.UrovRizDenSum", .captionId = 5049, .align = kColumnRight, .width = 120},
+    {.column = "Ohrozeni.DopadSum", .captionId = 5047, .align = kColumnRight, .width = 120},
+    {.column = "Ohrozeni.MnoRok", .captionId = CMnoRokForm::kCapMnoRok, .align = kColumnRight, .width = 90},
+    {.column = "MnoRok.NazMnoRok", .captionId = CMnoRokForm::kCapNazMnoRok, .align = kColumnLeft, .width = 150},
+    {.column = "KoefDopadNas.NazKoefDopad", .captionId = kCapNazKoefNas, .align = kColumnLeft, .width = 170},
+    {.column = "KoefDopadDel.NazKoefDopad", .captionId = kCapNazKoefDel, .align = kColumnLeft, .width = 150},
+    {.column = "JeZachOpa", .captionId = kCapPrijimOpatreni, .align = kColumnCentre, .width = 65},
+    {.column = "NazAnPrj", .captionId = 4601, .align = kColumnLeft, .width = 200, .measure = true},
+    {.column = "IdeAnPrj", .captionId = kCapIdeOpatreni, .align = kColumnLeft, .width = 90, .measure = true},
+    {.column = "Ohrozeni.MnoOsobMax", .captionId = kCapMnoOsobMax, .align = kColumnRight, .width = 100},
+    {.column = "Ohrozeni.MnoOsobBydl", .captionId = kCapMnoOsobBydl, .align = kColumnRight, .width = 100},
+    {.column = "Ohrozeni.MnoOsobPrac", .captionId = kCapMnoOsobPrac, .align = kColumnRight, .width = 100},
+    {.column = "Ohrozeni.MnoOsobDalsi", .captionId = kCapMnoOsobDalsi, .align = kColumnRight, .width = 100},
+    {.column = "Ohrozeni.MnoBudovy", .captionId = 4926, .align = kColumnRight, .width = 120},
+    {.column = "Ohrozeni.Plocha", .captionId = 4658, .align = kColumnRight, .width = 120},
+    {.column = "RizMista.JeKritInfra", .captionId = 5095, .align = kColumnCentre, .width = 65},
+    {.column = "JeXY", .captionId = 4963, .align = kColumnCentre, .width = 100},
+    {.column = "IdeShp", .captionId = 4961, .align = kColumnLeft, .width = 100},
+    {.column = "NazShp", .captionId = 4556, .align = kColumnLeft, .width = 200},
+    {.column = "Prijmeni", .captionId = 4721, .align = kColumnLeft, .width = 120},
+    {.column = "Jmeno", .captionId = 4304, .align = kColumnLeft, .width = 100},
+    {.column = "IdeOsoby", .captionId = 4188, .align = kColumnLeft, .width = 80},
+    {.column = "Ohrozeni.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "Ohrozeni.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+// The description is its document's key until the lists show documents as text.
+constexpr SThreatColumn kOverviewExtended[] = {
+    {.column = "nDocPopOhrozeni", .captionId = 4659, .align = kColumnLeft, .width = 450},
+    {.column = "BudovyOhrozujici.NazBudovy", .captionId = kCapNazBudovyOhrozujici, .align = kColumnLeft, .width = 300},
+    {.column = "varOhrozPric", .captionId = 4984, .align = kColumnLeft, .width = 300, .computed = true},
+    {.column = "varOhrozDusl", .captionId = 4985, .align = kColumnLeft, .width = 300, .computed = true},
+    {.column = "varOhrozBud", .captionId = 4986, .align = kColumnLeft, .width = 300, .computed = true},
+};
+
+// The overview's declaration of the column; none when it has none.
+const SThreatColumn* OverviewColumn(const char* column)
+{
+    for (std::span<const SThreatColumn> table :
+         {std::span<const SThreatColumn>(kProcessor), std::span<const SThreatColumn>(kOverview),
+          std::span<const SThreatColumn>(kOverviewExtended)}) {
+        for (const SThreatColumn& declared : table) {
+            if (std::strcmp(declared.column, column) == 0)
+                return &declared;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const std::span<const SThreatColumn> kProcessorColumns = kProcessor;
+const std::span<const SThreatColumn> kOverviewColumns = kOverview;
+const std::span<const SThreatColumn> kOverviewExtendedColumns = kOverviewExtended;
+
+void AddThreatColumns(CZyrListView& list, std::span<const SThreatColumn> columns)
+{
+    const bool measures = IsMeasureJoinable(CZyrRecordset::GetAppDatabase());
+    for (const SThreatColumn& given : columns) {
+        SThreatColumn column = given;
+        if (const SThreatColumn* declared = OverviewColumn(given.column)) {
+            column.captionId = given.captionId ? given.captionId : declared->captionId;
+            column.align = given.align >= 0 ? given.align : declared->align;
+            column.width = given.width ? given.width : declared->width;
+            column.measure = given.measure || declared->measure;
+        }
+        if (column.measure && !measures)
+            continue;
+        const QString name = QString::fromLatin1(column.column);
+        const QString sort = column.sort ? QString::fromLatin1(column.sort) : QString();
+        if (column.alias)
+            list.AddExpressionColumn(name, QString::fromLatin1(column.alias), column.captionId, column.align,
+                                     column.width, false, false, QString(), sort);
+        else if (column.computed)
+            list.AddComputedColumn(name, column.captionId, column.align, column.width);
+        else
+            list.AddColumn(name, column.captionId, column.align, column.width, false, false, false, QString(), sort);
+    }
+}

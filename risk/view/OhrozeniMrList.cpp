@@ -1,0 +1,60 @@
+#include "risk/view/OhrozeniMrList.h"
+
+#include "app/core/RsTypy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsZpr.h"
+#include "risk/RsRizHodn.h"
+#include "risk/RsRizMista.h"
+#include "risk/view/JoinLookups.h"
+#include "risk/view/MeasureJoin.h"
+#include "risk/view/OhrozeniColumns.h"
+#include "risk/view/OhrozeniJoins.h"
+#include "risk/view/RiskTemplateIds.h"
+
+namespace {
+
+constexpr SThreatColumn kColumns[] = {
+    {.column = "NazOhrozeni"},
+    {.column = "IdeOhrozeni"},
+    {.column = "RizHodnSumOhrozeni.TextRizOhrozeni"},
+    {.column = "RizHodnSumOhrozeni.IndexRiz"},
+    {.column = "Ohrozeni.UrovRizRokSum"},
+    {.column = "Ohrozeni.UrovRizDenSum"},
+    {.column = "Ohrozeni.DopadSum"},
+    {.column = "TypyOhrozeni.NazTypu"},
+    {.column = "NazRizMista"},
+    {.column = "JeZachOpa", .width = 55},
+    {.column = "NazAnPrj"},
+    {.column = "Ohrozeni.w_datupd"},
+    {.column = "Ohrozeni.w_osoupd"},
+};
+
+} // namespace
+
+COhrozeniMrList::COhrozeniMrList()
+{
+    SetDetailTemplateId(kTplOhrozeniForm);
+}
+
+bool COhrozeniMrList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& threats = static_cast<CRsOhrozeni&>(*pSet);
+    threats.Initialize();
+    JoinLookups(
+        {threats.m_pTypyOhrozeni, threats.m_pTypyOblasti, threats.m_pRizMista, threats.m_pZpr, threats.m_pRizHodnSum});
+    JoinLookups({threats.m_pZpr->m_pOrg});
+    JoinMeasure(threats, &threats.m_nAnPrj);
+    SetProcessorFilter(threats, threats.GetSourceName() + QStringLiteral(".nZpr"), GetContext().CurZpr);
+    threats.SetSort(QStringLiteral("Ohrozeni.UrovRizRokSum DESC, TypyOhrozeni.NazTypu, NazOhrozeni"));
+    return true;
+}
+
+void COhrozeniMrList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    if (IsAllNodes())
+        AddThreatColumns(*this, kProcessorColumns);
+    AddThreatColumns(*this, kColumns);
+}

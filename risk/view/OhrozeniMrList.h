@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "risk/RsOhrozeni.h"
+
+// The threats with their level of risk (1180, under the processor's header): the context
+// processor's threats, the highest yearly risk first, then by kind and name.
+class COhrozeniMrList : public CEntityList<CRsOhrozeni>
+{
+public:
+    COhrozeniMrList();
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

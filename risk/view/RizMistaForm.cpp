@@ -1,0 +1,612 @@
+#include "risk/view/RizMistaForm.h"
+
+#include "app/core/QelParam.h"
+#include "app/core/QelTemplateIds.h"
+#include "app/core/RsDoc.h"
+#include "app/core/RsSoub.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "framework/util/SystemFunctions.h"
+#include "framework/util/TextHelpers.h"
+#include "framework/util/ZyrLongBinaryFile.h"
+#include "maps/engine/MapDataTypes.h"
+#include "maps/engine/RsShp.h"
+#include "maps/engine/view/NazShpEd.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/contracts/view/SmlouvyPdf.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/JmenoEd.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/ReadOnlyField.h"
+#include "registers/sites/view/ShowInMap.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+#include "risk/RsRizHodn.h"
+#include "risk/RsRizMistaSkup.h"
+#include "risk/TrOhrozOsoby.h"
+#include "risk/TrRizHodn.h"
+#include "risk/view/QelEditMemberCodes.h"
+#include "risk/view/RiskTemplateIds.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+using F = CRizMistaForm;
+
+constexpr int kRizika = 0;
+constexpr int kBudovy = 1;
+constexpr int kMapa = 2;
+constexpr int kDokumenty = 3;
+constexpr int kOdpovednost = 4;
+
+constexpr int kCapNazRizMista = 4552;
+constexpr int kCapPrijmeni = 4721;
+
+std::vector<CZyrControlDecl> Controls()
+{
+    using L = EZyrControlLink;
+    const auto shown = [](int id, const char* column, const char* label, int tab) {
+        return CZyrControlDecl{.id = id, .field = ZyrReadOnlyField, .column = column, .label = label, .tab = tab};
+    };
+    const auto button = [](int id, const char* label, int tab) {
+        return CZyrControlDecl{.id = id, .field = QelPushButtonField, .label = label, .tab = tab};
+    };
+    return {
+        {.id = F::kNazRizMista, .field = ZyrEditField, .column = "NazRizMista", .label = "Název místa vzniku:"},
+        {.id = F::kNazRizMistaSkup,
+         .field = QelField<QE::NazRizMistaSkup>,
+         .column = "RizMistaSkup.NazRizMistaSkup",
+         .label = "Název skupiny míst vzniku:"},
+        {.id = F::kJeKritInfra, .field = ZyrCheckField, .column = "JeKritInfra", .label = "Kritická infrastruktura?"},
+        {.id = F::kPopis,
+         .field = ZyrFieldOf<CZyrRichEditCtrl>,
+         .column = "Doc.DataDoc",
+         .label = "Popis místa vzniku:"},
+
+        button(F::kEvaluate, "Vyhodnotit", kRizika),
+        shown(F::kUrovRizRokSum, "UrovRizRokSum", "Úroveň rizika roční celková:", kRizika),
+        shown(F::kUrovRizDenSum, "UrovRizDenSum", "Úroveň rizika denní celková:", kRizika),
+        shown(F::kIndexRiz, "RizHodnSumRizMista.IndexRiz", "Index rizika celkový:", kRizika),
+        shown(F::kTextRiz, "RizHodnSumRizMista.TextRizRizMista", "Hodnocení rizika celkové:", kRizika),
+        shown(F::kDopadSum, "DopadSum", "Odhadnutá velikost dopadu celková:", kRizika),
+        button(F::kThreats, "Seznam ohrožení k místu vzniku", kRizika),
+        button(F::kRescueMeasures, "Seznam záchranných opatření k místu vzniku", kRizika),
+        button(F::kPreventiveMeasures, "Seznam preventivních opatření k místu vzniku", kRizika),
+        button(F::kLiquidationMeasures, "Seznam likvidačních opatření k místu vzniku", kRizika),
+
+        {.id = F::kNazBudovy,
+         .field = QelField<QE::NazBudovy>,
+         .column = "Budovy.NazBudovy",
+         .label = "Název budovy (areálu):",
+         .tab = kBudovy},
+        button(F::kPickBudovy, "...", kBudovy),
+        button(F::kBudovyMore, "O budově (areálu) více", kBudovy),
+        shown(F::kUlice, "Adresy.Ulice", "Ulice:", kBudovy),
+        shown(F::kPSC, "Adresy.PSC", "PSČ:", kBudovy),
+        shown(F::kMisto, "Adresy.Misto", "Obec:", kBudovy),
+        shown(F::kNazOrp, "Orp.NazOrp", "Obec s r.p.:", kBudovy),
+        shown(F::kMnoOsobBydl, "MnoOsobBydl", "Počet ohrožených bydlících osob:", kBudovy),
+        shown(F::kMnoOsobPrac, "MnoOsobPrac", "Počet ohrožených pracujících osob:", kBudovy),
+        shown(F::kMnoOsobDalsi, "MnoOsobDalsi", "Počet dalších ohrožených osob:", kBudovy),
+        shown(F::kMnoOsobMax, "MnoOsobMax", "Počet maximálně ohrožených osob:", kBudovy),
+        shown(F::kMnoBudovy, "MnoBudovy", "Počet ohrožených budov (areálů):", kBudovy),
+        {.id = F::kPlocha, .field = ZyrEditField, .column = "Plocha", .label = "Ohrožená plocha [m2]:", .tab = kBudovy},
+        button(F::kRecount, "Přepočítat počty ohrožených osob v budovách", kBudovy),
+        button(F::kThreatenedBuildings, "Seznam ohrožených budov k místu vzniku", kBudovy),
+
+        {.id = F::kNazShpBod,
+         .field = QelField<QE::NazShpBod>,
+         .column = "ShpBod.NazShp",
+         .label = "Název map.bodu:",
+         .tab = kMapa},
+        button(F::kPickShpBod, "...", kMapa),
+        button(F::kShpBodMore, "O map.bodu více", kMapa),
+        {.id = F::kIdeShpBod,
+         .field = QelReadOnlyField<QE::IdeShp>,
+         .column = "ShpBod.IdeShp",
+         .label = "Ident.:",
+         .tab = kMapa,
+         .follows = F::kNazShpBod,
+         .link = L::Dependent},
+        button(F::kShowShpBod, "Zobrazit v mapě", kMapa),
+        {.id = F::kNazShpUsek,
+         .field = QelField<QE::NazShpUsek>,
+         .column = "ShpUsek.NazShp",
+         .label = "Název map.úseku:",
+         .tab = kMapa},
+        button(F::kPickShpUsek, "...", kMapa),
+        button(F::kShpUsekMore, "O map.úseku více", kMapa),
+        {.id = F::kIdeShpUsek,
+         .field = QelReadOnlyField<QE::IdeShp>,
+         .column = "ShpUsek.IdeShp",
+         .label = "Ident.:",
+         .tab = kMapa,
+         .follows = F::kNazShpUsek,
+         .link = L::Dependent},
+        button(F::kShowShpUsek, "Zobrazit v mapě", kMapa),
+        {.id = F::kNazShpPlocha,
+         .field = QelField<QE::NazShpPlocha>,
+         .column = "Shp.NazShp",
+         .label = "Název map.plochy:",
+         .tab = kMapa},
+        button(F::kPickShpPlocha, "...", kMapa),
+        button(F::kShpPlochaMore, "O map.ploše více", kMapa),
+        {.id = F::kIdeShpPlocha,
+         .field = QelReadOnlyField<QE::IdeShp>,
+         .column = "Shp.IdeShp",
+         .label = "Ident.:",
+         .tab = kMapa,
+         .follows = F::kNazShpPlocha,
+         .link = L::Dependent},
+        button(F::kShowShpPlocha, "Zobrazit v mapě", kMapa),
+
+        button(F::kInsertDoc, "Vložit dokument Microsoft Word", kDokumenty),
+        button(F::kEditDoc, "Opravit dokument Microsoft Word", kDokumenty),
+        button(F::kReadDoc, "Otevřít dokument Microsoft Word pro čtení", kDokumenty),
+        button(F::kRemoveDoc, "Odstranit dokument Microsoft Word", kDokumenty),
+        button(F::kInsertPdf, "Vložit pdf dokument", kDokumenty),
+        button(F::kShowPdf, "Zobrazit pdf dokument", kDokumenty),
+        button(F::kRemovePdf, "Odstranit pdf dokument", kDokumenty),
+
+        {.id = F::kPrijmeni,
+         .field = QelField<QE::Prijmeni>,
+         .column = "Osoby.Prijmeni",
+         .label = "Příjmení:",
+         .tab = kOdpovednost},
+        button(F::kPickOsoby, "...", kOdpovednost),
+        button(F::kOsobyMore, "O osobě více", kOdpovednost),
+        {.id = F::kJmeno,
+         .field = QelField<QE::Jmeno>,
+         .column = "Osoby.Jmeno",
+         .label = "Jméno:",
+         .tab = kOdpovednost,
+         .follows = F::kPrijmeni,
+         .link = L::Dependent},
+        {.id = F::kIdeOsoby,
+         .field = QelReadOnlyField<QE::IdeOsoby>,
+         .column = "Osoby.IdeOsoby",
+         .label = "Ident.os.:",
+         .tab = kOdpovednost,
+         .follows = F::kPrijmeni,
+         .link = L::Dependent},
+        {.id = F::kNazOrg,
+         .field = QelReadOnlyField<QE::NazOrg>,
+         .column = "Org.NazOrg",
+         .label = "Název organizace:",
+         .tab = kOdpovednost,
+         .follows = F::kPrijmeni,
+         .link = L::Dependent},
+    };
+}
+
+void Join(CZyrRecordset* lookup)
+{
+    lookup->SetUsed();
+    lookup->Initialize();
+}
+
+// The extension a Word file is written with: its own when it names a Word format, else "doc"; the
+// stored one may come from another node and the desktop opens the file by it.
+QString WordExtension(const QString& stored)
+{
+    const QString extension = stored.toLower();
+    const bool letters =
+        !extension.isEmpty() && std::all_of(extension.begin(), extension.end(), [](QChar c) { return c.isLetter(); });
+    return letters && extension.startsWith(QLatin1String("doc")) ? extension : QStringLiteral("doc");
+}
+
+} // namespace
+
+CRizMistaForm::CRizMistaForm() : CEntityForm(kTplRizMistaForm, kNazRizMista)
+{
+    SetLayout(Controls(), {},
+              {{.captionId = 3283, .caption = "Rizika"},
+               {.captionId = 3284, .caption = "Budovy"},
+               {.captionId = 3285, .caption = "Mapa"},
+               {.captionId = 3286, .caption = "Dokumenty"},
+               {.captionId = 3036, .caption = "Odpovědnost"}});
+    QelJoinFormRow(GetContent(), kNazBudovy, {kPickBudovy, kBudovyMore});
+    QelJoinFormRow(GetContent(), kNazShpBod, {kPickShpBod, kShpBodMore});
+    QelJoinFormRow(GetContent(), kIdeShpBod, {kShowShpBod});
+    QelJoinFormRow(GetContent(), kNazShpUsek, {kPickShpUsek, kShpUsekMore});
+    QelJoinFormRow(GetContent(), kIdeShpUsek, {kShowShpUsek});
+    QelJoinFormRow(GetContent(), kNazShpPlocha, {kPickShpPlocha, kShpPlochaMore});
+    QelJoinFormRow(GetContent(), kIdeShpPlocha, {kShowShpPlocha});
+    QelJoinFormRow(GetContent(), kPrijmeni, {kPickOsoby, kOsobyMore});
+    SetNewTemplateId(kTplRizMistaFormAdd);
+}
+
+CRizMistaFormAdd::CRizMistaFormAdd()
+{
+    SetAddForm(true);
+}
+
+bool CRizMistaForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& place = static_cast<CRsRizMista&>(*pSet);
+    place.Initialize();
+    place.m_pDocPopRizMista->SetUsed();
+    const struct
+    {
+        CRsShp* shape;
+        long dataType;
+    } shapes[] = {{place.m_pShp, kMapDataPlocha}, {place.m_pShpBod, kMapDataBod}, {place.m_pShpUsek, kMapDataUsek}};
+    for (const auto& [shape, dataType] : shapes) {
+        Join(shape);
+        shape->SetDefaultMapObjKind(DataTypeToMapObjKind(dataType));
+    }
+    for (CZyrRecordset* joined :
+         std::initializer_list<CZyrRecordset*>{place.m_pRizHodnSum.get(), place.m_pRizMistaSkup.get(),
+                                               place.m_pOsoby.get(), place.m_pSoubPdf.get(), place.m_pSoubDoc.get()})
+        Join(joined);
+    Join(place.m_pOsoby->m_pOrg);
+    place.m_pOsoby->m_pOrg->SetReadOnly(true);
+    // The building is shown with its address and municipality; the place never writes them.
+    CRsBudovy& building = *place.m_pBudovy;
+    building.JoinWithAddress();
+    Join(building.m_pAdresy->m_pOrp);
+    building.m_pAdresy->SetReadOnly(true);
+    place.m_pRizHodnSum->SetReadOnly(true);
+    place.RemoveUnusedLookups();
+    return true;
+}
+
+void CRizMistaForm::OnInitialUpdate()
+{
+    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
+        const int id = ZyrGetControlId(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    for (const int id : {kNazRizMista, kNazRizMistaSkup})
+        AddEnlargeControl(new CZyrECRight(id));
+    AddEnlargeControl(new CZyrECBottomRight(kPopis));
+    CEntityForm::OnInitialUpdate();
+}
+
+QString CRizMistaForm::ControlText(int nId) const
+{
+    return ZyrGetWindowText(GetControl(nId));
+}
+
+long CRizMistaForm::StoredKey() const
+{
+    if (!GetRecordset() || GetState() == kNew)
+        return 0;
+    return ZyrIsSetKey(Record().m_nRizMista) ? Record().m_nRizMista : 0;
+}
+
+bool CRizMistaForm::StoredAndSaved()
+{
+    return StoredKey() && (GetState() == kBrowse || SaveRecord());
+}
+
+bool CRizMistaForm::MayChangeFiles()
+{
+    return GetRecordset() && (GetState() != kBrowse || IsOwnNodeRecord());
+}
+
+void CRizMistaForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    DDV_Required(pDX, ControlText(kNazRizMista), kCapNazRizMista);
+    if (!ControlText(kJmeno).isEmpty())
+        DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni);
+}
+
+bool CRizMistaForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kNazShpBod:
+    case kNazShpUsek:
+    case kNazShpPlocha:
+    case kNazBudovy:
+        return !ControlText(nCtrlId).isEmpty();
+    case kPrijmeni:
+        return !ControlText(kPrijmeni).isEmpty() && ControlText(kIdeOsoby).isEmpty();
+    default:
+        return false;
+    }
+}
+
+bool CRizMistaForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // Back from a row's own form, its field is refreshed as after a pick.
+    static const std::pair<int, int> kMoreToPicker[] = {{kBudovyMore, kPickBudovy},
+                                                        {kShpBodMore, kPickShpBod},
+                                                        {kShpUsekMore, kPickShpUsek},
+                                                        {kShpPlochaMore, kPickShpPlocha},
+                                                        {kOsobyMore, kPickOsoby}};
+    for (const auto& [more, picker] : kMoreToPicker) {
+        if (nCtrlId == more)
+            nCtrlId = picker;
+    }
+    return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+}
+
+bool CRizMistaForm::SaveRecord()
+{
+    if (!m_strPendingDoc.isEmpty() && GetRecordset() && Record().m_pSoubDoc) {
+        // The edited Word file comes back into the record; while it cannot be read it stays pending.
+        if (!Record().m_pSoubDoc->LoadFile(m_strPendingDoc, false))
+            return false;
+        if (FileExists(m_strPendingDoc))
+            ::RemoveFile(m_strPendingDoc);
+        m_strPendingDoc.clear();
+    }
+    return CEntityForm::SaveRecord();
+}
+
+void CRizMistaForm::UpdateControlStates()
+{
+    CEntityForm::UpdateControlStates();
+    const bool browsing = GetState() == kBrowse && GetRecordset() && !GetRecordset()->IsEOF();
+    const bool pdf = browsing && ZyrIsSetKey(Record().m_nSoubPdf);
+    const bool doc = browsing && ZyrIsSetKey(Record().m_nSoubDoc);
+    CQelParam* param = QelGetParam();
+    const bool own = browsing && param && Record().m_nUzlu == param->GetOwnNode() && !IsReadOnlyForUser();
+    const std::pair<int, bool> shown[] = {
+        {kInsertDoc, own && !doc}, {kEditDoc, own && doc}, {kReadDoc, doc},          {kRemoveDoc, own && doc},
+        {kInsertPdf, own && !pdf}, {kShowPdf, pdf},        {kRemovePdf, own && pdf},
+    };
+    for (const auto& [id, visible] : shown) {
+        if (QWidget* button = GetControl(id))
+            button->setVisible(browsing && visible);
+    }
+}
+
+void CRizMistaForm::OnRecordShown()
+{
+    CEntityForm::OnRecordShown();
+    UpdateControlStates();
+}
+
+void CRizMistaForm::OpenPlaceList(int nTemplateId, void (CQelParam::*setPlace)(long))
+{
+    const long key = StoredKey();
+    if (!key)
+        return;
+    (QelGetParam()->*setPlace)(key);
+    OpenDocument(nTemplateId, nullptr);
+}
+
+void CRizMistaForm::OpenMapObject(CRsShp* shape, int nNameField, int nCommand)
+{
+    if (ControlText(nNameField).isEmpty() || !GetRecordset() || !shape)
+        return;
+    m_nNextNode = shape->m_nUzlu;
+    OpenLinkedWithSet(kTplShpForm, nCommand, shape);
+}
+
+QString CRizMistaForm::TempName(const QString& extension) const
+{
+    return QStringLiteral("RizMisto ") + TextToFileName(Record().m_strNazRizMista) + QLatin1Char('.') + extension;
+}
+
+bool CRizMistaForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kEvaluate:
+        if (StoredAndSaved() && CTrRizHodnRizMista(StoredKey(), this).Execute()) {
+            ZyrMessageBox(QStringLiteral("Všechna rizika v místě vzniku byla vyhodnocena !"), MB_OK | MB_ICONWARNING);
+            Requery(false);
+        }
+        return true;
+    case kRecount:
+        if (StoredAndSaved() && CTrOhrozOsobyMista(StoredKey(), this, -1, false).Execute()) {
+            ZyrMessageBox(QStringLiteral("Počty ohrožených osob v budovách byly přepočítány !"),
+                          MB_OK | MB_ICONWARNING);
+            Requery(false);
+        }
+        return true;
+    case kThreats:
+        OpenPlaceList(kTplOhrozeniList, &CQelParam::SetCurRizMista);
+        return true;
+    case kRescueMeasures:
+        OpenPlaceList(kTplOpatreniList, &CQelParam::SetCurRizMista);
+        return true;
+    case kPreventiveMeasures:
+        OpenPlaceList(kTplOpatreniList, &CQelParam::SetCurRizMistaPrev);
+        return true;
+    case kLiquidationMeasures:
+        OpenPlaceList(kTplOpatreniList, &CQelParam::SetCurRizMistaLikv);
+        return true;
+    case kThreatenedBuildings:
+        OpenPlaceList(kTplOhrozeniBudovyList, &CQelParam::SetCurRizMista);
+        return true;
+    case kPickBudovy:
+    case kPickShpBod:
+    case kPickShpUsek:
+    case kPickShpPlocha:
+    case kPickOsoby: {
+        const int field = nId == kPickBudovy    ? kNazBudovy
+                          : nId == kPickShpBod  ? kNazShpBod
+                          : nId == kPickShpUsek ? kNazShpUsek
+                          : nId == kPickOsoby   ? kPrijmeni
+                                                : kNazShpPlocha;
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+            edit->OpenLookup();
+        return true;
+    }
+    case kBudovyMore:
+        if (!ControlText(kNazBudovy).isEmpty() && GetRecordset())
+            OpenLinkedWithSet(kTplBudovyForm, kBudovyMore, Record().m_pBudovy);
+        return true;
+    case kOsobyMore:
+        if (GetRecordset() && (GetState() == kBrowse || SaveRecord()))
+            OpenLinkedWithSet(kTplOsobyForm, kOsobyMore, Record().m_pOsoby);
+        return true;
+    case kShpBodMore:
+        OpenMapObject(GetRecordset() ? Record().m_pShpBod.get() : nullptr, kNazShpBod, nId);
+        return true;
+    case kShpUsekMore:
+        OpenMapObject(GetRecordset() ? Record().m_pShpUsek.get() : nullptr, kNazShpUsek, nId);
+        return true;
+    case kShpPlochaMore:
+        OpenMapObject(GetRecordset() ? Record().m_pShp.get() : nullptr, kNazShpPlocha, nId);
+        return true;
+    case kShowShpBod:
+        if (GetRecordset())
+            QelShowRecordInMap(*this, Record().m_pShpBod, Record().m_nShpBod, kMapDataBod, QStringLiteral("RizMista"),
+                               QStringLiteral("nShpBod"));
+        return true;
+    case kShowShpUsek:
+        if (GetRecordset())
+            QelShowRecordInMap(*this, Record().m_pShpUsek, Record().m_nShpUsek, kMapDataUsek,
+                               QStringLiteral("RizMista"), QStringLiteral("nShpUsek"));
+        return true;
+    case kShowShpPlocha:
+        if (GetRecordset())
+            QelShowRecordInMap(*this, Record().m_pShp, Record().m_nShp, kMapDataPlocha, QStringLiteral("RizMista"));
+        return true;
+    case kInsertPdf:
+    case kInsertDoc: {
+        if (!MayChangeFiles())
+            return true;
+        const bool pdf = nId == kInsertPdf;
+        const QString path =
+            QFileDialog::getOpenFileName(this, QString(), QString(),
+                                         pdf ? QStringLiteral("PDF soubor (*.pdf)")
+                                             : QStringLiteral("MS Word soubor (*.doc);;MS Word soubor (*.docx)"));
+        if (path.isEmpty())
+            return true;
+        if (pdf)
+            InsertPdf(path);
+        else
+            InsertDoc(path);
+        return true;
+    }
+    case kShowPdf:
+        ShowPdf();
+        return true;
+    case kEditDoc:
+    case kReadDoc:
+        OpenDoc(nId == kEditDoc);
+        return true;
+    case kRemovePdf:
+    case kRemoveDoc: {
+        if (!MayChangeFiles())
+            return true;
+        const bool pdf = nId == kRemovePdf;
+        RemoveFile(pdf, ZyrMessageBox(QStringLiteral("Přejete si opravdu odstranit %1 soubor z místa vzniku: '")
+                                              .arg(pdf ? QStringLiteral("pdf") : QStringLiteral("doc")) +
+                                          Record().m_strNazRizMista + QStringLiteral("' ?"),
+                                      MB_YESNO | MB_ICONQUESTION) == IDYES);
+        return true;
+    }
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}
+
+void CRizMistaForm::InsertPdf(const QString& path)
+{
+    if (!MayChangeFiles() || !Record().m_pSoubPdf)
+        return;
+    if (!QelAcceptPdfFile(path))
+        return;
+    if ((GetState() != kBrowse || BeginEdit()) && Record().m_pSoubPdf->LoadFile(path, false))
+        SaveRecord();
+}
+
+void CRizMistaForm::InsertDoc(const QString& path)
+{
+    if (!MayChangeFiles() || !Record().m_pSoubDoc)
+        return;
+    if (!QFileInfo(path).suffix().toLower().startsWith(QLatin1String("doc"))) {
+        ZyrMessageBox(QStringLiteral("Soubor dokumentu '") + path +
+                          QStringLiteral("' nemá příponu 'doc' nebo 'docx' !"),
+                      MB_OK | MB_ICONWARNING);
+        return;
+    }
+    m_strPendingDoc.clear();
+    if ((GetState() != kBrowse || BeginEdit()) && Record().m_pSoubDoc->LoadFile(path, false))
+        SaveRecord();
+}
+
+void CRizMistaForm::RemoveFile(bool pdf, bool confirmed)
+{
+    if (!confirmed || !MayChangeFiles())
+        return;
+    CRsSoub* file = pdf ? Record().m_pSoubPdf.get() : Record().m_pSoubDoc.get();
+    if (!pdf)
+        m_strPendingDoc.clear();
+    if (!file || (GetState() == kBrowse && !BeginEdit()))
+        return;
+    file->ClearFileData();
+    (pdf ? Record().m_nSoubPdf : Record().m_nSoubDoc) = kPseudoNullLong;
+    SaveRecord();
+}
+
+void CRizMistaForm::ShowPdf()
+{
+    if (!GetRecordset() || !Record().m_pSoubPdf || !Record().m_pSoubPdf->HasFileData())
+        return;
+    // Whatever extension the row names, the file is written as a pdf.
+    const QString name = TempName(QStringLiteral("pdf"));
+    const QString path = SaveLongBinaryToTempFile(Record().m_pSoubPdf->m_DataSoub, name);
+    if (path.isEmpty()) {
+        ZyrMessageBox(QStringLiteral("Nepodařilo se vytvořit dočasný soubor '") + name + QStringLiteral("' !"),
+                      MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (!QelOpenUrl(QUrl::fromLocalFile(path)))
+        ZyrMessageBox(QString::fromUtf8(kPdfViewerFailedText), MB_OK | MB_ICONWARNING);
+}
+
+void CRizMistaForm::OpenDoc(bool forEditing)
+{
+    if (!GetRecordset() || !Record().m_pSoubDoc || !Record().m_pSoubDoc->HasFileData())
+        return;
+    if (forEditing && !MayChangeFiles())
+        return;
+    const QString name = TempName(WordExtension(Record().m_pSoubDoc->m_strExtSoub));
+    if (forEditing) {
+        m_strPendingDoc.clear();
+        if (GetState() == kBrowse && !BeginEdit())
+            return;
+    }
+    const QString path = SaveLongBinaryToTempFile(Record().m_pSoubDoc->m_DataSoub, name);
+    if (path.isEmpty()) {
+        ZyrMessageBox(QStringLiteral("Nepodařilo se vytvořit dočasný soubor dokumentu '") + name +
+                          QStringLiteral("' !"),
+                      MB_OK | MB_ICONWARNING);
+        if (forEditing)
+            SaveRecord();
+        return;
+    }
+    if (!QelOpenUrl(QUrl::fromLocalFile(path))) {
+        ZyrMessageBox(QStringLiteral("Nepodařilo se otevřít v MS Word dočasný soubor dokumentu '") + path +
+                          QStringLiteral("' !"),
+                      MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (forEditing)
+        m_strPendingDoc = path;
+    else
+        m_strPendingDoc.clear();
+}

@@ -1,0 +1,152 @@
+#include "risk/view/RizMistaList.h"
+
+#include "app/core/RsDoc.h"
+#include "app/core/RsSoub.h"
+#include "app/core/RsTypy.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "maps/engine/RsShp.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/sites/RsBudovy.h"
+#include "risk/RsOhrozeni.h"
+#include "risk/RsRizHodn.h"
+#include "risk/RsRizMistaSkup.h"
+#include "risk/view/RiskTemplateIds.h"
+
+namespace {
+
+constexpr int kQryRizMista = 1312;
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "NazRizMista", .captionId = 4552, .align = kColumnLeft, .width = 300},
+    {.column = "NazRizMistaSkup", .captionId = 5248, .align = kColumnLeft, .width = 170},
+    {.column = "varJePdf", .captionId = 5146, .align = kColumnCentre, .width = 60, .computed = true},
+    {.column = "varJeDoc", .captionId = 5250, .align = kColumnCentre, .width = 60, .computed = true},
+    {.column = "RizHodnSumRizMista.TextRizRizMista", .captionId = 5046, .align = kColumnLeft, .width = 120},
+    {.column = "RizHodnSumRizMista.IndexRiz", .captionId = 5040, .align = kColumnCentre, .width = 70},
+    {.column = "RizMista.UrovRizRokSum", .captionId = 5048, .align = kColumnRight, .width = 120},
+    {.column = "RizMista.UrovRizDenSum", .captionId = 5049, .align = kColumnRight, .width = 120},
+    {.column = "RizMista.DopadSum", .captionId = 5047, .align = kColumnRight, .width = 120},
+    {.column = "RizMista.JeKritInfra", .captionId = 5095, .align = kColumnCentre, .width = 65},
+    {.column = "IdeBudovy", .captionId = 4161, .align = kColumnLeft, .width = 85},
+    {.column = "NazBudovy", .captionId = 4461, .align = kColumnLeft, .width = 200},
+    {.column = "varBudovyAdresa", .captionId = 4001, .align = kColumnLeft, .width = 180, .computed = true},
+    {.column = "NazOrp", .captionId = 4536, .align = kColumnLeft, .width = 100},
+    {.column = "RizMista.MnoOsobMax", .captionId = 4945, .align = kColumnRight, .width = 100},
+    {.column = "RizMista.MnoOsobBydl", .captionId = 4924, .align = kColumnRight, .width = 100},
+    {.column = "RizMista.MnoOsobPrac", .captionId = 4925, .align = kColumnRight, .width = 100},
+    {.column = "RizMista.MnoOsobDalsi", .captionId = 4964, .align = kColumnRight, .width = 100},
+    {.column = "RizMista.MnoBudovy", .captionId = 4926, .align = kColumnRight, .width = 120},
+    {.column = "RizMista.Plocha", .captionId = 4658, .align = kColumnRight, .width = 120},
+    {.column = "ShpBod.JeXY", .captionId = 4962, .align = kColumnCentre, .width = 100},
+    {.column = "ShpBod.IdeShp", .captionId = 4960, .align = kColumnLeft, .width = 100},
+    {.column = "ShpBod.NazShp", .captionId = 4554, .align = kColumnLeft, .width = 200},
+    {.column = "ShpUsek.JeXY", .captionId = 5252, .align = kColumnCentre, .width = 100},
+    {.column = "ShpUsek.IdeShp", .captionId = 5251, .align = kColumnLeft, .width = 100},
+    {.column = "ShpUsek.NazShp", .captionId = 4558, .align = kColumnLeft, .width = 200},
+    {.column = "Shp.JeXY", .captionId = 4963, .align = kColumnCentre, .width = 100},
+    {.column = "Shp.IdeShp", .captionId = 4961, .align = kColumnLeft, .width = 100},
+    {.column = "Shp.NazShp", .captionId = 4556, .align = kColumnLeft, .width = 200},
+    {.column = "Osoby.Prijmeni", .captionId = 4721, .align = kColumnLeft, .width = 120},
+    {.column = "Osoby.Jmeno", .captionId = 4304, .align = kColumnLeft, .width = 100},
+    {.column = "Osoby.IdeOsoby", .captionId = 4188, .align = kColumnLeft, .width = 80},
+    {.column = "Org.NazOrg", .captionId = 4514, .align = kColumnLeft, .width = 150},
+    {.column = "RizMista.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "RizMista.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+// The description: a column of the full column set.
+constexpr CZyrColumnDecl kFullSetColumns[] = {
+    {.column = "nDocPopRizMista", .captionId = 4666, .align = kColumnLeft, .width = 450},
+};
+
+constexpr CZyrColumnDecl kOblastColumns[] = {
+    {.column = "NazRizMista", .captionId = 4552, .align = kColumnLeft, .width = 300},
+    {.column = "TypyOhrozeni.NazTypu", .captionId = 4576, .align = kColumnLeft, .width = 300},
+};
+
+void Join(CZyrRecordset* lookup)
+{
+    lookup->SetUsed();
+    lookup->Initialize();
+}
+
+} // namespace
+
+CRizMistaList::CRizMistaList()
+{
+    SetNewTemplateId(kTplRizMistaFormAdd);
+    SetDetailTemplateId(kTplRizMistaForm);
+    SetSearchTemplateId(kQryRizMista);
+    SetReportTemplateId(kRptRizMistaReport);
+}
+
+bool CRizMistaList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& places = static_cast<CRsRizMista&>(*pSet);
+    places.Initialize();
+    places.UseBuildingAddress();
+    Join(places.m_pBudovy->m_pAdresy->m_pOrp);
+    places.m_pDocPopRizMista->SetUsed();
+    for (CZyrRecordset* joined : std::initializer_list<CZyrRecordset*>{
+             places.m_pShp.get(), places.m_pShpBod.get(), places.m_pShpUsek.get(), places.m_pRizHodnSum.get(),
+             places.m_pRizMistaSkup.get(), places.m_pOsoby.get(), places.m_pSoubPdf.get(), places.m_pSoubDoc.get()})
+        Join(joined);
+    Join(places.m_pOsoby->m_pOrg);
+    if (const long group = GetContext().CurRizMistaSkup; group > 0)
+        places.AddFilter(SqlKeyTerm(QStringLiteral("RizMistaSkup.nRizMistaSkup"), QLatin1StringView("="), group));
+    if (const long shape = GetContext().MapObjId; shape > 0) {
+        QStringList terms;
+        for (const char* column : {"RizMista.nShp", "RizMista.nShpBod", "RizMista.nShpUsek"})
+            terms << SqlKeyTerm(QLatin1String(column), QLatin1StringView("="), shape);
+        places.AddFilter(QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
+    }
+    return true;
+}
+
+void CRizMistaList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+    if (GetExtraColumnsFlag())
+        AddColumns(kFullSetColumns);
+    // Read for the address and the file marks, never shown.
+    for (const char* column : {"gRizMista", "Ulice", "Misto", "PSC", "RizMista.nSoubPdf", "RizMista.nSoubDoc"})
+        AddKeyColumn(QString::fromLatin1(column));
+}
+
+CRizMistaOblastList::CRizMistaOblastList()
+{
+    SetNewTemplateId(kTplRizMistaFormAdd);
+    SetDetailTemplateId(kTplRizMistaForm);
+    SetReportTemplateId(kRptRizMistaReport);
+}
+
+bool CRizMistaOblastList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& places = static_cast<CRsRizMista&>(*pSet);
+    places.Initialize();
+    places.m_pDocPopRizMista->SetUsed();
+    // A place comes once per distinct threat type of its threats.
+    places.SetSelectPrefix(QStringLiteral("DISTINCT"));
+    places.DisableDefaultOrder();
+    auto* threats = places.AddDetail(QStringLiteral("nRizMista"), QStringLiteral("RizMista_nRizMista_Mf"),
+                                     std::make_unique<CRsOhrozeni>(places.GetDatabase()));
+    threats->Initialize();
+    threats->m_pTypyOhrozeni->SetUsed();
+    return true;
+}
+
+void CRizMistaOblastList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kOblastColumns);
+    AddKeyColumn(QStringLiteral("gRizMista"));
+}

@@ -1,0 +1,280 @@
+#include "app/core/RsSoub.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/util/SystemFunctions.h"
+#include "registers/contracts/view/SmlouvyPdf.h"
+#include "registers/view/tests/OpenInFrame.h"
+#include "risk/RsRizMista.h"
+#include "risk/view/RiskTemplateIds.h"
+#include "risk/view/RizMistaForm.h"
+#include "risk/view/RizMistaList.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = CRizMistaForm;
+
+// Keeps what the form hands to the desktop, with the bytes of each file when it was opened.
+class CUrlCatcher
+{
+public:
+    CUrlCatcher()
+    {
+        QelSetUrlOpener([this](const QUrl& url) {
+            QFile file(url.toLocalFile());
+            m_bytes << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+            m_urls << url;
+            return m_bOpens;
+        });
+    }
+    ~CUrlCatcher() { QelSetUrlOpener({}); }
+    QList<QUrl> m_urls;
+    QList<QByteArray> m_bytes;
+    bool m_bOpens = true;
+};
+
+// The own node's place 1 "Chemička" without files, the other node's place 2 with a pdf and a
+// Word file whose stored extension is "exe"; the own node's group "Chemie", building "Sklad"
+// (address Brno, Husova 5).
+class RiskPlaceViewTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (QString sql : {
+                 u"INSERT INTO RizMistaSkup (nRizMistaSkup, gRizMistaSkup, nUzlu, NazRizMistaSkup, PorRizMistaSkup) "
+                 "VALUES (1, 'G-RS-1', #, 'Chemie', 1)"_s,
+                 u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto, PSC, Ulice) VALUES "
+                 "(1, 'G-A-1', #, 'Brno', NULL, 'Husova 5')"_s,
+                 u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, IdeBudovy, nAdresy) VALUES "
+                 "(1, 'G-B-1', #, 'Sklad', '001', 1)"_s,
+                 u"INSERT INTO Soub (nSoub, gSoub, nUzlu, ExtSoub, DelkaSoub) VALUES (5, 'G-S-5', @, 'pdf', 0), "
+                 "(6, 'G-S-6', @, 'exe', 0)"_s,
+                 u"INSERT INTO RizMista (nRizMista, gRizMista, nUzlu, NazRizMista, nSoubPdf, nSoubDoc) VALUES "
+                 "(1, 'G-R-1', #, 'Chemička', NULL, NULL), (2, 'G-R-2', @, 'Cizí', 5, 6)"_s,
+             })
+            Db().ExecuteSQL(
+                sql.replace(u'#', QString::number(m_nOwnNode)).replace(u'@', QString::number(m_nOtherNode)));
+        // The other node's files hold bytes, written while they were the own node's.
+        Db().ExecuteSQL(u"UPDATE Soub SET nUzlu = %1"_s.arg(m_nOwnNode));
+        CRsSoub files;
+        files.Initialize();
+        files.m_strFilter = u"nSoub IN (5, 6)"_s;
+        ASSERT_TRUE(files.Open());
+        for (; !files.IsEOF(); files.MoveNext()) {
+            files.Edit();
+            files.m_DataSoub.SetData(QByteArray("obsah"));
+            files.m_nDelkaSoub = 5;
+            files.Update();
+        }
+        files.Close();
+        Db().ExecuteSQL(u"UPDATE Soub SET nUzlu = %1"_s.arg(m_nOtherNode));
+    }
+    F* OpenPlace(long key)
+    {
+        return OpenInFrame<CRsRizMista>(m_frames, new F, kTplRizMistaForm, u"RizMista.nRizMista = %1"_s.arg(key));
+    }
+    // A file of the size and first bytes in the test's folder.
+    QString File(const QString& name, qint64 size, const QByteArray& bytes = "%PDF-1.4\n")
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.resize(std::max<qint64>(size, bytes.size()));
+        return path;
+    }
+    // The document buttons the form shows.
+    static QString Buttons(F* form)
+    {
+        QStringList shown;
+        for (const int id :
+             {F::kInsertDoc, F::kEditDoc, F::kReadDoc, F::kRemoveDoc, F::kInsertPdf, F::kShowPdf, F::kRemovePdf}) {
+            if (form->GetControl(id) && !form->GetControl(id)->isHidden())
+                shown << QString::number(id);
+        }
+        return shown.join(u',');
+    }
+    static void Type(F* form, int id, const QString& text)
+    {
+        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setText(text);
+    }
+    QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+    QByteArray StoredBytes(const char* column)
+    {
+        CRsRizMista place;
+        place.Initialize();
+        place.m_pSoubPdf->SetUsed();
+        place.m_pSoubDoc->SetUsed();
+        place.SetKeyFilter(1);
+        EXPECT_TRUE(place.Open() && !place.IsEOF());
+        const CRsSoub* file = QByteArray(column) == "pdf" ? place.m_pSoubPdf.get() : place.m_pSoubDoc.get();
+        return file && file->HasFileData() ? file->m_DataSoub.GetData() : QByteArray();
+    }
+
+    QTemporaryDir m_dir;
+    CUrlCatcher m_catcher;
+};
+
+TEST_P(RiskPlaceViewTest, APlaceIsSavedWithItsGroupAndBuildingAndANameOnceInTheNode)
+{
+    F* form = OpenInFrame<CRsRizMista>(m_frames, new CRizMistaFormAdd, kTplRizMistaFormAdd, u"1 = 0"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
+    Type(form, F::kNazRizMista, u"Areál"_s);
+    Type(form, F::kNazRizMistaSkup, u"Chemie"_s);
+    Type(form, F::kNazBudovy, u"Sklad"_s);
+    ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT nRizMistaSkup, nBudovy FROM RizMista WHERE NazRizMista = 'Areál'"_s),
+              QStringList{u"1|1"_s});
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kUlice)), u"Husova 5"_s) << "the building's address is shown";
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kMisto)), u"Brno"_s);
+
+    F* second = OpenInFrame<CRsRizMista>(m_frames, new CRizMistaFormAdd, kTplRizMistaFormAdd, u"1 = 0"_s);
+    ASSERT_NE(second, nullptr);
+    m_boxes.m_texts.clear();
+    Type(second, F::kNazRizMista, u"chemička"_s);
+    EXPECT_FALSE(second->SaveRecord());
+    EXPECT_TRUE(Boxes().contains(u"duplicitní"_s)) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM RizMista"_s), QStringList{u"3"_s});
+
+    // An unsaved place neither evaluates nor lists.
+    const int frames = int(m_frames.size());
+    for (const int id : {F::kEvaluate, F::kRecount, F::kThreats, F::kRescueMeasures, F::kThreatenedBuildings})
+        ZyrSendCommand(second, id);
+    EXPECT_EQ(int(m_frames.size()), frames);
+    EXPECT_EQ(Param().GetCurRizMista(), 0);
+}
+
+TEST_P(RiskPlaceViewTest, TheDocumentButtonsFollowTheFilesAndTheNodeAndHideWhileEditing)
+{
+    F* own = OpenPlace(1);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(Buttons(own), u"8645,8807"_s);
+    F* other = OpenPlace(2);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(Buttons(other), u"8646,8808"_s) << "another node's place is only read";
+    ASSERT_TRUE(own->BeginEdit());
+    EXPECT_EQ(Buttons(own), QString());
+
+    // Another node's Word file, whatever extension it names, is opened as a Word file.
+    ZyrSendCommand(other, F::kReadDoc);
+    ASSERT_EQ(m_catcher.m_urls.size(), 1);
+    EXPECT_EQ(m_catcher.m_urls[0].fileName(), u"RizMisto Cizi.doc"_s);
+    EXPECT_EQ(m_catcher.m_bytes[0], QByteArray("obsah"));
+    EXPECT_TRUE(other->GetPendingDocument().isEmpty());
+}
+
+TEST_P(RiskPlaceViewTest, APdfIsInsertedWithinTheLimitsShownAndRemoved)
+{
+    F* form = OpenPlace(1);
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        const char* name;
+        qint64 size;
+        bool stored;
+        const char* message;
+    } cases[] = {
+        {"misto.txt", 100, false, "nemá příponu 'pdf' !"},
+        {"velke.pdf", 16385 * 1024, false, "(max: 16384 KB, je: 16385 KB)"},
+        {"misto.PDF", 16384 * 1024, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_boxes.m_texts.clear();
+        const QString path = File(QString::fromLatin1(c.name), c.size);
+        form->InsertPdf(path);
+        EXPECT_EQ(StoredBytes("pdf").size(), c.stored ? c.size : 0);
+        if (c.message) {
+            EXPECT_TRUE(Boxes().startsWith(u"Soubor '"_s + path + u"'"_s)) << Boxes().toStdString();
+            EXPECT_TRUE(Boxes().endsWith(QString::fromUtf8(c.message))) << Boxes().toStdString();
+        } else {
+            EXPECT_EQ(Boxes(), QString());
+        }
+    }
+    EXPECT_EQ(Buttons(form), u"8645,8808,8809"_s);
+    form->ShowPdf();
+    ASSERT_EQ(m_catcher.m_urls.size(), 1);
+    EXPECT_EQ(m_catcher.m_urls[0].fileName(), u"RizMisto Chemicka.pdf"_s);
+    EXPECT_EQ(m_catcher.m_bytes[0].size(), 16384 * 1024);
+
+    form->RemoveFile(true, false);
+    EXPECT_FALSE(StoredBytes("pdf").isEmpty()) << "No keeps the file";
+    form->RemoveFile(true, true);
+    EXPECT_TRUE(StoredBytes("pdf").isEmpty());
+    EXPECT_EQ(Rows(u"SELECT nSoubPdf FROM RizMista WHERE nRizMista = 1"_s), QStringList{u"<NULL>"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Soub"_s), QStringList{u"2"_s}) << "the file row went with it";
+}
+
+TEST_P(RiskPlaceViewTest, AWordFileEditedOutsideComesBackOnTheNextSave)
+{
+    F* form = OpenPlace(1);
+    ASSERT_NE(form, nullptr);
+    form->InsertDoc(File(u"popis.txt"_s, 10, "text"));
+    EXPECT_TRUE(Boxes().endsWith(u"nemá příponu 'doc' nebo 'docx' !"_s)) << Boxes().toStdString();
+    form->InsertDoc(File(u"popis.docm"_s, 10, "verze 1"));
+    EXPECT_EQ(StoredBytes("doc"), QByteArray("verze 1").leftJustified(10, '\0'));
+
+    ZyrSendCommand(form, F::kEditDoc);
+    ASSERT_EQ(m_catcher.m_urls.size(), 1);
+    const QString pending = m_catcher.m_urls[0].toLocalFile();
+    EXPECT_EQ(m_catcher.m_urls[0].fileName(), u"RizMisto Chemicka.docm"_s);
+    EXPECT_EQ(form->GetPendingDocument(), pending);
+    EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse) << "the place waits for the edited file";
+    {
+        QFile edited(pending);
+        ASSERT_TRUE(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        edited.write("verze 2");
+    }
+    ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+    EXPECT_EQ(StoredBytes("doc"), QByteArray("verze 2"));
+    EXPECT_FALSE(FileExists(pending));
+    EXPECT_TRUE(form->GetPendingDocument().isEmpty());
+
+    // A file the desktop cannot open stays out of the record.
+    m_catcher.m_bOpens = false;
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, F::kEditDoc);
+    EXPECT_TRUE(Boxes().startsWith(u"Nepodařilo se otevřít v MS Word dočasný soubor dokumentu '"_s))
+        << Boxes().toStdString();
+    EXPECT_TRUE(form->GetPendingDocument().isEmpty());
+}
+
+// The pages a person sees first and the documents' page.
+TEST_P(RiskPlaceViewTest, TheRiskAndDocumentPagesAreLookedAt)
+{
+    F* form = OpenPlace(1);
+    ASSERT_NE(form, nullptr);
+    auto* tabs = form->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(0), u"Rizika"_s);
+    EXPECT_EQ(tabs->tabText(3), u"Dokumenty"_s);
+    const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
+    for (const int page : {0, 3}) {
+        tabs->setCurrentIndex(page);
+        QApplication::processEvents();
+        if (!folder.isEmpty())
+            m_frames.back()->grab().save(folder + u"/RizMista-%1.png"_s.arg(page));
+    }
+    EXPECT_TRUE(form->GetControl(F::kInsertPdf)->isVisible());
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(RiskPlaceViewTest);

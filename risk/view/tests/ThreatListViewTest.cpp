@@ -1,0 +1,459 @@
+#include "app/core/QelCommandIds.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/data/ZyrUser.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrControls.h"
+#include "registers/sites/view/ShowInMap.h"
+#include "registers/view/tests/OpenInFrame.h"
+#include "risk/RsOhrozBud.h"
+#include "risk/RsOhrozDusl.h"
+#include "risk/RsOhrozPric.h"
+#include "risk/RsOhrozeni.h"
+#include "risk/tests/RiskTestProgress.h"
+#include "risk/view/OhrozDetailLists.h"
+#include "risk/view/OhrozeniAnalysisLists.h"
+#include "risk/view/OhrozeniCopyDialog.h"
+#include "risk/view/OhrozeniList.h"
+#include "risk/view/OhrozeniMrList.h"
+#include "risk/view/RiskTemplateIds.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTimer>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Records what a list asks the doc manager for, with the context processor at that moment.
+class COpenRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
+    {
+        m_nTemplateId = nTemplateId;
+        m_nProcessor = QelGetParam()->GetCurZpr();
+        m_strFilter = pRequest ? pRequest->m_strFilter : QString();
+        auto* several = dynamic_cast<SQelShowInMapRequest*>(pRequest);
+        m_mapObjects = several ? several->m_mapObjects : std::vector<long>{};
+        m_nMapKind = QelGetParam()->GetMapObjKind();
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+
+    int m_nTemplateId = 0;
+    long m_nProcessor = 0;
+    QString m_strFilter;
+    std::vector<long> m_mapObjects;
+    long m_nMapKind = 0;
+};
+
+// A user whom every right is refused.
+class CRefusedUser : public CZyrUser
+{
+public:
+    CRefusedUser() { SetNameAndPassword(u"novak"_s, QString()); }
+    bool IsAccessDenied(long, long) const override { return true; }
+};
+
+// Processors 31 "Hasiči" (organisation "Alfa") and 32 "Policie" ("Beta"); risk place 1
+// "Chemička" in building 1 "Sklad"; the threats of the own node 1 "Požár" (31, group 1, place 1,
+// yearly risk 100, map object 5 with coordinates), 2 "Vítr" (31, not evaluated, map object 6
+// without coordinates), 3 "Povodeň" (32, group 1, risk 50) and another node's threat 4 "Cizí" of
+// processor 31; the consequences "Škoda" of 1 (yearly risk 7) and 3 (risk 9) and "Oheň" of 1 (not
+// evaluated); the cause "Blesk" of 1 and 2 and "Jiskra" of 3; building 2 "Škola" threatened by 1
+// and 3.
+class ThreatListViewTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (
+            QString sql : {
+                u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (10, 'G-O-10', #, 'Alfa'), "
+                "(11, 'G-O-11', #, 'Beta')"_s,
+                u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, NazZpr, nOrg) VALUES (31, 'G-Z-31', #, 'Hasiči', 10), "
+                "(32, 'G-Z-32', #, 'Policie', 11)"_s,
+                u"INSERT INTO OhrozSkup (nOhrozSkup, gOhrozSkup, nUzlu, NazOhrozSkup) VALUES (1, 'G-OS-1', #, 'Živly')"_s,
+                u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy) VALUES (1, 'G-B-1', #, 'Sklad'), "
+                "(2, 'G-B-2', #, 'Škola')"_s,
+                u"INSERT INTO RizMista (nRizMista, gRizMista, nUzlu, NazRizMista, nBudovy) VALUES "
+                "(1, 'G-R-1', #, 'Chemička', 1)"_s,
+                u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp, JeXY) VALUES (5, 'G-SHP-5', #, 2, 'Les', "
+                u"'A'), "
+                "(6, 'G-SHP-6', #, 2, 'Pole', 'N')"_s,
+                u"INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu, nZpr, NazOhrozeni, IdeOhrozeni, nOhrozSkup, "
+                "nRizMista, UrovRizRokSum, nShp) VALUES (1, 'G-T-1', #, 31, 'Požár', '001', 1, 1, 100, 5), "
+                "(2, 'G-T-2', #, 31, 'Vítr', '002', NULL, NULL, NULL, 6), "
+                "(3, 'G-T-3', #, 32, 'Povodeň', '003', 1, NULL, 50, NULL), "
+                "(4, 'G-T-4', @, 31, 'Cizí', '004', NULL, NULL, NULL, NULL)"_s,
+                u"INSERT INTO Dusledky (nDusledku, gDusledku, nUzlu, NazDusledku) VALUES (1, 'G-D-1', #, 'Škoda'), "
+                "(2, 'G-D-2', #, 'Oheň')"_s,
+                u"INSERT INTO OhrozDusl (nOhrozDusl, gOhrozDusl, nUzlu, nOhrozeni, nDusledku, UrovRizRok) VALUES "
+                "(1, 'G-OD-1', #, 1, 1, 7), (2, 'G-OD-2', #, 1, 2, NULL), (3, 'G-OD-3', #, 3, 1, 9)"_s,
+                u"INSERT INTO Priciny (nPriciny, gPriciny, nUzlu, NazPriciny) VALUES (1, 'G-P-1', #, 'Blesk'), "
+                "(2, 'G-P-2', #, 'Jiskra')"_s,
+                u"INSERT INTO OhrozPric (nOhrozPric, gOhrozPric, nUzlu, nOhrozeni, nPriciny) VALUES "
+                "(1, 'G-OP-1', #, 1, 1), (2, 'G-OP-2', #, 2, 1), (3, 'G-OP-3', #, 3, 2)"_s,
+                u"INSERT INTO OhrozBud (nOhrozBud, gOhrozBud, nUzlu, nOhrozeni, nBudovy) VALUES "
+                "(1, 'G-OB-1', #, 1, 2), (2, 'G-OB-2', #, 3, 2)"_s,
+            })
+            Db().ExecuteSQL(
+                sql.replace(u'#', QString::number(m_nOwnNode)).replace(u'@', QString::number(m_nOtherNode)));
+        m_pPrevious = ZyrGetDocManager();
+        ZyrSetDocManager(&m_recorder);
+    }
+    void TearDown() override
+    {
+        ZyrSetDocManager(m_pPrevious);
+        EntityBaseTest::TearDown();
+    }
+    // The context a list reads: the own node, and of the fields only the one given.
+    void SetContext(const std::function<void(CQelParam&)>& set)
+    {
+        Param().Reset();
+        Param().SetCurNode(m_nOwnNode);
+        if (set)
+            set(Param());
+    }
+    template <typename View> View* Open(View* view, int templateId)
+    {
+        return OpenInFrame<CRsOhrozeni>(m_frames, view, templateId, QString());
+    }
+    // The cells of the list's rows in the columns, joined by "|".
+    static QStringList Cells(CZyrListView* list, const QStringList& columns)
+    {
+        list->LoadAllRows();
+        QStringList rows;
+        for (int row = 0; row < list->GetRowCount(); ++row) {
+            QStringList cells;
+            for (const QString& column : columns)
+                cells << list->GetCellText(row, list->FindColumn(column));
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+    void Select(CZyrListView* list, const QStringList& keys)
+    {
+        QItemSelectionModel* selection = list->selectionModel();
+        for (const QString& key : keys) {
+            const QModelIndex index = list->model()->index(list->FindRowByKey(key.toLong()), 0);
+            if (key == keys.front())
+                selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            else
+                selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+
+    COpenRecorder m_recorder;
+    CZyrDocManager* m_pPrevious = nullptr;
+};
+
+// Each list shows the rows that its context admits, in its sort; the threats not yet evaluated
+// come last in a descending sort of the risk, and a threat without consequences shows once.
+TEST_P(ThreatListViewTest, EachListShowsTheRowsOfItsContextInItsSort)
+{
+    using Set = std::function<void(CQelParam&)>;
+    const struct
+    {
+        const char* name;
+        std::function<CZyrListView*()> open;
+        Set context;
+        QStringList columns;
+        QStringList rows;
+    } cases[] = {
+        {"overview of the node",
+         [&] { return Open(new COhrozeniList, kTplOhrozeniList); },
+         {},
+         {u"NazOhrozeni"_s},
+         {u"Požár"_s, u"Povodeň"_s, u"Vítr"_s}},
+        {"overview of a processor, of every node",
+         [&] { return Open(new COhrozeniList, kTplOhrozeniList); },
+         [](CQelParam& p) { p.SetCurZpr(31); },
+         {u"NazOhrozeni"_s},
+         {u"Požár"_s, u"Cizí"_s, u"Vítr"_s}},
+        {"overview of a group",
+         [&] { return Open(new COhrozeniList, kTplOhrozeniList); },
+         [](CQelParam& p) { p.SetCurOhrozSkup(1); },
+         {u"Org.NazOrg"_s, u"NazOhrozeni"_s},
+         {u"Alfa|Požár"_s, u"Beta|Povodeň"_s}},
+        {"overview of a risk place",
+         [&] { return Open(new COhrozeniList, kTplOhrozeniList); },
+         [](CQelParam& p) { p.SetCurRizMista(1); },
+         {u"NazOhrozeni"_s, u"NazRizMista"_s},
+         {u"Požár|Chemička"_s}},
+        {"risk levels of a processor",
+         [&] { return Open(new COhrozeniMrList, kTplOhrozeniMrList); },
+         [](CQelParam& p) { p.SetCurZpr(32); },
+         {u"NazOhrozeni"_s},
+         {u"Povodeň"_s}},
+        {"consequences",
+         [&] { return Open(new COhrozeniAnalyzaList, kTplOhrozeniAnalyzaList); },
+         {},
+         {u"NazOhrozeni"_s, u"NazDusledku"_s},
+         {u"Povodeň|Škoda"_s, u"Požár|Škoda"_s, u"Požár|Oheň"_s, u"Vítr|"_s}},
+        {"one consequence",
+         [&] { return Open(new COhrozeniAnalyzaList, kTplOhrozeniAnalyzaList); },
+         [](CQelParam& p) { p.SetCurDusledky(1); },
+         {u"NazOhrozeni"_s, u"NazDusledku"_s},
+         {u"Povodeň|Škoda"_s, u"Požár|Škoda"_s}},
+        {"summed risk of a processor",
+         [&] { return Open(new COhrozeniAnalyzaSumList, kTplOhrozeniAnalyzaSumList); },
+         [](CQelParam& p) { p.SetCurZpr(31); },
+         {u"NazOhrozeni"_s},
+         {u"Požár"_s, u"Cizí"_s, u"Vítr"_s}},
+        {"prevention measures",
+         [&] { return Open(new COhrozeniPrevopaList, kTplOhrozeniPrevopaList); },
+         {},
+         {u"NazPriciny"_s, u"NazOhrozeni"_s},
+         {u"Blesk|Požár"_s, u"Blesk|Vítr"_s, u"Jiskra|Povodeň"_s}},
+        {"one cause",
+         [&] { return Open(new COhrozeniPricinyList, kTplOhrozeniPricinyList); },
+         [](CQelParam& p) { p.SetCurPriciny(1); },
+         {u"Ohrozeni.NazOhrozeni"_s, u"NazPriciny"_s},
+         {u"Požár|Blesk"_s, u"Vítr|Blesk"_s}},
+        {"buildings of a risk place",
+         [&] { return Open(new COhrozeniBudovyList, kTplOhrozeniBudovyList); },
+         [](CQelParam& p) { p.SetCurRizMista(1); },
+         {u"Ohrozeni.NazOhrozeni"_s, u"BudovyOhrozene.NazBudovy"_s, u"BudovyOhrozujici.NazBudovy"_s},
+         {u"Požár|Škola|Sklad"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetContext(c.context);
+        CZyrListView* list = c.open();
+        ASSERT_NE(list, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(Cells(list, c.columns), c.rows);
+    }
+}
+
+// Beside a group's threats the processor leads the overview; otherwise it is fetched but not
+// shown. The prevention measures show neither node nor filler, even of all nodes.
+TEST_P(ThreatListViewTest, TheProcessorColumnsLeadOnlyForAGroupOrAllNodes)
+{
+    for (const long group : {0L, 1L}) {
+        SCOPED_TRACE(group);
+        SetContext([&](CQelParam& p) { p.SetCurOhrozSkup(group); });
+        auto* list = Open(new COhrozeniList, kTplOhrozeniList);
+        ASSERT_NE(list, nullptr);
+        if (group) {
+            EXPECT_EQ(list->FindColumn(u"Org.NazOrg"_s), 1);
+            EXPECT_EQ(list->FindColumn(u"Zpr.NazZpr"_s), 2);
+            EXPECT_EQ(list->FindColumn(u"NazOhrozeni"_s), 3);
+        } else {
+            EXPECT_EQ(list->FindColumn(u"NazOhrozeni"_s), 1);
+            EXPECT_EQ(list->FindColumn(u"Org.NazOrg"_s), -1);
+            EXPECT_TRUE(list->GetSelectList().contains(u"Org.NazOrg"_s));
+        }
+    }
+    SetContext({});
+    auto* measures = new COhrozeniPrevopaList;
+    measures->SetAllNodes(true);
+    ASSERT_NE(Open(measures, kTplOhrozeniPrevopaList), nullptr);
+    EXPECT_EQ(measures->FindColumn(u"NazPriciny"_s), 1);
+    EXPECT_EQ(measures->FindColumn(u"NazUzlu"_s), -1);
+}
+
+// With the full column set the overview lists each threat's causes, consequences and buildings
+// and names the building that threatens.
+TEST_P(ThreatListViewTest, TheFullColumnSetListsTheRowsOfEachThreat)
+{
+    SetContext([](CQelParam& p) { p.SetCurRizMista(1); });
+    auto* list = new COhrozeniList;
+    list->SetExtraColumnsFlag(true);
+    ASSERT_NE(Open(list, kTplOhrozeniList), nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Cells(list, {u"varOhrozPric"_s, u"varOhrozDusl"_s, u"varOhrozBud"_s, u"BudovyOhrozujici.NazBudovy"_s}),
+              QStringList{u"- Blesk|- Oheň\n- Škoda|- Škola|Sklad"_s});
+}
+
+// Enter opens the threat form with the list's processor, or the threat's own; the buildings'
+// list opens the threatened building.
+TEST_P(ThreatListViewTest, EnterOpensTheFormWithTheProcessorOfTheListOrOfTheThreat)
+{
+    const struct
+    {
+        long context;
+        bool buildings;
+        long processor;
+        int templateId;
+    } cases[] = {
+        {0, false, 32, kTplOhrozeniForm},
+        {31, false, 31, kTplOhrozeniForm},
+        {0, true, 32, kTplOhrozeniBudForm},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.context);
+        SetContext([&](CQelParam& p) { p.SetCurZpr(c.context); });
+        CZyrListView* list = c.buildings
+                                 ? static_cast<CZyrListView*>(Open(new COhrozeniBudovyList, kTplOhrozeniBudovyList))
+                                 : Open(new COhrozeniList, kTplOhrozeniList);
+        ASSERT_NE(list, nullptr);
+        list->LoadAllRows();
+        const long key = c.context ? 1 : 3;
+        list->SetCurrentRow(list->FindRowByKey(key));
+        m_recorder = COpenRecorder();
+        ZyrSendCommand(list, kCmdOk);
+        EXPECT_EQ(m_recorder.m_nTemplateId, c.templateId);
+        EXPECT_EQ(m_recorder.m_nProcessor, c.processor);
+    }
+}
+
+// The map shows the current threat's map object, or those of the selected threats that have one;
+// a threat without one or with one without coordinates is refused with its message.
+TEST_P(ThreatListViewTest, ShowInMapHandsOverTheMapObjectsOfTheThreats)
+{
+    SetContext({});
+    auto* list = Open(new COhrozeniList, kTplOhrozeniList);
+    ASSERT_NE(list, nullptr);
+    list->LoadAllRows();
+    const struct
+    {
+        QStringList selected;
+        QString message;
+        QString filter;
+        std::vector<long> mapObjects;
+    } cases[] = {
+        {{u"3"_s}, u"U ohrožení nebyl zadán název mapového objektu!"_s, {}, {}},
+        {{u"2"_s}, u"Mapový objekt u budovy nemá souřadnice!"_s, {}, {}},
+        {{u"1"_s}, {}, u"Ohrozeni.nShp = 5"_s, {}},
+        {{u"1"_s, u"3"_s, u"2"_s}, {}, u"Ohrozeni.nShp = %"_s, {5, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selected.join(u',').toStdString());
+        m_recorder = COpenRecorder();
+        m_boxes.m_texts.clear();
+        Select(list, c.selected);
+        ZyrSendCommand(list, kCmdShowInMap);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(m_boxes.m_texts, QStringList{c.message});
+            EXPECT_EQ(m_recorder.m_nTemplateId, 0);
+            continue;
+        }
+        EXPECT_EQ(m_recorder.m_nTemplateId, kCmdShowDataInMap);
+        EXPECT_EQ(m_recorder.m_strFilter, c.filter);
+        EXPECT_EQ(m_recorder.m_mapObjects, c.mapObjects);
+        EXPECT_EQ(m_recorder.m_nMapKind, 6);
+    }
+}
+
+// Answers the copy dialog when it shows: the name typed and "Ano", or "Ne".
+void AnswerCopy(const QString& name, bool yes)
+{
+    QTimer::singleShot(0, [=] {
+        COhrozeniCopyDialog* dialog = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* shown = dynamic_cast<COhrozeniCopyDialog*>(window); shown && shown->isVisible())
+                dialog = shown;
+        }
+        ASSERT_NE(dialog, nullptr);
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            dialog->grab().save(folder + u"/8610.png"_s);
+        qobject_cast<QLineEdit*>(ZyrFindControl(dialog, COhrozeniCopyDialog::kNewName))->setText(name);
+        if (yes)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+}
+
+// A stored threat is copied into the list's processor, which then shows it; "Ne" and the
+// unchanged name copy nothing. Another node's list offers no copy, nor a list before a threat
+// was stored.
+TEST_P(ThreatListViewTest, AStoredThreatIsCopiedIntoTheListsProcessor)
+{
+    Param().SetMemoryOhrozeni(0);
+    SetContext([](CQelParam& p) { p.SetCurZpr(32); });
+    auto* list = Open(new COhrozeniList, kTplOhrozeniList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->CanAddFromStored());
+    list->LoadAllRows();
+    ASSERT_EQ(list->FindRowByKey(3), 0);
+    list->SetCurrentRow(0);
+    ZyrSendCommand(list, kCmdStoreRecord);
+    EXPECT_EQ(Param().GetMemoryOhrozeni(), 3);
+    EXPECT_TRUE(list->CanAddFromStored());
+
+    const auto count = [&] { return Rows(u"SELECT COUNT(*) FROM Ohrozeni"_s); };
+    const QStringList before = count();
+    const struct
+    {
+        QString name;
+        bool yes;
+        QString message;
+    } refusals[] = {
+        {u"Jiný"_s, false, u"Kopírování bylo zrušeno !"_s},
+        {u"Povodeň"_s, true, u"Ohrožení s názvem 'Povodeň' již u zpracovatele existuje !"_s},
+    };
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.message.toStdString());
+        Product().m_messages.m_messages.clear();
+        AnswerCopy(c.name, c.yes);
+        ZyrSendCommand(list, kCmdAddFromStored);
+        EXPECT_EQ(Product().m_messages.Texts(), QStringList{c.message});
+        EXPECT_EQ(count(), before);
+    }
+    AnswerCopy(u"Povodeň u O'Briena"_s, true);
+    ZyrSendCommand(list, kCmdAddFromStored);
+    EXPECT_EQ(Cells(list, {u"NazOhrozeni"_s}), (QStringList{u"Povodeň"_s, u"Povodeň u O'Briena"_s}));
+
+    SetContext([&](CQelParam& p) { p.SetCurNode(m_nOtherNode); });
+    auto* foreign = Open(new COhrozeniList, kTplOhrozeniList);
+    ASSERT_NE(foreign, nullptr);
+    EXPECT_FALSE(foreign->CanAddFromStored());
+}
+
+// The recount refuses a user without the list's right and runs nothing.
+TEST_P(ThreatListViewTest, TheRecountRefusesAUserWithoutTheRight)
+{
+    SetContext({});
+    auto* list = Open(new COhrozeniList, kTplOhrozeniList);
+    ASSERT_NE(list, nullptr);
+    Db().ExecuteSQL(u"UPDATE OhrozDusl SET UrovRizRok = NULL"_s);
+    CRefusedUser user;
+    ZyrSetUser(&user);
+    Product().TestCore().m_strUserName = user.GetName();
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(list, kCmdRecountAll);
+    ZyrSetUser(nullptr);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Uživatel 'novak' nemá k této funkci přístupové právo!"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OhrozDusl WHERE UrovRizRok IS NOT NULL"_s), QStringList{u"0"_s});
+}
+
+// With the right every step runs on its own and says its success; an evaluation refused at its
+// question still leaves the list reloaded after the recounts.
+TEST_P(ThreatListViewTest, TheRecountRunsEachStepAndReloads)
+{
+    const QString persons = u"Počty osob v budovách byly úspěšně přepočítány !"_s;
+    const QString threatened = u"Počty ohrožených osob v budovách byly úspěšně přepočítány !"_s;
+    const struct
+    {
+        std::deque<bool> answers;
+        QStringList messages;
+    } cases[] = {
+        {{true, true, true, true}, {persons, threatened, u"Všechna rizika v uzlu byla vyhodnocena !"_s}},
+        {{true, true, true, false}, {persons, threatened}},
+    };
+    RiskTestProgress progress;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.messages.size());
+        SetContext([](CQelParam& p) { p.SetCurZpr(31); });
+        auto* list = Open(new COhrozeniList, kTplOhrozeniList);
+        ASSERT_NE(list, nullptr);
+        Product().m_messages.m_answers = c.answers;
+        const QString renamed = u"Požár %1"_s.arg(c.messages.size());
+        Db().ExecuteSQL(u"UPDATE Ohrozeni SET NazOhrozeni = '%1' WHERE nOhrozeni = 1"_s.arg(renamed));
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(list, kCmdRecountAll);
+        EXPECT_EQ(m_boxes.m_texts, c.messages) << Product().m_messages.Texts().join(u'|').toStdString();
+        EXPECT_TRUE(Cells(list, {u"NazOhrozeni"_s}).contains(renamed)) << "reloaded";
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ThreatListViewTest);
+
+} // namespace
