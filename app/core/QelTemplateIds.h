@@ -11,8 +11,6 @@ inline constexpr int kTplOrgExtKdFormAdd = 1233;
 
 // The maps module's map window, which the entity machinery's toolbar icons draw.
 inline constexpr int kTplQelZyrMapView = 1108;
-// The maps module's map-object form, which the risk places open for their map objects.
-inline constexpr int kTplShpForm = 1318;
 
 // The resources register's views of means resources, which the entity forms switch to the variant of the node's role.
 inline constexpr int kTplZdrojeProstrForm = 1513;
@@ -63,6 +61,6 @@ inline constexpr int kTplZdrojeMobilList = 1511;
 inline constexpr int kTplZdrojeSkupMobilList = 1527;
 
 // The risk module's list of risk places and the maps module's map-object form, which the sites and warehouses
-// registers open for a record's map object.
+// registers and the risk places open for a record's map object.
 inline constexpr int kTplRizMistaList = 1311;
 inline constexpr int kTplShpForm = 1318;
