@@ -1,0 +1,20 @@
+#include "measures/RsAnUzly.h"
+
+CRsAnUzly::CRsAnUzly(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("AnUzly"));
+    AddKeyColumn(QStringLiteral("nAnUzlu"), &m_nAnUzlu);
+    AddGuidColumn(QStringLiteral("gAnUzlu"), &m_gAnUzlu);
+}
+
+long CRsAnUzly::AddNode(CZyrDatabase* pDatabase)
+{
+    CRsAnUzly node(pDatabase);
+    node.Initialize();
+    if (!node.OpenEmpty())
+        return 0;
+    node.AddNew();
+    if (!node.Update() || !node.IsRowWritten())
+        return 0;
+    return node.GetKey();
+}
