@@ -6,6 +6,7 @@
 #include "framework/data/ZyrTransaction.h"
 #include "framework/util/TextHelpers.h"
 #include "measures/PlanOffsets.h"
+#include "measures/ProjectTitle.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnUzly.h"
 #include "measures/RsAnVystHrany.h"
@@ -87,10 +88,7 @@ CZyrDateTime CRsAnHrany::GetEarliestDate() const
 
 QString CRsAnHrany::FormatTitle()
 {
-    QString identifier = m_strIdeAnHrany;
-    if (ZyrIsSetKey(m_nUzlu) && m_nUzlu != GetOwnNode())
-        identifier += QLatin1Char('.') + QString::number(m_nUzlu);
-    return m_strNazAnHrany + QStringLiteral(" (") + identifier + QLatin1Char(')');
+    return QelProjectTitle(m_strNazAnHrany, m_strIdeAnHrany, m_nUzlu);
 }
 
 void CRsAnHrany::DeriveStateFromActualDates()

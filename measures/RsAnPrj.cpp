@@ -10,6 +10,7 @@
 #include "framework/util/TextHelpers.h"
 #include "measures/KodCalc.h"
 #include "measures/PlanOffsets.h"
+#include "measures/ProjectTitle.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrjRoz.h"
 #include "measures/RsAnPrjStru.h"
@@ -173,10 +174,7 @@ void CRsAnPrj::SetKeyFilter(long key)
 
 QString CRsAnPrj::FormatTitle()
 {
-    QString identifier = m_strIdeAnPrj;
-    if (ZyrIsSetKey(m_nUzlu) && m_nUzlu != GetOwnNode())
-        identifier += QLatin1Char('.') + QString::number(m_nUzlu);
-    return m_strNazAnPrj + QStringLiteral(" (") + identifier + QLatin1Char(')');
+    return QelProjectTitle(m_strNazAnPrj, m_strIdeAnPrj, m_nUzlu);
 }
 
 QString CRsAnPrj::CollectTexts() const

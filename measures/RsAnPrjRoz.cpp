@@ -20,4 +20,6 @@ CRsAnPrjRoz::CRsAnPrjRoz(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nTxtSilyProstr"), &m_nTxtSilyProstr);
     AddColumn(QStringLiteral("nTxtNdMd"), &m_nTxtNdMd);
     AddColumn(QStringLiteral("nTxtPozn"), &m_nTxtPozn);
+    // The row belongs to the one row that names it, and goes with it.
+    SetLookupPolicy(EZyrLookupPolicy::OwnedFindOrInsertAndUpdate);
 }
