@@ -30,6 +30,8 @@
 #include "risk/RsOhrozPric.h"
 #include "risk/RsOhrozeni.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kProjectColumn = QStringLiteral("nAnPrj");
@@ -38,6 +40,12 @@ constexpr long kProcedureEdge = 1;
 constexpr long kListingRowset = 10;
 // The project delete of the application's database is a command that this program lacks yet.
 const QString kDeleteNotBuilt = QStringLiteral("Funkce \"Zrušení opatření\" zatím není v programu k dispozici.");
+
+bool RefersToProjects(const CZyrRecordset& rows)
+{
+    const auto& columns = rows.GetColumns();
+    return std::any_of(columns.begin(), columns.end(), [](const CZyrColumn& c) { return c.name == kProjectColumn; });
+}
 
 } // namespace
 
@@ -507,11 +515,14 @@ void CRsAnPrj::InitForDelete()
         AddDeleteDependant<CRsAnHrany>(QLatin1String(column), QStringLiteral("AnHrany_") + QLatin1String(column));
     AddDeleteDependant<CRsAnPrjStru>(kProjectColumn, QStringLiteral("AnPrjStru_nAnPrj"));
     AddDeleteDependant<CRsAnPrjStru>(QStringLiteral("nAnPrjVys"), QStringLiteral("AnPrjStru_nAnPrjVys"));
-    // Stock events and chapter links belong to modules above this one.
-    AddDeleteDependantOfTable(QStringLiteral("Udal"), kProjectColumn, QStringLiteral("Udal_nAnPrj"),
-                              EZyrDependant::Delete);
-    AddDeleteDependantOfTable(QStringLiteral("KpData"), kProjectColumn, QStringLiteral("KpData_nAnPrj"),
-                              EZyrDependant::Delete);
+    // Stock events and chapter links belong to modules above this one; they go with the project
+    // once their table refers to it.
+    for (const char* table : {"Udal", "KpData"}) {
+        const QString name = QLatin1String(table);
+        const CZyrRecordsetClass* rows = GetDatabase() ? GetDatabase()->FindRecordsetClass(name) : nullptr;
+        if (rows && RefersToProjects(*rows->CreateObject(GetDatabase())))
+            AddDeleteDependantOfTable(name, kProjectColumn, name + QStringLiteral("_nAnPrj"), EZyrDependant::Delete);
+    }
     // Threats, their causes and consequences stay without the measure.
     AddDeleteDependant<CRsOhrozPric>(kProjectColumn, QStringLiteral("OhrozPric_nAnPrj"), EZyrDependant::Detach);
     AddDeleteDependant<CRsOhrozDusl>(kProjectColumn, QStringLiteral("OhrozDusl_nAnPrj"), EZyrDependant::Detach);
