@@ -304,7 +304,7 @@ void CRsAnHranyHier::SetDefaultValues()
 
 QString CRsAnHranyHier::GetBaseFilter() const
 {
-    const auto* master = dynamic_cast<const CRsAnPrj*>(GetMaster());
+    const auto* master = dynamic_cast<const CRsAnPrj*>(GetParentSet() ? GetParentSet() : GetMaster());
     if (!master)
         return QString();
     const QLatin1StringView equals(" = ");
