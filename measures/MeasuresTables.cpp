@@ -1,6 +1,7 @@
 #include "measures/MeasuresTables.h"
 
 #include "app/core/QelTableRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
@@ -12,6 +13,7 @@
 #include "measures/RsAnVystUdal.h"
 #include "measures/RsAnVystVazby.h"
 #include "measures/RsAnVystZdroje.h"
+#include "measures/RsOpa.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdrojePrj.h"
 
@@ -30,4 +32,6 @@ void QelRegisterMeasuresTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdrojePrj>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnVystUdal>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnVystZdroje>());
+    // Threats, their causes and consequences name their measure by this class.
+    ZyrRegisterRecordsetClassOf<CRsOpaKp>("CRsOpaKp");
 }

@@ -119,9 +119,8 @@ TEST_P(ProjectRecordsetTest, AProjectWithoutNameAndIdentifierLeavesTheThreatWith
 {
     CRsOhrozeni threat;
     threat.Initialize();
-    auto* measure =
-        threat.AddLookup(&threat.m_nAnPrj, u"nAnPrj"_s, std::make_unique<CRsOpaKp>(threat.GetDatabase()));
-    measure->SetUsed();
+    ASSERT_TRUE(dynamic_cast<CRsOpaKp*>(threat.m_pAnPrj.get()));
+    threat.m_pAnPrj->SetUsed();
     ASSERT_TRUE(threat.OpenEmpty());
     threat.AddNew();
     threat.m_nZpr = 31;
