@@ -66,7 +66,8 @@ CRsAnHrany::CRsAnHrany(CZyrDatabase* pDatabase, bool withProjects) : CZyrDynCrea
         m_pAnPrjDo = AddLookup(&m_nAnPrjDo, QStringLiteral("nAnPrjDo"), std::make_unique<CRsAnPrj>(pDatabase, false));
         m_pAnPrjDo->SetSourceName(QStringLiteral("AnPrjDo"));
         m_pAnPrj = AddLookup(&m_nAnPrj, QStringLiteral("nAnPrj"), std::make_unique<CRsAnPrj>(pDatabase, false));
-        m_pAnPrjNiz = AddLookup(&m_nAnPrjNiz, QStringLiteral("nAnPrjNiz"), std::make_unique<CRsAnPrj>(pDatabase, false));
+        m_pAnPrjNiz =
+            AddLookup(&m_nAnPrjNiz, QStringLiteral("nAnPrjNiz"), std::make_unique<CRsAnPrj>(pDatabase, false));
         m_pAnPrjNiz->SetSourceName(m_pAnPrj->GetSourceName() + QStringLiteral("Niz"));
     }
 
@@ -217,9 +218,8 @@ bool CRsAnHrany::BeforeSave()
     if (m_strIdeAnHrany.isEmpty()) {
         const bool fromProject = m_pAnPrj && m_pAnPrj->IsUsed();
         m_strIdeAnHrany = QelNextSeriesIdentifier(
-            *this, SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), m_nUzlu),
-            QStringLiteral("IdeAnHrany"), fromProject ? m_pAnPrj->m_nZpr : m_nZprSeries,
-            fromProject ? m_pAnPrj->m_nRes : m_nResSeries);
+            *this, SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), m_nUzlu), QStringLiteral("IdeAnHrany"),
+            fromProject ? m_pAnPrj->m_nZpr : m_nZprSeries, fromProject ? m_pAnPrj->m_nRes : m_nResSeries);
     }
     if (m_nKodHrany == kTask && m_nCasAkt == 0)
         m_nCasAkt = 1;

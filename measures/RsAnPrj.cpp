@@ -105,7 +105,8 @@ CRsAnPrj::CRsAnPrj(CZyrDatabase* pDatabase, bool withLookups) : CZyrDynCreate(pD
         m_pRes = AddLookup(&m_nRes, QStringLiteral("nRes"), std::make_unique<CRsRes>(pDatabase));
         m_pFunkce = AddLookup(&m_nFunkce, QStringLiteral("nFunkce"), std::make_unique<CRsFunkce>(pDatabase));
         m_pOsoby = AddLookup(&m_nOsoby, QStringLiteral("nOsoby"), std::make_unique<CRsOsoby>(pDatabase));
-        m_pAnPrjSkup = AddLookup(&m_nAnPrjSkup, QStringLiteral("nAnPrjSkup"), std::make_unique<CRsAnPrjSkup>(pDatabase));
+        m_pAnPrjSkup =
+            AddLookup(&m_nAnPrjSkup, QStringLiteral("nAnPrjSkup"), std::make_unique<CRsAnPrjSkup>(pDatabase));
         // Its lists show and filter by the joined names.
         m_pRes->SetUsed();
     }
@@ -197,8 +198,7 @@ void CRsAnPrj::CreateTextDetails()
     m_pProcedures = std::make_unique<CRsAnVystPrj>(GetDatabase());
     m_pProcedures->Initialize();
     m_pProcedures->m_pAnPrj->SetUsed();
-    m_pProcedures->SetMultiFetch(kListingRowset,
-                                 QStringLiteral("AnPrj.NazAnPrj,AnPrj.IdeAnPrj,WBSKod, AnPrj.nAnPrj"));
+    m_pProcedures->SetMultiFetch(kListingRowset, QStringLiteral("AnPrj.NazAnPrj,AnPrj.IdeAnPrj,WBSKod, AnPrj.nAnPrj"));
 }
 
 void CRsAnPrj::OnRowChanged()
@@ -212,10 +212,12 @@ void CRsAnPrj::OnRowChanged()
     const bool bulk = IsMultiFetch();
     const auto text = [this](const char* name) { return GetFieldTextByName(QString::fromLatin1(name), true, true); };
     const auto seconds = [&](const char* name) { return TextToLong(text(name)); };
-    const QString calc = bulk ? text("KodCalc") : (m_nKodCalc == kPseudoNullLong ? QString() : QString::number(m_nKodCalc));
+    const QString calc =
+        bulk ? text("KodCalc") : (m_nKodCalc == kPseudoNullLong ? QString() : QString::number(m_nKodCalc));
     if (!calc.isEmpty())
         m_varNazKodCalc = CKodCalc().CodeListTextAt(TextToLong(calc));
-    const long taskMax = bulk ? (text("CasUkolMax").isEmpty() ? kPseudoNullLong : seconds("CasUkolMax")) : m_nCasUkolMax;
+    const long taskMax =
+        bulk ? (text("CasUkolMax").isEmpty() ? kPseudoNullLong : seconds("CasUkolMax")) : m_nCasUkolMax;
     if (taskMax != kPseudoNullLong)
         m_varCasUkolMax = FormatDuration(taskMax);
     const long start = seconds("CasZacPrv");
@@ -313,10 +315,10 @@ QString CRsAnPrj::NextIdentifier()
     if (m_pRes && m_pRes->IsUsed() && !ZyrIsSetKey(m_nRes))
         m_pRes->Update();
     const QLatin1StringView equals(" = ");
-    return QelNextSeriesIdentifier(
-        *this, SqlAnd(SqlKeyTerm(QStringLiteral("nUzlu"), equals, m_nUzlu),
-                      SqlKeyTerm(QStringLiteral("KodReseni"), equals, m_nKodReseni)),
-        QStringLiteral("IdeAnPrj"), m_nZpr, m_nRes);
+    return QelNextSeriesIdentifier(*this,
+                                   SqlAnd(SqlKeyTerm(QStringLiteral("nUzlu"), equals, m_nUzlu),
+                                          SqlKeyTerm(QStringLiteral("KodReseni"), equals, m_nKodReseni)),
+                                   QStringLiteral("IdeAnPrj"), m_nZpr, m_nRes);
 }
 
 bool CRsAnPrj::BeforeSave()
@@ -502,8 +504,9 @@ void CRsAnPrj::InitForDelete()
         return;
     if (m_pAnPrjRoz)
         m_pAnPrjRoz->InitForDelete();
-    for (CZyrRecordset* owned : {static_cast<CZyrRecordset*>(m_pAnUzlyOd), static_cast<CZyrRecordset*>(m_pAnUzlyDo),
-                                 static_cast<CZyrRecordset*>(m_pDocAnPrjPop), static_cast<CZyrRecordset*>(m_pAnPrjRoz)}) {
+    for (CZyrRecordset* owned :
+         {static_cast<CZyrRecordset*>(m_pAnUzlyOd), static_cast<CZyrRecordset*>(m_pAnUzlyDo),
+          static_cast<CZyrRecordset*>(m_pDocAnPrjPop), static_cast<CZyrRecordset*>(m_pAnPrjRoz)}) {
         if (owned)
             owned->SetUsed();
     }
@@ -532,7 +535,8 @@ void CRsAnPrj::InitForDelete()
 void CRsAnPrj::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
 {
     CRsBase::FillRelatedPkInMemo(key, memo);
-    const CZyrRecordsetClass* events = GetDatabase() ? GetDatabase()->FindRecordsetClass(QStringLiteral("Udal")) : nullptr;
+    const CZyrRecordsetClass* events =
+        GetDatabase() ? GetDatabase()->FindRecordsetClass(QStringLiteral("Udal")) : nullptr;
     if (!events)
         return;
     std::unique_ptr<CZyrRecordset> rows = events->CreateObject(GetDatabase());

@@ -1,7 +1,6 @@
 #include "risk/RsOhrozPric.h"
 
 #include "risk/MeasureLookup.h"
-
 #include "risk/RiskNumbers.h"
 #include "risk/RsOhrozeni.h"
 #include "risk/RsPriciny.h"

@@ -231,23 +231,25 @@ TEST_P(ProjectRecordsetTest, ACopyWithoutKindIsANewProcedureWithItsOwnNodesDocum
     Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (10, 'G-ORG-10', %1, 'Alfa')"_s.arg(m_nNode));
     Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt) VALUES "
          "(20, 'G-OS-20', %1, 10, 'Odbor A')"_s.arg(m_nNode));
-    Exec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES (40, 'F40', %1, 20, 'Vedoucí')"_s.arg(
-        m_nNode));
+    Exec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES (40, 'F40', %1, 20, 'Vedoucí')"_s
+             .arg(m_nNode));
     Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni) VALUES (30, 'G-O-30', %1, 'Novák')"_s.arg(m_nNode));
-    Exec(u"INSERT INTO AnPrjSkup (nAnPrjSkup, gAnPrjSkup, nUzlu, NazAnPrjSkup) VALUES (50, 'G-S-50', %1, 'Skupina')"_s.arg(
-        m_nNode));
+    Exec(u"INSERT INTO AnPrjSkup (nAnPrjSkup, gAnPrjSkup, nUzlu, NazAnPrjSkup) VALUES (50, 'G-S-50', %1, 'Skupina')"_s
+             .arg(m_nNode));
     Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (10, 'U10', %1), (11, 'U11', %1)"_s.arg(m_nNode));
-    Exec(u"INSERT INTO AnPrjRoz (nAnPrjRoz, gAnPrjRoz, nUzlu, NazKatList) VALUES (60, 'R60', %1, 'List')"_s.arg(m_nNode));
+    Exec(u"INSERT INTO AnPrjRoz (nAnPrjRoz, gAnPrjRoz, nUzlu, NazKatList) VALUES (60, 'R60', %1, 'List')"_s.arg(
+        m_nNode));
     ASSERT_TRUE(Save<CRsDoc>([](CRsDoc& document) {
         document.m_strNazDoc = u"Popis"_s;
         document.m_DataDoc.SetData(QByteArrayLiteral("{\\rtf1 Popis}"));
     })) << m_strError.toStdString();
     const long document = m_nKey;
-    InsertProject(70, m_nPlanKind, u"NULL"_s, u"OP1"_s,
-                  u", nZpr, nFunkce, nOsoby, nAnPrjSkup, nAnUzluOd, nAnUzluDo, nAnPrjRoz, nDocAnPrjPop, DatZac, "
-                  "DatKon, KodStavu, JePlnAkt"_s,
-                  u", 31, 40, 30, 50, 10, 11, 60, %1, {ts '2024-01-01 08:00:00'}, {ts '2024-01-02 08:00:00'}, 2, 'A'"_s.arg(
-                      document));
+    InsertProject(
+        70, m_nPlanKind, u"NULL"_s, u"OP1"_s,
+        u", nZpr, nFunkce, nOsoby, nAnPrjSkup, nAnUzluOd, nAnUzluDo, nAnPrjRoz, nDocAnPrjPop, DatZac, "
+        "DatKon, KodStavu, JePlnAkt"_s,
+        u", 31, 40, 30, 50, 10, 11, 60, %1, {ts '2024-01-01 08:00:00'}, {ts '2024-01-02 08:00:00'}, 2, 'A'"_s.arg(
+            document));
 
     for (const bool keep : {true, false}) {
         SCOPED_TRACE(keep);
@@ -264,8 +266,8 @@ TEST_P(ProjectRecordsetTest, ACopyWithoutKindIsANewProcedureWithItsOwnNodesDocum
         const QStringList row =
             Rows(u"SELECT nTypuAnPrj, KodReseni, DatZac, DatKon, KodStavu, JePlnAkt, nZpr, nFunkce, nOsoby, "
                  "nAnPrjSkup, NazAnPrj FROM AnPrj WHERE nAnPrj = %1"_s.arg(copy));
-        EXPECT_EQ(row, QStringList{u"%1|2|<NULL>|<NULL>|0|N|<NULL>|%2|Projekt 70"_s.arg(m_nProcedureKind).arg(
-                           keep ? u"40|30|50"_s : u"<NULL>|<NULL>|<NULL>"_s)});
+        EXPECT_EQ(row, QStringList{u"%1|2|<NULL>|<NULL>|0|N|<NULL>|%2|Projekt 70"_s.arg(m_nProcedureKind)
+                                       .arg(keep ? u"40|30|50"_s : u"<NULL>|<NULL>|<NULL>"_s)});
         const QStringList nodes =
             Rows(u"SELECT nAnUzluOd, nAnUzluDo FROM AnPrj WHERE nAnPrj = %1"_s.arg(copy)).value(0).split(u'|');
         ASSERT_EQ(nodes.size(), 2);
@@ -312,9 +314,9 @@ TEST_P(ProjectRecordsetTest, TitlesPlanDatesAndTheProcedureOutlineOfAProject)
         rows.CreateTextDetails();
         rows.SetKeyFilter(70);
         rows.SetMultiFetch(10, u"NazAnPrj, 90000 AS CasZacPrv, 93600 AS CasKonPrv"_s);
-        const QString dates = withMain ? CZyrDateTime(2024, 1, 2, 9, 0, 0).Format() + u"|"_s +
-                                             CZyrDateTime(2024, 1, 2, 10, 0, 0).Format()
-                                       : u"|"_s;
+        const QString dates =
+            withMain ? CZyrDateTime(2024, 1, 2, 9, 0, 0).Format() + u"|"_s + CZyrDateTime(2024, 1, 2, 10, 0, 0).Format()
+                     : u"|"_s;
         EXPECT_EQ(ListRows(rows, {u"varDatZacPrv"_s, u"varDatKonPrv"_s, u"varCasZacPrv"_s, u"varPostupy"_s}),
                   QStringList{dates + u"|1d 1h|   - Projekt 72 (P1)\n      - Projekt 73 (P2)"_s});
     }

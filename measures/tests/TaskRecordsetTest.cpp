@@ -41,8 +41,7 @@ TEST_P(TaskRecordsetTest, ANewTaskRunsAtLeastASecondBetweenItsProjectsNodesAndMa
     EXPECT_EQ(Rows(u"SELECT nAnUzluOd, nAnUzluDo, CasAkt, CasZpo, CasRez, KodHrany, KodStavu, JeZavInt, IdeAnHrany "
                    "FROM AnHrany WHERE nAnHrany = %1"_s.arg(m_nKey)),
               QStringList{u"10|11|1|0|0|0|0|N|001"_s});
-    EXPECT_EQ(Rows(u"SELECT nAnPrj, JePlnAkt FROM AnPrj ORDER BY nAnPrj"_s),
-              (QStringList{u"70|N"_s, u"71|A"_s}));
+    EXPECT_EQ(Rows(u"SELECT nAnPrj, JePlnAkt FROM AnPrj ORDER BY nAnPrj"_s), (QStringList{u"70|N"_s, u"71|A"_s}));
     // A start node given stays.
     ASSERT_TRUE(Save<CRsAnHrany>([](CRsAnHrany& task) {
         task.m_nAnPrj = 70;

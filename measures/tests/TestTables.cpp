@@ -15,7 +15,7 @@
 // The registers' tables, the threats and the measures, registered before any test opens its database: a
 // register's delete reaches the measures that refer to its rows.
 [[maybe_unused]] const bool kTablesRegistered =
-    (QelRegisterMapEngineTables(), QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(), QelRegisterPersonsTables(),
-     QelRegisterProcessorsTables(), QelRegisterRailwayTables(), QelRegisterResourcesTables(),
-     QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(), QelRegisterWarehousesTables(),
-     QelRegisterRiskTables(), QelRegisterMeasuresTables(), true);
+    (QelRegisterMapEngineTables(), QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(),
+     QelRegisterPersonsTables(), QelRegisterProcessorsTables(), QelRegisterRailwayTables(),
+     QelRegisterResourcesTables(), QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(),
+     QelRegisterWarehousesTables(), QelRegisterRiskTables(), QelRegisterMeasuresTables(), true);

@@ -208,7 +208,8 @@ void CRsOsoby::ComposeFullName()
         AppendTextPart(m_varJmenoPlne, u" ", *part);
 }
 
-QString CRsOsoby::SurnameFirst(const QString& before, const QString& first, const QString& surname, const QString& after)
+QString CRsOsoby::SurnameFirst(const QString& before, const QString& first, const QString& surname,
+                               const QString& after)
 {
     QString text = before;
     for (const QString& part : {surname, first}) {

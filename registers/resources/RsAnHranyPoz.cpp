@@ -154,7 +154,8 @@ void CRsAnHranyPoz::OnRowChanged()
     if (IsEOF())
         return;
     const auto text = [this](const char* name) { return GetFieldTextByName(QString::fromLatin1(name)); };
-    m_varOsobyFullPrijmeni = CRsOsoby::SurnameFirst(text("TitulPred"), text("Jmeno"), text("Prijmeni"), text("TitulZa"));
+    m_varOsobyFullPrijmeni =
+        CRsOsoby::SurnameFirst(text("TitulPred"), text("Jmeno"), text("Prijmeni"), text("TitulZa"));
     CRsAnZdroje* resource = GetResourceRecordset();
     if (resource && GetTaskRecordset()) {
         const bool means = resource->IsProstr() || text("AnZdroje.KodTypu") == QString::number(CRsAnZdroje::kMeans);
