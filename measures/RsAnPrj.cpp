@@ -31,6 +31,7 @@
 #include "risk/RsOhrozeni.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -40,6 +41,33 @@ constexpr long kProcedureEdge = 1;
 constexpr long kListingRowset = 10;
 // The project delete of the application's database is a command that this program lacks yet.
 const QString kDeleteNotBuilt = QStringLiteral("Funkce \"Zrušení opatření\" zatím není v programu k dispozici.");
+
+// Points the key at a new copy of the row it names, none when that row is gone; false when the row
+// cannot be read or its copy written. The data a copy does not take over is set aside and put back.
+bool CopyReferencedRow(CZyrRecordset& rows, long& key, const std::function<void()>& keepData = {},
+                       const std::function<void()>& restoreData = {})
+{
+    if (!ZyrIsSetKey(key))
+        return true;
+    rows.SetCopyMode(false);
+    rows.SetKeyFilter(key);
+    if (!rows.Open())
+        return false;
+    if (rows.IsEOF()) {
+        key = kPseudoNullLong;
+        return true;
+    }
+    if (keepData)
+        keepData();
+    rows.AddNew();
+    rows.LoadCopiedValues(false);
+    if (restoreData)
+        restoreData();
+    if (!rows.Update() || !rows.IsRowWritten())
+        return false;
+    key = rows.GetKey();
+    return true;
+}
 
 bool RefersToProjects(const CZyrRecordset& rows)
 {
@@ -421,46 +449,15 @@ bool CRsAnPrj::PrepareCopy()
 
 bool CRsAnPrj::CopyDocument()
 {
-    if (!ZyrIsSetKey(m_nDocAnPrjPop))
-        return true;
     CRsDoc document(GetDatabase());
-    document.SetCopyMode(false);
-    document.SetKeyFilter(m_nDocAnPrjPop);
-    if (!document.Open())
-        return false;
-    if (document.IsEOF()) {
-        m_nDocAnPrjPop = kPseudoNullLong;
-        return true;
-    }
-    document.SaveDataCopy();
-    document.AddNew();
-    document.LoadCopiedValues(false);
-    document.RestoreDataCopy();
-    if (!document.Update() || !document.IsRowWritten())
-        return false;
-    m_nDocAnPrjPop = document.GetKey();
-    return true;
+    return CopyReferencedRow(
+        document, m_nDocAnPrjPop, [&] { document.SaveDataCopy(); }, [&] { document.RestoreDataCopy(); });
 }
 
 bool CRsAnPrj::CopyCatalogueSheet()
 {
-    if (!ZyrIsSetKey(m_nAnPrjRoz))
-        return true;
     CRsAnPrjRoz sheet(GetDatabase());
-    sheet.SetCopyMode(false);
-    sheet.SetKeyFilter(m_nAnPrjRoz);
-    if (!sheet.Open())
-        return false;
-    if (sheet.IsEOF()) {
-        m_nAnPrjRoz = kPseudoNullLong;
-        return true;
-    }
-    sheet.AddNew();
-    sheet.LoadCopiedValues(false);
-    if (!sheet.Update() || !sheet.IsRowWritten())
-        return false;
-    m_nAnPrjRoz = sheet.GetKey();
-    return true;
+    return CopyReferencedRow(sheet, m_nAnPrjRoz);
 }
 
 // ---- Deleting.
