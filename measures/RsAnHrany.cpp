@@ -213,6 +213,8 @@ bool CRsAnHrany::CanUpdate()
 
 bool CRsAnHrany::BeforeSave()
 {
+    // The save writes the row whatever CanUpdate answered: an edge without its project's nodes
+    // stops here.
     if (!CRsBase::BeforeSave() || !CanUpdate())
         return false;
     if (m_strIdeAnHrany.isEmpty()) {

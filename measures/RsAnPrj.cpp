@@ -351,6 +351,7 @@ QString CRsAnPrj::NextIdentifier()
 
 bool CRsAnPrj::BeforeSave()
 {
+    // The save writes the row whatever CanUpdate answered: a project without identifier stops here.
     if (!CRsBase::BeforeSave() || m_strIdeAnPrj.isEmpty())
         return false;
     m_bAdding = IsAdding();

@@ -31,7 +31,8 @@ protected:
         ASSERT_GT(m_nProcedureKind, 0);
         Exec(u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, NazZpr, IdeRadyLevy, IdeRadyMaxZnaku) VALUES "
              "(31, 'G-Z-31', %1, 'Hasiči', 'OP', 6)"_s.arg(m_nNode));
-        Exec(u"INSERT INTO Res (nRes, gRes, nUzlu, NazRes) VALUES (41, 'G-R-41', %1, 'Štáb')"_s.arg(m_nNode));
+        Exec(u"INSERT INTO Res (nRes, gRes, nUzlu, NazRes, IdeRadyLevy, IdeRadyMaxZnaku) VALUES "
+             "(41, 'G-R-41', %1, 'Štáb', NULL, NULL), (42, 'G-R-42', %1, 'Krizový štáb', 'R_', 5)"_s.arg(m_nNode));
         QelGetParam()->LoadIdentifierSeries();
     }
     // A project row of the kind and solution code ("NULL" for none).
@@ -85,6 +86,15 @@ TEST_P(ProjectRecordsetTest, ANewMeasureContinuesItsSeriesAmongTheRowsOfItsNodeA
     }));
     EXPECT_EQ(Rows(u"SELECT IdeAnPrj, KodReseni FROM AnPrj WHERE nAnPrj = %1"_s.arg(m_nKey)),
               QStringList{u"OP0043|0"_s});
+    // The solver's series wins over the processor's; its "_" counts no other series.
+    InsertProject(9, m_nPlanKind, u"0"_s, u"RX099"_s);
+    ASSERT_TRUE(SaveNew<CRsOpaUdalSim>([](CRsOpaUdalSim& solution) {
+        solution.m_nZpr = 31;
+        solution.m_nRes = 42;
+        solution.m_strNazAnPrj = u"Povodeň"_s;
+    }));
+    EXPECT_EQ(Rows(u"SELECT IdeAnPrj, KodReseni FROM AnPrj WHERE nAnPrj = %1"_s.arg(m_nKey)),
+              QStringList{u"R_001|0"_s});
 }
 
 TEST_P(ProjectRecordsetTest, ANewProjectGetsItsTwoNodesAndItsProcedureEdgeOnce)
