@@ -1,10 +1,10 @@
 #include "app/core/QelParam.h"
 #include "app/core/RsDoc.h"
 #include "app/core/testkit/RegisterRecordsetTest.h"
-#include "framework/data/ZyrTransaction.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnUzly.h"
 #include "measures/RsOpa.h"
+#include "measures/tests/ProjectDeleteCommand.h"
 #include "risk/RsOhrozeni.h"
 
 #include <functional>
@@ -173,22 +173,6 @@ TEST_P(ProjectRecordsetTest, EachKindOpensOnlyItsRowsAndAKeyFindsAnyKind)
     EXPECT_EQ(keys(std::move(solutions)), QList<long>{3});
 }
 
-// A command that deletes project 70 as the framework deletes rows inside a command.
-class CTrDeleteProject : public CZyrTransaction
-{
-public:
-    bool Exec() override
-    {
-        CRsOpaKp rows(GetDatabase());
-        static_cast<CZyrRecordset&>(rows).InitForDelete();
-        rows.SetKeyFilter(70);
-        if (!rows.Open() || rows.IsEOF())
-            return false;
-        rows.Delete();
-        return true;
-    }
-};
-
 TEST_P(ProjectRecordsetTest, ADeletedMeasureTakesItsNetworkPlansAndStructureAndKeepsItsThreats)
 {
     Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (10, 'U10', %1), (11, 'U11', %1), (12, 'U12', %1), "
@@ -211,7 +195,7 @@ TEST_P(ProjectRecordsetTest, ADeletedMeasureTakesItsNetworkPlansAndStructureAndK
     Exec(u"INSERT INTO OhrozDusl (nOhrozDusl, gOhrozDusl, nUzlu, nOhrozeni, nAnPrj) VALUES "
          "(62, 'G-OD-62', %1, 60, 70)"_s.arg(m_nNode));
 
-    CTrDeleteProject command;
+    CTrDeleteProject<CRsOpaKp> command(70);
     ASSERT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
     EXPECT_EQ(Keys(u"SELECT nAnPrj FROM AnPrj"_s), QList<long>{71});
     EXPECT_EQ(Keys(u"SELECT nAnHrany FROM AnHrany"_s), QList<long>{83});
