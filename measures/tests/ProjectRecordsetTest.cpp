@@ -5,6 +5,7 @@
 #include "measures/RsAnUzly.h"
 #include "measures/RsOpa.h"
 #include "measures/tests/ProjectDeleteCommand.h"
+#include "registers/persons/RsOsoby.h"
 #include "risk/RsOhrozeni.h"
 
 #include <functional>
@@ -280,7 +281,7 @@ TEST_P(ProjectRecordsetTest, ACopyWithoutKindIsANewProcedureWithItsOwnNodesDocum
     EXPECT_EQ(Count(u"AnPrjRoz"_s), u"3"_s);
 }
 
-TEST_P(ProjectRecordsetTest, TitlesPlanDatesAndTheProcedureOutlineOfAProject)
+TEST_P(ProjectRecordsetTest, TitlesPlanDatesThePersonAndTheProcedureOutlineOfAProject)
 {
     CRsAnPrj project;
     project.m_strNazAnPrj = u"Evakuace"_s;
@@ -290,7 +291,9 @@ TEST_P(ProjectRecordsetTest, TitlesPlanDatesAndTheProcedureOutlineOfAProject)
     project.m_nUzlu = m_nNode;
     EXPECT_EQ(project.FormatTitle(), u"Evakuace (OP0008)"_s);
 
-    InsertProject(70, m_nPlanKind, u"NULL"_s, u"OP1"_s, u", DatZac"_s, u", {ts '2024-01-01 08:00:00'}"_s);
+    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, TitulPred, Prijmeni, Jmeno, TitulZa) VALUES "
+         "(30, 'G-O-30', %1, 'Ing.', 'Novák', 'Jan', 'Ph.D.')"_s.arg(m_nNode));
+    InsertProject(70, m_nPlanKind, u"NULL"_s, u"OP1"_s, u", DatZac, nOsoby"_s, u", {ts '2024-01-01 08:00:00'}, 30"_s);
     InsertProject(72, m_nProcedureKind, u"2"_s, u"P1"_s);
     InsertProject(73, m_nProcedureKind, u"2"_s, u"P2"_s);
     Exec(u"INSERT INTO AnVystPrj (nAnVystPrj, gAnVystPrj, nAnPrjHlv, nAnPrj, WBSKod) VALUES "
@@ -302,17 +305,20 @@ TEST_P(ProjectRecordsetTest, TitlesPlanDatesAndTheProcedureOutlineOfAProject)
     for (const bool withMain : {true, false}) {
         SCOPED_TRACE(withMain);
         CRsAnPrj rows;
-        rows.InitializeWithoutLookups();
+        rows.Initialize();
+        rows.m_pOsoby->SetUsed();
         if (withMain)
             rows.SetMainProjectRecordset(&main);
         rows.CreateTextDetails();
         rows.SetKeyFilter(70);
-        rows.SetMultiFetch(10, u"NazAnPrj, 90000 AS CasZacPrv, 93600 AS CasKonPrv"_s);
+        rows.SetMultiFetch(10, u"NazAnPrj, 90000 AS CasZacPrv, 93600 AS CasKonPrv, Osoby.TitulPred, Osoby.Prijmeni, "
+                               "Osoby.Jmeno, Osoby.TitulZa"_s);
         const QString dates =
             withMain ? CZyrDateTime(2024, 1, 2, 9, 0, 0).Format() + u"|"_s + CZyrDateTime(2024, 1, 2, 10, 0, 0).Format()
                      : u"|"_s;
-        EXPECT_EQ(ListRows(rows, {u"varDatZacPrv"_s, u"varDatKonPrv"_s, u"varCasZacPrv"_s, u"varPostupy"_s}),
-                  QStringList{dates + u"|1d 1h|   - Projekt 72 (P1)\n      - Projekt 73 (P2)"_s});
+        EXPECT_EQ(ListRows(rows, {u"varDatZacPrv"_s, u"varDatKonPrv"_s, u"varCasZacPrv"_s, u"varOsobyFullPrijmeni"_s,
+                                  u"varPostupy"_s}),
+                  QStringList{dates + u"|1d 1h|Ing. Novák Jan, Ph.D.|   - Projekt 72 (P1)\n      - Projekt 73 (P2)"_s});
     }
 }
 
