@@ -10,12 +10,13 @@
 #include "registers/services/ServicesTables.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/warehouses/WarehousesTables.h"
+#include "risk/RiskTables.h"
 #include "stock/StockTables.h"
 
-// The registers' tables with the measures, maps and stock documents that refer to resources,
-// registered before any test opens its database: a resource's delete reaches all of them.
+// The registers' tables with the threats, measures, maps and stock documents that refer to resources
+// and measures, registered before any test opens its database: a delete reaches all of them.
 [[maybe_unused]] const bool kTablesRegistered =
     (QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(), QelRegisterPersonsTables(),
      QelRegisterProcessorsTables(), QelRegisterRailwayTables(), QelRegisterResourcesTables(),
      QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(), QelRegisterWarehousesTables(),
-     QelRegisterMeasuresTables(), QelRegisterMapsTables(), QelRegisterStockTables(), true);
+     QelRegisterRiskTables(), QelRegisterMeasuresTables(), QelRegisterMapsTables(), QelRegisterStockTables(), true);
