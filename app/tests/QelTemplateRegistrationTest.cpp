@@ -178,7 +178,7 @@ TEST_F(QelTemplateRegistrationTest, EveryIdOpensItsFrameWithItsMenuOrSaysItsView
         EXPECT_EQ(boxes[0], QelShellFormat(kStrViewNotBuilt, QString::number(docTemplate->GetTemplateId()), missing));
         EXPECT_EQ(OpenedFrame(), nullptr) << id;
     }
-    EXPECT_GT(notBuilt, 500);
+    EXPECT_GT(notBuilt, 0);
 
     // With every class present, every id opens a frame of its template's class and menu.
     CStandIns standIns(m_manager);

@@ -29,14 +29,14 @@ protected:
         CreateFixture(3);
         ZyrRegisterViewClass(QStringLiteral("CFixtureList"), [] { return new CFixtureList; });
         ZyrRegisterViewClass(QStringLiteral("CFixtureForm"), [] { return new CFixtureForm; });
-        ZyrRegisterRecordsetClass(QStringLiteral("CRsOsoby"), ZyrRecordsetClassOf<CRsFixOsoby>());
+        ZyrRegisterRecordsetClass(QStringLiteral("CRsFixOsoby"), ZyrRecordsetClassOf<CRsFixOsoby>());
         m_app.m_pDatabase = &ZyrDb();
         QelSetShellApp(&m_app);
         ZyrSetDocManager(&m_manager);
         auto add = [this](int id, int menu, EZyrTemplateKind kind, const char* frame, const char* view,
                           const char* second) {
             auto docTemplate = std::make_unique<CZyrMultiDocTemplate>(
-                id, menu, kind, QStringLiteral("CRsOsoby"), QString::fromLatin1(frame), QString::fromLatin1(view));
+                id, menu, kind, QStringLiteral("CRsFixOsoby"), QString::fromLatin1(frame), QString::fromLatin1(view));
             docTemplate->SetSecondViewClass(QString::fromLatin1(second));
             m_manager.AddTemplate(std::move(docTemplate));
         };
@@ -48,7 +48,7 @@ protected:
     {
         for (const QString& name : {QStringLiteral("CFixtureList"), QStringLiteral("CFixtureForm")})
             ZyrRegisterViewClass(name, {});
-        ZyrRegisterRecordsetClass(QStringLiteral("CRsOsoby"), nullptr);
+        ZyrRegisterRecordsetClass(QStringLiteral("CRsFixOsoby"), nullptr);
         QelSetShellApp(nullptr);
         UiDatabaseTest::TearDown();
     }
