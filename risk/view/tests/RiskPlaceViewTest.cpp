@@ -256,6 +256,44 @@ TEST_P(RiskPlaceViewTest, AWordFileEditedOutsideComesBackOnTheNextSave)
     EXPECT_TRUE(form->GetPendingDocument().isEmpty());
 }
 
+// Places 3 and 4 use map object 8 as point and as area, place 3 has two threats of one type and
+// one of another, place 4 one threat.
+TEST_P(RiskPlaceViewTest, TheListsShowThePlacesOfAMapObjectAndAPlaceOncePerThreatType)
+{
+    for (QString sql : {
+             u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp) VALUES (8, 'G-SHP-8', #, 0, 'Komín')"_s,
+             u"INSERT INTO RizMista (nRizMista, gRizMista, nUzlu, NazRizMista, nShpBod, nShp, nBudovy) VALUES "
+             "(3, 'G-R-3', #, 'Komín A', 8, NULL, 1), (4, 'G-R-4', #, 'Komín B', NULL, 8, NULL)"_s,
+             u"INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu, NazOhrozeni, nRizMista, nTypuOhrozeni) VALUES "
+             "(1, 'G-T-1', #, 'Únik 1', 3, 1), (2, 'G-T-2', #, 'Únik 2', 3, 1), (3, 'G-T-3', #, 'Požár', 3, 2), "
+             "(4, 'G-T-4', #, 'Výbuch', 4, 1)"_s,
+         })
+        Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)));
+    const auto cells = [](CZyrListView* list, const QStringList& columns) {
+        QStringList rows;
+        for (int row = 0; list && row < list->GetRowCount(); ++row) {
+            QStringList texts;
+            for (const QString& column : columns)
+                texts << list->GetCellText(row, list->FindColumn(column));
+            rows << texts.join(u'|');
+        }
+        rows.sort();
+        return rows;
+    };
+    Param().SetMapObjId(8);
+    auto* places = OpenInFrame<CRsRizMista>(m_frames, new CRizMistaList, kTplRizMistaList, QString());
+    Param().SetMapObjId(0);
+    ASSERT_NE(places, nullptr);
+    EXPECT_EQ(cells(places, {u"NazRizMista"_s, u"varBudovyAdresa"_s}),
+              (QStringList{u"Komín A|Brno, Husova 5"_s, u"Komín B|"_s}));
+
+    auto* byType = OpenInFrame<CRsRizMista>(m_frames, new CRizMistaOblastList, kTplRizMistaOblastList, QString());
+    ASSERT_NE(byType, nullptr);
+    const QStringList rows = cells(byType, {u"NazRizMista"_s});
+    EXPECT_EQ(rows.count(u"Komín A"_s), 2) << rows.join(u',').toStdString();
+    EXPECT_EQ(rows.count(u"Komín B"_s), 1) << rows.join(u',').toStdString();
+}
+
 // The pages a person sees first and the documents' page.
 TEST_P(RiskPlaceViewTest, TheRiskAndDocumentPagesAreLookedAt)
 {
