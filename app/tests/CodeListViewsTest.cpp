@@ -322,7 +322,7 @@ TEST_P(CodeListViewsTest, TheRiskGroupButtonsActOnlyOnASavedGroup)
         {kTplDuslSkupFormList, CDuslSkupForm::kNazDuslSkup, CDuslSkupForm::kDusledkyVeSkupine,
          &CQelParam::GetCurDuslSkup, "DuslSkup", kTplDusledkyList},
         {kTplRizMistaSkupForm, CRizMistaSkupForm::kNazRizMistaSkup, CRizMistaSkupForm::kMistaVeSkupine,
-         &CQelParam::GetCurRizMistaSkup, "RizMistaSkup"},
+         &CQelParam::GetCurRizMistaSkup, "RizMistaSkup", kTplRizMistaList},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
