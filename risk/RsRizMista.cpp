@@ -125,12 +125,10 @@ void CRsRizMista::OnRowChanged()
     ClearRowTexts();
     if (IsEOF() || IsBOF())
         return;
-    if (m_bBuildingAddress) {
-        const QString source = m_pBudovy->m_pAdresy->GetSourceName() + QLatin1Char('.');
-        m_varBudovyAdresa = CRsAdresy::AddressText(GetFieldTextByName(source + QStringLiteral("Misto")),
-                                                   GetFieldTextByName(source + QStringLiteral("PSC")),
-                                                   GetFieldTextByName(source + QStringLiteral("Ulice")));
-    }
+    if (m_bBuildingAddress)
+        m_varBudovyAdresa = CRsAdresy::AddressText(GetFieldTextByName(QStringLiteral("Misto")),
+                                                   GetFieldTextByName(QStringLiteral("PSC")),
+                                                   GetFieldTextByName(QStringLiteral("Ulice")));
     m_varJePdf = FileFlag(GetFieldTextByName(kPdfColumn, true, true));
     m_varJeDoc = FileFlag(GetFieldTextByName(kDocColumn, true, true));
 }

@@ -280,6 +280,9 @@ void CRizMistaForm::OnInitialUpdate()
         const int id = ZyrGetControlId(button);
         QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
     }
+    // The surname keeps the organisation field as its organisation.
+    if (auto* person = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
+        person->m_pOrgNameEdit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
     for (const int id : {kNazRizMista, kNazRizMistaSkup})
         AddEnlargeControl(new CZyrECRight(id));
     AddEnlargeControl(new CZyrECBottomRight(kPopis));

@@ -1,6 +1,7 @@
 #include "app/core/RsSoub.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/util/SystemFunctions.h"
@@ -45,7 +46,7 @@ public:
 
 // The own node's place 1 "Chemička" without files, the other node's place 2 with a pdf and a
 // Word file whose stored extension is "exe"; the own node's group "Chemie", building "Sklad"
-// (address Brno, Husova 5).
+// (address Brno, Husova 5), person Jan Novák without an organisation and map point Brána.
 class RiskPlaceViewTest : public EntityBaseTest
 {
 protected:
@@ -61,6 +62,10 @@ protected:
                  "(1, 'G-A-1', #, 'Brno', NULL, 'Husova 5')"_s,
                  u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, IdeBudovy, nAdresy) VALUES "
                  "(1, 'G-B-1', #, 'Sklad', '001', 1)"_s,
+                 u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, Jmeno, IdeOsoby) VALUES "
+                 "(1, 'G-O-1', #, 'Novák', 'Jan', 'N1')"_s,
+                 u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp, IdeShp) VALUES "
+                 "(9, 'G-SHP-9', #, 0, 'Brána', 'B1')"_s,
                  u"INSERT INTO Soub (nSoub, gSoub, nUzlu, ExtSoub, DelkaSoub) VALUES (5, 'G-S-5', @, 'pdf', 0), "
                  "(6, 'G-S-6', @, 'exe', 0)"_s,
                  u"INSERT INTO RizMista (nRizMista, gRizMista, nUzlu, NazRizMista, nSoubPdf, nSoubDoc) VALUES "
@@ -108,11 +113,13 @@ protected:
         }
         return shown.join(u',');
     }
+    // Types the text and leaves the field, as a person does.
     static void Type(F* form, int id, const QString& text)
     {
         auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
         ASSERT_NE(edit, nullptr) << id;
         edit->setText(text);
+        ZyrSendCommand(form->GetControl(id), kCmdCommit);
     }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
     QByteArray StoredBytes(const char* column)
@@ -131,7 +138,7 @@ protected:
     CUrlCatcher m_catcher;
 };
 
-TEST_P(RiskPlaceViewTest, APlaceIsSavedWithItsGroupAndBuildingAndANameOnceInTheNode)
+TEST_P(RiskPlaceViewTest, APlaceIsSavedWithItsGroupBuildingPersonAndMapPointAndANameOnceInTheNode)
 {
     F* form = OpenInFrame<CRsRizMista>(m_frames, new CRizMistaFormAdd, kTplRizMistaFormAdd, u"1 = 0"_s);
     ASSERT_NE(form, nullptr);
@@ -139,9 +146,14 @@ TEST_P(RiskPlaceViewTest, APlaceIsSavedWithItsGroupAndBuildingAndANameOnceInTheN
     Type(form, F::kNazRizMista, u"Areál"_s);
     Type(form, F::kNazRizMistaSkup, u"Chemie"_s);
     Type(form, F::kNazBudovy, u"Sklad"_s);
+    Type(form, F::kPrijmeni, u"Novák"_s);
+    Type(form, F::kJmeno, u"Jan"_s);
+    Type(form, F::kNazShpBod, u"Brána"_s);
     ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
-    EXPECT_EQ(Rows(u"SELECT nRizMistaSkup, nBudovy FROM RizMista WHERE NazRizMista = 'Areál'"_s),
-              QStringList{u"1|1"_s});
+    EXPECT_EQ(Rows(u"SELECT nRizMistaSkup, nBudovy, nOsoby, nShpBod FROM RizMista WHERE NazRizMista = 'Areál'"_s),
+              QStringList{u"1|1|1|9"_s});
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kIdeOsoby)), u"N1"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kIdeShpBod)), u"B1"_s);
     EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kUlice)), u"Husova 5"_s) << "the building's address is shown";
     EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kMisto)), u"Brno"_s);
 
@@ -254,6 +266,44 @@ TEST_P(RiskPlaceViewTest, AWordFileEditedOutsideComesBackOnTheNextSave)
     EXPECT_TRUE(Boxes().startsWith(u"Nepodařilo se otevřít v MS Word dočasný soubor dokumentu '"_s))
         << Boxes().toStdString();
     EXPECT_TRUE(form->GetPendingDocument().isEmpty());
+}
+
+// Places 3 and 4 use map object 8 as point and as area, place 3 has two threats of one type and
+// one of another, place 4 one threat.
+TEST_P(RiskPlaceViewTest, TheListsShowThePlacesOfAMapObjectAndAPlaceOncePerThreatType)
+{
+    for (QString sql : {
+             u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp) VALUES (8, 'G-SHP-8', #, 0, 'Komín')"_s,
+             u"INSERT INTO RizMista (nRizMista, gRizMista, nUzlu, NazRizMista, nShpBod, nShp, nBudovy) VALUES "
+             "(3, 'G-R-3', #, 'Komín A', 8, NULL, 1), (4, 'G-R-4', #, 'Komín B', NULL, 8, NULL)"_s,
+             u"INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu, NazOhrozeni, nRizMista, nTypuOhrozeni) VALUES "
+             "(1, 'G-T-1', #, 'Únik 1', 3, 1), (2, 'G-T-2', #, 'Únik 2', 3, 1), (3, 'G-T-3', #, 'Požár', 3, 2), "
+             "(4, 'G-T-4', #, 'Výbuch', 4, 1)"_s,
+         })
+        Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)));
+    const auto cells = [](CZyrListView* list, const QStringList& columns) {
+        QStringList rows;
+        for (int row = 0; list && row < list->GetRowCount(); ++row) {
+            QStringList texts;
+            for (const QString& column : columns)
+                texts << list->GetCellText(row, list->FindColumn(column));
+            rows << texts.join(u'|');
+        }
+        rows.sort();
+        return rows;
+    };
+    Param().SetMapObjId(8);
+    auto* places = OpenInFrame<CRsRizMista>(m_frames, new CRizMistaList, kTplRizMistaList, QString());
+    Param().SetMapObjId(0);
+    ASSERT_NE(places, nullptr);
+    EXPECT_EQ(cells(places, {u"NazRizMista"_s, u"varBudovyAdresa"_s}),
+              (QStringList{u"Komín A|Brno, Husova 5"_s, u"Komín B|"_s}));
+
+    auto* byType = OpenInFrame<CRsRizMista>(m_frames, new CRizMistaOblastList, kTplRizMistaOblastList, QString());
+    ASSERT_NE(byType, nullptr);
+    const QStringList rows = cells(byType, {u"NazRizMista"_s});
+    EXPECT_EQ(rows.count(u"Komín A"_s), 2) << rows.join(u',').toStdString();
+    EXPECT_EQ(rows.count(u"Komín B"_s), 1) << rows.join(u',').toStdString();
 }
 
 // The pages a person sees first and the documents' page.
