@@ -1,21 +1,37 @@
 #include "measures/MeasuresTables.h"
 
 #include "app/core/QelTableRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
+#include "measures/RsAnPrjRoz.h"
+#include "measures/RsAnPrjStru.h"
+#include "measures/RsAnUzly.h"
+#include "measures/RsAnVystHrany.h"
+#include "measures/RsAnVystPrj.h"
 #include "measures/RsAnVystUdal.h"
+#include "measures/RsAnVystVazby.h"
 #include "measures/RsAnVystZdroje.h"
+#include "measures/RsOpa.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdrojePrj.h"
 
 void QelRegisterMeasuresTables()
 {
+    QelRegisterTable(ZyrRecordsetClassOf<CRsAnUzly>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsAnPrjRoz>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnPrj>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnHrany>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsAnPrjStru>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsAnVystPrj>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsAnVystHrany>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsAnVystVazby>());
     // The resource data of projects and tasks refer to the tables registered above.
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnHranyPoz>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdrojePrj>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnVystUdal>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnVystZdroje>());
+    // Threats, their causes and consequences name their measure by this class.
+    ZyrRegisterRecordsetClassOf<CRsOpaKp>("CRsOpaKp");
 }

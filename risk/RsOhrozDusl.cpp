@@ -5,6 +5,7 @@
 #include "framework/util/NumberText.h"
 #include "framework/util/SystemFunctions.h"
 #include "framework/util/ZyrNumber.h"
+#include "risk/MeasureLookup.h"
 #include "risk/RiskNumbers.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsKoefDopad.h"
@@ -52,6 +53,7 @@ CRsOhrozDusl::CRsOhrozDusl(CZyrDatabase* pDatabase, bool withLookups) : CZyrDynC
     m_pDusledky = AddLookup(&m_nDusledku, QStringLiteral("nDusledku"), std::make_unique<CRsDusledky>(pDatabase));
     m_pTypyDopravy = AddLookup(&m_nTypuDopravy, QStringLiteral("nTypuDopravy"), std::make_unique<CRsTypy>(pDatabase));
     m_pRizHodn = AddLookup(&m_nRizHodn, QStringLiteral("nRizHodn"), std::make_unique<CRsRizHodn>(pDatabase));
+    m_pAnPrj = QelAddMeasureLookup(*this, &m_nAnPrj);
     m_pRizHodn->SetSourceName(QStringLiteral("RizHodnOhrozDusl"));
     m_pKoefDopadNas = AddImpactCoefficient(*this, &m_nKoefDopadNas, false);
     m_pKoefDopadDel = AddImpactCoefficient(*this, &m_nKoefDopadDel, true);

@@ -61,6 +61,8 @@ public:
     CZyrLookup<CRsRizHodn> m_pRizHodn;
     CZyrLookup<CRsKoefDopad> m_pKoefDopadNas;
     CZyrLookup<CRsKoefDopad> m_pKoefDopadDel;
+    // The measure, a crisis-plan measure of the measures module.
+    CZyrLookup<CZyrRecordset> m_pAnPrj;
 
 protected:
     void DefineUniqueKey() override;

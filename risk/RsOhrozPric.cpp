@@ -1,5 +1,6 @@
 #include "risk/RsOhrozPric.h"
 
+#include "risk/MeasureLookup.h"
 #include "risk/RiskNumbers.h"
 #include "risk/RsOhrozeni.h"
 #include "risk/RsPriciny.h"
@@ -14,13 +15,13 @@ CRsOhrozPric::CRsOhrozPric(CZyrDatabase* pDatabase, bool withLookups) : CZyrDynC
     AddColumn(QStringLiteral("nOhrozeni"), &m_nOhrozeni);
     AddColumn(QStringLiteral("nPriciny"), &m_nPriciny);
     AddNumericColumn(QStringLiteral("PravdPriciny"), &m_strPravdPriciny, kRiskPrecision, kProbabilityScale);
-    // The prevention measure's table belongs to the measures above this module, which join it.
     AddColumn(QStringLiteral("nAnPrj"), &m_nAnPrj);
     AddColumn(QStringLiteral("JePrevOpa"), &m_strJePrevOpa, 1);
     if (!withLookups)
         return;
     m_pOhrozeni = AddLookup(&m_nOhrozeni, QStringLiteral("nOhrozeni"), std::make_unique<CRsOhrozeni>(pDatabase));
     m_pPriciny = AddLookup(&m_nPriciny, QStringLiteral("nPriciny"), std::make_unique<CRsPriciny>(pDatabase));
+    m_pAnPrj = QelAddMeasureLookup(*this, &m_nAnPrj);
 }
 
 bool CRsOhrozPric::IsSharedTable(const QString& table) const

@@ -27,6 +27,8 @@ public:
 
     CZyrLookup<CRsOhrozeni> m_pOhrozeni;
     CZyrLookup<CRsPriciny> m_pPriciny;
+    // The measure, a crisis-plan measure of the measures module.
+    CZyrLookup<CZyrRecordset> m_pAnPrj;
 
 protected:
     void DefineUniqueKey() override;

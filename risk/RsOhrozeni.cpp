@@ -9,6 +9,7 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/sites/RsBudovy.h"
+#include "risk/MeasureLookup.h"
 #include "risk/RiskNumbers.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsKoefDopad.h"
@@ -70,7 +71,7 @@ CRsOhrozeni::CRsOhrozeni(CZyrDatabase* pDatabase, bool withLookups) : CZyrDynCre
     AddColumn(QStringLiteral("nTypuOblasti"), &m_nTypuOblasti);
     AddColumn(QStringLiteral("NazOhrozeni"), &m_strNazOhrozeni);
     AddColumn(QStringLiteral("IdeOhrozeni"), &m_strIdeOhrozeni);
-    // The risk place and the rescue measure are joined by the modules that keep them.
+    // The risk place is joined by the module that keeps it.
     AddColumn(QStringLiteral("nRizMista"), &m_nRizMista);
     AddNumericColumn(QStringLiteral("MnoRok"), &m_strMnoRok, kRiskPrecision, kFrequencyScale);
     AddNumericColumn(QStringLiteral("PravdOhrozeni"), &m_strPravdOhrozeni, kRiskPrecision, kProbabilityScale);
@@ -123,6 +124,7 @@ void CRsOhrozeni::CreateLookups()
     m_pRizHodnSum = AddLookup(&m_nRizHodnSum, QStringLiteral("nRizHodnSum"), std::make_unique<CRsRizHodn>(database));
     m_pRizHodnSum->SetSourceName(QStringLiteral("RizHodnSumOhrozeni"));
     m_pShp = AddLookup(&m_nShp, QStringLiteral("nShp"), std::make_unique<CRsShp>(database));
+    m_pAnPrj = QelAddMeasureLookup(*this, &m_nAnPrj);
 }
 
 void CRsOhrozeni::ComputePravdOhrozeni()

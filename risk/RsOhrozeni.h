@@ -99,6 +99,8 @@ public:
     CZyrLookup<CRsKoefDopad> m_pKoefDopadDel;
     CZyrLookup<CRsRizHodn> m_pRizHodnSum;
     CZyrLookup<CRsShp> m_pShp;
+    // The measure, a crisis-plan measure of the measures module.
+    CZyrLookup<CZyrRecordset> m_pAnPrj;
 
 protected:
     void InitForDelete() override;

@@ -1,3 +1,4 @@
+#include "maps/engine/MapEngineTables.h"
 #include "measures/MeasuresTables.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/contracts/ContractsTables.h"
@@ -9,11 +10,12 @@
 #include "registers/services/ServicesTables.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/warehouses/WarehousesTables.h"
+#include "risk/RiskTables.h"
 
-// The registers' tables and the measures, registered before any test opens its database: a
+// The registers' tables, the threats and the measures, registered before any test opens its database: a
 // register's delete reaches the measures that refer to its rows.
 [[maybe_unused]] const bool kTablesRegistered =
-    (QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(), QelRegisterPersonsTables(),
-     QelRegisterProcessorsTables(), QelRegisterRailwayTables(), QelRegisterResourcesTables(),
-     QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(), QelRegisterWarehousesTables(),
-     QelRegisterMeasuresTables(), true);
+    (QelRegisterMapEngineTables(), QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(),
+     QelRegisterPersonsTables(), QelRegisterProcessorsTables(), QelRegisterRailwayTables(),
+     QelRegisterResourcesTables(), QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(),
+     QelRegisterWarehousesTables(), QelRegisterRiskTables(), QelRegisterMeasuresTables(), true);

@@ -40,6 +40,9 @@ public:
     // Composers for other registers, on a row whose bound members are filled: the full name, the
     // main function within the person's organisation, and the line of mobiles and telephones.
     void ComposeFullName();
+    // Titles before, surname, first name, and after a comma the titles after.
+    static QString SurnameFirst(const QString& before, const QString& first, const QString& surname,
+                                const QString& after);
     void ComposeFunctions();
     void ComposeContacts();
     QString GetFunctionsText() const { return m_strFunkce; }

@@ -208,6 +208,22 @@ void CRsOsoby::ComposeFullName()
         AppendTextPart(m_varJmenoPlne, u" ", *part);
 }
 
+QString CRsOsoby::SurnameFirst(const QString& before, const QString& first, const QString& surname,
+                               const QString& after)
+{
+    QString text = before;
+    for (const QString& part : {surname, first}) {
+        if (part.isEmpty())
+            continue;
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += part;
+    }
+    if (!after.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + after;
+    return text;
+}
+
 void CRsOsoby::ComposeFunctions()
 {
     m_strFunkce.clear();

@@ -3,6 +3,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrUniqFilter.h"
+#include "registers/persons/RsOsoby.h"
 #include "registers/resources/KodAnHranyPoz.h"
 #include "registers/resources/ResourceDelete.h"
 #include "registers/resources/RsAnZdroje.h"
@@ -29,22 +30,6 @@ long OwnNodeKey()
 {
     CZyrParamGlobal* parameters = ZyrAppParamGlobal();
     return parameters ? parameters->GetOwnNode() : 0;
-}
-
-// Titles before, surname, first name, and after a comma the titles after.
-QString SurnameFirst(const QString& before, const QString& first, const QString& surname, const QString& after)
-{
-    QString text = before;
-    for (const QString& part : {surname, first}) {
-        if (part.isEmpty())
-            continue;
-        if (!text.isEmpty())
-            text += QLatin1Char(' ');
-        text += part;
-    }
-    if (!after.isEmpty())
-        text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + after;
-    return text;
 }
 
 } // namespace
@@ -169,7 +154,8 @@ void CRsAnHranyPoz::OnRowChanged()
     if (IsEOF())
         return;
     const auto text = [this](const char* name) { return GetFieldTextByName(QString::fromLatin1(name)); };
-    m_varOsobyFullPrijmeni = SurnameFirst(text("TitulPred"), text("Jmeno"), text("Prijmeni"), text("TitulZa"));
+    m_varOsobyFullPrijmeni =
+        CRsOsoby::SurnameFirst(text("TitulPred"), text("Jmeno"), text("Prijmeni"), text("TitulZa"));
     CRsAnZdroje* resource = GetResourceRecordset();
     if (resource && GetTaskRecordset()) {
         const bool means = resource->IsProstr() || text("AnZdroje.KodTypu") == QString::number(CRsAnZdroje::kMeans);

@@ -191,7 +191,7 @@ QString CUdalCb::GetListFilter() const
 {
     QString kind;
     if (m_pSolutionKind && (*m_pSolutionKind == 0 || *m_pSolutionKind == 1))
-        kind = QStringLiteral("KodReseni = ") + QString::number(*m_pSolutionKind);
+        kind = QStringLiteral("Udal.KodReseni = ") + QString::number(*m_pSolutionKind);
     QString solver;
     if (m_pSolver) {
         solver = QelJoinConditions({QelEquals(QStringLiteral("Org.NazOrg"), m_pSolver->m_pOrg->m_strNazOrg),

@@ -578,7 +578,7 @@ TEST_P(ComboMemberTest, EventCombosNarrowTheirListsToTheSolutionKindAndSolver)
         QString filter;
         QStringList items;
     } cases[] = {
-        {&own, nullptr, u"(Udal.nUzlu = 1 OR Udal.nUzlu IS NULL ) AND KodReseni = 0"_s, {u"KS-1"_s}},
+        {&own, nullptr, u"(Udal.nUzlu = 1 OR Udal.nUzlu IS NULL ) AND Udal.KodReseni = 0"_s, {u"KS-1"_s}},
         {&other,
          solver.get(),
          u"(Udal.nUzlu = 1 OR Udal.nUzlu IS NULL ) AND Org.NazOrg = 'Krajský úřad' AND Res.NazRes = 'Štáb O''Neill'"_s,

@@ -1177,6 +1177,10 @@ TEST_P(QelFieldControlTest, DateFieldsRefuseValuesOutsideTheRangeTheRecordHolds)
         measures.RemoveUnusedLookups();
         m_pDb->ExecuteSQL(CreateTableStatement(*measures.m_pRes, dialect));
         m_pDb->ExecuteSQL(CreateTableStatement(measures, dialect));
+        // The tasks' network nodes are no part of the fixture.
+        tasks.Initialize();
+        tasks.m_pAnPrj->SetUsed();
+        tasks.RemoveUnusedLookups();
         m_pDb->ExecuteSQL(CreateTableStatement(tasks, dialect));
         m_pDb->ExecuteSQL(CreateTableStatement(documents, dialect));
     }
