@@ -1,7 +1,6 @@
 #include "measures/RsAnVystHrany.h"
 
 #include "app/core/KodEnums.h"
-#include "framework/util/TextHelpers.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/plans/PlanTexts.h"
@@ -89,14 +88,9 @@ void CRsAnVystHrany::OnRowChanged()
     m_varDatKon = Date(*this, start, QStringLiteral("CasKon"));
     const auto text = [this](const char* name) { return GetFieldTextByName(QString::fromLatin1(name), true, true); };
     if (m_pAnHrany && m_pAnHrany->IsUsed()) {
-        const auto code = [&](const char* name, const CCodeList& codes) {
-            const QString value = text(name);
-            return value.isEmpty() ? QString() : codes.CodeListTextAt(CZyrRecordset::TextToLong(value));
-        };
-        m_varKodStavu = code("AnHrany.KodStavu", CKodStavu());
-        m_varKodUkolu = code("AnHrany.KodUkolu", CKodUkolu());
-        m_varNazUkolu =
-            text("AnHrany.NazAnHrany") + QStringLiteral(" (") + text("AnHrany.IdeAnHrany") + QLatin1Char(')');
+        m_varKodStavu = CodeText(*this, QStringLiteral("AnHrany.KodStavu"), CKodStavu());
+        m_varKodUkolu = CodeText(*this, QStringLiteral("AnHrany.KodUkolu"), CKodUkolu());
+        m_varNazUkolu = TaskName(*this);
     }
     m_varNazAnPrjTree = Indented(text("AnPrj.NazAnPrj"), text("WBSKod"));
 }

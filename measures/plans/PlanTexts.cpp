@@ -1,5 +1,6 @@
 #include "measures/plans/PlanTexts.h"
 
+#include "app/core/CodeList.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/util/TextHelpers.h"
 #include "measures/PlanOffsets.h"
@@ -28,6 +29,18 @@ QString Date(CZyrRecordset& rows, const CZyrDateTime& start, const QString& colu
     if (start.IsNullDate())
         return QString();
     return QelPlanDate(start, CZyrRecordset::TextToLong(rows.GetFieldTextByName(column, true, true))).Format();
+}
+
+QString CodeText(CZyrRecordset& rows, const QString& column, const CCodeList& codes)
+{
+    const QString value = rows.GetFieldTextByName(column, true, true);
+    return value.isEmpty() ? QString() : codes.CodeListTextAt(CZyrRecordset::TextToLong(value));
+}
+
+QString TaskName(CZyrRecordset& rows)
+{
+    return rows.GetFieldTextByName(QStringLiteral("AnHrany.NazAnHrany"), true, true) + QStringLiteral(" (") +
+           rows.GetFieldTextByName(QStringLiteral("AnHrany.IdeAnHrany"), true, true) + QLatin1Char(')');
 }
 
 QString Indented(const QString& name, const QString& outline)

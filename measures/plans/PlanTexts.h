@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class CCodeList;
 class CZyrRecordset;
 
 // Texts that the plan tables derive from a row as a list reads it.
@@ -17,6 +18,10 @@ CZyrDateTime MainStart(CZyrRecordset& rows, const CZyrRecordset* main);
 // The date of the column's seconds from the start (signed: a negative time lies before it); empty
 // without a start.
 QString Date(CZyrRecordset& rows, const CZyrDateTime& start, const QString& column);
+// The text of the column's code in the list; empty for NULL and a code without a text.
+QString CodeText(CZyrRecordset& rows, const QString& column, const CCodeList& codes);
+// "name (identifier)" of the joined task.
+QString TaskName(CZyrRecordset& rows);
 // The name indented by four blanks under the main project and four more for every "." of the
 // outline number; the main project (no outline number) stands unindented.
 QString Indented(const QString& name, const QString& outline);

@@ -4,6 +4,8 @@
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnVystHrany.h"
 #include "measures/RsAnVystPrj.h"
+#include "measures/RsAnVystUdal.h"
+#include "measures/RsAnVystZdroje.h"
 #include "registers/persons/RsOsoby.h"
 
 using namespace Qt::StringLiterals;
@@ -86,6 +88,63 @@ TEST_P(PlanTablesTest, ATaskPlanGivesFloatsDatesStateKindAndName)
                               u"varNazAnPrjTree"_s, u"varZdrojeSily"_s}),
               (QStringList{u"- 1m|1d|1m|0|1h|2m|1.1.2024 7:59:00|Plněno|Dodávka|Nakládka (U1)|    Evakuace|"_s,
                            u"0|0|0|0|0|0|1.1.2024 8:00:00|||Jízda (U2)|Evakuace|"_s}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_P(PlanTablesTest, ResourceEventsMarkTheirStartOrEndAndShowTheirTimeAndTask)
+{
+    Exec(u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nAnPrj, IdeAnHrany, NazAnHrany, KodStavu, KodUkolu) VALUES "
+         "(80, 'H80', 70, 'U1', 'Nakládka', 2, 0)"_s);
+    Exec(u"INSERT INTO AnVystUdal (nAnVystUdal, gAnVystUdal, nAnPrjHlv, nAnHrany, Cas, JeAkt, Stav, StavZmn, Poz) "
+         "VALUES (1, 'E1', 70, 80, 0, 'A', 5, -2.5, NULL), (2, 'E2', 70, 80, 5400, 'N', 5, 0, 2.5), "
+         "(3, 'E3', 71, 80, NULL, 'N', 1, 0, NULL)"_s);
+    CRsAnVystUdalLong rows;
+    rows.Initialize();
+    rows.m_pAnHrany->SetUsed();
+    rows.m_pAnPrjHlv->SetUsed();
+    rows.SetMultiFetch(10, u"nAnVystUdal, Cas, JeAkt, Poz, AnHrany.KodStavu, AnHrany.KodUkolu, "
+                           "AnHrany.NazAnHrany, AnHrany.IdeAnHrany, AnPrjHlv.DatZac"_s);
+    rows.SetSort(u"nAnVystUdal"_s);
+    EXPECT_EQ(ListRows(rows, {u"varCas"_s, u"varDat"_s, u"varZ"_s, u"varK"_s, u"varKodStavu"_s, u"varKodUkolu"_s,
+                              u"varNazUkolu"_s}),
+              (QStringList{u"0|1.1.2024 8:00:00|*||Splněno|Vlastní činnost|Nakládka (U1)"_s,
+                           u"1h 30m|1.1.2024 9:30:00||*|Splněno|Vlastní činnost|Nakládka (U1)"_s,
+                           u"0|||*|Splněno|Vlastní činnost|Nakládka (U1)"_s}));
+}
+
+TEST_P(PlanTablesTest, ABalanceShowsItsNeedTimeInHoursAndMinutesAndThePersonsNames)
+{
+    const struct
+    {
+        QString needTime;
+        QString text;
+    } cases[] = {{u"5400"_s, u"1h 30m"_s}, {u"3600"_s, u"1h"_s}, {u"125"_s, u"2m"_s}, {u"59"_s, {}}, {u"NULL"_s, {}}};
+    long key = 0;
+    for (const auto& c : cases)
+        Exec(u"INSERT INTO AnVystZdroje (nAnVystZdroje, gAnVystZdroje, nAnPrjHlv, PozKum) VALUES (%1, 'B%1', 70, %2)"_s
+                 .arg(++key)
+                 .arg(c.needTime));
+    CRsAnVystZdroje rows;
+    rows.Initialize();
+    rows.SetMultiFetch(10, u"nAnVystZdroje, PozKum"_s);
+    rows.SetSort(u"nAnVystZdroje"_s);
+    QStringList expected;
+    for (const auto& c : cases)
+        expected << c.text;
+    EXPECT_EQ(ListRows(rows, {u"varPozKumHod"_s}), expected);
+
+    // The names come from the person of the resource as the balance lists select them.
+    CRsAnVystZdroje named;
+    named.Initialize();
+    named.SetFullPersonName();
+    named.SetMultiFetch(10, u"nAnVystZdroje, 'Jan' AS Jmeno, 'Novák' AS Prijmeni, 'Ph.D.' AS TitulZa, "
+                            "NULL AS TitulPred"_s);
+    named.m_strFilter = u"nAnVystZdroje = 1"_s;
+    EXPECT_EQ(ListRows(named, {u"varOsobyFullPrijmeni"_s, u"varOsobyFull"_s}),
+              QStringList{u"Novák Jan, Ph.D.|Jan Novák Ph.D."_s});
 }
 
 } // namespace
