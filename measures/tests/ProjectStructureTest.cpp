@@ -1,6 +1,7 @@
 #include "app/core/QelDbBase.h"
 #include "app/core/QelParam.h"
 #include "app/core/testkit/RegisterRecordsetTest.h"
+#include "framework/data/ZyrTableDdl.h"
 #include "framework/data/ZyrTransaction.h"
 #include "measures/RsAnPrjStru.h"
 #include "measures/RsOpa.h"
@@ -267,6 +268,19 @@ TEST_P(ProjectStructureTest, TheConsumptionCoefficientShowsEitherHalfThatIsSet)
         ASSERT_TRUE(rows.Open() && !rows.IsEOF());
         EXPECT_EQ(rows.m_varKoefSpo, c.text) << c.values.toStdString();
     }
+}
+
+TEST_P(ProjectStructureTest, TheTableRefersToProjectsAndUnitsButNotToItself)
+{
+    QStringList references;
+    for (const CZyrTableSchema& schema : Product().GetDatabase()->GetTableSchemas()) {
+        if (schema.table != u"AnPrjStru"_s)
+            continue;
+        for (const CZyrForeignKey& key : schema.foreignKeys)
+            references << key.column + u"->"_s + key.referencedTable;
+    }
+    references.sort();
+    EXPECT_EQ(references, (QStringList{u"nAnPrj->AnPrj"_s, u"nAnPrjVys->AnPrj"_s, u"nMJ->MJ"_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProjectStructureTest);
