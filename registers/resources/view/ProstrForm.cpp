@@ -18,7 +18,6 @@
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrPictureView.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/codes/RsCzCpa.h"
@@ -27,7 +26,6 @@
 #include "registers/codes/RsObr.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/view/CodeEd.h"
-#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/RsMJ.h"
 #include "registers/resources/RsProstrObr.h"
 #include "registers/resources/RsProstrPar.h"
@@ -44,7 +42,6 @@
 #include "registers/services/view/SluzbyCb.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/ReadOnlyField.h"
-#include "registers/warehouses/view/SkladyEd.h"
 
 #include <QPushButton>
 
@@ -55,22 +52,17 @@ using F = CProstrForm;
 constexpr int kCapNazProstr = 4544;
 constexpr int kCapMJ = 4409;
 constexpr int kCapParametr = 4578;
-constexpr int kCapNazObr = 4510;
 constexpr int kCapNazPrvku = 4546;
 constexpr int kCapMnozstvi = 4448;
 
 const QString kCatalogueSheet = QStringLiteral("Vytvořit dokument katalogový list");
-const QString kMissingPicture = QStringLiteral("Před uložením vložte obrázek funkcí o obrázku více !");
-const QString kMissingPicture2 = QStringLiteral("Před uložením vložte další obrázek funkcí o obrázku více !");
 
 // The fields an item of the client authority's catalogue keeps as that catalogue gives them.
 constexpr int kTpkvLocked[] = {F::kKodSkp,   F::kJkpov,    F::kNazProstr, F::kIdeMJ,     F::kIdeNd,    F::kIdeCzCpa,
                                F::kIdeMJPom, F::kIdeMJMan, F::kKoefMJPom, F::kKoefMJMan, F::kJeZruseno};
 
-QWidget* PictureField(const CZyrControlDecl&)
-{
-    return new CZyrPictureView;
-}
+// The list of further pictures above their rows, the zoom buttons beside the identifier.
+constexpr CPictureTabsForm::CFurtherPicturesLayout kPictureRows = {.listAbove = true, .zoomBesideIdent = true};
 
 } // namespace
 
@@ -78,127 +70,86 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
 {
     using L = EZyrControlLink;
     SetNewTemplateId(kTplProstrFormAdd);
-    SetLayout(
+    std::vector<CZyrControlDecl> controls = {
+        {.id = kNazTypu, .field = QelField<QS::NazTypuProstr>, .column = "nTypuProstr", .label = "Typ prostředku:"},
+        {.id = kNazProstr, .field = ZyrEditField, .column = "NazProstr", .label = "Název prostředku:"},
+        {.id = kIdeMJ, .field = QelField<QS::IdeMJProstr>, .column = "MJ.IdeMJ", .label = "MJ:"},
+        {.id = kJeZruseno, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno"},
+        {.id = kZdrojeProstredku, .field = QelPushButtonField, .label = "Zdroje prostředků"},
+        {.id = kKatalogovyList, .field = QelPushButtonField, .label = kCatalogueSheet},
+
+        {.id = kUzivKod, .field = ZyrEditField, .column = "UzivKod", .label = "Uživ.kód:", .tab = kTabIdentifikace},
+        {.id = kUzivRozlis,
+         .field = ZyrEditField,
+         .column = "UzivRozlis",
+         .label = "Uživ.rozlišení:",
+         .tab = kTabIdentifikace},
+        {.id = kKodSkp,
+         .field = QelField<QE::KodSkp>,
+         .column = "Skp.KodSkp",
+         .label = "SKP:",
+         .tab = kTabIdentifikace},
+        {.id = kJkpov, .field = ZyrEditField, .column = "Jkpov", .label = "JKPOV:", .tab = kTabIdentifikace},
+        {.id = kIdeNd,
+         .field = QelField<QE::IdeNd>,
+         .column = "Nd.IdeNd",
+         .label = "Kód CND:",
+         .tab = kTabIdentifikace},
+        {.id = kPickNd, .field = QelPushButtonField, .label = "...", .tab = kTabIdentifikace},
+        {.id = kNazNd,
+         .field = QelReadOnlyField<QE::NazNd>,
+         .column = "Nd.NazNd",
+         .tab = kTabIdentifikace,
+         .follows = kIdeNd,
+         .link = L::Dependent},
+        {.id = kNazRezortu,
+         .field = ZyrReadOnlyField,
+         .column = "Rezorty.NazRezortu",
+         .label = "Odpovědnost za CND:",
+         .tab = kTabIdentifikace,
+         .follows = kIdeNd,
+         .link = L::Dependent},
+        {.id = kJeTpkv, .field = ZyrCheckField, .column = "JeTpkv", .label = "Je TPKV?", .tab = kTabIdentifikace},
+        {.id = kIdeCzCpa,
+         .field = QelField<QE::IdeCzCpa>,
+         .column = "CzCpa.IdeCzCpa",
+         .label = "Kód CZ-CPA:",
+         .tab = kTabIdentifikace},
+        {.id = kPickCzCpa, .field = QelPushButtonField, .label = "...", .tab = kTabIdentifikace},
+        {.id = kNazCzCpa,
+         .field = QelReadOnlyField<QE::NazCzCpa>,
+         .column = "CzCpa.NazCzCpa",
+         .tab = kTabIdentifikace,
+         .follows = kIdeCzCpa,
+         .link = L::Dependent},
+        {.id = kIdeNomen,
+         .field = QelField<QE::IdeNomen>,
+         .column = "Nomen.IdeNomen",
+         .label = "Ident. nomenklatury:",
+         .tab = kTabIdentifikace},
+        {.id = kPickNomen, .field = QelPushButtonField, .label = "...", .tab = kTabIdentifikace},
+        {.id = kNazNomen,
+         .field = QelReadOnlyField<QE::NazNomen>,
+         .column = "Nomen.NazNomen",
+         .tab = kTabIdentifikace,
+         .follows = kIdeNomen,
+         .link = L::Dependent},
+        {.id = kJeZajTech,
+         .field = ZyrCheckField,
+         .column = "JeZajTech",
+         .label = "Je vozidlo nebo zájmová technika?",
+         .tab = kTabIdentifikace},
+        {.id = kJeSukl,
+         .field = ZyrCheckField,
+         .column = "JeSukl",
+         .label = "Spadá pod SÚKL?",
+         .tab = kTabIdentifikace},
+    };
+    AppendPictureControls(controls, kTabHlavniObrazek, kTabDalsiObrazky, QStringLiteral("ProstrObr.PorProstrObr"),
+                          kPictureRows);
+    controls.insert(
+        controls.end(),
         {
-            {.id = kNazTypu, .field = QelField<QS::NazTypuProstr>, .column = "nTypuProstr", .label = "Typ prostředku:"},
-            {.id = kNazProstr, .field = ZyrEditField, .column = "NazProstr", .label = "Název prostředku:"},
-            {.id = kIdeMJ, .field = QelField<QS::IdeMJProstr>, .column = "MJ.IdeMJ", .label = "MJ:"},
-            {.id = kJeZruseno, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno"},
-            {.id = kZdrojeProstredku, .field = QelPushButtonField, .label = "Zdroje prostředků"},
-            {.id = kKatalogovyList, .field = QelPushButtonField, .label = kCatalogueSheet},
-
-            {.id = kUzivKod, .field = ZyrEditField, .column = "UzivKod", .label = "Uživ.kód:", .tab = kTabIdentifikace},
-            {.id = kUzivRozlis,
-             .field = ZyrEditField,
-             .column = "UzivRozlis",
-             .label = "Uživ.rozlišení:",
-             .tab = kTabIdentifikace},
-            {.id = kKodSkp,
-             .field = QelField<QE::KodSkp>,
-             .column = "Skp.KodSkp",
-             .label = "SKP:",
-             .tab = kTabIdentifikace},
-            {.id = kJkpov, .field = ZyrEditField, .column = "Jkpov", .label = "JKPOV:", .tab = kTabIdentifikace},
-            {.id = kIdeNd,
-             .field = QelField<QE::IdeNd>,
-             .column = "Nd.IdeNd",
-             .label = "Kód CND:",
-             .tab = kTabIdentifikace},
-            {.id = kPickNd, .field = QelPushButtonField, .label = "...", .tab = kTabIdentifikace},
-            {.id = kNazNd,
-             .field = QelReadOnlyField<QE::NazNd>,
-             .column = "Nd.NazNd",
-             .tab = kTabIdentifikace,
-             .follows = kIdeNd,
-             .link = L::Dependent},
-            {.id = kNazRezortu,
-             .field = ZyrReadOnlyField,
-             .column = "Rezorty.NazRezortu",
-             .label = "Odpovědnost za CND:",
-             .tab = kTabIdentifikace,
-             .follows = kIdeNd,
-             .link = L::Dependent},
-            {.id = kJeTpkv, .field = ZyrCheckField, .column = "JeTpkv", .label = "Je TPKV?", .tab = kTabIdentifikace},
-            {.id = kIdeCzCpa,
-             .field = QelField<QE::IdeCzCpa>,
-             .column = "CzCpa.IdeCzCpa",
-             .label = "Kód CZ-CPA:",
-             .tab = kTabIdentifikace},
-            {.id = kPickCzCpa, .field = QelPushButtonField, .label = "...", .tab = kTabIdentifikace},
-            {.id = kNazCzCpa,
-             .field = QelReadOnlyField<QE::NazCzCpa>,
-             .column = "CzCpa.NazCzCpa",
-             .tab = kTabIdentifikace,
-             .follows = kIdeCzCpa,
-             .link = L::Dependent},
-            {.id = kIdeNomen,
-             .field = QelField<QE::IdeNomen>,
-             .column = "Nomen.IdeNomen",
-             .label = "Ident. nomenklatury:",
-             .tab = kTabIdentifikace},
-            {.id = kPickNomen, .field = QelPushButtonField, .label = "...", .tab = kTabIdentifikace},
-            {.id = kNazNomen,
-             .field = QelReadOnlyField<QE::NazNomen>,
-             .column = "Nomen.NazNomen",
-             .tab = kTabIdentifikace,
-             .follows = kIdeNomen,
-             .link = L::Dependent},
-            {.id = kJeZajTech,
-             .field = ZyrCheckField,
-             .column = "JeZajTech",
-             .label = "Je vozidlo nebo zájmová technika?",
-             .tab = kTabIdentifikace},
-            {.id = kJeSukl,
-             .field = ZyrCheckField,
-             .column = "JeSukl",
-             .label = "Spadá pod SÚKL?",
-             .tab = kTabIdentifikace},
-
-            {.id = kNazObr,
-             .field = QelField<QE::NazObr>,
-             .column = "Obr.NazObr",
-             .label = "Název:",
-             .tab = kTabHlavniObrazek},
-            {.id = kPickNazObr, .field = QelPushButtonField, .label = "...", .tab = kTabHlavniObrazek},
-            {.id = kObrVice, .field = QelPushButtonField, .label = "O obrázku více ...", .tab = kTabHlavniObrazek},
-            {.id = kIdeObr,
-             .field = QelField<QE::IdeObr>,
-             .column = "Obr.IdeObr",
-             .label = "Ident.:",
-             .tab = kTabHlavniObrazek,
-             .follows = kNazObr,
-             .link = L::Linked},
-            {.id = kPickIdeObr, .field = QelPushButtonField, .label = "...", .tab = kTabHlavniObrazek},
-            {.id = kZmensit, .field = QelPushButtonField, .label = "-", .tab = kTabHlavniObrazek},
-            {.id = kZvetsit, .field = QelPushButtonField, .label = "+", .tab = kTabHlavniObrazek},
-            {.id = kObrazek, .field = PictureField, .tab = kTabHlavniObrazek},
-
-            {.id = kObrazkyList, .field = ZyrListPlaceField, .tab = kTabDalsiObrazky},
-            {.id = kNazObr2,
-             .field = QelField<QE::NazObr2>,
-             .column = "ObrDalsi.NazObr",
-             .label = "Název obrázku:",
-             .tab = kTabDalsiObrazky},
-            {.id = kPickNazObr2, .field = QelPushButtonField, .label = "...", .tab = kTabDalsiObrazky},
-            {.id = kIdeObr2,
-             .field = QelField<QE::IdeObr2>,
-             .column = "ObrDalsi.IdeObr",
-             .label = "Ident. obrázku:",
-             .tab = kTabDalsiObrazky,
-             .follows = kNazObr2,
-             .link = L::Linked},
-            {.id = kPickIdeObr2, .field = QelPushButtonField, .label = "...", .tab = kTabDalsiObrazky},
-            {.id = kPorProstrObr,
-             .field = ZyrLongField,
-             .column = "ProstrObr.PorProstrObr",
-             .label = "Pořadí obrázku:",
-             .tab = kTabDalsiObrazky},
-            {.id = kObr2Vice, .field = QelPushButtonField, .label = "O obrázku více ...", .tab = kTabDalsiObrazky},
-            {.id = kZmensit2, .field = QelPushButtonField, .label = "-", .tab = kTabDalsiObrazky},
-            {.id = kZvetsit2, .field = QelPushButtonField, .label = "+", .tab = kTabDalsiObrazky},
-            {.id = kNovyObrazek, .field = QelPushButtonField, .label = "Nový obrázek", .tab = kTabDalsiObrazky},
-            {.id = kObrazek2, .field = PictureField, .tab = kTabDalsiObrazky},
-
             {.id = kNazTypuPar,
              .field = QelField<QS::NazTypuPar>,
              .column = "ProstrPar.nTypuPar",
@@ -277,34 +228,28 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
             {.id = kPrvekVice, .field = QelPushButtonField, .label = "O prvku více", .tab = kTabSoupravy},
             {.id = kNovyPrvek, .field = QelPushButtonField, .label = "Nový prvek do soupravy", .tab = kTabSoupravy},
             {.id = kPrvkyList, .field = ZyrListPlaceField, .tab = kTabSoupravy},
-        },
-        {},
-        {{.captionId = 3023, .caption = "Identifikace"},
-         {.captionId = 3034, .caption = "Hlavní obrázek"},
-         {.captionId = 3033, .caption = "Další obrázky"},
-         {.captionId = 3040, .caption = "Parametry"},
-         {.captionId = 3045, .caption = "Popis"},
-         {.captionId = 3027, .caption = "Další měrné jednotky"},
-         {.captionId = 3058, .caption = "Soupravy"}});
+        });
+    SetLayout(controls, {},
+              {{.captionId = 3023, .caption = "Identifikace"},
+               {.captionId = 3034, .caption = "Hlavní obrázek"},
+               {.captionId = 3033, .caption = "Další obrázky"},
+               {.captionId = 3040, .caption = "Parametry"},
+               {.captionId = 3045, .caption = "Popis"},
+               {.captionId = 3027, .caption = "Další měrné jednotky"},
+               {.captionId = 3058, .caption = "Soupravy"}});
     QWidget* content = GetContent();
     QelJoinFormRow(content, kNazProstr, {kIdeMJ, kJeZruseno});
     QelJoinFormRow(content, kZdrojeProstredku, {kKatalogovyList});
     QelJoinFormRow(content, kIdeNd, {kPickNd, kNazNd});
     QelJoinFormRow(content, kIdeCzCpa, {kPickCzCpa, kNazCzCpa});
     QelJoinFormRow(content, kIdeNomen, {kPickNomen, kNazNomen});
-    QelJoinFormRow(content, kNazObr, {kPickNazObr, kObrVice});
-    QelJoinFormRow(content, kIdeObr, {kPickIdeObr, kZmensit, kZvetsit});
-    QelJoinFormRow(content, kNazObr2, {kPickNazObr2, kObr2Vice});
-    QelJoinFormRow(content, kIdeObr2, {kPickIdeObr2, kZmensit2, kZvetsit2});
-    QelJoinFormRow(content, kPorProstrObr, {kNovyObrazek});
+    ArrangePictureTabs(kPictureRows);
     QelJoinFormRow(content, kPoznPar, {kNovyParametr, kSmazatParametr});
     QelJoinFormRow(content, kParametryDoPameti, {kParametryZPameti});
     QelJoinFormRow(content, kKoefMJMan, {kJeZaokrMJMan});
     QelJoinFormRow(content, kKoefMJPom, {kJeZaokrMJPom});
     QelJoinFormRow(content, kNazPrvku, {kPickPrvku, kPrvekVice});
     QelJoinFormRow(content, kMnoPrvku, {kIdeMJPrvku, kNovyPrvek});
-    m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
-    m_pPicture2 = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek2));
 }
 
 bool CProstrForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -351,6 +296,7 @@ bool CProstrForm::PrepareRecordset(CZyrRecordset* pSet)
     m_pPictureRow = item.AddSubRecord(pictures, std::move(picture), pictureOwner, kNazObr2);
     m_pPictureList = new CProstrObrListCtrl(pictures);
     AddDetailList(m_pPictureList)->EmbedInForm(kObrazkyList);
+    SetPictureSources(&item.m_pObr, &m_pPictureRow->m_pObr, m_pPictureList);
 
     auto* elements = item.AddChild(QStringLiteral("nProstrVys"), QStringLiteral("ProstrSoupr_nProstr_Mf"),
                                    std::make_unique<CRsProstrSoupr>(database));
@@ -379,18 +325,9 @@ void CProstrForm::OnInitialUpdate()
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
             edit->SetCodeListOnly(strict);
     }
-    if (m_pPicture)
-        m_pPicture->SetPicture(kObrazek, &m_picture);
-    if (m_pPicture2)
-        m_pPicture2->SetPicture(kObrazek2, &m_picture2);
     for (const int id : {kNazProstr, kNazTypu})
         AddEnlargeControl(new CZyrECRight(id));
     CEntityForm::OnInitialUpdate();
-}
-
-QString CProstrForm::ControlText(int nId) const
-{
-    return ZyrGetWindowText(GetControl(nId));
 }
 
 bool CProstrForm::IsTpkvItem() const
@@ -422,10 +359,7 @@ void CProstrForm::DoDataExchange(CDataExchange* pDX)
         DDV_Required(pDX, ControlText(kIdeMJ), kCapMJ);
         if (!ControlText(kHodnPar).isEmpty())
             DDV_Required(pDX, ControlText(kNazTypuPar), kCapParametr);
-        if (!ControlText(kIdeObr).isEmpty())
-            DDV_Required(pDX, ControlText(kNazObr), kCapNazObr);
-        if (!ControlText(kIdeObr2).isEmpty())
-            DDV_Required(pDX, ControlText(kNazObr2), kCapNazObr);
+        CheckPictureNames(pDX);
         // A set element is named, counted and measured, or not given at all.
         if (!ControlText(kNazPrvku).isEmpty() || !ControlText(kMnoPrvku).isEmpty() ||
             !ControlText(kIdeMJPrvku).isEmpty()) {
@@ -434,17 +368,7 @@ void CProstrForm::DoDataExchange(CDataExchange* pDX)
             DDV_Required(pDX, ControlText(kIdeMJPrvku), kCapMJ);
         }
     }
-    // A named picture must have been loaded in the picture's own form before the save.
-    if (m_pPicture && Record().m_pObr) {
-        m_picture = Record().m_pObr->m_DataObr.GetData();
-        m_pPicture->SetFileName(ControlText(kNazObr).isEmpty() ? QString() : kMissingPicture);
-        m_pPicture->ExchangeControl(pDX);
-    }
-    if (m_pPicture2 && m_pPictureRow && m_pPictureRow->m_pObr) {
-        m_picture2 = m_pPictureRow->m_pObr->m_DataObr.GetData();
-        m_pPicture2->SetFileName(ControlText(kNazObr2).isEmpty() ? QString() : kMissingPicture2);
-        m_pPicture2->ExchangeControl(pDX);
-    }
+    ExchangePictures(pDX);
 }
 
 bool CProstrForm::NeedsCodeListCheck(int nCtrlId)
@@ -453,14 +377,10 @@ bool CProstrForm::NeedsCodeListCheck(int nCtrlId)
     case kIdeNd:
     case kIdeCzCpa:
     case kIdeNomen:
-    case kNazObr:
-    case kIdeObr:
-    case kNazObr2:
-    case kIdeObr2:
     case kNazPrvku:
         return !ControlText(nCtrlId).isEmpty();
     default:
-        return false;
+        return CEntityForm::NeedsCodeListCheck(nCtrlId);
     }
 }
 
@@ -469,11 +389,7 @@ bool CProstrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
     // The client authority's item keeps its CND and CZ-CPA codes.
     if ((nCtrlId == kPickNd || nCtrlId == kPickCzCpa) && IsTpkvItem())
         return true;
-    if (nCtrlId == kObrVice)
-        nCtrlId = kPickNazObr;
-    else if (nCtrlId == kObr2Vice)
-        nCtrlId = kPickNazObr2;
-    else if (nCtrlId == kPrvekVice || nCtrlId == kPickPrvku)
+    if (nCtrlId == kPrvekVice || nCtrlId == kPickPrvku)
         nCtrlId = QE::NazProstr.targetId;
     const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     if (bSave || !pValue)
@@ -591,29 +507,13 @@ void CProstrForm::ParametersFromMemory()
         ZyrSendCommand(this, kCmdReload);
 }
 
-void CProstrForm::OpenPicture(int nCommand, CZyrRecordset* pPicture)
-{
-    if (!GetRecordset() || !pPicture)
-        return;
-    // The picture's node, or the item's for a picture not stored yet.
-    const long node = pPicture->GetFieldTextByName(QStringLiteral("nUzlu")).toLong();
-    m_nNextNode = node > 0 ? node : Record().m_nUzlu;
-    OpenLinkedWithSet(kTplObrForm, nCommand, pPicture);
-}
-
 bool CProstrForm::OnCommand(int nId, qintptr argument)
 {
     static const std::pair<int, int> kPickers[] = {
-        {kPickNd, kIdeNd},      {kPickCzCpa, kIdeCzCpa},  {kPickNomen, kIdeNomen},  {kPickNazObr, kNazObr},
-        {kPickIdeObr, kIdeObr}, {kPickNazObr2, kNazObr2}, {kPickIdeObr2, kIdeObr2}, {kPickPrvku, kNazPrvku},
-    };
+        {kPickNd, kIdeNd}, {kPickCzCpa, kIdeCzCpa}, {kPickNomen, kIdeNomen}, {kPickPrvku, kNazPrvku}};
     for (const auto& [picker, field] : kPickers) {
         if (nId != picker)
             continue;
-        // The pictures offered are those of the item's node.
-        const bool picture = field == kNazObr || field == kIdeObr || field == kNazObr2 || field == kIdeObr2;
-        if (picture && GetRecordset())
-            m_nNextNode = Record().m_nUzlu;
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
             edit->OpenLookup();
         return true;
@@ -621,8 +521,6 @@ bool CProstrForm::OnCommand(int nId, qintptr argument)
     switch (nId) {
     case kNovyParametr:
         return m_pParameterList && ZyrSendCommand(m_pParameterList, kCmdNew);
-    case kNovyObrazek:
-        return m_pPictureList && ZyrSendCommand(m_pPictureList, kCmdNew);
     case kNovyPrvek:
         return m_pElementList && ZyrSendCommand(m_pElementList, kCmdNew);
     case kSmazatParametr:
@@ -634,20 +532,6 @@ bool CProstrForm::OnCommand(int nId, qintptr argument)
     case kParametryZPameti:
         ParametersFromMemory();
         return true;
-    case kObrVice:
-        OpenPicture(kObrVice, GetRecordset() ? Record().m_pObr.get() : nullptr);
-        return true;
-    case kObr2Vice:
-        OpenPicture(kObr2Vice, m_pPictureRow ? m_pPictureRow->m_pObr.get() : nullptr);
-        return true;
-    case kZmensit:
-        return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomOut);
-    case kZvetsit:
-        return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomIn);
-    case kZmensit2:
-        return m_pPicture2 && ZyrSendCommand(m_pPicture2, kCmdZoomOut);
-    case kZvetsit2:
-        return m_pPicture2 && ZyrSendCommand(m_pPicture2, kCmdZoomIn);
     case kPrvekVice:
         if (!ControlText(kNazProstr).isEmpty() && m_pElementList)
             if (auto* element = dynamic_cast<CRsProstrSoupr*>(m_pElementList->GetRecordset()))

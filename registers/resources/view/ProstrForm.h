@@ -1,9 +1,8 @@
 #pragma once
 
 #include "app/entity/EntityForm.h"
+#include "registers/codes/view/PictureTabsForm.h"
 #include "registers/resources/RsProstr.h"
-
-#include <QByteArray>
 
 class CProstrObrListCtrl;
 class CProstrParList;
@@ -11,12 +10,11 @@ class CProstrSouprList;
 class CRsProstrObr;
 class CRsProstrPar;
 class CRsProstrSoupr;
-class CZyrPictureView;
 
 // One item of the means catalogue on its tabs: identification and classifications, the main and
 // further pictures, the parameters, the description, the further units and, for a set, its
 // elements. It copies parameters between items through memory and opens the item's resources.
-class CProstrForm : public CEntityForm<CRsProstr>
+class CProstrForm : public CEntityForm<CRsProstr, CPictureTabsForm>
 {
 public:
     static constexpr int kNazTypu = 7415;
@@ -43,27 +41,6 @@ public:
     static constexpr int kNazNomen = 8831;
     static constexpr int kJeZajTech = 8806;
     static constexpr int kJeSukl = 8807;
-
-    static constexpr int kNazObr = 7271;
-    static constexpr int kPickNazObr = 7671;
-    static constexpr int kIdeObr = 6506;
-    static constexpr int kPickIdeObr = 7669;
-    static constexpr int kObrVice = 6229;
-    static constexpr int kZmensit = 7893;
-    static constexpr int kZvetsit = 7895;
-    static constexpr int kObrazek = 7488;
-
-    static constexpr int kObrazkyList = 7492;
-    static constexpr int kNazObr2 = 7274;
-    static constexpr int kPickNazObr2 = 7672;
-    static constexpr int kIdeObr2 = 6509;
-    static constexpr int kPickIdeObr2 = 7670;
-    static constexpr int kPorProstrObr = 7763;
-    static constexpr int kObr2Vice = 6230;
-    static constexpr int kZmensit2 = 7894;
-    static constexpr int kZvetsit2 = 7896;
-    static constexpr int kNovyObrazek = 7490;
-    static constexpr int kObrazek2 = 7493;
 
     static constexpr int kNazTypuPar = 7412;
     static constexpr int kHodnPar = 6420;
@@ -120,22 +97,15 @@ public:
     CRsProstrObr* GetPictureRow() const { return m_pPictureRow; }
 
 private:
-    QString ControlText(int nId) const;
     bool IsTpkvItem() const;
     void DeleteParameter();
     void ParametersToMemory();
     void ParametersFromMemory();
-    void OpenPicture(int nCommand, CZyrRecordset* pPicture);
 
     CProstrParList* m_pParameterList = nullptr;
     CProstrObrListCtrl* m_pPictureList = nullptr;
     CProstrSouprList* m_pElementList = nullptr;
     CRsProstrObr* m_pPictureRow = nullptr;
-    CZyrPictureView* m_pPicture = nullptr;
-    CZyrPictureView* m_pPicture2 = nullptr;
-    // The pictures' bytes as the picture views show them.
-    QByteArray m_picture;
-    QByteArray m_picture2;
 };
 
 // The catalogue form opened on a new item.

@@ -14,7 +14,6 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
-#include "framework/ui/ZyrPictureView.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "maps/engine/MapDataTypes.h"
 #include "maps/engine/RsShp.h"
@@ -52,17 +51,11 @@ constexpr int kDalsiObrazky = 2;
 constexpr int kPopisTab = 3;
 
 constexpr int kCapNazSkladu = 4559;
-constexpr int kCapNazObr = 4510;
+// The list of further pictures below their rows, the zoom buttons beside the order.
+constexpr CPictureTabsForm::CFurtherPicturesLayout kPictureRows = {.listAbove = false, .zoomBesideIdent = false};
 
-const QString kMissingPicture = QStringLiteral("Před uložením vložte obrázek funkcí o obrázku více !");
-const QString kMissingFurtherPicture = QStringLiteral("Před uložením vložte další obrázek funkcí o obrázku více !");
 // The further picture's lookup, beside the main picture's "Obr".
 constexpr char kFurtherPictureSource[] = "ObrDalsi";
-
-QWidget* PictureField(const CZyrControlDecl&)
-{
-    return new CZyrPictureView;
-}
 
 } // namespace
 
@@ -70,177 +63,128 @@ CSkladyForm::CSkladyForm() : CEntityForm(kTplSkladyForm, kNazSkladu)
 {
     using L = EZyrControlLink;
     SetNewTemplateId(kTplSkladyFormAdd);
-    SetLayout(
-        {
-            {.id = kNazSkladu,
-             .field = QelField<QE::NazSkladu>,
-             .column = "NazSkladu",
-             .label = "Název skladu:",
-             .group = kZakladni},
-            {.id = kIdeSkladu,
-             .field = QelField<QE::IdeSkladu>,
-             .column = "IdeSkladu",
-             .label = "Ident.:",
-             .group = kZakladni},
-            {.id = kKodSkladu,
-             .field = QelField<QL::KodSkladu>,
-             .column = "KodSkladu",
-             .label = "Typ skladu:",
-             .group = kZakladni},
-            {.id = kPlocha, .field = ZyrLongField, .column = "Plocha", .label = "Skl.plocha [m2]:", .group = kZakladni},
-            {.id = kPlochaVolna,
-             .field = ZyrLongField,
-             .column = "PlochaVolna",
-             .label = "Skl. volná plocha [m2]: ",
-             .group = kZakladni},
-            {.id = kJeNebLatky,
-             .field = ZyrCheckField,
-             .column = "JeNebLatky",
-             .label = "Nebezpečné látky ?",
-             .group = kZakladni},
-            {.id = kJeZdroje,
-             .field = ZyrCheckField,
-             .column = "JeZdroje",
-             .label = "Zdroje prostředků ?",
-             .group = kZakladni},
-            {.id = kJeMobRez,
-             .field = ZyrCheckField,
-             .column = "JeMobRez",
-             .label = "Mobilizační rezervy ?",
-             .group = kZakladni},
-            {.id = kJePohotZas,
-             .field = ZyrCheckField,
-             .column = "JePohotZas",
-             .label = "Pohotovostní zásoby ?",
-             .group = kZakladni},
-            {.id = kJeHumanPomoc,
-             .field = ZyrCheckField,
-             .column = "JeHumanPomoc",
-             .label = "Zasoby pro hum. pomoc ?",
-             .group = kZakladni},
+    std::vector<CZyrControlDecl> controls = {
+        {.id = kNazSkladu,
+         .field = QelField<QE::NazSkladu>,
+         .column = "NazSkladu",
+         .label = "Název skladu:",
+         .group = kZakladni},
+        {.id = kIdeSkladu,
+         .field = QelField<QE::IdeSkladu>,
+         .column = "IdeSkladu",
+         .label = "Ident.:",
+         .group = kZakladni},
+        {.id = kKodSkladu,
+         .field = QelField<QL::KodSkladu>,
+         .column = "KodSkladu",
+         .label = "Typ skladu:",
+         .group = kZakladni},
+        {.id = kPlocha, .field = ZyrLongField, .column = "Plocha", .label = "Skl.plocha [m2]:", .group = kZakladni},
+        {.id = kPlochaVolna,
+         .field = ZyrLongField,
+         .column = "PlochaVolna",
+         .label = "Skl. volná plocha [m2]: ",
+         .group = kZakladni},
+        {.id = kJeNebLatky,
+         .field = ZyrCheckField,
+         .column = "JeNebLatky",
+         .label = "Nebezpečné látky ?",
+         .group = kZakladni},
+        {.id = kJeZdroje,
+         .field = ZyrCheckField,
+         .column = "JeZdroje",
+         .label = "Zdroje prostředků ?",
+         .group = kZakladni},
+        {.id = kJeMobRez,
+         .field = ZyrCheckField,
+         .column = "JeMobRez",
+         .label = "Mobilizační rezervy ?",
+         .group = kZakladni},
+        {.id = kJePohotZas,
+         .field = ZyrCheckField,
+         .column = "JePohotZas",
+         .label = "Pohotovostní zásoby ?",
+         .group = kZakladni},
+        {.id = kJeHumanPomoc,
+         .field = ZyrCheckField,
+         .column = "JeHumanPomoc",
+         .label = "Zasoby pro hum. pomoc ?",
+         .group = kZakladni},
 
-            {.id = kNazBudovy,
-             .field = QelField<QE::NazBudovy>,
-             .column = "Budovy.NazBudovy",
-             .label = "Název budovy (areálu):",
-             .tab = kUmisteni},
-            {.id = kPickBudovy, .field = QelPushButtonField, .label = "...", .tab = kUmisteni},
-            {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .tab = kUmisteni},
-            {.id = kNazOrg,
-             .field = QelReadOnlyField<QE::NazOrg>,
-             .column = "Org.NazOrg",
-             .label = "Organizace zpracov.:",
-             .tab = kUmisteni},
-            {.id = kZprVice, .field = QelPushButtonField, .label = "O zpracov. více", .tab = kUmisteni},
-            {.id = kUlice,
-             .field = QelReadOnlyField<QE::Ulice>,
-             .column = "Adresy.Ulice",
-             .label = "Adresa:",
-             .tab = kUmisteni},
-            {.id = kPSC, .field = QelReadOnlyField<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .tab = kUmisteni},
-            {.id = kMisto,
-             .field = QelReadOnlyField<QE::Misto>,
-             .column = "Adresy.Misto",
-             .label = "Obec:",
-             .tab = kUmisteni},
-            {.id = kNazOrp,
-             .field = QelReadOnlyField<QE::NazOrp>,
-             .column = "Orp.NazOrp",
-             .label = "Obec s r.p.",
-             .tab = kUmisteni},
-            {.id = kNazShp,
-             .field = QelField<QE::NazShp>,
-             .column = "Shp.NazShp",
-             .label = "Název map.objektu:",
-             .tab = kUmisteni},
-            {.id = kPickShp, .field = QelPushButtonField, .label = "...", .tab = kUmisteni},
-            {.id = kShpVice, .field = QelPushButtonField, .label = "O map.objektu více", .tab = kUmisteni},
-            {.id = kIdeShp,
-             .field = QelReadOnlyField<QE::IdeShp>,
-             .column = "Shp.IdeShp",
-             .label = "Ident. map.objektu:",
-             .tab = kUmisteni,
-             .follows = kNazShp,
-             .link = L::Dependent},
-            {.id = kZobrazitVMape, .field = QelPushButtonField, .label = "Zobrazit v mapě", .tab = kUmisteni},
-            {.id = kNazPracov,
-             .field = QelField<QE::NazPracov>,
-             .column = "Pracov.NazPracov",
-             .label = "Řídící pracoviště:",
-             .tab = kUmisteni},
-            {.id = kPickPracov, .field = QelPushButtonField, .label = "...", .tab = kUmisteni},
-            {.id = kPracovVice, .field = QelPushButtonField, .label = "O řídícím pracovišti více", .tab = kUmisteni},
-            {.id = kUlozeneZdroje,
-             .field = QelPushButtonField,
-             .label = "Uložené zdroje věcných prostředků",
-             .tab = kUmisteni},
-            {.id = kUlozeneLatky, .field = QelPushButtonField, .label = "Uložené nebezpečné látky", .tab = kUmisteni},
-            {.id = kRizikovaMista, .field = QelPushButtonField, .label = "Seznam rizikových míst", .tab = kUmisteni},
+        {.id = kNazBudovy,
+         .field = QelField<QE::NazBudovy>,
+         .column = "Budovy.NazBudovy",
+         .label = "Název budovy (areálu):",
+         .tab = kUmisteni},
+        {.id = kPickBudovy, .field = QelPushButtonField, .label = "...", .tab = kUmisteni},
+        {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .tab = kUmisteni},
+        {.id = kNazOrg,
+         .field = QelReadOnlyField<QE::NazOrg>,
+         .column = "Org.NazOrg",
+         .label = "Organizace zpracov.:",
+         .tab = kUmisteni},
+        {.id = kZprVice, .field = QelPushButtonField, .label = "O zpracov. více", .tab = kUmisteni},
+        {.id = kUlice,
+         .field = QelReadOnlyField<QE::Ulice>,
+         .column = "Adresy.Ulice",
+         .label = "Adresa:",
+         .tab = kUmisteni},
+        {.id = kPSC, .field = QelReadOnlyField<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .tab = kUmisteni},
+        {.id = kMisto,
+         .field = QelReadOnlyField<QE::Misto>,
+         .column = "Adresy.Misto",
+         .label = "Obec:",
+         .tab = kUmisteni},
+        {.id = kNazOrp,
+         .field = QelReadOnlyField<QE::NazOrp>,
+         .column = "Orp.NazOrp",
+         .label = "Obec s r.p.",
+         .tab = kUmisteni},
+        {.id = kNazShp,
+         .field = QelField<QE::NazShp>,
+         .column = "Shp.NazShp",
+         .label = "Název map.objektu:",
+         .tab = kUmisteni},
+        {.id = kPickShp, .field = QelPushButtonField, .label = "...", .tab = kUmisteni},
+        {.id = kShpVice, .field = QelPushButtonField, .label = "O map.objektu více", .tab = kUmisteni},
+        {.id = kIdeShp,
+         .field = QelReadOnlyField<QE::IdeShp>,
+         .column = "Shp.IdeShp",
+         .label = "Ident. map.objektu:",
+         .tab = kUmisteni,
+         .follows = kNazShp,
+         .link = L::Dependent},
+        {.id = kZobrazitVMape, .field = QelPushButtonField, .label = "Zobrazit v mapě", .tab = kUmisteni},
+        {.id = kNazPracov,
+         .field = QelField<QE::NazPracov>,
+         .column = "Pracov.NazPracov",
+         .label = "Řídící pracoviště:",
+         .tab = kUmisteni},
+        {.id = kPickPracov, .field = QelPushButtonField, .label = "...", .tab = kUmisteni},
+        {.id = kPracovVice, .field = QelPushButtonField, .label = "O řídícím pracovišti více", .tab = kUmisteni},
+        {.id = kUlozeneZdroje,
+         .field = QelPushButtonField,
+         .label = "Uložené zdroje věcných prostředků",
+         .tab = kUmisteni},
+        {.id = kUlozeneLatky, .field = QelPushButtonField, .label = "Uložené nebezpečné látky", .tab = kUmisteni},
+        {.id = kRizikovaMista, .field = QelPushButtonField, .label = "Seznam rizikových míst", .tab = kUmisteni},
 
-            {.id = kNazObr,
-             .field = QelField<QE::NazObr>,
-             .column = "Obr.NazObr",
-             .label = "Název:",
-             .tab = kHlavniObrazek},
-            {.id = kPickNazObr, .field = QelPushButtonField, .label = "...", .tab = kHlavniObrazek},
-            {.id = kObrVice, .field = QelPushButtonField, .label = "O obrázku více ...", .tab = kHlavniObrazek},
-            {.id = kIdeObr,
-             .field = QelField<QE::IdeObr>,
-             .column = "Obr.IdeObr",
-             .label = "Ident.:",
-             .tab = kHlavniObrazek,
-             .follows = kNazObr,
-             .link = L::Linked},
-            {.id = kPickIdeObr, .field = QelPushButtonField, .label = "...", .tab = kHlavniObrazek},
-            {.id = kZmensit, .field = QelPushButtonField, .label = "-", .tab = kHlavniObrazek},
-            {.id = kZvetsit, .field = QelPushButtonField, .label = "+", .tab = kHlavniObrazek},
-            {.id = kObrazek, .field = PictureField, .tab = kHlavniObrazek},
-
-            {.id = kNazObr2,
-             .field = QelField<QE::NazObr2>,
-             .column = "ObrDalsi.NazObr",
-             .label = "Název obrázku:",
-             .tab = kDalsiObrazky},
-            {.id = kPickNazObr2, .field = QelPushButtonField, .label = "...", .tab = kDalsiObrazky},
-            {.id = kObr2Vice, .field = QelPushButtonField, .label = "O obrázku více ...", .tab = kDalsiObrazky},
-            {.id = kIdeObr2,
-             .field = QelField<QE::IdeObr2>,
-             .column = "ObrDalsi.IdeObr",
-             .label = "Ident. obrázku:",
-             .tab = kDalsiObrazky,
-             .follows = kNazObr2,
-             .link = L::Linked},
-            {.id = kPickIdeObr2, .field = QelPushButtonField, .label = "...", .tab = kDalsiObrazky},
-            {.id = kPorSkladuObr,
-             .field = ZyrLongField,
-             .column = "SkladyObr.PorSkladuObr",
-             .label = "Pořadí obrázku:",
-             .tab = kDalsiObrazky},
-            {.id = kZmensit2, .field = QelPushButtonField, .label = "-", .tab = kDalsiObrazky},
-            {.id = kZvetsit2, .field = QelPushButtonField, .label = "+", .tab = kDalsiObrazky},
-            {.id = kNovyObrazek, .field = QelPushButtonField, .label = "Nový obrázek", .tab = kDalsiObrazky},
-            {.id = kDalsiObrList, .field = ZyrListPlaceField, .tab = kDalsiObrazky},
-            {.id = kObrazek2, .field = PictureField, .tab = kDalsiObrazky},
-
-            {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab},
-        },
-        {{.id = kZakladni, .caption = "Základní údaje"}},
-        {{.captionId = 3289, .caption = "Umístění"},
-         {.captionId = 3034, .caption = "Hlavní obrázek"},
-         {.captionId = 3033, .caption = "Další obrázky"},
-         {.captionId = 3045, .caption = "Popis"}});
+    };
+    AppendPictureControls(controls, kHlavniObrazek, kDalsiObrazky, QStringLiteral("SkladyObr.PorSkladuObr"),
+                          kPictureRows);
+    controls.push_back(
+        {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab});
+    SetLayout(controls, {{.id = kZakladni, .caption = "Základní údaje"}},
+              {{.captionId = 3289, .caption = "Umístění"},
+               {.captionId = 3034, .caption = "Hlavní obrázek"},
+               {.captionId = 3033, .caption = "Další obrázky"},
+               {.captionId = 3045, .caption = "Popis"}});
     QelJoinFormRow(GetContent(), kNazBudovy, {kPickBudovy, kBudovaVice});
     QelJoinFormRow(GetContent(), kNazOrg, {kZprVice});
     QelJoinFormRow(GetContent(), kNazShp, {kPickShp, kShpVice});
     QelJoinFormRow(GetContent(), kIdeShp, {kZobrazitVMape});
     QelJoinFormRow(GetContent(), kNazPracov, {kPickPracov, kPracovVice});
-    QelJoinFormRow(GetContent(), kNazObr, {kPickNazObr, kObrVice});
-    QelJoinFormRow(GetContent(), kIdeObr, {kPickIdeObr, kZmensit, kZvetsit});
-    QelJoinFormRow(GetContent(), kNazObr2, {kPickNazObr2, kObr2Vice});
-    QelJoinFormRow(GetContent(), kIdeObr2, {kPickIdeObr2});
-    QelJoinFormRow(GetContent(), kPorSkladuObr, {kZmensit2, kZvetsit2, kNovyObrazek});
-    m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
-    m_pFurtherPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek2));
+    ArrangePictureTabs(kPictureRows);
 }
 
 bool CSkladyForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -280,7 +224,8 @@ bool CSkladyForm::PrepareRecordset(CZyrRecordset* pSet)
     long* owner = &row->m_nSkladu;
     m_pPictureRow = warehouse.AddSubRecord(pictures, std::move(row), owner, kNazObr2);
     m_pPicturesList = new CSkladyObrListCtrl(pictures);
-    AddDetailList(m_pPicturesList)->EmbedInForm(kDalsiObrList);
+    AddDetailList(m_pPicturesList)->EmbedInForm(kObrazkyList);
+    SetPictureSources(&warehouse.m_pObr, &m_pPictureRow->m_pObr, m_pPicturesList);
     return true;
 }
 
@@ -290,18 +235,9 @@ void CSkladyForm::OnInitialUpdate()
         const int id = ZyrGetControlId(button);
         QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
     }
-    if (m_pPicture)
-        m_pPicture->SetPicture(kObrazek, &m_picture);
-    if (m_pFurtherPicture)
-        m_pFurtherPicture->SetPicture(kObrazek2, &m_furtherPicture);
     // The group and the tabs widen with the form; their fields follow their layouts.
     AddEnlargeControl(new CZyrECRight(kZakladni));
     CEntityForm::OnInitialUpdate();
-}
-
-QString CSkladyForm::ControlText(int nId) const
-{
-    return ZyrGetWindowText(GetControl(nId));
 }
 
 long CSkladyForm::WarehouseKey() const
@@ -322,26 +258,11 @@ void CSkladyForm::DoDataExchange(CDataExchange* pDX)
     CEntityForm::DoDataExchange(pDX);
     if (!GetRecordset())
         return;
-    if (pDX->m_bSaveAndValidate)
+    if (pDX->m_bSaveAndValidate) {
         DDV_Required(pDX, ControlText(kNazSkladu), kCapNazSkladu);
-    if (Record().m_pObr)
-        ExchangePicture(pDX, m_pPicture, m_picture, Record().m_pObr->m_DataObr, kNazObr, kIdeObr, kMissingPicture);
-    if (m_pPictureRow)
-        ExchangePicture(pDX, m_pFurtherPicture, m_furtherPicture, m_pPictureRow->m_pObr->m_DataObr, kNazObr2, kIdeObr2,
-                        kMissingFurtherPicture);
-}
-
-void CSkladyForm::ExchangePicture(CDataExchange* pDX, CZyrPictureView* view, QByteArray& bytes, const CLongBinary& data,
-                                  int nName, int nIdent, const QString& missing)
-{
-    if (pDX->m_bSaveAndValidate && !ControlText(nIdent).isEmpty())
-        DDV_Required(pDX, ControlText(nName), kCapNazObr);
-    if (!view)
-        return;
-    // A named picture must have been loaded in the picture's own form before the save.
-    bytes = data.GetData();
-    view->SetFileName(ControlText(nName).isEmpty() ? QString() : missing);
-    view->ExchangeControl(pDX);
+        CheckPictureNames(pDX);
+    }
+    ExchangePictures(pDX);
 }
 
 bool CSkladyForm::NeedsCodeListCheck(int nCtrlId)
@@ -350,37 +271,21 @@ bool CSkladyForm::NeedsCodeListCheck(int nCtrlId)
     case kNazBudovy:
     case kNazShp:
     case kNazPracov:
-    case kNazObr:
-    case kIdeObr:
-    case kNazObr2:
-    case kIdeObr2:
         return !ControlText(nCtrlId).isEmpty();
     default:
-        return false;
+        return CEntityForm::NeedsCodeListCheck(nCtrlId);
     }
 }
 
 bool CSkladyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
-    static const std::pair<int, int> kMoreToPicker[] = {{kBudovaVice, kPickBudovy},
-                                                        {kShpVice, kPickShp},
-                                                        {kPracovVice, kPickPracov},
-                                                        {kObrVice, kPickNazObr},
-                                                        {kObr2Vice, kPickNazObr2}};
+    static const std::pair<int, int> kMoreToPicker[] = {
+        {kBudovaVice, kPickBudovy}, {kShpVice, kPickShp}, {kPracovVice, kPickPracov}};
     for (const auto& [more, picker] : kMoreToPicker) {
         if (nCtrlId == more)
             nCtrlId = picker;
     }
     const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
-    // A picture picked or edited by its name or identifier shows both.
-    static const std::pair<int, int> kPictureFields[] = {{kPickNazObr, kPickIdeObr},
-                                                         {kPickIdeObr, kPickNazObr},
-                                                         {kPickNazObr2, kPickIdeObr2},
-                                                         {kPickIdeObr2, kPickNazObr2}};
-    for (const auto& [picker, partner] : kPictureFields) {
-        if (nCtrlId == picker && !bSave && (pSource || pValue))
-            CEntityForm::ExchangeSingleControl(partner, pSource ? pSource : pValue, false, nullptr);
-    }
     auto* picked = dynamic_cast<CRsBudovy*>(pValue);
     if (nCtrlId == kPickBudovy && picked && !bSave && GetRecordset())
         QelTakeBuildingPlace(*this, *Record().m_pBudovy, *Record().m_pShp, picked->m_nBudovy,
@@ -392,13 +297,6 @@ bool CSkladyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
                               .nPickShp = kPickShp,
                               .nIdeShp = kIdeShp});
     return exchanged;
-}
-
-void CSkladyForm::OpenPicture(int nCtrlId, CRsObr* picture)
-{
-    const long node = picture->m_nUzlu;
-    m_nNextNode = ZyrIsSetKey(node) ? node : Record().m_nUzlu;
-    OpenLinkedWithSet(kTplObrForm, nCtrlId, picture);
 }
 
 void CSkladyForm::OpenHeld(int nTemplateId)
@@ -415,14 +313,9 @@ bool CSkladyForm::OnCommand(int nId, qintptr argument)
     switch (nId) {
     case kPickBudovy:
     case kPickShp:
-    case kPickPracov:
-    case kPickNazObr:
-    case kPickIdeObr:
-    case kPickNazObr2:
-    case kPickIdeObr2: {
+    case kPickPracov: {
         static const std::pair<int, int> kPickerToField[] = {
-            {kPickBudovy, kNazBudovy}, {kPickShp, kNazShp},      {kPickPracov, kNazPracov}, {kPickNazObr, kNazObr},
-            {kPickIdeObr, kIdeObr},    {kPickNazObr2, kNazObr2}, {kPickIdeObr2, kIdeObr2}};
+            {kPickBudovy, kNazBudovy}, {kPickShp, kNazShp}, {kPickPracov, kNazPracov}};
         const int field = std::ranges::find(kPickerToField, nId, &std::pair<int, int>::first)->second;
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
             edit->OpenLookup();
@@ -446,24 +339,6 @@ bool CSkladyForm::OnCommand(int nId, qintptr argument)
         if (!ControlText(kNazPracov).isEmpty() && GetRecordset())
             OpenLinkedWithSet(kTplPracovForm, kPracovVice, Record().m_pPracov);
         return true;
-    case kObrVice:
-        if (GetRecordset())
-            OpenPicture(kObrVice, Record().m_pObr);
-        return true;
-    case kObr2Vice:
-        if (GetRecordset() && m_pPictureRow)
-            OpenPicture(kObr2Vice, m_pPictureRow->m_pObr);
-        return true;
-    case kZmensit:
-        return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomOut);
-    case kZvetsit:
-        return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomIn);
-    case kZmensit2:
-        return m_pFurtherPicture && ZyrSendCommand(m_pFurtherPicture, kCmdZoomOut);
-    case kZvetsit2:
-        return m_pFurtherPicture && ZyrSendCommand(m_pFurtherPicture, kCmdZoomIn);
-    case kNovyObrazek:
-        return m_pPicturesList && ZyrSendCommand(m_pPicturesList, kCmdNew);
     case kUlozeneZdroje:
         OpenHeld(kTplZdrojeProstrList);
         return true;

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "app/entity/EntityForm.h"
+#include "registers/codes/view/PictureTabsForm.h"
 #include "registers/sites/RsSklady.h"
 
-#include <QByteArray>
-
-class CLongBinary;
-class CRsObr;
 class CRsSkladyObr;
 class CSkladyObrListCtrl;
-class CZyrPictureView;
 
 // One warehouse: its name, identifier, kind, floor areas and what it holds; on its tabs where
 // it lies (building with address and processor, map object, managing workplace and the lists of
 // what it stores), its main picture and its description.
-class CSkladyForm : public CEntityForm<CRsSklady>
+class CSkladyForm : public CEntityForm<CRsSklady, CPictureTabsForm>
 {
 public:
     static constexpr int kZakladni = 6387;
@@ -50,26 +46,8 @@ public:
     static constexpr int kUlozeneLatky = 8588;
     static constexpr int kRizikovaMista = 8825;
 
-    static constexpr int kNazObr = 7271;
-    static constexpr int kPickNazObr = 7671;
-    static constexpr int kObrVice = 6229;
-    static constexpr int kIdeObr = 6506;
-    static constexpr int kPickIdeObr = 7669;
-    static constexpr int kZmensit = 7893;
-    static constexpr int kZvetsit = 7895;
-    static constexpr int kObrazek = 7488;
-
-    static constexpr int kDalsiObrList = 7492;
-    static constexpr int kNazObr2 = 7274;
-    static constexpr int kPickNazObr2 = 7672;
-    static constexpr int kObr2Vice = 6230;
-    static constexpr int kIdeObr2 = 6509;
-    static constexpr int kPickIdeObr2 = 7670;
-    static constexpr int kPorSkladuObr = 7763;
-    static constexpr int kZmensit2 = 7894;
-    static constexpr int kZvetsit2 = 7896;
-    static constexpr int kObrazek2 = 7493;
-    static constexpr int kNovyObrazek = 7490;
+    // The further picture's order.
+    static constexpr int kPorSkladuObr = kPorObr;
 
     static constexpr int kPopis = 7620;
 
@@ -86,23 +64,11 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
 
 private:
-    QString ControlText(int nId) const;
     // The key of the stored warehouse; 0 for one never saved.
     long WarehouseKey() const;
     // Opens a list of what the stored warehouse holds.
     void OpenHeld(int nTemplateId);
-    // A picture's identifier needs its name, and its name a loaded picture.
-    void ExchangePicture(CDataExchange* pDX, CZyrPictureView* view, QByteArray& bytes, const CLongBinary& data,
-                         int nName, int nIdent, const QString& missing);
-    // The form opened on a picture lookup for the picture's node, or the warehouse's for a picture
-    // not stored yet.
-    void OpenPicture(int nCtrlId, CRsObr* picture);
 
-    CZyrPictureView* m_pPicture = nullptr;
-    CZyrPictureView* m_pFurtherPicture = nullptr;
-    // The main and the current further picture's bytes as their views show them.
-    QByteArray m_picture;
-    QByteArray m_furtherPicture;
     // The further-picture row of the row controls, and the list of the warehouse's further pictures.
     CRsSkladyObr* m_pPictureRow = nullptr;
     CSkladyObrListCtrl* m_pPicturesList = nullptr;

@@ -1,0 +1,251 @@
+#include "registers/codes/view/PictureTabsForm.h"
+
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/data/RsBase.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrPictureView.h"
+#include "registers/codes/RsObr.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/codes/view/ObrEd.h"
+
+#include <utility>
+
+namespace {
+
+using F = CPictureTabsForm;
+
+constexpr int kCapNazObr = 4510;
+
+const QString kMissingPicture = QStringLiteral("Před uložením vložte obrázek funkcí o obrázku více !");
+const QString kMissingFurtherPicture = QStringLiteral("Před uložením vložte další obrázek funkcí o obrázku více !");
+
+// Each picker with the field whose lookup it opens.
+constexpr std::pair<int, int> kPickerToField[] = {
+    {F::kPickNazObr, F::kNazObr},
+    {F::kPickIdeObr, F::kIdeObr},
+    {F::kPickNazObr2, F::kNazObr2},
+    {F::kPickIdeObr2, F::kIdeObr2},
+};
+
+// A picture picked by its name or identifier shows the other one too.
+constexpr std::pair<int, int> kPickerToPartner[] = {
+    {F::kPickNazObr, F::kPickIdeObr},
+    {F::kPickIdeObr, F::kPickNazObr},
+    {F::kPickNazObr2, F::kPickIdeObr2},
+    {F::kPickIdeObr2, F::kPickNazObr2},
+};
+
+QWidget* PictureField(const CZyrControlDecl&)
+{
+    return new CZyrPictureView;
+}
+
+void ExchangePicture(CDataExchange* pDX, CZyrPictureView* view, QByteArray& bytes, const CRsObr* picture,
+                     const QString& name, const QString& missing)
+{
+    if (!view || !picture)
+        return;
+    bytes = picture->m_DataObr.GetData();
+    view->SetFileName(name.isEmpty() ? QString() : missing);
+    view->ExchangeControl(pDX);
+}
+
+} // namespace
+
+CPictureTabsForm::CPictureTabsForm(int nTemplateId, int nFirstFocusCtrlId) : CBaseForm(nTemplateId, nFirstFocusCtrlId)
+{
+}
+
+void CPictureTabsForm::AppendPictureControls(std::vector<CZyrControlDecl>& controls, int nMainTab, int nFurtherTab,
+                                             const QString& orderColumn, CFurtherPicturesLayout layout)
+{
+    using L = EZyrControlLink;
+    const CZyrControlDecl list = {.id = kObrazkyList, .field = ZyrListPlaceField, .tab = nFurtherTab};
+    controls.insert(
+        controls.end(),
+        {
+            {.id = kNazObr, .field = QelField<QE::NazObr>, .column = "Obr.NazObr", .label = "Název:", .tab = nMainTab},
+            {.id = kPickNazObr, .field = QelPushButtonField, .label = "...", .tab = nMainTab},
+            {.id = kObrVice, .field = QelPushButtonField, .label = "O obrázku více ...", .tab = nMainTab},
+            {.id = kIdeObr,
+             .field = QelField<QE::IdeObr>,
+             .column = "Obr.IdeObr",
+             .label = "Ident.:",
+             .tab = nMainTab,
+             .follows = kNazObr,
+             .link = L::Linked},
+            {.id = kPickIdeObr, .field = QelPushButtonField, .label = "...", .tab = nMainTab},
+            {.id = kZmensit, .field = QelPushButtonField, .label = "-", .tab = nMainTab},
+            {.id = kZvetsit, .field = QelPushButtonField, .label = "+", .tab = nMainTab},
+            {.id = kObrazek, .field = PictureField, .tab = nMainTab},
+        });
+    if (layout.listAbove)
+        controls.push_back(list);
+    controls.insert(
+        controls.end(),
+        {
+            {.id = kNazObr2,
+             .field = QelField<QE::NazObr2>,
+             .column = "ObrDalsi.NazObr",
+             .label = "Název obrázku:",
+             .tab = nFurtherTab},
+            {.id = kPickNazObr2, .field = QelPushButtonField, .label = "...", .tab = nFurtherTab},
+            {.id = kObr2Vice, .field = QelPushButtonField, .label = "O obrázku více ...", .tab = nFurtherTab},
+            {.id = kIdeObr2,
+             .field = QelField<QE::IdeObr2>,
+             .column = "ObrDalsi.IdeObr",
+             .label = "Ident. obrázku:",
+             .tab = nFurtherTab,
+             .follows = kNazObr2,
+             .link = L::Linked},
+            {.id = kPickIdeObr2, .field = QelPushButtonField, .label = "...", .tab = nFurtherTab},
+            {.id = kPorObr,
+             .field = ZyrLongField,
+             .column = orderColumn,
+             .label = "Pořadí obrázku:",
+             .tab = nFurtherTab},
+            {.id = kZmensit2, .field = QelPushButtonField, .label = "-", .tab = nFurtherTab},
+            {.id = kZvetsit2, .field = QelPushButtonField, .label = "+", .tab = nFurtherTab},
+            {.id = kNovyObrazek, .field = QelPushButtonField, .label = "Nový obrázek", .tab = nFurtherTab},
+        });
+    if (!layout.listAbove)
+        controls.push_back(list);
+    controls.push_back({.id = kObrazek2, .field = PictureField, .tab = nFurtherTab});
+}
+
+void CPictureTabsForm::ArrangePictureTabs(CFurtherPicturesLayout layout)
+{
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazObr, {kPickNazObr, kObrVice});
+    QelJoinFormRow(content, kIdeObr, {kPickIdeObr, kZmensit, kZvetsit});
+    QelJoinFormRow(content, kNazObr2, {kPickNazObr2, kObr2Vice});
+    if (layout.zoomBesideIdent) {
+        QelJoinFormRow(content, kIdeObr2, {kPickIdeObr2, kZmensit2, kZvetsit2});
+        QelJoinFormRow(content, kPorObr, {kNovyObrazek});
+    } else {
+        QelJoinFormRow(content, kIdeObr2, {kPickIdeObr2});
+        QelJoinFormRow(content, kPorObr, {kZmensit2, kZvetsit2, kNovyObrazek});
+    }
+    m_pMainView = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
+    m_pFurtherView = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek2));
+}
+
+void CPictureTabsForm::SetPictureSources(const CZyrLookup<CRsObr>* pMain, const CZyrLookup<CRsObr>* pFurther,
+                                         QObject* pList)
+{
+    m_pMainPicture = pMain;
+    m_pFurtherPicture = pFurther;
+    m_pFurtherList = pList;
+}
+
+void CPictureTabsForm::OnInitialUpdate()
+{
+    if (m_pMainView)
+        m_pMainView->SetPicture(kObrazek, &m_mainBytes);
+    if (m_pFurtherView)
+        m_pFurtherView->SetPicture(kObrazek2, &m_furtherBytes);
+    CBaseForm::OnInitialUpdate();
+}
+
+QString CPictureTabsForm::ControlText(int nId) const
+{
+    return ZyrGetWindowText(GetControl(nId));
+}
+
+void CPictureTabsForm::CheckPictureNames(CDataExchange* pDX) const
+{
+    for (const auto& [ident, name] : {std::pair{kIdeObr, kNazObr}, std::pair{kIdeObr2, kNazObr2}}) {
+        if (!ControlText(ident).isEmpty())
+            DDV_Required(pDX, ControlText(name), kCapNazObr);
+    }
+}
+
+void CPictureTabsForm::ExchangePictures(CDataExchange* pDX)
+{
+    if (!GetRecordset())
+        return;
+    if (m_pMainPicture)
+        ExchangePicture(pDX, m_pMainView, m_mainBytes, m_pMainPicture->get(), ControlText(kNazObr), kMissingPicture);
+    if (m_pFurtherPicture)
+        ExchangePicture(pDX, m_pFurtherView, m_furtherBytes, m_pFurtherPicture->get(), ControlText(kNazObr2),
+                        kMissingFurtherPicture);
+}
+
+bool CPictureTabsForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kNazObr:
+    case kIdeObr:
+    case kNazObr2:
+    case kIdeObr2:
+        return !ControlText(nCtrlId).isEmpty();
+    default:
+        return CBaseForm::NeedsCodeListCheck(nCtrlId);
+    }
+}
+
+bool CPictureTabsForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // The picture's own form takes and gives the picture through its name's picker.
+    if (nCtrlId == kObrVice)
+        nCtrlId = kPickNazObr;
+    else if (nCtrlId == kObr2Vice)
+        nCtrlId = kPickNazObr2;
+    const bool exchanged = CBaseForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    for (const auto& [picker, partner] : kPickerToPartner) {
+        if (nCtrlId == picker && !bSave && (pSource || pValue))
+            CBaseForm::ExchangeSingleControl(partner, pSource ? pSource : pValue, false, nullptr);
+    }
+    return exchanged;
+}
+
+void CPictureTabsForm::OpenPicture(int nCommand, CRsObr* pPicture)
+{
+    auto* record = dynamic_cast<CRsBase*>(GetRecordset());
+    if (!record || !pPicture)
+        return;
+    // The picture's node, or the record's for a picture not stored yet.
+    m_nNextNode = ZyrIsSetKey(pPicture->m_nUzlu) ? pPicture->m_nUzlu : record->m_nUzlu;
+    OpenLinkedWithSet(kTplObrForm, nCommand, pPicture);
+}
+
+bool CPictureTabsForm::OnCommand(int nId, qintptr argument)
+{
+    for (const auto& [picker, field] : kPickerToField) {
+        if (nId != picker)
+            continue;
+        // The pictures offered are those of the record's node.
+        if (auto* record = dynamic_cast<CRsBase*>(GetRecordset()))
+            m_nNextNode = record->m_nUzlu;
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+            edit->OpenLookup();
+        return true;
+    }
+    switch (nId) {
+    case kObrVice:
+        OpenPicture(kObrVice, m_pMainPicture ? m_pMainPicture->get() : nullptr);
+        return true;
+    case kObr2Vice:
+        OpenPicture(kObr2Vice, m_pFurtherPicture ? m_pFurtherPicture->get() : nullptr);
+        return true;
+    case kZmensit:
+        return m_pMainView && ZyrSendCommand(m_pMainView, kCmdZoomOut);
+    case kZvetsit:
+        return m_pMainView && ZyrSendCommand(m_pMainView, kCmdZoomIn);
+    case kZmensit2:
+        return m_pFurtherView && ZyrSendCommand(m_pFurtherView, kCmdZoomOut);
+    case kZvetsit2:
+        return m_pFurtherView && ZyrSendCommand(m_pFurtherView, kCmdZoomIn);
+    case kNovyObrazek:
+        return m_pFurtherList && ZyrSendCommand(m_pFurtherList, kCmdNew);
+    default:
+        return CBaseForm::OnCommand(nId, argument);
+    }
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/entity/BaseForm.h"
+#include "framework/data/ZyrLookup.h"
+#include "framework/ui/ZyrFormBuilder.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+class CDataExchange;
+class CRsObr;
+class CZyrPictureView;
+
+// The kind of entity form with a main-picture tab and a tab of further pictures: the record's
+// picture and the embedded list of its further pictures, each picked by name or identifier,
+// opened in the picture's own form and zoomed.
+class CPictureTabsForm : public CBaseForm
+{
+public:
+    static constexpr int kNazObr = 7271;
+    static constexpr int kPickNazObr = 7671;
+    static constexpr int kObrVice = 6229;
+    static constexpr int kIdeObr = 6506;
+    static constexpr int kPickIdeObr = 7669;
+    static constexpr int kZmensit = 7893;
+    static constexpr int kZvetsit = 7895;
+    static constexpr int kObrazek = 7488;
+
+    static constexpr int kObrazkyList = 7492;
+    static constexpr int kNazObr2 = 7274;
+    static constexpr int kPickNazObr2 = 7672;
+    static constexpr int kObr2Vice = 6230;
+    static constexpr int kIdeObr2 = 6509;
+    static constexpr int kPickIdeObr2 = 7670;
+    static constexpr int kPorObr = 7763;
+    static constexpr int kZmensit2 = 7894;
+    static constexpr int kZvetsit2 = 7896;
+    static constexpr int kNovyObrazek = 7490;
+    static constexpr int kObrazek2 = 7493;
+
+    // Where the further-pictures tab puts its list and its zoom buttons.
+    struct CFurtherPicturesLayout
+    {
+        bool listAbove = false;       // the list above the picture's rows, else below them
+        bool zoomBesideIdent = false; // the zoom buttons beside the identifier, else beside the order
+    };
+
+    explicit CPictureTabsForm(int nTemplateId = 0, int nFirstFocusCtrlId = 0);
+
+    void OnInitialUpdate() override;
+    bool NeedsCodeListCheck(int nCtrlId) override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
+    bool OnCommand(int nId, qintptr argument) override;
+
+protected:
+    // Appends the controls of both picture tabs; orderColumn is the further picture's order.
+    static void AppendPictureControls(std::vector<CZyrControlDecl>& controls, int nMainTab, int nFurtherTab,
+                                      const QString& orderColumn, CFurtherPicturesLayout layout);
+    // After the layout: joins the picture rows and takes the picture views.
+    void ArrangePictureTabs(CFurtherPicturesLayout layout);
+    // The record's picture, the further picture that the rows edit and the list of further pictures.
+    void SetPictureSources(const CZyrLookup<CRsObr>* pMain, const CZyrLookup<CRsObr>* pFurther, QObject* pList);
+    // A picture's identifier needs its name.
+    void CheckPictureNames(CDataExchange* pDX) const;
+    // Shows the pictures; a named picture must have been loaded in the picture's own form before the save.
+    void ExchangePictures(CDataExchange* pDX);
+
+    QString ControlText(int nId) const;
+
+private:
+    void OpenPicture(int nCommand, CRsObr* pPicture);
+
+    const CZyrLookup<CRsObr>* m_pMainPicture = nullptr;
+    const CZyrLookup<CRsObr>* m_pFurtherPicture = nullptr;
+    QObject* m_pFurtherList = nullptr;
+    CZyrPictureView* m_pMainView = nullptr;
+    CZyrPictureView* m_pFurtherView = nullptr;
+    // The pictures' bytes as their views show them.
+    QByteArray m_mainBytes;
+    QByteArray m_furtherBytes;
+};
