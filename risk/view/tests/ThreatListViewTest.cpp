@@ -1,4 +1,5 @@
 #include "app/core/QelCommandIds.h"
+#include "app/core/RsDoc.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -259,16 +260,23 @@ TEST_P(ThreatListViewTest, TheProcessorColumnsLeadOnlyForAGroupOrAllNodes)
     EXPECT_EQ(measures->FindColumn(u"NazUzlu"_s), -1);
 }
 
-// With the full column set the overview lists each threat's causes, consequences and buildings
-// and names the building that threatens.
+// With the full column set the overview lists each threat's causes, consequences and buildings,
+// names the building that threatens and shows the description's text.
 TEST_P(ThreatListViewTest, TheFullColumnSetListsTheRowsOfEachThreat)
 {
+    CRsDoc doc;
+    ASSERT_TRUE(doc.Open());
+    doc.AddNew();
+    doc.m_DataDoc.SetData(QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1250 Ho\\'f8\\'ed sklad\\par}"));
+    ASSERT_TRUE(doc.Update());
+    Db().ExecuteSQL(u"UPDATE Ohrozeni SET nDocPopOhrozeni = (SELECT MAX(nDoc) FROM Doc) WHERE nOhrozeni = 1"_s);
     SetContext([](CQelParam& p) { p.SetCurRizMista(1); });
     auto* list = new COhrozeniList;
     list->SetExtraColumnsFlag(true);
     ASSERT_NE(Open(list, kTplOhrozeniList), nullptr) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Cells(list, {u"varOhrozPric"_s, u"varOhrozDusl"_s, u"varOhrozBud"_s, u"BudovyOhrozujici.NazBudovy"_s}),
-              QStringList{u"- Blesk|- Oheň\n- Škoda|- Škola|Sklad"_s});
+    EXPECT_EQ(Cells(list, {u"varOhrozPric"_s, u"varOhrozDusl"_s, u"varOhrozBud"_s, u"BudovyOhrozujici.NazBudovy"_s,
+                           u"nDocPopOhrozeni"_s}),
+              QStringList{u"- Blesk|- Oheň\n- Škoda|- Škola|Sklad|Hoří sklad"_s});
 }
 
 // Enter opens the threat form with the list's processor, or the threat's own; the buildings'
