@@ -28,7 +28,7 @@
 #include "registers/radevi/TrWizRadevi.h"
 #include "risk/TrDopadyCalc.h"
 #include "risk/TrOhrozOsoby.h"
-#include "risk/TrRizHodn.h"
+#include "risk/view/RiskNodeCommands.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -78,32 +78,15 @@ QObject* RequestCaller(const CZyrParamCreate* request)
     return request ? request->m_pCallerView.data() : nullptr;
 }
 
-// Warns with the text after a step that succeeded; the step's result.
-bool SayDone(bool succeeded, const QString& text)
-{
-    if (succeeded)
-        ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
-    return succeeded;
-}
-
 // A building's persons are recounted for the building form, which says so itself; for the node
-// form the buildings, the threats and the places of the node in turn, each asking first and
-// saying its success, a failed one not stopping the next.
+// form those of the node's buildings, threats and places.
 bool RecountPersons(const CQelRoutedCommand&, CZyrParamCreate* request)
 {
     QObject* caller = RequestCaller(request);
     if (const long building = RequestKey(request, QStringLiteral("Budovy.nBudovy")))
         return CTrOhrozOsobyBud(building, caller, -1, false).Execute();
     const long node = RequestNode(request);
-    if (!node)
-        return false;
-    bool done = SayDone(CTrOhrozOsobyBud(-1, caller, node, true).Execute(),
-                        QStringLiteral("Počty osob v budovách byly úspěšně přepočítány !"));
-    done |= SayDone(CTrOhrozOsobyOhr(-1, caller, node, true).Execute(),
-                    QStringLiteral("Počty ohrožených osob v budovách byly úspěšně přepočítány !"));
-    done |= SayDone(CTrOhrozOsobyMista(-1, caller, node, true).Execute(),
-                    QStringLiteral("Počty ohrožených osob v místech vzniku událostí byly úspěšně přepočítány !"));
-    return done;
+    return node && RecountNodePersons(caller, node, true);
 }
 
 QHash<QString, CQelCommandRunner>& CommandRunners()
@@ -153,8 +136,7 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
         {QStringLiteral("CTrRizHodnUzle"),
          [](const CQelRoutedCommand&, CZyrParamCreate* request) {
              const long node = RequestNode(request);
-             return node && SayDone(CTrRizHodnUzle(node, RequestCaller(request)).Execute(),
-                                    QStringLiteral("Všechna rizika v uzlu byla vyhodnocena !"));
+             return node && EvaluateNodeRisks(RequestCaller(request), node);
          }},
         // The impact recalculation says its own success.
         {QStringLiteral("CTrDopadyCalc"),
