@@ -26,10 +26,14 @@
 #include "registers/contactexport/TrInterniQBVBudSpoj.h"
 #include "registers/contactexport/TrInterniQBVSkupina.h"
 #include "registers/radevi/TrWizRadevi.h"
+#include "risk/TrDopadyCalc.h"
+#include "risk/TrOhrozOsoby.h"
+#include "risk/view/RiskNodeCommands.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
 
@@ -50,6 +54,39 @@ QString CommandLineParam(int n)
 {
     const CQelShellApp* app = QelGetShellApp();
     return app ? app->GetCommandLineParam(n) : QString();
+}
+
+// The key of the request's filter "<column> = <key>" of the one record the caller shows; 0 when
+// the filter names another column or more than a key.
+long RequestKey(const CZyrParamCreate* request, const QString& column)
+{
+    if (!request)
+        return 0;
+    const QRegularExpression keyFilter(
+        QStringLiteral("^\\s*%1\\s*=\\s*(\\d+)\\s*$").arg(QRegularExpression::escape(column)));
+    const QRegularExpressionMatch match = keyFilter.match(request->m_strFilter);
+    return match.hasMatch() ? match.captured(1).toLong() : 0;
+}
+
+long RequestNode(const CZyrParamCreate* request)
+{
+    return RequestKey(request, QStringLiteral("Uzle.nUzlu"));
+}
+
+QObject* RequestCaller(const CZyrParamCreate* request)
+{
+    return request ? request->m_pCallerView.data() : nullptr;
+}
+
+// A building's persons are recounted for the building form, which says so itself; for the node
+// form those of the node's buildings, threats and places.
+bool RecountPersons(const CQelRoutedCommand&, CZyrParamCreate* request)
+{
+    QObject* caller = RequestCaller(request);
+    if (const long building = RequestKey(request, QStringLiteral("Budovy.nBudovy")))
+        return CTrOhrozOsobyBud(building, caller, -1, false).Execute();
+    const long node = RequestNode(request);
+    return node && RecountNodePersons(caller, node, true);
 }
 
 QHash<QString, CQelCommandRunner>& CommandRunners()
@@ -94,6 +131,19 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
              return command.Execute();
          }},
         {QStringLiteral("CTrInterniQBVSpoj030"), RunOnStack<CTrInterniQBVSpoj030>()},
+        // The risk commands of the node form and the building form, for the record of the request.
+        {QStringLiteral("CTrOhrozOsobyBud"), RecountPersons},
+        {QStringLiteral("CTrRizHodnUzle"),
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             const long node = RequestNode(request);
+             return node && EvaluateNodeRisks(RequestCaller(request), node);
+         }},
+        // The impact recalculation says its own success.
+        {QStringLiteral("CTrDopadyCalc"),
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             const long node = RequestNode(request);
+             return node && CTrDopadyCalc(node, RequestCaller(request)).Execute();
+         }},
         {QStringLiteral("CTrInterniQBVSpojZvl"), RunOnStack<CTrInterniQBVSpojZvl>()},
         {QStringLiteral("CTrInterniQBVSpojZvlOck"), RunOnStack<CTrInterniQBVSpojZvlOck>()},
     };
@@ -256,6 +306,8 @@ const std::vector<CQelRoutedCommand>& CQelDocManager::GetCommands()
         {kCmdInsertProcessor, K::Standard, u"Nový zpracovatel", u"CTrWizInsZpr"},
         {kCmdShowDataInMap, K::Standard, u"Zobrazení dat v mapě", u"CTrWizMapZakr"},
         {kCmdRecountBuildingPersons, K::Standard, u"Přepočítat počty osob v budově", u"CTrOhrozOsobyBud"},
+        {kCmdRecalcNodeImpacts, K::Standard, u"Přepočítat odhady dopadů v uzlu", u"CTrDopadyCalc"},
+        {kCmdEvaluateNodeRisks, K::Standard, u"Vyhodnotit rizika ohrožení v uzlu", u"CTrRizHodnUzle"},
         {kCmdTransfer, K::Standard, u"Přenos dat", u"CTrWizPren"},
         {kCmdExportMelta, K::Standard, u"Export požadavků na vlak pro systém MELTA", u"CTrWizPrenMelta"},
         {kCmdWordDocument, K::Standard, u"Vytvoření dokumentu MS Word", u"CTrWizWrdKp"},

@@ -32,8 +32,12 @@ inline constexpr int kCmdInsertEvent = 1410;
 inline constexpr int kCmdInsertSolver = 1411;
 inline constexpr int kCmdInsertProcessor = 1412;
 inline constexpr int kCmdShowDataInMap = 1415;
-// The building form's recount of the persons in its building, routed by the button's own id.
+// The recount of the persons in a building (the building form) or in the buildings, threats and
+// places of a node (the node form), routed by the button's own id.
 inline constexpr int kCmdRecountBuildingPersons = 6400;
+// The node form's recalculation of the impacts and evaluation of the risks of its node.
+inline constexpr int kCmdRecalcNodeImpacts = 6398;
+inline constexpr int kCmdEvaluateNodeRisks = 8744;
 inline constexpr int kCmdTransfer = 1419;
 inline constexpr int kCmdExportMelta = 1420;
 inline constexpr int kCmdWordDocument = 1422;

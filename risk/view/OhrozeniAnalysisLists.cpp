@@ -57,9 +57,13 @@ constexpr SThreatColumn kAnalyzaColumns[] = {
     {.column = "Ohrozeni.w_datupd"},
     {.column = "Ohrozeni.w_osoupd"},
 };
-// The description is its document's key until the lists show documents as text.
+// The description shows its document's text.
 constexpr SThreatColumn kAnalyzaExtendedColumns[] = {
-    {.column = "nDocPopDusledku", .captionId = kCapPopisDusledku, .align = kColumnLeft, .width = 450},
+    {.column = "nDocPopDusledku",
+     .captionId = kCapPopisDusledku,
+     .align = kColumnLeft,
+     .width = 450,
+     .content = EZyrColumnContent::DocumentText},
 };
 
 constexpr SThreatColumn kAnalyzaSumColumns[] = {
@@ -114,9 +118,13 @@ constexpr SThreatColumn kPricinyColumns[] = {
     {.column = "OhrozPric.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "OhrozPric.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
-// The description is its document's key until the lists show documents as text.
+// The description shows its document's text.
 constexpr SThreatColumn kPricinyExtendedColumns[] = {
-    {.column = "nDocPopPriciny", .captionId = kCapPopisPriciny, .align = kColumnLeft, .width = 450},
+    {.column = "nDocPopPriciny",
+     .captionId = kCapPopisPriciny,
+     .align = kColumnLeft,
+     .width = 450,
+     .content = EZyrColumnContent::DocumentText},
 };
 
 // The threatened building and its address, then the building that threatens.

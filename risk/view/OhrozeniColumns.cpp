@@ -55,9 +55,13 @@ constexpr SThreatColumn kOverview[] = {
     {.column = "Ohrozeni.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
 
-// The description is its document's key until the lists show documents as text.
+// The description shows its document's text.
 constexpr SThreatColumn kOverviewExtended[] = {
-    {.column = "nDocPopOhrozeni", .captionId = 4659, .align = kColumnLeft, .width = 450},
+    {.column = "nDocPopOhrozeni",
+     .captionId = 4659,
+     .align = kColumnLeft,
+     .width = 450,
+     .content = EZyrColumnContent::DocumentText},
     {.column = "BudovyOhrozujici.NazBudovy", .captionId = kCapNazBudovyOhrozujici, .align = kColumnLeft, .width = 300},
     {.column = "varOhrozPric", .captionId = 4984, .align = kColumnLeft, .width = 300, .computed = true},
     {.column = "varOhrozDusl", .captionId = 4985, .align = kColumnLeft, .width = 300, .computed = true},
@@ -99,12 +103,16 @@ void AddThreatColumns(CZyrListView& list, std::span<const SThreatColumn> columns
             continue;
         const QString name = QString::fromLatin1(column.column);
         const QString sort = column.sort ? QString::fromLatin1(column.sort) : QString();
+        CZyrListViewInsertCol* added = nullptr;
         if (column.alias)
-            list.AddExpressionColumn(name, QString::fromLatin1(column.alias), column.captionId, column.align,
-                                     column.width, false, false, QString(), sort);
+            added = list.AddExpressionColumn(name, QString::fromLatin1(column.alias), column.captionId, column.align,
+                                             column.width, false, false, QString(), sort);
         else if (column.computed)
-            list.AddComputedColumn(name, column.captionId, column.align, column.width);
+            added = list.AddComputedColumn(name, column.captionId, column.align, column.width);
         else
-            list.AddColumn(name, column.captionId, column.align, column.width, false, false, false, QString(), sort);
+            added = list.AddColumn(name, column.captionId, column.align, column.width, false, false, false, QString(),
+                                   sort);
+        if (added)
+            added->SetContent(column.content);
     }
 }

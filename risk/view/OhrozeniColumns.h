@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/ui/ZyrListViewCol.h"
+
 #include <span>
 
 class CZyrListView;
@@ -20,6 +22,8 @@ struct SThreatColumn
     bool computed = false;
     // Of the measure joined by the measures module: left out without it.
     bool measure = false;
+    // The descriptions show their document's text.
+    EZyrColumnContent content = EZyrColumnContent::Text;
 };
 
 // Captions that several threat lists name.

@@ -21,13 +21,12 @@
 #include "risk/RsRizMista.h"
 #include "risk/TrCopyOhrozeni.h"
 #include "risk/TrDopadyCalc.h"
-#include "risk/TrOhrozOsoby.h"
-#include "risk/TrRizHodn.h"
 #include "risk/view/JoinLookups.h"
 #include "risk/view/MeasureJoin.h"
 #include "risk/view/OhrozeniColumns.h"
 #include "risk/view/OhrozeniCopyDialog.h"
 #include "risk/view/OhrozeniJoins.h"
+#include "risk/view/RiskNodeCommands.h"
 #include "risk/view/RiskTemplateIds.h"
 
 namespace {
@@ -192,21 +191,11 @@ void COhrozeniList::RecountAll()
                       MB_OK | MB_ICONWARNING);
         return;
     }
-    const auto succeeded = [](bool ok, const QString& text) {
-        if (ok)
-            ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
-        return ok;
-    };
     // Each step is a command of its own: one failing leaves the others to run.
     const long node = GetCurNode();
-    CTrOhrozOsobyBud persons(-1, this, node, true);
-    bool changed = succeeded(persons.Execute(), QStringLiteral("Počty osob v budovách byly úspěšně přepočítány !"));
-    CTrOhrozOsobyOhr threatened(-1, this, node, true);
-    changed |=
-        succeeded(threatened.Execute(), QStringLiteral("Počty ohrožených osob v budovách byly úspěšně přepočítány !"));
+    bool changed = RecountNodePersons(this, node, false);
     CTrDopadyCalcZpr impacts(GetContext().CurZpr, this);
     changed |= impacts.Execute();
-    CTrRizHodnUzle evaluation(node, this);
-    if (succeeded(evaluation.Execute(), QStringLiteral("Všechna rizika v uzlu byla vyhodnocena !")) || changed)
+    if (EvaluateNodeRisks(this, node) || changed)
         ZyrSendCommand(this, kCmdReload);
 }

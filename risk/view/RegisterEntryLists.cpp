@@ -37,13 +37,20 @@ constexpr CZyrColumnDecl kThreatColumns[] = {
     {.column = "TypyOhrozeni.NazTypu", .captionId = kCapTypOhrozeni, .align = kColumnLeft, .width = 100},
     {.column = "NazRizMista", .captionId = kCapNazRizMista, .align = kColumnLeft, .width = 200},
 };
-// The descriptions, with the full column set; shown by their document's key until the lists show
-// documents as text.
+// The descriptions, with the full column set, show their document's text.
 constexpr CZyrColumnDecl kDusledkyDescription[] = {
-    {.column = "nDocPopDusledku", .captionId = kCapPopisDusledku, .align = kColumnLeft, .width = 450},
+    {.column = "nDocPopDusledku",
+     .captionId = kCapPopisDusledku,
+     .align = kColumnLeft,
+     .width = 450,
+     .content = EZyrColumnContent::DocumentText},
 };
 constexpr CZyrColumnDecl kPricinyDescription[] = {
-    {.column = "nDocPopPriciny", .captionId = kCapPopisPriciny, .align = kColumnLeft, .width = 450},
+    {.column = "nDocPopPriciny",
+     .captionId = kCapPopisPriciny,
+     .align = kColumnLeft,
+     .width = 450,
+     .content = EZyrColumnContent::DocumentText},
 };
 
 // The threat rows of the entry joined under the relation, each with its threat and kind.

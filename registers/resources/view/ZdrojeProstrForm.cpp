@@ -382,13 +382,16 @@ void CZdrojeProstrForm::ShowComputed()
     // catalogue item's rounding flag shows the converted quantity as a whole number.
     const bool requested = GetNodeRole().m_nDesignation == 5;
     const CRsProstr* item = means.m_pProstr;
-    const auto decimals = [item](const QString CRsProstr::*flag) {
-        return item && item->*flag == QLatin1String("A") ? 0 : kDefaultDecimals;
+    // No quantity shows nothing rather than a bare ".00000".
+    const auto converted = [item](const QString& quantity, const QString CRsProstr::*flag) {
+        return quantity.isEmpty()
+                   ? quantity
+                   : RoundNumberText(quantity, item && item->*flag == QLatin1String("A") ? 0 : kDefaultDecimals);
     };
-    SetControlText(kMnoMan, RoundNumberText(requested ? means.m_varMnoStavPozMan : means.m_varMnoStavMan,
-                                            decimals(&CRsProstr::m_strJeZaokrMJMan)));
-    SetControlText(kMnoPom, RoundNumberText(requested ? means.m_varMnoStavPozPom : means.m_varMnoStavPom,
-                                            decimals(&CRsProstr::m_strJeZaokrMJPom)));
+    SetControlText(kMnoMan, converted(requested ? means.m_varMnoStavPozMan : means.m_varMnoStavMan,
+                                      &CRsProstr::m_strJeZaokrMJMan));
+    SetControlText(kMnoPom, converted(requested ? means.m_varMnoStavPozPom : means.m_varMnoStavPom,
+                                      &CRsProstr::m_strJeZaokrMJPom));
 }
 
 bool CZdrojeProstrForm::ValidateRecord()

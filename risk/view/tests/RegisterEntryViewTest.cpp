@@ -160,7 +160,7 @@ TEST_P(RegisterEntryViewTest, TheAreaListsShowAnEntryOncePerThreat)
               (QStringList{u"Požár O'Brien|Záplavy"_s, u"Vítr|"_s}));
 }
 
-// The description is a column of the full column set only.
+// The description is a column of the full column set only, shown as its document's text.
 TEST_P(RegisterEntryViewTest, TheListsShowTheDescriptionWithTheFullColumnSet)
 {
     for (const bool full : {false, true}) {
@@ -173,6 +173,10 @@ TEST_P(RegisterEntryViewTest, TheListsShowTheDescriptionWithTheFullColumnSet)
         causes->SetExtraColumnsFlag(full);
         ASSERT_NE(Open<CRsPriciny>(causes, kTplPricinyList, QString()), nullptr);
         EXPECT_EQ(causes->FindColumn(u"nDocPopPriciny"_s) > 0, full);
+        if (full) {
+            EXPECT_TRUE(consequences->FindDeclaration(u"nDocPopDusledku"_s)->IsDocumentText());
+            EXPECT_TRUE(causes->FindDeclaration(u"nDocPopPriciny"_s)->IsDocumentText());
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/core/QelCommandIds.h"
+#include "app/core/RsDoc.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -232,6 +233,69 @@ TEST_P(ThreatListViewTest, EachListShowsTheRowsOfItsContextInItsSort)
     }
 }
 
+// The overview of the node shows its columns in order with their captions and widths; the
+// measure's columns only where the measures can be joined.
+TEST_P(ThreatListViewTest, TheOverviewShowsItsColumnsInOrderWithTheirCaptionsAndWidths)
+{
+    SetContext({});
+    auto* list = Open(new COhrozeniList, kTplOhrozeniList);
+    ASSERT_NE(list, nullptr);
+    const struct
+    {
+        const char* column;
+        QString caption;
+        int width;
+    } columns[] = {
+        {"NazOhrozeni", u"Název ohrožení"_s, 200},
+        {"IdeOhrozeni", u"Ident. ohrož."_s, 80},
+        {"TypyOhrozeni.NazTypu", u"Typový plán"_s, 100},
+        {"NazRizMista", u"Název místa vzniku"_s, 200},
+        {"NazOhrozSkup", u"Název skupiny ohrožení"_s, 200},
+        {"RizHodnSumOhrozeni.TextRizOhrozeni", u"Hodnocení rizika"_s, 120},
+        {"RizHodnSumOhrozeni.IndexRiz", u"Index rizika"_s, 70},
+        {"Ohrozeni.UrovRizRokSum", u"Úroveň rizika roční"_s, 120},
+        {"Ohrozeni.UrovRizDenSum", u"Úroveň rizika denní"_s, 120},
+        {"Ohrozeni.DopadSum", u"Odhadnutý dopad"_s, 120},
+        {"Ohrozeni.MnoRok", u"Roční četnost"_s, 90},
+        {"MnoRok.NazMnoRok", u"Název roční četnosti"_s, 150},
+        {"KoefDopadNas.NazKoefDopad", u"Násobící koeficientu dopadu"_s, 170},
+        {"KoefDopadDel.NazKoefDopad", u"Dělící koeficientu dopadu"_s, 150},
+        {"JeZachOpa", u"Přijím. op."_s, 65},
+        {"NazAnPrj", u"Název záchranného opatření"_s, 200},
+        {"IdeAnPrj", u"Ident. opatření"_s, 90},
+        {"Ohrozeni.MnoOsobMax", u"Max. počet osob"_s, 100},
+        {"Ohrozeni.MnoOsobBydl", u"Počet bydl. osob"_s, 100},
+        {"Ohrozeni.MnoOsobPrac", u"Počet prac. osob"_s, 100},
+        {"Ohrozeni.MnoOsobDalsi", u"Počet dalš. osob"_s, 100},
+        {"Ohrozeni.MnoBudovy", u"Počet ohrož. budov (areálů)"_s, 120},
+        {"Ohrozeni.Plocha", u"Ohrož.plocha[m2]"_s, 120},
+        {"RizMista.JeKritInfra", u"Krit. infr.?"_s, 65},
+        {"JeXY", u"Souřadnice plocha ?"_s, 100},
+        {"IdeShp", u"Ident.map.plochy"_s, 100},
+        {"NazShp", u"Název mapové plochy"_s, 200},
+        {"Prijmeni", u"Příjmení"_s, 120},
+        {"Jmeno", u"Jméno"_s, 100},
+        {"IdeOsoby", u"Ident.os."_s, 80},
+        {"Ohrozeni.w_datupd", u"Datum aktualizace"_s, 120},
+        {"Ohrozeni.w_osoupd", u"Osoba aktualizace"_s, 120},
+    };
+    const bool measures = list->FindColumn(u"NazAnPrj"_s) > 0;
+    QStringList expected;
+    QStringList shown;
+    int previous = 0;
+    for (const auto& c : columns) {
+        const QString name = QString::fromLatin1(c.column);
+        if (!measures && (name == u"JeZachOpa"_s || name == u"NazAnPrj"_s || name == u"IdeAnPrj"_s))
+            continue;
+        const int index = list->FindColumn(name);
+        EXPECT_GT(index, previous) << c.column;
+        previous = index;
+        expected << c.caption + u' ' + QString::number(c.width);
+        shown << list->GetColumnCaptions().value(index - 1) + u' ' + QString::number(list->GetColumnWidthByName(name));
+    }
+    EXPECT_EQ(shown, expected);
+}
+
 // Beside a group's threats the processor leads the overview; otherwise it is fetched but not
 // shown. The prevention measures show neither node nor filler, even of all nodes.
 TEST_P(ThreatListViewTest, TheProcessorColumnsLeadOnlyForAGroupOrAllNodes)
@@ -259,16 +323,23 @@ TEST_P(ThreatListViewTest, TheProcessorColumnsLeadOnlyForAGroupOrAllNodes)
     EXPECT_EQ(measures->FindColumn(u"NazUzlu"_s), -1);
 }
 
-// With the full column set the overview lists each threat's causes, consequences and buildings
-// and names the building that threatens.
+// With the full column set the overview lists each threat's causes, consequences and buildings,
+// names the building that threatens and shows the description's text.
 TEST_P(ThreatListViewTest, TheFullColumnSetListsTheRowsOfEachThreat)
 {
+    CRsDoc doc;
+    ASSERT_TRUE(doc.Open());
+    doc.AddNew();
+    doc.m_DataDoc.SetData(QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1250 Ho\\'f8\\'ed sklad\\par}"));
+    ASSERT_TRUE(doc.Update());
+    Db().ExecuteSQL(u"UPDATE Ohrozeni SET nDocPopOhrozeni = (SELECT MAX(nDoc) FROM Doc) WHERE nOhrozeni = 1"_s);
     SetContext([](CQelParam& p) { p.SetCurRizMista(1); });
     auto* list = new COhrozeniList;
     list->SetExtraColumnsFlag(true);
     ASSERT_NE(Open(list, kTplOhrozeniList), nullptr) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Cells(list, {u"varOhrozPric"_s, u"varOhrozDusl"_s, u"varOhrozBud"_s, u"BudovyOhrozujici.NazBudovy"_s}),
-              QStringList{u"- Blesk|- Oheň\n- Škoda|- Škola|Sklad"_s});
+    EXPECT_EQ(Cells(list, {u"varOhrozPric"_s, u"varOhrozDusl"_s, u"varOhrozBud"_s, u"BudovyOhrozujici.NazBudovy"_s,
+                           u"nDocPopOhrozeni"_s}),
+              QStringList{u"- Blesk|- Oheň\n- Škoda|- Škola|Sklad|Hoří sklad"_s});
 }
 
 // Enter opens the threat form with the list's processor, or the threat's own; the buildings'

@@ -94,6 +94,9 @@ TEST_P(ZdrojeProstrFormViewTest, ANewResourceInAGroupsContextStartsInTheGroup)
     auto* plain = OpenNew();
     ASSERT_TRUE(plain);
     EXPECT_EQ(Text(plain, F::kIdeSkupiny), QString());
+    // Without a quantity the converted ones are empty.
+    EXPECT_EQ(Text(plain, F::kMnoMan), QString());
+    EXPECT_EQ(Text(plain, F::kMnoPom), QString());
 }
 
 TEST_P(ZdrojeProstrFormViewTest, AUnitNeedsItsOrganisationAndAResourceWithoutItemItsName)
