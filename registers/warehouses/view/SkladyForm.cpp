@@ -27,6 +27,7 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/AdresyEd.h"
 #include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrgViewFields.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsSkladyObr.h"
@@ -296,6 +297,7 @@ void CSkladyForm::OnInitialUpdate()
         m_pFurtherPicture->SetPicture(kObrazek2, &m_furtherPicture);
     // The group and the tabs widen with the form; their fields follow their layouts.
     AddEnlargeControl(new CZyrECRight(kZakladni));
+    QelFillPageWithText(*this, kPopis);
     CEntityForm::OnInitialUpdate();
 }
 
