@@ -223,6 +223,22 @@ TEST_P(WarehouseFormViewTest, ShowInMapHandsOverTheWarehousesMapObject)
     }
 }
 
+TEST_P(WarehouseFormViewTest, TheDescriptionTextFillsItsTabPage)
+{
+    CSkladyForm* form = Open(u"Sklady.nSkladu = 1"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    QWidget* text = form->GetControl(CSkladyForm::kPopis);
+    ASSERT_TRUE(text);
+    QWidget* page = text->parentWidget();
+    auto* tabs = form->GetContent()->findChild<QTabWidget*>();
+    ASSERT_TRUE(tabs && tabs->indexOf(page) >= 0);
+    tabs->setCurrentWidget(page);
+    QApplication::processEvents();
+    // The pictures' pages size the tabs; the text takes the whole page, not a box in its corner.
+    EXPECT_GT(text->width(), page->width() * 9 / 10);
+    EXPECT_GT(text->height(), page->height() * 9 / 10);
+}
+
 TEST_P(WarehouseFormViewTest, TheFurtherPicturesAreListedInTheirOrder)
 {
     Db().ExecuteSQL(u"INSERT INTO Obr (nObr, gObr, nUzlu, NazObr, IdeObr) VALUES (8, 'G-O-8', %1, 'Rampa', 'R1'), "
