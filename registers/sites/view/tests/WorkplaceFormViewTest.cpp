@@ -15,9 +15,9 @@
 #include "registers/sites/view/PracovForm.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/SpojePracovList.h"
+#include "registers/sites/view/tests/FillsItsTabPage.h"
 
 #include <QApplication>
-#include <QTabWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -216,14 +216,8 @@ TEST_P(WorkplaceFormViewTest, TheDescriptionPageKeepsItsTextInADocumentOfTheWork
     auto* text = dynamic_cast<CZyrRichEditCtrl*>(form->GetControl(CPracovForm::kPopis));
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->toPlainText().isEmpty());
-    // The contacts' page sizes the tabs; the text takes the whole of its page.
-    QWidget* page = text->parentWidget();
-    auto* tabs = form->GetContent()->findChild<QTabWidget*>();
-    ASSERT_TRUE(tabs && tabs->indexOf(page) >= 0);
-    tabs->setCurrentWidget(page);
-    QApplication::processEvents();
-    EXPECT_GT(text->width(), page->width() * 9 / 10);
-    EXPECT_GT(text->height(), page->height() * 9 / 10);
+    // The contacts' page sizes the tabs.
+    EXPECT_TRUE(FillsItsTabPage(form, CPracovForm::kPopis));
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
     text->setPlainText(u"Dílna s jeřábem"_s);
     ZyrSendCommand(form, kCmdSave);

@@ -12,6 +12,7 @@
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/RsSkladyObr.h"
 #include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/sites/view/tests/FillsItsTabPage.h"
 #include "registers/view/tests/OpenInFrame.h"
 #include "registers/warehouses/view/SkladyForm.h"
 #include "registers/warehouses/view/SkladyObrListCtrl.h"
@@ -227,16 +228,8 @@ TEST_P(WarehouseFormViewTest, TheDescriptionTextFillsItsTabPage)
 {
     CSkladyForm* form = Open(u"Sklady.nSkladu = 1"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    QWidget* text = form->GetControl(CSkladyForm::kPopis);
-    ASSERT_TRUE(text);
-    QWidget* page = text->parentWidget();
-    auto* tabs = form->GetContent()->findChild<QTabWidget*>();
-    ASSERT_TRUE(tabs && tabs->indexOf(page) >= 0);
-    tabs->setCurrentWidget(page);
-    QApplication::processEvents();
-    // The pictures' pages size the tabs; the text takes the whole page, not a box in its corner.
-    EXPECT_GT(text->width(), page->width() * 9 / 10);
-    EXPECT_GT(text->height(), page->height() * 9 / 10);
+    // The pictures' pages size the tabs.
+    EXPECT_TRUE(FillsItsTabPage(form, CSkladyForm::kPopis));
 }
 
 TEST_P(WarehouseFormViewTest, TheFurtherPicturesAreListedInTheirOrder)
