@@ -11,10 +11,13 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "plan/RsKpObj.h"
+#include "plan/view/KpTreeView.h"
 
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -128,6 +131,16 @@ void CMainTreeView::AdaptMenus()
         frame->RemoveRailwayMenu();
 }
 
+void CMainTreeView::RefreshChapterLabel(QTreeWidgetItem* item)
+{
+    CQelShellApp* app = QelGetShellApp();
+    CRsKpObj chapter(app ? app->GetDatabase() : nullptr);
+    chapter.InitializeWithoutLookups();
+    chapter.SetKeyFilter(QelTreeItemData(item) - kTreeChapterDataBase);
+    if (chapter.Open() && !chapter.IsEOF())
+        item->setText(0, CKpTreeView::FormatChapterLabel(chapter));
+}
+
 bool CMainTreeView::OpenItem(QTreeWidgetItem* item)
 {
     long result = 0;
@@ -180,8 +193,18 @@ void CMainTreeView::ExecuteItemCommand(int nTemplateId, long* pResult)
         *pResult = 1;
 }
 
-bool CMainTreeView::OnCommand(int nId, qintptr)
+bool CMainTreeView::OnCommand(int nId, qintptr argument)
 {
+    if (nId == kCmdRefreshChapterLabel) {
+        // A chapter may stand in the tree more than once (under each place that shows it).
+        for (QTreeWidgetItemIterator it(this); *it; ++it) {
+            const int kind = QelTreeItemKind(*it);
+            if ((kind == kTreeChapter || kind == kTreeChapterItem) &&
+                QelTreeItemData(*it) == kTreeChapterDataBase + argument)
+                RefreshChapterLabel(*it);
+        }
+        return true;
+    }
     if (nId < kCmdTemplateFirst || nId > kCmdTemplateLast)
         return false;
     if (CZyrDocManager* manager = ZyrGetDocManager())

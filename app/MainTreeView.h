@@ -28,6 +28,8 @@ public:
     void ExecuteItemCommand(int nTemplateId, long* pResult);
     // Removes main-menu entries by the node's designation and the edition.
     void AdaptMenus();
+    // Re-reads a chapter item's label from its chapter row (the item data is 25000 + the key).
+    void RefreshChapterLabel(QTreeWidgetItem* item);
 
     QTreeWidgetItem* GetRootItem() const { return m_itemRoot; }
     QTreeWidgetItem* GetHitItem() const { return m_itemHit; }

@@ -60,6 +60,8 @@ enum EQelTreeKind
     kTreeEditionBranch = 6,
     kTreeGroup = 8,
     kTreeOwnNode = 9,
+    kTreeChapter = 11,
+    kTreeChapterItem = 12,
     kTreeDocuments = 13,
     kTreeOtherNode = 14,
     kTreePlanning = 16,
@@ -69,6 +71,9 @@ enum EQelTreeKind
     kTreeSolvers = 20,
     kTreeCodeList = 21,
 };
+
+// Chapter items carry this offset plus the chapter key as their item data.
+inline constexpr long kTreeChapterDataBase = 25000;
 
 // An item appended as the last child of the parent, with its kind and item data.
 QTreeWidgetItem* QelAddTreeItem(QTreeWidgetItem* parent, const QString& caption, int kind, long data = 0);

@@ -4,12 +4,14 @@
 #include "app/QelMainTreeContent.h"
 #include "app/QelTemplateRegistration.h"
 #include "app/ZyrMenuTables.h"
+#include "app/core/QelCommandIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrTableDdl.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "plan/RsKpObj.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -301,6 +303,36 @@ TEST_P(MainFrameTest, StartedWithTheGsmFlagTheMessageOverviewOpensAfterTheTree)
     for (const CScriptedMessages::Box& box : Messages().m_boxes)
         boxes << box.text.section(u' ', 0, 1);
     EXPECT_EQ(boxes, (QStringList{"Volba 1537", "Volba 1540", "Volba 1109"}));
+}
+
+TEST_P(MainFrameTest, TheChapterRelabelRereadsEveryItemOfThatChapterOnly)
+{
+    AddNodes(0);
+    CRsKpObj table(&ZyrDb());
+    table.InitializeWithoutLookups();
+    ZyrDb().ExecuteSQL(CreateTableStatement(table, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO KpObj (nKpObj, nKpObjVys, NazKpObj, nDocPopKpOb) VALUES "
+                                      "(77, NULL, 'Působnost odboru', 5), (78, NULL, 'Úkoly odboru', NULL)"));
+    CMainFrame* frame = CreateMainFrame();
+    QTreeWidgetItem* node = frame->GetTreeView()->GetRootItem()->child(0);
+    // The same chapter twice, its neighbour, and a processor whose key happens to match the data.
+    QTreeWidgetItem* top = QelAddTreeItem(node, QStringLiteral("Stará"), kTreeChapter, 25077);
+    QTreeWidgetItem* again = QelAddTreeItem(top, QStringLiteral("Stará"), kTreeChapterItem, 25077);
+    QTreeWidgetItem* other = QelAddTreeItem(top, QStringLiteral("Jiná"), kTreeChapterItem, 25078);
+    QTreeWidgetItem* processor = QelAddTreeItem(node, QStringLiteral("Úřad"), kTreeProcessor, 25077);
+
+    ZyrSendCommand(frame, kCmdRefreshChapterLabel, 77);
+    EXPECT_EQ(top->text(0), "Působnost odboru ...");
+    EXPECT_EQ(again->text(0), "Působnost odboru ...");
+    EXPECT_EQ(other->text(0), "Jiná");
+    EXPECT_EQ(processor->text(0), "Úřad");
+
+    ZyrSendCommand(frame, kCmdRefreshChapterLabel, 78);
+    EXPECT_EQ(other->text(0), "Úkoly odboru");
+    // A chapter deleted meanwhile keeps the label it had.
+    ZyrDb().ExecuteSQL(QStringLiteral("DELETE FROM KpObj WHERE nKpObj = 77"));
+    ZyrSendCommand(frame, kCmdRefreshChapterLabel, 77);
+    EXPECT_EQ(top->text(0), "Působnost odboru ...");
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MainFrameTest);

@@ -268,6 +268,7 @@ void CPracovForm::OnInitialUpdate()
     }
     // The placement, beside the other groups, takes what the frame gains.
     AddEnlargeControl(new CZyrECRight(kUmisteni));
+    QelFillPageWithText(*this, kPopis);
     CEntityForm::OnInitialUpdate();
 }
 

@@ -26,6 +26,7 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/AdresyEd.h"
 #include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrgViewFields.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsSkladyObr.h"
@@ -237,6 +238,7 @@ void CSkladyForm::OnInitialUpdate()
     }
     // The group and the tabs widen with the form; their fields follow their layouts.
     AddEnlargeControl(new CZyrECRight(kZakladni));
+    QelFillPageWithText(*this, kPopis);
     CEntityForm::OnInitialUpdate();
 }
 

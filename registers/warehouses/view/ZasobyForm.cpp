@@ -212,6 +212,9 @@ void CZasobyForm::OnInitialUpdate()
     for (const int id : {kNazOrgZpr, kZasoba})
         AddEnlargeControl(new CZyrECRight(id));
     CEntityForm::OnInitialUpdate();
+    // The type is chosen by key, which sizes nothing: it shows its names as wide as the means name.
+    if (QWidget* type = GetControl(kNazTypu); type && GetControl(kNazProstr))
+        type->setMinimumWidth(GetControl(kNazProstr)->sizeHint().width());
 }
 
 QString CZasobyForm::ControlText(int nId) const

@@ -15,9 +15,9 @@
 #include "registers/sites/view/PracovForm.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/SpojePracovList.h"
+#include "registers/sites/view/tests/FillsItsTabPage.h"
 
 #include <QApplication>
-#include <QTabWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -216,6 +216,8 @@ TEST_P(WorkplaceFormViewTest, TheDescriptionPageKeepsItsTextInADocumentOfTheWork
     auto* text = dynamic_cast<CZyrRichEditCtrl*>(form->GetControl(CPracovForm::kPopis));
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->toPlainText().isEmpty());
+    // The contacts' page sizes the tabs.
+    EXPECT_TRUE(FillsItsTabPage(form, CPracovForm::kPopis));
     ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
     text->setPlainText(u"Dílna s jeřábem"_s);
     ZyrSendCommand(form, kCmdSave);

@@ -12,6 +12,7 @@
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/RsSkladyObr.h"
 #include "registers/sites/view/SitesTemplateIds.h"
+#include "registers/sites/view/tests/FillsItsTabPage.h"
 #include "registers/view/tests/OpenInFrame.h"
 #include "registers/warehouses/view/SkladyForm.h"
 #include "registers/warehouses/view/SkladyObrListCtrl.h"
@@ -221,6 +222,14 @@ TEST_P(WarehouseFormViewTest, ShowInMapHandsOverTheWarehousesMapObject)
         EXPECT_EQ(m_recorder.m_opened[0].mapKind, 2);
         EXPECT_EQ(m_recorder.m_opened[0].mapObject, 6);
     }
+}
+
+TEST_P(WarehouseFormViewTest, TheDescriptionTextFillsItsTabPage)
+{
+    CSkladyForm* form = Open(u"Sklady.nSkladu = 1"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    // The pictures' pages size the tabs.
+    EXPECT_TRUE(FillsItsTabPage(form, CSkladyForm::kPopis));
 }
 
 TEST_P(WarehouseFormViewTest, TheFurtherPicturesAreListedInTheirOrder)
