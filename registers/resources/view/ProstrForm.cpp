@@ -26,6 +26,7 @@
 #include "registers/codes/RsObr.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/view/CodeEd.h"
+#include "registers/organisations/view/OrgViewFields.h"
 #include "registers/resources/RsMJ.h"
 #include "registers/resources/RsProstrObr.h"
 #include "registers/resources/RsProstrPar.h"
@@ -327,6 +328,7 @@ void CProstrForm::OnInitialUpdate()
     }
     for (const int id : {kNazProstr, kNazTypu})
         AddEnlargeControl(new CZyrECRight(id));
+    QelFillPageWithText(*this, kPopis);
     CEntityForm::OnInitialUpdate();
 }
 

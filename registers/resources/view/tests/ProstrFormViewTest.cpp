@@ -14,6 +14,7 @@
 #include "registers/resources/view/ProstrForm.h"
 #include "registers/resources/view/ProstrParList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/sites/view/tests/FillsItsTabPage.h"
 #include "registers/view/tests/OpenInFrame.h"
 
 #include <QApplication>
@@ -129,6 +130,8 @@ TEST_P(ProstrFormViewTest, EachTabOfTheFormCanBeLookedAt)
         if (!folder.isEmpty())
             form->window()->grab().save(folder + u"/%1-tab%2.png"_s.arg(kTplProstrForm).arg(page));
     }
+    // The other pages size the tabs; the description takes its page whole.
+    EXPECT_TRUE(FillsItsTabPage(form, CProstrForm::kPopis));
 }
 
 TEST_P(ProstrFormViewTest, ANewItemIsSavedWithItsUnitParameterPictureAndSetElement)
