@@ -177,7 +177,7 @@ bool COhrozeniBudForm::PrepareRecordset(CZyrRecordset* pSet)
     threat.Initialize();
     for (CZyrRecordset* lookup :
          std::initializer_list<CZyrRecordset*>{threat.m_pRizMista.get(), threat.m_pTypyOhrozeni.get(),
-                                               threat.m_pZpr.get(), threat.m_pShp.get()})
+                                               threat.m_pShp.get()})
         Join(lookup);
     threat.m_pTypyOhrozeni->SetReadOnly(true);
     threat.m_pRizMista->SetReadOnly(true);

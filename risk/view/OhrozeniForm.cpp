@@ -10,6 +10,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -381,7 +382,7 @@ bool COhrozeniForm::PrepareRecordset(CZyrRecordset* pSet)
     for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{
              threat.m_pRizMista.get(), threat.m_pTypyOhrozeni.get(), threat.m_pDocPopOhrozeni.get(),
              threat.m_pKoefDopadNas.get(), threat.m_pKoefDopadDel.get(), threat.m_pRizHodnSum.get(),
-             threat.m_pOsoby.get(), threat.m_pZpr.get(), threat.m_pAnPrj.get()})
+             threat.m_pOsoby.get(), threat.m_pAnPrj.get()})
         Join(lookup);
     Join(threat.m_pOsoby->m_pOrg);
     for (CZyrRecordset* shown : std::initializer_list<CZyrRecordset*>{
@@ -509,6 +510,10 @@ bool COhrozeniForm::OnControlCommitted(int nCtrlId)
 {
     if (!COhrozeniFormBase::OnControlCommitted(nCtrlId))
         return false;
+    // A typed frequency selects its class, or none.
+    if (nCtrlId == kMnoRok)
+        if (auto* classes = dynamic_cast<CZyrComboBox*>(GetControl(kNazMnoRok)))
+            classes->UpdateValue(false);
     if (std::find(std::begin(kRiskInputs), std::end(kRiskInputs), nCtrlId) != std::end(kRiskInputs))
         RefreshRiskOutputs();
     if (nCtrlId == kJeZachOpa || nCtrlId == kJePrevOpa || nCtrlId == kJeOpatreni)

@@ -2,6 +2,7 @@
 
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
@@ -14,7 +15,6 @@ bool COhrozeniFormBase::ReadProcessor(CZyrDatabase* pDatabase)
     CRsZpr processor(pDatabase);
     processor.Initialize();
     processor.m_pOrg->SetUsed();
-    processor.SetMultiFetch(1, QStringLiteral("NazZpr,NazOrg"));
     processor.SetKeyFilter(m_context.CurZpr);
     if (!processor.Open())
         return false;
@@ -28,9 +28,21 @@ bool COhrozeniFormBase::ReadProcessor(CZyrDatabase* pDatabase)
     return found;
 }
 
+void COhrozeniFormBase::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate)
+        ShowProcessor();
+}
+
 void COhrozeniFormBase::OnRecordShown()
 {
     CEntityForm::OnRecordShown();
+    ShowProcessor();
+}
+
+void COhrozeniFormBase::ShowProcessor()
+{
     if (QWidget* header = GetControl(kNazOrgZpr))
         ZyrSetWindowText(header, m_strProcessor);
 }
@@ -40,8 +52,10 @@ bool COhrozeniFormBase::ValidateRecord()
     if (!CEntityForm::ValidateRecord())
         return false;
     // A new threat belongs to the processor the form was opened for.
-    if (GetRecordset() && !ZyrIsSetKey(Record().m_nZpr) && m_context.CurZpr > 0)
+    if (GetRecordset() && !ZyrIsSetKey(Record().m_nZpr) && m_context.CurZpr > 0) {
         Record().m_nZpr = m_context.CurZpr;
+        Record().SetFieldNull(&Record().m_nZpr, false);
+    }
     return true;
 }
 

@@ -25,6 +25,7 @@ protected:
     // Reads "department, organisation" of the processor the form was opened for; false when the
     // processor cannot be read.
     bool ReadProcessor(CZyrDatabase* pDatabase);
+    void DoDataExchange(CDataExchange* pDX) override;
     void OnRecordShown() override;
     QString ControlText(int nId) const;
     // The threat's key once it is stored; 0 for a new one.
@@ -37,5 +38,7 @@ protected:
     void OpenMore(int nTemplateId, int nButton, int nField, CZyrRecordset* pRow);
 
 private:
+    void ShowProcessor();
+
     QString m_strProcessor;
 };
