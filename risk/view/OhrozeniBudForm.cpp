@@ -2,6 +2,7 @@
 
 #include "app/core/QelParam.h"
 #include "app/core/QelTemplateIds.h"
+#include "app/core/RsTypy.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
@@ -19,7 +20,6 @@
 #include "maps/engine/MapDataTypes.h"
 #include "maps/engine/RsShp.h"
 #include "maps/engine/view/NazShpEd.h"
-#include "app/core/RsTypy.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/view/QelEditMemberSites.h"
@@ -175,9 +175,8 @@ bool COhrozeniBudForm::PrepareRecordset(CZyrRecordset* pSet)
     auto& threat = static_cast<CRsOhrozeni&>(*pSet);
     CZyrDatabase* database = threat.GetDatabase();
     threat.Initialize();
-    for (CZyrRecordset* lookup :
-         std::initializer_list<CZyrRecordset*>{threat.m_pRizMista.get(), threat.m_pTypyOhrozeni.get(),
-                                               threat.m_pShp.get()})
+    for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{
+             threat.m_pRizMista.get(), threat.m_pTypyOhrozeni.get(), threat.m_pShp.get()})
         Join(lookup);
     threat.m_pTypyOhrozeni->SetReadOnly(true);
     threat.m_pRizMista->SetReadOnly(true);

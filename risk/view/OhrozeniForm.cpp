@@ -41,6 +41,7 @@
 #include "risk/view/RiskCb.h"
 #include "risk/view/RiskTemplateIds.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -62,9 +63,9 @@ const QString kPrevOpaAlias = QStringLiteral("AnPrjPrev");
 const QString kLikvOpaAlias = QStringLiteral("AnPrjLikv");
 
 // The inputs of the risk computation and its ten outputs.
-constexpr int kRiskInputs[] = {F::kNazMnoRok,        F::kMnoRok,           F::kKoefSkupNas,      F::kKoefSkupDel,
-                               F::kKoefSkupNasDusl,  F::kKoefSkupDelDusl,  F::kKoefDopadNas,     F::kKoefDopadDel,
-                               F::kKoefDopadNasDusl, F::kKoefDopadDelDusl, F::kNazDusledku,      F::kDopad};
+constexpr int kRiskInputs[] = {F::kNazMnoRok,        F::kMnoRok,           F::kKoefSkupNas,  F::kKoefSkupDel,
+                               F::kKoefSkupNasDusl,  F::kKoefSkupDelDusl,  F::kKoefDopadNas, F::kKoefDopadDel,
+                               F::kKoefDopadNasDusl, F::kKoefDopadDelDusl, F::kNazDusledku,  F::kDopad};
 constexpr int kRiskOutputs[] = {F::kUrovRizRokSum, F::kUrovRizDenSum, F::kDopadSum, F::kUrovRizRok, F::kUrovRizDen,
                                 F::kDopadVyp,      F::kTextRiz,       F::kIndexRiz, F::kTextRizSum, F::kIndexRizSum};
 
@@ -78,9 +79,9 @@ constexpr int kLikvOpaControls[] = {F::kNazLikvOpa, F::kIdeLikvOpa, F::kPickNazL
 
 // Each picker button and the field it fills.
 constexpr std::pair<int, int> kPickers[] = {
-    {F::kPickRizMista, F::kNazRizMista},   {F::kPickPriciny, F::kNazPriciny},     {F::kPickDusledky, F::kNazDusledku},
-    {F::kPickNazPrevOpa, F::kNazPrevOpa},  {F::kPickIdePrevOpa, F::kIdePrevOpa},  {F::kPickNazZachOpa, F::kNazZachOpa},
-    {F::kPickIdeZachOpa, F::kIdeZachOpa},  {F::kPickNazLikvOpa, F::kNazLikvOpa},  {F::kPickIdeLikvOpa, F::kIdeLikvOpa},
+    {F::kPickRizMista, F::kNazRizMista},  {F::kPickPriciny, F::kNazPriciny},    {F::kPickDusledky, F::kNazDusledku},
+    {F::kPickNazPrevOpa, F::kNazPrevOpa}, {F::kPickIdePrevOpa, F::kIdePrevOpa}, {F::kPickNazZachOpa, F::kNazZachOpa},
+    {F::kPickIdeZachOpa, F::kIdeZachOpa}, {F::kPickNazLikvOpa, F::kNazLikvOpa}, {F::kPickIdeLikvOpa, F::kIdeLikvOpa},
     {F::kPickOsoby, F::kPrijmeni},
 };
 
@@ -106,15 +107,24 @@ std::vector<CZyrControlDecl> Controls()
          .field = QelField<QS::NazTypuOhrozeni>,
          .column = "nTypuOhrozeni",
          .label = "Typový plán:"},
-        {.id = F::kIdeOhrozeni, .field = QelField<QE::IdeOhrozeni>, .column = "IdeOhrozeni", .label = "Ident. ohrožení:"},
-        {.id = F::kNazOhrozeni, .field = QelField<QE::NazOhrozeni>, .column = "NazOhrozeni", .label = "Název ohrožení:"},
+        {.id = F::kIdeOhrozeni,
+         .field = QelField<QE::IdeOhrozeni>,
+         .column = "IdeOhrozeni",
+         .label = "Ident. ohrožení:"},
+        {.id = F::kNazOhrozeni,
+         .field = QelField<QE::NazOhrozeni>,
+         .column = "NazOhrozeni",
+         .label = "Název ohrožení:"},
         {.id = F::kNazRizMista,
          .field = QelField<QE::NazRizMista>,
          .column = "RizMista.NazRizMista",
          .label = "Místo ohrožení:"},
         button(F::kPickRizMista, "..."),
         button(F::kRizMistaMore, "O místu více ..."),
-        {.id = F::kNazOhrozSkup, .field = QelField<QS::NazOhrozSkup>, .column = "nOhrozSkup", .label = "Skupina ohrožení:"},
+        {.id = F::kNazOhrozSkup,
+         .field = QelField<QS::NazOhrozSkup>,
+         .column = "nOhrozSkup",
+         .label = "Skupina ohrožení:"},
         button(F::kEvaluate, "Vyhodnotit"),
         {.id = F::kNazMnoRok,
          .field = QelField<QS::NazMnoRok>,
@@ -144,7 +154,10 @@ std::vector<CZyrControlDecl> Controls()
          .column = "nKoefDopadDel",
          .follows = F::kKoefSkupDel,
          .link = L::Dependent},
-        {.id = F::kNazZachOpa, .field = QelField<QE::NazZachOpa>, .column = "AnPrj.NazAnPrj", .label = "Název záchr. opatř.:"},
+        {.id = F::kNazZachOpa,
+         .field = QelField<QE::NazZachOpa>,
+         .column = "AnPrj.NazAnPrj",
+         .label = "Název záchr. opatř.:"},
         button(F::kPickNazZachOpa, "..."),
         {.id = F::kIdeZachOpa,
          .field = QelField<QE::IdeZachOpa>,
@@ -438,11 +451,16 @@ void COhrozeniForm::OnInitialUpdate()
     if (auto* header = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgZpr)))
         header->setReadOnly(true);
     for (const int id : {kNazOrgZpr, kTypuOhrozeni, kNazOhrozeni, kNazRizMista, kNazOhrozSkup, kNazMnoRok,
-                         kKoefDopadNas, kKoefDopadDel, kNazZachOpa, kNazPriciny, kNazPrevOpa, kNazDusledku,
-                         kNazLikvOpa, kKoefDopadNasDusl, kKoefDopadDelDusl, kPrijmeni})
+                         kKoefDopadNas, kKoefDopadDel, kNazZachOpa, kNazPriciny, kNazPrevOpa, kNazDusledku, kNazLikvOpa,
+                         kKoefDopadNasDusl, kKoefDopadDelDusl, kPrijmeni})
         AddEnlargeControl(new CZyrECRight(id));
     for (const int id : {kPricinyList, kDusledkyList, kPopis})
         AddEnlargeControl(new CZyrECBottomRight(id));
+    // A combo's choice reaches the record on selection, before any commit.
+    for (const int id : kRiskInputs) {
+        if (auto* combo = dynamic_cast<QComboBox*>(GetControl(id)))
+            QObject::connect(combo, &QComboBox::activated, this, [this] { RefreshRiskOutputs(); });
+    }
     if (QTabWidget* tabs = GetTabs())
         QObject::connect(tabs, &QTabWidget::currentChanged, this, [this] { UpdateControlStates(); });
     COhrozeniFormBase::OnInitialUpdate();

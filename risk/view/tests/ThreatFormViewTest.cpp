@@ -1,7 +1,7 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrListView.h"
@@ -55,42 +55,51 @@ protected:
         EntityBaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        for (QString sql : {
-                 u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (10, 'G-O-10', #, 'Alfa')"_s,
-                 u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, NazZpr, nOrg) VALUES (31, 'G-Z-31', #, 'Hasiči', 10)"_s,
-                 u"INSERT INTO RizMista (nRizMista, gRizMista, nUzlu, NazRizMista) VALUES (1, 'G-R-1', #, 'Chemička')"_s,
-                 u"INSERT INTO OhrozSkup (nOhrozSkup, gOhrozSkup, nUzlu, NazOhrozSkup, PorOhrozSkup) VALUES "
-                 "(1, 'G-OS-1', #, 'Živly', 1)"_s,
-                 u"INSERT INTO MnoRok (nMnoRok, gMnoRok, nUzlu, NazMnoRok, MnoRok) VALUES "
-                 "(1, 'G-M-1', #, 'Měsíčně', 12)"_s,
-                 u"INSERT INTO KoefDopad (nKoefDopad, gKoefDopad, nUzlu, NazKoefDopad, KodKoefDopad, KoefDopad) "
-                 "VALUES (1, 'G-K-1', #, 'Dvojnásobek', 0, 2)"_s,
-                 u"INSERT INTO Dusledky (nDusledku, gDusledku, nUzlu, NazDusledku, DopadPrum) VALUES "
-                 "(1, 'G-D-1', #, 'Škoda', NULL), (2, 'G-D-2', #, 'Oheň', 5)"_s,
-                 u"INSERT INTO Priciny (nPriciny, gPriciny, nUzlu, NazPriciny) VALUES (1, 'G-P-1', #, 'Blesk')"_s,
-                 u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, Jmeno, IdeOsoby) VALUES "
-                 "(1, 'G-OS-1', #, 'Novák', 'Jan', 'N1')"_s,
-                 u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy) VALUES (1, 'G-B-1', #, 'Sklad')"_s,
-                 u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp, IdeShp, JeXY) VALUES "
-                 "(5, 'G-SHP-5', #, 2, 'Les', 'L', 'A'), (6, 'G-SHP-6', #, 0, 'Bod', 'B', 'A'), "
-                 "(7, 'G-SHP-7', #, 2, 'Pole', 'P', 'N')"_s,
-                 u"INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu, nZpr, NazOhrozeni, IdeOhrozeni, nTypuOhrozeni, "
-                 "nRizMista) SELECT 1, 'G-T-1', #, 31, 'Požár', '001', nTypu, 1 FROM Typy WHERE gTypu = "
-                 "'7DF02F10-F47F-41A3-9647-954215153307'"_s,
-                 u"INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu, nZpr, NazOhrozeni, IdeOhrozeni, nTypuOhrozeni) "
-                 "SELECT 2, 'G-T-2', @, 31, 'Cizí', '002', nTypu FROM Typy WHERE gTypu = "
-                 "'7DF02F10-F47F-41A3-9647-954215153307'"_s,
-             })
+        for (
+            QString sql : {
+                u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (10, 'G-O-10', #, 'Alfa')"_s,
+                u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, NazZpr, nOrg) VALUES (31, 'G-Z-31', #, 'Hasiči', 10)"_s,
+                u"INSERT INTO RizMista (nRizMista, gRizMista, nUzlu, NazRizMista) VALUES (1, 'G-R-1', #, 'Chemička')"_s,
+                u"INSERT INTO OhrozSkup (nOhrozSkup, gOhrozSkup, nUzlu, NazOhrozSkup, PorOhrozSkup) VALUES "
+                "(1, 'G-OS-1', #, 'Živly', 1)"_s,
+                u"INSERT INTO MnoRok (nMnoRok, gMnoRok, nUzlu, NazMnoRok, MnoRok) VALUES "
+                "(1, 'G-M-1', #, 'Měsíčně', 12)"_s,
+                u"INSERT INTO KoefDopad (nKoefDopad, gKoefDopad, nUzlu, NazKoefDopad, KodKoefDopad, KoefDopad) "
+                "VALUES (1, 'G-K-1', #, 'Dvojnásobek', 0, 2)"_s,
+                u"INSERT INTO Dusledky (nDusledku, gDusledku, nUzlu, NazDusledku, DopadPrum) VALUES "
+                "(1, 'G-D-1', #, 'Škoda', NULL), (2, 'G-D-2', #, 'Oheň', 5)"_s,
+                u"INSERT INTO Priciny (nPriciny, gPriciny, nUzlu, NazPriciny) VALUES (1, 'G-P-1', #, 'Blesk')"_s,
+                u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, Jmeno, IdeOsoby) VALUES "
+                "(1, 'G-OS-1', #, 'Novák', 'Jan', 'N1')"_s,
+                u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy) VALUES (1, 'G-B-1', #, 'Sklad')"_s,
+                u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp, IdeShp, JeXY) VALUES "
+                "(5, 'G-SHP-5', #, 2, 'Les', 'L', 'A'), (6, 'G-SHP-6', #, 0, 'Bod', 'B', 'A'), "
+                "(7, 'G-SHP-7', #, 2, 'Pole', 'P', 'N')"_s,
+                u"INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu, nZpr, NazOhrozeni, IdeOhrozeni, nTypuOhrozeni, "
+                "nRizMista) SELECT 1, 'G-T-1', #, 31, 'Požár', '001', nTypu, 1 FROM Typy WHERE gTypu = "
+                "'7DF02F10-F47F-41A3-9647-954215153307'"_s,
+                u"INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu, nZpr, NazOhrozeni, IdeOhrozeni, nTypuOhrozeni) "
+                "SELECT 2, 'G-T-2', @, 31, 'Cizí', '002', nTypu FROM Typy WHERE gTypu = "
+                "'7DF02F10-F47F-41A3-9647-954215153307'"_s,
+            })
             Db().ExecuteSQL(
                 sql.replace(u'#', QString::number(m_nOwnNode)).replace(u'@', QString::number(m_nOtherNode)));
+        SetOpenerContext();
+    }
+    // What the opener of a threat's form sets: the own node and processor 31.
+    void SetOpenerContext()
+    {
+        Param().SetCurNode(m_nOwnNode);
         Param().SetCurZpr(31);
     }
     F* OpenThreat(long key)
     {
+        SetOpenerContext();
         return OpenInFrame<CRsOhrozeni>(m_frames, new F, kTplOhrozeniForm, u"Ohrozeni.nOhrozeni = %1"_s.arg(key));
     }
     B* OpenArea(long key)
     {
+        SetOpenerContext();
         return OpenInFrame<CRsOhrozeni>(m_frames, new B, kTplOhrozeniBudForm, u"Ohrozeni.nOhrozeni = %1"_s.arg(key));
     }
     // Types the text and leaves the field, as a person does.
@@ -110,7 +119,7 @@ protected:
         const int index = item.isEmpty() ? (combo->count() > 1 ? 1 : -1) : combo->findText(item, Qt::MatchExactly);
         ASSERT_GE(index, 0) << id << " " << item.toStdString();
         combo->setCurrentIndex(index);
-        combo->OnSelected();
+        emit combo->activated(index);
         ZyrSendCommand(combo, kCmdCommit);
     }
     static QString Text(CZyrRecordView* form, int id) { return ZyrGetWindowText(form->GetControl(id)); }
@@ -156,8 +165,15 @@ TEST_P(ThreatFormViewTest, ANewThreatIsSavedWithOneCauseAndOneConsequenceAndTheL
     EXPECT_EQ(Rows(u"SELECT d.nDusledku, d.Dopad FROM OhrozDusl d JOIN Ohrozeni o ON o.nOhrozeni = d.nOhrozeni "
                    "WHERE o.NazOhrozeni = 'Únik'"_s),
               QStringList{u"1|10"_s});
+
+    // Opened again, the threat shows its cause and consequence in the lists.
+    const QStringList key = Rows(u"SELECT nOhrozeni FROM Ohrozeni WHERE NazOhrozeni = 'Únik'"_s);
+    ASSERT_EQ(key.size(), 1);
+    form = OpenThreat(key[0].toLong());
+    ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GetCausesList()->GetRowCount(), 1);
     EXPECT_EQ(form->GetConsequencesList()->GetRowCount(), 1);
+    EXPECT_EQ(Text(form, F::kNazDusledku), u"Škoda"_s);
 
     // A second consequence starts in the row controls and joins the list.
     ZyrSendCommand(form, F::kNewConsequence);
@@ -231,6 +247,7 @@ TEST_P(ThreatFormViewTest, AnImpactIsRefusedWhereTheConsequenceHasAnAverageAndTh
 
 TEST_P(ThreatFormViewTest, TheEvaluationSavesFirstAndSkipsANewThreat)
 {
+    SetOpenerContext();
     F* fresh = OpenInFrame<CRsOhrozeni>(m_frames, new COhrozeniFormAdd, kTplOhrozeniFormAdd, u"1 = 0"_s);
     ASSERT_NE(fresh, nullptr);
     Type(fresh, F::kNazOhrozeni, u"Nový"_s);
@@ -285,6 +302,8 @@ TEST_P(ThreatFormViewTest, TheAreaFormAddsBuildingsRecountsAndRefusesWhatTheMapC
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.warning);
+        // The form of the case before lets go of its rows first.
+        m_frames.clear();
         Db().ExecuteSQL(u"UPDATE Ohrozeni SET nShp = %1"_s.arg(QString::fromLatin1(c.shape)));
         B* form = OpenArea(c.threat);
         ASSERT_NE(form, nullptr);
@@ -293,6 +312,8 @@ TEST_P(ThreatFormViewTest, TheAreaFormAddsBuildingsRecountsAndRefusesWhatTheMapC
         EXPECT_EQ(Boxes(), QString::fromUtf8(c.warning));
     }
 
+    m_frames.clear();
+    Db().ExecuteSQL(u"UPDATE Ohrozeni SET nShp = 5"_s);
     B* form = OpenArea(1);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(Text(form, B::kNazOrgZpr), u"Hasiči, Alfa"_s);
@@ -303,6 +324,7 @@ TEST_P(ThreatFormViewTest, TheAreaFormAddsBuildingsRecountsAndRefusesWhatTheMapC
     Type(form, B::kNazBudovy, u"Sklad"_s);
     ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
     EXPECT_EQ(Rows(u"SELECT nOhrozeni, nBudovy FROM OhrozBud"_s), QStringList{u"1|1"_s});
+    QApplication::processEvents();
     EXPECT_EQ(form->GetBuildingsList()->GetRowCount(), 1);
 
     m_boxes.m_texts.clear();
