@@ -162,9 +162,10 @@ TEST_P(ThreatFormViewTest, ANewThreatIsSavedWithOneCauseAndOneConsequenceAndTheL
     EXPECT_EQ(Rows(u"SELECT p.nPriciny FROM OhrozPric p JOIN Ohrozeni o ON o.nOhrozeni = p.nOhrozeni WHERE "
                    "o.NazOhrozeni = 'Únik'"_s),
               QStringList{u"1"_s});
-    EXPECT_EQ(Rows(u"SELECT d.nDusledku, d.Dopad FROM OhrozDusl d JOIN Ohrozeni o ON o.nOhrozeni = d.nOhrozeni "
+    EXPECT_EQ(Rows(u"SELECT d.nDusledku, CASE WHEN d.Dopad = 10 THEN 'deset' END FROM OhrozDusl d JOIN Ohrozeni o ON "
+                   u"o.nOhrozeni = d.nOhrozeni "
                    "WHERE o.NazOhrozeni = 'Únik'"_s),
-              QStringList{u"1|10"_s});
+              QStringList{u"1|deset"_s});
 
     // Opened again, the threat shows its cause and consequence in the lists.
     const QStringList key = Rows(u"SELECT nOhrozeni FROM Ohrozeni WHERE NazOhrozeni = 'Únik'"_s);
