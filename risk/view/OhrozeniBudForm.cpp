@@ -206,8 +206,6 @@ void COhrozeniBudForm::OnInitialUpdate()
         header->setReadOnly(true);
     for (const int id : {kNazOrgZpr, kTypuOhrozeni, kNazOhrozeni, kNazRizMista, kNazShp, kNazBudovy})
         AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kBudovyList, kGrpBudovy})
-        AddEnlargeControl(new CZyrECBottomRight(id));
     COhrozeniFormBase::OnInitialUpdate();
 }
 

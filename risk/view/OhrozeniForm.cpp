@@ -42,6 +42,7 @@
 #include "risk/view/RiskTemplateIds.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -331,6 +332,22 @@ std::vector<CZyrControlDecl> Controls()
     };
 }
 
+// Shows or hides the whole joined row that the control opens, with its label.
+void ShowRow(QWidget* first, bool show)
+{
+    if (!first || !first->parentWidget())
+        return;
+    for (QFormLayout* form : first->parentWidget()->findChildren<QFormLayout*>()) {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+            if (field && field->layout() && field->layout()->indexOf(first) >= 0) {
+                form->setRowVisible(row, show);
+                return;
+            }
+        }
+    }
+}
+
 // Joins a lookup that the form shows or writes.
 void Join(CZyrRecordset* lookup)
 {
@@ -450,12 +467,19 @@ void COhrozeniForm::OnInitialUpdate()
         person->m_pOrgNameEdit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
     if (auto* header = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgZpr)))
         header->setReadOnly(true);
-    for (const int id : {kNazOrgZpr, kTypuOhrozeni, kNazOhrozeni, kNazRizMista, kNazOhrozSkup, kNazMnoRok,
-                         kKoefDopadNas, kKoefDopadDel, kNazZachOpa, kNazPriciny, kNazPrevOpa, kNazDusledku, kNazLikvOpa,
-                         kKoefDopadNasDusl, kKoefDopadDelDusl, kPrijmeni})
+    for (const int id : {
+             kNazOrgZpr,
+             kTypuOhrozeni,
+             kNazOhrozeni,
+             kNazRizMista,
+             kNazOhrozSkup,
+             kNazMnoRok,
+             kKoefDopadNas,
+             kKoefDopadDel,
+             kNazZachOpa,
+             kNazPriciny,
+         })
         AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kPricinyList, kDusledkyList, kPopis})
-        AddEnlargeControl(new CZyrECBottomRight(id));
     // A combo's choice reaches the record on selection, before any commit.
     for (const int id : kRiskInputs) {
         if (auto* combo = dynamic_cast<QComboBox*>(GetControl(id)))
@@ -496,6 +520,7 @@ void COhrozeniForm::UpdateControlStates()
     const auto show = [this](const auto& controls, bool visible) {
         for (const int id : controls)
             ZyrShowControl(GetControl(id), visible);
+        ShowRow(GetControl(controls[0]), visible);
     };
     const bool record = GetRecordset() != nullptr;
     show(kZachOpaControls, record && Record().m_strJeZachOpa == u"A");
