@@ -204,7 +204,7 @@ void COhrozeniBudForm::OnInitialUpdate()
     }
     if (auto* header = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgZpr)))
         header->setReadOnly(true);
-    for (const int id : {kNazOrgZpr, kTypuOhrozeni, kNazOhrozeni, kNazRizMista, kNazShp, kNazBudovy})
+    for (const int id : {kNazOrgZpr, kTypuOhrozeni, kNazOhrozeni, kNazRizMista, kNazShp})
         AddEnlargeControl(new CZyrECRight(id));
     COhrozeniFormBase::OnInitialUpdate();
 }
