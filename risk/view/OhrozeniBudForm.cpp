@@ -212,6 +212,8 @@ void COhrozeniBudForm::OnInitialUpdate()
 void COhrozeniBudForm::DoDataExchange(CDataExchange* pDX)
 {
     COhrozeniFormBase::DoDataExchange(pDX);
+    // The list takes its place in the first exchange.
+    FitListToForm(m_pBuildingsList);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
     // Shown read-only, the kind and the name are still what a threat needs.

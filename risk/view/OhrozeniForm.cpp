@@ -493,6 +493,9 @@ void COhrozeniForm::OnInitialUpdate()
 void COhrozeniForm::DoDataExchange(CDataExchange* pDX)
 {
     COhrozeniFormBase::DoDataExchange(pDX);
+    // The lists take their places in the first exchange.
+    FitListToForm(m_pCausesList);
+    FitListToForm(m_pConsequencesList);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
     DDV_Required(pDX, ControlText(kTypuOhrozeni), kCapTypuOhrozeni);

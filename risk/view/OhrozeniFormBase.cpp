@@ -7,6 +7,8 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
 
+#include <QWidget>
+
 bool COhrozeniFormBase::ReadProcessor(CZyrDatabase* pDatabase)
 {
     m_strProcessor.clear();
@@ -96,4 +98,12 @@ void COhrozeniFormBase::OpenMore(int nTemplateId, int nButton, int nField, CZyrR
 {
     if (pRow && !ControlText(nField).isEmpty())
         OpenLinkedWithSet(nTemplateId, nButton, pRow);
+}
+
+void COhrozeniFormBase::FitListToForm(QWidget* pList)
+{
+    if (!pList)
+        return;
+    pList->setMinimumWidth(0);
+    pList->setSizePolicy(QSizePolicy::Ignored, pList->sizePolicy().verticalPolicy());
 }

@@ -34,6 +34,9 @@ protected:
     bool SaveFirst();
     // The threat is stored and saved when edited.
     bool StoredAndSaved();
+    // An embedded list takes the width the form gives it: its many columns scroll rather than widen
+    // the form past the screen.
+    static void FitListToForm(QWidget* pList);
     // Opens the form of the looked-up row of the button, when the field beside it holds a name.
     void OpenMore(int nTemplateId, int nButton, int nField, CZyrRecordset* pRow);
 
