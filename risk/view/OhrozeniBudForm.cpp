@@ -29,6 +29,7 @@
 #include "risk/RsOhrozBud.h"
 #include "risk/RsRizMista.h"
 #include "risk/TrOhrozOsoby.h"
+#include "risk/view/JoinLookups.h"
 #include "risk/view/OhrozDetailLists.h"
 #include "risk/view/QelEditMemberCodes.h"
 #include "risk/view/RiskCb.h"
@@ -136,12 +137,6 @@ std::vector<CZyrControlDecl> Controls()
     };
 }
 
-void Join(CZyrRecordset* lookup)
-{
-    lookup->SetUsed();
-    lookup->Initialize();
-}
-
 const char kOtherNodeBuildings[] = "V cizím uzlu nelze vytvořit seznam ohrožených budov!";
 const char kOtherNodePersons[] = "V cizím uzlu nelze vytvořit seznam osob!";
 
@@ -166,44 +161,21 @@ COhrozeniBudForm::COhrozeniBudForm() : COhrozeniFormBase(kTplOhrozeniBudForm, 0)
     SetNewTemplateId(kTplOhrozeniFormAdd);
 }
 
-bool COhrozeniBudForm::PrepareRecordset(CZyrRecordset* pSet)
+void COhrozeniBudForm::PrepareThreat(CRsOhrozeni& threat)
 {
-    if (!COhrozeniFormBase::PrepareRecordset(pSet))
-        return false;
-    if (pSet->IsOpen())
-        return true;
-    auto& threat = static_cast<CRsOhrozeni&>(*pSet);
-    CZyrDatabase* database = threat.GetDatabase();
-    threat.Initialize();
-    for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{
-             threat.m_pRizMista.get(), threat.m_pTypyOhrozeni.get(), threat.m_pShp.get()})
-        Join(lookup);
+    JoinLookups({threat.m_pRizMista.get(), threat.m_pTypyOhrozeni.get(), threat.m_pShp.get()});
     threat.m_pTypyOhrozeni->SetReadOnly(true);
     threat.m_pRizMista->SetReadOnly(true);
-    if (!ReadProcessor(database))
-        return false;
     threat.m_pShp->SetDefaultMapObjKind(DataTypeToMapObjKind(kMapDataOhrozeni));
-
-    auto* buildings = threat.AddChild(QStringLiteral("nOhrozeni"), QStringLiteral("OhrozBud_nOhrozeni_Mf"),
-                                      std::make_unique<CRsOhrozBud>(database));
-    auto building = std::make_unique<CRsOhrozBud>(database);
+    auto building = std::make_unique<CRsOhrozBud>(threat.GetDatabase());
     building->Initialize();
-    Join(building->m_pBudovy);
-    long* owner = &building->m_nOhrozeni;
-    m_pBuildingRow = threat.AddSubRecord(buildings, std::move(building), owner, kNazBudovy);
-    m_pBuildingsList = new COhrozBudNazList(buildings);
-    AddDetailList(m_pBuildingsList)->EmbedInForm(kBudovyList);
-    return true;
+    JoinLookups({building->m_pBudovy.get()});
+    m_pBuildingRow =
+        EmbedRows(threat, "OhrozBud_nOhrozeni_Mf", std::move(building), kNazBudovy, kBudovyList, m_pBuildingsList);
 }
 
 void COhrozeniBudForm::OnInitialUpdate()
 {
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
-    if (auto* header = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgZpr)))
-        header->setReadOnly(true);
     for (const int id : {kNazOrgZpr, kTypuOhrozeni, kNazOhrozeni, kNazRizMista, kNazShp})
         AddEnlargeControl(new CZyrECRight(id));
     COhrozeniFormBase::OnInitialUpdate();

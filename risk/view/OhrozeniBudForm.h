@@ -37,7 +37,6 @@ public:
 
     COhrozeniBudForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
     void OnInitialUpdate() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
@@ -46,6 +45,7 @@ public:
     CRsOhrozBud* GetBuildingRow() const { return m_pBuildingRow; }
 
 protected:
+    void PrepareThreat(CRsOhrozeni& threat) override;
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:

@@ -36,6 +36,7 @@
 #include "risk/RsRizHodn.h"
 #include "risk/RsRizMista.h"
 #include "risk/TrRizHodn.h"
+#include "risk/view/JoinLookups.h"
 #include "risk/view/OhrozDetailLists.h"
 #include "risk/view/QelEditMemberCodes.h"
 #include "risk/view/RiskCb.h"
@@ -348,15 +349,6 @@ void ShowRow(QWidget* first, bool show)
     }
 }
 
-// Joins a lookup that the form shows or writes.
-void Join(CZyrRecordset* lookup)
-{
-    if (!lookup)
-        return;
-    lookup->SetUsed();
-    lookup->Initialize();
-}
-
 // A lookup of the sub-record under its own alias, so that its fields do not bind to the threat's
 // lookup of the same table.
 void JoinAs(CZyrRecordset* lookup, const QString& alias)
@@ -364,7 +356,7 @@ void JoinAs(CZyrRecordset* lookup, const QString& alias)
     if (!lookup)
         return;
     lookup->SetSourceName(alias);
-    Join(lookup);
+    JoinLookups({lookup});
 }
 
 } // namespace
@@ -400,73 +392,49 @@ COhrozeniForm::COhrozeniForm() : COhrozeniFormBase(kTplOhrozeniForm, 0)
     SetNewTemplateId(kTplOhrozeniFormAdd);
 }
 
-bool COhrozeniForm::PrepareRecordset(CZyrRecordset* pSet)
+void COhrozeniForm::PrepareThreat(CRsOhrozeni& threat)
 {
-    if (!COhrozeniFormBase::PrepareRecordset(pSet))
-        return false;
-    if (pSet->IsOpen())
-        return true;
-    auto& threat = static_cast<CRsOhrozeni&>(*pSet);
     CZyrDatabase* database = threat.GetDatabase();
-    threat.Initialize();
-    for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{
-             threat.m_pRizMista.get(), threat.m_pTypyOhrozeni.get(), threat.m_pDocPopOhrozeni.get(),
-             threat.m_pKoefDopadNas.get(), threat.m_pKoefDopadDel.get(), threat.m_pRizHodnSum.get(),
-             threat.m_pOsoby.get(), threat.m_pAnPrj.get()})
-        Join(lookup);
-    Join(threat.m_pOsoby->m_pOrg);
+    JoinLookups({threat.m_pRizMista.get(), threat.m_pTypyOhrozeni.get(), threat.m_pDocPopOhrozeni.get(),
+                 threat.m_pKoefDopadNas.get(), threat.m_pKoefDopadDel.get(), threat.m_pRizHodnSum.get(),
+                 threat.m_pOsoby.get(), threat.m_pAnPrj.get()});
+    // The person's organisation is joined once the person is.
+    JoinLookups({threat.m_pOsoby->m_pOrg.get()});
     for (CZyrRecordset* shown : std::initializer_list<CZyrRecordset*>{
              threat.m_pTypyOhrozeni.get(), threat.m_pKoefDopadNas.get(), threat.m_pKoefDopadDel.get(),
              threat.m_pRizHodnSum.get(), threat.m_pOsoby->m_pOrg.get()})
         shown->SetReadOnly(true);
     threat.SetComputeSums(true);
-    if (!ReadProcessor(database))
-        return false;
 
-    auto* causes = threat.AddChild(QStringLiteral("nOhrozeni"), QStringLiteral("OhrozPric_nOhrozeni_Mf"),
-                                   std::make_unique<CRsOhrozPric>(database));
     auto cause = std::make_unique<CRsOhrozPric>(database);
     cause->Initialize();
-    Join(cause->m_pPriciny);
+    JoinLookups({cause->m_pPriciny.get()});
     JoinAs(cause->m_pAnPrj, kPrevOpaAlias);
-    long* causeOwner = &cause->m_nOhrozeni;
-    m_pCauseRow = threat.AddSubRecord(causes, std::move(cause), causeOwner, kNazPriciny);
-    m_pCausesList = new COhrozPricNazList(causes);
-    AddDetailList(m_pCausesList)->EmbedInForm(kPricinyList);
+    m_pCauseRow =
+        EmbedRows(threat, "OhrozPric_nOhrozeni_Mf", std::move(cause), kNazPriciny, kPricinyList, m_pCausesList);
 
-    auto* consequences = threat.AddChild(QStringLiteral("nOhrozeni"), QStringLiteral("OhrozDusl_nOhrozeni_Mf"),
-                                         std::make_unique<CRsOhrozDusl>(database));
     auto consequence = std::make_unique<CRsOhrozDusl>(database);
     consequence->Initialize();
-    Join(consequence->m_pDusledky);
+    JoinLookups({consequence->m_pDusledky.get()});
     JoinAs(consequence->m_pKoefDopadNas, QStringLiteral("KoefDopadNasDusl"));
     JoinAs(consequence->m_pKoefDopadDel, QStringLiteral("KoefDopadDelDusl"));
     JoinAs(consequence->m_pAnPrj, kLikvOpaAlias);
-    Join(consequence->m_pRizHodn);
+    JoinLookups({consequence->m_pRizHodn.get()});
     for (CZyrRecordset* shown : std::initializer_list<CZyrRecordset*>{
              consequence->m_pKoefDopadNas.get(), consequence->m_pKoefDopadDel.get(), consequence->m_pRizHodn.get()})
         shown->SetReadOnly(true);
-    long* consequenceOwner = &consequence->m_nOhrozeni;
-    m_pConsequenceRow = threat.AddSubRecord(consequences, std::move(consequence), consequenceOwner, kNazDusledku);
-    m_pConsequencesList = new COhrozDuslNazList(consequences);
-    AddDetailList(m_pConsequencesList)->EmbedInForm(kDusledkyList);
-    return true;
+    m_pConsequenceRow = EmbedRows(threat, "OhrozDusl_nOhrozeni_Mf", std::move(consequence), kNazDusledku, kDusledkyList,
+                                  m_pConsequencesList);
 }
 
 void COhrozeniForm::OnInitialUpdate()
 {
-    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
-        const int id = ZyrGetControlId(button);
-        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
-    }
     for (const int id : {kNazZachOpa, kIdeZachOpa, kNazPrevOpa, kIdePrevOpa, kNazLikvOpa, kIdeLikvOpa}) {
         if (auto* measure = dynamic_cast<CProcessorMeasureEd*>(GetControl(id)))
             measure->m_nProcessor = m_context.CurZpr;
     }
     if (auto* person = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
         person->m_pOrgNameEdit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
-    if (auto* header = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgZpr)))
-        header->setReadOnly(true);
     for (const int id : {
              kNazOrgZpr,
              kTypuOhrozeni,

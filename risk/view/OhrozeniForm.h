@@ -91,7 +91,6 @@ public:
 
     COhrozeniForm();
 
-    bool PrepareRecordset(CZyrRecordset* pSet) override;
     void OnInitialUpdate() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool OnControlCommitted(int nCtrlId) override;
@@ -103,6 +102,7 @@ public:
     COhrozDuslNazList* GetConsequencesList() const { return m_pConsequencesList; }
 
 protected:
+    void PrepareThreat(CRsOhrozeni& threat) override;
     void DoDataExchange(CDataExchange* pDX) override;
     void UpdateControlStates() override;
 

@@ -1,13 +1,41 @@
 #include "risk/view/OhrozeniFormBase.h"
 
 #include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
 
+#include <QPushButton>
 #include <QWidget>
+
+bool COhrozeniFormBase::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& threat = static_cast<CRsOhrozeni&>(*pSet);
+    threat.Initialize();
+    if (!ReadProcessor(threat.GetDatabase()))
+        return false;
+    PrepareThreat(threat);
+    return true;
+}
+
+void COhrozeniFormBase::OnInitialUpdate()
+{
+    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
+        const int id = ZyrGetControlId(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    if (auto* header = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgZpr)))
+        header->setReadOnly(true);
+    CEntityForm::OnInitialUpdate();
+}
 
 bool COhrozeniFormBase::ReadProcessor(CZyrDatabase* pDatabase)
 {
