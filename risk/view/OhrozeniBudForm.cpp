@@ -270,11 +270,7 @@ bool COhrozeniBudForm::OnCommand(int nId, qintptr argument)
             QelShowRecordInMap(*this, Record().m_pShp, Record().m_nShp, kMapDataOhrozeni, QStringLiteral("Ohrozeni"));
         return true;
     case kRecount:
-        if (StoredAndSaved() && CTrOhrozOsobyOhr(StoredKey(), this, -1, false).Execute()) {
-            ZyrMessageBox(QStringLiteral("Počty ohrožených osob v budovách byly přepočítány !"),
-                          MB_OK | MB_ICONWARNING);
-            Requery(false);
-        }
+        RunAndReload<CTrOhrozOsobyOhr>("Počty ohrožených osob v budovách byly přepočítány !", -1L, false);
         return true;
     case kBuildingsFromArea:
         BuildingsFromArea();

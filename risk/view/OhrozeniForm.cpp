@@ -562,10 +562,7 @@ bool COhrozeniForm::OnCommand(int nId, qintptr argument)
     }
     switch (nId) {
     case kEvaluate:
-        if (StoredAndSaved() && CTrRizHodnOhrozeni(StoredKey(), this).Execute()) {
-            ZyrMessageBox(QStringLiteral("Ohrožení bylo vyhodnoceno !"), MB_OK | MB_ICONWARNING);
-            Requery(false);
-        }
+        RunAndReload<CTrRizHodnOhrozeni>("Ohrožení bylo vyhodnoceno !");
         return true;
     case kThreatenedArea:
         if (GetRecordset())

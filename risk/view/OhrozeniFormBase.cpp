@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrMessageBox.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
@@ -120,6 +121,12 @@ bool COhrozeniFormBase::SaveFirst()
 bool COhrozeniFormBase::StoredAndSaved()
 {
     return StoredKey() && SaveFirst();
+}
+
+void COhrozeniFormBase::ReportAndReload(const char* done)
+{
+    ZyrMessageBox(QString::fromUtf8(done), MB_OK | MB_ICONWARNING);
+    Requery(false);
 }
 
 void COhrozeniFormBase::OpenMore(int nTemplateId, int nButton, int nField, CZyrRecordset* pRow)

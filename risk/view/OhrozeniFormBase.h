@@ -54,10 +54,21 @@ protected:
         AddDetailList(list)->EmbedInForm(nListCtrl);
         return edited;
     }
+    // Runs the command of the class on the stored threat, saved first when edited; on success shows
+    // the message and reloads the records.
+    template <class Tr, class... Args> void RunAndReload(const char* done, Args... args)
+    {
+        if (!StoredAndSaved())
+            return;
+        Tr command(StoredKey(), this, args...);
+        if (command.Execute())
+            ReportAndReload(done);
+    }
     // Opens the form of the looked-up row of the button, when the field beside it holds a name.
     void OpenMore(int nTemplateId, int nButton, int nField, CZyrRecordset* pRow);
 
 private:
+    void ReportAndReload(const char* done);
     // Reads "department, organisation" of the processor the form was opened for; false when the
     // processor cannot be read.
     bool ReadProcessor(CZyrDatabase* pDatabase);
