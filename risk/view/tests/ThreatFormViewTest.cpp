@@ -33,12 +33,16 @@ public:
     {
         m_nTemplateId = nTemplateId;
         m_strFilter = pRequest ? pRequest->m_strFilter : QString();
+        m_nProcessor = QelGetParam()->GetCurZpr();
+        m_nMeasure = QelGetParam()->GetCurAnPrj();
         return true;
     }
     int CountOpenDocuments(int) const override { return 0; }
 
     int m_nTemplateId = 0;
     QString m_strFilter;
+    long m_nProcessor = 0;
+    long m_nMeasure = 0;
 };
 
 // Processor 31 "Hasiči" of organisation "Alfa"; risk place "Chemička", threat group "Živly",
@@ -281,6 +285,28 @@ TEST_P(ThreatFormViewTest, TheThreatenedAreaOpensOnTheThreatSavedFirst)
     ASSERT_EQ(key.size(), 1);
     EXPECT_EQ(recorder.m_nTemplateId, kTplOhrozeniBudForm);
     EXPECT_TRUE(recorder.m_strFilter.endsWith(u"="_s + key[0])) << recorder.m_strFilter.toStdString();
+    EXPECT_EQ(recorder.m_nProcessor, 31) << "a view opened from the form keeps to its processor";
+}
+
+TEST_P(ThreatFormViewTest, TheRescueMeasureOpensItsTreeAndNoMeasureNothing)
+{
+    COpenRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    F* form = OpenThreat(1);
+    ASSERT_NE(form, nullptr);
+    ZyrSendCommand(form, F::kZachOpaMore);
+    EXPECT_EQ(recorder.m_nTemplateId, 0) << "a threat without a measure opens nothing";
+    m_frames.clear();
+    Db().ExecuteSQL(u"UPDATE Ohrozeni SET nAnPrj = 5, JeZachOpa = 'A' WHERE nOhrozeni = 1"_s);
+    form = OpenThreat(1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->GetControl(F::kNazZachOpa)->isVisibleTo(form)) << "the rescue measure shows with its check";
+    ZyrSendCommand(form, F::kZachOpaMore);
+    ZyrSetDocManager(previous);
+    EXPECT_EQ(recorder.m_nTemplateId, kTplOpaKpTreeZpr);
+    EXPECT_EQ(recorder.m_nMeasure, 5);
+    EXPECT_EQ(recorder.m_nProcessor, 31);
 }
 
 TEST_P(ThreatFormViewTest, TheAreaFormAddsBuildingsRecountsAndRefusesWhatTheMapCannotGive)
