@@ -243,11 +243,11 @@ bool COhrozeniBudForm::OnCommand(int nId, qintptr argument)
             OpenLinkedWithOwnSet(kTplOhrozeniForm);
         return true;
     case kRizMistaMore:
-        if (GetRecordset())
+        if (SaveFirst())
             OpenMore(kTplRizMistaForm, nId, kNazRizMista, Record().m_pRizMista);
         return true;
     case kShpMore:
-        if (GetRecordset() && !ControlText(kNazShp).isEmpty()) {
+        if (!ControlText(kNazShp).isEmpty() && SaveFirst()) {
             m_nNextNode = Record().m_pShp->m_nUzlu;
             OpenLinkedWithSet(kTplShpForm, nId, Record().m_pShp);
         }

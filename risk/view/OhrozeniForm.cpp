@@ -543,11 +543,12 @@ void COhrozeniForm::RefreshRiskOutputs()
     }
 }
 
-void COhrozeniForm::OpenMeasure(long nAnPrj)
+void COhrozeniForm::OpenMeasure(const long* pAnPrj)
 {
-    if (!SaveFirst() || !ZyrIsSetKey(nAnPrj))
+    // The key is read after the save, which finds a measure typed by name.
+    if (!SaveFirst() || !ZyrIsSetKey(*pAnPrj))
         return;
-    QelGetParam()->SetCurAnPrj(nAnPrj);
+    QelGetParam()->SetCurAnPrj(*pAnPrj);
     OpenDocument(kTplOpaKpTreeZpr, nullptr);
 }
 
@@ -577,7 +578,7 @@ bool COhrozeniForm::OnCommand(int nId, qintptr argument)
             ZyrSendCommand(m_pConsequencesList, kCmdNew);
         return true;
     case kRizMistaMore:
-        if (GetRecordset())
+        if (SaveFirst())
             OpenMore(kTplRizMistaForm, nId, kNazRizMista, Record().m_pRizMista);
         return true;
     case kPricinyMore:
@@ -594,15 +595,15 @@ bool COhrozeniForm::OnCommand(int nId, qintptr argument)
         return true;
     case kZachOpaMore:
         if (GetRecordset())
-            OpenMeasure(Record().m_nAnPrj);
+            OpenMeasure(&Record().m_nAnPrj);
         return true;
     case kPrevOpaMore:
         if (m_pCauseRow)
-            OpenMeasure(m_pCauseRow->m_nAnPrj);
+            OpenMeasure(&m_pCauseRow->m_nAnPrj);
         return true;
     case kLikvOpaMore:
         if (m_pConsequenceRow)
-            OpenMeasure(m_pConsequenceRow->m_nAnPrj);
+            OpenMeasure(&m_pConsequenceRow->m_nAnPrj);
         return true;
     default:
         return COhrozeniFormBase::OnCommand(nId, argument);

@@ -110,7 +110,7 @@ private:
     // The ten outputs of the risk computation read again from the records.
     void RefreshRiskOutputs();
     // Opens the measure tree on the measure of the key, after saving an edited threat.
-    void OpenMeasure(long nAnPrj);
+    void OpenMeasure(const long* pAnPrj);
 
     CRsOhrozPric* m_pCauseRow = nullptr;
     CRsOhrozDusl* m_pConsequenceRow = nullptr;
