@@ -230,7 +230,7 @@ TEST_P(ThreatFormViewTest, ASaveIsRefusedForAnyHalfOfAPair)
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OhrozPric"_s), QStringList{u"0"_s});
 }
 
-TEST_P(ThreatFormViewTest, AnImpactIsRefusedWhereTheConsequenceHasAnAverageAndTheMeasureFieldsFollowTheirChecks)
+TEST_P(ThreatFormViewTest, AnImpactIsRefusedWhereItIsNotTypedAndTheMeasureFieldsFollowTheirChecks)
 {
     F* form = OpenThreat(1);
     ASSERT_NE(form, nullptr);
@@ -240,6 +240,13 @@ TEST_P(ThreatFormViewTest, AnImpactIsRefusedWhereTheConsequenceHasAnAverageAndTh
     m_boxes.m_texts.clear();
     Type(form, F::kDopad, u"3"_s);
     EXPECT_EQ(Boxes(), u"U důsledku 'Oheň' je uveden průměrný dopad, dopad důsledku proto nelze zadat!"_s);
+    // An impact found through the threats the consequence causes is not typed either.
+    Type(form, F::kNazDusledku, u"Škoda"_s);
+    form->GetConsequenceRow()->m_strJeCalcDuslNasl = u"A"_s;
+    m_boxes.m_texts.clear();
+    Type(form, F::kDopad, u"3"_s);
+    EXPECT_EQ(Boxes(), u"Je zadáno zjišťování dopadu přes ohrožení, která vzniknou v příčinné souvislosti s důsledkem "
+                       "(důsledek je jich příčinou), dopad důsledku proto nelze zadat!"_s);
 
     EXPECT_FALSE(form->GetControl(F::kNazLikvOpa)->isVisible());
     EXPECT_FALSE(form->GetControl(F::kNazZachOpa)->isVisible());
