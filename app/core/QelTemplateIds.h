@@ -55,6 +55,8 @@ inline constexpr int kTplEvidZukaNasklFormAdd = 1700;
 
 // The measures module's list of measures, which the code list of measure groups opens for a group's members.
 inline constexpr int kTplOpatreniList = 1217;
+// The measures module's tree of a processor's measures, which the threat form opens on a threat's measure.
+inline constexpr int kTplOpaKpTreeZpr = 1216;
 
 // The notify module's lists of mobile resources, which the sites register's field controls open.
 inline constexpr int kTplZdrojeMobilList = 1511;

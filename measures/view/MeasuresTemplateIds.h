@@ -33,7 +33,6 @@ inline constexpr int kTplOpaProForm = 1198;
 inline constexpr int kTplOpaProFormAdd = 1199;
 inline constexpr int kTplOpaProList = 1200;
 inline constexpr int kTplOpatreniListZpr = 1215;
-inline constexpr int kTplOpaKpTreeZpr = 1216;
 inline constexpr int kTplOpaKpTree = 1218;
 inline constexpr int kTplOpatreniLikvList = 1219;
 inline constexpr int kTplOpatreniPrevList = 1221;

@@ -38,7 +38,41 @@ constexpr E UrovRizRokVetsi{.column = "UrovRizRokVetsi",
 constexpr E UrovRizDenVetsi{.column = "UrovRizDenVetsi", .captionId = 5039, .create = QelEditOf<CQelRiskLevelEd>};
 constexpr E HodnPar{.captionId = 4148, .create = QelEditOf<CHodnParEd>};
 constexpr E HodnZdrojePar{.captionId = 4148, .create = QelEditOf<CHodnZdrojeParEd>};
+constexpr E NazOhrozeni{.column = "NazOhrozeni", .captionId = 4511};
+constexpr E IdeOhrozeni{.column = "IdeOhrozeni", .captionId = 4947};
+constexpr E NazRizMista{
+    .column = "NazRizMista", .captionId = 4552, .targetId = 7708, .templateId = kTplRizMistaList, .flags = kS};
+constexpr E NazPriciny{
+    .column = "NazPriciny", .captionId = 4543, .targetId = 7704, .templateId = kTplPricinyList, .flags = kS};
+constexpr E DopadVyp{.column = "DopadVyp", .captionId = 5460};
+constexpr E UrovRizRok{.column = "UrovRizRok", .captionId = 5044};
+constexpr E UrovRizDen{.column = "UrovRizDen", .captionId = 5045};
+namespace {
+constexpr E Measure(const char* column, int captionId, int targetId)
+{
+    return E{.column = column,
+             .captionId = captionId,
+             .targetId = targetId,
+             .templateId = kTplOpatreniList,
+             .flags = kS,
+             .create = QelEditOf<CProcessorMeasureEd>};
+}
+} // namespace
+constexpr E NazZachOpa = Measure("NazAnPrj", 4601, 7632);
+constexpr E IdeZachOpa = Measure("IdeAnPrj", 4154, 8800);
+constexpr E NazPrevOpa = Measure("NazAnPrj", 4456, 7629);
+constexpr E IdePrevOpa = Measure("IdeAnPrj", 4154, 8801);
+constexpr E NazLikvOpa = Measure("NazAnPrj", 4497, 7631);
+constexpr E IdeLikvOpa = Measure("IdeAnPrj", 4154, 8799);
 } // namespace QelEditSpecs
+
+QString CProcessorMeasureEd::GetQueryCondition()
+{
+    const QString own = CQelEditMember::GetQueryCondition();
+    if (m_nProcessor <= 0)
+        return own;
+    return QelJoinConditions({own, QStringLiteral("AnPrj.nZpr = ") + QString::number(m_nProcessor)});
+}
 
 bool CDopadEd::CommitValue()
 {

@@ -23,7 +23,33 @@ extern const E UrovRizRokVetsi;
 extern const E UrovRizDenVetsi;
 extern const E HodnPar;
 extern const E HodnZdrojePar;
+// The threat's own fields and its links on the threat form.
+extern const E NazOhrozeni;
+extern const E IdeOhrozeni;
+extern const E NazRizMista;
+extern const E NazPriciny;
+extern const E DopadVyp;
+extern const E UrovRizRok;
+extern const E UrovRizDen;
+// The rescue, prevention and liquidation measures of a threat, its causes and consequences.
+extern const E NazZachOpa;
+extern const E IdeZachOpa;
+extern const E NazPrevOpa;
+extern const E IdePrevOpa;
+extern const E NazLikvOpa;
+extern const E IdeLikvOpa;
 } // namespace QelEditSpecs
+
+// A measure of the threat's processor: its list and the check of a typed name or identifier keep
+// to that processor's measures.
+class CProcessorMeasureEd : public CQelEditMember
+{
+public:
+    using CQelEditMember::CQelEditMember;
+    QString GetQueryCondition() override;
+
+    long m_nProcessor = 0;
+};
 
 // A probability of a cause: a value above 1 becomes 1.
 class CPravdPricinyEd : public CQelEditMember

@@ -4,6 +4,7 @@
 #include "app/entity/QelEdit.h"
 #include "risk/RsKoefSkup.h"
 #include "risk/RsOhrozDusl.h"
+#include "risk/RsOhrozSkup.h"
 #include "risk/RsOhrozeni.h"
 
 namespace {
@@ -112,4 +113,10 @@ constexpr C NazKoefSkup{.column = "NazKoefSkup",
                         .keyColumn = "nKoefSkup",
                         .listSet = QelListOf<CRsKoefSkup>,
                         .ownSet = QelListOf<CRsKoefSkup>};
+constexpr C NazOhrozSkup{.column = "NazOhrozSkup",
+                         .flags = C::kEmpty,
+                         .listSort = "PorOhrozSkup, NazOhrozSkup",
+                         .keyColumn = "nOhrozSkup",
+                         .listSet = QelListOf<CRsOhrozSkup>,
+                         .ownSet = QelListOf<CRsOhrozSkup>};
 } // namespace QelComboSpecs

@@ -49,4 +49,6 @@ extern const C NazDuslSkup;
 extern const C NazDuslSkupKey;
 // The coefficient group of a coefficient or a threat, by order and name.
 extern const C NazKoefSkup;
+// The group of a threat, by order and name.
+extern const C NazOhrozSkup;
 } // namespace QelComboSpecs

@@ -13,6 +13,8 @@
 #include "risk/RsRizMista.h"
 #include "risk/view/OhrozDetailLists.h"
 #include "risk/view/OhrozeniAnalysisLists.h"
+#include "risk/view/OhrozeniBudForm.h"
+#include "risk/view/OhrozeniForm.h"
 #include "risk/view/OhrozeniList.h"
 #include "risk/view/OhrozeniMrList.h"
 #include "risk/view/RegisterEntryForms.h"
@@ -73,6 +75,9 @@ void QelRegisterRiskModule()
     ZyrRegisterRecordsetClassOf<CRsRizMista>("CRsRizMista");
 
     ZyrRegisterViewClassOf<CRizMistaForm>("CRizMistaForm");
+    ZyrRegisterViewClassOf<COhrozeniForm>("COhrozeniForm");
+    ZyrRegisterViewClassOf<COhrozeniFormAdd>("COhrozeniFormAdd");
+    ZyrRegisterViewClassOf<COhrozeniBudForm>("COhrozeniBudForm");
     ZyrRegisterViewClassOf<CRizMistaFormAdd>("CRizMistaFormAdd");
     ZyrRegisterViewClassOf<CRizMistaList>("CRizMistaList");
     ZyrRegisterViewClassOf<CRizMistaOblastList>("CRizMistaOblastList");

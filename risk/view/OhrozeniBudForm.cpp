@@ -1,0 +1,284 @@
+#include "risk/view/OhrozeniBudForm.h"
+
+#include "app/core/QelParam.h"
+#include "app/core/QelTemplateIds.h"
+#include "app/core/RsTypy.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "maps/engine/MapDataTypes.h"
+#include "maps/engine/RsShp.h"
+#include "maps/engine/view/NazShpEd.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/ReadOnlyField.h"
+#include "registers/sites/view/ShowInMap.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+#include "risk/RsOhrozBud.h"
+#include "risk/RsRizMista.h"
+#include "risk/TrOhrozOsoby.h"
+#include "risk/view/JoinLookups.h"
+#include "risk/view/OhrozDetailLists.h"
+#include "risk/view/QelEditMemberCodes.h"
+#include "risk/view/RiskCb.h"
+#include "risk/view/RiskTemplateIds.h"
+
+#include <QPushButton>
+
+namespace {
+
+using F = COhrozeniBudForm;
+
+constexpr int kCapTypuOhrozeni = 4576;
+constexpr int kCapNazOhrozeni = 4511;
+
+QWidget* DisabledField(QWidget* control)
+{
+    control->setEnabled(false);
+    return control;
+}
+
+QWidget* DisabledKindField(const CZyrControlDecl& declaration)
+{
+    return DisabledField(QelField<QS::NazTypuOhrozeni>(declaration));
+}
+
+// Shown only: the lookup is off, so that nothing typed or picked changes the row.
+template <const auto& S> QWidget* ShownOnlyField(const CZyrControlDecl& declaration)
+{
+    QWidget* control = QelReadOnlyField<S>(declaration);
+    if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
+        edit->SetLookupEnabled(false);
+    return control;
+}
+
+QWidget* RightAlignedCount(const CZyrControlDecl& declaration)
+{
+    QWidget* control = ZyrReadOnlyField(declaration);
+    if (auto* edit = dynamic_cast<CZyrEdit*>(control))
+        edit->setAlignment(Qt::AlignRight);
+    return control;
+}
+
+QWidget* RightAlignedEdit(const CZyrControlDecl& declaration)
+{
+    QWidget* control = ZyrEditField(declaration);
+    if (auto* edit = dynamic_cast<CZyrEdit*>(control))
+        edit->setAlignment(Qt::AlignRight);
+    return control;
+}
+
+std::vector<CZyrControlDecl> Controls()
+{
+    using L = EZyrControlLink;
+    const auto button = [](int id, const char* label, int group = 0) {
+        return CZyrControlDecl{.id = id, .field = QelPushButtonField, .label = label, .group = group};
+    };
+    const auto count = [](int id, const char* column, const char* label) {
+        return CZyrControlDecl{.id = id, .field = RightAlignedCount, .column = column, .label = label};
+    };
+    return {
+        {.id = F::kNazOrgZpr, .field = ZyrReadOnlyField, .label = "Název zpracovatele:"},
+        {.id = F::kTypuOhrozeni, .field = DisabledKindField, .column = "nTypuOhrozeni", .label = "Typový plán:"},
+        {.id = F::kIdeOhrozeni,
+         .field = QelReadOnlyField<QE::IdeOhrozeni>,
+         .column = "IdeOhrozeni",
+         .label = "Ident. ohrožení:"},
+        {.id = F::kNazOhrozeni,
+         .field = ShownOnlyField<QE::NazOhrozeni>,
+         .column = "NazOhrozeni",
+         .label = "Název ohrožení:"},
+        button(F::kOhrozeniMore, "O ohrožení více ..."),
+        {.id = F::kNazRizMista,
+         .field = ShownOnlyField<QE::NazRizMista>,
+         .column = "RizMista.NazRizMista",
+         .label = "Místo ohrožení:"},
+        button(F::kRizMistaMore, "O místu více ..."),
+        {.id = F::kNazShp, .field = QelField<QE::NazShpPlocha>, .column = "Shp.NazShp", .label = "Název map.plochy:"},
+        button(F::kPickShp, "..."),
+        {.id = F::kIdeShp,
+         .field = QelReadOnlyField<QE::IdeShp>,
+         .column = "Shp.IdeShp",
+         .label = "Ident.:",
+         .follows = F::kNazShp,
+         .link = L::Dependent},
+        button(F::kShpMore, "O map.ploše více"),
+        button(F::kShowInMap, "Zobrazit v mapě"),
+        count(F::kMnoOsobBydl, "MnoOsobBydl", "Počet ohrožených bydlících osob:"),
+        count(F::kMnoOsobPrac, "MnoOsobPrac", "Počet ohrožených pracujících osob:"),
+        count(F::kMnoOsobDalsi, "MnoOsobDalsi", "Počet dalších ohrožených osob:"),
+        count(F::kMnoOsobMax, "MnoOsobMax", "Počet maximálně ohrožených osob:"),
+        count(F::kMnoBudovy, "MnoBudovy", "Počet ohrožených budov (areálů):"),
+        {.id = F::kPlocha, .field = RightAlignedEdit, .column = "Plocha", .label = "Ohrožená plocha [m2]:"},
+        button(F::kRecount, "Přepočítat počty ohrožených osob v budovách"),
+        button(F::kBuildingsFromArea, "Vytvořit seznam ohrožených budov podle mapové plochy"),
+        button(F::kPersonsInBuildings, "Vytvořit seznam osob nacházejících se v ohrožených budovách"),
+        {.id = F::kNazBudovy,
+         .field = QelField<QE::NazBudovy>,
+         .column = "Budovy.NazBudovy",
+         .label = "Název budovy (areálu):",
+         .group = F::kGrpBudovy},
+        button(F::kPickBudovy, "...", F::kGrpBudovy),
+        button(F::kBudovyMore, "O budově (areálu) více", F::kGrpBudovy),
+        button(F::kNewBuilding, "Nová budova", F::kGrpBudovy),
+        {.id = F::kBudovyList, .field = ZyrListPlaceField, .group = F::kGrpBudovy},
+    };
+}
+
+const char kOtherNodeBuildings[] = "V cizím uzlu nelze vytvořit seznam ohrožených budov!";
+const char kOtherNodePersons[] = "V cizím uzlu nelze vytvořit seznam osob!";
+
+// The commands that build the lists from the map come with the map engine.
+void NotBuiltYet(const QString& button)
+{
+    ZyrMessageBox(QStringLiteral("Funkce \"") + button + QStringLiteral("\" zatím není v programu k dispozici."),
+                  MB_OK | MB_ICONWARNING);
+}
+
+} // namespace
+
+COhrozeniBudForm::COhrozeniBudForm() : COhrozeniFormBase(kTplOhrozeniBudForm, 0)
+{
+    SetLayout(Controls(), {{.id = kGrpBudovy, .caption = "Ohrožené budovy"}});
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazOhrozeni, {kOhrozeniMore});
+    QelJoinFormRow(content, kNazRizMista, {kRizMistaMore});
+    QelJoinFormRow(content, kNazShp, {kPickShp, kShpMore});
+    QelJoinFormRow(content, kIdeShp, {kShowInMap});
+    QelJoinFormRow(content, kNazBudovy, {kPickBudovy, kBudovyMore, kNewBuilding});
+    SetNewTemplateId(kTplOhrozeniFormAdd);
+}
+
+void COhrozeniBudForm::PrepareThreat(CRsOhrozeni& threat)
+{
+    JoinLookups({threat.m_pRizMista.get(), threat.m_pTypyOhrozeni.get(), threat.m_pShp.get()});
+    threat.m_pTypyOhrozeni->SetReadOnly(true);
+    threat.m_pRizMista->SetReadOnly(true);
+    threat.m_pShp->SetDefaultMapObjKind(DataTypeToMapObjKind(kMapDataOhrozeni));
+    auto building = std::make_unique<CRsOhrozBud>(threat.GetDatabase());
+    building->Initialize();
+    JoinLookups({building->m_pBudovy.get()});
+    m_pBuildingRow =
+        EmbedRows(threat, "OhrozBud_nOhrozeni_Mf", std::move(building), kNazBudovy, kBudovyList, m_pBuildingsList);
+}
+
+void COhrozeniBudForm::OnInitialUpdate()
+{
+    for (const int id : {kNazOrgZpr, kTypuOhrozeni, kNazOhrozeni, kNazRizMista, kNazShp})
+        AddEnlargeControl(new CZyrECRight(id));
+    COhrozeniFormBase::OnInitialUpdate();
+}
+
+void COhrozeniBudForm::DoDataExchange(CDataExchange* pDX)
+{
+    COhrozeniFormBase::DoDataExchange(pDX);
+    // The list takes its place in the first exchange.
+    FitListToForm(m_pBuildingsList);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    // Shown read-only, the kind and the name are still what a threat needs.
+    DDV_Required(pDX, ControlText(kTypuOhrozeni), kCapTypuOhrozeni);
+    DDV_Required(pDX, ControlText(kNazOhrozeni), kCapNazOhrozeni);
+}
+
+bool COhrozeniBudForm::NeedsCodeListCheck(int nCtrlId)
+{
+    return (nCtrlId == kNazShp || nCtrlId == kNazBudovy) && !ControlText(nCtrlId).isEmpty();
+}
+
+bool COhrozeniBudForm::IsOwnNodeThreat(const char* warning)
+{
+    CQelParam* param = QelGetParam();
+    if (GetRecordset() && param && Record().m_nUzlu == param->GetOwnNode())
+        return true;
+    ZyrMessageBox(QString::fromUtf8(warning), MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void COhrozeniBudForm::BuildingsFromArea()
+{
+    if (!IsOwnNodeThreat(kOtherNodeBuildings) || !SaveFirst())
+        return;
+    const CRsShp* area = Record().m_pShp;
+    const bool usable = ZyrIsSetKey(Record().m_nShp) && area && ZyrIsSetKey(area->m_nUzlu) &&
+                        area->m_nKodMapObj == kMapObjArea && area->m_strJeXY == u"A";
+    if (!usable) {
+        ZyrMessageBox(QStringLiteral("Před vytvořením seznamu ohrožených budov zadejte název mapové plochy, která má "
+                                     "souřadnice!"),
+                      MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (!StoredKey()) {
+        ZyrMessageBox(QStringLiteral("Před vytvořením seznamu ohrožených budov zadejte ohrožení!"),
+                      MB_OK | MB_ICONWARNING);
+        return;
+    }
+    NotBuiltYet(QStringLiteral("Vytvořit seznam ohrožených budov podle mapové plochy"));
+}
+
+void COhrozeniBudForm::PersonsInBuildings()
+{
+    if (!IsOwnNodeThreat(kOtherNodePersons) || !SaveFirst())
+        return;
+    NotBuiltYet(QStringLiteral("Vytvořit seznam osob nacházejících se v ohrožených budovách"));
+}
+
+bool COhrozeniBudForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kOhrozeniMore:
+        if (GetRecordset())
+            OpenLinkedWithOwnSet(kTplOhrozeniForm);
+        return true;
+    case kRizMistaMore:
+        if (SaveFirst())
+            OpenMore(kTplRizMistaForm, nId, kNazRizMista, Record().m_pRizMista);
+        return true;
+    case kShpMore:
+        if (!ControlText(kNazShp).isEmpty() && SaveFirst()) {
+            m_nNextNode = Record().m_pShp->m_nUzlu;
+            OpenLinkedWithSet(kTplShpForm, nId, Record().m_pShp);
+        }
+        return true;
+    case kBudovyMore:
+        if (m_pBuildingRow)
+            OpenMore(kTplBudovyForm, nId, kNazBudovy, m_pBuildingRow->m_pBudovy);
+        return true;
+    case kNewBuilding:
+        if (m_pBuildingsList)
+            ZyrSendCommand(m_pBuildingsList, kCmdNew);
+        return true;
+    case kPickShp:
+    case kPickBudovy:
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId == kPickShp ? kNazShp : kNazBudovy)))
+            edit->OpenLookup();
+        return true;
+    case kShowInMap:
+        if (GetRecordset())
+            QelShowRecordInMap(*this, Record().m_pShp, Record().m_nShp, kMapDataOhrozeni, QStringLiteral("Ohrozeni"));
+        return true;
+    case kRecount:
+        RunAndReload<CTrOhrozOsobyOhr>("Počty ohrožených osob v budovách byly přepočítány !", -1L, false);
+        return true;
+    case kBuildingsFromArea:
+        BuildingsFromArea();
+        return true;
+    case kPersonsInBuildings:
+        PersonsInBuildings();
+        return true;
+    default:
+        return COhrozeniFormBase::OnCommand(nId, argument);
+    }
+}

@@ -1,0 +1,611 @@
+#include "risk/view/OhrozeniForm.h"
+
+#include "app/core/QelParam.h"
+#include "app/core/QelTemplateIds.h"
+#include "app/core/RsDoc.h"
+#include "app/core/RsTypy.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/JmenoEd.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/sites/view/ReadOnlyField.h"
+#include "risk/RsDusledky.h"
+#include "risk/RsKoefDopad.h"
+#include "risk/RsOhrozDusl.h"
+#include "risk/RsOhrozPric.h"
+#include "risk/RsPriciny.h"
+#include "risk/RsRizHodn.h"
+#include "risk/RsRizMista.h"
+#include "risk/TrRizHodn.h"
+#include "risk/view/JoinLookups.h"
+#include "risk/view/OhrozDetailLists.h"
+#include "risk/view/QelEditMemberCodes.h"
+#include "risk/view/RiskCb.h"
+#include "risk/view/RiskTemplateIds.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+using F = COhrozeniForm;
+
+constexpr int kCapTypuOhrozeni = 4576;
+constexpr int kCapNazOhrozeni = 4511;
+constexpr int kCapNazZachOpa = 4601;
+constexpr int kCapNazPrevOpa = 4542;
+constexpr int kCapNazPriciny = 4543;
+constexpr int kCapNazLikvOpa = 4497;
+constexpr int kCapNazDusledku = 4474;
+constexpr int kCapPrijmeni = 4721;
+
+// The measures sit in their own tables' aliases, apart from the threat's rescue measure.
+const QString kPrevOpaAlias = QStringLiteral("AnPrjPrev");
+const QString kLikvOpaAlias = QStringLiteral("AnPrjLikv");
+
+// The inputs of the risk computation and its ten outputs.
+constexpr int kRiskInputs[] = {F::kNazMnoRok,        F::kMnoRok,           F::kKoefSkupNas,  F::kKoefSkupDel,
+                               F::kKoefSkupNasDusl,  F::kKoefSkupDelDusl,  F::kKoefDopadNas, F::kKoefDopadDel,
+                               F::kKoefDopadNasDusl, F::kKoefDopadDelDusl, F::kNazDusledku,  F::kDopad};
+constexpr int kRiskOutputs[] = {F::kUrovRizRokSum, F::kUrovRizDenSum, F::kDopadSum, F::kUrovRizRok, F::kUrovRizDen,
+                                F::kDopadVyp,      F::kTextRiz,       F::kIndexRiz, F::kTextRizSum, F::kIndexRizSum};
+
+// The measure fields with their label-less buttons, shown with their check box.
+constexpr int kZachOpaControls[] = {F::kNazZachOpa, F::kIdeZachOpa, F::kPickNazZachOpa, F::kPickIdeZachOpa,
+                                    F::kZachOpaMore};
+constexpr int kPrevOpaControls[] = {F::kNazPrevOpa, F::kIdePrevOpa, F::kPickNazPrevOpa, F::kPickIdePrevOpa,
+                                    F::kPrevOpaMore};
+constexpr int kLikvOpaControls[] = {F::kNazLikvOpa, F::kIdeLikvOpa, F::kPickNazLikvOpa, F::kPickIdeLikvOpa,
+                                    F::kLikvOpaMore};
+
+// Each picker button and the field it fills.
+constexpr std::pair<int, int> kPickers[] = {
+    {F::kPickRizMista, F::kNazRizMista},  {F::kPickPriciny, F::kNazPriciny},    {F::kPickDusledky, F::kNazDusledku},
+    {F::kPickNazPrevOpa, F::kNazPrevOpa}, {F::kPickIdePrevOpa, F::kIdePrevOpa}, {F::kPickNazZachOpa, F::kNazZachOpa},
+    {F::kPickIdeZachOpa, F::kIdeZachOpa}, {F::kPickNazLikvOpa, F::kNazLikvOpa}, {F::kPickIdeLikvOpa, F::kIdeLikvOpa},
+    {F::kPickOsoby, F::kPrijmeni},
+};
+
+QWidget* DisabledCheckField(const CZyrControlDecl& declaration)
+{
+    QWidget* check = ZyrCheckField(declaration);
+    check->setEnabled(false);
+    return check;
+}
+
+std::vector<CZyrControlDecl> Controls()
+{
+    using L = EZyrControlLink;
+    const auto button = [](int id, const char* label, int tab = -1) {
+        return CZyrControlDecl{.id = id, .field = QelPushButtonField, .label = label, .tab = tab};
+    };
+    const auto shown = [](int id, const char* column, const char* label, int tab) {
+        return CZyrControlDecl{.id = id, .field = ZyrReadOnlyField, .column = column, .label = label, .tab = tab};
+    };
+    return {
+        {.id = F::kNazOrgZpr, .field = ZyrReadOnlyField, .label = "Název zpracovatele:"},
+        {.id = F::kTypuOhrozeni,
+         .field = QelField<QS::NazTypuOhrozeni>,
+         .column = "nTypuOhrozeni",
+         .label = "Typový plán:"},
+        {.id = F::kIdeOhrozeni,
+         .field = QelField<QE::IdeOhrozeni>,
+         .column = "IdeOhrozeni",
+         .label = "Ident. ohrožení:"},
+        {.id = F::kNazOhrozeni,
+         .field = QelField<QE::NazOhrozeni>,
+         .column = "NazOhrozeni",
+         .label = "Název ohrožení:"},
+        {.id = F::kNazRizMista,
+         .field = QelField<QE::NazRizMista>,
+         .column = "RizMista.NazRizMista",
+         .label = "Místo ohrožení:"},
+        button(F::kPickRizMista, "..."),
+        button(F::kRizMistaMore, "O místu více ..."),
+        {.id = F::kNazOhrozSkup,
+         .field = QelField<QS::NazOhrozSkup>,
+         .column = "nOhrozSkup",
+         .label = "Skupina ohrožení:"},
+        button(F::kEvaluate, "Vyhodnotit"),
+        {.id = F::kNazMnoRok,
+         .field = QelField<QS::NazMnoRok>,
+         .column = "nMnoRok",
+         .label = "Odhadnutá roční četnost výskytu:"},
+        {.id = F::kMnoRok,
+         .field = QelField<QE::MnoRok>,
+         .column = "MnoRok",
+         .label = "Roční četnost:",
+         .follows = F::kNazMnoRok,
+         .link = L::Linked},
+        {.id = F::kKoefSkupNas,
+         .field = QelField<QS::NazKoefSkup>,
+         .column = "KoefDopadNas.nKoefSkup",
+         .label = "Násobící koef. odhadu dopadu ohr.:"},
+        {.id = F::kKoefDopadNas,
+         .field = QelField<QS::NazKoefDopadNasobici>,
+         .column = "nKoefDopadNas",
+         .follows = F::kKoefSkupNas,
+         .link = L::Dependent},
+        {.id = F::kKoefSkupDel,
+         .field = QelField<QS::NazKoefSkup>,
+         .column = "KoefDopadDel.nKoefSkup",
+         .label = "Dělící koef. odhadu dopadu ohr.:"},
+        {.id = F::kKoefDopadDel,
+         .field = QelField<QS::NazKoefDopadDelici>,
+         .column = "nKoefDopadDel",
+         .follows = F::kKoefSkupDel,
+         .link = L::Dependent},
+        {.id = F::kNazZachOpa,
+         .field = QelField<QE::NazZachOpa>,
+         .column = "AnPrj.NazAnPrj",
+         .label = "Název záchr. opatř.:"},
+        button(F::kPickNazZachOpa, "..."),
+        {.id = F::kIdeZachOpa,
+         .field = QelField<QE::IdeZachOpa>,
+         .column = "AnPrj.IdeAnPrj",
+         .follows = F::kNazZachOpa,
+         .link = L::Dependent},
+        button(F::kPickIdeZachOpa, "..."),
+        button(F::kZachOpaMore, "O opatření více ..."),
+        {.id = F::kJeZachOpa, .field = ZyrCheckField, .column = "JeZachOpa", .label = "Přijímat záchr. op.?"},
+        button(F::kThreatenedArea, "Ohrožená oblast a budovy"),
+
+        {.id = F::kPopis,
+         .field = ZyrFieldOf<CZyrRichEditCtrl>,
+         .column = "Doc.DataDoc",
+         .label = "Popis:",
+         .tab = F::kTabPopis},
+
+        {.id = F::kNazPriciny,
+         .field = QelField<QE::NazPriciny>,
+         .column = "Priciny.NazPriciny",
+         .label = "Název příčiny:",
+         .tab = F::kTabPriciny},
+        button(F::kPickPriciny, "...", F::kTabPriciny),
+        button(F::kPricinyMore, "O příčině více ...", F::kTabPriciny),
+        {.id = F::kJePrevOpa,
+         .field = ZyrCheckField,
+         .column = "OhrozPric.JePrevOpa",
+         .label = "Přijímat prev. op.?",
+         .tab = F::kTabPriciny},
+        {.id = F::kNazPrevOpa,
+         .field = QelField<QE::NazPrevOpa>,
+         .column = "AnPrjPrev.NazAnPrj",
+         .label = "Název prev. opatř.:",
+         .tab = F::kTabPriciny},
+        button(F::kPickNazPrevOpa, "...", F::kTabPriciny),
+        {.id = F::kIdePrevOpa,
+         .field = QelField<QE::IdePrevOpa>,
+         .column = "AnPrjPrev.IdeAnPrj",
+         .tab = F::kTabPriciny,
+         .follows = F::kNazPrevOpa,
+         .link = L::Dependent},
+        button(F::kPickIdePrevOpa, "...", F::kTabPriciny),
+        button(F::kPrevOpaMore, "O opatření více ...", F::kTabPriciny),
+        {.id = F::kPravdPriciny,
+         .field = QelField<QE::PravdPriciny>,
+         .column = "OhrozPric.PravdPriciny",
+         .label = "Pravděpodobnost, že ohrožení bude způsobeno příčinou:",
+         .tab = F::kTabPriciny},
+        button(F::kNewCause, "Nová příčina", F::kTabPriciny),
+        {.id = F::kPricinyList, .field = ZyrListPlaceField, .tab = F::kTabPriciny},
+
+        {.id = F::kNazDusledku,
+         .field = QelField<QE::NazDusledku>,
+         .column = "Dusledky.NazDusledku",
+         .label = "Název důsledku:",
+         .tab = F::kTabDusledky},
+        button(F::kPickDusledky, "...", F::kTabDusledky),
+        button(F::kDusledkyMore, "O důsledku více ...", F::kTabDusledky),
+        {.id = F::kDopad,
+         .field = QelField<QE::Dopad>,
+         .column = "OhrozDusl.Dopad",
+         .label = "Zadaná velikost dopadu:",
+         .tab = F::kTabDusledky,
+         .follows = F::kNazDusledku,
+         .link = L::Dependent},
+        {.id = F::kJeDopadPrum,
+         .field = DisabledCheckField,
+         .column = "OhrozDusl.JeDopadPrum",
+         .label = "Prům. dopad?",
+         .tab = F::kTabDusledky},
+        {.id = F::kDopadVyp,
+         .field = QelReadOnlyField<QE::DopadVyp>,
+         .column = "OhrozDusl.DopadVyp",
+         .label = "Vypočítaná velikost dopadu:",
+         .tab = F::kTabDusledky},
+        {.id = F::kKoefSkupNasDusl,
+         .field = QelField<QS::NazKoefSkup>,
+         .column = "KoefDopadNasDusl.nKoefSkup",
+         .label = "Násobící koef. odhadu dopadu důsl.:",
+         .tab = F::kTabDusledky},
+        {.id = F::kKoefDopadNasDusl,
+         .field = QelField<QS::NazKoefDopadNasobici>,
+         .column = "OhrozDusl.nKoefDopadNas",
+         .tab = F::kTabDusledky,
+         .follows = F::kKoefSkupNasDusl,
+         .link = L::Dependent},
+        {.id = F::kKoefSkupDelDusl,
+         .field = QelField<QS::NazKoefSkup>,
+         .column = "KoefDopadDelDusl.nKoefSkup",
+         .label = "Dělící koef. odhadu dopadu důsl.:",
+         .tab = F::kTabDusledky},
+        {.id = F::kKoefDopadDelDusl,
+         .field = QelField<QS::NazKoefDopadDelici>,
+         .column = "OhrozDusl.nKoefDopadDel",
+         .tab = F::kTabDusledky,
+         .follows = F::kKoefSkupDelDusl,
+         .link = L::Dependent},
+        {.id = F::kJeCalcDuslNasl,
+         .field = ZyrCheckField,
+         .column = "OhrozDusl.JeCalcDuslNasl",
+         .label = "Zadat dopad z následn. ohrož.?",
+         .tab = F::kTabDusledky},
+        {.id = F::kJeOpatreni,
+         .field = ZyrCheckField,
+         .column = "OhrozDusl.JeOpatreni",
+         .label = "Přijímat likv. op.?",
+         .tab = F::kTabDusledky},
+        {.id = F::kNazLikvOpa,
+         .field = QelField<QE::NazLikvOpa>,
+         .column = "AnPrjLikv.NazAnPrj",
+         .label = "Název likv. opatř.:",
+         .tab = F::kTabDusledky},
+        button(F::kPickNazLikvOpa, "...", F::kTabDusledky),
+        {.id = F::kIdeLikvOpa,
+         .field = QelField<QE::IdeLikvOpa>,
+         .column = "AnPrjLikv.IdeAnPrj",
+         .tab = F::kTabDusledky,
+         .follows = F::kNazLikvOpa,
+         .link = L::Dependent},
+        button(F::kPickIdeLikvOpa, "...", F::kTabDusledky),
+        button(F::kLikvOpaMore, "O opatření více ...", F::kTabDusledky),
+        {.id = F::kUrovRizRok,
+         .field = QelReadOnlyField<QE::UrovRizRok>,
+         .column = "OhrozDusl.UrovRizRok",
+         .label = "Úroveň rizika roční:",
+         .tab = F::kTabDusledky},
+        {.id = F::kUrovRizDen,
+         .field = QelReadOnlyField<QE::UrovRizDen>,
+         .column = "OhrozDusl.UrovRizDen",
+         .label = "Úroveň rizika denní:",
+         .tab = F::kTabDusledky},
+        shown(F::kIndexRiz, "RizHodnOhrozDusl.IndexRiz", "Index rizika:", F::kTabDusledky),
+        shown(F::kTextRiz, "RizHodnOhrozDusl.TextRizOhrozDusl", "Hodnocení rizika:", F::kTabDusledky),
+        button(F::kNewConsequence, "Nový důsledek", F::kTabDusledky),
+        {.id = F::kDusledkyList, .field = ZyrListPlaceField, .tab = F::kTabDusledky},
+
+        shown(F::kUrovRizRokSum, "UrovRizRokSum", "Úroveň rizika roční celková:", F::kTabHodnoceni),
+        shown(F::kUrovRizDenSum, "UrovRizDenSum", "Úroveň rizika denní celková:", F::kTabHodnoceni),
+        shown(F::kIndexRizSum, "RizHodnSumOhrozeni.IndexRiz", "Index rizika celkový:", F::kTabHodnoceni),
+        shown(F::kTextRizSum, "RizHodnSumOhrozeni.TextRizOhrozeni", "Hodnocení rizika celkové:", F::kTabHodnoceni),
+        shown(F::kDopadSum, "DopadSum", "Odhadnutá velikost dopadu celková:", F::kTabHodnoceni),
+
+        {.id = F::kPrijmeni,
+         .field = QelField<QE::Prijmeni>,
+         .column = "Osoby.Prijmeni",
+         .label = "Příjmení:",
+         .tab = F::kTabOdpovednost},
+        button(F::kPickOsoby, "...", F::kTabOdpovednost),
+        button(F::kOsobyMore, "O osobě více", F::kTabOdpovednost),
+        {.id = F::kJmeno,
+         .field = QelField<QE::Jmeno>,
+         .column = "Osoby.Jmeno",
+         .label = "Jméno:",
+         .tab = F::kTabOdpovednost,
+         .follows = F::kPrijmeni,
+         .link = L::Dependent},
+        {.id = F::kIdeOsoby,
+         .field = QelReadOnlyField<QE::IdeOsoby>,
+         .column = "Osoby.IdeOsoby",
+         .label = "Ident.os.:",
+         .tab = F::kTabOdpovednost,
+         .follows = F::kPrijmeni,
+         .link = L::Dependent},
+        {.id = F::kNazOrg,
+         .field = QelReadOnlyField<QE::NazOrg>,
+         .column = "Org.NazOrg",
+         .label = "Název organizace:",
+         .tab = F::kTabOdpovednost,
+         .follows = F::kPrijmeni,
+         .link = L::Dependent},
+    };
+}
+
+// Shows or hides the whole joined row that the control opens, with its label.
+void ShowRow(QWidget* first, bool show)
+{
+    if (!first || !first->parentWidget())
+        return;
+    for (QFormLayout* form : first->parentWidget()->findChildren<QFormLayout*>()) {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+            if (field && field->layout() && field->layout()->indexOf(first) >= 0) {
+                form->setRowVisible(row, show);
+                return;
+            }
+        }
+    }
+}
+
+// A lookup of the sub-record under its own alias, so that its fields do not bind to the threat's
+// lookup of the same table.
+void JoinAs(CZyrRecordset* lookup, const QString& alias)
+{
+    if (!lookup)
+        return;
+    lookup->SetSourceName(alias);
+    JoinLookups({lookup});
+}
+
+} // namespace
+
+COhrozeniForm::COhrozeniForm() : COhrozeniFormBase(kTplOhrozeniForm, 0)
+{
+    SetLayout(Controls(), {},
+              {{.captionId = 3044, .caption = "Popis"},
+               {.captionId = 3050, .caption = "Příčiny"},
+               {.captionId = 3020, .caption = "Důsledky"},
+               {.captionId = 3262, .caption = "Celkové hodnocení"},
+               {.captionId = 3036, .caption = "Odpovědnost"}});
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazRizMista, {kPickRizMista, kRizMistaMore});
+    QelJoinFormRow(content, kNazOhrozSkup, {kEvaluate});
+    QelJoinFormRow(content, kNazMnoRok, {kMnoRok});
+    QelJoinFormRow(content, kKoefSkupNas, {kKoefDopadNas});
+    QelJoinFormRow(content, kKoefSkupDel, {kKoefDopadDel});
+    QelJoinFormRow(content, kNazZachOpa, {kPickNazZachOpa, kIdeZachOpa, kPickIdeZachOpa, kZachOpaMore});
+    QelJoinFormRow(content, kJeZachOpa, {kThreatenedArea});
+    QelJoinFormRow(content, kNazPriciny, {kPickPriciny, kPricinyMore});
+    QelJoinFormRow(content, kNazPrevOpa, {kPickNazPrevOpa, kIdePrevOpa, kPickIdePrevOpa, kPrevOpaMore});
+    QelJoinFormRow(content, kPravdPriciny, {kNewCause});
+    QelJoinFormRow(content, kNazDusledku, {kPickDusledky, kDusledkyMore});
+    QelJoinFormRow(content, kDopad, {kJeDopadPrum, kDopadVyp});
+    QelJoinFormRow(content, kKoefSkupNasDusl, {kKoefDopadNasDusl});
+    QelJoinFormRow(content, kKoefSkupDelDusl, {kKoefDopadDelDusl});
+    QelJoinFormRow(content, kJeCalcDuslNasl, {kJeOpatreni});
+    QelJoinFormRow(content, kNazLikvOpa, {kPickNazLikvOpa, kIdeLikvOpa, kPickIdeLikvOpa, kLikvOpaMore});
+    QelJoinFormRow(content, kUrovRizRok, {kUrovRizDen});
+    QelJoinFormRow(content, kIndexRiz, {kTextRiz, kNewConsequence});
+    QelJoinFormRow(content, kPrijmeni, {kPickOsoby, kOsobyMore});
+    SetNewTemplateId(kTplOhrozeniFormAdd);
+}
+
+void COhrozeniForm::PrepareThreat(CRsOhrozeni& threat)
+{
+    CZyrDatabase* database = threat.GetDatabase();
+    JoinLookups({threat.m_pRizMista.get(), threat.m_pTypyOhrozeni.get(), threat.m_pDocPopOhrozeni.get(),
+                 threat.m_pKoefDopadNas.get(), threat.m_pKoefDopadDel.get(), threat.m_pRizHodnSum.get(),
+                 threat.m_pOsoby.get(), threat.m_pAnPrj.get()});
+    // The person's organisation is joined once the person is.
+    JoinLookups({threat.m_pOsoby->m_pOrg.get()});
+    for (CZyrRecordset* shown : std::initializer_list<CZyrRecordset*>{
+             threat.m_pTypyOhrozeni.get(), threat.m_pKoefDopadNas.get(), threat.m_pKoefDopadDel.get(),
+             threat.m_pRizHodnSum.get(), threat.m_pOsoby->m_pOrg.get()})
+        shown->SetReadOnly(true);
+    threat.SetComputeSums(true);
+
+    auto cause = std::make_unique<CRsOhrozPric>(database);
+    cause->Initialize();
+    JoinLookups({cause->m_pPriciny.get()});
+    JoinAs(cause->m_pAnPrj, kPrevOpaAlias);
+    m_pCauseRow =
+        EmbedRows(threat, "OhrozPric_nOhrozeni_Mf", std::move(cause), kNazPriciny, kPricinyList, m_pCausesList);
+
+    auto consequence = std::make_unique<CRsOhrozDusl>(database);
+    consequence->Initialize();
+    JoinLookups({consequence->m_pDusledky.get()});
+    JoinAs(consequence->m_pKoefDopadNas, QStringLiteral("KoefDopadNasDusl"));
+    JoinAs(consequence->m_pKoefDopadDel, QStringLiteral("KoefDopadDelDusl"));
+    JoinAs(consequence->m_pAnPrj, kLikvOpaAlias);
+    JoinLookups({consequence->m_pRizHodn.get()});
+    for (CZyrRecordset* shown : std::initializer_list<CZyrRecordset*>{
+             consequence->m_pKoefDopadNas.get(), consequence->m_pKoefDopadDel.get(), consequence->m_pRizHodn.get()})
+        shown->SetReadOnly(true);
+    m_pConsequenceRow = EmbedRows(threat, "OhrozDusl_nOhrozeni_Mf", std::move(consequence), kNazDusledku, kDusledkyList,
+                                  m_pConsequencesList);
+}
+
+void COhrozeniForm::OnInitialUpdate()
+{
+    for (const int id : {kNazZachOpa, kIdeZachOpa, kNazPrevOpa, kIdePrevOpa, kNazLikvOpa, kIdeLikvOpa}) {
+        if (auto* measure = dynamic_cast<CProcessorMeasureEd*>(GetControl(id)))
+            measure->m_nProcessor = m_context.CurZpr;
+    }
+    if (auto* person = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
+        person->m_pOrgNameEdit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
+    for (const int id : {
+             kNazOrgZpr,
+             kTypuOhrozeni,
+             kNazOhrozeni,
+             kNazRizMista,
+             kNazOhrozSkup,
+             kNazMnoRok,
+             kKoefDopadNas,
+             kKoefDopadDel,
+             kNazZachOpa,
+             kNazPriciny,
+         })
+        AddEnlargeControl(new CZyrECRight(id));
+    // A combo's choice reaches the record on selection, before any commit.
+    for (const int id : kRiskInputs) {
+        if (auto* combo = dynamic_cast<QComboBox*>(GetControl(id)))
+            QObject::connect(combo, &QComboBox::activated, this, [this] { RefreshRiskOutputs(); });
+    }
+    if (QTabWidget* tabs = GetTabs())
+        QObject::connect(tabs, &QTabWidget::currentChanged, this, [this] { UpdateControlStates(); });
+    COhrozeniFormBase::OnInitialUpdate();
+}
+
+void COhrozeniForm::DoDataExchange(CDataExchange* pDX)
+{
+    COhrozeniFormBase::DoDataExchange(pDX);
+    // The lists take their places in the first exchange.
+    FitListToForm(m_pCausesList);
+    FitListToForm(m_pConsequencesList);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    DDV_Required(pDX, ControlText(kTypuOhrozeni), kCapTypuOhrozeni);
+    DDV_Required(pDX, ControlText(kNazOhrozeni), kCapNazOhrozeni);
+    if (!ControlText(kIdeZachOpa).isEmpty())
+        DDV_Required(pDX, ControlText(kNazZachOpa), kCapNazZachOpa);
+    if (!ControlText(kIdePrevOpa).isEmpty())
+        DDV_Required(pDX, ControlText(kNazPrevOpa), kCapNazPrevOpa);
+    if (!ControlText(kNazPrevOpa).isEmpty())
+        DDV_Required(pDX, ControlText(kNazPriciny), kCapNazPriciny);
+    if (!ControlText(kIdeLikvOpa).isEmpty())
+        DDV_Required(pDX, ControlText(kNazLikvOpa), kCapNazLikvOpa);
+    if (!ControlText(kNazLikvOpa).isEmpty())
+        DDV_Required(pDX, ControlText(kNazDusledku), kCapNazDusledku);
+    if (!ControlText(kJmeno).isEmpty())
+        DDV_Required(pDX, ControlText(kPrijmeni), kCapPrijmeni);
+}
+
+void COhrozeniForm::UpdateControlStates()
+{
+    COhrozeniFormBase::UpdateControlStates();
+    ZyrShowControl(GetControl(kNazOrg), false);
+    const QTabWidget* tabs = GetTabs();
+    const int page = tabs ? tabs->currentIndex() : -1;
+    const auto show = [this](const auto& controls, bool visible) {
+        for (const int id : controls)
+            ZyrShowControl(GetControl(id), visible);
+        ShowRow(GetControl(controls[0]), visible);
+    };
+    const bool record = GetRecordset() != nullptr;
+    show(kZachOpaControls, record && Record().m_strJeZachOpa == u"A");
+    if (page == kTabPriciny)
+        show(kPrevOpaControls, m_pCauseRow && m_pCauseRow->m_strJePrevOpa == u"A");
+    if (page == kTabDusledky)
+        show(kLikvOpaControls, m_pConsequenceRow && m_pConsequenceRow->m_strJeOpatreni == u"A");
+}
+
+bool COhrozeniForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kNazRizMista:
+    case kNazPriciny:
+    case kNazDusledku:
+    case kNazZachOpa:
+    case kIdeZachOpa:
+    case kNazPrevOpa:
+    case kIdePrevOpa:
+    case kNazLikvOpa:
+    case kIdeLikvOpa:
+    case kPrijmeni:
+        return !ControlText(nCtrlId).isEmpty();
+    default:
+        return false;
+    }
+}
+
+bool COhrozeniForm::OnControlCommitted(int nCtrlId)
+{
+    if (!COhrozeniFormBase::OnControlCommitted(nCtrlId))
+        return false;
+    // A typed frequency selects its class, or none.
+    if (nCtrlId == kMnoRok)
+        if (auto* classes = dynamic_cast<CZyrComboBox*>(GetControl(kNazMnoRok)))
+            classes->UpdateValue(false);
+    if (std::find(std::begin(kRiskInputs), std::end(kRiskInputs), nCtrlId) != std::end(kRiskInputs))
+        RefreshRiskOutputs();
+    if (nCtrlId == kJeZachOpa || nCtrlId == kJePrevOpa || nCtrlId == kJeOpatreni)
+        UpdateControlStates();
+    return true;
+}
+
+void COhrozeniForm::RefreshRiskOutputs()
+{
+    for (const int id : kRiskOutputs) {
+        if (auto* output = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+            output->UpdateValue(false);
+    }
+}
+
+void COhrozeniForm::OpenMeasure(const long* pAnPrj)
+{
+    // The key is read after the save, which finds a measure typed by name.
+    if (!SaveFirst() || !ZyrIsSetKey(*pAnPrj))
+        return;
+    QelGetParam()->SetCurAnPrj(*pAnPrj);
+    OpenDocument(kTplOpaKpTreeZpr, nullptr);
+}
+
+bool COhrozeniForm::OnCommand(int nId, qintptr argument)
+{
+    for (const auto& [picker, field] : kPickers) {
+        if (nId != picker)
+            continue;
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+            edit->OpenLookup();
+        return true;
+    }
+    switch (nId) {
+    case kEvaluate:
+        RunAndReload<CTrRizHodnOhrozeni>("Ohrožení bylo vyhodnoceno !");
+        return true;
+    case kThreatenedArea:
+        if (GetRecordset())
+            OpenLinkedWithOwnSet(kTplOhrozeniBudForm);
+        return true;
+    case kNewCause:
+        if (m_pCausesList)
+            ZyrSendCommand(m_pCausesList, kCmdNew);
+        return true;
+    case kNewConsequence:
+        if (m_pConsequencesList)
+            ZyrSendCommand(m_pConsequencesList, kCmdNew);
+        return true;
+    case kRizMistaMore:
+        if (SaveFirst())
+            OpenMore(kTplRizMistaForm, nId, kNazRizMista, Record().m_pRizMista);
+        return true;
+    case kPricinyMore:
+        if (m_pCauseRow)
+            OpenMore(kTplPricinyForm, nId, kNazPriciny, m_pCauseRow->m_pPriciny);
+        return true;
+    case kDusledkyMore:
+        if (m_pConsequenceRow)
+            OpenMore(kTplDusledkyForm, nId, kNazDusledku, m_pConsequenceRow->m_pDusledky);
+        return true;
+    case kOsobyMore:
+        if (SaveFirst())
+            OpenLinkedWithSet(kTplOsobyForm, nId, Record().m_pOsoby);
+        return true;
+    case kZachOpaMore:
+        if (GetRecordset())
+            OpenMeasure(&Record().m_nAnPrj);
+        return true;
+    case kPrevOpaMore:
+        if (m_pCauseRow)
+            OpenMeasure(&m_pCauseRow->m_nAnPrj);
+        return true;
+    case kLikvOpaMore:
+        if (m_pConsequenceRow)
+            OpenMeasure(&m_pConsequenceRow->m_nAnPrj);
+        return true;
+    default:
+        return COhrozeniFormBase::OnCommand(nId, argument);
+    }
+}

@@ -1,0 +1,372 @@
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrListView.h"
+#include "registers/view/tests/OpenInFrame.h"
+#include "risk/RsDusledky.h"
+#include "risk/RsOhrozDusl.h"
+#include "risk/RsOhrozeni.h"
+#include "risk/view/OhrozDetailLists.h"
+#include "risk/view/OhrozeniBudForm.h"
+#include "risk/view/OhrozeniForm.h"
+#include "risk/view/RiskTemplateIds.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = COhrozeniForm;
+using B = COhrozeniBudForm;
+
+// Records which template a form asks the doc manager for, and on which filter.
+class COpenRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
+    {
+        m_nTemplateId = nTemplateId;
+        m_strFilter = pRequest ? pRequest->m_strFilter : QString();
+        m_nProcessor = QelGetParam()->GetCurZpr();
+        m_nMeasure = QelGetParam()->GetCurAnPrj();
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+
+    int m_nTemplateId = 0;
+    QString m_strFilter;
+    long m_nProcessor = 0;
+    long m_nMeasure = 0;
+};
+
+// Processor 31 "Hasiči" of organisation "Alfa"; risk place "Chemička", threat group "Živly",
+// the frequency class "Měsíčně" (12 a year) and the multiplying coefficient "Dvojnásobek"; the
+// consequence "Škoda" without and "Oheň" with an average impact; the cause "Blesk"; the person Jan
+// Novák; building "Sklad"; the map objects 5 "Les" (area with coordinates), 6 "Bod" (point with
+// coordinates) and 7 "Pole" (area without). The own node's threat 1 "Požár" of processor 31 with
+// the map object given by the test, and another node's threat 2 "Cizí".
+class ThreatFormViewTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (
+            QString sql : {
+                u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (10, 'G-O-10', #, 'Alfa')"_s,
+                u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, NazZpr, nOrg) VALUES (31, 'G-Z-31', #, 'Hasiči', 10)"_s,
+                u"INSERT INTO RizMista (nRizMista, gRizMista, nUzlu, NazRizMista) VALUES (1, 'G-R-1', #, 'Chemička')"_s,
+                u"INSERT INTO OhrozSkup (nOhrozSkup, gOhrozSkup, nUzlu, NazOhrozSkup, PorOhrozSkup) VALUES "
+                "(1, 'G-OS-1', #, 'Živly', 1)"_s,
+                u"INSERT INTO MnoRok (nMnoRok, gMnoRok, nUzlu, NazMnoRok, MnoRok) VALUES "
+                "(1, 'G-M-1', #, 'Měsíčně', 12)"_s,
+                u"INSERT INTO KoefDopad (nKoefDopad, gKoefDopad, nUzlu, NazKoefDopad, KodKoefDopad, KoefDopad) "
+                "VALUES (1, 'G-K-1', #, 'Dvojnásobek', 0, 2)"_s,
+                u"INSERT INTO Dusledky (nDusledku, gDusledku, nUzlu, NazDusledku, DopadPrum) VALUES "
+                "(1, 'G-D-1', #, 'Škoda', NULL), (2, 'G-D-2', #, 'Oheň', 5)"_s,
+                u"INSERT INTO Priciny (nPriciny, gPriciny, nUzlu, NazPriciny) VALUES (1, 'G-P-1', #, 'Blesk')"_s,
+                u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, Jmeno, IdeOsoby) VALUES "
+                "(1, 'G-OS-1', #, 'Novák', 'Jan', 'N1')"_s,
+                u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy) VALUES (1, 'G-B-1', #, 'Sklad')"_s,
+                u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp, IdeShp, JeXY) VALUES "
+                "(5, 'G-SHP-5', #, 2, 'Les', 'L', 'A'), (6, 'G-SHP-6', #, 0, 'Bod', 'B', 'A'), "
+                "(7, 'G-SHP-7', #, 2, 'Pole', 'P', 'N')"_s,
+                u"INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu, nZpr, NazOhrozeni, IdeOhrozeni, nTypuOhrozeni, "
+                "nRizMista) SELECT 1, 'G-T-1', #, 31, 'Požár', '001', nTypu, 1 FROM Typy WHERE gTypu = "
+                "'7DF02F10-F47F-41A3-9647-954215153307'"_s,
+                u"INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu, nZpr, NazOhrozeni, IdeOhrozeni, nTypuOhrozeni) "
+                "SELECT 2, 'G-T-2', @, 31, 'Cizí', '002', nTypu FROM Typy WHERE gTypu = "
+                "'7DF02F10-F47F-41A3-9647-954215153307'"_s,
+            })
+            Db().ExecuteSQL(
+                sql.replace(u'#', QString::number(m_nOwnNode)).replace(u'@', QString::number(m_nOtherNode)));
+        SetOpenerContext();
+    }
+    // What the opener of a threat's form sets: the own node and processor 31.
+    void SetOpenerContext()
+    {
+        Param().SetCurNode(m_nOwnNode);
+        Param().SetCurZpr(31);
+    }
+    F* OpenThreat(long key)
+    {
+        SetOpenerContext();
+        return OpenInFrame<CRsOhrozeni>(m_frames, new F, kTplOhrozeniForm, u"Ohrozeni.nOhrozeni = %1"_s.arg(key));
+    }
+    B* OpenArea(long key)
+    {
+        SetOpenerContext();
+        return OpenInFrame<CRsOhrozeni>(m_frames, new B, kTplOhrozeniBudForm, u"Ohrozeni.nOhrozeni = %1"_s.arg(key));
+    }
+    // Types the text and leaves the field, as a person does.
+    static void Type(CZyrRecordView* form, int id, const QString& text)
+    {
+        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setText(text);
+        emit edit->textEdited(text);
+        ZyrSendCommand(form->GetControl(id), kCmdCommit);
+    }
+    // Chooses the item of the combo as a person does; the first item that is not empty for none.
+    static void Choose(CZyrRecordView* form, int id, const QString& item = QString())
+    {
+        auto* combo = dynamic_cast<CZyrComboBox*>(form->GetControl(id));
+        ASSERT_NE(combo, nullptr) << id;
+        const int index = item.isEmpty() ? (combo->count() > 1 ? 1 : -1) : combo->findText(item, Qt::MatchExactly);
+        ASSERT_GE(index, 0) << id << " " << item.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        ZyrSendCommand(combo, kCmdCommit);
+    }
+    static QString Text(CZyrRecordView* form, int id) { return ZyrGetWindowText(form->GetControl(id)); }
+    QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+    void Grab(CZyrRecordView* form, const QString& name)
+    {
+        QApplication::processEvents();
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            form->window()->grab().save(folder + u"/"_s + name + u".png"_s);
+    }
+};
+
+TEST_P(ThreatFormViewTest, ANewThreatIsSavedWithOneCauseAndOneConsequenceAndTheListsShowThem)
+{
+    F* form = OpenInFrame<CRsOhrozeni>(m_frames, new COhrozeniFormAdd, kTplOhrozeniFormAdd, u"1 = 0"_s);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
+    EXPECT_EQ(Text(form, F::kNazOrgZpr), u"Hasiči, Alfa"_s);
+    Choose(form, F::kTypuOhrozeni);
+    Type(form, F::kNazOhrozeni, u"Únik"_s);
+    Type(form, F::kNazRizMista, u"Chemička"_s);
+    Choose(form, F::kNazOhrozSkup, u"Živly"_s);
+    // A typed frequency that no class has leaves the class empty; one that a class has selects it.
+    Type(form, F::kMnoRok, u"7"_s);
+    EXPECT_EQ(Text(form, F::kNazMnoRok), QString());
+    Type(form, F::kMnoRok, u"12"_s);
+    EXPECT_EQ(Text(form, F::kNazMnoRok), u"Měsíčně"_s);
+    Type(form, F::kNazPriciny, u"Blesk"_s);
+    Type(form, F::kNazDusledku, u"Škoda"_s);
+    Type(form, F::kDopad, u"10"_s);
+    const QString before = Text(form, F::kDopadVyp);
+    Choose(form, F::kKoefDopadNas, u"Dvojnásobek"_s);
+    EXPECT_NE(Text(form, F::kDopadVyp), before) << "the chosen coefficient shows in the computed impact at once";
+    EXPECT_TRUE(Text(form, F::kDopadVyp).startsWith(u"20"_s)) << Text(form, F::kDopadVyp).toStdString();
+    ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+
+    EXPECT_EQ(Rows(u"SELECT nZpr, nRizMista, nOhrozSkup, nMnoRok, nKoefDopadNas FROM Ohrozeni WHERE NazOhrozeni = "
+                   "'Únik'"_s),
+              QStringList{u"31|1|1|1|1"_s});
+    EXPECT_EQ(Rows(u"SELECT p.nPriciny FROM OhrozPric p JOIN Ohrozeni o ON o.nOhrozeni = p.nOhrozeni WHERE "
+                   "o.NazOhrozeni = 'Únik'"_s),
+              QStringList{u"1"_s});
+    EXPECT_EQ(Rows(u"SELECT d.nDusledku, CASE WHEN d.Dopad = 10 THEN 'deset' END FROM OhrozDusl d JOIN Ohrozeni o ON "
+                   u"o.nOhrozeni = d.nOhrozeni "
+                   "WHERE o.NazOhrozeni = 'Únik'"_s),
+              QStringList{u"1|deset"_s});
+
+    // Opened again, the threat shows its cause and consequence in the lists.
+    const QStringList key = Rows(u"SELECT nOhrozeni FROM Ohrozeni WHERE NazOhrozeni = 'Únik'"_s);
+    ASSERT_EQ(key.size(), 1);
+    form = OpenThreat(key[0].toLong());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetCausesList()->GetRowCount(), 1);
+    EXPECT_EQ(form->GetConsequencesList()->GetRowCount(), 1);
+    EXPECT_EQ(Text(form, F::kNazDusledku), u"Škoda"_s);
+
+    // A second consequence starts in the row controls and joins the list.
+    ZyrSendCommand(form, F::kNewConsequence);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kPasted);
+    EXPECT_EQ(Text(form, F::kNazDusledku), QString());
+    Type(form, F::kNazDusledku, u"Oheň"_s);
+    ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+    EXPECT_EQ(form->GetConsequencesList()->GetRowCount(), 2);
+    ZyrSendCommand(form, F::kNewCause);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kPasted);
+    EXPECT_EQ(Text(form, F::kNazPriciny), QString());
+
+    auto* tabs = form->GetTabs();
+    ASSERT_NE(tabs, nullptr);
+    for (const int page : {F::kTabPriciny, F::kTabDusledky, F::kTabHodnoceni}) {
+        tabs->setCurrentIndex(page);
+        Grab(form, u"1174-%1"_s.arg(page));
+    }
+}
+
+// Each pair the save holds to, and the caption its message names.
+TEST_P(ThreatFormViewTest, ASaveIsRefusedForAnyHalfOfAPair)
+{
+    const struct
+    {
+        int typed;
+        const char* caption;
+    } cases[] = {
+        {F::kIdeZachOpa, "Název záchranného opatření"},
+        {F::kIdePrevOpa, "Název preventivního o opatření"},
+        {F::kNazPrevOpa, "Název příčiny"},
+        {F::kIdeLikvOpa, "Název likvidačního opatření"},
+        {F::kNazLikvOpa, "Název důsledku"},
+        {F::kJmeno, "Příjmení"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        F* form = OpenThreat(1);
+        ASSERT_NE(form, nullptr);
+        ZyrSendCommand(form, kCmdBeginEdit);
+        ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
+        m_boxes.m_texts.clear();
+        // Set as it stands, without the code-list check of a commit.
+        dynamic_cast<QLineEdit*>(form->GetControl(c.typed))->setText(u"X1"_s);
+        EXPECT_FALSE(form->SaveRecord());
+        EXPECT_TRUE(Boxes().contains(QString::fromUtf8(c.caption))) << Boxes().toStdString();
+        form->CancelEdit(true);
+    }
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OhrozPric"_s), QStringList{u"0"_s});
+}
+
+TEST_P(ThreatFormViewTest, AnImpactIsRefusedWhereItIsNotTypedAndTheMeasureFieldsFollowTheirChecks)
+{
+    F* form = OpenThreat(1);
+    ASSERT_NE(form, nullptr);
+    form->GetTabs()->setCurrentIndex(F::kTabDusledky);
+    ZyrSendCommand(form, kCmdBeginEdit);
+    Type(form, F::kNazDusledku, u"Oheň"_s);
+    m_boxes.m_texts.clear();
+    Type(form, F::kDopad, u"3"_s);
+    EXPECT_EQ(Boxes(), u"U důsledku 'Oheň' je uveden průměrný dopad, dopad důsledku proto nelze zadat!"_s);
+    // An impact found through the threats the consequence causes is not typed either.
+    Type(form, F::kNazDusledku, u"Škoda"_s);
+    form->GetConsequenceRow()->m_strJeCalcDuslNasl = u"A"_s;
+    m_boxes.m_texts.clear();
+    Type(form, F::kDopad, u"3"_s);
+    EXPECT_EQ(Boxes(), u"Je zadáno zjišťování dopadu přes ohrožení, která vzniknou v příčinné souvislosti s důsledkem "
+                       "(důsledek je jich příčinou), dopad důsledku proto nelze zadat!"_s);
+
+    EXPECT_FALSE(form->GetControl(F::kNazLikvOpa)->isVisible());
+    EXPECT_FALSE(form->GetControl(F::kNazZachOpa)->isVisible());
+    EXPECT_FALSE(form->GetControl(F::kNazOrg)->isVisible());
+    form->GetConsequenceRow()->m_strJeOpatreni = u"A"_s;
+    form->GetTabs()->setCurrentIndex(F::kTabPriciny);
+    form->GetTabs()->setCurrentIndex(F::kTabDusledky);
+    EXPECT_TRUE(form->GetControl(F::kNazLikvOpa)->isVisible()) << "switching tabs shows the fields of the check";
+}
+
+TEST_P(ThreatFormViewTest, TheEvaluationSavesFirstAndSkipsANewThreat)
+{
+    SetOpenerContext();
+    F* fresh = OpenInFrame<CRsOhrozeni>(m_frames, new COhrozeniFormAdd, kTplOhrozeniFormAdd, u"1 = 0"_s);
+    ASSERT_NE(fresh, nullptr);
+    Type(fresh, F::kNazOhrozeni, u"Nový"_s);
+    ZyrSendCommand(fresh, F::kEvaluate);
+    EXPECT_EQ(Boxes(), QString());
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Ohrozeni"_s), QStringList{u"2"_s}) << "nothing was saved";
+
+    F* form = OpenThreat(1);
+    ASSERT_NE(form, nullptr);
+    ZyrSendCommand(form, kCmdBeginEdit);
+    Type(form, F::kMnoRok, u"12"_s);
+    ZyrSendCommand(form, F::kEvaluate);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Rows(u"SELECT nMnoRok FROM Ohrozeni WHERE nOhrozeni = 1"_s), QStringList{u"1"_s});
+    EXPECT_TRUE(Boxes().endsWith(u"Ohrožení bylo vyhodnoceno !"_s)) << Boxes().toStdString();
+}
+
+TEST_P(ThreatFormViewTest, TheThreatenedAreaOpensOnTheThreatSavedFirst)
+{
+    COpenRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    F* form = OpenInFrame<CRsOhrozeni>(m_frames, new COhrozeniFormAdd, kTplOhrozeniFormAdd, u"1 = 0"_s);
+    ASSERT_NE(form, nullptr);
+    Choose(form, F::kTypuOhrozeni);
+    Type(form, F::kNazOhrozeni, u"Únik"_s);
+    ZyrSendCommand(form, F::kThreatenedArea);
+    ZyrSetDocManager(previous);
+    const QStringList key = Rows(u"SELECT nOhrozeni FROM Ohrozeni WHERE NazOhrozeni = 'Únik'"_s);
+    ASSERT_EQ(key.size(), 1);
+    EXPECT_EQ(recorder.m_nTemplateId, kTplOhrozeniBudForm);
+    EXPECT_TRUE(recorder.m_strFilter.endsWith(u"="_s + key[0])) << recorder.m_strFilter.toStdString();
+    EXPECT_EQ(recorder.m_nProcessor, 31) << "a view opened from the form keeps to its processor";
+}
+
+TEST_P(ThreatFormViewTest, TheRescueMeasureOpensItsTreeAndNoMeasureNothing)
+{
+    COpenRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    F* form = OpenThreat(1);
+    ASSERT_NE(form, nullptr);
+    ZyrSendCommand(form, F::kZachOpaMore);
+    EXPECT_EQ(recorder.m_nTemplateId, 0) << "a threat without a measure opens nothing";
+    m_frames.clear();
+    Db().ExecuteSQL(u"UPDATE Ohrozeni SET nAnPrj = 5, JeZachOpa = 'A' WHERE nOhrozeni = 1"_s);
+    form = OpenThreat(1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->GetControl(F::kNazZachOpa)->isVisibleTo(form)) << "the rescue measure shows with its check";
+    ZyrSendCommand(form, F::kZachOpaMore);
+    ZyrSetDocManager(previous);
+    EXPECT_EQ(recorder.m_nTemplateId, kTplOpaKpTreeZpr);
+    EXPECT_EQ(recorder.m_nMeasure, 5);
+    EXPECT_EQ(recorder.m_nProcessor, 31);
+}
+
+TEST_P(ThreatFormViewTest, TheAreaFormAddsBuildingsRecountsAndRefusesWhatTheMapCannotGive)
+{
+    const struct
+    {
+        const char* shape;
+        long threat;
+        int command;
+        const char* warning;
+    } cases[] = {
+        {"NULL", 1, B::kShowInMap, "Nebyl zadán název mapového objektu!"},
+        {"7", 1, B::kShowInMap, "Mapový objekt nemá souřadnice!"},
+        {"6", 1, B::kBuildingsFromArea,
+         "Před vytvořením seznamu ohrožených budov zadejte název mapové plochy, která má souřadnice!"},
+        {"7", 1, B::kBuildingsFromArea,
+         "Před vytvořením seznamu ohrožených budov zadejte název mapové plochy, která má souřadnice!"},
+        {"5", 2, B::kBuildingsFromArea, "V cizím uzlu nelze vytvořit seznam ohrožených budov!"},
+        {"5", 2, B::kPersonsInBuildings, "V cizím uzlu nelze vytvořit seznam osob!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warning);
+        // The form of the case before lets go of its rows first.
+        m_frames.clear();
+        Db().ExecuteSQL(u"UPDATE Ohrozeni SET nShp = %1"_s.arg(QString::fromLatin1(c.shape)));
+        B* form = OpenArea(c.threat);
+        ASSERT_NE(form, nullptr);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, c.command);
+        EXPECT_EQ(Boxes(), QString::fromUtf8(c.warning));
+    }
+
+    m_frames.clear();
+    Db().ExecuteSQL(u"UPDATE Ohrozeni SET nShp = 5"_s);
+    B* form = OpenArea(1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Text(form, B::kNazOrgZpr), u"Hasiči, Alfa"_s);
+    EXPECT_EQ(Text(form, B::kNazOhrozeni), u"Požár"_s);
+    EXPECT_EQ(Text(form, B::kNazShp), u"Les"_s);
+    ZyrSendCommand(form, B::kNewBuilding);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kPasted);
+    Type(form, B::kNazBudovy, u"Sklad"_s);
+    ASSERT_TRUE(form->SaveRecord()) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT nOhrozeni, nBudovy FROM OhrozBud"_s), QStringList{u"1|1"_s});
+    QApplication::processEvents();
+    EXPECT_EQ(form->GetBuildingsList()->GetRowCount(), 1);
+
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, B::kRecount);
+    EXPECT_TRUE(Boxes().endsWith(u"Počty ohrožených osob v budovách byly přepočítány !"_s)) << Boxes().toStdString();
+    Grab(form, u"1560"_s);
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ThreatFormViewTest);
