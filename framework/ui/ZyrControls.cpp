@@ -20,6 +20,35 @@ constexpr int kFewestFieldChars = 6;
 constexpr int kMostFieldChars = 48;
 constexpr int kUnknownFieldChars = 20;
 
+// Whether a control of a shared row is to be shown; the row's own showing and hiding shows or hides
+// all its widgets, so the choice is kept on the control.
+constexpr char kShownProperty[] = "zyrShown";
+
+bool IsToBeShown(const QWidget* widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const QWidget* control = label && label->buddy() ? label->buddy() : widget;
+    const QVariant shown = control->property(kShownProperty);
+    return !shown.isValid() || shown.toBool();
+}
+
+// A control that shares a form row with others takes its own label along, and the row goes when
+// none of its controls is left to show.
+void ShowInSharedRow(QFormLayout* form, int row, QLayout* line, QWidget* control, bool show)
+{
+    control->setProperty(kShownProperty, show);
+    bool anyShown = false;
+    for (int i = 0; i < line->count(); ++i) {
+        const QWidget* widget = line->itemAt(i)->widget();
+        anyShown = anyShown || (widget && !qobject_cast<const QLabel*>(widget) && IsToBeShown(widget));
+    }
+    form->setRowVisible(row, anyShown);
+    for (int i = 0; anyShown && i < line->count(); ++i) {
+        if (QWidget* widget = line->itemAt(i)->widget())
+            widget->setVisible(IsToBeShown(widget));
+    }
+}
+
 } // namespace
 
 void ZyrSetControlId(QWidget* control, int nId)
@@ -73,6 +102,14 @@ void ZyrShowControl(QWidget* control, bool show)
         if (form->indexOf(control) >= 0) {
             form->setRowVisible(control, show);
             return;
+        }
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+            QLayout* line = field ? field->layout() : nullptr;
+            if (line && line->indexOf(control) >= 0) {
+                ShowInSharedRow(form, row, line, control, show);
+                return;
+            }
         }
     }
 }

@@ -43,7 +43,6 @@
 #include "risk/view/RiskTemplateIds.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -333,22 +332,6 @@ std::vector<CZyrControlDecl> Controls()
     };
 }
 
-// Shows or hides the whole joined row that the control opens, with its label.
-void ShowRow(QWidget* first, bool show)
-{
-    if (!first || !first->parentWidget())
-        return;
-    for (QFormLayout* form : first->parentWidget()->findChildren<QFormLayout*>()) {
-        for (int row = 0; row < form->rowCount(); ++row) {
-            QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
-            if (field && field->layout() && field->layout()->indexOf(first) >= 0) {
-                form->setRowVisible(row, show);
-                return;
-            }
-        }
-    }
-}
-
 // A lookup of the sub-record under its own alias, so that its fields do not bind to the threat's
 // lookup of the same table.
 void JoinAs(CZyrRecordset* lookup, const QString& alias)
@@ -491,7 +474,6 @@ void COhrozeniForm::UpdateControlStates()
     const auto show = [this](const auto& controls, bool visible) {
         for (const int id : controls)
             ZyrShowControl(GetControl(id), visible);
-        ShowRow(GetControl(controls[0]), visible);
     };
     const bool record = GetRecordset() != nullptr;
     show(kZachOpaControls, record && Record().m_strJeZachOpa == u"A");
