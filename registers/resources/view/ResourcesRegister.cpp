@@ -5,10 +5,14 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/resources/ResourcesTables.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/MobilSilyList.h"
 #include "registers/resources/view/ProstrForm.h"
 #include "registers/resources/view/ProstrList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/SkupinyForm.h"
+#include "registers/resources/view/SkupinyList.h"
+#include "registers/resources/view/SkupinyZdrojesilyspojeList.h"
 #include "registers/resources/view/ZdrojeProstrForm.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
 #include "registers/resources/view/ZdrojeSilyForm.h"
@@ -62,4 +66,9 @@ void QelRegisterResourcesRegister()
     ZyrRegisterViewClassOf<CProstrKodObrList>("CProstrKodObrList");
     ZyrRegisterViewClassOf<CProstrKodKatList>("CProstrKodKatList");
     ZyrRegisterViewClassOf<CZdrojeProstrParList>("CZdrojeProstrParList");
+    ZyrRegisterRecordsetClassOf<CRsSkupiny>("CRsSkupiny");
+    ZyrRegisterViewClassOf<CSkupinyForm>("CSkupinyForm");
+    ZyrRegisterViewClassOf<CSkupinyFormAdd>("CSkupinyFormAdd");
+    ZyrRegisterViewClassOf<CSkupinyList>("CSkupinyList");
+    ZyrRegisterViewClassOf<CSkupinyZdrojesilyspojeList>("CSkupinyZdrojesilyspojeList");
 }
