@@ -42,6 +42,15 @@ QWidget* CountField(const CZyrControlDecl& declaration)
     return field;
 }
 
+// The description takes the width of the groups and a few lines.
+QWidget* DescriptionField(const CZyrControlDecl& declaration)
+{
+    QWidget* field = ZyrFieldOf<CZyrRichEditCtrl>(declaration);
+    field->setMinimumWidth(480);
+    field->setFixedHeight(110);
+    return field;
+}
+
 } // namespace
 
 CSkupinyForm::CSkupinyForm() : CEntityForm(kTplSkupinyForm, kNazSkupiny)
@@ -69,10 +78,7 @@ CSkupinyForm::CSkupinyForm() : CEntityForm(kTplSkupinyForm, kNazSkupiny)
              .column = QStringLiteral("Pozn"),
              .label = QStringLiteral("Poznámka:"),
              .group = kIdentifikace},
-            {.id = kPopis,
-             .field = ZyrFieldOf<CZyrRichEditCtrl>,
-             .column = QStringLiteral("Doc.DataDoc"),
-             .group = kPopisGroup},
+            {.id = kPopis, .field = DescriptionField, .column = QStringLiteral("Doc.DataDoc"), .group = kPopisGroup},
             // Two blanks, as the users know the button.
             {.id = kZdrojeSily,
              .field = QelPushButtonField,
@@ -89,8 +95,14 @@ CSkupinyForm::CSkupinyForm() : CEntityForm(kTplSkupinyForm, kNazSkupiny)
             {.id = kMnoSily, .field = CountField, .group = kZdroje},
             {.id = kMnoProstr, .field = CountField, .group = kZdroje},
             {.id = kMnoSluzby, .field = CountField, .group = kZdroje},
-            {.id = kPridatSily, .field = QelPushButtonField, .label = QString::fromUtf8(kPridatSilyText)},
-            {.id = kOdstranitSily, .field = QelPushButtonField, .label = QString::fromUtf8(kOdstranitSilyText)},
+            {.id = kPridatSily,
+             .field = QelPushButtonField,
+             .label = QString::fromUtf8(kPridatSilyText),
+             .group = kZdroje},
+            {.id = kOdstranitSily,
+             .field = QelPushButtonField,
+             .label = QString::fromUtf8(kOdstranitSilyText),
+             .group = kZdroje},
         },
         {{.id = kIdentifikace, .caption = QStringLiteral("Identifikace")},
          {.id = kPopisGroup, .caption = QStringLiteral("Popis")},
@@ -100,6 +112,13 @@ CSkupinyForm::CSkupinyForm() : CEntityForm(kTplSkupinyForm, kNazSkupiny)
     QelJoinFormRow(content, kZdrojeSily, {kZdrojeProstr, kZdrojeSluzby});
     QelJoinFormRow(content, kMnoSily, {kMnoProstr, kMnoSluzby});
     QelJoinFormRow(content, kPridatSily, {kOdstranitSily});
+    // Hidden for another node's group, the copy buttons keep their place: the form keeps its size.
+    for (const int id : {kPridatSily, kOdstranitSily}) {
+        QWidget* button = GetControl(id);
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+    }
 }
 
 bool CSkupinyForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -122,15 +141,10 @@ void CSkupinyForm::OnInitialUpdate()
         const int id = ZyrGetControlId(button);
         QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
     }
-    for (const int id : {kIdentifikace, kNazSkupiny, kPozn})
+    // The groups take what the frame gains in width, the description what it gains in height.
+    for (const int id : {kIdentifikace, kZdroje})
         AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kTypSkupiny})
-        AddEnlargeControl(new CZyrECRightMove(id));
-    for (const int id : {kPopisGroup, kPopis})
-        AddEnlargeControl(new CZyrECBottomRight(id));
-    for (const int id : {kZdroje, kZdrojeSily, kZdrojeProstr, kZdrojeSluzby, kMnoSily, kMnoProstr, kMnoSluzby,
-                         kPridatSily, kOdstranitSily})
-        AddEnlargeControl(new CZyrECBottomMove(id));
+    AddEnlargeControl(new CZyrECBottomRight(kPopisGroup));
     CEntityForm::OnInitialUpdate();
 }
 
