@@ -4,6 +4,8 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/resources/ResourcesTables.h"
+#include "registers/resources/RsAnZdrojeProstrObmenyPar.h"
+#include "registers/resources/RsAnZdrojeProstrZajTech.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/MobilSilyList.h"
@@ -15,6 +17,8 @@
 #include "registers/resources/view/SkupinyZdrojesilyspojeList.h"
 #include "registers/resources/view/ZdrojeProstrForm.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
+#include "registers/resources/view/ZdrojeProstrObmenyParList.h"
+#include "registers/resources/view/ZdrojeProstrZajTechList.h"
 #include "registers/resources/view/ZdrojeSilyForm.h"
 #include "registers/resources/view/ZdrojeSilyList.h"
 #include "registers/resources/view/ZdrojeSluzbyForm.h"
@@ -71,4 +75,9 @@ void QelRegisterResourcesRegister()
     ZyrRegisterViewClassOf<CSkupinyFormAdd>("CSkupinyFormAdd");
     ZyrRegisterViewClassOf<CSkupinyList>("CSkupinyList");
     ZyrRegisterViewClassOf<CSkupinyZdrojesilyspojeList>("CSkupinyZdrojesilyspojeList");
+    ZyrRegisterRecordsetClassOf<CRsAnZdrojeProstrZajTech>("CRsAnZdrojeProstrZajTech");
+    ZyrRegisterRecordsetClassOf<CRsAnZdrojeProstrObmenyPar>("CRsAnZdrojeProstrObmenyPar");
+    ZyrRegisterViewClassOf<CZdrojeProstrZajTechList>("CZdrojeProstrZajTechList");
+    ZyrRegisterViewClassOf<CZdrojeProstrObmenyParList>("CZdrojeProstrObmenyParList");
+    ZyrRegisterViewClassOf<CZdrojeProstrObmenyParSlList>("CZdrojeProstrObmenyParSlList");
 }
