@@ -80,4 +80,8 @@ void QelRegisterResourcesRegister()
     ZyrRegisterViewClassOf<CZdrojeProstrZajTechList>("CZdrojeProstrZajTechList");
     ZyrRegisterViewClassOf<CZdrojeProstrObmenyParList>("CZdrojeProstrObmenyParList");
     ZyrRegisterViewClassOf<CZdrojeProstrObmenyParSlList>("CZdrojeProstrObmenyParSlList");
+    ZyrRegisterViewClassOf<CZdrojeProstrSumnpList>("CZdrojeProstrSumnpList");
+    ZyrRegisterViewClassOf<CZdrojeProstrSumurList>("CZdrojeProstrSumurList");
+    ZyrRegisterViewClassOf<CZdrojeProstrSumndList>("CZdrojeProstrSumndList");
+    ZyrRegisterViewClassOf<CZdrojeProstrSumczcpaList>("CZdrojeProstrSumczcpaList");
 }
