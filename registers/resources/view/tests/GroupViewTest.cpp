@@ -9,6 +9,7 @@
 #include "registers/resources/view/SkupinyList.h"
 #include "registers/resources/view/SkupinyZdrojesilyspojeList.h"
 #include "registers/resources/view/tests/ListColumn.h"
+#include "registers/resources/view/tests/OpenRecorder.h"
 #include "registers/view/tests/OpenInFrame.h"
 
 #include <QPushButton>
@@ -18,19 +19,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using F = CSkupinyForm;
-
-// Opens nothing: records the template and the group that the context holds when a view is asked for.
-class COpenRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        m_opened.push_back({nTemplateId, QelGetParam()->GetContext().CurSkupiny});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<std::pair<int, long>> m_opened;
-};
 
 // Two groups of this node, Povodně with two forces (Jan Novák with a mobile and an e-mail, a
 // force known by its name alone), a means and a service, and Požáry without resources; a group of
@@ -65,17 +53,6 @@ protected:
                 .arg(TypeKey(CRsSpoje::kEmailGuid)));
         Param().SetCurNode(m_nOwnNode);
     }
-    void TearDown() override
-    {
-        if (m_previous)
-            ZyrSetDocManager(m_previous);
-        EntityBaseTest::TearDown();
-    }
-    void RecordOpens()
-    {
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
-    }
     template <typename Form = CSkupinyForm> CSkupinyForm* OpenForm(const QString& filter)
     {
         Param().SetCurNode(m_nOwnNode);
@@ -96,9 +73,6 @@ protected:
         Q_EMIT edit->textEdited(text);
     }
     QString LastBox() const { return m_boxes.m_texts.isEmpty() ? QString() : m_boxes.m_texts.last(); }
-
-    COpenRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
 };
 
 TEST_P(GroupViewTest, ANewGroupNeedsItsIdentifierAndNameAndSavesWhatTheFormHolds)
@@ -131,7 +105,7 @@ TEST_P(GroupViewTest, ANewGroupNeedsItsIdentifierAndNameAndSavesWhatTheFormHolds
 
 TEST_P(GroupViewTest, TheFormCountsTheGroupsResourcesAndItsButtonsListThemForTheGroup)
 {
-    RecordOpens();
+    COpenRecorder recorder;
     CSkupinyForm* form = OpenForm(u"Skupiny.nSkupiny = 3"_s);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Edit(form, F::kNazSkupiny)->GetText(), u"Povodně"_s);
@@ -141,27 +115,27 @@ TEST_P(GroupViewTest, TheFormCountsTheGroupsResourcesAndItsButtonsListThemForThe
     EXPECT_FALSE(form->GetControl(F::kPridatSily)->isHidden());
     for (const int button : {F::kZdrojeSily, F::kZdrojeProstr, F::kZdrojeSluzby})
         ZyrSendCommand(form, button);
-    EXPECT_EQ(m_recorder.m_opened, (std::vector<std::pair<int, long>>{
-                                       {kTplZdrojeSilyList, 3}, {kTplZdrojeProstrList, 3}, {kTplZdrojeSluzbyList, 3}}));
+    EXPECT_EQ(recorder.m_opened, (std::vector<std::pair<int, long>>{
+                                     {kTplZdrojeSilyList, 3}, {kTplZdrojeProstrList, 3}, {kTplZdrojeSluzbyList, 3}}));
 
     // A group of another node lists its resources too, but copies nothing.
-    m_recorder.m_opened.clear();
+    recorder.m_opened.clear();
     CSkupinyForm* foreign = OpenForm(u"Skupiny.nSkupiny = 5"_s);
     ASSERT_TRUE(foreign);
     EXPECT_TRUE(foreign->GetControl(F::kPridatSily)->isHidden());
     EXPECT_TRUE(foreign->GetControl(F::kOdstranitSily)->isHidden());
     EXPECT_EQ(Edit(foreign, F::kMnoSily)->GetText(), u"0"_s);
     ZyrSendCommand(foreign, F::kZdrojeSily);
-    EXPECT_EQ(m_recorder.m_opened, (std::vector<std::pair<int, long>>{{kTplZdrojeSilyList, 5}}));
+    EXPECT_EQ(recorder.m_opened, (std::vector<std::pair<int, long>>{{kTplZdrojeSilyList, 5}}));
 
     // A new group is not saved yet: its buttons do nothing, the copy buttons show for the own node.
-    m_recorder.m_opened.clear();
+    recorder.m_opened.clear();
     CSkupinyForm* fresh = OpenForm<CSkupinyFormAdd>(u"Skupiny.nSkupiny = 0"_s);
     ASSERT_TRUE(fresh);
     m_boxes.m_texts.clear();
     for (const int button : {F::kZdrojeSily, F::kZdrojeProstr, F::kZdrojeSluzby, F::kPridatSily, F::kOdstranitSily})
         ZyrSendCommand(fresh, button);
-    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_TRUE(recorder.m_opened.empty());
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_FALSE(fresh->GetControl(F::kPridatSily)->isHidden());
 }

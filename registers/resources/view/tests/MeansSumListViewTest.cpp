@@ -8,6 +8,7 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
 #include "registers/resources/view/tests/ListColumn.h"
+#include "registers/resources/view/tests/OpenRecorder.h"
 #include "registers/view/tests/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
@@ -15,19 +16,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using L = CZdrojeProstrList;
-
-// Opens nothing: records the template and the filter of each request.
-class CRequestRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
-    {
-        m_opened.push_back({nTemplateId, pRequest ? pRequest->m_strFilter : QString()});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<std::pair<int, QString>> m_opened;
-};
 
 // Three catalogue items: "Deka" in "ks" with two resources, "Kbelík O'Neil" in "ks", and an item
 // without a name or unit; one "Deka" resource lies in the store 7.
@@ -55,12 +43,6 @@ protected:
             "(12, 'G-A-12', %1, 1, 'P3', 'Kbelíky', 21, NULL, 1, 1, 10), "
             "(13, 'G-A-13', %1, 1, 'P4', 'Bez názvu', 22, NULL, 2, 2, 0)"_s.arg(node));
     }
-    void TearDown() override
-    {
-        if (m_previous)
-            ZyrSetDocManager(m_previous);
-        EntityBaseTest::TearDown();
-    }
     template <typename List = CZdrojeProstrList> List* OpenList(long kind = 0)
     {
         Param().SetCurNode(m_nOwnNode);
@@ -70,8 +52,6 @@ protected:
             list->LoadAllRows();
         return list;
     }
-    CRequestRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
 };
 
 TEST_P(MeansSumListViewTest, TheSumColumnsFollowTheKindAndTheEdition)
@@ -105,8 +85,7 @@ TEST_P(MeansSumListViewTest, TheSumColumnsFollowTheKindAndTheEdition)
 
 TEST_P(MeansSumListViewTest, AGroupRowOpensItsAccountingItemsWithTheListFilterAndTheUnit)
 {
-    m_previous = ZyrGetDocManager();
-    ZyrSetDocManager(&m_recorder);
+    COpenRecorder recorder;
     Param().SetCurSklad(7);
     auto* ofStore = OpenList<CZdrojeProstrSumnpList>();
     ASSERT_TRUE(ofStore) << m_boxes.m_texts.join(u'|').toStdString();
@@ -122,14 +101,14 @@ TEST_P(MeansSumListViewTest, AGroupRowOpensItsAccountingItemsWithTheListFilterAn
         all->SelectRow(row);
         ZyrSendCommand(all, kCmdDetail);
     }
-    ASSERT_EQ(m_recorder.m_opened.size(), 3u);
-    EXPECT_EQ(m_recorder.m_opened[0].first, kTplEvidUctList);
+    ASSERT_EQ(recorder.m_filters.size(), 3);
+    EXPECT_EQ(recorder.m_opened[0].first, kTplEvidUctList);
     // The list's filter, its node condition included, goes in parentheses.
     const QString node = u"(AnZdroje.nUzlu=%1 OR AnZdroje.nUzlu IS NULL)"_s.arg(m_nOwnNode);
-    EXPECT_EQ(m_recorder.m_opened[0].second,
+    EXPECT_EQ(recorder.m_filters[0],
               u"NazProstr = 'Deka' AND ((%1 AND Sklady.nSkladu=7)) AND MJ.IdeMJ = 'ks'"_s.arg(node));
-    EXPECT_EQ(m_recorder.m_opened[1].second, u"NazProstr IS NULL AND (%1) AND MJ.IdeMJ IS NULL"_s.arg(node));
-    EXPECT_EQ(m_recorder.m_opened[2].second, u"NazProstr = 'Kbelík O''Neil' AND (%1) AND MJ.IdeMJ = 'ks'"_s.arg(node));
+    EXPECT_EQ(recorder.m_filters[1], u"NazProstr IS NULL AND (%1) AND MJ.IdeMJ IS NULL"_s.arg(node));
+    EXPECT_EQ(recorder.m_filters[2], u"NazProstr = 'Kbelík O''Neil' AND (%1) AND MJ.IdeMJ = 'ks'"_s.arg(node));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeansSumListViewTest);
