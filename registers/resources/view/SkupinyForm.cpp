@@ -151,10 +151,10 @@ void CSkupinyForm::OnInitialUpdate()
 void CSkupinyForm::UpdateControlStates()
 {
     CEntityForm::UpdateControlStates();
-    // Copying force resources between groups is a matter of this installation's own groups.
+    // Copying force resources between groups is a matter of this installation's own saved groups.
     CQelParam* param = QelGetParam();
     const long node = GetRecordset() ? Record().m_nUzlu : 0;
-    const bool own = param && ZyrIsSetKey(node) && node > 0 && node == param->GetOwnNode();
+    const bool own = param && ZyrIsSetKey(node) && node > 0 && node == param->GetOwnNode() && SavedKey();
     for (const int id : {kPridatSily, kOdstranitSily})
         ZyrShowControl(GetControl(id), own);
 }

@@ -128,7 +128,7 @@ TEST_P(GroupViewTest, TheFormCountsTheGroupsResourcesAndItsButtonsListThemForThe
     ZyrSendCommand(foreign, F::kZdrojeSily);
     EXPECT_EQ(recorder.m_opened, (std::vector<std::pair<int, long>>{{kTplZdrojeSilyList, 5}}));
 
-    // A new group is not saved yet: its buttons do nothing, the copy buttons show for the own node.
+    // A new group is not saved yet: its buttons do nothing and the copy buttons stay hidden.
     recorder.m_opened.clear();
     CSkupinyForm* fresh = OpenForm<CSkupinyFormAdd>(u"Skupiny.nSkupiny = 0"_s);
     ASSERT_TRUE(fresh);
@@ -137,7 +137,7 @@ TEST_P(GroupViewTest, TheFormCountsTheGroupsResourcesAndItsButtonsListThemForThe
         ZyrSendCommand(fresh, button);
     EXPECT_TRUE(recorder.m_opened.empty());
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_FALSE(fresh->GetControl(F::kPridatSily)->isHidden());
+    EXPECT_TRUE(fresh->GetControl(F::kPridatSily)->isHidden());
 }
 
 TEST_P(GroupViewTest, TheGroupsListShowsItsColumnsInOrder)
