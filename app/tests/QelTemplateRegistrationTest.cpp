@@ -302,8 +302,15 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         // A view that brings its string keeps it, opened from the tree as well.
         {kTplZdrojeSilyList, u"Zdroje - zdroje sil"_s, u"Zdroje - zdroje sil"_s, {}},
         {kTplZdrojeSluzbyList, u"Zdroje - zdroje služeb"_s, u"Zdroje - zdroje služeb"_s, {}},
+        {kTplSkupinyList, u"Zdroje - skupiny krizového řízení základní přehled"_s, u"Přehled skupin krizového řízení"_s,
+         u"skupiny_list.htm"_s},
+        {kTplZdrojeProstrZajTechList,
+         u"Zdroje - vozidla a zájmová technika"_s,
+         u"Zdroje - vozidla a zájmová technika"_s,
+         {}},
     };
-    const std::set<int> ownStrings = {kTplZdrojeSilyList, kTplZdrojeSluzbyList};
+    const std::set<int> ownStrings = {kTplZdrojeSilyList, kTplZdrojeSluzbyList, kTplSkupinyList,
+                                      kTplZdrojeProstrZajTechList};
     for (const Case& c : cases) {
         EXPECT_EQ(QelTemplateString(c.id, kTemplateTitleLine), c.title) << c.id;
         EXPECT_EQ(QelTemplateString(c.id, kTemplateNameLine), c.name) << c.id;

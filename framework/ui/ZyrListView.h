@@ -128,6 +128,8 @@ public:
     void SetKindColumn(const QString& name) { m_strKindColumn = name; }
     void AddKind(long nKindValue, int nFormTemplateId);
     void SetWordText(const QString& text) { m_strWordText = text; }
+    // The column whose value identifies a row; empty: the rows are groups and carry no record id.
+    void SetKeyColumn(const QString& name) { m_strKeyColumn = name; }
     void SetKeyToSelect(long key) { m_nKeyToSelect = key; }
     void SetMasterRecordset(CZyrRecordset* pSet) { m_pMasterSetOverride = pSet; }
     void SetParentList(CZyrListView* pList) { m_pParentList = pList; }

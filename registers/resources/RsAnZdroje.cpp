@@ -175,8 +175,9 @@ CRsAnZdroje::CRsAnZdroje(CZyrDatabase* pDatabase, bool attachLookups) : CZyrDynC
     m_pOrgZpr->SetSourceName(QStringLiteral("OrgZpr"));
     m_pSkupiny = AddLookup(&m_nSkupiny, QStringLiteral("nSkupiny"), std::make_unique<CRsSkupiny>(pDatabase));
     m_pSmlouvy = AddLookup(&m_nSmlouvy, QStringLiteral("nSmlouvy"), std::make_unique<CRsSmlouvy>(pDatabase));
+    // With the store's building, whose organisation the vehicles overview shows as the keeper.
     m_pEvidSklady =
-        AddLookup(&m_nEvidSkladu, QStringLiteral("nEvidSkladu"), std::make_unique<CRsEvidSklady>(pDatabase));
+        AddLookup(&m_nEvidSkladu, QStringLiteral("nEvidSkladu"), std::make_unique<CRsEvidSkladyBudovy>(pDatabase));
     m_pDocPopAnZdroje =
         AddLookup(&m_nDocPopAnZdroje, QStringLiteral("nDocPopAnZdroje"), std::make_unique<CRsDoc>(pDatabase));
     m_pUcelUziti = AddLookup(&m_nUcelUziti, QStringLiteral("nUcelUziti"), std::make_unique<CRsUcelUziti>(pDatabase));

@@ -1,5 +1,6 @@
 #include "registers/resources/RsSkupiny.h"
 
+#include "app/core/KodEnums.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrUniqFilter.h"
@@ -41,6 +42,9 @@ CRsSkupiny::CRsSkupiny(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddVariable(QStringLiteral("varMnoStavZdrojeSily"), &m_varMnoStavZdrojeSily);
     AddVariable(QStringLiteral("varMnoStavZdrojeProstr"), &m_varMnoStavZdrojeProstr);
     AddVariable(QStringLiteral("varMnoStavZdrojeSluzby"), &m_varMnoStavZdrojeSluzby);
+    AddVariable(QStringLiteral("varKodBezpProv"), &m_varKodBezpProv, QStringLiteral("KodBezpProv"));
+    AddVariable(QStringLiteral("varKodBezpPouc"), &m_varKodBezpPouc, QStringLiteral("KodBezpPouc"));
+    AddVariable(QStringLiteral("varKodZvlSku"), &m_varKodZvlSku, QStringLiteral("KodZvlSku"));
     m_pDocPopSkupiny =
         AddLookup(&m_nDocPopSkupiny, QStringLiteral("nDocPopSkupiny"), std::make_unique<CRsDoc>(pDatabase));
     m_pTypySkupiny =
@@ -59,17 +63,24 @@ void CRsSkupiny::ClearLookupText()
 void CRsSkupiny::OnBeforeOpen()
 {
     CRsBase::OnBeforeOpen();
+    ClearMemberTexts();
+    ClearComputedFields();
+}
+
+void CRsSkupiny::ClearMemberTexts()
+{
     for (QString* text :
          {&m_varJmenoPlne, &m_varPrijmeniPlne, &m_varEmail, &m_varMobil, &m_varKrizovy, &m_varEvak, &m_varTelefonPrace,
-          &m_varTelefonAdresaTrv, &m_varTelefonAdresaPrech, &m_varFax, &m_varPracovSpojeFullLine, &m_varNazIdeSkupiny})
+          &m_varTelefonAdresaTrv, &m_varTelefonAdresaPrech, &m_varFax, &m_varPracovSpojeFullLine, &m_varNazIdeSkupiny,
+          &m_varKodBezpProv, &m_varKodBezpPouc, &m_varKodZvlSku})
         text->clear();
-    ClearComputedFields();
 }
 
 void CRsSkupiny::OnRowChanged()
 {
     CRsBase::OnRowChanged();
-    OnBeforeOpen();
+    // The counts are the computed values' own: the row change that follows them keeps them.
+    ClearMemberTexts();
     if (IsEOF())
         return;
     // The member's person and workplace as the members list fetches them.
@@ -83,6 +94,13 @@ void CRsSkupiny::OnRowChanged()
         ReadWorkplaceContacts(workplace);
     m_varNazIdeSkupiny = GetFieldTextByName(QStringLiteral("NazSkupiny")) + QStringLiteral(" (") +
                          GetFieldTextByName(QStringLiteral("IdeSkupiny")) + QStringLiteral(")");
+    const auto code = [this](const char* column, auto codes) {
+        const QString text = GetFieldTextByName(QLatin1String(column), true, true);
+        return text.isEmpty() ? QString() : codes.CodeListTextAt(TextToLong(text));
+    };
+    m_varKodBezpProv = code("KodBezpProv", CKodBezpProv());
+    m_varKodBezpPouc = code("KodBezpPouc", CKodBezpPouc());
+    m_varKodZvlSku = code("KodZvlSku", CKodZvlSku());
 }
 
 void CRsSkupiny::ComposeMemberNames()

@@ -54,6 +54,10 @@ public:
     QString m_varMnoStavZdrojeSily;
     QString m_varMnoStavZdrojeProstr;
     QString m_varMnoStavZdrojeSluzby;
+    // The member's security clearance, briefing and special facts, as their code lists name them.
+    QString m_varKodBezpProv;
+    QString m_varKodBezpPouc;
+    QString m_varKodZvlSku;
 
     CZyrLookup<CRsDoc> m_pDocPopSkupiny;
     // The group kinds.
@@ -69,6 +73,7 @@ protected:
     void DefineUniqueKey() override;
 
 private:
+    void ClearMemberTexts();
     void ComposeMemberNames();
     // The contacts of the owner column = key, opened anew for each owner; false when they could
     // not be read.

@@ -4,13 +4,21 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/resources/ResourcesTables.h"
+#include "registers/resources/RsAnZdrojeProstrObmenyPar.h"
+#include "registers/resources/RsAnZdrojeProstrZajTech.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/MobilSilyList.h"
 #include "registers/resources/view/ProstrForm.h"
 #include "registers/resources/view/ProstrList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/SkupinyForm.h"
+#include "registers/resources/view/SkupinyList.h"
+#include "registers/resources/view/SkupinyZdrojesilyspojeList.h"
 #include "registers/resources/view/ZdrojeProstrForm.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
+#include "registers/resources/view/ZdrojeProstrObmenyParList.h"
+#include "registers/resources/view/ZdrojeProstrZajTechList.h"
 #include "registers/resources/view/ZdrojeSilyForm.h"
 #include "registers/resources/view/ZdrojeSilyList.h"
 #include "registers/resources/view/ZdrojeSluzbyForm.h"
@@ -62,4 +70,18 @@ void QelRegisterResourcesRegister()
     ZyrRegisterViewClassOf<CProstrKodObrList>("CProstrKodObrList");
     ZyrRegisterViewClassOf<CProstrKodKatList>("CProstrKodKatList");
     ZyrRegisterViewClassOf<CZdrojeProstrParList>("CZdrojeProstrParList");
+    ZyrRegisterRecordsetClassOf<CRsSkupiny>("CRsSkupiny");
+    ZyrRegisterViewClassOf<CSkupinyForm>("CSkupinyForm");
+    ZyrRegisterViewClassOf<CSkupinyFormAdd>("CSkupinyFormAdd");
+    ZyrRegisterViewClassOf<CSkupinyList>("CSkupinyList");
+    ZyrRegisterViewClassOf<CSkupinyZdrojesilyspojeList>("CSkupinyZdrojesilyspojeList");
+    ZyrRegisterRecordsetClassOf<CRsAnZdrojeProstrZajTech>("CRsAnZdrojeProstrZajTech");
+    ZyrRegisterRecordsetClassOf<CRsAnZdrojeProstrObmenyPar>("CRsAnZdrojeProstrObmenyPar");
+    ZyrRegisterViewClassOf<CZdrojeProstrZajTechList>("CZdrojeProstrZajTechList");
+    ZyrRegisterViewClassOf<CZdrojeProstrObmenyParList>("CZdrojeProstrObmenyParList");
+    ZyrRegisterViewClassOf<CZdrojeProstrObmenyParSlList>("CZdrojeProstrObmenyParSlList");
+    ZyrRegisterViewClassOf<CZdrojeProstrSumnpList>("CZdrojeProstrSumnpList");
+    ZyrRegisterViewClassOf<CZdrojeProstrSumurList>("CZdrojeProstrSumurList");
+    ZyrRegisterViewClassOf<CZdrojeProstrSumndList>("CZdrojeProstrSumndList");
+    ZyrRegisterViewClassOf<CZdrojeProstrSumczcpaList>("CZdrojeProstrSumczcpaList");
 }

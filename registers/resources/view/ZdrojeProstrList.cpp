@@ -5,6 +5,7 @@
 #include "app/core/RsTypy.h"
 #include "app/entity/BaseForm.h"
 #include "app/entity/QelEntityCaptions.h"
+#include "app/entity/QelParamCreate.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
@@ -29,6 +30,7 @@
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesLookups.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/ZdrojeProstrSums.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsSklady.h"
 
@@ -106,6 +108,7 @@ constexpr int kCapJeZaokrMJMan = 5260;
 constexpr int kCapJeZaokrMJPom = 5261;
 
 const QString kWordText = QStringLiteral("Vytvořit dokument katalog");
+const QString kSumWordText = QStringLiteral("Vytvořit dokument MS Word");
 
 } // namespace
 
@@ -183,6 +186,12 @@ bool CZdrojeProstrList::AcceptRecordset(CZyrRecordset* pSet)
         means.m_strSort =
             QStringLiteral("AnZdroje.nUzlu, Typy.NazTypu, NazProstr, TypyPar.NazTypu, IdeSkupiny, Org.NazOrg");
     }
+    // A sum overview selects only its groups and sums: no key, grouped and sorted by its texts.
+    if (const SZdrojeProstrSum* sum = FindZdrojeProstrSum(m_nOverviewKind)) {
+        means.SetSelectListOnly(true);
+        means.m_strGroupBy = QLatin1String(sum->groupBy);
+        means.m_strSort = QLatin1String(sum->sort);
+    }
     if (GetExtraColumnsFlag())
         means.UseSmluvniUrovne();
     if (m_bOpenedFromTreeItem)
@@ -195,6 +204,19 @@ void CZdrojeProstrList::DefineColumns()
     const CNodeRole& role = GetNodeRole();
     const bool tpkvEdition = IsTpkvEdition();
     const bool parameters = m_nOverviewKind == kOverviewParameters;
+    if (const SZdrojeProstrSum* sum = FindZdrojeProstrSum(m_nOverviewKind)) {
+        if (m_nOverviewKind == kOverviewSumNazProstr) {
+            SetWordExport(true);
+            SetWordText(kSumWordText);
+        }
+        // Grouped rows carry no record id.
+        SetKeyColumn(QString());
+        AddColumns(sum->grouping);
+        for (const SZdrojeProstrSumColumn& column : ZdrojeProstrSumColumns(m_nOverviewKind, tpkvEdition))
+            AddExpressionColumn(QLatin1String(column.expression), QLatin1String(column.alias), column.captionId,
+                                kColumnRight, column.width);
+        return;
+    }
     if (m_nOverviewKind == kOverviewBasic) {
         SetWordExport(true);
         SetWordText(kWordText);
@@ -360,8 +382,37 @@ void CZdrojeProstrList::AddFromStored()
 
 void CZdrojeProstrList::ExportToWord()
 {
-    // The catalogue document comes with the Word documents of the registers.
-    ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt, kWordText), MB_OK | MB_ICONINFORMATION);
+    // The catalogue document and the summary of the means come with the Word documents of the registers.
+    ZyrMessageBox(
+        ZyrUiFormatString(kStrFeatureNotBuilt, m_nOverviewKind == kOverviewSumNazProstr ? kSumWordText : kWordText),
+        MB_OK | MB_ICONINFORMATION);
+}
+
+bool CZdrojeProstrList::CanOpenDetail()
+{
+    const SZdrojeProstrSum* sum = FindZdrojeProstrSum(m_nOverviewKind);
+    if (!sum)
+        return CEntityList::CanOpenDetail();
+    // A group row has no key: exactly one row, and the value it names its items by.
+    return GetSelectedCount() == 1 && (!sum->needsDrillDownValue || IsColumnReadable(QLatin1String(sum->drillDown)));
+}
+
+void CZdrojeProstrList::OpenDetail()
+{
+    const SZdrojeProstrSum* sum = FindZdrojeProstrSum(m_nOverviewKind);
+    if (!sum) {
+        CEntityList::OpenDetail();
+        return;
+    }
+    if (!CanOpenDetail() || !m_pSet)
+        return;
+    CQelParamCreate request;
+    request.m_pCallerFrame = GetParentFrame();
+    request.m_strFilter =
+        ZdrojeProstrSumCondition(*sum, GetSelectedColumnValue(QLatin1String(sum->drillDown)), m_pSet->m_strFilter,
+                                 GetSelectedColumnValue(QStringLiteral("MJ.IdeMJ")));
+    request.m_bSearchResult = IsAllNodes();
+    OpenDocument(kTplEvidUctList, &request);
 }
 
 void CZdrojeProstrList::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)

@@ -11,6 +11,12 @@ class CZdrojeProstrList : public CEntityList<CRsAnZdrojeProstr>
 public:
     static constexpr long kOverviewBasic = 0;
     static constexpr long kOverviewParameters = 10;
+    // The sum overviews, by the catalogue attribute they group by.
+    static constexpr long kOverviewSumNazProstr = 4;
+    static constexpr long kOverviewSumNd = 5;
+    static constexpr long kOverviewSumUzivRozlis = 8;
+    static constexpr long kOverviewSumCzCpa = 19;
+    static constexpr long kOverviewSumNomen = 23;
     // The tree items of the means resources whose lists offer the accounting switch.
     static constexpr long kTreeItems[] = {2590, 2669, 2696};
     static constexpr int kToolBarAllRows = 153;
@@ -26,6 +32,8 @@ public:
     bool CanAddFromStored() override;
     void AddFromStored() override;
     void ExportToWord() override;
+    bool CanOpenDetail() override;
+    void OpenDetail() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
@@ -52,4 +60,29 @@ class CZdrojeProstrParList : public CZdrojeProstrList
 {
 public:
     CZdrojeProstrParList() : CZdrojeProstrList(kOverviewParameters) {}
+};
+
+// The sum overviews of a fixed kind.
+class CZdrojeProstrSumnpList : public CZdrojeProstrList
+{
+public:
+    CZdrojeProstrSumnpList() : CZdrojeProstrList(kOverviewSumNazProstr) {}
+};
+
+class CZdrojeProstrSumurList : public CZdrojeProstrList
+{
+public:
+    CZdrojeProstrSumurList() : CZdrojeProstrList(kOverviewSumUzivRozlis) {}
+};
+
+class CZdrojeProstrSumndList : public CZdrojeProstrList
+{
+public:
+    CZdrojeProstrSumndList() : CZdrojeProstrList(kOverviewSumNd) {}
+};
+
+class CZdrojeProstrSumczcpaList : public CZdrojeProstrList
+{
+public:
+    CZdrojeProstrSumczcpaList() : CZdrojeProstrList(kOverviewSumCzCpa) {}
 };

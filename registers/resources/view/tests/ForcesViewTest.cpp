@@ -9,6 +9,7 @@
 #include "registers/resources/view/ZdrojeSilyForm.h"
 #include "registers/resources/view/ZdrojeSilyList.h"
 #include "registers/resources/view/tests/ListColumn.h"
+#include "registers/resources/view/tests/OpenRecorder.h"
 #include "registers/view/tests/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
@@ -16,19 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using F = CZdrojeSilyForm;
-
-// Opens nothing: records the group that the context holds when a view is asked for.
-class CGroupRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
-    {
-        m_opened.push_back({nTemplateId, QelGetParam()->GetContext().CurSkupiny});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<std::pair<int, long>> m_opened;
-};
 
 // An organisation with a unit under its root and a function there, held by Jan Novák; Eva Malá
 // of the same organisation without a function; a group; three forces: Novák's in his function and
@@ -66,17 +54,6 @@ protected:
             "(14, 'G-A-14', %1, 2, 'SL1', 'Ostraha', 1, NULL, NULL, NULL, 3, NULL, NULL, NULL)"_s.arg(node));
         Param().SetCurNode(m_nOwnNode);
     }
-    void TearDown() override
-    {
-        if (m_previous)
-            ZyrSetDocManager(m_previous);
-        EntityBaseTest::TearDown();
-    }
-    void RecordOpens()
-    {
-        m_previous = ZyrGetDocManager();
-        ZyrSetDocManager(&m_recorder);
-    }
 
     CZdrojeSilyList* OpenList()
     {
@@ -93,9 +70,6 @@ protected:
         return edit ? edit->GetText() : u"?"_s;
     }
     QString LastBox() const { return m_boxes.m_texts.isEmpty() ? QString() : m_boxes.m_texts.last(); }
-
-    CGroupRecorder m_recorder;
-    CZyrDocManager* m_previous = nullptr;
 };
 
 TEST_P(ForcesViewTest, TheListShowsItsColumnsInOrderWithTheNodeNameFirstForAllNodes)
@@ -222,7 +196,7 @@ TEST_P(ForcesViewTest, OpenedForARecordTheListShowsOnlyItsForces)
 
 TEST_P(ForcesViewTest, ANewForceFromAGroupsListStartsInThatGroup)
 {
-    RecordOpens();
+    COpenRecorder recorder;
     Param().SetCurSkupiny(3);
     CZdrojeSilyList* ofGroup = OpenList();
     ASSERT_TRUE(ofGroup);
@@ -233,7 +207,7 @@ TEST_P(ForcesViewTest, ANewForceFromAGroupsListStartsInThatGroup)
     ASSERT_TRUE(plain);
     Param().SetCurSkupiny(9);
     ZyrSendCommand(plain, kCmdNew);
-    EXPECT_EQ(m_recorder.m_opened,
+    EXPECT_EQ(recorder.m_opened,
               (std::vector<std::pair<int, long>>{{kTplZdrojeSilyFormAdd, 3}, {kTplZdrojeSilyFormAdd, 0}}));
 
     // The new-force form takes the context group as its group.

@@ -1,0 +1,230 @@
+#include "registers/resources/view/SkupinyForm.h"
+
+#include "app/core/QelParam.h"
+#include "app/core/RsDoc.h"
+#include "app/core/RsTypy.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/NazTypuCb.h"
+#include "app/entity/QelEntityCaptions.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/SkupinyEd.h"
+
+#include <QPushButton>
+#include <utility>
+
+namespace {
+
+using F = CSkupinyForm;
+
+constexpr int kCapIdeSkupiny = 4199;
+constexpr int kCapNazSkupiny = 4561;
+
+constexpr const char kPridatSilyText[] = "Přidat zdroje sil z jiné skupiny";
+constexpr const char kOdstranitSilyText[] = "Odstranit zdroje sil podle jiné skupiny";
+
+QWidget* CountField(const CZyrControlDecl& declaration)
+{
+    QWidget* field = ZyrReadOnlyField(declaration);
+    if (auto* edit = dynamic_cast<CZyrEdit*>(field))
+        edit->setAlignment(Qt::AlignCenter);
+    return field;
+}
+
+// The description takes the width of the groups and a few lines.
+QWidget* DescriptionField(const CZyrControlDecl& declaration)
+{
+    QWidget* field = ZyrFieldOf<CZyrRichEditCtrl>(declaration);
+    field->setMinimumWidth(480);
+    field->setFixedHeight(110);
+    return field;
+}
+
+} // namespace
+
+CSkupinyForm::CSkupinyForm() : CEntityForm(kTplSkupinyForm, kNazSkupiny)
+{
+    SetNewTemplateId(kTplSkupinyFormAdd);
+    SetLayout(
+        {
+            {.id = kNazSkupiny,
+             .field = QelField<QE::NazSkupiny>,
+             .column = QStringLiteral("NazSkupiny"),
+             .label = QStringLiteral("Název skupiny:"),
+             .group = kIdentifikace},
+            {.id = kIdeSkupiny,
+             .field = QelField<QE::IdeSkupiny>,
+             .column = QStringLiteral("IdeSkupiny"),
+             .label = QStringLiteral("Ident. skupiny:"),
+             .group = kIdentifikace},
+            {.id = kTypSkupiny,
+             .field = QelField<QS::NazTypuSkupiny>,
+             .column = QStringLiteral("nTypuSkupiny"),
+             .label = QStringLiteral("Typ skupiny:"),
+             .group = kIdentifikace},
+            {.id = kPozn,
+             .field = ZyrEditField,
+             .column = QStringLiteral("Pozn"),
+             .label = QStringLiteral("Poznámka:"),
+             .group = kIdentifikace},
+            {.id = kPopis, .field = DescriptionField, .column = QStringLiteral("Doc.DataDoc"), .group = kPopisGroup},
+            // Two blanks, as the users know the button.
+            {.id = kZdrojeSily,
+             .field = QelPushButtonField,
+             .label = QStringLiteral("Zdroje sil  pro skupinu"),
+             .group = kZdroje},
+            {.id = kZdrojeProstr,
+             .field = QelPushButtonField,
+             .label = QStringLiteral("Zdroje prostředků pro skupinu"),
+             .group = kZdroje},
+            {.id = kZdrojeSluzby,
+             .field = QelPushButtonField,
+             .label = QStringLiteral("Zdroje služeb pro skupinu"),
+             .group = kZdroje},
+            {.id = kMnoSily, .field = CountField, .group = kZdroje},
+            {.id = kMnoProstr, .field = CountField, .group = kZdroje},
+            {.id = kMnoSluzby, .field = CountField, .group = kZdroje},
+            {.id = kPridatSily,
+             .field = QelPushButtonField,
+             .label = QString::fromUtf8(kPridatSilyText),
+             .group = kZdroje},
+            {.id = kOdstranitSily,
+             .field = QelPushButtonField,
+             .label = QString::fromUtf8(kOdstranitSilyText),
+             .group = kZdroje},
+        },
+        {{.id = kIdentifikace, .caption = QStringLiteral("Identifikace")},
+         {.id = kPopisGroup, .caption = QStringLiteral("Popis")},
+         {.id = kZdroje, .caption = QStringLiteral("Zdroje")}});
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kIdeSkupiny, {kTypSkupiny});
+    QelJoinFormRow(content, kZdrojeSily, {kZdrojeProstr, kZdrojeSluzby});
+    QelJoinFormRow(content, kMnoSily, {kMnoProstr, kMnoSluzby});
+    QelJoinFormRow(content, kPridatSily, {kOdstranitSily});
+    // Hidden for another node's group, the copy buttons keep their place: the form keeps its size.
+    for (const int id : {kPridatSily, kOdstranitSily}) {
+        QWidget* button = GetControl(id);
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+    }
+}
+
+bool CSkupinyForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& group = static_cast<CRsSkupiny&>(*pSet);
+    group.Initialize();
+    group.m_pDocPopSkupiny->Initialize();
+    group.m_pDocPopSkupiny->SetUsed();
+    group.SetCalcResourceCounts(true);
+    return true;
+}
+
+void CSkupinyForm::OnInitialUpdate()
+{
+    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
+        const int id = ZyrGetControlId(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    // The groups take what the frame gains in width, the description what it gains in height.
+    for (const int id : {kIdentifikace, kZdroje})
+        AddEnlargeControl(new CZyrECRight(id));
+    AddEnlargeControl(new CZyrECBottomRight(kPopisGroup));
+    CEntityForm::OnInitialUpdate();
+}
+
+void CSkupinyForm::UpdateControlStates()
+{
+    CEntityForm::UpdateControlStates();
+    // Copying force resources between groups is a matter of this installation's own saved groups.
+    CQelParam* param = QelGetParam();
+    const long node = GetRecordset() ? Record().m_nUzlu : 0;
+    const bool own = param && ZyrIsSetKey(node) && node > 0 && node == param->GetOwnNode() && SavedKey();
+    for (const int id : {kPridatSily, kOdstranitSily})
+        ZyrShowControl(GetControl(id), own);
+}
+
+bool CSkupinyForm::NeedsCodeListCheck(int)
+{
+    // The identifier and the name are the group's own, not picked from a list.
+    return false;
+}
+
+void CSkupinyForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (IsSingleControlExchange() || !GetRecordset())
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        // The counts are computed values of the row, which no column binds.
+        const CRsSkupiny& group = Record();
+        for (const auto& [id, count] : {std::pair{kMnoSily, &group.m_varMnoStavZdrojeSily},
+                                        std::pair{kMnoProstr, &group.m_varMnoStavZdrojeProstr},
+                                        std::pair{kMnoSluzby, &group.m_varMnoStavZdrojeSluzby}}) {
+            if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
+                edit->setText(*count);
+        }
+        return;
+    }
+    DDV_Required(pDX, Record().m_strIdeSkupiny, kCapIdeSkupiny);
+    DDV_Required(pDX, Record().m_strNazSkupiny, kCapNazSkupiny);
+}
+
+long CSkupinyForm::SavedKey() const
+{
+    if (!GetRecordset())
+        return 0;
+    const long key = Record().m_nSkupiny;
+    return ZyrIsSetKey(key) && key > 0 ? key : 0;
+}
+
+void CSkupinyForm::OpenResources(int nTemplateId)
+{
+    const long key = SavedKey();
+    if (!key)
+        return;
+    if (CQelParam* param = QelGetParam())
+        param->SetCurSkupiny(key);
+    OpenDocument(nTemplateId, nullptr);
+}
+
+bool CSkupinyForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kZdrojeSily:
+        OpenResources(kTplZdrojeSilyList);
+        return true;
+    case kZdrojeProstr:
+        OpenResources(kTplZdrojeProstrList);
+        return true;
+    case kZdrojeSluzby:
+        OpenResources(kTplZdrojeSluzbyList);
+        return true;
+    case kPridatSily:
+    case kOdstranitSily:
+        // Copying and removing force resources by another group come with the register link tables.
+        if (SavedKey())
+            ZyrMessageBox(
+                ZyrUiFormatString(kStrFeatureNotBuilt,
+                                  QString::fromUtf8(nId == kPridatSily ? kPridatSilyText : kOdstranitSilyText)),
+                MB_OK | MB_ICONINFORMATION);
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

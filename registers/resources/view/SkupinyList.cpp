@@ -1,0 +1,55 @@
+#include "registers/resources/view/SkupinyList.h"
+
+#include "app/core/QelCommandIds.h"
+#include "app/core/RsTypy.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "NazTypu", .captionId = 4581, .align = kColumnLeft, .width = 150},
+    {.column = "IdeSkupiny", .captionId = 4199, .align = kColumnLeft, .width = 100},
+    {.column = "NazSkupiny", .captionId = 4561, .align = kColumnLeft, .width = 350},
+    {.column = "Pozn", .captionId = 4703, .align = kColumnLeft, .width = 340},
+    {.column = "Skupiny.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
+    {.column = "Skupiny.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
+};
+
+// Offered to the column choice of the general tables only.
+constexpr CZyrColumnDecl kCatalogueOnly[] = {
+    {.column = "nDocPopSkupiny",
+     .captionId = 4659,
+     .align = kColumnLeft,
+     .width = 450,
+     .content = EZyrColumnContent::DocumentText},
+};
+
+} // namespace
+
+CSkupinyList::CSkupinyList()
+{
+    SetNewTemplateId(kTplSkupinyFormAdd);
+    SetDetailTemplateId(kTplSkupinyForm);
+    SetSearchTemplateId(kQrySkupiny);
+    SetReportTemplateId(kRptSkupinyReport);
+}
+
+bool CSkupinyList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& groups = static_cast<CRsSkupiny&>(*pSet);
+    groups.Initialize();
+    groups.m_pTypySkupiny->Initialize();
+    groups.m_pTypySkupiny->SetUsed();
+    return true;
+}
+
+void CSkupinyList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+    if (GetExtraColumnsFlag())
+        AddColumns(kCatalogueOnly);
+}

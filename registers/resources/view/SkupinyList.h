@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/resources/RsSkupiny.h"
+
+// The crisis-management groups with their kind, identifier, name and note.
+class CSkupinyList : public CEntityList<CRsSkupiny>
+{
+public:
+    CSkupinyList();
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

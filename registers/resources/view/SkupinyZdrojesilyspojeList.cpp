@@ -1,0 +1,102 @@
+#include "registers/resources/view/SkupinyZdrojesilyspojeList.h"
+
+#include "app/core/RsTypy.h"
+#include "app/entity/BaseForm.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsPracov.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kBeforeClearance[] = {
+    {.column = "IdeSkupiny", .captionId = 4199, .align = kColumnLeft, .width = 90},
+    {.column = "PorSkupiny", .captionId = 4668, .align = kColumnCentre, .width = 35},
+    {.column = "NazAnZdroje", .captionId = 4607, .align = kColumnLeft, .width = 200},
+    {.column = "varJmenoPlne", .captionId = 4305, .align = kColumnLeft, .width = 150, .computed = true},
+    {.column = "Org.NazOrg", .captionId = 4514, .align = kColumnLeft, .width = 150},
+    {.column = "IdeOrgStrukt", .captionId = 4186, .align = kColumnLeft, .width = 70},
+    {.column = "NazFunkce", .captionId = 4482, .align = kColumnLeft, .width = 200},
+    {.column = "varEmail", .captionId = 4122, .align = kColumnLeft, .width = 150, .computed = true},
+    {.column = "varMobil", .captionId = 4449, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varKrizovy", .captionId = 4355, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varEvak", .captionId = 4125, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varTelefonPrace", .captionId = 4116, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varTelefonAdresaTrv", .captionId = 4454, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varTelefonAdresaPrech", .captionId = 4452, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "varFax", .captionId = 4127, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "IdeAnZdroje", .captionId = 4216, .align = kColumnLeft, .width = 65},
+    {.column = "NazOrgStrukt", .captionId = 4525, .align = kColumnLeft, .width = 100},
+    {.column = "NazSkupiny", .captionId = 4561, .align = kColumnLeft, .width = 350},
+    {.column = "NazTypu", .captionId = 4581, .align = kColumnLeft, .width = 150},
+    {.column = "Pracov.IdePracov", .captionId = 4190, .align = kColumnLeft, .width = 60},
+    {.column = "Pracov.NazPracov", .captionId = 4538, .align = kColumnLeft, .width = 150},
+    {.column = "Pracov.MistnostPracov", .captionId = 5594, .align = kColumnLeft, .width = 110},
+    {.column = "varPracovSpojeFullLine", .captionId = 4715, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "Budovy.IdeBudovy", .captionId = 5598, .align = kColumnLeft, .width = 85},
+    {.column = "Budovy.NazBudovy", .captionId = 5599, .align = kColumnLeft, .width = 200},
+    {.column = "Pozn", .captionId = 4703, .align = kColumnLeft, .width = 340},
+};
+
+// The person's security clearance and special facts, which the TPKV edition does not keep.
+constexpr CZyrColumnDecl kClearance[] = {
+    {.column = "varKodBezpProv", .captionId = 5605, .align = kColumnLeft, .width = 140, .computed = true},
+    {.column = "DatBezpOsvDo", .captionId = 5608, .align = kColumnLeft, .width = 90},
+    {.column = "varKodZvlSku", .captionId = 5613, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "DatZvlUrcDo", .captionId = 5616, .align = kColumnLeft, .width = 90},
+};
+
+constexpr CZyrColumnDecl kAfterClearance[] = {
+    {.column = "varPrijmeniPlne", .captionId = 5017, .align = kColumnLeft, .width = 150, .computed = true},
+};
+
+// What the member texts are built from.
+constexpr const char* kMemberValues[] = {"Osoby.nOsoby",  "Osoby.Prijmeni", "Osoby.Jmeno",    "Osoby.TitulPred",
+                                         "Osoby.TitulZa", "Osoby.IdeOsoby", "Pracov.nPracov", "KodBezpProv",
+                                         "KodBezpPouc",   "KodZvlSku"};
+
+} // namespace
+
+CSkupinyZdrojesilyspojeList::CSkupinyZdrojesilyspojeList()
+{
+    SetNewTemplateId(kTplSkupinyFormAdd);
+    SetReportTemplateId(kRptSkupinyZdrojeSilySpojeReport);
+}
+
+bool CSkupinyZdrojesilyspojeList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& groups = static_cast<CRsSkupiny&>(*pSet);
+    groups.Initialize();
+    groups.m_pTypySkupiny->Initialize();
+    groups.m_pTypySkupiny->SetUsed();
+    groups.SetSort(QStringLiteral("Skupiny.nUzlu, Skupiny.IdeSkupiny, AnZdroje.PorSkupiny"));
+    auto* forces = groups.AddDetail(QStringLiteral("nSkupiny"), QStringLiteral("SkupinyAnZdroje_nSkupiny_Mf"),
+                                    std::make_unique<CRsAnZdrojeSily>(groups.GetDatabase()));
+    forces->Initialize();
+    for (CZyrRecordset* joined : std::initializer_list<CZyrRecordset*>{
+             forces->m_pOsoby.get(), forces->m_pFunkce.get(), forces->m_pOrgStrukt.get(), forces->m_pOrg.get(),
+             forces->m_pPracov.get(), forces->m_pPracov->m_pBudovy.get()}) {
+        joined->Initialize();
+        joined->SetUsed();
+    }
+    forces->RemoveUnusedLookups();
+    return true;
+}
+
+void CSkupinyZdrojesilyspojeList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kBeforeClearance);
+    if (!IsTpkvEdition())
+        AddColumns(kClearance);
+    AddColumns(kAfterClearance);
+    for (const char* column : kMemberValues)
+        AddKeyColumn(QLatin1String(column));
+}

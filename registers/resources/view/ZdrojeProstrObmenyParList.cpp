@@ -1,0 +1,121 @@
+#include "registers/resources/view/ZdrojeProstrObmenyParList.h"
+
+#include "app/core/RsTypy.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/resources/RsAnZdrojePar.h"
+#include "registers/resources/RsAnZdrojeProstrObmenyPar.h"
+#include "registers/resources/view/ResourcesLookups.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+
+#include <QStringList>
+
+namespace {
+
+// The parameter types of the exchange dates: expiry until, exchange from, exchange until.
+constexpr const char* kExchangeTypes[] = {"F989056C-D259-4A39-8398-01BB77F69A9C",
+                                          "9B18478A-71A4-4B9B-B69A-914D437A8C14",
+                                          "2CFD40F3-3628-4C79-89C3-B871870081F0"};
+
+// What both lists show of the resource after its exchange data.
+constexpr CZyrColumnDecl kResourceColumns[] = {
+    {.column = "NazProstr", .captionId = 4544, .align = kColumnLeft, .width = 300},
+    {.column = "Typy.NazTypu", .captionId = 4580, .align = kColumnLeft, .width = 100},
+    {.column = "IdeSkladu", .captionId = 4198, .align = kColumnLeft, .width = 60},
+    {.column = "NazSkladu", .captionId = 4559, .align = kColumnLeft, .width = 150},
+    {.column = "MJ.IdeMJ", .captionId = 4409, .align = kColumnLeft, .width = 30},
+    {.column = "CenJedn", .captionId = 5799, .align = kColumnRight, .width = 90},
+    {.column = "MnoStav", .captionId = 5701, .align = kColumnRight, .width = 80},
+    {.column = "MJMan.IdeMJ", .captionId = 4176, .align = kColumnLeft, .width = 50},
+    {.column = "varMnoStavMan", .captionId = 5808, .align = kColumnRight, .width = 85, .computed = true},
+    {.column = "MJPom.IdeMJ", .captionId = 4177, .align = kColumnLeft, .width = 50},
+    {.column = "varMnoStavPom", .captionId = 5809, .align = kColumnRight, .width = 85, .computed = true},
+    {.column = "Org.NazOrg", .captionId = 4514, .align = kColumnLeft, .width = 100},
+    {.column = "NazOrgStrukt", .captionId = 4525, .align = kColumnLeft, .width = 100},
+    {.column = "IdeSmlouvy", .captionId = 4200, .align = kColumnLeft, .width = 130},
+    {.column = "IdeUcelUziti", .captionId = 4207, .align = kColumnLeft, .width = 100},
+    {.column = "NazUcelUziti", .captionId = 4593, .align = kColumnLeft, .width = 300},
+    {.column = "Nomen.IdeNomen", .captionId = 5794, .align = kColumnLeft, .width = 100},
+};
+
+constexpr CZyrColumnDecl kResource[] = {
+    {.column = "IdeAnZdroje", .captionId = 4216, .align = kColumnLeft, .width = 110},
+    {.column = "NazAnZdroje", .captionId = 4607, .align = kColumnLeft, .width = 300},
+};
+
+constexpr CZyrColumnDecl kExchangeColumns[] = {
+    {.column = "varOP_ObmenaOd", .captionId = 5888, .align = kColumnLeft, .width = 125, .computed = true},
+    {.column = "varOP_ObmenaOd_Pozn", .captionId = 5889, .align = kColumnLeft, .width = 200, .computed = true},
+    {.column = "varOP_ObmenaDo", .captionId = 5890, .align = kColumnLeft, .width = 125, .computed = true},
+    {.column = "varOP_ObmenaDo_Pozn", .captionId = 5891, .align = kColumnLeft, .width = 200, .computed = true},
+    {.column = "varOP_ExpirDo", .captionId = 5892, .align = kColumnLeft, .width = 125, .computed = true},
+    {.column = "varOP_ExpirDo_Pozn", .captionId = 5893, .align = kColumnLeft, .width = 200, .computed = true},
+};
+
+constexpr int kCapParametr = 4578;
+constexpr int kCapHodnota = 4148;
+constexpr int kCapPoznamka = 4703;
+
+} // namespace
+
+CZdrojeProstrObmenyParList::CZdrojeProstrObmenyParList()
+    : CZdrojeProstrOverviewList(kOverviewObmenyPar, kRptZdrojeProstrObmenyParReport)
+{
+}
+
+bool CZdrojeProstrObmenyParList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CZdrojeProstrOverviewList::AcceptRecordset(pSet))
+        return false;
+    auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
+    means.m_strSort = QStringLiteral("NazAnZdroje, HodnParDat, AnZdrojePar.Pozn");
+    auto* parameters = means.AddDetail(QStringLiteral("nAnZdroje"), QStringLiteral("AnZdroje_nAnZdroje_Mf"),
+                                       std::make_unique<CRsAnZdrojePar>(means.GetDatabase()));
+    parameters->Initialize();
+    ResourcesUseLookup(parameters->m_pTypyPar, QStringLiteral("TypyPar"));
+    // A type missing from the code list has the key 0, which no parameter carries.
+    QStringList terms;
+    for (const char* guid : kExchangeTypes) {
+        const long key = means.GetDatabase()->GetTypeKey(QLatin1String(guid));
+        terms << QStringLiteral("AnZdrojePar.nTypuPar = ") + QString::number(key > 0 ? key : 0);
+    }
+    means.AddFilter(QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
+    return true;
+}
+
+void CZdrojeProstrObmenyParList::DefineColumns()
+{
+    CBaseList::DefineColumns();
+    AddColumns(kResource);
+    AddColumn(QStringLiteral("TypyPar.NazTypu"), kCapParametr, kColumnLeft, 200, false, false, false, QString(),
+              QStringLiteral("TypyPar.NazTypu, HodnParDat"));
+    AddColumn(QStringLiteral("HodnParDat"), kCapHodnota, kColumnLeft, 125, false, false, false, QString(),
+              QStringLiteral("HodnParDat"));
+    AddColumn(QStringLiteral("AnZdrojePar.Pozn"), kCapPoznamka, kColumnLeft, 200);
+    AddColumns(kResourceColumns);
+    AddColumn(QStringLiteral("AnZdrojePar.w_datupd"), kCapDatUpd, kColumnLeft, 120);
+    AddColumn(QStringLiteral("AnZdrojePar.w_osoupd"), kCapOsoUpd, kColumnLeft, 120);
+}
+
+CZdrojeProstrObmenyParSlList::CZdrojeProstrObmenyParSlList()
+    : CZdrojeProstrOverviewList(kOverviewObmenyParSl, kRptZdrojeProstrObmenyParSlReport)
+{
+}
+
+bool CZdrojeProstrObmenyParSlList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!dynamic_cast<CRsAnZdrojeProstrObmenyPar*>(pSet) || !CZdrojeProstrOverviewList::AcceptRecordset(pSet))
+        return false;
+    static_cast<CRsAnZdrojeProstr&>(*pSet).m_strSort = QStringLiteral("NazAnZdroje");
+    return true;
+}
+
+void CZdrojeProstrObmenyParSlList::DefineColumns()
+{
+    CBaseList::DefineColumns();
+    AddColumns(kResource);
+    AddColumns(kExchangeColumns);
+    AddColumns(kResourceColumns);
+    AddColumn(QStringLiteral("AnZdroje.w_datupd"), kCapDatUpd, kColumnLeft, 120);
+    AddColumn(QStringLiteral("AnZdroje.w_osoupd"), kCapOsoUpd, kColumnLeft, 120);
+}

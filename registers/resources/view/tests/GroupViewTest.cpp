@@ -1,0 +1,176 @@
+#include "app/core/testkit/ShellAppTestSupport.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrEdit.h"
+#include "registers/persons/RsSpoje.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/SkupinyForm.h"
+#include "registers/resources/view/SkupinyList.h"
+#include "registers/resources/view/SkupinyZdrojesilyspojeList.h"
+#include "registers/resources/view/tests/ListColumn.h"
+#include "registers/resources/view/tests/OpenRecorder.h"
+#include "registers/view/tests/OpenInFrame.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = CSkupinyForm;
+
+// Two groups of this node, Povodně with two forces (Jan Novák with a mobile and an e-mail, a
+// force known by its name alone), a means and a service, and Požáry without resources; a group of
+// another node.
+class GroupViewTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString node = QString::number(m_nOwnNode);
+        Db().ExecuteSQL(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (77, 'G-U-77', 'Jiný uzel')"_s);
+        for (const QString& sql : {
+                 u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny, Pozn) VALUES "
+                 "(3, 'G-SK-3', %1, 'KS01', 'Povodně', 'jarní'), (4, 'G-SK-4', %1, 'KS02', 'Požáry', NULL), "
+                 "(5, 'G-SK-5', 77, 'KS09', 'Cizí', NULL)"_s,
+                 u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, IdeOsoby, Jmeno, Prijmeni, TitulPred) VALUES "
+                 "(2, 'G-P-2', %1, 'OS2', 'Jan', 'Novák', 'Ing.')"_s,
+                 u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nOsoby, "
+                 "nSkupiny, PorSkupiny) VALUES (11, 'G-A-11', %1, 0, 'S1', 'Velitel', 2, 3, 1), "
+                 "(12, 'G-A-12', %1, 0, 'S2', 'Hlídka', NULL, 3, 2), (13, 'G-A-13', %1, 1, 'P1', 'Čerpadlo', NULL, 3, "
+                 "NULL), (14, 'G-A-14', %1, 2, 'SL1', 'Doprava', NULL, 3, NULL)"_s,
+             })
+            Db().ExecuteSQL(QString(sql).arg(node));
+        Db().ExecuteSQL(
+            u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOsoby, nTypuSpoje, KodSpoje, JeHlavni, PorCisSpoje) "
+            "VALUES (1, 'G-SP-1', %1, 2, %2, '601', 'N', 1), (2, 'G-SP-2', %1, 2, %3, 'jan@obec.cz', 'N', 2)"_s
+                .arg(node)
+                .arg(TypeKey(CRsSpoje::kMobilGuid))
+                .arg(TypeKey(CRsSpoje::kEmailGuid)));
+        Param().SetCurNode(m_nOwnNode);
+    }
+    template <typename Form = CSkupinyForm> CSkupinyForm* OpenForm(const QString& filter)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        return OpenInFrame<CRsSkupiny>(
+            m_frames, new Form, std::is_same_v<Form, CSkupinyFormAdd> ? kTplSkupinyFormAdd : kTplSkupinyForm, filter);
+    }
+    template <typename List> List* OpenList(int templateId)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        return OpenInFrame<CRsSkupiny>(m_frames, new List, templateId, QString());
+    }
+    static CZyrEdit* Edit(CSkupinyForm* form, int id) { return dynamic_cast<CZyrEdit*>(form->GetControl(id)); }
+    // Types into the edit as a user does.
+    static void Type(CSkupinyForm* form, int id, const QString& text)
+    {
+        CZyrEdit* edit = Edit(form, id);
+        edit->setText(text);
+        Q_EMIT edit->textEdited(text);
+    }
+    QString LastBox() const { return m_boxes.m_texts.isEmpty() ? QString() : m_boxes.m_texts.last(); }
+};
+
+TEST_P(GroupViewTest, ANewGroupNeedsItsIdentifierAndNameAndSavesWhatTheFormHolds)
+{
+    const struct
+    {
+        const char* name;
+        QString identifier;
+        QString title;
+        QString message;
+    } cases[] = {
+        {"no identifier", QString(), u"Sucho"_s, u"Pole \"Ident. skupiny\" není vyplněné !"_s},
+        {"no name", u"KS03"_s, QString(), u"Pole \"Název skupiny\" není vyplněné !"_s},
+        {"both", u"KS03"_s, u"Sucho"_s, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSkupinyForm* form = OpenForm<CSkupinyFormAdd>(u"Skupiny.nSkupiny = 0"_s);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        Type(form, F::kIdeSkupiny, c.identifier);
+        Type(form, F::kNazSkupiny, c.title);
+        Type(form, F::kPozn, u"letní"_s);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(LastBox(), c.message);
+        EXPECT_EQ(Rows(u"SELECT IdeSkupiny, NazSkupiny, Pozn FROM Skupiny WHERE nSkupiny > 5"_s),
+                  c.message.isEmpty() ? QStringList{u"KS03|Sucho|letní"_s} : QStringList());
+    }
+}
+
+TEST_P(GroupViewTest, TheFormCountsTheGroupsResourcesAndItsButtonsListThemForTheGroup)
+{
+    COpenRecorder recorder;
+    CSkupinyForm* form = OpenForm(u"Skupiny.nSkupiny = 3"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Edit(form, F::kNazSkupiny)->GetText(), u"Povodně"_s);
+    EXPECT_EQ(Edit(form, F::kMnoSily)->GetText(), u"2"_s);
+    EXPECT_EQ(Edit(form, F::kMnoProstr)->GetText(), u"1"_s);
+    EXPECT_EQ(Edit(form, F::kMnoSluzby)->GetText(), u"1"_s);
+    EXPECT_FALSE(form->GetControl(F::kPridatSily)->isHidden());
+    for (const int button : {F::kZdrojeSily, F::kZdrojeProstr, F::kZdrojeSluzby})
+        ZyrSendCommand(form, button);
+    EXPECT_EQ(recorder.m_opened, (std::vector<std::pair<int, long>>{
+                                     {kTplZdrojeSilyList, 3}, {kTplZdrojeProstrList, 3}, {kTplZdrojeSluzbyList, 3}}));
+
+    // A group of another node lists its resources too, but copies nothing.
+    recorder.m_opened.clear();
+    CSkupinyForm* foreign = OpenForm(u"Skupiny.nSkupiny = 5"_s);
+    ASSERT_TRUE(foreign);
+    EXPECT_TRUE(foreign->GetControl(F::kPridatSily)->isHidden());
+    EXPECT_TRUE(foreign->GetControl(F::kOdstranitSily)->isHidden());
+    EXPECT_EQ(Edit(foreign, F::kMnoSily)->GetText(), u"0"_s);
+    ZyrSendCommand(foreign, F::kZdrojeSily);
+    EXPECT_EQ(recorder.m_opened, (std::vector<std::pair<int, long>>{{kTplZdrojeSilyList, 5}}));
+
+    // A new group is not saved yet: its buttons do nothing and the copy buttons stay hidden.
+    recorder.m_opened.clear();
+    CSkupinyForm* fresh = OpenForm<CSkupinyFormAdd>(u"Skupiny.nSkupiny = 0"_s);
+    ASSERT_TRUE(fresh);
+    m_boxes.m_texts.clear();
+    for (const int button : {F::kZdrojeSily, F::kZdrojeProstr, F::kZdrojeSluzby, F::kPridatSily, F::kOdstranitSily})
+        ZyrSendCommand(fresh, button);
+    EXPECT_TRUE(recorder.m_opened.empty());
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_TRUE(fresh->GetControl(F::kPridatSily)->isHidden());
+}
+
+TEST_P(GroupViewTest, TheGroupsListShowsItsColumnsInOrder)
+{
+    auto* list = OpenList<CSkupinyList>(kTplSkupinyList);
+    ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(list->GetColumnCaptions(), (QStringList{u"Typ skupiny"_s, u"Ident. skupiny"_s, u"Název skupiny"_s,
+                                                      u"Poznámka"_s, u"Datum aktualizace"_s, u"Osoba aktualizace"_s}));
+    EXPECT_EQ(ListColumnTexts(list, "IdeSkupiny"), (QStringList{u"KS01"_s, u"KS02"_s}));
+}
+
+TEST_P(GroupViewTest, TheMembersListShowsEachForceWithItsPersonsContactsAndAGroupWithoutForcesOnce)
+{
+    for (const char* edition : {"", "TPKV"}) {
+        SCOPED_TRACE(edition);
+        m_shell.m_pEdition = std::make_unique<CTestProductVersion>(QString::fromLatin1(edition));
+        auto* list = OpenList<CSkupinyZdrojesilyspojeList>(kTplSkupinyZdrojesilyspojeList);
+        ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
+        const QStringList captions = list->GetColumnCaptions();
+        EXPECT_EQ(captions.size(), *edition ? 27 : 31) << captions.join(u'|').toStdString();
+        EXPECT_EQ(captions.mid(0, 4),
+                  (QStringList{u"Ident. skupiny"_s, u"Poř."_s, u"Název zdroje"_s, u"Jméno a příjmení"_s}));
+        EXPECT_EQ(captions.contains(u"Bezp. prověrka"_s), *edition == 0);
+        EXPECT_EQ(captions.last(), u"Příjmení a jméno"_s);
+        EXPECT_EQ(ListColumnTexts(list, "IdeSkupiny"), (QStringList{u"KS01"_s, u"KS01"_s, u"KS02"_s}));
+        EXPECT_EQ(ListColumnTexts(list, "IdeAnZdroje"), (QStringList{u"S1"_s, u"S2"_s, QString()}));
+        EXPECT_EQ(ListColumnTexts(list, "varJmenoPlne"), (QStringList{u"Ing. Jan Novák"_s, QString(), QString()}));
+        EXPECT_EQ(ListColumnTexts(list, "varPrijmeniPlne"), (QStringList{u"Ing. Novák Jan"_s, QString(), QString()}));
+        EXPECT_EQ(ListColumnTexts(list, "varMobil"), (QStringList{u"601"_s, QString(), QString()}));
+        EXPECT_EQ(ListColumnTexts(list, "varEmail"), (QStringList{u"jan@obec.cz"_s, QString(), QString()}));
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(GroupViewTest);
+
+} // namespace
