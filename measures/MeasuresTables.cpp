@@ -14,12 +14,15 @@
 #include "measures/RsAnVystVazby.h"
 #include "measures/RsAnVystZdroje.h"
 #include "measures/RsOpa.h"
+#include "measures/forms/RsTxt.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdrojePrj.h"
 
 void QelRegisterMeasuresTables()
 {
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnUzly>());
+    // The long texts of the catalogue sheets.
+    QelRegisterTable(ZyrRecordsetClassOf<CRsTxt>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnPrjRoz>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnPrj>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnHrany>());

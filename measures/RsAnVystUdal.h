@@ -3,14 +3,24 @@
 #include "framework/data/ZyrRecordset.h"
 #include "framework/util/ZyrDateTime.h"
 
+class CRsAnHrany;
+class CRsAnPrj;
 class CRsAnZdroje;
+class CRsZpr;
 
 // The event plan of resources (table AnVystUdal) that the plan calculation of a main project
-// writes: per change of a resource's state or need by a task, the state and need after it.
+// writes: per change of a resource's state or need by a task, the state and need after it, with
+// the event's time, date, marks of a start or an end, and the task's state, kind and name.
 class CRsAnVystUdal : public CZyrDynCreate<CRsAnVystUdal, CZyrRecordset>
 {
 public:
     explicit CRsAnVystUdal(CZyrDatabase* pDatabase = nullptr);
+    // Without the flag the four lookups are not attached.
+    CRsAnVystUdal(CZyrDatabase* pDatabase, bool withLookups);
+    ~CRsAnVystUdal() override;
+
+    QString GetDeleteQuestion() const override;
+    QString GetDeleteErrorText() const override;
 
     long m_nAnVystUdal = 0;
     QString m_gAnVystUdal;
@@ -28,5 +38,30 @@ public:
     double m_dPozKum = 0.0;
     CZyrDateTime m_w_datupd;
 
+    QString m_varKodStavu;
+    QString m_varKodUkolu;
+    QString m_varCas;
+    QString m_varDat;
+    QString m_varZ;
+    QString m_varK;
+    QString m_varNazUkolu;
+    QString m_varOsobyFullPrijmeni;
+
+    CZyrLookup<CRsZpr> m_pZpr;
+    CZyrLookup<CRsAnPrj> m_pAnPrjHlv;
+    CZyrLookup<CRsAnHrany> m_pAnHrany;
     CZyrLookup<CRsAnZdroje> m_pAnZdroje;
+
+protected:
+    bool BeforeSave() override;
+    void OnRowChanged() override;
+};
+
+// The event plan of forces: their quantities shown as whole numbers.
+class CRsAnVystUdalLong : public CZyrDynCreate<CRsAnVystUdalLong, CRsAnVystUdal>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+
+    int GetFieldScale(int nIndex) const override;
 };

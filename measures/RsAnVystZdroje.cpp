@@ -1,8 +1,16 @@
 #include "measures/RsAnVystZdroje.h"
 
+#include "measures/RsAnPrj.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/processors/RsZpr.h"
 #include "registers/resources/RsAnZdroje.h"
 
-CRsAnVystZdroje::CRsAnVystZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+#include <QRegularExpression>
+#include <cmath>
+
+CRsAnVystZdroje::CRsAnVystZdroje(CZyrDatabase* pDatabase) : CRsAnVystZdroje(pDatabase, true) {}
+
+CRsAnVystZdroje::CRsAnVystZdroje(CZyrDatabase* pDatabase, bool withLookups) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("AnVystZdroje"));
     AddKeyColumn(QStringLiteral("nAnVystZdroje"), &m_nAnVystZdroje);
@@ -19,5 +27,76 @@ CRsAnVystZdroje::CRsAnVystZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatab
     AddColumn(QStringLiteral("RozStavPozMax"), &m_dRozStavPozMax);
     AddColumn(QStringLiteral("RozStavPozMin"), &m_dRozStavPozMin);
     AddColumn(QStringLiteral("w_datupd"), &m_w_datupd);
-    m_pAnZdroje = AddLookup(&m_nAnZdroje, QStringLiteral("nAnZdroje"), std::make_unique<CRsAnZdroje>(pDatabase));
+
+    if (withLookups) {
+        m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
+        m_pAnPrjHlv =
+            AddLookup(&m_nAnPrjHlv, QStringLiteral("nAnPrjHlv"), std::make_unique<CRsAnPrj>(pDatabase, false));
+        m_pAnPrjHlv->SetSourceName(QStringLiteral("AnPrjHlv"));
+        m_pAnZdroje = AddLookup(&m_nAnZdroje, QStringLiteral("nAnZdroje"), std::make_unique<CRsAnZdroje>(pDatabase));
+    }
+
+    AddVariable(QStringLiteral("varPozKumHod"), &m_varPozKumHod, QStringLiteral("PozKum"));
+    AddVariable(QStringLiteral("varOsobyFull"), &m_varOsobyFull);
+    AddVariable(QStringLiteral("varOsobyFullPrijmeni"), &m_varOsobyFullPrijmeni, QStringLiteral("Prijmeni, Jmeno"));
+}
+
+CRsAnVystZdroje::~CRsAnVystZdroje() = default;
+
+QString CRsAnVystZdroje::GetDeleteQuestion() const
+{
+    return QStringLiteral("Přejete si opravdu vygenerovanou sumu zdroje odstranit ?");
+}
+
+QString CRsAnVystZdroje::GetDeleteErrorText() const
+{
+    return QStringLiteral("Došlo k chybě při pokusu o odstranění vygenerované sumy zdroje !\n\n");
+}
+
+bool CRsAnVystZdroje::BeforeSave()
+{
+    if (!CZyrRecordset::BeforeSave())
+        return false;
+    m_w_datupd.SetNow();
+    return true;
+}
+
+void CRsAnVystZdroje::OnRowChanged()
+{
+    CZyrRecordset::OnRowChanged();
+    for (QString* text : {&m_varPozKumHod, &m_varOsobyFull, &m_varOsobyFullPrijmeni})
+        text->clear();
+    if (IsEOF() || IsBOF())
+        return;
+    const auto text = [this](const char* name) { return GetFieldTextByName(QString::fromLatin1(name), true, true); };
+    const QString needTime = text("PozKum");
+    if (!needTime.isEmpty()) {
+        // Whole hours and minutes; the seconds left over are dropped.
+        const long seconds = long(std::trunc(needTime.toDouble()));
+        const long hours = seconds / 3600;
+        const long minutes = seconds % 3600 / 60;
+        if (hours > 0)
+            m_varPozKumHod = QString::number(hours) + QLatin1Char('h');
+        if (minutes > 0)
+            m_varPozKumHod += (m_varPozKumHod.isEmpty() ? QString() : QStringLiteral(" ")) + QString::number(minutes) +
+                              QLatin1Char('m');
+    }
+    const QString before = text("TitulPred");
+    const QString first = text("Jmeno");
+    const QString surname = text("Prijmeni");
+    const QString after = text("TitulZa");
+    m_varOsobyFullPrijmeni = CRsOsoby::SurnameFirst(before, first, surname, after);
+    if (m_bFullPersonName)
+        m_varOsobyFull = QStringList{before, first, surname, after}
+                             .filter(QRegularExpression(QStringLiteral(".")))
+                             .join(QLatin1Char(' '));
+}
+
+int CRsAnVystZdrojeLong::GetFieldScale(int nIndex) const
+{
+    static const QStringList kWhole{QStringLiteral("PozKum"),        QStringLiteral("PozMax"),
+                                    QStringLiteral("RozStavPozMax"), QStringLiteral("RozStavPozMin"),
+                                    QStringLiteral("StavKon"),       QStringLiteral("StavMin"),
+                                    QStringLiteral("StavZac"),       QStringLiteral("ZmnStav")};
+    return kWhole.contains(GetFieldName(nIndex)) ? 0 : CRsAnVystZdroje::GetFieldScale(nIndex);
 }

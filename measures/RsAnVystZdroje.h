@@ -3,14 +3,25 @@
 #include "framework/data/ZyrRecordset.h"
 #include "framework/util/ZyrDateTime.h"
 
+class CRsAnPrj;
 class CRsAnZdroje;
+class CRsZpr;
 
 // The resource balance (table AnVystZdroje) that the plan calculation of a main project writes:
-// per resource its initial, final and lowest state and the extremes of its need.
+// per resource its initial, final and lowest state and the extremes of its need, with the need-time
+// in hours and minutes and the names of the resource's person.
 class CRsAnVystZdroje : public CZyrDynCreate<CRsAnVystZdroje, CZyrRecordset>
 {
 public:
     explicit CRsAnVystZdroje(CZyrDatabase* pDatabase = nullptr);
+    // Without the flag the three lookups are not attached.
+    CRsAnVystZdroje(CZyrDatabase* pDatabase, bool withLookups);
+    ~CRsAnVystZdroje() override;
+
+    // varOsobyFull is filled only after this.
+    void SetFullPersonName() { m_bFullPersonName = true; }
+    QString GetDeleteQuestion() const override;
+    QString GetDeleteErrorText() const override;
 
     long m_nAnVystZdroje = 0;
     QString m_gAnVystZdroje;
@@ -27,5 +38,27 @@ public:
     double m_dRozStavPozMin = 0.0;
     CZyrDateTime m_w_datupd;
 
+    QString m_varPozKumHod;
+    QString m_varOsobyFull;
+    QString m_varOsobyFullPrijmeni;
+
+    CZyrLookup<CRsZpr> m_pZpr;
+    CZyrLookup<CRsAnPrj> m_pAnPrjHlv;
     CZyrLookup<CRsAnZdroje> m_pAnZdroje;
+
+protected:
+    bool BeforeSave() override;
+    void OnRowChanged() override;
+
+private:
+    bool m_bFullPersonName = false;
+};
+
+// The balance of forces: their quantities shown as whole numbers.
+class CRsAnVystZdrojeLong : public CZyrDynCreate<CRsAnVystZdrojeLong, CRsAnVystZdroje>
+{
+public:
+    using CZyrDynCreate::CZyrDynCreate;
+
+    int GetFieldScale(int nIndex) const override;
 };

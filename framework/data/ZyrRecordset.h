@@ -143,6 +143,8 @@ public:
 
     // ---- Columns: the members the field exchange binds and the SQL types of the table.
     const std::vector<CZyrColumn>& GetColumns() const { return m_columns; }
+    // Columns of the table that the recordset does not bind (others write or select them by name).
+    const std::vector<CZyrColumn>& GetTableOnlyColumns() const { return m_tableOnlyColumns; }
 
     // ---- Fetch mode.
     // Bulk mode with rowsets of nRows over the column expressions (and the extra ones).
@@ -557,6 +559,10 @@ protected:
     void AddColumn(const QString& name, double* member);
     void AddColumn(const QString& name, CZyrDateTime* member);
     void AddColumn(const QString& name, CLongBinary* member);
+    void AddTableOnlyColumn(const QString& name, int length = kZyrTextLength)
+    {
+        m_tableOnlyColumns.push_back(CZyrColumn{name, EZyrColumnType::Varchar, nullptr, length});
+    }
 
     // A key member without a column of its own, for a recordset that reads its rows in bulk.
     void SetKeyMember(long* member) { m_pKey = member; }
@@ -657,6 +663,7 @@ private:
 
     CZyrDatabase* m_pZyrDatabase;
     std::vector<CZyrColumn> m_columns;
+    std::vector<CZyrColumn> m_tableOnlyColumns;
     size_t m_nTrailingColumns = 0;
 
     QString m_strDefaultSQL;

@@ -145,6 +145,8 @@ CZyrTableSchema TableSchemaOf(const CZyrRecordset& recordset)
         if (column.name == kNodeColumn || (column.member && probed.BuildUniqueFilter(column.member)))
             schema.lookupColumns << column.name;
     }
+    schema.columns.insert(schema.columns.end(), recordset.GetTableOnlyColumns().begin(),
+                          recordset.GetTableOnlyColumns().end());
     auto refer = [&schema](const QString& column, const QString& table, const QString& key) {
         AddForeignKey(schema.foreignKeys, CZyrForeignKey{schema.table, column, table, key});
     };
