@@ -1,9 +1,12 @@
 #include "measures/view/MeasuresModule.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "measures/MeasuresTables.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "measures/view/OpaKpForm.h"
+#include "measures/view/OpaKpKlForm.h"
 
 namespace {
 
@@ -28,4 +31,7 @@ void QelRegisterMeasuresModule()
     ZyrAddStringTable(kCaptions);
     QelRegisterMeasuresTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterViewClassOf<COpaKpForm>("COpaKpForm");
+    ZyrRegisterViewClassOf<COpaKpKlForm>("COpaKpKlForm");
+    ZyrRegisterViewClassOf<COpaKpKoForm>("COpaKpKoForm");
 }
