@@ -285,6 +285,25 @@ void COpaKpFormBase::TakeFunctionsOwners(CZyrRecordset* pFunction)
     TakeRow<CRsOrgStrukt>(kPickOrgStrukt, function->m_nOrgStrukt);
 }
 
+bool COpaKpFormBase::TakePerson(CZyrRecordset* pPerson)
+{
+    const bool taken =
+        CAnPrjOwnerForm::ExchangeSingleControl(kPickPrijmeni, pPerson, false, LookupOfPicker(kPickPrijmeni));
+    auto* person = Row<CRsOsoby>(pPerson);
+    if (!person)
+        return taken;
+    // The surname's change cleared the person's other fields; they are the picked person's.
+    CRsOsoby* shown = Record().m_pOsoby;
+    for (const auto& [id, column, text] :
+         {std::tuple{kJmeno, "Jmeno", person->m_strJmeno}, std::tuple{kIdeOsoby, "IdeOsoby", person->m_strIdeOsoby}}) {
+        QelSetRowText(shown, QString::fromLatin1(column), text);
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
+            edit->setText(text);
+    }
+    QelSetRowText(shown->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
+    return taken;
+}
+
 bool COpaKpFormBase::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     if (bSave || !pValue || !GetRecordset())
@@ -301,31 +320,22 @@ bool COpaKpFormBase::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
         TakeFunctionsOwners(pValue);
         const bool taken = CAnPrjOwnerForm::ExchangeSingleControl(nCtrlId, pValue, false, LookupOfPicker(nCtrlId));
         auto* holders = Row<CRsOsobyFunkce>(pValue->FindDetail(QString::fromLatin1(kFunctionHolders)));
-        if (holders && holders->IsOpen() && !holders->IsEOF())
-            TakeRow<CRsOsoby>(kPickPrijmeni, holders->m_nOsoby);
+        if (holders && holders->IsOpen() && !holders->IsEOF()) {
+            CRsOsoby holder(pValue->GetDatabase());
+            holder.Initialize();
+            holder.SetKeyFilter(holders->m_nOsoby);
+            if (holder.Open() && !holder.IsEOF())
+                TakePerson(&holder);
+        }
         return taken;
     }
     case kPickPrijmeni:
-    case kOsobaVice: {
+    case kOsobaVice:
         if (nCtrlId == kPickPrijmeni)
             TakePersonsOwners(pValue);
         else if (auto* person = Row<CRsOsoby>(pValue))
             TakeRow<CRsOrg>(kPickOrg, person->m_nOrg);
-        const bool taken =
-            CAnPrjOwnerForm::ExchangeSingleControl(kPickPrijmeni, pValue, false, LookupOfPicker(kPickPrijmeni));
-        // The surname's change cleared the person's other fields; they are the picked person's.
-        if (auto* person = Row<CRsOsoby>(pValue)) {
-            CRsOsoby* shown = Record().m_pOsoby;
-            for (const auto& [id, column, text] : {std::tuple{kJmeno, "Jmeno", person->m_strJmeno},
-                                                   std::tuple{kIdeOsoby, "IdeOsoby", person->m_strIdeOsoby}}) {
-                QelSetRowText(shown, QString::fromLatin1(column), text);
-                if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
-                    edit->setText(text);
-            }
-            QelSetRowText(shown->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
-        }
-        return taken;
-    }
+        return TakePerson(pValue);
     default:
         return CAnPrjOwnerForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     }

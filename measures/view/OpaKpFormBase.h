@@ -50,6 +50,8 @@ protected:
 private:
     void TakePersonsOwners(CZyrRecordset* pPerson);
     void TakeFunctionsOwners(CZyrRecordset* pFunction);
+    // The picked person's surname, first name and identifier.
+    bool TakePerson(CZyrRecordset* pPerson);
     template <typename Rs> bool TakeRow(int nPickerId, long key);
     CZyrRecordset* LookupOfPicker(int nPickerId) const;
     void OpenOrganisation();
