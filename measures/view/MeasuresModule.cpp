@@ -7,6 +7,7 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
 #include "measures/view/OpaKpKlForm.h"
+#include "measures/view/OpaKpSlozkaForm.h"
 
 namespace {
 
@@ -34,4 +35,5 @@ void QelRegisterMeasuresModule()
     ZyrRegisterViewClassOf<COpaKpForm>("COpaKpForm");
     ZyrRegisterViewClassOf<COpaKpKlForm>("COpaKpKlForm");
     ZyrRegisterViewClassOf<COpaKpKoForm>("COpaKpKoForm");
+    ZyrRegisterViewClassOf<COpaKpSlozkaForm>("COpaKpSlozkaForm");
 }
