@@ -154,6 +154,8 @@ bool COpaKpFormBase::PrepareRecordset(CZyrRecordset* pSet)
     // A unit typed without its place in the structure hangs under the organisation's root unit.
     function->m_pOrgStrukt->SetAutoRootUnit(true);
     project.m_pDocAnPrjPop->SetUsed();
+    // An unused lookup leaves its key a plain column, read and written with the row.
+    static_cast<CRsAnPrj&>(*pSet).RemoveUnusedLookups();
     return true;
 }
 

@@ -109,9 +109,11 @@ bool COpaKpKlForm::PrepareRecordset(CZyrRecordset* pSet)
         return false;
     if (pSet->IsOpen())
         return true;
-    CRsAnPrjRoz* sheet = Record().m_pAnPrjRoz;
+    CRsAnPrjRoz* sheet = static_cast<CRsAnPrj&>(*pSet).m_pAnPrjRoz;
     QelUseLookups({sheet, sheet->m_pTxtPopReal, sheet->m_pTxtNormy, sheet->m_pTxtSilyProstr, sheet->m_pTxtNdMd,
                    sheet->m_pTxtPozn});
+    // An unused lookup leaves its key a plain column, read and written with the row.
+    static_cast<CRsAnPrj&>(*pSet).RemoveUnusedLookups();
     return true;
 }
 
@@ -197,8 +199,10 @@ bool COpaKpKoForm::PrepareRecordset(CZyrRecordset* pSet)
         return false;
     if (pSet->IsOpen())
         return true;
-    CRsAnPrjRoz* sheet = Record().m_pAnPrjRoz;
+    CRsAnPrjRoz* sheet = static_cast<CRsAnPrj&>(*pSet).m_pAnPrjRoz;
     QelUseLookups({sheet, sheet->m_pTxtNormy, sheet->m_pTxtSilyProstr, sheet->m_pTxtPozn});
+    // An unused lookup leaves its key a plain column, read and written with the row.
+    static_cast<CRsAnPrj&>(*pSet).RemoveUnusedLookups();
     return true;
 }
 

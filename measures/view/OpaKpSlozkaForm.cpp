@@ -47,8 +47,8 @@ COpaKpSlozkaForm::COpaKpSlozkaForm() : COpaKpFormBase(kTplOpaKpSlozkaForm, kNazA
 {
     std::vector<CZyrControlDecl> controls = {
         OwnerRow(),
-        {.id = kNazAnPrjHlv, .field = QelReadOnlyField<QE::NazAnPrjHlv>, .label = MeasureLabel()},
-        {.id = kIdeAnPrjHlv, .field = QelReadOnlyField<QE::IdeAnPrjHlv>, .label = "Ident.:"},
+        {.id = kNazAnPrjHlv, .field = ZyrReadOnlyField, .label = MeasureLabel()},
+        {.id = kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:"},
         {.id = kNazAnPrj, .field = QelField<QE::NazAnPrj>, .column = "NazAnPrj", .label = "Postup:"},
         {.id = kIdeAnPrj, .field = QelField<QE::IdeAnPrj>, .column = "IdeAnPrj", .label = "Ident.:"},
         {.id = kKatListVice, .field = QelPushButtonField, .label = "O kat. listu více"},
@@ -76,25 +76,29 @@ bool COpaKpSlozkaForm::PrepareRecordset(CZyrRecordset* pSet)
         return false;
     if (pSet->IsOpen())
         return true;
-    CRsAnPrj& procedure = Record();
+    auto& procedure = static_cast<CRsAnPrj&>(*pSet);
     auto edge = std::make_unique<CRsAnHranyHier>(procedure.GetDatabase());
     edge->InitializeWithoutLookups();
     edge->SetSourceName(QStringLiteral("AnHranyHier"));
-    // The procedure is saved and hung under its measure before its form opens; the form edits the
-    // delay of that edge.
+    // Joined, the edge reads only some of its columns; its delay is written on its own row.
+    edge->SetReadOnly(true);
+    // The hierarchy filter names the procedure's key, which the join does not know before the row
+    // is read; only the hierarchy edge names a project as its lower one.
+    edge->DisableBaseFilter();
+    // The procedure is hung under its measure before its form opens; the form edits that edge's delay.
     m_pEdge = procedure.AddDetailEx(QStringLiteral("nAnPrj"), QStringLiteral("nAnPrjNiz"),
                                     QStringLiteral("AnHrany_nAnPrjNiz"), std::move(edge));
-    FindParentMeasure();
+    FindParentMeasure(procedure.GetDatabase());
     m_pMeasure = std::make_unique<CRsAnPrj>(procedure.GetDatabase());
     m_pMeasure->InitializeWithoutLookups();
     m_pMeasure->SetKeyFilter(m_context.CurAnPrj);
     return m_pMeasure->Open() && !m_pMeasure->IsEOF();
 }
 
-void COpaKpSlozkaForm::FindParentMeasure()
+void COpaKpSlozkaForm::FindParentMeasure(CZyrDatabase* pDatabase)
 {
     // Until procedures are opened from the project tree, the measure is the context's.
-    CRsAnPrj measure(Record().GetDatabase());
+    CRsAnPrj measure(pDatabase);
     measure.InitializeWithoutLookups();
     measure.SetKeyFilter(m_context.CurAnPrj);
     if (!m_pEdge || !measure.Open() || measure.IsEOF())
@@ -105,16 +109,14 @@ void COpaKpSlozkaForm::FindParentMeasure()
 
 void COpaKpSlozkaForm::OnInitialUpdate()
 {
-    if (m_pMeasure) {
-        for (const auto& [id, value] : {std::pair{kNazAnPrjHlv, &m_pMeasure->m_strNazAnPrj},
-                                        std::pair{kIdeAnPrjHlv, &m_pMeasure->m_strIdeAnPrj}}) {
-            if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
-                edit->Bind(GetContent(), id, value, m_pMeasure.get());
-        }
-    }
     for (const int id : kStretchRight)
         AddEnlargeControl(new CZyrECRight(id));
     COpaKpFormBase::OnInitialUpdate();
+    // The measure is read once and never edited here.
+    if (m_pMeasure) {
+        ZyrSetWindowText(GetControl(kNazAnPrjHlv), m_pMeasure->m_strNazAnPrj);
+        ZyrSetWindowText(GetControl(kIdeAnPrjHlv), m_pMeasure->m_strIdeAnPrj);
+    }
 }
 
 void COpaKpSlozkaForm::DoDataExchange(CDataExchange* pDX)
@@ -134,6 +136,21 @@ void COpaKpSlozkaForm::UpdateControlStates()
     // The sheet belongs to the measure's flag, not the procedure's.
     if (!IsSolverMode() && m_pMeasure)
         ZyrShowControl(GetControl(kKatListVice), m_pMeasure->m_strJeKatList == u"A");
+}
+
+void COpaKpSlozkaForm::OnAfterSave()
+{
+    COpaKpFormBase::OnAfterSave();
+    if (!m_pEdge || !ZyrIsSetKey(m_pEdge->m_nAnHrany) || m_pEdge->m_nAnHrany <= 0)
+        return;
+    CRsAnHrany edge(m_pEdge->GetDatabase());
+    edge.InitializeWithoutLookups();
+    edge.SetKeyFilter(m_pEdge->m_nAnHrany);
+    if (!edge.Open() || edge.IsEOF() || edge.m_nCasAkt == m_pEdge->m_nCasAkt)
+        return;
+    edge.Edit();
+    edge.m_nCasAkt = m_pEdge->m_nCasAkt;
+    edge.Update();
 }
 
 bool COpaKpSlozkaForm::OpenedByView() const

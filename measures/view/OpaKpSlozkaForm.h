@@ -5,6 +5,7 @@
 #include <memory>
 
 class CRsAnHranyHier;
+class CZyrDatabase;
 
 // One procedure of a measure: the measure it belongs to above, read-only; the procedure's name,
 // identifier, note and delay after the measure; its description, who is responsible and how it is
@@ -27,6 +28,7 @@ public:
     bool PrepareRecordset(CZyrRecordset* pSet) override;
     void OnInitialUpdate() override;
     void UpdateControlStates() override;
+    void OnAfterSave() override;
     bool CanDelete() override;
     bool CanAddNew() override;
     bool OnCommand(int nId, qintptr argument) override;
@@ -38,7 +40,7 @@ protected:
 
 private:
     // The measure the procedure hangs under gives the hierarchy edge its project and start node.
-    void FindParentMeasure();
+    void FindParentMeasure(CZyrDatabase* pDatabase);
     // Without a calling view a procedure is edited, never deleted; from a list it is both.
     bool OpenedByView() const;
 
