@@ -8,6 +8,7 @@
 #include "measures/view/OpaKpForm.h"
 #include "measures/view/OpaKpKlForm.h"
 #include "measures/view/OpaKpSlozkaForm.h"
+#include "measures/view/OpaKpSlozkaKlForm.h"
 
 namespace {
 
@@ -36,4 +37,5 @@ void QelRegisterMeasuresModule()
     ZyrRegisterViewClassOf<COpaKpKlForm>("COpaKpKlForm");
     ZyrRegisterViewClassOf<COpaKpKoForm>("COpaKpKoForm");
     ZyrRegisterViewClassOf<COpaKpSlozkaForm>("COpaKpSlozkaForm");
+    ZyrRegisterViewClassOf<COpaKpSlozkaKlForm>("COpaKpSlozkaKlForm");
 }

@@ -49,15 +49,20 @@ void ValidateMeasure(CDataExchange* pDX, const CRsAnPrj& measure)
 
 } // namespace
 
-QStringList QelAuthorityCodes()
+QStringList QelCzechSorted(const CRsZkr::CIdeSet& codes)
 {
-    CRsZkr::CIdeSet codes;
-    FillKnownAbbreviations(codes);
     QStringList sorted(codes.begin(), codes.end());
     std::ranges::sort(sorted, [](const QString& a, const QString& b) {
         return CzechCollation::Compare(a.toStdString(), b.toStdString()) < 0;
     });
     return sorted;
+}
+
+QStringList QelAuthorityCodes()
+{
+    CRsZkr::CIdeSet codes;
+    FillKnownAbbreviations(codes);
+    return QelCzechSorted(codes);
 }
 
 COpaKpKlForm::COpaKpKlForm() : CAnPrjOwnerForm(kTplOpaKpKlForm, kIdeKatList)

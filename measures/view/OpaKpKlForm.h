@@ -2,6 +2,9 @@
 
 #include "measures/view/AnPrjOwnerForm.h"
 
+#include <QStringList>
+#include <set>
+
 // The catalogue sheet of a measure: its number and title, the number of the typical measure it
 // follows, who approves it, the authority's code, the NCRS designation and five long texts.
 class COpaKpKlForm : public CAnPrjOwnerForm
@@ -54,5 +57,7 @@ public:
     void OnInitialUpdate() override;
 };
 
+// The codes in Czech alphabetical order, as the program sorts texts.
+QStringList QelCzechSorted(const std::set<QString>& codes);
 // The built-in codes of the administrative authorities in Czech alphabetical order.
 QStringList QelAuthorityCodes();
