@@ -101,6 +101,11 @@ COpaKpKlForm::COpaKpKlForm() : CAnPrjOwnerForm(kTplOpaKpKlForm, kIdeKatList)
     QelJoinFormRow(content, kIdeKatList, {kNazKatList});
     QelJoinFormRow(content, kOblKatList, {kPickOblKatList, kZkratky});
     QelJoinFormRow(content, kSchvalKatList, {kSuKatList});
+    // A sheet need not name anybody.
+    for (const int id : {kSchvalKatList, kSuKatList}) {
+        if (auto* combo = dynamic_cast<CIdeZkrCb*>(GetControl(id)))
+            combo->SetAllowEmpty(true);
+    }
     // The authority's code is one of the built-in codes, chosen alone.
     if (auto* authority = dynamic_cast<CIdeZkrCb*>(GetControl(kSuKatList))) {
         authority->SetAppendSeparator(QString());
@@ -126,8 +131,6 @@ void COpaKpKlForm::OnInitialUpdate()
 {
     for (const int id : {kNazOwner, kNazAnPrj, kNazKatList, kSchvalKatList})
         AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kTxtPopReal, kTxtNormy, kTxtSilyProstr, kTxtNdMd, kTxtPozn})
-        AddEnlargeControl(new CZyrECBottomRight(id));
     CAnPrjOwnerForm::OnInitialUpdate();
 }
 
@@ -215,7 +218,5 @@ void COpaKpKoForm::OnInitialUpdate()
 {
     for (const int id : {kNazOwner, kNazAnPrj})
         AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kTxtNormy, kTxtSilyProstr, kTxtPozn})
-        AddEnlargeControl(new CZyrECBottomRight(id));
     CAnPrjOwnerForm::OnInitialUpdate();
 }

@@ -61,6 +61,11 @@ COpaKpSlozkaKlForm::COpaKpSlozkaKlForm() : CAnPrjOwnerForm(kTplOpaKpSlozkaKlForm
     QelJoinFormRow(content, kNazAnPrjHlv, {kIdeAnPrjHlv});
     QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj});
     QelJoinFormRow(content, kStavKatList, {kZkratky});
+    // A sheet need not name anybody.
+    for (const int id : {kNarizKatList, kProvadiKatList, kSpolupKatList, kStavKatList}) {
+        if (auto* combo = dynamic_cast<CIdeZkrCb*>(GetControl(id)))
+            combo->SetAllowEmpty(true);
+    }
     if (auto* state = dynamic_cast<CIdeZkrCb*>(GetControl(kStavKatList)))
         state->m_extraTexts = QelCrisisStateCodes();
 }
@@ -89,8 +94,6 @@ void COpaKpSlozkaKlForm::OnInitialUpdate()
     for (const int id :
          {kNazOwner, kNazAnPrjHlv, kNazAnPrj, kNarizKatList, kProvadiKatList, kSpolupKatList, kStavKatList})
         AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kPoznamka, kTxtPozn})
-        AddEnlargeControl(new CZyrECBottomRight(id));
     CAnPrjOwnerForm::OnInitialUpdate();
     // The measure is read once and never edited here.
     if (m_pMeasure) {
