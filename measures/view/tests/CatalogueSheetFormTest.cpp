@@ -7,6 +7,7 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpKlForm.h"
 #include "measures/view/OpaKpSlozkaKlForm.h"
+#include "measures/view/tests/OpenRecorder.h"
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/ZkrCb.h"
@@ -17,19 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using K = COpaKpKlForm;
-
-// Records the templates the form asks for instead of opening them.
-class COpenRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        m_opened.push_back({nTemplateId, pParam ? pParam->m_strFilter : QString()});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<std::pair<int, QString>> m_opened;
-};
 
 // A measure "Evakuace MV" with its procedure; the measure's sheet has its legal norms and note,
 // the procedure's sheet a note; the node knows the abbreviations HZS, MV, ZZS and OBÚ.

@@ -7,6 +7,7 @@
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
+#include "measures/view/tests/OpenRecorder.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
@@ -20,19 +21,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using F = COpaKpForm;
-
-// Records the templates the form asks for instead of opening them.
-class COpenRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        m_opened.push_back({nTemplateId, pParam ? pParam->m_strFilter : QString()});
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    std::vector<std::pair<int, QString>> m_opened;
-};
 
 // An organisation with a unit and a function there held by Jan Novák; Eva Malá without an
 // organisation; a solver; one measure with its sheet flag and one without.
@@ -297,6 +285,17 @@ TEST_P(MeasureFormTest, TheSheetButtonsFollowTheFlagsAndOpenOnTheRecord)
         EXPECT_EQ(Shown(form, F::kKatListVice), c.sheet);
         EXPECT_EQ(Shown(form, F::kKartaVice), c.card);
     }
+    RecordOpens();
+    Param().SetCurAnPrj(10);
+    F* form = OpenMeasure(10);
+    ASSERT_TRUE(form);
+    ZyrSendCommand(form, F::kKatListVice);
+    ZyrSendCommand(form, F::kKartaVice);
+    ASSERT_EQ(m_recorder.m_opened.size(), 2u);
+    EXPECT_EQ(m_recorder.m_opened[0].first, kTplOpaKpKlForm);
+    EXPECT_EQ(m_recorder.m_opened[1].first, kTplOpaKpKoForm);
+    // The sheet opens on the measure the form was opened with.
+    EXPECT_EQ(Param().GetContext().CurAnPrj, 10);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MeasureFormTest);
