@@ -25,9 +25,8 @@ constexpr int kRizeniTab = 2;
 constexpr int kCapNazAnPrj = 4457;
 constexpr int kCapIdeAnPrj = 4155;
 
-constexpr int kStretchRight[] = {F::kNazOwner,     F::kNazAnPrj,  F::kPoznAnPrj, F::kNazOrg,
-                                 F::kNazOrgStrukt, F::kNazFunkce, F::kPrijmeni,  F::kNarizuje,
-                                 F::kProvadi,      F::kSpolupr,   F::kDokum};
+// The fields of the tab pages keep their size: the widening follows the frame above them.
+constexpr int kStretchRight[] = {F::kNazOwner, F::kNazAnPrj, F::kPoznAnPrj};
 
 } // namespace
 

@@ -29,9 +29,8 @@ constexpr int kCapNazAnPrj = 4456;
 constexpr int kCapIdeAnPrj = 4154;
 constexpr int kCapZpozdeni = 4898;
 
-constexpr int kStretchRight[] = {F::kNazOwner, F::kNazAnPrjHlv,  F::kNazAnPrj,  F::kPoznAnPrj,
-                                 F::kNazOrg,   F::kNazOrgStrukt, F::kNazFunkce, F::kPrijmeni,
-                                 F::kNarizuje, F::kProvadi,      F::kSpolupr,   F::kDokum};
+// The fields of the tab pages keep their size: the widening follows the frame above them.
+constexpr int kStretchRight[] = {F::kNazOwner, F::kNazAnPrjHlv, F::kNazAnPrj, F::kPoznAnPrj};
 
 // The delay of a procedure after its measure, in days, hours, minutes and seconds.
 QWidget* DelayField(const CZyrControlDecl& declaration)
