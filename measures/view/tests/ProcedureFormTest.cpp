@@ -5,6 +5,7 @@
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpSlozkaForm.h"
+#include "measures/view/tests/OpenRecorder.h"
 #include "registers/view/tests/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
@@ -61,6 +62,14 @@ TEST_P(ProcedureFormTest, TheProcedureShowsItsMeasureAndDelayAndIsNeverAddedHere
     // Opened by no view: edited, not deleted.
     EXPECT_FALSE(form->CanDelete());
     EXPECT_TRUE(form->IsEditable());
+
+    COpenRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    ZyrSendCommand(form, F::kKatListVice);
+    ZyrSetDocManager(previous);
+    ASSERT_EQ(recorder.m_opened.size(), 1u);
+    EXPECT_EQ(recorder.m_opened[0].first, kTplOpaKpSlozkaKlForm);
 }
 
 TEST_P(ProcedureFormTest, SavingRefusesAMissingProcedureNameAndWritesTheDelayOnTheEdge)
