@@ -124,6 +124,17 @@ TEST_P(MeasureFormTest, TheContextSolverDecidesTheModeAndItsFields)
     }
 }
 
+TEST_P(MeasureFormTest, TheLatestStartOfSentTasksIsOnlyInTheEditionsThatActivatePlans)
+{
+    for (const auto& [edition, shown] : {std::pair{QString(), true}, std::pair{u"TPKV"_s, false}}) {
+        SCOPED_TRACE(edition.toStdString());
+        m_shell.m_pEdition = std::make_unique<CTestProductVersion>(edition);
+        F* form = OpenMeasure(10);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(Shown(form, F::kCasUkolMax), shown);
+    }
+}
+
 TEST_P(MeasureFormTest, SavingRefusesAMissingNameIdentifierOrStart)
 {
     const struct
