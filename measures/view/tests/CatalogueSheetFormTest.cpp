@@ -20,7 +20,7 @@ namespace {
 using K = COpaKpKlForm;
 
 // A measure "Evakuace MV" with its procedure; the measure's sheet has its legal norms and note,
-// the procedure's sheet a note; the node knows the abbreviations HZS, MV, ZZS and OBÚ.
+// the procedure's sheet a note; the node knows the abbreviations HZS, MV, ZZS and a lower-case hzs.
 class CatalogueSheetFormTest : public EntityBaseTest
 {
 protected:
@@ -150,7 +150,7 @@ TEST_P(CatalogueSheetFormTest, AnAbbreviationIsFoundAsACaseSensitivePartOfTheTex
     }
 }
 
-TEST_P(CatalogueSheetFormTest, APickedTypicalMeasureGivesTheNumberAndTheDescriptionInOnePiece)
+TEST_P(CatalogueSheetFormTest, APickedTypicalMeasureGivesTheNumberAndTheWholeDescription)
 {
     const struct
     {

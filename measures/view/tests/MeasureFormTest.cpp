@@ -23,7 +23,7 @@ namespace {
 using F = COpaKpForm;
 
 // An organisation with a unit and a function there held by Jan Novák; Eva Malá without an
-// organisation; a solver; one measure with its sheet flag and one without.
+// organisation; one measure with its sheet flag and one with only its NSRK card flag.
 class MeasureFormTest : public EntityBaseTest
 {
 protected:
