@@ -37,4 +37,6 @@ void QelRegisterMeasuresTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnVystZdroje>());
     // Threats, their causes and consequences name their measure by this class.
     ZyrRegisterRecordsetClassOf<CRsOpaKp>("CRsOpaKp");
+    // The forms of measures and procedures open on the analysis-project recordset itself.
+    ZyrRegisterRecordsetClassOf<CRsAnPrj>("CRsAnPrj");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/ZyrUser.h"
+#include "framework/platform/PseudoNull.h"
 
 // The right and bound record that a view's access test and its recordset's delete use: the basic
 // right, bound to the processor or, winning over it, to the solver of the view's context.
@@ -8,11 +9,12 @@ struct COwnerScope
 {
     COwnerScope(long processor, long solver)
     {
-        if (processor > 0) {
+        // A key the context holds as the long NULL marker names nobody.
+        if (processor > 0 && ZyrIsSetKey(processor)) {
             m_nRightCode = CZyrUser::kProcessor;
             m_nRightRecord = processor;
         }
-        if (solver > 0) {
+        if (solver > 0 && ZyrIsSetKey(solver)) {
             m_nRightCode = CZyrUser::kSolver;
             m_nRightRecord = solver;
         }

@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrRadio.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ constexpr E NazAnPrj{
 constexpr E IdeAnPrj{
     .column = "IdeAnPrj", .captionId = 4154, .targetId = 8801, .templateId = kTplOpatreniList, .flags = kS};
 constexpr E NazAnPrjHlv{.column = "NazAnPrj", .captionId = 4457};
+constexpr E OblKatList{
+    .column = "OblKatList", .captionId = 4620, .targetId = 7719, .templateId = kTplTpOpaList, .flags = kS};
 constexpr E IdeAnPrjHlv{.column = "IdeAnPrj", .captionId = 4155};
 constexpr E NazUdalosti{.column = "NazAnPrj", .captionId = 4594};
 constexpr E IdeUdalosti{.column = "IdeAnPrj", .captionId = 4208};

@@ -11,6 +11,8 @@ extern const E NazAnPrj;
 extern const E IdeAnPrj;
 extern const E NazAnPrjHlv;
 extern const E IdeAnPrjHlv;
+// The typical measure a catalogue sheet follows.
+extern const E OblKatList;
 extern const E NazUdalosti;
 extern const E IdeUdalosti;
 extern const E NazAnPrjSlo;

@@ -1,9 +1,14 @@
 #include "measures/view/MeasuresModule.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "measures/MeasuresTables.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "measures/view/OpaKpForm.h"
+#include "measures/view/OpaKpKlForm.h"
+#include "measures/view/OpaKpSlozkaForm.h"
+#include "measures/view/OpaKpSlozkaKlForm.h"
 
 namespace {
 
@@ -28,4 +33,9 @@ void QelRegisterMeasuresModule()
     ZyrAddStringTable(kCaptions);
     QelRegisterMeasuresTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterViewClassOf<COpaKpForm>("COpaKpForm");
+    ZyrRegisterViewClassOf<COpaKpKlForm>("COpaKpKlForm");
+    ZyrRegisterViewClassOf<COpaKpKoForm>("COpaKpKoForm");
+    ZyrRegisterViewClassOf<COpaKpSlozkaForm>("COpaKpSlozkaForm");
+    ZyrRegisterViewClassOf<COpaKpSlozkaKlForm>("COpaKpSlozkaKlForm");
 }

@@ -1,6 +1,7 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrParamCreate.h"
@@ -103,7 +104,8 @@ TEST_P(BaseFormTest, TheFormKeepsItsSnapshotAndTheBindingOfItsProcessorOrSolver)
         long rightCode;
         long rightRecord;
     };
-    const Case cases[] = {{0, 0, 9, -1}, {5, 0, 11, 5}, {5, 8, 12, 8}, {0, 8, 12, 8}};
+    // A solver held as the long NULL marker is no solver.
+    const Case cases[] = {{0, 0, 9, -1}, {5, 0, 11, 5}, {5, 8, 12, 8}, {0, 8, 12, 8}, {5, kPseudoNullLong, 11, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.processor << "/" << c.solver);
         Param().SetCurNode(m_nOwnNode);

@@ -1,0 +1,26 @@
+#include "measures/view/Abbreviations.h"
+
+#include "app/entity/BaseForm.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "measures/RsAnPrj.h"
+#include "measures/RsAnPrjRoz.h"
+#include "registers/codes/RsZkr.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+
+void QelShowAbbreviations(CBaseForm& form, CRsAnPrj& project)
+{
+    if (form.GetState() != CZyrRecordView::kBrowse && !form.SaveRecord())
+        return;
+    QString text = project.CollectTexts();
+    if (CRsAnPrjRoz* sheet = project.m_pAnPrjRoz; sheet && sheet->IsUsed())
+        text += sheet->CollectKatListText();
+    CRsZkr abbreviations(project.GetDatabase());
+    CRsZkr::CIdeSet known;
+    abbreviations.LoadIdeSet(known);
+    CRsZkr::CIdeSet found;
+    FindAbbreviationsInText(text, known, found);
+    CZyrParamCreate request;
+    request.m_strFilter = abbreviations.BuildIdeFilter(found);
+    request.m_strSort = QStringLiteral("IdeZkr");
+    form.OpenDocument(kTplZkrList, &request);
+}

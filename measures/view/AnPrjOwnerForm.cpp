@@ -1,0 +1,95 @@
+#include "measures/view/AnPrjOwnerForm.h"
+
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrControls.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsRes.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/processors/view/NazOrgZprEd.h"
+
+#include <QPushButton>
+
+namespace {
+
+template <typename Edit> QWidget* OwnerField(const CZyrControlDecl&)
+{
+    return new Edit;
+}
+
+} // namespace
+
+void QelUseLookups(std::initializer_list<CZyrRecordset*> lookups)
+{
+    for (CZyrRecordset* lookup : lookups) {
+        lookup->Initialize();
+        lookup->SetUsed();
+    }
+}
+
+CAnPrjOwnerForm::CAnPrjOwnerForm(int nTemplateId, int nFocusId)
+    : CEntityForm(nTemplateId, nFocusId), m_bSolverMode(ZyrIsSetKey(m_context.CurRes) && m_context.CurRes > 0)
+{
+}
+
+CZyrControlDecl CAnPrjOwnerForm::OwnerRow() const
+{
+    if (m_bSolverMode)
+        return {.id = kNazOwner, .field = OwnerField<CNazOrgResEd>, .label = "Název řešitele:"};
+    return {.id = kNazOwner, .field = OwnerField<CNazOrgZprEd>, .label = "Název zpracovatele:"};
+}
+
+QString CAnPrjOwnerForm::MeasureLabel() const
+{
+    return m_bSolverMode ? QStringLiteral("Událost:") : QStringLiteral("Opatření:");
+}
+
+bool CAnPrjOwnerForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& project = static_cast<CRsAnPrj&>(*pSet);
+    project.Initialize();
+    // The owner's organisation gets an alias of its own, so that "Org" names the responsible one.
+    if (m_bSolverMode) {
+        QelUseLookups({project.m_pRes, project.m_pRes->m_pOrg});
+        project.m_pRes->m_pOrg->SetSourceName(QStringLiteral("OrgRes"));
+    } else {
+        QelUseLookups({project.m_pZpr, project.m_pZpr->m_pOrg});
+        project.m_pZpr->m_pOrg->SetSourceName(QStringLiteral("OrgZpr"));
+    }
+    return true;
+}
+
+void CAnPrjOwnerForm::OnInitialUpdate()
+{
+    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
+        const int id = ZyrGetControlId(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    if (auto* owner = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOwner)); owner && GetRecordset()) {
+        CZyrRecordset* row =
+            m_bSolverMode ? static_cast<CZyrRecordset*>(Record().m_pRes) : static_cast<CZyrRecordset*>(Record().m_pZpr);
+        owner->Bind(GetContent(), kNazOwner, row);
+    }
+    CEntityForm::OnInitialUpdate();
+}
+
+QString CAnPrjOwnerForm::ControlText(int nId) const
+{
+    return ZyrGetWindowText(GetControl(nId)).trimmed();
+}
+
+void CAnPrjOwnerForm::OpenOnRecord(int nTemplateId)
+{
+    if (!GetRecordset() || (GetState() != kBrowse && !SaveRecord()))
+        return;
+    if (CQelParam* param = QelGetParam()) {
+        param->SetCurZpr(m_context.CurZpr);
+        param->SetCurRes(m_context.CurRes);
+        param->SetCurAnPrj(m_context.CurAnPrj);
+    }
+    OpenLinkedWithOwnSet(nTemplateId);
+}

@@ -1,0 +1,131 @@
+#include "measures/view/OpaKpForm.h"
+
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelEditMember.h"
+#include "app/entity/QelEditMemberDates.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEditLong.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "measures/view/AnPrjEd.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "registers/codes/view/AnPrjSkupCb.h"
+
+namespace {
+
+using F = COpaKpForm;
+
+constexpr int kPopisTab = 0;
+constexpr int kOdpovednostTab = 1;
+constexpr int kRizeniTab = 2;
+
+constexpr int kCapNazAnPrj = 4457;
+constexpr int kCapIdeAnPrj = 4155;
+
+// The fields of the tab pages keep their size: the widening follows the frame above them.
+constexpr int kStretchRight[] = {F::kNazOwner, F::kNazAnPrj, F::kPoznAnPrj};
+
+} // namespace
+
+COpaKpForm::COpaKpForm() : COpaKpFormBase(kTplOpaKpForm, kNazAnPrj)
+{
+    std::vector<CZyrControlDecl> controls = {
+        OwnerRow(),
+        {.id = kNazAnPrj, .field = QelField<QE::NazAnPrjHlv>, .column = "NazAnPrj", .label = MeasureLabel()},
+        {.id = kIdeAnPrj, .field = QelField<QE::IdeAnPrjHlv>, .column = "IdeAnPrj", .label = "Ident.:"},
+        {.id = kPoznAnPrj, .field = ZyrEditField, .column = "PoznAnPrj", .label = "Poznámka k opatření:"},
+    };
+    const auto append = [&controls](std::vector<CZyrControlDecl> more) {
+        controls.insert(controls.end(), more.begin(), more.end());
+    };
+    if (IsSolverMode()) {
+        append({{.id = kDatZac, .field = QelField<QE::DatZac>, .column = "DatZac", .label = "Datum začátku:"},
+                {.id = kDatZacHod, .field = QelField<QE::DatZacHod>, .column = "DatZac", .label = "Čas začátku:"}});
+    } else {
+        // In solver mode the sheet flags and the NCRS designation are not kept, so they are not shown.
+        append({
+            {.id = kNazAnPrjSkup,
+             .field = QelField<QS::NazAnPrjSkup>,
+             .column = "nAnPrjSkup",
+             .label = "Skupina opatření:"},
+            {.id = kJeKatList, .field = ZyrCheckField, .column = "JeKatList", .label = "Katalogový list?"},
+            {.id = kKatListVice, .field = QelPushButtonField, .label = "O kat. listu více"},
+            {.id = kJeKartaOpatr, .field = ZyrCheckField, .column = "JeKartaOpatr", .label = "Karta opatření?"},
+            {.id = kKartaVice, .field = QelPushButtonField, .label = "O kartě opatř. více"},
+            {.id = kJeKartaNsrk, .field = ZyrCheckField, .column = "JeKartaNsrk", .label = "Karta opatření NSRK?"},
+            {.id = kIdeNcrs, .field = ZyrEditField, .column = "IdeNcrs", .label = "NCRS:"},
+        });
+    }
+    // Tasks sent from the activation exist only in the editions that activate plans.
+    if (AppHasActivationFeatures())
+        append({{.id = kCasUkolMax,
+                 .field = ZyrFieldOf<CZyrEditTime>,
+                 .column = "CasUkolMax",
+                 .label = "Po aktivaci zasílat úkoly s časem začátku od zahájení max.:"}});
+    append({{.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab}});
+    append(ResponsibilityRows(kOdpovednostTab));
+    append(ManagementRows(kRizeniTab));
+    SetLayout(controls, {},
+              {{.captionId = 3304, .caption = "Popis opatření"},
+               {.captionId = 3306, .caption = "Odpovědnost"},
+               {.captionId = 3307, .caption = "Řízení"}});
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj});
+    if (IsSolverMode()) {
+        QelJoinFormRow(content, kDatZac, {kDatZacHod});
+    } else {
+        QelJoinFormRow(content, kNazAnPrjSkup, {kJeKatList, kKatListVice, kJeKartaOpatr, kKartaVice});
+        QelJoinFormRow(content, kJeKartaNsrk, {kIdeNcrs});
+    }
+    ArrangeResponsibility();
+}
+
+void COpaKpForm::OnInitialUpdate()
+{
+    for (const int id : kStretchRight)
+        AddEnlargeControl(new CZyrECRight(id));
+    COpaKpFormBase::OnInitialUpdate();
+}
+
+void COpaKpForm::DoDataExchange(CDataExchange* pDX)
+{
+    const std::vector<QString> typed = TypedResponsibility();
+    COpaKpFormBase::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    if (IsSolverMode()) {
+        DDV_Required(pDX, ControlText(kDatZac), 4089);
+        DDV_Required(pDX, ControlText(kDatZacHod), 4091);
+    }
+    DDV_Required(pDX, Record().m_strNazAnPrj, kCapNazAnPrj);
+    DDV_Required(pDX, Record().m_strIdeAnPrj, kCapIdeAnPrj);
+    ValidateResponsibility(pDX, typed);
+}
+
+void COpaKpForm::UpdateControlStates()
+{
+    COpaKpFormBase::UpdateControlStates();
+    if (IsSolverMode() || !GetRecordset())
+        return;
+    const CRsAnPrj& measure = Record();
+    const auto yes = [](const QString& flag) { return flag == u"A"; };
+    ZyrShowControl(GetControl(kKatListVice), yes(measure.m_strJeKatList));
+    ZyrShowControl(GetControl(kKartaVice), yes(measure.m_strJeKartaOpatr) || yes(measure.m_strJeKartaNsrk));
+}
+
+bool COpaKpForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kKatListVice:
+        OpenOnRecord(kTplOpaKpKlForm);
+        return true;
+    case kKartaVice:
+        OpenOnRecord(kTplOpaKpKoForm);
+        return true;
+    default:
+        return COpaKpFormBase::OnCommand(nId, argument);
+    }
+}

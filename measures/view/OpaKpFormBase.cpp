@@ -1,0 +1,394 @@
+#include "measures/view/OpaKpFormBase.h"
+
+#include "app/core/QelTemplateIds.h"
+#include "app/core/RsDoc.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelEditMember.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrLinkedControls.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsOsobyFunkce.h"
+#include "registers/persons/view/JmenoEd.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/sites/view/ReadOnlyField.h"
+
+#include <tuple>
+
+namespace {
+
+using F = COpaKpFormBase;
+
+constexpr int kCapNazOrg = 4514;
+constexpr int kCapNazOrgStrukt = 4525;
+constexpr int kCapNazFunkce = 4482;
+constexpr int kCapPrijmeni = 4721;
+
+// The functions of a picked person and the holders of a picked function, as their lists join them.
+constexpr char kPersonFunctions[] = "Osoby_nOsoby_Mf";
+constexpr char kFunctionHolders[] = "FunkceOsoby_nFunkce_Mf";
+
+constexpr std::pair<int, int> kPickers[] = {
+    {F::kPickOrg, F::kNazOrg},
+    {F::kPickOrgStrukt, F::kNazOrgStrukt},
+    {F::kPickFunkce, F::kNazFunkce},
+    {F::kPickPrijmeni, F::kPrijmeni},
+};
+
+// A change of a field clears and reads again the fields below it.
+constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
+    {F::kNazOrg, F::kNazOrgStrukt, EZyrControlLink::Dependent},
+    {F::kNazOrg, F::kNazFunkce, EZyrControlLink::Dependent},
+    {F::kNazOrg, F::kPrijmeni, EZyrControlLink::Dependent},
+    {F::kNazOrg, F::kJmeno, EZyrControlLink::Dependent},
+    {F::kNazOrg, F::kIdeOsoby, EZyrControlLink::Dependent},
+    {F::kNazOrgStrukt, F::kNazFunkce, EZyrControlLink::Dependent},
+    {F::kNazOrgStrukt, F::kPrijmeni, EZyrControlLink::Dependent},
+    {F::kNazOrgStrukt, F::kJmeno, EZyrControlLink::Dependent},
+    {F::kNazOrgStrukt, F::kIdeOsoby, EZyrControlLink::Dependent},
+    {F::kNazFunkce, F::kPrijmeni, EZyrControlLink::Dependent},
+    {F::kNazFunkce, F::kJmeno, EZyrControlLink::Dependent},
+    {F::kNazFunkce, F::kIdeOsoby, EZyrControlLink::Dependent},
+    {F::kPrijmeni, F::kIdeOsoby, EZyrControlLink::Linked},
+    {F::kPrijmeni, F::kJmeno, EZyrControlLink::Linked},
+    {F::kJmeno, F::kIdeOsoby, EZyrControlLink::Linked},
+};
+
+template <typename Rs> Rs* Row(CZyrRecordset* pSet)
+{
+    return dynamic_cast<Rs*>(pSet);
+}
+
+} // namespace
+
+std::vector<CZyrControlDecl> COpaKpFormBase::ResponsibilityRows(int nTab)
+{
+    return {
+        {.id = kNazOrg,
+         .field = QelField<QE::NazOrg>,
+         .column = "Org.NazOrg",
+         .label = "Název organizace:",
+         .tab = nTab},
+        {.id = kPickOrg, .field = QelPushButtonField, .label = "...", .tab = nTab},
+        {.id = kOrgVice, .field = QelPushButtonField, .label = "O org. více", .tab = nTab},
+        {.id = kNazOrgStrukt,
+         .field = QelField<QE::NazOrgStrukt>,
+         .column = "OrgStrukt.NazOrgStrukt",
+         .label = "Název org. jednotky:",
+         .tab = nTab},
+        {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "...", .tab = nTab},
+        {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. struktuře více", .tab = nTab},
+        {.id = kNazFunkce,
+         .field = QelField<QE::NazFunkceOsoby>,
+         .column = "Funkce.NazFunkce",
+         .label = "Název funkce:",
+         .tab = nTab},
+        {.id = kPickFunkce, .field = QelPushButtonField, .label = "...", .tab = nTab},
+        {.id = kPrijmeni,
+         .field = QelField<QE::PrijmeniFunkce>,
+         .column = "Osoby.Prijmeni",
+         .label = "Příjmení:",
+         .tab = nTab},
+        {.id = kPickPrijmeni, .field = QelPushButtonField, .label = "...", .tab = nTab},
+        {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .tab = nTab},
+        {.id = kJmeno, .field = QelField<QE::Jmeno>, .column = "Osoby.Jmeno", .label = "Jméno:", .tab = nTab},
+        {.id = kIdeOsoby, .field = QelReadOnlyField<QE::IdeOsoby>, .column = "Osoby.IdeOsoby", .tab = nTab},
+    };
+}
+
+std::vector<CZyrControlDecl> COpaKpFormBase::ManagementRows(int nTab)
+{
+    return {
+        {.id = kNarizuje, .field = ZyrEditField, .column = "Narizuje", .label = "Nařizuje (schvaluje):", .tab = nTab},
+        {.id = kProvadi, .field = ZyrEditField, .column = "Provadi", .label = "Provádí:", .tab = nTab},
+        {.id = kSpolupr, .field = ZyrEditField, .column = "Spolupr", .label = "Spolupracuje:", .tab = nTab},
+        {.id = kDokum, .field = ZyrEditField, .column = "Dokum", .label = "Dokumentace:", .tab = nTab},
+    };
+}
+
+void COpaKpFormBase::ArrangeResponsibility()
+{
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazOrg, {kPickOrg, kOrgVice});
+    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
+    QelJoinFormRow(content, kNazFunkce, {kPickFunkce});
+    QelJoinFormRow(content, kPrijmeni, {kPickPrijmeni, kOsobaVice});
+    QelJoinFormRow(content, kJmeno, {kIdeOsoby});
+    for (const auto& [field, follower, link] : kFollowers)
+        ZyrLinkControls(GetControl(field), GetControl(follower), link);
+    auto* organisation = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
+    auto* function = dynamic_cast<CNazFunkceOsobyEd*>(GetControl(kNazFunkce));
+    auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(GetControl(kPrijmeni));
+    if (function) {
+        function->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrgStrukt));
+        function->m_pPersonPartner = surname;
+    }
+    if (surname) {
+        surname->m_pConditionEdit = organisation;
+        surname->m_pOrgNameEdit = organisation;
+        surname->m_pFunctionPartner = function;
+    }
+}
+
+bool COpaKpFormBase::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CAnPrjOwnerForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& project = static_cast<CRsAnPrj&>(*pSet);
+    QelUseLookups({project.m_pOsoby, project.m_pOsoby->m_pOrg});
+    project.m_pOsoby->m_pOrg->SetSourceName(QStringLiteral("OrgOsoby"));
+    CRsFunkce* function = project.m_pFunkce;
+    QelUseLookups({function, function->m_pOrgStrukt, function->m_pOrgStrukt->m_pOrg});
+    // A unit typed without its place in the structure hangs under the organisation's root unit.
+    function->m_pOrgStrukt->SetAutoRootUnit(true);
+    project.m_pDocAnPrjPop->SetUsed();
+    // An unused lookup leaves its key a plain column, read and written with the row.
+    static_cast<CRsAnPrj&>(*pSet).RemoveUnusedLookups();
+    return true;
+}
+
+std::vector<QString> COpaKpFormBase::TypedResponsibility() const
+{
+    return {ControlText(kNazOrg),   ControlText(kNazOrgStrukt), ControlText(kNazFunkce),
+            ControlText(kPrijmeni), ControlText(kJmeno),        ControlText(kIdeOsoby)};
+}
+
+void COpaKpFormBase::ValidateResponsibility(CDataExchange* pDX, const std::vector<QString>& typed)
+{
+    const QString& organisation = typed[0];
+    const QString& unit = typed[1];
+    const QString& function = typed[2];
+    const QString& surname = typed[3];
+    const QString& firstName = typed[4];
+    const QString& ident = typed[5];
+    const bool person = !(firstName + surname + ident).isEmpty();
+    const bool personsOwnOrgEmpty = Record().m_pOsoby->m_pOrg->m_strNazOrg.isEmpty();
+    if (!unit.isEmpty() || !function.isEmpty() || (person && personsOwnOrgEmpty))
+        DDV_Required(pDX, organisation, kCapNazOrg);
+    if (!function.isEmpty() || (surname.isEmpty() && !organisation.isEmpty()))
+        DDV_Required(pDX, unit, kCapNazOrgStrukt);
+    if (!unit.isEmpty())
+        DDV_Required(pDX, function, kCapNazFunkce);
+    if (!firstName.isEmpty())
+        DDV_Required(pDX, surname, kCapPrijmeni);
+}
+
+bool COpaKpFormBase::ValidateRecord()
+{
+    if (!CAnPrjOwnerForm::ValidateRecord())
+        return false;
+    // A person typed by name joins the organisation the form names.
+    CRsOsoby* person = Record().m_pOsoby;
+    if (person->m_strPrijmeni.isEmpty())
+        QelClearRowTexts(person->m_pOrg);
+    else if (person->m_pOrg->m_strNazOrg.isEmpty())
+        QelSetRowText(person->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
+    return true;
+}
+
+bool COpaKpFormBase::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kNazOrg:
+    case kNazOrgStrukt:
+    case kNazFunkce:
+        return !ControlText(nCtrlId).isEmpty();
+    case kPrijmeni:
+        // A picked person is not looked up again.
+        return !ControlText(kPrijmeni).isEmpty() && ControlText(kIdeOsoby).isEmpty();
+    default:
+        return false;
+    }
+}
+
+CZyrRecordset* COpaKpFormBase::LookupOfPicker(int nPickerId) const
+{
+    if (!GetRecordset())
+        return nullptr;
+    CRsFunkce* function = Record().m_pFunkce;
+    switch (nPickerId) {
+    case kPickOrg:
+    case kOrgVice:
+        return function->m_pOrgStrukt->m_pOrg;
+    case kPickOrgStrukt:
+        return function->m_pOrgStrukt;
+    case kPickFunkce:
+        return function;
+    case kPickPrijmeni:
+    case kOsobaVice:
+        return Record().m_pOsoby;
+    default:
+        return nullptr;
+    }
+}
+
+template <typename Rs> bool COpaKpFormBase::TakeRow(int nPickerId, long key)
+{
+    CZyrRecordset* lookup = LookupOfPicker(nPickerId);
+    if (!lookup || !ZyrIsSetKey(key) || key <= 0)
+        return false;
+    Rs row(lookup->GetDatabase());
+    row.Initialize();
+    row.SetKeyFilter(key);
+    if (!row.Open() || row.IsEOF())
+        return false;
+    const bool taken = CAnPrjOwnerForm::ExchangeSingleControl(nPickerId, &row, false, lookup);
+    row.Close();
+    return taken;
+}
+
+void COpaKpFormBase::TakePersonsOwners(CZyrRecordset* pPerson)
+{
+    auto* person = Row<CRsOsoby>(pPerson);
+    if (!person)
+        return;
+    // The owners before the person: taking each clears what depends on it.
+    TakeRow<CRsOrg>(kPickOrg, person->m_nOrg);
+    auto* functions = Row<CRsOsobyFunkce>(person->FindDetail(QString::fromLatin1(kPersonFunctions)));
+    if (!functions || !functions->IsOpen() || functions->IsEOF())
+        return;
+    CRsFunkce function(person->GetDatabase());
+    function.InitializeWithoutLookups();
+    function.SetKeyFilter(functions->m_nFunkce);
+    if (!function.Open() || function.IsEOF())
+        return;
+    const long unit = function.m_nOrgStrukt;
+    const long key = function.m_nFunkce;
+    function.Close();
+    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, unit);
+    TakeRow<CRsFunkce>(kPickFunkce, key);
+}
+
+void COpaKpFormBase::TakeFunctionsOwners(CZyrRecordset* pFunction)
+{
+    auto* function = Row<CRsFunkce>(pFunction);
+    if (!function)
+        return;
+    CRsOrgStrukt unit(function->GetDatabase());
+    unit.InitializeWithoutLookups();
+    unit.SetKeyFilter(function->m_nOrgStrukt);
+    if (!unit.Open() || unit.IsEOF())
+        return;
+    const long organisation = unit.m_nOrg;
+    unit.Close();
+    TakeRow<CRsOrg>(kPickOrg, organisation);
+    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, function->m_nOrgStrukt);
+}
+
+bool COpaKpFormBase::TakePerson(CZyrRecordset* pPerson)
+{
+    const bool taken =
+        CAnPrjOwnerForm::ExchangeSingleControl(kPickPrijmeni, pPerson, false, LookupOfPicker(kPickPrijmeni));
+    auto* person = Row<CRsOsoby>(pPerson);
+    if (!person)
+        return taken;
+    // The surname's change cleared the person's other fields; they are the picked person's.
+    CRsOsoby* shown = Record().m_pOsoby;
+    for (const auto& [id, column, text] :
+         {std::tuple{kJmeno, "Jmeno", person->m_strJmeno}, std::tuple{kIdeOsoby, "IdeOsoby", person->m_strIdeOsoby}}) {
+        QelSetRowText(shown, QString::fromLatin1(column), text);
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
+            edit->setText(text);
+    }
+    QelSetRowText(shown->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
+    return taken;
+}
+
+bool COpaKpFormBase::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    if (bSave || !pValue || !GetRecordset())
+        return CAnPrjOwnerForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    switch (nCtrlId) {
+    case kOrgVice:
+        return CAnPrjOwnerForm::ExchangeSingleControl(kPickOrg, pValue, false, LookupOfPicker(kPickOrg));
+    case kPickOrgStrukt: {
+        if (auto* unit = Row<CRsOrgStrukt>(pValue))
+            TakeRow<CRsOrg>(kPickOrg, unit->m_nOrg);
+        return CAnPrjOwnerForm::ExchangeSingleControl(nCtrlId, pValue, false, LookupOfPicker(nCtrlId));
+    }
+    case kPickFunkce: {
+        TakeFunctionsOwners(pValue);
+        const bool taken = CAnPrjOwnerForm::ExchangeSingleControl(nCtrlId, pValue, false, LookupOfPicker(nCtrlId));
+        auto* holders = Row<CRsOsobyFunkce>(pValue->FindDetail(QString::fromLatin1(kFunctionHolders)));
+        if (holders && holders->IsOpen() && !holders->IsEOF()) {
+            CRsOsoby holder(pValue->GetDatabase());
+            holder.Initialize();
+            holder.SetKeyFilter(holders->m_nOsoby);
+            if (holder.Open() && !holder.IsEOF())
+                TakePerson(&holder);
+        }
+        return taken;
+    }
+    case kPickPrijmeni:
+    case kOsobaVice:
+        if (nCtrlId == kPickPrijmeni)
+            TakePersonsOwners(pValue);
+        else if (auto* person = Row<CRsOsoby>(pValue))
+            TakeRow<CRsOrg>(kPickOrg, person->m_nOrg);
+        return TakePerson(pValue);
+    default:
+        return CAnPrjOwnerForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    }
+}
+
+void COpaKpFormBase::OpenOrganisation()
+{
+    CZyrRecordset* organisation = LookupOfPicker(kOrgVice);
+    if (organisation && !ControlText(kNazOrg).isEmpty())
+        OpenLinkedWithSet(kTplOrgExtForm, kOrgVice, organisation);
+}
+
+void COpaKpFormBase::OpenPerson()
+{
+    if (!GetRecordset() || (GetState() != kBrowse && !SaveRecord()))
+        return;
+    if (!ControlText(kPrijmeni).isEmpty())
+        OpenLinkedWithSet(kTplOsobyForm, kOsobaVice, Record().m_pOsoby);
+}
+
+void COpaKpFormBase::OpenOrganisationStructure()
+{
+    if (!GetRecordset() || (GetState() != kBrowse && !SaveRecord()))
+        return;
+    CRsOrgStrukt* unit = Record().m_pFunkce->m_pOrgStrukt;
+    if (!ZyrIsSetKey(unit->m_nOrg) || unit->m_nOrg <= 0)
+        return;
+    m_nNextOrg = unit->m_nOrg;
+    OpenTemplate(kTplOrgStruktTreeOrg, QString(), false);
+}
+
+bool COpaKpFormBase::OnCommand(int nId, qintptr argument)
+{
+    for (const auto& [button, field] : kPickers) {
+        if (button != nId)
+            continue;
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+            edit->OpenLookup();
+        return true;
+    }
+    switch (nId) {
+    case kOrgVice:
+        OpenOrganisation();
+        return true;
+    case kOsobaVice:
+        OpenPerson();
+        return true;
+    case kOrgStruktVice:
+        OpenOrganisationStructure();
+        return true;
+    default:
+        return CAnPrjOwnerForm::OnCommand(nId, argument);
+    }
+}

@@ -1,0 +1,177 @@
+#include "measures/view/OpaKpSlozkaForm.h"
+
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEditLong.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "measures/RsAnHrany.h"
+#include "measures/view/AnPrjEd.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "registers/sites/view/ReadOnlyField.h"
+
+namespace {
+
+using F = COpaKpSlozkaForm;
+
+constexpr int kPopisTab = 0;
+constexpr int kOdpovednostTab = 1;
+constexpr int kRizeniTab = 2;
+
+constexpr int kCapNazAnPrj = 4456;
+constexpr int kCapIdeAnPrj = 4154;
+constexpr int kCapZpozdeni = 4898;
+
+// The fields of the tab pages keep their size: the widening follows the frame above them.
+constexpr int kStretchRight[] = {F::kNazOwner, F::kNazAnPrjHlv, F::kNazAnPrj, F::kPoznAnPrj};
+
+// The delay of a procedure after its measure, in days, hours, minutes and seconds.
+QWidget* DelayField(const CZyrControlDecl& declaration)
+{
+    auto* delay = new CZyrEditTime(declaration.column);
+    delay->SetCaptionId(kCapZpozdeni);
+    return delay;
+}
+
+} // namespace
+
+COpaKpSlozkaForm::COpaKpSlozkaForm() : COpaKpFormBase(kTplOpaKpSlozkaForm, kNazAnPrj)
+{
+    std::vector<CZyrControlDecl> controls = {
+        OwnerRow(),
+        {.id = kNazAnPrjHlv, .field = ZyrReadOnlyField, .label = MeasureLabel()},
+        {.id = kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:"},
+        {.id = kNazAnPrj, .field = QelField<QE::NazAnPrj>, .column = "NazAnPrj", .label = "Postup:"},
+        {.id = kIdeAnPrj, .field = QelField<QE::IdeAnPrj>, .column = "IdeAnPrj", .label = "Ident.:"},
+        {.id = kKatListVice, .field = QelPushButtonField, .label = "O kat. listu více"},
+        {.id = kCasAkt, .field = DelayField, .column = "AnHranyHier.CasAkt", .label = "Doba zpoždění:"},
+        {.id = kPoznAnPrj, .field = ZyrEditField, .column = "PoznAnPrj", .label = "Poznámka k postupu:"},
+        {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kPopisTab},
+    };
+    for (const auto& rows : {ResponsibilityRows(kOdpovednostTab), ManagementRows(kRizeniTab)})
+        controls.insert(controls.end(), rows.begin(), rows.end());
+    SetLayout(controls, {},
+              {{.captionId = 3305, .caption = "Popis postupu"},
+               {.captionId = 3306, .caption = "Odpovědnost"},
+               {.captionId = 3307, .caption = "Řízení"}});
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazAnPrjHlv, {kIdeAnPrjHlv});
+    QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj, kKatListVice});
+    ArrangeResponsibility();
+}
+
+COpaKpSlozkaForm::~COpaKpSlozkaForm() = default;
+
+bool COpaKpSlozkaForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!COpaKpFormBase::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& procedure = static_cast<CRsAnPrj&>(*pSet);
+    auto edge = std::make_unique<CRsAnHranyHier>(procedure.GetDatabase());
+    edge->InitializeWithoutLookups();
+    edge->SetSourceName(QStringLiteral("AnHranyHier"));
+    // Joined, the edge reads only some of its columns; its delay is written on its own row.
+    edge->SetReadOnly(true);
+    // The hierarchy filter names the procedure's key, which the join does not know before the row
+    // is read; only the hierarchy edge names a project as its lower one.
+    edge->DisableBaseFilter();
+    // The procedure is hung under its measure before its form opens; the form edits that edge's delay.
+    m_pEdge = procedure.AddDetailEx(QStringLiteral("nAnPrj"), QStringLiteral("nAnPrjNiz"),
+                                    QStringLiteral("AnHrany_nAnPrjNiz"), std::move(edge));
+    FindParentMeasure(procedure.GetDatabase());
+    m_pMeasure = std::make_unique<CRsAnPrj>(procedure.GetDatabase());
+    m_pMeasure->InitializeWithoutLookups();
+    m_pMeasure->SetKeyFilter(m_context.CurAnPrj);
+    return m_pMeasure->Open() && !m_pMeasure->IsEOF();
+}
+
+void COpaKpSlozkaForm::FindParentMeasure(CZyrDatabase* pDatabase)
+{
+    // Until procedures are opened from the project tree, the measure is the context's.
+    CRsAnPrj measure(pDatabase);
+    measure.InitializeWithoutLookups();
+    measure.SetKeyFilter(m_context.CurAnPrj);
+    if (!m_pEdge || !measure.Open() || measure.IsEOF())
+        return;
+    m_pEdge->m_nDefaultAnPrj = measure.m_nAnPrj;
+    m_pEdge->m_nDefaultAnUzluOd = measure.m_nAnUzluOd;
+}
+
+void COpaKpSlozkaForm::OnInitialUpdate()
+{
+    for (const int id : kStretchRight)
+        AddEnlargeControl(new CZyrECRight(id));
+    COpaKpFormBase::OnInitialUpdate();
+    // The measure is read once and never edited here.
+    if (m_pMeasure) {
+        ZyrSetWindowText(GetControl(kNazAnPrjHlv), m_pMeasure->m_strNazAnPrj);
+        ZyrSetWindowText(GetControl(kIdeAnPrjHlv), m_pMeasure->m_strIdeAnPrj);
+    }
+}
+
+void COpaKpSlozkaForm::DoDataExchange(CDataExchange* pDX)
+{
+    const std::vector<QString> typed = TypedResponsibility();
+    COpaKpFormBase::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    DDV_Required(pDX, Record().m_strNazAnPrj, kCapNazAnPrj);
+    DDV_Required(pDX, Record().m_strIdeAnPrj, kCapIdeAnPrj);
+    ValidateResponsibility(pDX, typed);
+}
+
+void COpaKpSlozkaForm::UpdateControlStates()
+{
+    COpaKpFormBase::UpdateControlStates();
+    // The sheet belongs to the measure's flag, not the procedure's.
+    if (!IsSolverMode() && m_pMeasure)
+        ZyrShowControl(GetControl(kKatListVice), m_pMeasure->m_strJeKatList == u"A");
+}
+
+void COpaKpSlozkaForm::OnAfterSave()
+{
+    COpaKpFormBase::OnAfterSave();
+    if (!m_pEdge || !ZyrIsSetKey(m_pEdge->m_nAnHrany) || m_pEdge->m_nAnHrany <= 0)
+        return;
+    CRsAnHrany edge(m_pEdge->GetDatabase());
+    edge.InitializeWithoutLookups();
+    edge.SetKeyFilter(m_pEdge->m_nAnHrany);
+    if (!edge.Open() || edge.IsEOF() || edge.m_nCasAkt == m_pEdge->m_nCasAkt)
+        return;
+    edge.Edit();
+    edge.m_nCasAkt = m_pEdge->m_nCasAkt;
+    edge.Update();
+}
+
+bool COpaKpSlozkaForm::OpenedByView() const
+{
+    const CZyrDocument* document = GetDocument();
+    return document && document->GetRequest().m_pCallerView;
+}
+
+bool COpaKpSlozkaForm::CanDelete()
+{
+    return COpaKpFormBase::CanDelete() && OpenedByView();
+}
+
+bool COpaKpSlozkaForm::CanAddNew()
+{
+    return false;
+}
+
+bool COpaKpSlozkaForm::OnCommand(int nId, qintptr argument)
+{
+    if (nId != kKatListVice)
+        return COpaKpFormBase::OnCommand(nId, argument);
+    OpenOnRecord(kTplOpaKpSlozkaKlForm);
+    return true;
+}

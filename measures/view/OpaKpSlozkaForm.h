@@ -1,0 +1,49 @@
+#pragma once
+
+#include "measures/view/OpaKpFormBase.h"
+
+#include <memory>
+
+class CRsAnHranyHier;
+class CZyrDatabase;
+
+// One procedure of a measure: the measure it belongs to above, read-only; the procedure's name,
+// identifier, note and delay after the measure; its description, who is responsible and how it is
+// managed. A procedure is never added here, only from its measure.
+class COpaKpSlozkaForm : public COpaKpFormBase
+{
+public:
+    static constexpr int kNazAnPrjHlv = 7143;
+    static constexpr int kIdeAnPrjHlv = 6443;
+    static constexpr int kNazAnPrj = 7141;
+    static constexpr int kIdeAnPrj = 6442;
+    static constexpr int kPoznAnPrj = 8797;
+    static constexpr int kCasAkt = 6053;
+    static constexpr int kKatListVice = 6234;
+    static constexpr int kPopis = 6307;
+
+    COpaKpSlozkaForm();
+    ~COpaKpSlozkaForm() override;
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+    void UpdateControlStates() override;
+    void OnAfterSave() override;
+    bool CanDelete() override;
+    bool CanAddNew() override;
+    bool OnCommand(int nId, qintptr argument) override;
+
+    const CRsAnPrj* GetMeasure() const { return m_pMeasure.get(); }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    // The measure the procedure hangs under gives the hierarchy edge its project and start node.
+    void FindParentMeasure(CZyrDatabase* pDatabase);
+    // Without a calling view a procedure is edited, never deleted; from a list it is both.
+    bool OpenedByView() const;
+
+    std::unique_ptr<CRsAnPrj> m_pMeasure;
+    CRsAnHranyHier* m_pEdge = nullptr;
+};

@@ -1,0 +1,121 @@
+#include "measures/view/OpaKpSlozkaKlForm.h"
+
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "measures/RsAnPrjRoz.h"
+#include "measures/forms/RsTxt.h"
+#include "measures/view/Abbreviations.h"
+#include "measures/view/AnPrjEd.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "measures/view/OpaKpKlForm.h"
+#include "registers/codes/RsZkr.h"
+#include "registers/codes/view/ZkrCb.h"
+
+namespace {
+
+using F = COpaKpSlozkaKlForm;
+
+constexpr int kCapNazAnPrj = 4457;
+constexpr int kCapIdeAnPrj = 4155;
+
+} // namespace
+
+QStringList QelCrisisStateCodes()
+{
+    CRsZkr::CIdeSet codes;
+    FillCrisisStateAbbreviations(codes);
+    return QelCzechSorted(codes);
+}
+
+COpaKpSlozkaKlForm::COpaKpSlozkaKlForm() : CAnPrjOwnerForm(kTplOpaKpSlozkaKlForm, kNarizKatList)
+{
+    SetLayout(
+        {
+            OwnerRow(),
+            {.id = kNazAnPrjHlv, .field = ZyrReadOnlyField, .label = MeasureLabel()},
+            {.id = kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:"},
+            {.id = kNazAnPrj, .field = QelField<QE::NazAnPrj>, .column = "NazAnPrj", .label = "Činnost:"},
+            {.id = kIdeAnPrj, .field = QelField<QE::IdeAnPrj>, .column = "IdeAnPrj", .label = "Ident.:"},
+            {.id = kNarizKatList,
+             .field = QelField<QS::IdeZkr>,
+             .column = "AnPrjRoz.NarizKatList",
+             .label = "Nařizuje:"},
+            {.id = kProvadiKatList,
+             .field = QelField<QS::IdeZkr>,
+             .column = "AnPrjRoz.ProvadiKatList",
+             .label = "Provádí:"},
+            {.id = kSpolupKatList,
+             .field = QelField<QS::IdeZkr>,
+             .column = "AnPrjRoz.SpolupKatList",
+             .label = "Součinnost:"},
+            {.id = kStavKatList, .field = QelField<QS::IdeZkr>, .column = "AnPrjRoz.StavKatList", .label = "Stav:"},
+            {.id = kZkratky, .field = QelPushButtonField, .label = "Význam zkratek"},
+            {.id = kTxtPozn, .field = ZyrLongTextField, .column = "TxtPozn.DataTxt", .group = kPoznamka},
+        },
+        {{.id = kPoznamka, .caption = "Poznámka k činnosti "}});
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazAnPrjHlv, {kIdeAnPrjHlv});
+    QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj});
+    QelJoinFormRow(content, kStavKatList, {kZkratky});
+    // A sheet need not name anybody.
+    for (const int id : {kNarizKatList, kProvadiKatList, kSpolupKatList, kStavKatList}) {
+        if (auto* combo = dynamic_cast<CIdeZkrCb*>(GetControl(id)))
+            combo->SetAllowEmpty(true);
+    }
+    if (auto* state = dynamic_cast<CIdeZkrCb*>(GetControl(kStavKatList)))
+        state->m_extraTexts = QelCrisisStateCodes();
+}
+
+COpaKpSlozkaKlForm::~COpaKpSlozkaKlForm() = default;
+
+bool COpaKpSlozkaKlForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CAnPrjOwnerForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& procedure = static_cast<CRsAnPrj&>(*pSet);
+    CRsAnPrjRoz* sheet = procedure.m_pAnPrjRoz;
+    QelUseLookups({sheet, sheet->m_pTxtPozn});
+    // An unused lookup leaves its key a plain column, read and written with the row.
+    procedure.RemoveUnusedLookups();
+    m_pMeasure = std::make_unique<CRsAnPrj>(procedure.GetDatabase());
+    m_pMeasure->InitializeWithoutLookups();
+    m_pMeasure->SetKeyFilter(m_context.CurAnPrj);
+    return m_pMeasure->Open() && !m_pMeasure->IsEOF();
+}
+
+void COpaKpSlozkaKlForm::OnInitialUpdate()
+{
+    for (const int id :
+         {kNazOwner, kNazAnPrjHlv, kNazAnPrj, kNarizKatList, kProvadiKatList, kSpolupKatList, kStavKatList})
+        AddEnlargeControl(new CZyrECRight(id));
+    CAnPrjOwnerForm::OnInitialUpdate();
+    // The measure is read once and never edited here.
+    if (m_pMeasure) {
+        ZyrSetWindowText(GetControl(kNazAnPrjHlv), m_pMeasure->m_strNazAnPrj);
+        ZyrSetWindowText(GetControl(kIdeAnPrjHlv), m_pMeasure->m_strIdeAnPrj);
+    }
+}
+
+void COpaKpSlozkaKlForm::DoDataExchange(CDataExchange* pDX)
+{
+    CAnPrjOwnerForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !m_pMeasure)
+        return;
+    DDV_Required(pDX, m_pMeasure->m_strNazAnPrj, kCapNazAnPrj);
+    DDV_Required(pDX, m_pMeasure->m_strIdeAnPrj, kCapIdeAnPrj);
+}
+
+bool COpaKpSlozkaKlForm::OnCommand(int nId, qintptr argument)
+{
+    if (nId != kZkratky)
+        return CAnPrjOwnerForm::OnCommand(nId, argument);
+    if (GetRecordset())
+        QelShowAbbreviations(*this, Record());
+    return true;
+}

@@ -1,0 +1,190 @@
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "measures/RsAnPrj.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "measures/view/OpaKpKlForm.h"
+#include "measures/view/OpaKpSlozkaKlForm.h"
+#include "measures/view/tests/OpenRecorder.h"
+#include "registers/codes/RsTpOpa.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/codes/view/ZkrCb.h"
+#include "registers/view/tests/OpenInFrame.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using K = COpaKpKlForm;
+
+// A measure "Evakuace MV" with its procedure; the measure's sheet has its legal norms and note,
+// the procedure's sheet a note; the node knows the abbreviations HZS, MV, ZZS and a lower-case hzs.
+class CatalogueSheetFormTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString node = QString::number(m_nOwnNode);
+        Db().ExecuteSQL(u"INSERT INTO Txt (nTxt, gTxt, nUzlu, DataTxt) VALUES (1, 'G-T-1', %1, 'Zakon 240/2000'), "
+                        "(2, 'G-T-2', %1, 'Spoluprace s HZS'), (3, 'G-T-3', %1, 'Bez zkratek')"_s.arg(node));
+        Db().ExecuteSQL(u"INSERT INTO AnPrjRoz (nAnPrjRoz, gAnPrjRoz, nUzlu, IdeKatList, NazKatList, nTxtNormy, "
+                        "nTxtPozn) VALUES (5, 'G-R-5', %1, 'K-1', 'Evakuace obyvatel', 1, 2), "
+                        "(6, 'G-R-6', %1, NULL, NULL, NULL, 3)"_s.arg(node));
+        Db().ExecuteSQL(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, IdeAnPrj, NazAnPrj, nAnPrjRoz, JeKatList) VALUES "
+                        "(10, 'G-AP-10', %1, 'O1', 'Evakuace MV', 5, 'A'), "
+                        "(20, 'G-AP-20', %1, 'P1', 'Svoz', 6, 'N')"_s.arg(node));
+        Db().ExecuteSQL(
+            u"INSERT INTO Zkr (nZkr, gZkr, nUzlu, IdeZkr, NazZkr) VALUES (1, 'G-Z-1', %1, 'HZS', 'Hasiči'), "
+            "(2, 'G-Z-2', %1, 'MV', 'Ministerstvo vnitra'), (3, 'G-Z-3', %1, 'ZZS', 'Záchranka'), "
+            "(4, 'G-Z-4', %1, 'hzs', 'Malými')"_s.arg(node));
+        Param().SetCurNode(m_nOwnNode);
+        Param().SetCurRes(0);
+        Param().SetCurAnPrj(10);
+    }
+    void TearDown() override
+    {
+        if (m_previous)
+            ZyrSetDocManager(m_previous);
+        EntityBaseTest::TearDown();
+    }
+    void RecordOpens()
+    {
+        m_previous = ZyrGetDocManager();
+        ZyrSetDocManager(&m_recorder);
+    }
+    // The measure form hands its measure to the context before it opens a sheet.
+    template <typename Form> Form* Open(int templateId, long key)
+    {
+        Param().SetCurAnPrj(10);
+        return OpenInFrame<CRsAnPrj>(m_frames, new Form, templateId, u"AnPrj.nAnPrj = %1"_s.arg(key));
+    }
+    static QStringList Items(CZyrRecordView* form, int id)
+    {
+        auto* combo = dynamic_cast<CIdeZkrCb*>(form->GetControl(id));
+        if (!combo)
+            return {u"?"_s};
+        combo->clear();
+        combo->FillFromRecordset();
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i) {
+            if (!combo->itemText(i).isEmpty())
+                items << combo->itemText(i);
+        }
+        return items;
+    }
+
+    COpenRecorder m_recorder;
+    CZyrDocManager* m_previous = nullptr;
+};
+
+TEST_P(CatalogueSheetFormTest, TheCodeCombosOfferTheirBuiltInCodesInCzechOrderAndTheOthersTheRegister)
+{
+    auto* sheet = Open<COpaKpKlForm>(kTplOpaKpKlForm, 10);
+    ASSERT_TRUE(sheet) << m_boxes.m_texts.join(u'|').toStdString();
+    const QStringList authorities = Items(sheet, K::kSuKatList);
+    EXPECT_EQ(authorities.size(), 53);
+    EXPECT_FALSE(authorities.contains(u"HZS"_s)) << "no row of the register";
+    // Č after C, the blank of "CBS " kept, lower case before upper case of the same letters.
+    EXPECT_LT(authorities.indexOf(u"CS"_s), authorities.indexOf(u"ČBÚ"_s));
+    EXPECT_LT(authorities.indexOf(u"ČTÚ"_s), authorities.indexOf(u"ERÚ"_s));
+    EXPECT_GE(authorities.indexOf(u"CBS "_s), 0);
+    EXPECT_LT(authorities.indexOf(u"KaPS"_s), authorities.indexOf(u"KCP"_s));
+    EXPECT_TRUE(Items(sheet, K::kSchvalKatList).contains(u"ZZS"_s)) << "the register's rows";
+
+    auto* procedure = Open<COpaKpSlozkaKlForm>(kTplOpaKpSlozkaKlForm, 20);
+    ASSERT_TRUE(procedure) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Items(procedure, COpaKpSlozkaKlForm::kStavKatList),
+              (QStringList{u"NS"_s, u"NSDH"_s, u"SN"_s, u"SOS"_s, u"SRN"_s, u"VS"_s}));
+    EXPECT_TRUE(Items(procedure, COpaKpSlozkaKlForm::kNarizKatList).contains(u"ZZS"_s));
+    EXPECT_EQ(ZyrGetWindowText(procedure->GetControl(COpaKpSlozkaKlForm::kNazAnPrjHlv)), u"Evakuace MV"_s);
+    EXPECT_EQ(ZyrGetWindowText(procedure->GetControl(COpaKpSlozkaKlForm::kNazAnPrj)), u"Svoz"_s);
+}
+
+TEST_P(CatalogueSheetFormTest, TheCardShowsTheSheetsTextsAndAChangeThereIsTheSheetsToo)
+{
+    auto* card = Open<COpaKpKoForm>(kTplOpaKpKoForm, 10);
+    ASSERT_TRUE(card) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(ZyrGetWindowText(card->GetControl(COpaKpKoForm::kTxtNormy)), u"Zakon 240/2000"_s);
+    EXPECT_EQ(ZyrGetWindowText(card->GetControl(COpaKpKoForm::kTxtPozn)), u"Spoluprace s HZS"_s);
+    ASSERT_TRUE(ZyrSendCommand(card, kCmdBeginEdit));
+    ZyrSetWindowText(card->GetControl(COpaKpKoForm::kTxtNormy), u"Zákon 241/2000"_s);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(card, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+
+    auto* sheet = Open<COpaKpKlForm>(kTplOpaKpKlForm, 10);
+    ASSERT_TRUE(sheet) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(ZyrGetWindowText(sheet->GetControl(K::kTxtNormy)), u"Zákon 241/2000"_s);
+    EXPECT_EQ(ZyrGetWindowText(sheet->GetControl(K::kIdeKatList)), u"K-1"_s);
+}
+
+TEST_P(CatalogueSheetFormTest, AnAbbreviationIsFoundAsACaseSensitivePartOfTheTexts)
+{
+    RecordOpens();
+    const struct
+    {
+        const char* name;
+        long key;
+        int templateId;
+        QStringList found;
+    } cases[] = {
+        {"the measure's name and its sheet's note", 10, kTplOpaKpKlForm, {u"HZS"_s, u"MV"_s}},
+        {"no abbreviation in the procedure's texts", 20, kTplOpaKpSlozkaKlForm, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_recorder.m_opened.clear();
+        CZyrRecordView* form = c.templateId == kTplOpaKpKlForm
+                                   ? static_cast<CZyrRecordView*>(Open<COpaKpKlForm>(c.templateId, c.key))
+                                   : Open<COpaKpSlozkaKlForm>(c.templateId, c.key);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        ZyrSendCommand(form, K::kZkratky);
+        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder.m_opened[0].first, kTplZkrList);
+        EXPECT_EQ(Rows(u"SELECT IdeZkr FROM Zkr WHERE %1 ORDER BY nZkr"_s.arg(m_recorder.m_opened[0].second)), c.found);
+    }
+}
+
+TEST_P(CatalogueSheetFormTest, APickedTypicalMeasureGivesTheNumberAndTheWholeDescription)
+{
+    const struct
+    {
+        QString first;
+        QString second;
+        QString description;
+    } cases[] = {
+        {u"Evakuace obyva"_s, u"tel"_s, u"Evakuace obyvatel"_s},
+        {u"Varování"_s, QString(), u"Varování"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description.toStdString());
+        auto* sheet = Open<COpaKpKlForm>(kTplOpaKpKlForm, 10);
+        ASSERT_TRUE(sheet) << m_boxes.m_texts.join(u'|').toStdString();
+        ASSERT_TRUE(ZyrSendCommand(sheet, kCmdBeginEdit));
+        CRsTpOpa typical;
+        typical.m_strIdeTpOpa = u"1.2.3"_s;
+        typical.m_strNazTpOpa = c.first;
+        typical.m_strNaz2TpOpa = c.second;
+        sheet->ExchangeSingleControl(K::kPickOblKatList, &typical, false, nullptr);
+        EXPECT_EQ(ZyrGetWindowText(sheet->GetControl(K::kOblKatList)), u"1.2.3"_s);
+        EXPECT_EQ(ZyrGetWindowText(sheet->GetControl(K::kTxtPopReal)), c.description);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(sheet, kCmdSave);
+        EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+        m_frames.clear();
+        auto* saved = Open<COpaKpKlForm>(kTplOpaKpKlForm, 10);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(ZyrGetWindowText(saved->GetControl(K::kOblKatList)), u"1.2.3"_s);
+        EXPECT_EQ(ZyrGetWindowText(saved->GetControl(K::kTxtPopReal)), c.description);
+        m_frames.clear();
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(CatalogueSheetFormTest);
+
+} // namespace

@@ -1,0 +1,314 @@
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrEdit.h"
+#include "measures/RsAnPrj.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "measures/view/OpaKpForm.h"
+#include "measures/view/tests/OpenRecorder.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/view/tests/OpenInFrame.h"
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = COpaKpForm;
+
+// An organisation with a unit and a function there held by Jan Novák; Eva Malá without an
+// organisation; one measure with its sheet flag and one with only its NSRK card flag.
+class MeasureFormTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString node = QString::number(m_nOwnNode);
+        Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-O-1', %1, 'Hasiči')"_s.arg(node));
+        Db().ExecuteSQL(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt, nOrgStruktVys) "
+                        "VALUES (5, 'G-OS-5', %1, 1, 'Hasiči', NULL)"_s.arg(node));
+        Db().ExecuteSQL(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt, nOrgStruktVys) "
+                        "VALUES (6, 'G-OS-6', %1, 1, 'Výjezd', 5)"_s.arg(node));
+        Db().ExecuteSQL(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES "
+                        "(7, 'G-F-7', %1, 6, 'Velitel')"_s.arg(node));
+        Db().ExecuteSQL(
+            u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Jmeno, Prijmeni) VALUES "
+            "(2, 'G-P-2', %1, 1, 'OS2', 'Jan', 'Novák'), (3, 'G-P-3', %1, NULL, 'OS3', 'Eva', 'Malá')"_s.arg(node));
+        Db().ExecuteSQL(u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce) VALUES "
+                        "(1, 'G-OF-1', %1, 2, 7)"_s.arg(node));
+        Db().ExecuteSQL(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, IdeAnPrj, NazAnPrj, JeKatList, JeKartaOpatr, "
+                        "JeKartaNsrk) VALUES (10, 'G-AP-10', %1, 'O1', 'Evakuace', 'A', 'N', 'N'), "
+                        "(11, 'G-AP-11', %1, 'O2', 'Varování', 'N', 'N', 'A')"_s.arg(node));
+        Param().SetCurNode(m_nOwnNode);
+        Param().SetCurRes(0);
+    }
+    void TearDown() override
+    {
+        if (m_previous)
+            ZyrSetDocManager(m_previous);
+        EntityBaseTest::TearDown();
+    }
+    void RecordOpens()
+    {
+        m_previous = ZyrGetDocManager();
+        ZyrSetDocManager(&m_recorder);
+    }
+    F* OpenMeasure(long key, int templateId = kTplOpaKpForm)
+    {
+        return OpenInFrame<CRsAnPrj>(m_frames, new F, templateId, u"AnPrj.nAnPrj = %1"_s.arg(key));
+    }
+    static CZyrEdit* Edit(F* form, int id) { return dynamic_cast<CZyrEdit*>(form->GetControl(id)); }
+    static QString Text(F* form, int id)
+    {
+        CZyrEdit* edit = Edit(form, id);
+        return edit ? edit->GetText() : u"?"_s;
+    }
+    static bool Shown(F* form, int id)
+    {
+        QWidget* control = form->GetControl(id);
+        return control && !control->isHidden();
+    }
+    // The label of a control's row.
+    static QString Label(F* form, int id)
+    {
+        QWidget* control = form->GetControl(id);
+        for (QLabel* label : form->GetContent()->findChildren<QLabel*>()) {
+            if (label->buddy() == control)
+                return label->text();
+        }
+        return QString();
+    }
+    QString LastBox() const { return m_boxes.m_texts.isEmpty() ? QString() : m_boxes.m_texts.last(); }
+
+    COpenRecorder m_recorder;
+    CZyrDocManager* m_previous = nullptr;
+};
+
+TEST_P(MeasureFormTest, TheContextSolverDecidesTheModeAndItsFields)
+{
+    const struct
+    {
+        const char* name;
+        long solver;
+        int templateId;
+        bool solverMode;
+    } cases[] = {
+        {"no solver", 0, kTplOpaKpForm, false},
+        {"negative key", -3, kTplOpaKpForm, false},
+        {"long pseudo-null", kPseudoNullLong, kTplOpaKpForm, false},
+        {"a simulated event's solver", 4, kTplOpaKpFormSim, true},
+        {"a real event's solver", 4, kTplOpaKpFormSku, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Param().SetCurRes(c.solver);
+        F* form = OpenMeasure(10, c.templateId);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(form->IsSolverMode(), c.solverMode);
+        EXPECT_EQ(Label(form, F::kNazOwner), c.solverMode ? u"Název řešitele:"_s : u"Název zpracovatele:"_s);
+        EXPECT_EQ(Label(form, F::kNazAnPrj), c.solverMode ? u"Událost:"_s : u"Opatření:"_s);
+        for (const int id : {F::kDatZac, F::kDatZacHod})
+            EXPECT_EQ(Shown(form, id), c.solverMode) << id;
+        for (const int id : {F::kNazAnPrjSkup, F::kJeKatList, F::kJeKartaOpatr, F::kJeKartaNsrk, F::kIdeNcrs})
+            EXPECT_EQ(Shown(form, id), !c.solverMode) << id;
+        EXPECT_EQ(Text(form, F::kNazAnPrj), u"Evakuace"_s);
+    }
+}
+
+TEST_P(MeasureFormTest, TheLatestStartOfSentTasksIsOnlyInTheEditionsThatActivatePlans)
+{
+    for (const auto& [edition, shown] : {std::pair{QString(), true}, std::pair{u"TPKV"_s, false}}) {
+        SCOPED_TRACE(edition.toStdString());
+        m_shell.m_pEdition = std::make_unique<CTestProductVersion>(edition);
+        F* form = OpenMeasure(10);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(Shown(form, F::kCasUkolMax), shown);
+    }
+}
+
+TEST_P(MeasureFormTest, SavingRefusesAMissingNameIdentifierOrStart)
+{
+    const struct
+    {
+        const char* name;
+        long solver;
+        int cleared;
+        QString message;
+    } cases[] = {
+        {"name", 0, F::kNazAnPrj, u"Pole \"Opatření\" není vyplněné !"_s},
+        {"identifier", 0, F::kIdeAnPrj, u"Pole \"Ident. opatření\" není vyplněné !"_s},
+        {"start date", 4, F::kDatZac, u"Pole \"Datum začátku\" není vyplněné !"_s},
+        {"start time", 4, F::kDatZacHod, u"Pole \"Čas začátku\" není vyplněné !"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Param().SetCurRes(c.solver);
+        F* form = OpenMeasure(10);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+        if (c.solver > 0) {
+            Edit(form, F::kDatZac)->setText(u"1.2.2026"_s);
+            Edit(form, F::kDatZacHod)->setText(u"10:30"_s);
+        }
+        Edit(form, c.cleared)->setText(QString());
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(LastBox(), c.message);
+        EXPECT_EQ(Rows(u"SELECT IdeAnPrj, NazAnPrj FROM AnPrj WHERE nAnPrj = 10"_s), QStringList{u"O1|Evakuace"_s});
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
+}
+
+TEST_P(MeasureFormTest, TheResponsibilityFieldsRequireWhatTheyNeed)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<int, QString>> typed;
+        QString message; // empty: the measure is saved
+        QString saved;   // the function, the person and the person's organisation then
+    } cases[] = {
+        {"an organisation alone needs a unit",
+         {{F::kNazOrg, u"Hasiči"_s}},
+         u"Pole \"Název org.jedn.\" není vyplněné !"_s},
+        {"a unit needs a function",
+         {{F::kNazOrg, u"Hasiči"_s}, {F::kNazOrgStrukt, u"Výjezd"_s}},
+         u"Pole \"Název funkce\" není vyplněné !"_s},
+        {"a function needs the organisation",
+         {{F::kNazOrgStrukt, u"Výjezd"_s}, {F::kNazFunkce, u"Velitel"_s}},
+         u"Pole \"Název organizace\" není vyplněné !"_s},
+        {"a first name needs a surname",
+         {{F::kNazOrg, u"Hasiči"_s},
+          {F::kNazOrgStrukt, u"Výjezd"_s},
+          {F::kNazFunkce, u"Velitel"_s},
+          {F::kJmeno, u"Jan"_s}},
+         u"Pole \"Příjmení\" není vyplněné !"_s},
+        {"a new person needs the organisation",
+         {{F::kPrijmeni, u"Nový"_s}},
+         u"Pole \"Název organizace\" není vyplněné !"_s},
+        {"an organisation with a surname needs neither unit nor function",
+         {{F::kNazOrg, u"Hasiči"_s}, {F::kPrijmeni, u"Nový"_s}, {F::kJmeno, u"Petr"_s}},
+         QString(),
+         u"<NULL>|Nový|Petr|Hasiči"_s},
+        {"the whole chain",
+         {{F::kNazOrg, u"Hasiči"_s}, {F::kNazOrgStrukt, u"Výjezd"_s}, {F::kNazFunkce, u"Velitel"_s}},
+         QString(),
+         u"Velitel|<NULL>|<NULL>|<NULL>"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Db().ExecuteSQL(u"UPDATE AnPrj SET nFunkce = NULL, nOsoby = NULL WHERE nAnPrj = 10"_s);
+        F* form = OpenMeasure(10);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+        for (const auto& [id, text] : c.typed)
+            Edit(form, id)->setText(text);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        const QStringList saved =
+            Rows(u"SELECT Funkce.NazFunkce, Osoby.Prijmeni, Osoby.Jmeno, Org.NazOrg FROM AnPrj LEFT JOIN Funkce ON "
+                 "Funkce.nFunkce = AnPrj.nFunkce LEFT JOIN Osoby ON Osoby.nOsoby = AnPrj.nOsoby LEFT JOIN Org ON "
+                 "Org.nOrg = Osoby.nOrg WHERE nAnPrj = 10"_s);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(saved, QStringList{c.saved}) << m_boxes.m_texts.join(u'|').toStdString();
+        } else {
+            EXPECT_EQ(LastBox(), c.message);
+            EXPECT_EQ(saved, QStringList{u"<NULL>|<NULL>|<NULL>|<NULL>"_s});
+            ZyrSendCommand(form, kCmdCancelEdit);
+        }
+        m_frames.clear();
+    }
+}
+
+TEST_P(MeasureFormTest, APickedFunctionBringsItsHolderAndAPickedPersonItsFunction)
+{
+    F* form = OpenMeasure(10);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    auto* measure = static_cast<CRsAnPrj*>(form->GetRecordset());
+    auto* functionEdit = dynamic_cast<CNazFunkceOsobyEd*>(form->GetControl(F::kNazFunkce));
+    auto* surnameEdit = dynamic_cast<CPrijmeniFunkceEd*>(form->GetControl(F::kPrijmeni));
+    ASSERT_TRUE(functionEdit && surnameEdit);
+
+    CRsFunkce function;
+    function.Initialize();
+    functionEdit->PrepareLookupSet(&function);
+    function.SetKeyFilter(7);
+    ASSERT_TRUE(function.Open());
+    form->ExchangeSingleControl(F::kPickFunkce, &function, false, measure->m_pFunkce);
+    for (const auto& [id, text] : {std::pair{F::kNazFunkce, u"Velitel"_s}, std::pair{F::kNazOrgStrukt, u"Výjezd"_s},
+                                   std::pair{F::kNazOrg, u"Hasiči"_s}, std::pair{F::kPrijmeni, u"Novák"_s},
+                                   std::pair{F::kJmeno, u"Jan"_s}, std::pair{F::kIdeOsoby, u"OS2"_s}})
+        EXPECT_EQ(Text(form, id), text) << id;
+
+    for (const int id : {F::kNazOrg, F::kNazOrgStrukt, F::kNazFunkce, F::kPrijmeni, F::kJmeno})
+        Edit(form, id)->setText(QString());
+    CRsOsoby person;
+    person.Initialize();
+    person.m_pOrg->SetUsed();
+    surnameEdit->PrepareLookupSet(&person);
+    person.SetKeyFilter(2);
+    ASSERT_TRUE(person.Open());
+    form->ExchangeSingleControl(F::kPickPrijmeni, &person, false, measure->m_pOsoby);
+    for (const auto& [id, text] :
+         {std::pair{F::kNazFunkce, u"Velitel"_s}, std::pair{F::kNazOrgStrukt, u"Výjezd"_s},
+          std::pair{F::kNazOrg, u"Hasiči"_s}, std::pair{F::kPrijmeni, u"Novák"_s}, std::pair{F::kJmeno, u"Jan"_s}})
+        EXPECT_EQ(Text(form, id), text) << id;
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(Rows(u"SELECT nFunkce, nOsoby FROM AnPrj WHERE nAnPrj = 10"_s), QStringList{u"7|2"_s})
+        << m_boxes.m_texts.join(u'|').toStdString();
+}
+
+TEST_P(MeasureFormTest, ThePersonWithoutOrganisationNeedsTheOrganisationField)
+{
+    Db().ExecuteSQL(u"UPDATE AnPrj SET nOsoby = 3 WHERE nAnPrj = 11"_s);
+    F* form = OpenMeasure(11);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Text(form, F::kPrijmeni), u"Malá"_s);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    Edit(form, F::kPoznAnPrj)->setText(u"poznámka"_s);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(LastBox(), u"Pole \"Název organizace\" není vyplněné !"_s);
+}
+
+TEST_P(MeasureFormTest, TheSheetButtonsFollowTheFlagsAndOpenOnTheRecord)
+{
+    const struct
+    {
+        long key;
+        bool sheet;
+        bool card;
+    } cases[] = {{10, true, false}, {11, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        F* form = OpenMeasure(c.key);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(Shown(form, F::kKatListVice), c.sheet);
+        EXPECT_EQ(Shown(form, F::kKartaVice), c.card);
+    }
+    RecordOpens();
+    Param().SetCurAnPrj(10);
+    F* form = OpenMeasure(10);
+    ASSERT_TRUE(form);
+    ZyrSendCommand(form, F::kKatListVice);
+    ZyrSendCommand(form, F::kKartaVice);
+    ASSERT_EQ(m_recorder.m_opened.size(), 2u);
+    EXPECT_EQ(m_recorder.m_opened[0].first, kTplOpaKpKlForm);
+    EXPECT_EQ(m_recorder.m_opened[1].first, kTplOpaKpKoForm);
+    // The sheet opens on the measure the form was opened with.
+    EXPECT_EQ(Param().GetContext().CurAnPrj, 10);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(MeasureFormTest);
+
+} // namespace
