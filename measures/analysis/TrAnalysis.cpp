@@ -247,7 +247,7 @@ void CTrAnalysis::LoadEdges()
         m_pEdges->m_strFilter = batch;
         OpenOrThrow(*m_pEdges, QStringLiteral("AnHrany"));
         for (; !m_pEdges->IsEOF(); m_pEdges->MoveNextRow()) {
-            const int key = int(LongField(*m_pEdges, QStringLiteral("nAnHrany")));
+            const int key = int(CZyrRecordset::TextToLong(m_pEdges->GetFieldText(0, true, true)));
             const int prjKey = int(LongField(*m_pEdges, QStringLiteral("nAnPrj")));
             const int from = int(LongField(*m_pEdges, QStringLiteral("nAnUzluOd")));
             const long child = LongField(*m_pEdges, QStringLiteral("nAnPrjNiz"));
@@ -316,7 +316,7 @@ void CTrAnalysis::LoadRequirements()
             const int sign = code == kCreation || held ? 1 : -1;
             CZyrAnalysisEdgeNeed* need = m_model.AddEdgeNeed(
                 int(LongField(*m_pNeeds, QStringLiteral("AnHranyPoz.nAnHrany"))), resourceKey, held ? 0 : 1, sign);
-            need->SetKey(int(LongField(*m_pNeeds, QStringLiteral("nAnHranyPoz"))));
+            need->SetKey(int(CZyrRecordset::TextToLong(m_pNeeds->GetFieldText(0, true, true))));
             need->SetQuantityScaled(needKind);
             need->SetTimeScaled(m_pNeeds->GetFieldTextByName(QStringLiteral("JeZavCasMno"), true, true) ==
                                 QLatin1StringView("A"));
