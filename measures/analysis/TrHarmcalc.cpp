@@ -18,8 +18,11 @@ CTrHarmcalc::CTrHarmcalc(int mode, long node, QObject* parentWindow)
 bool CTrHarmcalc::DoPrepare()
 {
     CZyrDatabase* database = GetDatabase();
-    if (!database->IsOpen() && !database->Open())
-        return false;
+    if (!database->IsOpen()) {
+        // The count before the run needs the connection, and the measures' kind its code list.
+        if (!database->Open() || !database->LoadTypeKeys())
+            return false;
+    }
     const QString types = CRsOpaKp(database).GetTypeFilter();
     if (m_nMode == kAllNodes)
         m_strFilter = types;

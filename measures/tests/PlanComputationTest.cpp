@@ -2,6 +2,10 @@
 #include "app/core/testkit/RegisterRecordsetTest.h"
 #include "measures/RsAnPrj.h"
 #include "measures/analysis/TrAnCalc.h"
+#include "measures/analysis/TrHarmcalc.h"
+#include "risk/RiskProgress.h"
+
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -204,6 +208,129 @@ TEST_P(PlanComputationTest, TheLinkCheckAndTheLinkOverviewReportWhatTheyFind)
         << "no other plan table is touched";
 }
 
+// A progress window that remembers its texts and is cancelled after the given number of measures.
+class CRecordingProgress : public CZyrProgressCallback
+{
+public:
+    CRecordingProgress(QStringList& texts, int cancelAfter) : m_texts(texts), m_nCancelAfter(cancelAfter) {}
+    void SetRange(int, int) override {}
+    void SetStep(int) override {}
+    int SetPos(int) override { return 0; }
+    int StepIt() override { return m_nSteps++; }
+    void SetText(const QString& text) override { m_texts << text; }
+    bool TakeCancel() override { return ++m_nChecks == m_nCancelAfter; }
+    void SetCancelShown(bool) override {}
+
+private:
+    QStringList& m_texts;
+    int m_nCancelAfter;
+    int m_nSteps = 0;
+    int m_nChecks = 0;
+};
+
+// Three measures in the order of their identifiers: 70, then 99 (renamed P80), which has no
+// network and fails, then 98 with a task of a minute.
+class PlanRecomputationTest : public PlanComputationTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanComputationTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Exec(u"UPDATE AnPrj SET IdeAnPrj = 'P80' WHERE nAnPrj = 99"_s);
+        Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (16, 'U16', %1), (17, 'U17', %1)"_s.arg(m_nNode));
+        InsertProject(98, CRsAnPrj::kPlanMeasureGuid, 16, 17, u"NULL"_s, 0);
+        InsertEdge(85, 98, 16, 17, u"0, 60, NULL, 0"_s);
+    }
+    void TearDown() override
+    {
+        SetRiskProgressFactory(nullptr);
+        PlanComputationTest::TearDown();
+    }
+    void UseProgress(int cancelAfter)
+    {
+        SetRiskProgressFactory([this, cancelAfter](const QString&, QObject*) {
+            return std::make_unique<CRecordingProgress>(m_progressTexts, cancelAfter);
+        });
+    }
+    // The main projects that have a project plan.
+    QList<long> Planned() { return Keys(u"SELECT DISTINCT nAnPrjHlv FROM AnVystPrj WHERE nAnPrj = nAnPrjHlv"_s); }
+    QString Log()
+    {
+        QFile log(Product().LogPath());
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+
+    QStringList m_progressTexts;
+};
+
+const QString kFailed = u"Opatření '1.P80, Projekt 99' se nepodařilo přepočítat !\n\nPokračovat ?"_s;
+
+TEST_P(PlanRecomputationTest, AFailedMeasureAsksWhetherToGoOnAndTheFinishedOnesStayComputed)
+{
+    struct Case
+    {
+        const char* name;
+        std::deque<bool> answers;
+        int cancelAfter;
+        bool ok;
+        QList<long> planned;
+        QString lastMessage;
+    };
+    const Case cases[] = {
+        {"stop after the failure", {true, false}, -1, false, {70}, u"Nebyl nalezen počáteční uzel."_s},
+        {"go on after the failure", {true, true}, -1, true, {70, 98}, u"Nebyl nalezen počáteční uzel."_s},
+        {"cancelled after the first", {true}, 1, false, {70}, u"Předčasné ukončení !"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"DELETE FROM AnVystPrj"_s);
+        Product().m_messages = CRecordingMessages();
+        Product().m_messages.m_answers = c.answers;
+        m_progressTexts.clear();
+        UseProgress(c.cancelAfter);
+        CTrHarmcalc command(CTrHarmcalc::kAllNodes, 0, nullptr);
+        EXPECT_EQ(command.Execute(), c.ok);
+        EXPECT_EQ(Planned(), c.planned);
+        EXPECT_EQ(Product().m_messages.m_questions.value(0), u"Přejete si přepočítat 3 opatření ?"_s);
+        EXPECT_EQ(Product().m_messages.m_questions.value(1), c.cancelAfter < 0 ? kFailed : QString());
+        EXPECT_EQ(Product().m_messages.Texts().value(0), c.lastMessage);
+        EXPECT_EQ(m_progressTexts.value(0), u"Opatření: '1.P70, Projekt 70'"_s);
+    }
+}
+
+TEST_P(PlanRecomputationTest, ANodeWithoutMeasuresHasNothingToRecompute)
+{
+    UseProgress(-1);
+    CTrHarmcalc command(CTrHarmcalc::kOneNode, m_nNode + 100, nullptr);
+    EXPECT_FALSE(command.Execute());
+    EXPECT_EQ(Messages(), QStringList{u"Nebylo nalezeno žádné opatření pro přepočet !"_s});
+    EXPECT_TRUE(Product().m_messages.m_questions.isEmpty());
+    EXPECT_EQ(Planned(), (QList<long>{70, 99})) << "the plan rows of the fixture only";
+}
+
+TEST_P(PlanRecomputationTest, OnTheCommandLineEveryMeasureIsTriedAndAFailureFailsTheRun)
+{
+    Product().m_bCommandLine = true;
+    Exec(u"DELETE FROM AnVystPrj"_s);
+    CTrHarmcalc failing;
+    EXPECT_FALSE(failing.Execute());
+    EXPECT_EQ(Planned(), (QList<long>{70, 98}));
+    const QString log = Log();
+    EXPECT_TRUE(
+        log.contains(u"Opatření '1.P80, Projekt 99' se nepodařilo přepočítat ! Nebyl nalezen počáteční uzel."_s))
+        << log.toStdString();
+    EXPECT_TRUE(Product().m_messages.m_messages.empty());
+    EXPECT_TRUE(Product().m_messages.m_questions.isEmpty());
+
+    // Without the failing measure the run succeeds.
+    Exec(u"UPDATE AnPrj SET nTypuAnPrj = %1 WHERE nAnPrj = 99"_s.arg(TypeKey(CRsAnPrj::kProcedureGuid)));
+    CTrHarmcalc succeeding;
+    EXPECT_TRUE(succeeding.Execute());
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(PlanComputationTest);
+ZYR_INSTANTIATE_DATABASE_TESTS(PlanRecomputationTest);
 
 } // namespace
