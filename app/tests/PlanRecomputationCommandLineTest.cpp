@@ -15,17 +15,17 @@ protected:
     {
         CZyrDatabase& database = *App().GetDatabase();
         const long node = QelGetParam()->GetOwnNode();
-        database.ExecuteSQL(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (%1, 'U%1', %3), (%2, 'U%2', %3)"_s
-                                .arg(key * 10)
-                                .arg(key * 10 + 1)
-                                .arg(node));
-        database.ExecuteSQL(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, IdeAnPrj, NazAnPrj, nAnUzluOd, "
-                            "nAnUzluDo, MnoIntPrj) VALUES (%1, 'G-%1', %2, %3, 'P%1', 'Opatření %1', %4, %5, 1)"_s
-                                .arg(key)
-                                .arg(node)
-                                .arg(database.GetTypeKey(CRsAnPrj::kPlanMeasureGuid))
-                                .arg(key * 10)
-                                .arg(key * 10 + 1));
+        database.ExecuteSQL(
+            u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (%1, 'U%1', %3), (%2, 'U%2', %3)"_s.arg(key * 10)
+                .arg(key * 10 + 1)
+                .arg(node));
+        database.ExecuteSQL(
+            u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, IdeAnPrj, NazAnPrj, nAnUzluOd, "
+            "nAnUzluDo, MnoIntPrj) VALUES (%1, 'G-%1', %2, %3, 'P%1', 'Opatření %1', %4, %5, 1)"_s.arg(key)
+                .arg(node)
+                .arg(database.GetTypeKey(CRsAnPrj::kPlanMeasureGuid))
+                .arg(key * 10)
+                .arg(key * 10 + 1));
         if (withTask)
             database.ExecuteSQL(u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, nAnPrj, nAnUzluOd, nAnUzluDo, "
                                 "KodHrany, CasAkt) VALUES (%1, 'H%1', %2, %1, %3, %4, 0, 60)"_s.arg(key)

@@ -140,6 +140,21 @@ TEST_P(PlanComputationTest, AComputedMeasureReplacesItsPlansAndLeavesThoseOfOthe
     EXPECT_EQ(Keys(u"SELECT nAnVystHrany FROM AnVystHrany"_s), (QList<long>{40, 41, 42, 43, 44}));
 }
 
+TEST_P(PlanComputationTest, RowsOfAnotherNodeKeepTheirStateMarkAndDelayWhileThePlanIsWritten)
+{
+    const long other = m_nNode + 1;
+    Exec(u"UPDATE AnPrj SET nUzlu = %1 WHERE nAnPrj IN (70, 71)"_s.arg(other));
+    Exec(u"UPDATE AnHrany SET nUzlu = %1 WHERE nAnHrany = 83"_s.arg(other));
+    CTrAnCalc command(70, nullptr);
+    ASSERT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
+    EXPECT_EQ(Rows(u"SELECT nAnPrj, KodStavu, JePlnAkt, DatPoslAkt FROM AnPrj WHERE nAnPrj IN (70, 71) "
+                   "ORDER BY nAnPrj"_s),
+              (QStringList{u"70|1|<NULL>|<NULL>"_s, u"71|0|<NULL>|<NULL>"_s}));
+    EXPECT_EQ(Rows(u"SELECT CasZpo FROM AnHrany WHERE nAnHrany = 83"_s), QStringList{u"100"_s});
+    EXPECT_EQ(Rows(u"SELECT nUzlu, COUNT(*) FROM AnVystHrany WHERE nAnPrjHlv = 70 GROUP BY nUzlu"_s),
+              QStringList{u"%1|4"_s.arg(other)});
+}
+
 TEST_P(PlanComputationTest, ARefusedOrFailingComputationLeavesThePreviousPlan)
 {
     struct Case
