@@ -66,6 +66,15 @@ void OpenOrThrow(CZyrRecordset& rows, const QString& table)
         ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku ") + table + QStringLiteral("."));
 }
 
+// Opens the recordset again on the next batch of keys.
+void OpenBatch(CZyrRecordset& rows, const QString& filter, const QString& table)
+{
+    if (rows.IsOpen())
+        rows.Close();
+    rows.m_strFilter = filter;
+    OpenOrThrow(rows, table);
+}
+
 } // namespace
 
 CTrAnalysis::CTrAnalysis(long mainKey, QObject* parentWindow) : CZyrTransaction(parentWindow), m_nMainKey(mainKey) {}
@@ -190,11 +199,8 @@ void CTrAnalysis::LoadLevel(int level)
     const long measureType = GetDatabase()->GetTypeKey(CRsAnPrj::kPlanMeasureGuid);
     QStringList keys;
     auto readBatch = [&] {
-        if (m_pStru->IsOpen())
-            m_pStru->Close();
-        m_pStru->m_strFilter = keys.join(QStringLiteral(" OR "));
+        OpenBatch(*m_pStru, keys.join(QStringLiteral(" OR ")), QStringLiteral("AnPrjStru"));
         keys.clear();
-        OpenOrThrow(*m_pStru, QStringLiteral("AnPrjStru"));
         for (; !m_pStru->IsEOF(); m_pStru->MoveNextRow()) {
             const int parent = int(LongField(*m_pStru, QStringLiteral("nAnPrjVys")));
             const int child = int(LongField(*m_pStru, QStringLiteral("AnPrj.nAnPrj")));
@@ -242,10 +248,7 @@ QStringList CTrAnalysis::ProjectBatches(const QString& column) const
 void CTrAnalysis::LoadEdges()
 {
     for (const QString& batch : ProjectBatches(QStringLiteral("nAnPrj"))) {
-        if (m_pEdges->IsOpen())
-            m_pEdges->Close();
-        m_pEdges->m_strFilter = batch;
-        OpenOrThrow(*m_pEdges, QStringLiteral("AnHrany"));
+        OpenBatch(*m_pEdges, batch, QStringLiteral("AnHrany"));
         for (; !m_pEdges->IsEOF(); m_pEdges->MoveNextRow()) {
             const int key = int(CZyrRecordset::TextToLong(m_pEdges->GetFieldText(0, true, true)));
             const int prjKey = int(LongField(*m_pEdges, QStringLiteral("nAnPrj")));
@@ -300,10 +303,7 @@ void CTrAnalysis::LoadRequirements()
 {
     const auto* database = dynamic_cast<const CQelDbBase*>(GetDatabase());
     for (const QString& batch : ProjectBatches(QStringLiteral("nAnPrj"))) {
-        if (m_pNeeds->IsOpen())
-            m_pNeeds->Close();
-        m_pNeeds->m_strFilter = batch;
-        OpenOrThrow(*m_pNeeds, QStringLiteral("AnHranyPoz"));
+        OpenBatch(*m_pNeeds, batch, QStringLiteral("AnHranyPoz"));
         for (; !m_pNeeds->IsEOF(); m_pNeeds->MoveNextRow()) {
             const int resourceKey = int(LongField(*m_pNeeds, QStringLiteral("AnZdroje.nAnZdroje")));
             CZyrAnalysisResource* resource = m_model.AddResource(resourceKey);

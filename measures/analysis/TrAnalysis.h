@@ -53,6 +53,8 @@ protected:
 
     void WriteResourceEvents();
     void WriteProjectPlan();
+    // Marks the main project's plan as current, through its recordset's saving rules.
+    void MarkPlanCurrent();
     void WriteTaskPlan();
     void WriteResourceBalances();
     void DeleteLinkPlan();

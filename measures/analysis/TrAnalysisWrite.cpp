@@ -55,6 +55,41 @@ void InsertOrThrow(CZyrDatabase& database, const CValues& values)
         ZyrThrowDbError(database.GetSqlError());
 }
 
+// One writer's run over a plan table: its keys count up from the table's largest one, and every
+// row carries the main project, its node and the one write time of the run.
+class CPlanRows
+{
+public:
+    CPlanRows(CZyrDatabase& database, CZyrRecordset&& table, const QString& name, long mainKey, long node)
+        : m_database(database), m_nKey(table.SelectMaxKey(&database)), m_strName(name),
+          m_strMain(QString::number(mainKey)), m_strNode(QString::number(node)), m_strWritten(WriteTime())
+    {
+        database.SetSqlTable(name);
+    }
+    // The key, node, a new GUID and the main project of the next row.
+    CValues Next()
+    {
+        CValues values;
+        values << ++m_nKey << m_strNode << SqlTextLiteral(NewGuidString()) << m_strMain;
+        return values;
+    }
+    const QString& Written() const { return m_strWritten; }
+    void Insert(const QString& columns, const CValues& values)
+    {
+        m_database.SetSqlTable(m_strName);
+        m_database.SetSqlColumns(columns);
+        InsertOrThrow(m_database, values);
+    }
+
+private:
+    CZyrDatabase& m_database;
+    long m_nKey;
+    QString m_strName;
+    QString m_strMain;
+    QString m_strNode;
+    QString m_strWritten;
+};
+
 QString Outline(const CZyrAnalysisPrj* prj)
 {
     return prj && prj->GetStru() ? prj->GetStru()->GetOutline() : QString();
@@ -65,21 +100,17 @@ QString Outline(const CZyrAnalysisPrj* prj)
 void CTrAnalysis::WriteResourceEvents()
 {
     CZyrDatabase& database = *GetDatabase();
-    long key = CRsAnVystUdal(&database).SelectMaxKey(&database);
-    database.SetSqlTable(QStringLiteral("AnVystUdal"));
-    const QString main = QString::number(m_nMainKey);
-    const QString node = QString::number(m_nMainNode);
-    const QString written = WriteTime();
+    CPlanRows rows(database, CRsAnVystUdal(&database), QStringLiteral("AnVystUdal"), m_nMainKey, m_nMainNode);
     for (const CZyrAnalysisEvent& event : m_model.GetTime()->GetEvents()) {
         QString columns =
             QStringLiteral("nAnVystUdal,nUzlu,gAnVystUdal,nAnPrjHlv,nAnHrany,JeAkt,Cas,nAnZdroje,w_datupd");
-        CValues values;
-        values << ++key << node << SqlTextLiteral(NewGuidString()) << main << event.edge->GetKey()
+        CValues values = rows.Next();
+        values << event.edge->GetKey()
                << SqlTextLiteral(event.kind == CZyrAnalysisEvent::kKindStart ? QStringLiteral("A")
                                                                              : QStringLiteral("N"))
                << event.time;
         if (event.need) {
-            values << event.need->GetResource()->GetKey() << written << Number(event.stateAfter)
+            values << event.need->GetResource()->GetKey() << rows.Written() << Number(event.stateAfter)
                    << Number(event.stateChange);
             columns += QStringLiteral(",Stav,StavZmn");
             if (event.needChange != 0) {
@@ -87,65 +118,54 @@ void CTrAnalysis::WriteResourceEvents()
                 values << Number(event.needAfter) << Number(event.needChange) << Number(event.needTimeAfter);
             }
         } else {
-            values << QStringLiteral("NULL") << written;
+            values << QStringLiteral("NULL") << rows.Written();
         }
-        database.SetSqlColumns(columns);
-        InsertOrThrow(database, values);
+        rows.Insert(columns, values);
     }
 }
 
 void CTrAnalysis::WriteResourceBalances()
 {
     CZyrDatabase& database = *GetDatabase();
-    long key = CRsAnVystZdroje(&database).SelectMaxKey(&database);
-    database.SetSqlTable(QStringLiteral("AnVystZdroje"));
-    const QString main = QString::number(m_nMainKey);
-    const QString node = QString::number(m_nMainNode);
-    const QString written = WriteTime();
+    CPlanRows rows(database, CRsAnVystZdroje(&database), QStringLiteral("AnVystZdroje"), m_nMainKey, m_nMainNode);
     for (const std::unique_ptr<CZyrAnalysisResource>& resource : m_model.GetTime()->GetResources()) {
         QString columns =
             QStringLiteral("nAnVystZdroje,nUzlu,gAnVystZdroje,nAnPrjHlv,nAnZdroje,StavZac,StavKon,StavMin,w_datupd");
-        CValues values;
-        values << ++key << node << SqlTextLiteral(NewGuidString()) << main << resource->GetKey()
-               << Number(resource->GetInitialState()) << Number(resource->GetState()) << Number(resource->GetMinState())
-               << written;
+        CValues values = rows.Next();
+        values << resource->GetKey() << Number(resource->GetInitialState()) << Number(resource->GetState())
+               << Number(resource->GetMinState()) << rows.Written();
         if (resource->GetMaxNeed() > 0) {
             columns += QStringLiteral(",PozMax,PozKum,RozStavPozMax,RozStavPozMin");
             values << Number(resource->GetMaxNeed()) << Number(resource->GetNeedTime())
                    << Number(resource->GetMaxBalance()) << Number(resource->GetMinBalance());
         }
-        database.SetSqlColumns(columns);
-        InsertOrThrow(database, values);
+        rows.Insert(columns, values);
     }
 }
 
 void CTrAnalysis::WriteProjectPlan()
 {
     CZyrDatabase& database = *GetDatabase();
-    long key = CRsAnVystPrj(&database).SelectMaxKey(&database);
+    CPlanRows rows(database, CRsAnVystPrj(&database), QStringLiteral("AnVystPrj"), m_nMainKey, m_nMainNode);
     const QString columns = QStringLiteral("nAnVystPrj,nUzlu,gAnVystPrj,nAnPrjHlv,nAnPrj,nAnPrjVys,"
                                            "CasZacPrv,CasZacPos,CasKonPrv,CasKonPos,MnoIntVystPrj,PocNizPrj,Uroven,"
                                            "WBSKod,w_datupd");
-    const QString main = QString::number(m_nMainKey);
-    const QString node = QString::number(m_nMainNode);
-    const QString written = WriteTime();
     for (int index = 0; index < m_model.GetStruCount(); ++index) {
         const CZyrAnalysisPrjStru& stru = *m_model.GetStru(index);
         const CZyrAnalysisPrj& prj = *stru.GetPrj();
-        database.SetSqlTable(QStringLiteral("AnVystPrj"));
-        database.SetSqlColumns(columns);
+        // The state update of the previous entry set a condition of its own.
         database.SetSqlWhere(QString());
         const CZyrAnalysisNode& start = PrjNode(prj.GetStartNodeKey(), prj.GetKey());
         const CZyrAnalysisNode& end = PrjNode(prj.GetEndNodeKey(), prj.GetKey());
         const qint64 shift = start.GetStartShift();
         const qint64 earliest = start.GetEarliest() + (end.GetEarliest() - start.GetEarliest() > shift ? shift : 0);
         const qint64 latest = start.GetLatest() + (end.GetLatest() - start.GetLatest() > shift ? shift : 0);
-        CValues values;
-        values << ++key << node << SqlTextLiteral(NewGuidString()) << main << prj.GetKey()
+        CValues values = rows.Next();
+        values << prj.GetKey()
                << (stru.GetParent() ? QString::number(stru.GetParent()->GetKey()) : QStringLiteral("NULL")) << earliest
                << latest << end.GetEarliest() << end.GetLatest() << Number(stru.GetFactor()) << stru.GetChildCount()
-               << stru.GetLevel() << SqlTextLiteral(stru.GetOutline()) << written;
-        InsertOrThrow(database, values);
+               << stru.GetLevel() << SqlTextLiteral(stru.GetOutline()) << rows.Written();
+        rows.Insert(columns, values);
         // The rows of other nodes are only read here: their states and marks are theirs to keep.
         if (m_foreignPrjs.contains(prj.GetKey()))
             continue;
@@ -157,40 +177,40 @@ void CTrAnalysis::WriteProjectPlan()
                     QStringLiteral("Tabulka AnPrj při nastavení kódu stavu: (nAnPrj = '%1') ").arg(prj.GetKey()) +
                     database.GetSqlError());
         }
-        if (index == 0) {
-            CRsAnPrj row(&database, false);
-            row.InitializeWithoutLookups();
-            row.SetKeyFilter(m_nMainKey);
-            if (!row.Open())
-                ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku AnPrj."));
-            if (!row.IsEOF()) {
-                row.Edit();
-                row.m_strJePlnAkt = QStringLiteral("A");
-                row.m_DatPoslAkt.SetNow();
-                if (!row.Update())
-                    ZyrThrowDbError(database.GetSqlError());
-            }
-            row.Close();
-        }
+        if (index == 0)
+            MarkPlanCurrent();
     }
+}
+
+void CTrAnalysis::MarkPlanCurrent()
+{
+    CRsAnPrj row(GetDatabase(), false);
+    row.InitializeWithoutLookups();
+    row.SetKeyFilter(m_nMainKey);
+    if (!row.Open())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku AnPrj."));
+    if (!row.IsEOF()) {
+        row.Edit();
+        row.m_strJePlnAkt = QStringLiteral("A");
+        row.m_DatPoslAkt.SetNow();
+        if (!row.Update())
+            ZyrThrowDbError(GetDatabase()->GetSqlError());
+    }
+    row.Close();
 }
 
 void CTrAnalysis::WriteTaskPlan()
 {
     CZyrDatabase& database = *GetDatabase();
-    long key = CRsAnVystHrany(&database).SelectMaxKey(&database);
-    database.SetSqlTable(QStringLiteral("AnVystHrany"));
-    database.SetSqlColumns(QStringLiteral("nAnVystHrany,nUzlu,gAnVystHrany,nAnPrjHlv,nAnHrany,CasZac,CasKon,"
-                                          "RezCelk,RezNez,RezVol,RezZav,WBSKod,w_datupd"));
-    const QString main = QString::number(m_nMainKey);
-    const QString node = QString::number(m_nMainNode);
-    const QString written = WriteTime();
+    CPlanRows rows(database, CRsAnVystHrany(&database), QStringLiteral("AnVystHrany"), m_nMainKey, m_nMainNode);
+    const QString columns = QStringLiteral("nAnVystHrany,nUzlu,gAnVystHrany,nAnPrjHlv,nAnHrany,CasZac,CasKon,"
+                                           "RezCelk,RezNez,RezVol,RezZav,WBSKod,w_datupd");
     for (const CZyrAnalysisEdge& edge : m_model.GetTime()->GetEdges()) {
-        CValues values;
-        values << ++key << node << SqlTextLiteral(NewGuidString()) << main << edge.GetKey() << edge.GetStart()
-               << edge.GetFinish() << edge.GetTotalFloat() << edge.GetIndependentFloat() << edge.GetFreeFloat()
-               << edge.GetDependentFloat() << SqlTextLiteral(Outline(edge.GetPrj())) << written;
-        InsertOrThrow(database, values);
+        CValues values = rows.Next();
+        values << edge.GetKey() << edge.GetStart() << edge.GetFinish() << edge.GetTotalFloat()
+               << edge.GetIndependentFloat() << edge.GetFreeFloat() << edge.GetDependentFloat()
+               << SqlTextLiteral(Outline(edge.GetPrj())) << rows.Written();
+        rows.Insert(columns, values);
         if (!edge.HasFixedStart() || m_foreignEdges.contains(edge.GetKey()))
             continue;
         m_pEdgeRow->SetKeyFilter(edge.GetKey());
@@ -218,16 +238,11 @@ void CTrAnalysis::DeleteLinkPlan()
 void CTrAnalysis::WriteLinkPlan()
 {
     CZyrDatabase& database = *GetDatabase();
-    long key = CRsAnVystVazby(&database).SelectMaxKey(&database);
-    database.SetSqlTable(QStringLiteral("AnVystVazby"));
-    database.SetSqlColumns(QStringLiteral("nAnVystVazby,nUzlu,gAnVystVazby,nAnPrjHlv,nAnHrany,WBSKod,w_datupd"));
-    const QString main = QString::number(m_nMainKey);
-    const QString node = QString::number(m_nMainNode);
-    const QString written = WriteTime();
+    CPlanRows rows(database, CRsAnVystVazby(&database), QStringLiteral("AnVystVazby"), m_nMainKey, m_nMainNode);
+    const QString columns = QStringLiteral("nAnVystVazby,nUzlu,gAnVystVazby,nAnPrjHlv,nAnHrany,WBSKod,w_datupd");
     for (const CZyrAnalysisEdge& edge : m_model.GetTime()->GetEdges()) {
-        CValues values;
-        values << ++key << node << SqlTextLiteral(NewGuidString()) << main << edge.GetKey()
-               << SqlTextLiteral(Outline(edge.GetPrj())) << written;
-        InsertOrThrow(database, values);
+        CValues values = rows.Next();
+        values << edge.GetKey() << SqlTextLiteral(Outline(edge.GetPrj())) << rows.Written();
+        rows.Insert(columns, values);
     }
 }
