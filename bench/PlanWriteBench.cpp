@@ -76,7 +76,7 @@ void StoreMeasure(CZyrDatabase& database, long node, int tasks)
                                                       "NazAnPrj, nAnUzluOd, nAnUzluDo, MnoIntPrj, DatZac, KodStavu)"));
         CBulkInsert structure(database, QStringLiteral("INSERT INTO AnPrjStru (nAnPrjStru, gAnPrjStru, nUzlu, nAnPrj, "
                                                        "nAnPrjVys, PorPrjStru, MnoIntPrjStru)"));
-        CBulkInsert edges(database, QStringLiteral("INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, nAnPrj, "
+        CBulkInsert edges(database, QStringLiteral("INSERT INTO AnHrany (nAnHrany, gAnHrany, IdeAnHrany, nUzlu, nAnPrj, "
                                                    "nAnUzluOd, nAnUzluDo, KodHrany, CasAkt, DatZac, KodStavu, "
                                                    "PorPrjHrany)"));
         CBulkInsert resources(database, QStringLiteral("INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, "
@@ -90,7 +90,7 @@ void StoreMeasure(CZyrDatabase& database, long node, int tasks)
             return nextNode++;
         };
         auto addEdge = [&](long prj, long from, long to, int kind, int seconds, const QString& date, int order) {
-            edges.Add(QStringLiteral("%1, 'H%1', %2, %3, %4, %5, %6, %7, %8, %9, %10")
+            edges.Add(QStringLiteral("%1, 'H%1', 'T%1', %2, %3, %4, %5, %6, %7, %8, %9, %10")
                           .arg(nextEdge)
                           .arg(node)
                           .arg(prj)
