@@ -4,6 +4,7 @@
 #include "app/core/QelParam.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/platform/PseudoNull.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"
@@ -305,8 +306,11 @@ void CTrAnalysis::LoadRequirements()
     for (const QString& batch : ProjectBatches(QStringLiteral("nAnPrj"))) {
         OpenBatch(*m_pNeeds, batch, QStringLiteral("AnHranyPoz"));
         for (; !m_pNeeds->IsEOF(); m_pNeeds->MoveNextRow()) {
-            const int resourceKey = int(LongField(*m_pNeeds, QStringLiteral("AnZdroje.nAnZdroje")));
-            CZyrAnalysisResource* resource = m_model.AddResource(resourceKey);
+            const long resourceKey = LongField(*m_pNeeds, QStringLiteral("AnZdroje.nAnZdroje"));
+            // A requirement not yet given its resource changes no state: its plan rows would name none.
+            if (!ZyrIsSetKey(resourceKey))
+                continue;
+            CZyrAnalysisResource* resource = m_model.AddResource(int(resourceKey));
             if (resource->GetInitialState() == 0)
                 resource->SetInitialState(DoubleField(*m_pNeeds, QStringLiteral("MnoStav")));
             const long code = LongField(*m_pNeeds, QStringLiteral("KodAnHranyPoz"));
@@ -315,7 +319,7 @@ void CTrAnalysis::LoadRequirements()
             const bool held = code == kNeedOrConsumption && needKind;
             const int sign = code == kCreation || held ? 1 : -1;
             CZyrAnalysisEdgeNeed* need = m_model.AddEdgeNeed(
-                int(LongField(*m_pNeeds, QStringLiteral("AnHranyPoz.nAnHrany"))), resourceKey, held ? 0 : 1, sign);
+                int(LongField(*m_pNeeds, QStringLiteral("AnHranyPoz.nAnHrany"))), int(resourceKey), held ? 0 : 1, sign);
             need->SetKey(int(CZyrRecordset::TextToLong(m_pNeeds->GetFieldText(0, true, true))));
             need->SetQuantityScaled(needKind);
             need->SetTimeScaled(m_pNeeds->GetFieldTextByName(QStringLiteral("JeZavCasMno"), true, true) ==

@@ -39,7 +39,8 @@ protected:
         Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, MnoStav) VALUES "
              "(40, 'G-40', %1, 1, 'Z40', 5), (41, 'G-41', %1, 1, 'Z41', 10)"_s.arg(m_nNode));
         Exec(u"INSERT INTO AnHranyPoz (nAnHranyPoz, gAnHranyPoz, nUzlu, nAnHrany, nAnZdroje, KodAnHranyPoz, Mno) "
-             "VALUES (95, 'G-95', %1, 81, 40, 1, '3'), (96, 'G-96', %1, 83, 41, 2, '4')"_s.arg(m_nNode));
+             "VALUES (95, 'G-95', %1, 81, 40, 1, '3'), (96, 'G-96', %1, 83, 41, 2, '4'), "
+             "(97, 'G-97', %1, 81, NULL, 1, '2')"_s.arg(m_nNode));
         // Plan rows of an earlier run, and of another main project 99, one of whose rows is 70.
         InsertProject(99, CRsAnPrj::kPlanMeasureGuid, 14, 15, u"NULL"_s, 0);
         Exec(u"INSERT INTO AnVystPrj (nAnVystPrj, gAnVystPrj, nUzlu, nAnPrjHlv, nAnPrj) VALUES "
