@@ -20,6 +20,7 @@
 #include "framework/ui/ZyrProgress.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrWaitCursor.h"
+#include "measures/analysis/TrHarmcalc.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "registers/contactexport/TrExportKontaktyNokia.h"
 #include "registers/contactexport/TrExportSkupinyNokia.h"
@@ -146,6 +147,8 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
          }},
         {QStringLiteral("CTrInterniQBVSpojZvl"), RunOnStack<CTrInterniQBVSpojZvl>()},
         {QStringLiteral("CTrInterniQBVSpojZvlOck"), RunOnStack<CTrInterniQBVSpojZvlOck>()},
+        // The plans of the measures of all nodes.
+        {QStringLiteral("CTrHarmcalc"), RunOnStack<CTrHarmcalc>()},
     };
     return runners;
 }

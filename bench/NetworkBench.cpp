@@ -5,7 +5,10 @@
 // edge, a single chain of a tenth of the tasks (at most 100,000), and one requirement per task on
 // 1,000 resources, needs and consumptions in turn. Each size runs in a process of its own, so that
 // its peak resident memory is its own; Check plus Compute is the median of five rounds. Given a
-// number of tasks, it runs that size alone in its own process (for a profiler).
+// number of tasks, it runs that size alone in its own process (for a profiler). With "--database"
+// and a number of tasks it stores a measure of that size in a new SQLite file and times loading,
+// computing and writing its plans.
+#include "PlanWriteBench.h"
 #include "measures/network/ZyrAnalysis.h"
 #include "measures/network/ZyrAnalysisEdge.h"
 #include "measures/network/ZyrAnalysisEdgeNeed.h"
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -246,6 +250,8 @@ bool RunInChild(int tasks, Result& result)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--database") == 0)
+        return RunPlanWriteBench(argc > 2 ? std::atoi(argv[2]) : 100'000);
     if (argc > 1) {
         const Result result = Run(std::atoi(argv[1]));
         std::printf("%d tasks: build %.4f s, Check %.4f s, Compute %.4f s\n", result.tasks, result.buildSeconds,
