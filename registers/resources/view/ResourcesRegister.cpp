@@ -6,9 +6,11 @@
 #include "registers/resources/ResourcesTables.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/MobilSilyList.h"
+#include "registers/resources/view/PotrebyList.h"
 #include "registers/resources/view/ProstrForm.h"
 #include "registers/resources/view/ProstrList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/SluzbyStavList.h"
 #include "registers/resources/view/ZdrojeProstrForm.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
 #include "registers/resources/view/ZdrojeSilyForm.h"
@@ -62,4 +64,8 @@ void QelRegisterResourcesRegister()
     ZyrRegisterViewClassOf<CProstrKodObrList>("CProstrKodObrList");
     ZyrRegisterViewClassOf<CProstrKodKatList>("CProstrKodKatList");
     ZyrRegisterViewClassOf<CZdrojeProstrParList>("CZdrojeProstrParList");
+    ZyrRegisterRecordsetClassOf<CRsSluzbyStav>("CRsSluzbyStav");
+    ZyrRegisterRecordsetClassOf<CRsPotreby>("CRsPotreby");
+    ZyrRegisterViewClassOf<CSluzbyStavList>("CSluzbyStavList");
+    ZyrRegisterViewClassOf<CPotrebyList>("CPotrebyList");
 }
