@@ -6,10 +6,12 @@
 #include "registers/resources/ResourcesTables.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/MobilSilyList.h"
+#include "registers/resources/view/PotrebyForm.h"
 #include "registers/resources/view/PotrebyList.h"
 #include "registers/resources/view/ProstrForm.h"
 #include "registers/resources/view/ProstrList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/SluzbyStavForm.h"
 #include "registers/resources/view/SluzbyStavList.h"
 #include "registers/resources/view/ZdrojeProstrForm.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
@@ -68,4 +70,8 @@ void QelRegisterResourcesRegister()
     ZyrRegisterRecordsetClassOf<CRsPotreby>("CRsPotreby");
     ZyrRegisterViewClassOf<CSluzbyStavList>("CSluzbyStavList");
     ZyrRegisterViewClassOf<CPotrebyList>("CPotrebyList");
+    ZyrRegisterViewClassOf<CSluzbyStavForm>("CSluzbyStavForm");
+    ZyrRegisterViewClassOf<CSluzbyStavFormAdd>("CSluzbyStavFormAdd");
+    ZyrRegisterViewClassOf<CPotrebyForm>("CPotrebyForm");
+    ZyrRegisterViewClassOf<CPotrebyFormAdd>("CPotrebyFormAdd");
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/entity/EntityForm.h"
+#include "registers/resources/RsPotreby.h"
+#include "registers/resources/view/ProcessorRecordForm.h"
+
+// One need of means of the context processor: the processor's unit, the catalogue item with its
+// type, unit and period, the supplier, the responsible person, the contract and the quantity.
+class CPotrebyForm : public CEntityForm<CRsPotreby, CProcessorRecordForm>
+{
+public:
+    static constexpr int kNazOrgStrukt = 7316;
+    static constexpr int kPickOrgStrukt = 7688;
+    static constexpr int kOrgStruktVice = 8563;
+    static constexpr int kPotreba = 6356;
+    static constexpr int kNazProstr = 7355;
+    static constexpr int kPickProstr = 7705;
+    static constexpr int kProstrVice = 6265;
+    static constexpr int kNazTypu = 7415;
+    static constexpr int kNazOrgDod = 7286;
+    static constexpr int kPickOrgDod = 7673;
+    static constexpr int kOrgDodVice = 6235;
+    static constexpr int kPrijmeni = 7836;
+    static constexpr int kIdeOsoby = 6520;
+    static constexpr int kPickOsoby = 7699;
+    static constexpr int kOsobaVice = 6249;
+    static constexpr int kNazSmlouvy = 7380;
+    static constexpr int kIdeSmlouvy = 6547;
+    static constexpr int kPickSmlouvy = 7716;
+    static constexpr int kSmlouvaVice = 6274;
+    static constexpr int kMnoNezbytne = 7073;
+    static constexpr int kIdeMJ = 6486;
+    static constexpr int kKodObdobi = 6912;
+
+    CPotrebyForm();
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool NeedsCodeListCheck(int nCtrlId) override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
+    bool OnCommand(int nId, qintptr argument) override;
+
+protected:
+    void OnRecordShown() override;
+
+private:
+    // The unit and period of the picked item, into the item's lookup and their combos.
+    void TakeMeansUnitAndPeriod(long nProstr);
+};
+
+// The needs form opened on a new need.
+class CPotrebyFormAdd : public CPotrebyForm
+{
+public:
+    CPotrebyFormAdd() { SetAddForm(true); }
+};

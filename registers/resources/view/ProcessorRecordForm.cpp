@@ -1,0 +1,102 @@
+#include "registers/resources/view/ProcessorRecordForm.h"
+
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsZpr.h"
+
+#include <QPushButton>
+
+namespace {
+
+// The text column of the row of the key, read alone; false when it cannot be read.
+bool ReadText(CZyrRecordset& rows, long key, const QString& column, QString& text)
+{
+    rows.InitializeWithoutLookups();
+    rows.SetKeyFilter(key);
+    rows.SetMultiFetch(5, column);
+    if (!rows.Open() || rows.IsEOF())
+        return false;
+    text = rows.GetFieldTextByName(column);
+    rows.Close();
+    return true;
+}
+
+} // namespace
+
+QWidget* CProcessorRecordForm::ProcessorField(const CZyrControlDecl& declaration)
+{
+    constexpr int kShownChars = 60;
+    QWidget* edit = ZyrReadOnlyField(declaration);
+    edit->setMinimumWidth(kShownChars * edit->fontMetrics().horizontalAdvance(u'x'));
+    return edit;
+}
+
+bool CProcessorRecordForm::ReadProcessor(CRsZpr& processor, std::initializer_list<CRsOrg*> organisations)
+{
+    if (m_nZpr <= 0)
+        return true;
+    CRsZpr row(processor.GetDatabase());
+    QString name;
+    QString org;
+    if (!ReadText(row, m_nZpr, QStringLiteral("NazZpr"), name) || !ReadText(row, m_nZpr, QStringLiteral("nOrg"), org))
+        return false;
+    processor.SetPresetName(name);
+    m_strProcessor = name;
+    m_nOrg = org.toLong();
+    if (m_nOrg <= 0)
+        return true;
+    CRsOrg organisation(processor.GetDatabase());
+    if (!ReadText(organisation, m_nOrg, QStringLiteral("NazOrg"), m_strOrgName))
+        return false;
+    for (CRsOrg* lookup : organisations) {
+        if (lookup)
+            lookup->SetPresetName(m_strOrgName);
+    }
+    m_strProcessor += QStringLiteral(", ") + m_strOrgName;
+    return true;
+}
+
+void CProcessorRecordForm::ShowProcessor(const CRsZpr* processor)
+{
+    QString shown = m_strProcessor;
+    if (processor && !processor->m_strNazZpr.isEmpty()) {
+        shown = processor->m_strNazZpr;
+        if (processor->m_pOrg && !processor->m_pOrg->m_strNazOrg.isEmpty())
+            shown += QStringLiteral(", ") + processor->m_pOrg->m_strNazOrg;
+    }
+    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgZpr)))
+        edit->setText(shown);
+}
+
+QString CProcessorRecordForm::ControlText(int nId) const
+{
+    return ZyrGetWindowText(GetControl(nId));
+}
+
+QString CProcessorRecordForm::GetSupplierName() const
+{
+    return ControlText(m_nSupplierCtrl);
+}
+
+void CProcessorRecordForm::ConnectButtons(std::initializer_list<int> ids)
+{
+    for (const int id : ids) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+}
+
+bool CProcessorRecordForm::SaveBeforeOpening()
+{
+    return GetState() == kBrowse || SaveRecord();
+}
+
+void CProcessorRecordForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    QelGetParam()->SetCurOrg(m_nOrg);
+    QelGetParam()->SetCurZpr(m_nZpr);
+    CBaseForm::OpenDocument(nTemplateId, pParam);
+}

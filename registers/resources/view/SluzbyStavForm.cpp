@@ -1,0 +1,265 @@
+#include "registers/resources/view/SluzbyStavForm.h"
+
+#include "app/core/QelTemplateIds.h"
+#include "app/core/RsTypy.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/NazTypuCb.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "registers/codes/view/CodeEd.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/contracts/view/SmlouvyEd.h"
+#include "registers/contracts/view/SmlouvyExtEd.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgDod.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/JmenoEd.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/resources/view/ProcessorRecordEd.h"
+#include "registers/services/RsSluzby.h"
+#include "registers/services/view/ServicesTemplateIds.h"
+#include "registers/sites/view/ReadOnlyField.h"
+
+namespace {
+
+using F = CSluzbyStavForm;
+
+constexpr int kCapNazOrgStrukt = 4525;
+constexpr int kCapNazOrgDod = 4524;
+constexpr int kCapNazSluzby = 4562;
+constexpr int kCapNazTypu = 4582;
+
+} // namespace
+
+CSluzbyStavForm::CSluzbyStavForm() : CEntityForm(kTplSluzbyStavForm, kNazOrgStrukt)
+{
+    using L = EZyrControlLink;
+    m_nZpr = std::max(0L, m_context.CurZpr);
+    m_nSupplierCtrl = kNazOrgDod;
+    SetNewTemplateId(kTplSluzbyStavFormAdd);
+    SetLayout(
+        {
+            {.id = kNazOrgZpr, .field = ProcessorField, .label = "Název zpracovatele:"},
+            {.id = kNazOrgStrukt,
+             .field = QelField<QE::NazOrgStrukt>,
+             .column = "OrgStrukt.NazOrgStrukt",
+             .label = "Org. jednotka zpracovatele:"},
+            {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "..."},
+            {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jednotce více"},
+            {.id = kNazOrgDod,
+             .field = QelField<QE::NazOrgSluz>,
+             .column = "OrgDod.NazOrg",
+             .label = "Dodavatel služby:",
+             .group = kSluzba},
+            {.id = kPickOrgDod, .field = QelPushButtonField, .label = "...", .group = kSluzba},
+            {.id = kOrgDodVice, .field = QelPushButtonField, .label = "O dodavateli více", .group = kSluzba},
+            {.id = kNazSluzby,
+             .field = QelField<QE::NazSluzby>,
+             .column = "Sluzby.NazSluzby",
+             .label = "Název služby:",
+             .group = kSluzba},
+            {.id = kPickSluzby, .field = QelPushButtonField, .label = "...", .group = kSluzba},
+            {.id = kSluzbaVice, .field = QelPushButtonField, .label = "O službě více", .group = kSluzba},
+            {.id = kNazTypu,
+             .field = QelField<QS::NazTypuSluzby>,
+             .column = "Sluzby.nTypuSluzby",
+             .label = "Typ služby:",
+             .group = kSluzba},
+            {.id = kNazSmlouvy,
+             .field = QelField<QE::NazSmlouvyExt>,
+             .column = "Smlouvy.NazSmlouvy",
+             .label = "Název smlouvy:",
+             .group = kSluzba},
+            {.id = kIdeSmlouvy,
+             .field = QelField<QE::IdeSmlouvy>,
+             .column = "Smlouvy.IdeSmlouvy",
+             .label = "Číslo smlouvy:",
+             .group = kSluzba,
+             .follows = kNazSmlouvy,
+             .link = L::Linked},
+            {.id = kPickSmlouvy, .field = QelPushButtonField, .label = "...", .group = kSluzba},
+            {.id = kSmlouvaVice, .field = QelPushButtonField, .label = "O smlouvě více", .group = kSluzba},
+            {.id = kPrijmeni,
+             .field = QelField<QE::OsobySluz>,
+             .column = "Osoby.Prijmeni",
+             .label = "Příjmení odp.osoby zpracov.:",
+             .group = kSluzba},
+            {.id = kIdeOsoby,
+             .field = QelReadOnlyField<QE::IdeOsoby>,
+             .column = "Osoby.IdeOsoby",
+             .label = "Ident. osoby:",
+             .group = kSluzba,
+             .follows = kPrijmeni,
+             .link = L::Dependent},
+            {.id = kPickOsoby, .field = QelPushButtonField, .label = "...", .group = kSluzba},
+            {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kSluzba},
+        },
+        {{.id = kSluzba, .caption = "Služba"}});
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
+    QelJoinFormRow(content, kNazOrgDod, {kPickOrgDod, kOrgDodVice});
+    QelJoinFormRow(content, kNazSluzby, {kPickSluzby, kSluzbaVice});
+    QelJoinFormRow(content, kNazSmlouvy, {kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice});
+    QelJoinFormRow(content, kPrijmeni, {kIdeOsoby, kPickOsoby, kOsobaVice});
+}
+
+bool CSluzbyStavForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& state = static_cast<CRsSluzbyStav&>(*pSet);
+    state.Initialize();
+    for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{state.m_pSluzby, state.m_pSmlouvy}) {
+        lookup->SetUsed();
+        lookup->Initialize();
+    }
+    state.m_pSluzby->m_pTypy->SetUsed();
+    state.m_pSmlouvy->m_pOrgPosk->SetUsed();
+    state.m_pSmlouvy->m_pOrgPrij->SetUsed();
+    state.m_pOsoby->SetUsed();
+    state.m_pOsoby->Initialize();
+    state.m_pOsoby->m_pOrg->SetUsed();
+    state.m_pOrgDodav->SetUsed();
+    state.m_pOrgDodav->Initialize();
+    state.m_pZpr->SetUsed();
+    state.m_pZpr->Initialize();
+    state.m_pZpr->m_pOrg->SetUsed();
+    CRsOrgStrukt& unit = *state.m_pOrgStrukt;
+    unit.SetUsed();
+    unit.Initialize();
+    unit.SetAutoRootUnit(true);
+    unit.m_pOrg->SetUsed();
+    // The fields name their lookups by table; an unused lookup of the same table must not answer.
+    state.RemoveUnusedLookups();
+    if (!ReadProcessor(*state.m_pZpr, {state.m_pZpr->m_pOrg, unit.m_pOrg, state.m_pOsoby->m_pOrg}))
+        return false;
+    // A unit typed in is created in the processor's organisation.
+    if (m_nOrg > 0)
+        unit.SetDefaultOrg(m_nOrg);
+    return true;
+}
+
+void CSluzbyStavForm::OnInitialUpdate()
+{
+    ConnectButtons({kPickOrgStrukt, kOrgStruktVice, kPickOrgDod, kOrgDodVice, kPickSluzby, kSluzbaVice, kPickSmlouvy,
+                    kSmlouvaVice, kPickOsoby, kOsobaVice});
+    // The pickers of unit and person offer those of the processor's organisation.
+    if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStrukt)))
+        unit->m_pOrgNameValue = &m_strOrgName;
+    if (auto* person = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
+        person->m_pOrgNameValue = &m_strOrgName;
+    for (const int id : {kNazOrgZpr, kSluzba})
+        AddEnlargeControl(new CZyrECRight(id));
+    CEntityForm::OnInitialUpdate();
+}
+
+void CSluzbyStavForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    DDV_Required(pDX, ControlText(kNazOrgStrukt), kCapNazOrgStrukt);
+    DDV_Required(pDX, ControlText(kNazOrgDod), kCapNazOrgDod);
+    DDV_Required(pDX, ControlText(kNazSluzby), kCapNazSluzby);
+    DDV_Required(pDX, ControlText(kNazTypu), kCapNazTypu);
+}
+
+void CSluzbyStavForm::OnRecordShown()
+{
+    CEntityForm::OnRecordShown();
+    ShowProcessor(GetRecordset() ? Record().m_pZpr.get() : nullptr);
+}
+
+bool CSluzbyStavForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kNazSluzby:
+    case kNazOrgDod:
+    case kNazOrgStrukt:
+        return !ControlText(nCtrlId).isEmpty();
+    case kNazSmlouvy:
+        return !ControlText(kNazSmlouvy).isEmpty() && ControlText(kIdeSmlouvy).isEmpty();
+    case kPrijmeni:
+        return !ControlText(kPrijmeni).isEmpty() && ControlText(kIdeOsoby).isEmpty();
+    default:
+        return false;
+    }
+}
+
+bool CSluzbyStavForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    switch (nCtrlId) {
+    case kSluzbaVice:
+        nCtrlId = kPickSluzby;
+        break;
+    case kSmlouvaVice:
+        nCtrlId = kPickSmlouvy;
+        break;
+    case kOrgDodVice:
+        nCtrlId = kPickOrgDod;
+        break;
+    case kOsobaVice:
+        nCtrlId = kPickOsoby;
+        break;
+    default:
+        break;
+    }
+    return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+}
+
+bool CSluzbyStavForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kPickOrgStrukt:
+    case kPickOrgDod:
+    case kPickSluzby:
+    case kPickSmlouvy:
+    case kPickOsoby: {
+        const int field = nId == kPickOrgStrukt ? kNazOrgStrukt
+                          : nId == kPickOrgDod  ? kNazOrgDod
+                          : nId == kPickSluzby  ? kNazSluzby
+                          : nId == kPickSmlouvy ? kNazSmlouvy
+                                                : kPrijmeni;
+        if (nId == kPickOsoby)
+            QelGetParam()->SetCurOrg(m_nOrg);
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+            edit->OpenLookup();
+        return true;
+    }
+    case kSluzbaVice:
+        if (!ControlText(kNazSluzby).isEmpty() && GetRecordset())
+            OpenLinkedWithSet(kTplSluzbyForm, kSluzbaVice, Record().m_pSluzby);
+        return true;
+    case kSmlouvaVice:
+        if (!ControlText(kNazSmlouvy).isEmpty() && GetRecordset())
+            OpenLinkedWithSet(kTplSmlouvyForm, kSmlouvaVice, Record().m_pSmlouvy);
+        return true;
+    case kOrgDodVice:
+        if (!ControlText(kNazOrgDod).isEmpty() && GetRecordset())
+            OpenLinkedWithSet(kTplOrgExtForm, kOrgDodVice, Record().m_pOrgDodav);
+        return true;
+    case kOsobaVice:
+        if (ControlText(kPrijmeni).isEmpty() || !GetRecordset() || !SaveBeforeOpening())
+            return true;
+        QelGetParam()->SetCurOrg(m_nOrg);
+        OpenLinkedWithSet(kTplOsobyForm, kOsobaVice, Record().m_pOsoby);
+        return true;
+    case kOrgStruktVice:
+        if (!GetRecordset() || !SaveBeforeOpening())
+            return true;
+        // The structure of the processor's organisation.
+        OpenTemplate(kTplOrgStruktTreeOrg, QString(), false);
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

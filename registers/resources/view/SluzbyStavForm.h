@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/entity/EntityForm.h"
+#include "registers/resources/RsSluzbyStav.h"
+#include "registers/resources/view/ProcessorRecordForm.h"
+
+// One service state of the context processor: the processor's unit, the supplier of the service,
+// the service with its type, the contract and the processor's responsible person.
+class CSluzbyStavForm : public CEntityForm<CRsSluzbyStav, CProcessorRecordForm>
+{
+public:
+    static constexpr int kNazOrgStrukt = 7316;
+    static constexpr int kPickOrgStrukt = 7688;
+    static constexpr int kOrgStruktVice = 8563;
+    static constexpr int kSluzba = 6356;
+    static constexpr int kNazOrgDod = 7314;
+    static constexpr int kPickOrgDod = 7681;
+    static constexpr int kOrgDodVice = 6242;
+    static constexpr int kNazSluzby = 7379;
+    static constexpr int kPickSluzby = 7714;
+    static constexpr int kSluzbaVice = 6272;
+    static constexpr int kNazTypu = 7420;
+    static constexpr int kNazSmlouvy = 7380;
+    static constexpr int kIdeSmlouvy = 6547;
+    static constexpr int kPickSmlouvy = 7716;
+    static constexpr int kSmlouvaVice = 6274;
+    static constexpr int kPrijmeni = 7546;
+    static constexpr int kIdeOsoby = 6525;
+    static constexpr int kPickOsoby = 7696;
+    static constexpr int kOsobaVice = 6254;
+
+    CSluzbyStavForm();
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool NeedsCodeListCheck(int nCtrlId) override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
+    bool OnCommand(int nId, qintptr argument) override;
+
+protected:
+    void OnRecordShown() override;
+};
+
+// The service-state form opened on a new state.
+class CSluzbyStavFormAdd : public CSluzbyStavForm
+{
+public:
+    CSluzbyStavFormAdd() { SetAddForm(true); }
+};
