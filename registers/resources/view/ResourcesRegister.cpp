@@ -15,6 +15,7 @@
 #include "registers/resources/view/SluzbyStavList.h"
 #include "registers/resources/view/ZdrojeProstrForm.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
+#include "registers/resources/view/ZdrojeProstrPopisForm.h"
 #include "registers/resources/view/ZdrojeSilyForm.h"
 #include "registers/resources/view/ZdrojeSilyList.h"
 #include "registers/resources/view/ZdrojeSluzbyForm.h"
@@ -74,4 +75,5 @@ void QelRegisterResourcesRegister()
     ZyrRegisterViewClassOf<CSluzbyStavFormAdd>("CSluzbyStavFormAdd");
     ZyrRegisterViewClassOf<CPotrebyForm>("CPotrebyForm");
     ZyrRegisterViewClassOf<CPotrebyFormAdd>("CPotrebyFormAdd");
+    ZyrRegisterViewClassOf<CZdrojeProstrPopisForm>("CZdrojeProstrPopisForm");
 }
