@@ -198,7 +198,7 @@ TEST_P(ProcessorRecordsViewTest, ANeedNeedsItsFieldsAndStandsOncePerProcessorIte
             {CPotrebyForm::kMnoNezbytne, u"5"_s, u"Množství (nezbytné)"_s},
             {CPotrebyForm::kIdeMJ, u"ks"_s, u"MJ"_s},
         },
-        u"SELECT nZpr, nProstr, nOrgDodav, MnoNezbytne FROM Potreby"_s, {u"2|2|<NULL>|5"_s});
+        u"SELECT nZpr, nProstr, nOrgDodav, CAST(MnoNezbytne AS INTEGER) FROM Potreby"_s, {u"2|2|<NULL>|5"_s});
 }
 
 TEST_P(ProcessorRecordsViewTest, TheFormsShowTheProcessorAndDoNotOpenOnAnUnknownOne)
