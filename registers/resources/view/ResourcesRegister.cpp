@@ -15,6 +15,7 @@
 #include "registers/resources/view/SluzbyStavList.h"
 #include "registers/resources/view/ZdrojeProstrForm.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
+#include "registers/resources/view/ZdrojeProstrObrForm.h"
 #include "registers/resources/view/ZdrojeProstrPopisForm.h"
 #include "registers/resources/view/ZdrojeSilyForm.h"
 #include "registers/resources/view/ZdrojeSilyList.h"
@@ -76,4 +77,5 @@ void QelRegisterResourcesRegister()
     ZyrRegisterViewClassOf<CPotrebyForm>("CPotrebyForm");
     ZyrRegisterViewClassOf<CPotrebyFormAdd>("CPotrebyFormAdd");
     ZyrRegisterViewClassOf<CZdrojeProstrPopisForm>("CZdrojeProstrPopisForm");
+    ZyrRegisterViewClassOf<CZdrojeProstrObrForm>("CZdrojeProstrObrForm");
 }

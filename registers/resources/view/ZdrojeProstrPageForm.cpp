@@ -115,7 +115,7 @@ void CZdrojeProstrPageForm::OnInitialUpdate()
 void CZdrojeProstrPageForm::UpdateControlStates()
 {
     CEntityForm::UpdateControlStates();
-    const bool zuka = IsZukaPage();
+    const bool zuka = ShowsIdentAndNote();
     for (const int id : {kNazAnZdroje, kIdeAnZdroje})
         ZyrShowControl(GetControl(id), !zuka);
     for (const int id : {kIdeAnZdrojeZuka, kPoznAnZdroje})
@@ -134,7 +134,7 @@ void CZdrojeProstrPageForm::DoDataExchange(CDataExchange* pDX)
 {
     CEntityForm::DoDataExchange(pDX);
     // A resource without a catalogue item is known by its name.
-    if (pDX->m_bSaveAndValidate && !IsZukaPage() && ZyrGetWindowText(GetControl(kNazProstr)).isEmpty())
+    if (pDX->m_bSaveAndValidate && !ShowsIdentAndNote() && ZyrGetWindowText(GetControl(kNazProstr)).isEmpty())
         DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazAnZdroje)), kCapNazAnZdroje);
 }
 

@@ -38,5 +38,6 @@ protected:
     // The head's controls followed by the page's own.
     static std::vector<CZyrControlDecl> HeadRows(std::vector<CZyrControlDecl> own);
     void OnRecordShown() override;
-    bool IsZukaPage() const { return GetNodeRole().m_bZukaNode; }
+    // The head shows the ident and the note instead of the name and the ident.
+    virtual bool ShowsIdentAndNote() const { return GetNodeRole().m_bZukaNode; }
 };

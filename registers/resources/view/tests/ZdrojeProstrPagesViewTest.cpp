@@ -2,18 +2,37 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrPictureView.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "registers/codes/RsObr.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/ZdrojeObrListCtrl.h"
+#include "registers/resources/view/ZdrojeProstrObrForm.h"
 #include "registers/resources/view/ZdrojeProstrPopisForm.h"
 #include "registers/view/tests/OpenInFrame.h"
+
+#include <QBuffer>
+#include <QImage>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using P = CZdrojeProstrPageForm;
+using O = CZdrojeProstrObrForm;
+
+QByteArray PngBytes()
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 // A means resource of blankets from the catalogue.
 class ZdrojeProstrPagesViewTest : public EntityBaseTest
@@ -26,13 +45,16 @@ protected:
             return;
         const QString node = QString::number(m_nOwnNode);
         const QString type = QString::number(TypeKey(CRsProstr::kDefaultTypeGuid));
-        for (const QString& sql : {
-                 u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (5, 'G-MJ-5', %1, 'ks', 'N')"_s,
-                 u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nTypuProstr, nMJ) VALUES "
-                 "(20, 'G-P-20', %1, 'Deka', %2, 5)"_s,
-                 u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, "
-                 "PoznAnZdroje, nProstr) VALUES (10, 'G-A-10', %1, 1, 'P1', 'Deky sklad', 'Ve skladu', 20)"_s,
-             })
+        for (
+            const QString& sql : {
+                u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (5, 'G-MJ-5', %1, 'ks', 'N')"_s,
+                u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nTypuProstr, nMJ) VALUES "
+                "(20, 'G-P-20', %1, 'Deka', %2, 5)"_s,
+                u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, "
+                "PoznAnZdroje, nProstr, JeObr) VALUES (10, 'G-A-10', %1, 1, 'P1', 'Deky sklad', 'Ve skladu', 20, 'N')"_s,
+                u"INSERT INTO Obr (nObr, gObr, nUzlu, NazObr, IdeObr) VALUES (60, 'G-O-60', %1, 'Foto', 'O1'), "
+                "(61, 'G-O-61', %1, 'Náčrt', 'O2')"_s,
+            })
             Db().ExecuteSQL(QString(sql).replace(u"%2"_s, type).arg(node));
     }
     void SetDesignation(int designation)
@@ -44,6 +66,21 @@ protected:
     {
         Param().SetCurNode(m_nOwnNode);
         return OpenInFrame<CRsAnZdrojeProstr>(m_frames, new Form, templateId, u"AnZdroje.nAnZdroje = 10"_s);
+    }
+    // The picture of the catalogue as list 1172 hands it back.
+    static std::unique_ptr<CRsObr> Picture(long key)
+    {
+        auto picture = std::make_unique<CRsObr>();
+        picture->InitializeWithoutLookups();
+        picture->SetKeyFilter(key);
+        EXPECT_TRUE(picture->Open());
+        return picture;
+    }
+    static void SetText(CZyrRecordView* form, int id, const QString& text)
+    {
+        auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
+        ASSERT_TRUE(edit);
+        edit->setText(text);
     }
     static QString Text(CZyrRecordView* form, int id)
     {
@@ -103,6 +140,61 @@ TEST_P(ZdrojeProstrPagesViewTest, TheDescriptionIsSavedIntoANewDocumentAndShownA
     auto* shown = dynamic_cast<CZyrRichEditCtrl*>(again->GetControl(CZdrojeProstrPopisForm::kText));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->toPlainText(), u"Deky jsou suché, dvě poškozené"_s);
+}
+
+TEST_P(ZdrojeProstrPagesViewTest, APickedPictureIsShownAtOnceAndTheResourceFlagFollowsItsPictures)
+{
+    CRsObr stored;
+    stored.InitializeWithoutLookups();
+    stored.SetKeyFilter(60);
+    ASSERT_TRUE(stored.Open());
+    stored.Edit();
+    stored.m_DataObr.SetData(PngBytes());
+    ASSERT_TRUE(stored.Update());
+    stored.Close();
+
+    auto* page = OpenPage<O>(kTplZdrojeProstrObrForm);
+    ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_TRUE(Shown(page, P::kIdeAnZdrojeZuka)) << "ident and note on every node";
+    EXPECT_FALSE(Shown(page, P::kNazAnZdroje));
+    ASSERT_TRUE(ZyrSendCommand(page, O::kNovyObrazek));
+    // An identifier alone is refused.
+    SetText(page, O::kIdeObr, u"O1"_s);
+    ZyrSendCommand(page, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název obrázku\" není vyplněné !"_s});
+    m_boxes.m_texts.clear();
+    auto* view = dynamic_cast<CZyrPictureView*>(page->GetControl(O::kObrazek));
+    ASSERT_TRUE(view);
+    // A named picture without its image is refused until its own form has loaded one.
+    auto sketch = Picture(61);
+    page->ExchangeSingleControl(O::kPickNazObr, sketch.get(), false, nullptr);
+    EXPECT_EQ(Text(page, O::kNazObr), u"Náčrt"_s);
+    ZyrSendCommand(page, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Před uložením vložte další obrázek funkcí o obrázku více !"_s});
+    m_boxes.m_texts.clear();
+    auto photo = Picture(60);
+    page->ExchangeSingleControl(O::kPickNazObr, photo.get(), false, nullptr);
+    EXPECT_EQ(Text(page, O::kNazObr), u"Foto"_s);
+    EXPECT_FALSE(view->GetImage().isNull()) << "shown at once";
+    ZyrSendCommand(page, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nAnZdroje, nObr, KodAnZdrojeStru FROM AnZdrojeStru"_s), QStringList{u"10|60|1"_s});
+    EXPECT_EQ(Rows(u"SELECT JeObr FROM AnZdroje WHERE nAnZdroje = 10"_s), QStringList{u"A"_s});
+
+    // Counted after the save: a further item without picture keeps the flag, none with one drops it.
+    Db().ExecuteSQL(u"INSERT INTO AnZdrojeStru (nAnZdrojeStru, gAnZdrojeStru, nUzlu, nAnZdroje, KodAnZdrojeStru, "
+                    "PorAnZdrojeStru) VALUES (90, 'G-AS-90', %1, 10, 1, 0)"_s.arg(m_nOwnNode));
+    page->OnAfterSave();
+    EXPECT_EQ(Rows(u"SELECT JeObr FROM AnZdroje WHERE nAnZdroje = 10"_s), QStringList{u"A"_s});
+    // Open pages and rows keep what they read as it was.
+    sketch.reset();
+    photo.reset();
+    m_frames.clear();
+    Db().ExecuteSQL(u"DELETE FROM AnZdrojeStru WHERE nObr IS NOT NULL"_s);
+    page = OpenPage<O>(kTplZdrojeProstrObrForm);
+    ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
+    page->OnAfterSave();
+    EXPECT_EQ(Rows(u"SELECT JeObr FROM AnZdroje WHERE nAnZdroje = 10"_s), QStringList{u"N"_s});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZdrojeProstrPagesViewTest);
