@@ -16,6 +16,7 @@
 #include "registers/resources/view/ZdrojeProstrForm.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
 #include "registers/resources/view/ZdrojeProstrObrForm.h"
+#include "registers/resources/view/ZdrojeProstrParForm.h"
 #include "registers/resources/view/ZdrojeProstrPopisForm.h"
 #include "registers/resources/view/ZdrojeSilyForm.h"
 #include "registers/resources/view/ZdrojeSilyList.h"
@@ -78,4 +79,5 @@ void QelRegisterResourcesRegister()
     ZyrRegisterViewClassOf<CPotrebyFormAdd>("CPotrebyFormAdd");
     ZyrRegisterViewClassOf<CZdrojeProstrPopisForm>("CZdrojeProstrPopisForm");
     ZyrRegisterViewClassOf<CZdrojeProstrObrForm>("CZdrojeProstrObrForm");
+    ZyrRegisterViewClassOf<CZdrojeProstrParForm>("CZdrojeProstrParForm");
 }

@@ -1,5 +1,6 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrPictureView.h"
@@ -10,6 +11,7 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeObrListCtrl.h"
 #include "registers/resources/view/ZdrojeProstrObrForm.h"
+#include "registers/resources/view/ZdrojeProstrParForm.h"
 #include "registers/resources/view/ZdrojeProstrPopisForm.h"
 #include "registers/view/tests/OpenInFrame.h"
 
@@ -22,6 +24,9 @@ namespace {
 
 using P = CZdrojeProstrPageForm;
 using O = CZdrojeProstrObrForm;
+using R = CZdrojeProstrParForm;
+
+constexpr char kResourceParametersRoot[] = "FDCD6BAE-B44A-4743-A7A2-4E9CBF939675";
 
 QByteArray PngBytes()
 {
@@ -195,6 +200,65 @@ TEST_P(ZdrojeProstrPagesViewTest, APickedPictureIsShownAtOnceAndTheResourceFlagF
     ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
     page->OnAfterSave();
     EXPECT_EQ(Rows(u"SELECT JeObr FROM AnZdroje WHERE nAnZdroje = 10"_s), QStringList{u"N"_s});
+}
+
+TEST_P(ZdrojeProstrPagesViewTest, AParameterValueIsStoredInTheColumnOfItsKind)
+{
+    const QString root = QString::number(TypeKey(QString::fromLatin1(kResourceParametersRoot)));
+    Db().ExecuteSQL(
+        u"INSERT INTO Typy (nTypu, gTypu, nTypuVys, NazTypu) VALUES (903, 'G-T-903', %1, 'Barva')"_s.arg(root));
+    auto* page = OpenPage<R>(kTplZdrojeProstrParForm);
+    ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
+    ZyrSendCommand(page, R::kSmazatParametr);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"V parametrech není zadán žádný parametr!"_s});
+    m_boxes.m_texts.clear();
+    // A value needs its kind.
+    ASSERT_TRUE(ZyrSendCommand(page, R::kNovyParametr));
+    SetText(page, R::kHodnPar, u"modrá"_s);
+    ZyrSendCommand(page, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Parametr\" není vyplněné !"_s});
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(page, kCmdCancel);
+    const struct
+    {
+        const char* kind;
+        QString typed;
+        QString stored; // number|text|yes/no|date set
+    } cases[] = {
+        {"Počet klíčů", u"3"_s, u"3|<NULL>|<NULL>|0"_s},
+        {"V evidenci ode dne", u"01.02.2024"_s, u"<NULL>|<NULL>|<NULL>|1"_s},
+        {"Je v celním skladu", u"A"_s, u"<NULL>|<NULL>|A|0"_s},
+        {"Barva", u"modrá"_s, u"<NULL>|modrá|<NULL>|0"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        m_frames.clear();
+        Db().ExecuteSQL(u"DELETE FROM AnZdrojePar"_s);
+        page = OpenPage<R>(kTplZdrojeProstrParForm);
+        ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
+        ASSERT_TRUE(ZyrSendCommand(page, R::kNovyParametr));
+        auto* kind = dynamic_cast<CZyrComboBox*>(page->GetControl(R::kNazTypuPar));
+        ASSERT_TRUE(kind);
+        kind->SelectString(QString::fromUtf8(c.kind));
+        ASSERT_EQ(kind->currentText(), QString::fromUtf8(c.kind));
+        SetText(page, R::kHodnPar, c.typed);
+        ZyrSendCommand(page, kCmdSave);
+        EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+        m_boxes.m_texts.clear();
+        EXPECT_EQ(Rows(u"SELECT CAST(HodnParNum AS INTEGER), HodnParText, HodnParLog, "
+                       "CASE WHEN HodnParDat IS NULL THEN 0 ELSE 1 END FROM AnZdrojePar WHERE nAnZdroje = 10"_s),
+                  QStringList{c.stored});
+    }
+    // Another kind for a stored value leaves nothing of the former value behind.
+    ZyrSendCommand(page, kCmdBeginEdit);
+    auto* kind = dynamic_cast<CZyrComboBox*>(page->GetControl(R::kNazTypuPar));
+    kind->SelectString(u"Počet klíčů"_s);
+    SetText(page, R::kHodnPar, u"4"_s);
+    ZyrSendCommand(page, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT CAST(HodnParNum AS INTEGER), HodnParText, HodnParLog, "
+                   "CASE WHEN HodnParDat IS NULL THEN 0 ELSE 1 END FROM AnZdrojePar WHERE nAnZdroje = 10"_s),
+              QStringList{u"4|<NULL>|<NULL>|0"_s});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZdrojeProstrPagesViewTest);
