@@ -60,6 +60,16 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
     using L = EZyrControlLink;
     m_nZpr = std::max(0L, m_context.CurZpr);
     m_nSupplierCtrl = kNazOrgDod;
+    m_nUnitCtrl = kNazOrgStrukt;
+    m_nPersonCtrl = kPrijmeni;
+    m_lookups = {
+        {kNazOrgStrukt, kPickOrgStrukt, kOrgStruktVice, kTplOrgStruktTreeOrg, "nOrgStrukt"},
+        {kNazProstr, kPickProstr, kProstrVice, kTplProstrForm, "nProstr"},
+        {kNazOrgDod, kPickOrgDod, kOrgDodVice, kTplOrgExtForm, "nOrgDodav"},
+        {kPrijmeni, kPickOsoby, kOsobaVice, kTplOsobyForm, "nOsoby"},
+        {kNazSmlouvy, kPickSmlouvy, kSmlouvaVice, kTplSmlouvyForm, "nSmlouvy"},
+    };
+    m_partners = {{kNazSmlouvy, kIdeSmlouvy}, {kPrijmeni, kIdeOsoby}};
     SetNewTemplateId(kTplPotrebyFormAdd);
     SetLayout(
         {
@@ -176,8 +186,7 @@ bool CPotrebyForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CPotrebyForm::OnInitialUpdate()
 {
-    ConnectButtons({kPickOrgStrukt, kOrgStruktVice, kPickProstr, kProstrVice, kPickOrgDod, kOrgDodVice, kPickOsoby,
-                    kOsobaVice, kPickSmlouvy, kSmlouvaVice});
+    ConnectButtons();
     // The pickers of unit and person offer those of the processor's organisation.
     if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStrukt)))
         unit->m_pOrgNameValue = &m_strOrgName;
@@ -206,44 +215,12 @@ void CPotrebyForm::OnRecordShown()
     ShowProcessor(GetRecordset() ? Record().m_pZpr.get() : nullptr);
 }
 
-bool CPotrebyForm::NeedsCodeListCheck(int nCtrlId)
-{
-    switch (nCtrlId) {
-    case kNazProstr:
-    case kNazOrgDod:
-    case kNazOrgStrukt:
-        return !ControlText(nCtrlId).isEmpty();
-    case kNazSmlouvy:
-        return !ControlText(kNazSmlouvy).isEmpty() && ControlText(kIdeSmlouvy).isEmpty();
-    case kPrijmeni:
-        return !ControlText(kPrijmeni).isEmpty() && ControlText(kIdeOsoby).isEmpty();
-    default:
-        return false;
-    }
-}
-
 bool CPotrebyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
-    switch (nCtrlId) {
-    case kProstrVice:
-        nCtrlId = kPickProstr;
-        break;
-    case kOrgDodVice:
-        nCtrlId = kPickOrgDod;
-        break;
-    case kOsobaVice:
-        nCtrlId = kPickOsoby;
-        break;
-    case kSmlouvaVice:
-        nCtrlId = kPickSmlouvy;
-        break;
-    default:
-        break;
-    }
     const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     if (bSave || !GetRecordset() || !pValue)
         return exchanged;
-    if (auto* picked = dynamic_cast<CRsProstr*>(pValue); picked && nCtrlId == kPickProstr)
+    if (auto* picked = dynamic_cast<CRsProstr*>(pValue); picked && (nCtrlId == kPickProstr || nCtrlId == kProstrVice))
         TakeMeansUnitAndPeriod(picked->m_nProstr);
     return exchanged;
 }
@@ -265,52 +242,4 @@ void CPotrebyForm::TakeMeansUnitAndPeriod(long nProstr)
     shown.m_nKodObdobi = means.m_nKodObdobi;
     if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(kKodObdobi)))
         combo->SelectString(CObdobi().CodeListTextAt(means.m_nKodObdobi));
-}
-
-bool CPotrebyForm::OnCommand(int nId, qintptr argument)
-{
-    switch (nId) {
-    case kPickOrgStrukt:
-    case kPickProstr:
-    case kPickOrgDod:
-    case kPickOsoby:
-    case kPickSmlouvy: {
-        const int field = nId == kPickOrgStrukt ? kNazOrgStrukt
-                          : nId == kPickProstr  ? kNazProstr
-                          : nId == kPickOrgDod  ? kNazOrgDod
-                          : nId == kPickOsoby   ? kPrijmeni
-                                                : kNazSmlouvy;
-        if (nId == kPickOsoby)
-            QelGetParam()->SetCurOrg(m_nOrg);
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
-            edit->OpenLookup();
-        return true;
-    }
-    case kProstrVice:
-        if (!ControlText(kNazProstr).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplProstrForm, kProstrVice, Record().m_pProstr);
-        return true;
-    case kOrgDodVice:
-        if (!ControlText(kNazOrgDod).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplOrgExtForm, kOrgDodVice, Record().m_pOrgDodav);
-        return true;
-    case kSmlouvaVice:
-        if (!ControlText(kNazSmlouvy).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplSmlouvyForm, kSmlouvaVice, Record().m_pSmlouvy);
-        return true;
-    case kOsobaVice:
-        if (ControlText(kPrijmeni).isEmpty() || !GetRecordset() || !SaveBeforeOpening())
-            return true;
-        QelGetParam()->SetCurOrg(m_nOrg);
-        OpenLinkedWithSet(kTplOsobyForm, kOsobaVice, Record().m_pOsoby);
-        return true;
-    case kOrgStruktVice:
-        if (!GetRecordset() || !SaveBeforeOpening())
-            return true;
-        // The structure of the processor's organisation.
-        OpenTemplate(kTplOrgStruktTreeOrg, QString(), false);
-        return true;
-    default:
-        return CEntityForm::OnCommand(nId, argument);
-    }
 }

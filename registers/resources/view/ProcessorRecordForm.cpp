@@ -8,6 +8,7 @@
 #include "registers/processors/RsZpr.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -81,12 +82,76 @@ QString CProcessorRecordForm::GetSupplierName() const
     return ControlText(m_nSupplierCtrl);
 }
 
-void CProcessorRecordForm::ConnectButtons(std::initializer_list<int> ids)
+void CProcessorRecordForm::ConnectButtons()
 {
-    for (const int id : ids) {
-        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
-            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    for (const SLookupField& lookup : m_lookups) {
+        for (const int id : {lookup.pick, lookup.more}) {
+            if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+                QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+        }
     }
+}
+
+bool CProcessorRecordForm::NeedsCodeListCheck(int nCtrlId)
+{
+    if (ControlText(nCtrlId).isEmpty())
+        return false;
+    for (const SPartnerField& partner : m_partners) {
+        if (partner.field == nCtrlId)
+            return ControlText(partner.partner).isEmpty();
+    }
+    return std::any_of(m_lookups.begin(), m_lookups.end(),
+                       [nCtrlId](const SLookupField& lookup) { return lookup.field == nCtrlId; });
+}
+
+bool CProcessorRecordForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // A row saved in the form a "více" button opened comes back as a picked one.
+    for (const SLookupField& lookup : m_lookups) {
+        if (lookup.more == nCtrlId && lookup.field != m_nUnitCtrl)
+            nCtrlId = lookup.pick;
+    }
+    return CBaseForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+}
+
+bool CProcessorRecordForm::OnCommand(int nId, qintptr argument)
+{
+    for (const SLookupField& lookup : m_lookups) {
+        if (nId == lookup.pick) {
+            // The persons offered are those of the processor's organisation.
+            if (lookup.field == m_nPersonCtrl)
+                QelGetParam()->SetCurOrg(m_nOrg);
+            if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(lookup.field)))
+                edit->OpenLookup();
+            return true;
+        }
+        if (nId == lookup.more) {
+            OpenMore(lookup);
+            return true;
+        }
+    }
+    return CBaseForm::OnCommand(nId, argument);
+}
+
+void CProcessorRecordForm::OpenMore(const SLookupField& lookup)
+{
+    if (!GetRecordset())
+        return;
+    if (lookup.field == m_nUnitCtrl) {
+        // The structure of the processor's organisation.
+        if (SaveBeforeOpening())
+            OpenTemplate(lookup.templateId, QString(), false);
+        return;
+    }
+    if (ControlText(lookup.field).isEmpty())
+        return;
+    if (lookup.field == m_nPersonCtrl) {
+        if (!SaveBeforeOpening())
+            return;
+        QelGetParam()->SetCurOrg(m_nOrg);
+    }
+    if (CZyrRecordset* row = GetRecordset()->FindLookup(QString::fromLatin1(lookup.keyColumn)))
+        OpenLinkedWithSet(lookup.templateId, lookup.more, row);
 }
 
 bool CProcessorRecordForm::SaveBeforeOpening()

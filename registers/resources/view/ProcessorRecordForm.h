@@ -4,6 +4,7 @@
 #include "registers/contracts/view/QelSupplyForm.h"
 
 #include <initializer_list>
+#include <vector>
 
 class CRsOrg;
 class CRsZpr;
@@ -20,24 +21,53 @@ public:
     using CBaseForm::CBaseForm;
 
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
+    bool NeedsCodeListCheck(int nCtrlId) override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
+    bool OnCommand(int nId, qintptr argument) override;
     QString GetSupplierName() const override;
 
     // The processor and its organisation in full at the form's first size.
     static QWidget* ProcessorField(const CZyrControlDecl& declaration);
 
 protected:
+    // A looked-up row of the form: its field, the "..." picker and the "O ... více" button that
+    // opens the row's form (the unit's opens its organisation's structure), by the key column.
+    struct SLookupField
+    {
+        int field;
+        int pick;
+        int more;
+        int templateId;
+        const char* keyColumn;
+    };
+    // The fields whose text is checked against their code list only while the partner field
+    // beside them (the contract number, the person's identifier) is empty.
+    struct SPartnerField
+    {
+        int field;
+        int partner;
+    };
+
     // Reads the context processor's name and organisation into the processor lookup and the
     // organisation lookups given; false when a row cannot be read. Nothing without a processor.
     bool ReadProcessor(CRsZpr& processor, std::initializer_list<CRsOrg*> organisations);
     // Shows the record's processor, or the context's one for a new record.
     void ShowProcessor(const CRsZpr* processor);
     QString ControlText(int nId) const;
-    void ConnectButtons(std::initializer_list<int> ids);
+    void ConnectButtons();
+
+private:
     // Saves a record being edited before another window opens on its row; false when that failed.
     bool SaveBeforeOpening();
+    void OpenMore(const SLookupField& lookup);
 
-    // The field that names the supplier.
+protected:
+    std::vector<SLookupField> m_lookups;
+    std::vector<SPartnerField> m_partners;
+    // The field that names the supplier, the processor's unit and its responsible person.
     int m_nSupplierCtrl = 0;
+    int m_nUnitCtrl = 0;
+    int m_nPersonCtrl = 0;
     // The context processor, taken when the form is constructed, and its organisation, read
     // when the form gets its recordset; 0 when none.
     long m_nZpr = 0;

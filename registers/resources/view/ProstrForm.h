@@ -122,7 +122,6 @@ public:
 private:
     QString ControlText(int nId) const;
     bool IsTpkvItem() const;
-    void DeleteParameter();
     void ParametersToMemory();
     void ParametersFromMemory();
     void OpenPicture(int nCommand, CZyrRecordset* pPicture);

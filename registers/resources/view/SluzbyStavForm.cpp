@@ -45,6 +45,16 @@ CSluzbyStavForm::CSluzbyStavForm() : CEntityForm(kTplSluzbyStavForm, kNazOrgStru
     using L = EZyrControlLink;
     m_nZpr = std::max(0L, m_context.CurZpr);
     m_nSupplierCtrl = kNazOrgDod;
+    m_nUnitCtrl = kNazOrgStrukt;
+    m_nPersonCtrl = kPrijmeni;
+    m_lookups = {
+        {kNazOrgStrukt, kPickOrgStrukt, kOrgStruktVice, kTplOrgStruktTreeOrg, "nOrgStrukt"},
+        {kNazOrgDod, kPickOrgDod, kOrgDodVice, kTplOrgExtForm, "nOrgDodav"},
+        {kNazSluzby, kPickSluzby, kSluzbaVice, kTplSluzbyForm, "nSluzby"},
+        {kNazSmlouvy, kPickSmlouvy, kSmlouvaVice, kTplSmlouvyForm, "nSmlouvy"},
+        {kPrijmeni, kPickOsoby, kOsobaVice, kTplOsobyForm, "nOsoby"},
+    };
+    m_partners = {{kNazSmlouvy, kIdeSmlouvy}, {kPrijmeni, kIdeOsoby}};
     SetNewTemplateId(kTplSluzbyStavFormAdd);
     SetLayout(
         {
@@ -150,8 +160,7 @@ bool CSluzbyStavForm::PrepareRecordset(CZyrRecordset* pSet)
 
 void CSluzbyStavForm::OnInitialUpdate()
 {
-    ConnectButtons({kPickOrgStrukt, kOrgStruktVice, kPickOrgDod, kOrgDodVice, kPickSluzby, kSluzbaVice, kPickSmlouvy,
-                    kSmlouvaVice, kPickOsoby, kOsobaVice});
+    ConnectButtons();
     // The pickers of unit and person offer those of the processor's organisation.
     if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStrukt)))
         unit->m_pOrgNameValue = &m_strOrgName;
@@ -177,89 +186,4 @@ void CSluzbyStavForm::OnRecordShown()
 {
     CEntityForm::OnRecordShown();
     ShowProcessor(GetRecordset() ? Record().m_pZpr.get() : nullptr);
-}
-
-bool CSluzbyStavForm::NeedsCodeListCheck(int nCtrlId)
-{
-    switch (nCtrlId) {
-    case kNazSluzby:
-    case kNazOrgDod:
-    case kNazOrgStrukt:
-        return !ControlText(nCtrlId).isEmpty();
-    case kNazSmlouvy:
-        return !ControlText(kNazSmlouvy).isEmpty() && ControlText(kIdeSmlouvy).isEmpty();
-    case kPrijmeni:
-        return !ControlText(kPrijmeni).isEmpty() && ControlText(kIdeOsoby).isEmpty();
-    default:
-        return false;
-    }
-}
-
-bool CSluzbyStavForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
-{
-    switch (nCtrlId) {
-    case kSluzbaVice:
-        nCtrlId = kPickSluzby;
-        break;
-    case kSmlouvaVice:
-        nCtrlId = kPickSmlouvy;
-        break;
-    case kOrgDodVice:
-        nCtrlId = kPickOrgDod;
-        break;
-    case kOsobaVice:
-        nCtrlId = kPickOsoby;
-        break;
-    default:
-        break;
-    }
-    return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
-}
-
-bool CSluzbyStavForm::OnCommand(int nId, qintptr argument)
-{
-    switch (nId) {
-    case kPickOrgStrukt:
-    case kPickOrgDod:
-    case kPickSluzby:
-    case kPickSmlouvy:
-    case kPickOsoby: {
-        const int field = nId == kPickOrgStrukt ? kNazOrgStrukt
-                          : nId == kPickOrgDod  ? kNazOrgDod
-                          : nId == kPickSluzby  ? kNazSluzby
-                          : nId == kPickSmlouvy ? kNazSmlouvy
-                                                : kPrijmeni;
-        if (nId == kPickOsoby)
-            QelGetParam()->SetCurOrg(m_nOrg);
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
-            edit->OpenLookup();
-        return true;
-    }
-    case kSluzbaVice:
-        if (!ControlText(kNazSluzby).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplSluzbyForm, kSluzbaVice, Record().m_pSluzby);
-        return true;
-    case kSmlouvaVice:
-        if (!ControlText(kNazSmlouvy).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplSmlouvyForm, kSmlouvaVice, Record().m_pSmlouvy);
-        return true;
-    case kOrgDodVice:
-        if (!ControlText(kNazOrgDod).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplOrgExtForm, kOrgDodVice, Record().m_pOrgDodav);
-        return true;
-    case kOsobaVice:
-        if (ControlText(kPrijmeni).isEmpty() || !GetRecordset() || !SaveBeforeOpening())
-            return true;
-        QelGetParam()->SetCurOrg(m_nOrg);
-        OpenLinkedWithSet(kTplOsobyForm, kOsobaVice, Record().m_pOsoby);
-        return true;
-    case kOrgStruktVice:
-        if (!GetRecordset() || !SaveBeforeOpening())
-            return true;
-        // The structure of the processor's organisation.
-        OpenTemplate(kTplOrgStruktTreeOrg, QString(), false);
-        return true;
-    default:
-        return CEntityForm::OnCommand(nId, argument);
-    }
 }

@@ -34,9 +34,6 @@ public:
     bool PrepareRecordset(CZyrRecordset* pSet) override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    bool NeedsCodeListCheck(int nCtrlId) override;
-    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
-    bool OnCommand(int nId, qintptr argument) override;
 
 protected:
     void OnRecordShown() override;

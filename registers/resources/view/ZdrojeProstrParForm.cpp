@@ -12,8 +12,8 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEnlargeControl.h"
-#include "framework/ui/ZyrMessageBox.h"
 #include "framework/util/ZyrDateTime.h"
+#include "registers/resources/view/ParameterListCommands.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeParList.h"
 
@@ -124,27 +124,13 @@ void CZdrojeProstrParForm::ClearValuesOnKindChange()
     row.SetFieldDirty(&row.m_datHodnParDat, true);
 }
 
-void CZdrojeProstrParForm::DeleteParameter()
-{
-    if (!m_pParameterList)
-        return;
-    if (m_pParameterList->GetCurrentRow() >= 0 && m_pParameterList->CanDelete()) {
-        ZyrSendCommand(m_pParameterList, kCmdDelete);
-        return;
-    }
-    ZyrMessageBox(m_pParameterList->GetCurrentRow() >= 0 ? QStringLiteral("Vybraný parametr není povoleno smazat!")
-                  : m_pParameterList->GetRowCount() > 0
-                      ? QStringLiteral("V seznamu parametrů označte parametr, který chcete vymazat!")
-                      : QStringLiteral("V parametrech není zadán žádný parametr!"));
-}
-
 bool CZdrojeProstrParForm::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
     case kNovyParametr:
         return m_pParameterList && ZyrSendCommand(m_pParameterList, kCmdNew);
     case kSmazatParametr:
-        DeleteParameter();
+        ResourcesDeleteParameter(m_pParameterList);
         return true;
     default:
         return CZdrojeProstrPageForm::OnCommand(nId, argument);

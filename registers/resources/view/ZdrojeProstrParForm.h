@@ -28,7 +28,6 @@ public:
     CZdrojeParList* GetParameterList() const { return m_pParameterList; }
 
 private:
-    void DeleteParameter();
     // Before the kind is written: a kind other than the stored one empties the four values.
     void ClearValuesOnKindChange();
 

@@ -209,6 +209,17 @@ TEST_P(ProcessorRecordsViewTest, TheFormsShowTheProcessorAndDoNotOpenOnAnUnknown
     CZyrRecordView* state = Open<CRsSluzbyStav, CSluzbyStavFormAdd>(kTplSluzbyStavFormAdd, 2, u"nUzlu = 0"_s);
     ASSERT_TRUE(state) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Text(state, CSluzbyStavForm::kNazOrgZpr), u"Odbor B, Hasiči"_s);
+    // A contract name or a surname is checked against its code list only without its number.
+    for (const auto& [field, partner] : {std::pair{CSluzbyStavForm::kNazSmlouvy, CSluzbyStavForm::kIdeSmlouvy},
+                                         std::pair{CSluzbyStavForm::kPrijmeni, CSluzbyStavForm::kIdeOsoby}}) {
+        SetText(state, field, u"Nová"_s);
+        SetText(state, partner, QString());
+        EXPECT_TRUE(state->NeedsCodeListCheck(field)) << field;
+        SetText(state, partner, u"007"_s);
+        EXPECT_FALSE(state->NeedsCodeListCheck(field)) << field;
+    }
+    SetText(state, CSluzbyStavForm::kNazSluzby, u"Přeprava"_s);
+    EXPECT_TRUE(state->NeedsCodeListCheck(CSluzbyStavForm::kNazSluzby));
     EXPECT_FALSE((Open<CRsPotreby, CPotrebyFormAdd>(kTplPotrebyFormAdd, 99, u"nUzlu = 0"_s)));
     EXPECT_FALSE((Open<CRsSluzbyStav, CSluzbyStavFormAdd>(kTplSluzbyStavFormAdd, 99, u"nUzlu = 0"_s)));
 }

@@ -13,10 +13,8 @@
 #include "registers/resources/view/ZdrojeProstrObrForm.h"
 #include "registers/resources/view/ZdrojeProstrParForm.h"
 #include "registers/resources/view/ZdrojeProstrPopisForm.h"
+#include "registers/resources/view/tests/PngBytes.h"
 #include "registers/view/tests/OpenInFrame.h"
-
-#include <QBuffer>
-#include <QImage>
 
 using namespace Qt::StringLiterals;
 
@@ -27,17 +25,6 @@ using O = CZdrojeProstrObrForm;
 using R = CZdrojeProstrParForm;
 
 constexpr char kResourceParametersRoot[] = "FDCD6BAE-B44A-4743-A7A2-4E9CBF939675";
-
-QByteArray PngBytes()
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // A means resource of blankets from the catalogue.
 class ZdrojeProstrPagesViewTest : public EntityBaseTest
