@@ -9,9 +9,6 @@
 #include "app/entity/QelFormRows.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
@@ -70,6 +67,12 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
         {kNazSmlouvy, kPickSmlouvy, kSmlouvaVice, kTplSmlouvyForm, "nSmlouvy"},
     };
     m_partners = {{kNazSmlouvy, kIdeSmlouvy}, {kPrijmeni, kIdeOsoby}};
+    m_required = {{kNazOrgStrukt, kCapNazOrgStrukt},
+                  {kNazProstr, kCapNazProstr},
+                  {kNazTypu, kCapNazTypu},
+                  {kMnoNezbytne, kCapMnoNezbytne},
+                  {kIdeMJ, kCapIdeMJ}};
+    m_nGroupCtrl = kPotreba;
     SetNewTemplateId(kTplPotrebyFormAdd);
     SetLayout(
         {
@@ -182,37 +185,6 @@ bool CPotrebyForm::PrepareRecordset(CZyrRecordset* pSet)
     if (m_nOrg > 0)
         unit.SetDefaultOrg(m_nOrg);
     return true;
-}
-
-void CPotrebyForm::OnInitialUpdate()
-{
-    ConnectButtons();
-    // The pickers of unit and person offer those of the processor's organisation.
-    if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStrukt)))
-        unit->m_pOrgNameValue = &m_strOrgName;
-    if (auto* person = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
-        person->m_pOrgNameValue = &m_strOrgName;
-    for (const int id : {kNazOrgZpr, kPotreba})
-        AddEnlargeControl(new CZyrECRight(id));
-    CEntityForm::OnInitialUpdate();
-}
-
-void CPotrebyForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate)
-        return;
-    DDV_Required(pDX, ControlText(kNazOrgStrukt), kCapNazOrgStrukt);
-    DDV_Required(pDX, ControlText(kNazProstr), kCapNazProstr);
-    DDV_Required(pDX, ControlText(kNazTypu), kCapNazTypu);
-    DDV_Required(pDX, ControlText(kMnoNezbytne), kCapMnoNezbytne);
-    DDV_Required(pDX, ControlText(kIdeMJ), kCapIdeMJ);
-}
-
-void CPotrebyForm::OnRecordShown()
-{
-    CEntityForm::OnRecordShown();
-    ShowProcessor(GetRecordset() ? Record().m_pZpr.get() : nullptr);
 }
 
 bool CPotrebyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)

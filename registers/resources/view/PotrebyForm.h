@@ -35,12 +35,7 @@ public:
     CPotrebyForm();
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
-    void DoDataExchange(CDataExchange* pDX) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
-
-protected:
-    void OnRecordShown() override;
 
 private:
     // The unit and period of the picked item, into the item's lookup and their combos.

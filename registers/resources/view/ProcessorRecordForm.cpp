@@ -2,9 +2,12 @@
 
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/processors/RsZpr.h"
 
 #include <QPushButton>
@@ -60,8 +63,33 @@ bool CProcessorRecordForm::ReadProcessor(CRsZpr& processor, std::initializer_lis
     return true;
 }
 
-void CProcessorRecordForm::ShowProcessor(const CRsZpr* processor)
+void CProcessorRecordForm::OnInitialUpdate()
 {
+    ConnectButtons();
+    // The pickers of unit and person offer those of the processor's organisation.
+    if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(m_nUnitCtrl)))
+        unit->m_pOrgNameValue = &m_strOrgName;
+    if (auto* person = dynamic_cast<CPrijmeniEd*>(GetControl(m_nPersonCtrl)))
+        person->m_pOrgNameValue = &m_strOrgName;
+    for (const int id : {int(kNazOrgZpr), m_nGroupCtrl})
+        AddEnlargeControl(new CZyrECRight(id));
+    CBaseForm::OnInitialUpdate();
+}
+
+void CProcessorRecordForm::DoDataExchange(CDataExchange* pDX)
+{
+    CBaseForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
+        return;
+    for (const auto& [id, caption] : m_required)
+        DDV_Required(pDX, ControlText(id), caption);
+}
+
+void CProcessorRecordForm::OnRecordShown()
+{
+    CBaseForm::OnRecordShown();
+    const auto* processor =
+        GetRecordset() ? dynamic_cast<const CRsZpr*>(GetRecordset()->FindLookup(QStringLiteral("nZpr"))) : nullptr;
     QString shown = m_strProcessor;
     if (processor && !processor->m_strNazZpr.isEmpty()) {
         shown = processor->m_strNazZpr;

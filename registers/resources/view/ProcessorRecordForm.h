@@ -21,6 +21,8 @@ public:
     using CBaseForm::CBaseForm;
 
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
+    void OnInitialUpdate() override;
+    void DoDataExchange(CDataExchange* pDX) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     bool OnCommand(int nId, qintptr argument) override;
@@ -51,12 +53,12 @@ protected:
     // Reads the context processor's name and organisation into the processor lookup and the
     // organisation lookups given; false when a row cannot be read. Nothing without a processor.
     bool ReadProcessor(CRsZpr& processor, std::initializer_list<CRsOrg*> organisations);
-    // Shows the record's processor, or the context's one for a new record.
-    void ShowProcessor(const CRsZpr* processor);
+    // The record's processor, or the context's one for a new record.
+    void OnRecordShown() override;
     QString ControlText(int nId) const;
-    void ConnectButtons();
 
 private:
+    void ConnectButtons();
     // Saves a record being edited before another window opens on its row; false when that failed.
     bool SaveBeforeOpening();
     void OpenMore(const SLookupField& lookup);
@@ -64,6 +66,10 @@ private:
 protected:
     std::vector<SLookupField> m_lookups;
     std::vector<SPartnerField> m_partners;
+    // The fields a save requires, with their captions.
+    std::vector<std::pair<int, int>> m_required;
+    // The group box of the record's fields, which grows with the form.
+    int m_nGroupCtrl = 0;
     // The field that names the supplier, the processor's unit and its responsible person.
     int m_nSupplierCtrl = 0;
     int m_nUnitCtrl = 0;

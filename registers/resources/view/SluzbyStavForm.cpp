@@ -6,9 +6,6 @@
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
-#include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "registers/codes/view/CodeEd.h"
 #include "registers/contracts/RsSmlouvy.h"
@@ -55,6 +52,11 @@ CSluzbyStavForm::CSluzbyStavForm() : CEntityForm(kTplSluzbyStavForm, kNazOrgStru
         {kPrijmeni, kPickOsoby, kOsobaVice, kTplOsobyForm, "nOsoby"},
     };
     m_partners = {{kNazSmlouvy, kIdeSmlouvy}, {kPrijmeni, kIdeOsoby}};
+    m_required = {{kNazOrgStrukt, kCapNazOrgStrukt},
+                  {kNazOrgDod, kCapNazOrgDod},
+                  {kNazSluzby, kCapNazSluzby},
+                  {kNazTypu, kCapNazTypu}};
+    m_nGroupCtrl = kSluzba;
     SetNewTemplateId(kTplSluzbyStavFormAdd);
     SetLayout(
         {
@@ -156,34 +158,4 @@ bool CSluzbyStavForm::PrepareRecordset(CZyrRecordset* pSet)
     if (m_nOrg > 0)
         unit.SetDefaultOrg(m_nOrg);
     return true;
-}
-
-void CSluzbyStavForm::OnInitialUpdate()
-{
-    ConnectButtons();
-    // The pickers of unit and person offer those of the processor's organisation.
-    if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStrukt)))
-        unit->m_pOrgNameValue = &m_strOrgName;
-    if (auto* person = dynamic_cast<CPrijmeniEd*>(GetControl(kPrijmeni)))
-        person->m_pOrgNameValue = &m_strOrgName;
-    for (const int id : {kNazOrgZpr, kSluzba})
-        AddEnlargeControl(new CZyrECRight(id));
-    CEntityForm::OnInitialUpdate();
-}
-
-void CSluzbyStavForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate)
-        return;
-    DDV_Required(pDX, ControlText(kNazOrgStrukt), kCapNazOrgStrukt);
-    DDV_Required(pDX, ControlText(kNazOrgDod), kCapNazOrgDod);
-    DDV_Required(pDX, ControlText(kNazSluzby), kCapNazSluzby);
-    DDV_Required(pDX, ControlText(kNazTypu), kCapNazTypu);
-}
-
-void CSluzbyStavForm::OnRecordShown()
-{
-    CEntityForm::OnRecordShown();
-    ShowProcessor(GetRecordset() ? Record().m_pZpr.get() : nullptr);
 }

@@ -32,11 +32,6 @@ public:
     CSluzbyStavForm();
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
-    void OnInitialUpdate() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-
-protected:
-    void OnRecordShown() override;
 };
 
 // The service-state form opened on a new state.
