@@ -9,9 +9,6 @@
 class CPotrebyForm : public CEntityForm<CRsPotreby, CProcessorRecordForm>
 {
 public:
-    static constexpr int kNazOrgStrukt = 7316;
-    static constexpr int kPickOrgStrukt = 7688;
-    static constexpr int kOrgStruktVice = 8563;
     static constexpr int kPotreba = 6356;
     static constexpr int kNazProstr = 7355;
     static constexpr int kPickProstr = 7705;
@@ -24,10 +21,6 @@ public:
     static constexpr int kIdeOsoby = 6520;
     static constexpr int kPickOsoby = 7699;
     static constexpr int kOsobaVice = 6249;
-    static constexpr int kNazSmlouvy = 7380;
-    static constexpr int kIdeSmlouvy = 6547;
-    static constexpr int kPickSmlouvy = 7716;
-    static constexpr int kSmlouvaVice = 6274;
     static constexpr int kMnoNezbytne = 7073;
     static constexpr int kIdeMJ = 6486;
     static constexpr int kKodObdobi = 6912;

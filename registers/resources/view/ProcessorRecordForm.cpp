@@ -1,12 +1,19 @@
 #include "registers/resources/view/ProcessorRecordForm.h"
 
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/contracts/view/SmlouvyEd.h"
+#include "registers/contracts/view/SmlouvyExtEd.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/processors/RsZpr.h"
 
@@ -29,6 +36,58 @@ bool ReadText(CZyrRecordset& rows, long key, const QString& column, QString& tex
 }
 
 } // namespace
+
+std::vector<CZyrControlDecl> CProcessorRecordForm::HeadRows()
+{
+    return {
+        {.id = kNazOrgZpr, .field = ProcessorField, .label = "Název zpracovatele:"},
+        {.id = kNazOrgStrukt,
+         .field = QelField<QE::NazOrgStrukt>,
+         .column = "OrgStrukt.NazOrgStrukt",
+         .label = "Org. jednotka zpracovatele:"},
+        {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "..."},
+        {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jednotce více"},
+    };
+}
+
+std::vector<CZyrControlDecl> CProcessorRecordForm::ContractRows(int nGroup)
+{
+    return {
+        {.id = kNazSmlouvy,
+         .field = QelField<QE::NazSmlouvyExt>,
+         .column = "Smlouvy.NazSmlouvy",
+         .label = "Název smlouvy:",
+         .group = nGroup},
+        {.id = kIdeSmlouvy,
+         .field = QelField<QE::IdeSmlouvy>,
+         .column = "Smlouvy.IdeSmlouvy",
+         .label = "Číslo smlouvy:",
+         .group = nGroup,
+         .follows = kNazSmlouvy,
+         .link = EZyrControlLink::Linked},
+        {.id = kPickSmlouvy, .field = QelPushButtonField, .label = "...", .group = nGroup},
+        {.id = kSmlouvaVice, .field = QelPushButtonField, .label = "O smlouvě více", .group = nGroup},
+    };
+}
+
+std::vector<CZyrControlDecl> CProcessorRecordForm::JoinRows(std::initializer_list<std::vector<CZyrControlDecl>> parts)
+{
+    std::vector<CZyrControlDecl> rows;
+    for (const auto& part : parts)
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
+void CProcessorRecordForm::JoinSharedRows()
+{
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
+    QelJoinFormRow(content, kNazSmlouvy, {kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice});
+    m_nUnitCtrl = kNazOrgStrukt;
+    m_lookups.push_back({kNazOrgStrukt, kPickOrgStrukt, kOrgStruktVice, kTplOrgStruktTreeOrg, "nOrgStrukt"});
+    m_lookups.push_back({kNazSmlouvy, kPickSmlouvy, kSmlouvaVice, kTplSmlouvyForm, "nSmlouvy"});
+    m_partners.push_back({kNazSmlouvy, kIdeSmlouvy});
+}
 
 QWidget* CProcessorRecordForm::ProcessorField(const CZyrControlDecl& declaration)
 {

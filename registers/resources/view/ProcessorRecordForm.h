@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/entity/BaseForm.h"
+#include "framework/ui/ZyrFormBuilder.h"
 #include "registers/contracts/view/QelSupplyForm.h"
 
 #include <initializer_list>
@@ -8,7 +9,6 @@
 
 class CRsOrg;
 class CRsZpr;
-struct CZyrControlDecl;
 
 // The base of the forms of a processor's service states and needs of means: they stand on the
 // context processor, whose name and organisation they read when they get their recordset, show
@@ -17,6 +17,13 @@ class CProcessorRecordForm : public CBaseForm, public CQelSupplyForm
 {
 public:
     static constexpr int kNazOrgZpr = 7461;
+    static constexpr int kNazOrgStrukt = 7316;
+    static constexpr int kPickOrgStrukt = 7688;
+    static constexpr int kOrgStruktVice = 8563;
+    static constexpr int kNazSmlouvy = 7380;
+    static constexpr int kIdeSmlouvy = 6547;
+    static constexpr int kPickSmlouvy = 7716;
+    static constexpr int kSmlouvaVice = 6274;
 
     using CBaseForm::CBaseForm;
 
@@ -49,6 +56,14 @@ protected:
         int field;
         int partner;
     };
+
+    // The head with the processor and its unit, and the contract rows in the group box.
+    static std::vector<CZyrControlDecl> HeadRows();
+    static std::vector<CZyrControlDecl> ContractRows(int nGroup);
+    static std::vector<CZyrControlDecl> JoinRows(std::initializer_list<std::vector<CZyrControlDecl>> parts);
+    // The rows of the head and of the contract join their buttons; the unit and the contract
+    // pickers and forms go with them.
+    void JoinSharedRows();
 
     // Reads the context processor's name and organisation into the processor lookup and the
     // organisation lookups given; false when a row cannot be read. Nothing without a processor.

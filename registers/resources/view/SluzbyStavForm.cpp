@@ -42,16 +42,13 @@ CSluzbyStavForm::CSluzbyStavForm() : CEntityForm(kTplSluzbyStavForm, kNazOrgStru
     using L = EZyrControlLink;
     m_nZpr = std::max(0L, m_context.CurZpr);
     m_nSupplierCtrl = kNazOrgDod;
-    m_nUnitCtrl = kNazOrgStrukt;
     m_nPersonCtrl = kPrijmeni;
     m_lookups = {
-        {kNazOrgStrukt, kPickOrgStrukt, kOrgStruktVice, kTplOrgStruktTreeOrg, "nOrgStrukt"},
         {kNazOrgDod, kPickOrgDod, kOrgDodVice, kTplOrgExtForm, "nOrgDodav"},
         {kNazSluzby, kPickSluzby, kSluzbaVice, kTplSluzbyForm, "nSluzby"},
-        {kNazSmlouvy, kPickSmlouvy, kSmlouvaVice, kTplSmlouvyForm, "nSmlouvy"},
         {kPrijmeni, kPickOsoby, kOsobaVice, kTplOsobyForm, "nOsoby"},
     };
-    m_partners = {{kNazSmlouvy, kIdeSmlouvy}, {kPrijmeni, kIdeOsoby}};
+    m_partners = {{kPrijmeni, kIdeOsoby}};
     m_required = {{kNazOrgStrukt, kCapNazOrgStrukt},
                   {kNazOrgDod, kCapNazOrgDod},
                   {kNazSluzby, kCapNazSluzby},
@@ -59,68 +56,50 @@ CSluzbyStavForm::CSluzbyStavForm() : CEntityForm(kTplSluzbyStavForm, kNazOrgStru
     m_nGroupCtrl = kSluzba;
     SetNewTemplateId(kTplSluzbyStavFormAdd);
     SetLayout(
-        {
-            {.id = kNazOrgZpr, .field = ProcessorField, .label = "Název zpracovatele:"},
-            {.id = kNazOrgStrukt,
-             .field = QelField<QE::NazOrgStrukt>,
-             .column = "OrgStrukt.NazOrgStrukt",
-             .label = "Org. jednotka zpracovatele:"},
-            {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "..."},
-            {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jednotce více"},
-            {.id = kNazOrgDod,
-             .field = QelField<QE::NazOrgSluz>,
-             .column = "OrgDod.NazOrg",
-             .label = "Dodavatel služby:",
-             .group = kSluzba},
-            {.id = kPickOrgDod, .field = QelPushButtonField, .label = "...", .group = kSluzba},
-            {.id = kOrgDodVice, .field = QelPushButtonField, .label = "O dodavateli více", .group = kSluzba},
-            {.id = kNazSluzby,
-             .field = QelField<QE::NazSluzby>,
-             .column = "Sluzby.NazSluzby",
-             .label = "Název služby:",
-             .group = kSluzba},
-            {.id = kPickSluzby, .field = QelPushButtonField, .label = "...", .group = kSluzba},
-            {.id = kSluzbaVice, .field = QelPushButtonField, .label = "O službě více", .group = kSluzba},
-            {.id = kNazTypu,
-             .field = QelField<QS::NazTypuSluzby>,
-             .column = "Sluzby.nTypuSluzby",
-             .label = "Typ služby:",
-             .group = kSluzba},
-            {.id = kNazSmlouvy,
-             .field = QelField<QE::NazSmlouvyExt>,
-             .column = "Smlouvy.NazSmlouvy",
-             .label = "Název smlouvy:",
-             .group = kSluzba},
-            {.id = kIdeSmlouvy,
-             .field = QelField<QE::IdeSmlouvy>,
-             .column = "Smlouvy.IdeSmlouvy",
-             .label = "Číslo smlouvy:",
-             .group = kSluzba,
-             .follows = kNazSmlouvy,
-             .link = L::Linked},
-            {.id = kPickSmlouvy, .field = QelPushButtonField, .label = "...", .group = kSluzba},
-            {.id = kSmlouvaVice, .field = QelPushButtonField, .label = "O smlouvě více", .group = kSluzba},
-            {.id = kPrijmeni,
-             .field = QelField<QE::OsobySluz>,
-             .column = "Osoby.Prijmeni",
-             .label = "Příjmení odp.osoby zpracov.:",
-             .group = kSluzba},
-            {.id = kIdeOsoby,
-             .field = QelReadOnlyField<QE::IdeOsoby>,
-             .column = "Osoby.IdeOsoby",
-             .label = "Ident. osoby:",
-             .group = kSluzba,
-             .follows = kPrijmeni,
-             .link = L::Dependent},
-            {.id = kPickOsoby, .field = QelPushButtonField, .label = "...", .group = kSluzba},
-            {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kSluzba},
-        },
+        JoinRows({HeadRows(),
+                  {
+                      {.id = kNazOrgDod,
+                       .field = QelField<QE::NazOrgSluz>,
+                       .column = "OrgDod.NazOrg",
+                       .label = "Dodavatel služby:",
+                       .group = kSluzba},
+                      {.id = kPickOrgDod, .field = QelPushButtonField, .label = "...", .group = kSluzba},
+                      {.id = kOrgDodVice, .field = QelPushButtonField, .label = "O dodavateli více", .group = kSluzba},
+                      {.id = kNazSluzby,
+                       .field = QelField<QE::NazSluzby>,
+                       .column = "Sluzby.NazSluzby",
+                       .label = "Název služby:",
+                       .group = kSluzba},
+                      {.id = kPickSluzby, .field = QelPushButtonField, .label = "...", .group = kSluzba},
+                      {.id = kSluzbaVice, .field = QelPushButtonField, .label = "O službě více", .group = kSluzba},
+                      {.id = kNazTypu,
+                       .field = QelField<QS::NazTypuSluzby>,
+                       .column = "Sluzby.nTypuSluzby",
+                       .label = "Typ služby:",
+                       .group = kSluzba},
+                  },
+                  ContractRows(kSluzba),
+                  {
+                      {.id = kPrijmeni,
+                       .field = QelField<QE::OsobySluz>,
+                       .column = "Osoby.Prijmeni",
+                       .label = "Příjmení odp.osoby zpracov.:",
+                       .group = kSluzba},
+                      {.id = kIdeOsoby,
+                       .field = QelReadOnlyField<QE::IdeOsoby>,
+                       .column = "Osoby.IdeOsoby",
+                       .label = "Ident. osoby:",
+                       .group = kSluzba,
+                       .follows = kPrijmeni,
+                       .link = L::Dependent},
+                      {.id = kPickOsoby, .field = QelPushButtonField, .label = "...", .group = kSluzba},
+                      {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kSluzba},
+                  }}),
         {{.id = kSluzba, .caption = "Služba"}});
+    JoinSharedRows();
     QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
     QelJoinFormRow(content, kNazOrgDod, {kPickOrgDod, kOrgDodVice});
     QelJoinFormRow(content, kNazSluzby, {kPickSluzby, kSluzbaVice});
-    QelJoinFormRow(content, kNazSmlouvy, {kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice});
     QelJoinFormRow(content, kPrijmeni, {kIdeOsoby, kPickOsoby, kOsobaVice});
 }
 

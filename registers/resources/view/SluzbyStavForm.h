@@ -9,9 +9,6 @@
 class CSluzbyStavForm : public CEntityForm<CRsSluzbyStav, CProcessorRecordForm>
 {
 public:
-    static constexpr int kNazOrgStrukt = 7316;
-    static constexpr int kPickOrgStrukt = 7688;
-    static constexpr int kOrgStruktVice = 8563;
     static constexpr int kSluzba = 6356;
     static constexpr int kNazOrgDod = 7314;
     static constexpr int kPickOrgDod = 7681;
@@ -20,10 +17,6 @@ public:
     static constexpr int kPickSluzby = 7714;
     static constexpr int kSluzbaVice = 6272;
     static constexpr int kNazTypu = 7420;
-    static constexpr int kNazSmlouvy = 7380;
-    static constexpr int kIdeSmlouvy = 6547;
-    static constexpr int kPickSmlouvy = 7716;
-    static constexpr int kSmlouvaVice = 6274;
     static constexpr int kPrijmeni = 7546;
     static constexpr int kIdeOsoby = 6525;
     static constexpr int kPickOsoby = 7696;
