@@ -1,5 +1,6 @@
 #include "registers/resources/RsSluzbyStav.h"
 
+#include "framework/data/ZyrUniqFilter.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsOrgDod.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -7,9 +8,12 @@
 #include "registers/processors/RsZpr.h"
 #include "registers/services/RsSluzby.h"
 
-CRsSluzbyStav::CRsSluzbyStav(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+CRsSluzbyStav::CRsSluzbyStav(CZyrDatabase* pDatabase) : CRsSluzbyStav(pDatabase, true) {}
+
+CRsSluzbyStav::CRsSluzbyStav(CZyrDatabase* pDatabase, bool attachLookups) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("SluzbyStav"));
+    SetLookupPolicy(EZyrLookupPolicy::FindOrInsert);
     AddKeyColumn(QStringLiteral("nSluzbyStav"), &m_nSluzbyStav);
     AddGuidColumn(QStringLiteral("gSluzbyStav"), &m_gSluzbyStav);
     AddColumn(QStringLiteral("nSluzby"), &m_nSluzby);
@@ -18,10 +22,30 @@ CRsSluzbyStav::CRsSluzbyStav(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nSmlouvy"), &m_nSmlouvy);
     AddColumn(QStringLiteral("nOsoby"), &m_nOsoby);
     AddColumn(QStringLiteral("nOrgStrukt"), &m_nOrgStrukt);
+    if (!attachLookups)
+        return;
     m_pOsoby = AddLookup(&m_nOsoby, QStringLiteral("nOsoby"), std::make_unique<CRsOsoby>(pDatabase));
     m_pOrgDodav = AddLookup(&m_nOrgDodav, QStringLiteral("nOrgDodav"), std::make_unique<CRsOrgDod>(pDatabase));
+    m_pSluzby = AddLookup(&m_nSluzby, QStringLiteral("nSluzby"), std::make_unique<CRsSluzby>(pDatabase));
     m_pSmlouvy = AddLookup(&m_nSmlouvy, QStringLiteral("nSmlouvy"), std::make_unique<CRsSmlouvy>(pDatabase));
     m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
-    m_pSluzby = AddLookup(&m_nSluzby, QStringLiteral("nSluzby"), std::make_unique<CRsSluzby>(pDatabase));
     m_pOrgStrukt = AddLookup(&m_nOrgStrukt, QStringLiteral("nOrgStrukt"), std::make_unique<CRsOrgStrukt>(pDatabase));
+}
+
+bool CRsSluzbyStav::IsSharedTable(const QString& table) const
+{
+    static const QStringList shared = {QStringLiteral("Osoby"),   QStringLiteral("Org"), QStringLiteral("Sluzby"),
+                                       QStringLiteral("Smlouvy"), QStringLiteral("Zpr"), QStringLiteral("OrgStrukt")};
+    return shared.contains(table) || CRsBase::IsSharedTable(table);
+}
+
+void CRsSluzbyStav::DefineUniqueKey()
+{
+    // The node narrows the key; an empty processor, service or supplier matches an empty one.
+    CZyrUniqFilter unique(this);
+    unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    unique.AddKey(&m_nZpr, QStringLiteral("nZpr"));
+    unique.AddKey(&m_nSluzby, QStringLiteral("nSluzby"));
+    unique.AddKey(&m_nOrgDodav, QStringLiteral("nOrgDodav"));
+    AddUniqueFilter(unique);
 }

@@ -2,7 +2,7 @@
 
 #include "framework/data/RsBase.h"
 
-class CRsOrg;
+class CRsOrgDod;
 class CRsOrgStrukt;
 class CRsOsoby;
 class CRsSluzby;
@@ -10,11 +10,16 @@ class CRsSmlouvy;
 class CRsZpr;
 
 // The state of a service a processor needs (table SluzbyStav): which supplier secures it, under
-// which contract and with which responsible person.
+// which contract and with which responsible person. A node holds one state per processor,
+// service and supplier.
 class CRsSluzbyStav : public CZyrDynCreate<CRsSluzbyStav, CRsBase>
 {
 public:
     explicit CRsSluzbyStav(CZyrDatabase* pDatabase = nullptr);
+    // Without lookups the recordset reads SluzbyStav alone (the delete cascades of the owners).
+    CRsSluzbyStav(CZyrDatabase* pDatabase, bool attachLookups);
+
+    bool IsSharedTable(const QString& table) const override;
 
     long m_nSluzbyStav = 0;
     QString m_gSluzbyStav;
@@ -25,10 +30,15 @@ public:
     long m_nOsoby = 0;
     long m_nOrgStrukt = 0;
 
+    // Lookups are saved in the order they are attached.
     CZyrLookup<CRsOsoby> m_pOsoby;
-    CZyrLookup<CRsOrg> m_pOrgDodav;
-    CZyrLookup<CRsSmlouvy> m_pSmlouvy;
+    // The supplier, under the alias OrgDod.
+    CZyrLookup<CRsOrgDod> m_pOrgDodav;
     CZyrLookup<CRsSluzby> m_pSluzby;
+    CZyrLookup<CRsSmlouvy> m_pSmlouvy;
     CZyrLookup<CRsZpr> m_pZpr;
     CZyrLookup<CRsOrgStrukt> m_pOrgStrukt;
+
+protected:
+    void DefineUniqueKey() override;
 };

@@ -1,9 +1,7 @@
 #include "risk/view/QelEditMemberCodes.h"
 
-#include "app/core/QelDbBase.h"
 #include "app/entity/QelNodeScope.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/util/ZyrNumber.h"
 #include "risk/RiskNumbers.h"
@@ -36,8 +34,6 @@ constexpr E UrovRizRokVetsi{.column = "UrovRizRokVetsi",
                             .flags = CQelRiskLevelEd::kYearly,
                             .create = QelEditOf<CQelRiskLevelEd>};
 constexpr E UrovRizDenVetsi{.column = "UrovRizDenVetsi", .captionId = 5039, .create = QelEditOf<CQelRiskLevelEd>};
-constexpr E HodnPar{.captionId = 4148, .create = QelEditOf<CHodnParEd>};
-constexpr E HodnZdrojePar{.captionId = 4148, .create = QelEditOf<CHodnZdrojeParEd>};
 constexpr E NazOhrozeni{.column = "NazOhrozeni", .captionId = 4511};
 constexpr E IdeOhrozeni{.column = "IdeOhrozeni", .captionId = 4947};
 constexpr E NazRizMista{
@@ -162,34 +158,6 @@ bool CQelRiskLevelEd::CommitValue()
     counterpart = CRsRizHodn::CounterpartThreshold(GetText(), yearly);
     band->SetFieldNull(&counterpart, counterpart.isEmpty());
     return true;
-}
-
-CHodnParEd::CHodnParEd(const SQelEditSpec& spec, const QString& column, QWidget* parent)
-    : CQelEditUniv(QelMemberColumn(spec, column), parent)
-{
-    QelApplyEditSpec(*this, spec);
-}
-
-void CHodnParEd::Exchange(CDataExchange* pDX)
-{
-    const auto* db = GetRecordset() ? dynamic_cast<const CQelDbBase*>(GetRecordset()->GetDatabase()) : nullptr;
-    if (m_pParamTypeCombo && db)
-        SetValueType(KindOfType(*db, m_pParamTypeCombo->GetSelectedKey()));
-    CQelEditUniv::Exchange(pDX);
-}
-
-int CHodnParEd::KindOfType(const CQelDbBase& db, long nType) const
-{
-    return db.IsTextParamType(nType) ? kText : kNumber;
-}
-
-int CHodnZdrojeParEd::KindOfType(const CQelDbBase& db, long nType) const
-{
-    if (db.IsNumberParamType(nType))
-        return kNumber;
-    if (db.IsDateParamType(nType))
-        return kDate;
-    return db.IsYesNoParamType(nType) ? kAN : kText;
 }
 
 bool CPravdPricinyEd::CommitValue()

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "app/entity/HodnParEd.h"
 #include "app/entity/QelEditMember.h"
 
-class CQelDbBase;
-class CZyrComboBoxWithN;
-
 // The members that edit the values of a threat analysis: consequences, impacts, frequencies, risk
-// levels, the names of its code lists and parameter values.
+// levels and the names of its code lists; parameter values come with the field controls.
 
 namespace QelEditSpecs {
 extern const E NazDuslSkup;
@@ -21,8 +19,6 @@ extern const E Dopad;
 extern const E MnoRok;
 extern const E UrovRizRokVetsi;
 extern const E UrovRizDenVetsi;
-extern const E HodnPar;
-extern const E HodnZdrojePar;
 // The threat's own fields and its links on the threat form.
 extern const E NazOhrozeni;
 extern const E IdeOhrozeni;
@@ -94,29 +90,4 @@ public:
     static constexpr unsigned kYearly = SQelEditSpec::kClassFlags; // the yearly threshold, else the daily
     using CQelEditMember::CQelEditMember;
     bool CommitValue() override;
-};
-
-// The value of a parameter, of the kind its type chosen in the linked combo has: a text or a
-// number.
-class CHodnParEd : public CQelEditUniv
-{
-public:
-    explicit CHodnParEd(const SQelEditSpec& spec, const QString& column = QString(), QWidget* parent = nullptr);
-    void Exchange(CDataExchange* pDX) override;
-
-    CZyrComboBoxWithN* m_pParamTypeCombo = nullptr;
-
-protected:
-    // The value kind for the chosen parameter type.
-    virtual int KindOfType(const CQelDbBase& db, long nType) const;
-};
-
-// The value of a resource parameter: a text, a number, a date or a yes/no flag.
-class CHodnZdrojeParEd : public CHodnParEd
-{
-public:
-    using CHodnParEd::CHodnParEd;
-
-protected:
-    int KindOfType(const CQelDbBase& db, long nType) const override;
 };

@@ -33,6 +33,7 @@
 #include "registers/resources/RsProstrSoupr.h"
 #include "registers/resources/RsSkp.h"
 #include "registers/resources/view/MJCb.h"
+#include "registers/resources/view/ParameterListCommands.h"
 #include "registers/resources/view/ProstrCb.h"
 #include "registers/resources/view/ProstrObrListCtrl.h"
 #include "registers/resources/view/ProstrParList.h"
@@ -417,20 +418,6 @@ bool CProstrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
     return exchanged;
 }
 
-void CProstrForm::DeleteParameter()
-{
-    if (!m_pParameterList)
-        return;
-    if (m_pParameterList->GetCurrentRow() >= 0 && m_pParameterList->CanDelete()) {
-        ZyrSendCommand(m_pParameterList, kCmdDelete);
-        return;
-    }
-    ZyrMessageBox(m_pParameterList->GetCurrentRow() >= 0 ? QStringLiteral("Vybraný parametr není povoleno smazat!")
-                  : m_pParameterList->GetRowCount() > 0
-                      ? QStringLiteral("V seznamu parametrů označte parametr, který chcete vymazat!")
-                      : QStringLiteral("V parametrech není zadán žádný parametr!"));
-}
-
 void CProstrForm::ParametersToMemory()
 {
     const int count = m_pParameterList ? m_pParameterList->GetRowCount() : 0;
@@ -526,7 +513,7 @@ bool CProstrForm::OnCommand(int nId, qintptr argument)
     case kNovyPrvek:
         return m_pElementList && ZyrSendCommand(m_pElementList, kCmdNew);
     case kSmazatParametr:
-        DeleteParameter();
+        ResourcesDeleteParameter(m_pParameterList);
         return true;
     case kParametryDoPameti:
         ParametersToMemory();

@@ -98,7 +98,6 @@ public:
 
 private:
     bool IsTpkvItem() const;
-    void DeleteParameter();
     void ParametersToMemory();
     void ParametersFromMemory();
 

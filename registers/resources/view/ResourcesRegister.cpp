@@ -9,15 +9,22 @@
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/MobilSilyList.h"
+#include "registers/resources/view/PotrebyForm.h"
+#include "registers/resources/view/PotrebyList.h"
 #include "registers/resources/view/ProstrForm.h"
 #include "registers/resources/view/ProstrList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/SkupinyForm.h"
 #include "registers/resources/view/SkupinyList.h"
 #include "registers/resources/view/SkupinyZdrojesilyspojeList.h"
+#include "registers/resources/view/SluzbyStavForm.h"
+#include "registers/resources/view/SluzbyStavList.h"
 #include "registers/resources/view/ZdrojeProstrForm.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
 #include "registers/resources/view/ZdrojeProstrObmenyParList.h"
+#include "registers/resources/view/ZdrojeProstrObrForm.h"
+#include "registers/resources/view/ZdrojeProstrParForm.h"
+#include "registers/resources/view/ZdrojeProstrPopisForm.h"
 #include "registers/resources/view/ZdrojeProstrZajTechList.h"
 #include "registers/resources/view/ZdrojeSilyForm.h"
 #include "registers/resources/view/ZdrojeSilyList.h"
@@ -84,4 +91,15 @@ void QelRegisterResourcesRegister()
     ZyrRegisterViewClassOf<CZdrojeProstrSumurList>("CZdrojeProstrSumurList");
     ZyrRegisterViewClassOf<CZdrojeProstrSumndList>("CZdrojeProstrSumndList");
     ZyrRegisterViewClassOf<CZdrojeProstrSumczcpaList>("CZdrojeProstrSumczcpaList");
+    ZyrRegisterRecordsetClassOf<CRsSluzbyStav>("CRsSluzbyStav");
+    ZyrRegisterRecordsetClassOf<CRsPotreby>("CRsPotreby");
+    ZyrRegisterViewClassOf<CSluzbyStavList>("CSluzbyStavList");
+    ZyrRegisterViewClassOf<CPotrebyList>("CPotrebyList");
+    ZyrRegisterViewClassOf<CSluzbyStavForm>("CSluzbyStavForm");
+    ZyrRegisterViewClassOf<CSluzbyStavFormAdd>("CSluzbyStavFormAdd");
+    ZyrRegisterViewClassOf<CPotrebyForm>("CPotrebyForm");
+    ZyrRegisterViewClassOf<CPotrebyFormAdd>("CPotrebyFormAdd");
+    ZyrRegisterViewClassOf<CZdrojeProstrPopisForm>("CZdrojeProstrPopisForm");
+    ZyrRegisterViewClassOf<CZdrojeProstrObrForm>("CZdrojeProstrObrForm");
+    ZyrRegisterViewClassOf<CZdrojeProstrParForm>("CZdrojeProstrParForm");
 }

@@ -14,13 +14,12 @@
 #include "registers/resources/view/ProstrForm.h"
 #include "registers/resources/view/ProstrParList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/tests/PngBytes.h"
 #include "registers/sites/view/tests/FillsItsTabPage.h"
 #include "registers/view/tests/OpenInFrame.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
-#include <QImage>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -28,17 +27,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using F = CProstrForm;
-
-QByteArray PngBytes()
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // Opens nothing: keeps the templates asked for and the catalogue item of the context then.
 class CItemRecorder : public CZyrDocManager

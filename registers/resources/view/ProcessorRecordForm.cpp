@@ -1,0 +1,254 @@
+#include "registers/resources/view/ProcessorRecordForm.h"
+
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/contracts/view/SmlouvyEd.h"
+#include "registers/contracts/view/SmlouvyExtEd.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/processors/RsZpr.h"
+
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+// The text column of the row of the key, read alone; false when it cannot be read.
+bool ReadText(CZyrRecordset& rows, long key, const QString& column, QString& text)
+{
+    rows.InitializeWithoutLookups();
+    rows.SetKeyFilter(key);
+    rows.SetMultiFetch(5, column);
+    if (!rows.Open() || rows.IsEOF())
+        return false;
+    text = rows.GetFieldTextByName(column);
+    rows.Close();
+    return true;
+}
+
+} // namespace
+
+std::vector<CZyrControlDecl> CProcessorRecordForm::HeadRows()
+{
+    return {
+        {.id = kNazOrgZpr, .field = ProcessorField, .label = "Název zpracovatele:"},
+        {.id = kNazOrgStrukt,
+         .field = QelField<QE::NazOrgStrukt>,
+         .column = "OrgStrukt.NazOrgStrukt",
+         .label = "Org. jednotka zpracovatele:"},
+        {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "..."},
+        {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jednotce více"},
+    };
+}
+
+std::vector<CZyrControlDecl> CProcessorRecordForm::ContractRows(int nGroup)
+{
+    return {
+        {.id = kNazSmlouvy,
+         .field = QelField<QE::NazSmlouvyExt>,
+         .column = "Smlouvy.NazSmlouvy",
+         .label = "Název smlouvy:",
+         .group = nGroup},
+        {.id = kIdeSmlouvy,
+         .field = QelField<QE::IdeSmlouvy>,
+         .column = "Smlouvy.IdeSmlouvy",
+         .label = "Číslo smlouvy:",
+         .group = nGroup,
+         .follows = kNazSmlouvy,
+         .link = EZyrControlLink::Linked},
+        {.id = kPickSmlouvy, .field = QelPushButtonField, .label = "...", .group = nGroup},
+        {.id = kSmlouvaVice, .field = QelPushButtonField, .label = "O smlouvě více", .group = nGroup},
+    };
+}
+
+std::vector<CZyrControlDecl> CProcessorRecordForm::JoinRows(std::initializer_list<std::vector<CZyrControlDecl>> parts)
+{
+    std::vector<CZyrControlDecl> rows;
+    for (const auto& part : parts)
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
+void CProcessorRecordForm::JoinSharedRows()
+{
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazOrgStrukt, {kPickOrgStrukt, kOrgStruktVice});
+    QelJoinFormRow(content, kNazSmlouvy, {kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice});
+    m_nUnitCtrl = kNazOrgStrukt;
+    m_lookups.push_back({kNazOrgStrukt, kPickOrgStrukt, kOrgStruktVice, kTplOrgStruktTreeOrg, "nOrgStrukt"});
+    m_lookups.push_back({kNazSmlouvy, kPickSmlouvy, kSmlouvaVice, kTplSmlouvyForm, "nSmlouvy"});
+    m_partners.push_back({kNazSmlouvy, kIdeSmlouvy});
+}
+
+QWidget* CProcessorRecordForm::ProcessorField(const CZyrControlDecl& declaration)
+{
+    constexpr int kShownChars = 60;
+    QWidget* edit = ZyrReadOnlyField(declaration);
+    edit->setMinimumWidth(kShownChars * edit->fontMetrics().horizontalAdvance(u'x'));
+    return edit;
+}
+
+bool CProcessorRecordForm::ReadProcessor(CRsZpr& processor, std::initializer_list<CRsOrg*> organisations)
+{
+    if (m_nZpr <= 0)
+        return true;
+    CRsZpr row(processor.GetDatabase());
+    QString name;
+    QString org;
+    if (!ReadText(row, m_nZpr, QStringLiteral("NazZpr"), name) || !ReadText(row, m_nZpr, QStringLiteral("nOrg"), org))
+        return false;
+    processor.SetPresetName(name);
+    m_strProcessor = name;
+    m_nOrg = org.toLong();
+    if (m_nOrg <= 0)
+        return true;
+    CRsOrg organisation(processor.GetDatabase());
+    if (!ReadText(organisation, m_nOrg, QStringLiteral("NazOrg"), m_strOrgName))
+        return false;
+    for (CRsOrg* lookup : organisations) {
+        if (lookup)
+            lookup->SetPresetName(m_strOrgName);
+    }
+    m_strProcessor += QStringLiteral(", ") + m_strOrgName;
+    return true;
+}
+
+void CProcessorRecordForm::OnInitialUpdate()
+{
+    ConnectButtons();
+    // The pickers of unit and person offer those of the processor's organisation.
+    if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(m_nUnitCtrl)))
+        unit->m_pOrgNameValue = &m_strOrgName;
+    if (auto* person = dynamic_cast<CPrijmeniEd*>(GetControl(m_nPersonCtrl)))
+        person->m_pOrgNameValue = &m_strOrgName;
+    for (const int id : {int(kNazOrgZpr), m_nGroupCtrl})
+        AddEnlargeControl(new CZyrECRight(id));
+    CBaseForm::OnInitialUpdate();
+}
+
+void CProcessorRecordForm::DoDataExchange(CDataExchange* pDX)
+{
+    CBaseForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
+        return;
+    for (const auto& [id, caption] : m_required)
+        DDV_Required(pDX, ControlText(id), caption);
+}
+
+void CProcessorRecordForm::OnRecordShown()
+{
+    CBaseForm::OnRecordShown();
+    const auto* processor =
+        GetRecordset() ? dynamic_cast<const CRsZpr*>(GetRecordset()->FindLookup(QStringLiteral("nZpr"))) : nullptr;
+    QString shown = m_strProcessor;
+    if (processor && !processor->m_strNazZpr.isEmpty()) {
+        shown = processor->m_strNazZpr;
+        if (processor->m_pOrg && !processor->m_pOrg->m_strNazOrg.isEmpty())
+            shown += QStringLiteral(", ") + processor->m_pOrg->m_strNazOrg;
+    }
+    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgZpr)))
+        edit->setText(shown);
+}
+
+QString CProcessorRecordForm::ControlText(int nId) const
+{
+    return ZyrGetWindowText(GetControl(nId));
+}
+
+QString CProcessorRecordForm::GetSupplierName() const
+{
+    return ControlText(m_nSupplierCtrl);
+}
+
+void CProcessorRecordForm::ConnectButtons()
+{
+    for (const SLookupField& lookup : m_lookups) {
+        for (const int id : {lookup.pick, lookup.more}) {
+            if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+                QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+        }
+    }
+}
+
+bool CProcessorRecordForm::NeedsCodeListCheck(int nCtrlId)
+{
+    if (ControlText(nCtrlId).isEmpty())
+        return false;
+    for (const SPartnerField& partner : m_partners) {
+        if (partner.field == nCtrlId)
+            return ControlText(partner.partner).isEmpty();
+    }
+    return std::any_of(m_lookups.begin(), m_lookups.end(),
+                       [nCtrlId](const SLookupField& lookup) { return lookup.field == nCtrlId; });
+}
+
+bool CProcessorRecordForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // A row saved in the form a "více" button opened comes back as a picked one.
+    for (const SLookupField& lookup : m_lookups) {
+        if (lookup.more == nCtrlId && lookup.field != m_nUnitCtrl)
+            nCtrlId = lookup.pick;
+    }
+    return CBaseForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+}
+
+bool CProcessorRecordForm::OnCommand(int nId, qintptr argument)
+{
+    for (const SLookupField& lookup : m_lookups) {
+        if (nId == lookup.pick) {
+            // The persons offered are those of the processor's organisation.
+            if (lookup.field == m_nPersonCtrl)
+                QelGetParam()->SetCurOrg(m_nOrg);
+            if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(lookup.field)))
+                edit->OpenLookup();
+            return true;
+        }
+        if (nId == lookup.more) {
+            OpenMore(lookup);
+            return true;
+        }
+    }
+    return CBaseForm::OnCommand(nId, argument);
+}
+
+void CProcessorRecordForm::OpenMore(const SLookupField& lookup)
+{
+    if (!GetRecordset())
+        return;
+    if (lookup.field == m_nUnitCtrl) {
+        // The structure of the processor's organisation.
+        if (SaveBeforeOpening())
+            OpenTemplate(lookup.templateId, QString(), false);
+        return;
+    }
+    if (ControlText(lookup.field).isEmpty())
+        return;
+    if (lookup.field == m_nPersonCtrl) {
+        if (!SaveBeforeOpening())
+            return;
+        QelGetParam()->SetCurOrg(m_nOrg);
+    }
+    if (CZyrRecordset* row = GetRecordset()->FindLookup(QString::fromLatin1(lookup.keyColumn)))
+        OpenLinkedWithSet(lookup.templateId, lookup.more, row);
+}
+
+bool CProcessorRecordForm::SaveBeforeOpening()
+{
+    return GetState() == kBrowse || SaveRecord();
+}
+
+void CProcessorRecordForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    QelGetParam()->SetCurOrg(m_nOrg);
+    QelGetParam()->SetCurZpr(m_nZpr);
+    CBaseForm::OpenDocument(nTemplateId, pParam);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/entity/BaseForm.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "registers/contracts/view/QelSupplyForm.h"
+
+#include <initializer_list>
+#include <vector>
+
+class CRsOrg;
+class CRsZpr;
+
+// The base of the forms of a processor's service states and needs of means: they stand on the
+// context processor, whose name and organisation they read when they get their recordset, show
+// the processor at their head and hand processor and organisation to the windows they open.
+class CProcessorRecordForm : public CBaseForm, public CQelSupplyForm
+{
+public:
+    static constexpr int kNazOrgZpr = 7461;
+    static constexpr int kNazOrgStrukt = 7316;
+    static constexpr int kPickOrgStrukt = 7688;
+    static constexpr int kOrgStruktVice = 8563;
+    static constexpr int kNazSmlouvy = 7380;
+    static constexpr int kIdeSmlouvy = 6547;
+    static constexpr int kPickSmlouvy = 7716;
+    static constexpr int kSmlouvaVice = 6274;
+
+    using CBaseForm::CBaseForm;
+
+    void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
+    void OnInitialUpdate() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool NeedsCodeListCheck(int nCtrlId) override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
+    bool OnCommand(int nId, qintptr argument) override;
+    QString GetSupplierName() const override;
+
+    // The processor and its organisation in full at the form's first size.
+    static QWidget* ProcessorField(const CZyrControlDecl& declaration);
+
+protected:
+    // A looked-up row of the form: its field, the "..." picker and the "O ... více" button that
+    // opens the row's form (the unit's opens its organisation's structure), by the key column.
+    struct SLookupField
+    {
+        int field;
+        int pick;
+        int more;
+        int templateId;
+        const char* keyColumn;
+    };
+    // The fields whose text is checked against their code list only while the partner field
+    // beside them (the contract number, the person's identifier) is empty.
+    struct SPartnerField
+    {
+        int field;
+        int partner;
+    };
+
+    // The head with the processor and its unit, and the contract rows in the group box.
+    static std::vector<CZyrControlDecl> HeadRows();
+    static std::vector<CZyrControlDecl> ContractRows(int nGroup);
+    static std::vector<CZyrControlDecl> JoinRows(std::initializer_list<std::vector<CZyrControlDecl>> parts);
+    // The rows of the head and of the contract join their buttons; the unit and the contract
+    // pickers and forms go with them.
+    void JoinSharedRows();
+
+    // Reads the context processor's name and organisation into the processor lookup and the
+    // organisation lookups given; false when a row cannot be read. Nothing without a processor.
+    bool ReadProcessor(CRsZpr& processor, std::initializer_list<CRsOrg*> organisations);
+    // The record's processor, or the context's one for a new record.
+    void OnRecordShown() override;
+    QString ControlText(int nId) const;
+
+private:
+    void ConnectButtons();
+    // Saves a record being edited before another window opens on its row; false when that failed.
+    bool SaveBeforeOpening();
+    void OpenMore(const SLookupField& lookup);
+
+protected:
+    std::vector<SLookupField> m_lookups;
+    std::vector<SPartnerField> m_partners;
+    // The fields a save requires, with their captions.
+    std::vector<std::pair<int, int>> m_required;
+    // The group box of the record's fields, which grows with the form.
+    int m_nGroupCtrl = 0;
+    // The field that names the supplier, the processor's unit and its responsible person.
+    int m_nSupplierCtrl = 0;
+    int m_nUnitCtrl = 0;
+    int m_nPersonCtrl = 0;
+    // The context processor, taken when the form is constructed, and its organisation, read
+    // when the form gets its recordset; 0 when none.
+    long m_nZpr = 0;
+    long m_nOrg = 0;
+    // The organisation's name, which narrows the unit and person pickers.
+    QString m_strOrgName;
+    // The processor with its organisation, as the head shows it.
+    QString m_strProcessor;
+};

@@ -1,0 +1,140 @@
+#include "registers/resources/view/SluzbyStavForm.h"
+
+#include "app/core/QelTemplateIds.h"
+#include "app/core/RsTypy.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/NazTypuCb.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "registers/codes/view/CodeEd.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/contracts/view/SmlouvyEd.h"
+#include "registers/contracts/view/SmlouvyExtEd.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgDod.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/JmenoEd.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/resources/view/ProcessorRecordEd.h"
+#include "registers/services/RsSluzby.h"
+#include "registers/services/view/ServicesTemplateIds.h"
+#include "registers/sites/view/ReadOnlyField.h"
+
+namespace {
+
+using F = CSluzbyStavForm;
+
+constexpr int kCapNazOrgStrukt = 4525;
+constexpr int kCapNazOrgDod = 4524;
+constexpr int kCapNazSluzby = 4562;
+constexpr int kCapNazTypu = 4582;
+
+} // namespace
+
+CSluzbyStavForm::CSluzbyStavForm() : CEntityForm(kTplSluzbyStavForm, kNazOrgStrukt)
+{
+    using L = EZyrControlLink;
+    m_nZpr = std::max(0L, m_context.CurZpr);
+    m_nSupplierCtrl = kNazOrgDod;
+    m_nPersonCtrl = kPrijmeni;
+    m_lookups = {
+        {kNazOrgDod, kPickOrgDod, kOrgDodVice, kTplOrgExtForm, "nOrgDodav"},
+        {kNazSluzby, kPickSluzby, kSluzbaVice, kTplSluzbyForm, "nSluzby"},
+        {kPrijmeni, kPickOsoby, kOsobaVice, kTplOsobyForm, "nOsoby"},
+    };
+    m_partners = {{kPrijmeni, kIdeOsoby}};
+    m_required = {{kNazOrgStrukt, kCapNazOrgStrukt},
+                  {kNazOrgDod, kCapNazOrgDod},
+                  {kNazSluzby, kCapNazSluzby},
+                  {kNazTypu, kCapNazTypu}};
+    m_nGroupCtrl = kSluzba;
+    SetNewTemplateId(kTplSluzbyStavFormAdd);
+    SetLayout(
+        JoinRows({HeadRows(),
+                  {
+                      {.id = kNazOrgDod,
+                       .field = QelField<QE::NazOrgSluz>,
+                       .column = "OrgDod.NazOrg",
+                       .label = "Dodavatel služby:",
+                       .group = kSluzba},
+                      {.id = kPickOrgDod, .field = QelPushButtonField, .label = "...", .group = kSluzba},
+                      {.id = kOrgDodVice, .field = QelPushButtonField, .label = "O dodavateli více", .group = kSluzba},
+                      {.id = kNazSluzby,
+                       .field = QelField<QE::NazSluzby>,
+                       .column = "Sluzby.NazSluzby",
+                       .label = "Název služby:",
+                       .group = kSluzba},
+                      {.id = kPickSluzby, .field = QelPushButtonField, .label = "...", .group = kSluzba},
+                      {.id = kSluzbaVice, .field = QelPushButtonField, .label = "O službě více", .group = kSluzba},
+                      {.id = kNazTypu,
+                       .field = QelField<QS::NazTypuSluzby>,
+                       .column = "Sluzby.nTypuSluzby",
+                       .label = "Typ služby:",
+                       .group = kSluzba},
+                  },
+                  ContractRows(kSluzba),
+                  {
+                      {.id = kPrijmeni,
+                       .field = QelField<QE::OsobySluz>,
+                       .column = "Osoby.Prijmeni",
+                       .label = "Příjmení odp.osoby zpracov.:",
+                       .group = kSluzba},
+                      {.id = kIdeOsoby,
+                       .field = QelReadOnlyField<QE::IdeOsoby>,
+                       .column = "Osoby.IdeOsoby",
+                       .label = "Ident. osoby:",
+                       .group = kSluzba,
+                       .follows = kPrijmeni,
+                       .link = L::Dependent},
+                      {.id = kPickOsoby, .field = QelPushButtonField, .label = "...", .group = kSluzba},
+                      {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kSluzba},
+                  }}),
+        {{.id = kSluzba, .caption = "Služba"}});
+    JoinSharedRows();
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazOrgDod, {kPickOrgDod, kOrgDodVice});
+    QelJoinFormRow(content, kNazSluzby, {kPickSluzby, kSluzbaVice});
+    QelJoinFormRow(content, kPrijmeni, {kIdeOsoby, kPickOsoby, kOsobaVice});
+}
+
+bool CSluzbyStavForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& state = static_cast<CRsSluzbyStav&>(*pSet);
+    state.Initialize();
+    for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{state.m_pSluzby, state.m_pSmlouvy}) {
+        lookup->SetUsed();
+        lookup->Initialize();
+    }
+    state.m_pSluzby->m_pTypy->SetUsed();
+    state.m_pSmlouvy->m_pOrgPosk->SetUsed();
+    state.m_pSmlouvy->m_pOrgPrij->SetUsed();
+    state.m_pOsoby->SetUsed();
+    state.m_pOsoby->Initialize();
+    state.m_pOsoby->m_pOrg->SetUsed();
+    state.m_pOrgDodav->SetUsed();
+    state.m_pOrgDodav->Initialize();
+    state.m_pZpr->SetUsed();
+    state.m_pZpr->Initialize();
+    state.m_pZpr->m_pOrg->SetUsed();
+    CRsOrgStrukt& unit = *state.m_pOrgStrukt;
+    unit.SetUsed();
+    unit.Initialize();
+    unit.SetAutoRootUnit(true);
+    unit.m_pOrg->SetUsed();
+    // The fields name their lookups by table; an unused lookup of the same table must not answer.
+    state.RemoveUnusedLookups();
+    if (!ReadProcessor(*state.m_pZpr, {state.m_pZpr->m_pOrg, unit.m_pOrg, state.m_pOsoby->m_pOrg}))
+        return false;
+    // A unit typed in is created in the processor's organisation.
+    if (m_nOrg > 0)
+        unit.SetDefaultOrg(m_nOrg);
+    return true;
+}

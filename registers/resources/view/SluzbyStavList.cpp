@@ -1,0 +1,86 @@
+#include "registers/resources/view/SluzbyStavList.h"
+
+#include "app/core/QelParam.h"
+#include "app/core/RsTypy.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/contracts/RsSmlouvy.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgDod.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/services/RsSluzby.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "OrgDod.NazOrg", .captionId = 4113, .width = 200},
+    {.column = "NazSluzby", .captionId = 4562, .width = 200},
+    {.column = "NazTypu", .captionId = 4822, .width = 150},
+    {.column = "NazSmlouvy", .captionId = 4563, .width = 100},
+    {.column = "Prijmeni", .captionId = 4626, .width = 200},
+};
+
+// The processor and its organisation: only where all nodes are listed.
+constexpr CZyrColumnDecl kAllNodesColumns[] = {
+    {.column = "Org.NazOrg", .captionId = 4514, .width = 200},
+    {.column = "Zpr.NazZpr", .captionId = 4611, .width = 150},
+};
+
+constexpr CZyrColumnDecl kTailColumns[] = {
+    {.column = "NazOrgStrukt", .captionId = 4525, .width = 150},
+    {.column = "SluzbyStav.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "SluzbyStav.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
+};
+
+} // namespace
+
+CSluzbyStavList::CSluzbyStavList()
+{
+    m_nZpr = std::max(0L, GetContext().CurZpr);
+    SetNewTemplateId(kTplSluzbyStavFormAdd);
+    SetDetailTemplateId(kTplSluzbyStavForm);
+    SetReportTemplateId(kRptSluzbyStavReport);
+}
+
+bool CSluzbyStavList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& states = static_cast<CRsSluzbyStav&>(*pSet);
+    states.Initialize();
+    CRsSluzby& service = *states.m_pSluzby;
+    service.SetUsed();
+    service.Initialize();
+    service.m_pTypy->SetUsed();
+    CRsOrgStrukt& unit = *states.m_pOrgStrukt;
+    unit.SetUsed();
+    unit.Initialize();
+    unit.m_pOrg->SetUsed();
+    for (CZyrRecordset* lookup :
+         std::initializer_list<CZyrRecordset*>{states.m_pSmlouvy, states.m_pOsoby, states.m_pOrgDodav, states.m_pZpr}) {
+        lookup->SetUsed();
+        lookup->Initialize();
+    }
+    states.RemoveUnusedLookups();
+    if (m_nZpr > 0)
+        states.AddFilter(SqlKeyTerm(states.GetSourceName() + QStringLiteral(".nZpr"), QLatin1StringView("="), m_nZpr));
+    return true;
+}
+
+void CSluzbyStavList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+    if (IsAllNodes())
+        AddColumns(kAllNodesColumns);
+    AddColumns(kTailColumns);
+}
+
+void CSluzbyStavList::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    QelGetParam()->SetCurZpr(m_nZpr);
+    CEntityList::OpenDocument(nTemplateId, pParam);
+}

@@ -1,0 +1,36 @@
+#include "registers/resources/view/ZdrojeObrListCtrl.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsObr.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "PorAnZdrojeStru", .captionId = 4684, .align = kColumnCentre, .width = 60},
+    {.column = "NazObr", .captionId = 4510, .width = 200},
+    {.column = "IdeObr", .captionId = 4182, .width = 100},
+    {.column = "AnZdrojeStru.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "AnZdrojeStru.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
+};
+
+} // namespace
+
+CZdrojeObrListCtrl::CZdrojeObrListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+bool CZdrojeObrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& pictures = static_cast<CRsAnZdrojeStruObr&>(*pSet);
+    pictures.Initialize();
+    pictures.m_pObr->SetUsed();
+    pictures.RemoveUnusedLookups();
+    pictures.m_strSort = QStringLiteral("AnZdrojeStru.nAnZdroje, AnZdrojeStru.PorAnZdrojeStru");
+    return true;
+}
+
+void CZdrojeObrListCtrl::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}

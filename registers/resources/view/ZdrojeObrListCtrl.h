@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/resources/RsAnZdrojeStru.h"
+
+// The pictures of one means resource in their order, inside its pictures page.
+class CZdrojeObrListCtrl : public CEntityList<CRsAnZdrojeStruObr>
+{
+public:
+    explicit CZdrojeObrListCtrl(CZyrRecordset* pSet);
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

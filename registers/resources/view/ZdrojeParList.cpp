@@ -1,0 +1,39 @@
+#include "registers/resources/view/ZdrojeParList.h"
+
+#include "app/core/RsTypy.h"
+#include "framework/ui/ZyrListViewCol.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "NazTypu", .captionId = 4578, .width = 200},
+    {.column = "varHodnPar", .captionId = 4148, .align = kColumnRight, .width = 100, .computed = true},
+    {.column = "AnZdrojePar.Pozn", .captionId = 4703, .width = 200},
+    {.column = "AnZdrojePar.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "AnZdrojePar.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
+};
+
+} // namespace
+
+CZdrojeParList::CZdrojeParList(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+bool CZdrojeParList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& parameters = static_cast<CRsAnZdrojePar&>(*pSet);
+    parameters.Initialize();
+    parameters.m_pTypyPar->SetUsed();
+    parameters.RemoveUnusedLookups();
+    parameters.m_strSort = QStringLiteral("AnZdrojePar.nAnZdroje, NazTypu");
+    return true;
+}
+
+void CZdrojeParList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+    // The value text is made of them.
+    for (const char* column : {"HodnParNum", "HodnParText", "HodnParDat", "HodnParLog"})
+        AddKeyColumn(QLatin1StringView(column));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "registers/resources/RsAnZdrojePar.h"
+
+// The parameters of one means resource with their values, inside its parameters page.
+class CZdrojeParList : public CEntityList<CRsAnZdrojePar>
+{
+public:
+    explicit CZdrojeParList(CZyrRecordset* pSet);
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

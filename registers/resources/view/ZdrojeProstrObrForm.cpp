@@ -1,0 +1,201 @@
+#include "registers/resources/view/ZdrojeProstrObrForm.h"
+
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrPictureView.h"
+#include "registers/codes/RsObr.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/resources/RsAnZdrojeStru.h"
+#include "registers/resources/view/ResourcesLookups.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/ZdrojeObrListCtrl.h"
+#include "registers/warehouses/view/SkladyEd.h"
+
+#include <QPushButton>
+
+namespace {
+
+using F = CZdrojeProstrObrForm;
+
+constexpr int kCapNazObr = 4510;
+const QString kMissingPicture = QStringLiteral("Před uložením vložte další obrázek funkcí o obrázku více !");
+
+QWidget* PictureField(const CZyrControlDecl&)
+{
+    return new CZyrPictureView;
+}
+
+} // namespace
+
+CZdrojeProstrObrForm::CZdrojeProstrObrForm() : CZdrojeProstrPageForm(kTplZdrojeProstrObrForm, kNazObr)
+{
+    using L = EZyrControlLink;
+    SetLayout(HeadRows({
+                  {.id = kObrazkyList, .field = ZyrListPlaceField, .group = kObrazky},
+                  {.id = kNazObr,
+                   .field = QelField<QE::NazObr2>,
+                   .column = "Obr.NazObr",
+                   .label = "Název obrázku:",
+                   .group = kObrazky},
+                  {.id = kPickNazObr, .field = QelPushButtonField, .label = "...", .group = kObrazky},
+                  {.id = kIdeObr,
+                   .field = QelField<QE::IdeObr2>,
+                   .column = "Obr.IdeObr",
+                   .label = "Ident. obrázku:",
+                   .group = kObrazky,
+                   .follows = kNazObr,
+                   .link = L::Linked},
+                  {.id = kPickIdeObr, .field = QelPushButtonField, .label = "...", .group = kObrazky},
+                  {.id = kPorObr,
+                   .field = ZyrLongField,
+                   .column = "AnZdrojeStru.PorAnZdrojeStru",
+                   .label = "Pořadí obrázku:",
+                   .group = kObrazky},
+                  {.id = kObrVice, .field = QelPushButtonField, .label = "O obrázku více ...", .group = kObrazky},
+                  {.id = kZmensit, .field = QelPushButtonField, .label = "-", .group = kObrazky},
+                  {.id = kZvetsit, .field = QelPushButtonField, .label = "+", .group = kObrazky},
+                  {.id = kNovyObrazek, .field = QelPushButtonField, .label = "Nový obrázek", .group = kObrazky},
+                  {.id = kObrazek, .field = PictureField, .group = kObrazky},
+              }),
+              {{.id = kIdentifikace, .caption = "Identifikace zdroje"},
+               {.id = kProstredek, .caption = "Identifikace prostředku"},
+               {.id = kObrazky, .caption = "Obrázky zdroje"}});
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazObr, {kPickNazObr, kObrVice});
+    QelJoinFormRow(content, kIdeObr, {kPickIdeObr, kZmensit, kZvetsit});
+    QelJoinFormRow(content, kPorObr, {kNovyObrazek});
+    m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
+}
+
+bool CZdrojeProstrObrForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CZdrojeProstrPageForm::PrepareRecordset(pSet))
+        return false;
+    auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
+    CZyrDatabase* database = means.GetDatabase();
+    auto* pictures = means.AddChild(QStringLiteral("nAnZdroje"), QStringLiteral("Obr_nAnZdroje_Mf"),
+                                    std::make_unique<CRsAnZdrojeStruObr>(database));
+    auto picture = std::make_unique<CRsAnZdrojeStruObr>(database);
+    picture->Initialize();
+    ResourcesUseLookup(picture->m_pObr);
+    picture->RemoveUnusedLookups();
+    long* owner = &picture->m_nAnZdroje;
+    m_pPictureRow = means.AddSubRecord(pictures, std::move(picture), owner, kNazObr);
+    m_pPictureList = new CZdrojeObrListCtrl(pictures);
+    AddDetailList(m_pPictureList)->EmbedInForm(kObrazkyList);
+    return true;
+}
+
+void CZdrojeProstrObrForm::OnInitialUpdate()
+{
+    for (const int id : {kPickNazObr, kPickIdeObr, kObrVice, kZmensit, kZvetsit, kNovyObrazek}) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    if (m_pPicture)
+        m_pPicture->SetPicture(kObrazek, &m_picture);
+    AddEnlargeControl(new CZyrECBottomRight(kObrazky));
+    CZdrojeProstrPageForm::OnInitialUpdate();
+}
+
+void CZdrojeProstrObrForm::DoDataExchange(CDataExchange* pDX)
+{
+    CZdrojeProstrPageForm::DoDataExchange(pDX);
+    if (!GetRecordset())
+        return;
+    const QString name = ZyrGetWindowText(GetControl(kNazObr));
+    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange() && !ZyrGetWindowText(GetControl(kIdeObr)).isEmpty())
+        DDV_Required(pDX, name, kCapNazObr);
+    // A named picture must have been loaded in the picture's own form before the save.
+    if (m_pPicture && m_pPictureRow && m_pPictureRow->m_pObr) {
+        m_picture = m_pPictureRow->m_pObr->m_DataObr.GetData();
+        m_pPicture->SetFileName(name.isEmpty() ? QString() : kMissingPicture);
+        m_pPicture->ExchangeControl(pDX);
+    }
+}
+
+void CZdrojeProstrObrForm::OnAfterSave()
+{
+    CZdrojeProstrPageForm::OnAfterSave();
+    if (!GetRecordset())
+        return;
+    // Counted after the save: one item with a picture is enough.
+    const long key = Record().m_nAnZdroje;
+    CRsAnZdrojeStruObr items(Record().GetDatabase());
+    items.InitializeWithoutLookups();
+    const long count =
+        CZyrRecordset::SelectCount(items, QStringLiteral("nAnZdroje = %1 AND KodAnZdrojeStru = %2 AND nObr IS NOT NULL")
+                                              .arg(key)
+                                              .arg(CRsAnZdrojeStru::kPicture));
+    const QString flag = count > 0 ? QStringLiteral("A") : QStringLiteral("N");
+    CRsAnZdroje resource(Record().GetDatabase());
+    resource.InitializeWithoutLookups();
+    resource.SetKeyFilter(key);
+    if (!resource.Open() || resource.IsEOF() || resource.m_strJeObr == flag)
+        return;
+    resource.Edit();
+    resource.m_strJeObr = flag;
+    resource.Update();
+}
+
+bool CZdrojeProstrObrForm::NeedsCodeListCheck(int nCtrlId)
+{
+    return (nCtrlId == kNazObr || nCtrlId == kIdeObr) && !ZyrGetWindowText(GetControl(nCtrlId)).isEmpty();
+}
+
+bool CZdrojeProstrObrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    if (nCtrlId == kObrVice || nCtrlId == kPickIdeObr)
+        nCtrlId = kPickNazObr;
+    const bool exchanged = CZdrojeProstrPageForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    // The picked picture shows at once.
+    if (auto* picked = dynamic_cast<CRsObr*>(pValue); !bSave && picked && nCtrlId == kPickNazObr && m_pPicture) {
+        CRsObr read(picked->GetDatabase());
+        read.InitializeWithoutLookups();
+        read.SetKeyFilter(picked->m_nObr);
+        m_picture = read.Open() && !read.IsEOF() ? read.m_DataObr.GetData() : QByteArray();
+        if (m_pPictureRow && m_pPictureRow->m_pObr)
+            m_pPictureRow->m_pObr->m_DataObr.SetData(m_picture);
+        CDataExchange show(this, false);
+        m_pPicture->DoPictureExchange(&show, &m_picture);
+    }
+    return exchanged;
+}
+
+bool CZdrojeProstrObrForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kPickNazObr:
+    case kPickIdeObr:
+        // The pictures offered are those of the resource's node.
+        if (GetRecordset())
+            m_nNextNode = Record().m_nUzlu;
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId == kPickNazObr ? kNazObr : kIdeObr)))
+            edit->OpenLookup();
+        return true;
+    case kObrVice: {
+        // Also with no picture chosen: a picture created there comes back to the page.
+        if (!GetRecordset() || !m_pPictureRow || !m_pPictureRow->m_pObr)
+            return true;
+        const long node = m_pPictureRow->m_pObr->GetFieldTextByName(QStringLiteral("nUzlu")).toLong();
+        m_nNextNode = node > 0 ? node : Record().m_nUzlu;
+        OpenLinkedWithSet(kTplObrForm, kObrVice, m_pPictureRow->m_pObr);
+        return true;
+    }
+    case kNovyObrazek:
+        return m_pPictureList && ZyrSendCommand(m_pPictureList, kCmdNew);
+    case kZmensit:
+        return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomOut);
+    case kZvetsit:
+        return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomIn);
+    default:
+        return CZdrojeProstrPageForm::OnCommand(nId, argument);
+    }
+}

@@ -1,0 +1,148 @@
+#include "registers/resources/view/ZdrojeProstrPageForm.h"
+
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ProstrCb.h"
+#include "registers/resources/view/ResourcesLookups.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/ZdrojeProstrEd.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+#include "registers/sites/view/ReadOnlyField.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+using F = CZdrojeProstrPageForm;
+
+constexpr int kCapNazAnZdroje = 4607;
+
+QWidget* DisabledTypeField(const CZyrControlDecl& declaration)
+{
+    QWidget* combo = QelField<QS::NazTypuProstr>(declaration);
+    combo->setEnabled(false);
+    return combo;
+}
+
+} // namespace
+
+CZdrojeProstrPageForm::CZdrojeProstrPageForm(int nTemplateId, int nFirstFocusCtrlId)
+    : CEntityForm(nTemplateId, nFirstFocusCtrlId)
+{
+}
+
+std::vector<CZyrControlDecl> CZdrojeProstrPageForm::HeadRows(std::vector<CZyrControlDecl> own)
+{
+    std::vector<CZyrControlDecl> rows = {
+        {.id = F::kNazAnZdroje,
+         .field = QelReadOnlyField<QE::NazAnZdroje>,
+         .column = "NazAnZdroje",
+         .label = "Název zdroje:",
+         .group = F::kIdentifikace},
+        {.id = F::kIdeAnZdroje,
+         .field = QelReadOnlyField<QE::IdeAnZdroje>,
+         .column = "IdeAnZdroje",
+         .label = "Ident.zdroje:",
+         .group = F::kIdentifikace},
+        {.id = F::kIdeAnZdrojeZuka,
+         .field = QelReadOnlyField<QE::IdeAnZdroje>,
+         .column = "IdeAnZdroje",
+         .label = "Ident.zdroje:",
+         .group = F::kIdentifikace},
+        {.id = F::kPoznAnZdroje,
+         .field = ZyrReadOnlyField,
+         .column = "PoznAnZdroje",
+         .label = "Poznámka ke zdroji:",
+         .group = F::kIdentifikace},
+        {.id = F::kNazTypu,
+         .field = DisabledTypeField,
+         .column = "Prostr.nTypuProstr",
+         .label = "Typ prostředku:",
+         .group = F::kProstredek},
+        {.id = F::kNazProstr,
+         .field = QelReadOnlyField<QE::NazProstr>,
+         .column = "Prostr.NazProstr",
+         .label = "Název prostředku:",
+         .group = F::kProstredek},
+        {.id = F::kNazChar, .field = ZyrReadOnlyField, .group = F::kProstredek},
+        {.id = F::kIdeMJ,
+         .field = QelReadOnlyField<QE::IdeMJ>,
+         .column = "MJ.IdeMJ",
+         .label = "MJ:",
+         .group = F::kProstredek},
+        {.id = F::kProstrVice, .field = QelPushButtonField, .label = "O prostředku více", .group = F::kProstredek},
+    };
+    rows.insert(rows.end(), own.begin(), own.end());
+    return rows;
+}
+
+bool CZdrojeProstrPageForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
+    means.Initialize();
+    CRsProstr& item = *means.m_pProstr;
+    ResourcesUseLookup(&item);
+    ResourcesUseLookup(item.m_pMJ);
+    // The page shows the item; the catalogue form edits it.
+    item.SetReadOnly(true);
+    item.RemoveUnusedLookups();
+    return true;
+}
+
+void CZdrojeProstrPageForm::OnInitialUpdate()
+{
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazProstr, {kNazChar});
+    QelJoinFormRow(content, kIdeMJ, {kProstrVice});
+    if (auto* button = dynamic_cast<QPushButton*>(GetControl(kProstrVice)))
+        QObject::connect(button, &QPushButton::clicked, this, [this] { ZyrSendCommand(this, kProstrVice); });
+    for (const int id : {kIdentifikace, kProstredek})
+        AddEnlargeControl(new CZyrECRight(id));
+    CEntityForm::OnInitialUpdate();
+}
+
+void CZdrojeProstrPageForm::UpdateControlStates()
+{
+    CEntityForm::UpdateControlStates();
+    const bool zuka = ShowsIdentAndNote();
+    for (const int id : {kNazAnZdroje, kIdeAnZdroje})
+        ZyrShowControl(GetControl(id), !zuka);
+    for (const int id : {kIdeAnZdrojeZuka, kPoznAnZdroje})
+        ZyrShowControl(GetControl(id), zuka);
+}
+
+void CZdrojeProstrPageForm::OnRecordShown()
+{
+    CEntityForm::OnRecordShown();
+    if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazChar)); edit && GetRecordset())
+        edit->setText(Record().m_varNazChar);
+    UpdateControlStates();
+}
+
+void CZdrojeProstrPageForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    // A resource without a catalogue item is known by its name.
+    if (pDX->m_bSaveAndValidate && !ShowsIdentAndNote() && ZyrGetWindowText(GetControl(kNazProstr)).isEmpty())
+        DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazAnZdroje)), kCapNazAnZdroje);
+}
+
+bool CZdrojeProstrPageForm::OnCommand(int nId, qintptr argument)
+{
+    if (nId != kProstrVice)
+        return CEntityForm::OnCommand(nId, argument);
+    if (!ZyrGetWindowText(GetControl(kNazProstr)).isEmpty() && GetRecordset())
+        OpenLinkedWithSet(kTplProstrForm, kProstrVice, Record().m_pProstr);
+    return true;
+}

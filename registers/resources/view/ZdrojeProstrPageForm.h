@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/entity/EntityForm.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "registers/resources/RsAnZdroje.h"
+
+#include <vector>
+
+// The base of the pages of a means resource that its form opens on its own row: a read-only head
+// with the resource (ident and note on a ZUKA node, else name and ident) and its catalogue item.
+// The pages edit the one resource, so New and Delete stay off.
+class CZdrojeProstrPageForm : public CEntityForm<CRsAnZdrojeProstr>
+{
+public:
+    static constexpr int kIdentifikace = 8156;
+    static constexpr int kNazAnZdroje = 7148;
+    static constexpr int kIdeAnZdroje = 6444;
+    static constexpr int kIdeAnZdrojeZuka = 9036;
+    static constexpr int kPoznAnZdroje = 9034;
+    static constexpr int kProstredek = 6503;
+    static constexpr int kNazTypu = 7415;
+    static constexpr int kNazProstr = 7355;
+    static constexpr int kNazChar = 6431;
+    static constexpr int kIdeMJ = 6482;
+    static constexpr int kProstrVice = 6265;
+
+    CZdrojeProstrPageForm(int nTemplateId, int nFirstFocusCtrlId);
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnCommand(int nId, qintptr argument) override;
+    void UpdateControlStates() override;
+    bool CanAddNew() override { return false; }
+    bool CanDelete() override { return false; }
+
+protected:
+    // The head's controls followed by the page's own.
+    static std::vector<CZyrControlDecl> HeadRows(std::vector<CZyrControlDecl> own);
+    void OnRecordShown() override;
+    // The head shows the ident and the note instead of the name and the ident.
+    virtual bool ShowsIdentAndNote() const { return GetNodeRole().m_bZukaNode; }
+};

@@ -1,0 +1,138 @@
+#include "registers/resources/view/ZdrojeProstrParForm.h"
+
+#include "app/core/RsTypy.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/HodnParEd.h"
+#include "app/entity/NazTypuCb.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBoxWithN.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/util/ZyrDateTime.h"
+#include "registers/resources/view/ParameterListCommands.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/ZdrojeParList.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr int kCapParametr = 4578;
+
+QWidget* ValueField(const CZyrControlDecl& declaration)
+{
+    return QelNewMember(QE::HodnZdrojePar, declaration.column);
+}
+
+} // namespace
+
+CZdrojeProstrParForm::CZdrojeProstrParForm() : CZdrojeProstrPageForm(kTplZdrojeProstrParForm, kNazTypuPar)
+{
+    SetLayout(HeadRows({
+                  {.id = kNazTypuPar,
+                   .field = QelField<QS::NazTypuZdrojePar>,
+                   .column = "AnZdrojePar.nTypuPar",
+                   .label = "Parametr:",
+                   .group = kParametry},
+                  {.id = kHodnPar, .field = ValueField, .label = "Hodnota:", .group = kParametry},
+                  {.id = kPoznPar,
+                   .field = ZyrEditField,
+                   .column = "AnZdrojePar.Pozn",
+                   .label = "Poznámka:",
+                   .group = kParametry},
+                  {.id = kNovyParametr, .field = QelPushButtonField, .label = "Nový parametr", .group = kParametry},
+                  {.id = kSmazatParametr, .field = QelPushButtonField, .label = "Smazat parametr", .group = kParametry},
+                  {.id = kParametryList, .field = ZyrListPlaceField, .group = kParametry},
+              }),
+              {{.id = kIdentifikace, .caption = "Identifikace zdroje"},
+               {.id = kProstredek, .caption = "Identifikace prostředku"},
+               {.id = kParametry, .caption = "Parametry zdroje"}});
+    QelJoinFormRow(GetContent(), kPoznPar, {kNovyParametr, kSmazatParametr});
+}
+
+bool CZdrojeProstrParForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CZdrojeProstrPageForm::PrepareRecordset(pSet))
+        return false;
+    auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
+    CZyrDatabase* database = means.GetDatabase();
+    auto* parameters = means.AddChild(QStringLiteral("nAnZdroje"), QStringLiteral("ZdrojePar_nAnZdroje_Mf"),
+                                      std::make_unique<CRsAnZdrojePar>(database));
+    auto parameter = std::make_unique<CRsAnZdrojePar>(database);
+    parameter->Initialize();
+    parameter->m_pTypyPar->SetUsed();
+    parameter->RemoveUnusedLookups();
+    long* owner = &parameter->m_nAnZdroje;
+    m_pParameterRow = means.AddSubRecord(parameters, std::move(parameter), owner, kNazTypuPar);
+    m_pParameterList = new CZdrojeParList(parameters);
+    AddDetailList(m_pParameterList)->EmbedInForm(kParametryList);
+    return true;
+}
+
+void CZdrojeProstrParForm::OnInitialUpdate()
+{
+    for (const int id : {kNovyParametr, kSmazatParametr}) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    if (auto* value = dynamic_cast<CHodnZdrojeParEd*>(GetControl(kHodnPar)); value && m_pParameterRow) {
+        value->m_pParamTypeCombo = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kNazTypuPar));
+        value->SetTextColumn(QStringLiteral("HodnParText"));
+        value->SetNumberColumn(QStringLiteral("HodnParNum"));
+        value->SetDateColumn(QStringLiteral("HodnParDat"));
+        value->SetAnColumn(QStringLiteral("HodnParLog"));
+        CRsAnZdrojePar& row = *m_pParameterRow;
+        value->Bind(GetContent(), kHodnPar, &row.m_strHodnParText, &row.m_strHodnParNum, &row.m_datHodnParDat,
+                    &row.m_strHodnParLog, &row);
+    }
+    AddEnlargeControl(new CZyrECBottomRight(kParametry));
+    CZdrojeProstrPageForm::OnInitialUpdate();
+}
+
+void CZdrojeProstrParForm::DoDataExchange(CDataExchange* pDX)
+{
+    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange())
+        ClearValuesOnKindChange();
+    CZdrojeProstrPageForm::DoDataExchange(pDX);
+    // Bound to four columns, the value is exchanged here, after the kind that chooses the column.
+    if (auto* value = dynamic_cast<CHodnZdrojeParEd*>(GetControl(kHodnPar));
+        value && value->IsAttached() && !IsSingleControlExchange())
+        value->Exchange(pDX);
+    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange() && !ZyrGetWindowText(GetControl(kHodnPar)).isEmpty())
+        DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazTypuPar)), kCapParametr);
+}
+
+void CZdrojeProstrParForm::ClearValuesOnKindChange()
+{
+    const auto* kind = dynamic_cast<const CZyrComboBoxWithN*>(GetControl(kNazTypuPar));
+    if (!kind || !m_pParameterRow || kind->GetSelectedKey() == m_pParameterRow->m_nTypuPar)
+        return;
+    // Another kind leaves no value of the former one behind, whichever column held it; the value
+    // field then writes the column of the new kind.
+    CRsAnZdrojePar& row = *m_pParameterRow;
+    for (QString* value : {&row.m_strHodnParNum, &row.m_strHodnParText, &row.m_strHodnParLog}) {
+        value->clear();
+        row.SetFieldNull(value, true);
+        row.SetFieldDirty(value, true);
+    }
+    row.m_datHodnParDat = CZyrDateTime::NullDate();
+    row.SetFieldNull(&row.m_datHodnParDat, true);
+    row.SetFieldDirty(&row.m_datHodnParDat, true);
+}
+
+bool CZdrojeProstrParForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kNovyParametr:
+        return m_pParameterList && ZyrSendCommand(m_pParameterList, kCmdNew);
+    case kSmazatParametr:
+        ResourcesDeleteParameter(m_pParameterList);
+        return true;
+    default:
+        return CZdrojeProstrPageForm::OnCommand(nId, argument);
+    }
+}

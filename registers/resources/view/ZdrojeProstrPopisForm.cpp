@@ -1,0 +1,39 @@
+#include "registers/resources/view/ZdrojeProstrPopisForm.h"
+
+#include "app/core/RsDoc.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+
+#include <QFormLayout>
+
+CZdrojeProstrPopisForm::CZdrojeProstrPopisForm() : CZdrojeProstrPageForm(kTplZdrojeProstrPopisForm, kText)
+{
+    SetLayout(HeadRows({
+                  {.id = kText, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = kPopis},
+              }),
+              {{.id = kIdentifikace, .caption = "Identifikace zdroje"},
+               {.id = kProstredek, .caption = "Identifikace prostředku"},
+               {.id = kPopis, .caption = "Popis stavu zdroje"}});
+}
+
+bool CZdrojeProstrPopisForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CZdrojeProstrPageForm::PrepareRecordset(pSet))
+        return false;
+    static_cast<CRsAnZdrojeProstr&>(*pSet).m_pDocPopAnZdroje->SetUsed();
+    return true;
+}
+
+void CZdrojeProstrPopisForm::OnInitialUpdate()
+{
+    AddEnlargeControl(new CZyrECBottomRight(kPopis));
+    // The text fills its group as the group grows.
+    if (auto* form = GetControl(kPopis) ? dynamic_cast<QFormLayout*>(GetControl(kPopis)->layout()) : nullptr) {
+        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+        if (QWidget* label = form->labelForField(GetControl(kText)))
+            label->hide();
+    }
+    CZdrojeProstrPageForm::OnInitialUpdate();
+}

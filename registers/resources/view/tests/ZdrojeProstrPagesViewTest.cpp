@@ -1,0 +1,253 @@
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrPictureView.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "registers/codes/RsObr.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/ZdrojeObrListCtrl.h"
+#include "registers/resources/view/ZdrojeProstrObrForm.h"
+#include "registers/resources/view/ZdrojeProstrParForm.h"
+#include "registers/resources/view/ZdrojeProstrPopisForm.h"
+#include "registers/resources/view/tests/PngBytes.h"
+#include "registers/view/tests/OpenInFrame.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using P = CZdrojeProstrPageForm;
+using O = CZdrojeProstrObrForm;
+using R = CZdrojeProstrParForm;
+
+constexpr char kResourceParametersRoot[] = "FDCD6BAE-B44A-4743-A7A2-4E9CBF939675";
+
+// A means resource of blankets from the catalogue.
+class ZdrojeProstrPagesViewTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString node = QString::number(m_nOwnNode);
+        const QString type = QString::number(TypeKey(CRsProstr::kDefaultTypeGuid));
+        for (
+            const QString& sql : {
+                u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (5, 'G-MJ-5', %1, 'ks', 'N')"_s,
+                u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nTypuProstr, nMJ) VALUES "
+                "(20, 'G-P-20', %1, 'Deka', %2, 5)"_s,
+                u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, "
+                "PoznAnZdroje, nProstr, JeObr) VALUES (10, 'G-A-10', %1, 1, 'P1', 'Deky sklad', 'Ve skladu', 20, 'N')"_s,
+                u"INSERT INTO Obr (nObr, gObr, nUzlu, NazObr, IdeObr) VALUES (60, 'G-O-60', %1, 'Foto', 'O1'), "
+                "(61, 'G-O-61', %1, 'Náčrt', 'O2')"_s,
+            })
+            Db().ExecuteSQL(QString(sql).replace(u"%2"_s, type).arg(node));
+    }
+    void SetDesignation(int designation)
+    {
+        Db().ExecuteSQL(u"UPDATE Uzle SET KodUrceniTpkv = %1 WHERE nUzlu = %2"_s.arg(designation).arg(m_nOwnNode));
+        Param().LoadCaches();
+    }
+    template <typename Form> Form* OpenPage(int templateId)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        return OpenInFrame<CRsAnZdrojeProstr>(m_frames, new Form, templateId, u"AnZdroje.nAnZdroje = 10"_s);
+    }
+    // The picture of the catalogue as list 1172 hands it back.
+    static std::unique_ptr<CRsObr> Picture(long key)
+    {
+        auto picture = std::make_unique<CRsObr>();
+        picture->InitializeWithoutLookups();
+        picture->SetKeyFilter(key);
+        EXPECT_TRUE(picture->Open());
+        return picture;
+    }
+    static void SetText(CZyrRecordView* form, int id, const QString& text)
+    {
+        auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
+        ASSERT_TRUE(edit);
+        edit->setText(text);
+    }
+    static QString Text(CZyrRecordView* form, int id)
+    {
+        auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
+        return edit ? edit->GetText() : u"<none>"_s;
+    }
+    static bool Shown(CZyrRecordView* form, int id)
+    {
+        QWidget* control = form->GetControl(id);
+        return control && !control->isHidden();
+    }
+};
+
+TEST_P(ZdrojeProstrPagesViewTest, TheHeadShowsIdentAndNoteOnAZukaNodeAndNameAndIdentElsewhere)
+{
+    const struct
+    {
+        int designation;
+        bool zuka;
+    } cases[] = {{0, false}, {4, true}, {5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.designation);
+        // An open page keeps the node table read as it was.
+        m_frames.clear();
+        SetDesignation(c.designation);
+        auto* page = OpenPage<CZdrojeProstrPopisForm>(kTplZdrojeProstrPopisForm);
+        ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(Shown(page, P::kNazAnZdroje), !c.zuka);
+        EXPECT_EQ(Shown(page, P::kIdeAnZdroje), !c.zuka);
+        EXPECT_EQ(Shown(page, P::kIdeAnZdrojeZuka), c.zuka);
+        EXPECT_EQ(Shown(page, P::kPoznAnZdroje), c.zuka);
+        EXPECT_EQ(Text(page, c.zuka ? P::kIdeAnZdrojeZuka : P::kIdeAnZdroje), u"P1"_s);
+        EXPECT_EQ(Text(page, c.zuka ? P::kPoznAnZdroje : P::kNazAnZdroje), c.zuka ? u"Ve skladu"_s : u"Deky sklad"_s);
+        EXPECT_EQ(Text(page, P::kNazProstr), u"Deka"_s);
+        EXPECT_EQ(Text(page, P::kIdeMJ), u"ks"_s);
+        EXPECT_FALSE(page->CanAddNew());
+        EXPECT_FALSE(page->CanDelete());
+    }
+}
+
+TEST_P(ZdrojeProstrPagesViewTest, TheDescriptionIsSavedIntoANewDocumentAndShownAgain)
+{
+    auto* page = OpenPage<CZdrojeProstrPopisForm>(kTplZdrojeProstrPopisForm);
+    ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
+    auto* text = dynamic_cast<CZyrRichEditCtrl*>(page->GetControl(CZdrojeProstrPopisForm::kText));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->toPlainText().isEmpty());
+    ZyrSendCommand(page, kCmdBeginEdit);
+    ASSERT_EQ(page->GetState(), CZyrRecordView::kEdit);
+    text->setPlainText(u"Deky jsou suché, dvě poškozené"_s);
+    ZyrSendCommand(page, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT a.nAnZdroje FROM AnZdroje a JOIN Doc d ON d.nDoc = a.nDocPopAnZdroje"_s),
+              QStringList{u"10"_s});
+    auto* again = OpenPage<CZdrojeProstrPopisForm>(kTplZdrojeProstrPopisForm);
+    ASSERT_TRUE(again) << m_boxes.m_texts.join(u'|').toStdString();
+    auto* shown = dynamic_cast<CZyrRichEditCtrl*>(again->GetControl(CZdrojeProstrPopisForm::kText));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->toPlainText(), u"Deky jsou suché, dvě poškozené"_s);
+}
+
+TEST_P(ZdrojeProstrPagesViewTest, APickedPictureIsShownAtOnceAndTheResourceFlagFollowsItsPictures)
+{
+    CRsObr stored;
+    stored.InitializeWithoutLookups();
+    stored.SetKeyFilter(60);
+    ASSERT_TRUE(stored.Open());
+    stored.Edit();
+    stored.m_DataObr.SetData(PngBytes());
+    ASSERT_TRUE(stored.Update());
+    stored.Close();
+
+    auto* page = OpenPage<O>(kTplZdrojeProstrObrForm);
+    ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_TRUE(Shown(page, P::kIdeAnZdrojeZuka)) << "ident and note on every node";
+    EXPECT_FALSE(Shown(page, P::kNazAnZdroje));
+    ASSERT_TRUE(ZyrSendCommand(page, O::kNovyObrazek));
+    // An identifier alone is refused.
+    SetText(page, O::kIdeObr, u"O1"_s);
+    ZyrSendCommand(page, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název obrázku\" není vyplněné !"_s});
+    m_boxes.m_texts.clear();
+    auto* view = dynamic_cast<CZyrPictureView*>(page->GetControl(O::kObrazek));
+    ASSERT_TRUE(view);
+    // A named picture without its image is refused until its own form has loaded one.
+    auto sketch = Picture(61);
+    page->ExchangeSingleControl(O::kPickNazObr, sketch.get(), false, nullptr);
+    EXPECT_EQ(Text(page, O::kNazObr), u"Náčrt"_s);
+    ZyrSendCommand(page, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Před uložením vložte další obrázek funkcí o obrázku více !"_s});
+    m_boxes.m_texts.clear();
+    auto photo = Picture(60);
+    page->ExchangeSingleControl(O::kPickNazObr, photo.get(), false, nullptr);
+    EXPECT_EQ(Text(page, O::kNazObr), u"Foto"_s);
+    EXPECT_FALSE(view->GetImage().isNull()) << "shown at once";
+    ZyrSendCommand(page, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nAnZdroje, nObr, KodAnZdrojeStru FROM AnZdrojeStru"_s), QStringList{u"10|60|1"_s});
+    EXPECT_EQ(Rows(u"SELECT JeObr FROM AnZdroje WHERE nAnZdroje = 10"_s), QStringList{u"A"_s});
+
+    // Counted after the save: a further item without picture keeps the flag, none with one drops it.
+    Db().ExecuteSQL(u"INSERT INTO AnZdrojeStru (nAnZdrojeStru, gAnZdrojeStru, nUzlu, nAnZdroje, KodAnZdrojeStru, "
+                    "PorAnZdrojeStru) VALUES (90, 'G-AS-90', %1, 10, 1, 0)"_s.arg(m_nOwnNode));
+    page->OnAfterSave();
+    EXPECT_EQ(Rows(u"SELECT JeObr FROM AnZdroje WHERE nAnZdroje = 10"_s), QStringList{u"A"_s});
+    // Open pages and rows keep what they read as it was.
+    sketch.reset();
+    photo.reset();
+    m_frames.clear();
+    Db().ExecuteSQL(u"DELETE FROM AnZdrojeStru WHERE nObr IS NOT NULL"_s);
+    page = OpenPage<O>(kTplZdrojeProstrObrForm);
+    ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
+    page->OnAfterSave();
+    EXPECT_EQ(Rows(u"SELECT JeObr FROM AnZdroje WHERE nAnZdroje = 10"_s), QStringList{u"N"_s});
+}
+
+TEST_P(ZdrojeProstrPagesViewTest, AParameterValueIsStoredInTheColumnOfItsKind)
+{
+    const QString root = QString::number(TypeKey(QString::fromLatin1(kResourceParametersRoot)));
+    Db().ExecuteSQL(
+        u"INSERT INTO Typy (nTypu, gTypu, nTypuVys, NazTypu) VALUES (903, 'G-T-903', %1, 'Barva')"_s.arg(root));
+    auto* page = OpenPage<R>(kTplZdrojeProstrParForm);
+    ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
+    ZyrSendCommand(page, R::kSmazatParametr);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"V parametrech není zadán žádný parametr!"_s});
+    m_boxes.m_texts.clear();
+    // A value needs its kind.
+    ASSERT_TRUE(ZyrSendCommand(page, R::kNovyParametr));
+    SetText(page, R::kHodnPar, u"modrá"_s);
+    ZyrSendCommand(page, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Parametr\" není vyplněné !"_s});
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(page, kCmdCancel);
+    const struct
+    {
+        const char* kind;
+        QString typed;
+        QString stored; // number|text|yes/no|date set
+    } cases[] = {
+        {"Počet klíčů", u"3"_s, u"3|<NULL>|<NULL>|0"_s},
+        {"V evidenci ode dne", u"01.02.2024"_s, u"<NULL>|<NULL>|<NULL>|1"_s},
+        {"Je v celním skladu", u"A"_s, u"<NULL>|<NULL>|A|0"_s},
+        {"Barva", u"modrá"_s, u"<NULL>|modrá|<NULL>|0"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        m_frames.clear();
+        Db().ExecuteSQL(u"DELETE FROM AnZdrojePar"_s);
+        page = OpenPage<R>(kTplZdrojeProstrParForm);
+        ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
+        ASSERT_TRUE(ZyrSendCommand(page, R::kNovyParametr));
+        auto* kind = dynamic_cast<CZyrComboBox*>(page->GetControl(R::kNazTypuPar));
+        ASSERT_TRUE(kind);
+        kind->SelectString(QString::fromUtf8(c.kind));
+        ASSERT_EQ(kind->currentText(), QString::fromUtf8(c.kind));
+        SetText(page, R::kHodnPar, c.typed);
+        ZyrSendCommand(page, kCmdSave);
+        EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+        m_boxes.m_texts.clear();
+        EXPECT_EQ(Rows(u"SELECT CAST(HodnParNum AS INTEGER), HodnParText, HodnParLog, "
+                       "CASE WHEN HodnParDat IS NULL THEN 0 ELSE 1 END FROM AnZdrojePar WHERE nAnZdroje = 10"_s),
+                  QStringList{c.stored});
+    }
+    // Another kind for a stored value leaves nothing of the former value behind.
+    ZyrSendCommand(page, kCmdBeginEdit);
+    auto* kind = dynamic_cast<CZyrComboBox*>(page->GetControl(R::kNazTypuPar));
+    kind->SelectString(u"Počet klíčů"_s);
+    SetText(page, R::kHodnPar, u"4"_s);
+    ZyrSendCommand(page, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT CAST(HodnParNum AS INTEGER), HodnParText, HodnParLog, "
+                   "CASE WHEN HodnParDat IS NULL THEN 0 ELSE 1 END FROM AnZdrojePar WHERE nAnZdroje = 10"_s),
+              QStringList{u"4|<NULL>|<NULL>|0"_s});
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZdrojeProstrPagesViewTest);
+
+} // namespace
