@@ -12,11 +12,11 @@
 #include "framework/ui/ZyrPictureView.h"
 #include "registers/codes/RsObr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/codes/view/ObrEd.h"
 #include "registers/resources/RsAnZdrojeStru.h"
 #include "registers/resources/view/ResourcesLookups.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeObrListCtrl.h"
-#include "registers/warehouses/view/SkladyEd.h"
 
 #include <QPushButton>
 
