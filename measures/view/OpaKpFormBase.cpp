@@ -15,6 +15,7 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/PickedOwners.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
@@ -255,20 +256,10 @@ void COpaKpFormBase::TakePersonsOwners(CZyrRecordset* pPerson)
     if (!person)
         return;
     // The owners before the person: taking each clears what depends on it.
-    TakeRow<CRsOrg>(kPickOrg, person->m_nOrg);
-    auto* functions = Row<CRsOsobyFunkce>(person->FindDetail(QString::fromLatin1(kPersonFunctions)));
-    if (!functions || !functions->IsOpen() || functions->IsEOF())
-        return;
-    CRsFunkce function(person->GetDatabase());
-    function.InitializeWithoutLookups();
-    function.SetKeyFilter(functions->m_nFunkce);
-    if (!function.Open() || function.IsEOF())
-        return;
-    const long unit = function.m_nOrgStrukt;
-    const long key = function.m_nFunkce;
-    function.Close();
-    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, unit);
-    TakeRow<CRsFunkce>(kPickFunkce, key);
+    const SQelPickedOwners owners = QelOwnersOfPerson(*person, QString::fromLatin1(kPersonFunctions));
+    TakeRow<CRsOrg>(kPickOrg, owners.nOrg);
+    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, owners.nOrgStrukt);
+    TakeRow<CRsFunkce>(kPickFunkce, owners.nFunkce);
 }
 
 void COpaKpFormBase::TakeFunctionsOwners(CZyrRecordset* pFunction)
@@ -276,15 +267,9 @@ void COpaKpFormBase::TakeFunctionsOwners(CZyrRecordset* pFunction)
     auto* function = Row<CRsFunkce>(pFunction);
     if (!function)
         return;
-    CRsOrgStrukt unit(function->GetDatabase());
-    unit.InitializeWithoutLookups();
-    unit.SetKeyFilter(function->m_nOrgStrukt);
-    if (!unit.Open() || unit.IsEOF())
-        return;
-    const long organisation = unit.m_nOrg;
-    unit.Close();
-    TakeRow<CRsOrg>(kPickOrg, organisation);
-    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, function->m_nOrgStrukt);
+    const SQelPickedOwners owners = QelOwnersOfFunction(*function);
+    TakeRow<CRsOrg>(kPickOrg, owners.nOrg);
+    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, owners.nOrgStrukt);
 }
 
 bool COpaKpFormBase::TakePerson(CZyrRecordset* pPerson)

@@ -11,6 +11,7 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/PickedOwners.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
@@ -295,20 +296,10 @@ void CZdrojeSilyForm::TakePersonsOwners(CZyrRecordset* pPerson)
     if (!person)
         return;
     // The owners before the person: taking each clears what depends on it.
-    TakeRow<CRsOrg>(kPickOrg, person->m_nOrg);
-    auto* functions = Row<CRsOsobyFunkce>(person->FindDetail(QString::fromLatin1(kPersonFunctions)));
-    if (!functions || !functions->IsOpen() || functions->IsEOF())
-        return;
-    CRsFunkce function(person->GetDatabase());
-    function.InitializeWithoutLookups();
-    function.SetKeyFilter(functions->m_nFunkce);
-    if (!function.Open() || function.IsEOF())
-        return;
-    const long unit = function.m_nOrgStrukt;
-    const long key = function.m_nFunkce;
-    function.Close();
-    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, unit);
-    TakeRow<CRsFunkce>(kPickFunkce, key);
+    const SQelPickedOwners owners = QelOwnersOfPerson(*person, QString::fromLatin1(kPersonFunctions));
+    TakeRow<CRsOrg>(kPickOrg, owners.nOrg);
+    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, owners.nOrgStrukt);
+    TakeRow<CRsFunkce>(kPickFunkce, owners.nFunkce);
 }
 
 void CZdrojeSilyForm::TakeFunctionsOwners(CZyrRecordset* pFunction)
@@ -316,15 +307,9 @@ void CZdrojeSilyForm::TakeFunctionsOwners(CZyrRecordset* pFunction)
     auto* function = Row<CRsFunkce>(pFunction);
     if (!function)
         return;
-    CRsOrgStrukt unit(function->GetDatabase());
-    unit.InitializeWithoutLookups();
-    unit.SetKeyFilter(function->m_nOrgStrukt);
-    if (!unit.Open() || unit.IsEOF())
-        return;
-    const long organisation = unit.m_nOrg;
-    unit.Close();
-    TakeRow<CRsOrg>(kPickOrg, organisation);
-    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, function->m_nOrgStrukt);
+    const SQelPickedOwners owners = QelOwnersOfFunction(*function);
+    TakeRow<CRsOrg>(kPickOrg, owners.nOrg);
+    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, owners.nOrgStrukt);
 }
 
 bool CZdrojeSilyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
