@@ -233,6 +233,90 @@ TEST_P(ThreatListViewTest, EachListShowsTheRowsOfItsContextInItsSort)
     }
 }
 
+// The analysis lists show the columns of their kind in order; the measure columns come with the
+// measures module, which the risk views do not link.
+TEST_P(ThreatListViewTest, EachAnalysisListShowsItsColumnsInOrder)
+{
+    const QStringList measureColumns = {u"NazAnPrj"_s, u"IdeAnPrj"_s};
+    const struct
+    {
+        const char* name;
+        std::function<CZyrListView*()> open;
+        QStringList columns;
+    } cases[] = {
+        {"risk levels",
+         [&] { return Open(new COhrozeniMrList, kTplOhrozeniMrList); },
+         {u"NazOhrozeni"_s, u"IdeOhrozeni"_s, u"RizHodnSumOhrozeni.TextRizOhrozeni"_s, u"RizHodnSumOhrozeni.IndexRiz"_s,
+          u"Ohrozeni.UrovRizRokSum"_s, u"Ohrozeni.UrovRizDenSum"_s, u"Ohrozeni.DopadSum"_s, u"TypyOhrozeni.NazTypu"_s,
+          u"NazRizMista"_s, u"JeZachOpa"_s, u"NazAnPrj"_s, u"Ohrozeni.w_datupd"_s, u"Ohrozeni.w_osoupd"_s}},
+        {"consequences",
+         [&] { return Open(new COhrozeniAnalyzaList, kTplOhrozeniAnalyzaList); },
+         {u"RizHodnOhrozDusl.TextRizOhrozDusl"_s,
+          u"RizHodnOhrozDusl.IndexRiz"_s,
+          u"OhrozDusl.UrovRizRok"_s,
+          u"OhrozDusl.UrovRizDen"_s,
+          u"NazDusledku"_s,
+          u"Dopad"_s,
+          u"DopadVyp"_s,
+          u"JeDopadPrum"_s,
+          u"JeCalcDuslNasl"_s,
+          u"NazOhrozeni"_s,
+          u"IdeOhrozeni"_s,
+          u"TypyOhrozeni.NazTypu"_s,
+          u"NazRizMista"_s,
+          u"NazOhrozSkup"_s,
+          u"Ohrozeni.MnoRok"_s,
+          u"MnoRok.NazMnoRok"_s,
+          u"KoefDopadNas.NazKoefDopad"_s,
+          u"KoefDopadDel.NazKoefDopad"_s,
+          u"JeOpatreni"_s,
+          u"NazAnPrj"_s,
+          u"IdeAnPrj"_s,
+          u"Ohrozeni.w_datupd"_s,
+          u"Ohrozeni.w_osoupd"_s}},
+        {"summed risk",
+         [&] { return Open(new COhrozeniAnalyzaSumList, kTplOhrozeniAnalyzaSumList); },
+         {u"RizHodnSumOhrozeni.TextRizOhrozeni"_s, u"RizHodnSumOhrozeni.IndexRiz"_s, u"Ohrozeni.UrovRizRokSum"_s,
+          u"Ohrozeni.UrovRizDenSum"_s, u"Ohrozeni.DopadSum"_s, u"NazOhrozeni"_s, u"IdeOhrozeni"_s,
+          u"TypyOhrozeni.NazTypu"_s, u"NazRizMista"_s, u"NazOhrozSkup"_s, u"Ohrozeni.MnoRok"_s, u"MnoRok.NazMnoRok"_s,
+          u"KoefDopadNas.NazKoefDopad"_s, u"KoefDopadDel.NazKoefDopad"_s, u"JeZachOpa"_s, u"NazAnPrj"_s,
+          u"IdeAnPrj"_s}},
+        {"prevention measures",
+         [&] { return Open(new COhrozeniPrevopaList, kTplOhrozeniPrevopaList); },
+         {u"NazPriciny"_s, u"PravdPriciny"_s, u"NazAnPrj"_s, u"NazOhrozeni"_s, u"IdeOhrozeni"_s,
+          u"TypyOhrozeni.NazTypu"_s, u"Ohrozeni.w_datupd"_s, u"Ohrozeni.w_osoupd"_s}},
+        {"causes",
+         [&] { return Open(new COhrozeniPricinyList, kTplOhrozeniPricinyList); },
+         {u"Ohrozeni.NazOhrozeni"_s, u"Ohrozeni.IdeOhrozeni"_s, u"TypyOhrozeni.NazTypu"_s, u"NazRizMista"_s,
+          u"NazOhrozSkup"_s, u"Ohrozeni.MnoRok"_s, u"NazPriciny"_s, u"PravdPriciny"_s, u"Ohrozeni.DopadSum"_s,
+          u"Ohrozeni.DopadSum * PravdPriciny"_s, u"JePrevOpa"_s, u"NazAnPrj"_s, u"IdeAnPrj"_s, u"OhrozPric.w_datupd"_s,
+          u"OhrozPric.w_osoupd"_s}},
+        {"buildings",
+         [&] { return Open(new COhrozeniBudovyList, kTplOhrozeniBudovyList); },
+         {u"Ohrozeni.NazOhrozeni"_s,       u"Ohrozeni.IdeOhrozeni"_s,       u"NazRizMista"_s,
+          u"BudovyOhrozene.NazBudovy"_s,   u"OrpOhrozene.NazOrp"_s,         u"AdresyOhrozene.Misto"_s,
+          u"AdresyOhrozene.PSC"_s,         u"AdresyOhrozene.Ulice"_s,       u"BudovyOhrozene.MnoOsobMax"_s,
+          u"BudovyOhrozene.MnoOsobBydl"_s, u"BudovyOhrozene.MnoOsobPrac"_s, u"BudovyOhrozene.MnoOsobDalsi"_s,
+          u"BudovyOhrozujici.NazBudovy"_s, u"OrpOhrozujici.NazOrp"_s,       u"AdresyOhrozujici.Misto"_s,
+          u"AdresyOhrozujici.PSC"_s,       u"AdresyOhrozujici.Ulice"_s,     u"NazOhrozSkup"_s,
+          u"TypyOhrozeni.NazTypu"_s,       u"OhrozBud.w_datupd"_s,          u"OhrozBud.w_osoupd"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetContext({});
+        CZyrListView* list = c.open();
+        ASSERT_NE(list, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+        const bool measures = list->FindColumn(u"NazAnPrj"_s) > 0;
+        QStringList expected;
+        for (const QString& column : c.columns) {
+            if (measures || !measureColumns.contains(column))
+                expected << column;
+        }
+        // The key column leads, hidden.
+        EXPECT_EQ(list->GetColumnNames().mid(1), expected);
+    }
+}
+
 // The overview of the node shows its columns in order with their captions and widths; the
 // measure's columns only where the measures can be joined.
 TEST_P(ThreatListViewTest, TheOverviewShowsItsColumnsInOrderWithTheirCaptionsAndWidths)
