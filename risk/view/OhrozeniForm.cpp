@@ -438,6 +438,7 @@ void COhrozeniForm::OnInitialUpdate()
     }
     if (QTabWidget* tabs = GetTabs())
         QObject::connect(tabs, &QTabWidget::currentChanged, this, [this] { UpdateControlStates(); });
+    QelFillPageWithText(*this, kPopis);
     COhrozeniFormBase::OnInitialUpdate();
 }
 

@@ -3,10 +3,10 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelShellApp.h"
 #include "app/core/RsDoc.h"
+#include "app/entity/QelFormRows.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
-#include "registers/organisations/view/OrgViewFields.h"
 
 COrgKpDocForm::COrgKpDocForm(int templateId, int textId, DocumentLookup document)
     : CEntityForm(templateId, textId), m_nTextId(textId), m_document(document)

@@ -13,12 +13,6 @@ template <const auto& S> QWidget* QelReadOnlyMember(const CZyrControlDecl& decla
     return edit;
 }
 
-// The rich text of a document form fills its group box, without a label of its own, and grows
-// with the group.
-void QelFillGroupWithText(CZyrRecordView& form, int groupId, int textId);
-// The rich text alone on a tab page fills the page, which the form's largest page sizes.
-void QelFillPageWithText(CZyrRecordView& form, int textId);
-
 // A contact person of the organisation (bound by the form to its first, second or third contact
 // person), shown with his mobile and phone in full at the form's first size.
 QWidget* QelContactPersonField(const CZyrControlDecl& declaration);

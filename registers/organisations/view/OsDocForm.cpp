@@ -1,6 +1,7 @@
 #include "registers/organisations/view/OsDocForm.h"
 
 #include "app/core/RsDoc.h"
+#include "app/entity/QelFormRows.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"

@@ -26,7 +26,6 @@
 #include "registers/codes/RsObr.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/view/CodeEd.h"
-#include "registers/organisations/view/OrgViewFields.h"
 #include "registers/resources/RsMJ.h"
 #include "registers/resources/RsProstrObr.h"
 #include "registers/resources/RsProstrPar.h"

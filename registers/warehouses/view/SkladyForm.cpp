@@ -26,7 +26,6 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/AdresyEd.h"
 #include "registers/organisations/view/OrgEd.h"
-#include "registers/organisations/view/OrgViewFields.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsSkladyObr.h"

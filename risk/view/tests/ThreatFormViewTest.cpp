@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrListView.h"
+#include "registers/sites/view/tests/FillsItsTabPage.h"
 #include "registers/view/tests/OpenInFrame.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsOhrozDusl.h"
@@ -200,6 +201,13 @@ TEST_P(ThreatFormViewTest, ANewThreatIsSavedWithOneCauseAndOneConsequenceAndTheL
 }
 
 // Each pair the save holds to, and the caption its message names.
+TEST_P(ThreatFormViewTest, TheDescriptionTakesItsTabPageWhole)
+{
+    F* form = OpenThreat(1);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_TRUE(FillsItsTabPage(form, F::kPopis));
+}
+
 TEST_P(ThreatFormViewTest, ASaveIsRefusedForAnyHalfOfAPair)
 {
     const struct
