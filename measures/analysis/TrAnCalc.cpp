@@ -7,7 +7,9 @@ CTrAnCheck::CTrAnCheck(long mainKey, QObject* parentWindow) : CTrAnalysis(mainKe
 bool CTrAnCheck::Exec()
 {
     Analyse(false);
-    SetResultText(QStringLiteral("Kontrola vazeb proběhla úspěšně !"));
+    // A quiet check is a step of another command, which reports its own outcome.
+    if (!IsQuiet())
+        SetResultText(QStringLiteral("Kontrola vazeb proběhla úspěšně !"));
     return true;
 }
 

@@ -1,0 +1,691 @@
+#include "measures/structure/TrRelaChange.h"
+
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrDbError.h"
+#include "measures/RsAnHrany.h"
+#include "measures/RsAnPrj.h"
+#include "measures/RsAnUzly.h"
+#include "measures/analysis/TrAnCalc.h"
+
+#include <vector>
+
+namespace {
+
+QString Key(long key)
+{
+    return QString::number(key);
+}
+
+QString KindTerm(long kind)
+{
+    return kind > 0 ? QStringLiteral(" AND KodHrany = ") + Key(kind) : QString();
+}
+
+void OpenOrThrow(CZyrRecordset& rows)
+{
+    if (rows.IsOpen())
+        rows.Close();
+    if (!rows.Open())
+        ZyrThrowDbError(QString());
+}
+
+} // namespace
+
+CTrRelaChange::CTrRelaChange(int pairKind, bool parentsDiffer, long procedure, long first, long second, QObject* window)
+    : CZyrTransaction(window), m_nPairKind(pairKind), m_bParentsDiffer(parentsDiffer), m_nPrj(procedure),
+      m_nFirst(first), m_nSecond(second)
+{
+}
+
+CTrRelaChange::~CTrRelaChange() = default;
+
+bool CTrRelaChange::OpenRecordsets(CZyrDatabase* database)
+{
+    if (!m_pPrjRow) {
+        m_pPrjRow = std::make_unique<CRsAnPrj>(database, false);
+        m_pPrjRow->InitializeWithoutLookups();
+    }
+    if (!m_pEdgeRow) {
+        m_pEdgeRow = std::make_unique<CRsAnHrany>(database, false);
+        m_pEdgeRow->InitializeWithoutLookups();
+    }
+    if (!m_pEdgeScan) {
+        m_pEdgeScan = std::make_unique<CRsAnHrany>(database, false);
+        m_pEdgeScan->InitializeWithoutLookups();
+    }
+    return true;
+}
+
+void CTrRelaChange::CloseRecordsets()
+{
+    for (CZyrRecordset* rows :
+         std::initializer_list<CZyrRecordset*>{m_pPrjRow.get(), m_pEdgeRow.get(), m_pEdgeScan.get()})
+        if (rows && rows->IsOpen())
+            rows->Close();
+}
+
+// ---- Dispatch.
+
+void CTrRelaChange::RunPair(ERelation relation)
+{
+    if (m_bParentsDiffer && m_nPairKind != kTasks) {
+        if (relation != ERelation::Remove)
+            ShowMessage(kCrossProcedureWarning, EZyrMessage::Warning);
+        return;
+    }
+    LookUpPair();
+    switch (m_nPairKind) {
+    case kProjects:
+        relation == ERelation::Serial ? SetSerialProjects() : RemoveLinksProjects();
+        break;
+    case kProjectTask:
+        switch (relation) {
+        case ERelation::Serial:
+            SetSerialProjectTask();
+            break;
+        case ERelation::SameStart:
+            SetSameStartProjectTask();
+            break;
+        case ERelation::SameEnd:
+            SetSameEndProjectTask();
+            break;
+        case ERelation::Remove:
+            RemoveLinksProjectTask();
+            break;
+        }
+        break;
+    case kTaskProject:
+        switch (relation) {
+        case ERelation::Serial:
+            SetSerialTaskProject();
+            break;
+        case ERelation::SameStart:
+            SetSameStartTaskProject();
+            break;
+        case ERelation::SameEnd:
+            SetSameEndTaskProject();
+            break;
+        case ERelation::Remove:
+            RemoveLinksTaskProject();
+            break;
+        }
+        break;
+    default:
+        if (m_bParentsDiffer) {
+            switch (relation) {
+            case ERelation::Serial:
+                SetExternalSerial();
+                break;
+            case ERelation::SameStart:
+                SetExternalSameStart();
+                break;
+            case ERelation::SameEnd:
+                SetExternalSameEnd();
+                break;
+            case ERelation::Remove:
+                RemoveExternalLinks();
+                break;
+            }
+        } else {
+            switch (relation) {
+            case ERelation::Serial:
+                SetSerialTasks();
+                break;
+            case ERelation::SameStart:
+                SetSameStartTasks();
+                break;
+            case ERelation::SameEnd:
+                SetSameEndTasks();
+                break;
+            case ERelation::Remove:
+                RemoveLinksTasks();
+                break;
+            }
+        }
+        break;
+    }
+    if (relation != ERelation::Remove)
+        CheckNetwork();
+}
+
+void CTrRelaChange::CheckNetwork()
+{
+    // Built while this command runs, the check works inside its transaction.
+    CTrAnCheck check(m_nPrj, static_cast<QObject*>(nullptr));
+    check.SetQuiet();
+    if (!check.Execute())
+        ZyrThrowDbError(check.GetErrorText());
+}
+
+void CTrRelaChange::LookUpPair()
+{
+    m_P = FindProject(m_nPrj);
+    const bool firstIsTask = m_nPairKind == kTaskProject || m_nPairKind == kTasks;
+    const bool secondIsTask = m_nPairKind == kProjectTask || m_nPairKind == kTasks;
+    m_A = firstIsTask ? FindEdge(m_nFirst) : FindProject(m_nFirst);
+    m_B = secondIsTask ? FindEdge(m_nSecond) : FindProject(m_nSecond);
+    if (m_nPairKind == kTasks && m_bParentsDiffer) {
+        m_PA = FindProject(m_A.project);
+        m_PB = FindProject(m_B.project);
+    }
+}
+
+// ---- Two sub-procedures: they start and end with their parent through their structure links
+// unless an internal link joins them.
+
+void CTrRelaChange::RemoveLinksProjects()
+{
+    DeleteLinksBetween(kInternalLink, m_A.start, m_A.end, m_B.start, m_B.end);
+}
+
+void CTrRelaChange::SetSerialProjects()
+{
+    RemoveLinksProjects();
+    AddLink(m_nPrj, kInternalLink, m_A.end, m_B.start);
+}
+
+// ---- A sub-procedure, then a task.
+
+void CTrRelaChange::RemoveLinksProjectTask()
+{
+    const long bs = m_B.start;
+    DeleteLinksBetween(kInternalLink, m_A.start, m_A.end, m_B.start, m_B.end);
+    if (bs == m_P.start || CountOutgoing(bs, kInternalLink) != 0 || CountOutgoing(bs, kExternalLink) != 0)
+        return;
+    long kind = 0;
+    long link = 0;
+    if (!IsSingleIncoming(bs, kInternalLink, &kind, &link) || kind != kInternalLink)
+        return;
+    bool deleteStart = false;
+    if (IsSingleIncoming(bs, 0)) {
+        RedirectStarts(bs, m_P.start);
+        SetEdgeStart(m_nSecond, m_P.start);
+        deleteStart = true;
+    }
+    DeleteEdge(link);
+    if (deleteStart)
+        DeleteNode(bs);
+}
+
+void CTrRelaChange::SetSerialProjectTask()
+{
+    RemoveLinksProjectTask();
+    long start = FindEdge(m_nSecond).start;
+    if (start == m_P.start) {
+        const long node = NewNode();
+        AddLink(m_nPrj, kInternalLink, m_P.start, node);
+        SetEdgeStart(m_nSecond, node);
+        start = node;
+    }
+    AddLink(m_nPrj, kInternalLink, m_A.end, start);
+}
+
+void CTrRelaChange::SetSameStartProjectTask()
+{
+    RemoveLinksProjectTask();
+    const long start = FindEdge(m_nSecond).start;
+    if (start != m_P.start)
+        AddLink(m_nPrj, kInternalLink, m_A.start, start);
+}
+
+void CTrRelaChange::SetSameEndProjectTask()
+{
+    RemoveLinksProjectTask();
+    if (m_B.end != m_P.end)
+        AddLink(m_nPrj, kInternalLink, m_A.end, m_B.end);
+}
+
+// ---- A task, then a sub-procedure.
+
+void CTrRelaChange::RemoveLinksTaskProject()
+{
+    DeleteLinksBetween(kInternalLink, m_A.start, m_A.end, m_B.start, m_B.end);
+}
+
+void CTrRelaChange::SetSerialTaskProject()
+{
+    RemoveLinksTaskProject();
+    long end = m_A.end;
+    // A link leaving the procedure's end would close a cycle through the sub-procedure's own
+    // structure link to that end: the task gets an end node of its own.
+    if (end == m_P.end) {
+        end = NewNode();
+        AddLink(m_nPrj, kInternalLink, end, m_P.end);
+        SetEdgeEnd(m_nFirst, end);
+    }
+    AddLink(m_nPrj, kInternalLink, end, m_B.start);
+}
+
+void CTrRelaChange::SetSameStartTaskProject()
+{
+    RemoveLinksTaskProject();
+    if (m_A.start != m_P.start)
+        AddLink(m_nPrj, kInternalLink, m_A.start, m_B.start);
+}
+
+void CTrRelaChange::SetSameEndTaskProject()
+{
+    RemoveLinksTaskProject();
+    if (m_A.end != m_P.end)
+        AddLink(m_nPrj, kInternalLink, m_A.end, m_B.end);
+}
+
+// ---- Two tasks of one procedure: only edge ends move between nodes.
+
+void CTrRelaChange::SetSerialTasks()
+{
+    const long as = m_A.start, ae = m_A.end, bs = m_B.start, be = m_B.end;
+    const long ps = m_P.start, pe = m_P.end;
+    if (ae == bs)
+        return;
+    if (ae == pe) {
+        if (bs != ps) {
+            SetEdgeEnd(m_nFirst, bs);
+            return;
+        }
+        const long node = NewNode();
+        if (be == as) {
+            if (IsSingleIncoming(as, 0))
+                SetEdgeStart(m_nFirst, ps);
+            SetEdgeEnd(m_nSecond, pe);
+        }
+        SetEdgeEnd(m_nFirst, node);
+        SetEdgeStart(m_nSecond, node);
+        return;
+    }
+    bool deleteStart = false;
+    if (be == as) {
+        const long node = NewNode();
+        if (bs != ps) {
+            if (IsSingleOutgoing(bs, 0)) {
+                RedirectEnds(bs, be);
+                deleteStart = true;
+            }
+        } else if (IsSingleIncoming(as, 0)) {
+            SetEdgeStart(m_nFirst, ps);
+        }
+        RedirectStarts(ae, node);
+        SetEdgeStart(m_nSecond, ae);
+        SetEdgeEnd(m_nSecond, node);
+    } else if (bs == ps) {
+        SetEdgeStart(m_nSecond, ae);
+    } else {
+        if (IsSingleOutgoing(bs, 0)) {
+            RedirectEnds(bs, be);
+            deleteStart = true;
+        }
+        SetEdgeStart(m_nSecond, ae);
+    }
+    if (deleteStart)
+        DeleteNode(bs);
+}
+
+void CTrRelaChange::SetSameStartTasks()
+{
+    const long as = m_A.start, ae = m_A.end, bs = m_B.start;
+    if (bs == as)
+        return;
+    if (as == m_P.start) {
+        const bool deleteStart = IsSingleOutgoing(bs, 0);
+        if (deleteStart)
+            RedirectEnds(bs, m_P.end);
+        SetEdgeStart(m_nSecond, m_P.start);
+        if (deleteStart)
+            DeleteNode(bs);
+    } else if (bs == m_P.start) {
+        SetEdgeStart(m_nSecond, as);
+    } else {
+        if (ae == bs)
+            SetEdgeEnd(m_nFirst, m_P.end);
+        RedirectEnds(bs, as);
+        RedirectStarts(bs, as);
+        SetEdgeStart(m_nSecond, as);
+        DeleteNode(bs);
+    }
+}
+
+void CTrRelaChange::SetSameEndTasks()
+{
+    const long ae = m_A.end, bs = m_B.start, be = m_B.end;
+    if (be == ae)
+        return;
+    if (ae == m_P.end) {
+        const bool deleteEnd = IsSingleIncoming(be, 0);
+        if (deleteEnd)
+            RedirectStarts(be, m_P.start);
+        SetEdgeEnd(m_nSecond, m_P.end);
+        if (deleteEnd)
+            DeleteNode(be);
+    } else if (be == m_P.end) {
+        SetEdgeEnd(m_nSecond, ae);
+    } else {
+        if (ae == bs)
+            SetEdgeStart(m_nSecond, m_P.start);
+        RedirectEnds(be, ae);
+        RedirectStarts(be, ae);
+        SetEdgeEnd(m_nSecond, ae);
+        DeleteNode(be);
+    }
+}
+
+void CTrRelaChange::RemoveLinksTasks()
+{
+    const long as = m_A.start, ae = m_A.end, bs = m_B.start, be = m_B.end;
+    const long ps = m_P.start, pe = m_P.end;
+    // Each end leaves its chain: the neighbours that only it joined go to the procedure's boundary.
+    const auto freeStart = [&](long edge, long node) {
+        const bool single = IsSingleOutgoing(node, 0);
+        if (single)
+            RedirectEnds(node, pe);
+        SetEdgeStart(edge, ps);
+        if (single)
+            DeleteNode(node);
+    };
+    const auto freeEnd = [&](long edge, long node) {
+        const bool single = IsSingleIncoming(node, 0);
+        if (single)
+            RedirectStarts(node, ps);
+        SetEdgeEnd(edge, pe);
+        if (single)
+            DeleteNode(node);
+    };
+    if (bs != ps)
+        freeStart(m_nSecond, bs);
+    if (ae != bs && ae != pe)
+        freeEnd(m_nFirst, ae);
+    if (as != ps)
+        freeStart(m_nFirst, as);
+    if (be != pe)
+        freeEnd(m_nSecond, be);
+}
+
+// ---- Two tasks of different procedures: an external link under the common procedure, from and
+// to nodes of the tasks' own.
+
+void CTrRelaChange::RemoveExternalLinks()
+{
+    DeleteLinksBetween(kExternalLink, m_A.start, m_A.end, m_B.start, m_B.end);
+    bool moved = false;
+    const long bs = m_B.start;
+    if (bs != m_PB.start && CountOutgoing(bs, kExternalLink) == 0) {
+        long kind = 0;
+        long link = 0;
+        if (CountIncoming(bs, kInternalLink) > 0 && IsSingleIncoming(bs, kInternalLink, &kind, &link) &&
+            kind == kInternalLink)
+            DeleteEdge(link);
+        if (CountIncoming(bs, 0) == 0) {
+            RedirectStarts(bs, m_PB.start);
+            SetEdgeStart(m_nSecond, m_PB.start);
+            DeleteNode(bs);
+            moved = true;
+        }
+    }
+    const long ae = m_A.end;
+    if (ae != m_PA.end && CountIncoming(ae, kExternalLink) == 0) {
+        long kind = 0;
+        long link = 0;
+        if (CountOutgoing(ae, kInternalLink) > 0 && IsSingleOutgoing(ae, kInternalLink, &kind, &link) &&
+            kind == kInternalLink)
+            DeleteEdge(link);
+        if (CountOutgoing(ae, 0) == 0) {
+            RedirectEnds(ae, m_PA.end);
+            SetEdgeEnd(m_nFirst, m_PA.end);
+            DeleteNode(ae);
+            moved = true;
+        }
+    }
+    if (moved)
+        LookUpPair();
+}
+
+void CTrRelaChange::SetExternalSerial()
+{
+    RemoveExternalLinks();
+    long start = m_B.start;
+    if (start == m_PB.start) {
+        start = NewNode();
+        AddLink(m_B.project, kInternalLink, m_PB.start, start);
+        SetEdgeStart(m_nSecond, start);
+    }
+    long end = m_A.end;
+    if (end == m_PA.end) {
+        end = NewNode();
+        AddLink(m_A.project, kInternalLink, end, m_PA.end);
+        SetEdgeEnd(m_nFirst, end);
+    }
+    AddLink(m_nPrj, kExternalLink, end, start);
+}
+
+void CTrRelaChange::SetExternalSameStart()
+{
+    RemoveExternalLinks();
+    long start = m_B.start;
+    if (start == m_PB.start) {
+        start = NewNode();
+        AddLink(m_B.project, kInternalLink, m_PB.start, start);
+        SetEdgeStart(m_nSecond, start);
+    }
+    AddLink(m_nPrj, kExternalLink, m_A.start, start);
+}
+
+void CTrRelaChange::SetExternalSameEnd()
+{
+    RemoveExternalLinks();
+    AddLink(m_nPrj, kExternalLink, m_A.end, m_B.end);
+}
+
+// ---- Primitive steps.
+
+CTrRelaChange::SEnds CTrRelaChange::FindProject(long key)
+{
+    m_pPrjRow->SetKeyFilter(key);
+    OpenOrThrow(*m_pPrjRow);
+    if (m_pPrjRow->IsEOF())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se v tabulce AnPrj nalézt projekt ") + Key(key) +
+                        QStringLiteral("."));
+    SEnds ends{m_pPrjRow->m_nAnUzluOd, m_pPrjRow->m_nAnUzluDo, key};
+    m_pPrjRow->Close();
+    return ends;
+}
+
+CTrRelaChange::SEnds CTrRelaChange::FindEdge(long key)
+{
+    CRsAnHrany& row = OpenEdgeRow(key);
+    SEnds ends{row.m_nAnUzluOd, row.m_nAnUzluDo, row.m_nAnPrj};
+    row.Close();
+    return ends;
+}
+
+CRsAnHrany& CTrRelaChange::OpenEdgeRow(long edge)
+{
+    m_pEdgeRow->SetKeyFilter(edge);
+    OpenOrThrow(*m_pEdgeRow);
+    if (m_pEdgeRow->IsEOF())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se v tabulce AnHrany nalézt hranu ") + Key(edge) +
+                        QStringLiteral("."));
+    return *m_pEdgeRow;
+}
+
+long CTrRelaChange::NewNode()
+{
+    const long node = CRsAnUzly::AddNode(GetDatabase());
+    if (node == 0)
+        ZyrThrowDbError(QString());
+    return node;
+}
+
+void CTrRelaChange::DeleteNode(long node)
+{
+    // A node that an edge or a project still names stays; the counts keep the delete from failing,
+    // which would abort the whole transaction on a server.
+    const QString uses = QStringLiteral("nAnUzluOd = %1 OR nAnUzluDo = %1").arg(node);
+    if (CZyrRecordset::SelectCount(*m_pEdgeScan, uses) != 0 || CZyrRecordset::SelectCount(*m_pPrjRow, uses) != 0)
+        return;
+    CZyrDatabase* database = GetDatabase();
+    database->SetSqlTable(QStringLiteral("AnUzly"));
+    database->SetSqlWhere(QStringLiteral("nAnUzlu = ") + Key(node));
+    database->DeleteWithHistory(QStringLiteral("gAnUzlu"));
+}
+
+void CTrRelaChange::RedirectEnds(long oldNode, long newNode)
+{
+    Redirect(QStringLiteral("nAnUzluDo"), oldNode, newNode);
+}
+
+void CTrRelaChange::RedirectStarts(long oldNode, long newNode)
+{
+    Redirect(QStringLiteral("nAnUzluOd"), oldNode, newNode);
+}
+
+void CTrRelaChange::Redirect(const QString& column, long oldNode, long newNode)
+{
+    m_pEdgeScan->m_strFilter = column + QStringLiteral(" = ") + Key(oldNode);
+    OpenOrThrow(*m_pEdgeScan);
+    std::vector<long> edges;
+    for (; !m_pEdgeScan->IsEOF(); m_pEdgeScan->MoveNext())
+        edges.push_back(m_pEdgeScan->m_nAnHrany);
+    m_pEdgeScan->Close();
+    for (long edge : edges) {
+        CRsAnHrany& row = OpenEdgeRow(edge);
+        row.Edit();
+        (column == QLatin1String("nAnUzluDo") ? row.m_nAnUzluDo : row.m_nAnUzluOd) = newNode;
+        if (!row.Update())
+            ZyrThrowDbError(QString());
+        row.Close();
+        m_bChanged = true;
+    }
+}
+
+bool CTrRelaChange::IsSingleIncoming(long node, long kind, long* edgeKind, long* edgeKey)
+{
+    return IsSingle(QStringLiteral("nAnUzluDo"), node, kind, edgeKind, edgeKey);
+}
+
+bool CTrRelaChange::IsSingleOutgoing(long node, long kind, long* edgeKind, long* edgeKey)
+{
+    return IsSingle(QStringLiteral("nAnUzluOd"), node, kind, edgeKind, edgeKey);
+}
+
+bool CTrRelaChange::IsSingle(const QString& column, long node, long kind, long* edgeKind, long* edgeKey)
+{
+    m_pEdgeScan->m_strFilter = column + QStringLiteral(" = ") + Key(node) + KindTerm(kind);
+    OpenOrThrow(*m_pEdgeScan);
+    int rows = 0;
+    for (; !m_pEdgeScan->IsEOF() && rows < 2; m_pEdgeScan->MoveNext()) {
+        if (rows++ == 0) {
+            if (edgeKind)
+                *edgeKind = m_pEdgeScan->m_nKodHrany;
+            if (edgeKey)
+                *edgeKey = m_pEdgeScan->m_nAnHrany;
+        }
+    }
+    m_pEdgeScan->Close();
+    return rows == 1;
+}
+
+long CTrRelaChange::CountIncoming(long node, long kind)
+{
+    return Count(QStringLiteral("nAnUzluDo"), node, kind);
+}
+
+long CTrRelaChange::CountOutgoing(long node, long kind)
+{
+    return Count(QStringLiteral("nAnUzluOd"), node, kind);
+}
+
+long CTrRelaChange::Count(const QString& column, long node, long kind)
+{
+    return CZyrRecordset::SelectCount(*m_pEdgeScan, column + QStringLiteral(" = ") + Key(node) + KindTerm(kind));
+}
+
+void CTrRelaChange::SetEdgeStart(long edge, long node)
+{
+    CRsAnHrany& row = OpenEdgeRow(edge);
+    row.Edit();
+    if (row.m_nAnUzluDo == node)
+        row.m_nAnUzluDo = m_P.end;
+    row.m_nAnUzluOd = node;
+    if (!row.Update())
+        ZyrThrowDbError(QString());
+    row.Close();
+}
+
+void CTrRelaChange::SetEdgeEnd(long edge, long node)
+{
+    CRsAnHrany& row = OpenEdgeRow(edge);
+    row.Edit();
+    if (row.m_nAnUzluOd == node)
+        row.m_nAnUzluOd = m_P.start;
+    row.m_nAnUzluDo = node;
+    if (!row.Update())
+        ZyrThrowDbError(QString());
+    row.Close();
+}
+
+void CTrRelaChange::DeleteRows(const QString& table, const QString& condition, const QString& guidColumn)
+{
+    CZyrDatabase* database = GetDatabase();
+    database->SetSqlTable(table);
+    database->SetSqlWhere(condition);
+    if (!(guidColumn.isEmpty() ? database->SqlDelete() : database->DeleteWithHistory(guidColumn)))
+        ZyrThrowDbError(QString());
+}
+
+void CTrRelaChange::DeleteEdge(long edge)
+{
+    // The links that the changes remove carry plan rows and, for safety, requirements like any edge.
+    const SEnds ends = FindEdge(edge);
+    const QString condition = QStringLiteral("nAnHrany = ") + Key(edge);
+    DeleteRows(QStringLiteral("AnVystHrany"), condition, QString());
+    DeleteRows(QStringLiteral("AnVystVazby"), condition, QString());
+    DeleteRows(QStringLiteral("AnVystUdal"), condition, QString());
+    DeleteRows(QStringLiteral("AnHranyPoz"), condition, QStringLiteral("gAnHranyPoz"));
+    DeleteRows(QStringLiteral("AnHrany"), condition, QStringLiteral("gAnHrany"));
+    DeleteNode(ends.start);
+    DeleteNode(ends.end);
+}
+
+void CTrRelaChange::AddLink(long project, long kind, long from, long to)
+{
+    CRsAnHrany& row = *m_pEdgeRow;
+    if (row.IsOpen())
+        row.Close();
+    if (!row.OpenEmpty())
+        ZyrThrowDbError(QString());
+    row.AddNew();
+    row.m_nAnPrj = project;
+    row.m_nAnUzluOd = from;
+    row.m_nAnUzluDo = to;
+    row.m_strIdeAnHrany = QStringLiteral("0");
+    row.m_nKodHrany = kind;
+    if (kind == kInternalLink) {
+        row.m_strNazAnHrany = kInternalLinkName;
+    } else if (kind == kExternalLink) {
+        row.m_strNazAnHrany = kExternalLinkName;
+        row.m_nAnPrjOd = m_A.project;
+        row.m_nAnPrjDo = m_B.project;
+    } else {
+        row.m_strNazAnHrany = kOtherLinkName;
+    }
+    if (!row.Update())
+        ZyrThrowDbError(QString());
+    row.Close();
+}
+
+void CTrRelaChange::DeleteLinksBetween(long kind, long a1, long a2, long b1, long b2)
+{
+    QStringList pairs;
+    for (long a : {a1, a2})
+        for (long b : {b1, b2})
+            pairs << QStringLiteral("(nAnUzluOd = %1 AND nAnUzluDo = %2)").arg(a).arg(b)
+                  << QStringLiteral("(nAnUzluOd = %1 AND nAnUzluDo = %2)").arg(b).arg(a);
+    m_pEdgeScan->m_strFilter = QStringLiteral("nAnPrj = ") + Key(m_nPrj) + KindTerm(kind) + QStringLiteral(" AND (") +
+                               pairs.join(QStringLiteral(" OR ")) + QStringLiteral(")");
+    OpenOrThrow(*m_pEdgeScan);
+    std::vector<long> links;
+    for (; !m_pEdgeScan->IsEOF(); m_pEdgeScan->MoveNext())
+        links.push_back(m_pEdgeScan->m_nAnHrany);
+    m_pEdgeScan->Close();
+    for (long link : links)
+        DeleteEdge(link);
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "framework/data/ZyrTransaction.h"
+
+#include <QString>
+#include <memory>
+
+class CRsAnHrany;
+class CRsAnPrj;
+
+// A change of the relations in the stored network of one procedure: on a pair of tree objects
+// (sub-procedures or tasks) it sets the second in series after the first, gives both the same
+// start or the same end, or removes the relations between them. It works on the tables AnPrj,
+// AnUzly and AnHrany directly; tasks of one procedure follow one another only by sharing nodes,
+// a sub-procedure is tied to its neighbours by internal links, tasks of different procedures by
+// external links stored under their nearest common procedure.
+class CTrRelaChange : public CZyrTransaction
+{
+public:
+    // What the two objects of a pair are.
+    enum EPairKind
+    {
+        kProjects = 0,
+        kProjectTask = 1,
+        kTaskProject = 2,
+        kTasks = 3,
+    };
+    // KodHrany of the links that the changes create.
+    static constexpr long kInternalLink = 3;
+    static constexpr long kExternalLink = 4;
+    static inline const QString kInternalLinkName = QStringLiteral("<--> Interní vazba postupu <-->");
+    static inline const QString kExternalLinkName = QStringLiteral("<--> Externí vazba postupu <-->");
+    static inline const QString kOtherLinkName = QStringLiteral("<--> Vazba postupu <-->");
+    static inline const QString kCrossProcedureWarning =
+        QStringLiteral("Toto nastavení není povoleno !\n\nV případě, kdy nastavení směřuje z postupu ven,\n"
+                       "je povoleno nastavení pouze mezi úkoly !");
+
+    // A top-level change of the pair in the procedure (the pair's nearest common ancestor); the
+    // keys are project or edge keys by the pair kind.
+    CTrRelaChange(int pairKind, bool parentsDiffer, long procedure, long first, long second, QObject* window = nullptr);
+    ~CTrRelaChange() override;
+
+    bool OpenRecordsets(CZyrDatabase* database) override;
+    void CloseRecordsets() override;
+
+    // Set when a redirection moved at least one edge.
+    bool IsChanged() const { return m_bChanged; }
+
+protected:
+    enum class ERelation
+    {
+        Serial,
+        SameStart,
+        SameEnd,
+        Remove,
+    };
+    // The start and end node of a project or an edge, and an edge's project, as read once.
+    struct SEnds
+    {
+        long start = 0;
+        long end = 0;
+        long project = 0;
+    };
+
+    // Runs the pair operation of the relation; a relation across procedures between anything but
+    // two tasks is refused with the warning (Remove: silently) and changes nothing.
+    void RunPair(ERelation relation);
+    // The set operations end by checking the procedure's network: a change that closes a cycle
+    // fails with the check's text.
+    void CheckNetwork();
+
+    // ---- The pair operations.
+    void RemoveLinksProjects();
+    void SetSerialProjects();
+    void RemoveLinksProjectTask();
+    void SetSerialProjectTask();
+    void SetSameStartProjectTask();
+    void SetSameEndProjectTask();
+    void RemoveLinksTaskProject();
+    void SetSerialTaskProject();
+    void SetSameStartTaskProject();
+    void SetSameEndTaskProject();
+    void SetSerialTasks();
+    void SetSameStartTasks();
+    void SetSameEndTasks();
+    void RemoveLinksTasks();
+    void RemoveExternalLinks();
+    void SetExternalSerial();
+    void SetExternalSameStart();
+    void SetExternalSameEnd();
+
+    // ---- The primitive steps.
+    SEnds FindProject(long key);
+    SEnds FindEdge(long key);
+    // The objects of the pair with P and, for tasks of different procedures, their procedures.
+    void LookUpPair();
+    long NewNode();
+    // Deletes the node with its log row when no edge and no project names it any more.
+    void DeleteNode(long node);
+    void RedirectEnds(long oldNode, long newNode);
+    void RedirectStarts(long oldNode, long newNode);
+    // Whether exactly one edge (of the kind, 0 = any) ends at the node; that edge's kind and key.
+    bool IsSingleIncoming(long node, long kind, long* edgeKind = nullptr, long* edgeKey = nullptr);
+    bool IsSingleOutgoing(long node, long kind, long* edgeKind = nullptr, long* edgeKey = nullptr);
+    long CountIncoming(long node, long kind);
+    long CountOutgoing(long node, long kind);
+    // Moves the edge's start (end); an edge that would start and end at one node has its other
+    // end moved to the procedure's end (start).
+    void SetEdgeStart(long edge, long node);
+    void SetEdgeEnd(long edge, long node);
+    void DeleteEdge(long edge);
+    void AddLink(long project, long kind, long from, long to);
+    void DeleteLinksBetween(long kind, long a1, long a2, long b1, long b2);
+
+    int m_nPairKind;
+    bool m_bParentsDiffer;
+    long m_nPrj;
+    long m_nFirst;
+    long m_nSecond;
+    bool m_bChanged = false;
+
+    SEnds m_P;
+    SEnds m_A;
+    SEnds m_B;
+    SEnds m_PA;
+    SEnds m_PB;
+
+private:
+    void Redirect(const QString& column, long oldNode, long newNode);
+    bool IsSingle(const QString& column, long node, long kind, long* edgeKind, long* edgeKey);
+    long Count(const QString& column, long node, long kind);
+    // Opens the edge row of the key for editing; a missing edge is the look-up error.
+    CRsAnHrany& OpenEdgeRow(long edge);
+    // Deletes the rows selected by the condition from the table, raising on failure.
+    void DeleteRows(const QString& table, const QString& condition, const QString& guidColumn);
+
+    std::unique_ptr<CRsAnPrj> m_pPrjRow;
+    std::unique_ptr<CRsAnHrany> m_pEdgeRow;
+    std::unique_ptr<CRsAnHrany> m_pEdgeScan;
+};

@@ -1,0 +1,404 @@
+#include "app/core/QelParam.h"
+#include "app/core/testkit/RegisterRecordsetTest.h"
+#include "measures/RsAnHrany.h"
+#include "measures/RsAnPrj.h"
+#include "measures/analysis/TrAnCalc.h"
+#include "measures/structure/TrRelaChangePair.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A measure 70 (nodes 10, 11) with the procedures 71 (12, 13) and 72 (14, 15); inside 71 the
+// sub-procedures 73 (16, 17) and 74 (18, 19). Nodes 30 to 39 are free for the inner nodes of a case.
+class RelationChangeTest : public RegisterRecordsetTest
+{
+protected:
+    RelationChangeTest() { m_bProductContext = true; }
+    void SetUp() override
+    {
+        RegisterRecordsetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_nNode = QelGetParam()->GetOwnNode();
+        QStringList nodes;
+        for (long node : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 30, 31, 32, 33})
+            nodes << u"(%1, 'U%1', %2)"_s.arg(node).arg(m_nNode);
+        Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES "_s + nodes.join(u", "_s));
+        InsertProject(70, CRsAnPrj::kPlanMeasureGuid, 10, 11);
+        // Every project's own procedure edge runs from its start to its end.
+        InsertEdge(60, 70, 10, 11, CRsAnHrany::kProcedureEdge);
+        const struct
+        {
+            long key, parent, start, end, position;
+        } procedures[] = {{71, 70, 12, 13, 1}, {72, 70, 14, 15, 2}, {73, 71, 16, 17, 1}, {74, 71, 18, 19, 2}};
+        long edge = 50;
+        for (const auto& p : procedures) {
+            InsertProject(p.key, CRsAnPrj::kProcedureGuid, p.start, p.end);
+            Exec(u"INSERT INTO AnPrjStru (nAnPrjStru, gAnPrjStru, nUzlu, nAnPrj, nAnPrjVys, PorPrjStru, MnoIntPrjStru) "
+                 "VALUES (%1, 'S%1', %2, %1, %3, %4, 1)"_s.arg(p.key)
+                     .arg(m_nNode)
+                     .arg(p.parent)
+                     .arg(p.position));
+            const long parentStart = p.parent == 70 ? 10 : 12;
+            const long parentEnd = p.parent == 70 ? 11 : 13;
+            InsertEdge(edge++, p.parent, parentStart, p.start, 2);
+            InsertEdge(edge++, p.parent, p.end, parentEnd, 2);
+            InsertEdge(p.key - 10, p.key, p.start, p.end, CRsAnHrany::kProcedureEdge);
+        }
+    }
+    void InsertProject(long key, const QString& kind, long start, long end)
+    {
+        Exec(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, IdeAnPrj, NazAnPrj, nAnUzluOd, nAnUzluDo, DatZac) "
+             "VALUES (%1, 'G-AP-%1', %2, %3, 'P%1', 'Projekt %1', %4, %5, {ts '2026-01-01 08:00:00'})"_s.arg(key)
+                 .arg(m_nNode)
+                 .arg(TypeKey(kind))
+                 .arg(start)
+                 .arg(end));
+    }
+    void InsertEdge(long key, long project, long from, long to, long kind = 0)
+    {
+        Exec(u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, nAnPrj, nAnUzluOd, nAnUzluDo, KodHrany, CasAkt, "
+             "IdeAnHrany, NazAnHrany) VALUES (%1, 'H%1', %2, %3, %4, %5, %6, 600, 'T%1', 'Úkol %1')"_s.arg(key)
+                 .arg(m_nNode)
+                 .arg(project)
+                 .arg(from)
+                 .arg(to)
+                 .arg(kind));
+    }
+    // The edges beside the procedure edges and structure links, in the order of their keys.
+    QStringList Network()
+    {
+        return Rows(u"SELECT nAnPrj, nAnUzluOd, nAnUzluDo, KodHrany, IdeAnHrany, NazAnHrany, nAnPrjOd, "
+                    "nAnPrjDo FROM AnHrany WHERE KodHrany NOT IN (1, 2) ORDER BY nAnHrany"_s);
+    }
+    QStringList Nodes() { return Rows(u"SELECT nAnUzlu FROM AnUzly WHERE nAnUzlu >= 30 ORDER BY nAnUzlu"_s); }
+    QStringList LoggedNodes() { return Rows(u"SELECT gDel FROM ZyrDel WHERE NazTabulky = 'AnUzly' ORDER BY gDel"_s); }
+    QStringList Messages() { return Product().m_messages.Texts(); }
+    // The network of 70 still loads and checks.
+    void ExpectNetworkChecks()
+    {
+        CTrAnCheck check(70, nullptr);
+        check.SetQuiet();
+        EXPECT_TRUE(check.Execute()) << check.GetErrorText().toStdString();
+    }
+
+    long m_nNode = 0;
+};
+
+enum class ERel
+{
+    Serial,
+    Begin,
+    End,
+    Remove,
+};
+
+std::unique_ptr<CTrRelaChange> MakeChange(ERel relation, int kind, bool differ, long prj, long a, long b)
+{
+    switch (relation) {
+    case ERel::Serial:
+        return std::make_unique<CTrRelaChangeSerial>(kind, differ, prj, a, b);
+    case ERel::Begin:
+        return std::make_unique<CTrRelaChangeBegin>(kind, differ, prj, a, b);
+    case ERel::End:
+        return std::make_unique<CTrRelaChangeEnd>(kind, differ, prj, a, b);
+    default:
+        return std::make_unique<CTrRelaChangeSelectNo>(kind, differ, prj, a, b);
+    }
+}
+
+struct SChangeCase
+{
+    const char* name;
+    // Tasks as (key, project, from, to); links as (key, project, from, to, kind).
+    std::vector<std::array<long, 5>> edges;
+    ERel relation;
+    int pairKind;
+    bool parentsDiffer;
+    long procedure;
+    long first;
+    long second;
+    // Rows of Network() after the change, and the inner nodes left.
+    QStringList network;
+    QStringList nodes;
+    // The inner nodes that were deleted, with their log rows.
+    QStringList loggedNodes;
+};
+
+const QString kInt = u"3|0|<--> Interní vazba postupu <-->|<NULL>|<NULL>"_s;
+const QString kExt = u"4|0|<--> Externí vazba postupu <-->"_s;
+
+TEST_P(RelationChangeTest, EachChangeRewiresTheStoredNetworkAndKeepsItComputable)
+{
+    const std::vector<SChangeCase> cases = {
+        {"tasks already in series",
+         {{80, 71, 12, 30, 0}, {81, 71, 30, 13, 0}},
+         ERel::Serial,
+         3,
+         false,
+         71,
+         80,
+         81,
+         {u"80|71|12|30|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|71|30|13|0|T81|Úkol 81|<NULL>|<NULL>"_s},
+         {u"30"_s, u"31"_s, u"32"_s, u"33"_s},
+         {}},
+        {"a last task before one that starts inside",
+         {{80, 71, 12, 13, 0}, {81, 71, 12, 30, 0}, {82, 71, 30, 13, 0}},
+         ERel::Serial,
+         3,
+         false,
+         71,
+         80,
+         82,
+         {u"80|71|12|30|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|71|12|30|0|T81|Úkol 81|<NULL>|<NULL>"_s,
+          u"82|71|30|13|0|T82|Úkol 82|<NULL>|<NULL>"_s},
+         {u"30"_s, u"31"_s, u"32"_s, u"33"_s},
+         {}},
+        {"two parallel tasks get a new node between them",
+         {{80, 71, 12, 13, 0}, {81, 71, 12, 13, 0}},
+         ERel::Serial,
+         3,
+         false,
+         71,
+         80,
+         81,
+         {u"80|71|12|34|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|71|34|13|0|T81|Úkol 81|<NULL>|<NULL>"_s},
+         {u"30"_s, u"31"_s, u"32"_s, u"33"_s, u"34"_s},
+         {}},
+        {"removing the links of A and B frees both and deletes the node between",
+         {{80, 71, 12, 30, 0}, {81, 71, 30, 31, 0}, {82, 71, 31, 13, 0}},
+         ERel::Remove,
+         3,
+         false,
+         71,
+         80,
+         82,
+         {u"80|71|12|13|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|71|12|13|0|T81|Úkol 81|<NULL>|<NULL>"_s,
+          u"82|71|12|13|0|T82|Úkol 82|<NULL>|<NULL>"_s},
+         {u"32"_s, u"33"_s},
+         {u"U30"_s, u"U31"_s}},
+        {"same start at the procedure's start drops B's own start node",
+         {{80, 71, 12, 13, 0}, {81, 71, 12, 30, 0}, {82, 71, 30, 13, 0}},
+         ERel::Begin,
+         3,
+         false,
+         71,
+         80,
+         82,
+         {u"80|71|12|13|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|71|12|13|0|T81|Úkol 81|<NULL>|<NULL>"_s,
+          u"82|71|12|13|0|T82|Úkol 82|<NULL>|<NULL>"_s},
+         {u"31"_s, u"32"_s, u"33"_s},
+         {u"U30"_s}},
+        {"same end merges the end nodes",
+         {{80, 71, 12, 30, 0}, {81, 71, 30, 13, 0}, {82, 71, 12, 31, 0}, {83, 71, 31, 13, 0}},
+         ERel::End,
+         3,
+         false,
+         71,
+         80,
+         82,
+         {u"80|71|12|30|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|71|30|13|0|T81|Úkol 81|<NULL>|<NULL>"_s,
+          u"82|71|12|30|0|T82|Úkol 82|<NULL>|<NULL>"_s, u"83|71|30|13|0|T83|Úkol 83|<NULL>|<NULL>"_s},
+         {u"30"_s, u"32"_s, u"33"_s},
+         {u"U31"_s}},
+        {"two sub-procedures in series: one link replaces the old ones",
+         {{80, 71, 16, 18, 3}, {81, 71, 19, 17, 3}},
+         ERel::Serial,
+         0,
+         false,
+         71,
+         73,
+         74,
+         {u"82|71|17|18|"_s + kInt},
+         {u"30"_s, u"31"_s, u"32"_s, u"33"_s},
+         {}},
+        {"two sub-procedures with the same start lose their links",
+         {{80, 71, 17, 18, 3}},
+         ERel::Begin,
+         0,
+         false,
+         71,
+         73,
+         74,
+         {},
+         {u"30"_s, u"31"_s, u"32"_s, u"33"_s},
+         {}},
+        {"a task at the procedure's start after a sub-procedure gets a start node of its own",
+         {{80, 71, 12, 13, 0}},
+         ERel::Serial,
+         1,
+         false,
+         71,
+         73,
+         80,
+         {u"80|71|34|13|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|71|12|34|"_s + kInt, u"82|71|17|34|"_s + kInt},
+         {u"30"_s, u"31"_s, u"32"_s, u"33"_s, u"34"_s},
+         {}},
+        {"removing the relation of a sub-procedure and a task undoes the private start node",
+         {{80, 71, 30, 13, 0}, {81, 71, 12, 30, 3}, {82, 71, 17, 30, 3}},
+         ERel::Remove,
+         1,
+         false,
+         71,
+         73,
+         80,
+         {u"80|71|12|13|0|T80|Úkol 80|<NULL>|<NULL>"_s},
+         {u"31"_s, u"32"_s, u"33"_s},
+         {u"U30"_s}},
+        {"a sub-procedure after a last task: the task gets an end node of its own",
+         {{80, 71, 12, 13, 0}},
+         ERel::Serial,
+         2,
+         false,
+         71,
+         80,
+         74,
+         {u"80|71|12|34|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|71|34|13|"_s + kInt, u"82|71|34|18|"_s + kInt},
+         {u"30"_s, u"31"_s, u"32"_s, u"33"_s, u"34"_s},
+         {}},
+        {"same end of a task and a sub-procedure links their end nodes",
+         {{80, 71, 12, 30, 0}, {81, 71, 30, 13, 0}},
+         ERel::End,
+         2,
+         false,
+         71,
+         80,
+         74,
+         {u"80|71|12|30|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|71|30|13|0|T81|Úkol 81|<NULL>|<NULL>"_s,
+          u"82|71|30|19|"_s + kInt},
+         {u"30"_s, u"31"_s, u"32"_s, u"33"_s},
+         {}},
+        {"external serial gives both tasks private nodes and links them under the common procedure",
+         {{80, 71, 12, 13, 0}, {81, 72, 14, 15, 0}},
+         ERel::Serial,
+         3,
+         true,
+         70,
+         80,
+         81,
+         {u"80|71|12|35|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|72|34|15|0|T81|Úkol 81|<NULL>|<NULL>"_s,
+          u"82|72|14|34|"_s + kInt, u"83|71|35|13|"_s + kInt, u"84|70|35|34|"_s + kExt + u"|71|72"_s},
+         {u"30"_s, u"31"_s, u"32"_s, u"33"_s, u"34"_s, u"35"_s},
+         {}},
+        {"removing the external relation undoes both private nodes",
+         {{80, 71, 12, 33, 0}, {81, 72, 32, 15, 0}, {82, 72, 14, 32, 3}, {83, 71, 33, 13, 3}, {84, 70, 33, 32, 4}},
+         ERel::Remove,
+         3,
+         true,
+         70,
+         80,
+         81,
+         {u"80|71|12|13|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|72|14|15|0|T81|Úkol 81|<NULL>|<NULL>"_s},
+         {u"30"_s, u"31"_s},
+         {u"U32"_s, u"U33"_s}},
+        {"external same end adds only the link between the end nodes",
+         {{80, 71, 12, 13, 0}, {81, 72, 14, 15, 0}},
+         ERel::End,
+         3,
+         true,
+         70,
+         80,
+         81,
+         {u"80|71|12|13|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|72|14|15|0|T81|Úkol 81|<NULL>|<NULL>"_s,
+          u"82|70|13|15|"_s + kExt + u"|71|72"_s},
+         {u"30"_s, u"31"_s, u"32"_s, u"33"_s},
+         {}},
+    };
+    for (const SChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"DELETE FROM AnHrany WHERE KodHrany NOT IN (1, 2)"_s);
+        Exec(u"DELETE FROM ZyrDel"_s);
+        Exec(u"DELETE FROM AnUzly WHERE nAnUzlu > 33"_s);
+        for (long node : {30, 31, 32, 33})
+            if (Rows(u"SELECT nAnUzlu FROM AnUzly WHERE nAnUzlu = %1"_s.arg(node)).isEmpty())
+                Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (%1, 'U%1', %2)"_s.arg(node).arg(m_nNode));
+        for (const auto& e : c.edges)
+            InsertEdge(e[0], e[1], e[2], e[3], e[4]);
+        auto change = MakeChange(c.relation, c.pairKind, c.parentsDiffer, c.procedure, c.first, c.second);
+        ASSERT_TRUE(change->Execute()) << change->GetErrorText().toStdString();
+        QStringList network;
+        for (const QString& row : c.network)
+            network << row.section(u'|', 1);
+        EXPECT_EQ(Network(), network);
+        EXPECT_EQ(Nodes(), c.nodes);
+        EXPECT_EQ(LoggedNodes(), c.loggedNodes);
+        ExpectNetworkChecks();
+    }
+}
+
+TEST_P(RelationChangeTest, ARefusedOrFailedChangeLeavesEveryTableAsItWas)
+{
+    const struct
+    {
+        const char* name;
+        ERel relation;
+        int pairKind;
+        bool parentsDiffer;
+        long procedure, first, second;
+        QString error;
+        QStringList messages;
+    } cases[] = {
+        {"a procedure that does not exist",
+         ERel::Serial,
+         3,
+         false,
+         77,
+         80,
+         81,
+         u"Nepodařilo se v tabulce AnPrj nalézt projekt 77."_s,
+         {}},
+        {"a task that does not exist",
+         ERel::End,
+         3,
+         false,
+         71,
+         80,
+         99,
+         u"Nepodařilo se v tabulce AnHrany nalézt hranu 99."_s,
+         {}},
+        // 80 → 81 → 82: the same start for 80 and its indirect successor 82 closes a cycle.
+        {"the same start for a task and its indirect successor",
+         ERel::Begin,
+         3,
+         false,
+         71,
+         80,
+         82,
+         u"Uzly 30,31 tvoří zacyklení."_s,
+         {}},
+        {"a sub-procedure and a task of another procedure",
+         ERel::Serial,
+         1,
+         true,
+         70,
+         73,
+         83,
+         QString(),
+         {CTrRelaChange::kCrossProcedureWarning}},
+        {"removing across procedures without two tasks", ERel::Remove, 2, true, 70, 83, 73, QString(), {}},
+    };
+    InsertEdge(79, 71, 12, 30);
+    InsertEdge(80, 71, 30, 31);
+    InsertEdge(81, 71, 31, 32);
+    InsertEdge(82, 71, 32, 13);
+    InsertEdge(83, 72, 14, 15);
+    const auto snapshot = [&] { return Network() << Nodes() << Rows(u"SELECT COUNT(*) FROM ZyrDel"_s); };
+    const QStringList before = snapshot();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Product().m_messages.m_messages.clear();
+        auto change = MakeChange(c.relation, c.pairKind, c.parentsDiffer, c.procedure, c.first, c.second);
+        change->SetQuiet();
+        EXPECT_EQ(change->Execute(), c.error.isEmpty());
+        EXPECT_EQ(change->GetErrorText(), c.error);
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(RelationChangeTest);
+
+} // namespace
