@@ -37,6 +37,11 @@ CTrRelaChange::CTrRelaChange(int pairKind, bool parentsDiffer, long procedure, l
 {
 }
 
+CTrRelaChange::CTrRelaChange(CZyrTransaction* caller)
+    : CZyrTransaction(caller), m_nPairKind(kTasks), m_bParentsDiffer(false), m_nPrj(0), m_nFirst(0), m_nSecond(0)
+{
+}
+
 CTrRelaChange::~CTrRelaChange() = default;
 
 bool CTrRelaChange::OpenRecordsets(CZyrDatabase* database)
@@ -539,13 +544,7 @@ void CTrRelaChange::RedirectStarts(long oldNode, long newNode)
 
 void CTrRelaChange::Redirect(const QString& column, long oldNode, long newNode)
 {
-    m_pEdgeScan->m_strFilter = column + QStringLiteral(" = ") + Key(oldNode);
-    OpenOrThrow(*m_pEdgeScan);
-    std::vector<long> edges;
-    for (; !m_pEdgeScan->IsEOF(); m_pEdgeScan->MoveNext())
-        edges.push_back(m_pEdgeScan->m_nAnHrany);
-    m_pEdgeScan->Close();
-    for (long edge : edges) {
+    for (long edge : SelectEdges(column + QStringLiteral(" = ") + Key(oldNode))) {
         CRsAnHrany& row = OpenEdgeRow(edge);
         row.Edit();
         (column == QLatin1String("nAnUzluDo") ? row.m_nAnUzluDo : row.m_nAnUzluOd) = newNode;
@@ -679,13 +678,48 @@ void CTrRelaChange::DeleteLinksBetween(long kind, long a1, long a2, long b1, lon
         for (long b : {b1, b2})
             pairs << QStringLiteral("(nAnUzluOd = %1 AND nAnUzluDo = %2)").arg(a).arg(b)
                   << QStringLiteral("(nAnUzluOd = %1 AND nAnUzluDo = %2)").arg(b).arg(a);
-    m_pEdgeScan->m_strFilter = QStringLiteral("nAnPrj = ") + Key(m_nPrj) + KindTerm(kind) + QStringLiteral(" AND (") +
-                               pairs.join(QStringLiteral(" OR ")) + QStringLiteral(")");
-    OpenOrThrow(*m_pEdgeScan);
-    std::vector<long> links;
-    for (; !m_pEdgeScan->IsEOF(); m_pEdgeScan->MoveNext())
-        links.push_back(m_pEdgeScan->m_nAnHrany);
-    m_pEdgeScan->Close();
-    for (long link : links)
+    for (long link : SelectEdges(QStringLiteral("nAnPrj = ") + Key(m_nPrj) + KindTerm(kind) + QStringLiteral(" AND (") +
+                                 pairs.join(QStringLiteral(" OR ")) + QStringLiteral(")")))
         DeleteEdge(link);
+}
+
+std::vector<long> CTrRelaChange::SelectEdges(const QString& condition)
+{
+    m_pEdgeScan->m_strFilter = condition;
+    OpenOrThrow(*m_pEdgeScan);
+    std::vector<long> edges;
+    for (; !m_pEdgeScan->IsEOF(); m_pEdgeScan->MoveNext())
+        edges.push_back(m_pEdgeScan->m_nAnHrany);
+    m_pEdgeScan->Close();
+    return edges;
+}
+
+void CTrRelaChange::DeleteLinkQuietly(long link)
+{
+    CZyrDatabase* database = GetDatabase();
+    const QString condition = QStringLiteral("nAnHrany = ") + Key(link);
+    for (const QString& table :
+         {QStringLiteral("AnVystHrany"), QStringLiteral("AnVystVazby"), QStringLiteral("AnVystUdal")}) {
+        database->SetSqlTable(table);
+        database->SetSqlWhere(condition);
+        if (!database->SqlDelete())
+            return;
+    }
+    database->SetSqlTable(QStringLiteral("AnHrany"));
+    database->SetSqlWhere(condition);
+    database->DeleteWithHistory(QStringLiteral("gAnHrany"));
+}
+
+void CTrRelaChange::DeleteExternalLinksAt(long x, long y)
+{
+    const QString condition = QStringLiteral("(nAnPrjDo = %1 OR nAnPrjOd = %1) AND KodHrany = %2 AND (nAnUzluOd IN "
+                                             "(%3, %4) OR nAnUzluDo IN (%3, %4))")
+                                  .arg(m_nPrj)
+                                  .arg(kExternalLink)
+                                  .arg(x)
+                                  .arg(y);
+    for (long link : SelectEdges(condition)) {
+        DeleteLinkQuietly(link);
+        m_bChanged = true;
+    }
 }

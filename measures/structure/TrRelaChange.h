@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 class CRsAnHrany;
 class CRsAnPrj;
@@ -38,13 +39,19 @@ public:
     // A top-level change of the pair in the procedure (the pair's nearest common ancestor); the
     // keys are project or edge keys by the pair kind.
     CTrRelaChange(int pairKind, bool parentsDiffer, long procedure, long first, long second, QObject* window = nullptr);
+    // A step of the caller's command, inside its transaction, on two tasks of one procedure.
+    explicit CTrRelaChange(CZyrTransaction* caller);
     ~CTrRelaChange() override;
 
     bool OpenRecordsets(CZyrDatabase* database) override;
     void CloseRecordsets() override;
 
-    // Set when a redirection moved at least one edge.
+    // Set when a redirection moved at least one edge or a clean-up found a link.
     bool IsChanged() const { return m_bChanged; }
+    void SetProcedure(long procedure) { m_nPrj = procedure; }
+    // The procedure into which a released task is put; 0 for none.
+    void SetTargetProcedure(long procedure) { m_nTarget = procedure; }
+    void SetEdge(long edge) { m_nEdge = edge; }
 
 protected:
     enum class ERelation
@@ -111,13 +118,30 @@ protected:
     void DeleteEdge(long edge);
     void AddLink(long project, long kind, long from, long to);
     void DeleteLinksBetween(long kind, long a1, long a2, long b1, long b2);
+    // Deletes the external links of tasks of P that touch either node, with their plan rows.
+    void DeleteExternalLinksAt(long x, long y);
+
+    // ---- Work on one procedure or one task.
+    // Every task of P spans P, and no internal or external link of P is left.
+    void ClearProject();
+    void ReleaseTasks();
+    void DeleteLinksOfKind(long kind);
+    // Takes the single task out of its chain, joining its neighbours, and puts it into the target.
+    void ReleaseEdge();
+    // The internal links straight from P's start to its end.
+    void DeleteShortcutLinks();
+    // The internal links of P that end at its start or start at its end.
+    void DeleteBoundaryLinks();
 
     int m_nPairKind;
     bool m_bParentsDiffer;
     long m_nPrj;
     long m_nFirst;
     long m_nSecond;
+    long m_nTarget = 0;
+    long m_nEdge = 0;
     bool m_bChanged = false;
+    std::vector<long> m_collectedNodes;
 
     SEnds m_P;
     SEnds m_A;
@@ -133,6 +157,12 @@ private:
     CRsAnHrany& OpenEdgeRow(long edge);
     // Deletes the rows selected by the condition from the table, raising on failure.
     void DeleteRows(const QString& table, const QString& condition, const QString& guidColumn);
+    // The plan rows of the link, then the link with its log row, each step only when the one
+    // before succeeded; a failure leaves that link and goes on.
+    void DeleteLinkQuietly(long link);
+    // The keys of the edges that the condition selects.
+    std::vector<long> SelectEdges(const QString& condition);
+    void CollectNode(long node);
 
     std::unique_ptr<CRsAnPrj> m_pPrjRow;
     std::unique_ptr<CRsAnHrany> m_pEdgeRow;

@@ -4,6 +4,7 @@
 #include "measures/RsAnPrj.h"
 #include "measures/analysis/TrAnCalc.h"
 #include "measures/structure/TrRelaChangePair.h"
+#include "measures/structure/TrRelaChangeSingle.h"
 
 #include <functional>
 
@@ -396,6 +397,121 @@ TEST_P(RelationChangeTest, ARefusedOrFailedChangeLeavesEveryTableAsItWas)
         EXPECT_EQ(change->GetErrorText(), c.error);
         EXPECT_EQ(Messages(), c.messages);
         EXPECT_EQ(snapshot(), before);
+    }
+}
+
+// A command that runs one step inside its own transaction, as the callers of the nested changes do.
+class CTrStep : public CZyrTransaction
+{
+public:
+    explicit CTrStep(std::function<bool(CZyrTransaction*)> step) : m_step(std::move(step)) {}
+    bool Exec() override { return m_step(this); }
+
+private:
+    std::function<bool(CZyrTransaction*)> m_step;
+};
+
+TEST_P(RelationChangeTest, ReleasingATaskOrCleaningAProcedureJoinsTheNeighboursAndDropsTheLinks)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::array<long, 5>> edges;
+        // Which change: 0 release of task 81, 1 release of 81 into procedure 72, 2 boundary links of
+        // 71, 3 all relations of 71.
+        int change;
+        QStringList network;
+        QStringList nodes;
+        QStringList logged;
+        bool changed;
+    } cases[] = {
+        {"a task in the middle of a chain",
+         {{80, 71, 12, 30, 0}, {81, 71, 30, 31, 0}, {82, 71, 31, 13, 0}},
+         0,
+         {u"71|12|31|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"71|12|13|0|T81|Úkol 81|<NULL>|<NULL>"_s,
+          u"71|31|13|0|T82|Úkol 82|<NULL>|<NULL>"_s},
+         {u"31"_s, u"32"_s, u"33"_s},
+         {u"U30"_s},
+         true},
+        {"a task that spans its procedure",
+         {{81, 71, 12, 13, 0}},
+         0,
+         {u"71|12|13|0|T81|Úkol 81|<NULL>|<NULL>"_s},
+         {u"30"_s, u"31"_s, u"32"_s, u"33"_s},
+         {},
+         false},
+        {"a task moved into another procedure loses its external links",
+         {{80, 71, 12, 30, 0}, {81, 71, 30, 13, 0}, {83, 72, 14, 15, 0}, {84, 70, 30, 14, 4}},
+         1,
+         {u"71|12|13|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"71|14|15|0|T81|Úkol 81|<NULL>|<NULL>"_s,
+          u"72|14|15|0|T83|Úkol 83|<NULL>|<NULL>"_s},
+         {u"31"_s, u"32"_s, u"33"_s},
+         {u"U30"_s},
+         true},
+        {"an internal link into the procedure's start",
+         {{80, 71, 12, 30, 0}, {81, 71, 30, 13, 0}, {85, 71, 30, 12, 3}, {86, 71, 17, 30, 3}},
+         2,
+         {u"71|12|30|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"71|30|13|0|T81|Úkol 81|<NULL>|<NULL>"_s,
+          u"71|17|30|3|T86|Úkol 86|<NULL>|<NULL>"_s},
+         {u"30"_s, u"31"_s, u"32"_s, u"33"_s},
+         {},
+         true},
+        {"all relations of a procedure and its sub-procedures",
+         {{80, 71, 12, 30, 0},
+          {81, 71, 30, 13, 0},
+          {82, 73, 16, 32, 0},
+          {83, 73, 32, 17, 0},
+          {84, 71, 17, 30, 3},
+          {85, 71, 32, 30, 4}},
+         3,
+         {u"71|12|13|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"71|12|13|0|T81|Úkol 81|<NULL>|<NULL>"_s,
+          u"73|16|17|0|T82|Úkol 82|<NULL>|<NULL>"_s, u"73|16|17|0|T83|Úkol 83|<NULL>|<NULL>"_s},
+         {u"31"_s, u"33"_s},
+         {u"U30"_s, u"U32"_s},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"DELETE FROM AnHrany WHERE KodHrany NOT IN (1, 2)"_s);
+        Exec(u"DELETE FROM ZyrDel"_s);
+        for (long node : {30, 31, 32, 33})
+            if (Rows(u"SELECT nAnUzlu FROM AnUzly WHERE nAnUzlu = %1"_s.arg(node)).isEmpty())
+                Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (%1, 'U%1', %2)"_s.arg(node).arg(m_nNode));
+        for (const auto& e : c.edges)
+            InsertEdge(e[0], e[1], e[2], e[3], e[4]);
+        // The external links run from a task of 71 to one of 72.
+        Exec(u"UPDATE AnHrany SET nAnPrjOd = 71, nAnPrjDo = 72 WHERE KodHrany = 4"_s);
+        bool changed = false;
+        bool ok = false;
+        if (c.change == 3) {
+            CTrRelaChangeOneNo change(71);
+            ok = change.Execute();
+        } else {
+            CTrStep caller([&](CZyrTransaction* self) {
+                std::unique_ptr<CTrRelaChange> change;
+                if (c.change == 2)
+                    change = std::make_unique<CTrRelaChangeFreePrjOrd>(self);
+                else
+                    change = std::make_unique<CTrRelaChangeFreeHranaLevel>(self);
+                change->SetProcedure(71);
+                change->SetEdge(81);
+                change->SetTargetProcedure(c.change == 1 ? 72 : 0);
+                const bool done = change->Execute();
+                changed = change->IsChanged();
+                return done;
+            });
+            ok = caller.Execute();
+        }
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(Network(), c.network);
+        EXPECT_EQ(Nodes(), c.nodes);
+        EXPECT_EQ(LoggedNodes(), c.logged);
+        if (c.change != 3)
+            EXPECT_EQ(changed, c.changed);
+        if (c.change == 2)
+            EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel WHERE NazTabulky = 'AnHrany'"_s), QStringList{u"H85"_s});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnHrany WHERE KodHrany = 2"_s), QStringList{u"8"_s});
+        ExpectNetworkChecks();
     }
 }
 
