@@ -163,6 +163,8 @@ private:
     // The keys of the edges that the condition selects.
     std::vector<long> SelectEdges(const QString& condition);
     void CollectNode(long node);
+    // The internal links of P at the nodes of the condition, each with its plan rows.
+    void DeleteInternalLinksWhere(const QString& nodeCondition);
 
     std::unique_ptr<CRsAnPrj> m_pPrjRow;
     std::unique_ptr<CRsAnHrany> m_pEdgeRow;

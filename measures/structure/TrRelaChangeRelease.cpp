@@ -90,20 +90,18 @@ void CTrRelaChange::ReleaseEdge()
 void CTrRelaChange::DeleteShortcutLinks()
 {
     m_P = FindProject(m_nPrj);
-    const QString condition = kOfKindIn.arg(m_nPrj).arg(kInternalLink) +
-                              QStringLiteral(" AND nAnUzluOd = %1 AND nAnUzluDo = %2").arg(m_P.start).arg(m_P.end);
-    for (long link : SelectEdges(condition)) {
-        DeleteLinkQuietly(link);
-        m_bChanged = true;
-    }
+    DeleteInternalLinksWhere(QStringLiteral("nAnUzluOd = %1 AND nAnUzluDo = %2").arg(m_P.start).arg(m_P.end));
 }
 
 void CTrRelaChange::DeleteBoundaryLinks()
 {
     m_P = FindProject(m_nPrj);
-    const QString condition = kOfKindIn.arg(m_nPrj).arg(kInternalLink) +
-                              QStringLiteral(" AND (nAnUzluDo = %1 OR nAnUzluOd = %2)").arg(m_P.start).arg(m_P.end);
-    for (long link : SelectEdges(condition)) {
+    DeleteInternalLinksWhere(QStringLiteral("(nAnUzluDo = %1 OR nAnUzluOd = %2)").arg(m_P.start).arg(m_P.end));
+}
+
+void CTrRelaChange::DeleteInternalLinksWhere(const QString& nodeCondition)
+{
+    for (long link : SelectEdges(kOfKindIn.arg(m_nPrj).arg(kInternalLink) + QStringLiteral(" AND ") + nodeCondition)) {
         DeleteLinkQuietly(link);
         m_bChanged = true;
     }

@@ -78,6 +78,21 @@ protected:
     QStringList Nodes() { return Rows(u"SELECT nAnUzlu FROM AnUzly WHERE nAnUzlu >= 30 ORDER BY nAnUzlu"_s); }
     QStringList LoggedNodes() { return Rows(u"SELECT gDel FROM ZyrDel WHERE NazTabulky = 'AnUzly' ORDER BY gDel"_s); }
     QStringList Messages() { return Product().m_messages.Texts(); }
+    // The fixture with the case's tasks and links (key, project, from, to, kind), inner nodes 30 to 33
+    // and an empty deletion log.
+    void StartCase(const std::vector<std::array<long, 5>>& edges)
+    {
+        Exec(u"DELETE FROM AnHrany WHERE KodHrany NOT IN (1, 2)"_s);
+        Exec(u"DELETE FROM ZyrDel"_s);
+        Exec(u"DELETE FROM AnUzly WHERE nAnUzlu > 33"_s);
+        for (long node : {30, 31, 32, 33})
+            if (Rows(u"SELECT nAnUzlu FROM AnUzly WHERE nAnUzlu = %1"_s.arg(node)).isEmpty())
+                Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (%1, 'U%1', %2)"_s.arg(node).arg(m_nNode));
+        for (const auto& e : edges)
+            InsertEdge(e[0], e[1], e[2], e[3], e[4]);
+        // The external links run from a task of 71 to one of 72.
+        Exec(u"UPDATE AnHrany SET nAnPrjOd = 71, nAnPrjDo = 72 WHERE KodHrany = 4"_s);
+    }
     // The network of 70 still loads and checks.
     void ExpectNetworkChecks()
     {
@@ -310,14 +325,7 @@ TEST_P(RelationChangeTest, EachChangeRewiresTheStoredNetworkAndKeepsItComputable
     };
     for (const SChangeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Exec(u"DELETE FROM AnHrany WHERE KodHrany NOT IN (1, 2)"_s);
-        Exec(u"DELETE FROM ZyrDel"_s);
-        Exec(u"DELETE FROM AnUzly WHERE nAnUzlu > 33"_s);
-        for (long node : {30, 31, 32, 33})
-            if (Rows(u"SELECT nAnUzlu FROM AnUzly WHERE nAnUzlu = %1"_s.arg(node)).isEmpty())
-                Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (%1, 'U%1', %2)"_s.arg(node).arg(m_nNode));
-        for (const auto& e : c.edges)
-            InsertEdge(e[0], e[1], e[2], e[3], e[4]);
+        StartCase(c.edges);
         auto change = MakeChange(c.relation, c.pairKind, c.parentsDiffer, c.procedure, c.first, c.second);
         ASSERT_TRUE(change->Execute()) << change->GetErrorText().toStdString();
         QStringList network;
@@ -472,15 +480,7 @@ TEST_P(RelationChangeTest, ReleasingATaskOrCleaningAProcedureJoinsTheNeighboursA
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Exec(u"DELETE FROM AnHrany WHERE KodHrany NOT IN (1, 2)"_s);
-        Exec(u"DELETE FROM ZyrDel"_s);
-        for (long node : {30, 31, 32, 33})
-            if (Rows(u"SELECT nAnUzlu FROM AnUzly WHERE nAnUzlu = %1"_s.arg(node)).isEmpty())
-                Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (%1, 'U%1', %2)"_s.arg(node).arg(m_nNode));
-        for (const auto& e : c.edges)
-            InsertEdge(e[0], e[1], e[2], e[3], e[4]);
-        // The external links run from a task of 71 to one of 72.
-        Exec(u"UPDATE AnHrany SET nAnPrjOd = 71, nAnPrjDo = 72 WHERE KodHrany = 4"_s);
+        StartCase(c.edges);
         bool changed = false;
         bool ok = false;
         if (c.change == 3) {
