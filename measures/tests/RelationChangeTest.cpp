@@ -515,6 +515,27 @@ TEST_P(RelationChangeTest, ReleasingATaskOrCleaningAProcedureJoinsTheNeighboursA
     }
 }
 
+TEST_P(RelationChangeTest, RemovingAllRelationsLeavesTheNetworkOfALinkedMeasureAsItWas)
+{
+    // Measure 75 (nodes 32, 33) is linked under procedure 71 and keeps its own chain 32 → 31 → 33.
+    InsertProject(75, CRsAnPrj::kPlanMeasureGuid, 32, 33);
+    Exec(u"INSERT INTO AnPrjStru (nAnPrjStru, gAnPrjStru, nUzlu, nAnPrj, nAnPrjVys, PorPrjStru, MnoIntPrjStru) "
+         "VALUES (75, 'S75', %1, 75, 71, 3, 1)"_s.arg(m_nNode));
+    InsertEdge(58, 71, 12, 32, 2);
+    InsertEdge(59, 71, 33, 13, 2);
+    InsertEdge(65, 75, 32, 33, CRsAnHrany::kProcedureEdge);
+    InsertEdge(80, 71, 12, 30);
+    InsertEdge(81, 71, 30, 13);
+    InsertEdge(82, 75, 32, 31);
+    InsertEdge(83, 75, 31, 33);
+    CTrRelaChangeOneNo change(71);
+    ASSERT_TRUE(change.Execute()) << change.GetErrorText().toStdString();
+    EXPECT_EQ(Network(),
+              (QStringList{u"71|12|13|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"71|12|13|0|T81|Úkol 81|<NULL>|<NULL>"_s,
+                           u"75|32|31|0|T82|Úkol 82|<NULL>|<NULL>"_s, u"75|31|33|0|T83|Úkol 83|<NULL>|<NULL>"_s}));
+    EXPECT_EQ(Nodes(), (QStringList{u"31"_s, u"32"_s, u"33"_s}));
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(RelationChangeTest);
 
 } // namespace
