@@ -1,6 +1,9 @@
 #include "app/core/QelParam.h"
 #include "app/core/testkit/RegisterRecordsetTest.h"
+#include "framework/data/ZyrRecordsetClass.h"
 #include "measures/RsAnPrj.h"
+#include "measures/RsOpa.h"
+#include "measures/structure/TrDelAnPrj.h"
 #include "measures/structure/TrDelPrjLink.h"
 #include "measures/structure/TrLinkPrj.h"
 
@@ -10,10 +13,10 @@ namespace {
 
 // A measure 70 with the procedures 71 and 72; 72 holds the procedures 73, 75 and 76. A second
 // measure 80 holds the procedure 81. Project p has the nodes 2p and 2p + 1.
-class ProjectLinkTest : public RegisterRecordsetTest
+class ProjectTreeCommandTest : public RegisterRecordsetTest
 {
 protected:
-    ProjectLinkTest() { m_bProductContext = true; }
+    ProjectTreeCommandTest() { m_bProductContext = true; }
     void SetUp() override
     {
         RegisterRecordsetTest::SetUp();
@@ -81,7 +84,7 @@ QString Refusal(long duplicate, long top)
                .arg(top);
 }
 
-TEST_P(ProjectLinkTest, ALinkedProjectBecomesTheTargetsLastChildWithTwoStructureLinks)
+TEST_P(ProjectTreeCommandTest, ALinkedProjectBecomesTheTargetsLastChildWithTwoStructureLinks)
 {
     const QStringList edgesBefore = Edges();
     CTrLinkPrj command(80, 72, nullptr);
@@ -95,7 +98,7 @@ TEST_P(ProjectLinkTest, ALinkedProjectBecomesTheTargetsLastChildWithTwoStructure
     EXPECT_EQ(Edges().size(), edgesBefore.size() + 2);
 }
 
-TEST_P(ProjectLinkTest, ALinkIsRefusedWhenAnyProjectOfItsTreeIsInTheOutermostMeasure)
+TEST_P(ProjectTreeCommandTest, ALinkIsRefusedWhenAnyProjectOfItsTreeIsInTheOutermostMeasure)
 {
     // 80 is already in 70 under 71; a cycle 90 <-> 91 in the data must end the climb.
     Place(80, 71, 1);
@@ -129,7 +132,7 @@ TEST_P(ProjectLinkTest, ALinkIsRefusedWhenAnyProjectOfItsTreeIsInTheOutermostMea
     }
 }
 
-TEST_P(ProjectLinkTest, ALinkWaitsForTheUsersYes)
+TEST_P(ProjectTreeCommandTest, ALinkWaitsForTheUsersYes)
 {
     Product().m_messages.m_answers = {false};
     CTrLinkPrj command(80, 72, nullptr);
@@ -139,7 +142,7 @@ TEST_P(ProjectLinkTest, ALinkWaitsForTheUsersYes)
     EXPECT_FALSE(Places().contains(u"72|80|4"_s));
 }
 
-TEST_P(ProjectLinkTest, UnlinkingTakesTheLinkAndTheLinksAcrossTheChildsBoundary)
+TEST_P(ProjectTreeCommandTest, UnlinkingTakesTheLinkAndTheLinksAcrossTheChildsBoundary)
 {
     // 80 second of four children of 72; its procedure 81 has a task 3001.
     Exec(u"UPDATE AnPrjStru SET PorPrjStru = PorPrjStru + 1 WHERE nAnPrjVys = 72 AND PorPrjStru > 1"_s);
@@ -168,6 +171,56 @@ TEST_P(ProjectLinkTest, UnlinkingTakesTheLinkAndTheLinksAcrossTheChildsBoundary)
               (QStringList{u"H1802"_s, u"H2802"_s, u"H4001"_s, u"H5001"_s, u"H5002"_s, u"S7280"_s}));
 }
 
-ZYR_INSTANTIATE_DATABASE_TESTS(ProjectLinkTest);
+TEST_P(ProjectTreeCommandTest, ADeletedMeasureTakesItsOwnTreeAndLeavesTheLinkedMeasure)
+{
+    Place(80, 71, 1);
+    Edge(5001, 72, 147, 150, 3); // 73 to 75
+    Edge(3001, 80, 160, 152, 0); // a task of 80 ends at the start of 76
+    CTrDelAnPrj command(ZyrRecordsetClassOf<CRsOpaKp>(), 70);
+    ASSERT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
+    EXPECT_EQ(Keys(u"SELECT nAnPrj FROM AnPrj ORDER BY nAnPrj"_s), (QList<long>{80, 81, 90, 91}));
+    EXPECT_EQ(Places(), QStringList{u"80|81|1"_s});
+    EXPECT_EQ(Keys(u"SELECT nAnHrany FROM AnHrany ORDER BY nAnHrany"_s), (QList<long>{1810, 2810, 3001}));
+    EXPECT_EQ(Keys(u"SELECT nAnUzlu FROM AnUzly ORDER BY nAnUzlu"_s),
+              (QList<long>{152, 160, 161, 162, 163, 180, 181, 182, 183}));
+    const QStringList logged = Rows(u"SELECT gDel FROM ZyrDel"_s);
+    for (const QString& guid : {u"H5001"_s, u"U140"_s, u"U153"_s, u"G-AP-73"_s})
+        EXPECT_TRUE(logged.contains(guid)) << guid.toStdString();
+    EXPECT_FALSE(logged.contains(u"U152"_s));
+}
+
+TEST_P(ProjectTreeCommandTest, OnlyADeletionFromItsPlaceClosesUpTheParentsChildren)
+{
+    const struct
+    {
+        const char* name;
+        long parent;
+        long order;
+        QStringList places;
+    } cases[] = {
+        {"through the structure row", 72, 2, {u"72|73|1"_s, u"72|76|2"_s}},
+        {"through the project list", 0, 0, {u"72|73|1"_s, u"72|76|3"_s}},
+    };
+    for (const auto& c : cases) {
+        Exec(u"DELETE FROM ZyrDel"_s);
+        CTrDelAnPrj command(ZyrRecordsetClassOf<CRsOpaSlo>(), 75, c.parent, c.order);
+        ASSERT_TRUE(command.Execute()) << c.name << command.GetErrorText().toStdString();
+        QStringList places;
+        for (const QString& row : Places())
+            if (row.startsWith(u"72|"_s))
+                places << row;
+        EXPECT_EQ(places, c.places) << c.name;
+        // The next case deletes the same child again.
+        Exec(
+            u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (150, 'U150', %1), (151, 'U151', %1)"_s.arg(m_nNode));
+        Exec(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, IdeAnPrj, NazAnPrj, nAnUzluOd, nAnUzluDo) "
+             "VALUES (75, 'G-AP-75', %1, %2, 'P75', 'Projekt 75', 150, 151)"_s.arg(m_nNode)
+                 .arg(TypeKey(CRsAnPrj::kProcedureGuid)));
+        Exec(u"UPDATE AnPrjStru SET PorPrjStru = 3 WHERE nAnPrj = 76"_s);
+        Place(75, 72, 2);
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ProjectTreeCommandTest);
 
 } // namespace
