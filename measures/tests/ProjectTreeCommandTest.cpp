@@ -2,6 +2,7 @@
 #include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "measures/RsAnPrj.h"
+#include "measures/RsAnPrjStru.h"
 #include "measures/RsOpa.h"
 #include "measures/structure/TrDelAnPrj.h"
 #include "measures/structure/TrDelPrjLink.h"
@@ -219,6 +220,17 @@ TEST_P(ProjectTreeCommandTest, OnlyADeletionFromItsPlaceClosesUpTheParentsChildr
         Exec(u"UPDATE AnPrjStru SET PorPrjStru = 3 WHERE nAnPrj = 76"_s);
         Place(75, 72, 2);
     }
+}
+
+TEST_P(ProjectTreeCommandTest, AUsersDeleteOfAPlaceDeletesTheChildWithItsTree)
+{
+    CRsAnPrjStru rows;
+    rows.Initialize();
+    rows.SetKeyFilter(7275);
+    ASSERT_TRUE(rows.Open() && !rows.IsEOF());
+    rows.Delete();
+    EXPECT_TRUE(Keys(u"SELECT nAnPrj FROM AnPrj WHERE nAnPrj = 75"_s).isEmpty());
+    EXPECT_TRUE(Places().contains(u"72|76|2"_s));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProjectTreeCommandTest);
