@@ -6,6 +6,8 @@
 #include "measures/RsOpa.h"
 #include "measures/structure/TrDelAnPrj.h"
 #include "measures/structure/TrDelPrjLink.h"
+#include "measures/structure/TrDelPrjOdp.h"
+#include "measures/structure/TrDelPrjZdr.h"
 #include "measures/structure/TrLinkPrj.h"
 
 using namespace Qt::StringLiterals;
@@ -231,6 +233,34 @@ TEST_P(ProjectTreeCommandTest, AUsersDeleteOfAPlaceDeletesTheChildWithItsTree)
     rows.Delete();
     EXPECT_TRUE(Keys(u"SELECT nAnPrj FROM AnPrj WHERE nAnPrj = 75"_s).isEmpty());
     EXPECT_TRUE(Places().contains(u"72|76|2"_s));
+}
+
+TEST_P(ProjectTreeCommandTest, TheMeasureWideRemovalsChangeOnlyTheMeasuresOwnProjects)
+{
+    // 80 is linked under 71; 71 and 81 each have a task with a requirement, every project a person.
+    Place(80, 71, 1);
+    Edge(3001, 81, 162, 163, 0);
+    Edge(3002, 71, 142, 143, 0);
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje) VALUES (1, 'G-Z-1', %1, 1, 'Z1')"_s
+             .arg(m_nNode));
+    Exec(u"INSERT INTO AnHranyPoz (nAnHranyPoz, gAnHranyPoz, nUzlu, nAnHrany, nAnZdroje, KodAnHranyPoz) VALUES "
+         "(1, 'G-P-1', %1, 3002, 1, 1), (2, 'G-P-2', %1, 3001, 1, 1)"_s.arg(m_nNode));
+    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni) VALUES (1, 'G-O-1', %1, 'Novák')"_s.arg(m_nNode));
+    Exec(u"UPDATE AnPrj SET nOsoby = 1"_s);
+
+    Product().m_messages.m_answers = {true, true};
+    CTrDelPrjZdr requirements(70, nullptr);
+    ASSERT_TRUE(requirements.Execute()) << requirements.GetErrorText().toStdString();
+    EXPECT_EQ(Keys(u"SELECT nAnHranyPoz FROM AnHranyPoz"_s), QList<long>{2});
+    EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel"_s), QStringList{u"G-P-1"_s});
+
+    CTrDelPrjOdp responsibilities(70, nullptr);
+    ASSERT_TRUE(responsibilities.Execute()) << responsibilities.GetErrorText().toStdString();
+    EXPECT_EQ(Keys(u"SELECT nAnPrj FROM AnPrj WHERE nOsoby = 1 ORDER BY nAnPrj"_s), (QList<long>{80, 81, 90, 91}));
+    EXPECT_EQ(Rows(u"SELECT NazAnPrj FROM AnPrj WHERE nAnPrj = 72"_s), QStringList{u"Projekt 72"_s});
+    EXPECT_EQ(Product().m_messages.m_questions,
+              (QStringList{u"Přejete si opravdu odstranit všechny požadavky na zdroje uvedené u úkolů ?"_s,
+                           u"Přejete si opravdu odstranit všechny odpovědnosti uvedené u postupů?"_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProjectTreeCommandTest);
