@@ -9,6 +9,7 @@
 #include "measures/structure/TrDelPrjOdp.h"
 #include "measures/structure/TrDelPrjZdr.h"
 #include "measures/structure/TrLinkPrj.h"
+#include "measures/structure/TrTakePrjZdr.h"
 
 using namespace Qt::StringLiterals;
 
@@ -261,6 +262,26 @@ TEST_P(ProjectTreeCommandTest, TheMeasureWideRemovalsChangeOnlyTheMeasuresOwnPro
     EXPECT_EQ(Product().m_messages.m_questions,
               (QStringList{u"Přejete si opravdu odstranit všechny požadavky na zdroje uvedené u úkolů ?"_s,
                            u"Přejete si opravdu odstranit všechny odpovědnosti uvedené u postupů?"_s}));
+}
+
+TEST_P(ProjectTreeCommandTest, TakingResourcesSwitchesForeignOnesToTheOwnNodesOfTheSameIdentifier)
+{
+    // Node 99 is foreign: its means Z1 has an own twin, its means Z2 none; the own Z3 stays.
+    Edge(3002, 71, 142, 143, 0);
+    Edge(3003, 73, 146, 147, 0);
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje) VALUES "
+         "(1, 'G-Z-1', 99, 1, 'Z1'), (2, 'G-Z-2', 99, 1, 'Z''2'), (3, 'G-Z-3', %1, 1, 'Z3'), "
+         "(4, 'G-Z-4', %1, 0, 'Z1'), (5, 'G-Z-5', %1, 1, 'Z1')"_s.arg(m_nNode));
+    Exec(u"INSERT INTO AnHranyPoz (nAnHranyPoz, gAnHranyPoz, nUzlu, nAnHrany, nAnZdroje, KodAnHranyPoz) VALUES "
+         "(1, 'G-P-1', %1, 3002, 1, 1), (2, 'G-P-2', %1, 3002, 2, 1), (3, 'G-P-3', %1, 3003, 2, 1), "
+         "(4, 'G-P-4', %1, 3003, 3, 1)"_s.arg(m_nNode));
+    CTrTakePrjZdr command(70, static_cast<QObject*>(nullptr));
+    ASSERT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
+    const QList<long> copies =
+        Keys(u"SELECT nAnZdroje FROM AnZdroje WHERE IdeAnZdroje = 'Z''2' AND nUzlu = %1"_s.arg(m_nNode));
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(Rows(u"SELECT nAnZdroje FROM AnHranyPoz ORDER BY nAnHranyPoz"_s),
+              (QStringList{u"5"_s, QString::number(copies[0]), QString::number(copies[0]), u"3"_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProjectTreeCommandTest);
