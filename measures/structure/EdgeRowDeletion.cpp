@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
+#include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"
 
@@ -13,6 +14,20 @@ QString EdgeCondition(long edge)
 }
 
 } // namespace
+
+std::vector<long> QelEdgeKeys(CZyrDatabase* database, const QString& condition)
+{
+    CRsAnHrany edges(database, false);
+    edges.InitializeWithoutLookups();
+    edges.m_strFilter = condition;
+    edges.SetSort(QStringLiteral("nAnHrany"));
+    if (!edges.Open())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku AnHrany."));
+    std::vector<long> keys;
+    for (; !edges.IsEOF(); edges.MoveNext())
+        keys.push_back(edges.m_nAnHrany);
+    return keys;
+}
 
 void QelDeleteEdgeOutputs(const CZyrRecordset& on, long edge)
 {

@@ -11,13 +11,11 @@
 #include "measures/network/ZyrAnalysisPrjStru.h"
 #include "measures/structure/EdgeRowDeletion.h"
 
-#include <vector>
 
 namespace {
 
 constexpr int kKeysPerQuery = 10;
 constexpr long kStructureRows = 500;
-constexpr long kEdgeRows = 100;
 constexpr long kInternalLink = 3;
 
 QString Key(long key)
@@ -150,15 +148,7 @@ void CTrDelAnPrj::DeleteProjectNodes(long start, long end)
                               QStringLiteral(" OR nAnUzluDo = ") + e + QStringLiteral("))");
     CRsAnHrany edges(GetDatabase(), false);
     edges.InitializeWithoutLookups();
-    edges.SetRowsetSize(kEdgeRows);
-    edges.m_strFilter = condition;
-    if (!edges.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku AnHrany."));
-    std::vector<long> keys;
-    for (; !edges.IsEOF(); edges.MoveNext())
-        keys.push_back(edges.m_nAnHrany);
-    edges.Close();
-    for (const long key : keys)
+    for (const long key : QelEdgeKeys(GetDatabase(), condition))
         QelDeleteEdgeOutputs(edges, key);
     CZyrDatabase* database = GetDatabase();
     database->SetSqlTable(edges.GetTableName());

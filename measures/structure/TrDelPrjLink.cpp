@@ -91,41 +91,28 @@ void CTrDelPrjLink::RemoveStructureRow()
 
 void CTrDelPrjLink::RemoveStructureLinks(long start, long end)
 {
+    CRsAnHrany on(GetDatabase(), false);
+    on.InitializeWithoutLookups();
     const QString base =
         QStringLiteral("(nAnPrjNiz = ") + Key(m_nChild) + QStringLiteral(" AND nAnPrj = ") + Key(m_nParent);
     for (const QString& condition : {base + QStringLiteral(" AND nAnUzluDo=") + Key(start) + QLatin1Char(')'),
                                      base + QStringLiteral(" AND nAnUzluOd=") + Key(end) + QLatin1Char(')')}) {
-        CRsAnHrany edges(GetDatabase(), false);
-        edges.InitializeWithoutLookups();
-        edges.m_strFilter = condition;
-        edges.SetSort(QStringLiteral("nAnHrany"));
-        if (!edges.Open())
-            ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku AnHrany."));
-        if (edges.IsEOF())
-            continue;
-        const long key = edges.m_nAnHrany;
-        edges.Close();
-        QelDeleteEdgeRows(edges, key);
+        const std::vector<long> keys = QelEdgeKeys(GetDatabase(), condition);
+        if (!keys.empty())
+            QelDeleteEdgeRows(on, keys.front());
     }
 }
 
 void CTrDelPrjLink::RemoveInternalLinks(long start, long end)
 {
-    CRsAnHrany edges(GetDatabase(), false);
-    edges.InitializeWithoutLookups();
-    edges.m_strFilter = QStringLiteral("nAnPrj = ") + Key(m_nParent) + QStringLiteral(" AND KodHrany=") +
-                        Key(kInternalLink) + QStringLiteral(" AND (nAnUzluOd = ") + Key(start) +
-                        QStringLiteral(" OR nAnUzluDo = ") + Key(start) + QStringLiteral(" OR nAnUzluOd = ") +
-                        Key(end) + QStringLiteral(" OR nAnUzluDo = ") + Key(end) + QLatin1Char(')');
-    edges.SetSort(QStringLiteral("nAnHrany"));
-    if (!edges.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku AnHrany."));
-    std::vector<long> keys;
-    for (; !edges.IsEOF(); edges.MoveNext())
-        keys.push_back(edges.m_nAnHrany);
-    edges.Close();
-    for (const long key : keys)
-        QelDeleteEdgeRows(edges, key);
+    CRsAnHrany on(GetDatabase(), false);
+    on.InitializeWithoutLookups();
+    const QString condition = QStringLiteral("nAnPrj = ") + Key(m_nParent) + QStringLiteral(" AND KodHrany=") +
+                              Key(kInternalLink) + QStringLiteral(" AND (nAnUzluOd = ") + Key(start) +
+                              QStringLiteral(" OR nAnUzluDo = ") + Key(start) + QStringLiteral(" OR nAnUzluOd = ") +
+                              Key(end) + QStringLiteral(" OR nAnUzluDo = ") + Key(end) + QLatin1Char(')');
+    for (const long key : QelEdgeKeys(GetDatabase(), condition))
+        QelDeleteEdgeRows(on, key);
 }
 
 void CTrDelPrjLink::RemoveExternalLinks()
