@@ -8,6 +8,7 @@
 #include "measures/PlanOffsets.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
+#include "measures/structure/TrDelAnPrj.h"
 #include "registers/resources/RsMJ.h"
 
 namespace {
@@ -23,9 +24,17 @@ constexpr long kEdgeRowset = 10;
 const QString kDownLinkName = QStringLiteral("<**> Vazba z nadřízeného do podřízeného postupu <**>");
 const QString kUpLinkName = QStringLiteral("<**> Vazba z podřízeného do nadřízeného postupu <**>");
 
+// Deletes the child with its own tree, closing up the parent's children; a failure is raised.
+void DeleteChildProject(const CZyrRecordsetClass* childClass, long child, long parent, long position)
+{
+    CTrDelAnPrj deletion(childClass, child, parent, position);
+    if (!deletion.Execute())
+        ZyrThrowDbError(deletion.GetErrorText());
+}
+
 CRsAnPrjStru::ProjectDeletion& Deletion()
 {
-    static CRsAnPrjStru::ProjectDeletion deletion;
+    static CRsAnPrjStru::ProjectDeletion deletion = DeleteChildProject;
     return deletion;
 }
 

@@ -1,0 +1,56 @@
+#include "measures/structure/TrMeasureTreeCommand.h"
+
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrDbError.h"
+#include "measures/RsAnPrj.h"
+#include "measures/network/ZyrAnalysisEdge.h"
+#include "measures/network/ZyrAnalysisException.h"
+#include "measures/network/ZyrAnalysisPrj.h"
+#include "measures/network/ZyrAnalysisTime.h"
+
+CTrMeasureTreeCommand::CTrMeasureTreeCommand(long mainKey, QObject* callingWindow, const QString& question)
+    : CTrAnalysis(mainKey, callingWindow), m_strQuestion(question)
+{
+}
+
+CTrMeasureTreeCommand::CTrMeasureTreeCommand(long mainKey, CZyrTransaction* parent) : CTrAnalysis(mainKey, parent) {}
+
+bool CTrMeasureTreeCommand::DoPrepare()
+{
+    if (m_strQuestion.isEmpty())
+        return true;
+    CZyrDatabase* database = GetDatabase();
+    if (!database->IsOpen() && (!database->Open() || !database->LoadTypeKeys()))
+        return false;
+    CRsAnPrj row(database, false);
+    row.InitializeWithoutLookups();
+    row.SetKeyFilter(m_nMainKey);
+    if (!row.Open())
+        return false;
+    if (row.IsEOF())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt projekt, interní chyba !"));
+    return AskYesNo(m_strQuestion);
+}
+
+bool CTrMeasureTreeCommand::Exec()
+{
+    try {
+        LoadProject();
+    } catch (const CZyrAnalysisException& refusal) {
+        SetErrorText(refusal.GetText());
+        return false;
+    }
+    DeleteOutputs();
+    Change();
+    return true;
+}
+
+QList<long> CTrMeasureTreeCommand::OwnEdges()
+{
+    QList<long> keys;
+    if (CZyrAnalysisTime* time = m_model.GetTime())
+        for (const CZyrAnalysisEdge& edge : time->GetEdges())
+            if (edge.GetPrj()->GetMeasureGroup() == 0)
+                keys << edge.GetKey();
+    return keys;
+}
