@@ -6,6 +6,7 @@
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnUzly.h"
 #include "measures/analysis/TrAnCalc.h"
+#include "measures/structure/EdgeRowDeletion.h"
 
 #include <vector>
 
@@ -621,25 +622,11 @@ void CTrRelaChange::SetEdgeEnd(long edge, long node)
     row.Close();
 }
 
-void CTrRelaChange::DeleteRows(const QString& table, const QString& condition, const QString& guidColumn)
-{
-    CZyrDatabase* database = GetDatabase();
-    database->SetSqlTable(table);
-    database->SetSqlWhere(condition);
-    if (!(guidColumn.isEmpty() ? database->SqlDelete() : database->DeleteWithHistory(guidColumn)))
-        ZyrThrowDbError(QString());
-}
-
 void CTrRelaChange::DeleteEdge(long edge)
 {
     // The links that the changes remove carry plan rows and, for safety, requirements like any edge.
     const SEnds ends = FindEdge(edge);
-    const QString condition = QStringLiteral("nAnHrany = ") + Key(edge);
-    DeleteRows(QStringLiteral("AnVystHrany"), condition, QString());
-    DeleteRows(QStringLiteral("AnVystVazby"), condition, QString());
-    DeleteRows(QStringLiteral("AnVystUdal"), condition, QString());
-    DeleteRows(QStringLiteral("AnHranyPoz"), condition, QStringLiteral("gAnHranyPoz"));
-    DeleteRows(QStringLiteral("AnHrany"), condition, QStringLiteral("gAnHrany"));
+    QelDeleteEdgeRows(*m_pEdgeRow, edge);
     DeleteNode(ends.start);
     DeleteNode(ends.end);
 }

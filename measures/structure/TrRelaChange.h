@@ -155,8 +155,6 @@ private:
     long Count(const QString& column, long node, long kind);
     // Opens the edge row of the key for editing; a missing edge is the look-up error.
     CRsAnHrany& OpenEdgeRow(long edge);
-    // Deletes the rows selected by the condition from the table, raising on failure.
-    void DeleteRows(const QString& table, const QString& condition, const QString& guidColumn);
     // The plan rows of the link, then the link with its log row, each step only when the one
     // before succeeded; a failure leaves that link and goes on.
     void DeleteLinkQuietly(long link);

@@ -506,10 +506,12 @@ TEST_P(RelationChangeTest, ReleasingATaskOrCleaningAProcedureJoinsTheNeighboursA
         EXPECT_EQ(Network(), c.network);
         EXPECT_EQ(Nodes(), c.nodes);
         EXPECT_EQ(LoggedNodes(), c.logged);
-        if (c.change != 3)
+        if (c.change != 3) {
             EXPECT_EQ(changed, c.changed);
-        if (c.change == 2)
+        }
+        if (c.change == 2) {
             EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel WHERE NazTabulky = 'AnHrany'"_s), QStringList{u"H85"_s});
+        }
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnHrany WHERE KodHrany = 2"_s), QStringList{u"8"_s});
         ExpectNetworkChecks();
     }
