@@ -6,6 +6,7 @@
 #include "app/entity/QelEditMember.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -22,7 +23,6 @@
 #include "registers/persons/view/JmenoEd.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
-#include "registers/sites/view/ReadOnlyField.h"
 
 #include <tuple>
 
@@ -103,7 +103,7 @@ std::vector<CZyrControlDecl> COpaKpFormBase::ResponsibilityRows(int nTab)
         {.id = kPickPrijmeni, .field = QelPushButtonField, .label = "...", .tab = nTab},
         {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .tab = nTab},
         {.id = kJmeno, .field = QelField<QE::Jmeno>, .column = "Osoby.Jmeno", .label = "Jméno:", .tab = nTab},
-        {.id = kIdeOsoby, .field = QelReadOnlyField<QE::IdeOsoby>, .column = "Osoby.IdeOsoby", .tab = nTab},
+        {.id = kIdeOsoby, .field = QelReadOnlyMember<QE::IdeOsoby>, .column = "Osoby.IdeOsoby", .tab = nTab},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/sqlite/CzechCollation.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -18,7 +19,6 @@
 #include "registers/codes/RsZkr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/ZkrCb.h"
-#include "registers/sites/view/ReadOnlyField.h"
 
 #include <algorithm>
 
@@ -36,8 +36,8 @@ std::vector<CZyrControlDecl> MeasureRows(const CZyrControlDecl& owner, const QSt
 {
     return {
         owner,
-        {.id = F::kNazAnPrj, .field = QelReadOnlyField<QE::NazAnPrjHlv>, .column = "NazAnPrj", .label = label},
-        {.id = F::kIdeAnPrj, .field = QelReadOnlyField<QE::IdeAnPrjHlv>, .column = "IdeAnPrj", .label = "Ident.:"},
+        {.id = F::kNazAnPrj, .field = QelReadOnlyMember<QE::NazAnPrjHlv>, .column = "NazAnPrj", .label = label},
+        {.id = F::kIdeAnPrj, .field = QelReadOnlyMember<QE::IdeAnPrjHlv>, .column = "IdeAnPrj", .label = "Ident.:"},
     };
 }
 

@@ -15,7 +15,6 @@
 #include "measures/RsAnHrany.h"
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresTemplateIds.h"
-#include "registers/sites/view/ReadOnlyField.h"
 
 namespace {
 

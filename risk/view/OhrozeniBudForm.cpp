@@ -6,6 +6,7 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
@@ -23,7 +24,6 @@
 #include "registers/processors/RsZpr.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/view/QelEditMemberSites.h"
-#include "registers/sites/view/ReadOnlyField.h"
 #include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "risk/RsOhrozBud.h"
@@ -58,7 +58,7 @@ QWidget* DisabledKindField(const CZyrControlDecl& declaration)
 // Shown only: the lookup is off, so that nothing typed or picked changes the row.
 template <const auto& S> QWidget* ShownOnlyField(const CZyrControlDecl& declaration)
 {
-    QWidget* control = QelReadOnlyField<S>(declaration);
+    QWidget* control = QelReadOnlyMember<S>(declaration);
     if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
         edit->SetLookupEnabled(false);
     return control;
@@ -93,7 +93,7 @@ std::vector<CZyrControlDecl> Controls()
         {.id = F::kNazOrgZpr, .field = ZyrReadOnlyField, .label = "Název zpracovatele:"},
         {.id = F::kTypuOhrozeni, .field = DisabledKindField, .column = "nTypuOhrozeni", .label = "Typový plán:"},
         {.id = F::kIdeOhrozeni,
-         .field = QelReadOnlyField<QE::IdeOhrozeni>,
+         .field = QelReadOnlyMember<QE::IdeOhrozeni>,
          .column = "IdeOhrozeni",
          .label = "Ident. ohrožení:"},
         {.id = F::kNazOhrozeni,
@@ -109,7 +109,7 @@ std::vector<CZyrControlDecl> Controls()
         {.id = F::kNazShp, .field = QelField<QE::NazShpPlocha>, .column = "Shp.NazShp", .label = "Název map.plochy:"},
         button(F::kPickShp, "..."),
         {.id = F::kIdeShp,
-         .field = QelReadOnlyField<QE::IdeShp>,
+         .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "Shp.IdeShp",
          .label = "Ident.:",
          .follows = F::kNazShp,

@@ -7,6 +7,7 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
@@ -27,7 +28,6 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/processors/RsZpr.h"
-#include "registers/sites/view/ReadOnlyField.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsKoefDopad.h"
 #include "risk/RsOhrozDusl.h"
@@ -230,7 +230,7 @@ std::vector<CZyrControlDecl> Controls()
          .label = "Prům. dopad?",
          .tab = F::kTabDusledky},
         {.id = F::kDopadVyp,
-         .field = QelReadOnlyField<QE::DopadVyp>,
+         .field = QelReadOnlyMember<QE::DopadVyp>,
          .column = "OhrozDusl.DopadVyp",
          .label = "Vypočítaná velikost dopadu:",
          .tab = F::kTabDusledky},
@@ -281,12 +281,12 @@ std::vector<CZyrControlDecl> Controls()
         button(F::kPickIdeLikvOpa, "...", F::kTabDusledky),
         button(F::kLikvOpaMore, "O opatření více ...", F::kTabDusledky),
         {.id = F::kUrovRizRok,
-         .field = QelReadOnlyField<QE::UrovRizRok>,
+         .field = QelReadOnlyMember<QE::UrovRizRok>,
          .column = "OhrozDusl.UrovRizRok",
          .label = "Úroveň rizika roční:",
          .tab = F::kTabDusledky},
         {.id = F::kUrovRizDen,
-         .field = QelReadOnlyField<QE::UrovRizDen>,
+         .field = QelReadOnlyMember<QE::UrovRizDen>,
          .column = "OhrozDusl.UrovRizDen",
          .label = "Úroveň rizika denní:",
          .tab = F::kTabDusledky},
@@ -316,14 +316,14 @@ std::vector<CZyrControlDecl> Controls()
          .follows = F::kPrijmeni,
          .link = L::Dependent},
         {.id = F::kIdeOsoby,
-         .field = QelReadOnlyField<QE::IdeOsoby>,
+         .field = QelReadOnlyMember<QE::IdeOsoby>,
          .column = "Osoby.IdeOsoby",
          .label = "Ident.os.:",
          .tab = F::kTabOdpovednost,
          .follows = F::kPrijmeni,
          .link = L::Dependent},
         {.id = F::kNazOrg,
-         .field = QelReadOnlyField<QE::NazOrg>,
+         .field = QelReadOnlyMember<QE::NazOrg>,
          .column = "Org.NazOrg",
          .label = "Název organizace:",
          .tab = F::kTabOdpovednost,

@@ -7,6 +7,7 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
@@ -33,7 +34,6 @@
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/view/QelEditMemberSites.h"
-#include "registers/sites/view/ReadOnlyField.h"
 #include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "risk/RsRizHodn.h"
@@ -121,7 +121,7 @@ std::vector<CZyrControlDecl> Controls()
         button(F::kPickShpBod, "...", kMapa),
         button(F::kShpBodMore, "O map.bodu více", kMapa),
         {.id = F::kIdeShpBod,
-         .field = QelReadOnlyField<QE::IdeShp>,
+         .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "ShpBod.IdeShp",
          .label = "Ident.:",
          .tab = kMapa,
@@ -136,7 +136,7 @@ std::vector<CZyrControlDecl> Controls()
         button(F::kPickShpUsek, "...", kMapa),
         button(F::kShpUsekMore, "O map.úseku více", kMapa),
         {.id = F::kIdeShpUsek,
-         .field = QelReadOnlyField<QE::IdeShp>,
+         .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "ShpUsek.IdeShp",
          .label = "Ident.:",
          .tab = kMapa,
@@ -151,7 +151,7 @@ std::vector<CZyrControlDecl> Controls()
         button(F::kPickShpPlocha, "...", kMapa),
         button(F::kShpPlochaMore, "O map.ploše více", kMapa),
         {.id = F::kIdeShpPlocha,
-         .field = QelReadOnlyField<QE::IdeShp>,
+         .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "Shp.IdeShp",
          .label = "Ident.:",
          .tab = kMapa,
@@ -182,14 +182,14 @@ std::vector<CZyrControlDecl> Controls()
          .follows = F::kPrijmeni,
          .link = L::Dependent},
         {.id = F::kIdeOsoby,
-         .field = QelReadOnlyField<QE::IdeOsoby>,
+         .field = QelReadOnlyMember<QE::IdeOsoby>,
          .column = "Osoby.IdeOsoby",
          .label = "Ident.os.:",
          .tab = kOdpovednost,
          .follows = F::kPrijmeni,
          .link = L::Dependent},
         {.id = F::kNazOrg,
-         .field = QelReadOnlyField<QE::NazOrg>,
+         .field = QelReadOnlyMember<QE::NazOrg>,
          .column = "Org.NazOrg",
          .label = "Název organizace:",
          .tab = kOdpovednost,

@@ -3,13 +3,13 @@
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
-#include "registers/organisations/view/OrgViewFields.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #include "registers/persons/view/OsobyBezpForm.h"
 
 #include "app/entity/CodeListCb.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
@@ -8,7 +9,6 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
-#include "registers/organisations/view/OrgViewFields.h"
 #include "registers/persons/view/KodBezpProvCb.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"

@@ -2,12 +2,12 @@
 
 #include "app/core/RsDoc.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
-#include "registers/organisations/view/OrgViewFields.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 

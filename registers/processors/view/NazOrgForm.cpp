@@ -1,9 +1,9 @@
 #include "registers/processors/view/NazOrgForm.h"
 
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "registers/organisations/view/OrgEd.h"
-#include "registers/organisations/view/OrgViewFields.h"
 
 // The organisation is edited in its own form.
 CNazOrgForm::CNazOrgForm() : CEntityForm(0, kNazOrg)

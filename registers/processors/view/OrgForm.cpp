@@ -1,6 +1,7 @@
 #include "registers/processors/view/OrgForm.h"
 
 #include "app/entity/QelComboBoxMember.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"

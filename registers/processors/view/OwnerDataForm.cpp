@@ -2,6 +2,7 @@
 
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListForm.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
@@ -10,7 +11,6 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
-#include "registers/organisations/view/OrgViewFields.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 

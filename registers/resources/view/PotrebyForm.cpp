@@ -7,6 +7,7 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrFormBuilder.h"
@@ -30,7 +31,6 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/services/view/SluzbyCb.h"
 #include "registers/sites/view/QelEditMemberSites.h"
-#include "registers/sites/view/ReadOnlyField.h"
 
 #include <QLineEdit>
 
@@ -100,7 +100,7 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
                   .label = "Příjmení odp.osoby zpracov.:",
                   .group = kPotreba},
                  {.id = kIdeOsoby,
-                  .field = QelReadOnlyField<QE::IdeOsoby>,
+                  .field = QelReadOnlyMember<QE::IdeOsoby>,
                   .column = "Osoby.IdeOsoby",
                   .label = "Ident. osoby:",
                   .group = kPotreba,

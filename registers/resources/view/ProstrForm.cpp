@@ -9,6 +9,7 @@
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -42,7 +43,6 @@
 #include "registers/resources/view/ZdrojeProstrEd.h"
 #include "registers/services/view/SluzbyCb.h"
 #include "registers/sites/view/QelEditMemberSites.h"
-#include "registers/sites/view/ReadOnlyField.h"
 
 #include <QPushButton>
 
@@ -98,7 +98,7 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
          .tab = kTabIdentifikace},
         {.id = kPickNd, .field = QelPushButtonField, .label = "...", .tab = kTabIdentifikace},
         {.id = kNazNd,
-         .field = QelReadOnlyField<QE::NazNd>,
+         .field = QelReadOnlyMember<QE::NazNd>,
          .column = "Nd.NazNd",
          .tab = kTabIdentifikace,
          .follows = kIdeNd,
@@ -118,7 +118,7 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
          .tab = kTabIdentifikace},
         {.id = kPickCzCpa, .field = QelPushButtonField, .label = "...", .tab = kTabIdentifikace},
         {.id = kNazCzCpa,
-         .field = QelReadOnlyField<QE::NazCzCpa>,
+         .field = QelReadOnlyMember<QE::NazCzCpa>,
          .column = "CzCpa.NazCzCpa",
          .tab = kTabIdentifikace,
          .follows = kIdeCzCpa,
@@ -130,7 +130,7 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
          .tab = kTabIdentifikace},
         {.id = kPickNomen, .field = QelPushButtonField, .label = "...", .tab = kTabIdentifikace},
         {.id = kNazNomen,
-         .field = QelReadOnlyField<QE::NazNomen>,
+         .field = QelReadOnlyMember<QE::NazNomen>,
          .column = "Nomen.NazNomen",
          .tab = kTabIdentifikace,
          .follows = kIdeNomen,
@@ -220,7 +220,7 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
              .label = "Množství v soupravě:",
              .tab = kTabSoupravy},
             {.id = kIdeMJPrvku,
-             .field = QelReadOnlyField<QE::IdeMJ>,
+             .field = QelReadOnlyMember<QE::IdeMJ>,
              .column = "MJSoupr.IdeMJ",
              .label = "MJ:",
              .tab = kTabSoupravy,

@@ -6,6 +6,7 @@
 #include "app/entity/NazTypuCb.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "registers/codes/view/CodeEd.h"
 #include "registers/contracts/RsSmlouvy.h"
@@ -24,7 +25,6 @@
 #include "registers/resources/view/ProcessorRecordEd.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/services/view/ServicesTemplateIds.h"
-#include "registers/sites/view/ReadOnlyField.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ CSluzbyStavForm::CSluzbyStavForm() : CEntityForm(kTplSluzbyStavForm, kNazOrgStru
                        .label = "Příjmení odp.osoby zpracov.:",
                        .group = kSluzba},
                       {.id = kIdeOsoby,
-                       .field = QelReadOnlyField<QE::IdeOsoby>,
+                       .field = QelReadOnlyMember<QE::IdeOsoby>,
                        .column = "Osoby.IdeOsoby",
                        .label = "Ident. osoby:",
                        .group = kSluzba,

@@ -3,6 +3,7 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
@@ -20,7 +21,6 @@
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/view/QelEditMemberSites.h"
-#include "registers/sites/view/ReadOnlyField.h"
 
 #include <QPushButton>
 
@@ -35,7 +35,7 @@ std::vector<CZyrControlDecl> CZdrojeForm::GroupRows(int nGroupBox, const QString
         {.id = kPickSkupiny, .field = QelPushButtonField, .label = "...", .group = nGroupBox},
         {.id = kSkupinaVice, .field = QelPushButtonField, .label = "O skupině více", .group = nGroupBox},
         {.id = kNazSkupiny,
-         .field = QelReadOnlyField<QE::NazSkupiny>,
+         .field = QelReadOnlyMember<QE::NazSkupiny>,
          .column = "Skupiny.NazSkupiny",
          .group = nGroupBox},
     };
@@ -96,7 +96,7 @@ std::vector<CZyrControlDecl> CZdrojeForm::PlaceRows()
         {.id = kPickPracov, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
         {.id = kPracovVice, .field = QelPushButtonField, .label = "O pracovišti více", .group = kUmisteni},
         {.id = kNazBudovy,
-         .field = QelReadOnlyField<QE::NazBudovy>,
+         .field = QelReadOnlyMember<QE::NazBudovy>,
          .column = "Budovy.NazBudovy",
          .label = "Název budovy (areálu):",
          .group = kUmisteni},

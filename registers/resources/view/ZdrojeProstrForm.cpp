@@ -6,6 +6,7 @@
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
@@ -42,7 +43,6 @@
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/view/QelEditMemberSites.h"
-#include "registers/sites/view/ReadOnlyField.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/warehouses/view/SkladyEd.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
@@ -122,7 +122,7 @@ CZdrojeProstrForm::CZdrojeProstrForm() : CEntityForm(kTplZdrojeProstrForm, kNazA
              .group = kIdentifikace},
             {.id = kPickUcelUziti, .field = QelPushButtonField, .label = "...", .group = kIdentifikace},
             {.id = kNazUcelUziti,
-             .field = QelReadOnlyField<QE::NazUcelUziti>,
+             .field = QelReadOnlyMember<QE::NazUcelUziti>,
              .column = "UcelUziti.NazUcelUziti",
              .group = kIdentifikace,
              .follows = kIdeUcelUziti,
@@ -161,7 +161,7 @@ CZdrojeProstrForm::CZdrojeProstrForm() : CEntityForm(kTplZdrojeProstrForm, kNazA
              .group = kDodavatel},
             {.id = kPickSkupiny, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
             {.id = kNazSkupiny,
-             .field = QelReadOnlyField<QE::NazSkupiny>,
+             .field = QelReadOnlyMember<QE::NazSkupiny>,
              .column = "Skupiny.NazSkupiny",
              .group = kDodavatel,
              .follows = kIdeSkupiny,
@@ -191,14 +191,14 @@ CZdrojeProstrForm::CZdrojeProstrForm() : CEntityForm(kTplZdrojeProstrForm, kNazA
              .group = kUmisteni},
             {.id = kPickSkladu, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
             {.id = kIdeSkladu,
-             .field = QelReadOnlyField<QE::IdeSkladu>,
+             .field = QelReadOnlyMember<QE::IdeSkladu>,
              .column = "Sklady.IdeSkladu",
              .group = kUmisteni,
              .follows = kNazSkladu,
              .link = L::Dependent},
             {.id = kSkladVice, .field = QelPushButtonField, .label = "O skladu více", .group = kUmisteni},
             {.id = kNazBudovy,
-             .field = QelReadOnlyField<QE::NazBudovy>,
+             .field = QelReadOnlyMember<QE::NazBudovy>,
              .column = "Budovy.NazBudovy",
              .label = "Název budovy (areálu):",
              .group = kUmisteni,
@@ -211,15 +211,15 @@ CZdrojeProstrForm::CZdrojeProstrForm() : CEntityForm(kTplZdrojeProstrForm, kNazA
             {.id = kMnoDod, .field = QuantityField, .column = "MnoDod", .label = "Maxim.:", .group = kLzeDodat},
             {.id = kMnoDodPoz, .field = QuantityField, .column = "MnoDodPoz", .label = "Požad.:", .group = kLzeDodat},
             {.id = kIdeMJ,
-             .field = QelReadOnlyField<QE::IdeMJ>,
+             .field = QelReadOnlyMember<QE::IdeMJ>,
              .column = "MJ.IdeMJ",
              .group = kJednotka,
              .follows = kNazProstr,
              .link = L::Dependent},
             {.id = kMnoMan, .field = ConvertedQuantityField, .label = "Množ. man.:", .group = kDalsiMnozstvi},
-            {.id = kIdeMJMan, .field = QelReadOnlyField<QE::IdeMJ>, .column = "MJMan.IdeMJ", .group = kDalsiMnozstvi},
+            {.id = kIdeMJMan, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJMan.IdeMJ", .group = kDalsiMnozstvi},
             {.id = kMnoPom, .field = ConvertedQuantityField, .label = "Množ. pom.:", .group = kDalsiMnozstvi},
-            {.id = kIdeMJPom, .field = QelReadOnlyField<QE::IdeMJ>, .column = "MJPom.IdeMJ", .group = kDalsiMnozstvi},
+            {.id = kIdeMJPom, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJPom.IdeMJ", .group = kDalsiMnozstvi},
             {.id = kPlocha,
              .field = ZyrLongField,
              .column = "Plocha",

@@ -3,6 +3,7 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -15,7 +16,6 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeProstrEd.h"
 #include "registers/sites/view/QelEditMemberSites.h"
-#include "registers/sites/view/ReadOnlyField.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -44,17 +44,17 @@ std::vector<CZyrControlDecl> CZdrojeProstrPageForm::HeadRows(std::vector<CZyrCon
 {
     std::vector<CZyrControlDecl> rows = {
         {.id = F::kNazAnZdroje,
-         .field = QelReadOnlyField<QE::NazAnZdroje>,
+         .field = QelReadOnlyMember<QE::NazAnZdroje>,
          .column = "NazAnZdroje",
          .label = "Název zdroje:",
          .group = F::kIdentifikace},
         {.id = F::kIdeAnZdroje,
-         .field = QelReadOnlyField<QE::IdeAnZdroje>,
+         .field = QelReadOnlyMember<QE::IdeAnZdroje>,
          .column = "IdeAnZdroje",
          .label = "Ident.zdroje:",
          .group = F::kIdentifikace},
         {.id = F::kIdeAnZdrojeZuka,
-         .field = QelReadOnlyField<QE::IdeAnZdroje>,
+         .field = QelReadOnlyMember<QE::IdeAnZdroje>,
          .column = "IdeAnZdroje",
          .label = "Ident.zdroje:",
          .group = F::kIdentifikace},
@@ -69,13 +69,13 @@ std::vector<CZyrControlDecl> CZdrojeProstrPageForm::HeadRows(std::vector<CZyrCon
          .label = "Typ prostředku:",
          .group = F::kProstredek},
         {.id = F::kNazProstr,
-         .field = QelReadOnlyField<QE::NazProstr>,
+         .field = QelReadOnlyMember<QE::NazProstr>,
          .column = "Prostr.NazProstr",
          .label = "Název prostředku:",
          .group = F::kProstredek},
         {.id = F::kNazChar, .field = ZyrReadOnlyField, .group = F::kProstredek},
         {.id = F::kIdeMJ,
-         .field = QelReadOnlyField<QE::IdeMJ>,
+         .field = QelReadOnlyMember<QE::IdeMJ>,
          .column = "MJ.IdeMJ",
          .label = "MJ:",
          .group = F::kProstredek},

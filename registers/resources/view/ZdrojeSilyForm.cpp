@@ -3,6 +3,7 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
@@ -21,7 +22,6 @@
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/view/QelEditMemberSites.h"
-#include "registers/sites/view/ReadOnlyField.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 #include <tuple>
@@ -126,7 +126,7 @@ CZdrojeSilyForm::CZdrojeSilyForm() : CZdrojeForm(kTplZdrojeSilyForm, kIdeAnZdroj
         {.id = kPickPrijmeni, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
         {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kDodavatel},
         {.id = kJmeno, .field = QelField<QE::Jmeno>, .column = "Osoby.Jmeno", .label = "Jméno:", .group = kDodavatel},
-        {.id = kIdeOsoby, .field = QelReadOnlyField<QE::IdeOsoby>, .column = "Osoby.IdeOsoby", .group = kDodavatel},
+        {.id = kIdeOsoby, .field = QelReadOnlyMember<QE::IdeOsoby>, .column = "Osoby.IdeOsoby", .group = kDodavatel},
         {.id = kPoznAnZdroje,
          .field = ZyrEditField,
          .column = "PoznAnZdroje",

@@ -4,6 +4,7 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
@@ -20,7 +21,6 @@
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/view/NebLatkyEd.h"
 #include "registers/sites/view/QelEditMemberSites.h"
-#include "registers/sites/view/ReadOnlyField.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/WarehouseBuilding.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
@@ -59,13 +59,13 @@ CUlozeniNLForm::CUlozeniNLForm() : CEntityForm(kTplUlozeniNLForm)
         {.id = kPickSkladu, .field = QelPushButtonField, .label = "..."},
         {.id = kSkladVice, .field = QelPushButtonField, .label = "O skladu více"},
         {.id = kNazBudovy,
-         .field = QelReadOnlyField<QE::NazBudovy>,
+         .field = QelReadOnlyMember<QE::NazBudovy>,
          .column = "Budovy.NazBudovy",
          .label = "v:",
          .follows = kNazSkladu,
          .link = L::Dependent},
         {.id = kNazOrg,
-         .field = QelReadOnlyField<QE::NazOrg>,
+         .field = QelReadOnlyMember<QE::NazOrg>,
          .column = "Org.NazOrg",
          .label = "Organizace zpracovatele:"},
         {.id = kZprVice, .field = QelPushButtonField, .label = "O zpr. více"},

@@ -6,6 +6,7 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -31,7 +32,6 @@
 #include "registers/sites/RsSkladyObr.h"
 #include "registers/sites/view/BuildingPlace.h"
 #include "registers/sites/view/QelEditMemberSites.h"
-#include "registers/sites/view/ReadOnlyField.h"
 #include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/warehouses/view/SkladyEd.h"
@@ -119,24 +119,24 @@ CSkladyForm::CSkladyForm() : CEntityForm(kTplSkladyForm, kNazSkladu)
         {.id = kPickBudovy, .field = QelPushButtonField, .label = "...", .tab = kUmisteni},
         {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .tab = kUmisteni},
         {.id = kNazOrg,
-         .field = QelReadOnlyField<QE::NazOrg>,
+         .field = QelReadOnlyMember<QE::NazOrg>,
          .column = "Org.NazOrg",
          .label = "Organizace zpracov.:",
          .tab = kUmisteni},
         {.id = kZprVice, .field = QelPushButtonField, .label = "O zpracov. více", .tab = kUmisteni},
         {.id = kUlice,
-         .field = QelReadOnlyField<QE::Ulice>,
+         .field = QelReadOnlyMember<QE::Ulice>,
          .column = "Adresy.Ulice",
          .label = "Adresa:",
          .tab = kUmisteni},
-        {.id = kPSC, .field = QelReadOnlyField<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .tab = kUmisteni},
+        {.id = kPSC, .field = QelReadOnlyMember<QE::PSC>, .column = "Adresy.PSC", .label = "PSČ:", .tab = kUmisteni},
         {.id = kMisto,
-         .field = QelReadOnlyField<QE::Misto>,
+         .field = QelReadOnlyMember<QE::Misto>,
          .column = "Adresy.Misto",
          .label = "Obec:",
          .tab = kUmisteni},
         {.id = kNazOrp,
-         .field = QelReadOnlyField<QE::NazOrp>,
+         .field = QelReadOnlyMember<QE::NazOrp>,
          .column = "Orp.NazOrp",
          .label = "Obec s r.p.",
          .tab = kUmisteni},
@@ -148,7 +148,7 @@ CSkladyForm::CSkladyForm() : CEntityForm(kTplSkladyForm, kNazSkladu)
         {.id = kPickShp, .field = QelPushButtonField, .label = "...", .tab = kUmisteni},
         {.id = kShpVice, .field = QelPushButtonField, .label = "O map.objektu více", .tab = kUmisteni},
         {.id = kIdeShp,
-         .field = QelReadOnlyField<QE::IdeShp>,
+         .field = QelReadOnlyMember<QE::IdeShp>,
          .column = "Shp.IdeShp",
          .label = "Ident. map.objektu:",
          .tab = kUmisteni,

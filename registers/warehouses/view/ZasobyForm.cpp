@@ -4,6 +4,7 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
@@ -29,7 +30,6 @@
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/view/QelEditMemberSites.h"
-#include "registers/sites/view/ReadOnlyField.h"
 #include "registers/sites/view/WarehouseBuilding.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 #include "registers/warehouses/view/ZasobyEd.h"
@@ -114,7 +114,7 @@ CZasobyForm::CZasobyForm() : CEntityForm(kTplZasobyForm)
             {.id = kPickOsoby, .field = QelPushButtonField, .label = "...", .group = kZasoba},
             {.id = kOsobaVice, .field = QelPushButtonField, .label = "O osobě více", .group = kZasoba},
             {.id = kIdeOsoby,
-             .field = QelReadOnlyField<QE::IdeOsoby>,
+             .field = QelReadOnlyMember<QE::IdeOsoby>,
              .column = "Osoby.IdeOsoby",
              .label = "Ident. osoby:",
              .group = kZasoba,
@@ -128,7 +128,7 @@ CZasobyForm::CZasobyForm() : CEntityForm(kTplZasobyForm)
             {.id = kPickSkladu, .field = QelPushButtonField, .label = "...", .group = kZasoba},
             {.id = kSkladVice, .field = QelPushButtonField, .label = "O skladu více", .group = kZasoba},
             {.id = kNazBudovy,
-             .field = QelReadOnlyField<QE::NazBudovy>,
+             .field = QelReadOnlyMember<QE::NazBudovy>,
              .column = "Budovy.NazBudovy",
              .label = "v:",
              .group = kZasoba,

@@ -4,8 +4,8 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 
-// The field class of a member that a form only shows: the looked-up row is edited in its own form.
-template <const auto& S> QWidget* QelReadOnlyField(const CZyrControlDecl& declaration)
+// The member of the spec S shown read only: its text is edited in the form of its own record.
+template <const auto& S> QWidget* QelReadOnlyMember(const CZyrControlDecl& declaration)
 {
     CZyrEdit* edit = QelNewMember(S, declaration.column);
     edit->setReadOnly(true);
