@@ -52,6 +52,8 @@ inline constexpr int kTplEvidUctQmtForm = 1660;
 inline constexpr int kTplEvidUctList = 1075;
 inline constexpr int kTplEvidUctQmtList = 1662;
 inline constexpr int kTplEvidZukaNasklFormAdd = 1700;
+// The ZUKA items of the state organisational units' requests, which the ZUKA means form opens for its item.
+inline constexpr int kTplEvidZukaPozPolList = 1717;
 
 // The measures module's list of measures, which the code list of measure groups opens for a group's members.
 inline constexpr int kTplOpatreniList = 1217;

@@ -69,7 +69,6 @@ inline constexpr int kTplEvidZukaPvstForm = 1711;
 inline constexpr int kTplEvidZukaPvstFormAdd = 1712;
 inline constexpr int kTplEvidZukaObratyList = 1713;
 inline constexpr int kTplEvidZukaInventList = 1715;
-inline constexpr int kTplEvidZukaPozPolList = 1717;
 inline constexpr int kTplEvidDoklPolStavyObratyList = 1722;
 inline constexpr int kTplEvidZepoQmtList = 1741;
 inline constexpr int kTplNstForm = 1742;

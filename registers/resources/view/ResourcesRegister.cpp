@@ -25,7 +25,10 @@
 #include "registers/resources/view/ZdrojeProstrObrForm.h"
 #include "registers/resources/view/ZdrojeProstrParForm.h"
 #include "registers/resources/view/ZdrojeProstrPopisForm.h"
+#include "registers/resources/view/ZdrojeProstrPzForm.h"
+#include "registers/resources/view/ZdrojeProstrQmtForm.h"
 #include "registers/resources/view/ZdrojeProstrZajTechList.h"
+#include "registers/resources/view/ZdrojeProstrZukaForm.h"
 #include "registers/resources/view/ZdrojeSilyForm.h"
 #include "registers/resources/view/ZdrojeSilyList.h"
 #include "registers/resources/view/ZdrojeSluzbyForm.h"
@@ -102,4 +105,10 @@ void QelRegisterResourcesRegister()
     ZyrRegisterViewClassOf<CZdrojeProstrPopisForm>("CZdrojeProstrPopisForm");
     ZyrRegisterViewClassOf<CZdrojeProstrObrForm>("CZdrojeProstrObrForm");
     ZyrRegisterViewClassOf<CZdrojeProstrParForm>("CZdrojeProstrParForm");
+    ZyrRegisterViewClassOf<CZdrojeProstrPzForm>("CZdrojeProstrPzForm");
+    ZyrRegisterViewClassOf<CZdrojeProstrPzFormAdd>("CZdrojeProstrPzFormAdd");
+    ZyrRegisterViewClassOf<CZdrojeProstrQmtForm>("CZdrojeProstrQmtForm");
+    ZyrRegisterViewClassOf<CZdrojeProstrQmtFormAdd>("CZdrojeProstrQmtFormAdd");
+    ZyrRegisterViewClassOf<CZdrojeProstrZukaForm>("CZdrojeProstrZukaForm");
+    ZyrRegisterViewClassOf<CZdrojeProstrZukaFormAdd>("CZdrojeProstrZukaFormAdd");
 }

@@ -2,10 +2,13 @@
 
 #include "app/entity/QelEditMember.h"
 
-// The unit abbreviation shown beside a quantity, the name of a PKW code and the batch of a means
-// resource.
+// The unit abbreviation shown beside a quantity, the name of a PKW code, and the batch, sub-item,
+// consignment and place in store of a means resource.
 namespace QelEditSpecs {
 extern const E IdeMJ;
 extern const E NazUcelUziti;
 extern const E Sarze;
+extern const E Podpol;
+extern const E Partie;
+extern const E Umisteni;
 } // namespace QelEditSpecs

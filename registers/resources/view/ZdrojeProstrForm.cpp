@@ -50,6 +50,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -78,6 +80,21 @@ QWidget* ConvertedQuantityField(const CZyrControlDecl& declaration)
     return edit;
 }
 
+// The "..." pickers and the fields whose lookup list each opens.
+constexpr std::pair<int, int> kPickers[] = {
+    {F::kPickUcelUziti, F::kIdeUcelUziti}, {F::kPickProstr, F::kNazProstr},
+    {F::kPickSkupiny, F::kIdeSkupiny},     {F::kPickOrg, F::kNazOrg},
+    {F::kPickOrgStrukt, F::kNazOrgStrukt}, {F::kPickSkladu, F::kNazSkladu},
+    {F::kPickSmlouvy, F::kIdeSmlouvy},
+};
+
+// The field that the picker fills; 0 for another command.
+int FieldOf(int nPicker)
+{
+    const auto found = std::ranges::find(kPickers, nPicker, &std::pair<int, int>::first);
+    return found != std::end(kPickers) ? found->second : 0;
+}
+
 // The picker command whose single-control exchange an "O ... více" button's row takes.
 int PickerOf(int nCommand)
 {
@@ -97,166 +114,184 @@ int PickerOf(int nCommand)
     }
 }
 
-} // namespace
-
-CZdrojeProstrForm::CZdrojeProstrForm() : CEntityForm(kTplZdrojeProstrForm, kNazAnZdroje)
+// Every control of the family once, outside any group; each form places the ones it has.
+const std::vector<CZyrControlDecl>& FamilyControls()
 {
     using L = EZyrControlLink;
-    SetNewTemplateId(kTplZdrojeProstrFormAdd);
-    SetLayout(
-        {
-            {.id = kNazAnZdroje,
-             .field = QelField<QE::NazAnZdroje>,
-             .column = "NazAnZdroje",
-             .label = "Název zdroje:",
-             .group = kIdentifikace},
-            {.id = kIdeAnZdroje,
-             .field = QelField<QE::IdeAnZdroje>,
-             .column = "IdeAnZdroje",
-             .label = "Ident.zdroje:",
-             .group = kIdentifikace},
-            {.id = kIdeUcelUziti,
-             .field = QelField<QE::IdeUcelUziti>,
-             .column = "UcelUziti.IdeUcelUziti",
-             .label = "Kód PKW:",
-             .group = kIdentifikace},
-            {.id = kPickUcelUziti, .field = QelPushButtonField, .label = "...", .group = kIdentifikace},
-            {.id = kNazUcelUziti,
-             .field = QelReadOnlyMember<QE::NazUcelUziti>,
-             .column = "UcelUziti.NazUcelUziti",
-             .group = kIdentifikace,
-             .follows = kIdeUcelUziti,
-             .link = L::Dependent},
-            {.id = kObchNazAnZdroje,
-             .field = ZyrEditField,
-             .column = "ObchNazAnZdroje",
-             .label = "Obch. název:",
-             .group = kIdentifikace},
-            {.id = kPoznAnZdroje,
-             .field = ZyrEditField,
-             .column = "PoznAnZdroje",
-             .label = "Poznámka:",
-             .group = kIdentifikace},
-            {.id = kUcetniPolozka, .field = QelPushButtonField, .label = "Účetní položka", .group = kIdentifikace},
-            {.id = kPopisStavu, .field = QelPushButtonField, .label = "Popis stavu zdroje", .group = kIdentifikace},
-            {.id = kParametry, .field = QelPushButtonField, .label = "Parametry zdroje", .group = kIdentifikace},
+    static const std::vector<CZyrControlDecl> controls = {
+        {.id = F::kNazAnZdroje, .field = QelField<QE::NazAnZdroje>, .column = "NazAnZdroje", .label = "Název zdroje:"},
+        {.id = F::kIdeAnZdroje, .field = QelField<QE::IdeAnZdroje>, .column = "IdeAnZdroje", .label = "Ident.zdroje:"},
+        {.id = F::kIdeUcelUziti,
+         .field = QelField<QE::IdeUcelUziti>,
+         .column = "UcelUziti.IdeUcelUziti",
+         .label = "Kód PKW:"},
+        {.id = F::kPickUcelUziti, .field = QelPushButtonField, .label = "..."},
+        {.id = F::kNazUcelUziti,
+         .field = QelReadOnlyMember<QE::NazUcelUziti>,
+         .column = "UcelUziti.NazUcelUziti",
+         .follows = F::kIdeUcelUziti,
+         .link = L::Dependent},
+        {.id = F::kObchNazAnZdroje, .field = ZyrEditField, .column = "ObchNazAnZdroje", .label = "Obch. název:"},
+        {.id = F::kPoznAnZdroje, .field = ZyrEditField, .column = "PoznAnZdroje", .label = "Poznámka:"},
+        {.id = F::kIdeAnZdrojePoz,
+         .field = ZyrReadOnlyField,
+         .column = "IdeAnZdrojePoz",
+         .label = "Ident.zdroje pož.:"},
+        {.id = F::kUcetniPolozka, .field = QelPushButtonField, .label = "Účetní položka"},
+        {.id = F::kObrazky, .field = QelPushButtonField, .label = "Obrázky zdroje"},
+        {.id = F::kPopisStavu, .field = QelPushButtonField, .label = "Popis stavu zdroje"},
+        {.id = F::kParametry, .field = QelPushButtonField, .label = "Parametry zdroje"},
 
-            {.id = kNazTypu,
-             .field = QelField<QS::NazTypuProstr>,
-             .column = "Prostr.nTypuProstr",
-             .label = "Typ prostředku:",
-             .group = kDodavatel},
-            {.id = kNazChar, .field = ZyrReadOnlyField, .group = kDodavatel},
-            {.id = kNazProstr,
-             .field = QelField<QE::NazProstr>,
-             .column = "Prostr.NazProstr",
-             .label = "Název prostředku:",
-             .group = kDodavatel},
-            {.id = kPickProstr, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
-            {.id = kProstrVice, .field = QelPushButtonField, .label = "O prostředku více", .group = kDodavatel},
-            {.id = kIdeSkupiny,
-             .field = QelField<QE::IdeSkupiny>,
-             .column = "Skupiny.IdeSkupiny",
-             .label = "Skupina kriz.řízení:",
-             .group = kDodavatel},
-            {.id = kPickSkupiny, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
-            {.id = kNazSkupiny,
-             .field = QelReadOnlyMember<QE::NazSkupiny>,
-             .column = "Skupiny.NazSkupiny",
-             .group = kDodavatel,
-             .follows = kIdeSkupiny,
-             .link = L::Dependent},
-            {.id = kSkupinaVice, .field = QelPushButtonField, .label = "O skupině více", .group = kDodavatel},
-            {.id = kNazOrg,
-             .field = QelField<QE::NazOrg>,
-             .column = "Org.NazOrg",
-             .label = "Název organizace:",
-             .group = kDodavatel},
-            {.id = kPickOrg, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
-            {.id = kOrgVice, .field = QelPushButtonField, .label = "O org. více", .group = kDodavatel},
-            {.id = kNazOrgStrukt,
-             .field = QelField<QE::NazOrgStruktZdr>,
-             .column = "OrgStrukt.NazOrgStrukt",
-             .label = "Název org. jednotky:",
-             .group = kDodavatel,
-             .follows = kNazOrg,
-             .link = L::Linked},
-            {.id = kPickOrgStrukt, .field = QelPushButtonField, .label = "...", .group = kDodavatel},
-            {.id = kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jedn. více", .group = kDodavatel},
+        {.id = F::kNazTypu,
+         .field = QelField<QS::NazTypuProstr>,
+         .column = "Prostr.nTypuProstr",
+         .label = "Typ prostředku:"},
+        {.id = F::kNazChar, .field = ZyrReadOnlyField},
+        {.id = F::kNazProstr,
+         .field = QelField<QE::NazProstr>,
+         .column = "Prostr.NazProstr",
+         .label = "Název prostředku:"},
+        {.id = F::kPickProstr, .field = QelPushButtonField, .label = "..."},
+        {.id = F::kProstrVice, .field = QelPushButtonField, .label = "O prostředku více"},
+        {.id = F::kIdeSkupiny,
+         .field = QelField<QE::IdeSkupiny>,
+         .column = "Skupiny.IdeSkupiny",
+         .label = "Skupina kriz.řízení:"},
+        {.id = F::kPickSkupiny, .field = QelPushButtonField, .label = "..."},
+        {.id = F::kNazSkupiny,
+         .field = QelReadOnlyMember<QE::NazSkupiny>,
+         .column = "Skupiny.NazSkupiny",
+         .follows = F::kIdeSkupiny,
+         .link = L::Dependent},
+        {.id = F::kSkupinaVice, .field = QelPushButtonField, .label = "O skupině více"},
+        {.id = F::kNazOrg, .field = QelField<QE::NazOrg>, .column = "Org.NazOrg", .label = "Název organizace:"},
+        {.id = F::kPickOrg, .field = QelPushButtonField, .label = "..."},
+        {.id = F::kOrgVice, .field = QelPushButtonField, .label = "O org. více"},
+        {.id = F::kNazOrgStrukt,
+         .field = QelField<QE::NazOrgStruktZdr>,
+         .column = "OrgStrukt.NazOrgStrukt",
+         .label = "Název org. jednotky:",
+         .follows = F::kNazOrg,
+         .link = L::Linked},
+        {.id = F::kPickOrgStrukt, .field = QelPushButtonField, .label = "..."},
+        {.id = F::kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jedn. více"},
 
-            {.id = kNazSkladu,
-             .field = QelField<QE::NazSkladu>,
-             .column = "Sklady.NazSkladu",
-             .label = "Název skladu:",
-             .group = kUmisteni},
-            {.id = kPickSkladu, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
-            {.id = kIdeSkladu,
-             .field = QelReadOnlyMember<QE::IdeSkladu>,
-             .column = "Sklady.IdeSkladu",
-             .group = kUmisteni,
-             .follows = kNazSkladu,
-             .link = L::Dependent},
-            {.id = kSkladVice, .field = QelPushButtonField, .label = "O skladu více", .group = kUmisteni},
-            {.id = kNazBudovy,
-             .field = QelReadOnlyMember<QE::NazBudovy>,
-             .column = "Budovy.NazBudovy",
-             .label = "Název budovy (areálu):",
-             .group = kUmisteni,
-             .follows = kNazSkladu,
-             .link = L::Dependent},
-            {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .group = kUmisteni},
+        {.id = F::kNazSkladu, .field = QelField<QE::NazSkladu>, .column = "Sklady.NazSkladu", .label = "Název skladu:"},
+        {.id = F::kPickSkladu, .field = QelPushButtonField, .label = "..."},
+        {.id = F::kIdeSkladu,
+         .field = QelReadOnlyMember<QE::IdeSkladu>,
+         .column = "Sklady.IdeSkladu",
+         .follows = F::kNazSkladu,
+         .link = L::Dependent},
+        {.id = F::kSkladVice, .field = QelPushButtonField, .label = "O skladu více"},
+        {.id = F::kNazBudovy,
+         .field = QelReadOnlyMember<QE::NazBudovy>,
+         .column = "Budovy.NazBudovy",
+         .label = "Název budovy (areálu):",
+         .follows = F::kNazSkladu,
+         .link = L::Dependent},
+        {.id = F::kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více"},
 
-            {.id = kMnoStav, .field = QuantityField, .column = "MnoStav", .label = "Aktuální:", .group = kDostupne},
-            {.id = kMnoStavPoz, .field = QuantityField, .column = "MnoStavPoz", .label = "Požad.:", .group = kDostupne},
-            {.id = kMnoDod, .field = QuantityField, .column = "MnoDod", .label = "Maxim.:", .group = kLzeDodat},
-            {.id = kMnoDodPoz, .field = QuantityField, .column = "MnoDodPoz", .label = "Požad.:", .group = kLzeDodat},
-            {.id = kIdeMJ,
-             .field = QelReadOnlyMember<QE::IdeMJ>,
-             .column = "MJ.IdeMJ",
-             .group = kJednotka,
-             .follows = kNazProstr,
-             .link = L::Dependent},
-            {.id = kMnoMan, .field = ConvertedQuantityField, .label = "Množ. man.:", .group = kDalsiMnozstvi},
-            {.id = kIdeMJMan, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJMan.IdeMJ", .group = kDalsiMnozstvi},
-            {.id = kMnoPom, .field = ConvertedQuantityField, .label = "Množ. pom.:", .group = kDalsiMnozstvi},
-            {.id = kIdeMJPom, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJPom.IdeMJ", .group = kDalsiMnozstvi},
-            {.id = kPlocha,
-             .field = ZyrLongField,
-             .column = "Plocha",
-             .label = "Skl.plocha [m2]:",
-             .group = kDalsiMnozstvi},
+        {.id = F::kMnoStav, .field = QuantityField, .column = "MnoStav", .label = "Aktuální:"},
+        {.id = F::kMnoStavPoz, .field = QuantityField, .column = "MnoStavPoz", .label = "Požad.:"},
+        {.id = F::kMnoDod, .field = QuantityField, .column = "MnoDod", .label = "Maxim.:"},
+        {.id = F::kMnoDodPoz, .field = QuantityField, .column = "MnoDodPoz", .label = "Požad.:"},
+        {.id = F::kMnoUct, .field = ConvertedQuantityField, .column = "MnoUct", .label = "Účetní:"},
+        {.id = F::kMnoPoc, .field = ConvertedQuantityField, .column = "MnoPoc", .label = "Počáteční:"},
+        {.id = F::kIdeMJ,
+         .field = QelReadOnlyMember<QE::IdeMJ>,
+         .column = "MJ.IdeMJ",
+         .follows = F::kNazProstr,
+         .link = L::Dependent},
+        {.id = F::kMnoMan, .field = ConvertedQuantityField, .label = "Množ. man.:"},
+        {.id = F::kIdeMJMan, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJMan.IdeMJ"},
+        {.id = F::kMnoPom, .field = ConvertedQuantityField, .label = "Množ. pom.:"},
+        {.id = F::kIdeMJPom, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJPom.IdeMJ"},
+        {.id = F::kPlocha, .field = ZyrLongField, .column = "Plocha", .label = "Skl.plocha [m2]:"},
 
-            {.id = kMnoDodSml,
-             .field = QuantityField,
-             .column = "MnoDodSml",
-             .label = "Smluvní množ.:",
-             .group = kSmlouva},
-            {.id = kIdeSmlouvy,
-             .field = QelField<QE::IdeSmlouvy>,
-             .column = "Smlouvy.IdeSmlouvy",
-             .label = "Čís. sml.:",
-             .group = kSmlouva},
-            {.id = kPickSmlouvy, .field = QelPushButtonField, .label = "...", .group = kSmlouva},
-            {.id = kSmlouvaVice, .field = QelPushButtonField, .label = "O sml. více", .group = kSmlouva},
-            {.id = kSarze, .field = QelField<QE::Sarze>, .column = "Sarze", .label = "Šarže:", .group = kSmlouva},
+        {.id = F::kMnoDodSml, .field = QuantityField, .column = "MnoDodSml", .label = "Smluvní množ.:"},
+        {.id = F::kIdeSmlouvy,
+         .field = QelField<QE::IdeSmlouvy>,
+         .column = "Smlouvy.IdeSmlouvy",
+         .label = "Čís. sml.:"},
+        {.id = F::kPickSmlouvy, .field = QelPushButtonField, .label = "..."},
+        {.id = F::kSmlouvaVice, .field = QelPushButtonField, .label = "O sml. více"},
+        {.id = F::kPodpol, .field = QelField<QE::Podpol>, .column = "Podpol", .label = "Podpoložka:"},
+        {.id = F::kPartie, .field = QelField<QE::Partie>, .column = "Partie", .label = "Partie:"},
+        {.id = F::kSarze, .field = QelField<QE::Sarze>, .column = "Sarze", .label = "Šarže:"},
+        {.id = F::kUmisteniText, .field = QelField<QE::Umisteni>, .column = "Umisteni", .label = "Umístění:"},
+        {.id = F::kIdeNomen,
+         .field = QelReadOnlyMember<QE::IdeNomen>,
+         .column = "Nomen.IdeNomen",
+         .label = "Nomenklatura:",
+         .follows = F::kNazProstr,
+         .link = L::Dependent},
 
-            {.id = kNazOrgZpr,
-             .field = QelField<QS::NazOrgZprNull>,
-             .column = "OrgZpr.NazOrg",
-             .label = "Organizace zpracovatele:",
-             .group = kKompetence},
-            {.id = kZprVice, .field = QelPushButtonField, .label = "O zpracovateli více", .group = kKompetence},
-            {.id = kKatalogovyList, .field = QelPushButtonField, .label = kCatalogueSheet, .group = kKompetence},
-        },
-        {{.id = kIdentifikace, .caption = "Identifikace zdroje věcného prostředku"},
-         {.id = kDodavatel, .caption = "Identifikace dodavatele a prostředku"},
-         {.id = kUmisteni, .caption = "Umístění"},
-         {.id = kDostupne, .caption = "Množství, které je dostupné"},
-         {.id = kLzeDodat, .caption = "Množství, které lze dodat"},
-         {.id = kJednotka, .caption = "MJ"},
-         {.id = kDalsiMnozstvi, .caption = "Další množství"},
-         {.id = kSmlouva, .caption = "Smlouva"},
-         {.id = kKompetence, .caption = "Kompetence"}});
+        {.id = F::kNazOrgZpr,
+         .field = QelField<QS::NazOrgZprNull>,
+         .column = "OrgZpr.NazOrg",
+         .label = "Organizace zpracovatele:"},
+        {.id = F::kZprVice, .field = QelPushButtonField, .label = "O zpracovateli více"},
+        {.id = F::kPozadavekOss, .field = QelPushButtonField, .label = "Požadavek OSS"},
+        {.id = F::kNaskladneni, .field = QelPushButtonField, .label = "Naskladnění"},
+        {.id = F::kVyskladneni, .field = QelPushButtonField, .label = "Vyskladnění"},
+        {.id = F::kEditovatAktualni, .field = QelPushButtonField, .label = "Editovat aktuální množství"},
+        {.id = F::kKatalogovyList, .field = QelPushButtonField, .label = kCatalogueSheet},
+    };
+    return controls;
+}
+
+const QString& FamilyGroupCaption(int nId)
+{
+    static const std::map<int, QString> captions = {
+        {F::kIdentifikace, QStringLiteral("Identifikace zdroje věcného prostředku")},
+        {F::kDodavatel, QStringLiteral("Identifikace dodavatele a prostředku")},
+        {F::kUmisteni, QStringLiteral("Umístění")},
+        {F::kDostupne, QStringLiteral("Množství, které je dostupné")},
+        {F::kLzeDodat, QStringLiteral("Množství, které lze dodat")},
+        {F::kJednotka, QStringLiteral("MJ")},
+        {F::kDalsiMnozstvi, QStringLiteral("Další množství")},
+        {F::kSmlouva, QStringLiteral("Smlouva")},
+        {F::kKompetence, QStringLiteral("Kompetence")},
+        {F::kDalsiUdaje, QStringLiteral("Další údaje")},
+    };
+    static const QString none;
+    const auto found = captions.find(nId);
+    return found != captions.end() ? found->second : none;
+}
+
+} // namespace
+
+CZdrojeProstrForm::CZdrojeProstrForm()
+    : CZdrojeProstrForm(kTplZdrojeProstrForm, kTplZdrojeProstrFormAdd,
+                        {
+                            {kNazAnZdroje, kIdentifikace},  {kIdeAnZdroje, kIdentifikace},
+                            {kIdeUcelUziti, kIdentifikace}, {kPickUcelUziti, kIdentifikace},
+                            {kNazUcelUziti, kIdentifikace}, {kObchNazAnZdroje, kIdentifikace},
+                            {kPoznAnZdroje, kIdentifikace}, {kUcetniPolozka, kIdentifikace},
+                            {kPopisStavu, kIdentifikace},   {kParametry, kIdentifikace},
+                            {kNazTypu, kDodavatel},         {kNazChar, kDodavatel},
+                            {kNazProstr, kDodavatel},       {kPickProstr, kDodavatel},
+                            {kProstrVice, kDodavatel},      {kIdeSkupiny, kDodavatel},
+                            {kPickSkupiny, kDodavatel},     {kNazSkupiny, kDodavatel},
+                            {kSkupinaVice, kDodavatel},     {kNazOrg, kDodavatel},
+                            {kPickOrg, kDodavatel},         {kOrgVice, kDodavatel},
+                            {kNazOrgStrukt, kDodavatel},    {kPickOrgStrukt, kDodavatel},
+                            {kOrgStruktVice, kDodavatel},   {kNazSkladu, kUmisteni},
+                            {kPickSkladu, kUmisteni},       {kIdeSkladu, kUmisteni},
+                            {kSkladVice, kUmisteni},        {kNazBudovy, kUmisteni},
+                            {kBudovaVice, kUmisteni},       {kMnoStav, kDostupne},
+                            {kMnoStavPoz, kDostupne},       {kMnoDod, kLzeDodat},
+                            {kMnoDodPoz, kLzeDodat},        {kIdeMJ, kJednotka},
+                            {kMnoMan, kDalsiMnozstvi},      {kIdeMJMan, kDalsiMnozstvi},
+                            {kMnoPom, kDalsiMnozstvi},      {kIdeMJPom, kDalsiMnozstvi},
+                            {kPlocha, kDalsiMnozstvi},      {kMnoDodSml, kSmlouva},
+                            {kIdeSmlouvy, kSmlouva},        {kPickSmlouvy, kSmlouva},
+                            {kSmlouvaVice, kSmlouva},       {kSarze, kSmlouva},
+                            {kNazOrgZpr, kKompetence},      {kZprVice, kKompetence},
+                            {kKatalogovyList, kKompetence},
+                        })
+{
     QWidget* content = GetContent();
     QelJoinFormRow(content, kIdeUcelUziti, {kPickUcelUziti, kNazUcelUziti});
     QelJoinFormRow(content, kPoznAnZdroje, {kUcetniPolozka, kPopisStavu, kParametry});
@@ -271,13 +306,54 @@ CZdrojeProstrForm::CZdrojeProstrForm() : CEntityForm(kTplZdrojeProstrForm, kNazA
     QelJoinFormRow(content, kMnoPom, {kIdeMJPom});
     QelJoinFormRow(content, kIdeSmlouvy, {kPickSmlouvy, kSmlouvaVice});
     QelJoinFormRow(content, kNazOrgZpr, {kZprVice});
+    QelPlaceGroupsInColumns(content, {{kIdentifikace, kDodavatel, kUmisteni, kKompetence},
+                                      {kDostupne, kLzeDodat, kJednotka, kDalsiMnozstvi, kSmlouva}});
+}
+
+CZdrojeProstrForm::CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const std::vector<SZdrojeProstrPlace>& places,
+                                     const std::map<int, QString>& groupCaptions)
+    : CEntityForm(nTemplateId, kNazAnZdroje)
+{
+    SetNewTemplateId(nNewTemplateId);
+    std::vector<CZyrControlDecl> controls;
+    for (const SZdrojeProstrPlace& place : places) {
+        const auto found = std::ranges::find(FamilyControls(), place.id, &CZyrControlDecl::id);
+        if (found == FamilyControls().end())
+            qFatal("The means resource form has no control %d", place.id);
+        CZyrControlDecl& control = controls.emplace_back(*found);
+        control.group = place.group;
+        if (!place.label.isEmpty())
+            control.label = place.label;
+    }
+    std::vector<CZyrGroupDecl> groups;
+    for (const SZdrojeProstrPlace& place : places) {
+        if (place.group == 0 || std::ranges::find(groups, place.group, &CZyrGroupDecl::id) != groups.end())
+            continue;
+        const auto own = groupCaptions.find(place.group);
+        groups.push_back({place.group, own != groupCaptions.end() ? own->second : FamilyGroupCaption(place.group)});
+    }
+    SetLayout(controls, groups);
+    QWidget* content = GetContent();
+    for (const SZdrojeProstrPlace& place : places) {
+        QWidget* control = place.readOnly ? ZyrFindControl(content, place.id) : nullptr;
+        if (auto* line = qobject_cast<QLineEdit*>(control))
+            line->setReadOnly(true);
+        else if (control)
+            control->setEnabled(false);
+    }
+    // Another kind empties the catalogue item and what the form shows of it.
+    if (QWidget* kind = GetControl(kNazTypu)) {
+        for (const int id : {kNazProstr, kIdeMJ, kIdeNomen}) {
+            if (QWidget* follower = GetControl(id))
+                ZyrLinkControls(kind, follower, EZyrControlLink::Dependent);
+        }
+    }
     // A unit beside a converted quantity is a few letters, a group's or warehouse's identifier a short code.
-    for (const auto& [id, chars] : {std::pair{kIdeMJMan, 12}, {kIdeMJPom, 12}, {kIdeSkupiny, 16}, {kIdeSkladu, 16}}) {
+    for (const auto& [id, chars] :
+         {std::pair{kIdeMJ, 12}, {kIdeMJMan, 12}, {kIdeMJPom, 12}, {kIdeSkupiny, 16}, {kIdeSkladu, 16}}) {
         if (QWidget* control = ZyrFindControl(content, id))
             control->setMaximumWidth(control->fontMetrics().averageCharWidth() * chars);
     }
-    QelPlaceGroupsInColumns(content, {{kIdentifikace, kDodavatel, kUmisteni, kKompetence},
-                                      {kDostupne, kLzeDodat, kJednotka, kDalsiMnozstvi, kSmlouva}});
 }
 
 bool CZdrojeProstrForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -339,8 +415,10 @@ void CZdrojeProstrForm::OnInitialUpdate()
     }
     if (auto* item = dynamic_cast<CNazProstrEd*>(GetControl(kNazProstr)))
         item->m_pTypeCombo = dynamic_cast<CZyrComboBoxWithN*>(GetControl(kNazTypu));
-    for (const int id : {kIdentifikace, kDodavatel, kUmisteni})
-        AddEnlargeControl(new CZyrECRight(id));
+    for (const int id : {kIdentifikace, kDodavatel, kUmisteni}) {
+        if (ZyrFindControl(GetContent(), id))
+            AddEnlargeControl(new CZyrECRight(id));
+    }
     CEntityForm::OnInitialUpdate();
 }
 
@@ -362,7 +440,8 @@ void CZdrojeProstrForm::DoDataExchange(CDataExchange* pDX)
         return;
     if (!ControlText(kNazOrgStrukt).isEmpty())
         DDV_Required(pDX, ControlText(kNazOrg), kCapNazOrg);
-    if (ControlText(kNazProstr).isEmpty())
+    // A form without the resource's name identifies it by its catalogue item alone.
+    if (GetControl(kNazAnZdroje) && ControlText(kNazProstr).isEmpty())
         DDV_Required(pDX, ControlText(kNazAnZdroje), kCapNazAnZdroje);
 }
 
@@ -380,7 +459,7 @@ void CZdrojeProstrForm::ShowComputed()
     SetControlText(kNazChar, means.m_varNazChar);
     // The designation-5 node converts the requested quantity, the others the current one; a
     // catalogue item's rounding flag shows the converted quantity as a whole number.
-    const bool requested = GetNodeRole().m_nDesignation == 5;
+    const bool requested = ConvertsRequestedQuantity();
     const CRsProstr* item = means.m_pProstr;
     // No quantity shows nothing rather than a bare ".00000".
     const auto converted = [item](const QString& quantity, const QString CRsProstr::*flag) {
@@ -392,6 +471,11 @@ void CZdrojeProstrForm::ShowComputed()
                                       &CRsProstr::m_strJeZaokrMJMan));
     SetControlText(kMnoPom, converted(requested ? means.m_varMnoStavPozPom : means.m_varMnoStavPom,
                                       &CRsProstr::m_strJeZaokrMJPom));
+}
+
+bool CZdrojeProstrForm::ConvertsRequestedQuantity() const
+{
+    return GetNodeRole().m_nDesignation == 5;
 }
 
 bool CZdrojeProstrForm::ValidateRecord()
@@ -429,6 +513,9 @@ bool CZdrojeProstrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue
     if (nCtrlId == kZprVice)
         return true;
     nCtrlId = PickerOf(nCtrlId);
+    // A row for a field that this form does not lay out changes nothing.
+    if (const int field = FieldOf(nCtrlId); field && !GetControl(field))
+        return true;
     const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     if (bSave || !GetRecordset() || !pValue)
         return exchanged;
@@ -459,12 +546,15 @@ void CZdrojeProstrForm::TakeItem(long nProstr)
     CRsProstr item(shown.GetDatabase());
     item.Initialize();
     ResourcesUseLookup(item.m_pMJ);
+    ResourcesUseLookup(item.m_pNomen);
     item.SetKeyFilter(nProstr);
     if (!item.Open() || item.IsEOF())
         return;
     shown.m_nTypuProstr = item.m_nTypuProstr;
     QelSetRowText(shown.m_pMJ, QStringLiteral("IdeMJ"), item.m_pMJ->m_strIdeMJ);
     SetControlText(kIdeMJ, item.m_pMJ->m_strIdeMJ);
+    QelSetRowText(shown.m_pNomen, QStringLiteral("IdeNomen"), item.m_pNomen->m_strIdeNomen);
+    SetControlText(kIdeNomen, item.m_pNomen->m_strIdeNomen);
     if (auto* combo = dynamic_cast<QComboBox*>(GetControl(kNazTypu))) {
         const int index = combo->findData(QVariant::fromValue(qlonglong(item.m_nTypuProstr)));
         if (index >= 0)
@@ -510,13 +600,7 @@ void CZdrojeProstrForm::OpenRelatedRow(int nFieldId, int nTemplateId, int nComma
 
 bool CZdrojeProstrForm::OnCommand(int nId, qintptr argument)
 {
-    static const std::pair<int, int> kPickers[] = {
-        {kPickUcelUziti, kIdeUcelUziti}, {kPickProstr, kNazProstr}, {kPickSkupiny, kIdeSkupiny}, {kPickOrg, kNazOrg},
-        {kPickOrgStrukt, kNazOrgStrukt}, {kPickSkladu, kNazSkladu}, {kPickSmlouvy, kIdeSmlouvy},
-    };
-    for (const auto& [picker, field] : kPickers) {
-        if (nId != picker)
-            continue;
+    if (const int field = FieldOf(nId)) {
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
             edit->OpenLookup();
         return true;

@@ -3,6 +3,20 @@
 #include "app/entity/EntityForm.h"
 #include "registers/resources/RsAnZdroje.h"
 
+#include <map>
+#include <vector>
+
+// One control of a variant of the means resource form: the control of the family's table with
+// that id, in the group box; the variant's own label replaces the family's when given, and a
+// read-only control shows its column without taking input.
+struct SZdrojeProstrPlace
+{
+    int id;
+    int group;
+    QString label = {};
+    bool readOnly = false;
+};
+
 // One means resource of a node: its catalogue item, supplier and unit, group, PKW code, place,
 // quantities in the main and the further units, contract and processor organisation.
 class CZdrojeProstrForm : public CEntityForm<CRsAnZdrojeProstr>
@@ -72,6 +86,21 @@ public:
     static constexpr int kZprVice = 6248;
     static constexpr int kKatalogovyList = 8709;
 
+    // Controls that only the node-role variants lay out.
+    static constexpr int kDalsiUdaje = 6832;
+    static constexpr int kMnoUct = 7106;
+    static constexpr int kPodpol = 6560;
+    static constexpr int kPartie = 6562;
+    static constexpr int kUmisteniText = 8086;
+    static constexpr int kIdeNomen = 8829;
+    static constexpr int kIdeAnZdrojePoz = 9137;
+    static constexpr int kObrazky = 9031;
+    static constexpr int kMnoPoc = 7108;
+    static constexpr int kPozadavekOss = 8865;
+    static constexpr int kNaskladneni = 8549;
+    static constexpr int kVyskladneni = 8551;
+    static constexpr int kEditovatAktualni = 6205;
+
     CZdrojeProstrForm();
 
     bool PrepareRecordset(CZyrRecordset* pSet) override;
@@ -84,12 +113,20 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
 
 protected:
+    // A variant's form: its templates and its controls, laid out from the family's one table, so
+    // that every rule of the form serves the fields that the variant has; its group boxes are
+    // those of its controls, with the family's captions unless the variant gives its own.
+    CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const std::vector<SZdrojeProstrPlace>& places,
+                      const std::map<int, QString>& groupCaptions = {});
+
     void OnRecordShown() override;
+    // The further units show the requested quantity converted instead of the current one.
+    virtual bool ConvertsRequestedQuantity() const;
+    QString ControlText(int nId) const;
 
 private:
     // The texts the resource computes: the kind's character and the converted quantities.
     void ShowComputed();
-    QString ControlText(int nId) const;
     void SetControlText(int nId, const QString& text);
     // The kind and the main unit of the picked catalogue item.
     void TakeItem(long nProstr);

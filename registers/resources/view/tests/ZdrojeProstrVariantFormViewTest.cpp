@@ -1,0 +1,355 @@
+#include "app/core/testkit/ShellAppTestSupport.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrEdit.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/ZdrojeProstrList.h"
+#include "registers/resources/view/ZdrojeProstrPzForm.h"
+#include "registers/resources/view/ZdrojeProstrQmtForm.h"
+#include "registers/resources/view/ZdrojeProstrZukaForm.h"
+#include "registers/resources/view/tests/OpenRecorder.h"
+#include "registers/sites/RsSklady.h"
+#include "registers/view/tests/OpenInFrame.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = CZdrojeProstrForm;
+
+// The fire brigade with its department, the flood group, the store, and the blanket of the
+// catalogue in pieces with its nomenclature, which one resource holds with its quantities and the
+// identifier of the resource it was requested as.
+class ZdrojeProstrVariantFormViewTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString node = QString::number(m_nOwnNode);
+        const QString type = QString::number(TypeKey(CRsProstr::kDefaultTypeGuid));
+        for (const QString& sql : {
+                 u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-O-1', %1, 'Hasiči')"_s,
+                 u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt) VALUES "
+                 "(4, 'G-OS-4', %1, 1, 'Hasiči'), (2, 'G-OS-2', %1, 1, 'Odbor A')"_s,
+                 u"UPDATE OrgStrukt SET nOrgStruktVys = 4 WHERE nOrgStrukt = 2"_s,
+                 u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny) VALUES "
+                 "(3, 'G-SK-3', %1, 'KS01', 'Povodně')"_s,
+                 u"INSERT INTO Sklady (nSkladu, gSkladu, nUzlu, IdeSkladu, NazSkladu) VALUES "
+                 "(7, 'G-S-7', %1, 'S1', 'Hlavní sklad')"_s,
+                 u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (5, 'G-MJ-5', %1, 'ks', 'N')"_s,
+                 u"INSERT INTO Nomen (nNomen, gNomen, nUzlu, IdeNomen, NazNomen) VALUES "
+                 "(6, 'G-N-6', %1, 'N-77', 'Textil')"_s,
+                 u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nTypuProstr, nMJ, nNomen) VALUES "
+                 "(20, 'G-P-20', %1, 'Deka', %2, 5, 6)"_s,
+                 u"UPDATE Prostr SET KoefMJMan = '0.25', JeZaokrMJMan = 'N', KoefMJPom = '2.5', JeZaokrMJPom = 'A' "
+                 "WHERE nProstr = 20"_s,
+                 u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nProstr, "
+                 "nOrg, MnoStav, MnoStavPoz, MnoUct, IdeAnZdrojePoz) VALUES "
+                 "(10, 'G-A-10', %1, 1, 'P1', 'Deky sklad', 20, 1, 13, 4, 9, 'A''1'), "
+                 "(11, 'G-A-11', %1, 1, 'P2', 'Deky rezerva', 20, 1, 2, 0, 2, NULL)"_s,
+             })
+            Db().ExecuteSQL(QString(sql).replace(u"%1"_s, node).replace(u"%2"_s, type));
+    }
+    void SetRole(int designation, bool tpkvEdition = false)
+    {
+        m_frames.clear();
+        m_shell.m_pEdition = std::make_unique<CTestProductVersion>(tpkvEdition ? u"TPKV"_s : QString());
+        Db().ExecuteSQL(u"UPDATE Uzle SET KodUrceniTpkv = %1 WHERE nUzlu = %2"_s.arg(designation).arg(m_nOwnNode));
+        Param().LoadCaches();
+    }
+    template <typename Form> Form* Open(int templateId, const QString& filter)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        return OpenInFrame<CRsAnZdrojeProstr>(m_frames, new Form, templateId, filter);
+    }
+    // The form on a new resource, opened in the context of the group.
+    template <typename Form> Form* OpenNew(int templateId, long group = 0)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        Param().SetCurSkupiny(group);
+        auto* form = OpenInFrame<CRsAnZdrojeProstr>(m_frames, new Form, templateId, u"1 = 0"_s);
+        if (form && form->GetState() != CZyrRecordView::kNew)
+            ZyrSendCommand(form, kCmdNew);
+        return form && form->GetState() == CZyrRecordView::kNew ? form : nullptr;
+    }
+    static CZyrEdit* Edit(CZyrRecordView* form, int id) { return dynamic_cast<CZyrEdit*>(form->GetControl(id)); }
+    static QString Text(CZyrRecordView* form, int id)
+    {
+        QWidget* control = form->GetControl(id);
+        if (auto* edit = dynamic_cast<CZyrEdit*>(control))
+            return edit->GetText();
+        auto* combo = dynamic_cast<QComboBox*>(control);
+        return combo ? combo->currentText() : u"?"_s;
+    }
+    static bool ReadOnly(CZyrRecordView* form, int id)
+    {
+        auto* edit = dynamic_cast<QLineEdit*>(form->GetControl(id));
+        return !edit || edit->isReadOnly();
+    }
+    // The catalogue item, as its list hands it back to the form's picker.
+    static void PickItem(CZyrRecordView* form)
+    {
+        CRsProstr item;
+        item.InitializeWithoutLookups();
+        item.SetKeyFilter(20);
+        ASSERT_TRUE(item.Open());
+        form->ExchangeSingleControl(F::kPickProstr, &item, false,
+                                    static_cast<CRsAnZdrojeProstr*>(form->GetRecordset())->m_pProstr);
+    }
+    QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+};
+
+TEST_P(ZdrojeProstrVariantFormViewTest, AMeansListOpensTheFormOfItsNodesRoleForARowAndForNew)
+{
+    const struct
+    {
+        bool tpkvEdition;
+        int designation;
+        int form;
+        int add;
+    } cases[] = {
+        {true, 0, kTplZdrojeProstrPzForm, kTplZdrojeProstrPzFormAdd},
+        {true, 1, kTplZdrojeProstrPzForm, kTplZdrojeProstrPzFormAdd},
+        {false, 1, kTplZdrojeProstrForm, kTplZdrojeProstrFormAdd},
+        {false, 2, kTplZdrojeProstrQmtForm, kTplZdrojeProstrQmtFormAdd},
+        {true, 3, kTplZdrojeProstrQmtForm, kTplZdrojeProstrQmtFormAdd},
+        {false, 4, kTplZdrojeProstrZukaForm, kTplZdrojeProstrZukaFormAdd},
+        {true, 5, kTplZdrojeProstrZukaForm, kTplZdrojeProstrZukaFormAdd},
+        {true, 6, kTplZdrojeProstrForm, kTplZdrojeProstrFormAdd},
+    };
+    for (const auto& c : cases) {
+        SetRole(c.designation, c.tpkvEdition);
+        COpenRecorder recorder;
+        Param().SetCurNode(m_nOwnNode);
+        auto* list = OpenInFrame<CRsAnZdrojeProstr>(m_frames, new CZdrojeProstrList, kTplZdrojeProstrList, QString());
+        ASSERT_TRUE(list) << Boxes().toStdString();
+        list->LoadAllRows();
+        list->SelectRow(0);
+        ZyrSendCommand(list, kCmdDetail);
+        ZyrSendCommand(list, kCmdNew);
+        const std::vector<std::pair<int, long>> expected = {{c.form, 0}, {c.add, 0}};
+        EXPECT_EQ(recorder.m_opened, expected) << c.designation << " " << c.tpkvEdition;
+    }
+}
+
+TEST_P(ZdrojeProstrVariantFormViewTest, ThePzFormShowsTheAccountingQuantityAndSavesItsRegistrationFields)
+{
+    SetRole(0, true);
+    auto* form = Open<CZdrojeProstrPzForm>(kTplZdrojeProstrPzForm, u"AnZdroje.nAnZdroje = 10"_s);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    EXPECT_EQ(Text(form, F::kNazProstr), u"Deka"_s);
+    EXPECT_EQ(Text(form, F::kMnoUct).toDouble(), 9.0);
+    EXPECT_TRUE(ReadOnly(form, F::kMnoUct));
+    for (const int id :
+         {F::kMnoStav, F::kMnoStavPoz, F::kMnoDod, F::kMnoDodSml, F::kMnoMan, F::kObchNazAnZdroje, F::kPoznAnZdroje})
+        EXPECT_EQ(form->GetControl(id), nullptr) << id;
+    {
+        COpenRecorder recorder;
+        ZyrSendCommand(form, F::kUcetniPolozka);
+        ASSERT_EQ(recorder.m_opened.size(), 1U);
+        EXPECT_EQ(recorder.m_opened[0].first, kTplEvidUctForm) << "only a QMT node has its own accounting item";
+    }
+
+    auto* added = OpenNew<CZdrojeProstrPzFormAdd>(kTplZdrojeProstrPzFormAdd, 3);
+    ASSERT_TRUE(added) << Boxes().toStdString();
+    EXPECT_EQ(Text(added, F::kIdeSkupiny), u"KS01"_s);
+    Edit(added, F::kNazOrgStrukt)->setText(u"Odbor A"_s);
+    ZyrSendCommand(added, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název organizace\" není vyplněné !"_s});
+    m_boxes.m_texts.clear();
+    Edit(added, F::kNazOrgStrukt)->setText(QString());
+    ZyrSendCommand(added, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název zdroje\" není vyplněné !"_s});
+    m_boxes.m_texts.clear();
+    Edit(added, F::kNazAnZdroje)->setText(u"Pytle"_s);
+    Edit(added, F::kSarze)->setText(u"Š-12"_s);
+    Edit(added, F::kPlocha)->setText(u"40"_s);
+    ZyrSendCommand(added, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazAnZdroje, Sarze, Plocha, nSkupiny, KodTypu FROM AnZdroje WHERE nAnZdroje > 11"_s),
+              QStringList{u"Pytle|Š-12|40|3|1"_s});
+}
+
+TEST_P(ZdrojeProstrVariantFormViewTest, TheQmtFormKeepsItsStockCardAndIgnoresPicksOfFieldsItHasNot)
+{
+    SetRole(2);
+    auto* form = Open<CZdrojeProstrQmtForm>(kTplZdrojeProstrQmtForm, u"AnZdroje.nAnZdroje = 10"_s);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    EXPECT_EQ(Text(form, F::kIdeNomen), u"N-77"_s);
+    {
+        COpenRecorder recorder;
+        ZyrSendCommand(form, F::kUcetniPolozka);
+        ASSERT_EQ(recorder.m_opened.size(), 1U);
+        EXPECT_EQ(recorder.m_opened[0].first, kTplEvidUctQmtForm);
+    }
+
+    auto* added = OpenNew<CZdrojeProstrQmtFormAdd>(kTplZdrojeProstrQmtFormAdd);
+    ASSERT_TRUE(added) << Boxes().toStdString();
+    PickItem(added);
+    EXPECT_EQ(Text(added, F::kNazProstr), u"Deka"_s);
+    EXPECT_EQ(Text(added, F::kIdeMJ), u"ks"_s);
+    EXPECT_EQ(Text(added, F::kIdeNomen), u"N-77"_s) << "the nomenclature follows the catalogue item";
+    // Another kind chosen by the user empties the item and what the form shows of it.
+    auto* kind = dynamic_cast<QComboBox*>(added->GetControl(F::kNazTypu));
+    ASSERT_TRUE(kind && kind->count() > 1);
+    const int other = kind->currentIndex() == 0 ? 1 : 0;
+    kind->setCurrentIndex(other);
+    emit kind->activated(other);
+    for (const int id : {F::kNazProstr, F::kIdeMJ, F::kIdeNomen})
+        EXPECT_EQ(Text(added, id), QString()) << id;
+    PickItem(added);
+
+    auto* means = static_cast<CRsAnZdrojeProstr*>(added->GetRecordset());
+    CRsSklady store;
+    store.InitializeWithoutLookups();
+    store.SetKeyFilter(7);
+    ASSERT_TRUE(store.Open());
+    added->ExchangeSingleControl(F::kPickSkladu, &store, false, means->m_pSklady);
+    for (const auto& [id, text] : {std::pair{F::kNazAnZdroje, u"Deky QMT"_s},
+                                   {F::kPodpol, u"01"_s},
+                                   {F::kPartie, u"P-3"_s},
+                                   {F::kSarze, u"Š-9"_s},
+                                   {F::kUmisteniText, u"Regál 4"_s}})
+        Edit(added, id)->setText(text);
+    ZyrSendCommand(added, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazAnZdroje, nProstr, Podpol, Partie, Sarze, Umisteni, nSkladu, nSkupiny, nUcelUziti "
+                   "FROM AnZdroje WHERE nAnZdroje > 11"_s),
+              QStringList{u"Deky QMT|20|01|P-3|Š-9|Regál 4|<NULL>|<NULL>|<NULL>"_s})
+        << "a store picked for the form without a place changes nothing";
+}
+
+TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaHeadquartersAloneShowsOrdersAndRequestsAndBothConvertTheCurrentQuantity)
+{
+    const int hidden[] = {F::kMnoStavPoz, F::kMnoDod, F::kMnoDodPoz, F::kMnoDodSml, F::kPozadavekOss};
+    for (const int designation : {4, 5}) {
+        SetRole(designation);
+        auto* form = Open<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 10"_s);
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        for (const int id : hidden)
+            EXPECT_EQ(form->GetControl(id)->isHidden(), designation == 4) << designation << " " << id;
+        EXPECT_EQ(Text(form, F::kMnoMan), u"3.25000"_s) << designation;
+        EXPECT_EQ(Text(form, F::kMnoPom), u"33"_s) << designation;
+        for (const int id : {F::kNazOrg, F::kNazOrgStrukt, F::kMnoUct, F::kMnoStavPoz, F::kIdeAnZdrojePoz})
+            EXPECT_TRUE(ReadOnly(form, id)) << id;
+        EXPECT_FALSE(form->GetControl(F::kNazTypu)->isEnabled());
+        EXPECT_EQ(form->GetControl(F::kNazAnZdroje), nullptr);
+    }
+}
+
+TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaCurrentQuantityIsTypedOnlyAfterTheConfirmedQuestion)
+{
+    SetRole(4);
+    auto* form = Open<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 10"_s);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    QWidget* button = form->GetControl(F::kEditovatAktualni);
+    EXPECT_TRUE(ReadOnly(form, F::kMnoStav));
+    EXPECT_FALSE(button->isHidden());
+    ZyrSendCommand(form, kCmdBeginEdit);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kEdit);
+    EXPECT_TRUE(ReadOnly(form, F::kMnoStav)) << "editing the record leaves the current quantity locked";
+    EXPECT_TRUE(button->isHidden());
+    ZyrSendCommand(form, kCmdCancel);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+
+    m_boxes.m_answer = IDNO;
+    ZyrSendCommand(form, F::kEditovatAktualni);
+    EXPECT_EQ(Boxes(),
+              u"Aktuální množství je určeno pouze pro vyjádření rozdílu mezi fyzickým (skutečným) množstvým na "
+              "skladu a množstvím z naskladňovacích a vykladňovacích dokladů a to pouze pro inventurní "
+              "seznam!\n\nUrčitě chcete změnit aktuální množství?"_s);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_TRUE(ReadOnly(form, F::kMnoStav));
+
+    m_boxes.m_answer = IDYES;
+    ZyrSendCommand(form, F::kEditovatAktualni);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
+    ASSERT_FALSE(ReadOnly(form, F::kMnoStav));
+    Edit(form, F::kMnoStav)->setText(u"15"_s);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT MnoStav FROM AnZdroje WHERE nAnZdroje = 10"_s).value(0).toDouble(), 15.0);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_TRUE(ReadOnly(form, F::kMnoStav)) << "the permission ends with the save";
+    EXPECT_FALSE(button->isHidden());
+    ZyrSendCommand(form, kCmdBeginEdit);
+    EXPECT_TRUE(ReadOnly(form, F::kMnoStav));
+
+    // Another node's resource cannot be corrected.
+    m_frames.clear();
+    m_boxes.m_texts.clear();
+    Db().ExecuteSQL(u"UPDATE AnZdroje SET nUzlu = %1 WHERE nAnZdroje = 11"_s.arg(m_nOtherNode));
+    Param().SetCurNode(m_nOtherNode);
+    auto* foreign = OpenInFrame<CRsAnZdrojeProstr>(m_frames, new CZdrojeProstrZukaForm, kTplZdrojeProstrZukaForm,
+                                                   u"AnZdroje.nAnZdroje = 11"_s);
+    ASSERT_TRUE(foreign);
+    ZyrSendCommand(foreign, F::kEditovatAktualni);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
+    EXPECT_EQ(foreign->GetState(), CZyrRecordView::kBrowse);
+}
+
+TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaStoreButtonsListTheItemOnABranchAndTheRequestedResourceOnTheHeadquarters)
+{
+    SetRole(4);
+    {
+        COpenRecorder recorder;
+        auto* added = OpenNew<CZdrojeProstrZukaFormAdd>(kTplZdrojeProstrZukaFormAdd);
+        ASSERT_TRUE(added) << Boxes().toStdString();
+        ZyrSendCommand(added, F::kNaskladneni);
+        EXPECT_TRUE(recorder.m_opened.empty()) << "a resource not saved has no receipts";
+        auto* form = Open<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 10"_s);
+        ASSERT_TRUE(form);
+        ZyrSendCommand(form, F::kNaskladneni);
+        EXPECT_EQ(Param().GetContext().CurAnZdroje, 10);
+        ZyrSendCommand(form, F::kVyskladneni);
+        ASSERT_EQ(recorder.m_opened.size(), 2U);
+        EXPECT_EQ(recorder.m_opened[0].first, kTplEvidZukaNasklPolList);
+        EXPECT_EQ(recorder.m_opened[1].first, kTplEvidZukaVysklPolList);
+        EXPECT_EQ(recorder.m_allNodes, (std::vector<bool>{false, false}));
+    }
+
+    SetRole(5);
+    COpenRecorder recorder;
+    auto* form = Open<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 10"_s);
+    ASSERT_TRUE(form) << Boxes().toStdString();
+    for (const int id : {F::kNaskladneni, F::kVyskladneni, F::kPozadavekOss})
+        ZyrSendCommand(form, id);
+    auto* withoutRequest = Open<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 11"_s);
+    ASSERT_TRUE(withoutRequest);
+    for (const int id : {F::kNaskladneni, F::kVyskladneni, F::kPozadavekOss})
+        ZyrSendCommand(withoutRequest, id);
+    ASSERT_EQ(recorder.m_opened.size(), 3U) << "no requested resource, nothing to list";
+    EXPECT_EQ(recorder.m_opened[0].first, kTplEvidZukaNasklPolList);
+    EXPECT_EQ(recorder.m_opened[1].first, kTplEvidZukaVysklPolList);
+    EXPECT_EQ(recorder.m_opened[2].first, kTplEvidZukaPozPolList);
+    EXPECT_EQ(recorder.m_filters, QStringList(3, u"IdeAnZdrojePoz = 'A''1'"_s));
+    EXPECT_EQ(recorder.m_allNodes, (std::vector<bool>{true, true, false}));
+}
+
+TEST_P(ZdrojeProstrVariantFormViewTest, AZukaResourceIsSavedWithoutItemOrNameIntoTheGroupItWasOpenedIn)
+{
+    SetRole(5);
+    auto* added = OpenNew<CZdrojeProstrZukaFormAdd>(kTplZdrojeProstrZukaFormAdd, 3);
+    ASSERT_TRUE(added) << Boxes().toStdString();
+    Edit(added, F::kPoznAnZdroje)->setText(u"bez položky"_s);
+    ZyrSendCommand(added, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
+    EXPECT_EQ(
+        Rows(u"SELECT PoznAnZdroje, nProstr, NazAnZdroje, nSkupiny, KodTypu FROM AnZdroje WHERE nAnZdroje > 11"_s),
+        QStringList{u"bez položky|<NULL>|<NULL>|3|1"_s});
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZdrojeProstrVariantFormViewTest);
+
+} // namespace
