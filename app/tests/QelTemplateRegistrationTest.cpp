@@ -299,6 +299,12 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         {kTplUzivList, u"Nastavení uživatelských práv"_s, u"Uživatelé"_s, u"uzivatel_list.htm"_s},
         // No tree item opens the plain list: its view brings its string.
         {kTplMjList, {}, {}, {}},
+        // The node-role variants of a form bring their own document names.
+        {kTplZdrojeProstrPzForm, u"Zdroj věcného prostředku PZ"_s, u"Zdroj věcného prostředku PZ"_s, {}},
+        {kTplZdrojeProstrZukaFormAdd,
+         u"Nový zdroj věcného prostředku ZUKA"_s,
+         u"Nový zdroj věcného prostředku ZUKA"_s,
+         {}},
         // A view that brings its string keeps it, opened from the tree as well.
         {kTplZdrojeSilyList, u"Zdroje - zdroje sil"_s, u"Zdroje - zdroje sil"_s, {}},
         {kTplZdrojeSluzbyList, u"Zdroje - zdroje služeb"_s, u"Zdroje - zdroje služeb"_s, {}},

@@ -264,37 +264,54 @@ const QString& FamilyGroupCaption(int nId)
 
 CZdrojeProstrForm::CZdrojeProstrForm()
     : CZdrojeProstrForm(kTplZdrojeProstrForm, kTplZdrojeProstrFormAdd,
-                        {
-                            {kNazAnZdroje, kIdentifikace},  {kIdeAnZdroje, kIdentifikace},
-                            {kIdeUcelUziti, kIdentifikace}, {kPickUcelUziti, kIdentifikace},
-                            {kNazUcelUziti, kIdentifikace}, {kObchNazAnZdroje, kIdentifikace},
-                            {kPoznAnZdroje, kIdentifikace}, {kUcetniPolozka, kIdentifikace},
-                            {kPopisStavu, kIdentifikace},   {kParametry, kIdentifikace},
-                            {kNazTypu, kDodavatel},         {kNazChar, kDodavatel},
-                            {kNazProstr, kDodavatel},       {kPickProstr, kDodavatel},
-                            {kProstrVice, kDodavatel},      {kIdeSkupiny, kDodavatel},
-                            {kPickSkupiny, kDodavatel},     {kNazSkupiny, kDodavatel},
-                            {kSkupinaVice, kDodavatel},     {kNazOrg, kDodavatel},
-                            {kPickOrg, kDodavatel},         {kOrgVice, kDodavatel},
-                            {kNazOrgStrukt, kDodavatel},    {kPickOrgStrukt, kDodavatel},
-                            {kOrgStruktVice, kDodavatel},   {kNazSkladu, kUmisteni},
-                            {kPickSkladu, kUmisteni},       {kIdeSkladu, kUmisteni},
-                            {kSkladVice, kUmisteni},        {kNazBudovy, kUmisteni},
-                            {kBudovaVice, kUmisteni},       {kMnoStav, kDostupne},
-                            {kMnoStavPoz, kDostupne},       {kMnoDod, kLzeDodat},
-                            {kMnoDodPoz, kLzeDodat},        {kIdeMJ, kJednotka},
-                            {kMnoMan, kDalsiMnozstvi},      {kIdeMJMan, kDalsiMnozstvi},
-                            {kMnoPom, kDalsiMnozstvi},      {kIdeMJPom, kDalsiMnozstvi},
-                            {kPlocha, kDalsiMnozstvi},      {kMnoDodSml, kSmlouva},
-                            {kIdeSmlouvy, kSmlouva},        {kPickSmlouvy, kSmlouva},
-                            {kSmlouvaVice, kSmlouva},       {kSarze, kSmlouva},
-                            {kNazOrgZpr, kKompetence},      {kZprVice, kKompetence},
-                            {kKatalogovyList, kKompetence},
-                        })
+                        {{kIdentifikace,
+                          {kNazAnZdroje, kIdeAnZdroje, kIdeUcelUziti, kPickUcelUziti, kNazUcelUziti, kObchNazAnZdroje,
+                           kPoznAnZdroje, kUcetniPolozka, kPopisStavu, kParametry}},
+                         {kDodavatel, SupplierControls(true)},
+                         {kUmisteni, StoreControls()},
+                         {kDostupne, {kMnoStav, kMnoStavPoz}},
+                         {kLzeDodat, {kMnoDod, kMnoDodPoz}},
+                         {kJednotka, {kIdeMJ}},
+                         {kDalsiMnozstvi, {kMnoMan, kIdeMJMan, kMnoPom, kIdeMJPom, kPlocha}},
+                         {kSmlouva, {kMnoDodSml, kIdeSmlouvy, kPickSmlouvy, kSmlouvaVice, kSarze}},
+                         {kKompetence, {kNazOrgZpr, kZprVice, kKatalogovyList}}})
 {
     QWidget* content = GetContent();
-    QelJoinFormRow(content, kIdeUcelUziti, {kPickUcelUziti, kNazUcelUziti});
     QelJoinFormRow(content, kPoznAnZdroje, {kUcetniPolozka, kPopisStavu, kParametry});
+    QelPlaceGroupsInColumns(content, {{kIdentifikace, kDodavatel, kUmisteni, kKompetence},
+                                      {kDostupne, kLzeDodat, kJednotka, kDalsiMnozstvi, kSmlouva}});
+}
+
+CZdrojeProstrForm::CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const std::vector<SZdrojeProstrGroup>& groups,
+                                     const std::map<int, QString>& labels, const std::set<int>& readOnly)
+    : CEntityForm(nTemplateId, kNazAnZdroje)
+{
+    SetNewTemplateId(nNewTemplateId);
+    std::vector<CZyrControlDecl> controls;
+    std::vector<CZyrGroupDecl> boxes;
+    for (const SZdrojeProstrGroup& group : groups) {
+        boxes.push_back({group.id, group.caption.isEmpty() ? FamilyGroupCaption(group.id) : group.caption});
+        for (const int id : group.controls) {
+            const auto found = std::ranges::find(FamilyControls(), id, &CZyrControlDecl::id);
+            if (found == FamilyControls().end())
+                qFatal("The means resource form has no control %d", id);
+            CZyrControlDecl& control = controls.emplace_back(*found);
+            control.group = group.id;
+            if (const auto own = labels.find(id); own != labels.end())
+                control.label = own->second;
+        }
+    }
+    SetLayout(controls, boxes);
+    QWidget* content = GetContent();
+    for (const int id : readOnly) {
+        QWidget* control = ZyrFindControl(content, id);
+        if (auto* line = qobject_cast<QLineEdit*>(control))
+            line->setReadOnly(true);
+        else if (control)
+            control->setEnabled(false);
+    }
+    // Pickers, names and buttons of a looked-up row stand beside its field.
+    QelJoinFormRow(content, kIdeUcelUziti, {kPickUcelUziti, kNazUcelUziti});
     QelJoinFormRow(content, kNazTypu, {kNazChar});
     QelJoinFormRow(content, kNazProstr, {kPickProstr, kProstrVice});
     QelJoinFormRow(content, kIdeSkupiny, {kPickSkupiny, kNazSkupiny, kSkupinaVice});
@@ -306,41 +323,6 @@ CZdrojeProstrForm::CZdrojeProstrForm()
     QelJoinFormRow(content, kMnoPom, {kIdeMJPom});
     QelJoinFormRow(content, kIdeSmlouvy, {kPickSmlouvy, kSmlouvaVice});
     QelJoinFormRow(content, kNazOrgZpr, {kZprVice});
-    QelPlaceGroupsInColumns(content, {{kIdentifikace, kDodavatel, kUmisteni, kKompetence},
-                                      {kDostupne, kLzeDodat, kJednotka, kDalsiMnozstvi, kSmlouva}});
-}
-
-CZdrojeProstrForm::CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const std::vector<SZdrojeProstrPlace>& places,
-                                     const std::map<int, QString>& groupCaptions)
-    : CEntityForm(nTemplateId, kNazAnZdroje)
-{
-    SetNewTemplateId(nNewTemplateId);
-    std::vector<CZyrControlDecl> controls;
-    for (const SZdrojeProstrPlace& place : places) {
-        const auto found = std::ranges::find(FamilyControls(), place.id, &CZyrControlDecl::id);
-        if (found == FamilyControls().end())
-            qFatal("The means resource form has no control %d", place.id);
-        CZyrControlDecl& control = controls.emplace_back(*found);
-        control.group = place.group;
-        if (!place.label.isEmpty())
-            control.label = place.label;
-    }
-    std::vector<CZyrGroupDecl> groups;
-    for (const SZdrojeProstrPlace& place : places) {
-        if (place.group == 0 || std::ranges::find(groups, place.group, &CZyrGroupDecl::id) != groups.end())
-            continue;
-        const auto own = groupCaptions.find(place.group);
-        groups.push_back({place.group, own != groupCaptions.end() ? own->second : FamilyGroupCaption(place.group)});
-    }
-    SetLayout(controls, groups);
-    QWidget* content = GetContent();
-    for (const SZdrojeProstrPlace& place : places) {
-        QWidget* control = place.readOnly ? ZyrFindControl(content, place.id) : nullptr;
-        if (auto* line = qobject_cast<QLineEdit*>(control))
-            line->setReadOnly(true);
-        else if (control)
-            control->setEnabled(false);
-    }
     // Another kind empties the catalogue item and what the form shows of it.
     if (QWidget* kind = GetControl(kNazTypu)) {
         for (const int id : {kNazProstr, kIdeMJ, kIdeNomen}) {
@@ -354,6 +336,20 @@ CZdrojeProstrForm::CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const 
         if (QWidget* control = ZyrFindControl(content, id))
             control->setMaximumWidth(control->fontMetrics().averageCharWidth() * chars);
     }
+}
+
+std::vector<int> CZdrojeProstrForm::SupplierControls(bool withGroup)
+{
+    std::vector<int> controls = {kNazTypu, kNazChar, kNazProstr, kPickProstr, kProstrVice};
+    if (withGroup)
+        controls.insert(controls.end(), {kIdeSkupiny, kPickSkupiny, kNazSkupiny, kSkupinaVice});
+    controls.insert(controls.end(), {kNazOrg, kPickOrg, kOrgVice, kNazOrgStrukt, kPickOrgStrukt, kOrgStruktVice});
+    return controls;
+}
+
+std::vector<int> CZdrojeProstrForm::StoreControls()
+{
+    return {kNazSkladu, kPickSkladu, kIdeSkladu, kSkladVice, kNazBudovy, kBudovaVice};
 }
 
 bool CZdrojeProstrForm::PrepareRecordset(CZyrRecordset* pSet)

@@ -4,17 +4,16 @@
 #include "registers/resources/RsAnZdroje.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
-// One control of a variant of the means resource form: the control of the family's table with
-// that id, in the group box; the variant's own label replaces the family's when given, and a
-// read-only control shows its column without taking input.
-struct SZdrojeProstrPlace
+// One group box of a variant of the means resource form: the controls of the family's table that
+// it holds, in order, and its caption when the variant's differs from the family's.
+struct SZdrojeProstrGroup
 {
     int id;
-    int group;
-    QString label = {};
-    bool readOnly = false;
+    std::vector<int> controls;
+    QString caption = {};
 };
 
 // One means resource of a node: its catalogue item, supplier and unit, group, PKW code, place,
@@ -113,11 +112,17 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
 
 protected:
-    // A variant's form: its templates and its controls, laid out from the family's one table, so
-    // that every rule of the form serves the fields that the variant has; its group boxes are
-    // those of its controls, with the family's captions unless the variant gives its own.
-    CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const std::vector<SZdrojeProstrPlace>& places,
-                      const std::map<int, QString>& groupCaptions = {});
+    // A variant's form: its templates and its group boxes of controls, laid out from the family's
+    // one table, so that every rule of the form serves the fields that the variant has; labels
+    // holds the variant's own labels, and the read-only controls show their columns without
+    // taking input. A control that the family shows beside a field stands beside it here too.
+    CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const std::vector<SZdrojeProstrGroup>& groups,
+                      const std::map<int, QString>& labels = {}, const std::set<int>& readOnly = {});
+
+    // The catalogue item with its kind and the supplying organisation and unit, the group
+    // between them when asked; the warehouse with its building.
+    static std::vector<int> SupplierControls(bool withGroup);
+    static std::vector<int> StoreControls();
 
     void OnRecordShown() override;
     // The further units show the requested quantity converted instead of the current one.

@@ -25,60 +25,33 @@ const QString kEditCurrentQuestion = QStringLiteral(
 } // namespace
 
 CZdrojeProstrZukaForm::CZdrojeProstrZukaForm()
-    : CZdrojeProstrForm(kTplZdrojeProstrZukaForm, kTplZdrojeProstrZukaFormAdd,
-                        {
-                            {kNazProstr, kIdentifikace},
-                            {kPickProstr, kIdentifikace},
-                            {kProstrVice, kIdentifikace},
-                            {kNazTypu, kIdentifikace, {}, true},
-                            {kIdeAnZdroje, kIdentifikace},
-                            {kPoznAnZdroje, kIdentifikace},
-                            {kIdeAnZdrojePoz, kIdentifikace},
-                            {kObrazky, kIdentifikace},
-                            {kPopisStavu, kIdentifikace},
-                            {kParametry, kIdentifikace},
-                            {kNazOrg, kDodavatel, QStringLiteral("Název OSS:"), true},
-                            {kOrgVice, kDodavatel, QStringLiteral("O OSS více")},
-                            {kNazOrgStrukt, kDodavatel, QStringLiteral("Název OJ OSS:"), true},
-                            {kOrgStruktVice, kDodavatel, QStringLiteral("O OJ OSS více")},
-                            {kNazSkladu, kUmisteni},
-                            {kPickSkladu, kUmisteni},
-                            {kIdeSkladu, kUmisteni},
-                            {kSkladVice, kUmisteni},
-                            {kNazBudovy, kUmisteni},
-                            {kBudovaVice, kUmisteni},
-                            {kPlocha, kUmisteni, QStringLiteral("Skladová plocha využitá zdrojem [m2]:")},
-                            {kMnoStav, kDostupne},
-                            {kIdeMJ, kDostupne},
-                            {kEditovatAktualni, kDostupne},
-                            {kMnoMan, kDostupne},
-                            {kIdeMJMan, kDostupne},
-                            {kMnoPom, kDostupne},
-                            {kIdeMJPom, kDostupne},
-                            {kMnoUct, kDostupne},
-                            {kMnoStavPoz, kDostupne, QStringLiteral("Z příkazů:"), true},
-                            {kMnoDod, kDostupne, QStringLiteral("Naskl. přík.:"), true},
-                            {kMnoDodPoz, kDostupne, QStringLiteral("Vyskl. přík.:"), true},
-                            {kMnoDodSml, kDostupne, QStringLiteral("Požadavek OSS:"), true},
-                            {kPozadavekOss, kDostupne},
-                            {kMnoPoc, kDostupne},
-                            {kNaskladneni, kDostupne},
-                            {kVyskladneni, kDostupne},
-                            {kKatalogovyList, kDostupne},
-                        },
-                        {{kDodavatel, QStringLiteral("Identifikace organizační složky státu")},
-                         {kDostupne, QStringLiteral("Množství")}})
+    : CZdrojeProstrForm(
+          kTplZdrojeProstrZukaForm, kTplZdrojeProstrZukaFormAdd,
+          {{kIdentifikace,
+            {kNazProstr, kPickProstr, kProstrVice, kNazTypu, kIdeAnZdroje, kPoznAnZdroje, kIdeAnZdrojePoz, kObrazky,
+             kPopisStavu, kParametry}},
+           {kDodavatel,
+            {kNazOrg, kOrgVice, kNazOrgStrukt, kOrgStruktVice},
+            QStringLiteral("Identifikace organizační složky státu")},
+           {kUmisteni, {kNazSkladu, kPickSkladu, kIdeSkladu, kSkladVice, kNazBudovy, kBudovaVice, kPlocha}},
+           {kDostupne,
+            {kMnoStav, kIdeMJ, kEditovatAktualni, kMnoMan, kIdeMJMan, kMnoPom, kIdeMJPom, kMnoUct, kMnoStavPoz, kMnoDod,
+             kMnoDodPoz, kMnoDodSml, kPozadavekOss, kMnoPoc, kNaskladneni, kVyskladneni, kKatalogovyList},
+            QStringLiteral("Množství")}},
+          {{kNazOrg, QStringLiteral("Název OSS:")},
+           {kOrgVice, QStringLiteral("O OSS více")},
+           {kNazOrgStrukt, QStringLiteral("Název OJ OSS:")},
+           {kOrgStruktVice, QStringLiteral("O OJ OSS více")},
+           {kPlocha, QStringLiteral("Skladová plocha využitá zdrojem [m2]:")},
+           {kMnoStavPoz, QStringLiteral("Z příkazů:")},
+           {kMnoDod, QStringLiteral("Naskl. přík.:")},
+           {kMnoDodPoz, QStringLiteral("Vyskl. přík.:")},
+           {kMnoDodSml, QStringLiteral("Požadavek OSS:")}},
+          {kNazTypu, kNazOrg, kNazOrgStrukt, kMnoStavPoz, kMnoDod, kMnoDodPoz, kMnoDodSml})
 {
     QWidget* content = GetContent();
-    QelJoinFormRow(content, kNazProstr, {kPickProstr, kProstrVice});
     QelJoinFormRow(content, kIdeAnZdroje, {kObrazky, kPopisStavu, kParametry});
-    QelJoinFormRow(content, kNazOrg, {kOrgVice});
-    QelJoinFormRow(content, kNazOrgStrukt, {kOrgStruktVice});
-    QelJoinFormRow(content, kNazSkladu, {kPickSkladu, kIdeSkladu, kSkladVice});
-    QelJoinFormRow(content, kNazBudovy, {kBudovaVice});
     QelJoinFormRow(content, kMnoStav, {kIdeMJ, kEditovatAktualni});
-    QelJoinFormRow(content, kMnoMan, {kIdeMJMan});
-    QelJoinFormRow(content, kMnoPom, {kIdeMJPom});
     QelJoinFormRow(content, kMnoDodSml, {kPozadavekOss});
     QelPlaceGroupsInColumns(content, {{kIdentifikace, kDodavatel, kUmisteni}, {kDostupne}});
 }

@@ -1,14 +1,11 @@
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrComboBox.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrEdit.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/resources/RsAnZdroje.h"
-#include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeProstrForm.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "registers/resources/view/ZdrojeProstrPzForm.h"
+#include "registers/resources/view/ZdrojeProstrQmtForm.h"
+#include "registers/resources/view/tests/ZdrojeProstrFormTestSupport.h"
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -16,59 +13,16 @@ namespace {
 
 using F = CZdrojeProstrForm;
 
-// The fire brigade with its department, the flood group, and the blanket of the catalogue in
-// pieces, which one resource holds.
-class ZdrojeProstrFormViewTest : public EntityBaseTest
+class ZdrojeProstrFormViewTest : public ZdrojeProstrFormTestBase
 {
 protected:
-    void SetUp() override
-    {
-        EntityBaseTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        const QString node = QString::number(m_nOwnNode);
-        const QString type = QString::number(TypeKey(CRsProstr::kDefaultTypeGuid));
-        for (const QString& sql : {
-                 u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-O-1', %1, 'Hasiči')"_s,
-                 u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt) VALUES "
-                 "(4, 'G-OS-4', %1, 1, 'Hasiči'), (2, 'G-OS-2', %1, 1, 'Odbor A')"_s,
-                 u"UPDATE OrgStrukt SET nOrgStruktVys = 4 WHERE nOrgStrukt = 2"_s,
-                 u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny) VALUES "
-                 "(3, 'G-SK-3', %1, 'KS01', 'Povodně')"_s,
-                 u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (5, 'G-MJ-5', %1, 'ks', 'N')"_s,
-                 u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nTypuProstr, nMJ) VALUES "
-                 "(20, 'G-P-20', %1, 'Deka', %2, 5)"_s,
-                 u"UPDATE Prostr SET KoefMJMan = '0.25', JeZaokrMJMan = 'N', KoefMJPom = '2.5', JeZaokrMJPom = 'A' "
-                 "WHERE nProstr = 20"_s,
-                 u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nProstr, "
-                 "nOrg, MnoStav) VALUES (10, 'G-A-10', %1, 1, 'P1', 'Deky sklad', 20, 1, '13')"_s,
-             })
-            Db().ExecuteSQL(QString(sql).replace(u"%1"_s, node).replace(u"%2"_s, type));
-    }
     CZdrojeProstrForm* OpenForm(const QString& filter)
     {
-        Param().SetCurNode(m_nOwnNode);
-        return OpenInFrame<CRsAnZdrojeProstr>(m_frames, new CZdrojeProstrForm, kTplZdrojeProstrForm, filter);
+        return ZdrojeProstrFormTestBase::OpenForm<CZdrojeProstrForm>(kTplZdrojeProstrForm, filter);
     }
-    // The form on a new resource, opened in the context of the group.
     CZdrojeProstrForm* OpenNew(long group = 0)
     {
-        Param().SetCurNode(m_nOwnNode);
-        Param().SetCurSkupiny(group);
-        auto* form =
-            OpenInFrame<CRsAnZdrojeProstr>(m_frames, new CZdrojeProstrFormAdd, kTplZdrojeProstrFormAdd, u"1 = 0"_s);
-        if (form && form->GetState() != CZyrRecordView::kNew)
-            ZyrSendCommand(form, kCmdNew);
-        return form && form->GetState() == CZyrRecordView::kNew ? form : nullptr;
-    }
-    static CZyrEdit* Edit(CZyrRecordView* form, int id) { return dynamic_cast<CZyrEdit*>(form->GetControl(id)); }
-    static QString Text(CZyrRecordView* form, int id)
-    {
-        QWidget* control = form->GetControl(id);
-        if (auto* edit = dynamic_cast<CZyrEdit*>(control))
-            return edit->GetText();
-        auto* combo = dynamic_cast<CZyrComboBox*>(control);
-        return combo ? combo->currentText() : u"?"_s;
+        return ZdrojeProstrFormTestBase::OpenNew<CZdrojeProstrFormAdd>(kTplZdrojeProstrFormAdd, group);
     }
 };
 
@@ -101,21 +55,34 @@ TEST_P(ZdrojeProstrFormViewTest, ANewResourceInAGroupsContextStartsInTheGroup)
 
 TEST_P(ZdrojeProstrFormViewTest, AUnitNeedsItsOrganisationAndAResourceWithoutItemItsName)
 {
-    auto* form = OpenNew();
-    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-    Edit(form, F::kNazOrgStrukt)->setText(u"Odbor A"_s);
-    ZyrSendCommand(form, kCmdSave);
-    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název organizace\" není vyplněné !"_s});
-    m_boxes.m_texts.clear();
-    Edit(form, F::kNazOrgStrukt)->setText(QString());
-    ZyrSendCommand(form, kCmdSave);
-    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název zdroje\" není vyplněné !"_s});
-    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnZdroje"_s), QStringList{u"1"_s}) << "nothing saved";
-    m_boxes.m_texts.clear();
-    Edit(form, F::kNazAnZdroje)->setText(u"Pytle"_s);
-    ZyrSendCommand(form, kCmdSave);
-    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Rows(u"SELECT NazAnZdroje, KodTypu FROM AnZdroje WHERE nAnZdroje <> 10"_s), QStringList{u"Pytle|1"_s});
+    // The general form and the node-role variants that name the resource check alike.
+    const std::pair<QString, std::function<CZdrojeProstrForm*()>> forms[] = {
+        {u"Pytle"_s, [this] { return OpenNew(); }},
+        {u"Pytle PZ"_s,
+         [this] { return ZdrojeProstrFormTestBase::OpenNew<CZdrojeProstrPzFormAdd>(kTplZdrojeProstrPzFormAdd); }},
+        {u"Pytle QMT"_s,
+         [this] { return ZdrojeProstrFormTestBase::OpenNew<CZdrojeProstrQmtFormAdd>(kTplZdrojeProstrQmtFormAdd); }},
+    };
+    for (const auto& [name, open] : forms) {
+        SCOPED_TRACE(name.toStdString());
+        auto* form = open();
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        m_boxes.m_texts.clear();
+        Edit(form, F::kNazOrgStrukt)->setText(u"Odbor A"_s);
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název organizace\" není vyplněné !"_s});
+        m_boxes.m_texts.clear();
+        Edit(form, F::kNazOrgStrukt)->setText(QString());
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název zdroje\" není vyplněné !"_s});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnZdroje WHERE NazAnZdroje IS NULL"_s), QStringList{u"0"_s})
+            << "nothing saved";
+        m_boxes.m_texts.clear();
+        Edit(form, F::kNazAnZdroje)->setText(name);
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(Rows(u"SELECT KodTypu FROM AnZdroje WHERE NazAnZdroje = '%1'"_s.arg(name)), QStringList{u"1"_s});
+    }
 }
 
 TEST_P(ZdrojeProstrFormViewTest, PickingAUnitFillsTheOrganisationAndPickingAnItemItsNameKindAndUnit)

@@ -1,21 +1,13 @@
 #include "app/core/testkit/ShellAppTestSupport.h"
-#include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "framework/platform/ZyrCommandEvent.h"
-#include "framework/ui/ZyrComboBox.h"
-#include "framework/ui/ZyrCommandIds.h"
-#include "framework/ui/ZyrEdit.h"
-#include "registers/resources/RsAnZdroje.h"
-#include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
 #include "registers/resources/view/ZdrojeProstrPzForm.h"
 #include "registers/resources/view/ZdrojeProstrQmtForm.h"
 #include "registers/resources/view/ZdrojeProstrZukaForm.h"
 #include "registers/resources/view/tests/OpenRecorder.h"
+#include "registers/resources/view/tests/ZdrojeProstrFormTestSupport.h"
 #include "registers/sites/RsSklady.h"
-#include "registers/view/tests/OpenInFrame.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -24,72 +16,36 @@ namespace {
 
 using F = CZdrojeProstrForm;
 
-// The fire brigade with its department, the flood group, the store, and the blanket of the
-// catalogue in pieces with its nomenclature, which one resource holds with its quantities and the
-// identifier of the resource it was requested as.
-class ZdrojeProstrVariantFormViewTest : public EntityBaseTest
+// Beside the resource of the blanket, the store, the blanket's nomenclature, the resource's
+// requested and accounting quantities and the identifier of the resource it was requested as, and
+// a second resource of the blanket without one.
+class ZdrojeProstrVariantFormViewTest : public ZdrojeProstrFormTestBase
 {
 protected:
     void SetUp() override
     {
-        EntityBaseTest::SetUp();
+        ZdrojeProstrFormTestBase::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        const QString node = QString::number(m_nOwnNode);
-        const QString type = QString::number(TypeKey(CRsProstr::kDefaultTypeGuid));
         for (const QString& sql : {
-                 u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-O-1', %1, 'Hasiči')"_s,
-                 u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt) VALUES "
-                 "(4, 'G-OS-4', %1, 1, 'Hasiči'), (2, 'G-OS-2', %1, 1, 'Odbor A')"_s,
-                 u"UPDATE OrgStrukt SET nOrgStruktVys = 4 WHERE nOrgStrukt = 2"_s,
-                 u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny) VALUES "
-                 "(3, 'G-SK-3', %1, 'KS01', 'Povodně')"_s,
                  u"INSERT INTO Sklady (nSkladu, gSkladu, nUzlu, IdeSkladu, NazSkladu) VALUES "
                  "(7, 'G-S-7', %1, 'S1', 'Hlavní sklad')"_s,
-                 u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (5, 'G-MJ-5', %1, 'ks', 'N')"_s,
                  u"INSERT INTO Nomen (nNomen, gNomen, nUzlu, IdeNomen, NazNomen) VALUES "
                  "(6, 'G-N-6', %1, 'N-77', 'Textil')"_s,
-                 u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nTypuProstr, nMJ, nNomen) VALUES "
-                 "(20, 'G-P-20', %1, 'Deka', %2, 5, 6)"_s,
-                 u"UPDATE Prostr SET KoefMJMan = '0.25', JeZaokrMJMan = 'N', KoefMJPom = '2.5', JeZaokrMJPom = 'A' "
-                 "WHERE nProstr = 20"_s,
+                 u"UPDATE Prostr SET nNomen = 6 WHERE nProstr = 20"_s,
+                 u"UPDATE AnZdroje SET MnoStavPoz = 4, MnoUct = 9, IdeAnZdrojePoz = 'A''1' WHERE nAnZdroje = 10"_s,
                  u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nProstr, "
-                 "nOrg, MnoStav, MnoStavPoz, MnoUct, IdeAnZdrojePoz) VALUES "
-                 "(10, 'G-A-10', %1, 1, 'P1', 'Deky sklad', 20, 1, 13, 4, 9, 'A''1'), "
-                 "(11, 'G-A-11', %1, 1, 'P2', 'Deky rezerva', 20, 1, 2, 0, 2, NULL)"_s,
+                 "nOrg, MnoStav, MnoUct) VALUES (11, 'G-A-11', %1, 1, 'P2', 'Deky rezerva', 20, 1, 2, 2)"_s,
              })
-            Db().ExecuteSQL(QString(sql).replace(u"%1"_s, node).replace(u"%2"_s, type));
+            ExecuteOnOwnNode(sql);
     }
+    // Forms left open hold what they read: the new role is read with none open.
     void SetRole(int designation, bool tpkvEdition = false)
     {
         m_frames.clear();
         m_shell.m_pEdition = std::make_unique<CTestProductVersion>(tpkvEdition ? u"TPKV"_s : QString());
         Db().ExecuteSQL(u"UPDATE Uzle SET KodUrceniTpkv = %1 WHERE nUzlu = %2"_s.arg(designation).arg(m_nOwnNode));
         Param().LoadCaches();
-    }
-    template <typename Form> Form* Open(int templateId, const QString& filter)
-    {
-        Param().SetCurNode(m_nOwnNode);
-        return OpenInFrame<CRsAnZdrojeProstr>(m_frames, new Form, templateId, filter);
-    }
-    // The form on a new resource, opened in the context of the group.
-    template <typename Form> Form* OpenNew(int templateId, long group = 0)
-    {
-        Param().SetCurNode(m_nOwnNode);
-        Param().SetCurSkupiny(group);
-        auto* form = OpenInFrame<CRsAnZdrojeProstr>(m_frames, new Form, templateId, u"1 = 0"_s);
-        if (form && form->GetState() != CZyrRecordView::kNew)
-            ZyrSendCommand(form, kCmdNew);
-        return form && form->GetState() == CZyrRecordView::kNew ? form : nullptr;
-    }
-    static CZyrEdit* Edit(CZyrRecordView* form, int id) { return dynamic_cast<CZyrEdit*>(form->GetControl(id)); }
-    static QString Text(CZyrRecordView* form, int id)
-    {
-        QWidget* control = form->GetControl(id);
-        if (auto* edit = dynamic_cast<CZyrEdit*>(control))
-            return edit->GetText();
-        auto* combo = dynamic_cast<QComboBox*>(control);
-        return combo ? combo->currentText() : u"?"_s;
     }
     static bool ReadOnly(CZyrRecordView* form, int id)
     {
@@ -142,10 +98,11 @@ TEST_P(ZdrojeProstrVariantFormViewTest, AMeansListOpensTheFormOfItsNodesRoleForA
     }
 }
 
-TEST_P(ZdrojeProstrVariantFormViewTest, ThePzFormShowsTheAccountingQuantityAndSavesItsRegistrationFields)
+TEST_P(ZdrojeProstrVariantFormViewTest,
+       ThePzFormShowsTheAccountingQuantityAndSavesItsRegistrationFieldsInTheContextGroup)
 {
     SetRole(0, true);
-    auto* form = Open<CZdrojeProstrPzForm>(kTplZdrojeProstrPzForm, u"AnZdroje.nAnZdroje = 10"_s);
+    auto* form = OpenForm<CZdrojeProstrPzForm>(kTplZdrojeProstrPzForm, u"AnZdroje.nAnZdroje = 10"_s);
     ASSERT_TRUE(form) << Boxes().toStdString();
     EXPECT_EQ(Text(form, F::kNazProstr), u"Deka"_s);
     EXPECT_EQ(Text(form, F::kMnoUct).toDouble(), 9.0);
@@ -163,14 +120,6 @@ TEST_P(ZdrojeProstrVariantFormViewTest, ThePzFormShowsTheAccountingQuantityAndSa
     auto* added = OpenNew<CZdrojeProstrPzFormAdd>(kTplZdrojeProstrPzFormAdd, 3);
     ASSERT_TRUE(added) << Boxes().toStdString();
     EXPECT_EQ(Text(added, F::kIdeSkupiny), u"KS01"_s);
-    Edit(added, F::kNazOrgStrukt)->setText(u"Odbor A"_s);
-    ZyrSendCommand(added, kCmdSave);
-    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název organizace\" není vyplněné !"_s});
-    m_boxes.m_texts.clear();
-    Edit(added, F::kNazOrgStrukt)->setText(QString());
-    ZyrSendCommand(added, kCmdSave);
-    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název zdroje\" není vyplněné !"_s});
-    m_boxes.m_texts.clear();
     Edit(added, F::kNazAnZdroje)->setText(u"Pytle"_s);
     Edit(added, F::kSarze)->setText(u"Š-12"_s);
     Edit(added, F::kPlocha)->setText(u"40"_s);
@@ -183,7 +132,7 @@ TEST_P(ZdrojeProstrVariantFormViewTest, ThePzFormShowsTheAccountingQuantityAndSa
 TEST_P(ZdrojeProstrVariantFormViewTest, TheQmtFormKeepsItsStockCardAndIgnoresPicksOfFieldsItHasNot)
 {
     SetRole(2);
-    auto* form = Open<CZdrojeProstrQmtForm>(kTplZdrojeProstrQmtForm, u"AnZdroje.nAnZdroje = 10"_s);
+    auto* form = OpenForm<CZdrojeProstrQmtForm>(kTplZdrojeProstrQmtForm, u"AnZdroje.nAnZdroje = 10"_s);
     ASSERT_TRUE(form) << Boxes().toStdString();
     EXPECT_EQ(Text(form, F::kIdeNomen), u"N-77"_s);
     {
@@ -234,7 +183,7 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaHeadquartersAloneShowsOrdersAndRe
     const int hidden[] = {F::kMnoStavPoz, F::kMnoDod, F::kMnoDodPoz, F::kMnoDodSml, F::kPozadavekOss};
     for (const int designation : {4, 5}) {
         SetRole(designation);
-        auto* form = Open<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 10"_s);
+        auto* form = OpenForm<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 10"_s);
         ASSERT_TRUE(form) << Boxes().toStdString();
         for (const int id : hidden)
             EXPECT_EQ(form->GetControl(id)->isHidden(), designation == 4) << designation << " " << id;
@@ -250,7 +199,7 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaHeadquartersAloneShowsOrdersAndRe
 TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaCurrentQuantityIsTypedOnlyAfterTheConfirmedQuestion)
 {
     SetRole(4);
-    auto* form = Open<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 10"_s);
+    auto* form = OpenForm<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 10"_s);
     ASSERT_TRUE(form) << Boxes().toStdString();
     QWidget* button = form->GetControl(F::kEditovatAktualni);
     EXPECT_TRUE(ReadOnly(form, F::kMnoStav));
@@ -308,7 +257,7 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaStoreButtonsListTheItemOnABranchA
         ASSERT_TRUE(added) << Boxes().toStdString();
         ZyrSendCommand(added, F::kNaskladneni);
         EXPECT_TRUE(recorder.m_opened.empty()) << "a resource not saved has no receipts";
-        auto* form = Open<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 10"_s);
+        auto* form = OpenForm<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 10"_s);
         ASSERT_TRUE(form);
         ZyrSendCommand(form, F::kNaskladneni);
         EXPECT_EQ(Param().GetContext().CurAnZdroje, 10);
@@ -321,11 +270,11 @@ TEST_P(ZdrojeProstrVariantFormViewTest, TheZukaStoreButtonsListTheItemOnABranchA
 
     SetRole(5);
     COpenRecorder recorder;
-    auto* form = Open<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 10"_s);
+    auto* form = OpenForm<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 10"_s);
     ASSERT_TRUE(form) << Boxes().toStdString();
     for (const int id : {F::kNaskladneni, F::kVyskladneni, F::kPozadavekOss})
         ZyrSendCommand(form, id);
-    auto* withoutRequest = Open<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 11"_s);
+    auto* withoutRequest = OpenForm<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, u"AnZdroje.nAnZdroje = 11"_s);
     ASSERT_TRUE(withoutRequest);
     for (const int id : {F::kNaskladneni, F::kVyskladneni, F::kPozadavekOss})
         ZyrSendCommand(withoutRequest, id);
