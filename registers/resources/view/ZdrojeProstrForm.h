@@ -133,7 +133,7 @@ private:
     // The texts the resource computes: the kind's character and the converted quantities.
     void ShowComputed();
     void SetControlText(int nId, const QString& text);
-    // The kind and the main unit of the picked catalogue item.
+    // The kind, the main unit and the nomenclature of the picked catalogue item.
     void TakeItem(long nProstr);
     // The organisation of the picked unit.
     void TakeUnitOrganisation(long nOrgStrukt);
