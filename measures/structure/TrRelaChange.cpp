@@ -7,6 +7,7 @@
 #include "measures/RsAnUzly.h"
 #include "measures/analysis/TrAnCalc.h"
 #include "measures/structure/EdgeRowDeletion.h"
+#include "measures/structure/TrDelHrany.h"
 
 #include <vector>
 
@@ -522,15 +523,7 @@ long CTrRelaChange::NewNode()
 
 void CTrRelaChange::DeleteNode(long node)
 {
-    // A node that an edge or a project still names stays; the counts keep the delete from failing,
-    // which would abort the whole transaction on a server.
-    const QString uses = QStringLiteral("nAnUzluOd = %1 OR nAnUzluDo = %1").arg(node);
-    if (CZyrRecordset::SelectCount(*m_pEdgeScan, uses) != 0 || CZyrRecordset::SelectCount(*m_pPrjRow, uses) != 0)
-        return;
-    CZyrDatabase* database = GetDatabase();
-    database->SetSqlTable(QStringLiteral("AnUzly"));
-    database->SetSqlWhere(QStringLiteral("nAnUzlu = ") + Key(node));
-    database->DeleteWithHistory(QStringLiteral("gAnUzlu"));
+    QelDeleteUnusedNode(GetDatabase(), node);
 }
 
 void CTrRelaChange::RedirectEnds(long oldNode, long newNode)
@@ -624,11 +617,10 @@ void CTrRelaChange::SetEdgeEnd(long edge, long node)
 
 void CTrRelaChange::DeleteEdge(long edge)
 {
-    // The links that the changes remove carry plan rows and, for safety, requirements like any edge.
-    const SEnds ends = FindEdge(edge);
-    QelDeleteEdgeRows(*m_pEdgeRow, edge);
-    DeleteNode(ends.start);
-    DeleteNode(ends.end);
+    CTrDelHrany deletion(this);
+    deletion.SetEdge(edge);
+    if (!deletion.Execute())
+        ZyrThrowDbError(QString());
 }
 
 void CTrRelaChange::AddLink(long project, long kind, long from, long to)
@@ -684,17 +676,23 @@ std::vector<long> CTrRelaChange::SelectEdges(const QString& condition)
 void CTrRelaChange::DeleteLinkQuietly(long link)
 {
     CZyrDatabase* database = GetDatabase();
-    const QString condition = QStringLiteral("nAnHrany = ") + Key(link);
-    for (const QString& table :
-         {QStringLiteral("AnVystHrany"), QStringLiteral("AnVystVazby"), QStringLiteral("AnVystUdal")}) {
-        database->SetSqlTable(table);
-        database->SetSqlWhere(condition);
-        if (!database->SqlDelete())
-            return;
+    // On a server a failed statement spoils the whole transaction: each link is undone on its own.
+    const QString savepoint = database->InTransaction() ? database->SetSavepoint() : QString();
+    bool deleted = false;
+    try {
+        deleted = QelTryDeleteEdgeOutputs(*m_pEdgeScan, link) &&
+                  QelTryDeleteLoggedEdgeRows(*m_pEdgeScan, QStringLiteral("AnHrany"), QStringLiteral("gAnHrany"), link);
+    } catch (const CDBException&) {
+        if (!savepoint.isEmpty())
+            database->RollbackToSavepoint(savepoint);
+        throw;
     }
-    database->SetSqlTable(QStringLiteral("AnHrany"));
-    database->SetSqlWhere(condition);
-    database->DeleteWithHistory(QStringLiteral("gAnHrany"));
+    if (savepoint.isEmpty())
+        return;
+    if (deleted)
+        database->ReleaseSavepoint(savepoint);
+    else
+        database->RollbackToSavepoint(savepoint);
 }
 
 void CTrRelaChange::DeleteExternalLinksAt(long x, long y)

@@ -1,10 +1,8 @@
-#include "app/core/QelParam.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
-#include "measures/analysis/TrAnCalc.h"
 #include "measures/structure/TrRelaChangePair.h"
 #include "measures/structure/TrRelaChangeSingle.h"
+#include "measures/tests/ProcedureNetworkTest.h"
 
 #include <functional>
 
@@ -12,96 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A measure 70 (nodes 10, 11) with the procedures 71 (12, 13) and 72 (14, 15); inside 71 the
-// sub-procedures 73 (16, 17) and 74 (18, 19). Nodes 30 to 39 are free for the inner nodes of a case.
-class RelationChangeTest : public RegisterRecordsetTest
+class RelationChangeTest : public ProcedureNetworkTest
 {
-protected:
-    RelationChangeTest() { m_bProductContext = true; }
-    void SetUp() override
-    {
-        RegisterRecordsetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_nNode = QelGetParam()->GetOwnNode();
-        QStringList nodes;
-        for (long node : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 30, 31, 32, 33})
-            nodes << u"(%1, 'U%1', %2)"_s.arg(node).arg(m_nNode);
-        Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES "_s + nodes.join(u", "_s));
-        InsertProject(70, CRsAnPrj::kPlanMeasureGuid, 10, 11);
-        // Every project's own procedure edge runs from its start to its end.
-        InsertEdge(60, 70, 10, 11, CRsAnHrany::kProcedureEdge);
-        const struct
-        {
-            long key, parent, start, end, position;
-        } procedures[] = {{71, 70, 12, 13, 1}, {72, 70, 14, 15, 2}, {73, 71, 16, 17, 1}, {74, 71, 18, 19, 2}};
-        long edge = 50;
-        for (const auto& p : procedures) {
-            InsertProject(p.key, CRsAnPrj::kProcedureGuid, p.start, p.end);
-            Exec(u"INSERT INTO AnPrjStru (nAnPrjStru, gAnPrjStru, nUzlu, nAnPrj, nAnPrjVys, PorPrjStru, MnoIntPrjStru) "
-                 "VALUES (%1, 'S%1', %2, %1, %3, %4, 1)"_s.arg(p.key)
-                     .arg(m_nNode)
-                     .arg(p.parent)
-                     .arg(p.position));
-            const long parentStart = p.parent == 70 ? 10 : 12;
-            const long parentEnd = p.parent == 70 ? 11 : 13;
-            InsertEdge(edge++, p.parent, parentStart, p.start, 2);
-            InsertEdge(edge++, p.parent, p.end, parentEnd, 2);
-            InsertEdge(p.key - 10, p.key, p.start, p.end, CRsAnHrany::kProcedureEdge);
-        }
-    }
-    void InsertProject(long key, const QString& kind, long start, long end)
-    {
-        Exec(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, IdeAnPrj, NazAnPrj, nAnUzluOd, nAnUzluDo, DatZac) "
-             "VALUES (%1, 'G-AP-%1', %2, %3, 'P%1', 'Projekt %1', %4, %5, {ts '2026-01-01 08:00:00'})"_s.arg(key)
-                 .arg(m_nNode)
-                 .arg(TypeKey(kind))
-                 .arg(start)
-                 .arg(end));
-    }
-    void InsertEdge(long key, long project, long from, long to, long kind = 0)
-    {
-        Exec(u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, nAnPrj, nAnUzluOd, nAnUzluDo, KodHrany, CasAkt, "
-             "IdeAnHrany, NazAnHrany) VALUES (%1, 'H%1', %2, %3, %4, %5, %6, 600, 'T%1', 'Úkol %1')"_s.arg(key)
-                 .arg(m_nNode)
-                 .arg(project)
-                 .arg(from)
-                 .arg(to)
-                 .arg(kind));
-    }
-    // The edges beside the procedure edges and structure links, in the order of their keys.
-    QStringList Network()
-    {
-        return Rows(u"SELECT nAnPrj, nAnUzluOd, nAnUzluDo, KodHrany, IdeAnHrany, NazAnHrany, nAnPrjOd, "
-                    "nAnPrjDo FROM AnHrany WHERE KodHrany NOT IN (1, 2) ORDER BY nAnHrany"_s);
-    }
-    QStringList Nodes() { return Rows(u"SELECT nAnUzlu FROM AnUzly WHERE nAnUzlu >= 30 ORDER BY nAnUzlu"_s); }
-    QStringList LoggedNodes() { return Rows(u"SELECT gDel FROM ZyrDel WHERE NazTabulky = 'AnUzly' ORDER BY gDel"_s); }
-    QStringList Messages() { return Product().m_messages.Texts(); }
-    // The fixture with the case's tasks and links (key, project, from, to, kind), inner nodes 30 to 33
-    // and an empty deletion log.
-    void StartCase(const std::vector<std::array<long, 5>>& edges)
-    {
-        Exec(u"DELETE FROM AnHrany WHERE KodHrany NOT IN (1, 2)"_s);
-        Exec(u"DELETE FROM ZyrDel"_s);
-        Exec(u"DELETE FROM AnUzly WHERE nAnUzlu > 33"_s);
-        for (long node : {30, 31, 32, 33})
-            if (Rows(u"SELECT nAnUzlu FROM AnUzly WHERE nAnUzlu = %1"_s.arg(node)).isEmpty())
-                Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (%1, 'U%1', %2)"_s.arg(node).arg(m_nNode));
-        for (const auto& e : edges)
-            InsertEdge(e[0], e[1], e[2], e[3], e[4]);
-        // The external links run from a task of 71 to one of 72.
-        Exec(u"UPDATE AnHrany SET nAnPrjOd = 71, nAnPrjDo = 72 WHERE KodHrany = 4"_s);
-    }
-    // The network of 70 still loads and checks.
-    void ExpectNetworkChecks()
-    {
-        CTrAnCheck check(70, nullptr);
-        check.SetQuiet();
-        EXPECT_TRUE(check.Execute()) << check.GetErrorText().toStdString();
-    }
-
-    long m_nNode = 0;
 };
 
 enum class ERel
@@ -407,17 +317,6 @@ TEST_P(RelationChangeTest, ARefusedOrFailedChangeLeavesEveryTableAsItWas)
         EXPECT_EQ(snapshot(), before);
     }
 }
-
-// A command that runs one step inside its own transaction, as the callers of the nested changes do.
-class CTrStep : public CZyrTransaction
-{
-public:
-    explicit CTrStep(std::function<bool(CZyrTransaction*)> step) : m_step(std::move(step)) {}
-    bool Exec() override { return m_step(this); }
-
-private:
-    std::function<bool(CZyrTransaction*)> m_step;
-};
 
 TEST_P(RelationChangeTest, ReleasingATaskOrCleaningAProcedureJoinsTheNeighboursAndDropsTheLinks)
 {
