@@ -416,6 +416,53 @@ TEST_P(RelationChangeTest, ReleasingATaskOrCleaningAProcedureJoinsTheNeighboursA
     }
 }
 
+TEST_P(RelationChangeTest, ALinkThatCannotGoStaysAndTheOtherLinksGoInTheCommittedChange)
+{
+    // The requirement of link 84 keeps the database from deleting it: a real failed statement, which
+    // aborts the whole transaction on a server whose driver leaves errors alone (psqlODBC with
+    // Protocol=7.4-0) unless the link has a savepoint of its own.
+    const struct
+    {
+        const char* name;
+        std::vector<std::array<long, 5>> edges;
+        // 0 the external links at task 81, 1 the boundary links of 71.
+        int change;
+    } cases[] = {
+        {"external links at a task",
+         {{80, 71, 12, 30, 0}, {81, 71, 30, 31, 0}, {82, 71, 31, 13, 0}, {84, 70, 30, 14, 4}, {85, 70, 31, 15, 4}},
+         0},
+        {"internal links at the boundary of a procedure",
+         {{80, 71, 12, 30, 0}, {81, 71, 30, 13, 0}, {84, 71, 30, 12, 3}, {85, 71, 13, 30, 3}},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartCase(c.edges);
+        InsertDependants(84);
+        InsertDependants(85);
+        Exec(u"DELETE FROM AnHranyPoz WHERE nAnHrany = 85"_s);
+        bool changed = false;
+        CTrStep caller([&](CZyrTransaction* self) {
+            std::unique_ptr<CTrRelaChange> change;
+            if (c.change == 0) {
+                change = std::make_unique<CTrRelaChangeSelectNoHrana>(self, 71, 81);
+            } else {
+                change = std::make_unique<CTrRelaChangeFreePrjOrd>(self);
+                change->SetProcedure(71);
+            }
+            const bool done = change->Execute();
+            changed = change->IsChanged();
+            return done;
+        });
+        ASSERT_TRUE(caller.Execute()) << caller.GetErrorText().toStdString();
+        EXPECT_TRUE(changed);
+        EXPECT_EQ(Keys(u"SELECT nAnHrany FROM AnHrany WHERE nAnHrany IN (84, 85)"_s), QList<long>{84});
+        EXPECT_EQ(Dependants(),
+                  (QStringList{u"AnHranyPoz:84"_s, u"AnVystHrany:84"_s, u"AnVystVazby:84"_s, u"AnVystUdal:84"_s}));
+        EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel"_s), QStringList{u"H85"_s});
+    }
+}
+
 TEST_P(RelationChangeTest, RemovingAllRelationsLeavesTheNetworkOfALinkedMeasureAsItWas)
 {
     // Measure 75 (nodes 32, 33) is linked under procedure 71 and keeps its own chain 32 → 31 → 33.
