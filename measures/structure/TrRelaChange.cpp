@@ -329,49 +329,49 @@ void CTrRelaChange::SetSerialTasks()
 
 void CTrRelaChange::SetSameStartTasks()
 {
-    const long as = m_A.start, ae = m_A.end, bs = m_B.start;
-    if (bs == as)
-        return;
-    if (as == m_P.start) {
-        const bool deleteStart = IsSingleOutgoing(bs, 0);
-        if (deleteStart)
-            RedirectEnds(bs, m_P.end);
-        SetEdgeStart(m_nSecond, m_P.start);
-        if (deleteStart)
-            DeleteNode(bs);
-    } else if (bs == m_P.start) {
-        SetEdgeStart(m_nSecond, as);
-    } else {
-        if (ae == bs)
-            SetEdgeEnd(m_nFirst, m_P.end);
-        RedirectEnds(bs, as);
-        RedirectStarts(bs, as);
-        SetEdgeStart(m_nSecond, as);
-        DeleteNode(bs);
-    }
+    SetSameNodeTasks(true);
 }
 
 void CTrRelaChange::SetSameEndTasks()
 {
-    const long ae = m_A.end, bs = m_B.start, be = m_B.end;
-    if (be == ae)
+    SetSameNodeTasks(false);
+}
+
+void CTrRelaChange::SetSameNodeTasks(bool atStart)
+{
+    const long a = atStart ? m_A.start : m_A.end;
+    const long b = atStart ? m_B.start : m_B.end;
+    const long boundary = atStart ? m_P.start : m_P.end;
+    const auto moveB = [&](long node) {
+        if (atStart)
+            SetEdgeStart(m_nSecond, node);
+        else
+            SetEdgeEnd(m_nSecond, node);
+    };
+    if (b == a)
         return;
-    if (ae == m_P.end) {
-        const bool deleteEnd = IsSingleIncoming(be, 0);
-        if (deleteEnd)
-            RedirectStarts(be, m_P.start);
-        SetEdgeEnd(m_nSecond, m_P.end);
-        if (deleteEnd)
-            DeleteNode(be);
-    } else if (be == m_P.end) {
-        SetEdgeEnd(m_nSecond, ae);
+    if (a == boundary) {
+        // The neighbours that met B alone there go to the procedure's other boundary.
+        const bool single = atStart ? IsSingleOutgoing(b, 0) : IsSingleIncoming(b, 0);
+        if (single && atStart)
+            RedirectEnds(b, m_P.end);
+        else if (single)
+            RedirectStarts(b, m_P.start);
+        moveB(boundary);
+        if (single)
+            DeleteNode(b);
+    } else if (b == boundary) {
+        moveB(a);
     } else {
-        if (ae == bs)
+        // B directly after A: merging the two nodes would make one of them start and end at one node.
+        if (m_A.end == m_B.start && atStart)
+            SetEdgeEnd(m_nFirst, m_P.end);
+        else if (m_A.end == m_B.start)
             SetEdgeStart(m_nSecond, m_P.start);
-        RedirectEnds(be, ae);
-        RedirectStarts(be, ae);
-        SetEdgeEnd(m_nSecond, ae);
-        DeleteNode(be);
+        RedirectEnds(b, a);
+        RedirectStarts(b, a);
+        moveB(a);
+        DeleteNode(b);
     }
 }
 

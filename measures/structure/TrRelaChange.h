@@ -90,6 +90,8 @@ protected:
     void SetSerialTasks();
     void SetSameStartTasks();
     void SetSameEndTasks();
+    // B takes A's start node (or its end node); the node B leaves merges into it.
+    void SetSameNodeTasks(bool atStart);
     void RemoveLinksTasks();
     void RemoveExternalLinks();
     void SetExternalSerial();
