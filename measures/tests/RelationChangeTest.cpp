@@ -1,3 +1,4 @@
+#include "framework/platform/DbFaultInjection.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/structure/TrRelaChangePair.h"
@@ -307,6 +308,8 @@ TEST_P(RelationChangeTest, ARefusedOrFailedChangeLeavesEveryTableAsItWas)
         long procedure, first, second;
         QString error;
         QStringList messages;
+        // The statement that fails, if any.
+        const char* failing = nullptr;
     } cases[] = {
         {"a procedure that does not exist",
          ERel::Serial,
@@ -346,12 +349,24 @@ TEST_P(RelationChangeTest, ARefusedOrFailedChangeLeavesEveryTableAsItWas)
          QString(),
          {CTrRelaChange::kCrossProcedureWarning}},
         {"removing across procedures without two tasks", ERel::Remove, 2, true, 70, 83, 73, QString(), {}},
+        // The failed edge deletion fails the change without passing its text on.
+        {"a link between two sub-procedures that cannot be deleted",
+         ERel::Remove,
+         0,
+         false,
+         71,
+         73,
+         74,
+         QString(),
+         {},
+         "DELETE FROM AnHrany WHERE"},
     };
     InsertEdge(79, 71, 12, 30);
     InsertEdge(80, 71, 30, 31);
     InsertEdge(81, 71, 31, 32);
     InsertEdge(82, 71, 32, 13);
     InsertEdge(83, 72, 14, 15);
+    InsertEdge(84, 71, 17, 18, 3);
     const auto snapshot = [&] { return Network() << Nodes() << Rows(u"SELECT COUNT(*) FROM ZyrDel"_s); };
     const QStringList before = snapshot();
     for (const auto& c : cases) {
@@ -359,7 +374,12 @@ TEST_P(RelationChangeTest, ARefusedOrFailedChangeLeavesEveryTableAsItWas)
         Product().m_messages.m_messages.clear();
         auto change = MakeChange(c.relation, c.pairKind, c.parentsDiffer, c.procedure, c.first, c.second);
         change->SetQuiet();
-        EXPECT_EQ(change->Execute(), c.error.isEmpty());
+        std::unique_ptr<CDbFaultInjection> fault;
+        if (c.failing)
+            fault = std::make_unique<CDbFaultInjection>(QString::fromLatin1(c.failing), u"40001"_s);
+        EXPECT_EQ(change->Execute(), c.error.isEmpty() && !c.failing);
+        EXPECT_TRUE(!fault || fault->HasFired());
+        fault.reset();
         EXPECT_EQ(change->GetErrorText(), c.error);
         EXPECT_EQ(Messages(), c.messages);
         EXPECT_EQ(snapshot(), before);
