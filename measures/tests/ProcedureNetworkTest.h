@@ -2,13 +2,11 @@
 
 #include "app/core/QelParam.h"
 #include "app/core/testkit/RegisterRecordsetTest.h"
-#include "framework/data/ZyrTransaction.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/analysis/TrAnCalc.h"
 
 #include <array>
-#include <functional>
 #include <vector>
 
 // A measure 70 (nodes 10, 11) with the procedures 71 (12, 13) and 72 (14, 15); inside 71 the
@@ -146,15 +144,4 @@ protected:
     }
 
     long m_nNode = 0;
-};
-
-// A command that runs one step inside its own transaction, as the callers of the nested changes do.
-class CTrStep : public CZyrTransaction
-{
-public:
-    explicit CTrStep(std::function<bool(CZyrTransaction*)> step) : m_step(std::move(step)) {}
-    bool Exec() override { return m_step(this); }
-
-private:
-    std::function<bool(CZyrTransaction*)> m_step;
 };

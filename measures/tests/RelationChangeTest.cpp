@@ -386,6 +386,17 @@ TEST_P(RelationChangeTest, ARefusedOrFailedChangeLeavesEveryTableAsItWas)
     }
 }
 
+// A command that runs one step inside its own transaction, as the callers of the nested changes do.
+class CTrStep : public CZyrTransaction
+{
+public:
+    explicit CTrStep(std::function<bool(CZyrTransaction*)> step) : m_step(std::move(step)) {}
+    bool Exec() override { return m_step(this); }
+
+private:
+    std::function<bool(CZyrTransaction*)> m_step;
+};
+
 TEST_P(RelationChangeTest, ReleasingATaskOrCleaningAProcedureJoinsTheNeighboursAndDropsTheLinks)
 {
     const struct
