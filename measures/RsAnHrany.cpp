@@ -13,6 +13,7 @@
 #include "measures/RsAnVystUdal.h"
 #include "measures/RsAnVystVazby.h"
 #include "measures/SeriesIdentifier.h"
+#include "measures/structure/TrDelHrany.h"
 #include "registers/resources/RsAnHranyPoz.h"
 
 #include <cmath>
@@ -22,8 +23,6 @@ namespace {
 const QString kEdgeColumn = QStringLiteral("nAnHrany");
 constexpr long kProjectRowset = 10;
 constexpr long kSecondsPerDay = 86400;
-// The edge delete of the application's database is a command that this program lacks yet.
-const QString kDeleteNotBuilt = QStringLiteral("Funkce \"Zrušení úkolu\" zatím není v programu k dispozici.");
 
 } // namespace
 
@@ -266,14 +265,20 @@ bool CRsAnHrany::PrepareCopy()
 
 void CRsAnHrany::Delete()
 {
-    if (!CZyrTransaction::Running())
-        ZyrThrowDbError(kDeleteNotBuilt);
-    CZyrRecordset::Delete();
-}
-
-void CRsAnHrany::DeleteRecord()
-{
-    ZyrThrowDbError(kDeleteNotBuilt);
+    // An import database and the cascade of a project's delete take the row with its dependants.
+    if (UsesOtherDatabase() || IsChild()) {
+        CZyrRecordset::Delete();
+        return;
+    }
+    // The network closes up around the edge; the caller shows the error.
+    CTrDelHrany deletion(m_nAnHrany);
+    deletion.SetQuiet();
+    if (!deletion.Execute())
+        ZyrThrowDbError(deletion.GetErrorText());
+    if (!CZyrTransaction::Running()) {
+        Close();
+        Open();
+    }
 }
 
 void CRsAnHrany::InitForDelete()

@@ -36,8 +36,9 @@ public:
     // The project the edge is shown under (not owned): saving the edge marks its plan as old.
     void SetProjectRecordset(CRsAnPrj* pProject) { m_pProject = pProject; }
 
+    // On the application's database the edge deletion command, which joins the network around
+    // the edge; elsewhere the plain delete.
     void Delete() override;
-    void DeleteRecord() override;
     bool PrepareCopy() override;
     bool CanUpdate() override;
 

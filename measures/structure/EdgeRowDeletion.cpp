@@ -29,44 +29,75 @@ std::vector<long> QelEdgeKeys(CZyrDatabase* database, const QString& condition)
     return keys;
 }
 
-void QelDeleteEdgeOutputs(const CZyrRecordset& on, long edge)
+bool QelTryDeleteEdgeOutputs(const CZyrRecordset& on, long edge)
 {
     CZyrDatabase* database = on.GetDatabase();
-    for (const char* plan : {"AnVystVazby", "AnVystUdal", "AnVystHrany"}) {
+    for (const char* plan : {"AnVystHrany", "AnVystVazby", "AnVystUdal"}) {
         database->SetSqlTable(on.GetTableName(QString::fromLatin1(plan)));
         database->SetSqlWhere(EdgeCondition(edge));
         if (!database->SqlDelete())
-            ZyrThrowDbError(database->GetSqlError());
+            return false;
     }
+    return true;
+}
+
+bool QelTryDeleteLoggedEdgeRows(const CZyrRecordset& on, const QString& table, const QString& guidColumn, long edge)
+{
+    CZyrDatabase* database = on.GetDatabase();
+    database->SetSqlTable(on.GetTableName(table));
+    database->SetSqlWhere(EdgeCondition(edge));
+    return database->DeleteWithHistory(guidColumn);
+}
+
+void QelDeleteEdgeOutputs(const CZyrRecordset& on, long edge)
+{
+    if (!QelTryDeleteEdgeOutputs(on, edge))
+        ZyrThrowDbError(on.GetDatabase()->GetSqlError());
 }
 
 void QelDeleteEdgeRows(const CZyrRecordset& on, long edge)
 {
     QelDeleteEdgeOutputs(on, edge);
-    CZyrDatabase* database = on.GetDatabase();
     // The other nodes learn of both deletes through the log.
     for (const auto& [table, guid] : {std::pair{"AnHranyPoz", "gAnHranyPoz"}, std::pair{"AnHrany", "gAnHrany"}}) {
-        database->SetSqlTable(on.GetTableName(QString::fromLatin1(table)));
-        database->SetSqlWhere(EdgeCondition(edge));
-        if (!database->DeleteWithHistory(QString::fromLatin1(guid)))
+        if (!QelTryDeleteLoggedEdgeRows(on, QString::fromLatin1(table), QString::fromLatin1(guid), edge))
             ZyrThrowDbError(QStringLiteral("Tabulka ") + QString::fromLatin1(table) + QStringLiteral(": ") +
-                            database->GetSqlError());
+                            on.GetDatabase()->GetSqlError());
     }
+}
+
+void QelDeleteUnusedNode(CZyrDatabase* database, long node)
+{
+    const QString uses = QStringLiteral("nAnUzluOd = %1 OR nAnUzluDo = %1").arg(node);
+    const CRsAnHrany edges(database, false);
+    const CRsAnPrj projects(database, false);
+    if (CZyrRecordset::SelectCount(edges, uses) != 0 || CZyrRecordset::SelectCount(projects, uses) != 0)
+        return;
+    database->SetSqlTable(edges.GetTableName(QStringLiteral("AnUzly")));
+    database->SetSqlWhere(QStringLiteral("nAnUzlu = ") + QString::number(node));
+    database->DeleteWithHistory(QStringLiteral("gAnUzlu"));
 }
 
 void QelRenumberSiblings(CZyrDatabase* database, long parent, long removedOrder)
 {
     CRsAnPrjStru rows(database, false);
     rows.InitializeWithoutLookups();
-    rows.m_strFilter = QStringLiteral("nAnPrjVys = ") + QString::number(parent) + QStringLiteral(" AND PorPrjStru > ") +
+    QelCloseOrderGap(rows, QStringLiteral("nAnPrjVys = ") + QString::number(parent), removedOrder,
+                     QStringLiteral("Nepodařilo se otevřít tabulku AnPrjStru v DeletePlace !"));
+}
+
+void QelCloseOrderGap(CZyrRecordset& rows, const QString& siblings, long removedOrder, const QString& openError)
+{
+    rows.m_strFilter = siblings + QStringLiteral(" AND ") + rows.GetOrderColumn() + QStringLiteral(" > ") +
                        QString::number(removedOrder);
-    rows.SetSort(QStringLiteral("PorPrjStru"));
+    rows.SetSort(rows.GetOrderColumn());
     if (!rows.Open())
-        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku AnPrjStru v DeletePlace !"));
+        ZyrThrowDbError(openError);
     // Ascending, so that every order stays unique while the rows move down.
     for (; !rows.IsEOF(); rows.MoveNext()) {
         rows.Edit();
-        rows.m_nPorPrjStru -= 1;
+        *rows.GetOrderMember() -= 1;
         rows.Update();
     }
+    rows.Close();
 }

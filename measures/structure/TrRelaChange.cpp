@@ -7,6 +7,7 @@
 #include "measures/RsAnUzly.h"
 #include "measures/analysis/TrAnCalc.h"
 #include "measures/structure/EdgeRowDeletion.h"
+#include "measures/structure/TrDelHrany.h"
 
 #include <vector>
 
@@ -328,49 +329,49 @@ void CTrRelaChange::SetSerialTasks()
 
 void CTrRelaChange::SetSameStartTasks()
 {
-    const long as = m_A.start, ae = m_A.end, bs = m_B.start;
-    if (bs == as)
-        return;
-    if (as == m_P.start) {
-        const bool deleteStart = IsSingleOutgoing(bs, 0);
-        if (deleteStart)
-            RedirectEnds(bs, m_P.end);
-        SetEdgeStart(m_nSecond, m_P.start);
-        if (deleteStart)
-            DeleteNode(bs);
-    } else if (bs == m_P.start) {
-        SetEdgeStart(m_nSecond, as);
-    } else {
-        if (ae == bs)
-            SetEdgeEnd(m_nFirst, m_P.end);
-        RedirectEnds(bs, as);
-        RedirectStarts(bs, as);
-        SetEdgeStart(m_nSecond, as);
-        DeleteNode(bs);
-    }
+    SetSameNodeTasks(true);
 }
 
 void CTrRelaChange::SetSameEndTasks()
 {
-    const long ae = m_A.end, bs = m_B.start, be = m_B.end;
-    if (be == ae)
+    SetSameNodeTasks(false);
+}
+
+void CTrRelaChange::SetSameNodeTasks(bool atStart)
+{
+    const long a = atStart ? m_A.start : m_A.end;
+    const long b = atStart ? m_B.start : m_B.end;
+    const long boundary = atStart ? m_P.start : m_P.end;
+    const auto moveB = [&](long node) {
+        if (atStart)
+            SetEdgeStart(m_nSecond, node);
+        else
+            SetEdgeEnd(m_nSecond, node);
+    };
+    if (b == a)
         return;
-    if (ae == m_P.end) {
-        const bool deleteEnd = IsSingleIncoming(be, 0);
-        if (deleteEnd)
-            RedirectStarts(be, m_P.start);
-        SetEdgeEnd(m_nSecond, m_P.end);
-        if (deleteEnd)
-            DeleteNode(be);
-    } else if (be == m_P.end) {
-        SetEdgeEnd(m_nSecond, ae);
+    if (a == boundary) {
+        // The neighbours that met B alone there go to the procedure's other boundary.
+        const bool single = atStart ? IsSingleOutgoing(b, 0) : IsSingleIncoming(b, 0);
+        if (single && atStart)
+            RedirectEnds(b, m_P.end);
+        else if (single)
+            RedirectStarts(b, m_P.start);
+        moveB(boundary);
+        if (single)
+            DeleteNode(b);
+    } else if (b == boundary) {
+        moveB(a);
     } else {
-        if (ae == bs)
+        // B directly after A: merging the two nodes would make one of them start and end at one node.
+        if (m_A.end == m_B.start && atStart)
+            SetEdgeEnd(m_nFirst, m_P.end);
+        else if (m_A.end == m_B.start)
             SetEdgeStart(m_nSecond, m_P.start);
-        RedirectEnds(be, ae);
-        RedirectStarts(be, ae);
-        SetEdgeEnd(m_nSecond, ae);
-        DeleteNode(be);
+        RedirectEnds(b, a);
+        RedirectStarts(b, a);
+        moveB(a);
+        DeleteNode(b);
     }
 }
 
@@ -522,15 +523,7 @@ long CTrRelaChange::NewNode()
 
 void CTrRelaChange::DeleteNode(long node)
 {
-    // A node that an edge or a project still names stays; the counts keep the delete from failing,
-    // which would abort the whole transaction on a server.
-    const QString uses = QStringLiteral("nAnUzluOd = %1 OR nAnUzluDo = %1").arg(node);
-    if (CZyrRecordset::SelectCount(*m_pEdgeScan, uses) != 0 || CZyrRecordset::SelectCount(*m_pPrjRow, uses) != 0)
-        return;
-    CZyrDatabase* database = GetDatabase();
-    database->SetSqlTable(QStringLiteral("AnUzly"));
-    database->SetSqlWhere(QStringLiteral("nAnUzlu = ") + Key(node));
-    database->DeleteWithHistory(QStringLiteral("gAnUzlu"));
+    QelDeleteUnusedNode(GetDatabase(), node);
 }
 
 void CTrRelaChange::RedirectEnds(long oldNode, long newNode)
@@ -624,11 +617,10 @@ void CTrRelaChange::SetEdgeEnd(long edge, long node)
 
 void CTrRelaChange::DeleteEdge(long edge)
 {
-    // The links that the changes remove carry plan rows and, for safety, requirements like any edge.
-    const SEnds ends = FindEdge(edge);
-    QelDeleteEdgeRows(*m_pEdgeRow, edge);
-    DeleteNode(ends.start);
-    DeleteNode(ends.end);
+    CTrDelHrany deletion(this);
+    deletion.SetEdge(edge);
+    if (!deletion.Execute())
+        ZyrThrowDbError(QString());
 }
 
 void CTrRelaChange::AddLink(long project, long kind, long from, long to)
@@ -684,17 +676,23 @@ std::vector<long> CTrRelaChange::SelectEdges(const QString& condition)
 void CTrRelaChange::DeleteLinkQuietly(long link)
 {
     CZyrDatabase* database = GetDatabase();
-    const QString condition = QStringLiteral("nAnHrany = ") + Key(link);
-    for (const QString& table :
-         {QStringLiteral("AnVystHrany"), QStringLiteral("AnVystVazby"), QStringLiteral("AnVystUdal")}) {
-        database->SetSqlTable(table);
-        database->SetSqlWhere(condition);
-        if (!database->SqlDelete())
-            return;
+    // On a server a failed statement spoils the whole transaction: each link is undone on its own.
+    const QString savepoint = database->InTransaction() ? database->SetSavepoint() : QString();
+    bool deleted = false;
+    try {
+        deleted = QelTryDeleteEdgeOutputs(*m_pEdgeScan, link) &&
+                  QelTryDeleteLoggedEdgeRows(*m_pEdgeScan, QStringLiteral("AnHrany"), QStringLiteral("gAnHrany"), link);
+    } catch (const CDBException&) {
+        if (!savepoint.isEmpty())
+            database->RollbackToSavepoint(savepoint);
+        throw;
     }
-    database->SetSqlTable(QStringLiteral("AnHrany"));
-    database->SetSqlWhere(condition);
-    database->DeleteWithHistory(QStringLiteral("gAnHrany"));
+    if (savepoint.isEmpty())
+        return;
+    if (deleted)
+        database->ReleaseSavepoint(savepoint);
+    else
+        database->RollbackToSavepoint(savepoint);
 }
 
 void CTrRelaChange::DeleteExternalLinksAt(long x, long y)

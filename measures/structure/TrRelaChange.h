@@ -90,6 +90,8 @@ protected:
     void SetSerialTasks();
     void SetSameStartTasks();
     void SetSameEndTasks();
+    // B takes A's start node (or its end node); the node B leaves merges into it.
+    void SetSameNodeTasks(bool atStart);
     void RemoveLinksTasks();
     void RemoveExternalLinks();
     void SetExternalSerial();
@@ -115,6 +117,7 @@ protected:
     // end moved to the procedure's end (start).
     void SetEdgeStart(long edge, long node);
     void SetEdgeEnd(long edge, long node);
+    // The edge deletion of the link, nested; its failure fails this change.
     void DeleteEdge(long edge);
     void AddLink(long project, long kind, long from, long to);
     void DeleteLinksBetween(long kind, long a1, long a2, long b1, long b2);
@@ -156,7 +159,7 @@ private:
     // Opens the edge row of the key for editing; a missing edge is the look-up error.
     CRsAnHrany& OpenEdgeRow(long edge);
     // The plan rows of the link, then the link with its log row, each step only when the one
-    // before succeeded; a failure leaves that link and goes on.
+    // before succeeded; a failure leaves that link whole and goes on.
     void DeleteLinkQuietly(long link);
     // The keys of the edges that the condition selects.
     std::vector<long> SelectEdges(const QString& condition);

@@ -1,10 +1,9 @@
-#include "app/core/QelParam.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
+#include "framework/platform/DbFaultInjection.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
-#include "measures/analysis/TrAnCalc.h"
 #include "measures/structure/TrRelaChangePair.h"
 #include "measures/structure/TrRelaChangeSingle.h"
+#include "measures/tests/ProcedureNetworkTest.h"
 
 #include <functional>
 
@@ -12,96 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A measure 70 (nodes 10, 11) with the procedures 71 (12, 13) and 72 (14, 15); inside 71 the
-// sub-procedures 73 (16, 17) and 74 (18, 19). Nodes 30 to 39 are free for the inner nodes of a case.
-class RelationChangeTest : public RegisterRecordsetTest
+class RelationChangeTest : public ProcedureNetworkTest
 {
-protected:
-    RelationChangeTest() { m_bProductContext = true; }
-    void SetUp() override
-    {
-        RegisterRecordsetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_nNode = QelGetParam()->GetOwnNode();
-        QStringList nodes;
-        for (long node : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 30, 31, 32, 33})
-            nodes << u"(%1, 'U%1', %2)"_s.arg(node).arg(m_nNode);
-        Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES "_s + nodes.join(u", "_s));
-        InsertProject(70, CRsAnPrj::kPlanMeasureGuid, 10, 11);
-        // Every project's own procedure edge runs from its start to its end.
-        InsertEdge(60, 70, 10, 11, CRsAnHrany::kProcedureEdge);
-        const struct
-        {
-            long key, parent, start, end, position;
-        } procedures[] = {{71, 70, 12, 13, 1}, {72, 70, 14, 15, 2}, {73, 71, 16, 17, 1}, {74, 71, 18, 19, 2}};
-        long edge = 50;
-        for (const auto& p : procedures) {
-            InsertProject(p.key, CRsAnPrj::kProcedureGuid, p.start, p.end);
-            Exec(u"INSERT INTO AnPrjStru (nAnPrjStru, gAnPrjStru, nUzlu, nAnPrj, nAnPrjVys, PorPrjStru, MnoIntPrjStru) "
-                 "VALUES (%1, 'S%1', %2, %1, %3, %4, 1)"_s.arg(p.key)
-                     .arg(m_nNode)
-                     .arg(p.parent)
-                     .arg(p.position));
-            const long parentStart = p.parent == 70 ? 10 : 12;
-            const long parentEnd = p.parent == 70 ? 11 : 13;
-            InsertEdge(edge++, p.parent, parentStart, p.start, 2);
-            InsertEdge(edge++, p.parent, p.end, parentEnd, 2);
-            InsertEdge(p.key - 10, p.key, p.start, p.end, CRsAnHrany::kProcedureEdge);
-        }
-    }
-    void InsertProject(long key, const QString& kind, long start, long end)
-    {
-        Exec(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, IdeAnPrj, NazAnPrj, nAnUzluOd, nAnUzluDo, DatZac) "
-             "VALUES (%1, 'G-AP-%1', %2, %3, 'P%1', 'Projekt %1', %4, %5, {ts '2026-01-01 08:00:00'})"_s.arg(key)
-                 .arg(m_nNode)
-                 .arg(TypeKey(kind))
-                 .arg(start)
-                 .arg(end));
-    }
-    void InsertEdge(long key, long project, long from, long to, long kind = 0)
-    {
-        Exec(u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, nAnPrj, nAnUzluOd, nAnUzluDo, KodHrany, CasAkt, "
-             "IdeAnHrany, NazAnHrany) VALUES (%1, 'H%1', %2, %3, %4, %5, %6, 600, 'T%1', 'Úkol %1')"_s.arg(key)
-                 .arg(m_nNode)
-                 .arg(project)
-                 .arg(from)
-                 .arg(to)
-                 .arg(kind));
-    }
-    // The edges beside the procedure edges and structure links, in the order of their keys.
-    QStringList Network()
-    {
-        return Rows(u"SELECT nAnPrj, nAnUzluOd, nAnUzluDo, KodHrany, IdeAnHrany, NazAnHrany, nAnPrjOd, "
-                    "nAnPrjDo FROM AnHrany WHERE KodHrany NOT IN (1, 2) ORDER BY nAnHrany"_s);
-    }
-    QStringList Nodes() { return Rows(u"SELECT nAnUzlu FROM AnUzly WHERE nAnUzlu >= 30 ORDER BY nAnUzlu"_s); }
-    QStringList LoggedNodes() { return Rows(u"SELECT gDel FROM ZyrDel WHERE NazTabulky = 'AnUzly' ORDER BY gDel"_s); }
-    QStringList Messages() { return Product().m_messages.Texts(); }
-    // The fixture with the case's tasks and links (key, project, from, to, kind), inner nodes 30 to 33
-    // and an empty deletion log.
-    void StartCase(const std::vector<std::array<long, 5>>& edges)
-    {
-        Exec(u"DELETE FROM AnHrany WHERE KodHrany NOT IN (1, 2)"_s);
-        Exec(u"DELETE FROM ZyrDel"_s);
-        Exec(u"DELETE FROM AnUzly WHERE nAnUzlu > 33"_s);
-        for (long node : {30, 31, 32, 33})
-            if (Rows(u"SELECT nAnUzlu FROM AnUzly WHERE nAnUzlu = %1"_s.arg(node)).isEmpty())
-                Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (%1, 'U%1', %2)"_s.arg(node).arg(m_nNode));
-        for (const auto& e : edges)
-            InsertEdge(e[0], e[1], e[2], e[3], e[4]);
-        // The external links run from a task of 71 to one of 72.
-        Exec(u"UPDATE AnHrany SET nAnPrjOd = 71, nAnPrjDo = 72 WHERE KodHrany = 4"_s);
-    }
-    // The network of 70 still loads and checks.
-    void ExpectNetworkChecks()
-    {
-        CTrAnCheck check(70, nullptr);
-        check.SetQuiet();
-        EXPECT_TRUE(check.Execute()) << check.GetErrorText().toStdString();
-    }
-
-    long m_nNode = 0;
 };
 
 enum class ERel
@@ -218,6 +129,54 @@ TEST_P(RelationChangeTest, EachChangeRewiresTheStoredNetworkAndKeepsItComputable
          82,
          {u"80|71|12|30|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|71|30|13|0|T81|Úkol 81|<NULL>|<NULL>"_s,
           u"82|71|12|30|0|T82|Úkol 82|<NULL>|<NULL>"_s, u"83|71|30|13|0|T83|Úkol 83|<NULL>|<NULL>"_s},
+         {u"30"_s, u"32"_s, u"33"_s},
+         {u"U31"_s}},
+        {"same end at the procedure's end drops B's own end node",
+         {{80, 71, 12, 13, 0}, {81, 71, 12, 30, 0}, {82, 71, 30, 13, 0}},
+         ERel::End,
+         3,
+         false,
+         71,
+         80,
+         81,
+         {u"80|71|12|13|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|71|12|13|0|T81|Úkol 81|<NULL>|<NULL>"_s,
+          u"82|71|12|13|0|T82|Úkol 82|<NULL>|<NULL>"_s},
+         {u"31"_s, u"32"_s, u"33"_s},
+         {u"U30"_s}},
+        {"a task at the procedure's start takes the inner start of the other",
+         {{80, 71, 12, 30, 0}, {81, 71, 30, 13, 0}, {82, 71, 12, 13, 0}},
+         ERel::Begin,
+         3,
+         false,
+         71,
+         81,
+         82,
+         {u"80|71|12|30|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|71|30|13|0|T81|Úkol 81|<NULL>|<NULL>"_s,
+          u"82|71|30|13|0|T82|Úkol 82|<NULL>|<NULL>"_s},
+         {u"30"_s, u"31"_s, u"32"_s, u"33"_s},
+         {}},
+        {"same start for a task and its direct successor: A leaves for the procedure's end",
+         {{80, 71, 12, 30, 0}, {81, 71, 30, 31, 0}, {82, 71, 31, 13, 0}},
+         ERel::Begin,
+         3,
+         false,
+         71,
+         81,
+         82,
+         {u"80|71|12|30|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|71|30|13|0|T81|Úkol 81|<NULL>|<NULL>"_s,
+          u"82|71|30|13|0|T82|Úkol 82|<NULL>|<NULL>"_s},
+         {u"30"_s, u"32"_s, u"33"_s},
+         {u"U31"_s}},
+        {"same end for a task and its direct successor: B starts at the procedure's start",
+         {{80, 71, 12, 30, 0}, {81, 71, 30, 31, 0}, {82, 71, 31, 13, 0}},
+         ERel::End,
+         3,
+         false,
+         71,
+         80,
+         81,
+         {u"80|71|12|30|0|T80|Úkol 80|<NULL>|<NULL>"_s, u"81|71|12|30|0|T81|Úkol 81|<NULL>|<NULL>"_s,
+          u"82|71|30|13|0|T82|Úkol 82|<NULL>|<NULL>"_s},
          {u"30"_s, u"32"_s, u"33"_s},
          {u"U31"_s}},
         {"two sub-procedures in series: one link replaces the old ones",
@@ -349,6 +308,8 @@ TEST_P(RelationChangeTest, ARefusedOrFailedChangeLeavesEveryTableAsItWas)
         long procedure, first, second;
         QString error;
         QStringList messages;
+        // The statement that fails, if any.
+        const char* failing = nullptr;
     } cases[] = {
         {"a procedure that does not exist",
          ERel::Serial,
@@ -388,12 +349,24 @@ TEST_P(RelationChangeTest, ARefusedOrFailedChangeLeavesEveryTableAsItWas)
          QString(),
          {CTrRelaChange::kCrossProcedureWarning}},
         {"removing across procedures without two tasks", ERel::Remove, 2, true, 70, 83, 73, QString(), {}},
+        // The failed edge deletion fails the change without passing its text on.
+        {"a link between two sub-procedures that cannot be deleted",
+         ERel::Remove,
+         0,
+         false,
+         71,
+         73,
+         74,
+         QString(),
+         {},
+         "DELETE FROM AnHrany WHERE"},
     };
     InsertEdge(79, 71, 12, 30);
     InsertEdge(80, 71, 30, 31);
     InsertEdge(81, 71, 31, 32);
     InsertEdge(82, 71, 32, 13);
     InsertEdge(83, 72, 14, 15);
+    InsertEdge(84, 71, 17, 18, 3);
     const auto snapshot = [&] { return Network() << Nodes() << Rows(u"SELECT COUNT(*) FROM ZyrDel"_s); };
     const QStringList before = snapshot();
     for (const auto& c : cases) {
@@ -401,7 +374,12 @@ TEST_P(RelationChangeTest, ARefusedOrFailedChangeLeavesEveryTableAsItWas)
         Product().m_messages.m_messages.clear();
         auto change = MakeChange(c.relation, c.pairKind, c.parentsDiffer, c.procedure, c.first, c.second);
         change->SetQuiet();
-        EXPECT_EQ(change->Execute(), c.error.isEmpty());
+        std::unique_ptr<CDbFaultInjection> fault;
+        if (c.failing)
+            fault = std::make_unique<CDbFaultInjection>(QString::fromLatin1(c.failing), u"40001"_s);
+        EXPECT_EQ(change->Execute(), c.error.isEmpty() && !c.failing);
+        EXPECT_TRUE(!fault || fault->HasFired());
+        fault.reset();
         EXPECT_EQ(change->GetErrorText(), c.error);
         EXPECT_EQ(Messages(), c.messages);
         EXPECT_EQ(snapshot(), before);
@@ -514,6 +492,53 @@ TEST_P(RelationChangeTest, ReleasingATaskOrCleaningAProcedureJoinsTheNeighboursA
         }
         EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnHrany WHERE KodHrany = 2"_s), QStringList{u"8"_s});
         ExpectNetworkChecks();
+    }
+}
+
+TEST_P(RelationChangeTest, ALinkThatCannotGoStaysAndTheOtherLinksGoInTheCommittedChange)
+{
+    // The requirement of link 84 keeps the database from deleting it: a real failed statement, which
+    // aborts the whole transaction on a server whose driver leaves errors alone (psqlODBC with
+    // Protocol=7.4-0) unless the link has a savepoint of its own.
+    const struct
+    {
+        const char* name;
+        std::vector<std::array<long, 5>> edges;
+        // 0 the external links at task 81, 1 the boundary links of 71.
+        int change;
+    } cases[] = {
+        {"external links at a task",
+         {{80, 71, 12, 30, 0}, {81, 71, 30, 31, 0}, {82, 71, 31, 13, 0}, {84, 70, 30, 14, 4}, {85, 70, 31, 15, 4}},
+         0},
+        {"internal links at the boundary of a procedure",
+         {{80, 71, 12, 30, 0}, {81, 71, 30, 13, 0}, {84, 71, 30, 12, 3}, {85, 71, 13, 30, 3}},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartCase(c.edges);
+        InsertDependants(84);
+        InsertDependants(85);
+        Exec(u"DELETE FROM AnHranyPoz WHERE nAnHrany = 85"_s);
+        bool changed = false;
+        CTrStep caller([&](CZyrTransaction* self) {
+            std::unique_ptr<CTrRelaChange> change;
+            if (c.change == 0) {
+                change = std::make_unique<CTrRelaChangeSelectNoHrana>(self, 71, 81);
+            } else {
+                change = std::make_unique<CTrRelaChangeFreePrjOrd>(self);
+                change->SetProcedure(71);
+            }
+            const bool done = change->Execute();
+            changed = change->IsChanged();
+            return done;
+        });
+        ASSERT_TRUE(caller.Execute()) << caller.GetErrorText().toStdString();
+        EXPECT_TRUE(changed);
+        EXPECT_EQ(Keys(u"SELECT nAnHrany FROM AnHrany WHERE nAnHrany IN (84, 85)"_s), QList<long>{84});
+        EXPECT_EQ(Dependants(),
+                  (QStringList{u"AnHranyPoz:84"_s, u"AnVystHrany:84"_s, u"AnVystVazby:84"_s, u"AnVystUdal:84"_s}));
+        EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel"_s), QStringList{u"H85"_s});
     }
 }
 
