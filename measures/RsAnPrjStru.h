@@ -45,6 +45,8 @@ public:
     virtual int MoveUnderParent(long oldParent, long newParent);
 
     void Delete() override;
+    // Unlinks this row's child from its parent in the main project's tree; the child stays.
+    void RemoveLink(long mainKey);
     bool Update() override;
     bool IsSharedTable(const QString& table) const override;
     QString GetParentColumn() const override { return QString(); }
@@ -88,6 +90,14 @@ protected:
     void DefineUniqueKey() override;
 
 private:
+    struct Place
+    {
+        long child;
+        long parent;
+        long order;
+    };
+    // The child, parent and position of this row as stored.
+    Place ReadPlace();
     // The start and end node of a project.
     std::pair<long, long> ProjectNodes(long project);
     void AddLinkEdge(long parent, long child, const QString& name, long from, long to, long duration);
