@@ -12,6 +12,8 @@
 #include "measures/structure/TrDelPrjLink.h"
 #include "registers/resources/RsMJ.h"
 
+#include <utility>
+
 namespace {
 
 const QString kTable = QStringLiteral("AnPrjStru");
@@ -93,9 +95,9 @@ CRsAnPrjStru::CRsAnPrjStru(CZyrDatabase* pDatabase, bool withLookups)
 
 CRsAnPrjStru::~CRsAnPrjStru() = default;
 
-void CRsAnPrjStru::SetProjectDeletion(ProjectDeletion deletion)
+CRsAnPrjStru::ProjectDeletion CRsAnPrjStru::SetProjectDeletion(ProjectDeletion deletion)
 {
-    Deletion() = std::move(deletion);
+    return std::exchange(Deletion(), std::move(deletion));
 }
 
 void CRsAnPrjStru::InitializeOnce()

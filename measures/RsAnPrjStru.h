@@ -24,7 +24,8 @@ public:
     CRsAnPrjStru(CZyrDatabase* pDatabase, bool withLookups);
     ~CRsAnPrjStru() override;
 
-    static void SetProjectDeletion(ProjectDeletion deletion);
+    // Returns the deletion it replaces.
+    static ProjectDeletion SetProjectDeletion(ProjectDeletion deletion);
 
     // The class of the child lookup that the first initialisation attaches (none: a plain project).
     void SetChildProjectClass(const CZyrRecordsetClass* childClass) { m_pChildClass = childClass; }

@@ -6,6 +6,7 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
+#include "measures/structure/ProjectRow.h"
 #include "measures/structure/TrCopyHranyOne.h"
 #include "measures/structure/TrCopyHranyPozOne.h"
 #include "registers/resources/RsAnHranyPoz.h"
@@ -30,7 +31,7 @@ CTrCopyHrany::CTrCopyHrany(long sourceTask, long targetTask, long targetProject,
 bool CTrCopyHrany::DoPrepare()
 {
     CZyrDatabase* database = GetDatabase();
-    if (!database->IsOpen() && (!database->Open() || !database->LoadTypeKeys()))
+    if (!QelConnectForPreparation(database))
         return false;
     CRsAnHrany source(database, false);
     source.InitializeWithoutLookups();
@@ -43,9 +44,7 @@ bool CTrCopyHrany::DoPrepare()
     const long sourceNode = source.m_nUzlu;
     if (m_nTargetTask <= 0) {
         CRsAnPrj project(database, false);
-        project.InitializeWithoutLookups();
-        project.SetKeyFilter(m_nTargetProject);
-        if (!project.Open())
+        if (!QelOpenProjectRow(project, m_nTargetProject))
             return false;
         if (project.IsEOF())
             ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt projekt, za který se má kopírovat !"));

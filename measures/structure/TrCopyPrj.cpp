@@ -14,6 +14,7 @@
 #include "measures/network/ZyrAnalysisPrj.h"
 #include "measures/network/ZyrAnalysisPrjStru.h"
 #include "measures/network/ZyrAnalysisTime.h"
+#include "measures/structure/ProjectRow.h"
 #include "measures/structure/TrCopyHranyOne.h"
 #include "measures/structure/TrCopyHranyPozOne.h"
 #include "measures/structure/TrCopyPrjOne.h"
@@ -27,14 +28,6 @@ QString Key(long key)
     return QString::number(key);
 }
 
-// Opens the project row without lookups; false when the table cannot be opened.
-bool OpenProject(CRsAnPrj& row, long key)
-{
-    row.InitializeWithoutLookups();
-    row.SetKeyFilter(key);
-    return row.Open();
-}
-
 } // namespace
 
 CTrCopyPrj::CTrCopyPrj(long sourceKey, long targetKey, QObject* callingWindow, long processor)
@@ -46,10 +39,10 @@ bool CTrCopyPrj::DoPrepare()
 {
     CZyrDatabase* database = GetDatabase();
     // The titles and the kinds need the connection before the run.
-    if (!database->IsOpen() && (!database->Open() || !database->LoadTypeKeys()))
+    if (!QelConnectForPreparation(database))
         return false;
     CRsAnPrj source(database, false);
-    if (!OpenProject(source, m_nMainKey))
+    if (!QelOpenProjectRow(source, m_nMainKey))
         return false;
     if (source.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt projekt uvedený v paměti !"));
@@ -58,7 +51,7 @@ bool CTrCopyPrj::DoPrepare()
     QString question = QStringLiteral("Přejete si vytvořit nové opatření zkopírováním z:\n\n'");
     if (m_nTarget > 0) {
         CRsAnPrj target(database, false);
-        if (!OpenProject(target, m_nTarget))
+        if (!QelOpenProjectRow(target, m_nTarget))
             return false;
         if (target.IsEOF())
             ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt projekt do kterého se má kopírovat !"));

@@ -371,6 +371,11 @@ TEST_P(ProjectTreeCommandTest, PastingAMeasureAsANewMeasureDuplicatesWhatTheAnsw
         EXPECT_EQ(Rows(u"SELECT nTypuAnPrj FROM AnPrj WHERE nAnPrj = %1"_s.arg(root)),
                   QStringList{QString::number(TypeKey(CRsAnPrj::kPlanMeasureGuid))})
             << c.name;
+        // Linked measures that are duplicated become procedures too.
+        EXPECT_EQ(
+            Rows(u"SELECT DISTINCT nTypuAnPrj FROM AnPrj WHERE nAnPrj %1 AND nAnPrj <> %2"_s.arg(copies).arg(root)),
+            QStringList{QString::number(TypeKey(CRsAnPrj::kProcedureGuid))})
+            << c.name;
         EXPECT_EQ(Rows(u"SELECT DISTINCT nOsoby FROM AnPrj WHERE nAnPrj %1"_s.arg(copies)), QStringList{c.person})
             << c.name;
         // Each copy has its own two nodes with its procedure edge between them, and its tasks run
