@@ -300,6 +300,8 @@ TEST_P(ProjectTreeCommandTest, PastingAMeasureAsANewMeasureDuplicatesWhatTheAnsw
     Edge(3002, 73, 900, 147, 0);
     Edge(3003, 81, 162, 163, 0);
     Edge(5001, 72, 147, 150, 3);
+    // A link that names the project 90 outside the tree is not copied.
+    Edge(5002, 73, 146, 147, 3, 90);
     Exec(u"UPDATE AnHrany SET NazAnHrany = 'Úkol ' || nAnHrany WHERE KodHrany = 0"_s);
     Exec(
         u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje) VALUES (1, 'G-Z-1', 99, 1, 'Z1')"_s);
