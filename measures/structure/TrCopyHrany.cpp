@@ -40,7 +40,7 @@ bool CTrCopyHrany::DoPrepare()
         return false;
     if (source.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt úkol uvedený v paměti !"));
-    m_strSourceTitle = source.FormatTitle();
+    const QString sourceTitle = source.FormatTitle();
     const long sourceNode = source.m_nUzlu;
     if (m_nTargetTask <= 0) {
         CRsAnPrj project(database, false);
@@ -71,7 +71,7 @@ bool CTrCopyHrany::DoPrepare()
         m_nEndNode = project.m_nAnUzluDo;
         m_nOrder = target.m_nPorPrjHrany;
     }
-    if (!AskYesNo(QStringLiteral("Přejete si vytvořit nový úkol zkopírováním z:\n\n'") + m_strSourceTitle +
+    if (!AskYesNo(QStringLiteral("Přejete si vytvořit nový úkol zkopírováním z:\n\n'") + sourceTitle +
                   QStringLiteral("' ?")))
         return false;
     if (QelGetParam()->GetOwnNode() != sourceNode)

@@ -2,8 +2,6 @@
 
 #include "framework/data/ZyrTransaction.h"
 
-#include <QString>
-
 // Pastes a task from the memory into a procedure, just after the target task (first without one):
 // the later tasks move down by one, and the copy runs from the procedure's start node to its end
 // node. A task of another node comes without its requirements.
@@ -27,7 +25,6 @@ private:
     long m_nSourceTask;
     long m_nTargetTask;
     long m_nTargetProject;
-    QString m_strSourceTitle;
     long m_nProcessor = 0;
     long m_nSolver = 0;
     long m_nStartNode = 0;

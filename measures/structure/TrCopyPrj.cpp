@@ -46,7 +46,7 @@ bool CTrCopyPrj::DoPrepare()
         return false;
     if (source.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt projekt uvedený v paměti !"));
-    m_strSourceTitle = source.FormatTitle();
+    const QString sourceTitle = source.FormatTitle();
     const long sourceNode = source.m_nUzlu;
     QString question = QStringLiteral("Přejete si vytvořit nové opatření zkopírováním z:\n\n'");
     if (m_nTarget > 0) {
@@ -59,7 +59,7 @@ bool CTrCopyPrj::DoPrepare()
         m_nSolver = target.m_nRes;
         question = QStringLiteral("Přejete si vytvořit nový postup zkopírováním z:\n\n'");
     }
-    if (!AskYesNo(question + m_strSourceTitle + QStringLiteral("' ?")))
+    if (!AskYesNo(question + sourceTitle + QStringLiteral("' ?")))
         return false;
     if (QelGetParam()->GetOwnNode() != sourceNode) {
         m_nSameNode = 0;

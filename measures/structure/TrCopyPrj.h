@@ -3,7 +3,6 @@
 #include "measures/analysis/TrAnalysis.h"
 
 #include <QHash>
-#include <QString>
 
 class CZyrAnalysisEdge;
 
@@ -43,7 +42,6 @@ private:
     long m_nTarget;
     long m_nProcessor;
     long m_nSolver = 0;
-    QString m_strSourceTitle;
     int m_nSameNode = 1;
     int m_nTakeResources = 1;
     QHash<long, long> m_projects;
