@@ -21,6 +21,7 @@
 #include "measures/RsAnVystVazby.h"
 #include "measures/RsAnVystZdroje.h"
 #include "measures/SeriesIdentifier.h"
+#include "measures/structure/TrDelAnPrj.h"
 #include "registers/codes/RsAnPrjSkup.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
@@ -39,8 +40,6 @@ const QString kProjectColumn = QStringLiteral("nAnPrj");
 const QString kMainProjectColumn = QStringLiteral("nAnPrjHlv");
 constexpr long kProcedureEdge = 1;
 constexpr long kListingRowset = 10;
-// The project delete of the application's database is a command that this program lacks yet.
-const QString kDeleteNotBuilt = QStringLiteral("Funkce \"Zrušení opatření\" zatím není v programu k dispozici.");
 
 // Points the key at a new copy of the row it names, none when that row is gone; false when the row
 // cannot be read or its copy written. The data a copy does not take over is set aside and put back.
@@ -465,8 +464,10 @@ bool CRsAnPrj::CopyCatalogueSheet()
 
 void CRsAnPrj::Delete()
 {
-    if (!CZyrTransaction::Running())
-        ZyrThrowDbError(kDeleteNotBuilt);
+    if (!CZyrTransaction::Running()) {
+        DeleteProjectTree();
+        return;
+    }
     DeleteOutputRows();
     m_nDefaultKind = m_nTypuAnPrj;
     CZyrRecordset::Delete();
@@ -474,7 +475,18 @@ void CRsAnPrj::Delete()
 
 void CRsAnPrj::DeleteRecord()
 {
-    ZyrThrowDbError(kDeleteNotBuilt);
+    CheckDeleteRight();
+    DeleteProjectTree();
+    Close();
+    Open();
+}
+
+void CRsAnPrj::DeleteProjectTree()
+{
+    CTrDelAnPrj deletion(GetRuntimeClass(), GetKey());
+    deletion.SetRight(GetRightCode(), GetRightRecord());
+    if (!deletion.Execute())
+        ZyrThrowDbError(deletion.GetErrorText());
 }
 
 void CRsAnPrj::DeleteOutputRows()

@@ -61,8 +61,8 @@ public:
     // The listing of the procedures under each row (varPostupy).
     void CreateTextDetails();
 
-    // Inside a command the delete with its cascade; a user's delete needs the project delete
-    // command.
+    // Inside a command the delete with its cascade; a user's delete runs the project delete
+    // command, which takes the project's own sub-projects along.
     void Delete() override;
     void DeleteRecord() override;
     bool IsSharedTable(const QString& table) const override;
@@ -157,6 +157,8 @@ protected:
 
 private:
     void ApplyDefaults();
+    // The project delete command on this row; its failure is raised.
+    void DeleteProjectTree();
     // The identifier of a new row in its node and solution code, in the series of its solver or
     // else its processor.
     QString NextIdentifier();

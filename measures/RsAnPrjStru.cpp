@@ -9,7 +9,10 @@
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/structure/TrDelAnPrj.h"
+#include "measures/structure/TrDelPrjLink.h"
 #include "registers/resources/RsMJ.h"
+
+#include <utility>
 
 namespace {
 
@@ -92,9 +95,9 @@ CRsAnPrjStru::CRsAnPrjStru(CZyrDatabase* pDatabase, bool withLookups)
 
 CRsAnPrjStru::~CRsAnPrjStru() = default;
 
-void CRsAnPrjStru::SetProjectDeletion(ProjectDeletion deletion)
+CRsAnPrjStru::ProjectDeletion CRsAnPrjStru::SetProjectDeletion(ProjectDeletion deletion)
 {
-    Deletion() = std::move(deletion);
+    return std::exchange(Deletion(), std::move(deletion));
 }
 
 void CRsAnPrjStru::InitializeOnce()
@@ -325,6 +328,15 @@ void CRsAnPrjStru::Delete()
         return;
     }
 
+    const Place row = ReadPlace();
+    if (!Deletion())
+        ZyrThrowDbError(QStringLiteral("Funkce \"Zrušení projektu\" zatím není v programu k dispozici."));
+    const CZyrRecordsetClass* childClass = m_pChild ? m_pChild->GetRuntimeClass() : nullptr;
+    Deletion()(childClass, row.child, row.parent, row.order);
+}
+
+CRsAnPrjStru::Place CRsAnPrjStru::ReadPlace()
+{
     CRsAnPrjStru row(GetDatabase(), false);
     row.InitializeWithoutLookups();
     row.SetKeyFilter(GetKey());
@@ -332,10 +344,16 @@ void CRsAnPrjStru::Delete()
         ZyrThrowDbError(QStringLiteral("AnPrjStru neotevřen !"));
     if (row.IsEOF())
         ZyrThrowDbError(QStringLiteral("AnPrjStru je prázdný !"));
-    if (!Deletion())
-        ZyrThrowDbError(QStringLiteral("Funkce \"Zrušení projektu\" zatím není v programu k dispozici."));
-    const CZyrRecordsetClass* childClass = m_pChild ? m_pChild->GetRuntimeClass() : nullptr;
-    Deletion()(childClass, row.m_nAnPrj, row.m_nAnPrjVys, row.m_nPorPrjStru);
+    return {row.m_nAnPrj, row.m_nAnPrjVys, row.m_nPorPrjStru};
+}
+
+void CRsAnPrjStru::RemoveLink(long mainKey)
+{
+    const Place row = ReadPlace();
+    CTrDelPrjLink unlink(mainKey, row.parent, row.child, nullptr);
+    unlink.SetQuiet();
+    if (!unlink.Execute())
+        ZyrThrowDbError(unlink.GetErrorText());
 }
 
 void CRsAnPrjStru::SetPlanTexts(const QString& plan, QString& start, QString& finish, QString& span, QString& startDate,

@@ -24,7 +24,8 @@ public:
     CRsAnPrjStru(CZyrDatabase* pDatabase, bool withLookups);
     ~CRsAnPrjStru() override;
 
-    static void SetProjectDeletion(ProjectDeletion deletion);
+    // Returns the deletion it replaces.
+    static ProjectDeletion SetProjectDeletion(ProjectDeletion deletion);
 
     // The class of the child lookup that the first initialisation attaches (none: a plain project).
     void SetChildProjectClass(const CZyrRecordsetClass* childClass) { m_pChildClass = childClass; }
@@ -45,6 +46,8 @@ public:
     virtual int MoveUnderParent(long oldParent, long newParent);
 
     void Delete() override;
+    // Unlinks this row's child from its parent in the main project's tree; the child stays.
+    void RemoveLink(long mainKey);
     bool Update() override;
     bool IsSharedTable(const QString& table) const override;
     QString GetParentColumn() const override { return QString(); }
@@ -88,6 +91,14 @@ protected:
     void DefineUniqueKey() override;
 
 private:
+    struct Place
+    {
+        long child;
+        long parent;
+        long order;
+    };
+    // The child, parent and position of this row as stored.
+    Place ReadPlace();
     // The start and end node of a project.
     std::pair<long, long> ProjectNodes(long project);
     void AddLinkEdge(long parent, long child, const QString& name, long from, long to, long duration);

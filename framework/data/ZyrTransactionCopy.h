@@ -26,6 +26,10 @@ public:
     long GetNewKey() const { return m_nKey; }
     bool IsCopied() const { return m_bCopied; }
 
+protected:
+    // The recordset on the source row, for a subclass to hand it what its copy needs.
+    CZyrRecordset* GetRecordset() const { return m_pRecordset.get(); }
+
 private:
     std::unique_ptr<CZyrRecordset> m_pRecordset;
     const CZyrRecordsetClass* m_pRecordsetClass;

@@ -7,6 +7,7 @@
 #include "measures/analysis/TrAnCalc.h"
 #include "measures/network/ZyrAnalysisPrj.h"
 #include "measures/network/ZyrAnalysisPrjStru.h"
+#include "measures/structure/ProjectRow.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 
@@ -17,14 +18,6 @@ namespace {
 QString Key(long key)
 {
     return QString::number(key);
-}
-
-// Opens the project row without lookups; false when the table cannot be opened.
-bool OpenProject(CRsAnPrj& row, long key)
-{
-    row.InitializeWithoutLookups();
-    row.SetKeyFilter(key);
-    return row.Open();
 }
 
 } // namespace
@@ -38,16 +31,16 @@ bool CTrLinkPrj::DoPrepare()
 {
     CZyrDatabase* database = GetDatabase();
     // The titles and the measures' kind need the connection before the run.
-    if (!database->IsOpen() && (!database->Open() || !database->LoadTypeKeys()))
+    if (!QelConnectForPreparation(database))
         return false;
     CRsAnPrj child(database, false);
-    if (!OpenProject(child, m_nChild))
+    if (!QelOpenProjectRow(child, m_nChild))
         return false;
     if (child.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt projekt uvedený v paměti !"));
     m_strChildTitle = child.FormatTitle();
     CRsAnPrj target(database, false);
-    if (!OpenProject(target, m_nTarget))
+    if (!QelOpenProjectRow(target, m_nTarget))
         return false;
     if (target.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt projekt do kterého se má kopírovat !"));
@@ -74,7 +67,7 @@ long CTrLinkPrj::FindTopMeasure()
             break;
         const long parentKey = place.m_nAnPrjVys;
         CRsAnPrj parent(GetDatabase(), false);
-        if (!OpenProject(parent, parentKey))
+        if (!QelOpenProjectRow(parent, parentKey))
             ZyrThrowDbError(QStringLiteral("Tabulka AnPrj nelze otevřít."));
         if (parent.IsEOF() || passed.contains(parentKey))
             break;

@@ -7,6 +7,7 @@
 #include "measures/network/ZyrAnalysisException.h"
 #include "measures/network/ZyrAnalysisPrj.h"
 #include "measures/network/ZyrAnalysisTime.h"
+#include "measures/structure/ProjectRow.h"
 
 CTrMeasureTreeCommand::CTrMeasureTreeCommand(long mainKey, QObject* callingWindow, const QString& question)
     : CTrAnalysis(mainKey, callingWindow), m_strQuestion(question)
@@ -20,12 +21,10 @@ bool CTrMeasureTreeCommand::DoPrepare()
     if (m_strQuestion.isEmpty())
         return true;
     CZyrDatabase* database = GetDatabase();
-    if (!database->IsOpen() && (!database->Open() || !database->LoadTypeKeys()))
+    if (!QelConnectForPreparation(database))
         return false;
     CRsAnPrj row(database, false);
-    row.InitializeWithoutLookups();
-    row.SetKeyFilter(m_nMainKey);
-    if (!row.Open())
+    if (!QelOpenProjectRow(row, m_nMainKey))
         return false;
     if (row.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt projekt, interní chyba !"));

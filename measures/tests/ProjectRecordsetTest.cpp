@@ -207,18 +207,15 @@ TEST_P(ProjectRecordsetTest, ADeletedMeasureTakesItsNetworkPlansAndStructureAndK
     for (const QString& table : {u"Ohrozeni"_s, u"OhrozPric"_s, u"OhrozDusl"_s})
         EXPECT_EQ(Rows(u"SELECT nAnPrj FROM "_s + table), QStringList{u"<NULL>"_s}) << table.toStdString();
 
-    // Outside a command the user's delete waits for the project delete command.
+    // Outside a command the user's delete runs the project delete command, nodes included.
     CRsOpaKp rows;
     rows.InitializeWithoutLookups();
     rows.SetKeyFilter(71);
     ASSERT_TRUE(rows.Open() && !rows.IsEOF());
-    try {
-        rows.Delete();
-        ADD_FAILURE() << "deleted outside a command";
-    } catch (const CDBException& e) {
-        EXPECT_TRUE(e.m_strError.contains(u"zatím není v programu k dispozici"_s)) << e.m_strError.toStdString();
-    }
-    EXPECT_EQ(Keys(u"SELECT nAnPrj FROM AnPrj"_s), QList<long>{71});
+    rows.Delete();
+    EXPECT_TRUE(Keys(u"SELECT nAnPrj FROM AnPrj"_s).isEmpty());
+    EXPECT_TRUE(Keys(u"SELECT nAnHrany FROM AnHrany"_s).isEmpty());
+    EXPECT_TRUE(Keys(u"SELECT nAnUzlu FROM AnUzly"_s).isEmpty());
 }
 
 TEST_P(ProjectRecordsetTest, ACopyWithoutKindIsANewProcedureWithItsOwnNodesDocumentAndSheet)

@@ -236,16 +236,18 @@ TEST_P(ProjectStructureTest, AUsersDeleteHandsTheChildOverToTheProjectDeletion)
 {
     InsertStructure(60, 71, 70, 1);
     QString handed;
-    CRsAnPrjStru::SetProjectDeletion([&handed](const CZyrRecordsetClass* childClass, long child, long parent, long at) {
-        handed = u"%1|%2|%3|%4"_s.arg(childClass == ZyrRecordsetClassOf<CRsOpaSlo>()).arg(child).arg(parent).arg(at);
-    });
+    CRsAnPrjStru::ProjectDeletion previous = CRsAnPrjStru::SetProjectDeletion(
+        [&handed](const CZyrRecordsetClass* childClass, long child, long parent, long at) {
+            handed =
+                u"%1|%2|%3|%4"_s.arg(childClass == ZyrRecordsetClassOf<CRsOpaSlo>()).arg(child).arg(parent).arg(at);
+        });
     CRsAnPrjStru rows;
     rows.SetChildProjectClass(ZyrRecordsetClassOf<CRsOpaSlo>());
     rows.Initialize();
     rows.SetKeyFilter(60);
     ASSERT_TRUE(rows.Open() && !rows.IsEOF());
     rows.Delete();
-    CRsAnPrjStru::SetProjectDeletion({});
+    CRsAnPrjStru::SetProjectDeletion(std::move(previous));
     EXPECT_EQ(handed, u"1|71|70|1"_s);
     EXPECT_EQ(Keys(u"SELECT nAnPrjStru FROM AnPrjStru"_s), QList<long>{60});
 }

@@ -4,6 +4,9 @@
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"
 #include "measures/RsOpa.h"
+#include "measures/analysis/TrAnCalc.h"
+#include "measures/structure/TrCopyHrany.h"
+#include "measures/structure/TrCopyPrj.h"
 #include "measures/structure/TrDelAnPrj.h"
 #include "measures/structure/TrDelPrjLink.h"
 #include "measures/structure/TrDelPrjOdp.h"
@@ -282,6 +285,230 @@ TEST_P(ProjectTreeCommandTest, TakingResourcesSwitchesForeignOnesToTheOwnNodesOf
     ASSERT_EQ(copies.size(), 1);
     EXPECT_EQ(Rows(u"SELECT nAnZdroje FROM AnHranyPoz ORDER BY nAnHranyPoz"_s),
               (QStringList{u"5"_s, QString::number(copies[0]), QString::number(copies[0]), u"3"_s}));
+}
+
+// The projects of the fixture: a row outside these keys is a copy.
+const QString kSourceProjects = u"(70, 71, 72, 73, 75, 76, 80, 81, 90, 91)"_s;
+
+TEST_P(ProjectTreeCommandTest, PastingAMeasureAsANewMeasureDuplicatesWhatTheAnswersAndItsNodeAllow)
+{
+    // 80 is linked under 71. 73 has two tasks in series through node 900, the first one with a
+    // requirement of the means 1 of node 99; 72 links 73 to 75; 81 has a task of its own.
+    Place(80, 71, 1);
+    Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (900, 'U900', %1)"_s.arg(m_nNode));
+    Edge(3001, 73, 146, 900, 0);
+    Edge(3002, 73, 900, 147, 0);
+    Edge(3003, 81, 162, 163, 0);
+    Edge(5001, 72, 147, 150, 3);
+    // A link that names the project 90 outside the tree is not copied.
+    Edge(5002, 73, 146, 147, 3, 90);
+    Exec(u"UPDATE AnHrany SET NazAnHrany = 'Úkol ' || nAnHrany WHERE KodHrany = 0"_s);
+    Exec(
+        u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje) VALUES (1, 'G-Z-1', 99, 1, 'Z1')"_s);
+    Exec(u"INSERT INTO AnHranyPoz (nAnHranyPoz, gAnHranyPoz, nUzlu, nAnHrany, nAnZdroje, KodAnHranyPoz) VALUES "
+         "(1, 'G-P-1', %1, 3001, 1, 1)"_s.arg(m_nNode));
+    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni) VALUES (1, 'G-O-1', %1, 'Novák')"_s.arg(m_nNode));
+    Exec(u"UPDATE AnPrj SET nOsoby = 1"_s);
+    const QStringList ownTree{u"Projekt 70|Projekt 71|kopie|1"_s, u"Projekt 70|Projekt 72|kopie|2"_s,
+                              u"Projekt 71|Projekt 80|odkaz|1"_s, u"Projekt 72|Projekt 73|kopie|1"_s,
+                              u"Projekt 72|Projekt 75|kopie|2"_s, u"Projekt 72|Projekt 76|kopie|3"_s};
+    QStringList wholeTree = ownTree;
+    wholeTree[2] = u"Projekt 71|Projekt 80|kopie|1"_s;
+    wholeTree << u"Projekt 80|Projekt 81|kopie|1"_s;
+    // A title of another node names the node.
+    const QString copyQuestion = u"Přejete si vytvořit nové opatření zkopírováním z:\n\n'Projekt 70 (P70%1)' ?"_s;
+    const QString takeQuestion = u"Přejete si všechny zdroje z cizího uzlů,\nkteré jsou uvedeny v opatření, převzít do "
+                                 "vlastního uzlu?"_s;
+    const struct
+    {
+        const char* name;
+        bool foreign;
+        std::deque<bool> answers;
+        QStringList tree;
+        QStringList tasks;
+        QString person;
+        // The node of the resource of the copied requirement; empty: none copied.
+        QString resourceNode;
+    } cases[] = {
+        {"of the own node",
+         false,
+         {true},
+         ownTree,
+         {u"Projekt 73|Úkol 3001"_s, u"Projekt 73|Úkol 3002"_s},
+         u"1"_s,
+         u"99"_s},
+        {"of another node, resources left",
+         true,
+         {true, false},
+         wholeTree,
+         {u"Projekt 73|Úkol 3001"_s, u"Projekt 73|Úkol 3002"_s, u"Projekt 81|Úkol 3003"_s},
+         u"<NULL>"_s,
+         {}},
+        {"of another node, resources taken",
+         true,
+         {true, true},
+         wholeTree,
+         {u"Projekt 73|Úkol 3001"_s, u"Projekt 73|Úkol 3002"_s, u"Projekt 81|Úkol 3003"_s},
+         u"<NULL>"_s,
+         u"own"_s},
+    };
+    for (const auto& c : cases) {
+        if (c.foreign)
+            for (const char* table : {"AnPrj", "AnPrjStru", "AnHrany", "AnUzly", "AnHranyPoz"})
+                Exec(u"UPDATE %1 SET nUzlu = 99"_s.arg(QLatin1String(table)));
+        Product().m_messages.m_questions.clear();
+        Product().m_messages.m_answers = c.answers;
+        CTrCopyPrj command(70, 0, nullptr, 0);
+        ASSERT_TRUE(command.Execute()) << c.name << command.GetErrorText().toStdString();
+        const long root = command.GetNewMainKey();
+        EXPECT_EQ(Product().m_messages.m_questions, (c.foreign ? QStringList{copyQuestion.arg(u".99"_s), takeQuestion}
+                                                               : QStringList{copyQuestion.arg(QString())}))
+            << c.name;
+        const QString copies = u"NOT IN "_s + kSourceProjects;
+        EXPECT_EQ(Rows(u"SELECT v.NazAnPrj, c.NazAnPrj, CASE WHEN c.nAnPrj %1 THEN 'kopie' ELSE 'odkaz' END, "
+                       "s.PorPrjStru FROM AnPrjStru s JOIN AnPrj v ON v.nAnPrj = s.nAnPrjVys JOIN AnPrj c ON "
+                       "c.nAnPrj = s.nAnPrj WHERE s.nAnPrjVys %1 ORDER BY 1, 4"_s.arg(copies)),
+                  c.tree)
+            << c.name;
+        EXPECT_EQ(Rows(u"SELECT nTypuAnPrj FROM AnPrj WHERE nAnPrj = %1"_s.arg(root)),
+                  QStringList{QString::number(TypeKey(CRsAnPrj::kPlanMeasureGuid))})
+            << c.name;
+        // Linked measures that are duplicated become procedures too.
+        EXPECT_EQ(
+            Rows(u"SELECT DISTINCT nTypuAnPrj FROM AnPrj WHERE nAnPrj %1 AND nAnPrj <> %2"_s.arg(copies).arg(root)),
+            QStringList{QString::number(TypeKey(CRsAnPrj::kProcedureGuid))})
+            << c.name;
+        EXPECT_EQ(Rows(u"SELECT DISTINCT nOsoby FROM AnPrj WHERE nAnPrj %1"_s.arg(copies)), QStringList{c.person})
+            << c.name;
+        // Each copy has its own two nodes with its procedure edge between them, and its tasks run
+        // between its nodes; the tasks in series share one new node.
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnPrj p WHERE p.nAnPrj %1 AND p.nAnUzluOd NOT IN (SELECT nAnUzluOd "
+                       "FROM AnPrj WHERE nAnPrj IN %2) AND 1 = (SELECT COUNT(*) FROM AnHrany h WHERE h.nAnPrj = "
+                       "p.nAnPrj AND h.KodHrany = 1 AND h.nAnUzluOd = p.nAnUzluOd AND h.nAnUzluDo = p.nAnUzluDo)"_s.arg(
+                           copies, kSourceProjects)),
+                  QStringList{QString::number(c.tree.filter(u"|kopie|"_s).size() + 1)})
+            << c.name;
+        EXPECT_EQ(Rows(u"SELECT p.NazAnPrj, h.NazAnHrany FROM AnHrany h JOIN AnPrj p ON p.nAnPrj = h.nAnPrj WHERE "
+                       "h.KodHrany = 0 AND p.nAnPrj %1 ORDER BY 2"_s.arg(copies)),
+                  c.tasks)
+            << c.name;
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnHrany a JOIN AnHrany b ON a.nAnUzluDo = b.nAnUzluOd JOIN AnPrj p ON "
+                       "p.nAnPrj = a.nAnPrj WHERE a.NazAnHrany = 'Úkol 3001' AND b.NazAnHrany = 'Úkol 3002' AND "
+                       "p.nAnPrj %1 AND a.nAnUzluOd = p.nAnUzluOd AND b.nAnUzluDo = p.nAnUzluDo AND a.nAnUzluDo <> "
+                       "900"_s.arg(copies)),
+                  QStringList{u"1"_s})
+            << c.name;
+        EXPECT_EQ(Rows(u"SELECT a.NazAnPrj, b.NazAnPrj, v.NazAnPrj FROM AnHrany h JOIN AnPrj a ON a.nAnUzluDo = "
+                       "h.nAnUzluOd JOIN AnPrj b ON b.nAnUzluOd = h.nAnUzluDo JOIN AnPrj v ON v.nAnPrj = h.nAnPrj "
+                       "WHERE h.KodHrany = 3 AND v.nAnPrj %1"_s.arg(copies)),
+                  QStringList{u"Projekt 73|Projekt 75|Projekt 72"_s})
+            << c.name;
+        const QStringList resources =
+            Rows(u"SELECT z.nUzlu FROM AnHranyPoz r JOIN AnHrany h ON h.nAnHrany = "
+                 "r.nAnHrany JOIN AnZdroje z ON z.nAnZdroje = r.nAnZdroje WHERE h.nAnPrj %1"_s.arg(copies));
+        if (c.resourceNode.isEmpty())
+            EXPECT_TRUE(resources.isEmpty()) << c.name;
+        else
+            EXPECT_EQ(resources, QStringList{c.resourceNode == u"own"_s ? QString::number(m_nNode) : c.resourceNode})
+                << c.name;
+        // The next case pastes the same source again.
+        Exec(u"DELETE FROM AnHranyPoz WHERE nAnHranyPoz <> 1"_s);
+        for (const char* table : {"AnPrjStru WHERE nAnPrjVys", "AnHrany WHERE nAnPrj", "AnPrj WHERE nAnPrj"})
+            Exec(u"DELETE FROM %1 %2"_s.arg(QLatin1String(table), copies));
+    }
+}
+
+TEST_P(ProjectTreeCommandTest, APasteUnderATargetIsItsLastChildAndTheTargetsMeasureComputes)
+{
+    // The start link of 73 in 72 delays it by ten minutes; 80 and 81 have their procedure edges.
+    Exec(u"UPDATE AnHrany SET CasAkt = 600 WHERE nAnHrany = 1732"_s);
+    Edge(3001, 73, 146, 147, 0);
+    Edge(3100, 80, 160, 161, 1);
+    Edge(3101, 81, 162, 163, 1);
+    Exec(u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, NazZpr) VALUES (5, 'G-ZPR-5', %1, 'Zpracovatel')"_s.arg(m_nNode));
+    Exec(u"UPDATE AnPrj SET nZpr = 5 WHERE nAnPrj = 80"_s);
+    Product().m_messages.m_answers = {true};
+    CTrCopyPrj command(72, 80, nullptr, 0);
+    ASSERT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
+    const long root = command.GetNewMainKey();
+    EXPECT_EQ(Product().m_messages.m_questions,
+              QStringList{u"Přejete si vytvořit nový postup zkopírováním z:\n\n'Projekt 72 (P72)' ?"_s});
+    EXPECT_EQ(Rows(u"SELECT nAnPrj, PorPrjStru FROM AnPrjStru WHERE nAnPrjVys = 80 ORDER BY 2"_s),
+              (QStringList{u"81|1"_s, u"%1|2"_s.arg(root)}));
+    EXPECT_EQ(Rows(u"SELECT nTypuAnPrj, nZpr FROM AnPrj WHERE nAnPrj = %1"_s.arg(root)),
+              QStringList{u"%1|5"_s.arg(TypeKey(CRsAnPrj::kProcedureGuid))});
+    EXPECT_EQ(Rows(u"SELECT DISTINCT nZpr FROM AnPrj WHERE nAnPrj NOT IN "_s + kSourceProjects), QStringList{u"5"_s});
+    EXPECT_EQ(
+        Rows(u"SELECT h.nAnPrj, h.CasAkt FROM AnHrany h JOIN AnPrj p ON p.nAnPrj = h.nAnPrjNiz WHERE "
+             "h.KodHrany = 2 AND h.nAnUzluOd IN (160, p.nAnUzluDo) AND p.nAnPrj = %1 ORDER BY h.nAnUzluOd"_s.arg(root)),
+        (QStringList{u"80|0"_s, u"80|<NULL>"_s}));
+    EXPECT_EQ(Rows(u"SELECT h.CasAkt FROM AnHrany h JOIN AnPrj p ON p.nAnPrj = h.nAnPrjNiz AND p.nAnUzluOd = "
+                   "h.nAnUzluDo WHERE h.KodHrany = 2 AND h.nAnPrj = %1 ORDER BY 1"_s.arg(root)),
+              (QStringList{u"0"_s, u"0"_s, u"600"_s}));
+    CTrAnCalc compute(80, nullptr);
+    compute.SetSuccessShown(false);
+    EXPECT_TRUE(compute.Execute()) << compute.GetErrorText().toStdString();
+}
+
+TEST_P(ProjectTreeCommandTest, APastedTaskTakesThePlaceAfterTheTargetTask)
+{
+    // 71 has the tasks 3101 to 3103 at the orders 1 to 3; the task 3201 of 73 has a requirement.
+    for (const long order : {1, 2, 3}) {
+        Edge(3100 + order, 71, 142, 143, 0);
+        Exec(u"UPDATE AnHrany SET PorPrjHrany = %1 WHERE nAnHrany = %2"_s.arg(order).arg(3100 + order));
+    }
+    Edge(3201, 73, 146, 147, 0);
+    Exec(u"UPDATE AnHrany SET NazAnHrany = 'Úkol', CasAkt = 60 WHERE nAnHrany = 3201"_s);
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje) VALUES (1, 'G-Z-1', %1, 1, 'Z1')"_s
+             .arg(m_nNode));
+    Exec(u"INSERT INTO AnHranyPoz (nAnHranyPoz, gAnHranyPoz, nUzlu, nAnHrany, nAnZdroje, KodAnHranyPoz) VALUES "
+         "(1, 'G-P-1', %1, 3201, 1, 1)"_s.arg(m_nNode));
+    const struct
+    {
+        const char* name;
+        long targetTask;
+        long sourceNode;
+        QStringList orders;
+        int needs;
+    } cases[] = {
+        {"first, without a target task", 0, 0, {u"new|1"_s, u"3101|2"_s, u"3102|3"_s, u"3103|4"_s}, 1},
+        {"after the second task", 3102, 0, {u"3101|1"_s, u"3102|2"_s, u"new|3"_s, u"3103|4"_s}, 1},
+        {"a task of another node", 3102, 99, {u"3101|1"_s, u"3102|2"_s, u"new|3"_s, u"3103|4"_s}, 0},
+    };
+    for (const auto& c : cases) {
+        Exec(u"UPDATE AnHrany SET nUzlu = %1 WHERE nAnHrany = 3201"_s.arg(c.sourceNode ? c.sourceNode : m_nNode));
+        Product().m_messages.m_answers = {true};
+        CTrCopyHrany command(3201, c.targetTask, 71, nullptr);
+        ASSERT_TRUE(command.Execute()) << c.name << command.GetErrorText().toStdString();
+        const long task = command.GetNewTaskKey();
+        QStringList orders;
+        for (const QString& row : Rows(u"SELECT nAnHrany, PorPrjHrany FROM AnHrany WHERE nAnPrj = 71 AND "
+                                       "KodHrany = 0 ORDER BY 2"_s))
+            orders << (row.startsWith(QString::number(task) + u'|') ? u"new|"_s + row.section(u'|', 1) : row);
+        EXPECT_EQ(orders, c.orders) << c.name;
+        EXPECT_EQ(Rows(u"SELECT NazAnHrany, CasAkt, nAnUzluOd, nAnUzluDo FROM AnHrany WHERE nAnHrany = %1"_s.arg(task)),
+                  QStringList{u"Úkol|60|142|143"_s})
+            << c.name;
+        EXPECT_EQ(Keys(u"SELECT nAnHranyPoz FROM AnHranyPoz WHERE nAnHrany = %1"_s.arg(task)).size(), c.needs)
+            << c.name;
+        Exec(u"DELETE FROM AnHranyPoz WHERE nAnHrany = %1"_s.arg(task));
+        Exec(u"DELETE FROM AnHrany WHERE nAnHrany = %1"_s.arg(task));
+        for (const long order : {1, 2, 3})
+            Exec(u"UPDATE AnHrany SET PorPrjHrany = %1 WHERE nAnHrany = %2"_s.arg(order).arg(3100 + order));
+    }
+}
+
+TEST_P(ProjectTreeCommandTest, AUsersUnlinkOfAPlaceRemovesOnlyTheLink)
+{
+    Place(80, 72, 4);
+    CRsAnPrjStru rows;
+    rows.Initialize();
+    rows.SetKeyFilter(7280);
+    ASSERT_TRUE(rows.Open() && !rows.IsEOF());
+    rows.RemoveLink(70);
+    EXPECT_FALSE(Places().contains(u"72|80|4"_s));
+    EXPECT_TRUE(Keys(u"SELECT nAnHrany FROM AnHrany WHERE nAnPrjNiz = 80"_s).isEmpty());
+    EXPECT_EQ(Keys(u"SELECT nAnPrj FROM AnPrj WHERE nAnPrj IN (80, 81) ORDER BY 1"_s), (QList<long>{80, 81}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ProjectTreeCommandTest);
