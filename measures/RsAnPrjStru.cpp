@@ -9,6 +9,7 @@
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/structure/TrDelAnPrj.h"
+#include "measures/structure/TrRelaChangeSingle.h"
 #include "registers/resources/RsMJ.h"
 
 namespace {
@@ -374,4 +375,13 @@ void CRsAnPrjStru::OnRowChanged()
     SetPlanTexts(QStringLiteral("Pos"), m_varCasZacPos, m_varCasKonPos, m_varTrvKonZacPos, m_varDatZacPos,
                  m_varDatKonPos);
     m_varCasZpo = FormatDuration(TextToLong(GetFieldTextByName(QStringLiteral("CasAkt"), true, true)));
+}
+
+int CRsAnPrjStru::ReleaseOrderLinks(CZyrTransaction* caller)
+{
+    CTrRelaChangeFreePrjOrd release(caller);
+    release.SetProcedure(m_nAnPrj);
+    if (!release.Execute())
+        ZyrThrowDbError(QString());
+    return release.IsChanged() ? 1 : 0;
 }
