@@ -2,19 +2,30 @@
 
 #include "measures/RsAnHrany.h"
 
+namespace {
+
+CRsAnHrany& Edge(CZyrRecordset* recordset)
+{
+    return *static_cast<CRsAnHrany*>(recordset);
+}
+
+} // namespace
+
+bool CTrEdgeOrdDownUp::OpenRecordsets(CZyrDatabase* database)
+{
+    return CZyrTransactionOrdDownUp::OpenRecordsets(database) && dynamic_cast<CRsAnHrany*>(GetRecordset());
+}
+
 bool CTrEdgeOrdDownUp::RemoveLinks(long parentKey)
 {
-    auto* edge = dynamic_cast<CRsAnHrany*>(GetRecordset());
-    if (!edge)
-        return false;
-    if (edge->ReleaseInProcedure(parentKey, this))
+    if (Edge(GetRecordset()).ReleaseInProcedure(parentKey, this))
         SetLinksRemoved();
     return true;
 }
 
 long* CTrEdgeOrdDownUp::GetParentMember()
 {
-    return GetRecordset()->GetGroupMember();
+    return &Edge(GetRecordset()).m_nAnPrj;
 }
 
 QString CTrEdgeOrdDownUp::GetParentColumn()
@@ -22,19 +33,21 @@ QString CTrEdgeOrdDownUp::GetParentColumn()
     return GetRecordset()->GetGroupColumn();
 }
 
+bool CTrEdgeOrdLeftRight::OpenRecordsets(CZyrDatabase* database)
+{
+    return CZyrTransactionOrdLeftRight::OpenRecordsets(database) && dynamic_cast<CRsAnHrany*>(GetRecordset());
+}
+
 bool CTrEdgeOrdLeftRight::RemoveLinks(long oldParentKey, long newParentKey)
 {
-    auto* edge = dynamic_cast<CRsAnHrany*>(GetRecordset());
-    if (!edge)
-        return false;
-    if (edge->ReleaseToProcedure(oldParentKey, newParentKey, this))
+    if (Edge(GetRecordset()).ReleaseToProcedure(oldParentKey, newParentKey, this))
         SetLinksRemoved();
     return true;
 }
 
 long* CTrEdgeOrdLeftRight::GetParentMember()
 {
-    return GetRecordset()->GetGroupMember();
+    return &Edge(GetRecordset()).m_nAnPrj;
 }
 
 QString CTrEdgeOrdLeftRight::GetParentColumn()

@@ -13,6 +13,8 @@ class CTrEdgeOrdDownUp : public CZyrTransactionOrdDownUp
 public:
     using CZyrTransactionOrdDownUp::CZyrTransactionOrdDownUp;
 
+    // A recordset of another table refuses the move.
+    bool OpenRecordsets(CZyrDatabase* database) override;
     bool RemoveLinks(long parentKey) override;
     long* GetParentMember() override;
     QString GetParentColumn() override;
@@ -24,6 +26,8 @@ class CTrEdgeOrdLeftRight : public CZyrTransactionOrdLeftRight
 public:
     using CZyrTransactionOrdLeftRight::CZyrTransactionOrdLeftRight;
 
+    // A recordset of another table refuses the move.
+    bool OpenRecordsets(CZyrDatabase* database) override;
     bool RemoveLinks(long oldParentKey, long newParentKey) override;
     long* GetParentMember() override;
     QString GetParentColumn() override;

@@ -8,22 +8,28 @@ namespace {
 // The table is no tree of its own rows, so its recordset declares no parent column.
 const QString kParentColumn = QStringLiteral("nAnPrjVys");
 
+CRsAnPrjStru& Row(CZyrRecordset* recordset)
+{
+    return *static_cast<CRsAnPrjStru*>(recordset);
+}
+
 } // namespace
+
+bool CTrStruOrdDownUp::OpenRecordsets(CZyrDatabase* database)
+{
+    return CZyrTransactionOrdDownUp::OpenRecordsets(database) && dynamic_cast<CRsAnPrjStru*>(GetRecordset());
+}
 
 bool CTrStruOrdDownUp::RemoveLinks(long)
 {
-    auto* row = dynamic_cast<CRsAnPrjStru*>(GetRecordset());
-    if (!row)
-        return false;
-    if (row->ReleaseOrderLinks(this) != 0)
+    if (Row(GetRecordset()).ReleaseOrderLinks(this) != 0)
         SetLinksRemoved();
     return true;
 }
 
 long* CTrStruOrdDownUp::GetParentMember()
 {
-    auto* row = dynamic_cast<CRsAnPrjStru*>(GetRecordset());
-    return row ? &row->m_nAnPrjVys : CZyrTransactionOrdDownUp::GetParentMember();
+    return &Row(GetRecordset()).m_nAnPrjVys;
 }
 
 QString CTrStruOrdDownUp::GetParentColumn()
@@ -31,20 +37,21 @@ QString CTrStruOrdDownUp::GetParentColumn()
     return kParentColumn;
 }
 
+bool CTrStruOrdLeftRight::OpenRecordsets(CZyrDatabase* database)
+{
+    return CZyrTransactionOrdLeftRight::OpenRecordsets(database) && dynamic_cast<CRsAnPrjStru*>(GetRecordset());
+}
+
 bool CTrStruOrdLeftRight::RemoveLinks(long oldParentKey, long newParentKey)
 {
-    auto* row = dynamic_cast<CRsAnPrjStru*>(GetRecordset());
-    if (!row)
-        return false;
-    if (row->MoveUnderParent(oldParentKey, newParentKey) != 0)
+    if (Row(GetRecordset()).MoveUnderParent(oldParentKey, newParentKey) != 0)
         SetLinksRemoved();
     return true;
 }
 
 long* CTrStruOrdLeftRight::GetParentMember()
 {
-    auto* row = dynamic_cast<CRsAnPrjStru*>(GetRecordset());
-    return row ? &row->m_nAnPrjVys : CZyrTransactionOrdLeftRight::GetParentMember();
+    return &Row(GetRecordset()).m_nAnPrjVys;
 }
 
 QString CTrStruOrdLeftRight::GetParentColumn()

@@ -13,6 +13,8 @@ class CTrStruOrdDownUp : public CZyrTransactionOrdDownUp
 public:
     using CZyrTransactionOrdDownUp::CZyrTransactionOrdDownUp;
 
+    // A recordset of another table refuses the move.
+    bool OpenRecordsets(CZyrDatabase* database) override;
     bool RemoveLinks(long parentKey) override;
     long* GetParentMember() override;
     QString GetParentColumn() override;
@@ -25,6 +27,8 @@ class CTrStruOrdLeftRight : public CZyrTransactionOrdLeftRight
 public:
     using CZyrTransactionOrdLeftRight::CZyrTransactionOrdLeftRight;
 
+    // A recordset of another table refuses the move.
+    bool OpenRecordsets(CZyrDatabase* database) override;
     bool RemoveLinks(long oldParentKey, long newParentKey) override;
     long* GetParentMember() override;
     QString GetParentColumn() override;
