@@ -4,6 +4,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
@@ -12,6 +13,7 @@
 #include "measures/tree/view/PrjLabel.h"
 #include "measures/tree/view/TreePrjCommandIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "measures/view/OpaKpSlozkaForm.h"
 #include "registers/resources/RsAnHranyPoz.h"
 
 #include <QApplication>
@@ -260,6 +262,7 @@ protected:
         Param().SetCurZpr(processor);
         Param().SetCurRes(solver);
         auto* tree = new CTestTreePrj;
+        tree->m_nMeasureType = m_nLinkedType;
         tree->m_query = [this](const QString& sql) { return Rows(sql); };
         auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFrame));
         CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(CZyrParamCreate(), kTplOpaKpTree));
@@ -313,7 +316,22 @@ protected:
         QApplication::processEvents();
     }
 
+    // The procedure's form as the tree opens it for its current item.
+    COpaKpSlozkaForm* OpenProcedure(CTestTreePrj* tree, long procedure)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        Param().SetCurAnPrj(10);
+        auto* form = new COpaKpSlozkaForm;
+        auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame));
+        CZyrParamCreate request;
+        request.m_strFilter = u"AnPrj.nAnPrj = %1"_s.arg(procedure);
+        request.m_pCallerView = tree;
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, kTplOpaKpSlozkaForm));
+        return document->OpenFormView(form, frame.get(), std::make_unique<CRsAnPrj>()) ? form : nullptr;
+    }
+
     CContextRecorder m_recorder;
+    long m_nLinkedType = -1;
 };
 
 TEST_P(ProjectTreeViewTest, AMeasureOpensWithSubProceduresBeforeTasksAndMeansBeforeForcesAndItsLabelsShowThePlan)
@@ -506,6 +524,50 @@ TEST_P(ProjectTreeViewTest, AnEdgeDoesNotMoveUpOverASubProcedureAndAProcedureMov
     EXPECT_EQ(tree->GetCurrentKey(), 41);
     ZyrSendCommand(tree, kCmdRecordFirst);
     EXPECT_EQ(tree->GetCurrentKey(), 42);
+}
+
+TEST_P(ProjectTreeViewTest, AProcedureFormFromTheTreeShowsItsParentsProjectAndIsReadOnlyInsideALinkedMeasure)
+{
+    // The measure 11 with its procedure 25 is linked under procedure 21.
+    const QString node = QString::number(m_nOwnNode);
+    m_nLinkedType = TypeKey(CRsAnPrj::kPlanMeasureGuid);
+    Exec(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, IdeAnPrj, NazAnPrj) VALUES (11, 'G-AP-11', %1, %2, "
+         "'O2', 'Cizí opatření'), (25, 'G-AP-25', %1, %3, 'P5', 'Odvoz')"_s.arg(node)
+             .arg(m_nLinkedType)
+             .arg(TypeKey(CRsAnPrj::kProcedureGuid)));
+    Exec(u"INSERT INTO AnPrjStru (nAnPrjStru, gAnPrjStru, nUzlu, nAnPrj, nAnPrjVys, PorPrjStru, MnoIntPrjStru) "
+         "VALUES (123, 'S123', %1, 11, 21, 1, 1), (125, 'S125', %1, 25, 11, 1, 1)"_s.arg(node));
+    CTestTreePrj* tree = Open();
+    ASSERT_TRUE(tree);
+    tree->ExpandAll();
+    ASSERT_TRUE(Find(tree, 123, T::kLinkedProjectKind));
+    const struct
+    {
+        const char* name;
+        long item;
+        long procedure;
+        QString measure;
+        bool editable;
+    } cases[] = {{"a procedure of the measure", 122, 22, u"Svoz"_s, true},
+                 {"a procedure inside a linked measure", 125, 25, u"Cizí opatření"_s, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(tree, c.item, T::kProjectKind);
+        COpaKpSlozkaForm* form = OpenProcedure(tree, c.procedure);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        auto* measure = dynamic_cast<CZyrEdit*>(form->GetControl(COpaKpSlozkaForm::kNazAnPrjHlv));
+        ASSERT_TRUE(measure);
+        EXPECT_EQ(measure->GetText(), c.measure);
+        EXPECT_EQ(form->CanDelete(), c.editable);
+        EXPECT_EQ(form->CanBeginEditFrom(COpaKpSlozkaForm::kNazAnPrj), c.editable);
+    }
+    // Deleting the linked measure's item only unlinks it, after its own question.
+    Select(tree, 123, T::kLinkedProjectKind);
+    m_boxes.m_texts.clear();
+    m_boxes.m_answer = IDNO;
+    ZyrSendCommand(tree, kCmdDelete);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Přejete si odpojit odkaz ?"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnPrjStru WHERE nAnPrjStru = 123"_s), QStringList{u"1"_s});
 }
 
 TEST(PrjLabelTest, LabelsShowTheLinesTheyHaveAndCutTheNameToFitIn255Characters)
