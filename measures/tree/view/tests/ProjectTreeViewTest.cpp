@@ -275,8 +275,15 @@ protected:
     }
     void Grab(CTestTreePrj* tree, const QString& name)
     {
-        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
-            tree->GetParentFrame()->grab().save(folder + u"/tree-"_s + name + u".png"_s);
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty()) {
+            // As wide as the items now shown.
+            CZyrFrameWnd* frame = tree->GetParentFrame();
+            tree->updateGeometry();
+            QApplication::processEvents();
+            frame->resize(frame->sizeHint().expandedTo(tree->sizeHint() + QSize(8, 8)));
+            QApplication::processEvents();
+            frame->grab().save(folder + u"/tree-"_s + name + u".png"_s);
+        }
     }
     static QStringList Items(CZyrTreePrjView* tree)
     {
