@@ -99,6 +99,8 @@ bool CBaseTreePrj::SetLinkedProjectContext()
     CRsAnPrjStru link(GetTreeRecordset()->GetDatabase());
     link.SetChildProjectClass(ZyrRecordsetClassOf<CRsAnPrj>());
     link.Initialize();
+    link.GetChildLookup()->SetUsed();
+    link.RemoveUnusedLookups();
     link.SetMultiFetch(5, QStringLiteral("AnPrj.nAnPrj,AnPrj.nZpr,AnPrj.nRes,AnPrj.nUzlu"));
     link.SetKeyFilter(current.GetData());
     try {

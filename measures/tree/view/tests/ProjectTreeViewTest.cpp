@@ -481,7 +481,8 @@ TEST_P(ProjectTreeViewTest, AnotherNodesTreeShowsItsDataButNeitherAddsNorDeletes
         Select(tree, 120, T::kProjectKind);
         for (int command : {kCmdNewProcedure, kCmdNewTask, kCmdDelete})
             EXPECT_FALSE(tree->IsCommandEnabled(command)) << command;
-        for (int command : {kCmdDeleteResponsibilities, kCmdDeleteResourceRequests,
+        // Pasting from memory and the measure-wide commands ask only for the own node.
+        for (int command : {kCmdAddFromStored, kCmdDeleteResponsibilities, kCmdDeleteResourceRequests,
                             CBaseTreePrj::kCmdTakeForeignResources, kCmdCreateMobileResources})
             EXPECT_EQ(tree->IsCommandEnabled(command), c.tools) << command;
     }
@@ -490,6 +491,9 @@ TEST_P(ProjectTreeViewTest, AnotherNodesTreeShowsItsDataButNeitherAddsNorDeletes
     Select(own, 120, T::kProjectKind);
     for (int command : {kCmdNewProcedure, kCmdNewTask, kCmdDelete, kCmdDeleteResponsibilities})
         EXPECT_TRUE(own->IsCommandEnabled(command)) << command;
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(own, kCmdCreateMobileResources);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Funkce \"Vytvořit mobilní zdroje\" zatím není v programu k dispozici."_s});
     // Requirements are not deleted.
     own->ExpandAll();
     Select(own, 70, T::kForceNeedKind);
@@ -523,6 +527,13 @@ TEST_P(ProjectTreeViewTest, AnEdgeDoesNotMoveUpOverASubProcedureAndAProcedureMov
     EXPECT_EQ(tree->GetCursor(procedure->child(1)).GetData(), 121);
     EXPECT_EQ(Rows(u"SELECT nAnPrj FROM AnHrany WHERE nAnPrjNiz = 21 ORDER BY nAnHrany"_s),
               (QStringList{u"20"_s, u"20"_s}));
+
+    // A task made outside the tree is shown after the given item and becomes the current one.
+    tree->InsertEdgeItem(Find(tree, 120, T::kProjectKind), Find(tree, 41, T::kEdgeKind), 43);
+    const CTreeCursor inserted = Find(tree, 43, T::kEdgeKind);
+    ASSERT_TRUE(inserted);
+    EXPECT_EQ(inserted.GetPrevSibling().GetData(), 41);
+    EXPECT_EQ(tree->GetCurrentKey(), 43);
 
     // Record navigation passes over requirements and procedures to the visible tasks: those of 21
     // now stand above 40.
@@ -568,6 +579,12 @@ TEST_P(ProjectTreeViewTest, AProcedureFormFromTheTreeShowsItsParentsProjectAndIs
         EXPECT_EQ(form->CanDelete(), c.editable);
         EXPECT_EQ(form->CanBeginEditFrom(COpaKpSlozkaForm::kNazAnPrj), c.editable);
     }
+    // The linked measure's tree opens with the context of the linked measure's row.
+    Select(tree, 123, T::kLinkedProjectKind);
+    m_recorder.m_opened.clear();
+    ZyrSendCommand(tree, kCmdDetail);
+    EXPECT_EQ(m_recorder.m_opened, QStringList{u"%1|%2|11|0|0"_s.arg(kTplOpaKpTreeZpr).arg(m_nOwnNode)});
+
     // Deleting the linked measure's item only unlinks it, after its own question.
     Select(tree, 123, T::kLinkedProjectKind);
     m_boxes.m_texts.clear();
