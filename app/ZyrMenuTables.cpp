@@ -7,6 +7,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "measures/tree/view/TreePrjCommandIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "plan/view/BaseKpForm.h"
@@ -231,8 +232,17 @@ CZyrMenu ZyrLoadMenu(int nMenuId)
                       Join({Cmd(kCmdNewTask, u"&Nový úkol\tAlt+Ins"), Cmd(kCmdNewProcedure, u"&Nový postup\tCtrl+N"),
                             Cmd(kCmdDelete, u"S&mazat záznam\tAlt+Del"), Sep(), Cmd(kCmdOk, u"&Detail\tEnter"), Sep()},
                            Join(TreeRecords(), {Sep(), Cmd(kCmdLinkFromStored, u"Z paměti vytvořit odkaz\tCtrl+L")}))),
-                // The project tree names and handles the commands of these two popups.
-                Popup(u"&Vazby", {}), Popup(u"&Plány", {})};
+                Popup(u"&Vazby", {Cmd(kCmdSetMarkedSerial, u"Nastavit za sebou"),
+                                  Cmd(kCmdSetMarkedSameStart, u"Nastavit stejný začátek"),
+                                  Cmd(kCmdSetMarkedSameEnd, u"Nastavit stejný konec"), Sep(),
+                                  Cmd(kCmdRemoveMarkedLinks, u"Odstranit"),
+                                  Cmd(kCmdRemoveProjectLinks, u"Odstranit vazby v postupu"), Sep(),
+                                  Cmd(kCmdCheckLinks, u"Kontrola vazeb"), Cmd(kCmdShowLinkOverview, u"Přehled vazeb")}),
+                Popup(u"&Plány",
+                      {Cmd(kCmdComputePlans, u"Výpočet/přepočet plánů\tCtrl+A"), Sep(),
+                       Cmd(kCmdShowProcedurePlan, u"Plán postupů"), Cmd(kCmdShowTaskPlan, u"Plán úkolů"),
+                       Cmd(kCmdShowForcePlan, u"Plán sil"), Cmd(kCmdShowMeansPlan, u"Plán prostředků"), Sep(),
+                       Cmd(kCmdShowForceBalance, u"Bilance sil"), Cmd(kCmdShowMeansBalance, u"Bilance prostředků")})};
     case 105:
         return {Popup(u"&Otevřít", {}), Popup(u"&Možnosti", {})};
     // Tools menus of the product frames.

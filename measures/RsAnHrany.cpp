@@ -14,6 +14,7 @@
 #include "measures/RsAnVystVazby.h"
 #include "measures/SeriesIdentifier.h"
 #include "measures/structure/TrDelHrany.h"
+#include "measures/structure/TrRelaChangeSingle.h"
 #include "registers/resources/RsAnHranyPoz.h"
 
 #include <cmath>
@@ -320,4 +321,34 @@ QString CRsAnHranyHier::GetBaseFilter() const
            SqlKeyTerm(QStringLiteral("nAnUzluOd"), equals, m_nDefaultAnUzluOd) + QStringLiteral(" AND ") +
            SqlKeyTerm(QStringLiteral("nAnPrjNiz"), equals, master->m_nAnPrj) + QStringLiteral(" AND ") +
            SqlKeyTerm(QStringLiteral("nAnUzluDo"), equals, master->m_nAnUzluOd);
+}
+
+namespace {
+
+// The release of the edge from its place, nested in the caller's command.
+bool ReleaseEdge(CZyrTransaction* caller, long procedure, long target, long edge)
+{
+    CTrRelaChangeFreeHranaLevel release(caller);
+    release.SetProcedure(procedure);
+    release.SetTargetProcedure(target);
+    release.SetEdge(edge);
+    if (!release.Execute())
+        ZyrThrowDbError(QString());
+    return release.IsChanged();
+}
+
+} // namespace
+
+bool CRsAnHrany::ReleaseToProcedure(long procedure, long target, CZyrTransaction* caller)
+{
+    const bool changed = ReleaseEdge(caller, procedure, target, m_nAnHrany);
+    // The release has written the task's new nodes; these are stale.
+    m_nAnUzluOd = kPseudoNullLong;
+    m_nAnUzluDo = kPseudoNullLong;
+    return changed;
+}
+
+bool CRsAnHrany::ReleaseInProcedure(long procedure, CZyrTransaction* caller)
+{
+    return ReleaseEdge(caller, procedure, 0, m_nAnHrany);
 }

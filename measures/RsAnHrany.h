@@ -8,6 +8,7 @@
 
 class CRsAnPrj;
 class CRsAnUzly;
+class CZyrTransaction;
 
 // An edge (table AnHrany) of a project network between two nodes: a task with its duration,
 // delay, reserve, actual dates and state, the procedure edge of its project, or the hierarchy
@@ -35,6 +36,13 @@ public:
     void DeriveStateFromActualDates();
     // The project the edge is shown under (not owned): saving the edge marks its plan as old.
     void SetProjectRecordset(CRsAnPrj* pProject) { m_pProject = pProject; }
+
+    // Releases this row's task from its place in the procedure's network and puts it into the
+    // target procedure, inside the caller's command; true when links or nodes had to change. A
+    // failure is raised without text.
+    bool ReleaseToProcedure(long procedure, long target, CZyrTransaction* caller);
+    // The same within the procedure; the task's nodes stay as the release left them.
+    bool ReleaseInProcedure(long procedure, CZyrTransaction* caller);
 
     // On the application's database the edge deletion command, which joins the network around
     // the edge; elsewhere the plain delete.

@@ -10,6 +10,7 @@
 #include "measures/RsAnPrj.h"
 #include "measures/structure/TrDelAnPrj.h"
 #include "measures/structure/TrDelPrjLink.h"
+#include "measures/structure/TrRelaChangeSingle.h"
 #include "registers/resources/RsMJ.h"
 
 #include <utility>
@@ -392,4 +393,13 @@ void CRsAnPrjStru::OnRowChanged()
     SetPlanTexts(QStringLiteral("Pos"), m_varCasZacPos, m_varCasKonPos, m_varTrvKonZacPos, m_varDatZacPos,
                  m_varDatKonPos);
     m_varCasZpo = FormatDuration(TextToLong(GetFieldTextByName(QStringLiteral("CasAkt"), true, true)));
+}
+
+int CRsAnPrjStru::ReleaseOrderLinks(CZyrTransaction* caller)
+{
+    CTrRelaChangeFreePrjOrd release(caller);
+    release.SetProcedure(m_nAnPrj);
+    if (!release.Execute())
+        ZyrThrowDbError(QString());
+    return release.IsChanged() ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 class CRsAnPrj;
 class CRsMJ;
 class CZyrRecordsetClass;
+class CZyrTransaction;
 
 // A place of a project (table AnPrjStru) in the hierarchy of projects: the child project under
 // its parent at a position, with its intensity there and, under a feasibility variant, the limits
@@ -44,6 +45,9 @@ public:
     // Hangs this row's child in the network from the old parent under the new one; the answer of
     // DeleteProcedureLinks for the old parent.
     virtual int MoveUnderParent(long oldParent, long newParent);
+    // Frees the child's order links before it changes places with a sibling, inside the caller's
+    // command; 1 when links were removed. A failure is raised without text.
+    virtual int ReleaseOrderLinks(CZyrTransaction* caller);
 
     void Delete() override;
     // Unlinks this row's child from its parent in the main project's tree; the child stays.

@@ -227,3 +227,25 @@ QIcon ZyrTreeKindIcon(int nKind)
         return Draw(16, [](QPainter& p, qreal) { Folder(p, QColor(200, 200, 200)); });
     }
 }
+
+QIcon ZyrProjectTreeKindIcon(int nKind)
+{
+    switch (nKind) {
+    case 3:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(40, 120, 200), QStringLiteral("O")); });
+    case 5:
+        return Draw(16, [](QPainter& p, qreal) { Node(p, QColor(170, 200, 170)); });
+    case 7:
+        return Draw(16, [](QPainter& p, qreal) { Node(p, QColor(46, 139, 87)); });
+    case 8:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(200, 60, 40), QStringLiteral("S")); });
+    case 9:
+        return Draw(16, [](QPainter& p, qreal) { Badge(p, QColor(200, 160, 40), QStringLiteral("P")); });
+    case 16:
+        return Draw(16, [](QPainter& p, qreal) { Folder(p, QColor(120, 170, 220)); });
+    case 17:
+        return Draw(16, [](QPainter& p, qreal) { Folder(p, QColor(220, 220, 220)); });
+    default:
+        return Draw(16, [](QPainter& p, qreal) { Folder(p, QColor(240, 200, 90)); });
+    }
+}

@@ -155,7 +155,7 @@ void CZyrTreeView::InitTree()
     ClearAndReload();
 }
 
-void CZyrTreeView::ClearAndReload()
+void CZyrTreeView::ClearItems()
 {
     clear();
     m_newCursors.clear();
@@ -163,6 +163,11 @@ void CZyrTreeView::ClearAndReload()
     m_pCurrentItem = nullptr;
     m_nCurrentKey = 0;
     m_pAnchorItem = nullptr;
+}
+
+void CZyrTreeView::ClearAndReload()
+{
+    ClearItems();
     if (m_pTreeSet->IsOpen())
         m_pTreeSet->Close();
     m_pTreeSet->SetKeyFilter(m_nRootKey);
@@ -266,17 +271,18 @@ void CZyrTreeView::RefreshCurrentNode()
     if (!m_pCurrentItem)
         return;
     try {
-        if (m_pTreeSet->IsOpen())
-            m_pTreeSet->Close();
-        m_pTreeSet->SetKeyFilter(m_nCurrentKey);
-        if (m_pTreeSet->Open() && !m_pTreeSet->IsEOF()) {
+        CZyrRecordset* rows = GetRowRecordset();
+        if (rows->IsOpen())
+            rows->Close();
+        rows->SetKeyFilter(m_nCurrentKey);
+        if (rows->Open() && !rows->IsEOF()) {
             const CTreeCursor current = GetCursor(m_pCurrentItem);
             current.SetImage(GetNodeImage());
             QString label;
             GetNodeText(label);
             current.SetText(label);
         }
-        m_pTreeSet->Close();
+        rows->Close();
         if (m_nRootKey == m_nCurrentKey)
             TellMasterList();
     } catch (const CDBException& e) {

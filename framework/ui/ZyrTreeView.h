@@ -119,6 +119,10 @@ public:
     // The columns that the fill fetches for the labels.
     virtual QString GetLabelColumns() { return GetLabelColumn(); }
     virtual void ClearAndReload();
+    // The recordset that receives a new node's row, and the one that reads a node's row back
+    // (trees of several tables answer by the kind of row at hand).
+    virtual CZyrRecordset* GetNewRowRecordset() { return m_pNodeSet.get(); }
+    virtual CZyrRecordset* GetRowRecordset() { return m_pTreeSet; }
 
     // ---- Settings.
     void SetExpandDepth(int depth) { m_nExpandDepth = depth; }
@@ -176,6 +180,8 @@ public:
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
 
 protected:
+    // Deletes every item and forgets the current and the pending ones.
+    void ClearItems();
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

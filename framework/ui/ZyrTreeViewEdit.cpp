@@ -61,15 +61,16 @@ int CZyrTreeView::GetNewNodeImage()
 
 bool CZyrTreeView::OpenNodeRecordset()
 {
-    return m_pNodeSet && (m_pNodeSet->IsOpen() || m_pNodeSet->Open());
+    CZyrRecordset* rows = GetNewRowRecordset();
+    return rows && (rows->IsOpen() || rows->Open());
 }
 
 void CZyrTreeView::CloseNodeRecordset()
 {
     // An open statement would keep this connection on its snapshot while commands write through
     // their own.
-    if (m_pNodeSet && m_pNodeSet->IsOpen())
-        m_pNodeSet->Close();
+    if (CZyrRecordset* rows = GetNewRowRecordset(); rows && rows->IsOpen())
+        rows->Close();
 }
 
 bool CZyrTreeView::AddChildNode()
@@ -77,14 +78,14 @@ bool CZyrTreeView::AddChildNode()
     if (!OpenNodeRecordset())
         return false;
     try {
-        m_pNodeSet->AddNew();
+        GetNewRowRecordset()->AddNew();
     } catch (const CDBException& e) {
         ShowDatabaseError(e.m_strError);
         return false;
     }
     const int image = GetNewNodeImage();
     QString label;
-    if (!PrepareNewNode(label, m_pNodeSet.get())) {
+    if (!PrepareNewNode(label, GetNewRowRecordset())) {
         CancelPendingAdd();
         return false;
     }
@@ -138,7 +139,7 @@ int CZyrTreeView::GetLabelMaxLength()
     if (!OpenNodeRecordset())
         return -1;
     const QString column = GetLabelColumn();
-    return column.isEmpty() ? -1 : m_pNodeSet->GetFieldPrecisionByName(column);
+    return column.isEmpty() ? -1 : GetNewRowRecordset()->GetFieldPrecisionByName(column);
 }
 
 void CZyrTreeView::OnLabelEditEnded(bool bAccepted, bool bCancelled)
@@ -185,8 +186,8 @@ void CZyrTreeView::EndLabelEdit()
 
 void CZyrTreeView::CancelPendingAdd()
 {
-    if (m_pNodeSet && m_pNodeSet->IsAdding())
-        m_pNodeSet->CancelUpdate();
+    if (CZyrRecordset* rows = GetNewRowRecordset(); rows && rows->IsAdding())
+        rows->CancelUpdate();
     CloseNodeRecordset();
 }
 
@@ -221,33 +222,35 @@ bool CZyrTreeView::FillNewNodeRecord(const QString& label, CZyrRecordset* pSet)
 bool CZyrTreeView::SaveNewNode(const QString& label)
 {
     CZyrWaitCursor wait;
+    CZyrRecordset* newRow = GetNewRowRecordset();
     try {
         if (m_bAddingNode) {
-            m_pNodeSet->m_strFilter.clear();
-            m_pNodeSet->SetNewRowsFilter();
-            m_pNodeSet->m_strSort = m_pNodeSet->GetKeyColumn() + QStringLiteral(" DESC");
+            newRow->m_strFilter.clear();
+            newRow->SetNewRowsFilter();
+            newRow->m_strSort = newRow->GetKeyColumn() + QStringLiteral(" DESC");
         }
-        if (!FillNewNodeRecord(label, m_pNodeSet.get()))
+        if (!FillNewNodeRecord(label, newRow))
             return false;
-        if (!m_pNodeSet->Update())
+        if (!newRow->Update())
             return false;
         long key = m_newNodeCursor.GetData();
         if (m_bAddingNode) {
-            m_pNodeSet->Requery();
-            key = m_pNodeSet->GetKey();
+            newRow->Requery();
+            key = newRow->GetKey();
             m_newNodeCursor.SetData(key);
         }
         CloseNodeRecordset();
-        if (m_pTreeSet->IsOpen())
-            m_pTreeSet->Close();
-        m_pTreeSet->SetKeyFilter(key);
-        if (!m_pTreeSet->Open() || m_pTreeSet->IsEOF())
+        CZyrRecordset* rows = GetRowRecordset();
+        if (rows->IsOpen())
+            rows->Close();
+        rows->SetKeyFilter(key);
+        if (!rows->Open() || rows->IsEOF())
             return false;
         m_newNodeCursor.SetImage(GetNodeImage());
         QString text;
         GetNodeText(text);
         m_newNodeCursor.SetText(text);
-        m_pTreeSet->Close();
+        rows->Close();
         if (topLevelItemCount() == 1 && topLevelItem(0)->childCount() == 0 && m_nRootKey == 0) {
             m_nRootKey = key;
             TellMasterList();
@@ -435,8 +438,10 @@ void CZyrTreeView::LevelDown()
     if (!RunOrderLeftRight(item, previous, after, true))
         return;
     QTreeWidgetItem* target = previous.GetItem();
-    MoveItem(item.GetItem(), target,
-             after.IsInsertLast() || !after ? target->childCount() : target->indexOfChild(after.GetItem()) + 1);
+    // No item to follow: the first place.
+    const int index =
+        after.IsInsertLast() ? target->childCount() : (after ? target->indexOfChild(after.GetItem()) + 1 : 0);
+    MoveItem(item.GetItem(), target, index);
     Highlight(item);
     CloseFormsInOtherFrames();
 }

@@ -13,6 +13,7 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "measures/RsAnHrany.h"
+#include "measures/tree/view/ZyrTreePrjView.h"
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresTemplateIds.h"
 
@@ -86,19 +87,31 @@ bool COpaKpSlozkaForm::PrepareRecordset(CZyrRecordset* pSet)
     // The procedure is hung under its measure before its form opens; the form edits that edge's delay.
     m_pEdge = procedure.AddDetailEx(QStringLiteral("nAnPrj"), QStringLiteral("nAnPrjNiz"),
                                     QStringLiteral("AnHrany_nAnPrjNiz"), std::move(edge));
-    FindParentMeasure(procedure.GetDatabase());
+    const long measureKey = ReadCallingTree();
+    FindParentMeasure(procedure.GetDatabase(), measureKey);
     m_pMeasure = std::make_unique<CRsAnPrj>(procedure.GetDatabase());
     m_pMeasure->InitializeWithoutLookups();
-    m_pMeasure->SetKeyFilter(m_context.CurAnPrj);
+    m_pMeasure->SetKeyFilter(measureKey);
     return m_pMeasure->Open() && !m_pMeasure->IsEOF();
 }
 
-void COpaKpSlozkaForm::FindParentMeasure(CZyrDatabase* pDatabase)
+long COpaKpSlozkaForm::ReadCallingTree()
 {
-    // Until procedures are opened from the project tree, the measure is the context's.
+    const CZyrDocument* document = GetDocument();
+    auto* tree = document ? dynamic_cast<CZyrTreePrjView*>(document->GetRequest().m_pCallerView.data()) : nullptr;
+    if (!tree)
+        return m_context.CurAnPrj;
+    // The procedure's item as it was when the form opened: a reload of the tree closes the form.
+    const CTreeCursor item = tree->GetCurrentCursor();
+    m_bInsideLinkedProject = tree->IsInsideKind(item);
+    return tree->GetProjectKeyOfItem(item.GetParent());
+}
+
+void COpaKpSlozkaForm::FindParentMeasure(CZyrDatabase* pDatabase, long measureKey)
+{
     CRsAnPrj measure(pDatabase);
     measure.InitializeWithoutLookups();
-    measure.SetKeyFilter(m_context.CurAnPrj);
+    measure.SetKeyFilter(measureKey);
     if (!m_pEdge || !measure.Open() || measure.IsEOF())
         return;
     m_pEdge->m_nDefaultAnPrj = measure.m_nAnPrj;
@@ -159,7 +172,13 @@ bool COpaKpSlozkaForm::OpenedByView() const
 
 bool COpaKpSlozkaForm::CanDelete()
 {
-    return COpaKpFormBase::CanDelete() && OpenedByView();
+    return COpaKpFormBase::CanDelete() && OpenedByView() && !m_bInsideLinkedProject;
+}
+
+bool COpaKpSlozkaForm::CanBeginEditFrom(int nCtrlId)
+{
+    // A procedure of a linked measure belongs to that measure's own tree.
+    return COpaKpFormBase::CanBeginEditFrom(nCtrlId) && !m_bInsideLinkedProject;
 }
 
 bool COpaKpSlozkaForm::CanAddNew()

@@ -31,6 +31,7 @@ public:
     void OnAfterSave() override;
     bool CanDelete() override;
     bool CanAddNew() override;
+    bool CanBeginEditFrom(int nCtrlId) override;
     bool OnCommand(int nId, qintptr argument) override;
 
     const CRsAnPrj* GetMeasure() const { return m_pMeasure.get(); }
@@ -40,10 +41,14 @@ protected:
 
 private:
     // The measure the procedure hangs under gives the hierarchy edge its project and start node.
-    void FindParentMeasure(CZyrDatabase* pDatabase);
+    void FindParentMeasure(CZyrDatabase* pDatabase, long measureKey);
+    // The project of the calling tree's item's parent, or without a tree the context's measure;
+    // notes whether the item lies inside a linked measure.
+    long ReadCallingTree();
     // Without a calling view a procedure is edited, never deleted; from a list it is both.
     bool OpenedByView() const;
 
     std::unique_ptr<CRsAnPrj> m_pMeasure;
     CRsAnHranyHier* m_pEdge = nullptr;
+    bool m_bInsideLinkedProject = false;
 };
