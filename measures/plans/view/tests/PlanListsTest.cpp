@@ -38,9 +38,10 @@ enum class EContext
 };
 
 // Measure 70 of processor 5 (organisation "Krajský úřad") and solver 7 ("Hasiči"), starting on
-// 1.1.2026 08:00, with its procedure 71; task 81 of an hour in 71 needs 3 of means 40 and two
-// persons of force 42, task 83 of half an hour in 70 consumes 4 of means 41. The plans are those
-// the plan computation writes.
+// 1.1.2026 08:00, with its procedure 71, in which task 81 of an hour needs 3 of means 40 and two
+// persons of force 42 and is followed by task 84 of an hour that needs 1 of means 40; the
+// measure's own task 83 of half an hour consumes 4 of means 41. The plans are those the plan
+// computation writes.
 class PlanListsTest : public EntityBaseTest
 {
 protected:
@@ -56,7 +57,7 @@ protected:
             node));
         Exec(u"INSERT INTO Res (nRes, gRes, nUzlu, nOrg, NazRes) VALUES (7, 'G-RES-7', %1, 8, 'Velitel')"_s.arg(node));
         Exec(u"INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES (10, 'U10', %1), (11, 'U11', %1), "
-             "(12, 'U12', %1), (13, 'U13', %1)"_s.arg(node));
+             "(12, 'U12', %1), (13, 'U13', %1), (14, 'U14', %1)"_s.arg(node));
         Exec(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nTypuAnPrj, IdeAnPrj, NazAnPrj, nAnUzluOd, nAnUzluDo, "
              "MnoIntPrj, DatZac, nZpr, nRes) VALUES (70, 'G-AP-70', %1, %2, 'O1', 'Evakuace', 10, 11, 1, "
              "{ts '2026-01-01 08:00:00'}, 5, 7), (71, 'G-AP-71', %1, %3, 'P1', 'Svoz', 12, 13, 1, NULL, 5, 7)"_s
@@ -68,7 +69,8 @@ protected:
         Exec(u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, nAnPrj, nAnPrjNiz, nAnUzluOd, nAnUzluDo, KodHrany, "
              "CasAkt, IdeAnHrany, NazAnHrany, PorPrjHrany) VALUES "
              "(80, 'H80', %1, 70, 71, 10, 12, 2, 0, NULL, 'Vazba', 0), "
-             "(81, 'H81', %1, 71, NULL, 12, 13, 0, 3600, 'U1', 'Nakládka', 1), "
+             "(81, 'H81', %1, 71, NULL, 12, 14, 0, 3600, 'U1', 'Nakládka', 1), "
+             "(84, 'H84', %1, 71, NULL, 14, 13, 0, 3600, 'U3', 'Jízda', 2), "
              "(82, 'H82', %1, 70, 71, 13, 11, 2, 0, NULL, 'Vazba', 0), "
              "(83, 'H83', %1, 70, NULL, 10, 11, 0, 1800, 'U2', 'Odvoz', 1)"_s.arg(node));
         Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Jmeno, Prijmeni) VALUES (50, 'G-O-50', %1, 'Jan', "
@@ -78,7 +80,7 @@ protected:
              "10, NULL), (42, 'G-42', %1, 0, 'S42', 'Řidiči', 4, 50)"_s.arg(node));
         Exec(u"INSERT INTO AnHranyPoz (nAnHranyPoz, gAnHranyPoz, nUzlu, nAnHrany, nAnZdroje, KodAnHranyPoz, Mno) "
              "VALUES (95, 'G-95', %1, 81, 40, 1, '3'), (96, 'G-96', %1, 83, 41, 2, '4'), "
-             "(97, 'G-97', %1, 81, 42, 1, '2')"_s.arg(node));
+             "(97, 'G-97', %1, 81, 42, 1, '2'), (98, 'G-98', %1, 84, 40, 1, '1')"_s.arg(node));
         CTrAnCalc computation(70, nullptr);
         ASSERT_TRUE(computation.Execute()) << m_boxes.m_texts.join(u'|').toStdString();
         m_boxes.m_texts.clear();
@@ -199,6 +201,210 @@ TEST_P(PlanListsTest, EachPlanListShowsTheComputedPlanWithTheColumnsOfItsContext
             EXPECT_FALSE(list->IsCommandEnabled(kCmdDelete));
             EXPECT_FALSE(list->IsCommandEnabled(kCmdNew));
         }
+    }
+}
+
+TEST_P(PlanListsTest, TheOverviewsShowTheOwnersOfTheirContextAndTheSolverSeesDates)
+{
+    // A processor's overview: relative times and the processor with its organisation.
+    auto* plan = Open<CRsAnVystPrj, CAnVystPrjList>(kTplAnVystPrjList, EContext::Processor);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(Cells(plan, u"varNazAnPrjTree"_s), (QStringList{u"Evakuace"_s, u"    Svoz"_s}));
+    EXPECT_EQ(Cells(plan, u"Zpr.NazZpr"_s), (QStringList{u"Odbor krizový"_s, u"Odbor krizový"_s}));
+    EXPECT_EQ(Cells(plan, u"Org.NazOrg"_s).value(0), u"Krajský úřad"_s);
+    EXPECT_EQ(Cells(plan, u"varCasKonPrv"_s), (QStringList{u"2h"_s, u"2h"_s}));
+
+    // A solver's: the dates from the main project's start, and the solver.
+    auto* tasks = Open<CRsAnVystHrany, CAnVystHranyList>(kTplAnVystHranyList, EContext::Solver);
+    ASSERT_TRUE(tasks);
+    const int jizda = int(Cells(tasks, u"NazAnHrany"_s).indexOf(u"Jízda"_s));
+    ASSERT_GE(jizda, 0);
+    EXPECT_EQ(Cells(tasks, u"varDatZac"_s).value(jizda), u"1.1.2026 9:00:00"_s);
+    EXPECT_EQ(Cells(tasks, u"varDatKon"_s).value(jizda), u"1.1.2026 10:00:00"_s);
+    EXPECT_EQ(Cells(tasks, u"Res.NazRes"_s).value(jizda), u"Velitel"_s);
+    EXPECT_EQ(Cells(tasks, u"Org.NazOrg"_s).value(jizda), u"Hasiči"_s);
+
+    // With both, each owner's organisation has its own source.
+    const auto withBoth = [this] {
+        Param().SetCurNode(m_nOwnNode);
+        Param().SetCurAnPrj(0);
+        Param().SetCurZpr(5);
+        Param().SetCurRes(7);
+    };
+    withBoth();
+    CPlanList* projects = OpenInFrame<CRsAnVystPrj>(m_frames, new CAnVystPrjList, kTplAnVystPrjList, QString());
+    withBoth();
+    CPlanList* means =
+        OpenInFrame<CRsAnVystUdal>(m_frames, new CAnVystZdrojeProstrList, kTplAnVystZdrojeProstrList, QString());
+    for (CPlanList* both : {projects, means}) {
+        ASSERT_TRUE(both) << m_boxes.m_texts.join(u'|').toStdString();
+        ASSERT_GT(both->GetRowCount(), 0);
+        EXPECT_EQ(Cells(both, u"OrgRes.NazOrg"_s).value(0), u"Hasiči"_s);
+        EXPECT_EQ(Cells(both, u"Zpr.NazZpr"_s).value(0), u"Odbor krizový"_s);
+        EXPECT_EQ(both->GetReportTemplateId(),
+                  dynamic_cast<CAnVystPrjList*>(both) ? kRptOpaSlozkyResReport : kRptOpaProstrResReport)
+            << "the solver's report set wins";
+    }
+}
+
+TEST_P(PlanListsTest, AtOneTimeTheEndOfATaskComesBeforeTheStartOfTheNext)
+{
+    auto* events = Open<CRsAnVystUdal, CAnVystZdrojeProstrList>(kTplAnVystZdrojeProstrListPrj, EContext::MainProject);
+    ASSERT_TRUE(events);
+    QStringList rows;
+    const QStringList tasks = Cells(events, u"NazAnHrany"_s);
+    const QStringList times = Cells(events, u"varCas"_s);
+    const QStringList starts = Cells(events, u"varZ"_s);
+    for (int row = 0; row < events->GetRowCount(); ++row)
+        rows << times[row] + u' ' + tasks[row] + u' ' + (starts[row] == u"*" ? u"Z"_s : u"K"_s);
+    EXPECT_EQ(rows.mid(rows.indexOf(u"1h Nakládka K"_s), 2), (QStringList{u"1h Nakládka K"_s, u"1h Jízda Z"_s}))
+        << rows.join(u'|').toStdString();
+    EXPECT_EQ(Cells(events, u"IdeAnZdroje"_s).toVector().count(u"S42"_s), 0) << "the means plan shows no forces";
+}
+
+// Enter opens the form of the row's kind, after putting the row's main project into the context.
+TEST_P(PlanListsTest, EnterOpensTheFormOfTheRowsKindOfPlan)
+{
+    const struct
+    {
+        const char* name;
+        QString solution;
+        std::function<CPlanList*()> open;
+        QString column;
+        QString row;
+        std::pair<int, QString> opened;
+    } cases[] = {
+        {"the measure's own row",
+         u"NULL"_s,
+         [this] { return Open<CRsAnVystPrj, CAnVystPrjList>(kTplAnVystPrjList, EContext::MainProject); },
+         u"varNazAnPrjTree"_s,
+         u"Evakuace"_s,
+         {kTplOpaKpForm, u"nAnPrj = 70"_s}},
+        {"a procedure of a real event",
+         u"1"_s,
+         [this] { return Open<CRsAnVystPrj, CAnVystPrjList>(kTplAnVystPrjList, EContext::MainProject); },
+         u"varNazAnPrjTree"_s,
+         u"    Svoz"_s,
+         {kTplOpaKpSlozkaFormDetailSku, u"nAnPrj = 71"_s}},
+        {"a procedure of a simulated event, the main project left out",
+         u"0"_s,
+         [this] { return Open<CRsAnVystPrj, CAnVystPrjNoHlvList>(kTplAnVystPrjNoHlvList, EContext::Processor); },
+         u"varNazAnPrjTree"_s,
+         u"    Svoz"_s,
+         {kTplOpaKpSlozkaFormDetailSim, u"nAnPrj = 71"_s}},
+        {"a task of a measure",
+         u"NULL"_s,
+         [this] { return Open<CRsAnVystHrany, CAnVystHranyList>(kTplAnVystHranyList, EContext::MainProject); },
+         u"NazAnHrany"_s,
+         u"Jízda"_s,
+         {kTplOpaKpUkolFormDetail, u"nAnHrany = 84"_s}},
+        {"a task of a real event",
+         u"1"_s,
+         [this] { return Open<CRsAnVystHrany, CAnVystHranyList>(kTplAnVystHranyList, EContext::Solver); },
+         u"NazAnHrany"_s,
+         u"Jízda"_s,
+         {kTplOpaKpUkolFormDetailSku, u"nAnHrany = 84"_s}},
+        {"an event of a real event",
+         u"1"_s,
+         [this] {
+             return Open<CRsAnVystUdal, CAnVystZdrojeProstrList>(kTplAnVystZdrojeProstrList, EContext::MainProject);
+         },
+         u"NazAnHrany"_s,
+         u"Jízda"_s,
+         {kTplOpaKpUkolFormDetailSku, u"nAnHrany = 84"_s}},
+        {"a force event of a simulated event",
+         u"0"_s,
+         [this] {
+             return Open<CRsAnVystUdalLong, CAnVystZdrojeSilyList>(kTplAnVystZdrojeSilyList, EContext::MainProject);
+         },
+         u"NazAnHrany"_s,
+         u"Nakládka"_s,
+         {kTplOpaKpUkolFormDetailSim, u"nAnHrany = 81"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"UPDATE AnPrj SET KodReseni = %1 WHERE nAnPrj = 70"_s.arg(c.solution));
+        CPlanList* list = c.open();
+        ASSERT_TRUE(list);
+        const int row = int(Cells(list, c.column).indexOf(c.row));
+        ASSERT_GE(row, 0);
+        Param().SetCurAnPrj(0);
+        Param().SetCurZpr(0);
+        Param().SetCurRes(0);
+        EXPECT_EQ(Enter(list, row), (std::vector<std::pair<int, QString>>{c.opened}));
+        EXPECT_EQ(Param().GetCurAnPrj(), 70);
+        EXPECT_EQ(Param().GetCurZpr(), 5);
+        EXPECT_EQ(Param().GetCurRes(), 7);
+        EXPECT_EQ(Param().GetCurNode(), m_nOwnNode);
+    }
+
+    // A balance opens the event plan of its resource in its plan; the link overview opens nothing.
+    auto* balance = Open<CRsAnVystZdroje, CAnVystBilProstrList>(kTplAnVystBilProstrListPrj, EContext::MainProject);
+    ASSERT_TRUE(balance);
+    const int bus = int(Cells(balance, u"IdeAnZdroje"_s).indexOf(u"Z40"_s));
+    ASSERT_GE(bus, 0);
+    EXPECT_EQ(Enter(balance, bus), (std::vector<std::pair<int, QString>>{{kTplAnVystZdrojeProstrListPrj, QString()}}));
+    EXPECT_EQ(Param().GetCurAnZdroje(), 40);
+    EXPECT_EQ(Param().GetCurAnPrj(), 70);
+    auto* links = Open<CRsAnVystVazby, CAnVystVazbyList>(kTplAnVystVazbyList, EContext::MainProject);
+    ASSERT_TRUE(links);
+    EXPECT_TRUE(Enter(links, 0).empty());
+}
+
+// The event plan that a balance opens shows that resource's events only.
+TEST_P(PlanListsTest, AnEventPlanOfAResourceShowsItsEventsOnly)
+{
+    SetContext(EContext::MainProject);
+    Param().SetCurAnZdroje(41);
+    auto* events =
+        OpenInFrame<CRsAnVystUdal>(m_frames, new CAnVystZdrojeProstrList, kTplAnVystZdrojeProstrListPrj, QString());
+    ASSERT_TRUE(events);
+    EXPECT_EQ(Cells(events, u"IdeAnZdroje"_s), (QStringList{u"Z41"_s}));
+}
+
+TEST_P(PlanListsTest, TheLinkOverviewIsComputedAtEveryOpenAndReload)
+{
+    const QString count = u"SELECT COUNT(*) FROM AnVystVazby WHERE nAnPrjHlv = 70"_s;
+    Exec(u"DELETE FROM AnVystVazby"_s);
+    auto* links = Open<CRsAnVystVazby, CAnVystVazbyList>(kTplAnVystVazbyList, EContext::MainProject);
+    ASSERT_TRUE(links);
+    EXPECT_EQ(Rows(count), QStringList{u"5"_s});
+    EXPECT_EQ(links->GetRowCount(), 5);
+    Exec(u"DELETE FROM AnVystVazby"_s);
+    ZyrSendCommand(links, kCmdReload);
+    EXPECT_EQ(Rows(count), QStringList{u"5"_s});
+    EXPECT_EQ(links->GetRowCount(), 5);
+}
+
+// The header above a plan shows the context measure, whichever row of the plan is current.
+TEST_P(PlanListsTest, TheHeaderAboveAPlanKeepsItsProject)
+{
+    for (const EContext context : {EContext::MainProject, EContext::Solver}) {
+        SCOPED_TRACE(int(context));
+        SetContext(context);
+        Param().SetCurAnPrj(70);
+        auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kListFrame));
+        CZyrDocument* document =
+            frame->AdoptDocument(std::make_unique<CZyrDocument>(CZyrParamCreate(), kTplAnVystHranyListPrj));
+        document->SetHeaderForm(true);
+        auto* list = new CAnVystHranyList;
+        auto* header = new COpaKpReadForm;
+        ASSERT_TRUE(document->OpenListView(list, frame.get(), std::make_unique<CRsAnVystHrany>()));
+        ASSERT_TRUE(document->OpenFormView(header, frame.get(), std::make_unique<CRsAnPrj>(), true));
+        frame->resize(frame->sizeHint());
+        frame->show();
+        QApplication::processEvents();
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            frame->grab().save(folder + u"/1005-%1.png"_s.arg(int(context)));
+        const auto text = [header](int id) { return dynamic_cast<CZyrEdit*>(header->GetControl(id))->GetText(); };
+        EXPECT_EQ(text(COpaKpReadForm::kNazAnPrj), u"Evakuace"_s);
+        EXPECT_EQ(text(COpaKpReadForm::kIdeAnPrj), u"O1"_s);
+        ASSERT_GT(list->GetRowCount(), 1);
+        list->SelectRow(1);
+        QApplication::processEvents();
+        EXPECT_EQ(text(COpaKpReadForm::kNazAnPrj), u"Evakuace"_s);
+        EXPECT_FALSE(header->IsCommandEnabled(kCmdBeginEdit));
+        EXPECT_FALSE(list->CanAddNew());
     }
 }
 
