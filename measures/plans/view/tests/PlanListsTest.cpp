@@ -399,6 +399,8 @@ TEST_P(PlanListsTest, TheHeaderAboveAPlanKeepsItsProject)
         const auto text = [header](int id) { return dynamic_cast<CZyrEdit*>(header->GetControl(id))->GetText(); };
         EXPECT_EQ(text(COpaKpReadForm::kNazAnPrj), u"Evakuace"_s);
         EXPECT_EQ(text(COpaKpReadForm::kIdeAnPrj), u"O1"_s);
+        EXPECT_EQ(text(COpaKpReadForm::kNazOwner),
+                  context == EContext::Solver ? u"Velitel, Hasiči"_s : u"Odbor krizový, Krajský úřad"_s);
         ASSERT_GT(list->GetRowCount(), 1);
         list->SelectRow(1);
         QApplication::processEvents();
