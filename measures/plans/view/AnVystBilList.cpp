@@ -80,10 +80,7 @@ CAnVystBilSilyList::CAnVystBilSilyList()
 
 bool CAnVystBilList::PrepareRecordset(CZyrRecordset* pSet)
 {
-    CPlanList::PrepareRecordset(pSet);
-    if (auto* balance = dynamic_cast<CRsAnVystZdroje*>(pSet); balance && IsAllNodes() && balance->m_pAnZdroje)
-        CPlanList::PrepareRecordset(balance->m_pAnZdroje);
-    return true;
+    return PrepareWithNodeOf(pSet, &CRsAnVystZdroje::m_pAnZdroje);
 }
 
 bool CAnVystBilList::AcceptRecordset(CZyrRecordset* pSet)

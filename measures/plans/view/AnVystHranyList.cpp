@@ -49,10 +49,7 @@ CAnVystHranyList::CAnVystHranyList() : CPlanList(kTplOpaKpUkolFormDetail, kRptOp
 
 bool CAnVystHranyList::PrepareRecordset(CZyrRecordset* pSet)
 {
-    CPlanList::PrepareRecordset(pSet);
-    if (auto* plan = dynamic_cast<CRsAnVystHrany*>(pSet); plan && IsAllNodes() && plan->m_pAnHrany)
-        CPlanList::PrepareRecordset(plan->m_pAnHrany);
-    return true;
+    return PrepareWithNodeOf(pSet, &CRsAnVystHrany::m_pAnHrany);
 }
 
 bool CAnVystHranyList::AcceptRecordset(CZyrRecordset* pSet)
@@ -97,15 +94,5 @@ void CAnVystHranyList::DefineColumns()
 
 void CAnVystHranyList::OpenDetail()
 {
-    if (!m_pSet)
-        return;
-    auto row = std::make_unique<CRsAnVystHrany>(m_pSet->GetDatabase());
-    row->Initialize();
-    row->m_pAnHrany->SetUsed();
-    row->m_pAnHrany->m_pAnPrj->SetUsed();
-    row->m_pAnPrjHlv->SetUsed();
-    const std::optional<SRowMain> main = ReadSelectedRow(std::move(row), QStringLiteral("AnHrany.nAnHrany"));
-    if (!main)
-        return;
-    OpenTemplate(TaskTemplate(main->solution), QStringLiteral("nAnHrany = ") + QString::number(main->key), this);
+    OpenTaskOfRow<CRsAnVystHrany>();
 }

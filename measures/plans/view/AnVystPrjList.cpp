@@ -60,10 +60,7 @@ CAnVystPrjList::CAnVystPrjList() : CPlanList(kTplOpaKpSlozkaForm, kRptOpaSlozkyZ
 
 bool CAnVystPrjList::PrepareRecordset(CZyrRecordset* pSet)
 {
-    CPlanList::PrepareRecordset(pSet);
-    if (auto* plan = dynamic_cast<CRsAnVystPrj*>(pSet); plan && IsAllNodes() && plan->m_pAnPrj)
-        plan->m_pAnPrj->BindNodeLookup();
-    return true;
+    return PrepareWithNodeOf(pSet, &CRsAnVystPrj::m_pAnPrj);
 }
 
 bool CAnVystPrjList::AcceptRecordset(CZyrRecordset* pSet)

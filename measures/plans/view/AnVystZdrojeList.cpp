@@ -116,10 +116,7 @@ CAnVystZdrojeSilyList::CAnVystZdrojeSilyList()
 
 bool CAnVystZdrojeList::PrepareRecordset(CZyrRecordset* pSet)
 {
-    CPlanList::PrepareRecordset(pSet);
-    if (auto* events = dynamic_cast<CRsAnVystUdal*>(pSet); events && IsAllNodes() && events->m_pAnHrany)
-        CPlanList::PrepareRecordset(events->m_pAnHrany);
-    return true;
+    return PrepareWithNodeOf(pSet, &CRsAnVystUdal::m_pAnHrany);
 }
 
 bool CAnVystZdrojeList::AcceptRecordset(CZyrRecordset* pSet)
@@ -176,15 +173,5 @@ void CAnVystZdrojeList::DefineColumns()
 
 void CAnVystZdrojeList::OpenDetail()
 {
-    if (!m_pSet)
-        return;
-    auto row = std::make_unique<CRsAnVystUdal>(m_pSet->GetDatabase());
-    row->Initialize();
-    row->m_pAnHrany->SetUsed();
-    row->m_pAnHrany->m_pAnPrj->SetUsed();
-    row->m_pAnPrjHlv->SetUsed();
-    const std::optional<SRowMain> main = ReadSelectedRow(std::move(row), QStringLiteral("AnHrany.nAnHrany"));
-    if (!main)
-        return;
-    OpenTemplate(TaskTemplate(main->solution), QStringLiteral("nAnHrany = ") + QString::number(main->key), this);
+    OpenTaskOfRow<CRsAnVystUdal>();
 }

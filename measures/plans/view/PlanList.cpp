@@ -153,6 +153,14 @@ std::optional<CPlanList::SRowMain> CPlanList::ReadSelectedRow(std::unique_ptr<CZ
     return main;
 }
 
+void CPlanList::BindNodeOf(CZyrRecordset* own)
+{
+    if (auto* project = dynamic_cast<CRsAnPrj*>(own))
+        project->BindNodeLookup();
+    else
+        CBaseList::PrepareRecordset(own);
+}
+
 int CPlanList::TaskTemplate(long solution)
 {
     switch (solution) {

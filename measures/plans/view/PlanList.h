@@ -77,10 +77,36 @@ protected:
         long solution = kMeasurePlan;
     };
     std::optional<SRowMain> ReadSelectedRow(std::unique_ptr<CZyrRecordset> row, const QString& keyColumn);
+    // The base's preparation and, with all nodes shown, the node of the rows' own record (their
+    // project, task or resource) for the node name column.
+    template <typename Rs, typename Lookup> bool PrepareWithNodeOf(CZyrRecordset* pSet, Lookup Rs::*own)
+    {
+        CBaseList::PrepareRecordset(pSet);
+        if (auto* rows = dynamic_cast<Rs*>(pSet); rows && IsAllNodes() && rows->*own)
+            BindNodeOf(rows->*own);
+        return true;
+    }
+    // Opens the task form of the plan's kind on the selected row's task, for plans whose rows name
+    // a task (lookup m_pAnHrany) in a main project (m_pAnPrjHlv).
+    template <typename Rs> void OpenTaskOfRow()
+    {
+        if (!m_pSet)
+            return;
+        auto row = std::make_unique<Rs>(m_pSet->GetDatabase());
+        row->Initialize();
+        row->m_pAnHrany->SetUsed();
+        row->m_pAnHrany->m_pAnPrj->SetUsed();
+        row->m_pAnPrjHlv->SetUsed();
+        if (const std::optional<SRowMain> main = ReadSelectedRow(std::move(row), QStringLiteral("AnHrany.nAnHrany")))
+            OpenTemplate(TaskTemplate(main->solution), QStringLiteral("nAnHrany = ") + QString::number(main->key),
+                         this);
+    }
     // The task form of a plan by its solution kind.
     static int TaskTemplate(long solution);
 
 private:
+    void BindNodeOf(CZyrRecordset* own);
+
     long m_nMainProject = 0;
     int m_nProcessorReport;
     int m_nSolverReport;

@@ -1,3 +1,4 @@
+#include "app/entity/QelParamCreate.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -99,6 +100,17 @@ protected:
     {
         SetContext(context);
         return OpenInFrame<Rs>(m_frames, new List, templateId, QString());
+    }
+    // The list as a search result opens it: over all nodes, in the project form of measure 70.
+    template <typename Rs, typename List> List* OpenSearchResult()
+    {
+        SetContext(EContext::MainProject);
+        auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kListFrame));
+        CQelParamCreate request;
+        request.m_bSearchResult = true;
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, kTplAnVystPrjList));
+        auto* list = new List;
+        return document->OpenListView(list, frame.get(), std::make_unique<Rs>()) ? list : nullptr;
     }
     static QStringList Captions(const CZyrListView* list)
     {
@@ -407,6 +419,23 @@ TEST_P(PlanListsTest, TheHeaderAboveAPlanKeepsItsProject)
         EXPECT_EQ(text(COpaKpReadForm::kNazAnPrj), u"Evakuace"_s);
         EXPECT_FALSE(header->IsCommandEnabled(kCmdBeginEdit));
         EXPECT_FALSE(list->CanAddNew());
+    }
+}
+
+// A search result lists every node's plans with the node of each row's own record.
+TEST_P(PlanListsTest, ASearchResultNamesTheNodeOfEachRow)
+{
+    for (CPlanList* list : std::initializer_list<CPlanList*>{
+             OpenSearchResult<CRsAnVystPrj, CAnVystPrjList>(), OpenSearchResult<CRsAnVystHrany, CAnVystHranyList>(),
+             OpenSearchResult<CRsAnVystUdalLong, CAnVystZdrojeSilyList>(),
+             OpenSearchResult<CRsAnVystZdroje, CAnVystBilProstrList>()}) {
+        ASSERT_TRUE(list);
+        EXPECT_TRUE(list->IsAllNodes());
+        const QStringList nodes = Cells(list, u"NazUzlu"_s);
+        EXPECT_GT(list->GetRowCount(), 0);
+        EXPECT_EQ(nodes.size(), list->GetRowCount());
+        for (const QString& node : nodes)
+            EXPECT_EQ(node, u"Vlastní uzel"_s);
     }
 }
 
