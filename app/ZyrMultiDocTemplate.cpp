@@ -134,6 +134,8 @@ bool CZyrMultiDocTemplate::OpenViews(CZyrTemplateFrame* frame, CZyrDocument* doc
         frame->ActivateView(second);
         return true;
     case EZyrTemplateKind::FormReadList:
+        document->SetHeaderForm(true);
+        [[fallthrough]];
     case EZyrTemplateKind::FormReadTree:
         if (!open(main, m_strRecordsetClass, false) || !open(second, m_strFormRecordsetClass, true))
             return false;

@@ -39,4 +39,12 @@ void QelRegisterMeasuresTables()
     ZyrRegisterRecordsetClassOf<CRsOpaKp>("CRsOpaKp");
     // The forms of measures and procedures open on the analysis-project recordset itself.
     ZyrRegisterRecordsetClassOf<CRsAnPrj>("CRsAnPrj");
+    // The plan lists open on the recordsets of the plan tables.
+    ZyrRegisterRecordsetClassOf<CRsAnVystPrj>("CRsAnVystPrj");
+    ZyrRegisterRecordsetClassOf<CRsAnVystHrany>("CRsAnVystHrany");
+    ZyrRegisterRecordsetClassOf<CRsAnVystVazby>("CRsAnVystVazby");
+    ZyrRegisterRecordsetClassOf<CRsAnVystUdal>("CRsAnVystUdal");
+    ZyrRegisterRecordsetClassOf<CRsAnVystUdalLong>("CRsAnVystUdalLong");
+    ZyrRegisterRecordsetClassOf<CRsAnVystZdroje>("CRsAnVystZdroje");
+    ZyrRegisterRecordsetClassOf<CRsAnVystZdrojeLong>("CRsAnVystZdrojeLong");
 }

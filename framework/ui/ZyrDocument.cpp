@@ -86,8 +86,8 @@ bool CZyrDocument::OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::
     if (!m_pRequest->m_strFilter.isEmpty()) {
         recordset->m_strFilter = m_pRequest->m_strFilter;
     } else if (const CZyrListView* list = bFormInFrame ? m_pListView : GetMasterList();
-               list && list->GetCurrentKey() > 0) {
-        // A form opened from a list row shows that row.
+               list && list->GetCurrentKey() > 0 && !(bFormInFrame && m_bHeaderForm)) {
+        // A form opened from a list row shows that row; a header keeps the record it chose.
         recordset->SetKeyFilter(list->GetCurrentKey());
     }
     form->SetRecordset(recordset);

@@ -53,6 +53,10 @@ public:
     // The form shown beside the list in the same frame.
     CZyrRecordView* GetFormView() const { return m_pFormView; }
     bool HasFormMark() const { return m_bHasForm; }
+    // The form above the list shows a record of its own (the owner of the list's rows), not the
+    // list's current row.
+    bool IsHeaderForm() const { return m_bHeaderForm; }
+    void SetHeaderForm(bool on) { m_bHeaderForm = on; }
     bool IsReadOnlyTemplate() const { return m_bReadOnlyTemplate; }
     void SetReadOnlyTemplate(bool on) { m_bReadOnlyTemplate = on; }
     bool IsNoEdit() const { return m_bNoEdit; }
@@ -74,6 +78,7 @@ private:
     CZyrListView* m_pListView = nullptr;
     CZyrRecordView* m_pFormView = nullptr;
     bool m_bHasForm = false;
+    bool m_bHeaderForm = false;
     bool m_bReadOnlyTemplate = false;
     bool m_bNoEdit = false;
     bool m_bAddDocument = false;

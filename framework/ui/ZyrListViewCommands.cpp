@@ -235,7 +235,7 @@ bool CZyrListView::HasFormInFrame() const
 {
     const CZyrDocument* document = GetDocument();
     return document && document->GetFormView() && document->HasFormMark() && document->IsReadOnlyTemplate() &&
-           !document->HasMasterRecordset();
+           !document->IsHeaderForm() && !document->HasMasterRecordset();
 }
 
 CZyrRecordset* CZyrListView::GetMasterRecordset() const

@@ -110,10 +110,11 @@ long CZyrRecordView::GetCurrentKey() const
 {
     // A form beside its list in one frame shows the list's row, though it is not list-driven.
     const CZyrDocument* document = GetDocument();
-    const CZyrListView* rows = IsListDriven() ? m_pMasterList
-                               : document && document->GetFormView() == this && document->HasFormMark()
-                                   ? document->GetListView()
-                                   : nullptr;
+    const CZyrListView* rows =
+        IsListDriven() ? m_pMasterList
+        : document && document->GetFormView() == this && document->HasFormMark() && !document->IsHeaderForm()
+            ? document->GetListView()
+            : nullptr;
     if (!rows || (m_bPickMode && m_bAddForm))
         return m_pSet ? m_pSet->GetKey() : 0;
     return m_nMasterRow >= 0 ? rows->GetRowKey(m_nMasterRow) : 0;

@@ -4,6 +4,12 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "measures/MeasuresTables.h"
+#include "measures/plans/view/AnVystBilList.h"
+#include "measures/plans/view/AnVystHranyList.h"
+#include "measures/plans/view/AnVystPrjList.h"
+#include "measures/plans/view/AnVystVazbyList.h"
+#include "measures/plans/view/AnVystZdrojeList.h"
+#include "measures/plans/view/OpaKpReadForm.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
 #include "measures/view/OpaKpKlForm.h"
@@ -38,4 +44,13 @@ void QelRegisterMeasuresModule()
     ZyrRegisterViewClassOf<COpaKpKoForm>("COpaKpKoForm");
     ZyrRegisterViewClassOf<COpaKpSlozkaForm>("COpaKpSlozkaForm");
     ZyrRegisterViewClassOf<COpaKpSlozkaKlForm>("COpaKpSlozkaKlForm");
+    ZyrRegisterViewClassOf<COpaKpReadForm>("COpaKpReadForm");
+    ZyrRegisterViewClassOf<CAnVystPrjList>("CAnVystPrjList");
+    ZyrRegisterViewClassOf<CAnVystPrjNoHlvList>("CAnVystPrjNoHlvList");
+    ZyrRegisterViewClassOf<CAnVystHranyList>("CAnVystHranyList");
+    ZyrRegisterViewClassOf<CAnVystVazbyList>("CAnVystVazbyList");
+    ZyrRegisterViewClassOf<CAnVystZdrojeProstrList>("CAnVystZdrojeProstrList");
+    ZyrRegisterViewClassOf<CAnVystZdrojeSilyList>("CAnVystZdrojeSilyList");
+    ZyrRegisterViewClassOf<CAnVystBilProstrList>("CAnVystBilProstrList");
+    ZyrRegisterViewClassOf<CAnVystBilSilyList>("CAnVystBilSilyList");
 }

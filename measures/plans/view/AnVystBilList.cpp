@@ -1,0 +1,138 @@
+#include "measures/plans/view/AnVystBilList.h"
+
+#include "app/core/QelParam.h"
+#include "app/core/RsTypy.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "measures/view/AnPrjOwnerForm.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/resources/RsSkupiny.h"
+
+namespace {
+
+constexpr SPlanColumn kMeansColumns[] = {
+    {.column = "IdeAnZdroje", .captionId = 4216, .width = 80},
+    {.column = "NazAnZdroje", .captionId = 4607, .width = 150},
+    {.column = "NazProstr", .captionId = 4544},
+    {.column = "IdeMJ", .captionId = 4409, .width = 65},
+    {.column = "StavMin", .captionId = 4402, .align = kColumnRight, .width = 80},
+    {.column = "ZmnStav", .captionId = 4897, .align = kColumnRight, .width = 80, .expression = "StavKon - StavZac"},
+    {.column = "varPozKumHod", .captionId = 4049, .align = kColumnRight, .computed = true},
+    {.column = "PozMax", .captionId = 4360, .align = kColumnRight, .width = 90},
+    {.column = "RozStavPozMin", .captionId = 4403, .align = kColumnRight},
+    {.column = "IdeSkupiny", .captionId = 4199, .sort = "IdeSkupiny, PorSkupiny"},
+    {.column = "Org.NazOrg", .captionId = 4514},
+    {.column = "NazOrgStrukt", .captionId = 4525},
+    {.column = "NazTypu", .captionId = 4580},
+    {.column = "AnZdroje.MnoStav", .captionId = 4437, .align = kColumnRight, .width = 80},
+    {.column = "AnZdroje.MnoStavPoz", .captionId = 4438, .align = kColumnRight, .width = 80},
+    {.column = "AnZdroje.MnoDod", .captionId = 4413, .align = kColumnRight, .width = 80},
+    {.column = "AnZdroje.MnoDodPoz", .captionId = 4415, .align = kColumnRight, .width = 85},
+    {.column = "AnZdroje.MnoDodSml", .captionId = 4416, .align = kColumnRight, .width = 80},
+};
+
+constexpr SPlanColumn kForcesColumns[] = {
+    {.column = "IdeAnZdroje", .captionId = 4216, .width = 80},
+    {.column = "NazAnZdroje", .captionId = 4607, .width = 150},
+    {.column = "varPozKumHod", .captionId = 4049, .align = kColumnRight, .computed = true},
+    {.column = "RozStavPozMin", .captionId = 4403, .align = kColumnRight},
+    {.column = "JeVyk", .captionId = 4291, .align = kColumnCentre, .width = 50},
+    {.column = "JeRid", .captionId = 4273, .align = kColumnCentre, .width = 50},
+    {.column = "IdeSkupiny", .captionId = 4199, .sort = "IdeSkupiny, PorSkupiny"},
+    {.column = "PorSkupiny", .captionId = 4668, .align = kColumnCentre, .width = 35},
+    {.column = "Org.NazOrg", .captionId = 4514},
+    {.column = "NazOrgStrukt", .captionId = 4525},
+    {.column = "NazFunkce", .captionId = 4482},
+    {.column = "varOsobyFullPrijmeni", .captionId = 5017, .width = 150, .computed = true},
+    {.column = "PozMax", .captionId = 4360, .align = kColumnRight, .width = 90},
+    {.column = "AnZdroje.MnoStav", .captionId = 4437, .align = kColumnRight, .width = 80},
+    {.column = "AnZdroje.MnoStavPoz", .captionId = 4438, .align = kColumnRight, .width = 80},
+    {.column = "AnZdroje.MnoDod", .captionId = 4413, .align = kColumnRight, .width = 80},
+    {.column = "AnZdroje.MnoDodPoz", .captionId = 4415, .align = kColumnRight, .width = 85},
+    {.column = "AnZdroje.MnoDodSml", .captionId = 4416, .align = kColumnRight, .width = 80},
+};
+
+} // namespace
+
+CAnVystBilList::CAnVystBilList(long nKind, int nEventPlanTemplate, int nProcessorReport, int nSolverReport,
+                               std::span<const SPlanColumn> columns)
+    : CPlanList(nEventPlanTemplate, nProcessorReport, nSolverReport), m_nKind(nKind), m_columns(columns)
+{
+}
+
+CAnVystBilProstrList::CAnVystBilProstrList()
+    : CAnVystBilList(CRsAnZdroje::kMeans, kTplAnVystZdrojeProstrListPrj, kRptOpaProstrBilZprReport,
+                     kRptOpaProstrBilResReport, kMeansColumns)
+{
+}
+
+CAnVystBilSilyList::CAnVystBilSilyList()
+    : CAnVystBilList(CRsAnZdroje::kForces, kTplAnVystZdrojeSilyListPrj, kRptOpaSilyBilZprReport,
+                     kRptOpaSilyBilResReport, kForcesColumns)
+{
+}
+
+bool CAnVystBilList::PrepareRecordset(CZyrRecordset* pSet)
+{
+    return PrepareWithNodeOf(pSet, &CRsAnVystZdroje::m_pAnZdroje);
+}
+
+bool CAnVystBilList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    auto* balance = m_nKind == CRsAnZdroje::kForces ? dynamic_cast<CRsAnVystZdrojeLong*>(pSet)
+                                                    : dynamic_cast<CRsAnVystZdroje*>(pSet);
+    if (!balance || !CPlanList::AcceptRecordset(pSet))
+        return false;
+    balance->Initialize();
+    CRsAnZdroje& resource = *balance->m_pAnZdroje;
+    QelUseLookups({&resource});
+    if (m_nKind == CRsAnZdroje::kMeans) {
+        CRsProstr& item = *resource.m_pProstr;
+        QelUseLookups({&item, item.m_pTypy, item.m_pMJ, resource.m_pSkupiny, resource.m_pOrg, resource.m_pOrgStrukt});
+    } else {
+        QelUseLookups(
+            {resource.m_pSkupiny, resource.m_pOsoby, resource.m_pFunkce, resource.m_pOrgStrukt, resource.m_pOrg});
+    }
+    balance->RemoveUnusedLookups();
+    // Without a main project the balance shows nothing: it belongs to one plan.
+    balance->AddFilter(balance->GetSourceName() + QStringLiteral(".nAnPrjHlv = ") + QString::number(MainProject()) +
+                       QStringLiteral(" AND AnZdroje.KodTypu = ") + QString::number(m_nKind));
+    balance->SetSort(m_nKind == CRsAnZdroje::kMeans
+                         ? QStringLiteral("NazTypu, NazProstr, nAnVystZdroje")
+                         : QStringLiteral("Org.NazOrg, NazOrgStrukt, NazFunkce, Prijmeni, Jmeno, nAnVystZdroje"));
+    return true;
+}
+
+void CAnVystBilList::DefineColumns()
+{
+    CPlanList::DefineColumns();
+    AddPlanColumns(m_columns);
+    if (m_nKind == CRsAnZdroje::kForces) {
+        for (const char* column : {"Osoby.Prijmeni", "Osoby.Jmeno", "Osoby.TitulPred", "Osoby.TitulZa"})
+            AddKeyColumn(QString::fromUtf8(column));
+    }
+    AddKeyColumn(QStringLiteral("PozKum"));
+}
+
+void CAnVystBilList::OpenDetail()
+{
+    if (!m_pSet)
+        return;
+    auto row = std::make_unique<CRsAnVystZdroje>(m_pSet->GetDatabase());
+    row->Initialize();
+    row->m_pAnZdroje->SetUsed();
+    row->m_pAnPrjHlv->SetUsed();
+    const std::optional<SRowMain> main = ReadSelectedRow(std::move(row), QStringLiteral("AnZdroje.nAnZdroje"));
+    if (!main)
+        return;
+    // The event plan takes the measure and the resource from the context.
+    if (CQelParam* param = QelGetParam())
+        param->SetCurAnZdroje(main->key);
+    OpenTemplateById(GetDetailTemplateId());
+}

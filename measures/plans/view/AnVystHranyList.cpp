@@ -1,0 +1,98 @@
+#include "measures/plans/view/AnVystHranyList.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "measures/RsAnHrany.h"
+#include "measures/RsAnPrj.h"
+#include "measures/view/AnPrjOwnerForm.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsRes.h"
+#include "registers/processors/RsZpr.h"
+
+namespace {
+
+using W = EPlanColumn;
+
+constexpr SPlanColumn kColumns[] = {
+    {.column = "varKodStavu", .captionId = 4799, .width = 80, .computed = true, .when = W::Dates},
+    {.column = "AnPrjHlv.IdeAnPrj", .captionId = 4183, .width = 85, .when = W::Overview},
+    {.column = "AnPrjHlv.NazAnPrj", .captionId = 4512, .when = W::Overview},
+    {.column = "AnPrj.IdeAnPrj", .captionId = 4154, .width = 85},
+    {.column = "varNazAnPrjTree", .captionId = 4456, .width = 120, .computed = true},
+    {.column = "IdeAnHrany", .captionId = 4152, .width = 80},
+    {.column = "NazAnHrany", .captionId = 4455, .width = 300},
+    {.column = "PoznAnHrany", .captionId = 5118, .width = 150},
+    {.column = "varKodUkolu", .captionId = 4822, .width = 80, .computed = true},
+    {.column = "varDatZac", .captionId = 4089, .width = 120, .computed = true, .when = W::Dates},
+    {.column = "varTrvKonZac", .captionId = 4819, .width = 100, .computed = true, .when = W::Dates},
+    {.column = "varDatKon", .captionId = 4073, .width = 120, .computed = true, .when = W::Dates},
+    {.column = "varCasZac", .captionId = 4861, .width = 100, .computed = true, .when = W::Times},
+    {.column = "varTrvKonZac", .captionId = 4819, .width = 100, .computed = true, .when = W::Times},
+    {.column = "varCasKon", .captionId = 4346, .width = 100, .computed = true, .when = W::Times},
+    {.column = "varCasZpo", .captionId = 4012, .width = 120, .computed = true},
+    {.column = "varRezCelk", .captionId = 4733, .width = 100, .computed = true},
+    {.column = "WBSKod", .captionId = 4858, .width = 200},
+    {.column = "Org.NazOrg", .captionId = 4533, .when = W::ProcessorOverview},
+    {.column = "Zpr.NazZpr", .captionId = 4612, .when = W::ProcessorOverview},
+    {.column = "Org.NazOrg", .captionId = 4523, .when = W::SolverOrgOverview},
+    {.column = "OrgRes.NazOrg", .captionId = 4523, .when = W::SolverOrgBesideProcessorOverview},
+    {.column = "Res.NazRes", .captionId = 4550, .when = W::SolverOverview},
+    {.column = "AnHrany.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "AnHrany.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
+};
+
+} // namespace
+
+CAnVystHranyList::CAnVystHranyList() : CPlanList(kTplOpaKpUkolFormDetail, kRptOpaUkolyZprReport, kRptOpaUkolyResReport)
+{
+}
+
+bool CAnVystHranyList::PrepareRecordset(CZyrRecordset* pSet)
+{
+    return PrepareWithNodeOf(pSet, &CRsAnVystHrany::m_pAnHrany);
+}
+
+bool CAnVystHranyList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    auto* plan = dynamic_cast<CRsAnVystHrany*>(pSet);
+    if (!plan || !CPlanList::AcceptRecordset(pSet))
+        return false;
+    plan->Initialize();
+    if (IsSolverContext())
+        plan->m_pAnPrjHlv->SetUsed();
+    CRsAnHrany& task = *plan->m_pAnHrany;
+    QelUseLookups({&task});
+    CRsAnPrj& project = *task.m_pAnPrj;
+    project.SetUsed();
+    plan->EnableTimeTexts();
+    project.Initialize();
+    JoinOwners(project, *plan->m_pAnPrjHlv, QStringLiteral("Org"), QString());
+    // Orders of 0 or less are the links of a main project's own network.
+    if (MainProject() > 0)
+        plan->AddFilter(plan->GetSourceName() + QStringLiteral(".nAnPrjHlv = ") + QString::number(MainProject()) +
+                        QStringLiteral(" AND PorPrjHrany>0"));
+    plan->SetSort(IsProcessorContext() || IsSolverContext()
+                      ? QStringLiteral("Org.nUzlu, AnPrjHlv.nAnPrj, WBSKod, PorPrjHrany, NazAnHrany")
+                      : QStringLiteral("WBSKod, PorPrjHrany, NazAnHrany"));
+    return true;
+}
+
+void CAnVystHranyList::DefineColumns()
+{
+    CPlanList::DefineColumns();
+    AddPlanColumns(kColumns);
+    for (const char* column : {"AnPrj.NazAnPrj", "CasZac", "CasKon", "RezCelk", "AnHrany.CasZpo"})
+        AddKeyColumn(QString::fromUtf8(column));
+    if (IsSolverContext()) {
+        AddKeyColumn(QStringLiteral("AnPrjHlv.DatZac"));
+        AddKeyColumn(QStringLiteral("AnHrany.KodStavu"));
+    }
+    AddKeyColumn(QStringLiteral("AnHrany.KodUkolu"));
+    AddKeyColumn(QStringLiteral("AnHrany.nAnHrany"));
+    AddKeyExpression(QStringLiteral("CasKon - CasZac"), QStringLiteral("TrvKonZac"));
+}
+
+void CAnVystHranyList::OpenDetail()
+{
+    OpenTaskOfRow<CRsAnVystHrany>();
+}

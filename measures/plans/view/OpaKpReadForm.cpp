@@ -1,0 +1,55 @@
+#include "measures/plans/view/OpaKpReadForm.h"
+
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "measures/view/AnPrjEd.h"
+
+namespace {
+
+constexpr int kCapNazAnPrj = 4457;
+constexpr int kCapIdeAnPrj = 4155;
+
+} // namespace
+
+COpaKpReadForm::COpaKpReadForm() : CAnPrjOwnerForm(0, kNazAnPrj)
+{
+    SetLayout({
+        OwnerRow(),
+        {.id = kNazAnPrj, .field = QelField<QE::NazAnPrjHlv>, .column = "NazAnPrj", .label = MeasureLabel()},
+        {.id = kIdeAnPrj, .field = QelField<QE::IdeAnPrjHlv>, .column = "IdeAnPrj", .label = "Ident.:"},
+    });
+    QelJoinFormRow(GetContent(), kNazAnPrj, {kIdeAnPrj});
+}
+
+bool COpaKpReadForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CAnPrjOwnerForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    pSet->RemoveUnusedLookups();
+    // The plan below belongs to the context measure; without one there is nothing to show.
+    const long measure = m_context.CurAnPrj;
+    pSet->SetKeyFilter(ZyrIsSetKey(measure) && measure > 0 ? measure : 0);
+    return true;
+}
+
+void COpaKpReadForm::OnInitialUpdate()
+{
+    AddEnlargeControl(new CZyrECRight(kNazOwner));
+    AddEnlargeControl(new CZyrECRight(kNazAnPrj));
+    AddEnlargeControl(new CZyrECRightMove(kIdeAnPrj));
+    CAnPrjOwnerForm::OnInitialUpdate();
+}
+
+void COpaKpReadForm::DoDataExchange(CDataExchange* pDX)
+{
+    CAnPrjOwnerForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    DDV_Required(pDX, Record().m_strNazAnPrj, kCapNazAnPrj);
+    DDV_Required(pDX, Record().m_strIdeAnPrj, kCapIdeAnPrj);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "measures/view/AnPrjOwnerForm.h"
+
+// The read-only header above the plan lists of a measure or an event solution: its processor (or
+// solver, in solver mode), its name and its identifier. The project is the context measure.
+class COpaKpReadForm : public CAnPrjOwnerForm
+{
+public:
+    static constexpr int kNazAnPrj = 7143;
+    static constexpr int kIdeAnPrj = 6443;
+
+    COpaKpReadForm();
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};
