@@ -9,6 +9,7 @@
 #include "measures/view/OpaKpKlForm.h"
 #include "measures/view/OpaKpSlozkaForm.h"
 #include "measures/view/OpaKpSlozkaKlForm.h"
+#include "measures/view/OpatreniList.h"
 
 namespace {
 
@@ -38,4 +39,8 @@ void QelRegisterMeasuresModule()
     ZyrRegisterViewClassOf<COpaKpKoForm>("COpaKpKoForm");
     ZyrRegisterViewClassOf<COpaKpSlozkaForm>("COpaKpSlozkaForm");
     ZyrRegisterViewClassOf<COpaKpSlozkaKlForm>("COpaKpSlozkaKlForm");
+    ZyrRegisterViewClassOf<COpatreniList>("COpatreniList");
+    ZyrRegisterViewClassOf<COpatreniZachrList>("COpatreniZachrList");
+    ZyrRegisterViewClassOf<COpatreniPrevList>("COpatreniPrevList");
+    ZyrRegisterViewClassOf<COpatreniLikvList>("COpatreniLikvList");
 }
