@@ -9,6 +9,8 @@
 #include "measures/view/OpaKpKlForm.h"
 #include "measures/view/OpaKpSlozkaForm.h"
 #include "measures/view/OpaKpSlozkaKlForm.h"
+#include "measures/view/OpaProForm.h"
+#include "measures/view/OpaProList.h"
 #include "measures/view/OpatreniList.h"
 
 namespace {
@@ -39,6 +41,9 @@ void QelRegisterMeasuresModule()
     ZyrRegisterViewClassOf<COpaKpKoForm>("COpaKpKoForm");
     ZyrRegisterViewClassOf<COpaKpSlozkaForm>("COpaKpSlozkaForm");
     ZyrRegisterViewClassOf<COpaKpSlozkaKlForm>("COpaKpSlozkaKlForm");
+    ZyrRegisterViewClassOf<COpaProForm>("COpaProForm");
+    ZyrRegisterViewClassOf<COpaProFormAdd>("COpaProFormAdd");
+    ZyrRegisterViewClassOf<COpaProList>("COpaProList");
     ZyrRegisterViewClassOf<COpatreniList>("COpatreniList");
     ZyrRegisterViewClassOf<COpatreniZachrList>("COpatreniZachrList");
     ZyrRegisterViewClassOf<COpatreniPrevList>("COpatreniPrevList");
