@@ -32,6 +32,8 @@
 #include "registers/resources/RsMJ.h"
 #include "registers/resources/view/MJCb.h"
 
+#include <QComboBox>
+
 namespace {
 
 using F = COpaProForm;
@@ -65,7 +67,8 @@ std::vector<CZyrControlDecl> Controls(const CZyrControlDecl& owner)
                                .group = F::kGrpOpatreni};
     };
     const auto button = [](int id, const char* caption) {
-        return CZyrControlDecl{.id = id, .field = QelPushButtonField, .label = QString::fromUtf8(caption)};
+        return CZyrControlDecl{
+            .id = id, .field = QelPushButtonField, .label = QString::fromUtf8(caption), .group = F::kGrpOpatreni};
     };
     return {
         owner,
@@ -116,6 +119,23 @@ COpaProForm::COpaProForm() : CAnPrjOwnerForm(kTplOpaProForm, kNazOpaPro, SProces
     QelJoinFormRow(content, kPorPrjStru, {kNazAnPrj, kIdeAnPrj, kProcVyuz});
     QelJoinFormRow(content, kMnoMaxSkladu, {kKoefSpoCit, kKoefSpoJmen, kJeSumCalc, kIdeMJ, kMnoCalcStru});
     QelJoinFormRow(content, kAttach, {kDetach, kMore, kCompute, kToWord});
+    // Orders, counts, coefficients and units are a few digits or letters, identifiers short codes.
+    for (const auto& [id, chars] : {std::pair{kIdeOpaPro, 14},
+                                    {kMnoCalc, 14},
+                                    {kPorPrjStru, 5},
+                                    {kIdeAnPrj, 14},
+                                    {kProcVyuz, 6},
+                                    {kMnoMaxSkladu, 10},
+                                    {kKoefSpoCit, 6},
+                                    {kKoefSpoJmen, 6},
+                                    {kIdeMJ, 10},
+                                    {kMnoCalcStru, 12}}) {
+        if (QWidget* control = ZyrFindControl(content, id))
+            control->setMaximumWidth(control->fontMetrics().averageCharWidth() * chars);
+    }
+    // The kinds of calculation are read whole.
+    if (auto* kinds = qobject_cast<QComboBox*>(ZyrFindControl(content, kKodCalc)))
+        kinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     SetNewTemplateId(kTplOpaProFormAdd);
 }
 

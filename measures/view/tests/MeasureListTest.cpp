@@ -22,7 +22,8 @@ using Set = std::function<void(CQelParam&)>;
 // measure 13 "Cizí" of processor 31 on another node and the procedure 14 of 31. Risk places 1
 // "Chemička" and 2 "Sklad"; the threats 1 "Požár" (place 1) and 2 "Vítr" (place 2) name measure
 // 10 as their rescue measure and 3 "Povodeň" (place 1) none; the cause "Blesk" of 1 and of 2
-// names 11, the consequence "Škoda" of 1 names 12.
+// names 11, the consequence "Škoda" of 1 names 12. Measure 11 is planned for 1.5 hours; 12 has a
+// plan row only as a part of 11.
 class MeasureListTest : public EntityBaseTest
 {
 protected:
@@ -44,6 +45,8 @@ protected:
                  "VALUES (10, 'G-AP-10', #, M, 31, 1, 'O1', 'Evakuace'), (11, 'G-AP-11', #, M, 31, NULL, 'O2', "
                  "'Varování'), (12, 'G-AP-12', #, M, 32, 1, 'O3', 'Uzávěra'), (13, 'G-AP-13', @, M, 31, NULL, "
                  "'O4', 'Cizí'), (14, 'G-AP-14', #, P, 31, NULL, 'P1', 'Postup')"_s,
+                 u"INSERT INTO AnVystPrj (nAnVystPrj, gAnVystPrj, nAnPrjHlv, nAnPrj, CasZacPrv, CasKonPrv) VALUES "
+                 "(1, 'G-V-1', 11, 11, 0, 5400), (2, 'G-V-2', 11, 12, 0, 999)"_s,
                  u"INSERT INTO RizMista (nRizMista, gRizMista, nUzlu, NazRizMista) VALUES (1, 'G-R-1', #, "
                  "'Chemička'), (2, 'G-R-2', #, 'Sklad')"_s,
                  u"INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu, nZpr, NazOhrozeni, IdeOhrozeni, nRizMista, "
@@ -124,8 +127,8 @@ TEST_P(MeasureListTest, EachListShowsTheMeasuresOfItsContext)
         {"the node's measures",
          general(),
          {},
-         {u"NazAnPrj"_s, u"Zpr.NazZpr"_s},
-         {u"Evakuace|Hasiči"_s, u"Uzávěra|Policie"_s, u"Varování|Hasiči"_s},
+         {u"NazAnPrj"_s, u"Zpr.NazZpr"_s, u"varTrvKonZacPrv"_s},
+         {u"Evakuace|Hasiči|"_s, u"Uzávěra|Policie|"_s, u"Varování|Hasiči|1h 30m"_s},
          true},
         {"a processor's measures of every node",
          general(),
