@@ -16,6 +16,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEditLong.h"
+#include "framework/ui/ZyrEditMultiFields.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -181,8 +182,8 @@ bool COpaProForm::PrepareRecordset(CZyrRecordset* pSet)
         owner.SetKeyFilter(processor);
         if (!owner.Open() || owner.IsEOF())
             return false;
-        variant.m_pZpr->m_strNazZpr = owner.GetFieldTextByName(QStringLiteral("NazZpr"), false, true);
-        variant.m_pZpr->m_pOrg->m_strNazOrg = owner.GetFieldTextByName(QStringLiteral("NazOrg"), false, true);
+        m_strProcessorName = owner.GetFieldTextByName(QStringLiteral("NazZpr"), false, true);
+        m_strProcessorOrg = owner.GetFieldTextByName(QStringLiteral("NazOrg"), false, true);
         owner.Close();
     }
     variant.RemoveUnusedLookups();
@@ -262,6 +263,34 @@ void COpaProForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
         param->SetCurRes(0);
     }
     CAnPrjOwnerForm::OpenDocument(nTemplateId, pParam);
+}
+
+bool COpaProForm::AddNewRecord()
+{
+    if (!CAnPrjOwnerForm::AddNewRecord())
+        return false;
+    // A new variant shows its processor at once, before it is saved.
+    auto& variant = Record();
+    if (variant.m_pZpr && Processor() > 0) {
+        variant.m_pZpr->m_strNazZpr = m_strProcessorName;
+        if (variant.m_pZpr->m_pOrg)
+            variant.m_pZpr->m_pOrg->m_strNazOrg = m_strProcessorOrg;
+        if (auto* owner = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOwner)); owner && owner->IsAttached()) {
+            CDataExchange show(GetContent(), false);
+            owner->Exchange(&show);
+        }
+    }
+    return true;
+}
+
+bool COpaProForm::ValidateRecord()
+{
+    if (!CAnPrjOwnerForm::ValidateRecord())
+        return false;
+    // Structure rows come from attaching alone: the fields edit an attached row, never a new one.
+    if (m_pStructureRow && m_pStructureRow->IsAdding())
+        m_pStructureRow->CancelUpdate();
+    return true;
 }
 
 bool COpaProForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)

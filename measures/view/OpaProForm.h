@@ -41,6 +41,8 @@ public:
     void UpdateControlStates() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
+    bool AddNewRecord() override;
+    bool ValidateRecord() override;
     bool OnCommand(int nId, qintptr argument) override;
 
     // Links the measure under the variant and shows its structure row; nothing without a key.
@@ -62,6 +64,9 @@ private:
     long Processor() const;
 
     CRsAnPrjStru* m_pStructureRow = nullptr;
+    // The names of the form's processor and its organisation, which a new variant shows.
+    QString m_strProcessorName;
+    QString m_strProcessorOrg;
     COpaProCtrlList* m_pStructureList = nullptr;
 };
 

@@ -135,6 +135,31 @@ TEST_P(FeasibilityVariantTest, TheListShowsTheVariantsAndOpensOneWithItsProcesso
     }
 }
 
+// The add form starts a new variant in itself, as a variant of the form's processor; saving it
+// writes no structure row.
+TEST_P(FeasibilityVariantTest, ANewVariantIsAVariantOfTheFormsProcessor)
+{
+    Param().SetCurZpr(31);
+    auto* form = OpenInFrame<CRsOpaPro>(m_frames, new COpaProFormAdd, kTplOpaProFormAdd, u"1 = 0"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Text(form, F::kNazOwner), u"Hasiči, Alfa"_s);
+    Edit(form, F::kNazOpaPro)->setText(u"Nová"_s);
+    ASSERT_TRUE(form->SaveRecord()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazAnPrj, nZpr, KodReseni, nTypuAnPrj FROM AnPrj WHERE nAnPrj > 61"_s),
+              QStringList{u"Nová|31|3|%1"_s.arg(TypeKey(CRsAnPrj::kFeasibilityGuid))});
+    EXPECT_EQ(ListRows(form), QStringList{});
+
+    // Nor does a variant without measures get a structure row by being saved.
+    F* empty = OpenVariant(51);
+    ASSERT_TRUE(empty);
+    ASSERT_TRUE(ZyrSendCommand(empty, kCmdBeginEdit));
+    Edit(empty, F::kNazOpaPro)->setText(u"Stále prázdná"_s);
+    ASSERT_TRUE(empty->SaveRecord()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazAnPrj FROM AnPrj WHERE nAnPrj = 51"_s), QStringList{u"Stále prázdná"_s});
+    EXPECT_EQ(Structure(), QStringList{u"50|60|1"_s});
+}
+
 // Attaching links the picked measure as the variant's next structure row and the list and fields
 // follow; detaching removes the current row. The picker is the processor's measure list.
 TEST_P(FeasibilityVariantTest, AttachingAndDetachingAMeasureChangeTheStructureRowsAndTheList)
