@@ -94,6 +94,17 @@ template <typename T> T& JoinedDetail(CZyrRecordset& measures, const QString& re
     return *detail;
 }
 
+// The rows of threats' causes or consequences that name the measure, with the cause or consequence
+// they stand for and their threat, which is answered.
+template <typename Pointing, typename Named>
+CRsOhrozeni* JoinThreatRows(CZyrRecordset& measures, const QString& relation, const QString& alias,
+                            CZyrLookup<Named> Pointing::*named)
+{
+    auto& rows = JoinedDetail<Pointing>(measures, relation, alias);
+    JoinLookups({rows.*named, rows.m_pOhrozeni});
+    return rows.m_pOhrozeni;
+}
+
 QString RiskPlaceCondition(long place)
 {
     return QStringLiteral("Ohrozeni.nRizMista = ") + QString::number(place);
@@ -157,19 +168,15 @@ bool COpatreniList::AcceptRecordset(CZyrRecordset* pSet)
         measures.AddFilter(RiskPlaceCondition(context.CurRizMista));
     }
     if (ZyrIsSetKey(context.CurRizMistaPrev) && context.CurRizMistaPrev > 0) {
-        auto& causes = JoinedDetail<CRsOhrozPric>(measures, QStringLiteral("AnPrjOhrozPric_nAnPrj_Mf"),
-                                                  QStringLiteral("OhrozPric"));
-        JoinLookups({causes.m_pPriciny, causes.m_pOhrozeni});
-        if (causes.m_pOhrozeni)
-            JoinLookups({causes.m_pOhrozeni->m_pRizMista});
+        if (CRsOhrozeni* threat = JoinThreatRows(measures, QStringLiteral("AnPrjOhrozPric_nAnPrj_Mf"),
+                                                 QStringLiteral("OhrozPric"), &CRsOhrozPric::m_pPriciny))
+            JoinLookups({threat->m_pRizMista});
         measures.AddFilter(RiskPlaceCondition(context.CurRizMistaPrev));
     }
     if (ZyrIsSetKey(context.CurRizMistaLikv) && context.CurRizMistaLikv > 0) {
-        auto& consequences = JoinedDetail<CRsOhrozDusl>(measures, QStringLiteral("AnPrjOhrozDusl_nAnPrj_Mf"),
-                                                        QStringLiteral("OhrozDusl"));
-        JoinLookups({consequences.m_pDusledky, consequences.m_pOhrozeni});
-        if (consequences.m_pOhrozeni)
-            JoinLookups({consequences.m_pOhrozeni->m_pRizMista});
+        if (CRsOhrozeni* threat = JoinThreatRows(measures, QStringLiteral("AnPrjOhrozDusl_nAnPrj_Mf"),
+                                                 QStringLiteral("OhrozDusl"), &CRsOhrozDusl::m_pDusledky))
+            JoinLookups({threat->m_pRizMista});
         measures.AddFilter(RiskPlaceCondition(context.CurRizMistaLikv));
     }
     // The plan row of the measure as its own main project gives its start, finish and duration.
@@ -280,10 +287,9 @@ bool COpatreniPrevList::AcceptRecordset(CZyrRecordset* pSet)
 {
     if (!COpatreniList::AcceptRecordset(pSet))
         return false;
-    auto& causes = JoinedDetail<CRsOhrozPric>(*pSet, QStringLiteral("AnPrj_nAnPrj_Mf"), QStringLiteral("OhrozPric"));
-    JoinLookups({causes.m_pPriciny, causes.m_pOhrozeni});
-    if (causes.m_pOhrozeni)
-        JoinLookups({causes.m_pOhrozeni->m_pTypyOhrozeni});
+    if (CRsOhrozeni* threat = JoinThreatRows(*pSet, QStringLiteral("AnPrj_nAnPrj_Mf"), QStringLiteral("OhrozPric"),
+                                             &CRsOhrozPric::m_pPriciny))
+        JoinLookups({threat->m_pTypyOhrozeni});
     AddKindCondition(*pSet, GetExtraColumnsFlag(), QStringLiteral("OhrozPric.nOhrozPric IS NOT NULL"));
     return true;
 }
@@ -298,11 +304,9 @@ bool COpatreniLikvList::AcceptRecordset(CZyrRecordset* pSet)
 {
     if (!COpatreniList::AcceptRecordset(pSet))
         return false;
-    auto& consequences =
-        JoinedDetail<CRsOhrozDusl>(*pSet, QStringLiteral("AnPrj_nAnPrj_Mf"), QStringLiteral("OhrozDusl"));
-    JoinLookups({consequences.m_pDusledky, consequences.m_pOhrozeni});
-    if (consequences.m_pOhrozeni)
-        JoinLookups({consequences.m_pOhrozeni->m_pTypyOhrozeni});
+    if (CRsOhrozeni* threat = JoinThreatRows(*pSet, QStringLiteral("AnPrj_nAnPrj_Mf"), QStringLiteral("OhrozDusl"),
+                                             &CRsOhrozDusl::m_pDusledky))
+        JoinLookups({threat->m_pTypyOhrozeni});
     AddKindCondition(*pSet, GetExtraColumnsFlag(), QStringLiteral("OhrozDusl.nOhrozDusl IS NOT NULL"));
     return true;
 }
