@@ -161,7 +161,8 @@ TEST_P(FeasibilityVariantTest, ANewVariantIsAVariantOfTheFormsProcessor)
 }
 
 // Attaching links the picked measure as the variant's next structure row and the list and fields
-// follow; detaching removes the current row. The picker is the processor's measure list.
+// follow and the row's measure opens in its tree; detaching removes the current row. The picker is
+// the processor's measure list.
 TEST_P(FeasibilityVariantTest, AttachingAndDetachingAMeasureChangeTheStructureRowsAndTheList)
 {
     F* form = OpenVariant(50);
@@ -188,6 +189,15 @@ TEST_P(FeasibilityVariantTest, AttachingAndDetachingAMeasureChangeTheStructureRo
     EXPECT_EQ(ListRows(form), (QStringList{u"1|Evakuace"_s, u"2|Varování"_s}));
     EXPECT_EQ(Text(form, F::kNazAnPrj), u"Varování"_s);
     EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+
+    // The current row's measure opens in the processor's measure tree.
+    m_recorder.m_opened.clear();
+    Param().Reset();
+    ZyrSendCommand(form, F::kMore);
+    ASSERT_EQ(m_recorder.m_opened.size(), 1u);
+    EXPECT_EQ(m_recorder.m_opened.back().first, kTplOpaKpTreeZpr);
+    EXPECT_EQ(Param().GetCurAnPrj(), 61);
+    EXPECT_EQ(Param().GetCurZpr(), 31);
 
     ZyrSendCommand(form, F::kDetach);
     EXPECT_EQ(Structure(), QStringList{u"50|60|1"_s});
