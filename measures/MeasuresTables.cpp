@@ -47,4 +47,6 @@ void QelRegisterMeasuresTables()
     ZyrRegisterRecordsetClassOf<CRsAnVystUdalLong>("CRsAnVystUdalLong");
     ZyrRegisterRecordsetClassOf<CRsAnVystZdroje>("CRsAnVystZdroje");
     ZyrRegisterRecordsetClassOf<CRsAnVystZdrojeLong>("CRsAnVystZdrojeLong");
+    // The list and forms of feasibility variants.
+    ZyrRegisterRecordsetClassOf<CRsOpaPro>("CRsOpaPro");
 }

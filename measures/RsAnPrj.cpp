@@ -238,13 +238,16 @@ void CRsAnPrj::OnRowChanged()
         return;
     const bool bulk = IsMultiFetch();
     const auto text = [this](const char* name) { return GetFieldTextByName(QString::fromLatin1(name), true, true); };
-    const auto seconds = [&](const char* name) { return TextToLong(text(name)); };
+    // A row without a plan row has no plan times: its texts stay empty.
+    const auto seconds = [&](const char* name) {
+        const QString value = text(name);
+        return value.isEmpty() ? kPseudoNullLong : TextToLong(value);
+    };
     const QString calc =
         bulk ? text("KodCalc") : (m_nKodCalc == kPseudoNullLong ? QString() : QString::number(m_nKodCalc));
     if (!calc.isEmpty())
         m_varNazKodCalc = CKodCalc().CodeListTextAt(TextToLong(calc));
-    const long taskMax =
-        bulk ? (text("CasUkolMax").isEmpty() ? kPseudoNullLong : seconds("CasUkolMax")) : m_nCasUkolMax;
+    const long taskMax = bulk ? seconds("CasUkolMax") : m_nCasUkolMax;
     if (taskMax != kPseudoNullLong)
         m_varCasUkolMax = FormatDuration(taskMax);
     const long start = seconds("CasZacPrv");
@@ -252,7 +255,7 @@ void CRsAnPrj::OnRowChanged()
     m_varCasZacPrv = FormatDuration(start);
     m_varCasKonPrv = FormatDuration(finish);
     m_varTrvKonZacPrv = FormatDuration(seconds("TrvKonZacPrv"));
-    if (m_pMainProject && !m_pMainProject->m_DatZac.IsNullDate()) {
+    if (m_pMainProject && !m_pMainProject->m_DatZac.IsNullDate() && start != kPseudoNullLong) {
         m_varDatZacPrv = QelPlanDate(m_pMainProject->m_DatZac, start).Format();
         m_varDatKonPrv = QelPlanDate(m_pMainProject->m_DatZac, finish).Format();
     }

@@ -58,6 +58,8 @@ constexpr E NazAnPrjRes{.column = "NazAnPrj",
                         .templateId = kTplOpatreniList,
                         .flags = kS,
                         .create = QelEditOf<CNazAnPrjResEd>};
+constexpr E NazOpaPro{.column = "NazAnPrj", .captionId = 4513};
+constexpr E IdeOpaPro{.column = "IdeAnPrj", .captionId = 4184};
 } // namespace QelEditSpecs
 
 QString CNazAnPrjSloEd::GetQueryCondition()

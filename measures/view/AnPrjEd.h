@@ -18,6 +18,9 @@ extern const E IdeUdalosti;
 extern const E NazAnPrjSlo;
 extern const E NazAnPrjSloChar001;
 extern const E NazAnPrjRes;
+// The name and identifier of a feasibility variant.
+extern const E NazOpaPro;
+extern const E IdeOpaPro;
 } // namespace QelEditSpecs
 
 // A step below the top of a measure's network. With a measure edit linked, the condition of a

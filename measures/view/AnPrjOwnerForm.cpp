@@ -1,8 +1,10 @@
 #include "measures/view/AnPrjOwnerForm.h"
 
+#include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
@@ -30,6 +32,13 @@ void QelUseLookups(std::initializer_list<CZyrRecordset*> lookups)
 CAnPrjOwnerForm::CAnPrjOwnerForm(int nTemplateId, int nFocusId)
     : CEntityForm(nTemplateId, nFocusId), m_bSolverMode(ZyrIsSetKey(m_context.CurRes) && m_context.CurRes > 0)
 {
+}
+
+CAnPrjOwnerForm::CAnPrjOwnerForm(int nTemplateId, int nFocusId, SProcessorOnly) : CEntityForm(nTemplateId, nFocusId)
+{
+    m_context.CurRes = 0;
+    const long processor = m_context.CurZpr;
+    SetRight(CZyrUser::kProcessor, processor > 0 && ZyrIsSetKey(processor) ? processor : -1);
 }
 
 CZyrControlDecl CAnPrjOwnerForm::OwnerRow() const
@@ -75,6 +84,16 @@ void CAnPrjOwnerForm::OnInitialUpdate()
         owner->Bind(GetContent(), kNazOwner, row);
     }
     CEntityForm::OnInitialUpdate();
+}
+
+void CAnPrjOwnerForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    // The form's exchange shows every field on the project row; the owner lies on its lookup.
+    if (pDX->m_bSaveAndValidate || IsSingleControlExchange())
+        return;
+    if (auto* owner = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOwner)); owner && owner->IsAttached())
+        owner->Exchange(pDX);
 }
 
 QString CAnPrjOwnerForm::ControlText(int nId) const

@@ -12,6 +12,11 @@ public:
     static constexpr int kNazOwner = 7137;
 
     CAnPrjOwnerForm(int nTemplateId, int nFocusId);
+    // A form of the processor's records only: it has no solver mode, whatever the context says.
+    struct SProcessorOnly
+    {
+    };
+    CAnPrjOwnerForm(int nTemplateId, int nFocusId, SProcessorOnly);
 
     // Solver mode: the context named a solver when the form was made.
     bool IsSolverMode() const { return m_bSolverMode; }
@@ -22,6 +27,7 @@ public:
     void OnInitialUpdate() override;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     // The header's owner row, labelled by the mode.
     CZyrControlDecl OwnerRow() const;
     // The label of the measure's name: the event it solves in solver mode.

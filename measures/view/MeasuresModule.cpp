@@ -15,6 +15,9 @@
 #include "measures/view/OpaKpKlForm.h"
 #include "measures/view/OpaKpSlozkaForm.h"
 #include "measures/view/OpaKpSlozkaKlForm.h"
+#include "measures/view/OpaProForm.h"
+#include "measures/view/OpaProList.h"
+#include "measures/view/OpatreniList.h"
 
 namespace {
 
@@ -53,4 +56,11 @@ void QelRegisterMeasuresModule()
     ZyrRegisterViewClassOf<CAnVystZdrojeSilyList>("CAnVystZdrojeSilyList");
     ZyrRegisterViewClassOf<CAnVystBilProstrList>("CAnVystBilProstrList");
     ZyrRegisterViewClassOf<CAnVystBilSilyList>("CAnVystBilSilyList");
+    ZyrRegisterViewClassOf<COpaProForm>("COpaProForm");
+    ZyrRegisterViewClassOf<COpaProFormAdd>("COpaProFormAdd");
+    ZyrRegisterViewClassOf<COpaProList>("COpaProList");
+    ZyrRegisterViewClassOf<COpatreniList>("COpatreniList");
+    ZyrRegisterViewClassOf<COpatreniZachrList>("COpatreniZachrList");
+    ZyrRegisterViewClassOf<COpatreniPrevList>("COpatreniPrevList");
+    ZyrRegisterViewClassOf<COpatreniLikvList>("COpatreniLikvList");
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "measures/RsAnPrjStru.h"
+
+// The measures attached to a feasibility variant, inside the variant's form: one row per structure
+// row with its order, the limits of the calculation and the computed count.
+class COpaProCtrlList : public CEntityList<CRsAnPrjStru>
+{
+public:
+    explicit COpaProCtrlList(CZyrRecordset* pSet);
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

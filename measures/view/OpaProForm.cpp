@@ -1,0 +1,403 @@
+#include "measures/view/OpaProForm.h"
+
+#include "app/core/QelParam.h"
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/CodeListCb.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelEdit.h"
+#include "app/entity/QelEntityCaptions.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEditLong.h"
+#include "framework/ui/ZyrEditMultiFields.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "measures/RsAnPrjStru.h"
+#include "measures/RsAnUzly.h"
+#include "measures/RsOpa.h"
+#include "measures/structure/TrDelPrjLink.h"
+#include "measures/structure/TrLinkPrj.h"
+#include "measures/view/AnPrjEd.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "measures/view/OpaProCtrlList.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/view/MJCb.h"
+
+#include <QComboBox>
+
+namespace {
+
+using F = COpaProForm;
+
+constexpr int kCapNazOpaPro = 4513;
+// The fields of the current structure row take the measure's name as its source name, the variant
+// itself being "AnPrj".
+const QString kMeasureAlias = QStringLiteral("AnPrjOpa");
+const QString kComputeCaption = QStringLiteral("Provést výpočet");
+const QString kToWordCaption = QStringLiteral("Výsledky do MS Word");
+
+bool IsKey(long key)
+{
+    return key > 0 && ZyrIsSetKey(key);
+}
+
+QWidget* ReadOnlyLongField(const CZyrControlDecl& declaration)
+{
+    auto* edit = new CZyrEditLong(declaration.column);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+std::vector<CZyrControlDecl> Controls(const CZyrControlDecl& owner)
+{
+    const auto row = [](int id, CZyrFieldFactory field, const char* column, const char* label) {
+        return CZyrControlDecl{.id = id,
+                               .field = field,
+                               .column = QString::fromUtf8(column),
+                               .label = QString::fromUtf8(label),
+                               .group = F::kGrpOpatreni};
+    };
+    const auto button = [](int id, const char* caption) {
+        return CZyrControlDecl{
+            .id = id, .field = QelPushButtonField, .label = QString::fromUtf8(caption), .group = F::kGrpOpatreni};
+    };
+    return {
+        owner,
+        {.id = F::kNazOpaPro, .field = QelField<QE::NazOpaPro>, .column = "NazAnPrj", .label = "Název varianty:"},
+        {.id = F::kIdeOpaPro, .field = QelField<QE::IdeOpaPro>, .column = "IdeAnPrj"},
+        {.id = F::kKodCalc, .field = QelField<QL::KodCalc>, .column = "KodCalc", .label = "Typ výpočtu:"},
+        {.id = F::kMnoCalc, .field = ZyrReadOnlyField, .column = "MnoCalc", .label = "Součet za variantu celkem:"},
+        row(F::kPorPrjStru, ReadOnlyLongField, "AnPrjStru.PorPrjStru", ""),
+        row(F::kNazAnPrj, QelReadOnlyMember<QE::NazAnPrj>, "AnPrjOpa.NazAnPrj", "Opatření:"),
+        row(F::kIdeAnPrj, QelReadOnlyMember<QE::IdeAnPrj>, "AnPrjOpa.IdeAnPrj", ""),
+        row(F::kProcVyuz, ZyrLongField, "AnPrjStru.ProcVyuz", "Využití zdrojů [%]:"),
+        row(F::kMnoMaxSkladu, ZyrEditField, "AnPrjStru.MnoMaxSkladu", "Max. počet ze skladu:"),
+        row(F::kKoefSpoCit, ZyrLongField, "AnPrjStru.KoefSpoCit", "Koef. spotřeby:"),
+        row(F::kKoefSpoJmen, ZyrLongField, "AnPrjStru.KoefSpoJmen", "/"),
+        row(F::kJeSumCalc, ZyrCheckField, "AnPrjStru.JeSumCalc", "Do součtu ?"),
+        row(F::kIdeMJ, QelField<QS::IdeMJDalsi>, "MJ.IdeMJ", "MJ:"),
+        row(F::kMnoCalcStru, ZyrReadOnlyField, "AnPrjStru.MnoCalc", "Vypočítaný počet:"),
+        {.id = F::kOpatreniList, .field = ZyrListPlaceField, .group = F::kGrpOpatreni},
+        button(F::kAttach, "Připojit opatření"),
+        button(F::kDetach, "Odpojit opatření"),
+        button(F::kMore, "O opatření více ..."),
+        button(F::kCompute, "Provést výpočet"),
+        button(F::kToWord, "Výsledky do MS Word"),
+    };
+}
+
+// Opens the structure row of the key and waits on it until it is, or is no longer, visible.
+void WaitForStructureRow(CZyrDatabase* database, long key, bool present)
+{
+    CRsAnPrjStru row(database, false);
+    row.InitializeWithoutLookups();
+    if (present)
+        row.OpenWaitForRows(key);
+    else
+        row.OpenWaitForNoRows(key);
+    if (row.IsOpen())
+        row.Close();
+}
+
+} // namespace
+
+COpaProForm::COpaProForm() : CAnPrjOwnerForm(kTplOpaProForm, kNazOpaPro, SProcessorOnly{})
+{
+    SetLayout(Controls(OwnerRow()), {{.id = kGrpOpatreni, .caption = "Opatření"}});
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazOpaPro, {kIdeOpaPro});
+    QelJoinFormRow(content, kKodCalc, {kMnoCalc});
+    QelJoinFormRow(content, kPorPrjStru, {kNazAnPrj, kIdeAnPrj, kProcVyuz});
+    QelJoinFormRow(content, kMnoMaxSkladu, {kKoefSpoCit, kKoefSpoJmen, kJeSumCalc, kIdeMJ, kMnoCalcStru});
+    QelJoinFormRow(content, kAttach, {kDetach, kMore, kCompute, kToWord});
+    // Orders, counts, coefficients and units are a few digits or letters, identifiers short codes.
+    for (const auto& [id, chars] : {std::pair{kIdeOpaPro, 14},
+                                    {kMnoCalc, 14},
+                                    {kPorPrjStru, 5},
+                                    {kIdeAnPrj, 14},
+                                    {kProcVyuz, 6},
+                                    {kMnoMaxSkladu, 10},
+                                    {kKoefSpoCit, 6},
+                                    {kKoefSpoJmen, 6},
+                                    {kIdeMJ, 10},
+                                    {kMnoCalcStru, 12}}) {
+        if (QWidget* control = ZyrFindControl(content, id))
+            control->setMaximumWidth(control->fontMetrics().averageCharWidth() * chars);
+    }
+    // The kinds of calculation are read whole.
+    if (auto* kinds = qobject_cast<QComboBox*>(ZyrFindControl(content, kKodCalc)))
+        kinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    SetNewTemplateId(kTplOpaProFormAdd);
+}
+
+COpaProFormAdd::COpaProFormAdd()
+{
+    SetAddForm(true);
+}
+
+long COpaProForm::Processor() const
+{
+    return IsKey(m_context.CurZpr) ? m_context.CurZpr : 0;
+}
+
+long COpaProForm::VariantKey() const
+{
+    return GetRecordset() ? Record().m_nAnPrj : 0;
+}
+
+bool COpaProForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!dynamic_cast<CRsOpaPro*>(pSet) || !CAnPrjOwnerForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& variant = static_cast<CRsOpaPro&>(*pSet);
+    if (IsKey(m_context.CurAnPrj))
+        variant.SetKeyFilter(m_context.CurAnPrj);
+    // A new variant gets its own network nodes through the node lookups.
+    for (CZyrRecordset* nodes :
+         {static_cast<CZyrRecordset*>(variant.m_pAnUzlyOd), static_cast<CZyrRecordset*>(variant.m_pAnUzlyDo)}) {
+        if (nodes)
+            nodes->SetUsed();
+    }
+    const long processor = Processor();
+    variant.m_nDefaultZpr = processor;
+    CZyrDatabase* database = variant.GetDatabase();
+    if (processor > 0) {
+        // A new variant shows its processor at once.
+        CRsZpr owner(database);
+        owner.Initialize();
+        owner.m_pOrg->SetUsed();
+        owner.SetMultiFetch(10, QStringLiteral("NazZpr,NazOrg"));
+        owner.SetKeyFilter(processor);
+        if (!owner.Open() || owner.IsEOF())
+            return false;
+        m_strProcessorName = owner.GetFieldTextByName(QStringLiteral("NazZpr"), false, true);
+        m_strProcessorOrg = owner.GetFieldTextByName(QStringLiteral("NazOrg"), false, true);
+        owner.Close();
+    }
+    variant.RemoveUnusedLookups();
+
+    auto row = std::make_unique<CRsAnPrjStru>(database);
+    row->SetChildProjectClass(ZyrRecordsetClassOf<CRsOpaKp>());
+    row->Initialize();
+    if (CRsAnPrj* measure = row->GetChildLookup()) {
+        measure->SetUsed();
+        measure->SetSourceName(kMeasureAlias);
+        // A measure typed in by hand would be made a crisis measure of the processor.
+        measure->m_nDefaultKind = database ? database->GetTypeKey(CRsAnPrj::kPlanMeasureGuid) : 0;
+        measure->m_nDefaultZpr = processor;
+    }
+    row->m_pMJ->Initialize();
+    row->m_pMJ->SetUsed();
+    auto* rows = variant.AddChild(QStringLiteral("nAnPrjVys"), QStringLiteral("AnPrjStru_nAnPrjVysMf"),
+                                  std::make_unique<CRsAnPrjStru>(database));
+    long* owner = &row->m_nAnPrjVys;
+    m_pStructureRow = variant.AddSubRecord(rows, std::move(row), owner, kAttach);
+    m_pStructureList = new COpaProCtrlList(rows);
+    AddDetailList(m_pStructureList)->EmbedInForm(kOpatreniList);
+    return true;
+}
+
+void COpaProForm::OnInitialUpdate()
+{
+    for (const int id : {kNazOwner, kNazOpaPro, kNazAnPrj})
+        AddEnlargeControl(new CZyrECRight(id));
+    for (const int id : {kIdeOpaPro, kIdeAnPrj, kMnoCalcStru, kMnoCalc, kIdeMJ})
+        AddEnlargeControl(new CZyrECRightMove(id));
+    for (const int id : {kGrpOpatreni, kOpatreniList})
+        AddEnlargeControl(new CZyrECBottomRight(id));
+    for (const int id : {kAttach, kDetach, kMore})
+        AddEnlargeControl(new CZyrECBottomMove(id));
+    for (const int id : {kCompute, kToWord})
+        AddEnlargeControl(new CZyrECBottomRightMove(id));
+    CAnPrjOwnerForm::OnInitialUpdate();
+}
+
+void COpaProForm::DoDataExchange(CDataExchange* pDX)
+{
+    CAnPrjOwnerForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    DDV_Required(pDX, Record().m_strNazAnPrj, kCapNazOpaPro);
+    const auto edit = [this](int id) { return dynamic_cast<CZyrEditLong*>(GetControl(id)); };
+    const auto validate = [pDX](int id, CZyrEditLong* field, long low, long high) {
+        pDX->PrepareCtrl(id);
+        field->ValidateRange(pDX, low, high);
+    };
+    CZyrEditLong* numerator = edit(kKoefSpoCit);
+    CZyrEditLong* denominator = edit(kKoefSpoJmen);
+    if (numerator && denominator && (!numerator->IsEmpty() || !denominator->IsEmpty())) {
+        validate(kKoefSpoCit, numerator, 1, 1000);
+        validate(kKoefSpoJmen, denominator, 1, 1000);
+    }
+    if (CZyrEditLong* use = edit(kProcVyuz); use && !use->IsEmpty())
+        validate(kProcVyuz, use, 0, 100);
+}
+
+void COpaProForm::UpdateControlStates()
+{
+    CAnPrjOwnerForm::UpdateControlStates();
+    // The stock limits belong to a structure row that has its place in the variant.
+    const bool placed = m_pStructureRow && IsKey(m_pStructureRow->m_nPorPrjStru);
+    for (const int id : {kMnoMaxSkladu, kProcVyuz}) {
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+            edit->ChangeEditable(placed);
+    }
+}
+
+void COpaProForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    if (CQelParam* param = QelGetParam()) {
+        param->SetCurZpr(Processor());
+        param->SetCurRes(0);
+    }
+    CAnPrjOwnerForm::OpenDocument(nTemplateId, pParam);
+}
+
+bool COpaProForm::AddNewRecord()
+{
+    if (!CAnPrjOwnerForm::AddNewRecord())
+        return false;
+    // A new variant shows its processor at once, before it is saved.
+    auto& variant = Record();
+    if (variant.m_pZpr && Processor() > 0) {
+        variant.m_pZpr->m_strNazZpr = m_strProcessorName;
+        if (variant.m_pZpr->m_pOrg)
+            variant.m_pZpr->m_pOrg->m_strNazOrg = m_strProcessorOrg;
+        if (auto* owner = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOwner)); owner && owner->IsAttached()) {
+            CDataExchange show(GetContent(), false);
+            owner->Exchange(&show);
+        }
+    }
+    return true;
+}
+
+bool COpaProForm::ValidateRecord()
+{
+    if (!CAnPrjOwnerForm::ValidateRecord())
+        return false;
+    // Structure rows come from attaching alone: the fields edit an attached row, never a new one.
+    if (m_pStructureRow && m_pStructureRow->IsAdding())
+        m_pStructureRow->CancelUpdate();
+    return true;
+}
+
+bool COpaProForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // The measure picked for attaching becomes a structure row of its own, not the current row's.
+    if (nCtrlId == kPickNazAnPrj && !bSave) {
+        if (auto* picked = dynamic_cast<CRsAnPrj*>(pValue))
+            AttachMeasure(picked->m_nAnPrj);
+        return true;
+    }
+    return CAnPrjOwnerForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+}
+
+bool COpaProForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kAttach:
+        if (SavedFirst())
+            OpenAttachPicker();
+        return true;
+    case kDetach:
+        if (SavedFirst())
+            DetachMeasure();
+        return true;
+    case kMore:
+        if (SavedFirst())
+            OpenMeasureTree();
+        return true;
+    case kCompute:
+    case kToWord:
+        // The feasibility calculation and its report come with the calculation engine.
+        if (SavedFirst())
+            ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt, nId == kCompute ? kComputeCaption : kToWordCaption),
+                          MB_OK | MB_ICONINFORMATION);
+        return true;
+    default:
+        return CAnPrjOwnerForm::OnCommand(nId, argument);
+    }
+}
+
+bool COpaProForm::SavedFirst()
+{
+    return GetRecordset() && (GetState() == kBrowse || SaveRecord());
+}
+
+void COpaProForm::OpenAttachPicker()
+{
+    if (CQelParam* param = QelGetParam()) {
+        param->SetCurZpr(Processor());
+        param->SetCurRes(0);
+    }
+    auto* edit = dynamic_cast<CQelEdit*>(GetControl(kNazAnPrj));
+    if (!edit)
+        return;
+    QString filter;
+    QString column;
+    edit->AppendFilter(filter, column);
+    OpenLookup(kTplOpatreniList, kPickNazAnPrj, edit->GetRecordset(), edit->GetNodeCondition(), column);
+}
+
+void COpaProForm::AttachMeasure(long measure)
+{
+    const long variant = VariantKey();
+    if (!IsKey(measure) || !IsKey(variant))
+        return;
+    if (GetState() != kBrowse)
+        CancelEdit(true);
+    CTrLinkPrj link(measure, variant, this);
+    if (!link.Execute())
+        return;
+    if (link.GetStructureKey() > 0)
+        WaitForStructureRow(Record().GetDatabase(), link.GetStructureKey(), true);
+    ShowStructureRows(true);
+}
+
+void COpaProForm::DetachMeasure()
+{
+    const long variant = VariantKey();
+    if (!m_pStructureRow || !IsKey(variant) || !IsKey(m_pStructureRow->m_nAnPrj))
+        return;
+    const long row = m_pStructureRow->m_nAnPrjStru;
+    CTrDelPrjLink unlink(variant, variant, m_pStructureRow->m_nAnPrj, this);
+    if (!unlink.Execute())
+        return;
+    WaitForStructureRow(Record().GetDatabase(), row, false);
+    ShowStructureRows(false);
+}
+
+void COpaProForm::ShowStructureRows(bool bLast)
+{
+    if (!m_pStructureList)
+        return;
+    ZyrSendCommand(m_pStructureList, kCmdReload);
+    m_pStructureList->SelectRow(0);
+    if (bLast)
+        m_pStructureList->MoveRecord(kCmdRecordLast);
+    m_pStructureList->SyncFormWithRow();
+}
+
+void COpaProForm::OpenMeasureTree()
+{
+    if (!m_pStructureRow || !IsKey(m_pStructureRow->m_nAnPrj))
+        return;
+    if (CQelParam* param = QelGetParam()) {
+        param->SetCurZpr(Processor());
+        param->SetCurRes(0);
+        param->SetCurAnPrj(m_pStructureRow->m_nAnPrj);
+    }
+    OpenTemplate(kTplOpaKpTreeZpr, QString(), false);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "measures/RsOpa.h"
+
+// The feasibility variants (1200 under the processor form): the variants of the context
+// processor, or of what the node scope admits, by identifier. A variant opens with its own
+// processor in the context.
+class COpaProList : public CEntityList<CRsOpaPro>
+{
+public:
+    COpaProList();
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+    void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
+};
