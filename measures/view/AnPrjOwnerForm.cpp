@@ -4,7 +4,6 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
-#include "framework/ui/ZyrDataExchange.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
@@ -84,16 +83,6 @@ void CAnPrjOwnerForm::OnInitialUpdate()
         owner->Bind(GetContent(), kNazOwner, row);
     }
     CEntityForm::OnInitialUpdate();
-}
-
-void CAnPrjOwnerForm::DoDataExchange(CDataExchange* pDX)
-{
-    CEntityForm::DoDataExchange(pDX);
-    // The form's exchange shows every field on the project row; the owner lies on its lookup.
-    if (pDX->m_bSaveAndValidate || IsSingleControlExchange())
-        return;
-    if (auto* owner = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOwner)); owner && owner->IsAttached())
-        owner->Exchange(pDX);
 }
 
 QString CAnPrjOwnerForm::ControlText(int nId) const

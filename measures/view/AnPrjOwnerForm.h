@@ -27,7 +27,6 @@ public:
     void OnInitialUpdate() override;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     // The header's owner row, labelled by the mode.
     CZyrControlDecl OwnerRow() const;
     // The label of the measure's name: the event it solves in solver mode.
