@@ -5,9 +5,13 @@
 #include "app/core/RsTypy.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "measures/RsAnVystPrj.h"
+#include "measures/structure/TrCopyPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/ProjectProcessor.h"
 #include "registers/codes/RsAnPrjSkup.h"
@@ -266,6 +270,30 @@ void COpatreniList::StoreRecord()
         param->SetMemoryAnPrjNode(GetCurNode());
         param->SetMemoryAnHrany(0);
     }
+}
+
+bool COpatreniList::CanAddFromStored()
+{
+    const CQelParam* param = QelGetParam();
+    return CEntityList::CanAddFromStored() && param && param->GetMemoryOpatreni() > 0;
+}
+
+void COpatreniList::AddFromStored()
+{
+    const CQelParam* param = QelGetParam();
+    if (!param || param->GetMemoryOpatreni() <= 0)
+        return;
+    CTrCopyPrj copy(param->GetMemoryOpatreni(), 0, this, GetContext().CurZpr);
+    if (!copy.Execute())
+        return;
+    // The copy is written on the command's connection: wait until this one sees it.
+    if (const long key = copy.GetNewMainKey(); key > 0) {
+        CRsAnPrj copied(GetRecordset() ? GetRecordset()->GetDatabase() : nullptr, false);
+        copied.InitializeWithoutLookups();
+        copied.OpenWaitForRows(key);
+    }
+    ZyrMessageBox(QStringLiteral("Opatření bylo úspěšně zkopírováno !"), MB_OK | MB_ICONINFORMATION);
+    ZyrSendCommand(this, kCmdReload);
 }
 
 bool COpatreniZachrList::AcceptRecordset(CZyrRecordset* pSet)

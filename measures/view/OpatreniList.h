@@ -11,7 +11,7 @@ struct CZyrColumnDecl;
 // the context processor, or of what the node scope admits, narrowed to the context measure group
 // and, for each risk-place context, to the measures of the threats, causes or consequences of that
 // place. Enter opens the measure's tree with its processor in the context; Ctrl+C stores the
-// measure in memory.
+// measure in memory, Ctrl+V copies the stored measure into the list's processor.
 class COpatreniList : public CEntityList<CRsOpa>
 {
 public:
@@ -21,6 +21,8 @@ public:
     void DefineColumns() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     void StoreRecord() override;
+    bool CanAddFromStored() override;
+    void AddFromStored() override;
 
 protected:
     // The columns of the row that points to the measure, in the kind lists.

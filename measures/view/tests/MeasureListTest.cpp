@@ -252,6 +252,39 @@ TEST_P(MeasureListTest, StoringAMeasureKeepsItWithTheListsNode)
     EXPECT_EQ(Param().GetMemoryAnHrany(), 0);
 }
 
+// Ctrl+V copies the stored measure into the list's processor, says so and shows the copy; "Ne"
+// copies nothing. Another node's list offers no paste, nor a list before a measure was stored.
+TEST_P(MeasureListTest, AStoredMeasureIsCopiedIntoTheListsProcessor)
+{
+    Param().SetMemoryOpatreni(0);
+    SetContext([](CQelParam& p) { p.SetCurZpr(32); });
+    CZyrListView* list = Open(new COpatreniList, kTplOpatreniList);
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->CanAddFromStored());
+    Param().SetMemoryOpatreni(11);
+    EXPECT_TRUE(list->CanAddFromStored());
+
+    const auto names = [&] { return Cells(list, {u"NazAnPrj"_s}); };
+    const QStringList before = names();
+    Product().m_messages.m_answers = {false};
+    ZyrSendCommand(list, kCmdAddFromStored);
+    EXPECT_EQ(names(), before);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+
+    Product().m_messages.m_answers = {true};
+    ZyrSendCommand(list, kCmdAddFromStored);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Opatření bylo úspěšně zkopírováno !"_s})
+        << Product().m_messages.Texts().join(u'|').toStdString();
+    EXPECT_EQ(names(), QStringList(before) << u"Varování"_s);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnPrj WHERE NazAnPrj = 'Varování' AND nZpr = 32"_s), QStringList{u"1"_s});
+
+    SetContext([&](CQelParam& p) { p.SetCurNode(m_nOtherNode); });
+    Param().SetMemoryOpatreni(11);
+    CZyrListView* foreign = Open(new COpatreniList, kTplOpatreniList);
+    ASSERT_TRUE(foreign);
+    EXPECT_FALSE(foreign->CanAddFromStored());
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(MeasureListTest);
 
 } // namespace
