@@ -7,8 +7,10 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 
-CKodAnHranyPozCb::CKodAnHranyPozCb(QWidget* parent)
-    : CQelComboBoxWithN(QStringLiteral("KodAnHranyPoz"), QString(), parent)
+CKodAnHranyPozCb::CKodAnHranyPozCb(QWidget* parent) : CKodAnHranyPozCb(QStringLiteral("KodAnHranyPoz"), parent) {}
+
+CKodAnHranyPozCb::CKodAnHranyPozCb(const QString& column, QWidget* parent)
+    : CQelComboBoxWithN(column, QString(), parent)
 {
     SetSelectionCheck(false);
 }

@@ -4,6 +4,9 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "measures/MeasuresTables.h"
+#include "measures/forms/view/OpaKpUkolForm.h"
+#include "measures/forms/view/PozProstrList.h"
+#include "measures/forms/view/PozSilyList.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
 #include "measures/view/OpaKpKlForm.h"
@@ -38,4 +41,8 @@ void QelRegisterMeasuresModule()
     ZyrRegisterViewClassOf<COpaKpKoForm>("COpaKpKoForm");
     ZyrRegisterViewClassOf<COpaKpSlozkaForm>("COpaKpSlozkaForm");
     ZyrRegisterViewClassOf<COpaKpSlozkaKlForm>("COpaKpSlozkaKlForm");
+    ZyrRegisterViewClassOf<COpaKpUkolForm>("COpaKpUkolForm");
+    ZyrRegisterViewClassOf<CPozProstrList>("CPozProstrList");
+    ZyrRegisterViewClassOf<CPozSilyList>("CPozSilyList");
+    ZyrRegisterViewClassOf<CSkuSilyList>("CSkuSilyList");
 }
