@@ -612,6 +612,9 @@ bool COpaKpUkolForm::PrepareRecordset(CZyrRecordset* pSet)
     CRsAnZdroje* meansResource = PrepareResource(*meansRow, CRsAnZdroje::kMeans, QString());
     CRsProstr* item = meansResource->m_pProstr;
     UseLookups({meansResource->m_pOrg, meansResource->m_pOrgStrukt, meansResource->m_pSkupiny, item, item->m_pMJ});
+    // Need or consumption: the task's kind and the means' type name the requirement.
+    if (meansRow->m_pAnHrany)
+        meansRow->m_pAnHrany->SetUsed();
     long* meansOwner = &meansRow->m_nAnHrany;
     m_pProstrRow = task.AddSubRecord(means, std::move(meansRow), meansOwner, kIdeProstr);
     m_pProstrList = new CPozProstrList(means);
@@ -686,10 +689,10 @@ void COpaKpUkolForm::OnRecordShown()
         Record().RecalculateFields();
         const CZyrDateTime& start = Record().m_DatZacPrv;
         const CZyrDateTime& finish = Record().m_DatKonPrv;
-        ZyrSetWindowText(GetControl(kPlanDatZac), start.Format(true));
-        ZyrSetWindowText(GetControl(kPlanDatZacHod), start.Format(false, true));
-        ZyrSetWindowText(GetControl(kPlanDatKon), finish.Format(true));
-        ZyrSetWindowText(GetControl(kPlanDatKonHod), finish.Format(false, true));
+        ZyrSetWindowText(GetControl(kPlanDatZac), start.FormatDate());
+        ZyrSetWindowText(GetControl(kPlanDatZacHod), start.FormatTime());
+        ZyrSetWindowText(GetControl(kPlanDatKon), finish.FormatDate());
+        ZyrSetWindowText(GetControl(kPlanDatKonHod), finish.FormatTime());
     }
     ShowComputedTexts();
 }

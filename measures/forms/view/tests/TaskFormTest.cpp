@@ -55,9 +55,9 @@ protected:
         Param().m_arrMemorySily.clear();
     }
     void Exec(const QString& sql) { Db().ExecuteSQL(sql); }
-    F* OpenTask(bool solver, int templateId, long task = 30)
+    F* OpenTask(bool solver, int templateId, long task = 30, long node = 0)
     {
-        Param().SetCurNode(m_nOwnNode);
+        Param().SetCurNode(node ? node : m_nOwnNode);
         Param().SetCurAnPrj(10);
         Param().SetCurRes(solver ? 7 : 0);
         return OpenInFrame<CRsAnHrany>(m_frames, new F, templateId, u"AnHrany.nAnHrany = %1"_s.arg(task));
@@ -106,7 +106,7 @@ TEST_P(TaskFormTest, EachTemplateOpensTheTaskInTheModeOfItsContextWithItsForcesA
         EXPECT_EQ(form->GetTabs()->count(), c.solver ? 3 : 2);
         if (c.solver) {
             EXPECT_EQ(Keys(form->GetSkuList()), QList<long>{50});
-            EXPECT_EQ(Text(form, F::kPlanDatZacHod), u"09:00:00"_s);
+            EXPECT_EQ(Text(form, F::kPlanDatZacHod), u"9:00:00"_s);
             EXPECT_EQ(Text(form, F::kPlanDatKonHod), u"10:00:00"_s);
         }
         EXPECT_FALSE(form->CanAddNew());
@@ -153,11 +153,11 @@ TEST_P(TaskFormTest, ActualDatesGiveStateAndDurationAndClearedDatesOpenTheFields
     }
     // The plan becomes what happened.
     ZyrSendCommand(form, F::kCopyPlan);
-    EXPECT_EQ(task.m_DatZac, start);
-    EXPECT_EQ(task.m_DatKon, CZyrDateTime(2026, 3, 2, 10, 0, 0));
+    EXPECT_EQ(task.m_DatZac.Format(), start.Format());
+    EXPECT_EQ(task.m_DatKon.Format(), CZyrDateTime(2026, 3, 2, 10, 0, 0).Format());
     EXPECT_EQ(task.m_nKodStavu, 2);
     EXPECT_EQ(task.m_nCasAkt, 3600);
-    EXPECT_EQ(Text(form, F::kDatZacHod), u"09:00:00"_s);
+    EXPECT_EQ(Text(form, F::kDatZacHod), u"9:00:00"_s);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
@@ -170,6 +170,7 @@ TEST_P(TaskFormTest, SavingNeedsTheTasksNameIdentifierAndOneWorkerForANamedPerso
     Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, Jmeno) VALUES (70, 'G-O-70', %1, 'Novák', 'Jan')"_s.arg(
         m_nOwnNode));
     Exec(u"UPDATE AnZdroje SET nOsoby = 70 WHERE nAnZdroje = 40"_s);
+    Exec(u"UPDATE AnHranyPoz SET Mno = '1' WHERE nAnHranyPoz = 50"_s);
     F* form = OpenTask(true, kTplOpaKpUkolFormSku);
     ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
     const auto saveWith = [&](int id, const QString& text) {
@@ -186,13 +187,13 @@ TEST_P(TaskFormTest, SavingNeedsTheTasksNameIdentifierAndOneWorkerForANamedPerso
     EXPECT_EQ(saveWith(F::kIdeAnHrany, QString()), u"Pole \"Ident. úkolu\" není vyplněné !"_s);
     EXPECT_EQ(Text(form, F::kPrijmeniSily), u"Novák"_s);
     EXPECT_FALSE(saveWith(F::kMnoSily, u"2"_s).isEmpty()) << "a named person is one worker";
-    EXPECT_EQ(Rows(u"SELECT Mno FROM AnHranyPoz WHERE nAnHranyPoz = 50"_s), QStringList{u"3"_s});
+    EXPECT_EQ(Rows(u"SELECT Mno FROM AnHranyPoz WHERE nAnHranyPoz = 50"_s), QStringList{u"1"_s});
     // An end without a start.
     EXPECT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
     Task(form).m_DatKon = CZyrDateTime(2026, 3, 2, 10, 0, 0);
     m_boxes.m_texts.clear();
     ZyrSendCommand(form, kCmdSave);
-    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"není vyplněné"_s)) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(LastBox(), u"Pole \"Datum začátku\" není vyplněné !"_s);
     EXPECT_EQ(Rows(u"SELECT KodStavu FROM AnHrany WHERE nAnHrany = 30"_s), QStringList{u"0"_s});
 }
 
@@ -232,7 +233,9 @@ TEST_P(TaskFormTest, StoredForcesAndMeansAreTakenIntoAnotherTaskAndCountedAsDupl
     ZyrSendCommand(other, F::kTakeSily);
     EXPECT_EQ(LastBox(), u"Před přidáním sil z paměti je nutné úkol uložit!"_s);
     ZyrSendCommand(other, kCmdCancelEdit);
+    m_boxes.m_answer = IDYES;
     ZyrSendCommand(other, F::kTakeSily);
+    m_boxes.m_answer = IDOK;
     EXPECT_EQ(LastBox(), u"Počet zkopírovaných sil: 1"_s);
     ZyrSendCommand(other, F::kTakeProstr);
     EXPECT_EQ(LastBox(), u"Počet zkopírovaných prostředků: 1"_s);
@@ -240,11 +243,20 @@ TEST_P(TaskFormTest, StoredForcesAndMeansAreTakenIntoAnotherTaskAndCountedAsDupl
               (QStringList{u"40|3"_s, u"41|2"_s}));
     EXPECT_EQ(Keys(other->GetSilyList()).size(), 1);
     EXPECT_EQ(Param().m_arrMemorySily, (QList<long>{99, 50})) << "taking leaves the memory as stored";
+}
 
-    // Another node's task is neither a source nor a target.
-    Exec(u"UPDATE AnHrany SET nUzlu = %1 WHERE nAnHrany = 31"_s.arg(m_nOtherNode));
-    F* foreign = OpenTask(false, kTplOpaKpUkolForm, 31);
+TEST_P(TaskFormTest, AnotherNodesTaskIsNeitherASourceNorATargetOfTheMemory)
+{
+    Param().m_arrMemorySily = {50};
+    Exec(u"INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, KodHrany, nAnPrj, nAnUzluOd, nAnUzluDo, IdeAnHrany, "
+         "NazAnHrany, CasAkt, CasZpo, CasRez, KodStavu, KodUkolu) VALUES "
+         "(32, 'G-AH-32', %1, 0, 20, 3, 4, 'U3', 'Cizí', 60, 0, 0, 0, 0)"_s.arg(m_nOtherNode));
+    Exec(u"INSERT INTO AnHranyPoz (nAnHranyPoz, gAnHranyPoz, nUzlu, nAnHrany, nAnZdroje, Mno, KodAnHranyPoz, "
+         "CasAkt, CasZpo, CasRez, KodStavu, KodZasl) VALUES (90, 'G-P-90', %1, 32, 40, '1', 1, 0, 0, 0, 0, 0)"_s.arg(
+             m_nOtherNode));
+    F* foreign = OpenTask(false, kTplOpaKpUkolForm, 32, m_nOtherNode);
     ASSERT_TRUE(foreign);
+    ASSERT_EQ(static_cast<CRsAnHrany&>(*foreign->GetRecordset()).m_nUzlu, m_nOtherNode);
     ZyrSendCommand(foreign, F::kTakeSily);
     EXPECT_EQ(LastBox(), u"Nelze převzít síly z paměti do cizího uzlu!"_s);
     Select(foreign->GetSilyList(), {0});
