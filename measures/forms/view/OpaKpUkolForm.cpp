@@ -194,9 +194,13 @@ void Warn(const QString& text)
 }
 
 // The controls move from the header's rows into one row below the tabs.
-void PlaceBelowTabs(QWidget* content, std::initializer_list<int> ids)
+void PlaceBelowTabs(QWidget* content, QTabWidget* tabs, std::initializer_list<int> ids)
 {
-    auto* outer = qobject_cast<QVBoxLayout*>(content->layout());
+    QVBoxLayout* outer = nullptr;
+    for (QVBoxLayout* layout : content->findChildren<QVBoxLayout*>()) {
+        if (tabs && layout->indexOf(tabs) >= 0)
+            outer = layout;
+    }
     if (!outer)
         return;
     auto* row = new QHBoxLayout;
@@ -213,8 +217,7 @@ void PlaceBelowTabs(QWidget* content, std::initializer_list<int> ids)
         row->addWidget(control);
     }
     row->addStretch(1);
-    // Before the closing stretch of the outer layout.
-    outer->insertLayout(outer->count() - 1, row);
+    outer->insertLayout(outer->indexOf(tabs) + 1, row);
 }
 
 } // namespace
@@ -556,7 +559,7 @@ COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(kTplOpaKpUkolForm, kNazAnHrany)
         QelJoinFormRow(content, kStavSku, {kZaslaneUkoly, kPrijataPlneni});
         QelPlaceGroupsInColumns(content, {{kSkutecnostUkolu}, {kPlan}, {kSkutecnostZdroje}});
     }
-    PlaceBelowTabs(content, {kStoreProstr, kTakeProstr, kStoreSily, kTakeSily});
+    PlaceBelowTabs(content, GetTabs(), {kStoreProstr, kTakeProstr, kStoreSily, kTakeSily});
     for (const auto& [leader, follower] : kResourceFollowers)
         ZyrLinkControls(GetControl(leader), GetControl(follower), EZyrControlLink::Dependent);
     for (const int combo : {kKodPozProstr, kKodPozSily})

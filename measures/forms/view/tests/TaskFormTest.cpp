@@ -10,14 +10,29 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "registers/view/tests/OpenInFrame.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QTabWidget>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using F = COpaKpUkolForm;
+
+// The list frame that opened a form: it keeps the commands the form sends it.
+class CRecordingOwner : public CZyrFrameWnd
+{
+public:
+    CRecordingOwner() : CZyrFrameWnd(kListFrame) {}
+    bool OnCommand(int nId, qintptr argument) override
+    {
+        m_commands.push_back(nId);
+        return CZyrFrameWnd::OnCommand(nId, argument);
+    }
+    std::vector<int> m_commands;
+};
 
 // A measure starting at 8:00 with one procedure; its task "Naložit" requires a force, a means, a
 // service and a mobile resource and is planned from 9:00 to 10:00; a second task requires nothing.
@@ -262,6 +277,45 @@ TEST_P(TaskFormTest, AnotherNodesTaskIsNeitherASourceNorATargetOfTheMemory)
     Select(foreign->GetSilyList(), {0});
     ZyrSendCommand(foreign, F::kStoreSily);
     EXPECT_EQ(LastBox(), u"Nelze ukládat síly do paměti z cizího uzlu !"_s);
+}
+
+TEST_P(TaskFormTest, DeletingARequirementTellsTheWindowThatOpenedTheForm)
+{
+    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje) VALUES "
+         "(44, 'G-Z-44', %1, 0, 'S2', 'Záchranáři')"_s.arg(m_nOwnNode));
+    Exec(u"INSERT INTO AnHranyPoz (nAnHranyPoz, gAnHranyPoz, nUzlu, nAnHrany, nAnZdroje, Mno, KodAnHranyPoz, "
+         "CasAkt, CasZpo, CasRez, KodStavu, KodZasl) VALUES (55, 'G-P-55', %1, 30, 44, '1', 1, 0, 0, 0, 0, 0)"_s.arg(
+             m_nOwnNode));
+    Param().SetCurNode(m_nOwnNode);
+    Param().SetCurAnPrj(10);
+    Param().SetCurRes(7);
+    CRecordingOwner owner;
+    auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame, &owner));
+    CZyrParamCreate request;
+    request.m_strFilter = u"AnHrany.nAnHrany = 30"_s;
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, kTplOpaKpUkolFormDetailSku));
+    auto* form = new F;
+    ASSERT_TRUE(document->OpenFormView(form, frame.get(), std::make_unique<CRsAnHrany>()));
+    form->SetNotifyOwnerList(true);
+    frame->show();
+    QApplication::processEvents();
+    m_boxes.m_answer = IDYES;
+    const auto deleteFirstRow = [&](CZyrListView* list) {
+        owner.m_commands.clear();
+        list->SetCurrentRow(0);
+        ZyrSendCommand(list, kCmdDelete);
+        return std::ranges::count(owner.m_commands, kCmdReload) > 0;
+    };
+    EXPECT_TRUE(deleteFirstRow(form->GetProstrList()));
+    EXPECT_TRUE(deleteFirstRow(form->GetSilyList()));
+    EXPECT_EQ(Rows(u"SELECT nAnHranyPoz FROM AnHranyPoz WHERE nAnHrany = 30 ORDER BY nAnHranyPoz"_s),
+              (QStringList{u"52"_s, u"53"_s, u"55"_s}));
+    // The forces in action leave what follows a delete to the list alone.
+    ZyrSendCommand(form->GetSkuList(), kCmdReload);
+    ASSERT_EQ(Keys(form->GetSkuList()), QList<long>{55});
+    EXPECT_FALSE(deleteFirstRow(form->GetSkuList()));
+    EXPECT_EQ(Rows(u"SELECT nAnHranyPoz FROM AnHranyPoz WHERE nAnHrany = 30 ORDER BY nAnHranyPoz"_s),
+              (QStringList{u"52"_s, u"53"_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(TaskFormTest);
