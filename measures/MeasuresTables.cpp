@@ -39,4 +39,6 @@ void QelRegisterMeasuresTables()
     ZyrRegisterRecordsetClassOf<CRsOpaKp>("CRsOpaKp");
     // The forms of measures and procedures open on the analysis-project recordset itself.
     ZyrRegisterRecordsetClassOf<CRsAnPrj>("CRsAnPrj");
+    // The task form opens on the edge recordset.
+    ZyrRegisterRecordsetClassOf<CRsAnHrany>("CRsAnHrany");
 }
