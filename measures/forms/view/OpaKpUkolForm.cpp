@@ -10,6 +10,7 @@
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -134,10 +135,11 @@ template <typename Edit> QWidget* OwnerField(const CZyrControlDecl&)
     return new Edit;
 }
 
+// A flag of the resource, shown with it and changed in the resource's own form.
 QWidget* ReadOnlyCheck(const CZyrControlDecl& declaration)
 {
-    QWidget* check = ZyrCheckField(declaration);
-    check->setEnabled(false);
+    auto* check = new CZyrButton(declaration.column);
+    check->SetEditable(false);
     return check;
 }
 
@@ -764,6 +766,8 @@ void COpaKpUkolForm::ShowControlValue(int nId)
         edit->UpdateValue(false);
     else if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
         combo->UpdateValue(false);
+    else if (auto* check = dynamic_cast<CZyrButton*>(control))
+        check->UpdateValue(false);
 }
 
 void COpaKpUkolForm::UpdateControlStates()
@@ -852,31 +856,58 @@ void COpaKpUkolForm::DoDataExchange(CDataExchange* pDX)
 bool COpaKpUkolForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     const bool taken = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
-    if (bSave || !pValue || !taken)
+    auto* picked = dynamic_cast<CRsAnZdroje*>(pValue);
+    if (bSave || !picked || !taken)
         return taken;
-    // A resource picked from its list is needed once, as one piece.
     CRsAnHranyPoz* row = nullptr;
-    std::pair<int, int> shown;
+    std::vector<int> shown;
+    bool fromList = false;
     switch (nCtrlId) {
     case kPickIdeProstr:
     case kPickNazProstr:
+        fromList = true;
+        [[fallthrough]];
+    case kZdrojProstrVice:
         row = m_pProstrRow;
-        shown = {kKodPozProstr, kMnoProstr};
+        shown = {kIdeProstr,        kNazProstrZdr,     kNazProstr,          kNazOrgProstr, kIdeMJ,
+                 kIdeSkupinyProstr, kNazSkupinyProstr, kNazOrgStruktProstr, kTypProstr,    kKodPozProstr};
         break;
     case kPickIdeSily:
     case kPickNazSily:
+        fromList = true;
+        [[fallthrough]];
+    case kZdrojSilyVice:
         row = m_pSilyRow;
-        shown = {kKodPozSily, kMnoSily};
+        shown = {kIdeSily,       kNazSilyZdr,   kIdeSkupinySily, kNazSkupinySily, kNazOrgSily, kNazOrgStruktSily,
+                 kNazFunkceSily, kPrijmeniSily, kJmenoSily,      kIdeOsobySily,   kJeVyk,      kJeRid,
+                 kKodPozSily};
+        break;
+    case kZdrojSkuVice:
+        row = m_pSkuRow;
+        shown = {kIdeSku, kNazSku, kPrijmeniSku, kJmenoSku, kIdeOsobySku};
         break;
     default:
         return taken;
     }
-    if (!row)
+    if (!row || !row->m_pAnZdroje)
         return taken;
-    row->m_nKodAnHranyPoz = 1;
-    row->m_strMno = QStringLiteral("1");
-    ShowControlValue(shown.first);
-    ShowControlValue(shown.second);
+    // The picked resource with what the page shows of it: its group, organisation, unit, person and item.
+    CRsAnZdroje* resource = row->m_pAnZdroje;
+    if (resource->IsOpen())
+        resource->Close();
+    resource->SetKeyFilter(picked->m_nAnZdroje);
+    if (!resource->Open() || resource->IsEOF())
+        return taken;
+    row->m_nAnZdroje = picked->m_nAnZdroje;
+    // A resource picked from its list is needed once, as one piece.
+    if (fromList) {
+        row->m_nKodAnHranyPoz = 1;
+        row->m_strMno = QStringLiteral("1");
+        shown.push_back(row == m_pProstrRow ? kMnoProstr : kMnoSily);
+    }
+    for (const int id : shown)
+        ShowControlValue(id);
+    ShowComputedTexts();
     return taken;
 }
 

@@ -8,6 +8,7 @@
 #include "measures/forms/view/PozProstrList.h"
 #include "measures/forms/view/PozSilyList.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "registers/resources/RsAnZdroje.h"
 #include "registers/view/tests/OpenInFrame.h"
 
 #include <QApplication>
@@ -277,6 +278,31 @@ TEST_P(TaskFormTest, AnotherNodesTaskIsNeitherASourceNorATargetOfTheMemory)
     Select(foreign->GetSilyList(), {0});
     ZyrSendCommand(foreign, F::kStoreSily);
     EXPECT_EQ(LastBox(), u"Nelze ukládat síly do paměti z cizího uzlu !"_s);
+}
+
+TEST_P(TaskFormTest, APickedResourceIsNeededOnceAndSavedAsANewRequirementOfTheTask)
+{
+    F* form = OpenTask(false, kTplOpaKpUkolForm, 31);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_TRUE(Keys(form->GetProstrList()).isEmpty());
+    ZyrSendCommand(form, F::kNewProstr);
+    CZyrRecordset* meansRow = form->GetRecordset()->GetSubRecords().front().get();
+    CZyrRecordset* resource = meansRow->FindLookup(u"nAnZdroje"_s);
+    ASSERT_TRUE(resource);
+    CRsAnZdroje picked(form->GetRecordset()->GetDatabase());
+    picked.SetKeyFilter(41);
+    ASSERT_TRUE(picked.Open() && !picked.IsEOF());
+    form->ExchangeSingleControl(F::kPickIdeProstr, &picked, false, resource);
+    EXPECT_EQ(Text(form, F::kIdeProstr), u"P1"_s);
+    EXPECT_EQ(Text(form, F::kNazProstrZdr), u"Autobus"_s);
+    EXPECT_EQ(Text(form, F::kMnoProstr), u"1"_s);
+    EXPECT_EQ(Text(form, F::kKodPozProstr), u"Potřeba"_s);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nAnZdroje, KodAnHranyPoz, Mno FROM AnHranyPoz WHERE nAnHrany = 31"_s),
+              QStringList{u"41|1|1"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnZdroje"_s), QStringList{u"4"_s}) << "the resource is found, not added";
 }
 
 TEST_P(TaskFormTest, DeletingARequirementTellsTheWindowThatOpenedTheForm)
