@@ -26,6 +26,7 @@
 #include "measures/forms/view/PozProstrList.h"
 #include "measures/forms/view/PozSilyList.h"
 #include "measures/view/AnPrjEd.h"
+#include "measures/view/AnPrjOwnerForm.h"
 #include "measures/view/KodAnHranyPozCb.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
@@ -151,20 +152,12 @@ template <const auto& S> QWidget* DisabledCombo(const CZyrControlDecl& declarati
     return combo;
 }
 
-void UseLookups(std::initializer_list<CZyrRecordset*> lookups)
-{
-    for (CZyrRecordset* lookup : lookups) {
-        lookup->Initialize();
-        lookup->SetUsed();
-    }
-}
-
 // The resource of a requirement's row, found but never written from the task form.
 CRsAnZdroje* PrepareResource(CRsAnHranyPoz& row, long kind, const QString& suffix)
 {
     row.Initialize();
     CRsAnZdroje* resource = row.m_pAnZdroje;
-    UseLookups({resource});
+    QelUseLookups({resource});
     resource->SetKodTypu(kind);
     resource->SetLookupPolicy(EZyrLookupPolicy::Find);
     if (!suffix.isEmpty())
@@ -174,7 +167,7 @@ CRsAnZdroje* PrepareResource(CRsAnHranyPoz& row, long kind, const QString& suffi
 
 void NameLookup(CZyrRecordset* lookup, const QString& name, const QString& suffix)
 {
-    UseLookups({lookup});
+    QelUseLookups({lookup});
     if (!suffix.isEmpty())
         lookup->SetSourceName(name + suffix);
 }
@@ -584,7 +577,7 @@ bool COpaKpUkolForm::PrepareRecordset(CZyrRecordset* pSet)
     CZyrDatabase* database = task.GetDatabase();
     task.Initialize();
     CRsAnPrj* procedure = task.m_pAnPrj;
-    UseLookups({procedure});
+    QelUseLookups({procedure});
     // The task reads its procedure without the procedure's lookups; the header needs its owner, and the
     // owner's organisation an alias of its own, so that "Org" names the resource's one.
     if (m_bSolverMode && !procedure->m_pRes)
@@ -594,10 +587,10 @@ bool COpaKpUkolForm::PrepareRecordset(CZyrRecordset* pSet)
         procedure->m_pZpr =
             procedure->AddLookup(&procedure->m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(database));
     if (m_bSolverMode) {
-        UseLookups({procedure->m_pRes, procedure->m_pRes->m_pOrg});
+        QelUseLookups({procedure->m_pRes, procedure->m_pRes->m_pOrg});
         procedure->m_pRes->m_pOrg->SetSourceName(QStringLiteral("OrgRes"));
     } else {
-        UseLookups({procedure->m_pZpr, procedure->m_pZpr->m_pOrg});
+        QelUseLookups({procedure->m_pZpr, procedure->m_pZpr->m_pOrg});
         procedure->m_pZpr->m_pOrg->SetSourceName(QStringLiteral("OrgZpr"));
     }
     m_pMainProject = std::make_unique<CRsAnPrj>(database);
@@ -616,7 +609,7 @@ bool COpaKpUkolForm::PrepareRecordset(CZyrRecordset* pSet)
     meansRow->SetSourceName(kProstrRow);
     CRsAnZdroje* meansResource = PrepareResource(*meansRow, CRsAnZdroje::kMeans, QString());
     CRsProstr* item = meansResource->m_pProstr;
-    UseLookups({meansResource->m_pOrg, meansResource->m_pOrgStrukt, meansResource->m_pSkupiny, item, item->m_pMJ});
+    QelUseLookups({meansResource->m_pOrg, meansResource->m_pOrgStrukt, meansResource->m_pSkupiny, item, item->m_pMJ});
     // Need or consumption: the task's kind and the means' type name the requirement.
     if (meansRow->m_pAnHrany)
         meansRow->m_pAnHrany->SetUsed();
@@ -673,6 +666,8 @@ void COpaKpUkolForm::OnInitialUpdate()
         CZyrRecordset* row = m_bSolverMode ? static_cast<CZyrRecordset*>(procedure->m_pRes)
                                            : static_cast<CZyrRecordset*>(procedure->m_pZpr);
         owner->Bind(GetContent(), kNazOwner, row);
+        // The owner belongs to the procedure, edited in its form.
+        owner->setReadOnly(true);
     }
     for (const int id : kStretchRight)
         AddEnlargeControl(new CZyrECRight(id));

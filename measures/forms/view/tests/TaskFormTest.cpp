@@ -8,6 +8,7 @@
 #include "measures/forms/view/PozProstrList.h"
 #include "measures/forms/view/PozSilyList.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "measures/view/tests/OpenRecorder.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/view/tests/OpenInFrame.h"
 
@@ -303,6 +304,24 @@ TEST_P(TaskFormTest, APickedResourceIsNeededOnceAndSavedAsANewRequirementOfTheTa
     EXPECT_EQ(Rows(u"SELECT nAnZdroje, KodAnHranyPoz, Mno FROM AnHranyPoz WHERE nAnHrany = 31"_s),
               QStringList{u"41|1|1"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnZdroje"_s), QStringList{u"4"_s}) << "the resource is found, not added";
+}
+
+TEST_P(TaskFormTest, TheSentTasksAndFulfilmentsOpenOnTheCurrentForceInAction)
+{
+    F* form = OpenTask(true, kTplOpaKpUkolFormSku);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    COpenRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    Param().SetCurOpaKpUkol(0);
+    ZyrSendCommand(form, F::kZaslaneUkoly);
+    const long sentFor = Param().GetCurOpaKpUkol();
+    ZyrSendCommand(form, F::kPrijataPlneni);
+    ZyrSetDocManager(previous);
+    EXPECT_EQ(sentFor, 50);
+    ASSERT_EQ(recorder.m_opened.size(), 2u);
+    EXPECT_EQ(recorder.m_opened[0].first, kTplVzdUkolZasList);
+    EXPECT_EQ(recorder.m_opened[1].first, kTplVzdUkolPriList);
 }
 
 TEST_P(TaskFormTest, DeletingARequirementTellsTheWindowThatOpenedTheForm)
