@@ -182,6 +182,33 @@ TEST_P(TaskFormTest, ActualDatesGiveStateAndDurationAndClearedDatesOpenTheFields
     EXPECT_EQ(Rows(u"SELECT JePlnAkt FROM AnPrj WHERE nAnPrj = 10"_s), QStringList{u"N"_s});
 }
 
+TEST_P(TaskFormTest, TypedActualDatesShowTheStateAndDurationAtOnce)
+{
+    F* form = OpenTask(true, kTplOpaKpUkolFormSku);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    const auto type = [&](int id, const QString& text) {
+        auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
+        ASSERT_TRUE(edit);
+        edit->setFocus();
+        edit->setText(text);
+        Q_EMIT edit->textEdited(text);
+        ZyrSendCommand(edit, kCmdCommit);
+    };
+    type(F::kDatZac, u"2.3.2026"_s);
+    type(F::kDatZacHod, u"9:00:00"_s);
+    EXPECT_EQ(Text(form, F::kKodStavu), u"Plněno"_s);
+    EXPECT_EQ(Text(form, F::kCasZpo), u"0d 0h 0m"_s);
+    EXPECT_FALSE(form->GetControl(F::kCasZpo)->isEnabled());
+    EXPECT_TRUE(form->GetControl(F::kCasAkt)->isEnabled());
+    type(F::kDatKon, u"2.3.2026"_s);
+    type(F::kDatKonHod, u"10:30:00"_s);
+    EXPECT_EQ(Text(form, F::kKodStavu), u"Splněno"_s);
+    EXPECT_EQ(Task(form).m_nCasAkt, 5400);
+    EXPECT_FALSE(form->GetControl(F::kCasAkt)->isEnabled());
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+}
+
 TEST_P(TaskFormTest, SavingNeedsTheTasksNameIdentifierAndOneWorkerForANamedPersonAndAStartForAnEnd)
 {
     Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, Jmeno) VALUES (70, 'G-O-70', %1, 'Novák', 'Jan')"_s.arg(
