@@ -59,6 +59,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -124,6 +125,15 @@ constexpr int kPickers[][2] = {
     {F::kPickNazProstr, F::kNazProstrZdr},
     {F::kPickIdeSily, F::kIdeSily},
     {F::kPickNazSily, F::kNazSilyZdr},
+};
+
+// The fields that show the record a linked form returns to its button.
+constexpr std::pair<int, std::array<int, 3>> kLinkedReturns[] = {
+    {F::kOrgProstrVice, {F::kNazOrgProstr}},
+    {F::kProstrVice, {F::kNazProstr}},
+    {F::kOrgSilyVice, {F::kNazOrgSily}},
+    {F::kOsobaSilyVice, {F::kPrijmeniSily, F::kJmenoSily, F::kIdeOsobySily}},
+    {F::kOsobaSkuVice, {F::kPrijmeniSku, F::kJmenoSku, F::kIdeOsobySku}},
 };
 
 constexpr int kQuietCommands[] = {7634, 7636, 7638, 7641};
@@ -851,8 +861,20 @@ void COpaKpUkolForm::DoDataExchange(CDataExchange* pDX)
 bool COpaKpUkolForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     const bool taken = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    if (bSave || !pValue || !taken)
+        return taken;
+    // A record that a linked form returns is shown in the fields of its kind.
+    for (const auto& [command, fields] : kLinkedReturns) {
+        if (command != nCtrlId)
+            continue;
+        for (const int id : fields) {
+            if (id)
+                ShowControlValue(id);
+        }
+        return taken;
+    }
     auto* picked = dynamic_cast<CRsAnZdroje*>(pValue);
-    if (bSave || !picked || !taken)
+    if (!picked)
         return taken;
     CRsAnHranyPoz* row = nullptr;
     std::vector<int> shown;
