@@ -209,6 +209,18 @@ TEST_P(TaskFormTest, TypedActualDatesShowTheStateAndDurationAtOnce)
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
 }
 
+TEST_P(TaskFormTest, AForceChangedOnItsPageIsSavedThoughItIsAlsoTheForceInAction)
+{
+    F* form = OpenTask(true, kTplOpaKpUkolFormSku);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    dynamic_cast<CZyrEdit*>(form->GetControl(F::kMnoSily))->setText(u"5"_s);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT Mno FROM AnHranyPoz WHERE nAnHranyPoz = 50"_s), QStringList{u"5"_s});
+}
+
 TEST_P(TaskFormTest, SavingNeedsTheTasksNameIdentifierAndOneWorkerForANamedPersonAndAStartForAnEnd)
 {
     Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, Jmeno) VALUES (70, 'G-O-70', %1, 'Novák', 'Jan')"_s.arg(
