@@ -49,4 +49,6 @@ void QelRegisterMeasuresTables()
     ZyrRegisterRecordsetClassOf<CRsAnVystZdrojeLong>("CRsAnVystZdrojeLong");
     // The list and forms of feasibility variants.
     ZyrRegisterRecordsetClassOf<CRsOpaPro>("CRsOpaPro");
+    // The task form opens on the edge recordset.
+    ZyrRegisterRecordsetClassOf<CRsAnHrany>("CRsAnHrany");
 }

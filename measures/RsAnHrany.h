@@ -34,6 +34,8 @@ public:
     QString FormatTitle();
     // The state, delay, reserve and duration that the actual dates give.
     void DeriveStateFromActualDates();
+    // Reads the task's plan again for the project it is shown under: a form that does not join the plan.
+    void RecalculateFields() { RefreshComputed(); }
     // The project the edge is shown under (not owned): saving the edge marks its plan as old.
     void SetProjectRecordset(CRsAnPrj* pProject) { m_pProject = pProject; }
 

@@ -9,6 +9,11 @@ inline constexpr int kTplOrgExtFormAdd = 1231;
 inline constexpr int kTplOrgExtKdForm = 1232;
 inline constexpr int kTplOrgExtKdFormAdd = 1233;
 
+// The notifications module's lists of the tasks sent to force sources and of the fulfilments they returned, which
+// the task form opens on one requirement.
+inline constexpr int kTplVzdUkolZasList = 1594;
+inline constexpr int kTplVzdUkolPriList = 1600;
+
 // The maps module's map window, which the entity machinery's toolbar icons draw.
 inline constexpr int kTplQelZyrMapView = 1108;
 

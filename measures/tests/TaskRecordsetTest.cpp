@@ -66,6 +66,9 @@ TEST_P(TaskRecordsetTest, TheActualDatesGiveTheStateAndTheDuration)
         {start, CZyrDateTime(2024, 1, 1, 9, 30, 0), 2, 5400, 0},
         {start, start, 2, 0, 0},
         {start, CZyrDateTime(2024, 1, 1, 7, 0, 0), 2, 0, 0},
+        // A day and a fraction of a second: rounded to the nearest whole second.
+        {start, COleDateTime(start.m_dt + 1.0 + 0.4 / 86400), 2, 86400, 0},
+        {start, COleDateTime(start.m_dt + 1.0 + 0.6 / 86400), 2, 86401, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.to.Format().toStdString());

@@ -2,13 +2,16 @@
 
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrRecordView.h"
 #include "measures/RsAnHrany.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 
-CKodAnHranyPozCb::CKodAnHranyPozCb(QWidget* parent)
-    : CQelComboBoxWithN(QStringLiteral("KodAnHranyPoz"), QString(), parent)
+CKodAnHranyPozCb::CKodAnHranyPozCb(QWidget* parent) : CKodAnHranyPozCb(QStringLiteral("KodAnHranyPoz"), parent) {}
+
+CKodAnHranyPozCb::CKodAnHranyPozCb(const QString& column, QWidget* parent)
+    : CQelComboBoxWithN(column, QString(), parent)
 {
     SetSelectionCheck(false);
 }
@@ -19,7 +22,11 @@ std::optional<CKodAnHranyPoz> CKodAnHranyPozCb::RequirementCodes() const
     if (!requirement)
         return std::nullopt;
     const CRsAnZdroje* resource = requirement->GetResourceRecordset();
-    const auto* task = dynamic_cast<const CRsAnHrany*>(requirement->GetTaskRecordset());
+    // The task that a form edits beside its requirements gives its kind as it is being typed.
+    const CZyrRecordView* form = ZyrFindRecordView(this);
+    const auto* task = form ? dynamic_cast<const CRsAnHrany*>(form->GetRecordset()) : nullptr;
+    if (!task)
+        task = dynamic_cast<const CRsAnHrany*>(requirement->GetTaskRecordset());
     if (!resource || !task)
         return std::nullopt;
     const long kind = resource->m_nKodTypu == CRsAnZdroje::kMeans && resource->m_pProstr

@@ -11,6 +11,8 @@ class CKodAnHranyPozCb : public CQelComboBoxWithN
 {
 public:
     explicit CKodAnHranyPozCb(QWidget* parent = nullptr);
+    // Bound to the column as named: a form with several requirement rows names each by its alias.
+    explicit CKodAnHranyPozCb(const QString& column, QWidget* parent = nullptr);
 
     void FillFromRecordset() override;
     long GetSelectedKey() const override;

@@ -10,6 +10,9 @@
 #include "measures/plans/view/AnVystVazbyList.h"
 #include "measures/plans/view/AnVystZdrojeList.h"
 #include "measures/plans/view/OpaKpReadForm.h"
+#include "measures/forms/view/OpaKpUkolForm.h"
+#include "measures/forms/view/PozProstrList.h"
+#include "measures/forms/view/PozSilyList.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
 #include "measures/view/OpaKpKlForm.h"
@@ -63,4 +66,8 @@ void QelRegisterMeasuresModule()
     ZyrRegisterViewClassOf<COpatreniZachrList>("COpatreniZachrList");
     ZyrRegisterViewClassOf<COpatreniPrevList>("COpatreniPrevList");
     ZyrRegisterViewClassOf<COpatreniLikvList>("COpatreniLikvList");
+    ZyrRegisterViewClassOf<COpaKpUkolForm>("COpaKpUkolForm");
+    ZyrRegisterViewClassOf<CPozProstrList>("CPozProstrList");
+    ZyrRegisterViewClassOf<CPozSilyList>("CPozSilyList");
+    ZyrRegisterViewClassOf<CSkuSilyList>("CSkuSilyList");
 }

@@ -20,6 +20,8 @@ public:
     CZyrRecordset* GetTaskRecordset() const;
     // The resource lookup when it is attached and used.
     CRsAnZdroje* GetResourceRecordset() const;
+    // Computes the computed columns from the attached task and resource: a form's row of its own.
+    void RecalculateFields() { RefreshComputed(); }
     // The task that a copied requirement belongs to.
     void SetCopyTargetTask(long task) { m_nCopyTargetTask = task; }
 

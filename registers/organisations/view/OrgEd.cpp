@@ -38,6 +38,7 @@ constexpr E NazOrgUvs{.column = "NazOrg",
 constexpr E NazOrgDoklPlan = PlanOrganisation("NazOrgDokl", 9075);
 constexpr E NazOrgOchrPlan = PlanOrganisation("NazOrgOchr", 9074);
 constexpr E NazOrgZdrPlan = PlanOrganisation("NazOrgZdr", 7685);
+constexpr E NazOrgZdr{.column = "NazOrg", .captionId = 4514};
 } // namespace QelEditSpecs
 
 bool CNazOrgEd::CommitValue()

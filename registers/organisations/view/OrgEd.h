@@ -10,6 +10,8 @@ extern const E NazOrg1;
 extern const E NazOrgDoklPlan;
 extern const E NazOrgOchrPlan;
 extern const E NazOrgZdrPlan;
+// The organisation of a resource, shown with the resource it comes from.
+extern const E NazOrgZdr;
 // The territorial military administration that keeps a person's military data.
 extern const E NazOrgUvs;
 } // namespace QelEditSpecs

@@ -11,4 +11,7 @@ extern const E Sarze;
 extern const E Podpol;
 extern const E Partie;
 extern const E Umisteni;
+// The quantity of a task's requirement: of a means, or the number of workers of a force.
+extern const E Mno;
+extern const E MnoPocetPrac;
 } // namespace QelEditSpecs

@@ -1,0 +1,1165 @@
+#include "measures/forms/view/OpaKpUkolForm.h"
+
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/CodeListCb.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrParamGlobal.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrButton.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrLinkedControls.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "measures/RsAnPrj.h"
+#include "measures/forms/view/AnHranyEd.h"
+#include "measures/forms/view/PozProstrList.h"
+#include "measures/forms/view/PozSilyList.h"
+#include "measures/view/AnPrjEd.h"
+#include "measures/view/AnPrjOwnerForm.h"
+#include "measures/view/KodAnHranyPozCb.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/RsFunkce.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/JmenoEd.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/processors/RsRes.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/processors/view/NazOrgZprEd.h"
+#include "registers/resources/RsAnHranyPoz.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsMJ.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ProstrCb.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/SkupinyEd.h"
+#include "registers/resources/view/ZdrojeProstrEd.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using F = COpaKpUkolForm;
+
+constexpr int kProstrTab = 0;
+constexpr int kSilyTab = 1;
+constexpr int kCasyTab = 2;
+
+constexpr int kSkutecnostUkolu = 6137;
+constexpr int kPlan = 6131;
+constexpr int kSkutecnostZdroje = 6138;
+
+constexpr int kCapNazAnHrany = 4455;
+constexpr int kCapIdeAnHrany = 4152;
+constexpr int kCapNazAnZdroje = 4607;
+constexpr int kCapKodAnHranyPoz = 4487;
+constexpr int kCapMno = 4411;
+constexpr int kCapMnoPocetPrac = 4653;
+constexpr int kCapCasKonce = 4075;
+constexpr int kCapDatumZacatku = 4089;
+constexpr int kCapCasZacatku = 4091;
+
+// The requirements' rows and their resources under aliases of their own, so that each page's
+// fields find their own row. The forces in action keep the table's name: their state is read by it.
+const QString kProstrRow = QStringLiteral("AnHranyPozProstr");
+const QString kSilyRow = QStringLiteral("AnHranyPozSily");
+const QString kSkuRow = QStringLiteral("AnHranyPoz");
+
+constexpr int kResourceFollowers[][2] = {
+    {F::kIdeProstr, F::kNazProstr},
+    {F::kIdeProstr, F::kNazOrgProstr},
+    {F::kIdeProstr, F::kIdeMJ},
+    {F::kIdeProstr, F::kIdeSkupinyProstr},
+    {F::kIdeProstr, F::kNazSkupinyProstr},
+    {F::kIdeProstr, F::kNazOrgStruktProstr},
+    {F::kNazProstrZdr, F::kNazProstr},
+    {F::kNazProstrZdr, F::kNazOrgProstr},
+    {F::kNazProstrZdr, F::kIdeMJ},
+    {F::kNazProstrZdr, F::kIdeSkupinyProstr},
+    {F::kNazProstrZdr, F::kNazSkupinyProstr},
+    {F::kNazProstrZdr, F::kNazOrgStruktProstr},
+    {F::kIdeSily, F::kIdeSkupinySily},
+    {F::kIdeSily, F::kNazSkupinySily},
+    {F::kIdeSily, F::kNazOrgSily},
+    {F::kIdeSily, F::kNazOrgStruktSily},
+    {F::kIdeSily, F::kNazFunkceSily},
+    {F::kIdeSily, F::kPrijmeniSily},
+    {F::kIdeSily, F::kJmenoSily},
+    {F::kIdeSily, F::kIdeOsobySily},
+    {F::kNazSilyZdr, F::kIdeSkupinySily},
+    {F::kNazSilyZdr, F::kNazSkupinySily},
+    {F::kNazSilyZdr, F::kNazOrgSily},
+    {F::kNazSilyZdr, F::kNazOrgStruktSily},
+    {F::kNazSilyZdr, F::kNazFunkceSily},
+    {F::kNazSilyZdr, F::kPrijmeniSily},
+    {F::kNazSilyZdr, F::kJmenoSily},
+    {F::kNazSilyZdr, F::kIdeOsobySily},
+};
+
+constexpr int kPickers[][2] = {
+    {F::kPickIdeProstr, F::kIdeProstr},
+    {F::kPickNazProstr, F::kNazProstrZdr},
+    {F::kPickIdeSily, F::kIdeSily},
+    {F::kPickNazSily, F::kNazSilyZdr},
+};
+
+// The fields that show the record a linked form returns to its button.
+constexpr std::pair<int, std::array<int, 3>> kLinkedReturns[] = {
+    {F::kOrgProstrVice, {F::kNazOrgProstr}},
+    {F::kProstrVice, {F::kNazProstr}},
+    {F::kOrgSilyVice, {F::kNazOrgSily}},
+    {F::kOsobaSilyVice, {F::kPrijmeniSily, F::kJmenoSily, F::kIdeOsobySily}},
+    {F::kOsobaSkuVice, {F::kPrijmeniSku, F::kJmenoSku, F::kIdeOsobySku}},
+};
+
+constexpr int kQuietCommands[] = {7634, 7636, 7638, 7641};
+
+// The fields of the tab pages keep their size: the widening follows the frame above them.
+constexpr int kStretchRight[] = {F::kNazOwner, F::kNazAnPrjHlv, F::kNazAnPrj, F::kNazAnHrany, F::kPoznAnHrany};
+
+template <typename Edit> QWidget* OwnerField(const CZyrControlDecl&)
+{
+    return new Edit;
+}
+
+// A flag of the resource, shown with it and changed in the resource's own form.
+QWidget* ReadOnlyCheck(const CZyrControlDecl& declaration)
+{
+    auto* check = new CZyrButton(declaration.column);
+    check->SetEditable(false);
+    return check;
+}
+
+// A combo whose value the picked resource gives.
+template <const auto& S> QWidget* DisabledCombo(const CZyrControlDecl& declaration)
+{
+    QWidget* combo = QelField<S>(declaration);
+    combo->setEnabled(false);
+    return combo;
+}
+
+// The resource of a requirement's row, found but never written from the task form.
+CRsAnZdroje* PrepareResource(CRsAnHranyPoz& row, long kind, const QString& suffix)
+{
+    row.Initialize();
+    CRsAnZdroje* resource = row.m_pAnZdroje;
+    QelUseLookups({resource});
+    resource->SetKodTypu(kind);
+    resource->SetLookupPolicy(EZyrLookupPolicy::Find);
+    if (!suffix.isEmpty())
+        resource->SetSourceName(QStringLiteral("AnZdroje") + suffix);
+    return resource;
+}
+
+void NameLookup(CZyrRecordset* lookup, const QString& name, const QString& suffix)
+{
+    QelUseLookups({lookup});
+    if (!suffix.isEmpty())
+        lookup->SetSourceName(name + suffix);
+}
+
+long OwnNode()
+{
+    CZyrParamGlobal* parameters = ZyrAppParamGlobal();
+    return parameters ? parameters->GetOwnNode() : 0;
+}
+
+bool IsKey(long key)
+{
+    return ZyrIsSetKey(key) && key > 0;
+}
+
+void Warn(const QString& text)
+{
+    ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+
+// The controls move from the header's rows into one row below the tabs.
+void PlaceBelowTabs(QWidget* content, QTabWidget* tabs, std::initializer_list<int> ids)
+{
+    QVBoxLayout* outer = nullptr;
+    for (QVBoxLayout* layout : content->findChildren<QVBoxLayout*>()) {
+        if (tabs && layout->indexOf(tabs) >= 0)
+            outer = layout;
+    }
+    if (!outer)
+        return;
+    auto* row = new QHBoxLayout;
+    for (const int id : ids) {
+        QWidget* control = ZyrFindControl(content, id);
+        if (!control)
+            continue;
+        for (QFormLayout* form : content->findChildren<QFormLayout*>()) {
+            if (form->indexOf(control) >= 0) {
+                form->takeRow(control);
+                break;
+            }
+        }
+        row->addWidget(control);
+    }
+    row->addStretch(1);
+    outer->insertLayout(outer->indexOf(tabs) + 1, row);
+}
+
+} // namespace
+
+struct COpaKpUkolForm::SMemoryKind
+{
+    int listId;
+    bool forces;
+    const char* noneSelected;
+    const char* foreignStore;
+    const char* storedCount;
+    const char* emptyMemory;
+    const char* saveFirst;
+    const char* foreignTake;
+    const char* notEditable;
+    const char* notFound;
+    const char* goOn;
+    const char* copiedCount;
+    const char* duplicateCount;
+};
+
+const COpaKpUkolForm::SMemoryKind COpaKpUkolForm::kMeansMemory{
+    .listId = F::kProstrList,
+    .forces = false,
+    .noneSelected = "Nebyl vybrán žádný prostředek!",
+    .foreignStore = "Nelze ukládat prostředky do paměti z cizího uzlu!",
+    .storedCount = "Počet prostředků přidaných do paměti: ",
+    .emptyMemory = "V paměti není uložen žádný prostředek!",
+    .saveFirst = "Před přidáním prostředků z paměti je nutné úkol uložit!",
+    .foreignTake = "Nelze převzít prostředky z paměti do cizího uzlu!",
+    .notEditable = "Na formuláři nelze editovat. Proto přidání prostředků z paměti není povoleno!",
+    .notFound = "Nebyl nalezen prostředek pro primární klíč: ",
+    .goOn = "\n\nPřejete si pokračovat v kopírování prostředků?",
+    .copiedCount = "Počet zkopírovaných prostředků: ",
+    .duplicateCount = "\nPočet nezkopírovaných duplicitních prostředků: ",
+};
+
+// The forces' refusal to store from another node has its blank before "!".
+const COpaKpUkolForm::SMemoryKind COpaKpUkolForm::kForcesMemory{
+    .listId = F::kSilyList,
+    .forces = true,
+    .noneSelected = "Nebyla vybrána žádná síla!",
+    .foreignStore = "Nelze ukládat síly do paměti z cizího uzlu !",
+    .storedCount = "Počet sil přidaných do paměti: ",
+    .emptyMemory = "V paměti není uložena žádná síla!",
+    .saveFirst = "Před přidáním sil z paměti je nutné úkol uložit!",
+    .foreignTake = "Nelze převzít síly z paměti do cizího uzlu!",
+    .notEditable = "Na formuláři nelze editovat. Proto přidání sil z paměti není povoleno!",
+    .notFound = "Nebyla nalezena síla pro primární klíč: ",
+    .goOn = "\n\nPřejete si pokračovat v kopírování sil?",
+    .copiedCount = "Počet zkopírovaných sil: ",
+    .duplicateCount = "\nPočet nezkopírovaných duplicitních sil: ",
+};
+
+COpaKpUkolForm::COpaKpUkolForm() : CEntityForm(kTplOpaKpUkolForm, kNazAnHrany)
+{
+    m_bSolverMode = IsKey(m_context.CurRes);
+    std::vector<CZyrControlDecl> controls = {
+        m_bSolverMode
+            ? CZyrControlDecl{.id = kNazOwner, .field = OwnerField<CNazOrgResEd>, .label = "Název řešitele:"}
+            : CZyrControlDecl{.id = kNazOwner, .field = OwnerField<CNazOrgZprEd>, .label = "Název zpracovatele:"},
+        {.id = kNazAnPrjHlv, .field = ZyrReadOnlyField, .label = m_bSolverMode ? "Událost:" : "Opatření:"},
+        {.id = kIdeAnPrjHlv, .field = ZyrReadOnlyField, .label = "Ident.:"},
+        {.id = kNazAnPrj, .field = QelReadOnlyMember<QE::NazAnPrj>, .column = "AnPrj.NazAnPrj", .label = "Postup:"},
+        {.id = kIdeAnPrj, .field = QelReadOnlyMember<QE::IdeAnPrj>, .column = "AnPrj.IdeAnPrj", .label = "Ident.:"},
+        {.id = kNazAnHrany, .field = QelField<QE::NazAnHrany>, .column = "NazAnHrany", .label = "Úkol:"},
+        {.id = kIdeAnHrany, .field = QelField<QE::IdeAnHrany>, .column = "IdeAnHrany", .label = "Ident.:"},
+        {.id = kPoznAnHrany, .field = ZyrEditField, .column = "PoznAnHrany", .label = "Poznámka k úkolu:"},
+        {.id = kKodUkolu, .field = QelField<QL::KodUkolu>, .column = "KodUkolu", .label = "Typ úkolu:"},
+        {.id = kKodStavu, .field = QelField<QL::KodStavu>, .column = "KodStavu", .label = "Stav úkolu:"},
+        {.id = kCasAkt, .field = QelField<QE::CasAkt>, .column = "CasAkt", .label = "Doba trvání úkolu:"},
+        {.id = kCasZpo, .field = QelField<QE::CasZpo>, .column = "CasZpo", .label = "Doba zpoždění:"},
+        {.id = kStoreProstr, .field = QelPushButtonField, .label = "Uložit prostředky do paměti"},
+        {.id = kTakeProstr, .field = QelPushButtonField, .label = "Převzít prostředky z paměti"},
+        {.id = kStoreSily, .field = QelPushButtonField, .label = "Uložit síly do paměti"},
+        {.id = kTakeSily, .field = QelPushButtonField, .label = "Převzít síly z paměti"},
+        // Means.
+        {.id = kIdeProstr,
+         .field = QelField<QE::IdeAnZdrojeProstr>,
+         .column = "AnZdroje.IdeAnZdroje",
+         .label = "Ident.zdr.:",
+         .tab = kProstrTab},
+        {.id = kPickIdeProstr, .field = QelPushButtonField, .label = "...", .tab = kProstrTab},
+        {.id = kNazProstrZdr,
+         .field = QelField<QE::NazAnZdrojeProstr>,
+         .column = "AnZdroje.NazAnZdroje",
+         .label = "Název zdr.:",
+         .tab = kProstrTab},
+        {.id = kPickNazProstr, .field = QelPushButtonField, .label = "...", .tab = kProstrTab},
+        {.id = kZdrojProstrVice, .field = QelPushButtonField, .label = "O zdroji více", .tab = kProstrTab},
+        {.id = kTypProstr,
+         .field = DisabledCombo<QS::NazTypuProstr>,
+         .column = "Prostr.nTypuProstr",
+         .label = "Typ prostředku:",
+         .tab = kProstrTab},
+        {.id = kNazCharProstr, .field = ZyrReadOnlyField, .tab = kProstrTab},
+        {.id = kNazProstr,
+         .field = QelReadOnlyMember<QE::NazPozProstr>,
+         .column = "Prostr.NazProstr",
+         .label = "Název prostředku:",
+         .tab = kProstrTab},
+        {.id = kProstrVice, .field = QelPushButtonField, .label = "O prostředku více", .tab = kProstrTab},
+        {.id = kIdeSkupinyProstr,
+         .field = QelReadOnlyMember<QE::IdeSkupiny>,
+         .column = "Skupiny.IdeSkupiny",
+         .label = "Skupina kriz.řízení:",
+         .tab = kProstrTab},
+        {.id = kNazSkupinyProstr,
+         .field = QelReadOnlyMember<QE::NazSkupiny>,
+         .column = "Skupiny.NazSkupiny",
+         .tab = kProstrTab},
+        {.id = kSkupinaProstrVice, .field = QelPushButtonField, .label = "O skupině více", .tab = kProstrTab},
+        {.id = kNazOrgProstr,
+         .field = QelReadOnlyMember<QE::NazOrgZdr>,
+         .column = "Org.NazOrg",
+         .label = "Název organizace:",
+         .tab = kProstrTab},
+        {.id = kOrgProstrVice, .field = QelPushButtonField, .label = "O org. více", .tab = kProstrTab},
+        {.id = kNazOrgStruktProstr,
+         .field = QelReadOnlyMember<QE::NazOrgStruktZdr>,
+         .column = "OrgStrukt.NazOrgStrukt",
+         .label = "Název org. jednotky:",
+         .tab = kProstrTab},
+        {.id = kOrgStruktProstrVice, .field = QelPushButtonField, .label = "O org. jedn. více", .tab = kProstrTab},
+        {.id = kKodPozProstr,
+         .field = ZyrFieldOf<CKodAnHranyPozCb>,
+         .column = kProstrRow + QStringLiteral(".KodAnHranyPoz"),
+         .label = "Typ požadavku:",
+         .tab = kProstrTab,
+         .follows = kKodUkolu,
+         .link = EZyrControlLink::Linked},
+        {.id = kMnoProstr,
+         .field = QelField<QE::Mno>,
+         .column = kProstrRow + QStringLiteral(".Mno"),
+         .label = "Množství:",
+         .tab = kProstrTab},
+        {.id = kIdeMJ, .field = QelReadOnlyMember<QE::IdeMJ>, .column = "MJ.IdeMJ", .label = "MJ:", .tab = kProstrTab},
+        {.id = kNewProstr, .field = QelPushButtonField, .label = "Nový požadavek na prostředek", .tab = kProstrTab},
+        {.id = kProstrList, .field = ZyrListPlaceField, .tab = kProstrTab},
+        // Forces.
+        {.id = kIdeSily,
+         .field = QelField<QE::IdeAnZdrojeSily>,
+         .column = "AnZdrojeSily.IdeAnZdroje",
+         .label = "Ident.zdr.:",
+         .tab = kSilyTab},
+        {.id = kPickIdeSily, .field = QelPushButtonField, .label = "...", .tab = kSilyTab},
+        {.id = kNazSilyZdr,
+         .field = QelField<QE::NazAnZdrojeSily>,
+         .column = "AnZdrojeSily.NazAnZdroje",
+         .label = "Název zdr.:",
+         .tab = kSilyTab},
+        {.id = kPickNazSily, .field = QelPushButtonField, .label = "...", .tab = kSilyTab},
+        {.id = kZdrojSilyVice, .field = QelPushButtonField, .label = "O zdroji více", .tab = kSilyTab},
+        {.id = kIdeSkupinySily,
+         .field = QelReadOnlyMember<QE::IdeSkupiny>,
+         .column = "SkupinySily.IdeSkupiny",
+         .label = "Skupina kriz.řízení:",
+         .tab = kSilyTab},
+        {.id = kNazSkupinySily,
+         .field = QelReadOnlyMember<QE::NazSkupiny>,
+         .column = "SkupinySily.NazSkupiny",
+         .tab = kSilyTab},
+        {.id = kSkupinaSilyVice, .field = QelPushButtonField, .label = "O skupině více", .tab = kSilyTab},
+        {.id = kNazOrgSily,
+         .field = QelReadOnlyMember<QE::NazOrgZdr>,
+         .column = "OrgSily.NazOrg",
+         .label = "Název organizace:",
+         .tab = kSilyTab},
+        {.id = kOrgSilyVice, .field = QelPushButtonField, .label = "O org. více", .tab = kSilyTab},
+        {.id = kNazOrgStruktSily,
+         .field = QelReadOnlyMember<QE::NazOrgStruktZdr>,
+         .column = "OrgStruktSily.NazOrgStrukt",
+         .label = "Název org. jednotky:",
+         .tab = kSilyTab},
+        {.id = kOrgStruktSilyVice, .field = QelPushButtonField, .label = "O org. jedn. více", .tab = kSilyTab},
+        {.id = kNazFunkceSily,
+         .field = QelReadOnlyMember<QE::NazFunkceZdr>,
+         .column = "FunkceSily.NazFunkce",
+         .label = "Název funkce:",
+         .tab = kSilyTab},
+        {.id = kJeVyk, .field = ReadOnlyCheck, .column = "AnZdrojeSily.JeVyk", .label = "Výkoná", .tab = kSilyTab},
+        {.id = kJeRid, .field = ReadOnlyCheck, .column = "AnZdrojeSily.JeRid", .label = "Řídící", .tab = kSilyTab},
+        {.id = kPrijmeniSily,
+         .field = QelReadOnlyMember<QE::PrijmeniZdr>,
+         .column = "OsobySily.Prijmeni",
+         .label = "Příjmení:",
+         .tab = kSilyTab},
+        {.id = kJmenoSily,
+         .field = QelReadOnlyMember<QE::Jmeno>,
+         .column = "OsobySily.Jmeno",
+         .label = "Jméno:",
+         .tab = kSilyTab},
+        {.id = kIdeOsobySily,
+         .field = QelReadOnlyMember<QE::IdeOsoby>,
+         .column = "OsobySily.IdeOsoby",
+         .label = "Id.:",
+         .tab = kSilyTab},
+        {.id = kOsobaSilyVice, .field = QelPushButtonField, .label = "O osobě více", .tab = kSilyTab},
+        {.id = kKodPozSily,
+         .field = ZyrFieldOf<CKodAnHranyPozCb>,
+         .column = kSilyRow + QStringLiteral(".KodAnHranyPoz"),
+         .label = "Typ požadavku:",
+         .tab = kSilyTab,
+         .follows = kKodUkolu,
+         .link = EZyrControlLink::Linked},
+        {.id = kMnoSily,
+         .field = QelField<QE::MnoPocetPrac>,
+         .column = kSilyRow + QStringLiteral(".Mno"),
+         .label = "Počet pracovníků:",
+         .tab = kSilyTab},
+        {.id = kNewSily, .field = QelPushButtonField, .label = "Nový požadavek na sílu", .tab = kSilyTab},
+        {.id = kSilyList, .field = ZyrListPlaceField, .tab = kSilyTab},
+    };
+    std::vector<CZyrTabDecl> tabs = {{.captionId = 3051, .caption = "Prostředky"},
+                                     {.captionId = 3054, .caption = "Síly"}};
+    std::vector<CZyrGroupDecl> groups;
+    if (m_bSolverMode) {
+        // Only the solver enters what actually happened.
+        const std::vector<CZyrControlDecl> times = {
+            {.id = kDatZac,
+             .field = QelField<QE::DatZac>,
+             .column = "DatZac",
+             .label = "Datum začátku:",
+             .group = kSkutecnostUkolu,
+             .tab = kCasyTab},
+            {.id = kDatZacHod,
+             .field = QelField<QE::DatZacHod>,
+             .column = "DatZac",
+             .label = "Čas začátku:",
+             .group = kSkutecnostUkolu,
+             .tab = kCasyTab},
+            {.id = kDatKon,
+             .field = QelField<QE::DatKon>,
+             .column = "DatKon",
+             .label = "Datum konce:",
+             .group = kSkutecnostUkolu,
+             .tab = kCasyTab},
+            {.id = kDatKonHod,
+             .field = QelField<QE::DatKonHod>,
+             .column = "DatKon",
+             .label = "Čas konce:",
+             .group = kSkutecnostUkolu,
+             .tab = kCasyTab},
+            {.id = kPlanDatZac, .field = ZyrReadOnlyField, .label = "Datum začátku:", .group = kPlan, .tab = kCasyTab},
+            {.id = kPlanDatZacHod, .field = ZyrReadOnlyField, .label = "Čas začátku:", .group = kPlan, .tab = kCasyTab},
+            {.id = kPlanDatKon, .field = ZyrReadOnlyField, .label = "Datum konce:", .group = kPlan, .tab = kCasyTab},
+            {.id = kPlanDatKonHod, .field = ZyrReadOnlyField, .label = "Čas konce:", .group = kPlan, .tab = kCasyTab},
+            {.id = kCopyPlan,
+             .field = QelPushButtonField,
+             .label = "Zkopírovat plán do skutečnosti",
+             .group = kPlan,
+             .tab = kCasyTab},
+            {.id = kSkuList, .field = ZyrListPlaceField, .tab = kCasyTab},
+            {.id = kIdeSku,
+             .field = QelReadOnlyMember<QE::IdeAnZdrojeSily>,
+             .column = "AnZdrojeSku.IdeAnZdroje",
+             .label = "Zdroj síly:",
+             .tab = kCasyTab},
+            {.id = kNazSku,
+             .field = QelReadOnlyMember<QE::NazAnZdrojeSily>,
+             .column = "AnZdrojeSku.NazAnZdroje",
+             .tab = kCasyTab},
+            {.id = kZdrojSkuVice, .field = QelPushButtonField, .label = "O zdroji více", .tab = kCasyTab},
+            {.id = kPrijmeniSku,
+             .field = QelReadOnlyMember<QE::PrijmeniZdr>,
+             .column = "OsobySku.Prijmeni",
+             .label = "Příjmení a jméno:",
+             .tab = kCasyTab},
+            {.id = kJmenoSku, .field = QelReadOnlyMember<QE::Jmeno>, .column = "OsobySku.Jmeno", .tab = kCasyTab},
+            {.id = kIdeOsobySku,
+             .field = QelReadOnlyMember<QE::IdeOsoby>,
+             .column = "OsobySku.IdeOsoby",
+             .label = "Id.:",
+             .tab = kCasyTab},
+            {.id = kOsobaSkuVice, .field = QelPushButtonField, .label = "O osobě více", .tab = kCasyTab},
+            {.id = kStavSku, .field = ZyrReadOnlyField, .label = "Stav úkolu zdroje:", .tab = kCasyTab},
+            {.id = kZaslaneUkoly, .field = QelPushButtonField, .label = "Zaslané úkoly", .tab = kCasyTab},
+            {.id = kPrijataPlneni, .field = QelPushButtonField, .label = "Přijatá plnění úkolů", .tab = kCasyTab},
+            {.id = kSkuDatZac,
+             .field = QelField<QE::DatZac>,
+             .column = kSkuRow + QStringLiteral(".DatZac"),
+             .label = "Datum začátku:",
+             .group = kSkutecnostZdroje,
+             .tab = kCasyTab},
+            {.id = kSkuDatZacHod,
+             .field = QelField<QE::DatZacHod>,
+             .column = kSkuRow + QStringLiteral(".DatZac"),
+             .label = "Čas začátku:",
+             .group = kSkutecnostZdroje,
+             .tab = kCasyTab},
+            {.id = kSkuDatKon,
+             .field = QelField<QE::DatKon>,
+             .column = kSkuRow + QStringLiteral(".DatKon"),
+             .label = "Datum konce:",
+             .group = kSkutecnostZdroje,
+             .tab = kCasyTab},
+            {.id = kSkuDatKonHod,
+             .field = QelField<QE::DatKonHod>,
+             .column = kSkuRow + QStringLiteral(".DatKon"),
+             .label = "Čas konce:",
+             .group = kSkutecnostZdroje,
+             .tab = kCasyTab},
+        };
+        controls.insert(controls.end(), times.begin(), times.end());
+        tabs.push_back({.captionId = 3018, .caption = "Časy"});
+        groups = {{.id = kSkutecnostUkolu, .caption = "Skutečnost pro celý úkol"},
+                  {.id = kPlan, .caption = "Plán"},
+                  {.id = kSkutecnostZdroje, .caption = "Skutečnost pro každý zdroj síly"}};
+    }
+    SetLayout(controls, groups, tabs);
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazAnPrjHlv, {kIdeAnPrjHlv});
+    QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj});
+    QelJoinFormRow(content, kNazAnHrany, {kIdeAnHrany});
+    QelJoinFormRow(content, kKodUkolu, {kKodStavu, kCasAkt, kCasZpo});
+    QelJoinFormRow(content, kIdeProstr, {kPickIdeProstr, kNazProstrZdr, kPickNazProstr, kZdrojProstrVice});
+    QelJoinFormRow(content, kTypProstr, {kNazCharProstr});
+    QelJoinFormRow(content, kNazProstr, {kProstrVice});
+    QelJoinFormRow(content, kIdeSkupinyProstr, {kNazSkupinyProstr, kSkupinaProstrVice});
+    QelJoinFormRow(content, kNazOrgProstr, {kOrgProstrVice});
+    QelJoinFormRow(content, kNazOrgStruktProstr, {kOrgStruktProstrVice});
+    QelJoinFormRow(content, kKodPozProstr, {kMnoProstr, kIdeMJ, kNewProstr});
+    QelJoinFormRow(content, kIdeSily, {kPickIdeSily, kNazSilyZdr, kPickNazSily, kZdrojSilyVice});
+    QelJoinFormRow(content, kIdeSkupinySily, {kNazSkupinySily, kSkupinaSilyVice});
+    QelJoinFormRow(content, kNazOrgSily, {kOrgSilyVice});
+    QelJoinFormRow(content, kNazOrgStruktSily, {kOrgStruktSilyVice});
+    QelJoinFormRow(content, kNazFunkceSily, {kJeVyk, kJeRid});
+    QelJoinFormRow(content, kPrijmeniSily, {kJmenoSily, kIdeOsobySily, kOsobaSilyVice});
+    QelJoinFormRow(content, kKodPozSily, {kMnoSily, kNewSily});
+    if (m_bSolverMode) {
+        QelJoinFormRow(content, kDatZac, {kDatZacHod});
+        QelJoinFormRow(content, kDatKon, {kDatKonHod});
+        QelJoinFormRow(content, kPlanDatZac, {kPlanDatZacHod});
+        QelJoinFormRow(content, kPlanDatKon, {kPlanDatKonHod});
+        QelJoinFormRow(content, kSkuDatZac, {kSkuDatZacHod});
+        QelJoinFormRow(content, kSkuDatKon, {kSkuDatKonHod});
+        QelJoinFormRow(content, kIdeSku, {kNazSku, kZdrojSkuVice});
+        QelJoinFormRow(content, kPrijmeniSku, {kJmenoSku, kIdeOsobySku, kOsobaSkuVice});
+        QelJoinFormRow(content, kStavSku, {kZaslaneUkoly, kPrijataPlneni});
+        QelPlaceGroupsInColumns(content, {{kSkutecnostUkolu}, {kPlan}, {kSkutecnostZdroje}});
+    }
+    PlaceBelowTabs(content, GetTabs(), {kStoreProstr, kTakeProstr, kStoreSily, kTakeSily});
+    for (const auto& [leader, follower] : kResourceFollowers)
+        ZyrLinkControls(GetControl(leader), GetControl(follower), EZyrControlLink::Dependent);
+    for (const int combo : {kKodPozProstr, kKodPozSily})
+        for (const int leader :
+             {combo == kKodPozProstr ? kIdeProstr : kIdeSily, combo == kKodPozProstr ? kNazProstrZdr : kNazSilyZdr})
+            ZyrLinkControls(GetControl(leader), GetControl(combo), EZyrControlLink::Linked);
+    ZyrLinkControls(GetControl(kIdeProstr), GetControl(kTypProstr), EZyrControlLink::Dependent);
+    ZyrLinkControls(GetControl(kNazProstrZdr), GetControl(kTypProstr), EZyrControlLink::Dependent);
+}
+
+COpaKpUkolForm::~COpaKpUkolForm() = default;
+
+bool COpaKpUkolForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& task = static_cast<CRsAnHrany&>(*pSet);
+    CZyrDatabase* database = task.GetDatabase();
+    task.Initialize();
+    CRsAnPrj* procedure = task.m_pAnPrj;
+    QelUseLookups({procedure});
+    // The task reads its procedure without the procedure's lookups; the header needs its owner, and the
+    // owner's organisation an alias of its own, so that "Org" names the resource's one.
+    if (m_bSolverMode && !procedure->m_pRes)
+        procedure->m_pRes =
+            procedure->AddLookup(&procedure->m_nRes, QStringLiteral("nRes"), std::make_unique<CRsRes>(database));
+    if (!m_bSolverMode && !procedure->m_pZpr)
+        procedure->m_pZpr =
+            procedure->AddLookup(&procedure->m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(database));
+    if (m_bSolverMode) {
+        QelUseLookups({procedure->m_pRes, procedure->m_pRes->m_pOrg});
+        procedure->m_pRes->m_pOrg->SetSourceName(QStringLiteral("OrgRes"));
+    } else {
+        QelUseLookups({procedure->m_pZpr, procedure->m_pZpr->m_pOrg});
+        procedure->m_pZpr->m_pOrg->SetSourceName(QStringLiteral("OrgZpr"));
+    }
+    m_pMainProject = std::make_unique<CRsAnPrj>(database);
+    m_pMainProject->InitializeWithoutLookups();
+    m_pMainProject->SetKeyFilter(m_context.CurAnPrj);
+    if (!m_pMainProject->Open() || m_pMainProject->IsEOF())
+        return false;
+    // Saving a task of an event's solution marks the solution's plan as out of date.
+    if (m_bSolverMode)
+        task.SetProjectRecordset(m_pMainProject.get());
+
+    // The means: each list has its rows, the row controls edit the current one.
+    auto* means = task.AddChild(QStringLiteral("nAnHrany"), QStringLiteral("AnHranyPoz_nAnHrany_Mf"),
+                                std::make_unique<CRsAnHranyPoz>(database));
+    auto meansRow = std::make_unique<CRsAnHranyPoz>(database);
+    meansRow->SetSourceName(kProstrRow);
+    CRsAnZdroje* meansResource = PrepareResource(*meansRow, CRsAnZdroje::kMeans, QString());
+    CRsProstr* item = meansResource->m_pProstr;
+    QelUseLookups({meansResource->m_pOrg, meansResource->m_pOrgStrukt, meansResource->m_pSkupiny, item, item->m_pMJ});
+    // Need or consumption: the task's kind and the means' type name the requirement.
+    if (meansRow->m_pAnHrany)
+        meansRow->m_pAnHrany->SetUsed();
+    long* meansOwner = &meansRow->m_nAnHrany;
+    m_pProstrRow = task.AddSubRecord(means, std::move(meansRow), meansOwner, kIdeProstr);
+    m_pProstrList = new CPozProstrList(means);
+    AddDetailList(m_pProstrList)->EmbedInForm(kProstrList);
+
+    // The forces.
+    const QString forces = QStringLiteral("Sily");
+    auto* forceRows = task.AddChild(QStringLiteral("nAnHrany"), QStringLiteral("AnHranyPozSily_nAnHrany_Mf"),
+                                    std::make_unique<CRsAnHranyPozLong>(database));
+    auto forceRow = std::make_unique<CRsAnHranyPoz>(database);
+    forceRow->SetSourceName(kSilyRow);
+    CRsAnZdroje* forceResource = PrepareResource(*forceRow, CRsAnZdroje::kForces, forces);
+    NameLookup(forceResource->m_pOsoby, QStringLiteral("Osoby"), forces);
+    NameLookup(forceResource->m_pFunkce, QStringLiteral("Funkce"), forces);
+    NameLookup(forceResource->m_pOrgStrukt, QStringLiteral("OrgStrukt"), forces);
+    NameLookup(forceResource->m_pOrg, QStringLiteral("Org"), forces);
+    NameLookup(forceResource->m_pSkupiny, QStringLiteral("Skupiny"), forces);
+    long* forceOwner = &forceRow->m_nAnHrany;
+    m_pSilyRow = task.AddSubRecord(forceRows, std::move(forceRow), forceOwner, kIdeSily);
+    m_pSilyList = new CPozSilyList(forceRows);
+    AddDetailList(m_pSilyList)->EmbedInForm(kSilyList);
+    if (!m_bSolverMode)
+        return true;
+
+    // The forces in action, with their actual times.
+    const QString action = QStringLiteral("Sku");
+    auto* actionRows = task.AddChild(QStringLiteral("nAnHrany"), QStringLiteral("AnHranyPozSku_nAnHrany_Mf"),
+                                     std::make_unique<CRsAnHranyPozLong>(database));
+    auto actionRow = std::make_unique<CRsAnHranyPoz>(database);
+    actionRow->SetSourceName(kSkuRow);
+    CRsAnZdroje* actionResource = PrepareResource(*actionRow, CRsAnZdroje::kForces, action);
+    NameLookup(actionResource->m_pOsoby, QStringLiteral("Osoby"), action);
+    NameLookup(actionResource->m_pFunkce, QStringLiteral("Funkce"), action);
+    NameLookup(actionResource->m_pOrgStrukt, QStringLiteral("OrgStrukt"), action);
+    NameLookup(actionResource->m_pOrg, QStringLiteral("Org"), action);
+    long* actionOwner = &actionRow->m_nAnHrany;
+    m_pSkuRow = task.AddSubRecord(actionRows, std::move(actionRow), actionOwner, kSkuDatZac);
+    m_pSkuList = new CSkuSilyList(actionRows);
+    AddDetailList(m_pSkuList)->EmbedInForm(kSkuList);
+    return true;
+}
+
+void COpaKpUkolForm::OnInitialUpdate()
+{
+    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
+        const int id = ZyrGetControlId(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    if (auto* owner = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOwner)); owner && GetRecordset()) {
+        CRsAnPrj* procedure = Record().m_pAnPrj;
+        CZyrRecordset* row = m_bSolverMode ? static_cast<CZyrRecordset*>(procedure->m_pRes)
+                                           : static_cast<CZyrRecordset*>(procedure->m_pZpr);
+        owner->Bind(GetContent(), kNazOwner, row);
+        // The owner belongs to the procedure, edited in its form.
+        owner->setReadOnly(true);
+    }
+    for (const int id : kStretchRight)
+        AddEnlargeControl(new CZyrECRight(id));
+    CEntityForm::OnInitialUpdate();
+    // The main project is read once and never edited here.
+    if (m_pMainProject) {
+        ZyrSetWindowText(GetControl(kNazAnPrjHlv), m_pMainProject->m_strNazAnPrj);
+        ZyrSetWindowText(GetControl(kIdeAnPrjHlv), m_pMainProject->m_strIdeAnPrj);
+    }
+    ZyrShowControl(GetControl(kKodStavu), m_bSolverMode);
+}
+
+void COpaKpUkolForm::OnRecordShown()
+{
+    CEntityForm::OnRecordShown();
+    if (!GetRecordset())
+        return;
+    if (m_bSolverMode) {
+        Record().RecalculateFields();
+        const CZyrDateTime& start = Record().m_DatZacPrv;
+        const CZyrDateTime& finish = Record().m_DatKonPrv;
+        ZyrSetWindowText(GetControl(kPlanDatZac), start.FormatDate());
+        ZyrSetWindowText(GetControl(kPlanDatZacHod), start.FormatTime());
+        ZyrSetWindowText(GetControl(kPlanDatKon), finish.FormatDate());
+        ZyrSetWindowText(GetControl(kPlanDatKonHod), finish.FormatTime());
+    }
+    ShowComputedTexts();
+}
+
+void COpaKpUkolForm::ShowComputedTexts()
+{
+    // The texts that the current requirements compute.
+    if (m_pProstrRow) {
+        m_pProstrRow->RecalculateFields();
+        ZyrSetWindowText(GetControl(kNazCharProstr), m_pProstrRow->m_varNazChar);
+    }
+    if (m_pSkuRow) {
+        m_pSkuRow->RecalculateFields();
+        ZyrSetWindowText(GetControl(kStavSku), m_pSkuRow->m_varNazKodStavu);
+    }
+}
+
+bool COpaKpUkolForm::IsOwnNodeTask() const
+{
+    return GetRecordset() && Record().m_nUzlu == OwnNode();
+}
+
+bool COpaKpUkolForm::OpenedByView() const
+{
+    const CZyrDocument* document = GetDocument();
+    return document && document->GetRequest().m_pCallerView;
+}
+
+bool COpaKpUkolForm::CanDelete()
+{
+    return CEntityForm::CanDelete() && IsOwnNodeRecord() && OpenedByView();
+}
+
+bool COpaKpUkolForm::CanAddNew()
+{
+    return false;
+}
+
+bool COpaKpUkolForm::IsEditable()
+{
+    return CEntityForm::IsEditable() && IsOwnNodeRecord();
+}
+
+bool COpaKpUkolForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kIdeProstr:
+    case kNazProstrZdr:
+    case kIdeSily:
+    case kNazSilyZdr:
+        return !ControlText(nCtrlId).isEmpty();
+    default:
+        return false;
+    }
+}
+
+QString COpaKpUkolForm::ControlText(int nId) const
+{
+    return ZyrGetWindowText(GetControl(nId)).trimmed();
+}
+
+void COpaKpUkolForm::ShowControlValue(int nId)
+{
+    QWidget* control = GetControl(nId);
+    if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
+        edit->UpdateValue(false);
+    else if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
+        combo->UpdateValue(false);
+    else if (auto* check = dynamic_cast<CZyrButton*>(control))
+        check->UpdateValue(false);
+}
+
+void COpaKpUkolForm::UpdateControlStates()
+{
+    CEntityForm::UpdateControlStates();
+    if (!m_bSolverMode || !GetRecordset())
+        return;
+    // Once the task started its delay is history; once it ended so is its duration.
+    const bool editable = IsEditable();
+    const bool started = !Record().m_DatZac.IsNullDate();
+    const bool ended = !Record().m_DatKon.IsNullDate();
+    for (const auto& [id, open] :
+         {std::pair{kCasZpo, !started}, std::pair{kCasAkt, !ended}, std::pair{kKodStavu, !started && !ended}}) {
+        if (QWidget* control = GetControl(id))
+            control->setEnabled(editable && open);
+    }
+}
+
+void COpaKpUkolForm::RefreshTimes()
+{
+    if (!GetRecordset())
+        return;
+    UpdateControlStates();
+    Record().DeriveStateFromActualDates();
+    for (const int id : {kKodStavu, kCasAkt, kCasZpo})
+        ShowControlValue(id);
+    UpdateControlStates();
+}
+
+void COpaKpUkolForm::CopyPlanToActual()
+{
+    if (!GetRecordset() || !m_bSolverMode)
+        return;
+    if (GetState() == kBrowse) {
+        if (!IsEditable() || !ZyrSendCommand(this, kCmdBeginEdit) || GetState() == kBrowse)
+            return;
+    }
+    Record().m_DatZac = Record().m_DatZacPrv;
+    Record().m_DatKon = Record().m_DatKonPrv;
+    for (const int id : {kDatZac, kDatZacHod, kDatKon, kDatKonHod})
+        ShowControlValue(id);
+    RefreshTimes();
+}
+
+void COpaKpUkolForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    const auto required = [&](int nId, int nCaptionId) {
+        pDX->PrepareCtrl(nId);
+        DDV_Required(pDX, ControlText(nId), nCaptionId);
+    };
+    required(kNazAnHrany, kCapNazAnHrany);
+    required(kIdeAnHrany, kCapIdeAnHrany);
+    // A means resource typed by identifier names its catalogue item, else its name is needed.
+    if (!ControlText(kIdeProstr).isEmpty() && ControlText(kNazProstr).isEmpty())
+        required(kNazProstrZdr, kCapNazAnZdroje);
+    if (!ControlText(kIdeProstr).isEmpty() || !ControlText(kNazProstrZdr).isEmpty()) {
+        required(kKodPozProstr, kCapKodAnHranyPoz);
+        required(kMnoProstr, kCapMno);
+    }
+    if (!ControlText(kIdeSily).isEmpty() && ControlText(kNazOrgSily).isEmpty())
+        required(kNazSilyZdr, kCapNazAnZdroje);
+    if (!ControlText(kIdeSily).isEmpty() || !ControlText(kNazSilyZdr).isEmpty()) {
+        required(kKodPozSily, kCapKodAnHranyPoz);
+        required(kMnoSily, kCapMnoPocetPrac);
+    }
+    // A requirement for a named person is one worker.
+    if (!ControlText(kPrijmeniSily).isEmpty()) {
+        pDX->PrepareCtrl(kMnoSily);
+        bool whole = false;
+        const long workers = ControlText(kMnoSily).toLong(&whole);
+        DDV_MinMaxLong(pDX, whole ? workers : 0, 1, 1);
+    }
+    if (!m_bSolverMode)
+        return;
+    if (!ControlText(kDatKon).isEmpty())
+        required(kDatKonHod, kCapCasKonce);
+    if (!Record().m_DatKon.IsNullDate())
+        required(kDatZac, kCapDatumZacatku);
+    if (!ControlText(kDatZac).isEmpty())
+        required(kDatZacHod, kCapCasZacatku);
+}
+
+bool COpaKpUkolForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    const bool taken = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    if (bSave || !pValue || !taken)
+        return taken;
+    // A record that a linked form returns is shown in the fields of its kind.
+    for (const auto& [command, fields] : kLinkedReturns) {
+        if (command != nCtrlId)
+            continue;
+        for (const int id : fields) {
+            if (id)
+                ShowControlValue(id);
+        }
+        return taken;
+    }
+    auto* picked = dynamic_cast<CRsAnZdroje*>(pValue);
+    if (!picked)
+        return taken;
+    CRsAnHranyPoz* row = nullptr;
+    std::vector<int> shown;
+    bool fromList = false;
+    switch (nCtrlId) {
+    case kPickIdeProstr:
+    case kPickNazProstr:
+        fromList = true;
+        [[fallthrough]];
+    case kZdrojProstrVice:
+        row = m_pProstrRow;
+        shown = {kIdeProstr,        kNazProstrZdr,     kNazProstr,          kNazOrgProstr, kIdeMJ,
+                 kIdeSkupinyProstr, kNazSkupinyProstr, kNazOrgStruktProstr, kTypProstr,    kKodPozProstr};
+        break;
+    case kPickIdeSily:
+    case kPickNazSily:
+        fromList = true;
+        [[fallthrough]];
+    case kZdrojSilyVice:
+        row = m_pSilyRow;
+        shown = {kIdeSily,       kNazSilyZdr,   kIdeSkupinySily, kNazSkupinySily, kNazOrgSily, kNazOrgStruktSily,
+                 kNazFunkceSily, kPrijmeniSily, kJmenoSily,      kIdeOsobySily,   kJeVyk,      kJeRid,
+                 kKodPozSily};
+        break;
+    case kZdrojSkuVice:
+        row = m_pSkuRow;
+        shown = {kIdeSku, kNazSku, kPrijmeniSku, kJmenoSku, kIdeOsobySku};
+        break;
+    default:
+        return taken;
+    }
+    if (!row || !row->m_pAnZdroje)
+        return taken;
+    // The picked resource with what the page shows of it: its group, organisation, unit, person and item.
+    CRsAnZdroje* resource = row->m_pAnZdroje;
+    if (resource->IsOpen())
+        resource->Close();
+    resource->SetKeyFilter(picked->m_nAnZdroje);
+    if (!resource->Open() || resource->IsEOF())
+        return taken;
+    row->m_nAnZdroje = picked->m_nAnZdroje;
+    // A resource picked from its list is needed once, as one piece.
+    if (fromList) {
+        row->m_nKodAnHranyPoz = 1;
+        row->m_strMno = QStringLiteral("1");
+        shown.push_back(row == m_pProstrRow ? kMnoProstr : kMnoSily);
+    }
+    for (const int id : shown)
+        ShowControlValue(id);
+    ShowComputedTexts();
+    return taken;
+}
+
+void COpaKpUkolForm::NewRequirement(CPozList* pList, std::initializer_list<int> cleared)
+{
+    for (const int id : cleared) {
+        if (auto* check = dynamic_cast<QAbstractButton*>(GetControl(id)))
+            check->setChecked(false);
+        else
+            ZyrSetWindowText(GetControl(id), QString());
+    }
+    if (pList)
+        ZyrSendCommand(pList, kCmdNew);
+}
+
+void COpaKpUkolForm::OpenLinked(int nTemplateId, int nCtrlId, CZyrRecordset* pLinked,
+                                std::initializer_list<int> shownBy)
+{
+    auto* linked = dynamic_cast<CRsBase*>(pLinked);
+    if (!linked || std::all_of(shownBy.begin(), shownBy.end(), [this](int id) { return ControlText(id).isEmpty(); }))
+        return;
+    OpenLinkedInItsNode(nTemplateId, nCtrlId, linked);
+}
+
+void COpaKpUkolForm::OpenOrganisationStructure(CZyrRecordset* pResource)
+{
+    auto* resource = dynamic_cast<CRsAnZdroje*>(pResource);
+    if (!resource || (GetState() != kBrowse && !SaveRecord()))
+        return;
+    if (!IsKey(resource->m_pOrgStrukt->m_nOrg) && !IsKey(resource->m_nOrg))
+        return;
+    m_nNextOrg = IsKey(resource->m_pOrgStrukt->m_nOrg) ? resource->m_pOrgStrukt->m_nOrg : resource->m_nOrg;
+    if (CQelParam* param = QelGetParam())
+        param->SetCurOrg(m_nNextOrg);
+    OpenTemplate(kTplOrgStruktTreeOrg, QString(), false);
+}
+
+void COpaKpUkolForm::OpenSentTasks(int nTemplateId)
+{
+    if (!m_pSkuRow || !IsKey(m_pSkuRow->m_nAnHranyPoz))
+        return;
+    if (CQelParam* param = QelGetParam())
+        param->SetCurOpaKpUkol(m_pSkuRow->m_nAnHranyPoz);
+    OpenTemplate(nTemplateId, QString(), false);
+}
+
+bool COpaKpUkolForm::OnCommand(int nId, qintptr argument)
+{
+    // The lookups' own commands of the four resource fields; the pickers serve them.
+    if (std::find(std::begin(kQuietCommands), std::end(kQuietCommands), nId) != std::end(kQuietCommands))
+        return true;
+    for (const auto& [button, field] : kPickers) {
+        if (button != nId)
+            continue;
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+            edit->OpenLookup();
+        return true;
+    }
+    CRsAnZdroje* means = m_pProstrRow ? m_pProstrRow->m_pAnZdroje.get() : nullptr;
+    CRsAnZdroje* force = m_pSilyRow ? m_pSilyRow->m_pAnZdroje.get() : nullptr;
+    CRsAnZdroje* action = m_pSkuRow ? m_pSkuRow->m_pAnZdroje.get() : nullptr;
+    const bool saved = GetState() == kBrowse;
+    switch (nId) {
+    case kNewProstr:
+        NewRequirement(m_pProstrList, {kIdeSkupinyProstr, kNazSkupinyProstr, kNazOrgProstr, kNazOrgStruktProstr,
+                                       kTypProstr, kNazCharProstr, kNazProstr, kIdeMJ});
+        return true;
+    case kNewSily:
+        NewRequirement(m_pSilyList, {kIdeSkupinySily, kNazSkupinySily, kNazOrgSily, kNazOrgStruktSily, kNazFunkceSily,
+                                     kPrijmeniSily, kJmenoSily, kIdeOsobySily, kJeVyk, kJeRid});
+        return true;
+    case kZdrojProstrVice:
+        OpenLinked(kTplZdrojeProstrForm, nId, means, {kIdeProstr, kNazProstrZdr});
+        return true;
+    case kProstrVice:
+        OpenLinked(kTplProstrForm, nId, means ? means->m_pProstr.get() : nullptr, {kNazProstr});
+        return true;
+    case kSkupinaProstrVice:
+        OpenLinked(kTplSkupinyForm, nId, means ? means->m_pSkupiny.get() : nullptr, {kIdeSkupinyProstr});
+        return true;
+    case kOrgProstrVice:
+        OpenLinked(kTplOrgExtForm, nId, means ? means->m_pOrg.get() : nullptr, {kNazOrgProstr});
+        return true;
+    case kOrgStruktProstrVice:
+        if (!ControlText(kNazOrgStruktProstr).isEmpty())
+            OpenOrganisationStructure(means);
+        return true;
+    case kZdrojSilyVice:
+        OpenLinked(kTplZdrojeSilyForm, nId, force, {kIdeSily, kNazSilyZdr});
+        return true;
+    case kSkupinaSilyVice:
+        OpenLinked(kTplSkupinyForm, nId, force ? force->m_pSkupiny.get() : nullptr, {kIdeSkupinySily});
+        return true;
+    case kOrgSilyVice:
+        OpenLinked(kTplOrgExtForm, nId, force ? force->m_pOrg.get() : nullptr, {kNazOrgSily});
+        return true;
+    case kOrgStruktSilyVice:
+        if (!ControlText(kNazOrgStruktSily).isEmpty())
+            OpenOrganisationStructure(force);
+        return true;
+    case kOsobaSilyVice:
+        if (!ControlText(kPrijmeniSily).isEmpty() && (saved || SaveRecord()))
+            OpenLinked(kTplOsobyForm, nId, force ? force->m_pOsoby.get() : nullptr, {kPrijmeniSily});
+        return true;
+    case kZdrojSkuVice:
+        OpenLinked(kTplZdrojeSilyForm, nId, action, {kIdeSku, kNazSku});
+        return true;
+    case kOsobaSkuVice:
+        if (!ControlText(kPrijmeniSku).isEmpty() && (saved || SaveRecord()))
+            OpenLinked(kTplOsobyForm, nId, action ? action->m_pOsoby.get() : nullptr, {kPrijmeniSku});
+        return true;
+    case kCopyPlan:
+        CopyPlanToActual();
+        return true;
+    case kZaslaneUkoly:
+        OpenSentTasks(kTplVzdUkolZasList);
+        return true;
+    case kPrijataPlneni:
+        OpenSentTasks(kTplVzdUkolPriList);
+        return true;
+    case kStoreProstr:
+        StoreToMemory(kMeansMemory);
+        return true;
+    case kStoreSily:
+        StoreToMemory(kForcesMemory);
+        return true;
+    case kTakeProstr:
+        TakeFromMemory(kMeansMemory);
+        return true;
+    case kTakeSily:
+        TakeFromMemory(kForcesMemory);
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}
+
+QList<long>* COpaKpUkolForm::Memory(const SMemoryKind& kind) const
+{
+    CQelParam* param = QelGetParam();
+    if (!param)
+        return nullptr;
+    return kind.forces ? &param->m_arrMemorySily : &param->m_arrMemoryProstr;
+}
+
+void COpaKpUkolForm::StoreToMemory(const SMemoryKind& kind)
+{
+    auto* list = dynamic_cast<CZyrListView*>(kind.forces ? static_cast<CZyrListView*>(m_pSilyList)
+                                                         : static_cast<CZyrListView*>(m_pProstrList));
+    QList<long>* memory = Memory(kind);
+    if (!list || !memory)
+        return;
+    std::vector<int> rows;
+    for (const QModelIndex& index : list->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    if (rows.empty()) {
+        Warn(QString::fromUtf8(kind.noneSelected));
+        return;
+    }
+    if (!IsOwnNodeTask()) {
+        Warn(QString::fromUtf8(kind.foreignStore));
+        return;
+    }
+    std::sort(rows.begin(), rows.end());
+    memory->clear();
+    for (const int row : rows)
+        memory->append(list->GetRowKey(row));
+    Warn(QString::fromUtf8(kind.storedCount) + QString::number(rows.size()));
+}
+
+bool COpaKpUkolForm::CopyRequirement(long key, const SMemoryKind& kind, int& copied, int& duplicates)
+{
+    const auto goOn = [&kind](const QString& text) {
+        return ZyrMessageBox(text + QString::fromUtf8(kind.goOn), MB_YESNO | MB_ICONWARNING) == IDYES;
+    };
+    try {
+        CRsAnHranyPoz row(Record().GetDatabase(), false);
+        row.SetCopyMode(false);
+        row.SetKeyFilter(key);
+        if (!row.Open())
+            return false;
+        if (row.IsEOF())
+            return goOn(QString::fromUtf8(kind.notFound) + QString::number(key));
+        row.SetCopyTargetTask(Record().m_nAnHrany);
+        row.AddNew();
+        row.LoadCopiedValues(false);
+        row.PrepareCopy();
+        if (row.HasDuplicate()) {
+            row.CancelUpdate();
+            ++duplicates;
+        } else if (row.Update() && row.IsRowWritten()) {
+            ++copied;
+        }
+        row.Close();
+    } catch (const CDBException& e) {
+        return goOn(e.m_strError);
+    }
+    return true;
+}
+
+void COpaKpUkolForm::TakeFromMemory(const SMemoryKind& kind)
+{
+    QList<long>* memory = Memory(kind);
+    if (!memory || !GetRecordset())
+        return;
+    if (memory->isEmpty()) {
+        Warn(QString::fromUtf8(kind.emptyMemory));
+        return;
+    }
+    if (GetState() != kBrowse) {
+        Warn(QString::fromUtf8(kind.saveFirst));
+        return;
+    }
+    if (!IsOwnNodeTask()) {
+        Warn(QString::fromUtf8(kind.foreignTake));
+        return;
+    }
+    if (!IsEditable()) {
+        Warn(QString::fromUtf8(kind.notEditable));
+        return;
+    }
+    int copied = 0;
+    int duplicates = 0;
+    // A copy of the list: the memory stays as stored for the next task.
+    const QList<long> keys = *memory;
+    for (const long key : keys) {
+        if (!CopyRequirement(key, kind, copied, duplicates))
+            break;
+    }
+    QString report = QString::fromUtf8(kind.copiedCount) + QString::number(copied);
+    if (duplicates > 0)
+        report += QString::fromUtf8(kind.duplicateCount) + QString::number(duplicates);
+    Warn(report);
+    if (copied == 0)
+        return;
+    ZyrSendCommand(this, kCmdReload);
+    NotifyAfterSave();
+}
