@@ -1,0 +1,16 @@
+#include "measures/RsUdalZakr.h"
+
+#include "maps/engine/RsMapZakr.h"
+
+CRsUdalZakr::CRsUdalZakr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("UdalZakr"));
+    AddKeyColumn(QStringLiteral("nUdalZakr"), &m_nUdalZakr);
+    AddGuidColumn(QStringLiteral("gUdalZakr"), &m_gUdalZakr);
+    AddColumn(QStringLiteral("nUdal"), &m_nUdal);
+    AddColumn(QStringLiteral("nMapZakr"), &m_nMapZakr);
+    AddColumn(QStringLiteral("PorUdalZakr"), &m_nPorUdalZakr);
+    m_pMapZakr = AddLookup(&m_nMapZakr, QStringLiteral("nMapZakr"), std::make_unique<CRsMapZakr>(pDatabase));
+}
+
+CRsUdalZakr::~CRsUdalZakr() = default;
