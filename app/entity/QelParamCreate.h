@@ -11,6 +11,8 @@ struct CQelParamCreate : CZyrParamCreate
     bool m_bSearchResult = false;
     bool m_bSolverScope = false;
     bool m_bProcessorScope = false;
+    // The view opens on the solution of a real emergency event, not of a simulated one.
+    bool m_bRealEvent = false;
 };
 
 // A request to a command object that a form starts through the router, with what the command

@@ -15,7 +15,6 @@ inline constexpr int kTplMapPodklList = 1127;
 inline constexpr int kTplMapProfilForm = 1130;
 inline constexpr int kTplMapProfilFormAdd = 1131;
 inline constexpr int kTplMapProfilList = 1132;
-inline constexpr int kTplMapZakrForm = 1134;
 inline constexpr int kTplMapZakrFormAdd = 1135;
 inline constexpr int kTplMapZakrList = 1136;
 inline constexpr int kTplMapZakrObjForm = 1137;

@@ -4,6 +4,7 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "measures/MeasuresTables.h"
+#include "measures/forms/view/UdalostiList.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
 #include "measures/view/OpaKpKlForm.h"
@@ -38,4 +39,5 @@ void QelRegisterMeasuresModule()
     ZyrRegisterViewClassOf<COpaKpKoForm>("COpaKpKoForm");
     ZyrRegisterViewClassOf<COpaKpSlozkaForm>("COpaKpSlozkaForm");
     ZyrRegisterViewClassOf<COpaKpSlozkaKlForm>("COpaKpSlozkaKlForm");
+    ZyrRegisterViewClassOf<CUdalostiList>("CUdalostiList");
 }
