@@ -44,7 +44,11 @@ void QelRegisterMeasuresTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsUdalObr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsUdalZakr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsHlas>());
+    ZyrRegisterRecordsetClassOf<CRsUdal>("CRsUdal");
     ZyrRegisterRecordsetClassOf<CRsHlasSit>("CRsHlasSit");
+    // The lists and trees of emergency events open on the solutions of their kind.
+    ZyrRegisterRecordsetClassOf<CRsOpaUdalSim>("CRsOpaUdalSim");
+    ZyrRegisterRecordsetClassOf<CRsOpaUdalSku>("CRsOpaUdalSku");
     // Threats, their causes and consequences name their measure by this class.
     ZyrRegisterRecordsetClassOf<CRsOpaKp>("CRsOpaKp");
     // The forms of measures and procedures open on the analysis-project recordset itself.

@@ -4,6 +4,7 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "measures/MeasuresTables.h"
+#include "measures/forms/view/MimUdalForm.h"
 #include "measures/forms/view/UdalostiList.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
@@ -40,4 +41,5 @@ void QelRegisterMeasuresModule()
     ZyrRegisterViewClassOf<COpaKpSlozkaForm>("COpaKpSlozkaForm");
     ZyrRegisterViewClassOf<COpaKpSlozkaKlForm>("COpaKpSlozkaKlForm");
     ZyrRegisterViewClassOf<CUdalostiList>("CUdalostiList");
+    ZyrRegisterViewClassOf<CMimUdalForm>("CMimUdalForm");
 }

@@ -56,6 +56,10 @@ bool QelRightAllows(const CQelComboMember& combo, int right, const char* message
 
 void QelAfterOrgResChosen(CZyrComboBox& combo)
 {
+    // The organisation the record shows already (its value exchanged into the combo) keeps its solver.
+    if (const auto* org = dynamic_cast<const CRsOrg*>(combo.GetBoundRecordset());
+        org && org->m_strNazOrg == combo.GetSelectedText())
+        return;
     if (auto* solver = dynamic_cast<CRsRes*>(QelComboOwner(combo)))
         QelEmptyText(*solver, solver->m_strNazRes);
 }
