@@ -1,5 +1,6 @@
 #include "measures/RsUdalObr.h"
 
+#include "framework/data/ZyrUniqFilter.h"
 #include "registers/codes/RsObr.h"
 
 CRsUdalObr::CRsUdalObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -14,3 +15,12 @@ CRsUdalObr::CRsUdalObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 }
 
 CRsUdalObr::~CRsUdalObr() = default;
+
+void CRsUdalObr::DefineUniqueKey()
+{
+    CZyrUniqFilter link(this);
+    link.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    link.AddKey(&m_nUdal, QStringLiteral("nUdal"), true);
+    link.AddKey(&m_nObr, QStringLiteral("nObr"));
+    AddUniqueFilter(link);
+}

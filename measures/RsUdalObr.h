@@ -18,4 +18,8 @@ public:
     long m_nPorUdalObr = 0;
     // The picture with its name, identifier and image.
     CZyrLookup<CRsObr> m_pObr;
+
+protected:
+    // One link of a picture to the event.
+    void DefineUniqueKey() override;
 };

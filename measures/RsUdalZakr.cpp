@@ -1,5 +1,6 @@
 #include "measures/RsUdalZakr.h"
 
+#include "framework/data/ZyrUniqFilter.h"
 #include "maps/engine/RsMapZakr.h"
 
 CRsUdalZakr::CRsUdalZakr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -14,3 +15,12 @@ CRsUdalZakr::CRsUdalZakr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 }
 
 CRsUdalZakr::~CRsUdalZakr() = default;
+
+void CRsUdalZakr::DefineUniqueKey()
+{
+    CZyrUniqFilter link(this);
+    link.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
+    link.AddKey(&m_nUdal, QStringLiteral("nUdal"), true);
+    link.AddKey(&m_nMapZakr, QStringLiteral("nMapZakr"));
+    AddUniqueFilter(link);
+}

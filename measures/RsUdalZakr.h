@@ -18,4 +18,8 @@ public:
     long m_nPorUdalZakr = 0;
     // The drawing with its identifier, name and note.
     CZyrLookup<CRsMapZakr> m_pMapZakr;
+
+protected:
+    // One link of a drawing to the event.
+    void DefineUniqueKey() override;
 };

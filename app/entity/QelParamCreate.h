@@ -28,4 +28,9 @@ struct CQelCommandParam : CQelParamCreate
     int m_nExportMode = 0;
     // Written by the check when it ran: the problems found, 0 for none.
     long m_nProblems = -1;
+    // A command that makes a record of another: the record it copies (0: none), the record the new
+    // one belongs to, and, written by the command, the new record's key (0: none).
+    long m_nSourceKey = 0;
+    long m_nOwnerKey = 0;
+    long m_nNewKey = 0;
 };

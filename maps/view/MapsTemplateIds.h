@@ -16,7 +16,6 @@ inline constexpr int kTplMapProfilForm = 1130;
 inline constexpr int kTplMapProfilFormAdd = 1131;
 inline constexpr int kTplMapProfilList = 1132;
 inline constexpr int kTplMapZakrFormAdd = 1135;
-inline constexpr int kTplMapZakrList = 1136;
 inline constexpr int kTplMapZakrObjForm = 1137;
 inline constexpr int kTplMapZakrObjFormAdd = 1138;
 inline constexpr int kTplMapZakrObjList = 1139;

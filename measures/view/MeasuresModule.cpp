@@ -4,7 +4,11 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "measures/MeasuresTables.h"
+#include "measures/forms/view/HlasSitCtrlList.h"
 #include "measures/forms/view/MimUdalForm.h"
+#include "measures/forms/view/UdalForm.h"
+#include "measures/forms/view/UdalObrListCtrl.h"
+#include "measures/forms/view/UdalZakrListCtrl.h"
 #include "measures/forms/view/UdalostiList.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
@@ -42,4 +46,8 @@ void QelRegisterMeasuresModule()
     ZyrRegisterViewClassOf<COpaKpSlozkaKlForm>("COpaKpSlozkaKlForm");
     ZyrRegisterViewClassOf<CUdalostiList>("CUdalostiList");
     ZyrRegisterViewClassOf<CMimUdalForm>("CMimUdalForm");
+    ZyrRegisterViewClassOf<CUdalForm>("CUdalForm");
+    ZyrRegisterViewClassOf<CUdalObrListCtrl>("CUdalObrListCtrl");
+    ZyrRegisterViewClassOf<CUdalZakrListCtrl>("CUdalZakrListCtrl");
+    ZyrRegisterViewClassOf<CHlasSitCtrlList>("CHlasSitCtrlList");
 }
