@@ -82,17 +82,9 @@ QWidget* PictureField(const CZyrControlDecl&)
     return new CZyrPictureView;
 }
 
-// The solver is reached through the solution: the edit shows its own solver row whatever record
-// the form exchanges with, as the event record is no solver.
-class CEventSolverEd : public CNazOrgResEd
-{
-public:
-    void ExchangeWith(CDataExchange* pDX, CZyrRecordset*) override { Exchange(pDX); }
-};
-
 QWidget* OwnerField(const CZyrControlDecl&)
 {
-    return new CEventSolverEd;
+    return new CNazOrgResEd;
 }
 
 // The solution's kind is set in the solution's own form.
