@@ -13,7 +13,11 @@
 #include "measures/RsAnVystUdal.h"
 #include "measures/RsAnVystVazby.h"
 #include "measures/RsAnVystZdroje.h"
+#include "measures/RsHlas.h"
 #include "measures/RsOpa.h"
+#include "measures/RsUdal.h"
+#include "measures/RsUdalObr.h"
+#include "measures/RsUdalZakr.h"
 #include "measures/forms/RsTxt.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdrojePrj.h"
@@ -35,6 +39,16 @@ void QelRegisterMeasuresTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdrojePrj>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnVystUdal>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnVystZdroje>());
+    // The event records of solutions with their pictures, drawings and situation reports.
+    QelRegisterTable(ZyrRecordsetClassOf<CRsUdal>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsUdalObr>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsUdalZakr>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsHlas>());
+    ZyrRegisterRecordsetClassOf<CRsUdal>("CRsUdal");
+    ZyrRegisterRecordsetClassOf<CRsHlasSit>("CRsHlasSit");
+    // The lists and trees of emergency events open on the solutions of their kind.
+    ZyrRegisterRecordsetClassOf<CRsOpaUdalSim>("CRsOpaUdalSim");
+    ZyrRegisterRecordsetClassOf<CRsOpaUdalSku>("CRsOpaUdalSku");
     // Threats, their causes and consequences name their measure by this class.
     ZyrRegisterRecordsetClassOf<CRsOpaKp>("CRsOpaKp");
     // The forms of measures and procedures open on the analysis-project recordset itself.

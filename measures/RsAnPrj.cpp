@@ -195,7 +195,9 @@ QString CRsAnPrj::GetBaseFilter() const
     QString filter = SqlAnd(CRsBase::GetBaseFilter(), GetTypeFilter());
     const long code = GetKindCode();
     if (code != kOtherRow)
-        filter = SqlAnd(filter, SqlKeyTerm(QStringLiteral("KodReseni"), QLatin1StringView(" = "), code));
+        // Qualified: the event record joined to a solution carries a solution code too.
+        filter =
+            SqlAnd(filter, SqlKeyTerm(GetSourceName() + QStringLiteral(".KodReseni"), QLatin1StringView(" = "), code));
     return filter;
 }
 

@@ -6,13 +6,11 @@
 #include "stock/RsEvidDoklPol.h"
 #include "stock/RsEvidInvent.h"
 #include "stock/RsEvidInventSkup.h"
-#include "stock/RsUdal.h"
 
 void QelRegisterStockTables()
 {
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInvent>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInventSkup>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsUdal>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklPol>());
 }

@@ -73,3 +73,14 @@ inline constexpr int kTplZdrojeSkupMobilList = 1527;
 // registers and the risk places open for a record's map object.
 inline constexpr int kTplRizMistaList = 1311;
 inline constexpr int kTplShpForm = 1318;
+
+// The views that the forms and lists of emergency events open: the solver's plan-document chapters (plan), the
+// evidence form of the event record (stock), the drawing form and list (maps), the lists of tasks sent to force sources
+// and of fulfilments received and the situation-report form (notify).
+inline constexpr int kTplKpObjTreeRes = 1119;
+inline constexpr int kTplEvidUdalForm = 1433;
+inline constexpr int kTplMapZakrForm = 1134;
+inline constexpr int kTplMapZakrList = 1136;
+inline constexpr int kTplVzdUkolZasList = 1594;
+inline constexpr int kTplVzdUkolPriList = 1600;
+inline constexpr int kTplHlasSitForm = 1731;

@@ -11,6 +11,8 @@ struct CQelParamCreate : CZyrParamCreate
     bool m_bSearchResult = false;
     bool m_bSolverScope = false;
     bool m_bProcessorScope = false;
+    // The view opens on the solution of a real emergency event, not of a simulated one.
+    bool m_bRealEvent = false;
 };
 
 // A request to a command object that a form starts through the router, with what the command
@@ -26,4 +28,9 @@ struct CQelCommandParam : CQelParamCreate
     int m_nExportMode = 0;
     // Written by the check when it ran: the problems found, 0 for none.
     long m_nProblems = -1;
+    // A command that makes a record of another: the record it copies (0: none), the record the new
+    // one belongs to, and, written by the command, the new record's key (0: none).
+    long m_nSourceKey = 0;
+    long m_nOwnerKey = 0;
+    long m_nNewKey = 0;
 };

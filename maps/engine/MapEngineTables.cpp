@@ -2,6 +2,7 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "maps/engine/RsMapZakr.h"
 #include "maps/engine/RsShp.h"
 #include "maps/engine/RsShpObj.h"
 #include "maps/engine/RsShpObjData.h"
@@ -13,4 +14,5 @@ void QelRegisterMapEngineTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsShp>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsShpObj>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsShpObjData>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsMapZakr>());
 }

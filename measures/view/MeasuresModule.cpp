@@ -13,6 +13,12 @@
 #include "measures/forms/view/OpaKpUkolForm.h"
 #include "measures/forms/view/PozProstrList.h"
 #include "measures/forms/view/PozSilyList.h"
+#include "measures/forms/view/HlasSitCtrlList.h"
+#include "measures/forms/view/MimUdalForm.h"
+#include "measures/forms/view/UdalForm.h"
+#include "measures/forms/view/UdalObrListCtrl.h"
+#include "measures/forms/view/UdalZakrListCtrl.h"
+#include "measures/forms/view/UdalostiList.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
 #include "measures/view/OpaKpKlForm.h"
@@ -70,4 +76,10 @@ void QelRegisterMeasuresModule()
     ZyrRegisterViewClassOf<CPozProstrList>("CPozProstrList");
     ZyrRegisterViewClassOf<CPozSilyList>("CPozSilyList");
     ZyrRegisterViewClassOf<CSkuSilyList>("CSkuSilyList");
+    ZyrRegisterViewClassOf<CUdalostiList>("CUdalostiList");
+    ZyrRegisterViewClassOf<CMimUdalForm>("CMimUdalForm");
+    ZyrRegisterViewClassOf<CUdalForm>("CUdalForm");
+    ZyrRegisterViewClassOf<CUdalObrListCtrl>("CUdalObrListCtrl");
+    ZyrRegisterViewClassOf<CUdalZakrListCtrl>("CUdalZakrListCtrl");
+    ZyrRegisterViewClassOf<CHlasSitCtrlList>("CHlasSitCtrlList");
 }

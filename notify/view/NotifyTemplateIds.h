@@ -37,7 +37,6 @@ inline constexpr int kTplHlasSablList = 1725;
 inline constexpr int kTplHlasSablForm = 1727;
 inline constexpr int kTplHlasSablFormAdd = 1728;
 inline constexpr int kTplHlasSitList = 1729;
-inline constexpr int kTplHlasSitForm = 1731;
 inline constexpr int kTplHlasSitFormAdd = 1732;
 inline constexpr int kTplSitParList = 1733;
 inline constexpr int kTplSitParForm = 1735;

@@ -51,18 +51,12 @@ QString FirstText(CZyrRecordset& set, const QString& column, const QString& filt
     return text;
 }
 
-void EmptyText(CZyrRecordset& set, QString& member)
-{
-    member.clear();
-    set.SetFieldNull(&member, true);
-}
-
 // A plan whose processor changed: its document is no longer the one named.
 void EmptyPlanTexts(CZyrRecordset* pSet)
 {
     if (auto* plan = dynamic_cast<CRsKp*>(pSet)) {
-        EmptyText(*plan, plan->m_strNazKp);
-        EmptyText(*plan, plan->m_strIdeVerKp);
+        QelEmptyText(*plan, plan->m_strNazKp);
+        QelEmptyText(*plan, plan->m_strIdeVerKp);
         plan->m_strIdeVerKpPosl.clear();
     }
 }
@@ -71,7 +65,7 @@ void EmptyPlanTexts(CZyrRecordset* pSet)
 void EmptyProcessorTexts(CZyrRecordset* pSet)
 {
     if (auto* processor = dynamic_cast<CRsZpr*>(pSet)) {
-        EmptyText(*processor, processor->m_strNazZpr);
+        QelEmptyText(*processor, processor->m_strNazZpr);
         EmptyPlanTexts(processor->GetMaster());
     }
 }
@@ -81,66 +75,15 @@ CRsKp* PlanWithoutVersion(const CZyrComboBox& combo)
 {
     auto* plan = dynamic_cast<CRsKp*>(combo.GetBoundRecordset());
     if (plan)
-        EmptyText(*plan, plan->m_strIdeVerKp);
+        QelEmptyText(*plan, plan->m_strIdeVerKp);
     return plan;
-}
-
-CZyrRecordset* OwnerOf(const CZyrComboBox& combo)
-{
-    return combo.GetBoundRecordset() ? combo.GetBoundRecordset()->GetMaster() : nullptr;
-}
-
-// The member's rights check, when its spec limits it to what the user's right allows.
-bool RightAllows(const CQelComboMember& combo, int right, const char* message)
-{
-    return !(combo.Spec().flags & QelComboSpecs::kRightBound) || QelCheckRightBoundText(combo, right, message);
-}
-
-// The rows of the Owner record's organisation, or of the organisation chosen in orgCombo.
-template <class Owner> QString OrgListFilter(CZyrRecordset* pForm, const CZyrComboBox* orgCombo)
-{
-    const auto* owner = dynamic_cast<Owner*>(pForm);
-    if (!owner)
-        return QString();
-    return orgCombo ? orgCombo->GetQueryCondition() : QelOrgFilter(owner->GetSourceName(), owner->m_pOrg);
 }
 
 } // namespace
 
-QString QelOrgFilter(const QString& source, const CRsOrg* org)
-{
-    QString filter;
-    if (org->m_nUzlu != kPseudoNullLong)
-        filter = source + QStringLiteral(".nUzlu = ") + QString::number(org->m_nUzlu) + QStringLiteral(" AND ");
-    return filter + Equals(QStringLiteral("NazOrg"), org->m_strNazOrg);
-}
-
-QString QelRecordNodeFilter(CZyrRecordset* pList, CZyrRecordset* pForm)
-{
-    const auto* record = dynamic_cast<CRsBase*>(pForm);
-    if (!dynamic_cast<CRsBase*>(pList) || !record || record->m_nUzlu == kPseudoNullLong)
-        return QString();
-    return pList->GetSourceName() + QStringLiteral(".nUzlu = ") + QString::number(record->m_nUzlu);
-}
-
-bool QelCheckRightBoundText(const CZyrComboBox& combo, int right, const char* message)
-{
-    const CZyrUser* user = ZyrGetUser();
-    if (!user || !user->HasRight(right) || user->GetRightRecord(right) == -1)
-        return true;
-    const QString text = combo.GetSelectedText();
-    QString allowed;
-    for (int i = 0; i < combo.count() && allowed.isEmpty(); ++i)
-        allowed = combo.itemText(i);
-    if (text.isEmpty() || text == allowed)
-        return true;
-    ZyrMessageBox(QString::fromUtf8(message), MB_OK | MB_ICONWARNING);
-    return false;
-}
-
 void QelAfterOrgZprChosen(CZyrComboBox& combo)
 {
-    CZyrRecordset* owner = OwnerOf(combo);
+    CZyrRecordset* owner = QelComboOwner(combo);
     EmptyProcessorTexts(owner);
     // A building or a resource finds its organisation by the chosen name when it is saved.
     CRsOrg* org = nullptr;
@@ -154,13 +97,7 @@ void QelAfterOrgZprChosen(CZyrComboBox& combo)
 
 void QelAfterZprChosen(CZyrComboBox& combo)
 {
-    EmptyPlanTexts(OwnerOf(combo));
-}
-
-void QelAfterOrgResChosen(CZyrComboBox& combo)
-{
-    if (auto* solver = dynamic_cast<CRsRes*>(OwnerOf(combo)))
-        EmptyText(*solver, solver->m_strNazRes);
+    EmptyPlanTexts(QelComboOwner(combo));
 }
 
 QString CNazOrgZprCb::GetListFilter() const
@@ -173,49 +110,23 @@ QString CNazOrgZprCb::GetListFilter() const
 bool CNazOrgZprCb::Validate()
 {
     if (!CQelComboMember::Validate() ||
-        !RightAllows(*this, CZyrUser::kProcessor,
-                     "Přístupová práva neumožňují zapsat jinou organizaci zpracovatele než ve výběru!"))
+        !QelRightAllows(*this, CZyrUser::kProcessor,
+                        "Přístupová práva neumožňují zapsat jinou organizaci zpracovatele než ve výběru!"))
         return false;
     QelAfterOrgZprChosen(*this);
     return true;
 }
 
-QString CNazOrgResCb::GetListFilter() const
-{
-    return QelRecordNodeFilter(GetListRecordset(), GetFormRecordset());
-}
-
-bool CNazOrgResCb::Validate()
-{
-    if (!CQelComboMember::Validate() ||
-        !RightAllows(*this, CZyrUser::kSolver,
-                     "Přístupová práva neumožňují zapsat jinou organizaci řešitele než ve výběru!"))
-        return false;
-    QelAfterOrgResChosen(*this);
-    return true;
-}
-
-QString CNazResCb::GetListFilter() const
-{
-    return OrgListFilter<CRsRes>(GetFormRecordset(), m_pOrgCombo);
-}
-
-bool CNazResCb::Validate()
-{
-    return CQelComboMember::Validate() &&
-           RightAllows(*this, CZyrUser::kSolver, "Přístupová práva neumožňují zapsat jiného řešitele než ve výběru!");
-}
-
 QString CNazZprCb::GetListFilter() const
 {
-    return OrgListFilter<CRsZpr>(GetFormRecordset(), m_pOrgCombo);
+    return QelOrgListFilter<CRsZpr>(GetFormRecordset(), m_pOrgCombo);
 }
 
 bool CNazZprCb::Validate()
 {
     if (!CQelComboMember::Validate() ||
-        !RightAllows(*this, CZyrUser::kProcessor,
-                     "Přístupová práva neumožňují zapsat jiného zpracovatele než ve výběru!"))
+        !QelRightAllows(*this, CZyrUser::kProcessor,
+                        "Přístupová práva neumožňují zapsat jiného zpracovatele než ve výběru!"))
         return false;
     QelAfterZprChosen(*this);
     return true;
@@ -266,7 +177,7 @@ bool CNazUzluCb::Validate()
     if (!CQelKeyComboMember::Validate())
         return false;
     if (auto* org = dynamic_cast<CRsOrg*>(GetFormRecordset())) {
-        EmptyText(*org, org->m_strNazOrg);
+        QelEmptyText(*org, org->m_strNazOrg);
         EmptyProcessorTexts(org->GetMaster());
     }
     return true;
@@ -292,21 +203,7 @@ void CNazUzluCb::SetAllowEmpty(bool allowEmpty)
 
 namespace QelComboSpecs {
 namespace {
-// A solver's organisation, a solver and a processor: the plain and the rights-limited list.
-constexpr C OrgRes(unsigned flags, CQelListFactory list)
-{
-    return C{
-        .column = "NazOrg", .captionId = 4523, .flags = flags, .listSet = list, .create = QelComboOf<CNazOrgResCb>};
-}
-constexpr C Res(unsigned flags, CQelListFactory list)
-{
-    return C{.column = "NazRes",
-             .captionId = 4550,
-             .flags = flags,
-             .listSort = "PorRes, NazRes",
-             .listSet = list,
-             .create = QelComboOf<CNazResCb>};
-}
+// A processor: the plain and the rights-limited list.
 constexpr C Zpr(unsigned flags, CQelListFactory list)
 {
     return C{.column = "NazZpr",
@@ -323,10 +220,6 @@ constexpr C NazOrgZprRight = OrgZpr(C::kExact | kRightBound, QelListOf<CRsZprRig
 constexpr C NazOrgZprFilterByRsUzel = OrgZpr(C::kExact | C::kRefillOnSelect | kRecordNode, QelListOf<CRsZpr>);
 constexpr C NazOrgZprFilterByRsUzelRight = OrgZpr(C::kExact | kRightBound | kRecordNode, QelListOf<CRsZprRight>);
 constexpr C NazOrgInvent = OrgZpr(C::kExact | C::kRefillOnSelect, QelListOf<CRsZpr>, QelComboOf<CNazOrgInventCb>);
-constexpr C NazOrgRes = OrgRes(C::kRefillOnSelect, QelListOf<CRsRes>);
-constexpr C NazOrgResRight = OrgRes(C::kRefillOnSelect | kRightBound, QelListOf<CRsResRight>);
-constexpr C NazRes = Res(C::kRefillOnSelect, QelListOf<CRsRes>);
-constexpr C NazResRight = Res(C::kRefillOnSelect | kRightBound, QelListOf<CRsResRight>);
 constexpr C NazZpr = Zpr(C::kAnyNode, QelListOf<CRsZpr>);
 constexpr C NazZprRight = Zpr(C::kAnyNode | kRightBound, QelListOf<CRsZprRight>);
 constexpr C NazKp{.column = "NazKp",

@@ -8,29 +8,12 @@
 #include "registers/organisations/view/OrgCb.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
+#include "registers/processors/view/ResCb.h"
 
-// Only the rows of the edited record's node, without the shared ones: a processor or solver
-// belongs to the node of its record.
-QString QelRecordNodeFilter(CZyrRecordset* pList, CZyrRecordset* pForm);
-
-// The rows of the organisation's node (left out when it has none) and of its name.
-QString QelOrgFilter(const QString& source, const CRsOrg* org);
-
-// Refuses, with the message, a text other than the one allowed to a user whose right binds the
-// user to one record: the allowed text is the list's first (the rights-limited lists hold one).
-bool QelCheckRightBoundText(const CZyrComboBox& combo, int right, const char* message);
-
-// The values that a chosen processor's organisation, processor or solver's organisation
-// invalidate in the record it belongs to (the owner of the combo's bound lookup) are emptied.
+// The values that a chosen processor's organisation or processor invalidate in the record it
+// belongs to (the owner of the combo's bound lookup) are emptied.
 void QelAfterOrgZprChosen(CZyrComboBox& combo);
 void QelAfterZprChosen(CZyrComboBox& combo);
-void QelAfterOrgResChosen(CZyrComboBox& combo);
-
-namespace QelComboSpecs {
-// What the chain members' own classes read from their spec's flags.
-inline constexpr unsigned kRightBound = C::kClassFlags;      // the list holds what the user's right allows
-inline constexpr unsigned kRecordNode = C::kClassFlags << 1; // the list holds the record's node's rows
-} // namespace QelComboSpecs
 
 // The organisation of a plan processor, chosen by its name; a rights-limited one also refuses
 // what the user's right does not allow. The accepted value empties what depends on it.
@@ -48,26 +31,6 @@ class CNazOrgInventCb : public CNazOrgZprCb
 public:
     using CNazOrgZprCb::CNazOrgZprCb;
     QString GetListFilter() const override { return QString(); }
-};
-
-// The organisation of a solver, among the rows of the record's node.
-class CNazOrgResCb : public CQelComboMember
-{
-public:
-    using CQelComboMember::CQelComboMember;
-    QString GetListFilter() const override;
-    bool Validate() override;
-};
-
-// A solver of the solver record's organisation, or of the organisation chosen in m_pOrgCombo.
-class CNazResCb : public CQelComboMember
-{
-public:
-    using CQelComboMember::CQelComboMember;
-    QString GetListFilter() const override;
-    bool Validate() override;
-
-    CZyrComboBox* m_pOrgCombo = nullptr;
 };
 
 // A processor of the processor record's organisation, or of the organisation chosen in
@@ -123,10 +86,6 @@ extern const C NazOrgZprRight;
 extern const C NazOrgZprFilterByRsUzel;
 extern const C NazOrgZprFilterByRsUzelRight;
 extern const C NazOrgInvent;
-extern const C NazOrgRes;
-extern const C NazOrgResRight;
-extern const C NazRes;
-extern const C NazResRight;
 extern const C NazZpr;
 extern const C NazZprRight;
 extern const C NazKp;

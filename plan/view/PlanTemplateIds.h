@@ -1,5 +1,8 @@
 #pragma once
 
+// The module's templates that lower layers open are named there.
+#include "app/core/QelTemplateIds.h"
+
 // Template ids of crisis-plan documents and their chapters; each id is also the command that opens its template. An id
 // is named after its view class, and where one class serves several ids a suffix tells them apart:
 // - "Zpr" and "Res" after a list or tree: below the read-only form of its processor or solver.
@@ -10,7 +13,6 @@ inline constexpr int kTplKpObjKomentarForm = 1113;
 inline constexpr int kTplKpObjList = 1114;
 inline constexpr int kTplKpObjVlastnostiForm = 1117;
 inline constexpr int kTplKpObjTreeZpr = 1118;
-inline constexpr int kTplKpObjTreeRes = 1119;
 inline constexpr int kTplKpVseList = 1120;
 inline constexpr int kTplPopKpObjForm = 1270;
 inline constexpr int kTplPopKpObjPredForm = 1271;

@@ -3,7 +3,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "measures/RsAnPrj.h"
 #include "stock/RsEvidInventSkup.h"
-#include "stock/RsUdal.h"
+#include "measures/RsUdal.h"
 
 namespace {
 

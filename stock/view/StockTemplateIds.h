@@ -18,7 +18,6 @@ inline constexpr int kTplEvidInventFormList = 1066;
 inline constexpr int kTplEvidInventList = 1067;
 inline constexpr int kTplEvidInventSkupForm = 1069;
 inline constexpr int kTplEvidUctFormAdd = 1074;
-inline constexpr int kTplEvidUdalForm = 1433;
 inline constexpr int kTplEvidUdalFormAdd = 1441;
 inline constexpr int kTplEvidUdalList = 1442;
 inline constexpr int kTplEvidDoklPolPohList = 1544;

@@ -124,6 +124,23 @@ TEST_P(MeasureFormTest, TheContextSolverDecidesTheModeAndItsFields)
     }
 }
 
+TEST_P(MeasureFormTest, TheOwnerFieldShowsTheSolverOrTheProcessorWithItsOrganisation)
+{
+    Db().ExecuteSQL(
+        u"INSERT INTO Res (nRes, gRes, nUzlu, nOrg, NazRes) VALUES (4, 'G-R-4', %1, 1, 'Štáb')"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(
+        u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, nOrg, NazZpr) VALUES (3, 'G-Z-3', %1, 1, 'Odbor')"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"UPDATE AnPrj SET nRes = 4, nZpr = 3 WHERE nAnPrj = 10"_s);
+    Param().SetCurRes(4);
+    F* form = OpenMeasure(10, kTplOpaKpFormSim);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Text(form, F::kNazOwner), u"Štáb, Hasiči"_s);
+    Param().SetCurRes(0);
+    form = OpenMeasure(10);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Text(form, F::kNazOwner), u"Odbor, Hasiči"_s);
+}
+
 TEST_P(MeasureFormTest, TheLatestStartOfSentTasksIsOnlyInTheEditionsThatActivatePlans)
 {
     for (const auto& [edition, shown] : {std::pair{QString(), true}, std::pair{u"TPKV"_s, false}}) {

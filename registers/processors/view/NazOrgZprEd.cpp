@@ -35,3 +35,13 @@ void CNazOrgResEd::OnFieldsReset()
     if (auto* solver = OwnerOf<CRsRes>(GetRecordset()))
         AddOwnerFields(*this, &solver->m_strNazRes, solver, solver->m_pOrg);
 }
+
+void CNazOrgZprEd::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
+{
+    CZyrEditMultiFields::ExchangeWith(pDX, dynamic_cast<CRsZpr*>(pSet) ? pSet : nullptr);
+}
+
+void CNazOrgResEd::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
+{
+    CZyrEditMultiFields::ExchangeWith(pDX, dynamic_cast<CRsRes*>(pSet) ? pSet : nullptr);
+}

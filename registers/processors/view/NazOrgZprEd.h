@@ -3,17 +3,22 @@
 #include "framework/ui/ZyrEditMultiFields.h"
 
 // A processor shown as one text: its department's name, ", " and its organisation's name.
+// Bound to the processor lookup of another record, the edit shows that row whenever the form
+// exchanges with a record that is no processor.
 class CNazOrgZprEd : public CZyrEditMultiFields
 {
 public:
     explicit CNazOrgZprEd(QWidget* parent = nullptr) : CZyrEditMultiFields(QStringLiteral("NazZpr"), parent) {}
     void OnFieldsReset() override;
+    void ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet) override;
 };
 
-// A solver shown as one text: its name, ", " and its organisation's name.
+// A solver shown as one text: its name, ", " and its organisation's name; bound to a solver
+// lookup, as the processor edit is.
 class CNazOrgResEd : public CZyrEditMultiFields
 {
 public:
     explicit CNazOrgResEd(QWidget* parent = nullptr) : CZyrEditMultiFields(QStringLiteral("NazRes"), parent) {}
     void OnFieldsReset() override;
+    void ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet) override;
 };

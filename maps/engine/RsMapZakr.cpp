@@ -1,0 +1,11 @@
+#include "maps/engine/RsMapZakr.h"
+
+CRsMapZakr::CRsMapZakr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("MapZakr"));
+    AddKeyColumn(QStringLiteral("nMapZakr"), &m_nMapZakr);
+    AddGuidColumn(QStringLiteral("gMapZakr"), &m_gMapZakr);
+    AddColumn(QStringLiteral("IdeZakr"), &m_strIdeZakr);
+    AddColumn(QStringLiteral("NazZakr"), &m_strNazZakr);
+    AddColumn(QStringLiteral("Pozn"), &m_strPozn);
+}

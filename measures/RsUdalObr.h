@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+
+class CRsObr;
+
+// A picture of an emergency event (table UdalObr) in its order among the event's pictures.
+class CRsUdalObr : public CZyrDynCreate<CRsUdalObr, CRsBase>
+{
+public:
+    explicit CRsUdalObr(CZyrDatabase* pDatabase = nullptr);
+    ~CRsUdalObr() override;
+
+    long m_nUdalObr = 0;
+    QString m_gUdalObr;
+    long m_nUdal = 0;
+    long m_nObr = 0;
+    long m_nPorUdalObr = 0;
+    // The picture with its name, identifier and image.
+    CZyrLookup<CRsObr> m_pObr;
+
+protected:
+    // One link of a picture to the event.
+    void DefineUniqueKey() override;
+};

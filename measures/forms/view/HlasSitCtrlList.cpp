@@ -1,0 +1,47 @@
+#include "measures/forms/view/HlasSitCtrlList.h"
+
+#include "app/core/QelTemplateIds.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "measures/RsUdal.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "PorHlas", .captionId = 5361, .align = kColumnCentre, .width = 60},
+    {.column = "NazHlas", .captionId = 5363, .width = 300},
+    {.column = "IdeHlas", .captionId = 5362, .width = 100},
+    {.column = "DatSit", .captionId = 5370, .width = 120},
+    {.column = "DatHlas", .captionId = 5371, .width = 120},
+    {.column = "Hlas.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "Hlas.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
+};
+
+} // namespace
+
+CHlasSitCtrlList::CHlasSitCtrlList(CZyrRecordset* pSet, CRsUdal* pEvent) : CEntityList(pSet), m_pEvent(pEvent)
+{
+    SetDetailTemplateId(kTplHlasSitForm);
+}
+
+bool CHlasSitCtrlList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& reports = static_cast<CRsHlasSit&>(*pSet);
+    reports.Initialize();
+    reports.RemoveUnusedLookups();
+    reports.m_strSort = QStringLiteral("Hlas.DatHlas DESC");
+    return true;
+}
+
+void CHlasSitCtrlList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}
+
+// Reports are made by the form's commands, never typed into the list: only the event's node decides.
+bool CHlasSitCtrlList::CanAddNew()
+{
+    return m_pEvent && m_pEvent->IsOwnRow();
+}

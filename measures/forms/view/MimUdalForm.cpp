@@ -1,0 +1,210 @@
+#include "measures/forms/view/MimUdalForm.h"
+
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "app/entity/QelParamCreate.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEditDate.h"
+#include "framework/ui/ZyrEditLong.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrRadio.h"
+#include "measures/RsAnUzly.h"
+#include "measures/forms/view/EventContext.h"
+#include "measures/view/AnPrjOwnerForm.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsRes.h"
+#include "registers/processors/view/ResCb.h"
+
+#include <QPushButton>
+
+namespace {
+
+using F = CMimUdalForm;
+
+constexpr int kCapNazOrgRes = 4523;
+constexpr int kCapNazRes = 4550;
+constexpr int kCapNazAnPrj = 4594;
+constexpr int kCapIdeAnPrj = 4208;
+
+constexpr int kStretchRight[] = {F::kNazOrgRes, F::kNazRes, F::kNazAnPrj, F::kPoznAnPrj};
+constexpr int kButtons[] = {F::kZaslaneUkoly, F::kPrijataPlneni, F::kOpatreni,
+                            F::kStavAHlaseni, F::kEvidence,      F::kDokument};
+
+QWidget* RadioMemberField(const CZyrControlDecl&)
+{
+    return new CZyrRadio;
+}
+
+// The plan writer sets the time of the last update; it is shown only.
+QWidget* ReadOnlyDateField(const CZyrControlDecl& declaration)
+{
+    auto* edit = new CZyrEditDate(declaration.column);
+    edit->SetEditable(false);
+    return edit;
+}
+
+QWidget* TaskTimeField(const CZyrControlDecl& declaration)
+{
+    auto* edit = new CZyrEditTime(declaration.column);
+    edit->SetAllowNegative(false);
+    return edit;
+}
+
+} // namespace
+
+CMimUdalForm::CMimUdalForm() : CEntityForm(kTplMimUdalForm, kNazAnPrj)
+{
+    using L = EZyrControlLink;
+    SetNewTemplateId(kCmdInsertEvent);
+    SetLayout({
+        {.id = kNazOrgRes,
+         .field = QelField<QS::NazOrgRes>,
+         .column = "Org.NazOrg",
+         .label = "Název organizace řešící mimořádnou událost:"},
+        {.id = kNazRes,
+         .field = QelField<QS::NazRes>,
+         .column = "Res.NazRes",
+         .label = "Název řešitele mimořádné události:",
+         .follows = kNazOrgRes,
+         .link = L::Dependent},
+        {.id = kNazAnPrj, .field = ZyrEditField, .column = "NazAnPrj", .label = "Název řešení události:"},
+        {.id = kIdeAnPrj, .field = ZyrEditField, .column = "IdeAnPrj", .label = "Ident. řešení události:"},
+        {.id = kPoznAnPrj, .field = ZyrEditField, .column = "PoznAnPrj", .label = "Poznámka k opatření:"},
+        {.id = kSimulovana,
+         .field = ZyrFieldOf<CZyrRadio>,
+         .column = "KodReseni",
+         .label = "Simulovaná mimořádná událost"},
+        {.id = kSkutecna, .field = RadioMemberField, .label = "Skutečná mimořádná událost"},
+        {.id = kJeAutAkt, .field = ZyrCheckField, .column = "JeAutAkt", .label = "Automatická aktualizace opatření ?"},
+        {.id = kDatPoslAkt,
+         .field = ReadOnlyDateField,
+         .column = "DatPoslAkt",
+         .label = "Poslední aktualizace opatření:"},
+        {.id = kJePrenUkol, .field = ZyrCheckField, .column = "JePrenUkol", .label = "Vzdálený přenos úkolů ?"},
+        {.id = kCasUkolMax,
+         .field = TaskTimeField,
+         .column = "CasUkolMax",
+         .label = "Zasílat úkoly, které mají čas začátku od zahájení maxim.:"},
+        {.id = kZaslaneUkoly, .field = QelPushButtonField, .label = "Zaslané úkoly"},
+        {.id = kPrijataPlneni, .field = QelPushButtonField, .label = "Přijatá plnění úkolů"},
+        {.id = kOpatreni, .field = QelPushButtonField, .label = "Opatření"},
+        {.id = kStavAHlaseni, .field = QelPushButtonField, .label = "Stav a hlášení"},
+        {.id = kEvidence, .field = QelPushButtonField, .label = "Evidence"},
+        {.id = kDokument, .field = QelPushButtonField, .label = "Dokument"},
+    });
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kSimulovana, {kSkutecna});
+    QelJoinFormRow(content, kJeAutAkt, {kJePrenUkol});
+    QelJoinFormRow(content, kZaslaneUkoly, {kPrijataPlneni, kOpatreni, kStavAHlaseni, kEvidence, kDokument});
+    if (auto* solver = dynamic_cast<CNazResCb*>(GetControl(kNazRes)))
+        solver->m_pOrgCombo = dynamic_cast<CZyrComboBox*>(GetControl(kNazOrgRes));
+}
+
+bool CMimUdalForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& solution = static_cast<CRsOpaKp&>(*pSet);
+    solution.Initialize();
+    QelUseLookups({solution.m_pRes, solution.m_pRes->m_pOrg, solution.m_pAnUzlyOd, solution.m_pAnUzlyDo});
+    solution.RemoveUnusedLookups();
+    // Rows of the event kind the opener named; a solution named by its key is found whatever its kind.
+    solution.SetSolutionCode(m_context.EventKind == CRsAnPrj::kRealEvent ? CRsAnPrj::kRealEvent
+                                                                         : CRsAnPrj::kSimulatedEvent);
+    if (m_context.CurAnPrj > 0 && ZyrIsSetKey(m_context.CurAnPrj))
+        solution.SetKeyFilter(m_context.CurAnPrj);
+    return true;
+}
+
+void CMimUdalForm::OnInitialUpdate()
+{
+    for (const int id : kButtons) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    for (const int id : kStretchRight)
+        AddEnlargeControl(new CZyrECRight(id));
+    CEntityForm::OnInitialUpdate();
+}
+
+void CMimUdalForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazOrgRes)).trimmed(), kCapNazOrgRes);
+    DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazRes)).trimmed(), kCapNazRes);
+    DDV_Required(pDX, Record().m_strNazAnPrj, kCapNazAnPrj);
+    DDV_Required(pDX, Record().m_strIdeAnPrj, kCapIdeAnPrj);
+}
+
+bool CMimUdalForm::ValidateRecord()
+{
+    if (!CEntityForm::ValidateRecord())
+        return false;
+    // The save writes the solution code that the recordset's kind gives.
+    Record().SetSolutionCode(IsRealEvent() ? CRsAnPrj::kRealEvent : CRsAnPrj::kSimulatedEvent);
+    return true;
+}
+
+bool CMimUdalForm::IsRealEvent() const
+{
+    return GetRecordset() && Record().m_nKodReseni == CRsAnPrj::kRealEvent;
+}
+
+bool CMimUdalForm::SavedFirst()
+{
+    return GetState() == kBrowse || SaveRecord();
+}
+
+void CMimUdalForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    CQelParamCreate own;
+    if (!pParam) {
+        own.m_pCallerFrame = GetParentFrame();
+        own.m_pCallerView = this;
+        pParam = &own;
+    }
+    if (GetRecordset())
+        QelSetEventContext(Record().GetDatabase(), Record().m_nAnPrj, Record().m_nRes, IsRealEvent(), pParam);
+    CEntityForm::OpenDocument(nTemplateId, pParam);
+}
+
+bool CMimUdalForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kOpatreni:
+    case kStavAHlaseni:
+    case kEvidence:
+    case kDokument: {
+        if (!GetRecordset() || !SavedFirst())
+            return true;
+        const int opened[] = {IsRealEvent() ? kTplOpaUdalSkuTree : kTplOpaUdalSimTree, kTplUdalForm, kTplEvidUdalForm,
+                              kTplKpObjTreeRes};
+        const int index = nId == kOpatreni ? 0 : nId == kStavAHlaseni ? 1 : nId == kEvidence ? 2 : 3;
+        OpenDocument(opened[index], nullptr);
+        return true;
+    }
+    case kZaslaneUkoly:
+    case kPrijataPlneni:
+        // The dispatcher lists read only the measure and the solver of the context.
+        if (GetRecordset() && ZyrIsSetKey(Record().m_nAnPrj) && Record().m_nAnPrj > 0) {
+            if (CQelParam* param = QelGetParam()) {
+                param->SetCurAnPrj(Record().m_nAnPrj);
+                param->SetCurRes(ZyrIsSetKey(Record().m_nRes) ? Record().m_nRes : 0);
+            }
+            CEntityForm::OpenDocument(nId == kZaslaneUkoly ? kTplVzdUkolZasList : kTplVzdUkolPriList, nullptr);
+        }
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

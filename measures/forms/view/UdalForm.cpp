@@ -1,0 +1,504 @@
+#include "measures/forms/view/UdalForm.h"
+
+#include "app/core/QelCommandIds.h"
+#include "app/core/QelTemplateIds.h"
+#include "app/core/RsDoc.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/NazTypuCb.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "app/entity/QelParamCreate.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrPictureView.h"
+#include "framework/ui/ZyrRadio.h"
+#include "framework/ui/ZyrRichEditCtrl.h"
+#include "maps/engine/RsMapZakr.h"
+#include "measures/RsAnPrj.h"
+#include "measures/RsHlas.h"
+#include "measures/RsUdalObr.h"
+#include "measures/RsUdalZakr.h"
+#include "measures/forms/view/HlasSitCtrlList.h"
+#include "measures/forms/view/UdalObrListCtrl.h"
+#include "measures/forms/view/UdalZakrListCtrl.h"
+#include "measures/forms/view/ZakrEd.h"
+#include "measures/view/AnPrjOwnerForm.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "registers/codes/RsObr.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/codes/view/ObrEd.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsRes.h"
+#include "registers/processors/view/NazOrgZprEd.h"
+
+#include <QPushButton>
+
+namespace {
+
+using F = CUdalForm;
+
+constexpr int kCapNazAnPrj = 4457;
+constexpr int kCapIdeAnPrj = 4155;
+constexpr int kCapNazObr = 4510;
+
+// The map data kind of drawings, which the map command reads from the context.
+constexpr long kMapKindDrawing = 255;
+
+const QString kMissingPicture = QStringLiteral("Před uložením vložte obrázek funkcí o obrázku více !");
+const QString kForeignDelete = QStringLiteral("V cizím uzlu nelze smazat situační hlášení!");
+const QString kForeignNew = QStringLiteral("V cizím uzlu nelze vytvořit situační hlášení!");
+const QString kChooseReport =
+    QStringLiteral("Před uložením hlášení do paměti vyberte, které hlášení chcete dát do paměti!");
+const QString kForeignTake = QStringLiteral("Do cizího uzlu nelze šablonu hlášení nebo situační hlášení uložit!");
+const QString kEmptyMemory = QStringLiteral("Uložte nejdříve šablonu hlášení nebo situační hlášení do paměti!");
+
+enum ETab
+{
+    kTabHlaseni,
+    kTabObrazky,
+    kTabZakresy,
+    kTabPopis,
+};
+
+// Each picker with the field whose lookup it opens.
+constexpr std::pair<int, int> kPickers[] = {
+    {F::kPickNazObr, F::kNazObr},
+    {F::kPickIdeObr, F::kIdeObr},
+    {F::kPickNazZakr, F::kNazZakr},
+};
+
+// Only the controls above the tabs follow the form's size: the tab pages lay out their own.
+constexpr int kStretchRight[] = {F::kNazOrgRes, F::kNazAnPrj};
+constexpr int kMoveRight[] = {F::kIdeAnPrj};
+
+QWidget* PictureField(const CZyrControlDecl&)
+{
+    return new CZyrPictureView;
+}
+
+QWidget* OwnerField(const CZyrControlDecl&)
+{
+    return new CNazOrgResEd;
+}
+
+// The solution's kind is set in the solution's own form.
+QWidget* ShownRadio(const CZyrControlDecl& declaration)
+{
+    auto* radio = new CZyrRadio(declaration.column);
+    radio->setEnabled(false);
+    return radio;
+}
+
+QWidget* ShownRadioMember(const CZyrControlDecl&)
+{
+    auto* radio = new CZyrRadio;
+    radio->setEnabled(false);
+    return radio;
+}
+
+} // namespace
+
+CUdalForm::CUdalForm() : CEntityForm(kTplUdalForm, kNazTypuKrizStavu)
+{
+    using L = EZyrControlLink;
+    SetLayout(
+        {
+            {.id = kNazOrgRes, .field = OwnerField, .label = "Název řešitele:"},
+            {.id = kNazAnPrj, .field = ZyrReadOnlyField, .column = "AnPrj.NazAnPrj", .label = "Název řešení:"},
+            {.id = kIdeAnPrj, .field = ZyrReadOnlyField, .column = "AnPrj.IdeAnPrj"},
+            {.id = kNazTypuKrizStavu,
+             .field = QelField<QS::NazTypuKrizStavu>,
+             .column = "nTypuKrizStavu",
+             .label = "Krizový stav:"},
+            {.id = kIdeEvidUdal, .field = ZyrReadOnlyField, .column = "IdeEvidUdal", .label = "Evid.č.kriz.sit.:"},
+            {.id = kSimulovana,
+             .field = ShownRadio,
+             .column = "AnPrj.KodReseni",
+             .label = "Simulovaná mimořádná událost"},
+            {.id = kSkutecna, .field = ShownRadioMember, .label = "Skutečná mimořádná událost"},
+            {.id = kHlaseniList, .field = ZyrListPlaceField, .tab = kTabHlaseni},
+            {.id = kNoveHlaseni, .field = QelPushButtonField, .label = "Nové hlášení", .tab = kTabHlaseni},
+            {.id = kHlaseniDoPameti,
+             .field = QelPushButtonField,
+             .label = "Uložit hlášení do paměti",
+             .tab = kTabHlaseni},
+            {.id = kHlaseniZPameti,
+             .field = QelPushButtonField,
+             .label = "Převzít hlášení z paměti",
+             .tab = kTabHlaseni},
+            {.id = kDetailHlaseni, .field = QelPushButtonField, .label = "Detail hlášení", .tab = kTabHlaseni},
+            {.id = kSmazatHlaseni, .field = QelPushButtonField, .label = "Smazat hlášení", .tab = kTabHlaseni},
+            {.id = kNazObr,
+             .field = QelField<QE::NazObr>,
+             .column = "Obr.NazObr",
+             .label = "Název obrázku:",
+             .tab = kTabObrazky},
+            {.id = kPickNazObr, .field = QelPushButtonField, .label = "...", .tab = kTabObrazky},
+            {.id = kObrVice, .field = QelPushButtonField, .label = "O obrázku více ...", .tab = kTabObrazky},
+            {.id = kIdeObr,
+             .field = QelField<QE::IdeObr>,
+             .column = "Obr.IdeObr",
+             .label = "Ident. obrázku:",
+             .tab = kTabObrazky,
+             .follows = kNazObr,
+             .link = L::Linked},
+            {.id = kPickIdeObr, .field = QelPushButtonField, .label = "...", .tab = kTabObrazky},
+            {.id = kPorUdalObr,
+             .field = ZyrLongField,
+             .column = "UdalObr.PorUdalObr",
+             .label = "Pořadí obrázku:",
+             .tab = kTabObrazky},
+            {.id = kZmensit, .field = QelPushButtonField, .label = "-", .tab = kTabObrazky},
+            {.id = kZvetsit, .field = QelPushButtonField, .label = "+", .tab = kTabObrazky},
+            {.id = kNovyObrazek, .field = QelPushButtonField, .label = "Nový obrázek", .tab = kTabObrazky},
+            {.id = kObrazkyList, .field = ZyrListPlaceField, .tab = kTabObrazky},
+            {.id = kObrazek, .field = PictureField, .tab = kTabObrazky},
+            {.id = kNazZakr,
+             .field = QelField<QE::NazZakr>,
+             .column = "MapZakr.NazZakr",
+             .label = "Název zákresu:",
+             .tab = kTabZakresy},
+            {.id = kPickNazZakr, .field = QelPushButtonField, .label = "...", .tab = kTabZakresy},
+            {.id = kZakrVice, .field = QelPushButtonField, .label = "O zákresu více", .tab = kTabZakresy},
+            {.id = kIdeZakr,
+             .field = ZyrReadOnlyField,
+             .column = "MapZakr.IdeZakr",
+             .label = "Ident. zákresu:",
+             .tab = kTabZakresy},
+            {.id = kPoznZakr,
+             .field = ZyrReadOnlyField,
+             .column = "MapZakr.Pozn",
+             .label = "Poznámka k zákresu:",
+             .tab = kTabZakresy},
+            {.id = kPorUdalZakr,
+             .field = ZyrLongField,
+             .column = "UdalZakr.PorUdalZakr",
+             .label = "Pořadí zákresu:",
+             .tab = kTabZakresy},
+            {.id = kZakrVMape, .field = QelPushButtonField, .label = "Zobrazit zákres v mapě", .tab = kTabZakresy},
+            {.id = kNovyZakres, .field = QelPushButtonField, .label = "Nový zákres", .tab = kTabZakresy},
+            {.id = kZakresyList, .field = ZyrListPlaceField, .tab = kTabZakresy},
+            {.id = kPopis, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .tab = kTabPopis},
+        },
+        {},
+        {{.captionId = 3294, .caption = "Situační hlášení"},
+         {.captionId = 3035, .caption = "Obrázky"},
+         {.captionId = 3069, .caption = "Zákresy"},
+         {.captionId = 3295, .caption = "Textový popis"}});
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj});
+    QelJoinFormRow(content, kNazTypuKrizStavu, {kIdeEvidUdal});
+    QelJoinFormRow(content, kSimulovana, {kSkutecna});
+    QelJoinFormRow(content, kNoveHlaseni, {kHlaseniDoPameti, kHlaseniZPameti, kDetailHlaseni, kSmazatHlaseni});
+    QelJoinFormRow(content, kNazObr, {kPickNazObr, kObrVice});
+    QelJoinFormRow(content, kIdeObr, {kPickIdeObr, kZmensit, kZvetsit});
+    QelJoinFormRow(content, kPorUdalObr, {kNovyObrazek});
+    QelJoinFormRow(content, kNazZakr, {kPickNazZakr, kZakrVice});
+    QelJoinFormRow(content, kPorUdalZakr, {kZakrVMape, kNovyZakres});
+    m_pPicture = dynamic_cast<CZyrPictureView*>(GetControl(kObrazek));
+}
+
+bool CUdalForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& event = static_cast<CRsUdal&>(*pSet);
+    CZyrDatabase* database = event.GetDatabase();
+    event.Initialize();
+    QelUseLookups({event.m_pAnPrj, event.m_pAnPrj->m_pRes, event.m_pAnPrj->m_pRes->m_pOrg, event.m_pDocUdal});
+    event.m_pAnPrj->m_pRes->m_pOrg->SetSourceName(QStringLiteral("OrgRes"));
+    // The solution and its solver are shown here and changed in their own forms.
+    event.m_pAnPrj->SetLookupPolicy(EZyrLookupPolicy::Find);
+    event.m_pAnPrj->m_pRes->SetLookupPolicy(EZyrLookupPolicy::Find);
+    event.m_pAnPrj->m_pRes->m_pOrg->SetLookupPolicy(EZyrLookupPolicy::Find);
+    event.RemoveUnusedLookups();
+    CQelParam* param = QelGetParam();
+    const long measure = m_context.CurAnPrj;
+    if (CRsUdal::EnsureForMeasure(database, measure, param ? param->GetOwnNode() : 0, QString()) == 0)
+        return false;
+    event.AddFilter(QStringLiteral("nAnPrj=") + QString::number(measure));
+
+    auto* pictures =
+        event.AddChild(QStringLiteral("nUdal"), QStringLiteral("Obr_nUdal_Mf"), std::make_unique<CRsUdalObr>(database));
+    auto picture = std::make_unique<CRsUdalObr>(database);
+    picture->Initialize();
+    picture->m_pObr->Initialize();
+    picture->m_pObr->SetUsed();
+    picture->RemoveUnusedLookups();
+    long* pictureOwner = &picture->m_nUdal;
+    m_pPictureRow = event.AddSubRecord(pictures, std::move(picture), pictureOwner, kNazObr);
+    m_pPictureList = new CUdalObrListCtrl(pictures);
+    AddDetailList(m_pPictureList)->EmbedInForm(kObrazkyList);
+
+    auto* drawings = event.AddChild(QStringLiteral("nUdal"), QStringLiteral("Zakr_nUdal_Mf"),
+                                    std::make_unique<CRsUdalZakr>(database));
+    auto drawing = std::make_unique<CRsUdalZakr>(database);
+    drawing->Initialize();
+    drawing->m_pMapZakr->Initialize();
+    drawing->m_pMapZakr->SetUsed();
+    drawing->RemoveUnusedLookups();
+    long* drawingOwner = &drawing->m_nUdal;
+    m_pDrawingRow = event.AddSubRecord(drawings, std::move(drawing), drawingOwner, kNazZakr);
+    m_pDrawingList = new CUdalZakrListCtrl(drawings);
+    AddDetailList(m_pDrawingList)->EmbedInForm(kZakresyList);
+
+    auto* reports = event.AddChild(QStringLiteral("nUdal"), QStringLiteral("Hlas_nUdal_Mf"),
+                                   std::make_unique<CRsHlasSit>(database));
+    m_pReportList = new CHlasSitCtrlList(reports, &event);
+    AddDetailList(m_pReportList)->EmbedInForm(kHlaseniList);
+    return true;
+}
+
+void CUdalForm::OnInitialUpdate()
+{
+    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
+        const int id = ZyrGetControlId(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    if (auto* owner = dynamic_cast<CZyrEditMultiFields*>(GetControl(kNazOrgRes)); owner && GetRecordset())
+        owner->Bind(GetContent(), kNazOrgRes, Record().m_pAnPrj->m_pRes);
+    if (m_pPicture)
+        m_pPicture->SetPicture(kObrazek, &m_picture);
+    for (const int id : kStretchRight)
+        AddEnlargeControl(new CZyrECRight(id));
+    for (const int id : kMoveRight)
+        AddEnlargeControl(new CZyrECRightMove(id));
+    QelFillPageWithText(*this, kPopis);
+    CEntityForm::OnInitialUpdate();
+}
+
+QString CUdalForm::ControlText(int nId) const
+{
+    return ZyrGetWindowText(GetControl(nId)).trimmed();
+}
+
+void CUdalForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!GetRecordset())
+        return;
+    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange()) {
+        DDV_Required(pDX, ControlText(kNazAnPrj), kCapNazAnPrj);
+        DDV_Required(pDX, ControlText(kIdeAnPrj), kCapIdeAnPrj);
+        if (!ControlText(kIdeObr).isEmpty())
+            DDV_Required(pDX, ControlText(kNazObr), kCapNazObr);
+    }
+    // A named picture must have been loaded in the picture's own form before the save.
+    if (m_pPicture && m_pPictureRow && m_pPictureRow->m_pObr) {
+        m_picture = m_pPictureRow->m_pObr->m_DataObr.GetData();
+        m_pPicture->SetFileName(ControlText(kNazObr).isEmpty() ? QString() : kMissingPicture);
+        m_pPicture->ExchangeControl(pDX);
+    }
+}
+
+bool CUdalForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kNazZakr:
+    case kNazObr:
+    case kIdeObr:
+        return !ControlText(nCtrlId).isEmpty();
+    default:
+        return CEntityForm::NeedsCodeListCheck(nCtrlId);
+    }
+}
+
+bool CUdalForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // The drawing's and the picture's own forms give their record back through the name's picker.
+    if (nCtrlId == kZakrVice)
+        nCtrlId = kPickNazZakr;
+    else if (nCtrlId == kObrVice || nCtrlId == kPickIdeObr)
+        nCtrlId = kPickNazObr;
+    const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    if (bSave)
+        return exchanged;
+    CZyrRecordset* returned = pSource ? pSource : pValue;
+    if (auto* drawing = dynamic_cast<CRsMapZakr*>(returned); drawing && nCtrlId == kPickNazZakr) {
+        for (const auto& [id, text] :
+             {std::pair{kNazZakr, drawing->m_strNazZakr}, std::pair{kIdeZakr, drawing->m_strIdeZakr},
+              std::pair{kPoznZakr, drawing->m_strPozn}})
+            ZyrSetWindowText(GetControl(id), text);
+    }
+    if (auto* picture = dynamic_cast<CRsObr*>(returned); picture && nCtrlId == kPickNazObr) {
+        ZyrSetWindowText(GetControl(kNazObr), picture->m_strNazObr);
+        ZyrSetWindowText(GetControl(kIdeObr), picture->m_strIdeObr);
+        ShowPicture(picture->m_nObr);
+    }
+    return exchanged;
+}
+
+void CUdalForm::ShowPicture(long nObr)
+{
+    if (!m_pPicture || !GetRecordset())
+        return;
+    CRsObr read(Record().GetDatabase());
+    read.InitializeWithoutLookups();
+    read.SetKeyFilter(nObr);
+    m_picture = read.Open() && !read.IsEOF() ? read.m_DataObr.GetData() : QByteArray();
+    if (m_pPictureRow && m_pPictureRow->m_pObr)
+        m_pPictureRow->m_pObr->m_DataObr.SetData(m_picture);
+    CDataExchange show(this, false);
+    m_pPicture->DoPictureExchange(&show, &m_picture);
+}
+
+bool CUdalForm::SavedFirst()
+{
+    return GetState() == kBrowse || SaveRecord();
+}
+
+void CUdalForm::OpenPicture()
+{
+    if (!GetRecordset() || !m_pPictureRow || !m_pPictureRow->m_pObr)
+        return;
+    // The picture's node, or the event's for a picture not stored yet.
+    const long node = m_pPictureRow->m_pObr->m_nUzlu;
+    m_nNextNode = node > 0 && ZyrIsSetKey(node) ? node : Record().m_nUzlu;
+    OpenLinkedWithSet(kTplObrForm, kObrVice, m_pPictureRow->m_pObr);
+}
+
+void CUdalForm::OpenDrawing()
+{
+    if (!GetRecordset() || !m_pDrawingRow || !m_pDrawingRow->m_pMapZakr || ControlText(kNazZakr).isEmpty())
+        return;
+    OpenLinkedWithSet(kTplMapZakrForm, kZakrVice, m_pDrawingRow->m_pMapZakr);
+}
+
+void CUdalForm::ShowDrawingInMap()
+{
+    if (!m_pDrawingRow || !ZyrIsSetKey(m_pDrawingRow->m_nMapZakr) || m_pDrawingRow->m_nMapZakr <= 0 || !SavedFirst())
+        return;
+    if (CQelParam* param = QelGetParam()) {
+        param->SetMapObjKind(kMapKindDrawing);
+        param->SetZakrGroup(0);
+        param->SetZakrId(m_pDrawingRow->m_nMapZakr);
+        param->SetZakrFlag(0);
+    }
+    CQelCommandParam request;
+    request.m_pCallerView = this;
+    CEntityForm::OpenDocument(kCmdShowDataInMap, &request);
+}
+
+void CUdalForm::StoreReport()
+{
+    if (!m_pReportList || m_pReportList->GetCurrentRow() < 0 || !ZyrIsSetKey(m_pReportList->GetCurrentKey()) ||
+        m_pReportList->GetCurrentKey() <= 0 || m_pReportList->GetSelectedCount() > 1) {
+        ZyrMessageBox(kChooseReport, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (CQelParam* param = QelGetParam())
+        param->SetMemoryHlas(m_pReportList->GetCurrentKey());
+}
+
+void CUdalForm::TakeReport()
+{
+    if (!m_pReportList || !m_pReportList->CanAddNew()) {
+        ZyrMessageBox(kForeignTake, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (!SavedFirst())
+        return;
+    const CQelParam* param = QelGetParam();
+    const long stored = param ? param->GetMemoryHlas() : 0;
+    if (stored <= 0 || !ZyrIsSetKey(stored)) {
+        ZyrMessageBox(kEmptyMemory, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    CopyReport(stored);
+}
+
+void CUdalForm::CopyReport(long nSourceReport)
+{
+    if (!GetRecordset())
+        return;
+    CQelCommandParam request;
+    request.m_pCallerView = this;
+    request.m_pCallerFrame = GetParentFrame();
+    request.m_nSourceKey = nSourceReport;
+    request.m_nOwnerKey = Record().m_nUdal;
+    CZyrDocManager* manager = ZyrGetDocManager();
+    if (!manager || !manager->OpenTemplate(kCmdInsertSituationReport, &request) || request.m_nNewKey <= 0)
+        return;
+    // The command may write the report on a connection of its own: its key reads back within the
+    // framework's rounds of a second.
+    CRsHlas report(Record().GetDatabase());
+    report.InitializeWithoutLookups();
+    report.SetClock(m_pClock);
+    if (!report.OpenWaitForRows(request.m_nNewKey))
+        return;
+    report.Close();
+    ZyrSendCommand(this, kCmdReload);
+    OpenTemplate(kTplHlasSitForm, QStringLiteral("Hlas.nHlas = ") + QString::number(request.m_nNewKey), false);
+}
+
+void CUdalForm::DeleteReport()
+{
+    if (!GetRecordset() || !Record().IsOwnRow()) {
+        ZyrMessageBox(kForeignDelete, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (m_pReportList)
+        ZyrSendCommand(m_pReportList, kCmdDelete);
+}
+
+bool CUdalForm::OnCommand(int nId, qintptr argument)
+{
+    for (const auto& [picker, field] : kPickers) {
+        if (nId != picker)
+            continue;
+        // The pictures and drawings offered are those of the event's node.
+        if (GetRecordset())
+            m_nNextNode = Record().m_nUzlu;
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(field)))
+            edit->OpenLookup();
+        return true;
+    }
+    switch (nId) {
+    case kZakrVice:
+        OpenDrawing();
+        return true;
+    case kObrVice:
+        OpenPicture();
+        return true;
+    case kZakrVMape:
+        ShowDrawingInMap();
+        return true;
+    case kZmensit:
+        return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomOut);
+    case kZvetsit:
+        return m_pPicture && ZyrSendCommand(m_pPicture, kCmdZoomIn);
+    case kNovyObrazek:
+        return m_pPictureList && ZyrSendCommand(m_pPictureList, kCmdNew);
+    case kNovyZakres:
+        return m_pDrawingList && ZyrSendCommand(m_pDrawingList, kCmdNew);
+    case kDetailHlaseni:
+        return m_pReportList && ZyrSendCommand(m_pReportList, kCmdDetail);
+    case kSmazatHlaseni:
+        DeleteReport();
+        return true;
+    case kHlaseniDoPameti:
+        StoreReport();
+        return true;
+    case kHlaseniZPameti:
+        TakeReport();
+        return true;
+    case kNoveHlaseni:
+        if (!GetRecordset() || !Record().IsOwnRow()) {
+            ZyrMessageBox(kForeignNew, MB_OK | MB_ICONWARNING);
+            return true;
+        }
+        if (SavedFirst())
+            CopyReport(0);
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

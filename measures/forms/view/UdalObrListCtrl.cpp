@@ -1,0 +1,35 @@
+#include "measures/forms/view/UdalObrListCtrl.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsObr.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "PorUdalObr", .captionId = 4691, .align = kColumnCentre, .width = 50},
+    {.column = "NazObr", .captionId = 4510, .width = 500},
+    {.column = "IdeObr", .captionId = 4182, .width = 100},
+    {.column = "UdalObr.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "UdalObr.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
+};
+
+} // namespace
+
+bool CUdalObrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& pictures = static_cast<CRsUdalObr&>(*pSet);
+    pictures.Initialize();
+    pictures.m_pObr->Initialize();
+    pictures.m_pObr->SetUsed();
+    pictures.RemoveUnusedLookups();
+    pictures.m_strSort = QStringLiteral("UdalObr.nUdal, UdalObr.PorUdalObr");
+    return true;
+}
+
+void CUdalObrListCtrl::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}

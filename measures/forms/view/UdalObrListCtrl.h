@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "measures/RsUdalObr.h"
+
+// The pictures of one emergency event in their order, inside the event's form.
+class CUdalObrListCtrl : public CEntityList<CRsUdalObr>
+{
+public:
+    CUdalObrListCtrl() = default;
+    explicit CUdalObrListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

@@ -1,0 +1,36 @@
+#include "measures/forms/view/UdalZakrListCtrl.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "maps/engine/RsMapZakr.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "PorUdalZakr", .captionId = 4692, .align = kColumnCentre, .width = 60},
+    {.column = "NazZakr", .captionId = 4602, .width = 350},
+    {.column = "IdeZakr", .captionId = 4215, .width = 100},
+    {.column = "MapZakr.Pozn", .captionId = 4703, .width = 340},
+    {.column = "UdalZakr.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "UdalZakr.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
+};
+
+} // namespace
+
+bool CUdalZakrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& drawings = static_cast<CRsUdalZakr&>(*pSet);
+    drawings.Initialize();
+    drawings.m_pMapZakr->Initialize();
+    drawings.m_pMapZakr->SetUsed();
+    drawings.RemoveUnusedLookups();
+    drawings.m_strSort = QStringLiteral("UdalZakr.nUdal, UdalZakr.PorUdalZakr");
+    return true;
+}
+
+void CUdalZakrListCtrl::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}

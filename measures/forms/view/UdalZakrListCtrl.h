@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "measures/RsUdalZakr.h"
+
+// The map drawings of one emergency event in their order, inside the event's form.
+class CUdalZakrListCtrl : public CEntityList<CRsUdalZakr>
+{
+public:
+    CUdalZakrListCtrl() = default;
+    explicit CUdalZakrListCtrl(CZyrRecordset* pSet) : CEntityList(pSet) {}
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

@@ -1,0 +1,165 @@
+#include "measures/forms/view/UdalostiList.h"
+
+#include "app/core/QelCommandIds.h"
+#include "app/entity/BaseForm.h"
+#include "app/entity/QelParamCreate.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "measures/RsAnVystPrj.h"
+#include "measures/RsOpa.h"
+#include "measures/RsUdal.h"
+#include "measures/forms/view/EventContext.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsRes.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kSolverColumns[] = {
+    {.column = "Org.NazOrg", .captionId = CUdalostiList::kCapNazOrgRes, .width = 100},
+    {.column = "Res.NazRes", .captionId = CUdalostiList::kCapNazRes, .width = 100},
+};
+
+constexpr CZyrColumnDecl kSolutionColumns[] = {
+    {.column = "IdeAnPrj", .captionId = 4208, .width = 120},
+    {.column = "NazAnPrj", .captionId = 4594, .width = 350},
+    {.column = "PoznAnPrj", .captionId = 5119, .width = 150},
+    {.column = "DatZac", .captionId = 4089, .width = 120},
+    {.column = "varTrvKonZacPrv", .captionId = 4819, .width = 100, .computed = true},
+    {.column = "IdeEvidUdal", .captionId = 4900, .width = 120},
+    {.column = "NazEvidUdal", .captionId = 4901, .width = 240},
+};
+
+constexpr CZyrColumnDecl kAutoUpdateColumn = {
+    .column = "JeAutAkt", .captionId = 5080, .align = kColumnCentre, .width = 130};
+constexpr CZyrColumnDecl kLastUpdateColumn = {.column = "DatPoslAkt", .captionId = 5083, .width = 120};
+
+// The remote transfer of tasks, in the editions that activate plans.
+constexpr CZyrColumnDecl kTransferColumns[] = {
+    {.column = "JePrenUkol", .captionId = 5081, .align = kColumnCentre, .width = 120},
+    {.column = "varCasUkolMax", .captionId = 5082, .width = 150, .computed = true},
+};
+
+constexpr CZyrColumnDecl kAuditColumns[] = {
+    {.column = "AnPrj.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "AnPrj.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
+};
+
+// What the computed columns read, fetched but not shown.
+constexpr const char* kHiddenColumns[] = {"CasUkolMax", "CasZacPrv", "CasKonPrv"};
+
+// The commands of the frame's toolbar, each with the template it opens for the chosen solution.
+struct SEventCommand
+{
+    int command;
+    int simulated;
+    int real;
+};
+
+constexpr SEventCommand kCommands[] = {
+    {kCmdShowState, kTplUdalForm, kTplUdalForm},
+    {kCmdShowDocument, kTplKpObjTreeRes, kTplKpObjTreeRes},
+    {kCmdShowSolution, kTplOpaUdalSimTree, kTplOpaUdalSkuTree},
+    {kCmdShowStockRecords, kTplEvidUdalForm, kTplEvidUdalForm},
+};
+
+const SEventCommand* FindCommand(int nId)
+{
+    for (const SEventCommand& command : kCommands) {
+        if (command.command == nId)
+            return &command;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CUdalostiList::CUdalostiList()
+{
+    SetNewTemplateId(kCmdInsertEvent);
+    SetDetailTemplateId(kTplMimUdalForm);
+    // Until the recordset tells the kind of events.
+    SetSearchTemplateId(kQryMuRes);
+}
+
+bool CUdalostiList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CBaseList::AcceptRecordset(pSet))
+        return false;
+    if (!dynamic_cast<CRsOpaUdalSim*>(pSet) && !dynamic_cast<CRsOpaUdalSku*>(pSet))
+        return false;
+    m_bRealEvents = dynamic_cast<CRsOpaUdalSku*>(pSet) != nullptr;
+    SetSearchTemplateId(m_bRealEvents ? kQryMuResSkut : kQryMuResSimul);
+    SetReportTemplateId(m_bRealEvents ? kRptUdalostiSkutResReport : kRptUdalostiSimulResReport);
+    auto& solutions = static_cast<CRsOpaKp&>(*pSet);
+    solutions.Initialize();
+    if (const long solver = GetContext().CurRes; solver > 0 && ZyrIsSetKey(solver))
+        solutions.AddFilter(solutions.GetSourceName() + QStringLiteral(".nRes = ") + QString::number(solver));
+    solutions.m_pRes->SetUsed();
+    solutions.m_pRes->m_pOrg->SetUsed();
+    auto* event = solutions.AddDetail(QStringLiteral("nAnPrj"), QStringLiteral("Udal_nAnPrj_Mf"),
+                                      std::make_unique<CRsUdal>(solutions.GetDatabase()));
+    event->Initialize();
+    event->RemoveUnusedLookups();
+    auto* plan = solutions.AddDetail(QStringLiteral("nAnPrj"), QStringLiteral("VystPrj_nAnPrj_Mf"),
+                                     std::make_unique<CRsAnVystPrj>(solutions.GetDatabase()));
+    plan->Initialize();
+    plan->RemoveUnusedLookups();
+    // The solution's own plan row, not the rows of the projects below it or of other plans.
+    const QString source = plan->GetSourceName();
+    plan->SetBaseFilter(source + QStringLiteral(".nAnPrj = ") + source + QStringLiteral(".nAnPrjHlv OR ") + source +
+                        QStringLiteral(".nAnPrjHlv IS NULL"));
+    solutions.RemoveUnusedLookups();
+    return true;
+}
+
+void CUdalostiList::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    CQelParamCreate own;
+    if (!pParam) {
+        own.m_pCallerFrame = GetParentFrame();
+        own.m_pCallerView = this;
+        pParam = &own;
+    }
+    CZyrRecordset* set = GetRecordset();
+    QelSetEventContext(set ? set->GetDatabase() : nullptr, GetCurrentKey(), GetContext().CurRes, m_bRealEvents, pParam);
+    CBaseList::OpenDocument(nTemplateId, pParam);
+}
+
+void CUdalostiList::DefineColumns()
+{
+    CBaseList::DefineColumns();
+    const bool transfer = AppHasActivationFeatures();
+    if (IsSolverScoped())
+        AddColumns(kSolverColumns);
+    AddColumns(kSolutionColumns);
+    if (transfer)
+        AddColumns({&kAutoUpdateColumn, 1});
+    AddColumns({&kLastUpdateColumn, 1});
+    if (transfer)
+        AddColumns(kTransferColumns);
+    AddColumns(kAuditColumns);
+    for (const char* column : kHiddenColumns)
+        AddColumn(QString::fromLatin1(column), 0, kColumnLeft, 0, true);
+    AddExpressionColumn(QStringLiteral("CasKonPrv - CasZacPrv"), QStringLiteral("TrvKonZacPrv"), 0, kColumnLeft, 0,
+                        true);
+}
+
+bool CUdalostiList::OnCommand(int nId, qintptr argument)
+{
+    const SEventCommand* command = FindCommand(nId);
+    if (!command)
+        return CBaseList::OnCommand(nId, argument);
+    if (ZyrIsSetKey(GetCurrentKey()) && GetCurrentKey() > 0)
+        OpenDocument(m_bRealEvents ? command->real : command->simulated, nullptr);
+    return true;
+}
+
+bool CUdalostiList::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    if (!FindCommand(cmdUI.m_nID))
+        return CBaseList::OnUpdateCommand(cmdUI);
+    cmdUI.Enable(GetSelectedCount() == 1 && ZyrIsSetKey(GetCurrentKey()) && GetCurrentKey() > 0);
+    return true;
+}

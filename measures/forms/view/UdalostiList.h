@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/entity/BaseList.h"
+
+// The solutions of a solver's simulated or real emergency events, with their event records and
+// the duration of their own plans; the commands open the event's state, document, measure tree and
+// evidence for the chosen solution.
+class CUdalostiList : public CBaseList
+{
+public:
+    static constexpr int kCapNazOrgRes = 4523;
+    static constexpr int kCapNazRes = 4550;
+
+    CUdalostiList();
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
+    void DefineColumns() override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
+
+    bool IsRealEvents() const { return m_bRealEvents; }
+
+private:
+    bool m_bRealEvents = false;
+};

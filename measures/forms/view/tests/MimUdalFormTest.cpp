@@ -1,0 +1,130 @@
+#include "measures/forms/view/MimUdalForm.h"
+
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrRadio.h"
+#include "measures/RsOpa.h"
+#include "measures/forms/view/tests/EventViewsTest.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "registers/view/tests/OpenInFrame.h"
+
+namespace {
+
+using F = CMimUdalForm;
+
+class MimUdalFormTest : public EventViewsTest
+{
+protected:
+    F* OpenSolution(long key, long eventKind)
+    {
+        Param().SetCurAnPrj(key);
+        Param().SetEventKind(eventKind);
+        return OpenInFrame<CRsOpaKp>(m_frames, new F, kTplMimUdalForm, QString());
+    }
+    QString LastBox() const { return m_boxes.m_texts.isEmpty() ? QString() : m_boxes.m_texts.last(); }
+};
+
+TEST_P(MimUdalFormTest, ARealSolutionIsSavedAndTheViewsOpenedFromItTreatItAsReal)
+{
+    F* form = OpenSolution(10, CRsAnPrj::kSimulatedEvent);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazRes)), u"Štáb"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazOrgRes)), u"Hasiči"_s);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    auto* real = dynamic_cast<CZyrRadio*>(form->GetControl(F::kSkutecna));
+    ASSERT_TRUE(real);
+    real->click();
+    RecordOpens();
+    // The measure tree saves the edited solution first.
+    ZyrSendCommand(form, F::kOpatreni);
+    EXPECT_EQ(Rows(u"SELECT KodReseni FROM AnPrj WHERE nAnPrj = 10"_s), QStringList{u"1"_s});
+    ASSERT_EQ(m_recorder.m_opened.size(), 1u);
+    const CContextRecorder::SOpened& opened = m_recorder.m_opened[0];
+    EXPECT_EQ(opened.templateId, kTplOpaUdalSkuTree);
+    EXPECT_EQ(opened.measure, 10);
+    EXPECT_EQ(opened.solver, 4);
+    EXPECT_EQ(opened.eventKind, CRsAnPrj::kRealEvent);
+    EXPECT_TRUE(opened.realRequest);
+}
+
+TEST_P(MimUdalFormTest, TheButtonsOpenTheirViewsOnTheSolution)
+{
+    const struct
+    {
+        int button;
+        int opened;
+    } cases[] = {
+        {F::kStavAHlaseni, kTplUdalForm},       {F::kEvidence, kTplEvidUdalForm},
+        {F::kDokument, kTplKpObjTreeRes},       {F::kOpatreni, kTplOpaUdalSkuTree},
+        {F::kZaslaneUkoly, kTplVzdUkolZasList}, {F::kPrijataPlneni, kTplVzdUkolPriList},
+    };
+    F* form = OpenSolution(12, CRsAnPrj::kRealEvent);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    RecordOpens();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        m_recorder.m_opened.clear();
+        Param().SetCurAnPrj(0);
+        Param().SetCurRes(0);
+        ZyrSendCommand(form, c.button);
+        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
+        EXPECT_EQ(m_recorder.m_opened[0].templateId, c.opened);
+        EXPECT_EQ(m_recorder.m_opened[0].measure, 12);
+        EXPECT_EQ(m_recorder.m_opened[0].solver, 5);
+    }
+}
+
+TEST_P(MimUdalFormTest, ASolutionNeedsItsSolverNameAndIdentifier)
+{
+    const struct
+    {
+        const char* name;
+        int cleared;
+        QString message;
+    } cases[] = {
+        {"organisation", F::kNazOrgRes, u"Pole \"Název organizace řešitele\" není vyplněné !"_s},
+        {"solver", F::kNazRes, u"Pole \"Název řešitele\" není vyplněné !"_s},
+        {"name", F::kNazAnPrj, u"Pole \"Název řešení mimořádné události\" není vyplněné !"_s},
+        {"identifier", F::kIdeAnPrj, u"Pole \"Ident. řeš. mim. udál.\" není vyplněné !"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        F* form = OpenSolution(10, CRsAnPrj::kSimulatedEvent);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+        QWidget* control = form->GetControl(c.cleared);
+        if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
+            combo->setEditText(QString());
+        else if (auto* edit = dynamic_cast<CZyrEdit*>(control))
+            edit->setText(QString());
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(LastBox(), c.message);
+        EXPECT_EQ(Rows(u"SELECT IdeAnPrj, NazAnPrj, nRes FROM AnPrj WHERE nAnPrj = 10"_s),
+                  QStringList{u"U1|Cvičení|4"_s});
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
+}
+
+TEST_P(MimUdalFormTest, TheTaskTimeLimitRefusesANegativeDuration)
+{
+    F* form = OpenSolution(10, CRsAnPrj::kSimulatedEvent);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    auto* limit = dynamic_cast<CZyrEdit*>(form->GetControl(F::kCasUkolMax));
+    ASSERT_TRUE(limit);
+    limit->setText(u"-1h"_s);
+    EXPECT_FALSE(limit->CommitValue());
+    EXPECT_EQ(LastBox(), u"Nelze zadat zápornou hodnotu !"_s);
+    limit->setText(u"2h"_s);
+    EXPECT_TRUE(limit->CommitValue());
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(Rows(u"SELECT CasUkolMax FROM AnPrj WHERE nAnPrj = 10"_s), QStringList{u"7200"_s});
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(MimUdalFormTest);
+
+} // namespace

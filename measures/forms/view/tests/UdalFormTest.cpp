@@ -1,0 +1,193 @@
+#include "measures/forms/view/UdalForm.h"
+
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrPictureView.h"
+#include "measures/RsUdal.h"
+#include "measures/forms/view/HlasSitCtrlList.h"
+#include "measures/forms/view/tests/EventViewsTest.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "registers/codes/RsObr.h"
+#include "registers/resources/view/tests/PngBytes.h"
+#include "registers/view/tests/OpenInFrame.h"
+
+namespace {
+
+using F = CUdalForm;
+
+// Beside the solutions: a report of the own node's event 20, an event 21 of another node for
+// solution 12 with its report, and a picture with its image.
+class UdalFormTest : public EventViewsTest
+{
+protected:
+    void SetUp() override
+    {
+        EventViewsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Db().ExecuteSQL(u"INSERT INTO Udal (nUdal, gUdal, nUzlu, nAnPrj, IdeEvidUdal) VALUES "
+                        "(21, 'G-U-21', %1, 12, 'KS-3')"_s.arg(m_nOtherNode));
+        Db().ExecuteSQL(
+            u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, nUdal, PorHlas, NazHlas) VALUES "
+            "(30, 'G-H-30', %1, 20, 1, 'První hlášení'), (31, 'G-H-31', %2, 21, 1, 'Cizí hlášení')"_s.arg(m_nOwnNode)
+                .arg(m_nOtherNode));
+        Db().ExecuteSQL(
+            u"INSERT INTO Obr (nObr, gObr, nUzlu, NazObr, IdeObr) VALUES (60, 'G-O-60', %1, 'Foto', 'O1')"_s.arg(
+                m_nOwnNode));
+        CRsObr stored;
+        stored.InitializeWithoutLookups();
+        stored.SetKeyFilter(60);
+        ASSERT_TRUE(stored.Open());
+        stored.Edit();
+        stored.m_DataObr.SetData(PngBytes());
+        ASSERT_TRUE(stored.Update());
+    }
+    F* OpenState(long solution)
+    {
+        Param().SetCurAnPrj(solution);
+        return OpenInFrame<CRsUdal>(m_frames, new F, kTplUdalForm, QString());
+    }
+    QString LastBox() const { return m_boxes.m_texts.isEmpty() ? QString() : m_boxes.m_texts.last(); }
+};
+
+// Makes the report that the new-report command would make, and records what is opened.
+class CReportMaker : public CContextRecorder
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
+    {
+        CContextRecorder::OpenTemplate(nTemplateId, pParam);
+        m_filters.push_back(pParam ? pParam->m_strFilter : QString());
+        auto* request = dynamic_cast<CQelCommandParam*>(pParam);
+        if (nTemplateId != kCmdInsertSituationReport || !request)
+            return true;
+        m_source = request->m_nSourceKey;
+        // The command writes on the application's connection.
+        CZyrRecordset::GetAppDatabase()->ExecuteSQL(
+            u"INSERT INTO Hlas (nHlas, gHlas, nUzlu, nUdal, PorHlas, NazHlas) VALUES "
+            "(40, 'G-H-40', %1, %2, 2, 'Nové hlášení')"_s.arg(m_nNode)
+                .arg(request->m_nOwnerKey));
+        request->m_nNewKey = 40;
+        return true;
+    }
+    long m_nNode = 0;
+    long m_source = -1;
+    std::vector<QString> m_filters;
+};
+
+TEST_P(UdalFormTest, TheStateOfASolutionWithoutItsEventRecordCreatesItOnce)
+{
+    F* form = OpenState(10);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nAnPrj, nUzlu FROM Udal WHERE nAnPrj = 10"_s), QStringList{u"10|%1"_s.arg(m_nOwnNode)});
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazAnPrj)), u"Cvičení"_s);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazOrgRes)), u"Štáb, Hasiči"_s);
+    ASSERT_TRUE(OpenState(10));
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Udal WHERE nAnPrj = 10"_s), QStringList{u"1"_s});
+    // A solution with its record shows that one, its reports listed.
+    form = OpenState(11);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kIdeEvidUdal)), u"KS-2"_s);
+    // The reports list lies in its tab under the event's fields, as the tab page lays it out.
+    QWidget* reports = form->GetControl(F::kHlaseniList);
+    ASSERT_TRUE(reports);
+    EXPECT_GE(reports->y(), 0);
+    EXPECT_LT(reports->geometry().bottom(), form->GetControl(F::kNoveHlaseni)->y());
+    ASSERT_TRUE(form->GetReportList());
+    EXPECT_EQ(form->GetReportList()->GetRowCount(), 1);
+    // Without a solution the record cannot be made and the form does not open.
+    EXPECT_FALSE(OpenState(0));
+    EXPECT_FALSE(OpenState(999));
+}
+
+TEST_P(UdalFormTest, AnotherNodesEventRefusesItsReportsToBeMadeOrDeleted)
+{
+    F* form = OpenState(12);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    RecordOpens();
+    Param().SetMemoryHlas(30);
+    const struct
+    {
+        int button;
+        QString message;
+    } cases[] = {
+        {F::kNoveHlaseni, u"V cizím uzlu nelze vytvořit situační hlášení!"_s},
+        {F::kSmazatHlaseni, u"V cizím uzlu nelze smazat situační hlášení!"_s},
+        {F::kHlaseniZPameti, u"Do cizího uzlu nelze šablonu hlášení nebo situační hlášení uložit!"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, c.button);
+        EXPECT_EQ(LastBox(), c.message);
+    }
+    EXPECT_TRUE(m_recorder.m_opened.empty());
+    EXPECT_EQ(Rows(u"SELECT nHlas FROM Hlas WHERE nUdal = 21"_s), QStringList{u"31"_s});
+}
+
+TEST_P(UdalFormTest, ANewReportIsOpenedOnceItReadsBack)
+{
+    CReportMaker maker;
+    maker.m_nNode = m_nOwnNode;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&maker);
+    F* form = OpenState(11);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    CFixedClock clock(QDateTime(QDate(2026, 3, 1), QTime(8, 0)));
+    form->SetClock(&clock);
+    ZyrSendCommand(form, F::kNoveHlaseni);
+    ASSERT_EQ(maker.m_opened.size(), 2u);
+    EXPECT_EQ(maker.m_opened[0].templateId, kCmdInsertSituationReport);
+    EXPECT_EQ(maker.m_source, 0);
+    EXPECT_EQ(maker.m_opened[1].templateId, kTplHlasSitForm);
+    EXPECT_EQ(maker.m_filters[1], u"Hlas.nHlas = 40"_s);
+    EXPECT_EQ(form->GetReportList()->GetRowCount(), 2) << "the form reloaded its reports";
+
+    // The memory: a report must be chosen before it is stored, and one must be stored to be taken.
+    maker.m_opened.clear();
+    Param().SetMemoryHlas(0);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, F::kHlaseniZPameti);
+    EXPECT_EQ(LastBox(), u"Uložte nejdříve šablonu hlášení nebo situační hlášení do paměti!"_s);
+    form->GetReportList()->DeselectCurrentRow();
+    ZyrSendCommand(form, F::kHlaseniDoPameti);
+    EXPECT_EQ(LastBox(), u"Před uložením hlášení do paměti vyberte, které hlášení chcete dát do paměti!"_s);
+    form->GetReportList()->SelectRow(form->GetReportList()->FindRowByKey(30));
+    ZyrSendCommand(form, F::kHlaseniDoPameti);
+    EXPECT_EQ(Param().GetMemoryHlas(), 30);
+    EXPECT_TRUE(maker.m_opened.empty());
+    ZyrSetDocManager(previous);
+}
+
+TEST_P(UdalFormTest, APictureIsAddedInItsOrderAndZoomed)
+{
+    F* form = OpenState(11);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    ASSERT_TRUE(ZyrSendCommand(form, F::kNovyObrazek));
+    CRsObr photo;
+    photo.InitializeWithoutLookups();
+    photo.SetKeyFilter(60);
+    ASSERT_TRUE(photo.Open());
+    form->ExchangeSingleControl(F::kPickNazObr, &photo, false, nullptr);
+    EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kNazObr)), u"Foto"_s);
+    auto* order = dynamic_cast<CZyrEdit*>(form->GetControl(F::kPorUdalObr));
+    ASSERT_TRUE(order);
+    order->setText(u"2"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nUdal, nObr, PorUdalObr FROM UdalObr"_s), QStringList{u"20|60|2"_s});
+    auto* view = dynamic_cast<CZyrPictureView*>(form->GetControl(F::kObrazek));
+    ASSERT_TRUE(view);
+    ASSERT_FALSE(view->GetImage().isNull());
+    const int shown = view->GetScale();
+    ZyrSendCommand(form, F::kZvetsit);
+    EXPECT_LT(view->GetScale(), shown);
+    ZyrSendCommand(form, F::kZmensit);
+    EXPECT_EQ(view->GetScale(), shown);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(UdalFormTest);
+
+} // namespace
