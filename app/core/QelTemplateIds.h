@@ -9,11 +9,6 @@ inline constexpr int kTplOrgExtFormAdd = 1231;
 inline constexpr int kTplOrgExtKdForm = 1232;
 inline constexpr int kTplOrgExtKdFormAdd = 1233;
 
-// The notifications module's lists of the tasks sent to force sources and of the fulfilments they returned, which
-// the task form opens on one requirement.
-inline constexpr int kTplVzdUkolZasList = 1594;
-inline constexpr int kTplVzdUkolPriList = 1600;
-
 // The maps module's map window, which the entity machinery's toolbar icons draw.
 inline constexpr int kTplQelZyrMapView = 1108;
 
@@ -74,9 +69,9 @@ inline constexpr int kTplZdrojeSkupMobilList = 1527;
 inline constexpr int kTplRizMistaList = 1311;
 inline constexpr int kTplShpForm = 1318;
 
-// The views that the forms and lists of emergency events open: the solver's plan-document chapters (plan), the
-// evidence form of the event record (stock), the drawing form and list (maps), the lists of tasks sent to force sources
-// and of fulfilments received and the situation-report form (notify).
+// The views that the forms and lists of emergency events and the task form open: the solver's plan-document chapters
+// (plan), the evidence form of the event record (stock), the drawing form and list (maps), the lists of tasks sent to
+// force sources and of fulfilments received and the situation-report form (notify).
 inline constexpr int kTplKpObjTreeRes = 1119;
 inline constexpr int kTplEvidUdalForm = 1433;
 inline constexpr int kTplMapZakrForm = 1134;

@@ -14,25 +14,17 @@ void AddOwnerFields(CZyrEditMultiFields& edit, QString* name, CZyrRecordset* own
         edit.AddField(&organisation->m_strNazOrg, organisation);
 }
 
-// The owner itself, or, exchanged with a record that names its owner, that record's owner lookup.
-template <typename Owner> Owner* OwnerOf(CZyrRecordset* pSet)
-{
-    if (auto* owner = dynamic_cast<Owner*>(pSet))
-        return owner;
-    return pSet ? pSet->FindLookupOfClass<Owner>() : nullptr;
-}
-
 } // namespace
 
 void CNazOrgZprEd::OnFieldsReset()
 {
-    if (auto* processor = OwnerOf<CRsZpr>(GetRecordset()))
+    if (auto* processor = dynamic_cast<CRsZpr*>(GetRecordset()))
         AddOwnerFields(*this, &processor->m_strNazZpr, processor, processor->m_pOrg);
 }
 
 void CNazOrgResEd::OnFieldsReset()
 {
-    if (auto* solver = OwnerOf<CRsRes>(GetRecordset()))
+    if (auto* solver = dynamic_cast<CRsRes*>(GetRecordset()))
         AddOwnerFields(*this, &solver->m_strNazRes, solver, solver->m_pOrg);
 }
 
