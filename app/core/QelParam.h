@@ -184,6 +184,8 @@ private:
         long MemoryOpaKp = 0;
         long MemoryKpObj = 0;
         long MemoryOpaKpMode = 0;
+        long MemoryAnHrany = 0;
+        long MemoryAnPrjNode = 0;
     } m_memory;
 
     QEL_CONTEXT_FIELD(long, MainTreeItem)
@@ -245,6 +247,8 @@ private:
     QEL_MEMORY_FIELD(MemoryOpaKp)
     QEL_MEMORY_FIELD(MemoryKpObj)
     QEL_MEMORY_FIELD(MemoryOpaKpMode)
+    QEL_MEMORY_FIELD(MemoryAnHrany)
+    QEL_MEMORY_FIELD(MemoryAnPrjNode)
     QEL_CONTEXT_FIELD(long, CurInvent)
     QEL_CONTEXT_FIELD(long, CurInventSkup)
     QEL_CONTEXT_FIELD(long, Year)

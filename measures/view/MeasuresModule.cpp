@@ -10,6 +10,9 @@
 #include "measures/plans/view/AnVystVazbyList.h"
 #include "measures/plans/view/AnVystZdrojeList.h"
 #include "measures/plans/view/OpaKpReadForm.h"
+#include "measures/tree/view/OpaKpTree.h"
+#include "measures/tree/view/OpaUdalSimTree.h"
+#include "measures/tree/view/OpaUdalSkuTree.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
 #include "measures/view/OpaKpKlForm.h"
@@ -53,4 +56,7 @@ void QelRegisterMeasuresModule()
     ZyrRegisterViewClassOf<CAnVystZdrojeSilyList>("CAnVystZdrojeSilyList");
     ZyrRegisterViewClassOf<CAnVystBilProstrList>("CAnVystBilProstrList");
     ZyrRegisterViewClassOf<CAnVystBilSilyList>("CAnVystBilSilyList");
+    ZyrRegisterViewClassOf<COpaKpTree>("COpaKpTree");
+    ZyrRegisterViewClassOf<COpaUdalSimTree>("COpaUdalSimTree");
+    ZyrRegisterViewClassOf<COpaUdalSkuTree>("COpaUdalSkuTree");
 }
