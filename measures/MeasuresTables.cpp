@@ -37,6 +37,9 @@ void QelRegisterMeasuresTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnVystZdroje>());
     // Threats, their causes and consequences name their measure by this class.
     ZyrRegisterRecordsetClassOf<CRsOpaKp>("CRsOpaKp");
+    // The trees of events open on the solutions of their kind.
+    ZyrRegisterRecordsetClassOf<CRsOpaUdalSim>("CRsOpaUdalSim");
+    ZyrRegisterRecordsetClassOf<CRsOpaUdalSku>("CRsOpaUdalSku");
     // The forms of measures and procedures open on the analysis-project recordset itself.
     ZyrRegisterRecordsetClassOf<CRsAnPrj>("CRsAnPrj");
     // The plan lists open on the recordsets of the plan tables.

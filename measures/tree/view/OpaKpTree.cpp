@@ -80,18 +80,6 @@ QString COpaKpTree::PlanFilter(const QString& source) const
            QStringLiteral(" IS NULL)");
 }
 
-void COpaKpTree::BeforeFill()
-{
-    if (GetRootKey() == 0 && GetParentFrame()) {
-        if (CZyrRecordset* master = GetTreeRecordset(); master && master->IsOpen() && !master->IsEOF())
-            SetRootKey(CZyrRecordset::TextToLong(master->GetFieldText(0, true)));
-    }
-    for (CZyrRecordset* plan : {m_pProjectPlan, m_pChildPlan, m_pEdgePlan}) {
-        if (plan)
-            plan->SetBaseFilter(PlanFilter(plan->GetSourceName()));
-    }
-}
-
 void COpaKpTree::ReadMainStart()
 {
     m_mainStart = CZyrDateTime();
@@ -114,12 +102,12 @@ void COpaKpTree::ClearAndReload()
 
 // ---- Recordsets.
 
-CZyrRecordset* COpaKpTree::JoinProjectPlan(CZyrRecordset& projects)
+void COpaKpTree::JoinProjectPlan(CZyrRecordset& projects)
 {
     auto plan = std::make_unique<CRsAnVystPrj>(projects.GetDatabase());
     plan->InitializeWithoutLookups();
     plan->SetBaseFilter(PlanFilter(plan->GetSourceName()));
-    return projects.AddDetail(QStringLiteral("nAnPrj"), kProjectPlan, std::move(plan));
+    projects.AddDetail(QStringLiteral("nAnPrj"), kProjectPlan, std::move(plan));
 }
 
 bool COpaKpTree::PrepareTreeRecordset(CZyrRecordset* pSet)
@@ -128,7 +116,7 @@ bool COpaKpTree::PrepareTreeRecordset(CZyrRecordset* pSet)
     if (!project)
         return false;
     project->Initialize();
-    m_pProjectPlan = JoinProjectPlan(*project);
+    JoinProjectPlan(*project);
     return true;
 }
 
@@ -181,7 +169,7 @@ bool COpaKpTree::PrepareStructureSet(CZyrRecordset* pSet)
     rows->Initialize();
     CRsAnPrj* child = rows->GetChildLookup();
     child->SetUsed();
-    m_pChildPlan = JoinProjectPlan(*child);
+    JoinProjectPlan(*child);
     auto delay = std::make_unique<CRsAnHranyZpo>(rows->GetDatabase());
     delay->InitializeWithoutLookups();
     delay->SetSourceName(QStringLiteral("Zpo"));
@@ -201,7 +189,7 @@ bool COpaKpTree::PrepareEdgeSet(CZyrRecordset* pSet)
     auto plan = std::make_unique<CRsAnVystHrany>(edges->GetDatabase(), false);
     plan->InitializeWithoutLookups();
     plan->SetBaseFilter(PlanFilter(plan->GetSourceName()));
-    m_pEdgePlan = edges->AddDetail(QStringLiteral("nAnHrany"), kEdgePlan, std::move(plan));
+    edges->AddDetail(QStringLiteral("nAnHrany"), kEdgePlan, std::move(plan));
     edges->SetKeyNullFilter();
     return true;
 }

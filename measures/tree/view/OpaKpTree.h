@@ -20,7 +20,6 @@ public:
 
     bool IsEventMode() const { return m_bEvents; }
 
-    void BeforeFill() override;
     void ClearAndReload() override;
     bool PrepareTreeRecordset(CZyrRecordset* pSet) override;
     QString GetLabelColumns() override;
@@ -67,7 +66,7 @@ private:
     // The plan outputs of the main project only.
     QString PlanFilter(const QString& source) const;
     // Joins the plan output of a project under the project rows.
-    CZyrRecordset* JoinProjectPlan(CZyrRecordset& projects);
+    void JoinProjectPlan(CZyrRecordset& projects);
     // The measure's own row, whose start gives the plan dates.
     void ReadMainStart();
     // The start, end and span of a plan and, from the measure's start, its dates, into the places.
@@ -81,8 +80,4 @@ private:
     bool m_bEvents = false;
     long m_nMeasureType = 0;
     CZyrDateTime m_mainStart;
-    // The plan outputs of the projects, the child projects and the tasks, owned by their rows.
-    CZyrRecordset* m_pProjectPlan = nullptr;
-    CZyrRecordset* m_pChildPlan = nullptr;
-    CZyrRecordset* m_pEdgePlan = nullptr;
 };
