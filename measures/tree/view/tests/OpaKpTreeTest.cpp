@@ -9,16 +9,17 @@
 #include "measures/RsOpa.h"
 #include "measures/tree/view/OpaUdalSimTree.h"
 #include "measures/tree/view/OpaUdalSkuTree.h"
+#include "measures/tree/view/tests/ProjectTreeItems.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/tests/OpenRecorder.h"
 
 #include <QApplication>
-#include <QTreeWidgetItemIterator>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+using namespace ProjectTreeItems;
 using T = CZyrTreePrjView;
 
 // The measure 10 (nodes 1, 2) holds the procedure 20 (3, 4) with the tasks 40 and 41, and links
@@ -114,34 +115,6 @@ protected:
             QApplication::processEvents();
             tree->GetParentFrame()->grab().save(folder + u"/opatreni-"_s + name + u".png"_s);
         }
-    }
-    static QStringList Items(CZyrTreePrjView* tree)
-    {
-        QStringList items;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            QString indent;
-            for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
-                indent += u"  "_s;
-            const CTreeCursor item = tree->GetCursor(*it);
-            items << indent + u"%1#%2 "_s.arg(item.GetData()).arg(item.GetImage()) + (*it)->text(0);
-        }
-        return items;
-    }
-    static CTreeCursor Find(CZyrTreePrjView* tree, long key, int kind)
-    {
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            const CTreeCursor item = tree->GetCursor(*it);
-            if (item.GetData() == key && item.GetImage() == kind)
-                return item;
-        }
-        return {};
-    }
-    static void Select(CZyrTreePrjView* tree, long key, int kind)
-    {
-        const CTreeCursor item = Find(tree, key, kind);
-        ASSERT_TRUE(item) << key << " " << kind;
-        tree->MarkAll(false);
-        tree->Highlight(item);
     }
     static void Send(CZyrTreePrjView* tree, int command)
     {
