@@ -184,6 +184,7 @@ private:
         long MemoryOpaKp = 0;
         long MemoryKpObj = 0;
         long MemoryOpaKpMode = 0;
+        // A task of a measure network, and the node of the whole measure held in MemoryOpatreni.
         long MemoryAnHrany = 0;
         long MemoryAnPrjNode = 0;
     } m_memory;

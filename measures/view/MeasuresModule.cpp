@@ -48,6 +48,9 @@ void QelRegisterMeasuresModule()
     ZyrRegisterViewClassOf<COpaKpSlozkaForm>("COpaKpSlozkaForm");
     ZyrRegisterViewClassOf<COpaKpSlozkaKlForm>("COpaKpSlozkaKlForm");
     ZyrRegisterViewClassOf<COpaKpReadForm>("COpaKpReadForm");
+    ZyrRegisterViewClassOf<COpaKpTree>("COpaKpTree");
+    ZyrRegisterViewClassOf<COpaUdalSimTree>("COpaUdalSimTree");
+    ZyrRegisterViewClassOf<COpaUdalSkuTree>("COpaUdalSkuTree");
     ZyrRegisterViewClassOf<CAnVystPrjList>("CAnVystPrjList");
     ZyrRegisterViewClassOf<CAnVystPrjNoHlvList>("CAnVystPrjNoHlvList");
     ZyrRegisterViewClassOf<CAnVystHranyList>("CAnVystHranyList");
@@ -56,7 +59,4 @@ void QelRegisterMeasuresModule()
     ZyrRegisterViewClassOf<CAnVystZdrojeSilyList>("CAnVystZdrojeSilyList");
     ZyrRegisterViewClassOf<CAnVystBilProstrList>("CAnVystBilProstrList");
     ZyrRegisterViewClassOf<CAnVystBilSilyList>("CAnVystBilSilyList");
-    ZyrRegisterViewClassOf<COpaKpTree>("COpaKpTree");
-    ZyrRegisterViewClassOf<COpaUdalSimTree>("COpaUdalSimTree");
-    ZyrRegisterViewClassOf<COpaUdalSkuTree>("COpaUdalSkuTree");
 }
