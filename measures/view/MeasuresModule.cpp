@@ -19,6 +19,9 @@
 #include "measures/forms/view/UdalObrListCtrl.h"
 #include "measures/forms/view/UdalZakrListCtrl.h"
 #include "measures/forms/view/UdalostiList.h"
+#include "measures/tree/view/OpaKpTree.h"
+#include "measures/tree/view/OpaUdalSimTree.h"
+#include "measures/tree/view/OpaUdalSkuTree.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
 #include "measures/view/OpaKpKlForm.h"
@@ -57,6 +60,9 @@ void QelRegisterMeasuresModule()
     ZyrRegisterViewClassOf<COpaKpSlozkaForm>("COpaKpSlozkaForm");
     ZyrRegisterViewClassOf<COpaKpSlozkaKlForm>("COpaKpSlozkaKlForm");
     ZyrRegisterViewClassOf<COpaKpReadForm>("COpaKpReadForm");
+    ZyrRegisterViewClassOf<COpaKpTree>("COpaKpTree");
+    ZyrRegisterViewClassOf<COpaUdalSimTree>("COpaUdalSimTree");
+    ZyrRegisterViewClassOf<COpaUdalSkuTree>("COpaUdalSkuTree");
     ZyrRegisterViewClassOf<CAnVystPrjList>("CAnVystPrjList");
     ZyrRegisterViewClassOf<CAnVystPrjNoHlvList>("CAnVystPrjNoHlvList");
     ZyrRegisterViewClassOf<CAnVystHranyList>("CAnVystHranyList");

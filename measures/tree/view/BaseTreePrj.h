@@ -17,6 +17,8 @@ public:
 
     long GetMeasureKey() const { return m_nAnPrj; }
     long GetNodeKey() const { return m_nNode; }
+    long GetProcessorKey() const { return m_nZpr; }
+    long GetSolverKey() const { return m_nRes; }
     // The view's node is this installation's own node.
     bool IsOwnNodeView();
     // ... and the user may write in the view's scope.

@@ -12,18 +12,19 @@
 #include "measures/tree/view/BaseTreePrj.h"
 #include "measures/tree/view/PrjLabel.h"
 #include "measures/tree/view/TreePrjCommandIds.h"
+#include "measures/tree/view/tests/ProjectTreeItems.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpSlozkaForm.h"
 #include "registers/resources/RsAnHranyPoz.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTreeWidgetItemIterator>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+using namespace ProjectTreeItems;
 using T = CZyrTreePrjView;
 
 // Structure rows whose typed name makes the new procedure's project row first.
@@ -284,34 +285,6 @@ protected:
             QApplication::processEvents();
             frame->grab().save(folder + u"/tree-"_s + name + u".png"_s);
         }
-    }
-    static QStringList Items(CZyrTreePrjView* tree)
-    {
-        QStringList items;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            QString indent;
-            for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
-                indent += u"  "_s;
-            const CTreeCursor item = tree->GetCursor(*it);
-            items << indent + u"%1#%2 "_s.arg(item.GetData()).arg(item.GetImage()) + (*it)->text(0);
-        }
-        return items;
-    }
-    static CTreeCursor Find(CZyrTreePrjView* tree, long key, int kind)
-    {
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            const CTreeCursor item = tree->GetCursor(*it);
-            if (item.GetData() == key && item.GetImage() == kind)
-                return item;
-        }
-        return {};
-    }
-    static void Select(CZyrTreePrjView* tree, long key, int kind)
-    {
-        const CTreeCursor item = Find(tree, key, kind);
-        ASSERT_TRUE(item) << key;
-        tree->MarkAll(false);
-        tree->Highlight(item);
     }
     void Type(CZyrTreePrjView* tree, const QString& text, int ending)
     {
