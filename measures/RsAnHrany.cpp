@@ -13,6 +13,7 @@
 #include "measures/RsAnVystUdal.h"
 #include "measures/RsAnVystVazby.h"
 #include "measures/SeriesIdentifier.h"
+#include "measures/structure/EdgeRowDeletion.h"
 #include "measures/structure/TrDelHrany.h"
 #include "measures/structure/TrRelaChangeSingle.h"
 #include "registers/resources/RsAnHranyPoz.h"
@@ -268,7 +269,12 @@ void CRsAnHrany::Delete()
 {
     // An import database and the cascade of a project's delete take the row with its dependants.
     if (UsesOtherDatabase() || IsChild()) {
+        const long start = m_nAnUzluOd;
+        const long end = m_nAnUzluDo;
         CZyrRecordset::Delete();
+        // The nodes go once nothing names them any more.
+        for (const long node : {start, end})
+            QelDeleteUnusedNode(GetDatabase(), node);
         return;
     }
     // The network closes up around the edge; the caller shows the error.
@@ -287,10 +293,6 @@ void CRsAnHrany::InitForDelete()
     CRsBase::InitForDelete();
     if (IsOmKeyMode())
         return;
-    for (CRsAnUzly* node : {m_pAnUzlyOd.get(), m_pAnUzlyDo.get()}) {
-        if (node)
-            node->SetUsed();
-    }
     AddDeleteDependant<CRsAnHranyPoz>(kEdgeColumn, QStringLiteral("AnHranyPoz_nAnHrany"));
     AddDeleteDependant<CRsAnVystHrany>(kEdgeColumn, QStringLiteral("AnVystHrany_nAnHrany"));
     AddDeleteDependant<CRsAnVystUdal>(kEdgeColumn, QStringLiteral("AnVystUdal_nAnHrany"));

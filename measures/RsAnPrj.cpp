@@ -21,6 +21,7 @@
 #include "measures/RsAnVystVazby.h"
 #include "measures/RsAnVystZdroje.h"
 #include "measures/SeriesIdentifier.h"
+#include "measures/structure/EdgeRowDeletion.h"
 #include "measures/structure/TrDelAnPrj.h"
 #include "registers/codes/RsAnPrjSkup.h"
 #include "registers/persons/RsFunkce.h"
@@ -475,7 +476,12 @@ void CRsAnPrj::Delete()
     }
     DeleteOutputRows();
     m_nDefaultKind = m_nTypuAnPrj;
+    const long start = m_nAnUzluOd;
+    const long end = m_nAnUzluDo;
     CZyrRecordset::Delete();
+    // The nodes go once nothing names them any more.
+    for (const long node : {start, end})
+        QelDeleteUnusedNode(GetDatabase(), node);
 }
 
 void CRsAnPrj::DeleteRecord()
@@ -519,9 +525,9 @@ void CRsAnPrj::InitForDelete()
         return;
     if (m_pAnPrjRoz)
         m_pAnPrjRoz->InitForDelete();
+    // The nodes are not deleted as owned rows: Delete takes them only when nothing names them.
     for (CZyrRecordset* owned :
-         {static_cast<CZyrRecordset*>(m_pAnUzlyOd), static_cast<CZyrRecordset*>(m_pAnUzlyDo),
-          static_cast<CZyrRecordset*>(m_pDocAnPrjPop), static_cast<CZyrRecordset*>(m_pAnPrjRoz)}) {
+         {static_cast<CZyrRecordset*>(m_pDocAnPrjPop), static_cast<CZyrRecordset*>(m_pAnPrjRoz)}) {
         if (owned)
             owned->SetUsed();
     }

@@ -84,10 +84,10 @@ QString CZyrDataApp::GetWindowsAccount() const
     return account && account->pw_name ? QString::fromLocal8Bit(account->pw_name).left(kAccountNameLength) : QString();
 }
 
-bool CZyrDataApp::AskYesNo(EZyrMessage kind, const QString& text)
+bool CZyrDataApp::AskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultButton defaultButton)
 {
     if (m_pMessages && !IsCommandLineRun())
-        return m_pMessages->AskYesNo(kind, text);
+        return m_pMessages->AskYesNo(kind, text, defaultButton);
     WriteLog(text);
     return false;
 }
@@ -120,10 +120,10 @@ CZyrCore* ZyrAppCore()
     return app ? app->GetCore() : nullptr;
 }
 
-bool ZyrAskYesNo(EZyrMessage kind, const QString& text)
+bool ZyrAskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultButton defaultButton)
 {
     if (CZyrDataApp* app = CZyrDataApp::Current())
-        return app->AskYesNo(kind, text);
+        return app->AskYesNo(kind, text, defaultButton);
     AppendLogLine(ProgramPathWithExtension(QStringLiteral("log")), text);
     return false;
 }

@@ -51,9 +51,9 @@ public:
     // are swallowed: a line may be lost, never reported.
     static void AppendToFile(const QString& path, const QString& text, bool replace);
     void ShowMessage(EZyrMessage kind, const QString& text);
-    // A Yes/No question with No as default. Without a message service, or on a command-line
-    // run, the text goes to the log and the answer is No.
-    bool AskYesNo(EZyrMessage kind, const QString& text);
+    // A Yes/No question, No the default button unless given. Without a message service, or on a
+    // command-line run, the text goes to the log and the answer is No.
+    bool AskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultButton defaultButton = EZyrDefaultButton::No);
     // The service is not owned; null goes back to the log.
     void SetMessageService(CZyrMessageService* service) { m_pMessages = service; }
 
@@ -80,6 +80,6 @@ CZyrCore* ZyrAppCore();
 CRsZyrSys* ZyrAppSysRecordset();
 CZyrParamGlobal* ZyrAppParamGlobal();
 // A question through the running application object; No without one.
-bool ZyrAskYesNo(EZyrMessage kind, const QString& text);
+bool ZyrAskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultButton defaultButton = EZyrDefaultButton::No);
 // The running application's answer; false without one.
 bool ZyrAppIsAccessDenied(long rightCode, long rightRecord);

@@ -14,6 +14,13 @@ enum class EZyrMessage
     Plain,
 };
 
+// The button of a Yes/No question that Enter answers.
+enum class EZyrDefaultButton
+{
+    No,
+    Yes,
+};
+
 // Shows the messages of the data layer. The application shell installs one that shows message
 // boxes and the SQL error dialog; tests install their own. Without one, and while the program
 // carries out a command from its command line, messages go to the log (CZyrDataApp).
@@ -22,7 +29,7 @@ class CZyrMessageService
 public:
     virtual ~CZyrMessageService() = default;
     virtual void ShowMessage(EZyrMessage kind, const QString& text) = 0;
-    // A question with Yes and No, No being the default button; true for Yes. A service that
-    // shows no questions answers the default.
-    virtual bool AskYesNo(EZyrMessage, const QString&) { return false; }
+    // A question with Yes and No and the given default button; true for Yes. A service that
+    // shows no questions answers No, whatever the default.
+    virtual bool AskYesNo(EZyrMessage, const QString&, EZyrDefaultButton) { return false; }
 };

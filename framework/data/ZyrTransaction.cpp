@@ -158,13 +158,13 @@ void CZyrTransaction::ShowResultText(bool ok)
         ShowMessage(m_strResultText, ok ? EZyrMessage::Warning : EZyrMessage::Error);
 }
 
-bool CZyrTransaction::AskYesNo(const QString& text, EZyrMessage kind)
+bool CZyrTransaction::AskYesNo(const QString& text, EZyrDefaultButton defaultButton, EZyrMessage kind)
 {
     if (IsSilent()) {
         WriteLog(text);
         return false;
     }
-    return ZyrAskYesNo(kind, text);
+    return ZyrAskYesNo(kind, text, defaultButton);
 }
 
 bool CZyrTransaction::Execute()

@@ -69,8 +69,9 @@ public:
     // Keeps the text as the error text and shows it (a plain box) unless the command is quiet.
     void ReportError(const QString& text);
     void ShowResultText(bool ok);
-    // A Yes/No question with No as default: the log and No on a silent run.
-    bool AskYesNo(const QString& text, EZyrMessage kind = EZyrMessage::Plain);
+    // A Yes/No question, No the default button unless given: the log and No on a silent run.
+    bool AskYesNo(const QString& text, EZyrDefaultButton defaultButton = EZyrDefaultButton::No,
+                  EZyrMessage kind = EZyrMessage::Plain);
 
 protected:
     QString m_strResultText;

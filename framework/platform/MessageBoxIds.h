@@ -17,6 +17,7 @@ inline constexpr unsigned MB_ICONQUESTION = 0x0020;
 inline constexpr unsigned MB_ICONWARNING = 0x0030;
 inline constexpr unsigned MB_ICONINFORMATION = 0x0040;
 inline constexpr unsigned MB_ICONMASK = 0x00F0;
+inline constexpr unsigned MB_DEFBUTTON1 = 0x0000;
 inline constexpr unsigned MB_DEFBUTTON2 = 0x0100;
 inline constexpr unsigned MB_DEFBUTTON3 = 0x0200;
 inline constexpr unsigned MB_DEFMASK = 0x0F00;

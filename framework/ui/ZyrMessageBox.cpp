@@ -82,9 +82,10 @@ void CZyrMessageBoxService::ShowMessage(EZyrMessage kind, const QString& text)
     MessageBox(text, MB_OK | IconOfKind(kind));
 }
 
-bool CZyrMessageBoxService::AskYesNo(EZyrMessage kind, const QString& text)
+bool CZyrMessageBoxService::AskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultButton defaultButton)
 {
-    return MessageBox(text, MB_YESNO | MB_DEFBUTTON2 | IconOfKind(kind)) == IDYES;
+    const unsigned defaultFlag = defaultButton == EZyrDefaultButton::Yes ? MB_DEFBUTTON1 : MB_DEFBUTTON2;
+    return MessageBox(text, MB_YESNO | defaultFlag | IconOfKind(kind)) == IDYES;
 }
 
 int CZyrScreenMessageBoxes::MessageBox(const QString& text, unsigned type)

@@ -14,8 +14,8 @@ public:
     virtual int MessageBox(const QString& text, unsigned type) = 0;
     // A data-layer message as a box with the OK button and the kind's icon.
     void ShowMessage(EZyrMessage kind, const QString& text) override;
-    // A data-layer question: Yes and No, No the default.
-    bool AskYesNo(EZyrMessage kind, const QString& text) override;
+    // A data-layer question: Yes and No with the given default button.
+    bool AskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultButton defaultButton) override;
 };
 
 // Message boxes on the screen (QMessageBox), the service of a window run.

@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/platform/PseudoNull.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"
@@ -68,6 +69,8 @@ void QelDeleteEdgeRows(const CZyrRecordset& on, long edge)
 
 void QelDeleteUnusedNode(CZyrDatabase* database, long node)
 {
+    if (!ZyrIsSetKey(node))
+        return;
     const QString uses = QStringLiteral("nAnUzluOd = %1 OR nAnUzluDo = %1").arg(node);
     const CRsAnHrany edges(database, false);
     const CRsAnPrj projects(database, false);

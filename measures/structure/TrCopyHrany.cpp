@@ -71,8 +71,9 @@ bool CTrCopyHrany::DoPrepare()
         m_nEndNode = project.m_nAnUzluDo;
         m_nOrder = target.m_nPorPrjHrany;
     }
-    if (!AskYesNo(QStringLiteral("Přejete si vytvořit nový úkol zkopírováním z:\n\n'") + sourceTitle +
-                  QStringLiteral("' ?")))
+    const QString question =
+        QStringLiteral("Přejete si vytvořit nový úkol zkopírováním z:\n\n'") + sourceTitle + QStringLiteral("' ?");
+    if (!AskYesNo(question, EZyrDefaultButton::Yes))
         return false;
     if (QelGetParam()->GetOwnNode() != sourceNode)
         m_nCopyNeeds = 0;

@@ -59,7 +59,7 @@ bool CTrCopyPrj::DoPrepare()
         m_nSolver = target.m_nRes;
         question = QStringLiteral("Přejete si vytvořit nový postup zkopírováním z:\n\n'");
     }
-    if (!AskYesNo(question + sourceTitle + QStringLiteral("' ?")))
+    if (!AskYesNo(question + sourceTitle + QStringLiteral("' ?"), EZyrDefaultButton::Yes))
         return false;
     if (QelGetParam()->GetOwnNode() != sourceNode) {
         m_nSameNode = 0;

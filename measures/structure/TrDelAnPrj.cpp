@@ -11,7 +11,6 @@
 #include "measures/network/ZyrAnalysisPrjStru.h"
 #include "measures/structure/EdgeRowDeletion.h"
 
-
 namespace {
 
 constexpr int kKeysPerQuery = 10;
@@ -156,10 +155,7 @@ void CTrDelAnPrj::DeleteProjectNodes(long start, long end)
     if (!database->DeleteWithHistory(QStringLiteral("gAnHrany")))
         ZyrThrowDbError(QStringLiteral("Tabulka AnHrany: (") + condition + QStringLiteral(") ") +
                         database->GetSqlError());
-    // A node that other rows still use is refused by the database and stays.
-    database->SetSqlTable(edges.GetTableName(QStringLiteral("AnUzly")));
-    for (const QString& node : {s, e}) {
-        database->SetSqlWhere(QStringLiteral("nAnUzlu = ") + node);
-        database->DeleteWithHistory(QStringLiteral("gAnUzlu"));
-    }
+    // A node that other rows still use stays.
+    for (const long node : {start, end})
+        QelDeleteUnusedNode(database, node);
 }

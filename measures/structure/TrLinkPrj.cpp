@@ -45,8 +45,9 @@ bool CTrLinkPrj::DoPrepare()
     if (target.IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt projekt do kterého se má kopírovat !"));
     m_strTargetTitle = target.FormatTitle();
-    return !m_bAsk || AskYesNo(QStringLiteral("Přejete si vytvořit nový postup vytvořením odkazu na:\n\n'") +
-                               m_strChildTitle + QStringLiteral("' ?"));
+    const QString question = QStringLiteral("Přejete si vytvořit nový postup vytvořením odkazu na:\n\n'") +
+                             m_strChildTitle + QStringLiteral("' ?");
+    return !m_bAsk || AskYesNo(question, EZyrDefaultButton::Yes);
 }
 
 long CTrLinkPrj::FindTopMeasure()

@@ -7,33 +7,53 @@
 #include "measures/analysis/TrAnCalc.h"
 
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
-// A measure 70 (nodes 10, 11) with the procedures 71 (12, 13) and 72 (14, 15); inside 71 the
-// sub-procedures 73 (16, 17) and 74 (18, 19). Nodes 30 to 39 are free for the inner nodes of a case.
+// A procedure of the fixture: its nodes and its place under its parent, parents before children.
+struct SFixtureProcedure
+{
+    long key, parent, start, end, position;
+};
+
+// A measure 70 (nodes 10, 11) with procedures, by default 71 (12, 13) and 72 (14, 15) and inside 71
+// the sub-procedures 73 (16, 17) and 74 (18, 19). Every project has its own procedure edge (key
+// 60, or the project's key - 10); each structure row has the key of its child and is hung into its
+// parent by two structure links (keys from 50). Nodes 30 to 33 are free for the inner nodes of a
+// case.
 class ProcedureNetworkTest : public RegisterRecordsetTest
 {
 protected:
-    ProcedureNetworkTest() { m_bProductContext = true; }
+    explicit ProcedureNetworkTest(std::vector<SFixtureProcedure> procedures = {{71, 70, 12, 13, 1},
+                                                                               {72, 70, 14, 15, 2},
+                                                                               {73, 71, 16, 17, 1},
+                                                                               {74, 71, 18, 19, 2}})
+        : m_procedures(std::move(procedures))
+    {
+        m_bProductContext = true;
+    }
     void SetUp() override
     {
         RegisterRecordsetTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         m_nNode = QelGetParam()->GetOwnNode();
+        std::map<long, std::pair<long, long>> ends{{70, {10, 11}}};
         QStringList nodes;
-        for (long node : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 30, 31, 32, 33})
+        for (long node : {10, 11, 30, 31, 32, 33})
             nodes << QStringLiteral("(%1, 'U%1', %2)").arg(node).arg(m_nNode);
+        for (const auto& p : m_procedures) {
+            ends[p.key] = {p.start, p.end};
+            for (long node : {p.start, p.end})
+                nodes << QStringLiteral("(%1, 'U%1', %2)").arg(node).arg(m_nNode);
+        }
         Exec(QStringLiteral("INSERT INTO AnUzly (nAnUzlu, gAnUzlu, nUzlu) VALUES ") + nodes.join(QStringLiteral(", ")));
         InsertProject(70, CRsAnPrj::kPlanMeasureGuid, 10, 11);
         // Every project's own procedure edge runs from its start to its end.
         InsertEdge(60, 70, 10, 11, CRsAnHrany::kProcedureEdge);
-        const struct
-        {
-            long key, parent, start, end, position;
-        } procedures[] = {{71, 70, 12, 13, 1}, {72, 70, 14, 15, 2}, {73, 71, 16, 17, 1}, {74, 71, 18, 19, 2}};
         long edge = 50;
-        for (const auto& p : procedures) {
+        for (const auto& p : m_procedures) {
             InsertProject(p.key, CRsAnPrj::kProcedureGuid, p.start, p.end);
             Exec(QStringLiteral("INSERT INTO AnPrjStru (nAnPrjStru, gAnPrjStru, nUzlu, nAnPrj, nAnPrjVys, PorPrjStru, "
                                 "MnoIntPrjStru) "
@@ -42,10 +62,13 @@ protected:
                      .arg(m_nNode)
                      .arg(p.parent)
                      .arg(p.position));
-            const long parentStart = p.parent == 70 ? 10 : 12;
-            const long parentEnd = p.parent == 70 ? 11 : 13;
+            const auto [parentStart, parentEnd] = ends.at(p.parent);
             InsertEdge(edge++, p.parent, parentStart, p.start, 2);
             InsertEdge(edge++, p.parent, p.end, parentEnd, 2);
+            Exec(QStringLiteral("UPDATE AnHrany SET nAnPrjNiz = %1 WHERE nAnHrany IN (%2, %3)")
+                     .arg(p.key)
+                     .arg(edge - 2)
+                     .arg(edge - 1));
             InsertEdge(p.key - 10, p.key, p.start, p.end, CRsAnHrany::kProcedureEdge);
         }
     }
@@ -60,17 +83,19 @@ protected:
                  .arg(start)
                  .arg(end));
     }
-    void InsertEdge(long key, long project, long from, long to, long kind = 0)
+    void InsertEdge(long key, long project, long from, long to, long kind = 0, long order = 0)
     {
         Exec(QStringLiteral(
                  "INSERT INTO AnHrany (nAnHrany, gAnHrany, nUzlu, nAnPrj, nAnUzluOd, nAnUzluDo, KodHrany, CasAkt, "
-                 "IdeAnHrany, NazAnHrany) VALUES (%1, 'H%1', %2, %3, %4, %5, %6, 600, 'T%1', 'Úkol %1')")
+                 "IdeAnHrany, NazAnHrany, PorPrjHrany) VALUES (%1, 'H%1', %2, %3, %4, %5, %6, 600, 'T%1', 'Úkol %1', "
+                 "%7)")
                  .arg(key)
                  .arg(m_nNode)
                  .arg(project)
                  .arg(from)
                  .arg(to)
-                 .arg(kind));
+                 .arg(kind)
+                 .arg(order));
     }
     // The edges beside the procedure edges and structure links, in the order of their keys.
     QStringList Network()
@@ -144,4 +169,7 @@ protected:
     }
 
     long m_nNode = 0;
+
+private:
+    std::vector<SFixtureProcedure> m_procedures;
 };

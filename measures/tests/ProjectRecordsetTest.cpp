@@ -201,6 +201,9 @@ TEST_P(ProjectRecordsetTest, ADeletedMeasureTakesItsNetworkPlansAndStructureAndK
     EXPECT_EQ(Keys(u"SELECT nAnPrj FROM AnPrj"_s), QList<long>{71});
     EXPECT_EQ(Keys(u"SELECT nAnHrany FROM AnHrany"_s), QList<long>{83});
     EXPECT_EQ(Keys(u"SELECT nAnUzlu FROM AnUzly"_s), (QList<long>{13, 14}));
+    // The inner node 12 goes with the second task that used it; the other nodes learn of all three.
+    EXPECT_EQ(Rows(u"SELECT gDel FROM ZyrDel WHERE NazTabulky = 'AnUzly' ORDER BY gDel"_s),
+              (QStringList{u"U10"_s, u"U11"_s, u"U12"_s}));
     EXPECT_TRUE(Keys(u"SELECT nAnPrjStru FROM AnPrjStru"_s).isEmpty());
     EXPECT_EQ(Keys(u"SELECT nAnVystPrj FROM AnVystPrj"_s), QList<long>{93});
     EXPECT_EQ(Keys(u"SELECT nAnVystHrany FROM AnVystHrany"_s), QList<long>{95});

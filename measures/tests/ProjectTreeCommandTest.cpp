@@ -84,6 +84,9 @@ protected:
     long m_nNode = 0;
 };
 
+// The default buttons of the questions asked.
+using Buttons = std::vector<EZyrDefaultButton>;
+
 QString Refusal(long duplicate, long top)
 {
     return u"Opatření 'P%1, Projekt %1'\nzpracovatele ', '.\n\nby bylo duplicitní po vložení do opatření:\n\n"
@@ -146,6 +149,7 @@ TEST_P(ProjectTreeCommandTest, ALinkWaitsForTheUsersYes)
     EXPECT_FALSE(command.Execute());
     EXPECT_EQ(Product().m_messages.m_questions,
               QStringList{u"Přejete si vytvořit nový postup vytvořením odkazu na:\n\n'Projekt 80 (P80)' ?"_s});
+    EXPECT_EQ(Product().m_messages.m_defaultButtons, Buttons{EZyrDefaultButton::Yes});
     EXPECT_FALSE(Places().contains(u"72|80|4"_s));
 }
 
@@ -265,6 +269,7 @@ TEST_P(ProjectTreeCommandTest, TheMeasureWideRemovalsChangeOnlyTheMeasuresOwnPro
     EXPECT_EQ(Product().m_messages.m_questions,
               (QStringList{u"Přejete si opravdu odstranit všechny požadavky na zdroje uvedené u úkolů ?"_s,
                            u"Přejete si opravdu odstranit všechny odpovědnosti uvedené u postupů?"_s}));
+    EXPECT_EQ(Product().m_messages.m_defaultButtons, (Buttons{EZyrDefaultButton::No, EZyrDefaultButton::No}));
 }
 
 TEST_P(ProjectTreeCommandTest, TakingResourcesSwitchesForeignOnesToTheOwnNodesOfTheSameIdentifier)
@@ -357,12 +362,17 @@ TEST_P(ProjectTreeCommandTest, PastingAMeasureAsANewMeasureDuplicatesWhatTheAnsw
             for (const char* table : {"AnPrj", "AnPrjStru", "AnHrany", "AnUzly", "AnHranyPoz"})
                 Exec(u"UPDATE %1 SET nUzlu = 99"_s.arg(QLatin1String(table)));
         Product().m_messages.m_questions.clear();
+        Product().m_messages.m_defaultButtons.clear();
         Product().m_messages.m_answers = c.answers;
         CTrCopyPrj command(70, 0, nullptr, 0);
         ASSERT_TRUE(command.Execute()) << c.name << command.GetErrorText().toStdString();
         const long root = command.GetNewMainKey();
         EXPECT_EQ(Product().m_messages.m_questions, (c.foreign ? QStringList{copyQuestion.arg(u".99"_s), takeQuestion}
                                                                : QStringList{copyQuestion.arg(QString())}))
+            << c.name;
+        EXPECT_EQ(
+            Product().m_messages.m_defaultButtons,
+            (c.foreign ? Buttons{EZyrDefaultButton::Yes, EZyrDefaultButton::No} : Buttons{EZyrDefaultButton::Yes}))
             << c.name;
         const QString copies = u"NOT IN "_s + kSourceProjects;
         EXPECT_EQ(Rows(u"SELECT v.NazAnPrj, c.NazAnPrj, CASE WHEN c.nAnPrj %1 THEN 'kopie' ELSE 'odkaz' END, "
@@ -433,6 +443,7 @@ TEST_P(ProjectTreeCommandTest, APasteUnderATargetIsItsLastChildAndTheTargetsMeas
     const long root = command.GetNewMainKey();
     EXPECT_EQ(Product().m_messages.m_questions,
               QStringList{u"Přejete si vytvořit nový postup zkopírováním z:\n\n'Projekt 72 (P72)' ?"_s});
+    EXPECT_EQ(Product().m_messages.m_defaultButtons, Buttons{EZyrDefaultButton::Yes});
     EXPECT_EQ(Rows(u"SELECT nAnPrj, PorPrjStru FROM AnPrjStru WHERE nAnPrjVys = 80 ORDER BY 2"_s),
               (QStringList{u"81|1"_s, u"%1|2"_s.arg(root)}));
     EXPECT_EQ(Rows(u"SELECT nTypuAnPrj, nZpr FROM AnPrj WHERE nAnPrj = %1"_s.arg(root)),
@@ -470,16 +481,23 @@ TEST_P(ProjectTreeCommandTest, APastedTaskTakesThePlaceAfterTheTargetTask)
         long sourceNode;
         QStringList orders;
         int needs;
+        QString title;
     } cases[] = {
-        {"first, without a target task", 0, 0, {u"new|1"_s, u"3101|2"_s, u"3102|3"_s, u"3103|4"_s}, 1},
-        {"after the second task", 3102, 0, {u"3101|1"_s, u"3102|2"_s, u"new|3"_s, u"3103|4"_s}, 1},
-        {"a task of another node", 3102, 99, {u"3101|1"_s, u"3102|2"_s, u"new|3"_s, u"3103|4"_s}, 0},
+        {"first, without a target task", 0, 0, {u"new|1"_s, u"3101|2"_s, u"3102|3"_s, u"3103|4"_s}, 1, u"Úkol ()"_s},
+        {"after the second task", 3102, 0, {u"3101|1"_s, u"3102|2"_s, u"new|3"_s, u"3103|4"_s}, 1, u"Úkol ()"_s},
+        {"a task of another node", 3102, 99, {u"3101|1"_s, u"3102|2"_s, u"new|3"_s, u"3103|4"_s}, 0, u"Úkol (.99)"_s},
     };
     for (const auto& c : cases) {
         Exec(u"UPDATE AnHrany SET nUzlu = %1 WHERE nAnHrany = 3201"_s.arg(c.sourceNode ? c.sourceNode : m_nNode));
+        Product().m_messages.m_questions.clear();
+        Product().m_messages.m_defaultButtons.clear();
         Product().m_messages.m_answers = {true};
         CTrCopyHrany command(3201, c.targetTask, 71, nullptr);
         ASSERT_TRUE(command.Execute()) << c.name << command.GetErrorText().toStdString();
+        EXPECT_EQ(Product().m_messages.m_questions,
+                  QStringList{u"Přejete si vytvořit nový úkol zkopírováním z:\n\n'%1' ?"_s.arg(c.title)})
+            << c.name;
+        EXPECT_EQ(Product().m_messages.m_defaultButtons, Buttons{EZyrDefaultButton::Yes}) << c.name;
         const long task = command.GetNewTaskKey();
         QStringList orders;
         for (const QString& row : Rows(u"SELECT nAnHrany, PorPrjHrany FROM AnHrany WHERE nAnPrj = 71 AND "

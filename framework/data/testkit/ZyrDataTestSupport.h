@@ -26,15 +26,16 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 
-// Keeps every message the data layer shows and every question it asks; questions are answered
-// from m_answers in turn, then with No.
+// Keeps every message the data layer shows and every question it asks with its default button;
+// questions are answered from m_answers in turn, then with No.
 class CRecordingMessages : public CZyrMessageService
 {
 public:
     void ShowMessage(EZyrMessage kind, const QString& text) override { m_messages.emplace_back(kind, text); }
-    bool AskYesNo(EZyrMessage, const QString& text) override
+    bool AskYesNo(EZyrMessage, const QString& text, EZyrDefaultButton defaultButton) override
     {
         m_questions.push_back(text);
+        m_defaultButtons.push_back(defaultButton);
         if (m_answers.empty())
             return false;
         const bool answer = m_answers.front();
@@ -51,6 +52,8 @@ public:
     }
     std::vector<std::pair<EZyrMessage, QString>> m_messages;
     QStringList m_questions;
+    // The default button of each question, in the order of m_questions.
+    std::vector<EZyrDefaultButton> m_defaultButtons;
     std::deque<bool> m_answers;
 };
 

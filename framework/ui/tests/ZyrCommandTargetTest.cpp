@@ -147,6 +147,28 @@ TEST(ZyrMessageBox, ACommandLineRunLogsTheTextAndAnswersTheFirstButton)
     EXPECT_EQ(QString::fromUtf8(file.readAll()).count("Přejete si pokračovat?\r\n"), 5);
 }
 
+TEST(ZyrMessageBox, ADataLayerQuestionOffersTheDefaultButtonItWasAskedWith)
+{
+    CUiTestApp app;
+    struct Case
+    {
+        EZyrDefaultButton defaultButton;
+        unsigned flag;
+        int answer; // Enter on the box
+    };
+    for (const Case& c : std::vector<Case>{{EZyrDefaultButton::No, MB_DEFBUTTON2, IDNO},
+                                           {EZyrDefaultButton::Yes, MB_DEFBUTTON1, IDYES}}) {
+        SCOPED_TRACE(c.flag);
+        app.m_messages.m_boxes.clear();
+        EXPECT_EQ(ZyrAskYesNo(EZyrMessage::Warning, "Přejete si pokračovat?", c.defaultButton), c.answer == IDYES);
+        ASSERT_EQ(app.m_messages.m_boxes.size(), 1u);
+        const unsigned type = app.m_messages.m_boxes.front().type;
+        EXPECT_EQ(type & MB_TYPEMASK, MB_YESNO);
+        EXPECT_EQ(type & MB_DEFMASK, c.flag);
+        EXPECT_EQ(type & MB_ICONMASK, MB_ICONWARNING);
+    }
+}
+
 // An edit that refuses or accepts its commit, as the form's controls answer.
 class CCommittingEdit : public QLineEdit, public CZyrCommandTarget
 {

@@ -8,7 +8,6 @@
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjStru.h"
 #include "measures/analysis/TrAnCalc.h"
-#include "measures/structure/TrDelPrjLink.h"
 #include "measures/structure/TrDelPrjOdp.h"
 #include "measures/structure/TrDelPrjZdr.h"
 #include "measures/structure/TrEdgeOrd.h"
@@ -214,22 +213,13 @@ void CBaseTreePrj::RemoveProjectLinks()
     change.Execute();
 }
 
-void CBaseTreePrj::UnlinkProject(long structureKey)
+void CBaseTreePrj::UnlinkProject(long)
 {
-    CRsAnPrjStru row(GetTreeRecordset()->GetDatabase(), false);
-    row.InitializeWithoutLookups();
-    row.SetKeyFilter(structureKey);
-    if (!row.Open())
+    // The view has set the structure recordset's key to the item's.
+    auto* rows = dynamic_cast<CRsAnPrjStru*>(GetStructureSet());
+    if (!rows)
         ZyrThrowDbError(QStringLiteral("AnPrjStru neotevřen !"));
-    if (row.IsEOF())
-        ZyrThrowDbError(QStringLiteral("AnPrjStru je prázdný !"));
-    const long parent = row.m_nAnPrjVys;
-    const long child = row.m_nAnPrj;
-    row.Close();
-    CTrDelPrjLink unlink(GetRootKey(), parent, child, this);
-    unlink.SetQuiet();
-    if (!unlink.Execute())
-        ZyrThrowDbError(unlink.GetErrorText());
+    rows->RemoveLink(GetRootKey());
 }
 
 bool CBaseTreePrj::RunStructLevelChange(long oldParent, long key, long position, long newParent, long afterKey,

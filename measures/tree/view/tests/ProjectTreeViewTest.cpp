@@ -565,6 +565,14 @@ TEST_P(ProjectTreeViewTest, AProcedureFormFromTheTreeShowsItsParentsProjectAndIs
     ZyrSendCommand(tree, kCmdDelete);
     EXPECT_EQ(m_boxes.m_texts, QStringList{u"Přejete si odpojit odkaz ?"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnPrjStru WHERE nAnPrjStru = 123"_s), QStringList{u"1"_s});
+    m_boxes.m_texts.clear();
+    m_boxes.m_answer = IDYES;
+    ZyrSendCommand(tree, kCmdDelete);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Přejete si odpojit odkaz ?"_s});
+    EXPECT_EQ(Rows(u"SELECT nAnPrjStru, nAnPrj FROM AnPrjStru WHERE nAnPrjStru IN (123, 125)"_s),
+              QStringList{u"125|25"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnPrj WHERE nAnPrj = 11"_s), QStringList{u"1"_s});
+    EXPECT_FALSE(Find(tree, 123, T::kLinkedProjectKind));
 }
 
 TEST(PrjLabelTest, LabelsShowTheLinesTheyHaveAndCutTheNameToFitIn255Characters)
