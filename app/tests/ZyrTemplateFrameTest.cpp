@@ -220,6 +220,7 @@ TEST_F(ZyrTemplateFrameTest, AFramesKeysAreTheTableOfItsMenuAndSendTheirCommands
         {kTreePrj, Qt::ALT | Qt::Key_Insert, 0, {kCmdNewTask}},
         {kTreePrj, Qt::CTRL | Qt::Key_L, 0, {kCmdLinkFromStored}},
         {kTreePrj, QKeyCombination(Qt::Key_Return), 0, {kCmdOk}},
+        {kTreePrj, Qt::KeypadModifier | Qt::Key_Enter, 0, {kCmdOk}},
         // A command that its rule disables is not sent by its key.
         {kTreePrj, Qt::ALT | Qt::Key_Delete, kCmdDelete, {}},
         // A key of another table does nothing.

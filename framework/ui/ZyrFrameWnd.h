@@ -7,10 +7,10 @@
 #include <vector>
 
 class CZyrDocument;
+class CZyrFormatBar;
 class CZyrRecordView;
 class CZyrRecordset;
 class CZyrView;
-class CZyrFormatBar;
 class QLabel;
 class QMenu;
 class QShortcut;

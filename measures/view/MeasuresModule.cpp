@@ -39,19 +39,13 @@ constexpr SZyrStringRow kCaptions[] = {
 CZyrAccelTable TreePrjKeys()
 {
     return {
-        {Qt::CTRL | Qt::Key_N, kCmdNewProcedure},
-        {Qt::ALT | Qt::Key_Insert, kCmdNewTask},
-        {Qt::CTRL | Qt::Key_A, kCmdComputePlans},
-        {Qt::ALT | Qt::Key_Delete, kCmdDelete},
-        {QKeyCombination(Qt::Key_F5), kCmdReload},
-        {Qt::CTRL | Qt::Key_C, kCmdStoreRecord},
-        {Qt::CTRL | Qt::Key_V, kCmdAddFromStored},
-        {Qt::CTRL | Qt::Key_L, kCmdLinkFromStored},
-        {Qt::CTRL | Qt::Key_P, kCmdReport},
-        {Qt::CTRL | Qt::Key_S, kCmdSave},
-        {Qt::CTRL | Qt::Key_Z, kCmdRefresh},
-        {QKeyCombination(Qt::Key_Return), kCmdOk},
-        {QKeyCombination(Qt::Key_Escape), kCmdCancel},
+        {Qt::CTRL | Qt::Key_N, kCmdNewProcedure},  {Qt::ALT | Qt::Key_Insert, kCmdNewTask},
+        {Qt::CTRL | Qt::Key_A, kCmdComputePlans},  {Qt::ALT | Qt::Key_Delete, kCmdDelete},
+        {QKeyCombination(Qt::Key_F5), kCmdReload}, {Qt::CTRL | Qt::Key_C, kCmdStoreRecord},
+        {Qt::CTRL | Qt::Key_V, kCmdAddFromStored}, {Qt::CTRL | Qt::Key_L, kCmdLinkFromStored},
+        {Qt::CTRL | Qt::Key_P, kCmdReport},        {Qt::CTRL | Qt::Key_S, kCmdSave},
+        {Qt::CTRL | Qt::Key_Z, kCmdRefresh},       {QKeyCombination(Qt::Key_Return), kCmdOk},
+        {QKeyCombination(Qt::Key_Enter), kCmdOk},  {QKeyCombination(Qt::Key_Escape), kCmdCancel},
     };
 }
 
