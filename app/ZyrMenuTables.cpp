@@ -226,7 +226,7 @@ CZyrMenu ZyrLoadMenu(int nMenuId)
                                                      Cmd(kCmdDelete, u"S&mazat záznam\tAlt+Del"), Sep(),
                                                      Cmd(kCmdOk, u"&Detail\tEnter"), Sep()},
                                                     TreeRecords()))};
-    case 20040:
+    case kMenuTreePrj:
         return {FileMenu(),
                 Popup(u"&Záznamy",
                       Join({Cmd(kCmdNewTask, u"&Nový úkol\tAlt+Ins"), Cmd(kCmdNewProcedure, u"&Nový postup\tCtrl+N"),

@@ -224,6 +224,7 @@ bool CZyrTemplateFrame::LoadFrame(int nMenuId, int nPositionKey)
     m_nPositionKey = nPositionKey;
     m_strCaption = GetCaption();
     ZyrFillMenuBar(menuBar(), ZyrLoadMenu(nMenuId), this);
+    SetAccelTable(nMenuId);
     if (!CreateBars())
         return false;
     const QRect stored = LoadStoredPosition(QRect());

@@ -70,7 +70,7 @@ public:
 
     // Copies what the open request says into the frame.
     void ApplyFrameParams(const CZyrParamCreate& request);
-    // Caption, menu, bars and the stored position; false when a bar could not be built.
+    // Caption, menu with its keys, bars and the stored position; false when a bar could not be built.
     bool LoadFrame(int nMenuId, int nPositionKey);
 
     // The framework caption, then the frame class's node or list prefix.

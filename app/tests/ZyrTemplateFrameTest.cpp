@@ -3,16 +3,20 @@
 #include "app/QelShellStrings.h"
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/core/ZyrClassRegistry.h"
+#include "app/seed/QelModules.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/platform/AppProfile.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrAccelTable.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "measures/tree/view/TreePrjCommandIds.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -26,8 +30,15 @@ public:
         m_commands.push_back(nId);
         return nId == kCmdPeriodic;
     }
-    bool OnUpdateCommand(CZyrCmdUI&) override { return false; }
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override
+    {
+        if (cmdUI.m_nID != m_nDisabled)
+            return false;
+        cmdUI.Enable(false);
+        return true;
+    }
     std::vector<int> m_commands;
+    int m_nDisabled = 0;
 };
 
 class ZyrTemplateFrameTest : public ShellTest
@@ -181,4 +192,57 @@ TEST_F(ZyrTemplateFrameTest, EmptyingTheDatabaseIsRefusedToAUserWithoutTheRight)
     ZyrSendCommand(frame, kCmdEmptyDatabase);
     EXPECT_EQ(TakeBoxes(), QStringList{"Vymazat všechny záznamy smí jen administrátor nebo manažer."});
     EXPECT_EQ(m_app.m_nReloads, 0);
+}
+
+TEST_F(ZyrTemplateFrameTest, AFramesKeysAreTheTableOfItsMenuAndSendTheirCommandsUnlessDisabled)
+{
+    // The project tree's keys come from the measures module; a fixture menu has a table of its own.
+    QelRegisterModules();
+    constexpr int kTreePrj = 1504;
+    constexpr int kOwnMenu = 1590;
+    constexpr int kOwnMenuFrame = 1505;
+    constexpr int kOwnCommand = 31000;
+    ZyrRegisterAccelTable(kOwnMenu, {{Qt::CTRL | Qt::Key_B, kOwnCommand}});
+    for (auto [id, menu, frame] :
+         {std::tuple{kTreePrj, kMenuTreePrj, "CBaseFormReadTreePrjFrame"}, {kOwnMenuFrame, kOwnMenu, "CBaseFormFrame"}})
+        m_manager.AddTemplate(std::make_unique<CZyrMultiDocTemplate>(
+            id, menu, EZyrTemplateKind::Single, QStringLiteral("CRsUzle"), frame, QStringLiteral("CPlainView")));
+
+    const struct
+    {
+        int id;
+        QKeyCombination keys;
+        int disabled;
+        std::vector<int> sent;
+    } cases[] = {
+        {kTreePrj, Qt::CTRL | Qt::Key_A, 0, {kCmdComputePlans}},
+        {kTreePrj, Qt::CTRL | Qt::Key_N, 0, {kCmdNewProcedure}},
+        {kTreePrj, Qt::ALT | Qt::Key_Insert, 0, {kCmdNewTask}},
+        {kTreePrj, Qt::CTRL | Qt::Key_L, 0, {kCmdLinkFromStored}},
+        {kTreePrj, QKeyCombination(Qt::Key_Return), 0, {kCmdOk}},
+        {kTreePrj, Qt::KeypadModifier | Qt::Key_Enter, 0, {kCmdOk}},
+        // A command that its rule disables is not sent by its key.
+        {kTreePrj, Qt::ALT | Qt::Key_Delete, kCmdDelete, {}},
+        // A key of another table does nothing.
+        {kTreePrj, Qt::CTRL | Qt::Key_B, 0, {}},
+        {kOwnMenuFrame, Qt::CTRL | Qt::Key_B, 0, {kOwnCommand}},
+        {kOwnMenuFrame, Qt::CTRL | Qt::Key_A, 0, {}},
+        // A frame whose menu has no table has no keys.
+        {kList, Qt::CTRL | Qt::Key_A, 0, {}},
+    };
+    for (const auto& c : cases) {
+        CZyrTemplateFrame* frame = Open(c.id);
+        ASSERT_NE(frame, nullptr);
+        frame->show();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        auto* view = dynamic_cast<CPlainView*>(frame->GetViews().front());
+        ASSERT_NE(view, nullptr);
+        view->setFocus();
+        view->m_nDisabled = c.disabled;
+        view->m_commands.clear();
+        QTest::keyClick(view, c.keys.key(), c.keys.keyboardModifiers());
+        EXPECT_EQ(view->m_commands, c.sent) << c.id << " " << QKeySequence(c.keys).toString().toStdString();
+        delete frame;
+    }
 }

@@ -263,7 +263,7 @@ CZyrFormatBar::CZyrFormatBar(QWidget* parent)
     : QToolBar(parent), m_pFont(new CZyrFontComboBox(this)), m_pSize(new CZyrSizeComboBox(this)),
       m_pColorMenu(new CZyrColorMenu(this, this))
 {
-    setWindowTitle(ZyrUiString(20344));
+    setWindowTitle(ZyrUiString(kTitleId));
     ZyrSetControlId(this, kBarId);
     ZyrSetControlId(m_pFont, kIdFont);
     ZyrSetControlId(m_pSize, kIdSize);
@@ -488,6 +488,15 @@ void CZyrFormatBar::EditParagraph()
         return;
     cursor.mergeBlockFormat(dialog.m_pf.ToBlock());
     m_pEdit->setTextCursor(cursor);
+}
+
+QAction* CZyrFormatBar::GetCommandAction(int nId) const
+{
+    for (QAction* action : actions()) {
+        if (ZyrActionCommandId(action) == nId)
+            return action;
+    }
+    return nullptr;
 }
 
 void CZyrFormatBar::UpdateActions()

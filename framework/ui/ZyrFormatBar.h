@@ -82,6 +82,8 @@ public:
     static constexpr int kBarId = 59394;
     static constexpr int kIdFont = 20341;
     static constexpr int kIdSize = 20340;
+    // The bar's title, also the title of its menu in the frame.
+    static constexpr int kTitleId = 20344;
 
     explicit CZyrFormatBar(QWidget* parent = nullptr);
     ~CZyrFormatBar() override;
@@ -102,6 +104,8 @@ public:
     CZyrFontComboBox* GetFontCombo() const { return m_pFont; }
     CZyrSizeComboBox* GetSizeCombo() const { return m_pSize; }
     CZyrColorMenu* GetColorMenu() const { return m_pColorMenu; }
+    // The bar's action of the command, for a menu that offers it too; null without one.
+    QAction* GetCommandAction(int nId) const;
 
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;

@@ -1,13 +1,21 @@
 #include "framework/ui/ZyrFrameWnd.h"
 
 #include "framework/data/ZyrRecordset.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrAccelTable.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrFormatBar.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrView.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <algorithm>
@@ -97,6 +105,46 @@ void CZyrFrameWnd::SetPositionKey(const QString& key, int nNumber)
 QString CZyrFrameWnd::GetPositionSection() const
 {
     return m_strFrameKey + u'\\' + QString::number(m_nFrameNumber);
+}
+
+void CZyrFrameWnd::SetAccelTable(int nTableId)
+{
+    for (QShortcut* shortcut : m_accelerators)
+        delete shortcut;
+    m_accelerators.clear();
+    for (const CZyrAccel& accel : ZyrFindAccelTable(nTableId)) {
+        auto* shortcut = new QShortcut(QKeySequence(accel.keys), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, nId = accel.command] { RunAccelCommand(nId); });
+        m_accelerators.push_back(shortcut);
+    }
+}
+
+void CZyrFrameWnd::RunAccelCommand(int nId)
+{
+    // As with a menu item, a command that no rule speaks of goes out; a disabled one does not.
+    CZyrCmdUI cmdUI(nId);
+    if (OnUpdateCommand(cmdUI) && !cmdUI.IsEnabled())
+        return;
+    ZyrSendCommand(this, nId);
+}
+
+void CZyrFrameWnd::ShowFormatBar()
+{
+    if (m_pFormatBar)
+        return;
+    m_pFormatBar = new CZyrFormatBar(this);
+    addToolBar(Qt::TopToolBarArea, m_pFormatBar);
+    m_pFormatMenu = menuBar()->addMenu(ZyrUiString(CZyrFormatBar::kTitleId));
+    m_pFormatMenu->addAction(m_pFormatBar->GetCommandAction(kCmdFormatParagraph));
+}
+
+void CZyrFrameWnd::HideFormatBar()
+{
+    delete m_pFormatMenu;
+    m_pFormatMenu = nullptr;
+    delete m_pFormatBar;
+    m_pFormatBar = nullptr;
 }
 
 void CZyrFrameWnd::ShowSelectionBar(const QString& text)

@@ -7,10 +7,13 @@
 #include <vector>
 
 class CZyrDocument;
+class CZyrFormatBar;
 class CZyrRecordView;
 class CZyrRecordset;
 class CZyrView;
 class QLabel;
+class QMenu;
+class QShortcut;
 
 // The top-level frame of a view: it shows one view, or a list with a form beside it, carries
 // what the open request said (pick, detail, the caller), routes commands to its views, and
@@ -77,6 +80,17 @@ public:
     bool m_bWordExport = false;
     QString m_strWordText;
 
+    // Installs the keys of the accelerator table in place of the frame's earlier ones. A key sends
+    // its command to the frame as its menu would, unless the command's rule disables it.
+    void SetAccelTable(int nTableId);
+
+    // The rich-text format bar over the frame's views and its menu "Formátování" (with the
+    // paragraph dialog), shown for a form that holds rich text and taken away for one that does
+    // not.
+    void ShowFormatBar();
+    void HideFormatBar();
+    CZyrFormatBar* GetFormatBar() const { return m_pFormatBar; }
+
     // The bar that shows how many rows are selected.
     void ShowSelectionBar(const QString& text);
     void HideSelectionBar();
@@ -96,6 +110,7 @@ protected:
 
 private:
     void DestroyViews();
+    void RunAccelCommand(int nId);
 
     EKind m_eKind;
     QWidget* m_pOwner;
@@ -105,4 +120,7 @@ private:
     QString m_strFrameKey;
     int m_nFrameNumber = 0;
     QLabel* m_pSelectionBar = nullptr;
+    std::vector<QShortcut*> m_accelerators;
+    CZyrFormatBar* m_pFormatBar = nullptr;
+    QMenu* m_pFormatMenu = nullptr;
 };

@@ -119,6 +119,9 @@ public:
     void SetCanDelete(bool on) { m_bCanDelete = on; }
     void SetEditable(bool on) { m_bEditable = on; }
     void SetAddForm(bool on) { m_bAddForm = on; }
+    // The form holds rich text: its frame shows the format bar and the "Formátování" menu.
+    void SetHasFormatBar(bool on = true) { m_bFormatBar = on; }
+    bool HasFormatBar() const { return m_bFormatBar; }
     void SetAddWhenEmpty(bool on) { m_bAddWhenEmpty = on; }
     void SetNotifyOwnerList(bool on) { m_bNotifyOwnerList = on; }
     void SetNotifyOwnerForm(bool on) { m_bNotifyOwnerForm = on; }
@@ -228,6 +231,7 @@ private:
     EState m_eState = kBrowse;
     bool m_bAtLast = false;
     bool m_bAddForm = false;
+    bool m_bFormatBar = false;
     bool m_bPickMode = false;
     bool m_bDetailMode = false;
     int m_nFirstFocusCtrl;

@@ -156,6 +156,10 @@ void CZyrRecordView::OnInitialUpdate()
     if (frame) {
         m_bPickMode = frame->m_bPick;
         m_bDetailMode = frame->m_bDetail;
+        if (m_bFormatBar)
+            frame->ShowFormatBar();
+        else
+            frame->HideFormatBar();
     }
     if (m_bAddForm && document)
         document->SetAddDocument();

@@ -2,6 +2,8 @@
 
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
+#include "framework/ui/ZyrAccelTable.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "measures/MeasuresTables.h"
 #include "measures/plans/view/AnVystBilList.h"
@@ -22,6 +24,7 @@
 #include "measures/tree/view/OpaKpTree.h"
 #include "measures/tree/view/OpaUdalSimTree.h"
 #include "measures/tree/view/OpaUdalSkuTree.h"
+#include "measures/tree/view/TreePrjCommandIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
 #include "measures/view/OpaKpKlForm.h"
@@ -47,6 +50,20 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "measures/view/MeasuresCaptions.inc"
 };
 
+// The keys of the project tree frame.
+CZyrAccelTable TreePrjKeys()
+{
+    return {
+        {Qt::CTRL | Qt::Key_N, kCmdNewProcedure},  {Qt::ALT | Qt::Key_Insert, kCmdNewTask},
+        {Qt::CTRL | Qt::Key_A, kCmdComputePlans},  {Qt::ALT | Qt::Key_Delete, kCmdDelete},
+        {QKeyCombination(Qt::Key_F5), kCmdReload}, {Qt::CTRL | Qt::Key_C, kCmdStoreRecord},
+        {Qt::CTRL | Qt::Key_V, kCmdAddFromStored}, {Qt::CTRL | Qt::Key_L, kCmdLinkFromStored},
+        {Qt::CTRL | Qt::Key_P, kCmdReport},        {Qt::CTRL | Qt::Key_S, kCmdSave},
+        {Qt::CTRL | Qt::Key_Z, kCmdRefresh},       {QKeyCombination(Qt::Key_Return), kCmdOk},
+        {QKeyCombination(Qt::Key_Enter), kCmdOk},  {QKeyCombination(Qt::Key_Escape), kCmdCancel},
+    };
+}
+
 } // namespace
 
 void QelRegisterMeasuresModule()
@@ -54,6 +71,7 @@ void QelRegisterMeasuresModule()
     ZyrAddStringTable(kCaptions);
     QelRegisterMeasuresTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterAccelTable(kMenuTreePrj, TreePrjKeys());
     ZyrRegisterViewClassOf<COpaKpForm>("COpaKpForm");
     ZyrRegisterViewClassOf<COpaKpKlForm>("COpaKpKlForm");
     ZyrRegisterViewClassOf<COpaKpKoForm>("COpaKpKoForm");

@@ -218,6 +218,7 @@ QString WordExtension(const QString& stored)
 
 CRizMistaForm::CRizMistaForm() : CEntityForm(kTplRizMistaForm, kNazRizMista)
 {
+    SetHasFormatBar();
     SetLayout(Controls(), {},
               {{.captionId = 3283, .caption = "Rizika"},
                {.captionId = 3284, .caption = "Budovy"},

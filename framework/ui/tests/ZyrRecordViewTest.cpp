@@ -4,11 +4,13 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrFormatBar.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <map>
 
 namespace {
@@ -336,6 +338,29 @@ TEST_P(ZyrRecordViewAloneTest, AFormBesideItsListFollowsTheRowAndKeepsTheFocusWh
     EXPECT_EQ(Messages().m_boxes.back().text, "Nejdříve uložte nebo obnovte editovaný záznam!");
     EXPECT_NE(QApplication::focusWidget(), list);
     EXPECT_TRUE(form->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == form);
+}
+
+TEST_P(ZyrRecordViewAloneTest, OnlyAFormThatAsksForItHasTheFormatBarAndItsMenuInItsFrame)
+{
+    CreateFixture(1);
+    for (const bool asks : {true, false}) {
+        SCOPED_TRACE(asks);
+        // The frame showed a form with rich text before.
+        auto frame = std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame);
+        frame->ShowFormatBar();
+        CZyrParamCreate request;
+        request.m_strFilter = "Osoby.nOsoby=1";
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request));
+        auto* form = new CFixtureForm;
+        form->SetHasFormatBar(asks);
+        ASSERT_TRUE(document->OpenFormView(form, frame.get(), std::make_unique<CRsFixOsoby>(&ZyrDb())));
+        EXPECT_EQ(frame->findChildren<CZyrFormatBar*>().size(), asks ? 1 : 0);
+        EXPECT_EQ(frame->GetFormatBar() != nullptr, asks);
+        QStringList menus;
+        for (QAction* action : frame->menuBar()->actions())
+            menus << action->text();
+        EXPECT_EQ(menus, asks ? QStringList{"Formátování"} : QStringList());
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrRecordViewAloneTest);

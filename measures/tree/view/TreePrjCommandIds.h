@@ -1,5 +1,8 @@
 #pragma once
 
+// The project tree frame's menu and the accelerator table that goes with it.
+inline constexpr int kMenuTreePrj = 20040;
+
 // Commands of the project tree: plans, the link check and the relation changes over marked items.
 inline constexpr int kCmdComputePlans = 20494;
 inline constexpr int kCmdShowEventPlan = 20495;

@@ -13,24 +13,9 @@
 #include "framework/ui/ZyrWaitCursor.h"
 #include "measures/tree/view/TreePrjCommandIds.h"
 
-#include <QShortcut>
-
 namespace {
 
 const QString kUnlinkQuestion = QStringLiteral("Přejete si odpojit odkaz ?");
-
-// The accelerators of the tree's window for the tree's commands (Enter and Esc are the tree's own
-// keys; print, save and refresh belong to the frame).
-const struct
-{
-    QKeyCombination keys;
-    int command;
-} kAccelerators[] = {
-    {Qt::CTRL | Qt::Key_N, kCmdNewProcedure},  {Qt::ALT | Qt::Key_Insert, kCmdNewTask},
-    {Qt::CTRL | Qt::Key_A, kCmdComputePlans},  {Qt::ALT | Qt::Key_Delete, kCmdDelete},
-    {QKeyCombination(Qt::Key_F5), kCmdReload}, {Qt::CTRL | Qt::Key_C, kCmdStoreRecord},
-    {Qt::CTRL | Qt::Key_V, kCmdAddFromStored}, {Qt::CTRL | Qt::Key_L, kCmdLinkFromStored},
-};
 
 long RowKey(CZyrRecordset* rows, int field = 0)
 {
@@ -83,20 +68,6 @@ CZyrTreePrjView::~CZyrTreePrjView()
 QIcon CZyrTreePrjView::GetImageIcon(int image)
 {
     return ZyrProjectTreeKindIcon(image);
-}
-
-void CZyrTreePrjView::OnInitialUpdate()
-{
-    QWidget* window = GetParentFrame() ? static_cast<QWidget*>(GetParentFrame()) : this;
-    for (const auto& accelerator : kAccelerators) {
-        auto* shortcut = new QShortcut(QKeySequence(accelerator.keys), window);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, command = accelerator.command] {
-            if (IsCommandEnabled(command))
-                ZyrSendCommand(this, command);
-        });
-    }
-    CZyrTreeView::OnInitialUpdate();
 }
 
 // ---- Preparation.

@@ -161,7 +161,6 @@ public:
     bool CanCopyToMemory() override { return CanEditItem(); }
     bool CanPasteFromMemory() override { return CanEditItem(); }
     QIcon GetImageIcon(int image) override;
-    void OnInitialUpdate() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
 

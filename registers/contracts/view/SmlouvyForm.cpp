@@ -282,6 +282,7 @@ void PlaceSidesSideBySide(QWidget* content)
 
 CSmlouvyForm::CSmlouvyForm() : CEntityForm(kTplSmlouvyForm, kIdeSmlouvy)
 {
+    SetHasFormatBar();
     SetLayout(Controls(),
               {{.id = kGroupPosk, .caption = QStringLiteral("Poskytovatel")},
                {.id = kGroupPrij, .caption = QStringLiteral("Příjemce")}},

@@ -11,6 +11,7 @@
 COrgKpDocForm::COrgKpDocForm(int templateId, int textId, DocumentLookup document)
     : CEntityForm(templateId, textId), m_nTextId(textId), m_document(document)
 {
+    SetHasFormatBar();
     SetLayout({{.id = textId, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = kPopis}},
               {{.id = kPopis, .caption = "Popis"}});
 }

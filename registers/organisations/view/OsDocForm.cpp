@@ -13,6 +13,7 @@
 COsDocForm::COsDocForm(int templateId, int textId, const char* title, DocumentLookup document)
     : CEntityForm(templateId, textId), m_nTextId(textId), m_document(document)
 {
+    SetHasFormatBar();
     SetLayout(
         {
             {.id = kNazOrg, .field = QelReadOnlyMember<QE::NazOrg>, .column = "Org.NazOrg", .label = "Organizace:"},

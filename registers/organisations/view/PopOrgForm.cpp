@@ -11,6 +11,7 @@
 
 CPopOrgForm::CPopOrgForm() : CEntityForm(kTplPopOrgForm, kText)
 {
+    SetHasFormatBar();
     SetLayout(
         {
             {.id = kNazOrg, .field = QelReadOnlyMember<QE::NazOrg>, .column = "NazOrg", .label = "Organizace:"},

@@ -13,6 +13,7 @@
 
 CPopOsobyKvalForm::CPopOsobyKvalForm() : CEntityForm(kTplPopOsobyKvalForm, kText)
 {
+    SetHasFormatBar();
     SetLayout(
         {
             {.id = kOsoba, .field = COsobyEd::ReadOnlyField, .label = "Osoba:"},

@@ -55,6 +55,7 @@ QWidget* DescriptionField(const CZyrControlDecl& declaration)
 
 CSkupinyForm::CSkupinyForm() : CEntityForm(kTplSkupinyForm, kNazSkupiny)
 {
+    SetHasFormatBar();
     SetNewTemplateId(kTplSkupinyFormAdd);
     SetLayout(
         {

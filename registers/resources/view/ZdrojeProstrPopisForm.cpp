@@ -9,6 +9,7 @@
 
 CZdrojeProstrPopisForm::CZdrojeProstrPopisForm() : CZdrojeProstrPageForm(kTplZdrojeProstrPopisForm, kText)
 {
+    SetHasFormatBar();
     SetLayout(HeadRows({
                   {.id = kText, .field = ZyrFieldOf<CZyrRichEditCtrl>, .column = "Doc.DataDoc", .group = kPopis},
               }),

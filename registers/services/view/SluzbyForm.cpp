@@ -58,6 +58,7 @@ QWidget* ReadOnlyNameField(const CZyrControlDecl& declaration)
 
 CSluzbyForm::CSluzbyForm() : CEntityForm(kTplSluzbyForm, kNazSluzby)
 {
+    SetHasFormatBar();
     SetLayout(
         {
             {.id = kNazSluzby,

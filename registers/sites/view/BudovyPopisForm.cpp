@@ -25,6 +25,7 @@ QWidget* BuildingNameField(const CZyrControlDecl& declaration)
 CBudovyPopisForm::CBudovyPopisForm(int templateId, DocumentLookup document)
     : CEntityForm(templateId, kText), m_document(document)
 {
+    SetHasFormatBar();
     // The group is captioned with the page's title, the first part of its template's string.
     SetLayout(
         {

@@ -67,6 +67,7 @@ constexpr int kDescriptionTab = 1;
 
 CPracovForm::CPracovForm() : CEntityForm(kTplPracovForm, kNazPracov)
 {
+    SetHasFormatBar();
     using L = EZyrControlLink;
     SetNewTemplateId(kTplPracovFormAdd);
     SetLayout(

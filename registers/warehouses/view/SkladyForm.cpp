@@ -61,6 +61,7 @@ constexpr char kFurtherPictureSource[] = "ObrDalsi";
 
 CSkladyForm::CSkladyForm() : CEntityForm(kTplSkladyForm, kNazSkladu)
 {
+    SetHasFormatBar();
     using L = EZyrControlLink;
     SetNewTemplateId(kTplSkladyFormAdd);
     std::vector<CZyrControlDecl> controls = {

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -266,6 +267,8 @@ protected:
         tree->m_nMeasureType = m_nLinkedType;
         tree->m_query = [this](const QString& sql) { return Rows(sql); };
         auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFrame));
+        // The keys the tree's frame takes with its menu.
+        frame->SetAccelTable(kMenuTreePrj);
         CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(CZyrParamCreate(), kTplOpaKpTree));
         if (!document->OpenTreeView(tree, frame.get(), std::make_unique<CRsAnPrj>()))
             return nullptr;
@@ -337,7 +340,11 @@ TEST_P(ProjectTreeViewTest, AMeasureOpensWithSubProceduresBeforeTasksAndMeansBef
     EXPECT_FALSE(Find(tree, 120, T::kProjectKind).GetItem()->isExpanded());
 
     // Ctrl+A computes the plans and shows them.
-    ZyrSendCommand(tree, kCmdComputePlans);
+    CZyrFrameWnd* frame = tree->GetParentFrame();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_A, Qt::ControlModifier);
     QApplication::processEvents();
     tree->ExpandAll();
     Grab(tree, u"after"_s);

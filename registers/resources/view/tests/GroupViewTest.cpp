@@ -3,6 +3,8 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrFormatBar.h"
+#include "framework/ui/ZyrFrameWnd.h"
 #include "registers/persons/RsSpoje.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/SkupinyForm.h"
@@ -12,7 +14,10 @@
 #include "registers/resources/view/tests/OpenRecorder.h"
 #include "registers/view/tests/OpenInFrame.h"
 
+#include <QApplication>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -138,6 +143,40 @@ TEST_P(GroupViewTest, TheFormCountsTheGroupsResourcesAndItsButtonsListThemForThe
     EXPECT_TRUE(recorder.m_opened.empty());
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_TRUE(fresh->GetControl(F::kPridatSily)->isHidden());
+}
+
+TEST_P(GroupViewTest, TheFormsFrameCarriesTheFormatBarThatBoldsTheSelectionOfTheDescription)
+{
+    CSkupinyForm* form = OpenForm(u"Skupiny.nSkupiny = 3"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    CZyrFrameWnd* frame = form->GetParentFrame();
+    CZyrFormatBar* bar = frame->GetFormatBar();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->windowTitle(), u"Formátování"_s);
+    QStringList menus;
+    for (QAction* action : frame->menuBar()->actions())
+        menus << action->text();
+    EXPECT_TRUE(menus.contains(u"Formátování"_s)) << menus.join(u'|').toStdString();
+
+    auto* description = dynamic_cast<QTextEdit*>(form->GetControl(F::kPopis));
+    ASSERT_TRUE(description);
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    description->setFocus();
+    QApplication::processEvents();
+    description->setPlainText(u"Jarní povodně"_s);
+    QTextCursor cursor(description->document());
+    cursor.setPosition(6);
+    cursor.setPosition(13, QTextCursor::KeepAnchor);
+    description->setTextCursor(cursor);
+    bar->GetCommandAction(kCmdCharBold)->trigger();
+    const auto weightAt = [&](int position) {
+        QTextCursor at(description->document());
+        at.setPosition(position);
+        return at.charFormat().fontWeight();
+    };
+    EXPECT_EQ(weightAt(10), QFont::Bold);
+    EXPECT_NE(weightAt(3), QFont::Bold);
 }
 
 TEST_P(GroupViewTest, TheGroupsListShowsItsColumnsInOrder)
