@@ -46,6 +46,8 @@ CRsAnVystUdal::CRsAnVystUdal(CZyrDatabase* pDatabase, bool withLookups) : CZyrDy
     AddVariable(QStringLiteral("varK"), &m_varK, QStringLiteral("nAnVystUdal DESC, JeAkt DESC"));
     AddVariable(QStringLiteral("varNazUkolu"), &m_varNazUkolu, QStringLiteral("AnHrany.NazAnHrany, nAnVystUdal"));
     AddVariable(QStringLiteral("varOsobyFullPrijmeni"), &m_varOsobyFullPrijmeni, QStringLiteral("Prijmeni, Jmeno"));
+    // The free capacity that the lists select as "Stav - Poz" is a number like its parts.
+    SetFieldDecimals(QStringLiteral("VolKap"), kShownAsDouble);
 }
 
 CRsAnVystUdal::~CRsAnVystUdal() = default;
@@ -90,9 +92,8 @@ void CRsAnVystUdal::OnRowChanged()
     (text("JeAkt") == QStringLiteral("A") ? m_varZ : m_varK) = QStringLiteral("*");
 }
 
-int CRsAnVystUdalLong::GetFieldScale(int nIndex) const
+CRsAnVystUdalLong::CRsAnVystUdalLong(CZyrDatabase* pDatabase, bool withLookups) : CZyrDynCreate(pDatabase, withLookups)
 {
-    static const QStringList kWhole{QStringLiteral("Poz"),  QStringLiteral("PozKum"),  QStringLiteral("PozZmn"),
-                                    QStringLiteral("Stav"), QStringLiteral("StavZmn"), QStringLiteral("VolKap")};
-    return kWhole.contains(GetFieldName(nIndex)) ? 0 : CRsAnVystUdal::GetFieldScale(nIndex);
+    for (const char* field : {"Poz", "PozKum", "PozZmn", "Stav", "StavZmn", "VolKap"})
+        SetFieldDecimals(QString::fromLatin1(field), 0);
 }

@@ -61,7 +61,5 @@ protected:
 class CRsAnVystUdalLong : public CZyrDynCreate<CRsAnVystUdalLong, CRsAnVystUdal>
 {
 public:
-    using CZyrDynCreate::CZyrDynCreate;
-
-    int GetFieldScale(int nIndex) const override;
+    explicit CRsAnVystUdalLong(CZyrDatabase* pDatabase = nullptr, bool withLookups = true);
 };

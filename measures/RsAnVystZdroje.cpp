@@ -39,6 +39,8 @@ CRsAnVystZdroje::CRsAnVystZdroje(CZyrDatabase* pDatabase, bool withLookups) : CZ
     AddVariable(QStringLiteral("varPozKumHod"), &m_varPozKumHod, QStringLiteral("PozKum"));
     AddVariable(QStringLiteral("varOsobyFull"), &m_varOsobyFull);
     AddVariable(QStringLiteral("varOsobyFullPrijmeni"), &m_varOsobyFullPrijmeni, QStringLiteral("Prijmeni, Jmeno"));
+    // The change of state that the lists select as "StavKon - StavZac" is a number like its parts.
+    SetFieldDecimals(QStringLiteral("ZmnStav"), kShownAsDouble);
 }
 
 CRsAnVystZdroje::~CRsAnVystZdroje() = default;
@@ -92,11 +94,10 @@ void CRsAnVystZdroje::OnRowChanged()
                              .join(QLatin1Char(' '));
 }
 
-int CRsAnVystZdrojeLong::GetFieldScale(int nIndex) const
+CRsAnVystZdrojeLong::CRsAnVystZdrojeLong(CZyrDatabase* pDatabase, bool withLookups)
+    : CZyrDynCreate(pDatabase, withLookups)
 {
-    static const QStringList kWhole{QStringLiteral("PozKum"),        QStringLiteral("PozMax"),
-                                    QStringLiteral("RozStavPozMax"), QStringLiteral("RozStavPozMin"),
-                                    QStringLiteral("StavKon"),       QStringLiteral("StavMin"),
-                                    QStringLiteral("StavZac"),       QStringLiteral("ZmnStav")};
-    return kWhole.contains(GetFieldName(nIndex)) ? 0 : CRsAnVystZdroje::GetFieldScale(nIndex);
+    for (const char* field :
+         {"PozKum", "PozMax", "RozStavPozMax", "RozStavPozMin", "StavKon", "StavMin", "StavZac", "ZmnStav"})
+        SetFieldDecimals(QString::fromLatin1(field), 0);
 }

@@ -58,7 +58,5 @@ private:
 class CRsAnVystZdrojeLong : public CZyrDynCreate<CRsAnVystZdrojeLong, CRsAnVystZdroje>
 {
 public:
-    using CZyrDynCreate::CZyrDynCreate;
-
-    int GetFieldScale(int nIndex) const override;
+    explicit CRsAnVystZdrojeLong(CZyrDatabase* pDatabase = nullptr, bool withLookups = true);
 };

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -397,8 +398,15 @@ public:
     virtual int GetFieldIndex(const QString& name) const;
     // A pseudo-column's name for a negative index, else the name of the field's result column.
     virtual QString GetFieldName(int nIndex) const;
-    virtual int GetFieldScale(int nIndex) const;
+    // The decimals a numeric field shows: those the recordset gives the field, else its scale.
+    int GetFieldScale(int nIndex) const;
     virtual int GetFieldPrecision(int nIndex) const;
+    // A number field that a list shows, by the name the result gives it (a column, or the alias
+    // of an expression), is shown with these decimals, or with kShownAsDouble as a double column
+    // is, whatever type the database reports: a double has no scale, and SQLite hands the value
+    // of an expression back as text. A later declaration of the name replaces an earlier one.
+    static constexpr int kShownAsDouble = -1;
+    void SetFieldDecimals(const QString& name, int decimals);
     // The normalised SQL type (60 money, 4 integer for numeric(10,0)); a pseudo-column's type for
     // a negative index.
     int GetFieldSqlType(int nIndex) const;
@@ -628,6 +636,9 @@ private:
     void MarkLookupsUnused();
     void AddVariableOf(const QString& name, QString* value, int type, int decimals, const QString& sortText);
     int ResultColumn(int nIndex) const { return m_bSelectListOnly ? nIndex - 1 : nIndex; }
+    // The decimals declared for the field of the information, none when it has no declaration.
+    std::optional<int> DeclaredDecimals(const CODBCFieldInfo& info) const;
+    int ShownScale(const CODBCFieldInfo& info) const;
     void AddDeclaredColumn(CZyrColumn column);
     // Not past the end of a non-empty result: an attached recordset that can follow its master
     // into add or edit mode.
@@ -698,6 +709,7 @@ private:
     bool m_bReadOnly = false;
     bool m_bMultiLine = false;
     bool m_bFormatNumbers = true;
+    std::vector<std::pair<QString, int>> m_fieldDecimals;
     bool m_bInitialized = false;
     bool m_bCopyMode = false;
     bool m_bEmptyOnPurpose = false;

@@ -210,9 +210,36 @@ QString CZyrRecordset::GetFieldName(int nIndex) const
     return FieldInfo(ResultColumn(nIndex)).m_strName;
 }
 
+void CZyrRecordset::SetFieldDecimals(const QString& name, int decimals)
+{
+    for (auto& [field, shown] : m_fieldDecimals) {
+        if (field.compare(name, Qt::CaseInsensitive) == 0) {
+            shown = decimals;
+            return;
+        }
+    }
+    m_fieldDecimals.emplace_back(name, decimals);
+}
+
+// PostgreSQL folds unquoted names, an expression's alias among them, to lower case.
+std::optional<int> CZyrRecordset::DeclaredDecimals(const CODBCFieldInfo& info) const
+{
+    for (const auto& [field, decimals] : m_fieldDecimals) {
+        if (field.compare(info.m_strName, Qt::CaseInsensitive) == 0)
+            return decimals;
+    }
+    return std::nullopt;
+}
+
+int CZyrRecordset::ShownScale(const CODBCFieldInfo& info) const
+{
+    const std::optional<int> declared = DeclaredDecimals(info);
+    return declared && *declared != kShownAsDouble ? *declared : info.m_nScale;
+}
+
 int CZyrRecordset::GetFieldScale(int nIndex) const
 {
-    return FieldInfo(nIndex).m_nScale;
+    return ShownScale(FieldInfo(nIndex));
 }
 
 int CZyrRecordset::GetFieldPrecision(int nIndex) const
@@ -253,7 +280,7 @@ int CZyrRecordset::GetFieldSqlTypeByName(const QString& name) const
 int CZyrRecordset::GetFieldScaleByName(const QString& name) const
 {
     const int index = FieldInfoIndexByName(name);
-    return index < 0 ? 0 : FieldInfo(index).m_nScale;
+    return index < 0 ? 0 : ShownScale(FieldInfo(index));
 }
 
 int CZyrRecordset::GetFieldPrecisionByName(const QString& name) const

@@ -14,6 +14,14 @@
 
 namespace {
 
+// A number as a database writes it: plain, or with an exponent.
+bool IsNumberText(const QString& text)
+{
+    bool number = false;
+    text.toDouble(&number);
+    return number;
+}
+
 QString TrimmedRight(QString text)
 {
     while (!text.isEmpty() && text.back().isSpace())
@@ -55,11 +63,12 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
     }
     // Not const: the raw text is returned moved, not copied.
     QString text = RowsetText(m_nRowsetIndex, column);
-    auto number = [&] {
-        CZyrNumber value(info.m_nScale);
-        value.SetText(text);
-        return value;
+    const auto withDecimals = [&](int decimals) {
+        CZyrNumber value(decimals);
+        value.SetText(DecimalValueText(text, decimals, false));
+        return value.Format(TrimsTrailingZeros(nIndex));
     };
+    const auto asDouble = [&] { return m_bFormatNumbers ? FormatCurrencyText(text) : withDecimals(info.m_nScale); };
     if (raw) {
         if (type == SqlType::Numeric || type == SqlType::Decimal)
             return DecimalValueText(text, info.m_nScale, TrimsTrailingZeros(nIndex));
@@ -67,18 +76,18 @@ QString CZyrRecordset::ColumnText(int nIndex, bool raw)
             return RoundNumberText(text, 2);
         return text;
     }
+    // A field the recordset declares as a number shows as one, with the decimals it gives; an
+    // expression of SQLite arrives as text.
+    if (const std::optional<int> declared = DeclaredDecimals(info); declared && IsNumberText(text))
+        return *declared == kShownAsDouble ? asDouble() : withDecimals(*declared);
     switch (type) {
     case kSqlMoney:
         return m_bFormatNumbers ? FormatCurrencyText(text) : text;
     case SqlType::Double:
-        return m_bFormatNumbers ? FormatCurrencyText(text) : number().Format(TrimsTrailingZeros(nIndex));
+        return asDouble();
     case SqlType::Numeric:
-    case SqlType::Decimal: {
-        // Shown with the decimals the recordset gives the field, which may be fewer than stored.
-        CZyrNumber value(GetFieldScale(column));
-        value.SetText(DecimalValueText(text, info.m_nScale, false));
-        return value.Format(TrimsTrailingZeros(nIndex));
-    }
+    case SqlType::Decimal:
+        return withDecimals(info.m_nScale);
     case SqlType::Char:
     case SqlType::VarChar:
         // A one-character flag shows only "A".

@@ -13,9 +13,6 @@
 
 namespace {
 
-// Quantities of forces are whole persons.
-const QStringList kWholeFields = {QStringLiteral("Mno"), QStringLiteral("MnoStav")};
-
 // The value of a long column of a recordset known only by its table; the pseudo-null without it.
 long LongColumn(const CZyrRecordset& recordset, const QString& name)
 {
@@ -191,7 +188,9 @@ void CRsAnHranyPoz::CalculateFields()
     m_varNazKodStavu = m_kodStavu.CodeListTextAt(m_nKodStavu);
 }
 
-int CRsAnHranyPozLong::GetFieldScale(int nIndex) const
+// Quantities of forces are whole persons.
+CRsAnHranyPozLong::CRsAnHranyPozLong(CZyrDatabase* pDatabase, bool withLookups) : CZyrDynCreate(pDatabase, withLookups)
 {
-    return kWholeFields.contains(GetFieldName(nIndex)) ? 0 : CRsAnHranyPoz::GetFieldScale(nIndex);
+    SetFieldDecimals(QStringLiteral("Mno"), 0);
+    SetFieldDecimals(QStringLiteral("MnoStav"), 0);
 }

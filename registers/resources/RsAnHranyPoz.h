@@ -78,7 +78,5 @@ private:
 class CRsAnHranyPozLong : public CZyrDynCreate<CRsAnHranyPozLong, CRsAnHranyPoz>
 {
 public:
-    using CZyrDynCreate::CZyrDynCreate;
-
-    int GetFieldScale(int nIndex) const override;
+    explicit CRsAnHranyPozLong(CZyrDatabase* pDatabase = nullptr, bool withLookups = true);
 };

@@ -347,17 +347,6 @@ TEST_P(ZyrListViewTest, ADocumentColumnShowsTheDocumentsTextAndAPictureColumnKee
     EXPECT_TRUE(list->FindDeclaration("Osoby.Prijmeni")->m_bOfferedForSort);
 }
 
-// Persons whose part-time factor the recordset gives as a whole number.
-class CRsWholeUvazOsoby : public CZyrDynCreate<CRsWholeUvazOsoby, CRsFixOsoby>
-{
-public:
-    using CZyrDynCreate::CZyrDynCreate;
-    int GetFieldScale(int nIndex) const override
-    {
-        return GetFieldName(nIndex) == u"UvazOsoby" ? 0 : CRsFixOsoby::GetFieldScale(nIndex);
-    }
-};
-
 QString NumberShown(int decimals, const QString& plain)
 {
     CZyrNumber number(decimals);
@@ -365,6 +354,9 @@ QString NumberShown(int decimals, const QString& plain)
     return number.Format(true);
 }
 
+// The decimals that the recordset gives its fields, by the names the result gives them, whatever
+// type the database reports: a numeric column, a double expression (which SQLite hands back as
+// text) and a text that is no number.
 TEST_P(ZyrListViewTest, NumberCellsTakeTheDecimalsTheRecordsetGivesTheField)
 {
     class CFactorList : public CZyrListView
@@ -374,20 +366,41 @@ TEST_P(ZyrListViewTest, NumberCellsTakeTheDecimalsTheRecordsetGivesTheField)
         {
             AddColumn("Osoby.Prijmeni", kCapPrijmeni, kColumnLeft, 150);
             AddColumn("Osoby.UvazOsoby", kCapUvazek, kColumnRight, 100);
+            AddExpressionColumn("CAST(Osoby.UvazOsoby AS DOUBLE PRECISION)", "UvazReal", kCapUvazek, kColumnRight, 100);
         }
     };
     CreateFixture(0);
     Exec("INSERT INTO Osoby VALUES (1, 'Novak', NULL, 1, 2.50, NULL, 'A', 1)");
-    for (const bool whole : {false, true}) {
-        SCOPED_TRACE(whole ? "whole" : "stored");
+    const struct
+    {
+        const char* title;
+        std::vector<std::pair<QString, int>> decimals;
+        QStringList cells;
+    } cases[] = {
+        {"a double",
+         {{"UvazReal", CZyrRecordset::kShownAsDouble}},
+         {"Novak", NumberShown(2, "2.5"), FormatCurrencyText("2.5")}},
+        {"whole numbers", {{"UvazOsoby", 0}, {"UvazReal", 0}}, {"Novak", "3", "3"}},
+        {"named in other letters", {{"uvazreal", 1}}, {"Novak", NumberShown(2, "2.5"), NumberShown(1, "2.5")}},
+        {"declared again", {{"UvazReal", 3}, {"UvazReal", 0}}, {"Novak", NumberShown(2, "2.5"), "3"}},
+        {"a text that is no number",
+         {{"Prijmeni", 2}, {"UvazOsoby", 1}, {"UvazReal", CZyrRecordset::kShownAsDouble}},
+         {"Novak", NumberShown(1, "2.5"), FormatCurrencyText("2.5")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
         auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
         CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
         auto* list = new CFactorList;
-        std::unique_ptr<CRsFixOsoby> rows =
-            whole ? std::make_unique<CRsWholeUvazOsoby>(&ZyrDb()) : std::make_unique<CRsFixOsoby>(&ZyrDb());
+        auto rows = std::make_unique<CRsFixOsoby>(&ZyrDb());
+        for (const auto& [name, decimals] : c.decimals)
+            rows->SetFieldDecimals(name, decimals);
         ASSERT_TRUE(document->OpenListView(list, frame, std::move(rows)));
         ASSERT_EQ(list->GetRowCount(), 1);
-        EXPECT_EQ(list->GetCellText(0, 2), whole ? NumberShown(0, "3") : NumberShown(2, "2.5"));
+        QStringList cells;
+        for (int column = 1; column <= 3; ++column)
+            cells << list->GetCellText(0, column);
+        EXPECT_EQ(cells, c.cells);
         delete frame;
     }
 }

@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/NumberText.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnVystHrany.h"
 #include "measures/RsAnVystPrj.h"
@@ -23,6 +24,7 @@
 #include "registers/view/tests/OpenInFrame.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -436,6 +438,79 @@ TEST_P(PlanListsTest, ASearchResultNamesTheNodeOfEachRow)
         EXPECT_EQ(nodes.size(), list->GetRowCount());
         for (const QString& node : nodes)
             EXPECT_EQ(node, u"Vlastní uzel"_s);
+    }
+}
+
+// Quantities of forces show as whole numbers, those of means as the doubles they are, the free
+// capacity and the change of state that the lists compute included, alike on every database.
+TEST_P(PlanListsTest, ForcesShowWholeNumbersAndMeansTheirDoubles)
+{
+    // Two and a half drivers load the bus.
+    Exec(u"UPDATE AnHranyPoz SET Mno = '2.5' WHERE nAnHranyPoz = 97"_s);
+    CTrAnCalc computation(70, nullptr);
+    ASSERT_TRUE(computation.Execute()) << m_boxes.m_texts.join(u'|').toStdString();
+    const auto money = [](const char* plain) { return FormatCurrencyText(QString::fromLatin1(plain)); };
+    using Opener = std::function<CPlanList*()>;
+    const struct
+    {
+        const char* name;
+        Opener open;
+        // The row: the values of columns in it.
+        std::vector<std::pair<QString, QString>> row;
+        std::vector<std::pair<QString, QString>> cells;
+    } cases[] = {
+        {"event plan of means",
+         [this] {
+             return Open<CRsAnVystUdal, CAnVystZdrojeProstrList>(kTplAnVystZdrojeProstrList, EContext::MainProject);
+         },
+         {{u"NazAnHrany"_s, u"Odvoz"_s}},
+         {{u"Stav - Poz"_s, QString()}, {u"StavZmn"_s, money("-4")}, {u"Stav"_s, money("6")}, {u"Poz"_s, QString()}}},
+        {"event plan of means at the start of a need",
+         [this] {
+             return Open<CRsAnVystUdal, CAnVystZdrojeProstrList>(kTplAnVystZdrojeProstrList, EContext::MainProject);
+         },
+         {{u"NazAnHrany"_s, u"Nakládka"_s}, {u"varZ"_s, u"*"_s}},
+         {{u"Stav - Poz"_s, money("2")},
+          {u"StavZmn"_s, money("0")},
+          {u"Stav"_s, money("5")},
+          {u"PozZmn"_s, money("3")}}},
+        {"event plan of forces",
+         [this] {
+             return Open<CRsAnVystUdalLong, CAnVystZdrojeSilyList>(kTplAnVystZdrojeSilyList, EContext::MainProject);
+         },
+         {{u"varZ"_s, u"*"_s}},
+         {{u"Stav - Poz"_s, u"2"_s},
+          {u"StavZmn"_s, u"0"_s},
+          {u"Stav"_s, u"4"_s},
+          {u"PozZmn"_s, u"3"_s},
+          {u"Poz"_s, u"3"_s}}},
+        {"balance of means",
+         [this] { return Open<CRsAnVystZdroje, CAnVystBilProstrList>(kTplAnVystBilProstrList, EContext::MainProject); },
+         {{u"IdeAnZdroje"_s, u"Z41"_s}},
+         {{u"StavMin"_s, money("6")}, {u"StavKon - StavZac"_s, money("-4")}, {u"PozMax"_s, QString()}}},
+        {"balance of forces",
+         [this] { return Open<CRsAnVystZdrojeLong, CAnVystBilSilyList>(kTplAnVystBilSilyList, EContext::MainProject); },
+         {{u"IdeAnZdroje"_s, u"S42"_s}},
+         {{u"PozMax"_s, u"3"_s}, {u"RozStavPozMin"_s, u"2"_s}, {u"AnZdroje.MnoStav"_s, u"4"_s}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlanList* list = c.open();
+        ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
+        int row = 0;
+        const auto matches = [&] {
+            return std::all_of(c.row.begin(), c.row.end(), [&](const auto& where) {
+                return list->GetCellText(row, list->FindColumn(where.first)) == where.second;
+            });
+        };
+        while (row < list->GetRowCount() && !matches())
+            ++row;
+        ASSERT_LT(row, list->GetRowCount());
+        for (const auto& [column, text] : c.cells) {
+            SCOPED_TRACE(column.toStdString());
+            ASSERT_GT(list->FindColumn(column), 0);
+            EXPECT_EQ(Cells(list, column).value(row), text);
+        }
     }
 }
 
