@@ -557,7 +557,8 @@ TEST_P(ProjectTreeViewTest, AProcedureFormFromTheTreeShowsItsParentsProjectAndIs
         ASSERT_TRUE(measure);
         EXPECT_EQ(measure->GetText(), c.measure);
         EXPECT_EQ(form->CanDelete(), c.editable);
-        EXPECT_EQ(form->CanBeginEditFrom(COpaKpSlozkaForm::kNazAnPrj), c.editable);
+        EXPECT_EQ(form->IsEditable(), c.editable);
+        EXPECT_EQ(form->IsCommandEnabled(kCmdBeginEdit), c.editable);
     }
     // The linked measure's tree opens with the context of the linked measure's row.
     Select(tree, 123, T::kLinkedProjectKind);
