@@ -6,7 +6,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
-#include "framework/ui/ZyrParamCreate.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsOpa.h"
@@ -118,17 +117,8 @@ protected:
     {
         Param().SetCurNode(m_nOwnNode);
         Param().SetCurAnPrj(measure);
-        auto* form = new COpaKpUkolForm;
-        auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame));
-        CZyrParamCreate request;
-        request.m_strFilter = u"AnHrany.nAnHrany = %1"_s.arg(task);
-        request.m_pCallerView = tree;
-        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, kTplOpaKpUkolForm));
-        if (!document->OpenFormView(form, frame.get(), std::make_unique<CRsAnHrany>()))
-            return nullptr;
-        frame->show();
-        QApplication::processEvents();
-        return form;
+        return OpenFromTree<CRsAnHrany>(m_frames, tree, new COpaKpUkolForm, kTplOpaKpUkolForm,
+                                        u"AnHrany.nAnHrany = %1"_s.arg(task));
     }
     void Grab(CZyrTreePrjView* tree, const QString& name)
     {
