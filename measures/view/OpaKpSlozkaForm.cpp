@@ -6,11 +6,9 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEditLong.h"
 #include "framework/ui/ZyrEnlargeControl.h"
-#include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "measures/RsAnHrany.h"
 #include "measures/tree/view/ZyrTreePrjView.h"
@@ -97,14 +95,8 @@ bool COpaKpSlozkaForm::PrepareRecordset(CZyrRecordset* pSet)
 
 long COpaKpSlozkaForm::ReadCallingTree()
 {
-    const CZyrDocument* document = GetDocument();
-    auto* tree = document ? dynamic_cast<CZyrTreePrjView*>(document->GetRequest().m_pCallerView.data()) : nullptr;
-    if (!tree)
-        return m_context.CurAnPrj;
-    // The procedure's item as it was when the form opened: a reload of the tree closes the form.
-    const CTreeCursor item = tree->GetCurrentCursor();
-    m_bInsideLinkedProject = tree->IsInsideKind(item);
-    return tree->GetProjectKeyOfItem(item.GetParent());
+    CZyrTreePrjView* tree = m_caller.Read(GetDocument());
+    return tree ? tree->GetProjectKeyOfItem(tree->GetCurrentCursor().GetParent()) : m_context.CurAnPrj;
 }
 
 void COpaKpSlozkaForm::FindParentMeasure(CZyrDatabase* pDatabase, long measureKey)
@@ -164,21 +156,14 @@ void COpaKpSlozkaForm::OnAfterSave()
     edge.Update();
 }
 
-bool COpaKpSlozkaForm::OpenedByView() const
-{
-    const CZyrDocument* document = GetDocument();
-    return document && document->GetRequest().m_pCallerView;
-}
-
 bool COpaKpSlozkaForm::CanDelete()
 {
-    return COpaKpFormBase::CanDelete() && OpenedByView() && !m_bInsideLinkedProject;
+    return COpaKpFormBase::CanDelete() && m_caller.MayDelete();
 }
 
-bool COpaKpSlozkaForm::CanBeginEditFrom(int nCtrlId)
+bool COpaKpSlozkaForm::IsEditable()
 {
-    // A procedure of a linked measure belongs to that measure's own tree.
-    return COpaKpFormBase::CanBeginEditFrom(nCtrlId) && !m_bInsideLinkedProject;
+    return COpaKpFormBase::IsEditable() && m_caller.MayEdit();
 }
 
 bool COpaKpSlozkaForm::CanAddNew()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "measures/forms/view/PrjTreeCaller.h"
 #include "measures/view/OpaKpFormBase.h"
 
 #include <memory>
@@ -31,7 +32,7 @@ public:
     void OnAfterSave() override;
     bool CanDelete() override;
     bool CanAddNew() override;
-    bool CanBeginEditFrom(int nCtrlId) override;
+    bool IsEditable() override;
     bool OnCommand(int nId, qintptr argument) override;
 
     const CRsAnPrj* GetMeasure() const { return m_pMeasure.get(); }
@@ -42,13 +43,10 @@ protected:
 private:
     // The measure the procedure hangs under gives the hierarchy edge its project and start node.
     void FindParentMeasure(CZyrDatabase* pDatabase, long measureKey);
-    // The project of the calling tree's item's parent, or without a tree the context's measure;
-    // notes whether the item lies inside a linked measure.
+    // The project of the calling tree's item's parent, or without a tree the context's measure.
     long ReadCallingTree();
-    // Without a calling view a procedure is edited, never deleted; from a list it is both.
-    bool OpenedByView() const;
 
     std::unique_ptr<CRsAnPrj> m_pMeasure;
     CRsAnHranyHier* m_pEdge = nullptr;
-    bool m_bInsideLinkedProject = false;
+    CPrjTreeCaller m_caller;
 };

@@ -13,6 +13,10 @@
 
 namespace {
 
+// A required quantity of means is shown with the decimals of a resource's quantities, the trailing
+// zeros dropped; it is stored as text with ".".
+constexpr int kQuantityDecimals = 5;
+
 // The value of a long column of a recordset known only by its table; the pseudo-null without it.
 long LongColumn(const CZyrRecordset& recordset, const QString& name)
 {
@@ -56,6 +60,7 @@ CRsAnHranyPoz::CRsAnHranyPoz(CZyrDatabase* pDatabase, bool withLookups) : CZyrDy
     AddVariable(QStringLiteral("varNazKodStavu"), &m_varNazKodStavu, QStringLiteral("KodStavu"));
     AddVariable(QStringLiteral("varNazKodZasl"), &m_varNazKodZasl, QStringLiteral("KodZasl"));
     AddVariable(QStringLiteral("varOsobyFullPrijmeni"), &m_varOsobyFullPrijmeni, QStringLiteral("Prijmeni, Jmeno"));
+    SetFieldDecimals(QStringLiteral("Mno"), kQuantityDecimals);
     if (!withLookups)
         return;
     CZyrDatabase* database = GetDatabase();

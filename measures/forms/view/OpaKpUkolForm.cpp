@@ -14,13 +14,11 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrLinkedControls.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrParamCreate.h"
 #include "measures/RsAnPrj.h"
 #include "measures/forms/view/AnHranyEd.h"
 #include "measures/forms/view/PozProstrList.h"
@@ -583,6 +581,7 @@ bool COpaKpUkolForm::PrepareRecordset(CZyrRecordset* pSet)
         return false;
     if (pSet->IsOpen())
         return true;
+    m_caller.Read(GetDocument());
     auto& task = static_cast<CRsAnHrany&>(*pSet);
     CZyrDatabase* database = task.GetDatabase();
     task.Initialize();
@@ -725,15 +724,9 @@ bool COpaKpUkolForm::IsOwnNodeTask() const
     return GetRecordset() && Record().m_nUzlu == OwnNode();
 }
 
-bool COpaKpUkolForm::OpenedByView() const
-{
-    const CZyrDocument* document = GetDocument();
-    return document && document->GetRequest().m_pCallerView;
-}
-
 bool COpaKpUkolForm::CanDelete()
 {
-    return CEntityForm::CanDelete() && IsOwnNodeRecord() && OpenedByView();
+    return CEntityForm::CanDelete() && m_caller.MayDelete();
 }
 
 bool COpaKpUkolForm::CanAddNew()
@@ -743,7 +736,7 @@ bool COpaKpUkolForm::CanAddNew()
 
 bool COpaKpUkolForm::IsEditable()
 {
-    return CEntityForm::IsEditable() && IsOwnNodeRecord();
+    return CEntityForm::IsEditable() && m_caller.MayEdit();
 }
 
 bool COpaKpUkolForm::NeedsCodeListCheck(int nCtrlId)

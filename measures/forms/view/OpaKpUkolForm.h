@@ -3,6 +3,7 @@
 #include "app/entity/EntityForm.h"
 #include "app/entity/QelEditMemberDates.h"
 #include "measures/RsAnHrany.h"
+#include "measures/forms/view/PrjTreeCaller.h"
 
 #include <QList>
 #include <memory>
@@ -154,13 +155,12 @@ private:
     void OpenSentTasks(int nTemplateId);
     // The form's own task is of this installation's node.
     bool IsOwnNodeTask() const;
-    // Edited from its own measure: own node, and a calling view when deleting.
-    bool OpenedByView() const;
     QString ControlText(int nId) const;
     void ShowComputedTexts();
     void ShowControlValue(int nId);
 
     bool m_bSolverMode = false;
+    CPrjTreeCaller m_caller;
     std::unique_ptr<CRsAnPrj> m_pMainProject;
     CRsAnHranyPoz* m_pProstrRow = nullptr;
     CRsAnHranyPoz* m_pSilyRow = nullptr;

@@ -402,6 +402,33 @@ TEST_P(TaskFormTest, DeletingARequirementTellsTheWindowThatOpenedTheForm)
               (QStringList{u"52"_s, u"53"_s}));
 }
 
+TEST_P(TaskFormTest, TheRequirementListsShowQuantitiesWithTheDecimalCommaMeansWithoutTrailingZerosAndForcesWhole)
+{
+    const struct
+    {
+        const char* stored;
+        QString means, forces;
+    } cases[] = {
+        {"2.5", u"2,5"_s, u"3"_s},
+        {"1.250", u"1,25"_s, u"1"_s},
+        {"0.00001", u"0,00001"_s, u"0"_s},
+        {"4", u"4"_s, u"4"_s},
+    };
+    const auto quantity = [](CZyrListView* list) { return list->GetCellText(0, list->FindColumn(u"Mno"_s)); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        // The form of the previous case closes first, so that the new one reads the rows afresh.
+        m_frames.clear();
+        Exec(u"UPDATE AnHranyPoz SET Mno = '%1' WHERE nAnHranyPoz IN (50, 51)"_s.arg(QString::fromLatin1(c.stored)));
+        F* form = OpenTask(false, kTplOpaKpUkolForm);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        ASSERT_EQ(Keys(form->GetProstrList()), QList<long>{51});
+        ASSERT_EQ(Keys(form->GetSilyList()), QList<long>{50});
+        EXPECT_EQ(quantity(form->GetProstrList()), c.means);
+        EXPECT_EQ(quantity(form->GetSilyList()), c.forces);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(TaskFormTest);
 
 } // namespace

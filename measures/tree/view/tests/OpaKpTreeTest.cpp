@@ -3,10 +3,13 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsOpa.h"
+#include "measures/forms/view/OpaKpUkolForm.h"
 #include "measures/tree/view/OpaUdalSimTree.h"
 #include "measures/tree/view/OpaUdalSkuTree.h"
 #include "measures/tree/view/tests/ProjectTreeItems.h"
@@ -108,6 +111,15 @@ protected:
         return tree;
     }
     COpaKpTree* OpenMeasure(long project, long node = 0) { return Open<COpaKpTree, CRsOpaKp>(project, node); }
+    // The task's form as the tree's Enter opens it, in the tree's context and with the tree as its
+    // calling view.
+    COpaKpUkolForm* OpenTask(CZyrTreePrjView* tree, long measure, long task)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        Param().SetCurAnPrj(measure);
+        return OpenFromTree<CRsAnHrany>(m_frames, tree, new COpaKpUkolForm, kTplOpaKpUkolForm,
+                                        u"AnHrany.nAnHrany = %1"_s.arg(task));
+    }
     void Grab(CZyrTreePrjView* tree, const QString& name)
     {
         if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty()) {
@@ -173,6 +185,30 @@ TEST_P(OpaKpTreeTest, AMeasureShowsItsProceduresLinkedMeasuresTasksAndRequiremen
         ASSERT_EQ(m_recorder.m_opened.size(), 1u);
         EXPECT_EQ(m_recorder.m_opened[0].first, item.form);
         EXPECT_EQ(m_recorder.m_opened[0].second, item.filter);
+    }
+}
+
+TEST_P(OpaKpTreeTest, ATaskIsEditedAndDeletedFromTheTreeOfItsOwnMeasureButOnlyViewedInsideALinkedMeasure)
+{
+    const struct
+    {
+        const char* name;
+        long measure;
+        bool own;
+    } cases[] = {{"the tree of its own measure", 50, true}, {"a tree that links its measure", 10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        COpaKpTree* tree = OpenMeasure(c.measure);
+        ASSERT_TRUE(tree);
+        tree->ExpandAll();
+        Select(tree, 52, T::kEdgeKind);
+        COpaKpUkolForm* form = OpenTask(tree, c.measure, 52);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString() << Messages();
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(COpaKpUkolForm::kNazAnHrany)), u"Ukrýt"_s);
+        EXPECT_EQ(form->IsEditable(), c.own);
+        EXPECT_EQ(form->CanDelete(), c.own);
+        EXPECT_EQ(form->IsCommandEnabled(kCmdBeginEdit), c.own);
+        EXPECT_EQ(form->IsCommandEnabled(kCmdDelete), c.own);
     }
 }
 

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "framework/data/ZyrRecordset.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/ZyrParamCreate.h"
 #include "measures/tree/view/ZyrTreePrjView.h"
 
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 // The items of a project tree as the tests read and pick them.
 namespace ProjectTreeItems {
@@ -39,6 +45,20 @@ inline void Select(CZyrTreePrjView* tree, long key, int kind)
     ASSERT_TRUE(item) << key << " " << kind;
     tree->MarkAll(false);
     tree->Highlight(item);
+}
+
+// The form of the template as the tree's Enter opens it: over a new recordset of Rs for the filter,
+// with the tree as its calling view. Null when it did not open.
+template <typename Rs, typename Form>
+Form* OpenFromTree(std::vector<std::unique_ptr<CZyrFrameWnd>>& frames, CZyrTreePrjView* tree, Form* form,
+                   int templateId, const QString& filter)
+{
+    auto& frame = frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame));
+    CZyrParamCreate request;
+    request.m_strFilter = filter;
+    request.m_pCallerView = tree;
+    CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, templateId));
+    return document->OpenFormView(form, frame.get(), std::make_unique<Rs>()) ? form : nullptr;
 }
 
 } // namespace ProjectTreeItems

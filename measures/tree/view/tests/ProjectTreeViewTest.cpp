@@ -304,13 +304,8 @@ protected:
     {
         Param().SetCurNode(m_nOwnNode);
         Param().SetCurAnPrj(10);
-        auto* form = new COpaKpSlozkaForm;
-        auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame));
-        CZyrParamCreate request;
-        request.m_strFilter = u"AnPrj.nAnPrj = %1"_s.arg(procedure);
-        request.m_pCallerView = tree;
-        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, kTplOpaKpSlozkaForm));
-        return document->OpenFormView(form, frame.get(), std::make_unique<CRsAnPrj>()) ? form : nullptr;
+        return OpenFromTree<CRsAnPrj>(m_frames, tree, new COpaKpSlozkaForm, kTplOpaKpSlozkaForm,
+                                      u"AnPrj.nAnPrj = %1"_s.arg(procedure));
     }
 
     CContextRecorder m_recorder;
@@ -557,7 +552,8 @@ TEST_P(ProjectTreeViewTest, AProcedureFormFromTheTreeShowsItsParentsProjectAndIs
         ASSERT_TRUE(measure);
         EXPECT_EQ(measure->GetText(), c.measure);
         EXPECT_EQ(form->CanDelete(), c.editable);
-        EXPECT_EQ(form->CanBeginEditFrom(COpaKpSlozkaForm::kNazAnPrj), c.editable);
+        EXPECT_EQ(form->IsEditable(), c.editable);
+        EXPECT_EQ(form->IsCommandEnabled(kCmdBeginEdit), c.editable);
     }
     // The linked measure's tree opens with the context of the linked measure's row.
     Select(tree, 123, T::kLinkedProjectKind);
