@@ -856,6 +856,8 @@ bool COpaKpUkolForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
     const bool taken = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     if (bSave || !pValue || !taken)
         return taken;
+    if (nCtrlId == kOsobaSilyVice)
+        TakePersonsOrganisation(dynamic_cast<const CRsOsoby*>(pValue));
     // A record that a linked form returns is shown in the fields of its kind.
     for (const auto& [command, fields] : kLinkedReturns) {
         if (command != nCtrlId)
@@ -919,6 +921,22 @@ bool COpaKpUkolForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
         ShowControlValue(id);
     ShowComputedTexts();
     return taken;
+}
+
+void COpaKpUkolForm::TakePersonsOrganisation(const CRsOsoby* pPerson)
+{
+    CRsAnZdroje* resource = m_pSilyRow ? m_pSilyRow->m_pAnZdroje.get() : nullptr;
+    if (!pPerson || !resource || !resource->m_pOrg)
+        return;
+    // The person may have moved to another organisation in its form.
+    resource->m_nOrg = pPerson->m_nOrg;
+    CRsOrg* organisation = resource->m_pOrg;
+    if (organisation->IsOpen())
+        organisation->Close();
+    organisation->SetKeyFilter(IsKey(pPerson->m_nOrg) ? pPerson->m_nOrg : 0);
+    if (!organisation->Open() || organisation->IsEOF())
+        organisation->m_strNazOrg.clear();
+    ShowControlValue(kNazOrgSily);
 }
 
 void COpaKpUkolForm::NewRequirement(CPozList* pList, std::initializer_list<int> cleared)

@@ -13,6 +13,7 @@ class CPozProstrList;
 class CPozSilyList;
 class CRsAnHranyPoz;
 class CRsAnPrj;
+class CRsOsoby;
 class CSkuSilyList;
 
 // One task of a measure or of the solution of an emergency event: its names, kind, duration,
@@ -149,6 +150,8 @@ private:
     bool CopyRequirement(long key, const SMemoryKind& kind, int& copied, int& duplicates);
     void CopyPlanToActual();
     void NewRequirement(CPozList* pList, std::initializer_list<int> cleared);
+    // The organisation of the person that its linked form returns becomes the force resource's.
+    void TakePersonsOrganisation(const CRsOsoby* pPerson);
     // Opens the form of a linked record shown on the page, in the record's own node.
     void OpenLinked(int nTemplateId, int nCtrlId, CZyrRecordset* pLinked, std::initializer_list<int> shownBy);
     void OpenOrganisationStructure(CZyrRecordset* pResource);

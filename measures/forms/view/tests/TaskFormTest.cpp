@@ -9,6 +9,7 @@
 #include "measures/forms/view/PozSilyList.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/tests/OpenRecorder.h"
+#include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/view/tests/OpenInFrame.h"
 
@@ -219,6 +220,33 @@ TEST_P(TaskFormTest, AForceChangedOnItsPageIsSavedThoughItIsAlsoTheForceInAction
     ZyrSendCommand(form, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT Mno FROM AnHranyPoz WHERE nAnHranyPoz = 50"_s), QStringList{u"5"_s});
+}
+
+TEST_P(TaskFormTest, ThePersonFormReturnsThePersonsOrganisationAsTheForceResources)
+{
+    const QString node = QString::number(m_nOwnNode);
+    Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (70, 'G-O-70', %1, 'Hasiči Praha'), "
+         "(71, 'G-O-71', %1, 'Záchranka')"_s.arg(node));
+    // The person form saved the resource's person in another organisation, or in none.
+    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Jmeno, Prijmeni) VALUES "
+         "(80, 'G-OS-80', %1, 71, 'OS1', 'Jan', 'Novák'), (81, 'G-OS-81', %1, NULL, 'OS2', 'Eva', 'Malá')"_s.arg(node));
+    Exec(u"UPDATE AnZdroje SET nOrg = 70, nOsoby = 80 WHERE nAnZdroje = 40"_s);
+    const struct
+    {
+        long person;
+        QString shown;
+    } cases[] = {{80, u"Záchranka"_s}, {81, QString()}};
+    for (const auto& c : cases) {
+        F* form = OpenTask(false, kTplOpaKpUkolForm);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        ASSERT_EQ(Text(form, F::kNazOrgSily), u"Hasiči Praha"_s) << "the resource's own organisation";
+        CRsOsoby person(form->GetRecordset()->GetDatabase());
+        person.SetKeyFilter(c.person);
+        ASSERT_TRUE(person.Open() && !person.IsEOF());
+        form->ExchangeSingleControl(F::kOsobaSilyVice, &person, false, nullptr);
+        EXPECT_EQ(Text(form, F::kNazOrgSily), c.shown) << c.person;
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
 }
 
 TEST_P(TaskFormTest, SavingNeedsTheTasksNameIdentifierAndOneWorkerForANamedPersonAndAStartForAnEnd)
