@@ -44,6 +44,7 @@
 #include "registers/services/view/SluzbyCb.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
+#include <QComboBox>
 #include <QPushButton>
 
 namespace {
@@ -240,6 +241,9 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
                {.captionId = 3058, .caption = "Soupravy"}});
     QWidget* content = GetContent();
     QelJoinFormRow(content, kNazProstr, {kIdeMJ, kJeZruseno});
+    // The means types are read whole.
+    if (auto* kinds = qobject_cast<QComboBox*>(ZyrFindControl(content, kNazTypu)))
+        kinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     QelJoinFormRow(content, kZdrojeProstredku, {kKatalogovyList});
     QelJoinFormRow(content, kIdeNd, {kPickNd, kNazNd});
     QelJoinFormRow(content, kIdeCzCpa, {kPickCzCpa, kNazCzCpa});

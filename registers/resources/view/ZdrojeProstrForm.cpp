@@ -313,6 +313,9 @@ CZdrojeProstrForm::CZdrojeProstrForm(int nTemplateId, int nNewTemplateId, const 
     // Pickers, names and buttons of a looked-up row stand beside its field.
     QelJoinFormRow(content, kIdeUcelUziti, {kPickUcelUziti, kNazUcelUziti});
     QelJoinFormRow(content, kNazTypu, {kNazChar});
+    // The means types are read whole.
+    if (auto* kinds = qobject_cast<QComboBox*>(ZyrFindControl(content, kNazTypu)))
+        kinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     QelJoinFormRow(content, kNazProstr, {kPickProstr, kProstrVice});
     QelJoinFormRow(content, kIdeSkupiny, {kPickSkupiny, kNazSkupiny, kSkupinaVice});
     QelJoinFormRow(content, kNazOrg, {kPickOrg, kOrgVice});

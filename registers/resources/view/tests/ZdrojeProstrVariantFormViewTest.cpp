@@ -1,4 +1,5 @@
 #include "app/core/testkit/ShellAppTestSupport.h"
+#include "registers/resources/view/ProstrForm.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
 #include "registers/resources/view/ZdrojeProstrPzForm.h"
@@ -8,7 +9,11 @@
 #include "registers/resources/view/tests/ZdrojeProstrFormTestSupport.h"
 #include "registers/sites/RsSklady.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -95,6 +100,40 @@ TEST_P(ZdrojeProstrVariantFormViewTest, AMeansListOpensTheFormOfItsNodesRoleForA
         ZyrSendCommand(list, kCmdNew);
         const std::vector<std::pair<int, long>> expected = {{c.form, 0}, {c.add, 0}};
         EXPECT_EQ(recorder.m_opened, expected) << c.designation << " " << c.tpkvEdition;
+    }
+}
+
+TEST_P(ZdrojeProstrVariantFormViewTest, EveryMeansFormShowsEachMeansTypeWhole)
+{
+    const QString resource = u"AnZdroje.nAnZdroje = 10"_s;
+    const struct
+    {
+        int designation;
+        bool tpkvEdition;
+        std::function<CZyrRecordView*()> open;
+    } cases[] = {
+        {1, false, [&] { return OpenForm<F>(kTplZdrojeProstrForm, resource); }},
+        {0, true, [&] { return OpenForm<CZdrojeProstrPzForm>(kTplZdrojeProstrPzForm, resource); }},
+        {2, false, [&] { return OpenForm<CZdrojeProstrQmtForm>(kTplZdrojeProstrQmtForm, resource); }},
+        {4, false, [&] { return OpenForm<CZdrojeProstrZukaForm>(kTplZdrojeProstrZukaForm, resource); }},
+        {1, false,
+         [&] { return OpenInFrame<CRsProstr>(m_frames, new CProstrForm, kTplProstrForm, u"Prostr.nProstr = 20"_s); }},
+    };
+    for (const auto& c : cases) {
+        SetRole(c.designation, c.tpkvEdition);
+        Param().SetCurNode(m_nOwnNode);
+        CZyrRecordView* form = c.open();
+        ASSERT_TRUE(form) << Boxes().toStdString();
+        auto* kinds = qobject_cast<QComboBox*>(form->GetControl(F::kNazTypu));
+        ASSERT_TRUE(kinds && kinds->count() > 1) << form->GetTemplateId();
+        QStyleOptionComboBox option;
+        option.initFrom(kinds);
+        option.editable = kinds->isEditable();
+        const int field =
+            kinds->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, kinds).width();
+        for (int item = 0; item < kinds->count(); ++item)
+            EXPECT_LE(kinds->fontMetrics().horizontalAdvance(kinds->itemText(item)), field)
+                << form->GetTemplateId() << " " << kinds->itemText(item).toStdString();
     }
 }
 
