@@ -9,6 +9,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
@@ -372,8 +373,12 @@ QString CBudovyForm::ControlText(int nId) const
 void CBudovyForm::DoDataExchange(CDataExchange* pDX)
 {
     CEntityForm::DoDataExchange(pDX);
-    if (!pDX->m_bSaveAndValidate)
+    if (!pDX->m_bSaveAndValidate) {
+        // The position is computed by the recordset, not a column the field could be bound to.
+        if (GetRecordset())
+            ZyrSetWindowText(GetControl(kGps), Record().m_varGps);
         return;
+    }
     if (!ControlText(kPrijmeni).isEmpty())
         DDV_Required(pDX, ControlText(kNazOrgZpr), kCapNazOrgZpr);
     DDV_Required(pDX, ControlText(kNazBudovy), kCapNazBudovy);

@@ -4,6 +4,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFrameWnd.h"
@@ -217,6 +218,33 @@ TEST_P(BuildingFormViewTest, ShowInMapNeedsAMapObjectWithCoordinates)
         ASSERT_EQ(m_recorder.m_opened.size(), 1u);
         EXPECT_EQ(m_recorder.m_opened[0],
                   (COpenRecorder::SOpened{kCmdShowDataInMap, QString::fromUtf8(c.condition), 0, 1, 6}));
+    }
+}
+
+TEST_P(BuildingFormViewTest, TheGpsFieldShowsThePositionOfTheBuildingsMapObject)
+{
+    // The point of "Dílna" has vertices in degrees, shown as stored; the first by order is shown.
+    const QString node = QString::number(m_nOwnNode);
+    Db().ExecuteSQL(
+        u"INSERT INTO Shp (nShp, gShp, nUzlu, KodMapObj, NazShp) VALUES (7, 'G-S-7', %1, 0, 'Bod GPS')"_s.arg(node));
+    Db().ExecuteSQL(
+        u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nShp) VALUES (4, 'G-B-4', %1, 'Dílna', 7)"_s.arg(
+            node));
+    Db().ExecuteSQL(
+        u"INSERT INTO ShpObj (nShpObj, gShpObj, nUzlu, nShp, KodShpObj) VALUES (1, 'G-SO-1', %1, 7, 3)"_s.arg(node));
+    Db().ExecuteSQL(
+        u"INSERT INTO ShpObjData (nShpObjData, gShpObjData, nUzlu, nShpObj, KodSourData, Obj, Poradi, "
+        "X, Y) VALUES (1, 'G-SD-1', %1, 1, 1, 0, 1, 49.5, 16.5), (2, 'G-SD-2', %1, 1, 1, 0, 0, 50.5, 15.25)"_s.arg(
+            node));
+    const struct
+    {
+        long building;
+        QString gps;
+    } cases[] = {{4, u"N50° 30' 00,0\" E15° 15' 00,0\""_s}, {2, QString()}, {1, QString()}};
+    for (const auto& c : cases) {
+        CBudovyForm* form = Open<CBudovyForm>(u"Budovy.nBudovy = %1"_s.arg(c.building));
+        ASSERT_TRUE(form);
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(CBudovyForm::kGps)), c.gps) << c.building;
     }
 }
 
