@@ -412,37 +412,35 @@ void CTrRelaChange::RemoveLinksTasks()
 void CTrRelaChange::RemoveExternalLinks()
 {
     DeleteLinksBetween(kExternalLink, m_A.start, m_A.end, m_B.start, m_B.end);
-    bool moved = false;
-    const long bs = m_B.start;
-    if (bs != m_PB.start && CountOutgoing(bs, kExternalLink) == 0) {
-        long kind = 0;
-        long link = 0;
-        if (CountIncoming(bs, kInternalLink) > 0 && IsSingleIncoming(bs, kInternalLink, &kind, &link) &&
-            kind == kInternalLink)
-            DeleteEdge(link);
-        if (CountIncoming(bs, 0) == 0) {
-            RedirectStarts(bs, m_PB.start);
-            SetEdgeStart(m_nSecond, m_PB.start);
-            DeleteNode(bs);
-            moved = true;
-        }
-    }
-    const long ae = m_A.end;
-    if (ae != m_PA.end && CountIncoming(ae, kExternalLink) == 0) {
-        long kind = 0;
-        long link = 0;
-        if (CountOutgoing(ae, kInternalLink) > 0 && IsSingleOutgoing(ae, kInternalLink, &kind, &link) &&
-            kind == kInternalLink)
-            DeleteEdge(link);
-        if (CountOutgoing(ae, 0) == 0) {
-            RedirectEnds(ae, m_PA.end);
-            SetEdgeEnd(m_nFirst, m_PA.end);
-            DeleteNode(ae);
-            moved = true;
-        }
-    }
-    if (moved)
+    const bool movedB = FreePrivateNode(m_B.start, m_PB.start, m_nSecond, true);
+    const bool movedA = FreePrivateNode(m_A.end, m_PA.end, m_nFirst, false);
+    if (movedB || movedA)
         LookUpPair();
+}
+
+bool CTrRelaChange::FreePrivateNode(long node, long boundary, long edge, bool atStart)
+{
+    // Another external link still uses the node: it stays.
+    if (node == boundary || (atStart ? CountOutgoing(node, kExternalLink) : CountIncoming(node, kExternalLink)) != 0)
+        return false;
+    long kind = 0;
+    long link = 0;
+    const bool internal =
+        atStart ? CountIncoming(node, kInternalLink) > 0 && IsSingleIncoming(node, kInternalLink, &kind, &link)
+                : CountOutgoing(node, kInternalLink) > 0 && IsSingleOutgoing(node, kInternalLink, &kind, &link);
+    if (internal && kind == kInternalLink)
+        DeleteEdge(link);
+    if ((atStart ? CountIncoming(node, 0) : CountOutgoing(node, 0)) != 0)
+        return false;
+    if (atStart) {
+        RedirectStarts(node, boundary);
+        SetEdgeStart(edge, boundary);
+    } else {
+        RedirectEnds(node, boundary);
+        SetEdgeEnd(edge, boundary);
+    }
+    DeleteNode(node);
+    return true;
 }
 
 void CTrRelaChange::SetExternalSerial()

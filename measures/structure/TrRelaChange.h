@@ -94,6 +94,10 @@ protected:
     void SetSameNodeTasks(bool atStart);
     void RemoveLinksTasks();
     void RemoveExternalLinks();
+    // Gives up the task's own node at its start or end when no external link uses it any more: its
+    // single internal link goes, and, with nothing else on that side, the task and its neighbours
+    // move to the procedure's boundary; true when the node went.
+    bool FreePrivateNode(long node, long boundary, long edge, bool atStart);
     void SetExternalSerial();
     void SetExternalSameStart();
     void SetExternalSameEnd();
