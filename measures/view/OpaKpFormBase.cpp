@@ -237,17 +237,7 @@ CZyrRecordset* COpaKpFormBase::LookupOfPicker(int nPickerId) const
 
 template <typename Rs> bool COpaKpFormBase::TakeRow(int nPickerId, long key)
 {
-    CZyrRecordset* lookup = LookupOfPicker(nPickerId);
-    if (!lookup || !ZyrIsSetKey(key) || key <= 0)
-        return false;
-    Rs row(lookup->GetDatabase());
-    row.Initialize();
-    row.SetKeyFilter(key);
-    if (!row.Open() || row.IsEOF())
-        return false;
-    const bool taken = CAnPrjOwnerForm::ExchangeSingleControl(nPickerId, &row, false, lookup);
-    row.Close();
-    return taken;
+    return TakeRowOfClass<Rs>(nPickerId, LookupOfPicker(nPickerId), key);
 }
 
 void COpaKpFormBase::TakePersonsOwners(CZyrRecordset* pPerson)

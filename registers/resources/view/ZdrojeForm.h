@@ -106,15 +106,5 @@ protected:
 
 template <typename Rs> bool CZdrojeForm::TakeRow(int nPickerId, long key)
 {
-    CZyrRecordset* lookup = LookupOfPicker(nPickerId);
-    if (!lookup || !ZyrIsSetKey(key) || key <= 0)
-        return false;
-    Rs row(lookup->GetDatabase());
-    row.Initialize();
-    row.SetKeyFilter(key);
-    if (!row.Open() || row.IsEOF())
-        return false;
-    const bool taken = CEntityForm::ExchangeSingleControl(nPickerId, &row, false, lookup);
-    row.Close();
-    return taken;
+    return TakeRowOfClass<Rs>(nPickerId, LookupOfPicker(nPickerId), key);
 }
