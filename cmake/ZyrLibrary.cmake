@@ -73,6 +73,20 @@ function(zyr_test_program name sources gui test_depends)
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
+# The include folder of the target NAME from the current source folder: a folder of the build tree that holds only a
+# link to the source folder, under its path from the source root. A target sees through it the headers of its own
+# folder and of what it links, never the whole source tree, so an include of an undeclared module fails to compile.
+function(zyr_include_folder name out)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set(root ${CMAKE_BINARY_DIR}/include/${name})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${root}/${parent})
+    if(NOT IS_SYMLINK ${root}/${folder})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+    endif()
+    set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
 # One static library per source folder: every .cpp of the folder belongs to it, and every
 # .cpp under its tests/ folder to one test program registered with CTest. GUI_TESTS gives the
 # test program a QApplication (widgets, fonts, offscreen grabs) instead of a QCoreApplication.
@@ -85,7 +99,8 @@ function(zyr_library name)
         return()
     endif()
     add_library(${name} STATIC ${sources} ${headers})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    zyr_include_folder(${name} include)
+    target_include_directories(${name} PUBLIC ${include})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
     zyr_use_pch(${name} LINKS ${ARG_DEPENDS})
 
@@ -100,7 +115,8 @@ function(zyr_testkit name)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    zyr_include_folder(${name} include)
+    target_include_directories(${name} PUBLIC ${include})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} GTest::gtest)
     zyr_use_pch(${name} TESTS LINKS ${ARG_DEPENDS})
 endfunction()
@@ -139,17 +155,18 @@ function(zyr_module_sources out layer exclude)
     set(${out}_tests ${tests} PARENT_SCOPE)
 endfunction()
 
-function(zyr_module_target name sources tests gui depends test_depends)
+function(zyr_module_target name sources tests gui include depends uses test_depends)
     # A layer without sources yet still hands its dependencies on to the layers above it.
     if(NOT sources)
         add_library(${name} INTERFACE)
-        target_link_libraries(${name} INTERFACE ${depends})
+        target_include_directories(${name} INTERFACE ${include})
+        target_link_libraries(${name} INTERFACE ${depends} ${uses})
         return()
     endif()
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${depends})
-    zyr_use_pch(${name} LINKS ${depends})
+    target_include_directories(${name} PUBLIC ${include})
+    target_link_libraries(${name} PUBLIC ${depends} PRIVATE ${uses})
+    zyr_use_pch(${name} LINKS ${depends} ${uses})
     if(tests)
         zyr_test_program(${name} "${tests}" "${gui}" "${test_depends}")
     endif()
@@ -158,15 +175,17 @@ endfunction()
 # One module of the product: its data library NAME (recordsets and command objects, QtCore only)
 # from the files outside view/ folders, and its view library NAME_view (forms, lists, field
 # members and the module's entry point) from the files inside them, each with one test program
-# of the tests/ folders in its part.
+# of the tests/ folders in its part. A module declares what it uses, layer by layer: DEPENDS what
+# its headers expose to its users too, USES what only its sources include; the view library uses
+# the module's data library. It sees the headers of its own folder and of what it declares.
 function(zyr_module name)
-    cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPENDS;VIEW_DEPENDS;TEST_DEPENDS;VIEW_TEST_DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" ""
+        "EXCLUDE;DEPENDS;USES;VIEW_DEPENDS;VIEW_USES;TEST_DEPENDS;VIEW_TEST_DEPENDS" ${ARGN})
     zyr_module_sources(data data "${ARG_EXCLUDE}")
     zyr_module_sources(view view "${ARG_EXCLUDE}")
-    zyr_module_target(${name} "${data_sources}" "${data_tests}" FALSE "${ARG_DEPENDS}" "${ARG_TEST_DEPENDS}")
-    set(view_depends ${ARG_VIEW_DEPENDS})
-    if(TARGET ${name})
-        list(PREPEND view_depends ${name})
-    endif()
-    zyr_module_target(${name}_view "${view_sources}" "${view_tests}" TRUE "${view_depends}" "${ARG_VIEW_TEST_DEPENDS}")
+    zyr_include_folder(${name} include)
+    zyr_module_target(${name} "${data_sources}" "${data_tests}" FALSE ${include} "${ARG_DEPENDS}" "${ARG_USES}"
+                      "${ARG_TEST_DEPENDS}")
+    zyr_module_target(${name}_view "${view_sources}" "${view_tests}" TRUE ${include} "${name};${ARG_VIEW_DEPENDS}"
+                      "${ARG_VIEW_USES}" "${ARG_VIEW_TEST_DEPENDS}")
 endfunction()

@@ -11,7 +11,7 @@
 #include "measures/structure/TrDelAnPrj.h"
 #include "measures/structure/TrDelPrjLink.h"
 #include "measures/structure/TrRelaChangeSingle.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 
 #include <utility>
 

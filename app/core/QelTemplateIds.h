@@ -79,3 +79,8 @@ inline constexpr int kTplMapZakrList = 1136;
 inline constexpr int kTplVzdUkolZasList = 1594;
 inline constexpr int kTplVzdUkolPriList = 1600;
 inline constexpr int kTplHlasSitForm = 1731;
+
+// The services and railway lists and the stock form-list of the registers, which the code lists open.
+inline constexpr int kTplSluzbyList = 1356;
+inline constexpr int kTplVlakyVozyList = 1489;
+inline constexpr int kTplZasobyFormList = 1503;

@@ -6,7 +6,16 @@
 #include "measures/view/MeasuresModule.h"
 #include "notify/view/NotifyModule.h"
 #include "plan/view/PlanModule.h"
-#include "registers/view/RegistersModule.h"
+#include "registers/codes/view/CodeListsRegister.h"
+#include "registers/contracts/view/ContractsRegister.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/persons/view/PersonsRegister.h"
+#include "registers/processors/view/ProcessorsRegister.h"
+#include "registers/railway/view/RailwayRegister.h"
+#include "registers/resources/view/ResourcesRegister.h"
+#include "registers/services/view/ServicesRegister.h"
+#include "registers/sites/view/SitesRegister.h"
+#include "registers/warehouses/view/WarehousesRegister.h"
 #include "risk/view/RiskModule.h"
 #include "stock/view/StockModule.h"
 
@@ -16,7 +25,16 @@ void QelRegisterModules()
 {
     static const bool registered = [] {
         QelRegisterEntityCaptions();
-        QelRegisterRegistersModule();
+        QelRegisterOrganisationsRegister();
+        QelRegisterPersonsRegister();
+        QelRegisterProcessorsRegister();
+        QelRegisterSitesRegister();
+        QelRegisterWarehousesRegister();
+        QelRegisterContractsRegister();
+        QelRegisterServicesRegister();
+        QelRegisterResourcesRegister();
+        QelRegisterRailwayRegister();
+        QelRegisterCodeListsRegister();
         QelRegisterRiskModule();
         QelRegisterMeasuresModule();
         QelRegisterPlanModule();

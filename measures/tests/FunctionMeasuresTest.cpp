@@ -1,6 +1,6 @@
 #include "measures/RsAnPrj.h"
 #include "registers/persons/RsFunkce.h"
-#include "registers/tests/DeleteAsList.h"
+#include "app/core/testkit/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 

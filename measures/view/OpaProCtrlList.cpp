@@ -2,7 +2,7 @@
 
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/RsAnPrj.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "risk/view/JoinLookups.h"
 
 namespace {

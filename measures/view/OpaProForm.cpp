@@ -30,7 +30,7 @@
 #include "measures/view/OpaProCtrlList.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/view/MJCb.h"
 
 #include <QComboBox>

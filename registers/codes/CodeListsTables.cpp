@@ -5,6 +5,7 @@
 #include "registers/codes/RsAnPrjSkup.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsCzNuts.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsNomen.h"
@@ -13,6 +14,7 @@
 #include "registers/codes/RsObrSkup.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/codes/RsRezorty.h"
+#include "registers/codes/RsSkp.h"
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/RsUcelUziti.h"
 #include "registers/codes/RsZkr.h"
@@ -33,4 +35,6 @@ void QelRegisterCodeListsTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsTpOpa>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsNomen>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsCzCpa>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsMJ>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsSkp>());
 }

@@ -3,7 +3,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "registers/contracts/RsSmlouvy.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 
 CRsSmlouvyProstr::CRsSmlouvyProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

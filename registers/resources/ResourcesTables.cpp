@@ -5,20 +5,16 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsAnZdrojeStru.h"
-#include "registers/resources/RsMJ.h"
 #include "registers/resources/RsPotreby.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsProstrObr.h"
 #include "registers/resources/RsProstrPar.h"
 #include "registers/resources/RsProstrSoupr.h"
-#include "registers/resources/RsSkp.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/RsSluzbyStav.h"
 
 void QelRegisterResourcesTables()
 {
-    QelRegisterTable(ZyrRecordsetClassOf<CRsMJ>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsSkp>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsProstr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSkupiny>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdroje>());

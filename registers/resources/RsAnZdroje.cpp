@@ -16,7 +16,7 @@
 #include "registers/resources/ResourceDelete.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsAnZdrojeStru.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/services/RsSluzby.h"

@@ -13,12 +13,12 @@
 #include "registers/codes/RsObr.h"
 #include "registers/resources/ResourceDelete.h"
 #include "registers/resources/RsAnZdroje.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsPotreby.h"
 #include "registers/resources/RsProstrObr.h"
 #include "registers/resources/RsProstrPar.h"
 #include "registers/resources/RsProstrSoupr.h"
-#include "registers/resources/RsSkp.h"
+#include "registers/codes/RsSkp.h"
 #include "registers/sites/RsZasoby.h"
 
 #include <array>

@@ -9,8 +9,8 @@
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsNd.h"
 #include "registers/resources/RsAnZdroje.h"
-#include "registers/resources/RsMJ.h"
-#include "registers/resources/RsSkp.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/codes/RsSkp.h"
 #include "registers/resources/RsSluzbyStav.h"
 #include "registers/services/RsSluzbyPar.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsSklady.h"
 

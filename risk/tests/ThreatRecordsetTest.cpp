@@ -3,7 +3,7 @@
 #include "framework/util/ZyrMemoTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/sites/RsBudovy.h"
-#include "registers/tests/DeleteAsList.h"
+#include "app/core/testkit/DeleteAsList.h"
 #include "risk/RsOhrozBud.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozPric.h"

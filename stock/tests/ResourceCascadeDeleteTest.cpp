@@ -1,5 +1,5 @@
 #include "registers/resources/RsAnZdroje.h"
-#include "registers/tests/DeleteAsList.h"
+#include "app/core/testkit/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 

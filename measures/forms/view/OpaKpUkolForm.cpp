@@ -41,7 +41,7 @@
 #include "registers/processors/view/NazOrgZprEd.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ProstrCb.h"

@@ -12,7 +12,7 @@
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnZdroje.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
 

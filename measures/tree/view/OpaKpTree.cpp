@@ -26,7 +26,7 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/ZkrCb.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

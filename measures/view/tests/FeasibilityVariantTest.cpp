@@ -10,7 +10,7 @@
 #include "measures/view/OpaProForm.h"
 #include "measures/view/OpaProList.h"
 #include "measures/view/tests/OpenRecorder.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,7 +12,7 @@
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QLabel>
 

@@ -6,7 +6,7 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpSlozkaForm.h"
 #include "measures/view/tests/OpenRecorder.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

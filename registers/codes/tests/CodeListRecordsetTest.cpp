@@ -4,7 +4,7 @@
 #include "framework/platform/DbException.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsDruhZasob.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsNomen.h"
 #include "registers/codes/RsObce.h"

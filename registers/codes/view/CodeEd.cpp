@@ -2,8 +2,7 @@
 
 #include "app/entity/QelCancelledCheck.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/railway/view/RailwayTemplateIds.h"
-#include "registers/services/view/ServicesTemplateIds.h"
+#include "app/core/QelTemplateIds.h"
 
 namespace QelEditSpecs {
 constexpr E NazCzNuts3{.column = "NazCzNuts", .captionId = 4464};

@@ -8,7 +8,7 @@
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsDruhZasob.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsNomen.h"
 #include "registers/codes/RsObce.h"
@@ -48,7 +48,7 @@
 #include "registers/codes/view/UcelUzitiList.h"
 #include "registers/codes/view/ZkrForm.h"
 #include "registers/codes/view/ZkrList.h"
-#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "app/core/QelTemplateIds.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "app/entity/CodeListForm.h"
 #include "app/entity/EntityForm.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The form of a unit of measure; a row of the client authority is locked.

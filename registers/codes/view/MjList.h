@@ -2,7 +2,7 @@
 
 #include "app/entity/CodeListList.h"
 #include "app/entity/EntityList.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 
 // The list of the units of measure of a node; a locked row of the form beside it is not deleted.

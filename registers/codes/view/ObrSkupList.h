@@ -4,7 +4,6 @@
 #include "app/entity/EntityList.h"
 #include "registers/codes/RsObrSkup.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
-#include "registers/contracts/view/ContractsTemplateIds.h"
 
 // The list of the image groups of a node.
 class CObrSkupList : public CEntityList<CRsObrSkup, CCodeListList>

@@ -4,7 +4,7 @@
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/tests/DeleteAsList.h"
+#include "app/core/testkit/DeleteAsList.h"
 
 #include <QTemporaryDir>
 

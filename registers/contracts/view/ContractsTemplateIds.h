@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/QelTemplateIds.h"
+
 // Template ids of contracts, needs, supplies and service states; each id is also the command that opens its template.
 // An id is named after its view class, with a suffix where one class serves several ids.
 inline constexpr int kTplPotrebyForm = 1275;
@@ -21,4 +23,3 @@ inline constexpr int kRptPotrebyReport = 1280;
 inline constexpr int kRptSluzbyStavReport = 1364;
 inline constexpr int kRptSmlouvyReport = 1370;
 inline constexpr int kRptZasobyReport = 1507;
-inline constexpr int kTplZasobyFormList = 1503;

@@ -31,7 +31,7 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/view/QelEditMemberSites.h"

@@ -3,7 +3,7 @@
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsSpoje.h"
-#include "registers/tests/DeleteAsList.h"
+#include "app/core/testkit/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include "registers/organisations/RsOrgStruktPrij.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/sites/RsPracov.h"
-#include "registers/tests/DeleteAsList.h"
+#include "app/core/testkit/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 

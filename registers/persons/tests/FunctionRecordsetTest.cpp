@@ -2,7 +2,7 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsobyFunkce.h"
-#include "registers/tests/DeleteAsList.h"
+#include "app/core/testkit/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/RsSpoje.h"
-#include "registers/tests/DeleteAsList.h"
+#include "app/core/testkit/DeleteAsList.h"
 
 #include <QDate>
 

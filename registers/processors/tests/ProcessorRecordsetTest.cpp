@@ -4,7 +4,7 @@
 #include "framework/util/ZyrMemoTables.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
-#include "registers/tests/DeleteAsList.h"
+#include "app/core/testkit/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/QelTemplateIds.h"
+
 // Template ids of railway infrastructure and rolling stock; each id is also the command that opens its template. An id
 // is named after its view class, with a suffix where one class serves several ids.
 inline constexpr int kTplInfraDopravnyForm = 1079;
@@ -34,7 +36,6 @@ inline constexpr int kTplVlakyVozidlaFormAdd = 1484;
 inline constexpr int kTplVlakyVozidlaList = 1485;
 inline constexpr int kTplVlakyVozyForm = 1487;
 inline constexpr int kTplVlakyVozyFormAdd = 1488;
-inline constexpr int kTplVlakyVozyList = 1489;
 inline constexpr int kTplVlakyVozyOrgForm = 1490;
 inline constexpr int kTplVlakyVozyOrgFormAdd = 1491;
 inline constexpr int kTplVlakyVozyOrgList = 1492;

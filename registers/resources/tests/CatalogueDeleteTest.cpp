@@ -1,6 +1,6 @@
 #include "framework/util/ZyrMemoTables.h"
 #include "registers/resources/RsProstr.h"
-#include "registers/tests/DeleteAsList.h"
+#include "app/core/testkit/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 

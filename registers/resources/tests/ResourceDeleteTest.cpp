@@ -1,6 +1,6 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
-#include "registers/tests/DeleteAsList.h"
+#include "app/core/testkit/DeleteAsList.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "registers/resources/view/MJCb.h"
 
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 
 namespace QelComboSpecs {
 constexpr C IdeMJProstr{.column = "IdeMJ",

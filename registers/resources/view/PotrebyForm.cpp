@@ -24,7 +24,7 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/processors/RsZpr.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ProcessorRecordEd.h"
 #include "registers/resources/view/ProstrCb.h"

@@ -11,7 +11,7 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "registers/codes/RsNomen.h"
 #include "registers/codes/RsObr.h"
 #include "registers/codes/RsRezorty.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstrObr.h"
 #include "registers/resources/RsProstrPar.h"
 #include "registers/resources/RsProstrSoupr.h"
-#include "registers/resources/RsSkp.h"
+#include "registers/codes/RsSkp.h"
 #include "registers/resources/view/ResourcesLookups.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 

@@ -1,7 +1,7 @@
 #include "registers/resources/view/ProstrSouprList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 
 namespace {

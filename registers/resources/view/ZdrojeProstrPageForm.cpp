@@ -9,7 +9,7 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ProstrCb.h"
 #include "registers/resources/view/ResourcesLookups.h"

@@ -17,7 +17,7 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/services/RsSluzby.h"

@@ -5,7 +5,7 @@
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsUcelUziti.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/services/RsSluzby.h"
 

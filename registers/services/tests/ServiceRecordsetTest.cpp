@@ -2,7 +2,7 @@
 #include "framework/util/ZyrMemoTables.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/services/RsSluzbyPar.h"
-#include "registers/tests/DeleteAsList.h"
+#include "app/core/testkit/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "registers/services/view/SluzbyCb.h"
 
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 
 namespace QelComboSpecs {
 constexpr C IdeMJ{.column = "IdeMJ",

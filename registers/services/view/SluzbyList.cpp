@@ -4,8 +4,8 @@
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsNd.h"
-#include "registers/resources/RsMJ.h"
-#include "registers/resources/RsSkp.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/codes/RsSkp.h"
 #include "registers/services/view/ServicesTemplateIds.h"
 
 namespace {

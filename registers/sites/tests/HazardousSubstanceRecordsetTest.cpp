@@ -1,7 +1,7 @@
 #include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/PseudoNull.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsSklady.h"

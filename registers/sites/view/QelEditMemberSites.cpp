@@ -11,7 +11,7 @@
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrCurrency.h"
 #include "registers/resources/RsAnZdroje.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"

@@ -14,7 +14,7 @@
 #include "framework/ui/ZyrFormBuilder.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/services/view/SluzbyCb.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsNebLatky.h"

@@ -5,7 +5,7 @@
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsSklady.h"

@@ -3,7 +3,7 @@
 #include "app/core/RsTypy.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
-#include "registers/resources/RsSkp.h"
+#include "registers/codes/RsSkp.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsUlozeniNL.h"
 #include "registers/sites/RsZasoby.h"

@@ -9,7 +9,7 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/sites/RsSklady.h"
 

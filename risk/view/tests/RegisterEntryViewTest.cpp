@@ -1,6 +1,6 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsPriciny.h"
 #include "risk/view/RegisterEntryForms.h"

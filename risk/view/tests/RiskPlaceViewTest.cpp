@@ -6,7 +6,7 @@
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/util/SystemFunctions.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "risk/RsRizMista.h"
 #include "risk/view/RiskTemplateIds.h"
 #include "risk/view/RizMistaForm.h"

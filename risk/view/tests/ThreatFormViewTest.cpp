@@ -6,7 +6,7 @@
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrListView.h"
 #include "registers/sites/view/tests/FillsItsTabPage.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozeni.h"

@@ -5,7 +5,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrControls.h"
 #include "registers/sites/view/ShowInMap.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "risk/RsOhrozBud.h"
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozPric.h"

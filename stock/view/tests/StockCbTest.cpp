@@ -11,7 +11,7 @@
 #include "maps/RsMapAtrib.h"
 #include "measures/RsAnPrj.h"
 #include "plan/view/ChainCb.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"

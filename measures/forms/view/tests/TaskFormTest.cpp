@@ -11,7 +11,7 @@
 #include "measures/view/tests/OpenRecorder.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnZdroje.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>

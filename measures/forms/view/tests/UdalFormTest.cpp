@@ -11,7 +11,7 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "registers/codes/RsObr.h"
 #include "registers/resources/view/tests/PngBytes.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 namespace {
 

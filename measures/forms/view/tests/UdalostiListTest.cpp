@@ -4,7 +4,7 @@
 #include "measures/RsOpa.h"
 #include "measures/forms/view/tests/EventViewsTest.h"
 #include "measures/view/MeasuresTemplateIds.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "measures/plans/view/OpaKpReadForm.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/tests/OpenRecorder.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QApplication>
 #include <algorithm>

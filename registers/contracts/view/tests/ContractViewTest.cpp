@@ -13,9 +13,9 @@
 #include "registers/contracts/view/SmlouvyList.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 #include "registers/contracts/view/SmlouvyProstrListCtrl.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QApplication>
 #include <QFile>

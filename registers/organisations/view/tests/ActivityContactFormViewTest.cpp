@@ -10,7 +10,7 @@
 #include "registers/persons/RsSpoje.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,7 +14,7 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/view/SitesTemplateIds.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QTabWidget>
 

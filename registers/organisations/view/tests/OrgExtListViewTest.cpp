@@ -7,7 +7,7 @@
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/ShowInMapParam.h"
 #include "registers/persons/RsSpoje.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QItemSelectionModel>
 

@@ -10,7 +10,7 @@
 #include "registers/resources/view/ZdrojeSilyList.h"
 #include "registers/resources/view/tests/ListColumn.h"
 #include "registers/resources/view/tests/OpenRecorder.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,7 +12,7 @@
 #include "registers/resources/view/SkupinyZdrojesilyspojeList.h"
 #include "registers/resources/view/tests/ListColumn.h"
 #include "registers/resources/view/tests/OpenRecorder.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -8,7 +8,7 @@
 #include "registers/resources/view/ZdrojeProstrObmenyParList.h"
 #include "registers/resources/view/ZdrojeProstrZajTechList.h"
 #include "registers/resources/view/tests/ListColumn.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include "registers/resources/view/ZdrojeProstrList.h"
 #include "registers/resources/view/tests/ListColumn.h"
 #include "registers/resources/view/tests/OpenRecorder.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "registers/resources/RsAnZdrojeStru.h"
 #include "registers/resources/view/MobilSilyList.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,7 +10,7 @@
 #include "registers/resources/view/SluzbyStavForm.h"
 #include "registers/resources/view/SluzbyStavList.h"
 #include "registers/sites/view/tests/ListRows.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

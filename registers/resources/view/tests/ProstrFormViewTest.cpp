@@ -8,7 +8,7 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsObr.h"
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsProstrObr.h"
 #include "registers/resources/view/ProstrForm.h"
@@ -16,7 +16,7 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/tests/PngBytes.h"
 #include "registers/sites/view/tests/FillsItsTabPage.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QApplication>
 #include <QComboBox>

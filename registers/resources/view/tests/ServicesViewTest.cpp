@@ -8,7 +8,7 @@
 #include "registers/resources/view/ZdrojeSluzbyList.h"
 #include "registers/resources/view/tests/ListColumn.h"
 #include "registers/services/RsSluzby.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

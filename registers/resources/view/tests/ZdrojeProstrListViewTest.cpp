@@ -8,7 +8,7 @@
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
 #include "registers/resources/view/tests/ResourcesListTestSupport.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

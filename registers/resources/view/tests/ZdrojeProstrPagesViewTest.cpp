@@ -14,7 +14,7 @@
 #include "registers/resources/view/ZdrojeProstrParForm.h"
 #include "registers/resources/view/ZdrojeProstrPopisForm.h"
 #include "registers/resources/view/tests/PngBytes.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

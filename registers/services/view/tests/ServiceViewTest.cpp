@@ -8,7 +8,7 @@
 #include "registers/services/view/SluzbyForm.h"
 #include "registers/services/view/SluzbyList.h"
 #include "registers/services/view/SluzbyParList.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "registers/sites/view/BudovyList.h"
 #include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QItemSelectionModel>
 

@@ -11,7 +11,7 @@
 #include "registers/sites/view/UlozeniNLForm.h"
 #include "registers/sites/view/UlozeniNLList.h"
 #include "registers/sites/view/tests/ListRows.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include "registers/sites/view/PracovForm.h"
 #include "registers/sites/view/PracovList.h"
 #include "registers/sites/view/SitesTemplateIds.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

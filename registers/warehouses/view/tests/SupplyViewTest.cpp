@@ -8,7 +8,7 @@
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/RsZasoby.h"
 #include "registers/sites/view/tests/ListRows.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/warehouses/view/ZasobyForm.h"
 #include "registers/warehouses/view/ZasobyList.h"
 

@@ -13,7 +13,7 @@
 #include "registers/sites/RsSkladyObr.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/tests/FillsItsTabPage.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/warehouses/view/SkladyForm.h"
 #include "registers/warehouses/view/SkladyObrListCtrl.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"

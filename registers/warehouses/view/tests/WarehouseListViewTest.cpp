@@ -4,7 +4,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/view/tests/ListRows.h"
-#include "registers/view/tests/OpenInFrame.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/warehouses/view/MapObjectsRequest.h"
 #include "registers/warehouses/view/SkladyList.h"
 #include "registers/warehouses/view/SkladyQueryList.h"

@@ -1,5 +1,3 @@
-#include "registers/view/RegistersModule.h"
-
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
@@ -11,17 +9,5 @@
 #include "registers/sites/view/SitesRegister.h"
 #include "registers/warehouses/view/WarehousesRegister.h"
 
-void QelRegisterRegistersModule()
-{
-    // In this order the first registration of an id shared by two registers stays the one found.
-    QelRegisterOrganisationsRegister();
-    QelRegisterPersonsRegister();
-    QelRegisterProcessorsRegister();
-    QelRegisterSitesRegister();
-    QelRegisterWarehousesRegister();
-    QelRegisterContractsRegister();
-    QelRegisterServicesRegister();
-    QelRegisterResourcesRegister();
-    QelRegisterRailwayRegister();
-    QelRegisterCodeListsRegister();
-}
+// The registers whose views these tests open, registered before any test opens its database.
+[[maybe_unused]] const bool kModulesRegistered = (QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(), QelRegisterProcessorsRegister(), QelRegisterSitesRegister(), QelRegisterWarehousesRegister(), QelRegisterContractsRegister(), QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterRailwayRegister(), QelRegisterCodeListsRegister(), true);

@@ -1,4 +1,4 @@
-#include "registers/resources/RsMJ.h"
+#include "registers/codes/RsMJ.h"
 
 CRsMJ::CRsMJ(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -1,4 +1,4 @@
-#include "registers/resources/RsSkp.h"
+#include "registers/codes/RsSkp.h"
 
 #include "framework/data/ZyrUniqFilter.h"
 
