@@ -1,5 +1,6 @@
 #include "registers/view/RegistersModule.h"
 
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
@@ -13,7 +14,10 @@
 
 void QelRegisterRegistersModule()
 {
-    // In this order the first registration of an id shared by two registers stays the one found.
+    const CZyrRegistrant registrant(QStringLiteral("registers"));
+    if (registrant.IsRepeated())
+        return;
+    // Each id belongs to one register: an id that two registers register stops the start.
     QelRegisterOrganisationsRegister();
     QelRegisterPersonsRegister();
     QelRegisterProcessorsRegister();

@@ -3,12 +3,12 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/codes/RsAnPrjSkup.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsDruhZasob.h"
-#include "registers/resources/RsMJ.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsNomen.h"
 #include "registers/codes/RsObce.h"
@@ -48,7 +48,7 @@
 #include "registers/codes/view/UcelUzitiList.h"
 #include "registers/codes/view/ZkrForm.h"
 #include "registers/codes/view/ZkrList.h"
-#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/resources/RsMJ.h"
 
 namespace {
 
@@ -70,6 +70,9 @@ constexpr SZyrStringRow kCaptions[] = {
 
 void QelRegisterCodeListsRegister()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/codes"));
+    if (registrant.IsRepeated())
+        return;
     ZyrAddStringTable(kCaptions);
     QelRegisterCodeListsTables();
     QelRegisterTemplateRows(kTemplates, kReports);
