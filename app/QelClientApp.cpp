@@ -5,15 +5,13 @@
 #include "app/QelCore.h"
 #include "app/QelDocManager.h"
 #include "app/QelPasswordCipher.h"
+#include "app/QelShellRegistration.h"
 #include "app/QelTemplateRegistration.h"
-#include "app/UzivForm.h"
-#include "app/UzivList.h"
 #include "app/core/QelClientVersion.h"
 #include "app/core/QelParam.h"
 #include "app/core/QelZyrUser.h"
 #include "app/core/RsUziv.h"
 #include "app/core/UzivPassword.h"
-#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrDatabase.h"
@@ -112,12 +110,13 @@ CZyrDocManager* CQelClientApp::GetDocManager() const
     return m_pDocManager.get();
 }
 
+void CQelClientApp::RegisterModules()
+{
+    QelRegisterShell();
+}
+
 void CQelClientApp::RegisterTemplates()
 {
-    // The classes that the program's templates name and that it already has.
-    ZyrRegisterRecordsetClassOf<CRsUziv>("CRsUziv");
-    ZyrRegisterViewClassOf<CUzivList>("CUzivList");
-    ZyrRegisterViewClassOf<CUzivForm>("CUzivForm");
     GetDocManager();
     QelRegisterTemplates(*m_pDocManager);
 }

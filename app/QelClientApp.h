@@ -10,8 +10,8 @@ class CQelZyrDocManager;
 
 // The product layer of the application object: its core, user, command line and login dialog,
 // the title from the product name and the database version, the user check against the users of
-// this installation's node, the registration of every template with its own document manager and
-// the main window; it is the application that the shell's windows ask.
+// this installation's node, the program's registrations at start, every template on its own
+// document manager and the main window; it is the application that the shell's windows ask.
 class CQelClientApp : public CZyrWinApp, public CQelShellApp
 {
 public:
@@ -46,6 +46,7 @@ protected:
     // skipped (and the user dropped) while the edition defines no users.
     bool CheckUser() override;
     CZyrDocManager* GetDocManager() const override;
+    void RegisterModules() override;
     void RegisterTemplates() override;
     void DeleteDocManager() override;
     // The main window with the edition's menu and the navigation tree.

@@ -20,6 +20,7 @@
 #include "framework/ui/ZyrProgress.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrWaitCursor.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "measures/analysis/TrHarmcalc.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "registers/contactexport/TrExportKontaktyNokia.h"
@@ -90,10 +91,23 @@ bool RecountPersons(const CQelRoutedCommand&, CZyrParamCreate* request)
     return node && RecountNodePersons(caller, node, true);
 }
 
+// A command object has one runner: a class named again in the table throws.
+QHash<QString, CQelCommandRunner> Runners(std::initializer_list<std::pair<QString, CQelCommandRunner>> rows)
+{
+    const CZyrRegistrant registrant(QStringLiteral("app"));
+    CZyrRegistrants registrants(QStringLiteral("příkazu"));
+    QHash<QString, CQelCommandRunner> runners;
+    for (const auto& [className, runner] : rows) {
+        registrants.Claim(className);
+        runners.insert(className, runner);
+    }
+    return runners;
+}
+
 QHash<QString, CQelCommandRunner>& CommandRunners()
 {
     // The command objects of the subsystems linked into the program.
-    static QHash<QString, CQelCommandRunner> runners = {
+    static QHash<QString, CQelCommandRunner> runners = Runners({
         {QStringLiteral("CTrWizCreasql"), RunOnStack<CTrWizCreasql>()},
         // The phone contact exports run only with a group list in the first command parameter.
         {QStringLiteral("CTrExportKontaktyNokia"),
@@ -149,7 +163,7 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
         {QStringLiteral("CTrInterniQBVSpojZvlOck"), RunOnStack<CTrInterniQBVSpojZvlOck>()},
         // The plans of the measures of all nodes.
         {QStringLiteral("CTrHarmcalc"), RunOnStack<CTrHarmcalc>()},
-    };
+    });
     return runners;
 }
 
@@ -171,7 +185,7 @@ CQelShellContext* Context()
 
 } // namespace
 
-CQelCommandRunner QelRegisterCommandClass(const QString& className, CQelCommandRunner runner)
+CQelCommandRunner QelReplaceCommandClass(const QString& className, CQelCommandRunner runner)
 {
     CQelCommandRunner replaced = CommandRunners().take(className);
     if (runner)

@@ -28,9 +28,9 @@ struct CQelRoutedCommand
 
 // Runs one routed command of a subsystem; true when it was carried out.
 using CQelCommandRunner = std::function<bool(const CQelRoutedCommand& command, CZyrParamCreate* pRequest)>;
-// The subsystem of a command object installs its runner under the command object's class name;
-// the runner it replaces comes back (an empty runner removes the class).
-CQelCommandRunner QelRegisterCommandClass(const QString& className, CQelCommandRunner runner);
+// Puts a stand-in runner in place of the command object's (an empty runner: none) and gives back
+// the runner it replaced.
+CQelCommandRunner QelReplaceCommandClass(const QString& className, CQelCommandRunner runner);
 
 // The search wizard's entry point: shows the search page of the query id and opens the entity's
 // list with the composed condition. The query subsystem installs it.

@@ -1,12 +1,12 @@
 #include "app/QelShellStrings.h"
 
+#include "app/QelShellRegistration.h"
 #include "app/QelTemplateRegistration.h"
 #include "app/ShellTemplateIds.h"
 #include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
 
 #include <QHash>
-#include <QSet>
 #include <span>
 
 namespace {
@@ -56,14 +56,11 @@ QHash<int, QString> TemplateStrings()
         const QString caption = QString::fromUtf16(text);
         strings.insert(id, caption + QStringLiteral("\n\n") + caption + u'\n');
     };
-    // The first registration of an id is the one found, so only its caption counts.
-    QSet<int> registered;
+    // A view that brings its own string keeps it, with its help page: the caption stands in only for the views
+    // that bring none.
     for (std::span<const SQelTemplateRow> rows : QelTemplateRows()) {
         for (const SQelTemplateRow& row : rows) {
-            if (registered.contains(row.id))
-                continue;
-            registered.insert(row.id);
-            if (row.caption)
+            if (row.caption && ZyrUiString(row.id).isEmpty())
                 addCaption(row.id, row.caption);
         }
     }
@@ -78,25 +75,25 @@ QHash<int, QString> TemplateStrings()
 
 void QelAddShellStrings()
 {
-    static const bool added =
-        (ZyrAddStrings(ShellStrings()), ZyrAddStrings(TemplateStrings()), ZyrAddStringTable(kCaptions), true);
-    Q_UNUSED(added);
+    ZyrAddStrings(ShellStrings());
+    ZyrAddStrings(TemplateStrings());
+    ZyrAddStringTable(kCaptions);
 }
 
 QString QelShellString(int nId)
 {
-    QelAddShellStrings();
+    QelRegisterShell();
     return ZyrUiString(nId);
 }
 
 QString QelShellFormat(int nId, const QString& arg1, const QString& arg2)
 {
-    QelAddShellStrings();
+    QelRegisterShell();
     return ZyrUiFormatString(nId, arg1, arg2);
 }
 
 QString QelTemplateString(int nTemplateId, int nLine)
 {
-    QelAddShellStrings();
+    QelRegisterShell();
     return ZyrUiString(nTemplateId).split(u'\n').value(nLine);
 }

@@ -16,7 +16,7 @@ inline constexpr int kStrSearchNotBuilt = 20905;
 inline constexpr int kStrPdfNotOpened = 20906;
 inline constexpr int kStrNoFrameResources = 61700;
 
-// The shell's strings and the templates' strings join the string table on first use.
+// The shell's strings and the templates' strings join the string table: the shell's entry point adds them.
 void QelAddShellStrings();
 QString QelShellString(int nId);
 QString QelShellFormat(int nId, const QString& arg1, const QString& arg2 = QString());

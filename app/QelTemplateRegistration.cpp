@@ -1,10 +1,8 @@
 #include "app/QelTemplateRegistration.h"
 
-#include "app/QelShellStrings.h"
-#include "app/ShellTemplateIds.h"
+#include "app/QelShellRegistration.h"
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
-#include "app/seed/QelModules.h"
 
 namespace {
 
@@ -54,20 +52,6 @@ const Operation& OperationOf(EQelRegistration registration)
     return kOperations[0];
 }
 
-} // namespace
-
-namespace {
-
-// The shell's own rows: the users.
-
-constexpr SQelTemplateRow kShellTemplates[] = {
-#include "app/ShellTemplates.inc"
-};
-
-constexpr SQelReportRow kShellReports[] = {
-#include "app/ShellReports.inc"
-};
-
 // Every view template's document is the framework's document with recordsets; the map window's document is the
 // map's own.
 void RegisterViews(CZyrClientDocManager& manager, std::span<const SQelTemplateRow> rows)
@@ -97,13 +81,10 @@ void RegisterReports(CZyrClientDocManager& manager, std::span<const SQelReportRo
 }
 
 // The shell's own rows first, then the modules' in the order they build.
-std::vector<SQelModuleTemplates> AllRows()
+const std::vector<SQelModuleTemplates>& AllRows()
 {
-    QelRegisterModules();
-    std::vector<SQelModuleTemplates> rows{{.templates = kShellTemplates, .reports = kShellReports}};
-    const std::vector<SQelModuleTemplates>& modules = QelRegisteredTemplateRows();
-    rows.insert(rows.end(), modules.begin(), modules.end());
-    return rows;
+    QelRegisterShell();
+    return QelRegisteredTemplateRows();
 }
 
 } // namespace
@@ -114,10 +95,6 @@ void QelRegisterTemplates(CZyrClientDocManager& manager)
         RegisterViews(manager, module.templates);
         RegisterReports(manager, module.reports);
     }
-    manager.LogDuplicateIds();
-    // Once the templates are known their strings and the shell's captions join the string table,
-    // before any view asks for one.
-    QelAddShellStrings();
 }
 
 std::vector<std::span<const SQelTemplateRow>> QelTemplateRows()

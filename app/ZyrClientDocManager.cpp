@@ -6,8 +6,6 @@
 #include "app/core/QelShellApp.h"
 #include "framework/ui/ZyrMessageBox.h"
 
-#include <set>
-
 CZyrClientDocManager::CZyrClientDocManager() = default;
 
 CZyrClientDocManager::~CZyrClientDocManager() = default;
@@ -15,29 +13,6 @@ CZyrClientDocManager::~CZyrClientDocManager() = default;
 void CZyrClientDocManager::AddTemplate(std::unique_ptr<CZyrMultiDocTemplate> docTemplate)
 {
     m_templates.push_back(std::move(docTemplate));
-}
-
-std::vector<int> CZyrClientDocManager::GetDuplicateIds() const
-{
-    std::set<int> seen;
-    std::set<int> reported;
-    std::vector<int> duplicates;
-    for (const auto& docTemplate : m_templates) {
-        const int id = docTemplate->GetTemplateId();
-        if (!seen.insert(id).second && reported.insert(id).second)
-            duplicates.push_back(id);
-    }
-    return duplicates;
-}
-
-void CZyrClientDocManager::LogDuplicateIds() const
-{
-    CQelShellApp* app = QelGetShellApp();
-    if (!app)
-        return;
-    for (int id : GetDuplicateIds()) {
-        app->WriteLog(QStringLiteral("Volba %1 je registrována vícekrát, platí její první registrace.").arg(id));
-    }
 }
 
 CZyrMultiDocTemplate* CZyrClientDocManager::FindTemplate(int nTemplateId) const

@@ -10,8 +10,8 @@ class CZyrDocument;
 class CZyrMultiDocTemplate;
 
 // The document manager of the client layer: it keeps the registered templates in registration
-// order, finds the one of an id (after the application's mapping; the first registration wins)
-// and opens it. A report template opened without a request gets a fresh one.
+// order, finds the one of an id (after the application's mapping) and opens it. A report template
+// opened without a request gets a fresh one.
 class CZyrClientDocManager : public CZyrDocManager
 {
 public:
@@ -20,10 +20,6 @@ public:
 
     void AddTemplate(std::unique_ptr<CZyrMultiDocTemplate> docTemplate);
     const std::vector<std::unique_ptr<CZyrMultiDocTemplate>>& GetTemplates() const { return m_templates; }
-    // The ids registered more than once, each once, in registration order.
-    std::vector<int> GetDuplicateIds() const;
-    // Writes one line to the application's log for every id registered more than once.
-    void LogDuplicateIds() const;
 
     CZyrMultiDocTemplate* FindTemplate(int nTemplateId) const;
     int CountOpenDocuments(int nTemplateId) const override;

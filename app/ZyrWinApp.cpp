@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <exception>
 
 namespace {
 
@@ -85,7 +86,7 @@ bool CZyrWinApp::InitInstance(const QStringList& arguments)
     QApplication::setOrganizationName(GetRegistryKey());
     QApplication::setApplicationDisplayName(GetVersionText());
     GetCommandLineInfo()->ParseCommandLine(arguments);
-    if (!Login() || !OpenDatabase() || !CheckUser())
+    if (!Register() || !Login() || !OpenDatabase() || !CheckUser())
         return false;
     RegisterTemplates();
     if (HasCommandLineCommand()) {
@@ -125,6 +126,21 @@ int CZyrWinApp::Run(const QStringList& arguments)
     const int code = m_nExitCode;
     ExitInstance();
     return code;
+}
+
+bool CZyrWinApp::Register()
+{
+    try {
+        RegisterModules();
+        return true;
+    } catch (const std::exception& error) {
+        const QString text = QStringLiteral("[CZyrWinApp::InitInstance()]:\n") + QString::fromUtf8(error.what());
+        // A command-line run logs its boxes itself.
+        if (!HasCommandLineCommand())
+            WriteLog(text);
+        DoMessageBox(text, MB_OK | MB_ICONERROR);
+        return false;
+    }
 }
 
 bool CZyrWinApp::OpenDatabase()

@@ -102,6 +102,8 @@ protected:
     std::unique_ptr<CZyrCore> CreateCore() override;
     // The main window: a frame with the application's title.
     virtual std::unique_ptr<CZyrFrameWnd> CreateMainFrame();
+    // The product's registrations, before anything else starts; an id registered twice throws.
+    virtual void RegisterModules() {}
     // The view templates join the document manager; the product registers its own.
     virtual void RegisterTemplates() {}
     // Frees the own document manager with its templates.
@@ -109,6 +111,8 @@ protected:
     void CreateUser();
 
 private:
+    // RegisterModules; a failure is logged and shown, and ends the start.
+    bool Register();
     bool OpenDatabase();
 
     std::unique_ptr<CZyrVersion> m_pVersion;

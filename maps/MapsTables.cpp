@@ -2,6 +2,7 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "maps/RsAnZdrojeSkup.h"
 #include "maps/RsMapAtrib.h"
 #include "maps/RsMapObr.h"
@@ -15,6 +16,9 @@
 
 void QelRegisterMapsTables()
 {
+    const CZyrRegistrant registrant(QStringLiteral("maps"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterMapEngineTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapAtrib>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapPodkl>());

@@ -3,6 +3,7 @@
 #include "app/core/QelTableRegistry.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnPrjRoz.h"
@@ -24,6 +25,9 @@
 
 void QelRegisterMeasuresTables()
 {
+    const CZyrRegistrant registrant(QStringLiteral("measures"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnUzly>());
     // The long texts of the catalogue sheets.
     QelRegisterTable(ZyrRecordsetClassOf<CRsTxt>());

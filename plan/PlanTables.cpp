@@ -2,12 +2,16 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "plan/RsKp.h"
 #include "plan/RsKpData.h"
 #include "plan/RsKpObj.h"
 
 void QelRegisterPlanTables()
 {
+    const CZyrRegistrant registrant(QStringLiteral("plan"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsKp>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsKpObj>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsKpData>());

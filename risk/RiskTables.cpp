@@ -2,6 +2,7 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "risk/RsDuslSkup.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsKoefDopad.h"
@@ -19,6 +20,9 @@
 
 void QelRegisterRiskTables()
 {
+    const CZyrRegistrant registrant(QStringLiteral("risk"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsDuslSkup>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsDusledky>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOhrozSkup>());

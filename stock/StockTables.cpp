@@ -2,6 +2,7 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "stock/RsEvidDokl.h"
 #include "stock/RsEvidDoklPol.h"
 #include "stock/RsEvidInvent.h"
@@ -9,6 +10,9 @@
 
 void QelRegisterStockTables()
 {
+    const CZyrRegistrant registrant(QStringLiteral("stock"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInvent>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInventSkup>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>());

@@ -1,6 +1,13 @@
 #include "app/core/QelTableRegistry.h"
 
-#include <algorithm>
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
+
+#include <QString>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 
 namespace {
 
@@ -10,14 +17,28 @@ std::vector<const CZyrRecordsetClass*>& Tables()
     return tables;
 }
 
+CZyrRegistrants& Registrants()
+{
+    static CZyrRegistrants registrants(QStringLiteral("tabulky"));
+    return registrants;
+}
+
+// The class's name as its source spells it.
+QString ClassName(const CZyrRecordsetClass* recordsetClass)
+{
+    const char* mangled = recordsetClass->GetType().name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                           &std::free);
+    return QString::fromLatin1(status == 0 ? name.get() : mangled);
+}
+
 } // namespace
 
 void QelRegisterTable(const CZyrRecordsetClass* recordsetClass)
 {
-    // A module registered again (every test program registers the modules it needs) adds nothing.
-    std::vector<const CZyrRecordsetClass*>& tables = Tables();
-    if (recordsetClass && std::find(tables.begin(), tables.end(), recordsetClass) == tables.end())
-        tables.push_back(recordsetClass);
+    Registrants().Claim(ClassName(recordsetClass));
+    Tables().push_back(recordsetClass);
 }
 
 const std::vector<const CZyrRecordsetClass*>& QelRegisteredTables()

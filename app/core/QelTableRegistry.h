@@ -5,6 +5,7 @@
 class CZyrRecordsetClass;
 
 // The tables that the modules bring: each module registers its recordset classes once at start,
-// in any order; the database's registry creates them in the order their references need.
+// in any order; the database's registry creates them in the order their references need. A class
+// is registered once: a second registration throws, naming both registrants.
 void QelRegisterTable(const CZyrRecordsetClass* recordsetClass);
 const std::vector<const CZyrRecordsetClass*>& QelRegisteredTables();

@@ -3,45 +3,82 @@
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrEvent.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 
 #include <QHash>
 
 namespace {
 
-QHash<QString, CZyrViewFactory>& ViewClasses()
+// The classes of one kind and who registered each.
+template <typename T> struct Classes
 {
-    static QHash<QString, CZyrViewFactory> classes;
-    return classes;
+    explicit Classes(const QString& kind) : registrants(kind) {}
+
+    QHash<QString, T> classes;
+    CZyrRegistrants registrants;
+
+    void Register(const QString& name, T runtimeClass)
+    {
+        registrants.Claim(name);
+        classes.insert(name, std::move(runtimeClass));
+    }
+
+    T Replace(const QString& name, T runtimeClass)
+    {
+        T replaced = classes.take(name);
+        if (runtimeClass)
+            classes.insert(name, std::move(runtimeClass));
+        return replaced;
+    }
+};
+
+Classes<CZyrViewFactory>& ViewClasses()
+{
+    static Classes<CZyrViewFactory> views(QStringLiteral("třídy pohledu"));
+    return views;
 }
 
-QHash<QString, const CZyrRecordsetClass*>& RecordsetClasses()
+Classes<const CZyrRecordsetClass*>& RecordsetClasses()
 {
-    // The framework's own recordsets are there from the start.
-    static QHash<QString, const CZyrRecordsetClass*> classes = {
-        {QStringLiteral("CRsUzle"), ZyrRecordsetClassOf<CRsUzle>()},
-        {QStringLiteral("CRsZyrEvent"), ZyrRecordsetClassOf<CRsZyrEvent>()},
-    };
-    return classes;
+    static Classes<const CZyrRecordsetClass*> recordsets = [] {
+        Classes<const CZyrRecordsetClass*> framework(QStringLiteral("třídy recordsetu"));
+        // The framework's own recordsets are there from the start.
+        const CZyrRegistrant registrant(QStringLiteral("app/core"));
+        framework.Register(QStringLiteral("CRsUzle"), ZyrRecordsetClassOf<CRsUzle>());
+        framework.Register(QStringLiteral("CRsZyrEvent"), ZyrRecordsetClassOf<CRsZyrEvent>());
+        return framework;
+    }();
+    return recordsets;
 }
 
 } // namespace
 
 void ZyrRegisterViewClass(const QString& name, CZyrViewFactory factory)
 {
-    ViewClasses().insert(name, std::move(factory));
+    ViewClasses().Register(name, std::move(factory));
 }
 
 CZyrViewFactory ZyrFindViewClass(const QString& name)
 {
-    return ViewClasses().value(name);
+    return ViewClasses().classes.value(name);
+}
+
+CZyrViewFactory ZyrReplaceViewClass(const QString& name, CZyrViewFactory factory)
+{
+    return ViewClasses().Replace(name, std::move(factory));
 }
 
 void ZyrRegisterRecordsetClass(const QString& name, const CZyrRecordsetClass* runtimeClass)
 {
-    RecordsetClasses().insert(name, runtimeClass);
+    RecordsetClasses().Register(name, runtimeClass);
 }
 
 const CZyrRecordsetClass* ZyrFindRecordsetClass(const QString& name)
 {
-    return RecordsetClasses().value(name, nullptr);
+    return RecordsetClasses().classes.value(name, nullptr);
+}
+
+const CZyrRecordsetClass* ZyrReplaceRecordsetClass(const QString& name, const CZyrRecordsetClass* runtimeClass)
+{
+    return RecordsetClasses().Replace(name, runtimeClass);
 }

@@ -9,16 +9,21 @@ class CZyrRecordsetClass;
 class CZyrView;
 
 // The runtime classes that templates name: views and recordsets by their class names. A class
-// whose subsystem is not built yet is simply not registered; templates still name it.
+// whose subsystem is not built yet is simply not registered; templates still name it. A name is
+// registered once: a second registration throws, naming both registrants.
 using CZyrViewFactory = std::function<CZyrView*()>;
 
 void ZyrRegisterViewClass(const QString& name, CZyrViewFactory factory);
 // An empty factory when the class is not registered.
 CZyrViewFactory ZyrFindViewClass(const QString& name);
+// Puts a stand-in in place of the class (an empty factory: none) and gives back what it replaced.
+CZyrViewFactory ZyrReplaceViewClass(const QString& name, CZyrViewFactory factory);
 
 void ZyrRegisterRecordsetClass(const QString& name, const CZyrRecordsetClass* runtimeClass);
 // Null when the class is not registered.
 const CZyrRecordsetClass* ZyrFindRecordsetClass(const QString& name);
+// Puts a stand-in in place of the class (null: none) and gives back what it replaced.
+const CZyrRecordsetClass* ZyrReplaceRecordsetClass(const QString& name, const CZyrRecordsetClass* runtimeClass);
 
 // The class T under its name, for the templates that name it.
 template <typename T> void ZyrRegisterRecordsetClassOf(const char* name)

@@ -1,6 +1,7 @@
 #include "app/entity/QelEntityCaptions.h"
 
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ constexpr SZyrStringRow kCaptions[] = {
 
 void QelRegisterEntityCaptions()
 {
-    static const bool registered = (ZyrAddStringTable(kCaptions), true);
-    Q_UNUSED(registered);
+    const CZyrRegistrant registrant(QStringLiteral("app/entity"));
+    if (registrant.IsRepeated())
+        return;
+    ZyrAddStringTable(kCaptions);
 }

@@ -1,5 +1,7 @@
 #include "app/entity/QelTemplateRow.h"
 
+#include "framework/util/ZyrRegistrant.h"
+
 namespace {
 
 std::vector<SQelModuleTemplates>& Modules()
@@ -8,10 +10,29 @@ std::vector<SQelModuleTemplates>& Modules()
     return modules;
 }
 
+CZyrRegistrants& TemplateRegistrants()
+{
+    static CZyrRegistrants registrants(QStringLiteral("šablony"));
+    return registrants;
+}
+
+CZyrRegistrants& TreeItemRegistrants()
+{
+    static CZyrRegistrants registrants(QStringLiteral("položky hlavního stromu"));
+    return registrants;
+}
+
 } // namespace
 
 void QelRegisterTemplateRows(std::span<const SQelTemplateRow> templates, std::span<const SQelReportRow> reports)
 {
+    for (const SQelTemplateRow& row : templates) {
+        TemplateRegistrants().Claim(row.id);
+        if (row.treeItem)
+            TreeItemRegistrants().Claim(row.treeItem);
+    }
+    for (const SQelReportRow& row : reports)
+        TemplateRegistrants().Claim(row.id);
     Modules().push_back({.templates = templates, .reports = reports});
 }
 

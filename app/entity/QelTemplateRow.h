@@ -57,7 +57,8 @@ struct SQelModuleTemplates
     std::span<const SQelReportRow> reports;
 };
 
-// Each module's entry point hands in its rows once; the shell registers them in that order after its own,
-// which decides duplicate ids.
+// Each module's entry point hands in its rows once; the shell registers them in that order. View and report ids
+// share one space, and a main-tree item opens one template: an id or an item registered again throws, naming
+// both registrants.
 void QelRegisterTemplateRows(std::span<const SQelTemplateRow> templates, std::span<const SQelReportRow> reports);
 const std::vector<SQelModuleTemplates>& QelRegisteredTemplateRows();

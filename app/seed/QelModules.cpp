@@ -2,6 +2,7 @@
 
 #include "app/entity/QelEntityCaptions.h"
 #include "exchange/view/ExchangeModule.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "maps/view/MapsModule.h"
 #include "measures/view/MeasuresModule.h"
 #include "notify/view/NotifyModule.h"
@@ -19,30 +20,27 @@
 #include "risk/view/RiskModule.h"
 #include "stock/view/StockModule.h"
 
-#include <QtGlobal>
-
 void QelRegisterModules()
 {
-    static const bool registered = [] {
-        QelRegisterEntityCaptions();
-        QelRegisterOrganisationsRegister();
-        QelRegisterPersonsRegister();
-        QelRegisterProcessorsRegister();
-        QelRegisterSitesRegister();
-        QelRegisterWarehousesRegister();
-        QelRegisterContractsRegister();
-        QelRegisterServicesRegister();
-        QelRegisterResourcesRegister();
-        QelRegisterRailwayRegister();
-        QelRegisterCodeListsRegister();
-        QelRegisterRiskModule();
-        QelRegisterMeasuresModule();
-        QelRegisterPlanModule();
-        QelRegisterMapsModule();
-        QelRegisterNotifyModule();
-        QelRegisterExchangeModule();
-        QelRegisterStockModule();
-        return true;
-    }();
-    Q_UNUSED(registered);
+    const CZyrRegistrant registrant(QStringLiteral("app/seed"));
+    if (registrant.IsRepeated())
+        return;
+    QelRegisterEntityCaptions();
+    QelRegisterOrganisationsRegister();
+    QelRegisterPersonsRegister();
+    QelRegisterProcessorsRegister();
+    QelRegisterSitesRegister();
+    QelRegisterWarehousesRegister();
+    QelRegisterContractsRegister();
+    QelRegisterServicesRegister();
+    QelRegisterResourcesRegister();
+    QelRegisterRailwayRegister();
+    QelRegisterCodeListsRegister();
+    QelRegisterRiskModule();
+    QelRegisterMeasuresModule();
+    QelRegisterPlanModule();
+    QelRegisterMapsModule();
+    QelRegisterNotifyModule();
+    QelRegisterExchangeModule();
+    QelRegisterStockModule();
 }

@@ -11,6 +11,7 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -22,16 +23,16 @@
 
 void AddWizCreasqlStrings()
 {
-    static const bool added =
-        (ZyrAddStrings({
-             {kStrWizCreasqlCaption, QStringLiteral("Vytvoření QELZYR na SQL databázi.")},
-             {3082, QStringLiteral("4. Spuštění vytvoření QELZYR na SQL databázi.")},
-             {3083, QStringLiteral("1. Úvod do vytvoření QELZYR na SQL databázi.")},
-             {3084, QStringLiteral("2. Zadání identifikačních údajů pro přístup k sql databázi.")},
-             {3085, QStringLiteral("3. Zadání ODBC zdroje, do kterého se vytvoří QELZYR.")},
-         }),
-         true);
-    (void)added;
+    const CZyrRegistrant registrant(QStringLiteral("app/seed"));
+    if (registrant.IsRepeated())
+        return;
+    ZyrAddStrings({
+        {kStrWizCreasqlCaption, QStringLiteral("Vytvoření QELZYR na SQL databázi.")},
+        {3082, QStringLiteral("4. Spuštění vytvoření QELZYR na SQL databázi.")},
+        {3083, QStringLiteral("1. Úvod do vytvoření QELZYR na SQL databázi.")},
+        {3084, QStringLiteral("2. Zadání identifikačních údajů pro přístup k sql databázi.")},
+        {3085, QStringLiteral("3. Zadání ODBC zdroje, do kterého se vytvoří QELZYR.")},
+    });
 }
 
 namespace {

@@ -30,22 +30,22 @@ public:
     {
         ZyrSetDocManager(&m_manager);
         if (checkBuilt) {
-            QelRegisterCommandClass(u"CTrTpkvCheck"_s,
-                                    [&log, problems](const CQelRoutedCommand&, CZyrParamCreate* pRequest) {
-                                        auto* request = dynamic_cast<CQelCommandParam*>(pRequest);
-                                        ++log.checks;
-                                        log.oneForm = request && request->m_bOneForm;
-                                        log.caller = pRequest->m_pCallerView;
-                                        CRsZkousky row;
-                                        row.SetKeyFilter(1);
-                                        if (row.Open() && !row.IsEOF())
-                                            log.nameAtCheck = row.m_strNazZkousky;
-                                        if (request && problems >= 0)
-                                            request->m_nProblems = problems;
-                                        return true;
-                                    });
+            QelReplaceCommandClass(u"CTrTpkvCheck"_s,
+                                   [&log, problems](const CQelRoutedCommand&, CZyrParamCreate* pRequest) {
+                                       auto* request = dynamic_cast<CQelCommandParam*>(pRequest);
+                                       ++log.checks;
+                                       log.oneForm = request && request->m_bOneForm;
+                                       log.caller = pRequest->m_pCallerView;
+                                       CRsZkousky row;
+                                       row.SetKeyFilter(1);
+                                       if (row.Open() && !row.IsEOF())
+                                           log.nameAtCheck = row.m_strNazZkousky;
+                                       if (request && problems >= 0)
+                                           request->m_nProblems = problems;
+                                       return true;
+                                   });
         }
-        QelRegisterCommandClass(u"CTrWizPren"_s, [&log](const CQelRoutedCommand&, CZyrParamCreate* pRequest) {
+        QelReplaceCommandClass(u"CTrWizPren"_s, [&log](const CQelRoutedCommand&, CZyrParamCreate* pRequest) {
             const auto* request = dynamic_cast<CQelCommandParam*>(pRequest);
             log.wizardModes.push_back(request ? request->m_nExportMode : -1);
             return true;
@@ -54,8 +54,8 @@ public:
     ~CRoutedCommands()
     {
         // Without their runners the commands are stand-ins again.
-        QelRegisterCommandClass(u"CTrTpkvCheck"_s, nullptr);
-        QelRegisterCommandClass(u"CTrWizPren"_s, nullptr);
+        QelReplaceCommandClass(u"CTrTpkvCheck"_s, nullptr);
+        QelReplaceCommandClass(u"CTrWizPren"_s, nullptr);
         ZyrSetDocManager(nullptr);
     }
 

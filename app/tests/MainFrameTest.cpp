@@ -5,7 +5,7 @@
 #include "app/QelTemplateRegistration.h"
 #include "app/ZyrMenuTables.h"
 #include "app/core/QelCommandIds.h"
-#include "app/core/ZyrClassRegistry.h"
+#include "app/core/testkit/ClassStandIn.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrTableDdl.h"
@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTreeWidgetItemIterator>
+#include <optional>
 
 namespace {
 
@@ -66,11 +67,13 @@ protected:
         QelRegisterTemplates(m_manager);
         // The database holds the shell's tables only: the tree lists processors and solvers of a
         // test that creates and registers their table itself.
-        for (const QString& owner : {QStringLiteral("CRsZpr"), QStringLiteral("CRsRes")})
-            ZyrRegisterRecordsetClass(owner, nullptr);
+        m_processors.emplace(QStringLiteral("CRsZpr"), nullptr);
+        m_solvers.emplace(QStringLiteral("CRsRes"), nullptr);
     }
     void TearDown() override
     {
+        m_solvers.reset();
+        m_processors.reset();
         QelSetShellApp(nullptr);
         UiDatabaseTest::TearDown();
     }
@@ -105,6 +108,8 @@ protected:
 
     CTestShellApp m_app;
     CQelZyrDocManager m_manager;
+    std::optional<CRecordsetClassStandIn> m_processors;
+    std::optional<CRecordsetClassStandIn> m_solvers;
 };
 
 } // namespace
@@ -188,7 +193,7 @@ TEST_P(MainFrameTest, ProcessorsOfANodeAreListedWithTheirBranches)
     ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Zpr (nZpr, nUzlu, NazOrg, NazZpr, PorZpr) VALUES "
                                       "(4, 2, 'Krajský úřad', 'Odbor', 2), (5, 2, 'Úřad', '', 1), "
                                       "(6, 1, 'Cizí úřad', '', 1)"));
-    ZyrRegisterRecordsetClass(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZpr>());
+    m_processors.emplace(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZpr>());
     for (const QString& edition : {QString(), QStringLiteral("TPKV")}) {
         m_app.m_pEdition = std::make_unique<CQelZyrVersion>(edition);
         CMainFrame* frame = CreateMainFrame();
@@ -211,7 +216,6 @@ TEST_P(MainFrameTest, ProcessorsOfANodeAreListedWithTheirBranches)
             EXPECT_EQ(branches, QStringList{"Zpracovatel"});
         delete frame;
     }
-    ZyrRegisterRecordsetClass(QStringLiteral("CRsZpr"), nullptr);
 }
 
 TEST_P(MainFrameTest, TheMenuFollowsTheUsersRightsAndTheEdition)

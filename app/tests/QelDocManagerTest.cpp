@@ -2,7 +2,7 @@
 #include "app/QelTemplateRegistration.h"
 #include "app/ShellTemplateIds.h"
 #include "app/core/QelCommandIds.h"
-#include "app/core/ZyrClassRegistry.h"
+#include "app/core/testkit/ClassStandIn.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/ZyrDataApp.h"
@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
     {
         // The program's own command objects come back for the next test.
         for (auto& [className, runner] : m_replaced)
-            QelRegisterCommandClass(className, std::move(runner));
+            QelReplaceCommandClass(className, std::move(runner));
         QelSetSearchEntry({});
         ShellTest::TearDown();
     }
@@ -48,7 +49,7 @@ protected:
             if (command.commandClass && !m_replaced.contains(QString::fromUtf16(command.commandClass))) {
                 const QString className = QString::fromUtf16(command.commandClass);
                 m_replaced[className] =
-                    QelRegisterCommandClass(className, [this](const CQelRoutedCommand& run, CZyrParamCreate*) {
+                    QelReplaceCommandClass(className, [this](const CQelRoutedCommand& run, CZyrParamCreate*) {
                         m_runs.ids.push_back(run.id);
                         m_runs.classes.push_back(QString::fromUtf16(run.commandClass));
                         return true;
@@ -237,7 +238,7 @@ protected:
         ZyrDb().ExecuteSQL(CreateTableStatement(zpr, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
         ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Zpr (nZpr, nUzlu, NazOrg, NazZpr, PorZpr) VALUES "
                                           "(1, 1, 'Krajský úřad', 'Odbor', 1), (2, 2, 'Cizí úřad', '', 2)"));
-        ZyrRegisterRecordsetClass(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZpr>());
+        m_processors.emplace(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZpr>());
         m_app.m_pDatabase = &ZyrDb();
         m_app.m_pMainWindow = &m_main;
         QelSetShellApp(&m_app);
@@ -245,7 +246,7 @@ protected:
     }
     void TearDown() override
     {
-        ZyrRegisterRecordsetClass(QStringLiteral("CRsZpr"), nullptr);
+        m_processors.reset();
         QelSetShellApp(nullptr);
         UiDatabaseTest::TearDown();
     }
@@ -253,6 +254,7 @@ protected:
     CTestShellApp m_app;
     CQelZyrDocManager m_manager;
     CReloadTarget m_main;
+    std::optional<CRecordsetClassStandIn> m_processors;
 };
 
 } // namespace
@@ -308,7 +310,7 @@ TEST_P(QelDeleteOwnerTest, AProcessorThatOtherRowsReferToIsDeletedOnlyAfterTheQu
     CRsTestPlan plans(&ZyrDb());
     ZyrDb().ExecuteSQL(CreateTableStatement(plans, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
     ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Plan (nPlan, nZpr) VALUES (5, 1)"));
-    ZyrRegisterRecordsetClass(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZprAsking>());
+    m_processors.emplace(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZprAsking>());
     m_app.m_pContext->m_nProcessor = 1;
     Messages().m_answers = {IDNO};
     m_manager.OpenTemplate(kCmdDeleteProcessor, nullptr);

@@ -69,21 +69,17 @@ class CStandIns
 public:
     explicit CStandIns(const CZyrClientDocManager& manager)
     {
-        for (const QString& name : NamedClasses(manager, true)) {
-            m_views.emplace(name, ZyrFindViewClass(name));
-            ZyrRegisterViewClass(name, [] { return new CBlankView; });
-        }
-        for (const QString& name : NamedClasses(manager, false)) {
-            m_recordsets.emplace(name, ZyrFindRecordsetClass(name));
-            ZyrRegisterRecordsetClass(name, ZyrRecordsetClassOf<CRsUzle>());
-        }
+        for (const QString& name : NamedClasses(manager, true))
+            m_views.emplace(name, ZyrReplaceViewClass(name, [] { return new CBlankView; }));
+        for (const QString& name : NamedClasses(manager, false))
+            m_recordsets.emplace(name, ZyrReplaceRecordsetClass(name, ZyrRecordsetClassOf<CRsUzle>()));
     }
     ~CStandIns()
     {
         for (const auto& [name, factory] : m_views)
-            ZyrRegisterViewClass(name, factory);
+            ZyrReplaceViewClass(name, factory);
         for (const auto& [name, recordsetClass] : m_recordsets)
-            ZyrRegisterRecordsetClass(name, recordsetClass);
+            ZyrReplaceRecordsetClass(name, recordsetClass);
     }
 
 private:
@@ -140,22 +136,16 @@ protected:
 
 } // namespace
 
-TEST_F(QelTemplateRegistrationTest, EveryViewAndReportIdIsRegisteredAndTwiceRegisteredIdsAreLoggedOnce)
+TEST_F(QelTemplateRegistrationTest, EveryViewAndReportIdIsRegisteredOnce)
 {
     int views = 0;
     int reports = 0;
-    std::set<int> seen;
-    for (const auto& docTemplate : m_manager.GetTemplates()) {
-        if (!seen.insert(docTemplate->GetTemplateId()).second)
-            continue;
+    for (const auto& docTemplate : m_manager.GetTemplates())
         (docTemplate->IsReportTemplate() ? reports : views)++;
-    }
     EXPECT_EQ(views, 517);
     EXPECT_EQ(reports, 164);
-    EXPECT_EQ(m_manager.GetDuplicateIds(), (std::vector<int>{kTplOsobyBudList, kTplZasobyFormList}));
-    EXPECT_EQ(m_app.m_log.filter(QString::number(kTplOsobyBudList)).size(), 1);
-    EXPECT_EQ(m_app.m_log.filter(QString::number(kTplZasobyFormList)).size(), 1);
-    // The first registration is the one found.
+    EXPECT_EQ(UniqueIds().size(), m_manager.GetTemplates().size());
+    // The ids that two registers gave two meanings open the one kept.
     EXPECT_EQ(m_manager.FindTemplate(kTplOsobyBudList)->GetViewClass(), "COsobyBudList");
     EXPECT_EQ(m_manager.FindTemplate(kTplZasobyFormList)->GetViewClass(), "CZasobyForm");
     EXPECT_EQ(m_manager.FindTemplate(kTplZasobyFormList)->GetSecondViewClass(), "CZasobyList");

@@ -1,9 +1,11 @@
 #include "app/core/QelClientVersion.h"
-#include "app/core/ZyrClassRegistry.h"
+#include "app/core/testkit/ClassStandIn.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrTableDdl.h"
+
+#include <optional>
 
 namespace {
 
@@ -40,18 +42,19 @@ protected:
             QStringLiteral("CREATE TABLE Uzle (nUzlu %1 PRIMARY KEY, gUzlu %2)").arg(Type("int"), Type("text")));
         CRsTestUziv users(&ZyrDb());
         ZyrDb().ExecuteSQL(CreateTableStatement(users, dialect));
-        ZyrRegisterRecordsetClass(QStringLiteral("CRsUziv"), ZyrRecordsetClassOf<CRsTestUziv>());
+        m_users.emplace(QStringLiteral("CRsUziv"), ZyrRecordsetClassOf<CRsTestUziv>());
         m_app.m_pDatabase = &ZyrDb();
         QelSetShellApp(&m_app);
     }
     void TearDown() override
     {
-        ZyrRegisterRecordsetClass(QStringLiteral("CRsUziv"), nullptr);
+        m_users.reset();
         QelSetShellApp(nullptr);
         UiDatabaseTest::TearDown();
     }
 
     CTestShellApp m_app;
+    std::optional<CRecordsetClassStandIn> m_users;
 };
 
 } // namespace

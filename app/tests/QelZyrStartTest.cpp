@@ -5,6 +5,7 @@
 #include "app/QelMainTreeContent.h"
 #include "app/core/QelClientVersion.h"
 #include "app/core/QelParam.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
@@ -17,6 +18,7 @@
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "plan/view/PlanTemplateIds.h"
 
 #include <QFileInfo>
@@ -114,10 +116,11 @@ TEST_P(QelZyrStartTest, ACommandLineRunLogsItsArgumentsRunsTheCommandWithoutAWin
 {
     // The contact export stands for a command object of a subsystem.
     QStringList exported;
-    QelRegisterCommandClass(u"CTrExportKontaktyNokia"_s, [&exported](const CQelRoutedCommand&, CZyrParamCreate*) {
-        exported << QelGetShellApp()->GetCommandLineParam(0);
-        return true;
-    });
+    const CQelCommandRunner ownRunner =
+        QelReplaceCommandClass(u"CTrExportKontaktyNokia"_s, [&exported](const CQelRoutedCommand&, CZyrParamCreate*) {
+            exported << QelGetShellApp()->GetCommandLineParam(0);
+            return true;
+        });
     struct Case
     {
         QStringList arguments;
@@ -162,7 +165,48 @@ TEST_P(QelZyrStartTest, ACommandLineRunLogsItsArgumentsRunsTheCommandWithoutAWin
         EXPECT_FALSE(log.contains(u"tajne"_s));
     }
     EXPECT_EQ(exported, QStringList{u"kontakty.csv"_s});
-    QelRegisterCommandClass(u"CTrExportKontaktyNokia"_s, {});
+    QelReplaceCommandClass(u"CTrExportKontaktyNokia"_s, ownRunner);
+}
+
+// The program with one registration more after its own: the persons register's list class again.
+class CTwiceRegisteringQelZyr : public CTestQelZyr
+{
+public:
+    using CTestQelZyr::CTestQelZyr;
+
+protected:
+    void RegisterModules() override
+    {
+        CTestQelZyr::RegisterModules();
+        const CZyrRegistrant registrant(u"tests"_s);
+        ZyrRegisterViewClass(u"COsobyList"_s, {});
+    }
+};
+
+TEST_P(QelZyrStartTest, AnIdRegisteredTwiceEndsTheStartWithItsMessageInTheLogAndBeforeTheUser)
+{
+    const QString message =
+        u"[CZyrWinApp::InitInstance()]:\nDvojí registrace třídy pohledu COsobyList: registers/persons a tests."_s;
+    struct Case
+    {
+        QStringList arguments;
+        QStringList boxes;
+    };
+    const Case cases[] = {
+        {{}, {message}},
+        // Nobody is there to answer a box on a command-line run: the log alone has it.
+        {{u"transaction"_s, u"9999"_s}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QFile::remove(m_folder.filePath(u"QelZyr.log"_s));
+        CTwiceRegisteringQelZyr app(m_folder, DatabaseEntries(ConnectString()));
+        EXPECT_FALSE(app.InitInstance(c.arguments));
+        EXPECT_EQ(app.GetExitCode(), 1);
+        EXPECT_EQ(app.GetMainFrame(), nullptr);
+        EXPECT_EQ(app.m_boxes.m_texts, c.boxes);
+        EXPECT_EQ(app.Log().count(message), 1) << app.Log().toStdString();
+    }
 }
 
 TEST_P(QelZyrStartTest, CreateNodeEmptiesTheDatabaseAndNamesTheNodeOnlyForAdministratorsAndManagers)

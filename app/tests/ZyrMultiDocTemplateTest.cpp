@@ -27,9 +27,9 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         CreateFixture(3);
-        ZyrRegisterViewClass(QStringLiteral("CFixtureList"), [] { return new CFixtureList; });
-        ZyrRegisterViewClass(QStringLiteral("CFixtureForm"), [] { return new CFixtureForm; });
-        ZyrRegisterRecordsetClass(QStringLiteral("CRsFixOsoby"), ZyrRecordsetClassOf<CRsFixOsoby>());
+        ZyrReplaceViewClass(QStringLiteral("CFixtureList"), [] { return new CFixtureList; });
+        ZyrReplaceViewClass(QStringLiteral("CFixtureForm"), [] { return new CFixtureForm; });
+        ZyrReplaceRecordsetClass(QStringLiteral("CRsFixOsoby"), ZyrRecordsetClassOf<CRsFixOsoby>());
         m_app.m_pDatabase = &ZyrDb();
         QelSetShellApp(&m_app);
         ZyrSetDocManager(&m_manager);
@@ -47,8 +47,8 @@ protected:
     void TearDown() override
     {
         for (const QString& name : {QStringLiteral("CFixtureList"), QStringLiteral("CFixtureForm")})
-            ZyrRegisterViewClass(name, {});
-        ZyrRegisterRecordsetClass(QStringLiteral("CRsFixOsoby"), nullptr);
+            ZyrReplaceViewClass(name, {});
+        ZyrReplaceRecordsetClass(QStringLiteral("CRsFixOsoby"), nullptr);
         QelSetShellApp(nullptr);
         UiDatabaseTest::TearDown();
     }

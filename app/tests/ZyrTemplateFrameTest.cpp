@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        ZyrRegisterViewClass(QStringLiteral("CPlainView"), [] { return new CPlainView; });
+        ZyrReplaceViewClass(QStringLiteral("CPlainView"), [] { return new CPlainView; });
         for (auto [id, frame] :
              {std::pair{kList, "CBaseListFrame"}, {kForm, "CBaseFormFrame"}, {kRichEdit, "CZyrRichEditFrame"}})
             m_manager.AddTemplate(std::make_unique<CZyrMultiDocTemplate>(
@@ -60,7 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        ZyrRegisterViewClass(QStringLiteral("CPlainView"), {});
+        ZyrReplaceViewClass(QStringLiteral("CPlainView"), {});
         ShellTest::TearDown();
     }
 

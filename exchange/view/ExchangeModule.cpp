@@ -2,6 +2,7 @@
 
 #include "app/entity/QelTemplateRow.h"
 #include "exchange/view/ExchangeTemplateIds.h"
+#include "framework/util/ZyrRegistrant.h"
 
 namespace {
 
@@ -19,5 +20,8 @@ constexpr SQelReportRow kReports[] = {
 
 void QelRegisterExchangeModule()
 {
+    const CZyrRegistrant registrant(QStringLiteral("exchange"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterTemplateRows(kTemplates, kReports);
 }

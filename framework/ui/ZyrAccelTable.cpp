@@ -1,5 +1,7 @@
 #include "framework/ui/ZyrAccelTable.h"
 
+#include "framework/util/ZyrRegistrant.h"
+
 #include <QHash>
 
 namespace {
@@ -10,10 +12,17 @@ QHash<int, CZyrAccelTable>& Tables()
     return tables;
 }
 
+CZyrRegistrants& Registrants()
+{
+    static CZyrRegistrants registrants(QStringLiteral("tabulky kláves"));
+    return registrants;
+}
+
 } // namespace
 
 void ZyrRegisterAccelTable(int nTableId, CZyrAccelTable keys)
 {
+    Registrants().Claim(nTableId);
     Tables().insert(nTableId, std::move(keys));
 }
 

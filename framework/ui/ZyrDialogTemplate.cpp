@@ -1,6 +1,7 @@
 #include "framework/ui/ZyrDialogTemplate.h"
 
 #include "framework/ui/ZyrRecordView.h"
+#include "framework/util/ZyrRegistrant.h"
 
 #include <QHash>
 #include <QLayout>
@@ -15,10 +16,17 @@ QHash<int, std::function<QWidget*()>>& Factories()
     return factories;
 }
 
+CZyrRegistrants& Registrants()
+{
+    static CZyrRegistrants registrants(QStringLiteral("návrhu formuláře"));
+    return registrants;
+}
+
 } // namespace
 
 void CZyrDialogTemplate::Register(int nTemplateId, std::function<QWidget*()> factory)
 {
+    Registrants().Claim(nTemplateId);
     Factories().insert(nTemplateId, std::move(factory));
 }
 

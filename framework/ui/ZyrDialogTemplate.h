@@ -12,7 +12,8 @@ class CZyrDialogTemplate
 public:
     explicit CZyrDialogTemplate(int nTemplateId);
 
-    // The forms declare how they are made under their template id.
+    // The forms declare how they are made under their template id, once: a second declaration throws, naming
+    // both registrants.
     static void Register(int nTemplateId, std::function<QWidget*()> factory);
 
     // Empty for a template that no form declared.

@@ -1,6 +1,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 
 #include "framework/data/ZyrStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 
 namespace {
 
@@ -82,10 +83,26 @@ QHash<int, QString>& Strings()
     return strings;
 }
 
-QList<int>& RepeatedIds()
+// The framework's own texts are there from the start.
+CZyrRegistrants& Registrants()
 {
-    static QList<int> ids;
-    return ids;
+    static CZyrRegistrants registrants = [] {
+        CZyrRegistrants framework(QStringLiteral("textu"));
+        const CZyrRegistrant registrant(QStringLiteral("framework/ui"));
+        for (auto it = Strings().constBegin(); it != Strings().constEnd(); ++it)
+            framework.Claim(it.key());
+        return framework;
+    }();
+    return registrants;
+}
+
+void AddString(int nId, const QString& text)
+{
+    // A lookup tries the data layer's texts last: a text added under one of their ids would hide it.
+    if (!ZyrLoadString(nId).isEmpty())
+        Registrants().Refuse(QString::number(nId), QStringLiteral("framework/data"));
+    Registrants().Claim(nId);
+    Strings().insert(nId, text);
 }
 
 } // namespace
@@ -114,21 +131,12 @@ QString ZyrUiFormatString(int nId, const QString& arg1, const QString& arg2)
 
 void ZyrAddStringTable(std::span<const SZyrStringRow> rows)
 {
-    for (const SZyrStringRow& row : rows) {
-        if (Strings().contains(row.nId))
-            RepeatedIds().append(row.nId);
-        else
-            Strings().insert(row.nId, QString::fromUtf8(row.text));
-    }
-}
-
-const QList<int>& ZyrRepeatedStringIds()
-{
-    return RepeatedIds();
+    for (const SZyrStringRow& row : rows)
+        AddString(row.nId, QString::fromUtf8(row.text));
 }
 
 void ZyrAddStrings(const QHash<int, QString>& strings)
 {
     for (auto it = strings.constBegin(); it != strings.constEnd(); ++it)
-        Strings().insert(it.key(), Strings().value(it.key(), it.value()));
+        AddString(it.key(), it.value());
 }

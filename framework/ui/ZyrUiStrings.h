@@ -3,7 +3,6 @@
 #include "framework/data/ZyrStrings.h"
 
 #include <QHash>
-#include <QList>
 #include <QString>
 #include <span>
 
@@ -46,8 +45,8 @@ QString ZyrUiString(int nId);
 // The text with %1 and %2 replaced in one pass, so that a "%2" inside the first argument stays.
 QString ZyrUiFormatString(int nId, const QString& arg1, const QString& arg2 = QString());
 
-// Adds string resources of the product (caption strings of lists and forms); an id already
-// known keeps its text.
+// Adds string resources of the product (caption strings of lists and forms). Each id has one text: an id that
+// the framework or another registration has already throws, naming both registrants.
 void ZyrAddStrings(const QHash<int, QString>& strings);
 
 // One row of a string table: the id that declarations carry and its Czech text.
@@ -57,8 +56,5 @@ struct SZyrStringRow
     const char* text;
 };
 
-// Adds a module's string table at start. Each id belongs to one table: an id that another table
-// already added keeps its first text and is recorded among the repeated ids.
+// Adds a module's string table at start, as ZyrAddStrings does.
 void ZyrAddStringTable(std::span<const SZyrStringRow> rows);
-// The ids that a string table added again, in the order they came.
-const QList<int>& ZyrRepeatedStringIds();

@@ -2,6 +2,7 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "maps/engine/RsMapZakr.h"
 #include "maps/engine/RsShp.h"
 #include "maps/engine/RsShpObj.h"
@@ -10,6 +11,9 @@
 
 void QelRegisterMapEngineTables()
 {
+    const CZyrRegistrant registrant(QStringLiteral("maps/engine"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsShpSkup>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsShp>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsShpObj>());

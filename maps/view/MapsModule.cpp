@@ -2,6 +2,7 @@
 
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "maps/MapsTables.h"
 #include "maps/view/MapsTemplateIds.h"
 
@@ -25,6 +26,9 @@ constexpr SZyrStringRow kCaptions[] = {
 
 void QelRegisterMapsModule()
 {
+    const CZyrRegistrant registrant(QStringLiteral("maps"));
+    if (registrant.IsRepeated())
+        return;
     ZyrAddStringTable(kCaptions);
     QelRegisterMapsTables();
     QelRegisterTemplateRows(kTemplates, kReports);

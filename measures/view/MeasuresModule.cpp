@@ -5,22 +5,23 @@
 #include "framework/ui/ZyrAccelTable.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "measures/MeasuresTables.h"
+#include "measures/forms/view/HlasSitCtrlList.h"
+#include "measures/forms/view/MimUdalForm.h"
+#include "measures/forms/view/OpaKpUkolForm.h"
+#include "measures/forms/view/PozProstrList.h"
+#include "measures/forms/view/PozSilyList.h"
+#include "measures/forms/view/UdalForm.h"
+#include "measures/forms/view/UdalObrListCtrl.h"
+#include "measures/forms/view/UdalZakrListCtrl.h"
+#include "measures/forms/view/UdalostiList.h"
 #include "measures/plans/view/AnVystBilList.h"
 #include "measures/plans/view/AnVystHranyList.h"
 #include "measures/plans/view/AnVystPrjList.h"
 #include "measures/plans/view/AnVystVazbyList.h"
 #include "measures/plans/view/AnVystZdrojeList.h"
 #include "measures/plans/view/OpaKpReadForm.h"
-#include "measures/forms/view/OpaKpUkolForm.h"
-#include "measures/forms/view/PozProstrList.h"
-#include "measures/forms/view/PozSilyList.h"
-#include "measures/forms/view/HlasSitCtrlList.h"
-#include "measures/forms/view/MimUdalForm.h"
-#include "measures/forms/view/UdalForm.h"
-#include "measures/forms/view/UdalObrListCtrl.h"
-#include "measures/forms/view/UdalZakrListCtrl.h"
-#include "measures/forms/view/UdalostiList.h"
 #include "measures/tree/view/OpaKpTree.h"
 #include "measures/tree/view/OpaUdalSimTree.h"
 #include "measures/tree/view/OpaUdalSkuTree.h"
@@ -68,6 +69,9 @@ CZyrAccelTable TreePrjKeys()
 
 void QelRegisterMeasuresModule()
 {
+    const CZyrRegistrant registrant(QStringLiteral("measures"));
+    if (registrant.IsRepeated())
+        return;
     ZyrAddStringTable(kCaptions);
     QelRegisterMeasuresTables();
     QelRegisterTemplateRows(kTemplates, kReports);

@@ -1,6 +1,7 @@
 #include "notify/view/NotifyModule.h"
 
 #include "app/entity/QelTemplateRow.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "notify/NotifyTables.h"
 #include "notify/view/NotifyTemplateIds.h"
 
@@ -20,6 +21,9 @@ constexpr SQelReportRow kReports[] = {
 
 void QelRegisterNotifyModule()
 {
+    const CZyrRegistrant registrant(QStringLiteral("notify"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterNotifyTables();
     QelRegisterTemplateRows(kTemplates, kReports);
 }

@@ -2,6 +2,7 @@
 
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "plan/PlanTables.h"
 #include "plan/view/PlanTemplateIds.h"
 
@@ -25,6 +26,9 @@ constexpr SZyrStringRow kCaptions[] = {
 
 void QelRegisterPlanModule()
 {
+    const CZyrRegistrant registrant(QStringLiteral("plan"));
+    if (registrant.IsRepeated())
+        return;
     ZyrAddStringTable(kCaptions);
     QelRegisterPlanTables();
     QelRegisterTemplateRows(kTemplates, kReports);

@@ -2,6 +2,7 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/codes/RsAnPrjSkup.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsCzNuts.h"
@@ -21,6 +22,9 @@
 
 void QelRegisterCodeListsTables()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/codes"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsCzNuts>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOrp>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsObce>());

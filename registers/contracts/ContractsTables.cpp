@@ -2,11 +2,15 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
 
 void QelRegisterContractsTables()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/contracts"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsSmlouvy>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSmlouvyProstr>());
 }

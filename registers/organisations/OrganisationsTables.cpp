@@ -2,6 +2,7 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "maps/engine/MapEngineTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
@@ -11,6 +12,9 @@
 
 void QelRegisterOrganisationsTables()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/organisations"));
+    if (registrant.IsRepeated())
+        return;
     // Organisations name their map objects.
     QelRegisterMapEngineTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsCinnosti>());

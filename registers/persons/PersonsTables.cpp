@@ -2,6 +2,7 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
@@ -10,6 +11,9 @@
 
 void QelRegisterPersonsTables()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/persons"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsOsoby>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsFunkce>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOsobyFunkce>());

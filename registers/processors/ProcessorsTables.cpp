@@ -2,11 +2,15 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 
 void QelRegisterProcessorsTables()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/processors"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsZpr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsRes>());
 }

@@ -2,11 +2,15 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/railway/RsInfraDopravny.h"
 #include "registers/railway/RsInfraTrate.h"
 
 void QelRegisterRailwayTables()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/railway"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraTrate>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraDopravny>());
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsAnZdrojeStru.h"
@@ -15,6 +16,9 @@
 
 void QelRegisterResourcesTables()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/resources"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsProstr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSkupiny>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdroje>());

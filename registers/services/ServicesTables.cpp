@@ -2,11 +2,15 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/services/RsSluzbyPar.h"
 
 void QelRegisterServicesTables()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/services"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsSluzby>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSluzbyPar>());
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "maps/engine/MapEngineTables.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsNebLatky.h"
@@ -14,6 +15,9 @@
 
 void QelRegisterSitesTables()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/sites"));
+    if (registrant.IsRepeated())
+        return;
     // Buildings and workplaces name their map objects.
     QelRegisterMapEngineTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsBudovy>());

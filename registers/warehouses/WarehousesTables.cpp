@@ -2,9 +2,13 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/warehouses/RsEvidSklady.h"
 
 void QelRegisterWarehousesTables()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/warehouses"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidSklady>());
 }

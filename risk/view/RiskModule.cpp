@@ -4,6 +4,7 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrProgress.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "risk/RiskProgress.h"
 #include "risk/RiskTables.h"
 #include "risk/RsOhrozBud.h"
@@ -47,6 +48,9 @@ constexpr SZyrStringRow kCaptions[] = {
 
 void QelRegisterRiskModule()
 {
+    const CZyrRegistrant registrant(QStringLiteral("risk"));
+    if (registrant.IsRepeated())
+        return;
     ZyrAddStringTable(kCaptions);
     // The risk commands show their progress in the program's window over the calling one.
     SetRiskProgressFactory([](const QString& caption, QObject* parent) -> std::unique_ptr<CZyrProgressCallback> {

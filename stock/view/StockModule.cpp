@@ -2,6 +2,7 @@
 
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "stock/StockTables.h"
 #include "stock/view/StockTemplateIds.h"
 
@@ -25,6 +26,9 @@ constexpr SZyrStringRow kCaptions[] = {
 
 void QelRegisterStockModule()
 {
+    const CZyrRegistrant registrant(QStringLiteral("stock"));
+    if (registrant.IsRepeated())
+        return;
     ZyrAddStringTable(kCaptions);
     QelRegisterStockTables();
     QelRegisterTemplateRows(kTemplates, kReports);

@@ -43,7 +43,7 @@ void EntityBaseTest::SetUp()
 {
     SeededEntityTest::SetUp();
     QelRegisterEntityCaptions();
-    ZyrAddStrings({{CZkouskyList::kCapNazZkousky, u"Název"_s}});
+    [[maybe_unused]] static const bool captions = (ZyrAddStrings({{CZkouskyList::kCapNazZkousky, u"Název"_s}}), true);
     if (IsSkipped() || HasFatalFailure())
         return;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_profile.filePath(u"config"_s));

@@ -1,19 +1,143 @@
 #include "app/seed/QelModules.h"
 
+#include "app/core/QelTableRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
+#include "app/entity/QelEntityCaptions.h"
+#include "app/entity/QelTemplateRow.h"
+#include "exchange/view/ExchangeModule.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/ui/ZyrAccelTable.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/testkit/RegistrationRefusal.h"
+#include "maps/MapsTables.h"
+#include "maps/engine/MapEngineTables.h"
+#include "maps/engine/RsShp.h"
+#include "maps/view/MapsModule.h"
+#include "measures/MeasuresTables.h"
+#include "measures/tree/view/TreePrjCommandIds.h"
+#include "measures/view/MeasuresModule.h"
+#include "notify/NotifyTables.h"
+#include "notify/view/NotifyModule.h"
+#include "plan/PlanTables.h"
+#include "plan/view/PlanModule.h"
+#include "registers/codes/CodeListsTables.h"
+#include "registers/codes/view/CodeListsRegister.h"
+#include "registers/contracts/ContractsTables.h"
+#include "registers/contracts/view/ContractsRegister.h"
+#include "registers/organisations/OrganisationsTables.h"
+#include "registers/organisations/view/OrganisationsRegister.h"
+#include "registers/persons/PersonsTables.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsRegister.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/processors/ProcessorsTables.h"
+#include "registers/processors/view/ProcessorsRegister.h"
+#include "registers/railway/RailwayTables.h"
+#include "registers/railway/view/RailwayRegister.h"
+#include "registers/resources/ResourcesTables.h"
+#include "registers/resources/view/ResourcesRegister.h"
+#include "registers/services/ServicesTables.h"
+#include "registers/services/view/ServicesRegister.h"
+#include "registers/sites/SitesTables.h"
+#include "registers/sites/view/SitesRegister.h"
+#include "registers/warehouses/WarehousesTables.h"
+#include "registers/warehouses/view/WarehousesRegister.h"
+#include "risk/RiskTables.h"
+#include "risk/view/RiskModule.h"
+#include "stock/StockTables.h"
+#include "stock/view/StockModule.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every caption id belongs to one string table: a second table naming it would silently lose
-// its text to whichever module registered first.
-TEST(QelModulesTest, TheStringTablesOfTheModulesNameEveryIdOnce)
+using R = EQelRegistration;
+
+// Every entry point of the program's modules, as tests and other modules call them.
+constexpr std::pair<const char*, void (*)()> kEntryPoints[] = {
+    {"QelRegisterModules", QelRegisterModules},
+    {"QelRegisterEntityCaptions", QelRegisterEntityCaptions},
+    {"QelRegisterMapEngineTables", QelRegisterMapEngineTables},
+    {"QelRegisterOrganisationsRegister", QelRegisterOrganisationsRegister},
+    {"QelRegisterOrganisationsTables", QelRegisterOrganisationsTables},
+    {"QelRegisterPersonsRegister", QelRegisterPersonsRegister},
+    {"QelRegisterPersonsTables", QelRegisterPersonsTables},
+    {"QelRegisterProcessorsRegister", QelRegisterProcessorsRegister},
+    {"QelRegisterProcessorsTables", QelRegisterProcessorsTables},
+    {"QelRegisterSitesRegister", QelRegisterSitesRegister},
+    {"QelRegisterSitesTables", QelRegisterSitesTables},
+    {"QelRegisterWarehousesRegister", QelRegisterWarehousesRegister},
+    {"QelRegisterWarehousesTables", QelRegisterWarehousesTables},
+    {"QelRegisterContractsRegister", QelRegisterContractsRegister},
+    {"QelRegisterContractsTables", QelRegisterContractsTables},
+    {"QelRegisterServicesRegister", QelRegisterServicesRegister},
+    {"QelRegisterServicesTables", QelRegisterServicesTables},
+    {"QelRegisterResourcesRegister", QelRegisterResourcesRegister},
+    {"QelRegisterResourcesTables", QelRegisterResourcesTables},
+    {"QelRegisterRailwayRegister", QelRegisterRailwayRegister},
+    {"QelRegisterRailwayTables", QelRegisterRailwayTables},
+    {"QelRegisterCodeListsRegister", QelRegisterCodeListsRegister},
+    {"QelRegisterCodeListsTables", QelRegisterCodeListsTables},
+    {"QelRegisterRiskModule", QelRegisterRiskModule},
+    {"QelRegisterRiskTables", QelRegisterRiskTables},
+    {"QelRegisterMeasuresModule", QelRegisterMeasuresModule},
+    {"QelRegisterMeasuresTables", QelRegisterMeasuresTables},
+    {"QelRegisterPlanModule", QelRegisterPlanModule},
+    {"QelRegisterPlanTables", QelRegisterPlanTables},
+    {"QelRegisterMapsModule", QelRegisterMapsModule},
+    {"QelRegisterMapsTables", QelRegisterMapsTables},
+    {"QelRegisterNotifyModule", QelRegisterNotifyModule},
+    {"QelRegisterNotifyTables", QelRegisterNotifyTables},
+    {"QelRegisterExchangeModule", QelRegisterExchangeModule},
+    {"QelRegisterStockModule", QelRegisterStockModule},
+    {"QelRegisterStockTables", QelRegisterStockTables},
+};
+
+TEST(QelModulesTest, EveryModuleRegistersEachIdOnceAndEveryEntryPointCalledAgainRegistersNothing)
+{
+    ASSERT_EQ(RegistrationRefusal({}, QelRegisterModules), QString());
+    const size_t tables = QelRegisteredTables().size();
+    const size_t modules = QelRegisteredTemplateRows().size();
+    for (const auto& [name, entryPoint] : kEntryPoints) {
+        EXPECT_EQ(RegistrationRefusal({}, entryPoint), QString()) << name;
+        EXPECT_EQ(QelRegisteredTables().size(), tables) << name;
+        EXPECT_EQ(QelRegisteredTemplateRows().size(), modules) << name;
+    }
+    EXPECT_EQ(ZyrUiString(4598), u"Název uzlu"_s);
+}
+
+TEST(QelModulesTest, AnIdOfAModuleThatOtherCodeRegistersAgainIsRefusedNamingTheModule)
 {
     QelRegisterModules();
-
-    EXPECT_EQ(ZyrRepeatedStringIds(), QList<int>());
-    EXPECT_EQ(ZyrUiString(4598), QStringLiteral("Název uzlu"));
+    static constexpr SQelTemplateRow kPersonsList[] = {{.registration = R::ListTemplate, .id = kTplOsobyList}};
+    static constexpr SZyrStringRow kNodeName[] = {{4598, "Název uzlu"}};
+    struct Case
+    {
+        const char* registration;
+        std::function<void()> registerAgain;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"a template", [] { QelRegisterTemplateRows(kPersonsList, {}); },
+         u"Dvojí registrace šablony %1: registers/persons a tests."_s.arg(kTplOsobyList)},
+        {"a caption", [] { ZyrAddStringTable(kNodeName); }, u"Dvojí registrace textu 4598: app/entity a tests."_s},
+        {"a view class", [] { ZyrRegisterViewClass(u"COsobyList"_s, {}); },
+         u"Dvojí registrace třídy pohledu COsobyList: registers/persons a tests."_s},
+        {"a recordset class", [] { ZyrRegisterRecordsetClassOf<CRsOsoby>("CRsOsoby"); },
+         u"Dvojí registrace třídy recordsetu CRsOsoby: registers/persons a tests."_s},
+        {"a table", [] { QelRegisterTable(ZyrRecordsetClassOf<CRsOsoby>()); },
+         u"Dvojí registrace tabulky CRsOsoby: registers/persons a tests."_s},
+        // The map engine's tables, which the organisations register brings first, are the map engine's.
+        {"a table of a lower module", [] { QelRegisterTable(ZyrRecordsetClassOf<CRsShp>()); },
+         u"Dvojí registrace tabulky CRsShp: maps/engine a tests."_s},
+        {"an accelerator table", [] { ZyrRegisterAccelTable(kMenuTreePrj, {}); },
+         u"Dvojí registrace tabulky kláves %1: measures a tests."_s.arg(kMenuTreePrj)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RegistrationRefusal(u"tests"_s, c.registerAgain), c.refusal) << c.registration;
 }
 
 } // namespace

@@ -179,12 +179,13 @@ void UiDatabaseTest::SetUp()
     if (IsSkipped() || HasFatalFailure())
         return;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_profile.filePath(QStringLiteral("config")));
-    ZyrAddStrings({{kCapPrijmeni, QStringLiteral("Příjmení")},
-                   {kCapJmeno, QStringLiteral("Jméno")},
-                   {kCapMzda, QStringLiteral("Mzda")},
-                   {kCapOrg, QStringLiteral("Organizace")},
-                   {kCapCeleJmeno, QStringLiteral("Celé jméno")},
-                   {kCapUvazek, QStringLiteral("Úvazek")}});
+    [[maybe_unused]] static const bool captions = (ZyrAddStrings({{kCapPrijmeni, QStringLiteral("Příjmení")},
+                                                                  {kCapJmeno, QStringLiteral("Jméno")},
+                                                                  {kCapMzda, QStringLiteral("Mzda")},
+                                                                  {kCapOrg, QStringLiteral("Organizace")},
+                                                                  {kCapCeleJmeno, QStringLiteral("Celé jméno")},
+                                                                  {kCapUvazek, QStringLiteral("Úvazek")}}),
+                                                   true);
     // The connection of the settings file, its user and password given to the core.
     QStringList attributes;
     QString user;

@@ -72,7 +72,7 @@ class ZyrButtonTest : public UiDatabaseTest
 protected:
     CButtonForm* OpenForm()
     {
-        ZyrAddStrings({{kCapAktivni, "Aktivní"}});
+        [[maybe_unused]] static const bool captions = (ZyrAddStrings({{kCapAktivni, "Aktivní"}}), true);
         CreateFixture(2);
         CZyrParamCreate request;
         request.m_strFilter = "Osoby.nOsoby=1";

@@ -19,7 +19,7 @@ constexpr int kEdit = 1;
 constexpr int kTwoState = 2;
 constexpr int kThreeState = 3;
 constexpr int kDropList = 4;
-constexpr int kCapDatum = 9101;
+constexpr int kCapDatum = 9111; // caption ids are process-wide: one of its own
 
 // A window with an edit, a two-state and a three-state check box and a drop-down list, and the
 // message script of the application.
@@ -28,7 +28,7 @@ class ZyrDataExchangeTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ZyrAddStrings({{kCapDatum, QStringLiteral("Datum")}});
+        [[maybe_unused]] static const bool captions = (ZyrAddStrings({{kCapDatum, QStringLiteral("Datum")}}), true);
         auto add = [this](QWidget* control, int nId) {
             control->setParent(&m_window);
             ZyrSetControlId(control, nId);

@@ -78,7 +78,8 @@ protected:
         UiDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ZyrAddStrings({{kCapTextPoz, QStringLiteral("Text poznámky")}});
+        [[maybe_unused]] static const bool captions =
+            (ZyrAddStrings({{kCapTextPoz, QStringLiteral("Text poznámky")}}), true);
         const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
         ZyrDb().ExecuteSQL(CreateTableStatement(CRsPoznamky(&ZyrDb()), dialect));
         ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Poznamky (nPoznamky, NazPoz) VALUES (1, 'Zpráva')"));

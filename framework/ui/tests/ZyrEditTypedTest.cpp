@@ -81,8 +81,12 @@ class ZyrEditTypedTest : public testing::Test
 public:
     void SetUp() override
     {
-        ZyrAddStrings(
-            {{kCapDatum, "Datum"}, {kCapCas, "Čas"}, {kCapDoba, "Doba"}, {kCapCastka, "Částka"}, {kCapPocet, "Počet"}});
+        [[maybe_unused]] static const bool captions = (ZyrAddStrings({{kCapDatum, "Datum"},
+                                                                      {kCapCas, "Čas"},
+                                                                      {kCapDoba, "Doba"},
+                                                                      {kCapCastka, "Částka"},
+                                                                      {kCapPocet, "Počet"}}),
+                                                       true);
         m_window.resize(300, 100);
         m_window.show();
     }

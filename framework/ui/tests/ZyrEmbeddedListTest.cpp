@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kCapKodSpoje = 9101;
+constexpr int kCapKodSpoje = 9142; // caption ids are process-wide: one of its own
 constexpr int kCapPrijmeni = 9141; // caption ids are process-wide: one of its own
 
 // A person's contacts: the rows of the embedded list and the row the form edits.
@@ -101,7 +101,9 @@ protected:
         UiDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ZyrAddStrings({{kCapKodSpoje, QStringLiteral("Spojení")}, {kCapPrijmeni, QStringLiteral("Příjmení")}});
+        [[maybe_unused]] static const bool captions =
+            (ZyrAddStrings({{kCapKodSpoje, QStringLiteral("Spojení")}, {kCapPrijmeni, QStringLiteral("Příjmení")}}),
+             true);
         CreateFixture(2);
         const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
         ZyrDb().ExecuteSQL(CreateTableStatement(CRsFixKontakty(&ZyrDb()), dialect));

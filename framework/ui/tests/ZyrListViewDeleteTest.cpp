@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kCapNazMista = 9301;
+constexpr int kCapNazMista = 9311; // caption ids are process-wide: one of its own
 
 // Places, an entity whose rows belong to nodes (this installation's node is 0) and whose
 // deletions go to the deletion log.
@@ -67,7 +67,7 @@ protected:
         UiDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ZyrAddStrings({{kCapNazMista, QStringLiteral("Místo")}});
+        [[maybe_unused]] static const bool captions = (ZyrAddStrings({{kCapNazMista, QStringLiteral("Místo")}}), true);
         const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
         ZyrDb().ExecuteSQL(CreateTableStatement(CRsMista(&ZyrDb()), dialect));
         ZyrDb().ExecuteSQL(CreateTableStatement(CRsZyrDel(&ZyrDb()), dialect));

@@ -54,7 +54,7 @@ class PropertyPageListTest : public ::testing::Test
 protected:
     PropertyPageListTest() : m_pPage(new CRecipientsPage), m_pLast(new CZyrPropertyPageEx(20511))
     {
-        ZyrAddStrings({{kCapAddress, QStringLiteral("Adresa")}});
+        [[maybe_unused]] static const bool captions = (ZyrAddStrings({{kCapAddress, QStringLiteral("Adresa")}}), true);
         m_sheet.AddPage(m_pPage);
         m_sheet.AddPage(m_pLast);
         m_sheet.Start();

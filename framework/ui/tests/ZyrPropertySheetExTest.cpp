@@ -136,9 +136,11 @@ class PropertySheetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ZyrAddStrings({{kCapName, QStringLiteral("Název")},
-                       {9710, QStringLiteral("Základní údaje")},
-                       {9711, QStringLiteral("Zadejte název a druh území.")}});
+        [[maybe_unused]] static const bool captions =
+            (ZyrAddStrings({{kCapName, QStringLiteral("Název")},
+                            {9710, QStringLiteral("Základní údaje")},
+                            {9711, QStringLiteral("Zadejte název a druh území.")}}),
+             true);
     }
 
     template <typename Control> static Control* Get(CZyrPropertySheetEx& sheet, int nId)

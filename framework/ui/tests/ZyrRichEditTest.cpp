@@ -60,7 +60,8 @@ protected:
         UiDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ZyrAddStrings({{kCapTextDok, QStringLiteral("Text dokumentu")}});
+        [[maybe_unused]] static const bool captions =
+            (ZyrAddStrings({{kCapTextDok, QStringLiteral("Text dokumentu")}}), true);
         const EZyrSqlDialect dialect = IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql;
         ZyrDb().ExecuteSQL(CreateTableStatement(CRsDokumenty(&ZyrDb()), dialect));
         ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Dokumenty (nDokumenty, NazDok) VALUES (1, 'Zpráva')"));

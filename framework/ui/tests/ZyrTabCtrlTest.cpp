@@ -34,8 +34,10 @@ class CTabbedForm : public CZyrRecordView
 public:
     CTabbedForm()
     {
-        ZyrAddStrings(
-            {{9301, QStringLiteral("Obecné")}, {9302, QStringLiteral("Adresa")}, {9303, QStringLiteral("Spojení")}});
+        [[maybe_unused]] static const bool captions = (ZyrAddStrings({{9301, QStringLiteral("Obecné")},
+                                                                      {9302, QStringLiteral("Adresa")},
+                                                                      {9303, QStringLiteral("Spojení")}}),
+                                                       true);
         SetLayout({{.id = kAlways, .field = MakeEdit, .label = QStringLiteral("Kód:")},
                    {.id = kTabs, .field = MakePlaceholder},
                    {.id = kFirstA, .field = MakeEdit, .label = QStringLiteral("Název:")},

@@ -3,6 +3,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/codes/CodeListsTables.h"
 #include "registers/codes/RsAnPrjSkup.h"
 #include "registers/codes/RsCzCpa.h"
@@ -70,6 +71,9 @@ constexpr SZyrStringRow kCaptions[] = {
 
 void QelRegisterCodeListsRegister()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/codes"));
+    if (registrant.IsRepeated())
+        return;
     ZyrAddStringTable(kCaptions);
     QelRegisterCodeListsTables();
     QelRegisterTemplateRows(kTemplates, kReports);

@@ -3,13 +3,13 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/contracts/ContractsTables.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyForm.h"
 #include "registers/contracts/view/SmlouvyList.h"
-#include "registers/persons/view/PersonsTemplateIds.h"
 
 namespace {
 
@@ -31,6 +31,9 @@ constexpr SZyrStringRow kCaptions[] = {
 
 void QelRegisterContractsRegister()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/contracts"));
+    if (registrant.IsRepeated())
+        return;
     ZyrAddStringTable(kCaptions);
     QelRegisterContractsTables();
     QelRegisterTemplateRows(kTemplates, kReports);

@@ -3,6 +3,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
@@ -47,6 +48,9 @@ constexpr SZyrStringRow kCaptions[] = {
 
 void QelRegisterOrganisationsRegister()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/organisations"));
+    if (registrant.IsRepeated())
+        return;
     ZyrAddStringTable(kCaptions);
     QelRegisterOrganisationsTables();
     QelRegisterTemplateRows(kTemplates, kReports);

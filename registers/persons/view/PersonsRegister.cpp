@@ -3,6 +3,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/persons/PersonsTables.h"
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
@@ -42,6 +43,9 @@ constexpr SZyrStringRow kCaptions[] = {
 
 void QelRegisterPersonsRegister()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/persons"));
+    if (registrant.IsRepeated())
+        return;
     ZyrAddStringTable(kCaptions);
     QelRegisterPersonsTables();
     QelRegisterTemplateRows(kTemplates, kReports);

@@ -3,6 +3,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/processors/ProcessorsTables.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
@@ -29,6 +30,9 @@ constexpr SZyrStringRow kCaptions[] = {
 
 void QelRegisterProcessorsRegister()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/processors"));
+    if (registrant.IsRepeated())
+        return;
     ZyrAddStringTable(kCaptions);
     QelRegisterProcessorsTables();
     QelRegisterTemplateRows(kTemplates, {});

@@ -2,6 +2,7 @@
 
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/railway/RailwayTables.h"
 #include "registers/railway/view/RailwayTemplateIds.h"
 
@@ -25,6 +26,9 @@ constexpr SZyrStringRow kCaptions[] = {
 
 void QelRegisterRailwayRegister()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/railway"));
+    if (registrant.IsRepeated())
+        return;
     ZyrAddStringTable(kCaptions);
     QelRegisterRailwayTables();
     QelRegisterTemplateRows(kTemplates, kReports);

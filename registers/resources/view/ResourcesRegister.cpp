@@ -3,6 +3,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/resources/ResourcesTables.h"
 #include "registers/resources/RsAnZdrojeProstrObmenyPar.h"
 #include "registers/resources/RsAnZdrojeProstrZajTech.h"
@@ -54,6 +55,9 @@ constexpr SZyrStringRow kCaptions[] = {
 
 void QelRegisterResourcesRegister()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/resources"));
+    if (registrant.IsRepeated())
+        return;
     QelRegisterResourcesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrAddStringTable(kCaptions);

@@ -3,6 +3,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/services/RsSluzbyPar.h"
 #include "registers/services/ServicesTables.h"
@@ -30,6 +31,9 @@ constexpr SZyrStringRow kCaptions[] = {
 
 void QelRegisterServicesRegister()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/services"));
+    if (registrant.IsRepeated())
+        return;
     ZyrAddStringTable(kCaptions);
     QelRegisterServicesTables();
     QelRegisterTemplateRows(kTemplates, kReports);

@@ -3,6 +3,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsPracov.h"
@@ -41,6 +42,9 @@ constexpr SZyrStringRow kCaptions[] = {
 
 void QelRegisterSitesRegister()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/sites"));
+    if (registrant.IsRepeated())
+        return;
     ZyrAddStringTable(kCaptions);
     QelRegisterSitesTables();
     QelRegisterTemplateRows(kTemplates, kReports);

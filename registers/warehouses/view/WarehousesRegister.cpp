@@ -3,6 +3,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
 #include "registers/warehouses/WarehousesTables.h"
 #include "registers/warehouses/view/SkladyForm.h"
 #include "registers/warehouses/view/SkladyList.h"
@@ -31,6 +32,9 @@ constexpr SZyrStringRow kCaptions[] = {
 
 void QelRegisterWarehousesRegister()
 {
+    const CZyrRegistrant registrant(QStringLiteral("registers/warehouses"));
+    if (registrant.IsRepeated())
+        return;
     ZyrAddStringTable(kCaptions);
     QelRegisterWarehousesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
