@@ -1,6 +1,7 @@
 #include "app/QelMainTreeContent.h"
 #include "app/QelZyrVersion.h"
 #include "app/core/QelCommandIds.h"
+#include "app/core/QelMenuIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -21,13 +22,13 @@ TEST(QelClientVersionTest, EditionWordsChooseTheMenuToolbarAndFeatures)
         int menu;
     };
     const std::vector<Case> cases = {
-        {"", false, false, false, true, 108, 100},
-        {"TPKV ADMIN", true, true, false, false, 130, 102},
-        {"PKLT", false, false, true, true, 108, 100},
-        {"QRB STANDARD", false, false, false, false, 108, 100},
-        {"ZAKLAD", false, false, false, false, 108, 100},
+        {"", false, false, false, true, kToolBarMain, kMenuMain},
+        {"TPKV ADMIN", true, true, false, false, kToolBarMainTpkv, kMenuMainTpkv},
+        {"PKLT", false, false, true, true, kToolBarMain, kMenuMain},
+        {"QRB STANDARD", false, false, false, false, kToolBarMain, kMenuMain},
+        {"ZAKLAD", false, false, false, false, kToolBarMain, kMenuMain},
         // The tests are case-sensitive.
-        {"tpkv", false, false, false, true, 108, 100},
+        {"tpkv", false, false, false, true, kToolBarMain, kMenuMain},
     };
     for (const Case& c : cases) {
         const CQelZyrVersion edition(c.edition);

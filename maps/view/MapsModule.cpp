@@ -1,5 +1,6 @@
 #include "maps/view/MapsModule.h"
 
+#include "app/core/QelMenuIds.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "maps/MapsTables.h"

@@ -1,5 +1,6 @@
 #include "plan/view/PlanModule.h"
 
+#include "app/core/QelMenuIds.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "plan/PlanTables.h"
