@@ -2,6 +2,7 @@
 #include "app/QelZyrVersion.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelMenuIds.h"
+#include "app/core/QelTreeItemIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -59,10 +60,10 @@ TEST(QelClientVersionTest, OnlyTheThreeOfferedOutlinesAreSelectedWhenRegistered)
 
 TEST(QelClientVersionTest, TreeItemsMapToTheirTemplates)
 {
-    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(2541), kTplOrgExtList);
-    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(2610), kTplOrgForm);
-    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(2630), kCmdMessageOverview);
-    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(2699), kTplEvidPlanPriList);
+    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(kItemAdresarOrganizaci), kTplOrgExtList);
+    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(kItemZpracovatel), kTplOrgForm);
+    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(kItemZpravy), kCmdMessageOverview);
+    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(kItemPlanPrijmu), kTplEvidPlanPriList);
     // Branch and group items open nothing.
     for (long id : {2620L, 2632L, 2633L, 2637L, 2642L, 2646L, 2647L, 2651L, 2701L, 2706L, 2707L, 2708L, 0L})
         EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(id), 0) << id;

@@ -1,6 +1,7 @@
 #include "maps/view/MapsModule.h"
 
 #include "app/core/QelMenuIds.h"
+#include "app/core/QelTreeItemIds.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "maps/MapsTables.h"

@@ -1,6 +1,7 @@
 #include "plan/view/PlanModule.h"
 
 #include "app/core/QelMenuIds.h"
+#include "app/core/QelTreeItemIds.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "plan/PlanTables.h"

@@ -1,5 +1,6 @@
 #include "risk/view/RiskModule.h"
 
+#include "app/core/QelTreeItemIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrProgress.h"

@@ -1,5 +1,6 @@
 #include "stock/view/StockModule.h"
 
+#include "app/core/QelTreeItemIds.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "stock/StockTables.h"
