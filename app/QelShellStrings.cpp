@@ -1,6 +1,7 @@
 #include "app/QelShellStrings.h"
 
 #include "app/QelTemplateRegistration.h"
+#include "app/ShellCaptionIds.h"
 #include "app/ShellTemplateIds.h"
 #include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"

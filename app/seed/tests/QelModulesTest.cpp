@@ -1,5 +1,6 @@
 #include "app/seed/QelModules.h"
 
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/ui/ZyrUiStrings.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ TEST(QelModulesTest, TheStringTablesOfTheModulesNameEveryIdOnce)
     QelRegisterModules();
 
     EXPECT_EQ(ZyrRepeatedStringIds(), QList<int>());
-    EXPECT_EQ(ZyrUiString(4598), QStringLiteral("Název uzlu"));
+    EXPECT_EQ(ZyrUiString(kCapNazUzlu), QStringLiteral("Název uzlu"));
 }
 
 } // namespace
