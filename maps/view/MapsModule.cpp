@@ -5,6 +5,8 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "maps/MapsTables.h"
+#include "maps/engine/view/MapEngineCaptionIds.h"
+#include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/processors/view/ResCb.h"
+#include "risk/view/RiskCaptionIds.h"
 
 // The values that a chosen processor's organisation or processor invalidate in the record it
 // belongs to (the owner of the combo's bound lookup) are emptied.
@@ -79,7 +80,7 @@ namespace QelComboSpecs {
 // A processor's organisation: the plain, the rights-limited, and each among the record's node's.
 constexpr C OrgZpr(unsigned flags, CQelListFactory list, CQelComboFactory create = QelComboOf<CNazOrgZprCb>)
 {
-    return C{.column = "NazOrg", .captionId = 4533, .flags = flags, .listSet = list, .create = create};
+    return C{.column = "NazOrg", .captionId = kCapNazOrgZpr, .flags = flags, .listSet = list, .create = create};
 }
 extern const C NazOrgZpr;
 extern const C NazOrgZprRight;

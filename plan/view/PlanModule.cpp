@@ -5,6 +5,7 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "plan/PlanTables.h"
+#include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
 
 namespace {

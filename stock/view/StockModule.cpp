@@ -4,6 +4,7 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "stock/StockTables.h"
+#include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockTemplateIds.h"
 
 namespace {
