@@ -258,8 +258,8 @@ TEST_F(QelTemplateRegistrationTest, EachLayoutBuildsItsBarsAndMenus)
     }
     // The hidden bars of a list are there for the view to show.
     ASSERT_TRUE(m_manager.OpenTemplate(kTplEvidPlanProstrList, nullptr));
-    EXPECT_TRUE(OpenedFrame()->GetToolBar(144)->isVisibleTo(OpenedFrame()));
-    EXPECT_FALSE(OpenedFrame()->GetToolBar(152)->isVisibleTo(OpenedFrame()));
+    EXPECT_TRUE(OpenedFrame()->GetToolBar(kToolBarMoveToReceiptPlan)->isVisibleTo(OpenedFrame()));
+    EXPECT_FALSE(OpenedFrame()->GetToolBar(kToolBarShowAllMeans)->isVisibleTo(OpenedFrame()));
 }
 
 TEST_F(QelTemplateRegistrationTest, AnIdWithoutTemplateSaysSoAndMappedIdsOpenTheirTarget)

@@ -56,8 +56,9 @@ protected:
         ZyrRegisterViewClass(QStringLiteral("CPlainView"), [] { return new CPlainView; });
         for (auto [id, frame] :
              {std::pair{kList, "CBaseListFrame"}, {kForm, "CBaseFormFrame"}, {kRichEdit, "CZyrRichEditFrame"}})
-            m_manager.AddTemplate(std::make_unique<CZyrMultiDocTemplate>(
-                id, 20003, EZyrTemplateKind::Single, QStringLiteral("CRsUzle"), frame, QStringLiteral("CPlainView")));
+            m_manager.AddTemplate(std::make_unique<CZyrMultiDocTemplate>(id, kMenuList, EZyrTemplateKind::Single,
+                                                                         QStringLiteral("CRsUzle"), frame,
+                                                                         QStringLiteral("CPlainView")));
     }
     void TearDown() override
     {
