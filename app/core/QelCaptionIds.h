@@ -73,7 +73,8 @@ inline constexpr int kCapKodSkladu = 5289;
 inline constexpr int kCapIdeAnPrj = 4154;
 inline constexpr int kCapNazAnPrj = 4456;
 
-// The risk module's captions of a map area and of a coefficient's type, which the map engine's and the entity
-// machinery's members name.
+// The risk module's captions of a processor's organisation, of a map area and of a coefficient's type, which the
+// processors and sites registers, the map engine's and the entity machinery's members name.
+inline constexpr int kCapNazOrgZpr = 4533;
 inline constexpr int kCapNazShpPlochy = 4556;
 inline constexpr int kCapTypKoef = 4930;

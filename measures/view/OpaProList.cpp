@@ -1,5 +1,6 @@
 #include "measures/view/OpaProList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelParam.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/QelCaptionIds.h"
 #include "app/entity/QelComboBoxMember.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrUser.h"
@@ -9,7 +10,6 @@
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/processors/view/ResCb.h"
-#include "risk/view/RiskCaptionIds.h"
 
 // The values that a chosen processor's organisation or processor invalidate in the record it
 // belongs to (the owner of the combo's bound lookup) are emptied.

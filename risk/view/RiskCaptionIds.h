@@ -13,7 +13,6 @@ inline constexpr int kCapNazDusledku = 4474;
 inline constexpr int kCapNazDuslSkup = 4475;
 inline constexpr int kCapNazLikvOpatreni = 4497;
 inline constexpr int kCapNazOhrozeni = 4511;
-inline constexpr int kCapNazOrgZpr = 4533;
 inline constexpr int kCapNazPrevOpatreni = 4542;
 inline constexpr int kCapNazPriciny = 4543;
 inline constexpr int kCapNazRizMista = 4552;
