@@ -6,6 +6,7 @@
 #include "app/ShellTemplateIds.h"
 #include "app/ZyrMenuTables.h"
 #include "app/core/QelClientVersion.h"
+#include "app/core/QelMenuIds.h"
 #include "app/core/QelShellApp.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -52,7 +53,7 @@ CMainFrame::~CMainFrame() = default;
 bool CMainFrame::Create()
 {
     CQelClientVersion* edition = Edition();
-    const int menuId = edition ? edition->GetMainMenuId() : 100;
+    const int menuId = edition ? edition->GetMainMenuId() : kMenuMain;
     if (!LoadFrame(menuId, menuId))
         return false;
     // The main window's title is the caption alone, without a document name.
@@ -86,7 +87,7 @@ bool CMainFrame::CreateBars()
     CQelClientVersion* edition = Edition();
     m_pToolBar = new QToolBar(this);
     m_pToolBar->setObjectName(QStringLiteral("MainToolBar"));
-    if (!ZyrFillToolBar(m_pToolBar, edition ? edition->GetToolbarId() : 108, this))
+    if (!ZyrFillToolBar(m_pToolBar, edition ? edition->GetToolbarId() : kToolBarMain, this))
         return false;
     // Buttons of 32 by 30 pixels; a flat bar with a gripper when the edition asks for it.
     m_pToolBar->setIconSize(QSize(24, 22));

@@ -6,6 +6,7 @@
 #include "app/ZyrMenuTables.h"
 #include "app/core/QelClientVersion.h"
 #include "app/core/QelCommandIds.h"
+#include "app/core/QelMenuIds.h"
 #include "app/core/QelShellApp.h"
 #include "app/entity/ZyrIcons.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -56,15 +57,15 @@ int CMainTreeView::GetContextMenuId(int nKind)
 {
     switch (nKind) {
     case kTreeProcessor:
-        return 127;
+        return kMenuProcessor;
     case kTreeDocuments:
-        return 132;
+        return kMenuDocuments;
     case kTreePlanning:
-        return 124;
+        return kMenuPlanning;
     case kTreeSolver:
-        return 125;
+        return kMenuSolver;
     case kTreeSolvers:
-        return 126;
+        return kMenuSolvers;
     default:
         return 0;
     }

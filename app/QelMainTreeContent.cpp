@@ -6,6 +6,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelShellApp.h"
 #include "app/core/QelTemplateIds.h"
+#include "app/core/QelTreeItemIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "exchange/view/ExchangeTemplateIds.h"
 #include "framework/data/RsUzle.h"
@@ -154,16 +155,19 @@ void CQelMainTreeContent::AddNodeBranches(QTreeWidgetItem* nodeItem, const QStri
     };
     if (m_edition.IsTpkvEdition()) {
         if (designation == 0 || designation == 3) {
-            addBranch(2632, QStringLiteral("Zepo"), true, [this](QTreeWidgetItem* i) { AddZepoItems(i); });
-            addBranch(2706, QStringLiteral("Bortek"), true, [this](QTreeWidgetItem* i) { AddBortekItems(i); });
-            addBranch(2646, QStringLiteral("Referenční katalogy"), true,
+            addBranch(kItemZepo, QStringLiteral("Zepo"), true, [this](QTreeWidgetItem* i) { AddZepoItems(i); });
+            addBranch(kItemBortek, QStringLiteral("Bortek"), true, [this](QTreeWidgetItem* i) { AddBortekItems(i); });
+            addBranch(kItemReferencniKatalogy, QStringLiteral("Referenční katalogy"), true,
                       [this](QTreeWidgetItem* i) { AddReferenceCatalogueItems(i); });
-            addBranch(2620, QStringLiteral("Dispečer"), true, [this](QTreeWidgetItem* i) { AddDispatcherItems(i); });
+            addBranch(kItemDispecer, QStringLiteral("Dispečer"), true,
+                      [this](QTreeWidgetItem* i) { AddDispatcherItems(i); });
         } else if (designation == 5) {
-            addBranch(2620, QStringLiteral("Dispečer"), true, [this](QTreeWidgetItem* i) { AddDispatcherItems(i); });
+            addBranch(kItemDispecer, QStringLiteral("Dispečer"), true,
+                      [this](QTreeWidgetItem* i) { AddDispatcherItems(i); });
         }
     } else if (m_edition.HasDispatcherBranch() || m_edition.HasActivationFeatures()) {
-        addBranch(2620, QStringLiteral("Dispečer"), false, [this](QTreeWidgetItem* i) { AddDispatcherItems(i); });
+        addBranch(kItemDispecer, QStringLiteral("Dispečer"), false,
+                  [this](QTreeWidgetItem* i) { AddDispatcherItems(i); });
     }
 
     if (isOwnNode) {
@@ -179,9 +183,9 @@ void CQelMainTreeContent::AddNodeBranches(QTreeWidgetItem* nodeItem, const QStri
 void CQelMainTreeContent::AddNodeDataItems(QTreeWidgetItem* item, const QString& nodeKey, int designation)
 {
     QTreeWidgetItem* contacts = QelAddTreeItem(item, QStringLiteral("Kontakty"), kTreeGroup);
-    AddEntries(contacts, {{2541, u"Adresář organizací", kTreeRegister},
-                          {2544, u"Personální adresář", kTreeRegister},
-                          {2502, u"Činnosti organizací", kTreeCodeList}});
+    AddEntries(contacts, {{kItemAdresarOrganizaci, u"Adresář organizací", kTreeRegister},
+                          {kItemPersonalniAdresar, u"Personální adresář", kTreeRegister},
+                          {kItemCinnostiOrganizaci, u"Činnosti organizací", kTreeCodeList}});
     AddPremisesItems(QelAddTreeItem(item, QStringLiteral("Prostory"), kTreeGroup), designation);
     AddCatalogueItems(QelAddTreeItem(item, QStringLiteral("Katalogy"), kTreeGroup), designation);
     AddResourceItems(QelAddTreeItem(item, QStringLiteral("Zdroje"), kTreeGroup), designation);
@@ -201,98 +205,103 @@ void CQelMainTreeContent::AddNodeDataItems(QTreeWidgetItem* item, const QString&
 
     if (!m_edition.IsTpkvEdition() && !m_edition.IsPkltEdition()) {
         AddEntries(QelAddTreeItem(item, QStringLiteral("Železnice"), kTreeGroup),
-                   {{2507, u"Dopravny", kTreeRegister},
-                    {2577, u"Traťové úseky", kTreeRegister},
-                    {2571, u"Železniční tunely", kTreeRegister},
-                    {2532, u"Železniční mosty", kTreeRegister},
-                    {2570, u"Tratě", kTreeRegister},
-                    {2584, u"Vlečky", kTreeRegister},
-                    {2580, u"Hnací vozidla", kTreeCodeList},
-                    {2581, u"Vozy", kTreeCodeList},
-                    {2583, u"Typy vozů", kTreeCodeList},
-                    {2582, u"Držitelé vozů", kTreeCodeList}});
+                   {{kItemDopravny, u"Dopravny", kTreeRegister},
+                    {kItemTratoveUseky, u"Traťové úseky", kTreeRegister},
+                    {kItemZeleznicniTunely, u"Železniční tunely", kTreeRegister},
+                    {kItemZeleznicniMosty, u"Železniční mosty", kTreeRegister},
+                    {kItemTrate, u"Tratě", kTreeRegister},
+                    {kItemVlecky, u"Vlečky", kTreeRegister},
+                    {kItemHnaciVozidla, u"Hnací vozidla", kTreeCodeList},
+                    {kItemVozy, u"Vozy", kTreeCodeList},
+                    {kItemTypyVozu, u"Typy vozů", kTreeCodeList},
+                    {kItemDrziteleVozu, u"Držitelé vozů", kTreeCodeList}});
     }
     if (!m_edition.IsTpkvEdition()) {
         AddEntries(QelAddTreeItem(item, QStringLiteral("Rizika"), kTreeGroup),
-                   {{2561, u"Místa vzniku mimořádných událostí", kTreeRegister},
-                    {2549, u"Příčiny mimořádných událostí", kTreeRegister},
-                    {2511, u"Důsledky mimořádných událostí", kTreeRegister},
-                    {2618, u"Hodnoceni rizik", kTreeRegister},
-                    {2576, u"Uložení nebezpečných látek", kTreeRegister},
-                    {2534, u"Nebezpečné látky", kTreeCodeList},
-                    {2661, u"Skupiny míst vzniku", kTreeCodeList},
-                    {2510, u"Skupiny důsledků", kTreeCodeList},
-                    {2619, u"Roční četnosti", kTreeCodeList},
-                    {2615, u"Koeficienty dopadů", kTreeCodeList},
-                    {2689, u"Skupiny koeficientů", kTreeCodeList},
-                    {2588, u"Skupiny ohrožení", kTreeCodeList},
-                    {2538, u"Skupiny opatření", kTreeCodeList}});
+                   {{kItemMistaVznikuMU, u"Místa vzniku mimořádných událostí", kTreeRegister},
+                    {kItemPricinyMU, u"Příčiny mimořádných událostí", kTreeRegister},
+                    {kItemDusledkyMU, u"Důsledky mimořádných událostí", kTreeRegister},
+                    {kItemHodnoceniRizik, u"Hodnoceni rizik", kTreeRegister},
+                    {kItemUlozeniNebezpecnychLatek, u"Uložení nebezpečných látek", kTreeRegister},
+                    {kItemNebezpecneLatky, u"Nebezpečné látky", kTreeCodeList},
+                    {kItemSkupinyMistVzniku, u"Skupiny míst vzniku", kTreeCodeList},
+                    {kItemSkupinyDusledku, u"Skupiny důsledků", kTreeCodeList},
+                    {kItemRocniCetnosti, u"Roční četnosti", kTreeCodeList},
+                    {kItemKoeficientyDopadu, u"Koeficienty dopadů", kTreeCodeList},
+                    {kItemSkupinyKoeficientu, u"Skupiny koeficientů", kTreeCodeList},
+                    {kItemSkupinyOhrozeni, u"Skupiny ohrožení", kTreeCodeList},
+                    {kItemSkupinyOpatreni, u"Skupiny opatření", kTreeCodeList}});
         AddEntries(QelAddTreeItem(item, QStringLiteral("Mapy"), kTreeGroup),
-                   {{2543, u"Mapové profily", kTreeRegister},
-                    {2524, u"Body", kTreeRegister},
-                    {2527, u"Úseky", kTreeRegister},
-                    {2525, u"Plochy", kTreeRegister},
-                    {2529, u"Zákresy", kTreeRegister},
-                    {2715, u"Ikony", kTreeRegister},
-                    {2614, u"Pozice mobilních zdrojů", kTreeRegister},
-                    {2526, u"Skupiny mapových objektů", kTreeCodeList},
-                    {2530, u"Skupiny zákresů", kTreeCodeList},
-                    {2613, u"Skupiny mobilních zdrojů", kTreeCodeList}});
+                   {{kItemMapoveProfily, u"Mapové profily", kTreeRegister},
+                    {kItemBody, u"Body", kTreeRegister},
+                    {kItemUseky, u"Úseky", kTreeRegister},
+                    {kItemPlochy, u"Plochy", kTreeRegister},
+                    {kItemZakresy, u"Zákresy", kTreeRegister},
+                    {kItemIkony, u"Ikony", kTreeRegister},
+                    {kItemPoziceMobilnichZdroju, u"Pozice mobilních zdrojů", kTreeRegister},
+                    {kItemSkupinyMapovychObjektu, u"Skupiny mapových objektů", kTreeCodeList},
+                    {kItemSkupinyZakresu, u"Skupiny zákresů", kTreeCodeList},
+                    {kItemSkupinyMobilnichZdroju, u"Skupiny mobilních zdrojů", kTreeCodeList}});
         AddEntries(QelAddTreeItem(item, QStringLiteral("Hlášení"), kTreeGroup),
-                   {{2684, u"Situační šablony", kTreeRegister}, {2685, u"Situační parametry", kTreeCodeList}});
+                   {{kItemSituacniSablony, u"Situační šablony", kTreeRegister},
+                    {kItemSituacniParametry, u"Situační parametry", kTreeCodeList}});
     }
 }
 
 void CQelMainTreeContent::AddPremisesItems(QTreeWidgetItem* item, int designation)
 {
-    AddEntries(item, {{2501, u"Budovy a areály", kTreeRegister}});
+    AddEntries(item, {{kItemBudovyArealy, u"Budovy a areály", kTreeRegister}});
     if (!IsQmt(designation))
-        AddEntries(item, {{2562, u"Sklady", kTreeRegister}});
+        AddEntries(item, {{kItemSklady, u"Sklady", kTreeRegister}});
     if (!m_edition.IsTpkvEdition() || IsZuka(designation))
-        AddEntries(item, {{2548, u"Pracoviště", kTreeRegister}});
-    AddEntries(item, {{2542, u"Obce s rozšířenou působností", kTreeCodeList}});
+        AddEntries(item, {{kItemPracoviste, u"Pracoviště", kTreeRegister}});
+    AddEntries(item, {{kItemObceRozsirenouPusobnosti, u"Obce s rozšířenou působností", kTreeCodeList}});
     if (!IsQmt(designation) && !IsZuka(designation))
-        AddEntries(item, {{2535, u"Obce", kTreeCodeList}});
+        AddEntries(item, {{kItemObce, u"Obce", kTreeCodeList}});
 }
 
 void CQelMainTreeContent::AddCatalogueItems(QTreeWidgetItem* item, int designation)
 {
-    AddEntries(item, {{2536, u"Katalog obrázků", kTreeRegister}, {2551, u"Katalog věcných prostředků", kTreeRegister}});
+    AddEntries(item, {{kItemKatalogObrazku, u"Katalog obrázků", kTreeRegister},
+                      {kItemKatalogVecnychProstredku, u"Katalog věcných prostředků", kTreeRegister}});
     if (m_edition.IsTpkvEdition()) {
         if (!IsZuka(designation))
-            AddEntries(item, {{2565, u"Katalog smluv", kTreeRegister}});
+            AddEntries(item, {{kItemKatalogSmluv, u"Katalog smluv", kTreeRegister}});
     } else {
-        AddEntries(item, {{2564, u"Katalog služeb", kTreeRegister},
-                          {2565, u"Katalog smluv", kTreeRegister},
-                          {2568, u"Seznam opatření pro Národní systém reakce na krize", kTreeRegister},
-                          {2593, u"Zkratky", kTreeCodeList}});
+        AddEntries(item,
+                   {{kItemKatalogSluzeb, u"Katalog služeb", kTreeRegister},
+                    {kItemKatalogSmluv, u"Katalog smluv", kTreeRegister},
+                    {kItemSeznamOpatreniNsrk, u"Seznam opatření pro Národní systém reakce na krize", kTreeRegister},
+                    {kItemZkratky, u"Zkratky", kTreeCodeList}});
     }
-    AddEntries(item, {{2617, u"Skupiny obrázků", kTreeCodeList}, {2531, u"Měrné jednotky", kTreeCodeList}});
+    AddEntries(item, {{kItemSkupinyObrazku, u"Skupiny obrázků", kTreeCodeList},
+                      {kItemMerneJednotky, u"Měrné jednotky", kTreeCodeList}});
     if (!IsZuka(designation)) {
-        AddEntries(item, {{2533, u"Číselník nezbytných dodávek", kTreeCodeList},
-                          {2616, u"Klasifikace produkce CZ-CPA", kTreeCodeList},
-                          {2667, u"Nomenklatura", kTreeCodeList}});
+        AddEntries(item, {{kItemCiselnikNezbytnychDodavek, u"Číselník nezbytných dodávek", kTreeCodeList},
+                          {kItemKlasifikaceProdukceCzCpa, u"Klasifikace produkce CZ-CPA", kTreeCodeList},
+                          {kItemNomenklatura, u"Nomenklatura", kTreeCodeList}});
     }
 }
 
 void CQelMainTreeContent::AddResourceItems(QTreeWidgetItem* item, int designation)
 {
     if (!m_edition.IsTpkvEdition())
-        AddEntries(item, {{2591, u"Zdroje sil", kTreeRegister}});
+        AddEntries(item, {{kItemZdrojeSil, u"Zdroje sil", kTreeRegister}});
     if (IsZuka(designation)) {
-        AddEntries(item, {{2696, u"Zdroje věcných prostředků ZUKA", kTreeRegister}});
+        AddEntries(item, {{kItemZdrojeVecnychProstredkuZuka, u"Zdroje věcných prostředků ZUKA", kTreeRegister}});
         item->setExpanded(true);
     } else if (IsQmt(designation)) {
-        AddEntries(item, {{2669, u"Zdroje věcných prostředků QMT", kTreeRegister}});
+        AddEntries(item, {{kItemZdrojeVecnychProstredkuQmt, u"Zdroje věcných prostředků QMT", kTreeRegister}});
     } else {
-        QTreeWidgetItem* means = QelAddTreeItem(item, QStringLiteral("Zdroje věcných prostředků"), kTreeRegister, 2590);
+        QTreeWidgetItem* means = QelAddTreeItem(item, QStringLiteral("Zdroje věcných prostředků"), kTreeRegister,
+                                                kItemZdrojeVecnychProstredku);
         if (m_edition.IsTpkvEdition())
-            AddEntries(means, {{2631, u"Vozidla a zájmová technika", kTreeCodeList}});
+            AddEntries(means, {{kItemVozidlaZajmovaTechnika, u"Vozidla a zájmová technika", kTreeCodeList}});
         if (!m_edition.IsTpkvEdition())
-            AddEntries(item, {{2592, u"Zdroje služeb", kTreeRegister}});
-        AddEntries(item, {{2572, u"Číselník státních hmotných rezerv", kTreeCodeList}});
+            AddEntries(item, {{kItemZdrojeSluzeb, u"Zdroje služeb", kTreeRegister}});
+        AddEntries(item, {{kItemCiselnikStatnichHmotnychRezerv, u"Číselník státních hmotných rezerv", kTreeCodeList}});
         if (!m_edition.IsTpkvEdition())
-            AddEntries(item, {{2563, u"Skupiny krizového řízení", kTreeCodeList}});
+            AddEntries(item, {{kItemSkupinyKrizovehoRizeni, u"Skupiny krizového řízení", kTreeCodeList}});
     }
 }
 
@@ -304,31 +313,35 @@ void CQelMainTreeContent::AddStockItems(QTreeWidgetItem* item, const QString& no
         AddStockYearItems(kind, nodeKey);
     };
     if (IsQmt(designation)) {
-        AddEntries(item, {{2666, u"Účetní položky QMT", kTreeRegister}});
-        QTreeWidgetItem* plans = QelAddTreeItem(item, QStringLiteral("Plány QMT"), kTreeRegister, 2701);
-        AddEntries(plans, {{2699, u"Plán příjmů QMT", kTreeRegister}, {2700, u"Plán výdejů QMT", kTreeRegister}});
-        withDocuments(2664, u"Příjmy QMT", 2693, u"Příjmy QMT po dokladech");
-        withDocuments(2665, u"Výdeje QMT", 2695, u"Výdeje QMT po dokladech");
-        AddEntries(item, {{2663, u"Obraty QMT", kTreeRegister}});
+        AddEntries(item, {{kItemUcetniPolozkyQmt, u"Účetní položky QMT", kTreeRegister}});
+        QTreeWidgetItem* plans = QelAddTreeItem(item, QStringLiteral("Plány QMT"), kTreeRegister, kItemPlany);
+        AddEntries(plans, {{kItemPlanPrijmu, u"Plán příjmů QMT", kTreeRegister},
+                           {kItemPlanVydeju, u"Plán výdejů QMT", kTreeRegister}});
+        withDocuments(kItemPrijmyQmt, u"Příjmy QMT", kItemPrijmyQmtPoDokladech, u"Příjmy QMT po dokladech");
+        withDocuments(kItemVydejeQmt, u"Výdeje QMT", kItemVydejeQmtPoDokladech, u"Výdeje QMT po dokladech");
+        AddEntries(item, {{kItemObratyQmt, u"Obraty QMT", kTreeRegister}});
     } else {
-        AddEntries(item, {{2519, u"Účetní položky", kTreeRegister}});
+        AddEntries(item, {{kItemUcetniPolozky, u"Účetní položky", kTreeRegister}});
         if (m_edition.IsTpkvEdition()) {
-            QTreeWidgetItem* plans = QelAddTreeItem(item, QStringLiteral("Plány"), kTreeRegister, 2701);
-            AddEntries(plans, {{2699, u"Plán příjmů", kTreeRegister}, {2700, u"Plán výdejů", kTreeRegister}});
+            QTreeWidgetItem* plans = QelAddTreeItem(item, QStringLiteral("Plány"), kTreeRegister, kItemPlany);
+            AddEntries(plans, {{kItemPlanPrijmu, u"Plán příjmů", kTreeRegister},
+                               {kItemPlanVydeju, u"Plán výdejů", kTreeRegister}});
         }
-        withDocuments(2514, u"Příjmy", 2692, u"Příjmy po dokladech");
-        withDocuments(2515, u"Výdeje", 2694, u"Výdeje po dokladech");
-        withDocuments(2626, u"Převody", 2690, u"Převody po dokladech");
-        withDocuments(2513, u"Předávací protokoly", 2691, u"Předávací protokoly po dokladech");
+        withDocuments(kItemPrijmy, u"Příjmy", kItemPrijmyPoDokladech, u"Příjmy po dokladech");
+        withDocuments(kItemVydeje, u"Výdeje", kItemVydejePoDokladech, u"Výdeje po dokladech");
+        withDocuments(kItemPrevody, u"Převody", kItemPrevodyPoDokladech, u"Převody po dokladech");
+        withDocuments(kItemPredavaciProtokoly, u"Předávací protokoly", kItemPredavaciProtokolyPoDokladech,
+                      u"Předávací protokoly po dokladech");
     }
-    AddEntries(item, {{2516, u"Inventury", kTreeRegister},
-                      {2509, u"Druhy zásob", kTreeCodeList},
-                      {2559, u"Rezorty", kTreeCodeList}});
+    AddEntries(item, {{kItemInventury, u"Inventury", kTreeRegister},
+                      {kItemDruhyZasob, u"Druhy zásob", kTreeCodeList},
+                      {kItemRezorty, u"Rezorty", kTreeCodeList}});
     if (IsQmt(designation))
-        AddEntries(item, {{2668, u"Evidenční sklady QMT", kTreeCodeList}});
+        AddEntries(item, {{kItemEvidencniSkladyQmt, u"Evidenční sklady QMT", kTreeCodeList}});
     else
-        AddEntries(item, {{2518, u"Evidenční sklady", kTreeCodeList}});
-    AddEntries(item, {{2517, u"Inventurní skupiny", kTreeCodeList}, {2566, u"Krizové situace", kTreeCodeList}});
+        AddEntries(item, {{kItemEvidencniSklady, u"Evidenční sklady", kTreeCodeList}});
+    AddEntries(item, {{kItemInventurniSkupiny, u"Inventurní skupiny", kTreeCodeList},
+                      {kItemKrizoveSituace, u"Krizové situace", kTreeCodeList}});
 }
 
 void CQelMainTreeContent::AddStockYearItems(QTreeWidgetItem* item, const QString& nodeKey)
@@ -339,18 +352,18 @@ void CQelMainTreeContent::AddStockYearItems(QTreeWidgetItem* item, const QString
         return;
     const char16_t* className = u"CRsEvidDokl";
     switch (QelTreeItemData(item)) {
-    case 2513:
+    case kItemPredavaciProtokoly:
         className = u"CRsEvidDoklPre";
         break;
-    case 2514:
-    case 2664:
+    case kItemPrijmy:
+    case kItemPrijmyQmt:
         className = u"CRsEvidDoklPri";
         break;
-    case 2515:
-    case 2665:
+    case kItemVydeje:
+    case kItemVydejeQmt:
         className = u"CRsEvidDoklVyd";
         break;
-    case 2626:
+    case kItemPrevody:
         className = u"CRsEvidDoklPod";
         break;
     default:
@@ -385,22 +398,22 @@ void CQelMainTreeContent::AddZukaStockItems(QTreeWidgetItem* item, const QString
         CQelShellApp* app = QelGetShellApp();
         CQelShellContext* context = app ? app->GetContext() : nullptr;
         if (context && nodeKey.toLong() == context->GetOwnNode())
-            AddEntries(item,
-                       {{2672, u"Požadavky OSS", kTreeRegister}, {2682, u"Položky požadavků OSS", kTreeRegister}});
-        AddEntries(item, {{2673, u"Naskladňovací příkazy", kTreeRegister},
-                          {2674, u"Vyskladňovací příkazy", kTreeRegister},
-                          {2679, u"Povolení ke vstupu", kTreeRegister}});
+            AddEntries(item, {{kItemPozadavkyOss, u"Požadavky OSS", kTreeRegister},
+                              {kItemPolozkyPozadavkuOss, u"Položky požadavků OSS", kTreeRegister}});
+        AddEntries(item, {{kItemNaskladnovaciPrikazy, u"Naskladňovací příkazy", kTreeRegister},
+                          {kItemVyskladnovaciPrikazy, u"Vyskladňovací příkazy", kTreeRegister},
+                          {kItemPovoleniVstupu, u"Povolení ke vstupu", kTreeRegister}});
         item->setExpanded(true);
     } else if (designation == 4) {
-        AddEntries(item, {{2675, u"Naskladnění", kTreeRegister},
-                          {2677, u"Naskladněné položky", kTreeRegister},
-                          {2676, u"Vyskladnění", kTreeRegister},
-                          {2678, u"Vyskladněné položky", kTreeRegister},
-                          {2680, u"Skladové obraty", kTreeRegister},
-                          {2681, u"Inventury ZUKA", kTreeRegister},
-                          {2673, u"Naskladňovací příkazy", kTreeCodeList},
-                          {2674, u"Vyskladňovací příkazy", kTreeCodeList},
-                          {2679, u"Povolení ke vstupu", kTreeCodeList}});
+        AddEntries(item, {{kItemNaskladneni, u"Naskladnění", kTreeRegister},
+                          {kItemNaskladnenePolozky, u"Naskladněné položky", kTreeRegister},
+                          {kItemVyskladneni, u"Vyskladnění", kTreeRegister},
+                          {kItemVyskladnenePolozky, u"Vyskladněné položky", kTreeRegister},
+                          {kItemSkladoveObraty, u"Skladové obraty", kTreeRegister},
+                          {kItemInventuryZuka, u"Inventury ZUKA", kTreeRegister},
+                          {kItemNaskladnovaciPrikazy, u"Naskladňovací příkazy", kTreeCodeList},
+                          {kItemVyskladnovaciPrikazy, u"Vyskladňovací příkazy", kTreeCodeList},
+                          {kItemPovoleniVstupu, u"Povolení ke vstupu", kTreeCodeList}});
         item->setExpanded(true);
     }
 }
@@ -418,16 +431,16 @@ void CQelMainTreeContent::AddPlanItems(QTreeWidgetItem* item, const QString& pro
     if (m_edition.IsTpkvEdition())
         return;
     // The plan documents under it come from the crisis-plan documents' recordsets.
-    QelAddTreeItem(item, QStringLiteral("Dokumenty"), kTreeDocuments, 2506);
+    QelAddTreeItem(item, QStringLiteral("Dokumenty"), kTreeDocuments, kItemDokumenty);
 }
 
 void CQelMainTreeContent::AddProcessorBaseItems(QTreeWidgetItem* item, const QString&)
 {
-    AddEntries(item, {{2610, u"Zpracovatel", kTreeRegister}});
+    AddEntries(item, {{kItemZpracovatel, u"Zpracovatel", kTreeRegister}});
     if (!m_edition.IsTpkvEdition()) {
-        AddEntries(item, {{2537, u"Ohrožení", kTreeRegister},
-                          {2540, u"Opatření", kTreeRegister},
-                          {2539, u"Proveditelnost opatření", kTreeRegister}});
+        AddEntries(item, {{kItemOhrozeni, u"Ohrožení", kTreeRegister},
+                          {kItemOpatreni, u"Opatření", kTreeRegister},
+                          {kItemProveditelnostOpatreni, u"Proveditelnost opatření", kTreeRegister}});
     }
 }
 
@@ -435,110 +448,114 @@ void CQelMainTreeContent::AddSolverItems(QTreeWidgetItem* item, const QString& n
 {
     AddOwnerItems(item, u"CRsRes", QStringLiteral("NazRes"), QStringLiteral("PorRes"), QStringLiteral("Res"), nodeKey,
                   kTreeSolver, [this](QTreeWidgetItem* solver, const QString&) {
-                      AddEntries(solver, {{2552, u"Řešitel", kTreeRegister}});
+                      AddEntries(solver, {{kItemResitel, u"Řešitel", kTreeRegister}});
                       if (!m_edition.IsTpkvEdition()) {
-                          AddEntries(solver, {{2574, u"Simulované mimořádné události", kTreeSimulatedEvents},
-                                              {2575, u"Skutečné mimořádné události", kTreeRealEvents}});
+                          AddEntries(solver,
+                                     {{kItemSimulovaneMU, u"Simulované mimořádné události", kTreeSimulatedEvents},
+                                      {kItemSkutecneMU, u"Skutečné mimořádné události", kTreeRealEvents}});
                       }
                   });
 }
 
 void CQelMainTreeContent::AddZepoItems(QTreeWidgetItem* item)
 {
-    AddEntries(QelAddTreeItem(item, QStringLiteral("Import z Zepo"), kTreeGroup, 2633),
-               {{2634, u"Provést import dat z Zepo", kTreeRegister},
-                {2636, u"Účetní položky Zepo", kTreeRegister},
-                {2635, u"Prostředky Zepo", kTreeRegister},
-                {2698, u"Prostředky pro plán příjmů", kTreeRegister}});
-    AddEntries(QelAddTreeItem(item, QStringLiteral("Kontrola na Zepo"), kTreeGroup, 2637),
-               {{2638, u"Provést kontrolu dat na Zepo", kTreeRegister},
-                {2639, u"Statistika chyb", kTreeRegister},
-                {2656, u"Chyby v katalogu Zepo", kTreeRegister},
-                {2655, u"Chyby v evidenčních skladech", kTreeRegister},
-                {2657, u"Chyby v katalogu prostředků", kTreeRegister},
-                {2658, u"Chyby v účetních stavech", kTreeRegister},
-                {2640, u"Chyby podle ochraňovatelů", kTreeRegister},
-                {2641, u"Protokoly chyb pro ochraňovatele", kTreeRegister}});
-    AddEntries(QelAddTreeItem(item, QStringLiteral("Export do Zepo"), kTreeGroup, 2642),
-               {{2643, u"Připravené doklady", kTreeRegister},
-                {2644, u"Nezpůsobilé doklady", kTreeRegister},
-                {2645, u"Odeslané doklady", kTreeRegister},
-                {2654, u"Všechny doklady", kTreeRegister}});
+    AddEntries(QelAddTreeItem(item, QStringLiteral("Import z Zepo"), kTreeGroup, kItemImportZepo),
+               {{kItemProvestImportDatZepo, u"Provést import dat z Zepo", kTreeRegister},
+                {kItemUcetniPolozkyZepo, u"Účetní položky Zepo", kTreeRegister},
+                {kItemProstredkyZepo, u"Prostředky Zepo", kTreeRegister},
+                {kItemProstredkyPlanPrijmu, u"Prostředky pro plán příjmů", kTreeRegister}});
+    AddEntries(QelAddTreeItem(item, QStringLiteral("Kontrola na Zepo"), kTreeGroup, kItemKontrolaZepo),
+               {{kItemProvestKontroluDatZepo, u"Provést kontrolu dat na Zepo", kTreeRegister},
+                {kItemStatistikaChyb, u"Statistika chyb", kTreeRegister},
+                {kItemChybyKataloguZepo, u"Chyby v katalogu Zepo", kTreeRegister},
+                {kItemChybyEvidencnichSkladech, u"Chyby v evidenčních skladech", kTreeRegister},
+                {kItemChybyKataloguProstredku, u"Chyby v katalogu prostředků", kTreeRegister},
+                {kItemChybyUcetnichStavech, u"Chyby v účetních stavech", kTreeRegister},
+                {kItemChybyPodleOchranovatelu, u"Chyby podle ochraňovatelů", kTreeRegister},
+                {kItemProtokolyChybOchranovatele, u"Protokoly chyb pro ochraňovatele", kTreeRegister}});
+    AddEntries(QelAddTreeItem(item, QStringLiteral("Export do Zepo"), kTreeGroup, kItemExportZepo),
+               {{kItemPripraveneDoklady, u"Připravené doklady", kTreeRegister},
+                {kItemNezpusobileDoklady, u"Nezpůsobilé doklady", kTreeRegister},
+                {kItemOdeslaneDoklady, u"Odeslané doklady", kTreeRegister},
+                {kItemVsechnyDoklady, u"Všechny doklady", kTreeRegister}});
 }
 
 void CQelMainTreeContent::AddBortekItems(QTreeWidgetItem* item)
 {
-    AddEntries(QelAddTreeItem(item, QStringLiteral("Import z Bortek"), kTreeGroup, 2708),
-               {{2710, u"Rozhodnutí z Bortek", kTreeRegister}});
-    AddEntries(QelAddTreeItem(item, QStringLiteral("Export do Bortek"), kTreeGroup, 2707),
-               {{2709, u"Denní změny množství", kTreeRegister}});
+    AddEntries(QelAddTreeItem(item, QStringLiteral("Import z Bortek"), kTreeGroup, kItemImportBortek),
+               {{kItemRozhodnutiBortek, u"Rozhodnutí z Bortek", kTreeRegister}});
+    AddEntries(QelAddTreeItem(item, QStringLiteral("Export do Bortek"), kTreeGroup, kItemExportBortek),
+               {{kItemDenniZmenyMnozstvi, u"Denní změny množství", kTreeRegister}});
 }
 
 void CQelMainTreeContent::AddReferenceCatalogueItems(QTreeWidgetItem* item)
 {
-    AddEntries(QelAddTreeItem(item, QStringLiteral("Referenční katalogy TPKV"), kTreeGroup, 2647),
-               {{2648, u"Referenční evidenční sklady", kTreeRegister},
-                {2649, u"Referenční katalog prostředků", kTreeRegister},
-                {2650, u"Vazební katalog Zepo prostředků", kTreeRegister}});
-    AddEntries(QelAddTreeItem(item, QStringLiteral("Referenční katalogy ochraňovatelů"), kTreeGroup, 2651),
-               {{2652, u"Referenční katalog prostředků ochraňovatelů", kTreeRegister},
-                {2653, u"Vytvořit XLS katalogy pro ochraňovatele", kTreeRegister}});
+    AddEntries(
+        QelAddTreeItem(item, QStringLiteral("Referenční katalogy TPKV"), kTreeGroup, kItemReferencniKatalogyTpkv),
+        {{kItemReferencniEvidencniSklady, u"Referenční evidenční sklady", kTreeRegister},
+         {kItemReferencniKatalogProstredku, u"Referenční katalog prostředků", kTreeRegister},
+         {kItemVazebniKatalogZepoProstredku, u"Vazební katalog Zepo prostředků", kTreeRegister}});
+    AddEntries(QelAddTreeItem(item, QStringLiteral("Referenční katalogy ochraňovatelů"), kTreeGroup,
+                              kItemReferencniKatalogyOchranovatelu),
+               {{kItemRefKatalogProstredkuOchranovatelu, u"Referenční katalog prostředků ochraňovatelů", kTreeRegister},
+                {kItemVytvoritXlsKatalogyOchranovatele, u"Vytvořit XLS katalogy pro ochraňovatele", kTreeRegister}});
 }
 
 void CQelMainTreeContent::AddDispatcherItems(QTreeWidgetItem* item)
 {
-    QTreeWidgetItem* messages = QelAddTreeItem(item, QStringLiteral("Zprávy"), kTreeGroup, 2630);
+    QTreeWidgetItem* messages = QelAddTreeItem(item, QStringLiteral("Zprávy"), kTreeGroup, kItemZpravy);
     if (m_edition.IsTpkvEdition()) {
-        AddEntries(messages, {{2597, u"Přehled vyrozumění", kTreeRegister},
-                              {2660, u"Statistika zpráv podle kontaktů", kTreeRegister}});
+        AddEntries(messages, {{kItemPrehledVyrozumeni, u"Přehled vyrozumění", kTreeRegister},
+                              {kItemStatistikaZpravPodleKontaktu, u"Statistika zpráv podle kontaktů", kTreeRegister}});
     } else {
-        AddEntries(messages, {{2596, u"Vytvořit vyrozumění", kTreeWizard},
-                              {2597, u"Přehled vyrozumění", kTreeRegister},
-                              {2599, u"Přehled hlášení", kTreeRegister},
-                              {2659, u"Spojený přehled zpráv", kTreeRegister},
-                              {2660, u"Statistika zpráv podle kontaktů", kTreeRegister}});
+        AddEntries(messages, {{kItemVytvoritVyrozumeni, u"Vytvořit vyrozumění", kTreeWizard},
+                              {kItemPrehledVyrozumeni, u"Přehled vyrozumění", kTreeRegister},
+                              {kItemPrehledHlaseni, u"Přehled hlášení", kTreeRegister},
+                              {kItemSpojenyPrehledZprav, u"Spojený přehled zpráv", kTreeRegister},
+                              {kItemStatistikaZpravPodleKontaktu, u"Statistika zpráv podle kontaktů", kTreeRegister}});
         if (m_edition.HasActivationFeatures()) {
             AddEntries(QelAddTreeItem(item, QStringLiteral("Aktivace"), kTreeGroup),
-                       {{2621, u"Aktivační kódy pro vyrozumění", kTreeRegister},
-                        {2622, u"Aktivační kódy pro řešení", kTreeRegister},
-                        {2623, u"Provedené aktivace", kTreeRegister}});
+                       {{kItemAktivacniKodyVyrozumeni, u"Aktivační kódy pro vyrozumění", kTreeRegister},
+                        {kItemAktivacniKodyReseni, u"Aktivační kódy pro řešení", kTreeRegister},
+                        {kItemProvedeneAktivace, u"Provedené aktivace", kTreeRegister}});
         }
         QTreeWidgetItem* remote = QelAddTreeItem(item, QStringLiteral("Vzdálené řízení"), kTreeGroup);
-        AddEntries(remote, {{2612, u"Mobilní zdroje", kTreeRegister}});
+        AddEntries(remote, {{kItemMobilniZdroje, u"Mobilní zdroje", kTreeRegister}});
         if (m_edition.HasActivationFeatures()) {
-            AddEntries(remote, {{2683, u"Podřízené zdroje sil", kTreeRegister},
-                                {2624, u"Úkoly zaslané zdrojům sil", kTreeRegister},
-                                {2625, u"Plnění úkolů od zdrojů sil", kTreeRegister}});
+            AddEntries(remote, {{kItemPodrizeneZdrojeSil, u"Podřízené zdroje sil", kTreeRegister},
+                                {kItemUkolyZaslaneZdrojumSil, u"Úkoly zaslané zdrojům sil", kTreeRegister},
+                                {kItemPlneniUkoluZdrojuSil, u"Plnění úkolů od zdrojů sil", kTreeRegister}});
         }
     }
     QTreeWidgetItem* server = QelAddTreeItem(item, QStringLiteral("Server"), kTreeGroup);
-    AddEntries(server, {{2598, u"Zprávy z komunikačního serveru", kTreeRegister}});
+    AddEntries(server, {{kItemZpravyServeru, u"Zprávy z komunikačního serveru", kTreeRegister}});
     if (m_edition.IsTpkvEdition())
-        AddEntries(server, {{2688, u"Archivní nst", kTreeRegister}, {2697, u"Aktualizační nst", kTreeRegister}});
+        AddEntries(server, {{kItemArchivniNst, u"Archivní nst", kTreeRegister},
+                            {kItemAktualizacniNst, u"Aktualizační nst", kTreeRegister}});
 }
 
 void CQelMainTreeContent::AddCodeListItems(QTreeWidgetItem* item)
 {
-    AddEntries(item, {{2502, u"Činnosti organizací", kTreeRegister},
-                      {2549, u"Příčiny mimořádných událostí", kTreeRegister},
-                      {2511, u"Důsledky mimořádných událostí", kTreeRegister},
-                      {2534, u"Nebezpečné látky", kTreeRegister},
-                      {2531, u"Měrné jednotky", kTreeRegister},
-                      {2542, u"Obce s rozšířenou působností", kTreeRegister},
-                      {2533, u"Číselník nezbytných dodávek", kTreeRegister}});
+    AddEntries(item, {{kItemCinnostiOrganizaci, u"Činnosti organizací", kTreeRegister},
+                      {kItemPricinyMU, u"Příčiny mimořádných událostí", kTreeRegister},
+                      {kItemDusledkyMU, u"Důsledky mimořádných událostí", kTreeRegister},
+                      {kItemNebezpecneLatky, u"Nebezpečné látky", kTreeRegister},
+                      {kItemMerneJednotky, u"Měrné jednotky", kTreeRegister},
+                      {kItemObceRozsirenouPusobnosti, u"Obce s rozšířenou působností", kTreeRegister},
+                      {kItemCiselnikNezbytnychDodavek, u"Číselník nezbytných dodávek", kTreeRegister}});
 }
 
 void CQelMainTreeContent::AddMessageItems(QTreeWidgetItem* item)
 {
-    AddEntries(item, {{2596, u"Vytvořit vyrozumění", kTreeWizard},
-                      {2597, u"Přehled vyrozumění", kTreeRegister},
-                      {2599, u"Přehled hlášení", kTreeRegister},
-                      {2598, u"Zprávy z komunikačního serveru", kTreeRegister}});
+    AddEntries(item, {{kItemVytvoritVyrozumeni, u"Vytvořit vyrozumění", kTreeWizard},
+                      {kItemPrehledVyrozumeni, u"Přehled vyrozumění", kTreeRegister},
+                      {kItemPrehledHlaseni, u"Přehled hlášení", kTreeRegister},
+                      {kItemZpravyServeru, u"Zprávy z komunikačního serveru", kTreeRegister}});
 }
 
 void CQelMainTreeContent::AddPlanTextItem(QTreeWidgetItem* item, const QString&)
 {
-    AddEntries(item, {{2547, u"Textová část plánu", kTreeRegister}});
+    AddEntries(item, {{kItemTextovaCastPlanu, u"Textová část plánu", kTreeRegister}});
 }
 
 QTreeWidgetItem* QelAddTreeItem(QTreeWidgetItem* parent, const QString& caption, int kind, long data)

@@ -2,6 +2,7 @@
 
 #include "app/QelShellRegistration.h"
 #include "app/QelTemplateRegistration.h"
+#include "app/ShellCaptionIds.h"
 #include "app/ShellTemplateIds.h"
 #include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"

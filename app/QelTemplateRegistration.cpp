@@ -3,6 +3,8 @@
 #include "app/QelShellRegistration.h"
 #include "app/ZyrClientDocManager.h"
 #include "app/ZyrMultiDocTemplate.h"
+#include "app/core/QelMenuIds.h"
+#include "measures/tree/view/TreePrjCommandIds.h"
 
 namespace {
 
@@ -17,25 +19,25 @@ struct Operation
 };
 
 constexpr Operation kOperations[] = {
-    {R::ListTemplate, 20003, EZyrTemplateKind::Single, u"CBaseListFrame"},
-    {R::ListTemplateInFrame, 20003, EZyrTemplateKind::Single, nullptr},
-    {R::TreeTemplate, 20039, EZyrTemplateKind::Single, u"CBaseTreeFrame"},
-    {R::FormTemplate, 20002, EZyrTemplateKind::Single, u"CBaseFormFrame"},
-    {R::KpFormTemplate, 20002, EZyrTemplateKind::Single, u"CBaseFormKpFrame"},
-    {R::FormListTemplate, 20008, EZyrTemplateKind::FormList, u"CBaseFormListFrame"},
-    {R::FormReadListTemplate, 20003, EZyrTemplateKind::FormReadList, u"CBaseFormReadListFrame"},
-    {R::FormReadListTemplateInFrame, 20003, EZyrTemplateKind::FormReadList, nullptr},
-    {R::FormReadTreeTemplate, 20039, EZyrTemplateKind::FormReadTree, u"CBaseFormReadTreeFrame"},
-    {R::FormReadTreePrjTemplate, 20040, EZyrTemplateKind::FormReadTree, u"CBaseFormReadTreePrjFrame"},
-    {R::DetailSaveTemplate, 20024, EZyrTemplateKind::Single, u"CBaseDetailSaveFrame"},
-    {R::ListTemplateFw, 20003, EZyrTemplateKind::Single, u"CZyrListFrame"},
-    {R::ListTemplateInFrameFw, 20003, EZyrTemplateKind::Single, nullptr},
-    {R::ListOnlyDetailTemplate, 20003, EZyrTemplateKind::Single, u"CZyrListOnlyDetailFrame"},
-    {R::FormTemplateFw, 20002, EZyrTemplateKind::Single, u"CZyrFormFrame"},
-    {R::FormListTemplateFw, 20008, EZyrTemplateKind::FormList, u"CZyrFormListFrame"},
-    {R::FormReadTreeTemplateFw, 20039, EZyrTemplateKind::FormReadTree, u"CZyrFormReadTreeFrame"},
-    {R::DetailSaveTemplateFw, 20024, EZyrTemplateKind::Single, u"CZyrDetailSaveFrame"},
-    {R::DocTemplateFw, 105, EZyrTemplateKind::Document, nullptr},
+    {R::ListTemplate, kMenuList, EZyrTemplateKind::Single, u"CBaseListFrame"},
+    {R::ListTemplateInFrame, kMenuList, EZyrTemplateKind::Single, nullptr},
+    {R::TreeTemplate, kMenuTree, EZyrTemplateKind::Single, u"CBaseTreeFrame"},
+    {R::FormTemplate, kMenuForm, EZyrTemplateKind::Single, u"CBaseFormFrame"},
+    {R::KpFormTemplate, kMenuForm, EZyrTemplateKind::Single, u"CBaseFormKpFrame"},
+    {R::FormListTemplate, kMenuFormList, EZyrTemplateKind::FormList, u"CBaseFormListFrame"},
+    {R::FormReadListTemplate, kMenuList, EZyrTemplateKind::FormReadList, u"CBaseFormReadListFrame"},
+    {R::FormReadListTemplateInFrame, kMenuList, EZyrTemplateKind::FormReadList, nullptr},
+    {R::FormReadTreeTemplate, kMenuTree, EZyrTemplateKind::FormReadTree, u"CBaseFormReadTreeFrame"},
+    {R::FormReadTreePrjTemplate, kMenuTreePrj, EZyrTemplateKind::FormReadTree, u"CBaseFormReadTreePrjFrame"},
+    {R::DetailSaveTemplate, kMenuDetailSave, EZyrTemplateKind::Single, u"CBaseDetailSaveFrame"},
+    {R::ListTemplateFw, kMenuList, EZyrTemplateKind::Single, u"CZyrListFrame"},
+    {R::ListTemplateInFrameFw, kMenuList, EZyrTemplateKind::Single, nullptr},
+    {R::ListOnlyDetailTemplate, kMenuList, EZyrTemplateKind::Single, u"CZyrListOnlyDetailFrame"},
+    {R::FormTemplateFw, kMenuForm, EZyrTemplateKind::Single, u"CZyrFormFrame"},
+    {R::FormListTemplateFw, kMenuFormList, EZyrTemplateKind::FormList, u"CZyrFormListFrame"},
+    {R::FormReadTreeTemplateFw, kMenuTree, EZyrTemplateKind::FormReadTree, u"CZyrFormReadTreeFrame"},
+    {R::DetailSaveTemplateFw, kMenuDetailSave, EZyrTemplateKind::Single, u"CZyrDetailSaveFrame"},
+    {R::DocTemplateFw, kMenuDocument, EZyrTemplateKind::Document, nullptr},
 };
 
 QString Text(const char16_t* text)
@@ -73,7 +75,7 @@ void RegisterReports(CZyrClientDocManager& manager, std::span<const SQelReportRo
 {
     for (const SQelReportRow& row : rows) {
         auto docTemplate =
-            std::make_unique<CZyrMultiDocTemplate>(row.id, 20007, EZyrTemplateKind::Report, QString(),
+            std::make_unique<CZyrMultiDocTemplate>(row.id, kMenuReport, EZyrTemplateKind::Report, QString(),
                                                    QStringLiteral("CZyrReportFrame"), QStringLiteral("CZyrReportView"));
         docTemplate->SetReportClass(Text(row.reportClass));
         manager.AddTemplate(std::move(docTemplate));

@@ -1,5 +1,6 @@
 #include "app/UzivForm.h"
 
+#include "app/ShellCaptionIds.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"

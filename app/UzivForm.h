@@ -28,7 +28,6 @@ public:
     static constexpr int kGroupMain = 8847;
     static constexpr int kGroupNodeRights = 8855;
     static constexpr int kGroupDataRights = 8856;
-    static constexpr int kCapNazUziv = 5279;
 
     CUzivForm();
 

@@ -1,6 +1,6 @@
 #include "app/UzivList.h"
 
-#include "app/UzivForm.h"
+#include "app/ShellCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 
 namespace {
@@ -8,14 +8,14 @@ namespace {
 // In the order of the list; the columns of the person, processor and solver come with their
 // registers.
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "Uziv.JeAktivni", .captionId = 5280, .align = kColumnCentre, .width = 60},
-    {.column = "Uziv.NazUziv", .captionId = CUzivForm::kCapNazUziv, .align = kColumnLeft, .width = 120},
-    {.column = "Uziv.JeRead", .captionId = 5333, .align = kColumnCentre, .width = 60},
-    {.column = "Uziv.JeZakl", .captionId = 5553, .align = kColumnCentre, .width = 70},
-    {.column = "Uziv.JeDisp", .captionId = 5556, .align = kColumnCentre, .width = 70},
-    {.column = "Uziv.JeWrite", .captionId = 5283, .align = kColumnCentre, .width = 60},
-    {.column = "Uziv.JeManag", .captionId = 5334, .align = kColumnCentre, .width = 70},
-    {.column = "Uziv.JeAdmin", .captionId = 5335, .align = kColumnCentre, .width = 60},
+    {.column = "Uziv.JeAktivni", .captionId = kCapJeAktivni, .align = kColumnCentre, .width = 60},
+    {.column = "Uziv.NazUziv", .captionId = kCapNazUziv, .align = kColumnLeft, .width = 120},
+    {.column = "Uziv.JeRead", .captionId = kCapJeRead, .align = kColumnCentre, .width = 60},
+    {.column = "Uziv.JeZakl", .captionId = kCapJeZakl, .align = kColumnCentre, .width = 70},
+    {.column = "Uziv.JeDisp", .captionId = kCapJeDisp, .align = kColumnCentre, .width = 70},
+    {.column = "Uziv.JeWrite", .captionId = kCapJeWrite, .align = kColumnCentre, .width = 60},
+    {.column = "Uziv.JeManag", .captionId = kCapJeManag, .align = kColumnCentre, .width = 70},
+    {.column = "Uziv.JeAdmin", .captionId = kCapJeAdmin, .align = kColumnCentre, .width = 60},
     {.column = "Uziv.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "Uziv.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };

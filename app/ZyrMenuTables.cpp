@@ -1,6 +1,7 @@
 #include "app/ZyrMenuTables.h"
 
 #include "app/core/QelCommandIds.h"
+#include "app/core/QelMenuIds.h"
 #include "app/entity/BaseList.h"
 #include "app/entity/ZyrIcons.h"
 #include "exchange/view/ExchangeTemplateIds.h"
@@ -205,23 +206,23 @@ CZyrMenu MainMenu(bool tpkv)
 CZyrMenu ZyrLoadMenu(int nMenuId)
 {
     switch (nMenuId) {
-    case 100:
+    case kMenuMain:
         return MainMenu(false);
-    case 102:
+    case kMenuMainTpkv:
         return MainMenu(true);
-    case 20002:
-    case 20008:
+    case kMenuForm:
+    case kMenuFormList:
         return FormMenu();
-    case 20003:
+    case kMenuList:
         return ListMenu();
-    case 20007:
+    case kMenuReport:
         return {Popup(u"&Soubor", {Cmd(kCmdReportPreviewAgain, u"&Tisk...\tCtrl+P"), Sep(), Cmd(kCmdExit, u"&Konec")}),
                 Popup(u"&Zobrazit", {Cmd(kCmdReportHeader, u"Zá&hlaví"), Cmd(kCmdReportFooter, u"Zá&patí"), Sep(),
                                      Cmd(kCmdZoomOut, u"Zmenšit\t(-)"), Cmd(kCmdZoomIn, u"Zvětšit\t(+)")})};
-    case 20024:
+    case kMenuDetailSave:
         return {FileMenu(), Popup(u"&Záznamy", {Cmd(kCmdOk, u"&Uložit\tCtrl+S"), Cmd(kCmdCancel, u"&Obnovit\tEsc"),
                                                 Sep(), Cmd(kCmdLookup, u"A&ktuální číselník\tAlt+A")})};
-    case 20039:
+    case kMenuTree:
         return {FileMenu(), Popup(u"&Záznamy", Join({Cmd(kCmdNew, u"&Nový záznam\tAlt+Ins"),
                                                      Cmd(kCmdDelete, u"S&mazat záznam\tAlt+Del"), Sep(),
                                                      Cmd(kCmdOk, u"&Detail\tEnter"), Sep()},
@@ -243,32 +244,32 @@ CZyrMenu ZyrLoadMenu(int nMenuId)
                        Cmd(kCmdShowProcedurePlan, u"Plán postupů"), Cmd(kCmdShowTaskPlan, u"Plán úkolů"),
                        Cmd(kCmdShowForcePlan, u"Plán sil"), Cmd(kCmdShowMeansPlan, u"Plán prostředků"), Sep(),
                        Cmd(kCmdShowForceBalance, u"Bilance sil"), Cmd(kCmdShowMeansBalance, u"Bilance prostředků")})};
-    case 105:
+    case kMenuDocument:
         return {Popup(u"&Otevřít", {}), Popup(u"&Možnosti", {})};
     // Tools menus of the product frames.
-    case 120:
+    case kMenuKpTreeTools:
         return {Cmd(kCmdProcessorToChapters, u"Změnit cizí zpracovatele na hlavního zpracovatele"),
                 Cmd(kCmdDeleteDataLinks, u"Odstranit vazby na datové údaje")};
-    case 122:
+    case kMenuKpFormWord:
         return {Cmd(kCmdWordPreviewChapter, u"Náhled v MS Word (jen aktuální kapitola)"),
                 Cmd(kCmdWordPreviewComment, u"Náhled v MS Word (jen komentář)"), Sep(),
                 Cmd(CBaseKpForm::kCmdProperties, u"Vlastnosti")};
-    case 123:
+    case kMenuTreePrjTools:
         return {Cmd(kCmdDeleteResourceRequests, u"Odstranit všechny požadavky na zdroje"),
                 Cmd(kCmdDeleteResponsibilities, u"Odstranit všechny odpovědnosti z postupů"),
                 Cmd(kCmdCreateMobileResources, u"Vytvořit mobilní zdroje")};
-    case 133:
+    case kMenuEvidUctTools:
         return {Cmd(kCmdTransfer, u"Exportovat na jiný evidenční sklad a uzel")};
     // Context menus of the main tree's items.
-    case 124:
+    case kMenuPlanning:
         return {Cmd(kCmdInsertProcessor, u"Přidat zpracovatele")};
-    case 125:
+    case kMenuSolver:
         return {Cmd(kCmdDeleteSolver, u"Smazat řešitele"), Cmd(kTplResForm, u"Změnit údaje řešitele")};
-    case 126:
+    case kMenuSolvers:
         return {Cmd(kCmdInsertSolver, u"Přidat řešitele")};
-    case 127:
+    case kMenuProcessor:
         return {Cmd(kCmdDeleteProcessor, u"Smazat zpracovatele"), Cmd(kTplOrgForm, u"Změnit údaje zpracovatele")};
-    case 132:
+    case kMenuDocuments:
         return {Cmd(kCmdInsertPlanDocument, u"Vložit nový dokument"), Cmd(kTplKpList, u"Otevřít přehled dokumentů")};
     default:
         return {};
@@ -285,56 +286,56 @@ std::vector<CZyrToolButton> ZyrLoadToolBar(int nToolBarId)
     const CZyrToolButton detail{kCmdDetail, QStringLiteral("Detail")};
     const CZyrToolButton pdf{kCmdShowPdf, QStringLiteral("Zobrazit pdf soubor")};
     switch (nToolBarId) {
-    case 20000:
+    case kToolBarForm:
         return {add, remove, sep, save, cancel};
-    case 20001:
+    case kToolBarNavigation:
         return {{kCmdRecordFirst, QStringLiteral("První záznam")},
                 {kCmdRecordPrev, QStringLiteral("Předchozí záznam")},
                 {kCmdRecordNext, QStringLiteral("Další záznam")},
                 {kCmdRecordLast, QStringLiteral("Poslední záznam")}};
-    case 20004:
+    case kToolBarList:
         return {add, remove, detail};
-    case 20006:
+    case kToolBarPick:
         return {{kCmdPickConfirm, QStringLiteral("Potvrdí výběr")}, {kCmdPickCancel, QStringLiteral("Zruší výběr")}};
-    case 20014:
+    case kToolBarDetail:
         return {{kCmdDetailUse, QStringLiteral("Ukončí detail a použije hodnotu aktuálního pole")},
                 {kCmdDetailDiscard, QStringLiteral("Ukončí detail bez použití hodnoty")}};
-    case 20016:
+    case kToolBarDetailIndep:
         return {{kCmdDetailUse, QStringLiteral("Ukončí detail a použije hodnotu aktuálního pole")},
                 {kCmdDetailDiscard, QStringLiteral("Ukončí detail bez použití hodnoty")},
                 sep,
                 {kCmdDetailSave, QStringLiteral("Uloží detail")},
                 {kCmdDetailRestore, QStringLiteral("Obnoví původní data detailu")}};
-    case 20023:
+    case kToolBarDetailView:
         return {{kCmdDetailDiscardOther, QStringLiteral("Ukončí pohled na detail")}};
-    case 20024:
+    case kMenuDetailSave:
         return {save, cancel};
-    case 20025:
+    case kToolBarListOnlyDetail:
         return {detail};
-    case 20032:
+    case kToolBarTree:
         return {add, remove, sep, detail};
-    case 20033:
+    case kToolBarFormFromTree:
         return {remove, sep, save, cancel};
-    case 20036:
+    case kToolBarTreeLevels:
         return {{kCmdTreeLevelUp, QStringLiteral("O úroveň výš")},
                 {kCmdTreeLevelDown, QStringLiteral("O úroveň níž")},
                 {kCmdTreeMoveUp, QStringLiteral("Nahoru v úrovni")},
                 {kCmdTreeMoveDown, QStringLiteral("Dolů v úrovni")}};
-    case 20037:
+    case kToolBarTreePrj:
         return {{kCmdNewTask, QStringLiteral("Nový úkol")},
                 {kCmdNewProcedure, QStringLiteral("Nový postup")},
                 remove,
                 sep,
                 detail};
-    case 20038:
+    case kToolBarMemory:
         return {{kCmdStoreRecord, QStringLiteral("Do paměti")}, {kCmdAddFromStored, QStringLiteral("Z paměti")}};
-    case 20039:
+    case kMenuTree:
         return {{kCmdSearch, QStringLiteral("Vyhledat")}};
-    case 106:
+    case kToolBarKp:
         return {{CBaseKpForm::kCmdProperties, QStringLiteral("Nastavení vlastností")}, sep, pdf};
-    case 119:
+    case kToolBarObrList:
         return {add, remove, sep, detail, {kCmdImportPictures, QString()}, {kCmdExportPictures, QString()}};
-    case 128:
+    case kToolBarUdalList:
         return {add,
                 remove,
                 sep,
@@ -344,47 +345,47 @@ std::vector<CZyrToolButton> ZyrLoadToolBar(int nToolBarId)
                 {kCmdShowState, QStringLiteral("Zobrazí stav")},
                 {kCmdShowStockRecords, QStringLiteral("Zobrazí evidenci")},
                 {kCmdShowDocument, QStringLiteral("Zobrazí dokument")}};
-    case 129:
+    case kToolBarMapList:
         return {add, remove, sep, detail, sep, {kCmdShowInMap, QString()}};
-    case 131:
+    case kToolBarOhrozList:
         return {add, remove, sep, detail, sep, {kCmdRecountAll, QString()}, {kCmdShowInMap, QString()}};
-    case 140:
+    case kToolBarZepoExportList:
         return {
             add, remove, sep, detail, sep, {kCmdOpenCustodianDocument, QString()}, {kCmdShowDocumentPdf, QString()}};
-    case 141:
-    case 142:
+    case kToolBarRefUzlyList:
+    case kToolBarZepoCheckList:
         return {detail, {CBaseList::kCmdOpenSecondDetail, QString()}};
-    case 143:
+    case kToolBarPdfList:
         return {add, remove, sep, detail, sep, pdf};
-    case 138:
-    case 149:
+    case kToolBarVzdKodVyrList:
+    case kToolBarVzdKodResList:
         return {{kCmdActivate, QStringLiteral("Aktivovat")}};
-    case 150:
+    case kToolBarSendTemplates:
         return {{kCmdSendTemplates, QStringLiteral("Vytvoří exportní soubor pro vybrané záznamy")}};
-    case 155:
+    case kToolBarZpravyOdeList:
         return {{kCmdResend, QStringLiteral("Zařadí vybraná vyrozumění pro opětovné zaslání")}};
-    case 144:
+    case kToolBarMoveToReceiptPlan:
         return {{kCmdMoveToReceiptPlan, QString()}};
-    case 145:
+    case kToolBarSendIssuePlans:
         return {{kCmdSendIssuePlans, QString()}};
-    case 146:
+    case kToolBarIssuesFromPlans:
         return {{kCmdIssuesFromPlans, QString()}, {kCmdTransfersFromPlans, QString()}};
-    case 147:
+    case kToolBarSendReceiptPlans:
         return {{kCmdSendReceiptPlans, QString()}};
-    case 148:
+    case kToolBarReceiptsFromPlans:
         return {{kCmdReceiptsFromPlans, QString()}};
-    case 151:
+    case kToolBarShowReserveMeans:
         return {{kCmdShowReserveMeans, QString()}};
-    case 152:
+    case kToolBarShowAllMeans:
         return {{kCmdShowAllMeans, QString()}};
-    case 153:
+    case kToolBarShowAccountingRowsOnly:
         return {{kCmdShowAccountingRowsOnly, QString()}};
-    case 154:
+    case kToolBarShowAllRows:
         return {{kCmdShowAllRows, QString()}};
     // The main window's toolbars.
-    case 130:
+    case kToolBarMainTpkv:
         return {{kCmdTransfer, QStringLiteral("Přenos dat")}};
-    case 108:
+    case kToolBarMain:
         return {{kCmdTransfer, QStringLiteral("Přenos dat")},
                 sep,
                 {kCmdInsertPlanDocument, QStringLiteral("Nový dokument krizového plánování")},

@@ -3,6 +3,7 @@
 #include "app/QelShellStrings.h"
 #include "app/ZyrMenuTables.h"
 #include "app/core/QelClientVersion.h"
+#include "app/core/QelMenuIds.h"
 #include "app/core/QelShellApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrUser.h"
@@ -43,7 +44,7 @@ constexpr int kCascadeStep = 20;
 using L = EZyrFrameLayout;
 using C = EZyrFrameCaption;
 
-CZyrFrameClass F(const QString& name, L layout, C caption, int listToolBar = 20004, std::vector<int> extra = {},
+CZyrFrameClass F(const QString& name, L layout, C caption, int listToolBar = kToolBarList, std::vector<int> extra = {},
                  std::vector<int> hidden = {}, int governing = 0, int tools = 0, int word = 0)
 {
     return {name, layout, caption, listToolBar, std::move(extra), std::move(hidden), governing, tools, word};
@@ -55,7 +56,7 @@ const QHash<QString, CZyrFrameClass>& FrameClasses()
         const std::vector<CZyrFrameClass> table = {
             // The framework's family.
             F(QStringLiteral("CZyrListFrame"), L::List, C::Framework),
-            F(QStringLiteral("CZyrListOnlyDetailFrame"), L::ListOnlyDetail, C::Framework, 20025),
+            F(QStringLiteral("CZyrListOnlyDetailFrame"), L::ListOnlyDetail, C::Framework, kToolBarListOnlyDetail),
             F(QStringLiteral("CZyrFormReadListFrame"), L::FormReadList, C::Framework),
             F(QStringLiteral("CZyrTreeFrame"), L::Tree, C::Framework),
             F(QStringLiteral("CZyrTreePrjFrame"), L::TreePrj, C::Framework),
@@ -72,34 +73,41 @@ const QHash<QString, CZyrFrameClass>& FrameClasses()
             F(QStringLiteral("CBaseListFrame"), L::List, C::List),
             F(QStringLiteral("CBaseTreeFrame"), L::Tree, C::Node),
             F(QStringLiteral("CBaseFormFrame"), L::Form, C::Node),
-            F(QStringLiteral("CBaseFormKpFrame"), L::Form, C::Node, 20004, {106}, {}, 0, 0, 122),
+            F(QStringLiteral("CBaseFormKpFrame"), L::Form, C::Node, kToolBarList, {kToolBarKp}, {}, 0, 0,
+              kMenuKpFormWord),
             F(QStringLiteral("CBaseFormListFrame"), L::FormList, C::Node),
             F(QStringLiteral("CBaseFormReadListFrame"), L::FormReadList, C::Node),
             F(QStringLiteral("CBaseFormReadTreeFrame"), L::FormReadTree, C::Node),
-            F(QStringLiteral("CBaseFormReadTreePrjFrame"), L::FormReadTreePrj, C::Node, 20004, {}, {}, 0, 123),
+            F(QStringLiteral("CBaseFormReadTreePrjFrame"), L::FormReadTreePrj, C::Node, kToolBarList, {}, {}, 0,
+              kMenuTreePrjTools),
             F(QStringLiteral("CBaseDetailSaveFrame"), L::DetailSave, C::Node),
-            F(QStringLiteral("CKpTreeFrame"), L::FormReadTree, C::Node, 20004, {106}, {}, 0, 120),
-            F(QStringLiteral("CUdalFormReadListFrame"), L::FormReadList, C::Node, 128),
-            F(QStringLiteral("COhrozFormReadListFrame"), L::FormReadList, C::Node, 131),
-            F(QStringLiteral("CUdalListFrame"), L::List, C::List, 128),
-            F(QStringLiteral("CObrListFrame"), L::List, C::List, 119),
-            F(QStringLiteral("CZepoExportListFrame"), L::List, C::List, 140),
-            F(QStringLiteral("CZepoCheckListFrame"), L::List, C::List, 142),
-            F(QStringLiteral("CRefUzlyListFrame"), L::List, C::List, 141),
-            F(QStringLiteral("CMapListFrame"), L::List, C::List, 129),
-            F(QStringLiteral("CMapZakrListFrame"), L::List, C::List, 129),
-            F(QStringLiteral("CPdfListFrame"), L::List, C::List, 143),
-            F(QStringLiteral("CEvidUctListFrame"), L::List, C::List, 20004, {}, {}, 0, 133),
-            F(QStringLiteral("CVzdKodVyrListFrame"), L::List, C::List, 20004, {138}),
-            F(QStringLiteral("CVzdKodResListFrame"), L::List, C::List, 20004, {149}),
-            F(QStringLiteral("CHlasSablListFrame"), L::List, C::List, 20004, {150}),
-            F(QStringLiteral("CZpravyOdeListFrame"), L::List, C::List, 20004, {155}),
-            // Toolbar 150 only on a governing node.
-            F(QStringLiteral("CEvidZukaPrikListFrame"), L::List, C::List, 20004, {}, {}, 150),
-            F(QStringLiteral("CEvidPlanPriListFrame"), L::List, C::List, 20004, {148}, {}, 147),
-            F(QStringLiteral("CEvidPlanVydListFrame"), L::List, C::List, 20004, {146}, {}, 145),
-            F(QStringLiteral("CEvidPlanProstrListFrame"), L::List, C::List, 20004, {144}, {152, 151}),
-            F(QStringLiteral("CZdrojeProstrListFrame"), L::List, C::List, 20004, {}, {154, 153}),
+            F(QStringLiteral("CKpTreeFrame"), L::FormReadTree, C::Node, kToolBarList, {kToolBarKp}, {}, 0,
+              kMenuKpTreeTools),
+            F(QStringLiteral("CUdalFormReadListFrame"), L::FormReadList, C::Node, kToolBarUdalList),
+            F(QStringLiteral("COhrozFormReadListFrame"), L::FormReadList, C::Node, kToolBarOhrozList),
+            F(QStringLiteral("CUdalListFrame"), L::List, C::List, kToolBarUdalList),
+            F(QStringLiteral("CObrListFrame"), L::List, C::List, kToolBarObrList),
+            F(QStringLiteral("CZepoExportListFrame"), L::List, C::List, kToolBarZepoExportList),
+            F(QStringLiteral("CZepoCheckListFrame"), L::List, C::List, kToolBarZepoCheckList),
+            F(QStringLiteral("CRefUzlyListFrame"), L::List, C::List, kToolBarRefUzlyList),
+            F(QStringLiteral("CMapListFrame"), L::List, C::List, kToolBarMapList),
+            F(QStringLiteral("CMapZakrListFrame"), L::List, C::List, kToolBarMapList),
+            F(QStringLiteral("CPdfListFrame"), L::List, C::List, kToolBarPdfList),
+            F(QStringLiteral("CEvidUctListFrame"), L::List, C::List, kToolBarList, {}, {}, 0, kMenuEvidUctTools),
+            F(QStringLiteral("CVzdKodVyrListFrame"), L::List, C::List, kToolBarList, {kToolBarVzdKodVyrList}),
+            F(QStringLiteral("CVzdKodResListFrame"), L::List, C::List, kToolBarList, {kToolBarVzdKodResList}),
+            F(QStringLiteral("CHlasSablListFrame"), L::List, C::List, kToolBarList, {kToolBarSendTemplates}),
+            F(QStringLiteral("CZpravyOdeListFrame"), L::List, C::List, kToolBarList, {kToolBarZpravyOdeList}),
+            // Its send toolbar only on a governing node.
+            F(QStringLiteral("CEvidZukaPrikListFrame"), L::List, C::List, kToolBarList, {}, {}, kToolBarSendTemplates),
+            F(QStringLiteral("CEvidPlanPriListFrame"), L::List, C::List, kToolBarList, {kToolBarReceiptsFromPlans}, {},
+              kToolBarSendReceiptPlans),
+            F(QStringLiteral("CEvidPlanVydListFrame"), L::List, C::List, kToolBarList, {kToolBarIssuesFromPlans}, {},
+              kToolBarSendIssuePlans),
+            F(QStringLiteral("CEvidPlanProstrListFrame"), L::List, C::List, kToolBarList, {kToolBarMoveToReceiptPlan},
+              {kToolBarShowAllMeans, kToolBarShowReserveMeans}),
+            F(QStringLiteral("CZdrojeProstrListFrame"), L::List, C::List, kToolBarList, {},
+              {kToolBarShowAllRows, kToolBarShowAccountingRowsOnly}),
             F(QStringLiteral("CQelZyrMapFrame"), L::Map, C::Node),
         };
         QHash<QString, CZyrFrameClass> byName;
@@ -274,7 +282,7 @@ bool CZyrTemplateFrame::CreateBars()
     // A picker that serves a field of a form returns through the form, without bars of its own.
     const bool hasTarget = m_bPick && m_nCallerControlId > 0;
     if (m_bPick && !hasTarget)
-        bar(20006);
+        bar(kToolBarPick);
     switch (m_frameClass.layout) {
     case L::List:
     case L::ListOnlyDetail:
@@ -295,39 +303,39 @@ bool CZyrTemplateFrame::CreateBars()
         break;
     case L::Tree:
     case L::FormReadTree:
-        bar(20036);
-        bar(20032);
+        bar(kToolBarTreeLevels);
+        bar(kToolBarTree);
         for (int id : m_frameClass.extraToolBars)
             bar(id);
         AppendToolsMenu(m_frameClass.toolsMenu, QStringLiteral("&Nástroje"));
         break;
     case L::TreePrj:
     case L::FormReadTreePrj:
-        bar(20036);
-        bar(20037);
+        bar(kToolBarTreeLevels);
+        bar(kToolBarTreePrj);
         AppendToolsMenu(m_frameClass.toolsMenu, QStringLiteral("&Nástroje"));
         break;
     case L::Form:
         if (!m_bNoNavigation)
-            bar(20001);
-        bar(m_bFromTree ? 20033 : 20000);
+            bar(kToolBarNavigation);
+        bar(m_bFromTree ? kToolBarFormFromTree : kToolBarForm);
         for (int id : m_frameClass.extraToolBars)
             bar(id);
         AppendToolsMenu(m_frameClass.wordMenu, QStringLiteral("MS Word"));
         break;
     case L::FormList:
-        bar(20001);
-        bar(20000);
+        bar(kToolBarNavigation);
+        bar(kToolBarForm);
         break;
     case L::Detail:
-        bar(m_bViewOnly ? 20023 : 20014);
+        bar(m_bViewOnly ? kToolBarDetailView : kToolBarDetail);
         break;
     case L::DetailIndep:
-        bar(m_bViewOnly ? 20023 : 20016);
+        bar(m_bViewOnly ? kToolBarDetailView : kToolBarDetailIndep);
         break;
     case L::DetailSave:
     case L::RichEdit:
-        bar(20024);
+        bar(kMenuDetailSave);
         break;
     case L::Report:
     case L::Map:

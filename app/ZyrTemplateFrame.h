@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/QelMenuIds.h"
 #include "framework/ui/ZyrFrameWnd.h"
 
 #include <QString>
@@ -44,7 +45,7 @@ struct CZyrFrameClass
     QString name;
     EZyrFrameLayout layout = EZyrFrameLayout::List;
     EZyrFrameCaption caption = EZyrFrameCaption::Framework;
-    int listToolBar = 20004;         // replaces the list toolbar of list layouts
+    int listToolBar = kToolBarList;  // replaces the list toolbar of list layouts
     std::vector<int> extraToolBars;  // docked behind the frame's own bars
     std::vector<int> hiddenToolBars; // created hidden; the view shows them
     int governingToolBar = 0;        // shown instead of the first extra bar on a governing node

@@ -1,5 +1,6 @@
 #include "app/core/QelClientVersion.h"
 
+#include "app/core/QelMenuIds.h"
 #include "app/core/QelShellApp.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "framework/data/RsUzle.h"
@@ -104,23 +105,23 @@ bool CQelClientVersion::HasActivationFeatures() const
 int CQelClientVersion::GetToolbarId() const
 {
     if (IsTpkvEdition())
-        return 130;
+        return kToolBarMainTpkv;
     if (IsQelZyrProduct())
-        return 108;
+        return kToolBarMain;
     if (IsProductVariantB())
-        return 109;
-    return 107;
+        return kToolBarMainVariantB;
+    return kToolBarMainOther;
 }
 
 int CQelClientVersion::GetMainMenuId() const
 {
     if (IsTpkvEdition())
-        return 102;
+        return kMenuMainTpkv;
     if (IsQelZyrProduct())
-        return 100;
+        return kMenuMain;
     if (IsProductVariantB())
-        return 114;
-    return 101;
+        return kMenuMainVariantB;
+    return kMenuMainOther;
 }
 
 void CQelClientVersion::SelectPlanOutlines(const std::vector<long>& registeredIds)

@@ -2,6 +2,7 @@
 
 #include "app/core/QelClientVersion.h"
 #include "app/core/QelShellApp.h"
+#include "app/core/QelTreeItemIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
@@ -24,8 +25,9 @@ constexpr int kKindChapter = 11;
 constexpr int kKindChapterItem = 12;
 constexpr int kKindNodeBranch = 14;
 constexpr int kKindSolver = 17;
-constexpr long kYearItems[] = {2513, 2514, 2515, 2626, 2664, 2665};
-constexpr long kFlagItems[] = {2519, 2666};
+constexpr long kYearItems[] = {kItemPredavaciProtokoly, kItemPrijmy,   kItemVydeje, kItemPrevody,
+                               kItemPrijmyQmt,          kItemVydejeQmt};
+constexpr long kFlagItems[] = {kItemUcetniPolozky, kItemUcetniPolozkyQmt};
 const QString kWithoutDate = QStringLiteral("Bez datumu");
 
 CRsZyrSys* SystemValues(const CZyrParamGlobal& param)

@@ -5,6 +5,7 @@
 #include "app/core/RsDoc.h"
 #include "app/entity/BaseForm.h"
 #include "app/entity/OwnerScope.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelParamCreate.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/RsUzle.h"

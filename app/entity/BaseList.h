@@ -15,8 +15,6 @@ struct CZyrColumnDecl;
 class CBaseList : public CZyrClientListView
 {
 public:
-    static constexpr int kCapNazUzlu = 4598;
-    static constexpr int kCapPrazdnySloupec = 5121;
     // The captions of the update date and person that close the lists of audited tables.
     static constexpr int kCapDatUpd = 5031;
     static constexpr int kCapOsoUpd = 5032;

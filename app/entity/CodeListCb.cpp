@@ -1,5 +1,6 @@
 #include "app/entity/CodeListCb.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/data/ZyrColumn.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrBoundColumn.h"
@@ -67,9 +68,10 @@ constexpr L KodStavu{
 constexpr L KodBezpPouc{.column = "KodBezpPouc", .codes = QelCodesOf<CKodBezpPouc>};
 constexpr L KodZvlSku{.column = "KodZvlSku", .codes = QelCodesOf<CKodZvlSku>};
 constexpr L KodSitPar{.column = "KodSitPar", .codes = QelCodesOf<CKodSitPar>};
-constexpr L KodSmluvniUrovne{.column = "KodSmluvniUrovne", .codes = QelCodesOf<CKodSmluvniUrovne>, .captionId = 4564};
+constexpr L KodSmluvniUrovne{
+    .column = "KodSmluvniUrovne", .codes = QelCodesOf<CKodSmluvniUrovne>, .captionId = kCapSmluvniUroven};
 constexpr L KodSourPodkl{.column = "KodSourPodkl", .codes = QelCodesOf<CKodSourPodkl>, .captionId = 4334};
-constexpr L KodKoefDopad{.column = "KodKoefDopad", .codes = QelCodesOf<CKodKoefDopad>, .captionId = 4930};
+constexpr L KodKoefDopad{.column = "KodKoefDopad", .codes = QelCodesOf<CKodKoefDopad>, .captionId = kCapTypKoef};
 constexpr L KodCalc{
     .column = "KodCalc", .codes = QelCodesOf<CKodCalc>, .empty = EEmptyItem::None, .refillLinked = false};
 constexpr L KodUkolu{.column = "KodUkolu", .codes = QelCodesOf<CKodUkolu>};
@@ -80,7 +82,7 @@ constexpr L FunkceVozidla{
 constexpr L DruhVozu{.column = "DruhVozu", .codes = QelCodesOf<CDruhVozu>, .captionId = 4120};
 constexpr L KodUkonu{.column = "KodUkonu", .codes = QelCodesOf<CKodUkonu>, .captionId = 5287};
 constexpr L KodPoz{.column = "KodPoz", .codes = QelCodesOf<CKodPoz>, .captionId = 5288};
-constexpr L KodSkladu{.column = "KodSkladu", .codes = QelCodesOf<CKodSkladu>, .captionId = 5289};
+constexpr L KodSkladu{.column = "KodSkladu", .codes = QelCodesOf<CKodSkladu>, .captionId = kCapKodSkladu};
 constexpr L KodZobrazeni{.column = "KodZobrazeni", .codes = QelCodesOf<CKodZobrazeni>, .captionId = 4342};
 constexpr L KodHistBody{.column = "KodHistBody", .codes = QelCodesOf<CKodHistBody>, .captionId = 4320};
 constexpr L KodObdobi{

@@ -1,12 +1,13 @@
 #include "app/entity/HodnParEd.h"
 
 #include "app/core/QelDbBase.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrComboBoxWithN.h"
 
 namespace QelEditSpecs {
-constexpr E HodnPar{.captionId = 4148, .create = QelEditOf<CHodnParEd>};
-constexpr E HodnZdrojePar{.captionId = 4148, .create = QelEditOf<CHodnZdrojeParEd>};
+constexpr E HodnPar{.captionId = kCapHodnota, .create = QelEditOf<CHodnParEd>};
+constexpr E HodnZdrojePar{.captionId = kCapHodnota, .create = QelEditOf<CHodnZdrojeParEd>};
 } // namespace QelEditSpecs
 
 CHodnParEd::CHodnParEd(const SQelEditSpec& spec, const QString& column, QWidget* parent)

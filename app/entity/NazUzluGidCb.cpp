@@ -1,5 +1,6 @@
 #include "app/entity/NazUzluGidCb.h"
 
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
@@ -41,6 +42,11 @@ std::optional<QString> NodeColumn(const QString& condition, const QString& colum
 CNazUzluGidCb::CNazUzluGidCb(const QString& column, QWidget* parent) : CZyrComboBox(column, false, parent)
 {
     SetListRecordset(std::make_unique<CRsUzle>());
+}
+
+int CNazUzluGidCb::GetCaptionId() const
+{
+    return kCapNazUzlu;
 }
 
 void CNazUzluGidCb::FillFromRecordset()

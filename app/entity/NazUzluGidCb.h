@@ -12,11 +12,10 @@ public:
     static inline const QString kNotFoundPrefix = QStringLiteral("* Nenalezen uzel ");
     static inline const QString kAllNodesText = QStringLiteral("* Všechny uzly");
     static inline const QString kAllNodesValue = QStringLiteral("*");
-    static constexpr int kCaptionId = 4598;
 
     explicit CNazUzluGidCb(QWidget* parent = nullptr) : CNazUzluGidCb(QStringLiteral("GidUzlu"), parent) {}
 
-    int GetCaptionId() const override { return kCaptionId; }
+    int GetCaptionId() const override;
     QString GetListColumn() const override { return QStringLiteral("NazUzlu"); }
     QString GetSourceQualifier() const override { return QStringLiteral("Uzle"); }
     void FillFromRecordset() override;

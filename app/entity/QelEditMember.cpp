@@ -1,5 +1,6 @@
 #include "app/entity/QelEditMember.h"
 
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrBoundColumn.h"
@@ -168,7 +169,7 @@ void QelClearRowTexts(CZyrRecordset* pSet)
 }
 
 namespace QelEditSpecs {
-constexpr E NazUzlu{.column = "NazUzlu", .captionId = 4598};
+constexpr E NazUzlu{.column = "NazUzlu", .captionId = kCapNazUzlu};
 constexpr E NazTypu{.column = "NazTypu"};
 constexpr E TextMulti{.column = "TextMulti", .flags = kFF, .maxLength = 1350, .fieldType = 12};
 constexpr E MnoRoz{.flags = kFF, .decimals = 5, .fieldType = 2};

@@ -1,6 +1,7 @@
 #include "app/entity/QelEditMemberDates.h"
 
 #include "app/core/QelDatedRecord.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrMessageBox.h"
 
@@ -146,13 +147,17 @@ bool CQelRangeTime::CommitValue()
 namespace QelEditSpecs {
 constexpr E Dat{.create = QelEditOf<CDatDt>};
 constexpr E DatHod{.create = QelEditOf<CDatHodDt>};
-constexpr E DatZac{
-    .column = "DatZac", .captionId = 4089, .flags = CQelRangeDate::kStart, .create = QelEditOf<CQelRangeDate>};
-constexpr E DatKon{.column = "DatKon", .captionId = 4073, .create = QelEditOf<CQelRangeDate>};
-constexpr E DatZacRes{.column = "DatZacRes", .captionId = 5124, .create = QelEditOf<CDatDt>};
-constexpr E DatGps{.column = "DatPozice", .captionId = 4128, .create = QelEditOf<CDatDt>};
-constexpr E DatZacHod{
-    .column = "DatZac", .captionId = 4091, .flags = CQelRangeDate::kStart, .create = QelEditOf<CQelRangeTime>};
-constexpr E DatKonHod{.column = "DatKon", .captionId = 4075, .create = QelEditOf<CQelRangeTime>};
-constexpr E DatZacResHod{.column = "DatZacRes", .captionId = 5123, .create = QelEditOf<CDatHodDt>};
+constexpr E DatZac{.column = "DatZac",
+                   .captionId = kCapDatumZacatku,
+                   .flags = CQelRangeDate::kStart,
+                   .create = QelEditOf<CQelRangeDate>};
+constexpr E DatKon{.column = "DatKon", .captionId = kCapDatumKonce, .create = QelEditOf<CQelRangeDate>};
+constexpr E DatZacRes{.column = "DatZacRes", .captionId = kCapDatumZacRes, .create = QelEditOf<CDatDt>};
+constexpr E DatGps{.column = "DatPozice", .captionId = kCapDatPozice, .create = QelEditOf<CDatDt>};
+constexpr E DatZacHod{.column = "DatZac",
+                      .captionId = kCapCasZacatku,
+                      .flags = CQelRangeDate::kStart,
+                      .create = QelEditOf<CQelRangeTime>};
+constexpr E DatKonHod{.column = "DatKon", .captionId = kCapCasKonce, .create = QelEditOf<CQelRangeTime>};
+constexpr E DatZacResHod{.column = "DatZacRes", .captionId = kCapCasZacRes, .create = QelEditOf<CDatHodDt>};
 } // namespace QelEditSpecs

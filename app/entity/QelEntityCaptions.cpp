@@ -1,5 +1,8 @@
 #include "app/entity/QelEntityCaptions.h"
 
+#include "app/entity/BaseList.h"
+#include "app/entity/CodeListList.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 

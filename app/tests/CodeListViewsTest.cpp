@@ -12,9 +12,18 @@
 #include "framework/ui/ZyrRecordView.h"
 #include "registers/codes/RsObr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
+#include "registers/codes/view/DruhZasobForm.h"
+#include "registers/codes/view/MjForm.h"
+#include "registers/codes/view/NdForm.h"
+#include "registers/codes/view/NomenForm.h"
 #include "registers/codes/view/ObrForm.h"
 #include "registers/codes/view/ObrSkupForm.h"
+#include "registers/codes/view/OpaSkupForm.h"
+#include "registers/codes/view/OrpForm.h"
+#include "registers/codes/view/RezortyForm.h"
 #include "registers/codes/view/TpOpaTree.h"
+#include "registers/codes/view/UcelUzitiForm.h"
+#include "registers/codes/view/ZkrForm.h"
 #include "risk/view/RegisterEntryForms.h"
 #include "risk/view/RiskCodeListForms.h"
 #include "risk/view/RiskGroupForms.h"
@@ -112,16 +121,16 @@ TEST_P(CodeListViewsTest, EachRegisterAddsEditsAndDeletesRowsAndRefusesADuplicat
         int addId;    // the add form that New in the form opens, 0: New adds in the form
     };
     const Case cases[] = {
-        {kTplRezortyForm, "Rezorty", "IdeRezortu", 6536, 0, 0},
-        {kTplUcelUzitiFormList, "UcelUziti", "IdeUcelUziti", 6558, 0, kTplUcelUzitiFormAdd},
-        {kTplDruhZasobForm, "DruhZasob", "IdeDruhZasob", 6463, 0, 0},
-        {kTplZkrForm, "Zkr", "IdeZkr", 6574, 7460, 0},
-        {kTplObrSkupForm, "ObrSkup", "NazObrSkup", 8719, 0, 0},
-        {kTplOpaSkupForm, "AnPrjSkup", "NazAnPrjSkup", 7145, 0, 0},
-        {kTplNdFormList, "Nd", "IdeNd", 6499, 0, kTplNdFormAdd},
-        {kTplNomenFormList, "Nomen", "IdeNomen", 8829, 0, kTplNomenFormAdd},
-        {kTplMjForm, "MJ", "IdeMJ", 6482, 0, 0},
-        {kTplOrpForm, "Orp", "NazOrp", 7335, 0, 0},
+        {kTplRezortyForm, "Rezorty", "IdeRezortu", CRezortyForm::kIdeRezortu, 0, 0},
+        {kTplUcelUzitiFormList, "UcelUziti", "IdeUcelUziti", CUcelUzitiForm::kIdeUcelUziti, 0, kTplUcelUzitiFormAdd},
+        {kTplDruhZasobForm, "DruhZasob", "IdeDruhZasob", CDruhZasobForm::kIdeDruhZasob, 0, 0},
+        {kTplZkrForm, "Zkr", "IdeZkr", CZkrForm::kIdeZkr, CZkrForm::kNazZkr, 0},
+        {kTplObrSkupForm, "ObrSkup", "NazObrSkup", CObrSkupForm::kNazObrSkup, 0, 0},
+        {kTplOpaSkupForm, "AnPrjSkup", "NazAnPrjSkup", COpaSkupForm::kNazAnPrjSkup, 0, 0},
+        {kTplNdFormList, "Nd", "IdeNd", CNdForm::kIdeNd, 0, kTplNdFormAdd},
+        {kTplNomenFormList, "Nomen", "IdeNomen", CNomenForm::kIdeNomen, 0, kTplNomenFormAdd},
+        {kTplMjForm, "MJ", "IdeMJ", CMjForm::kIdeMJ, 0, 0},
+        {kTplOrpForm, "Orp", "NazOrp", COrpForm::kNazOrp, 0, 0},
         {kTplOhrozSkupFormList, "OhrozSkup", "NazOhrozSkup", COhrozSkupForm::kNazOhrozSkup, 0, kTplOhrozSkupFormAdd},
         {kTplKoefSkupFormList, "KoefSkup", "NazKoefSkup", CKoefSkupForm::kNazKoefSkup, 0, kTplKoefSkupFormAdd},
         {kTplDuslSkupFormList, "DuslSkup", "NazDuslSkup", CDuslSkupForm::kNazDuslSkup, 0, kTplDuslSkupFormAdd},

@@ -1,6 +1,8 @@
 #include "app/QelMainTreeContent.h"
 #include "app/QelZyrVersion.h"
 #include "app/core/QelCommandIds.h"
+#include "app/core/QelMenuIds.h"
+#include "app/core/QelTreeItemIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/processors/view/ProcessorsTemplateIds.h"
 #include "stock/view/StockTemplateIds.h"
@@ -21,13 +23,13 @@ TEST(QelClientVersionTest, EditionWordsChooseTheMenuToolbarAndFeatures)
         int menu;
     };
     const std::vector<Case> cases = {
-        {"", false, false, false, true, 108, 100},
-        {"TPKV ADMIN", true, true, false, false, 130, 102},
-        {"PKLT", false, false, true, true, 108, 100},
-        {"QRB STANDARD", false, false, false, false, 108, 100},
-        {"ZAKLAD", false, false, false, false, 108, 100},
+        {"", false, false, false, true, kToolBarMain, kMenuMain},
+        {"TPKV ADMIN", true, true, false, false, kToolBarMainTpkv, kMenuMainTpkv},
+        {"PKLT", false, false, true, true, kToolBarMain, kMenuMain},
+        {"QRB STANDARD", false, false, false, false, kToolBarMain, kMenuMain},
+        {"ZAKLAD", false, false, false, false, kToolBarMain, kMenuMain},
         // The tests are case-sensitive.
-        {"tpkv", false, false, false, true, 108, 100},
+        {"tpkv", false, false, false, true, kToolBarMain, kMenuMain},
     };
     for (const Case& c : cases) {
         const CQelZyrVersion edition(c.edition);
@@ -58,10 +60,10 @@ TEST(QelClientVersionTest, OnlyTheThreeOfferedOutlinesAreSelectedWhenRegistered)
 
 TEST(QelClientVersionTest, TreeItemsMapToTheirTemplates)
 {
-    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(2541), kTplOrgExtList);
-    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(2610), kTplOrgForm);
-    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(2630), kCmdMessageOverview);
-    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(2699), kTplEvidPlanPriList);
+    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(kItemAdresarOrganizaci), kTplOrgExtList);
+    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(kItemZpracovatel), kTplOrgForm);
+    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(kItemZpravy), kCmdMessageOverview);
+    EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(kItemPlanPrijmu), kTplEvidPlanPriList);
     // Branch and group items open nothing.
     for (long id : {2620L, 2632L, 2633L, 2637L, 2642L, 2646L, 2647L, 2651L, 2701L, 2706L, 2707L, 2708L, 0L})
         EXPECT_EQ(CQelMainTreeContent::GetItemTemplate(id), 0) << id;

@@ -1,5 +1,6 @@
 #include "app/core/QelParam.h"
 
+#include "app/core/QelTreeItemIds.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrCore.h"
@@ -49,8 +50,9 @@ TEST(QelParam, AClickedTreeItemSetsWhatItAndItsAncestorsStandFor)
         long year;
         bool flag;
     };
-    for (const Case& c : {Case{2513, u"2019"_s, 2019, false}, Case{2664, u"Bez datumu"_s, -1, false},
-                          Case{2519, u"Sklady"_s, 0, true}}) {
+    for (const Case& c :
+         {Case{kItemPredavaciProtokoly, u"2019"_s, 2019, false}, Case{kItemPrijmyQmt, u"Bez datumu"_s, -1, false},
+          Case{kItemUcetniPolozky, u"Sklady"_s, 0, true}}) {
         param.SetFromTreeItem({{5, c.id, c.text}});
         EXPECT_EQ(param.GetYear(), c.year) << c.id;
         EXPECT_EQ(param.GetTreeItemFlag(), c.flag) << c.id;

@@ -6,6 +6,7 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/core/QelCommandIds.h"
+#include "app/core/QelMenuIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/tests/QelShellTestSupport.h"
@@ -213,22 +214,25 @@ TEST_F(QelTemplateRegistrationTest, EachLayoutBuildsItsBarsAndMenus)
         QString extraPopup;
     };
     const std::vector<Case> cases = {
-        {kTplOsobyList, 0, {20004}, {}}, // list
-        {kTplBudovyList, 0, {129}, {}},  // list in the map list frame
-        {kTplEvidUctList, 0, {20004}, QStringLiteral("&Nástroje")},
-        {kTplOsobyForm, 0, {20001, 20000}, {}}, // form
-        {kTplPopKpObjForm, 0, {20001, 20000, 106}, QStringLiteral("MS Word")},
-        {kTplCinnostiForm, 0, {20001, 20000}, {}},    // form above a list
-        {kTplAnVystBilProstrListPrj, 0, {20004}, {}}, // read-only form above a list
-        {kTplOhrozeniListZpr, 0, {131}, {}},
-        {kTplOpaKpTree, 0, {20036, 20032}, {}}, // tree
-        {kTplOpaKpTreeZpr, 0, {20036, 20037}, QStringLiteral("&Nástroje")},
-        {kTplKpObjTreeZpr, 0, {20036, 20032, 106}, QStringLiteral("&Nástroje")},
-        {kTplBudovyPopisCestyForm, 0, {20024}, {}}, // detail saved on its own
-        {kTplEvidDoklPolPohList, 0, {20025}, {}},   // list that only opens details
-        {kTplEvidPlanVydList, 3, {20004, 145}, {}}, // governing node
-        {kTplEvidPlanVydList, 2, {20004, 146}, {}},
-        {kTplEvidPlanProstrList, 2, {20004, 144, 152, 151}, {}},
+        {kTplOsobyList, 0, {kToolBarList}, {}},     // list
+        {kTplBudovyList, 0, {kToolBarMapList}, {}}, // list in the map list frame
+        {kTplEvidUctList, 0, {kToolBarList}, QStringLiteral("&Nástroje")},
+        {kTplOsobyForm, 0, {kToolBarNavigation, kToolBarForm}, {}}, // form
+        {kTplPopKpObjForm, 0, {kToolBarNavigation, kToolBarForm, kToolBarKp}, QStringLiteral("MS Word")},
+        {kTplCinnostiForm, 0, {kToolBarNavigation, kToolBarForm}, {}}, // form above a list
+        {kTplAnVystBilProstrListPrj, 0, {kToolBarList}, {}},           // read-only form above a list
+        {kTplOhrozeniListZpr, 0, {kToolBarOhrozList}, {}},
+        {kTplOpaKpTree, 0, {kToolBarTreeLevels, kToolBarTree}, {}}, // tree
+        {kTplOpaKpTreeZpr, 0, {kToolBarTreeLevels, kToolBarTreePrj}, QStringLiteral("&Nástroje")},
+        {kTplKpObjTreeZpr, 0, {kToolBarTreeLevels, kToolBarTree, kToolBarKp}, QStringLiteral("&Nástroje")},
+        {kTplBudovyPopisCestyForm, 0, {kMenuDetailSave}, {}},                 // detail saved on its own
+        {kTplEvidDoklPolPohList, 0, {kToolBarListOnlyDetail}, {}},            // list that only opens details
+        {kTplEvidPlanVydList, 3, {kToolBarList, kToolBarSendIssuePlans}, {}}, // governing node
+        {kTplEvidPlanVydList, 2, {kToolBarList, kToolBarIssuesFromPlans}, {}},
+        {kTplEvidPlanProstrList,
+         2,
+         {kToolBarList, kToolBarMoveToReceiptPlan, kToolBarShowAllMeans, kToolBarShowReserveMeans},
+         {}},
         {kRptBudovyReport, 0, {}, {}}, // report window
     };
     for (const Case& c : cases) {
@@ -244,8 +248,8 @@ TEST_F(QelTemplateRegistrationTest, EachLayoutBuildsItsBarsAndMenus)
     }
     // The hidden bars of a list are there for the view to show.
     ASSERT_TRUE(m_manager.OpenTemplate(kTplEvidPlanProstrList, nullptr));
-    EXPECT_TRUE(OpenedFrame()->GetToolBar(144)->isVisibleTo(OpenedFrame()));
-    EXPECT_FALSE(OpenedFrame()->GetToolBar(152)->isVisibleTo(OpenedFrame()));
+    EXPECT_TRUE(OpenedFrame()->GetToolBar(kToolBarMoveToReceiptPlan)->isVisibleTo(OpenedFrame()));
+    EXPECT_FALSE(OpenedFrame()->GetToolBar(kToolBarShowAllMeans)->isVisibleTo(OpenedFrame()));
 }
 
 TEST_F(QelTemplateRegistrationTest, AnIdWithoutTemplateSaysSoAndMappedIdsOpenTheirTarget)

@@ -2,6 +2,7 @@
 
 #include "app/QelShellStrings.h"
 #include "app/ZyrTemplateFrame.h"
+#include "app/core/QelMenuIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/tests/QelShellTestSupport.h"
 #include "framework/platform/MessageBoxIds.h"
@@ -40,9 +41,9 @@ protected:
             docTemplate->SetSecondViewClass(QString::fromLatin1(second));
             m_manager.AddTemplate(std::move(docTemplate));
         };
-        add(kList, 20003, EZyrTemplateKind::Single, "CBaseListFrame", "CFixtureList", "");
-        add(kFormList, 20008, EZyrTemplateKind::FormList, "CBaseFormListFrame", "CFixtureForm", "CFixtureList");
-        add(kForm, 20002, EZyrTemplateKind::Single, "CBaseFormFrame", "CFixtureForm", "");
+        add(kList, kMenuList, EZyrTemplateKind::Single, "CBaseListFrame", "CFixtureList", "");
+        add(kFormList, kMenuFormList, EZyrTemplateKind::FormList, "CBaseFormListFrame", "CFixtureForm", "CFixtureList");
+        add(kForm, kMenuForm, EZyrTemplateKind::Single, "CBaseFormFrame", "CFixtureForm", "");
     }
     void TearDown() override
     {

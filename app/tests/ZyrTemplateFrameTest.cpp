@@ -2,6 +2,7 @@
 
 #include "app/QelShellStrings.h"
 #include "app/ZyrMultiDocTemplate.h"
+#include "app/core/QelMenuIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/seed/QelModules.h"
 #include "app/tests/QelShellTestSupport.h"
@@ -55,8 +56,9 @@ protected:
         ZyrReplaceViewClass(QStringLiteral("CPlainView"), [] { return new CPlainView; });
         for (auto [id, frame] :
              {std::pair{kList, "CBaseListFrame"}, {kForm, "CBaseFormFrame"}, {kRichEdit, "CZyrRichEditFrame"}})
-            m_manager.AddTemplate(std::make_unique<CZyrMultiDocTemplate>(
-                id, 20003, EZyrTemplateKind::Single, QStringLiteral("CRsUzle"), frame, QStringLiteral("CPlainView")));
+            m_manager.AddTemplate(std::make_unique<CZyrMultiDocTemplate>(id, kMenuList, EZyrTemplateKind::Single,
+                                                                         QStringLiteral("CRsUzle"), frame,
+                                                                         QStringLiteral("CPlainView")));
     }
     void TearDown() override
     {
@@ -145,13 +147,22 @@ TEST_F(ZyrTemplateFrameTest, DetailsPickersAndFormsFromATreeGetTheirOwnBars)
     CRsUzle master;
     QLabel tree;
     const std::vector<Case> cases = {
-        {kForm, true, false, false, 5, false, false, false, "CZyrDetailFrame", {20014}},
-        {kForm, true, true, false, 5, false, false, false, "CZyrDetailIndepFrame", {20016}},
-        {kForm, true, true, false, 5, true, false, false, "CZyrDetailIndepFrame", {20023}},
-        {kRichEdit, true, false, false, 5, false, false, false, "CZyrRichEditFrame", {20024}},
-        {kForm, false, false, false, 0, false, true, false, "CBaseFormFrame", {20001, 20033}},
-        {kForm, false, false, false, 0, false, false, true, "CBaseFormFrame", {20000}},
-        {kList, false, false, true, 0, false, false, false, "CBaseListFrame", {20006, 20004}},
+        {kForm, true, false, false, 5, false, false, false, "CZyrDetailFrame", {kToolBarDetail}},
+        {kForm, true, true, false, 5, false, false, false, "CZyrDetailIndepFrame", {kToolBarDetailIndep}},
+        {kForm, true, true, false, 5, true, false, false, "CZyrDetailIndepFrame", {kToolBarDetailView}},
+        {kRichEdit, true, false, false, 5, false, false, false, "CZyrRichEditFrame", {kMenuDetailSave}},
+        {kForm,
+         false,
+         false,
+         false,
+         0,
+         false,
+         true,
+         false,
+         "CBaseFormFrame",
+         {kToolBarNavigation, kToolBarFormFromTree}},
+        {kForm, false, false, false, 0, false, false, true, "CBaseFormFrame", {kToolBarForm}},
+        {kList, false, false, true, 0, false, false, false, "CBaseListFrame", {kToolBarPick, kToolBarList}},
         // A picker for a field of a form has neither the list bar nor the pick bar.
         {kList, false, false, true, 9, false, false, false, "CBaseListFrame", {}},
     };

@@ -7,13 +7,6 @@
 
 #include <climits>
 
-namespace {
-
-constexpr int kStrBadMeasurement = 20345;
-constexpr int kStrMeasurementRange = 20346;
-
-} // namespace
-
 void DDX_Twips(CDataExchange* pDX, int nId, int& value)
 {
     QWidget* control = pDX->PrepareCtrl(nId);

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int kStrBadNumber = 20342;
-constexpr int kStrSizeRange = 20343;
 constexpr int kTrueType = 0x200;
 const int kStandardSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
@@ -263,7 +261,7 @@ CZyrFormatBar::CZyrFormatBar(QWidget* parent)
     : QToolBar(parent), m_pFont(new CZyrFontComboBox(this)), m_pSize(new CZyrSizeComboBox(this)),
       m_pColorMenu(new CZyrColorMenu(this, this))
 {
-    setWindowTitle(ZyrUiString(kTitleId));
+    setWindowTitle(ZyrUiString(kStrFormatting));
     ZyrSetControlId(this, kBarId);
     ZyrSetControlId(m_pFont, kIdFont);
     ZyrSetControlId(m_pSize, kIdSize);

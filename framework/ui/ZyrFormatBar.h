@@ -82,8 +82,6 @@ public:
     static constexpr int kBarId = 59394;
     static constexpr int kIdFont = 20341;
     static constexpr int kIdSize = 20340;
-    // The bar's title, also the title of its menu in the frame.
-    static constexpr int kTitleId = 20344;
 
     explicit CZyrFormatBar(QWidget* parent = nullptr);
     ~CZyrFormatBar() override;

@@ -84,7 +84,7 @@ CZyrFormatParaDlg::CZyrFormatParaDlg(const CZyrParaFormat& format, QWidget* pare
     layout->addWidget(group);
     auto* bottom = new QFormLayout;
     auto* align = AddControl<QComboBox>(bottom, kIdAlignment, QStringLiteral("&Zarovnání:"));
-    align->addItems({ZyrUiString(20347), ZyrUiString(20348), ZyrUiString(20349)});
+    align->addItems({ZyrUiString(kStrAlignLeft), ZyrUiString(kStrAlignRight), ZyrUiString(kStrAlignCentre)});
     layout->addLayout(bottom);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));

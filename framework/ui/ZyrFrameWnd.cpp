@@ -135,7 +135,7 @@ void CZyrFrameWnd::ShowFormatBar()
         return;
     m_pFormatBar = new CZyrFormatBar(this);
     addToolBar(Qt::TopToolBarArea, m_pFormatBar);
-    m_pFormatMenu = menuBar()->addMenu(ZyrUiString(CZyrFormatBar::kTitleId));
+    m_pFormatMenu = menuBar()->addMenu(ZyrUiString(kStrFormatting));
     m_pFormatMenu->addAction(m_pFormatBar->GetCommandAction(kCmdFormatParagraph));
 }
 

@@ -8,8 +8,9 @@
 namespace {
 
 const CZyrMeasureUnit kUnits[] = {
-    {1440, 20350, false}, {568, 20354, true},   {20, 20355, true},    {240, 20356, true},
-    {1440, 20351, false}, {1440, 20352, false}, {1440, 20353, false},
+    {1440, kStrUnitInchMark, false}, {568, kStrUnitCm, true},   {20, kStrUnitPt, true},
+    {240, kStrUnitPi, true},         {1440, kStrUnitIn, false}, {1440, kStrUnitInch, false},
+    {1440, kStrUnitInches, false},
 };
 int g_nCurrent = 1;
 

@@ -17,9 +17,6 @@
 namespace {
 
 constexpr int kTemplateStatus = 20437;
-constexpr int kIdBar = 20106;
-constexpr int kIdPercent = 20107;
-constexpr int kIdStatus = 20438;
 constexpr int kIdCancel = 2;
 
 // The template sizes in dialog units of the system's 8-point dialog font, as pixels.

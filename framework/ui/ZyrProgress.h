@@ -17,6 +17,11 @@ class QWidget;
 class CZyrProgress : public CZyrProgressCallback
 {
 public:
+    // The window's bar, percentage and status line.
+    static constexpr int kIdBar = 20106;
+    static constexpr int kIdPercent = 20107;
+    static constexpr int kIdStatus = 20438;
+
     explicit CZyrProgress(const QString& caption);
     explicit CZyrProgress(int nCaptionId);
     ~CZyrProgress() override;

@@ -13,12 +13,6 @@
 #include <QItemSelectionModel>
 #include <algorithm>
 
-namespace {
-
-constexpr int kStrSaveEntered = 20367;
-
-} // namespace
-
 CZyrPropertyPageListEx::CZyrPropertyPageListEx(int nTemplateId, int nCaptionId, int nHeaderTitleId,
                                                int nHeaderSubtitleId)
     : CZyrPropertyPageEx(nTemplateId, nCaptionId, nHeaderTitleId, nHeaderSubtitleId), m_pList(new CListViewEx)

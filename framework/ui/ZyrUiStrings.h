@@ -38,6 +38,23 @@ inline constexpr int kStrParseInt = 61712;
 inline constexpr int kStrParseIntRange = 61714;
 inline constexpr int kStrParseRealRange = 61715;
 inline constexpr int kStrChooseOption = 61717;
+// The format bar, the paragraph dialog, the measurement units of their fields and the list dialog's question.
+inline constexpr int kStrBadNumber = 20342;
+inline constexpr int kStrSizeRange = 20343;
+inline constexpr int kStrFormatting = 20344; // the format bar's title and its menu's
+inline constexpr int kStrBadMeasurement = 20345;
+inline constexpr int kStrMeasurementRange = 20346;
+inline constexpr int kStrAlignLeft = 20347;
+inline constexpr int kStrAlignRight = 20348;
+inline constexpr int kStrAlignCentre = 20349;
+inline constexpr int kStrUnitInchMark = 20350;
+inline constexpr int kStrUnitIn = 20351;
+inline constexpr int kStrUnitInch = 20352;
+inline constexpr int kStrUnitInches = 20353;
+inline constexpr int kStrUnitCm = 20354;
+inline constexpr int kStrUnitPt = 20355;
+inline constexpr int kStrUnitPi = 20356;
+inline constexpr int kStrSaveEntered = 20367;
 
 // The text of a string resource: the framework's table, the tables added by the product, then
 // the data layer's table; empty for an unknown id.

@@ -1,8 +1,10 @@
 #include "maps/view/MapEd.h"
 
+#include "maps/view/MapsCaptionIds.h"
+
 namespace QelEditSpecs {
-constexpr E NazShpSkup{.column = "NazShpSkup", .captionId = 4557, .flags = kS};
-constexpr E NazSoub{.column = "NazSoub", .captionId = 4565, .create = QelEditOf<CNazSoubEd>};
+constexpr E NazShpSkup{.column = "NazShpSkup", .captionId = kCapNazShpSkup, .flags = kS};
+constexpr E NazSoub{.column = "NazSoub", .captionId = kCapNazSoub, .create = QelEditOf<CNazSoubEd>};
 } // namespace QelEditSpecs
 
 bool CNazSoubEd::CanCommit()

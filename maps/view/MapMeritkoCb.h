@@ -1,13 +1,14 @@
 #pragma once
 
 #include "app/entity/QelComboBox.h"
+#include "maps/view/MapsCaptionIds.h"
 
 // The map scale denominators a layer or drawing is shown between; the column keeps the chosen
 // denominator, the list shows each padded to nine characters.
 class CMapMeritkoOdCb : public CQelComboBoxWithN
 {
 public:
-    explicit CMapMeritkoOdCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("MerOd", 4948, parent) {}
+    explicit CMapMeritkoOdCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("MerOd", kCapMerOd, parent) {}
 
     void FillFromRecordset() override;
     // The bound denominator when nothing is chosen, the pseudo-null for the empty item or a text
@@ -29,7 +30,7 @@ private:
 class CMapMeritkoDoCb : public CMapMeritkoOdCb
 {
 public:
-    explicit CMapMeritkoDoCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("MerDo", 4949, parent) {}
+    explicit CMapMeritkoDoCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("MerDo", kCapMerDo, parent) {}
 
 protected:
     bool Descending() const override { return true; }
@@ -38,5 +39,5 @@ protected:
 class CMapMeritkoCb : public CMapMeritkoOdCb
 {
 public:
-    explicit CMapMeritkoCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("Mer", 4950, parent) {}
+    explicit CMapMeritkoCb(QWidget* parent = nullptr) : CMapMeritkoOdCb("Mer", kCapMer, parent) {}
 };

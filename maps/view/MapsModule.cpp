@@ -1,9 +1,13 @@
 #include "maps/view/MapsModule.h"
 
+#include "app/core/QelMenuIds.h"
+#include "app/core/QelTreeItemIds.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/MapsTables.h"
+#include "maps/engine/view/MapEngineCaptionIds.h"
+#include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 
 namespace {

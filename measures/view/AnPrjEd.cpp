@@ -1,9 +1,11 @@
 #include "measures/view/AnPrjEd.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrRadio.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 
@@ -30,36 +32,36 @@ QString HeadMeasurePart(CZyrBoundEdit* pEdit, const QString& column)
 
 namespace QelEditSpecs {
 constexpr E NazAnPrj{
-    .column = "NazAnPrj", .captionId = 4456, .targetId = 7629, .templateId = kTplOpatreniList, .flags = kS};
+    .column = "NazAnPrj", .captionId = kCapNazAnPrj, .targetId = 7629, .templateId = kTplOpatreniList, .flags = kS};
 constexpr E IdeAnPrj{
-    .column = "IdeAnPrj", .captionId = 4154, .targetId = 8801, .templateId = kTplOpatreniList, .flags = kS};
-constexpr E NazAnPrjHlv{.column = "NazAnPrj", .captionId = 4457};
+    .column = "IdeAnPrj", .captionId = kCapIdeAnPrj, .targetId = 8801, .templateId = kTplOpatreniList, .flags = kS};
+constexpr E NazAnPrjHlv{.column = "NazAnPrj", .captionId = kCapNazAnPrjHlv};
 constexpr E OblKatList{
-    .column = "OblKatList", .captionId = 4620, .targetId = 7719, .templateId = kTplTpOpaList, .flags = kS};
-constexpr E IdeAnPrjHlv{.column = "IdeAnPrj", .captionId = 4155};
-constexpr E NazUdalosti{.column = "NazAnPrj", .captionId = 4594};
-constexpr E IdeUdalosti{.column = "IdeAnPrj", .captionId = 4208};
+    .column = "OblKatList", .captionId = kCapOblKatList, .targetId = 7719, .templateId = kTplTpOpaList, .flags = kS};
+constexpr E IdeAnPrjHlv{.column = "IdeAnPrj", .captionId = kCapIdeAnPrjHlv};
+constexpr E NazUdalosti{.column = "NazAnPrj", .captionId = kCapNazUdalosti};
+constexpr E IdeUdalosti{.column = "IdeAnPrj", .captionId = kCapIdeUdalosti};
 constexpr E NazAnPrjSlo{.column = "NazAnPrj",
-                        .captionId = 4456,
+                        .captionId = kCapNazAnPrj,
                         .targetId = 7630,
                         .templateId = kTplAnVystPrjList,
                         .flags = kS,
                         .create = QelEditOf<CNazAnPrjSloEd>};
 constexpr E NazAnPrjSloChar001{.column = "Char001",
-                               .captionId = 4456,
+                               .captionId = kCapNazAnPrj,
                                .targetId = 7630,
                                .templateId = kTplAnVystPrjList,
                                .flags = kS,
                                .queryColumn = "WBSKod",
                                .create = QelEditOf<CNazAnPrjSloEd>};
 constexpr E NazAnPrjRes{.column = "NazAnPrj",
-                        .captionId = 4594,
+                        .captionId = kCapNazUdalosti,
                         .targetId = 7629,
                         .templateId = kTplOpatreniList,
                         .flags = kS,
                         .create = QelEditOf<CNazAnPrjResEd>};
-constexpr E NazOpaPro{.column = "NazAnPrj", .captionId = 4513};
-constexpr E IdeOpaPro{.column = "IdeAnPrj", .captionId = 4184};
+constexpr E NazOpaPro{.column = "NazAnPrj", .captionId = kCapNazOpaPro};
+constexpr E IdeOpaPro{.column = "IdeAnPrj", .captionId = kCapIdeOpaPro};
 } // namespace QelEditSpecs
 
 QString CNazAnPrjSloEd::GetQueryCondition()

@@ -1,5 +1,6 @@
 #include "measures/view/KodAnHranyPozCb.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrRecordView.h"
@@ -43,6 +44,11 @@ void CKodAnHranyPozCb::FillFromRecordset()
         for (long code = 0; code < codes->GetCount(); ++code)
             addItem(codes->GetText(code), qlonglong(code));
     }
+}
+
+int CKodAnHranyPozCb::GetCaptionId() const
+{
+    return kCapKodAnHranyPoz;
 }
 
 long CKodAnHranyPozCb::GetSelectedKey() const

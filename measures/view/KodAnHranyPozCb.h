@@ -17,7 +17,7 @@ public:
     void FillFromRecordset() override;
     long GetSelectedKey() const override;
     QString GetValueText() override;
-    int GetCaptionId() const override { return 4487; }
+    int GetCaptionId() const override;
     // Loading rebuilds the list first, since its texts depend on the record.
     void DoItemDataExchange(CDataExchange* pDX, long* pValue, CZyrRecordset* pSet) override;
 

@@ -1,5 +1,7 @@
 #include "measures/view/MeasuresModule.h"
 
+#include "app/core/QelCaptionIds.h"
+#include "app/core/QelTreeItemIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrAccelTable.h"
@@ -26,6 +28,7 @@
 #include "measures/tree/view/OpaUdalSimTree.h"
 #include "measures/tree/view/OpaUdalSkuTree.h"
 #include "measures/tree/view/TreePrjCommandIds.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
 #include "measures/view/OpaKpKlForm.h"

@@ -3,6 +3,7 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelEditMember.h"
 #include "app/entity/QelEditMemberDates.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
 #include "framework/ui/ZyrControls.h"
@@ -11,6 +12,7 @@
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "measures/view/AnPrjEd.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "registers/codes/view/AnPrjSkupCb.h"
 
@@ -21,9 +23,6 @@ using F = COpaKpForm;
 constexpr int kPopisTab = 0;
 constexpr int kOdpovednostTab = 1;
 constexpr int kRizeniTab = 2;
-
-constexpr int kCapNazAnPrj = 4457;
-constexpr int kCapIdeAnPrj = 4155;
 
 // The fields of the tab pages keep their size: the widening follows the frame above them.
 constexpr int kStretchRight[] = {F::kNazOwner, F::kNazAnPrj, F::kPoznAnPrj};
@@ -70,8 +69,8 @@ COpaKpForm::COpaKpForm() : COpaKpFormBase(kTplOpaKpForm, kNazAnPrj)
     append(ManagementRows(kRizeniTab));
     SetLayout(controls, {},
               {{.captionId = 3304, .caption = "Popis opatření"},
-               {.captionId = 3306, .caption = "Odpovědnost"},
-               {.captionId = 3307, .caption = "Řízení"}});
+               {.captionId = kCapTabOdpovednostOpa, .caption = "Odpovědnost"},
+               {.captionId = kCapTabRizeniOpa, .caption = "Řízení"}});
     QWidget* content = GetContent();
     QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj});
     if (IsSolverMode()) {
@@ -97,11 +96,11 @@ void COpaKpForm::DoDataExchange(CDataExchange* pDX)
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
     if (IsSolverMode()) {
-        DDV_Required(pDX, ControlText(kDatZac), 4089);
-        DDV_Required(pDX, ControlText(kDatZacHod), 4091);
+        DDV_Required(pDX, ControlText(kDatZac), kCapDatumZacatku);
+        DDV_Required(pDX, ControlText(kDatZacHod), kCapCasZacatku);
     }
-    DDV_Required(pDX, Record().m_strNazAnPrj, kCapNazAnPrj);
-    DDV_Required(pDX, Record().m_strIdeAnPrj, kCapIdeAnPrj);
+    DDV_Required(pDX, Record().m_strNazAnPrj, kCapNazAnPrjHlv);
+    DDV_Required(pDX, Record().m_strIdeAnPrj, kCapIdeAnPrjHlv);
     ValidateResponsibility(pDX, typed);
 }
 

@@ -1,5 +1,6 @@
 #include "measures/view/OpaKpFormBase.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
 #include "app/entity/CodeListForm.h"
@@ -29,11 +30,6 @@
 namespace {
 
 using F = COpaKpFormBase;
-
-constexpr int kCapNazOrg = 4514;
-constexpr int kCapNazOrgStrukt = 4525;
-constexpr int kCapNazFunkce = 4482;
-constexpr int kCapPrijmeni = 4721;
 
 // The functions of a picked person and the holders of a picked function, as their lists join them.
 constexpr char kPersonFunctions[] = "Osoby_nOsoby_Mf";

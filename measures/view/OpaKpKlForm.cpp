@@ -14,6 +14,7 @@
 #include "measures/forms/RsTxt.h"
 #include "measures/view/Abbreviations.h"
 #include "measures/view/AnPrjEd.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/RsZkr.h"
@@ -26,9 +27,6 @@ namespace {
 
 using F = COpaKpKlForm;
 using K = COpaKpKoForm;
-
-constexpr int kCapNazAnPrj = 4457;
-constexpr int kCapIdeAnPrj = 4155;
 
 // The measure's name and identifier above the sheet: shown, not edited, yet a sheet of a measure
 // without them is not saved.
@@ -43,8 +41,8 @@ std::vector<CZyrControlDecl> MeasureRows(const CZyrControlDecl& owner, const QSt
 
 void ValidateMeasure(CDataExchange* pDX, const CRsAnPrj& measure)
 {
-    DDV_Required(pDX, measure.m_strNazAnPrj, kCapNazAnPrj);
-    DDV_Required(pDX, measure.m_strIdeAnPrj, kCapIdeAnPrj);
+    DDV_Required(pDX, measure.m_strNazAnPrj, kCapNazAnPrjHlv);
+    DDV_Required(pDX, measure.m_strIdeAnPrj, kCapIdeAnPrjHlv);
 }
 
 } // namespace

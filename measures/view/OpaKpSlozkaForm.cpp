@@ -1,5 +1,6 @@
 #include "measures/view/OpaKpSlozkaForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
@@ -13,6 +14,7 @@
 #include "measures/RsAnHrany.h"
 #include "measures/tree/view/ZyrTreePrjView.h"
 #include "measures/view/AnPrjEd.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 
 namespace {
@@ -22,10 +24,6 @@ using F = COpaKpSlozkaForm;
 constexpr int kPopisTab = 0;
 constexpr int kOdpovednostTab = 1;
 constexpr int kRizeniTab = 2;
-
-constexpr int kCapNazAnPrj = 4456;
-constexpr int kCapIdeAnPrj = 4154;
-constexpr int kCapZpozdeni = 4898;
 
 // The fields of the tab pages keep their size: the widening follows the frame above them.
 constexpr int kStretchRight[] = {F::kNazOwner, F::kNazAnPrjHlv, F::kNazAnPrj, F::kPoznAnPrj};
@@ -57,8 +55,8 @@ COpaKpSlozkaForm::COpaKpSlozkaForm() : COpaKpFormBase(kTplOpaKpSlozkaForm, kNazA
         controls.insert(controls.end(), rows.begin(), rows.end());
     SetLayout(controls, {},
               {{.captionId = 3305, .caption = "Popis postupu"},
-               {.captionId = 3306, .caption = "Odpovědnost"},
-               {.captionId = 3307, .caption = "Řízení"}});
+               {.captionId = kCapTabOdpovednostOpa, .caption = "Odpovědnost"},
+               {.captionId = kCapTabRizeniOpa, .caption = "Řízení"}});
     QWidget* content = GetContent();
     QelJoinFormRow(content, kNazAnPrjHlv, {kIdeAnPrjHlv});
     QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj, kKatListVice});

@@ -10,6 +10,7 @@
 #include "measures/forms/RsTxt.h"
 #include "measures/view/Abbreviations.h"
 #include "measures/view/AnPrjEd.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpKlForm.h"
 #include "registers/codes/RsZkr.h"
@@ -18,9 +19,6 @@
 namespace {
 
 using F = COpaKpSlozkaKlForm;
-
-constexpr int kCapNazAnPrj = 4457;
-constexpr int kCapIdeAnPrj = 4155;
 
 } // namespace
 
@@ -107,8 +105,8 @@ void COpaKpSlozkaKlForm::DoDataExchange(CDataExchange* pDX)
     CAnPrjOwnerForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !m_pMeasure)
         return;
-    DDV_Required(pDX, m_pMeasure->m_strNazAnPrj, kCapNazAnPrj);
-    DDV_Required(pDX, m_pMeasure->m_strIdeAnPrj, kCapIdeAnPrj);
+    DDV_Required(pDX, m_pMeasure->m_strNazAnPrj, kCapNazAnPrjHlv);
+    DDV_Required(pDX, m_pMeasure->m_strIdeAnPrj, kCapIdeAnPrjHlv);
 }
 
 bool COpaKpSlozkaKlForm::OnCommand(int nId, qintptr argument)

@@ -1,22 +1,25 @@
 #include "measures/view/OpaProCtrlList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/RsAnPrj.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "registers/codes/RsMJ.h"
 #include "risk/view/JoinLookups.h"
+#include "risk/view/RiskCaptionIds.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "PorPrjStru", .captionId = 4668, .align = kColumnCentre, .width = 35},
-    {.column = "NazAnPrj", .captionId = 4512, .width = 400},
-    {.column = "IdeAnPrj", .captionId = 4183, .width = 60},
-    {.column = "AnPrjStru.MnoCalc", .captionId = 4412, .align = kColumnRight, .width = 70},
-    {.column = "IdeMJ", .captionId = 4409, .width = 50},
-    {.column = "ProcVyuz", .captionId = 4727, .align = kColumnRight, .width = 30},
-    {.column = "MnoMaxSkladu", .captionId = 4423, .align = kColumnRight, .width = 60},
-    {.column = "varKoefSpo", .captionId = 4345, .align = kColumnCentre, .width = 75, .computed = true},
-    {.column = "JeSumCalc", .captionId = 4285, .align = kColumnCentre, .width = 70},
+    {.column = "PorPrjStru", .captionId = kCapPor, .align = kColumnCentre, .width = 35},
+    {.column = "NazAnPrj", .captionId = kCapNazResOpatreni, .width = 400},
+    {.column = "IdeAnPrj", .captionId = kCapIdeOpatreni, .width = 60},
+    {.column = "AnPrjStru.MnoCalc", .captionId = kCapMnoCalc, .align = kColumnRight, .width = 70},
+    {.column = "IdeMJ", .captionId = kCapIdeMJ, .width = 50},
+    {.column = "ProcVyuz", .captionId = kCapProcVyuz, .align = kColumnRight, .width = 30},
+    {.column = "MnoMaxSkladu", .captionId = kCapMnoMaxSkladu, .align = kColumnRight, .width = 60},
+    {.column = "varKoefSpo", .captionId = kCapKoefSpo, .align = kColumnCentre, .width = 75, .computed = true},
+    {.column = "JeSumCalc", .captionId = kCapJeSumCalc, .align = kColumnCentre, .width = 70},
     {.column = "AnPrjStru.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "AnPrjStru.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };

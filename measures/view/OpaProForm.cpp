@@ -26,6 +26,7 @@
 #include "measures/structure/TrDelPrjLink.h"
 #include "measures/structure/TrLinkPrj.h"
 #include "measures/view/AnPrjEd.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaProCtrlList.h"
 #include "registers/organisations/RsOrg.h"
@@ -39,7 +40,6 @@ namespace {
 
 using F = COpaProForm;
 
-constexpr int kCapNazOpaPro = 4513;
 // The fields of the current structure row take the measure's name as its source name, the variant
 // itself being "AnPrj".
 const QString kMeasureAlias = QStringLiteral("AnPrjOpa");

@@ -1,29 +1,32 @@
 #include "measures/view/OpaProList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelParam.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/ProjectProcessor.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 #include "risk/view/JoinLookups.h"
 #include "risk/view/OhrozeniJoins.h"
+#include "risk/view/RiskCaptionIds.h"
 
 namespace {
 
 using D = CZyrColumnDecl;
 
 constexpr D kVariantColumns[] = {
-    {.column = "IdeAnPrj", .captionId = 4184, .width = 60},
-    {.column = "NazAnPrj", .captionId = 4513, .width = 500},
-    {.column = "varNazKodCalc", .captionId = 4488, .width = 210, .computed = true},
-    {.column = "MnoCalc", .captionId = 4412, .align = kColumnRight, .width = 70},
+    {.column = "IdeAnPrj", .captionId = kCapIdeOpaPro, .width = 60},
+    {.column = "NazAnPrj", .captionId = kCapNazOpaPro, .width = 500},
+    {.column = "varNazKodCalc", .captionId = kCapNazKodCalc, .width = 210, .computed = true},
+    {.column = "MnoCalc", .captionId = kCapMnoCalc, .align = kColumnRight, .width = 70},
 };
 constexpr D kProcessorColumns[] = {
-    {.column = "Org.NazOrg", .captionId = 4533},
-    {.column = "Zpr.NazZpr", .captionId = 4612},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrgZpr},
+    {.column = "Zpr.NazZpr", .captionId = kCapNazZpr},
 };
 constexpr D kAuditColumns[] = {
     {.column = "AnPrj.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},

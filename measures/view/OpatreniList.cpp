@@ -1,8 +1,10 @@
 #include "measures/view/OpatreniList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/RsTypy.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -12,6 +14,7 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "measures/RsAnVystPrj.h"
 #include "measures/structure/TrCopyPrj.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/ProjectProcessor.h"
 #include "registers/codes/RsAnPrjSkup.h"
@@ -28,6 +31,7 @@
 #include "risk/RsRizMista.h"
 #include "risk/view/JoinLookups.h"
 #include "risk/view/OhrozeniJoins.h"
+#include "risk/view/RiskCaptionIds.h"
 
 #include <typeinfo>
 
@@ -36,53 +40,53 @@ namespace {
 using D = CZyrColumnDecl;
 
 constexpr D kProcessorColumns[] = {
-    {.column = "Org.NazOrg", .captionId = 4533},
-    {.column = "Zpr.NazZpr", .captionId = 4612},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrgZpr},
+    {.column = "Zpr.NazZpr", .captionId = kCapNazZpr},
 };
 constexpr D kThreatColumns[] = {
-    {.column = "RizMista.NazRizMista", .captionId = 4552, .width = 200},
-    {.column = "Ohrozeni.IdeOhrozeni", .captionId = 4947, .width = 80},
-    {.column = "Ohrozeni.NazOhrozeni", .captionId = 4511, .width = 200},
+    {.column = "RizMista.NazRizMista", .captionId = kCapNazRizMista, .width = 200},
+    {.column = "Ohrozeni.IdeOhrozeni", .captionId = kCapIdeOhrozeni, .width = 80},
+    {.column = "Ohrozeni.NazOhrozeni", .captionId = kCapNazOhrozeni, .width = 200},
 };
-constexpr D kCauseColumn = {.column = "Priciny.NazPriciny", .captionId = 4543, .width = 200};
-constexpr D kConsequenceColumn = {.column = "Dusledky.NazDusledku", .captionId = 4474, .width = 200};
+constexpr D kCauseColumn = {.column = "Priciny.NazPriciny", .captionId = kCapNazPriciny, .width = 200};
+constexpr D kConsequenceColumn = {.column = "Dusledky.NazDusledku", .captionId = kCapNazDusledku, .width = 200};
 constexpr D kMeasureColumns[] = {
-    {.column = "IdeAnPrj", .captionId = 4183},
-    {.column = "NazAnPrj", .captionId = 4512, .width = 350},
-    {.column = "PoznAnPrj", .captionId = 5119, .width = 150},
-    {.column = "NazAnPrjSkup", .captionId = 4459, .width = 200},
-    {.column = "varTrvKonZacPrv", .captionId = 4819, .computed = true},
-    {.column = "JeKatList", .captionId = 4233, .align = kColumnCentre, .width = 60},
-    {.column = "JeKartaOpatr", .captionId = 4472, .align = kColumnCentre, .width = 70},
-    {.column = "JeKartaNsrk", .captionId = 5676, .align = kColumnCentre, .width = 80},
-    {.column = "IdeNcrs", .captionId = 5677, .align = kColumnCentre, .width = 60},
+    {.column = "IdeAnPrj", .captionId = kCapIdeOpatreni},
+    {.column = "NazAnPrj", .captionId = kCapNazResOpatreni, .width = 350},
+    {.column = "PoznAnPrj", .captionId = kCapPoznAnPrjHlv, .width = 150},
+    {.column = "NazAnPrjSkup", .captionId = kCapNazAnPrjSkup, .width = 200},
+    {.column = "varTrvKonZacPrv", .captionId = kCapTrvani, .computed = true},
+    {.column = "JeKatList", .captionId = kCapJeKatList, .align = kColumnCentre, .width = 60},
+    {.column = "JeKartaOpatr", .captionId = kCapJeKartaOpatr, .align = kColumnCentre, .width = 70},
+    {.column = "JeKartaNsrk", .captionId = kCapJeKartaNsrk, .align = kColumnCentre, .width = 80},
+    {.column = "IdeNcrs", .captionId = kCapIdeNcrs, .align = kColumnCentre, .width = 60},
 };
 constexpr D kResponsibilityColumns[] = {
-    {.column = "OrgOdp.NazOrg", .captionId = 4514},
-    {.column = "OrgStrukt.NazOrgStrukt", .captionId = 4525},
-    {.column = "Funkce.NazFunkce", .captionId = 4482},
-    {.column = "varOsobyFullPrijmeni", .captionId = 5017, .width = 150, .computed = true},
-    {.column = "Osoby.IdeOsoby", .captionId = 4188, .width = 80},
-    {.column = "Narizuje", .captionId = 5430},
-    {.column = "Provadi", .captionId = 5432},
-    {.column = "Spolupr", .captionId = 5431},
-    {.column = "Dokum", .captionId = 5433},
+    {.column = "OrgOdp.NazOrg", .captionId = kCapNazOrg},
+    {.column = "OrgStrukt.NazOrgStrukt", .captionId = kCapNazOrgStrukt},
+    {.column = "Funkce.NazFunkce", .captionId = kCapNazFunkce},
+    {.column = "varOsobyFullPrijmeni", .captionId = kCapOsobyFullPrijmeni, .width = 150, .computed = true},
+    {.column = "Osoby.IdeOsoby", .captionId = kCapIdeOsoby, .width = 80},
+    {.column = "Narizuje", .captionId = kCapNarizuje},
+    {.column = "Provadi", .captionId = kCapProvadi},
+    {.column = "Spolupr", .captionId = kCapSpolupr},
+    {.column = "Dokum", .captionId = kCapDokum},
     {.column = "AnPrj.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "AnPrj.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };
 constexpr D kPersonNameColumns[] = {
-    {.column = "Osoby.Prijmeni", .captionId = 4721},
-    {.column = "Osoby.Jmeno", .captionId = 4304},
+    {.column = "Osoby.Prijmeni", .captionId = kCapPrijmeni},
+    {.column = "Osoby.Jmeno", .captionId = kCapJmeno},
 };
 constexpr D kCatalogueColumns[] = {
-    {.column = "nDocAnPrjPop", .captionId = 4659, .width = 450, .content = EZyrColumnContent::DocumentText},
-    {.column = "varPostupy", .captionId = 4987, .width = 300, .computed = true},
+    {.column = "nDocAnPrjPop", .captionId = kCapPopis, .width = 450, .content = EZyrColumnContent::DocumentText},
+    {.column = "varPostupy", .captionId = kCapPostupy, .width = 300, .computed = true},
 };
 // What the kind lists show of the threat that the pointing row belongs to.
 constexpr D kKindThreatColumns[] = {
-    {.column = "NazOhrozeni", .captionId = 4511, .width = 200},
-    {.column = "IdeOhrozeni", .captionId = 4947, .width = 80},
-    {.column = "TypyOhrozeni.NazTypu", .captionId = 4576},
+    {.column = "NazOhrozeni", .captionId = kCapNazOhrozeni, .width = 200},
+    {.column = "IdeOhrozeni", .captionId = kCapIdeOhrozeni, .width = 80},
+    {.column = "TypyOhrozeni.NazTypu", .captionId = kCapTypOhrozeni},
 };
 
 // The detail of class T already joined, else one attached on nAnPrj under the relation and alias.

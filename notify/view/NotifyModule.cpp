@@ -1,5 +1,6 @@
 #include "notify/view/NotifyModule.h"
 
+#include "app/core/QelTreeItemIds.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "notify/NotifyTables.h"

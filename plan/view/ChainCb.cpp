@@ -1,6 +1,8 @@
 #include "plan/view/ChainCb.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelShellApp.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
@@ -10,11 +12,13 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "plan/RsKpZpr.h"
+#include "plan/view/PlanCaptionIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/RsBudovy.h"
+#include "risk/view/RiskCaptionIds.h"
 
 namespace {
 
@@ -207,7 +211,7 @@ namespace {
 constexpr C Zpr(unsigned flags, CQelListFactory list)
 {
     return C{.column = "NazZpr",
-             .captionId = 4612,
+             .captionId = kCapNazZpr,
              .flags = flags,
              .listSort = "PorZpr, NazZpr",
              .listSet = list,
@@ -223,17 +227,17 @@ constexpr C NazOrgInvent = OrgZpr(C::kExact | C::kRefillOnSelect, QelListOf<CRsZ
 constexpr C NazZpr = Zpr(C::kAnyNode, QelListOf<CRsZpr>);
 constexpr C NazZprRight = Zpr(C::kAnyNode | kRightBound, QelListOf<CRsZprRight>);
 constexpr C NazKp{.column = "NazKp",
-                  .captionId = 4493,
+                  .captionId = kCapNazDokumentu,
                   .flags = C::kRefillOnSelect | C::kAnyNode,
                   .listSet = QelListOf<CRsKpZpr>,
                   .create = QelComboOf<CNazKpCb>};
 constexpr C IdeVerKp{.column = "IdeVerKp",
-                     .captionId = 4212,
+                     .captionId = kCapIdeVerKp,
                      .flags = C::kAnyNode,
                      .listSet = QelListOf<CRsKpZpr>,
                      .create = QelComboOf<CIdeVerKpCb>};
 constexpr C NazUzlu{.column = "NazUzlu",
-                    .captionId = 4598,
+                    .captionId = kCapNazUzlu,
                     .flags = C::kRefillOnSelect | C::kAnyNode,
                     .listSort = "Uzle.PorUzlu, Uzle.nUzlu",
                     .keyColumn = "Uzle.nUzlu",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/QelCaptionIds.h"
 #include "app/entity/QelComboBoxMember.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrUser.h"
@@ -79,7 +80,7 @@ namespace QelComboSpecs {
 // A processor's organisation: the plain, the rights-limited, and each among the record's node's.
 constexpr C OrgZpr(unsigned flags, CQelListFactory list, CQelComboFactory create = QelComboOf<CNazOrgZprCb>)
 {
-    return C{.column = "NazOrg", .captionId = 4533, .flags = flags, .listSet = list, .create = create};
+    return C{.column = "NazOrg", .captionId = kCapNazOrgZpr, .flags = flags, .listSet = list, .create = create};
 }
 extern const C NazOrgZpr;
 extern const C NazOrgZprRight;

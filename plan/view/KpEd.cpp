@@ -1,10 +1,11 @@
 #include "plan/view/KpEd.h"
 
 #include "framework/util/TextHelpers.h"
+#include "plan/view/PlanCaptionIds.h"
 
 namespace QelEditSpecs {
-constexpr E NazKp{.column = "NazKp", .captionId = 4492};
-constexpr E NazZalozky{.column = "NazZalozky", .captionId = 4605, .create = QelEditOf<CNazZalozkyEd>};
+constexpr E NazKp{.column = "NazKp", .captionId = kCapNazKp};
+constexpr E NazZalozky{.column = "NazZalozky", .captionId = kCapNazZalozky, .create = QelEditOf<CNazZalozkyEd>};
 } // namespace QelEditSpecs
 
 bool CNazZalozkyEd::CommitValue()

@@ -1,9 +1,12 @@
 #include "plan/view/PlanModule.h"
 
+#include "app/core/QelMenuIds.h"
+#include "app/core/QelTreeItemIds.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/PlanTables.h"
+#include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "risk/view/OhrozDetailLists.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/entity/BaseList.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsOrp.h"
@@ -14,6 +15,7 @@
 #include "risk/view/JoinLookups.h"
 #include "risk/view/MeasureJoin.h"
 #include "risk/view/OhrozeniColumns.h"
+#include "risk/view/RiskCaptionIds.h"
 
 namespace {
 
@@ -52,13 +54,13 @@ constexpr SThreatColumn kCauseColumns[] = {
 };
 
 constexpr SThreatColumn kBuildingColumns[] = {
-    {.column = "NazBudovy", .captionId = 4461, .align = kColumnLeft, .width = 200},
-    {.column = "IdeBudovy", .captionId = 4161, .align = kColumnLeft, .width = 85},
-    {.column = "varBudovyAdresa", .captionId = 4001, .align = kColumnLeft, .width = 180, .computed = true},
-    {.column = "NazOrp", .captionId = 4536, .align = kColumnLeft, .width = 100, .sort = "NazOrp, Misto, Ulice"},
-    {.column = "Misto", .captionId = 4774, .align = kColumnLeft, .width = 120, .sort = "Misto, Ulice"},
-    {.column = "PSC", .captionId = 4729, .align = kColumnLeft, .width = 50, .sort = "PSC, Ulice"},
-    {.column = "Ulice", .captionId = 4834, .align = kColumnLeft, .width = 100},
+    {.column = "NazBudovy", .captionId = kCapNazBudovy, .align = kColumnLeft, .width = 200},
+    {.column = "IdeBudovy", .captionId = kCapIdeBudovy, .align = kColumnLeft, .width = 85},
+    {.column = "varBudovyAdresa", .captionId = kCapAdresa, .align = kColumnLeft, .width = 180, .computed = true},
+    {.column = "NazOrp", .captionId = kCapNazOrp, .align = kColumnLeft, .width = 100, .sort = "NazOrp, Misto, Ulice"},
+    {.column = "Misto", .captionId = kCapMisto, .align = kColumnLeft, .width = 120, .sort = "Misto, Ulice"},
+    {.column = "PSC", .captionId = kCapPsc, .align = kColumnLeft, .width = 50, .sort = "PSC, Ulice"},
+    {.column = "Ulice", .captionId = kCapUlice, .align = kColumnLeft, .width = 100},
     {.column = "Budovy.MnoOsobMax", .captionId = kCapMnoOsobMax, .align = kColumnRight, .width = 100},
     {.column = "Budovy.MnoOsobBydl", .captionId = kCapMnoOsobBydl, .align = kColumnRight, .width = 100},
     {.column = "Budovy.MnoOsobPrac", .captionId = kCapMnoOsobPrac, .align = kColumnRight, .width = 100},

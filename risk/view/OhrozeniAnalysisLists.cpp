@@ -1,5 +1,6 @@
 #include "risk/view/OhrozeniAnalysisLists.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/BaseList.h"
 #include "framework/ui/ZyrListViewCol.h"
@@ -22,6 +23,7 @@
 #include "risk/view/MeasureJoin.h"
 #include "risk/view/OhrozeniColumns.h"
 #include "risk/view/OhrozeniJoins.h"
+#include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskTemplateIds.h"
 
 namespace {
@@ -108,7 +110,7 @@ constexpr SThreatColumn kPricinyColumns[] = {
     {.column = "PravdPriciny", .captionId = kCapPravdPriciny, .align = kColumnRight, .width = 150},
     {.column = "Ohrozeni.DopadSum"},
     {.column = "Ohrozeni.DopadSum * PravdPriciny",
-     .captionId = 4946,
+     .captionId = kCapDopadPriciny,
      .align = kColumnRight,
      .width = 100,
      .alias = "DopadPric"},
@@ -132,44 +134,44 @@ constexpr SThreatColumn kBudovyColumns[] = {
     {.column = "Ohrozeni.NazOhrozeni", .captionId = kCapNazOhrozeni, .align = kColumnLeft, .width = 200},
     {.column = "Ohrozeni.IdeOhrozeni", .captionId = kCapIdeOhrozeni, .align = kColumnLeft, .width = 80},
     {.column = "NazRizMista"},
-    {.column = "BudovyOhrozene.NazBudovy", .captionId = 4966, .align = kColumnLeft, .width = 300},
+    {.column = "BudovyOhrozene.NazBudovy", .captionId = kCapNazBudovyOhrozene, .align = kColumnLeft, .width = 300},
     {.column = "OrpOhrozene.NazOrp",
-     .captionId = 5463,
+     .captionId = kCapNazOrpOhrozene,
      .align = kColumnLeft,
      .width = 100,
      .sort = "OrpOhrozene.NazOrp, AdresyOhrozene.Misto, AdresyOhrozene.Ulice"},
     {.column = "AdresyOhrozene.Misto",
-     .captionId = 5465,
+     .captionId = kCapMistoOhrozene,
      .align = kColumnLeft,
      .width = 120,
      .sort = "AdresyOhrozene.Misto, AdresyOhrozene.Ulice"},
     {.column = "AdresyOhrozene.PSC",
-     .captionId = 5467,
+     .captionId = kCapPscOhrozene,
      .align = kColumnLeft,
      .width = 50,
      .sort = "AdresyOhrozene.PSC, AdresyOhrozene.Ulice"},
-    {.column = "AdresyOhrozene.Ulice", .captionId = 5469, .align = kColumnLeft, .width = 100},
+    {.column = "AdresyOhrozene.Ulice", .captionId = kCapUliceOhrozene, .align = kColumnLeft, .width = 100},
     {.column = "BudovyOhrozene.MnoOsobMax", .captionId = kCapMnoOsobMax, .align = kColumnRight, .width = 100},
     {.column = "BudovyOhrozene.MnoOsobBydl", .captionId = kCapMnoOsobBydl, .align = kColumnRight, .width = 100},
     {.column = "BudovyOhrozene.MnoOsobPrac", .captionId = kCapMnoOsobPrac, .align = kColumnRight, .width = 100},
     {.column = "BudovyOhrozene.MnoOsobDalsi", .captionId = kCapMnoOsobDalsi, .align = kColumnRight, .width = 100},
     {.column = "BudovyOhrozujici.NazBudovy"},
     {.column = "OrpOhrozujici.NazOrp",
-     .captionId = 5464,
+     .captionId = kCapNazOrpOhrozujici,
      .align = kColumnLeft,
      .width = 100,
      .sort = "OrpOhrozujici.NazOrp, AdresyOhrozujici.Misto, AdresyOhrozujici.Ulice"},
     {.column = "AdresyOhrozujici.Misto",
-     .captionId = 5466,
+     .captionId = kCapMistoOhrozujici,
      .align = kColumnLeft,
      .width = 120,
      .sort = "AdresyOhrozujici.Misto, AdresyOhrozujici.Ulice"},
     {.column = "AdresyOhrozujici.PSC",
-     .captionId = 5468,
+     .captionId = kCapPscOhrozujici,
      .align = kColumnLeft,
      .width = 50,
      .sort = "AdresyOhrozujici.PSC, AdresyOhrozujici.Ulice"},
-    {.column = "AdresyOhrozujici.Ulice", .captionId = 5470, .align = kColumnLeft, .width = 100},
+    {.column = "AdresyOhrozujici.Ulice", .captionId = kCapUliceOhrozujici, .align = kColumnLeft, .width = 100},
 };
 constexpr SThreatColumn kBudovyClosingColumns[] = {
     {.column = "NazOhrozSkup", .width = 100},

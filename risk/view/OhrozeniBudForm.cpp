@@ -32,6 +32,7 @@
 #include "risk/view/JoinLookups.h"
 #include "risk/view/OhrozDetailLists.h"
 #include "risk/view/QelEditMemberCodes.h"
+#include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskCb.h"
 #include "risk/view/RiskTemplateIds.h"
 
@@ -40,9 +41,6 @@
 namespace {
 
 using F = COhrozeniBudForm;
-
-constexpr int kCapTypuOhrozeni = 4576;
-constexpr int kCapNazOhrozeni = 4511;
 
 QWidget* DisabledField(QWidget* control)
 {
@@ -189,7 +187,7 @@ void COhrozeniBudForm::DoDataExchange(CDataExchange* pDX)
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
     // Shown read-only, the kind and the name are still what a threat needs.
-    DDV_Required(pDX, ControlText(kTypuOhrozeni), kCapTypuOhrozeni);
+    DDV_Required(pDX, ControlText(kTypuOhrozeni), kCapTypOhrozeni);
     DDV_Required(pDX, ControlText(kNazOhrozeni), kCapNazOhrozeni);
 }
 

@@ -1,12 +1,13 @@
 #include "risk/view/OhrozeniColumns.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/entity/BaseList.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "risk/view/MeasureJoin.h"
-#include "risk/view/RiskCodeListForms.h"
-#include "risk/view/RiskGroupForms.h"
+#include "risk/view/RiskCaptionIds.h"
 
 #include <cstring>
 
@@ -22,35 +23,35 @@ constexpr SThreatColumn kOverview[] = {
     {.column = "IdeOhrozeni", .captionId = kCapIdeOhrozeni, .align = kColumnLeft, .width = 80},
     {.column = "TypyOhrozeni.NazTypu", .captionId = kCapTypOhrozeni, .align = kColumnLeft, .width = 100},
     {.column = "NazRizMista", .captionId = kCapNazRizMista, .align = kColumnLeft, .width = 200},
-    {.column = "NazOhrozSkup", .captionId = COhrozSkupForm::kCapNazOhrozSkup, .align = kColumnLeft, .width = 200},
+    {.column = "NazOhrozSkup", .captionId = kCapNazOhrozSkup, .align = kColumnLeft, .width = 200},
     {.column = "RizHodnSumOhrozeni.TextRizOhrozeni",
      .captionId = kCapHodnoceniRizika,
      .align = kColumnLeft,
      .width = 120},
     {.column = "RizHodnSumOhrozeni.IndexRiz", .captionId = kCapIndexRizika, .align = kColumnCentre, .width = 70},
-    {.column = "Ohrozeni.UrovRizRokSum", .captionId = 5048, .align = kColumnRight, .width = 120},
-    {.column = "Ohrozeni.UrovRizDenSum", .captionId = 5049, .align = kColumnRight, .width = 120},
-    {.column = "Ohrozeni.DopadSum", .captionId = 5047, .align = kColumnRight, .width = 120},
-    {.column = "Ohrozeni.MnoRok", .captionId = CMnoRokForm::kCapMnoRok, .align = kColumnRight, .width = 90},
-    {.column = "MnoRok.NazMnoRok", .captionId = CMnoRokForm::kCapNazMnoRok, .align = kColumnLeft, .width = 150},
+    {.column = "Ohrozeni.UrovRizRokSum", .captionId = kCapUrovRizRokSum, .align = kColumnRight, .width = 120},
+    {.column = "Ohrozeni.UrovRizDenSum", .captionId = kCapUrovRizDenSum, .align = kColumnRight, .width = 120},
+    {.column = "Ohrozeni.DopadSum", .captionId = kCapDopadSum, .align = kColumnRight, .width = 120},
+    {.column = "Ohrozeni.MnoRok", .captionId = kCapMnoRok, .align = kColumnRight, .width = 90},
+    {.column = "MnoRok.NazMnoRok", .captionId = kCapNazMnoRok, .align = kColumnLeft, .width = 150},
     {.column = "KoefDopadNas.NazKoefDopad", .captionId = kCapNazKoefNas, .align = kColumnLeft, .width = 170},
     {.column = "KoefDopadDel.NazKoefDopad", .captionId = kCapNazKoefDel, .align = kColumnLeft, .width = 150},
     {.column = "JeZachOpa", .captionId = kCapPrijimOpatreni, .align = kColumnCentre, .width = 65},
-    {.column = "NazAnPrj", .captionId = 4601, .align = kColumnLeft, .width = 200, .measure = true},
+    {.column = "NazAnPrj", .captionId = kCapNazZachOpatreni, .align = kColumnLeft, .width = 200, .measure = true},
     {.column = "IdeAnPrj", .captionId = kCapIdeOpatreni, .align = kColumnLeft, .width = 90, .measure = true},
     {.column = "Ohrozeni.MnoOsobMax", .captionId = kCapMnoOsobMax, .align = kColumnRight, .width = 100},
     {.column = "Ohrozeni.MnoOsobBydl", .captionId = kCapMnoOsobBydl, .align = kColumnRight, .width = 100},
     {.column = "Ohrozeni.MnoOsobPrac", .captionId = kCapMnoOsobPrac, .align = kColumnRight, .width = 100},
     {.column = "Ohrozeni.MnoOsobDalsi", .captionId = kCapMnoOsobDalsi, .align = kColumnRight, .width = 100},
-    {.column = "Ohrozeni.MnoBudovy", .captionId = 4926, .align = kColumnRight, .width = 120},
-    {.column = "Ohrozeni.Plocha", .captionId = 4658, .align = kColumnRight, .width = 120},
-    {.column = "RizMista.JeKritInfra", .captionId = 5095, .align = kColumnCentre, .width = 65},
-    {.column = "JeXY", .captionId = 4963, .align = kColumnCentre, .width = 100},
-    {.column = "IdeShp", .captionId = 4961, .align = kColumnLeft, .width = 100},
-    {.column = "NazShp", .captionId = 4556, .align = kColumnLeft, .width = 200},
-    {.column = "Prijmeni", .captionId = 4721, .align = kColumnLeft, .width = 120},
-    {.column = "Jmeno", .captionId = 4304, .align = kColumnLeft, .width = 100},
-    {.column = "IdeOsoby", .captionId = 4188, .align = kColumnLeft, .width = 80},
+    {.column = "Ohrozeni.MnoBudovy", .captionId = kCapMnoBudovy, .align = kColumnRight, .width = 120},
+    {.column = "Ohrozeni.Plocha", .captionId = kCapPlocha, .align = kColumnRight, .width = 120},
+    {.column = "RizMista.JeKritInfra", .captionId = kCapJeKritInfra, .align = kColumnCentre, .width = 65},
+    {.column = "JeXY", .captionId = kCapJeXYPlochy, .align = kColumnCentre, .width = 100},
+    {.column = "IdeShp", .captionId = kCapIdeShpPlochy, .align = kColumnLeft, .width = 100},
+    {.column = "NazShp", .captionId = kCapNazShpPlochy, .align = kColumnLeft, .width = 200},
+    {.column = "Prijmeni", .captionId = kCapPrijmeni, .align = kColumnLeft, .width = 120},
+    {.column = "Jmeno", .captionId = kCapJmeno, .align = kColumnLeft, .width = 100},
+    {.column = "IdeOsoby", .captionId = kCapIdeOsoby, .align = kColumnLeft, .width = 80},
     {.column = "Ohrozeni.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "Ohrozeni.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
@@ -58,14 +59,14 @@ constexpr SThreatColumn kOverview[] = {
 // The description shows its document's text.
 constexpr SThreatColumn kOverviewExtended[] = {
     {.column = "nDocPopOhrozeni",
-     .captionId = 4659,
+     .captionId = kCapPopis,
      .align = kColumnLeft,
      .width = 450,
      .content = EZyrColumnContent::DocumentText},
     {.column = "BudovyOhrozujici.NazBudovy", .captionId = kCapNazBudovyOhrozujici, .align = kColumnLeft, .width = 300},
-    {.column = "varOhrozPric", .captionId = 4984, .align = kColumnLeft, .width = 300, .computed = true},
-    {.column = "varOhrozDusl", .captionId = 4985, .align = kColumnLeft, .width = 300, .computed = true},
-    {.column = "varOhrozBud", .captionId = 4986, .align = kColumnLeft, .width = 300, .computed = true},
+    {.column = "varOhrozPric", .captionId = kCapOhrozPric, .align = kColumnLeft, .width = 300, .computed = true},
+    {.column = "varOhrozDusl", .captionId = kCapOhrozDusl, .align = kColumnLeft, .width = 300, .computed = true},
+    {.column = "varOhrozBud", .captionId = kCapOhrozBud, .align = kColumnLeft, .width = 300, .computed = true},
 };
 
 // The overview's declaration of the column; none when it has none.

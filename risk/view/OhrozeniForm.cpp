@@ -1,5 +1,6 @@
 #include "risk/view/OhrozeniForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
@@ -39,6 +40,7 @@
 #include "risk/view/JoinLookups.h"
 #include "risk/view/OhrozDetailLists.h"
 #include "risk/view/QelEditMemberCodes.h"
+#include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskCb.h"
 #include "risk/view/RiskTemplateIds.h"
 
@@ -49,15 +51,6 @@
 namespace {
 
 using F = COhrozeniForm;
-
-constexpr int kCapTypuOhrozeni = 4576;
-constexpr int kCapNazOhrozeni = 4511;
-constexpr int kCapNazZachOpa = 4601;
-constexpr int kCapNazPrevOpa = 4542;
-constexpr int kCapNazPriciny = 4543;
-constexpr int kCapNazLikvOpa = 4497;
-constexpr int kCapNazDusledku = 4474;
-constexpr int kCapPrijmeni = 4721;
 
 // The measures sit in their own tables' aliases, apart from the threat's rescue measure.
 const QString kPrevOpaAlias = QStringLiteral("AnPrjPrev");
@@ -351,7 +344,7 @@ COhrozeniForm::COhrozeniForm() : COhrozeniFormBase(kTplOhrozeniForm, 0)
                {.captionId = 3050, .caption = "Příčiny"},
                {.captionId = 3020, .caption = "Důsledky"},
                {.captionId = 3262, .caption = "Celkové hodnocení"},
-               {.captionId = 3036, .caption = "Odpovědnost"}});
+               {.captionId = kCapTabOdpovednost, .caption = "Odpovědnost"}});
     QWidget* content = GetContent();
     QelJoinFormRow(content, kNazRizMista, {kPickRizMista, kRizMistaMore});
     QelJoinFormRow(content, kNazOhrozSkup, {kEvaluate});
@@ -450,16 +443,16 @@ void COhrozeniForm::DoDataExchange(CDataExchange* pDX)
     FitListToForm(m_pConsequencesList);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
-    DDV_Required(pDX, ControlText(kTypuOhrozeni), kCapTypuOhrozeni);
+    DDV_Required(pDX, ControlText(kTypuOhrozeni), kCapTypOhrozeni);
     DDV_Required(pDX, ControlText(kNazOhrozeni), kCapNazOhrozeni);
     if (!ControlText(kIdeZachOpa).isEmpty())
-        DDV_Required(pDX, ControlText(kNazZachOpa), kCapNazZachOpa);
+        DDV_Required(pDX, ControlText(kNazZachOpa), kCapNazZachOpatreni);
     if (!ControlText(kIdePrevOpa).isEmpty())
-        DDV_Required(pDX, ControlText(kNazPrevOpa), kCapNazPrevOpa);
+        DDV_Required(pDX, ControlText(kNazPrevOpa), kCapNazPrevOpatreni);
     if (!ControlText(kNazPrevOpa).isEmpty())
         DDV_Required(pDX, ControlText(kNazPriciny), kCapNazPriciny);
     if (!ControlText(kIdeLikvOpa).isEmpty())
-        DDV_Required(pDX, ControlText(kNazLikvOpa), kCapNazLikvOpa);
+        DDV_Required(pDX, ControlText(kNazLikvOpa), kCapNazLikvOpatreni);
     if (!ControlText(kNazLikvOpa).isEmpty())
         DDV_Required(pDX, ControlText(kNazDusledku), kCapNazDusledku);
     if (!ControlText(kJmeno).isEmpty())

@@ -1,5 +1,6 @@
 #include "risk/view/QelEditMemberCodes.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/entity/QelNodeScope.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrMessageBox.h"
@@ -10,39 +11,44 @@
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozeni.h"
 #include "risk/RsRizHodn.h"
+#include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskTemplateIds.h"
 
 namespace QelEditSpecs {
-constexpr E NazDuslSkup{.column = "NazDuslSkup", .captionId = 4475, .flags = kS};
-constexpr E NazOhrozSkup{.column = "NazOhrozSkup", .captionId = 4928, .flags = kS};
-constexpr E NazKoefSkup{.column = "NazKoefSkup", .captionId = 5459, .flags = kS};
-constexpr E NazRizMistaSkup{.column = "NazRizMistaSkup", .captionId = 5248, .flags = kS};
-constexpr E NazMnoRok{.column = "NazMnoRok", .captionId = 5050, .flags = kS};
-constexpr E NazKoefDopad{.column = "NazKoefDopad", .captionId = 4931, .flags = kS};
-constexpr E PravdPriciny{.column = "PravdPriciny", .captionId = 4717, .create = QelEditOf<CPravdPricinyEd>};
+constexpr E NazDuslSkup{.column = "NazDuslSkup", .captionId = kCapNazDuslSkup, .flags = kS};
+constexpr E NazOhrozSkup{.column = "NazOhrozSkup", .captionId = kCapNazOhrozSkup, .flags = kS};
+constexpr E NazKoefSkup{.column = "NazKoefSkup", .captionId = kCapNazKoefSkup, .flags = kS};
+constexpr E NazRizMistaSkup{.column = "NazRizMistaSkup", .captionId = kCapNazRizMistaSkup, .flags = kS};
+constexpr E NazMnoRok{.column = "NazMnoRok", .captionId = kCapNazMnoRok, .flags = kS};
+constexpr E NazKoefDopad{.column = "NazKoefDopad", .captionId = kCapNazKoefDopad, .flags = kS};
+constexpr E PravdPriciny{.column = "PravdPriciny", .captionId = kCapPravdPriciny, .create = QelEditOf<CPravdPricinyEd>};
 constexpr E NazDusledku{.column = "NazDusledku",
-                        .captionId = 4474,
+                        .captionId = kCapNazDusledku,
                         .targetId = 7658,
                         .templateId = kTplDusledkyList,
                         .flags = kS,
                         .queryColumn = "PorDuslSkup, NazDuslSkup, DopadPrum, NazDusledku",
                         .create = QelEditOf<CNazDusledkuEd>};
-constexpr E Dopad{.column = "Dopad", .captionId = 4114, .create = QelEditOf<CDopadEd>};
-constexpr E MnoRok{.column = "MnoRok", .captionId = 4434, .create = QelEditOf<CMnoRokEd>};
+constexpr E Dopad{.column = "Dopad", .captionId = kCapDopad, .create = QelEditOf<CDopadEd>};
+constexpr E MnoRok{.column = "MnoRok", .captionId = kCapMnoRok, .create = QelEditOf<CMnoRokEd>};
 constexpr E UrovRizRokVetsi{.column = "UrovRizRokVetsi",
-                            .captionId = 5038,
+                            .captionId = kCapUrovRizRokVetsi,
                             .flags = CQelRiskLevelEd::kYearly,
                             .create = QelEditOf<CQelRiskLevelEd>};
-constexpr E UrovRizDenVetsi{.column = "UrovRizDenVetsi", .captionId = 5039, .create = QelEditOf<CQelRiskLevelEd>};
-constexpr E NazOhrozeni{.column = "NazOhrozeni", .captionId = 4511};
-constexpr E IdeOhrozeni{.column = "IdeOhrozeni", .captionId = 4947};
-constexpr E NazRizMista{
-    .column = "NazRizMista", .captionId = 4552, .targetId = 7708, .templateId = kTplRizMistaList, .flags = kS};
+constexpr E UrovRizDenVetsi{
+    .column = "UrovRizDenVetsi", .captionId = kCapUrovRizDenVetsi, .create = QelEditOf<CQelRiskLevelEd>};
+constexpr E NazOhrozeni{.column = "NazOhrozeni", .captionId = kCapNazOhrozeni};
+constexpr E IdeOhrozeni{.column = "IdeOhrozeni", .captionId = kCapIdeOhrozeni};
+constexpr E NazRizMista{.column = "NazRizMista",
+                        .captionId = kCapNazRizMista,
+                        .targetId = 7708,
+                        .templateId = kTplRizMistaList,
+                        .flags = kS};
 constexpr E NazPriciny{
-    .column = "NazPriciny", .captionId = 4543, .targetId = 7704, .templateId = kTplPricinyList, .flags = kS};
-constexpr E DopadVyp{.column = "DopadVyp", .captionId = 5460};
-constexpr E UrovRizRok{.column = "UrovRizRok", .captionId = 5044};
-constexpr E UrovRizDen{.column = "UrovRizDen", .captionId = 5045};
+    .column = "NazPriciny", .captionId = kCapNazPriciny, .targetId = 7704, .templateId = kTplPricinyList, .flags = kS};
+constexpr E DopadVyp{.column = "DopadVyp", .captionId = kCapDopadVyp};
+constexpr E UrovRizRok{.column = "UrovRizRok", .captionId = kCapUrovRizRok};
+constexpr E UrovRizDen{.column = "UrovRizDen", .captionId = kCapUrovRizDen};
 namespace {
 constexpr E Measure(const char* column, int captionId, int targetId)
 {
@@ -54,12 +60,12 @@ constexpr E Measure(const char* column, int captionId, int targetId)
              .create = QelEditOf<CProcessorMeasureEd>};
 }
 } // namespace
-constexpr E NazZachOpa = Measure("NazAnPrj", 4601, 7632);
-constexpr E IdeZachOpa = Measure("IdeAnPrj", 4154, 8800);
-constexpr E NazPrevOpa = Measure("NazAnPrj", 4456, 7629);
-constexpr E IdePrevOpa = Measure("IdeAnPrj", 4154, 8801);
-constexpr E NazLikvOpa = Measure("NazAnPrj", 4497, 7631);
-constexpr E IdeLikvOpa = Measure("IdeAnPrj", 4154, 8799);
+constexpr E NazZachOpa = Measure("NazAnPrj", kCapNazZachOpatreni, 7632);
+constexpr E IdeZachOpa = Measure("IdeAnPrj", kCapIdeAnPrj, 8800);
+constexpr E NazPrevOpa = Measure("NazAnPrj", kCapNazAnPrj, 7629);
+constexpr E IdePrevOpa = Measure("IdeAnPrj", kCapIdeAnPrj, 8801);
+constexpr E NazLikvOpa = Measure("NazAnPrj", kCapNazLikvOpatreni, 7631);
+constexpr E IdeLikvOpa = Measure("IdeAnPrj", kCapIdeAnPrj, 8799);
 } // namespace QelEditSpecs
 
 QString CProcessorMeasureEd::GetQueryCondition()

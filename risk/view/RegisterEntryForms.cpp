@@ -9,15 +9,13 @@
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "risk/RsDuslSkup.h"
 #include "risk/view/JoinLookups.h"
+#include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskCb.h"
 #include "risk/view/RiskTemplateIds.h"
 
 #include <QLineEdit>
 
 namespace {
-
-constexpr int kCapNazDusledku = 4474;
-constexpr int kCapNazPriciny = 4543;
 
 // The average impact stands right-aligned, as numbers do.
 QWidget* NumberField(const CZyrControlDecl& declaration)

@@ -10,6 +10,7 @@
 #include "risk/RsRizMista.h"
 #include "risk/view/JoinLookups.h"
 #include "risk/view/OhrozeniColumns.h"
+#include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskTemplateIds.h"
 
 namespace {

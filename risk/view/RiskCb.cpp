@@ -6,6 +6,7 @@
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozSkup.h"
 #include "risk/RsOhrozeni.h"
+#include "risk/view/RiskCaptionIds.h"
 
 namespace {
 
@@ -98,8 +99,8 @@ constexpr C NazMnoRok{.column = "NazMnoRok",
                       .create = QelComboOf<CNazMnoRokCb>};
 constexpr C NazKoefDopadNasobici = KoefDopad(QelListOf<CRsKoefDopadNasobici>);
 constexpr C NazKoefDopadDelici = KoefDopad(QelListOf<CRsKoefDopadDelici>);
-constexpr C NazTypuOhrozeni =
-    Typu(4576, QelListOf<CRsTypyOhrozeniPlatny>, QelListOf<CRsTypyOhrozeni>, 0, kWbs, QelComboOf<CNazTypuOhrozeniCb>);
+constexpr C NazTypuOhrozeni = Typu(kCapTypOhrozeni, QelListOf<CRsTypyOhrozeniPlatny>, QelListOf<CRsTypyOhrozeni>, 0,
+                                   kWbs, QelComboOf<CNazTypuOhrozeniCb>);
 constexpr C NazDuslSkup{.column = "NazDuslSkup", .listSet = QelListOf<CRsDuslSkup>};
 constexpr C NazDuslSkupKey{.column = "NazDuslSkup",
                            .flags = C::kEmpty,

@@ -1,10 +1,12 @@
 #include "risk/view/RiskCodeListForms.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/entity/CodeListCb.h"
 #include "app/entity/QelField.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "risk/view/QelEditMemberCodes.h"
+#include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskCb.h"
 
 namespace {
@@ -77,7 +79,7 @@ void CKoefDopadForm::DoDataExchange(CDataExchange* pDX)
     CCodeListForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || !GetRecordset())
         return;
-    DDV_Required(pDX, LongText(Record().m_nKodKoefDopad), kCapKodKoefDopad);
+    DDV_Required(pDX, LongText(Record().m_nKodKoefDopad), kCapTypKoef);
     DDV_GreaterThanZero(pDX, Record().m_strKoefDopad, kCapKoefDopad);
 }
 
@@ -134,7 +136,7 @@ void CRizHodnForm::DoDataExchange(CDataExchange* pDX)
         return;
     DDV_Required(pDX, Record().m_strUrovRizRokVetsi, kCapUrovRizRokVetsi);
     DDV_Required(pDX, Record().m_strUrovRizDenVetsi, kCapUrovRizDenVetsi);
-    DDV_Required(pDX, LongText(Record().m_nIndexRiz), kCapIndexRiz);
+    DDV_Required(pDX, LongText(Record().m_nIndexRiz), kCapIndexRizika);
 }
 
 CRizHodnFormAdd::CRizHodnFormAdd()

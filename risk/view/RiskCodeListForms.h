@@ -13,8 +13,6 @@
 class CMnoRokForm : public CEntityForm<CRsMnoRok, CCodeListForm>
 {
 public:
-    static constexpr int kCapMnoRok = 4434;
-    static constexpr int kCapNazMnoRok = 5050;
     static constexpr int kMnoRok = 7087;
     static constexpr int kNazMnoRok = 8749;
 
@@ -33,9 +31,6 @@ public:
 class CKoefDopadForm : public CEntityForm<CRsKoefDopad, CCodeListForm>
 {
 public:
-    static constexpr int kCapKodKoefDopad = 4930;
-    static constexpr int kCapNazKoefDopad = 4931;
-    static constexpr int kCapKoefDopad = 4932;
     static constexpr int kNazKoefSkup = 9009;
     static constexpr int kKodKoefDopad = 8622;
     static constexpr int kKoefDopad = 8624;
@@ -57,12 +52,6 @@ public:
 class CRizHodnForm : public CEntityForm<CRsRizHodn, CCodeListForm>
 {
 public:
-    static constexpr int kCapUrovRizRokVetsi = 5038;
-    static constexpr int kCapUrovRizDenVetsi = 5039;
-    static constexpr int kCapIndexRiz = 5040;
-    static constexpr int kCapTextRizOhrozDusl = 5041;
-    static constexpr int kCapTextRizOhrozeni = 5042;
-    static constexpr int kCapTextRizRizMista = 5043;
     static constexpr int kUrovRizRokVetsi = 8721;
     static constexpr int kUrovRizDenVetsi = 8724;
     static constexpr int kIndexRiz = 8726;

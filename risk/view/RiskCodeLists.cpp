@@ -1,8 +1,8 @@
 #include "risk/view/RiskCodeLists.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
-#include "risk/view/RiskCodeListForms.h"
-#include "risk/view/RiskGroupForms.h"
+#include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskTemplateIds.h"
 
 namespace {
@@ -15,11 +15,8 @@ CMnoRokList::CMnoRokList()
           {
               .columns =
                   {
-                      {.column = "MnoRok", .captionId = CMnoRokForm::kCapMnoRok, .align = kColumnRight, .width = 100},
-                      {.column = "NazMnoRok",
-                       .captionId = CMnoRokForm::kCapNazMnoRok,
-                       .align = kColumnLeft,
-                       .width = 300},
+                      {.column = "MnoRok", .captionId = kCapMnoRok, .align = kColumnRight, .width = 100},
+                      {.column = "NazMnoRok", .captionId = kCapNazMnoRok, .align = kColumnLeft, .width = 300},
                   },
               .auditTable = "MnoRok",
               .reportId = kRptMnoRokReport,
@@ -36,22 +33,16 @@ CKoefDopadList::CKoefDopadList()
               .columns =
                   {
                       {.column = "KoefSkup.NazKoefSkup",
-                       .captionId = CKoefSkupForm::kCapNazKoefSkup,
+                       .captionId = kCapNazKoefSkup,
                        .align = kColumnLeft,
                        .width = 120},
                       {.column = "varNazKodKoefDopad",
-                       .captionId = CKoefDopadForm::kCapKodKoefDopad,
+                       .captionId = kCapTypKoef,
                        .align = kColumnCentre,
                        .width = 120,
                        .computed = true},
-                      {.column = "KoefDopad",
-                       .captionId = CKoefDopadForm::kCapKoefDopad,
-                       .align = kColumnRight,
-                       .width = 100},
-                      {.column = "NazKoefDopad",
-                       .captionId = CKoefDopadForm::kCapNazKoefDopad,
-                       .align = kColumnLeft,
-                       .width = 400},
+                      {.column = "KoefDopad", .captionId = kCapKoefDopad, .align = kColumnRight, .width = 100},
+                      {.column = "NazKoefDopad", .captionId = kCapNazKoefDopad, .align = kColumnLeft, .width = 400},
                   },
               .auditTable = "KoefDopad",
               .reportId = kRptKoefDopadReport,
@@ -66,7 +57,7 @@ void CKoefDopadList::DefineColumns()
 {
     CSortedCodeList::DefineColumns();
     // The kind's text is made from the code, which the list fetches without showing it.
-    AddKeyColumn(QStringLiteral("KoefDopad.KodKoefDopad"), kCapKodKoefDopad, kColumnCentre, 120);
+    AddKeyColumn(QStringLiteral("KoefDopad.KodKoefDopad"), kCapKodKoef, kColumnCentre, 120);
 }
 
 CRizHodnList::CRizHodnList()
@@ -75,27 +66,24 @@ CRizHodnList::CRizHodnList()
               .columns =
                   {
                       {.column = "UrovRizRokVetsi",
-                       .captionId = CRizHodnForm::kCapUrovRizRokVetsi,
+                       .captionId = kCapUrovRizRokVetsi,
                        .align = kColumnRight,
                        .width = kLevelWidth},
                       {.column = "UrovRizDenVetsi",
-                       .captionId = CRizHodnForm::kCapUrovRizDenVetsi,
+                       .captionId = kCapUrovRizDenVetsi,
                        .align = kColumnRight,
                        .width = kLevelWidth},
-                      {.column = "IndexRiz",
-                       .captionId = CRizHodnForm::kCapIndexRiz,
-                       .align = kColumnCentre,
-                       .width = 80},
+                      {.column = "IndexRiz", .captionId = kCapIndexRizika, .align = kColumnCentre, .width = 80},
                       {.column = "TextRizOhrozDusl",
-                       .captionId = CRizHodnForm::kCapTextRizOhrozDusl,
+                       .captionId = kCapTextRizOhrozDusl,
                        .align = kColumnLeft,
                        .width = kTextWidth},
                       {.column = "TextRizOhrozeni",
-                       .captionId = CRizHodnForm::kCapTextRizOhrozeni,
+                       .captionId = kCapTextRizOhrozeni,
                        .align = kColumnLeft,
                        .width = kTextWidth},
                       {.column = "TextRizRizMista",
-                       .captionId = CRizHodnForm::kCapTextRizRizMista,
+                       .captionId = kCapTextRizRizMista,
                        .align = kColumnLeft,
                        .width = kTextWidth},
                   },

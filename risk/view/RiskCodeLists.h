@@ -18,8 +18,6 @@ public:
 class CKoefDopadList : public CSortedCodeList<CRsKoefDopad>
 {
 public:
-    static constexpr int kCapKodKoefDopad = 4983;
-
     CKoefDopadList();
     void DefineColumns() override;
 };

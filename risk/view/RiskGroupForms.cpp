@@ -2,6 +2,7 @@
 
 #include "app/entity/QelField.h"
 #include "risk/view/QelEditMemberCodes.h"
+#include "risk/view/RiskCaptionIds.h"
 
 COhrozSkupForm::COhrozSkupForm()
     : CGroupEntriesForm({

@@ -16,7 +16,6 @@ class COhrozSkupForm : public CGroupEntriesForm<CRsOhrozSkup, &CRsOhrozSkup::m_n
                                                 8619, kTplOhrozeniList>
 {
 public:
-    static constexpr int kCapNazOhrozSkup = 4928;
     static constexpr int kNazOhrozSkup = 8616;
     static constexpr int kPorOhrozSkup = 8618;
     static constexpr int kOhrozeniVeSkupine = 8619;
@@ -33,7 +32,6 @@ public:
 class CKoefSkupForm : public CEntityForm<CRsKoefSkup, CCodeListForm>
 {
 public:
-    static constexpr int kCapNazKoefSkup = 5459;
     static constexpr int kNazKoefSkup = 9009;
     static constexpr int kPorKoefSkup = 9011;
 
@@ -50,7 +48,6 @@ class CDuslSkupForm : public CGroupEntriesForm<CRsDuslSkup, &CRsDuslSkup::m_nDus
                                                kTplDusledkyList>
 {
 public:
-    static constexpr int kCapNazDuslSkup = 4475;
     static constexpr int kNazDuslSkup = 7195;
     static constexpr int kPorDuslSkup = 7735;
     static constexpr int kDusledkyVeSkupine = 8542;
@@ -69,7 +66,6 @@ class CRizMistaSkupForm : public CGroupEntriesForm<CRsRizMistaSkup, &CRsRizMista
                                                    &CQelParam::SetCurRizMistaSkup, 8823, kTplRizMistaList>
 {
 public:
-    static constexpr int kCapNazRizMistaSkup = 5248;
     static constexpr int kNazRizMistaSkup = 8820;
     static constexpr int kPorRizMistaSkup = 8822;
     static constexpr int kMistaVeSkupine = 8823;

@@ -1,7 +1,8 @@
 #include "risk/view/RiskGroupLists.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
-#include "risk/view/RiskGroupForms.h"
+#include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskTemplateIds.h"
 
 namespace {
@@ -15,10 +16,13 @@ COhrozSkupList::COhrozSkupList()
               .columns =
                   {
                       {.column = "NazOhrozSkup",
-                       .captionId = COhrozSkupForm::kCapNazOhrozSkup,
+                       .captionId = kCapNazOhrozSkup,
                        .align = kColumnLeft,
                        .width = kNameWidth},
-                      {.column = "PorOhrozSkup", .captionId = 4929, .align = kColumnCentre, .width = kOrderWidth},
+                      {.column = "PorOhrozSkup",
+                       .captionId = kCapPorOhrozSkup,
+                       .align = kColumnCentre,
+                       .width = kOrderWidth},
                   },
               .auditTable = "OhrozSkup",
               .reportId = kRptOhrozSkupReport,
@@ -35,10 +39,10 @@ CKoefSkupList::CKoefSkupList()
               .columns =
                   {
                       {.column = "NazKoefSkup",
-                       .captionId = CKoefSkupForm::kCapNazKoefSkup,
+                       .captionId = kCapNazKoefSkup,
                        .align = kColumnLeft,
                        .width = kNameWidth},
-                      {.column = "PorKoefSkup", .captionId = 4668, .align = kColumnCentre, .width = kOrderWidth},
+                      {.column = "PorKoefSkup", .captionId = kCapPor, .align = kColumnCentre, .width = kOrderWidth},
                   },
               .auditTable = "KoefSkup",
               .reportId = kRptKoefSkupReport,
@@ -55,10 +59,13 @@ CDuslSkupList::CDuslSkupList()
               .columns =
                   {
                       {.column = "NazDuslSkup",
-                       .captionId = CDuslSkupForm::kCapNazDuslSkup,
+                       .captionId = kCapNazDuslSkup,
                        .align = kColumnLeft,
                        .width = kNameWidth},
-                      {.column = "PorDuslSkup", .captionId = 4671, .align = kColumnCentre, .width = kOrderWidth},
+                      {.column = "PorDuslSkup",
+                       .captionId = kCapPorDuslSkup,
+                       .align = kColumnCentre,
+                       .width = kOrderWidth},
                   },
               .auditTable = "DuslSkup",
               .reportId = kRptDuslSkupReport,
@@ -75,10 +82,13 @@ CRizMistaSkupList::CRizMistaSkupList()
               .columns =
                   {
                       {.column = "NazRizMistaSkup",
-                       .captionId = CRizMistaSkupForm::kCapNazRizMistaSkup,
+                       .captionId = kCapNazRizMistaSkup,
                        .align = kColumnLeft,
                        .width = kNameWidth},
-                      {.column = "PorRizMistaSkup", .captionId = 5249, .align = kColumnCentre, .width = kOrderWidth},
+                      {.column = "PorRizMistaSkup",
+                       .captionId = kCapPorRizMistaSkup,
+                       .align = kColumnCentre,
+                       .width = kOrderWidth},
                   },
               .auditTable = "RizMistaSkup",
               .reportId = kRptRizMistaSkupReport,

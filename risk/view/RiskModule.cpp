@@ -1,5 +1,7 @@
 #include "risk/view/RiskModule.h"
 
+#include "app/core/QelCaptionIds.h"
+#include "app/core/QelTreeItemIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrProgress.h"
@@ -20,6 +22,7 @@
 #include "risk/view/OhrozeniMrList.h"
 #include "risk/view/RegisterEntryForms.h"
 #include "risk/view/RegisterEntryLists.h"
+#include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskCodeListForms.h"
 #include "risk/view/RiskCodeLists.h"
 #include "risk/view/RiskGroupForms.h"

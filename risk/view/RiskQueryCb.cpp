@@ -5,6 +5,7 @@
 #include "risk/RsDusledky.h"
 #include "risk/RsOhrozSkup.h"
 #include "risk/RsOhrozeni.h"
+#include "risk/view/RiskCaptionIds.h"
 
 namespace QelComboSpecs {
 constexpr C NazDuslSkupQuery{.column = "NazDuslSkup",
@@ -23,7 +24,7 @@ constexpr C NazOhrozSkupQuery{.column = "NazOhrozSkup",
                               .ownSet = QelListOf<CRsOhrozSkup>,
                               .scope = &ScopeOhrozSkup};
 constexpr C NazTypuOhrozeniQuery{.column = "NazTypu",
-                                 .captionId = 4576,
+                                 .captionId = kCapTypOhrozeni,
                                  .flags = C::kAnyNode,
                                  .listSort = "WbsTypu",
                                  .keyColumn = "nTypu",

@@ -1,5 +1,6 @@
 #include "risk/view/RizMistaForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
@@ -41,6 +42,7 @@
 #include "risk/TrOhrozOsoby.h"
 #include "risk/TrRizHodn.h"
 #include "risk/view/QelEditMemberCodes.h"
+#include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskTemplateIds.h"
 
 #include <QFileDialog>
@@ -57,9 +59,6 @@ constexpr int kBudovy = 1;
 constexpr int kMapa = 2;
 constexpr int kDokumenty = 3;
 constexpr int kOdpovednost = 4;
-
-constexpr int kCapNazRizMista = 4552;
-constexpr int kCapPrijmeni = 4721;
 
 std::vector<CZyrControlDecl> Controls()
 {
@@ -224,7 +223,7 @@ CRizMistaForm::CRizMistaForm() : CEntityForm(kTplRizMistaForm, kNazRizMista)
                {.captionId = 3284, .caption = "Budovy"},
                {.captionId = 3285, .caption = "Mapa"},
                {.captionId = 3286, .caption = "Dokumenty"},
-               {.captionId = 3036, .caption = "Odpovědnost"}});
+               {.captionId = kCapTabOdpovednost, .caption = "Odpovědnost"}});
     QelJoinFormRow(GetContent(), kNazBudovy, {kPickBudovy, kBudovyMore});
     QelJoinFormRow(GetContent(), kNazShpBod, {kPickShpBod, kShpBodMore});
     QelJoinFormRow(GetContent(), kIdeShpBod, {kShowShpBod});

@@ -1,5 +1,6 @@
 #include "risk/view/RizMistaList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsSoub.h"
 #include "app/core/RsTypy.h"
@@ -14,6 +15,7 @@
 #include "risk/RsOhrozeni.h"
 #include "risk/RsRizHodn.h"
 #include "risk/RsRizMistaSkup.h"
+#include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskTemplateIds.h"
 
 namespace {
@@ -21,51 +23,54 @@ namespace {
 constexpr int kQryRizMista = 1312;
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "NazRizMista", .captionId = 4552, .align = kColumnLeft, .width = 300},
-    {.column = "NazRizMistaSkup", .captionId = 5248, .align = kColumnLeft, .width = 170},
-    {.column = "varJePdf", .captionId = 5146, .align = kColumnCentre, .width = 60, .computed = true},
-    {.column = "varJeDoc", .captionId = 5250, .align = kColumnCentre, .width = 60, .computed = true},
-    {.column = "RizHodnSumRizMista.TextRizRizMista", .captionId = 5046, .align = kColumnLeft, .width = 120},
-    {.column = "RizHodnSumRizMista.IndexRiz", .captionId = 5040, .align = kColumnCentre, .width = 70},
-    {.column = "RizMista.UrovRizRokSum", .captionId = 5048, .align = kColumnRight, .width = 120},
-    {.column = "RizMista.UrovRizDenSum", .captionId = 5049, .align = kColumnRight, .width = 120},
-    {.column = "RizMista.DopadSum", .captionId = 5047, .align = kColumnRight, .width = 120},
-    {.column = "RizMista.JeKritInfra", .captionId = 5095, .align = kColumnCentre, .width = 65},
-    {.column = "IdeBudovy", .captionId = 4161, .align = kColumnLeft, .width = 85},
-    {.column = "NazBudovy", .captionId = 4461, .align = kColumnLeft, .width = 200},
-    {.column = "varBudovyAdresa", .captionId = 4001, .align = kColumnLeft, .width = 180, .computed = true},
-    {.column = "NazOrp", .captionId = 4536, .align = kColumnLeft, .width = 100},
-    {.column = "RizMista.MnoOsobMax", .captionId = 4945, .align = kColumnRight, .width = 100},
-    {.column = "RizMista.MnoOsobBydl", .captionId = 4924, .align = kColumnRight, .width = 100},
-    {.column = "RizMista.MnoOsobPrac", .captionId = 4925, .align = kColumnRight, .width = 100},
-    {.column = "RizMista.MnoOsobDalsi", .captionId = 4964, .align = kColumnRight, .width = 100},
-    {.column = "RizMista.MnoBudovy", .captionId = 4926, .align = kColumnRight, .width = 120},
-    {.column = "RizMista.Plocha", .captionId = 4658, .align = kColumnRight, .width = 120},
-    {.column = "ShpBod.JeXY", .captionId = 4962, .align = kColumnCentre, .width = 100},
-    {.column = "ShpBod.IdeShp", .captionId = 4960, .align = kColumnLeft, .width = 100},
-    {.column = "ShpBod.NazShp", .captionId = 4554, .align = kColumnLeft, .width = 200},
-    {.column = "ShpUsek.JeXY", .captionId = 5252, .align = kColumnCentre, .width = 100},
-    {.column = "ShpUsek.IdeShp", .captionId = 5251, .align = kColumnLeft, .width = 100},
-    {.column = "ShpUsek.NazShp", .captionId = 4558, .align = kColumnLeft, .width = 200},
-    {.column = "Shp.JeXY", .captionId = 4963, .align = kColumnCentre, .width = 100},
-    {.column = "Shp.IdeShp", .captionId = 4961, .align = kColumnLeft, .width = 100},
-    {.column = "Shp.NazShp", .captionId = 4556, .align = kColumnLeft, .width = 200},
-    {.column = "Osoby.Prijmeni", .captionId = 4721, .align = kColumnLeft, .width = 120},
-    {.column = "Osoby.Jmeno", .captionId = 4304, .align = kColumnLeft, .width = 100},
-    {.column = "Osoby.IdeOsoby", .captionId = 4188, .align = kColumnLeft, .width = 80},
-    {.column = "Org.NazOrg", .captionId = 4514, .align = kColumnLeft, .width = 150},
+    {.column = "NazRizMista", .captionId = kCapNazRizMista, .align = kColumnLeft, .width = 300},
+    {.column = "NazRizMistaSkup", .captionId = kCapNazRizMistaSkup, .align = kColumnLeft, .width = 170},
+    {.column = "varJePdf", .captionId = kCapJePdf, .align = kColumnCentre, .width = 60, .computed = true},
+    {.column = "varJeDoc", .captionId = kCapJeDoc, .align = kColumnCentre, .width = 60, .computed = true},
+    {.column = "RizHodnSumRizMista.TextRizRizMista",
+     .captionId = kCapHodnoceniRizika,
+     .align = kColumnLeft,
+     .width = 120},
+    {.column = "RizHodnSumRizMista.IndexRiz", .captionId = kCapIndexRizika, .align = kColumnCentre, .width = 70},
+    {.column = "RizMista.UrovRizRokSum", .captionId = kCapUrovRizRokSum, .align = kColumnRight, .width = 120},
+    {.column = "RizMista.UrovRizDenSum", .captionId = kCapUrovRizDenSum, .align = kColumnRight, .width = 120},
+    {.column = "RizMista.DopadSum", .captionId = kCapDopadSum, .align = kColumnRight, .width = 120},
+    {.column = "RizMista.JeKritInfra", .captionId = kCapJeKritInfra, .align = kColumnCentre, .width = 65},
+    {.column = "IdeBudovy", .captionId = kCapIdeBudovy, .align = kColumnLeft, .width = 85},
+    {.column = "NazBudovy", .captionId = kCapNazBudovy, .align = kColumnLeft, .width = 200},
+    {.column = "varBudovyAdresa", .captionId = kCapAdresa, .align = kColumnLeft, .width = 180, .computed = true},
+    {.column = "NazOrp", .captionId = kCapNazOrp, .align = kColumnLeft, .width = 100},
+    {.column = "RizMista.MnoOsobMax", .captionId = kCapMnoOsobMax, .align = kColumnRight, .width = 100},
+    {.column = "RizMista.MnoOsobBydl", .captionId = kCapMnoOsobBydl, .align = kColumnRight, .width = 100},
+    {.column = "RizMista.MnoOsobPrac", .captionId = kCapMnoOsobPrac, .align = kColumnRight, .width = 100},
+    {.column = "RizMista.MnoOsobDalsi", .captionId = kCapMnoOsobDalsi, .align = kColumnRight, .width = 100},
+    {.column = "RizMista.MnoBudovy", .captionId = kCapMnoBudovy, .align = kColumnRight, .width = 120},
+    {.column = "RizMista.Plocha", .captionId = kCapPlocha, .align = kColumnRight, .width = 120},
+    {.column = "ShpBod.JeXY", .captionId = kCapJeXYBod, .align = kColumnCentre, .width = 100},
+    {.column = "ShpBod.IdeShp", .captionId = kCapIdeShpBod, .align = kColumnLeft, .width = 100},
+    {.column = "ShpBod.NazShp", .captionId = kCapNazShpBod, .align = kColumnLeft, .width = 200},
+    {.column = "ShpUsek.JeXY", .captionId = kCapJeXYUseku, .align = kColumnCentre, .width = 100},
+    {.column = "ShpUsek.IdeShp", .captionId = kCapIdeShpUseku, .align = kColumnLeft, .width = 100},
+    {.column = "ShpUsek.NazShp", .captionId = kCapNazShpUseku, .align = kColumnLeft, .width = 200},
+    {.column = "Shp.JeXY", .captionId = kCapJeXYPlochy, .align = kColumnCentre, .width = 100},
+    {.column = "Shp.IdeShp", .captionId = kCapIdeShpPlochy, .align = kColumnLeft, .width = 100},
+    {.column = "Shp.NazShp", .captionId = kCapNazShpPlochy, .align = kColumnLeft, .width = 200},
+    {.column = "Osoby.Prijmeni", .captionId = kCapPrijmeni, .align = kColumnLeft, .width = 120},
+    {.column = "Osoby.Jmeno", .captionId = kCapJmeno, .align = kColumnLeft, .width = 100},
+    {.column = "Osoby.IdeOsoby", .captionId = kCapIdeOsoby, .align = kColumnLeft, .width = 80},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrg, .align = kColumnLeft, .width = 150},
     {.column = "RizMista.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "RizMista.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
 
 // The description: a column of the full column set.
 constexpr CZyrColumnDecl kFullSetColumns[] = {
-    {.column = "nDocPopRizMista", .captionId = 4666, .align = kColumnLeft, .width = 450},
+    {.column = "nDocPopRizMista", .captionId = kCapPopisRizMista, .align = kColumnLeft, .width = 450},
 };
 
 constexpr CZyrColumnDecl kOblastColumns[] = {
-    {.column = "NazRizMista", .captionId = 4552, .align = kColumnLeft, .width = 300},
-    {.column = "TypyOhrozeni.NazTypu", .captionId = 4576, .align = kColumnLeft, .width = 300},
+    {.column = "NazRizMista", .captionId = kCapNazRizMista, .align = kColumnLeft, .width = 300},
+    {.column = "TypyOhrozeni.NazTypu", .captionId = kCapTypOhrozeni, .align = kColumnLeft, .width = 300},
 };
 
 void Join(CZyrRecordset* lookup)

@@ -2,8 +2,10 @@
 
 #include "framework/platform/PseudoNull.h"
 #include "measures/RsAnPrj.h"
-#include "stock/RsEvidInventSkup.h"
 #include "measures/RsUdal.h"
+#include "measures/view/MeasuresCaptionIds.h"
+#include "stock/RsEvidInventSkup.h"
+#include "stock/view/StockCaptionIds.h"
 
 namespace {
 
@@ -61,12 +63,14 @@ bool CNazEvidInventSkupCisCb::Validate()
 }
 
 namespace QelComboSpecs {
-constexpr C NazEvidInventSkup = EvidInventSkup(4223);
-constexpr C NazEvidInventSkupNew = EvidInventSkup(4223, 0, QelComboOf<CNazEvidInventSkupNewCb>);
-constexpr C NazEvidInvent{
-    .column = "NazEvidInventSkup", .captionId = 4223, .flags = C::kAnyNode, .listSet = QelListOf<CRsEvidInventSkup>};
+constexpr C NazEvidInventSkup = EvidInventSkup(kCapEvidInventSkup);
+constexpr C NazEvidInventSkupNew = EvidInventSkup(kCapEvidInventSkup, 0, QelComboOf<CNazEvidInventSkupNewCb>);
+constexpr C NazEvidInvent{.column = "NazEvidInventSkup",
+                          .captionId = kCapEvidInventSkup,
+                          .flags = C::kAnyNode,
+                          .listSet = QelListOf<CRsEvidInventSkup>};
 constexpr C IdeEvidUdalN{.column = "IdeEvidUdal",
-                         .captionId = 4900,
+                         .captionId = kCapIdeEvidUdal,
                          .keyColumn = "nUdal",
                          .listSet = QelListOf<CRsUdal>,
                          .ownSet = QelListOf<CRsUdal>};

@@ -6,6 +6,7 @@
 #include "registers/sites/RsBudovy.h"
 #include "registers/warehouses/RsEvidSklady.h"
 #include "stock/RsEvidDokl.h"
+#include "stock/view/StockCaptionIds.h"
 #include "stock/view/TrEvidDoklZpr.h"
 
 #include <QGuiApplication>
@@ -32,7 +33,7 @@ void FillPartyFromStore(CRsEvidDokl& document, long store, int party, QString& p
 
 CJeStavAktBt::CJeStavAktBt(QWidget* parent) : CZyrButton(QStringLiteral("JeStavAkt"), false, parent)
 {
-    SetCaptionId(kCaption);
+    SetCaptionId(kCapNaStavu);
 }
 
 void CJeStavAktBt::OnClicked()
@@ -65,7 +66,7 @@ void CJeStavAktBt::OnClicked()
 
 CJeOchr1Bt::CJeOchr1Bt(QWidget* parent) : CZyrButton(QStringLiteral("JeOchr1"), false, parent)
 {
-    SetCaptionId(kCaption);
+    SetCaptionId(kCapOchrPred);
 }
 
 void CJeOchr1Bt::OnClicked()
@@ -81,7 +82,7 @@ void CJeOchr1Bt::OnClicked()
 
 CJeOchr2Bt::CJeOchr2Bt(QWidget* parent) : CZyrButton(QStringLiteral("JeOchr2"), false, parent)
 {
-    SetCaptionId(kCaption);
+    SetCaptionId(kCapOchrPreb);
 }
 
 void CJeOchr2Bt::OnClicked()

@@ -19,9 +19,6 @@ class CJeStavAktBt : public CZyrButton
 public:
     explicit CJeStavAktBt(QWidget* parent = nullptr);
     void OnClicked() override;
-
-private:
-    static constexpr int kCaption = 4281;
 };
 
 // "Ochr. před.?": a transfer's first party is the organisation of the store's building.
@@ -30,9 +27,6 @@ class CJeOchr1Bt : public CZyrButton
 public:
     explicit CJeOchr1Bt(QWidget* parent = nullptr);
     void OnClicked() override;
-
-private:
-    static constexpr int kCaption = 5097;
 };
 
 // "Ochr. přeb.?": the organisation of the second store's building becomes a transfer's second
@@ -44,7 +38,4 @@ public:
     void OnClicked() override;
 
     CJeOchr1Bt* m_pFirstButton = nullptr;
-
-private:
-    static constexpr int kCaption = 5098;
 };

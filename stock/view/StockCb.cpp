@@ -1,5 +1,6 @@
 #include "stock/view/StockCb.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelParam.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
@@ -8,6 +9,7 @@
 #include "framework/ui/ZyrPictureView.h"
 #include "maps/RsMapAtrib.h"
 #include "measures/RsAnPrj.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
@@ -16,6 +18,7 @@
 #include "registers/sites/RsBudovy.h"
 #include "stock/RsEvidDokl.h"
 #include "stock/RsEvidInvent.h"
+#include "stock/view/StockCaptionIds.h"
 
 namespace {
 
@@ -329,33 +332,33 @@ constexpr C Udal(const char* column, int captionId, const char* table)
 } // namespace
 
 constexpr C IdeEvidSkladu{.column = "IdeEvidSkladu",
-                          .captionId = 4126,
+                          .captionId = kCapEvidSklad,
                           .flags = kRefillFill,
                           .keyColumn = "nEvidSkladu",
                           .listSet = QelListOf<CRsEvidSklady>,
                           .ownSet = QelListOf<CRsEvidSklady>,
                           .create = QelComboOf<CIdeEvidSkladuCb>};
 constexpr C IdeDruhZasob{.column = "IdeDruhZasob",
-                         .captionId = 4121,
+                         .captionId = kCapDruhZasob,
                          .flags = kRefillFill,
                          .keyColumn = "nDruhZasob",
                          .listSet = QelListOf<CRsDruhZasobPlatny>,
                          .ownSet = QelListOf<CRsDruhZasob>,
                          .create = QelComboOf<CIdeDruhZasobCb>};
-constexpr C NazEvidInventSkupZ = EvidInventSkup(4903, kRefillFill, QelComboOf<CNazEvidInventSkupNewZCb>);
-constexpr C NazEvidInventSkupChng = EvidInventSkup(4223, 0, QelComboOf<CNazEvidInventSkupChngCb>);
-constexpr C IdeEvidUdal = Udal("IdeEvidUdal", 4900, "Udal");
-constexpr C IdeUdalosti = Udal("IdeAnPrj", 4208, "AnPrj");
-constexpr C NazUdalosti = Udal("NazAnPrj", 4594, "AnPrj");
+constexpr C NazEvidInventSkupZ = EvidInventSkup(kCapZEvidInventSkup, kRefillFill, QelComboOf<CNazEvidInventSkupNewZCb>);
+constexpr C NazEvidInventSkupChng = EvidInventSkup(kCapEvidInventSkup, 0, QelComboOf<CNazEvidInventSkupChngCb>);
+constexpr C IdeEvidUdal = Udal("IdeEvidUdal", kCapIdeEvidUdal, "Udal");
+constexpr C IdeUdalosti = Udal("IdeAnPrj", kCapIdeUdalosti, "AnPrj");
+constexpr C NazUdalosti = Udal("NazAnPrj", kCapNazUdalosti, "AnPrj");
 constexpr C NazMapObr{.column = "NazMapObr",
-                      .captionId = 5661,
+                      .captionId = kCapNazMapIkony,
                       .flags = C::kEmpty,
                       .listSort = "NazMapObr",
                       .keyColumn = "nMapObr",
                       .listSet = QelListOf<CRsMapObr>,
                       .ownSet = QelListOf<CRsMapObr>,
                       .create = QelComboOf<CNazMapObrCb>};
-constexpr C NazOrgStruktPob = OrgUnit("NazOrgStrukt2", 5298, QelComboOf<CNazOrgStruktPobCb>);
-constexpr C NazOrgOss = OrgName("NazOrg1", 5295, QelComboOf<CNazOrgOssCb>);
-constexpr C NazOrgOjOss = OrgUnit("NazOrgStrukt1", 5296, QelComboOf<CNazOrgOjOssCb>);
+constexpr C NazOrgStruktPob = OrgUnit("NazOrgStrukt2", kCapNazOrgStruktPob, QelComboOf<CNazOrgStruktPobCb>);
+constexpr C NazOrgOss = OrgName("NazOrg1", kCapOrgOss, QelComboOf<CNazOrgOssCb>);
+constexpr C NazOrgOjOss = OrgUnit("NazOrgStrukt1", kCapOrgStruktOss, QelComboOf<CNazOrgOjOssCb>);
 } // namespace QelComboSpecs

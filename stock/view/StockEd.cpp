@@ -1,6 +1,9 @@
 #include "stock/view/StockEd.h"
 
+#include "measures/view/MeasuresCaptionIds.h"
+#include "stock/view/StockCaptionIds.h"
+
 namespace QelEditSpecs {
-constexpr E IdeEvidUdal{.column = "IdeEvidUdal", .captionId = 4900, .flags = kS};
-constexpr E NazEvidInventSkup{.column = "NazEvidInventSkup", .captionId = 4479, .flags = kS};
+constexpr E IdeEvidUdal{.column = "IdeEvidUdal", .captionId = kCapIdeEvidUdal, .flags = kS};
+constexpr E NazEvidInventSkup{.column = "NazEvidInventSkup", .captionId = kCapNazEvidInventSkup, .flags = kS};
 } // namespace QelEditSpecs

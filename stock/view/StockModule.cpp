@@ -1,9 +1,11 @@
 #include "stock/view/StockModule.h"
 
+#include "app/core/QelTreeItemIds.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "stock/StockTables.h"
+#include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockTemplateIds.h"
 
 namespace {

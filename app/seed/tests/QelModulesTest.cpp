@@ -2,6 +2,7 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "app/core/ZyrClassRegistry.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelTemplateRow.h"
 #include "exchange/view/ExchangeModule.h"
@@ -113,7 +114,7 @@ TEST(QelModulesTest, AnIdOfAModuleThatOtherCodeRegistersAgainIsRefusedNamingTheM
 {
     QelRegisterModules();
     static constexpr SQelTemplateRow kPersonsList[] = {{.registration = R::ListTemplate, .id = kTplOsobyList}};
-    static constexpr SZyrStringRow kNodeName[] = {{4598, "Název uzlu"}};
+    static constexpr SZyrStringRow kNodeName[] = {{kCapNazUzlu, "Název uzlu"}};
     struct Case
     {
         const char* registration;
@@ -123,7 +124,7 @@ TEST(QelModulesTest, AnIdOfAModuleThatOtherCodeRegistersAgainIsRefusedNamingTheM
     const Case cases[] = {
         {"a template", [] { QelRegisterTemplateRows(kPersonsList, {}); },
          u"Dvojí registrace šablony %1: registers/persons a tests."_s.arg(kTplOsobyList)},
-        {"a caption", [] { ZyrAddStringTable(kNodeName); }, u"Dvojí registrace textu 4598: app/entity a tests."_s},
+        {"a caption", [] { ZyrAddStringTable(kNodeName); }, u"Dvojí registrace textu %1: app/entity a tests."_s.arg(kCapNazUzlu)},
         {"a view class", [] { ZyrRegisterViewClass(u"COsobyList"_s, {}); },
          u"Dvojí registrace třídy pohledu COsobyList: registers/persons a tests."_s},
         {"a recordset class", [] { ZyrRegisterRecordsetClassOf<CRsOsoby>("CRsOsoby"); },

@@ -16,7 +16,7 @@ namespace {
 
 QString ShownPercent(const CZyrProgress& progress)
 {
-    return static_cast<QLabel*>(ZyrFindControl(progress.GetWindow(), 20107))->text();
+    return static_cast<QLabel*>(ZyrFindControl(progress.GetWindow(), CZyrProgress::kIdPercent))->text();
 }
 
 TEST(ProgressTest, PercentageOfAPositionInItsRange)
@@ -61,7 +61,7 @@ TEST(ProgressTest, CountsWrapsAndCancelsARunningLoop)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Import dat"));
     EXPECT_FALSE(owner.isEnabled());
     auto* cancel = static_cast<QPushButton*>(ZyrFindControl(window, 2));
-    auto* bar = static_cast<QProgressBar*>(ZyrFindControl(window, 20106));
+    auto* bar = static_cast<QProgressBar*>(ZyrFindControl(window, CZyrProgress::kIdBar));
 
     // The click posted during the loop arrives through the window's own event handling.
     EXPECT_EQ(RunLoop(progress, 40, 9, cancel), 10);
@@ -72,7 +72,8 @@ TEST(ProgressTest, CountsWrapsAndCancelsARunningLoop)
     EXPECT_FALSE(progress.TakeCancel());
 
     progress.SetText(QStringLiteral("Načítání tabulky Osoby"));
-    EXPECT_EQ(static_cast<QLabel*>(ZyrFindControl(window, 20438))->text(), QStringLiteral("Načítání tabulky Osoby"));
+    EXPECT_EQ(static_cast<QLabel*>(ZyrFindControl(window, CZyrProgress::kIdStatus))->text(),
+              QStringLiteral("Načítání tabulky Osoby"));
     window->grab().save(QStringLiteral("/tmp/iss10/progress.png"));
 
     // Past the upper end the bar starts again from the lower end.

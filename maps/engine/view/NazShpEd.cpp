@@ -1,8 +1,10 @@
 #include "maps/engine/view/NazShpEd.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "maps/engine/MapDataTypes.h"
 #include "maps/engine/RsShp.h"
+#include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/MapEngineTemplateIds.h"
 
 namespace {
@@ -17,15 +19,15 @@ QString GroupPart(const CZyrComboBox* pGroupCombo)
 
 namespace QelEditSpecs {
 constexpr E NazShp{
-    .column = "NazShp", .captionId = 4553, .targetId = 7710, .flags = kS, .create = QelEditOf<CNazShpEd>};
+    .column = "NazShp", .captionId = kCapNazShp, .targetId = 7710, .flags = kS, .create = QelEditOf<CNazShpEd>};
 constexpr E NazShpBod{
-    .column = "NazShp", .captionId = 4553, .targetId = 7711, .flags = kS, .create = QelEditOf<CNazShpEd>};
+    .column = "NazShp", .captionId = kCapNazShp, .targetId = 7711, .flags = kS, .create = QelEditOf<CNazShpEd>};
 constexpr E NazShpUsek{
-    .column = "NazShp", .captionId = 4553, .targetId = 7712, .flags = kS, .create = QelEditOf<CNazShpEd>};
+    .column = "NazShp", .captionId = kCapNazShp, .targetId = 7712, .flags = kS, .create = QelEditOf<CNazShpEd>};
 constexpr E NazShpPlocha{
-    .column = "NazShp", .captionId = 4556, .targetId = 7710, .flags = kS, .create = QelEditOf<CNazShpEd>};
+    .column = "NazShp", .captionId = kCapNazShpPlochy, .targetId = 7710, .flags = kS, .create = QelEditOf<CNazShpEd>};
 constexpr E IdeShp{
-    .column = "IdeShp", .captionId = 4196, .targetId = 7709, .flags = kS, .create = QelEditOf<CIdeShpEd>};
+    .column = "IdeShp", .captionId = kCapIdeShp, .targetId = 7709, .flags = kS, .create = QelEditOf<CIdeShpEd>};
 } // namespace QelEditSpecs
 
 int QelMapObjectTemplate(CZyrRecordset* pSet)

@@ -3,15 +3,16 @@
 #include "app/core/QelTemplateIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/RsUdal.h"
+#include "measures/view/MeasuresCaptionIds.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "PorHlas", .captionId = 5361, .align = kColumnCentre, .width = 60},
-    {.column = "NazHlas", .captionId = 5363, .width = 300},
-    {.column = "IdeHlas", .captionId = 5362, .width = 100},
-    {.column = "DatSit", .captionId = 5370, .width = 120},
-    {.column = "DatHlas", .captionId = 5371, .width = 120},
+    {.column = "PorHlas", .captionId = kCapPorHlas, .align = kColumnCentre, .width = 60},
+    {.column = "NazHlas", .captionId = kCapNazHlas, .width = 300},
+    {.column = "IdeHlas", .captionId = kCapIdeHlas, .width = 100},
+    {.column = "DatSit", .captionId = kCapDatSit, .width = 120},
+    {.column = "DatHlas", .captionId = kCapDatHlas, .width = 120},
     {.column = "Hlas.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "Hlas.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };

@@ -1,5 +1,6 @@
 #include "measures/forms/view/MimUdalForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
@@ -16,6 +17,7 @@
 #include "measures/RsAnUzly.h"
 #include "measures/forms/view/EventContext.h"
 #include "measures/view/AnPrjOwnerForm.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
@@ -26,11 +28,6 @@
 namespace {
 
 using F = CMimUdalForm;
-
-constexpr int kCapNazOrgRes = 4523;
-constexpr int kCapNazRes = 4550;
-constexpr int kCapNazAnPrj = 4594;
-constexpr int kCapIdeAnPrj = 4208;
 
 constexpr int kStretchRight[] = {F::kNazOrgRes, F::kNazRes, F::kNazAnPrj, F::kPoznAnPrj};
 constexpr int kButtons[] = {F::kZaslaneUkoly, F::kPrijataPlneni, F::kOpatreni,
@@ -142,8 +139,8 @@ void CMimUdalForm::DoDataExchange(CDataExchange* pDX)
         return;
     DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazOrgRes)).trimmed(), kCapNazOrgRes);
     DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazRes)).trimmed(), kCapNazRes);
-    DDV_Required(pDX, Record().m_strNazAnPrj, kCapNazAnPrj);
-    DDV_Required(pDX, Record().m_strIdeAnPrj, kCapIdeAnPrj);
+    DDV_Required(pDX, Record().m_strNazAnPrj, kCapNazUdalosti);
+    DDV_Required(pDX, Record().m_strIdeAnPrj, kCapIdeUdalosti);
 }
 
 bool CMimUdalForm::ValidateRecord()

@@ -1,8 +1,10 @@
 #include "measures/forms/view/OpaKpUkolForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListCb.h"
 #include "app/entity/CodeListForm.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
@@ -26,6 +28,7 @@
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/AnPrjOwnerForm.h"
 #include "measures/view/KodAnHranyPozCb.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -70,16 +73,6 @@ constexpr int kCasyTab = 2;
 constexpr int kSkutecnostUkolu = 6137;
 constexpr int kPlan = 6131;
 constexpr int kSkutecnostZdroje = 6138;
-
-constexpr int kCapNazAnHrany = 4455;
-constexpr int kCapIdeAnHrany = 4152;
-constexpr int kCapNazAnZdroje = 4607;
-constexpr int kCapKodAnHranyPoz = 4487;
-constexpr int kCapMno = 4411;
-constexpr int kCapMnoPocetPrac = 4653;
-constexpr int kCapCasKonce = 4075;
-constexpr int kCapDatumZacatku = 4089;
-constexpr int kCapCasZacatku = 4091;
 
 // The requirements' rows and their resources under aliases of their own, so that each page's
 // fields find their own row. The forces in action keep the table's name: their state is read by it.

@@ -1,6 +1,8 @@
 #include "measures/forms/view/PozProstrList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/RsTypy.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -12,16 +14,16 @@
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "NazAnZdroje", .captionId = 4607, .align = kColumnLeft, .width = 200},
-    {.column = "IdeAnZdroje", .captionId = 4216, .align = kColumnLeft, .width = 65},
-    {.column = "NazProstr", .captionId = 4544, .align = kColumnLeft, .width = 150},
-    {.column = "varNazPoz", .captionId = 4487, .align = kColumnLeft, .width = 90, .computed = true},
-    {.column = "Mno", .captionId = 4448, .align = kColumnRight, .width = 80},
-    {.column = "IdeMJ", .captionId = 4409, .align = kColumnLeft, .width = 30},
-    {.column = "NazTypu", .captionId = 4580, .align = kColumnLeft, .width = 175},
-    {.column = "IdeSkupiny", .captionId = 4199, .align = kColumnLeft, .width = 100},
-    {.column = "NazOrg", .captionId = 4514, .align = kColumnLeft, .width = 100},
-    {.column = "NazOrgStrukt", .captionId = 4525, .align = kColumnLeft, .width = 100},
+    {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .align = kColumnLeft, .width = 200},
+    {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .align = kColumnLeft, .width = 65},
+    {.column = "NazProstr", .captionId = kCapNazProstr, .align = kColumnLeft, .width = 150},
+    {.column = "varNazPoz", .captionId = kCapKodAnHranyPoz, .align = kColumnLeft, .width = 90, .computed = true},
+    {.column = "Mno", .captionId = kCapMnozstvi, .align = kColumnRight, .width = 80},
+    {.column = "IdeMJ", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 30},
+    {.column = "NazTypu", .captionId = kCapTypProstr, .align = kColumnLeft, .width = 175},
+    {.column = "IdeSkupiny", .captionId = kCapIdeSkupiny, .align = kColumnLeft, .width = 100},
+    {.column = "NazOrg", .captionId = kCapNazOrg, .align = kColumnLeft, .width = 100},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt, .align = kColumnLeft, .width = 100},
     {.column = "AnHranyPoz.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "AnHranyPoz.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };

@@ -1,5 +1,6 @@
 #include "measures/forms/view/PozSilyList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -11,31 +12,39 @@
 namespace {
 
 constexpr CZyrColumnDecl kRequirementColumns[] = {
-    {.column = "NazAnZdroje", .captionId = 4607, .align = kColumnLeft, .width = 200},
-    {.column = "IdeAnZdroje", .captionId = 4216, .align = kColumnLeft, .width = 65},
-    {.column = "varOsobyFullPrijmeni", .captionId = 5017, .align = kColumnLeft, .width = 150, .computed = true},
-    {.column = "varNazPoz", .captionId = 4487, .align = kColumnLeft, .width = 90, .computed = true},
-    {.column = "Mno", .captionId = 4653, .align = kColumnRight, .width = 100},
-    {.column = "IdeSkupiny", .captionId = 4199, .align = kColumnLeft, .width = 100},
-    {.column = "NazOrg", .captionId = 4514, .align = kColumnLeft, .width = 100},
-    {.column = "NazOrgStrukt", .captionId = 4525, .align = kColumnLeft, .width = 100},
-    {.column = "NazFunkce", .captionId = 4482, .align = kColumnLeft, .width = 100},
-    {.column = "JeVyk", .captionId = 4291, .align = kColumnCentre, .width = 50},
-    {.column = "JeRid", .captionId = 4273, .align = kColumnCentre, .width = 50},
+    {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .align = kColumnLeft, .width = 200},
+    {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .align = kColumnLeft, .width = 65},
+    {.column = "varOsobyFullPrijmeni",
+     .captionId = kCapOsobyFullPrijmeni,
+     .align = kColumnLeft,
+     .width = 150,
+     .computed = true},
+    {.column = "varNazPoz", .captionId = kCapKodAnHranyPoz, .align = kColumnLeft, .width = 90, .computed = true},
+    {.column = "Mno", .captionId = kCapMnoPocetPrac, .align = kColumnRight, .width = 100},
+    {.column = "IdeSkupiny", .captionId = kCapIdeSkupiny, .align = kColumnLeft, .width = 100},
+    {.column = "NazOrg", .captionId = kCapNazOrg, .align = kColumnLeft, .width = 100},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt, .align = kColumnLeft, .width = 100},
+    {.column = "NazFunkce", .captionId = kCapNazFunkce, .align = kColumnLeft, .width = 100},
+    {.column = "JeVyk", .captionId = kCapJeVyk, .align = kColumnCentre, .width = 50},
+    {.column = "JeRid", .captionId = kCapJeRid, .align = kColumnCentre, .width = 50},
     {.column = "AnHranyPoz.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "AnHranyPoz.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
 
 constexpr CZyrColumnDecl kActionColumns[] = {
-    {.column = "NazAnZdroje", .captionId = 4607, .align = kColumnLeft, .width = 200},
-    {.column = "IdeAnZdroje", .captionId = 4216, .align = kColumnLeft, .width = 65},
-    {.column = "varOsobyFullPrijmeni", .captionId = 5017, .align = kColumnLeft, .width = 150, .computed = true},
-    {.column = "varNazKodStavu", .captionId = 5087, .align = kColumnLeft, .width = 110, .computed = true},
-    {.column = "AnHranyPoz.DatZac", .captionId = 5085, .align = kColumnCentre, .width = 130},
-    {.column = "AnHranyPoz.DatKon", .captionId = 5086, .align = kColumnCentre, .width = 130},
-    {.column = "NazOrg", .captionId = 4514, .align = kColumnLeft, .width = 100},
-    {.column = "NazOrgStrukt", .captionId = 4525, .align = kColumnLeft, .width = 100},
-    {.column = "NazFunkce", .captionId = 4482, .align = kColumnLeft, .width = 100},
+    {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .align = kColumnLeft, .width = 200},
+    {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .align = kColumnLeft, .width = 65},
+    {.column = "varOsobyFullPrijmeni",
+     .captionId = kCapOsobyFullPrijmeni,
+     .align = kColumnLeft,
+     .width = 150,
+     .computed = true},
+    {.column = "varNazKodStavu", .captionId = kCapNazKodStavu, .align = kColumnLeft, .width = 110, .computed = true},
+    {.column = "AnHranyPoz.DatZac", .captionId = kCapDatZacSkut, .align = kColumnCentre, .width = 130},
+    {.column = "AnHranyPoz.DatKon", .captionId = kCapDatKonSkut, .align = kColumnCentre, .width = 130},
+    {.column = "NazOrg", .captionId = kCapNazOrg, .align = kColumnLeft, .width = 100},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt, .align = kColumnLeft, .width = 100},
+    {.column = "NazFunkce", .captionId = kCapNazFunkce, .align = kColumnLeft, .width = 100},
 };
 
 // The person's name parts give the computed name.

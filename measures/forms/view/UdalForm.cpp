@@ -1,5 +1,6 @@
 #include "measures/forms/view/UdalForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
@@ -29,6 +30,7 @@
 #include "measures/forms/view/UdalZakrListCtrl.h"
 #include "measures/forms/view/ZakrEd.h"
 #include "measures/view/AnPrjOwnerForm.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "registers/codes/RsObr.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
@@ -42,10 +44,6 @@
 namespace {
 
 using F = CUdalForm;
-
-constexpr int kCapNazAnPrj = 4457;
-constexpr int kCapIdeAnPrj = 4155;
-constexpr int kCapNazObr = 4510;
 
 // The map data kind of drawings, which the map command reads from the context.
 constexpr long kMapKindDrawing = 255;
@@ -286,8 +284,8 @@ void CUdalForm::DoDataExchange(CDataExchange* pDX)
     if (!GetRecordset())
         return;
     if (pDX->m_bSaveAndValidate && !IsSingleControlExchange()) {
-        DDV_Required(pDX, ControlText(kNazAnPrj), kCapNazAnPrj);
-        DDV_Required(pDX, ControlText(kIdeAnPrj), kCapIdeAnPrj);
+        DDV_Required(pDX, ControlText(kNazAnPrj), kCapNazAnPrjHlv);
+        DDV_Required(pDX, ControlText(kIdeAnPrj), kCapIdeAnPrjHlv);
         if (!ControlText(kIdeObr).isEmpty())
             DDV_Required(pDX, ControlText(kNazObr), kCapNazObr);
     }

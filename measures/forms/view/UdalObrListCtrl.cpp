@@ -1,14 +1,16 @@
 #include "measures/forms/view/UdalObrListCtrl.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "registers/codes/RsObr.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "PorUdalObr", .captionId = 4691, .align = kColumnCentre, .width = 50},
-    {.column = "NazObr", .captionId = 4510, .width = 500},
-    {.column = "IdeObr", .captionId = 4182, .width = 100},
+    {.column = "PorUdalObr", .captionId = kCapPorUdalObr, .align = kColumnCentre, .width = 50},
+    {.column = "NazObr", .captionId = kCapNazObr, .width = 500},
+    {.column = "IdeObr", .captionId = kCapIdeObr, .width = 100},
     {.column = "UdalObr.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "UdalObr.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };

@@ -1,15 +1,17 @@
 #include "measures/forms/view/UdalZakrListCtrl.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "maps/engine/RsMapZakr.h"
+#include "measures/view/MeasuresCaptionIds.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "PorUdalZakr", .captionId = 4692, .align = kColumnCentre, .width = 60},
-    {.column = "NazZakr", .captionId = 4602, .width = 350},
-    {.column = "IdeZakr", .captionId = 4215, .width = 100},
-    {.column = "MapZakr.Pozn", .captionId = 4703, .width = 340},
+    {.column = "PorUdalZakr", .captionId = kCapPorUdalZakr, .align = kColumnCentre, .width = 60},
+    {.column = "NazZakr", .captionId = kCapNazZakr, .width = 350},
+    {.column = "IdeZakr", .captionId = kCapIdeZakr, .width = 100},
+    {.column = "MapZakr.Pozn", .captionId = kCapPoznamka, .width = 340},
     {.column = "UdalZakr.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "UdalZakr.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };

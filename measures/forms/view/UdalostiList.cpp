@@ -1,7 +1,9 @@
 #include "measures/forms/view/UdalostiList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/entity/BaseForm.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelParamCreate.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandTarget.h"
@@ -10,6 +12,7 @@
 #include "measures/RsOpa.h"
 #include "measures/RsUdal.h"
 #include "measures/forms/view/EventContext.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
@@ -17,28 +20,28 @@
 namespace {
 
 constexpr CZyrColumnDecl kSolverColumns[] = {
-    {.column = "Org.NazOrg", .captionId = CUdalostiList::kCapNazOrgRes, .width = 100},
-    {.column = "Res.NazRes", .captionId = CUdalostiList::kCapNazRes, .width = 100},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrgRes, .width = 100},
+    {.column = "Res.NazRes", .captionId = kCapNazRes, .width = 100},
 };
 
 constexpr CZyrColumnDecl kSolutionColumns[] = {
-    {.column = "IdeAnPrj", .captionId = 4208, .width = 120},
-    {.column = "NazAnPrj", .captionId = 4594, .width = 350},
-    {.column = "PoznAnPrj", .captionId = 5119, .width = 150},
-    {.column = "DatZac", .captionId = 4089, .width = 120},
-    {.column = "varTrvKonZacPrv", .captionId = 4819, .width = 100, .computed = true},
-    {.column = "IdeEvidUdal", .captionId = 4900, .width = 120},
-    {.column = "NazEvidUdal", .captionId = 4901, .width = 240},
+    {.column = "IdeAnPrj", .captionId = kCapIdeUdalosti, .width = 120},
+    {.column = "NazAnPrj", .captionId = kCapNazUdalosti, .width = 350},
+    {.column = "PoznAnPrj", .captionId = kCapPoznAnPrjHlv, .width = 150},
+    {.column = "DatZac", .captionId = kCapDatumZacatku, .width = 120},
+    {.column = "varTrvKonZacPrv", .captionId = kCapTrvani, .width = 100, .computed = true},
+    {.column = "IdeEvidUdal", .captionId = kCapIdeEvidUdal, .width = 120},
+    {.column = "NazEvidUdal", .captionId = kCapNazEvidUdal, .width = 240},
 };
 
 constexpr CZyrColumnDecl kAutoUpdateColumn = {
-    .column = "JeAutAkt", .captionId = 5080, .align = kColumnCentre, .width = 130};
-constexpr CZyrColumnDecl kLastUpdateColumn = {.column = "DatPoslAkt", .captionId = 5083, .width = 120};
+    .column = "JeAutAkt", .captionId = kCapJeAutAkt, .align = kColumnCentre, .width = 130};
+constexpr CZyrColumnDecl kLastUpdateColumn = {.column = "DatPoslAkt", .captionId = kCapDatPoslAkt, .width = 120};
 
 // The remote transfer of tasks, in the editions that activate plans.
 constexpr CZyrColumnDecl kTransferColumns[] = {
-    {.column = "JePrenUkol", .captionId = 5081, .align = kColumnCentre, .width = 120},
-    {.column = "varCasUkolMax", .captionId = 5082, .width = 150, .computed = true},
+    {.column = "JePrenUkol", .captionId = kCapJePrenUkol, .align = kColumnCentre, .width = 120},
+    {.column = "varCasUkolMax", .captionId = kCapCasUkolMax, .width = 150, .computed = true},
 };
 
 constexpr CZyrColumnDecl kAuditColumns[] = {

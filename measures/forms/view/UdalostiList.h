@@ -8,9 +8,6 @@
 class CUdalostiList : public CBaseList
 {
 public:
-    static constexpr int kCapNazOrgRes = 4523;
-    static constexpr int kCapNazRes = 4550;
-
     CUdalostiList();
 
     bool AcceptRecordset(CZyrRecordset* pSet) override;

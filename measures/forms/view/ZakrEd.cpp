@@ -2,10 +2,11 @@
 
 #include "app/core/QelTemplateIds.h"
 #include "measures/forms/view/UdalForm.h"
+#include "measures/view/MeasuresCaptionIds.h"
 
 namespace QelEditSpecs {
 constexpr E NazZakr{.column = "NazZakr",
-                    .captionId = 4602,
+                    .captionId = kCapNazZakr,
                     .targetId = CUdalForm::kPickNazZakr,
                     .templateId = kTplMapZakrList,
                     .flags = kS};

@@ -1,9 +1,12 @@
 #include "measures/plans/view/AnVystBilList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/RsTypy.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/view/AnPrjOwnerForm.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -17,45 +20,49 @@
 namespace {
 
 constexpr SPlanColumn kMeansColumns[] = {
-    {.column = "IdeAnZdroje", .captionId = 4216, .width = 80},
-    {.column = "NazAnZdroje", .captionId = 4607, .width = 150},
-    {.column = "NazProstr", .captionId = 4544},
-    {.column = "IdeMJ", .captionId = 4409, .width = 65},
-    {.column = "StavMin", .captionId = 4402, .align = kColumnRight, .width = 80},
-    {.column = "ZmnStav", .captionId = 4897, .align = kColumnRight, .width = 80, .expression = "StavKon - StavZac"},
-    {.column = "varPozKumHod", .captionId = 4049, .align = kColumnRight, .computed = true},
-    {.column = "PozMax", .captionId = 4360, .align = kColumnRight, .width = 90},
-    {.column = "RozStavPozMin", .captionId = 4403, .align = kColumnRight},
-    {.column = "IdeSkupiny", .captionId = 4199, .sort = "IdeSkupiny, PorSkupiny"},
-    {.column = "Org.NazOrg", .captionId = 4514},
-    {.column = "NazOrgStrukt", .captionId = 4525},
-    {.column = "NazTypu", .captionId = 4580},
-    {.column = "AnZdroje.MnoStav", .captionId = 4437, .align = kColumnRight, .width = 80},
-    {.column = "AnZdroje.MnoStavPoz", .captionId = 4438, .align = kColumnRight, .width = 80},
-    {.column = "AnZdroje.MnoDod", .captionId = 4413, .align = kColumnRight, .width = 80},
-    {.column = "AnZdroje.MnoDodPoz", .captionId = 4415, .align = kColumnRight, .width = 85},
-    {.column = "AnZdroje.MnoDodSml", .captionId = 4416, .align = kColumnRight, .width = 80},
+    {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .width = 80},
+    {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .width = 150},
+    {.column = "NazProstr", .captionId = kCapNazProstr},
+    {.column = "IdeMJ", .captionId = kCapIdeMJ, .width = 65},
+    {.column = "StavMin", .captionId = kCapStavMin, .align = kColumnRight, .width = 80},
+    {.column = "ZmnStav",
+     .captionId = kCapZmnStav,
+     .align = kColumnRight,
+     .width = 80,
+     .expression = "StavKon - StavZac"},
+    {.column = "varPozKumHod", .captionId = kCapPozKumHod, .align = kColumnRight, .computed = true},
+    {.column = "PozMax", .captionId = kCapPozMax, .align = kColumnRight, .width = 90},
+    {.column = "RozStavPozMin", .captionId = kCapRozStavPozMin, .align = kColumnRight},
+    {.column = "IdeSkupiny", .captionId = kCapIdeSkupiny, .sort = "IdeSkupiny, PorSkupiny"},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrg},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt},
+    {.column = "NazTypu", .captionId = kCapTypProstr},
+    {.column = "AnZdroje.MnoStav", .captionId = kCapMnoStav, .align = kColumnRight, .width = 80},
+    {.column = "AnZdroje.MnoStavPoz", .captionId = kCapMnoStavPoz, .align = kColumnRight, .width = 80},
+    {.column = "AnZdroje.MnoDod", .captionId = kCapMnoDod, .align = kColumnRight, .width = 80},
+    {.column = "AnZdroje.MnoDodPoz", .captionId = kCapMnoDodPoz, .align = kColumnRight, .width = 85},
+    {.column = "AnZdroje.MnoDodSml", .captionId = kCapMnoDodSml, .align = kColumnRight, .width = 80},
 };
 
 constexpr SPlanColumn kForcesColumns[] = {
-    {.column = "IdeAnZdroje", .captionId = 4216, .width = 80},
-    {.column = "NazAnZdroje", .captionId = 4607, .width = 150},
-    {.column = "varPozKumHod", .captionId = 4049, .align = kColumnRight, .computed = true},
-    {.column = "RozStavPozMin", .captionId = 4403, .align = kColumnRight},
-    {.column = "JeVyk", .captionId = 4291, .align = kColumnCentre, .width = 50},
-    {.column = "JeRid", .captionId = 4273, .align = kColumnCentre, .width = 50},
-    {.column = "IdeSkupiny", .captionId = 4199, .sort = "IdeSkupiny, PorSkupiny"},
-    {.column = "PorSkupiny", .captionId = 4668, .align = kColumnCentre, .width = 35},
-    {.column = "Org.NazOrg", .captionId = 4514},
-    {.column = "NazOrgStrukt", .captionId = 4525},
-    {.column = "NazFunkce", .captionId = 4482},
-    {.column = "varOsobyFullPrijmeni", .captionId = 5017, .width = 150, .computed = true},
-    {.column = "PozMax", .captionId = 4360, .align = kColumnRight, .width = 90},
-    {.column = "AnZdroje.MnoStav", .captionId = 4437, .align = kColumnRight, .width = 80},
-    {.column = "AnZdroje.MnoStavPoz", .captionId = 4438, .align = kColumnRight, .width = 80},
-    {.column = "AnZdroje.MnoDod", .captionId = 4413, .align = kColumnRight, .width = 80},
-    {.column = "AnZdroje.MnoDodPoz", .captionId = 4415, .align = kColumnRight, .width = 85},
-    {.column = "AnZdroje.MnoDodSml", .captionId = 4416, .align = kColumnRight, .width = 80},
+    {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .width = 80},
+    {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .width = 150},
+    {.column = "varPozKumHod", .captionId = kCapPozKumHod, .align = kColumnRight, .computed = true},
+    {.column = "RozStavPozMin", .captionId = kCapRozStavPozMin, .align = kColumnRight},
+    {.column = "JeVyk", .captionId = kCapJeVyk, .align = kColumnCentre, .width = 50},
+    {.column = "JeRid", .captionId = kCapJeRid, .align = kColumnCentre, .width = 50},
+    {.column = "IdeSkupiny", .captionId = kCapIdeSkupiny, .sort = "IdeSkupiny, PorSkupiny"},
+    {.column = "PorSkupiny", .captionId = kCapPor, .align = kColumnCentre, .width = 35},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrg},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt},
+    {.column = "NazFunkce", .captionId = kCapNazFunkce},
+    {.column = "varOsobyFullPrijmeni", .captionId = kCapOsobyFullPrijmeni, .width = 150, .computed = true},
+    {.column = "PozMax", .captionId = kCapPozMax, .align = kColumnRight, .width = 90},
+    {.column = "AnZdroje.MnoStav", .captionId = kCapMnoStav, .align = kColumnRight, .width = 80},
+    {.column = "AnZdroje.MnoStavPoz", .captionId = kCapMnoStavPoz, .align = kColumnRight, .width = 80},
+    {.column = "AnZdroje.MnoDod", .captionId = kCapMnoDod, .align = kColumnRight, .width = 80},
+    {.column = "AnZdroje.MnoDodPoz", .captionId = kCapMnoDodPoz, .align = kColumnRight, .width = 85},
+    {.column = "AnZdroje.MnoDodSml", .captionId = kCapMnoDodSml, .align = kColumnRight, .width = 80},
 };
 
 } // namespace

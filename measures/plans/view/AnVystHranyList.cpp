@@ -1,42 +1,46 @@
 #include "measures/plans/view/AnVystHranyList.h"
 
+#include "app/core/QelCaptionIds.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/AnPrjOwnerForm.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
+#include "risk/view/RiskCaptionIds.h"
 
 namespace {
 
 using W = EPlanColumn;
 
 constexpr SPlanColumn kColumns[] = {
-    {.column = "varKodStavu", .captionId = 4799, .width = 80, .computed = true, .when = W::Dates},
-    {.column = "AnPrjHlv.IdeAnPrj", .captionId = 4183, .width = 85, .when = W::Overview},
-    {.column = "AnPrjHlv.NazAnPrj", .captionId = 4512, .when = W::Overview},
-    {.column = "AnPrj.IdeAnPrj", .captionId = 4154, .width = 85},
-    {.column = "varNazAnPrjTree", .captionId = 4456, .width = 120, .computed = true},
-    {.column = "IdeAnHrany", .captionId = 4152, .width = 80},
-    {.column = "NazAnHrany", .captionId = 4455, .width = 300},
-    {.column = "PoznAnHrany", .captionId = 5118, .width = 150},
-    {.column = "varKodUkolu", .captionId = 4822, .width = 80, .computed = true},
-    {.column = "varDatZac", .captionId = 4089, .width = 120, .computed = true, .when = W::Dates},
-    {.column = "varTrvKonZac", .captionId = 4819, .width = 100, .computed = true, .when = W::Dates},
-    {.column = "varDatKon", .captionId = 4073, .width = 120, .computed = true, .when = W::Dates},
-    {.column = "varCasZac", .captionId = 4861, .width = 100, .computed = true, .when = W::Times},
-    {.column = "varTrvKonZac", .captionId = 4819, .width = 100, .computed = true, .when = W::Times},
-    {.column = "varCasKon", .captionId = 4346, .width = 100, .computed = true, .when = W::Times},
-    {.column = "varCasZpo", .captionId = 4012, .width = 120, .computed = true},
-    {.column = "varRezCelk", .captionId = 4733, .width = 100, .computed = true},
-    {.column = "WBSKod", .captionId = 4858, .width = 200},
-    {.column = "Org.NazOrg", .captionId = 4533, .when = W::ProcessorOverview},
-    {.column = "Zpr.NazZpr", .captionId = 4612, .when = W::ProcessorOverview},
-    {.column = "Org.NazOrg", .captionId = 4523, .when = W::SolverOrgOverview},
-    {.column = "OrgRes.NazOrg", .captionId = 4523, .when = W::SolverOrgBesideProcessorOverview},
-    {.column = "Res.NazRes", .captionId = 4550, .when = W::SolverOverview},
+    {.column = "varKodStavu", .captionId = kCapKodStavu, .width = 80, .computed = true, .when = W::Dates},
+    {.column = "AnPrjHlv.IdeAnPrj", .captionId = kCapIdeOpatreni, .width = 85, .when = W::Overview},
+    {.column = "AnPrjHlv.NazAnPrj", .captionId = kCapNazResOpatreni, .when = W::Overview},
+    {.column = "AnPrj.IdeAnPrj", .captionId = kCapIdeAnPrj, .width = 85},
+    {.column = "varNazAnPrjTree", .captionId = kCapNazAnPrj, .width = 120, .computed = true},
+    {.column = "IdeAnHrany", .captionId = kCapIdeAnHrany, .width = 80},
+    {.column = "NazAnHrany", .captionId = kCapNazAnHrany, .width = 300},
+    {.column = "PoznAnHrany", .captionId = kCapPoznAnHrany, .width = 150},
+    {.column = "varKodUkolu", .captionId = kCapTyp, .width = 80, .computed = true},
+    {.column = "varDatZac", .captionId = kCapDatumZacatku, .width = 120, .computed = true, .when = W::Dates},
+    {.column = "varTrvKonZac", .captionId = kCapTrvani, .width = 100, .computed = true, .when = W::Dates},
+    {.column = "varDatKon", .captionId = kCapDatumKonce, .width = 120, .computed = true, .when = W::Dates},
+    {.column = "varCasZac", .captionId = kCapCasZac, .width = 100, .computed = true, .when = W::Times},
+    {.column = "varTrvKonZac", .captionId = kCapTrvani, .width = 100, .computed = true, .when = W::Times},
+    {.column = "varCasKon", .captionId = kCapCasKon, .width = 100, .computed = true, .when = W::Times},
+    {.column = "varCasZpo", .captionId = kCapCasZpo, .width = 120, .computed = true},
+    {.column = "varRezCelk", .captionId = kCapRezCelk, .width = 100, .computed = true},
+    {.column = "WBSKod", .captionId = kCapWbsKod, .width = 200},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrgZpr, .when = W::ProcessorOverview},
+    {.column = "Zpr.NazZpr", .captionId = kCapNazZpr, .when = W::ProcessorOverview},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrgRes, .when = W::SolverOrgOverview},
+    {.column = "OrgRes.NazOrg", .captionId = kCapNazOrgRes, .when = W::SolverOrgBesideProcessorOverview},
+    {.column = "Res.NazRes", .captionId = kCapNazRes, .when = W::SolverOverview},
     {.column = "AnHrany.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "AnHrany.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };

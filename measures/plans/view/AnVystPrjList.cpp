@@ -1,9 +1,11 @@
 #include "measures/plans/view/AnVystPrjList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/AnPrjOwnerForm.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -11,45 +13,46 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
+#include "risk/view/RiskCaptionIds.h"
 
 namespace {
 
 using W = EPlanColumn;
 
 constexpr SPlanColumn kColumns[] = {
-    {.column = "AnPrjHlv.IdeAnPrj", .captionId = 4183, .width = 85, .when = W::Overview},
-    {.column = "AnPrjHlv.NazAnPrj", .captionId = 4512, .width = 300, .when = W::Overview},
-    {.column = "AnPrj.IdeAnPrj", .captionId = 4154, .width = 85},
-    {.column = "varNazAnPrjTree", .captionId = 4456, .width = 300, .computed = true},
-    {.column = "AnPrj.PoznAnPrj", .captionId = 4703, .width = 150},
-    {.column = "varDatZacPrv", .captionId = 4093, .width = 140, .computed = true, .when = W::Dates},
-    {.column = "varTrvKonZacPrv", .captionId = 4821, .width = 120, .computed = true, .when = W::Dates},
-    {.column = "varDatKonPrv", .captionId = 4077, .width = 140, .computed = true, .when = W::Dates},
-    {.column = "varDatZacPos", .captionId = 4092, .width = 140, .computed = true, .when = W::Dates},
-    {.column = "varTrvKonZacPos", .captionId = 4820, .width = 120, .computed = true, .when = W::Dates},
-    {.column = "varDatKonPos", .captionId = 4076, .width = 140, .computed = true, .when = W::Dates},
-    {.column = "varCasZacPrv", .captionId = 4865, .width = 120, .computed = true, .when = W::Times},
-    {.column = "varTrvKonZacPrv", .captionId = 4821, .width = 120, .computed = true, .when = W::Times},
-    {.column = "varCasKonPrv", .captionId = 4349, .width = 120, .computed = true, .when = W::Times},
-    {.column = "varCasZacPos", .captionId = 4864, .width = 120, .computed = true, .when = W::Times},
-    {.column = "varTrvKonZacPos", .captionId = 4820, .width = 120, .computed = true, .when = W::Times},
-    {.column = "varCasKonPos", .captionId = 4348, .width = 120, .computed = true, .when = W::Times},
-    {.column = "varCasZpo", .captionId = 4012, .width = 120, .computed = true},
-    {.column = "WBSKod", .captionId = 4858, .width = 200},
-    {.column = "Org.NazOrg", .captionId = 4533, .when = W::ProcessorOverview},
-    {.column = "Zpr.NazZpr", .captionId = 4612, .when = W::ProcessorOverview},
-    {.column = "Org.NazOrg", .captionId = 4523, .when = W::SolverOrgOverview},
-    {.column = "OrgRes.NazOrg", .captionId = 4523, .when = W::SolverOrgBesideProcessorOverview},
-    {.column = "Res.NazRes", .captionId = 4550, .when = W::SolverOverview},
-    {.column = "OrgOdp.NazOrg", .captionId = 4514},
-    {.column = "OrgStrukt.NazOrgStrukt", .captionId = 4525},
-    {.column = "Funkce.NazFunkce", .captionId = 4482},
-    {.column = "varOsobyFullPrijmeni", .captionId = 5017, .width = 150, .computed = true},
-    {.column = "Osoby.IdeOsoby", .captionId = 4188, .width = 80},
-    {.column = "AnPrj.Narizuje", .captionId = 5430},
-    {.column = "AnPrj.Provadi", .captionId = 5432},
-    {.column = "AnPrj.Spolupr", .captionId = 5431},
-    {.column = "AnPrj.Dokum", .captionId = 5433},
+    {.column = "AnPrjHlv.IdeAnPrj", .captionId = kCapIdeOpatreni, .width = 85, .when = W::Overview},
+    {.column = "AnPrjHlv.NazAnPrj", .captionId = kCapNazResOpatreni, .width = 300, .when = W::Overview},
+    {.column = "AnPrj.IdeAnPrj", .captionId = kCapIdeAnPrj, .width = 85},
+    {.column = "varNazAnPrjTree", .captionId = kCapNazAnPrj, .width = 300, .computed = true},
+    {.column = "AnPrj.PoznAnPrj", .captionId = kCapPoznamka, .width = 150},
+    {.column = "varDatZacPrv", .captionId = kCapDatZacPrv, .width = 140, .computed = true, .when = W::Dates},
+    {.column = "varTrvKonZacPrv", .captionId = kCapTrvKonZacPrv, .width = 120, .computed = true, .when = W::Dates},
+    {.column = "varDatKonPrv", .captionId = kCapDatKonPrv, .width = 140, .computed = true, .when = W::Dates},
+    {.column = "varDatZacPos", .captionId = kCapDatZacPos, .width = 140, .computed = true, .when = W::Dates},
+    {.column = "varTrvKonZacPos", .captionId = kCapTrvKonZacPos, .width = 120, .computed = true, .when = W::Dates},
+    {.column = "varDatKonPos", .captionId = kCapDatKonPos, .width = 140, .computed = true, .when = W::Dates},
+    {.column = "varCasZacPrv", .captionId = kCapCasZacPrv, .width = 120, .computed = true, .when = W::Times},
+    {.column = "varTrvKonZacPrv", .captionId = kCapTrvKonZacPrv, .width = 120, .computed = true, .when = W::Times},
+    {.column = "varCasKonPrv", .captionId = kCapCasKonPrv, .width = 120, .computed = true, .when = W::Times},
+    {.column = "varCasZacPos", .captionId = kCapCasZacPos, .width = 120, .computed = true, .when = W::Times},
+    {.column = "varTrvKonZacPos", .captionId = kCapTrvKonZacPos, .width = 120, .computed = true, .when = W::Times},
+    {.column = "varCasKonPos", .captionId = kCapCasKonPos, .width = 120, .computed = true, .when = W::Times},
+    {.column = "varCasZpo", .captionId = kCapCasZpo, .width = 120, .computed = true},
+    {.column = "WBSKod", .captionId = kCapWbsKod, .width = 200},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrgZpr, .when = W::ProcessorOverview},
+    {.column = "Zpr.NazZpr", .captionId = kCapNazZpr, .when = W::ProcessorOverview},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrgRes, .when = W::SolverOrgOverview},
+    {.column = "OrgRes.NazOrg", .captionId = kCapNazOrgRes, .when = W::SolverOrgBesideProcessorOverview},
+    {.column = "Res.NazRes", .captionId = kCapNazRes, .when = W::SolverOverview},
+    {.column = "OrgOdp.NazOrg", .captionId = kCapNazOrg},
+    {.column = "OrgStrukt.NazOrgStrukt", .captionId = kCapNazOrgStrukt},
+    {.column = "Funkce.NazFunkce", .captionId = kCapNazFunkce},
+    {.column = "varOsobyFullPrijmeni", .captionId = kCapOsobyFullPrijmeni, .width = 150, .computed = true},
+    {.column = "Osoby.IdeOsoby", .captionId = kCapIdeOsoby, .width = 80},
+    {.column = "AnPrj.Narizuje", .captionId = kCapNarizuje},
+    {.column = "AnPrj.Provadi", .captionId = kCapProvadi},
+    {.column = "AnPrj.Spolupr", .captionId = kCapSpolupr},
+    {.column = "AnPrj.Dokum", .captionId = kCapDokum},
     {.column = "AnPrj.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "AnPrj.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };

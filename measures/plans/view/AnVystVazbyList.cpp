@@ -1,28 +1,30 @@
 #include "measures/plans/view/AnVystVazbyList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/RsAnHrany.h"
 #include "measures/analysis/TrAnCalc.h"
 #include "measures/view/AnPrjOwnerForm.h"
+#include "measures/view/MeasuresCaptionIds.h"
 
 namespace {
 
 constexpr SPlanColumn kColumns[] = {
-    {.column = "AnHrany.nAnHrany", .captionId = 4059, .align = kColumnRight, .width = 60},
-    {.column = "AnHrany.IdeAnHrany", .captionId = 4152, .width = 80},
-    {.column = "AnHrany.NazAnHrany", .captionId = 4455, .width = 200},
-    {.column = "AnHrany.nAnUzluOd", .captionId = 4899, .align = kColumnRight, .width = 50},
-    {.column = "AnHrany.nAnUzluDo", .captionId = 4117, .align = kColumnRight, .width = 50},
-    {.column = "AnHrany.KodHrany", .captionId = 4321, .align = kColumnCentre, .width = 65},
-    {.column = "AnPrj.NazAnPrj", .captionId = 4456, .width = 120},
-    {.column = "AnPrj.IdeAnPrj", .captionId = 4154, .width = 80},
-    {.column = "AnPrj.nAnPrj", .captionId = 4064, .align = kColumnRight, .width = 60},
-    {.column = "AnPrjNiz.NazAnPrj", .captionId = 4458, .width = 120},
-    {.column = "AnPrjNiz.IdeAnPrj", .captionId = 4157, .width = 80},
-    {.column = "AnPrjNiz.nAnPrj", .captionId = 4065, .align = kColumnRight, .width = 60},
-    {.column = "WBSKod", .captionId = 4858, .width = 200},
-    {.column = "AnHrany.PorPrjHrany", .captionId = 5686, .width = 100},
+    {.column = "AnHrany.nAnHrany", .captionId = kCapCisAnHrany, .align = kColumnRight, .width = 60},
+    {.column = "AnHrany.IdeAnHrany", .captionId = kCapIdeAnHrany, .width = 80},
+    {.column = "AnHrany.NazAnHrany", .captionId = kCapNazAnHrany, .width = 200},
+    {.column = "AnHrany.nAnUzluOd", .captionId = kCapAnUzluOd, .align = kColumnRight, .width = 50},
+    {.column = "AnHrany.nAnUzluDo", .captionId = kCapAnUzluDo, .align = kColumnRight, .width = 50},
+    {.column = "AnHrany.KodHrany", .captionId = kCapKodHrany, .align = kColumnCentre, .width = 65},
+    {.column = "AnPrj.NazAnPrj", .captionId = kCapNazAnPrj, .width = 120},
+    {.column = "AnPrj.IdeAnPrj", .captionId = kCapIdeAnPrj, .width = 80},
+    {.column = "AnPrj.nAnPrj", .captionId = kCapCisAnPrj, .align = kColumnRight, .width = 60},
+    {.column = "AnPrjNiz.NazAnPrj", .captionId = kCapNazAnPrjNiz, .width = 120},
+    {.column = "AnPrjNiz.IdeAnPrj", .captionId = kCapIdeAnPrjNiz, .width = 80},
+    {.column = "AnPrjNiz.nAnPrj", .captionId = kCapCisAnPrjNiz, .align = kColumnRight, .width = 60},
+    {.column = "WBSKod", .captionId = kCapWbsKod, .width = 200},
+    {.column = "AnHrany.PorPrjHrany", .captionId = kCapPorPrjHrany, .width = 100},
 };
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "measures/plans/view/AnVystZdrojeList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/RsTypy.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/AnPrjOwnerForm.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -15,6 +18,7 @@
 #include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
+#include "risk/view/RiskCaptionIds.h"
 
 namespace {
 
@@ -22,75 +26,75 @@ using W = EPlanColumn;
 
 // The task of the event.
 constexpr SPlanColumn kTaskColumns[] = {
-    {.column = "varKodStavu", .captionId = 4799, .width = 80, .computed = true, .when = W::Dates},
-    {.column = "AnPrjHlv.IdeAnPrj", .captionId = 4183, .width = 85, .when = W::Overview},
-    {.column = "AnPrjHlv.NazAnPrj", .captionId = 4512, .when = W::Overview},
-    {.column = "AnPrj.IdeAnPrj", .captionId = 4154, .width = 85},
-    {.column = "AnPrj.NazAnPrj", .captionId = 4456, .width = 120},
-    {.column = "IdeAnHrany", .captionId = 4152, .width = 80, .sort = "IdeAnHrany, nAnVystUdal"},
-    {.column = "NazAnHrany", .captionId = 4455, .width = 150, .sort = "NazAnHrany, nAnVystUdal"},
+    {.column = "varKodStavu", .captionId = kCapKodStavu, .width = 80, .computed = true, .when = W::Dates},
+    {.column = "AnPrjHlv.IdeAnPrj", .captionId = kCapIdeOpatreni, .width = 85, .when = W::Overview},
+    {.column = "AnPrjHlv.NazAnPrj", .captionId = kCapNazResOpatreni, .when = W::Overview},
+    {.column = "AnPrj.IdeAnPrj", .captionId = kCapIdeAnPrj, .width = 85},
+    {.column = "AnPrj.NazAnPrj", .captionId = kCapNazAnPrj, .width = 120},
+    {.column = "IdeAnHrany", .captionId = kCapIdeAnHrany, .width = 80, .sort = "IdeAnHrany, nAnVystUdal"},
+    {.column = "NazAnHrany", .captionId = kCapNazAnHrany, .width = 150, .sort = "NazAnHrany, nAnVystUdal"},
 };
 
 constexpr SPlanColumn kMeansDate[] = {
-    {.column = "varDat", .captionId = 4066, .width = 120, .computed = true, .when = W::Dates},
+    {.column = "varDat", .captionId = kCapDatCas, .width = 120, .computed = true, .when = W::Dates},
 };
 
 constexpr SPlanColumn kForcesDate[] = {
-    {.column = "varDat", .captionId = 5084, .width = 120, .computed = true, .when = W::Dates},
+    {.column = "varDat", .captionId = kCapDatCasPlan, .width = 120, .computed = true, .when = W::Dates},
 };
 
 // The time, the marks of a start and an end, and the resource.
 constexpr SPlanColumn kResourceColumns[] = {
-    {.column = "varCas", .captionId = 4007, .width = 100, .computed = true, .when = W::Times},
-    {.column = "varZ", .captionId = 4860, .align = kColumnCentre, .width = 20, .computed = true},
-    {.column = "varK", .captionId = 4307, .align = kColumnCentre, .width = 20, .computed = true},
-    {.column = "IdeAnZdroje", .captionId = 4216, .width = 65, .sort = "IdeAnZdroje, nAnVystUdal"},
-    {.column = "NazAnZdroje", .captionId = 4607, .width = 150, .sort = "NazAnZdroje, nAnVystUdal"},
-    {.column = "VolKap", .captionId = 4845, .align = kColumnRight, .width = 70, .expression = "Stav - Poz"},
+    {.column = "varCas", .captionId = kCapCas, .width = 100, .computed = true, .when = W::Times},
+    {.column = "varZ", .captionId = kCapZ, .align = kColumnCentre, .width = 20, .computed = true},
+    {.column = "varK", .captionId = kCapK, .align = kColumnCentre, .width = 20, .computed = true},
+    {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .width = 65, .sort = "IdeAnZdroje, nAnVystUdal"},
+    {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .width = 150, .sort = "NazAnZdroje, nAnVystUdal"},
+    {.column = "VolKap", .captionId = kCapVolKap, .align = kColumnRight, .width = 70, .expression = "Stav - Poz"},
 };
 
 constexpr SPlanColumn kMeansItem[] = {
-    {.column = "NazProstr", .captionId = 4544, .width = 150},
-    {.column = "NazTypu", .captionId = 4580, .width = 175},
-    {.column = "IdeMJ", .captionId = 4409, .width = 30},
+    {.column = "NazProstr", .captionId = kCapNazProstr, .width = 150},
+    {.column = "NazTypu", .captionId = kCapTypProstr, .width = 175},
+    {.column = "IdeMJ", .captionId = kCapIdeMJ, .width = 30},
 };
 
 constexpr SPlanColumn kQuantities[] = {
-    {.column = "StavZmn", .captionId = 4897, .align = kColumnRight, .width = 75},
-    {.column = "Stav", .captionId = 4004, .align = kColumnRight, .width = 70},
-    {.column = "PozZmn", .captionId = 4896, .align = kColumnRight, .width = 75},
-    {.column = "Poz", .captionId = 4003, .align = kColumnRight, .width = 70},
-    {.column = "varKodUkolu", .captionId = 4832, .width = 80, .computed = true},
+    {.column = "StavZmn", .captionId = kCapZmnStav, .align = kColumnRight, .width = 75},
+    {.column = "Stav", .captionId = kCapStav, .align = kColumnRight, .width = 70},
+    {.column = "PozZmn", .captionId = kCapPozZmn, .align = kColumnRight, .width = 75},
+    {.column = "Poz", .captionId = kCapPoz, .align = kColumnRight, .width = 70},
+    {.column = "varKodUkolu", .captionId = kCapKodUkolu, .width = 80, .computed = true},
 };
 
 constexpr SPlanColumn kMeansOwner[] = {
-    {.column = "IdeSkupiny", .captionId = 4199, .sort = "IdeSkupiny, PorSkupiny, nAnVystUdal"},
-    {.column = "PorSkupiny", .captionId = 4668, .align = kColumnCentre, .width = 35},
-    {.column = "Org.NazOrg", .captionId = 4514, .sort = "Org.NazOrg, NazOrgStrukt, nAnVystUdal"},
-    {.column = "NazOrgStrukt", .captionId = 4525},
+    {.column = "IdeSkupiny", .captionId = kCapIdeSkupiny, .sort = "IdeSkupiny, PorSkupiny, nAnVystUdal"},
+    {.column = "PorSkupiny", .captionId = kCapPor, .align = kColumnCentre, .width = 35},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrg, .sort = "Org.NazOrg, NazOrgStrukt, nAnVystUdal"},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt},
 };
 
 constexpr SPlanColumn kForcesOwner[] = {
-    {.column = "JeVyk", .captionId = 4291, .align = kColumnCentre, .width = 50},
-    {.column = "JeRid", .captionId = 4273, .align = kColumnCentre, .width = 50},
-    {.column = "IdeSkupiny", .captionId = 4199, .sort = "IdeSkupiny, PorSkupiny, nAnVystUdal"},
-    {.column = "PorSkupiny", .captionId = 4668, .align = kColumnCentre, .width = 35},
+    {.column = "JeVyk", .captionId = kCapJeVyk, .align = kColumnCentre, .width = 50},
+    {.column = "JeRid", .captionId = kCapJeRid, .align = kColumnCentre, .width = 50},
+    {.column = "IdeSkupiny", .captionId = kCapIdeSkupiny, .sort = "IdeSkupiny, PorSkupiny, nAnVystUdal"},
+    {.column = "PorSkupiny", .captionId = kCapPor, .align = kColumnCentre, .width = 35},
     {.column = "Org.NazOrg",
-     .captionId = 4514,
+     .captionId = kCapNazOrg,
      .sort = "Org.NazOrg, NazOrgStrukt, NazFunkce, Prijmeni, Jmeno, nAnVystUdal"},
-    {.column = "NazOrgStrukt", .captionId = 4525},
-    {.column = "NazFunkce", .captionId = 4482},
-    {.column = "varOsobyFullPrijmeni", .captionId = 5017, .width = 150, .computed = true},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt},
+    {.column = "NazFunkce", .captionId = kCapNazFunkce},
+    {.column = "varOsobyFullPrijmeni", .captionId = kCapOsobyFullPrijmeni, .width = 150, .computed = true},
 };
 
 // The notes, and in an overview the owners of the task's project.
 constexpr SPlanColumn kTail[] = {
-    {.column = "PoznAnHrany", .captionId = 5118, .width = 150},
-    {.column = "AnPrj.PoznAnPrj", .captionId = 5120, .width = 150},
-    {.column = "OrgZpr.NazOrg", .captionId = 4533, .when = W::ProcessorOverview},
-    {.column = "Zpr.NazZpr", .captionId = 4612, .when = W::ProcessorOverview},
-    {.column = "OrgRes.NazOrg", .captionId = 4523, .when = W::SolverOverview},
-    {.column = "Res.NazRes", .captionId = 4550, .when = W::SolverOverview},
+    {.column = "PoznAnHrany", .captionId = kCapPoznAnHrany, .width = 150},
+    {.column = "AnPrj.PoznAnPrj", .captionId = kCapPoznAnPrj, .width = 150},
+    {.column = "OrgZpr.NazOrg", .captionId = kCapNazOrgZpr, .when = W::ProcessorOverview},
+    {.column = "Zpr.NazZpr", .captionId = kCapNazZpr, .when = W::ProcessorOverview},
+    {.column = "OrgRes.NazOrg", .captionId = kCapNazOrgRes, .when = W::SolverOverview},
+    {.column = "Res.NazRes", .captionId = kCapNazRes, .when = W::SolverOverview},
 };
 
 } // namespace

@@ -6,13 +6,7 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "measures/view/AnPrjEd.h"
-
-namespace {
-
-constexpr int kCapNazAnPrj = 4457;
-constexpr int kCapIdeAnPrj = 4155;
-
-} // namespace
+#include "measures/view/MeasuresCaptionIds.h"
 
 COpaKpReadForm::COpaKpReadForm() : CAnPrjOwnerForm(0, kNazAnPrj)
 {
@@ -50,6 +44,6 @@ void COpaKpReadForm::DoDataExchange(CDataExchange* pDX)
     CAnPrjOwnerForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
-    DDV_Required(pDX, Record().m_strNazAnPrj, kCapNazAnPrj);
-    DDV_Required(pDX, Record().m_strIdeAnPrj, kCapIdeAnPrj);
+    DDV_Required(pDX, Record().m_strNazAnPrj, kCapNazAnPrjHlv);
+    DDV_Required(pDX, Record().m_strIdeAnPrj, kCapIdeAnPrjHlv);
 }

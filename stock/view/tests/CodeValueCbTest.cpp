@@ -1,3 +1,4 @@
+#include "app/core/QelCaptionIds.h"
 #include "app/core/SeedTypeTables.h"
 #include "app/entity/CodeListCb.h"
 #include "app/entity/testkit/EntityTestSupport.h"
@@ -35,7 +36,7 @@ TEST(CodeValueCbTest, EachMemberNamesItsColumnAndCaption)
     } cases[] = {
         {[&] { return std::make_unique<CKodTypuDatCb>(&form); }, u"KodTypuDat"_s, 0},
         {[&] { return std::make_unique<CKodTypuDatQueryCb>(&form); }, u"KodTypuDat"_s, 0},
-        {[&] { return std::make_unique<CKodAnHranyPozCb>(&form); }, u"KodAnHranyPoz"_s, 4487},
+        {[&] { return std::make_unique<CKodAnHranyPozCb>(&form); }, u"KodAnHranyPoz"_s, kCapKodAnHranyPoz},
         {[&] { return std::make_unique<CKodKvalifCb>(&form); }, u"KodKvalif"_s, 0},
     };
     for (const auto& c : cases) {

@@ -1,3 +1,4 @@
+#include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelParamCreate.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -19,9 +20,11 @@
 #include "measures/plans/view/AnVystVazbyList.h"
 #include "measures/plans/view/AnVystZdrojeList.h"
 #include "measures/plans/view/OpaKpReadForm.h"
+#include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/tests/OpenRecorder.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "risk/view/RiskCaptionIds.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -159,29 +162,30 @@ TEST_P(PlanListsTest, EachPlanListShowsTheComputedPlanWithTheColumnsOfItsContext
         int solverCaption;
     } cases[] = {
         {"project plan", [this](EContext c) { return Open<CRsAnVystPrj, CAnVystPrjList>(kTplAnVystPrjList, c); },
-         u"SELECT COUNT(*) FROM AnVystPrj WHERE nAnPrjHlv = 70"_s, u"SELECT COUNT(*) FROM AnVystPrj"_s, 4183, 4093},
+         u"SELECT COUNT(*) FROM AnVystPrj WHERE nAnPrjHlv = 70"_s, u"SELECT COUNT(*) FROM AnVystPrj"_s, kCapIdeOpatreni,
+         kCapDatZacPrv},
         {"project plan without the main project",
          [this](EContext c) { return Open<CRsAnVystPrj, CAnVystPrjNoHlvList>(kTplAnVystPrjNoHlvList, c); },
          u"SELECT COUNT(*) FROM AnVystPrj WHERE nAnPrjHlv = 70 AND nAnPrj <> nAnPrjHlv"_s,
-         u"SELECT COUNT(*) FROM AnVystPrj WHERE nAnPrj <> nAnPrjHlv"_s, 4183, 4093},
+         u"SELECT COUNT(*) FROM AnVystPrj WHERE nAnPrj <> nAnPrjHlv"_s, kCapIdeOpatreni, kCapDatZacPrv},
         {"task plan", [this](EContext c) { return Open<CRsAnVystHrany, CAnVystHranyList>(kTplAnVystHranyList, c); },
          u"SELECT COUNT(*) FROM AnVystHrany v JOIN AnHrany h ON h.nAnHrany = v.nAnHrany WHERE v.nAnPrjHlv = 70 "
          "AND h.PorPrjHrany > 0"_s,
-         u"SELECT COUNT(*) FROM AnVystHrany"_s, 4183, 4089},
+         u"SELECT COUNT(*) FROM AnVystHrany"_s, kCapIdeOpatreni, kCapDatumZacatku},
         {"link overview", [this](EContext c) { return Open<CRsAnVystVazby, CAnVystVazbyList>(kTplAnVystVazbyList, c); },
          u"SELECT COUNT(*) FROM AnVystVazby WHERE nAnPrjHlv = 70"_s, u"SELECT COUNT(*) FROM AnVystVazby"_s, 0, 0},
         {"event plan of means",
          [this](EContext c) { return Open<CRsAnVystUdal, CAnVystZdrojeProstrList>(kTplAnVystZdrojeProstrList, c); },
          u"SELECT COUNT(*) FROM AnVystUdal u JOIN AnZdroje z ON z.nAnZdroje = u.nAnZdroje WHERE u.nAnPrjHlv = 70 "
          "AND z.KodTypu = 1"_s,
-         u"SELECT COUNT(*) FROM AnVystUdal u JOIN AnZdroje z ON z.nAnZdroje = u.nAnZdroje WHERE z.KodTypu = 1"_s, 4183,
-         4066},
+         u"SELECT COUNT(*) FROM AnVystUdal u JOIN AnZdroje z ON z.nAnZdroje = u.nAnZdroje WHERE z.KodTypu = 1"_s,
+         kCapIdeOpatreni, kCapDatCas},
         {"event plan of forces",
          [this](EContext c) { return Open<CRsAnVystUdalLong, CAnVystZdrojeSilyList>(kTplAnVystZdrojeSilyList, c); },
          u"SELECT COUNT(*) FROM AnVystUdal u JOIN AnZdroje z ON z.nAnZdroje = u.nAnZdroje WHERE u.nAnPrjHlv = 70 "
          "AND z.KodTypu = 0"_s,
-         u"SELECT COUNT(*) FROM AnVystUdal u JOIN AnZdroje z ON z.nAnZdroje = u.nAnZdroje WHERE z.KodTypu = 0"_s, 4183,
-         5084},
+         u"SELECT COUNT(*) FROM AnVystUdal u JOIN AnZdroje z ON z.nAnZdroje = u.nAnZdroje WHERE z.KodTypu = 0"_s,
+         kCapIdeOpatreni, kCapDatCasPlan},
         {"balance of means",
          [this](EContext c) { return Open<CRsAnVystZdroje, CAnVystBilProstrList>(kTplAnVystBilProstrList, c); },
          u"SELECT COUNT(*) FROM AnVystZdroje b JOIN AnZdroje z ON z.nAnZdroje = b.nAnZdroje WHERE b.nAnPrjHlv = 70 "
