@@ -1,6 +1,7 @@
 #include "registers/processors/ProcessorsTables.h"
 
 #include "app/core/QelTableRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
@@ -9,4 +10,6 @@ void QelRegisterProcessorsTables()
 {
     QelRegisterTable(ZyrRecordsetClassOf<CRsZpr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsRes>());
+    // The contacts of the organisations register below look their processors up by this name.
+    ZyrRegisterRecordsetClassOf<CRsZpr>("CRsZpr");
 }

@@ -1,6 +1,7 @@
 #include "registers/railway/RailwayTables.h"
 
 #include "app/core/QelTableRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "registers/railway/RsInfraDopravny.h"
 #include "registers/railway/RsInfraTrate.h"
@@ -9,4 +10,6 @@ void QelRegisterRailwayTables()
 {
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraTrate>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraDopravny>());
+    // The contacts of the organisations register below look their stations up by this name.
+    ZyrRegisterRecordsetClassOf<CRsInfraDopravny>("CRsInfraDopravny");
 }

@@ -4,11 +4,7 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/persons/PersonsTables.h"
-#include "registers/persons/RsFunkce.h"
-#include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyVojak.h"
-#include "registers/persons/RsSpoje.h"
-#include "registers/persons/view/FunkceList.h"
 #include "registers/persons/view/FunkceOsobyList.h"
 #include "registers/persons/view/NazOrgOsobyList.h"
 #include "registers/persons/view/OsobyBezpForm.h"
@@ -20,7 +16,6 @@
 #include "registers/persons/view/OsobyVojakForm.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/PopOsobyKvalForm.h"
-#include "registers/persons/view/SpojeList.h"
 
 namespace {
 
@@ -45,12 +40,8 @@ void QelRegisterPersonsRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterPersonsTables();
     QelRegisterTemplateRows(kTemplates, kReports);
-    ZyrRegisterRecordsetClassOf<CRsFunkce>("CRsFunkce");
-    ZyrRegisterRecordsetClassOf<CRsOsoby>("CRsOsoby");
     ZyrRegisterRecordsetClassOf<CRsOsobyVojak>("CRsOsobyVojak");
-    ZyrRegisterRecordsetClassOf<CRsSpoje>("CRsSpoje");
 
-    ZyrRegisterViewClassOf<CFunkceList>("CFunkceList");
     ZyrRegisterViewClassOf<CFunkceOsobyList>("CFunkceOsobyList");
     ZyrRegisterViewClassOf<COsobyVojakForm>("COsobyVojakForm");
     ZyrRegisterViewClassOf<COsobyList>("COsobyList");
@@ -60,7 +51,6 @@ void QelRegisterPersonsRegister()
     ZyrRegisterViewClassOf<COsobyOrgStruktList>("COsobyOrgStruktList");
     ZyrRegisterViewClassOf<COsobyFunkceOrgList>("COsobyFunkceOrgList");
     ZyrRegisterViewClassOf<CNazOrgOsobyList>("CNazOrgOsobyList");
-    ZyrRegisterViewClassOf<CSpojeList>("CSpojeList");
     ZyrRegisterViewClassOf<COsobyForm>("COsobyForm");
     ZyrRegisterViewClassOf<COsobyFormAdd>("COsobyFormAdd");
     ZyrRegisterViewClassOf<COsobyFunkceList>("COsobyFunkceList");
