@@ -1,6 +1,7 @@
-# Writes every project target with its folder, the project targets it links directly and its
-# sources into the build folder, and registers the tests that hold them and every include to the
-# layers. Included last in the top-level CMakeLists.txt, when every target exists.
+# Writes every project target with its folder, the project targets it links directly, those of
+# them it passes on to its users and its sources into the build folder, and registers the tests
+# that hold them and every include to the layers and to the declared links. Included last in the
+# top-level CMakeLists.txt, when every target exists.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(zyr_layering_collect dir out)
@@ -29,21 +30,21 @@ function(zyr_layering_project_targets out)
     set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# Link items may be generator expressions ($<LINK_ONLY:x>) or carry a directory id (x::@(...)):
-# every project target named in them counts.
-function(zyr_layering_links target project_targets out)
+# The project targets a link property of target names. Items may be generator expressions or carry
+# a directory id (x::@(...)): every project target named in them counts, except in $<LINK_ONLY:x>,
+# which links x without handing on its include folders (a static library's private link).
+function(zyr_layering_links target property project_targets out)
+    get_target_property(items ${target} ${property})
     set(links)
-    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
-        get_target_property(items ${target} ${property})
-        if(items)
-            string(REGEX MATCHALL "[A-Za-z0-9_.+-]+" names "${items}")
-            foreach(name IN LISTS names)
-                if(name IN_LIST project_targets AND NOT name STREQUAL target)
-                    list(APPEND links ${name})
-                endif()
-            endforeach()
-        endif()
-    endforeach()
+    if(items)
+        list(FILTER items EXCLUDE REGEX "^\\$<LINK_ONLY:")
+        string(REGEX MATCHALL "[A-Za-z0-9_.+-]+" names "${items}")
+        foreach(name IN LISTS names)
+            if(name IN_LIST project_targets AND NOT name STREQUAL target)
+                list(APPEND links ${name})
+            endif()
+        endforeach()
+    endif()
     list(REMOVE_DUPLICATES links)
     list(JOIN links " " links)
     set(${out} "${links}" PARENT_SCOPE)
@@ -53,6 +54,9 @@ function(zyr_layering_sources target out)
     get_target_property(dir ${target} SOURCE_DIR)
     get_target_property(items ${target} SOURCES)
     set(sources)
+    if(NOT items)
+        set(items)
+    endif()
     foreach(source IN LISTS items)
         if(source MATCHES "\\$<")
             continue()
@@ -70,7 +74,8 @@ endfunction()
 
 function(zyr_layering_write file)
     zyr_layering_project_targets(targets)
-    set(text "# target type folder, then the project targets it links directly and its sources\n")
+    string(CONCAT text "# target type folder, then the project targets it links directly (links), those of them\n"
+                       "# it passes on to its users (interface) and its sources\n")
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
         get_target_property(dir ${target} SOURCE_DIR)
@@ -78,9 +83,16 @@ function(zyr_layering_write file)
         if(folder STREQUAL "")
             set(folder .)
         endif()
-        zyr_layering_links(${target} "${targets}" links)
+        zyr_layering_links(${target} INTERFACE_LINK_LIBRARIES "${targets}" interface)
+        # An interface library compiles nothing of its own: its headers use what it passes on.
+        if(type STREQUAL "INTERFACE_LIBRARY")
+            set(links "${interface}")
+        else()
+            zyr_layering_links(${target} LINK_LIBRARIES "${targets}" links)
+        endif()
         zyr_layering_sources(${target} sources)
-        string(APPEND text "${target} ${type} ${folder}\n    links ${links}\n    sources ${sources}\n")
+        string(APPEND text "${target} ${type} ${folder}\n    links ${links}\n    interface ${interface}\n"
+               "    sources ${sources}\n")
     endforeach()
     file(WRITE ${file} "${text}")
 endfunction()

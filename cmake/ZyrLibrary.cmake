@@ -110,12 +110,19 @@ function(zyr_library name)
     endif()
 endfunction()
 
-# A library of shared test fixtures: every .cpp of the folder, for the test programs that name it.
+# A library of shared test fixtures: every .cpp of the folder, for the test programs that name it; a folder of
+# headers only makes an interface library.
 function(zyr_testkit name)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    add_library(${name} STATIC ${sources})
     zyr_include_folder(${name} include)
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${include})
+        target_link_libraries(${name} INTERFACE ${ARG_DEPENDS} GTest::gtest)
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${include})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} GTest::gtest)
     zyr_use_pch(${name} TESTS LINKS ${ARG_DEPENDS})

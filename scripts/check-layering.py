@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that every include and every target link points down the layers.
+"""Checks that every include and every target link points down the layers, and, given the links
+file, that every include reaches a target its includer declares.
 
 usage: check-layering.py SOURCE_ROOT [LINKS_FILE]
 
@@ -117,10 +118,11 @@ def qt_gui_headers():
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 
 
-def resolve(root, rel_dir, included):
-    """The root-relative file a quoted include reaches, searched as the compiler does: beside
-    the including file first, then from the root."""
-    for base in (os.path.join(root, rel_dir), root):
+def resolve(root, included, beside=None):
+    """The root-relative file an include reaches, searched as the compiler does: a quoted include
+    beside the including file (folder `beside`) first, then either kind from the root."""
+    bases = (os.path.join(root, beside), root) if beside is not None else (root,)
+    for base in bases:
         path = os.path.normpath(os.path.join(base, included))
         rel = os.path.relpath(path, root)
         if os.path.isfile(path) and not rel.startswith(".."):
@@ -137,10 +139,14 @@ def source_files(root):
                 yield rel
 
 
-def check_includes(root):
+def check_includes(root, targets=None):
+    """Every include against the layers and, given the targets, against what the including
+    file's targets declare."""
     gui_headers = qt_gui_headers()
+    owners = Owners(targets) if targets is not None else None
     for rel in source_files(root):
         layer, test = layer_of(rel), is_test_code(rel)
+        users = owners.of(rel) if owners else []
         with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as source:
             for number, line in enumerate(source, 1):
                 match = INCLUDE.match(line)
@@ -148,27 +154,29 @@ def check_includes(root):
                     continue
                 where = f"{rel}:{number}"
                 quoted, system = match.groups()
-                if system:
-                    if layer.data and (system in gui_headers or system.split("/")[0] in QT_GUI_MODULES):
+                target = resolve(root, quoted, os.path.dirname(rel)) if quoted else resolve(root, system)
+                if not target:
+                    if system and layer.data and (system in gui_headers or system.split("/")[0] in QT_GUI_MODULES):
                         yield f"{where}: <{system}> is a QtGui/QtWidgets header in the data layer {layer.name}"
                     continue
-                target = resolve(root, os.path.dirname(rel), quoted)
-                used = target and layer_of(target)
+                used = layer_of(target)
                 if not used:
                     continue
                 if is_test_code(target) and not (test or layer.tool):
                     yield f"{where}: includes test code {target} outside tests"
-                why = refusal(layer, used)
+                # An include the layers refuse is not also called undeclared: declaring it would not help.
+                why = refusal(layer, used) or (owners and owners.undeclared(users, target))
                 if why:
                     yield f"{where}: includes {target}: {why}"
 
 
-Target = namedtuple("Target", "name kind folder links sources")
+Target = namedtuple("Target", "name kind folder links interface sources")
+TARGET_LISTS = ("links", "interface", "sources")
 
 
 def read_links(path):
-    """Targets from the links file: a line `name kind folder`, then indented `links ...` and
-    `sources ...` lines."""
+    """Targets from the links file: a line `name kind folder`, then indented lines `links ...` (the
+    project targets it links), `interface ...` (those it passes on to its users) and `sources ...`."""
     targets, current = {}, None
     with open(path, encoding="utf-8") as links:
         for line in links:
@@ -176,8 +184,8 @@ def read_links(path):
             if not fields or fields[0].startswith("#"):
                 continue
             if not line[0].isspace():
-                current = targets[fields[0]] = Target(fields[0], fields[1], fields[2], [], [])
-            elif fields[0] in ("links", "sources"):
+                current = targets[fields[0]] = Target(fields[0], fields[1], fields[2], [], [], [])
+            elif fields[0] in TARGET_LISTS:
                 getattr(current, fields[0]).extend(fields[1:])
     return targets
 
@@ -193,12 +201,77 @@ def is_test_target(target):
     return target.name.endswith("_tests") or in_test_folder(target.folder)
 
 
+def dependencies(target):
+    """Every project target a target links, kept to itself or passed on."""
+    return list(dict.fromkeys(target.links + target.interface))
+
+
+class Owners:
+    """The targets a project file belongs to: a compiled file to the targets that compile it, a
+    header to the library of its layer in the nearest folder above it (its test program for a
+    header in a tests/ folder below that library)."""
+
+    def __init__(self, targets):
+        self.targets = targets
+        self.compiled, self.by_folder, self.usable = {}, {}, {}
+        for target in targets.values():
+            for source in target.sources:
+                self.compiled.setdefault(source, []).append(target.name)
+
+    def of(self, rel):
+        if rel in self.compiled:
+            return self.compiled[rel]
+        if rel.endswith(".cpp"):
+            return []
+        folder = os.path.dirname(rel)
+        if folder not in self.by_folder:
+            self.by_folder[folder] = self.header_owners(folder, layer_of(rel))
+        return self.by_folder[folder]
+
+    def header_owners(self, folder, layer):
+        parts = folder.split("/")
+        libraries = [
+            target
+            for target in self.targets.values()
+            if target.kind.endswith("LIBRARY")
+            and parts[: target.folder.count("/") + 1] == target.folder.split("/")
+            and target_layer(self.targets, target) == layer
+        ]
+        depth = max((library.folder.count("/") for library in libraries), default=0)
+        in_tests = "tests" in parts[depth + 1 :]
+        owners = [library.name for library in libraries if library.folder.count("/") == depth]
+        return [f"{name}_tests" if in_tests and f"{name}_tests" in self.targets else name for name in owners]
+
+    def undeclared(self, users, rel):
+        """Why a file of the targets `users` may not include `rel`, or None when every one may."""
+        owners = self.of(rel)
+        if not owners:
+            return None
+        refused = [user for user in users if not self.usable_by(user).intersection(owners)]
+        if not refused:
+            return None
+        return f"{' or '.join(owners)} is not declared by {', '.join(refused)}"
+
+    def usable_by(self, user):
+        """The targets `user` may use: itself, the targets it links, and what those pass on
+        through their interface links, transitively, as CMake hands on include folders."""
+        if user not in self.usable:
+            reached, pending = {user}, list(self.targets[user].links)
+            while pending:
+                used = pending.pop()
+                if used in self.targets and used not in reached:
+                    reached.add(used)
+                    pending += self.targets[used].interface
+            self.usable[user] = reached
+        return self.usable[user]
+
+
 def check_links(targets):
     for target in targets.values():
         layer, test = target_layer(targets, target), is_test_target(target)
         if not layer:
             continue
-        for name in target.links:
+        for name in dependencies(target):
             used = targets.get(name)
             used_layer = used and target_layer(targets, used)
             if not used_layer:
@@ -223,7 +296,7 @@ def check_cycles(targets):
     def visit(name):
         state[name] = "open"
         path.append(name)
-        for used in targets[name].links:
+        for used in dependencies(targets[name]):
             if used not in targets:
                 continue
             if state.get(used) == "open":
@@ -242,14 +315,18 @@ def check_cycles(targets):
 def main(argv):
     if len(argv) not in (2, 3):
         sys.exit("usage: check-layering.py SOURCE_ROOT [LINKS_FILE]")
-    violations = list(check_includes(argv[1]))
-    if len(argv) == 3:
-        violations += check_links(read_links(argv[2]))
+    targets = read_links(argv[2]) if len(argv) == 3 else None
+    violations = list(check_includes(argv[1], targets))
+    if targets is not None:
+        violations += check_links(targets)
     for violation in violations:
         print(violation)
     if violations:
         return 1
-    print("layering: OK, every include" + (" and every link" if len(argv) == 3 else "") + " points down")
+    if targets is None:
+        print("layering: OK, every include points down")
+    else:
+        print("layering: OK, every include and every link points down, every include reaches a declared target")
     return 0
 
 

@@ -4,7 +4,7 @@
 #include "measures/RsAnHrany.h"
 #include "measures/RsAnUzly.h"
 #include "measures/RsOpa.h"
-#include "measures/tests/ProjectDeleteCommand.h"
+#include "measures/testkit/ProjectDeleteCommand.h"
 #include "registers/persons/RsOsoby.h"
 #include "risk/RsOhrozeni.h"
 

@@ -1,7 +1,7 @@
 #include "risk/TrOhrozOsoby.h"
 
 #include "app/core/testkit/RegisterRecordsetTest.h"
-#include "risk/tests/RiskTestProgress.h"
+#include "risk/testkit/RiskTestProgress.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 
 #include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/util/NumberText.h"
-#include "risk/tests/RiskTestProgress.h"
+#include "risk/testkit/RiskTestProgress.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,27 +6,34 @@ import sys
 import tempfile
 import unittest
 
-SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "check-layering.py")
+SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir)
+SCRIPT = os.path.join(SCRIPTS, "check-layering.py")
+LAYERING_CMAKE = os.path.abspath(os.path.join(SCRIPTS, os.pardir, "cmake", "ZyrLayering.cmake"))
 LOCATION = re.compile(r"^(\S+:\d+|\S+: (?:links|compiles) \S+): (.*)$")
 
-# Links file lines: (target, folder, links, sources).
+# Links file lines: (target, folder, links, sources). Links read as target_link_libraries reads
+# them: PUBLIC until a PRIVATE or INTERFACE keyword. Targets named *_tests are test programs.
 ALLOWED_LINKS = [
-    ("zyr_registers", "registers", "zyr_data zyr_platform", "registers/persons/RsOsoby.cpp"),
-    ("zyr_registers_view", "registers", "zyr_registers zyr_entity zyr_ui", "registers/view/RegistersModule.cpp"),
-    ("zyr_registers_view_tests", "registers",
+    ("zyr_registers", "registers/persons", "zyr_mapengine zyr_data zyr_platform", "registers/persons/RsOsoby.cpp"),
+    ("zyr_registers_tests", "registers/persons", "zyr_registers zyr_data_testkit", "registers/persons/tests/RsOsobyTest.cpp"),
+    ("zyr_registers_view", "registers/persons", "zyr_registers zyr_entity zyr_ui", "registers/persons/view/PersonsRegister.cpp"),
+    ("zyr_registers_view_tests", "registers/persons",
      "zyr_registers_view zyr_ui_testkit zyr_testsupport zyr_testmain_gui",
-     "registers/view/tests/RegistersModuleTest.cpp framework/ui/testkit/UiFixture.cpp"),
-    ("zyr_risk", "risk", "zyr_registers zyr_data", ""),
-    ("zyr_risk_view", "risk", "zyr_risk zyr_registers_view", ""),
-    ("zyr_seed", "app/seed", "zyr_risk_view zyr_registers_view", ""),
+     "registers/persons/view/tests/PersonsRegisterTest.cpp framework/ui/testkit/UiFixture.cpp"),
+    ("zyr_risk", "risk", "zyr_registers zyr_data", "risk/RsRisk.cpp"),
+    ("zyr_risk_view", "risk", "zyr_risk zyr_registers_view", "risk/view/RiskForm.cpp"),
+    ("zyr_maps", "maps", "zyr_mapengine", "maps/MapObjects.cpp"),
+    ("zyr_mapengine", "maps/engine", "zyr_core", ""),
+    ("zyr_seed", "app/seed", "zyr_risk_view zyr_registers_view", "app/seed/Seed.cpp"),
     ("zyr_app", "app", "zyr_seed zyr_entity", ""),
-    ("QelZyr", "app/main", "zyr_app", "app/main/QelZyr.cpp"),
+    ("QelZyr", "app/main", "PRIVATE zyr_app", "app/main/QelZyr.cpp"),
     ("zyr_bench", "bench", "zyr_app zyr_testsupport", ""),
     ("zyr_entity", "app/entity", "zyr_core zyr_ui", ""),
     ("zyr_core", "app/core", "zyr_data", ""),
-    ("zyr_ui", "framework/ui", "zyr_data", ""),
+    ("zyr_ui", "framework/ui", "zyr_data", "framework/ui/ZyrForm.cpp"),
     ("zyr_ui_testkit", "framework/ui/testkit", "zyr_ui zyr_testsupport", ""),
     ("zyr_data", "framework/data", "zyr_platform", ""),
+    ("zyr_data_testkit", "framework/data/testkit", "zyr_data zyr_testsupport", ""),
     ("zyr_platform", "framework/platform", "", ""),
     ("zyr_testsupport", "framework/platform/tests/support", "zyr_platform", ""),
     ("zyr_testmain_gui", "framework/platform/tests/main", "zyr_platform", ""),
@@ -42,12 +49,13 @@ ALLOWED_INCLUDES = {
     "registers/persons/RsOsoby.cpp":
         '#include "RsOsoby.h"\n#include "moc_RsOsoby.cpp"\n#include "maps/engine/Layer.h"\n',
     "registers/persons/tests/RsOsobyTest.cpp":
-        '#include "registers/persons/RsOsoby.h"\n#include "framework/data/testkit/Fixture.h"\n',
+        '#include "registers/persons/RsOsoby.h"\n#include "registers/persons/tests/OsobyRows.h"\n',
+    "registers/persons/tests/OsobyRows.h": '#include "framework/data/testkit/Fixture.h"\n',
     "registers/persons/view/OsobyForm.h": '#include "registers/persons/RsOsoby.h"\n#include <QLineEdit>\n',
-    "registers/view/RegistersModule.cpp":
+    "registers/persons/view/PersonsRegister.cpp":
         '#include "registers/persons/view/OsobyForm.h"\n#include "app/entity/BaseForm.h"\n',
     "risk/RsRisk.cpp": '#include "registers/persons/RsOsoby.h"\n',
-    "risk/view/RiskForm.cpp": '#include "registers/view/RegistersModule.cpp"\n#include "risk/RsRisk.cpp"\n',
+    "risk/view/RiskForm.cpp": '#include "registers/persons/view/PersonsRegister.cpp"\n#include "risk/RsRisk.cpp"\n',
     "maps/engine/Layer.h": "",
     "maps/MapObjects.cpp": '#include "maps/engine/Layer.h"\n',
     "app/seed/Seed.cpp": '#include "risk/view/RiskForm.cpp"\n',
@@ -57,18 +65,31 @@ ALLOWED_INCLUDES = {
     "fuzz/XmlFuzz.cpp": "",
 }
 
+# A module data file including the framework, the map engine and a module above it.
+RISK_INCLUDES = {
+    "risk/RsRisk.cpp":
+        '#include "RsRisk.h"\n#include "framework/data/ZyrRs.h"\n#include "maps/engine/Layer.h"\n'
+        '#include "stock/RsSklad.h"\n',
+    "risk/RsRisk.h": "", "framework/data/ZyrRs.h": "", "maps/engine/Layer.h": "", "stock/RsSklad.h": "",
+}
+RISK_LINKS = [("zyr_data", "framework/data", "", ""), ("zyr_mapengine", "maps/engine", "", ""),
+              ("zyr_stock", "stock", "", "")]
+
 # (case, files, links or None, expected [(location, part of the message)])
 CASES = [
     ("allowed includes", ALLOWED_INCLUDES, None, []),
     ("allowed links", {}, ALLOWED_LINKS, []),
+    ("allowed includes, each of a target declared directly or handed on", ALLOWED_INCLUDES, ALLOWED_LINKS, []),
     ("data file includes a view file of its module",
      {"registers/persons/RsOsoby.cpp": '#include <QString>\n#include "registers/persons/view/OsobyForm.h"\n',
       "registers/persons/view/OsobyForm.h": ""},
-     None, [("registers/persons/RsOsoby.cpp:2", "registers view lies above registers data")]),
+     None, [("registers/persons/RsOsoby.cpp:2", "registers/persons view lies above registers/persons data")]),
     ("module includes a higher module, also through a relative path",
-     {"registers/RsRes.cpp": '#include "stock/RsSklad.h"\n#include "../stock/RsSklad.h"\n', "stock/RsSklad.h": ""},
-     None, [("registers/RsRes.cpp:1", "stock data lies above registers data"),
-            ("registers/RsRes.cpp:2", "includes stock/RsSklad.h")]),
+     {"registers/persons/RsRes.cpp": '#include "stock/RsSklad.h"\n#include "../../stock/RsSklad.h"\n#include <stock/RsSklad.h>\n',
+      "stock/RsSklad.h": ""},
+     None, [("registers/persons/RsRes.cpp:1", "stock data lies above registers/persons data"),
+            ("registers/persons/RsRes.cpp:2", "includes stock/RsSklad.h"),
+            ("registers/persons/RsRes.cpp:3", "stock data lies above registers/persons data")]),
     ("map engine includes the maps module above it",
      {"maps/engine/Layer.h": '#include "maps/MapObjects.h"\n', "maps/MapObjects.h": ""},
      None, [("maps/engine/Layer.h:1", "maps data lies above maps/engine data")]),
@@ -80,72 +101,159 @@ CASES = [
       "framework/data/ZyrRs.cpp": '#include "app/core/QelContext.h"\n', "app/core/QelContext.h": ""},
      None, [("risk/RsRisk.cpp:1", "UI layer app/entity"), ("framework/data/ZyrRs.cpp:1", "app/core lies above")]),
     ("data files include QtWidgets and QtGui headers",
-     {"registers/RsRes.cpp": "#include <QString>\n#include <QWidget>\n#include <QtGui/QColor>\n",
+     {"registers/persons/RsRes.cpp": "#include <QString>\n#include <QWidget>\n#include <QtGui/QColor>\n",
       "app/core/QelIcons.h": "#include <QIcon>\n",
-      "registers/tests/RsResTest.cpp": "#include <QPixmap>\n"},
-     None, [("registers/RsRes.cpp:2", "<QWidget>"), ("registers/RsRes.cpp:3", "<QtGui/QColor>"),
-            ("app/core/QelIcons.h:1", "<QIcon>"), ("registers/tests/RsResTest.cpp:1", "<QPixmap>")]),
+      "registers/persons/tests/RsResTest.cpp": "#include <QPixmap>\n"},
+     None, [("registers/persons/RsRes.cpp:2", "<QWidget>"), ("registers/persons/RsRes.cpp:3", "<QtGui/QColor>"),
+            ("app/core/QelIcons.h:1", "<QIcon>"), ("registers/persons/tests/RsResTest.cpp:1", "<QPixmap>")]),
     ("non-test code includes test kits and tests",
      {"framework/data/ZyrRs.cpp": '#include "framework/data/testkit/Fixture.h"\n',
       "framework/data/testkit/Fixture.h": "",
       "app/entity/BaseForm.cpp": '#include "app/entity/tests/FormProbe.h"\n', "app/entity/tests/FormProbe.h": ""},
      None, [("framework/data/ZyrRs.cpp:1", "test code"), ("app/entity/BaseForm.cpp:1", "test code")]),
     ("module data library links a higher module",
-     {}, [("zyr_registers", "registers", "zyr_stock", ""), ("zyr_stock", "stock", "", "")],
-     [("zyr_registers: links zyr_stock", "stock data lies above registers data")]),
+     {}, [("zyr_registers", "registers/persons", "zyr_stock", ""), ("zyr_stock", "stock", "", "")],
+     [("zyr_registers: links zyr_stock", "stock data lies above registers/persons data")]),
     ("data libraries link view libraries",
-     {}, [("zyr_registers", "registers", "zyr_registers_view", ""), ("zyr_registers_view", "registers", "", ""),
+     {}, [("zyr_registers", "registers/persons", "zyr_registers_view", ""), ("zyr_registers_view", "registers/persons", "", ""),
           ("zyr_risk", "risk", "zyr_registers_view", "")],
-     [("zyr_registers: links zyr_registers_view", "registers view lies above registers data"),
-      ("zyr_risk: links zyr_registers_view", "UI layer registers view")]),
+     [("zyr_registers: links zyr_registers_view", "registers/persons view lies above registers/persons data"),
+      ("zyr_risk: links zyr_registers_view", "UI layer registers/persons view")]),
     ("test kits linked outside tests and across layers",
-     {}, [("zyr_registers", "registers", "zyr_testsupport", ""),
-          ("zyr_registers_tests", "registers/tests", "zyr_registers zyr_ui_testkit", ""),
+     {}, [("zyr_registers", "registers/persons", "zyr_testsupport", ""),
+          ("zyr_registers_tests", "registers/persons/tests", "zyr_registers zyr_ui_testkit", ""),
           ("zyr_testsupport", "framework/platform/tests/support", "", ""),
           ("zyr_ui_testkit", "framework/ui/testkit", "", "")],
      [("zyr_registers: links zyr_testsupport", "test code"),
       ("zyr_registers_tests: links zyr_ui_testkit", "UI layer framework/ui")]),
     ("view source compiled into a data library",
-     {}, [("zyr_registers", "registers", "", "registers/RsRes.cpp registers/view/ResForm.cpp")],
-     [("zyr_registers: compiles registers/view/ResForm.cpp", "a file of registers view")]),
+     {}, [("zyr_registers", "registers/persons", "", "registers/persons/RsRes.cpp registers/persons/view/ResForm.cpp")],
+     [("zyr_registers: compiles registers/persons/view/ResForm.cpp", "a file of registers/persons view")]),
     ("link cycle",
      {}, [("zyr_util", "framework/util", "zyr_util_text", ""), ("zyr_util_text", "framework/util", "zyr_util", "")],
      [("zyr_util_text: links zyr_util", "closes the link cycle zyr_util -> zyr_util_text -> zyr_util")]),
+    ("link cycle closed by a link only handed on",
+     {}, [("zyr_util", "framework/util", "PRIVATE zyr_util_text", ""),
+          ("zyr_util_text", "framework/util", "INTERFACE zyr_util", "")],
+     [("zyr_util_text: links zyr_util", "closes the link cycle zyr_util -> zyr_util_text -> zyr_util")]),
+    ("include of a module not declared, beside a declared one and one lying above",
+     RISK_INCLUDES, RISK_LINKS + [("zyr_risk", "risk", "zyr_data", "risk/RsRisk.cpp")],
+     [("risk/RsRisk.cpp:3", "zyr_mapengine is not declared by zyr_risk"),
+      ("risk/RsRisk.cpp:4", "stock data lies above risk data")]),
+    ("the same includes once the module is declared",
+     RISK_INCLUDES, RISK_LINKS + [("zyr_risk", "risk", "zyr_data zyr_mapengine", "risk/RsRisk.cpp")],
+     [("risk/RsRisk.cpp:4", "stock data lies above risk data")]),
+    ("include reachable only through a private link of a declared module",
+     RISK_INCLUDES, RISK_LINKS + [("zyr_risk", "risk", "PRIVATE zyr_registers", "risk/RsRisk.cpp"),
+                                  ("zyr_registers", "registers/persons", "zyr_data PRIVATE zyr_mapengine", "")],
+     [("risk/RsRisk.cpp:3", "zyr_mapengine is not declared by zyr_risk"),
+      ("risk/RsRisk.cpp:4", "stock data lies above risk data")]),
+    ("headers include for the library of their folder, test headers for its test program",
+     {"stock/view/SkladForm.h": '#include "stock/RsSklad.h"\n#include "maps/engine/view/MapView.h"\n',
+      "stock/RsSklad.h": '#include "maps/engine/Layer.h"\n#include "framework/util/ZyrText.h"\n',
+      "stock/tests/SkladRows.h": '#include "framework/util/ZyrText.h"\n',
+      "maps/engine/Layer.h": "", "maps/engine/view/MapView.h": "", "framework/util/ZyrText.h": ""},
+     [("zyr_stock", "stock", "zyr_mapengine PRIVATE zyr_util", ""), ("zyr_stock_view", "stock", "zyr_stock", ""),
+      ("zyr_stock_tests", "stock", "zyr_stock", ""), ("zyr_mapengine", "maps/engine", "", ""),
+      ("zyr_mapengine_view", "maps/engine", "zyr_mapengine", ""), ("zyr_util", "framework/util", "", "")],
+     [("stock/view/SkladForm.h:2", "zyr_mapengine_view is not declared by zyr_stock_view"),
+      ("stock/tests/SkladRows.h:1", "zyr_util is not declared by zyr_stock_tests")]),
+    ("test-kit header included by a test program that links the kit's library, not the kit",
+     {"framework/ui/tests/ZyrFormTest.cpp": '#include "framework/data/testkit/Fixture.h"\n',
+      "framework/data/testkit/Fixture.h": ""},
+     [("zyr_ui_tests", "framework/ui", "zyr_ui", "framework/ui/tests/ZyrFormTest.cpp"),
+      ("zyr_ui", "framework/ui", "zyr_data", ""), ("zyr_data", "framework/data", "", ""),
+      ("zyr_data_testkit", "framework/data/testkit", "zyr_data", "")],
+     [("framework/ui/tests/ZyrFormTest.cpp:1", "zyr_data_testkit is not declared by zyr_ui_tests")]),
+    ("angle-bracket include of a module not declared",
+     {"stock/RsSklad.cpp": "#include <QString>\n#include <maps/engine/Layer.h>\n", "maps/engine/Layer.h": ""},
+     [("zyr_stock", "stock", "zyr_data", "stock/RsSklad.cpp"), ("zyr_data", "framework/data", "", ""),
+      ("zyr_mapengine", "maps/engine", "", "")],
+     [("stock/RsSklad.cpp:2", "zyr_mapengine is not declared by zyr_stock")]),
 ]
 
 
 def write_links(path, targets):
     with open(path, "w", encoding="utf-8") as links:
         for name, folder, linked, sources in targets:
-            links.write(f"{name} STATIC_LIBRARY {folder}\n    links {linked}\n    sources {sources}\n")
+            kind = "EXECUTABLE" if name.endswith("_tests") else "STATIC_LIBRARY"
+            own, handed_on, scope = [], [], "PUBLIC"
+            for item in linked.split():
+                if item in ("PUBLIC", "PRIVATE", "INTERFACE"):
+                    scope = item
+                    continue
+                if scope != "INTERFACE":
+                    own.append(item)
+                if scope != "PRIVATE":
+                    handed_on.append(item)
+            links.write(f"{name} {kind} {folder}\n    links {' '.join(own)}\n    interface {' '.join(handed_on)}\n"
+                        f"    sources {sources}\n")
+
+
+def write_tree(root, files):
+    for path, text in files.items():
+        os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+        with open(os.path.join(root, path), "w", encoding="utf-8") as source:
+            source.write(text)
 
 
 class CheckLayeringTest(unittest.TestCase):
     def test_reports_every_violation_and_nothing_else(self):
         for case, files, links, expected in CASES:
             with self.subTest(case), tempfile.TemporaryDirectory() as root:
-                for path, text in files.items():
-                    os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-                    with open(os.path.join(root, path), "w", encoding="utf-8") as source:
-                        source.write(text)
+                write_tree(root, files)
                 command = [sys.executable, SCRIPT, root]
                 if links is not None:
                     command.append(os.path.join(root, "build", "layering-links.txt"))
                     os.makedirs(os.path.dirname(command[-1]))
                     write_links(command[-1], links)
-                result = subprocess.run(command, capture_output=True, text=True)
+                self.assertReports(subprocess.run(command, capture_output=True, text=True), expected)
 
-                reported = [LOCATION.match(line) for line in result.stdout.splitlines()]
-                if not expected:
-                    self.assertEqual(result.returncode, 0, result.stdout)
-                    self.assertIn("OK", result.stdout)
-                    continue
-                self.assertEqual(result.returncode, 1, result.stdout)
-                self.assertNotIn(None, reported, result.stdout)
-                self.assertCountEqual([match[1] for match in reported], [where for where, _ in expected])
-                messages = {match[1]: match[2] for match in reported}
-                for where, part in expected:
-                    self.assertIn(part, messages[where])
+    def test_links_file_hands_on_public_links_only(self):
+        """The links file CMake writes for a tree whose libraries link one another publicly and
+        privately: a private link serves its linking library, not that library's users."""
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, {
+                "CMakeLists.txt": f"""cmake_minimum_required(VERSION 3.25)
+project(Fixture LANGUAGES CXX)
+enable_testing()
+add_library(zyr_data STATIC framework/data/ZyrRs.cpp framework/data/ZyrRs.h)
+add_library(zyr_mapengine STATIC maps/engine/Layer.cpp maps/engine/Layer.h)
+add_library(zyr_registers STATIC registers/persons/RsRes.cpp registers/persons/RsRes.h)
+target_link_libraries(zyr_registers PUBLIC zyr_data PRIVATE zyr_mapengine)
+add_library(zyr_risk_view INTERFACE)
+target_link_libraries(zyr_risk_view INTERFACE zyr_registers)
+add_executable(zyr_risk_view_tests risk/view/tests/RiskTest.cpp)
+target_link_libraries(zyr_risk_view_tests PRIVATE zyr_risk_view)
+include({LAYERING_CMAKE})
+""",
+                "framework/data/ZyrRs.cpp": "", "framework/data/ZyrRs.h": "", "maps/engine/Layer.cpp": "",
+                "maps/engine/Layer.h": "",
+                "registers/persons/RsRes.cpp": '#include "framework/data/ZyrRs.h"\n#include "maps/engine/Layer.h"\n',
+                "risk/view/tests/RiskTest.cpp":
+                    '#include "registers/persons/RsRes.h"\n#include "framework/data/ZyrRs.h"\n#include "maps/engine/Layer.h"\n',
+                "registers/persons/RsRes.h": "",
+            })
+            build = os.path.join(root, "build")
+            configure = subprocess.run(["cmake", "-G", "Ninja", "-S", root, "-B", build], capture_output=True, text=True)
+            self.assertEqual(configure.returncode, 0, configure.stderr)
+            links = os.path.join(build, "layering-links.txt")
+            result = subprocess.run([sys.executable, SCRIPT, root, links], capture_output=True, text=True)
+            self.assertReports(result, [("risk/view/tests/RiskTest.cpp:3",
+                                         "zyr_mapengine is not declared by zyr_risk_view_tests")])
+
+    def assertReports(self, result, expected):
+        reported = [LOCATION.match(line) for line in result.stdout.splitlines()]
+        if not expected:
+            self.assertEqual(result.returncode, 0, result.stdout)
+            self.assertIn("OK", result.stdout)
+            return
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertNotIn(None, reported, result.stdout)
+        self.assertCountEqual([match[1] for match in reported], [where for where, _ in expected])
+        messages = {match[1]: match[2] for match in reported}
+        for where, part in expected:
+            self.assertIn(part, messages[where])
 
 
 if __name__ == "__main__":

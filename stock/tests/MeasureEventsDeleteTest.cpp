@@ -1,6 +1,6 @@
 #include "app/core/testkit/RegisterRecordsetTest.h"
 #include "measures/RsOpa.h"
-#include "measures/tests/ProjectDeleteCommand.h"
+#include "measures/testkit/ProjectDeleteCommand.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrListView.h"
-#include "registers/sites/view/tests/FillsItsTabPage.h"
+#include "framework/ui/testkit/FillsItsTabPage.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "risk/RsDusledky.h"
 #include "risk/RsOhrozDusl.h"

@@ -10,7 +10,7 @@
 #include "risk/RsOhrozDusl.h"
 #include "risk/RsOhrozPric.h"
 #include "risk/RsOhrozeni.h"
-#include "risk/tests/RiskTestProgress.h"
+#include "risk/testkit/RiskTestProgress.h"
 #include "risk/view/OhrozDetailLists.h"
 #include "risk/view/OhrozeniAnalysisLists.h"
 #include "risk/view/OhrozeniCopyDialog.h"

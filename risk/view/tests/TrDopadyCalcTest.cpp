@@ -1,7 +1,7 @@
 #include "risk/TrDopadyCalc.h"
 
 #include "app/entity/testkit/EntityBaseTestSupport.h"
-#include "risk/tests/RiskTestProgress.h"
+#include "risk/testkit/RiskTestProgress.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,7 +10,7 @@
 #include "measures/forms/view/tests/EventViewsTest.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "registers/codes/RsObr.h"
-#include "registers/resources/view/tests/PngBytes.h"
+#include "framework/ui/testkit/PngBytes.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "registers/resources/view/ProstrForm.h"
 #include "registers/resources/view/ProstrParList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/resources/view/tests/PngBytes.h"
-#include "registers/sites/view/tests/FillsItsTabPage.h"
+#include "framework/ui/testkit/PngBytes.h"
+#include "framework/ui/testkit/FillsItsTabPage.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QApplication>

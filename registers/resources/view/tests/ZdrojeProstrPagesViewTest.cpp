@@ -13,7 +13,7 @@
 #include "registers/resources/view/ZdrojeProstrObrForm.h"
 #include "registers/resources/view/ZdrojeProstrParForm.h"
 #include "registers/resources/view/ZdrojeProstrPopisForm.h"
-#include "registers/resources/view/tests/PngBytes.h"
+#include "framework/ui/testkit/PngBytes.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;

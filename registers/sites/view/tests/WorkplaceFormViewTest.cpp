@@ -15,7 +15,7 @@
 #include "registers/sites/view/PracovForm.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/SpojePracovList.h"
-#include "registers/sites/view/tests/FillsItsTabPage.h"
+#include "framework/ui/testkit/FillsItsTabPage.h"
 
 #include <QApplication>
 

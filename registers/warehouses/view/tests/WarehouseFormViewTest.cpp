@@ -12,7 +12,7 @@
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/RsSkladyObr.h"
 #include "registers/sites/view/SitesTemplateIds.h"
-#include "registers/sites/view/tests/FillsItsTabPage.h"
+#include "framework/ui/testkit/FillsItsTabPage.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/warehouses/view/SkladyForm.h"
 #include "registers/warehouses/view/SkladyObrListCtrl.h"
