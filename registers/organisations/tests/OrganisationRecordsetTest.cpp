@@ -3,7 +3,7 @@
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsSpoje.h"
-#include "registers/organisations/tests/OrganisationTests.h"
+#include "registers/organisations/testkit/OrganisationTests.h"
 
 using namespace Qt::StringLiterals;
 

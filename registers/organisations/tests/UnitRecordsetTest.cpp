@@ -5,7 +5,7 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/RsOrgStruktPrij.h"
-#include "registers/organisations/tests/OrganisationTests.h"
+#include "registers/organisations/testkit/OrganisationTests.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsOsobyFunkce.h"
-#include "registers/persons/tests/PersonTests.h"
+#include "registers/persons/testkit/PersonTests.h"
 
 using namespace Qt::StringLiterals;
 

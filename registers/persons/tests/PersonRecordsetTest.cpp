@@ -7,7 +7,7 @@
 #include "registers/organisations/RsSpoje.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
-#include "registers/persons/tests/PersonTests.h"
+#include "registers/persons/testkit/PersonTests.h"
 
 #include <QDate>
 

@@ -1,4 +1,4 @@
-#include "registers/organisations/tests/OrganisationTests.h"
+#include "registers/organisations/testkit/OrganisationTests.h"
 
 using namespace Qt::StringLiterals;
 

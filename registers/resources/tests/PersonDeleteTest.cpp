@@ -1,5 +1,5 @@
 #include "registers/organisations/RsFunkce.h"
-#include "registers/persons/tests/PersonTests.h"
+#include "registers/persons/testkit/PersonTests.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
 #include "registers/organisations/RsOrgStruktPrij.h"
-#include "registers/organisations/tests/OrganisationTests.h"
+#include "registers/organisations/testkit/OrganisationTests.h"
 
 using namespace Qt::StringLiterals;
 

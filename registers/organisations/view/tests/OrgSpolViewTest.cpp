@@ -4,7 +4,7 @@
 #include "registers/organisations/view/OrgSpolForm.h"
 #include "registers/organisations/view/OrgSpolList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/organisations/view/tests/RegisterViewTest.h"
+#include "registers/organisations/view/testkit/RegisterViewTest.h"
 
 #include <QKeyEvent>
 

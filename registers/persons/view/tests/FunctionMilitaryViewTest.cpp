@@ -6,7 +6,7 @@
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/FunkceList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/organisations/view/tests/RegisterViewTest.h"
+#include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/RsOsobyVojak.h"

@@ -1,4 +1,4 @@
-#include "registers/persons/view/tests/PersonFormViewTest.h"
+#include "registers/persons/view/testkit/PersonFormViewTest.h"
 
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/ZyrCommandEvent.h"

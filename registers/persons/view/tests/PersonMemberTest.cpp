@@ -1,4 +1,4 @@
-#include "registers/persons/view/tests/PersonMemberTest.h"
+#include "registers/persons/view/testkit/PersonMemberTest.h"
 
 #include "app/entity/QelEditMember.h"
 #include "app/entity/testkit/EntityTestSupport.h"

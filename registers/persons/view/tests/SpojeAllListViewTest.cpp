@@ -1,7 +1,7 @@
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/SpojeAllList.h"
-#include "registers/organisations/view/tests/RegisterViewTest.h"
+#include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/SpojeList.h"
-#include "registers/organisations/view/tests/RegisterViewTest.h"
+#include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 
 using namespace Qt::StringLiterals;

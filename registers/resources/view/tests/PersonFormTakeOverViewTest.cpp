@@ -1,6 +1,6 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/ZyrCommandEvent.h"
-#include "registers/persons/view/tests/PersonFormViewTest.h"
+#include "registers/persons/view/testkit/PersonFormViewTest.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include "registers/contracts/view/QelSupplyForm.h"
 #include "registers/contracts/view/SmlouvyExtEd.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/persons/view/tests/PersonMemberTest.h"
+#include "registers/persons/view/testkit/PersonMemberTest.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/resources/RsPotreby.h"
 #include "registers/resources/RsSluzbyStav.h"

@@ -3,7 +3,7 @@
 #include "registers/organisations/view/FunkceNazList.h"
 #include "registers/organisations/view/OrgStruktForm.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/organisations/view/tests/RegisterViewTest.h"
+#include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 

@@ -2,7 +2,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "registers/organisations/view/OrgStruktList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/organisations/view/tests/RegisterViewTest.h"
+#include "registers/organisations/view/testkit/RegisterViewTest.h"
 
 using namespace Qt::StringLiterals;
 

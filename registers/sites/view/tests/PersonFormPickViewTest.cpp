@@ -2,7 +2,7 @@
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/view/tests/PersonFormViewTest.h"
+#include "registers/persons/view/testkit/PersonFormViewTest.h"
 #include "registers/sites/RsBudovy.h"
 
 using namespace Qt::StringLiterals;

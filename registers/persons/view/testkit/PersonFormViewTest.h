@@ -4,7 +4,7 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrEdit.h"
 #include "registers/organisations/RsSpoje.h"
-#include "registers/organisations/view/tests/RegisterViewTest.h"
+#include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/OsobyForm.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
