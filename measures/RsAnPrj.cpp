@@ -24,7 +24,7 @@
 #include "measures/structure/EdgeRowDeletion.h"
 #include "measures/structure/TrDelAnPrj.h"
 #include "registers/codes/RsAnPrjSkup.h"
-#include "registers/persons/RsFunkce.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"

@@ -4,9 +4,9 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/util/ZyrNumber.h"
 #include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/sites/RsBudovy.h"
@@ -167,7 +167,7 @@ bool CTrOhrozOsobyBud::OpenRecordsets(CZyrDatabase* pDatabase)
         functions->Initialize();
         Join(functions->m_pFunkce);
         Join(functions->m_pFunkce->m_pOrgStrukt);
-        CRsPracov* workplace = functions->m_pFunkce->m_pOrgStrukt->m_pPracov;
+        auto* workplace = static_cast<CRsPracov*>(functions->m_pFunkce->m_pOrgStrukt->m_pPracov.get());
         Join(workplace);
         Join(workplace->m_pBudovy);
         Join(workplace->m_pBudovy->m_pAdresy, QStringLiteral("AdresyPracov"));

@@ -84,3 +84,14 @@ inline constexpr int kTplHlasSitForm = 1731;
 inline constexpr int kTplSluzbyList = 1356;
 inline constexpr int kTplVlakyVozyList = 1489;
 inline constexpr int kTplZasobyFormList = 1503;
+
+// The registers' views that the organisations' forms open for an organisation or a unit: its persons (persons), its
+// workplaces and buildings (sites), its contracts (contracts) and its resources of forces and services (resources).
+inline constexpr int kTplNazOrgOsobyList = 1260;
+inline constexpr int kTplPracovList = 1283;
+inline constexpr int kTplPracovForm = 1281;
+inline constexpr int kTplBudovyList = 1019;
+inline constexpr int kTplBudovyForm = 1016;
+inline constexpr int kTplSmlouvyList = 1368;
+inline constexpr int kTplZdrojeSilyList = 1522;
+inline constexpr int kTplZdrojeSluzbyList = 1531;

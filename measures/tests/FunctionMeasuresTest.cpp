@@ -1,6 +1,6 @@
-#include "measures/RsAnPrj.h"
-#include "registers/persons/RsFunkce.h"
 #include "app/core/testkit/DeleteAsList.h"
+#include "measures/RsAnPrj.h"
+#include "registers/organisations/RsFunkce.h"
 
 using namespace Qt::StringLiterals;
 

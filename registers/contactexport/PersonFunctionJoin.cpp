@@ -1,7 +1,7 @@
 #include "registers/contactexport/PersonFunctionJoin.h"
 
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 

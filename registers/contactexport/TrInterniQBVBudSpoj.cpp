@@ -5,8 +5,8 @@
 #include "registers/contactexport/MinistryOrganisation.h"
 #include "registers/contactexport/PersonFunctionJoin.h"
 #include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 

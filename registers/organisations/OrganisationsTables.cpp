@@ -6,9 +6,11 @@
 #include "maps/engine/MapEngineTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgSouc.h"
 #include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/RsSpoje.h"
 
 void QelRegisterOrganisationsTables()
 {
@@ -22,4 +24,6 @@ void QelRegisterOrganisationsTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsOrgStrukt>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsAdresy>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOrgSouc>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsFunkce>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsSpoje>());
 }

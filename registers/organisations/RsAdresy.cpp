@@ -5,7 +5,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "registers/codes/RsOrp.h"
-#include "registers/persons/ComposedText.h"
+#include "registers/organisations/ComposedText.h"
 
 namespace {
 

@@ -3,26 +3,20 @@
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
 #include "app/core/RsTypyBranch.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "maps/engine/RsShp.h"
 #include "registers/codes/NodeIdentifier.h"
-#include "registers/contracts/RsSmlouvy.h"
+#include "registers/organisations/ComposedText.h"
+#include "registers/organisations/HigherTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsOrgSouc.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/ComposedText.h"
-#include "registers/persons/RsOsoby.h"
-#include "registers/persons/RsSpoje.h"
-#include "registers/processors/RsZpr.h"
-#include "registers/resources/RsAnZdroje.h"
-#include "registers/resources/RsPotreby.h"
-#include "registers/resources/RsSluzbyStav.h"
-#include "registers/sites/RsBudovy.h"
-#include "registers/sites/RsZasoby.h"
+#include "registers/organisations/RsSpoje.h"
 
 CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -195,23 +189,22 @@ void CRsOrg::InitForDelete()
     AddDeleteDependant<CRsSpoje>(QStringLiteral("nOrg"), QStringLiteral("OrgSpoje_nOrg"));
     if (!IsDeleteDependants())
         return;
-    AddDeleteDependant<CRsOsoby>(QStringLiteral("nOrg"), QStringLiteral("OrgOsoby_nOrg"));
+    // The persons, stocks, needs, contracts, processors, resources and buildings are tables of modules above this one.
+    const auto detach = EZyrDependant::Detach;
+    AddDeleteDependantOfTable(QStringLiteral("Osoby"), QStringLiteral("nOrg"), QStringLiteral("OrgOsoby_nOrg"),
+                              EZyrDependant::Delete);
     // Units below others first, so that no unit is deleted while another still hangs under it.
     AddDeleteDependant<CRsOrgStrukt>(QStringLiteral("nOrg"), QStringLiteral("OrgOrgStrukt_nOrg"))
         ->SetSort(QStringLiteral("WbsOrgStrukt DESC"));
-    AddDeleteDependant<CRsZasoby>(QStringLiteral("nOrgDodav"), QStringLiteral("Zasoby_nOrgDodav"));
-    AddDeleteDependant<CRsPotreby>(QStringLiteral("nOrgDodav"), QStringLiteral("Potreby_nOrgDodav"));
-    AddDeleteDependant<CRsSluzbyStav>(QStringLiteral("nOrgDodav"), QStringLiteral("SluzbyStav_nOrgDodav"));
-    AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOrgPosk"), QStringLiteral("Smlouvy_nOrgPosk"),
-                                   EZyrDependant::Detach);
-    AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOrgPrij"), QStringLiteral("Smlouvy_nOrgPrij"),
-                                   EZyrDependant::Detach);
-    AddDeleteDependant<CRsZpr>(QStringLiteral("nUsuOrg"), QStringLiteral("Zpr_nUsuOrg"), EZyrDependant::Detach);
-    AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nOrg"), QStringLiteral("AnZdroje_nOrg"), EZyrDependant::Detach);
-    AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nOrgZpr"), QStringLiteral("AnZdroje_nOrgZpr"),
-                                    EZyrDependant::Detach);
-    AddDeleteDependant<CRsBudovy>(QStringLiteral("nOrg"), QStringLiteral("Budovy_nOrg"), EZyrDependant::Detach);
-    AddDeleteDependant<CRsBudovy>(QStringLiteral("nOrgMaj"), QStringLiteral("Budovy_nOrgMaj"), EZyrDependant::Detach);
+    for (const char* table : {"Zasoby", "Potreby", "SluzbyStav"})
+        QelAddDependantOfTable(*this, table, "nOrgDodav", EZyrDependant::Delete);
+    QelAddDependantOfTable(*this, "Smlouvy", "nOrgPosk", detach);
+    QelAddDependantOfTable(*this, "Smlouvy", "nOrgPrij", detach);
+    QelAddDependantOfTable(*this, "Zpr", "nUsuOrg", detach);
+    QelAddDependantOfTable(*this, "AnZdroje", "nOrg", detach);
+    QelAddDependantOfTable(*this, "AnZdroje", "nOrgZpr", detach);
+    QelAddDependantOfTable(*this, "Budovy", "nOrg", detach);
+    QelAddDependantOfTable(*this, "Budovy", "nOrgMaj", detach);
     // Its cooperations, in both roles.
     AddDeleteDependant<CRsOrgSouc>(QStringLiteral("nOrg"), QStringLiteral("OrgOrgSouc_nOrg"));
     AddDeleteDependant<CRsOrgSouc>(QStringLiteral("nOrgVys"), QStringLiteral("OrgOrgSouc_nOrgVys"));
@@ -239,7 +232,11 @@ void CRsOrg::PrepareContacts()
 
 void CRsOrg::PrepareContactPersons()
 {
-    m_pContactPersons = std::make_unique<CRsOsoby>(GetDatabase());
+    // The persons are a table of a module above this one; without it the organisation has no contact persons.
+    const CZyrRecordsetClass* persons = ZyrFindRecordsetClass(QStringLiteral("CRsOsoby"));
+    if (!persons)
+        return;
+    m_pContactPersons = persons->CreateObject(GetDatabase());
     m_pContactPersons->InitializeWithoutLookups();
     auto contacts = std::make_unique<CRsSpoje>(GetDatabase());
     contacts->InitializeWithoutLookups();
@@ -310,7 +307,7 @@ void CRsOrg::ComposeMainContacts(long org)
 
 void CRsOrg::ComposeContactPersons(long org)
 {
-    CRsOsoby& persons = *m_pContactPersons;
+    CZyrRecordset& persons = *m_pContactPersons;
     if (persons.IsOpen())
         persons.Close();
     persons.SetBaseFilter(QLatin1Char('(') + SqlKeyTerm(QStringLiteral("Osoby.nOrg"), QLatin1StringView(" = "), org) +

@@ -9,7 +9,6 @@
 class CRsAdresy;
 class CRsCinnosti;
 class CRsDoc;
-class CRsOsoby;
 class CRsShp;
 class CRsSpoje;
 class CRsTypyDopravy;
@@ -144,7 +143,7 @@ private:
     QString m_strPresetName;
     bool m_bIdentifierKeyOff = false;
     std::unique_ptr<CRsSpoje> m_pMainContacts;
-    std::unique_ptr<CRsOsoby> m_pContactPersons;
+    std::unique_ptr<CZyrRecordset> m_pContactPersons;
     bool m_bAddressText = false;
 };
 

@@ -5,15 +5,10 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
-#include "registers/contracts/RsSmlouvy.h"
+#include "registers/organisations/HigherTables.h"
 #include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/persons/RsFunkce.h"
-#include "registers/resources/RsAnZdroje.h"
-#include "registers/resources/RsPotreby.h"
-#include "registers/resources/RsSluzbyStav.h"
-#include "registers/sites/RsPracov.h"
-#include "registers/sites/RsZasoby.h"
 
 CRsOrgStruktVys::CRsOrgStruktVys(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -52,8 +47,10 @@ CRsOrgStrukt::CRsOrgStrukt(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     m_pDocPusobnost = AddLookup(&m_nDocPusobnost, QStringLiteral("nDocPusobnost"), std::make_unique<CRsDoc>(pDatabase));
     m_pDocUkoly = AddLookup(&m_nDocUkoly, QStringLiteral("nDocUkoly"), std::make_unique<CRsDoc>(pDatabase));
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
-    m_pPracov = AddLookup(&m_nPracov, QStringLiteral("nPracov"), std::make_unique<CRsPracov>(pDatabase));
-    m_pPracov->Initialize();
+    // The workplaces are a table of a module above this one.
+    m_pPracov = QelAddLookupOfClass(*this, &m_nPracov, QStringLiteral("nPracov"), QStringLiteral("CRsPracov"));
+    if (m_pPracov)
+        m_pPracov->Initialize();
     m_pOrgStruktVys =
         AddLookup(&m_nOrgStruktVys, QStringLiteral("nOrgStruktVys"), std::make_unique<CRsOrgStruktVys>(pDatabase));
     UseAsParentLookup(m_pOrgStruktVys);
@@ -117,15 +114,12 @@ void CRsOrgStrukt::InitForDelete()
     AddDeleteDependant<CRsFunkce>(QStringLiteral("nOrgStrukt"), QStringLiteral("Funkce_nOrgStrukt"));
     if (!IsDeleteDependants())
         return;
-    AddDeleteDependant<CRsPotreby>(QStringLiteral("nOrgStrukt"), QStringLiteral("Potreby_nOrgStrukt"));
-    AddDeleteDependant<CRsZasoby>(QStringLiteral("nOrgStrukt"), QStringLiteral("Zasoby_nOrgStrukt"));
-    AddDeleteDependant<CRsSluzbyStav>(QStringLiteral("nOrgStrukt"), QStringLiteral("SluzbyStav_nOrgStrukt"));
-    AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nOrgStrukt"), QStringLiteral("AnZdroje_nOrgStrukt"),
-                                    EZyrDependant::Detach);
-    AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOrgStruktPosk"), QStringLiteral("Smlouvy_nOrgStruktPosk"),
-                                   EZyrDependant::Detach);
-    AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOrgStruktPrij"), QStringLiteral("Smlouvy_nOrgStruktPrij"),
-                                   EZyrDependant::Detach);
+    // The needs, stocks, resources and contracts are tables of modules above this one.
+    for (const char* table : {"Potreby", "Zasoby", "SluzbyStav"})
+        QelAddDependantOfTable(*this, table, "nOrgStrukt", EZyrDependant::Delete);
+    QelAddDependantOfTable(*this, "AnZdroje", "nOrgStrukt", EZyrDependant::Detach);
+    QelAddDependantOfTable(*this, "Smlouvy", "nOrgStruktPosk", EZyrDependant::Detach);
+    QelAddDependantOfTable(*this, "Smlouvy", "nOrgStruktPrij", EZyrDependant::Detach);
 }
 
 void CRsOrgStrukt::ClearLookupText()

@@ -8,7 +8,6 @@ class CRsAdresy;
 class CRsDoc;
 class CRsFunkce;
 class CRsOrg;
-class CRsPracov;
 
 // The parent unit of a unit, joined under the alias OrgStruktVys.
 class CRsOrgStruktVys : public CZyrDynCreate<CRsOrgStruktVys, CRsBase>
@@ -89,7 +88,8 @@ public:
     CZyrLookup<CRsDoc> m_pDocPusobnost;
     CZyrLookup<CRsDoc> m_pDocUkoly;
     CZyrLookup<CRsOrg> m_pOrg;
-    CZyrLookup<CRsPracov> m_pPracov;
+    // Of the workplaces' register above this one, by its class name.
+    CZyrLookup<CZyrRecordset> m_pPracov;
     CRsOrgStruktVys* m_pOrgStruktVys;
 
     QString m_varNazOrgStruktTree;

@@ -1,22 +1,27 @@
 #include "registers/persons/PersonsTables.h"
 
 #include "app/core/QelTableRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "registers/persons/RsFunkce.h"
+#include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/RsOsobyVojak.h"
-#include "registers/persons/RsSpoje.h"
 
 void QelRegisterPersonsTables()
 {
     const CZyrRegistrant registrant(QStringLiteral("registers/persons"));
     if (registrant.IsRepeated())
         return;
+    // Persons work in organisations and keep their contacts with theirs.
+    QelRegisterOrganisationsTables();
     QelRegisterTable(ZyrRecordsetClassOf<CRsOsoby>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsFunkce>());
+    // The contacts and organisations below look their persons and contact persons up by these names.
+    ZyrRegisterRecordsetClassOf<CRsOsoby>("CRsOsoby");
+    ZyrRegisterRecordsetClassOf<CRsOsobyPrvni>("CRsOsobyPrvni");
+    ZyrRegisterRecordsetClassOf<CRsOsobyDruhy>("CRsOsobyDruhy");
+    ZyrRegisterRecordsetClassOf<CRsOsobyTreti>("CRsOsobyTreti");
     QelRegisterTable(ZyrRecordsetClassOf<CRsOsobyFunkce>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsSpoje>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsOsobyVojak>());
 }

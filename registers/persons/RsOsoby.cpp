@@ -7,18 +7,12 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/util/ZyrMemoTables.h"
-#include "registers/contracts/RsSmlouvy.h"
+#include "registers/organisations/HigherTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/RsOsobyVojak.h"
-#include "registers/persons/RsSpoje.h"
-#include "registers/processors/RsZpr.h"
-#include "registers/resources/RsAnZdroje.h"
-#include "registers/resources/RsPotreby.h"
-#include "registers/resources/RsSluzbyStav.h"
-#include "registers/sites/RsBudovy.h"
-#include "registers/sites/RsZasoby.h"
 
 namespace {
 
@@ -180,22 +174,14 @@ void CRsOsoby::InitForDelete()
     if (!IsDeleteDependants())
         return;
     const auto detach = EZyrDependant::Detach;
-    // The chapters, threats and measures live in modules above the registers.
-    const auto detachOfTable = [&](const char* table) {
-        const QString name = QLatin1String(table);
-        AddDeleteDependantOfTable(name, QStringLiteral("nOsoby"), name + QStringLiteral("_nOsoby"), detach);
-    };
-    detachOfTable("KpData");
-    AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOsobyPrij"), QStringLiteral("Smlouvy_nOsobyPrij"), detach);
-    AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOsobyPosk"), QStringLiteral("Smlouvy_nOsobyPosk"), detach);
-    AddDeleteDependant<CRsPotreby>(QStringLiteral("nOsoby"), QStringLiteral("Potreby_nOsoby"), detach);
-    AddDeleteDependant<CRsZasoby>(QStringLiteral("nOsoby"), QStringLiteral("Zasoby_nOsoby"), detach);
-    AddDeleteDependant<CRsSluzbyStav>(QStringLiteral("nOsoby"), QStringLiteral("SluzbyStav_nOsoby"), detach);
-    detachOfTable("Ohrozeni");
-    AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nOsoby"), QStringLiteral("AnZdroje_nOsoby"), detach);
-    detachOfTable("AnPrj");
-    AddDeleteDependant<CRsBudovy>(QStringLiteral("nOsoby"), QStringLiteral("Budovy_nOsoby"), detach);
-    AddDeleteDependant<CRsZpr>(QStringLiteral("nOsobyOdp"), QStringLiteral("Zpr_nOsobyOdp"), detach);
+    // The contracts, needs, stocks, resources, buildings and processors, and the chapters, threats and measures,
+    // live in modules above this one.
+    QelAddDependantOfTable(*this, "KpData", "nOsoby", detach);
+    QelAddDependantOfTable(*this, "Smlouvy", "nOsobyPrij", detach);
+    QelAddDependantOfTable(*this, "Smlouvy", "nOsobyPosk", detach);
+    for (const char* table : {"Potreby", "Zasoby", "SluzbyStav", "Ohrozeni", "AnZdroje", "AnPrj", "Budovy"})
+        QelAddDependantOfTable(*this, table, "nOsoby", detach);
+    QelAddDependantOfTable(*this, "Zpr", "nOsobyOdp", detach);
 }
 
 bool CRsOsoby::BuildUniqueFilter(const void* member)

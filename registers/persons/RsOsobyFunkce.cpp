@@ -1,8 +1,8 @@
 #include "registers/persons/RsOsobyFunkce.h"
 
 #include "framework/data/ZyrUniqFilter.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 
 CRsOsobyFunkce::CRsOsobyFunkce(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

@@ -1,12 +1,12 @@
 #include "app/core/KodEnums.h"
 #include "framework/data/ZyrSqlText.h"
+#include "registers/organisations/ComposedText.h"
 #include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/ComposedText.h"
-#include "registers/persons/RsFunkce.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
-#include "registers/persons/RsSpoje.h"
 
 namespace {
 

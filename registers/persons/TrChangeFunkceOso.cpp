@@ -1,9 +1,10 @@
 #include "registers/persons/TrChangeFunkceOso.h"
 
+#include "app/core/ZyrClassRegistry.h"
+#include "framework/data/RsBase.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
-#include "registers/resources/RsAnZdroje.h"
 
 namespace {
 
@@ -12,6 +13,13 @@ constexpr char kQuestion[] = "Ve všech zdrojích sil, ve kterých se vyskytuje 
 constexpr char kNoResource[] = "Pro funkci se nepodařilo najít žádný zdroj síly!";
 constexpr char kWritten[] = "Počet zdrojů sil, do kterých byla osoba zapsána: ";
 
+// The force resources, a table of a module above this one; none while it is not part of the program.
+std::unique_ptr<CZyrRecordset> ForceResources(CZyrDatabase* database)
+{
+    const CZyrRecordsetClass* forces = ZyrFindRecordsetClass(QStringLiteral("CRsAnZdrojeSily"));
+    return forces ? forces->CreateObject(database) : nullptr;
+}
+
 } // namespace
 
 CTrChangeFunkceOso::CTrChangeFunkceOso(long nFunkce, long nOsoby, QObject* callingWindow)
@@ -19,9 +27,8 @@ CTrChangeFunkceOso::CTrChangeFunkceOso(long nFunkce, long nOsoby, QObject* calli
 {
 }
 
-QString CTrChangeFunkceOso::Condition() const
+QString CTrChangeFunkceOso::Condition(CRsBase& forces) const
 {
-    CRsAnZdrojeSily forces(GetDatabase());
     const QString node = forces.GetSourceName() + QStringLiteral(".nUzlu");
     const QString own = SqlKeyTerm(node, QLatin1StringView("="), forces.GetOwnNode());
     return SqlAnd(SqlAnd(forces.GetActiveBaseFilter(), SqlKeyTerm(forces.GetSourceName() + QStringLiteral(".nFunkce"),
@@ -39,10 +46,13 @@ bool CTrChangeFunkceOso::Exec()
     // Counted and written on the command's connection, inside its transaction, so that the message
     // counts the rows written.
     CZyrDatabase* database = GetDatabase();
-    CRsAnZdrojeSily forces(database);
-    forces.InitializeWithoutLookups();
-    const QString condition = Condition();
-    m_nCount = CZyrRecordset::SelectCount(forces, condition);
+    const std::unique_ptr<CZyrRecordset> resources = ForceResources(database);
+    auto* forces = dynamic_cast<CRsBase*>(resources.get());
+    if (!forces)
+        throw CDBException(SqlReturn::Error, QString(), 0, QString::fromUtf8(kNoResource));
+    forces->InitializeWithoutLookups();
+    const QString condition = Condition(*forces);
+    m_nCount = CZyrRecordset::SelectCount(*forces, condition);
     if (m_nCount == 0)
         throw CDBException(SqlReturn::Error, QString(), 0, QString::fromUtf8(kNoResource));
     database->SetSqlTable(QStringLiteral("AnZdroje"));

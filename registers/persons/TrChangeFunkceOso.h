@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class CRsBase;
+
 // Writes the person into every force resource of this node (or of none) that the function fills:
 // the person who took the function over becomes the resources' person.
 class CTrChangeFunkceOso : public CZyrTransaction
@@ -21,7 +23,7 @@ public:
 
 private:
     // The force resources of the function that this node may change.
-    QString Condition() const;
+    QString Condition(CRsBase& forces) const;
 
     long m_nFunkce;
     long m_nOsoby;

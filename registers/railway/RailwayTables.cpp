@@ -1,6 +1,7 @@
 #include "registers/railway/RailwayTables.h"
 
 #include "app/core/QelTableRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "registers/railway/RsInfraDopravny.h"
@@ -13,4 +14,6 @@ void QelRegisterRailwayTables()
         return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraTrate>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraDopravny>());
+    // The contacts of the organisations register below look their stations up by this name.
+    ZyrRegisterRecordsetClassOf<CRsInfraDopravny>("CRsInfraDopravny");
 }

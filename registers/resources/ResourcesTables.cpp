@@ -1,6 +1,7 @@
 #include "registers/resources/ResourcesTables.h"
 
 #include "app/core/QelTableRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "registers/resources/RsAnZdroje.h"
@@ -29,4 +30,6 @@ void QelRegisterResourcesTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsProstrSoupr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsPotreby>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSluzbyStav>());
+    // The persons register below writes a function's new holder into its force resources by this name.
+    ZyrRegisterRecordsetClassOf<CRsAnZdrojeSily>("CRsAnZdrojeSily");
 }

@@ -6,12 +6,12 @@
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrNumber.h"
 #include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/RsFunkce.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyVojak.h"
-#include "registers/persons/RsSpoje.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
@@ -115,8 +115,8 @@ void CRsAnZdroje::JoinContactLookups()
     if (m_pOrgStrukt) {
         join(m_pOrgStrukt);
         join(m_pOrgStrukt->m_pPracov, "OSPrac");
-        join(m_pOrgStrukt->m_pPracov->m_pBudovy, "OSPracBud");
-        join(m_pOrgStrukt->m_pPracov->m_pBudovy->m_pAdresy, "OSAdrPrac");
+        join(static_cast<CRsPracov*>(m_pOrgStrukt->m_pPracov.get())->m_pBudovy, "OSPracBud");
+        join(static_cast<CRsPracov*>(m_pOrgStrukt->m_pPracov.get())->m_pBudovy->m_pAdresy, "OSAdrPrac");
     }
     if (m_pFunkce)
         join(m_pFunkce);

@@ -5,8 +5,8 @@
 #include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "registers/codes/NodeIdentifier.h"
-#include "registers/persons/ComposedText.h"
-#include "registers/persons/RsSpoje.h"
+#include "registers/organisations/ComposedText.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/resources/RsAnZdroje.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "registers/codes/NodeIdentifier.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
+#include "registers/organisations/ComposedText.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/persons/ComposedText.h"
 #include "registers/persons/RsOsoby.h"
 
 CRsBudovy::CRsBudovy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

@@ -4,9 +4,9 @@
 #include "framework/data/ZyrSqlText.h"
 #include "maps/engine/RsShp.h"
 #include "registers/codes/NodeIdentifier.h"
+#include "registers/organisations/ComposedText.h"
 #include "registers/organisations/RsAdresy.h"
-#include "registers/persons/ComposedText.h"
-#include "registers/persons/RsSpoje.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracovStru.h"
 

@@ -1,6 +1,7 @@
 #include "registers/sites/SitesTables.h"
 
 #include "app/core/QelTableRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/engine/MapEngineTables.h"
@@ -28,4 +29,7 @@ void QelRegisterSitesTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsZasoby>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsNebLatky>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsUlozeniNL>());
+    // The organisations and persons registers below look their workplaces and buildings up by these names.
+    ZyrRegisterRecordsetClassOf<CRsPracov>("CRsPracov");
+    ZyrRegisterRecordsetClassOf<CRsBudovy>("CRsBudovy");
 }

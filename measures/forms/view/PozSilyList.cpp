@@ -2,9 +2,9 @@
 
 #include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsSkupiny.h"

@@ -20,13 +20,13 @@
 #include "measures/tree/view/PrjLabel.h"
 #include "measures/view/AnPrjOwnerForm.h"
 #include "measures/view/MeasuresTemplateIds.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 
 namespace {

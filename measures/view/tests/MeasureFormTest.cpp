@@ -4,15 +4,15 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpForm.h"
 #include "measures/view/tests/OpenRecorder.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QLabel>
 

@@ -3,7 +3,7 @@
 #include "registers/contactexport/PhoneContactFile.h"
 #include "registers/contactexport/TrExportKontaktyNokia.h"
 #include "registers/contactexport/TrExportSkupinyNokia.h"
-#include "registers/persons/RsSpoje.h"
+#include "registers/organisations/RsSpoje.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -14,7 +14,6 @@ inline constexpr int kTplSluzbyStavListZpr = 1361;
 inline constexpr int kTplSluzbyStavList = 1362;
 inline constexpr int kTplSmlouvyForm = 1365;
 inline constexpr int kTplSmlouvyFormAdd = 1366;
-inline constexpr int kTplSmlouvyList = 1368;
 inline constexpr int kTplZasobyForm = 1501;
 inline constexpr int kTplZasobyFormAdd = 1502;
 inline constexpr int kTplZasobyListZpr = 1504;

@@ -1,40 +1,15 @@
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/ZyrTransactionDelete.h"
 #include "framework/util/ZyrMemoTables.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/RsOrgStruktPrij.h"
-#include "registers/persons/RsFunkce.h"
-#include "registers/sites/RsPracov.h"
-#include "app/core/testkit/DeleteAsList.h"
+#include "registers/organisations/testkit/OrganisationTests.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class UnitRecordsetTest : public RegisterRecordsetTest
-{
-protected:
-    void SetUp() override
-    {
-        RegisterRecordsetTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, IdeOrg) VALUES (10, 'G-ORG-10', 1, 'Alfa', '001')"_s);
-    }
-    bool SaveUnit(const QString& name, long parent = 0, const QString& code = QString(), bool skipCodeUnique = false)
-    {
-        return Save<CRsOrgStrukt>([&](CRsOrgStrukt& u) {
-            u.SetAutoRootUnit(true);
-            u.SetSkipCodeUnique(skipCodeUnique);
-            u.m_nOrg = 10;
-            u.m_strNazOrgStrukt = name;
-            u.m_strIdeOrgStrukt = code;
-            if (parent)
-                u.m_nOrgStruktVys = parent;
-        });
-    }
-};
 
 TEST_P(UnitRecordsetTest, UnitsHangUnderTheirOrganisationsRootUnitAndAreNumberedByOutline)
 {
@@ -232,73 +207,6 @@ TEST_P(UnitRecordsetTest, AUnitInTheKeyMemoTakesItsFunctionsAndNode)
     EXPECT_TRUE(memo.Contains(u"Uzle"_s, kOwnNode));
 }
 
-TEST_P(UnitRecordsetTest, TheReceiverUnitJoinsUnderItsOwnAliases)
-{
-    ASSERT_TRUE(SaveUnit(u"Odbor A"_s)) << m_strError.toStdString();
-    ASSERT_TRUE(SaveUnit(u"Oddělení A1"_s, m_nKey));
-    CRsOrgStruktPrij units;
-    units.Initialize();
-    units.m_pOrg->SetUsed();
-    units.m_pPracov->SetUsed();
-    units.m_pOrgStruktVys->SetUsed();
-    units.m_strFilter = u"OrgStruktPrij.nOrgStruktVys IS NOT NULL"_s;
-    units.SetSort(u"OrgStruktPrij.WbsOrgStrukt"_s);
-    ASSERT_TRUE(units.Open());
-    QStringList rows;
-    for (; !units.IsEOF(); units.MoveNextRow())
-        rows << QStringList{units.m_strNazOrgStrukt, units.m_pOrg->m_strNazOrg,
-                            units.m_pOrgStruktVys->m_strNazOrgStrukt, units.m_varNazOrgStruktTree}
-                    .join(u'|');
-    EXPECT_EQ(rows, (QStringList{u"Odbor A|Alfa|Struktura organizace|Odbor A"_s,
-                                 u"Oddělení A1|Alfa|Odbor A|    Oddělení A1"_s}));
-    units.Close();
-
-    // A list fetches the joined columns under the aliases.
-    units.SetMultiFetch(10, u"OrgStruktPrij.NazOrgStrukt,OrgPrij.NazOrg,PracovPrij.NazPracov"_s);
-    EXPECT_EQ(ListRows(units, {u"OrgStruktPrij.NazOrgStrukt"_s, u"OrgPrij.NazOrg"_s, u"PracovPrij.NazPracov"_s}),
-              (QStringList{u"Odbor A|Alfa|"_s, u"Oddělení A1|Alfa|"_s}));
-}
-
-using UnitDeleteTest = WithDeleteAsList<UnitRecordsetTest>;
-
-TEST_P(UnitDeleteTest, AUnitGoesWithItsFunctionsAndDocumentsAndOnYesWithWhatRefersToIt)
-{
-    ASSERT_TRUE(SaveUnit(u"Odbor A"_s)) << m_strError.toStdString();
-    const long unit = m_nKey;
-    Exec(u"INSERT INTO Doc (nDoc, gDoc, NazDoc) VALUES (60, 'G-DOC-60', 'Úkoly')"_s);
-    Exec(u"UPDATE OrgStrukt SET nDocUkoly = 60 WHERE nOrgStrukt = %1"_s.arg(unit));
-    Exec(
-        u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES (50, 'G-F-50', 1, %1, 'Vedoucí')"_s
-            .arg(unit));
-    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, nOrg) VALUES (30, 'G-OSO-30', 1, 'Novák', 10)"_s);
-    Exec(u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce) VALUES "
-         "(70, 'G-OF-70', 1, 30, 50)"_s);
-    Exec(u"INSERT INTO Potreby (nPotreby, gPotreby, nUzlu, nOrgStrukt) VALUES (80, 'G-POT-80', 1, %1)"_s.arg(unit));
-    Exec(u"INSERT INTO Zasoby (nZasoby, gZasoby, nUzlu, nOrgStrukt, MnoZasoby) VALUES (85, 'G-ZAS-85', 1, %1, '5')"_s
-             .arg(unit));
-    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, NazAnZdroje, nOrgStrukt, nFunkce) VALUES "
-         "(90, 'G-ZDR-90', 1, 0, 'Hasiči', %1, 50)"_s.arg(unit));
-
-    EXPECT_TRUE(DeleteAsList<CRsOrgStrukt>(unit, {false}).isEmpty()) << "No: nothing to show";
-    const QString question = Question();
-    EXPECT_TRUE(question.startsWith(u"Došlo k chybě při pokusu o smazání organizační jednotky !\n\n"_s))
-        << question.toStdString();
-    EXPECT_TRUE(question.contains(u"\nPřejete si opravdu organizační jednotku odstranit,\n"_s))
-        << question.toStdString();
-    EXPECT_EQ(Rows(u"SELECT nFunkce FROM Funkce"_s), QStringList{u"50"_s});
-
-    EXPECT_EQ(DeleteAsList<CRsOrgStrukt>(unit, {true}), u"no exception"_s);
-    EXPECT_TRUE(Rows(u"SELECT nOrgStrukt FROM OrgStrukt WHERE nOrgStrukt = %1"_s.arg(unit)).isEmpty());
-    EXPECT_TRUE(Rows(u"SELECT nFunkce FROM Funkce"_s).isEmpty());
-    EXPECT_TRUE(Rows(u"SELECT nOsobyFunkce FROM OsobyFunkce"_s).isEmpty());
-    EXPECT_TRUE(Rows(u"SELECT nPotreby FROM Potreby"_s).isEmpty());
-    EXPECT_TRUE(Rows(u"SELECT nZasoby FROM Zasoby"_s).isEmpty());
-    EXPECT_TRUE(Rows(u"SELECT nDoc FROM Doc WHERE nDoc = 60"_s).isEmpty());
-    EXPECT_EQ(Rows(u"SELECT nAnZdroje, nOrgStrukt, nFunkce FROM AnZdroje"_s), QStringList{u"90|<NULL>|<NULL>"_s});
-    EXPECT_EQ(Rows(u"SELECT nOsoby FROM Osoby"_s), QStringList{u"30"_s}) << "the holder stays";
-}
-
 ZYR_INSTANTIATE_DATABASE_TESTS(UnitRecordsetTest);
-ZYR_INSTANTIATE_DATABASE_TESTS(UnitDeleteTest);
 
 } // namespace

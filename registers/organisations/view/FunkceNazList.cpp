@@ -1,7 +1,7 @@
 #include "registers/organisations/view/FunkceNazList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/persons/view/FunkceList.h"
+#include "registers/organisations/view/FunkceList.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/entity/EntityList.h"
-#include "registers/persons/RsFunkce.h"
+#include "registers/organisations/RsFunkce.h"
 
 // The functions of one unit in their order: the list that the unit form embeds beside the
 // controls of the function row.

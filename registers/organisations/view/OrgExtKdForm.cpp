@@ -1,5 +1,6 @@
 #include "registers/organisations/view/OrgExtKdForm.h"
 
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/BaseList.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelComboBoxMember.h"
@@ -15,26 +16,21 @@
 #include "maps/engine/MapDataTypes.h"
 #include "maps/engine/RsShp.h"
 #include "maps/engine/view/NazShpEd.h"
+#include "maps/engine/view/ShowInMap.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/codes/view/OrpCb.h"
-#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/organisations/HigherTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/AdresyEd.h"
 #include "registers/organisations/view/IcoEd.h"
+#include "registers/organisations/view/KontaktEd.h"
 #include "registers/organisations/view/OrgCb.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrgViewFields.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/persons/RsOsoby.h"
-#include "registers/persons/RsSpoje.h"
-#include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/persons/view/QelEditMemberPersons.h"
-#include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/sites/RsBudovy.h"
-#include "registers/sites/view/ShowInMap.h"
-#include "registers/sites/view/SitesTemplateIds.h"
 
 #include <QPushButton>
 
@@ -338,7 +334,9 @@ bool COrgExtKdForm::PrepareRecordset(CZyrRecordset* pSet)
     org.m_pShp->SetUsed();
     org.m_pShp->SetDefaultMapObjKind(kMapObjPoint);
     CZyrDatabase* db = pSet->GetDatabase();
-    m_pBuildings = std::make_unique<CRsBudovy>(db);
+    // The buildings, whose addresses the address search offers, are a table of a module above this one.
+    if (const CZyrRecordsetClass* buildings = ZyrFindRecordsetClass(QStringLiteral("CRsBudovy")))
+        m_pBuildings = buildings->CreateObject(db);
     if (!m_persons.empty())
         return true;
     // The main contacts and contact persons follow the organisation and are never written.
@@ -357,8 +355,12 @@ bool COrgExtKdForm::PrepareRecordset(CZyrRecordset* pSet)
           QStringLiteral("EmailHlv"));
     shown(org.AddDetail(key, QStringLiteral("Org_WwwHlv"), std::make_unique<CRsSpojeWwwHlv>(db)),
           QStringLiteral("WwwHlv"));
-    const auto person = [&](CRsOsoby* contactPerson) {
-        shown(contactPerson);
+    // The persons are a table of a module above this one; without it the form shows no contact persons.
+    const auto person = [&](const char* className, const char* relation) -> CZyrRecordset* {
+        const CZyrRecordsetClass* persons = ZyrFindRecordsetClass(QLatin1String(className));
+        if (!persons)
+            return nullptr;
+        CZyrRecordset* contactPerson = shown(org.AddDetail(key, QLatin1String(relation), persons->CreateObject(db)));
         const QString personKey = QStringLiteral("nOsoby");
         shown(
             contactPerson->AddDetail(personKey, QStringLiteral("Osoby_Mobil"), std::make_unique<CRsSpojeMobilHlv>(db)));
@@ -367,9 +369,9 @@ bool COrgExtKdForm::PrepareRecordset(CZyrRecordset* pSet)
         return contactPerson;
     };
     m_persons = {
-        person(org.AddDetail(key, QStringLiteral("Org_Prvni"), std::make_unique<CRsOsobyPrvni>(db))),
-        person(org.AddDetail(key, QStringLiteral("Org_Druhy"), std::make_unique<CRsOsobyDruhy>(db))),
-        person(org.AddDetail(key, QStringLiteral("Org_Treti"), std::make_unique<CRsOsobyTreti>(db))),
+        person("CRsOsobyPrvni", "Org_Prvni"),
+        person("CRsOsobyDruhy", "Org_Druhy"),
+        person("CRsOsobyTreti", "Org_Treti"),
     };
     return true;
 }
@@ -381,7 +383,7 @@ void COrgExtKdForm::OnInitialUpdate()
             QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
     }
     for (size_t i = 0; i < m_persons.size(); ++i) {
-        if (auto* edit = dynamic_cast<CKontaktEd*>(GetControl(kPersonFields[i])))
+        if (auto* edit = dynamic_cast<CKontaktEd*>(GetControl(kPersonFields[i])); edit && m_persons[i])
             edit->Bind(this, kPersonFields[i], m_persons[i]);
     }
     // The groups widen with the form; their fields follow their group's form layout.
@@ -441,21 +443,28 @@ bool COrgExtKdForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bo
     const long picked = pValue ? pValue->GetKey() : 0;
     if (!ZyrIsSetKey(picked) || !GetRecordset())
         return false;
-    // The picked building with its address and map object.
-    CRsBudovy building(GetRecordset()->GetDatabase());
-    building.Initialize();
-    building.m_pAdresy->SetUsed();
-    building.m_pShp->SetUsed();
-    building.SetKeyFilter(picked);
-    if (!building.Open() || building.IsEOF())
+    // The picked building's address and map object, read by the keys the building row holds.
+    CZyrDatabase* db = GetRecordset()->GetDatabase();
+    const std::vector<long> keys =
+        QelReadRowKeys(db, QStringLiteral("CRsBudovy"), picked, {QStringLiteral("nAdresy"), QStringLiteral("nShp")});
+    if (keys.empty())
+        return false;
+    CRsAdresy address(db);
+    address.InitializeWithoutLookups();
+    address.SetKeyFilter(keys[0]);
+    CRsShp shape(db);
+    shape.InitializeWithoutLookups();
+    shape.SetKeyFilter(keys[1]);
+    if (!address.Open() || !shape.Open())
         return false;
     if (GetState() == kBrowse && !BeginEdit())
         return false;
-    SetControlText(kUlice, building.m_pAdresy->m_strUlice);
-    SetControlText(kPSC, building.m_pAdresy->m_strPSC);
-    SetControlText(kMisto, building.m_pAdresy->m_strMisto);
-    SetControlText(kNazShp, building.m_pShp->m_strNazShp);
-    SetControlText(kIdeShp, building.m_pShp->m_strIdeShp);
+    // A building without an address or a map object empties those fields.
+    SetControlText(kUlice, address.IsEOF() ? QString() : address.m_strUlice);
+    SetControlText(kPSC, address.IsEOF() ? QString() : address.m_strPSC);
+    SetControlText(kMisto, address.IsEOF() ? QString() : address.m_strMisto);
+    SetControlText(kNazShp, shape.IsEOF() ? QString() : shape.m_strNazShp);
+    SetControlText(kIdeShp, shape.IsEOF() ? QString() : shape.m_strIdeShp);
     return true;
 }
 
@@ -559,10 +568,8 @@ bool COrgExtKdForm::OnCommand(int nId, qintptr argument)
         }
         return true;
     case kRizikovaMista:
-        if (GetRecordset() && ZyrIsSetKey(Record().m_nShp)) {
-            QelGetParam()->SetMapObjId(Record().m_nShp);
-            OpenRelated(kTplRiskPlaces, false, nullptr);
-        }
+        if (GetRecordset())
+            QelOpenRiskPlaces(*this, Record().m_nShp);
         return true;
     case kPredmetyND:
     case kPredmetyMD:
@@ -584,7 +591,7 @@ bool COrgExtKdForm::OnCommand(int nId, qintptr argument)
     case kShpVice:
         if (!ControlText(kNazShp).isEmpty() && GetRecordset() && Record().m_pShp) {
             m_nNextNode = Record().m_pShp->m_nUzlu;
-            OpenLinkedWithSet(kTplMapObjectForm, kShpVice, Record().m_pShp);
+            OpenLinkedWithSet(kTplShpForm, kShpVice, Record().m_pShp);
         }
         return true;
     case kZobrazitVMape:

@@ -5,9 +5,6 @@
 
 #include <vector>
 
-class CRsBudovy;
-class CRsOsoby;
-
 // The organisation of the address book: its name, abbreviation, activity, seat address, numbers,
 // classification flags and map object, beside its main contacts and three contact persons (read
 // only, kept in their own views), and the hub that opens every view of the organisation.
@@ -76,10 +73,6 @@ public:
     static constexpr int kRizikovaMista = 8825;
     static constexpr int kPopis = 8572;
 
-    // The views of higher modules that the form opens by their template ids.
-    static constexpr int kTplRiskPlaces = 1311;
-    static constexpr int kTplMapObjectForm = 1318;
-
     explicit COrgExtKdForm(int nTemplateId = 0);
     ~COrgExtKdForm() override;
 
@@ -107,9 +100,11 @@ private:
     void SearchAddress();
     void ShowInMap();
 
-    std::unique_ptr<CRsBudovy> m_pBuildings;
-    // The organisation's contact persons that the person fields show, in their fields' order.
-    std::vector<CRsOsoby*> m_persons;
+    // The buildings that the address search picks from; none without their module.
+    std::unique_ptr<CZyrRecordset> m_pBuildings;
+    // The organisation's contact persons that the person fields show, in their fields' order; null without their
+    // module.
+    std::vector<CZyrRecordset*> m_persons;
 };
 
 // The organisation form opened for a new organisation.

@@ -2,6 +2,7 @@
 
 #include "app/core/QelCommandIds.h"
 #include "app/core/RsTypyBranch.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/BaseForm.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
@@ -13,10 +14,9 @@
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/ShowInMapParam.h"
-#include "registers/persons/RsSpoje.h"
-#include "registers/sites/RsBudovy.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>
@@ -167,10 +167,13 @@ bool COrgExtList::AcceptRecordset(CZyrRecordset* pSet)
             auto* others = seat.AddDetailNamed(join, relation, std::make_unique<CRsAdresy>(org.GetDatabase()));
             others->InitializeWithoutLookups();
             others->SetSourceName(alias);
-            auto* buildings = others->AddDetail(QStringLiteral("nAdresy"), QStringLiteral("OrgBud_nAdresy_Mf"),
-                                                std::make_unique<CRsBudovy>(org.GetDatabase()));
-            buildings->InitializeWithoutLookups();
-            buildings->SetSourceName(QStringLiteral("OrgBud"));
+            // The buildings are a table of a module above this one.
+            if (const CZyrRecordsetClass* buildingClass = ZyrFindRecordsetClass(QStringLiteral("CRsBudovy"))) {
+                auto* buildings = others->AddDetail(QStringLiteral("nAdresy"), QStringLiteral("OrgBud_nAdresy_Mf"),
+                                                    buildingClass->CreateObject(org.GetDatabase()));
+                buildings->InitializeWithoutLookups();
+                buildings->SetSourceName(QStringLiteral("OrgBud"));
+            }
         }
     }
     if (GetExtraColumnsFlag()) {

@@ -12,20 +12,13 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
-#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/FunkceEd.h"
 #include "registers/organisations/view/FunkceNazList.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrgStruktEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/persons/RsFunkce.h"
-#include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/persons/view/QelEditMemberPersons.h"
-#include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/sites/RsBudovy.h"
-#include "registers/sites/RsPracov.h"
-#include "registers/sites/view/QelEditMemberSites.h"
-#include "registers/sites/view/SitesTemplateIds.h"
 
 #include <QPushButton>
 
@@ -45,6 +38,26 @@ constexpr int kButtons[] = {
     F::kPickPracov,       F::kPracovVice,   F::kBudovaVice, F::kZdrojeSil,
     F::kZdrojeProstredku, F::kZdrojeSluzeb, F::kSmlouvy,    F::kNovaFunkce,
 };
+
+// The unit's workplace, picked from the list of the sites register above this one, and the workplace's building,
+// shown only.
+constexpr QE::E kWorkplace{.column = "NazPracov",
+                           .captionId = 4538,
+                           .targetId = 7703,
+                           .templateId = kTplPracovList,
+                           .lookupColumn = "Pracov.NazPracov",
+                           .queryColumn = "Pracov.NazPracov"};
+constexpr QE::E kBuilding{.column = "NazBudovy",
+                          .captionId = 4461,
+                          .targetId = 7643,
+                          .templateId = kTplBudovyList,
+                          .queryColumn = "NazBudovy"};
+
+// The building of the unit's workplace; null without either.
+CZyrRecordset* BuildingOf(const CRsOrgStrukt& unit)
+{
+    return unit.m_pPracov ? unit.m_pPracov->FindLookup(QStringLiteral("nBudovy")) : nullptr;
+}
 
 // The node combo keeps its own column.
 QWidget* NodeCombo(const CZyrControlDecl&)
@@ -91,14 +104,14 @@ COrgStruktForm::COrgStruktForm() : CEntityForm(kTplOrgStruktForm, kNazOrgStrukt)
             {.id = kSeznamPracovniku, .field = QelPushButtonField, .label = "Seznam pracovníků", .group = kUdaje},
 
             {.id = kNazPracov,
-             .field = QelField<QE::NazPracov>,
+             .field = QelField<kWorkplace>,
              .column = "Pracov.NazPracov",
              .label = "Název pracoviště:",
              .group = kUmisteni},
             {.id = kPickPracov, .field = QelPushButtonField, .label = "...", .group = kUmisteni},
             {.id = kPracovVice, .field = QelPushButtonField, .label = "O pracovišti více", .group = kUmisteni},
             {.id = kNazBudovy,
-             .field = QelReadOnlyMember<QE::NazBudovy>,
+             .field = QelReadOnlyMember<kBuilding>,
              .column = "Budovy.NazBudovy",
              .label = "Název budovy (areálu):",
              .group = kUmisteni,
@@ -137,9 +150,10 @@ bool COrgStruktForm::PrepareRecordset(CZyrRecordset* pSet)
         return false;
     auto& unit = static_cast<CRsOrgStrukt&>(*pSet);
     unit.Initialize();
-    CRsBudovy& building = *unit.m_pPracov->m_pBudovy;
-    for (CZyrRecordset* lookup :
-         std::initializer_list<CZyrRecordset*>{unit.m_pOrg.get(), unit.m_pPracov.get(), &building}) {
+    CZyrRecordset* building = BuildingOf(unit);
+    for (CZyrRecordset* lookup : {static_cast<CZyrRecordset*>(unit.m_pOrg.get()), unit.m_pPracov.get(), building}) {
+        if (!lookup)
+            continue;
         lookup->SetUsed();
         lookup->Initialize();
     }
@@ -147,8 +161,10 @@ bool COrgStruktForm::PrepareRecordset(CZyrRecordset* pSet)
     unit.SetDefaultOrg(m_context.CurOrg);
     // The organisation, the parent and the building are shown; their own forms change them.
     for (CZyrRecordset* shown :
-         std::initializer_list<CZyrRecordset*>{unit.m_pOrg.get(), unit.m_pOrgStruktVys, &building})
-        shown->SetReadOnly(true);
+         std::initializer_list<CZyrRecordset*>{unit.m_pOrg.get(), unit.m_pOrgStruktVys, building}) {
+        if (shown)
+            shown->SetReadOnly(true);
+    }
 
     // The functions follow the unit; the current one is edited in the row controls and written
     // with the unit's key right after the unit.
@@ -280,7 +296,7 @@ bool COrgStruktForm::OnCommand(int nId, qintptr argument)
         return true;
     case kBudovaVice:
         if (!ControlText(kNazBudovy).isEmpty() && GetRecordset())
-            OpenLinkedWithSet(kTplBudovyForm, kBudovaVice, Record().m_pPracov->m_pBudovy);
+            OpenLinkedWithSet(kTplBudovyForm, kBudovaVice, BuildingOf(Record()));
         return true;
     case kZdrojeSil:
         OpenListOfUnit(kTplZdrojeSilyList);

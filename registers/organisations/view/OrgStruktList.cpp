@@ -1,14 +1,9 @@
 #include "registers/organisations/view/OrgStruktList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/codes/RsCzNuts.h"
-#include "registers/codes/RsOrp.h"
-#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/persons/RsFunkce.h"
-#include "registers/sites/RsBudovy.h"
-#include "registers/sites/RsPracov.h"
 
 namespace {
 
@@ -51,6 +46,12 @@ constexpr CZyrColumnDecl kFunkceColumns[] = {
 
 constexpr char kFunkceRelation[] = "Funkce_nOrgStrukt_Mf";
 
+// The row's lookup on the column; null without the row.
+CZyrRecordset* LookupOn(const CZyrRecordset* row, const char* column)
+{
+    return row ? row->FindLookup(QLatin1String(column)) : nullptr;
+}
+
 } // namespace
 
 COrgStruktList::COrgStruktList()
@@ -65,13 +66,17 @@ bool COrgStruktList::AcceptRecordset(CZyrRecordset* pSet)
         return false;
     auto& units = static_cast<CRsOrgStrukt&>(*pSet);
     units.Initialize();
-    CRsPracov& workplace = *units.m_pPracov;
-    CRsBudovy& building = *workplace.m_pBudovy;
-    CRsAdresy& address = *building.m_pAdresy;
-    CRsOrp& municipality = *address.m_pOrp;
-    for (CZyrRecordset* lookup :
-         std::initializer_list<CZyrRecordset*>{units.m_pOrg.get(), &workplace, &building, &address, &municipality,
-                                               municipality.m_pCzNuts3.get(), municipality.m_pCzNuts4.get()}) {
+    // The workplace and its building are tables of a module above this one: the unit's place is shown when it is
+    // part of the program.
+    CZyrRecordset* workplace = units.m_pPracov;
+    CZyrRecordset* building = LookupOn(workplace, "nBudovy");
+    CZyrRecordset* address = LookupOn(building, "nAdresy");
+    CZyrRecordset* municipality = LookupOn(address, "nOrp");
+    for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{
+             units.m_pOrg.get(), workplace, building, address, municipality, LookupOn(municipality, "nCzNuts3Kraj"),
+             LookupOn(municipality, "nCzNuts4Okres")}) {
+        if (!lookup)
+            continue;
         lookup->SetUsed();
         lookup->Initialize();
     }

@@ -6,7 +6,6 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/sites/RsPracov.h"
 
 namespace {
 
@@ -46,8 +45,10 @@ bool COrgStruktTree::PrepareTreeRecordset(CZyrRecordset* pSet)
     auto* units = dynamic_cast<CRsOrgStrukt*>(pSet);
     if (!CBaseTree::PrepareTreeRecordset(pSet) || !units || m_nOrg <= 0)
         return false;
-    units->m_pPracov->SetUsed();
-    units->m_pPracov->Initialize();
+    if (CZyrRecordset* workplace = units->m_pPracov) {
+        workplace->SetUsed();
+        workplace->Initialize();
+    }
     const long root = FindOrCreateRoot(pSet->GetDatabase());
     if (!root)
         return false;

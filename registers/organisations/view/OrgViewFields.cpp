@@ -1,6 +1,6 @@
 #include "registers/organisations/view/OrgViewFields.h"
 
-#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/organisations/view/KontaktEd.h"
 
 namespace {
 

@@ -7,12 +7,15 @@
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgSouc.h"
 #include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/AdresyForm.h"
 #include "registers/organisations/view/CinnostiForm.h"
 #include "registers/organisations/view/CinnostiList.h"
+#include "registers/organisations/view/FunkceList.h"
 #include "registers/organisations/view/OrgExtKdForm.h"
 #include "registers/organisations/view/OrgExtList.h"
 #include "registers/organisations/view/OrgExtPredForms.h"
@@ -26,6 +29,7 @@
 #include "registers/organisations/view/OsDocForm.h"
 #include "registers/organisations/view/PopOrgForm.h"
 #include "registers/organisations/view/SpojeAllList.h"
+#include "registers/organisations/view/SpojeList.h"
 #include "registers/organisations/view/SpojeOrgForm.h"
 
 namespace {
@@ -59,6 +63,8 @@ void QelRegisterOrganisationsRegister()
     ZyrRegisterRecordsetClassOf<CRsOrgSouc>("CRsOrgSouc");
     ZyrRegisterRecordsetClassOf<CRsOrg>("CRsOrg");
     ZyrRegisterRecordsetClassOf<CRsOrgStrukt>("CRsOrgStrukt");
+    ZyrRegisterRecordsetClassOf<CRsFunkce>("CRsFunkce");
+    ZyrRegisterRecordsetClassOf<CRsSpoje>("CRsSpoje");
 
     ZyrRegisterViewClassOf<CAdresyForm>("CAdresyForm");
     ZyrRegisterViewClassOf<CCinnostiForm>("CCinnostiForm");
@@ -76,6 +82,8 @@ void QelRegisterOrganisationsRegister()
     ZyrRegisterViewClassOf<COrgSpolForm>("COrgSpolForm");
     ZyrRegisterViewClassOf<COrgSpolList>("COrgSpolList");
     ZyrRegisterViewClassOf<CSpojeAllList>("CSpojeAllList");
+    ZyrRegisterViewClassOf<CSpojeList>("CSpojeList");
+    ZyrRegisterViewClassOf<CFunkceList>("CFunkceList");
     ZyrRegisterViewClassOf<COrgExtKdForm>("COrgExtKdForm");
     ZyrRegisterViewClassOf<COrgExtKdFormAdd>("COrgExtKdFormAdd");
     ZyrRegisterViewClassOf<COrgExtList>("COrgExtList");

@@ -32,3 +32,11 @@ inline constexpr int kRptOrgExtReport = 1239;
 inline constexpr int kRptOrgExtFormReport = 1240;
 inline constexpr int kRptOrgSpolReport = 1245;
 inline constexpr int kRptOrgStruktReport = 1252;
+// The functions of the units and the contacts of every owner.
+inline constexpr int kTplFunkceList = 1077;
+inline constexpr int kTplSpojeOrgForm = 1371;
+inline constexpr int kTplSpojeOrgFormAdd = 1372;
+inline constexpr int kTplSpojeList = 1374;
+inline constexpr int kTplSpojeAllList = 1375;
+inline constexpr int kTplSpojeOrgFormList = 1377;
+inline constexpr int kRptSpojeAllReport = 1376;

@@ -8,7 +8,7 @@
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
-#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/organisations/view/OrgStruktEd.h"
 
 COsDocForm::COsDocForm(int templateId, int textId, const char* title, DocumentLookup document)
     : CEntityForm(templateId, textId), m_nTextId(textId), m_document(document)

@@ -3,8 +3,7 @@
 #include "app/core/RsTypyBranch.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/persons/RsOsoby.h"
-#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace {
 
@@ -28,9 +27,12 @@ bool CSpojeAllList::AcceptRecordset(CZyrRecordset* pSet)
         return false;
     auto& contacts = static_cast<CRsSpoje&>(*pSet);
     contacts.Initialize();
-    CRsOsoby& person = *contacts.m_pOsoby;
-    for (CZyrRecordset* lookup :
-         std::initializer_list<CZyrRecordset*>{contacts.m_pTypySpoje.get(), &person, person.m_pOrg.get()}) {
+    // The persons are a table of a module above this one.
+    CZyrRecordset* person = contacts.m_pOsoby;
+    for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{
+             contacts.m_pTypySpoje.get(), person, person ? person->FindLookup(QStringLiteral("nOrg")) : nullptr}) {
+        if (!lookup)
+            continue;
         lookup->SetUsed();
         lookup->Initialize();
     }

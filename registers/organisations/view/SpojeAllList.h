@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/persons/view/SpojeList.h"
+#include "registers/organisations/view/SpojeList.h"
 
 // Every contact entry of the node, with the surname, first name and organisation of the person
 // it belongs to in front; contacts of organisations, processors and workplaces show those empty.

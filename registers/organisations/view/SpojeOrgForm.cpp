@@ -5,9 +5,9 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/JmenoEd.h"
 #include "registers/organisations/view/OrgEd.h"
-#include "registers/persons/view/JmenoEd.h"
-#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace {
 

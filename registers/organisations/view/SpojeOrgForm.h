@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/entity/EntityForm.h"
-#include "registers/persons/RsSpoje.h"
+#include "registers/organisations/RsSpoje.h"
 
 // The form of one contact of an organisation, above the list of the organisation's contacts: a
 // new contact belongs to the context organisation, found by its name within its node.

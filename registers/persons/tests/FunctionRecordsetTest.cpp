@@ -1,27 +1,12 @@
 #include "framework/data/ZyrStrings.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsobyFunkce.h"
-#include "app/core/testkit/DeleteAsList.h"
+#include "registers/persons/testkit/PersonTests.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class FunctionRecordsetTest : public WithDeleteAsList<RegisterRecordsetTest>
-{
-protected:
-    void SetUp() override
-    {
-        WithDeleteAsList::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, IdeOrg) VALUES (10, 'G-ORG-10', 1, 'Alfa', '001')"_s);
-        Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt) VALUES "
-             "(20, 'G-OS-20', 1, 10, 'Odbor A'), (21, 'G-OS-21', 1, 10, 'Odbor B')"_s);
-    }
-    const QString m_strDuplicate = ZyrLoadString(kStrDuplicateRecord).section(u'%', 0, 0);
-};
 
 TEST_P(FunctionRecordsetTest, AFunctionsNameIsUniqueWithinItsUnit)
 {
@@ -123,34 +108,6 @@ TEST_P(FunctionRecordsetTest, FunctionsAndTheirHoldersShowTheUnitIndentedByItsDe
         for (; !links.IsEOF(); links.MoveNextRow())
             shown << links.m_varNazOrgStruktTree;
         EXPECT_EQ(shown, expected);
-    }
-}
-
-TEST_P(FunctionRecordsetTest, AHeldFunctionAsksAndOnYesGoesWithItsHoldersLinksAndDetachesItsResources)
-{
-    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, Prijmeni, nOrg, nUzlu) VALUES (30, 'P30', 'Novák', 10, 1)"_s);
-    Exec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES (40, 'F40', 1, 20, 'Vedoucí')"_s);
-    Exec(u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce) VALUES "
-         "(50, 'OF50', 1, 30, 40)"_s);
-    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, NazAnZdroje, nFunkce) VALUES "
-         "(60, 'Z60', 1, 0, 'Hasiči', 40)"_s);
-    for (const bool yes : {false, true}) {
-        SCOPED_TRACE(yes);
-        const QString error = DeleteAsList<CRsFunkce>(40, {yes});
-        const QString question = Question();
-        EXPECT_TRUE(question.startsWith(u"Došlo k chybě při pokusu o smazání funkce !\n\n"_s))
-            << question.toStdString();
-        EXPECT_TRUE(question.contains(u"\nPřejete si opravdu funkci odstranit, i když"_s)) << question.toStdString();
-        if (!yes) {
-            EXPECT_TRUE(error.isEmpty());
-            EXPECT_EQ(Rows(u"SELECT nFunkce FROM OsobyFunkce"_s), QStringList{u"40"_s});
-            continue;
-        }
-        EXPECT_EQ(error, u"no exception"_s);
-        EXPECT_TRUE(Rows(u"SELECT nFunkce FROM Funkce"_s).isEmpty());
-        EXPECT_TRUE(Rows(u"SELECT nOsobyFunkce FROM OsobyFunkce"_s).isEmpty());
-        EXPECT_EQ(Rows(u"SELECT nAnZdroje, nFunkce FROM AnZdroje"_s), QStringList{u"60|<NULL>"_s});
-        EXPECT_EQ(Rows(u"SELECT nOsoby FROM Osoby"_s), QStringList{u"30"_s});
     }
 }
 

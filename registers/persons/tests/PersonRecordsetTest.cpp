@@ -2,80 +2,18 @@
 #include "app/core/testkit/ShellAppTestSupport.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMemoTables.h"
-#include "registers/contracts/RsSmlouvy.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/RsFunkce.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
-#include "registers/persons/RsSpoje.h"
-#include "app/core/testkit/DeleteAsList.h"
+#include "registers/persons/testkit/PersonTests.h"
 
 #include <QDate>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class PersonRecordsetTest : public WithDeleteAsList<RegisterRecordsetTest>
-{
-protected:
-    // Organisations 10 and 11 of the own node.
-    void SetUp() override
-    {
-        WithDeleteAsList::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        Exec(
-            u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (10, 'G-O-10', 1, 'Alfa'), (11, 'G-O-11', 1, 'Beta')"_s);
-    }
-    // Saves a new person of the organisation (0: none) with the names and the typed identifier.
-    bool AddPerson(long org, const QString& surname, const QString& identifier = QString())
-    {
-        return Save<CRsOsoby>([&](CRsOsoby& p) {
-            if (org)
-                p.m_nOrg = org;
-            p.m_strPrijmeni = surname;
-            p.m_strIdeOsoby = identifier;
-        });
-    }
-    bool IsDuplicateRefusal() const
-    {
-        return m_strError.contains(ZyrLoadString(kStrDuplicateRecord).section(u'%', 0, 0));
-    }
-    // A contract whose receiving person is typed by names (and organisation) as its form does.
-    bool SaveContractParty(long contractKey, long org, const QString& surname, const QString& firstName)
-    {
-        CRsSmlouvy contract;
-        contract.Initialize();
-        contract.m_pOsobyPrij->SetUsed();
-        if (contractKey)
-            contract.SetKeyFilter(contractKey);
-        else
-            contract.SetEmptyFilter();
-        EXPECT_TRUE(contract.Open());
-        try {
-            if (contractKey) {
-                contract.Edit();
-                // The bound edit: a changed name relinks the person by his names.
-                contract.m_pOsobyPrij->ClearLookupText();
-                contract.m_pOsobyPrij->m_nOsoby = kPseudoNullLong;
-            } else {
-                contract.AddNew();
-                contract.m_strNazSmlouvy = u"Smlouva"_s;
-            }
-            contract.m_pOsobyPrij->m_nOrg = org;
-            contract.m_pOsobyPrij->m_strPrijmeni = surname;
-            contract.m_pOsobyPrij->m_strJmeno = firstName;
-            if (!contract.Update())
-                return false;
-            m_nKey = contract.GetKey();
-            return true;
-        } catch (const CDBException& e) {
-            m_strError = e.m_strError;
-            return false;
-        }
-    }
-};
 
 TEST_P(PersonRecordsetTest, NewPersonsAreNumberedWithinNodeTypeAndOrganisationAndKeepATypedIdentifier)
 {
@@ -129,72 +67,6 @@ TEST_P(PersonRecordsetTest, ANewPersonIsOfTheTypeOsobyAndSexZeroAndHasTheRoomXOn
     ASSERT_TRUE(saved) << m_strError.toStdString();
     EXPECT_EQ(Rows(u"SELECT Prijmeni, nTypuOsoby, Pohlavi, Mistnost FROM Osoby ORDER BY nOsoby"_s),
               (QStringList{u"Obecný|%1|0|<NULL>"_s.arg(type), u"Pardubický|%1|0|x"_s.arg(type)}));
-}
-
-TEST_P(PersonRecordsetTest, APersonTypedIntoAContractIsFoundByNamesOrInsertedAndARenameLinksAnotherPerson)
-{
-    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nTypuOsoby, nOrg, IdeOsoby, Prijmeni, Jmeno) VALUES "
-         "(30, 'G-P-30', 1, %1, 10, '001', 'Novák', 'Jan'), (31, 'G-P-31', 1, %1, 11, '001', 'Dvořák', 'Petr')"_s.arg(
-             TypeKey(CRsOsoby::kOsobyTypeGuid)));
-    const QString party = u"SELECT nOsobyPrij FROM Smlouvy WHERE nSmlouvy = %1"_s;
-
-    ASSERT_TRUE(SaveContractParty(0, 10, u"Novák"_s, u"Jan"_s)) << m_strError.toStdString();
-    const long contract = m_nKey;
-    EXPECT_EQ(Rows(party.arg(contract)), QStringList{u"30"_s}) << "found by names within the organisation";
-
-    // Dvořák of organisation 11 is not the Dvořák of organisation 10: a new person is inserted.
-    ASSERT_TRUE(SaveContractParty(contract, 10, u"Dvořák"_s, u"Petr"_s)) << m_strError.toStdString();
-    const QStringList inserted = Rows(u"SELECT nOsoby, IdeOsoby FROM Osoby WHERE nOrg = 10 AND Prijmeni = 'Dvořák'"_s);
-    ASSERT_EQ(inserted.size(), 1);
-    EXPECT_EQ(inserted[0].section(u'|', 1), u"002"_s);
-    EXPECT_EQ(Rows(party.arg(contract)), QStringList{inserted[0].section(u'|', 0, 0)});
-
-    // Back to Novák: the person is linked again, and nobody was renamed.
-    ASSERT_TRUE(SaveContractParty(contract, 10, u"Novák"_s, u"Jan"_s)) << m_strError.toStdString();
-    EXPECT_EQ(Rows(party.arg(contract)), QStringList{u"30"_s});
-    EXPECT_EQ(Rows(u"SELECT Prijmeni FROM Osoby ORDER BY nOsoby"_s),
-              (QStringList{u"Novák"_s, u"Dvořák"_s, u"Dvořák"_s}));
-}
-
-TEST_P(PersonRecordsetTest, DeletingAPersonTakesContactsAndFunctionsAndAsksBeforeOtherRegistersLoseHim)
-{
-    Exec(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, Prijmeni) VALUES "
-         "(30, 'G-P-30', 1, 10, 'Novák'), (31, 'G-P-31', 1, 10, 'Malá')"_s);
-    Exec(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, NazFunkce) VALUES (40, 'G-F-40', 1, 'Ředitel')"_s);
-    Exec(u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce) VALUES "
-         "(50, 'G-OF-50', 1, 30, 40), (51, 'G-OF-51', 1, 31, 40)"_s);
-    Exec(u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOsoby, KodSpoje) VALUES (60, 'G-S-60', 1, 30, '603111222'), "
-         "(61, 'G-S-61', 1, 31, '603000000')"_s);
-    Exec(
-        u"INSERT INTO Smlouvy (nSmlouvy, gSmlouvy, nUzlu, NazSmlouvy, nOsobyPrij) VALUES (70, 'G-SM-70', 1, 'S', 31)"_s);
-    Exec(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nOsoby) VALUES (80, 'G-B-80', 1, 'Sklad', 31)"_s);
-    Exec(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, nOsoby) VALUES (90, 'G-Z-90', 1, 31)"_s);
-
-    EXPECT_EQ(DeleteAsList<CRsOsoby>(30, {}), u"no exception"_s);
-    EXPECT_TRUE(Product().m_messages.m_questions.isEmpty());
-    EXPECT_TRUE(Rows(u"SELECT nOsoby FROM Osoby WHERE nOsoby = 30"_s).isEmpty());
-    EXPECT_EQ(Rows(u"SELECT nOsobyFunkce FROM OsobyFunkce"_s), QStringList{u"51"_s});
-    EXPECT_EQ(Rows(u"SELECT nSpoje FROM Spoje"_s), QStringList{u"61"_s});
-
-    const QString referring = u"SELECT s.nOsobyPrij, b.nOsoby, z.nOsoby FROM Smlouvy s, Budovy b, AnZdroje z"_s;
-    EXPECT_EQ(DeleteAsList<CRsOsoby>(31, {false}), QString());
-    const QString question = Question();
-    EXPECT_TRUE(question.startsWith(u"Došlo k chybě při pokusu o smazání osoby !\n\n"_s)) << question.toStdString();
-    EXPECT_TRUE(question.endsWith(u"\n"_s + CRsOsoby().GetDeleteQuestion())) << question.toStdString();
-    EXPECT_GT(question.size(), CRsOsoby().GetDeleteErrorText().size() + CRsOsoby().GetDeleteQuestion().size() + 1)
-        << "the database's error stands between";
-    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby WHERE nOsoby = 31"_s), QStringList{u"1"_s});
-    EXPECT_EQ(Rows(referring), QStringList{u"31|31|31"_s});
-    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje"_s), QStringList{u"1"_s});
-
-    EXPECT_EQ(DeleteAsList<CRsOsoby>(31, {true}), u"no exception"_s);
-    EXPECT_TRUE(Rows(u"SELECT nOsoby FROM Osoby"_s).isEmpty());
-    EXPECT_EQ(Rows(referring), QStringList{u"<NULL>|<NULL>|<NULL>"_s});
-    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Smlouvy s, Budovy b, AnZdroje z WHERE s.w_datupd IS NOT NULL AND "
-                   "b.w_datupd IS NOT NULL AND z.w_datupd IS NOT NULL"_s),
-              QStringList{u"1"_s})
-        << "the detached rows carry the change";
-    EXPECT_TRUE(Rows(u"SELECT nSpoje FROM Spoje"_s).isEmpty());
 }
 
 TEST_P(PersonRecordsetTest, TheKeyMemoOfAPersonHoldsHisNodeContactsAndFunctionAssignments)

@@ -1,9 +1,9 @@
 #include "registers/persons/view/FunkceOsobyList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/organisations/view/FunkceList.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
-#include "registers/persons/view/FunkceList.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/entity/EntityList.h"
-#include "registers/persons/RsFunkce.h"
+#include "registers/organisations/RsFunkce.h"
 
 // The functions of a node, each with the persons who hold it (a row per holder); also the picker
 // of the function fields that name a person.

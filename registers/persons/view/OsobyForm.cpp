@@ -21,24 +21,22 @@
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/codes/view/OrpCb.h"
+#include "registers/organisations/HigherTables.h"
 #include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/AdresyEd.h"
+#include "registers/organisations/view/JmenoEd.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/persons/RsFunkce.h"
+#include "registers/organisations/view/SpojeList.h"
 #include "registers/persons/RsOsobyFunkce.h"
-#include "registers/persons/RsSpoje.h"
 #include "registers/persons/TrChangeFunkceOso.h"
-#include "registers/persons/view/JmenoEd.h"
 #include "registers/persons/view/OsobyFunkceList.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
-#include "registers/persons/view/SpojeList.h"
-#include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/sites/RsBudovy.h"
-#include "registers/sites/view/SitesTemplateIds.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -684,17 +682,23 @@ void COsobyForm::TakeUnit(long nOrgStrukt)
 
 void COsobyForm::TakeAddress(int nId, long nBudovy)
 {
-    CRsBudovy building(Record().GetDatabase());
-    building.Initialize();
-    building.m_pAdresy->SetUsed();
-    building.SetKeyFilter(nBudovy);
-    if (!building.Open() || building.IsEOF())
+    // The buildings are a table of a module above this one: the address is read by the key the building holds.
+    CZyrDatabase* db = Record().GetDatabase();
+    const std::vector<long> keys =
+        QelReadRowKeys(db, QStringLiteral("CRsBudovy"), nBudovy, {QStringLiteral("nAdresy")});
+    if (keys.empty())
         return;
+    CRsAdresy address(db);
+    address.InitializeWithoutLookups();
+    address.SetKeyFilter(keys[0]);
+    if (!address.Open())
+        return;
+    const bool found = !address.IsEOF();
     const bool permanent = nId == kHledatTrv;
     const std::pair<int, QString> parts[] = {
-        {permanent ? kUliceTrv : kUlicePrech, building.m_pAdresy->m_strUlice},
-        {permanent ? kPscTrv : kPscPrech, building.m_pAdresy->m_strPSC},
-        {permanent ? kMistoTrv : kMistoPrech, building.m_pAdresy->m_strMisto},
+        {permanent ? kUliceTrv : kUlicePrech, found ? address.m_strUlice : QString()},
+        {permanent ? kPscTrv : kPscPrech, found ? address.m_strPSC : QString()},
+        {permanent ? kMistoTrv : kMistoPrech, found ? address.m_strMisto : QString()},
     };
     for (const auto& [id, text] : parts) {
         if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
@@ -723,8 +727,8 @@ bool COsobyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool 
     case kHledatTrv:
     case kHledatPrech: {
         const bool exchanged = CEntityForm::ExchangeSingleControl(nCtrlId, pValue, false, pSource);
-        if (auto* building = dynamic_cast<CRsBudovy*>(pValue); building && GetState() != kBrowse)
-            TakeAddress(nCtrlId, building->m_nBudovy);
+        if (pValue->GetDefaultSQL() == QLatin1String("Budovy") && GetState() != kBrowse)
+            TakeAddress(nCtrlId, pValue->GetKey());
         return exchanged;
     }
     default:

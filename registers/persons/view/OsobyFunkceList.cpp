@@ -1,8 +1,8 @@
 #include "registers/persons/view/OsobyFunkceList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/persons/RsFunkce.h"
-#include "registers/persons/view/FunkceList.h"
+#include "registers/organisations/RsFunkce.h"
+#include "registers/organisations/view/FunkceList.h"
 
 namespace {
 

@@ -2,23 +2,22 @@
 
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/RsFunkce.h"
+#include "registers/organisations/view/FunkceList.h"
 #include "registers/persons/RsOsobyFunkce.h"
-#include "registers/persons/view/FunkceList.h"
 #include "registers/persons/view/FunkceOsobyList.h"
 #include "registers/persons/view/OsobyListing.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/TrCopyOsoby.h"
-#include "registers/sites/RsBudovy.h"
-#include "registers/sites/RsPracov.h"
 
 namespace {
 
@@ -119,8 +118,12 @@ void JoinBuildingsAt(CRsAdresy* address, const QString& suffix)
                                            std::make_unique<CRsAdresy>(address->GetDatabase()));
     others->InitializeWithoutLookups();
     others->SetSourceName(alias);
+    // The buildings are a table of a module above this one.
+    const CZyrRecordsetClass* buildingClass = ZyrFindRecordsetClass(QStringLiteral("CRsBudovy"));
+    if (!buildingClass)
+        return;
     auto* building = others->AddDetail(QStringLiteral("nAdresy"), buildings + QStringLiteral("_nAdresy_Mf"),
-                                       std::make_unique<CRsBudovy>(address->GetDatabase()));
+                                       buildingClass->CreateObject(address->GetDatabase()));
     building->InitializeWithoutLookups();
     building->SetSourceName(buildings);
 }
@@ -171,16 +174,17 @@ bool COsobyList::AcceptRecordset(CZyrRecordset* pSet)
             persons.m_pOrg->m_pAdresy->SetSourceName(QStringLiteral("AdresyOrg"));
         }
         CRsOrgStrukt& unit = *functions.m_pFunkce->m_pOrgStrukt;
-        if (CRsPracov* workplace = unit.m_pPracov) {
+        // The workplace and its building are tables of a module above this one.
+        if (CZyrRecordset* workplace = unit.m_pPracov) {
             workplace->SetUsed();
             workplace->Initialize();
-            if (CRsBudovy* building = workplace->m_pBudovy) {
+            if (CZyrRecordset* building = workplace->FindLookup(QStringLiteral("nBudovy"))) {
                 building->SetUsed();
                 building->Initialize();
-                if (building->m_pAdresy) {
-                    building->m_pAdresy->SetUsed();
-                    building->m_pAdresy->Initialize();
-                    building->m_pAdresy->SetSourceName(QStringLiteral("AdresyPracov"));
+                if (CZyrRecordset* buildingAddress = building->FindLookup(QStringLiteral("nAdresy"))) {
+                    buildingAddress->SetUsed();
+                    buildingAddress->Initialize();
+                    buildingAddress->SetSourceName(QStringLiteral("AdresyPracov"));
                 }
             }
         }

@@ -6,12 +6,12 @@
 #include "app/entity/BaseList.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/RsFunkce.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
-#include "registers/persons/RsSpoje.h"
 
 namespace {
 

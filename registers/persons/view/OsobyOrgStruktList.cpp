@@ -1,8 +1,8 @@
 #include "registers/persons/view/OsobyOrgStruktList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/organisations/view/FunkceList.h"
 #include "registers/persons/RsOsobyFunkce.h"
-#include "registers/persons/view/FunkceList.h"
 #include "registers/persons/view/FunkceOsobyList.h"
 #include "registers/persons/view/OsobyListing.h"
 #include "registers/persons/view/PersonsTemplateIds.h"

@@ -5,11 +5,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "registers/persons/PersonsTables.h"
-#include "registers/persons/RsFunkce.h"
-#include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyVojak.h"
-#include "registers/persons/RsSpoje.h"
-#include "registers/persons/view/FunkceList.h"
 #include "registers/persons/view/FunkceOsobyList.h"
 #include "registers/persons/view/NazOrgOsobyList.h"
 #include "registers/persons/view/OsobyBezpForm.h"
@@ -21,7 +17,6 @@
 #include "registers/persons/view/OsobyVojakForm.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/PopOsobyKvalForm.h"
-#include "registers/persons/view/SpojeList.h"
 
 namespace {
 
@@ -49,12 +44,8 @@ void QelRegisterPersonsRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterPersonsTables();
     QelRegisterTemplateRows(kTemplates, kReports);
-    ZyrRegisterRecordsetClassOf<CRsFunkce>("CRsFunkce");
-    ZyrRegisterRecordsetClassOf<CRsOsoby>("CRsOsoby");
     ZyrRegisterRecordsetClassOf<CRsOsobyVojak>("CRsOsobyVojak");
-    ZyrRegisterRecordsetClassOf<CRsSpoje>("CRsSpoje");
 
-    ZyrRegisterViewClassOf<CFunkceList>("CFunkceList");
     ZyrRegisterViewClassOf<CFunkceOsobyList>("CFunkceOsobyList");
     ZyrRegisterViewClassOf<COsobyVojakForm>("COsobyVojakForm");
     ZyrRegisterViewClassOf<COsobyList>("COsobyList");
@@ -64,7 +55,6 @@ void QelRegisterPersonsRegister()
     ZyrRegisterViewClassOf<COsobyOrgStruktList>("COsobyOrgStruktList");
     ZyrRegisterViewClassOf<COsobyFunkceOrgList>("COsobyFunkceOrgList");
     ZyrRegisterViewClassOf<CNazOrgOsobyList>("CNazOrgOsobyList");
-    ZyrRegisterViewClassOf<CSpojeList>("CSpojeList");
     ZyrRegisterViewClassOf<COsobyForm>("COsobyForm");
     ZyrRegisterViewClassOf<COsobyFormAdd>("COsobyFormAdd");
     ZyrRegisterViewClassOf<COsobyFunkceList>("COsobyFunkceList");

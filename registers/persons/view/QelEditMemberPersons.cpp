@@ -3,12 +3,10 @@
 #include "framework/data/ZyrColumn.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/ui/ZyrBoundColumn.h"
 #include "framework/ui/ZyrComboBox.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
@@ -37,16 +35,6 @@ bool HasRelation(const CZyrRecordset& set, const QString& relation)
         }
     }
     return false;
-}
-
-// Each column of the row that the recordset declares, with the text that follows it.
-void AddColumns(CZyrEditMultiFields& edit, CZyrRecordset* pSet,
-                std::initializer_list<std::pair<const char*, const char*>> columns)
-{
-    for (const auto& [column, separator] : columns) {
-        if (const CZyrBoundColumn field = ZyrFindBoundColumn(pSet, QString::fromLatin1(column)))
-            edit.AddField(static_cast<QString*>(field.Member()), field.pSet, QString::fromLatin1(separator));
-    }
 }
 
 // Detaches the person's organisation: the organisation's texts are cleared and the person's
@@ -148,61 +136,6 @@ constexpr E NazOsoby4Plan{.column = "NazOsoby4",
                           .lookupColumn = "Prijmeni",
                           .queryColumn = "Prijmeni",
                           .create = QelEditOf<CNazOsobyPlanEd>};
-constexpr E NazOrgStrukt{.column = "NazOrgStrukt",
-                         .captionId = 4525,
-                         .targetId = 7688,
-                         .templateId = kTplOrgStruktList,
-                         .flags = kS,
-                         .queryColumn = "WbsOrgStrukt",
-                         .create = QelEditOf<CNazOrgStruktEd>};
-constexpr E NazOrgStruktMob{.column = "NazOrgStrukt",
-                            .captionId = 4525,
-                            .targetId = 7687,
-                            .templateId = kTplOrgStruktList,
-                            .flags = kS,
-                            .queryColumn = "WbsOrgStrukt",
-                            .create = QelEditOf<CNazOrgStruktEd>};
-constexpr E NazOrgStruktPosk{.column = "NazOrgStrukt",
-                             .captionId = 4525,
-                             .targetId = 9087,
-                             .templateId = kTplOrgStruktList,
-                             .flags = kS,
-                             .queryColumn = "WbsOrgStrukt",
-                             .create = QelEditOf<CNazOrgStruktEd>};
-constexpr E NazOrgStruktPrij{.column = "NazOrgStrukt",
-                             .captionId = 4525,
-                             .targetId = 9091,
-                             .templateId = kTplOrgStruktList,
-                             .flags = kS,
-                             .queryColumn = "WbsOrgStrukt",
-                             .create = QelEditOf<CNazOrgStruktEd>};
-constexpr E NazOrgStruktZdr{.column = "NazOrgStrukt",
-                            .captionId = 4525,
-                            .targetId = 7688,
-                            .templateId = kTplOrgStruktList,
-                            .flags = kS | E::kTakeAsIs,
-                            .queryColumn = "WbsOrgStrukt",
-                            .create = QelEditOf<CNazOrgStruktEd>};
-constexpr E NazOrgStruktZdrPlan{.column = "NazOrgStruktZdr",
-                                .captionId = 4525,
-                                .targetId = 9076,
-                                .templateId = kTplOrgStruktList,
-                                .flags = kS,
-                                .lookupTable = "OrgStrukt",
-                                .lookupColumn = "NazOrgStrukt",
-                                .queryColumn = "NazOrgStrukt",
-                                .create = QelEditOf<CNazOrgStruktEd>};
-constexpr E NazFunkce{.column = "NazFunkce",
-                      .captionId = 4482,
-                      .targetId = 7659,
-                      .templateId = kTplFunkceList,
-                      .create = QelEditOf<CQelLinkedEdit>};
-constexpr E NazFunkceZdr{.column = "NazFunkce",
-                         .captionId = 4482,
-                         .targetId = 7659,
-                         .templateId = kTplFunkceList,
-                         .flags = E::kTakeAsIs,
-                         .create = QelEditOf<CQelLinkedEdit>};
 constexpr E NazFunkceOsoby{.column = "NazFunkce",
                            .captionId = 4482,
                            .targetId = 7659,
@@ -311,14 +244,6 @@ QString CNazOsobyPlanEd::GetQueryCondition()
         {CQelEditMember::GetQueryCondition(), QelParenthesised(QelLinkCondition(m_pConditionEdit))});
 }
 
-QString CNazOrgStruktEd::GetQueryCondition()
-{
-    return QelJoinConditions({CQelEditMember::GetQueryCondition(),
-                              m_bSuperior ? QStringLiteral("nOrgStruktVys IS NOT NULL") : QString(),
-                              QelLinkCondition(m_pConditionEdit),
-                              m_pOrgNameValue ? QelStartsWith(QStringLiteral("NazOrg"), *m_pOrgNameValue) : QString()});
-}
-
 QString CNazFunkceOsobyEd::GetQueryCondition()
 {
     QString partner;
@@ -349,7 +274,8 @@ void CNazFunkceOsobyEd::PrepareLookupSet(CZyrRecordset* pSet)
 void COsobyEd::OnFieldsReset()
 {
     if (IsPersonRow(GetRecordset()))
-        AddColumns(*this, GetRecordset(), {{"TitulPred", " "}, {"Jmeno", " "}, {"Prijmeni", ", "}, {"TitulZa", " "}});
+        QelAddRowFields(*this, GetRecordset(),
+                        {{"TitulPred", " "}, {"Jmeno", " "}, {"Prijmeni", ", "}, {"TitulZa", " "}});
 }
 
 QWidget* COsobyEd::ReadOnlyField(const CZyrControlDecl&)
@@ -357,18 +283,6 @@ QWidget* COsobyEd::ReadOnlyField(const CZyrControlDecl&)
     auto* edit = new COsobyEd;
     edit->SetEditable(false);
     return edit;
-}
-
-void CKontaktEd::OnFieldsReset()
-{
-    CZyrRecordset* person = GetRecordset();
-    if (!IsPersonRow(person))
-        return;
-    AddColumns(*this, person, {{"TitulPred", " "}, {"Jmeno", " "}, {"Prijmeni", " "}, {"TitulZa", ", "}});
-    for (const QString& relation : {QStringLiteral("Osoby_Mobil"), QStringLiteral("Osoby_Telefon")}) {
-        if (CZyrRecordset* contact = person->FindDetail(relation))
-            AddColumns(*this, contact, {{"KodSpoje", ", "}, {"PopisSpoje", ", "}});
-    }
 }
 
 CPohlaviBt::CPohlaviBt(QWidget* parent) : CZyrRadio(QStringLiteral("Pohlavi"), parent)

@@ -3,8 +3,12 @@
 #include "app/entity/QelEditMember.h"
 #include "framework/ui/ZyrEditMultiFields.h"
 #include "framework/ui/ZyrRadio.h"
+// The unit, function and contact-person members that the person fields chain with.
+#include "registers/organisations/view/FunkceEd.h"
+#include "registers/organisations/view/KontaktEd.h"
+#include "registers/organisations/view/OrgStruktEd.h"
 
-// The members that pick a person, an organisation unit, a function, a solver or a plan version.
+// The members that pick a person, a function of a person, a solver or a plan version.
 // Person, unit and function fields form a chain on a form: each field's lookup, code-list check
 // and search condition show only what fits the fields linked before it.
 
@@ -30,14 +34,6 @@ extern const E NazOsobyPlan;
 extern const E NazOsoby1Plan;
 extern const E NazOsoby3Plan;
 extern const E NazOsoby4Plan;
-extern const E NazOrgStrukt;
-extern const E NazOrgStruktMob;
-extern const E NazOrgStruktPosk;
-extern const E NazOrgStruktPrij;
-extern const E NazOrgStruktZdr;
-extern const E NazOrgStruktZdrPlan;
-extern const E NazFunkce;
-extern const E NazFunkceZdr;
 extern const E NazFunkceOsoby;
 extern const E NazFunkceOsobyMob;
 extern const E NazRes;
@@ -86,19 +82,6 @@ public:
     CZyrBoundEdit* m_pConditionEdit = nullptr;
 };
 
-// An organisation unit: below the top of its structure unless the form turns that off, within
-// the linked edit's condition and the organisation the form names.
-class CNazOrgStruktEd : public CQelEditMember
-{
-public:
-    using CQelEditMember::CQelEditMember;
-    QString GetQueryCondition() override;
-
-    CZyrBoundEdit* m_pConditionEdit = nullptr;
-    const QString* m_pOrgNameValue = nullptr;
-    bool m_bSuperior = true;
-};
-
 // A function of a person: within the unit of the linked edit and narrowed by the person field
 // linked to it, which it asks without being asked back; the function's code list joins the
 // persons holding it (once) so that the person's condition holds.
@@ -120,15 +103,6 @@ public:
     void OnFieldsReset() override;
     // The person at the head of a form on a part of his record, shown only: he is edited in the person form.
     static QWidget* ReadOnlyField(const CZyrControlDecl& declaration);
-};
-
-// A contact person shown as one text: the name, then the mobile and the telephone the person's
-// record carries as details.
-class CKontaktEd : public CZyrEditMultiFields
-{
-public:
-    explicit CKontaktEd(QWidget* parent = nullptr) : CZyrEditMultiFields(QStringLiteral("Kontakt"), parent) {}
-    void OnFieldsReset() override;
 };
 
 // A person's sex: a person of sex 0 has no number of children.

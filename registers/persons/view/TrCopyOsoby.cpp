@@ -6,13 +6,13 @@
 #include "framework/data/ZyrSqlText.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
+#include "registers/organisations/ComposedText.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/persons/ComposedText.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/RsOsobyVojak.h"
-#include "registers/persons/RsSpoje.h"
 #include "registers/persons/view/OsobyPage.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/util/ZyrProgressCallback.h"
 #include "framework/util/ZyrRtfFile.h"
-#include "registers/persons/RsSpoje.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/radevi/RadeviTexts.h"
 
 #include <QDir>

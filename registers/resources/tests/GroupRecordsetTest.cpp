@@ -1,7 +1,7 @@
 #include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrStrings.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/persons/RsSpoje.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/sites/RsPracov.h"

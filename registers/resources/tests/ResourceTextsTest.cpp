@@ -1,8 +1,8 @@
 #include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/platform/DbFaultInjection.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyVojak.h"
-#include "registers/persons/RsSpoje.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 

@@ -1,6 +1,6 @@
 #include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrStrings.h"
-#include "registers/persons/RsSpoje.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/sites/RsPracov.h"
 
 using namespace Qt::StringLiterals;

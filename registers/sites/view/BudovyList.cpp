@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "maps/engine/RsShp.h"
+#include "maps/engine/view/ShowInMap.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
@@ -13,7 +14,6 @@
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/view/BudovyForm.h"
-#include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrRecordView.h"
-#include "registers/persons/RsSpoje.h"
+#include "registers/organisations/RsSpoje.h"
 
 SQelContactEntry QelAttachContactEntry(CZyrRecordset& owner, const QString& column, const QString& relation,
                                        long CRsSpoje::*ownerKey, int nCtrlId)

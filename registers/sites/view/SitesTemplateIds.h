@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/core/QelTemplateIds.h"
+
 // Template ids of buildings, workplaces and hazardous substances with their storage; each id is also the command that
 // opens its template. An id is named after its view class, with a suffix where one class serves several ids.
-inline constexpr int kTplBudovyForm = 1016;
 inline constexpr int kTplBudovyFormAdd = 1017;
-inline constexpr int kTplBudovyList = 1019;
 inline constexpr int kTplBudovyPopisCestyForm = 1020;
 inline constexpr int kTplBudovyPopisDalsiForm = 1021;
 inline constexpr int kTplBudovyPopisPlanyForm = 1022;
@@ -15,9 +15,7 @@ inline constexpr int kTplNebLatkyForm = 1160;
 inline constexpr int kTplNebLatkyFormAdd = 1161;
 inline constexpr int kTplNebLatkyFormList = 1162;
 inline constexpr int kTplNebLatkyList = 1163;
-inline constexpr int kTplPracovForm = 1281;
 inline constexpr int kTplPracovFormAdd = 1282;
-inline constexpr int kTplPracovList = 1283;
 inline constexpr int kTplUlozeniNLForm = 1465;
 inline constexpr int kTplUlozeniNLFormAdd = 1466;
 inline constexpr int kTplUlozeniNLFormList = 1467;

@@ -2,15 +2,13 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/CinnostiForm.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/SpojeOrgForm.h"
-#include "registers/persons/RsSpoje.h"
-#include "registers/persons/view/PersonsRegister.h"
-#include "registers/persons/view/PersonsTemplateIds.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,7 +35,6 @@ protected:
     {
         // The required-field messages name the captions of the registers' string tables.
         static const bool registered = [] {
-            QelRegisterPersonsRegister();
             QelRegisterOrganisationsRegister();
             return true;
         }();

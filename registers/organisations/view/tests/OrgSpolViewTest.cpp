@@ -4,7 +4,7 @@
 #include "registers/organisations/view/OrgSpolForm.h"
 #include "registers/organisations/view/OrgSpolList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/persons/view/tests/PersonsViewTest.h"
+#include "registers/organisations/view/testkit/RegisterViewTest.h"
 
 #include <QKeyEvent>
 
@@ -12,12 +12,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class OrgSpolViewTest : public PersonsViewTest
+class OrgSpolViewTest : public RegisterViewTest
 {
 protected:
     void SetUp() override
     {
-        PersonsViewTest::SetUp();
+        RegisterViewTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         Param().SetCurNode(m_nOwnNode);

@@ -2,16 +2,17 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/persons/RsFunkce.h"
+#include "registers/organisations/view/FunkceList.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/RsOsobyVojak.h"
-#include "registers/persons/view/FunkceList.h"
 #include "registers/persons/view/FunkceOsobyList.h"
 #include "registers/persons/view/OsobyVojakForm.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/persons/view/tests/PersonsViewTest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,12 +24,12 @@ namespace {
 
 // An office with two units and their functions, persons holding them, and the military data of
 // Jan Novák kept by the administration of Praha.
-class FunctionMilitaryViewTest : public PersonsViewTest
+class FunctionMilitaryViewTest : public RegisterViewTest
 {
 protected:
     void SetUp() override
     {
-        PersonsViewTest::SetUp();
+        RegisterViewTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         for (const QString& sql : {

@@ -1,11 +1,11 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/OsobyBezpForm.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/PopOsobyKvalForm.h"
-#include "registers/persons/view/tests/PersonsViewTest.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,12 +15,12 @@ using B = COsobyBezpForm;
 constexpr auto kDetail = CZyrFrameWnd::kDetailSaveFrame;
 
 // Jan Novák of Krajský úřad, whose clearance each case writes before it opens the form.
-class PersonClearanceViewTest : public PersonsViewTest
+class PersonClearanceViewTest : public RegisterViewTest
 {
 protected:
     void SetUp() override
     {
-        PersonsViewTest::SetUp();
+        RegisterViewTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         Db().ExecuteSQL(

@@ -1,22 +1,21 @@
+#include "registers/persons/view/testkit/PersonFormViewTest.h"
+
 #include "framework/data/ZyrDataApp.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/persons/RsFunkce.h"
+#include "registers/organisations/view/SpojeList.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/persons/RsSpoje.h"
 #include "registers/persons/view/OsobyForm.h"
 #include "registers/persons/view/OsobyFunkceList.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/persons/view/SpojeList.h"
-#include "registers/persons/view/tests/PersonsViewTest.h"
-#include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/sites/RsBudovy.h"
 
 #include <QScreen>
 #include <QScrollBar>
@@ -28,73 +27,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using F = COsobyForm;
-
-// Krajský úřad with its root unit and a department holding the function of a referent; Jan Novák
-// is that referent and has a phone and an e-mail.
-class PersonFormViewTest : public PersonsViewTest
-{
-protected:
-    void SetUp() override
-    {
-        PersonsViewTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        const long phone = TypeKey(CRsSpoje::kTelefonGuid);
-        const long mail = TypeKey(CRsSpoje::kEmailGuid);
-        for (const QString& sql : {
-                 u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (10, 'O10', 'Krajský úřad', %1)"_s,
-                 u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nOrg, nOrgStruktVys, NazOrgStrukt, nUzlu) VALUES "
-                 "(20, 'S20', 10, NULL, 'Úřad', %1), (21, 'S21', 10, 20, 'Odbor krizového řízení', %1)"_s,
-                 u"INSERT INTO Funkce (nFunkce, gFunkce, NazFunkce, PorFunkce, nOrgStrukt, nUzlu) VALUES "
-                 "(40, 'F40', 'Referent', 2, 21, %1)"_s,
-                 u"INSERT INTO Osoby (nOsoby, gOsoby, Jmeno, Prijmeni, nOrg, nUzlu) VALUES "
-                 "(30, 'P30', 'Jan', 'Novák', 10, %1)"_s,
-                 u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nOsoby, nFunkce, JeHlavni, nUzlu) VALUES "
-                 "(60, 'OF60', 30, 40, 'A', %1)"_s,
-             })
-            Db().ExecuteSQL(sql.arg(m_nOwnNode));
-        Db().ExecuteSQL(
-            u"INSERT INTO Spoje (nSpoje, gSpoje, nOsoby, nTypuSpoje, KodSpoje, JeHlavni, nUzlu) VALUES "
-            "(70, 'C70', 30, %2, '222111222', 'A', %1), (71, 'C71', 30, %3, 'novak@kraj.cz', 'N', %1)"_s.arg(m_nOwnNode)
-                .arg(phone)
-                .arg(mail));
-        Param().SetCurOrg(0);
-    }
-
-    // The form of the filter's persons; the context node is this node's, as a view opening it sets.
-    template <typename Form = COsobyForm> Form* OpenPerson(const QString& filter)
-    {
-        Param().SetCurNode(m_nOwnNode);
-        auto* form = new Form;
-        return Open(form, std::is_same_v<Form, COsobyFormAdd> ? kTplOsobyFormAdd : kTplOsobyForm,
-                    std::make_unique<CRsOsoby>(), filter)
-                   ? form
-                   : nullptr;
-    }
-    COsobyForm* OpenNew() { return OpenPerson<COsobyFormAdd>(u"Osoby.nOsoby IS NULL"_s); }
-
-    static void Type(COsobyForm* form, int id, const QString& text)
-    {
-        if (auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id)))
-            edit->setText(text);
-        else if (auto* combo = dynamic_cast<CZyrComboBox*>(form->GetControl(id)))
-            combo->setCurrentText(text);
-    }
-    static void Check(COsobyForm* form, int id)
-    {
-        if (auto* button = dynamic_cast<CZyrButton*>(form->GetControl(id)))
-            button->setChecked(true);
-    }
-    QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
-    // The row of the key as a list of its kind offers it to pick.
-    template <typename Rs> static std::unique_ptr<CZyrRecordset> Row(long key)
-    {
-        auto row = std::make_unique<Rs>();
-        row->Initialize();
-        row->SetKeyFilter(key);
-        return row;
-    }
-};
 
 TEST_P(PersonFormViewTest, ANewPersonIsSavedWithOrganisationAddressesContactAndFunction)
 {
@@ -344,106 +276,6 @@ TEST_P(PersonFormViewTest, TheAddressSearchAndTheClearanceAndQualificationOpenTh
     EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit) << "an edited person is not saved";
 }
 
-TEST_P(PersonFormViewTest, APickFillsItsFieldsAndThoseItBringsAndASavedPersonKeepsItsOrganisation)
-{
-    // Městský úřad's transport department with its head; a building in Kolín.
-    for (const QString& sql : {
-             u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (11, 'O11', 'Městský úřad', %1)"_s,
-             u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nOrg, nOrgStruktVys, NazOrgStrukt, nUzlu) VALUES "
-             "(22, 'S22', 11, NULL, 'Úřad', %1), (23, 'S23', 11, 22, 'Odbor dopravy', %1)"_s,
-             u"INSERT INTO Funkce (nFunkce, gFunkce, NazFunkce, PorFunkce, nOrgStrukt, nUzlu) VALUES "
-             "(41, 'F41', 'Vedoucí', 1, 23, %1)"_s,
-             u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice, PSC, Misto) VALUES "
-             "(90, 'A90', %1, 'Polní 5', '28002', 'Kolín')"_s,
-             u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nAdresy) VALUES "
-             "(91, 'B91', %1, 'Zbrojnice', 90)"_s,
-         })
-        Db().ExecuteSQL(sql.arg(m_nOwnNode));
-    const struct
-    {
-        const char* what;
-        bool saved;
-        int command;
-        std::function<std::unique_ptr<CZyrRecordset>()> picked;
-        std::vector<std::pair<int, QString>> shown;
-        bool edits = true;
-    } cases[] = {
-        {"unit",
-         false,
-         F::kPickOrgStrukt,
-         [] { return Row<CRsOrgStrukt>(21); },
-         {{F::kNazOrgStrukt, u"Odbor krizového řízení"_s}, {F::kNazOrg, u"Krajský úřad"_s}}},
-        {"function",
-         false,
-         F::kPickFunkce,
-         [] { return Row<CRsFunkce>(40); },
-         {{F::kNazFunkce, u"Referent"_s},
-          {F::kNazOrgStrukt, u"Odbor krizového řízení"_s},
-          {F::kNazOrg, u"Krajský úřad"_s}}},
-        {"function of another organisation for a saved person",
-         true,
-         F::kPickFunkce,
-         [] { return Row<CRsFunkce>(41); },
-         {{F::kNazFunkce, u"Vedoucí"_s}, {F::kNazOrgStrukt, u"Odbor dopravy"_s}, {F::kNazOrg, u"Krajský úřad"_s}}},
-        {"unit of another organisation for a saved person",
-         true,
-         F::kPickOrgStrukt,
-         [] { return Row<CRsOrgStrukt>(23); },
-         {{F::kNazOrgStrukt, u"Odbor dopravy"_s}, {F::kNazOrg, u"Krajský úřad"_s}}},
-        {"permanent address",
-         false,
-         F::kHledatTrv,
-         [] { return Row<CRsBudovy>(91); },
-         {{F::kUliceTrv, u"Polní 5"_s}, {F::kPscTrv, u"28002"_s}, {F::kMistoTrv, u"Kolín"_s}, {F::kUlicePrech, u""_s}}},
-        {"temporary address",
-         false,
-         F::kHledatPrech,
-         [] { return Row<CRsBudovy>(91); },
-         {{F::kUlicePrech, u"Polní 5"_s},
-          {F::kPscPrech, u"28002"_s},
-          {F::kMistoPrech, u"Kolín"_s},
-          {F::kUliceTrv, u""_s}}},
-        {"organisation", false, F::kPickOrg, [] { return Row<CRsOrg>(11); }, {{F::kNazOrg, u"Městský úřad"_s}}},
-        {"organisation for a saved person",
-         true,
-         F::kPickOrg,
-         [] { return Row<CRsOrg>(11); },
-         {{F::kNazOrg, u"Krajský úřad"_s}},
-         false},
-    };
-    COrgRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    std::vector<COsobyForm*> forms;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        COsobyForm* form = forms.emplace_back(c.saved ? OpenPerson(u"Osoby.nOsoby = 30"_s) : OpenNew());
-        ASSERT_NE(form, nullptr);
-        // The picker asks for its list; the row chosen there comes back as the framework returns it.
-        ZyrSetDocManager(&recorder);
-        recorder.m_pPickMaster = nullptr;
-        recorder.m_picks.clear();
-        ZyrSendCommand(form, c.command);
-        ZyrSetDocManager(previous);
-        ASSERT_EQ(recorder.m_picks.size(), 1);
-        const int source = recorder.m_picks[0].section(u'|', 1, 1).toInt();
-        std::unique_ptr<CZyrRecordset> picked = c.picked();
-        ASSERT_TRUE(picked->Open());
-        ASSERT_FALSE(picked->IsEOF());
-        form->ExchangeSingleControl(source, picked.get(), false, recorder.m_pPickMaster);
-        EXPECT_EQ(form->GetState() != CZyrRecordView::kBrowse, c.edits);
-        for (const auto& [id, text] : c.shown)
-            EXPECT_EQ(Text(form, id), text) << id;
-    }
-
-    // The saved person keeps his organisation; the picked function is his within it, its unit
-    // created under the organisation's root.
-    EXPECT_TRUE(ZyrSendCommand(forms[2], kCmdSave)) << Boxes().toStdString();
-    EXPECT_EQ(Rows(u"SELECT nOrg FROM Osoby WHERE nOsoby = 30"_s), QStringList{u"10"_s});
-    EXPECT_EQ(Rows(u"SELECT f.NazFunkce, s.NazOrgStrukt, s.nOrg FROM OsobyFunkce x JOIN Funkce f ON f.nFunkce = "
-                   "x.nFunkce JOIN OrgStrukt s ON s.nOrgStrukt = f.nOrgStrukt WHERE x.nOsoby = 30"_s),
-              QStringList{u"Vedoucí|Odbor dopravy|10"_s});
-}
-
 TEST_P(PersonFormViewTest, TheOrganisationStructureAndForceResourceCommandsOpenTheirViewsWithTheirContext)
 {
     // Volný holds no function: the structure opens with the context organisation as it was.
@@ -506,44 +338,6 @@ TEST_P(PersonFormViewTest, TheOrganisationStructureAndForceResourceCommandsOpenT
     ZyrSetDocManager(previous);
     EXPECT_TRUE(recorder.m_opened.empty());
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Osoby WHERE Prijmeni = 'Bez funkce'"_s), QStringList{u"1"_s});
-}
-
-TEST_P(PersonFormViewTest, TakingOverWritesThePersonIntoTheFunctionsForceResourcesOfThisNode)
-{
-    const QString question = u"Ve všech zdrojích sil, ve kterých se vyskytuje vybraná funkce osoby, bude stávající "
-                             "osoba nahražena aktuální osobou.\n\nPřejete si pokračovat ?"_s;
-    CZyrDataApp* app = CZyrDataApp::Current();
-    ASSERT_NE(app, nullptr);
-    // The command's question and messages come as boxes.
-    app->SetMessageService(&m_boxes);
-    const auto takeOver = [&] {
-        COsobyForm* form = OpenPerson(u"Osoby.nOsoby = 30"_s);
-        if (!form)
-            return QStringList{u"<no form>"_s};
-        m_boxes.m_texts.clear();
-        m_boxes.m_answer = IDYES;
-        ZyrSendCommand(form, F::kPrevzitZdrojeSil);
-        m_boxes.m_answer = IDOK;
-        m_frames.clear();
-        return m_boxes.m_texts;
-    };
-    // A function that no force resource names changes nothing.
-    EXPECT_EQ(takeOver(), (QStringList{question, u"Pro funkci se nepodařilo najít žádný zdroj síly!"_s}));
-
-    // Novák takes over the referent's function: the forces of this node and of none get him, the
-    // other node's force and the means keep their person.
-    Db().ExecuteSQL(
-        u"INSERT INTO Osoby (nOsoby, gOsoby, Prijmeni, nOrg, nUzlu) VALUES (31, 'P31', 'Starý', 10, %1)"_s.arg(
-            m_nOwnNode));
-    Db().ExecuteSQL(
-        u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nFunkce, "
-        "nOsoby) VALUES (80, 'Z80', %1, 0, 'S1', 'Hlídka', 40, 31), (81, 'Z81', NULL, 0, 'S2', 'Štáb', 40, "
-        "31), (82, 'Z82', %2, 0, 'S3', 'Cizí', 40, 31), (83, 'Z83', %1, 1, 'P1', 'Vůz', 40, 31)"_s.arg(m_nOwnNode)
-            .arg(m_nOtherNode));
-    EXPECT_EQ(takeOver(), (QStringList{question, u"Počet zdrojů sil, do kterých byla osoba zapsána: 2"_s}));
-    EXPECT_EQ(Rows(u"SELECT nAnZdroje, nOsoby FROM AnZdroje ORDER BY nAnZdroje"_s),
-              (QStringList{u"80|30"_s, u"81|30"_s, u"82|31"_s, u"83|31"_s}));
-    app->SetMessageService(nullptr);
 }
 
 TEST_P(PersonFormViewTest, TheClientAuthoritysEditionHidesClearanceCovidRoomMunicipalitiesAndRaDevi)

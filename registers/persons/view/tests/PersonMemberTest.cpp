@@ -1,22 +1,17 @@
+#include "registers/persons/view/testkit/PersonMemberTest.h"
+
 #include "app/entity/QelEditMember.h"
 #include "app/entity/testkit/EntityTestSupport.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
-#include "registers/contracts/RsSmlouvy.h"
-#include "registers/contracts/view/ContractsTemplateIds.h"
-#include "registers/contracts/view/QelSupplyForm.h"
-#include "registers/contracts/view/SmlouvyExtEd.h"
+#include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
-#include "registers/processors/RsZpr.h"
-#include "registers/resources/RsPotreby.h"
-#include "registers/resources/RsSluzbyStav.h"
 
 #include <functional>
 #include <optional>
@@ -24,63 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr long kOwnNode = 1;
-constexpr const char* kOtherContractType = "2AD0803A-79F8-44E6-A8C1-97E0A84A430D";
-
-// A form that keeps what the code-list check of its fields does: the row taken over, the
-// lookup list opened, the text that matched nothing.
-class CCheckForm : public CZyrRecordView
-{
-public:
-    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool, CZyrRecordset*) override
-    {
-        m_taken = {nCtrlId, pValue->GetKey()};
-        return true;
-    }
-    void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override
-    {
-        m_opened = nTemplateId;
-        m_strLookupFilter = pParam ? pParam->m_strFilter : QString();
-    }
-    void OnCodeListValueMissing(int nTargetId) override { m_missing = nTargetId; }
-
-    std::optional<std::pair<int, long>> m_taken;
-    std::optional<int> m_opened;
-    std::optional<int> m_missing;
-    QString m_strLookupFilter;
-};
-
-// Node 1 (this one) and 2: an office with a department whose name has an apostrophe, functions
-// in both units, persons holding them, one without a function and one of node 2.
-class PersonMemberTest : public SeededEntityTest
-{
-protected:
-    void SetUp() override
-    {
-        SeededEntityTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        Product().TestCore().TestParam().m_nOwnNode = kOwnNode;
-        for (const char* sql : {
-                 "INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (1, 'O1', 'Krajský úřad', 1), "
-                 "(2, 'O2', 'Hasiči O''Brien', 1), (3, 'O3', 'Městský úřad', 2)",
-                 "INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nOrg, nOrgStruktVys, NazOrgStrukt, nUzlu) VALUES "
-                 "(1, 'S1', 1, NULL, 'Úřad', 1), (2, 'S2', 1, 1, 'Odbor O''Neill', 1), "
-                 "(3, 'S3', 3, NULL, 'Odbor Brno', 2)",
-                 "INSERT INTO Funkce (nFunkce, gFunkce, NazFunkce, nOrgStrukt, nUzlu) VALUES "
-                 "(1, 'F1', 'Vedoucí odboru', 2, 1), (2, 'F2', 'Referent', 2, 1), (3, 'F3', 'Ředitel', 1, 1), "
-                 "(4, 'F4', 'Vedoucí odboru', 3, 2)",
-                 "INSERT INTO Osoby (nOsoby, gOsoby, Prijmeni, nOrg, nUzlu) VALUES (1, 'P1', 'Novák', 1, 1), "
-                 "(2, 'P2', 'Nováková', 1, 1), (3, 'P3', 'Novotný', 1, 1), (4, 'P4', 'Novák', 3, 2), "
-                 "(5, 'P5', 'O''Hara', 1, 1)",
-                 "INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nOsoby, nFunkce, JeHlavni, nUzlu) VALUES "
-                 "(1, 'OF1', 1, 1, 'A', 1), (2, 'OF2', 2, 2, 'A', 1), (3, 'OF3', 4, 4, 'A', 2), "
-                 "(4, 'OF4', 5, 2, 'N', 1)",
-             })
-            ZyrDb().ExecuteSQL(QString::fromUtf8(sql));
-    }
-};
 
 // The commit-time check of a surname with a function partner looks for the person among the
 // functions the person holds, and the check of the function among the persons holding it: the
@@ -210,114 +148,6 @@ TEST_P(PersonMemberTest, CodeListsOfThePairGetTheDetailThatJoinsThePartner)
     ASSERT_NE(holders, nullptr);
     EXPECT_TRUE(holders->m_pOsoby->IsUsed());
     EXPECT_FALSE(holders->m_pFunkce->IsUsed());
-}
-
-// The form of a processor's needs or service states, naming the supplier in its own field.
-class CSupplyForm : public CCheckForm, public CQelSupplyForm
-{
-public:
-    QString GetSupplierName() const override { return m_strSupplier; }
-    QString m_strSupplier;
-};
-
-// A contract named on a needs or service-state form links the row to it; typed in there it is
-// concluded of the other kind between the processor's organisation and the supplier; an emptied
-// name lets the contract go. Names keep their apostrophes.
-TEST_P(PersonMemberTest, AContractNamedOnASupplyFormTakesItsPartiesAndType)
-{
-    for (const char* sql : {
-             "INSERT INTO Zpr (nZpr, gZpr, nOrg, PorZpr, NazZpr, nUzlu) VALUES (1, 'Z1', 2, 1, 'Odbor O''Neill', 1)",
-             "INSERT INTO Smlouvy (nSmlouvy, gSmlouvy, IdeSmlouvy, NazSmlouvy, nUzlu) VALUES "
-             "(1, 'SM1', 'S-1', 'Smlouva O''Hara', 1)",
-             "INSERT INTO Potreby (nPotreby, gPotreby, nZpr, nSmlouvy, nUzlu) VALUES (1, 'PT1', 1, 1, 1)",
-             "INSERT INTO SluzbyStav (nSluzbyStav, gSluzbyStav, nZpr, nSmlouvy, nUzlu) VALUES (1, 'SS1', 1, 1, 1)",
-         })
-        ZyrDb().ExecuteSQL(QString::fromUtf8(sql));
-    const long otherType = TypeKey(QString::fromLatin1(kOtherContractType));
-    ASSERT_GT(otherType, 0);
-    const QString supplier = u"Dodavatel O'Connor"_s;
-
-    // The record of the form with its processor, the processor's organisation and its contract.
-    auto openNeed = [this] {
-        auto need = std::make_unique<CRsPotreby>(Product().GetDatabase());
-        need->Initialize();
-        need->m_pSmlouvy->SetUsed();
-        need->m_pZpr->SetUsed();
-        need->m_strFilter = u"Potreby.nPotreby = 1"_s;
-        EXPECT_TRUE(need->Open() && !need->IsEOF());
-        return std::unique_ptr<CZyrRecordset>(std::move(need));
-    };
-    auto openState = [this] {
-        auto state = std::make_unique<CRsSluzbyStav>(Product().GetDatabase());
-        state->Initialize();
-        state->m_pSmlouvy->SetUsed();
-        state->m_pZpr->SetUsed();
-        state->m_strFilter = u"SluzbyStav.nSluzbyStav = 1"_s;
-        EXPECT_TRUE(state->Open() && !state->IsEOF());
-        return std::unique_ptr<CZyrRecordset>(std::move(state));
-    };
-    auto contractOf = [](CZyrRecordset* record) {
-        if (auto* need = dynamic_cast<CRsPotreby*>(record))
-            return need->m_pSmlouvy;
-        return static_cast<CRsSluzbyStav*>(record)->m_pSmlouvy;
-    };
-    struct Case
-    {
-        const char* name;
-        std::function<std::unique_ptr<CZyrRecordset>()> open;
-        bool supplyForm; // the form names a supplier
-        bool boundToRow; // the field is bound to the form's row, else to its contract
-        QString typed;
-        QString receiver; // the receiving organisation's name afterwards
-        QString provider; // the providing organisation's name afterwards
-        bool typed2Other; // the contract is of the other kind afterwards
-    };
-    const std::vector<Case> cases = {
-        {"need", openNeed, true, false, u"Smlouva O'Hara"_s, u"Hasiči O'Brien"_s, supplier, true},
-        {"service state", openState, true, false, u"Nová smlouva O'Neill"_s, u"Hasiči O'Brien"_s, supplier, true},
-        {"another form", openNeed, false, false, u"Smlouva O'Hara"_s, QString(), QString(), false},
-        {"bound to the row", openNeed, true, true, u"Smlouva O'Hara"_s, QString(), QString(), false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<CZyrRecordset> record = c.open();
-        CRsSmlouvy* contract = contractOf(record.get());
-        CSupplyForm supplyForm;
-        CCheckForm otherForm;
-        CCheckForm& form = c.supplyForm ? static_cast<CCheckForm&>(supplyForm) : otherForm;
-        supplyForm.m_strSupplier = supplier;
-        form.SetRecordset(record.get());
-        CNazSmlouvyExtEd name(QE::NazSmlouvyExt);
-        ASSERT_TRUE(name.Bind(&form, 7380, &contract->m_strNazSmlouvy, c.boundToRow ? record.get() : contract));
-        EXPECT_EQ(name.GetCaptionId(), 4563);
-        EXPECT_EQ(name.GetLookupTargetId(), 7716);
-        EXPECT_EQ(name.GetLookupTemplateId(), kTplSmlouvyList);
-        name.setText(c.typed);
-        EXPECT_TRUE(name.CommitValue());
-        EXPECT_EQ(contract->m_nSmlouvy, 1) << "a named contract stays linked";
-        EXPECT_EQ(contract->m_pOrgPrij->m_strNazOrg, c.receiver);
-        EXPECT_EQ(contract->m_pOrgPosk->m_strNazOrg, c.provider);
-        EXPECT_EQ(contract->m_nTypuSmlouvy == otherType, c.typed2Other);
-
-        // Emptied, the name lets the contract go: its texts and its key.
-        name.setText(QString());
-        EXPECT_TRUE(name.CommitValue());
-        EXPECT_EQ(contract->m_nSmlouvy, kPseudoNullLong);
-        EXPECT_EQ(contract->m_strNazSmlouvy, QString());
-        EXPECT_EQ(contract->m_strIdeSmlouvy, QString());
-        form.SetRecordset(nullptr);
-    }
-
-    // A field without a recordset, or on a row that names no contract, accepts the text as it is.
-    CSupplyForm form;
-    CRsOrg org(Product().GetDatabase());
-    CNazSmlouvyExtEd unbound(QE::NazSmlouvyExt);
-    unbound.setText(u"Smlouva"_s);
-    EXPECT_TRUE(unbound.CommitValue());
-    CNazSmlouvyExtEd elsewhere(QE::NazSmlouvyExt);
-    ASSERT_TRUE(elsewhere.Bind(&form, 7381, &org.m_strNazOrg, &org));
-    elsewhere.setText(QString());
-    EXPECT_TRUE(elsewhere.CommitValue());
 }
 
 } // namespace

@@ -1,21 +1,22 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
-#include "registers/persons/RsSpoje.h"
+#include "registers/organisations/RsSpoje.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/SpojeList.h"
+#include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/persons/view/SpojeList.h"
-#include "registers/persons/view/tests/PersonsViewTest.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // Alfa has a main phone and an e-mail, Beta a phone; Novák's own mobile belongs to no organisation.
-class SpojeListViewTest : public PersonsViewTest
+class SpojeListViewTest : public RegisterViewTest
 {
 protected:
     void SetUp() override
     {
-        PersonsViewTest::SetUp();
+        RegisterViewTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         const long phone = TypeKey(CRsSpoje::kTelefonGuid);

@@ -5,14 +5,14 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFormatBar.h"
 #include "framework/ui/ZyrFrameWnd.h"
-#include "registers/persons/RsSpoje.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/SkupinyForm.h"
 #include "registers/resources/view/SkupinyList.h"
 #include "registers/resources/view/SkupinyZdrojesilyspojeList.h"
 #include "registers/resources/view/tests/ListColumn.h"
 #include "registers/resources/view/tests/OpenRecorder.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QApplication>
 #include <QMenuBar>

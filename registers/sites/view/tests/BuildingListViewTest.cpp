@@ -1,12 +1,12 @@
 #include "app/core/QelCommandIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "maps/engine/view/ShowInMap.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/view/BudovyList.h"
-#include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QItemSelectionModel>
 

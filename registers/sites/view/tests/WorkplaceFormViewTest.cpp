@@ -10,7 +10,7 @@
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/persons/RsSpoje.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/view/PracovForm.h"
 #include "registers/sites/view/SitesTemplateIds.h"

@@ -1,14 +1,14 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDocument.h"
-#include "registers/persons/RsSpoje.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/view/BudovyForm.h"
 #include "registers/sites/view/PracovForm.h"
 #include "registers/sites/view/PracovList.h"
 #include "registers/sites/view/SitesTemplateIds.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,8 +6,9 @@
 #include "framework/ui/ZyrPropertySheetEx.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsSpoje.h"
+#include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/persons/RsSpoje.h"
 #include "registers/persons/view/NazOrgOsobyList.h"
 #include "registers/persons/view/OsobyFunkceOrgList.h"
 #include "registers/persons/view/OsobyList.h"
@@ -16,7 +17,6 @@
 #include "registers/persons/view/OsobyPage.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/TrCopyOsoby.h"
-#include "registers/persons/view/tests/PersonsViewTest.h"
 
 #include <QAction>
 #include <QMenu>
@@ -30,12 +30,12 @@ namespace {
 // address of a building of Lhota u O'Neila that has no postcode, Bílý lives elsewhere, Hrubý
 // has no address. Novák has three contacts and a main function at a workplace in the building;
 // Malá holds two functions, neither of them main.
-class PersonListViewTest : public PersonsViewTest
+class PersonListViewTest : public RegisterViewTest
 {
 protected:
     void SetUp() override
     {
-        PersonsViewTest::SetUp();
+        RegisterViewTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         const long building = TypeKey(CRsAdresy::kBuildingAddressGuid);

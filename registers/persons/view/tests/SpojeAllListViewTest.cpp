@@ -1,13 +1,14 @@
+#include "registers/organisations/RsSpoje.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/SpojeAllList.h"
-#include "registers/persons/RsSpoje.h"
+#include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/persons/view/tests/PersonsViewTest.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class SpojeAllListViewTest : public PersonsViewTest
+class SpojeAllListViewTest : public RegisterViewTest
 {
 };
 

@@ -4,12 +4,8 @@
 
 #include <functional>
 
-class CRsInfraDopravny;
 class CRsOrg;
-class CRsOsoby;
-class CRsPracov;
 class CRsTypySpoje;
-class CRsZpr;
 
 // A contact (table Spoje): a telephone, fax, e-mail, web address, mobile or another connection of
 // one owner, a person, an organisation, a processor, a workplace or a railway station.
@@ -49,10 +45,11 @@ public:
 
     CZyrLookup<CRsTypySpoje> m_pTypySpoje;
     CZyrLookup<CRsOrg> m_pOrg;
-    CZyrLookup<CRsOsoby> m_pOsoby;
-    CZyrLookup<CRsZpr> m_pZpr;
-    CZyrLookup<CRsPracov> m_pPracov;
-    CZyrLookup<CRsInfraDopravny> m_pInfraDopravny;
+    // Of the owners' registers above this one, by their class names.
+    CZyrLookup<CZyrRecordset> m_pOsoby;
+    CZyrLookup<CZyrRecordset> m_pZpr;
+    CZyrLookup<CZyrRecordset> m_pPracov;
+    CZyrLookup<CZyrRecordset> m_pInfraDopravny;
 
     // The owners of contacts: a contact goes with its owner's row.
     bool SkipsOwnerTable(const QString& table) const override;

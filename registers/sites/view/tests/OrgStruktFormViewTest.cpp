@@ -3,8 +3,8 @@
 #include "registers/organisations/view/FunkceNazList.h"
 #include "registers/organisations/view/OrgStruktForm.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/persons/view/tests/PersonsViewTest.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 using namespace Qt::StringLiterals;
@@ -24,12 +24,12 @@ public:
     std::vector<std::pair<int, long>> m_opened;
 };
 
-class OrgStruktFormViewTest : public PersonsViewTest
+class OrgStruktFormViewTest : public RegisterViewTest
 {
 protected:
     void SetUp() override
     {
-        PersonsViewTest::SetUp();
+        RegisterViewTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         Param().SetCurNode(m_nOwnNode);
@@ -51,7 +51,7 @@ protected:
     {
         if (m_previous)
             ZyrSetDocManager(m_previous);
-        PersonsViewTest::TearDown();
+        RegisterViewTest::TearDown();
     }
     template <typename Form> Form* OpenForm(const QString& filter)
     {

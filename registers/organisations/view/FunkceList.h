@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/entity/EntityList.h"
-#include "registers/persons/RsFunkce.h"
+#include "registers/organisations/RsFunkce.h"
 
 // The functions of a node with their unit and organisation, in their order within the unit; also
 // the picker of the function fields.

@@ -2,7 +2,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "registers/organisations/view/OrgStruktList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/persons/view/tests/PersonsViewTest.h"
+#include "registers/organisations/view/testkit/RegisterViewTest.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,12 +23,12 @@ public:
     QList<QWidget*> m_callers;
 };
 
-class OrgStruktListViewTest : public PersonsViewTest
+class OrgStruktListViewTest : public RegisterViewTest
 {
 protected:
     void SetUp() override
     {
-        PersonsViewTest::SetUp();
+        RegisterViewTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         Param().SetCurNode(m_nOwnNode);

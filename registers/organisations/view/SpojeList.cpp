@@ -1,10 +1,10 @@
-#include "registers/persons/view/SpojeList.h"
+#include "registers/organisations/view/SpojeList.h"
 
 #include "app/core/QelParam.h"
 #include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrListViewCol.h"
-#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "registers/sites/view/ShowInMap.h"
+#include "maps/engine/view/ShowInMap.h"
 
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"

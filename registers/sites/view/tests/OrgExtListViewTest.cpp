@@ -2,12 +2,12 @@
 #include "app/core/QelCommandIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrgExtList.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/ShowInMapParam.h"
-#include "registers/persons/RsSpoje.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QItemSelectionModel>
 

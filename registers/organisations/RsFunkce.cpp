@@ -1,10 +1,9 @@
-#include "registers/persons/RsFunkce.h"
+#include "registers/organisations/RsFunkce.h"
 
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
+#include "registers/organisations/HigherTables.h"
 #include "registers/organisations/RsOrgStrukt.h"
-#include "registers/persons/RsOsobyFunkce.h"
-#include "registers/resources/RsAnZdroje.h"
 
 CRsFunkce::CRsFunkce(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -65,12 +64,10 @@ void CRsFunkce::InitForDelete()
     CRsBase::InitForDelete();
     if (!IsDeleteDependants())
         return;
-    AddDeleteDependant<CRsOsobyFunkce>(QStringLiteral("nFunkce"), QStringLiteral("OsobyFunkce_nFunkce"));
-    AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nFunkce"), QStringLiteral("AnZdroje_nFunkce"),
-                                    EZyrDependant::Detach);
-    // Measures belong to a module above the registers.
-    AddDeleteDependantOfTable(QStringLiteral("AnPrj"), QStringLiteral("nFunkce"), QStringLiteral("AnPrj_nFunkce"),
-                              EZyrDependant::Detach);
+    // The person functions, resources and measures belong to modules above this one.
+    QelAddDependantOfTable(*this, "OsobyFunkce", "nFunkce", EZyrDependant::Delete);
+    QelAddDependantOfTable(*this, "AnZdroje", "nFunkce", EZyrDependant::Detach);
+    QelAddDependantOfTable(*this, "AnPrj", "nFunkce", EZyrDependant::Detach);
 }
 
 void CRsFunkce::ClearLookupText()

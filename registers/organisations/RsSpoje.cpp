@@ -1,12 +1,9 @@
-#include "registers/persons/RsSpoje.h"
+#include "registers/organisations/RsSpoje.h"
 
 #include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrSqlText.h"
+#include "registers/organisations/HigherTables.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/persons/RsOsoby.h"
-#include "registers/processors/RsZpr.h"
-#include "registers/railway/RsInfraDopravny.h"
-#include "registers/sites/RsPracov.h"
 
 CRsSpoje::CRsSpoje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -36,16 +33,18 @@ CRsSpoje::CRsSpoje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 
     m_pTypySpoje = AddLookup(&m_nTypuSpoje, QStringLiteral("nTypuSpoje"), std::make_unique<CRsTypySpoje>(pDatabase));
     m_pOrg = AddLookup(&m_nOrg, QStringLiteral("nOrg"), std::make_unique<CRsOrg>(pDatabase));
-    m_pOsoby = AddLookup(&m_nOsoby, QStringLiteral("nOsoby"), std::make_unique<CRsOsoby>(pDatabase));
-    m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
-    m_pPracov = AddLookup(&m_nPracov, QStringLiteral("nPracov"), std::make_unique<CRsPracov>(pDatabase));
-    m_pInfraDopravny =
-        AddLookup(&m_nInfraDopravny, QStringLiteral("nInfraDopravny"), std::make_unique<CRsInfraDopravny>(pDatabase));
+    // The other owners are tables of the modules above this one.
+    m_pOsoby = QelAddLookupOfClass(*this, &m_nOsoby, QStringLiteral("nOsoby"), QStringLiteral("CRsOsoby"));
+    m_pZpr = QelAddLookupOfClass(*this, &m_nZpr, QStringLiteral("nZpr"), QStringLiteral("CRsZpr"));
+    m_pPracov = QelAddLookupOfClass(*this, &m_nPracov, QStringLiteral("nPracov"), QStringLiteral("CRsPracov"));
+    m_pInfraDopravny = QelAddLookupOfClass(*this, &m_nInfraDopravny, QStringLiteral("nInfraDopravny"),
+                                           QStringLiteral("CRsInfraDopravny"));
     // The processor, the workplace and the station join none of their own lookups until a caller
     // marks one.
-    m_pZpr->Initialize();
-    m_pPracov->Initialize();
-    m_pInfraDopravny->Initialize();
+    for (CZyrRecordset* owner : {m_pZpr.get(), m_pPracov.get(), m_pInfraDopravny.get()}) {
+        if (owner)
+            owner->Initialize();
+    }
 }
 
 void CRsSpoje::SetDefaultValues()

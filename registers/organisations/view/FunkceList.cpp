@@ -1,4 +1,4 @@
-#include "registers/persons/view/FunkceList.h"
+#include "registers/organisations/view/FunkceList.h"
 
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/organisations/RsOrg.h"

@@ -5,16 +5,16 @@
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrgExtKdForm.h"
 #include "registers/organisations/view/OrgExtPredForms.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/persons/RsSpoje.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/view/SitesTemplateIds.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QTabWidget>
 

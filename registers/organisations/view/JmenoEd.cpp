@@ -1,4 +1,4 @@
-#include "registers/persons/view/JmenoEd.h"
+#include "registers/organisations/view/JmenoEd.h"
 
 namespace QelEditSpecs {
 constexpr E TitulPred{.column = "TitulPred", .captionId = 4808};

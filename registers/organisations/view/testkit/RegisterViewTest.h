@@ -37,8 +37,8 @@ public:
     CZyrRecordset* m_pPickMaster = nullptr;
 };
 
-// The persons' views opened offscreen in frames of their kind on the seeded product database.
-class PersonsViewTest : public EntityBaseTest
+// The registers' views opened offscreen in frames of their kind on the seeded product database.
+class RegisterViewTest : public EntityBaseTest
 {
 protected:
     // The view in a frame of its kind (a form's, unless another is given), at the size it asks for;

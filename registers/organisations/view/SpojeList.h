@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/entity/EntityList.h"
-#include "registers/persons/RsSpoje.h"
+#include "registers/organisations/RsSpoje.h"
 
 // The contact entries of the context organisation, or of all when none is in the context; in its
 // own frame it adds a contact of that organisation, embedded in a form the form owns the adding.

@@ -1,4 +1,4 @@
-#include "registers/persons/ComposedText.h"
+#include "registers/organisations/ComposedText.h"
 
 void AppendTextPart(QString& text, QStringView separator, const QString& part)
 {

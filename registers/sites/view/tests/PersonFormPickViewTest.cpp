@@ -1,0 +1,117 @@
+#include "framework/platform/ZyrCommandEvent.h"
+#include "registers/organisations/RsFunkce.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/persons/view/testkit/PersonFormViewTest.h"
+#include "registers/sites/RsBudovy.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = COsobyForm;
+
+// The person form's picks, a building's among them.
+TEST_P(PersonFormViewTest, APickFillsItsFieldsAndThoseItBringsAndASavedPersonKeepsItsOrganisation)
+{
+    // Městský úřad's transport department with its head; a building in Kolín.
+    for (const QString& sql : {
+             u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (11, 'O11', 'Městský úřad', %1)"_s,
+             u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nOrg, nOrgStruktVys, NazOrgStrukt, nUzlu) VALUES "
+             "(22, 'S22', 11, NULL, 'Úřad', %1), (23, 'S23', 11, 22, 'Odbor dopravy', %1)"_s,
+             u"INSERT INTO Funkce (nFunkce, gFunkce, NazFunkce, PorFunkce, nOrgStrukt, nUzlu) VALUES "
+             "(41, 'F41', 'Vedoucí', 1, 23, %1)"_s,
+             u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Ulice, PSC, Misto) VALUES "
+             "(90, 'A90', %1, 'Polní 5', '28002', 'Kolín')"_s,
+             u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nAdresy) VALUES "
+             "(91, 'B91', %1, 'Zbrojnice', 90)"_s,
+         })
+        Db().ExecuteSQL(sql.arg(m_nOwnNode));
+    const struct
+    {
+        const char* what;
+        bool saved;
+        int command;
+        std::function<std::unique_ptr<CZyrRecordset>()> picked;
+        std::vector<std::pair<int, QString>> shown;
+        bool edits = true;
+    } cases[] = {
+        {"unit",
+         false,
+         F::kPickOrgStrukt,
+         [] { return Row<CRsOrgStrukt>(21); },
+         {{F::kNazOrgStrukt, u"Odbor krizového řízení"_s}, {F::kNazOrg, u"Krajský úřad"_s}}},
+        {"function",
+         false,
+         F::kPickFunkce,
+         [] { return Row<CRsFunkce>(40); },
+         {{F::kNazFunkce, u"Referent"_s},
+          {F::kNazOrgStrukt, u"Odbor krizového řízení"_s},
+          {F::kNazOrg, u"Krajský úřad"_s}}},
+        {"function of another organisation for a saved person",
+         true,
+         F::kPickFunkce,
+         [] { return Row<CRsFunkce>(41); },
+         {{F::kNazFunkce, u"Vedoucí"_s}, {F::kNazOrgStrukt, u"Odbor dopravy"_s}, {F::kNazOrg, u"Krajský úřad"_s}}},
+        {"unit of another organisation for a saved person",
+         true,
+         F::kPickOrgStrukt,
+         [] { return Row<CRsOrgStrukt>(23); },
+         {{F::kNazOrgStrukt, u"Odbor dopravy"_s}, {F::kNazOrg, u"Krajský úřad"_s}}},
+        {"permanent address",
+         false,
+         F::kHledatTrv,
+         [] { return Row<CRsBudovy>(91); },
+         {{F::kUliceTrv, u"Polní 5"_s}, {F::kPscTrv, u"28002"_s}, {F::kMistoTrv, u"Kolín"_s}, {F::kUlicePrech, u""_s}}},
+        {"temporary address",
+         false,
+         F::kHledatPrech,
+         [] { return Row<CRsBudovy>(91); },
+         {{F::kUlicePrech, u"Polní 5"_s},
+          {F::kPscPrech, u"28002"_s},
+          {F::kMistoPrech, u"Kolín"_s},
+          {F::kUliceTrv, u""_s}}},
+        {"organisation", false, F::kPickOrg, [] { return Row<CRsOrg>(11); }, {{F::kNazOrg, u"Městský úřad"_s}}},
+        {"organisation for a saved person",
+         true,
+         F::kPickOrg,
+         [] { return Row<CRsOrg>(11); },
+         {{F::kNazOrg, u"Krajský úřad"_s}},
+         false},
+    };
+    COrgRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    std::vector<COsobyForm*> forms;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        COsobyForm* form = forms.emplace_back(c.saved ? OpenPerson(u"Osoby.nOsoby = 30"_s) : OpenNew());
+        ASSERT_NE(form, nullptr);
+        // The picker asks for its list; the row chosen there comes back as the framework returns it.
+        ZyrSetDocManager(&recorder);
+        recorder.m_pPickMaster = nullptr;
+        recorder.m_picks.clear();
+        ZyrSendCommand(form, c.command);
+        ZyrSetDocManager(previous);
+        ASSERT_EQ(recorder.m_picks.size(), 1);
+        const int source = recorder.m_picks[0].section(u'|', 1, 1).toInt();
+        std::unique_ptr<CZyrRecordset> picked = c.picked();
+        ASSERT_TRUE(picked->Open());
+        ASSERT_FALSE(picked->IsEOF());
+        form->ExchangeSingleControl(source, picked.get(), false, recorder.m_pPickMaster);
+        EXPECT_EQ(form->GetState() != CZyrRecordView::kBrowse, c.edits);
+        for (const auto& [id, text] : c.shown)
+            EXPECT_EQ(Text(form, id), text) << id;
+    }
+
+    // The saved person keeps his organisation; the picked function is his within it, its unit
+    // created under the organisation's root.
+    EXPECT_TRUE(ZyrSendCommand(forms[2], kCmdSave)) << Boxes().toStdString();
+    EXPECT_EQ(Rows(u"SELECT nOrg FROM Osoby WHERE nOsoby = 30"_s), QStringList{u"10"_s});
+    EXPECT_EQ(Rows(u"SELECT f.NazFunkce, s.NazOrgStrukt, s.nOrg FROM OsobyFunkce x JOIN Funkce f ON f.nFunkce = "
+                   "x.nFunkce JOIN OrgStrukt s ON s.nOrgStrukt = f.nOrgStrukt WHERE x.nOsoby = 30"_s),
+              QStringList{u"Vedoucí|Odbor dopravy|10"_s});
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(PersonFormViewTest);
+
+} // namespace
