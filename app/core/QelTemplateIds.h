@@ -84,3 +84,14 @@ inline constexpr int kTplHlasSitForm = 1731;
 inline constexpr int kTplSluzbyList = 1356;
 inline constexpr int kTplVlakyVozyList = 1489;
 inline constexpr int kTplZasobyFormList = 1503;
+
+// The resources register's lists of forces and services resources and the means catalogue's form and list, which the
+// sites, contracts and services registers open.
+inline constexpr int kTplZdrojeSilyList = 1522;
+inline constexpr int kTplZdrojeSluzbyList = 1531;
+inline constexpr int kTplProstrList = 1297;
+inline constexpr int kTplProstrForm = 1294;
+
+// The warehouses register's warehouse form and list, which the sites and resources registers open.
+inline constexpr int kTplSkladyForm = 1337;
+inline constexpr int kTplSkladyList = 1339;

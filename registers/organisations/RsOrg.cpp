@@ -22,7 +22,6 @@
 #include "registers/resources/RsPotreby.h"
 #include "registers/resources/RsSluzbyStav.h"
 #include "registers/sites/RsBudovy.h"
-#include "registers/sites/RsZasoby.h"
 
 CRsOrg::CRsOrg(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -199,7 +198,8 @@ void CRsOrg::InitForDelete()
     // Units below others first, so that no unit is deleted while another still hangs under it.
     AddDeleteDependant<CRsOrgStrukt>(QStringLiteral("nOrg"), QStringLiteral("OrgOrgStrukt_nOrg"))
         ->SetSort(QStringLiteral("WbsOrgStrukt DESC"));
-    AddDeleteDependant<CRsZasoby>(QStringLiteral("nOrgDodav"), QStringLiteral("Zasoby_nOrgDodav"));
+    AddDeleteDependantOfTable(QStringLiteral("Zasoby"), QStringLiteral("nOrgDodav"), QStringLiteral("Zasoby_nOrgDodav"),
+                              EZyrDependant::Delete);
     AddDeleteDependant<CRsPotreby>(QStringLiteral("nOrgDodav"), QStringLiteral("Potreby_nOrgDodav"));
     AddDeleteDependant<CRsSluzbyStav>(QStringLiteral("nOrgDodav"), QStringLiteral("SluzbyStav_nOrgDodav"));
     AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOrgPosk"), QStringLiteral("Smlouvy_nOrgPosk"),

@@ -13,7 +13,6 @@
 #include "registers/resources/RsPotreby.h"
 #include "registers/resources/RsSluzbyStav.h"
 #include "registers/sites/RsPracov.h"
-#include "registers/sites/RsZasoby.h"
 
 CRsOrgStruktVys::CRsOrgStruktVys(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -118,7 +117,8 @@ void CRsOrgStrukt::InitForDelete()
     if (!IsDeleteDependants())
         return;
     AddDeleteDependant<CRsPotreby>(QStringLiteral("nOrgStrukt"), QStringLiteral("Potreby_nOrgStrukt"));
-    AddDeleteDependant<CRsZasoby>(QStringLiteral("nOrgStrukt"), QStringLiteral("Zasoby_nOrgStrukt"));
+    AddDeleteDependantOfTable(QStringLiteral("Zasoby"), QStringLiteral("nOrgStrukt"),
+                              QStringLiteral("Zasoby_nOrgStrukt"), EZyrDependant::Delete);
     AddDeleteDependant<CRsSluzbyStav>(QStringLiteral("nOrgStrukt"), QStringLiteral("SluzbyStav_nOrgStrukt"));
     AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nOrgStrukt"), QStringLiteral("AnZdroje_nOrgStrukt"),
                                     EZyrDependant::Detach);

@@ -18,7 +18,6 @@
 #include "registers/resources/RsPotreby.h"
 #include "registers/resources/RsSluzbyStav.h"
 #include "registers/sites/RsBudovy.h"
-#include "registers/sites/RsZasoby.h"
 
 namespace {
 
@@ -189,7 +188,7 @@ void CRsOsoby::InitForDelete()
     AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOsobyPrij"), QStringLiteral("Smlouvy_nOsobyPrij"), detach);
     AddDeleteDependant<CRsSmlouvy>(QStringLiteral("nOsobyPosk"), QStringLiteral("Smlouvy_nOsobyPosk"), detach);
     AddDeleteDependant<CRsPotreby>(QStringLiteral("nOsoby"), QStringLiteral("Potreby_nOsoby"), detach);
-    AddDeleteDependant<CRsZasoby>(QStringLiteral("nOsoby"), QStringLiteral("Zasoby_nOsoby"), detach);
+    detachOfTable("Zasoby");
     AddDeleteDependant<CRsSluzbyStav>(QStringLiteral("nOsoby"), QStringLiteral("SluzbyStav_nOsoby"), detach);
     detachOfTable("Ohrozeni");
     AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nOsoby"), QStringLiteral("AnZdroje_nOsoby"), detach);

@@ -2,10 +2,10 @@
 
 #include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrSqlText.h"
+#include "registers/codes/RsInfraDopravny.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
-#include "registers/railway/RsInfraDopravny.h"
 #include "registers/sites/RsPracov.h"
 
 CRsSpoje::CRsSpoje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

@@ -2,11 +2,9 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
-#include "registers/railway/RsInfraDopravny.h"
 #include "registers/railway/RsInfraTrate.h"
 
 void QelRegisterRailwayTables()
 {
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraTrate>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsInfraDopravny>());
 }

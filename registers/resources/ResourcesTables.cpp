@@ -2,6 +2,7 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "registers/contracts/RsSmlouvyProstr.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsAnZdrojeStru.h"
@@ -25,4 +26,6 @@ void QelRegisterResourcesTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsProstrSoupr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsPotreby>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSluzbyStav>());
+    // A contract item finds its means in this register's catalogue.
+    CRsSmlouvyProstr::SetCatalogueFinder(&CRsProstr::CatalogueMeans);
 }

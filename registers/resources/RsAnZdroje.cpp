@@ -6,6 +6,7 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/util/NumberText.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsUcelUziti.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsOrg.h"
@@ -16,13 +17,12 @@
 #include "registers/resources/ResourceDelete.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsAnZdrojeStru.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/services/RsSluzby.h"
+#include "registers/sites/RsEvidSklady.h"
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsSklady.h"
-#include "registers/warehouses/RsEvidSklady.h"
 
 #include <QScopedValueRollback>
 

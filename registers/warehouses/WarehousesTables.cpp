@@ -2,9 +2,9 @@
 
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
-#include "registers/warehouses/RsEvidSklady.h"
+#include "registers/warehouses/RsZasoby.h"
 
 void QelRegisterWarehousesTables()
 {
-    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidSklady>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZasoby>());
 }

@@ -1,7 +1,7 @@
 #include "app/core/testkit/RegisterRecordsetTest.h"
+#include "registers/codes/RsInfraDopravny.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsSpoje.h"
-#include "registers/railway/RsInfraDopravny.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,6 +5,7 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMessages.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsUcelUziti.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsOrg.h"
@@ -12,13 +13,12 @@
 #include "registers/persons/RsFunkce.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnZdroje.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/services/RsSluzby.h"
+#include "registers/sites/RsEvidSklady.h"
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsSklady.h"
-#include "registers/warehouses/RsEvidSklady.h"
 
 using namespace Qt::StringLiterals;
 

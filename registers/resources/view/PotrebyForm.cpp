@@ -11,6 +11,8 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/codes/view/MJCb.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyEd.h"
@@ -24,12 +26,10 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/processors/RsZpr.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ProcessorRecordEd.h"
 #include "registers/resources/view/ProstrCb.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/services/view/SluzbyCb.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QLineEdit>

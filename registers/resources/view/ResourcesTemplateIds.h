@@ -5,9 +5,7 @@
 
 // Template ids of resources of forces, means and services and crisis-management groups; each id is also the command
 // that opens its template. An id is named after its view class, with a suffix where one class serves several ids.
-inline constexpr int kTplProstrForm = 1294;
 inline constexpr int kTplProstrFormAdd = 1295;
-inline constexpr int kTplProstrList = 1297;
 inline constexpr int kTplSkupinyForm = 1345;
 inline constexpr int kTplSkupinyFormAdd = 1346;
 inline constexpr int kTplSkupinyList = 1347;
@@ -20,10 +18,8 @@ inline constexpr int kTplZdrojeProstrParForm = 1516;
 inline constexpr int kTplZdrojeProstrPopisForm = 1517;
 inline constexpr int kTplZdrojeSilyForm = 1520;
 inline constexpr int kTplZdrojeSilyFormAdd = 1521;
-inline constexpr int kTplZdrojeSilyList = 1522;
 inline constexpr int kTplZdrojeSluzbyForm = 1529;
 inline constexpr int kTplZdrojeSluzbyFormAdd = 1530;
-inline constexpr int kTplZdrojeSluzbyList = 1531;
 inline constexpr int kTplZdrojeProstrSumnpList = 1553;
 inline constexpr int kTplZdrojeProstrSumurList = 1564;
 inline constexpr int kTplZdrojeProstrSumndList = 1565;

@@ -30,11 +30,10 @@
 #include "registers/persons/view/JmenoEd.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
-#include "registers/processors/view/NazOrgZprNullCb.h"
+#include "registers/sites/view/NazOrgZprNullCb.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
-#include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <QLineEdit>
 #include <QPushButton>

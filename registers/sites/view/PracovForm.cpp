@@ -27,14 +27,12 @@
 #include "registers/persons/RsSpoje.h"
 #include "registers/persons/view/JmenoEd.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracovStru.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/ShowInMap.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/SpojePracovList.h"
-#include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <QPushButton>
 

@@ -3,6 +3,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "registers/warehouses/RsZasoby.h"
 #include "registers/warehouses/WarehousesTables.h"
 #include "registers/warehouses/view/SkladyForm.h"
 #include "registers/warehouses/view/SkladyList.h"
@@ -34,6 +35,7 @@ void QelRegisterWarehousesRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterWarehousesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterRecordsetClassOf<CRsZasoby>("CRsZasoby");
     ZyrRegisterViewClassOf<CSkladyForm>("CSkladyForm");
     ZyrRegisterViewClassOf<CSkladyFormAdd>("CSkladyFormAdd");
     ZyrRegisterViewClassOf<CSkladyList>("CSkladyList");

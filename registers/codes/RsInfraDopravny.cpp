@@ -1,4 +1,4 @@
-#include "registers/railway/RsInfraDopravny.h"
+#include "registers/codes/RsInfraDopravny.h"
 
 CRsInfraDopravny::CRsInfraDopravny(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
