@@ -52,26 +52,25 @@ TEST_P(ContractMeansViewTest, MoreAboutTheMeansFindsItInTheCatalogueOrAddsItTher
     ASSERT_NE(form, nullptr);
     auto* name = dynamic_cast<QLineEdit*>(form->GetControl(CSmlouvyForm::kNazProstrSml));
     ASSERT_NE(name, nullptr);
-    auto recorder = std::make_unique<COpenRecorder>();
+    COpenRecorder recorder;
 
     name->setText(u"Lano 'A'"_s);
     ZyrSendCommand(form, CSmlouvyForm::kProstrMore);
     EXPECT_TRUE(Boxes().isEmpty()) << Boxes().toStdString();
-    EXPECT_EQ(Opened(*recorder), QStringList{u"1294|nProstr = 30"_s}) << "found by its exact name";
+    EXPECT_EQ(Opened(recorder), QStringList{u"1294|nProstr = 30"_s}) << "found by its exact name";
 
-    recorder = std::make_unique<COpenRecorder>();
+    recorder.m_opened.clear();
+    recorder.m_filters.clear();
     m_boxes.m_answer = IDYES;
     name->setText(u"Plachta"_s);
     ZyrSendCommand(form, CSmlouvyForm::kProstrMore);
-    const QStringList opened = Opened(*recorder);
-    recorder.reset();
     EXPECT_EQ(Boxes(), u"V katalogu prostředků nebyl nalezen prostředek'Plachta'!\n\nPřejete si prostředek ze smlouvy "
                        "přidat do katalogu prostředků?"_s);
     const QStringList added =
         Rows(u"SELECT p.nProstr, m.IdeMJ FROM Prostr p JOIN MJ m ON m.nMJ = p.nMJ WHERE p.NazProstr = 'Plachta'"_s);
     ASSERT_EQ(added.size(), 1);
     EXPECT_EQ(added[0].section(u'|', 1), u"-"_s);
-    EXPECT_EQ(opened, QStringList{u"1294|nProstr = "_s + added[0].section(u'|', 0, 0)});
+    EXPECT_EQ(Opened(recorder), QStringList{u"1294|nProstr = "_s + added[0].section(u'|', 0, 0)});
 }
 
 TEST_P(ContractMeansViewTest, AMeansPickedFromTheCatalogueNamesTheItemAndBringsItsUnit)

@@ -1,6 +1,7 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrDocument.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/persons/RsSpoje.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
@@ -8,7 +9,6 @@
 #include "registers/sites/view/PracovForm.h"
 #include "registers/sites/view/PracovList.h"
 #include "registers/sites/view/SitesTemplateIds.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 
