@@ -2,7 +2,7 @@
 
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/warehouses/RsEvidSklady.h"
+#include "registers/sites/RsEvidSklady.h"
 
 CRsEvidDokl::CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

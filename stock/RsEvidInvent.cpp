@@ -1,6 +1,6 @@
 #include "stock/RsEvidInvent.h"
 
-#include "registers/warehouses/RsEvidSklady.h"
+#include "registers/sites/RsEvidSklady.h"
 
 CRsEvidInvent::CRsEvidInvent(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -95,3 +95,12 @@ inline constexpr int kTplBudovyForm = 1016;
 inline constexpr int kTplSmlouvyList = 1368;
 inline constexpr int kTplZdrojeSilyList = 1522;
 inline constexpr int kTplZdrojeSluzbyList = 1531;
+
+// The resources register's means catalogue form and list, which the sites, contracts and services registers open;
+// its lists of forces and services resources above are opened by the sites too.
+inline constexpr int kTplProstrList = 1297;
+inline constexpr int kTplProstrForm = 1294;
+
+// The warehouses register's warehouse form and list, which the sites and resources registers open.
+inline constexpr int kTplSkladyForm = 1337;
+inline constexpr int kTplSkladyList = 1339;

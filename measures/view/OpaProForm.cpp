@@ -29,10 +29,10 @@
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaProCtrlList.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/codes/view/MJCb.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/resources/view/MJCb.h"
 
 #include <QComboBox>
 

@@ -6,8 +6,8 @@
 #include "registers/codes/RsAnPrjSkup.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsCzNuts.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsDruhZasob.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsNomen.h"
 #include "registers/codes/RsObce.h"
@@ -41,4 +41,5 @@ void QelRegisterCodeListsTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsCzCpa>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsMJ>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSkp>());
+    // The railway traffic points, which contacts name as their owner.
 }

@@ -1,10 +1,17 @@
 #include "registers/contracts/RsSmlouvyProstr.h"
 
-#include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "registers/contracts/RsSmlouvy.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/resources/RsProstr.h"
+
+namespace {
+
+CRsSmlouvyProstr::CatalogueFinder& Finder()
+{
+    static CRsSmlouvyProstr::CatalogueFinder finder;
+    return finder;
+}
+
+} // namespace
 
 CRsSmlouvyProstr::CRsSmlouvyProstr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -30,36 +37,13 @@ void CRsSmlouvyProstr::DefineUniqueKey()
 }
 
 long CRsSmlouvyProstr::CatalogueMeans(CZyrDatabase* pDatabase, long node, const QString& name, const QString& unit,
-                                      const std::function<bool(const QString& question)>& ask)
+                                      const Ask& ask)
 {
-    if (name.isEmpty())
-        return 0;
-    const auto open = [&](CRsProstr& means) {
-        means.Initialize();
-        means.m_pMJ->SetUsed();
-        means.m_strFilter = SqlAnd(SqlKeyTerm(QStringLiteral("Prostr.nUzlu"), QLatin1StringView(" = "), node),
-                                   QStringLiteral("Prostr.NazProstr = ") + SqlTextLiteral(name));
-        return means.Open();
-    };
-    {
-        CRsProstr found(pDatabase);
-        if (!open(found))
-            return 0;
-        if (!found.IsEOF())
-            return found.m_nProstr;
-    }
-    if (!ask(QStringLiteral("V katalogu prostředků nebyl nalezen prostředek'") + name +
-             QStringLiteral("'!\n\nPřejete si prostředek ze smlouvy přidat do katalogu prostředků?")))
-        return 0;
-    CRsProstr added(pDatabase);
-    if (!open(added))
-        return 0;
-    added.AddNew();
-    added.m_strNazProstr = name;
-    added.m_pMJ->m_strIdeMJ = unit.isEmpty() ? QStringLiteral("-") : unit;
-    if (!added.Update()) {
-        added.CancelUpdate();
-        return 0;
-    }
-    return added.GetKey();
+    const CatalogueFinder& find = Finder();
+    return find ? find(pDatabase, node, name, unit, ask) : 0;
+}
+
+void CRsSmlouvyProstr::SetCatalogueFinder(CatalogueFinder finder)
+{
+    Finder() = std::move(finder);
 }

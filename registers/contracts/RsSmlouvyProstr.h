@@ -11,13 +11,19 @@ class CRsSmlouvy;
 class CRsSmlouvyProstr : public CZyrDynCreate<CRsSmlouvyProstr, CRsBase>
 {
 public:
+    using Ask = std::function<bool(const QString& question)>;
+    using CatalogueFinder = std::function<long(CZyrDatabase* pDatabase, long node, const QString& name,
+                                               const QString& unit, const Ask& ask)>;
+
     explicit CRsSmlouvyProstr(CZyrDatabase* pDatabase = nullptr);
 
     // The means of the node's catalogue that an item names: found by its exact name, or, when
     // missing and ask agrees to the question, added with the unit (or "-" without one). Its key;
-    // 0 when none was found or added.
+    // 0 when none was found or added, or when no catalogue is registered.
     static long CatalogueMeans(CZyrDatabase* pDatabase, long node, const QString& name, const QString& unit,
-                               const std::function<bool(const QString& question)>& ask);
+                               const Ask& ask);
+    // The means catalogue belongs to the resources register above this one, which sets how an item finds its means.
+    static void SetCatalogueFinder(CatalogueFinder finder);
 
     long m_nSmlouvyProstr = 0;
     QString m_gSmlouvyProstr;

@@ -10,9 +10,6 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/IdentifierSeries.h"
 #include "registers/processors/RightRecordFilter.h"
-#include "registers/resources/RsPotreby.h"
-#include "registers/resources/RsSluzbyStav.h"
-#include "registers/sites/RsZasoby.h"
 
 CRsZpr::CRsZpr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -77,10 +74,12 @@ void CRsZpr::InitForDelete()
     AddDeleteDependant<CRsSpoje>(column, QStringLiteral("OsobySpoje_nZpr"));
     if (!IsDeleteDependants())
         return;
-    AddDeleteDependant<CRsPotreby>(column, QStringLiteral("Potreby_nZpr"));
-    AddDeleteDependant<CRsZasoby>(column, QStringLiteral("Zasoby_nZpr"));
-    AddDeleteDependant<CRsSluzbyStav>(column, QStringLiteral("SluzbyStav_nZpr"));
-    // The plan documents, measures, threats and chapters live in modules above the registers.
+    // The needs, supplies and service states, the plan documents, measures, threats and chapters live in modules above
+    // this one.
+    AddDeleteDependantOfTable(QStringLiteral("Potreby"), column, QStringLiteral("Potreby_nZpr"), EZyrDependant::Delete);
+    AddDeleteDependantOfTable(QStringLiteral("Zasoby"), column, QStringLiteral("Zasoby_nZpr"), EZyrDependant::Delete);
+    AddDeleteDependantOfTable(QStringLiteral("SluzbyStav"), column, QStringLiteral("SluzbyStav_nZpr"),
+                              EZyrDependant::Delete);
     AddDeleteDependantOfTable(QStringLiteral("Kp"), column, QStringLiteral("Kp_nZpr"), EZyrDependant::Delete);
     AddDeleteDependantOfTable(QStringLiteral("AnPrj"), column, QStringLiteral("AnPrj_nZpr"), EZyrDependant::Delete);
     AddDeleteDependantOfTable(QStringLiteral("Ohrozeni"), column, QStringLiteral("Ohrozeni_nZpr"),

@@ -4,6 +4,7 @@
 #include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "registers/contracts/RsSmlouvyProstr.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsAnZdrojeStru.h"
@@ -32,4 +33,6 @@ void QelRegisterResourcesTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsSluzbyStav>());
     // The persons register below writes a function's new holder into its force resources by this name.
     ZyrRegisterRecordsetClassOf<CRsAnZdrojeSily>("CRsAnZdrojeSily");
+    // A contract item finds its means in this register's catalogue.
+    CRsSmlouvyProstr::SetCatalogueFinder(&CRsProstr::CatalogueMeans);
 }

@@ -20,9 +20,9 @@
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/services/RsSluzby.h"
+#include "registers/sites/RsEvidSklady.h"
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsSklady.h"
-#include "registers/warehouses/RsEvidSklady.h"
 
 #include <QScopedValueRollback>
 

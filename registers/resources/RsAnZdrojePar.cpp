@@ -4,6 +4,7 @@
 #include "framework/data/ZyrUniqFilter.h"
 #include "registers/resources/ResourceDelete.h"
 #include "registers/resources/RsAnZdroje.h"
+#include "registers/services/ParameterNumber.h"
 
 CRsAnZdrojePar::CRsAnZdrojePar(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -5,10 +5,6 @@
 class CRsAnZdroje;
 class CRsTypy;
 
-// A number parameter is a decimal value, compared by the database as a number.
-inline constexpr int kParamNumberPrecision = 28;
-inline constexpr int kParamNumberScale = 9;
-
 // A typed parameter of a resource (table AnZdrojePar): one value of a number, a text, a date or
 // yes/no, by the parameter type. The same type may repeat on a resource with other values.
 class CRsAnZdrojePar : public CZyrDynCreate<CRsAnZdrojePar, CRsBase>

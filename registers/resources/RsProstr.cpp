@@ -4,22 +4,22 @@
 #include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "framework/util/ZyrMessages.h"
 #include "registers/codes/RsCzCpa.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsNomen.h"
 #include "registers/codes/RsObr.h"
+#include "registers/codes/RsSkp.h"
 #include "registers/resources/ResourceDelete.h"
 #include "registers/resources/RsAnZdroje.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsPotreby.h"
 #include "registers/resources/RsProstrObr.h"
 #include "registers/resources/RsProstrPar.h"
 #include "registers/resources/RsProstrSoupr.h"
-#include "registers/codes/RsSkp.h"
-#include "registers/sites/RsZasoby.h"
 
 #include <array>
 
@@ -240,7 +240,8 @@ void CRsProstr::InitForDelete()
     if (!IsDeleteDependants())
         return;
     AddDeleteDependant<CRsAnZdroje>(key, QStringLiteral("AnZdroje_nProstr"));
-    AddDeleteDependant<CRsZasoby>(key, QStringLiteral("Zasoby_nProstr"));
+    // The supplies live in the warehouses register above this one.
+    AddDeleteDependantOfTable(QStringLiteral("Zasoby"), key, QStringLiteral("Zasoby_nProstr"), EZyrDependant::Delete);
     AddDeleteDependant<CRsPotreby>(key, QStringLiteral("Potreby_nProstr"));
 }
 
@@ -305,4 +306,39 @@ void CRsProstr::DefineUniqueKey()
     userCode.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
     userCode.AddText(&m_strUzivKod, QStringLiteral("UzivKod"));
     AddUniqueFilter(userCode);
+}
+
+long CRsProstr::CatalogueMeans(CZyrDatabase* pDatabase, long node, const QString& name, const QString& unit,
+                               const std::function<bool(const QString& question)>& ask)
+{
+    if (name.isEmpty())
+        return 0;
+    const auto open = [&](CRsProstr& means) {
+        means.Initialize();
+        means.m_pMJ->SetUsed();
+        means.m_strFilter = SqlAnd(SqlKeyTerm(QStringLiteral("Prostr.nUzlu"), QLatin1StringView(" = "), node),
+                                   QStringLiteral("Prostr.NazProstr = ") + SqlTextLiteral(name));
+        return means.Open();
+    };
+    {
+        CRsProstr found(pDatabase);
+        if (!open(found))
+            return 0;
+        if (!found.IsEOF())
+            return found.m_nProstr;
+    }
+    if (!ask(QStringLiteral("V katalogu prostředků nebyl nalezen prostředek'") + name +
+             QStringLiteral("'!\n\nPřejete si prostředek ze smlouvy přidat do katalogu prostředků?")))
+        return 0;
+    CRsProstr added(pDatabase);
+    if (!open(added))
+        return 0;
+    added.AddNew();
+    added.m_strNazProstr = name;
+    added.m_pMJ->m_strIdeMJ = unit.isEmpty() ? QStringLiteral("-") : unit;
+    if (!added.Update()) {
+        added.CancelUpdate();
+        return 0;
+    }
+    return added.GetKey();
 }

@@ -2,6 +2,8 @@
 
 #include "framework/data/RsBase.h"
 
+#include <functional>
+
 class CRsCzCpa;
 class CRsDoc;
 class CRsMJ;
@@ -31,6 +33,10 @@ public:
     long DefaultTypeKey() const;
     // An item typed in on the form of a row that refers to it is saved with a kind and a unit.
     static void CompleteTypedItem(CRsProstr* item, const QString& unit);
+    // The means of the node's catalogue that a contract item names: found by its exact name, or, when missing and ask
+    // agrees to the question, added with the unit (or "-" without one). Its key; 0 when none was found or added.
+    static long CatalogueMeans(CZyrDatabase* pDatabase, long node, const QString& name, const QString& unit,
+                               const std::function<bool(const QString& question)>& ask);
 
     // The node-data import merges an imported item into the local one and offers it the imported
     // values: an item without a main picture takes the imported one.

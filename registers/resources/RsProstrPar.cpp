@@ -7,6 +7,7 @@
 #include "framework/data/ZyrUniqFilter.h"
 #include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsProstr.h"
+#include "registers/services/ParameterNumber.h"
 
 CRsProstrPar::CRsProstrPar(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

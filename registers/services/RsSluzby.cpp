@@ -7,11 +7,9 @@
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "registers/codes/RsCzCpa.h"
-#include "registers/codes/RsNd.h"
-#include "registers/resources/RsAnZdroje.h"
 #include "registers/codes/RsMJ.h"
+#include "registers/codes/RsNd.h"
 #include "registers/codes/RsSkp.h"
-#include "registers/resources/RsSluzbyStav.h"
 #include "registers/services/RsSluzbyPar.h"
 
 CRsSluzby::CRsSluzby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -80,8 +78,11 @@ void CRsSluzby::InitForDelete()
     AddDeleteDependant<CRsSluzbyPar>(QStringLiteral("nSluzby"), QStringLiteral("SluzbyPar_nSluzby"));
     if (!IsDeleteDependants())
         return;
-    AddDeleteDependant<CRsAnZdroje>(QStringLiteral("nSluzby"), QStringLiteral("AnZdroje_nSluzby"));
-    AddDeleteDependant<CRsSluzbyStav>(QStringLiteral("nSluzby"), QStringLiteral("SluzbyStav_nSluzby"));
+    // The services resources and service states live in the resources register above this one.
+    AddDeleteDependantOfTable(QStringLiteral("AnZdroje"), QStringLiteral("nSluzby"), QStringLiteral("AnZdroje_nSluzby"),
+                              EZyrDependant::Delete);
+    AddDeleteDependantOfTable(QStringLiteral("SluzbyStav"), QStringLiteral("nSluzby"),
+                              QStringLiteral("SluzbyStav_nSluzby"), EZyrDependant::Delete);
 }
 
 QString CRsSluzby::GetDeleteErrorText() const

@@ -1,7 +1,7 @@
 #include "registers/services/RsSluzbyPar.h"
 
 #include "app/core/RsTypy.h"
-#include "registers/resources/RsAnZdrojePar.h"
+#include "registers/services/ParameterNumber.h"
 #include "registers/services/RsSluzby.h"
 
 CRsSluzbyPar::CRsSluzbyPar(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

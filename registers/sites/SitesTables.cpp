@@ -6,13 +6,13 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/engine/MapEngineTables.h"
 #include "registers/sites/RsBudovy.h"
+#include "registers/sites/RsEvidSklady.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsPracovStru.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/RsSkladyObr.h"
 #include "registers/sites/RsUlozeniNL.h"
-#include "registers/sites/RsZasoby.h"
 
 void QelRegisterSitesTables()
 {
@@ -26,7 +26,7 @@ void QelRegisterSitesTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsPracovStru>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSklady>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSkladyObr>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsZasoby>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidSklady>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsNebLatky>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsUlozeniNL>());
     // The organisations and persons registers below look their workplaces and buildings up by these names.

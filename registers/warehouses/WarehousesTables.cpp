@@ -3,12 +3,12 @@
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "registers/warehouses/RsEvidSklady.h"
+#include "registers/warehouses/RsZasoby.h"
 
 void QelRegisterWarehousesTables()
 {
     const CZyrRegistrant registrant(QStringLiteral("registers/warehouses"));
     if (registrant.IsRepeated())
         return;
-    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidSklady>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZasoby>());
 }

@@ -4,7 +4,7 @@
 #include "framework/ui/ZyrRecordView.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/sites/RsBudovy.h"
-#include "registers/warehouses/RsEvidSklady.h"
+#include "registers/sites/RsEvidSklady.h"
 #include "stock/RsEvidDokl.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/TrEvidDoklZpr.h"

@@ -7,7 +7,7 @@
 #include "registers/organisations/view/OrgCb.h"
 #include "registers/processors/RsRes.h"
 #include "registers/resources/view/ProstrCb.h"
-#include "registers/warehouses/RsEvidSklady.h"
+#include "registers/sites/RsEvidSklady.h"
 #include "stock/view/InventoryCb.h"
 
 class CRsEvidDokl;

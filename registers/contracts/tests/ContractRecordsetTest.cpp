@@ -1,10 +1,9 @@
 #include "app/core/RsSoub.h"
+#include "app/core/testkit/DeleteAsList.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/PseudoNull.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/RsSmlouvyProstr.h"
-#include "registers/organisations/RsOrgStrukt.h"
-#include "app/core/testkit/DeleteAsList.h"
 
 #include <QTemporaryDir>
 
@@ -172,49 +171,6 @@ TEST_P(ContractRecordsetTest, AStoredFileKeepsTheBytesLengthAndExtensionAndCanBe
 
     CRsSoub missing;
     EXPECT_FALSE(missing.LoadFile(dir.filePath(u"chybi.pdf"_s), true));
-}
-
-TEST_P(ContractRecordsetTest, ADeletedUnitAsksAndOnYesLeavesTheContractsThatNameItWithoutIt)
-{
-    Exec(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (10, 'G-O-10', 1, 'Alfa')"_s);
-    Exec(u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt, WbsOrgStrukt) VALUES "
-         "(20, 'G-U-20', 1, 10, 'Sklad', 'G-U-20')"_s);
-    Exec(u"INSERT INTO Smlouvy (nSmlouvy, gSmlouvy, nUzlu, IdeSmlouvy, nOrgStruktPosk, nOrgStruktPrij) VALUES "
-         "(1, 'G-C-1', 1, '001', 20, NULL), (2, 'G-C-2', 1, '002', NULL, 20)"_s);
-    EXPECT_EQ(DeleteAsList<CRsOrgStrukt>(20, {true}), u"no exception"_s);
-    EXPECT_FALSE(Question().isEmpty());
-    EXPECT_TRUE(Rows(u"SELECT nOrgStrukt FROM OrgStrukt"_s).isEmpty());
-    EXPECT_EQ(Rows(u"SELECT IdeSmlouvy, nOrgStruktPosk, nOrgStruktPrij FROM Smlouvy ORDER BY nSmlouvy"_s),
-              (QStringList{u"001|<NULL>|<NULL>"_s, u"002|<NULL>|<NULL>"_s}));
-}
-
-TEST_P(ContractRecordsetTest, AnItemFindsItsMeansInTheNodesCatalogueOrAddsItWithUnitDashOnYes)
-{
-    Exec(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr) VALUES (20, 'G-P-20', 1, 'Deka ''Alpa'''), "
-         "(21, 'G-P-21', 2, 'Stan')"_s);
-    QStringList questions;
-    bool answer = false;
-    const auto means = [&](const QString& name) {
-        return CRsSmlouvyProstr::CatalogueMeans(nullptr, kOwnNode, name, QString(), [&](const QString& question) {
-            questions << question;
-            return answer;
-        });
-    };
-    EXPECT_EQ(means(u"Deka 'Alpa'"_s), 20) << "a name with an apostrophe";
-    EXPECT_TRUE(questions.isEmpty());
-
-    EXPECT_EQ(means(u"Stan"_s), 0) << "another node's means is not the node's; No adds nothing";
-    EXPECT_EQ(questions, QStringList{u"V katalogu prostředků nebyl nalezen prostředek'Stan'!\n\n"
-                                     "Přejete si prostředek ze smlouvy přidat do katalogu prostředků?"_s});
-    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Prostr"_s), QStringList{u"2"_s});
-
-    answer = true;
-    const long added = means(u"Stan"_s);
-    EXPECT_GT(added, 0);
-    EXPECT_EQ(questions.size(), 2) << "asked once more";
-    EXPECT_EQ(
-        Rows(u"SELECT Prostr.nUzlu, IdeMJ FROM Prostr JOIN MJ ON MJ.nMJ = Prostr.nMJ WHERE nProstr = %1"_s.arg(added)),
-        QStringList{u"1|-"_s});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ContractRecordsetTest);

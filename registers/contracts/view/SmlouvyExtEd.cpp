@@ -7,25 +7,19 @@
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/QelSupplyForm.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/resources/RsPotreby.h"
-#include "registers/resources/RsSluzbyStav.h"
 
 namespace {
 
 // The built-in contract type "Ostatní", which a contract concluded on a supply form gets.
 const QString kOtherContractType = QStringLiteral("2AD0803A-79F8-44E6-A8C1-97E0A84A430D");
 
-// The contract a contract-name field works on: a contracts row itself, or the contract looked up
-// by a need or a service state.
+// The contract a contract-name field works on: a contracts row itself, or the contract the row
+// looks up (a need's or a service state's, whose registers lie above this one).
 CRsSmlouvy* ContractOf(CZyrRecordset* pSet)
 {
     if (auto* contract = dynamic_cast<CRsSmlouvy*>(pSet))
         return contract;
-    if (auto* need = dynamic_cast<CRsPotreby*>(pSet))
-        return need->m_pSmlouvy;
-    if (auto* state = dynamic_cast<CRsSluzbyStav*>(pSet))
-        return state->m_pSmlouvy;
-    return nullptr;
+    return pSet ? pSet->FindLookupOfClass<CRsSmlouvy>() : nullptr;
 }
 
 // The name of the organisation of the processor that the form's record belongs to.

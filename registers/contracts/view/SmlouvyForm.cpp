@@ -7,6 +7,7 @@
 #include "app/entity/CodeListCb.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
+#include "app/entity/QelEditMember.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
 #include "framework/platform/PseudoNull.h"
@@ -31,9 +32,6 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/resources/RsProstr.h"
-#include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QFileDialog>
@@ -428,13 +426,16 @@ bool CSmlouvyForm::NeedsCodeListCheck(int nCtrlId)
 
 bool CSmlouvyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
-    // A means picked from the catalogue names the item and brings its unit.
-    if (auto* means = dynamic_cast<CRsProstr*>(pSource);
-        means && !bSave && (nCtrlId == kPickProstr || nCtrlId == kProstrMore)) {
+    // A means picked from the catalogue (of the resources register, read by its columns) names the item and brings
+    // its unit.
+    if (pSource && pSource->GetDefaultSQL() == QStringLiteral("Prostr") && !bSave &&
+        (nCtrlId == kPickProstr || nCtrlId == kProstrMore)) {
         if (GetState() == kBrowse && !BeginEdit())
             return false;
-        for (const auto& [id, text] : {std::pair{kNazProstrSml, means->m_strNazProstr},
-                                       std::pair{kIdeMJSml, means->m_pMJ ? means->m_pMJ->m_strIdeMJ : QString()}}) {
+        CZyrRecordset* unit = pSource->FindLookup(QStringLiteral("nMJ"));
+        for (const auto& [id, text] :
+             {std::pair{kNazProstrSml, QelRowText(pSource, QStringLiteral("NazProstr"))},
+              std::pair{kIdeMJSml, unit ? QelRowText(unit, QStringLiteral("IdeMJ")) : QString()}}) {
             if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
                 edit->setText(text);
         }

@@ -12,6 +12,7 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "registers/codes/RsMJ.h"
+#include "registers/codes/view/MJCb.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyEd.h"
@@ -29,7 +30,6 @@
 #include "registers/resources/view/ProcessorRecordEd.h"
 #include "registers/resources/view/ProstrCb.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
-#include "registers/services/view/SluzbyCb.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QLineEdit>

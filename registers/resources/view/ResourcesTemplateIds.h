@@ -5,9 +5,7 @@
 
 // Template ids of resources of forces, means and services and crisis-management groups; each id is also the command
 // that opens its template. An id is named after its view class, with a suffix where one class serves several ids.
-inline constexpr int kTplProstrForm = 1294;
 inline constexpr int kTplProstrFormAdd = 1295;
-inline constexpr int kTplProstrList = 1297;
 inline constexpr int kTplSkupinyForm = 1345;
 inline constexpr int kTplSkupinyFormAdd = 1346;
 inline constexpr int kTplSkupinyList = 1347;

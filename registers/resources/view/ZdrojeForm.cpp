@@ -15,11 +15,11 @@
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
-#include "registers/processors/view/NazOrgZprNullCb.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/SkupinyEd.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracov.h"
+#include "registers/sites/view/NazOrgZprNullCb.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QPushButton>

@@ -19,7 +19,9 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/NumberText.h"
 #include "registers/codes/RsCzCpa.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNomen.h"
+#include "registers/codes/RsSkp.h"
 #include "registers/codes/RsUcelUziti.h"
 #include "registers/codes/view/CodeEd.h"
 #include "registers/contracts/RsSmlouvy.h"
@@ -30,10 +32,7 @@
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
-#include "registers/processors/view/NazOrgZprNullCb.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
-#include "registers/codes/RsSkp.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ProstrCb.h"
 #include "registers/resources/view/ResourcesLookups.h"
@@ -42,10 +41,9 @@
 #include "registers/resources/view/ZdrojeProstrEd.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsSklady.h"
+#include "registers/sites/view/NazOrgZprNullCb.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/SitesTemplateIds.h"
-#include "registers/warehouses/view/SkladyEd.h"
-#include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "registers/resources/view/ResourcesLookups.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
-#include "registers/warehouses/RsEvidSklady.h"
+#include "registers/sites/RsEvidSklady.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "registers/organisations/OrganisationsTables.h"
 #include "registers/persons/PersonsTables.h"
 #include "registers/processors/ProcessorsTables.h"
-#include "registers/railway/RailwayTables.h"
-#include "registers/resources/ResourcesTables.h"
 #include "registers/services/ServicesTables.h"
 #include "registers/sites/SitesTables.h"
-#include "registers/warehouses/WarehousesTables.h"
 
 // The tables these tests write, registered before any test opens its database.
-[[maybe_unused]] const bool kTablesRegistered = (QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(), QelRegisterPersonsTables(), QelRegisterProcessorsTables(), QelRegisterRailwayTables(), QelRegisterResourcesTables(), QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(), QelRegisterWarehousesTables(), true);
+[[maybe_unused]] const bool kTablesRegistered =
+    (QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(), QelRegisterPersonsTables(),
+     QelRegisterSitesTables(), QelRegisterProcessorsTables(), QelRegisterContractsTables(), QelRegisterServicesTables(),
+     true);

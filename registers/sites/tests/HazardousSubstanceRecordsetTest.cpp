@@ -2,11 +2,10 @@
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/PseudoNull.h"
 #include "registers/codes/RsMJ.h"
-#include "registers/resources/RsProstr.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/RsUlozeniNL.h"
-#include "registers/sites/RsZasoby.h"
+#include "registers/sites/testkit/SaveNamingWarehouse.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,41 +25,12 @@ protected:
         Exec(u"INSERT INTO Sklady (nSkladu, gSkladu, nUzlu, NazSkladu, IdeSkladu, JeNebLatky, JeProstr) VALUES "
              "(1, 'G-S-1', 1, 'Sklad B', '001', 'N', 'N')"_s);
     }
-    // A new row as its form saves it: the warehouse named by its name, the other lookups picked.
-    template <typename T> bool SaveNamingWarehouse(const QString& warehouse, const std::function<void(T&)>& fill)
-    {
-        T rows;
-        rows.Initialize();
-        rows.m_pSklady->SetUsed();
-        rows.m_pSklady->Initialize();
-        rows.SetEmptyFilter();
-        EXPECT_TRUE(rows.Open());
-        rows.AddNew();
-        rows.m_pSklady->m_strNazSkladu = warehouse;
-        fill(rows);
-        try {
-            if (rows.Update())
-                return true;
-        } catch (const CDBException& e) {
-            EXPECT_TRUE(e.m_strError.contains(ZyrLoadString(kStrDuplicateRecord).section(u'%', 0, 0)));
-        }
-        rows.CancelUpdate();
-        return false;
-    }
     bool SaveStorage(const QString& warehouse, long nNebLatky)
     {
         return SaveNamingWarehouse<CRsUlozeniNL>(warehouse, [&](CRsUlozeniNL& s) {
             s.m_nNebLatky = nNebLatky;
             s.m_nMJ = 1;
             s.m_strMnoUlozeniNL = u"2.5"_s;
-        });
-    }
-    bool SaveSupply(long nProstr, const QString& warehouse)
-    {
-        return SaveNamingWarehouse<CRsZasoby>(warehouse, [&](CRsZasoby& s) {
-            s.m_nZpr = 30;
-            s.m_nProstr = nProstr;
-            s.m_strMnoZasoby = u"10"_s;
         });
     }
 };
@@ -115,28 +85,6 @@ TEST_P(HazardousSubstanceRecordsetTest, AStoredQuantityIsShownWithoutTrailingZer
     storages.SetSort(u"UlozeniNL.nUlozeniNL"_s);
     EXPECT_EQ(ListRows(storages, {u"NazNebLatky"_s, u"MnoUlozeniNL"_s, u"IdeMJ"_s, u"NazSkladu"_s}),
               (QStringList{u"Chlor|2,5|t|Sklad B"_s, u"Amoniak|40|t|Sklad B"_s}));
-}
-
-TEST_P(HazardousSubstanceRecordsetTest, ASupplyIsUniquePerMeansProcessorAndWarehouseAnEmptyWarehouseCounting)
-{
-    Exec(u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, NazZpr) VALUES (30, 'G-ZPR-30', 1, 'Odbor')"_s);
-    Exec(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr) VALUES (20, 'G-P-20', 1, 'Deka'), "
-         "(21, 'G-P-21', 1, 'Stan')"_s);
-    const struct
-    {
-        long means;
-        const char* warehouse;
-        bool saved;
-    } cases[] = {
-        {20, "", true}, {20, "", false}, {20, "Sklad C", true}, {20, "Sklad C", false}, {21, "", true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(SaveSupply(c.means, QString::fromUtf8(c.warehouse)), c.saved) << c.means << " " << c.warehouse;
-    EXPECT_EQ(Rows(u"SELECT NazSkladu, JeProstr, JeNebLatky FROM Sklady ORDER BY nSkladu"_s),
-              (QStringList{u"Sklad B|N|N"_s, u"Sklad C|A|<NULL>"_s}));
-    EXPECT_EQ(Rows(u"SELECT z.nProstr, s.NazSkladu FROM Zasoby z LEFT JOIN Sklady s ON s.nSkladu = z.nSkladu "
-                   "ORDER BY z.nZasoby"_s),
-              (QStringList{u"20|<NULL>"_s, u"20|Sklad C"_s, u"21|<NULL>"_s}));
 }
 
 } // namespace

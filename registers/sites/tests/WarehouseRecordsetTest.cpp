@@ -1,7 +1,6 @@
 #include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMessages.h"
-#include "registers/resources/RsAnZdroje.h"
 #include "registers/sites/RsSklady.h"
 
 using namespace Qt::StringLiterals;
@@ -19,20 +18,6 @@ protected:
             s.m_strNazSkladu = name;
             s.m_strIdeSkladu = ide;
         });
-    }
-    // A new means resource that names its warehouse, as the resource forms save it.
-    void SaveResourceIn(const QString& warehouse)
-    {
-        CRsAnZdrojeProstr resource;
-        resource.Initialize();
-        resource.m_pSklady->SetUsed();
-        resource.m_pSklady->Initialize();
-        resource.SetEmptyFilter();
-        ASSERT_TRUE(resource.Open());
-        resource.AddNew();
-        resource.m_strNazAnZdroje = u"Stan "_s + warehouse;
-        resource.m_pSklady->m_strNazSkladu = warehouse;
-        ASSERT_TRUE(resource.Update());
     }
 };
 
@@ -80,19 +65,6 @@ TEST_P(WarehouseRecordsetTest, ListTextsShowTheBuildingAddressTheKindAndWhetherA
     EXPECT_EQ(ListRows(warehouses, texts),
               (QStringList{u"Sklad A|Praha, Dlouhá 5|Volná plocha nekrytá|A"_s, u"Sklad B|Krátká 1||"_s,
                            u"Sklad C|||"_s, u"Sklad D||Temperovaný vnitřní|"_s}));
-}
-
-TEST_P(WarehouseRecordsetTest, AWarehouseFirstNamedForAResourceHoldsResourcesAnExistingOneKeepsItsFlags)
-{
-    Exec(u"INSERT INTO Sklady (nSkladu, gSkladu, nUzlu, NazSkladu, IdeSkladu, JeZdroje) VALUES "
-         "(1, 'G-S-1', 1, 'Sklad A', '001', 'N')"_s);
-    SaveResourceIn(u"Sklad A"_s);
-    SaveResourceIn(u"Sklad B"_s);
-    EXPECT_EQ(Rows(u"SELECT NazSkladu, IdeSkladu, JeZdroje, JeProstr FROM Sklady ORDER BY nSkladu"_s),
-              (QStringList{u"Sklad A|001|N|<NULL>"_s, u"Sklad B|002|A|<NULL>"_s}));
-    EXPECT_EQ(Rows(u"SELECT a.NazAnZdroje, s.NazSkladu FROM AnZdroje a JOIN Sklady s ON s.nSkladu = a.nSkladu "
-                   "ORDER BY a.nAnZdroje"_s),
-              (QStringList{u"Stan Sklad A|Sklad A"_s, u"Stan Sklad B|Sklad B"_s}));
 }
 
 TEST_P(WarehouseRecordsetTest, DeletingAWarehouseRemovesItsPictureRowsAndDescriptionNotWhatItRefersTo)

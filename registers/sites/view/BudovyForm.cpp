@@ -31,10 +31,9 @@
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
-#include "registers/processors/view/NazOrgZprNullCb.h"
+#include "registers/sites/view/NazOrgZprNullCb.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/SitesTemplateIds.h"
-#include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <QLineEdit>
 #include <QPushButton>

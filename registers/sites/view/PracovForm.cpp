@@ -28,13 +28,11 @@
 #include "registers/organisations/view/JmenoEd.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsPracovStru.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/SpojePracovList.h"
-#include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,6 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include "app/core/QelTemplateIds.h"
-#include "app/core/RsTypy.h"
 #include "app/entity/QelCancelledCheck.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
@@ -10,12 +9,7 @@
 #include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrCurrency.h"
-#include "registers/resources/RsAnZdroje.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/resources/RsProstr.h"
-#include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/view/SitesTemplateIds.h"
-#include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 namespace {
 
@@ -67,6 +61,7 @@ constexpr E NazSkladu{.column = "NazSkladu",
                       .targetId = 7711,
                       .templateId = kTplSkladyList,
                       .create = QelEditOf<CQelStoreEd>};
+constexpr E IdeSkladu{.column = "IdeSkladu", .captionId = 4198, .templateId = kTplSkladyList, .flags = kS};
 constexpr E NazEvidSkladu{.column = "NazEvidSkladu", .captionId = 4480, .create = QelEditOf<CQelStoreEd>};
 constexpr E NazPracov{.column = "NazPracov",
                       .captionId = 4538,
@@ -166,12 +161,6 @@ constexpr E NazProstrMob{.column = kProstr,
                          .templateId = kTplProstrList,
                          .flags = kS,
                          .create = QelEditOf<CNazProstrEd>};
-constexpr E NazPozProstr{.column = kProstr,
-                         .captionId = 4544,
-                         .targetId = 7705,
-                         .templateId = kTplProstrList,
-                         .flags = kS,
-                         .create = QelEditOf<CNazPozProstrEd>};
 constexpr E NazProstrPlan{.column = kProstr,
                           .captionId = 4544,
                           .targetId = 7705,
@@ -289,66 +278,6 @@ QString CNazProstrEd::GetQueryCondition()
 bool CNazProstrEd::CommitValue()
 {
     return CQelEditMember::CommitValue() && QelAcceptNotCancelled(*this, QStringLiteral("NazProstr"), true);
-}
-
-bool CNazPozProstrEd::CanCommit()
-{
-    if (!CNazProstrEd::CanCommit())
-        return false;
-    auto* means = dynamic_cast<CRsProstr*>(GetRecordset());
-    auto* item = means ? dynamic_cast<CRsAnZdroje*>(means->GetMaster()) : nullptr;
-    const QString name = GetText();
-    if (!item || name.isEmpty() || !means->m_pTypy || !means->m_pMJ)
-        return true;
-    const long node = item->GetOwnNode();
-    const auto sameName = [&name, node](const QString& nodeSource) {
-        return nodeSource + QStringLiteral(".nUzlu = ") + QString::number(node) + QStringLiteral(" AND ") +
-               QelEquals(QStringLiteral("Prostr.NazProstr"), name);
-    };
-    // The row found gives the means its name, type and unit; true when there was one.
-    const auto copyMeans = [means](CZyrRecordset& found) {
-        if (found.IsEOF())
-            return false;
-        means->m_strNazProstr = found.GetFieldTextByName(QStringLiteral("NazProstr"), true, true);
-        means->m_nTypuProstr = CZyrRecordset::TextToLong(
-            found.GetFieldText(found.GetFetchColumnIndex(QStringLiteral("Typy.nTypu")), true, true));
-        means->m_pTypy->m_strNazTypu = found.GetFieldTextByName(QStringLiteral("NazTypu"), true, true);
-        means->m_pMJ->m_strIdeMJ = found.GetFieldTextByName(QStringLiteral("IdeMJ"), true, true);
-        return true;
-    };
-
-    CRsAnZdroje items(item->GetDatabase());
-    items.Initialize();
-    items.m_pProstr->SetUsed();
-    items.m_pProstr->Initialize();
-    items.m_pProstr->m_pTypy->SetUsed();
-    items.m_pProstr->m_pMJ->SetUsed();
-    items.SetMultiFetch(10, QStringLiteral("IdeAnZdroje,NazTypu,Typy.nTypu,NazProstr,IdeMJ"));
-    items.m_strFilter = sameName(items.GetSourceName());
-    bool copied = false;
-    if (items.Open()) {
-        const QString ident =
-            items.IsEOF() ? QString() : items.GetFieldTextByName(QStringLiteral("IdeAnZdroje"), true, true);
-        copied = copyMeans(items);
-        if (copied)
-            item->m_strIdeAnZdroje = ident;
-        items.Close();
-    }
-    if (!copied) {
-        CRsProstr catalogue(item->GetDatabase());
-        catalogue.Initialize();
-        catalogue.m_pTypy->SetUsed();
-        catalogue.m_pMJ->SetUsed();
-        catalogue.SetMultiFetch(10, QStringLiteral("NazTypu,Typy.nTypu,NazProstr,IdeMJ"));
-        catalogue.m_strFilter = sameName(catalogue.GetSourceName());
-        if (catalogue.Open()) {
-            copied = copyMeans(catalogue);
-            catalogue.Close();
-        }
-    }
-    if (copied)
-        FillLinked(false);
-    return true;
 }
 
 QString CNazProstrPlanEd::GetQueryCondition()

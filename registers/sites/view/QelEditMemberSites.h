@@ -12,6 +12,7 @@ namespace QelEditSpecs {
 extern const E IdeAnZdroje;
 extern const E NazAnZdroje;
 extern const E NazSkladu;
+extern const E IdeSkladu;
 extern const E NazEvidSkladu;
 extern const E NazPracov;
 extern const E NazBudovy;
@@ -32,7 +33,6 @@ extern const E NazEvidUct2;
 extern const E IdeEvidUct2;
 extern const E NazProstr;
 extern const E NazProstrMob;
-extern const E NazPozProstr;
 extern const E NazProstrPlan;
 extern const E NazProstrSml;
 extern const E CenCelkPlan;
@@ -136,15 +136,6 @@ public:
     bool CommitValue() override;
 
     CZyrComboBoxWithN* m_pTypeCombo = nullptr;
-};
-
-// The means of a request item: a means name committed fills the item from this node's stock item
-// of that means, or else from the means catalogue.
-class CNazPozProstrEd : public CNazProstrEd
-{
-public:
-    using CNazProstrEd::CNazProstrEd;
-    bool CanCommit() override;
 };
 
 // A means of a plan, whose tables carry aliases: the type is compared by its name.

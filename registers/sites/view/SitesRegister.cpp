@@ -9,7 +9,6 @@
 #include "registers/sites/RsPracov.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/RsUlozeniNL.h"
-#include "registers/sites/RsZasoby.h"
 #include "registers/sites/SitesTables.h"
 #include "registers/sites/view/BudovyForm.h"
 #include "registers/sites/view/BudovyList.h"
@@ -53,7 +52,6 @@ void QelRegisterSitesRegister()
     ZyrRegisterRecordsetClassOf<CRsSklady>("CRsSklady");
     ZyrRegisterRecordsetClassOf<CRsNebLatky>("CRsNebLatky");
     ZyrRegisterRecordsetClassOf<CRsUlozeniNL>("CRsUlozeniNL");
-    ZyrRegisterRecordsetClassOf<CRsZasoby>("CRsZasoby");
     ZyrRegisterViewClassOf<CBudovyForm>("CBudovyForm");
     ZyrRegisterViewClassOf<CBudovyFormAdd>("CBudovyFormAdd");
     ZyrRegisterViewClassOf<CBudovyList>("CBudovyList");

@@ -12,10 +12,10 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/codes/view/MJCb.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrgEd.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/services/view/SluzbyCb.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsSklady.h"
@@ -23,7 +23,6 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/WarehouseBuilding.h"
-#include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <QPushButton>
 

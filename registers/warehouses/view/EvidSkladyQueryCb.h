@@ -4,7 +4,7 @@
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/view/CodeListQueryCb.h"
-#include "registers/warehouses/RsEvidSklady.h"
+#include "registers/sites/RsEvidSklady.h"
 
 // The departments of the record stores; each chosen one is put first in the edit with the
 // control id m_nTargetCtrlId, which collects them separated by ";".

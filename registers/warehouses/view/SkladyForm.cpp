@@ -34,7 +34,6 @@
 #include "registers/sites/view/BuildingPlace.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "registers/sites/view/SitesTemplateIds.h"
-#include "registers/warehouses/view/SkladyEd.h"
 #include "registers/warehouses/view/SkladyObrListCtrl.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 

@@ -1,12 +1,12 @@
 #include "registers/warehouses/view/SkladyQueryList.h"
 
 #include "app/core/RsTypy.h"
+#include "registers/codes/RsSkp.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
-#include "registers/codes/RsSkp.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsUlozeniNL.h"
-#include "registers/sites/RsZasoby.h"
+#include "registers/warehouses/RsZasoby.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "registers/warehouses/RsZasoby.h"
 #include "registers/warehouses/WarehousesTables.h"
 #include "registers/warehouses/view/SkladyForm.h"
 #include "registers/warehouses/view/SkladyList.h"
@@ -38,6 +39,7 @@ void QelRegisterWarehousesRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterWarehousesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterRecordsetClassOf<CRsZasoby>("CRsZasoby");
     ZyrRegisterViewClassOf<CSkladyForm>("CSkladyForm");
     ZyrRegisterViewClassOf<CSkladyFormAdd>("CSkladyFormAdd");
     ZyrRegisterViewClassOf<CSkladyList>("CSkladyList");

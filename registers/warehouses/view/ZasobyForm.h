@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/entity/EntityForm.h"
-#include "registers/sites/RsZasoby.h"
+#include "registers/warehouses/RsZasoby.h"
 
 // One supply of the context processor: the means of the catalogue with its type and unit, the
 // supplier, the processor's responsible person, the warehouse with its building and the quantity

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/entity/EntityList.h"
-#include "registers/sites/RsZasoby.h"
+#include "registers/warehouses/RsZasoby.h"
 
 // The supplies with their means, type, supplier, quantity and unit, warehouse and responsible
 // person: of the context processor, or of every processor of the node, and of the context

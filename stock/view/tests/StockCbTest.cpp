@@ -18,6 +18,7 @@
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ProstrCb.h"
+#include "registers/resources/view/ZdrojeProstrEd.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 #include "stock/RsEvidDokl.h"
 #include "stock/RsEvidInvent.h"

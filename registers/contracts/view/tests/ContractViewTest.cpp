@@ -7,15 +7,14 @@
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/contracts/view/SmlouvyForm.h"
 #include "registers/contracts/view/SmlouvyList.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
 #include "registers/contracts/view/SmlouvyProstrListCtrl.h"
-#include "registers/codes/RsMJ.h"
-#include "registers/resources/RsProstr.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,19 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Opens nothing: records the templates and filters the form asks for.
-class COpenRecorder : public CZyrDocManager
-{
-public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest) override
-    {
-        m_opened << QString::number(nTemplateId) + u'|' + (pRequest ? pRequest->m_strFilter : QString());
-        return true;
-    }
-    int CountOpenDocuments(int) const override { return 0; }
-    QStringList m_opened;
-};
 
 // Catches what the program hands to the desktop instead of starting a viewer or a browser.
 class CUrlCatcher
@@ -310,63 +296,6 @@ TEST_P(ContractViewTest, ItemsAreAddedOnTheFormWithTheContractsKeyOncePerNameAnd
     EXPECT_EQ(shown, (QStringList{u"Cement"_s, u"Písek"_s})) << "sorted by name";
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
         form->window()->grab().save(folder + u"/1365-items.png"_s);
-}
-
-TEST_P(ContractViewTest, MoreAboutTheMeansFindsItInTheCatalogueOrAddsItThereOnYes)
-{
-    Db().ExecuteSQL(
-        u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr) VALUES (30, 'G-P-30', %1, 'Lano ''A''')"_s.arg(
-            m_nOwnNode));
-    Param().SetCurNode(m_nOwnNode);
-    CSmlouvyForm* form = OpenContract(1);
-    ASSERT_NE(form, nullptr);
-    auto* name = dynamic_cast<QLineEdit*>(form->GetControl(CSmlouvyForm::kNazProstrSml));
-    ASSERT_NE(name, nullptr);
-    COpenRecorder recorder;
-    CZyrDocManager* previous = ZyrGetDocManager();
-    ZyrSetDocManager(&recorder);
-
-    name->setText(u"Lano 'A'"_s);
-    ZyrSendCommand(form, CSmlouvyForm::kProstrMore);
-    EXPECT_TRUE(Boxes().isEmpty()) << Boxes().toStdString();
-    EXPECT_EQ(recorder.m_opened, QStringList{u"1294|nProstr = 30"_s}) << "found by its exact name";
-
-    recorder.m_opened.clear();
-    m_boxes.m_answer = IDYES;
-    name->setText(u"Plachta"_s);
-    ZyrSendCommand(form, CSmlouvyForm::kProstrMore);
-    ZyrSetDocManager(previous);
-    EXPECT_EQ(Boxes(), u"V katalogu prostředků nebyl nalezen prostředek'Plachta'!\n\nPřejete si prostředek ze smlouvy "
-                       "přidat do katalogu prostředků?"_s);
-    const QStringList added =
-        Rows(u"SELECT p.nProstr, m.IdeMJ FROM Prostr p JOIN MJ m ON m.nMJ = p.nMJ WHERE p.NazProstr = 'Plachta'"_s);
-    ASSERT_EQ(added.size(), 1);
-    EXPECT_EQ(added[0].section(u'|', 1), u"-"_s);
-    EXPECT_EQ(recorder.m_opened, QStringList{u"1294|nProstr = "_s + added[0].section(u'|', 0, 0)});
-}
-
-TEST_P(ContractViewTest, AMeansPickedFromTheCatalogueNamesTheItemAndBringsItsUnit)
-{
-    Db().ExecuteSQL(
-        u"INSERT INTO MJ (nMJ, gMJ, nUzlu, IdeMJ, JeZruseno) VALUES (8, 'G-MJ-8', %1, 'bal', 'N')"_s.arg(m_nOwnNode));
-    Db().ExecuteSQL(
-        u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ) VALUES (30, 'G-P-30', %1, 'Obvazy', 8)"_s.arg(
-            m_nOwnNode));
-    Param().SetCurNode(m_nOwnNode);
-    CSmlouvyForm* form = OpenContract(1);
-    ASSERT_NE(form, nullptr);
-    CRsProstr picked;
-    picked.Initialize();
-    picked.m_pMJ->SetUsed();
-    picked.SetKeyFilter(30);
-    ASSERT_TRUE(picked.Open());
-    ASSERT_FALSE(picked.IsEOF());
-
-    EXPECT_TRUE(form->ExchangeSingleControl(CSmlouvyForm::kPickProstr, nullptr, false, &picked));
-    EXPECT_NE(form->GetState(), CZyrRecordView::kBrowse);
-    const auto text = [&](int id) { return dynamic_cast<QLineEdit*>(form->GetControl(id))->text(); };
-    EXPECT_EQ(text(CSmlouvyForm::kNazProstrSml), u"Obvazy"_s);
-    EXPECT_EQ(text(CSmlouvyForm::kIdeMJSml), u"bal"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ContractViewTest);

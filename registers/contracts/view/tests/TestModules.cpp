@@ -3,11 +3,9 @@
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"
 #include "registers/processors/view/ProcessorsRegister.h"
-#include "registers/railway/view/RailwayRegister.h"
-#include "registers/resources/view/ResourcesRegister.h"
-#include "registers/services/view/ServicesRegister.h"
 #include "registers/sites/view/SitesRegister.h"
-#include "registers/warehouses/view/WarehousesRegister.h"
 
 // The registers whose views these tests open, registered before any test opens its database.
-[[maybe_unused]] const bool kModulesRegistered = (QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(), QelRegisterProcessorsRegister(), QelRegisterSitesRegister(), QelRegisterWarehousesRegister(), QelRegisterContractsRegister(), QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterRailwayRegister(), QelRegisterCodeListsRegister(), true);
+[[maybe_unused]] const bool kModulesRegistered =
+    (QelRegisterCodeListsRegister(), QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(),
+     QelRegisterSitesRegister(), QelRegisterProcessorsRegister(), QelRegisterContractsRegister(), true);

@@ -5,7 +5,7 @@
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "app/core/QelTemplateIds.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,7 +14,6 @@
 #include "registers/sites/view/BudovyForm.h"
 #include "registers/sites/view/SitesRegister.h"
 #include "registers/sites/view/SitesTemplateIds.h"
-#include "registers/warehouses/view/WarehousesTemplateIds.h"
 
 #include <QApplication>
 #include <functional>

@@ -1,6 +1,6 @@
+#include "app/core/testkit/DeleteAsList.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "registers/resources/RsProstr.h"
-#include "app/core/testkit/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 

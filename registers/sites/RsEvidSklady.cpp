@@ -1,4 +1,4 @@
-#include "registers/warehouses/RsEvidSklady.h"
+#include "registers/sites/RsEvidSklady.h"
 
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/RsRezorty.h"

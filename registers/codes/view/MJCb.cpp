@@ -1,8 +1,14 @@
-#include "registers/resources/view/MJCb.h"
+#include "registers/codes/view/MJCb.h"
 
 #include "registers/codes/RsMJ.h"
 
 namespace QelComboSpecs {
+constexpr C IdeMJ{.column = "IdeMJ",
+                  .captionId = 4175,
+                  .listColumn = "IdeMJ",
+                  .flags = C::kEmpty,
+                  .listSort = "IdeMJ",
+                  .listSet = QelListOf<CRsMJPlatny>};
 constexpr C IdeMJProstr{.column = "IdeMJ",
                         .captionId = 4409,
                         .listColumn = "IdeMJ",

@@ -1,4 +1,4 @@
-#include "registers/sites/RsZasoby.h"
+#include "registers/warehouses/RsZasoby.h"
 
 #include "framework/data/ZyrUniqFilter.h"
 #include "registers/contracts/RsSmlouvy.h"

@@ -1,0 +1,22 @@
+#include "registers/sites/view/NazOrgZprNullCb.h"
+
+#include "app/core/ZyrClassRegistry.h"
+
+namespace {
+
+// The processors belong to the register above this one: their list comes by its class name, none
+// when that register is not there.
+std::unique_ptr<CZyrRecordset> ProcessorList()
+{
+    const CZyrRecordsetClass* processors = ZyrFindRecordsetClass(QStringLiteral("CRsZpr"));
+    return processors ? processors->CreateObject(nullptr) : nullptr;
+}
+
+} // namespace
+
+namespace QelComboSpecs {
+constexpr C NazOrgZprNull{.column = "NazOrg",
+                          .captionId = 4533,
+                          .flags = C::kExact | C::kEmpty | C::kRefillOnSelect,
+                          .listSet = ProcessorList};
+} // namespace QelComboSpecs
