@@ -1,5 +1,5 @@
 #include "app/core/testkit/RegisterRecordsetTest.h"
-#include "registers/persons/RsSpoje.h"
+#include "registers/organisations/RsSpoje.h"
 #include "registers/sites/RsPracov.h"
 
 using namespace Qt::StringLiterals;

@@ -9,7 +9,7 @@
 #include "registers/resources/view/PotrebyList.h"
 #include "registers/resources/view/SluzbyStavForm.h"
 #include "registers/resources/view/SluzbyStavList.h"
-#include "registers/sites/view/tests/ListRows.h"
+#include "framework/ui/testkit/ListRows.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;

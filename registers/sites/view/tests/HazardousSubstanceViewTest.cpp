@@ -10,7 +10,7 @@
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/UlozeniNLForm.h"
 #include "registers/sites/view/UlozeniNLList.h"
-#include "registers/sites/view/tests/ListRows.h"
+#include "framework/ui/testkit/ListRows.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;

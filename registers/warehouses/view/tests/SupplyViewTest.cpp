@@ -7,7 +7,7 @@
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/sites/RsSklady.h"
-#include "registers/sites/view/tests/ListRows.h"
+#include "framework/ui/testkit/ListRows.h"
 #include "registers/warehouses/RsZasoby.h"
 #include "registers/warehouses/view/ZasobyForm.h"
 #include "registers/warehouses/view/ZasobyList.h"

@@ -3,7 +3,7 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "registers/sites/RsSklady.h"
-#include "registers/sites/view/tests/ListRows.h"
+#include "framework/ui/testkit/ListRows.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/warehouses/view/MapObjectsRequest.h"
 #include "registers/warehouses/view/SkladyList.h"
