@@ -36,7 +36,6 @@ void QelRegisterProcessorsRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterProcessorsTables();
     QelRegisterTemplateRows(kTemplates, {});
-    ZyrRegisterRecordsetClassOf<CRsZpr>("CRsZpr");
     ZyrRegisterRecordsetClassOf<CRsZprRight>("CRsZprRight");
     ZyrRegisterRecordsetClassOf<CRsRes>("CRsRes");
     ZyrRegisterRecordsetClassOf<CRsResRight>("CRsResRight");

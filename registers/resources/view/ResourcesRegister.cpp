@@ -64,7 +64,6 @@ void QelRegisterResourcesRegister()
     // The mobile resource form embeds the list of its forces.
     ZyrRegisterViewClassOf<CMobilSilyList>("CMobilSilyList");
     ZyrRegisterRecordsetClassOf<CRsAnZdrojeProstr>("CRsAnZdrojeProstr");
-    ZyrRegisterRecordsetClassOf<CRsAnZdrojeSily>("CRsAnZdrojeSily");
     ZyrRegisterRecordsetClassOf<CRsProstr>("CRsProstr");
     ZyrRegisterRecordsetClassOf<CRsAnZdrojeSluzby>("CRsAnZdrojeSluzby");
     ZyrRegisterViewClassOf<CZdrojeSilyList>("CZdrojeSilyList");

@@ -4,9 +4,7 @@
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsNebLatky.h"
-#include "registers/sites/RsPracov.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/RsUlozeniNL.h"
 #include "registers/sites/SitesTables.h"
@@ -47,8 +45,6 @@ void QelRegisterSitesRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterSitesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
-    ZyrRegisterRecordsetClassOf<CRsBudovy>("CRsBudovy");
-    ZyrRegisterRecordsetClassOf<CRsPracov>("CRsPracov");
     ZyrRegisterRecordsetClassOf<CRsSklady>("CRsSklady");
     ZyrRegisterRecordsetClassOf<CRsNebLatky>("CRsNebLatky");
     ZyrRegisterRecordsetClassOf<CRsUlozeniNL>("CRsUlozeniNL");
