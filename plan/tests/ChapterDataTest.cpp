@@ -1,6 +1,6 @@
+#include "app/core/testkit/DeleteAsList.h"
 #include "app/core/testkit/RegisterRecordsetTest.h"
 #include "registers/persons/RsOsoby.h"
-#include "app/core/testkit/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
+#include "app/core/testkit/DeleteAsList.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
-#include "app/core/testkit/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
+#include "app/core/testkit/DeleteAsList.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "registers/sites/RsBudovy.h"
-#include "app/core/testkit/DeleteAsList.h"
 #include "risk/RsOhrozeni.h"
 #include "risk/RsRizMista.h"
 

@@ -1,5 +1,5 @@
-#include "registers/resources/RsAnZdroje.h"
 #include "app/core/testkit/DeleteAsList.h"
+#include "registers/resources/RsAnZdroje.h"
 
 using namespace Qt::StringLiterals;
 

@@ -124,7 +124,8 @@ TEST(QelModulesTest, AnIdOfAModuleThatOtherCodeRegistersAgainIsRefusedNamingTheM
     const Case cases[] = {
         {"a template", [] { QelRegisterTemplateRows(kPersonsList, {}); },
          u"Dvojí registrace šablony %1: registers/persons a tests."_s.arg(kTplOsobyList)},
-        {"a caption", [] { ZyrAddStringTable(kNodeName); }, u"Dvojí registrace textu %1: app/entity a tests."_s.arg(kCapNazUzlu)},
+        {"a caption", [] { ZyrAddStringTable(kNodeName); },
+         u"Dvojí registrace textu %1: app/entity a tests."_s.arg(kCapNazUzlu)},
         {"a view class", [] { ZyrRegisterViewClass(u"COsobyList"_s, {}); },
          u"Dvojí registrace třídy pohledu COsobyList: registers/persons a tests."_s},
         {"a recordset class", [] { ZyrRegisterRecordsetClassOf<CRsOsoby>("CRsOsoby"); },

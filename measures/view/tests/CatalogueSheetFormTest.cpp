@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpaKpKlForm.h"
@@ -11,7 +12,6 @@
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/ZkrCb.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsOpa.h"
 #include "measures/view/MeasuresTemplateIds.h"
@@ -10,7 +11,6 @@
 #include "measures/view/OpaProForm.h"
 #include "measures/view/OpaProList.h"
 #include "measures/view/tests/OpenRecorder.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsOpa.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/OpatreniList.h"
 #include "measures/view/tests/OpenRecorder.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <algorithm>
 #include <functional>

@@ -14,4 +14,7 @@
 // The modules whose rows these tests write, registered in building order before any test opens
 // its database.
 [[maybe_unused]] const bool kModulesRegistered =
-    (QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(), QelRegisterProcessorsRegister(), QelRegisterSitesRegister(), QelRegisterWarehousesRegister(), QelRegisterContractsRegister(), QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterRailwayRegister(), QelRegisterCodeListsRegister(), QelRegisterRiskModule(), QelRegisterMeasuresModule(), true);
+    (QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(), QelRegisterProcessorsRegister(),
+     QelRegisterSitesRegister(), QelRegisterWarehousesRegister(), QelRegisterContractsRegister(),
+     QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterRailwayRegister(),
+     QelRegisterCodeListsRegister(), QelRegisterRiskModule(), QelRegisterMeasuresModule(), true);

@@ -12,4 +12,8 @@
 
 // The modules whose rows these tests write, registered in building order before any test opens
 // its database.
-[[maybe_unused]] const bool kModulesRegistered = (QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(), QelRegisterProcessorsRegister(), QelRegisterSitesRegister(), QelRegisterWarehousesRegister(), QelRegisterContractsRegister(), QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterRailwayRegister(), QelRegisterCodeListsRegister(), QelRegisterRiskModule(), true);
+[[maybe_unused]] const bool kModulesRegistered =
+    (QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(), QelRegisterProcessorsRegister(),
+     QelRegisterSitesRegister(), QelRegisterWarehousesRegister(), QelRegisterContractsRegister(),
+     QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterRailwayRegister(),
+     QelRegisterCodeListsRegister(), QelRegisterRiskModule(), true);

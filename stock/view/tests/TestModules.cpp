@@ -19,5 +19,8 @@
 // The modules whose rows these tests write, registered in building order before any test opens
 // its database.
 [[maybe_unused]] const bool kModulesRegistered =
-    (QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(), QelRegisterProcessorsRegister(), QelRegisterSitesRegister(), QelRegisterWarehousesRegister(), QelRegisterContractsRegister(), QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterRailwayRegister(), QelRegisterCodeListsRegister(), QelRegisterRiskModule(), QelRegisterMeasuresModule(), QelRegisterPlanModule(),
+    (QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(), QelRegisterProcessorsRegister(),
+     QelRegisterSitesRegister(), QelRegisterWarehousesRegister(), QelRegisterContractsRegister(),
+     QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterRailwayRegister(),
+     QelRegisterCodeListsRegister(), QelRegisterRiskModule(), QelRegisterMeasuresModule(), QelRegisterPlanModule(),
      QelRegisterMapsModule(), QelRegisterNotifyModule(), QelRegisterExchangeModule(), QelRegisterStockModule(), true);

@@ -6,10 +6,10 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrRadio.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsOpa.h"
 #include "measures/forms/view/tests/EventViewsTest.h"
 #include "measures/view/MeasuresTemplateIds.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsAnHrany.h"
 #include "measures/forms/view/OpaKpUkolForm.h"
 #include "measures/forms/view/PozProstrList.h"
@@ -11,7 +12,6 @@
 #include "measures/view/tests/OpenRecorder.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/resources/RsAnZdroje.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>

@@ -5,13 +5,13 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrPictureView.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/ui/testkit/PngBytes.h"
 #include "measures/RsUdal.h"
 #include "measures/forms/view/HlasSitCtrlList.h"
 #include "measures/forms/view/tests/EventViewsTest.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "registers/codes/RsObr.h"
-#include "framework/ui/testkit/PngBytes.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 namespace {
 

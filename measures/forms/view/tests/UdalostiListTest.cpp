@@ -1,10 +1,10 @@
 #include "measures/forms/view/UdalostiList.h"
 
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "measures/RsOpa.h"
 #include "measures/forms/view/tests/EventViewsTest.h"
 #include "measures/view/MeasuresTemplateIds.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 namespace {
 

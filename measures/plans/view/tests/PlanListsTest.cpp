@@ -6,6 +6,7 @@
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/util/NumberText.h"
 #include "measures/RsAnPrj.h"
 #include "measures/RsAnVystHrany.h"
@@ -23,7 +24,6 @@
 #include "measures/view/MeasuresCaptionIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/tests/OpenRecorder.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 #include "risk/view/RiskCaptionIds.h"
 
 #include <QApplication>
