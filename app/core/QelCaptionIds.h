@@ -4,6 +4,10 @@
 // once, and the owning module's caption-ids header includes this one, so that the module's caption rows and the other
 // users name one constant. A caption is named after the column it heads.
 
+// The form tabs' captions that the services' and the resources' forms both name.
+inline constexpr int kCapTabIdentifikace = 3023;
+inline constexpr int kCapTabParametry = 3040;
+
 // The code lists register's captions, which the modules' lists and forms name for the register's columns.
 inline constexpr int kCapIdeObr = 4182;
 inline constexpr int kCapIdeMJ = 4409;

@@ -1,5 +1,8 @@
 #include "registers/codes/view/CodeListsRegister.h"
 
+#include "app/core/QelCaptionIds.h"
+#include "app/core/QelTemplateIds.h"
+#include "app/core/QelTreeItemIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -49,7 +52,6 @@
 #include "registers/codes/view/UcelUzitiList.h"
 #include "registers/codes/view/ZkrForm.h"
 #include "registers/codes/view/ZkrList.h"
-#include "app/core/QelTemplateIds.h"
 
 namespace {
 

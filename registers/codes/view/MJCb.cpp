@@ -1,5 +1,6 @@
 #include "registers/codes/view/MJCb.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "registers/codes/RsMJ.h"
 
 namespace QelComboSpecs {
@@ -10,12 +11,12 @@ constexpr C IdeMJ{.column = "IdeMJ",
                   .listSort = "IdeMJ",
                   .listSet = QelListOf<CRsMJPlatny>};
 constexpr C IdeMJProstr{.column = "IdeMJ",
-                        .captionId = 4409,
+                        .captionId = kCapIdeMJ,
                         .listColumn = "IdeMJ",
                         .listSort = "IdeMJ",
                         .listSet = QelListOf<CRsMJPlatny>};
 constexpr C IdeMJDalsi{.column = "IdeMJ",
-                       .captionId = 4409,
+                       .captionId = kCapIdeMJ,
                        .listColumn = "IdeMJ",
                        .flags = C::kEmpty,
                        .listSort = "IdeMJ",

@@ -1,5 +1,7 @@
 #include "registers/codes/view/MjForm.h"
 
+#include "app/core/QelCaptionIds.h"
+
 CMjForm::CMjForm()
     : CEntityForm({
           .templateId = kTplMjForm,
@@ -12,7 +14,7 @@ CMjForm::CMjForm()
                   {.id = kJeZruseno, .field = ZyrCheckField, .column = "JeZruseno", .label = "Zrušeno"},
                   {.id = kJeTpkv, .field = ZyrCheckField, .column = "JeTpkv", .label = "Je TPKV ?"},
               },
-          .required = {{.column = "IdeMJ", .captionId = 4409}},
+          .required = {{.column = "IdeMJ", .captionId = kCapIdeMJ}},
           .resize = {{.id = kNazMJ, .rule = ECodeListResize::Right},
                      {.id = kKodMJ, .rule = ECodeListResize::RightMove},
                      {.id = kJeZruseno, .rule = ECodeListResize::RightMove},

@@ -1,5 +1,6 @@
 #include "registers/codes/view/ObrForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/MessageBoxIds.h"

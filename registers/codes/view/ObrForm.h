@@ -16,7 +16,6 @@ class CZyrPictureView;
 class CObrForm : public CEntityForm<CRsObr, CCodeListForm>
 {
 public:
-    static constexpr int kCapNazObr = 4510;
     static constexpr int kNazObr = 7271;
     static constexpr int kIdeObr = 6506;
     static constexpr int kObrSkupNazObrSkup = 8719;

@@ -1,5 +1,6 @@
 #include "registers/codes/view/ObrList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
@@ -11,8 +12,8 @@ CObrList::CObrList()
     : CEntityList({
           .columns =
               {
-                  {.column = "IdeObr", .captionId = 4182, .align = kColumnLeft, .width = 100},
-                  {.column = "NazObr", .captionId = CObrForm::kCapNazObr, .align = kColumnLeft, .width = 300},
+                  {.column = "IdeObr", .captionId = kCapIdeObr, .align = kColumnLeft, .width = 100},
+                  {.column = "NazObr", .captionId = kCapNazObr, .align = kColumnLeft, .width = 300},
                   {.column = "NazObrSkup",
                    .captionId = CObrSkupForm::kCapNazObrSkup,
                    .align = kColumnLeft,

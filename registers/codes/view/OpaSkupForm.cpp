@@ -1,5 +1,6 @@
 #include "registers/codes/view/OpaSkupForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelParam.h"
 #include "framework/platform/PseudoNull.h"
 

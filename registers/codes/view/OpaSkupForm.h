@@ -10,7 +10,6 @@
 class COpaSkupForm : public CEntityForm<CRsAnPrjSkup, CCodeListForm>
 {
 public:
-    static constexpr int kCapNazAnPrjSkup = 4459;
     static constexpr int kNazAnPrjSkup = 7145;
     static constexpr int kSeznamOpatreni = 8556;
 

@@ -1,5 +1,6 @@
 #include "registers/codes/view/OpaSkupList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/view/OpaSkupForm.h"
 
@@ -7,10 +8,7 @@ COpaSkupList::COpaSkupList()
     : CEntityList({
           .columns =
               {
-                  {.column = "NazAnPrjSkup",
-                   .captionId = COpaSkupForm::kCapNazAnPrjSkup,
-                   .align = kColumnLeft,
-                   .width = 400},
+                  {.column = "NazAnPrjSkup", .captionId = kCapNazAnPrjSkup, .align = kColumnLeft, .width = 400},
               },
           .auditTable = "AnPrjSkup",
           .reportId = kRptOpaSkupReport,

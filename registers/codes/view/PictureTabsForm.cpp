@@ -1,5 +1,6 @@
 #include "registers/codes/view/PictureTabsForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
@@ -20,8 +21,6 @@
 namespace {
 
 using F = CPictureTabsForm;
-
-constexpr int kCapNazObr = 4510;
 
 const QString kMissingPicture = QStringLiteral("Před uložením vložte obrázek funkcí o obrázku více !");
 const QString kMissingFurtherPicture = QStringLiteral("Před uložením vložte další obrázek funkcí o obrázku více !");

@@ -1,5 +1,6 @@
 #include "registers/codes/view/TpOpaList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/view/TpOpaForm.h"
@@ -21,7 +22,7 @@ CTpOpaList::CTpOpaList()
                   {.column = "ToNormy", .captionId = 4813, .align = kColumnLeft, .width = 100},
                   {.column = "ToStav", .captionId = 4817, .align = kColumnLeft, .width = 80},
                   {.column = "ToNcrs", .captionId = 4811, .align = kColumnLeft, .width = 80},
-                  {.column = "ToPozn", .captionId = 4703, .align = kColumnLeft, .width = 80},
+                  {.column = "ToPozn", .captionId = kCapPoznamka, .align = kColumnLeft, .width = 80},
                   {.column = "PorTpOpa", .captionId = 5436, .align = kColumnLeft, .width = 40},
                   {.column = "SkupTpOpa", .captionId = 5437, .align = kColumnLeft, .width = 80},
               },

@@ -1,5 +1,7 @@
 #include "registers/contracts/view/ContractsRegister.h"
 
+#include "app/core/QelCaptionIds.h"
+#include "app/core/QelTreeItemIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"

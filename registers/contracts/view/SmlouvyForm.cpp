@@ -1,5 +1,6 @@
 #include "registers/contracts/view/SmlouvyForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsSoub.h"
@@ -45,8 +46,6 @@ using F = CSmlouvyForm;
 constexpr int kCharakteristika = 0;
 constexpr int kText = 1;
 constexpr int kProstredky = 2;
-
-constexpr int kCapNazProstrSml = 4544;
 
 // The price index and the unit prices read as numbers.
 template <QWidget* (*Make)(const CZyrControlDecl&)> QWidget* RightAligned(const CZyrControlDecl& declaration)
@@ -380,7 +379,7 @@ void CSmlouvyForm::DoDataExchange(CDataExchange* pDX)
     // An item with a unit or a price needs the name of its means.
     for (const int id : {kIdeMJSml, kCenIndexSml, kCenJednNakSml, kCenJednProdSml}) {
         if (!ControlText(id).isEmpty()) {
-            DDV_Required(pDX, ControlText(kNazProstrSml), kCapNazProstrSml);
+            DDV_Required(pDX, ControlText(kNazProstrSml), kCapNazProstr);
             break;
         }
     }

@@ -1,9 +1,11 @@
 #include "registers/contracts/view/SmlouvyList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsSoub.h"
 #include "app/core/RsTypy.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListViewCol.h"
@@ -19,15 +21,15 @@ constexpr int kQrySmlouvy = 1369;
 
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "IdeSmlouvy", .captionId = 4200, .align = kColumnLeft, .width = 130},
-    {.column = "varJeSoub",
-     .captionId = CSmlouvyList::kCapJeSoub,
-     .align = kColumnCentre,
-     .width = 60,
-     .computed = true},
+    {.column = "varJeSoub", .captionId = kCapJePdf, .align = kColumnCentre, .width = 60, .computed = true},
     {.column = "NazSmlouvy", .captionId = 4563, .align = kColumnLeft, .width = 350},
     {.column = "PredmetSmlouvy", .captionId = 4720, .align = kColumnLeft, .width = 250},
-    {.column = "NazTypu", .captionId = 4583, .align = kColumnLeft, .width = 150},
-    {.column = "varNazSmluvniUrovne", .captionId = 4564, .align = kColumnLeft, .width = 100, .computed = true},
+    {.column = "NazTypu", .captionId = kCapTypSmlouvy, .align = kColumnLeft, .width = 150},
+    {.column = "varNazSmluvniUrovne",
+     .captionId = kCapSmluvniUroven,
+     .align = kColumnLeft,
+     .width = 100,
+     .computed = true},
     {.column = "Org.NazOrg", .captionId = 4520, .align = kColumnLeft, .width = 150},
     {.column = "OrgStrukt.NazOrgStrukt", .captionId = 5577, .align = kColumnLeft, .width = 150},
     {.column = "OrgPrij.NazOrg", .captionId = 4522, .align = kColumnLeft, .width = 150},

@@ -8,8 +8,6 @@
 class CSmlouvyList : public CEntityList<CRsSmlouvy>
 {
 public:
-    static constexpr int kCapJeSoub = 5146;
-
     CSmlouvyList();
 
     bool AcceptRecordset(CZyrRecordset* pSet) override;

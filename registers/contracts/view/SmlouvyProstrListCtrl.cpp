@@ -1,12 +1,13 @@
 #include "registers/contracts/view/SmlouvyProstrListCtrl.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "NazProstrSml", .captionId = 4544, .align = kColumnLeft, .width = 300},
-    {.column = "IdeMJSml", .captionId = 4409, .align = kColumnLeft, .width = 50},
+    {.column = "NazProstrSml", .captionId = kCapNazProstr, .align = kColumnLeft, .width = 300},
+    {.column = "IdeMJSml", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 50},
     {.column = "CenIndexSml", .captionId = 4052, .align = kColumnRight, .width = 60},
     {.column = "CenJednNakSml", .captionId = 5509, .align = kColumnRight, .width = 90},
     {.column = "CenJednProdSml", .captionId = 5394, .align = kColumnRight, .width = 90},

@@ -1,15 +1,16 @@
 #include "registers/organisations/view/FunkceEd.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace QelEditSpecs {
 constexpr E NazFunkce{.column = "NazFunkce",
-                      .captionId = 4482,
+                      .captionId = kCapNazFunkce,
                       .targetId = 7659,
                       .templateId = kTplFunkceList,
                       .create = QelEditOf<CQelLinkedEdit>};
 constexpr E NazFunkceZdr{.column = "NazFunkce",
-                         .captionId = 4482,
+                         .captionId = kCapNazFunkce,
                          .targetId = 7659,
                          .templateId = kTplFunkceList,
                          .flags = E::kTakeAsIs,

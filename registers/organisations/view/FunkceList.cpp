@@ -1,5 +1,6 @@
 #include "registers/organisations/view/FunkceList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -8,9 +9,9 @@ namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "PorFunkce", .captionId = CFunkceList::kCapPorFunkce, .align = kColumnCentre, .width = 90},
-    {.column = "NazFunkce", .captionId = CFunkceList::kCapNazFunkce, .align = kColumnLeft, .width = 200},
-    {.column = "NazOrgStrukt", .captionId = CFunkceList::kCapNazOrgStrukt, .align = kColumnLeft, .width = 200},
-    {.column = "NazOrg", .captionId = CFunkceList::kCapNazOrg, .align = kColumnLeft, .width = 200},
+    {.column = "NazFunkce", .captionId = kCapNazFunkce, .align = kColumnLeft, .width = 200},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt, .align = kColumnLeft, .width = 200},
+    {.column = "NazOrg", .captionId = kCapNazOrg, .align = kColumnLeft, .width = 200},
     {.column = "Funkce.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "Funkce.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };

@@ -9,9 +9,6 @@ class CFunkceList : public CEntityList<CRsFunkce>
 {
 public:
     static constexpr int kCapPorFunkce = 4672;
-    static constexpr int kCapNazFunkce = 4482;
-    static constexpr int kCapNazOrgStrukt = 4525;
-    static constexpr int kCapNazOrg = 4514;
 
     void DefineColumns() override;
     bool AcceptRecordset(CZyrRecordset* pSet) override;

@@ -1,11 +1,12 @@
 #include "registers/organisations/view/NazOrgMajEd.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace QelEditSpecs {
 constexpr E NazOrgMaj{.column = "NazOrg",
-                      .captionId = 4514,
+                      .captionId = kCapNazOrg,
                       .targetId = 7678,
                       .templateId = kTplOrgExtList,
                       .flags = kSA | E::kRelink,

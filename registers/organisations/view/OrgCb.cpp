@@ -1,5 +1,6 @@
 #include "registers/organisations/view/OrgCb.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/entity/QelEdit.h"
 #include "app/entity/QelNodeScope.h"
 #include "framework/data/ZyrSqlText.h"
@@ -89,7 +90,7 @@ long FindOrgByName(CZyrEdit* pEdit)
 }
 
 namespace QelComboSpecs {
-constexpr C NazOrg = OrgName("NazOrg", 4514, QelComboOf<CNazOrgCb>);
-constexpr C NazOrgStrukt = OrgUnit("NazOrgStrukt", 4525, QelComboOf<CNazOrgStruktCb>);
+constexpr C NazOrg = OrgName("NazOrg", kCapNazOrg, QelComboOf<CNazOrgCb>);
+constexpr C NazOrgStrukt = OrgUnit("NazOrgStrukt", kCapNazOrgStrukt, QelComboOf<CNazOrgStruktCb>);
 constexpr C NazCinnosti{.column = "NazCinnosti", .listSet = QelListOf<CRsCinnosti>};
 } // namespace QelComboSpecs

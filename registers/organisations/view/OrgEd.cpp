@@ -1,5 +1,6 @@
 #include "registers/organisations/view/OrgEd.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace QelEditSpecs {
@@ -10,7 +11,7 @@ constexpr unsigned kOrg = kSA | E::kRelink;
 constexpr E PlanOrganisation(const char* column, int targetId)
 {
     return {.column = column,
-            .captionId = 4514,
+            .captionId = kCapNazOrg,
             .targetId = targetId,
             .templateId = kTplOrgExtList,
             .flags = kOrg,
@@ -22,13 +23,13 @@ constexpr E PlanOrganisation(const char* column, int targetId)
 } // namespace
 
 constexpr E NazOrg{.column = "NazOrg",
-                   .captionId = 4514,
+                   .captionId = kCapNazOrg,
                    .targetId = 7673,
                    .templateId = kTplOrgExtList,
                    .flags = kOrg,
                    .create = QelEditOf<CNazOrgEd>};
 constexpr E NazOrg1{
-    .column = "NazOrg1", .captionId = 4514, .targetId = 7675, .flags = kOrg, .create = QelEditOf<CNazOrgEd>};
+    .column = "NazOrg1", .captionId = kCapNazOrg, .targetId = 7675, .flags = kOrg, .create = QelEditOf<CNazOrgEd>};
 constexpr E NazOrgUvs{.column = "NazOrg",
                       .captionId = 4528,
                       .targetId = 7683,
@@ -38,7 +39,7 @@ constexpr E NazOrgUvs{.column = "NazOrg",
 constexpr E NazOrgDoklPlan = PlanOrganisation("NazOrgDokl", 9075);
 constexpr E NazOrgOchrPlan = PlanOrganisation("NazOrgOchr", 9074);
 constexpr E NazOrgZdrPlan = PlanOrganisation("NazOrgZdr", 7685);
-constexpr E NazOrgZdr{.column = "NazOrg", .captionId = 4514};
+constexpr E NazOrgZdr{.column = "NazOrg", .captionId = kCapNazOrg};
 } // namespace QelEditSpecs
 
 bool CNazOrgEd::CommitValue()

@@ -1,5 +1,6 @@
 #include "registers/organisations/view/OrgExtKdForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/BaseList.h"
 #include "app/entity/CodeListForm.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-constexpr int kCapNazOrg = 4514;
 // Organisations are shown in the map by the map objects they point to.
 constexpr long kMapDataOrg = 0;
 

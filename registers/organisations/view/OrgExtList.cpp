@@ -1,5 +1,6 @@
 #include "registers/organisations/view/OrgExtList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/RsTypyBranch.h"
 #include "app/core/ZyrClassRegistry.h"
@@ -10,6 +11,7 @@
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "maps/engine/RsShp.h"
+#include "maps/engine/view/MapEngineCaptionIds.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
@@ -47,7 +49,6 @@ struct SOrgColumn
     const char* sort = nullptr;
 };
 
-constexpr int kCapNazOrg = 4514;
 constexpr int kCapDocPopOrg = 5002;
 
 constexpr SOrgColumn kColumns[] = {
@@ -80,8 +81,8 @@ constexpr SOrgColumn kColumns[] = {
     {{.column = "Adresy.PSC", .captionId = 5632, .width = 70}},
     {{.column = "Adresy.Ulice", .captionId = 5633, .width = 100}},
     {{.column = "JeXY", .captionId = 4293, .align = kColumnCentre, .width = 80}},
-    {{.column = "IdeShp", .captionId = 4196, .width = 100}},
-    {{.column = "NazShp", .captionId = 4554, .width = 200}},
+    {{.column = "IdeShp", .captionId = kCapIdeShp, .width = 100}},
+    {{.column = "NazShp", .captionId = kCapNazShpBod, .width = 200}},
     {{.column = "JeSubjHM", .captionId = 4282, .width = 80}, EShown::NoPklt},
     {{.column = "JeSubjND", .captionId = 4284, .width = 80}, EShown::NoPklt},
     {{.column = "JeSubjMD", .captionId = 4283, .width = 80}, EShown::NoPklt},

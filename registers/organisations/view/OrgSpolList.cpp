@@ -1,5 +1,6 @@
 #include "registers/organisations/view/OrgSpolList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrListViewCol.h"
@@ -11,10 +12,10 @@ namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "Org.IdeOrg", .captionId = 4185, .width = 100},
-    {.column = "Org.NazOrg", .captionId = 4514, .width = 300},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrg, .width = 300},
     {.column = "Org.Ico", .captionId = 4150, .width = 100},
     {.column = "Misto", .captionId = 4616, .width = 200},
-    {.column = "PSC", .captionId = 4729, .width = 50},
+    {.column = "PSC", .captionId = kCapPsc, .width = 50},
     {.column = "OrgSouc.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "OrgSouc.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };

@@ -1,46 +1,47 @@
 #include "registers/organisations/view/OrgStruktEd.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
 namespace QelEditSpecs {
 constexpr E IdeOrgStrukt{.column = "IdeOrgStrukt", .captionId = 4186, .flags = kS};
 constexpr E NazOrgStrukt{.column = "NazOrgStrukt",
-                         .captionId = 4525,
+                         .captionId = kCapNazOrgStrukt,
                          .targetId = 7688,
                          .templateId = kTplOrgStruktList,
                          .flags = kS,
                          .queryColumn = "WbsOrgStrukt",
                          .create = QelEditOf<CNazOrgStruktEd>};
 constexpr E NazOrgStruktMob{.column = "NazOrgStrukt",
-                            .captionId = 4525,
+                            .captionId = kCapNazOrgStrukt,
                             .targetId = 7687,
                             .templateId = kTplOrgStruktList,
                             .flags = kS,
                             .queryColumn = "WbsOrgStrukt",
                             .create = QelEditOf<CNazOrgStruktEd>};
 constexpr E NazOrgStruktPosk{.column = "NazOrgStrukt",
-                             .captionId = 4525,
+                             .captionId = kCapNazOrgStrukt,
                              .targetId = 9087,
                              .templateId = kTplOrgStruktList,
                              .flags = kS,
                              .queryColumn = "WbsOrgStrukt",
                              .create = QelEditOf<CNazOrgStruktEd>};
 constexpr E NazOrgStruktPrij{.column = "NazOrgStrukt",
-                             .captionId = 4525,
+                             .captionId = kCapNazOrgStrukt,
                              .targetId = 9091,
                              .templateId = kTplOrgStruktList,
                              .flags = kS,
                              .queryColumn = "WbsOrgStrukt",
                              .create = QelEditOf<CNazOrgStruktEd>};
 constexpr E NazOrgStruktZdr{.column = "NazOrgStrukt",
-                            .captionId = 4525,
+                            .captionId = kCapNazOrgStrukt,
                             .targetId = 7688,
                             .templateId = kTplOrgStruktList,
                             .flags = kS | E::kTakeAsIs,
                             .queryColumn = "WbsOrgStrukt",
                             .create = QelEditOf<CNazOrgStruktEd>};
 constexpr E NazOrgStruktZdrPlan{.column = "NazOrgStruktZdr",
-                                .captionId = 4525,
+                                .captionId = kCapNazOrgStrukt,
                                 .targetId = 9076,
                                 .templateId = kTplOrgStruktList,
                                 .flags = kS,

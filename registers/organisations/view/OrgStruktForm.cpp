@@ -1,5 +1,6 @@
 #include "registers/organisations/view/OrgStruktForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/NazUzluGidCb.h"
@@ -26,9 +27,6 @@ namespace {
 
 using F = COrgStruktForm;
 
-constexpr int kCapNazOrg = 4514;
-constexpr int kCapNazOrgStrukt = 4525;
-constexpr int kCapNazFunkce = 4482;
 // The logistics nodes, on which a unit is assigned to a node.
 constexpr int kDesignationLogistics = 4;
 constexpr int kDesignationLogisticsBranch = 5;
@@ -48,7 +46,7 @@ constexpr QE::E kWorkplace{.column = "NazPracov",
                            .lookupColumn = "Pracov.NazPracov",
                            .queryColumn = "Pracov.NazPracov"};
 constexpr QE::E kBuilding{.column = "NazBudovy",
-                          .captionId = 4461,
+                          .captionId = kCapNazBudovy,
                           .targetId = 7643,
                           .templateId = kTplBudovyList,
                           .queryColumn = "NazBudovy"};

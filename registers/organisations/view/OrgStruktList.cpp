@@ -1,5 +1,6 @@
 #include "registers/organisations/view/OrgStruktList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
@@ -7,24 +8,21 @@
 
 namespace {
 
-constexpr int kCapNazOrg = 4514;
-constexpr int kCapNazOrgStruktTree = 4525;
-
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "NazOrg", .captionId = kCapNazOrg, .width = 200},
     {.column = "IdeOrg", .captionId = 4185, .width = 70},
-    {.column = "varNazOrgStruktTree", .captionId = kCapNazOrgStruktTree, .width = 200, .computed = true},
+    {.column = "varNazOrgStruktTree", .captionId = kCapNazOrgStrukt, .width = 200, .computed = true},
     {.column = "IdeOrgStrukt", .captionId = 4186, .width = 100},
     {.column = "JePobocka", .captionId = 5297, .align = kColumnCentre, .width = 70},
-    {.column = "PocetPrac", .captionId = 4653, .align = kColumnCentre, .width = 70},
+    {.column = "PocetPrac", .captionId = kCapMnoPocetPrac, .align = kColumnCentre, .width = 70},
     {.column = "IdePracov", .captionId = 4190, .width = 100},
     {.column = "NazPracov", .captionId = 4538, .width = 150},
-    {.column = "IdeBudovy", .captionId = 4161, .width = 85},
-    {.column = "NazBudovy", .captionId = 4461, .width = 200},
-    {.column = "NazOrp", .captionId = 4536, .width = 100},
-    {.column = "Misto", .captionId = 4774, .width = 120},
-    {.column = "PSC", .captionId = 4729, .width = 50},
-    {.column = "Ulice", .captionId = 4834, .width = 100},
+    {.column = "IdeBudovy", .captionId = kCapIdeBudovy, .width = 85},
+    {.column = "NazBudovy", .captionId = kCapNazBudovy, .width = 200},
+    {.column = "NazOrp", .captionId = kCapNazOrp, .width = 100},
+    {.column = "Misto", .captionId = kCapMisto, .width = 120},
+    {.column = "PSC", .captionId = kCapPsc, .width = 50},
+    {.column = "Ulice", .captionId = kCapUlice, .width = 100},
     {.column = "OrgStrukt.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "OrgStrukt.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };
@@ -38,8 +36,8 @@ constexpr CZyrColumnDecl kFullColumns[] = {
 
 constexpr CZyrColumnDecl kFunkceColumns[] = {
     {.column = "NazOrg", .captionId = kCapNazOrg, .width = 200},
-    {.column = "varNazOrgStruktTree", .captionId = kCapNazOrgStruktTree, .width = 200, .computed = true},
-    {.column = "NazFunkce", .captionId = 4482, .width = 250},
+    {.column = "varNazOrgStruktTree", .captionId = kCapNazOrgStrukt, .width = 200, .computed = true},
+    {.column = "NazFunkce", .captionId = kCapNazFunkce, .width = 250},
     {.column = "Funkce.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "Funkce.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };

@@ -1,5 +1,8 @@
 #include "registers/organisations/view/OrganisationsRegister.h"
 
+#include "app/core/QelCaptionIds.h"
+#include "app/core/QelMenuIds.h"
+#include "app/core/QelTreeItemIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"

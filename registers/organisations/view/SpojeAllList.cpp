@@ -1,5 +1,6 @@
 #include "registers/organisations/view/SpojeAllList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/RsTypyBranch.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/organisations/RsOrg.h"
@@ -8,9 +9,9 @@
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "Prijmeni", .captionId = 4721, .width = 120},
-    {.column = "Jmeno", .captionId = 4304, .width = 100},
-    {.column = "NazOrg", .captionId = 4514, .width = 150},
+    {.column = "Prijmeni", .captionId = kCapPrijmeni, .width = 120},
+    {.column = "Jmeno", .captionId = kCapJmeno, .width = 100},
+    {.column = "NazOrg", .captionId = kCapNazOrg, .width = 150},
 };
 
 } // namespace

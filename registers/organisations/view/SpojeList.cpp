@@ -1,5 +1,6 @@
 #include "registers/organisations/view/SpojeList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrSqlText.h"
@@ -13,7 +14,7 @@ constexpr CZyrColumnDecl kColumns[] = {
     {.column = "NazTypu", .captionId = 4829, .align = kColumnLeft, .width = 80},
     {.column = "KodSpoje", .captionId = 4335, .align = kColumnLeft, .width = 300},
     {.column = "PopisSpoje", .captionId = 4662, .align = kColumnLeft, .width = 300},
-    {.column = "PorCisSpoje", .captionId = 4668, .align = kColumnCentre, .width = 50},
+    {.column = "PorCisSpoje", .captionId = kCapPor, .align = kColumnCentre, .width = 50},
     {.column = "JeAdresyTrv", .captionId = 4225, .align = kColumnCentre, .width = 125},
     {.column = "JeAdresyPrech", .captionId = 4224, .align = kColumnCentre, .width = 145},
     {.column = "JeKrizovy", .captionId = 4354, .align = kColumnCentre, .width = 70},

@@ -1,5 +1,6 @@
 #include "registers/persons/view/FunkceOsobyList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/organisations/view/FunkceList.h"
 #include "registers/persons/RsOsoby.h"
@@ -8,12 +9,12 @@
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "NazFunkce", .captionId = CFunkceList::kCapNazFunkce, .align = kColumnLeft, .width = 200},
-    {.column = "Prijmeni", .captionId = CFunkceOsobyList::kCapPrijmeni, .align = kColumnLeft, .width = 120},
-    {.column = "Jmeno", .captionId = CFunkceOsobyList::kCapJmeno, .align = kColumnLeft, .width = 100},
-    {.column = "IdeOsoby", .captionId = CFunkceOsobyList::kCapIdeOsoby, .align = kColumnLeft, .width = 80},
-    {.column = "NazOrgStrukt", .captionId = CFunkceList::kCapNazOrgStrukt, .align = kColumnLeft, .width = 200},
-    {.column = "NazOrg", .captionId = CFunkceList::kCapNazOrg, .align = kColumnLeft, .width = 200},
+    {.column = "NazFunkce", .captionId = kCapNazFunkce, .align = kColumnLeft, .width = 200},
+    {.column = "Prijmeni", .captionId = kCapPrijmeni, .align = kColumnLeft, .width = 120},
+    {.column = "Jmeno", .captionId = kCapJmeno, .align = kColumnLeft, .width = 100},
+    {.column = "IdeOsoby", .captionId = kCapIdeOsoby, .align = kColumnLeft, .width = 80},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt, .align = kColumnLeft, .width = 200},
+    {.column = "NazOrg", .captionId = kCapNazOrg, .align = kColumnLeft, .width = 200},
     {.column = "OsobyFunkce.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "OsobyFunkce.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };

@@ -8,10 +8,6 @@
 class CFunkceOsobyList : public CEntityList<CRsFunkce>
 {
 public:
-    static constexpr int kCapPrijmeni = 4721;
-    static constexpr int kCapJmeno = 4304;
-    static constexpr int kCapIdeOsoby = 4188;
-
     void DefineColumns() override;
     bool AcceptRecordset(CZyrRecordset* pSet) override;
     // The picked function comes positioned on the holder of the picked row.

@@ -1,5 +1,6 @@
 #include "registers/persons/view/NazOrgOsobyList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelParam.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrListViewCol.h"
@@ -18,8 +19,8 @@ using S = EOsobyShown;
 constexpr COsobyColumn kColumns[] = {
     {"varOsobyFullPrijmeni", kCapOsobyFullPrijmeni, kColumnLeft, 150},
     {"varOsobyFullPrijmeniTitulyZa", kCapOsobyFullPrijmeniTitulyZa, kColumnLeft, 150},
-    {"IdeOsoby", CFunkceOsobyList::kCapIdeOsoby, kColumnLeft, 80},
-    {"NazOrgStrukt", CFunkceList::kCapNazOrgStrukt, kColumnLeft, 125},
+    {"IdeOsoby", kCapIdeOsoby, kColumnLeft, 80},
+    {"NazOrgStrukt", kCapNazOrgStrukt, kColumnLeft, 125},
     {"NazFunkce", kCapNazFunkceHlavni, kColumnLeft, 125},
     {"PoznOsoby", kCapPoznOsoby, kColumnLeft, 150},
     {"OrgKontakt", kCapOrgKontakt, kColumnCentre, 60},

@@ -1,5 +1,6 @@
 #include "registers/persons/view/OsobyForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/RsTypyBranch.h"
 #include "app/entity/CodeListForm.h"
@@ -43,11 +44,7 @@
 
 namespace {
 
-constexpr int kCapNazOrg = 4514;
-constexpr int kCapPrijmeni = 4721;
 constexpr int kCapKodSpoje = 4335;
-constexpr int kCapNazOrgStrukt = 4525;
-constexpr int kCapNazFunkce = 4482;
 
 constexpr char kDuplicatePerson[] = "Pro dané jméno a příjmení je v databázi již osoba uvedena!\nPřejete si ji přesto "
                                     "uložit pod jiným identifikačním číslem ?";

@@ -1,5 +1,6 @@
 #include "registers/persons/view/OsobyFunkceList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/view/FunkceList.h"
@@ -10,8 +11,8 @@ constexpr int kCapJeHlavni = 4139;
 
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "JeHlavni", .captionId = kCapJeHlavni, .align = kColumnCentre, .width = 50},
-    {.column = "NazOrgStrukt", .captionId = CFunkceList::kCapNazOrgStrukt, .align = kColumnLeft, .width = 200},
-    {.column = "NazFunkce", .captionId = CFunkceList::kCapNazFunkce, .align = kColumnLeft, .width = 200},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt, .align = kColumnLeft, .width = 200},
+    {.column = "NazFunkce", .captionId = kCapNazFunkce, .align = kColumnLeft, .width = 200},
 };
 
 constexpr CZyrColumnDecl kDates[] = {

@@ -1,5 +1,6 @@
 #include "registers/persons/view/OsobyFunkceOrgList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/organisations/view/FunkceList.h"
 #include "registers/persons/RsOsobyFunkce.h"
@@ -11,11 +12,11 @@ namespace {
 constexpr COsobyColumn kColumns[] = {
     {"varOsobyFullPrijmeni", kCapOsobyFullPrijmeni, kColumnLeft, 150},
     {"varOsobyFullPrijmeniTitulyZa", kCapOsobyFullPrijmeniTitulyZa, kColumnLeft, 150},
-    {"IdeOsoby", CFunkceOsobyList::kCapIdeOsoby, kColumnLeft, 80},
-    {"NazOrg", CFunkceList::kCapNazOrg, kColumnLeft, 150},
-    {"NazFunkce", CFunkceList::kCapNazFunkce, kColumnLeft, 125},
+    {"IdeOsoby", kCapIdeOsoby, kColumnLeft, 80},
+    {"NazOrg", kCapNazOrg, kColumnLeft, 150},
+    {"NazFunkce", kCapNazFunkce, kColumnLeft, 125},
     {"JeHlavni", kCapJeHlavni, kColumnCentre, 50},
-    {"NazOrgStrukt", CFunkceList::kCapNazOrgStrukt, kColumnLeft, 125},
+    {"NazOrgStrukt", kCapNazOrgStrukt, kColumnLeft, 125},
 };
 
 constexpr COsobyColumn kClosingColumns[] = {

@@ -1,5 +1,6 @@
 #include "registers/persons/view/OsobyList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/ZyrClassRegistry.h"
@@ -24,11 +25,11 @@ namespace {
 using S = EOsobyShown;
 
 constexpr COsobyColumn kColumns[] = {
-    {"NazOrg", CFunkceList::kCapNazOrg, kColumnLeft, 150, S::Always, "NazOrg, Prijmeni, Jmeno"},
+    {"NazOrg", kCapNazOrg, kColumnLeft, 150, S::Always, "NazOrg, Prijmeni, Jmeno"},
     {"IdeOrg", kCapIdeOrg, kColumnLeft, 70, S::Always, "IdeOrg, Prijmeni, Jmeno"},
     {"varOsobyFullPrijmeni", kCapOsobyFullPrijmeni, kColumnLeft, 150},
     {"varOsobyFullPrijmeniTitulyZa", kCapOsobyFullPrijmeniTitulyZa, kColumnLeft, 150},
-    {"IdeOsoby", CFunkceOsobyList::kCapIdeOsoby, kColumnLeft, 80, S::Always, "IdeOsoby, Prijmeni, Jmeno, NazOrg"},
+    {"IdeOsoby", kCapIdeOsoby, kColumnLeft, 80, S::Always, "IdeOsoby, Prijmeni, Jmeno, NazOrg"},
     {"PorCisSpoje", kCapPorCisSpoje, kColumnCentre, 60, S::Contacts},
     {"NazTypu", kCapNazTypuSpoje, kColumnLeft, 80, S::Contacts},
     {"KodSpoje", kCapKodSpoje, kColumnLeft, 125, S::Contacts},
@@ -39,9 +40,9 @@ constexpr COsobyColumn kColumns[] = {
     {"JeAdresyTrv", kCapJeAdresyTrv, kColumnCentre, 50, S::Contacts},
     {"JeEvak", kCapJeEvak, kColumnCentre, 50, S::Contacts},
     {"JeZkpn", kCapJeZkpn, kColumnCentre, 50, S::Contacts},
-    {"NazFunkce", CFunkceList::kCapNazFunkce, kColumnLeft, 125, S::Functions},
+    {"NazFunkce", kCapNazFunkce, kColumnLeft, 125, S::Functions},
     {"JeHlavni", kCapJeHlavni, kColumnCentre, 50, S::Functions},
-    {"NazOrgStrukt", CFunkceList::kCapNazOrgStrukt, kColumnLeft, 180, S::Functions},
+    {"NazOrgStrukt", kCapNazOrgStrukt, kColumnLeft, 180, S::Functions},
     {"Pracov.IdePracov", kCapIdePracov, kColumnLeft, 60, S::Functions},
     {"Pracov.NazPracov", kCapNazPracov, kColumnLeft, 150, S::Functions},
     {"varOrgAdresaPracov", kCapOrgAdresaPracov, kColumnLeft, 180, S::Functions},

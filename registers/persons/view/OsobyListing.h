@@ -33,7 +33,6 @@ struct COsobyColumn
 
 // The captions of the person lists' columns.
 inline constexpr int kCapIdeOrg = 4185;
-inline constexpr int kCapOsobyFullPrijmeni = 5017;
 inline constexpr int kCapOsobyFullPrijmeniTitulyZa = 5683;
 inline constexpr int kCapPorCisSpoje = 4690;
 inline constexpr int kCapNazTypuSpoje = 4829;

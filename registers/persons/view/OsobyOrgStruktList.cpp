@@ -1,5 +1,6 @@
 #include "registers/persons/view/OsobyOrgStruktList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/organisations/view/FunkceList.h"
 #include "registers/persons/RsOsobyFunkce.h"
@@ -12,13 +13,13 @@ namespace {
 using S = EOsobyShown;
 
 constexpr COsobyColumn kColumns[] = {
-    {"NazOrg", CFunkceList::kCapNazOrg, kColumnLeft, 150},
+    {"NazOrg", kCapNazOrg, kColumnLeft, 150},
     {"varOsobyFullPrijmeni", kCapOsobyFullPrijmeni, kColumnLeft, 150},
     {"varOsobyFullPrijmeniTitulyZa", kCapOsobyFullPrijmeniTitulyZa, kColumnLeft, 150},
-    {"IdeOsoby", CFunkceOsobyList::kCapIdeOsoby, kColumnLeft, 80},
-    {"NazFunkce", CFunkceList::kCapNazFunkce, kColumnLeft, 125, S::Contacts},
+    {"IdeOsoby", kCapIdeOsoby, kColumnLeft, 80},
+    {"NazFunkce", kCapNazFunkce, kColumnLeft, 125, S::Contacts},
     {"OsobyFunkce.JeHlavni", kCapJeHlavni, kColumnCentre, 50, S::Contacts},
-    {"NazOrgStrukt", CFunkceList::kCapNazOrgStrukt, kColumnLeft, 125, S::Contacts},
+    {"NazOrgStrukt", kCapNazOrgStrukt, kColumnLeft, 125, S::Contacts},
     {"PorCisSpoje", kCapPorCisSpoje, kColumnCentre, 60, S::Contacts},
     {"NazTypu", kCapNazTypuSpoje, kColumnLeft, 80, S::Contacts},
     {"KodSpoje", kCapKodSpoje, kColumnLeft, 125, S::Contacts},
@@ -29,9 +30,9 @@ constexpr COsobyColumn kColumns[] = {
     {"JeAdresyTrv", kCapJeAdresyTrv, kColumnCentre, 50, S::Contacts},
     {"Spoje.w_datupd", CBaseList::kCapDatUpd, kColumnLeft, 120, S::Contacts},
     {"Spoje.w_osoupd", CBaseList::kCapOsoUpd, kColumnLeft, 120, S::Contacts},
-    {"NazFunkce", CFunkceList::kCapNazFunkce, kColumnLeft, 125, S::Functions},
+    {"NazFunkce", kCapNazFunkce, kColumnLeft, 125, S::Functions},
     {"OsobyFunkce.JeHlavni", kCapJeHlavni, kColumnCentre, 50, S::Functions},
-    {"NazOrgStrukt", CFunkceList::kCapNazOrgStrukt, kColumnLeft, 125, S::Functions},
+    {"NazOrgStrukt", kCapNazOrgStrukt, kColumnLeft, 125, S::Functions},
     {"OsobyFunkce.w_datupd", CBaseList::kCapDatUpd, kColumnLeft, 120, S::Functions},
     {"OsobyFunkce.w_osoupd", CBaseList::kCapOsoUpd, kColumnLeft, 120, S::Functions},
 };

@@ -1,5 +1,6 @@
 #include "registers/persons/view/QelEditMemberPersons.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/data/ZyrColumn.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/PseudoNull.h"
@@ -55,13 +56,13 @@ constexpr unsigned kPerson = kSA | E::kRelink;
 } // namespace
 
 constexpr E Prijmeni{.column = "Prijmeni",
-                     .captionId = 4721,
+                     .captionId = kCapPrijmeni,
                      .targetId = 7699,
                      .templateId = kTplOsobyList,
                      .flags = kPerson,
                      .create = QelEditOf<CPrijmeniEd>};
 constexpr E PrijmeniZdr{.column = "Prijmeni",
-                        .captionId = 4721,
+                        .captionId = kCapPrijmeni,
                         .targetId = 7699,
                         .templateId = kTplOsobyList,
                         .flags = kPerson | E::kTakeAsIs,
@@ -91,13 +92,13 @@ constexpr E OsobyZas{.column = "Prijmeni",
                      .flags = kPerson,
                      .create = QelEditOf<CPrijmeniEd>};
 constexpr E PrijmeniFunkce{.column = "Prijmeni",
-                           .captionId = 4721,
+                           .captionId = kCapPrijmeni,
                            .targetId = 7699,
                            .templateId = kTplOsobyFunkceOrgList,
                            .flags = kPerson,
                            .create = QelEditOf<CPrijmeniFunkceEd>};
 constexpr E PrijmeniFunkceMob{.column = "Prijmeni",
-                              .captionId = 4721,
+                              .captionId = kCapPrijmeni,
                               .targetId = 7700,
                               .templateId = kTplOsobyFunkceOrgList,
                               .flags = kPerson,
@@ -137,18 +138,18 @@ constexpr E NazOsoby4Plan{.column = "NazOsoby4",
                           .queryColumn = "Prijmeni",
                           .create = QelEditOf<CNazOsobyPlanEd>};
 constexpr E NazFunkceOsoby{.column = "NazFunkce",
-                           .captionId = 4482,
+                           .captionId = kCapNazFunkce,
                            .targetId = 7659,
                            .templateId = kTplFunkceOsobyList,
                            .create = QelEditOf<CNazFunkceOsobyEd>};
 constexpr E NazFunkceOsobyMob{.column = "NazFunkce",
-                              .captionId = 4482,
+                              .captionId = kCapNazFunkce,
                               .targetId = 7660,
                               .templateId = kTplFunkceOsobyList,
                               .create = QelEditOf<CNazFunkceOsobyEd>};
 constexpr E NazRes{.column = "NazRes", .captionId = 4549};
 constexpr E IdeVerKp{.column = "IdeVerKp", .captionId = 4211};
-constexpr E IdeVerKpIns{.column = "IdeVerKp", .captionId = 4212};
+constexpr E IdeVerKpIns{.column = "IdeVerKp", .captionId = kCapIdeVerKp};
 } // namespace QelEditSpecs
 
 QString CPrijmeniEd::GetQueryCondition()

@@ -1,5 +1,6 @@
 #include "registers/processors/view/ResCb.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
@@ -96,13 +97,16 @@ namespace {
 // A solver's organisation and a solver: the plain and the rights-limited list.
 constexpr C OrgRes(unsigned flags, CQelListFactory list)
 {
-    return C{
-        .column = "NazOrg", .captionId = 4523, .flags = flags, .listSet = list, .create = QelComboOf<CNazOrgResCb>};
+    return C{.column = "NazOrg",
+             .captionId = kCapNazOrgRes,
+             .flags = flags,
+             .listSet = list,
+             .create = QelComboOf<CNazOrgResCb>};
 }
 constexpr C Res(unsigned flags, CQelListFactory list)
 {
     return C{.column = "NazRes",
-             .captionId = 4550,
+             .captionId = kCapNazRes,
              .flags = flags,
              .listSort = "PorRes, NazRes",
              .listSet = list,

@@ -1,5 +1,6 @@
 #include "registers/processors/view/ZpridentForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
@@ -35,7 +36,6 @@
 namespace {
 
 constexpr int kCapNazZpr = 4611;
-constexpr int kCapPrijmeni = 4721;
 
 constexpr int kButtons[] = {CZpridentForm::kPickOsoby, CZpridentForm::kOsobaVice, CZpridentForm::kPickUsuOrg,
                             CZpridentForm::kUsuOrgVice, CZpridentForm::kNoveSpojeni};

@@ -1,5 +1,6 @@
 #include "registers/railway/view/RailwayRegister.h"
 
+#include "app/core/QelTreeItemIds.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"

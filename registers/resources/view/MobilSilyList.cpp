@@ -1,5 +1,6 @@
 #include "registers/resources/view/MobilSilyList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
@@ -11,16 +12,16 @@
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "NazAnZdroje", .captionId = 4607, .align = kColumnLeft, .width = 200},
-    {.column = "IdeAnZdroje", .captionId = 4216, .align = kColumnLeft, .width = 65},
-    {.column = "Prijmeni", .captionId = 4721, .align = kColumnLeft, .width = 75},
-    {.column = "Jmeno", .captionId = 4304, .align = kColumnLeft, .width = 75},
-    {.column = "IdeSkupiny", .captionId = 4199, .align = kColumnLeft, .width = 100},
-    {.column = "NazOrg", .captionId = 4514, .align = kColumnLeft, .width = 100},
-    {.column = "NazOrgStrukt", .captionId = 4525, .align = kColumnLeft, .width = 100},
-    {.column = "NazFunkce", .captionId = 4482, .align = kColumnLeft, .width = 100},
-    {.column = "JeVyk", .captionId = 4291, .align = kColumnCentre, .width = 50},
-    {.column = "JeRid", .captionId = 4273, .align = kColumnCentre, .width = 50},
+    {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .align = kColumnLeft, .width = 200},
+    {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .align = kColumnLeft, .width = 65},
+    {.column = "Prijmeni", .captionId = kCapPrijmeni, .align = kColumnLeft, .width = 75},
+    {.column = "Jmeno", .captionId = kCapJmeno, .align = kColumnLeft, .width = 75},
+    {.column = "IdeSkupiny", .captionId = kCapIdeSkupiny, .align = kColumnLeft, .width = 100},
+    {.column = "NazOrg", .captionId = kCapNazOrg, .align = kColumnLeft, .width = 100},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt, .align = kColumnLeft, .width = 100},
+    {.column = "NazFunkce", .captionId = kCapNazFunkce, .align = kColumnLeft, .width = 100},
+    {.column = "JeVyk", .captionId = kCapJeVyk, .align = kColumnCentre, .width = 50},
+    {.column = "JeRid", .captionId = kCapJeRid, .align = kColumnCentre, .width = 50},
     {.column = "AnZdrojeStru.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "AnZdrojeStru.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };

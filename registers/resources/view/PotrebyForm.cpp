@@ -1,10 +1,12 @@
 #include "registers/resources/view/PotrebyForm.h"
 
 #include "app/core/KodEnums.h"
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/CodeListCb.h"
 #include "app/entity/CodeListForm.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
@@ -36,11 +38,7 @@
 
 namespace {
 
-constexpr int kCapNazOrgStrukt = 4525;
-constexpr int kCapNazProstr = 4544;
-constexpr int kCapNazTypu = 4580;
 constexpr int kCapMnoNezbytne = 4427;
-constexpr int kCapIdeMJ = 4409;
 
 QWidget* QuantityField(const CZyrControlDecl& declaration)
 {
@@ -66,7 +64,7 @@ CPotrebyForm::CPotrebyForm() : CEntityForm(kTplPotrebyForm, kNazOrgStrukt)
     m_partners = {{kPrijmeni, kIdeOsoby}};
     m_required = {{kNazOrgStrukt, kCapNazOrgStrukt},
                   {kNazProstr, kCapNazProstr},
-                  {kNazTypu, kCapNazTypu},
+                  {kNazTypu, kCapTypProstr},
                   {kMnoNezbytne, kCapMnoNezbytne},
                   {kIdeMJ, kCapIdeMJ}};
     m_nGroupCtrl = kPotreba;

@@ -1,9 +1,12 @@
 #include "registers/resources/view/PotrebyList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/RsTypy.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
@@ -11,17 +14,16 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "NazProstr", .captionId = 4544, .width = 120},
-    {.column = "NazTypu", .captionId = 4580, .width = 175},
+    {.column = "NazProstr", .captionId = kCapNazProstr, .width = 120},
+    {.column = "NazTypu", .captionId = kCapTypProstr, .width = 175},
     {.column = "OrgDod.NazOrg", .captionId = 4113, .width = 150},
     {.column = "MnoNezbytne", .captionId = 4427, .align = kColumnRight, .width = 70},
-    {.column = "IdeMJ", .captionId = 4409, .width = 30},
+    {.column = "IdeMJ", .captionId = kCapIdeMJ, .width = 30},
     {.column = "varNameObdobi", .captionId = 4615, .width = 80, .computed = true},
     {.column = "IdeSmlouvy", .captionId = 4200, .width = 130},
     {.column = "Prijmeni", .captionId = 4626, .width = 100},
@@ -29,12 +31,12 @@ constexpr CZyrColumnDecl kColumns[] = {
 
 // The organisation and the processor: only where all nodes are listed.
 constexpr CZyrColumnDecl kAllNodesColumns[] = {
-    {.column = "Org.NazOrg", .captionId = 4514, .width = 150},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrg, .width = 150},
     {.column = "Zpr.NazZpr", .captionId = 4611, .width = 150},
 };
 
 constexpr CZyrColumnDecl kTailColumns[] = {
-    {.column = "NazOrgStrukt", .captionId = 4525, .width = 150},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt, .width = 150},
     {.column = "Potreby.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "Potreby.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };

@@ -1,10 +1,11 @@
 #include "registers/resources/view/ProstrCb.h"
 
 #include "app/core/RsTypyBranch.h"
+#include "app/entity/QelEntityCaptionIds.h"
 
 namespace QelComboSpecs {
 constexpr C NazTypuProstr =
-    Typu(4580, QelListOf<CRsTypyProstr>, QelListOf<CRsTypyProstr>, 0, "NazTypu", QelComboOf<CNazTypuProstrCb>);
+    Typu(kCapTypProstr, QelListOf<CRsTypyProstr>, QelListOf<CRsTypyProstr>, 0, "NazTypu", QelComboOf<CNazTypuProstrCb>);
 constexpr C NazTypuZasoby =
-    Typu(4580, QelListOf<CRsTypyProstr>, QelListOf<CRsTypyProstr>, 0, "NazTypu", QelComboOf<CNazTypuZasobyCb>);
+    Typu(kCapTypProstr, QelListOf<CRsTypyProstr>, QelListOf<CRsTypyProstr>, 0, "NazTypu", QelComboOf<CNazTypuZasobyCb>);
 } // namespace QelComboSpecs

@@ -1,11 +1,13 @@
 #include "registers/resources/view/ProstrForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
@@ -51,11 +53,7 @@ namespace {
 
 using F = CProstrForm;
 
-constexpr int kCapNazProstr = 4544;
-constexpr int kCapMJ = 4409;
-constexpr int kCapParametr = 4578;
 constexpr int kCapNazPrvku = 4546;
-constexpr int kCapMnozstvi = 4448;
 
 const QString kCatalogueSheet = QStringLiteral("Vytvořit dokument katalogový list");
 
@@ -232,10 +230,10 @@ CProstrForm::CProstrForm() : CEntityForm(kTplProstrForm, kNazTypu)
             {.id = kPrvkyList, .field = ZyrListPlaceField, .tab = kTabSoupravy},
         });
     SetLayout(controls, {},
-              {{.captionId = 3023, .caption = "Identifikace"},
+              {{.captionId = kCapTabIdentifikace, .caption = "Identifikace"},
                {.captionId = 3034, .caption = "Hlavní obrázek"},
                {.captionId = 3033, .caption = "Další obrázky"},
-               {.captionId = 3040, .caption = "Parametry"},
+               {.captionId = kCapTabParametry, .caption = "Parametry"},
                {.captionId = 3045, .caption = "Popis"},
                {.captionId = 3027, .caption = "Další měrné jednotky"},
                {.captionId = 3058, .caption = "Soupravy"}});
@@ -362,7 +360,7 @@ void CProstrForm::DoDataExchange(CDataExchange* pDX)
         return;
     if (pDX->m_bSaveAndValidate && !IsSingleControlExchange()) {
         DDV_Required(pDX, ControlText(kNazProstr), kCapNazProstr);
-        DDV_Required(pDX, ControlText(kIdeMJ), kCapMJ);
+        DDV_Required(pDX, ControlText(kIdeMJ), kCapIdeMJ);
         if (!ControlText(kHodnPar).isEmpty())
             DDV_Required(pDX, ControlText(kNazTypuPar), kCapParametr);
         CheckPictureNames(pDX);
@@ -371,7 +369,7 @@ void CProstrForm::DoDataExchange(CDataExchange* pDX)
             !ControlText(kIdeMJPrvku).isEmpty()) {
             DDV_Required(pDX, ControlText(kNazPrvku), kCapNazPrvku);
             DDV_Required(pDX, ControlText(kMnoPrvku), kCapMnozstvi);
-            DDV_Required(pDX, ControlText(kIdeMJPrvku), kCapMJ);
+            DDV_Required(pDX, ControlText(kIdeMJPrvku), kCapIdeMJ);
         }
     }
     ExchangePictures(pDX);

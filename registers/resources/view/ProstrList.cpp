@@ -1,7 +1,9 @@
 #include "registers/resources/view/ProstrList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/RsTypy.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelParamCreate.h"
 #include "framework/data/ZyrSqlText.h"
@@ -9,22 +11,20 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/codes/RsCzCpa.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsNomen.h"
 #include "registers/codes/RsObr.h"
 #include "registers/codes/RsRezorty.h"
-#include "registers/codes/RsMJ.h"
+#include "registers/codes/RsSkp.h"
 #include "registers/resources/RsProstrObr.h"
 #include "registers/resources/RsProstrPar.h"
 #include "registers/resources/RsProstrSoupr.h"
-#include "registers/codes/RsSkp.h"
 #include "registers/resources/view/ResourcesLookups.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 namespace {
 
-constexpr int kCapNazProstr = 4544;
-constexpr int kCapIdeMJ = 4409;
 constexpr int kCapZruseno = 4302;
 constexpr int kCapJeTpkv = 4276;
 constexpr int kCapJeSukl = 5601;
@@ -40,14 +40,14 @@ constexpr CZyrColumnDecl kLeading[] = {
 };
 
 constexpr CZyrColumnDecl kParameters[] = {
-    {.column = "TypyPar.NazTypu", .captionId = 4578, .width = 200},
-    {.column = "varHodnPar", .captionId = 4148, .align = kColumnRight, .width = 80, .computed = true},
-    {.column = "ProstrPar.Pozn", .captionId = 4703, .width = 200},
+    {.column = "TypyPar.NazTypu", .captionId = kCapParametr, .width = 200},
+    {.column = "varHodnPar", .captionId = kCapHodnota, .align = kColumnRight, .width = 80, .computed = true},
+    {.column = "ProstrPar.Pozn", .captionId = kCapPoznamka, .width = 200},
 };
 
 constexpr CZyrColumnDecl kSets[] = {
     {.column = "ProstrNiz.NazProstr", .captionId = 4546, .width = 300},
-    {.column = "ProstrSoupr.Mno", .captionId = 4448, .align = kColumnRight, .width = 80},
+    {.column = "ProstrSoupr.Mno", .captionId = kCapMnozstvi, .align = kColumnRight, .width = 80},
     {.column = "MJSoupr.IdeMJ", .captionId = 4410, .width = 65},
     {.column = "ProstrNiz.JeTpkv", .captionId = 4277, .align = kColumnCentre, .width = 85},
     {.column = "Prostr.JeTpkv", .captionId = kCapJeTpkv, .align = kColumnCentre, .width = 55},
@@ -225,7 +225,7 @@ void CProstrList::DefineColumns()
         }
     }
     if (GetExtraColumnsFlag()) {
-        AddColumn(QStringLiteral("Prostr.nDocPopProstr"), 4659, kColumnLeft, 450);
+        AddColumn(QStringLiteral("Prostr.nDocPopProstr"), kCapPopis, kColumnLeft, 450);
         AddColumn(QStringLiteral("Prostr.nObr"), 4622, kColumnLeft, 450);
         if (m_nOverviewKind == kOverviewPictures)
             AddColumns(kFurtherPictures);

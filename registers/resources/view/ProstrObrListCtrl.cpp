@@ -1,5 +1,6 @@
 #include "registers/resources/view/ProstrObrListCtrl.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsObr.h"
 
@@ -7,8 +8,8 @@ namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "PorProstrObr", .captionId = 4684, .align = kColumnCentre, .width = 60},
-    {.column = "NazObr", .captionId = 4510, .width = 200},
-    {.column = "IdeObr", .captionId = 4182, .width = 100},
+    {.column = "NazObr", .captionId = kCapNazObr, .width = 200},
+    {.column = "IdeObr", .captionId = kCapIdeObr, .width = 100},
     {.column = "ProstrObr.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "ProstrObr.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };

@@ -1,11 +1,12 @@
 #include "registers/resources/view/ProstrQueryCb.h"
 
 #include "app/core/RsTypyBranch.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "registers/resources/RsProstr.h"
 
 namespace QelComboSpecs {
 constexpr C NazTypuProstrQuery{.column = "NazTypu",
-                               .captionId = 4580,
+                               .captionId = kCapTypProstr,
                                .flags = C::kAnyNode,
                                .listSort = "WbsTypu",
                                .keyColumn = "nTypu",

@@ -1,5 +1,6 @@
 #include "registers/resources/view/ProstrSouprList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
@@ -8,8 +9,8 @@ namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "Prostr.NazProstr", .captionId = 4546, .width = 300},
-    {.column = "Mno", .captionId = 4448, .align = kColumnRight, .width = 80},
-    {.column = "IdeMJ", .captionId = 4409, .width = 50},
+    {.column = "Mno", .captionId = kCapMnozstvi, .align = kColumnRight, .width = 80},
+    {.column = "IdeMJ", .captionId = kCapIdeMJ, .width = 50},
     {.column = "ProstrSoupr.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "ProstrSoupr.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };

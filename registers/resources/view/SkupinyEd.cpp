@@ -1,10 +1,11 @@
 #include "registers/resources/view/SkupinyEd.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 namespace QelEditSpecs {
 constexpr E IdeSkupiny{
-    .column = "IdeSkupiny", .captionId = 4199, .targetId = 7712, .templateId = kTplSkupinyList, .flags = kS};
+    .column = "IdeSkupiny", .captionId = kCapIdeSkupiny, .targetId = 7712, .templateId = kTplSkupinyList, .flags = kS};
 constexpr E NazSkupiny{
     .column = "NazSkupiny", .captionId = 4561, .targetId = 7713, .templateId = kTplSkupinyList, .flags = kS};
 } // namespace QelEditSpecs

@@ -1,5 +1,6 @@
 #include "registers/resources/view/SkupinyForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
@@ -28,7 +29,6 @@ namespace {
 
 using F = CSkupinyForm;
 
-constexpr int kCapIdeSkupiny = 4199;
 constexpr int kCapNazSkupiny = 4561;
 
 constexpr const char kPridatSilyText[] = "Přidat zdroje sil z jiné skupiny";

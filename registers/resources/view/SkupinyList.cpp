@@ -1,17 +1,19 @@
 #include "registers/resources/view/SkupinyList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/RsTypy.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "NazTypu", .captionId = 4581, .align = kColumnLeft, .width = 150},
-    {.column = "IdeSkupiny", .captionId = 4199, .align = kColumnLeft, .width = 100},
+    {.column = "NazTypu", .captionId = kCapTypSkupiny, .align = kColumnLeft, .width = 150},
+    {.column = "IdeSkupiny", .captionId = kCapIdeSkupiny, .align = kColumnLeft, .width = 100},
     {.column = "NazSkupiny", .captionId = 4561, .align = kColumnLeft, .width = 350},
-    {.column = "Pozn", .captionId = 4703, .align = kColumnLeft, .width = 340},
+    {.column = "Pozn", .captionId = kCapPoznamka, .align = kColumnLeft, .width = 340},
     {.column = "Skupiny.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "Skupiny.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };
@@ -19,7 +21,7 @@ constexpr CZyrColumnDecl kColumns[] = {
 // Offered to the column choice of the general tables only.
 constexpr CZyrColumnDecl kCatalogueOnly[] = {
     {.column = "nDocPopSkupiny",
-     .captionId = 4659,
+     .captionId = kCapPopis,
      .align = kColumnLeft,
      .width = 450,
      .content = EZyrColumnContent::DocumentText},

@@ -1,7 +1,9 @@
 #include "registers/resources/view/SkupinyZdrojesilyspojeList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/BaseForm.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
@@ -15,13 +17,13 @@
 namespace {
 
 constexpr CZyrColumnDecl kBeforeClearance[] = {
-    {.column = "IdeSkupiny", .captionId = 4199, .align = kColumnLeft, .width = 90},
-    {.column = "PorSkupiny", .captionId = 4668, .align = kColumnCentre, .width = 35},
-    {.column = "NazAnZdroje", .captionId = 4607, .align = kColumnLeft, .width = 200},
+    {.column = "IdeSkupiny", .captionId = kCapIdeSkupiny, .align = kColumnLeft, .width = 90},
+    {.column = "PorSkupiny", .captionId = kCapPor, .align = kColumnCentre, .width = 35},
+    {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .align = kColumnLeft, .width = 200},
     {.column = "varJmenoPlne", .captionId = 4305, .align = kColumnLeft, .width = 150, .computed = true},
-    {.column = "Org.NazOrg", .captionId = 4514, .align = kColumnLeft, .width = 150},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrg, .align = kColumnLeft, .width = 150},
     {.column = "IdeOrgStrukt", .captionId = 4186, .align = kColumnLeft, .width = 70},
-    {.column = "NazFunkce", .captionId = 4482, .align = kColumnLeft, .width = 200},
+    {.column = "NazFunkce", .captionId = kCapNazFunkce, .align = kColumnLeft, .width = 200},
     {.column = "varEmail", .captionId = 4122, .align = kColumnLeft, .width = 150, .computed = true},
     {.column = "varMobil", .captionId = 4449, .align = kColumnLeft, .width = 100, .computed = true},
     {.column = "varKrizovy", .captionId = 4355, .align = kColumnLeft, .width = 100, .computed = true},
@@ -30,17 +32,17 @@ constexpr CZyrColumnDecl kBeforeClearance[] = {
     {.column = "varTelefonAdresaTrv", .captionId = 4454, .align = kColumnLeft, .width = 100, .computed = true},
     {.column = "varTelefonAdresaPrech", .captionId = 4452, .align = kColumnLeft, .width = 100, .computed = true},
     {.column = "varFax", .captionId = 4127, .align = kColumnLeft, .width = 100, .computed = true},
-    {.column = "IdeAnZdroje", .captionId = 4216, .align = kColumnLeft, .width = 65},
-    {.column = "NazOrgStrukt", .captionId = 4525, .align = kColumnLeft, .width = 100},
+    {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .align = kColumnLeft, .width = 65},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt, .align = kColumnLeft, .width = 100},
     {.column = "NazSkupiny", .captionId = 4561, .align = kColumnLeft, .width = 350},
-    {.column = "NazTypu", .captionId = 4581, .align = kColumnLeft, .width = 150},
+    {.column = "NazTypu", .captionId = kCapTypSkupiny, .align = kColumnLeft, .width = 150},
     {.column = "Pracov.IdePracov", .captionId = 4190, .align = kColumnLeft, .width = 60},
     {.column = "Pracov.NazPracov", .captionId = 4538, .align = kColumnLeft, .width = 150},
     {.column = "Pracov.MistnostPracov", .captionId = 5594, .align = kColumnLeft, .width = 110},
     {.column = "varPracovSpojeFullLine", .captionId = 4715, .align = kColumnLeft, .width = 100, .computed = true},
     {.column = "Budovy.IdeBudovy", .captionId = 5598, .align = kColumnLeft, .width = 85},
     {.column = "Budovy.NazBudovy", .captionId = 5599, .align = kColumnLeft, .width = 200},
-    {.column = "Pozn", .captionId = 4703, .align = kColumnLeft, .width = 340},
+    {.column = "Pozn", .captionId = kCapPoznamka, .align = kColumnLeft, .width = 340},
 };
 
 // The person's security clearance and special facts, which the TPKV edition does not keep.
@@ -52,7 +54,11 @@ constexpr CZyrColumnDecl kClearance[] = {
 };
 
 constexpr CZyrColumnDecl kAfterClearance[] = {
-    {.column = "varPrijmeniPlne", .captionId = 5017, .align = kColumnLeft, .width = 150, .computed = true},
+    {.column = "varPrijmeniPlne",
+     .captionId = kCapOsobyFullPrijmeni,
+     .align = kColumnLeft,
+     .width = 150,
+     .computed = true},
 };
 
 // What the member texts are built from.

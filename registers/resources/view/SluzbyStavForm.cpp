@@ -1,9 +1,11 @@
 #include "registers/resources/view/SluzbyStavForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
@@ -30,10 +32,8 @@ namespace {
 
 using F = CSluzbyStavForm;
 
-constexpr int kCapNazOrgStrukt = 4525;
 constexpr int kCapNazOrgDod = 4524;
 constexpr int kCapNazSluzby = 4562;
-constexpr int kCapNazTypu = 4582;
 
 } // namespace
 
@@ -52,7 +52,7 @@ CSluzbyStavForm::CSluzbyStavForm() : CEntityForm(kTplSluzbyStavForm, kNazOrgStru
     m_required = {{kNazOrgStrukt, kCapNazOrgStrukt},
                   {kNazOrgDod, kCapNazOrgDod},
                   {kNazSluzby, kCapNazSluzby},
-                  {kNazTypu, kCapNazTypu}};
+                  {kNazTypu, kCapTypSluzby}};
     m_nGroupCtrl = kSluzba;
     SetNewTemplateId(kTplSluzbyStavFormAdd);
     SetLayout(

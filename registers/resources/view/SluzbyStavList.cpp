@@ -1,5 +1,6 @@
 #include "registers/resources/view/SluzbyStavList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/RsTypy.h"
 #include "framework/data/ZyrSqlText.h"
@@ -18,19 +19,19 @@ namespace {
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "OrgDod.NazOrg", .captionId = 4113, .width = 200},
     {.column = "NazSluzby", .captionId = 4562, .width = 200},
-    {.column = "NazTypu", .captionId = 4822, .width = 150},
+    {.column = "NazTypu", .captionId = kCapTyp, .width = 150},
     {.column = "NazSmlouvy", .captionId = 4563, .width = 100},
     {.column = "Prijmeni", .captionId = 4626, .width = 200},
 };
 
 // The processor and its organisation: only where all nodes are listed.
 constexpr CZyrColumnDecl kAllNodesColumns[] = {
-    {.column = "Org.NazOrg", .captionId = 4514, .width = 200},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrg, .width = 200},
     {.column = "Zpr.NazZpr", .captionId = 4611, .width = 150},
 };
 
 constexpr CZyrColumnDecl kTailColumns[] = {
-    {.column = "NazOrgStrukt", .captionId = 4525, .width = 150},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt, .width = 150},
     {.column = "SluzbyStav.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "SluzbyStav.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };

@@ -1,14 +1,16 @@
 #include "registers/resources/view/ZdrojeParList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/RsTypy.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "NazTypu", .captionId = 4578, .width = 200},
-    {.column = "varHodnPar", .captionId = 4148, .align = kColumnRight, .width = 100, .computed = true},
-    {.column = "AnZdrojePar.Pozn", .captionId = 4703, .width = 200},
+    {.column = "NazTypu", .captionId = kCapParametr, .width = 200},
+    {.column = "varHodnPar", .captionId = kCapHodnota, .align = kColumnRight, .width = 100, .computed = true},
+    {.column = "AnZdrojePar.Pozn", .captionId = kCapPoznamka, .width = 200},
     {.column = "AnZdrojePar.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
     {.column = "AnZdrojePar.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };

@@ -1,5 +1,6 @@
 #include "registers/resources/view/ZdrojeProstrEd.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsTypy.h"
 #include "registers/codes/RsMJ.h"
@@ -8,16 +9,16 @@
 #include "registers/resources/RsProstr.h"
 
 namespace QelEditSpecs {
-constexpr E IdeMJ{.column = "IdeMJ", .captionId = 4409};
+constexpr E IdeMJ{.column = "IdeMJ", .captionId = kCapIdeMJ};
 constexpr E NazUcelUziti{.column = "NazUcelUziti", .captionId = 4593, .templateId = kTplUcelUzitiList};
 constexpr E Sarze{.column = "Sarze", .captionId = 5258};
 constexpr E Podpol{.column = "Podpol", .captionId = 5791, .flags = E::kStartsEdit};
 constexpr E Partie{.column = "Partie", .captionId = 5792, .flags = E::kStartsEdit};
 constexpr E Umisteni{.column = "Umisteni", .captionId = 5793, .flags = E::kStartsEdit};
-constexpr E Mno{.column = "Mno", .captionId = 4411};
-constexpr E MnoPocetPrac{.column = "Mno", .captionId = 4653};
+constexpr E Mno{.column = "Mno", .captionId = kCapMno};
+constexpr E MnoPocetPrac{.column = "Mno", .captionId = kCapMnoPocetPrac};
 constexpr E NazPozProstr{.column = "NazProstr",
-                         .captionId = 4544,
+                         .captionId = kCapNazProstr,
                          .targetId = 7705,
                          .templateId = kTplProstrList,
                          .flags = kS,

@@ -1,5 +1,6 @@
 #include "registers/resources/view/ZdrojeProstrForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/CodeListForm.h"
@@ -55,8 +56,6 @@ namespace {
 
 using F = CZdrojeProstrForm;
 
-constexpr int kCapNazOrg = 4514;
-constexpr int kCapNazAnZdroje = 4607;
 // Quantities converted into a further unit: whole numbers under the catalogue's rounding flag.
 constexpr int kDefaultDecimals = 5;
 

@@ -1,9 +1,11 @@
 #include "registers/resources/view/ZdrojeProstrList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/BaseForm.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelEntityCaptions.h"
 #include "app/entity/QelParamCreate.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -15,18 +17,18 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "registers/codes/RsCzCpa.h"
 #include "registers/codes/RsCzNuts.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsNomen.h"
 #include "registers/codes/RsOrp.h"
+#include "registers/codes/RsSkp.h"
 #include "registers/codes/RsUcelUziti.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/resources/RsAnZdrojePar.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
-#include "registers/codes/RsSkp.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesLookups.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
@@ -40,18 +42,12 @@
 
 namespace {
 
-constexpr int kCapIdeAnZdroje = 4216;
-constexpr int kCapNazAnZdroje = 4607;
 constexpr int kCapObchNazAnZdroje = 5790;
 constexpr int kCapPodpol = 5791;
 constexpr int kCapPartie = 5792;
 constexpr int kCapSarze = 5258;
 constexpr int kCapUmisteni = 5793;
 constexpr int kCapNomenklatura = 5794;
-constexpr int kCapNazProstr = 4544;
-constexpr int kCapParametr = 4578;
-constexpr int kCapHodnota = 4148;
-constexpr int kCapPoznamka = 4703;
 constexpr int kCapOrgZpr = 4534;
 constexpr int kCapUzivRozlis = 4843;
 constexpr int kCapCzCpa = 5716;
@@ -66,17 +62,10 @@ constexpr int kCapHodnParNum = 4447;
 constexpr int kCapHodnParText = 4537;
 constexpr int kCapHodnParDat = 5797;
 constexpr int kCapHodnParLog = 5798;
-constexpr int kCapSmluvniUroven = 4564;
-constexpr int kCapMJ = 4409;
 constexpr int kCapCenJedn = 5799;
 constexpr int kCapMnoUct = 5800;
-constexpr int kCapNazTypu = 4580;
-constexpr int kCapNazOrg = 4514;
-constexpr int kCapNazOrgStrukt = 4525;
 constexpr int kCapIdeSmlouvy = 4200;
 constexpr int kCapJeObr = 4244;
-constexpr int kCapOrgOss = 5295;
-constexpr int kCapOrgStruktOss = 5296;
 constexpr int kCapIdeSkladu = 4198;
 constexpr int kCapNazSkladu = 4559;
 constexpr int kCapMnoZPrikazu = 5801;
@@ -91,12 +80,7 @@ constexpr int kCapMJMan = 4176;
 constexpr int kCapMnoManip = 5808;
 constexpr int kCapMJPom = 4177;
 constexpr int kCapMnoPom = 5809;
-constexpr int kCapIdeBudovy = 4161;
-constexpr int kCapNazBudovy = 4461;
-constexpr int kCapNazOrp = 4536;
-constexpr int kCapMisto = 4774;
 constexpr int kCapPoznAnZdroje = 5810;
-constexpr int kCapIdeSkupiny = 4199;
 constexpr int kCapMnoAktPoz = 5702;
 constexpr int kCapMnoKDod = 5703;
 constexpr int kCapMnoDodPoz = 5704;
@@ -261,22 +245,22 @@ void CZdrojeProstrList::DefineColumns()
         text("AnZdrojePar.Pozn", kCapPoznamka, 200);
     }
     if (role.m_bQmtNode) {
-        text("MJ.IdeMJ", kCapMJ, 30);
+        text("MJ.IdeMJ", kCapIdeMJ, 30);
         number("CenJedn", kCapCenJedn, 90);
         number("MnoUct", kCapMnoUct, 80);
-        text("Typy.NazTypu", kCapNazTypu, 100);
+        text("Typy.NazTypu", kCapTypProstr, 100);
         text("Org.NazOrg", kCapNazOrg, 100);
         text("NazOrgStrukt", kCapNazOrgStrukt, 100);
         text("IdeSmlouvy", kCapIdeSmlouvy, 130);
     } else if (role.m_bZukaNode) {
-        text("Typy.NazTypu", kCapNazTypu, 100);
+        text("Typy.NazTypu", kCapTypProstr, 100);
         AddColumn(QStringLiteral("JeObr"), kCapJeObr, kColumnCentre, 50);
         text("PoznAnZdroje", kCapPoznamka, 100);
         text("Org.NazOrg", kCapOrgOss, 100);
         text("NazOrgStrukt", kCapOrgStruktOss, 100);
         text("IdeSkladu", kCapIdeSkladu, 60);
         text("NazSkladu", kCapNazSkladu, 150);
-        text("MJ.IdeMJ", kCapMJ, 30);
+        text("MJ.IdeMJ", kCapIdeMJ, 30);
         number("MnoUct", kCapMnoUct, 80);
         if (role.m_nDesignation == 5) {
             number("MnoStavPoz", kCapMnoZPrikazu, 85);
@@ -291,7 +275,7 @@ void CZdrojeProstrList::DefineColumns()
         furtherUnits(QStringLiteral("varMnoStavPozMan"), QStringLiteral("varMnoStavPozPom"));
         place();
     } else {
-        text("Typy.NazTypu", kCapNazTypu, 100);
+        text("Typy.NazTypu", kCapTypProstr, 100);
         if (!tpkvEdition)
             text("PoznAnZdroje", kCapPoznAnZdroje, 150);
         text("IdeSkupiny", kCapIdeSkupiny, 100);
@@ -299,7 +283,7 @@ void CZdrojeProstrList::DefineColumns()
         text("NazOrgStrukt", kCapNazOrgStrukt, 100);
         text("IdeSkladu", kCapIdeSkladu, 60);
         text("NazSkladu", kCapNazSkladu, 150);
-        text("MJ.IdeMJ", kCapMJ, 30);
+        text("MJ.IdeMJ", kCapIdeMJ, 30);
         if (role.m_bTpkvNode) {
             number("MnoUct", kCapMnoUct, 80);
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/QelTreeItemIds.h"
 #include "app/entity/EntityList.h"
 #include "registers/resources/RsAnZdroje.h"
 
@@ -18,7 +19,8 @@ public:
     static constexpr long kOverviewSumCzCpa = 19;
     static constexpr long kOverviewSumNomen = 23;
     // The tree items of the means resources whose lists offer the accounting switch.
-    static constexpr long kTreeItems[] = {2590, 2669, 2696};
+    static constexpr long kTreeItems[] = {kItemZdrojeVecnychProstredku, kItemZdrojeVecnychProstredkuQmt,
+                                          kItemZdrojeVecnychProstredkuZuka};
     static constexpr int kToolBarAllRows = 153;
     static constexpr int kToolBarAccountingRows = 154;
 

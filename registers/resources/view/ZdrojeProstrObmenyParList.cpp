@@ -1,6 +1,8 @@
 #include "registers/resources/view/ZdrojeProstrObmenyParList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/RsTypy.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/resources/RsAnZdrojePar.h"
@@ -19,19 +21,19 @@ constexpr const char* kExchangeTypes[] = {"F989056C-D259-4A39-8398-01BB77F69A9C"
 
 // What both lists show of the resource after its exchange data.
 constexpr CZyrColumnDecl kResourceColumns[] = {
-    {.column = "NazProstr", .captionId = 4544, .align = kColumnLeft, .width = 300},
-    {.column = "Typy.NazTypu", .captionId = 4580, .align = kColumnLeft, .width = 100},
+    {.column = "NazProstr", .captionId = kCapNazProstr, .align = kColumnLeft, .width = 300},
+    {.column = "Typy.NazTypu", .captionId = kCapTypProstr, .align = kColumnLeft, .width = 100},
     {.column = "IdeSkladu", .captionId = 4198, .align = kColumnLeft, .width = 60},
     {.column = "NazSkladu", .captionId = 4559, .align = kColumnLeft, .width = 150},
-    {.column = "MJ.IdeMJ", .captionId = 4409, .align = kColumnLeft, .width = 30},
+    {.column = "MJ.IdeMJ", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 30},
     {.column = "CenJedn", .captionId = 5799, .align = kColumnRight, .width = 90},
     {.column = "MnoStav", .captionId = 5701, .align = kColumnRight, .width = 80},
     {.column = "MJMan.IdeMJ", .captionId = 4176, .align = kColumnLeft, .width = 50},
     {.column = "varMnoStavMan", .captionId = 5808, .align = kColumnRight, .width = 85, .computed = true},
     {.column = "MJPom.IdeMJ", .captionId = 4177, .align = kColumnLeft, .width = 50},
     {.column = "varMnoStavPom", .captionId = 5809, .align = kColumnRight, .width = 85, .computed = true},
-    {.column = "Org.NazOrg", .captionId = 4514, .align = kColumnLeft, .width = 100},
-    {.column = "NazOrgStrukt", .captionId = 4525, .align = kColumnLeft, .width = 100},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrg, .align = kColumnLeft, .width = 100},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt, .align = kColumnLeft, .width = 100},
     {.column = "IdeSmlouvy", .captionId = 4200, .align = kColumnLeft, .width = 130},
     {.column = "IdeUcelUziti", .captionId = 4207, .align = kColumnLeft, .width = 100},
     {.column = "NazUcelUziti", .captionId = 4593, .align = kColumnLeft, .width = 300},
@@ -39,8 +41,8 @@ constexpr CZyrColumnDecl kResourceColumns[] = {
 };
 
 constexpr CZyrColumnDecl kResource[] = {
-    {.column = "IdeAnZdroje", .captionId = 4216, .align = kColumnLeft, .width = 110},
-    {.column = "NazAnZdroje", .captionId = 4607, .align = kColumnLeft, .width = 300},
+    {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .align = kColumnLeft, .width = 110},
+    {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .align = kColumnLeft, .width = 300},
 };
 
 constexpr CZyrColumnDecl kExchangeColumns[] = {
@@ -51,10 +53,6 @@ constexpr CZyrColumnDecl kExchangeColumns[] = {
     {.column = "varOP_ExpirDo", .captionId = 5892, .align = kColumnLeft, .width = 125, .computed = true},
     {.column = "varOP_ExpirDo_Pozn", .captionId = 5893, .align = kColumnLeft, .width = 200, .computed = true},
 };
-
-constexpr int kCapParametr = 4578;
-constexpr int kCapHodnota = 4148;
-constexpr int kCapPoznamka = 4703;
 
 } // namespace
 

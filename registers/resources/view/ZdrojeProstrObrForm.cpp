@@ -1,5 +1,6 @@
 #include "registers/resources/view/ZdrojeProstrObrForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
@@ -24,7 +25,6 @@ namespace {
 
 using F = CZdrojeProstrObrForm;
 
-constexpr int kCapNazObr = 4510;
 const QString kMissingPicture = QStringLiteral("Před uložením vložte další obrázek funkcí o obrázku více !");
 
 QWidget* PictureField(const CZyrControlDecl&)

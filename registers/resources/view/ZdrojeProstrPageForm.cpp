@@ -1,5 +1,6 @@
 #include "registers/resources/view/ZdrojeProstrPageForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
@@ -23,8 +24,6 @@
 namespace {
 
 using F = CZdrojeProstrPageForm;
-
-constexpr int kCapNazAnZdroje = 4607;
 
 QWidget* DisabledTypeField(const CZyrControlDecl& declaration)
 {

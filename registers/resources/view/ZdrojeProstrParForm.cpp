@@ -4,6 +4,7 @@
 #include "app/entity/CodeListForm.h"
 #include "app/entity/HodnParEd.h"
 #include "app/entity/NazTypuCb.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -20,8 +21,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr int kCapParametr = 4578;
 
 QWidget* ValueField(const CZyrControlDecl& declaration)
 {

@@ -1,35 +1,34 @@
 #include "registers/resources/view/ZdrojeProstrSums.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
 
 namespace {
 
-constexpr int kCapMJ = 4409;
-
 constexpr CZyrColumnDecl kByName[] = {
-    {.column = "NazProstr", .captionId = 4544, .width = 300},
-    {.column = "MJ.IdeMJ", .captionId = kCapMJ, .width = 30},
+    {.column = "NazProstr", .captionId = kCapNazProstr, .width = 300},
+    {.column = "MJ.IdeMJ", .captionId = kCapIdeMJ, .width = 30},
 };
 constexpr CZyrColumnDecl kByUserMark[] = {
     {.column = "Prostr.UzivRozlis", .captionId = 4843, .width = 150},
-    {.column = "MJ.IdeMJ", .captionId = kCapMJ, .width = 30},
+    {.column = "MJ.IdeMJ", .captionId = kCapIdeMJ, .width = 30},
 };
 constexpr CZyrColumnDecl kByNd[] = {
     {.column = "IdeNd", .captionId = 4179, .width = 100},
     {.column = "NazNd", .captionId = 4505, .width = 300},
     {.column = "Skp.KodSkp", .captionId = 4780, .width = 100},
-    {.column = "MJ.IdeMJ", .captionId = kCapMJ, .width = 30},
+    {.column = "MJ.IdeMJ", .captionId = kCapIdeMJ, .width = 30},
 };
 constexpr CZyrColumnDecl kByCzCpa[] = {
     {.column = "IdeCzCpa", .captionId = 5023, .width = 100},
     {.column = "NazCzCpa", .captionId = 5024, .width = 300},
-    {.column = "MJ.IdeMJ", .captionId = kCapMJ, .width = 30},
+    {.column = "MJ.IdeMJ", .captionId = kCapIdeMJ, .width = 30},
 };
 constexpr CZyrColumnDecl kByNomen[] = {
     {.column = "IdeNomen", .captionId = 5254, .width = 100},
     {.column = "NazNomen", .captionId = 5255, .width = 300},
-    {.column = "MJ.IdeMJ", .captionId = kCapMJ, .width = 50},
+    {.column = "MJ.IdeMJ", .captionId = kCapIdeMJ, .width = 50},
 };
 
 using L = CZdrojeProstrList;

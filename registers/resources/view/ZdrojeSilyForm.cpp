@@ -1,5 +1,6 @@
 #include "registers/resources/view/ZdrojeSilyForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
@@ -29,11 +30,6 @@
 namespace {
 
 using F = CZdrojeSilyForm;
-
-constexpr int kCapNazOrg = 4514;
-constexpr int kCapNazOrgStrukt = 4525;
-constexpr int kCapPrijmeni = 4721;
-constexpr int kCapNazAnZdroje = 4607;
 
 // The functions of a picked person and the holders of a picked function, as their lists join them.
 constexpr char kPersonFunctions[] = "Osoby_nOsoby_Mf";

@@ -1,5 +1,6 @@
 #include "registers/resources/view/ZdrojeSilyList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
@@ -7,18 +8,22 @@
 namespace {
 
 constexpr CZyrColumnDecl kBeforeUnsecured[] = {
-    {.column = "IdeAnZdroje", .captionId = 4216, .align = kColumnLeft, .width = 65},
-    {.column = "NazAnZdroje", .captionId = 4607, .align = kColumnLeft, .width = 200},
-    {.column = "JeVyk", .captionId = 4291, .align = kColumnCentre, .width = 50},
-    {.column = "JeRid", .captionId = 4273, .align = kColumnCentre, .width = 50},
-    {.column = "IdeSkupiny", .captionId = 4199, .align = kColumnLeft, .width = 100},
-    {.column = "PorSkupiny", .captionId = 4668, .align = kColumnCentre, .width = 35},
-    {.column = "Org.NazOrg", .captionId = 4514, .align = kColumnLeft, .width = 100},
-    {.column = "NazOrgStrukt", .captionId = 4525, .align = kColumnLeft, .width = 100},
-    {.column = "NazFunkce", .captionId = 4482, .align = kColumnLeft, .width = 100},
-    {.column = "varOsobyFullPrijmeni", .captionId = 5017, .align = kColumnLeft, .width = 150, .computed = true},
+    {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .align = kColumnLeft, .width = 65},
+    {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .align = kColumnLeft, .width = 200},
+    {.column = "JeVyk", .captionId = kCapJeVyk, .align = kColumnCentre, .width = 50},
+    {.column = "JeRid", .captionId = kCapJeRid, .align = kColumnCentre, .width = 50},
+    {.column = "IdeSkupiny", .captionId = kCapIdeSkupiny, .align = kColumnLeft, .width = 100},
+    {.column = "PorSkupiny", .captionId = kCapPor, .align = kColumnCentre, .width = 35},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrg, .align = kColumnLeft, .width = 100},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt, .align = kColumnLeft, .width = 100},
+    {.column = "NazFunkce", .captionId = kCapNazFunkce, .align = kColumnLeft, .width = 100},
+    {.column = "varOsobyFullPrijmeni",
+     .captionId = kCapOsobyFullPrijmeni,
+     .align = kColumnLeft,
+     .width = 150,
+     .computed = true},
     {.column = "varOsobyFullPrijmeniTitulyZa", .captionId = 5683, .align = kColumnLeft, .width = 150, .computed = true},
-    {.column = "Osoby.IdeOsoby", .captionId = 4188, .align = kColumnLeft, .width = 80},
+    {.column = "Osoby.IdeOsoby", .captionId = kCapIdeOsoby, .align = kColumnLeft, .width = 80},
     {.column = "PoznAnZdroje", .captionId = 5700, .align = kColumnLeft, .width = 150},
     {.column = "MnoStav", .captionId = 5701, .align = kColumnRight, .width = 80},
     {.column = "MnoStavPoz", .captionId = 5702, .align = kColumnRight, .width = 80},
@@ -34,10 +39,10 @@ constexpr CZyrColumnDecl kAfterUnsecured[] = {
     {.column = "Prac.MistnostPracov", .captionId = 5594, .align = kColumnLeft, .width = 110},
     {.column = "Prac.JeKrizRiz", .captionId = 4236, .align = kColumnCentre, .width = 85},
     {.column = "Prac.JeObnova", .captionId = 4243, .align = kColumnCentre, .width = 80},
-    {.column = "PracBud.IdeBudovy", .captionId = 4161, .align = kColumnLeft, .width = 85},
-    {.column = "PracBud.NazBudovy", .captionId = 4461, .align = kColumnLeft, .width = 200},
-    {.column = "NazOrp", .captionId = 4536, .align = kColumnLeft, .width = 100},
-    {.column = "AdrPrac.Misto", .captionId = 4774, .align = kColumnLeft, .width = 120},
+    {.column = "PracBud.IdeBudovy", .captionId = kCapIdeBudovy, .align = kColumnLeft, .width = 85},
+    {.column = "PracBud.NazBudovy", .captionId = kCapNazBudovy, .align = kColumnLeft, .width = 200},
+    {.column = "NazOrp", .captionId = kCapNazOrp, .align = kColumnLeft, .width = 100},
+    {.column = "AdrPrac.Misto", .captionId = kCapMisto, .align = kColumnLeft, .width = 120},
     {.column = "IdeSmlouvy", .captionId = 4200, .align = kColumnLeft, .width = 130},
     {.column = "AnZdroje.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "AnZdroje.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
@@ -46,8 +51,8 @@ constexpr CZyrColumnDecl kAfterUnsecured[] = {
 // Offered to the column choice of the general tables only.
 constexpr CZyrColumnDecl kCatalogueOnly[] = {
     {.column = "varOsobyFull", .captionId = 4305, .align = kColumnLeft, .width = 200, .computed = true},
-    {.column = "Osoby.Prijmeni", .captionId = 4721, .align = kColumnLeft, .width = 100},
-    {.column = "Osoby.Jmeno", .captionId = 4304, .align = kColumnLeft, .width = 100},
+    {.column = "Osoby.Prijmeni", .captionId = kCapPrijmeni, .align = kColumnLeft, .width = 100},
+    {.column = "Osoby.Jmeno", .captionId = kCapJmeno, .align = kColumnLeft, .width = 100},
     {.column = "varOsobyAdresyFull", .captionId = 5707, .align = kColumnLeft, .width = 200, .computed = true},
     {.column = "varOsobySpojeFullLine", .captionId = 3061, .align = kColumnLeft, .width = 200, .computed = true},
     {.column = "varPracovAdresyFull", .captionId = 5708, .align = kColumnLeft, .width = 200, .computed = true},
@@ -56,7 +61,11 @@ constexpr CZyrColumnDecl kCatalogueOnly[] = {
     {.column = "varOrgSpojeFullLine", .captionId = 5710, .align = kColumnLeft, .width = 200, .computed = true},
     {.column = "varOrgStruktAdresyFull", .captionId = 5711, .align = kColumnLeft, .width = 200, .computed = true},
     {.column = "varOrgStruktSpojeFullLine", .captionId = 5712, .align = kColumnLeft, .width = 200, .computed = true},
-    {.column = "varNazSmluvniUrovne", .captionId = 4564, .align = kColumnLeft, .width = 200, .computed = true},
+    {.column = "varNazSmluvniUrovne",
+     .captionId = kCapSmluvniUroven,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
 };
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "registers/resources/view/ZdrojeSluzbyForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
 #include "framework/ui/ZyrComboBoxWithN.h"
@@ -11,13 +13,13 @@
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrLinkedControls.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsUcelUziti.h"
 #include "registers/codes/view/CodeEd.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/services/RsSluzby.h"
@@ -32,8 +34,6 @@ namespace {
 using F = CZdrojeSluzbyForm;
 
 constexpr int kCapNazSluzby = 4562;
-constexpr int kCapTypSluzby = 4582;
-constexpr int kCapNazAnZdroje = 4607;
 
 constexpr CZdrojeForm::SPicker kPickers[] = {
     {F::kPickUcelUziti, F::kIdeUcelUziti}, {F::kPickSkupiny, F::kIdeSkupiny}, {F::kPickOrg, F::kNazOrg},

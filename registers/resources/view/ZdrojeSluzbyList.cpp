@@ -1,25 +1,27 @@
 #include "registers/resources/view/ZdrojeSluzbyList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/RsTypy.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsCzCpa.h"
-#include "registers/codes/RsUcelUziti.h"
 #include "registers/codes/RsMJ.h"
+#include "registers/codes/RsUcelUziti.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/services/RsSluzby.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kBeforeUnsecured[] = {
-    {.column = "IdeAnZdroje", .captionId = 4216, .align = kColumnLeft, .width = 65},
-    {.column = "NazAnZdroje", .captionId = 4607, .align = kColumnLeft, .width = 200},
-    {.column = "NazTypu", .captionId = 4582, .align = kColumnLeft, .width = 100},
+    {.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje, .align = kColumnLeft, .width = 65},
+    {.column = "NazAnZdroje", .captionId = kCapNazAnZdroje, .align = kColumnLeft, .width = 200},
+    {.column = "NazTypu", .captionId = kCapTypSluzby, .align = kColumnLeft, .width = 100},
     {.column = "NazSluzby", .captionId = 4562, .align = kColumnLeft, .width = 100},
-    {.column = "IdeSkupiny", .captionId = 4199, .align = kColumnLeft, .width = 100},
-    {.column = "Org.NazOrg", .captionId = 4514, .align = kColumnLeft, .width = 100},
-    {.column = "NazOrgStrukt", .captionId = 4525, .align = kColumnLeft, .width = 100},
-    {.column = "IdeMJ", .captionId = 4409, .align = kColumnLeft, .width = 30},
+    {.column = "IdeSkupiny", .captionId = kCapIdeSkupiny, .align = kColumnLeft, .width = 100},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrg, .align = kColumnLeft, .width = 100},
+    {.column = "NazOrgStrukt", .captionId = kCapNazOrgStrukt, .align = kColumnLeft, .width = 100},
+    {.column = "IdeMJ", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 30},
     {.column = "MnoDod", .captionId = 5703, .align = kColumnRight, .width = 80},
     {.column = "MnoDodPoz", .captionId = 5704, .align = kColumnRight, .width = 85},
     {.column = "MnoDodSml", .captionId = 5705, .align = kColumnRight, .width = 80},
@@ -33,10 +35,10 @@ constexpr CZyrColumnDecl kAfterUnsecured[] = {
     {.column = "Prac.IdePracov", .captionId = 4190, .align = kColumnLeft, .width = 60},
     {.column = "Prac.NazPracov", .captionId = 4538, .align = kColumnLeft, .width = 150},
     {.column = "Prac.MistnostPracov", .captionId = 5594, .align = kColumnLeft, .width = 110},
-    {.column = "PracBud.IdeBudovy", .captionId = 4161, .align = kColumnLeft, .width = 85},
-    {.column = "PracBud.NazBudovy", .captionId = 4461, .align = kColumnLeft, .width = 200},
-    {.column = "NazOrp", .captionId = 4536, .align = kColumnLeft, .width = 100},
-    {.column = "AdrPrac.Misto", .captionId = 4774, .align = kColumnLeft, .width = 120},
+    {.column = "PracBud.IdeBudovy", .captionId = kCapIdeBudovy, .align = kColumnLeft, .width = 85},
+    {.column = "PracBud.NazBudovy", .captionId = kCapNazBudovy, .align = kColumnLeft, .width = 200},
+    {.column = "NazOrp", .captionId = kCapNazOrp, .align = kColumnLeft, .width = 100},
+    {.column = "AdrPrac.Misto", .captionId = kCapMisto, .align = kColumnLeft, .width = 120},
     {.column = "IdeSmlouvy", .captionId = 4200, .align = kColumnLeft, .width = 130},
     {.column = "IdeCzCpa", .captionId = 5716, .align = kColumnLeft, .width = 100},
     {.column = "IdeUcelUziti", .captionId = 4207, .align = kColumnLeft, .width = 100},
@@ -51,7 +53,11 @@ constexpr CZyrColumnDecl kCatalogueOnly[] = {
     {.column = "varPracovSpojeFullLine", .captionId = 3062, .align = kColumnLeft, .width = 200, .computed = true},
     {.column = "varOrgAdresyFull", .captionId = 5709, .align = kColumnLeft, .width = 200, .computed = true},
     {.column = "varOrgSpojeFullLine", .captionId = 5710, .align = kColumnLeft, .width = 200, .computed = true},
-    {.column = "varNazSmluvniUrovne", .captionId = 4564, .align = kColumnLeft, .width = 200, .computed = true},
+    {.column = "varNazSmluvniUrovne",
+     .captionId = kCapSmluvniUroven,
+     .align = kColumnLeft,
+     .width = 200,
+     .computed = true},
 };
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "registers/services/view/SluzbyForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelDbBase.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/NazTypuCb.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "app/entity/QelField.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
@@ -39,8 +41,6 @@ using F = CSluzbyForm;
 constexpr int kIdentifikace = 0;
 constexpr int kParametry = 1;
 constexpr int kPopisTab = 2;
-
-constexpr int kCapTypPar = 4578;
 
 // The value of a parameter, a number or a text as its kind says; bound to the entry row once it exists.
 QWidget* ValueField(const CZyrControlDecl&)
@@ -130,8 +130,8 @@ CSluzbyForm::CSluzbyForm() : CEntityForm(kTplSluzbyForm, kNazSluzby)
              .tab = kPopisTab},
         },
         {},
-        {{.captionId = 3023, .caption = QStringLiteral("Identifikace")},
-         {.captionId = 3040, .caption = QStringLiteral("Parametry")},
+        {{.captionId = kCapTabIdentifikace, .caption = QStringLiteral("Identifikace")},
+         {.captionId = kCapTabParametry, .caption = QStringLiteral("Parametry")},
          {.captionId = 3045, .caption = QStringLiteral("Popis")}});
     SetNewTemplateId(kTplSluzbyFormAdd);
 }
@@ -205,7 +205,7 @@ void CSluzbyForm::DoDataExchange(CDataExchange* pDX)
         return;
     DDV_Required(pDX, Record().m_strNazSluzby, kCapNazSluzby);
     if (value && !value->text().isEmpty())
-        DDV_Required(pDX, kind ? kind->currentText() : QString(), kCapTypPar);
+        DDV_Required(pDX, kind ? kind->currentText() : QString(), kCapParametr);
 }
 
 bool CSluzbyForm::NeedsCodeListCheck(int nCtrlId)

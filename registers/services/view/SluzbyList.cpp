@@ -1,10 +1,12 @@
 #include "registers/services/view/SluzbyList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/RsTypy.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsCzCpa.h"
-#include "registers/codes/RsNd.h"
 #include "registers/codes/RsMJ.h"
+#include "registers/codes/RsNd.h"
 #include "registers/codes/RsSkp.h"
 #include "registers/services/view/ServicesTemplateIds.h"
 
@@ -13,9 +15,9 @@ namespace {
 constexpr int kQrySluzby = 1357;
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "NazTypu", .captionId = 4822, .align = kColumnLeft, .width = 200},
+    {.column = "NazTypu", .captionId = kCapTyp, .align = kColumnLeft, .width = 200},
     {.column = "NazSluzby", .captionId = 4562, .align = kColumnLeft, .width = 250},
-    {.column = "MJ.IdeMJ", .captionId = 4409, .align = kColumnLeft, .width = 50},
+    {.column = "MJ.IdeMJ", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 50},
     {.column = "IdeCzCpa", .captionId = 5023, .align = kColumnLeft, .width = 100},
     {.column = "NazCzCpa", .captionId = 5024, .align = kColumnLeft, .width = 300},
     {.column = "IdeNd", .captionId = 4179, .align = kColumnLeft, .width = 100},
@@ -29,7 +31,7 @@ constexpr CZyrColumnDecl kColumns[] = {
 // The description: only in the full column set.
 constexpr CZyrColumnDecl kFullColumns[] = {
     {.column = "nDocPopSluzby",
-     .captionId = 4659,
+     .captionId = kCapPopis,
      .align = kColumnLeft,
      .width = 450,
      .content = EZyrColumnContent::DocumentText},

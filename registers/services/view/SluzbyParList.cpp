@@ -1,16 +1,18 @@
 #include "registers/services/view/SluzbyParList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/RsTypy.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "TypyPar.NazTypu", .captionId = 4578, .align = kColumnLeft, .width = 200},
+    {.column = "TypyPar.NazTypu", .captionId = kCapParametr, .align = kColumnLeft, .width = 200},
     // A parameter holds its value in one of the two, as its kind says.
-    {.column = "HodnParNum", .captionId = 4148, .align = kColumnRight, .width = 100},
-    {.column = "HodnParText", .captionId = 4148, .align = kColumnLeft, .width = 150},
-    {.column = "SluzbyPar.Pozn", .captionId = 4703, .align = kColumnLeft, .width = 250},
+    {.column = "HodnParNum", .captionId = kCapHodnota, .align = kColumnRight, .width = 100},
+    {.column = "HodnParText", .captionId = kCapHodnota, .align = kColumnLeft, .width = 150},
+    {.column = "SluzbyPar.Pozn", .captionId = kCapPoznamka, .align = kColumnLeft, .width = 250},
     {.column = "SluzbyPar.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "SluzbyPar.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };

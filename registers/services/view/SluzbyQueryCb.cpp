@@ -1,11 +1,12 @@
 #include "registers/services/view/SluzbyQueryCb.h"
 
 #include "app/core/RsTypyBranch.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "registers/services/RsSluzby.h"
 
 namespace QelComboSpecs {
 constexpr C NazTypuSluzbyQuery{.column = "NazTypu",
-                               .captionId = 4582,
+                               .captionId = kCapTypSluzby,
                                .flags = C::kAnyNode,
                                .listSort = "WbsTypu",
                                .keyColumn = "nTypu",

@@ -1,5 +1,6 @@
 #include "registers/sites/view/BudovyForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListForm.h"
@@ -39,10 +40,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr int kCapNazBudovy = 4461;
-constexpr int kCapPrijmeni = 4721;
-constexpr int kCapNazOrgZpr = 4533;
 
 // Counts that the recount fills and texts of the looked-up rows are shown, not typed.
 QWidget* ReadOnlyRightField(const CZyrControlDecl& declaration)

@@ -1,9 +1,11 @@
 #include "registers/sites/view/BudovyList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "maps/engine/RsShp.h"
+#include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/ShowInMap.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
@@ -22,9 +24,9 @@ constexpr int kQryBudovy = 1025;
 constexpr char kUserAddresses[] = "AdresyOrg";
 
 constexpr CZyrColumnDecl kOwnColumns[] = {
-    {.column = "IdeBudovy", .captionId = 4161, .align = kColumnLeft, .width = 85},
-    {.column = "NazBudovy", .captionId = 4461, .align = kColumnLeft, .width = 200},
-    {.column = "varAdresyFull", .captionId = 4001, .align = kColumnLeft, .width = 200, .computed = true},
+    {.column = "IdeBudovy", .captionId = kCapIdeBudovy, .align = kColumnLeft, .width = 85},
+    {.column = "NazBudovy", .captionId = kCapNazBudovy, .align = kColumnLeft, .width = 200},
+    {.column = "varAdresyFull", .captionId = kCapAdresa, .align = kColumnLeft, .width = 200, .computed = true},
 };
 
 constexpr CZyrColumnDecl kDescriptionColumns[] = {
@@ -36,12 +38,12 @@ constexpr CZyrColumnDecl kMapColumns[] = {
     {.column = "JeXY", .captionId = 4293, .align = kColumnCentre, .width = 80},
     {.column = "varGps", .captionId = 5671, .align = kColumnLeft, .width = 150, .computed = true},
     {.column = "Vyska", .captionId = 5672, .align = kColumnCentre, .width = 100},
-    {.column = "IdeShp", .captionId = 4196, .align = kColumnLeft, .width = 100},
-    {.column = "NazShp", .captionId = 4554, .align = kColumnLeft, .width = 200},
-    {.column = "MnoOsobMax", .captionId = 4945, .align = kColumnRight, .width = 100},
-    {.column = "MnoOsobBydl", .captionId = 4924, .align = kColumnRight, .width = 100},
-    {.column = "MnoOsobPrac", .captionId = 4925, .align = kColumnRight, .width = 100},
-    {.column = "MnoOsobDalsi", .captionId = 4964, .align = kColumnRight, .width = 100},
+    {.column = "IdeShp", .captionId = kCapIdeShp, .align = kColumnLeft, .width = 100},
+    {.column = "NazShp", .captionId = kCapNazShpBod, .align = kColumnLeft, .width = 200},
+    {.column = "MnoOsobMax", .captionId = kCapMnoOsobMax, .align = kColumnRight, .width = 100},
+    {.column = "MnoOsobBydl", .captionId = kCapMnoOsobBydl, .align = kColumnRight, .width = 100},
+    {.column = "MnoOsobPrac", .captionId = kCapMnoOsobPrac, .align = kColumnRight, .width = 100},
+    {.column = "MnoOsobDalsi", .captionId = kCapMnoOsobDalsi, .align = kColumnRight, .width = 100},
     {.column = "KapZdrav", .captionId = 4311, .align = kColumnRight, .width = 80},
     {.column = "KapUbyt", .captionId = 4310, .align = kColumnRight, .width = 80},
     {.column = "KapStrav", .captionId = 4309, .align = kColumnRight, .width = 80},
@@ -49,8 +51,12 @@ constexpr CZyrColumnDecl kMapColumns[] = {
     {.column = "Nuts3.NazCzNuts", .captionId = 4464, .align = kColumnLeft, .width = 140},
     {.column = "OrgMaj.NazOrg", .captionId = 4518, .align = kColumnLeft, .width = 180},
     {.column = "Org.NazOrg", .captionId = 4534, .align = kColumnLeft, .width = 150},
-    {.column = "varOsobyFullPrijmeni", .captionId = 5017, .align = kColumnLeft, .width = 150, .computed = true},
-    {.column = "IdeOsoby", .captionId = 4188, .align = kColumnLeft, .width = 80},
+    {.column = "varOsobyFullPrijmeni",
+     .captionId = kCapOsobyFullPrijmeni,
+     .align = kColumnLeft,
+     .width = 150,
+     .computed = true},
+    {.column = "IdeOsoby", .captionId = kCapIdeOsoby, .align = kColumnLeft, .width = 80},
     {.column = "JeZelDoprava", .captionId = 4298, .align = kColumnCentre, .width = 80},
     {.column = "Budovy.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "Budovy.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
@@ -83,8 +89,8 @@ constexpr CZyrColumnDecl kFullColumns[] = {
      .align = kColumnLeft,
      .width = 450,
      .content = EZyrColumnContent::DocumentText},
-    {.column = "Osoby.Prijmeni", .captionId = 4721, .align = kColumnLeft, .width = 100},
-    {.column = "Osoby.Jmeno", .captionId = 4304, .align = kColumnLeft, .width = 100},
+    {.column = "Osoby.Prijmeni", .captionId = kCapPrijmeni, .align = kColumnLeft, .width = 100},
+    {.column = "Osoby.Jmeno", .captionId = kCapJmeno, .align = kColumnLeft, .width = 100},
 };
 
 constexpr CZyrColumnDecl kWarehouseColumns[] = {
@@ -181,12 +187,14 @@ void CBudovyList::DefineColumns()
 {
     CEntityList::DefineColumns();
     AddColumns(kOwnColumns);
-    AddColumnEx(QStringLiteral("NazOrp"), 4536, kColumnLeft, 100, QStringLiteral("NazOrp, Adresy.Misto, Adresy.Ulice"));
+    AddColumnEx(QStringLiteral("NazOrp"), kCapNazOrp, kColumnLeft, 100,
+                QStringLiteral("NazOrp, Adresy.Misto, Adresy.Ulice"));
     AddColumns(kDescriptionColumns);
     DefineExtraColumns();
-    AddColumnEx(QStringLiteral("Adresy.Misto"), 4774, kColumnLeft, 120, QStringLiteral("Adresy.Misto, Adresy.Ulice"));
-    AddColumnEx(QStringLiteral("Adresy.PSC"), 4729, kColumnLeft, 50, QStringLiteral("Adresy.PSC, Adresy.Ulice"));
-    AddColumnEx(QStringLiteral("Adresy.Ulice"), 4834, kColumnLeft, 100, QString());
+    AddColumnEx(QStringLiteral("Adresy.Misto"), kCapMisto, kColumnLeft, 120,
+                QStringLiteral("Adresy.Misto, Adresy.Ulice"));
+    AddColumnEx(QStringLiteral("Adresy.PSC"), kCapPsc, kColumnLeft, 50, QStringLiteral("Adresy.PSC, Adresy.Ulice"));
+    AddColumnEx(QStringLiteral("Adresy.Ulice"), kCapUlice, kColumnLeft, 100, QString());
     AddColumns(kMapColumns);
     if (GetExtraColumnsFlag()) {
         AddColumns(kFullColumns);

@@ -1,5 +1,6 @@
 #include "registers/sites/view/NazOrgZprNullCb.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/ZyrClassRegistry.h"
 
 namespace {
@@ -16,7 +17,7 @@ std::unique_ptr<CZyrRecordset> ProcessorList()
 
 namespace QelComboSpecs {
 constexpr C NazOrgZprNull{.column = "NazOrg",
-                          .captionId = 4533,
+                          .captionId = kCapNazOrgZpr,
                           .flags = C::kExact | C::kEmpty | C::kRefillOnSelect,
                           .listSet = ProcessorList};
 } // namespace QelComboSpecs

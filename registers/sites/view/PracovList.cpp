@@ -1,10 +1,13 @@
 #include "registers/sites/view/PracovList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/RsDoc.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "maps/engine/RsShp.h"
+#include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/ShowInMap.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
@@ -31,13 +34,13 @@ constexpr CZyrColumnDecl kColumns[] = {
     {.column = "Pracov.PoznPracov", .captionId = 5428, .align = kColumnLeft, .width = 150},
     {.column = "Pracov.JeKrizRiz", .captionId = 4236, .align = kColumnCentre, .width = 85},
     {.column = "Pracov.JeObnova", .captionId = 4243, .align = kColumnCentre, .width = 80},
-    {.column = "IdeBudovy", .captionId = 4161, .align = kColumnLeft, .width = 85},
-    {.column = "NazBudovy", .captionId = 4461, .align = kColumnLeft, .width = 200},
-    {.column = "varBudovyAdresa", .captionId = 4001, .align = kColumnLeft, .width = 180, .computed = true},
-    {.column = "NazOrp", .captionId = 4536, .align = kColumnLeft, .width = 100},
+    {.column = "IdeBudovy", .captionId = kCapIdeBudovy, .align = kColumnLeft, .width = 85},
+    {.column = "NazBudovy", .captionId = kCapNazBudovy, .align = kColumnLeft, .width = 200},
+    {.column = "varBudovyAdresa", .captionId = kCapAdresa, .align = kColumnLeft, .width = 180, .computed = true},
+    {.column = "NazOrp", .captionId = kCapNazOrp, .align = kColumnLeft, .width = 100},
     {.column = "JeXY", .captionId = 4293, .align = kColumnCentre, .width = 80},
-    {.column = "IdeShp", .captionId = 4196, .align = kColumnLeft, .width = 100},
-    {.column = "NazShp", .captionId = 4554, .align = kColumnLeft, .width = 200},
+    {.column = "IdeShp", .captionId = kCapIdeShp, .align = kColumnLeft, .width = 100},
+    {.column = "NazShp", .captionId = kCapNazShpBod, .align = kColumnLeft, .width = 200},
     {.column = "PracovVys.NazPracov", .captionId = 4541, .align = kColumnLeft, .width = 150},
     {.column = "Org.NazOrg", .captionId = 4534, .align = kColumnLeft, .width = 150},
     {.column = "Pracov.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
@@ -47,7 +50,7 @@ constexpr CZyrColumnDecl kColumns[] = {
 // The description and the contacts of each kind, composed per row: only in the full column set.
 constexpr CZyrColumnDecl kContactColumns[] = {
     {.column = "Pracov.nDocPopPracov",
-     .captionId = 4659,
+     .captionId = kCapPopis,
      .align = kColumnLeft,
      .width = 450,
      .content = EZyrColumnContent::DocumentText},

@@ -1,5 +1,6 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/QelCancelledCheck.h"
 #include "framework/data/ZyrRecordset.h"
@@ -54,8 +55,8 @@ namespace {
 constexpr char kProstr[] = "NazProstr";
 } // namespace
 
-constexpr E IdeAnZdroje{.column = "IdeAnZdroje", .captionId = 4216};
-constexpr E NazAnZdroje{.column = "NazAnZdroje", .captionId = 4607};
+constexpr E IdeAnZdroje{.column = "IdeAnZdroje", .captionId = kCapIdeAnZdroje};
+constexpr E NazAnZdroje{.column = "NazAnZdroje", .captionId = kCapNazAnZdroje};
 constexpr E NazSkladu{.column = "NazSkladu",
                       .captionId = 4559,
                       .targetId = 7711,
@@ -71,20 +72,20 @@ constexpr E NazPracov{.column = "NazPracov",
                       .queryColumn = "Pracov.NazPracov",
                       .create = QelEditOf<CNazPracovEd>};
 constexpr E NazBudovy{.column = "NazBudovy",
-                      .captionId = 4461,
+                      .captionId = kCapNazBudovy,
                       .targetId = 7643,
                       .templateId = kTplBudovyList,
                       .queryColumn = "NazBudovy",
                       .create = QelEditOf<CNazBudovyEd>};
-constexpr E IdeBudovy{.column = "IdeBudovy", .captionId = 4161, .templateId = kTplBudovyList, .flags = kS};
+constexpr E IdeBudovy{.column = "IdeBudovy", .captionId = kCapIdeBudovy, .templateId = kTplBudovyList, .flags = kS};
 constexpr E IdePracov{.column = "IdePracov", .captionId = 4190, .templateId = kTplPracovList, .flags = kS};
 constexpr E IdeAnZdrojeSily{.column = "IdeAnZdroje",
-                            .captionId = 4216,
+                            .captionId = kCapIdeAnZdroje,
                             .targetId = 7635,
                             .templateId = kTplZdrojeSilyList,
                             .condition = "KodTypu = 0"};
 constexpr E NazAnZdrojeSily{.column = "NazAnZdroje",
-                            .captionId = 4607,
+                            .captionId = kCapNazAnZdroje,
                             .targetId = 7640,
                             .templateId = kTplZdrojeSilyList,
                             .condition = "KodTypu = 0"};
@@ -99,77 +100,77 @@ constexpr E NazAnZdrojeSkup{.column = "NazAnZdrojeSkup",
                             .templateId = kTplZdrojeSkupMobilList,
                             .condition = "KodTypuSkup = 4"};
 constexpr E IdeAnZdrojeProstr{.column = "IdeAnZdroje",
-                              .captionId = 4216,
+                              .captionId = kCapIdeAnZdroje,
                               .targetId = 7633,
                               .templateId = kTplZdrojeProstrList,
                               .create = QelEditOf<CQelMeansEd>};
 constexpr E NazAnZdrojeProstr{.column = "NazAnZdroje",
-                              .captionId = 4607,
+                              .captionId = kCapNazAnZdroje,
                               .targetId = 7637,
                               .templateId = kTplZdrojeProstrList,
                               .create = QelEditOf<CQelMeansEd>};
 constexpr E IdeAnZdrojeProstrPlan{.column = "IdeAnZdroje",
-                                  .captionId = 4216,
+                                  .captionId = kCapIdeAnZdroje,
                                   .targetId = 7633,
                                   .templateId = kTplEvidUctList,
                                   .lookupTable = "AnZdroje",
                                   .create = QelEditOf<CQelMeansEd>};
 constexpr E NazAnZdrojeProstrPlan{.column = "NazAnZdroje",
-                                  .captionId = 4607,
+                                  .captionId = kCapNazAnZdroje,
                                   .targetId = 7637,
                                   .templateId = kTplEvidUctList,
                                   .lookupTable = "AnZdroje",
                                   .create = QelEditOf<CQelMeansEd>};
 constexpr E IdeAnZdrojeProstrZuka{.column = "IdeAnZdroje",
-                                  .captionId = 4216,
+                                  .captionId = kCapIdeAnZdroje,
                                   .targetId = 7633,
                                   .templateId = kTplZdrojeProstrListZuka,
                                   .queryColumn = "IdeAnZdroje",
                                   .create = QelEditOf<CIdeAnZdrojeProstrZukaEd>};
 constexpr E IdeEvidUct{.column = "IdeAnZdroje",
-                       .captionId = 4216,
+                       .captionId = kCapIdeAnZdroje,
                        .targetId = 7633,
                        .templateId = kTplEvidUctList,
                        .queryColumn = "IdeAnZdroje",
                        .create = QelEditOf<CQelAccountingEd>};
 constexpr E NazEvidUct{.column = "NazAnZdroje",
-                       .captionId = 4607,
+                       .captionId = kCapNazAnZdroje,
                        .targetId = 7637,
                        .templateId = kTplEvidUctList,
                        .queryColumn = "NazAnZdroje",
                        .create = QelEditOf<CQelAccountingEd>};
 constexpr E NazEvidUct2{.column = "NazAnZdroje",
-                        .captionId = 4607,
+                        .captionId = kCapNazAnZdroje,
                         .targetId = 7637,
                         .queryColumn = "NazAnZdroje",
                         .create = QelEditOf<CQelAccountingEd>};
 constexpr E IdeEvidUct2{.column = "IdeAnZdroje",
-                        .captionId = 4216,
+                        .captionId = kCapIdeAnZdroje,
                         .targetId = 7634,
                         .templateId = kTplEvidUctList,
                         .queryColumn = "AnZdroje.nAnZdroje DESC",
                         .create = QelEditOf<CIdeEvidUct2Ed>};
 constexpr E NazProstr{.column = kProstr,
-                      .captionId = 4544,
+                      .captionId = kCapNazProstr,
                       .targetId = 7705,
                       .templateId = kTplProstrList,
                       .flags = kS,
                       .create = QelEditOf<CNazProstrEd>};
 constexpr E NazProstrMob{.column = kProstr,
-                         .captionId = 4544,
+                         .captionId = kCapNazProstr,
                          .targetId = 7706,
                          .templateId = kTplProstrList,
                          .flags = kS,
                          .create = QelEditOf<CNazProstrEd>};
 constexpr E NazProstrPlan{.column = kProstr,
-                          .captionId = 4544,
+                          .captionId = kCapNazProstr,
                           .targetId = 7705,
                           .templateId = kTplProstrList,
                           .flags = kS,
                           .lookupTable = "Prostr",
                           .create = QelEditOf<CNazProstrPlanEd>};
 constexpr E NazProstrSml{.column = "NazProstrSml",
-                         .captionId = 4544,
+                         .captionId = kCapNazProstr,
                          .targetId = 7705,
                          .templateId = kTplProstrList,
                          .queryColumn = kProstr,

@@ -1,11 +1,12 @@
 #include "registers/sites/view/UlozeniNLList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/sites/RsBudovy.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsSklady.h"
@@ -16,14 +17,14 @@ namespace {
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "NazNebLatky", .captionId = 4508, .align = kColumnLeft, .width = 200},
     {.column = "MnoUlozeniNL", .captionId = 4442, .align = kColumnRight, .width = 165},
-    {.column = "IdeMJ", .captionId = 4409, .align = kColumnLeft, .width = 50},
+    {.column = "IdeMJ", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 50},
     {.column = "IdeSkladu", .captionId = 4198, .align = kColumnLeft, .width = 85},
     {.column = "NazSkladu", .captionId = 4559, .align = kColumnLeft, .width = 140},
-    {.column = "IdeBudovy", .captionId = 4161, .align = kColumnLeft, .width = 85},
-    {.column = "NazBudovy", .captionId = 4461, .align = kColumnLeft, .width = 200},
+    {.column = "IdeBudovy", .captionId = kCapIdeBudovy, .align = kColumnLeft, .width = 85},
+    {.column = "NazBudovy", .captionId = kCapNazBudovy, .align = kColumnLeft, .width = 200},
     {.column = "NazOrg", .captionId = 4534, .align = kColumnLeft, .width = 150},
-    {.column = "NazOrp", .captionId = 4536, .align = kColumnLeft, .width = 100},
-    {.column = "Misto", .captionId = 4774, .align = kColumnLeft, .width = 120},
+    {.column = "NazOrp", .captionId = kCapNazOrp, .align = kColumnLeft, .width = 100},
+    {.column = "Misto", .captionId = kCapMisto, .align = kColumnLeft, .width = 120},
     {.column = "IdeNebez", .captionId = 4180, .align = kColumnLeft, .width = 50},
     {.column = "KodUN", .captionId = 4340, .align = kColumnLeft, .width = 70},
     {.column = "IdeTridy", .captionId = 4204, .align = kColumnLeft, .width = 70},

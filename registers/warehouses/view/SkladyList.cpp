@@ -1,13 +1,16 @@
 #include "registers/warehouses/view/SkladyList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/RsDoc.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "maps/engine/RsShp.h"
+#include "maps/engine/view/MapEngineCaptionIds.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsOrg.h"
@@ -30,17 +33,17 @@ constexpr long kLogisticsDesignations[] = {4, 5};
 constexpr CZyrColumnDecl kLeadingColumns[] = {
     {.column = "IdeSkladu", .captionId = 4198, .align = kColumnLeft, .width = 90},
     {.column = "NazSkladu", .captionId = 4559, .align = kColumnLeft, .width = 250},
-    {.column = "varKodSkladu", .captionId = 5289, .align = kColumnLeft, .width = 160, .computed = true},
+    {.column = "varKodSkladu", .captionId = kCapKodSkladu, .align = kColumnLeft, .width = 160, .computed = true},
     {.column = "varJeObr", .captionId = 4244, .align = kColumnCentre, .width = 50, .computed = true},
     {.column = "Sklady.Plocha", .captionId = 4648, .align = kColumnRight, .width = 95},
     {.column = "Sklady.PlochaVolna", .captionId = 4649, .align = kColumnRight, .width = 95},
 };
 
 constexpr CZyrColumnDecl kBuildingColumns[] = {
-    {.column = "IdeBudovy", .captionId = 4161, .align = kColumnLeft, .width = 85},
-    {.column = "NazBudovy", .captionId = 4461, .align = kColumnLeft, .width = 200},
-    {.column = "varBudovyAdresa", .captionId = 4001, .align = kColumnLeft, .width = 180, .computed = true},
-    {.column = "NazOrp", .captionId = 4536, .align = kColumnLeft, .width = 100},
+    {.column = "IdeBudovy", .captionId = kCapIdeBudovy, .align = kColumnLeft, .width = 85},
+    {.column = "NazBudovy", .captionId = kCapNazBudovy, .align = kColumnLeft, .width = 200},
+    {.column = "varBudovyAdresa", .captionId = kCapAdresa, .align = kColumnLeft, .width = 180, .computed = true},
+    {.column = "NazOrp", .captionId = kCapNazOrp, .align = kColumnLeft, .width = 100},
 };
 
 // Left out on the logistics designations.
@@ -52,8 +55,8 @@ constexpr CZyrColumnDecl kHoldingColumns[] = {
     {.column = "JePohotZas", .captionId = 4249, .align = kColumnCentre, .width = 75},
     {.column = "JeHumanPomoc", .captionId = 4232, .align = kColumnCentre, .width = 90},
     {.column = "JeXY", .captionId = 4293, .align = kColumnCentre, .width = 85},
-    {.column = "IdeShp", .captionId = 4196, .align = kColumnLeft, .width = 100},
-    {.column = "NazShp", .captionId = 4554, .align = kColumnLeft, .width = 200},
+    {.column = "IdeShp", .captionId = kCapIdeShp, .align = kColumnLeft, .width = 100},
+    {.column = "NazShp", .captionId = kCapNazShpBod, .align = kColumnLeft, .width = 200},
 };
 
 constexpr CZyrColumnDecl kClosingColumns[] = {
@@ -65,7 +68,7 @@ constexpr CZyrColumnDecl kClosingColumns[] = {
 // The description and the main picture: columns of the full column set.
 constexpr CZyrColumnDecl kFullSetColumns[] = {
     {.column = "nDocPopSkladu",
-     .captionId = 4659,
+     .captionId = kCapPopis,
      .align = kColumnLeft,
      .width = 450,
      .content = EZyrColumnContent::DocumentText},

@@ -1,5 +1,6 @@
 #include "registers/warehouses/view/SkladyObrListCtrl.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "registers/codes/RsObr.h"
 
@@ -7,8 +8,8 @@ namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
     {.column = "PorSkladuObr", .captionId = 4701, .align = kColumnCentre, .width = 60},
-    {.column = "NazObr", .captionId = 4510, .align = kColumnLeft, .width = 200},
-    {.column = "IdeObr", .captionId = 4182, .align = kColumnLeft, .width = 100},
+    {.column = "NazObr", .captionId = kCapNazObr, .align = kColumnLeft, .width = 200},
+    {.column = "IdeObr", .captionId = kCapIdeObr, .align = kColumnLeft, .width = 100},
     {.column = "SkladyObr.w_datupd", .captionId = CBaseList::kCapDatUpd, .align = kColumnLeft, .width = 120},
     {.column = "SkladyObr.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .align = kColumnLeft, .width = 120},
 };

@@ -1,5 +1,6 @@
 #include "registers/warehouses/view/ZasobyForm.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
@@ -41,7 +42,6 @@ namespace {
 
 using F = CZasobyForm;
 
-constexpr int kCapNazProstr = 4544;
 constexpr int kCapMnoZasoby = 4445;
 
 constexpr int kButtons[] = {F::kPickProstr, F::kProstrVice, F::kPickOrgDod, F::kOrgDodVice,

@@ -1,33 +1,35 @@
 #include "registers/warehouses/view/ZasobyList.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "app/core/RsTypy.h"
+#include "app/entity/QelEntityCaptionIds.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgDod.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/processors/RsZpr.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/sites/RsSklady.h"
 
 namespace {
 
 constexpr CZyrColumnDecl kColumns[] = {
-    {.column = "NazProstr", .captionId = 4544, .align = kColumnLeft, .width = 120},
-    {.column = "NazTypu", .captionId = 4580, .align = kColumnLeft, .width = 175},
+    {.column = "NazProstr", .captionId = kCapNazProstr, .align = kColumnLeft, .width = 120},
+    {.column = "NazTypu", .captionId = kCapTypProstr, .align = kColumnLeft, .width = 175},
     {.column = "OrgDod.NazOrg", .captionId = 4113, .align = kColumnLeft, .width = 150},
     {.column = "MnoZasoby", .captionId = 4445, .align = kColumnRight, .width = 190},
-    {.column = "IdeMJ", .captionId = 4409, .align = kColumnLeft, .width = 40},
+    {.column = "IdeMJ", .captionId = kCapIdeMJ, .align = kColumnLeft, .width = 40},
     {.column = "NazSkladu", .captionId = 4559, .align = kColumnLeft, .width = 100},
     {.column = "Prijmeni", .captionId = 4626, .align = kColumnLeft, .width = 100},
 };
 
 // The organisation of the supply's unit and the processor: only where all nodes are listed.
 constexpr CZyrColumnDecl kAllNodesColumns[] = {
-    {.column = "Org.NazOrg", .captionId = 4514, .align = kColumnLeft, .width = 150},
+    {.column = "Org.NazOrg", .captionId = kCapNazOrg, .align = kColumnLeft, .width = 150},
     {.column = "Zpr.NazZpr", .captionId = 4611, .align = kColumnLeft, .width = 150},
 };
 

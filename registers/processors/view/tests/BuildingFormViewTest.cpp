@@ -1,3 +1,4 @@
+#include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
@@ -62,7 +63,7 @@ protected:
             QelRegisterProcessorsRegister();
             QelRegisterSitesRegister();
             // The plan module, above this one, brings the processor organisation's caption.
-            static constexpr SZyrStringRow kPlanCaptions[] = {{4533, "Název organizace zpracovatele"}};
+            static constexpr SZyrStringRow kPlanCaptions[] = {{kCapNazOrgZpr, "Název organizace zpracovatele"}};
             ZyrAddStringTable(kPlanCaptions);
             return true;
         }();

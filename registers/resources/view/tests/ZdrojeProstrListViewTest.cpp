@@ -1,14 +1,15 @@
+#include "app/core/QelTreeItemIds.h"
 #include "app/core/testkit/ShellAppTestSupport.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeProstrList.h"
 #include "registers/resources/view/tests/ResourcesListTestSupport.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 
@@ -169,7 +170,7 @@ TEST_P(ZdrojeProstrListViewTest, TheContextItemNarrowsTheListAndTheAccountingSwi
     EXPECT_EQ(Cells(*item, {"IdeAnZdroje"}), (QStringList{u"P1"_s, u"P2"_s}));
 
     m_shell.m_pEdition = std::make_unique<CTestProductVersion>(u"TPKV"_s);
-    Param().SetMainTreeItem(2590);
+    Param().SetMainTreeItem(kItemZdrojeVecnychProstredku);
     auto* list = OpenList();
     ASSERT_TRUE(list);
     ASSERT_TRUE(list->IsOpenedFromTreeItem());
@@ -180,7 +181,7 @@ TEST_P(ZdrojeProstrListViewTest, TheContextItemNarrowsTheListAndTheAccountingSwi
     list->LoadAllRows();
     EXPECT_EQ(Cells(*list, {"IdeAnZdroje"}).size(), 3);
 
-    Param().SetMainTreeItem(2551);
+    Param().SetMainTreeItem(kItemKatalogVecnychProstredku);
     auto* elsewhere = OpenList();
     ASSERT_TRUE(elsewhere);
     EXPECT_FALSE(elsewhere->IsOpenedFromTreeItem()) << "only the tree's means items offer the switch";
