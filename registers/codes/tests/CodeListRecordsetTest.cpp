@@ -1,3 +1,4 @@
+#include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/data/ZyrTransactionDelete.h"
@@ -14,7 +15,6 @@
 #include "registers/codes/RsRezorty.h"
 #include "registers/codes/RsTpOpa.h"
 #include "registers/codes/RsZkr.h"
-#include "app/core/testkit/RegisterRecordsetTest.h"
 
 #include <functional>
 

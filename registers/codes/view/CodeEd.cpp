@@ -1,8 +1,8 @@
 #include "registers/codes/view/CodeEd.h"
 
+#include "app/core/QelTemplateIds.h"
 #include "app/entity/QelCancelledCheck.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
-#include "app/core/QelTemplateIds.h"
 
 namespace QelEditSpecs {
 constexpr E NazCzNuts3{.column = "NazCzNuts", .captionId = 4464};

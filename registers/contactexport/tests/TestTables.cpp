@@ -10,4 +10,8 @@
 #include "registers/warehouses/WarehousesTables.h"
 
 // The tables these tests write, registered before any test opens its database.
-[[maybe_unused]] const bool kTablesRegistered = (QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(), QelRegisterPersonsTables(), QelRegisterProcessorsTables(), QelRegisterRailwayTables(), QelRegisterResourcesTables(), QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(), QelRegisterWarehousesTables(), true);
+[[maybe_unused]] const bool kTablesRegistered =
+    (QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(), QelRegisterPersonsTables(),
+     QelRegisterProcessorsTables(), QelRegisterRailwayTables(), QelRegisterResourcesTables(),
+     QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(), QelRegisterWarehousesTables(),
+     true);

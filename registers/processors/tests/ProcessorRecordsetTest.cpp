@@ -1,10 +1,10 @@
 #include "app/core/QelParam.h"
+#include "app/core/testkit/DeleteAsList.h"
 #include "app/core/testkit/ShellAppTestSupport.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/util/ZyrMemoTables.h"
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
-#include "app/core/testkit/DeleteAsList.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrStrings.h"
-#include "registers/resources/RsAnZdrojePar.h"
 #include "registers/codes/RsMJ.h"
+#include "registers/resources/RsAnZdrojePar.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsProstrPar.h"
 

@@ -1,6 +1,6 @@
+#include "app/core/testkit/DeleteAsList.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
-#include "app/core/testkit/DeleteAsList.h"
 
 #include <functional>
 

@@ -2,6 +2,7 @@
 
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
+#include "app/core/QelMenuIds.h"
 #include "app/core/QelParam.h"
 #include "app/core/RsTypy.h"
 #include "app/entity/BaseForm.h"
@@ -179,7 +180,7 @@ bool CZdrojeProstrList::AcceptRecordset(CZyrRecordset* pSet)
     if (GetExtraColumnsFlag())
         means.UseSmluvniUrovne();
     if (m_bOpenedFromTreeItem)
-        ShowToolBar(kToolBarAllRows, true);
+        ShowToolBar(kToolBarShowAccountingRowsOnly, true);
     return true;
 }
 
@@ -423,8 +424,8 @@ void CZdrojeProstrList::ShowAccountingRows(bool bOnly)
     else
         Record().RemoveFilter(m_strAccountingFilter);
     ZyrSendCommand(this, kCmdReload);
-    ShowToolBar(kToolBarAccountingRows, bOnly);
-    ShowToolBar(kToolBarAllRows, !bOnly);
+    ShowToolBar(kToolBarShowAllRows, bOnly);
+    ShowToolBar(kToolBarShowAccountingRowsOnly, !bOnly);
 }
 
 bool CZdrojeProstrList::OnCommand(int nId, qintptr argument)

@@ -21,8 +21,6 @@ public:
     // The tree items of the means resources whose lists offer the accounting switch.
     static constexpr long kTreeItems[] = {kItemZdrojeVecnychProstredku, kItemZdrojeVecnychProstredkuQmt,
                                           kItemZdrojeVecnychProstredkuZuka};
-    static constexpr int kToolBarAllRows = 153;
-    static constexpr int kToolBarAccountingRows = 154;
 
     CZdrojeProstrList();
 

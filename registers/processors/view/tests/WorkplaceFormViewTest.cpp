@@ -6,6 +6,7 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "framework/ui/testkit/FillsItsTabPage.h"
 #include "maps/engine/RsShp.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/organisations/RsAdresy.h"
@@ -15,7 +16,6 @@
 #include "registers/sites/view/PracovForm.h"
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/SpojePracovList.h"
-#include "framework/ui/testkit/FillsItsTabPage.h"
 
 #include <QApplication>
 

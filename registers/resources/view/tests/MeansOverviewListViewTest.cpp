@@ -1,6 +1,7 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/resources/RsAnZdrojeProstrObmenyPar.h"
 #include "registers/resources/RsAnZdrojeProstrZajTech.h"
 #include "registers/resources/RsProstr.h"
@@ -8,7 +9,6 @@
 #include "registers/resources/view/ZdrojeProstrObmenyParList.h"
 #include "registers/resources/view/ZdrojeProstrZajTechList.h"
 #include "registers/resources/view/tests/ListColumn.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/resources/RsAnZdrojeStru.h"
 #include "registers/resources/view/MobilSilyList.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

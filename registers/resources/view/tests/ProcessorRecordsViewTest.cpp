@@ -3,14 +3,14 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/testkit/ListRows.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/PotrebyForm.h"
 #include "registers/resources/view/PotrebyList.h"
 #include "registers/resources/view/SluzbyStavForm.h"
 #include "registers/resources/view/SluzbyStavList.h"
-#include "framework/ui/testkit/ListRows.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

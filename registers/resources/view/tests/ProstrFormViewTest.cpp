@@ -6,17 +6,17 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/testkit/FillsItsTabPage.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/ui/testkit/PngBytes.h"
+#include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsObr.h"
-#include "registers/codes/RsMJ.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsProstrObr.h"
 #include "registers/resources/view/ProstrForm.h"
 #include "registers/resources/view/ProstrParList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
-#include "framework/ui/testkit/PngBytes.h"
-#include "framework/ui/testkit/FillsItsTabPage.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QApplication>
 #include <QComboBox>

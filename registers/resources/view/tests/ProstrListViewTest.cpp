@@ -3,11 +3,11 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ProstrList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/tests/ResourcesListTestSupport.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

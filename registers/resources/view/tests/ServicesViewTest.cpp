@@ -3,12 +3,12 @@
 #include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeSluzbyForm.h"
 #include "registers/resources/view/ZdrojeSluzbyList.h"
 #include "registers/resources/view/tests/ListColumn.h"
 #include "registers/services/RsSluzby.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

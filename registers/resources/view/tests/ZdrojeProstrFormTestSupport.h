@@ -4,9 +4,9 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QComboBox>
 

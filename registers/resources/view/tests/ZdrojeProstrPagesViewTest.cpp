@@ -5,6 +5,8 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrPictureView.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/ui/testkit/PngBytes.h"
 #include "registers/codes/RsObr.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
@@ -13,8 +15,6 @@
 #include "registers/resources/view/ZdrojeProstrObrForm.h"
 #include "registers/resources/view/ZdrojeProstrParForm.h"
 #include "registers/resources/view/ZdrojeProstrPopisForm.h"
-#include "framework/ui/testkit/PngBytes.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

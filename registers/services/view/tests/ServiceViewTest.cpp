@@ -3,12 +3,12 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/services/view/ServicesTemplateIds.h"
 #include "registers/services/view/SluzbyForm.h"
 #include "registers/services/view/SluzbyList.h"
 #include "registers/services/view/SluzbyParList.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,6 +2,8 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/testkit/ListRows.h"
+#include "framework/ui/testkit/OpenInFrame.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/RsUlozeniNL.h"
@@ -10,8 +12,6 @@
 #include "registers/sites/view/SitesTemplateIds.h"
 #include "registers/sites/view/UlozeniNLForm.h"
 #include "registers/sites/view/UlozeniNLList.h"
-#include "framework/ui/testkit/ListRows.h"
-#include "framework/ui/testkit/OpenInFrame.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,3 +1,4 @@
+#include "app/core/QelTemplateIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "registers/organisations/view/FunkceNazList.h"
@@ -5,7 +6,6 @@
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
-#include "app/core/QelTemplateIds.h"
 
 using namespace Qt::StringLiterals;
 
