@@ -1,8 +1,8 @@
 #include "registers/organisations/RsFunkce.h"
 
+#include "app/core/QelHigherTables.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
-#include "registers/organisations/HigherTables.h"
 #include "registers/organisations/RsOrgStrukt.h"
 
 CRsFunkce::CRsFunkce(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)

@@ -1,5 +1,6 @@
 #include "registers/organisations/RsOrg.h"
 
+#include "app/core/QelHigherTables.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
 #include "app/core/RsTypyBranch.h"
@@ -11,7 +12,6 @@
 #include "maps/engine/RsShp.h"
 #include "registers/codes/NodeIdentifier.h"
 #include "registers/organisations/ComposedText.h"
-#include "registers/organisations/HigherTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsOrgSouc.h"

@@ -1,6 +1,7 @@
 #include "registers/organisations/view/OrgExtKdForm.h"
 
 #include "app/core/QelCaptionIds.h"
+#include "app/core/QelHigherTables.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/BaseList.h"
 #include "app/entity/CodeListForm.h"
@@ -21,7 +22,6 @@
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/codes/view/OrpCb.h"
-#include "registers/organisations/HigherTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsSpoje.h"

@@ -1,6 +1,7 @@
 #include "registers/persons/view/OsobyForm.h"
 
 #include "app/core/QelCaptionIds.h"
+#include "app/core/QelHigherTables.h"
 #include "app/core/QelParam.h"
 #include "app/core/RsTypyBranch.h"
 #include "app/entity/CodeListForm.h"
@@ -22,7 +23,6 @@
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/codes/view/OrpCb.h"
-#include "registers/organisations/HigherTables.h"
 #include "registers/organisations/RsAdresy.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"

@@ -8,7 +8,7 @@ class CZyrDatabase;
 class CZyrRecordset;
 enum class EZyrDependant;
 
-// The tables of the modules above this one, which a row of this module refers to or is referred to by: each is
+// The tables of the modules above the caller's, which a row of the caller refers to or is referred to by: each is
 // found at run time, by the class name or the table that module registers, and left out while that module is not
 // part of the program.
 

@@ -1,4 +1,4 @@
-#include "registers/organisations/HigherTables.h"
+#include "app/core/QelHigherTables.h"
 
 #include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordset.h"
