@@ -53,10 +53,9 @@ int CQelClientVersion::UsersDefined() const
     nodes.Close();
 
     // Without the users' recordset in the program there is nobody to check.
-    const CZyrRecordsetClass* usersClass = ZyrFindRecordsetClass(QStringLiteral("CRsUziv"));
-    if (!usersClass)
+    std::unique_ptr<CZyrRecordset> users = ZyrCreateRecordsetOfClass(QStringLiteral("CRsUziv"), database);
+    if (!users)
         return 0;
-    std::unique_ptr<CZyrRecordset> users = usersClass->CreateObject(database);
     users->SetMultiFetchRows(10);
     users->AddFilter(QStringLiteral("nUzlu = ") + node);
     users->AddFilter(QStringLiteral("JeAktivni = 'A'"));

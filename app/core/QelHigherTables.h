@@ -6,7 +6,6 @@
 
 class CZyrDatabase;
 class CZyrRecordset;
-enum class EZyrDependant;
 
 // The tables of the modules above the caller's, which a row of the caller refers to or is referred to by: each is
 // found at run time, by the class name or the table that module registers, and left out while that module is not
@@ -14,10 +13,6 @@ enum class EZyrDependant;
 
 // Attaches to the rows the lookup of the class on their key column.
 CZyrRecordset* QelAddLookupOfClass(CZyrRecordset& rows, long* key, const QString& column, const QString& className);
-
-// Attaches to the row's delete the rows of the table whose column refers to it, under the relation table + "_" +
-// column.
-void QelAddDependantOfTable(CZyrRecordset& row, const char* table, const char* column, EZyrDependant how);
 
 // The keys that the columns of the row of the class with the key hold, in the columns' order; empty when the class
 // is not registered or has no such row.

@@ -78,6 +78,12 @@ const CZyrRecordsetClass* ZyrFindRecordsetClass(const QString& name)
     return RecordsetClasses().classes.value(name, nullptr);
 }
 
+std::unique_ptr<CZyrRecordset> ZyrCreateRecordsetOfClass(const QString& name, CZyrDatabase* database)
+{
+    const CZyrRecordsetClass* runtimeClass = ZyrFindRecordsetClass(name);
+    return runtimeClass ? runtimeClass->CreateObject(database) : nullptr;
+}
+
 const CZyrRecordsetClass* ZyrReplaceRecordsetClass(const QString& name, const CZyrRecordsetClass* runtimeClass)
 {
     return RecordsetClasses().Replace(name, runtimeClass);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class CZyrRecordsetClass;
 class CZyrView;
@@ -22,6 +23,9 @@ CZyrViewFactory ZyrReplaceViewClass(const QString& name, CZyrViewFactory factory
 void ZyrRegisterRecordsetClass(const QString& name, const CZyrRecordsetClass* runtimeClass);
 // Null when the class is not registered.
 const CZyrRecordsetClass* ZyrFindRecordsetClass(const QString& name);
+// A new recordset of the class on the database (the application's when null); none when the class is not
+// registered, as a table of a module that is not part of the program.
+std::unique_ptr<CZyrRecordset> ZyrCreateRecordsetOfClass(const QString& name, CZyrDatabase* database);
 // Puts a stand-in in place of the class (null: none) and gives back what it replaced.
 const CZyrRecordsetClass* ZyrReplaceRecordsetClass(const QString& name, const CZyrRecordsetClass* runtimeClass);
 

@@ -5,6 +5,7 @@
 #include "app/entity/OwnerScope.h"
 #include "app/entity/QelParamCreate.h"
 #include "framework/data/RsBase.h"
+#include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
 
@@ -167,4 +168,18 @@ bool CBaseForm::IsVariantListSwitch()
 bool CBaseForm::UsesTpkvStockFields() const
 {
     return IsTpkvEdition() && m_role.m_nDesignation != 4 && m_role.m_nDesignation != 5;
+}
+
+bool CBaseForm::TakeRowOfClass(int nPickerId, CZyrRecordset* pLookup, long key, const CZyrRecordsetClass* rowClass)
+{
+    if (!pLookup || !ZyrIsSetKey(key) || key <= 0)
+        return false;
+    const std::unique_ptr<CZyrRecordset> row = rowClass->CreateObject(pLookup->GetDatabase());
+    row->Initialize();
+    row->SetKeyFilter(key);
+    if (!row->Open() || row->IsEOF())
+        return false;
+    const bool taken = ExchangeSingleControl(nPickerId, row.get(), false, pLookup);
+    row->Close();
+    return taken;
 }

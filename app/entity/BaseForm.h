@@ -4,10 +4,10 @@
 #include "app/core/QelParam.h"
 #include "app/entity/NodeRole.h"
 #include "app/entity/QelNodeScope.h"
-#include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrClientRecordView.h"
 
 class CRsBase;
+class CZyrRecordsetClass;
 
 // The base of the entity forms: it keeps the context values that the caller set when the form
 // was constructed, follows the node of the current record, allows changes only to records of
@@ -50,9 +50,9 @@ protected:
     virtual void OnRecordShown();
     // The form of the looked-up row pSet (OpenLinkedWithSet), opened in the view of the row's own node.
     bool OpenLinkedInItsNode(int nTemplateId, int nCtrlId, CRsBase* pSet);
-    // Takes the row of class Rs with the key into the picker's lookup and its fields, as a pick of
+    // Takes the row of the class with the key into the picker's lookup and its fields, as a pick of
     // that row does; false without a lookup or when the key names no row.
-    template <typename Rs> bool TakeRowOfClass(int nPickerId, CZyrRecordset* pLookup, long key);
+    bool TakeRowOfClass(int nPickerId, CZyrRecordset* pLookup, long key, const CZyrRecordsetClass* rowClass);
 
     // The context that the caller set when the form was constructed; the node follows the record.
     CQelParam::CContext m_context;
@@ -63,20 +63,6 @@ protected:
     long m_nNextOrg = 0;
     CNodeRole m_role;
 };
-
-template <typename Rs> bool CBaseForm::TakeRowOfClass(int nPickerId, CZyrRecordset* pLookup, long key)
-{
-    if (!pLookup || !ZyrIsSetKey(key) || key <= 0)
-        return false;
-    Rs row(pLookup->GetDatabase());
-    row.Initialize();
-    row.SetKeyFilter(key);
-    if (!row.Open() || row.IsEOF())
-        return false;
-    const bool taken = CBaseForm::ExchangeSingleControl(nPickerId, &row, false, pLookup);
-    row.Close();
-    return taken;
-}
 
 // What forms and lists ask of the running application's edition; false without one.
 bool IsTpkvEdition();

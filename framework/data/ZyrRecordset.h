@@ -389,6 +389,8 @@ public:
     // table is not registered.
     CZyrRecordset* AddDeleteDependantOfTable(const QString& table, const QString& column, const QString& relationName,
                                              EZyrDependant how);
+    // The same under the relation table + "_" + column, the name most references carry.
+    CZyrRecordset* AddDeleteDependantOfTable(const QString& table, const QString& column, EZyrDependant how);
 
     // ---- Field exchange and metadata.
     void Close() override;

@@ -100,3 +100,8 @@ CZyrRecordset* CZyrRecordset::AddDeleteDependantOfTable(const QString& table, co
         return nullptr;
     return AttachDeleteDependant(recordsetClass->CreateObject(m_pZyrDatabase), column, relationName, how);
 }
+
+CZyrRecordset* CZyrRecordset::AddDeleteDependantOfTable(const QString& table, const QString& column, EZyrDependant how)
+{
+    return AddDeleteDependantOfTable(table, column, table + QLatin1Char('_') + column, how);
+}

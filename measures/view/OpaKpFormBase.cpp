@@ -233,7 +233,7 @@ CZyrRecordset* COpaKpFormBase::LookupOfPicker(int nPickerId) const
 
 template <typename Rs> bool COpaKpFormBase::TakeRow(int nPickerId, long key)
 {
-    return TakeRowOfClass<Rs>(nPickerId, LookupOfPicker(nPickerId), key);
+    return TakeRowOfClass(nPickerId, LookupOfPicker(nPickerId), key, ZyrRecordsetClassOf<Rs>());
 }
 
 void COpaKpFormBase::TakePersonsOwners(CZyrRecordset* pPerson)

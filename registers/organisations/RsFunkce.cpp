@@ -1,6 +1,5 @@
 #include "registers/organisations/RsFunkce.h"
 
-#include "app/core/QelHigherTables.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -65,9 +64,9 @@ void CRsFunkce::InitForDelete()
     if (!IsDeleteDependants())
         return;
     // The person functions, resources and measures belong to modules above this one.
-    QelAddDependantOfTable(*this, "OsobyFunkce", "nFunkce", EZyrDependant::Delete);
-    QelAddDependantOfTable(*this, "AnZdroje", "nFunkce", EZyrDependant::Detach);
-    QelAddDependantOfTable(*this, "AnPrj", "nFunkce", EZyrDependant::Detach);
+    AddDeleteDependantOfTable(QStringLiteral("OsobyFunkce"), QStringLiteral("nFunkce"), EZyrDependant::Delete);
+    AddDeleteDependantOfTable(QStringLiteral("AnZdroje"), QStringLiteral("nFunkce"), EZyrDependant::Detach);
+    AddDeleteDependantOfTable(QStringLiteral("AnPrj"), QStringLiteral("nFunkce"), EZyrDependant::Detach);
 }
 
 void CRsFunkce::ClearLookupText()

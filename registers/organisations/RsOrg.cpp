@@ -1,6 +1,5 @@
 #include "registers/organisations/RsOrg.h"
 
-#include "app/core/QelHigherTables.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
 #include "app/core/RsTypyBranch.h"
@@ -197,14 +196,14 @@ void CRsOrg::InitForDelete()
     AddDeleteDependant<CRsOrgStrukt>(QStringLiteral("nOrg"), QStringLiteral("OrgOrgStrukt_nOrg"))
         ->SetSort(QStringLiteral("WbsOrgStrukt DESC"));
     for (const char* table : {"Zasoby", "Potreby", "SluzbyStav"})
-        QelAddDependantOfTable(*this, table, "nOrgDodav", EZyrDependant::Delete);
-    QelAddDependantOfTable(*this, "Smlouvy", "nOrgPosk", detach);
-    QelAddDependantOfTable(*this, "Smlouvy", "nOrgPrij", detach);
-    QelAddDependantOfTable(*this, "Zpr", "nUsuOrg", detach);
-    QelAddDependantOfTable(*this, "AnZdroje", "nOrg", detach);
-    QelAddDependantOfTable(*this, "AnZdroje", "nOrgZpr", detach);
-    QelAddDependantOfTable(*this, "Budovy", "nOrg", detach);
-    QelAddDependantOfTable(*this, "Budovy", "nOrgMaj", detach);
+        AddDeleteDependantOfTable(QLatin1String(table), QStringLiteral("nOrgDodav"), EZyrDependant::Delete);
+    AddDeleteDependantOfTable(QStringLiteral("Smlouvy"), QStringLiteral("nOrgPosk"), detach);
+    AddDeleteDependantOfTable(QStringLiteral("Smlouvy"), QStringLiteral("nOrgPrij"), detach);
+    AddDeleteDependantOfTable(QStringLiteral("Zpr"), QStringLiteral("nUsuOrg"), detach);
+    AddDeleteDependantOfTable(QStringLiteral("AnZdroje"), QStringLiteral("nOrg"), detach);
+    AddDeleteDependantOfTable(QStringLiteral("AnZdroje"), QStringLiteral("nOrgZpr"), detach);
+    AddDeleteDependantOfTable(QStringLiteral("Budovy"), QStringLiteral("nOrg"), detach);
+    AddDeleteDependantOfTable(QStringLiteral("Budovy"), QStringLiteral("nOrgMaj"), detach);
     // Its cooperations, in both roles.
     AddDeleteDependant<CRsOrgSouc>(QStringLiteral("nOrg"), QStringLiteral("OrgOrgSouc_nOrg"));
     AddDeleteDependant<CRsOrgSouc>(QStringLiteral("nOrgVys"), QStringLiteral("OrgOrgSouc_nOrgVys"));
@@ -233,10 +232,9 @@ void CRsOrg::PrepareContacts()
 void CRsOrg::PrepareContactPersons()
 {
     // The persons are a table of a module above this one; without it the organisation has no contact persons.
-    const CZyrRecordsetClass* persons = ZyrFindRecordsetClass(QStringLiteral("CRsOsoby"));
-    if (!persons)
+    m_pContactPersons = ZyrCreateRecordsetOfClass(QStringLiteral("CRsOsoby"), GetDatabase());
+    if (!m_pContactPersons)
         return;
-    m_pContactPersons = persons->CreateObject(GetDatabase());
     m_pContactPersons->InitializeWithoutLookups();
     auto contacts = std::make_unique<CRsSpoje>(GetDatabase());
     contacts->InitializeWithoutLookups();

@@ -116,10 +116,10 @@ void CRsOrgStrukt::InitForDelete()
         return;
     // The needs, stocks, resources and contracts are tables of modules above this one.
     for (const char* table : {"Potreby", "Zasoby", "SluzbyStav"})
-        QelAddDependantOfTable(*this, table, "nOrgStrukt", EZyrDependant::Delete);
-    QelAddDependantOfTable(*this, "AnZdroje", "nOrgStrukt", EZyrDependant::Detach);
-    QelAddDependantOfTable(*this, "Smlouvy", "nOrgStruktPosk", EZyrDependant::Detach);
-    QelAddDependantOfTable(*this, "Smlouvy", "nOrgStruktPrij", EZyrDependant::Detach);
+        AddDeleteDependantOfTable(QLatin1String(table), QStringLiteral("nOrgStrukt"), EZyrDependant::Delete);
+    AddDeleteDependantOfTable(QStringLiteral("AnZdroje"), QStringLiteral("nOrgStrukt"), EZyrDependant::Detach);
+    AddDeleteDependantOfTable(QStringLiteral("Smlouvy"), QStringLiteral("nOrgStruktPosk"), EZyrDependant::Detach);
+    AddDeleteDependantOfTable(QStringLiteral("Smlouvy"), QStringLiteral("nOrgStruktPrij"), EZyrDependant::Detach);
 }
 
 void CRsOrgStrukt::ClearLookupText()

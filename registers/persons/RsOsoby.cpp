@@ -1,7 +1,6 @@
 #include "registers/persons/RsOsoby.h"
 
 #include "app/core/QelClientVersion.h"
-#include "app/core/QelHigherTables.h"
 #include "app/core/QelShellApp.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
@@ -176,12 +175,12 @@ void CRsOsoby::InitForDelete()
     const auto detach = EZyrDependant::Detach;
     // The contracts, needs, stocks, resources, buildings and processors, and the chapters, threats and measures,
     // live in modules above this one.
-    QelAddDependantOfTable(*this, "KpData", "nOsoby", detach);
-    QelAddDependantOfTable(*this, "Smlouvy", "nOsobyPrij", detach);
-    QelAddDependantOfTable(*this, "Smlouvy", "nOsobyPosk", detach);
+    AddDeleteDependantOfTable(QStringLiteral("KpData"), QStringLiteral("nOsoby"), detach);
+    AddDeleteDependantOfTable(QStringLiteral("Smlouvy"), QStringLiteral("nOsobyPrij"), detach);
+    AddDeleteDependantOfTable(QStringLiteral("Smlouvy"), QStringLiteral("nOsobyPosk"), detach);
     for (const char* table : {"Potreby", "Zasoby", "SluzbyStav", "Ohrozeni", "AnZdroje", "AnPrj", "Budovy"})
-        QelAddDependantOfTable(*this, table, "nOsoby", detach);
-    QelAddDependantOfTable(*this, "Zpr", "nOsobyOdp", detach);
+        AddDeleteDependantOfTable(QLatin1String(table), QStringLiteral("nOsoby"), detach);
+    AddDeleteDependantOfTable(QStringLiteral("Zpr"), QStringLiteral("nOsobyOdp"), detach);
 }
 
 bool CRsOsoby::BuildUniqueFilter(const void* member)

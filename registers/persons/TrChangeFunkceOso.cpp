@@ -16,8 +16,7 @@ constexpr char kWritten[] = "Počet zdrojů sil, do kterých byla osoba zapsána
 // The force resources, a table of a module above this one; none while it is not part of the program.
 std::unique_ptr<CZyrRecordset> ForceResources(CZyrDatabase* database)
 {
-    const CZyrRecordsetClass* forces = ZyrFindRecordsetClass(QStringLiteral("CRsAnZdrojeSily"));
-    return forces ? forces->CreateObject(database) : nullptr;
+    return ZyrCreateRecordsetOfClass(QStringLiteral("CRsAnZdrojeSily"), database);
 }
 
 } // namespace

@@ -335,8 +335,7 @@ bool COrgExtKdForm::PrepareRecordset(CZyrRecordset* pSet)
     org.m_pShp->SetDefaultMapObjKind(kMapObjPoint);
     CZyrDatabase* db = pSet->GetDatabase();
     // The buildings, whose addresses the address search offers, are a table of a module above this one.
-    if (const CZyrRecordsetClass* buildings = ZyrFindRecordsetClass(QStringLiteral("CRsBudovy")))
-        m_pBuildings = buildings->CreateObject(db);
+    m_pBuildings = ZyrCreateRecordsetOfClass(QStringLiteral("CRsBudovy"), db);
     if (!m_persons.empty())
         return true;
     // The main contacts and contact persons follow the organisation and are never written.
@@ -357,10 +356,10 @@ bool COrgExtKdForm::PrepareRecordset(CZyrRecordset* pSet)
           QStringLiteral("WwwHlv"));
     // The persons are a table of a module above this one; without it the form shows no contact persons.
     const auto person = [&](const char* className, const char* relation) -> CZyrRecordset* {
-        const CZyrRecordsetClass* persons = ZyrFindRecordsetClass(QLatin1String(className));
+        std::unique_ptr<CZyrRecordset> persons = ZyrCreateRecordsetOfClass(QLatin1String(className), db);
         if (!persons)
             return nullptr;
-        CZyrRecordset* contactPerson = shown(org.AddDetail(key, QLatin1String(relation), persons->CreateObject(db)));
+        CZyrRecordset* contactPerson = shown(org.AddDetail(key, QLatin1String(relation), std::move(persons)));
         const QString personKey = QStringLiteral("nOsoby");
         shown(
             contactPerson->AddDetail(personKey, QStringLiteral("Osoby_Mobil"), std::make_unique<CRsSpojeMobilHlv>(db)));

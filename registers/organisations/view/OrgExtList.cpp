@@ -169,9 +169,10 @@ bool COrgExtList::AcceptRecordset(CZyrRecordset* pSet)
             others->InitializeWithoutLookups();
             others->SetSourceName(alias);
             // The buildings are a table of a module above this one.
-            if (const CZyrRecordsetClass* buildingClass = ZyrFindRecordsetClass(QStringLiteral("CRsBudovy"))) {
-                auto* buildings = others->AddDetail(QStringLiteral("nAdresy"), QStringLiteral("OrgBud_nAdresy_Mf"),
-                                                    buildingClass->CreateObject(org.GetDatabase()));
+            if (std::unique_ptr<CZyrRecordset> rows =
+                    ZyrCreateRecordsetOfClass(QStringLiteral("CRsBudovy"), org.GetDatabase())) {
+                auto* buildings =
+                    others->AddDetail(QStringLiteral("nAdresy"), QStringLiteral("OrgBud_nAdresy_Mf"), std::move(rows));
                 buildings->InitializeWithoutLookups();
                 buildings->SetSourceName(QStringLiteral("OrgBud"));
             }

@@ -120,11 +120,12 @@ void JoinBuildingsAt(CRsAdresy* address, const QString& suffix)
     others->InitializeWithoutLookups();
     others->SetSourceName(alias);
     // The buildings are a table of a module above this one.
-    const CZyrRecordsetClass* buildingClass = ZyrFindRecordsetClass(QStringLiteral("CRsBudovy"));
-    if (!buildingClass)
+    std::unique_ptr<CZyrRecordset> buildingRows =
+        ZyrCreateRecordsetOfClass(QStringLiteral("CRsBudovy"), address->GetDatabase());
+    if (!buildingRows)
         return;
     auto* building = others->AddDetail(QStringLiteral("nAdresy"), buildings + QStringLiteral("_nAdresy_Mf"),
-                                       buildingClass->CreateObject(address->GetDatabase()));
+                                       std::move(buildingRows));
     building->InitializeWithoutLookups();
     building->SetSourceName(buildings);
 }

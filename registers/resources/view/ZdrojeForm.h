@@ -106,5 +106,5 @@ protected:
 
 template <typename Rs> bool CZdrojeForm::TakeRow(int nPickerId, long key)
 {
-    return TakeRowOfClass<Rs>(nPickerId, LookupOfPicker(nPickerId), key);
+    return TakeRowOfClass(nPickerId, LookupOfPicker(nPickerId), key, ZyrRecordsetClassOf<Rs>());
 }

@@ -9,8 +9,7 @@ namespace {
 // when that register is not there.
 std::unique_ptr<CZyrRecordset> ProcessorList()
 {
-    const CZyrRecordsetClass* processors = ZyrFindRecordsetClass(QStringLiteral("CRsZpr"));
-    return processors ? processors->CreateObject(nullptr) : nullptr;
+    return ZyrCreateRecordsetOfClass(QStringLiteral("CRsZpr"), nullptr);
 }
 
 } // namespace
