@@ -250,6 +250,26 @@ TEST_P(ZyrRecordViewTest, AFormSavesAndCancelsAfterTheListItCameFromIsClosed)
     }
 }
 
+TEST_P(ZyrRecordViewTest, LettersInANumberFieldAreRefusedByTheFieldsNameAndNothingIsWritten)
+{
+    CFixtureForm* form = OpenForm(3);
+    ASSERT_NE(form, nullptr);
+    const QStringList before = Rows("SELECT nOsoby, Jmeno, MzdaOsoby FROM Osoby ORDER BY nOsoby");
+    for (const char* typed : {"abc", "12abc", "1,5 Kč"}) {
+        SCOPED_TRACE(typed);
+        Messages().m_boxes.clear();
+        Retype(form, CFixtureForm::kJmeno, "Marie");
+        Retype(form, CFixtureForm::kMzda, typed);
+        EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+        ASSERT_FALSE(Messages().m_boxes.empty());
+        EXPECT_EQ(Messages().m_boxes.front().text, "Do pole \"Mzda\" byla zadána nesprávná hodnota !");
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit) << "the typed data stay";
+        EXPECT_EQ(Edit(form, CFixtureForm::kMzda)->text(), typed);
+        EXPECT_EQ(Rows("SELECT nOsoby, Jmeno, MzdaOsoby FROM Osoby ORDER BY nOsoby"), before);
+        ZyrSendCommand(form, kCmdCancelEdit);
+    }
+}
+
 TEST_P(ZyrRecordViewTest, ARowOfAnotherNodeIsNeitherDeletedNorSaved)
 {
     CreateFixture(3);
