@@ -9,6 +9,7 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/testkit/FileDialogSteps.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/util/ZyrFolders.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
@@ -299,6 +300,52 @@ TEST_P(ContractViewTest, TheListShowsLevelsAndFileMarksAndOffersThePdfOnlyForOne
     };
     for (int row = 0; row < list->GetRowCount(); ++row)
         EXPECT_EQ(enabled(row), list->GetRowKey(row) == 3) << row;
+}
+
+TEST_P(ContractViewTest, AStoredFileThatIsNoPdfIsNeitherWrittenOutNorOpenedFromTheFormOrTheList)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        bool fromList;
+        bool opened;
+    } cases[] = {
+        {"a pdf from the form", "%PDF-1.4\n", false, true},
+        {"a program named pdf from the form", "MZ\x90\x00", false, false},
+        {"a pdf from the list", "%PDF-1.7\n", true, true},
+        {"a script named pdf from the list", "#!/bin/sh\n", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSmlouvyForm* form = OpenContract(1);
+        ASSERT_NE(form, nullptr);
+        if (PdfButtons(form) != u"8807"_s)
+            form->RemovePdf(true);
+        const QString path = m_dir.filePath(u"smlouva.pdf"_s);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content);
+        file.close();
+        form->StorePdf(path);
+        ASSERT_EQ(PdfButtons(form), u"8808,8809"_s) << Boxes().toStdString();
+        m_boxes.m_texts.clear();
+        m_catcher.m_urls.clear();
+        const QString written = GetTempFolder() + u"Smlouva 001.pdf"_s;
+        QFile::remove(written);
+        if (c.fromList) {
+            Param().SetCurNode(m_nOwnNode);
+            auto* list = Open(new CSmlouvyList, kTplSmlouvyList, u"Smlouvy.nSmlouvy = 1"_s);
+            ASSERT_NE(list, nullptr);
+            list->SetCurrentRow(0);
+            ZyrSendCommand(list, kCmdShowPdf);
+        } else {
+            ZyrSendCommand(form, CSmlouvyForm::kShowPdf);
+        }
+        EXPECT_EQ(m_catcher.m_urls.size(), c.opened ? 1 : 0);
+        EXPECT_EQ(Boxes(), c.opened ? QString() : u"Uložený soubor není pdf dokument !"_s);
+        EXPECT_EQ(QFile::exists(written), c.opened) << "only a pdf is written out";
+    }
 }
 
 TEST_P(ContractViewTest, ItemsAreAddedOnTheFormWithTheContractsKeyOncePerNameAndNeedAName)
