@@ -234,7 +234,9 @@ public:
     void DeselectCurrentRow();
     int FindRowByKey(long key) const;
     void RemoveRowsOfKey(long key);
-    void CloseViewsOfRow(int nRow);
+    // The related views in other frames that show the deleted record close; the others find their
+    // rows again, which the removal moved.
+    void CloseViewsOfKey(long key);
     void SyncFormWithRow();
     void MoveRecord(int nCommand);
     // Copies the remembered row into a new one, which becomes the remembered row.

@@ -717,8 +717,8 @@ bool CZyrListView::DeleteSelectedRecords()
         for (size_t i = deleted.size(); i-- > 0;) {
             if (!deleted[i])
                 continue;
-            CloseViewsOfRow(rows[i]);
             GetListModel()->RemoveRow(rows[i]);
+            CloseViewsOfKey(keys[i]);
         }
     }
     clearSelection();
@@ -742,7 +742,7 @@ void CZyrListView::RemoveRowsOfKey(long key)
             m_bUpdatingSelection = true;
             GetListModel()->RemoveRow(row);
             m_bUpdatingSelection = false;
-            CloseViewsOfRow(row);
+            CloseViewsOfKey(key);
         }
         if (GetRowCount() == 0)
             m_nCurrentRow = -1;
@@ -761,14 +761,21 @@ void CZyrListView::RemoveRowsOfKey(long key)
         StartNewInFrameForm();
 }
 
-void CZyrListView::CloseViewsOfRow(int nRow)
+void CZyrListView::CloseViewsOfKey(long key)
 {
+    // A view is known by the record it shows: its row may have moved since it opened.
     const CZyrFrameWnd* frame = GetParentFrame();
     const std::vector<CZyrRecordView*> views = m_relatedViews;
     for (CZyrRecordView* view : views) {
+        // The form that deletes its own record has let go of its row and moves on by itself.
+        if (view->GetMasterRow() < 0)
+            continue;
         CZyrFrameWnd* viewFrame = view->GetParentFrame();
-        if (view->GetMasterRow() == nRow && viewFrame && viewFrame != frame)
+        const CZyrRecordset* shown = view->GetRecordset();
+        if (viewFrame && viewFrame != frame && shown && shown->IsOpen() && !shown->IsEOF() && shown->GetKey() == key)
             viewFrame->close();
+        else
+            view->FindRowInMaster();
     }
 }
 

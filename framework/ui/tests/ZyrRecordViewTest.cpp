@@ -346,6 +346,34 @@ TEST_P(ZyrRecordViewTest, TheListDeletesItsRowAfterTheQuestion)
     EXPECT_EQ(m_pList->GetCurrentKey(), 3);
 }
 
+TEST_P(ZyrRecordViewTest, DeletingFromTheListClosesTheFormOfThatRecordAndLeavesTheOthersOnTheirRecords)
+{
+    CFixtureForm* form = OpenForm(3);
+    ASSERT_NE(form, nullptr);
+    // The form shows the second person; the list deletes the first, which moves the second up.
+    ZyrSendCommand(form, kCmdRecordNext);
+    ASSERT_EQ(Edit(form, CFixtureForm::kPrijmeni)->text(), "Černý 0002");
+    QPointer<CZyrFrameWnd> frame = form->GetParentFrame();
+    m_pList->SelectRow(0);
+    Messages().m_answers = {IDYES};
+    ASSERT_TRUE(ZyrSendCommand(m_pList, kCmdDelete));
+    ASSERT_EQ(Rows("SELECT nOsoby FROM Osoby ORDER BY nOsoby"), QStringList({"2", "3"}));
+    EXPECT_TRUE(frame && frame->isVisible()) << "another record's form stays";
+    EXPECT_EQ(form->GetMasterRow(), 0);
+    EXPECT_EQ(Edit(form, CFixtureForm::kPrijmeni)->text(), "Černý 0002");
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdRecordNext));
+    EXPECT_EQ(Edit(form, CFixtureForm::kPrijmeni)->text(), "Procházka 0003") << "no blank record";
+    EXPECT_TRUE(ZyrSendCommand(form, kCmdRecordPrev));
+    EXPECT_EQ(Edit(form, CFixtureForm::kPrijmeni)->text(), "Černý 0002");
+
+    // Now the list deletes the record the form shows.
+    m_pList->SelectRow(0);
+    Messages().m_answers = {IDYES};
+    ASSERT_TRUE(ZyrSendCommand(m_pList, kCmdDelete));
+    ASSERT_EQ(Rows("SELECT nOsoby FROM Osoby"), QStringList({"3"}));
+    EXPECT_FALSE(frame && frame->isVisible()) << "the deleted record's form leaves it";
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrRecordViewTest);
 
 // Persons whose next saves fail as a locked table would.
