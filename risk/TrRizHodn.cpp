@@ -174,9 +174,17 @@ void CTrRizHodn::RecalcThreatImpacts()
     rows.m_strFilter = KeyTerm(QStringLiteral("OhrozDusl.nOhrozeni"), m_nOhrozeni);
     OpenOrThrow(rows);
     for (; !rows.IsEOF(); rows.MoveNext()) {
+        const QString impact = rows.m_strDopad;
+        const QString computed = rows.m_strDopadVyp;
+        const QString average = rows.m_strJeDopadPrum;
         rows.Edit();
         rows.RecalcImpact();
-        rows.Update();
+        // A consequence whose impact texts come out as stored is not written (its update stamp stays).
+        if (IsStoredNumber(rows.m_strDopad, impact, kImpactScale) &&
+            IsStoredNumber(rows.m_strDopadVyp, computed, kImpactScale) && rows.m_strJeDopadPrum == average)
+            rows.CancelUpdate();
+        else
+            rows.Update();
     }
     rows.Close();
 }

@@ -80,6 +80,13 @@ QWidget* ZyrReadOnlyField(const CZyrControlDecl& declaration)
     return edit;
 }
 
+QWidget* ZyrReadOnlyLongField(const CZyrControlDecl& declaration)
+{
+    auto* edit = new CZyrEditLong(declaration.column);
+    edit->setReadOnly(true);
+    return edit;
+}
+
 QWidget* ZyrDateField(const CZyrControlDecl& declaration)
 {
     return new CZyrEditDateDateOnly(declaration.column);

@@ -43,6 +43,8 @@ struct CZyrTabDecl
 // time-of-day and date-time edits, the long, double and long-text edits.
 QWidget* ZyrEditField(const CZyrControlDecl& declaration);
 QWidget* ZyrReadOnlyField(const CZyrControlDecl& declaration);
+// A whole number shown read only: a long column, such as a looked-up row's, shows its value.
+QWidget* ZyrReadOnlyLongField(const CZyrControlDecl& declaration);
 QWidget* ZyrDateField(const CZyrControlDecl& declaration);
 QWidget* ZyrTimeField(const CZyrControlDecl& declaration);
 QWidget* ZyrDateTimeField(const CZyrControlDecl& declaration);

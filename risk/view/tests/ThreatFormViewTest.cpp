@@ -378,3 +378,32 @@ TEST_P(ThreatFormViewTest, TheAreaFormAddsBuildingsRecountsAndRefusesWhatTheMapC
 } // namespace
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ThreatFormViewTest);
+
+TEST_P(ThreatFormViewTest, TheStoredRiskIndexesShowAndAnEvaluationThatChangesNothingWritesNothing)
+{
+    // Band 1 "Vysoké", index 3, is the stored grade of the threat and of its consequence "Oheň".
+    for (QString sql : {
+             u"INSERT INTO RizHodn (nRizHodn, gRizHodn, nUzlu, UrovRizRokVetsi, UrovRizDenVetsi, IndexRiz, "
+             "TextRizOhrozDusl, TextRizOhrozeni) VALUES (1, 'G-RH-1', #, 1, 0.003, 3, 'Střední', 'Vysoké')"_s,
+             u"INSERT INTO OhrozDusl (nOhrozDusl, gOhrozDusl, nUzlu, nOhrozeni, nDusledku, Dopad, DopadVyp, "
+             "JeDopadPrum, nRizHodn) VALUES (1, 'G-OD-1', #, 1, 2, 5, 10, 'A', 1)"_s,
+             u"UPDATE Ohrozeni SET nRizHodnSum = 1, nKoefDopadNas = 1, nMnoRok = 1, MnoRok = 12 WHERE nOhrozeni = 1"_s,
+         })
+        Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)));
+    F* form = OpenThreat(1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Text(form, F::kTextRizSum), u"Vysoké"_s);
+    EXPECT_EQ(Text(form, F::kIndexRizSum), u"3"_s) << "the threat's risk index";
+    EXPECT_EQ(Text(form, F::kTextRiz), u"Střední"_s);
+    EXPECT_EQ(Text(form, F::kIndexRiz), u"3"_s) << "the consequence's risk index";
+    EXPECT_EQ(Text(form, F::kDopadVyp), u"10"_s) << "a number shows without its trailing zeros";
+
+    ZyrSendCommand(form, F::kEvaluate);
+    ASSERT_TRUE(Boxes().endsWith(u"Ohrožení bylo vyhodnoceno !"_s)) << Boxes().toStdString();
+    Db().ExecuteSQL(u"UPDATE OhrozDusl SET w_datupd = NULL"_s);
+    Db().ExecuteSQL(u"UPDATE Ohrozeni SET w_datupd = NULL"_s);
+    ZyrSendCommand(form, F::kEvaluate);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM OhrozDusl WHERE w_datupd IS NOT NULL"_s), QStringList{u"0"_s})
+        << "a consequence whose computed texts are the stored ones is not written";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Ohrozeni WHERE w_datupd IS NOT NULL"_s), QStringList{u"0"_s});
+}
