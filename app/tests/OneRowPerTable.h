@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+class CZyrDatabase;
+
+// Gives every registered table that has no row one row of the own node, written through the table's recordset:
+// each column not set by the recordset's defaults gets a valid value of its type, and each reference a row
+// of the table it refers to (the registry lists referenced tables first). Returns what could not be written, one
+// "table: reason" a table.
+QStringList AddOneRowPerTable(CZyrDatabase& database, long ownNode);
