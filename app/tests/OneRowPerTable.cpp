@@ -22,13 +22,6 @@ std::unique_ptr<CZyrRecordset> TableRecordset(CZyrDatabase& database, const QStr
     return recordsetClass ? recordsetClass->CreateObject(&database) : nullptr;
 }
 
-// The key of a row of the table; 0 when it has none.
-long KeyOfARow(CZyrDatabase& database, const QString& table)
-{
-    const std::unique_ptr<CZyrRecordset> rows = TableRecordset(database, table);
-    return rows && !rows->GetKeyColumn().isEmpty() ? rows->SelectMaxKey() : 0;
-}
-
 bool HasRow(CZyrDatabase& database, const QString& table)
 {
     const std::unique_ptr<CZyrRecordset> rows = TableRecordset(database, table);
@@ -88,6 +81,12 @@ void FillColumn(CZyrDatabase& database, CZyrRecordset& row, const CZyrColumn& co
 }
 
 } // namespace
+
+long KeyOfARow(CZyrDatabase& database, const QString& table)
+{
+    const std::unique_ptr<CZyrRecordset> rows = TableRecordset(database, table);
+    return rows && !rows->GetKeyColumn().isEmpty() ? rows->SelectMaxKey() : 0;
+}
 
 QStringList AddOneRowPerTable(CZyrDatabase& database, long ownNode)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class CZyrDatabase;
@@ -9,3 +10,5 @@ class CZyrDatabase;
 // of the table it refers to (the registry lists referenced tables first). Returns what could not be written, one
 // "table: reason" a table.
 QStringList AddOneRowPerTable(CZyrDatabase& database, long ownNode);
+// The key of a row of the registered table; 0 when it has none.
+long KeyOfARow(CZyrDatabase& database, const QString& table);
