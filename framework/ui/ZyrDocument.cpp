@@ -83,10 +83,16 @@ bool CZyrDocument::OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::
     m_forms.push_back(form);
     if (!form->PrepareRecordset(recordset))
         return false;
-    if (!m_pRequest->m_strFilter.isEmpty()) {
+    if (!m_pRequest->m_strFilter.isEmpty())
         recordset->m_strFilter = m_pRequest->m_strFilter;
+    if (form->IsAddForm()) {
+        // A form that only enters records shows those entered from now on, newest first: never the
+        // row of the list or form it was opened from, which saving would overwrite.
+        recordset->SetNewRowsFilter();
+        recordset->m_strSort = recordset->GetKeyColumn() + QStringLiteral(" DESC");
     } else if (const CZyrListView* list = bFormInFrame ? m_pListView : GetMasterList();
-               list && list->GetCurrentKey() > 0 && !(bFormInFrame && m_bHeaderForm)) {
+               m_pRequest->m_strFilter.isEmpty() && list && list->GetCurrentKey() > 0 &&
+               !(bFormInFrame && m_bHeaderForm)) {
         // A form opened from a list row shows that row; a header keeps the record it chose.
         recordset->SetKeyFilter(list->GetCurrentKey());
     }

@@ -119,6 +119,7 @@ public:
     void SetCanDelete(bool on) { m_bCanDelete = on; }
     void SetEditable(bool on) { m_bEditable = on; }
     void SetAddForm(bool on) { m_bAddForm = on; }
+    bool IsAddForm() const { return m_bAddForm; }
     // The form holds rich text: its frame shows the format bar and the "Formátování" menu.
     void SetHasFormatBar(bool on = true) { m_bFormatBar = on; }
     bool HasFormatBar() const { return m_bFormatBar; }

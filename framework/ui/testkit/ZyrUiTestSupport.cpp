@@ -153,7 +153,7 @@ CZyrComboBox* CFixtureForm::OrgCombo() const
 bool CFixtureDocManager::OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest)
 {
     m_opened.push_back(nTemplateId);
-    if (nTemplateId != CFixtureForm::kTemplate)
+    if (nTemplateId != CFixtureForm::kTemplate && nTemplateId != CFixtureForm::kAddTemplate)
         return false;
     const CZyrParamCreate request = pRequest ? *pRequest : CZyrParamCreate();
     auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kFormFrame, request.m_pCallerFrame);
@@ -163,6 +163,7 @@ bool CFixtureDocManager::OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest
     m_frames.push_back(frame);
     CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, nTemplateId));
     m_pLastForm = new CFixtureForm;
+    m_pLastForm->SetAddForm(nTemplateId == CFixtureForm::kAddTemplate);
     frame->resize(640, 420);
     frame->show();
     return document->OpenFormView(m_pLastForm, frame, m_pFormClass->CreateObject(m_pDatabase));

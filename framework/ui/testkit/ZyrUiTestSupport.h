@@ -123,6 +123,8 @@ class CFixtureForm : public CZyrRecordView
 {
 public:
     static constexpr int kTemplate = 1501;
+    // The same form as an add form, which only enters records.
+    static constexpr int kAddTemplate = 1502;
     static constexpr int kPrijmeni = 7001;
     static constexpr int kJmeno = 7002;
     static constexpr int kDatNaroz = 7003;
@@ -137,7 +139,7 @@ public:
     CZyrComboBox* OrgCombo() const;
 };
 
-// Opens the fixture form for a list's rows in a form frame owned by the list's frame.
+// Opens the fixture form (or its add form) for a list's rows in a form frame owned by the list's frame.
 class CFixtureDocManager : public CZyrDocManager
 {
 public:

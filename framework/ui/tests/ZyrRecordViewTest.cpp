@@ -150,6 +150,68 @@ TEST_P(ZyrRecordViewTest, ANewRecordIsSavedWithTheNextKeyAndSelectedInTheList)
     EXPECT_EQ(m_pList->GetRowKey(form->GetMasterRow()), 4);
 }
 
+TEST_P(ZyrRecordViewTest, NewOpensAnEmptyAddFormWhoseSaveAddsOneRowAndChangesNoOther)
+{
+    CreateFixture(3);
+    const QString everyRow = "SELECT nOsoby, Prijmeni, Jmeno FROM Osoby ORDER BY nOsoby";
+    // A list of no rows, as another processor's list is.
+    auto openEmptyList = [&] {
+        CZyrParamCreate request;
+        request.m_strFilter = "Osoby.nOsoby > 1000";
+        auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request));
+        m_pList = new CFixtureList;
+        frame->show();
+        EXPECT_TRUE(document->OpenListView(m_pList, frame, std::make_unique<CRsFixOsoby>(&ZyrDb())));
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<QWidget*()> newFrom;
+    };
+    const std::vector<Case> cases = {
+        {"the list's toolbar on its second row",
+         [&]() -> QWidget* {
+             OpenList(m_pList);
+             ZyrSendCommand(m_pList, kCmdRecordNext);
+             return m_pList;
+         }},
+        {"an empty list",
+         [&]() -> QWidget* {
+             openEmptyList();
+             return m_pList;
+         }},
+        {"a form open on a row",
+         [&]() -> QWidget* {
+             OpenList(m_pList);
+             ZyrSendCommand(m_pList, kCmdDetail);
+             Manager().m_pLastForm->SetNewTemplateId(CFixtureForm::kAddTemplate);
+             return Manager().m_pLastForm;
+         }},
+    };
+    int added = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* source = c.newFrom();
+        m_pList->SetNewTemplateId(CFixtureForm::kAddTemplate);
+        const QStringList before = Rows(everyRow);
+        ASSERT_TRUE(ZyrSendCommand(source, kCmdNew));
+        CFixtureForm* form = Manager().m_pLastForm;
+        ASSERT_NE(form, source);
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);
+        EXPECT_EQ(Edit(form, CFixtureForm::kPrijmeni)->text(), "");
+        const QString surname = QStringLiteral("Nová %1").arg(++added);
+        TypeInto(Edit(form, CFixtureForm::kPrijmeni), surname);
+        TypeInto(Edit(form, CFixtureForm::kJmeno), "Ivana");
+        EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        const QStringList after = Rows(everyRow);
+        ASSERT_EQ(after.size(), before.size() + 1);
+        EXPECT_EQ(after.mid(0, before.size()), before) << "no other row changed";
+        EXPECT_TRUE(after.back().endsWith(u'|' + surname + "|Ivana")) << after.back().toStdString();
+    }
+}
+
 TEST_P(ZyrRecordViewTest, ARowOfAnotherNodeIsNeitherDeletedNorSaved)
 {
     CreateFixture(3);
