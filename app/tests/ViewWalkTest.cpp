@@ -7,7 +7,7 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/core/QelParam.h"
-#include "app/tests/OneRowPerTable.h"
+#include "app/tests/TableRows.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrRecordView.h"
@@ -184,7 +184,7 @@ TEST_P(ViewWalkTest, EveryViewOpensCleanOnAFreshDatabase)
 
 TEST_P(ViewWalkTest, EveryViewOpensCleanWithARowInEveryTable)
 {
-    const QStringList failures = AddOneRowPerTable(*App().GetDatabase(), m_nOwnNode);
+    const QStringList failures = AddRowsToEveryTable(*App().GetDatabase(), m_nOwnNode, 1);
     EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
     m_boxes.m_shown.clear();
     Walk("a row in every table");
