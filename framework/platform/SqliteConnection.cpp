@@ -1,6 +1,7 @@
 #include "framework/platform/SqliteConnection.h"
 
 #include "framework/platform/DbException.h"
+#include "framework/platform/SqliteDescriptorLocks.h"
 #include "framework/platform/SqliteError.h"
 #include "framework/platform/SqliteStatement.h"
 #include "framework/platform/sqlite/SqliteCzechText.h"
@@ -23,6 +24,7 @@ constexpr quint32 kOuterJoins = SqlOuterJoin::Left;
 CSqliteConnection::CSqliteConnection(const QString& connect, const QString& path, bool readOnly)
     : m_strConnect(connect), m_strPath(path)
 {
+    UseDescriptorLocksForSqlite();
     const int flags =
         (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);

@@ -124,8 +124,11 @@ bool CZyrBoundEdit::IsNumeric()
 
 bool CZyrBoundEdit::FormatNumberText()
 {
+    const QString typed = GetWindowText();
+    if (!typed.isEmpty() && !ZyrAcceptNumberInput(GetEditWidget(), typed))
+        return false;
     CZyrNumber number(std::max(GetDecimals(), 0));
-    number.ParseText(GetWindowText());
+    number.ParseText(typed);
     SetWindowText(number.Format(m_pRecordset && m_pRecordset->TrimsTrailingZeros(-1)));
     return true;
 }

@@ -3,12 +3,15 @@
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/UserException.h"
+#include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/NumberText.h"
 #include "framework/util/ZyrCurrency.h"
 #include "framework/util/ZyrNumber.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <stdexcept>
 
@@ -46,8 +49,37 @@ bool ScanInteger(const QString& text, qint64& value)
     return i > first;
 }
 
-// An integer member: an empty control is the empty value (the field NULL), a text without a
-// number is refused with message 61712.
+// The name that messages give the control's field: its caption, else the text of its label.
+QString FieldName(const QWidget* control)
+{
+    if (const auto* edit = dynamic_cast<const CZyrBoundEdit*>(control); edit && edit->GetCaptionId() != 0)
+        return ZyrUiString(edit->GetCaptionId());
+    for (const QLabel* label : control->window()->findChildren<QLabel*>()) {
+        const QWidget* buddy = label->buddy();
+        if (buddy && (buddy == control || buddy->isAncestorOf(control))) {
+            QString name = label->text().remove(u'&').trimmed();
+            if (name.endsWith(u':'))
+                name.chop(1);
+            return name.trimmed();
+        }
+    }
+    return QString();
+}
+
+void ShowNotANumber(const QWidget* control)
+{
+    const QString name = FieldName(control);
+    ZyrMessageBox(name.isEmpty() ? ZyrUiString(kStrBadValueNoCaption) : ZyrUiFormatString(kStrBadValue, name));
+}
+
+void RefuseNumberInput(CDataExchange* pDX, const QWidget* control, const QString& text)
+{
+    if (!ZyrAcceptNumberInput(control, text))
+        pDX->Fail();
+}
+
+// An integer member: an empty control is the empty value (the field NULL), a text that is no
+// number is refused.
 template <typename T> void ExchangeInteger(CDataExchange* pDX, int nId, T& value, CRecordset* pSet, T empty)
 {
     QWidget* control = pDX->PrepareCtrl(nId);
@@ -62,9 +94,10 @@ template <typename T> void ExchangeInteger(CDataExchange* pDX, int nId, T& value
         MarkNull(pSet, &value, true);
         return;
     }
+    RefuseNumberInput(pDX, control, text);
     qint64 scanned = 0;
     if (!ScanInteger(text, scanned)) {
-        ZyrMessageBox(ZyrUiString(kStrParseInt));
+        ShowNotANumber(control);
         pDX->Fail();
     }
     value = T(scanned);
@@ -77,7 +110,10 @@ void ExchangeNumberText(CDataExchange* pDX, int nId, QString& value, CRecordset*
     QWidget* control = pDX->PrepareCtrl(nId);
     CZyrNumber number(nDecimals);
     if (pDX->m_bSaveAndValidate) {
-        value = ZyrGetWindowText(control);
+        const QString text = ZyrGetWindowText(control);
+        if (!text.isEmpty())
+            RefuseNumberInput(pDX, control, text);
+        value = text;
         if (!value.isEmpty()) {
             number.ParseText(value);
             value = number.GetText();
@@ -100,6 +136,7 @@ void ExchangeDoubleNumber(CDataExchange* pDX, int nId, double& value, CRecordset
         if (text.isEmpty()) {
             value = kEmptyNumber;
         } else {
+            RefuseNumberInput(pDX, control, text);
             number.ParseText(text);
             value = number.GetValue();
         }
@@ -113,6 +150,14 @@ void ExchangeDoubleNumber(CDataExchange* pDX, int nId, double& value, CRecordset
 }
 
 } // namespace
+
+bool ZyrAcceptNumberInput(const QWidget* control, const QString& text)
+{
+    if (IsNumberInput(text))
+        return true;
+    ShowNotANumber(control);
+    return false;
+}
 
 QWidget* CDataExchange::PrepareCtrl(int nId)
 {

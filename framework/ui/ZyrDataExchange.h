@@ -60,7 +60,12 @@ inline constexpr char16_t kDeletedRowText[] = u"<Smazáno>";
 // empty text for an empty value. True when the control got one of them.
 bool ZyrShowPlaceholder(QWidget* control, const CRecordset* pSet, bool bEmptyValue);
 
+// Whether the text typed into the control can be a number; when not, the box says so, naming the
+// control's field by its caption or by the label beside it.
+bool ZyrAcceptNumberInput(const QWidget* control, const QString& text);
+
 // ---- Text and numbers bound to recordset fields (a null set means no recordset).
+// A number field refuses a text that is no number (ZyrAcceptNumberInput), and nothing is stored.
 // The plain text of a control; empty text sets the field NULL.
 void DDX_FieldText(CDataExchange* pDX, int nId, QString& value, CRecordset* pSet);
 // maxLength > 0 refuses longer texts with message 61716.

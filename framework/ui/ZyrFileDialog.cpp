@@ -1,6 +1,7 @@
 #include "framework/ui/ZyrFileDialog.h"
 
 #include "framework/platform/MessageBoxIds.h"
+#include "framework/ui/ZyrFileIconProvider.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -29,8 +30,11 @@ QString CZyrFileDialog::ToNameFilters(const QString& filter)
 
 int CZyrFileDialog::DoModal()
 {
+    // The provider outlives the dialog, whose folder model asks it from a thread of its own.
+    CZyrFileIconProvider icons;
     QFileDialog dialog(m_pParent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(!m_bOpen ? QFileDialog::AnyFile
                                 : (m_bMultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));
@@ -52,8 +56,10 @@ CZyrFolderDialog::CZyrFolderDialog(const QString& title, const QString& initialF
 
 int CZyrFolderDialog::DoModal()
 {
+    CZyrFileIconProvider icons;
     QFileDialog dialog(m_pParent, m_strTitle);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (!m_szInitial.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "framework/ui/ZyrCommandTarget.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -113,7 +114,8 @@ private:
     void RunAccelCommand(int nId);
 
     EKind m_eKind;
-    QWidget* m_pOwner;
+    // The owner may close first: the frame then has none.
+    QPointer<QWidget> m_pOwner;
     std::vector<CZyrView*> m_views;
     std::vector<std::unique_ptr<CZyrDocument>> m_documents;
     CZyrView* m_pActiveView = nullptr;

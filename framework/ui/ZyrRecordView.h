@@ -134,9 +134,9 @@ public:
     QTextEdit* GetActiveRichEdit() const { return m_pActiveRichEdit; }
 
     // ---- Coupling.
-    CZyrListView* GetMasterList() const { return m_pMasterList; }
+    CZyrListView* GetMasterList() const;
     // The master list goes away before the form.
-    void ForgetMasterList() { m_pMasterList = nullptr; }
+    void ForgetMasterList();
     int GetMasterRow() const { return m_nMasterRow; }
     void SetMasterRow(int nRow) { m_nMasterRow = nRow; }
     bool IsListDriven() const;
@@ -239,7 +239,8 @@ private:
     int m_nNewTemplateId = 0;
     int m_nReportTemplateId = 0;
     std::vector<CZyrListView*> m_detailLists;
-    CZyrListView* m_pMasterList = nullptr;
+    // The list may close first, whether the form follows it or only was opened from it.
+    QPointer<CZyrListView> m_pMasterList;
     int m_nMasterRow = 0;
     long m_nNewRowKey = 0;
     int m_nRetryBudget = 1;

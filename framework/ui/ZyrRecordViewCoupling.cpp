@@ -69,6 +69,16 @@ std::vector<CZyrFrameWnd*> OwnedFrames(const CZyrFrameWnd* owner)
 
 // ---- Partners.
 
+CZyrListView* CZyrRecordView::GetMasterList() const
+{
+    return m_pMasterList;
+}
+
+void CZyrRecordView::ForgetMasterList()
+{
+    m_pMasterList = nullptr;
+}
+
 bool CZyrRecordView::IsListDriven() const
 {
     return m_pMasterList && !m_bAddForm && !IsReadOnlyDocument();
@@ -111,7 +121,7 @@ long CZyrRecordView::GetCurrentKey() const
     // A form beside its list in one frame shows the list's row, though it is not list-driven.
     const CZyrDocument* document = GetDocument();
     const CZyrListView* rows =
-        IsListDriven() ? m_pMasterList
+        IsListDriven() ? m_pMasterList.data()
         : document && document->GetFormView() == this && document->HasFormMark() && !document->IsHeaderForm()
             ? document->GetListView()
             : nullptr;

@@ -245,7 +245,8 @@ private:
     CZyrRecordset* m_pTreeSet;
     std::unique_ptr<CZyrRecordset> m_pNodeSet;
     std::unique_ptr<CZyrRecordset> m_pCheckSet;
-    CZyrListView* m_pMasterList = nullptr;
+    // The list may close before the tree.
+    QPointer<CZyrListView> m_pMasterList;
     long m_nRootKey = 0;
     QPointer<QLineEdit> m_pLabelEditor;
 

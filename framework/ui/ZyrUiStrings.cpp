@@ -77,7 +77,6 @@ QHash<int, QString>& Strings()
         {kStrBadTimeNoCaption, QStringLiteral("Nebyl zadán čas správným způsobem (hh:mm) !")},
         {kStrNotInCodeList, QStringLiteral("%1 s hodnotou \"%2\" není uveden v číselníku,\nzadejte tuto hodnotu do "
                                            "číselníku nebo číselník aktualizujte !")},
-        {kStrParseInt, QStringLiteral("Zadejte prosím celé číslo.")},
         {kStrParseIntRange, QStringLiteral("Vložte prosím celé číslo mezi %1 a %2.")},
         {kStrParseRealRange, QStringLiteral("Zadejte prosím číslo mezi %1 a %2.")},
         {kStrChooseOption, QStringLiteral("Zvolte prosím nějakou volbu.")},

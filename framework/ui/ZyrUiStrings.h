@@ -34,7 +34,6 @@ inline constexpr int kStrAddedToCodeList = 20360;
 inline constexpr int kStrBadTime = 20361;
 inline constexpr int kStrBadTimeNoCaption = 20362;
 inline constexpr int kStrNotInCodeList = 20526;
-inline constexpr int kStrParseInt = 61712;
 inline constexpr int kStrParseIntRange = 61714;
 inline constexpr int kStrParseRealRange = 61715;
 inline constexpr int kStrChooseOption = 61717;

@@ -303,3 +303,15 @@ QString PlainTextOfUserInput(const QString& text, const QString& separator, bool
     }
     return plain;
 }
+
+bool IsNumberInput(const QString& text)
+{
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digit = true;
+        else if (!c.isSpace() && c != u',' && c != u'.' && c != u'-' && c != u'+')
+            return false;
+    }
+    return digit;
+}

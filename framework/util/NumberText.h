@@ -52,3 +52,6 @@ QString GroupDigitsWithBlanks(const QString& integerPart);
 // separators, letters, currency signs). With pointIsSeparator a "." is a separator too; with
 // asciiOnly characters beyond ASCII are skipped before anything else.
 QString PlainTextOfUserInput(const QString& text, const QString& separator, bool pointIsSeparator, bool asciiOnly);
+// Whether what a user typed can be a number: at least one digit, and besides the digits only blanks,
+// signs and decimal or group separators; a letter makes it none.
+bool IsNumberInput(const QString& text);

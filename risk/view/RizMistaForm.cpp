@@ -15,6 +15,7 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
@@ -45,7 +46,6 @@
 #include "risk/view/RiskCaptionIds.h"
 #include "risk/view/RiskTemplateIds.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QUrl>
@@ -491,12 +491,13 @@ bool CRizMistaForm::OnCommand(int nId, qintptr argument)
         if (!MayChangeFiles())
             return true;
         const bool pdf = nId == kInsertPdf;
-        const QString path =
-            QFileDialog::getOpenFileName(this, QString(), QString(),
-                                         pdf ? QStringLiteral("PDF soubor (*.pdf)")
-                                             : QStringLiteral("MS Word soubor (*.doc);;MS Word soubor (*.docx)"));
-        if (path.isEmpty())
+        CZyrFileDialog dialog(true, pdf ? QStringLiteral("pdf") : QStringLiteral("doc"), QString(), false,
+                              pdf ? QStringLiteral("PDF soubor|*.pdf||")
+                                  : QStringLiteral("MS Word soubor|*.doc|MS Word soubor|*.docx||"),
+                              this);
+        if (dialog.DoModal() != IDOK)
             return true;
+        const QString path = dialog.GetPathName();
         if (pdf)
             InsertPdf(path);
         else

@@ -2,9 +2,14 @@
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/platform/OdbcStatement.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -12,7 +17,8 @@ namespace {
 class SqliteConnectionTest : public testing::Test
 {
 protected:
-    void SetUp() override { m_db.OpenEx(SqliteConnectString(m_folder.filePath(QStringLiteral("test.sqlite")))); }
+    void SetUp() override { m_db.OpenEx(SqliteConnectString(Path())); }
+    QString Path() const { return m_folder.filePath(QStringLiteral("test.sqlite")); }
 
     QStringList Column(const QString& sql)
     {
@@ -34,6 +40,42 @@ TEST_F(SqliteConnectionTest, OpensWithForeignKeysAndAWriteAheadLog)
     EXPECT_EQ(Column(QStringLiteral("PRAGMA journal_mode")), QStringList({QStringLiteral("wal")}));
     EXPECT_EQ(Column(QStringLiteral("SELECT upper('žluťoučký') || lcase('ŘEŘICHA')")),
               QStringList({QStringLiteral("ŽLUŤOUČKÝřeřicha")}));
+}
+
+// The inode of the file; 0 when there is none.
+ino_t Inode(const QString& path)
+{
+    struct stat status;
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(SqliteConnectionTest, AnotherProcessNeverRemovesTheLogOfALiveConnection)
+{
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (shell.isEmpty())
+        GTEST_SKIP() << "no sqlite3 shell";
+    // Another process opens the file, reads and closes, as a second run of the program does.
+    auto countInOtherProcess = [&] {
+        QProcess other;
+        other.start(shell, {Path(), QStringLiteral("SELECT COUNT(*) FROM Sklady")});
+        EXPECT_TRUE(other.waitForFinished(30000));
+        return QString::fromUtf8(other.readAllStandardOutput()).trimmed();
+    };
+    m_db.ExecuteSQL(QStringLiteral("CREATE TABLE Sklady (nSklady INTEGER PRIMARY KEY, Naz VARCHAR(20))"));
+    m_db.ExecuteSQL(QStringLiteral("INSERT INTO Sklady VALUES (1, 'Hlavní')"));
+    const QString wal = Path() + QStringLiteral("-wal");
+    const ino_t log = Inode(wal);
+    ASSERT_NE(log, 0u);
+    // Something else in the process looks into each of the database's files and closes it again.
+    for (const QString& path : {Path(), wal, Path() + QStringLiteral("-shm")}) {
+        QFile look(path);
+        ASSERT_TRUE(look.open(QIODevice::ReadOnly)) << path.toStdString();
+        look.read(16);
+    }
+    EXPECT_EQ(countInOtherProcess(), QStringLiteral("1"));
+    EXPECT_EQ(Inode(wal), log) << "the log the connection writes into is still the file's";
+    m_db.ExecuteSQL(QStringLiteral("INSERT INTO Sklady VALUES (2, 'Záložní')"));
+    EXPECT_EQ(countInOtherProcess(), QStringLiteral("2")) << "the write reached the database";
 }
 
 struct Failure

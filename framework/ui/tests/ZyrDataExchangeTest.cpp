@@ -149,15 +149,20 @@ TEST_F(ZyrDataExchangeTest, NumbersAndNullableLongs)
     Run(true, [&](CDataExchange* pDX) { DDX_DoubleNumber(pDX, kEdit, value, 2, true); });
     EXPECT_EQ(value, kPseudoNullDouble);
 
-    // As the C library scans a long: the leading number counts, a text without one is refused.
+    // As the C library scans a long from a number's text ("12,5" is 12); a text with a letter is no
+    // number and keeps the value.
     struct Case
     {
         QString text;
         long value;
         QString message;
     };
-    for (const Case& c : std::vector<Case>{
-             {"", kPseudoNullLong, ""}, {"42abc", 42, ""}, {" -7", -7, ""}, {"abc", 1, "Zadejte prosím celé číslo."}}) {
+    for (const Case& c : std::vector<Case>{{"", kPseudoNullLong, ""},
+                                           {" -7", -7, ""},
+                                           {"12,5", 12, ""},
+                                           {"42abc", 1, "Nebyla zadána správna hodnota!"},
+                                           {"abc", 1, "Nebyla zadána správna hodnota!"},
+                                           {"-", 1, "Nebyla zadána správna hodnota!"}}) {
         SCOPED_TRACE(c.text.toStdString());
         m_app.m_messages.m_boxes.clear();
         long stored = 1;

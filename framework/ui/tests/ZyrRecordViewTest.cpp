@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <map>
 
 namespace {
@@ -209,6 +210,63 @@ TEST_P(ZyrRecordViewTest, NewOpensAnEmptyAddFormWhoseSaveAddsOneRowAndChangesNoO
         ASSERT_EQ(after.size(), before.size() + 1);
         EXPECT_EQ(after.mid(0, before.size()), before) << "no other row changed";
         EXPECT_TRUE(after.back().endsWith(u'|' + surname + "|Ivana")) << after.back().toStdString();
+    }
+}
+
+TEST_P(ZyrRecordViewTest, AFormSavesAndCancelsAfterTheListItCameFromIsClosed)
+{
+    CreateFixture(3);
+    struct Case
+    {
+        const char* name;
+        int command;
+        int save;
+    };
+    const std::vector<Case> cases = {
+        {"a row's form, saved", kCmdDetail, kCmdSave},
+        {"a row's form, cancelled", kCmdDetail, kCmdCancelEdit},
+        {"an add form, saved", kCmdNew, kCmdSave},
+    };
+    int typed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZyrFrameWnd* listFrame = OpenList(m_pList);
+        m_pList->SetNewTemplateId(CFixtureForm::kAddTemplate);
+        ASSERT_TRUE(ZyrSendCommand(m_pList, c.command));
+        CFixtureForm* form = Manager().m_pLastForm;
+        const QString surname = QStringLiteral("Zavřený %1").arg(++typed);
+        Retype(form, CFixtureForm::kPrijmeni, surname);
+        ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
+        QPointer<CZyrFrameWnd> formFrame = form->GetParentFrame();
+        listFrame->close();
+        delete listFrame;
+        EXPECT_EQ(form->GetMasterList(), nullptr);
+        EXPECT_EQ(formFrame->GetOwnerFrame(), nullptr);
+        EXPECT_TRUE(ZyrSendCommand(form, c.save));
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+        EXPECT_TRUE(formFrame && formFrame->isVisible());
+        EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby WHERE Prijmeni = '" + surname + "'").value(0),
+                  c.save == kCmdSave ? "1" : "0");
+    }
+}
+
+TEST_P(ZyrRecordViewTest, LettersInANumberFieldAreRefusedByTheFieldsNameAndNothingIsWritten)
+{
+    CFixtureForm* form = OpenForm(3);
+    ASSERT_NE(form, nullptr);
+    const QStringList before = Rows("SELECT nOsoby, Jmeno, MzdaOsoby FROM Osoby ORDER BY nOsoby");
+    for (const char* typed : {"abc", "12abc", "1,5 Kč"}) {
+        SCOPED_TRACE(typed);
+        Messages().m_boxes.clear();
+        Retype(form, CFixtureForm::kJmeno, "Marie");
+        Retype(form, CFixtureForm::kMzda, typed);
+        EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+        ASSERT_FALSE(Messages().m_boxes.empty());
+        EXPECT_EQ(Messages().m_boxes.front().text, "Do pole \"Mzda\" byla zadána nesprávná hodnota !");
+        EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit) << "the typed data stay";
+        EXPECT_EQ(Edit(form, CFixtureForm::kMzda)->text(), typed);
+        EXPECT_EQ(Rows("SELECT nOsoby, Jmeno, MzdaOsoby FROM Osoby ORDER BY nOsoby"), before);
+        ZyrSendCommand(form, kCmdCancelEdit);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFileDialog.h"
 #include "framework/ui/ZyrFormBuilder.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
@@ -35,7 +36,6 @@
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/sites/view/QelEditMemberSites.h"
 
-#include <QFileDialog>
 #include <QPushButton>
 #include <QUrl>
 
@@ -500,10 +500,10 @@ bool CSmlouvyForm::OnCommand(int nId, qintptr argument)
     case kStorePdf: {
         if (GetState() == kBrowse && !IsOwnNodeRecord())
             return true;
-        const QString path =
-            QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("PDF soubor (*.pdf)"));
-        if (!path.isEmpty())
-            StorePdf(path);
+        CZyrFileDialog dialog(true, QStringLiteral("pdf"), QString(), false, QStringLiteral("PDF soubor|*.pdf||"),
+                              this);
+        if (dialog.DoModal() == IDOK)
+            StorePdf(dialog.GetPathName());
         return true;
     }
     case kShowPdf:

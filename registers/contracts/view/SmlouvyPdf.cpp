@@ -58,6 +58,11 @@ void QelShowContractPdf(const QString& number, const CRsSoub& file)
 {
     if (!file.HasFileData())
         return;
+    // Another node may have stored anything under the extension: only a pdf reaches the viewer.
+    if (!file.m_DataSoub.GetData().startsWith("%PDF-")) {
+        ZyrMessageBox(QStringLiteral("Uložený soubor není pdf dokument !"), MB_OK | MB_ICONWARNING);
+        return;
+    }
     // The stored extension may come from another node; the name is always ours.
     const QString name = QStringLiteral("Smlouva ") + TextToFileName(number) + QStringLiteral(".pdf");
     const QString path = SaveLongBinaryToTempFile(file.m_DataSoub, name);

@@ -8,7 +8,7 @@ class QUrl;
 
 // Writes the stored PDF of the contract with the number into the private temporary folder as
 // "Smlouva <number>.pdf" and opens it with the desktop's viewer; nothing when the file holds no
-// data, a warning when it cannot be written.
+// data, a warning (and nothing written) when its content is no pdf or when it cannot be written.
 void QelShowContractPdf(const QString& number, const CRsSoub& file);
 
 // The largest pdf file a record keeps, in kilobytes.

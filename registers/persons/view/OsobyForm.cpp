@@ -413,7 +413,6 @@ bool COsobyForm::PrepareRecordset(CZyrRecordset* pSet)
                                      std::make_unique<CRsSpoje>(database));
     auto contact = std::make_unique<CRsSpoje>(database);
     contact->Initialize();
-    contact->m_pTypySpoje->SetUsed();
     long* contactOwner = &contact->m_nOsoby;
     m_pContactRow = person.AddSubRecord(contacts, std::move(contact), contactOwner, kKodSpoje);
     m_pContactsList = new CSpojeList(contacts);

@@ -7,7 +7,9 @@
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/testkit/FileDialogSteps.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/util/ZyrFolders.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/contracts/RsSmlouvy.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
@@ -17,11 +19,17 @@
 #include "registers/contracts/view/SmlouvyProstrListCtrl.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -151,6 +159,56 @@ TEST_P(ContractViewTest, APdfFileIsStoredWithinTheSizeLimitShownUnderTheContract
     EXPECT_EQ(PdfButtons(form), u"8807"_s);
 }
 
+// The inode of the file; 0 when there is none.
+ino_t Inode(const QString& path)
+{
+    struct stat status;
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_P(ContractViewTest, APdfChosenInTheDatabasesFolderWhileAnotherProcessUsesTheDatabaseIsSaved)
+{
+    if (!IsSqlite())
+        GTEST_SKIP() << "the locks of the embedded database file";
+    const QString shell = QStandardPaths::findExecutable(u"sqlite3"_s);
+    if (shell.isEmpty())
+        GTEST_SKIP() << "no sqlite3 shell";
+    const QString database = Db().GetDatabaseName();
+    const QString folder = QFileInfo(database).absolutePath();
+    // A second run beside the program: it opens the same file, reads and ends.
+    auto inOtherProcess = [&](const QString& sql) {
+        QProcess other;
+        other.start(shell, {database, sql});
+        EXPECT_TRUE(other.waitForFinished(30000));
+        return QString::fromUtf8(other.readAllStandardOutput()).trimmed();
+    };
+    QFile pdf(QDir(folder).filePath(u"smlouva.pdf"_s));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4\n");
+    pdf.resize(4096);
+    pdf.close();
+    CSmlouvyForm* form = OpenContract(1);
+    ASSERT_NE(form, nullptr);
+    const QString wal = database + u"-wal"_s;
+    const ino_t log = Inode(wal);
+    ASSERT_NE(log, 0u);
+    QStringList listed;
+    InTheFileDialog([&](QFileDialog* dialog) {
+        const QStringList names = QDir(folder).entryList(QDir::Files);
+        listed = ListFolder(dialog, folder, names);
+        EXPECT_EQ(listed.size(), names.size()) << names.join(u',').toStdString();
+        EXPECT_EQ(inOtherProcess(u"SELECT COUNT(*) > 0 FROM sqlite_master"_s), u"1"_s);
+        // The user types the name into the focused name field.
+        dialog->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(QFileInfo(pdf).fileName());
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    ZyrSendCommand(form, CSmlouvyForm::kStorePdf);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << Boxes().toStdString();
+    EXPECT_EQ(Inode(wal), log) << "the other process left the log of the live connection";
+    EXPECT_EQ(PdfButtons(form), u"8808,8809"_s);
+    EXPECT_EQ(inOtherProcess(u"SELECT DelkaSoub FROM Soub"_s), u"4096"_s) << "the file reached the database";
+}
+
 TEST_P(ContractViewTest, AForeignContractShowsOnlyTheViewButtonAndOnlyWithAFile)
 {
     Db().ExecuteSQL(
@@ -242,6 +300,52 @@ TEST_P(ContractViewTest, TheListShowsLevelsAndFileMarksAndOffersThePdfOnlyForOne
     };
     for (int row = 0; row < list->GetRowCount(); ++row)
         EXPECT_EQ(enabled(row), list->GetRowKey(row) == 3) << row;
+}
+
+TEST_P(ContractViewTest, AStoredFileThatIsNoPdfIsNeitherWrittenOutNorOpenedFromTheFormOrTheList)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        bool fromList;
+        bool opened;
+    } cases[] = {
+        {"a pdf from the form", "%PDF-1.4\n", false, true},
+        {"a program named pdf from the form", "MZ\x90\x00", false, false},
+        {"a pdf from the list", "%PDF-1.7\n", true, true},
+        {"a script named pdf from the list", "#!/bin/sh\n", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSmlouvyForm* form = OpenContract(1);
+        ASSERT_NE(form, nullptr);
+        if (PdfButtons(form) != u"8807"_s)
+            form->RemovePdf(true);
+        const QString path = m_dir.filePath(u"smlouva.pdf"_s);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content);
+        file.close();
+        form->StorePdf(path);
+        ASSERT_EQ(PdfButtons(form), u"8808,8809"_s) << Boxes().toStdString();
+        m_boxes.m_texts.clear();
+        m_catcher.m_urls.clear();
+        const QString written = GetTempFolder() + u"Smlouva 001.pdf"_s;
+        QFile::remove(written);
+        if (c.fromList) {
+            Param().SetCurNode(m_nOwnNode);
+            auto* list = Open(new CSmlouvyList, kTplSmlouvyList, u"Smlouvy.nSmlouvy = 1"_s);
+            ASSERT_NE(list, nullptr);
+            list->SetCurrentRow(0);
+            ZyrSendCommand(list, kCmdShowPdf);
+        } else {
+            ZyrSendCommand(form, CSmlouvyForm::kShowPdf);
+        }
+        EXPECT_EQ(m_catcher.m_urls.size(), c.opened ? 1 : 0);
+        EXPECT_EQ(Boxes(), c.opened ? QString() : u"Uložený soubor není pdf dokument !"_s);
+        EXPECT_EQ(QFile::exists(written), c.opened) << "only a pdf is written out";
+    }
 }
 
 TEST_P(ContractViewTest, ItemsAreAddedOnTheFormWithTheContractsKeyOncePerNameAndNeedAName)

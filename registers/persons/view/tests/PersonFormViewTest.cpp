@@ -114,6 +114,49 @@ TEST_P(PersonFormViewTest, TheChosenMunicipalityWithExtendedPowersIsStoredAndSho
     EXPECT_EQ(Text(again, F::kKrajTrv), u"Středočeský kraj"_s);
 }
 
+TEST_P(PersonFormViewTest, AContactTypedOnTheFormIsSavedWithTheTypeItsComboShows)
+{
+    struct Case
+    {
+        const char* name;
+        bool newPerson;
+        bool chooseMail;
+    };
+    const Case cases[] = {
+        {"a further contact of a person, its type chosen", false, true},
+        {"a further contact of a person, the type as shown", false, false},
+        {"a new person's first contact, its type chosen", true, true},
+    };
+    int typed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        COsobyForm* form = c.newPerson ? OpenNew() : OpenPerson(u"Osoby.nOsoby = 30"_s);
+        ASSERT_NE(form, nullptr);
+        const QString number = u"60311122%1"_s.arg(++typed);
+        if (c.newPerson) {
+            Type(form, F::kNazOrg, u"Krajský úřad"_s);
+            Type(form, F::kPrijmeni, u"Svobodová"_s);
+        } else {
+            ASSERT_TRUE(ZyrSendCommand(form, F::kNoveSpojeni));
+        }
+        auto* type = dynamic_cast<CZyrComboBox*>(form->GetControl(F::kTypSpoje));
+        ASSERT_NE(type, nullptr);
+        if (c.chooseMail) {
+            const int mail = type->findText(u"e-mail"_s, Qt::MatchFixedString);
+            ASSERT_GE(mail, 0) << type->count();
+            type->setCurrentIndex(mail);
+        }
+        const QString shown = type->currentText();
+        ASSERT_FALSE(shown.isEmpty());
+        Type(form, F::kKodSpoje, number);
+        EXPECT_TRUE(ZyrSendCommand(form, kCmdSave));
+        ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
+        EXPECT_EQ(Rows(u"SELECT t.NazTypu FROM Spoje s JOIN Typy t ON t.nTypu = s.nTypuSpoje WHERE s.KodSpoje = '"_s +
+                       number + u"'"_s),
+                  QStringList{shown});
+    }
+}
+
 TEST_P(PersonFormViewTest, RequiredFieldsKeepTheFormInEditingWithTheData)
 {
     const struct

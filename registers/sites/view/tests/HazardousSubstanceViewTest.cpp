@@ -78,10 +78,10 @@ TEST_P(HazardousSubstanceViewTest, ASubstanceIsSavedWithItsNameAndASecondOfTheSa
 {
     for (const bool duplicate : {false, true}) {
         SCOPED_TRACE(duplicate);
+        // The add form opens on a new record in the node its opener names.
+        Param().SetCurNode(m_nOwnNode);
         auto* form = OpenInFrame<CRsNebLatky>(m_frames, new CNebLatkyFormAdd, kTplNebLatkyFormAdd, QString());
         ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
-        if (form->GetState() == CZyrRecordView::kBrowse)
-            ZyrSendCommand(form, kCmdNew);
         ASSERT_EQ(form->GetState(), CZyrRecordView::kNew);
         auto* name = dynamic_cast<CZyrEdit*>(form->GetControl(CNebLatkyForm::kNazNebLatky));
         ASSERT_TRUE(name);
