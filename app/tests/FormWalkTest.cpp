@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTest>
@@ -46,6 +47,17 @@ struct SFill
     bool ownNumbers = false;
 };
 constexpr SFill kTries[] = {{}, {.lookupRow = 1}, {.storedLookups = false}, {.ownNumbers = true}};
+
+// Types the text key by key, as a keyboard does: the edit sees each as typed (QTest's clicks know only ASCII).
+void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &release);
+    }
+}
 
 // A value of the edit's type that its column accepts.
 QString ValidValue(CZyrEdit* edit, CZyrRecordset* formSet, const SFill& fill)
@@ -100,7 +112,10 @@ std::vector<QPointer<QWidget>> FillForm(CZyrRecordView* form, const SFill& fill)
             }
         } else if (auto* edit = dynamic_cast<CZyrEdit*>(widget);
                    edit && !edit->isReadOnly() && edit->text().isEmpty()) {
-            edit->setText(ValidValue(edit, form->GetRecordset(), fill));
+            // Typed as a user types, so that the form sees the edit (a lookup lets go of its row).
+            const QString value = ValidValue(edit, form->GetRecordset(), fill);
+            edit->setFocus();
+            Type(edit, value);
             filled.emplace_back(widget);
         }
     }
@@ -144,7 +159,8 @@ void Empty(const std::vector<QPointer<QWidget>>& filled)
             if (combo->isEditable())
                 combo->setEditText(QString());
         } else if (auto* edit = dynamic_cast<CZyrEdit*>(widget)) {
-            edit->clear();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
         }
     }
 }
