@@ -131,7 +131,12 @@ bool CZyrMultiDocTemplate::OpenViews(CZyrTemplateFrame* frame, CZyrDocument* doc
         if (!open(second, m_strRecordsetClass, false) || !open(main, m_strRecordsetClass, true))
             return false;
         PutAbove(frame, main);
-        frame->ActivateView(second);
+        // An empty list leaves the form on a new record, which is where the user types; the list
+        // would only say that the record must be saved first.
+        if (const auto* form = dynamic_cast<CZyrRecordView*>(main); form && form->GetState() != CZyrRecordView::kBrowse)
+            frame->ActivateView(main);
+        else
+            frame->ActivateView(second);
         return true;
     case EZyrTemplateKind::FormReadList:
         document->SetHeaderForm(true);

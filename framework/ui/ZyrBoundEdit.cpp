@@ -556,8 +556,9 @@ void CZyrBoundEdit::SetBoundFieldNull(void* pMember, bool null)
 
 void CZyrBoundEdit::ShowCaptionMessage(int nWithCaption, int nWithoutCaption, const QString& arg2) const
 {
-    if (GetCaptionId() != 0)
-        ZyrMessageBox(ZyrUiFormatString(nWithCaption, ZyrUiString(GetCaptionId()), arg2));
+    // The edit is its widget too; the label beside it names it when it has no caption.
+    if (const QString name = ZyrFieldName(dynamic_cast<const QWidget*>(this)); !name.isEmpty())
+        ZyrMessageBox(ZyrUiFormatString(nWithCaption, name, arg2));
     else
         ZyrMessageBox(ZyrUiFormatString(nWithoutCaption, arg2));
 }

@@ -135,6 +135,9 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
 
+    // The message with the field's name (its caption, else its label) as %1, or the one without when it has none.
+    void ShowCaptionMessage(int nWithCaption, int nWithoutCaption, const QString& arg2 = QString()) const;
+
 protected:
     // ---- The widget that shows the text.
     virtual QWidget* GetEditWidget() = 0;
@@ -160,8 +163,6 @@ protected:
     QString WithTablePrefix(const QString& condition) const;
     // The field NULL in the bound recordset, unless the edit is free.
     void SetBoundFieldNull(void* pMember, bool null);
-    // The message with the caption as %1, or the one without caption when the edit has none.
-    void ShowCaptionMessage(int nWithCaption, int nWithoutCaption, const QString& arg2 = QString()) const;
 
     void* m_pValue = nullptr;
     CZyrRecordset* m_pRecordset = nullptr;

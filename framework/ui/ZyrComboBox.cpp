@@ -479,8 +479,13 @@ void CZyrComboBox::ExchangeWith(CDataExchange* pDX, CZyrRecordset* pSet)
         ExchangeBound(pDX);
         return;
     }
-    const CZyrBoundColumn bound = ZyrFindBoundColumn(pSet, GetSourceQualifier() + u'.' + m_strColumnName);
-    const CZyrBoundColumn column = bound ? bound : ZyrFindBoundColumn(pSet, m_strColumnName);
+    // The column as the form declares it (a lookup under the form's alias), else as the list qualifies it, else bare:
+    // the qualifier names the list's table, which a form may join under another alias.
+    CZyrBoundColumn column = ZyrFindBoundColumn(pSet, m_strDeclaredColumn);
+    if (!column)
+        column = ZyrFindBoundColumn(pSet, GetSourceQualifier() + u'.' + m_strColumnName);
+    if (!column)
+        column = ZyrFindBoundColumn(pSet, m_strColumnName);
     if (column && (column.pColumn->type == EZyrColumnType::Varchar || column.pColumn->type == EZyrColumnType::Numeric))
         DoFieldExchange(pDX, m_nCtrlId, *static_cast<QString*>(column.Member()), column.pSet);
 }

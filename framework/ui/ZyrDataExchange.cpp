@@ -49,26 +49,9 @@ bool ScanInteger(const QString& text, qint64& value)
     return i > first;
 }
 
-// The name that messages give the control's field: its caption, else the text of its label.
-QString FieldName(const QWidget* control)
-{
-    if (const auto* edit = dynamic_cast<const CZyrBoundEdit*>(control); edit && edit->GetCaptionId() != 0)
-        return ZyrUiString(edit->GetCaptionId());
-    for (const QLabel* label : control->window()->findChildren<QLabel*>()) {
-        const QWidget* buddy = label->buddy();
-        if (buddy && (buddy == control || buddy->isAncestorOf(control))) {
-            QString name = label->text().remove(u'&').trimmed();
-            if (name.endsWith(u':'))
-                name.chop(1);
-            return name.trimmed();
-        }
-    }
-    return QString();
-}
-
 void ShowNotANumber(const QWidget* control)
 {
-    const QString name = FieldName(control);
+    const QString name = ZyrFieldName(control);
     ZyrMessageBox(name.isEmpty() ? ZyrUiString(kStrBadValueNoCaption) : ZyrUiFormatString(kStrBadValue, name));
 }
 
@@ -150,6 +133,24 @@ void ExchangeDoubleNumber(CDataExchange* pDX, int nId, double& value, CRecordset
 }
 
 } // namespace
+
+QString ZyrFieldName(const QWidget* control)
+{
+    if (const auto* edit = dynamic_cast<const CZyrBoundEdit*>(control); edit && edit->GetCaptionId() != 0)
+        return ZyrUiString(edit->GetCaptionId());
+    if (!control)
+        return QString();
+    for (const QLabel* label : control->window()->findChildren<QLabel*>()) {
+        const QWidget* buddy = label->buddy();
+        if (buddy && (buddy == control || buddy->isAncestorOf(control))) {
+            QString name = label->text().remove(u'&').trimmed();
+            if (name.endsWith(u':'))
+                name.chop(1);
+            return name.trimmed();
+        }
+    }
+    return QString();
+}
 
 bool ZyrAcceptNumberInput(const QWidget* control, const QString& text)
 {

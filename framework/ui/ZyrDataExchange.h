@@ -60,6 +60,9 @@ inline constexpr char16_t kDeletedRowText[] = u"<Smazáno>";
 // empty text for an empty value. True when the control got one of them.
 bool ZyrShowPlaceholder(QWidget* control, const CRecordset* pSet, bool bEmptyValue);
 
+// The name that messages give the control's field: its caption, else the text of its label; empty for neither.
+QString ZyrFieldName(const QWidget* control);
+
 // Whether the text typed into the control can be a number; when not, the box says so, naming the
 // control's field by its caption or by the label beside it.
 bool ZyrAcceptNumberInput(const QWidget* control, const QString& text);

@@ -31,10 +31,8 @@ bool ZyrCommitDateText(CZyrEdit& edit, bool bDateOnly, bool bTimeOnly, bool bHid
             shown = QString();
             return true;
         }
-        const bool caption = edit.GetCaptionId() != 0;
-        const int message =
-            bTimeOnly ? (caption ? kStrBadTime : kStrBadTimeNoCaption) : (caption ? kStrBadDate : kStrBadDateNoCaption);
-        ZyrMessageBox(ZyrUiFormatString(message, ZyrUiString(edit.GetCaptionId())));
+        edit.ShowCaptionMessage(bTimeOnly ? kStrBadTime : kStrBadDate,
+                                bTimeOnly ? kStrBadTimeNoCaption : kStrBadDateNoCaption);
         return false;
     }
     if (bDateOnly)

@@ -3,5 +3,7 @@
 #include "registers/codes/RsOrp.h"
 
 namespace QelComboSpecs {
-constexpr C NazOrp{.column = "NazOrp", .flags = C::kEmpty, .listSet = QelListOf<CRsOrp>};
+// The list reads its own table, whatever alias a form gives the municipality it binds.
+constexpr C NazOrp{
+    .column = "NazOrp", .listColumn = "NazOrp", .listTable = "Orp", .flags = C::kEmpty, .listSet = QelListOf<CRsOrp>};
 } // namespace QelComboSpecs

@@ -15,8 +15,11 @@ std::unique_ptr<CZyrRecordset> ProcessorList()
 } // namespace
 
 namespace QelComboSpecs {
+// The list is the processors' own, which names the organisation "Org" whatever alias a form gives it.
 constexpr C NazOrgZprNull{.column = "NazOrg",
                           .captionId = kCapNazOrgZpr,
+                          .listColumn = "NazOrg",
+                          .listTable = "Org",
                           .flags = C::kExact | C::kEmpty | C::kRefillOnSelect,
                           .listSet = ProcessorList};
 } // namespace QelComboSpecs

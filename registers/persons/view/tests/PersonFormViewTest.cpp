@@ -78,6 +78,42 @@ TEST_P(PersonFormViewTest, ANewPersonIsSavedWithOrganisationAddressesContactAndF
     EXPECT_EQ(Cells(*form->GetFunctionsList(), {u"NazFunkce"_s}), QStringList{u"Tajemnice"_s});
 }
 
+TEST_P(PersonFormViewTest, TheChosenMunicipalityWithExtendedPowersIsStoredAndShowsItsDistrictAndRegion)
+{
+    Db().ExecuteSQL(u"INSERT INTO CzNuts (nCzNuts, gCzNuts, KodCzNuts, NazCzNuts, nUzlu) VALUES "
+                    "(1, 'N1', 'CZ020', 'Středočeský kraj', %1), (2, 'N2', 'CZ0204', 'Kolín', %1)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO Orp (nOrp, gOrp, NazOrp, nCzNuts3Kraj, nCzNuts4Okres, nUzlu) VALUES "
+                    "(3, 'G-ORP-3', 'Český Brod', 1, 2, %1), (4, 'G-ORP-4', 'Kolín', 1, 2, %1)"_s.arg(m_nOwnNode));
+    m_boxes.m_texts.clear();
+    COsobyForm* form = OpenNew();
+    ASSERT_NE(form, nullptr);
+    // The municipality lists come from their own table, not from the person's query.
+    EXPECT_EQ(Boxes(), QString());
+    auto* orp = dynamic_cast<CZyrComboBox*>(form->GetControl(F::kNazOrpTrv));
+    ASSERT_NE(orp, nullptr);
+    const int brod = orp->findText(u"Český Brod"_s);
+    ASSERT_GE(brod, 0);
+    Type(form, F::kNazOrg, u"Krajský úřad"_s);
+    Type(form, F::kPrijmeni, u"Dvořák"_s);
+    Type(form, F::kMistoTrv, u"Český Brod"_s);
+    orp->setCurrentIndex(brod);
+    emit orp->activated(brod);
+    ZyrSendCommand(form, kCmdSave);
+    ASSERT_EQ(form->GetState(), CZyrRecordView::kBrowse) << Boxes().toStdString();
+    EXPECT_EQ(
+        Rows(u"SELECT a.nOrp FROM Osoby o JOIN Adresy a ON a.nAdresy = o.nAdresyTrv WHERE o.Prijmeni = 'Dvořák'"_s),
+        QStringList{u"3"_s});
+    EXPECT_EQ(Text(form, F::kNazOrpTrv), u"Český Brod"_s);
+    EXPECT_EQ(Text(form, F::kOkresTrv), u"Kolín"_s);
+    EXPECT_EQ(Text(form, F::kKrajTrv), u"Středočeský kraj"_s);
+    COsobyForm* again = OpenPerson(u"Osoby.Prijmeni = 'Dvořák'"_s);
+    ASSERT_NE(again, nullptr);
+    // Opened again, the person shows the same.
+    EXPECT_EQ(Text(again, F::kNazOrpTrv), u"Český Brod"_s);
+    EXPECT_EQ(Text(again, F::kOkresTrv), u"Kolín"_s);
+    EXPECT_EQ(Text(again, F::kKrajTrv), u"Středočeský kraj"_s);
+}
+
 TEST_P(PersonFormViewTest, AContactTypedOnTheFormIsSavedWithTheTypeItsComboShows)
 {
     struct Case

@@ -1,0 +1,498 @@
+#include "app/ZyrClientDocManager.h"
+#include "app/ZyrMultiDocTemplate.h"
+#include "app/ZyrTemplateFrame.h"
+#include "app/core/QelParam.h"
+#include "app/tests/TableRows.h"
+#include "app/tests/ViewWalk.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrTableInfo.h"
+#include "framework/ui/ZyrBoundColumn.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEditCurrency.h"
+#include "framework/ui/ZyrEditDate.h"
+#include "framework/ui/ZyrEditLong.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrRecordView.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QTest>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every stored row, by table, as its column texts.
+using Digest = std::map<QString, std::multiset<QString>>;
+
+// How a walk fills a form: the first try links a lookup's first stored row and types 1 into numbers; a form that
+// refuses it (a unique key of the stored rows repeats, a number out of range) gets the second stored row, new lookup
+// texts, then numbers of its own.
+struct SFill
+{
+    int serial = 0;
+    bool storedLookups = true;
+    int lookupRow = 0;
+    bool ownNumbers = false;
+};
+constexpr SFill kTries[] = {{}, {.lookupRow = 1}, {.storedLookups = false}, {.ownNumbers = true}};
+
+// Types the text key by key, as a keyboard does: the edit sees each as typed (QTest's clicks know only ASCII).
+void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// A value of the edit's type that its column accepts.
+QString ValidValue(CZyrEdit* edit, CZyrRecordset* formSet, const SFill& fill)
+{
+    if (dynamic_cast<CZyrEditDate*>(edit))
+        return QDate::currentDate().addDays(fill.ownNumbers ? fill.serial : 0).toString(u"dd.MM.yyyy"_s);
+    if (edit->IsNumeric() || dynamic_cast<CZyrEditLong*>(edit) || dynamic_cast<CZyrEditCurrency*>(edit))
+        return QString::number(fill.ownNumbers ? fill.serial : 1);
+    const CZyrBoundColumn found = ZyrFindBoundColumn(formSet, edit->GetColumnName());
+    CZyrRecordset* bound = found ? found.pSet : edit->GetRecordset();
+    const QString column = found ? found.pColumn->name : edit->GetColumnName().section(u'.', -1);
+    if (fill.storedLookups && bound && bound != formSet) {
+        std::unique_ptr<CZyrRecordset> rows = bound->CreateSameClass(bound->GetDatabase());
+        rows->InitializeWithoutLookups();
+        const CZyrBoundColumn stored = ZyrFindBoundColumn(rows.get(), column);
+        if (stored && stored.pColumn->type == EZyrColumnType::Varchar && rows->Open()) {
+            for (int row = 0; row < fill.lookupRow && !rows->IsEOF(); ++row)
+                rows->MoveNext();
+        }
+        if (stored && rows->IsOpen() && !rows->IsEOF()) {
+            const QString value = *static_cast<const QString*>(stored.Member());
+            if (!value.isEmpty())
+                return value;
+        }
+    }
+    const QString text = u"Nový %1"_s.arg(fill.serial);
+    const int length = edit->maxLength();
+    return length > 0 && length < text.size() ? text.right(length) : text;
+}
+
+// Fills every empty control the user could type into with a valid value of its type; a combo takes one of its
+// items that are not empty (a lookup's row). Gives back the controls it filled, for the next try to empty.
+std::vector<QPointer<QWidget>> FillForm(CZyrRecordView* form, const SFill& fill)
+{
+    std::vector<QPointer<QWidget>> filled;
+    for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
+        if (ZyrGetControlId(widget) <= 0 || !widget->isVisibleTo(form) || !widget->isEnabled())
+            continue;
+        if (auto* combo = dynamic_cast<CZyrComboBox*>(widget)) {
+            if (!combo->currentText().isEmpty())
+                continue;
+            std::vector<int> items;
+            for (int item = 0; item < combo->count(); ++item) {
+                if (!combo->itemText(item).isEmpty())
+                    items.push_back(item);
+            }
+            if (!items.empty()) {
+                const int item = items[size_t(fill.serial) % items.size()];
+                combo->setCurrentIndex(item);
+                emit combo->activated(item);
+                filled.emplace_back(widget);
+            }
+        } else if (auto* edit = dynamic_cast<CZyrEdit*>(widget);
+                   edit && !edit->isReadOnly() && edit->text().isEmpty()) {
+            // Typed as a user types, so that the form sees the edit (a lookup lets go of its row).
+            const QString value = ValidValue(edit, form->GetRecordset(), fill);
+            edit->setFocus();
+            Type(edit, value);
+            filled.emplace_back(widget);
+        }
+    }
+    return filled;
+}
+
+// The visible edits of numbers and dates that the user can type into.
+std::vector<CZyrEdit*> NumberAndDateEdits(CZyrRecordView* form)
+{
+    std::vector<CZyrEdit*> edits;
+    for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
+        auto* edit = dynamic_cast<CZyrEdit*>(widget);
+        if (edit && ZyrGetControlId(edit) > 0 && edit->isVisibleTo(form) && edit->isEnabled() && !edit->isReadOnly() &&
+            (edit->IsNumeric() || dynamic_cast<CZyrEditLong*>(edit) || dynamic_cast<CZyrEditCurrency*>(edit) ||
+             dynamic_cast<CZyrEditDate*>(edit)))
+            edits.push_back(edit);
+    }
+    return edits;
+}
+
+// The first edit of a text column of the form's own table, where a typed letter is an edit of the record.
+CZyrEdit* OwnTextEdit(CZyrRecordView* form)
+{
+    for (QWidget* widget : form->GetContent()->findChildren<QWidget*>()) {
+        auto* edit = dynamic_cast<CZyrEdit*>(widget);
+        if (!edit || ZyrGetControlId(edit) <= 0 || !edit->isVisibleTo(form) || !edit->isEnabled() || edit->isReadOnly())
+            continue;
+        const CZyrBoundColumn found = ZyrFindBoundColumn(form->GetRecordset(), edit->GetColumnName());
+        if (found && found.pSet == form->GetRecordset() && found.pColumn->type == EZyrColumnType::Varchar &&
+            (edit->maxLength() <= 0 || edit->text().size() < edit->maxLength()))
+            return edit;
+    }
+    return nullptr;
+}
+
+void Empty(const std::vector<QPointer<QWidget>>& filled)
+{
+    for (QWidget* widget : filled) {
+        if (auto* combo = dynamic_cast<CZyrComboBox*>(widget)) {
+            combo->setCurrentIndex(-1);
+            if (combo->isEditable())
+                combo->setEditText(QString());
+        } else if (auto* edit = dynamic_cast<CZyrEdit*>(widget)) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        }
+    }
+}
+
+// Every list's New, from its toolbar and then from the form's: the form fills what a user must fill and saves.
+// Exactly one row more stands in the form's table, and no stored row of any table has changed.
+class FormWalkTest : public ViewWalkBase
+{
+protected:
+    Digest TakeDigest()
+    {
+        Digest digest;
+        for (const CZyrRecordsetInfo& info : App().GetDatabase()->GetTableInfos()) {
+            const QStringList rows = Rows(u"SELECT * FROM "_s + info.table);
+            digest[info.table] = std::multiset<QString>(rows.begin(), rows.end());
+        }
+        return digest;
+    }
+
+    // What changed from before to after other than one row more in the table.
+    static QStringList Changes(const Digest& before, const Digest& after, const QString& table)
+    {
+        QStringList changes;
+        for (const auto& [name, rows] : before) {
+            const std::multiset<QString>& now = after.at(name);
+            for (const QString& row : rows) {
+                if (!now.contains(row))
+                    changes << name + u": changed or gone: "_s + row;
+            }
+            if (name.compare(table, Qt::CaseInsensitive) == 0 && now.size() != rows.size() + 1)
+                changes << u"%1: %2 rows more, not 1"_s.arg(name).arg(qsizetype(now.size()) - qsizetype(rows.size()));
+        }
+        return changes;
+    }
+
+    // Fills and saves the form that holds a new record; false when it holds none.
+    bool SaveNew(int id, CZyrRecordView* form, const QString& road)
+    {
+        if (form->GetState() != CZyrRecordView::kNew)
+            return false;
+        ++m_nForms;
+        const QString name = WalkClassName(typeid(*form));
+        const QString table = form->GetRecordset()->GetTableName();
+        const Digest before = TakeDigest();
+        // A refusal of one try is the form's answer to the values, not a fault; the last try's boxes count.
+        std::vector<QPointer<QWidget>> filled;
+        QStringList refusals;
+        for (size_t attempt = 0; attempt < std::size(kTries) && form->GetState() != CZyrRecordView::kBrowse;
+             ++attempt) {
+            SFill fill = kTries[attempt];
+            fill.serial = ++m_nSerial;
+            Empty(filled);
+            m_boxes.m_questions.clear();
+            m_boxes.m_notes.clear();
+            const auto save = [&] {
+                filled = FillForm(form, fill);
+                // What the save asks (add the typed organisation?) the user answers Yes.
+                const QScopedValueRollback yes(m_boxes.m_bYes, true);
+                WalkRunCommand(form, kCmdSave);
+            };
+            if (attempt + 1 < std::size(kTries)) {
+                save();
+                refusals << m_boxes.m_shown << m_boxes.m_notes;
+                m_boxes.m_shown.clear();
+            } else {
+                Step(id, name, road + u" save"_s, save);
+            }
+        }
+        // A form that says by design why it cannot be saved from what a walk types stays unsaved.
+        if (std::ranges::any_of(refusals, [&](const QString& text) { return m_expected.contains({id, text}); }))
+            return true;
+        if (form->GetState() != CZyrRecordView::kBrowse)
+            ADD_FAILURE() << id << " " << name.toStdString() << " " << road.toStdString()
+                          << ": not saved; asked: " << m_boxes.m_questions.join(u" | "_s).toStdString()
+                          << "; told: " << (refusals + m_boxes.m_notes).join(u" | "_s).toStdString();
+        for (const QString& change : Changes(before, TakeDigest(), table))
+            ADD_FAILURE() << id << " " << name.toStdString() << " " << road.toStdString() << ": "
+                          << change.toStdString();
+        return true;
+    }
+
+    void WalkList(int id, CZyrListView* list)
+    {
+        const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+        bool ran = false;
+        Step(id, WalkClassName(typeid(*list)), u"new"_s, [&] { ran = WalkRunCommand(list, kCmdNew); });
+        if (!ran)
+            return;
+        for (const QPointer<CZyrRecordView>& form : FormsOpened(before)) {
+            if (!form)
+                continue;
+            const QString name = WalkClassName(typeid(*form));
+            if (!SaveNew(id, form, u"list's New"_s)) {
+                ADD_FAILURE() << id << " " << name.toStdString() << ": the list's New shows no new record";
+                continue;
+            }
+            Step(id, name, u"form's New"_s, [&] { WalkRunCommand(form, kCmdNew); });
+            if (form)
+                SaveNew(id, form, u"form's New"_s);
+        }
+        for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))
+            delete frame.data();
+    }
+
+    // Opens every template that shows lists, with two rows in every table, and hands each list to the walk.
+    int WalkEveryList(const std::function<void(int, CZyrListView*)>& walk)
+    {
+        const QStringList failures = AddRowsToEveryTable(*App().GetDatabase(), m_nOwnNode, 2);
+        EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+        m_boxes.m_shown.clear();
+        int lists = 0;
+        for (const auto& docTemplate : Manager().GetTemplates()) {
+            const int id = docTemplate->GetTemplateId();
+            if (!docTemplate->GetMissingClass().isEmpty() || docTemplate->IsReportTemplate() ||
+                docTemplate->GetKind() == EZyrTemplateKind::Document)
+                continue;
+            const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+            QelGetParam()->SetCurNode(m_nOwnNode);
+            QelGetParam()->SetCurOrg(0);
+            Step(id, u"template"_s, u"open"_s, [&] {
+                if (!Manager().OpenTemplate(id, nullptr)) {
+                    m_boxes.m_shown.clear();
+                    QelGetParam()->SetCurOrg(KeyOfARow(*App().GetDatabase(), u"Org"_s));
+                    Manager().OpenTemplate(id, nullptr);
+                }
+            });
+            // A walk may close the list's frame.
+            for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before)) {
+                const std::vector<CZyrView*> views = frame ? frame->GetViews() : std::vector<CZyrView*>();
+                for (CZyrView* view : views) {
+                    auto* list = frame ? dynamic_cast<CZyrListView*>(view) : nullptr;
+                    if (list) {
+                        ++lists;
+                        walk(id, list);
+                    }
+                }
+            }
+            for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))
+                delete frame.data();
+        }
+        return lists;
+    }
+
+    // The editable forms that the step opened in frames of their own, not the read-only form above a list or tree.
+    std::vector<QPointer<CZyrRecordView>> FormsOpened(const std::vector<QPointer<CZyrTemplateFrame>>& before)
+    {
+        std::vector<QPointer<CZyrRecordView>> forms;
+        for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before)) {
+            const CZyrMultiDocTemplate* opened = frame ? Manager().FindTemplate(WalkTemplateOf(frame)) : nullptr;
+            if (!opened || opened->GetKind() == EZyrTemplateKind::FormReadList ||
+                opened->GetKind() == EZyrTemplateKind::FormReadTree)
+                continue;
+            for (CZyrView* view : frame->GetViews()) {
+                if (auto* form = dynamic_cast<CZyrRecordView*>(view))
+                    forms.emplace_back(form);
+            }
+        }
+        return forms;
+    }
+
+    // The open frame that shows the view.
+    static QPointer<CZyrTemplateFrame> FrameOf(const CZyrView* view)
+    {
+        for (const QPointer<CZyrTemplateFrame>& frame : WalkOpenFrames()) {
+            if (frame && std::ranges::find(frame->GetViews(), view) != frame->GetViews().end())
+                return frame;
+        }
+        return nullptr;
+    }
+
+    // The list's first row's form, as a double click opens it.
+    std::vector<QPointer<CZyrRecordView>> OpenFirstRow(int id, CZyrListView* list)
+    {
+        if (!list->model() || list->model()->rowCount() == 0)
+            return {};
+        const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+        Step(id, WalkClassName(typeid(*list)), u"first row's form"_s, [&] {
+            list->selectRow(0);
+            QApplication::processEvents();
+            WalkRunCommand(list, kCmdDetail);
+        });
+        return FormsOpened(before);
+    }
+
+    long m_nForms = 0;
+    int m_nSerial = 0;
+};
+
+TEST_P(FormWalkTest, NewFromEveryListCreatesOneRowAndChangesNoOther)
+{
+    const int lists = WalkEveryList([&](int id, CZyrListView* list) { WalkList(id, list); });
+    std::cout << "[ walk     ] " << lists << " lists, " << m_nForms << " forms saved\n";
+    EXPECT_GT(m_nForms, 0);
+}
+
+// Letters typed into every number and date field of every list's first row's form: the save names the field in a
+// box and writes nothing, or the field takes no letters at all.
+TEST_P(FormWalkTest, LettersInEveryNumberAndDateFieldAreRefusedByName)
+{
+    int typed = 0;
+    int refusedAtInput = 0;
+    const int lists = WalkEveryList([&](int id, CZyrListView* list) {
+        const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+        for (const QPointer<CZyrRecordView>& form : OpenFirstRow(id, list)) {
+            if (!form || form->GetState() != CZyrRecordView::kBrowse)
+                continue;
+            const QString name = WalkClassName(typeid(*form));
+            const Digest stored = TakeDigest();
+            for (CZyrEdit* edit : NumberAndDateEdits(form)) {
+                const QPointer<CZyrEdit> alive(edit);
+                const QString field = u"field %1"_s.arg(ZyrGetControlId(edit));
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, u"abc"_s);
+                if (!edit->text().contains(u"abc"_s)) {
+                    ++refusedAtInput;
+                    continue;
+                }
+                ++typed;
+                m_boxes.m_shown.clear();
+                m_boxes.m_notes.clear();
+                WalkRunCommand(form, kCmdSave);
+                const QStringList told = m_boxes.m_shown + m_boxes.m_notes;
+                static const QRegularExpression named(uR"("[^"]+")"_s);
+                if (!std::ranges::any_of(told, [](const QString& text) { return named.match(text).hasMatch(); }))
+                    ADD_FAILURE() << id << " " << name.toStdString() << " " << field.toStdString()
+                                  << ": letters saved without a message naming the field; told: "
+                                  << told.join(u" | "_s).toStdString();
+                m_boxes.m_shown.clear();
+                const QScopedValueRollback yes(m_boxes.m_bYes, true);
+                if (form)
+                    WalkRunCommand(form, kCmdCancelEdit);
+                if (!form || !alive)
+                    break;
+            }
+            for (const QString& change : Changes(stored, TakeDigest(), QString()))
+                ADD_FAILURE() << id << " " << name.toStdString() << " letters: " << change.toStdString();
+        }
+        for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))
+            delete frame.data();
+    });
+    std::cout << "[ walk     ] " << lists << " lists, " << typed << " fields refused letters at save, "
+              << refusedAtInput << " at input\n";
+    EXPECT_GT(typed + refusedAtInput, 0);
+}
+
+// A form opened from a list outlives the list: with the list's window closed, Save and Cancel neither crash nor
+// show an error.
+TEST_P(FormWalkTest, EveryFormSavesAndCancelsAfterItsListIsClosed)
+{
+    int forms = 0;
+    const int lists = WalkEveryList([&](int id, CZyrListView* list) {
+        const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+        const QPointer<CZyrTemplateFrame> listFrame = FrameOf(list);
+        std::vector<QPointer<CZyrRecordView>> opened = OpenFirstRow(id, list);
+        std::erase_if(opened, [&](const QPointer<CZyrRecordView>& form) {
+            return !form || !listFrame || FrameOf(form) == listFrame;
+        });
+        if (opened.empty() || !listFrame)
+            return;
+        Step(id, WalkClassName(typeid(*list)), u"close the list"_s, [&] {
+            listFrame->close();
+            delete listFrame.data();
+        });
+        for (const QPointer<CZyrRecordView>& form : opened) {
+            if (!form)
+                continue;
+            ++forms;
+            const QString name = WalkClassName(typeid(*form));
+            // A refusal of the typed letter (a field the walk's rows leave empty) is the form's answer, not a fault.
+            if (CZyrEdit* edit = OwnTextEdit(form)) {
+                edit->setFocus();
+                edit->end(false);
+                QTest::keyClicks(edit, u"x"_s);
+            }
+            WalkRunCommand(form, kCmdSave);
+            m_boxes.m_shown.clear();
+            const QScopedValueRollback yes(m_boxes.m_bYes, true);
+            if (form)
+                Step(id, name, u"cancel without its list"_s, [&] { WalkRunCommand(form, kCmdCancelEdit); });
+        }
+        for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))
+            delete frame.data();
+    });
+    std::cout << "[ walk     ] " << lists << " lists, " << forms << " forms saved and cancelled without their list\n";
+    EXPECT_GT(forms, 0);
+}
+
+// A row deleted in its list while its form is open: the form that showed it closes, and a form whose row the
+// database kept (other rows refer to it) stays on it.
+TEST_P(FormWalkTest, DeletingAListsRowLeavesNoFormOnIt)
+{
+    int deleted = 0;
+    int kept = 0;
+    const int lists = WalkEveryList([&](int id, CZyrListView* list) {
+        const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+        const QPointer<CZyrTemplateFrame> listFrame = FrameOf(list);
+        std::vector<QPointer<CZyrRecordView>> opened = OpenFirstRow(id, list);
+        std::erase_if(opened, [&](const QPointer<CZyrRecordView>& form) {
+            return !form || form->GetState() != CZyrRecordView::kBrowse || FrameOf(form) == listFrame;
+        });
+        if (opened.empty() || !listFrame || !list->GetRecordset())
+            return;
+        const QString table = list->GetRecordset()->GetTableName();
+        const QString count = u"SELECT COUNT(*) FROM "_s + table;
+        const QStringList rows = Rows(count);
+        {
+            // The delete asks first; a refusal for rows that refer to it is the database keeping its data.
+            const QScopedValueRollback yes(m_boxes.m_bYes, true);
+            list->selectRow(0);
+            QApplication::processEvents();
+            WalkRunCommand(list, kCmdDelete);
+            QApplication::processEvents();
+            m_boxes.m_shown.clear();
+        }
+        const bool gone = Rows(count) != rows;
+        for (const QPointer<CZyrRecordView>& form : opened) {
+            if (gone && form && form->isVisible())
+                ADD_FAILURE() << id << " " << WalkClassName(typeid(*form)).toStdString()
+                              << ": still shows the row deleted from " << table.toStdString();
+            else if (!gone && !form)
+                ADD_FAILURE() << id << ": the form closed though its row stayed in " << table.toStdString();
+        }
+        ++(gone ? deleted : kept);
+        for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))
+            delete frame.data();
+    });
+    std::cout << "[ walk     ] " << lists << " lists, " << deleted << " rows deleted under their form, " << kept
+              << " kept\n";
+    EXPECT_GT(deleted, 0);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(FormWalkTest);
+
+} // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class CZyrDatabase;
+
+// Gives every registered table rows of the own node up to the count, written through the table's recordset: each
+// column not set by the recordset's defaults gets a valid value of its type, and each reference a row of the table
+// it refers to (the registry lists referenced tables first). Returns what could not be written, one "table: reason"
+// a table.
+QStringList AddRowsToEveryTable(CZyrDatabase& database, long ownNode, long count);
+// The key of a row of the registered table; 0 when it has none.
+long KeyOfARow(CZyrDatabase& database, const QString& table);

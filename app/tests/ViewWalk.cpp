@@ -1,0 +1,163 @@
+#include "app/tests/ViewWalk.h"
+
+#include "app/MainFrame.h"
+#include "app/ZyrClientDocManager.h"
+#include "app/ZyrTemplateFrame.h"
+#include "app/core/QelParam.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrView.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QRegularExpression>
+#include <cxxabi.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The boxes that views show by design, as "template id<TAB>text" lines of the file beside this one.
+std::set<std::pair<int, QString>> ExpectedBoxes()
+{
+    std::set<std::pair<int, QString>> expected;
+    QFile file(QString::fromUtf8(__FILE__).section(u'/', 0, -2) + u"/data/ViewWalkExpectedBoxes.txt"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return expected;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        expected.emplace(line.section(u'\t', 0, 0).toInt(), line.section(u'\t', 1).replace(u"\\n"_s, u"\n"_s));
+    }
+    return expected;
+}
+
+} // namespace
+
+int CWalkBoxes::MessageBox(const QString& text, unsigned type)
+{
+    const unsigned icon = type & MB_ICONMASK;
+    switch (type & MB_TYPEMASK) {
+    case MB_YESNO:
+    case MB_YESNOCANCEL:
+        m_questions << text;
+        return m_bYes ? IDYES : IDNO;
+    case MB_OKCANCEL:
+        m_questions << text;
+        return m_bYes ? IDOK : IDCANCEL;
+    default:
+        if (icon == MB_ICONWARNING || icon == MB_ICONERROR)
+            m_shown << text;
+        else
+            m_notes << text;
+        return IDOK;
+    }
+}
+
+QString WalkClassName(const std::type_info& type)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    const QString text = QString::fromLatin1(name ? name : type.name());
+    std::free(name);
+    return text;
+}
+
+int WalkTemplateOf(const CZyrTemplateFrame* frame)
+{
+    for (const CZyrView* view : frame->GetViews()) {
+        if (view->GetDocument())
+            return view->GetDocument()->GetTemplateId();
+    }
+    return 0;
+}
+
+std::vector<QPointer<CZyrTemplateFrame>> WalkOpenFrames()
+{
+    std::vector<QPointer<CZyrTemplateFrame>> frames;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* frame = dynamic_cast<CZyrTemplateFrame*>(widget);
+            frame && frame->isVisible() && !dynamic_cast<CMainFrame*>(frame))
+            frames.emplace_back(frame);
+    }
+    return frames;
+}
+
+std::vector<QPointer<CZyrTemplateFrame>> WalkNewFrames(const std::vector<QPointer<CZyrTemplateFrame>>& before)
+{
+    std::vector<QPointer<CZyrTemplateFrame>> opened;
+    for (const QPointer<CZyrTemplateFrame>& frame : WalkOpenFrames()) {
+        if (std::ranges::find(before, frame) == before.end())
+            opened.push_back(frame);
+    }
+    return opened;
+}
+
+bool WalkRunCommand(CZyrView* view, int command)
+{
+    CZyrCmdUI rule(command);
+    if (!view->OnUpdateCommand(rule) || !rule.IsEnabled())
+        return false;
+    view->OnCommand(command, 0);
+    return true;
+}
+
+void ViewWalkBase::SetUp()
+{
+    AppDatabaseTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_NE(Start(), nullptr);
+    m_nOwnNode = QelGetParam()->GetOwnNode();
+    App().SetMessageService(&m_boxes);
+    ZyrSetMessageBoxService(&m_boxes);
+    m_expected = ExpectedBoxes();
+    QObject::connect(&m_modalCloser, &QTimer::timeout, [this] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++m_nDialogs;
+            dialog->reject();
+        }
+    });
+    m_modalCloser.start(10);
+}
+
+void ViewWalkBase::TearDown()
+{
+    m_modalCloser.stop();
+    for (const QPointer<CZyrTemplateFrame>& frame : WalkOpenFrames())
+        delete frame.data();
+    if (m_pApp) {
+        App().SetMessageService(&App().m_boxes);
+        ZyrSetMessageBoxService(&App().m_boxes);
+    }
+    AppDatabaseTest::TearDown();
+}
+
+CZyrClientDocManager& ViewWalkBase::Manager()
+{
+    return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager());
+}
+
+void ViewWalkBase::Step(int templateId, const QString& view, const QString& step, const std::function<void()>& action)
+{
+    const auto where = [&] { return std::to_string(templateId) + " " + view.toStdString() + " " + step.toStdString(); };
+    m_boxes.m_shown.clear();
+    const qsizetype logStart = App().Log().size();
+    try {
+        action();
+        QApplication::processEvents();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << where() << ": exception: " << e.what();
+    } catch (...) {
+        ADD_FAILURE() << where() << ": exception";
+    }
+    for (const QString& text : std::as_const(m_boxes.m_shown)) {
+        if (!m_expected.contains({templateId, text}))
+            ADD_FAILURE() << where() << ": " << text.toStdString();
+    }
+    static const QRegularExpression sqlError(u"^.*(\\[SQLite\\]|\\[unixODBC\\]|ERROR:).*$"_s,
+                                             QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& match : sqlError.globalMatch(App().Log().mid(logStart)))
+        ADD_FAILURE() << where() << ": in the log: " << match.captured(0).toStdString();
+    m_boxes.m_shown.clear();
+}

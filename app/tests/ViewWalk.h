@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/tests/AppTestSupport.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <set>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+class CZyrClientDocManager;
+class CZyrTemplateFrame;
+class CZyrView;
+
+// The boxes of a walk: a warning or an error shown is what the walk looks for; a question it answers No (or
+// Cancel), so that nothing is saved that the walk did not save and no window stays open on a question, unless the
+// walk is saving.
+class CWalkBoxes : public CZyrMessageBoxService
+{
+public:
+    int MessageBox(const QString& text, unsigned type) override;
+    QStringList m_shown;
+    QStringList m_questions;
+    QStringList m_notes;
+    bool m_bYes = false;
+};
+
+// The readable name of a class, for the walk's reports.
+QString WalkClassName(const std::type_info& type);
+// The template whose document the frame shows; 0 for none.
+int WalkTemplateOf(const CZyrTemplateFrame* frame);
+// The visible frames of views, without the main window.
+std::vector<QPointer<CZyrTemplateFrame>> WalkOpenFrames();
+// The frames in now that were not in before.
+std::vector<QPointer<CZyrTemplateFrame>> WalkNewFrames(const std::vector<QPointer<CZyrTemplateFrame>>& before);
+// Runs the command as its toolbar button would: only when the view enables it.
+bool WalkRunCommand(CZyrView* view, int command);
+
+// A started program whose boxes the walk records and whose modal dialogs it closes at once (the walk looks at
+// windows). A step fails on a warning or error box that the reviewed list of boxes shown by design does not hold,
+// on an SQL error in the log and on an exception, naming the template, the view and the step.
+class ViewWalkBase : public AppDatabaseTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    CZyrClientDocManager& Manager();
+    void Step(int templateId, const QString& view, const QString& step, const std::function<void()>& action);
+
+    long m_nOwnNode = 0;
+    CWalkBoxes m_boxes;
+    std::set<std::pair<int, QString>> m_expected;
+    QTimer m_modalCloser;
+    int m_nDialogs = 0;
+};

@@ -1,0 +1,195 @@
+#include "app/tests/ViewWalk.h"
+
+#include "app/MainFrame.h"
+#include "app/MainTreeView.h"
+#include "app/QelMainTreeContent.h"
+#include "app/ZyrClientDocManager.h"
+#include "app/ZyrMultiDocTemplate.h"
+#include "app/ZyrTemplateFrame.h"
+#include "app/core/QelParam.h"
+#include "app/tests/TableRows.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrRecordView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTreeWidgetItemIterator>
+#include <iostream>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every template opened as a user opens it: the main tree's items, the main menu's commands, and then every other
+// registered view by its template id. In each window the walk opens the New form where the view has one, and in a
+// list the form of its first row. Any warning or error box, SQL error in the log and exception fails the walk with
+// the template, the view class and the text.
+class ViewWalkTest : public ViewWalkBase
+{
+protected:
+    // Walks the windows that appeared since before: each template's first window is walked, every one is closed.
+    void WalkFramesOpened(const std::vector<QPointer<CZyrTemplateFrame>>& before, int depth)
+    {
+        for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before)) {
+            if (!frame)
+                continue;
+            const int id = WalkTemplateOf(frame);
+            if (m_walked.insert(id).second)
+                WalkFrame(frame, id, depth);
+            if (frame)
+                Step(id, WalkClassName(typeid(*frame)), u"close"_s, [&] {
+                    frame->close();
+                    delete frame.data();
+                });
+        }
+    }
+
+    void WalkFrame(CZyrTemplateFrame* frame, int id, int depth)
+    {
+        ++m_nTemplates;
+        const QPointer<CZyrTemplateFrame> alive(frame);
+        std::vector<CZyrView*> views(frame->GetViews());
+        for (CZyrView* view : views) {
+            if (!alive || depth > 1)
+                return;
+            const QString name = WalkClassName(typeid(*view));
+            const QPointer<QWidget> widget(view->GetViewWidget());
+            const auto during = [&](const QString& step, const std::function<void()>& action) {
+                const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+                Step(id, name, step, action);
+                WalkFramesOpened(before, depth + 1);
+            };
+            if (auto* form = dynamic_cast<CZyrRecordView*>(view)) {
+                ++m_nForms;
+                during(u"new"_s, [&] {
+                    if (widget)
+                        WalkRunCommand(form, kCmdNew);
+                });
+                if (widget)
+                    Step(id, name, u"cancel"_s, [&] { WalkRunCommand(form, kCmdCancelEdit); });
+            } else if (auto* list = dynamic_cast<CZyrListView*>(view)) {
+                if (list->model() && list->model()->rowCount() > 0) {
+                    during(u"first row's form"_s, [&] {
+                        list->selectRow(0);
+                        QApplication::processEvents();
+                        if (widget)
+                            WalkRunCommand(list, kCmdDetail);
+                    });
+                }
+                if (widget)
+                    during(u"new"_s, [&] { WalkRunCommand(list, kCmdNew); });
+            }
+        }
+    }
+
+    // Opens the template by the request's way and walks what it opened.
+    void OpenAndWalk(int id, const QString& how, const std::function<void()>& open)
+    {
+        const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+        QelGetParam()->SetCurNode(m_nOwnNode);
+        Step(id, how, u"open"_s, open);
+        WalkFramesOpened(before, 0);
+    }
+
+    void WalkMainTree()
+    {
+        auto* tree = App().GetMainWindow()->findChild<CMainTreeView*>();
+        ASSERT_NE(tree, nullptr);
+        // Items by their path of indices: an opened view may fill the tree anew.
+        std::vector<std::vector<int>> paths;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            std::vector<int> path;
+            for (QTreeWidgetItem* item = *it; item->parent(); item = item->parent())
+                path.insert(path.begin(), item->parent()->indexOfChild(item));
+            paths.push_back(path);
+        }
+        for (const std::vector<int>& path : paths) {
+            QTreeWidgetItem* item = tree->GetRootItem();
+            for (const int index : path)
+                item = item ? item->child(index) : nullptr;
+            const int id = item ? CQelMainTreeContent::GetItemTemplate(QelTreeItemData(item)) : 0;
+            if (!item || (id && m_walked.contains(id)))
+                continue;
+            OpenAndWalk(id, u"tree item "_s + item->text(0), [&] {
+                tree->setCurrentItem(item);
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(tree, &enter);
+            });
+        }
+    }
+
+    void WalkMainMenu()
+    {
+        std::vector<QAction*> actions;
+        std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& list) {
+            for (QAction* action : list) {
+                if (action->menu())
+                    collect(action->menu()->actions());
+                else if (const int id = ZyrActionCommandId(action);
+                         id >= kCmdTemplateFirst && id <= kCmdTemplateLast && Manager().FindTemplate(id))
+                    actions.push_back(action);
+            }
+        };
+        collect(App().GetMainWindow()->findChild<QMenuBar*>()->actions());
+        for (QAction* action : actions) {
+            const int id = ZyrActionCommandId(action);
+            if (!m_walked.contains(id))
+                OpenAndWalk(id, u"menu "_s + action->text(), [&] { action->trigger(); });
+        }
+    }
+
+    void WalkRemainingTemplates()
+    {
+        for (const auto& docTemplate : Manager().GetTemplates()) {
+            const int id = docTemplate->GetTemplateId();
+            if (m_walked.contains(id) || !docTemplate->GetMissingClass().isEmpty() || docTemplate->IsReportTemplate() ||
+                docTemplate->GetKind() == EZyrTemplateKind::Document)
+                continue;
+            OpenAndWalk(id, u"template"_s, [&] {
+                // A view of one organisation opens for a context organisation.
+                if (!Manager().OpenTemplate(id, nullptr)) {
+                    m_boxes.m_shown.clear();
+                    QelGetParam()->SetCurOrg(1);
+                    Manager().OpenTemplate(id, nullptr);
+                }
+            });
+        }
+    }
+
+    void Walk(const char* database)
+    {
+        WalkMainTree();
+        WalkMainMenu();
+        WalkRemainingTemplates();
+        std::cout << "[ walk     ] " << database << ": " << m_nTemplates << " templates, " << m_nForms << " forms, "
+                  << m_nDialogs << " dialogs closed\n";
+        EXPECT_GT(m_nTemplates, 0);
+        EXPECT_GT(m_nForms, 0);
+    }
+
+    std::set<int> m_walked;
+    int m_nTemplates = 0;
+    int m_nForms = 0;
+};
+
+TEST_P(ViewWalkTest, EveryViewOpensCleanOnAFreshDatabase)
+{
+    Walk("fresh");
+}
+
+TEST_P(ViewWalkTest, EveryViewOpensCleanWithARowInEveryTable)
+{
+    const QStringList failures = AddRowsToEveryTable(*App().GetDatabase(), m_nOwnNode, 1);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+    m_boxes.m_shown.clear();
+    Walk("a row in every table");
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ViewWalkTest);
+
+} // namespace
