@@ -60,6 +60,26 @@ void COdbcStatement::Execute()
     Statement().Execute();
 }
 
+qint64 COdbcStatement::ExecuteBatch(const std::vector<SqlValue>& values, int columns, int& failedRow)
+{
+    failedRow = -1;
+    const size_t rows = columns > 0 ? values.size() / size_t(columns) : 0;
+    // An injected fault fails its row: the rows before it are written, as a database would.
+    for (size_t row = 0; row < rows; ++row) {
+        try {
+            CDbFaultInjection::OnStatement(m_strPrepared);
+        } catch (const CDBException&) {
+            if (row > 0) {
+                const std::vector<SqlValue> before(values.begin(), values.begin() + std::ptrdiff_t(row) * columns);
+                Statement().ExecuteBatch(before, columns, failedRow);
+            }
+            failedRow = int(row);
+            throw;
+        }
+    }
+    return Statement().ExecuteBatch(values, columns, failedRow);
+}
+
 void COdbcStatement::CloseCursor()
 {
     if (m_pStatement)

@@ -26,6 +26,7 @@ public:
     void Prepare(const QString& sql) override;
     void BindParameter(int number, const SqlValue& value) override;
     void Execute() override;
+    qint64 ExecuteBatch(const std::vector<SqlValue>& values, int columns, int& failedRow) override;
     void CloseCursor() override;
     qint64 RowCount() const override { return m_nChanges; }
 
@@ -67,8 +68,10 @@ private:
     };
 
     void Finalize();
-    // Prepares the first statement of sql and returns the rest of the text.
-    QByteArray PrepareFirst(const QByteArray& sql);
+    // Prepares the first statement of sql and returns the rest of the text; a persistent one is
+    // kept to be run many times.
+    QByteArray PrepareFirst(const QByteArray& sql, bool persistent = false);
+    void Bind(int number, const SqlValue& value);
     void Run();
     bool Step();
     void Restart();
