@@ -59,8 +59,8 @@ CZyrBulkWriter& CZyrBulkWriter::operator<<(const COleCurrency& money)
     return *this;
 }
 
-CZyrBulkWriter& CZyrBulkWriter::operator<<(SqlNull null)
+CZyrBulkWriter& CZyrBulkWriter::operator<<(SqlValue value)
 {
-    Add(null);
+    Add(std::move(value));
     return *this;
 }

@@ -26,6 +26,7 @@ public:
     CZyrBulkWriter& operator<<(const CZyrNumber& number);
     // Money with its four decimals, exact.
     CZyrBulkWriter& operator<<(const COleCurrency& money);
-    // An explicit NULL of the column's SQL type.
-    CZyrBulkWriter& operator<<(SqlNull null);
+    // A value bound as it stands: a NULL of the column's SQL type, or an empty text that is to
+    // stay an empty text.
+    CZyrBulkWriter& operator<<(SqlValue value);
 };

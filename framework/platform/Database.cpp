@@ -74,10 +74,9 @@ COdbcStatement& CDatabase::PreparedStatement(const QString& sql)
     auto statement = std::make_unique<COdbcStatement>(*this);
     statement->Prepare(sql);
     if (m_prepared.size() >= kKept) {
-        const auto oldest = std::min_element(m_prepared.begin(), m_prepared.end(),
-                                             [](const PreparedEntry& a, const PreparedEntry& b) {
-                                                 return a.lastUse < b.lastUse;
-                                             });
+        const auto oldest =
+            std::min_element(m_prepared.begin(), m_prepared.end(),
+                             [](const PreparedEntry& a, const PreparedEntry& b) { return a.lastUse < b.lastUse; });
         m_prepared.erase(oldest);
     }
     m_prepared.push_back({.sql = sql, .statement = std::move(statement), .lastUse = m_nPreparedUses});

@@ -31,9 +31,9 @@ void CDbRowWriter::EndRow()
 {
     if (m_values.size() % size_t(m_nParameters) != 0) {
         m_values.clear();
-        throw CDBException(SqlReturn::Error, QStringLiteral("07002"), 0,
-                           QStringLiteral("Řádek tabulky '%1' nemá hodnotu pro každý sloupec zápisu: %2")
-                               .arg(m_strTable, m_strSql));
+        throw CDBException(
+            SqlReturn::Error, QStringLiteral("07002"), 0,
+            QStringLiteral("Řádek tabulky '%1' nemá hodnotu pro každý sloupec zápisu: %2").arg(m_strTable, m_strSql));
     }
     if (m_values.size() >= size_t(m_nParameters) * size_t(m_nBatchRows))
         Flush();
@@ -55,8 +55,8 @@ qint64 CDbRowWriter::Flush()
         m_values.clear();
         const QString row = failedRow >= 0 ? QString::number(m_nRowsSent + failedRow + 1)
                                            : QStringLiteral("%1 až %2").arg(m_nRowsSent + 1).arg(m_nRowsSent + rows);
-        throw CDBException(e.m_nRetCode, e.m_strSqlState, e.m_nNativeError,
-                           QStringLiteral("Zápis do tabulky '%1' selhal na řádku %2:\n%3").arg(m_strTable, row,
-                                                                                                e.m_strError));
+        throw CDBException(
+            e.m_nRetCode, e.m_strSqlState, e.m_nNativeError,
+            QStringLiteral("Zápis do tabulky '%1' selhal na řádku %2:\n%3").arg(m_strTable, row, e.m_strError));
     }
 }

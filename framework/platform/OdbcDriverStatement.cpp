@@ -284,8 +284,17 @@ qint64 COdbcDriverStatement::ExecuteBatch(const std::vector<SqlValue>& values, i
     m_parameters.clear();
     Check(SQLFreeStmt(m_hstmt, SQL_RESET_PARAMS));
     if (m_connection.Kind() == DbmsKind::PostgreSql && values.size() > size_t(columns)) {
-        if (const std::optional<qint64> changed = ExecuteArray(values, columns, failedRow))
-            return *changed;
+        try {
+            if (const std::optional<qint64> changed = ExecuteArray(values, columns, failedRow))
+                return *changed;
+        } catch (const CDBException&) {
+            if (failedRow >= 0)
+                throw;
+            // The driver does not tell the failing row. PostgreSQL undid the array alone, so the
+            // rows run again one by one up to the one that fails.
+            ExecuteRows(values, columns, failedRow);
+            throw;
+        }
     }
     return ExecuteRows(values, columns, failedRow);
 }
@@ -308,10 +317,13 @@ qint64 COdbcDriverStatement::ExecuteRows(const std::vector<SqlValue>& values, in
     return changed;
 }
 
-std::optional<qint64> COdbcDriverStatement::ExecuteArray(const std::vector<SqlValue>& values, int columns, int& failedRow)
+std::optional<qint64> COdbcDriverStatement::ExecuteArray(const std::vector<SqlValue>& values, int columns,
+                                                         int& failedRow)
 {
     const size_t rows = values.size() / size_t(columns);
-    auto value = [&](size_t row, int column) -> const SqlValue& { return values[row * size_t(columns) + size_t(column)]; };
+    auto value = [&](size_t row, int column) -> const SqlValue& {
+        return values[row * size_t(columns) + size_t(column)];
+    };
     std::vector<ParameterColumn> parameters(static_cast<size_t>(columns));
     for (int column = 0; column < columns; ++column) {
         ParameterColumn& p = parameters[size_t(column)];
@@ -418,8 +430,10 @@ std::optional<qint64> COdbcDriverStatement::ExecuteArray(const std::vector<SqlVa
         rc = SQLExecute(m_hstmt);
     if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
         const CDBException error = OdbcDiagnostics(rc, SQL_HANDLE_STMT, m_hstmt);
-        const auto failed = std::find(statuses.begin(), statuses.end(), SQLUSMALLINT(SQL_PARAM_ERROR));
-        failedRow = failed != statuses.end() ? int(failed - statuses.begin()) : -1;
+        // psqlODBC fails every row of the array for the failure of one.
+        if (std::count(statuses.begin(), statuses.end(), SQLUSMALLINT(SQL_PARAM_ERROR)) == 1)
+            failedRow =
+                int(std::find(statuses.begin(), statuses.end(), SQLUSMALLINT(SQL_PARAM_ERROR)) - statuses.begin());
         throw error;
     }
     const qint64 changed = rc == SQL_NO_DATA ? 0 : RowCount();

@@ -1,8 +1,7 @@
 #include "framework/platform/Recordset.h"
 
-#include "framework/platform/DbRowWriter.h"
-
 #include "framework/platform/Database.h"
+#include "framework/platform/DbRowWriter.h"
 #include "framework/platform/OdbcEscapes.h"
 
 #include <QStringList>
@@ -426,7 +425,8 @@ bool CRecordset::Update()
         names << field->Name();
     const CRecordsetField* key = adding ? nullptr : &CurrentRowKey();
     CDbRowWriter writer(*m_pDatabase, m_strTableName, names,
-                        adding ? CDbRowWriter::Mode::Insert : CDbRowWriter::Mode::Update, key ? key->Name() : QString());
+                        adding ? CDbRowWriter::Mode::Insert : CDbRowWriter::Mode::Update,
+                        key ? key->Name() : QString());
     for (const CRecordsetField* field : written)
         writer.Add(field->WriteValue(adding));
     if (!adding)

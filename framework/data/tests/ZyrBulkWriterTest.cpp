@@ -1,4 +1,5 @@
 #include "framework/data/ZyrBulkWriter.h"
+
 #include "framework/data/ZyrTransaction.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/platform/DbFaultInjection.h"
@@ -38,8 +39,8 @@ public:
     long m_nUzlu = 0;
 };
 
-const QStringList kColumns = {QStringLiteral("nZapisy"),    QStringLiteral("NazZapisu"), QStringLiteral("CenaZapisu"),
-                              QStringLiteral("MnoZapisu"),  QStringLiteral("KoefZapisu"), QStringLiteral("DatZapisu"),
+const QStringList kColumns = {QStringLiteral("nZapisy"),   QStringLiteral("NazZapisu"),  QStringLiteral("CenaZapisu"),
+                              QStringLiteral("MnoZapisu"), QStringLiteral("KoefZapisu"), QStringLiteral("DatZapisu"),
                               QStringLiteral("nUzlu")};
 
 // A command whose work the test gives.
@@ -61,8 +62,9 @@ protected:
     // Writes rows of keys from 1 with a name each, in batches of kBatchRows.
     static void WriteNamed(CZyrDatabase& database, int rows)
     {
-        CZyrBulkWriter writer(database, QStringLiteral("Zapisy"), {QStringLiteral("nZapisy"), QStringLiteral("NazZapisu")},
-                              CDbRowWriter::Mode::Insert, QString(), kBatchRows);
+        CZyrBulkWriter writer(database, QStringLiteral("Zapisy"),
+                              {QStringLiteral("nZapisy"), QStringLiteral("NazZapisu")}, CDbRowWriter::Mode::Insert,
+                              QString(), kBatchRows);
         for (int key = 1; key <= rows; ++key) {
             writer << key << QStringLiteral("řádek %1").arg(key);
             writer.EndRow();
@@ -169,7 +171,8 @@ TEST_P(ZyrBulkWriterTest, AFailingRowRollsTheCommandBackAndIsNamed)
                 fault.emplace(c.failingRow, QStringLiteral("40001"));
             EXPECT_FALSE(command.Execute());
         }
-        EXPECT_TRUE(command.GetErrorText().contains(QStringLiteral("'Zapisy'"))) << command.GetErrorText().toStdString();
+        EXPECT_TRUE(command.GetErrorText().contains(QStringLiteral("'Zapisy'")))
+            << command.GetErrorText().toStdString();
         EXPECT_TRUE(command.GetErrorText().contains(QStringLiteral("řádku %1:").arg(c.failingRow)))
             << command.GetErrorText().toStdString();
         EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Zapisy")), QStringList{QStringLiteral("0")});
