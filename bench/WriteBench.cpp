@@ -97,6 +97,13 @@ std::vector<Row> MakeRows()
     return rows;
 }
 
+// Money as plain text ("1234.5"), not the display text that CZyrCurrency::Format gives; empty when
+// not valid.
+QString MoneyText(const COleCurrency& money)
+{
+    return money.Format();
+}
+
 double Seconds(const QElapsedTimer& timer)
 {
     return double(timer.nsecsElapsed()) / 1e9;
@@ -119,13 +126,25 @@ long CountRows(CDatabase& database)
 
 // ---- The writers; each returns the seconds from connecting to the commit.
 
-double WriteThroughWriter(const QString& connect, const std::vector<Row>& rows)
+// Runs a writer of the framework in one transaction on a connection of its own and checks that
+// it wrote every row.
+double WriteInTransaction(const QString& connect, const char* what, size_t rows,
+                          const std::function<void(CZyrDatabase&)>& write)
 {
     QElapsedTimer timer;
     timer.start();
     CZyrDatabase db;
     db.OpenEx(connect);
     db.BeginTrans();
+    write(db);
+    db.CommitTrans();
+    const double seconds = Seconds(timer);
+    Check(CountRows(db) == long(rows), what);
+    return seconds;
+}
+
+void WriteThroughWriter(CZyrDatabase& db, const std::vector<Row>& rows)
+{
     CZyrBulkWriter writer(db, QStringLiteral("Zasoby"), kColumns);
     for (const Row& row : rows) {
         writer << row.key << row.guid << row.code << row.name << row.price << row.quantity << row.factor << row.received
@@ -133,19 +152,10 @@ double WriteThroughWriter(const QString& connect, const std::vector<Row>& rows)
         writer.EndRow();
     }
     writer.Flush();
-    db.CommitTrans();
-    const double seconds = Seconds(timer);
-    Check(CountRows(db) == long(rows.size()), "the bulk writer");
-    return seconds;
 }
 
-double WriteThroughRecordset(const QString& connect, const std::vector<Row>& rows)
+void WriteThroughRecordset(CZyrDatabase& db, const std::vector<Row>& rows)
 {
-    QElapsedTimer timer;
-    timer.start();
-    CZyrDatabase db;
-    db.OpenEx(connect);
-    db.BeginTrans();
     CRsZasoby rs(&db);
     rs.InitializeWithoutLookups();
     rs.m_strFilter = QStringLiteral("nZasoby < 0");
@@ -156,7 +166,7 @@ double WriteThroughRecordset(const QString& connect, const std::vector<Row>& row
         rs.m_gZasoby = row.guid;
         rs.m_strIdeZasoby = row.code;
         rs.m_strNazZasoby = row.name;
-        rs.m_strCenaZasoby = row.price.Format();
+        rs.m_strCenaZasoby = MoneyText(row.price);
         rs.m_strMnoZasoby = row.quantity.GetText();
         rs.m_dKoefZasoby = row.factor;
         rs.m_datPrij = row.received;
@@ -167,10 +177,6 @@ double WriteThroughRecordset(const QString& connect, const std::vector<Row>& row
         Check(rs.Update(), "a recordset insert");
     }
     rs.Close();
-    db.CommitTrans();
-    const double seconds = Seconds(timer);
-    Check(CountRows(db) == long(rows.size()), "the recordset");
-    return seconds;
 }
 
 double WriteNatively(const QString& path, const std::vector<Row>& rows)
@@ -235,13 +241,8 @@ double WriteNatively(const QString& path, const std::vector<Row>& rows)
 
 // The road the plan writers took before the bulk writer: one INSERT per row, every value pasted
 // into its text by the literal helper.
-double WritePerRow(const QString& connect, const std::vector<Row>& rows)
+void WritePerRow(CZyrDatabase& db, const std::vector<Row>& rows)
 {
-    QElapsedTimer timer;
-    timer.start();
-    CZyrDatabase db;
-    db.OpenEx(connect);
-    db.BeginTrans();
     db.SetSqlTable(QStringLiteral("Zasoby"));
     db.SetSqlColumns(kColumns.join(u','));
     auto literal = [](const QString& text) { return text.isEmpty() ? QStringLiteral("NULL") : SqlTextLiteral(text); };
@@ -254,7 +255,7 @@ double WritePerRow(const QString& connect, const std::vector<Row>& rows)
                                     literal(row.guid),
                                     literal(row.code),
                                     literal(row.name),
-                                    row.price.GetStatus() == COleCurrency::valid ? row.price.Format()
+                                    row.price.GetStatus() == COleCurrency::valid ? MoneyText(row.price)
                                                                                  : QStringLiteral("NULL"),
                                     row.quantity.GetText(),
                                     DoubleToPlainText(row.factor, 15, factor),
@@ -263,12 +264,11 @@ double WritePerRow(const QString& connect, const std::vector<Row>& rows)
                                     QString::number(row.node),
                                     literal(row.note),
                                     timestamp(row.updated)};
-        Check(db.SqlInsert(values.join(u',')), "an INSERT");
+        if (!db.SqlInsert(values.join(u','))) {
+            std::fprintf(stderr, "an INSERT failed: %s\n", qPrintable(db.GetSqlError()));
+            std::exit(1);
+        }
     }
-    db.CommitTrans();
-    const double seconds = Seconds(timer);
-    Check(CountRows(db) == long(rows.size()), "the INSERT per row");
-    return seconds;
 }
 
 // COPY's text form of the rows: tab between columns, \N for NULL, backslashes doubled.
@@ -292,7 +292,7 @@ QByteArray CopyText(const std::vector<Row>& rows)
                                        field(row.guid),
                                        field(row.code),
                                        field(row.name),
-                                       field(row.price.Format()),
+                                       field(MoneyText(row.price)),
                                        field(row.quantity.GetText()),
                                        DoubleToPlainText(row.factor, 15, factor).toLatin1(),
                                        timestamp(row.received),
@@ -368,8 +368,20 @@ void MeasureSqlite(const std::vector<Row>& rows)
         sqlite3_close(db);
     };
     std::vector<Writer> writers = {
-        {"bulk writer", kRows, [&] { return WriteThroughWriter(connect, rows); }, {}},
-        {"recordset insert", kRows, [&] { return WriteThroughRecordset(connect, rows); }, {}},
+        {"bulk writer",
+         kRows,
+         [&] {
+             return WriteInTransaction(connect, "the bulk writer", rows.size(),
+                                       [&](CZyrDatabase& db) { WriteThroughWriter(db, rows); });
+         },
+         {}},
+        {"recordset insert",
+         kRows,
+         [&] {
+             return WriteInTransaction(connect, "the recordset", rows.size(),
+                                       [&](CZyrDatabase& db) { WriteThroughRecordset(db, rows); });
+         },
+         {}},
         {"C API", kRows, [&] { return WriteNatively(path, rows); }, {}},
     };
     MeasureInTurns(writers, emptyTable);
@@ -398,8 +410,20 @@ void MeasurePostgreSql(const QString& maintenance, const std::vector<Row>& rows)
         copy.close();
         const std::vector<Row> perRowRows(rows.begin(), rows.begin() + kPerRowRows);
         std::vector<Writer> writers = {
-            {"bulk writer", kRows, [&] { return WriteThroughWriter(connect, rows); }, {}},
-            {"one INSERT per row", kPerRowRows, [&] { return WritePerRow(connect, perRowRows); }, {}},
+            {"bulk writer",
+             kRows,
+             [&] {
+                 return WriteInTransaction(connect, "the bulk writer", rows.size(),
+                                           [&](CZyrDatabase& db) { WriteThroughWriter(db, rows); });
+             },
+             {}},
+            {"one INSERT per row",
+             kPerRowRows,
+             [&] {
+                 return WriteInTransaction(connect, "the INSERT per row", perRowRows.size(),
+                                           [&](CZyrDatabase& db) { WritePerRow(db, perRowRows); });
+             },
+             {}},
             {"COPY FROM STDIN by psql", kRows, [&] { return CopyByPsql(connect, copyFile); }, {}},
         };
         MeasureInTurns(writers, [&] { bench.ExecuteSQL(QStringLiteral("TRUNCATE Zasoby")); });

@@ -40,8 +40,14 @@ public:
     qint64 RowsSent() const { return m_nRowsSent; }
 
 private:
+    // PostgreSQL: psqlODBC sends the rows of a parameter array one by one, so a batch of an INSERT
+    // goes as one INSERT of all its rows.
+    qint64 InsertAsOneStatement(qint64 rows, int& failedRow);
+
     CDatabase& m_database;
+    Mode m_mode;
     QString m_strTable;
+    QStringList m_columns;
     QString m_strSql;
     int m_nParameters;
     int m_nBatchRows;
