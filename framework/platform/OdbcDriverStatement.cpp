@@ -194,8 +194,14 @@ qint64 COdbcDriverStatement::RowCount() const
 
 void COdbcDriverStatement::BindParameter(int number, const SqlValue& value)
 {
-    auto parameter = std::make_unique<Parameter>();
-    Parameter& p = *parameter;
+    // A parameter's buffers are kept and refilled when it is bound again: a batch binds thousands.
+    if (m_parameters.size() < size_t(number))
+        m_parameters.resize(size_t(number));
+    std::unique_ptr<Parameter>& slot = m_parameters[size_t(number) - 1];
+    if (!slot)
+        slot = std::make_unique<Parameter>();
+    Parameter& p = *slot;
+    p.indicator = 0;
     SQLSMALLINT cType = SQL_C_WCHAR;
     SQLSMALLINT sqlType = SQL_WVARCHAR;
     SQLULEN columnSize = 1;
@@ -260,7 +266,6 @@ void COdbcDriverStatement::BindParameter(int number, const SqlValue& value)
 
     Check(SQLBindParameter(m_hstmt, SQLUSMALLINT(number), SQL_PARAM_INPUT, cType, sqlType, columnSize, decimals, buffer,
                            bufferLength, &p.indicator));
-    m_parameters[number] = std::move(parameter);
 }
 
 // One parameter of a batch bound as an array: every row's value in one buffer, each element
@@ -281,7 +286,6 @@ qint64 COdbcDriverStatement::ExecuteBatch(const std::vector<SqlValue>& values, i
     failedRow = -1;
     if (columns <= 0 || values.empty())
         return 0;
-    m_parameters.clear();
     Check(SQLFreeStmt(m_hstmt, SQL_RESET_PARAMS));
     if (m_connection.Kind() == DbmsKind::PostgreSql && values.size() > size_t(columns)) {
         try {
@@ -311,7 +315,6 @@ qint64 COdbcDriverStatement::ExecuteRows(const std::vector<SqlValue>& values, in
         changed += qMax<qint64>(RowCount(), 0);
     }
     CloseCursor();
-    m_parameters.clear();
     Check(SQLFreeStmt(m_hstmt, SQL_RESET_PARAMS));
     failedRow = -1;
     return changed;

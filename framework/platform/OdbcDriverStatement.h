@@ -2,7 +2,6 @@
 
 #include "framework/platform/DbStatement.h"
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -73,7 +72,7 @@ private:
     std::vector<COdbcColumn> m_columns;
     // The text of the last statement, which spells the result's names as they were declared.
     QString m_strStatement;
-    std::map<int, std::unique_ptr<Parameter>> m_parameters;
+    std::vector<std::unique_ptr<Parameter>> m_parameters; // parameter n at n - 1
     std::vector<RowsetColumn> m_rowset;
     quint64 m_rowsFetched = 0;
     int m_rowsetSize = 0;

@@ -162,19 +162,26 @@ void CSqliteStatement::Bind(int number, const SqlValue& value)
     } else if (const auto* real = std::get_if<double>(&value)) {
         rc = sqlite3_bind_double(m_stmt, number, *real);
     } else if (const auto* text = std::get_if<QString>(&value)) {
-        const QByteArray utf8 = text->toUtf8();
-        rc = sqlite3_bind_text(m_stmt, number, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        const QByteArray& utf8 = BoundText(number, text->toUtf8());
+        rc = sqlite3_bind_text(m_stmt, number, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
     } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
         rc = sqlite3_bind_blob(m_stmt, number, bytes->constData(), int(bytes->size()), SQLITE_TRANSIENT);
     } else if (const auto* timestamp = std::get_if<SqlTimestamp>(&value)) {
         // Timestamps take the one text form in which SQLite compares them with literals.
-        const QByteArray utf8 = timestamp->ToCanonicalText().toUtf8();
-        rc = sqlite3_bind_text(m_stmt, number, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        const QByteArray& utf8 = BoundText(number, timestamp->ToCanonicalText().toUtf8());
+        rc = sqlite3_bind_text(m_stmt, number, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
     } else {
         rc = sqlite3_bind_null(m_stmt, number);
     }
     if (rc != SQLITE_OK)
         m_connection.ThrowError(rc);
+}
+
+const QByteArray& CSqliteStatement::BoundText(int number, QByteArray utf8)
+{
+    if (m_boundTexts.size() < size_t(number))
+        m_boundTexts.resize(size_t(number));
+    return m_boundTexts[size_t(number) - 1] = std::move(utf8);
 }
 
 void CSqliteStatement::Run()
