@@ -333,6 +333,18 @@ struct Writer
     std::vector<double> rates;
 };
 
+// A writer of the framework on its own connection, in one transaction.
+Writer FrameworkWriter(const char* name, const QString& connect, const std::vector<Row>& rows,
+                       void (*write)(CZyrDatabase&, const std::vector<Row>&))
+{
+    return {name,
+            long(rows.size()),
+            [=, &rows] {
+                return WriteInTransaction(connect, name, rows.size(), [&](CZyrDatabase& db) { write(db, rows); });
+            },
+            {}};
+}
+
 // The writers take turns: a round to warm up, then kRounds rounds of which each writer's median
 // rate counts, so that a change of load on the machine touches every writer alike.
 void MeasureInTurns(std::vector<Writer>& writers, const std::function<void()>& emptyTable)
@@ -368,20 +380,8 @@ void MeasureSqlite(const std::vector<Row>& rows)
         sqlite3_close(db);
     };
     std::vector<Writer> writers = {
-        {"bulk writer",
-         kRows,
-         [&] {
-             return WriteInTransaction(connect, "the bulk writer", rows.size(),
-                                       [&](CZyrDatabase& db) { WriteThroughWriter(db, rows); });
-         },
-         {}},
-        {"recordset insert",
-         kRows,
-         [&] {
-             return WriteInTransaction(connect, "the recordset", rows.size(),
-                                       [&](CZyrDatabase& db) { WriteThroughRecordset(db, rows); });
-         },
-         {}},
+        FrameworkWriter("bulk writer", connect, rows, WriteThroughWriter),
+        FrameworkWriter("recordset insert", connect, rows, WriteThroughRecordset),
         {"C API", kRows, [&] { return WriteNatively(path, rows); }, {}},
     };
     MeasureInTurns(writers, emptyTable);
@@ -410,20 +410,8 @@ void MeasurePostgreSql(const QString& maintenance, const std::vector<Row>& rows)
         copy.close();
         const std::vector<Row> perRowRows(rows.begin(), rows.begin() + kPerRowRows);
         std::vector<Writer> writers = {
-            {"bulk writer",
-             kRows,
-             [&] {
-                 return WriteInTransaction(connect, "the bulk writer", rows.size(),
-                                           [&](CZyrDatabase& db) { WriteThroughWriter(db, rows); });
-             },
-             {}},
-            {"one INSERT per row",
-             kPerRowRows,
-             [&] {
-                 return WriteInTransaction(connect, "the INSERT per row", perRowRows.size(),
-                                           [&](CZyrDatabase& db) { WritePerRow(db, perRowRows); });
-             },
-             {}},
+            FrameworkWriter("bulk writer", connect, rows, WriteThroughWriter),
+            FrameworkWriter("one INSERT per row", connect, perRowRows, WritePerRow),
             {"COPY FROM STDIN by psql", kRows, [&] { return CopyByPsql(connect, copyFile); }, {}},
         };
         MeasureInTurns(writers, [&] { bench.ExecuteSQL(QStringLiteral("TRUNCATE Zasoby")); });
