@@ -6,6 +6,7 @@
 // run on a table a tenth of the size, to show that their memory follows the rowset and not the
 // table. Each reader's rate is the median of several runs taken in turns with the others.
 #include "bench/BenchStockRows.h"
+#include "bench/RsZasoby.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/platform/OdbcConnectString.h"
@@ -34,41 +35,6 @@ constexpr int kColumns = 12;
 const char* const kColumnList = "Zasoby.gZasoby,Zasoby.IdeZasoby,Zasoby.NazZasoby,Zasoby.CenaZasoby,Zasoby.MnoZasoby,"
                                 "Zasoby.KoefZasoby,Zasoby.DatPrij,Zasoby.JeAktivni,Zasoby.nUzlu,Zasoby.PoznZasoby,"
                                 "Zasoby.w_datupd";
-
-// The stock table as the program declares it.
-class CRsZasoby : public CZyrDynCreate<CRsZasoby>
-{
-public:
-    explicit CRsZasoby(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
-    {
-        SetDefaultSQL(QStringLiteral("Zasoby"));
-        AddKeyColumn(QStringLiteral("nZasoby"), &m_nZasoby);
-        AddGuidColumn(QStringLiteral("gZasoby"), &m_gZasoby, 36);
-        AddColumn(QStringLiteral("IdeZasoby"), &m_strIdeZasoby, 20);
-        AddColumn(QStringLiteral("NazZasoby"), &m_strNazZasoby, 100);
-        AddNumericColumn(QStringLiteral("CenaZasoby"), &m_strCenaZasoby, 19, 4);
-        AddNumericColumn(QStringLiteral("MnoZasoby"), &m_strMnoZasoby, 10, 2);
-        AddColumn(QStringLiteral("KoefZasoby"), &m_dKoefZasoby);
-        AddColumn(QStringLiteral("DatPrij"), &m_datPrij);
-        AddColumn(QStringLiteral("JeAktivni"), &m_strJeAktivni, 1);
-        AddColumn(QStringLiteral("nUzlu"), &m_nUzlu);
-        AddColumn(QStringLiteral("PoznZasoby"), &m_strPoznZasoby, 255);
-        AddColumn(QStringLiteral("w_datupd"), &m_datUpd);
-    }
-
-    long m_nZasoby = 0;
-    QString m_gZasoby;
-    QString m_strIdeZasoby;
-    QString m_strNazZasoby;
-    QString m_strCenaZasoby;
-    QString m_strMnoZasoby;
-    double m_dKoefZasoby = 0;
-    CZyrDateTime m_datPrij;
-    QString m_strJeAktivni;
-    long m_nUzlu = 0;
-    QString m_strPoznZasoby;
-    CZyrDateTime m_datUpd;
-};
 
 void CreateFile(const QByteArray& path, int rows)
 {

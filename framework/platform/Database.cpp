@@ -7,6 +7,8 @@
 #include "framework/platform/OdbcStatement.h"
 #include "framework/platform/SqliteConnection.h"
 
+#include <algorithm>
+
 CDatabase::CDatabase() = default;
 
 CDatabase::~CDatabase()
@@ -36,6 +38,7 @@ void CDatabase::Close()
 {
     if (!m_pConnection)
         return;
+    m_prepared.clear();
     for (COdbcStatement* statement : std::set<COdbcStatement*>(m_statements))
         statement->Free();
     m_statements.clear();
@@ -56,6 +59,28 @@ void CDatabase::ExecuteSQL(const QString& sql)
 {
     COdbcStatement statement(*this);
     statement.ExecDirect(sql);
+}
+
+COdbcStatement& CDatabase::PreparedStatement(const QString& sql)
+{
+    constexpr size_t kKept = 32;
+    ++m_nPreparedUses;
+    for (PreparedEntry& entry : m_prepared) {
+        if (entry.sql == sql) {
+            entry.lastUse = m_nPreparedUses;
+            return *entry.statement;
+        }
+    }
+    auto statement = std::make_unique<COdbcStatement>(*this);
+    statement->Prepare(sql);
+    if (m_prepared.size() >= kKept) {
+        const auto oldest =
+            std::min_element(m_prepared.begin(), m_prepared.end(),
+                             [](const PreparedEntry& a, const PreparedEntry& b) { return a.lastUse < b.lastUse; });
+        m_prepared.erase(oldest);
+    }
+    m_prepared.push_back({.sql = sql, .statement = std::move(statement), .lastUse = m_nPreparedUses});
+    return *m_prepared.back().statement;
 }
 
 bool CDatabase::BeginTrans()

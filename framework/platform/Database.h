@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 #include <set>
+#include <vector>
 
 class CDbConnection;
 class COdbcStatement;
@@ -47,6 +48,10 @@ public:
 
     // Runs one statement directly; a failure throws CDBException.
     void ExecuteSQL(const QString& sql);
+    // The statement prepared for the text, kept for the next caller with the same text until the
+    // connection closes; the least recently used gives way beyond a few dozen. It is for writing
+    // statements run to their end at once: a caller keeps it only until its next call here.
+    COdbcStatement& PreparedStatement(const QString& sql);
 
     // Manual-commit transactions on this connection.
     bool CanTransact() const { return m_bCanTransact; }
@@ -93,4 +98,12 @@ private:
     int m_nQueryTimeout = 15;
     DbmsKind m_kind = DbmsKind::Other;
     std::set<COdbcStatement*> m_statements;
+    struct PreparedEntry
+    {
+        QString sql;
+        std::unique_ptr<COdbcStatement> statement;
+        quint64 lastUse = 0;
+    };
+    std::vector<PreparedEntry> m_prepared;
+    quint64 m_nPreparedUses = 0;
 };

@@ -21,6 +21,11 @@ public:
     virtual void Prepare(const QString& sql) = 0;
     virtual void BindParameter(int number, const SqlValue& value) = 0;
     virtual void Execute() = 0;
+    // Runs the prepared statement once for each row of values (columns values to a row, in
+    // order); the parameters bound singly are cleared. On a failure failedRow is the index of the
+    // row that failed (-1 when the back-end cannot tell) and the exception is raised. Returns the
+    // rows changed, as the back-end counts them.
+    virtual qint64 ExecuteBatch(const std::vector<SqlValue>& values, int columns, int& failedRow) = 0;
     virtual void CloseCursor() = 0;
     virtual qint64 RowCount() const = 0;
 

@@ -7,6 +7,9 @@
 #include "framework/platform/RowsetScroll.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <algorithm>
+#include <cstring>
 #include <sqlext.h>
 
 static_assert(SqlType::Char == SQL_CHAR && SqlType::Numeric == SQL_NUMERIC && SqlType::Decimal == SQL_DECIMAL &&
@@ -191,8 +194,14 @@ qint64 COdbcDriverStatement::RowCount() const
 
 void COdbcDriverStatement::BindParameter(int number, const SqlValue& value)
 {
-    auto parameter = std::make_unique<Parameter>();
-    Parameter& p = *parameter;
+    // A parameter's buffers are kept and refilled when it is bound again: a batch binds thousands.
+    if (m_parameters.size() < size_t(number))
+        m_parameters.resize(size_t(number));
+    std::unique_ptr<Parameter>& slot = m_parameters[size_t(number) - 1];
+    if (!slot)
+        slot = std::make_unique<Parameter>();
+    Parameter& p = *slot;
+    p.indicator = 0;
     SQLSMALLINT cType = SQL_C_WCHAR;
     SQLSMALLINT sqlType = SQL_WVARCHAR;
     SQLULEN columnSize = 1;
@@ -257,7 +266,182 @@ void COdbcDriverStatement::BindParameter(int number, const SqlValue& value)
 
     Check(SQLBindParameter(m_hstmt, SQLUSMALLINT(number), SQL_PARAM_INPUT, cType, sqlType, columnSize, decimals, buffer,
                            bufferLength, &p.indicator));
-    m_parameters[number] = std::move(parameter);
+}
+
+// One parameter of a batch bound as an array: every row's value in one buffer, each element
+// width bytes long, with the rows' length indicators beside it.
+struct COdbcDriverStatement::ParameterColumn
+{
+    SQLSMALLINT cType = SQL_C_WCHAR;
+    SQLSMALLINT sqlType = SQL_WVARCHAR;
+    SQLULEN columnSize = 1;
+    SQLSMALLINT decimals = 0;
+    size_t width = sizeof(SQLWCHAR);
+    std::vector<char> buffer;
+    std::vector<SQLLEN> indicators;
+};
+
+qint64 COdbcDriverStatement::ExecuteBatch(const std::vector<SqlValue>& values, int columns, int& failedRow)
+{
+    failedRow = -1;
+    if (columns <= 0 || values.empty())
+        return 0;
+    Check(SQLFreeStmt(m_hstmt, SQL_RESET_PARAMS));
+    if (m_connection.Kind() == DbmsKind::PostgreSql && values.size() > size_t(columns)) {
+        try {
+            if (const std::optional<qint64> changed = ExecuteArray(values, columns, failedRow))
+                return *changed;
+        } catch (const CDBException&) {
+            if (failedRow >= 0)
+                throw;
+            // The driver does not tell the failing row. PostgreSQL undid the array alone, so the
+            // rows run again one by one up to the one that fails.
+            ExecuteRows(values, columns, failedRow);
+            throw;
+        }
+    }
+    return ExecuteRows(values, columns, failedRow);
+}
+
+qint64 COdbcDriverStatement::ExecuteRows(const std::vector<SqlValue>& values, int columns, int& failedRow)
+{
+    const size_t rows = values.size() / size_t(columns);
+    qint64 changed = 0;
+    for (size_t row = 0; row < rows; ++row) {
+        failedRow = int(row);
+        for (int column = 0; column < columns; ++column)
+            BindParameter(column + 1, values[row * size_t(columns) + size_t(column)]);
+        Execute();
+        changed += qMax<qint64>(RowCount(), 0);
+    }
+    CloseCursor();
+    Check(SQLFreeStmt(m_hstmt, SQL_RESET_PARAMS));
+    failedRow = -1;
+    return changed;
+}
+
+std::optional<qint64> COdbcDriverStatement::ExecuteArray(const std::vector<SqlValue>& values, int columns,
+                                                         int& failedRow)
+{
+    const size_t rows = values.size() / size_t(columns);
+    auto value = [&](size_t row, int column) -> const SqlValue& {
+        return values[row * size_t(columns) + size_t(column)];
+    };
+    std::vector<ParameterColumn> parameters(static_cast<size_t>(columns));
+    for (int column = 0; column < columns; ++column) {
+        ParameterColumn& p = parameters[size_t(column)];
+        // The type of the column's values, and the longest text or binary among them.
+        const SqlValue* sample = nullptr;
+        SQLSMALLINT nullType = SQL_VARCHAR;
+        size_t longest = 0;
+        for (size_t row = 0; row < rows; ++row) {
+            const SqlValue& v = value(row, column);
+            if (const auto* null = std::get_if<SqlNull>(&v)) {
+                nullType = null->sqlType;
+                continue;
+            }
+            if (sample && sample->index() != v.index())
+                return std::nullopt;
+            sample = &v;
+            if (const auto* text = std::get_if<QString>(&v))
+                longest = std::max(longest, size_t(text->size()));
+            else if (const auto* bytes = std::get_if<QByteArray>(&v))
+                longest = std::max(longest, size_t(bytes->size()));
+        }
+        if (!sample) {
+            p.sqlType = nullType;
+            p.cType = CTypeForSqlType(nullType);
+        } else if (std::holds_alternative<qint64>(*sample)) {
+            p.cType = SQL_C_SBIGINT;
+            p.sqlType = SQL_BIGINT;
+            p.columnSize = 19;
+        } else if (std::holds_alternative<double>(*sample)) {
+            p.cType = SQL_C_DOUBLE;
+            p.sqlType = SQL_DOUBLE;
+            p.columnSize = 15;
+        } else if (std::holds_alternative<QString>(*sample)) {
+            p.sqlType = qsizetype(longest) > kLongTextThreshold ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
+            p.columnSize = SQLULEN(std::max<size_t>(longest, 1));
+            p.width = (longest + 1) * sizeof(SQLWCHAR);
+        } else if (std::holds_alternative<QByteArray>(*sample)) {
+            p.cType = SQL_C_BINARY;
+            p.sqlType = SQL_LONGVARBINARY;
+            p.columnSize = SQLULEN(std::max<size_t>(longest, 1));
+            p.width = std::max<size_t>(longest, 1);
+        } else {
+            p.cType = SQL_C_TYPE_TIMESTAMP;
+            p.sqlType = SQL_TYPE_TIMESTAMP;
+            p.columnSize = 23;
+            p.decimals = 3;
+        }
+        switch (p.cType) {
+        case SQL_C_SBIGINT:
+        case SQL_C_DOUBLE:
+            p.width = 8;
+            break;
+        case SQL_C_TYPE_TIMESTAMP:
+            p.width = sizeof(SQL_TIMESTAMP_STRUCT);
+            break;
+        default:
+            break;
+        }
+        p.buffer.assign(rows * p.width, 0);
+        p.indicators.assign(rows, SQL_NULL_DATA);
+        for (size_t row = 0; row < rows; ++row) {
+            const SqlValue& v = value(row, column);
+            char* element = p.buffer.data() + row * p.width;
+            SQLLEN& indicator = p.indicators[row];
+            if (const auto* integer = std::get_if<qint64>(&v)) {
+                std::memcpy(element, integer, sizeof(*integer));
+                indicator = 0;
+            } else if (const auto* real = std::get_if<double>(&v)) {
+                std::memcpy(element, real, sizeof(*real));
+                indicator = 0;
+            } else if (const auto* text = std::get_if<QString>(&v)) {
+                std::memcpy(element, text->utf16(), size_t(text->size()) * sizeof(SQLWCHAR));
+                indicator = SQLLEN(size_t(text->size()) * sizeof(SQLWCHAR));
+            } else if (const auto* bytes = std::get_if<QByteArray>(&v)) {
+                std::memcpy(element, bytes->constData(), size_t(bytes->size()));
+                indicator = SQLLEN(bytes->size());
+            } else if (const auto* ts = std::get_if<SqlTimestamp>(&v)) {
+                const SQL_TIMESTAMP_STRUCT proxy = ToStruct(*ts);
+                std::memcpy(element, &proxy, sizeof(proxy));
+                indicator = 0;
+            }
+        }
+    }
+
+    CloseCursor();
+    std::vector<SQLUSMALLINT> statuses(rows, SQL_PARAM_UNUSED);
+    // The statement goes back to single rows whatever happens, after the diagnostics are taken.
+    const auto single = qScopeGuard([this] {
+        SQLSetStmtAttrW(m_hstmt, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(1)), 0);
+        SQLSetStmtAttrW(m_hstmt, SQL_ATTR_PARAM_STATUS_PTR, nullptr, 0);
+        SQLFreeStmt(m_hstmt, SQL_RESET_PARAMS);
+    });
+    auto attribute = [this](SQLINTEGER name, SQLPOINTER value) { Check(SQLSetStmtAttrW(m_hstmt, name, value, 0)); };
+    attribute(SQL_ATTR_PARAM_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQLULEN(SQL_PARAM_BIND_BY_COLUMN)));
+    attribute(SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(rows)));
+    attribute(SQL_ATTR_PARAM_STATUS_PTR, statuses.data());
+    SQLRETURN rc = SQL_SUCCESS;
+    for (int column = 0; column < columns && SQL_SUCCEEDED(rc); ++column) {
+        ParameterColumn& p = parameters[size_t(column)];
+        rc = SQLBindParameter(m_hstmt, SQLUSMALLINT(column + 1), SQL_PARAM_INPUT, p.cType, p.sqlType, p.columnSize,
+                              p.decimals, p.buffer.data(), SQLLEN(p.width), p.indicators.data());
+    }
+    if (SQL_SUCCEEDED(rc))
+        rc = SQLExecute(m_hstmt);
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
+        const CDBException error = OdbcDiagnostics(rc, SQL_HANDLE_STMT, m_hstmt);
+        // psqlODBC fails every row of the array for the failure of one.
+        if (std::count(statuses.begin(), statuses.end(), SQLUSMALLINT(SQL_PARAM_ERROR)) == 1)
+            failedRow =
+                int(std::find(statuses.begin(), statuses.end(), SQLUSMALLINT(SQL_PARAM_ERROR)) - statuses.begin());
+        throw error;
+    }
+    const qint64 changed = rc == SQL_NO_DATA ? 0 : RowCount();
+    SQLFreeStmt(m_hstmt, SQL_CLOSE);
+    return changed;
 }
 
 void COdbcDriverStatement::DescribeResult()

@@ -2,7 +2,6 @@
 
 #include "framework/platform/DbStatement.h"
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -23,6 +22,9 @@ public:
     void Prepare(const QString& sql) override;
     void BindParameter(int number, const SqlValue& value) override;
     void Execute() override;
+    // On PostgreSQL the rows go as one parameter array (psqlODBC sends them together); on other
+    // drivers, and for a batch whose column mixes value types, one execution per row.
+    qint64 ExecuteBatch(const std::vector<SqlValue>& values, int columns, int& failedRow) override;
     void CloseCursor() override;
     qint64 RowCount() const override;
 
@@ -51,9 +53,13 @@ public:
 
 private:
     struct Parameter;
+    struct ParameterColumn;
     struct RowsetColumn;
 
     void Check(short rc) const;
+    qint64 ExecuteRows(const std::vector<SqlValue>& values, int columns, int& failedRow);
+    // Nothing when a column's values are of different types, which one array cannot bind.
+    std::optional<qint64> ExecuteArray(const std::vector<SqlValue>& values, int columns, int& failedRow);
     void DescribeResult();
     void ApplyDeclaredSqliteType(int column, COdbcColumn& description) const;
     void UnbindRowset();
@@ -66,7 +72,7 @@ private:
     std::vector<COdbcColumn> m_columns;
     // The text of the last statement, which spells the result's names as they were declared.
     QString m_strStatement;
-    std::map<int, std::unique_ptr<Parameter>> m_parameters;
+    std::vector<std::unique_ptr<Parameter>> m_parameters; // parameter n at n - 1
     std::vector<RowsetColumn> m_rowset;
     quint64 m_rowsFetched = 0;
     int m_rowsetSize = 0;

@@ -60,6 +60,33 @@ void COdbcStatement::Execute()
     Statement().Execute();
 }
 
+qint64 COdbcStatement::ExecuteBatch(const std::vector<SqlValue>& values, int columns, int& failedRow, int rowsPerSet)
+{
+    failedRow = -1;
+    const size_t rows = columns > 0 ? values.size() / size_t(columns) * size_t(rowsPerSet) : 0;
+    // An injected fault fails its row: the sets before it are written, as a database would.
+    for (size_t row = 0; row < rows; ++row) {
+        try {
+            CDbFaultInjection::OnStatement(m_strPrepared);
+        } catch (const CDBException&) {
+            if (const size_t sets = row / size_t(rowsPerSet); sets > 0) {
+                const std::vector<SqlValue> before(values.begin(), values.begin() + std::ptrdiff_t(sets) * columns);
+                Statement().ExecuteBatch(before, columns, failedRow);
+            }
+            failedRow = int(row);
+            throw;
+        }
+    }
+    try {
+        return Statement().ExecuteBatch(values, columns, failedRow);
+    } catch (const CDBException&) {
+        // The back-end names a set, which does not tell the row within it.
+        if (rowsPerSet > 1)
+            failedRow = -1;
+        throw;
+    }
+}
+
 void COdbcStatement::CloseCursor()
 {
     if (m_pStatement)

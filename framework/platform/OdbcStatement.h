@@ -44,6 +44,13 @@ public:
     // Parameters count from 1; a value stays bound for later executions until rebound.
     void BindParameter(int number, const SqlValue& value);
     void Execute();
+    // Runs the prepared statement for each set of values, columns values to a set, in one call to
+    // the back-end where it takes parameter arrays. A set may hold rowsPerSet rows of a statement
+    // that writes several (a multi-row INSERT); a test's injected fault counts every row as one
+    // statement. Rows before a failing one may stay written until the transaction is rolled back;
+    // failedRow is the failing row's index, -1 when the back-end cannot tell. The parameters bound
+    // singly are cleared. Returns the rows changed, as the back-end counts them.
+    qint64 ExecuteBatch(const std::vector<SqlValue>& values, int columns, int& failedRow, int rowsPerSet = 1);
     // Closes the cursor so that the statement can run again; parameters stay bound.
     void CloseCursor();
     // Rows changed by the last INSERT, UPDATE or DELETE.

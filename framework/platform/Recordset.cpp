@@ -1,6 +1,7 @@
 #include "framework/platform/Recordset.h"
 
 #include "framework/platform/Database.h"
+#include "framework/platform/DbRowWriter.h"
 #include "framework/platform/OdbcEscapes.h"
 
 #include <QStringList>
@@ -396,19 +397,12 @@ CRecordsetField* CRecordset::KeyField() const
     return nullptr;
 }
 
-void CRecordset::RunWithKey(const QString& sql, std::vector<SqlValue> parameters, const QString& noRowText)
+const CRecordsetField& CRecordset::CurrentRowKey() const
 {
     const CRecordsetField* key = KeyField();
     if (!key || std::holds_alternative<SqlNull>(m_rowKey))
         Fail(QStringLiteral("Záznam tabulky %1 nelze určit, recordset neváže klíčový sloupec.").arg(m_strTableName));
-    parameters.push_back(m_rowKey);
-    COdbcStatement statement(*m_pDatabase);
-    statement.Prepare(sql + QStringLiteral(" WHERE ") + key->Name() + QStringLiteral(" = ?"));
-    for (size_t i = 0; i < parameters.size(); ++i)
-        statement.BindParameter(int(i + 1), parameters[i]);
-    statement.Execute();
-    if (statement.RowCount() == 0)
-        Fail(noRowText.arg(m_strTableName));
+    return *key;
 }
 
 bool CRecordset::Update()
@@ -424,25 +418,25 @@ bool CRecordset::Update()
     if (written.empty())
         return false;
 
+    // One prepared statement per table and column set, kept by the connection: a recordset class
+    // that saves many rows parses its INSERT or UPDATE once.
     QStringList names;
-    std::vector<SqlValue> values;
-    for (const CRecordsetField* field : written) {
-        names << (adding ? field->Name() : field->Name() + QStringLiteral(" = ?"));
-        values.push_back(field->WriteValue(adding));
-    }
-    if (adding) {
-        COdbcStatement statement(*m_pDatabase);
-        statement.Prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(m_strTableName, names.join(QLatin1Char(',')),
-                                   QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))));
-        for (size_t i = 0; i < values.size(); ++i)
-            statement.BindParameter(int(i + 1), values[i]);
-        statement.Execute();
-    } else {
-        RunWithKey(QStringLiteral("UPDATE %1 SET %2").arg(m_strTableName, names.join(QLatin1Char(','))),
-                   std::move(values), QStringLiteral("Upravovaný záznam tabulky %1 už v databázi není."));
-        if (const CRecordsetField* key = KeyField())
-            m_rowKey = key->WriteValue(false);
+    for (const CRecordsetField* field : written)
+        names << field->Name();
+    const CRecordsetField* key = adding ? nullptr : &CurrentRowKey();
+    CDbRowWriter writer(*m_pDatabase, m_strTableName, names,
+                        adding ? CDbRowWriter::Mode::Insert : CDbRowWriter::Mode::Update,
+                        key ? key->Name() : QString());
+    for (const CRecordsetField* field : written)
+        writer.Add(field->WriteValue(adding));
+    if (!adding)
+        writer.Add(m_rowKey);
+    writer.EndRow();
+    const qint64 changed = writer.Flush();
+    if (!adding) {
+        if (changed == 0)
+            Fail(QStringLiteral("Upravovaný záznam tabulky %1 už v databázi není.").arg(m_strTableName));
+        m_rowKey = key->WriteValue(false);
     }
     for (const auto& field : m_fields) {
         field->m_bNull = field->IsNullForWrite(adding);
@@ -457,8 +451,11 @@ void CRecordset::Delete()
     RequireUpdatableRow(true);
     if (m_nEditMode != noMode)
         CancelUpdate();
-    RunWithKey(QStringLiteral("DELETE FROM %1").arg(m_strTableName), {},
-               QStringLiteral("Mazaný záznam tabulky %1 už v databázi není."));
+    COdbcStatement& statement = m_pDatabase->PreparedStatement(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_strTableName, CurrentRowKey().Name()));
+    int failedRow = -1;
+    if (statement.ExecuteBatch({m_rowKey}, 1, failedRow) == 0)
+        Fail(QStringLiteral("Mazaný záznam tabulky %1 už v databázi není.").arg(m_strTableName));
     m_bDeleted = true;
 }
 

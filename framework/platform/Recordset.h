@@ -147,7 +147,8 @@ private:
     CRecordsetField* KeyField() const;
     bool HasCurrentRow() const { return !m_bBOF && !m_bEOF && !m_bDeleted; }
     void RequireUpdatableRow(bool needRow) const;
-    void RunWithKey(const QString& sql, std::vector<SqlValue> parameters, const QString& noRowText);
+    // The key field of the current row, which UPDATE and DELETE name; fails when there is none.
+    const CRecordsetField& CurrentRowKey() const;
 
     std::unique_ptr<COdbcStatement> m_pStatement;
     std::vector<std::unique_ptr<CRecordsetField>> m_fields;

@@ -71,10 +71,11 @@ void CSqliteStatement::Finalize()
     m_stmt = nullptr;
 }
 
-QByteArray CSqliteStatement::PrepareFirst(const QByteArray& sql)
+QByteArray CSqliteStatement::PrepareFirst(const QByteArray& sql, bool persistent)
 {
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v2(m_connection.Handle(), sql.constData(), int(sql.size()), &m_stmt, &tail);
+    const int rc = sqlite3_prepare_v3(m_connection.Handle(), sql.constData(), int(sql.size()),
+                                      persistent ? SQLITE_PREPARE_PERSISTENT : 0, &m_stmt, &tail);
     if (rc != SQLITE_OK)
         m_connection.ThrowError(rc);
     return tail ? QByteArray(tail, sql.constData() + sql.size() - tail) : QByteArray();
@@ -103,7 +104,7 @@ void CSqliteStatement::ExecDirect(const QString& sql)
 void CSqliteStatement::Prepare(const QString& sql)
 {
     Finalize();
-    if (!HoldsNoStatement(PrepareFirst(TranslateOdbcEscapes(sql, DbmsKind::Sqlite).toUtf8()))) {
+    if (!HoldsNoStatement(PrepareFirst(TranslateOdbcEscapes(sql, DbmsKind::Sqlite).toUtf8(), true))) {
         Finalize();
         Fail("HY000", QStringLiteral("Příkaz k přípravě obsahuje více příkazů SQL: %1").arg(sql));
     }
@@ -111,11 +112,7 @@ void CSqliteStatement::Prepare(const QString& sql)
 
 void CSqliteStatement::BindParameter(int number, const SqlValue& value)
 {
-    // Timestamps take the one text form in which SQLite compares them with literals.
-    if (const auto* timestamp = std::get_if<SqlTimestamp>(&value))
-        m_parameters[number] = timestamp->ToCanonicalText();
-    else
-        m_parameters[number] = value;
+    m_parameters[number] = value;
 }
 
 void CSqliteStatement::Execute()
@@ -128,28 +125,72 @@ void CSqliteStatement::Execute()
     Run();
 }
 
+qint64 CSqliteStatement::ExecuteBatch(const std::vector<SqlValue>& values, int columns, int& failedRow)
+{
+    CloseCursor();
+    m_parameters.clear();
+    m_nChanges = 0;
+    failedRow = -1;
+    if (!m_stmt || columns <= 0)
+        return 0;
+    sqlite3* db = m_connection.Handle();
+    m_connection.SetDeadline(m_nTimeout);
+    const size_t rows = values.size() / size_t(columns);
+    for (size_t row = 0; row < rows; ++row) {
+        failedRow = int(row);
+        sqlite3_reset(m_stmt);
+        for (int column = 0; column < columns; ++column)
+            Bind(column + 1, values[row * size_t(columns) + size_t(column)]);
+        const int rc = sqlite3_step(m_stmt);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            sqlite3_reset(m_stmt);
+            m_connection.ThrowError(rc);
+        }
+        m_nChanges += sqlite3_changes64(db);
+    }
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    failedRow = -1;
+    return m_nChanges;
+}
+
+void CSqliteStatement::Bind(int number, const SqlValue& value)
+{
+    int rc = SQLITE_OK;
+    if (const auto* integer = std::get_if<qint64>(&value)) {
+        rc = sqlite3_bind_int64(m_stmt, number, *integer);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        rc = sqlite3_bind_double(m_stmt, number, *real);
+    } else if (const auto* text = std::get_if<QString>(&value)) {
+        const QByteArray& utf8 = BoundText(number, text->toUtf8());
+        rc = sqlite3_bind_text(m_stmt, number, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
+        rc = sqlite3_bind_blob(m_stmt, number, bytes->constData(), int(bytes->size()), SQLITE_TRANSIENT);
+    } else if (const auto* timestamp = std::get_if<SqlTimestamp>(&value)) {
+        // Timestamps take the one text form in which SQLite compares them with literals.
+        const QByteArray& utf8 = BoundText(number, timestamp->ToCanonicalText().toUtf8());
+        rc = sqlite3_bind_text(m_stmt, number, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    } else {
+        rc = sqlite3_bind_null(m_stmt, number);
+    }
+    if (rc != SQLITE_OK)
+        m_connection.ThrowError(rc);
+}
+
+const QByteArray& CSqliteStatement::BoundText(int number, QByteArray utf8)
+{
+    if (m_boundTexts.size() < size_t(number))
+        m_boundTexts.resize(size_t(number));
+    return m_boundTexts[size_t(number) - 1] = std::move(utf8);
+}
+
 void CSqliteStatement::Run()
 {
     sqlite3_reset(m_stmt);
     const int count = sqlite3_bind_parameter_count(m_stmt);
     for (const auto& [number, value] : m_parameters) {
-        if (number > count)
-            continue;
-        int rc = SQLITE_OK;
-        if (const auto* integer = std::get_if<qint64>(&value)) {
-            rc = sqlite3_bind_int64(m_stmt, number, *integer);
-        } else if (const auto* real = std::get_if<double>(&value)) {
-            rc = sqlite3_bind_double(m_stmt, number, *real);
-        } else if (const auto* text = std::get_if<QString>(&value)) {
-            const QByteArray utf8 = text->toUtf8();
-            rc = sqlite3_bind_text(m_stmt, number, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
-            rc = sqlite3_bind_blob(m_stmt, number, bytes->constData(), int(bytes->size()), SQLITE_TRANSIENT);
-        } else {
-            rc = sqlite3_bind_null(m_stmt, number);
-        }
-        if (rc != SQLITE_OK)
-            m_connection.ThrowError(rc);
+        if (number <= count)
+            Bind(number, value);
     }
     Describe();
     Restart();

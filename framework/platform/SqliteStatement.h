@@ -26,6 +26,7 @@ public:
     void Prepare(const QString& sql) override;
     void BindParameter(int number, const SqlValue& value) override;
     void Execute() override;
+    qint64 ExecuteBatch(const std::vector<SqlValue>& values, int columns, int& failedRow) override;
     void CloseCursor() override;
     qint64 RowCount() const override { return m_nChanges; }
 
@@ -67,8 +68,13 @@ private:
     };
 
     void Finalize();
-    // Prepares the first statement of sql and returns the rest of the text.
-    QByteArray PrepareFirst(const QByteArray& sql);
+    // Prepares the first statement of sql and returns the rest of the text; a persistent one is
+    // kept to be run many times.
+    QByteArray PrepareFirst(const QByteArray& sql, bool persistent = false);
+    void Bind(int number, const SqlValue& value);
+    // Keeps the UTF-8 of a bound text until the parameter is bound again, so that SQLite needs
+    // no copy of its own.
+    const QByteArray& BoundText(int number, QByteArray utf8);
     void Run();
     bool Step();
     void Restart();
@@ -87,6 +93,7 @@ private:
     int m_nTimeout = 0;
     sqlite3_stmt* m_stmt = nullptr;
     std::map<int, SqlValue> m_parameters;
+    std::vector<QByteArray> m_boundTexts;
     std::vector<COdbcColumn> m_columns;
     qint64 m_nChanges = -1;
     // Reading: the step that Execute took waits as the first row; rows count from 1.

@@ -20,32 +20,47 @@
 #include "registers/resources/RsAnZdrojePrj.h"
 #include "registers/resources/RsProstr.h"
 
+#include <QHash>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kKeysPerQuery = 10;
 constexpr long kBulkRows = 500;
 constexpr int kCreation = 0;
 constexpr int kNeedOrConsumption = 1;
 
-long LongField(CZyrRecordset& rows, const QString& name)
+// The fetch columns of a bulk recordset that the loader reads on every row, found by name once.
+class CFetchColumns
 {
-    return CZyrRecordset::TextToLong(rows.GetFieldTextByName(name, true, true));
-}
+public:
+    CFetchColumns(CZyrRecordset& rows, std::initializer_list<const char*> names) : m_rows(rows)
+    {
+        for (const char* name : names)
+            m_indexes.insert(QLatin1StringView(name), rows.GetFetchColumnIndex(QString::fromLatin1(name)));
+    }
+    QString Text(QLatin1StringView name) const
+    {
+        const int index = m_indexes.value(name);
+        return index == 0 ? QString() : m_rows.GetFieldText(index, true, true);
+    }
+    long Long(QLatin1StringView name) const { return CZyrRecordset::TextToLong(Text(name)); }
+    double Double(QLatin1StringView name) const { return Text(name).toDouble(); }
+    // The date of the column, or the empty date when it has none.
+    CZyrDateTime Date(QLatin1StringView name) const
+    {
+        const int index = m_indexes.value(name);
+        if (index == 0 || m_rows.GetFieldText(index).isEmpty() ||
+            m_rows.GetLastDate().GetStatus() != COleDateTime::valid)
+            return CZyrDateTime::NullDate();
+        return m_rows.GetLastDate();
+    }
 
-double DoubleField(CZyrRecordset& rows, const QString& name)
-{
-    return rows.GetFieldTextByName(name, true, true).toDouble();
-}
-
-// The date of the column, or the empty date when it has none.
-CZyrDateTime DateField(CZyrRecordset& rows, const QString& name)
-{
-    if (rows.GetFieldTextByName(name).isEmpty() || rows.GetLastDate().GetStatus() != COleDateTime::valid)
-        return CZyrDateTime::NullDate();
-    return rows.GetLastDate();
-}
+private:
+    CZyrRecordset& m_rows;
+    QHash<QLatin1StringView, int> m_indexes;
+};
 
 // The empty date, compared within half a second.
 bool IsNoDate(const CZyrDateTime& date)
@@ -67,13 +82,19 @@ void OpenOrThrow(CZyrRecordset& rows, const QString& table)
         ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku ") + table + QStringLiteral("."));
 }
 
-// Opens the recordset again on the next batch of keys.
-void OpenBatch(CZyrRecordset& rows, const QString& filter, const QString& table)
+// Opens the recordset again on a condition of its own.
+void OpenWhere(CZyrRecordset& rows, const QString& filter, const QString& table)
 {
     if (rows.IsOpen())
         rows.Close();
     rows.m_strFilter = filter;
     OpenOrThrow(rows, table);
+}
+
+// "column IN (k1,k2,...)": the rows of all the keys in one query.
+QString KeysCondition(const QString& column, const QStringList& keys)
+{
+    return column + QStringLiteral(" IN (") + keys.join(u',') + QLatin1Char(')');
 }
 
 } // namespace
@@ -129,6 +150,10 @@ bool CTrAnalysis::OpenRecordsets(CZyrDatabase* database)
                                                "AnHranyPoz.CasAkt,AnHranyPoz.CasZpo,AnHranyPoz.CasRez, "
                                                "AnZdroje.nAnZdroje, AnZdroje.nProstr,MnoStav,Prostr.nTypuProstr"));
     }
+    // The loader reads fetched columns only: the list columns a row change computes are not needed.
+    for (CZyrRecordset* rows : std::initializer_list<CZyrRecordset*>{m_pPrj.get(), m_pStru.get(), m_pEdges.get(),
+                                                                     m_pStates.get(), m_pNeeds.get()})
+        rows->SetRowNotify(false);
     if (!m_pEdgeRow) {
         m_pEdgeRow = std::make_unique<CRsAnHrany>(database, false);
         m_pEdgeRow->InitializeWithoutLookups();
@@ -181,12 +206,13 @@ void CTrAnalysis::LoadMainPrj()
     OpenOrThrow(*m_pPrj, QStringLiteral("AnPrj"));
     if (m_pPrj->IsEOF())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se nalézt projekt %1.").arg(m_nMainKey));
-    m_nMainNode = LongField(*m_pPrj, QStringLiteral("nUzlu"));
-    m_DatZac = DateField(*m_pPrj, QStringLiteral("DatZac"));
-    const double intensity = DoubleField(*m_pPrj, QStringLiteral("MnoIntPrj"));
-    CZyrAnalysisPrj* main = m_model.AddMainPrj(int(m_nMainKey), int(LongField(*m_pPrj, QStringLiteral("nAnUzluOd"))),
-                                               int(LongField(*m_pPrj, QStringLiteral("nAnUzluDo"))), intensity, 0);
-    main->SetState(int(LongField(*m_pPrj, QStringLiteral("KodStavu"))));
+    const CFetchColumns field(*m_pPrj, {"nUzlu", "DatZac", "MnoIntPrj", "nAnUzluOd", "nAnUzluDo", "KodStavu"});
+    m_nMainNode = field.Long("nUzlu"_L1);
+    m_DatZac = field.Date("DatZac"_L1);
+    const double intensity = field.Double("MnoIntPrj"_L1);
+    CZyrAnalysisPrj* main = m_model.AddMainPrj(int(m_nMainKey), int(field.Long("nAnUzluOd"_L1)),
+                                               int(field.Long("nAnUzluDo"_L1)), intensity, 0);
+    main->SetState(int(field.Long("KodStavu"_L1)));
     m_model.GetStru(0)->SetFactor(intensity);
     if (!IsOwnRow(m_nMainNode))
         m_foreignPrjs.insert(int(m_nMainKey));
@@ -198,144 +224,129 @@ void CTrAnalysis::LoadMainPrj()
 void CTrAnalysis::LoadLevel(int level)
 {
     const long measureType = GetDatabase()->GetTypeKey(CRsAnPrj::kPlanMeasureGuid);
-    QStringList keys;
-    auto readBatch = [&] {
-        OpenBatch(*m_pStru, keys.join(QStringLiteral(" OR ")), QStringLiteral("AnPrjStru"));
-        keys.clear();
-        for (; !m_pStru->IsEOF(); m_pStru->MoveNextRow()) {
-            const int parent = int(LongField(*m_pStru, QStringLiteral("nAnPrjVys")));
-            const int child = int(LongField(*m_pStru, QStringLiteral("AnPrj.nAnPrj")));
-            const long type = LongField(*m_pStru, QStringLiteral("AnPrj.nTypuAnPrj"));
-            try {
-                CZyrAnalysisPrj* prj =
-                    m_model.AddSubPrj(parent, child, int(LongField(*m_pStru, QStringLiteral("nAnUzluOd"))),
-                                      int(LongField(*m_pStru, QStringLiteral("nAnUzluDo"))),
-                                      DoubleField(*m_pStru, QStringLiteral("MnoIntPrjStru")),
-                                      measureType != 0 && type == measureType ? child : 0);
-                prj->SetState(int(LongField(*m_pStru, QStringLiteral("AnPrj.KodStavu"))));
-                if (!IsOwnRow(LongField(*m_pStru, QStringLiteral("AnPrj.nUzlu"))))
-                    m_foreignPrjs.insert(child);
-            } catch (const CZyrAnalysisException& refusal) {
-                if (!m_nCatchSubPrjErrors)
-                    throw;
-                ReportRefusal(refusal);
-            }
+    QStringList parents;
+    for (int index = m_model.FindFirstStruAtLevel(level); index >= 0; index = m_model.FindNextStruAtLevel(index))
+        parents << QString::number(m_model.GetStru(index)->GetPrj()->GetKey());
+    if (parents.isEmpty())
+        return;
+    OpenWhere(*m_pStru, KeysCondition(QStringLiteral("nAnPrjVys"), parents), QStringLiteral("AnPrjStru"));
+    const CFetchColumns field(*m_pStru, {"nAnPrjVys", "AnPrj.nAnPrj", "AnPrj.nTypuAnPrj", "nAnUzluOd", "nAnUzluDo",
+                                         "MnoIntPrjStru", "AnPrj.KodStavu", "AnPrj.nUzlu"});
+    for (; !m_pStru->IsEOF(); m_pStru->MoveNextRow()) {
+        const int parent = int(field.Long("nAnPrjVys"_L1));
+        const int child = int(field.Long("AnPrj.nAnPrj"_L1));
+        const long type = field.Long("AnPrj.nTypuAnPrj"_L1);
+        try {
+            CZyrAnalysisPrj* prj = m_model.AddSubPrj(parent, child, int(field.Long("nAnUzluOd"_L1)),
+                                                     int(field.Long("nAnUzluDo"_L1)), field.Double("MnoIntPrjStru"_L1),
+                                                     measureType != 0 && type == measureType ? child : 0);
+            prj->SetState(int(field.Long("AnPrj.KodStavu"_L1)));
+            if (!IsOwnRow(field.Long("AnPrj.nUzlu"_L1)))
+                m_foreignPrjs.insert(child);
+        } catch (const CZyrAnalysisException& refusal) {
+            if (!m_nCatchSubPrjErrors)
+                throw;
+            ReportRefusal(refusal);
         }
-        m_pStru->Close();
-    };
-    for (int index = m_model.FindFirstStruAtLevel(level); index >= 0; index = m_model.FindNextStruAtLevel(index)) {
-        keys << QStringLiteral("nAnPrjVys = %1").arg(m_model.GetStru(index)->GetPrj()->GetKey());
-        if (keys.size() == kKeysPerQuery)
-            readBatch();
     }
-    if (!keys.isEmpty())
-        readBatch();
+    m_pStru->Close();
 }
 
-QStringList CTrAnalysis::ProjectBatches(const QString& column) const
+QString CTrAnalysis::ProjectCondition(const QString& column) const
 {
-    QStringList batches;
     QStringList keys;
-    for (int index = 0; index < m_model.GetStruCount(); ++index) {
-        keys << column + QStringLiteral(" = %1").arg(m_model.GetStru(index)->GetPrj()->GetKey());
-        if (keys.size() == kKeysPerQuery || index + 1 == m_model.GetStruCount()) {
-            batches << keys.join(QStringLiteral(" OR "));
-            keys.clear();
-        }
-    }
-    return batches;
+    for (int index = 0; index < m_model.GetStruCount(); ++index)
+        keys << QString::number(m_model.GetStru(index)->GetPrj()->GetKey());
+    return KeysCondition(column, keys);
 }
 
 void CTrAnalysis::LoadEdges()
 {
-    for (const QString& batch : ProjectBatches(QStringLiteral("nAnPrj"))) {
-        OpenBatch(*m_pEdges, batch, QStringLiteral("AnHrany"));
-        for (; !m_pEdges->IsEOF(); m_pEdges->MoveNextRow()) {
-            const int key = int(CZyrRecordset::TextToLong(m_pEdges->GetFieldText(0, true, true)));
-            const int prjKey = int(LongField(*m_pEdges, QStringLiteral("nAnPrj")));
-            const int from = int(LongField(*m_pEdges, QStringLiteral("nAnUzluOd")));
-            const long child = LongField(*m_pEdges, QStringLiteral("nAnPrjNiz"));
-            const CZyrDateTime date = DateField(*m_pEdges, QStringLiteral("DatZac"));
-            CZyrAnalysisEdge* edge = nullptr;
-            try {
-                edge = m_model.AddEdge(key, from, int(LongField(*m_pEdges, QStringLiteral("nAnUzluDo"))), prjKey);
-            } catch (const CZyrAnalysisException& refusal) {
-                if (!m_nCatchEdgeErrors)
-                    throw;
-                ReportRefusal(refusal);
-                continue;
-            }
-            edge->SetIntensityDependent(m_pEdges->GetFieldTextByName(QStringLiteral("JeZavInt"), true, true) ==
-                                        QLatin1StringView("A"));
-            edge->SetDuration(int(LongField(*m_pEdges, QStringLiteral("CasAkt"))));
-            edge->SetDelay(int(LongField(*m_pEdges, QStringLiteral("CasZpo"))));
-            edge->SetReserve(int(LongField(*m_pEdges, QStringLiteral("CasRez"))));
-            edge->SetKind(int(LongField(*m_pEdges, QStringLiteral("KodHrany"))));
-            edge->SetState(int(LongField(*m_pEdges, QStringLiteral("KodStavu"))));
-            if (!IsOwnRow(LongField(*m_pEdges, QStringLiteral("nUzlu"))))
-                m_foreignEdges.insert(key);
-            if (!IsNoDate(m_DatZac) && !IsNoDate(date)) {
-                const long long start = SecondsSince(m_DatZac, date);
-                if (start >= 0) {
-                    edge->SetFixedStart(int(start));
-                    edge->SetDelay(0);
-                }
-            }
-            const CZyrAnalysisPrj* prj = m_model.FindPrj(prjKey);
-            if (child > 0 && prj && from == prj->GetStartNodeKey() && edge->GetDuration() > 0)
-                if (CZyrAnalysisPrjStru* stru = m_model.FindStru(int(child), prjKey))
-                    stru->SetSubPrjDuration(edge->GetDuration());
+    OpenWhere(*m_pEdges, ProjectCondition(QStringLiteral("nAnPrj")), QStringLiteral("AnHrany"));
+    const CFetchColumns field(*m_pEdges, {"nAnPrj", "nAnUzluOd", "nAnUzluDo", "nAnPrjNiz", "DatZac", "JeZavInt",
+                                          "CasAkt", "CasZpo", "CasRez", "KodHrany", "KodStavu", "nUzlu"});
+    for (; !m_pEdges->IsEOF(); m_pEdges->MoveNextRow()) {
+        const int key = int(CZyrRecordset::TextToLong(m_pEdges->GetFieldText(0, true, true)));
+        const int prjKey = int(field.Long("nAnPrj"_L1));
+        const int from = int(field.Long("nAnUzluOd"_L1));
+        const long child = field.Long("nAnPrjNiz"_L1);
+        const CZyrDateTime date = field.Date("DatZac"_L1);
+        CZyrAnalysisEdge* edge = nullptr;
+        try {
+            edge = m_model.AddEdge(key, from, int(field.Long("nAnUzluDo"_L1)), prjKey);
+        } catch (const CZyrAnalysisException& refusal) {
+            if (!m_nCatchEdgeErrors)
+                throw;
+            ReportRefusal(refusal);
+            continue;
         }
-        m_pEdges->Close();
+        edge->SetIntensityDependent(field.Text("JeZavInt"_L1) == QLatin1StringView("A"));
+        edge->SetDuration(int(field.Long("CasAkt"_L1)));
+        edge->SetDelay(int(field.Long("CasZpo"_L1)));
+        edge->SetReserve(int(field.Long("CasRez"_L1)));
+        edge->SetKind(int(field.Long("KodHrany"_L1)));
+        edge->SetState(int(field.Long("KodStavu"_L1)));
+        if (!IsOwnRow(field.Long("nUzlu"_L1)))
+            m_foreignEdges.insert(key);
+        if (!IsNoDate(m_DatZac) && !IsNoDate(date)) {
+            const long long start = SecondsSince(m_DatZac, date);
+            if (start >= 0) {
+                edge->SetFixedStart(int(start));
+                edge->SetDelay(0);
+            }
+        }
+        const CZyrAnalysisPrj* prj = m_model.FindPrj(prjKey);
+        if (child > 0 && prj && from == prj->GetStartNodeKey() && edge->GetDuration() > 0)
+            if (CZyrAnalysisPrjStru* stru = m_model.FindStru(int(child), prjKey))
+                stru->SetSubPrjDuration(edge->GetDuration());
     }
+    m_pEdges->Close();
 }
 
 void CTrAnalysis::LoadInitialStates()
 {
-    m_pStates->m_strFilter = QStringLiteral("nAnPrjHlv = %1").arg(m_nMainKey);
-    OpenOrThrow(*m_pStates, QStringLiteral("AnZdrojePrj"));
+    OpenWhere(*m_pStates, QStringLiteral("nAnPrjHlv = %1").arg(m_nMainKey), QStringLiteral("AnZdrojePrj"));
+    const CFetchColumns field(*m_pStates, {"nAnZdroje", "MnoStavPoc"});
     for (; !m_pStates->IsEOF(); m_pStates->MoveNextRow())
-        m_model.AddResource(int(LongField(*m_pStates, QStringLiteral("nAnZdroje"))))
-            ->SetInitialState(DoubleField(*m_pStates, QStringLiteral("MnoStavPoc")));
+        m_model.AddResource(int(field.Long("nAnZdroje"_L1)))->SetInitialState(field.Double("MnoStavPoc"_L1));
     m_pStates->Close();
 }
 
 void CTrAnalysis::LoadRequirements()
 {
     const auto* database = dynamic_cast<const CQelDbBase*>(GetDatabase());
-    for (const QString& batch : ProjectBatches(QStringLiteral("nAnPrj"))) {
-        OpenBatch(*m_pNeeds, batch, QStringLiteral("AnHranyPoz"));
-        for (; !m_pNeeds->IsEOF(); m_pNeeds->MoveNextRow()) {
-            const long resourceKey = LongField(*m_pNeeds, QStringLiteral("AnZdroje.nAnZdroje"));
-            // A requirement not yet given its resource changes no state: its plan rows would name none.
-            if (!ZyrIsSetKey(resourceKey))
-                continue;
-            CZyrAnalysisResource* resource = m_model.AddResource(int(resourceKey));
-            if (resource->GetInitialState() == 0)
-                resource->SetInitialState(DoubleField(*m_pNeeds, QStringLiteral("MnoStav")));
-            const long code = LongField(*m_pNeeds, QStringLiteral("KodAnHranyPoz"));
-            const bool needKind =
-                database && database->IsNeedKind(LongField(*m_pNeeds, QStringLiteral("Prostr.nTypuProstr")));
-            const bool held = code == kNeedOrConsumption && needKind;
-            const int sign = code == kCreation || held ? 1 : -1;
-            CZyrAnalysisEdgeNeed* need = m_model.AddEdgeNeed(
-                int(LongField(*m_pNeeds, QStringLiteral("AnHranyPoz.nAnHrany"))), int(resourceKey), held ? 0 : 1, sign);
-            need->SetKey(int(CZyrRecordset::TextToLong(m_pNeeds->GetFieldText(0, true, true))));
-            need->SetQuantityScaled(needKind);
-            need->SetTimeScaled(m_pNeeds->GetFieldTextByName(QStringLiteral("JeZavCasMno"), true, true) ==
-                                QLatin1StringView("A"));
-            need->SetQuantity(DoubleField(*m_pNeeds, QStringLiteral("Mno")));
-            auto setTime = [&](const QString& column, void (CZyrAnalysisEdgeNeed::*set)(int)) {
-                const QString text = m_pNeeds->GetFieldTextByName(column, true, true);
-                if (!text.isEmpty())
-                    (need->*set)(int(CZyrRecordset::TextToLong(text)));
-            };
-            setTime(QStringLiteral("AnHranyPoz.CasAkt"), &CZyrAnalysisEdgeNeed::SetNeedTime);
-            setTime(QStringLiteral("AnHranyPoz.CasZpo"), &CZyrAnalysisEdgeNeed::SetOffset);
-            setTime(QStringLiteral("AnHranyPoz.CasRez"), &CZyrAnalysisEdgeNeed::SetTail);
-        }
-        m_pNeeds->Close();
+    OpenWhere(*m_pNeeds, ProjectCondition(QStringLiteral("nAnPrj")), QStringLiteral("AnHranyPoz"));
+    const CFetchColumns field(*m_pNeeds, {"AnZdroje.nAnZdroje", "MnoStav", "KodAnHranyPoz", "Prostr.nTypuProstr",
+                                          "AnHranyPoz.nAnHrany", "JeZavCasMno", "Mno", "AnHranyPoz.CasAkt",
+                                          "AnHranyPoz.CasZpo", "AnHranyPoz.CasRez"});
+    for (; !m_pNeeds->IsEOF(); m_pNeeds->MoveNextRow()) {
+        const long resourceKey = field.Long("AnZdroje.nAnZdroje"_L1);
+        // A requirement not yet given its resource changes no state: its plan rows would name none.
+        if (!ZyrIsSetKey(resourceKey))
+            continue;
+        CZyrAnalysisResource* resource = m_model.AddResource(int(resourceKey));
+        if (resource->GetInitialState() == 0)
+            resource->SetInitialState(field.Double("MnoStav"_L1));
+        const long code = field.Long("KodAnHranyPoz"_L1);
+        const bool needKind = database && database->IsNeedKind(field.Long("Prostr.nTypuProstr"_L1));
+        const bool held = code == kNeedOrConsumption && needKind;
+        const int sign = code == kCreation || held ? 1 : -1;
+        CZyrAnalysisEdgeNeed* need =
+            m_model.AddEdgeNeed(int(field.Long("AnHranyPoz.nAnHrany"_L1)), int(resourceKey), held ? 0 : 1, sign);
+        need->SetKey(int(CZyrRecordset::TextToLong(m_pNeeds->GetFieldText(0, true, true))));
+        need->SetQuantityScaled(needKind);
+        need->SetTimeScaled(field.Text("JeZavCasMno"_L1) == QLatin1StringView("A"));
+        need->SetQuantity(field.Double("Mno"_L1));
+        auto setTime = [&](QLatin1StringView column, void (CZyrAnalysisEdgeNeed::*set)(int)) {
+            const QString text = field.Text(column);
+            if (!text.isEmpty())
+                (need->*set)(int(CZyrRecordset::TextToLong(text)));
+        };
+        setTime("AnHranyPoz.CasAkt"_L1, &CZyrAnalysisEdgeNeed::SetNeedTime);
+        setTime("AnHranyPoz.CasZpo"_L1, &CZyrAnalysisEdgeNeed::SetOffset);
+        setTime("AnHranyPoz.CasRez"_L1, &CZyrAnalysisEdgeNeed::SetTail);
     }
+    m_pNeeds->Close();
 }
 
 void CTrAnalysis::DeleteOutputs()

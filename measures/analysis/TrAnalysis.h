@@ -81,8 +81,9 @@ protected:
     std::unique_ptr<CRsAnHrany> m_pEdgeRow;
 
 private:
-    // The project keys of the structure entries, ten to a condition.
-    QStringList ProjectBatches(const QString& column) const;
+    // The condition of the column on the keys of every project of the structure: one query reads
+    // the rows of them all.
+    QString ProjectCondition(const QString& column) const;
     // Whether a row of the node may be changed here: rows of other nodes are only read.
     bool IsOwnRow(long node) const;
     // The time object's node of a project's start or end, which the network must hold.

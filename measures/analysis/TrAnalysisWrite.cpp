@@ -1,6 +1,7 @@
+#include "framework/data/ZyrBulkWriter.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
-#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/TextHelpers.h"
 #include "measures/RsAnHrany.h"
@@ -19,77 +20,46 @@
 
 namespace {
 
+// A numeric plan value as the plan tables have always held it: plain text of 15 significant digits.
 QString Number(double value)
 {
     QString text;
     return DoubleToPlainText(value, 15, text);
 }
 
-// The write time of one writer's run, shared by all its rows.
-QString WriteTime()
-{
-    CZyrDateTime now;
-    now.SetNow();
-    return now.GetSqlTimestamp();
-}
+// A plan value that a row does not have.
+constexpr SqlNull kNoNumber{SqlType::Numeric};
 
-// The statement values of one row, joined by commas.
-class CValues
-{
-public:
-    CValues& operator<<(const QString& value)
-    {
-        m_values << value;
-        return *this;
-    }
-    CValues& operator<<(qint64 value) { return *this << QString::number(value); }
-    QString Text() const { return m_values.join(u','); }
-
-private:
-    QStringList m_values;
-};
-
-void InsertOrThrow(CZyrDatabase& database, const CValues& values)
-{
-    if (!database.SqlInsert(values.Text()))
-        ZyrThrowDbError(database.GetSqlError());
-}
-
-// One writer's run over a plan table: its keys count up from the table's largest one, and every
-// row carries the main project, its node and the one write time of the run.
+// One writer's run over a plan table, through one bulk writer: keys count up from the table's
+// largest one, and every row begins with its key, the node, a new GUID and the main project, and
+// carries the one write time of the run.
 class CPlanRows
 {
 public:
-    CPlanRows(CZyrDatabase& database, CZyrRecordset&& table, const QString& name, long mainKey, long node)
-        : m_database(database), m_nKey(table.SelectMaxKey(&database)), m_strName(name),
-          m_strMain(QString::number(mainKey)), m_strNode(QString::number(node)), m_strWritten(WriteTime())
+    CPlanRows(CZyrDatabase& database, CZyrRecordset&& table, const QString& name, const QString& columns, long mainKey,
+              long node)
+        : m_writer(database, name,
+                   QStringList{QLatin1Char('n') + name, QStringLiteral("nUzlu"), QLatin1Char('g') + name,
+                               QStringLiteral("nAnPrjHlv")} +
+                       columns.split(u',')),
+          m_nKey(table.SelectMaxKey(&database)), m_nMain(mainKey), m_nNode(node)
     {
-        database.SetSqlTable(name);
+        m_written.SetNow();
     }
-    // The key, node, a new GUID and the main project of the next row.
-    CValues Next()
-    {
-        CValues values;
-        values << ++m_nKey << m_strNode << SqlTextLiteral(NewGuidString()) << m_strMain;
-        return values;
-    }
-    const QString& Written() const { return m_strWritten; }
-    void Insert(const QString& columns, const CValues& values)
-    {
-        m_database.SetSqlTable(m_strName);
-        m_database.SetSqlColumns(columns);
-        InsertOrThrow(m_database, values);
-    }
+    // The writer, on the next row after its leading values.
+    CZyrBulkWriter& Next() { return m_writer << ++m_nKey << m_nNode << NewGuidString() << m_nMain; }
+    const CZyrDateTime& Written() const { return m_written; }
+    void Flush() { m_writer.Flush(); }
 
 private:
-    CZyrDatabase& m_database;
+    CZyrBulkWriter m_writer;
     long m_nKey;
-    QString m_strName;
-    QString m_strMain;
-    QString m_strNode;
-    QString m_strWritten;
+    long m_nMain;
+    long m_nNode;
+    CZyrDateTime m_written;
 };
 
+// The outline of the edge's project; the plan tables hold an empty outline as an empty text.
 QString Outline(const CZyrAnalysisPrj* prj)
 {
     return prj && prj->GetStru() ? prj->GetStru()->GetOutline() : QString();
@@ -100,86 +70,85 @@ QString Outline(const CZyrAnalysisPrj* prj)
 void CTrAnalysis::WriteResourceEvents()
 {
     CZyrDatabase& database = *GetDatabase();
-    CPlanRows rows(database, CRsAnVystUdal(&database), QStringLiteral("AnVystUdal"), m_nMainKey, m_nMainNode);
+    CPlanRows rows(database, CRsAnVystUdal(&database), QStringLiteral("AnVystUdal"),
+                   QStringLiteral("nAnHrany,JeAkt,Cas,nAnZdroje,w_datupd,Stav,StavZmn,Poz,PozZmn,PozKum"), m_nMainKey,
+                   m_nMainNode);
     for (const CZyrAnalysisEvent& event : m_model.GetTime()->GetEvents()) {
-        QString columns =
-            QStringLiteral("nAnVystUdal,nUzlu,gAnVystUdal,nAnPrjHlv,nAnHrany,JeAkt,Cas,nAnZdroje,w_datupd");
-        CValues values = rows.Next();
-        values << event.edge->GetKey()
-               << SqlTextLiteral(event.kind == CZyrAnalysisEvent::kKindStart ? QStringLiteral("A")
-                                                                             : QStringLiteral("N"))
-               << event.time;
+        CZyrBulkWriter& row = rows.Next();
+        row << event.edge->GetKey()
+            << (event.kind == CZyrAnalysisEvent::kKindStart ? QStringLiteral("A") : QStringLiteral("N")) << event.time;
         if (event.need) {
-            values << event.need->GetResource()->GetKey() << rows.Written() << Number(event.stateAfter)
-                   << Number(event.stateChange);
-            columns += QStringLiteral(",Stav,StavZmn");
-            if (event.needChange != 0) {
-                columns += QStringLiteral(",Poz,PozZmn,PozKum");
-                values << Number(event.needAfter) << Number(event.needChange) << Number(event.needTimeAfter);
-            }
+            row << event.need->GetResource()->GetKey() << rows.Written() << Number(event.stateAfter)
+                << Number(event.stateChange);
         } else {
-            values << QStringLiteral("NULL") << rows.Written();
+            row << kPseudoNullLong << rows.Written() << kNoNumber << kNoNumber;
         }
-        rows.Insert(columns, values);
+        if (event.need && event.needChange != 0)
+            row << Number(event.needAfter) << Number(event.needChange) << Number(event.needTimeAfter);
+        else
+            row << kNoNumber << kNoNumber << kNoNumber;
+        row.EndRow();
     }
+    rows.Flush();
 }
 
 void CTrAnalysis::WriteResourceBalances()
 {
     CZyrDatabase& database = *GetDatabase();
-    CPlanRows rows(database, CRsAnVystZdroje(&database), QStringLiteral("AnVystZdroje"), m_nMainKey, m_nMainNode);
+    CPlanRows rows(database, CRsAnVystZdroje(&database), QStringLiteral("AnVystZdroje"),
+                   QStringLiteral("nAnZdroje,StavZac,StavKon,StavMin,w_datupd,PozMax,PozKum,RozStavPozMax,"
+                                  "RozStavPozMin"),
+                   m_nMainKey, m_nMainNode);
     for (const std::unique_ptr<CZyrAnalysisResource>& resource : m_model.GetTime()->GetResources()) {
-        QString columns =
-            QStringLiteral("nAnVystZdroje,nUzlu,gAnVystZdroje,nAnPrjHlv,nAnZdroje,StavZac,StavKon,StavMin,w_datupd");
-        CValues values = rows.Next();
-        values << resource->GetKey() << Number(resource->GetInitialState()) << Number(resource->GetState())
-               << Number(resource->GetMinState()) << rows.Written();
-        if (resource->GetMaxNeed() > 0) {
-            columns += QStringLiteral(",PozMax,PozKum,RozStavPozMax,RozStavPozMin");
-            values << Number(resource->GetMaxNeed()) << Number(resource->GetNeedTime())
-                   << Number(resource->GetMaxBalance()) << Number(resource->GetMinBalance());
-        }
-        rows.Insert(columns, values);
+        CZyrBulkWriter& row = rows.Next();
+        row << resource->GetKey() << Number(resource->GetInitialState()) << Number(resource->GetState())
+            << Number(resource->GetMinState()) << rows.Written();
+        if (resource->GetMaxNeed() > 0)
+            row << Number(resource->GetMaxNeed()) << Number(resource->GetNeedTime())
+                << Number(resource->GetMaxBalance()) << Number(resource->GetMinBalance());
+        else
+            row << kNoNumber << kNoNumber << kNoNumber << kNoNumber;
+        row.EndRow();
     }
+    rows.Flush();
 }
 
 void CTrAnalysis::WriteProjectPlan()
 {
     CZyrDatabase& database = *GetDatabase();
-    CPlanRows rows(database, CRsAnVystPrj(&database), QStringLiteral("AnVystPrj"), m_nMainKey, m_nMainNode);
-    const QString columns = QStringLiteral("nAnVystPrj,nUzlu,gAnVystPrj,nAnPrjHlv,nAnPrj,nAnPrjVys,"
-                                           "CasZacPrv,CasZacPos,CasKonPrv,CasKonPos,MnoIntVystPrj,PocNizPrj,Uroven,"
-                                           "WBSKod,w_datupd");
+    CPlanRows rows(database, CRsAnVystPrj(&database), QStringLiteral("AnVystPrj"),
+                   QStringLiteral("nAnPrj,nAnPrjVys,CasZacPrv,CasZacPos,CasKonPrv,CasKonPos,MnoIntVystPrj,PocNizPrj,"
+                                  "Uroven,WBSKod,w_datupd"),
+                   m_nMainKey, m_nMainNode);
+    CZyrBulkWriter states(database, QStringLiteral("AnPrj"), {QStringLiteral("KodStavu")}, CDbRowWriter::Mode::Update,
+                          QStringLiteral("nAnPrj"));
     for (int index = 0; index < m_model.GetStruCount(); ++index) {
         const CZyrAnalysisPrjStru& stru = *m_model.GetStru(index);
         const CZyrAnalysisPrj& prj = *stru.GetPrj();
-        // The state update of the previous entry set a condition of its own.
-        database.SetSqlWhere(QString());
         const CZyrAnalysisNode& start = PrjNode(prj.GetStartNodeKey(), prj.GetKey());
         const CZyrAnalysisNode& end = PrjNode(prj.GetEndNodeKey(), prj.GetKey());
         const qint64 shift = start.GetStartShift();
         const qint64 earliest = start.GetEarliest() + (end.GetEarliest() - start.GetEarliest() > shift ? shift : 0);
         const qint64 latest = start.GetLatest() + (end.GetLatest() - start.GetLatest() > shift ? shift : 0);
-        CValues values = rows.Next();
-        values << prj.GetKey()
-               << (stru.GetParent() ? QString::number(stru.GetParent()->GetKey()) : QStringLiteral("NULL")) << earliest
-               << latest << end.GetEarliest() << end.GetLatest() << Number(stru.GetFactor()) << stru.GetChildCount()
-               << stru.GetLevel() << SqlTextLiteral(stru.GetOutline()) << rows.Written();
-        rows.Insert(columns, values);
+        (rows.Next() << prj.GetKey() << (stru.GetParent() ? long(stru.GetParent()->GetKey()) : kPseudoNullLong)
+                     << earliest << latest << end.GetEarliest() << end.GetLatest() << Number(stru.GetFactor())
+                     << stru.GetChildCount() << stru.GetLevel() << SqlValue(stru.GetOutline()) << rows.Written())
+            .EndRow();
         // The rows of other nodes are only read here: their states and marks are theirs to keep.
         if (m_foreignPrjs.contains(prj.GetKey()))
             continue;
         if (!prj.IsStateUnchanged()) {
-            database.SetSqlWhere(QStringLiteral("nAnPrj = %1").arg(prj.GetKey()));
-            database.SetSqlTable(QStringLiteral("AnPrj"));
-            if (!database.SqlUpdate(QStringLiteral("KodStavu = %1").arg(prj.GetState())))
-                ZyrThrowDbError(
-                    QStringLiteral("Tabulka AnPrj při nastavení kódu stavu: (nAnPrj = '%1') ").arg(prj.GetKey()) +
-                    database.GetSqlError());
+            states << prj.GetState() << prj.GetKey();
+            states.EndRow();
         }
-        if (index == 0)
+        if (index == 0) {
+            // The main project's row is written by its recordset after its new state.
+            states.Flush();
             MarkPlanCurrent();
+        }
     }
+    rows.Flush();
+    states.Flush();
 }
 
 void CTrAnalysis::MarkPlanCurrent()
@@ -202,15 +171,14 @@ void CTrAnalysis::MarkPlanCurrent()
 void CTrAnalysis::WriteTaskPlan()
 {
     CZyrDatabase& database = *GetDatabase();
-    CPlanRows rows(database, CRsAnVystHrany(&database), QStringLiteral("AnVystHrany"), m_nMainKey, m_nMainNode);
-    const QString columns = QStringLiteral("nAnVystHrany,nUzlu,gAnVystHrany,nAnPrjHlv,nAnHrany,CasZac,CasKon,"
-                                           "RezCelk,RezNez,RezVol,RezZav,WBSKod,w_datupd");
+    CPlanRows rows(database, CRsAnVystHrany(&database), QStringLiteral("AnVystHrany"),
+                   QStringLiteral("nAnHrany,CasZac,CasKon,RezCelk,RezNez,RezVol,RezZav,WBSKod,w_datupd"), m_nMainKey,
+                   m_nMainNode);
     for (const CZyrAnalysisEdge& edge : m_model.GetTime()->GetEdges()) {
-        CValues values = rows.Next();
-        values << edge.GetKey() << edge.GetStart() << edge.GetFinish() << edge.GetTotalFloat()
-               << edge.GetIndependentFloat() << edge.GetFreeFloat() << edge.GetDependentFloat()
-               << SqlTextLiteral(Outline(edge.GetPrj())) << rows.Written();
-        rows.Insert(columns, values);
+        (rows.Next() << edge.GetKey() << edge.GetStart() << edge.GetFinish() << edge.GetTotalFloat()
+                     << edge.GetIndependentFloat() << edge.GetFreeFloat() << edge.GetDependentFloat()
+                     << SqlValue(Outline(edge.GetPrj())) << rows.Written())
+            .EndRow();
         if (!edge.HasFixedStart() || m_foreignEdges.contains(edge.GetKey()))
             continue;
         m_pEdgeRow->SetKeyFilter(edge.GetKey());
@@ -224,6 +192,7 @@ void CTrAnalysis::WriteTaskPlan()
         }
         m_pEdgeRow->Close();
     }
+    rows.Flush();
 }
 
 void CTrAnalysis::DeleteLinkPlan()
@@ -238,11 +207,9 @@ void CTrAnalysis::DeleteLinkPlan()
 void CTrAnalysis::WriteLinkPlan()
 {
     CZyrDatabase& database = *GetDatabase();
-    CPlanRows rows(database, CRsAnVystVazby(&database), QStringLiteral("AnVystVazby"), m_nMainKey, m_nMainNode);
-    const QString columns = QStringLiteral("nAnVystVazby,nUzlu,gAnVystVazby,nAnPrjHlv,nAnHrany,WBSKod,w_datupd");
-    for (const CZyrAnalysisEdge& edge : m_model.GetTime()->GetEdges()) {
-        CValues values = rows.Next();
-        values << edge.GetKey() << SqlTextLiteral(Outline(edge.GetPrj())) << rows.Written();
-        rows.Insert(columns, values);
-    }
+    CPlanRows rows(database, CRsAnVystVazby(&database), QStringLiteral("AnVystVazby"),
+                   QStringLiteral("nAnHrany,WBSKod,w_datupd"), m_nMainKey, m_nMainNode);
+    for (const CZyrAnalysisEdge& edge : m_model.GetTime()->GetEdges())
+        (rows.Next() << edge.GetKey() << SqlValue(Outline(edge.GetPrj())) << rows.Written()).EndRow();
+    rows.Flush();
 }

@@ -1,0 +1,449 @@
+// Writes 200,000 rows of 12 columns (key, GUID, texts, money, decimal, double, two timestamps,
+// flag, node) into one table in one transaction: on the embedded file through the bulk writer,
+// through the recordset's own insert path (AddNew and Update per row) and through the SQLite C API
+// with one prepared statement; and, when QELZYR_TEST_PG gives a PostgreSQL server (the maintenance
+// connect string of the tests' cluster), through the bulk writer, through one INSERT per row with
+// its values pasted into the text (the road of the plan writers before the bulk writer, on a
+// tenth of the rows) and through COPY ... FROM STDIN by psql on the same rows. Every writer starts
+// on an empty table; the writers take turns, one round to warm up and then five rounds of which
+// each writer's median rate counts.
+#include "bench/BenchStockRows.h"
+#include "bench/RsZasoby.h"
+#include "framework/data/ZyrBulkWriter.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/OdbcConnectString.h"
+#include "framework/platform/Utf8Locale.h"
+#include "framework/util/NumberText.h"
+#include "framework/util/ZyrCurrency.h"
+#include "framework/util/ZyrNumber.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 200'000;
+constexpr int kPerRowRows = kRows / 10;
+constexpr int kRounds = 5;
+
+const QStringList kColumns = {QStringLiteral("nZasoby"),    QStringLiteral("gZasoby"),    QStringLiteral("IdeZasoby"),
+                              QStringLiteral("NazZasoby"),  QStringLiteral("CenaZasoby"), QStringLiteral("MnoZasoby"),
+                              QStringLiteral("KoefZasoby"), QStringLiteral("DatPrij"),    QStringLiteral("JeAktivni"),
+                              QStringLiteral("nUzlu"),      QStringLiteral("PoznZasoby"), QStringLiteral("w_datupd")};
+
+QString CreateTable(const char* doubleType)
+{
+    return QStringLiteral("CREATE TABLE Zasoby (nZasoby INTEGER NOT NULL PRIMARY KEY, gZasoby VARCHAR(36), "
+                          "IdeZasoby VARCHAR(20), NazZasoby VARCHAR(100), CenaZasoby NUMERIC(19,4), MnoZasoby "
+                          "NUMERIC(10,2), KoefZasoby %1, DatPrij TIMESTAMP, JeAktivni VARCHAR(1), nUzlu INTEGER, "
+                          "PoznZasoby VARCHAR(255), w_datupd TIMESTAMP)")
+        .arg(QLatin1StringView(doubleType));
+}
+
+// One row as the program holds it, in the framework's value types; every seventh has no price,
+// every eleventh no note and no receipt date.
+struct Row
+{
+    long key;
+    QString guid;
+    QString code;
+    QString name;
+    CZyrCurrency price{};
+    CZyrNumber quantity{2};
+    double factor;
+    CZyrDateTime received;
+    QString active;
+    long node;
+    QString note;
+    CZyrDateTime updated;
+};
+
+std::vector<Row> MakeRows()
+{
+    std::vector<Row> rows;
+    rows.reserve(kRows);
+    for (int i = 1; i <= kRows; ++i) {
+        const BenchStockRow texts(i);
+        Row row{.key = i,
+                .guid = QString::fromLatin1(texts.guid),
+                .code = QString::fromLatin1(texts.code),
+                .name = QString::fromUtf8(texts.name),
+                .factor = i * 1.5,
+                .received = CZyrDateTime(2024, 1 + i % 12, 1 + i % 28, 8, 30, 0),
+                .active = i % 2 ? QStringLiteral("A") : QStringLiteral("N"),
+                .node = 1 + i % 5,
+                .note = i % 11 ? QStringLiteral("poznámka k položce „%1“").arg(i) : QString(),
+                .updated = CZyrDateTime(2026, 12, 18, 8, i % 60, i % 59)};
+        if (i % 7)
+            row.price = COleCurrency::FromTenThousandths(qint64(i) * 123456);
+        else
+            row.price.SetStatus(COleCurrency::invalid);
+        row.quantity.SetValue(i * 0.25);
+        if (i % 11 == 0)
+            row.received = CZyrDateTime::NullDate();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// Money as plain text ("1234.5"), not the display text that CZyrCurrency::Format gives; empty when
+// not valid.
+QString MoneyText(const COleCurrency& money)
+{
+    return money.Format();
+}
+
+double Seconds(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void Check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "%s failed\n", what);
+        std::exit(1);
+    }
+}
+
+long CountRows(CDatabase& database)
+{
+    COdbcStatement count(database);
+    count.ExecDirect(QStringLiteral("SELECT COUNT(*) FROM Zasoby"));
+    return count.Fetch() ? long(count.GetLong(0).value_or(0)) : 0;
+}
+
+// ---- The writers; each returns the seconds from connecting to the commit.
+
+// Runs a writer of the framework in one transaction on a connection of its own and checks that
+// it wrote every row.
+double WriteInTransaction(const QString& connect, const char* what, size_t rows,
+                          const std::function<void(CZyrDatabase&)>& write)
+{
+    QElapsedTimer timer;
+    timer.start();
+    CZyrDatabase db;
+    db.OpenEx(connect);
+    db.BeginTrans();
+    write(db);
+    db.CommitTrans();
+    const double seconds = Seconds(timer);
+    Check(CountRows(db) == long(rows), what);
+    return seconds;
+}
+
+void WriteThroughWriter(CZyrDatabase& db, const std::vector<Row>& rows)
+{
+    CZyrBulkWriter writer(db, QStringLiteral("Zasoby"), kColumns);
+    for (const Row& row : rows) {
+        writer << row.key << row.guid << row.code << row.name << row.price << row.quantity << row.factor << row.received
+               << row.active << row.node << row.note << row.updated;
+        writer.EndRow();
+    }
+    writer.Flush();
+}
+
+void WriteThroughRecordset(CZyrDatabase& db, const std::vector<Row>& rows)
+{
+    CRsZasoby rs(&db);
+    rs.InitializeWithoutLookups();
+    rs.m_strFilter = QStringLiteral("nZasoby < 0");
+    Check(rs.Open(), "opening the recordset");
+    for (const Row& row : rows) {
+        rs.AddNew();
+        rs.m_nZasoby = row.key;
+        rs.m_gZasoby = row.guid;
+        rs.m_strIdeZasoby = row.code;
+        rs.m_strNazZasoby = row.name;
+        rs.m_strCenaZasoby = MoneyText(row.price);
+        rs.m_strMnoZasoby = row.quantity.GetText();
+        rs.m_dKoefZasoby = row.factor;
+        rs.m_datPrij = row.received;
+        rs.m_strJeAktivni = row.active;
+        rs.m_nUzlu = row.node;
+        rs.m_strPoznZasoby = row.note;
+        rs.m_datUpd = row.updated;
+        Check(rs.Update(), "a recordset insert");
+    }
+    rs.Close();
+}
+
+double WriteNatively(const QString& path, const std::vector<Row>& rows)
+{
+    // What the C API is given ready: the texts of the timestamps in SQLite's stored form.
+    std::vector<QByteArray> received;
+    std::vector<QByteArray> updated;
+    for (const Row& row : rows) {
+        received.push_back(row.received.IsNullDate()
+                               ? QByteArray()
+                               : row.received.FormatYmd(QStringLiteral("-")).toLatin1() + " 08:30:00");
+        updated.push_back(QByteArrayLiteral("2026-12-18 08:") +
+                          QByteArray::number(row.key % 60).rightJustified(2, '0') + ':' +
+                          QByteArray::number(row.key % 59).rightJustified(2, '0'));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3* db = nullptr;
+    CheckSqlite(sqlite3_open(path.toUtf8().constData(), &db), db);
+    CheckSqlite(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    sqlite3_stmt* insert = nullptr;
+    CheckSqlite(sqlite3_prepare_v3(db, "INSERT INTO Zasoby VALUES (?,?,?,?,?,?,?,?,?,?,?,?)", -1,
+                                   SQLITE_PREPARE_PERSISTENT, &insert, nullptr),
+                db);
+    auto text = [insert](int column, const QString& value) {
+        if (value.isEmpty()) {
+            sqlite3_bind_null(insert, column);
+            return;
+        }
+        const QByteArray utf8 = value.toUtf8();
+        sqlite3_bind_text(insert, column, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        sqlite3_bind_int64(insert, 1, row.key);
+        text(2, row.guid);
+        text(3, row.code);
+        text(4, row.name);
+        if (row.price.GetStatus() == COleCurrency::valid)
+            sqlite3_bind_double(insert, 5, double(row.price.m_cur) / 10000.0);
+        else
+            sqlite3_bind_null(insert, 5);
+        sqlite3_bind_double(insert, 6, row.quantity.GetValue());
+        sqlite3_bind_double(insert, 7, row.factor);
+        if (received[i].isEmpty())
+            sqlite3_bind_null(insert, 8);
+        else
+            sqlite3_bind_text(insert, 8, received[i].constData(), int(received[i].size()), SQLITE_TRANSIENT);
+        text(9, row.active);
+        sqlite3_bind_int64(insert, 10, row.node);
+        text(11, row.note);
+        sqlite3_bind_text(insert, 12, updated[i].constData(), int(updated[i].size()), SQLITE_TRANSIENT);
+        CheckSqlite(sqlite3_step(insert), db);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    CheckSqlite(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    const double seconds = Seconds(timer);
+    sqlite3_close(db);
+    return seconds;
+}
+
+// The road the plan writers took before the bulk writer: one INSERT per row, every value pasted
+// into its text by the literal helper.
+void WritePerRow(CZyrDatabase& db, const std::vector<Row>& rows)
+{
+    db.SetSqlTable(QStringLiteral("Zasoby"));
+    db.SetSqlColumns(kColumns.join(u','));
+    auto literal = [](const QString& text) { return text.isEmpty() ? QStringLiteral("NULL") : SqlTextLiteral(text); };
+    auto timestamp = [](const CZyrDateTime& date) {
+        return date.IsNullDate() ? QStringLiteral("NULL") : date.GetSqlTimestamp();
+    };
+    for (const Row& row : rows) {
+        QString factor;
+        const QStringList values = {QString::number(row.key),
+                                    literal(row.guid),
+                                    literal(row.code),
+                                    literal(row.name),
+                                    row.price.GetStatus() == COleCurrency::valid ? MoneyText(row.price)
+                                                                                 : QStringLiteral("NULL"),
+                                    row.quantity.GetText(),
+                                    DoubleToPlainText(row.factor, 15, factor),
+                                    timestamp(row.received),
+                                    literal(row.active),
+                                    QString::number(row.node),
+                                    literal(row.note),
+                                    timestamp(row.updated)};
+        if (!db.SqlInsert(values.join(u','))) {
+            std::fprintf(stderr, "an INSERT failed: %s\n", qPrintable(db.GetSqlError()));
+            std::exit(1);
+        }
+    }
+}
+
+// COPY's text form of the rows: tab between columns, \N for NULL, backslashes doubled.
+QByteArray CopyText(const std::vector<Row>& rows)
+{
+    auto field = [](const QString& text) {
+        if (text.isEmpty())
+            return QByteArray("\\N");
+        return text.toUtf8().replace('\\', "\\\\").replace('\t', "\\t").replace('\n', "\\n");
+    };
+    auto timestamp = [](const CZyrDateTime& date) {
+        return date.IsNullDate()
+                   ? QByteArray("\\N")
+                   : (date.FormatYmd(QStringLiteral("-")) + QLatin1Char(' ') + date.FormatHms(QStringLiteral(":")))
+                         .toLatin1();
+    };
+    QByteArray text;
+    for (const Row& row : rows) {
+        QString factor;
+        const QByteArrayList values = {QByteArray::number(qint64(row.key)),
+                                       field(row.guid),
+                                       field(row.code),
+                                       field(row.name),
+                                       field(MoneyText(row.price)),
+                                       field(row.quantity.GetText()),
+                                       DoubleToPlainText(row.factor, 15, factor).toLatin1(),
+                                       timestamp(row.received),
+                                       field(row.active),
+                                       QByteArray::number(qint64(row.node)),
+                                       field(row.note),
+                                       timestamp(row.updated)};
+        text += values.join('\t') + '\n';
+    }
+    return text;
+}
+
+// psql reaches the server of the ODBC connect string; the password goes in its environment.
+double CopyByPsql(const QString& connect, const QString& copyFile)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PGHOST"), ConnectStringValue(connect, QStringLiteral("Server")));
+    environment.insert(QStringLiteral("PGPORT"), ConnectStringValue(connect, QStringLiteral("Port")));
+    environment.insert(QStringLiteral("PGUSER"), ConnectStringValue(connect, QStringLiteral("Uid")));
+    environment.insert(QStringLiteral("PGPASSWORD"), ConnectStringValue(connect, QStringLiteral("Pwd")));
+    environment.insert(QStringLiteral("PGDATABASE"), ConnectStringValue(connect, QStringLiteral("Database")));
+    QProcess psql;
+    psql.setProcessEnvironment(environment);
+    psql.setStandardInputFile(copyFile);
+    QElapsedTimer timer;
+    timer.start();
+    psql.start(QStringLiteral("psql"), {QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                                        QStringLiteral("-c"), QStringLiteral("COPY Zasoby FROM STDIN")});
+    Check(psql.waitForFinished(-1) && psql.exitStatus() == QProcess::NormalExit && psql.exitCode() == 0, "psql");
+    return Seconds(timer);
+}
+
+struct Writer
+{
+    const char* name;
+    long rows;
+    std::function<double()> run;
+    std::vector<double> rates;
+};
+
+// A writer of the framework on its own connection, in one transaction.
+Writer FrameworkWriter(const char* name, const QString& connect, const std::vector<Row>& rows,
+                       void (*write)(CZyrDatabase&, const std::vector<Row>&))
+{
+    return {name,
+            long(rows.size()),
+            [=, &rows] {
+                return WriteInTransaction(connect, name, rows.size(), [&](CZyrDatabase& db) { write(db, rows); });
+            },
+            {}};
+}
+
+// The writers take turns: a round to warm up, then kRounds rounds of which each writer's median
+// rate counts, so that a change of load on the machine touches every writer alike.
+void MeasureInTurns(std::vector<Writer>& writers, const std::function<void()>& emptyTable)
+{
+    for (int round = 0; round <= kRounds; ++round) {
+        for (Writer& writer : writers) {
+            emptyTable();
+            const double seconds = writer.run();
+            if (round > 0)
+                writer.rates.push_back(double(writer.rows) / seconds);
+        }
+    }
+}
+
+double Median(std::vector<double> rates)
+{
+    std::sort(rates.begin(), rates.end());
+    return rates[rates.size() / 2];
+}
+
+void MeasureSqlite(const std::vector<Row>& rows)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("zasoby.sqlite"));
+    const QString connect = SqliteConnectString(path);
+    auto emptyTable = [&] {
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral("-wal"));
+        QFile::remove(path + QStringLiteral("-shm"));
+        sqlite3* db = nullptr;
+        CheckSqlite(sqlite3_open(path.toUtf8().constData(), &db), db);
+        CheckSqlite(sqlite3_exec(db, CreateTable("DOUBLE").toUtf8().constData(), nullptr, nullptr, nullptr), db);
+        sqlite3_close(db);
+    };
+    std::vector<Writer> writers = {
+        FrameworkWriter("bulk writer", connect, rows, WriteThroughWriter),
+        FrameworkWriter("recordset insert", connect, rows, WriteThroughRecordset),
+        {"C API", kRows, [&] { return WriteNatively(path, rows); }, {}},
+    };
+    MeasureInTurns(writers, emptyTable);
+    const double native = Median(writers[2].rates);
+    std::printf("SQLite, embedded file:\n");
+    for (const Writer& writer : writers)
+        std::printf("  %-28s %10.0f rows/s (%.2f of the C API)\n", writer.name, Median(writer.rates),
+                    Median(writer.rates) / native);
+}
+
+void MeasurePostgreSql(const QString& maintenance, const std::vector<Row>& rows)
+{
+    const QString name = QStringLiteral("zyrbench_%1").arg(getpid());
+    CDatabase server;
+    server.OpenEx(maintenance);
+    server.ExecuteSQL(QStringLiteral("CREATE DATABASE %1").arg(name));
+    const QString connect = WithConnectStringValue(maintenance, QStringLiteral("Database"), name);
+    {
+        CDatabase bench;
+        bench.OpenEx(connect);
+        bench.ExecuteSQL(CreateTable("DOUBLE PRECISION"));
+        QTemporaryDir folder;
+        const QString copyFile = folder.filePath(QStringLiteral("zasoby.copy"));
+        QFile copy(copyFile);
+        Check(copy.open(QIODevice::WriteOnly) && copy.write(CopyText(rows)) > 0, "writing the COPY file");
+        copy.close();
+        const std::vector<Row> perRowRows(rows.begin(), rows.begin() + kPerRowRows);
+        std::vector<Writer> writers = {
+            FrameworkWriter("bulk writer", connect, rows, WriteThroughWriter),
+            FrameworkWriter("one INSERT per row", connect, perRowRows, WritePerRow),
+            {"COPY FROM STDIN by psql", kRows, [&] { return CopyByPsql(connect, copyFile); }, {}},
+        };
+        MeasureInTurns(writers, [&] { bench.ExecuteSQL(QStringLiteral("TRUNCATE Zasoby")); });
+        const double copyRate = Median(writers[2].rates);
+        const double perRow = Median(writers[1].rates);
+        std::printf("PostgreSQL (%d rows one INSERT per row):\n", kPerRowRows);
+        for (const Writer& writer : writers)
+            std::printf("  %-28s %10.0f rows/s (%.2f of COPY, %.1f times one INSERT per row)\n", writer.name,
+                        Median(writer.rates), Median(writer.rates) / copyRate, Median(writer.rates) / perRow);
+    }
+    server.ExecuteSQL(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(name));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    EnsureUtf8CType();
+    QCoreApplication app(argc, argv);
+    const std::vector<Row> rows = MakeRows();
+    std::printf("rows: %d x %zu columns in one transaction, batches of %d; median of %d rounds\n", kRows,
+                size_t(kColumns.size()), CDbRowWriter::kBatchRows, kRounds);
+    try {
+        MeasureSqlite(rows);
+        const QString server = qEnvironmentVariable("QELZYR_TEST_PG");
+        if (server.isEmpty())
+            std::printf("PostgreSQL: QELZYR_TEST_PG gives no server, not measured\n");
+        else
+            MeasurePostgreSql(server, rows);
+    } catch (const CDBException& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

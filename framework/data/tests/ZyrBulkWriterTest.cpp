@@ -1,0 +1,209 @@
+#include "framework/data/ZyrBulkWriter.h"
+
+#include "framework/data/ZyrTransaction.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
+#include "framework/platform/DbFaultInjection.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/util/ZyrCurrency.h"
+#include "framework/util/ZyrNumber.h"
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+constexpr int kBatchRows = 2;
+
+// A table with a column of every value type the writer takes.
+class CRsZapisy : public CZyrDynCreate<CRsZapisy>
+{
+public:
+    explicit CRsZapisy(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(QStringLiteral("Zapisy"));
+        AddKeyColumn(QStringLiteral("nZapisy"), &m_nZapisy);
+        AddColumn(QStringLiteral("NazZapisu"), &m_strNazZapisu, 100);
+        AddNumericColumn(QStringLiteral("CenaZapisu"), &m_strCena, kZyrMoneyPrecision, kZyrMoneyScale);
+        AddNumericColumn(QStringLiteral("MnoZapisu"), &m_strMno, 10, 2);
+        AddColumn(QStringLiteral("KoefZapisu"), &m_dKoef);
+        AddColumn(QStringLiteral("DatZapisu"), &m_datZapisu);
+        AddColumn(QStringLiteral("nUzlu"), &m_nUzlu);
+    }
+
+    long m_nZapisy = 0;
+    QString m_strNazZapisu;
+    QString m_strCena;
+    QString m_strMno;
+    double m_dKoef = 0;
+    CZyrDateTime m_datZapisu;
+    long m_nUzlu = 0;
+};
+
+const QStringList kColumns = {QStringLiteral("nZapisy"),   QStringLiteral("NazZapisu"),  QStringLiteral("CenaZapisu"),
+                              QStringLiteral("MnoZapisu"), QStringLiteral("KoefZapisu"), QStringLiteral("DatZapisu"),
+                              QStringLiteral("nUzlu")};
+
+// A command whose work the test gives.
+class CTrZapis : public CZyrTransaction
+{
+public:
+    bool Exec() override { return m_exec(*GetDatabase()); }
+    std::function<bool(CZyrDatabase&)> m_exec;
+};
+
+class ZyrBulkWriterTest : public ZyrDataTest
+{
+protected:
+    void SetUp() override
+    {
+        ZyrDataTest::SetUp();
+        CreateTable(CRsZapisy(&ZyrDb()));
+    }
+    // Writes rows of keys from 1 with a name each, in batches of kBatchRows.
+    static void WriteNamed(CZyrDatabase& database, int rows)
+    {
+        CZyrBulkWriter writer(database, QStringLiteral("Zapisy"),
+                              {QStringLiteral("nZapisy"), QStringLiteral("NazZapisu")}, CDbRowWriter::Mode::Insert,
+                              QString(), kBatchRows);
+        for (int key = 1; key <= rows; ++key) {
+            writer << key << QStringLiteral("řádek %1").arg(key);
+            writer.EndRow();
+        }
+        writer.Flush();
+    }
+};
+
+// Rows go in batches (a full one of mixed NULLs and values, then one row alone) and read back as
+// they were written, NULLs as NULL columns.
+TEST_P(ZyrBulkWriterTest, EveryValueTypeReadsBackAsWritten)
+{
+    struct Row
+    {
+        long key;
+        QString name;
+        QString money; // plain text, "" for a money value that is not valid
+        QString decimal;
+        double factor;
+        CZyrDateTime date;
+        long node;
+    };
+    const Row rows[] = {
+        {1, QStringLiteral("O'Brien \\ C:\\cesta\\ 'a' \"b\""), QStringLiteral("12345678901.2345"),
+         QStringLiteral("1234.5"), 0.1, CZyrDateTime(2024, 1, 31, 13, 45, 0), 7},
+        {2, QString(), QString(), QString(), kPseudoNullDouble, CZyrDateTime::NullDate(), kPseudoNullLong},
+        {3, QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy"), QStringLiteral("-0.0001"),
+         QStringLiteral("-0.25"), -2.5e10, CZyrDateTime(1999, 12, 31, 23, 59, 59), 1},
+    };
+    CZyrBulkWriter writer(ZyrDb(), QStringLiteral("Zapisy"), kColumns, CDbRowWriter::Mode::Insert, QString(),
+                          kBatchRows);
+    for (const Row& row : rows) {
+        CZyrCurrency money;
+        if (row.money.isEmpty())
+            money.SetStatus(COleCurrency::invalid);
+        else
+            money.SetText(row.money, false);
+        CZyrNumber decimal(2);
+        decimal.SetText(row.decimal);
+        writer << row.key << row.name << money << decimal << row.factor << row.date << row.node;
+        writer.EndRow();
+    }
+    writer.Flush();
+    EXPECT_EQ(writer.RowsSent(), 3);
+
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nZapisy FROM Zapisy WHERE NazZapisu IS NULL AND CenaZapisu IS NULL AND "
+                                  "MnoZapisu IS NULL AND KoefZapisu IS NULL AND DatZapisu IS NULL AND nUzlu IS NULL")),
+              QStringList{QStringLiteral("2")});
+    CRsZapisy rs(&ZyrDb());
+    rs.Initialize();
+    rs.SetSort(QStringLiteral("nZapisy"));
+    ASSERT_TRUE(rs.Open());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_EQ(rs.m_nZapisy, row.key);
+        EXPECT_EQ(rs.m_strNazZapisu, row.name);
+        EXPECT_EQ(rs.m_strCena, row.money);
+        EXPECT_EQ(rs.m_strMno, row.decimal);
+        EXPECT_EQ(rs.m_dKoef, row.factor);
+        EXPECT_EQ(rs.m_datZapisu.Format(), row.date.Format());
+        EXPECT_EQ(rs.m_nUzlu, row.node);
+        rs.MoveNext();
+    }
+    EXPECT_TRUE(rs.IsEOF());
+}
+
+// A failing row in the middle of a batch fails the command, which keeps none of its rows, and
+// the error names the table and the row; the rows are written again once the fault is gone.
+TEST_P(ZyrBulkWriterTest, AFailingRowRollsTheCommandBackAndIsNamed)
+{
+    constexpr int kRows = 7;
+    struct Case
+    {
+        const char* title;
+        int failingRow;
+        bool duplicate; // the row fails on the table's key, not by an injected fault
+    };
+    const Case cases[] = {
+        {"an injected fault in the second batch", 4, false},
+        {"an injected fault in the last, short batch", 7, false},
+        {"the database refuses a duplicate key", 6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        CTrZapis command;
+        command.m_exec = [&](CZyrDatabase& database) {
+            if (!c.duplicate) {
+                WriteNamed(database, kRows);
+                return true;
+            }
+            CZyrBulkWriter writer(database, QStringLiteral("Zapisy"), {QStringLiteral("nZapisy")},
+                                  CDbRowWriter::Mode::Insert, QString(), kBatchRows);
+            for (int row = 1; row <= kRows; ++row) {
+                writer << (row == c.failingRow ? 1 : row);
+                writer.EndRow();
+            }
+            writer.Flush();
+            return true;
+        };
+        {
+            std::optional<CDbFaultInjection> fault;
+            if (!c.duplicate)
+                fault.emplace(c.failingRow, QStringLiteral("40001"));
+            EXPECT_FALSE(command.Execute());
+        }
+        EXPECT_TRUE(command.GetErrorText().contains(QStringLiteral("'Zapisy'")))
+            << command.GetErrorText().toStdString();
+        EXPECT_TRUE(command.GetErrorText().contains(QStringLiteral("řádku %1:").arg(c.failingRow)))
+            << command.GetErrorText().toStdString();
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Zapisy")), QStringList{QStringLiteral("0")});
+    }
+    CTrZapis command;
+    command.m_exec = [](CZyrDatabase& database) {
+        WriteNamed(database, kRows);
+        return true;
+    };
+    EXPECT_TRUE(command.Execute());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Zapisy")), QStringList{QString::number(kRows)});
+}
+
+// An update writes the columns of the rows its keys name and leaves the others as they were.
+TEST_P(ZyrBulkWriterTest, AnUpdateChangesTheRowsItsKeysName)
+{
+    WriteNamed(ZyrDb(), 5);
+    CZyrBulkWriter writer(ZyrDb(), QStringLiteral("Zapisy"), {QStringLiteral("NazZapisu"), QStringLiteral("nUzlu")},
+                          CDbRowWriter::Mode::Update, QStringLiteral("nZapisy"), kBatchRows);
+    for (long key : {2L, 3L, 5L}) {
+        writer << QStringLiteral("změněný %1").arg(key) << key * 10 << key;
+        writer.EndRow();
+    }
+    // The first two rows went when their batch was full.
+    EXPECT_EQ(writer.Flush(), 1);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT nZapisy, NazZapisu, nUzlu FROM Zapisy ORDER BY nZapisy")),
+              (QStringList{QStringLiteral("1|řádek 1|<NULL>"), QStringLiteral("2|změněný 2|20"),
+                           QStringLiteral("3|změněný 3|30"), QStringLiteral("4|řádek 4|<NULL>"),
+                           QStringLiteral("5|změněný 5|50")}));
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrBulkWriterTest);
+
+} // namespace
