@@ -76,9 +76,10 @@ void StoreMeasure(CZyrDatabase& database, long node, int tasks)
                                                       "NazAnPrj, nAnUzluOd, nAnUzluDo, MnoIntPrj, DatZac, KodStavu)"));
         CBulkInsert structure(database, QStringLiteral("INSERT INTO AnPrjStru (nAnPrjStru, gAnPrjStru, nUzlu, nAnPrj, "
                                                        "nAnPrjVys, PorPrjStru, MnoIntPrjStru)"));
-        CBulkInsert edges(database, QStringLiteral("INSERT INTO AnHrany (nAnHrany, gAnHrany, IdeAnHrany, nUzlu, nAnPrj, "
-                                                   "nAnUzluOd, nAnUzluDo, KodHrany, CasAkt, DatZac, KodStavu, "
-                                                   "PorPrjHrany)"));
+        CBulkInsert edges(database,
+                          QStringLiteral("INSERT INTO AnHrany (nAnHrany, gAnHrany, IdeAnHrany, nUzlu, nAnPrj, "
+                                         "nAnUzluOd, nAnUzluDo, KodHrany, CasAkt, DatZac, KodStavu, "
+                                         "PorPrjHrany)"));
         CBulkInsert resources(database, QStringLiteral("INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, "
                                                        "IdeAnZdroje, MnoStav)"));
         CBulkInsert needs(database, QStringLiteral("INSERT INTO AnHranyPoz (nAnHranyPoz, gAnHranyPoz, nUzlu, "
