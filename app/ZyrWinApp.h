@@ -98,7 +98,7 @@ protected:
     virtual bool OpenCommand(int commandId);
     virtual CZyrDocManager* GetDocManager() const;
     // A password of the settings deciphered; empty when it cannot be.
-    virtual QString DecryptPassword(const QString& text);
+    QString DecryptPassword(const QString& text) override;
     std::unique_ptr<CZyrCore> CreateCore() override;
     // The main window: a frame with the application's title.
     virtual std::unique_ptr<CZyrFrameWnd> CreateMainFrame();

@@ -1,3 +1,12 @@
+# The project's own targets compile without a warning: each takes these through zyr_warnings, while third-party
+# headers (Qt, GoogleTest, Crypto++, ...) come in as system headers of their imported targets and stay out of them.
+set(ZYR_WARNINGS -Wall -Wextra -Werror)
+function(zyr_warnings)
+    foreach(target IN LISTS ARGN)
+        target_compile_options(${target} PRIVATE ${ZYR_WARNINGS})
+    endforeach()
+endfunction()
+
 # Precompiled headers: the heavy Qt, standard and GoogleTest headers are parsed once per kind of
 # target, not once per source. Four hosts compile them, and every library and test program reuses
 # the one that fits what it links (QtCore only or QtWidgets; with GoogleTest for tests), so data
@@ -12,6 +21,7 @@ function(zyr_pch_host name links)
     add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/pch/PchHost.cpp)
     target_link_libraries(${name} PRIVATE ${links})
     target_precompile_headers(${name} PRIVATE ${ARGN})
+    zyr_warnings(${name})
 endfunction()
 zyr_pch_host(zyr_pch_core Qt6::Core ${ZYR_PCH_CORE})
 zyr_pch_host(zyr_pch_widgets Qt6::Widgets ${ZYR_PCH_CORE} ${ZYR_PCH_WIDGETS})
@@ -64,6 +74,7 @@ function(zyr_test_program name sources gui test_depends)
         set(test_main zyr_testmain)
     endif()
     target_link_libraries(${name}_tests PRIVATE ${name} zyr_testsupport ${test_main} ${test_depends})
+    zyr_warnings(${name}_tests)
     zyr_use_pch(${name}_tests TESTS LINKS ${name} ${test_main} ${test_depends})
     # Sources are compiled from the build folder and ccache makes their paths relative to it:
     # tests that find their data beside their source (__FILE__) run from there too.
@@ -102,6 +113,7 @@ function(zyr_library name)
     zyr_include_folder(${name} include)
     target_include_directories(${name} PUBLIC ${include})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    zyr_warnings(${name})
     zyr_use_pch(${name} LINKS ${ARG_DEPENDS})
 
     file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
@@ -125,6 +137,7 @@ function(zyr_testkit name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${include})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} GTest::gtest)
+    zyr_warnings(${name})
     zyr_use_pch(${name} TESTS LINKS ${ARG_DEPENDS})
 endfunction()
 
@@ -173,6 +186,7 @@ function(zyr_module_target name sources tests gui include depends uses test_depe
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${include})
     target_link_libraries(${name} PUBLIC ${depends} PRIVATE ${uses})
+    zyr_warnings(${name})
     zyr_use_pch(${name} LINKS ${depends} ${uses})
     if(tests)
         zyr_test_program(${name} "${tests}" "${gui}" "${test_depends}")

@@ -1,6 +1,6 @@
 // Fuzz target of the RTF reader, outside the main build. Build and run from the repository root:
 //
-//   clang++-14 -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -I. \
+//   clang++-14 -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -Wall -Wextra -Werror -I. \
 //       $(pkg-config --cflags Qt6Gui) fuzz/RtfReaderFuzz.cpp framework/ui/ZyrRtfReader.cpp \
 //       framework/ui/ZyrRtfWriter.cpp framework/platform/Cp1250.cpp $(pkg-config --libs Qt6Gui) \
 //       -o /tmp/rtf-fuzz

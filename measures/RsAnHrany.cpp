@@ -24,7 +24,6 @@ namespace {
 
 const QString kEdgeColumn = QStringLiteral("nAnHrany");
 constexpr long kProjectRowset = 10;
-constexpr long kSecondsPerDay = 86400;
 
 } // namespace
 

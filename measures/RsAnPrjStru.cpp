@@ -201,7 +201,7 @@ void CRsAnPrjStru::AfterUpdate(bool ok)
     m_nPendingParent = 0;
     m_nPendingChild = 0;
 
-    const auto open = [this](CRsAnPrj& rows, long key, const QString& name, const QString& empty) {
+    const auto open = [](CRsAnPrj& rows, long key, const QString& name, const QString& empty) {
         rows.InitializeWithoutLookups();
         rows.SetKeyFilter(key);
         if (!rows.Open())

@@ -28,7 +28,6 @@ namespace {
 
 const QString kThreatColumn = QStringLiteral("nOhrozeni");
 constexpr long kTextRowset = 10;
-constexpr long kMemoRowset = 10;
 
 // The scale the database reports for the column; the declared one before the table is read.
 int ColumnScale(const CZyrRecordset& set, const QString& column, int declared)

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # toolchain
-    g++ cmake ninja-build ccache mold pkg-config git python3
+    g++ clang clang-format cmake ninja-build ccache mold pkg-config git python3
     # ODBC driver manager and the drivers the program speaks through
     unixodbc unixodbc-dev odbcinst libsqliteodbc odbc-postgresql tdsodbc
     # embedded database (extension, benchmark) and the test server

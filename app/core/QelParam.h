@@ -201,8 +201,6 @@ private:
     QEL_CONTEXT_FIELD(long, CurOrgMaj)
     QEL_CONTEXT_FIELD(long, CurOrgUziv)
     QEL_CONTEXT_FIELD(long, CurOsoby)
-    QEL_CONTEXT_FIELD(long, CurNode)
-    QEL_CONTEXT_FIELD(long, CurZpr)
     QEL_CONTEXT_FIELD(long, CurKp)
     QEL_CONTEXT_FIELD(long, CurKpObj)
     QEL_CONTEXT_FIELD(long, CurAnPrj)
@@ -217,7 +215,6 @@ private:
     QEL_CONTEXT_FIELD(long, CurBudovy)
     QEL_CONTEXT_FIELD(long, CurBudovyPopis)
     QEL_CONTEXT_FIELD(long, CurBudovyAdresy)
-    QEL_CONTEXT_FIELD(long, CurRes)
     QEL_CONTEXT_FIELD(long, ZakrGroup)
     QEL_CONTEXT_FIELD(long, ZakrId)
     QEL_CONTEXT_FIELD(long, CurMapZakrSkup)
@@ -252,13 +249,23 @@ private:
     QEL_MEMORY_FIELD(MemoryAnPrjNode)
     QEL_CONTEXT_FIELD(long, CurInvent)
     QEL_CONTEXT_FIELD(long, CurInventSkup)
-    QEL_CONTEXT_FIELD(long, Year)
     QEL_CONTEXT_FIELD(long, MapObjKind)
     QEL_CONTEXT_FIELD(const CZyrDateTime&, PeriodFrom)
     QEL_CONTEXT_FIELD(const CZyrDateTime&, PeriodTo)
     QEL_CONTEXT_FIELD(bool, PeriodOption)
     QEL_CONTEXT_FIELD(long, EventKind)
     QEL_CONTEXT_FIELD(bool, TreeItemFlag)
+
+    // The context fields that the shell's windows reach through CQelShellContext as well.
+public:
+    void SetCurNode(long value) override { m_context.CurNode = value; }
+    long GetCurNode() const { return m_context.CurNode; }
+    void SetCurZpr(long value) { m_context.CurZpr = value; }
+    long GetCurZpr() const override { return m_context.CurZpr; }
+    void SetCurRes(long value) { m_context.CurRes = value; }
+    long GetCurRes() const override { return m_context.CurRes; }
+    void SetYear(long value) { m_context.Year = value; }
+    long GetYear() const override { return m_context.Year; }
 };
 
 // The global context of the running program; null when the core has none of this product.

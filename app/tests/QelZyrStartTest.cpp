@@ -160,8 +160,9 @@ TEST_P(QelZyrStartTest, ACommandLineRunLogsItsArgumentsRunsTheCommandWithoutAWin
         const QString log = App().Log();
         EXPECT_EQ(log.count(u"Spuštěno s parametry: "_s), 1) << log.toStdString();
         EXPECT_TRUE(log.contains(u" Spuštěno s parametry: "_s + c.logged + u"\r\n"_s)) << log.toStdString();
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_TRUE(log.contains(u" "_s + c.message + u"\r\n"_s)) << log.toStdString();
+        }
         EXPECT_FALSE(log.contains(u"tajne"_s));
     }
     EXPECT_EQ(exported, QStringList{u"kontakty.csv"_s});

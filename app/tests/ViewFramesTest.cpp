@@ -105,9 +105,10 @@ void ExpectWholeForm(const CZyrRecordView* form)
         EXPECT_TRUE(form->viewport()->rect().contains(place))
             << ZyrGetControlId(control) << " " << ZyrGetWindowText(control).toStdString();
         for (const QWidget* other : controls) {
-            if (other != control && !other->isAncestorOf(control) && !control->isAncestorOf(other))
+            if (other != control && !other->isAncestorOf(control) && !control->isAncestorOf(other)) {
                 EXPECT_FALSE(place.intersects(InForm(form, other)))
                     << ZyrGetWindowText(control).toStdString() << " over " << ZyrGetWindowText(other).toStdString();
+            }
         }
     }
 }
@@ -129,10 +130,11 @@ void ExpectColumns(const CZyrListView* list, bool widerThanScreen)
             EXPECT_TRUE(header->isSectionHidden(header->logicalIndex(visual))) << visual;
     } else {
         for (int section = 0; section < header->count(); ++section) {
-            if (!header->isSectionHidden(section))
+            if (!header->isSectionHidden(section)) {
                 EXPECT_LE(header->sectionViewportPosition(section) + header->sectionSize(section),
                           list->viewport()->width())
                     << section;
+            }
         }
     }
     // About ten rows.

@@ -272,7 +272,8 @@ public:
     template <typename T> T* FindLookupOfClass() const
     {
         for (const auto& lookup : m_lookups) {
-            if (typeid(*lookup) == typeid(T))
+            const CZyrRecordset& set = *lookup;
+            if (typeid(set) == typeid(T))
                 return static_cast<T*>(lookup.get());
         }
         return nullptr;

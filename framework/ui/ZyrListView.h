@@ -12,7 +12,7 @@
 #include <vector>
 
 class CDataExchange;
-class CZyrParamCreate;
+struct CZyrParamCreate;
 class CZyrRecordView;
 class CZyrRecordset;
 class CZyrRecordsetClass;

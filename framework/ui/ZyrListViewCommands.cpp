@@ -564,7 +564,8 @@ bool CZyrListView::PrepareRowRecordset()
     if (m_nCurrentKey == 0 && form && form->GetRecordset()) {
         const CZyrRecordset* formSet = form->GetRecordset();
         for (const auto& lookup : m_pRowSet->GetLookups()) {
-            if (typeid(*lookup) != typeid(*formSet))
+            const CZyrRecordset& set = *lookup;
+            if (typeid(set) != typeid(*formSet))
                 continue;
             lookup->SetKeyFilter(formSet->GetKey());
             if (lookup->IsOpen())

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-class CZyrParamCreate;
+struct CZyrParamCreate;
 class CZyrPropertySheetEx;
 class CZyrRecordset;
 

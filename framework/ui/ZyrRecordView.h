@@ -13,7 +13,7 @@ class CDataExchange;
 class CZyrEnlargeControl;
 class CZyrFieldControl;
 class CZyrListView;
-class CZyrParamCreate;
+struct CZyrParamCreate;
 class CZyrRecordset;
 class CZyrTabCtrl;
 class QTabWidget;

@@ -11,7 +11,7 @@
 #include <vector>
 
 class CZyrListView;
-class CZyrParamCreate;
+struct CZyrParamCreate;
 class CZyrRecordView;
 class CZyrRecordset;
 class CZyrRecordsetClass;

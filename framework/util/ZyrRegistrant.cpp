@@ -12,11 +12,11 @@ const CZyrRegistrant*& Innermost()
     return innermost;
 }
 
-// An entry point is its function in its file.
-bool FirstRun(const std::source_location& entryPoint)
+// An entry point is the place in its file that opens its scope.
+bool FirstRun(const char* file, int line)
 {
     static std::set<std::string> run;
-    return run.insert(std::string(entryPoint.file_name()) + ':' + entryPoint.function_name()).second;
+    return run.insert(std::string(file) + ':' + std::to_string(line)).second;
 }
 
 QString NameOf(const QString& registrant)
@@ -26,8 +26,8 @@ QString NameOf(const QString& registrant)
 
 } // namespace
 
-CZyrRegistrant::CZyrRegistrant(QString name, std::source_location entryPoint)
-    : m_strName(std::move(name)), m_pOuter(Innermost()), m_bRepeated(!FirstRun(entryPoint))
+CZyrRegistrant::CZyrRegistrant(QString name, const char* file, int line)
+    : m_strName(std::move(name)), m_pOuter(Innermost()), m_bRepeated(!FirstRun(file, line))
 {
     Innermost() = this;
 }

@@ -2,16 +2,18 @@
 
 #include <QHash>
 #include <QString>
-#include <source_location>
 
 // The code that registers: each entry point of a module opens one for its registrations, named after its
 // library's folder ("registers/persons"), so that a registry can name both parties of an id registered twice.
 // Scopes nest; the innermost one is the registrant. An entry point's registrations run once per process: the
-// scope that an entry point opens again (the same function opening it) says so, and the entry point returns.
+// scope that an entry point opens again (the same place of the same function opening it) says so, and the entry
+// point returns.
 class CZyrRegistrant
 {
 public:
-    explicit CZyrRegistrant(QString name, std::source_location entryPoint = std::source_location::current());
+    // The defaults take the place that opens the scope, as std::source_location would; Clang 14 has none with
+    // libstdc++, while both compilers have the builtins.
+    explicit CZyrRegistrant(QString name, const char* file = __builtin_FILE(), int line = __builtin_LINE());
     ~CZyrRegistrant();
     CZyrRegistrant(const CZyrRegistrant&) = delete;
     CZyrRegistrant& operator=(const CZyrRegistrant&) = delete;

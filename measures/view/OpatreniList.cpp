@@ -93,7 +93,8 @@ constexpr D kKindThreatColumns[] = {
 template <typename T> T& JoinedDetail(CZyrRecordset& measures, const QString& relation, const QString& alias)
 {
     for (const auto& detail : measures.GetDetails()) {
-        if (typeid(*detail) == typeid(T))
+        const CZyrRecordset& joined = *detail;
+        if (typeid(joined) == typeid(T))
             return static_cast<T&>(*detail);
     }
     T* detail = measures.AddDetail(QStringLiteral("nAnPrj"), relation, std::make_unique<T>(measures.GetDatabase()));

@@ -104,8 +104,9 @@ TEST_P(RiskCodeListsTest, ARiskBandIsUniqueByTheIntegerPartOfItsYearlyThreshold)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.yearly);
         EXPECT_EQ(band(c.yearly), c.saved) << m_strError.toStdString();
-        if (!c.saved)
+        if (!c.saved) {
             EXPECT_TRUE(IsDuplicateRefusal()) << m_strError.toStdString();
+        }
     }
     EXPECT_EQ(Rows(u"SELECT TextRizOhrozDusl FROM RizHodn WHERE nUzlu = 1 ORDER BY nRizHodn"_s),
               (QStringList{u"10.2"_s, u"11"_s, u"20"_s, u"0"_s, u"0.4"_s}));

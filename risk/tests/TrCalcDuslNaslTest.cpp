@@ -71,8 +71,9 @@ TEST_P(TrCalcDuslNaslTest, TheImpactFlowsThroughTheCausesOfTheConsequencesName)
         Product().m_messages.m_messages.clear();
         CTrCalcDuslNasl propagation(1, c.consequence, c.name, &ZyrDb());
         EXPECT_EQ(propagation.Execute(), c.executed);
-        if (c.executed)
+        if (c.executed) {
             EXPECT_EQ(propagation.GetResult(), c.result);
+        }
         EXPECT_EQ(Product().m_messages.Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
 }

@@ -468,7 +468,8 @@ TEST_P(QelDbSeedTest, AfterTheCreateNodeCommandTheRunLeavesTheDefaultMapProfileO
         OpenAsApplication(ConnectString(), nullptr, [](CQelDb& database) { database.SetSeedMapProfile(false); }));
     EXPECT_EQ(Initialised(), u"A"_s);
     EXPECT_EQ(TreeRows(Db()), ExpectedRows());
-    for (const QString table : {u"MapPodkl"_s, u"MapPodklSoub"_s, u"MapPodklDat"_s, u"MapPodklZdroje"_s, u"MapAtrib"_s})
+    for (const QString& table :
+         {u"MapPodkl"_s, u"MapPodklSoub"_s, u"MapPodklDat"_s, u"MapPodklZdroje"_s, u"MapAtrib"_s})
         EXPECT_EQ(Value(u"SELECT COUNT(*) FROM "_s + table), u"0"_s) << table.toStdString();
 }
 
@@ -516,7 +517,7 @@ TEST_P(QelDbSeedTest, DataImportedFromAnOlderVersionAreMigrated)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.imported.toStdString());
-        for (const QString table : {u"Ohrozeni"_s, u"Budovy"_s, u"Adresy"_s})
+        for (const QString& table : {u"Ohrozeni"_s, u"Budovy"_s, u"Adresy"_s})
             Exec(u"DELETE FROM "_s + table);
         // Own building with an address, another node's building with one, own building without.
         Exec(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, nTypuAdresy, Misto) VALUES "

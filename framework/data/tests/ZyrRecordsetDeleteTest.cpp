@@ -274,8 +274,9 @@ TEST_P(ZyrRecordsetDeleteTest, ADependantIsDeletedInTheMastersModeDetachedOrTake
         }
         org.Close();
         EXPECT_EQ(deleted, c.deleted);
-        if (deleted)
+        if (deleted) {
             EXPECT_TRUE(Rows(QStringLiteral("SELECT nOrg FROM Org WHERE nOrg = 2")).isEmpty());
+        }
         EXPECT_EQ(Rows(QStringLiteral("SELECT nOsoby, nOrg FROM Osoby WHERE nOsoby < 3 ORDER BY nOsoby")), c.persons);
         ZyrDb().Rollback();
     }

@@ -157,12 +157,14 @@ TEST(ZyrRecordsetModel, LookupsAreMarkedUsedAndTheOthersRemoved)
     EXPECT_EQ(rs.FindDetail(QStringLiteral("Osoby_nOsoby_Mf")), rs.m_pDopl);
 
     const std::unique_ptr<CZyrRecordset> clone = rs.Clone();
-    ASSERT_EQ(typeid(*clone), typeid(CRsFixOsoby));
+    const CZyrRecordset& cloned = *clone;
+    ASSERT_EQ(typeid(cloned), typeid(CRsFixOsoby));
     auto& osoby = static_cast<CRsFixOsoby&>(*clone);
     EXPECT_FALSE(osoby.m_pOrg->IsUsed());
     EXPECT_TRUE(osoby.m_pOrgStrukt->IsUsed());
     ASSERT_FALSE(osoby.GetDetails().empty());
-    EXPECT_EQ(typeid(*osoby.GetDetails().back()), typeid(CRsOsobyDopl));
+    const CZyrRecordset& detail = *osoby.GetDetails().back();
+    EXPECT_EQ(typeid(detail), typeid(CRsOsobyDopl));
     EXPECT_EQ(osoby.GetDetails().back()->GetRelationName(), QStringLiteral("Osoby_nOsoby_Mf"));
 
     CRsFixOsoby copy(nullptr);

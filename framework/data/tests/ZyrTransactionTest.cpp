@@ -148,8 +148,9 @@ TEST_P(ZyrTransactionTest, ACommandStartedWhileTheApplicationsConnectionHoldsATr
     for (bool applicationTransaction : {false, true}) {
         SCOPED_TRACE(applicationTransaction);
         Exec(QStringLiteral("DELETE FROM Spoje WHERE nSpoje > 3"));
-        if (applicationTransaction)
+        if (applicationTransaction) {
             ASSERT_TRUE(ZyrDb().BeginTrans());
+        }
         CTrTest command;
         // The embedded file has one writer: a command never stands beside the application's connection.
         EXPECT_EQ(command.GetDatabase() == &ZyrDb(), applicationTransaction || IsSqlite());
@@ -159,8 +160,9 @@ TEST_P(ZyrTransactionTest, ACommandStartedWhileTheApplicationsConnectionHoldsATr
         };
         EXPECT_TRUE(command.Execute());
         EXPECT_EQ(ZyrDb().InTransaction(), applicationTransaction); // the command ended none of its caller's
-        if (applicationTransaction)
+        if (applicationTransaction) {
             ASSERT_TRUE(ZyrDb().Rollback());
+        }
         EXPECT_EQ(AddedContacts(), applicationTransaction ? QStringList() : QStringList({"4"}));
     }
 }

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kEdit = 8101;
-constexpr int kSibling = 8102;
 constexpr int kCapDatum = 9101;
 constexpr int kCapCas = 9102;
 constexpr int kCapDoba = 9103;
@@ -124,9 +123,8 @@ TEST_F(ZyrEditTypedTest, EachKindParsesStoresShowsAndConditionsItsValue)
         edit->BindValue(&t.m_window, kEdit, &v.text);
         return edit;
     };
-    const auto dateMaker = [](int nFixedYear, int nCaption, auto* tag) -> Maker {
-        return [nFixedYear, nCaption, tag](ZyrEditTypedTest& t, Values& v) {
-            using Edit = std::remove_pointer_t<decltype(tag)>;
+    const auto dateMaker = []<typename Edit>(int nFixedYear, int nCaption, Edit*) -> Maker {
+        return [nFixedYear, nCaption](ZyrEditTypedTest& t, Values& v) {
             auto* edit = t.Make<Edit>(nCaption);
             edit->Bind(&t.m_window, kEdit, &v.date, nullptr, nFixedYear);
             return edit;
@@ -137,9 +135,8 @@ TEST_F(ZyrEditTypedTest, EachKindParsesStoresShowsAndConditionsItsValue)
     const Maker dateNoCaption = dateMaker(0, 0, static_cast<CZyrEditDateDateOnly*>(nullptr));
     const Maker fixedYear = dateMaker(2024, kCapDatum, static_cast<CZyrEditDateDateOnly*>(nullptr));
     const Maker timeOnly = dateMaker(0, kCapCas, static_cast<CZyrEditDateTimeOnly*>(nullptr));
-    const auto number = [](auto member, auto* tag, int nCaption = kCapPocet) -> Maker {
-        return [member, tag, nCaption](ZyrEditTypedTest& t, Values& v) {
-            using Edit = std::remove_pointer_t<decltype(tag)>;
+    const auto number = []<typename Edit>(auto member, Edit*, int nCaption = kCapPocet) -> Maker {
+        return [member, nCaption](ZyrEditTypedTest& t, Values& v) {
             auto* edit = t.Make<Edit>(nCaption);
             edit->BindValue(&t.m_window, kEdit, &(v.*member));
             return edit;

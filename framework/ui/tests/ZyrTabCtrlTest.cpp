@@ -93,8 +93,9 @@ TEST(TabCtrlTest, SwitchingTabsHidesTheOldTabsControlsAndShowsTheNewOnes)
     EXPECT_EQ(form.m_nStateUpdates, updates + 1);
     // The label goes with its control.
     for (const QLabel* label : form.findChildren<QLabel*>()) {
-        if (label->buddy())
+        if (label->buddy()) {
             EXPECT_EQ(label->isHidden(), label->buddy()->isHidden()) << label->text().toStdString();
+        }
     }
 
     form.m_tabs.SetCurFocus(7);

@@ -200,8 +200,9 @@ TEST_P(ZyrTreeViewTest, TheTreeShowsEveryLevelAndExpandsToItsDepth)
         }
         EXPECT_EQ(expanded, c.expanded);
         EXPECT_EQ(tree->GetLevelCount(), c.items.isEmpty() ? 0 : c.root == 1 ? 3 : 2);
-        if (!c.items.isEmpty())
+        if (!c.items.isEmpty()) {
             EXPECT_EQ(tree->GetCursor(tree->topLevelItem(0)).GetImage(), CZyrTreeView::kRootImage);
+        }
     }
 }
 

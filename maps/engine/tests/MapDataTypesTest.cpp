@@ -50,8 +50,9 @@ TEST(MapDataTypesTest, EachCodeHasItsNameKindAndListPositionAndEachNameItsCode)
         EXPECT_EQ(DataTypeName(c.code), c.name) << c.code;
         EXPECT_EQ(DataTypeNameOrEmpty(c.code), c.name) << c.code;
         EXPECT_EQ(DataTypeToMapObjKind(c.code), c.kind) << c.code;
-        if (c.position >= 0)
+        if (c.position >= 0) {
             EXPECT_EQ(DataTypeNameList(c.position), c.name) << c.position;
+        }
         if (!c.name.isEmpty()) {
             EXPECT_EQ(DataTypeFromName(c.name), c.code) << c.code;
             EXPECT_EQ(DataTypeFromNameOrNone(c.name), c.code) << c.code;
@@ -84,10 +85,12 @@ TEST(MapDataTypesTest, EachCodeHasItsNameKindAndListPositionAndEachNameItsCode)
     for (const auto& k : kinds) {
         EXPECT_EQ(MapObjKindName(k.kind), k.mapObjName) << k.kind;
         EXPECT_EQ(ShpObjKindName(k.kind), k.shpObjName) << k.kind;
-        if (!k.mapObjName.isEmpty())
+        if (!k.mapObjName.isEmpty()) {
             EXPECT_EQ(MapObjKindFromName(k.mapObjName), k.kind);
-        if (!k.shpObjName.isEmpty())
+        }
+        if (!k.shpObjName.isEmpty()) {
             EXPECT_EQ(ShpObjKindFromName(k.shpObjName), k.kind);
+        }
     }
     EXPECT_EQ(MapObjKindFromName(u"bod"_s), kNull);
     EXPECT_EQ(ShpObjKindFromName(u"Úsek"_s), kNull);

@@ -120,8 +120,9 @@ TEST_P(MapObjectTablesTest, NameAndIdentifierAreUniqueWithinTheNodeAndKind)
             r.m_strIdeShp = c.identifier;
         });
         EXPECT_EQ(saved, c.saved) << c.kind << " " << c.name.toStdString();
-        if (!c.saved)
+        if (!c.saved) {
             EXPECT_TRUE(m_strError.contains(DuplicateText())) << m_strError.toStdString();
+        }
     }
     EXPECT_EQ(Rows(u"SELECT KodMapObj, NazShp, IdeShp FROM Shp WHERE nUzlu = 1 ORDER BY nShp"_s),
               QStringList({u"0|Řeka|0001"_s, u"2|Řeka|0001"_s, u"2|Potok|0002"_s, u"1|Potok|0001"_s}));

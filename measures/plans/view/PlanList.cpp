@@ -161,6 +161,11 @@ void CPlanList::BindNodeOf(CZyrRecordset* own)
         CBaseList::PrepareRecordset(own);
 }
 
+CZyrDatabase* CPlanList::RowsDatabase() const
+{
+    return m_pSet ? m_pSet->GetDatabase() : nullptr;
+}
+
 int CPlanList::TaskTemplate(long solution)
 {
     switch (solution) {

@@ -7,6 +7,7 @@
 #include <span>
 
 class CRsAnPrj;
+class CZyrDatabase;
 
 // When a column of a plan list is shown: always, by the time mode (dates for a solver, relative
 // times otherwise), or only in an overview of all main projects (no main project key) of a
@@ -90,9 +91,10 @@ protected:
     // a task (lookup m_pAnHrany) in a main project (m_pAnPrjHlv).
     template <typename Rs> void OpenTaskOfRow()
     {
-        if (!m_pSet)
+        CZyrDatabase* database = RowsDatabase();
+        if (!database)
             return;
-        auto row = std::make_unique<Rs>(m_pSet->GetDatabase());
+        auto row = std::make_unique<Rs>(database);
         row->Initialize();
         row->m_pAnHrany->SetUsed();
         row->m_pAnHrany->m_pAnPrj->SetUsed();
@@ -106,6 +108,8 @@ protected:
 
 private:
     void BindNodeOf(CZyrRecordset* own);
+    // The database of the list's rows; null before the list has its recordset.
+    CZyrDatabase* RowsDatabase() const;
 
     long m_nMainProject = 0;
     int m_nProcessorReport;

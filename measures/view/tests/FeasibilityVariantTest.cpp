@@ -219,8 +219,9 @@ TEST_P(FeasibilityVariantTest, TheStockLimitsAreEditableOnlyForAPlacedRow)
         ZyrSendCommand(form, kCmdCancelEdit);
         const QStringList before = Structure();
         ZyrSendCommand(form, F::kDetach);
-        if (!placed)
+        if (!placed) {
             EXPECT_EQ(Structure(), before);
+        }
     }
 }
 

@@ -191,8 +191,8 @@ TEST_P(MeasureFormTest, TheResponsibilityFieldsRequireWhatTheyNeed)
     {
         const char* name;
         std::vector<std::pair<int, QString>> typed;
-        QString message; // empty: the measure is saved
-        QString saved;   // the function, the person and the person's organisation then
+        QString message = {}; // empty: the measure is saved
+        QString saved = {};   // the function, the person and the person's organisation then
     } cases[] = {
         {"an organisation alone needs a unit",
          {{F::kNazOrg, u"Hasiči"_s}},

@@ -99,8 +99,9 @@ protected:
         QTreeWidgetItem* item = tree->topLevelItemCount() == 1 ? tree->topLevelItem(0) : nullptr;
         for (; item; item = item->childCount() > 0 ? item->child(0) : nullptr) {
             path << item->text(0);
-            if (item->childCount() > 0)
+            if (item->childCount() > 0) {
                 EXPECT_TRUE(item->isExpanded()) << item->text(0).toStdString();
+            }
             if (lastImage)
                 *lastImage = CTreeCursor(item, const_cast<CKpTreeView*>(tree)).GetImage();
         }

@@ -252,7 +252,7 @@ void COrgExtList::ShowInMap()
         return;
     CZyrDatabase* db = GetRecordset()->GetDatabase();
     // The organisation of a key with its map object; false when it cannot be read.
-    const auto read = [db](CRsOrg& org, long orgKey) {
+    const auto read = [](CRsOrg& org, long orgKey) {
         org.Initialize();
         org.m_pShp->SetUsed();
         org.SetKeyFilter(orgKey);

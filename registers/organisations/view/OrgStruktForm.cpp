@@ -138,8 +138,7 @@ COrgStruktForm::COrgStruktForm() : CEntityForm(kTplOrgStruktForm, kNazOrgStrukt)
         },
         {{.id = kUdaje, .caption = "Údaje o organizační jednotce"},
          {.id = kUmisteni, .caption = "Umístění"},
-         {.id = kFunkce, .caption = "Funkce v organizační jednotce"},
-         {.id = kSeznamy}});
+         {.id = kFunkce, .caption = "Funkce v organizační jednotce"}});
 }
 
 bool COrgStruktForm::PrepareRecordset(CZyrRecordset* pSet)

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers everything the register of railway infrastructure and rolling stock brings: its tables, classes and template
-// rows.
+// Registers everything the register of railway infrastructure and rolling stock brings: its tables, classes and
+// template rows.
 void QelRegisterRailwayRegister();

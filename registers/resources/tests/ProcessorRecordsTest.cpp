@@ -73,9 +73,10 @@ TEST_P(ProcessorRecordsTest, ARowStandsOncePerProcessorSubjectAndSupplierInANode
             const bool saved =
                 needs ? SaveNeed(c.processor, c.subject, c.supplier) : SaveState(c.processor, c.subject, c.supplier);
             EXPECT_EQ(saved, c.saved) << m_strError.toStdString();
-            if (!c.saved)
+            if (!c.saved) {
                 EXPECT_TRUE(m_strError.startsWith(u"Záznam nebyl uložen, protože je nepovoleně duplicitní !"_s))
                     << m_strError.toStdString();
+            }
         }
     }
 }

@@ -12,10 +12,11 @@ class ResourcePriceTest : public RegisterRecordsetTest
 
 TEST_P(ResourcePriceTest, ASaveRoundsThePricesAndComputesTheTotalsAndRegisterValues)
 {
+    // A case names the leading values; those it leaves out are empty.
     struct Values
     {
-        QString mnoStav, mnoUct, mnoDokl, mnoZepo, cenJednPresn, cenJedn, cenStavCelk, cenUctCelk, cenDoklCelk,
-            cenJednZepo, cenZepoCelk;
+        QString mnoStav{}, mnoUct{}, mnoDokl{}, mnoZepo{}, cenJednPresn{}, cenJedn{}, cenStavCelk{}, cenUctCelk{},
+            cenDoklCelk{}, cenJednZepo{}, cenZepoCelk{};
     };
     struct Case
     {

@@ -71,9 +71,10 @@ TEST_P(StructureRecordsetTest, AForceOrPictureStandsOnceUnderOneOwner)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         EXPECT_EQ(c.link(), c.saved) << m_strError.toStdString();
-        if (!c.saved)
+        if (!c.saved) {
             EXPECT_TRUE(m_strError.startsWith(u"Záznam nebyl uložen, protože je nepovoleně duplicitní !"_s))
                 << m_strError.toStdString();
+        }
     }
 }
 

@@ -87,10 +87,6 @@ constexpr int kCapMnoKDod = 5703;
 constexpr int kCapMnoDodPoz = 5704;
 constexpr int kCapMnoDodSml = 5705;
 constexpr int kCapMnoNezaj = 5706;
-constexpr int kCapKoefMJMan = 4343;
-constexpr int kCapKoefMJPom = 4344;
-constexpr int kCapJeZaokrMJMan = 5260;
-constexpr int kCapJeZaokrMJPom = 5261;
 
 const QString kWordText = QStringLiteral("Vytvořit dokument katalog");
 const QString kSumWordText = QStringLiteral("Vytvořit dokument MS Word");

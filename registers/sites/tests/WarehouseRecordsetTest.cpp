@@ -36,8 +36,9 @@ TEST_P(WarehouseRecordsetTest, ANamedWarehouseIsNumberedAndUniqueByNameAndIdenti
     for (const auto& c : cases) {
         EXPECT_EQ(SaveWarehouse(QString::fromUtf8(c.name), QString::fromUtf8(c.ide), c.nameKeyOnly), c.saved)
             << c.name << " " << c.ide;
-        if (!c.saved)
+        if (!c.saved) {
             EXPECT_TRUE(m_strError.contains(ZyrLoadString(kStrDuplicateRecord).section(u'%', 0, 0)));
+        }
     }
     Product().TestCore().TestParam().m_nOwnNode = kOtherNode;
     EXPECT_TRUE(SaveWarehouse(u"Sklad A"_s, QString())) << m_strError.toStdString();

@@ -32,8 +32,9 @@ TEST_P(WorkplaceRecordsetTest, ANamedWorkplaceIsNumberedAndUniqueByNameAndIdenti
     for (const auto& c : cases) {
         EXPECT_EQ(workplace(QString::fromUtf8(c.name), QString::fromUtf8(c.ide), c.identifierCheckOff), c.saved)
             << c.name << " " << c.ide;
-        if (!c.saved)
+        if (!c.saved) {
             EXPECT_TRUE(m_strError.contains(ZyrLoadString(kStrDuplicateRecord).section(u'%', 0, 0)));
+        }
     }
     EXPECT_EQ(Rows(u"SELECT NazPracov, IdePracov FROM Pracov ORDER BY nPracov"_s),
               (QStringList{u"Dispečink|001"_s, u"Velín|002"_s, u"<NULL>|<NULL>"_s, u"Sklad|001"_s}));

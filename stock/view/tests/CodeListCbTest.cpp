@@ -66,7 +66,8 @@ TEST(CodeListCbTest, EachFixedListOffersItsItemsAfterTheEmptyItemItsRuleAsks)
     for (const auto& c : cases) {
         QWidget form;
         std::unique_ptr<CZyrComboBox> combo = c.make(&form);
-        SCOPED_TRACE(typeid(*combo).name());
+        const CZyrComboBox& made = *combo;
+        SCOPED_TRACE(typeid(made).name());
         if (c.allowEmpty)
             combo->SetAllowEmpty(true);
         QString text;
@@ -110,7 +111,8 @@ TEST(CodeListCbTest, TheCodeIsShownByItsTextAndTheChosenTextSavedAsItsCode)
         std::unique_ptr<CZyrComboBox> combo = c.make(&form);
         auto* withN = dynamic_cast<CZyrComboBoxWithN*>(combo.get());
         ASSERT_NE(withN, nullptr);
-        SCOPED_TRACE(typeid(*combo).name());
+        const CZyrComboBox& made = *combo;
+        SCOPED_TRACE(typeid(made).name());
         combo->SetAllowEmpty(true);
         long code = c.stored;
         ASSERT_TRUE(withN->Bind(&form, kCombo, &code, nullptr));

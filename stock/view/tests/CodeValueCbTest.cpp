@@ -67,7 +67,8 @@ TEST(CodeValueCbTest, ACodeOutsideTheEnumerationShowsNothing)
     for (const auto& c : cases) {
         QWidget form;
         const std::unique_ptr<CZyrComboBoxWithN> combo = c.make(&form);
-        SCOPED_TRACE(testing::Message() << typeid(*combo).name() << " " << c.stored);
+        const CZyrComboBoxWithN& made = *combo;
+        SCOPED_TRACE(testing::Message() << typeid(made).name() << " " << c.stored);
         combo->SetAllowEmpty(true);
         long code = c.stored;
         ASSERT_TRUE(combo->Bind(&form, kCombo, &code, nullptr));

@@ -511,7 +511,8 @@ TEST_P(ComboMemberTest, SearchCombosNarrowTheirListsToTheScopesNode)
     };
     for (const Case& k : cases) {
         std::unique_ptr<CZyrComboBox> combo(QelNewMember(*k.spec));
-        SCOPED_TRACE(std::string(typeid(*combo).name()) + " " + k.filter.toStdString());
+        const CZyrComboBox& made = *combo;
+        SCOPED_TRACE(std::string(typeid(made).name()) + " " + k.filter.toStdString());
         auto* link = dynamic_cast<CQelScopeLink*>(combo.get());
         ASSERT_NE(link, nullptr);
         link->m_pScopeCombo = k.scope;

@@ -907,7 +907,8 @@ TEST_P(QelFieldControlTest, EveryMemberComposesItsConditionWithItsLinksAndAnswer
         SLinks links;
         std::unique_ptr<CZyrEdit> edit(c.make(links));
         edit->setText(u"O'B"_s);
-        SCOPED_TRACE(c.column.toStdString() + " " + typeid(*edit).name());
+        const CZyrEdit& made = *edit;
+        SCOPED_TRACE(c.column.toStdString() + " " + typeid(made).name());
         EXPECT_EQ(edit->GetColumnName(), c.column);
         EXPECT_EQ(ZyrUiString(edit->GetCaptionId()), c.caption);
         EXPECT_EQ(edit->GetLookupTargetId(), c.target);

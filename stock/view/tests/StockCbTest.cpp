@@ -155,7 +155,8 @@ TEST_P(StockCbTest, StoreGivesReceiptsAndIssuesTheirFirstPartyAndTheDepartment)
     };
     for (const Case& c : cases) {
         std::unique_ptr<CRsEvidDokl> document = c.make();
-        SCOPED_TRACE(typeid(*document).name());
+        const CRsEvidDokl& made = *document;
+        SCOPED_TRACE(typeid(made).name());
         QWidget form;
         CIdeEvidSkladuCb store(QS::IdeEvidSkladu);
         store.setParent(&form);

@@ -54,9 +54,10 @@ TEST_P(UdalostiListTest, EachListShowsItsKindOfSolutionsOfTheSolverOnceWithTheir
         EXPECT_EQ(list->IsRealEvents(), c.real);
         // The solver and its organisation are shown for a list of one solver.
         EXPECT_EQ(list->FindColumn(u"Res.NazRes"_s) > 0, c.solver > 0);
-        if (c.solver > 0 && list->GetRowCount() > 0)
+        if (c.solver > 0 && list->GetRowCount() > 0) {
             EXPECT_EQ(list->GetCellText(0, list->FindColumn(u"Org.NazOrg"_s)),
                       c.solver == 4 ? u"Hasiči"_s : u"Policie"_s);
+        }
     }
 }
 

@@ -209,10 +209,12 @@ TEST_P(PlanListsTest, EachPlanListShowsTheComputedPlanWithTheColumnsOfItsContext
             const QStringList captions = Captions(list);
             SCOPED_TRACE(captions.join(u'|').toStdString());
             EXPECT_FALSE(captions.contains(QString())) << "every column has its caption";
-            if (c.overviewCaption)
+            if (c.overviewCaption) {
                 EXPECT_EQ(captions.contains(ZyrUiString(c.overviewCaption)), context != EContext::MainProject);
-            if (c.solverCaption)
+            }
+            if (c.solverCaption) {
                 EXPECT_EQ(captions.contains(ZyrUiString(c.solverCaption)), context == EContext::Solver);
+            }
             EXPECT_FALSE(list->CanDelete());
             EXPECT_FALSE(list->CanAddNew());
             list->SelectRow(0);

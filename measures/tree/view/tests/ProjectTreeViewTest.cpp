@@ -633,7 +633,7 @@ TEST(PrjLabelTest, LabelsShowTheLinesTheyHaveAndCutTheNameToFitIn255Characters)
     edge.texts[CPrjNodeLabel::kEdgeNote] = u"n"_s;
     EXPECT_EQ(FormatEdgeLabel(edge), u"T (U) ***  Zač: 0, (D) *** Pozn: n"_s);
 
-    CPrjForceLabel force{u"Z1"_s, u"Hasiči"_s, u"4"_s, u"Nasazení"_s};
+    CPrjForceLabel force{u"Z1"_s, u"Hasiči"_s, u"4"_s, u"Nasazení"_s, {}, {}, {}, {}, {}};
     EXPECT_EQ(FormatForceNeedLabel(force), u"Hasiči (Z1), Nasazení: 4 prac."_s);
     force.personCode = u"O7"_s;
     force.function = u"velitel"_s;

@@ -249,8 +249,9 @@ TEST_P(ContractViewTest, OnlyAWebLinkIsOpened)
         link->setText(QString::fromUtf8(c.text));
         ZyrSendCommand(form, CSmlouvyForm::kOpenLink);
         EXPECT_EQ(m_catcher.m_urls.size(), c.opened ? 1 : 0);
-        if (c.opened && !m_catcher.m_urls.isEmpty())
+        if (c.opened && !m_catcher.m_urls.isEmpty()) {
             EXPECT_EQ(m_catcher.m_urls[0].toString(), QString::fromUtf8(c.opened));
+        }
         EXPECT_EQ(Boxes(), c.message ? QString::fromUtf8(c.message) : QString());
     }
 }

@@ -318,8 +318,9 @@ TEST_P(BuildingFormViewTest, TheRiskPlacesAndTheMapObjectOpenOnlyForABuildingWit
         for (const auto& o : m_recorder.m_opened)
             opened.push_back(o.templateId);
         EXPECT_EQ(opened, c.opened);
-        if (!c.opened.empty())
+        if (!c.opened.empty()) {
             EXPECT_EQ(m_recorder.m_opened[0].mapObject, 6);
+        }
     }
 }
 

@@ -281,11 +281,12 @@ TEST_P(OwnerDataFormTest, TheIdentificationFormAddsATypedContactOnlyWhenItHoldsT
         EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_EQ(Rows(u"SELECT NazPrac FROM Zpr WHERE nZpr = 30"_s), QStringList{u"Operační středisko"_s});
         EXPECT_EQ(Rows(u"SELECT KodSpoje, PopisSpoje FROM Spoje WHERE nZpr = 30"_s), c.added);
-        if (!c.added.isEmpty())
+        if (!c.added.isEmpty()) {
             EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Spoje WHERE nZpr = 30 AND nTypuSpoje = %1"_s.arg(
                           TypeKey(CRsSpoje::kTelefonGuid))),
                       QStringList{u"1"_s})
                 << "the default type";
+        }
         EXPECT_EQ(ListedContacts(form).size(), c.added.size());
         // Saved again without reopening, the form writes the contact it shows, not a second one.
         ZyrSendCommand(form, kCmdBeginEdit);

@@ -249,12 +249,14 @@ TEST_P(WorkplaceFormViewTest, TheRiskPlacesAndTheMapObjectOpenOnlyForAWorkplaceW
         CPracovForm* form = Open<CPracovForm>(u"Pracov.nPracov = %1"_s.arg(c.workplace));
         ASSERT_TRUE(form);
         ZyrSendCommand(form, CPracovForm::kRizikovaMista);
-        if (!c.opened.empty())
+        if (!c.opened.empty()) {
             EXPECT_EQ(Param().GetMapObjId(), 6);
+        }
         ZyrSendCommand(form, CPracovForm::kShpVice);
         EXPECT_EQ(m_recorder.m_opened, c.opened);
-        if (!c.opened.empty())
+        if (!c.opened.empty()) {
             EXPECT_EQ(Param().GetCurNode(), m_nOtherNode);
+        }
     }
 }
 

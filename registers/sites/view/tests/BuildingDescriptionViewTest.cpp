@@ -25,8 +25,10 @@ protected:
         Db().ExecuteSQL(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy) VALUES (1, 'G-B-1', %1, 'Hala'), "
                         "(2, 'G-B-2', %1, 'Kůlna')"_s.arg(m_nOwnNode));
     }
+
+public:
     // The page of the context building in its frame, as the building form opens it: the page
-    // takes the context when it is made.
+    // takes the context when it is made; public, as the tests take its address.
     template <typename Page> CBudovyPopisForm* Open(int templateId, long building)
     {
         Param().SetCurNode(m_nOwnNode);

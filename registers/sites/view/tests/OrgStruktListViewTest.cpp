@@ -89,7 +89,7 @@ TEST_P(OrgStruktListViewTest, TheFullColumnSetIndentsByThreeAndListsEachUnitsFun
     EXPECT_EQ(Cells(*list, {u"varNazOrgStruktTree"_s, u"varFunkce"_s}),
               (QStringList{u"Odbor A|- Vedoucí\n- Referent"_s, u"   Oddělení A1|"_s, u"Odbor B|"_s}));
     // The hidden columns are shown.
-    for (const QString caption : {u"Název org.jedn. bez předsazení"_s, u"Wbs kód"_s})
+    for (const QString& caption : {u"Název org.jedn. bez předsazení"_s, u"Wbs kód"_s})
         EXPECT_TRUE(list->GetColumnCaptions().contains(caption)) << caption.toStdString();
 }
 

@@ -172,8 +172,9 @@ TEST_P(PersonListViewTest, TheColumnsFollowTheEditionAndTheComposedNameSortsBySu
         ASSERT_NE(organisation, nullptr);
         for (const QString& column : notTpkv) {
             EXPECT_EQ(book->FindColumn(column) > 0, *edition == 0) << column.toStdString();
-            if (column != u"OrpTrv.NazOrp"_s && column != u"N4Trv.NazCzNuts"_s && column != u"N3Prech.NazCzNuts"_s)
+            if (column != u"OrpTrv.NazOrp"_s && column != u"N4Trv.NazCzNuts"_s && column != u"N3Prech.NazCzNuts"_s) {
                 EXPECT_EQ(organisation->FindColumn(column) > 0, *edition == 0) << column.toStdString();
+            }
         }
         EXPECT_GT(book->FindColumn(u"Mistnost"_s), 0);
     }
