@@ -869,8 +869,7 @@ void CZyrListView::RefreshSelectedRow()
     row->SetMultiFetchRows(10);
     row->UseSqlOf(*m_pSet);
     if (AcceptRecordset(row.get())) {
-        row->SetKeyFilter(m_nKeyToSelect);
-        row->AddWhereToSql(row->m_strFilter);
+        row->KeepOnlyRow(m_nKeyToSelect);
         if (row->Open()) {
             RefreshRowFrom(row.get());
             row->Close();
