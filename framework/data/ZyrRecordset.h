@@ -307,9 +307,12 @@ public:
     void SyncLookupToMaster();
     void DeleteReplacedLookupRows();
     void DeleteOwnedLookups();
+    // AddNew, Edit and Update that answer false for a database failure, whose text (empty when it
+    // has been shown) GetTryFailure gives until the next of them.
     bool TryAddNew();
     bool TryEdit();
     bool TryUpdate();
+    QString GetTryFailure() const { return m_strTryFailure; }
 
     // ---- The save path. AddNew and Edit take the record's family along (used lookups,
     // sub-records, details, children). Update writes the used lookups first (their keys go into
@@ -778,6 +781,7 @@ private:
     std::vector<Variable> m_variables;
 
     QString m_strUniqueCondition;
+    QString m_strTryFailure;
     const void* m_pProbe = nullptr;
     bool m_bProbeHit = false;
     const CZyrColumnValues* m_pUniqueValues = nullptr;

@@ -568,7 +568,7 @@ void CZyrRecordset::UpdateChildOutlines(const QString& outline)
     children->Initialize();
     children->m_strFilter = SqlKeyTerm(m_strParentColumn, QLatin1StringView(" = "), GetKey());
     if (!children->Open())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
     try {
         for (; !children->IsEOF(); children->MoveNextRow()) {
             children->Edit();
@@ -576,7 +576,8 @@ void CZyrRecordset::UpdateChildOutlines(const QString& outline)
                 *parent->m_pWbs = outline;
             children->Update();
         }
-    } catch (const CDBException&) {
-        ZyrThrowDbError(QString());
+    } catch (CDBException& e) {
+        ZyrPrefixError("CZyrRecordset::UpdateChildOutlines", e);
+        throw;
     }
 }

@@ -1,3 +1,4 @@
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrTransactionCopy.h"
 #include "framework/data/ZyrTransactionDeleteRows.h"
@@ -653,8 +654,8 @@ bool CZyrListView::DeleteRecord()
             }
             row->Close();
         } catch (const CDBException& e) {
-            if (!e.m_strError.isEmpty())
-                ZyrMessageBox(e.m_strError, MB_OK | MB_ICONWARNING);
+            if (const QString text = ZyrErrorToShow("CZyrListView::DeleteRecord", e); !text.isEmpty())
+                ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
             return false;
         }
     }
