@@ -9,6 +9,7 @@
 #include "app/seed/TrWizCreasql.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
@@ -486,8 +487,8 @@ void CQelDocManager::DeleteOwnerRecord(const QString& recordsetClass, long nKey,
         if (QWidget* main = app ? app->GetMainWindow() : nullptr)
             ZyrSendCommand(main, kCmdReload);
     } catch (const CDBException& e) {
-        if (!e.m_strError.isEmpty())
-            ZyrMessageBox(e.m_strError, MB_OK | MB_ICONWARNING);
+        if (const QString text = ZyrErrorToShow("CQelDocManager::DeleteOwnerRecord", e); !text.isEmpty())
+            ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
     }
 }
 

@@ -334,7 +334,7 @@ bool ReleaseEdge(CZyrTransaction* caller, long procedure, long target, long edge
     release.SetTargetProcedure(target);
     release.SetEdge(edge);
     if (!release.Execute())
-        ZyrThrowDbError(QString());
+        release.ThrowFailure();
     return release.IsChanged();
 }
 

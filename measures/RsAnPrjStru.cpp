@@ -3,6 +3,7 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrTransactionScope.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/util/TextHelpers.h"
 #include "measures/PlanOffsets.h"
@@ -13,6 +14,7 @@
 #include "measures/structure/TrRelaChangeSingle.h"
 #include "registers/codes/RsMJ.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -141,18 +143,12 @@ bool CRsAnPrjStru::Update()
 {
     // The row and its two links are stored together: a refused link leaves no row behind, also
     // when the row is saved outside a command.
-    CZyrDatabase* database = GetDatabase();
-    const bool ownTransaction = database && !database->InTransaction() && database->BeginTrans();
-    bool saved = false;
-    try {
-        saved = CRsBase::Update();
-    } catch (const CDBException&) {
-        if (ownTransaction)
-            database->Rollback();
-        throw;
-    }
-    if (ownTransaction)
-        database->CommitTrans();
+    std::optional<CZyrTransactionScope> scope;
+    if (CZyrDatabase* database = GetDatabase())
+        scope.emplace(*database);
+    const bool saved = CRsBase::Update();
+    if (scope)
+        scope->Commit();
     return saved;
 }
 
@@ -227,7 +223,7 @@ void CRsAnPrjStru::MoveExternalLinks(long fromProject, long toProject)
     edges.m_strFilter =
         QStringLiteral("nAnPrj = ") + Key(fromProject) + QStringLiteral(" AND KodHrany=") + Key(kExternalLink);
     if (!edges.Open())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
     for (; !edges.IsEOF(); edges.MoveNext()) {
         edges.Edit();
         edges.m_nAnPrj = toProject;
@@ -248,7 +244,7 @@ int CRsAnPrjStru::DeleteProcedureLinks(long project, long startNode, long endNod
                         QStringLiteral(" OR nAnUzluDo=") + start + QStringLiteral(" OR nAnUzluDo=") + end +
                         QLatin1Char(')');
     if (!edges.Open())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
     std::vector<long> keys;
     for (; !edges.IsEOF(); edges.MoveNext())
         keys.push_back(edges.m_nAnHrany);
@@ -400,6 +396,6 @@ int CRsAnPrjStru::ReleaseOrderLinks(CZyrTransaction* caller)
     CTrRelaChangeFreePrjOrd release(caller);
     release.SetProcedure(m_nAnPrj);
     if (!release.Execute())
-        ZyrThrowDbError(QString());
+        release.ThrowFailure();
     return release.IsChanged() ? 1 : 0;
 }

@@ -255,7 +255,7 @@ void CRsOhrozeni::CalculateFields()
     consequences.SetSelectListOnly(true);
     consequences.SetMultiFetch(1, QStringLiteral("OhrozDusl.nOhrozeni,sum(DopadVyp) AS DopadCelk,"
                                                  "sum(PravdOhrozeni * DopadVyp) AS MiraRizikaCelk"));
-    consequences.m_strGroupBy = QStringLiteral("OhrozDusl.nOhrozeni");
+    consequences.SetGroupBy(QStringLiteral("OhrozDusl.nOhrozeni"));
     consequences.m_strFilter = SqlKeyTerm(QStringLiteral("OhrozDusl.nOhrozeni"), QLatin1StringView(" = "), m_nOhrozeni);
     if (!consequences.Open())
         return;

@@ -11,6 +11,7 @@
 #include "framework/data/RsZyrEvent.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
@@ -89,7 +90,14 @@ bool CQelDbBase::SeedDatabase()
     types.Initialize();
     types.SetNodeOwned(false);
     CSeedRun run{types, 0, {}};
-    run.keyCounter = types.SelectMaxNumber(QStringLiteral("nTypu"));
+    try {
+        run.keyCounter = types.SelectMaxNumber(QStringLiteral("nTypu"));
+    } catch (const CDBException& e) {
+        // New rows are keyed from the largest key: without it nothing is written.
+        ShowMessage(EZyrMessage::Warning,
+                    kSeedIncomplete.arg(ZyrPrefixError("CQelDbBase::SeedDatabase", e.m_strError)));
+        return false;
+    }
     // A code tree that cannot be opened has shown why.
     if (!ReopenAll(types))
         return false;
@@ -141,7 +149,9 @@ long CQelDbBase::EnsureSeedType(const CSeedType& row, long parentKey, CSeedRun& 
         }
     }
     if (key < 0)
-        run.failed << row.name.toString();
+        run.failed << (types.GetTryFailure().isEmpty()
+                           ? row.name.toString()
+                           : row.name.toString() + QStringLiteral(" (") + types.GetTryFailure() + QLatin1Char(')'));
     return key;
 }
 

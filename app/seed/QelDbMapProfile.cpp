@@ -2,6 +2,7 @@
 #include "app/seed/QelDb.h"
 #include "app/seed/QelModules.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrTransactionScope.h"
 #include "maps/MapFileStyles.h"
 #include "maps/RsAnZdrojeSkup.h"
 #include "maps/RsMapAtrib.h"
@@ -67,13 +68,15 @@ void CQelDb::SeedDefaultMapProfile(QStringList& failed)
     // All or nothing: a later run leaves an existing profile alone, so a profile that misses some
     // of its layers would stay so. The rollback removes exactly the rows that this run inserted.
     QStringList problems;
-    if (!BeginTrans()) {
-        failed << kDefaultMapProfileProblem.arg(GetSqlError());
-        return;
+    try {
+        CZyrTransactionScope scope(*this);
+        if (WriteDefaultMapProfile(problems)) {
+            scope.Commit();
+            return;
+        }
+    } catch (const CDBException& e) {
+        problems << e.m_strError;
     }
-    if (WriteDefaultMapProfile(problems) && CommitTrans())
-        return;
-    Rollback();
     failed << kDefaultMapProfileProblem.arg(problems.join(QStringLiteral(", ")));
 }
 

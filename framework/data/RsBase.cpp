@@ -211,7 +211,7 @@ void CRsBase::FillReferringPkInMemo(CZyrRecordset& rows, const QString& column, 
     rows.SetMultiFetch(kMemoRowset, rows.GetKeyColumn());
     rows.m_strFilter = SqlKeyTerm(column, QLatin1StringView(" = "), key);
     if (!rows.Open())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
     const std::unique_ptr<CZyrRecordset> row = rows.CreateSameClass(rows.GetDatabase());
     for (; !rows.IsEOF(); rows.MoveNextRow())
         row->FillPkInMemo(TextToLong(rows.GetFieldText(0, true, true)), memo, -1);
@@ -251,7 +251,7 @@ void CRsBase::FillShapesInMemo(long shapeId, CZyrMemoTables& memo)
     shapes->SetMultiFetch(kShapeRowset, dataColumn);
     shapes->SetKeyFilter(shapeId);
     if (!shapes->Open())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
     const int column = shapes->GetFetchColumnIndex(dataColumn);
     const std::unique_ptr<CZyrRecordset> data = dataClass->CreateObject(database);
     for (; !shapes->IsEOF(); shapes->MoveNextRow()) {

@@ -88,8 +88,7 @@ bool CZyrDataApp::AskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultBut
 {
     if (m_pMessages && !IsCommandLineRun())
         return m_pMessages->AskYesNo(kind, text, defaultButton);
-    WriteLog(text);
-    return false;
+    return ZyrAnswerUnattended(text, defaultButton);
 }
 
 void CZyrDataApp::ShowMessage(EZyrMessage kind, const QString& text)
@@ -108,6 +107,42 @@ void ZyrShowMessage(EZyrMessage kind, const QString& text)
         AppendLogLine(ProgramPathWithExtension(QStringLiteral("log")), text);
 }
 
+namespace {
+
+QString AnswerText(EZyrAnswer answer)
+{
+    switch (answer) {
+    case EZyrAnswer::Ok:
+        return QStringLiteral("OK");
+    case EZyrAnswer::Cancel:
+        return QStringLiteral("Storno");
+    case EZyrAnswer::Yes:
+        return QStringLiteral("Ano");
+    case EZyrAnswer::No:
+        break;
+    }
+    return QStringLiteral("Ne");
+}
+
+} // namespace
+
+EZyrAnswer ZyrAnswerUnattended(const QString& question, std::optional<EZyrAnswer> defaultButton, EZyrAnswer refusal)
+{
+    const EZyrAnswer answer = defaultButton.value_or(refusal);
+    const QString line = QStringLiteral("Bez obsluhy zodpovězena otázka (%1): %2").arg(AnswerText(answer), question);
+    if (const CZyrDataApp* app = CZyrDataApp::Current())
+        app->WriteLog(line);
+    else
+        AppendLogLine(ProgramPathWithExtension(QStringLiteral("log")), line);
+    return answer;
+}
+
+bool ZyrAnswerUnattended(const QString& question, EZyrDefaultButton defaultButton)
+{
+    const EZyrAnswer named = defaultButton == EZyrDefaultButton::Yes ? EZyrAnswer::Yes : EZyrAnswer::No;
+    return ZyrAnswerUnattended(question, named, EZyrAnswer::No) == EZyrAnswer::Yes;
+}
+
 CZyrDatabase* ZyrAppDatabase()
 {
     CZyrDataApp* app = CZyrDataApp::Current();
@@ -124,8 +159,7 @@ bool ZyrAskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultButton defaul
 {
     if (CZyrDataApp* app = CZyrDataApp::Current())
         return app->AskYesNo(kind, text, defaultButton);
-    AppendLogLine(ProgramPathWithExtension(QStringLiteral("log")), text);
-    return false;
+    return ZyrAnswerUnattended(text, defaultButton);
 }
 
 bool ZyrAppIsAccessDenied(long rightCode, long rightRecord)

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 // The right code of the administrator, which the functions that change the whole database ask.
 inline constexpr long kRightAdministrator = 0;
@@ -52,7 +53,7 @@ public:
     static void AppendToFile(const QString& path, const QString& text, bool replace);
     void ShowMessage(EZyrMessage kind, const QString& text);
     // A Yes/No question, No the default button unless given. Without a message service, or on a
-    // command-line run, the text goes to the log and the answer is No.
+    // command-line run, ZyrAnswerUnattended answers it.
     bool AskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultButton defaultButton = EZyrDefaultButton::No);
     // The service is not owned; null goes back to the log.
     void SetMessageService(CZyrMessageService* service) { m_pMessages = service; }
@@ -72,6 +73,12 @@ private:
 // A message of a deep layer through the running application object; without one it goes to
 // the program's log.
 void ZyrShowMessage(EZyrMessage kind, const QString& text);
+// The answer to a question that no user is there to answer, the one policy of every question:
+// its default button when it names one, else the refusing one (No, or Cancel where it has one).
+// The log gets a line that names the question and the answer.
+EZyrAnswer ZyrAnswerUnattended(const QString& question, std::optional<EZyrAnswer> defaultButton, EZyrAnswer refusal);
+// The same for a Yes/No question with its default button; true for Yes.
+bool ZyrAnswerUnattended(const QString& question, EZyrDefaultButton defaultButton);
 // The application's database object, or null without an application object.
 CZyrDatabase* ZyrAppDatabase();
 // The application's core, or null without an application object.

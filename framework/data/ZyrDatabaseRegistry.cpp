@@ -6,6 +6,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrTableDdl.h"
+#include "framework/data/ZyrTransactionScope.h"
 
 #include <QHash>
 #include <QSet>
@@ -322,31 +323,23 @@ bool CZyrDatabase::EmptyDatabase(bool ask)
         return false;
     EnsureRegistered();
     SetQueryTimeout(m_nLongQueryTimeout);
-    // One transaction, so that a failure leaves every table as it was; a caller's transaction
-    // covers the statements instead.
-    const bool ownTransaction = !InTransaction() && BeginTrans();
     bool ok = true;
-    for (auto info = m_tableInfos.rbegin(); ok && info != m_tableInfos.rend(); ++info)
-        ok = EmptyTable(info->table, true);
-    if (ok)
-        ok = EmptyTable(kExportTable, false);
-    if (ok && HasDeletionLog())
-        ok = EmptyTable(CRsZyrDel::kTable, false);
-    SetQueryTimeout(m_nNormalQueryTimeout);
-    if (ownTransaction) {
-        try {
-            ok ? CommitTrans() : Rollback();
-        } catch (const CDBException& e) {
-            ShowMessage(EZyrMessage::Warning, e.m_strError);
-            ok = false;
-            try {
-                if (InTransaction())
-                    Rollback();
-            } catch (const CDBException&) {
-                // The failure of the commit has been shown.
-            }
-        }
+    try {
+        // One unit of work, so that a failure leaves every table as it was.
+        CZyrTransactionScope scope(*this);
+        for (auto info = m_tableInfos.rbegin(); ok && info != m_tableInfos.rend(); ++info)
+            ok = EmptyTable(info->table, true);
+        if (ok)
+            ok = EmptyTable(kExportTable, false);
+        if (ok && HasDeletionLog())
+            ok = EmptyTable(CRsZyrDel::kTable, false);
+        if (ok)
+            scope.Commit();
+    } catch (const CDBException& e) {
+        ShowMessage(EZyrMessage::Warning, e.m_strError);
+        ok = false;
     }
+    SetQueryTimeout(m_nNormalQueryTimeout);
     if (ok)
         ShowMessage(EZyrMessage::Warning, QStringLiteral("Smazání všech tabulek OK !"));
     return ok;

@@ -9,3 +9,29 @@ void ZyrThrowDbError(const QString& text)
 {
     throw ZyrDbError(text);
 }
+
+void ZyrThrowShownError(const QString& text)
+{
+    CDBException e = ZyrDbError(text);
+    e.m_bShown = true;
+    throw e;
+}
+
+QString ZyrPrefixError(const char* where, const QString& text)
+{
+    return QLatin1Char('[') + QLatin1String(where) + QStringLiteral("]:\n") + text;
+}
+
+void ZyrPrefixError(const char* where, CDBException& e)
+{
+    if (!e.m_bShown)
+        e.m_strError = ZyrPrefixError(where, e.m_strError);
+}
+
+QString ZyrErrorToShow(const char* where, const CDBException& e)
+{
+    if (e.m_bShown)
+        return QString();
+    return e.m_strError.isEmpty() ? ZyrPrefixError(where, QStringLiteral("Operace selhala bez udání důvodu !"))
+                                  : e.m_strError;
+}

@@ -14,6 +14,15 @@ enum class EZyrMessage
     Plain,
 };
 
+// The buttons that answer a question.
+enum class EZyrAnswer
+{
+    Ok,
+    Cancel,
+    Yes,
+    No,
+};
+
 // The button of a Yes/No question that Enter answers.
 enum class EZyrDefaultButton
 {
@@ -30,6 +39,7 @@ public:
     virtual ~CZyrMessageService() = default;
     virtual void ShowMessage(EZyrMessage kind, const QString& text) = 0;
     // A question with Yes and No and the given default button; true for Yes. A service that
-    // shows no questions answers No, whatever the default.
+    // shows no questions answers No, whatever the default. No one asks it while no user is there
+    // to answer (ZyrAnswerUnattended).
     virtual bool AskYesNo(EZyrMessage, const QString&, EZyrDefaultButton) { return false; }
 };

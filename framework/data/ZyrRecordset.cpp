@@ -201,16 +201,9 @@ void CZyrRecordset::SetMultiFetch(long nRows, const QString& columns)
     m_bRowFetched = true;
     if (!m_bExplicitSql)
         return;
-    // The taken-over statement gets the new column list and loses its ORDER BY.
-    const qsizetype select = m_strSql.indexOf(QLatin1String("SELECT"));
-    const qsizetype from = m_strSql.indexOf(QLatin1String("FROM"));
-    if (select >= 0 && from > select + 6) {
-        const QString oldColumns = m_strSql.mid(select + 6, from - select - 6);
-        m_strSql.replace(oldColumns, QLatin1Char(' ') + columns + QLatin1Char(' '));
-    }
-    const qsizetype order = m_strSql.indexOf(QLatin1String("ORDER"));
-    if (order >= 0)
-        m_strSql.truncate(order);
+    // The taken-over statement selects the new columns, without a sort.
+    m_select.columns = columns;
+    m_select.orderBy.clear();
 }
 
 void CZyrRecordset::SetFetchColumns(const QString& columns)
@@ -227,7 +220,7 @@ void CZyrRecordset::SetFetchColumns(const QString& columns)
 void CZyrRecordset::UseSqlOf(const CZyrRecordset& other)
 {
     m_bExplicitSql = true;
-    m_strSql = other.m_strSQL;
+    m_select = other.m_select;
     m_strFetchColumns = other.m_strFetchColumns;
     m_bSelectListOnly = other.m_bSelectListOnly;
 }

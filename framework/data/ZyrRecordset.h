@@ -5,6 +5,7 @@
 #include "framework/data/ZyrLookup.h"
 #include "framework/data/ZyrLookupPolicy.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/data/ZyrSelect.h"
 #include "framework/data/ZyrUniqFilter.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/Recordset.h"
@@ -153,8 +154,13 @@ public:
     void SetMultiFetchRows(long nRows) { SetMultiFetch(nRows, m_strFetchColumns); }
     // One-row bulk reading of exactly these columns (no key column in front).
     void SetFetchColumns(const QString& columns);
-    // Takes over the statement that another recordset last ran, with its columns.
+    // Takes over the statement that another recordset last composed, with its columns; its own
+    // filter and sort no longer apply.
     void UseSqlOf(const CZyrRecordset& other);
+    // The taken-over statement keeps only the row of the key, in each of its union parts.
+    void KeepOnlyRow(long key) { m_select.AndKey(key); }
+    // The statement that the last bulk open composed or took over.
+    const CZyrSelect& GetSelect() const { return m_select; }
     void SetSelectListOnly(bool selectListOnly) { m_bSelectListOnly = selectListOnly; }
     bool IsSelectListOnly() const { return m_bSelectListOnly; }
     void SetSelectPrefix(const QString& prefix) { m_strSelectPrefix = prefix; }
@@ -302,9 +308,12 @@ public:
     void SyncLookupToMaster();
     void DeleteReplacedLookupRows();
     void DeleteOwnedLookups();
+    // AddNew, Edit and Update that answer false for a database failure, whose text (empty when it
+    // has been shown) GetTryFailure gives until the next of them.
     bool TryAddNew();
     bool TryEdit();
     bool TryUpdate();
+    QString GetTryFailure() const { return m_strTryFailure; }
 
     // ---- The save path. AddNew and Edit take the record's family along (used lookups,
     // sub-records, details, children). Update writes the used lookups first (their keys go into
@@ -337,10 +346,13 @@ public:
     // AutoIdentifier among the rows of the condition: it stands for the base filter during the call.
     QString AutoIdentifierWithin(const QString& condition, const QString& column, int minWidth,
                                  const QString& prefix = QString());
-    // The largest text of the column within the base filter; empty when there is none.
+    // The largest text of the column within the base filter; empty when there is none. Throws
+    // the database's exception.
     QString SelectMaxText(const QString& column);
-    // The largest value of the column within the base filter as an integer; 0 when none.
-    long SelectMaxNumber(const QString& column);
+    // The largest value of the column (within the base filter unless told otherwise) as an
+    // integer; 0 when none. pDatabase, when given, is asked instead of the recordset's. Throws
+    // the database's exception.
+    long SelectMaxNumber(const QString& column, bool withinBaseFilter = true, CZyrDatabase* pDatabase = nullptr);
     // Outline numbers of tree rows: a root takes its GUID, a child its parent's outline, "." and
     // its order in five digits; a changed outline renumbers the descendants.
     void ComputeOutlineNumber();
@@ -492,7 +504,6 @@ public:
 
     // ---- Open and fetch. Open never throws: a failure is shown with its statement and gives false.
     virtual bool Open();
-    virtual QString GetSelectList();
     virtual QString GetDefaultOrderBy() const;
     virtual QString GetSchemaName() const;
     void Move(long nRows, FetchOrientation wFetchType = FetchOrientation::Relative) override;
@@ -513,9 +524,6 @@ public:
     // names it by its alias; a bare name fetched from two sources throws a database exception
     // naming both.
     int GetFetchColumnIndex(const QString& expression) const;
-    void RemoveOrderBy(const QString& order);
-    void AddWhereToSql(const QString& condition);
-    QString GetExplicitSql() const { return m_strSql; }
     long CountWhere(const QString& condition);
     long CountAll();
     long CountCurrent();
@@ -527,11 +535,12 @@ public:
     const CZyrClock& GetClock() const;
     QString GetLookupJoinCondition() const;
 
-    virtual QString GetGroupBy() const { return m_strGroupBy; }
-    virtual QString GetHaving() const { return m_strHaving; }
-    virtual QString GetUnionSelect() const { return m_strUnionSelect; }
-    virtual QString GetUnionWhere() const { return m_strUnionWhere; }
-    virtual QString GetUnionGroupBy() const { return m_strUnionGroupBy; }
+    // Parts of the bulk statement.
+    void SetGroupBy(const QString& groupBy) { m_strGroupBy = groupBy; }
+    void SetHaving(const QString& having) { m_strHaving = having; }
+    // A SELECT added by UNION ALL; without columns or a key column of its own it takes the
+    // recordset's.
+    void AddUnionPart(CZyrSelect part) { m_unionParts.push_back(std::move(part)); }
 
     // ---- Field texts of bulk mode.
     // Field 0 is the key column unless select-list-only; -n is the n-th pseudo-column.
@@ -547,13 +556,6 @@ public:
     // Puts this row's key, and the keys of the rows its lookups refer to (nDepth levels deep,
     // without limit when negative), into the memo, each table and key once.
     virtual void FillPkInMemo(long key, CZyrMemoTables& memo, int nDepth);
-
-    // Parts of the bulk statement that callers assign.
-    QString m_strGroupBy;
-    QString m_strHaving;
-    QString m_strUnionSelect;
-    QString m_strUnionWhere;
-    QString m_strUnionGroupBy;
 
     static constexpr long kRowsetSizeDefault = 100;
     static constexpr int kSqlMoney = 60;
@@ -655,7 +657,8 @@ private:
     bool SaveFamily(bool addedAsLookup);
     // The outline number of the parent row, given to it from its GUID when it has none.
     QString ParentOutline(long parentKey);
-    QString MaxValueStatement(const QString& column) const;
+    // Opens the one-value query of the column's largest value on the recordset.
+    void OpenMaximum(CRecordset& maximum, const QString& column, bool withinBaseFilter) const;
     const CZyrDatabase* KindDatabase() const;
     // A short, long or text value of a one-value query as a long; the fallback for anything else.
     static long VariantToLong(const CDBVariant& value, long fallback);
@@ -664,7 +667,9 @@ private:
     static int NormalisedSqlType(const CODBCFieldInfo& info);
     int FieldInfoIndexByName(const QString& name) const;
 
-    void BuildFromClause(QString& clause, const QString& upperSource, QString& outerJoins, bool top) const;
+    CZyrSelect ComposeSelect() const;
+    // The joins of the attached details and used lookups, and this recordset's own unless top.
+    void AddJoins(CZyrSelect& select, const QString& upperSource, bool top) const;
     QString JoinCondition(const QString& upperSource) const;
     void RereadLookup(CZyrRecordset* lookup);
     void MoveBulkRow();
@@ -700,8 +705,6 @@ private:
     bool m_bDefaultOrder = true;
     bool m_bKeyOrder = true;
     QString m_strDefaultOrder;
-    QString m_strSavedFilter;
-    QString m_strOuterJoins;
 
     bool m_bHasBinaryData = false;
     bool m_bHasBinary = false;
@@ -734,7 +737,10 @@ private:
     bool m_bMultiFetch = false;
     bool m_bSelectListOnly = false;
     bool m_bExplicitSql = false;
-    QString m_strSql;
+    CZyrSelect m_select;
+    QString m_strGroupBy;
+    QString m_strHaving;
+    std::vector<CZyrSelect> m_unionParts;
     QString m_strFetchColumns;
     QString m_strSelectPrefix;
     long m_nRowsetIndex = -1;
@@ -776,6 +782,7 @@ private:
     std::vector<Variable> m_variables;
 
     QString m_strUniqueCondition;
+    QString m_strTryFailure;
     const void* m_pProbe = nullptr;
     bool m_bProbeHit = false;
     const CZyrColumnValues* m_pUniqueValues = nullptr;

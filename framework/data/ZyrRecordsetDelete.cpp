@@ -65,7 +65,7 @@ void CZyrRecordset::DeleteRecord()
         const QString explanation = GetDeleteErrorText();
         if (!explanation.isEmpty() && !ZyrAskYesNo(EZyrMessage::Plain, explanation + plain.GetErrorText() +
                                                                            QLatin1Char('\n') + GetDeleteQuestion()))
-            ZyrThrowDbError(QString());
+            ZyrThrowShownError();
         CZyrTransactionDelete cascade(GetRuntimeClass(), key);
         cascade.SetRight(m_nRightCode, m_nRightRecord);
         cascade.SetDeleteDependants(true);

@@ -1,4 +1,5 @@
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 
 namespace {
@@ -123,35 +124,43 @@ void CZyrRecordset::DeleteOwnedLookups()
     }
 }
 
+namespace {
+
+// The step's outcome, false for a database failure, whose text the failure keeps.
+template <typename Step> bool TryStep(QString& failure, const char* where, Step step)
+{
+    failure.clear();
+    try {
+        return step();
+    } catch (const CDBException& e) {
+        failure = ZyrErrorToShow(where, e);
+        return false;
+    }
+}
+
+} // namespace
+
 bool CZyrRecordset::TryAddNew()
 {
     if (m_bReadOnly)
         return true;
-    try {
+    return TryStep(m_strTryFailure, "CZyrRecordset::TryAddNew", [this] {
         AddNew();
         return true;
-    } catch (const CDBException&) {
-        return false;
-    }
+    });
 }
 
 bool CZyrRecordset::TryEdit()
 {
-    try {
+    return TryStep(m_strTryFailure, "CZyrRecordset::TryEdit", [this] {
         Edit();
         return true;
-    } catch (const CDBException&) {
-        return false;
-    }
+    });
 }
 
 bool CZyrRecordset::TryUpdate()
 {
-    try {
-        return Update();
-    } catch (const CDBException&) {
-        return false;
-    }
+    return TryStep(m_strTryFailure, "CZyrRecordset::TryUpdate", [this] { return Update(); });
 }
 
 // ---- Closing and the field exchange.

@@ -88,20 +88,8 @@ void CZyrRecordset::SyncChild(CZyrRecordset* child, long nRows, FetchOrientation
     const long masterKey = IsEOF() ? 0 : (m_bMultiFetch ? FirstFieldAsKey() : GetKey());
     child->m_strFilter = SqlKeyTerm(child->GetSourceName() + QLatin1Char('.') + child->GetLinkColumn(),
                                     QLatin1StringView(" = "), masterKey);
-    bool ok;
-    if (child->IsOpen()) {
-        const QString baseFilter = child->GetOpenBaseFilter();
-        if (!baseFilter.isEmpty())
-            child->m_strFilter = SqlAnd(child->m_strFilter, baseFilter);
-        // On Oracle the child's join terms belong to its condition.
-        if (child->m_bMultiFetch && child->IsOracle()) {
-            QString clause;
-            child->BuildFromClause(clause, QString(), child->m_strFilter, true);
-        }
-        ok = child->Requery();
-    } else {
-        ok = child->Open();
-    }
+    // The open adds the child's base filter (and its join terms on Oracle) to the condition.
+    const bool ok = child->IsOpen() ? child->Requery() : child->Open();
     if (!ok)
         throw CUserException();
     if (child->m_bIsDetail)

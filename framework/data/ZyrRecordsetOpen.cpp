@@ -5,6 +5,7 @@
 #include "framework/platform/UserException.h"
 
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 const CZyrRecordsetClass* CZyrRecordset::GetRuntimeClass() const
 {
@@ -54,41 +55,21 @@ QString CZyrRecordset::JoinCondition(const QString& upperSource) const
            (m_pFkText ? m_strGuidColumn : m_strKeyColumn);
 }
 
-// The Access driver needs every join in parentheses of its own; Oracle lists the tables and puts
-// the join conditions with "(+)" into the WHERE part.
-void CZyrRecordset::BuildFromClause(QString& clause, const QString& upperSource, QString& outerJoins, bool top) const
+void CZyrRecordset::AddJoins(CZyrSelect& select, const QString& upperSource, bool top) const
 {
-    const QString table = GetTableName() + GetAliasKeyword() + GetSourceName();
-    if (top) {
-        clause = table;
-    } else {
-        const QString baseFilter = m_bIsDetail ? GetOpenBaseFilter() : QString();
-        const QString join = JoinCondition(upperSource);
-        if (!IsOracle()) {
-            clause = QLatin1Char('(') + clause + QStringLiteral(" LEFT OUTER JOIN ") + table;
-            if (!baseFilter.isEmpty())
-                clause += QStringLiteral(" ON (") + SqlAnd(join, baseFilter) + QStringLiteral("))");
-            else
-                clause += QStringLiteral(" ON ") + join + QLatin1Char(')');
-        } else {
-            clause += QStringLiteral(", ") + table;
-            if (!outerJoins.isEmpty())
-                outerJoins += QStringLiteral(" AND ");
-            if (!baseFilter.isEmpty())
-                outerJoins += QLatin1Char('(') + join + QStringLiteral("(+)) AND (") + baseFilter + QLatin1Char(')');
-            else
-                outerJoins += QLatin1Char('(') + join + QStringLiteral(" (+))");
-        }
-    }
+    if (!top)
+        select.joins.push_back(CZyrJoin{.table = GetTableName() + GetAliasKeyword() + GetSourceName(),
+                                        .condition = JoinCondition(upperSource),
+                                        .filter = m_bIsDetail ? GetOpenBaseFilter() : QString()});
     for (const auto& detail : m_details)
-        detail->BuildFromClause(clause, GetSourceName(), outerJoins, false);
+        detail->AddJoins(select, GetSourceName(), false);
     for (const auto& lookup : m_lookups) {
         if (lookup->m_bUsed)
-            lookup->BuildFromClause(clause, GetSourceName(), outerJoins, false);
+            lookup->AddJoins(select, GetSourceName(), false);
     }
 }
 
-QString CZyrRecordset::GetSelectList()
+CZyrSelect CZyrRecordset::ComposeSelect() const
 {
     QString columns;
     if (!m_bSelectListOnly)
@@ -98,71 +79,56 @@ QString CZyrRecordset::GetSelectList()
             columns += QLatin1Char(',');
         columns += m_strFetchColumns;
     }
-    m_strOuterJoins.clear();
-    QString clause;
-    BuildFromClause(clause, QString(), m_strOuterJoins, true);
-    return QStringLiteral("SELECT ") + m_strSelectPrefix + QLatin1Char(' ') + columns + QStringLiteral(" FROM ") +
-           clause;
+    CZyrSelect select{.prefix = m_strSelectPrefix,
+                      .columns = columns,
+                      .from = GetTableName() + GetAliasKeyword() + GetSourceName(),
+                      .listedJoins = IsOracle(),
+                      .where = SqlAnd(m_strFilter, GetOpenBaseFilter()),
+                      .groupBy = m_strGroupBy,
+                      .having = m_strHaving,
+                      .keyColumn = GetSourceName() + QLatin1Char('.') + m_strKeyColumn,
+                      .unionParts = m_unionParts};
+    AddJoins(select, QString(), true);
+    return select;
 }
 
 bool CZyrRecordset::Open()
 {
     if (!m_bInitialized)
         InitializeOnce();
-    m_strSavedFilter = m_strFilter;
     bool opened = false;
     try {
         if (!m_bMultiFetch && !m_strParentColumn.isEmpty())
             CreateParentLookup(true);
         if (m_bHasBinary)
             m_textCache.clear();
-        if (!m_bExplicitSql) {
-            const QString baseFilter = GetOpenBaseFilter();
-            if (!baseFilter.isEmpty())
-                m_strFilter = m_strFilter.isEmpty() ? baseFilter
-                                                    : QLatin1Char('(') + m_strFilter + QStringLiteral(") AND (") +
-                                                          baseFilter + QLatin1Char(')');
-        }
         if (m_bMultiFetch) {
-            QString statement;
-            QString conditions;
             if (m_bExplicitSql) {
-                statement = m_strSql;
                 m_strSort.clear();
             } else {
-                statement = GetSelectList();
-                conditions = m_strFilter;
-                if (IsOracle() && !m_strOuterJoins.isEmpty())
-                    conditions = conditions.isEmpty()
-                                     ? m_strOuterJoins
-                                     : QLatin1Char('(') + conditions + QStringLiteral(") AND ") + m_strOuterJoins;
-                if (!conditions.isEmpty())
-                    statement += QStringLiteral(" WHERE ") + conditions;
-                if (!GetGroupBy().isEmpty())
-                    statement += QStringLiteral(" GROUP BY ") + GetGroupBy();
-                if (!GetHaving().isEmpty())
-                    statement += QStringLiteral(" HAVING ") + GetHaving();
-                if (!GetUnionSelect().isEmpty()) {
-                    statement += QStringLiteral(" UNION ALL ") + GetUnionSelect();
-                    if (!GetUnionWhere().isEmpty())
-                        statement += QStringLiteral(" WHERE ") + GetUnionWhere();
-                    if (!GetUnionGroupBy().isEmpty())
-                        statement += QStringLiteral(" GROUP BY ") + GetUnionGroupBy();
-                }
-                if (m_bDefaultOrder && m_strSort.isEmpty() && GetGroupBy().isEmpty() && GetHaving().isEmpty())
+                if (m_bDefaultOrder && m_strSort.isEmpty() && m_strGroupBy.isEmpty() && m_strHaving.isEmpty())
                     m_strSort = GetDefaultOrderBy();
+                m_select = ComposeSelect();
+                m_select.orderBy = m_strSort;
             }
-            // The conditions are in the statement already; the base adds only the ORDER BY.
-            m_strFilter.clear();
+            const CZyrDatabase* database = KindDatabase();
+            const QString statement = m_select.Render(database ? database->Kind() : DbmsKind::Other);
             OnBeforeOpen();
-            CRecordset::Open(snapshot, statement, readOnly | useBookmarks | useMultiRowFetch);
+            {
+                // The statement is whole: the base adds neither a WHERE nor an ORDER BY.
+                const QScopedValueRollback noFilter(m_strFilter, QString());
+                const QScopedValueRollback noSort(m_strSort, QString());
+                CRecordset::Open(snapshot, statement, readOnly | useBookmarks | useMultiRowFetch);
+            }
             if (m_bRowNotify)
                 OnRowChanged();
             while (SkipRow() && !IsEOF() && !IsBOF())
                 MoveBulkRow();
             if (m_bMergedChildren)
-                OpenMergedChildren(conditions);
+                OpenMergedChildren(m_select.where);
         } else {
+            const QScopedValueRollback filter(m_strFilter,
+                                              m_bExplicitSql ? m_strFilter : SqlAnd(m_strFilter, GetOpenBaseFilter()));
             CRecordset::Open(dynaset, GetTableName() + GetAliasKeyword() + GetSourceName(), none);
             if (!m_strTableName.isEmpty())
                 m_strTableName = GetTableName();
@@ -177,7 +143,6 @@ bool CZyrRecordset::Open()
     } catch (const CUserException&) {
         // A dependent open has shown its failure already.
     }
-    m_strFilter = m_strSavedFilter;
     return opened;
 }
 
@@ -309,31 +274,6 @@ int CZyrRecordset::GetFetchColumnIndex(const QString& expression) const
         return false;
     });
     return found;
-}
-
-void CZyrRecordset::RemoveOrderBy(const QString& order)
-{
-    const CZyrDatabase* database = KindDatabase();
-    const QString terms = database ? OrderByNullsLow(order, database->Kind()) : order;
-    const qsizetype found = m_strSql.indexOf(QLatin1String("ORDER BY"));
-    if (found < 0)
-        m_strSql += QStringLiteral(" ORDER BY ") + terms;
-    else
-        m_strSql = m_strSql.left(found) + QStringLiteral("ORDER BY ") + terms;
-}
-
-void CZyrRecordset::AddWhereToSql(const QString& condition)
-{
-    if (m_strSql.contains(QLatin1String("WHERE"))) {
-        m_strSql.replace(QLatin1String("WHERE"),
-                         QStringLiteral("WHERE ") + SqlAndOperand(condition) + QStringLiteral(" AND "));
-        return;
-    }
-    const qsizetype order = m_strSql.indexOf(QLatin1String("ORDER BY"));
-    if (order >= 0)
-        m_strSql.insert(order, QStringLiteral(" WHERE ") + condition + QLatin1Char(' '));
-    else
-        m_strSql += QStringLiteral(" WHERE ") + condition;
 }
 
 QString CZyrRecordset::LookupJoinTerms(const QString& prefix) const

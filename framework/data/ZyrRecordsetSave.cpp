@@ -424,53 +424,34 @@ void CZyrRecordset::LoadCopiedValues(bool keepLoadedKey)
 
 // ---- Numbers and identifiers.
 
-QString CZyrRecordset::MaxValueStatement(const QString& column) const
-{
-    QString sql = QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + GetTableName() +
-                  GetAliasKeyword() + GetSourceName();
-    const QString baseFilter = GetOpenBaseFilter();
-    if (!baseFilter.isEmpty())
-        sql += QStringLiteral(" WHERE ") + baseFilter;
-    return sql;
-}
-
 QString CZyrRecordset::SelectMaxText(const QString& column)
 {
-    QString text;
-    try {
-        CRecordset maximum(m_pZyrDatabase);
-        maximum.Open(snapshot, MaxValueStatement(column));
-        if (maximum.IsEOF())
-            return QString();
-        CDBVariant value;
-        maximum.GetFieldValue(0, value);
-        if (value.m_dwType != CDBVariant::DBVT_ASTRING)
-            return QString();
-        text = value.m_strVal;
-        CODBCFieldInfo info;
-        maximum.GetODBCFieldInfo(0, info);
-        if (info.m_nSQLType == SqlType::VarChar && info.m_nPrecision > quint64(kMaxTextLength))
-            text.truncate(kMaxTextLength);
-    } catch (const CDBException&) {
+    CRecordset maximum(m_pZyrDatabase);
+    OpenMaximum(maximum, column, true);
+    if (maximum.IsEOF())
         return QString();
-    }
+    CDBVariant value;
+    maximum.GetFieldValue(0, value);
+    if (value.m_dwType != CDBVariant::DBVT_ASTRING)
+        return QString();
+    QString text = value.m_strVal;
+    CODBCFieldInfo info;
+    maximum.GetODBCFieldInfo(0, info);
+    if (info.m_nSQLType == SqlType::VarChar && info.m_nPrecision > quint64(kMaxTextLength))
+        text.truncate(kMaxTextLength);
     AdjustMaxText(text);
     return text;
 }
 
-long CZyrRecordset::SelectMaxNumber(const QString& column)
+long CZyrRecordset::SelectMaxNumber(const QString& column, bool withinBaseFilter, CZyrDatabase* pDatabase)
 {
-    try {
-        CRecordset maximum(m_pZyrDatabase);
-        maximum.Open(snapshot, MaxValueStatement(column));
-        if (maximum.IsEOF())
-            return 0;
-        CDBVariant value;
-        maximum.GetFieldValue(0, value);
-        return VariantToLong(value, 0);
-    } catch (const CDBException&) {
+    CRecordset maximum(pDatabase ? pDatabase : m_pZyrDatabase);
+    OpenMaximum(maximum, column, withinBaseFilter);
+    if (maximum.IsEOF())
         return 0;
-    }
+    CDBVariant value;
+    maximum.GetFieldValue(0, value);
+    return VariantToLong(value, 0);
 }
 
 long CZyrRecordset::NextNumber(const QString& column, long step)
@@ -587,7 +568,7 @@ void CZyrRecordset::UpdateChildOutlines(const QString& outline)
     children->Initialize();
     children->m_strFilter = SqlKeyTerm(m_strParentColumn, QLatin1StringView(" = "), GetKey());
     if (!children->Open())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
     try {
         for (; !children->IsEOF(); children->MoveNextRow()) {
             children->Edit();
@@ -595,7 +576,8 @@ void CZyrRecordset::UpdateChildOutlines(const QString& outline)
                 *parent->m_pWbs = outline;
             children->Update();
         }
-    } catch (const CDBException&) {
-        ZyrThrowDbError(QString());
+    } catch (CDBException& e) {
+        ZyrPrefixError("CZyrRecordset::UpdateChildOutlines", e);
+        throw;
     }
 }

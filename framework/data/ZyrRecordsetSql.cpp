@@ -103,13 +103,15 @@ QString CZyrRecordset::GetAliasKeyword() const
 
 long CZyrRecordset::SelectMaxKey(CZyrDatabase* pDatabase)
 {
-    CRecordset maximum(pDatabase ? pDatabase : m_pZyrDatabase);
-    maximum.Open(snapshot, QStringLiteral("SELECT MAX(") + m_strKeyColumn + QStringLiteral(") FROM ") + GetTableName());
-    if (maximum.IsEOF())
-        return 0;
-    CDBVariant value;
-    maximum.GetFieldValue(0, value);
-    return VariantToLong(value, 0);
+    return SelectMaxNumber(m_strKeyColumn, false, pDatabase);
+}
+
+void CZyrRecordset::OpenMaximum(CRecordset& maximum, const QString& column, bool withinBaseFilter) const
+{
+    const CZyrSelect select{.columns = QStringLiteral("MAX(") + column + QLatin1Char(')'),
+                            .from = GetTableName() + GetAliasKeyword() + GetSourceName(),
+                            .where = withinBaseFilter ? GetOpenBaseFilter() : QString()};
+    maximum.Open(snapshot, select.Render(maximum.m_pDatabase ? maximum.m_pDatabase->Kind() : DbmsKind::Other));
 }
 
 long CZyrRecordset::VariantToLong(const CDBVariant& value, long fallback)
@@ -131,11 +133,10 @@ long CZyrRecordset::SelectCount(const CZyrRecordset& recordset, const QString& c
     const QString table = recordset.GetTableName();
     if (table.isEmpty())
         return 0;
-    QString sql = QStringLiteral("SELECT count(*) FROM ") + table;
-    if (!condition.isEmpty())
-        sql += QStringLiteral(" WHERE ") + condition;
+    const CZyrSelect select{.columns = QStringLiteral("count(*)"), .from = table, .where = condition};
     CRecordset count(recordset.m_pZyrDatabase);
-    count.Open(forwardOnly, sql);
+    count.Open(forwardOnly,
+               select.Render(recordset.m_pZyrDatabase ? recordset.m_pZyrDatabase->Kind() : DbmsKind::Other));
     if (count.IsEOF())
         return -1;
     CDBVariant value;

@@ -234,7 +234,7 @@ void CZyrRecordset::FillPkInMemo(long key, CZyrMemoTables& memo, int nDepth)
     m_strBaseFilter = m_strFilter;
     m_strFilter.clear();
     if (!Open())
-        throw ZyrDbError(QString());
+        ZyrThrowShownError();
     if (!IsEOF() && nDepth != 0) {
         for (const auto& lookup : m_lookups) {
             if (lookup->m_bInKeyMemo && lookup->m_pFkValue)

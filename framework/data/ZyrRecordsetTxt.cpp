@@ -2,6 +2,7 @@
 
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrTransactionScope.h"
 
 CZyrRecordsetTxt::CZyrRecordsetTxt(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -97,17 +98,9 @@ void CZyrRecordsetTxt::WriteText()
 {
     if (m_strText == m_strSavedText && !m_bTextChanged)
         return;
-    CZyrDatabase* database = GetDatabase();
-    // Without the caller's transaction the lines get one of their own: all of them or none.
-    const bool ownTransaction = !database->InTransaction() && database->BeginTrans();
-    try {
-        WriteLines();
-    } catch (const CDBException&) {
-        if (ownTransaction)
-            database->Rollback();
-        throw;
-    }
-    if (ownTransaction)
-        database->CommitTrans();
+    // All of the lines or none.
+    CZyrTransactionScope scope(*GetDatabase());
+    WriteLines();
+    scope.Commit();
     m_bTextChanged = false;
 }

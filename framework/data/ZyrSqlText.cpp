@@ -3,6 +3,7 @@
 #include "framework/platform/PseudoNull.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 QString SqlTextLiteral(const QString& text)
 {
@@ -28,6 +29,16 @@ QString SqlLikeCondition(const QString& column, const QString& typed, bool anyBe
     if (anyAfter)
         pattern.append(QLatin1Char('%'));
     return column + QStringLiteral(" LIKE ") + SqlTextLiteral(pattern) + QStringLiteral(" {escape '\\'}");
+}
+
+QString SqlLikeAnyOf(const QString& column, const QString& typedValues)
+{
+    QStringList terms;
+    for (const QString& value : typedValues.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        terms << SqlLikeCondition(column, value, true, true);
+    if (terms.size() < 2)
+        return terms.value(0);
+    return QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 namespace {

@@ -19,6 +19,11 @@ QString SqlNumberText(const QString& text);
 // themselves, and "%" goes in front and behind as asked (column LIKE '%O''Br\_%' {escape '\'}).
 QString SqlLikeCondition(const QString& column, const QString& typed, bool anyBefore, bool anyAfter);
 
+// Whether the column holds any of the ";"-separated values that a user typed (empty ones are
+// skipped): the OR, in parentheses, of SqlLikeCondition anywhere in the column for each; empty
+// when no value was typed.
+QString SqlLikeAnyOf(const QString& column, const QString& typedValues);
+
 // A condition ready to be ANDed: one with an OR at its top level comes in parentheses, so that
 // "a OR b" ANDed with c keeps meaning "(a OR b) AND c"; any other condition stays as it is.
 QString SqlAndOperand(const QString& condition);

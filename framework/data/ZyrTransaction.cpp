@@ -3,46 +3,15 @@
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrStrings.h"
+#include "framework/platform/UserException.h"
 
 #include <QScopedValueRollback>
 
 namespace {
 
 thread_local CZyrTransaction* t_pRunning = nullptr;
-
-// Undoes the run's work when an exception other than a database exception leaves its scope open.
-class CUndoGuard
-{
-public:
-    CUndoGuard(CZyrDatabase* database, const QString& savepoint) : m_pDatabase(database), m_strSavepoint(savepoint) {}
-    ~CUndoGuard()
-    {
-        if (m_pDatabase)
-            Undo(m_pDatabase, m_strSavepoint);
-    }
-    CUndoGuard(const CUndoGuard&) = delete;
-    CUndoGuard& operator=(const CUndoGuard&) = delete;
-    void Dismiss() { m_pDatabase = nullptr; }
-
-    static void Undo(CZyrDatabase* database, const QString& savepoint)
-    {
-        if (!database->InTransaction())
-            return;
-        try {
-            if (savepoint.isEmpty())
-                database->Rollback();
-            else
-                database->RollbackToSavepoint(savepoint);
-        } catch (const CDBException&) {
-            // The failure already reported says what went wrong.
-        }
-    }
-
-private:
-    CZyrDatabase* m_pDatabase;
-    QString m_strSavepoint;
-};
 
 } // namespace
 
@@ -152,6 +121,25 @@ void CZyrTransaction::ReportError(const QString& text)
     m_bErrorShown = true;
 }
 
+void CZyrTransaction::ReportError(const CDBException& e)
+{
+    if (e.m_bShown) {
+        SetErrorText(e.m_strError);
+        m_bErrorShown = true;
+        return;
+    }
+    ReportError(ZyrErrorToShow("CZyrTransaction::Execute", e));
+}
+
+void CZyrTransaction::ThrowFailure() const
+{
+    if (m_bErrorShown)
+        ZyrThrowShownError(m_strErrorText);
+    ZyrThrowDbError(m_strErrorText.isEmpty()
+                        ? ZyrPrefixError("CZyrTransaction::Execute", QStringLiteral("Příkaz se nepodařilo provést !"))
+                        : m_strErrorText);
+}
+
 void CZyrTransaction::ShowResultText(bool ok)
 {
     if (!m_strResultText.isEmpty())
@@ -160,10 +148,8 @@ void CZyrTransaction::ShowResultText(bool ok)
 
 bool CZyrTransaction::AskYesNo(const QString& text, EZyrDefaultButton defaultButton, EZyrMessage kind)
 {
-    if (IsSilent()) {
-        WriteLog(text);
-        return false;
-    }
+    if (IsSilent())
+        return ZyrAnswerUnattended(text, defaultButton);
     return ZyrAskYesNo(kind, text, defaultButton);
 }
 
@@ -184,7 +170,7 @@ bool CZyrTransaction::Execute()
     try {
         m_bPrepareResult = DoPrepare();
     } catch (const CDBException& e) {
-        ReportError(e.m_strError);
+        ReportError(e);
         m_bPrepareResult = false;
     }
     if (!m_bPrepareResult) {
@@ -194,24 +180,22 @@ bool CZyrTransaction::Execute()
         return false;
     }
 
-    EScope scope = EScope::None;
-    QString savepoint;
-    if (!BeginScope(scope, savepoint))
+    std::optional<CZyrTransactionScope> scope;
+    if (!BeginScope(scope))
         return false;
     bool ok = false;
-    {
-        CUndoGuard guard(scope == EScope::None ? nullptr : m_pDatabase, savepoint);
-        try {
-            ok = OpenRecordsets(m_pDatabase);
-            if (ok)
-                ok = Exec();
-        } catch (const CDBException& e) {
-            ReportError(e.m_strError);
-            ok = false;
-        }
-        guard.Dismiss();
-        ok = EndScope(scope, savepoint, ok);
+    try {
+        ok = OpenRecordsets(m_pDatabase) && Exec();
+    } catch (const CDBException& e) {
+        ReportError(e);
+    } catch (const CUserException&) {
+        // A dependent step has shown its failure.
+        m_bErrorShown = true;
+    } catch (const std::exception& e) {
+        // A deep layer's failure: its text names the chain of operations that led to it.
+        ReportError(ZyrPrefixError("CZyrTransaction::Execute", QString::fromUtf8(e.what())));
     }
+    ok = EndScope(scope, ok);
 
     CloseRecordsets();
     Cleanup();
@@ -224,51 +208,48 @@ bool CZyrTransaction::Execute()
     return ok;
 }
 
-bool CZyrTransaction::BeginScope(EScope& scope, QString& savepoint)
+bool CZyrTransaction::BeginScope(std::optional<CZyrTransactionScope>& scope)
 {
-    if (m_bUseDatabase && !m_pDatabase->IsOpen()) {
-        if (!m_pDatabase->Open())
-            return false;
-        // The command's own connection knows the built-in kinds that new rows name as the
-        // application's connection does.
-        if (const CZyrDatabase* application = ZyrAppDatabase(); application && m_pDatabase == m_pOwnDatabase.get())
-            m_pDatabase->CopyTypeKeys(*application);
-    }
-    // A nested command never opens the database; it keeps its work apart only on an open one.
-    if (!m_bUseTransaction || !(m_bUseDatabase || m_pParent) || !m_pDatabase->IsOpen())
-        return true;
     try {
-        if (m_pDatabase->InTransaction()) {
-            savepoint = m_pDatabase->SetSavepoint();
-            scope = EScope::Savepoint;
-        } else if (m_pDatabase->BeginTrans()) {
-            scope = EScope::Transaction;
-        } else {
-            // A data source without transactions runs a nested step as it comes.
-            return !m_bUseDatabase;
+        if (m_bUseDatabase && !m_pDatabase->IsOpen()) {
+            if (!m_pDatabase->Open())
+                return false;
+            // The command's own connection knows the built-in kinds that new rows name as the
+            // application's connection does.
+            if (const CZyrDatabase* application = ZyrAppDatabase(); application && m_pDatabase == m_pOwnDatabase.get())
+                m_pDatabase->CopyTypeKeys(*application);
         }
-    } catch (const CDBException&) {
+        // A nested command never opens the database; it keeps its work apart only on an open one.
+        if (!m_bUseTransaction || !(m_bUseDatabase || m_pParent) || !m_pDatabase->IsOpen())
+            return true;
+        scope.emplace(*m_pDatabase);
+    } catch (const CDBException& e) {
+        ReportError(ZyrPrefixError("CZyrTransaction::BeginScope", e.m_strError));
+        return false;
+    }
+    // A data source without transactions runs a nested step as it comes, never a whole command.
+    if (!scope->IsActive() && m_bUseDatabase) {
+        ReportError(ZyrPrefixError("CZyrTransaction::BeginScope",
+                                   QStringLiteral("Databáze nepodporuje transakce, příkaz nelze provést !")));
         return false;
     }
     return true;
 }
 
-bool CZyrTransaction::EndScope(EScope scope, const QString& savepoint, bool ok)
+bool CZyrTransaction::EndScope(std::optional<CZyrTransactionScope>& scope, bool ok)
 {
-    if (scope == EScope::None)
+    if (!scope)
         return ok;
-    try {
-        if (scope == EScope::Transaction)
-            ok ? m_pDatabase->CommitTrans() : m_pDatabase->Rollback();
-        else if (ok)
-            m_pDatabase->ReleaseSavepoint(savepoint);
-        else
-            m_pDatabase->RollbackToSavepoint(savepoint);
-    } catch (const CDBException& e) {
-        // Work that the database refuses to keep is a failure: what is left of it is undone.
-        ReportError(e.m_strError);
-        CUndoGuard::Undo(m_pDatabase, scope == EScope::Savepoint ? savepoint : QString());
+    if (!ok) {
+        scope.reset();
         return false;
     }
-    return ok;
+    try {
+        scope->Commit();
+    } catch (const CDBException& e) {
+        // Work that the database refuses to keep is a failure: the scope has undone it.
+        ReportError(ZyrPrefixError("CZyrTransaction::EndScope", e.m_strError));
+        return false;
+    }
+    return true;
 }

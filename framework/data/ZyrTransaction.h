@@ -1,10 +1,13 @@
 #pragma once
 
 #include "framework/data/ZyrMessageService.h"
+#include "framework/data/ZyrTransactionScope.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 
+class CDBException;
 class CZyrDatabase;
 class QObject;
 
@@ -68,8 +71,14 @@ public:
     void ShowMessage(const QString& text, EZyrMessage kind);
     // Keeps the text as the error text and shows it (a plain box) unless the command is quiet.
     void ReportError(const QString& text);
+    // The same for a database exception, which shows nothing when it has been shown already.
+    void ReportError(const CDBException& e);
+    // Passes the failure of the last run on to the caller as a database exception, marked shown
+    // when the run has shown it.
+    [[noreturn]] void ThrowFailure() const;
     void ShowResultText(bool ok);
-    // A Yes/No question, No the default button unless given: the log and No on a silent run.
+    // A Yes/No question, No the default button unless given; on a silent run ZyrAnswerUnattended
+    // answers it.
     bool AskYesNo(const QString& text, EZyrDefaultButton defaultButton = EZyrDefaultButton::No,
                   EZyrMessage kind = EZyrMessage::Plain);
 
@@ -77,18 +86,13 @@ protected:
     QString m_strResultText;
 
 private:
-    enum class EScope
-    {
-        None,
-        Transaction,
-        Savepoint,
-    };
     void CreateOwnDatabase();
     void AskViewRight();
-    // Opens what the run needs: false when the database cannot be opened or the transaction begun.
-    bool BeginScope(EScope& scope, QString& savepoint);
+    // Opens what the run needs and the scope of its work: false, with the failure reported, when
+    // the database cannot be opened or the transaction begun.
+    bool BeginScope(std::optional<CZyrTransactionScope>& scope);
     // Keeps or undoes the run's work by its outcome; false when keeping it failed.
-    bool EndScope(EScope scope, const QString& savepoint, bool ok);
+    bool EndScope(std::optional<CZyrTransactionScope>& scope, bool ok);
 
     CZyrTransaction* m_pParent = nullptr;
     bool m_bErrorShown = false;

@@ -89,7 +89,7 @@ void CZyrTransactionDelTree::DeleteKey(long key)
         m_pDeleter->Close();
         if (!m_bNested && !AskYesNo(m_pDeleter->GetDeleteErrorText() + e.m_strError + QLatin1Char('\n') +
                                     m_pDeleter->GetDeleteQuestion()))
-            ZyrThrowDbError(QString());
+            ZyrThrowShownError();
     }
     m_bCascade = true;
     DeleteWith(*m_pCascadeDeleter, key);

@@ -1,6 +1,7 @@
 #include "framework/platform/Database.h"
 
 #include "framework/platform/DbConnection.h"
+#include "framework/platform/DbFaultInjection.h"
 #include "framework/platform/DbStatement.h"
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/platform/OdbcDriverConnection.h"
@@ -97,6 +98,7 @@ bool CDatabase::CommitTrans()
 {
     if (!m_bInTransaction)
         return false;
+    CDbFaultInjection::OnCommit();
     m_pConnection->CommitTransaction(); // a failure leaves the transaction open: the caller rolls back
     m_bInTransaction = false;
     return true;

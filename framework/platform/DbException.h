@@ -19,6 +19,8 @@ public:
     QString m_strSqlState; // of the first diagnostic record, e.g. "23503"
     int m_nNativeError;    // of the first diagnostic record
     QString m_strError;    // every record's message, one per line
+    // The failure has been shown to the user already: catchers end their work and show nothing more.
+    bool m_bShown = false;
 
 private:
     QByteArray m_utf8;

@@ -40,3 +40,9 @@ void CDbFaultInjection::Check(const QString& sql)
     throw CDBException(SqlReturn::Error, m_strSqlState, 0,
                        QStringLiteral("[QelZyr] Vložená chyba (%1) příkazu: %2").arg(m_strSqlState, sql));
 }
+
+void CDbFaultInjection::CheckCommit()
+{
+    if (!m_strContaining.isEmpty())
+        Check(QStringLiteral("COMMIT"));
+}

@@ -26,8 +26,17 @@ public:
             armed->Check(sql);
     }
 
+    // A commit calls this: a fault armed for a text that "COMMIT" contains fails it; counted
+    // statements do not count commits.
+    static void OnCommit()
+    {
+        if (CDbFaultInjection* armed = s_pArmed.load(std::memory_order_relaxed)) [[unlikely]]
+            armed->CheckCommit();
+    }
+
 private:
     void Arm();
+    void CheckCommit();
     void Check(const QString& sql);
 
     static inline std::atomic<CDbFaultInjection*> s_pArmed = nullptr;

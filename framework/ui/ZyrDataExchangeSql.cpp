@@ -72,13 +72,9 @@ QString NormalizeCurrencyText(const QString& text)
 
 int SelectMaxValue(CZyrDatabase* pDatabase, CZyrRecordset* pSet, const QString& column, bool bUseBaseFilter)
 {
-    const QString table = pSet->GetTableName();
-    if (table.isEmpty())
+    if (pSet->GetTableName().isEmpty())
         return 0;
-    QString sql = QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + table;
-    if (bUseBaseFilter && !pSet->GetActiveBaseFilter().isEmpty())
-        sql += QStringLiteral(" WHERE ") + pSet->GetActiveBaseFilter();
-    return int(FirstValue(pDatabase, sql, 0).value_or(0));
+    return int(pSet->SelectMaxNumber(column, bUseBaseFilter, pDatabase));
 }
 
 QString SelectUniqueKeyValue(CZyrDatabase* pDatabase, CZyrRecordset* pSet)

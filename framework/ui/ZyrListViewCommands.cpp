@@ -1,3 +1,4 @@
+#include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrTransactionCopy.h"
 #include "framework/data/ZyrTransactionDeleteRows.h"
@@ -654,8 +655,8 @@ bool CZyrListView::DeleteRecord()
             }
             row->Close();
         } catch (const CDBException& e) {
-            if (!e.m_strError.isEmpty())
-                ZyrMessageBox(e.m_strError, MB_OK | MB_ICONWARNING);
+            if (const QString text = ZyrErrorToShow("CZyrListView::DeleteRecord", e); !text.isEmpty())
+                ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
             return false;
         }
     }
@@ -870,8 +871,7 @@ void CZyrListView::RefreshSelectedRow()
     row->SetMultiFetchRows(10);
     row->UseSqlOf(*m_pSet);
     if (AcceptRecordset(row.get())) {
-        row->SetKeyFilter(m_nKeyToSelect);
-        row->AddWhereToSql(row->m_strFilter);
+        row->KeepOnlyRow(m_nKeyToSelect);
         if (row->Open()) {
             RefreshRowFrom(row.get());
             row->Close();

@@ -31,6 +31,51 @@ int DefaultAnswer(unsigned type)
     return answers.value(index, answers.first());
 }
 
+EZyrAnswer AnswerOf(int id)
+{
+    switch (id) {
+    case IDCANCEL:
+        return EZyrAnswer::Cancel;
+    case IDYES:
+        return EZyrAnswer::Yes;
+    case IDNO:
+        return EZyrAnswer::No;
+    default:
+        return EZyrAnswer::Ok;
+    }
+}
+
+int IdOf(EZyrAnswer answer)
+{
+    switch (answer) {
+    case EZyrAnswer::Cancel:
+        return IDCANCEL;
+    case EZyrAnswer::Yes:
+        return IDYES;
+    case EZyrAnswer::No:
+        return IDNO;
+    case EZyrAnswer::Ok:
+        break;
+    }
+    return IDOK;
+}
+
+// A question that no user answers takes the data layer's one policy: the default button that the
+// flags name (the first button's flag is no flag at all, so it names none), else No or Cancel.
+int AnswerUnattended(const CZyrDataApp& app, const QString& text, unsigned type)
+{
+    if (Answers(type).size() == 1) {
+        // A message, no question.
+        app.WriteLog(text);
+        return IDOK;
+    }
+    std::optional<EZyrAnswer> named;
+    if ((type & MB_DEFMASK) != MB_DEFBUTTON1)
+        named = AnswerOf(DefaultAnswer(type));
+    const EZyrAnswer refusal = (type & MB_TYPEMASK) == MB_YESNO ? EZyrAnswer::No : EZyrAnswer::Cancel;
+    return IdOf(ZyrAnswerUnattended(text, named, refusal));
+}
+
 QMessageBox::StandardButton ButtonOf(int answer)
 {
     switch (answer) {
@@ -110,11 +155,8 @@ void ZyrSetMessageBoxService(CZyrMessageBoxService* service)
 
 int ZyrMessageBox(const QString& text, unsigned type)
 {
-    if (CZyrDataApp* app = CZyrDataApp::Current(); app && app->IsCommandLineRun()) {
-        app->WriteLog(text);
-        // No one is there to answer: every question takes its first answer.
-        return Answers(type).first();
-    }
+    if (const CZyrDataApp* app = CZyrDataApp::Current(); app && app->IsCommandLineRun())
+        return AnswerUnattended(*app, text, type);
     if (g_pService)
         return g_pService->MessageBox(text, type);
     CZyrScreenMessageBoxes screen;

@@ -28,7 +28,7 @@ public:
 // Installs the service the framework asks (not owned); null goes back to the screen boxes.
 void ZyrSetMessageBoxService(CZyrMessageBoxService* service);
 
-// Shows or asks through the installed service. While the program carries out a command from its
-// command line no box is shown: the text goes to the log and the answer is the first button
-// (OK, or Yes).
+// Shows or asks through the installed service, the adapter of the Windows ids. While the program
+// carries out a command from its command line no box is shown: the text goes to the log and a
+// question takes the default button that the flags name, else No or Cancel (ZyrAnswerUnattended).
 int ZyrMessageBox(const QString& text, unsigned type = MB_OK | MB_ICONWARNING);

@@ -261,35 +261,6 @@ void SplitLines(const QString& text, QStringList& lines)
     lines.append(line);
 }
 
-QString BuildOrFilter(const QString& condition, const QString& values, const QString& marker)
-{
-    QStringList items;
-    QString item;
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        const QChar c = values.at(i);
-        if (c != QLatin1Char(';')) {
-            item += c;
-            continue;
-        }
-        // A ";" that would end an empty item, or that stands last, ends nothing.
-        if (item.isEmpty() || i == values.size() - 1)
-            continue;
-        items.append(item);
-        item.clear();
-    }
-    items.append(item);
-
-    QStringList terms;
-    for (QString value : items) {
-        value.replace(QLatin1Char('\''), QStringLiteral("''"));
-        if (!marker.isEmpty() && condition.contains(marker))
-            terms.append(QString(condition).replace(marker, value));
-        else
-            terms.append(condition + value);
-    }
-    return QStringLiteral(" (") + terms.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
-}
-
 QString ToWideCp1250(const QByteArray& bytes)
 {
     return bytes.isEmpty() ? QString() : Cp1250::Decode(bytes);

@@ -41,11 +41,6 @@ void LineBreaksToSpaces(QString& text);
 // break is always the last line. An empty text gives no lines.
 void SplitLines(const QString& text, QStringList& lines);
 
-// " (" + term 1 + " OR " + term 2 ... + ") ", one term per ";"-separated value: the template
-// with every marker replaced by the value (its apostrophes doubled), or with the value appended
-// when the template has no marker. Empty values are skipped, except the last one.
-QString BuildOrFilter(const QString& condition, const QString& values, const QString& marker);
-
 // Windows-1250 bytes as text.
 QString ToWideCp1250(const QByteArray& bytes);
 // A wide string held to what the ANSI code page can carry (unknown characters become "?"); empty

@@ -54,7 +54,7 @@ void CTrUpdShp::ReopenCoordinates()
     // Initialising drops the used marks, so that later vertices touch neither ShpObj nor Shp.
     m_pCoordinates->Initialize();
     if (!m_pCoordinates->Open())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
 }
 
 void CTrUpdShp::FindShapeRow(CZyrDatabase* pDatabase, long& part)
@@ -63,7 +63,7 @@ void CTrUpdShp::FindShapeRow(CZyrDatabase* pDatabase, long& part)
     shapes.InitializeWithoutLookups();
     shapes.m_strFilter = QStringLiteral("nShp = ") + QString::number(m_nShp);
     if (!shapes.Open())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
     if (shapes.IsEOF())
         return;
     m_nShpObj = shapes.m_nShpObj;
@@ -72,7 +72,7 @@ void CTrUpdShp::FindShapeRow(CZyrDatabase* pDatabase, long& part)
     vertices.m_strFilter = QStringLiteral("nShpObj = ") + QString::number(m_nShpObj);
     vertices.SetSort(QStringLiteral("Obj DESC"));
     if (!vertices.Open())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
     if (!vertices.IsEOF())
         part = vertices.m_nObj;
 }

@@ -58,7 +58,7 @@ bool CTrHarmcalc::Exec()
     rows.SetSort(QStringLiteral("nUzlu, IdeAnPrj"));
     rows.SetMultiFetch(100, QStringLiteral("nUzlu, NazAnPrj, IdeAnPrj"));
     if (!rows.Open())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
     for (; !rows.IsEOF(); rows.MoveNextRow()) {
         const long key = CZyrRecordset::TextToLong(rows.GetFieldText(0, true, true));
         const QString label = rows.GetFieldTextByName(QStringLiteral("nUzlu"), true, true) + QStringLiteral(".") +

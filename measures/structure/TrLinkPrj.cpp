@@ -134,7 +134,7 @@ bool CTrLinkPrj::Exec()
     place.InitializeWithoutLookups();
     const long children = CZyrRecordset::SelectCount(place, QStringLiteral("nAnPrjVys = ") + Key(m_nTarget));
     if (!place.OpenEmpty())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
     place.AddNew();
     place.m_nAnPrj = m_nChild;
     place.m_nAnPrjVys = m_nTarget;

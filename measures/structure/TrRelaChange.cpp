@@ -28,7 +28,7 @@ void OpenOrThrow(CZyrRecordset& rows)
     if (rows.IsOpen())
         rows.Close();
     if (!rows.Open())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
 }
 
 } // namespace
@@ -511,11 +511,19 @@ CRsAnHrany& CTrRelaChange::OpenEdgeRow(long edge)
     return *m_pEdgeRow;
 }
 
+void CTrRelaChange::SaveEdgeRow(CRsAnHrany& row, const char* where)
+{
+    if (!row.Update())
+        ZyrThrowDbError(ZyrPrefixError(where, QStringLiteral("Hranu '") + row.m_strNazAnHrany +
+                                                  QStringLiteral("' nelze uložit, protože patří cizímu uzlu !")));
+}
+
 long CTrRelaChange::NewNode()
 {
     const long node = CRsAnUzly::AddNode(GetDatabase());
     if (node == 0)
-        ZyrThrowDbError(QString());
+        ZyrThrowDbError(
+            ZyrPrefixError("CTrRelaChange::NewNode", QStringLiteral("Nový uzel sítě se nepodařilo uložit !")));
     return node;
 }
 
@@ -540,8 +548,7 @@ void CTrRelaChange::Redirect(const QString& column, long oldNode, long newNode)
         CRsAnHrany& row = OpenEdgeRow(edge);
         row.Edit();
         (column == QLatin1String("nAnUzluDo") ? row.m_nAnUzluDo : row.m_nAnUzluOd) = newNode;
-        if (!row.Update())
-            ZyrThrowDbError(QString());
+        SaveEdgeRow(row, "CTrRelaChange::Redirect");
         row.Close();
         m_bChanged = true;
     }
@@ -596,8 +603,7 @@ void CTrRelaChange::SetEdgeStart(long edge, long node)
     if (row.m_nAnUzluDo == node)
         row.m_nAnUzluDo = m_P.end;
     row.m_nAnUzluOd = node;
-    if (!row.Update())
-        ZyrThrowDbError(QString());
+    SaveEdgeRow(row, "CTrRelaChange::SetEdgeStart");
     row.Close();
 }
 
@@ -608,8 +614,7 @@ void CTrRelaChange::SetEdgeEnd(long edge, long node)
     if (row.m_nAnUzluOd == node)
         row.m_nAnUzluOd = m_P.start;
     row.m_nAnUzluDo = node;
-    if (!row.Update())
-        ZyrThrowDbError(QString());
+    SaveEdgeRow(row, "CTrRelaChange::SetEdgeEnd");
     row.Close();
 }
 
@@ -618,7 +623,7 @@ void CTrRelaChange::DeleteEdge(long edge)
     CTrDelHrany deletion(this);
     deletion.SetEdge(edge);
     if (!deletion.Execute())
-        ZyrThrowDbError(QString());
+        deletion.ThrowFailure();
 }
 
 void CTrRelaChange::AddLink(long project, long kind, long from, long to)
@@ -627,7 +632,7 @@ void CTrRelaChange::AddLink(long project, long kind, long from, long to)
     if (row.IsOpen())
         row.Close();
     if (!row.OpenEmpty())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
     row.AddNew();
     row.m_nAnPrj = project;
     row.m_nAnUzluOd = from;
@@ -643,8 +648,7 @@ void CTrRelaChange::AddLink(long project, long kind, long from, long to)
     } else {
         row.m_strNazAnHrany = kOtherLinkName;
     }
-    if (!row.Update())
-        ZyrThrowDbError(QString());
+    SaveEdgeRow(row, "CTrRelaChange::AddLink");
     row.Close();
 }
 

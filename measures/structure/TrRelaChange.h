@@ -69,6 +69,9 @@ protected:
         long project = 0;
     };
 
+    // Saves the edited or added edge row; one that is refused (a row of another node) ends the
+    // command with the refusal named by the operation.
+    static void SaveEdgeRow(CRsAnHrany& row, const char* where);
     // Runs the pair operation of the relation; a relation across procedures between anything but
     // two tasks is refused with the warning (Remove: silently) and changes nothing.
     void RunPair(ERelation relation);

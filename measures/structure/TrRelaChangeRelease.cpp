@@ -37,8 +37,7 @@ void CTrRelaChange::ReleaseTasks()
         row.Edit();
         row.m_nAnUzluOd = m_P.start;
         row.m_nAnUzluDo = m_P.end;
-        if (!row.Update())
-            ZyrThrowDbError(QString());
+        SaveEdgeRow(row, "CTrRelaChange::ReleaseTasks");
         row.Close();
         DeleteExternalLinksAt(start, end);
     }

@@ -95,7 +95,7 @@ void CRsAnZdrojeProstrObmenyPar::OnRowChanged()
     m_pAnZdrojePar->m_strFilter =
         QStringLiteral("nAnZdroje = ") + QString::number(TextToLong(GetFieldText(0, true, true)));
     if (!m_pAnZdrojePar->Open())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
     // The rows come in the order of their change: a later one of a type wins.
     for (; !m_pAnZdrojePar->IsEOF(); m_pAnZdrojePar->MoveNextRow()) {
         const QString type = m_pAnZdrojePar->GetFieldTextByName(QStringLiteral("TypyPar.gTypu"));
@@ -177,7 +177,7 @@ void CRsAnZdrojeProstrObmenyParPohyby::OnRowChanged()
     m_pItems->m_strFilter = filter;
     const QString price = GetFieldTextByName(QStringLiteral("CenJednPresn"), true);
     if (!m_pItems->Open())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
     for (; !m_pItems->IsEOF(); m_pItems->MoveNextRow()) {
         const auto text = [this](const char* name, bool raw = false) {
             return m_pItems->GetFieldTextByName(QString::fromLatin1(name), raw);

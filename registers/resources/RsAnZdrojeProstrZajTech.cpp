@@ -60,7 +60,7 @@ void CRsAnZdrojeProstrZajTech::TakeParameters(CZyrRecordset& parameters,
                                               const std::vector<std::pair<QString, QString*>>& types)
 {
     if (!parameters.Open())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
     for (; !parameters.IsEOF(); parameters.MoveNextRow()) {
         const QString type = parameters.GetFieldTextByName(QStringLiteral("TypyPar.gTypu"));
         for (const auto& [guid, text] : types) {

@@ -84,7 +84,7 @@ void AddReferringKeys(CZyrRecordset& rows, const QString& column, long key, CZyr
     rows.InitializeWithoutLookups();
     rows.m_strFilter = column + QStringLiteral(" = ") + QString::number(key);
     if (!rows.Open())
-        ZyrThrowDbError(QString());
+        ZyrThrowShownError();
     for (; !rows.IsEOF(); rows.MoveNextRow())
         memo.Add(rows.GetDefaultSQL(), CZyrRecordset::TextToLong(rows.GetFieldText(0, true, true)));
     rows.Close();

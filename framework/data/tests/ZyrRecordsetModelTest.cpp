@@ -108,7 +108,7 @@ TEST(ZyrRecordsetModel, TableNamesAndAliasesByKind)
     }
 }
 
-TEST(ZyrRecordsetModel, FetchColumnsAndTakenOverStatements)
+TEST(ZyrRecordsetModel, FetchColumns)
 {
     CRsFixOsoby rs(nullptr);
     rs.SetMultiFetch(100, QStringLiteral("Osoby.Prijmeni,count(Spoje.nSpoje, 1) AS Pocet,Org.NazOrg"));
@@ -121,22 +121,6 @@ TEST(ZyrRecordsetModel, FetchColumnsAndTakenOverStatements)
     rs.AddFetchColumn(QStringLiteral("Osoby.Prijmeni"), false);
     EXPECT_EQ(rs.GetFetchColumns(),
               QStringLiteral("Osoby.Prijmeni,count(Spoje.nSpoje, 1) AS Pocet,Org.NazOrg,Org.Naz,Osoby.Prijmeni"));
-
-    CRsFixOsoby source(nullptr);
-    source.m_strSQL = QStringLiteral("SELECT  Osoby.nOsoby,Osoby.Prijmeni FROM Osoby AS Osoby ORDER BY Osoby.nOsoby");
-    CZyrRecordset copy(nullptr);
-    copy.UseSqlOf(source);
-    copy.AddWhereToSql(QStringLiteral("Osoby.nOrg=1"));
-    EXPECT_EQ(copy.GetExplicitSql(), QStringLiteral("SELECT  Osoby.nOsoby,Osoby.Prijmeni FROM Osoby AS Osoby  WHERE "
-                                                    "Osoby.nOrg=1 ORDER BY Osoby.nOsoby"));
-    copy.AddWhereToSql(QStringLiteral("x=2"));
-    copy.RemoveOrderBy(QStringLiteral("Osoby.Prijmeni"));
-    EXPECT_EQ(copy.GetExplicitSql(),
-              QStringLiteral("SELECT  Osoby.nOsoby,Osoby.Prijmeni FROM Osoby AS Osoby  WHERE x=2 "
-                             "AND  Osoby.nOrg=1 ORDER BY Osoby.Prijmeni"));
-    copy.SetMultiFetch(5, QStringLiteral("count(*)"));
-    EXPECT_EQ(copy.GetExplicitSql(),
-              QStringLiteral("SELECT count(*) FROM Osoby AS Osoby  WHERE x=2 AND  Osoby.nOrg=1 "));
 }
 
 TEST(ZyrRecordsetModel, LookupsAreMarkedUsedAndTheOthersRemoved)

@@ -143,6 +143,60 @@ TEST_P(ZyrTransactionTest, CommandsWithinACommandShareItsConnectionAndKeepOrUndo
     }
 }
 
+TEST_P(ZyrTransactionTest, AFailedCommitOrAFailureOutsideTheDatabaseLeavesNoTransactionAndOneMessage)
+{
+    struct Case
+    {
+        const char* title;
+        bool underOuter; // the failing command runs under a savepoint of an outer command
+        bool throws;     // its work throws a failure of a deeper layer, else its commit fails
+        QString message; // the start of the one message shown
+    };
+    const QString deeper = QStringLiteral("[CTrTest::Exec]:\nPřevod hodnoty selhal !");
+    const std::vector<Case> cases = {
+        {"the commit fails", false, false, QStringLiteral("[CZyrTransaction::EndScope]:\n[QelZyr] Vložená chyba")},
+        {"a deeper layer throws", false, true, QStringLiteral("[CZyrTransaction::Execute]:\n") + deeper},
+        {"a deeper layer throws under a savepoint", true, true,
+         QStringLiteral("[CZyrTransaction::Execute]:\n") + deeper},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Exec(QStringLiteral("DELETE FROM Spoje WHERE nSpoje > 3"));
+        App().m_messages.m_messages.clear();
+        std::optional<CDbFaultInjection> fault;
+        if (!c.throws)
+            fault.emplace(QStringLiteral("COMMIT"), QStringLiteral("40001"));
+        auto failing = [&](CTrTest& self) {
+            self.Insert(5);
+            if (c.throws)
+                throw std::runtime_error(deeper.toStdString());
+            return true;
+        };
+        CTrTest outer;
+        bool innerResult = true;
+        outer.m_exec = [&](CTrTest& self) {
+            self.Insert(4);
+            if (!c.underOuter)
+                return true;
+            CTrTest inner(&self);
+            inner.m_exec = failing;
+            innerResult = inner.Execute();
+            EXPECT_TRUE(self.GetDatabase()->InTransaction()) << "the outer command keeps its transaction";
+            return true;
+        };
+        if (!c.underOuter)
+            outer.m_exec = [&](CTrTest& self) { return failing(self); };
+        const bool result = outer.Execute();
+        EXPECT_EQ(result, c.underOuter) << "an outer command goes on after its step's failure";
+        EXPECT_FALSE(c.underOuter ? innerResult : result);
+        EXPECT_FALSE(outer.GetDatabase()->InTransaction());
+        EXPECT_EQ(AddedContacts(), c.underOuter ? QStringList({"4"}) : QStringList());
+        ASSERT_EQ(App().m_messages.m_messages.size(), 1u);
+        EXPECT_TRUE(App().m_messages.m_messages[0].second.startsWith(c.message))
+            << App().m_messages.m_messages[0].second.toStdString();
+    }
+}
+
 TEST_P(ZyrTransactionTest, ACommandStartedWhileTheApplicationsConnectionHoldsATransactionJoinsIt)
 {
     for (bool applicationTransaction : {false, true}) {

@@ -159,32 +159,6 @@ TEST(TextHelpersTest, SplitLines)
     }
 }
 
-TEST(TextHelpersTest, BuildOrFilter)
-{
-    const QString like = QStringLiteral("Ohrozeni.IdeOhrozeni LIKE '*%'");
-    const struct
-    {
-        QString values;
-        QString expected;
-    } cases[] = {
-        {QStringLiteral("A1;B2"),
-         QStringLiteral(" (Ohrozeni.IdeOhrozeni LIKE 'A1%' OR Ohrozeni.IdeOhrozeni LIKE 'B2%') ")},
-        {QStringLiteral(";A1;;B2;"),
-         QStringLiteral(" (Ohrozeni.IdeOhrozeni LIKE 'A1%' OR Ohrozeni.IdeOhrozeni LIKE 'B2%') ")},
-        {QString(), QStringLiteral(" (Ohrozeni.IdeOhrozeni LIKE '%') ")},
-        {QStringLiteral("O'Neil"), QStringLiteral(" (Ohrozeni.IdeOhrozeni LIKE 'O''Neil%') ")},
-        {QStringLiteral("A;B;;"),
-         QStringLiteral(" (Ohrozeni.IdeOhrozeni LIKE 'A%' OR Ohrozeni.IdeOhrozeni LIKE 'B%' OR "
-                        "Ohrozeni.IdeOhrozeni LIKE '%') ")},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(BuildOrFilter(like, c.values, QStringLiteral("*")), c.expected) << c.values.toStdString();
-    EXPECT_EQ(BuildOrFilter(QStringLiteral("Kod = "), QStringLiteral("1;2"), QStringLiteral("*")),
-              QStringLiteral(" (Kod = 1 OR Kod = 2) "));
-    EXPECT_EQ(BuildOrFilter(QStringLiteral("* = *"), QStringLiteral("x"), QStringLiteral("*")),
-              QStringLiteral(" (x = x) "));
-}
-
 TEST(TextHelpersTest, StringKindsAndCodePages)
 {
     EXPECT_EQ(ToWideCp1250(QByteArray("\x8A\x9E\xE8")), QStringLiteral(u"Šžč"));

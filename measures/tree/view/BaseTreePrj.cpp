@@ -28,7 +28,7 @@ const QString kMobileResourcesMissing =
 void RunRelation(CZyrTransaction&& change)
 {
     if (!change.Execute())
-        ZyrThrowDbError(QString());
+        change.ThrowFailure();
 }
 
 bool IsToolCommand(int id)

@@ -554,8 +554,8 @@ bool CZyrTreePrjView::DeleteNode()
         else
             rows->Delete();
     } catch (const CDBException& e) {
-        if (!e.m_strError.isEmpty())
-            ZyrMessageBox(e.m_strError, MB_OK | MB_ICONWARNING);
+        if (const QString text = ZyrErrorToShow("CZyrTreePrjView::DeleteNode", e); !text.isEmpty())
+            ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
         return false;
     }
     RemoveCurrentNode();
@@ -787,8 +787,8 @@ void CZyrTreePrjView::ApplyRelationToMarked(int relation)
             }
         }
     } catch (const CDBException& e) {
-        if (!e.m_strError.isEmpty())
-            ZyrMessageBox(e.m_strError, MB_OK | MB_ICONWARNING);
+        if (const QString text = ZyrErrorToShow("CZyrTreePrjView::ApplyRelationToMarked", e); !text.isEmpty())
+            ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
         return;
     }
     if (relation != kRemoveLinks)

@@ -14,7 +14,6 @@
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
-#include "framework/util/TextHelpers.h"
 #include "maps/engine/MapDataTypes.h"
 #include "maps/engine/RsShp.h"
 #include "maps/engine/view/NazShpEd.h"
@@ -502,11 +501,7 @@ QString COrgExtKdForm::AddressCondition(const QString& street, const QString& po
     const std::pair<const char*, const QString&> parts[] = {
         {"Adresy.Ulice", street}, {"Adresy.PSC", postcode}, {"Adresy.Misto", place}};
     for (const auto& [column, text] : parts) {
-        if (text.isEmpty())
-            continue;
-        const QString term = BuildOrFilter(SqlUpper(QString::fromLatin1(column)) + QStringLiteral(" LIKE '%*%'"),
-                                           text.toUpper(), QStringLiteral("*"));
-        condition = condition.isEmpty() ? term : condition + QStringLiteral(" AND ") + term;
+        condition = SqlAnd(condition, SqlLikeAnyOf(SqlUpper(QString::fromLatin1(column)), text.toUpper()));
     }
     return condition;
 }

@@ -19,7 +19,6 @@
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrRadio.h"
-#include "framework/util/TextHelpers.h"
 #include "registers/codes/RsCzNuts.h"
 #include "registers/codes/RsOrp.h"
 #include "registers/codes/view/OrpCb.h"
@@ -612,8 +611,7 @@ void COsobyForm::SearchAddress(int nId)
         const QString text = ControlText(id).trimmed().toUpper();
         if (text.isEmpty())
             continue;
-        const QString like = SqlUpper(QString::fromLatin1(column)) + QStringLiteral(" LIKE '%#%'");
-        filter = SqlAnd(filter, BuildOrFilter(like, text, QStringLiteral("#")).trimmed());
+        filter = SqlAnd(filter, SqlLikeAnyOf(SqlUpper(QString::fromLatin1(column)), text));
     }
     OpenLookup(kTplBudovyList, nId, nullptr, filter, QStringLiteral("Budovy.NazBudovy"));
 }

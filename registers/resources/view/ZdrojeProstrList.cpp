@@ -170,7 +170,7 @@ bool CZdrojeProstrList::AcceptRecordset(CZyrRecordset* pSet)
     // A sum overview selects only its groups and sums: no key, grouped and sorted by its texts.
     if (const SZdrojeProstrSum* sum = FindZdrojeProstrSum(m_nOverviewKind)) {
         means.SetSelectListOnly(true);
-        means.m_strGroupBy = QLatin1String(sum->groupBy);
+        means.SetGroupBy(QLatin1String(sum->groupBy));
         means.m_strSort = QLatin1String(sum->sort);
     }
     if (GetExtraColumnsFlag())

@@ -1,6 +1,7 @@
 #include "registers/persons/view/testkit/PersonFormViewTest.h"
 
 #include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrSqlText.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrButton.h"
 #include "framework/ui/ZyrComboBox.h"
@@ -344,10 +345,35 @@ TEST_P(PersonFormViewTest, TheAddressSearchAndTheClearanceAndQualificationOpenTh
     const long person = Param().GetCurOsoby();
     ZyrSendCommand(form, F::kBezpOpravneni);
     ZyrSetDocManager(previous);
-    EXPECT_EQ(recorder.m_picks,
-              (QStringList{u"1019|9020|({fn UCASE(Adresy.Misto)} LIKE '%LHOTA%' OR {fn UCASE(Adresy.Misto)} LIKE "
-                           "'%PRAHA%')|Budovy.NazBudovy"_s,
-                           u"1019|9021|({fn UCASE(Adresy.Ulice)} LIKE '%O''BRIENOVA%')|Budovy.NazBudovy"_s}));
+    ASSERT_EQ(recorder.m_picks.size(), 2);
+    // Each search asks for buildings sorted by name, with the condition of its own fields.
+    // Buildings are a register above this one: the table they stand in is enough here.
+    Db().ExecuteSQL(
+        u"CREATE TABLE Budovy (nBudovy INTEGER, gBudovy VARCHAR(36), NazBudovy VARCHAR(50), nAdresy INTEGER)"_s);
+    const QStringList addresses = {u"Lhota|Hlavní"_s, u"Praha|O'Brienova"_s, u"Brno|Lhotecká"_s};
+    for (int i = 0; i < addresses.size(); ++i) {
+        const QString n = QString::number(40 + i);
+        Db().ExecuteSQL(u"INSERT INTO Adresy (nAdresy, gAdresy, Misto, Ulice) VALUES (%1, 'G-A-%1', %2, %3)"_s.arg(
+            n, SqlTextLiteral(addresses[i].section(u'|', 0, 0)), SqlTextLiteral(addresses[i].section(u'|', 1, 1))));
+        Db().ExecuteSQL(
+            u"INSERT INTO Budovy (nBudovy, gBudovy, NazBudovy, nAdresy) VALUES (%1, 'G-B-%1', 'B%1', %1)"_s.arg(n));
+    }
+    const struct
+    {
+        QString source;
+        QStringList buildings;
+    } searches[] = {{u"9020"_s, {u"40"_s, u"41"_s}}, {u"9021"_s, {u"41"_s}}};
+    for (int i = 0; i < 2; ++i) {
+        const QStringList pick = recorder.m_picks[i].split(u'|');
+        ASSERT_EQ(pick.size(), 4);
+        EXPECT_EQ(pick[0], QString::number(kTplBudovyList));
+        EXPECT_EQ(pick[1], searches[i].source);
+        EXPECT_EQ(pick[3], u"Budovy.NazBudovy"_s);
+        EXPECT_EQ(Rows(u"SELECT Budovy.nBudovy FROM Budovy LEFT OUTER JOIN Adresy ON Budovy.nAdresy = "
+                       "Adresy.nAdresy WHERE "_s +
+                       pick[2] + u" ORDER BY Budovy.nBudovy"_s),
+                  searches[i].buildings);
+    }
     ASSERT_EQ(recorder.m_opened.size(), 4u);
     EXPECT_EQ(recorder.m_opened[2].first, kTplPopOsobyKvalForm);
     EXPECT_EQ(person, 30) << "the qualification is of the form's person";

@@ -105,6 +105,13 @@ protected:
         if (auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id)))
             edit->setText(text);
     }
+    // The buildings that the condition of an address search selects, by key.
+    QStringList Buildings(const QString& condition)
+    {
+        return Rows(u"SELECT Budovy.nBudovy FROM Budovy LEFT OUTER JOIN Adresy ON Budovy.nAdresy = Adresy.nAdresy "
+                    "WHERE "_s +
+                    condition + u" ORDER BY Budovy.nBudovy"_s);
+    }
     // Shown on its tab page: not hidden by the form.
     static bool Shown(CZyrRecordView* form, int id)
     {
@@ -217,9 +224,7 @@ TEST_P(OrgExtKdFormViewTest, TheAddressSearchAsksForBuildingsByItsFieldsAndAPick
     EXPECT_EQ(m_recorder.m_opened[0].templateId, kTplBudovyList);
     EXPECT_TRUE(m_recorder.m_opened[0].pick);
     EXPECT_EQ(m_recorder.m_opened[0].sort, u"Budovy.NazBudovy"_s);
-    EXPECT_EQ(m_recorder.m_opened[0].filter,
-              u" ({fn UCASE(Adresy.Ulice)} LIKE '%POLNÍ%' OR {fn UCASE(Adresy.Ulice)} LIKE '%LU''ČNÍ%')  AND "
-              " ({fn UCASE(Adresy.Misto)} LIKE '%KOLÍN%') "_s);
+    EXPECT_EQ(Buildings(m_recorder.m_opened[0].filter), QStringList{u"2"_s});
 
     CRsBudovy picked;
     picked.Initialize();
@@ -231,6 +236,39 @@ TEST_P(OrgExtKdFormViewTest, TheAddressSearchAsksForBuildingsByItsFieldsAndAPick
     EXPECT_EQ(Text(form, COrgExtKdForm::kMisto), u"Kolín"_s);
     EXPECT_EQ(Text(form, COrgExtKdForm::kNazShp), u"Zbrojnice bod"_s);
     EXPECT_EQ(Text(form, COrgExtKdForm::kIdeShp), u"S-6"_s);
+}
+
+TEST_P(OrgExtKdFormViewTest, TypedWildcardsInTheAddressSearchMatchOnlyThemselves)
+{
+    const QString node = QString::number(m_nOwnNode);
+    Db().ExecuteSQL(u"INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto, PSC, Ulice) VALUES "
+                    "(21, 'G-A-21', %1, 'Kolín', '28002', 'Sleva 50%'), (22, 'G-A-22', %1, 'Kolín', '28002', "
+                    "'Sleva 505'), (23, 'G-A-23', %1, 'Kolín', '28002', 'Dvůr a_b'), (24, 'G-A-24', %1, 'Kolín', "
+                    "'28002', 'Dvůr axb')"_s.arg(node));
+    Db().ExecuteSQL(u"INSERT INTO Budovy (nBudovy, gBudovy, nUzlu, NazBudovy, nAdresy) VALUES "
+                    "(21, 'G-B-21', %1, 'Sklad 21', 21), (22, 'G-B-22', %1, 'Sklad 22', 22), "
+                    "(23, 'G-B-23', %1, 'Sklad 23', 23), (24, 'G-B-24', %1, 'Sklad 24', 24)"_s.arg(node));
+    COrgExtKdForm* form = Open(u"Org.nOrg = 1"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    ZyrSendCommand(form, kCmdBeginEdit);
+    const struct
+    {
+        QString street;
+        QStringList buildings;
+    } cases[] = {
+        {u"50%"_s, {u"21"_s}},
+        {u"a_b"_s, {u"23"_s}},
+        {u"50%;a_b"_s, {u"21"_s, u"23"_s}},
+        {u"olní"_s, {u"2"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.street.toStdString());
+        m_recorder.m_opened.clear();
+        Type(form, COrgExtKdForm::kUlice, c.street);
+        ZyrSendCommand(form, COrgExtKdForm::kHledatAdresu);
+        ASSERT_EQ(m_recorder.m_opened.size(), 1u);
+        EXPECT_EQ(Buildings(m_recorder.m_opened[0].filter), c.buildings);
+    }
 }
 
 TEST_P(OrgExtKdFormViewTest, ShowInMapWarnsWithoutMapObjectOrCoordinatesAndElseAsksForTheOrganisationsObject)
