@@ -308,6 +308,8 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
          u"Zdroje - vozidla a zájmová technika"_s,
          u"Zdroje - vozidla a zájmová technika"_s,
          {}},
+        // The unit picker of the person form names what it picks from.
+        {kTplOrgStruktList, u"Kontakty - organizační struktura"_s, u"Kontakty - organizační struktura"_s, {}},
     };
     const std::set<int> ownStrings = {kTplZdrojeSilyList, kTplZdrojeSluzbyList, kTplSkupinyList,
                                       kTplZdrojeProstrZajTechList};

@@ -27,17 +27,23 @@ bool ZyrDispatchCommandEvent(CZyrCommandTarget& target, QEvent* event, bool& han
     return true;
 }
 
-void ZyrUpdateActions(const QList<QAction*>& actions, std::initializer_list<CZyrCommandTarget*> targets)
+void ZyrUpdateActions(const QList<QAction*>& actions, std::initializer_list<CZyrCommandTarget*> targets,
+                      EZyrUnruled unruled)
 {
     for (QAction* action : actions) {
         const int nId = ZyrActionCommandId(action);
         if (nId == 0)
             continue;
         CZyrCmdUI cmdUI(nId);
+        bool ruled = false;
         for (CZyrCommandTarget* target : targets) {
-            if (target && target->OnUpdateCommand(cmdUI))
+            if (target && target->OnUpdateCommand(cmdUI)) {
+                ruled = true;
                 break;
+            }
         }
+        if (!ruled && unruled == EZyrUnruled::Keep)
+            continue;
         action->setEnabled(cmdUI.IsEnabled());
         if (cmdUI.GetCheck() >= 0) {
             action->setCheckable(true);

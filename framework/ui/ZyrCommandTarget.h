@@ -55,8 +55,15 @@ public:
 bool ZyrDispatchCommandEvent(CZyrCommandTarget& target, QEvent* event, bool& handled);
 
 // The update pass: every action that carries a command id takes its enabled and checked state
-// from the first target with a rule for it; an action that no target rules is disabled.
-void ZyrUpdateActions(const QList<QAction*>& actions, std::initializer_list<CZyrCommandTarget*> targets);
+// from the first target with a rule for it; an action that no target rules is disabled, or kept as
+// it is where the caller's handlers may take commands without a rule (a frame's menus and bars).
+enum class EZyrUnruled
+{
+    Disable,
+    Keep,
+};
+void ZyrUpdateActions(const QList<QAction*>& actions, std::initializer_list<CZyrCommandTarget*> targets,
+                      EZyrUnruled unruled = EZyrUnruled::Disable);
 
 // An action that sends its command to the receiver when triggered; the id is kept for the
 // update pass.

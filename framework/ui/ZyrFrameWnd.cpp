@@ -18,9 +18,13 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
 #include <algorithm>
 
 namespace {
+
+constexpr int kUpdateIntervalMs = 200;
 
 // The views of a shared frame, one above the other; its natural size counts the handles between
 // them, so that a frame opened at it gives each view its own.
@@ -52,6 +56,28 @@ CZyrFrameWnd::CZyrFrameWnd(EKind kind, QWidget* owner) : m_eKind(kind), m_pOwner
                 m_pActiveView = view;
         }
     });
+    // The bars follow the views' state a little after it changed, as an idle pass would.
+    m_pUpdateTimer = new QTimer(this);
+    m_pUpdateTimer->setInterval(kUpdateIntervalMs);
+    connect(m_pUpdateTimer, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            UpdateCommandStates();
+    });
+    m_pUpdateTimer->start();
+}
+
+void CZyrFrameWnd::UpdateCommandStates()
+{
+    QList<QAction*> actions;
+    if (QWidget* bar = menuWidget())
+        actions += bar->findChildren<QAction*>();
+    // A bar that rules its own buttons (the format bar) is left to itself.
+    for (QToolBar* toolBar : findChildren<QToolBar*>()) {
+        if (!dynamic_cast<CZyrCommandTarget*>(toolBar))
+            actions += toolBar->actions();
+    }
+    // A command that no view rules keeps its state: the frame's own handlers take it.
+    ZyrUpdateActions(actions, {this}, EZyrUnruled::Keep);
 }
 
 CZyrFrameWnd::~CZyrFrameWnd()

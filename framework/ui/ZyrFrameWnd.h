@@ -15,6 +15,7 @@ class CZyrView;
 class QLabel;
 class QMenu;
 class QShortcut;
+class QTimer;
 
 // The top-level frame of a view: it shows one view, or a list with a form beside it, carries
 // what the open request said (pick, detail, the caller), routes commands to its views, and
@@ -104,6 +105,9 @@ public:
 
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
+    // The menu items and toolbar buttons take the state that the views' rules give their commands;
+    // the frame runs it while it is shown, as the state of its views changes.
+    void UpdateCommandStates();
 
 protected:
     bool event(QEvent* event) override;
@@ -125,4 +129,5 @@ private:
     std::vector<QShortcut*> m_accelerators;
     CZyrFormatBar* m_pFormatBar = nullptr;
     QMenu* m_pFormatMenu = nullptr;
+    QTimer* m_pUpdateTimer = nullptr;
 };

@@ -597,6 +597,7 @@ void CZyrListView::OnCreate()
     CZyrFrameWnd* frame = GetParentFrame();
     if (frame) {
         m_pPickerCaller = frame->m_pPickerCaller;
+        m_bPicker = frame->m_bPick;
         m_bOnlyDetailFrame = frame->GetKind() == CZyrFrameWnd::kListOnlyDetailFrame;
     }
     ReadOpenParams();

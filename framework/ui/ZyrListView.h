@@ -225,7 +225,8 @@ public:
     int GetRowCount() const;
     long GetRowKey(int nRow) const;
     QString GetCellText(int nRow, int nColumn) const;
-    bool IsPicker() const { return m_pPickerCaller != nullptr; }
+    // Opened to pick: Enter and a double click return the row to the caller.
+    bool IsPicker() const { return m_bPicker; }
     bool HasFormInFrame() const;
     bool IsDetailOfForm() const;
     CZyrRecordset* GetMasterRecordset() const;
@@ -359,6 +360,7 @@ private:
     std::vector<int> m_fieldIndexes;
     bool m_bPrepared = false;
     QWidget* m_pPickerCaller = nullptr;
+    bool m_bPicker = false;
     bool m_bSyncing = false;
     int m_nNewTemplateId = 0;
     int m_nDetailTemplateId = 0;

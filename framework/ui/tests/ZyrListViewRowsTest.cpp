@@ -132,9 +132,9 @@ TEST_P(ZyrListViewRowsTest, APickerConfirmsOnEnterAndCancelsOnEsc)
     CreateFixture(2);
     for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
         SCOPED_TRACE(key);
-        QWidget caller;
+        // As a pick request leaves the frame: a field's picker names no picker window.
         auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
-        frame->m_pPickerCaller = &caller;
+        frame->m_bPick = true;
         CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
         auto* list = new CFixtureList;
         frame->show();

@@ -3,6 +3,8 @@
 #include "app/core/QelParam.h"
 #include "app/entity/OwnerScope.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "measures/RsAnPrj.h"
@@ -42,7 +44,6 @@ bool IsToolCommand(int id)
 CBaseTreePrj::CBaseTreePrj()
 {
     const CQelParam::CContext context = QelGetContext();
-    m_nAnPrj = context.CurAnPrj;
     m_nNode = context.CurNode;
     m_nZpr = context.CurZpr;
     m_nRes = context.CurRes;
@@ -50,7 +51,7 @@ CBaseTreePrj::CBaseTreePrj()
     m_nRightCode = scope.m_nRightCode;
     m_nRightRecord = scope.m_nRightRecord;
     SetRight(m_nRightCode, m_nRightRecord);
-    SetRootKey(m_nAnPrj);
+    SetRootKey(context.CurAnPrj);
 }
 
 bool CBaseTreePrj::IsOwnNodeView()
@@ -70,6 +71,9 @@ void CBaseTreePrj::OnInitialUpdate()
     if (CQelParam* param = QelGetParam())
         param->Reset();
     CZyrTreePrjView::OnInitialUpdate();
+    // A new measure starts with the edit of its name, once the tree is shown.
+    if (AllowAddToEmpty() && topLevelItemCount() == 0 && CanAddNew())
+        ZyrPostCommand(this, kCmdNew);
 }
 
 bool CBaseTreePrj::PrepareTree(CZyrRecordset* pSet)
@@ -265,13 +269,13 @@ bool CBaseTreePrj::OnCommand(int nId, qintptr argument)
 {
     switch (nId) {
     case kCmdDeleteResponsibilities:
-        CTrDelPrjOdp(m_nAnPrj, this).Execute();
+        CTrDelPrjOdp(GetRootKey(), this).Execute();
         return true;
     case kCmdDeleteResourceRequests:
-        CTrDelPrjZdr(m_nAnPrj, this).Execute();
+        CTrDelPrjZdr(GetRootKey(), this).Execute();
         return true;
     case kCmdTakeForeignResources:
-        CTrTakePrjZdr(m_nAnPrj, static_cast<QObject*>(this)).Execute();
+        CTrTakePrjZdr(GetRootKey(), static_cast<QObject*>(this)).Execute();
         return true;
     case kCmdCreateMobileResources:
         ZyrMessageBox(kMobileResourcesMissing, MB_OK | MB_ICONINFORMATION);

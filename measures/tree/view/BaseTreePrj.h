@@ -15,7 +15,6 @@ public:
 
     CBaseTreePrj();
 
-    long GetMeasureKey() const { return m_nAnPrj; }
     long GetNodeKey() const { return m_nNode; }
     long GetProcessorKey() const { return m_nZpr; }
     long GetSolverKey() const { return m_nRes; }
@@ -28,6 +27,8 @@ public:
     bool PrepareTree(CZyrRecordset* pSet) override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     bool CanAddNew() override { return IsOwnNodeItem(); }
+    // Opened for a new measure, the tree has no root yet: its first item is the new measure.
+    bool AllowAddToEmpty() override { return GetRootKey() == 0; }
     bool CanDelete() override { return IsOwnNodeItem(); }
     bool CanPasteFromMemory() override { return CanEditItem() && IsOwnNodeView(); }
     bool CanAddProject() override;
@@ -60,7 +61,6 @@ private:
     // Sets the context for the linked project of the current structure row; false when unreadable.
     bool SetLinkedProjectContext();
 
-    long m_nAnPrj = 0;
     long m_nNode = 0;
     long m_nZpr = 0;
     long m_nRes = 0;

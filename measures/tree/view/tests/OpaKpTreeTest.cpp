@@ -16,7 +16,10 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "measures/view/tests/OpenRecorder.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 
@@ -400,6 +403,47 @@ TEST_P(OpaKpTreeTest, OnlyAnEventTreeWhoseEventAsksForUpdatesReloadsOnThePeriodi
     }
 }
 
-ZYR_INSTANTIATE_DATABASE_TESTS(OpaKpTreeTest);
-
 } // namespace
+
+TEST_P(OpaKpTreeTest, ATreeOpenedForANewMeasureCreatesItFromItsTypedNameAndOffersProceduresOnlyUnderIt)
+{
+    COpaKpTree* tree = OpenMeasure(0);
+    ASSERT_TRUE(tree);
+    CZyrFrameWnd* frame = tree->GetParentFrame();
+    auto* bar = frame->addToolBar(u"Opatření"_s);
+    QAction* newProcedure = ZyrCommandAction(bar, kCmdNewProcedure, u"Nový postup"_s, frame);
+    QAction* newTask = ZyrCommandAction(bar, kCmdNewTask, u"Nový úkol"_s, frame);
+    bar->addActions({newProcedure, newTask});
+    // Before the measure exists there is nothing to add a procedure or a task to.
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(newProcedure->isEnabled());
+    EXPECT_FALSE(newTask->isEnabled());
+    QLineEdit* editor = tree->GetLabelEditor();
+    ASSERT_TRUE(editor);
+    editor->setText(u"Nové opatření"_s);
+    Send(tree, kCmdOk);
+    const QString measure = QString::number(TypeKey(CRsAnPrj::kPlanMeasureGuid));
+    const QStringList created =
+        Rows(u"SELECT nAnPrj FROM AnPrj WHERE NazAnPrj = 'Nové opatření' AND nTypuAnPrj = %1"_s.arg(measure));
+    ASSERT_EQ(created.size(), 1) << Messages();
+    EXPECT_EQ(tree->GetRootKey(), created.front().toLong());
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_TRUE(tree->topLevelItem(0)->text(0).startsWith(u"Nové opatření"_s)) << Messages();
+
+    // The new measure is the root of its tree: a procedure goes under it.
+    tree->setCurrentItem(tree->topLevelItem(0));
+    frame->UpdateCommandStates();
+    EXPECT_TRUE(newProcedure->isEnabled());
+    newProcedure->trigger();
+    QApplication::processEvents();
+    editor = tree->GetLabelEditor();
+    ASSERT_TRUE(editor);
+    editor->setText(u"Svolání"_s);
+    Send(tree, kCmdOk);
+    EXPECT_EQ(Rows(u"SELECT s.nAnPrjVys FROM AnPrjStru s JOIN AnPrj p ON p.nAnPrj = s.nAnPrj WHERE p.NazAnPrj = "
+                   "'Svolání'"_s),
+              created)
+        << Messages();
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(OpaKpTreeTest);
