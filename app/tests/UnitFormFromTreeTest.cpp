@@ -41,6 +41,15 @@ protected:
         QelGetParam()->SetCurNode(own);
         QelGetParam()->SetCurOrg(1);
     }
+    void TearDown() override
+    {
+        // Left open, the windows would take the cascade's places from the next test.
+        if (!IsSkipped() && ZyrGetDocManager()) {
+            for (const int id : {kTplOrgStruktForm, kTplOrgStruktTreeOrg})
+                delete Manager().FindTemplate(id)->FindOpenFrame();
+        }
+        AppDatabaseTest::TearDown();
+    }
     CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
     // The unit's form, opened from the tree by the unit's node.
     CZyrRecordView* OpenUnit()
