@@ -24,7 +24,7 @@ QHash<int, QString> ShellStrings()
         {kStrSaveBeforeClose, QStringLiteral("Přejete si před zavřením formuláře záznam uložit ?")},
         {kStrNoRightToEmpty, QStringLiteral("Vymazat všechny záznamy smí jen administrátor nebo manažer.")},
         {kStrHelpNotInstalled, QStringLiteral("Nápověda není nainstalována.")},
-        {kStrViewNotBuilt, QStringLiteral("Volba %1 zatím není v programu k dispozici: pohled %2 ještě není hotový.")},
+        {kStrViewNotBuilt, QStringLiteral("Volba %1 zatím není v programu k dispozici.")},
         {kStrNotForZuka, QStringLiteral("Zvolená funkce není pro ZUKA podporována.")},
         {kStrSearchNotBuilt, QStringLiteral("Vyhledávání (volba %1) zatím není v programu k dispozici.")},
         {kStrPdfNotOpened, QStringLiteral("Nepodařilo se otevřít Pdf soubor v požadované složce !\n")},

@@ -76,9 +76,9 @@ QString CZyrMultiDocTemplate::GetMissingClass(const CZyrParamCreate* request) co
 CZyrDocument* CZyrMultiDocTemplate::OpenWithParam(CZyrParamCreate& request)
 {
     // A template whose classes are not in the program yet says so instead of showing a stand-in.
-    if (const QString missing = GetMissingClass(&request); !missing.isEmpty()) {
-        ZyrMessageBox(QelShellFormat(kStrViewNotBuilt, QString::number(m_nTemplateId), missing),
-                      MB_OK | MB_ICONINFORMATION);
+    // The missing class is the developer's business; the user learns only that the choice is not there yet.
+    if (!GetMissingClass(&request).isEmpty()) {
+        ZyrMessageBox(QelShellFormat(kStrViewNotBuilt, QString::number(m_nTemplateId)), MB_OK | MB_ICONINFORMATION);
         return nullptr;
     }
     const CZyrFrameClass* frameClass = ZyrFindFrameClass(GetFrameClassFor(request));
@@ -94,7 +94,7 @@ CZyrDocument* CZyrMultiDocTemplate::OpenWithParam(CZyrParamCreate& request)
     QString title = QelTemplateString(m_nTemplateId, kTemplateNameLine);
     if (!title.isEmpty() && request.m_bPick)
         title = QelShellString(kStrCodeListPrefix) + title;
-    frame->setWindowTitle(title.isEmpty() ? frame->GetCaption() : frame->GetCaption() + QStringLiteral(" - ") + title);
+    frame->SetDocumentTitle(title);
 
     // The frame shows once its views are in it, so that it opens at their natural size.
     if (!OpenViews(frame, document, request)) {

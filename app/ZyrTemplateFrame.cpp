@@ -226,6 +226,19 @@ QString CZyrTemplateFrame::GetCaption() const
     return caption;
 }
 
+void CZyrTemplateFrame::SetDocumentTitle(const QString& title)
+{
+    m_strDocumentTitle = title;
+    RefreshTitle();
+}
+
+void CZyrTemplateFrame::RefreshTitle()
+{
+    // The caption follows the node of the row shown; the view's name stays.
+    const QString caption = GetCaption();
+    setWindowTitle(m_strDocumentTitle.isEmpty() ? caption : caption + QStringLiteral(" - ") + m_strDocumentTitle);
+}
+
 bool CZyrTemplateFrame::LoadFrame(int nMenuId, int nPositionKey)
 {
     m_nMenuId = nMenuId;

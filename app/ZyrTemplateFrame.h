@@ -76,7 +76,9 @@ public:
 
     // The framework caption, then the frame class's node or list prefix.
     virtual QString GetCaption() const;
-    void RefreshTitle() override { setWindowTitle(GetCaption()); }
+    // The window title: the caption, then " - " and the document's title (the view's name) when it has one.
+    void SetDocumentTitle(const QString& title);
+    void RefreshTitle() override;
     // The caption of every frame: the application title with the edition and the user.
     static QString GetFrameworkCaption();
 
@@ -155,6 +157,7 @@ protected:
     bool m_bNoNavigation = false;
     bool m_bRestoredPosition = false;
     QString m_strCaption;
+    QString m_strDocumentTitle;
     std::vector<int> m_toolBarIds;
     std::vector<QToolBar*> m_toolBars;
 };

@@ -19,8 +19,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -61,6 +65,22 @@ QString ProgramFileName(const QString& extension)
     return QFileInfo(ProgramPathWithExtension(extension)).fileName();
 }
 
+// Qt's own texts (standard buttons, the file dialog) in Czech, installed once for the process; false when the
+// catalogue is not installed.
+bool InstallQtTranslation()
+{
+    const QString name = QStringLiteral("qtbase_cs");
+    if (qApp->findChild<QTranslator*>(name))
+        return true;
+    auto translator = std::make_unique<QTranslator>();
+    translator->setObjectName(name);
+    if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    translator.release()->setParent(qApp);
+    return true;
+}
+
 } // namespace
 
 CZyrWinApp::CZyrWinApp()
@@ -84,7 +104,12 @@ bool CZyrWinApp::InitInstance(const QStringList& arguments)
     m_nExitCode = 1;
     m_pVersion = CreateVersion();
     QApplication::setOrganizationName(GetRegistryKey());
-    QApplication::setApplicationDisplayName(GetVersionText());
+    // The application's name titles the message boxes; a display name would make the window system append it to
+    // every frame's title, which names the program already.
+    QApplication::setApplicationName(GetVersionText());
+    if (!InstallQtTranslation())
+        WriteLog(QStringLiteral("Překlad textů Qt (qtbase_cs) není nainstalován: ") +
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     GetCommandLineInfo()->ParseCommandLine(arguments);
     if (!Register() || !Login() || !OpenDatabase() || !CheckUser())
         return false;

@@ -12,6 +12,7 @@ packages=(
     sqlite3 libsqlite3-dev postgresql postgresql-contrib
     # user interface
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+    qt6-translations-l10n
     fonts-dejavu-core fonts-dejavu-extra
     # libraries of the transfer files, maps, mail, FTP and documents
     libcrypto++-dev libgdal-dev libshp-dev libssl-dev libcurl4-openssl-dev

@@ -70,6 +70,8 @@ void CBaseForm::OnRecordShown()
         return;
     m_context.CurNode = rows->m_nUzlu;
     param->SetCurNode(m_context.CurNode);
+    // The controls were shown for the node the form had before: whether they are editable follows the row's node.
+    UpdateFormData(false);
     if (auto* frame = dynamic_cast<CZyrFrameWnd*>(window()))
         frame->RefreshTitle();
 }

@@ -166,7 +166,8 @@ TEST_F(QelTemplateRegistrationTest, EveryIdOpensItsFrameWithItsMenuOrSaysItsView
         EXPECT_FALSE(m_manager.OpenTemplate(id, nullptr)) << id;
         const QStringList boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1) << id;
-        EXPECT_EQ(boxes[0], QelShellFormat(kStrViewNotBuilt, QString::number(docTemplate->GetTemplateId()), missing));
+        // In Czech, without the name of the missing class.
+        EXPECT_EQ(boxes[0], u"Volba %1 zatím není v programu k dispozici."_s.arg(id));
         EXPECT_EQ(OpenedFrame(), nullptr) << id;
     }
     EXPECT_GT(notBuilt, 0);

@@ -21,9 +21,14 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/view/PlanTemplateIds.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTreeWidgetItem>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +38,40 @@ namespace {
 class QelZyrStartTest : public AppDatabaseTest
 {
 };
+
+// Qt's own texts: what the standard buttons and the file dialog show, without their mnemonics.
+QString Shown(const QAbstractButton* button)
+{
+    return button ? button->text().remove(u'&') : QString();
+}
+
+TEST_P(QelZyrStartTest, QtsOwnButtonsAndFileDialogSpeakCzechAndNoTitleGetsTheProgramAppended)
+{
+    CTestQelZyr* app = Start();
+    ASSERT_NE(app, nullptr) << m_pApp->m_boxes.m_texts.join(u'\n').toStdString();
+    QMessageBox question(QMessageBox::Question, u"?"_s, u"?"_s, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(Shown(question.button(QMessageBox::Yes)), u"Ano"_s);
+    EXPECT_EQ(Shown(question.button(QMessageBox::No)), u"Ne"_s);
+
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptOpen);
+    const auto* buttons = files.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(Shown(buttons->button(QDialogButtonBox::Open)), u"Otevřít"_s);
+    EXPECT_EQ(Shown(buttons->button(QDialogButtonBox::Cancel)), u"Zrušit"_s);
+    const auto* fileName = files.findChild<QLabel*>(u"fileNameLabel"_s);
+    ASSERT_NE(fileName, nullptr);
+    EXPECT_EQ(fileName->text().remove(u'&'), u"Název souboru:"_s);
+
+    // The window system appends an application display name to every title that does not end with it; the
+    // frames' titles name the program themselves, so none is set: the boxes' title is the application's name.
+    const QString name = QCoreApplication::applicationName();
+    EXPECT_EQ(name, app->GetVersionText());
+    QCoreApplication::setApplicationName(name + u" probe"_s);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), name + u" probe"_s);
+    QCoreApplication::setApplicationName(name);
+}
 
 TEST_P(QelZyrStartTest, AStartOnAFreshDatabaseWritesTheSystemRowsSeedsAndShowsTheTitledWindow)
 {

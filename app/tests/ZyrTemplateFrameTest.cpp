@@ -196,6 +196,17 @@ TEST_F(ZyrTemplateFrameTest, APickerIsTitledAsACodeListAndHelpSaysWhenItIsNotIns
     EXPECT_EQ(TakeBoxes(), QStringList{"Nápověda není nainstalována."});
 }
 
+TEST_F(ZyrTemplateFrameTest, TheTitleKeepsTheViewsNameWhenTheCaptionFollowsAnotherNode)
+{
+    ZyrAddStrings({{kForm, QStringLiteral("Budovy a areály\n\nBudovy a areály\n")}});
+    CZyrTemplateFrame* form = Open(kForm);
+    EXPECT_EQ(form->windowTitle(), "QELZYR 8.30 - Budovy a areály");
+    // A row of another node shown: its name comes first, the view's name stays.
+    m_app.m_pContext->m_strNodeName = QStringLiteral("Sklad A");
+    form->RefreshTitle();
+    EXPECT_EQ(form->windowTitle(), "Sklad A - QELZYR 8.30 - Budovy a areály");
+}
+
 TEST_F(ZyrTemplateFrameTest, EmptyingTheDatabaseIsRefusedToAUserWithoutTheRight)
 {
     CZyrTemplateFrame* frame = Open(kList);

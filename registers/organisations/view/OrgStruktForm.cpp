@@ -117,7 +117,6 @@ COrgStruktForm::COrgStruktForm() : CEntityForm(kTplOrgStruktForm, kNazOrgStrukt)
              .link = L::Dependent},
             {.id = kBudovaVice, .field = QelPushButtonField, .label = "O budově (areálu) více", .group = kUmisteni},
 
-            {.id = kFunkceList, .field = ZyrListPlaceField, .group = kFunkce},
             {.id = kNazFunkce,
              .field = ZyrEditField,
              .column = "Funkce.NazFunkce",
@@ -129,6 +128,8 @@ COrgStruktForm::COrgStruktForm() : CEntityForm(kTplOrgStruktForm, kNazOrgStrukt)
              .label = "Poř.funkce",
              .group = kFunkce},
             {.id = kNovaFunkce, .field = QelPushButtonField, .label = "Nová funkce", .group = kFunkce},
+            // Below the function's row, so that it grows downwards over nothing.
+            {.id = kFunkceList, .field = ZyrListPlaceField, .group = kFunkce},
 
             {.id = kZdrojeSil, .field = QelPushButtonField, .label = "Zdroje sil", .group = kSeznamy},
             {.id = kZdrojeProstredku, .field = QelPushButtonField, .label = "Zdroje prostředků", .group = kSeznamy},
@@ -190,8 +191,8 @@ void COrgStruktForm::OnInitialUpdate()
     QelJoinFormRow(GetContent(), kZdrojeSil, {kZdrojeProstredku, kZdrojeSluzeb, kSmlouvy});
     for (const int id : {kUdaje, kUmisteni, kNazFunkce})
         AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kFunkce, kFunkceList})
-        AddEnlargeControl(new CZyrECBottomRight(id));
+    AddEnlargeControl(new CZyrECBottomRight(kFunkce));
+    AddEnlargeControl(new CZyrECBottomMove(kSeznamy));
     CEntityForm::OnInitialUpdate();
 }
 

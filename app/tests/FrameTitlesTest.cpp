@@ -1,0 +1,93 @@
+#include "app/QelShellStrings.h"
+#include "app/ZyrClientDocManager.h"
+#include "app/ZyrMultiDocTemplate.h"
+#include "app/ZyrTemplateFrame.h"
+#include "app/core/QelParam.h"
+#include "app/tests/AppTestSupport.h"
+#include "risk/view/RiskTemplateIds.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The title of every window of the program as a user opens it from the main tree.
+class FrameTitlesTest : public AppDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_NE(Start(), nullptr);
+        m_nOwnNode = QelGetParam()->GetOwnNode();
+    }
+    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
+    CZyrTemplateFrame* Open(int id)
+    {
+        QelGetParam()->SetCurNode(m_nOwnNode);
+        App().m_boxes.m_texts.clear();
+        if (!Manager().OpenTemplate(id, nullptr))
+            return nullptr;
+        return Manager().FindTemplate(id)->FindOpenFrame();
+    }
+
+    long m_nOwnNode = 0;
+};
+
+qsizetype Occurrences(const QString& text, const QString& part)
+{
+    return part.isEmpty() ? 0 : text.count(part);
+}
+
+TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheProgramAndTheNameOfItsViewOnce)
+{
+    // The organisation that the views of one organisation open for.
+    App().GetDatabase()->ExecuteSQL(
+        u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-ORG-1', %1, 'Krajský úřad')"_s.arg(m_nOwnNode));
+    const QString program = App().GetVersionText();
+    std::set<int> seen;
+    int titled = 0;
+    for (const auto& docTemplate : Manager().GetTemplates()) {
+        const int id = docTemplate->GetTemplateId();
+        if (!seen.insert(id).second || !docTemplate->GetMissingClass().isEmpty() || docTemplate->IsReportTemplate() ||
+            docTemplate->GetKind() == EZyrTemplateKind::Document)
+            continue;
+        QPointer<CZyrTemplateFrame> frame = Open(id);
+        if (!frame) {
+            QelGetParam()->SetCurOrg(1);
+            frame = Open(id);
+        }
+        if (!frame)
+            continue;
+        SCOPED_TRACE(id);
+        // After the views have shown their first rows.
+        QApplication::processEvents();
+        ASSERT_FALSE(frame.isNull());
+        const QString title = frame->windowTitle();
+        const QString name = QelTemplateString(id, kTemplateNameLine);
+        EXPECT_EQ(title, name.isEmpty() ? frame->GetCaption() : frame->GetCaption() + u" - "_s + name);
+        EXPECT_EQ(Occurrences(title, program), 1) << title.toStdString();
+        if (!name.isEmpty()) {
+            EXPECT_EQ(Occurrences(title, name), 1) << title.toStdString();
+            ++titled;
+        }
+        delete frame.data();
+        QApplication::processEvents();
+    }
+    EXPECT_GT(titled, 0);
+
+    // The risk bands are titled as their register names them.
+    CZyrTemplateFrame* bands = Open(kTplRizHodnFormList);
+    ASSERT_NE(bands, nullptr);
+    EXPECT_TRUE(bands->windowTitle().endsWith(u" - Hodnocení rizika"_s)) << bands->windowTitle().toStdString();
+    delete bands;
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(FrameTitlesTest);
+
+} // namespace

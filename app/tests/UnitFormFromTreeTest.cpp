@@ -1,0 +1,119 @@
+#include "app/ZyrClientDocManager.h"
+#include "app/ZyrMultiDocTemplate.h"
+#include "app/ZyrTemplateFrame.h"
+#include "app/core/QelParam.h"
+#include "app/tests/AppTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/ZyrTreeView.h"
+#include "registers/organisations/view/OrgStruktForm.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = COrgStruktForm;
+
+// A unit opened as a user opens it: from the structure tree of its organisation.
+class UnitFormFromTreeTest : public AppDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_NE(Start(), nullptr);
+        const long own = QelGetParam()->GetOwnNode();
+        auto* database = App().GetDatabase();
+        database->ExecuteSQL(
+            u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-ORG-1', %1, 'Alfa')"_s.arg(own));
+        database->ExecuteSQL(
+            u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, nOrgStruktVys, PorOrgStrukt, "
+            "NazOrgStrukt, WbsOrgStrukt) VALUES (1, 'R1', %1, 1, NULL, 1, 'Struktura organizace', "
+            "'R1'), (2, 'U2', %1, 1, 1, 1, 'Odbor A', 'R1.00001')"_s.arg(own));
+        QelGetParam()->SetCurNode(own);
+        QelGetParam()->SetCurOrg(1);
+    }
+    void TearDown() override
+    {
+        // Left open, the windows would take the cascade's places from the next test.
+        if (!IsSkipped() && ZyrGetDocManager()) {
+            for (const int id : {kTplOrgStruktForm, kTplOrgStruktTreeOrg})
+                delete Manager().FindTemplate(id)->FindOpenFrame();
+        }
+        AppDatabaseTest::TearDown();
+    }
+    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
+    // The unit's form, opened from the tree by the unit's node.
+    CZyrRecordView* OpenUnit()
+    {
+        if (!Manager().OpenTemplate(kTplOrgStruktTreeOrg, nullptr))
+            return nullptr;
+        CZyrTemplateFrame* trees = Manager().FindTemplate(kTplOrgStruktTreeOrg)->FindOpenFrame();
+        QApplication::processEvents();
+        auto* tree = trees ? trees->findChild<CZyrTreeView*>() : nullptr;
+        QTreeWidgetItem* root = tree ? tree->topLevelItem(0) : nullptr;
+        if (!root || root->childCount() != 1)
+            return nullptr;
+        tree->setCurrentItem(root->child(0));
+        ZyrSendCommand(tree, kCmdDetail);
+        QApplication::processEvents();
+        CZyrTemplateFrame* frame = Manager().FindTemplate(kTplOrgStruktForm)->FindOpenFrame();
+        return frame ? frame->findChild<CZyrRecordView*>() : nullptr;
+    }
+    static void Type(CZyrRecordView* form, int id, const QString& text)
+    {
+        QWidget* control = form->GetControl(id);
+        ASSERT_NE(control, nullptr) << id;
+        control->setFocus();
+        QTest::keyClicks(control, text);
+    }
+    static QRect InForm(const CZyrRecordView* form, int id)
+    {
+        const QWidget* control = form->GetControl(id);
+        return QRect(control->mapTo(form, QPoint(0, 0)), control->size());
+    }
+};
+
+TEST_P(UnitFormFromTreeTest, TheFirstOpenEditsAndCreatesAFunctionAndTheListGrowsOverNothing)
+{
+    CZyrRecordView* form = OpenUnit();
+    ASSERT_NE(form, nullptr) << App().m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+
+    // Typing begins editing on the very first open.
+    Type(form, F::kNazOrgStrukt, u"Hlavni "_s);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(form->GetControl(F::kNazOrgStrukt))->text(), u"Hlavni Odbor A"_s);
+
+    // The function's name and order, Save: the unit has its function.
+    Type(form, F::kNazFunkce, u"Referent"_s);
+    Type(form, F::kPorFunkce, u"2"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(App().m_boxes.m_texts.isEmpty()) << App().m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse);
+    EXPECT_EQ(Rows(u"SELECT NazFunkce, PorFunkce FROM Funkce WHERE nOrgStrukt = 2 ORDER BY PorFunkce"_s),
+              QStringList{u"Referent|2"_s});
+    EXPECT_EQ(Rows(u"SELECT NazOrgStrukt FROM OrgStrukt WHERE nOrgStrukt = 2"_s), QStringList{u"Hlavni Odbor A"_s});
+
+    // Enlarged, the functions list grows over neither the function's row nor the unit's lists below it.
+    QWidget* frame = form->window();
+    frame->resize(frame->width() + 100, frame->height() + 200);
+    QApplication::processEvents();
+    const QRect list = InForm(form, F::kFunkceList);
+    for (const int id : {F::kNazFunkce, F::kPorFunkce, F::kNovaFunkce, F::kZdrojeSil, F::kSmlouvy})
+        EXPECT_FALSE(list.intersects(InForm(form, id))) << id;
+    EXPECT_LT(InForm(form, F::kNovaFunkce).bottom(), list.top());
+    EXPECT_GT(InForm(form, F::kZdrojeSil).top(), list.bottom());
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(UnitFormFromTreeTest);
+
+} // namespace
