@@ -1,5 +1,6 @@
 #include "framework/ui/ZyrBoundEdit.h"
 
+#include "framework/data/ZyrConditionFit.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/AppProfile.h"
@@ -310,7 +311,8 @@ bool CZyrBoundEdit::ValidateCodeListValue()
     PrepareLookupSet(check.get());
     check->SetMultiFetchRows(kMatchRowsetSize);
     m_bComposingCheck = true;
-    check->m_strFilter = GetQueryCondition();
+    // The linked fields name their tables as their own recordsets do; the check joins them under its aliases.
+    check->m_strFilter = ZyrFitCondition(*check, GetQueryCondition());
     m_bComposingCheck = false;
     if (!check->Open())
         return false;
