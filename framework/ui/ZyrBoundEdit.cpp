@@ -572,6 +572,20 @@ bool CZyrBoundEdit::IsFormLookup() const
 
 // ---- Typing and committing.
 
+namespace {
+
+// The lookup is edited, or the record it hangs on is: a save that was refused has ended the edit of
+// the record's lookups while the record itself is still being edited or added.
+bool IsRecordEdited(const CZyrRecordset& lookup)
+{
+    const CZyrRecordset* record = &lookup;
+    while (record->GetMaster())
+        record = record->GetMaster();
+    return lookup.IsEditing() || record->IsEditing() || record->IsAdding();
+}
+
+} // namespace
+
 void CZyrBoundEdit::OnChange()
 {
     if (CZyrPropertyPageEx* page = GetPropertyPage())
@@ -604,7 +618,7 @@ void CZyrBoundEdit::OnChange()
         return;
     }
     const bool keyColumn = !m_pRecordset->IsLookupUpdate() && m_pValue && m_pRecordset->BuildUniqueFilter(m_pValue);
-    if ((m_bStartsEdit || keyColumn) && IsFormLookup() && m_pRecordset->IsEditing()) {
+    if ((m_bStartsEdit || keyColumn) && IsFormLookup() && IsRecordEdited(*m_pRecordset)) {
         // The linked row's other texts no longer describe what the field names.
         m_pRecordset->ClearLookupText();
         // Saving relinks the lookup by its unique key instead of renaming the linked row.
