@@ -574,14 +574,15 @@ bool CZyrBoundEdit::IsFormLookup() const
 
 namespace {
 
-// The lookup is edited, or the record it hangs on is: a save that was refused has ended the edit of
-// the record's lookups while the record itself is still being edited or added.
-bool IsRecordEdited(const CZyrRecordset& lookup)
+// The lookup is edited, or the user types into it while the record it hangs on is edited or added:
+// a save that was refused has ended the edit of the record's lookups, not of the record. A row the
+// form puts in the lookup (a pick) is no typing.
+bool IsRecordEdited(const CZyrRecordset& lookup, bool typed)
 {
     const CZyrRecordset* record = &lookup;
     while (record->GetMaster())
         record = record->GetMaster();
-    return lookup.IsEditing() || record->IsEditing() || record->IsAdding();
+    return lookup.IsEditing() || (typed && (record->IsEditing() || record->IsAdding()));
 }
 
 } // namespace
@@ -618,7 +619,8 @@ void CZyrBoundEdit::OnChange()
         return;
     }
     const bool keyColumn = !m_pRecordset->IsLookupUpdate() && m_pValue && m_pRecordset->BuildUniqueFilter(m_pValue);
-    if ((m_bStartsEdit || keyColumn) && IsFormLookup() && IsRecordEdited(*m_pRecordset)) {
+    if ((m_bStartsEdit || keyColumn) && IsFormLookup() &&
+        IsRecordEdited(*m_pRecordset, !GetRecordView() || !GetRecordView()->IsProgrammaticExchange())) {
         // The linked row's other texts no longer describe what the field names.
         m_pRecordset->ClearLookupText();
         // Saving relinks the lookup by its unique key instead of renaming the linked row.
