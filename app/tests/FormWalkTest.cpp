@@ -113,9 +113,12 @@ std::vector<QPointer<QWidget>> FillForm(CZyrRecordView* form, const SFill& fill)
         } else if (auto* edit = dynamic_cast<CZyrEdit*>(widget);
                    edit && !edit->isReadOnly() && edit->text().isEmpty()) {
             // Typed as a user types, so that the form sees the edit (a lookup lets go of its row).
-            const QString value = ValidValue(edit, form->GetRecordset(), fill);
             edit->setFocus();
-            Type(edit, value);
+            // Leaving the field before may have filled this one (a building brings its map object): a user types
+            // only into a field that is still empty when he comes to it.
+            if (!edit->text().isEmpty())
+                continue;
+            Type(edit, ValidValue(edit, form->GetRecordset(), fill));
             filled.emplace_back(widget);
         }
     }

@@ -1,5 +1,6 @@
 #include "framework/ui/ZyrBoundEdit.h"
 
+#include "framework/data/ZyrConditionFit.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/AppProfile.h"
@@ -310,7 +311,8 @@ bool CZyrBoundEdit::ValidateCodeListValue()
     PrepareLookupSet(check.get());
     check->SetMultiFetchRows(kMatchRowsetSize);
     m_bComposingCheck = true;
-    check->m_strFilter = GetQueryCondition();
+    // The linked fields name their tables as their own recordsets do; the check joins them under its aliases.
+    check->m_strFilter = ZyrFitCondition(*check, GetQueryCondition());
     m_bComposingCheck = false;
     if (!check->Open())
         return false;
@@ -570,6 +572,21 @@ bool CZyrBoundEdit::IsFormLookup() const
 
 // ---- Typing and committing.
 
+namespace {
+
+// The lookup is edited, or the user types into it while the record it hangs on is edited or added:
+// a save that was refused has ended the edit of the record's lookups, not of the record. A row the
+// form puts in the lookup (a pick) is no typing.
+bool IsRecordEdited(const CZyrRecordset& lookup, bool typed)
+{
+    const CZyrRecordset* record = &lookup;
+    while (record->GetMaster())
+        record = record->GetMaster();
+    return lookup.IsEditing() || (typed && (record->IsEditing() || record->IsAdding()));
+}
+
+} // namespace
+
 void CZyrBoundEdit::OnChange()
 {
     if (CZyrPropertyPageEx* page = GetPropertyPage())
@@ -602,7 +619,8 @@ void CZyrBoundEdit::OnChange()
         return;
     }
     const bool keyColumn = !m_pRecordset->IsLookupUpdate() && m_pValue && m_pRecordset->BuildUniqueFilter(m_pValue);
-    if ((m_bStartsEdit || keyColumn) && IsFormLookup() && m_pRecordset->IsEditing()) {
+    if ((m_bStartsEdit || keyColumn) && IsFormLookup() &&
+        IsRecordEdited(*m_pRecordset, !GetRecordView() || !GetRecordView()->IsProgrammaticExchange())) {
         // The linked row's other texts no longer describe what the field names.
         m_pRecordset->ClearLookupText();
         // Saving relinks the lookup by its unique key instead of renaming the linked row.

@@ -8,6 +8,7 @@
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrgEd.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
@@ -80,6 +81,63 @@ TEST_P(PersonMemberTest, ThePersonAndFunctionChecksFindTheirRowThroughThePartner
         EXPECT_EQ(surnameEd.m_pFunctionPartner, &functionEd);
         EXPECT_EQ(functionEd.m_pPersonPartner, &surnameEd);
         EXPECT_TRUE(unitEd.m_bSuperior);
+    }
+}
+
+// On a form the organisation and the unit are the form's own rows, named as their tables, while the
+// person's organisation is joined under an alias of its own and a function's unit is not joined at
+// all: each check names the linked fields' tables as its own query joins them, and finds its row.
+TEST_P(PersonMemberTest, TheChecksNameTheLinkedFieldsTablesAsTheirOwnQueryJoinsThem)
+{
+    struct Case
+    {
+        bool checkFunction; // the function field commits, else the surname field
+        QString organisation;
+        std::optional<long> taken; // the key taken over
+    };
+    const std::vector<Case> cases = {
+        {false, u"Krajský"_s, 1},
+        {true, u"Krajský"_s, 1},
+        {false, u"Hasiči"_s, std::nullopt},
+        {true, u"Hasiči"_s, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.checkFunction) + " " + c.organisation.toStdString());
+        CCheckForm form;
+        CRsOrg organisation(Product().GetDatabase());
+        CRsOrgStrukt unit(Product().GetDatabase());
+        CRsOsoby person(Product().GetDatabase());
+        person.m_pOrg->SetUsed();
+        person.m_pOrg->SetSourceName(u"OrgOsoby"_s);
+        CRsFunkce function(Product().GetDatabase());
+        function.Initialize();
+        CQelLinkedEdit organisationEd(QE::NazOrg, u"Org.NazOrg"_s);
+        CNazOrgStruktEd unitEd(QE::NazOrgStrukt, u"OrgStrukt.NazOrgStrukt"_s);
+        CPrijmeniFunkceEd surnameEd(QE::PrijmeniFunkce, u"Osoby.Prijmeni"_s);
+        CNazFunkceOsobyEd functionEd(QE::NazFunkceOsoby, u"Funkce.NazFunkce"_s);
+        ASSERT_TRUE(organisationEd.Bind(&form, 7545, &organisation.m_strNazOrg, &organisation));
+        ASSERT_TRUE(unitEd.Bind(&form, 7548, &unit.m_strNazOrgStrukt, &unit));
+        ASSERT_TRUE(surnameEd.Bind(&form, 7546, &person.m_strPrijmeni, &person));
+        ASSERT_TRUE(functionEd.Bind(&form, 7547, &function.m_strNazFunkce, &function));
+        unitEd.m_pConditionEdit = &organisationEd;
+        surnameEd.m_pConditionEdit = &organisationEd;
+        surnameEd.m_pFunctionPartner = &functionEd;
+        functionEd.m_pPersonPartner = &surnameEd;
+        functionEd.m_pConditionEdit = &unitEd;
+        organisationEd.setText(c.organisation);
+        unitEd.setText(u"Odbor"_s);
+        surnameEd.setText(u"Novák"_s);
+        functionEd.setText(u"Ved"_s);
+
+        CZyrEdit& checked = c.checkFunction ? static_cast<CZyrEdit&>(functionEd) : surnameEd;
+        EXPECT_TRUE(checked.ValidateCodeListValue());
+        EXPECT_TRUE(Product().m_messages.Texts().isEmpty()) << Product().m_messages.Texts().join(u'\n').toStdString();
+        const int target = c.checkFunction ? 7659 : 7699;
+        if (c.taken)
+            EXPECT_EQ(form.m_taken, std::make_pair(target, *c.taken));
+        else
+            EXPECT_EQ(form.m_missing, std::optional<int>(target));
+        Product().m_messages.m_messages.clear();
     }
 }
 

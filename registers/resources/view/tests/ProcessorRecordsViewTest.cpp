@@ -12,6 +12,9 @@
 #include "registers/resources/view/SluzbyStavForm.h"
 #include "registers/resources/view/SluzbyStavList.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -243,3 +246,44 @@ TEST_P(ProcessorRecordsViewTest, APickedItemBringsItsUnitAndPeriod)
 ZYR_INSTANTIATE_DATABASE_TESTS(ProcessorRecordsViewTest);
 
 } // namespace
+
+// The form's New after a save, and a save refused as a duplicate: the user types another item over
+// the refused one, and the save links the item he typed, not the one of the refused try.
+TEST_P(ProcessorRecordsViewTest, AnItemRetypedAfterARefusedSaveIsTheOneSaved)
+{
+    Db().ExecuteSQL(u"DELETE FROM Potreby"_s);
+    // The user's codes identify the items too, so that a code left from the refused item would find it again.
+    Db().ExecuteSQL(u"UPDATE Prostr SET UzivKod = CASE nProstr WHEN 1 THEN 'D' ELSE 'S' END"_s);
+    CZyrRecordView* form = Open<CRsPotreby, CPotrebyFormAdd>(kTplPotrebyFormAdd, 1, u"nUzlu = 0"_s);
+    ASSERT_TRUE(form);
+    const auto type = [form](int id, const QString& text) {
+        auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
+        ASSERT_TRUE(edit) << id;
+        edit->setFocus();
+        edit->selectAll();
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(edit, &erase);
+        for (const QChar character : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(edit, &press);
+        }
+    };
+    const auto fill = [&](const QString& means) {
+        type(CPotrebyForm::kNazOrgStrukt, u"Sklad"_s);
+        type(CPotrebyForm::kNazProstr, means);
+        type(CPotrebyForm::kMnoNezbytne, u"5"_s);
+        SetText(form, CPotrebyForm::kIdeMJ, u"ks"_s);
+        type(CPotrebyForm::kNazOrgDod, u"Dopravce"_s);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdSave);
+    };
+    fill(u"Deka"_s);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    ZyrSendCommand(form, kCmdNew);
+    fill(u"Deka"_s);
+    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"nepovoleně duplicitní"_s))
+        << m_boxes.m_texts.join(u'|').toStdString();
+    fill(u"Stan"_s);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nProstr, nOrgDodav FROM Potreby ORDER BY nPotreby"_s), (QStringList{u"1|2"_s, u"2|2"_s}));
+}

@@ -1,0 +1,119 @@
+#include "framework/data/ZyrConditionFit.h"
+
+#include "framework/data/ZyrRecordset.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace {
+
+bool IsNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// Calls the visitor with each stretch of the condition outside its string literals and its
+// offset; a doubled quote stays inside its literal.
+template <class Visit> void ForEachOutsideLiterals(const QString& condition, Visit visit)
+{
+    qsizetype pos = 0;
+    while (pos < condition.size()) {
+        const qsizetype quote = condition.indexOf(u'\'', pos);
+        const qsizetype end = quote < 0 ? condition.size() : quote;
+        visit(pos, end);
+        if (quote < 0)
+            return;
+        qsizetype close = quote + 1;
+        while (close < condition.size()) {
+            if (condition[close] == u'\'' && close + 1 < condition.size() && condition[close + 1] == u'\'')
+                close += 2;
+            else if (condition[close] == u'\'')
+                break;
+            else
+                ++close;
+        }
+        pos = close + 1;
+    }
+}
+
+// A recordset of the query with the one it hangs on, nearest first.
+struct SNode
+{
+    CZyrRecordset* set;
+    int parent;
+    bool joined;
+};
+
+std::vector<SNode> NodesOf(CZyrRecordset& query)
+{
+    std::vector<SNode> nodes{{&query, -1, true}};
+    for (size_t at = 0; at < nodes.size(); ++at) {
+        const SNode node = nodes[at];
+        for (const auto& detail : node.set->GetDetails())
+            nodes.push_back({detail.get(), int(at), node.joined});
+        for (const auto& lookup : node.set->GetLookups())
+            nodes.push_back({lookup.get(), int(at), node.joined && lookup->IsUsed()});
+    }
+    return nodes;
+}
+
+// The nearest recordset that the qualifier names: a joined one by its alias, then by its table,
+// then one not joined yet in the same order; -1 for none.
+int Find(const std::vector<SNode>& nodes, const QString& qualifier)
+{
+    for (const bool joined : {true, false}) {
+        for (const bool byAlias : {true, false}) {
+            for (size_t at = 0; at < nodes.size(); ++at) {
+                if (nodes[at].joined != joined)
+                    continue;
+                const QString name = byAlias ? nodes[at].set->GetSourceName() : nodes[at].set->GetDefaultSQL();
+                if (name.compare(qualifier, Qt::CaseInsensitive) == 0)
+                    return int(at);
+            }
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+QString ZyrFitCondition(CZyrRecordset& query, const QString& condition)
+{
+    struct SQualifier
+    {
+        qsizetype pos;
+        qsizetype length;
+    };
+    std::vector<SQualifier> qualifiers;
+    bool subquery = false;
+    ForEachOutsideLiterals(condition, [&](qsizetype from, qsizetype to) {
+        const QString stretch = condition.mid(from, to - from);
+        if (stretch.contains(QStringLiteral("SELECT"), Qt::CaseInsensitive))
+            subquery = true;
+        for (qsizetype dot = stretch.indexOf(u'.'); dot > 0; dot = stretch.indexOf(u'.', dot + 1)) {
+            qsizetype start = dot;
+            while (start > 0 && IsNameChar(stretch[start - 1]))
+                --start;
+            const bool isName = start < dot && !stretch[start].isDigit() && (start == 0 || stretch[start - 1] != u'.');
+            if (isName)
+                qualifiers.push_back({from + start, dot - start});
+        }
+    });
+    if (subquery || qualifiers.empty())
+        return condition;
+    const std::vector<SNode> nodes = NodesOf(query);
+    QString fitted = condition;
+    // From the back, so that the positions before a replacement stay valid.
+    for (auto it = qualifiers.rbegin(); it != qualifiers.rend(); ++it) {
+        const QString qualifier = condition.mid(it->pos, it->length);
+        const int found = Find(nodes, qualifier);
+        if (found < 0)
+            continue;
+        for (int at = found; at > 0; at = nodes[size_t(at)].parent)
+            nodes[size_t(at)].set->SetUsed();
+        const QString alias = nodes[size_t(found)].set->GetSourceName();
+        if (alias != qualifier)
+            fitted.replace(it->pos, it->length, alias);
+    }
+    return fitted;
+}
