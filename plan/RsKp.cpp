@@ -122,15 +122,23 @@ void CRsKp::OnRowChanged()
     CRsBase::OnRowChanged();
     m_varJeSoub.clear();
     m_varNazKodStavuKp.clear();
-    if (IsEOF())
+    if (IsEOF() || !IsMultiFetch())
         return;
-    const bool bulk = IsMultiFetch();
-    const QString file = bulk ? GetFieldTextByName(QStringLiteral("Kp.nSoub"), true, true) : QString();
-    if (bulk ? !file.isEmpty() : ZyrIsSetKey(m_nSoub))
-        m_varJeSoub = QStringLiteral("A");
-    const QString state = bulk ? GetFieldTextByName(QStringLiteral("Kp.KodStavuKp"), true, true) : QString();
-    if (!bulk || !state.isEmpty())
-        m_varNazKodStavuKp = GetStateText(bulk ? TextToLong(state) : m_nKodStavuKp);
+    const QString state = GetFieldTextByName(QStringLiteral("Kp.KodStavuKp"), true, true);
+    Compute(!GetFieldTextByName(QStringLiteral("Kp.nSoub"), true, true).isEmpty(),
+            state.isEmpty() ? kPseudoNullLong : TextToLong(state));
+}
+
+void CRsKp::CalculateFields()
+{
+    if (!IsMultiFetch())
+        Compute(ZyrIsSetKey(m_nSoub), m_nKodStavuKp);
+}
+
+void CRsKp::Compute(bool hasFile, long state)
+{
+    m_varJeSoub = hasFile ? QStringLiteral("A") : QString();
+    m_varNazKodStavuKp = GetStateText(state);
 }
 
 void CRsKp::SetDefaultValues()

@@ -65,9 +65,12 @@ public:
 protected:
     void OnBeforeOpen() override;
     void OnRowChanged() override;
+    void CalculateFields() override;
     void SetDefaultValues() override;
     bool BeforeDelete() override;
 
 private:
+    void Compute(bool hasFile, long state);
+
     QMap<long, QString> m_stateTexts;
 };

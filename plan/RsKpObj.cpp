@@ -345,12 +345,14 @@ void CRsKpObj::OnRowChanged()
 {
     CRsBase::OnRowChanged();
     m_varNazKpObjTree.clear();
-    if (IsEOF())
+    if (IsEOF() || !IsMultiFetch())
         return;
-    if (!IsMultiFetch()) {
-        m_varNazKpObjTree = CRsOrgStrukt::TreeName(m_strNazKpObj, m_strWbsKpObj, kTitleIndent);
-        return;
-    }
     m_varNazKpObjTree = CRsOrgStrukt::TreeName(GetFieldTextByName(QStringLiteral("KpObj.NazKpObj")),
                                                GetFieldTextByName(QStringLiteral("KpObj.WbsKpObj")), kTitleIndent);
+}
+
+void CRsKpObj::CalculateFields()
+{
+    if (!IsMultiFetch())
+        m_varNazKpObjTree = CRsOrgStrukt::TreeName(m_strNazKpObj, m_strWbsKpObj, kTitleIndent);
 }

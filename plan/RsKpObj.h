@@ -110,6 +110,7 @@ public:
 protected:
     void OnBeforeOpen() override;
     void OnRowChanged() override;
+    void CalculateFields() override;
     void SetDefaultValues() override;
     bool BeforeSave() override;
     bool BeforeDelete() override;

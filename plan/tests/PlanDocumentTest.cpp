@@ -179,6 +179,30 @@ TEST_P(PlanDocumentTest, ANewDocumentAndChapterStartWithTheirDefaults)
               QStringList{u"50|30|N|N|60|100|2|160|G-UZEL-1"_s});
 }
 
+TEST_P(PlanDocumentTest, AListShowsTheFileMarkOnlyWithAFileAndTheStateTextOnlyForAKnownState)
+{
+    Exec(u"INSERT INTO Kp (nKp, gKp, nUzlu, nZpr, NazKp, KodStavuKp) VALUES (51, 'G-K-51', 1, 30, 'Cvičení', 3), "
+         "(52, 'G-K-52', 1, 30, 'Neznámý stav', 7), (53, 'G-K-53', 1, 30, 'Bez stavu', NULL)"_s);
+    Exec(u"UPDATE Kp SET KodStavuKp = 1 WHERE nKp = 50"_s);
+    for (const bool bulk : {true, false}) {
+        SCOPED_TRACE(bulk ? "list" : "form");
+        CRsKp documents;
+        if (bulk)
+            documents.SetMultiFetch(10, u"Kp.NazKp, Kp.nSoub, Kp.KodStavuKp"_s);
+        documents.InitializeWithoutLookups();
+        documents.InitStateTexts();
+        documents.SetSort(u"Kp.nKp"_s);
+        EXPECT_EQ(ListRows(documents, {u"varJeSoub"_s, u"varNazKodStavuKp"_s}),
+                  (QStringList{u"A|Platná"_s, u"|Cvičná"_s, u"|"_s, u"|"_s}));
+    }
+    CRsKp states;
+    EXPECT_EQ(states.GetStateText(1), QString()) << "before the texts are filled";
+    states.InitStateTexts();
+    EXPECT_EQ(states.GetStateText(7), QString());
+    EXPECT_EQ(states.FindStateByText(u"Archívní"_s), 2);
+    EXPECT_EQ(states.FindStateByText(u"archívní"_s), 0);
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(PlanDocumentTest);
 
 } // namespace
