@@ -203,10 +203,9 @@ QString CRsKpObj::GetLabel()
     QString label = m_strNazKpObj;
     if (!ZyrIsSetKey(m_nKpObjVys) && m_pKp)
         label = m_pKp->m_strNazKp;
-    if (m_nUzlu != GetOwnNode()) {
-        const CQelParam* param = QelGetParam();
-        label += QStringLiteral(" (Uzel: '") + (param ? param->GetNodeName(m_nUzlu) : QString()) + QStringLiteral("')");
-    }
+    CQelParam* param = QelGetParam();
+    if (param && ZyrIsSetKey(m_nUzlu) && m_nUzlu != param->GetOwnNode())
+        label += QStringLiteral(" (Uzel: '") + param->GetNodeName(m_nUzlu) + QStringLiteral("')");
     return label;
 }
 
