@@ -17,6 +17,7 @@
 #include "registers/resources/RsSkupiny.h"
 
 #include <iterator>
+#include <type_traits>
 
 namespace {
 
@@ -85,6 +86,7 @@ constexpr const char* kSectionFlags[] = {
     "JeOpaList",    "JeSloList",   "JeSloOdp",     "JeUkoList", "JeUkoHarm", "JeSilyList", "JeSilyBil", "JeSilyHarm",
     "JeProstrList", "JeProstrBil", "JeProstrHarm", "JeOpaOdp",  "JeOpaPop",  "JeOpaUko",   "JeSloPop",  "JeSloUko",
 };
+static_assert(std::size(kSectionFlags) == std::extent_v<decltype(CRsKpObj::m_strSectionFlags)>);
 
 // "Log001" for the first of the numbered columns.
 QString NumberedColumn(const char* prefix, size_t index)
@@ -310,7 +312,7 @@ void CRsKpObj::SetDefaultValues()
     if (ZyrIsSetKey(m_nDefaultKp))
         m_nKp = m_nDefaultKp;
     m_strJeNovaSekce = QStringLiteral("N");
-    m_strLog[14] = QStringLiteral("N");
+    m_strLog[kLog015] = QStringLiteral("N");
     m_nInt001 = kDefaultInt001;
     m_nInt002 = kDefaultInt002;
     m_nInt003 = kDefaultInt003;

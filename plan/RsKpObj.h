@@ -70,6 +70,7 @@ public:
     QString m_strSectionFlags[16];
     // Log001 to Log020 (Log015: landscape), Char001 to Char003, Des001 to Des004.
     QString m_strLog[20];
+    static constexpr size_t kLog015 = 14;
     QString m_strChar[3];
     long m_nInt001 = 0;
     long m_nInt002 = 0;
