@@ -1,6 +1,23 @@
 #include "plan/RsKpObj.h"
 
+#include "app/core/QelParam.h"
+#include "app/core/RsDoc.h"
+#include "app/core/RsSoub.h"
+#include "app/core/RsTypy.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrParamGlobal.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrTransaction.h"
+#include "framework/data/ZyrTransactionDelTree.h"
+#include "plan/RsKp.h"
+#include "registers/codes/RsObr.h"
+#include "registers/organisations/RsOrgStrukt.h"
 #include "registers/processors/RsZpr.h"
+#include "registers/resources/RsSkupiny.h"
+
+#include <iterator>
+#include <type_traits>
 
 namespace {
 
@@ -64,27 +81,99 @@ constexpr SKind kKinds[] = {
     {.code = 100, .caption = "Obecně nastavitelný přehled (100)", .forEvents = true},
 };
 
+// The section flags of the measure chapters, in the order of the table.
+constexpr const char* kSectionFlags[] = {
+    "JeOpaList",    "JeSloList",   "JeSloOdp",     "JeUkoList", "JeUkoHarm", "JeSilyList", "JeSilyBil", "JeSilyHarm",
+    "JeProstrList", "JeProstrBil", "JeProstrHarm", "JeOpaOdp",  "JeOpaPop",  "JeOpaUko",   "JeSloPop",  "JeSloUko",
+};
+static_assert(std::size(kSectionFlags) == std::extent_v<decltype(CRsKpObj::m_strSectionFlags)>);
+
+// "Log001" for the first of the numbered columns.
+QString NumberedColumn(const char* prefix, size_t index)
+{
+    return QLatin1String(prefix) + QString::number(index + 1).rightJustified(3, QLatin1Char('0'));
+}
+
+constexpr long kDefaultTabSirka = 160;
+constexpr long kDefaultInt001 = 60;
+constexpr long kDefaultInt002 = 100;
+constexpr long kDefaultInt003 = 2;
+constexpr long kDeleteRowset = 100;
+
 } // namespace
 
 CRsKpObj::CRsKpObj(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
     SetDefaultSQL(QStringLiteral("KpObj"));
     SetParentColumn(&m_nKpObjVys, QStringLiteral("nKpObjVys"));
+    SetOrderColumn(&m_nPorKpObj, QStringLiteral("PorKpObj"));
+    SetWbsColumn(&m_strWbsKpObj, QStringLiteral("WbsKpObj"));
     AddKeyColumn(QStringLiteral("nKpObj"), &m_nKpObj);
     AddGuidColumn(QStringLiteral("gKpObj"), &m_gKpObj);
     AddColumn(QStringLiteral("nKpObjVys"), &m_nKpObjVys);
-    AddColumn(QStringLiteral("NazKpObj"), &m_strNazKpObj);
-    AddColumn(QStringLiteral("nDocPopKpOb"), &m_nDocPopKpOb);
     AddColumn(QStringLiteral("nKp"), &m_nKp);
     AddColumn(QStringLiteral("nZpr"), &m_nZpr);
+    AddColumn(QStringLiteral("nTypuKrizStavu"), &m_nTypuKrizStavu);
+    AddColumn(QStringLiteral("nTypuKpObj"), &m_nTypuKpObj);
+    AddColumn(QStringLiteral("nTypuKpObj2"), &m_nTypuKpObj2);
+    AddColumn(QStringLiteral("nObr"), &m_nObr);
+    AddColumn(QStringLiteral("nSoub"), &m_nSoub);
+    AddColumn(QStringLiteral("nSkupiny"), &m_nSkupiny);
     AddColumn(QStringLiteral("KodTypuKpObj"), &m_nKodTypuKpObj);
-    AddColumn(QStringLiteral("Int001"), &m_nInt001);
-    AddColumn(QStringLiteral("Int002"), &m_nInt002);
-    AddColumn(QStringLiteral("Int003"), &m_nInt003);
-    AddColumn(QStringLiteral("Int004"), &m_nInt004);
-    AddColumn(QStringLiteral("Int005"), &m_nInt005);
+    AddColumn(QStringLiteral("KodTab"), &m_nKodTab);
+    AddColumn(QStringLiteral("NazKpObj"), &m_strNazKpObj);
+    AddColumn(QStringLiteral("NazZalozky"), &m_strNazZalozky);
+    AddColumn(QStringLiteral("nDocPopKpOb"), &m_nDocPopKpOb);
+    AddColumn(QStringLiteral("nDocPopKpObZa"), &m_nDocPopKpObZa);
+    AddColumn(QStringLiteral("nDocKomentar"), &m_nDocKomentar);
+    AddColumn(QStringLiteral("JeNovaSekce"), &m_strJeNovaSekce);
+    AddColumn(QStringLiteral("PorKpObj"), &m_nPorKpObj);
+    AddColumn(QStringLiteral("GidTemplKpObj"), &m_strGidTemplKpObj);
+    AddColumn(QStringLiteral("GidUzlu"), &m_strGidUzlu);
+    AddColumn(QStringLiteral("GidKpObj"), &m_strGidKpObj);
+    AddColumn(QStringLiteral("WbsKpObj"), &m_strWbsKpObj);
+    for (size_t i = 0; i < std::size(kSectionFlags); ++i)
+        AddColumn(QLatin1String(kSectionFlags[i]), &m_strSectionFlags[i]);
+    for (size_t i = 0; i < std::size(m_strLog); ++i)
+        AddColumn(NumberedColumn("Log", i), &m_strLog[i]);
+    for (size_t i = 0; i < std::size(m_strChar); ++i)
+        AddColumn(NumberedColumn("Char", i), &m_strChar[i]);
+    for (long* member : {&m_nInt001, &m_nInt002, &m_nInt003, &m_nInt004, &m_nInt005})
+        AddColumn(NumberedColumn("Int", size_t(member - &m_nInt001)), member);
+    for (size_t i = 0; i < std::size(m_strDes); ++i)
+        AddColumn(NumberedColumn("Des", i), &m_strDes[i]);
+    AddColumn(QStringLiteral("JeNazSkryt"), &m_strJeNazSkryt);
+    AddColumn(QStringLiteral("KodSestavy"), &m_nKodSestavy);
+    AddColumn(QStringLiteral("TabSirka"), &m_nTabSirka);
+    AddColumn(QStringLiteral("JeSpojRadky"), &m_strJeSpojRadky);
+    AddColumn(QStringLiteral("JeZahlaviSkryt"), &m_strJeZahlaviSkryt);
+    AddColumn(QStringLiteral("JeZapatiSkryt"), &m_strJeZapatiSkryt);
+
+    m_pSoub = AddLookup(&m_nSoub, QStringLiteral("nSoub"), std::make_unique<CRsSoub>(pDatabase));
+    m_pObr = AddLookup(&m_nObr, QStringLiteral("nObr"), std::make_unique<CRsObr>(pDatabase));
+    // The three texts are shown with the chapter wherever it is read.
+    m_pDocPopKpOb = AddLookup(&m_nDocPopKpOb, QStringLiteral("nDocPopKpOb"), std::make_unique<CRsDoc>(pDatabase));
+    m_pDocPopKpObZa = AddLookup(&m_nDocPopKpObZa, QStringLiteral("nDocPopKpObZa"), std::make_unique<CRsDoc>(pDatabase));
+    m_pDocPopKpObZa->SetSourceName(QStringLiteral("DocZa"));
+    m_pDocKomentar = AddLookup(&m_nDocKomentar, QStringLiteral("nDocKomentar"), std::make_unique<CRsDoc>(pDatabase));
+    m_pDocKomentar->SetSourceName(QStringLiteral("Komentar"));
+    for (CRsDoc* text : {m_pDocPopKpOb.get(), m_pDocPopKpObZa.get(), m_pDocKomentar.get()})
+        text->SetUsed();
+    AddVariable(QStringLiteral("varNazKpObjTree"), &m_varNazKpObjTree, QStringLiteral("NazKpObj"));
+    m_pKp = AddLookup(&m_nKp, QStringLiteral("nKp"), std::make_unique<CRsKp>(pDatabase));
+    m_pKp->SetUsed();
     m_pZpr = AddLookup(&m_nZpr, QStringLiteral("nZpr"), std::make_unique<CRsZpr>(pDatabase));
+    m_pTypyKrizStavu =
+        AddLookup(&m_nTypuKrizStavu, QStringLiteral("nTypuKrizStavu"), std::make_unique<CRsTypy>(pDatabase));
+    m_pTypyKrizStavu->SetSourceName(QStringLiteral("TypyKrizStavu"));
+    m_pTypyKpObj = AddLookup(&m_nTypuKpObj, QStringLiteral("nTypuKpObj"), std::make_unique<CRsTypy>(pDatabase));
+    m_pTypyKpObj->SetSourceName(QStringLiteral("TypyKpObj"));
+    m_pTypyKpObj2 = AddLookup(&m_nTypuKpObj2, QStringLiteral("nTypuKpObj2"), std::make_unique<CRsTypy>(pDatabase));
+    m_pTypyKpObj2->SetSourceName(QStringLiteral("TypyKpObj2"));
+    m_pSkupiny = AddLookup(&m_nSkupiny, QStringLiteral("nSkupiny"), std::make_unique<CRsSkupiny>(pDatabase));
 }
+
+CRsKpObj::~CRsKpObj() = default;
 
 void CRsKpObj::FillKindMap(bool eventDocument)
 {
@@ -103,4 +192,168 @@ QString CRsKpObj::GetKindCaption(long code) const
 long CRsKpObj::FindKindByCaption(const QString& caption) const
 {
     return m_kinds.key(caption, 0);
+}
+
+bool CRsKpObj::IsSharedTable(const QString& table) const
+{
+    return table == QLatin1String("KpObj") || table == QLatin1String("Zpr") || table == QLatin1String("Obr") ||
+           table == QLatin1String("Skupiny") || CRsBase::IsSharedTable(table);
+}
+
+QString CRsKpObj::GetLabel()
+{
+    QString label = m_strNazKpObj;
+    if (!ZyrIsSetKey(m_nKpObjVys) && m_pKp)
+        label = m_pKp->m_strNazKp;
+    CQelParam* param = QelGetParam();
+    if (param && ZyrIsSetKey(m_nUzlu) && m_nUzlu != param->GetOwnNode())
+        label += QStringLiteral(" (Uzel: '") + param->GetNodeName(m_nUzlu) + QStringLiteral("')");
+    return label;
+}
+
+void CRsKpObj::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (IsOmKeyMode())
+        return;
+    // The file and the three texts belong to the chapter alone.
+    for (CZyrRecordset* owned :
+         std::initializer_list<CZyrRecordset*>{m_pSoub, m_pDocKomentar, m_pDocPopKpOb, m_pDocPopKpObZa}) {
+        if (owned)
+            owned->SetUsed();
+    }
+}
+
+bool CRsKpObj::BeforeDelete()
+{
+    if (!CRsBase::BeforeDelete())
+        return false;
+    // Whatever road deletes a chapter, its subchapters go first: none may keep a parent that is gone.
+    DeleteSubtrees(GetDatabase(), SqlKeyTerm(QStringLiteral("nKpObjVys"), QLatin1StringView(" = "), m_nKpObj));
+    return true;
+}
+
+void CRsKpObj::DeleteSubtrees(CZyrDatabase* pDatabase, const QString& condition)
+{
+    CRsKpObj tops(pDatabase);
+    tops.SetMultiFetch(kDeleteRowset, tops.GetKeyColumn());
+    tops.InitializeWithoutLookups();
+    tops.m_strFilter = condition;
+    // The last sibling first, so that no remaining sibling has to close a gap.
+    tops.SetSort(QStringLiteral("PorKpObj DESC"));
+    if (!tops.Open())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku KpObj !"));
+    std::vector<long> keys;
+    for (; !tops.IsEOF(); tops.MoveNextRow())
+        keys.push_back(TextToLong(tops.GetFieldText(0, true, true)));
+    tops.Close();
+    for (const long key : keys) {
+        CZyrTransactionDelTree subtree(ZyrRecordsetClassOf<CRsKpObj>(), key, CZyrTransaction::Running());
+        subtree.SetQuiet();
+        if (!subtree.Execute())
+            ZyrThrowDbError(subtree.GetErrorText());
+    }
+}
+
+namespace {
+
+// Points the key at a new copy of the row it names, none when that row is gone; false when the row
+// cannot be read or its copy written.
+bool CopyOwnedRow(CZyrRecordset& rows, long& key)
+{
+    if (!ZyrIsSetKey(key))
+        return true;
+    rows.SetCopyMode(false);
+    rows.SetKeyFilter(key);
+    if (!rows.Open())
+        return false;
+    if (rows.IsEOF()) {
+        key = kPseudoNullLong;
+        return true;
+    }
+    rows.AddNew();
+    rows.LoadCopiedValues(false);
+    if (!rows.Update() || !rows.IsRowWritten())
+        return false;
+    key = rows.GetKey();
+    return true;
+}
+
+} // namespace
+
+bool CRsKpObj::PrepareCopy()
+{
+    if (!CRsBase::PrepareCopy())
+        return false;
+    if (ZyrIsSetKey(m_nDefaultKp))
+        m_nKp = m_nDefaultKp;
+    m_nKpObjVys = m_nCopyKpObjVys;
+    if (m_bCopyResetOrder)
+        m_nPorKpObj = kPseudoNullLong;
+    if (ZyrIsSetKey(m_nCopyZpr))
+        m_nZpr = m_nCopyZpr;
+    if (!m_strCopyNazKpObj.isEmpty())
+        m_strNazKpObj = m_strCopyNazKpObj;
+    // The copy owns a file and texts of its own.
+    CRsSoub file(GetDatabase());
+    if (!CopyOwnedRow(file, m_nSoub))
+        return false;
+    for (long* text : {&m_nDocPopKpOb, &m_nDocPopKpObZa, &m_nDocKomentar}) {
+        CRsDoc document(GetDatabase());
+        if (!CopyOwnedRow(document, *text))
+            return false;
+    }
+    return true;
+}
+
+void CRsKpObj::SetDefaultValues()
+{
+    CRsBase::SetDefaultValues();
+    if (ZyrIsSetKey(m_nDefaultKp))
+        m_nKp = m_nDefaultKp;
+    m_strJeNovaSekce = QStringLiteral("N");
+    m_strLog[kLog015] = QStringLiteral("N");
+    m_nInt001 = kDefaultInt001;
+    m_nInt002 = kDefaultInt002;
+    m_nInt003 = kDefaultInt003;
+    m_nTabSirka = kDefaultTabSirka;
+    if (CZyrParamGlobal* param = ZyrAppParamGlobal())
+        m_strGidUzlu = param->GetOwnNodeGuid();
+}
+
+bool CRsKpObj::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    // A chapter without a processor of its own is its document's.
+    if ((m_nZpr == 0 || m_nZpr == kPseudoNullLong) && ZyrIsSetKey(m_nKp)) {
+        CRsKp document(GetDatabase());
+        document.InitializeWithoutLookups();
+        document.SetKeyFilter(m_nKp);
+        if (document.Open() && !document.IsEOF())
+            m_nZpr = document.m_nZpr;
+    }
+    return true;
+}
+
+void CRsKpObj::OnBeforeOpen()
+{
+    CRsBase::OnBeforeOpen();
+    m_varNazKpObjTree.clear();
+}
+
+void CRsKpObj::OnRowChanged()
+{
+    CRsBase::OnRowChanged();
+    m_varNazKpObjTree.clear();
+    if (IsEOF() || !IsMultiFetch())
+        return;
+    m_varNazKpObjTree = CRsOrgStrukt::TreeName(GetFieldTextByName(QStringLiteral("KpObj.NazKpObj")),
+                                               GetFieldTextByName(QStringLiteral("KpObj.WbsKpObj")), kTitleIndent);
+}
+
+void CRsKpObj::CalculateFields()
+{
+    if (!IsMultiFetch())
+        m_varNazKpObjTree = CRsOrgStrukt::TreeName(m_strNazKpObj, m_strWbsKpObj, kTitleIndent);
 }

@@ -65,6 +65,10 @@ protected:
         // The processors the chapters and the form name.
         Db().ExecuteSQL(u"INSERT INTO Zpr (nZpr, gZpr, NazZpr, nUzlu) VALUES (5, 'z5', 'Odbor A', %1), "
                         "(9, 'z9', 'Odbor B', %1)"_s.arg(m_nOwnNode));
+        // The two documents, without a processor of their own, and the text the chapters refer to.
+        Db().ExecuteSQL(u"INSERT INTO Kp (nKp, gKp, NazKp, nUzlu) VALUES (7, 'k7', 'Krizový plán', %1), "
+                        "(8, 'k8', 'Jiný plán', %1)"_s.arg(m_nOwnNode));
+        Db().ExecuteSQL(u"INSERT INTO Doc (nDoc, gDoc, NazDoc, nUzlu) VALUES (5, 'd5', 'Text', %1)"_s.arg(m_nOwnNode));
         const char* rows[] = {
             "(20, 'g20', NULL, 'Krizový plán', NULL, 7, NULL, %1)",
             "(21, 'g21', 20, 'Úvod', NULL, 7, 9, %1)",
