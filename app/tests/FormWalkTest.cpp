@@ -233,12 +233,13 @@ protected:
             }
         }
         // A form that says by design why it cannot be saved from what a walk types stays unsaved.
+        refusals << m_boxes.m_notes;
         if (std::ranges::any_of(refusals, [&](const QString& text) { return m_expected.contains({id, text}); }))
             return true;
         if (form->GetState() != CZyrRecordView::kBrowse)
             ADD_FAILURE() << id << " " << name.toStdString() << " " << road.toStdString()
                           << ": not saved; asked: " << m_boxes.m_questions.join(u" | "_s).toStdString()
-                          << "; told: " << (refusals + m_boxes.m_notes).join(u" | "_s).toStdString();
+                          << "; told: " << refusals.join(u" | "_s).toStdString();
         for (const QString& change : Changes(before, TakeDigest(), table))
             ADD_FAILURE() << id << " " << name.toStdString() << " " << road.toStdString() << ": "
                           << change.toStdString();

@@ -50,7 +50,7 @@ public:
 CZyrFrameWnd::CZyrFrameWnd(EKind kind, QWidget* owner) : m_eKind(kind), m_pOwner(owner)
 {
     // The view that holds the keyboard focus is the active one, the first to get commands.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    m_focusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         for (CZyrView* view : m_views) {
             if (now && (view->GetViewWidget() == now || view->GetViewWidget()->isAncestorOf(now)))
                 m_pActiveView = view;
@@ -82,6 +82,8 @@ void CZyrFrameWnd::UpdateCommandStates()
 
 CZyrFrameWnd::~CZyrFrameWnd()
 {
+    // The widget's own destruction moves the focus, after this frame's views are gone.
+    disconnect(m_focusFollower);
     DestroyViews();
 }
 

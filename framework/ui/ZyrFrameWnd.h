@@ -130,4 +130,5 @@ private:
     CZyrFormatBar* m_pFormatBar = nullptr;
     QMenu* m_pFormatMenu = nullptr;
     QTimer* m_pUpdateTimer = nullptr;
+    QMetaObject::Connection m_focusFollower;
 };

@@ -425,10 +425,11 @@ bool CZyrRecordView::OnUpdateCommand(CZyrCmdUI& cmdUI)
             cmdUI.Enable(false);
             return true;
         }
+        // The focused control answers; a frame holding the focus would ask this view again.
         QWidget* focus = QApplication::focusWidget();
         for (QWidget* w : {focus, focus ? focus->parentWidget() : nullptr}) {
             if (auto* target = dynamic_cast<CZyrCommandTarget*>(w);
-                target && target != this && target->OnUpdateCommand(cmdUI))
+                target && target != this && !dynamic_cast<CZyrFrameWnd*>(w) && target->OnUpdateCommand(cmdUI))
                 return true;
         }
         cmdUI.Enable(false);

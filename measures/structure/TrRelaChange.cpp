@@ -622,8 +622,9 @@ void CTrRelaChange::DeleteEdge(long edge)
 {
     CTrDelHrany deletion(this);
     deletion.SetEdge(edge);
+    // The deletion has reported its own failure; the change fails without passing its text on.
     if (!deletion.Execute())
-        deletion.ThrowFailure();
+        ZyrThrowShownError();
 }
 
 void CTrRelaChange::AddLink(long project, long kind, long from, long to)

@@ -123,7 +123,8 @@ private:
     QString m_strLog;
 };
 
-TEST(ZyrMessageBox, ACommandLineRunLogsTheTextAndAnswersTheFirstButton)
+// A run without a user takes the default button the question names, else No or Cancel: nothing is done unasked.
+TEST(ZyrMessageBox, ACommandLineRunLogsTheTextAndAnswersTheNamedDefaultElseNo)
 {
     QTemporaryDir folder;
     const QString log = folder.filePath("QelZyr.log");
@@ -134,17 +135,17 @@ TEST(ZyrMessageBox, ACommandLineRunLogsTheTextAndAnswersTheFirstButton)
         int answer;
     };
     for (const Case& c : std::vector<Case>{{MB_OK | MB_ICONWARNING, IDOK},
-                                           {MB_YESNO, IDYES},
-                                           {MB_YESNO | MB_DEFBUTTON2, IDYES},
-                                           {MB_YESNOCANCEL | MB_DEFBUTTON3, IDYES},
-                                           {MB_OKCANCEL | MB_DEFBUTTON2, IDOK}}) {
+                                           {MB_YESNO, IDNO},
+                                           {MB_YESNO | MB_DEFBUTTON2, IDNO},
+                                           {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+                                           {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL}}) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(ZyrMessageBox("Přejete si pokračovat?", c.type), c.answer);
     }
     EXPECT_TRUE(app.m_messages.m_boxes.empty());
     QFile file(log);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()).count("Přejete si pokračovat?\r\n"), 5);
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).count("Přejete si pokračovat?"), 5);
 }
 
 TEST(ZyrMessageBox, ADataLayerQuestionOffersTheDefaultButtonItWasAskedWith)
