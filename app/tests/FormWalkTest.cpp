@@ -205,7 +205,7 @@ protected:
         if (form->GetState() != CZyrRecordView::kNew)
             return false;
         ++m_nForms;
-        const QString name = WalkClassName(typeid(*form));
+        const QString name = WalkClassOf(*form);
         const QString table = form->GetRecordset()->GetTableName();
         const Digest before = TakeDigest();
         // A refusal of one try is the form's answer to the values, not a fault; the last try's boxes count.
@@ -256,7 +256,7 @@ protected:
         for (const QPointer<CZyrRecordView>& form : FormsOpened(before)) {
             if (!form)
                 continue;
-            const QString name = WalkClassName(typeid(*form));
+            const QString name = WalkClassOf(*form);
             if (!SaveNew(id, form, u"list's New"_s)) {
                 ADD_FAILURE() << id << " " << name.toStdString() << ": the list's New shows no new record";
                 continue;
@@ -371,7 +371,7 @@ TEST_P(FormWalkTest, LettersInEveryNumberAndDateFieldAreRefusedByName)
         for (const QPointer<CZyrRecordView>& form : OpenFirstRow(id, list)) {
             if (!form || form->GetState() != CZyrRecordView::kBrowse)
                 continue;
-            const QString name = WalkClassName(typeid(*form));
+            const QString name = WalkClassOf(*form);
             const Digest stored = TakeDigest();
             for (CZyrEdit* edit : NumberAndDateEdits(form)) {
                 const QPointer<CZyrEdit> alive(edit);
@@ -433,7 +433,7 @@ TEST_P(FormWalkTest, EveryFormSavesAndCancelsAfterItsListIsClosed)
             if (!form)
                 continue;
             ++forms;
-            const QString name = WalkClassName(typeid(*form));
+            const QString name = WalkClassOf(*form);
             // A refusal of the typed letter (a field the walk's rows leave empty) is the form's answer, not a fault.
             if (CZyrEdit* edit = OwnTextEdit(form)) {
                 edit->setFocus();
@@ -483,8 +483,8 @@ TEST_P(FormWalkTest, DeletingAListsRowLeavesNoFormOnIt)
         const bool gone = Rows(count) != rows;
         for (const QPointer<CZyrRecordView>& form : opened) {
             if (gone && form && form->isVisible())
-                ADD_FAILURE() << id << " " << WalkClassName(typeid(*form)).toStdString()
-                              << ": still shows the row deleted from " << table.toStdString();
+                ADD_FAILURE() << id << " " << WalkClassOf(*form).toStdString() << ": still shows the row deleted from "
+                              << table.toStdString();
             else if (!gone && !form)
                 ADD_FAILURE() << id << ": the form closed though its row stayed in " << table.toStdString();
         }

@@ -30,6 +30,11 @@ public:
 
 // The readable name of a class, for the walk's reports.
 QString WalkClassName(const std::type_info& type);
+// The readable class of an object, taken by reference so that no guarded pointer is read inside typeid.
+template <class T> QString WalkClassOf(const T& object)
+{
+    return WalkClassName(typeid(object));
+}
 // The template whose document the frame shows; 0 for none.
 int WalkTemplateOf(const CZyrTemplateFrame* frame);
 // The visible frames of views, without the main window.

@@ -42,7 +42,7 @@ protected:
             if (m_walked.insert(id).second)
                 WalkFrame(frame, id, depth);
             if (frame)
-                Step(id, WalkClassName(typeid(*frame)), u"close"_s, [&] {
+                Step(id, WalkClassOf(*frame), u"close"_s, [&] {
                     frame->close();
                     delete frame.data();
                 });
