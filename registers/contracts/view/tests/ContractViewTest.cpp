@@ -62,6 +62,10 @@ class ContractViewTest : public EntityBaseTest
 protected:
     void SetUp() override
     {
+        // The written-out files go under this test's own folder: the two database kinds run at once, and each
+        // replaces an older file of the same name.
+        m_tmpDir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", m_dir.path().toLocal8Bit());
         EntityBaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
@@ -105,7 +109,17 @@ protected:
             edit->setText(text);
     }
 
+    void TearDown() override
+    {
+        EntityBaseTest::TearDown();
+        if (m_tmpDir.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_tmpDir);
+    }
+
     QTemporaryDir m_dir;
+    QByteArray m_tmpDir;
     CUrlCatcher m_catcher;
 };
 
