@@ -18,8 +18,13 @@
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrTransaction.h"
+#include "framework/office/ZyrMsWord.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrVersion.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -45,6 +50,11 @@ CQelClientApp::CQelClientApp()
 
 CQelClientApp::~CQelClientApp()
 {
+    // Documents still open go to the user; the office object ends without showing more.
+    CZyrMsWord& word = GetWord();
+    word.HandOver();
+    word.Quit();
+    CZyrTransaction::SetFinishedHook({});
     // The shutdown that needs this layer runs before the layer is gone.
     ExitInstance();
     if (QelGetShellApp() == this)
@@ -112,6 +122,10 @@ CZyrDocManager* CQelClientApp::GetDocManager() const
 
 void CQelClientApp::RegisterModules()
 {
+    // New documents are based on the template named after the program, beside it; what a
+    // command leaves open is shown when it ends.
+    GetWord().SetTemplate(GetProgramFolder(), QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    CZyrTransaction::SetFinishedHook([] { GetWord().HandOver(); });
     QelRegisterShell();
 }
 

@@ -17,6 +17,8 @@ packages=(
     # libraries of the transfer files, maps, mail, FTP and documents
     libcrypto++-dev libgdal-dev libshp-dev libssl-dev libcurl4-openssl-dev
     libxlsxwriter-dev libzip-dev libmspack-dev
+    # the office suite that converts Word 97 files (optional at run time) and renders documents in tests
+    libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils fonts-liberation2
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # the reference of the WGS-84 / S-JTSK conversion tests

@@ -13,6 +13,29 @@ namespace {
 
 thread_local CZyrTransaction* t_pRunning = nullptr;
 
+std::function<void()>& FinishedHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// Calls the finished hook when an outermost command leaves Execute, by whatever way.
+class CFinishedCall
+{
+public:
+    explicit CFinishedCall(bool outermost) : m_bOutermost(outermost) {}
+    CFinishedCall(const CFinishedCall&) = delete;
+    CFinishedCall& operator=(const CFinishedCall&) = delete;
+    ~CFinishedCall()
+    {
+        if (m_bOutermost && FinishedHook())
+            FinishedHook()();
+    }
+
+private:
+    bool m_bOutermost;
+};
+
 } // namespace
 
 CZyrTransaction::CZyrTransaction()
@@ -51,6 +74,11 @@ CZyrTransaction::~CZyrTransaction() = default;
 CZyrTransaction* CZyrTransaction::Running()
 {
     return t_pRunning;
+}
+
+void CZyrTransaction::SetFinishedHook(std::function<void()> hook)
+{
+    FinishedHook() = std::move(hook);
 }
 
 void CZyrTransaction::CreateOwnDatabase()
@@ -155,6 +183,7 @@ bool CZyrTransaction::AskYesNo(const QString& text, EZyrDefaultButton defaultBut
 
 bool CZyrTransaction::Execute()
 {
+    const CFinishedCall finished(!m_pParent && !Running());
     if (!m_pCallingWindow)
         if (const CZyrDataApp* app = CZyrDataApp::Current())
             m_pCallingWindow = app->GetMainWindow();

@@ -4,6 +4,7 @@
 #include "framework/data/ZyrTransactionScope.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,9 @@ public:
     explicit CZyrTransaction(CZyrTransaction* parent);
     // The innermost command whose Execute runs on this thread, else null.
     static CZyrTransaction* Running();
+    // Called after every command that no other command runs, whatever its outcome (the shell
+    // shows the documents it left open); an empty function removes it.
+    static void SetFinishedHook(std::function<void()> hook);
     virtual ~CZyrTransaction();
     CZyrTransaction(const CZyrTransaction&) = delete;
     CZyrTransaction& operator=(const CZyrTransaction&) = delete;

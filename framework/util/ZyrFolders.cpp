@@ -70,12 +70,11 @@ QString GetTempFolder()
     return WithSeparator(folder);
 }
 
-QString GetTempFileName()
+QString GetTempFileName(const QString& suffix)
 {
     const QString folder = GetTempFolder();
     if (folder.isEmpty())
         return QString();
-    const QString suffix = QStringLiteral(".tmp");
     QByteArray pattern = QFile::encodeName(folder + QStringLiteral("ZyrXXXXXX") + suffix);
     const int fd = ::mkstemps(pattern.data(), static_cast<int>(suffix.size()));
     if (fd < 0)

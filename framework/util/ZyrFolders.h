@@ -14,8 +14,9 @@ QString GetRegisteredOrganization();
 // The user's private temporary folder (mode 0700, created when missing), or empty when it is
 // missing and cannot be made, or is not the user's own.
 QString GetTempFolder();
-// A new, empty file "Zyr??????.tmp" created exclusively in the temporary folder, or empty.
-QString GetTempFileName();
+// A new, empty file "Zyr??????" with the extension (given with its dot) created exclusively in the
+// temporary folder, or empty.
+QString GetTempFileName(const QString& extension = QStringLiteral(".tmp"));
 QString GetDesktopFolder();
 QString GetDocumentsFolder();
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/office/ZyrDocument.h"
+
+#include <QString>
+
+// The styles of the program's documents and their names: in the program the Czech names of the
+// office program ("Normální", "Nadpis 1", ...), in files the canonical ones ("Normal",
+// "heading 1", ...). "Nadpis 10" is a style of its own, based on the ninth heading.
+
+inline constexpr char kZyrStyleNormal[] = "Normální";
+inline constexpr char kZyrStyleHeadingPrefix[] = "Nadpis ";
+inline constexpr char kZyrStyleHeader[] = "Záhlaví";
+inline constexpr char kZyrStyleFooter[] = "Zápatí";
+inline constexpr char kZyrStyleHyperlink[] = "Hypertextový odkaz";
+inline constexpr int kZyrHeadingLevels = 10;
+
+// The canonical name of a style for the file; a name without one is kept.
+QString ZyrStyleFileName(const QString& name);
+// The program's name of a style read from a file.
+QString ZyrStyleProgramName(const QString& fileName);
+// The style id of the file (the canonical name without blanks).
+QString ZyrStyleFileId(const QString& name);
+
+// A new document of the built-in normal template: Times New Roman 12, headings without numbers,
+// A4 with margins of 2.5 cm.
+CZyrDocument ZyrNormalTemplate();
+// The program's own template: the same styles in Arial with bold headings numbered "1", "1.1",
+// "1.1.1", ...
+CZyrDocument ZyrProgramTemplate();

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "framework/office/ZyrDocument.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+// The failure of a call into the office program's object model: its failure code.
+class CZyrComError : public std::runtime_error
+{
+public:
+    CZyrComError(long code, const QString& text);
+    long Error() const { return m_nCode; }
+
+private:
+    long m_nCode;
+};
+
+inline constexpr long kZyrErrorPointer = 0x80004003L;
+inline constexpr long kZyrErrorFail = 0x80004005L;
+
+// A document open in the office program.
+struct CZyrWordDocument
+{
+    CZyrDocument model;
+    // The file the document belongs to: the one it was opened from or last saved as.
+    QString strPath;
+    bool bOpenedFromFile = false;
+    bool bReadOnly = false;
+    // Changed since it was opened, created or saved.
+    bool bModified = false;
+    bool bSaved = false;
+    bool bHtml = false;
+    // 0 main text, 9 page header, 10 page footer.
+    int nSeekView = 0;
+    // 1 normal, 3 print layout.
+    int nViewType = 1;
+    // Where the selection was in the main text while a header or footer is edited.
+    CZyrDocPosition mainCaret;
+};
+
+// The program's office program: it creates documents from the program's template or opens them,
+// saves them as OOXML or HTML, sets up pages, headers, footers, fields and bookmarks, inserts
+// RTF and office files and pictures, and hands every document a command leaves open to the
+// desktop's office program. It keeps its documents in memory; nothing outside runs.
+class CZyrMsWord
+{
+public:
+    // Shows a finished document to the user; false when it could not.
+    using COpener = std::function<bool(const QString& path)>;
+    using CLog = std::function<void(const QString& text)>;
+
+    CZyrMsWord();
+    CZyrMsWord(const CZyrMsWord&) = delete;
+    CZyrMsWord& operator=(const CZyrMsWord&) = delete;
+    virtual ~CZyrMsWord();
+
+    // ---- Life.
+    virtual void GetDefaultFont(QString& name, int& size) const;
+    // Closes every document without showing it.
+    virtual void Quit();
+    // Always succeeds; nothing is shown.
+    virtual bool Start(bool show);
+    bool IsStarted() const { return m_bStarted; }
+    void ActivateWordWindow() {}
+    void GetFont(QString& name, int& size);
+    QString Version() const { return QStringLiteral("16.0"); }
+    static double CentimetersToPoints(double cm) { return cm * 72.0 / 2.54; }
+    static double PointsToCentimeters(double points) { return points * 2.54 / 72.0; }
+
+    // ---- The objects (raise CZyrComError when there is none).
+    CZyrMsWord& GetApplicationPtr() { return *this; }
+    CZyrWordDocument& GetActiveDocument();
+    std::vector<std::unique_ptr<CZyrWordDocument>>& GetDocuments() { return m_documents; }
+    // The active document's model for a change: it counts as modified.
+    CZyrDocument& EditDocument();
+
+    // ---- Template.
+    void SetTemplate(const QString& folder, const QString& name);
+    void SetTemplateFile(const QString& path);
+    QString GetTemplatePath() const { return m_strTemplateFolder + m_strTemplateName; }
+
+    // ---- Documents.
+    bool NewDocument(const QString& folder, const QString& fileName, bool create, bool save, bool readOnly);
+    bool OpenHtmlDocument(const QString& folder, const QString& fileName);
+    bool CanSaveAsHtml() const;
+    bool ChangeFileOpenDirectory(const QString& folder);
+    bool SaveAsHtml(const QString& folder, const QString& fileName);
+    // Writes the active document to its file; raises CZyrComError when it has none or the
+    // writing fails.
+    void SaveDocument();
+    void CloseDocument();
+
+    // The names the document operations use: the office program's rule with ".docx" for new
+    // documents, the ".doc" rule first for opening, and the ".htm" rule.
+    static QString DocumentTarget(const QString& target);
+    static QString OpenTarget(const QString& target);
+    static QString HtmlTarget(const QString& target);
+
+    // ---- Page set-up of the section at the selection, in centimetres.
+    void SetTopMargin(double cm);
+    void SetLeftMargin(double cm);
+    void SetRightMargin(double cm);
+    void SetBottomMargin(double cm);
+    double GetTopMargin();
+    double GetLeftMargin();
+    double GetRightMargin();
+    double GetBottomMargin();
+    void SaveMargins();
+    void RestoreMargins();
+    bool IsLandscape();
+    bool IsPortrait();
+    void SetLandscape();
+    void SetPortrait();
+
+    // ---- Headers, footers and fields.
+    void ShowPageHeader();
+    void ShowNextHeaderFooter();
+    void ShowPreviousHeaderFooter();
+    void ShowMainDocument();
+    // View.SeekView: 0 main text, 9 page header, 10 page footer.
+    void SetSeekView(int view);
+    // View.Type: 1 normal, 3 print layout.
+    void SetViewType(int type);
+    void SetLinkToPrevious(bool link);
+    void InsertPageNumberField();
+    void InsertPageCountField();
+
+    // ---- Inserted content.
+    bool AddBookmark(const QString& name);
+    bool InsertRtfFile(const QString& path, bool removeLastParagraph);
+    bool InsertPicture(const QString& path, int scalePercent, bool border);
+
+    // ---- Typing at the selection.
+    void TypeText(const QString& text);
+    void TypeParagraph();
+    void TypeBackspace();
+    void InsertSectionBreak();
+    void EndOfDocument();
+
+    // ---- Showing the result.
+    // Hands every open document to the opener and closes it: an opened unchanged file as itself
+    // (without write permission when opened read-only), a saved unchanged document as its file,
+    // anything else as a new copy "Zyr??????.docx" in the temporary folder. A command-line run
+    // only logs them.
+    void HandOver();
+    void SetOpener(COpener opener) { m_opener = std::move(opener); }
+    void SetLog(CLog log) { m_log = std::move(log); }
+
+    // Bookmark names as the office program allows them: a letter first, then letters, digits
+    // and "_", at most 40 characters.
+    static bool IsValidBookmarkName(const QString& name);
+
+private:
+    void Log(const QString& text) const;
+    CZyrDocPageSetup& PageAtSelection();
+    // The template's document: the program's file, a converted Word 97 one, or the built-in one.
+    CZyrDocument TemplateDocument();
+    // Reads a document file by its content; false, logged, when it cannot be read.
+    bool ReadDocumentFile(const QString& path, CZyrDocument& document);
+    // The blocks of a file inserted by content; false, logged, when it cannot be used.
+    bool ReadInsertedFile(const QString& path, CZyrDocStory& blocks, CZyrDocument& source);
+    void ConvertLinkMarkers();
+    void ConvertLinkMarker(const QString& marker);
+    void Activate(std::unique_ptr<CZyrWordDocument> document);
+
+    bool m_bStarted = false;
+    QString m_strTemplateName;
+    QString m_strTemplateFolder;
+    QString m_strCurrentFolder;
+    double m_dSavedBottom = -1.0;
+    double m_dSavedTop = -1.0;
+    double m_dSavedLeft = -1.0;
+    double m_dSavedRight = -1.0;
+    QString m_strDefaultFont = QStringLiteral("Times New Roman");
+    int m_nDefaultFontSize = 12;
+    std::vector<std::unique_ptr<CZyrWordDocument>> m_documents;
+    COpener m_opener;
+    CLog m_log;
+};
+
+// The program's one office object.
+CZyrMsWord& GetWord();

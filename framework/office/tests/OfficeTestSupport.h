@@ -1,0 +1,108 @@
+#pragma once
+
+#include "framework/office/ZyrDocxWriter.h"
+#include "framework/office/ZyrMsWord.h"
+#include "framework/office/ZyrOfficeConverter.h"
+#include "framework/office/ZyrZipArchive.h"
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The office object of a test: it starts, keeps its log lines and the paths handed over.
+struct COfficeTestWord
+{
+    CZyrMsWord word;
+    QStringList log;
+    QStringList opened;
+
+    COfficeTestWord()
+    {
+        word.SetLog([this](const QString& text) { log << text; });
+        word.SetOpener([this](const QString& path) {
+            opened << path;
+            return true;
+        });
+    }
+};
+
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// One part of a package file.
+inline QByteArray PackagePart(const QString& path, const QString& part)
+{
+    CZyrZipReader zip;
+    QByteArray content;
+    if (!zip.Open(ReadAll(path)) || !zip.Read(part, content))
+        return QByteArray();
+    return content;
+}
+
+// The file converted to PDF by the office suite; empty when it failed.
+inline QByteArray ToPdf(const QByteArray& document, const QString& extension = QStringLiteral("docx"))
+{
+    QString error;
+    const std::optional<QByteArray> pdf =
+        CZyrOfficeConverter::Convert(document, extension, QStringLiteral("pdf"), error);
+    EXPECT_TRUE(pdf.has_value()) << error.toStdString();
+    return pdf.value_or(QByteArray());
+}
+
+// The text of each page of the PDF, as pdftotext reads it.
+inline QStringList PdfPages(const QByteArray& pdf, const QString& folder, const QStringList& options = {})
+{
+    const QString path = folder + QStringLiteral("/doc.pdf");
+    WriteAll(path, pdf);
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), QStringList(options) << path << QStringLiteral("-"));
+    process.waitForFinished(60000);
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// Renders the first page of the PDF to a PNG beside it, for a look at it.
+inline void RenderFirstPage(const QByteArray& pdf, const QString& pngBase)
+{
+    const QString path = pngBase + QStringLiteral(".pdf");
+    WriteAll(path, pdf);
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), path, pngBase});
+}
+
+#define SKIP_WITHOUT_OFFICE_SUITE()                                                                                    \
+    do {                                                                                                               \
+        if (CZyrOfficeConverter::Program().isEmpty())                                                                  \
+            GTEST_SKIP() << "the office suite (soffice) is not installed";                                             \
+    } while (false)
+
+// A JPEG of the size at the resolution.
+inline QByteArray MakeJpeg(int width, int height, int dpi)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
