@@ -672,6 +672,28 @@ void CZyrMsWord::EndOfDocument()
     model.SetCaret(model.EndOfStory(model.m_active));
 }
 
+void CZyrMsWord::AlignCenter()
+{
+    CZyrDocument& model = EditDocument();
+    model.ParagraphAt(model.m_active).format.nAlignment = 1;
+}
+
+void CZyrMsWord::SetSpaceBefore(double points)
+{
+    CZyrDocument& model = EditDocument();
+    model.ParagraphAt(model.m_active).format.dSpaceBefore = points;
+}
+
+void CZyrMsWord::ClearStory()
+{
+    CZyrDocument& model = EditDocument();
+    if (model.m_active.eStory == EZyrDocStory::Body)
+        throw CZyrComError(kZyrErrorFail, QStringLiteral("Výběr není v záhlaví ani v zápatí."));
+    const CZyrDocPosition start = model.StartOfStory(model.m_active);
+    model.StoryAt(start) = CZyrDocStory{CZyrDocParagraph{}};
+    model.SetCaret(start);
+}
+
 void CZyrMsWord::HandOver()
 {
     const bool unattended = IsCommandLineRun();

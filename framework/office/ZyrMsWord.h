@@ -140,6 +140,11 @@ public:
     void TypeBackspace();
     void InsertSectionBreak();
     void EndOfDocument();
+    // The paragraph at the selection: centred; space before it in points.
+    void AlignCenter();
+    void SetSpaceBefore(double points);
+    // Empties the header or footer the selection is in.
+    void ClearStory();
 
     // ---- Showing the result.
     // Hands every open document to the opener and closes it: an opened unchanged file as itself
