@@ -159,9 +159,11 @@ CZyrDocument CZyrMsWord::TemplateDocument()
     if (FileExistsInFolder(m_strTemplateFolder, m_strTemplateName + QStringLiteral(".dotx"))) {
         if (ReadDocumentFile(base + QStringLiteral(".dotx"), document))
             return document;
-    } else if (FileExistsInFolder(m_strTemplateFolder, m_strTemplateName + QStringLiteral(".dot")) &&
-               ReadDocumentFile(base + QStringLiteral(".dot"), document)) {
-        return document;
+    } else if (FileExistsInFolder(m_strTemplateFolder, m_strTemplateName + QStringLiteral(".dot"))) {
+        // An old template is taken only as the Word 97 file it names, through the converter.
+        QFile old(base + QStringLiteral(".dot"));
+        if (old.open(QIODevice::ReadOnly) && ZyrIsWord97File(old.read(8)) && ReadDocumentFile(old.fileName(), document))
+            return document;
     }
     return ZyrNormalTemplate();
 }
