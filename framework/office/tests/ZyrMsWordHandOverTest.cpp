@@ -1,4 +1,5 @@
 #include "OfficeTestSupport.h"
+#include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/util/ZyrFolders.h"
 
@@ -122,6 +123,25 @@ TEST_F(ZyrMsWordHandOver, OnlyTheOutermostCommandHandsOver)
     EXPECT_EQ(outer.m_nOpenedInside, 0);
     ASSERT_EQ(m_t.opened.size(), 1);
     QFile::remove(m_t.opened.front());
+}
+
+TEST_F(ZyrMsWordHandOver, ACommandLineRunOnlyLogs)
+{
+    struct CCommandLineApp : CZyrDataApp
+    {
+        bool IsCommandLineRun() const override { return true; }
+    };
+    const CCommandLineApp app;
+    ASSERT_TRUE(m_t.word.NewDocument(QString(), QString(), true, false, false));
+    m_t.word.TypeText(QStringLiteral("text"));
+    m_t.word.HandOver();
+    EXPECT_TRUE(m_t.opened.isEmpty());
+    ASSERT_EQ(m_t.log.size(), 1);
+    const QString path = m_t.log.front().section(QStringLiteral(": "), 1);
+    EXPECT_TRUE(m_t.log.front().startsWith(QStringLiteral("Dokument zůstal k otevření: ")));
+    EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(m_t.word.GetDocuments().empty());
+    QFile::remove(path);
 }
 
 TEST_F(ZyrMsWordHandOver, QuitClosesWithoutShowing)

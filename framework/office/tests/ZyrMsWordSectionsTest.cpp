@@ -140,6 +140,7 @@ TEST(ZyrMsWordSections, HtmlSavedOpenedAndExtendedIsOneFile)
     ASSERT_TRUE(word.NewDocument(QString(), QString(), true, false, false));
     word.EditDocument().ParagraphAt(CZyrDocPosition{}).strStyle = QStringLiteral("Nadpis 1");
     word.TypeText(QStringLiteral("První část"));
+    ASSERT_TRUE(word.AddBookmark(QStringLiteral("Cast1")));
     word.TypeParagraph();
     word.EditDocument().ParagraphAt(word.GetActiveDocument().model.m_active).strStyle = QStringLiteral("Nadpis 8");
     word.TypeText(QStringLiteral("Podrobnost <a> & \"uvozovky\""));
@@ -153,7 +154,8 @@ TEST(ZyrMsWordSections, HtmlSavedOpenedAndExtendedIsOneFile)
 
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Dokument.htm")});
     const QString html = QString::fromUtf8(ReadAll(folder.filePath(QStringLiteral("Dokument.htm"))));
-    EXPECT_TRUE(html.contains(QStringLiteral("<h1>První část</h1>")));
+    // A bookmark is an empty anchor, never a self-closed one that would swallow the text after it.
+    EXPECT_TRUE(html.contains(QStringLiteral("<h1>První část<a id=\"Cast1\"></a></h1>"))) << html.toStdString();
     EXPECT_TRUE(
         html.contains(QStringLiteral("<p class=\"Nadpis8\">Podrobnost &lt;a&gt; &amp; &quot;uvozovky&quot;</p>")));
     // A new paragraph keeps the style of the one it was typed after.
