@@ -412,7 +412,7 @@ void CZyrMsWord::SetSeekView(int view)
         throw CZyrComError(kZyrErrorFail, QStringLiteral("Neznámé zobrazení záhlaví a zápatí."));
     if (document.nSeekView == 0)
         document.mainCaret = model.m_active;
-    const int section = document.nSeekView == 0 ? model.m_active.nSection : model.m_active.nSection;
+    const int section = model.m_active.nSection;
     document.nSeekView = view;
     if (view == 0) {
         model.SetCaret(document.mainCaret);
