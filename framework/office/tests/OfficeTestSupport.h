@@ -78,13 +78,17 @@ inline QStringList PdfPages(const QByteArray& pdf, const QString& folder, const 
     return pages;
 }
 
-// Renders the first page of the PDF to a PNG beside it, for a look at it.
-inline void RenderFirstPage(const QByteArray& pdf, const QString& pngBase)
+// Renders the pages of the PDF as PNG files named after the test into the folder that
+// ZYR_RENDER_FOLDER names, for a look at them; nothing without it.
+inline void RenderPages(const QByteArray& pdf, const QString& name)
 {
-    const QString path = pngBase + QStringLiteral(".pdf");
+    const QString folder = qEnvironmentVariable("ZYR_RENDER_FOLDER");
+    if (folder.isEmpty())
+        return;
+    const QString path = folder + u'/' + name + QStringLiteral(".pdf");
     WriteAll(path, pdf);
     QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), path, pngBase});
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), path, folder + u'/' + name});
 }
 
 #define SKIP_WITHOUT_OFFICE_SUITE()                                                                                    \

@@ -57,7 +57,7 @@ TEST_F(TrQelWrd, DocumentsGetMarginsAndAPageNumberFooter)
             .match(boxes);
     ASSERT_TRUE(footer.hasMatch()) << boxes.left(2000).toStdString();
     EXPECT_NEAR((footer.captured(1).toDouble() + footer.captured(2).toDouble()) / 2, 21 * 72 / 2.54 / 2, 3);
-    RenderFirstPage(pdf, QStringLiteral("/tmp/h86-trqelwrd"));
+    RenderPages(pdf, QStringLiteral("trqelwrd"));
 
     // Continued: a new section of the same document, the footer numbered once.
     CTrPages next(QStringLiteral("Čtvrtá"), true);

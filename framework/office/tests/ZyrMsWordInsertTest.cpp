@@ -158,7 +158,7 @@ TEST(ZyrMsWordInsert, OfficeFileWithTableAndPictureIsMerged)
     for (const char* word : {"Úvod Zdroj", "B00", "B11", "Závěr"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << " in " << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Cizí zápatí")));
-    RenderFirstPage(pdf, QStringLiteral("/tmp/h86-merged"));
+    RenderPages(pdf, QStringLiteral("merged"));
 }
 
 TEST(ZyrMsWordInsert, PicturesTakeTheirNaturalSizeScaleAndBorder)

@@ -62,7 +62,7 @@ TEST(ZyrMsWordSections, HeaderAndFooterShowOnlyWhereSet)
     ASSERT_EQ(edges.size(), 2u);
     EXPECT_NEAR(edges[0], 6 * 72 / 2.54, 3);
     EXPECT_NEAR(edges[1], 2.5 * 72 / 2.54, 3);
-    RenderFirstPage(pdf, QStringLiteral("/tmp/h86-sections"));
+    RenderPages(pdf, QStringLiteral("sections"));
 
     // The file reads back with both sections, their margins and stories.
     CZyrDocument read;

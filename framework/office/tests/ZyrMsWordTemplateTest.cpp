@@ -42,7 +42,7 @@ TEST(ZyrMsWordTemplate, ShippedTemplateNumbersTheHeadingsInTheFile)
     const QString text = PdfPages(ToPdf(ReadAll(path)), folder.path()).join(QString());
     for (const char* line : {"1 Úvod", "1.1 Cíl plánu", "1.1.1 Rozsah", "2 Rizika"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << " in " << text.toStdString();
-    RenderFirstPage(ToPdf(ReadAll(path)), QStringLiteral("/tmp/h86-template"));
+    RenderPages(ToPdf(ReadAll(path)), QStringLiteral("template"));
 }
 
 TEST(ZyrMsWordTemplate, TemplateNameFindsTheFileOrTheNormalTemplate)
