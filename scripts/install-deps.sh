@@ -19,6 +19,8 @@ packages=(
     libxlsxwriter-dev libzip-dev libmspack-dev
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # the mail client's test server and its throwaway certificates
+    python3-aiosmtpd openssl
     # the reference of the WGS-84 / S-JTSK conversion tests
     libproj-dev
 )
