@@ -3,7 +3,8 @@
 
 usage: smtp_server.py CONFIG.json
 
-Binds 127.0.0.1 on a free port, prints the port on its first stdout line and serves until killed.
+Binds 127.0.0.1 on a free port, prints the port on its first stdout line and serves until killed
+or until its stdin closes.
 The configuration (JSON, UTF-8) chooses the mode:
 
   {"mode": "aiosmtpd", "tls": "none" | "starttls" | "direct", "cert": PEM, "key": PEM,
@@ -31,6 +32,7 @@ import re
 import socket
 import ssl
 import sys
+import threading
 import time
 
 ALL_MECHANISMS = ("LOGIN", "PLAIN", "CRAM-MD5", "DIGEST-MD5")
@@ -189,7 +191,16 @@ def serve_script(config, sock):
         print("closed", flush=True)
 
 
+def end_with_parent():
+    """The test program holds the other end of stdin: when it ends, even by a crash, the server ends too."""
+    def watch():
+        sys.stdin.buffer.read()
+        os._exit(0)
+    threading.Thread(target=watch, daemon=True).start()
+
+
 def main():
+    end_with_parent()
     with open(sys.argv[1], encoding="utf-8") as file:
         config = json.load(file)
     sock = listen()
