@@ -5,6 +5,10 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "notify/RsHlasPar.h"
 #include "notify/RsSitParHodn.h"
+#include "notify/dispatch/RsVzdAkt.h"
+#include "notify/dispatch/RsVzdKod.h"
+#include "notify/messages/RsZpravyOde.h"
+#include "notify/messages/RsZpravyPri.h"
 
 void QelRegisterNotifyTables()
 {
@@ -13,4 +17,8 @@ void QelRegisterNotifyTables()
         return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsSitParHodn>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsHlasPar>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsVzdKod>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsVzdAkt>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZpravyOde>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsZpravyPri>());
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the tables of situation parameters and message parameters.
+// Registers the tables of situation and message parameters, activation codes, activations and the message queue.
 void QelRegisterNotifyTables();

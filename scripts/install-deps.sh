@@ -21,6 +21,8 @@ packages=(
     libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils fonts-liberation2
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # the mail client's test server and its throwaway certificates
+    python3-aiosmtpd openssl
     # the reference of the WGS-84 / S-JTSK conversion tests
     libproj-dev
 )

@@ -150,9 +150,20 @@ struct CObdobi : CCodeList
 {
     CObdobi() : CCodeList({"-", "Den", "Týden", "Měsíc", "Čtvrtletí", "Pololetí", "Rok"}) {}
 };
+// ZpravyOde.TypZpravy: kind of a queued message, each bound to one built-in contact type of Typy.
 struct CTypZpravy : CCodeList
 {
     CTypZpravy() : CCodeList({"E-MAIL", "SMS", "FAX", "HLAS"}) {}
+
+    // The GUID of the contact type of the message type; empty for NULL or a code outside 0 to 3.
+    static QString GetContactTypeGuid(long code);
+    // The message-type text of a contact-type GUID (exact comparison); empty for any other GUID.
+    QString GetTextOfContactType(const QString& guid) const;
+};
+// ZpravyOde.StavZpravy: sending state of a queued message; the program writes only 0.
+struct CStavZpravy : CCodeList
+{
+    CStavZpravy() : CCodeList({"K zaslání", "Zasláno", "Chyba při zaslání", "Obdrženo", "Odpovězeno"}) {}
 };
 // Shp.KodMapObj: kind of a map object.
 struct CKodMapObj : CCodeList

@@ -1,0 +1,3 @@
+#include "notify/smtp/SmtpTrace.h"
+
+Q_LOGGING_CATEGORY(lcSmtp, "qelzyr.smtp", QtInfoMsg)
