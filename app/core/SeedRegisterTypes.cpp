@@ -1,3 +1,4 @@
+#include "app/core/QelContactKinds.h"
 #include "app/core/SeedTypeTables.h"
 
 namespace {
@@ -14,17 +15,17 @@ constexpr CSeedType kRegisterTypes[] = {
     {.level = 0, .name = u"Dokumenty", .guid = u"91C67F82-7972-4889-B57B-25D7EB66E7D7"},
     {.level = 1, .name = u"Systémové dokumenty", .guid = u"AFD886F5-7632-4EB6-9F5E-4F5D93C7A9B2"},
     {.level = 0, .name = u"Spojení", .guid = u"AECE4E68-5C9E-11D4-95E5-0020AF90AECE"},
-    {.level = 1, .name = u"Telefon", .guid = u"AECE4E69-5C9E-11D4-95E5-0020AF90AECE"},
-    {.level = 1, .name = u"Mobil", .guid = u"8E596FC8-1283-44C7-95F2-2976117F7B43"},
-    {.level = 1, .name = u"Fax", .guid = u"AECE4E6A-5C9E-11D4-95E5-0020AF90AECE"},
-    {.level = 1, .name = u"Modem", .guid = u"AECE4E6B-5C9E-11D4-95E5-0020AF90AECE", .kind = InvalidNode},
-    {.level = 1, .name = u"E-mail", .guid = u"AECE4E6C-5C9E-11D4-95E5-0020AF90AECE"},
-    {.level = 1, .name = u"Web", .guid = u"AECE4E6D-5C9E-11D4-95E5-0020AF90AECE"},
-    {.level = 1, .name = u"Dálnopis", .guid = u"AECE4E6E-5C9E-11D4-95E5-0020AF90AECE", .kind = InvalidNode},
-    {.level = 1, .name = u"IP", .guid = u"494451F4-313C-404F-88C4-444C64409809"},
-    {.level = 1, .name = u"Skype", .guid = u"9EAD411E-79AE-4D93-A2C7-38A902B876DC"},
-    {.level = 1, .name = u"Icq", .guid = u"270E6AFF-647D-45D8-85E7-E552521CAF1E"},
-    {.level = 1, .name = u"Dat.schr.", .guid = u"89C4C03D-1617-4B16-B4D0-E129A6413E08"},
+    {.level = 1, .name = u"Telefon", .guid = QelContactKind::kTelefon},
+    {.level = 1, .name = u"Mobil", .guid = QelContactKind::kMobil},
+    {.level = 1, .name = u"Fax", .guid = QelContactKind::kFax},
+    {.level = 1, .name = u"Modem", .guid = QelContactKind::kModem, .kind = InvalidNode},
+    {.level = 1, .name = u"E-mail", .guid = QelContactKind::kEmail},
+    {.level = 1, .name = u"Web", .guid = QelContactKind::kWeb},
+    {.level = 1, .name = u"Dálnopis", .guid = QelContactKind::kDalnopis, .kind = InvalidNode},
+    {.level = 1, .name = u"IP", .guid = QelContactKind::kIp},
+    {.level = 1, .name = u"Skype", .guid = QelContactKind::kSkype},
+    {.level = 1, .name = u"Icq", .guid = QelContactKind::kIcq},
+    {.level = 1, .name = u"Dat.schr.", .guid = QelContactKind::kDatSchr},
     {.level = 0, .name = u"Smlouvy", .guid = u"D3948414-D6B9-40E1-8335-B47030CAD7C6"},
     {.level = 1, .name = u"Stravování", .guid = u"7185D5B6-AB86-5633-9D7A-F87C2874B78F"},
     {.level = 1, .name = u"Služby telefonické", .guid = u"A37F279A-1AA1-552F-8899-0158299381CA"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/QelContactKinds.h"
 #include "framework/data/RsBase.h"
 
 #include <functional>
@@ -13,12 +14,12 @@ class CRsSpoje : public CZyrDynCreate<CRsSpoje, CRsBase>
 {
 public:
     // The built-in contact kinds of the code tree.
-    static inline const QString kTelefonGuid = QStringLiteral("AECE4E69-5C9E-11D4-95E5-0020AF90AECE");
-    static inline const QString kFaxGuid = QStringLiteral("AECE4E6A-5C9E-11D4-95E5-0020AF90AECE");
-    static inline const QString kEmailGuid = QStringLiteral("AECE4E6C-5C9E-11D4-95E5-0020AF90AECE");
-    static inline const QString kWebGuid = QStringLiteral("AECE4E6D-5C9E-11D4-95E5-0020AF90AECE");
-    static inline const QString kMobilGuid = QStringLiteral("8E596FC8-1283-44C7-95F2-2976117F7B43");
-    static inline const QString kDatSchrGuid = QStringLiteral("89C4C03D-1617-4B16-B4D0-E129A6413E08");
+    static inline const QString kTelefonGuid = QString::fromUtf16(QelContactKind::kTelefon);
+    static inline const QString kFaxGuid = QString::fromUtf16(QelContactKind::kFax);
+    static inline const QString kEmailGuid = QString::fromUtf16(QelContactKind::kEmail);
+    static inline const QString kWebGuid = QString::fromUtf16(QelContactKind::kWeb);
+    static inline const QString kMobilGuid = QString::fromUtf16(QelContactKind::kMobil);
+    static inline const QString kDatSchrGuid = QString::fromUtf16(QelContactKind::kDatSchr);
 
     explicit CRsSpoje(CZyrDatabase* pDatabase = nullptr);
 

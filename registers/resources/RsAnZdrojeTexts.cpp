@@ -2,6 +2,7 @@
 // specialty and clearance, the unit and the parameter, and the quantities in the other units.
 
 #include "app/core/KodEnums.h"
+#include "app/core/QelContactKinds.h"
 #include "framework/data/ZyrClock.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrNumber.h"
@@ -36,24 +37,24 @@ void Append(QString& text, const QString& part, const QString& separator)
 
 struct SContactKind
 {
-    const char* guid;
+    const char16_t* guid;
     const char* label;
     int group; // the place in the contacts by kind, -1 for none
 };
 
 // The built-in contact kinds with a label; the six grouped ones in the order of their lines.
 constexpr std::array<SContactKind, 11> kContactKinds = {{
-    {"AECE4E69-5C9E-11D4-95E5-0020AF90AECE", "tel: ", 1},
-    {"8E596FC8-1283-44C7-95F2-2976117F7B43", "mob: ", 0},
-    {"AECE4E6C-5C9E-11D4-95E5-0020AF90AECE", "e-mail: ", 2},
-    {"AECE4E6D-5C9E-11D4-95E5-0020AF90AECE", "web: ", 3},
-    {"AECE4E6A-5C9E-11D4-95E5-0020AF90AECE", "fax: ", 4},
-    {"494451F4-313C-404F-88C4-444C64409809", "ip: ", 5},
-    {"AECE4E6E-5C9E-11D4-95E5-0020AF90AECE", "dálnopis: ", -1},
-    {"AECE4E6B-5C9E-11D4-95E5-0020AF90AECE", "modem: ", -1},
-    {"9EAD411E-79AE-4D93-A2C7-38A902B876DC", "skype: ", -1},
-    {"270E6AFF-647D-45D8-85E7-E552521CAF1E", "icq: ", -1},
-    {"89C4C03D-1617-4B16-B4D0-E129A6413E08", "dat.s.: ", -1},
+    {QelContactKind::kTelefon, "tel: ", 1},
+    {QelContactKind::kMobil, "mob: ", 0},
+    {QelContactKind::kEmail, "e-mail: ", 2},
+    {QelContactKind::kWeb, "web: ", 3},
+    {QelContactKind::kFax, "fax: ", 4},
+    {QelContactKind::kIp, "ip: ", 5},
+    {QelContactKind::kDalnopis, "dálnopis: ", -1},
+    {QelContactKind::kModem, "modem: ", -1},
+    {QelContactKind::kSkype, "skype: ", -1},
+    {QelContactKind::kIcq, "icq: ", -1},
+    {QelContactKind::kDatSchr, "dat.s.: ", -1},
 }};
 constexpr int kContactGroups = 6;
 // E-mail and web addresses speak for themselves.
@@ -65,7 +66,7 @@ const SContactKind* ContactKind(const CZyrDatabase* database, long typeKey)
     if (!database || typeKey == 0 || typeKey == kPseudoNullLong)
         return nullptr;
     for (const SContactKind& kind : kContactKinds) {
-        if (database->GetTypeKey(QString::fromLatin1(kind.guid)) == typeKey)
+        if (database->GetTypeKey(QString::fromUtf16(kind.guid)) == typeKey)
             return &kind;
     }
     return nullptr;
