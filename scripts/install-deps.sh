@@ -14,11 +14,15 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     qt6-translations-l10n
     fonts-dejavu-core fonts-dejavu-extra
+    # metric twins of Arial and Times New Roman, which the reports measure with
+    fonts-liberation2
     # libraries of the transfer files, maps, mail, FTP and documents
     libcrypto++-dev libgdal-dev libshp-dev libssl-dev libcurl4-openssl-dev
     libxlsxwriter-dev libzip-dev libmspack-dev
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # printed reports are rendered and read back from PDF
+    poppler-utils
     # the reference of the WGS-84 / S-JTSK conversion tests
     libproj-dev
 )
