@@ -151,6 +151,13 @@ TEST_P(ZyrReportLayoutTest, PrintedPagesAreCutByThePageRules)
              },
          .bodies = {1710, 2000},
          .texts = {{}, {"t"}}},
+        {.name = "a text taller than a page is cut at the full height",
+         .nRows = 0,
+         .nPageHeight = 2000,
+         .build = [](auto& t,
+                     auto& r) { t.AddTextBand(r, t.NewSection(r), new CZyrRBSingle, QStringLiteral("t"), 3000); },
+         .bodies = {2000, 2000},
+         .texts = {{"t"}, {"t"}}},
         {.name = "a box is cut",
          .nRows = 0,
          .nPageHeight = 2000,
@@ -266,6 +273,81 @@ TEST_P(ZyrReportLayoutTest, GroupLevelsOpenAndCloseAroundTheirRows)
         EXPECT_EQ(pages[0].texts, c.texts);
         m_reportset.reset();
     }
+}
+
+TEST_P(ZyrReportLayoutTest, AReportThatCannotBeginShowsNothing)
+{
+    CreateRows(3);
+    const struct
+    {
+        const char* name;
+        std::function<void(ZyrReportLayoutTest&, CHandTemplate&)> build;
+    } cases[] = {
+        {.name = "no section", .build = [](auto&, auto&) {}},
+        {.name = "a section without bands", .build = [](auto& t, auto& r) { t.NewSection(r); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZyrReportset& reportset = Choose([&](CHandTemplate& report) { c.build(*this, report); });
+        EXPECT_FALSE(reportset.EnsurePages({.left = 0, .top = 0, .right = 100, .bottom = 100000}));
+        EXPECT_EQ(reportset.GetPageCount(), 0);
+        EXPECT_TRUE(PrintPages(reportset, 2000).empty());
+    }
+}
+
+TEST_P(ZyrReportLayoutTest, EveryPageSliceGetsItsPageFoot)
+{
+    CreateRows(1);
+    const int d = CZyrReportTemplate().GetPrintableWidth();
+    const struct
+    {
+        int width;
+        int slices;
+    } cases[] = {{d / 2, 1}, {2 * d, 2}, {2 * d + d / 2, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        int pageNumbers = 0;
+        Choose([&](CHandTemplate& report) {
+            CZyrReportSection& section = NewSection(report);
+            section.AddBar(new CZyrRBSingle)->AddItem(new CZyrRILine(c.width, 0, Style(report)), 0, 0, true);
+            for (const auto& position : report.AddPageFoot(&section, 0)->GetPositions())
+                pageNumbers += dynamic_cast<const CZyrRIPageNo*>(position->GetItem()) != nullptr;
+        });
+        EXPECT_EQ(pageNumbers, c.slices);
+    }
+}
+
+TEST_P(ZyrReportLayoutTest, AFailedOpenClosesEveryReportRecordset)
+{
+    CreateRows(3);
+    CZyrRecordset* rows = nullptr;
+    CZyrRecordset* missing = nullptr;
+    m_reportset = std::make_unique<CZyrReportset>();
+    CZyrReportTemplate* report = m_reportset->AddTemplate(new CHandTemplate([&](CHandTemplate& r) {
+        // The recordset that fails opens first: a later success must not hide it.
+        missing =
+            r.AddRecordset(RowsRecordset(QStringLiteral("X.nX"), QStringLiteral("X.nX"), false, QStringLiteral("X")));
+        rows = r.AddRecordset(RowsRecordset(kRowColumns, QStringLiteral("T.nT")));
+        AddDetail(r, NewSection(r), 500, rows);
+    }));
+    EXPECT_FALSE(m_reportset->ChooseTemplate(report));
+    EXPECT_FALSE(rows->IsOpen());
+    EXPECT_FALSE(missing->IsOpen());
+    EXPECT_FALSE(report->IsDataOpen());
+}
+
+TEST_P(ZyrReportLayoutTest, ARebuildForgetsThatTheLastRunHadNothingToPrint)
+{
+    CreateRows(0);
+    m_reportset = std::make_unique<CZyrReportset>();
+    CZyrReportTemplate* report =
+        m_reportset->AddTemplate(new CHandTemplate([&](CHandTemplate& r) { AddDetail(r, NewSection(r), 500); }));
+    ASSERT_TRUE(m_reportset->ChooseTemplate(report));
+    EXPECT_TRUE(report->IsNothingToPrint());
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO T VALUES (1, 'A', 'x', 1.10)"));
+    ASSERT_TRUE(m_reportset->ChooseTemplate(report));
+    EXPECT_FALSE(report->IsNothingToPrint());
+    EXPECT_EQ(BodyHeights(PrintPages(*m_reportset, 2000)), std::vector<int>({2000}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrReportLayoutTest);
