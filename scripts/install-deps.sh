@@ -14,11 +14,13 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     qt6-translations-l10n
     fonts-dejavu-core fonts-dejavu-extra
+    # metric twins of Arial and Times New Roman, which the reports and documents measure with
+    fonts-liberation2
     # libraries of the transfer files, maps, mail, FTP and documents
     libcrypto++-dev libgdal-dev libshp-dev libssl-dev libcurl4-openssl-dev
     libxlsxwriter-dev libzip-dev libmspack-dev
     # the office suite that converts Word 97 files (optional at run time) and renders documents in tests
-    libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils fonts-liberation2
+    libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # the mail client's test server and its throwaway certificates

@@ -508,9 +508,22 @@ public:
     virtual QString GetSchemaName() const;
     void Move(long nRows, FetchOrientation wFetchType = FetchOrientation::Relative) override;
     virtual void PrepareBulkRead();
+    // MoveFirstRow sets the run-start flag (the row starts a run of rows), the others clear it.
     void MoveFirstRow();
     void MoveNextRow();
     void MoveLastRow();
+    void SetRunStart() { m_bRunStart = true; }
+    bool IsRunStart() const { return m_bRunStart; }
+    // Bulk reading through a static cursor (set before Open): a bookmark jump is one absolute
+    // fetch of the same result, where a move backwards would otherwise run the query again.
+    void SetStaticCursor(bool on) { m_bStaticCursor = on; }
+    // A bookmark is the ordinal of the current row in the result, from 0.
+    long GetBookmark() const;
+    // Back to the row of a bookmark of the open result.
+    void SetBookmark(long bookmark);
+    // After a bookmark jump: the row number and the run-start flag it had, and the dependants
+    // follow the row.
+    void SetRowPosition(long rowNumber, bool runStart);
     CZyrRecordset* CreateParentLookup(bool secondLevel);
     CZyrRecordset* GetParentLookup() const { return m_pParentLookup; }
     void SyncChild(CZyrRecordset* child, long nRows, FetchOrientation wFetchType, bool lastRow);
@@ -746,6 +759,8 @@ private:
     long m_nRowsetIndex = -1;
     long m_nRowNumber = 0;
     bool m_bRowFetched = false;
+    bool m_bRunStart = false;
+    bool m_bStaticCursor = false;
     bool m_bMergedChildren = false;
     QHash<int, QString> m_textCache;
 

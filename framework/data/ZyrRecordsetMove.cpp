@@ -174,10 +174,12 @@ void CZyrRecordset::MoveNextRow()
         Move(1, FetchOrientation::Next);
     }
     m_bRowFetched = false;
+    m_bRunStart = false;
 }
 
 void CZyrRecordset::MoveFirstRow()
 {
+    m_bRunStart = true;
     if (IsEOF() && IsBOF())
         return;
     if (m_bMultiFetch) {
@@ -219,6 +221,34 @@ void CZyrRecordset::MoveLastRow()
         Move(-1, FetchOrientation::Last);
     }
     m_bRowFetched = false;
+    m_bRunStart = false;
+}
+
+long CZyrRecordset::GetBookmark() const
+{
+    const long rowset = GetRowsetNumber();
+    return m_bMultiFetch ? rowset * GetRowsetSize() + m_nRowsetIndex : rowset;
+}
+
+void CZyrRecordset::SetBookmark(long bookmark)
+{
+    if (m_bHasBinary)
+        m_textCache.clear();
+    if (!m_bMultiFetch) {
+        MoveToRowset(bookmark);
+        return;
+    }
+    MoveToRowset(bookmark / GetRowsetSize());
+    m_nRowsetIndex = bookmark % GetRowsetSize();
+}
+
+void CZyrRecordset::SetRowPosition(long rowNumber, bool runStart)
+{
+    m_nRowNumber = rowNumber;
+    m_bRunStart = runStart;
+    m_bRowFetched = true;
+    if (m_bMultiFetch && m_bRowNotify)
+        OnRowChanged();
 }
 
 // ---- Counting and waiting.

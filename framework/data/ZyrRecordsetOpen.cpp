@@ -118,7 +118,9 @@ bool CZyrRecordset::Open()
                 // The statement is whole: the base adds neither a WHERE nor an ORDER BY.
                 const QScopedValueRollback noFilter(m_strFilter, QString());
                 const QScopedValueRollback noSort(m_strSort, QString());
-                CRecordset::Open(snapshot, statement, readOnly | useBookmarks | useMultiRowFetch);
+                CRecordset::Open(snapshot, statement,
+                                 readOnly | useBookmarks | useMultiRowFetch |
+                                     (m_bStaticCursor ? useStaticCursor : none));
             }
             if (m_bRowNotify)
                 OnRowChanged();

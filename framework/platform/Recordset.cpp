@@ -62,7 +62,8 @@ bool CRecordset::Open(OpenType, const QString& sql, unsigned options)
     m_strSQL = statement;
 
     try {
-        m_pStatement = std::make_unique<COdbcStatement>(*m_pDatabase);
+        m_pStatement = std::make_unique<COdbcStatement>(*m_pDatabase, IsStatic() ? COdbcStatement::Cursor::Static
+                                                                                 : COdbcStatement::Cursor::ForwardOnly);
         Execute();
         for (int i = 0; i < m_pStatement->ColumnCount(); ++i) {
             const COdbcColumn& column = m_pStatement->Column(i);
@@ -155,6 +156,10 @@ void CRecordset::FetchRowsetAt(long index)
         SetAfterEnd();
         return;
     }
+    if (IsStatic() && index != m_nDelivered) {
+        FetchStaticRowsetAt(index);
+        return;
+    }
     if (m_nDelivered > index)
         Execute();
     for (;;) {
@@ -176,6 +181,33 @@ void CRecordset::FetchRowsetAt(long index)
             return;
         }
     }
+}
+
+void CRecordset::FetchStaticRowsetAt(long index)
+{
+    const qint64 firstRow = qint64(index) * m_nRowsetSize + 1;
+    const long rows = IsBulk() ? m_pStatement->FetchRowset(FetchOrientation::Absolute, firstRow)
+                               : (m_pStatement->FetchScroll(FetchOrientation::Absolute, firstRow) ? 1 : 0);
+    m_nDelivered = index + 1;
+    if (rows == 0) {
+        // Only a move one past the last rowset reaches here: a jump goes to rows read before.
+        if (!m_nLastRowset)
+            m_nLastRowset = index - 1;
+        SetAfterEnd();
+        return;
+    }
+    if (rows < m_nRowsetSize)
+        m_nLastRowset = index;
+    ReachedRowset(index, rows);
+}
+
+void CRecordset::MoveToRowset(long index)
+{
+    if (!IsOpen())
+        Fail(QStringLiteral("Recordset není otevřen."));
+    if (m_nEditMode != noMode)
+        CancelUpdate();
+    FetchRowsetAt(index);
 }
 
 void CRecordset::MoveToLast()

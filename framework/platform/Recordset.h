@@ -25,10 +25,12 @@ struct CODBCFieldInfo
 // into the members its field exchange binds, or in rowsets of text and timestamps (bulk mode),
 // with moves in both directions, and rows added, edited and deleted through the bound members.
 //
-// Every result is read through one forward-only cursor, so that no driver copies a whole result
+// A result is read through one forward-only cursor, so that no driver copies a whole result
 // into memory (the SQLite driver does for scrollable cursors). Rowsets are aligned to the rowset
 // size from the first row; a move backwards runs the statement again and reads forward to the
-// rowset wanted. Rows are written back by the key column that the derived class names.
+// rowset wanted. Opened with useStaticCursor, the result has a static cursor instead: every move
+// is one absolute fetch of the same result, never a second run. Rows are written back by the key
+// column that the derived class names.
 class CRecordset
 {
 public:
@@ -45,6 +47,7 @@ public:
         useBookmarks = 0x0100,
         executeDirect = 0x2000,
         useMultiRowFetch = 0x20000,
+        useStaticCursor = 0x40000,
     };
     enum EditMode
     {
@@ -82,6 +85,8 @@ public:
     bool IsBOF() const { return m_bBOF; }
     // The current row was deleted through this recordset.
     bool IsDeleted() const { return m_bDeleted; }
+    // The current rowset from 0 (the current row in row-by-row reading); -1 before the first.
+    long GetRowsetNumber() const { return m_nCurrent; }
 
     // Bulk mode: the rowset size (set before Open) and the rows of the current rowset.
     void SetRowsetSize(long rows) { m_nRowsetSize = rows > 0 ? rows : 1; }
@@ -132,11 +137,16 @@ protected:
     // The stored values become the current ones again; the edit mode stays.
     void LoadStoredFields();
     int GetBoundFieldCount() const { return int(m_fields.size()); }
+    // Moves to the rowset (the row in row-by-row reading) of the number, from 0.
+    void MoveToRowset(long index);
 
     std::vector<CODBCFieldInfo> m_rgODBCFieldInfos;
 
 private:
     bool IsBulk() const { return (m_dwOptions & useMultiRowFetch) != 0; }
+    bool IsStatic() const { return (m_dwOptions & useStaticCursor) != 0; }
+    // The static cursor's absolute fetch of the rowset of the number.
+    void FetchStaticRowsetAt(long index);
     void Execute();
     long FetchStep();
     void FetchRowsetAt(long index);
