@@ -21,6 +21,8 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # the reference of the WGS-84 / S-JTSK conversion tests
     libproj-dev
+    # the independent checkers of keys, signatures, encrypted and compressed transfer files
+    openssl gzip xxd
 )
 
 missing=()
