@@ -54,6 +54,9 @@ CRsUzle::CRsUzle(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 
 long CRsUzle::GetNodeIdByGid(const QString& guid)
 {
+    // A node without a GUID could never be found again.
+    if (guid.isEmpty())
+        return 0;
     if (IsOpen())
         Close();
     m_strFilter = QStringLiteral("gUzlu = ") + SqlTextLiteral(guid);
@@ -107,17 +110,14 @@ void CRsUzle::SetDefaultValues()
 
 bool CRsUzle::BeforeSave()
 {
-    if (!CRsBase::BeforeSave())
-        return false;
-    if (!m_strNazUzlu.isEmpty())
-        return true;
-    if (!m_gUzlu.isEmpty()) {
+    // Named first: the base gives a new row its key only when something of it is to be written.
+    if (m_strNazUzlu.isEmpty() && !m_gUzlu.isEmpty()) {
         m_strNazUzlu = TrimmedRight(QStringLiteral("Uzel ") + m_gUzlu);
-        return true;
+    } else if (m_strNazUzlu.isEmpty()) {
+        m_strNazUzlu = TrimmedRight(GetRegisteredOwner());
+        const QString organization = TrimmedRight(GetRegisteredOrganization());
+        if (!organization.isEmpty())
+            m_strNazUzlu += (m_strNazUzlu.isEmpty() ? QString() : QStringLiteral(", ")) + organization;
     }
-    m_strNazUzlu = TrimmedRight(GetRegisteredOwner());
-    const QString organization = TrimmedRight(GetRegisteredOrganization());
-    if (!organization.isEmpty())
-        m_strNazUzlu += (m_strNazUzlu.isEmpty() ? QString() : QStringLiteral(", ")) + organization;
-    return true;
+    return CRsBase::BeforeSave();
 }

@@ -14,7 +14,8 @@ public:
     explicit CRsUzle(CZyrDatabase* pDatabase = nullptr);
 
     // The key of the node with the GUID, added as a new node (without defaults) when there is
-    // none; 0 when the table cannot be read (a database error is shown as a warning). The
+    // none; 0 for an empty GUID and when the table cannot be read (a database error is shown as
+    // a warning). The
     // recordset ignores the node-role filter from then on, so that a hidden node is found too.
     long GetNodeIdByGid(const QString& guid);
     // The key is this installation's node.
