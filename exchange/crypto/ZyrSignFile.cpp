@@ -25,6 +25,34 @@ QString CZyrSignFile::GetSignFileName() const
     return m_strSignFile.isEmpty() ? ChangeExtension(m_strFile, kExtension) : m_strSignFile;
 }
 
+QByteArray CZyrSignFile::Sign(const QString& file, const QString& privateKeyFile, const QString& password)
+{
+    CryptoPP::RSA::PrivateKey key;
+    CZyrCryptFunction::LoadKey(key, CZyrCryptFunction::ReadPrivateKeyFile(privateKeyFile, password));
+    CryptoPP::AutoSeededRandomPool random;
+    const CryptoPP::RSASSA_PKCS1v15_SHA_Signer signer(key);
+    std::string signature;
+    CryptoPP::FileSource(FileName(file).c_str(), true,
+                         new CryptoPP::SignerFilter(random, signer, new CryptoPP::StringSink(signature)));
+    return QByteArray::fromStdString(signature);
+}
+
+bool CZyrSignFile::Verify(const QString& file, const QByteArray& signature, const QString& keyText)
+{
+    CryptoPP::RSA::PublicKey key;
+    CZyrCryptFunction::LoadKey(key, CZyrCryptFunction::DecodeKeyText(keyText));
+    const CryptoPP::RSASSA_PKCS1v15_SHA_Verifier verifier(key);
+    QByteArray fixed = signature.left(qsizetype(verifier.SignatureLength()));
+    fixed.resize(qsizetype(verifier.SignatureLength()), '\0');
+    CryptoPP::byte result = 0;
+    CryptoPP::SignatureVerificationFilter check(verifier, new CryptoPP::ArraySink(&result, 1),
+                                                CryptoPP::SignatureVerificationFilter::SIGNATURE_AT_BEGIN |
+                                                    CryptoPP::SignatureVerificationFilter::PUT_RESULT);
+    check.Put(reinterpret_cast<const CryptoPP::byte*>(fixed.constData()), size_t(fixed.size()));
+    CryptoPP::FileSource(FileName(file).c_str(), true, new CryptoPP::Redirector(check));
+    return result == 1;
+}
+
 void CZyrSignFile::SignFile()
 {
     ZyrCryptoGuard("CZyrSignFile::SignFile()", [this] {
@@ -36,14 +64,10 @@ void CZyrSignFile::SignFile()
             ZyrThrowCryptoText(QStringLiteral("Nebylo nastaveno heslo k privátnímu klíči !"));
         const QString signFile = GetSignFileName();
         QFile::remove(signFile);
-        CryptoPP::RSA::PrivateKey key;
-        CZyrCryptFunction::LoadKey(key, CZyrCryptFunction::ReadPrivateKeyFile(m_strPrivateKeyFile, m_strPassword));
-        CryptoPP::AutoSeededRandomPool random;
-        const CryptoPP::RSASSA_PKCS1v15_SHA_Signer signer(key);
-        CryptoPP::FileSource(
-            FileName(m_strFile).c_str(), true,
-            new CryptoPP::SignerFilter(random, signer,
-                                       new CryptoPP::HexEncoder(new CryptoPP::FileSink(FileName(signFile).c_str()))));
+        const QByteArray hex = Sign(m_strFile, m_strPrivateKeyFile, m_strPassword).toHex().toUpper();
+        QFile out(signFile);
+        if (!out.open(QIODevice::WriteOnly) || out.write(hex) != hex.size())
+            ZyrThrowCryptoText(QStringLiteral("Nepodařilo se zapsat soubor '%1' !").arg(signFile));
     });
 }
 
@@ -54,19 +78,9 @@ bool CZyrSignFile::IsSignOK() const
             ZyrThrowCryptoText(QStringLiteral("Nebylo nastaveno jméno souboru kontrolovaného na podpis !"));
         if (m_strPublicKey.isEmpty())
             ZyrThrowCryptoText(QStringLiteral("Nebyl nastaven veřejný klíč pro kontrolu souboru na podpis !"));
-        CryptoPP::RSA::PublicKey key;
-        CZyrCryptFunction::LoadKey(key, CZyrCryptFunction::DecodeKeyText(m_strPublicKey));
-        const CryptoPP::RSASSA_PKCS1v15_SHA_Verifier verifier(key);
-        CryptoPP::SecByteBlock signature(verifier.SignatureLength());
-        signature.CleanNew(verifier.SignatureLength());
+        std::string signature;
         CryptoPP::FileSource(FileName(GetSignFileName()).c_str(), true,
-                             new CryptoPP::HexDecoder(new CryptoPP::ArraySink(signature.data(), signature.size())));
-        CryptoPP::byte result = 0;
-        CryptoPP::SignatureVerificationFilter check(verifier, new CryptoPP::ArraySink(&result, 1),
-                                                    CryptoPP::SignatureVerificationFilter::SIGNATURE_AT_BEGIN |
-                                                        CryptoPP::SignatureVerificationFilter::PUT_RESULT);
-        check.Put(signature.data(), signature.size());
-        CryptoPP::FileSource(FileName(m_strFile).c_str(), true, new CryptoPP::Redirector(check));
-        return result == 1;
+                             new CryptoPP::HexDecoder(new CryptoPP::StringSink(signature)));
+        return Verify(m_strFile, QByteArray::fromStdString(signature), m_strPublicKey);
     });
 }

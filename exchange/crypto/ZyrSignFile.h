@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The detached signature of a file: RSASSA-PKCS1-v1_5 with SHA-1 over all its bytes under the
@@ -24,6 +25,11 @@ public:
     // The signature file signs the file under the public key; a signature of something else is
     // false, a missing signature file an error.
     bool IsSignOK() const;
+
+    // The signature of all the file's bytes under the private key of the key file. Library errors pass.
+    static QByteArray Sign(const QString& file, const QString& privateKeyFile, const QString& password);
+    // The signature signs all the file's bytes under the public key text. Library errors pass.
+    static bool Verify(const QString& file, const QByteArray& signature, const QString& keyText);
 
 private:
     QString m_strFile;

@@ -1,7 +1,12 @@
 #include "app/core/testkit/OpenSslTool.h"
 
+#include "app/core/ZyrCryptFunction.h"
+
 #include <QFile>
 #include <QProcess>
+#include <crypto++/default.h>
+#include <crypto++/filters.h>
+#include <crypto++/hex.h>
 #include <gtest/gtest.h>
 
 CToolRun RunTool(const QString& program, const QStringList& arguments, const QByteArray& input)
@@ -64,4 +69,25 @@ QString NodeKeyText(const QByteArray& publicKey)
     for (qsizetype from = 0; from < base64.size(); from += 72)
         text += base64.mid(from, 72) + QLatin1Char('_');
     return text;
+}
+
+void WriteNodeKeyFile(const QString& file, const QByteArray& privateKey, const QString& password)
+{
+    const QByteArray bytes = CZyrCryptFunction::KeyPassword(password);
+    std::string hex;
+    CryptoPP::StringSource(privateKey.toStdString(), true,
+                           new CryptoPP::DefaultEncryptorWithMAC(
+                               reinterpret_cast<const CryptoPP::byte*>(bytes.data()), size_t(bytes.size()),
+                               new CryptoPP::HexEncoder(new CryptoPP::StringSink(hex))));
+    WriteBytes(file, QByteArray::fromStdString(hex));
+}
+
+QString ThrownText(const std::function<void()>& run)
+{
+    try {
+        run();
+    } catch (const std::exception& e) {
+        return QString::fromStdString(e.what());
+    }
+    return QString();
 }

@@ -40,15 +40,6 @@ protected:
         checker.SetPublicKey(keyText);
         return checker;
     }
-    static QString ErrorOf(const std::function<void()>& run)
-    {
-        try {
-            run();
-        } catch (const std::runtime_error& e) {
-            return QString::fromStdString(e.what());
-        }
-        return QString();
-    }
 
     QTemporaryDir m_folder;
     QString m_strKeyText;
@@ -119,12 +110,18 @@ TEST_F(ZyrSignFileTest, WhatCannotBeSignedOrCheckedFailsWithItsTrail)
          checkPrefix + u" (CryptoPP::Exception e)\n"_s},
         {"no public key", [this] { Checker(QString()).IsSignOK(); },
          checkPrefix + u"\nNebyl nastaven veřejný klíč pro kontrolu souboru na podpis !"_s},
-        {"a cut key text", [this] { Checker(m_strKeyText.left(200)).IsSignOK(); },
+        {"a cut key text",
+         [this] {
+             WriteBytes(Path(u"jinde.sgn"_s), QByteArray(256, 'A'));
+             CZyrSignFile checker = Checker(m_strKeyText.left(200));
+             checker.SetSignFile(Path(u"jinde.sgn"_s));
+             checker.IsSignOK();
+         },
          checkPrefix + u"\nVeřejný klíč uzlu nemá předepsaný tvar !"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        const QString error = ErrorOf(c.run);
+        const QString error = ThrownText(c.run);
         EXPECT_TRUE(error.startsWith(c.start)) << error.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(Path(u"Data.sgn"_s)));
