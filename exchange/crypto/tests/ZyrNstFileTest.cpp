@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -335,7 +336,9 @@ TEST_F(ZyrNstFileTest, EachFailureEndsWithItsMessageAndLeavesNoFileBehind)
          unpackPrefix + u"\nSoubor '%1' je po rozbalení větší než povolených 1 MB !"_s.arg(Path(u"Out.xml"_s))},
         {"a cancel at the first step of packing", [&] { return good; },
          [this] {
+             QFile::remove(Path(u"Data.nst"_s));
              CProgressProbe cancel(1);
+             const auto noTarget = qScopeGuard([this] { EXPECT_FALSE(QFileInfo::exists(Path(u"Data.nst"_s))); });
              Pack(true, true, &cancel);
          },
          u"Přenos byl přerušen uživatelem !"_s},
