@@ -110,14 +110,21 @@ void CRsUzle::SetDefaultValues()
 
 bool CRsUzle::BeforeSave()
 {
-    // Named first: the base gives a new row its key only when something of it is to be written.
-    if (m_strNazUzlu.isEmpty() && !m_gUzlu.isEmpty()) {
+    // A known GUID names the node before the base decides whether the row has anything to write
+    // (and so gets its key); a GUID that the base makes names it afterwards.
+    if (m_strNazUzlu.isEmpty() && !m_gUzlu.isEmpty())
         m_strNazUzlu = TrimmedRight(QStringLiteral("Uzel ") + m_gUzlu);
-    } else if (m_strNazUzlu.isEmpty()) {
-        m_strNazUzlu = TrimmedRight(GetRegisteredOwner());
-        const QString organization = TrimmedRight(GetRegisteredOrganization());
-        if (!organization.isEmpty())
-            m_strNazUzlu += (m_strNazUzlu.isEmpty() ? QString() : QStringLiteral(", ")) + organization;
+    if (!CRsBase::BeforeSave())
+        return false;
+    if (!m_strNazUzlu.isEmpty())
+        return true;
+    if (!m_gUzlu.isEmpty()) {
+        m_strNazUzlu = TrimmedRight(QStringLiteral("Uzel ") + m_gUzlu);
+        return true;
     }
-    return CRsBase::BeforeSave();
+    m_strNazUzlu = TrimmedRight(GetRegisteredOwner());
+    const QString organization = TrimmedRight(GetRegisteredOrganization());
+    if (!organization.isEmpty())
+        m_strNazUzlu += (m_strNazUzlu.isEmpty() ? QString() : QStringLiteral(", ")) + organization;
+    return true;
 }

@@ -169,6 +169,8 @@ TEST_P(RsUzleTest, ANodeFoundByItsGuidIsInsertedOnceAndFoundThoughTheRightsHideI
     // The object keeps ignoring the rights.
     nodes.m_strFilter = QStringLiteral("KodUrceniTpkv IS NOT NULL");
     EXPECT_EQ(VisibleCodes(nodes), QStringList({"0", "1", "2", "3", "4", "5"}));
+    EXPECT_EQ(nodes.GetNodeIdByGid(QString()), 0) << "a node without a GUID is never added";
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Uzle")), QStringList({QStringLiteral("7")}));
     EXPECT_TRUE(CRsUzle::IsOwnNode(1));
     EXPECT_FALSE(CRsUzle::IsOwnNode(added));
 }
@@ -193,15 +195,22 @@ TEST_P(RsUzleTest, ANewRowStartsAsTheOwnNodeAndANamelessNodeIsNamedOnSave)
     const std::vector<Case> cases = {
         {"a name of its own", "G-NEW1", "Pobočka Brno", "Pobočka Brno"},
         {"the GUID's name, blanks cut", "G-NEW2  ", "", "Uzel G-NEW2"},
+        {"the name of a GUID made on save", "", "", "Uzel "},
     };
-    for (const Case& c : cases) {
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.title);
+        const QString email = QStringLiteral("uzel%1@example.org").arg(i);
         nodes.AddNew();
         nodes.m_gUzlu = c.guid;
         nodes.m_strNazUzlu = c.name;
+        nodes.m_strEmailUzlu = email;
         ASSERT_TRUE(nodes.Update());
-        EXPECT_EQ(Rows(QStringLiteral("SELECT NazUzlu, KodUrceniTpkv FROM Uzle WHERE gUzlu = '%1'").arg(c.guid)),
-                  QStringList({c.stored + QStringLiteral("|1")}));
+        const QStringList rows =
+            Rows(QStringLiteral("SELECT NazUzlu, KodUrceniTpkv, gUzlu FROM Uzle WHERE EmailUzlu = '%1'").arg(email));
+        ASSERT_EQ(rows.size(), 1);
+        const QString guid = rows[0].section(u'|', 2);
+        EXPECT_EQ(rows[0], c.stored + (c.guid.isEmpty() ? guid : QString()) + QStringLiteral("|1|") + guid);
     }
 }
 
