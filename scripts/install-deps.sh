@@ -27,6 +27,8 @@ packages=(
     python3-aiosmtpd openssl
     # the reference of the WGS-84 / S-JTSK conversion tests
     libproj-dev
+    # the independent checkers of keys, signatures, encrypted and compressed transfer files
+    openssl gzip xxd
 )
 
 missing=()

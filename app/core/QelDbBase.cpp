@@ -1,5 +1,6 @@
 #include "app/core/QelDbBase.h"
 
+#include "app/core/QelRsUzle.h"
 #include "app/core/QelTableRegistry.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsSoub.h"
@@ -7,7 +8,6 @@
 #include "app/core/RsUziv.h"
 #include "app/core/SeedTypeTables.h"
 #include "app/core/SeededKinds.h"
-#include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrEvent.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
@@ -53,7 +53,7 @@ void CQelDbBase::RegisterTables()
 {
     RegisterTable(ZyrRecordsetClassOf<CRsZyrSys>());
     RegisterTable(ZyrRecordsetClassOf<CRsZyrEvent>());
-    RegisterTable(ZyrRecordsetClassOf<CRsUzle>());
+    RegisterTable(ZyrRecordsetClassOf<CQelRsUzle>());
     RegisterTable(ZyrRecordsetClassOf<CRsTypy>());
     RegisterTable(ZyrRecordsetClassOf<CRsUziv>());
     RegisterTable(ZyrRecordsetClassOf<CRsDoc>());

@@ -1,6 +1,6 @@
 #include "app/core/ZyrClassRegistry.h"
 
-#include "framework/data/RsUzle.h"
+#include "app/core/QelRsUzle.h"
 #include "framework/data/RsZyrEvent.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
@@ -42,9 +42,9 @@ Classes<const CZyrRecordsetClass*>& RecordsetClasses()
 {
     static Classes<const CZyrRecordsetClass*> recordsets = [] {
         Classes<const CZyrRecordsetClass*> framework(QStringLiteral("třídy recordsetu"));
-        // The framework's own recordsets are there from the start.
+        // The framework's own recordsets are there from the start; the nodes with their designation text.
         const CZyrRegistrant registrant(QStringLiteral("app/core"));
-        framework.Register(QStringLiteral("CRsUzle"), ZyrRecordsetClassOf<CRsUzle>());
+        framework.Register(QStringLiteral("CRsUzle"), ZyrRecordsetClassOf<CQelRsUzle>());
         framework.Register(QStringLiteral("CRsZyrEvent"), ZyrRecordsetClassOf<CRsZyrEvent>());
         return framework;
     }();

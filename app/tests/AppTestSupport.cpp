@@ -1,6 +1,6 @@
 #include "app/tests/AppTestSupport.h"
 
-#include "app/QelPasswordCipher.h"
+#include "app/core/QelPasswordCipher.h"
 #include "app/core/RsUziv.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/RsZyrSys.h"

@@ -4,6 +4,7 @@
 #include "app/ZyrTemplateFrame.h"
 #include "app/core/QelParam.h"
 #include "app/tests/AppTestSupport.h"
+#include "framework/data/RsUzle.h"
 #include "risk/view/RiskTemplateIds.h"
 
 #include <QApplication>
@@ -50,6 +51,11 @@ TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheProgramAndTheNameOfItsViewOnce)
     App().GetDatabase()->ExecuteSQL(
         u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-ORG-1', %1, 'Krajský úřad')"_s.arg(m_nOwnNode));
     const QString program = App().GetVersionText();
+    CRsUzle ownNode(App().GetDatabase());
+    ownNode.SetKeyFilter(m_nOwnNode);
+    ASSERT_TRUE(ownNode.Open() && !ownNode.IsEOF());
+    const QString nodePrefix = ownNode.m_strNazUzlu + u" - "_s;
+    ownNode.Close();
     std::set<int> seen;
     int titled = 0;
     for (const auto& docTemplate : Manager().GetTemplates()) {
@@ -70,7 +76,9 @@ TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheProgramAndTheNameOfItsViewOnce)
         ASSERT_FALSE(frame.isNull());
         const QString title = frame->windowTitle();
         const QString name = QelTemplateString(id, kTemplateNameLine);
-        EXPECT_EQ(title, name.isEmpty() ? frame->GetCaption() : frame->GetCaption() + u" - "_s + name);
+        // Where a window names its node, the own node's name (after its GUID) comes first.
+        const QString expected = name.isEmpty() ? frame->GetCaption() : frame->GetCaption() + u" - "_s + name;
+        EXPECT_TRUE(title == expected || title == nodePrefix + expected) << title.toStdString();
         EXPECT_EQ(Occurrences(title, program), 1) << title.toStdString();
         if (!name.isEmpty()) {
             EXPECT_EQ(Occurrences(title, name), 1) << title.toStdString();

@@ -1,6 +1,6 @@
-#include "app/QelPasswordCipher.h"
 #include "app/ZyrCommandLineInfo.h"
 #include "app/ZyrLoginDialog.h"
+#include "app/core/QelPasswordCipher.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrUser.h"

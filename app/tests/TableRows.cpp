@@ -52,9 +52,13 @@ long CountRows(CZyrDatabase& database, const QString& table)
 // that no unique key repeats.
 void FillColumn(CZyrDatabase& database, CZyrRecordset& row, const CZyrColumn& column, long ownNode, long n)
 {
-    if (column.name.compare(row.GetKeyColumn(), Qt::CaseInsensitive) == 0 ||
-        column.name.compare(row.GetGuidColumn(), Qt::CaseInsensitive) == 0)
+    if (column.name.compare(row.GetKeyColumn(), Qt::CaseInsensitive) == 0)
         return;
+    // A default GUID (the nodes table starts a row as the own node) would repeat: the save gives a new one.
+    if (column.name.compare(row.GetGuidColumn(), Qt::CaseInsensitive) == 0) {
+        static_cast<QString*>(column.member)->clear();
+        return;
+    }
     switch (column.type) {
     case EZyrColumnType::Integer: {
         long& value = *static_cast<long*>(column.member);

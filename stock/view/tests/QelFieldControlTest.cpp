@@ -232,9 +232,7 @@ protected:
             table.foreignKeys.clear();
             m_pDb->ExecuteSQL(CreateTableStatement(table, dialect));
         }
-        m_pDb->ExecuteSQL(
-            u"CREATE TABLE Uzle (nUzlu int, gUzlu %1, NazUzlu %1, PorUzlu int, JeSkryt %1, KodUrceniTpkv int)"_s.arg(
-                Type("text")));
+        m_pDb->ExecuteSQL(CreateTableStatement(CRsUzle(m_pDb), dialect));
         m_pDb->ExecuteSQL(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (1, 'G1', 'Praha'), (2, 'G2', 'Brno')"_s);
         m_pDb->ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES "
                           "(1, 'O1', 'Krajský úřad', 1), (2, 'O2', 'Krajská hygienická stanice', 1), "

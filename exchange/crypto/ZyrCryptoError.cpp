@@ -1,0 +1,31 @@
+#include "exchange/crypto/ZyrCryptoError.h"
+
+#include "app/core/ZyrCryptFunction.h"
+
+#include <crypto++/cryptlib.h>
+#include <exception>
+
+void ZyrThrowCryptoText(const QString& text)
+{
+    throw std::runtime_error(text.toStdString());
+}
+
+void ZyrRethrowCryptoError(const char* where, EZyrCancel cancel, bool symmetricKey)
+{
+    const QString prefix = QLatin1Char('[') + QLatin1String(where) + QStringLiteral("]:");
+    try {
+        throw;
+    } catch (const CryptoPP::Exception& e) {
+        QString text = CZyrCryptFunction::LibraryErrorText(e);
+        if (symmetricKey && !CZyrCryptFunction::IsWrongPassword(e) &&
+            std::string_view(e.what()).find(kZyrPrivateKeyComputation) != std::string_view::npos)
+            text = kZyrDamagedSymmetricKey;
+        ZyrThrowCryptoText(prefix + CZyrCryptFunction::kLibraryErrorMark + QLatin1Char('\n') + text);
+    } catch (const std::logic_error& e) {
+        if (cancel == EZyrCancel::PassOn)
+            throw;
+        ZyrThrowCryptoText(prefix + QLatin1Char('\n') + QString::fromStdString(e.what()));
+    } catch (const std::exception& e) {
+        ZyrThrowCryptoText(prefix + QLatin1Char('\n') + QString::fromStdString(e.what()));
+    }
+}
