@@ -23,11 +23,12 @@ packages=(
     libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    # the mail client's test server and its throwaway certificates
-    python3-aiosmtpd openssl
+    # the mail client's test server
+    python3-aiosmtpd
     # the reference of the WGS-84 / S-JTSK conversion tests
     libproj-dev
-    # the independent checkers of keys, signatures, encrypted and compressed transfer files
+    # the independent checkers of keys, signatures, encrypted and compressed transfer files, and the
+    # throwaway certificates of the mail tests
     openssl gzip xxd
 )
 
