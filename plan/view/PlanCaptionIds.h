@@ -5,3 +5,10 @@
 inline constexpr int kCapNazKp = 4492;
 inline constexpr int kCapNazDokumentu = 4493;
 inline constexpr int kCapNazZalozky = 4605;
+
+// The document lists' captions that no other module heads.
+inline constexpr int kCapSlozkaUziv = 4781;
+inline constexpr int kCapPoznSoub = 4782;
+inline constexpr int kCapDatPlatOd = 4783;
+inline constexpr int kCapDatAkt = 4784;
+inline constexpr int kCapNazKodStavuKp = 4785;

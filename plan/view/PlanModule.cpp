@@ -2,10 +2,13 @@
 
 #include "app/core/QelMenuIds.h"
 #include "app/core/QelTreeItemIds.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/PlanTables.h"
+#include "plan/RsKpZpr.h"
+#include "plan/view/KpList.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
 
@@ -35,4 +38,7 @@ void QelRegisterPlanModule()
     ZyrAddStringTable(kCaptions);
     QelRegisterPlanTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterRecordsetClassOf<CRsKpZpr>("CRsKpZpr");
+    ZyrRegisterViewClassOf<CKpList>("CKpList");
+    ZyrRegisterViewClassOf<CKpVseList>("CKpVseList");
 }
