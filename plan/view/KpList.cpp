@@ -3,15 +3,14 @@
 #include "app/core/QelCaptionIds.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
-#include "app/core/QelShellApp.h"
 #include "app/core/RsSoub.h"
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListViewCol.h"
 #include "framework/util/TextHelpers.h"
+#include "plan/view/KpForm.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "registers/contracts/view/SmlouvyPdf.h"
@@ -161,10 +160,7 @@ bool CKpList::DeleteRecord()
 {
     if (!CEntityList::DeleteRecord())
         return false;
-    // The navigation tree lists the documents.
-    const CQelShellApp* app = QelGetShellApp();
-    if (QWidget* main = app ? app->GetMainWindow() : nullptr)
-        ZyrSendCommand(main, kCmdReload);
+    QelSendToMainWindow(kCmdReload);
     return true;
 }
 

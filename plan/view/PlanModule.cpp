@@ -8,6 +8,7 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/PlanTables.h"
 #include "plan/RsKpZpr.h"
+#include "plan/view/KpForm.h"
 #include "plan/view/KpList.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
@@ -39,6 +40,8 @@ void QelRegisterPlanModule()
     QelRegisterPlanTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     ZyrRegisterRecordsetClassOf<CRsKpZpr>("CRsKpZpr");
+    ZyrRegisterViewClassOf<CKpForm>("CKpForm");
+    ZyrRegisterViewClassOf<CKpFormAdd>("CKpFormAdd");
     ZyrRegisterViewClassOf<CKpList>("CKpList");
     ZyrRegisterViewClassOf<CKpVseList>("CKpVseList");
 }
