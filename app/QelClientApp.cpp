@@ -20,6 +20,7 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrVersion.h"
+#include "plan/outlines/KpOutlines.h"
 
 namespace {
 
@@ -113,6 +114,9 @@ CZyrDocManager* CQelClientApp::GetDocManager() const
 void CQelClientApp::RegisterModules()
 {
     QelRegisterShell();
+    // The edition chooses among the outlines the modules registered.
+    if (CQelClientVersion* edition = GetAppVersion())
+        edition->AllowPlanOutlines(QelPlanOutlineKinds());
 }
 
 void CQelClientApp::RegisterTemplates()

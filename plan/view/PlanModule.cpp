@@ -8,6 +8,7 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/PlanTables.h"
 #include "plan/RsKpZpr.h"
+#include "plan/outlines/KpOutlines.h"
 #include "plan/view/KpForm.h"
 #include "plan/view/KpList.h"
 #include "plan/view/PlanCaptionIds.h"
@@ -39,6 +40,7 @@ void QelRegisterPlanModule()
     ZyrAddStringTable(kCaptions);
     QelRegisterPlanTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterPlanOutlines();
     ZyrRegisterRecordsetClassOf<CRsKpZpr>("CRsKpZpr");
     ZyrRegisterViewClassOf<CKpForm>("CKpForm");
     ZyrRegisterViewClassOf<CKpFormAdd>("CKpFormAdd");
