@@ -12,3 +12,9 @@ inline constexpr int kCapPoznSoub = 4782;
 inline constexpr int kCapDatPlatOd = 4783;
 inline constexpr int kCapDatAkt = 4784;
 inline constexpr int kCapNazKodStavuKp = 4785;
+
+// The insert wizard's title, which its progress window shares, its pages' subtitles and the progress window's status.
+inline constexpr int kStrInsertKpTitle = 3093;
+inline constexpr int kStrInsertKpProcessorPage = 3094;
+inline constexpr int kStrInsertKpDocumentPage = 3095;
+inline constexpr int kStrInsertKpStatus = 3096;
