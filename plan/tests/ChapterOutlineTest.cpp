@@ -4,7 +4,7 @@
 #include "framework/platform/Cp1250.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/PseudoNull.h"
-#include "framework/util/ZyrProgressCallback.h"
+#include "framework/util/testkit/TestProgress.h"
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
 #include "plan/kinds/KpTemplateItem.h"
@@ -13,38 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// What the progress window was told and asked; it asks to cancel at the question given (0: never).
-struct SProgressLog
-{
-    int cancelAt = 0;
-    int asked = 0;
-    int steps = 0;
-    std::pair<int, int> range{-1, -1};
-    bool closed = false;
-};
-
-class CLoggedProgress : public CZyrProgressCallback
-{
-public:
-    explicit CLoggedProgress(SProgressLog& log) : m_log(log) {}
-    ~CLoggedProgress() override { m_log.closed = true; }
-    void SetRange(int lower, int upper) override { m_log.range = {lower, upper}; }
-    void SetStep(int) override {}
-    int SetPos(int) override { return 0; }
-    int StepIt() override { return m_log.steps++; }
-    void SetText(const QString&) override {}
-    bool TakeCancel() override { return ++m_log.asked == m_log.cancelAt; }
-    void SetCancelShown(bool) override {}
-
-private:
-    SProgressLog& m_log;
-};
-
-CKpTemplate::ProgressFactory LoggedBy(SProgressLog& log)
-{
-    return [&log] { return std::unique_ptr<CZyrProgressCallback>(std::make_unique<CLoggedProgress>(log)); };
-}
 
 // A three-level outline: the root, a measure chapter with a comment and preset 2 holding an organisation structure
 // (preset 8) and forces (preset 9), and a second description chapter.
@@ -122,8 +90,8 @@ TEST_P(ChapterOutlineTest, AnOutlineCreatesItsRowsDepthFirstWithPositionsKindsCo
     EXPECT_EQ(outline.GetItemCount(), 5);
     EXPECT_EQ(outline.GetRoot()->GetChildren()[1]->CountDescendants(), 0);
     const std::unique_ptr<CRsKp> document = AddDocument();
-    SProgressLog progress;
-    outline.CreateChapters(*document, LoggedBy(progress));
+    STestProgressLog progress;
+    outline.CreateChapters(*document, TestProgressOf(progress));
     EXPECT_EQ(progress.range, std::make_pair(0, 5));
     EXPECT_EQ(progress.steps, 5) << "one step per saved row";
     EXPECT_TRUE(progress.closed);
@@ -167,14 +135,14 @@ TEST_P(ChapterOutlineTest, ACancelAfterTheThirdRowLeavesNeitherTheDocumentNorAny
 {
     CFixtureOutline outline;
     outline.BuildOutline();
-    SProgressLog progress{.cancelAt = 3};
+    STestProgressLog progress{.cancelAt = 3};
     QString error;
     {
         // The command's one transaction, on the connection the recordsets write through.
         CZyrTransactionScope transaction(*CRsKp().GetDatabase());
         const std::unique_ptr<CRsKp> document = AddDocument();
         try {
-            outline.CreateChapters(*document, LoggedBy(progress));
+            outline.CreateChapters(*document, TestProgressOf(progress));
             transaction.Commit();
         } catch (const CDBException& e) {
             error = e.m_strError;

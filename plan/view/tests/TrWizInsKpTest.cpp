@@ -5,6 +5,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrProgress.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/util/testkit/TestProgress.h"
 #include "plan/RsKp.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/view/PlanTemplateIds.h"
@@ -30,23 +31,6 @@ public:
     }
     int CountOpenDocuments(int) const override { return 0; }
     QStringList m_opened;
-};
-
-// A progress window that asks to cancel at its first question, when told to.
-class CCancellingProgress : public CZyrProgressCallback
-{
-public:
-    explicit CCancellingProgress(bool cancel) : m_bCancel(cancel) {}
-    void SetRange(int, int) override {}
-    void SetStep(int) override {}
-    int SetPos(int) override { return 0; }
-    int StepIt() override { return 0; }
-    void SetText(const QString&) override {}
-    bool TakeCancel() override { return m_bCancel; }
-    void SetCancelShown(bool) override {}
-
-private:
-    bool m_bCancel;
 };
 
 // Two processors of the own node, one of them of a second organisation, and a processor of another node.
@@ -83,8 +67,8 @@ protected:
             insert = {.processor = 30, .name = u"Nový plán"_s, .version = u"1.0"_s};
             return true;
         });
-        command.SetProgressFactory(
-            [cancel] { return std::unique_ptr<CZyrProgressCallback>(std::make_unique<CCancellingProgress>(cancel)); });
+        STestProgressLog progress{.cancelAt = cancel ? 1 : 0};
+        command.SetProgressFactory(TestProgressOf(progress));
         const bool done = command.Run();
         m_strError = command.GetErrorText();
         return done;
