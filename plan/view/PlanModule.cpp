@@ -11,6 +11,7 @@
 #include "plan/outlines/KpOutlines.h"
 #include "plan/view/KpForm.h"
 #include "plan/view/KpList.h"
+#include "plan/view/NazKpTemplateCb.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
 
