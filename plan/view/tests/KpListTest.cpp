@@ -2,8 +2,10 @@
 
 #include "app/core/QelCommandIds.h"
 #include "app/core/RsSoub.h"
+#include "app/entity/testkit/CommandRecorder.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/testkit/ListRows.h"
 #include "framework/ui/testkit/OpenInFrame.h"
@@ -209,6 +211,22 @@ TEST_P(KpListTest, ThePdfCommandWritesTheStoredFileUnderTheDocumentsNameForOneRo
         EXPECT_EQ(m_opened, c.opened);
         EXPECT_EQ(m_boxes.m_texts, c.boxes);
     }
+}
+
+TEST_P(KpListTest, ADocumentDeletedFromTheListHasTheMainWindowReloadTheNavigationTree)
+{
+    CCommandRecorder main;
+    m_shell.m_pMainWindow = &main;
+    CKpList* list = Open<CKpList>(31);
+    ASSERT_NE(list, nullptr);
+    list->LoadAllRows();
+    ASSERT_EQ(list->GetRowCount(), 1);
+    list->SetCurrentRow(0);
+    m_boxes.m_answer = IDYES;
+    EXPECT_TRUE(list->DeleteRecord()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(QueryRows(Db(), u"SELECT nKp FROM Kp ORDER BY nKp"_s), (QStringList{u"50"_s, u"52"_s, u"53"_s}));
+    EXPECT_EQ(main.m_commands, QStringList{u"%1:0"_s.arg(kCmdReload)});
+    m_shell.m_pMainWindow = nullptr;
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpListTest);

@@ -1,5 +1,6 @@
 #include "plan/view/TrWizInsKp.h"
 
+#include "app/entity/testkit/CommandRecorder.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -82,7 +83,11 @@ protected:
 
 TEST_P(TrWizInsKpTest, ANewDocumentGetsItsRootChapterAndOpensInItsWindow)
 {
+    CCommandRecorder main;
+    m_shell.m_pMainWindow = &main;
     ASSERT_TRUE(Run(false)) << m_boxes.m_texts.join(u'|').toStdString();
+    m_shell.m_pMainWindow = nullptr;
+    EXPECT_EQ(main.m_commands, QStringList{u"%1:0"_s.arg(kCmdReload)}) << "the navigation tree lists the new document";
     const QStringList document = Rows(u"SELECT nKp, NazKp, IdeVerKp, nZpr, KodStavuKp, KodTypuKp FROM Kp"_s);
     ASSERT_EQ(document.size(), 1);
     const QString key = document[0].section(u'|', 0, 0);
