@@ -93,7 +93,9 @@ void CKpTemplateItem::CreateKpObj(CZyrProgressCallback* progress, CRsKp* documen
     ApplyParam(chapter);
     PrepareKpObj(chapter);
     FinishKpObj(chapter);
-    chapter.Update();
+    // A save refused without a database error still ends the run: the children would have no parent.
+    if (!chapter.Update())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se uložit kapitolu '") + m_strTitle + QStringLiteral("' !"));
     const long key = chapter.GetKey();
     if (progress) {
         if (progress->TakeCancel())
