@@ -42,6 +42,7 @@ void QelRegisterPlanModule()
     QelRegisterPlanTables();
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterPlanOutlines();
+    ZyrRegisterRecordsetClassOf<CRsKp>("CRsKp");
     ZyrRegisterRecordsetClassOf<CRsKpZpr>("CRsKpZpr");
     ZyrRegisterViewClassOf<CKpForm>("CKpForm");
     ZyrRegisterViewClassOf<CKpFormAdd>("CKpFormAdd");
