@@ -22,6 +22,7 @@
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/util/ZyrVersion.h"
+#include "plan/outlines/KpOutlines.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -127,6 +128,9 @@ void CQelClientApp::RegisterModules()
     GetWord().SetTemplate(GetProgramFolder(), QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     CZyrTransaction::SetFinishedHook([] { GetWord().HandOver(); });
     QelRegisterShell();
+    // The edition chooses among the outlines the modules registered.
+    if (CQelClientVersion* edition = GetAppVersion())
+        edition->AllowPlanOutlines(QelPlanOutlineKinds());
 }
 
 void CQelClientApp::RegisterTemplates()

@@ -24,6 +24,7 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "measures/analysis/TrHarmcalc.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "plan/view/TrWizInsKp.h"
 #include "registers/contactexport/TrExportKontaktyNokia.h"
 #include "registers/contactexport/TrExportSkupinyNokia.h"
 #include "registers/contactexport/TrInterniQBVBudSpoj.h"
@@ -164,6 +165,12 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
         {QStringLiteral("CTrInterniQBVSpojZvlOck"), RunOnStack<CTrInterniQBVSpojZvlOck>()},
         // The plans of the measures of all nodes.
         {QStringLiteral("CTrHarmcalc"), RunOnStack<CTrHarmcalc>()},
+        // A new plan document, which opens in its window once made.
+        {QStringLiteral("CTrWizInsKp"),
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             CTrWizInsKp command(RequestCaller(request));
+             return command.Run();
+         }},
     });
     return runners;
 }

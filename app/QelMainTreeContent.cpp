@@ -14,9 +14,11 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
+#include "framework/platform/PseudoNull.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "plan/RsKp.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
@@ -118,6 +120,80 @@ void AddOwnerItems(QTreeWidgetItem* parent, const char16_t* className, const QSt
             const QString key = set->GetFieldText(0, true, true);
             QTreeWidgetItem* item = QelAddTreeItem(parent, caption, kind, key.toLong());
             addChildren(item, key);
+            set->MoveNextRow();
+        }
+    } catch (const CDBException&) {
+        // Reported by the recordset layer; the branch stays as far as it was read.
+    }
+    set->Close();
+}
+
+// The distinct user folders of the documents that meet the condition, in name order; the empty one stands for the
+// documents without a folder.
+QStringList ReadPlanFolders(const QString& condition)
+{
+    QStringList folders;
+    std::unique_ptr<CZyrRecordset> set = CreateByName(u"CRsKp");
+    if (!set)
+        return folders;
+    set->InitializeWithoutLookups();
+    set->SetSelectPrefix(QStringLiteral("DISTINCT"));
+    set->SetSelectListOnly(true);
+    set->SetMultiFetch(10, QStringLiteral("SlozkaUziv"));
+    set->m_strFilter = condition;
+    set->SetSort(QStringLiteral("SlozkaUziv"));
+    set->DisableKeyOrder();
+    try {
+        if (!set->Open())
+            return folders;
+        while (!set->IsEOF()) {
+            folders << set->GetFieldTextByName(QStringLiteral("SlozkaUziv"), true, true);
+            set->MoveNextRow();
+        }
+    } catch (const CDBException&) {
+        // Reported by the recordset layer.
+    }
+    set->Close();
+    return folders;
+}
+
+// "NazKp, Ver. IdeVerKp (state[, od: DatPlatOd][, akt: DatAkt])[, *.pdf]" of the current row; the dates as the
+// recordset shows them.
+QString PlanCaption(CRsKp& set)
+{
+    const auto text = [&set](const char* column, bool raw = true) {
+        return set.GetFieldTextByName(QString::fromLatin1(column), raw, true);
+    };
+    const QString state = text("KodStavuKp");
+    QString caption = text("NazKp") + QStringLiteral(", Ver. ") + text("IdeVerKp") + QStringLiteral(" (") +
+                      set.GetStateText(state.isEmpty() ? kPseudoNullLong : state.toLong());
+    if (const QString from = text("DatPlatOd", false); !from.isEmpty())
+        caption += QStringLiteral(", od: ") + from;
+    if (const QString updated = text("DatAkt", false); !updated.isEmpty())
+        caption += QStringLiteral(", akt: ") + updated;
+    caption += u')';
+    if (!text("nSoub").isEmpty())
+        caption += QStringLiteral(", *.pdf");
+    return caption;
+}
+
+// An item of each processor's document that meets the condition, by name and version.
+void AddPlanDocuments(QTreeWidgetItem* parent, const QString& condition)
+{
+    std::unique_ptr<CZyrRecordset> rows = CreateByName(u"CRsKpZpr");
+    auto* set = dynamic_cast<CRsKp*>(rows.get());
+    if (!set)
+        return;
+    set->InitializeWithoutLookups();
+    set->SetMultiFetch(10, QStringLiteral("NazKp, IdeVerKp, KodStavuKp, DatPlatOd, nSoub, DatAkt"));
+    set->SetSort(QStringLiteral("NazKp, IdeVerKp"));
+    set->InitStateTexts();
+    set->m_strFilter = condition;
+    try {
+        if (!set->Open())
+            return;
+        while (!set->IsEOF()) {
+            QelAddTreeItem(parent, PlanCaption(*set), kTreePlan, set->GetFieldText(0, true, true).toLong());
             set->MoveNextRow();
         }
     } catch (const CDBException&) {
@@ -430,8 +506,14 @@ void CQelMainTreeContent::AddPlanItems(QTreeWidgetItem* item, const QString& pro
     AddProcessorBaseItems(item, processorKey);
     if (m_edition.IsTpkvEdition())
         return;
-    // The plan documents under it come from the crisis-plan documents' recordsets.
-    QelAddTreeItem(item, QStringLiteral("Dokumenty"), kTreeDocuments, kItemDokumenty);
+    QTreeWidgetItem* documents = QelAddTreeItem(item, QStringLiteral("Dokumenty"), kTreeDocuments, kItemDokumenty);
+    // The processor's documents, in its user folders and, without one, directly below.
+    const QString processor = QStringLiteral("nZpr = ") + SqlNumberText(processorKey);
+    for (const QString& folder : ReadPlanFolders(processor)) {
+        QTreeWidgetItem* parent = folder.isEmpty() ? documents : QelAddTreeItem(documents, folder, kTreeFolder);
+        AddPlanDocuments(parent,
+                         processor + QStringLiteral(" AND ") + SqlTextTerm(QStringLiteral("SlozkaUziv"), folder));
+    }
 }
 
 void CQelMainTreeContent::AddProcessorBaseItems(QTreeWidgetItem* item, const QString&)

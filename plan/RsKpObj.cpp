@@ -11,6 +11,8 @@
 #include "framework/data/ZyrTransaction.h"
 #include "framework/data/ZyrTransactionDelTree.h"
 #include "plan/RsKp.h"
+#include "plan/kinds/KpObjParam.h"
+#include "plan/kinds/KpTemplateItem.h"
 #include "registers/codes/RsObr.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/processors/RsZpr.h"
@@ -20,66 +22,6 @@
 #include <type_traits>
 
 namespace {
-
-struct SKind
-{
-    long code;
-    const char* caption;
-    bool forEvents; // also offered in a document of an emergency event
-};
-
-// The kinds a chapter may be switched to. The processor's needs and stocks (9 to 11) and the
-// typical-plan kinds (17 to 23) are never offered: only outlines create such chapters.
-constexpr SKind kKinds[] = {
-    {.code = 0, .caption = "Popis bez datové části (0)", .forEvents = true},
-    {.code = 1, .caption = "Identifikační údaje zpracovatele (1)", .forEvents = false},
-    {.code = 2, .caption = "Hlavní spojení na zpracovatele (2)", .forEvents = false},
-    {.code = 3, .caption = "Funkce a osoby (3)", .forEvents = true},
-    {.code = 4, .caption = "Popis s uvedením krizového stavu (4)", .forEvents = false},
-    {.code = 5, .caption = "Základní údaje organizace (5)", .forEvents = true},
-    {.code = 6, .caption = "Organizační struktura (6)", .forEvents = true},
-    {.code = 7, .caption = "Budovy zpracovatele (7)", .forEvents = false},
-    {.code = 8, .caption = "Nebezpečné látky zpracovatele (8)", .forEvents = false},
-    {.code = 12, .caption = "Ohrožení (12)", .forEvents = false},
-    {.code = 13, .caption = "Analýza rizik (13)", .forEvents = false},
-    {.code = 14, .caption = "Preventivní opatření (14)", .forEvents = false},
-    {.code = 15, .caption = "Opatření s výběrem generované části (15)", .forEvents = true},
-    {.code = 16, .caption = "Smlouvy zpracovatele (16)", .forEvents = false},
-    {.code = 24, .caption = "Místa vzniku (24)", .forEvents = false},
-    {.code = 25, .caption = "Příčiny (25)", .forEvents = false},
-    {.code = 26, .caption = "Důsledky (26)", .forEvents = false},
-    {.code = 27, .caption = "Obrázky (27)", .forEvents = true},
-    {.code = 28, .caption = "Ohrožení s mírou rizika (28)", .forEvents = false},
-    {.code = 29, .caption = "Zdroje sil (29)", .forEvents = true},
-    {.code = 30, .caption = "Zdroje prostředků (30)", .forEvents = true},
-    {.code = 31, .caption = "Zdroje služeb (31)", .forEvents = true},
-    {.code = 32, .caption = "Zdroje sil po skupinách se spojením (32)", .forEvents = true},
-    {.code = 33, .caption = "Mapové zákresy (33)", .forEvents = true},
-    {.code = 34, .caption = "Opatření s výběrem specializované sestavy (34)", .forEvents = true},
-    {.code = 35, .caption = "Zdroje sil s výběrem specializované sestavy (35)", .forEvents = true},
-    {.code = 36, .caption = "Zdroje prostředků s výběrem specializované sestavy (36)", .forEvents = true},
-    {.code = 37, .caption = "Zdroje služeb po skupinách se spojením (37)", .forEvents = true},
-    {.code = 38, .caption = "Pracoviště se spojením (38)", .forEvents = true},
-    {.code = 39, .caption = "Budovy (39)", .forEvents = true},
-    {.code = 40, .caption = "Smlouvy (40)", .forEvents = true},
-    {.code = 41, .caption = "Jmenovky (41)", .forEvents = true},
-    {.code = 42, .caption = "Seznam opatření pro Národní systém reakce na krize (42)", .forEvents = false},
-    {.code = 43, .caption = "Katalogové listy (43)", .forEvents = true},
-    {.code = 44, .caption = "Spojení na zdroje sil (44)", .forEvents = true},
-    {.code = 45, .caption = "Proveditelnost opatření (45)", .forEvents = true},
-    {.code = 46, .caption = "Skupiny (46)", .forEvents = true},
-    {.code = 47, .caption = "Zdroje služeb s výběrem specializované sestavy (47)", .forEvents = true},
-    {.code = 48, .caption = "Zdroje prostředků podle číselníku PKW (48)", .forEvents = true},
-    {.code = 49, .caption = "Zdroje služeb podle číselníku PKW (49)", .forEvents = true},
-    {.code = 50, .caption = "Dokument MS Word doc, docx (50)", .forEvents = true},
-    {.code = 51, .caption = "Organizace se spojením (51)", .forEvents = true},
-    {.code = 52, .caption = "Karty opatření (52)", .forEvents = true},
-    {.code = 53, .caption = "Aktuální bezpečnostní oprávnění k osobě (53)", .forEvents = true},
-    {.code = 54, .caption = "Karty opatření NSRK (54)", .forEvents = true},
-    {.code = 55, .caption = "Přehled opatření NSRK (55)", .forEvents = true},
-    {.code = 56, .caption = "Katalogové listy 2024 (56)", .forEvents = true},
-    {.code = 100, .caption = "Obecně nastavitelný přehled (100)", .forEvents = true},
-};
 
 // The section flags of the measure chapters, in the order of the table.
 constexpr const char* kSectionFlags[] = {
@@ -178,10 +120,34 @@ CRsKpObj::~CRsKpObj() = default;
 void CRsKpObj::FillKindMap(bool eventDocument)
 {
     m_kinds.clear();
-    for (const SKind& kind : kKinds) {
-        if (kind.forEvents || !eventDocument)
-            m_kinds.insert(kind.code, QString::fromUtf8(kind.caption));
+    for (const SKpKind& kind : kKpKinds) {
+        if (kind.offered && (kind.forEvents || !eventDocument))
+            m_kinds.insert(kind.code, QelCreateKpItem(kind.code)->GetCaption());
     }
+}
+
+void CRsKpObj::SetParam(const CKpObjParam& param)
+{
+    for (size_t i = 0; i < std::size(m_strSectionFlags); ++i)
+        m_strSectionFlags[i] = param.m_strSectionFlags[i];
+    for (size_t i = 0; i < std::size(m_strLog); ++i)
+        m_strLog[i] = param.m_strLog[i];
+    long* integers[] = {&m_nInt001, &m_nInt002, &m_nInt003, &m_nInt004, &m_nInt005};
+    static_assert(std::size(integers) == CKpObjParam::kIntCount);
+    for (size_t i = 0; i < std::size(integers); ++i)
+        *integers[i] = param.m_nInt[i];
+    for (size_t i = 0; i < std::size(m_strDes); ++i)
+        m_strDes[i] = param.m_strDes[i];
+    m_strJeNazSkryt = param.m_strJeNazSkryt;
+    m_nKodSestavy = param.m_nKodSestavy;
+    m_nKodTab = param.m_nKodTab;
+    m_strNazZalozky = param.m_strNazZalozky;
+    m_nTabSirka = param.m_nTabSirka;
+    m_strJeSpojRadky = param.m_strJeSpojRadky;
+    m_strJeZahlaviSkryt = param.m_strJeZahlaviSkryt;
+    m_strJeZapatiSkryt = param.m_strJeZapatiSkryt;
+    m_strGidUzlu = param.m_strGidUzlu;
+    m_strGidKpObj = param.m_strGidKpObj;
 }
 
 QString CRsKpObj::GetKindCaption(long code) const

@@ -4,6 +4,7 @@
 
 #include <QMap>
 
+class CKpObjParam;
 class CRsDoc;
 class CRsKp;
 class CRsObr;
@@ -28,6 +29,8 @@ public:
     QString GetKindCaption(long code) const;
     // The first kind whose caption is the text given; 0 when none is.
     long FindKindByCaption(const QString& caption) const;
+    // Writes every field of the block into the columns of the same name, empty ones included.
+    void SetParam(const CKpObjParam& param);
     const QMap<long, QString>& GetKindCaptions() const { return m_kinds; }
 
     // The chapter's title, the document's name for the root, with the node of another node's row.

@@ -123,16 +123,21 @@ int CQelClientVersion::GetMainMenuId() const
     return kMenuMainOther;
 }
 
-void CQelClientVersion::SelectPlanOutlines(const std::vector<long>& registeredIds)
+void CQelClientVersion::AllowPlanOutlines(const std::vector<long>& registeredKinds)
 {
     m_arrOutlines.clear();
-    for (long id : {201L, 3L, 302L}) {
-        if (std::find(registeredIds.begin(), registeredIds.end(), id) != registeredIds.end())
-            m_arrOutlines.push_back(id);
-    }
+    for (const long kind : {201L, 3L, 302L})
+        AllowPlanOutline(kind, registeredKinds);
 }
 
-bool CQelClientVersion::IsOutlineSelected(long nId) const
+void CQelClientVersion::AllowPlanOutline(long kind, const std::vector<long>& registeredKinds)
 {
-    return std::find(m_arrOutlines.begin(), m_arrOutlines.end(), nId) != m_arrOutlines.end();
+    if (std::find(registeredKinds.begin(), registeredKinds.end(), kind) != registeredKinds.end() &&
+        !IsPlanOutlineAllowed(kind))
+        m_arrOutlines.push_back(kind);
+}
+
+bool CQelClientVersion::IsPlanOutlineAllowed(long kind) const
+{
+    return std::find(m_arrOutlines.begin(), m_arrOutlines.end(), kind) != m_arrOutlines.end();
 }

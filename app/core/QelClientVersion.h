@@ -36,9 +36,11 @@ public:
     // The main menu of the edition's main window.
     int GetMainMenuId() const;
 
-    // Offers the outlines 201, 3 and 302 of those registered.
-    virtual void SelectPlanOutlines(const std::vector<long>& registeredIds);
-    bool IsOutlineSelected(long nId) const;
+    // Allows the outlines 201, 3 and 302, in this order, of the kinds registered.
+    virtual void AllowPlanOutlines(const std::vector<long>& registeredKinds);
+    // Allows the kind when an outline of it is registered.
+    void AllowPlanOutline(long kind, const std::vector<long>& registeredKinds);
+    bool IsPlanOutlineAllowed(long kind) const;
 
 private:
     bool HasWord(const char16_t* word) const;

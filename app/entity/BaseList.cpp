@@ -210,10 +210,12 @@ void CBaseList::BeforeOpenDocument()
     // A view opened from a list of all nodes works on the node of the row.
     std::unique_ptr<CZyrRecordset> row = m_pSet->CreateSameClass(m_pSet->GetDatabase());
     row->SetKeyFilter(GetCurrentKey());
-    row->SetMultiFetch(5, QStringLiteral("nUzlu"));
+    // Qualified: a lookup the recordset joins by itself may have a node of its own.
+    const QString nodeColumn = row->GetSourceName() + QStringLiteral(".nUzlu");
+    row->SetMultiFetch(5, nodeColumn);
     try {
         if (row->Open() && !row->IsEOF()) {
-            const QString node = row->GetFieldTextByName(QStringLiteral("nUzlu"), true, true);
+            const QString node = row->GetFieldTextByName(nodeColumn, true, true);
             if (!node.isEmpty())
                 param->SetCurNode(node.toLong());
         }

@@ -11,14 +11,19 @@
 #include "framework/data/ZyrTableDdl.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
+#include "plan/RsKpZpr.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTreeWidgetItemIterator>
+#include <functional>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -69,9 +74,13 @@ protected:
         // test that creates and registers their table itself.
         m_processors.emplace(QStringLiteral("CRsZpr"), nullptr);
         m_solvers.emplace(QStringLiteral("CRsRes"), nullptr);
+        m_documents.emplace(QStringLiteral("CRsKp"), nullptr);
+        m_processorDocuments.emplace(QStringLiteral("CRsKpZpr"), nullptr);
     }
     void TearDown() override
     {
+        m_processorDocuments.reset();
+        m_documents.reset();
         m_solvers.reset();
         m_processors.reset();
         QelSetShellApp(nullptr);
@@ -110,6 +119,8 @@ protected:
     CQelZyrDocManager m_manager;
     std::optional<CRecordsetClassStandIn> m_processors;
     std::optional<CRecordsetClassStandIn> m_solvers;
+    std::optional<CRecordsetClassStandIn> m_documents;
+    std::optional<CRecordsetClassStandIn> m_processorDocuments;
 };
 
 } // namespace
@@ -216,6 +227,51 @@ TEST_P(MainFrameTest, ProcessorsOfANodeAreListedWithTheirBranches)
             EXPECT_EQ(branches, QStringList{"Zpracovatel"});
         delete frame;
     }
+}
+
+TEST_P(MainFrameTest, AProcessorsDocumentsAreListedUnderTheirFoldersWithNameVersionStateDatesAndFileMark)
+{
+    AddNodes(1);
+    CRsTestZpr zpr(&ZyrDb());
+    ZyrDb().ExecuteSQL(CreateTableStatement(zpr, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
+    ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Zpr (nZpr, nUzlu, NazOrg, NazZpr, PorZpr) VALUES "
+                                      "(4, 2, 'Krajský úřad', 'Odbor', 1), (5, 2, 'Úřad', '', 2)"));
+    m_processors.emplace(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZpr>());
+    CRsKp documentTable(&ZyrDb());
+    documentTable.InitializeWithoutLookups();
+    ZyrDb().ExecuteSQL(
+        CreateTableStatement(documentTable, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
+    ZyrDb().ExecuteSQL(QStringLiteral(
+        "INSERT INTO Kp (nKp, nZpr, nUzlu, NazKp, IdeVerKp, KodStavuKp, DatPlatOd, DatAkt, nSoub, SlozkaUziv) VALUES "
+        "(10, 4, 2, 'Plán B', '1.0', 1, '2024-03-01 00:00:00', NULL, 7, NULL), "
+        "(11, 4, 2, 'Plán A', '2.0', 0, NULL, '2025-01-31 00:00:00', NULL, 'Archiv O''Neill'), "
+        "(12, 4, 2, 'Plán A', '1.0', 7, NULL, NULL, NULL, NULL), "
+        "(13, 5, 2, 'Cizí', '1.0', 0, NULL, NULL, NULL, NULL)"));
+    m_documents.emplace(QStringLiteral("CRsKp"), ZyrRecordsetClassOf<CRsKp>());
+    m_processorDocuments.emplace(QStringLiteral("CRsKpZpr"), ZyrRecordsetClassOf<CRsKpZpr>());
+    m_app.m_pEdition = std::make_unique<CQelZyrVersion>(QString());
+    CMainFrame* frame = CreateMainFrame();
+    QTreeWidgetItem* planning =
+        FindChild(frame->GetTreeView()->GetRootItem()->child(0), QStringLiteral("Krizové plánování"));
+    ASSERT_NE(planning, nullptr);
+    QTreeWidgetItem* documents = FindChild(FindChild(planning, QStringLiteral("Krajský úřad, Odbor")), u"Dokumenty"_s);
+    ASSERT_NE(documents, nullptr);
+    QStringList items;
+    const std::function<void(QTreeWidgetItem*, const QString&)> collect = [&](QTreeWidgetItem* parent,
+                                                                              const QString& indent) {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QTreeWidgetItem* child = parent->child(i);
+            items << u"%1%2 [%3:%4]"_s.arg(indent, child->text(0))
+                         .arg(QelTreeItemKind(child))
+                         .arg(QelTreeItemData(child));
+            collect(child, indent + u"  "_s);
+        }
+    };
+    collect(documents, QString());
+    EXPECT_EQ(items,
+              (QStringList{u"Plán A, Ver. 1.0 () [2:12]"_s, u"Plán B, Ver. 1.0 (Platná, od: 1.3.2024), *.pdf [2:10]"_s,
+                           u"Archiv O'Neill [4:0]"_s, u"  Plán A, Ver. 2.0 (Rozpracovaná, akt: 31.1.2025) [2:11]"_s}));
+    delete frame;
 }
 
 TEST_P(MainFrameTest, TheMenuFollowsTheUsersRightsAndTheEdition)

@@ -49,13 +49,13 @@ TEST(QelClientVersionTest, EditionWordsChooseTheMenuToolbarAndFeatures)
 TEST(QelClientVersionTest, OnlyTheThreeOfferedOutlinesAreSelectedWhenRegistered)
 {
     CQelClientVersion edition;
-    edition.SelectPlanOutlines({1, 2, 3, 101, 102, 201, 301, 302});
+    edition.AllowPlanOutlines({1, 2, 3, 101, 102, 201, 301, 302});
     for (long id : {201L, 3L, 302L})
-        EXPECT_TRUE(edition.IsOutlineSelected(id)) << id;
+        EXPECT_TRUE(edition.IsPlanOutlineAllowed(id)) << id;
     for (long id : {1L, 2L, 101L, 102L, 301L})
-        EXPECT_FALSE(edition.IsOutlineSelected(id)) << id;
-    edition.SelectPlanOutlines({201});
-    EXPECT_FALSE(edition.IsOutlineSelected(302));
+        EXPECT_FALSE(edition.IsPlanOutlineAllowed(id)) << id;
+    edition.AllowPlanOutlines({201});
+    EXPECT_FALSE(edition.IsPlanOutlineAllowed(302));
 }
 
 TEST(QelClientVersionTest, TreeItemsMapToTheirTemplates)

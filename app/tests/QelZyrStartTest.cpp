@@ -393,15 +393,15 @@ TEST_P(QelZyrShellStartTest, TheProgramShowsTheMainFrameWithTheEditionsMenuTheTr
     EXPECT_EQ(QelTreeItemKind(root->child(1)), kTreeOtherNode);
     EXPECT_EQ(dynamic_cast<CQelParam*>(app->GetContext())->GetOwnNode(), own);
 
-    // A menu command goes through the document manager to its template, which says that its
-    // view is not built yet.
-    QAction* documents = FindCommand(frame->menuBar()->actions(), kTplKpVseList);
-    ASSERT_NE(documents, nullptr);
+    // A menu command goes through the document manager to its search, which says that it is not
+    // built yet.
+    QAction* chapters = FindCommand(frame->menuBar()->actions(), kQryKpObj);
+    ASSERT_NE(chapters, nullptr);
     app->m_boxes.m_texts.clear();
     tree->setFocus();
-    documents->trigger();
+    chapters->trigger();
     ASSERT_EQ(app->m_boxes.m_texts.size(), 1);
-    EXPECT_TRUE(app->m_boxes.m_texts[0].startsWith(u"Volba 1120 zatím není v programu k dispozici"_s))
+    EXPECT_TRUE(app->m_boxes.m_texts[0].startsWith(u"Vyhledávání (volba 1115) zatím není v programu k dispozici"_s))
         << app->m_boxes.m_texts[0].toStdString();
     // An id without any template says so.
     app->m_boxes.m_texts.clear();

@@ -5,3 +5,16 @@
 inline constexpr int kCapNazKp = 4492;
 inline constexpr int kCapNazDokumentu = 4493;
 inline constexpr int kCapNazZalozky = 4605;
+
+// The document lists' captions that no other module heads.
+inline constexpr int kCapSlozkaUziv = 4781;
+inline constexpr int kCapPoznSoub = 4782;
+inline constexpr int kCapDatPlatOd = 4783;
+inline constexpr int kCapDatAkt = 4784;
+inline constexpr int kCapNazKodStavuKp = 4785;
+
+// The insert wizard's title, which its progress window shares, its pages' subtitles and the progress window's status.
+inline constexpr int kStrInsertKpTitle = 3093;
+inline constexpr int kStrInsertKpProcessorPage = 3094;
+inline constexpr int kStrInsertKpDocumentPage = 3095;
+inline constexpr int kStrInsertKpStatus = 3096;

@@ -2,10 +2,16 @@
 
 #include "app/core/QelMenuIds.h"
 #include "app/core/QelTreeItemIds.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/PlanTables.h"
+#include "plan/RsKpZpr.h"
+#include "plan/outlines/KpOutlines.h"
+#include "plan/view/KpForm.h"
+#include "plan/view/KpList.h"
+#include "plan/view/NazKpTemplateCb.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
 
@@ -35,4 +41,11 @@ void QelRegisterPlanModule()
     ZyrAddStringTable(kCaptions);
     QelRegisterPlanTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterPlanOutlines();
+    ZyrRegisterRecordsetClassOf<CRsKp>("CRsKp");
+    ZyrRegisterRecordsetClassOf<CRsKpZpr>("CRsKpZpr");
+    ZyrRegisterViewClassOf<CKpForm>("CKpForm");
+    ZyrRegisterViewClassOf<CKpFormAdd>("CKpFormAdd");
+    ZyrRegisterViewClassOf<CKpList>("CKpList");
+    ZyrRegisterViewClassOf<CKpVseList>("CKpVseList");
 }

@@ -56,6 +56,11 @@ bool QelAcceptPdfFile(const QString& path)
 
 void QelShowContractPdf(const QString& number, const CRsSoub& file)
 {
+    QelShowStoredPdf(QStringLiteral("Smlouva ") + TextToFileName(number) + QStringLiteral(".pdf"), file);
+}
+
+void QelShowStoredPdf(const QString& name, const CRsSoub& file)
+{
     if (!file.HasFileData())
         return;
     // Another node may have stored anything under the extension: only a pdf reaches the viewer.
@@ -63,8 +68,6 @@ void QelShowContractPdf(const QString& number, const CRsSoub& file)
         ZyrMessageBox(QStringLiteral("Uložený soubor není pdf dokument !"), MB_OK | MB_ICONWARNING);
         return;
     }
-    // The stored extension may come from another node; the name is always ours.
-    const QString name = QStringLiteral("Smlouva ") + TextToFileName(number) + QStringLiteral(".pdf");
     const QString path = SaveLongBinaryToTempFile(file.m_DataSoub, name);
     if (path.isEmpty()) {
         ZyrMessageBox(QStringLiteral("Nepodařilo se vytvořit dočasný soubor '") + name + QStringLiteral("' !"));

@@ -10,6 +10,9 @@ class QUrl;
 // "Smlouva <number>.pdf" and opens it with the desktop's viewer; nothing when the file holds no
 // data, a warning (and nothing written) when its content is no pdf or when it cannot be written.
 void QelShowContractPdf(const QString& number, const CRsSoub& file);
+// The same for any record's stored PDF under the file name given (it ends in ".pdf"): the caller names the file, so
+// that an extension that came with the row never decides which program opens it.
+void QelShowStoredPdf(const QString& name, const CRsSoub& file);
 
 // The largest pdf file a record keeps, in kilobytes.
 inline constexpr long long kQelMaxPdfKb = 16384;

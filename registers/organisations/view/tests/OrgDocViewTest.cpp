@@ -1,4 +1,5 @@
 #include "app/core/QelCommandIds.h"
+#include "app/entity/testkit/CommandRecorder.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -15,21 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The main window of the test: it keeps the commands it is sent.
-class CCommandRecorder : public QWidget
-{
-public:
-    bool event(QEvent* event) override
-    {
-        if (event->type() != CZyrCommandEvent::EventType())
-            return QWidget::event(event);
-        const auto* command = static_cast<CZyrCommandEvent*>(event);
-        m_commands << u"%1:%2"_s.arg(command->GetId()).arg(command->GetArgument());
-        return true;
-    }
-    QStringList m_commands;
-};
 
 class OrgDocViewTest : public EntityBaseTest
 {

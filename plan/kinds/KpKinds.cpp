@@ -1,0 +1,18 @@
+#include "plan/kinds/KpKinds.h"
+
+#include "app/core/ZyrClassRegistry.h"
+#include "framework/data/ZyrRecordset.h"
+
+namespace {
+
+constexpr char kDescriptionForm[] = "CPopKpObjForm";
+
+} // namespace
+
+QString QelKpKindFormClass(long code)
+{
+    const SKpKind* kind = QelFindKpKind(code);
+    if (kind && ZyrFindViewClass(QString::fromLatin1(kind->formClass)))
+        return QString::fromLatin1(kind->formClass);
+    return QString::fromLatin1(kDescriptionForm);
+}

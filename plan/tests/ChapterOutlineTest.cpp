@@ -1,0 +1,211 @@
+#include "app/core/RsDoc.h"
+#include "app/core/testkit/RegisterRecordsetTest.h"
+#include "framework/data/ZyrTransactionScope.h"
+#include "framework/platform/Cp1250.h"
+#include "framework/platform/DbException.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/util/testkit/TestProgress.h"
+#include "plan/RsKp.h"
+#include "plan/RsKpObj.h"
+#include "plan/kinds/KpTemplateItem.h"
+#include "plan/outlines/KpOutlines.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A three-level outline: the root, a measure chapter with a comment and preset 2 holding an organisation structure
+// (preset 8) and forces (preset 9), and a second description chapter.
+class CFixtureOutline : public CKpTemplate
+{
+public:
+    static inline const QString kComment = u"{\\rtf1\\ansi P\\'f8\\'edklad \u00fakolu}"_s;
+    void BuildOutline() override
+    {
+        CKpTemplateItem* root = SetRoot(std::make_unique<CKpTiPopis>(u"Plán"_s, u"G-ROOT"_s));
+        CKpTemplateItem* measures =
+            root->AddChild(std::make_unique<CKpTiOpaAll>(u"I. Opatření"_s, u"G-OPA"_s, kComment, GetPreset(2)));
+        measures->AddChild(std::make_unique<CKpTiOrgStrukt>(u"1. Struktura"_s, u"G-ORG"_s, QString(), GetPreset(8)));
+        measures->AddChild(std::make_unique<CKpTiZdrojeSily>(u"2. Síly"_s, u"G-SIL"_s, QString(), GetPreset(9)));
+        root->AddChild(std::make_unique<CKpTiPopis>(u"II. Závěr"_s, u"G-END"_s));
+    }
+    QString GetDisplayName() const override { return u"Zkušební osnova"_s; }
+    long GetKind() const override { return 999; }
+};
+
+// The processor's document that receives the chapters, read as the command holds it.
+class ChapterOutlineTest : public RegisterRecordsetTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterRecordsetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Exec(u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, NazZpr) VALUES (30, 'G-Z-30', 1, 'Odbor')"_s);
+    }
+    // The new document's row, saved, with the recordset on it.
+    std::unique_ptr<CRsKp> AddDocument()
+    {
+        auto document = std::make_unique<CRsKp>();
+        document->Initialize();
+        document->SetEmptyFilter();
+        EXPECT_TRUE(document->Open());
+        document->AddNew();
+        document->m_nZpr = 30;
+        document->m_strNazKp = u"Nový plán"_s;
+        document->m_strIdeVerKp = u"1.0"_s;
+        document->m_nKodTypuKp = CKpTaEmpty::kKind;
+        EXPECT_TRUE(document->Update());
+        document->SetKeyFilter(document->GetKey());
+        EXPECT_TRUE(document->Requery());
+        return document;
+    }
+};
+
+TEST_P(ChapterOutlineTest, TheEmptyOutlineGivesTheDocumentItsRootChapterWithTheRuledSettings)
+{
+    CKpTaEmpty outline;
+    EXPECT_EQ(outline.GetItemCount(), 0);
+    outline.BuildOutline();
+    EXPECT_EQ(outline.GetItemCount(), 1);
+    const std::unique_ptr<CRsKp> document = AddDocument();
+    // No progress window could be made: the chapter is made all the same.
+    outline.CreateChapters(*document, [] { return std::unique_ptr<CZyrProgressCallback>(); });
+    EXPECT_EQ(Rows(u"SELECT NazKpObj, KodTypuKpObj, nKpObjVys, PorKpObj, GidTemplKpObj, nZpr FROM KpObj"_s),
+              QStringList{u"Dokument bez osnovy|0|<NULL>|1|0F097EAE-EB32-4D0B-8224-A2EC6F2E96D2|30"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpObj WHERE WbsKpObj = gKpObj AND gKpObj <> GidTemplKpObj"_s),
+              QStringList{u"1"_s});
+    // The block of a description item is empty and written over the row's defaults, except the section start.
+    EXPECT_EQ(Rows(u"SELECT TabSirka, Int001, Int002, Int003, Log015, GidUzlu, JeNovaSekce FROM KpObj"_s),
+              QStringList{u"<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|<NULL>|N"_s});
+    EXPECT_EQ(Rows(u"SELECT KodStavuKp, KodTypuKp FROM Kp"_s), QStringList{u"0|201"_s});
+}
+
+TEST_P(ChapterOutlineTest, AnOutlineCreatesItsRowsDepthFirstWithPositionsKindsCommentsAndSettings)
+{
+    CFixtureOutline outline;
+    outline.BuildOutline();
+    EXPECT_EQ(outline.GetRoot()->CountDescendants(), 4);
+    EXPECT_EQ(outline.GetItemCount(), 5);
+    EXPECT_EQ(outline.GetRoot()->GetChildren()[1]->CountDescendants(), 0);
+    const std::unique_ptr<CRsKp> document = AddDocument();
+    STestProgressLog progress;
+    outline.CreateChapters(*document, TestProgressOf(progress));
+    EXPECT_EQ(progress.range, std::make_pair(0, 5));
+    EXPECT_EQ(progress.steps, 5) << "one step per saved row";
+    EXPECT_TRUE(progress.closed);
+
+    EXPECT_EQ(Rows(u"SELECT c.NazKpObj, p.NazKpObj, c.PorKpObj, c.KodTypuKpObj, c.GidTemplKpObj FROM KpObj c "
+                   "LEFT JOIN KpObj p ON p.nKpObj = c.nKpObjVys ORDER BY c.nKpObj"_s),
+              (QStringList{u"Plán|<NULL>|1|0|G-ROOT"_s, u"I. Opatření|Plán|1|15|G-OPA"_s,
+                           u"1. Struktura|I. Opatření|1|6|G-ORG"_s, u"2. Síly|I. Opatření|2|29|G-SIL"_s,
+                           u"II. Závěr|Plán|2|0|G-END"_s}));
+    const struct
+    {
+        const char* title;
+        const char* columns;
+        QString values;
+    } settings[] = {
+        {"I. Opatření", "JeOpaList, JeSloOdp, JeSloUko, Log001, Log003, Log004, JeSpojRadky, Int001",
+         u"A|N|A|N|N|<NULL>|N|<NULL>"_s},
+        {"1. Struktura", "JeOpaList, Log001, Log006, Log007, Int001, Int005, JeSpojRadky",
+         u"<NULL>|A|A|N|0|0|<NULL>"_s},
+        {"2. Síly", "Log003, Log017, Log001, Int001, Int002", u"A|A|N|2|0"_s},
+        {"II. Závěr", "JeOpaList, Log001, Int001, TabSirka", u"<NULL>|<NULL>|<NULL>|<NULL>"_s},
+    };
+    for (const auto& c : settings) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(Rows(u"SELECT %1 FROM KpObj WHERE NazKpObj = '%2'"_s.arg(QString::fromLatin1(c.columns),
+                                                                           QString::fromUtf8(c.title))),
+                  QStringList{c.values});
+    }
+    // The comment's bytes are the outline's text in Windows-1250; only the item with a comment has a document.
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpObj WHERE nDocKomentar IS NOT NULL"_s), QStringList{u"1"_s});
+    CRsKpObj chapter;
+    chapter.Initialize();
+    chapter.m_pDocKomentar->SetUsed();
+    chapter.AddFilter(u"KpObj.GidTemplKpObj = 'G-OPA'"_s);
+    ASSERT_TRUE(chapter.Open());
+    ASSERT_FALSE(chapter.IsEOF());
+    EXPECT_EQ(chapter.m_pDocKomentar->m_DataDoc.GetData(), Cp1250::Encode(CFixtureOutline::kComment));
+}
+
+TEST_P(ChapterOutlineTest, ACancelAfterTheThirdRowLeavesNeitherTheDocumentNorAnyChapter)
+{
+    CFixtureOutline outline;
+    outline.BuildOutline();
+    STestProgressLog progress{.cancelAt = 3};
+    QString error;
+    {
+        // The command's one transaction, on the connection the recordsets write through.
+        CZyrTransactionScope transaction(*CRsKp().GetDatabase());
+        const std::unique_ptr<CRsKp> document = AddDocument();
+        try {
+            outline.CreateChapters(*document, TestProgressOf(progress));
+            transaction.Commit();
+        } catch (const CDBException& e) {
+            error = e.m_strError;
+        }
+    }
+    EXPECT_EQ(error, u"Předčasné ukončení !"_s);
+    EXPECT_EQ(progress.steps, 2) << "the third row saved, then the cancel taken";
+    EXPECT_TRUE(progress.closed);
+    EXPECT_TRUE(Rows(u"SELECT nKpObj FROM KpObj"_s).isEmpty());
+    EXPECT_TRUE(Rows(u"SELECT nKp FROM Kp"_s).isEmpty());
+}
+
+TEST_P(ChapterOutlineTest, TheKindChoiceOffersItsKindsByCaptionAndNothingElse)
+{
+    const struct
+    {
+        bool eventDocument;
+        int count;
+    } cases[] = {{false, 48}, {true, 34}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.eventDocument);
+        CRsKpObj chapters;
+        chapters.FillKindMap(c.eventDocument);
+        EXPECT_EQ(chapters.GetKindCaptions().size(), c.count);
+        for (const long never : {9L, 10L, 11L, 17L, 18L, 19L, 20L, 21L, 22L, 23L})
+            EXPECT_FALSE(chapters.GetKindCaptions().contains(never)) << never;
+        EXPECT_EQ(chapters.GetKindCaption(27), u"Obrázky (27)"_s);
+        EXPECT_EQ(chapters.FindKindByCaption(u"Obecně nastavitelný přehled (100)"_s), 100);
+        EXPECT_EQ(chapters.GetKindCaption(57), QString());
+        EXPECT_EQ(chapters.GetKindCaption(17), QString());
+        EXPECT_EQ(chapters.FindKindByCaption(u"Obrázky"_s), 0);
+    }
+    EXPECT_EQ(QelCreateKpItem(17)->GetCaption(), u"Typy krizových situací (již neplatné) (17)"_s);
+    EXPECT_EQ(QelCreateKpItem(23)->GetCaption(), u"Typy krizových situací (23)"_s);
+    EXPECT_EQ(QelCreateKpItem(57), nullptr);
+}
+
+TEST_P(ChapterOutlineTest, EveryOutlineIsFoundByItsKindWithItsName)
+{
+    QelRegisterPlanOutlines();
+    const struct
+    {
+        long kind;
+        const char* name;
+    } cases[] = {{201, "Dokument bez osnovy"},        {1, "Krizový plán QBV ČR"},
+                 {2, "KP 462/2000 (nařízení vlády)"}, {3, "KP 462/2000 (metodika 2003/09)"},
+                 {101, "PKP subjektu dopravy"},       {102, "PKP 462/2000 (nařízení vlády)"},
+                 {301, "Typový plán 2002"},           {302, "Typový plán"}};
+    std::vector<long> kinds;
+    for (const auto& c : cases) {
+        const CKpTemplate* outline = QelFindPlanOutline(c.kind);
+        ASSERT_NE(outline, nullptr) << c.kind;
+        EXPECT_EQ(outline->GetDisplayName(), QString::fromUtf8(c.name));
+        EXPECT_EQ(outline->GetItemCount(), 0) << "registered outlines are never built";
+        kinds.push_back(c.kind);
+    }
+    EXPECT_EQ(QelPlanOutlineKinds(), kinds);
+    EXPECT_EQ(QelFindPlanOutline(4), nullptr);
+    const CKpTemplate base;
+    EXPECT_EQ(base.GetKind(), -1);
+    EXPECT_EQ(base.GetDisplayName(), QString());
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ChapterOutlineTest);
+
+} // namespace

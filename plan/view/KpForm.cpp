@@ -1,0 +1,129 @@
+#include "plan/view/KpForm.h"
+
+#include "app/core/QelCommandIds.h"
+#include "app/core/QelShellApp.h"
+#include "app/entity/QelEditMember.h"
+#include "framework/data/ZyrUser.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "plan/view/KpEd.h"
+#include "plan/view/PlanTemplateIds.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/processors/view/ZprEd.h"
+
+namespace {
+
+// A name typed over a linked row lets go of that row (its key is gone): nothing of the old row but the typed name may
+// identify it, nor may the reference keep it, so that the save finds the row of that name or adds one instead of
+// reading the old row back.
+void LetGoOfRow(CZyrRecordset& lookup, long key, QString& guid, QString& name, long& reference)
+{
+    if (ZyrIsSetKey(key) || !ZyrIsSetKey(reference))
+        return;
+    const QString typed = name;
+    QelClearRowTexts(&lookup);
+    guid.clear();
+    name = typed;
+    reference = kPseudoNullLong;
+}
+
+} // namespace
+
+void QelSendToMainWindow(int nCommand)
+{
+    const CQelShellApp* app = QelGetShellApp();
+    if (QWidget* main = app ? app->GetMainWindow() : nullptr)
+        ZyrSendCommand(main, nCommand);
+}
+
+CKpForm::CKpForm() : CEntityForm(kTplKpForm, kNazOrg)
+{
+    SetLayout({
+        {.id = kNazOrg,
+         .field = QelField<QE::NazOrg>,
+         .column = "Org.NazOrg",
+         .label = "Název organizace zpracovatele dokumentu:"},
+        {.id = kNazZpr,
+         .field = QelField<QE::NazZpr>,
+         .column = "Zpr.NazZpr",
+         .label = "Název organizačního oddělení\nodpovědného za zpracování dokumentu:"},
+        {.id = kNazKp,
+         .field = QelField<QE::NazKp>,
+         .column = "NazKp",
+         .label = "Název dokumentu krizového plánování:"},
+        {.id = kIdeVerKp,
+         .field = QelField<QE::IdeVerKp>,
+         .column = "IdeVerKp",
+         .label = "Verze dokumentu krizového plánování:"},
+    });
+    SetNewTemplateId(kCmdInsertPlanDocument);
+    SetRight(CZyrUser::kProcessor, -1);
+}
+
+CKpFormAdd::CKpFormAdd()
+{
+    SetAddForm(true);
+}
+
+bool CKpForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& document = static_cast<CRsKp&>(*pSet);
+    document.Initialize();
+    // Linked and written back, found by name or added, but never deleted with the document nor when another is
+    // chosen.
+    for (CZyrRecordset* lookup : std::initializer_list<CZyrRecordset*>{document.m_pZpr, document.m_pZpr->m_pOrg}) {
+        lookup->Initialize();
+        lookup->SetUsed();
+        lookup->SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
+    }
+    return true;
+}
+
+void CKpForm::OnInitialUpdate()
+{
+    for (const int id : {kNazOrg, kNazKp, kIdeVerKp}) {
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+            edit->SetRequired(true);
+    }
+    CEntityForm::OnInitialUpdate();
+}
+
+bool CKpForm::SaveRecord()
+{
+    const bool edited = GetState() == kEdit;
+    if (GetRecordset()) {
+        CRsKp& document = Record();
+        LetGoOfRow(*document.m_pZpr, document.m_pZpr->m_nZpr, document.m_pZpr->m_gZpr, document.m_pZpr->m_strNazZpr,
+                   document.m_nZpr);
+        CRsOrg& organisation = *document.m_pZpr->m_pOrg;
+        LetGoOfRow(organisation, organisation.m_nOrg, organisation.m_gOrg, organisation.m_strNazOrg,
+                   document.m_pZpr->m_nOrg);
+    }
+    if (!CEntityForm::SaveRecord())
+        return false;
+    QelSendToMainWindow(edited ? kCmdRefresh : kCmdReload);
+    return true;
+}
+
+bool CKpForm::DeleteRecord()
+{
+    if (!CEntityForm::DeleteRecord())
+        return false;
+    QelSendToMainWindow(kCmdReload);
+    return true;
+}
+
+bool CKpForm::NeedsCodeListCheck(int nCtrlId)
+{
+    return nCtrlId == kNazOrg && !ZyrGetWindowText(GetControl(kNazOrg)).trimmed().isEmpty();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/entity/EntityForm.h"
+#include "plan/RsKp.h"
+
+// A plan document's processor, with its organisation, and its name and version. The names typed for the processor
+// and its organisation are saved into their rows, found or added by name; the document never owns them.
+class CKpForm : public CEntityForm<CRsKp>
+{
+public:
+    static constexpr int kNazOrg = 7286;
+    static constexpr int kNazZpr = 7461;
+    static constexpr int kNazKp = 7239;
+    static constexpr int kIdeVerKp = 6564;
+
+    CKpForm();
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+    bool SaveRecord() override;
+    bool DeleteRecord() override;
+    // A typed organisation is looked up, so that a new one is announced and added on save.
+    bool NeedsCodeListCheck(int nCtrlId) override;
+};
+
+// The same form opened on a new document.
+class CKpFormAdd : public CKpForm
+{
+public:
+    CKpFormAdd();
+    bool CanDelete() override { return true; }
+};
+
+// The main window's navigation tree lists the documents: it hears of their changes.
+void QelSendToMainWindow(int nCommand);

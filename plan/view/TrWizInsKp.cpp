@@ -1,0 +1,87 @@
+#include "plan/view/TrWizInsKp.h"
+
+#include "app/core/QelCommandIds.h"
+#include "app/core/QelParam.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrProgress.h"
+#include "plan/RsKp.h"
+#include "plan/outlines/KpOutlines.h"
+#include "plan/view/KpForm.h"
+#include "plan/view/PlanCaptionIds.h"
+#include "plan/view/PlanTemplateIds.h"
+#include "plan/view/WizInsKp.h"
+
+#include <QWidget>
+
+CTrWizInsKp::CTrWizInsKp(QObject* callingWindow) : CZyrTransaction(callingWindow) {}
+
+CTrWizInsKp::CTrWizInsKp(CZyrDatabase* database) : CZyrTransaction(database, true) {}
+
+bool CTrWizInsKp::DoPrepare()
+{
+    m_insert = {};
+    if (m_wizard)
+        return m_wizard(m_insert);
+    CWizInsKp wizard(qobject_cast<QWidget*>(GetCallingWindow()));
+    return wizard.Ask(m_insert);
+}
+
+bool CTrWizInsKp::Exec()
+{
+    CRsKp document(GetDatabase());
+    document.Initialize();
+    document.SetEmptyFilter();
+    if (!document.Open())
+        ZyrThrowDbError(QString());
+    document.AddNew();
+    document.m_nZpr = m_insert.processor;
+    document.m_strNazKp = m_insert.name;
+    document.m_strIdeVerKp = m_insert.version;
+    document.m_nKodTypuKp = CKpTaEmpty::kKind;
+    if (!document.Update())
+        return false;
+    m_nNewDocument = document.GetKey();
+    document.SetKeyFilter(m_nNewDocument);
+    document.Requery();
+    std::unique_ptr<CKpTemplate> outline = QelCreatePlanOutline(CKpTaEmpty::kKind);
+    if (!outline)
+        outline = std::make_unique<CKpTaEmpty>();
+    outline->BuildOutline();
+    outline->CreateChapters(document, m_progressFactory
+                                          ? m_progressFactory
+                                          : CKpTemplate::ProgressFactory(&CTrWizInsKp::CreateProgressWindow));
+    return true;
+}
+
+bool CTrWizInsKp::Run()
+{
+    m_nNewDocument = 0;
+    if (!Execute()) {
+        m_nNewDocument = 0;
+        return false;
+    }
+    QelSendToMainWindow(kCmdReload);
+    if (auto* caller = qobject_cast<QWidget*>(GetCallingWindow()))
+        ZyrSendCommand(caller, kCmdReload);
+    if (CQelParam* param = QelGetParam()) {
+        param->SetCurNode(param->GetOwnNode());
+        param->SetCurKp(m_nNewDocument);
+        param->SetCurZpr(m_insert.processor);
+        param->SetCurRes(0);
+    }
+    if (CZyrDocManager* manager = ZyrGetDocManager())
+        manager->OpenTemplate(kTplKpObjTreeZpr, nullptr);
+    return true;
+}
+
+std::unique_ptr<CZyrProgressCallback> CTrWizInsKp::CreateProgressWindow()
+{
+    auto window = std::make_unique<CZyrProgressStatus>(kStrInsertKpTitle);
+    if (!window->Create())
+        return nullptr;
+    window->SetTextId(kStrInsertKpStatus);
+    return window;
+}

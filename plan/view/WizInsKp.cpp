@@ -1,0 +1,172 @@
+#include "plan/view/WizInsKp.h"
+
+#include "app/core/QelParam.h"
+#include "framework/platform/DbException.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "plan/view/PlanCaptionIds.h"
+#include "plan/view/TrWizInsKp.h"
+#include "registers/processors/RsZpr.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+// Refused with the framework's message naming the field; true when the text is there.
+bool Required(const QString& text, const char* caption, QWidget* field)
+{
+    if (!text.trimmed().isEmpty())
+        return true;
+    ZyrMessageBox(ZyrUiFormatString(kStrFieldRequired, QString::fromUtf8(caption)));
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+QFormLayout* FormOf(QWidget* page, const QString& intro)
+{
+    auto* layout = new QVBoxLayout(page);
+    auto* text = new QLabel(intro);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    layout->addStretch(1);
+    return form;
+}
+
+} // namespace
+
+CWizInsKpZpr::CWizInsKpZpr()
+    : CZyrPropertyPageEx(kTemplate, 0, kStrInsertKpTitle, kStrInsertKpProcessorPage), m_pOrganisations(new QComboBox),
+      m_pProcessors(new QComboBox)
+{
+    QFormLayout* form = FormOf(this, QStringLiteral("Vyberte organizaci a její oddělení, které dokument zpracovává."));
+    m_pOrganisations->setObjectName(QString::number(kNazOrg));
+    m_pProcessors->setObjectName(QString::number(kNazZpr));
+    m_pOrganisations->setMinimumContentsLength(40);
+    m_pProcessors->setMinimumContentsLength(40);
+    form->addRow(QStringLiteral("Název organizace zpracovatele dokumentu:"), m_pOrganisations);
+    form->addRow(QStringLiteral("Název organizačního oddělení\nodpovědného za zpracování dokumentu:"), m_pProcessors);
+    QObject::connect(m_pOrganisations, &QComboBox::currentIndexChanged, this, [this] { FillProcessors(); });
+    ReadProcessors();
+}
+
+void CWizInsKpZpr::ReadProcessors()
+{
+    m_processors.clear();
+    CRsZpr processors;
+    processors.SetMultiFetch(10, QStringLiteral("NazOrg, NazZpr"));
+    if (CQelParam* param = QelGetParam())
+        processors.m_strFilter = QStringLiteral("Zpr.nUzlu = ") + QString::number(param->GetOwnNode());
+    processors.SetSort(QStringLiteral("NazOrg, NazZpr"));
+    try {
+        if (processors.Open()) {
+            for (; !processors.IsEOF(); processors.MoveNextRow())
+                m_processors.push_back({processors.GetFieldTextByName(QStringLiteral("NazOrg"), true, true),
+                                        processors.GetFieldTextByName(QStringLiteral("NazZpr"), true, true),
+                                        processors.GetFieldText(0, true, true).toLong()});
+        }
+    } catch (const CDBException&) {
+        // Reported by the recordset layer; the page offers what was read.
+    }
+    m_pOrganisations->clear();
+    m_pOrganisations->addItem(QString());
+    for (const SProcessor& processor : m_processors) {
+        if (m_pOrganisations->findText(processor.organisation, Qt::MatchExactly) < 0)
+            m_pOrganisations->addItem(processor.organisation);
+    }
+    FillProcessors();
+}
+
+void CWizInsKpZpr::FillProcessors()
+{
+    m_pProcessors->clear();
+    m_pProcessors->addItem(QString(), qlonglong(0));
+    const QString organisation = m_pOrganisations->currentText();
+    for (const SProcessor& processor : m_processors) {
+        if (!organisation.isEmpty() && processor.organisation == organisation)
+            m_pProcessors->addItem(processor.name.isEmpty() ? processor.organisation : processor.name,
+                                   qlonglong(processor.key));
+    }
+    // An organisation with one processor has it chosen.
+    if (m_pProcessors->count() == 2)
+        m_pProcessors->setCurrentIndex(1);
+}
+
+long CWizInsKpZpr::GetProcessor() const
+{
+    return long(m_pProcessors->currentData().toLongLong());
+}
+
+bool CWizInsKpZpr::OnSetActive()
+{
+    if (CZyrPropertySheetEx* sheet = GetSheet())
+        sheet->SetWizardButtons(CZyrPropertySheetEx::kWizardNext);
+    return CZyrPropertyPageEx::OnSetActive();
+}
+
+bool CWizInsKpZpr::OnKillActive()
+{
+    if (!NeedsValidation())
+        return CZyrPropertyPageEx::OnKillActive();
+    return Required(m_pOrganisations->currentText(), "Název organizace", m_pOrganisations) &&
+           Required(GetProcessor() > 0 ? m_pProcessors->currentText() : QString(), "Oddělení zpracovatele",
+                    m_pProcessors) &&
+           CZyrPropertyPageEx::OnKillActive();
+}
+
+CWizInsKpDoc::CWizInsKpDoc()
+    : CZyrPropertyPageEx(kTemplate, 0, kStrInsertKpTitle, kStrInsertKpDocumentPage), m_pName(new QLineEdit),
+      m_pVersion(new QLineEdit)
+{
+    QFormLayout* form = FormOf(this, QStringLiteral("Zadejte název a verzi nového dokumentu krizového plánování."));
+    m_pName->setObjectName(QString::number(kNazKp));
+    m_pVersion->setObjectName(QString::number(kIdeVerKp));
+    m_pName->setMaxLength(255);
+    m_pVersion->setMaxLength(255);
+    m_pName->setMinimumWidth(m_pName->fontMetrics().averageCharWidth() * 40);
+    form->addRow(QStringLiteral("Název dokumentu krizového plánování:"), m_pName);
+    form->addRow(QStringLiteral("Verze dokumentu krizového plánování:"), m_pVersion);
+}
+
+bool CWizInsKpDoc::OnSetActive()
+{
+    if (CZyrPropertySheetEx* sheet = GetSheet())
+        sheet->SetWizardButtons(CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardFinish);
+    return CZyrPropertyPageEx::OnSetActive();
+}
+
+bool CWizInsKpDoc::OnWizardFinish()
+{
+    return Required(m_pName->text(), "Název KP", m_pName) && Required(m_pVersion->text(), "Verze KP", m_pVersion) &&
+           CZyrPropertyPageEx::OnWizardFinish();
+}
+
+CWizInsKp::CWizInsKp(QWidget* parent) : CZyrPropertySheetEx(kStrInsertKpTitle, parent) {}
+
+void CWizInsKp::AddPages()
+{
+    AddPage(&m_pageZpr);
+    AddPage(&m_pageDoc);
+}
+
+bool CWizInsKp::Ask(SKpInsert& insert)
+{
+    AddPages();
+    if (DoModal() != kCmdWizFinish)
+        return false;
+    Take(insert);
+    return true;
+}
+
+void CWizInsKp::Take(SKpInsert& insert) const
+{
+    insert.processor = m_pageZpr.GetProcessor();
+    insert.name = m_pageDoc.Name()->text().trimmed();
+    insert.version = m_pageDoc.Version()->text().trimmed();
+}

@@ -1,0 +1,48 @@
+#include "app/core/QelClientVersion.h"
+#include "app/core/testkit/ClassStandIn.h"
+#include "app/core/testkit/ShellAppTestSupport.h"
+#include "plan/kinds/KpKinds.h"
+#include "plan/outlines/KpOutlines.h"
+#include "plan/view/NazKpTemplateCb.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(OutlineChoiceTest, TheComboOffersTheOutlinesTheEditionAllowsInRegistrationOrder)
+{
+    QelRegisterPlanOutlines();
+    CQelShellApp* previous = QelGetShellApp();
+    CTestShellApp shell;
+    QelSetShellApp(&shell);
+    shell.m_pEdition->AllowPlanOutlines(QelPlanOutlineKinds());
+    CNazKpTemplateCb outlines;
+    outlines.FillFromRecordset();
+    QStringList names;
+    for (int i = 0; i < outlines.count(); ++i)
+        names << outlines.itemText(i);
+    EXPECT_EQ(names, (QStringList{u"Dokument bez osnovy"_s, u"KP 462/2000 (metodika 2003/09)"_s, u"Typový plán"_s}));
+    // An edition that allows only the empty outline offers only it.
+    shell.m_pEdition->AllowPlanOutlines({CKpTaEmpty::kKind});
+    CNazKpTemplateCb few;
+    few.FillFromRecordset();
+    EXPECT_EQ(few.count(), 1);
+    QelSetShellApp(previous);
+}
+
+TEST(OutlineChoiceTest, AChapterOpensInItsKindsFormOnceThatIsRegisteredElseInTheDescriptionForm)
+{
+    const CViewClassStandIn pictures(u"CKpObjObrForm"_s, [] { return static_cast<CZyrView*>(nullptr); });
+    const CViewClassStandIn none(u"CKpObjOrgStruktForm"_s, nullptr);
+    const struct
+    {
+        long kind;
+        const char* form;
+    } cases[] = {{0, "CPopKpObjForm"}, {27, "CKpObjObrForm"}, {6, "CPopKpObjForm"}, {57, "CPopKpObjForm"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QelKpKindFormClass(c.kind), QString::fromLatin1(c.form)) << c.kind;
+}
+
+} // namespace

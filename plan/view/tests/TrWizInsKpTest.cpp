@@ -1,0 +1,185 @@
+#include "plan/view/TrWizInsKp.h"
+
+#include "app/entity/testkit/CommandRecorder.h"
+#include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrProgress.h"
+#include "framework/ui/ZyrPropertySheetEx.h"
+#include "framework/util/testkit/TestProgress.h"
+#include "plan/RsKp.h"
+#include "plan/outlines/KpOutlines.h"
+#include "plan/view/PlanTemplateIds.h"
+#include "plan/view/WizInsKp.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Opens nothing: records the templates asked for with the document and processor of the context.
+class COpenRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
+    {
+        m_opened << u"%1 %2 %3"_s.arg(nTemplateId).arg(QelGetParam()->GetCurKp()).arg(QelGetParam()->GetCurZpr());
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    QStringList m_opened;
+};
+
+// Two processors of the own node, one of them of a second organisation, and a processor of another node.
+class TrWizInsKpTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (10, 'G-O-10', %1, 'Krajský úřad'), "
+                        "(11, 'G-O-11', %1, 'Město')"_s.arg(m_nOwnNode));
+        Db().ExecuteSQL(u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, nOrg, NazZpr) VALUES (30, 'G-Z-30', %1, 10, 'Odbor A'), "
+                        "(31, 'G-Z-31', %1, 10, 'Odbor B'), (32, 'G-Z-32', %1, 11, 'Radnice'), "
+                        "(33, 'G-Z-33', %2, 11, 'Cizí')"_s.arg(m_nOwnNode)
+                            .arg(m_nOtherNode));
+        Param().SetCurNode(m_nOwnNode);
+        QelRegisterPlanOutlines();
+        m_previous = ZyrGetDocManager();
+        ZyrSetDocManager(&m_recorder);
+    }
+    void TearDown() override
+    {
+        ZyrSetDocManager(m_previous);
+        EntityBaseTest::TearDown();
+    }
+    QStringList Rows(const QString& sql) { return QueryRows(Db(), sql); }
+    // The command with what the wizard would answer, on the recordsets' connection; its error text in m_strError.
+    bool Run(bool cancel)
+    {
+        CTrWizInsKp command(CRsKp().GetDatabase());
+        command.SetWizard([](SKpInsert& insert) {
+            insert = {.processor = 30, .name = u"Nový plán"_s, .version = u"1.0"_s};
+            return true;
+        });
+        STestProgressLog progress{.cancelAt = cancel ? 1 : 0};
+        command.SetProgressFactory(TestProgressOf(progress));
+        const bool done = command.Run();
+        m_strError = command.GetErrorText();
+        return done;
+    }
+
+    QString m_strError;
+
+    COpenRecorder m_recorder;
+    CZyrDocManager* m_previous = nullptr;
+};
+
+TEST_P(TrWizInsKpTest, ANewDocumentGetsItsRootChapterAndOpensInItsWindow)
+{
+    CCommandRecorder main;
+    m_shell.m_pMainWindow = &main;
+    ASSERT_TRUE(Run(false)) << m_boxes.m_texts.join(u'|').toStdString();
+    m_shell.m_pMainWindow = nullptr;
+    EXPECT_EQ(main.m_commands, QStringList{u"%1:0"_s.arg(kCmdReload)}) << "the navigation tree lists the new document";
+    const QStringList document = Rows(u"SELECT nKp, NazKp, IdeVerKp, nZpr, KodStavuKp, KodTypuKp FROM Kp"_s);
+    ASSERT_EQ(document.size(), 1);
+    const QString key = document[0].section(u'|', 0, 0);
+    EXPECT_EQ(document[0].section(u'|', 1), u"Nový plán|1.0|30|0|201"_s);
+    EXPECT_EQ(Rows(u"SELECT nKp, NazKpObj, KodTypuKpObj, nKpObjVys, PorKpObj, GidTemplKpObj, nZpr, TabSirka, Int001, "
+                   "Log015, GidUzlu, JeNovaSekce FROM KpObj"_s),
+              QStringList{key + u"|Dokument bez osnovy|0|<NULL>|1|0F097EAE-EB32-4D0B-8224-A2EC6F2E96D2|30|<NULL>|"
+                                u"<NULL>|<NULL>|<NULL>|N"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpObj WHERE WbsKpObj = gKpObj"_s), QStringList{u"1"_s});
+    EXPECT_EQ(m_recorder.m_opened, QStringList{u"%1 %2 30"_s.arg(kTplKpObjTreeZpr).arg(key)});
+    EXPECT_EQ(Param().GetCurRes(), 0);
+}
+
+TEST_P(TrWizInsKpTest, ACancelInTheProgressWindowLeavesNoDocument)
+{
+    EXPECT_FALSE(Run(true));
+    EXPECT_EQ(m_strError, u"Předčasné ukončení !"_s);
+    EXPECT_TRUE(Rows(u"SELECT nKp FROM Kp"_s).isEmpty());
+    EXPECT_TRUE(Rows(u"SELECT nKpObj FROM KpObj"_s).isEmpty());
+    EXPECT_TRUE(m_recorder.m_opened.isEmpty());
+}
+
+TEST_P(TrWizInsKpTest, TheWizardNeedsAProcessorOfTheOwnNodeANameAndAVersion)
+{
+    CWizInsKp wizard;
+    wizard.AddPages();
+    wizard.Start();
+    QApplication::processEvents();
+    CWizInsKpZpr& processor = wizard.m_pageZpr;
+    QStringList organisations;
+    for (int i = 0; i < processor.Organisations()->count(); ++i)
+        organisations << processor.Organisations()->itemText(i);
+    EXPECT_EQ(organisations, (QStringList{QString(), u"Krajský úřad"_s, u"Město"_s}));
+
+    const struct
+    {
+        const char* name;
+        QString organisation;
+        QString department;
+        QStringList boxes;
+    } cases[] = {
+        {"no organisation", QString(), QString(), {u"Pole \"Název organizace\" není vyplněné !"_s}},
+        {"no department", u"Krajský úřad"_s, QString(), {u"Pole \"Oddělení zpracovatele\" není vyplněné !"_s}},
+        {"the only department is taken", u"Město"_s, u"Radnice"_s, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_boxes.m_texts.clear();
+        processor.Organisations()->setCurrentText(c.organisation);
+        if (!c.department.isEmpty()) {
+            EXPECT_EQ(processor.Processors()->currentText(), c.department);
+        }
+        EXPECT_EQ(processor.OnKillActive(), c.boxes.isEmpty());
+        EXPECT_EQ(m_boxes.m_texts, c.boxes);
+    }
+    processor.Organisations()->setCurrentText(u"Krajský úřad"_s);
+    processor.Processors()->setCurrentText(u"Odbor B"_s);
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        wizard.grab().save(folder + u"/1409-zpracovatel.png"_s);
+    ZyrSendCommand(&wizard, kCmdWizNext);
+    QApplication::processEvents();
+    ASSERT_EQ(wizard.GetActiveIndex(), 1);
+
+    CWizInsKpDoc& document = wizard.m_pageDoc;
+    m_boxes.m_texts.clear();
+    EXPECT_FALSE(document.OnWizardFinish());
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Název KP\" není vyplněné !"_s});
+    document.Name()->setText(u"Havarijní plán"_s);
+    m_boxes.m_texts.clear();
+    EXPECT_FALSE(document.OnWizardFinish());
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Pole \"Verze KP\" není vyplněné !"_s});
+    document.Version()->setText(u"2.0"_s);
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        wizard.grab().save(folder + u"/1409-dokument.png"_s);
+    EXPECT_TRUE(document.OnWizardFinish());
+    SKpInsert insert;
+    wizard.Take(insert);
+    EXPECT_EQ(insert.processor, 31);
+    EXPECT_EQ(insert.name, u"Havarijní plán"_s);
+    EXPECT_EQ(insert.version, u"2.0"_s);
+
+    // The progress window of the chapters' creation, as the command shows it.
+    std::unique_ptr<CZyrProgressCallback> progress = CTrWizInsKp::CreateProgressWindow();
+    auto* window = dynamic_cast<CZyrProgressStatus*>(progress.get());
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->GetWindow(), nullptr);
+    EXPECT_EQ(window->GetWindow()->windowTitle(), u"Vložení nového dokumentu krizového plánu."_s);
+    QApplication::processEvents();
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        window->GetWindow()->grab().save(folder + u"/1409-prubeh.png"_s);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(TrWizInsKpTest);
+
+} // namespace
