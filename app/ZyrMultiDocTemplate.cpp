@@ -101,6 +101,7 @@ CZyrDocument* CZyrMultiDocTemplate::OpenWithParam(CZyrParamCreate& request)
         frame->close();
         return nullptr;
     }
+    frame->AddListOptions();
     m_windows.push_back({frame, document});
     frame->FitToViews();
     frame->show();
