@@ -161,15 +161,8 @@ void CZyrFrameWnd::BindMenuKeys(const QList<QAction*>& actions)
             continue;
         }
         const int nId = ZyrActionCommandId(action);
-        const qsizetype tab = action->text().indexOf(u'\t');
-        if (nId == 0 || tab < 0)
-            continue;
-        const QKeySequence keys = QKeySequence::fromString(action->text().mid(tab + 1), QKeySequence::PortableText);
-        if (keys.count() != 1)
-            continue;
-        const QKeyCombination chord = keys[0];
-        const bool function = chord.key() >= Qt::Key_F1 && chord.key() <= Qt::Key_F35;
-        if (!function && !(chord.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        const QKeySequence keys = ZyrActionFrameKey(action);
+        if (nId == 0 || keys.isEmpty())
             continue;
         const bool bound = std::any_of(m_accelerators.begin(), m_accelerators.end(),
                                        [&keys](const QShortcut* shortcut) { return shortcut->key() == keys; });

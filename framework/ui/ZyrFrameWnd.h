@@ -86,9 +86,8 @@ public:
     // Installs the keys of the accelerator table in place of the frame's earlier ones. A key sends
     // its command to the frame as its menu would, unless the command's rule disables it.
     void SetAccelTable(int nTableId);
-    // Adds the keys that the items name after their tab, in their popups too: chords with Ctrl or
-    // Alt and the function keys (Enter, Esc and plain characters stay with the views). A key that
-    // the frame has already keeps its command.
+    // Adds the keys that the items name (ZyrActionFrameKey), in their popups too. A key that the
+    // frame has already keeps its command.
     void BindMenuKeys(const QList<QAction*>& actions);
 
     // The rich-text format bar over the frame's views and its menu "Formátování" (with the
