@@ -236,8 +236,8 @@ bool CZyrListView::CanOpenDetail()
 bool CZyrListView::HasFormInFrame() const
 {
     const CZyrDocument* document = GetDocument();
-    return document && document->GetFormView() && document->HasFormMark() && document->IsReadOnlyTemplate() &&
-           !document->IsHeaderForm() && !document->HasMasterRecordset();
+    return document && document->GetFormView() && document->HasFormMark() && !document->IsHeaderForm() &&
+           !document->HasMasterRecordset();
 }
 
 CZyrRecordset* CZyrListView::GetMasterRecordset() const
