@@ -334,7 +334,12 @@ std::vector<CZyrToolButton> ZyrLoadToolBar(int nToolBarId)
     case kToolBarKp:
         return {{CBaseKpForm::kCmdProperties, QStringLiteral("Nastavení vlastností")}, sep, pdf};
     case kToolBarObrList:
-        return {add, remove, sep, detail, {kCmdImportPictures, QString()}, {kCmdExportPictures, QString()}};
+        return {add,
+                remove,
+                sep,
+                detail,
+                {kCmdImportPictures, QStringLiteral("Importovat obrázky")},
+                {kCmdExportPictures, QStringLiteral("Exportovat obrázky")}};
     case kToolBarUdalList:
         return {add,
                 remove,
@@ -346,9 +351,15 @@ std::vector<CZyrToolButton> ZyrLoadToolBar(int nToolBarId)
                 {kCmdShowStockRecords, QStringLiteral("Zobrazí evidenci")},
                 {kCmdShowDocument, QStringLiteral("Zobrazí dokument")}};
     case kToolBarMapList:
-        return {add, remove, sep, detail, sep, {kCmdShowInMap, QString()}};
+        return {add, remove, sep, detail, sep, {kCmdShowInMap, QStringLiteral("Zobrazit v mapě")}};
     case kToolBarOhrozList:
-        return {add, remove, sep, detail, sep, {kCmdRecountAll, QString()}, {kCmdShowInMap, QString()}};
+        return {add,
+                remove,
+                sep,
+                detail,
+                sep,
+                {kCmdRecountAll, QStringLiteral("Přepočítat odhady dopadů")},
+                {kCmdShowInMap, QStringLiteral("Zobrazit v mapě")}};
     case kToolBarZepoExportList:
         return {
             add, remove, sep, detail, sep, {kCmdOpenCustodianDocument, QString()}, {kCmdShowDocumentPdf, QString()}};
@@ -379,9 +390,9 @@ std::vector<CZyrToolButton> ZyrLoadToolBar(int nToolBarId)
     case kToolBarShowAllMeans:
         return {{kCmdShowAllMeans, QString()}};
     case kToolBarShowAccountingRowsOnly:
-        return {{kCmdShowAccountingRowsOnly, QString()}};
+        return {{kCmdShowAccountingRowsOnly, QStringLiteral("Zobrazit jen účetní položky")}};
     case kToolBarShowAllRows:
-        return {{kCmdShowAllRows, QString()}};
+        return {{kCmdShowAllRows, QStringLiteral("Zobrazit všechny položky")}};
     // The main window's toolbars.
     case kToolBarMainTpkv:
         return {{kCmdTransfer, QStringLiteral("Přenos dat")}};

@@ -101,6 +101,7 @@ CZyrDocument* CZyrMultiDocTemplate::OpenWithParam(CZyrParamCreate& request)
         frame->close();
         return nullptr;
     }
+    frame->AddListOptions();
     m_windows.push_back({frame, document});
     frame->FitToViews();
     frame->show();
@@ -130,6 +131,9 @@ bool CZyrMultiDocTemplate::OpenViews(CZyrTemplateFrame* frame, CZyrDocument* doc
         // The list opens first: the form beside it shows the list's current row.
         if (!open(second, m_strRecordsetClass, false) || !open(main, m_strRecordsetClass, true))
             return false;
+        // The form above its list edits the list's rows: only a form shown read-only beside its list or tree marks
+        // the document read-only.
+        document->SetReadOnlyTemplate(false);
         PutAbove(frame, main);
         // An empty list leaves the form on a new record, which is where the user types; the list
         // would only say that the record must be saved first.

@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -246,6 +247,7 @@ bool CZyrTemplateFrame::LoadFrame(int nMenuId, int nPositionKey)
     m_strCaption = GetCaption();
     ZyrFillMenuBar(menuBar(), ZyrLoadMenu(nMenuId), this);
     SetAccelTable(nMenuId);
+    BindMenuKeys(menuBar()->actions());
     if (!CreateBars())
         return false;
     const QRect stored = LoadStoredPosition(QRect());
@@ -254,6 +256,38 @@ bool CZyrTemplateFrame::LoadFrame(int nMenuId, int nPositionKey)
         setGeometry(OntoScreen(stored));
     StartRefreshTimer();
     return true;
+}
+
+void CZyrTemplateFrame::AddListOptions()
+{
+    if (m_bMemoryBar && !GetToolBar(kToolBarMemory)) {
+        AddToolBar(kToolBarMemory);
+        if (QMenu* records = ZyrFindPopup(menuBar(), QStringLiteral("&Záznamy"))) {
+            records->addSeparator();
+            const QList<QAction*> items = {
+                ZyrCommandAction(records, kCmdStoreRecord, QStringLiteral("Do paměti\tCtrl+C"), this),
+                ZyrCommandAction(records, kCmdAddFromStored, QStringLiteral("Z paměti\tCtrl+V"), this)};
+            records->addActions(items);
+            BindMenuKeys(items);
+        }
+    }
+    QMenu* file = ZyrFindPopup(menuBar(), QStringLiteral("&Soubor"));
+    if (!file)
+        return;
+    const QList<QAction*> fileItems = file->actions();
+    const auto exit = std::find_if(fileItems.begin(), fileItems.end(),
+                                   [](const QAction* action) { return ZyrActionCommandId(action) == kCmdExit; });
+    QAction* before = exit != fileItems.end() ? *exit : nullptr;
+    const auto insert = [&](int nId, const QString& text) {
+        const bool present = std::any_of(fileItems.begin(), fileItems.end(),
+                                         [nId](const QAction* action) { return ZyrActionCommandId(action) == nId; });
+        if (!present)
+            file->insertAction(before, ZyrCommandAction(file, nId, text, this));
+    };
+    if (m_bExcelExport)
+        insert(kCmdExportExcel, QStringLiteral("Export do MS Excel"));
+    if (m_bWordExport)
+        insert(kCmdExportWord, m_strWordText.isEmpty() ? QStringLiteral("Export do MS Word") : m_strWordText);
 }
 
 QToolBar* CZyrTemplateFrame::AddToolBar(int nToolBarId, bool visible)

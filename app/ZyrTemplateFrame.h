@@ -73,6 +73,9 @@ public:
     void ApplyFrameParams(const CZyrParamCreate& request);
     // Caption, menu with its keys, bars and the stored position; false when a bar could not be built.
     bool LoadFrame(int nMenuId, int nPositionKey);
+    // What the frame's list asked for once its views are in it: the memory bar with "Do paměti"
+    // and "Z paměti" at the end of "&Záznamy", the Excel and Word export items in "&Soubor".
+    void AddListOptions();
 
     // The framework caption, then the frame class's node or list prefix.
     virtual QString GetCaption() const;

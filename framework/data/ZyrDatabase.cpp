@@ -3,6 +3,7 @@
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrDbErrorText.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrStrings.h"
 #include "framework/platform/Cp1250.h"
@@ -113,7 +114,7 @@ bool CZyrDatabase::Open()
     try {
         return OpenEx(connect, noOdbcDialog);
     } catch (const CDBException& e) {
-        m_strSqlError = e.m_strError + QStringLiteral("\nJméno databáze: ") + GetConnectionName();
+        m_strSqlError = ZyrDbErrorText(e) + QStringLiteral("\nJméno databáze: ") + GetConnectionName();
         ShowMessage(EZyrMessage::Warning, m_strSqlError);
         return false;
     }

@@ -120,6 +120,8 @@ public:
     const std::vector<CZyrTableSchema>& GetTableSchemas();
     // The table the column of the table refers to; empty when none is registered.
     QString GetFkTargetTable(const QString& table, const QString& column);
+    // The foreign keys of registered tables that refer to the table.
+    std::vector<CZyrRecordsetFkInfo> GetReferringKeys(const QString& table);
     // The registered tables joined by ";".
     virtual QString GetTableList();
     // Deletes every row of every registered table (in reverse registry order), of ZyrExp and of

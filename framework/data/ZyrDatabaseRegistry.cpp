@@ -263,6 +263,15 @@ QString CZyrDatabase::GetFkTargetTable(const QString& table, const QString& colu
     return QString();
 }
 
+std::vector<CZyrRecordsetFkInfo> CZyrDatabase::GetReferringKeys(const QString& table)
+{
+    EnsureRegistered();
+    std::vector<CZyrRecordsetFkInfo> keys;
+    std::copy_if(m_fkInfos.begin(), m_fkInfos.end(), std::back_inserter(keys),
+                 [&table](const CZyrRecordsetFkInfo& info) { return info.referencedTable == table; });
+    return keys;
+}
+
 QString CZyrDatabase::GetTableList()
 {
     EnsureRegistered();

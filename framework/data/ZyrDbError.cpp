@@ -1,5 +1,7 @@
 #include "framework/data/ZyrDbError.h"
 
+#include "framework/data/ZyrDbErrorText.h"
+
 CDBException ZyrDbError(const QString& text)
 {
     return CDBException(SqlReturn::Error, QStringLiteral("HY000"), 0, text);
@@ -33,5 +35,5 @@ QString ZyrErrorToShow(const char* where, const CDBException& e)
     if (e.m_bShown)
         return QString();
     return e.m_strError.isEmpty() ? ZyrPrefixError(where, QStringLiteral("Operace selhala bez udání důvodu !"))
-                                  : e.m_strError;
+                                  : ZyrDbErrorText(e);
 }

@@ -17,5 +17,6 @@ QString ZyrPrefixError(const char* where, const QString& text);
 // Adds the catching layer's prefix to the exception's text, unless it has been shown already.
 void ZyrPrefixError(const char* where, CDBException& e);
 // What a catching layer that shows failures shows of the exception: nothing when it has been
-// shown already; the catcher named when the failure came without a text.
+// shown already; the catcher named when the failure came without a text; a failure of a known
+// kind in the program's words (ZyrDbErrorText).
 QString ZyrErrorToShow(const char* where, const CDBException& e);

@@ -455,6 +455,9 @@ public:
     QString GetAliasKeyword() const;
     long SelectMaxKey(CZyrDatabase* pDatabase = nullptr);
     static long SelectCount(const CZyrRecordset& recordset, const QString& condition);
+    // The registered table whose row refers to the key that a delete refused to remove; empty
+    // when none can be told.
+    QString FindReferringTable(const CDBException& e, long key) const;
     // Detaches the current row: its OM-key column (the master column) becomes NULL.
     virtual void ClearOmKey();
     // Tables whose rows own rows of this table (the transfer import asks).

@@ -1,7 +1,9 @@
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrDbErrorText.h"
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransactionDelete.h"
 
 void CZyrRecordset::Delete()
@@ -19,12 +21,43 @@ void CZyrRecordset::Delete()
         if (!m_children.empty())
             DeleteChildRows();
         const long key = GetKey();
-        CRecordset::Delete();
+        try {
+            CRecordset::Delete();
+        } catch (const CDBException& e) {
+            if (const EZyrDbFailure failure = ZyrDbFailureOf(e);
+                failure != EZyrDbFailure::Reference && failure != EZyrDbFailure::ReferencedRow)
+                throw;
+            ZyrThrowDbError(ZyrDbErrorText(e, FindReferringTable(e, key)));
+        }
         if (otherDatabase)
             m_pZyrDatabase->AddDeletedKey(GetTableName(), key);
         DeleteOwnedLookups();
     }
     AfterDelete(ok);
+}
+
+QString CZyrRecordset::FindReferringTable(const CDBException& e, long key) const
+{
+    if (!m_pZyrDatabase)
+        return QString();
+    const std::vector<CZyrRecordsetFkInfo> keys = m_pZyrDatabase->GetReferringKeys(GetDefaultSQL());
+    // PostgreSQL names the table, folded to lower case; its transaction takes no query after a failure.
+    for (const CZyrRecordsetFkInfo& fk : keys) {
+        if (e.m_strError.contains(QStringLiteral("\" on table \"") + fk.table + QLatin1Char('"'), Qt::CaseInsensitive))
+            return fk.table;
+    }
+    // SQLite names none: the first table with a row that still refers to the key.
+    for (const CZyrRecordsetFkInfo& fk : keys) {
+        CZyrRecordset referring(m_pZyrDatabase);
+        referring.SetDefaultSQL(fk.table);
+        try {
+            if (SelectCount(referring, SqlKeyTerm(fk.column, QLatin1StringView("="), key)) > 0)
+                return fk.table;
+        } catch (const CDBException&) {
+            return QString();
+        }
+    }
+    return QString();
 }
 
 void CZyrRecordset::DeleteChildRows()

@@ -23,6 +23,17 @@ const QHash<int, QString>& Strings()
         {kStrForeignNodeRow, QStringLiteral("Vybraný záznam nelze vymazat, protože patří cizímu uzlu!")},
         {kStrFileNotFound, QStringLiteral("Soubor \"%1\" nebyl nalezen !")},
         {kStrFileNotOpened, QStringLiteral("Soubor \"%1\" se nepodařilo otevřít !")},
+        {kStrDataSourceNotFound, QStringLiteral("Zdroj dat databáze nebyl nalezen !\n\n"
+                                                "Zkontrolujte nastavení připojení k databázi (ODBC).")},
+        {kStrReferencedRow, QStringLiteral("Záznam nelze vymazat, protože na něj odkazuje záznam tabulky '%1' !")},
+        {kStrReferenceBroken,
+         QStringLiteral("Záznam nelze uložit ani vymazat, protože by porušil vazbu na jinou tabulku !")},
+        {kStrMissingReference, QStringLiteral("Záznam nelze uložit, protože odkazuje na záznam, který neexistuje !")},
+        {kStrDuplicateKey, QStringLiteral("Záznam nebyl uložen, protože je nepovoleně duplicitní !")},
+        {kStrDatabaseBusy, QStringLiteral("Záznam je právě uzamčen, databázi používá jiný uživatel nebo program !")},
+        {kStrRetryQuestion, QStringLiteral("Přejete si akci opakovat ?")},
+        {kStrConnectionLost, QStringLiteral("Spojení s databází bylo přerušeno !\n\n"
+                                            "Zkontrolujte síť a databázový server a akci opakujte.")},
     };
     return strings;
 }

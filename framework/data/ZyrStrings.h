@@ -13,6 +13,15 @@ inline constexpr int kStrDuplicateRecord = 20357;
 inline constexpr int kStrFileNotFound = 20363;
 inline constexpr int kStrFileNotOpened = 20364;
 inline constexpr int kStrForeignNodeRow = 20369;
+// The database's failures in the program's words (ZyrDbErrorText).
+inline constexpr int kStrDataSourceNotFound = 20321;
+inline constexpr int kStrReferencedRow = 20326;
+inline constexpr int kStrReferenceBroken = 20327;
+inline constexpr int kStrMissingReference = 20328;
+inline constexpr int kStrDuplicateKey = 20333;
+inline constexpr int kStrDatabaseBusy = 20334;
+inline constexpr int kStrRetryQuestion = 20338;
+inline constexpr int kStrConnectionLost = 20339;
 
 // The text of a string resource; empty for an unknown id.
 QString ZyrLoadString(int id);

@@ -61,6 +61,19 @@ QAction* ZyrCommandAction(QObject* parent, int nId, const QString& text, QObject
     return action;
 }
 
+QKeySequence ZyrActionFrameKey(const QAction* action)
+{
+    const qsizetype tab = action->text().indexOf(u'\t');
+    if (tab < 0)
+        return {};
+    const QKeySequence keys = QKeySequence::fromString(action->text().mid(tab + 1), QKeySequence::PortableText);
+    if (keys.count() != 1)
+        return {};
+    const QKeyCombination chord = keys[0];
+    const bool function = chord.key() >= Qt::Key_F1 && chord.key() <= Qt::Key_F35;
+    return function || (chord.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)) ? keys : QKeySequence();
+}
+
 int ZyrActionCommandId(const QAction* action)
 {
     return action ? action->property(kCommandIdProperty).toInt() : 0;

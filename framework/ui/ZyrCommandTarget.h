@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QList>
 #include <QtGlobal>
 #include <initializer_list>
@@ -69,3 +70,7 @@ void ZyrUpdateActions(const QList<QAction*>& actions, std::initializer_list<CZyr
 // update pass.
 QAction* ZyrCommandAction(QObject* parent, int nId, const QString& text, QObject* receiver);
 int ZyrActionCommandId(const QAction* action);
+// The key that a frame binds for a menu item: the one its text names after the tab, when it is a
+// chord with Ctrl or Alt or a function key (Enter, Esc and plain characters stay with the views);
+// empty otherwise.
+QKeySequence ZyrActionFrameKey(const QAction* action);

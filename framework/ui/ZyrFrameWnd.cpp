@@ -4,6 +4,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrAccelTable.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFormatBar.h"
 #include "framework/ui/ZyrRecordView.h"
@@ -140,11 +141,33 @@ void CZyrFrameWnd::SetAccelTable(int nTableId)
     for (QShortcut* shortcut : m_accelerators)
         delete shortcut;
     m_accelerators.clear();
-    for (const CZyrAccel& accel : ZyrFindAccelTable(nTableId)) {
-        auto* shortcut = new QShortcut(QKeySequence(accel.keys), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, nId = accel.command] { RunAccelCommand(nId); });
-        m_accelerators.push_back(shortcut);
+    for (const CZyrAccel& accel : ZyrFindAccelTable(nTableId))
+        AddAccelerator(QKeySequence(accel.keys), accel.command);
+}
+
+void CZyrFrameWnd::AddAccelerator(const QKeySequence& keys, int nId)
+{
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, nId] { RunAccelCommand(nId); });
+    m_accelerators.push_back(shortcut);
+}
+
+void CZyrFrameWnd::BindMenuKeys(const QList<QAction*>& actions)
+{
+    for (QAction* action : actions) {
+        if (action->menu()) {
+            BindMenuKeys(action->menu()->actions());
+            continue;
+        }
+        const int nId = ZyrActionCommandId(action);
+        const QKeySequence keys = ZyrActionFrameKey(action);
+        if (nId == 0 || keys.isEmpty())
+            continue;
+        const bool bound = std::any_of(m_accelerators.begin(), m_accelerators.end(),
+                                       [&keys](const QShortcut* shortcut) { return shortcut->key() == keys; });
+        if (!bound)
+            AddAccelerator(keys, nId);
     }
 }
 

@@ -15,6 +15,7 @@ class CZyrView;
 class QLabel;
 class QMenu;
 class QShortcut;
+class QKeySequence;
 class QTimer;
 
 // The top-level frame of a view: it shows one view, or a list with a form beside it, carries
@@ -85,6 +86,9 @@ public:
     // Installs the keys of the accelerator table in place of the frame's earlier ones. A key sends
     // its command to the frame as its menu would, unless the command's rule disables it.
     void SetAccelTable(int nTableId);
+    // Adds the keys that the items name (ZyrActionFrameKey), in their popups too. A key that the
+    // frame has already keeps its command.
+    void BindMenuKeys(const QList<QAction*>& actions);
 
     // The rich-text format bar over the frame's views and its menu "Formátování" (with the
     // paragraph dialog), shown for a form that holds rich text and taken away for one that does
@@ -116,6 +120,7 @@ protected:
 private:
     void DestroyViews();
     void RunAccelCommand(int nId);
+    void AddAccelerator(const QKeySequence& keys, int nId);
 
     EKind m_eKind;
     // The owner may close first: the frame then has none.

@@ -5,6 +5,7 @@
 #include "framework/platform/DbException.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDbErrorBox.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrListModel.h"
@@ -235,8 +236,8 @@ bool CZyrListView::CanOpenDetail()
 bool CZyrListView::HasFormInFrame() const
 {
     const CZyrDocument* document = GetDocument();
-    return document && document->GetFormView() && document->HasFormMark() && document->IsReadOnlyTemplate() &&
-           !document->IsHeaderForm() && !document->HasMasterRecordset();
+    return document && document->GetFormView() && document->HasFormMark() && !document->IsHeaderForm() &&
+           !document->HasMasterRecordset();
 }
 
 CZyrRecordset* CZyrListView::GetMasterRecordset() const
@@ -639,7 +640,7 @@ bool CZyrListView::DeleteRecord()
     if (ZyrMessageBox(ZyrUiString(kStrDeleteListRow), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     bool success = false;
-    {
+    for (bool again = true; again;) {
         const CZyrWaitCursor wait;
         std::unique_ptr<CZyrRecordset> row = NewRecordsetForDelete();
         try {
@@ -654,10 +655,10 @@ bool CZyrListView::DeleteRecord()
                 success = true;
             }
             row->Close();
+            again = false;
         } catch (const CDBException& e) {
-            if (const QString text = ZyrErrorToShow("CZyrListView::DeleteRecord", e); !text.isEmpty())
-                ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
-            return false;
+            if (!ZyrShowDbError("CZyrListView::DeleteRecord", e))
+                return false;
         }
     }
     if (success) {

@@ -7,6 +7,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDbErrorBox.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
@@ -175,7 +176,7 @@ bool CZyrPropertyPageEx::AddNew()
             m_pSet->AddNew();
             UpdateData(false);
         } catch (const CDBException& e) {
-            ZyrMessageBox(e.m_strError, MB_OK);
+            ZyrShowDbError("CZyrPropertyPageEx", e);
             return false;
         }
     } else {
@@ -218,7 +219,7 @@ bool CZyrPropertyPageEx::Save()
         if (!UpdateFormData(true))
             return false;
     } catch (const CDBException& e) {
-        ZyrMessageBox(e.m_strError, MB_OK);
+        ZyrShowDbError("CZyrPropertyPageEx", e);
         return false;
     }
     UpdateData(false);

@@ -8,6 +8,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrDbErrorBox.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrEnlargeLayout.h"
@@ -289,10 +290,9 @@ bool CZyrRecordView::IsReadOnlyDocument() const
     return GetDocument() && GetDocument()->IsReadOnlyTemplate();
 }
 
-void CZyrRecordView::ShowDatabaseError(const QString& text) const
+bool CZyrRecordView::ShowDatabaseError(const CDBException& e) const
 {
-    if (!text.isEmpty())
-        ZyrMessageBox(text, MB_OK);
+    return ZyrShowDbError("CZyrRecordView", e);
 }
 
 // ---- Commands.
@@ -516,7 +516,7 @@ bool CZyrRecordView::AddNewRecord()
     try {
         m_pSet->AddNew();
     } catch (const CDBException& e) {
-        ShowDatabaseError(e.m_strError);
+        ShowDatabaseError(e);
         return false;
     }
     m_eState = kNew;
@@ -535,7 +535,7 @@ bool CZyrRecordView::AddRecordFrom(CZyrRecordset* pSource, CZyrListView* pList)
     try {
         pSource->AddNewMarked();
     } catch (const CDBException& e) {
-        ShowDatabaseError(e.m_strError);
+        ShowDatabaseError(e);
         return false;
     }
     if (!BeginEdit())
@@ -572,7 +572,7 @@ bool CZyrRecordView::BeginEdit()
     try {
         m_pSet->Edit();
     } catch (const CDBException& e) {
-        ShowDatabaseError(e.m_strError);
+        ShowDatabaseError(e);
         return false;
     }
     m_eState = kEdit;
@@ -587,7 +587,7 @@ bool CZyrRecordView::CancelEdit(bool bNoNotify)
     try {
         m_pSet->Move(0);
     } catch (const CDBException& e) {
-        ShowDatabaseError(e.m_strError);
+        ShowDatabaseError(e);
         return false;
     }
     m_eState = kBrowse;
@@ -616,7 +616,7 @@ bool CZyrRecordView::Requery(bool bToLast)
             if (bToLast && !m_bAddForm && !m_pSet->IsEOF())
                 m_pSet->MoveLast();
         } catch (const CDBException& e) {
-            ShowDatabaseError(e.m_strError);
+            ShowDatabaseError(e);
             return false;
         }
         SendToControls(kCmdRefill);
@@ -697,14 +697,15 @@ bool CZyrRecordView::SaveOnce()
             --m_nRetryBudget;
             return SaveOnce();
         }
-        ShowDatabaseError(e.m_strError);
+        if (ShowDatabaseError(e))
+            return SaveOnce();
         if (saved == kEdit) {
             try {
                 m_pSet->CancelUpdate();
                 m_pSet->Move(0);
                 m_pSet->Edit();
             } catch (const CDBException& again) {
-                ShowDatabaseError(again.m_strError);
+                ShowDatabaseError(again);
             }
         }
         m_nRetryBudget = m_nRetrySetting;
@@ -776,7 +777,7 @@ bool CZyrRecordView::DeleteCurrent()
         }
         NotifyAfterSave();
     } catch (const CDBException& e) {
-        ShowDatabaseError(e.m_strError);
+        ShowDatabaseError(e);
         CancelEdit(false);
         return false;
     }
@@ -797,7 +798,7 @@ bool CZyrRecordView::DeleteListRow(bool& bClose)
         m_pSet->SetMayOfferDependants(true);
         m_pSet->Delete();
     } catch (const CDBException& e) {
-        ShowDatabaseError(e.m_strError);
+        ShowDatabaseError(e);
         m_nMasterRow = row;
         CancelEdit(false);
         return false;

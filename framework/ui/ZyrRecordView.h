@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class CDBException;
 class CDataExchange;
 class CZyrEnlargeControl;
 class CZyrFieldControl;
@@ -208,7 +209,8 @@ private:
     void FocusControl(int nId);
     void AttachEnlargeControls();
     void SendToControls(int nId);
-    void ShowDatabaseError(const QString& text) const;
+    // True when the user asks to try a locked row again.
+    bool ShowDatabaseError(const CDBException& e) const;
     bool SaveOnce();
     // The dialog data exchange alone, this form being the lock-out window.
     bool UpdateData(bool bSave);

@@ -430,7 +430,7 @@ bool CZyrRecordView::OnMove(int nCommand)
             return false;
         }
     } catch (const CDBException& e) {
-        ShowDatabaseError(e.m_strError);
+        ShowDatabaseError(e);
         return false;
     }
     if (m_bRefillOnMove)

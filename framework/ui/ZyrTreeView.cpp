@@ -5,6 +5,7 @@
 #include "framework/data/ZyrUser.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrDbErrorBox.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrListView.h"
@@ -286,7 +287,7 @@ void CZyrTreeView::RefreshCurrentNode()
         if (m_nRootKey == m_nCurrentKey)
             TellMasterList();
     } catch (const CDBException& e) {
-        ShowDatabaseError(e.m_strError);
+        ShowDatabaseError(e);
     }
 }
 
@@ -609,8 +610,7 @@ void CZyrTreeView::mouseDoubleClickEvent(QMouseEvent* event)
     QTreeWidget::mouseDoubleClickEvent(event);
 }
 
-void CZyrTreeView::ShowDatabaseError(const QString& text) const
+void CZyrTreeView::ShowDatabaseError(const CDBException& e) const
 {
-    if (!text.isEmpty())
-        ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
+    ZyrShowDbError("CZyrTreeView", e);
 }

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class CDBException;
+
 class CZyrListView;
 struct CZyrParamCreate;
 class CZyrRecordView;
@@ -212,7 +214,7 @@ private:
     void CancelPendingAdd();
     bool OpenNodeRecordset();
     void CloseNodeRecordset();
-    void ShowDatabaseError(const QString& text) const;
+    void ShowDatabaseError(const CDBException& e) const;
 
     // Multiple selection.
     void SelectOnClick(QTreeWidgetItem* item, bool bLeft, Qt::KeyboardModifiers keys);

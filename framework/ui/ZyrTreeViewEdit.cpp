@@ -80,7 +80,7 @@ bool CZyrTreeView::AddChildNode()
     try {
         GetNewRowRecordset()->AddNew();
     } catch (const CDBException& e) {
-        ShowDatabaseError(e.m_strError);
+        ShowDatabaseError(e);
         return false;
     }
     const int image = GetNewNodeImage();
@@ -258,7 +258,7 @@ bool CZyrTreeView::SaveNewNode(const QString& label)
         AfterNodeSaved();
         return true;
     } catch (const CDBException& e) {
-        ShowDatabaseError(e.m_strError);
+        ShowDatabaseError(e);
         return false;
     }
 }

@@ -329,6 +329,7 @@ void COhrozeniPricinyList::DefineColumns()
 
 COhrozeniBudovyList::COhrozeniBudovyList()
 {
+    SetMemoryBar(false);
     SetDetailTemplateId(kTplOhrozeniBudForm);
 }
 

@@ -4,13 +4,15 @@
 
 // The analysis views of threats: each lists the threats, or one row per consequence, cause or
 // threatened building of a threat, with its own columns, filters and sort, and does everything
-// else the overview of threats does.
+// else the overview of threats does, except that their frames have no memory bar.
 
 // One row per consequence of a threat (1543, and 1179 under its processor), narrowed to the
 // context consequence, the highest yearly risk first.
 class COhrozeniAnalyzaList : public COhrozeniList
 {
 public:
+    COhrozeniAnalyzaList() { SetMemoryBar(false); }
+
     bool AcceptRecordset(CZyrRecordset* pSet) override;
     void DefineColumns() override;
 };
@@ -19,6 +21,8 @@ public:
 class COhrozeniAnalyzaSumList : public COhrozeniList
 {
 public:
+    COhrozeniAnalyzaSumList() { SetMemoryBar(false); }
+
     bool AcceptRecordset(CZyrRecordset* pSet) override;
     void DefineColumns() override;
 };
@@ -27,6 +31,8 @@ public:
 class COhrozeniPrevopaList : public COhrozeniList
 {
 public:
+    COhrozeniPrevopaList() { SetMemoryBar(false); }
+
     bool AcceptRecordset(CZyrRecordset* pSet) override;
     void DefineColumns() override;
 };
@@ -35,6 +41,8 @@ public:
 class COhrozeniPricinyList : public COhrozeniList
 {
 public:
+    COhrozeniPricinyList() { SetMemoryBar(false); }
+
     bool AcceptRecordset(CZyrRecordset* pSet) override;
     void DefineColumns() override;
 };

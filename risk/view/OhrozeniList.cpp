@@ -42,6 +42,7 @@ COhrozeniList::COhrozeniList()
     SetNewTemplateId(kTplOhrozeniFormAdd);
     SetSearchTemplateId(kQryKpOhrozeni);
     SetReportTemplateId(kRptOhrozeniZprReport);
+    SetMemoryBar(true);
 }
 
 bool COhrozeniList::AcceptRecordset(CZyrRecordset* pSet)

@@ -138,6 +138,7 @@ COsobyList::COsobyList() : m_nOverviewKind(GetContext().OverviewKind)
     SetDetailTemplateId(kTplOsobyForm);
     SetSearchTemplateId(kQryDzOsoby);
     SetReportTemplateId(kRptOsobyReport);
+    SetMemoryBar(true);
 }
 
 // The kind is fixed after the base took the caller's context.

@@ -1,4 +1,7 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/data/ZyrStrings.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "risk/RsDusledky.h"
@@ -178,6 +181,33 @@ TEST_P(RegisterEntryViewTest, TheListsShowTheDescriptionWithTheFullColumnSet)
             EXPECT_TRUE(causes->FindDeclaration(u"nDocPopPriciny"_s)->IsDocumentText());
         }
     }
+}
+
+// A consequence that a threat has is kept, and the box says in Czech which table refers to it; one
+// that no threat has goes.
+TEST_P(RegisterEntryViewTest, DeletingAUsedConsequenceNamesTheTableThatRefersToIt)
+{
+    auto* list = Open<CRsDusledky>(new CDusledkyList, kTplDusledkyList, QString());
+    ASSERT_NE(list, nullptr);
+    const auto rowOf = [list](const QString& name) {
+        for (int row = 0; row < list->GetRowCount(); ++row) {
+            if (list->GetCellText(row, list->FindColumn(u"NazDusledku"_s)) == name)
+                return row;
+        }
+        return -1;
+    };
+    m_boxes.m_answer = IDYES;
+    list->SetCurrentRow(rowOf(u"Povodeň"_s));
+    ZyrSendCommand(list, kCmdDelete);
+    ASSERT_EQ(m_boxes.m_texts.size(), 2) << m_boxes.m_texts.join(u"\n---\n"_s).toStdString();
+    EXPECT_TRUE(m_boxes.m_texts[1].startsWith(ZyrFormatString(kStrReferencedRow, u"OhrozDusl"_s)))
+        << m_boxes.m_texts[1].toStdString();
+    EXPECT_NE(rowOf(u"Povodeň"_s), -1);
+
+    list->SetCurrentRow(rowOf(u"Sucho"_s));
+    ZyrSendCommand(list, kCmdDelete);
+    EXPECT_EQ(rowOf(u"Sucho"_s), -1);
+    EXPECT_EQ(QueryRows(Db(), u"SELECT NazDusledku FROM Dusledky WHERE nDusledku = 3"_s), QStringList());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(RegisterEntryViewTest);

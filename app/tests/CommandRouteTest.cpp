@@ -1,0 +1,137 @@
+#include "app/ZyrClientDocManager.h"
+#include "app/ZyrMultiDocTemplate.h"
+#include "app/ZyrTemplateFrame.h"
+#include "app/core/QelParam.h"
+#include "app/tests/ViewWalk.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandTarget.h"
+
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QToolBar>
+#include <iostream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The commands of a menu, its popups too, with their actions.
+void CollectCommands(const QList<QAction*>& actions, std::vector<QAction*>& commands)
+{
+    for (QAction* action : actions) {
+        if (action->menu())
+            CollectCommands(action->menu()->actions(), commands);
+        else if (ZyrActionCommandId(action) != 0)
+            commands.push_back(action);
+    }
+}
+
+// Faults known and left open, each with its reason; a listed fault that no longer shows fails the walk, so that it
+// leaves the list once mended.
+const QStringList kOpenFaults = {
+    // The pictures' import and export of the picture list are not built yet.
+    u"1172 button 3526 has no handler"_s,
+    u"1172 button 3527 has no handler"_s,
+    // The tree of the measures' catalogue has no print of its own yet.
+    u"1218 menu item 20411 has no handler"_s,
+};
+
+// Whether a target rules the command: the frame with its views, or the bar that owns the action (the format bar).
+bool IsRuled(CZyrTemplateFrame* frame, const QAction* action)
+{
+    CZyrCmdUI rule(ZyrActionCommandId(action));
+    if (frame->OnUpdateCommand(rule))
+        return true;
+    auto* owner = dynamic_cast<CZyrCommandTarget*>(action->parent());
+    return owner && owner->OnUpdateCommand(rule);
+}
+
+// Every registered window opened by its template id: each command of its menu and its toolbars is ruled by the
+// frame or one of its views (no item that stays enabled and does nothing), each key that an item names is bound in
+// the frame, and each toolbar button says what it does.
+class CommandRouteTest : public ViewWalkBase
+{
+protected:
+    void CheckFrame(CZyrTemplateFrame* frame, int id)
+    {
+        ++m_nFrames;
+        const QString where = u"%1 "_s.arg(id);
+        std::vector<QAction*> menuItems;
+        CollectCommands(frame->menuBar()->actions(), menuItems);
+        std::vector<QAction*> buttons;
+        for (QToolBar* bar : frame->findChildren<QToolBar*>()) {
+            if (dynamic_cast<CZyrCommandTarget*>(bar))
+                continue; // the format bar rules its own buttons
+            CollectCommands(bar->actions(), buttons);
+        }
+        QList<QKeySequence> bound;
+        for (const QShortcut* shortcut : frame->findChildren<QShortcut*>())
+            bound << shortcut->key();
+        for (QAction* action : menuItems) {
+            const int command = ZyrActionCommandId(action);
+            if (!IsRuled(frame, action))
+                m_failures << where + u"menu item %1 has no handler"_s.arg(command);
+            if (const QKeySequence keys = ZyrActionFrameKey(action); !keys.isEmpty() && !bound.contains(keys))
+                m_failures << where + u"the key of \"%1\" is not bound"_s.arg(action->text());
+        }
+        for (QAction* action : buttons) {
+            const int command = ZyrActionCommandId(action);
+            if (!IsRuled(frame, action))
+                m_failures << where + u"button %1 has no handler"_s.arg(command);
+            if (action->toolTip().isEmpty())
+                m_failures << where + u"button %1 has no tooltip"_s.arg(command);
+        }
+    }
+
+    void Walk()
+    {
+        for (const auto& docTemplate : Manager().GetTemplates()) {
+            const int id = docTemplate->GetTemplateId();
+            if (!docTemplate->GetMissingClass().isEmpty() || docTemplate->IsReportTemplate() ||
+                docTemplate->GetKind() == EZyrTemplateKind::Document)
+                continue;
+            const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+            Step(id, u"template"_s, u"open"_s, [&] {
+                if (!Manager().OpenTemplate(id, nullptr)) {
+                    m_boxes.m_shown.clear();
+                    QelGetParam()->SetCurOrg(1);
+                    Manager().OpenTemplate(id, nullptr);
+                }
+            });
+            for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before)) {
+                if (!frame)
+                    continue;
+                if (WalkTemplateOf(frame) == id)
+                    CheckFrame(frame, id);
+                Step(id, WalkClassOf(*frame), u"close"_s, [&] {
+                    frame->close();
+                    delete frame.data();
+                });
+            }
+        }
+        std::cout << "[ routes   ] " << m_nFrames << " windows\n";
+        EXPECT_GT(m_nFrames, 0);
+        m_failures.removeDuplicates();
+        QStringList mended;
+        for (const QString& fault : kOpenFaults) {
+            if (m_failures.removeAll(fault) == 0)
+                mended << fault;
+        }
+        EXPECT_TRUE(m_failures.isEmpty()) << m_failures.join(u'\n').toStdString();
+        EXPECT_TRUE(mended.isEmpty()) << "mended, to leave the list: " << mended.join(u'\n').toStdString();
+    }
+
+    QStringList m_failures;
+    int m_nFrames = 0;
+};
+
+TEST_P(CommandRouteTest, EveryCommandOfEveryWindowHasAHandlerAndItsKey)
+{
+    Walk();
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(CommandRouteTest);
+
+} // namespace

@@ -1,0 +1,18 @@
+#include "framework/ui/ZyrDbErrorBox.h"
+
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrDbErrorText.h"
+#include "framework/data/ZyrStrings.h"
+#include "framework/ui/ZyrMessageBox.h"
+
+bool ZyrShowDbError(const char* where, const CDBException& e)
+{
+    const QString text = ZyrErrorToShow(where, e);
+    if (text.isEmpty())
+        return false;
+    if (ZyrDbFailureOf(e) == EZyrDbFailure::Busy)
+        return ZyrMessageBox(text + QStringLiteral("\n\n") + ZyrLoadString(kStrRetryQuestion),
+                             MB_YESNO | MB_ICONQUESTION) == IDYES;
+    ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
+    return false;
+}
