@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QToolBar>
+#include <functional>
 
 namespace {
 
@@ -56,6 +58,41 @@ TEST_P(ZyrListViewRowsTest, SelectedRowsAreCountedAndDeletedTogether)
     EXPECT_EQ(list->GetCurrentRow(), 3) << "the last processed row";
     EXPECT_EQ(list->GetCurrentKey(), 7);
     EXPECT_FALSE(frame->IsSelectionBarShown());
+}
+
+// The toolbar follows the selection as soon as the events of the change are handled: no timer is waited for.
+TEST_P(ZyrListViewRowsTest, TheToolbarFollowsASelectionChangeAtOnce)
+{
+    CreateFixture(6);
+    CFixtureList* list = nullptr;
+    CZyrFrameWnd* frame = OpenList(list);
+    QToolBar* bar = frame->addToolBar(QStringLiteral("Seznam"));
+    QAction* detail = ZyrCommandAction(bar, kCmdDetail, QStringLiteral("Detail"), frame);
+    bar->addAction(detail);
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        bool enabled;
+    };
+    for (const Step& step : std::vector<Step>{
+             {"one row current", [&] { list->SelectRow(0); }, true},
+             {"three rows selected",
+              [&] {
+                  SelectRows(list, {0, 1, 2});
+              },
+              false},
+             {"one row current again", [&] { list->SelectRow(4); }, true},
+             {"two rows selected",
+              [&] {
+                  SelectRows(list, {3, 4});
+              },
+              false},
+         }) {
+        step.change();
+        QApplication::processEvents();
+        EXPECT_EQ(detail->isEnabled(), step.enabled) << step.what;
+    }
 }
 
 TEST_P(ZyrListViewRowsTest, RowsOfAnotherNodeStayInTheList)
