@@ -41,15 +41,15 @@ TEST_P(ZyrListViewRowsTest, SelectedRowsAreCountedAndDeletedTogether)
     SelectRows(list, {0, 1, 2, 3, 4, 5});
     EXPECT_TRUE(frame->IsSelectionBarShown());
     EXPECT_EQ(frame->GetSelectionBarText(), "6");
-    Messages().m_answers = {IDNO};
+    Messages().m_answers = {EZyrAnswer::No};
     EXPECT_TRUE(ZyrSendCommand(list, kCmdDelete));
     EXPECT_EQ(Messages().m_boxes.back().text,
               "Přejete si opravdu všechny vybrané záznamy seznamu vymazat (6 záznamů) ?");
-    EXPECT_EQ(Messages().m_boxes.back().type & MB_DEFMASK, MB_DEFBUTTON2);
+    EXPECT_EQ(Messages().m_boxes.back().defaultButton, EZyrAnswer::No);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby").value(0), "8");
 
     SelectRows(list, {1, 3, 5});
-    Messages().m_answers = {IDYES};
+    Messages().m_answers = {EZyrAnswer::Yes};
     EXPECT_TRUE(ZyrSendCommand(list, kCmdDelete));
     EXPECT_EQ(Messages().m_boxes.back().text,
               "Přejete si opravdu všechny vybrané záznamy seznamu vymazat (3 záznamy) ?");
@@ -101,7 +101,7 @@ TEST_P(ZyrListViewRowsTest, RowsOfAnotherNodeStayInTheList)
     CFixtureList* list = nullptr;
     OpenList(list, ZyrRecordsetClassOf<CRsNodeOsoby>());
     list->SelectRow(1);
-    Messages().m_answers = {IDYES};
+    Messages().m_answers = {EZyrAnswer::Yes};
     EXPECT_TRUE(ZyrSendCommand(list, kCmdDelete));
     EXPECT_EQ(Messages().m_boxes.back().text, ZyrUiString(kStrForeignNodeRow));
     EXPECT_EQ(Keys(list).size(), 6);
@@ -109,7 +109,7 @@ TEST_P(ZyrListViewRowsTest, RowsOfAnotherNodeStayInTheList)
     // Keys 2 to 5: the first foreign row asks, No silences the warning for key 4.
     SelectRows(list, {1, 2, 3, 4});
     Messages().m_boxes.clear();
-    Messages().m_answers = {IDYES, IDNO};
+    Messages().m_answers = {EZyrAnswer::Yes, EZyrAnswer::No};
     EXPECT_TRUE(ZyrSendCommand(list, kCmdDelete));
     ASSERT_EQ(Messages().m_boxes.size(), 2u);
     EXPECT_EQ(Messages().m_boxes[1].text, ZyrUiString(kStrForeignNodeRows));
