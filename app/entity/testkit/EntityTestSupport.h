@@ -12,7 +12,7 @@ QStringList ComboItems(const QComboBox& combo);
 
 // Keeps the text of every box the program shows, each question answered with the answer (OK
 // unless a test sets another). The product application's recorder still sees every message and
-// question, and a question it holds a queued answer for takes that answer.
+// question; a question it holds a queued answer for takes that answer and is kept there alone.
 class CCollectedBoxes : public CZyrMessageService
 {
 public:
@@ -25,12 +25,13 @@ public:
     EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons,
                    std::optional<EZyrAnswer> defaultButton) override
     {
+        // A question that the test answers through the recorder's queue is the recorder's alone.
+        if (m_pRecorder && !m_pRecorder->m_answers.empty())
+            return m_pRecorder->Ask(kind, text, buttons, defaultButton);
         m_texts << text;
-        if (!m_pRecorder)
-            return ZyrAnswerOfId(m_answer);
-        const bool queued = !m_pRecorder->m_answers.empty();
-        const EZyrAnswer recorded = m_pRecorder->Ask(kind, text, buttons, defaultButton);
-        return queued ? recorded : ZyrAnswerOfId(m_answer);
+        if (m_pRecorder)
+            m_pRecorder->Ask(kind, text, buttons, defaultButton);
+        return ZyrAnswerOfId(m_answer);
     }
     QStringList m_texts;
     int m_answer = IDOK;
