@@ -160,9 +160,7 @@ bool CZyrWinApp::Register()
         return true;
     } catch (const std::exception& error) {
         const QString text = QStringLiteral("[CZyrWinApp::InitInstance()]:\n") + QString::fromUtf8(error.what());
-        // A command-line run logs its boxes itself.
-        if (!HasCommandLineCommand())
-            WriteLog(text);
+        // The error box goes to the log as well.
         DoMessageBox(text, MB_OK | MB_ICONERROR);
         return false;
     }

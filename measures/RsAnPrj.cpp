@@ -4,6 +4,7 @@
 #include "app/core/RsDoc.h"
 #include "app/core/RsTypy.h"
 #include "framework/data/RsUzle.h"
+#include "framework/data/ZyrCopyReferencedRow.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransaction.h"
@@ -33,7 +34,6 @@
 #include "risk/RsOhrozeni.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -41,33 +41,6 @@ const QString kProjectColumn = QStringLiteral("nAnPrj");
 const QString kMainProjectColumn = QStringLiteral("nAnPrjHlv");
 constexpr long kProcedureEdge = 1;
 constexpr long kListingRowset = 10;
-
-// Points the key at a new copy of the row it names, none when that row is gone; false when the row
-// cannot be read or its copy written. The data a copy does not take over is set aside and put back.
-bool CopyReferencedRow(CZyrRecordset& rows, long& key, const std::function<void()>& keepData = {},
-                       const std::function<void()>& restoreData = {})
-{
-    if (!ZyrIsSetKey(key))
-        return true;
-    rows.SetCopyMode(false);
-    rows.SetKeyFilter(key);
-    if (!rows.Open())
-        return false;
-    if (rows.IsEOF()) {
-        key = kPseudoNullLong;
-        return true;
-    }
-    if (keepData)
-        keepData();
-    rows.AddNew();
-    rows.LoadCopiedValues(false);
-    if (restoreData)
-        restoreData();
-    if (!rows.Update() || !rows.IsRowWritten())
-        return false;
-    key = rows.GetKey();
-    return true;
-}
 
 bool RefersToProjects(const CZyrRecordset& rows)
 {
@@ -456,14 +429,14 @@ bool CRsAnPrj::PrepareCopy()
 bool CRsAnPrj::CopyDocument()
 {
     CRsDoc document(GetDatabase());
-    return CopyReferencedRow(
+    return ZyrCopyReferencedRow(
         document, m_nDocAnPrjPop, [&] { document.SaveDataCopy(); }, [&] { document.RestoreDataCopy(); });
 }
 
 bool CRsAnPrj::CopyCatalogueSheet()
 {
     CRsAnPrjRoz sheet(GetDatabase());
-    return CopyReferencedRow(sheet, m_nAnPrjRoz);
+    return ZyrCopyReferencedRow(sheet, m_nAnPrjRoz);
 }
 
 // ---- Deleting.

@@ -4,6 +4,7 @@
 #include "app/core/RsDoc.h"
 #include "app/core/RsSoub.h"
 #include "app/core/RsTypy.h"
+#include "framework/data/ZyrCopyReferencedRow.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/data/ZyrParamGlobal.h"
@@ -221,32 +222,6 @@ void CRsKpObj::DeleteSubtrees(CZyrDatabase* pDatabase, const QString& condition)
     }
 }
 
-namespace {
-
-// Points the key at a new copy of the row it names, none when that row is gone; false when the row
-// cannot be read or its copy written.
-bool CopyOwnedRow(CZyrRecordset& rows, long& key)
-{
-    if (!ZyrIsSetKey(key))
-        return true;
-    rows.SetCopyMode(false);
-    rows.SetKeyFilter(key);
-    if (!rows.Open())
-        return false;
-    if (rows.IsEOF()) {
-        key = kPseudoNullLong;
-        return true;
-    }
-    rows.AddNew();
-    rows.LoadCopiedValues(false);
-    if (!rows.Update() || !rows.IsRowWritten())
-        return false;
-    key = rows.GetKey();
-    return true;
-}
-
-} // namespace
-
 bool CRsKpObj::PrepareCopy()
 {
     if (!CRsBase::PrepareCopy())
@@ -262,11 +237,11 @@ bool CRsKpObj::PrepareCopy()
         m_strNazKpObj = m_strCopyNazKpObj;
     // The copy owns a file and texts of its own.
     CRsSoub file(GetDatabase());
-    if (!CopyOwnedRow(file, m_nSoub))
+    if (!ZyrCopyReferencedRow(file, m_nSoub))
         return false;
     for (long* text : {&m_nDocPopKpOb, &m_nDocPopKpObZa, &m_nDocKomentar}) {
         CRsDoc document(GetDatabase());
-        if (!CopyOwnedRow(document, *text))
+        if (!ZyrCopyReferencedRow(document, *text))
             return false;
     }
     return true;

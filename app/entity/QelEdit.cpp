@@ -46,28 +46,14 @@ QString QelJoinConditions(std::initializer_list<QString> parts)
 QString QelRenameOutsideLiterals(const QString& condition, const QString& name, const QString& replacement)
 {
     QString result;
-    qsizetype pos = 0;
-    while (pos < condition.size()) {
-        const qsizetype quote = condition.indexOf(QLatin1Char('\''), pos);
-        const qsizetype end = quote < 0 ? condition.size() : quote;
-        result += condition.mid(pos, end - pos).replace(name, replacement);
-        if (quote < 0)
-            break;
-        // A literal runs to the quote that is not doubled; a doubled one stays inside it.
-        qsizetype close = quote + 1;
-        while (close < condition.size()) {
-            if (condition[close] == QLatin1Char('\'') && close + 1 < condition.size() &&
-                condition[close + 1] == QLatin1Char('\''))
-                close += 2;
-            else if (condition[close] == QLatin1Char('\''))
-                break;
-            else
-                ++close;
-        }
-        result += condition.mid(quote, close + 1 - quote);
-        pos = close + 1;
-    }
-    return result;
+    qsizetype done = 0;
+    SqlForEachOutsideLiterals(condition, [&](qsizetype from, qsizetype to) {
+        // The literal before the stretch as it stands, then the stretch renamed.
+        result += condition.mid(done, from - done);
+        result += condition.mid(from, to - from).replace(name, replacement);
+        done = to;
+    });
+    return result + condition.mid(done);
 }
 
 long CQelEdit::GetLookupNode()

@@ -50,13 +50,11 @@ CTestQelZyr::CTestQelZyr(const QTemporaryDir& folder, const Entries& entries)
 {
     WriteSettings(m_strSettings, entries);
     SetMessageService(&m_boxes);
-    ZyrSetMessageBoxService(&m_boxes);
 }
 
 CTestQelZyr::~CTestQelZyr()
 {
     ExitInstance();
-    ZyrSetMessageBoxService(nullptr);
 }
 
 QString CTestQelZyr::Log() const

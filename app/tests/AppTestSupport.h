@@ -18,18 +18,30 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
-// Every box the program shows, answered with OK, Yes or the queued answers.
-class CRecordingBoxes : public CZyrMessageBoxService
+// Every box the program shows with its kind; a question is refused (OK where it asks OK or Cancel).
+class CRecordingBoxes : public CZyrMessageService
 {
 public:
-    int MessageBox(const QString& text, unsigned type) override
+    void ShowMessage(EZyrMessage kind, const QString& text) override
     {
         m_texts << text;
-        m_types.push_back(type);
-        return IDOK;
+        m_kinds.push_back(kind);
+    }
+    EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons, std::optional<EZyrAnswer>) override
+    {
+        ShowMessage(kind, text);
+        switch (buttons) {
+        case EZyrButtons::OkCancel:
+            return EZyrAnswer::Ok;
+        case EZyrButtons::YesNoCancel:
+            return EZyrAnswer::Cancel;
+        case EZyrButtons::YesNo:
+            break;
+        }
+        return EZyrAnswer::No;
     }
     QStringList m_texts;
-    std::vector<unsigned> m_types;
+    std::vector<EZyrMessage> m_kinds;
 };
 
 // The installation's key material for stored passwords, made once per test run.

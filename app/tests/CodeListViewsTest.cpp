@@ -43,10 +43,11 @@ namespace {
 class CYesBoxes : public CRecordingBoxes
 {
 public:
-    int MessageBox(const QString& text, unsigned type) override
+    EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons,
+                   std::optional<EZyrAnswer> defaultButton) override
     {
-        CRecordingBoxes::MessageBox(text, type);
-        return IDYES;
+        CRecordingBoxes::Ask(kind, text, buttons, defaultButton);
+        return buttons == EZyrButtons::OkCancel ? EZyrAnswer::Ok : EZyrAnswer::Yes;
     }
 };
 
@@ -59,14 +60,14 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_NE(Start(), nullptr);
-        ZyrSetMessageBoxService(&m_boxes);
+        App().SetMessageService(&m_boxes);
         m_nOwnNode = QelGetParam()->GetOwnNode();
     }
     void TearDown() override
     {
         CloseAll();
         if (m_pApp)
-            ZyrSetMessageBoxService(&App().m_boxes);
+            App().SetMessageService(&App().m_boxes);
         AppDatabaseTest::TearDown();
     }
     CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }

@@ -3,7 +3,7 @@
 #include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/core/QelParam.h"
-#include "app/tests/AppTestSupport.h"
+#include "app/tests/ViewWalk.h"
 #include "framework/data/RsUzle.h"
 #include "risk/view/RiskTemplateIds.h"
 
@@ -15,29 +15,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The title of every window of the program as a user opens it from the main tree.
-class FrameTitlesTest : public AppDatabaseTest
+// The title of every window of the program as a user opens it by its template id.
+class FrameTitlesTest : public ViewWalkBase
 {
 protected:
-    void SetUp() override
-    {
-        AppDatabaseTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_NE(Start(), nullptr);
-        m_nOwnNode = QelGetParam()->GetOwnNode();
-    }
-    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
     CZyrTemplateFrame* Open(int id)
     {
         QelGetParam()->SetCurNode(m_nOwnNode);
-        App().m_boxes.m_texts.clear();
         if (!Manager().OpenTemplate(id, nullptr))
             return nullptr;
         return Manager().FindTemplate(id)->FindOpenFrame();
     }
-
-    long m_nOwnNode = 0;
 };
 
 qsizetype Occurrences(const QString& text, const QString& part)

@@ -312,12 +312,12 @@ TEST_P(QelDeleteOwnerTest, AProcessorThatOtherRowsReferToIsDeletedOnlyAfterTheQu
     ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Plan (nPlan, nZpr) VALUES (5, 1)"));
     m_processors.emplace(QStringLiteral("CRsZpr"), ZyrRecordsetClassOf<CRsTestZprAsking>());
     m_app.m_pContext->m_nProcessor = 1;
-    Messages().m_answers = {IDNO};
+    Messages().m_answers = {EZyrAnswer::No};
     m_manager.OpenTemplate(kCmdDeleteProcessor, nullptr);
     ASSERT_EQ(Messages().m_boxes.size(), 1u);
     EXPECT_TRUE(Messages().m_boxes[0].text.startsWith(QStringLiteral("Zpracovatele nelze smazat.\n\n")))
         << Messages().m_boxes[0].text.toStdString();
-    EXPECT_EQ(Messages().m_boxes[0].type & MB_YESNO, unsigned(MB_YESNO));
+    EXPECT_EQ(Messages().m_boxes[0].buttons, EZyrButtons::YesNo);
     EXPECT_TRUE(Messages().m_boxes[0].text.endsWith(QStringLiteral("\nSmazat i s plány?")));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Zpr WHERE nZpr = 1").value(0), "1");
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Plan").value(0), "1");

@@ -1,7 +1,6 @@
 #include "app/tests/QelShellTestSupport.h"
 
 #include "framework/ui/ZyrFrameWnd.h"
-#include "framework/ui/ZyrMessageBox.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -10,7 +9,7 @@
 void ShellTest::SetUp()
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_profile.filePath(QStringLiteral("config")));
-    ZyrSetMessageBoxService(&m_messages);
+    m_dataApp.SetMessageService(&m_messages);
     QelSetShellApp(&m_app);
     ZyrSetDocManager(&m_manager);
 }
@@ -20,7 +19,7 @@ void ShellTest::TearDown()
     DeleteAllFrames();
     ZyrSetDocManager(nullptr);
     QelSetShellApp(nullptr);
-    ZyrSetMessageBoxService(nullptr);
+    m_dataApp.SetMessageService(nullptr);
 }
 
 QStringList ShellTest::TakeBoxes()

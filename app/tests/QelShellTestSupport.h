@@ -23,6 +23,8 @@ protected:
     QStringList TakeBoxes();
 
     CScriptedMessages m_messages;
+    // The application object on which the boxes' service is installed.
+    CZyrDataApp m_dataApp;
     CTestShellApp m_app;
     CQelZyrDocManager m_manager;
     QTemporaryDir m_profile;

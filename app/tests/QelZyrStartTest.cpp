@@ -323,14 +323,14 @@ TEST(QelZyrMessageBox, ABoxWithoutAnIconGetsTheExclamationAndTheCaptionIsTheTitl
     struct Case
     {
         unsigned type;
-        unsigned shown;
+        EZyrMessage shown;
     };
-    for (const Case& c : {Case{MB_YESNO, MB_YESNO | MB_ICONWARNING}, Case{MB_OK, MB_OK | MB_ICONWARNING},
-                          Case{MB_OKCANCEL | MB_ICONQUESTION, MB_OKCANCEL | MB_ICONQUESTION},
-                          Case{MB_OK | MB_ICONERROR, MB_OK | MB_ICONERROR}}) {
-        app.m_boxes.m_types.clear();
+    for (const Case& c :
+         {Case{MB_YESNO, EZyrMessage::Warning}, Case{MB_OK, EZyrMessage::Warning},
+          Case{MB_OKCANCEL | MB_ICONQUESTION, EZyrMessage::Question}, Case{MB_OK | MB_ICONERROR, EZyrMessage::Error}}) {
+        app.m_boxes.m_kinds.clear();
         app.DoMessageBox(u"Text"_s, c.type);
-        EXPECT_EQ(app.m_boxes.m_types, std::vector<unsigned>{c.shown}) << c.type;
+        EXPECT_EQ(app.m_boxes.m_kinds, std::vector<EZyrMessage>{c.shown}) << c.type;
     }
     EXPECT_EQ(app.GetVersionText(), QFileInfo(ProgramFilePath()).fileName() + u" 8.30"_s);
 }

@@ -34,24 +34,20 @@ std::set<std::pair<int, QString>> ExpectedBoxes()
 
 } // namespace
 
-int CWalkBoxes::MessageBox(const QString& text, unsigned type)
+void CWalkBoxes::ShowMessage(EZyrMessage kind, const QString& text)
 {
-    const unsigned icon = type & MB_ICONMASK;
-    switch (type & MB_TYPEMASK) {
-    case MB_YESNO:
-    case MB_YESNOCANCEL:
-        m_questions << text;
-        return m_bYes ? IDYES : IDNO;
-    case MB_OKCANCEL:
-        m_questions << text;
-        return m_bYes ? IDOK : IDCANCEL;
-    default:
-        if (icon == MB_ICONWARNING || icon == MB_ICONERROR)
-            m_shown << text;
-        else
-            m_notes << text;
-        return IDOK;
-    }
+    if (kind == EZyrMessage::Warning || kind == EZyrMessage::Error || kind == EZyrMessage::SqlError)
+        m_shown << text;
+    else
+        m_notes << text;
+}
+
+EZyrAnswer CWalkBoxes::Ask(EZyrMessage, const QString& text, EZyrButtons buttons, std::optional<EZyrAnswer>)
+{
+    m_questions << text;
+    if (buttons == EZyrButtons::OkCancel)
+        return m_bYes ? EZyrAnswer::Ok : EZyrAnswer::Cancel;
+    return m_bYes ? EZyrAnswer::Yes : EZyrAnswer::No;
 }
 
 QString WalkClassName(const std::type_info& type)
@@ -110,7 +106,6 @@ void ViewWalkBase::SetUp()
     ASSERT_NE(Start(), nullptr);
     m_nOwnNode = QelGetParam()->GetOwnNode();
     App().SetMessageService(&m_boxes);
-    ZyrSetMessageBoxService(&m_boxes);
     m_expected = ExpectedBoxes();
     QObject::connect(&m_modalCloser, &QTimer::timeout, [this] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -128,7 +123,6 @@ void ViewWalkBase::TearDown()
         delete frame.data();
     if (m_pApp) {
         App().SetMessageService(&App().m_boxes);
-        ZyrSetMessageBoxService(&App().m_boxes);
     }
     AppDatabaseTest::TearDown();
 }

@@ -18,10 +18,12 @@ class CZyrView;
 // The boxes of a walk: a warning or an error shown is what the walk looks for; a question it answers No (or
 // Cancel), so that nothing is saved that the walk did not save and no window stays open on a question, unless the
 // walk is saving.
-class CWalkBoxes : public CZyrMessageBoxService
+class CWalkBoxes : public CZyrMessageService
 {
 public:
-    int MessageBox(const QString& text, unsigned type) override;
+    void ShowMessage(EZyrMessage kind, const QString& text) override;
+    EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons,
+                   std::optional<EZyrAnswer> defaultButton) override;
     QStringList m_shown;
     QStringList m_questions;
     QStringList m_notes;

@@ -100,7 +100,7 @@ TEST_P(ZyrMultiDocTemplateTest, AFormWhoseRecordsetFailsOpensNoWindow)
 
 TEST_P(ZyrMultiDocTemplateTest, ClosingAFormBeingEditedAsksWhetherToSaveIt)
 {
-    for (const int answer : {IDNO, IDYES}) {
+    for (const EZyrAnswer answer : {EZyrAnswer::No, EZyrAnswer::Yes}) {
         ASSERT_TRUE(m_manager.OpenTemplate(kForm, nullptr));
         CZyrTemplateFrame* frame = m_manager.FindTemplate(kForm)->FindOpenFrame();
         auto* form = dynamic_cast<CZyrRecordView*>(frame->GetViews().front());
@@ -108,7 +108,7 @@ TEST_P(ZyrMultiDocTemplateTest, ClosingAFormBeingEditedAsksWhetherToSaveIt)
         auto* surname = dynamic_cast<QLineEdit*>(form->GetControl(CFixtureForm::kPrijmeni));
         surname->setFocus();
         surname->clear();
-        TypeInto(surname, answer == IDYES ? QStringLiteral("Uloženo") : QStringLiteral("Zahozeno"));
+        TypeInto(surname, answer == EZyrAnswer::Yes ? QStringLiteral("Uloženo") : QStringLiteral("Zahozeno"));
         ASSERT_NE(form->GetState(), CZyrRecordView::kBrowse);
 
         Messages().m_boxes.clear();

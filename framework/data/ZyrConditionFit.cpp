@@ -1,6 +1,7 @@
 #include "framework/data/ZyrConditionFit.h"
 
 #include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
 
 #include <QStringList>
 #include <vector>
@@ -10,30 +11,6 @@ namespace {
 bool IsNameChar(QChar c)
 {
     return c.isLetterOrNumber() || c == u'_';
-}
-
-// Calls the visitor with each stretch of the condition outside its string literals and its
-// offset; a doubled quote stays inside its literal.
-template <class Visit> void ForEachOutsideLiterals(const QString& condition, Visit visit)
-{
-    qsizetype pos = 0;
-    while (pos < condition.size()) {
-        const qsizetype quote = condition.indexOf(u'\'', pos);
-        const qsizetype end = quote < 0 ? condition.size() : quote;
-        visit(pos, end);
-        if (quote < 0)
-            return;
-        qsizetype close = quote + 1;
-        while (close < condition.size()) {
-            if (condition[close] == u'\'' && close + 1 < condition.size() && condition[close + 1] == u'\'')
-                close += 2;
-            else if (condition[close] == u'\'')
-                break;
-            else
-                ++close;
-        }
-        pos = close + 1;
-    }
 }
 
 // A recordset of the query with the one it hangs on, nearest first.
@@ -86,7 +63,7 @@ QString ZyrFitCondition(CZyrRecordset& query, const QString& condition)
     };
     std::vector<SQualifier> qualifiers;
     bool subquery = false;
-    ForEachOutsideLiterals(condition, [&](qsizetype from, qsizetype to) {
+    SqlForEachOutsideLiterals(condition, [&](qsizetype from, qsizetype to) {
         const QString stretch = condition.mid(from, to - from);
         if (stretch.contains(QStringLiteral("SELECT"), Qt::CaseInsensitive))
             subquery = true;

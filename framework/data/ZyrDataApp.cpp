@@ -84,19 +84,42 @@ QString CZyrDataApp::GetWindowsAccount() const
     return account && account->pw_name ? QString::fromLocal8Bit(account->pw_name).left(kAccountNameLength) : QString();
 }
 
-bool CZyrDataApp::AskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultButton defaultButton)
+namespace {
+
+EZyrAnswer AnswerOf(EZyrDefaultButton defaultButton)
+{
+    return defaultButton == EZyrDefaultButton::Yes ? EZyrAnswer::Yes : EZyrAnswer::No;
+}
+
+bool IsFailure(EZyrMessage kind)
+{
+    return kind == EZyrMessage::Warning || kind == EZyrMessage::Error || kind == EZyrMessage::SqlError;
+}
+
+} // namespace
+
+EZyrAnswer CZyrDataApp::Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons,
+                            std::optional<EZyrAnswer> defaultButton)
 {
     if (m_pMessages && !IsCommandLineRun())
-        return m_pMessages->AskYesNo(kind, text, defaultButton);
-    return ZyrAnswerUnattended(text, defaultButton);
+        return m_pMessages->Ask(kind, text, buttons, defaultButton);
+    return ZyrAnswerUnattended(text, buttons, defaultButton);
+}
+
+bool CZyrDataApp::AskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultButton defaultButton)
+{
+    return Ask(kind, text, EZyrButtons::YesNo, AnswerOf(defaultButton)) == EZyrAnswer::Yes;
 }
 
 void CZyrDataApp::ShowMessage(EZyrMessage kind, const QString& text)
 {
-    if (m_pMessages && !IsCommandLineRun())
-        m_pMessages->ShowMessage(kind, text);
-    else
+    if (!m_pMessages || IsCommandLineRun()) {
         WriteLog(text);
+        return;
+    }
+    if (IsFailure(kind))
+        WriteLog(text);
+    m_pMessages->ShowMessage(kind, text);
 }
 
 void ZyrShowMessage(EZyrMessage kind, const QString& text)
@@ -126,8 +149,9 @@ QString AnswerText(EZyrAnswer answer)
 
 } // namespace
 
-EZyrAnswer ZyrAnswerUnattended(const QString& question, std::optional<EZyrAnswer> defaultButton, EZyrAnswer refusal)
+EZyrAnswer ZyrAnswerUnattended(const QString& question, EZyrButtons buttons, std::optional<EZyrAnswer> defaultButton)
 {
+    const EZyrAnswer refusal = buttons == EZyrButtons::YesNo ? EZyrAnswer::No : EZyrAnswer::Cancel;
     const EZyrAnswer answer = defaultButton.value_or(refusal);
     const QString line = QStringLiteral("Bez obsluhy zodpovězena otázka (%1): %2").arg(AnswerText(answer), question);
     if (const CZyrDataApp* app = CZyrDataApp::Current())
@@ -139,8 +163,7 @@ EZyrAnswer ZyrAnswerUnattended(const QString& question, std::optional<EZyrAnswer
 
 bool ZyrAnswerUnattended(const QString& question, EZyrDefaultButton defaultButton)
 {
-    const EZyrAnswer named = defaultButton == EZyrDefaultButton::Yes ? EZyrAnswer::Yes : EZyrAnswer::No;
-    return ZyrAnswerUnattended(question, named, EZyrAnswer::No) == EZyrAnswer::Yes;
+    return ZyrAnswerUnattended(question, EZyrButtons::YesNo, AnswerOf(defaultButton)) == EZyrAnswer::Yes;
 }
 
 CZyrDatabase* ZyrAppDatabase()
@@ -155,11 +178,16 @@ CZyrCore* ZyrAppCore()
     return app ? app->GetCore() : nullptr;
 }
 
-bool ZyrAskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultButton defaultButton)
+EZyrAnswer ZyrAsk(EZyrMessage kind, const QString& text, EZyrButtons buttons, std::optional<EZyrAnswer> defaultButton)
 {
     if (CZyrDataApp* app = CZyrDataApp::Current())
-        return app->AskYesNo(kind, text, defaultButton);
-    return ZyrAnswerUnattended(text, defaultButton);
+        return app->Ask(kind, text, buttons, defaultButton);
+    return ZyrAnswerUnattended(text, buttons, defaultButton);
+}
+
+bool ZyrAskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultButton defaultButton)
+{
+    return ZyrAsk(kind, text, EZyrButtons::YesNo, AnswerOf(defaultButton)) == EZyrAnswer::Yes;
 }
 
 bool ZyrAppIsAccessDenied(long rightCode, long rightRecord)

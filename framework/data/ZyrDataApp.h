@@ -51,11 +51,16 @@ public:
     // after deleting the file when replace is set; nothing when that deletion fails. File errors
     // are swallowed: a line may be lost, never reported.
     static void AppendToFile(const QString& path, const QString& text, bool replace);
+    // A message through the message service; an error or a warning goes to the log as well, so
+    // that the log tells what the user was shown. Without a service, or on a command-line run,
+    // the log alone gets it.
     void ShowMessage(EZyrMessage kind, const QString& text);
-    // A Yes/No question, No the default button unless given. Without a message service, or on a
-    // command-line run, ZyrAnswerUnattended answers it.
+    // A question through the message service; without one, or on a command-line run,
+    // ZyrAnswerUnattended answers it.
+    EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons, std::optional<EZyrAnswer> defaultButton);
+    // A Yes/No question, No the default button unless given; true for Yes.
     bool AskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultButton defaultButton = EZyrDefaultButton::No);
-    // The service is not owned; null goes back to the log.
+    // The one message service of the program; it is not owned, null goes back to the log.
     void SetMessageService(CZyrMessageService* service) { m_pMessages = service; }
 
 protected:
@@ -73,11 +78,8 @@ private:
 // A message of a deep layer through the running application object; without one it goes to
 // the program's log.
 void ZyrShowMessage(EZyrMessage kind, const QString& text);
-// The answer to a question that no user is there to answer, the one policy of every question:
-// its default button when it names one, else the refusing one (No, or Cancel where it has one).
-// The log gets a line that names the question and the answer.
-EZyrAnswer ZyrAnswerUnattended(const QString& question, std::optional<EZyrAnswer> defaultButton, EZyrAnswer refusal);
-// The same for a Yes/No question with its default button; true for Yes.
+// The unattended answer (ZyrMessageService.h) of a Yes/No question with its default button; true
+// for Yes.
 bool ZyrAnswerUnattended(const QString& question, EZyrDefaultButton defaultButton);
 // The application's database object, or null without an application object.
 CZyrDatabase* ZyrAppDatabase();
@@ -86,7 +88,11 @@ CZyrCore* ZyrAppCore();
 // The core's system-table recordset and global parameters, or null without an application.
 CRsZyrSys* ZyrAppSysRecordset();
 CZyrParamGlobal* ZyrAppParamGlobal();
-// A question through the running application object; No without one.
+// A question through the running application object; without one ZyrAnswerUnattended answers.
+EZyrAnswer ZyrAsk(EZyrMessage kind, const QString& text, EZyrButtons buttons,
+                  std::optional<EZyrAnswer> defaultButton = std::nullopt);
+// A Yes/No question through the running application object; without one ZyrAnswerUnattended
+// answers.
 bool ZyrAskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultButton defaultButton = EZyrDefaultButton::No);
 // The running application's answer; false without one.
 bool ZyrAppIsAccessDenied(long rightCode, long rightRecord);

@@ -1,5 +1,6 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrTransactionScope.h"
 #include "framework/platform/OdbcStatement.h"
 
 #include <QHash>
@@ -77,8 +78,8 @@ bool CZyrDatabase::CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZ
     QStringList changes;
     QStringList typeReports;
     QString table;
-    const bool ownTransaction = !InTransaction() && BeginTrans();
     try {
+        CZyrTransactionScope scope(*this);
         // PostgreSQL refuses a reference to a table that does not exist yet (in a cycle of
         // references): such a foreign key is added once every table is there.
         QSet<QString> present;
@@ -128,15 +129,8 @@ bool CZyrDatabase::CompleteSchema(const std::vector<CZyrTableSchema>& tables, EZ
             table = key.table;
             ExecuteSQL(AddForeignKeyStatement(key, dialect, schema));
         }
-        if (ownTransaction)
-            CommitTrans();
+        scope.Commit();
     } catch (const CDBException& e) {
-        try {
-            if (ownTransaction && InTransaction())
-                Rollback();
-        } catch (const CDBException&) {
-            // The rollback's own failure adds nothing to the message below.
-        }
         ShowMessage(EZyrMessage::Warning,
                     QStringLiteral("Strukturu databáze nelze doplnit pro tuto verzi programu, databáze zůstává beze "
                                    "změny.\nTabulka: %1\n%2")

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The kinds of message that deep layers report: a plain notice, a warning (exclamation icon), a
-// failed statement shown with its table, error and SQL text, an error (error icon), and a box
-// with the text alone (no icon).
+// failed statement shown with its table, error and SQL text, an error (error icon), a box with the
+// text alone (no icon), and a question (question-mark icon).
 enum class EZyrMessage
 {
     Information,
@@ -12,6 +13,15 @@ enum class EZyrMessage
     SqlError,
     Error,
     Plain,
+    Question,
+};
+
+// The buttons of a question, in their order on the box.
+enum class EZyrButtons
+{
+    OkCancel,
+    YesNo,
+    YesNoCancel,
 };
 
 // The buttons that answer a question.
@@ -30,16 +40,27 @@ enum class EZyrDefaultButton
     Yes,
 };
 
-// Shows the messages of the data layer. The application shell installs one that shows message
-// boxes and the SQL error dialog; tests install their own. Without one, and while the program
-// carries out a command from its command line, messages go to the log (CZyrDataApp).
+// The answer to a question that no user is there to answer, the one policy of every question:
+// its default button when it names one, else the refusing one (No, or Cancel where it has one).
+// The log gets a line that names the question and the answer.
+EZyrAnswer ZyrAnswerUnattended(const QString& question, EZyrButtons buttons, std::optional<EZyrAnswer> defaultButton);
+
+// Shows the messages and asks the questions of every layer: the one service of the program,
+// installed on the application object (CZyrDataApp::SetMessageService). The shell installs one
+// that shows message boxes; tests install their own. Without one, and while the program carries
+// out a command from its command line, messages go to the log and questions take the one
+// unattended answer (ZyrAnswerUnattended).
 class CZyrMessageService
 {
 public:
     virtual ~CZyrMessageService() = default;
     virtual void ShowMessage(EZyrMessage kind, const QString& text) = 0;
-    // A question with Yes and No and the given default button; true for Yes. A service that
-    // shows no questions answers No, whatever the default. No one asks it while no user is there
-    // to answer (ZyrAnswerUnattended).
-    virtual bool AskYesNo(EZyrMessage, const QString&, EZyrDefaultButton) { return false; }
+    // A question with the buttons; defaultButton is the one Enter answers (none named: the
+    // first). Returns the button the user chose. A service that shows no questions leaves them
+    // to the unattended answer.
+    virtual EZyrAnswer Ask(EZyrMessage, const QString& text, EZyrButtons buttons,
+                           std::optional<EZyrAnswer> defaultButton)
+    {
+        return ZyrAnswerUnattended(text, buttons, defaultButton);
+    }
 };

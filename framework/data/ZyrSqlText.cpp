@@ -74,6 +74,27 @@ template <typename Visit> bool ScanOutsideQuotes(const QString& sql, Visit visit
 
 } // namespace
 
+void SqlForEachOutsideLiterals(const QString& sql, const std::function<void(qsizetype from, qsizetype to)>& visit)
+{
+    qsizetype pos = 0;
+    while (pos < sql.size()) {
+        const qsizetype quote = sql.indexOf(u'\'', pos);
+        visit(pos, quote < 0 ? sql.size() : quote);
+        if (quote < 0)
+            return;
+        qsizetype close = quote + 1;
+        while (close < sql.size()) {
+            if (sql[close] == u'\'' && close + 1 < sql.size() && sql[close + 1] == u'\'')
+                close += 2;
+            else if (sql[close] == u'\'')
+                break;
+            else
+                ++close;
+        }
+        pos = close + 1;
+    }
+}
+
 bool SqlHasTopLevelOr(const QString& condition)
 {
     const qsizetype size = condition.size();

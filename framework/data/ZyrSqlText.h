@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // The one way values enter SQL text that the framework composes.
 
@@ -31,6 +32,11 @@ QString SqlAndOperand(const QString& condition);
 // The AND of two conditions as filters compose it ("a AND b", either side grouped as above);
 // an empty side gives the other one.
 QString SqlAnd(const QString& left, const QString& right);
+
+// Calls visit(from, to) for each stretch [from, to) of the SQL text outside its string literals,
+// in order; a doubled quote stays inside its literal. Rewrites of names go through it, so that
+// they never touch a value a user typed.
+void SqlForEachOutsideLiterals(const QString& sql, const std::function<void(qsizetype from, qsizetype to)>& visit);
 
 // True when the condition holds OR outside string literals, quoted names and parentheses.
 bool SqlHasTopLevelOr(const QString& condition);

@@ -26,10 +26,12 @@ void CZyrTransactionScope::Commit()
     if (!IsActive())
         return;
     try {
-        if (m_eKind == EKind::Transaction)
-            m_database.CommitTrans();
-        else
+        if (m_eKind == EKind::Savepoint)
             m_database.ReleaseSavepoint(m_strSavepoint);
+        else if (!m_database.CommitTrans())
+            // A nested step lost the transaction: none of the work is kept.
+            throw CDBException(SqlReturn::Error, QStringLiteral("25000"), 0,
+                               QStringLiteral("Transakce byla přerušena, změny nebyly uloženy."));
     } catch (...) {
         Rollback();
         throw;
@@ -51,5 +53,20 @@ void CZyrTransactionScope::Rollback()
         // The failure that led here is reported by the caller; this one goes to the log.
         if (const CZyrDataApp* app = CZyrDataApp::Current())
             app->WriteLog(QStringLiteral("[CZyrTransactionScope::Rollback]: ") + e.m_strError);
+        // A savepoint that is gone means that the driver ended the whole transaction (the
+        // PostgreSQL driver does on a statement the server cannot parse): it ends here too, so
+        // that the caller's commit fails instead of keeping only the work that follows.
+        if (kind == EKind::Savepoint)
+            RollbackLostTransaction();
+    }
+}
+
+void CZyrTransactionScope::RollbackLostTransaction()
+{
+    try {
+        m_database.Rollback();
+    } catch (const CDBException& e) {
+        if (const CZyrDataApp* app = CZyrDataApp::Current())
+            app->WriteLog(QStringLiteral("[CZyrTransactionScope::RollbackLostTransaction]: ") + e.m_strError);
     }
 }

@@ -28,6 +28,8 @@ public:
     bool IsSavepoint() const { return m_eKind == EKind::Savepoint; }
 
 private:
+    void RollbackLostTransaction();
+
     enum class EKind
     {
         None,

@@ -317,8 +317,12 @@ int CZyrComboBox::GetMaxLength()
 {
     if (m_strColumnName.isEmpty())
         return 0;
+    // The length is a help to typing: a column that the form's query does not select sets none,
+    // and no box tells of it.
     CZyrRecordset* set = OpenFormRecordset();
-    return set ? set->GetFieldPrecisionByName(m_strColumnName) : 0;
+    return set && set->GetFieldIndex(set->IsOracle() ? m_strColumnName.toUpper() : m_strColumnName) >= 0
+               ? set->GetFieldPrecisionByName(m_strColumnName)
+               : 0;
 }
 
 void CZyrComboBox::CheckUniqueMatch()

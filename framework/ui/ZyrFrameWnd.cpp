@@ -16,16 +16,57 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 
 namespace {
 
-constexpr int kUpdateIntervalMs = 200;
+// The frames alive, which the idle pass brings up to date.
+std::vector<CZyrFrameWnd*>& LiveFrames()
+{
+    static std::vector<CZyrFrameWnd*> frames;
+    return frames;
+}
+
+// After a key, a click or a command has been handled, every frame's bars follow what the views
+// then allow, as an idle pass would: nothing is polled.
+class CIdlePass : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Shortcut:
+            break;
+        default:
+            if (event->type() != CZyrCommandEvent::EventType())
+                return false;
+        }
+        for (CZyrFrameWnd* frame : LiveFrames())
+            frame->RequestCommandStateUpdate();
+        return false;
+    }
+};
+
+void InstallIdlePass()
+{
+    static QPointer<CIdlePass> pass;
+    if (!pass) {
+        pass = new CIdlePass(qApp);
+        qApp->installEventFilter(pass);
+    }
+}
 
 // The views of a shared frame, one above the other; its natural size counts the handles between
 // them, so that a frame opened at it gives each view its own.
@@ -56,15 +97,25 @@ CZyrFrameWnd::CZyrFrameWnd(EKind kind, QWidget* owner) : m_eKind(kind), m_pOwner
             if (now && (view->GetViewWidget() == now || view->GetViewWidget()->isAncestorOf(now)))
                 m_pActiveView = view;
         }
+        RequestCommandStateUpdate();
     });
-    // The bars follow the views' state a little after it changed, as an idle pass would.
-    m_pUpdateTimer = new QTimer(this);
-    m_pUpdateTimer->setInterval(kUpdateIntervalMs);
-    connect(m_pUpdateTimer, &QTimer::timeout, this, [this] {
-        if (isVisible())
-            UpdateCommandStates();
-    });
-    m_pUpdateTimer->start();
+    LiveFrames().push_back(this);
+    InstallIdlePass();
+}
+
+void CZyrFrameWnd::RequestCommandStateUpdate()
+{
+    if (m_bUpdatePending)
+        return;
+    m_bUpdatePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bUpdatePending = false;
+            if (isVisible())
+                UpdateCommandStates();
+        },
+        Qt::QueuedConnection);
 }
 
 void CZyrFrameWnd::UpdateCommandStates()
@@ -85,12 +136,14 @@ CZyrFrameWnd::~CZyrFrameWnd()
 {
     // The widget's own destruction moves the focus, after this frame's views are gone.
     disconnect(m_focusFollower);
+    std::erase(LiveFrames(), this);
     DestroyViews();
 }
 
 void CZyrFrameWnd::AddView(CZyrView* view)
 {
     m_views.push_back(view);
+    RequestCommandStateUpdate();
     QWidget* widget = view->GetViewWidget();
     if (m_views.size() == 1) {
         setCentralWidget(widget);
@@ -269,6 +322,8 @@ bool CZyrFrameWnd::event(QEvent* event)
     bool handled = false;
     if (ZyrDispatchCommandEvent(*this, event, handled))
         return handled;
+    if (event->type() == QEvent::Show)
+        RequestCommandStateUpdate();
     return QMainWindow::event(event);
 }
 

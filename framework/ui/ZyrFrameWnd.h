@@ -16,7 +16,6 @@ class QLabel;
 class QMenu;
 class QShortcut;
 class QKeySequence;
-class QTimer;
 
 // The top-level frame of a view: it shows one view, or a list with a form beside it, carries
 // what the open request said (pick, detail, the caller), routes commands to its views, and
@@ -109,9 +108,11 @@ public:
 
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
-    // The menu items and toolbar buttons take the state that the views' rules give their commands;
-    // the frame runs it while it is shown, as the state of its views changes.
+    // The menu items and toolbar buttons take the state that the views' rules give their commands.
     void UpdateCommandStates();
+    // Runs UpdateCommandStates once the events waiting now are handled, while the frame is shown:
+    // after input, a command, a change of focus or of a list's selection.
+    void RequestCommandStateUpdate();
 
 protected:
     bool event(QEvent* event) override;
@@ -134,6 +135,6 @@ private:
     std::vector<QShortcut*> m_accelerators;
     CZyrFormatBar* m_pFormatBar = nullptr;
     QMenu* m_pFormatMenu = nullptr;
-    QTimer* m_pUpdateTimer = nullptr;
+    bool m_bUpdatePending = false;
     QMetaObject::Connection m_focusFollower;
 };

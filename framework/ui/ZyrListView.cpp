@@ -70,11 +70,17 @@ void CZyrListView::Construct()
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { OnColumnClick(section); });
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this,
             [this](int, int oldVisual, int newVisual) { OnHeaderEndDrag(oldVisual, newVisual); });
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { OnCurrentChanged(current.isValid() ? current.row() : -1); });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        OnCurrentChanged(current.isValid() ? current.row() : -1);
+        // The frame's bars follow the row that the commands now act on.
+        if (CZyrFrameWnd* frame = GetParentFrame())
+            frame->RequestCommandStateUpdate();
+    });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_bUpdatingSelection)
             UpdateSelectionBar();
+        if (CZyrFrameWnd* frame = GetParentFrame())
+            frame->RequestCommandStateUpdate();
     });
 }
 

@@ -7,45 +7,123 @@
 
 namespace {
 
-CZyrMessageBoxService* g_pService = nullptr;
+QList<EZyrAnswer> Answers(EZyrButtons buttons)
+{
+    switch (buttons) {
+    case EZyrButtons::OkCancel:
+        return {EZyrAnswer::Ok, EZyrAnswer::Cancel};
+    case EZyrButtons::YesNoCancel:
+        return {EZyrAnswer::Yes, EZyrAnswer::No, EZyrAnswer::Cancel};
+    case EZyrButtons::YesNo:
+        break;
+    }
+    return {EZyrAnswer::Yes, EZyrAnswer::No};
+}
 
-// The answers of the buttons in their order on the box.
-QList<int> Answers(unsigned type)
+std::optional<EZyrButtons> ButtonsOf(unsigned type)
 {
     switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
-        return {IDOK, IDCANCEL};
+        return EZyrButtons::OkCancel;
     case MB_YESNOCANCEL:
-        return {IDYES, IDNO, IDCANCEL};
+        return EZyrButtons::YesNoCancel;
     case MB_YESNO:
-        return {IDYES, IDNO};
+        return EZyrButtons::YesNo;
     default:
-        return {IDOK};
+        return std::nullopt;
     }
 }
 
-int DefaultAnswer(unsigned type)
+std::optional<EZyrAnswer> NamedDefault(EZyrButtons buttons, unsigned type)
 {
-    const QList<int> answers = Answers(type);
-    const int index = (type & MB_DEFMASK) == MB_DEFBUTTON3 ? 2 : (type & MB_DEFMASK) == MB_DEFBUTTON2 ? 1 : 0;
-    return answers.value(index, answers.first());
+    const unsigned flag = type & MB_DEFMASK;
+    const qsizetype index = flag == MB_DEFBUTTON3 ? 2 : flag == MB_DEFBUTTON2 ? 1 : 0;
+    const QList<EZyrAnswer> answers = Answers(buttons);
+    if (index == 0 || index >= answers.size())
+        return std::nullopt;
+    return answers[index];
 }
 
-EZyrAnswer AnswerOf(int id)
+EZyrMessage KindOf(unsigned type)
 {
-    switch (id) {
-    case IDCANCEL:
-        return EZyrAnswer::Cancel;
-    case IDYES:
-        return EZyrAnswer::Yes;
-    case IDNO:
-        return EZyrAnswer::No;
+    switch (type & MB_ICONMASK) {
+    case MB_ICONERROR:
+        return EZyrMessage::Error;
+    case MB_ICONQUESTION:
+        return EZyrMessage::Question;
+    case MB_ICONWARNING:
+        return EZyrMessage::Warning;
+    case MB_ICONINFORMATION:
+        return EZyrMessage::Information;
     default:
-        return EZyrAnswer::Ok;
+        return EZyrMessage::Plain;
     }
 }
 
-int IdOf(EZyrAnswer answer)
+QMessageBox::StandardButton ButtonOf(EZyrAnswer answer)
+{
+    switch (answer) {
+    case EZyrAnswer::Cancel:
+        return QMessageBox::Cancel;
+    case EZyrAnswer::Yes:
+        return QMessageBox::Yes;
+    case EZyrAnswer::No:
+        return QMessageBox::No;
+    case EZyrAnswer::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon IconOf(EZyrMessage kind)
+{
+    switch (kind) {
+    case EZyrMessage::Error:
+        return QMessageBox::Critical;
+    case EZyrMessage::Question:
+        return QMessageBox::Question;
+    case EZyrMessage::Information:
+        return QMessageBox::Information;
+    case EZyrMessage::Plain:
+        return QMessageBox::NoIcon;
+    case EZyrMessage::Warning:
+    case EZyrMessage::SqlError:
+        break;
+    }
+    return QMessageBox::Warning;
+}
+
+// A modal box with the buttons; the one clicked, or the refusing one when the box was closed.
+EZyrAnswer ShowBox(EZyrMessage kind, const QString& text, const QList<EZyrAnswer>& answers, EZyrAnswer defaultButton)
+{
+    QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    for (const EZyrAnswer answer : answers)
+        box.addButton(ButtonOf(answer));
+    box.setDefaultButton(ButtonOf(defaultButton));
+    const int clicked = box.exec();
+    for (const EZyrAnswer answer : answers) {
+        if (clicked == ButtonOf(answer))
+            return answer;
+    }
+    return answers.contains(EZyrAnswer::Cancel) ? EZyrAnswer::Cancel : answers.last();
+}
+
+} // namespace
+
+void CZyrScreenMessageBoxes::ShowMessage(EZyrMessage kind, const QString& text)
+{
+    ShowBox(kind, text, {EZyrAnswer::Ok}, EZyrAnswer::Ok);
+}
+
+EZyrAnswer CZyrScreenMessageBoxes::Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons,
+                                       std::optional<EZyrAnswer> defaultButton)
+{
+    const QList<EZyrAnswer> answers = Answers(buttons);
+    return ShowBox(kind, text, answers, defaultButton.value_or(answers.first()));
+}
+
+int ZyrAnswerId(EZyrAnswer answer)
 {
     switch (answer) {
     case EZyrAnswer::Cancel:
@@ -60,105 +138,27 @@ int IdOf(EZyrAnswer answer)
     return IDOK;
 }
 
-// A question that no user answers takes the data layer's one policy: the default button that the
-// flags name (the first button's flag is no flag at all, so it names none), else No or Cancel.
-int AnswerUnattended(const CZyrDataApp& app, const QString& text, unsigned type)
+EZyrAnswer ZyrAnswerOfId(int id)
 {
-    if (Answers(type).size() == 1) {
-        // A message, no question.
-        app.WriteLog(text);
-        return IDOK;
-    }
-    std::optional<EZyrAnswer> named;
-    if ((type & MB_DEFMASK) != MB_DEFBUTTON1)
-        named = AnswerOf(DefaultAnswer(type));
-    const EZyrAnswer refusal = (type & MB_TYPEMASK) == MB_YESNO ? EZyrAnswer::No : EZyrAnswer::Cancel;
-    return IdOf(ZyrAnswerUnattended(text, named, refusal));
-}
-
-QMessageBox::StandardButton ButtonOf(int answer)
-{
-    switch (answer) {
+    switch (id) {
     case IDCANCEL:
-        return QMessageBox::Cancel;
+        return EZyrAnswer::Cancel;
     case IDYES:
-        return QMessageBox::Yes;
+        return EZyrAnswer::Yes;
     case IDNO:
-        return QMessageBox::No;
+        return EZyrAnswer::No;
     default:
-        return QMessageBox::Ok;
+        return EZyrAnswer::Ok;
     }
-}
-
-QMessageBox::Icon IconOf(unsigned type)
-{
-    switch (type & MB_ICONMASK) {
-    case MB_ICONERROR:
-        return QMessageBox::Critical;
-    case MB_ICONQUESTION:
-        return QMessageBox::Question;
-    case MB_ICONWARNING:
-        return QMessageBox::Warning;
-    case MB_ICONINFORMATION:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
-    }
-}
-
-unsigned IconOfKind(EZyrMessage kind)
-{
-    switch (kind) {
-    case EZyrMessage::Information:
-        return MB_ICONINFORMATION;
-    case EZyrMessage::Error:
-        return MB_ICONERROR;
-    case EZyrMessage::Plain:
-        return 0;
-    default:
-        return MB_ICONWARNING;
-    }
-}
-
-} // namespace
-
-void CZyrMessageBoxService::ShowMessage(EZyrMessage kind, const QString& text)
-{
-    MessageBox(text, MB_OK | IconOfKind(kind));
-}
-
-bool CZyrMessageBoxService::AskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultButton defaultButton)
-{
-    const unsigned defaultFlag = defaultButton == EZyrDefaultButton::Yes ? MB_DEFBUTTON1 : MB_DEFBUTTON2;
-    return MessageBox(text, MB_YESNO | defaultFlag | IconOfKind(kind)) == IDYES;
-}
-
-int CZyrScreenMessageBoxes::MessageBox(const QString& text, unsigned type)
-{
-    QMessageBox box(IconOf(type), QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    for (const int answer : Answers(type))
-        box.addButton(ButtonOf(answer));
-    box.setDefaultButton(ButtonOf(DefaultAnswer(type)));
-    const int clicked = box.exec();
-    for (const int answer : Answers(type)) {
-        if (clicked == ButtonOf(answer))
-            return answer;
-    }
-    return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDCANCEL;
-}
-
-void ZyrSetMessageBoxService(CZyrMessageBoxService* service)
-{
-    g_pService = service;
 }
 
 int ZyrMessageBox(const QString& text, unsigned type)
 {
-    if (const CZyrDataApp* app = CZyrDataApp::Current(); app && app->IsCommandLineRun())
-        return AnswerUnattended(*app, text, type);
-    if (g_pService)
-        return g_pService->MessageBox(text, type);
-    CZyrScreenMessageBoxes screen;
-    return screen.MessageBox(text, type);
+    const EZyrMessage kind = KindOf(type);
+    const std::optional<EZyrButtons> buttons = ButtonsOf(type);
+    if (!buttons) {
+        ZyrShowMessage(kind, text);
+        return IDOK;
+    }
+    return ZyrAnswerId(ZyrAsk(kind, text, *buttons, NamedDefault(*buttons, type)));
 }

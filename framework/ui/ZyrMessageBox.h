@@ -5,30 +5,20 @@
 
 #include <QString>
 
-// The message service of the user interface: besides the data layer's messages it asks the
-// framework's questions and answers with the Windows ids (IDOK, IDYES, IDNO, IDCANCEL).
-class CZyrMessageBoxService : public CZyrMessageService
+// Message boxes on the screen (QMessageBox), the message service of a window run.
+class CZyrScreenMessageBoxes : public CZyrMessageService
 {
 public:
-    // type: the MB_ buttons, icon and default-button flags.
-    virtual int MessageBox(const QString& text, unsigned type) = 0;
-    // A data-layer message as a box with the OK button and the kind's icon.
     void ShowMessage(EZyrMessage kind, const QString& text) override;
-    // A data-layer question: Yes and No with the given default button.
-    bool AskYesNo(EZyrMessage kind, const QString& text, EZyrDefaultButton defaultButton) override;
+    EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons,
+                   std::optional<EZyrAnswer> defaultButton) override;
 };
 
-// Message boxes on the screen (QMessageBox), the service of a window run.
-class CZyrScreenMessageBoxes : public CZyrMessageBoxService
-{
-public:
-    int MessageBox(const QString& text, unsigned type) override;
-};
-
-// Installs the service the framework asks (not owned); null goes back to the screen boxes.
-void ZyrSetMessageBoxService(CZyrMessageBoxService* service);
-
-// Shows or asks through the installed service, the adapter of the Windows ids. While the program
-// carries out a command from its command line no box is shown: the text goes to the log and a
-// question takes the default button that the flags name, else No or Cancel (ZyrAnswerUnattended).
+// The adapter of the Windows message box over the one message service: the MB_ flags name the
+// kind, the buttons and the default button, the answer comes back as IDOK, IDYES, IDNO or
+// IDCANCEL. A box with OK alone is a message (ZyrShowMessage), any other a question (ZyrAsk);
+// the first button's flag is no flag at all, so it names no default.
 int ZyrMessageBox(const QString& text, unsigned type = MB_OK | MB_ICONWARNING);
+// The answer as the Windows id, and back, for callers that still speak the ids.
+int ZyrAnswerId(EZyrAnswer answer);
+EZyrAnswer ZyrAnswerOfId(int id);

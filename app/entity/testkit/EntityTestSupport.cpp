@@ -4,14 +4,18 @@
 
 void SeededEntityTest::SetUp()
 {
-    ZyrSetMessageBoxService(&m_boxes);
     SeededProductTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    m_boxes.m_pRecorder = &Product().m_messages;
+    Product().SetMessageService(&m_boxes);
 }
 
 void SeededEntityTest::TearDown()
 {
+    if (m_boxes.m_pRecorder)
+        Product().SetMessageService(&Product().m_messages);
     SeededProductTest::TearDown();
-    ZyrSetMessageBoxService(nullptr);
 }
 
 QStringList ComboItems(const QComboBox& combo)

@@ -10,18 +10,32 @@ class QComboBox;
 // The texts of a combo's items, in list order.
 QStringList ComboItems(const QComboBox& combo);
 
-// Keeps the text of every box the program shows, each answered with the answer (OK unless a test
-// sets another).
-class CCollectedBoxes : public CZyrMessageBoxService
+// Keeps the text of every box the program shows, each question answered with the answer (OK
+// unless a test sets another). The product application's recorder still sees every message and
+// question; a question it holds a queued answer for takes that answer and is kept there alone.
+class CCollectedBoxes : public CZyrMessageService
 {
 public:
-    int MessageBox(const QString& text, unsigned) override
+    void ShowMessage(EZyrMessage kind, const QString& text) override
     {
         m_texts << text;
-        return m_answer;
+        if (m_pRecorder)
+            m_pRecorder->ShowMessage(kind, text);
+    }
+    EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons,
+                   std::optional<EZyrAnswer> defaultButton) override
+    {
+        // A question that the test answers through the recorder's queue is the recorder's alone.
+        if (m_pRecorder && !m_pRecorder->m_answers.empty())
+            return m_pRecorder->Ask(kind, text, buttons, defaultButton);
+        m_texts << text;
+        if (m_pRecorder)
+            m_pRecorder->Ask(kind, text, buttons, defaultButton);
+        return ZyrAnswerOfId(m_answer);
     }
     QStringList m_texts;
     int m_answer = IDOK;
+    CRecordingMessages* m_pRecorder = nullptr;
 };
 
 // A seeded product database whose boxes are collected in m_boxes.

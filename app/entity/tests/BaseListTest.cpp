@@ -150,17 +150,11 @@ TEST_P(BaseListTest, ARowOfAnotherNodeInAListOfAllNodesIsNotDeleted)
     list->SetCurrentRow(list->FindRowByKey(2));
     ASSERT_TRUE(list->IsCommandEnabled(kCmdDelete));
     // The user confirms the deletion.
-    struct CYesBoxes : CCollectedBoxes
-    {
-        int MessageBox(const QString& text, unsigned type) override
-        {
-            CCollectedBoxes::MessageBox(text, type);
-            return IDYES;
-        }
-    } boxes;
-    ZyrSetMessageBoxService(&boxes);
+    CCollectedBoxes boxes;
+    boxes.m_answer = IDYES;
+    Product().SetMessageService(&boxes);
     ZyrSendCommand(list, kCmdDelete);
-    ZyrSetMessageBoxService(&m_boxes);
+    Product().SetMessageService(&m_boxes);
     EXPECT_TRUE(boxes.m_texts.contains(u"Vybraný záznam nelze vymazat, protože patří cizímu uzlu!"_s))
         << boxes.m_texts.join(u'\n').toStdString();
     EXPECT_EQ(Rows(u"SELECT NazZkousky FROM Zkousky WHERE nZkousky = 2"_s), QStringList{u"cizí"_s});

@@ -13,14 +13,10 @@ namespace {
 
 constexpr int kNodeCombo = 7301;
 
-class CBoxes : public CZyrMessageBoxService
+class CBoxes : public CZyrMessageService
 {
 public:
-    int MessageBox(const QString& text, unsigned) override
-    {
-        m_texts << text;
-        return 1;
-    }
+    void ShowMessage(EZyrMessage, const QString& text) override { m_texts << text; }
     QStringList m_texts;
 };
 
@@ -37,11 +33,12 @@ protected:
         Exec(u"INSERT INTO Uzle VALUES (2, 'G-BRNO', 'Brno')"_s);
         Exec(u"INSERT INTO Uzle VALUES (3, 'G-KOCKA', 'U Kočky''s')"_s);
         App().TestCore().TestParam().m_strOwnNodeGuid = u"G-OWN"_s;
-        ZyrSetMessageBoxService(&m_boxes);
+        App().SetMessageService(&m_boxes);
     }
     void TearDown() override
     {
-        ZyrSetMessageBoxService(nullptr);
+        if (CZyrDataApp* app = CZyrDataApp::Current())
+            app->SetMessageService(nullptr);
         ZyrDataTest::TearDown();
     }
     // The combo on the form, working on the value alone.

@@ -51,7 +51,6 @@ class CRecordedMessages : public CZyrMessageService
 {
 public:
     void ShowMessage(EZyrMessage, const QString& text) override { m_texts << text; }
-    bool AskYesNo(EZyrMessage, const QString&, EZyrDefaultButton) override { return false; }
     QStringList m_texts;
 };
 

@@ -32,15 +32,20 @@ class CRecordingMessages : public CZyrMessageService
 {
 public:
     void ShowMessage(EZyrMessage kind, const QString& text) override { m_messages.emplace_back(kind, text); }
-    bool AskYesNo(EZyrMessage, const QString& text, EZyrDefaultButton defaultButton) override
+    // A yes in the queue answers Yes or OK, a no answers No or Cancel.
+    EZyrAnswer Ask(EZyrMessage, const QString& text, EZyrButtons buttons,
+                   std::optional<EZyrAnswer> defaultButton) override
     {
         m_questions.push_back(text);
-        m_defaultButtons.push_back(defaultButton);
-        if (m_answers.empty())
-            return false;
-        const bool answer = m_answers.front();
-        m_answers.pop_front();
-        return answer;
+        m_defaultButtons.push_back(defaultButton == EZyrAnswer::Yes ? EZyrDefaultButton::Yes : EZyrDefaultButton::No);
+        bool yes = false;
+        if (!m_answers.empty()) {
+            yes = m_answers.front();
+            m_answers.pop_front();
+        }
+        if (buttons == EZyrButtons::OkCancel)
+            return yes ? EZyrAnswer::Ok : EZyrAnswer::Cancel;
+        return yes ? EZyrAnswer::Yes : EZyrAnswer::No;
     }
     // The texts of the messages shown so far.
     QStringList Texts() const

@@ -36,4 +36,58 @@ TEST(ZyrDataApp, ALogLineIsTheTimeABlankAndTheText)
         << line.toStdString();
 }
 
+// A user is shown every message; the log keeps each error and warning beside it, so that it tells what went wrong.
+TEST(ZyrDataApp, EveryErrorOrWarningShownGoesToTheLogToo)
+{
+    QTemporaryDir folder;
+    CTestDataApp app(QString(), folder.filePath(QStringLiteral("QelZyr.log")));
+    struct Case
+    {
+        EZyrMessage kind;
+        const char* text;
+        bool logged;
+    };
+    for (const Case& c : {Case{EZyrMessage::Warning, "Záznam nelze uložit !", true},
+                          Case{EZyrMessage::Error, "Chyba při čtení souboru !", true},
+                          Case{EZyrMessage::SqlError, "Chyba otevření Osoby: no such column", true},
+                          Case{EZyrMessage::Information, "Záznam byl zkopírován !", false},
+                          Case{EZyrMessage::Plain, "Hotovo.", false}}) {
+        const QString text = QString::fromUtf8(c.text);
+        app.ShowMessage(c.kind, text);
+        EXPECT_EQ(app.m_messages.Texts().last(), text);
+        EXPECT_EQ(QString::fromUtf8(Contents(app.LogPath())).contains(text), c.logged) << c.text;
+    }
+}
+
+// With no user there, a question takes its named default button, else the refusing one, and the log says which
+// question got which answer.
+TEST(ZyrDataApp, AnUnattendedQuestionTakesItsDefaultElseTheRefusalAndIsLogged)
+{
+    QTemporaryDir folder;
+    CTestDataApp app(QString(), folder.filePath(QStringLiteral("QelZyr.log")));
+    app.m_bCommandLine = true;
+    struct Case
+    {
+        EZyrButtons buttons;
+        std::optional<EZyrAnswer> defaultButton;
+        EZyrAnswer answer;
+        const char* logged;
+    };
+    int asked = 0;
+    for (const Case& c : {Case{EZyrButtons::YesNo, std::nullopt, EZyrAnswer::No, "(Ne)"},
+                          Case{EZyrButtons::YesNo, EZyrAnswer::Yes, EZyrAnswer::Yes, "(Ano)"},
+                          Case{EZyrButtons::YesNoCancel, std::nullopt, EZyrAnswer::Cancel, "(Storno)"},
+                          Case{EZyrButtons::YesNoCancel, EZyrAnswer::No, EZyrAnswer::No, "(Ne)"},
+                          Case{EZyrButtons::OkCancel, std::nullopt, EZyrAnswer::Cancel, "(Storno)"},
+                          Case{EZyrButtons::OkCancel, EZyrAnswer::Ok, EZyrAnswer::Ok, "(OK)"}}) {
+        const QString question = QStringLiteral("Otázka %1 ?").arg(++asked);
+        EXPECT_EQ(app.Ask(EZyrMessage::Question, question, c.buttons, c.defaultButton), c.answer);
+        EXPECT_TRUE(app.m_messages.m_questions.isEmpty());
+        EXPECT_TRUE(
+            QString::fromUtf8(Contents(app.LogPath()))
+                .contains(
+                    QStringLiteral("Bez obsluhy zodpovězena otázka %1: %2").arg(QLatin1String(c.logged), question)));
+    }
+}
+
 } // namespace

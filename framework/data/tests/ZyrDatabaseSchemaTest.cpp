@@ -291,6 +291,49 @@ TEST_P(ZyrDatabaseSchemaTest, AFailedCompletionLeavesTheDatabaseAsItWasAndEndsTh
     }
 }
 
+// Under a caller's transaction the completion is a part of the caller's work: a failed one gives the caller its
+// transaction back as it was and still usable; a completed one is kept or undone with the caller's work.
+TEST_P(ZyrDatabaseSchemaTest, ACompletionUnderACallersTransactionIsAPartOfItsWork)
+{
+    Exec(QStringLiteral("CREATE TABLE SchCaller (nSchCaller integer)"));
+    std::vector<const CZyrRecordsetClass*> classes = kChildFirst;
+    classes.push_back(ZyrRecordsetClassOf<CRsSchAdded>());
+    struct Case
+    {
+        const char* title;
+        // A view in the place of the added table makes its creation fail.
+        bool blocked;
+        int callerRow;
+        bool commit;
+        QStringList callerRows;
+        bool added;
+    };
+    for (const Case& c : {Case{"a failed completion, the caller commits", true, 1, true, {"1"}, false},
+                          Case{"a completion, the caller rolls back", false, 2, false, {"1"}, false},
+                          Case{"a completion, the caller commits", false, 3, true, {"1", "3"}, true}}) {
+        SCOPED_TRACE(c.title);
+        if (c.blocked)
+            Exec(QStringLiteral("CREATE VIEW SchAdded AS SELECT nSchCaller FROM SchCaller"));
+        CSchemaDb db(classes);
+        db.OpenEx(ConnectString());
+        ASSERT_TRUE(db.BeginTrans());
+        EXPECT_EQ(db.CreateMissingTables(), !c.blocked);
+        EXPECT_TRUE(db.InTransaction());
+        db.ExecuteSQL(QStringLiteral("INSERT INTO SchCaller VALUES (%1)").arg(c.callerRow));
+        if (c.commit)
+            db.CommitTrans();
+        else
+            db.Rollback();
+        db.Close();
+        if (c.blocked)
+            Exec(QStringLiteral("DROP VIEW SchAdded"));
+        EXPECT_EQ(Rows(QStringLiteral("SELECT nSchCaller FROM SchCaller ORDER BY nSchCaller")), c.callerRows);
+        // The tables created before the failure went with it.
+        for (const char* table : {"SchAdded", "SchGrand"})
+            EXPECT_EQ(Accepted(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))), c.added) << table;
+    }
+}
+
 TEST_P(ZyrDatabaseSchemaTest, DeferredForeignKeysAreCheckedAtTheCommit)
 {
     CSchemaDb db(kChildFirst);

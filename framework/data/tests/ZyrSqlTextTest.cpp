@@ -3,6 +3,8 @@
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/platform/OdbcStatement.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(ZyrSqlText, LiteralsAndNumbers)
@@ -16,6 +18,29 @@ TEST(ZyrSqlText, LiteralsAndNumbers)
         EXPECT_EQ(SqlNumberText(QString::fromLatin1(text)), SqlTextLiteral(QString::fromLatin1(text))) << text;
     EXPECT_EQ(SqlLikeCondition(QStringLiteral("Naz"), QStringLiteral("50%_x'"), true, true),
               QStringLiteral("Naz LIKE '%50\\%\\_x''%' {escape '\\'}"));
+}
+
+// Only what stands outside the literals is handed on: a doubled quote, an escape clause, a literal at the end and
+// one never closed stay whole.
+TEST(ZyrSqlText, StretchesOutsideLiteralsLeaveEveryValueWhole)
+{
+    struct Case
+    {
+        QString sql;
+        QStringList outside;
+    };
+    for (const Case& c : std::vector<Case>{
+             {u"Org.nUzlu = 1"_s, {u"Org.nUzlu = 1"_s}},
+             {u"Naz = 'Org.x' AND Org.y = 2"_s, {u"Naz = "_s, u" AND Org.y = 2"_s}},
+             {u"Naz = 'O''Brien. ' OR Org.y = 2"_s, {u"Naz = "_s, u" OR Org.y = 2"_s}},
+             {u"Naz LIKE '%\\_x%' {escape '\\'} AND a.b = 1"_s, {u"Naz LIKE "_s, u" {escape "_s, u"} AND a.b = 1"_s}},
+             {u"Naz = 'Org.x'"_s, {u"Naz = "_s}},
+             {u"Naz = 'Org.x AND a.b = 1"_s, {u"Naz = "_s}},
+         }) {
+        QStringList outside;
+        SqlForEachOutsideLiterals(c.sql, [&](qsizetype from, qsizetype to) { outside << c.sql.mid(from, to - from); });
+        EXPECT_EQ(outside, c.outside) << c.sql.toStdString();
+    }
 }
 
 class ZyrSqlTextTest : public DatabaseTest

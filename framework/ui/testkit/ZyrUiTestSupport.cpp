@@ -13,33 +13,29 @@
 #include <QPointer>
 #include <QSettings>
 
-int CScriptedMessages::MessageBox(const QString& text, unsigned type)
+void CScriptedMessages::ShowMessage(EZyrMessage kind, const QString& text)
 {
-    m_boxes.push_back({text, type});
+    m_boxes.push_back({.text = text, .kind = kind, .buttons = std::nullopt, .defaultButton = std::nullopt});
+}
+
+EZyrAnswer CScriptedMessages::Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons,
+                                  std::optional<EZyrAnswer> defaultButton)
+{
+    m_boxes.push_back({.text = text, .kind = kind, .buttons = buttons, .defaultButton = defaultButton});
     if (!m_answers.empty()) {
-        const int answer = m_answers.front();
+        const EZyrAnswer answer = m_answers.front();
         m_answers.pop_front();
         return answer;
     }
-    switch (type & MB_TYPEMASK) {
-    case MB_YESNO:
-    case MB_YESNOCANCEL:
-        return (type & MB_DEFMASK) == MB_DEFBUTTON2 ? IDNO : IDYES;
-    default:
-        return IDOK;
-    }
+    return defaultButton.value_or(buttons == EZyrButtons::OkCancel ? EZyrAnswer::Ok : EZyrAnswer::Yes);
 }
 
 CUiTestApp::CUiTestApp(const QString& settingsPath) : m_strSettingsPath(settingsPath)
 {
     SetMessageService(&m_messages);
-    ZyrSetMessageBoxService(&m_messages);
 }
 
-CUiTestApp::~CUiTestApp()
-{
-    ZyrSetMessageBoxService(nullptr);
-}
+CUiTestApp::~CUiTestApp() = default;
 
 std::unique_ptr<CZyrCore> CUiTestApp::CreateCore()
 {

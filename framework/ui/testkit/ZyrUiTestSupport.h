@@ -27,18 +27,23 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 // Keeps every box the framework shows and answers its questions from a queue (the default
 // button when the queue is empty).
-class CScriptedMessages : public CZyrMessageBoxService
+class CScriptedMessages : public CZyrMessageService
 {
 public:
-    int MessageBox(const QString& text, unsigned type) override;
+    void ShowMessage(EZyrMessage kind, const QString& text) override;
+    EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons buttons,
+                   std::optional<EZyrAnswer> defaultButton) override;
 
     struct Box
     {
         QString text;
-        unsigned type;
+        EZyrMessage kind;
+        // None for a message.
+        std::optional<EZyrButtons> buttons;
+        std::optional<EZyrAnswer> defaultButton;
     };
     std::vector<Box> m_boxes;
-    std::deque<int> m_answers;
+    std::deque<EZyrAnswer> m_answers;
 };
 
 // The application object of a user-interface test: its messages go to the script, its core

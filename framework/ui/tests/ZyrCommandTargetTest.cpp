@@ -154,19 +154,53 @@ TEST(ZyrMessageBox, ADataLayerQuestionOffersTheDefaultButtonItWasAskedWith)
     struct Case
     {
         EZyrDefaultButton defaultButton;
-        unsigned flag;
+        EZyrAnswer answer; // Enter on the box
+    };
+    for (const Case& c :
+         std::vector<Case>{{EZyrDefaultButton::No, EZyrAnswer::No}, {EZyrDefaultButton::Yes, EZyrAnswer::Yes}}) {
+        SCOPED_TRACE(int(c.answer));
+        app.m_messages.m_boxes.clear();
+        EXPECT_EQ(ZyrAskYesNo(EZyrMessage::Warning, "Přejete si pokračovat?", c.defaultButton),
+                  c.answer == EZyrAnswer::Yes);
+        ASSERT_EQ(app.m_messages.m_boxes.size(), 1u);
+        const CScriptedMessages::Box& box = app.m_messages.m_boxes.front();
+        EXPECT_EQ(box.buttons, EZyrButtons::YesNo);
+        EXPECT_EQ(box.defaultButton, c.answer);
+        EXPECT_EQ(box.kind, EZyrMessage::Warning);
+    }
+}
+
+// The Windows flags of a box name its kind, its buttons and its default button; the first button's flag names none.
+TEST(ZyrMessageBox, TheFlagsOfABoxReachTheServiceAsItsKindButtonsAndDefault)
+{
+    CUiTestApp app;
+    struct Case
+    {
+        unsigned type;
+        EZyrMessage kind;
+        std::optional<EZyrButtons> buttons;
+        std::optional<EZyrAnswer> defaultButton;
         int answer; // Enter on the box
     };
-    for (const Case& c : std::vector<Case>{{EZyrDefaultButton::No, MB_DEFBUTTON2, IDNO},
-                                           {EZyrDefaultButton::Yes, MB_DEFBUTTON1, IDYES}}) {
-        SCOPED_TRACE(c.flag);
+    for (const Case& c : std::vector<Case>{
+             {MB_OK, EZyrMessage::Plain, std::nullopt, std::nullopt, IDOK},
+             {MB_OK | MB_ICONERROR, EZyrMessage::Error, std::nullopt, std::nullopt, IDOK},
+             {MB_YESNO | MB_ICONQUESTION, EZyrMessage::Question, EZyrButtons::YesNo, std::nullopt, IDYES},
+             {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, EZyrMessage::Question, EZyrButtons::YesNo, EZyrAnswer::No,
+              IDNO},
+             {MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON3, EZyrMessage::Warning, EZyrButtons::YesNoCancel,
+              EZyrAnswer::Cancel, IDCANCEL},
+             {MB_OKCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2, EZyrMessage::Information, EZyrButtons::OkCancel,
+              EZyrAnswer::Cancel, IDCANCEL},
+         }) {
+        SCOPED_TRACE(c.type);
         app.m_messages.m_boxes.clear();
-        EXPECT_EQ(ZyrAskYesNo(EZyrMessage::Warning, "Přejete si pokračovat?", c.defaultButton), c.answer == IDYES);
+        EXPECT_EQ(ZyrMessageBox("Přejete si pokračovat?", c.type), c.answer);
         ASSERT_EQ(app.m_messages.m_boxes.size(), 1u);
-        const unsigned type = app.m_messages.m_boxes.front().type;
-        EXPECT_EQ(type & MB_TYPEMASK, MB_YESNO);
-        EXPECT_EQ(type & MB_DEFMASK, c.flag);
-        EXPECT_EQ(type & MB_ICONMASK, MB_ICONWARNING);
+        const CScriptedMessages::Box& box = app.m_messages.m_boxes.front();
+        EXPECT_EQ(box.kind, c.kind);
+        EXPECT_EQ(box.buttons, c.buttons);
+        EXPECT_EQ(box.defaultButton, c.defaultButton);
     }
 }
 

@@ -278,7 +278,7 @@ TEST_P(ZyrEmbeddedListTest, DeletingARowOfTheListPutsTheNextOneIntoTheRowControl
 {
     CKontaktyForm* form = OpenForm(QStringLiteral("Osoby.nOsoby = 1"));
     ASSERT_NE(form, nullptr);
-    Messages().m_answers = {IDYES};
+    Messages().m_answers = {EZyrAnswer::Yes};
     EXPECT_TRUE(ZyrSendCommand(form->m_pList, kCmdDelete));
     EXPECT_EQ(Rows("SELECT nSpoje FROM Spoje ORDER BY nSpoje"), QStringList({"2", "3"}));
     EXPECT_EQ(ListedNumbers(form), QStringList({"novak@kraj.cz"}));

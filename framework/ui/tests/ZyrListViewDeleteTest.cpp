@@ -45,15 +45,19 @@ public:
 };
 
 // Answers Yes to everything and lets the test look at the database while a box is shown.
-class CWatchingMessages : public CZyrMessageBoxService
+class CWatchingMessages : public CZyrMessageService
 {
 public:
-    int MessageBox(const QString& text, unsigned) override
+    void ShowMessage(EZyrMessage, const QString& text) override
     {
         m_texts << text;
         if (m_onBox)
             m_onBox(text);
-        return IDYES;
+    }
+    EZyrAnswer Ask(EZyrMessage kind, const QString& text, EZyrButtons, std::optional<EZyrAnswer>) override
+    {
+        ShowMessage(kind, text);
+        return EZyrAnswer::Yes;
     }
     QStringList m_texts;
     std::function<void(const QString&)> m_onBox;
@@ -74,11 +78,12 @@ protected:
         // Rows 1 and 3 are this node's, row 2 another node's.
         ZyrDb().ExecuteSQL(QStringLiteral("INSERT INTO Mista (nMista, gMista, NazMista, nUzlu) VALUES "
                                           "(1, 'G-M1', 'Brno', 0), (2, 'G-M2', 'Cheb', 9), (3, 'G-M3', 'Děčín', 0)"));
-        ZyrSetMessageBoxService(&m_messages);
+        CZyrDataApp::Current()->SetMessageService(&m_messages);
     }
     void TearDown() override
     {
-        ZyrSetMessageBoxService(nullptr);
+        if (CZyrDataApp* app = CZyrDataApp::Current())
+            app->SetMessageService(nullptr);
         UiDatabaseTest::TearDown();
     }
     CMistaList* OpenPlaces()

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QToolBar>
+#include <functional>
 
 namespace {
 
@@ -39,15 +41,15 @@ TEST_P(ZyrListViewRowsTest, SelectedRowsAreCountedAndDeletedTogether)
     SelectRows(list, {0, 1, 2, 3, 4, 5});
     EXPECT_TRUE(frame->IsSelectionBarShown());
     EXPECT_EQ(frame->GetSelectionBarText(), "6");
-    Messages().m_answers = {IDNO};
+    Messages().m_answers = {EZyrAnswer::No};
     EXPECT_TRUE(ZyrSendCommand(list, kCmdDelete));
     EXPECT_EQ(Messages().m_boxes.back().text,
               "Přejete si opravdu všechny vybrané záznamy seznamu vymazat (6 záznamů) ?");
-    EXPECT_EQ(Messages().m_boxes.back().type & MB_DEFMASK, MB_DEFBUTTON2);
+    EXPECT_EQ(Messages().m_boxes.back().defaultButton, EZyrAnswer::No);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby").value(0), "8");
 
     SelectRows(list, {1, 3, 5});
-    Messages().m_answers = {IDYES};
+    Messages().m_answers = {EZyrAnswer::Yes};
     EXPECT_TRUE(ZyrSendCommand(list, kCmdDelete));
     EXPECT_EQ(Messages().m_boxes.back().text,
               "Přejete si opravdu všechny vybrané záznamy seznamu vymazat (3 záznamy) ?");
@@ -58,13 +60,48 @@ TEST_P(ZyrListViewRowsTest, SelectedRowsAreCountedAndDeletedTogether)
     EXPECT_FALSE(frame->IsSelectionBarShown());
 }
 
+// The toolbar follows the selection as soon as the events of the change are handled: no timer is waited for.
+TEST_P(ZyrListViewRowsTest, TheToolbarFollowsASelectionChangeAtOnce)
+{
+    CreateFixture(6);
+    CFixtureList* list = nullptr;
+    CZyrFrameWnd* frame = OpenList(list);
+    QToolBar* bar = frame->addToolBar(QStringLiteral("Seznam"));
+    QAction* detail = ZyrCommandAction(bar, kCmdDetail, QStringLiteral("Detail"), frame);
+    bar->addAction(detail);
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        bool enabled;
+    };
+    for (const Step& step : std::vector<Step>{
+             {"one row current", [&] { list->SelectRow(0); }, true},
+             {"three rows selected",
+              [&] {
+                  SelectRows(list, {0, 1, 2});
+              },
+              false},
+             {"one row current again", [&] { list->SelectRow(4); }, true},
+             {"two rows selected",
+              [&] {
+                  SelectRows(list, {3, 4});
+              },
+              false},
+         }) {
+        step.change();
+        QApplication::processEvents();
+        EXPECT_EQ(detail->isEnabled(), step.enabled) << step.what;
+    }
+}
+
 TEST_P(ZyrListViewRowsTest, RowsOfAnotherNodeStayInTheList)
 {
     CreateFixture(6);
     CFixtureList* list = nullptr;
     OpenList(list, ZyrRecordsetClassOf<CRsNodeOsoby>());
     list->SelectRow(1);
-    Messages().m_answers = {IDYES};
+    Messages().m_answers = {EZyrAnswer::Yes};
     EXPECT_TRUE(ZyrSendCommand(list, kCmdDelete));
     EXPECT_EQ(Messages().m_boxes.back().text, ZyrUiString(kStrForeignNodeRow));
     EXPECT_EQ(Keys(list).size(), 6);
@@ -72,7 +109,7 @@ TEST_P(ZyrListViewRowsTest, RowsOfAnotherNodeStayInTheList)
     // Keys 2 to 5: the first foreign row asks, No silences the warning for key 4.
     SelectRows(list, {1, 2, 3, 4});
     Messages().m_boxes.clear();
-    Messages().m_answers = {IDYES, IDNO};
+    Messages().m_answers = {EZyrAnswer::Yes, EZyrAnswer::No};
     EXPECT_TRUE(ZyrSendCommand(list, kCmdDelete));
     ASSERT_EQ(Messages().m_boxes.size(), 2u);
     EXPECT_EQ(Messages().m_boxes[1].text, ZyrUiString(kStrForeignNodeRows));

@@ -236,7 +236,7 @@ TEST_P(ZyrListViewTest, HidingTheFirstColumnReloadsAndTheLastOneIsRefused)
     list->SetColumnCanHide("Osoby.Jmeno", false);
     ColumnCommand(list, 1, kCmdHideColumn);
     EXPECT_EQ(Messages().m_boxes.back().text, "Sloupec \"Jméno\" není povoleno skrýt !");
-    EXPECT_EQ(Messages().m_boxes.back().type & MB_ICONMASK, MB_ICONERROR);
+    EXPECT_EQ(Messages().m_boxes.back().kind, EZyrMessage::Error);
     EXPECT_EQ(Header(list).size(), 5);
 }
 

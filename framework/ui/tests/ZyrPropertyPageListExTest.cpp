@@ -97,7 +97,7 @@ TEST_F(PropertyPageListTest, NewSaveSelectAndDeleteRows)
     // New while editing asks whether to save first.
     ZyrSendCommand(&m_sheet, kCmdBeginEdit);
     Type(QStringLiteral("x@y.cz"));
-    m_app.m_messages.m_answers = {IDNO};
+    m_app.m_messages.m_answers = {EZyrAnswer::No};
     ZyrSendCommand(&m_sheet, kCmdNew);
     EXPECT_EQ(m_app.m_messages.m_boxes.back().text, QStringLiteral("Přejete si zadané údaje uložit ?"));
     EXPECT_EQ(m_pPage->GetState(), CZyrPropertyPageEx::kNew);

@@ -279,7 +279,7 @@ TEST_P(ZyrRecordViewTest, ARowOfAnotherNodeIsNeitherDeletedNorSaved)
     ZyrSendCommand(m_pList, kCmdDetail);
     CFixtureForm* form = Manager().m_pLastForm;
     ASSERT_EQ(Edit(form, CFixtureForm::kPrijmeni)->text(), "Černý 0002");
-    Messages().m_answers = {IDYES};
+    Messages().m_answers = {EZyrAnswer::Yes};
     EXPECT_TRUE(ZyrSendCommand(form, kCmdDelete));
     EXPECT_EQ(Messages().m_boxes.back().text, ZyrUiString(kStrForeignNodeRow));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby").value(0), "3");
@@ -313,19 +313,19 @@ TEST_P(ZyrRecordViewTest, DeletingMovesToTheNeighbourRowAndTheLastOneClosesTheFr
     CFixtureForm* form = OpenForm(2);
     ASSERT_NE(form, nullptr);
     CZyrFrameWnd* frame = form->GetParentFrame();
-    Messages().m_answers = {IDNO};
+    Messages().m_answers = {EZyrAnswer::No};
     EXPECT_TRUE(ZyrSendCommand(form, kCmdDelete));
     EXPECT_EQ(Messages().m_boxes.back().text, ZyrUiString(kStrDeleteFormRecord));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby").value(0), "2");
 
-    Messages().m_answers = {IDYES};
+    Messages().m_answers = {EZyrAnswer::Yes};
     EXPECT_TRUE(ZyrSendCommand(form, kCmdDelete));
     EXPECT_EQ(Rows("SELECT nOsoby FROM Osoby"), QStringList({"2"}));
     EXPECT_EQ(m_pList->GetRowCount(), 1);
     EXPECT_EQ(Edit(form, CFixtureForm::kPrijmeni)->text(), "Černý 0002");
     EXPECT_TRUE(frame->isVisible());
 
-    Messages().m_answers = {IDYES};
+    Messages().m_answers = {EZyrAnswer::Yes};
     EXPECT_TRUE(ZyrSendCommand(form, kCmdDelete));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby").value(0), "0");
     EXPECT_EQ(m_pList->GetRowCount(), 0);
@@ -337,7 +337,7 @@ TEST_P(ZyrRecordViewTest, TheListDeletesItsRowAfterTheQuestion)
     CreateFixture(3);
     OpenList(m_pList);
     ZyrSendCommand(m_pList, kCmdRecordNext);
-    Messages().m_answers = {IDYES};
+    Messages().m_answers = {EZyrAnswer::Yes};
     EXPECT_TRUE(ZyrSendCommand(m_pList, kCmdDelete));
     EXPECT_EQ(Messages().m_boxes.back().text, ZyrUiString(kStrDeleteListRow));
     EXPECT_EQ(Rows("SELECT nOsoby FROM Osoby ORDER BY nOsoby"), QStringList({"1", "3"}));
@@ -355,7 +355,7 @@ TEST_P(ZyrRecordViewTest, DeletingFromTheListClosesTheFormOfThatRecordAndLeavesT
     ASSERT_EQ(Edit(form, CFixtureForm::kPrijmeni)->text(), "Černý 0002");
     QPointer<CZyrFrameWnd> frame = form->GetParentFrame();
     m_pList->SelectRow(0);
-    Messages().m_answers = {IDYES};
+    Messages().m_answers = {EZyrAnswer::Yes};
     ASSERT_TRUE(ZyrSendCommand(m_pList, kCmdDelete));
     ASSERT_EQ(Rows("SELECT nOsoby FROM Osoby ORDER BY nOsoby"), QStringList({"2", "3"}));
     EXPECT_TRUE(frame && frame->isVisible()) << "another record's form stays";
@@ -368,7 +368,7 @@ TEST_P(ZyrRecordViewTest, DeletingFromTheListClosesTheFormOfThatRecordAndLeavesT
 
     // Now the list deletes the record the form shows.
     m_pList->SelectRow(0);
-    Messages().m_answers = {IDYES};
+    Messages().m_answers = {EZyrAnswer::Yes};
     ASSERT_TRUE(ZyrSendCommand(m_pList, kCmdDelete));
     ASSERT_EQ(Rows("SELECT nOsoby FROM Osoby"), QStringList({"3"}));
     EXPECT_FALSE(frame && frame->isVisible()) << "the deleted record's form leaves it";
@@ -452,7 +452,7 @@ TEST_P(ZyrRecordViewAloneTest, DeletingTheOnlyRecordStartsANewOne)
     CreateFixture(1);
     CRsFixOsoby* persons = nullptr;
     CFixtureForm* form = OpenAlone("Osoby.nOsoby=1", persons);
-    Messages().m_answers = {IDYES};
+    Messages().m_answers = {EZyrAnswer::Yes};
     EXPECT_TRUE(ZyrSendCommand(form, kCmdDelete));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Osoby").value(0), "0");
     EXPECT_EQ(form->GetState(), CZyrRecordView::kNew);

@@ -334,7 +334,7 @@ TEST_P(ZyrTreeViewTest, DeletingANodeRemovesItsSubtreeAfterTheQuestion)
     CreateChapters();
     CChapterTree* tree = OpenTree(1);
     Select(tree, 2);
-    Messages().m_answers = {IDNO};
+    Messages().m_answers = {EZyrAnswer::No};
     ASSERT_TRUE(ZyrSendCommand(tree, kCmdDelete));
     ASSERT_EQ(Messages().m_boxes.size(), 1u);
     EXPECT_EQ(Messages().m_boxes[0].text, "Přejete si opravdu celý záznam vymazat?");

@@ -585,13 +585,14 @@ TEST_P(ThreatListViewTest, TheRecountRunsEachStepAndReloads)
 {
     const QString persons = u"Počty osob v budovách byly úspěšně přepočítány !"_s;
     const QString threatened = u"Počty ohrožených osob v budovách byly úspěšně přepočítány !"_s;
+    const QString impacts = u"Důsledky dopadů pro zpracovatele byly úspěšně přepočítány."_s;
     const struct
     {
         std::deque<bool> answers;
         QStringList messages;
     } cases[] = {
-        {{true, true, true, true}, {persons, threatened, u"Všechna rizika v uzlu byla vyhodnocena !"_s}},
-        {{true, true, true, false}, {persons, threatened}},
+        {{true, true, true, true}, {persons, threatened, impacts, u"Všechna rizika v uzlu byla vyhodnocena !"_s}},
+        {{true, true, true, false}, {persons, threatened, impacts, u"Vyhodnocení bylo zrušeno uživatelem !"_s}},
     };
     RiskTestProgress progress;
     for (const auto& c : cases) {

@@ -94,31 +94,17 @@ protected:
 };
 
 // The application of the tests: this installation is node 1, boxes are kept.
-class CApp : public CZyrDataApp, public CZyrMessageBoxService
+class CApp : public CZyrDataApp, public CZyrMessageService
 {
-    // Database errors are kept with the boxes.
-    class CErrors : public CZyrMessageService
-    {
-    public:
-        explicit CErrors(QStringList& texts) : m_texts(texts) {}
-        void ShowMessage(EZyrMessage, const QString& text) override { m_texts << text; }
-        QStringList& m_texts;
-    };
-
 public:
-    explicit CApp(const QString& settings) : m_strSettings(settings)
-    {
-        ZyrSetMessageBoxService(this);
-        SetMessageService(&m_errors);
-    }
-    ~CApp() override { ZyrSetMessageBoxService(nullptr); }
-    int MessageBox(const QString& text, unsigned) override
+    explicit CApp(const QString& settings) : m_strSettings(settings) { SetMessageService(this); }
+    void ShowMessage(EZyrMessage, const QString& text) override { m_boxes << text; }
+    EZyrAnswer Ask(EZyrMessage, const QString& text, EZyrButtons, std::optional<EZyrAnswer>) override
     {
         m_boxes << text;
-        return IDOK;
+        return EZyrAnswer::Ok;
     }
     QStringList m_boxes;
-    CErrors m_errors{m_boxes};
 
 protected:
     std::unique_ptr<CZyrCore> CreateCore() override { return std::make_unique<CCore>(m_strSettings); }
