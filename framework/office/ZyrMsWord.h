@@ -22,10 +22,33 @@ private:
 inline constexpr long kZyrErrorPointer = 0x80004003L;
 inline constexpr long kZyrErrorFail = 0x80004005L;
 
+// Whether a move extends the selection; a type of its own so that (extend, count) cannot be swapped.
+enum class EZyrExtend
+{
+    Move,
+    Extend,
+};
+
+// Font attributes as the object model reads them: off, on, mixed over the selection.
+inline constexpr int kZyrFontOff = 0;
+inline constexpr int kZyrFontOn = -1;
+inline constexpr int kZyrFontMixed = 9999999;
+
+// The border edges of cells.
+enum class EZyrBorder
+{
+    Top = -1,
+    Left = -2,
+    Bottom = -3,
+    Right = -4,
+    InsideHorizontal = -5,
+    InsideVertical = -6,
+};
+
 // A document open in the office program.
 struct CZyrWordDocument
 {
-    CZyrDocument model;
+    CZyrDocModel model;
     // The file the document belongs to: the one it was opened from or last saved as.
     QString strPath;
     bool bOpenedFromFile = false;
@@ -76,7 +99,7 @@ public:
     CZyrWordDocument& GetActiveDocument();
     std::vector<std::unique_ptr<CZyrWordDocument>>& GetDocuments() { return m_documents; }
     // The active document's model for a change: it counts as modified.
-    CZyrDocument& EditDocument();
+    CZyrDocModel& EditDocument();
 
     // ---- Template.
     void SetTemplate(const QString& folder, const QString& name);
@@ -134,15 +157,82 @@ public:
     bool InsertRtfFile(const QString& path, bool removeLastParagraph);
     bool InsertPicture(const QString& path, int scalePercent, bool border);
 
-    // ---- Typing at the selection.
+    // ---- Typing at the selection: a selection collapses to its end first; "\t" types a tab,
+    // "\n" a line break, "\r\n" a new paragraph.
     void TypeText(const QString& text);
+    void TypeNormalText(const QString& text);
+    void TypeBoldText(const QString& text);
+    void TypeItalicText(const QString& text);
+    void TypeBoldItalicText(const QString& text);
+    void TypeUnderlinedText(const QString& text);
+    void TypeNonBreakingSpace();
+    // At the end of a heading the new paragraph takes the normal style.
     void TypeParagraph();
     void TypeBackspace();
     void InsertSectionBreak();
+    void InsertPageBreak();
     void EndOfDocument();
-    // The paragraph at the selection: centred; space before it in points.
+
+    // ---- Character format of the selection. The attributes read kZyrFontOff, kZyrFontOn or
+    // kZyrFontMixed; a font set on a collapsed selection is what typing there takes.
+    int GetBold();
+    int GetItalic();
+    int GetStrikeThrough();
+    int GetUnderline();
+    void ToggleBold();
+    void ToggleItalic();
+    void ToggleStrikeThrough();
+    void SetBold(bool on);
+    void SetItalic(bool on);
+    void SetStrikeThrough(bool on);
+    void SetUnderline(bool on);
+    void SetFont(const QString& name, int size);
+    void SetColorIndex(int index);
+    // The colour index of an RGB value (red in the lowest byte) by exact value, 0 automatic.
+    void SetColor(unsigned long rgb);
+    static int ColorIndexOfRgb(unsigned long rgb);
+
+    // ---- Moving the selection: without extend a selection collapses first (left to its start,
+    // right to its end); a line is a paragraph.
+    void MoveLeftChars(EZyrExtend extend, int count);
+    void MoveRightChars(EZyrExtend extend, int count);
+    void MoveLeftWords(EZyrExtend extend, int count);
+    void MoveRightWords(EZyrExtend extend, int count);
+    void MoveUpLines(EZyrExtend extend, int count);
+    // Moves once more when a single line down did not reach a higher line number.
+    void MoveDownLines(EZyrExtend extend, int count);
+    void MoveDownParagraph();
+    void HomeKey(EZyrExtend extend);
+    void EndKey(EZyrExtend extend);
+    void SelectWholeStory();
+    // Deletes a selection, or count characters after a collapsed one.
+    void DeleteSelection(int count);
+
+    // ---- Information: 10 line number, 12 inside a table, 13 row, 16 column.
+    int GetInformation(int type);
+    // The paragraph's ordinal in reading order.
+    int GetLineNumber();
+    bool IsInTable();
+    int GetRowNumber();
+    int GetColumnNumber();
+    // Moves down a line; true when the line number stayed.
+    bool IsAtDocumentEnd();
+
+    // ---- Styles and paragraph format of the selected paragraphs.
+    // Raises CZyrComError for a style the document does not have.
+    void SetStyle(const QString& name);
+    void SetNormalStyle();
+    // "Nadpis " and the level, at most 10.
+    void SetHeadingStyle(int level);
+    void AlignLeft();
     void AlignCenter();
+    void AlignRight();
     void SetSpaceBefore(double points);
+    void SetSpaceAfter(double points);
+    void SetLeftIndent(double cm);
+    void SetFirstLineIndent(double cm);
+    void SetLineSpacingSingle();
+    void SetLineSpacingOneAndHalf();
     // Empties the header or footer the selection is in.
     void ClearStory();
 
@@ -163,11 +253,11 @@ private:
     void Log(const QString& text) const;
     CZyrDocPageSetup& PageAtSelection();
     // The template's document: the program's file, a converted Word 97 one, or the built-in one.
-    CZyrDocument TemplateDocument();
+    CZyrDocModel TemplateDocument();
     // Reads a document file by its content; false, logged, when it cannot be read.
-    bool ReadDocumentFile(const QString& path, CZyrDocument& document);
+    bool ReadDocumentFile(const QString& path, CZyrDocModel& document);
     // The blocks of a file inserted by content; false, logged, when it cannot be used.
-    bool ReadInsertedFile(const QString& path, CZyrDocStory& blocks, CZyrDocument& source);
+    bool ReadInsertedFile(const QString& path, CZyrDocStory& blocks, CZyrDocModel& source);
     void ConvertLinkMarkers();
     void ConvertLinkMarker(const QString& marker);
     void Activate(std::unique_ptr<CZyrWordDocument> document);
