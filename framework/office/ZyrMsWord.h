@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/office/ZyrDocTables.h"
 #include "framework/office/ZyrDocument.h"
 
 #include <QString>
@@ -33,17 +34,6 @@ enum class EZyrExtend
 inline constexpr int kZyrFontOff = 0;
 inline constexpr int kZyrFontOn = -1;
 inline constexpr int kZyrFontMixed = 9999999;
-
-// The border edges of cells.
-enum class EZyrBorder
-{
-    Top = -1,
-    Left = -2,
-    Bottom = -3,
-    Right = -4,
-    InsideHorizontal = -5,
-    InsideVertical = -6,
-};
 
 // A document open in the office program.
 struct CZyrWordDocument
@@ -207,6 +197,59 @@ public:
     void SelectWholeStory();
     // Deletes a selection, or count characters after a collapsed one.
     void DeleteSelection(int count);
+    // The last n typed characters (0: back to the line's start) become a link and stay selected.
+    void MakeHyperlink(const QString& address, int n);
+    // Highlights the text just typed; the caret ends after it.
+    void HighlightLastText(const QString& text, int colorIndex);
+
+    // ---- Tables, at the selection (widths and heights in centimetres). A cell move selects the
+    // cell's text; right from the last cell appends a row.
+    void MoveLeftCells(EZyrExtend extend, int count);
+    void MoveRightCells(EZyrExtend extend, int count);
+    // One cell of the given width: a paragraph with text is split at the caret; an empty paragraph
+    // right after a table gets the cell as a new row of that table.
+    void InsertTable(double cellWidth, double leftIndent);
+    // A copy of the selected row above it (below the last row from the paragraph after a table).
+    void InsertTableRow();
+    // A copy of the selected column left of it (at the end of a row: at the right end).
+    void InsertTableColumn(double width);
+    void InsertTableColumnPlain();
+    void SetRowHeight(double height);
+    void SetRowsAllowBreak(bool allow);
+    void SelectRow();
+    void SplitCells(int rows, int columns);
+    void MergeCells();
+    void CenterCellsVertically();
+    void TopAlignCellsVertically();
+    // The next cell takes up the difference.
+    void SetCellWidth(double width);
+    double GetCellWidth();
+    void SetCellBorders075();
+    void SetCellBorders150();
+    void SetCellBorders225();
+    void SetCellBorders300();
+    void ClearCellBorders();
+    void ClearLeftBorder();
+    void ClearRightBorder();
+    void ClearBottomBorder();
+    void SetLeftBorder075();
+    void SetLeftBorder225();
+    void SetRightBorder050();
+    void SetRightBorder100();
+    void SetRightBorder150();
+    void SetTopBorder050();
+    void SetTopBorder075();
+    void SetTopBorder100();
+    void SetTopBorder150();
+    void SetTopBorder225();
+    void SetTopBorder300();
+    void SetBottomBorder225();
+    void SetInsideHorizontalBorder075();
+    void SetInsideHorizontalBorder150();
+    void SetInsideVerticalBorder075();
+    // Shading of the selected cells.
+    void SetShading10();
+    void ClearShading();
 
     // ---- Information: 10 line number, 12 inside a table, 13 row, 16 column.
     int GetInformation(int type);
@@ -250,6 +293,12 @@ public:
     static bool IsValidBookmarkName(const QString& name);
 
 private:
+    // The selected cells; raises outside a table.
+    std::vector<CZyrDocCellRef> SelectedCells(CZyrDocModel& model);
+    // Sets the edge of every selected cell (line width in eighths of a point, 0 none).
+    void SetCellBorder(EZyrBorder edge, int eighths);
+    void SetCellBorders(int eighths);
+    void SetCellWidths(CZyrDocModel& model, double points, bool nextAbsorbs);
     void Log(const QString& text) const;
     CZyrDocPageSetup& PageAtSelection();
     // The template's document: the program's file, a converted Word 97 one, or the built-in one.

@@ -348,3 +348,22 @@ void CZyrMsWord::SetLineSpacingOneAndHalf()
 {
     ChangeParagraphs(EditDocument(), [](CZyrDocParagraph& paragraph) { paragraph.format.nLineSpacingRule = 1; });
 }
+
+void CZyrMsWord::MakeHyperlink(const QString& address, int n)
+{
+    if (n != 0)
+        MoveLeftChars(EZyrExtend::Extend, n);
+    else
+        HomeKey(EZyrExtend::Extend);
+    CZyrDocModel& model = EditDocument();
+    if (!model.SelectionInOneParagraph())
+        throw CZyrComError(kZyrErrorFail, QStringLiteral("Odkaz musí ležet v jednom odstavci."));
+    model.SetHyperlink(address);
+}
+
+void CZyrMsWord::HighlightLastText(const QString& text, int colorIndex)
+{
+    MoveLeftChars(EZyrExtend::Extend, static_cast<int>(text.size()));
+    ChangeFont(EditDocument(), [colorIndex](CZyrDocCharFormat& format) { format.nHighlight = colorIndex; });
+    MoveRightChars(EZyrExtend::Move, 1);
+}
