@@ -23,6 +23,29 @@ void Move(CZyrDocModel& model, EZyrExtend extend, int count, CStep step, bool fo
         model.Collapse();
 }
 
+// Extending by words over cells: from the end of a cell's text (or an empty cell) each unit takes
+// in the next cell of the row, up to the row's end; inside a cell's text it is a word step.
+bool ExtendWordRight(CZyrDocModel& model, CZyrDocPosition& active)
+{
+    const CZyrDocPosition& anchor = model.m_anchor;
+    if (anchor.nRow < 0 || active.nRow != anchor.nRow || active.nBlock != anchor.nBlock ||
+        active.nSection != anchor.nSection || ZyrDocIsEndOfRow(model, active))
+        return ZyrDocWordRight(model, active);
+    const CZyrDocRow& row = ZyrDocTableAt(model, active).rows.at(active.nRow);
+    const CZyrDocCell& cell = row.cells.at(active.nCell);
+    const bool atTextEnd = active.nCellParagraph + 1 == static_cast<int>(cell.paragraphs.size()) &&
+                           active.nOffset == cell.paragraphs.back().Length();
+    if (active.nCell == anchor.nCell && !atTextEnd)
+        return ZyrDocWordRight(model, active);
+    if (active.nCell + 1 >= static_cast<int>(row.cells.size()))
+        return false;
+    ++active.nCell;
+    const CZyrDocCell& next = row.cells[active.nCell];
+    active.nCellParagraph = static_cast<int>(next.paragraphs.size()) - 1;
+    active.nOffset = next.paragraphs.back().Length();
+    return true;
+}
+
 // The start of the selection in reading order.
 CZyrDocPosition SelectionStart(CZyrDocModel& model)
 {
@@ -48,7 +71,8 @@ void CZyrMsWord::MoveLeftWords(EZyrExtend extend, int count)
 
 void CZyrMsWord::MoveRightWords(EZyrExtend extend, int count)
 {
-    Move(GetActiveDocument().model, extend, count, ZyrDocWordRight, true);
+    Move(GetActiveDocument().model, extend, count, extend == EZyrExtend::Extend ? ExtendWordRight : ZyrDocWordRight,
+         true);
 }
 
 void CZyrMsWord::MoveUpLines(EZyrExtend extend, int count)

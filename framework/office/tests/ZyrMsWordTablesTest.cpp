@@ -167,6 +167,21 @@ TEST(ZyrMsWordTables, WidthsMergesAndSplits)
                  w.TypeText(QStringLiteral(">"));
              },
          .table = {{{">a|c", Twips(13.5)}}}},
+        {.name = "down one line, a new row, six words extended and merged give one cell below",
+         .build =
+             [](CZyrMsWord& w) {
+                 w.InsertTable(2.0, 0);
+                 for (int i = 0; i < 6; ++i) {
+                     w.MoveRightWords(EZyrExtend::Move, 1);
+                     w.InsertTableColumn(2.0);
+                 }
+                 w.MoveDownLines(EZyrExtend::Move, 1);
+                 w.InsertTableRow();
+                 w.MoveRightWords(EZyrExtend::Extend, 6);
+                 w.MergeCells();
+                 w.TypeText(QStringLiteral("m"));
+             },
+         .table = {std::vector<SCellView>(7, SCellView{.text = "", .twips = Twips(2.0)}), {{"m", Twips(14.0)}}}},
         {.name = "a split shares the width, the text stays in the first",
          .build =
              [](CZyrMsWord& w) {
