@@ -6,7 +6,7 @@ namespace {
 
 // The paragraphs of the story of a position, in order, each with its position at offset 0; the
 // main text runs through every section.
-std::vector<CZyrDocPosition> StoryParagraphs(CZyrDocument& document, const CZyrDocPosition& at)
+std::vector<CZyrDocPosition> StoryParagraphs(CZyrDocModel& document, const CZyrDocPosition& at)
 {
     std::vector<CZyrDocPosition> result;
     auto collect = [&](int section, const CZyrDocStory& story) {
@@ -56,7 +56,7 @@ std::vector<bool> Underlined(const CZyrDocParagraph& paragraph)
     return flags;
 }
 
-void Select(CZyrDocument& document, CZyrDocPosition paragraph, int from, int to)
+void Select(CZyrDocModel& document, CZyrDocPosition paragraph, int from, int to)
 {
     paragraph.nOffset = from;
     document.m_anchor = paragraph;
@@ -66,7 +66,7 @@ void Select(CZyrDocument& document, CZyrDocPosition paragraph, int from, int to)
 
 } // namespace
 
-void ZyrDocAddBookmark(CZyrDocument& document, const QString& name)
+void ZyrDocAddBookmark(CZyrDocModel& document, const QString& name)
 {
     ZyrDocDeleteBookmark(document, name);
     const CZyrDocPosition caret = document.m_active;
@@ -79,7 +79,7 @@ void ZyrDocAddBookmark(CZyrDocument& document, const QString& name)
     document.SetCaret(caret);
 }
 
-std::optional<CZyrDocPosition> ZyrDocFindBookmark(CZyrDocument& document, const QString& name)
+std::optional<CZyrDocPosition> ZyrDocFindBookmark(CZyrDocModel& document, const QString& name)
 {
     for (const EZyrDocStory story : {EZyrDocStory::Body, EZyrDocStory::Header, EZyrDocStory::Footer}) {
         const int sections = story == EZyrDocStory::Body ? 1 : static_cast<int>(document.m_sections.size());
@@ -103,7 +103,7 @@ std::optional<CZyrDocPosition> ZyrDocFindBookmark(CZyrDocument& document, const 
     return std::nullopt;
 }
 
-void ZyrDocDeleteBookmark(CZyrDocument& document, const QString& name)
+void ZyrDocDeleteBookmark(CZyrDocModel& document, const QString& name)
 {
     auto drop = [&](CZyrDocStory& story) {
         for (CZyrDocParagraph* paragraph : ZyrDocParagraphs(story))
@@ -122,7 +122,7 @@ void ZyrDocDeleteBookmark(CZyrDocument& document, const QString& name)
     }
 }
 
-QString ZyrDocTextFrom(CZyrDocument& document, const CZyrDocPosition& from)
+QString ZyrDocTextFrom(CZyrDocModel& document, const CZyrDocPosition& from)
 {
     const std::vector<CZyrDocPosition> paragraphs = StoryParagraphs(document, from);
     QString text;
@@ -137,7 +137,7 @@ QString ZyrDocTextFrom(CZyrDocument& document, const CZyrDocPosition& from)
     return text;
 }
 
-bool ZyrDocFindUnderlinedForward(CZyrDocument& document, const QString& text)
+bool ZyrDocFindUnderlinedForward(CZyrDocModel& document, const QString& text)
 {
     if (text.isEmpty())
         return false;
@@ -163,7 +163,7 @@ bool ZyrDocFindUnderlinedForward(CZyrDocument& document, const QString& text)
     return false;
 }
 
-bool ZyrDocSelectUnderlinedBefore(CZyrDocument& document)
+bool ZyrDocSelectUnderlinedBefore(CZyrDocModel& document)
 {
     const CZyrDocPosition start = document.m_active;
     const std::vector<CZyrDocPosition> paragraphs = StoryParagraphs(document, start);
@@ -184,7 +184,7 @@ bool ZyrDocSelectUnderlinedBefore(CZyrDocument& document)
     return false;
 }
 
-void ZyrDocBackspace(CZyrDocument& document)
+void ZyrDocBackspace(CZyrDocModel& document)
 {
     document.Collapse();
     CZyrDocPosition& caret = document.m_active;

@@ -77,9 +77,9 @@ QString ZyrStyleFileId(const QString& name)
 
 namespace {
 
-CZyrDocument BuildTemplate(const QString& font, bool numbered)
+CZyrDocModel BuildTemplate(const QString& font, bool numbered)
 {
-    CZyrDocument document;
+    CZyrDocModel document;
     document.m_bNumberedHeadings = numbered;
     auto add = [&](CZyrDocStyle style) { document.m_styles.push_back(std::move(style)); };
     const QString normal = QString::fromUtf8(kZyrStyleNormal);
@@ -118,12 +118,12 @@ CZyrDocument BuildTemplate(const QString& font, bool numbered)
 
 } // namespace
 
-CZyrDocument ZyrNormalTemplate()
+CZyrDocModel ZyrNormalTemplate()
 {
     return BuildTemplate(QStringLiteral("Times New Roman"), false);
 }
 
-CZyrDocument ZyrProgramTemplate()
+CZyrDocModel ZyrProgramTemplate()
 {
     return BuildTemplate(QStringLiteral("Arial"), true);
 }

@@ -24,7 +24,7 @@ QString ZyrStyleFileId(const QString& name);
 
 // A new document of the built-in normal template: Times New Roman 12, headings without numbers,
 // A4 with margins of 2.5 cm.
-CZyrDocument ZyrNormalTemplate();
+CZyrDocModel ZyrNormalTemplate();
 // The program's own template: the same styles in Arial with bold headings numbered "1", "1.1",
 // "1.1.1", ...
-CZyrDocument ZyrProgramTemplate();
+CZyrDocModel ZyrProgramTemplate();

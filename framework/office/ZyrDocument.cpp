@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-const CZyrDocStyle* CZyrDocument::FindStyle(const QString& name) const
+const CZyrDocStyle* CZyrDocModel::FindStyle(const QString& name) const
 {
     for (const CZyrDocStyle& style : m_styles)
         if (style.strName == name)
@@ -11,7 +11,7 @@ const CZyrDocStyle* CZyrDocument::FindStyle(const QString& name) const
     return nullptr;
 }
 
-CZyrDocCharFormat CZyrDocument::ResolvedCharFormat(const QString& styleName) const
+CZyrDocCharFormat CZyrDocModel::ResolvedCharFormat(const QString& styleName) const
 {
     std::vector<const CZyrDocStyle*> chain;
     for (const CZyrDocStyle* style = FindStyle(styleName); style && chain.size() < 16;
@@ -27,7 +27,7 @@ CZyrDocCharFormat CZyrDocument::ResolvedCharFormat(const QString& styleName) con
     return result;
 }
 
-int CZyrDocument::OwnerSection(int section, EZyrDocStory story) const
+int CZyrDocModel::OwnerSection(int section, EZyrDocStory story) const
 {
     for (int s = section; s >= 0; --s) {
         const CZyrDocSection& candidate = m_sections.at(s);
@@ -37,7 +37,7 @@ int CZyrDocument::OwnerSection(int section, EZyrDocStory story) const
     return 0;
 }
 
-CZyrDocStory& CZyrDocument::StoryAt(const CZyrDocPosition& position)
+CZyrDocStory& CZyrDocModel::StoryAt(const CZyrDocPosition& position)
 {
     if (position.eStory == EZyrDocStory::Body)
         return m_sections.at(position.nSection).body;
@@ -48,7 +48,7 @@ CZyrDocStory& CZyrDocument::StoryAt(const CZyrDocPosition& position)
     return *story;
 }
 
-CZyrDocParagraph& CZyrDocument::ParagraphAt(const CZyrDocPosition& position)
+CZyrDocParagraph& CZyrDocModel::ParagraphAt(const CZyrDocPosition& position)
 {
     CZyrDocBlock& block = StoryAt(position).at(position.nBlock);
     if (position.nRow < 0)
@@ -59,7 +59,7 @@ CZyrDocParagraph& CZyrDocument::ParagraphAt(const CZyrDocPosition& position)
         .paragraphs.at(position.nCellParagraph);
 }
 
-CZyrDocPosition CZyrDocument::EndOfStory(const CZyrDocPosition& position)
+CZyrDocPosition CZyrDocModel::EndOfStory(const CZyrDocPosition& position)
 {
     CZyrDocStory& story = StoryAt(position);
     CZyrDocPosition end{.nSection = position.nSection, .eStory = position.eStory};
@@ -71,7 +71,7 @@ CZyrDocPosition CZyrDocument::EndOfStory(const CZyrDocPosition& position)
     return end;
 }
 
-CZyrDocPosition CZyrDocument::StartOfStory(const CZyrDocPosition& position)
+CZyrDocPosition CZyrDocModel::StartOfStory(const CZyrDocPosition& position)
 {
     CZyrDocPosition start{.nSection = position.eStory == EZyrDocStory::Body ? 0 : position.nSection,
                           .eStory = position.eStory};
@@ -82,7 +82,7 @@ CZyrDocPosition CZyrDocument::StartOfStory(const CZyrDocPosition& position)
     return start;
 }
 
-CZyrDocCharFormat CZyrDocument::FormatAtCaret()
+CZyrDocCharFormat CZyrDocModel::FormatAtCaret()
 {
     const CZyrDocParagraph& paragraph = ParagraphAt(m_active);
     int start = 0;
@@ -100,14 +100,21 @@ CZyrDocCharFormat CZyrDocument::FormatAtCaret()
     return CZyrDocCharFormat{};
 }
 
-void CZyrDocument::InsertItem(CZyrDocInline item)
+CZyrDocCharFormat CZyrDocModel::TypingFormat()
+{
+    if (m_caretFormat && m_caretFormatAt == m_active && m_anchor == m_active)
+        return *m_caretFormat;
+    return FormatAtCaret();
+}
+
+void CZyrDocModel::InsertItem(CZyrDocInline item)
 {
     Collapse();
     m_active.nOffset = ParagraphAt(m_active).Insert(m_active.nOffset, std::move(item));
     m_anchor = m_active;
 }
 
-void CZyrDocument::InsertText(const QString& text, const CZyrDocCharFormat& format, const QString& hyperlink)
+void CZyrDocModel::InsertText(const QString& text, const CZyrDocCharFormat& format, const QString& hyperlink)
 {
     QString pending;
     auto flush = [&] {
@@ -141,7 +148,7 @@ CZyrDocParagraph CutTail(CZyrDocParagraph& paragraph, int offset)
 
 } // namespace
 
-void CZyrDocument::InsertParagraph()
+void CZyrDocModel::InsertParagraph()
 {
     Collapse();
     CZyrDocParagraph tail = CutTail(ParagraphAt(m_active), m_active.nOffset);
@@ -160,7 +167,7 @@ void CZyrDocument::InsertParagraph()
     m_anchor = m_active;
 }
 
-void CZyrDocument::InsertSectionBreak()
+void CZyrDocModel::InsertSectionBreak()
 {
     Collapse();
     if (m_active.eStory != EZyrDocStory::Body || m_active.nRow >= 0)
@@ -177,7 +184,7 @@ void CZyrDocument::InsertSectionBreak()
     m_anchor = m_active;
 }
 
-void CZyrDocument::InsertBlocks(const CZyrDocStory& blocks)
+void CZyrDocModel::InsertBlocks(const CZyrDocStory& blocks)
 {
     Collapse();
     if (blocks.empty())
@@ -230,7 +237,7 @@ void CZyrDocument::InsertBlocks(const CZyrDocStory& blocks)
     m_anchor = m_active;
 }
 
-bool CZyrDocument::SelectionInOneParagraph() const
+bool CZyrDocModel::SelectionInOneParagraph() const
 {
     CZyrDocPosition a = m_anchor;
     CZyrDocPosition b = m_active;
@@ -238,7 +245,7 @@ bool CZyrDocument::SelectionInOneParagraph() const
     return a == b;
 }
 
-void CZyrDocument::DeleteSelection()
+void CZyrDocModel::DeleteSelection()
 {
     if (!SelectionInOneParagraph())
         throw std::logic_error("selection over several paragraphs");
@@ -254,7 +261,7 @@ void CZyrDocument::DeleteSelection()
     m_anchor = m_active;
 }
 
-void CZyrDocument::SetHyperlink(const QString& address)
+void CZyrDocModel::SetHyperlink(const QString& address)
 {
     if (!SelectionInOneParagraph())
         throw std::logic_error("selection over several paragraphs");

@@ -71,7 +71,9 @@ struct CZyrDocPosition
     bool operator==(const CZyrDocPosition&) const = default;
 };
 
-class CZyrDocument
+// The user interface has a CZyrDocument class of its own; the model carries another name so that
+// both can live in one program.
+class CZyrDocModel
 {
 public:
     std::vector<CZyrDocStyle> m_styles{};
@@ -81,6 +83,9 @@ public:
     // The selection: anchor and active end; collapsed when equal.
     CZyrDocPosition m_anchor{};
     CZyrDocPosition m_active{};
+    // A font set on the collapsed selection: what typing takes while the caret stays at the place.
+    std::optional<CZyrDocCharFormat> m_caretFormat{};
+    CZyrDocPosition m_caretFormatAt{};
 
     const CZyrDocStyle* FindStyle(const QString& name) const;
     // The style's character format with what it inherits; the document defaults for none.
@@ -116,6 +121,8 @@ public:
 
     // The first character format before the caret, the style's without one.
     CZyrDocCharFormat FormatAtCaret();
+    // What typing at the caret takes: a font set there, else the format before it.
+    CZyrDocCharFormat TypingFormat();
 
     // The offset of the selection's start and end in the text of their common paragraph.
     bool SelectionInOneParagraph() const;

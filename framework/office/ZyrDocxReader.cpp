@@ -71,7 +71,7 @@ QString Resolve(const QString& folder, const QString& target)
 class CReader
 {
 public:
-    CReader(CZyrDocument& document, QString& error) : m_document(document), m_strError(error) {}
+    CReader(CZyrDocModel& document, QString& error) : m_document(document), m_strError(error) {}
 
     bool Read(const QByteArray& package)
     {
@@ -86,7 +86,7 @@ public:
                 main = rel.target;
         if (!m_zip.Has(main))
             return Fail(QStringLiteral("V balíku chybí hlavní část dokumentu."));
-        m_document = CZyrDocument{};
+        m_document = CZyrDocModel{};
         m_document.m_styles.clear();
         m_strFolder = FolderOf(main);
         if (!ReadRelationships(m_strFolder + QStringLiteral("_rels/") + main.mid(m_strFolder.size()) +
@@ -734,7 +734,7 @@ private:
             .eKind = CZyrDocInline::EKind::Picture, .strHyperlink = link, .pPicture = std::move(picture)});
     }
 
-    CZyrDocument& m_document;
+    CZyrDocModel& m_document;
     QString& m_strError;
     CZyrZipReader m_zip;
     QString m_strFolder;
@@ -749,10 +749,10 @@ private:
 
 } // namespace
 
-bool CZyrDocxReader::Read(const QByteArray& package, CZyrDocument& document, QString& error)
+bool CZyrDocxReader::Read(const QByteArray& package, CZyrDocModel& document, QString& error)
 {
     error.clear();
-    CZyrDocument read;
+    CZyrDocModel read;
     CReader reader(read, error);
     if (!reader.Read(package))
         return false;
@@ -769,7 +769,7 @@ bool ZyrReadFileCapped(const QString& path, qint64 cap, QByteArray& content)
     return content.size() <= cap && file.error() == QFile::NoError;
 }
 
-bool CZyrDocxReader::ReadFile(const QString& path, CZyrDocument& document, QString& error)
+bool CZyrDocxReader::ReadFile(const QString& path, CZyrDocModel& document, QString& error)
 {
     QByteArray package;
     if (!ZyrReadFileCapped(path, CZyrZipReader::kMaxPackageBytes, package)) {

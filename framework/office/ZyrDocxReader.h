@@ -14,8 +14,8 @@ class CZyrDocxReader
 {
 public:
     // False, with the reason in error, when the bytes are no readable package.
-    static bool Read(const QByteArray& package, CZyrDocument& document, QString& error);
-    static bool ReadFile(const QString& path, CZyrDocument& document, QString& error);
+    static bool Read(const QByteArray& package, CZyrDocModel& document, QString& error);
+    static bool ReadFile(const QString& path, CZyrDocModel& document, QString& error);
 };
 
 // Reads a whole file of at most the cap; false when it cannot or is larger.

@@ -478,7 +478,7 @@ void WriteStyleParagraph(CPartWriter& writer, const CZyrDocStyle& style, bool nu
     xml.writeEndElement();
 }
 
-QByteArray StylesPart(const CZyrDocument& document, CPartWriter& writer)
+QByteArray StylesPart(const CZyrDocModel& document, CPartWriter& writer)
 {
     QXmlStreamWriter& xml = writer.Xml();
     writer.StartRoot(QStringLiteral("w:styles"));
@@ -584,7 +584,7 @@ QString ZyrXmlAllowedText(const QString& text)
     return result;
 }
 
-std::vector<std::pair<QString, QByteArray>> CZyrDocxWriter::Parts(const CZyrDocument& document, bool asTemplate)
+std::vector<std::pair<QString, QByteArray>> CZyrDocxWriter::Parts(const CZyrDocModel& document, bool asTemplate)
 {
     std::vector<std::pair<QString, QByteArray>> parts;
     std::vector<std::pair<QString, QByteArray>> media;
@@ -707,7 +707,7 @@ std::vector<std::pair<QString, QByteArray>> CZyrDocxWriter::Parts(const CZyrDocu
     return parts;
 }
 
-bool CZyrDocxWriter::Write(const CZyrDocument& document, const QString& path, bool asTemplate)
+bool CZyrDocxWriter::Write(const CZyrDocModel& document, const QString& path, bool asTemplate)
 {
     return ZyrWriteZip(path, Parts(document, asTemplate));
 }

@@ -12,9 +12,9 @@ class CZyrDocxWriter
 {
 public:
     // The parts of the package.
-    static std::vector<std::pair<QString, QByteArray>> Parts(const CZyrDocument& document, bool asTemplate = false);
+    static std::vector<std::pair<QString, QByteArray>> Parts(const CZyrDocModel& document, bool asTemplate = false);
     // Writes the package in place of the file; false, with the file untouched, on failure.
-    static bool Write(const CZyrDocument& document, const QString& path, bool asTemplate = false);
+    static bool Write(const CZyrDocModel& document, const QString& path, bool asTemplate = false);
 };
 
 // The text without the characters that XML does not allow.

@@ -45,7 +45,7 @@ public:
         m_strPictureFolder = CZyrHtmlDocument::PictureFolderName(path);
     }
 
-    bool Write(const CZyrDocument& document, const QString& title)
+    bool Write(const CZyrDocModel& document, const QString& title)
     {
         m_xml.writeDTD(QStringLiteral("<!DOCTYPE html>"));
         m_xml.writeStartElement(QStringLiteral("html"));
@@ -217,7 +217,7 @@ private:
 class CReader
 {
 public:
-    CReader(const QString& folder, CZyrDocument& document) : m_strFolder(folder), m_document(document) {}
+    CReader(const QString& folder, CZyrDocModel& document) : m_strFolder(folder), m_document(document) {}
 
     bool Read(const QByteArray& html, QString& error)
     {
@@ -411,7 +411,7 @@ private:
     }
 
     QString m_strFolder;
-    CZyrDocument& m_document;
+    CZyrDocModel& m_document;
 };
 
 } // namespace
@@ -421,7 +421,7 @@ QString CZyrHtmlDocument::PictureFolderName(const QString& path)
     return QFileInfo(path).completeBaseName() + kPictureSuffix;
 }
 
-bool CZyrHtmlDocument::Write(const CZyrDocument& document, const QString& path)
+bool CZyrHtmlDocument::Write(const CZyrDocModel& document, const QString& path)
 {
     QByteArray bytes;
     CWriter writer(path, bytes);
@@ -431,9 +431,9 @@ bool CZyrHtmlDocument::Write(const CZyrDocument& document, const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-bool CZyrHtmlDocument::ReadMarkup(const QByteArray& html, const QString& folder, CZyrDocument& document, QString& error)
+bool CZyrHtmlDocument::ReadMarkup(const QByteArray& html, const QString& folder, CZyrDocModel& document, QString& error)
 {
-    CZyrDocument read = ZyrNormalTemplate();
+    CZyrDocModel read = ZyrNormalTemplate();
     read.m_sections.front().body.clear();
     CReader reader(folder, read);
     if (!reader.Read(html, error))
@@ -443,7 +443,7 @@ bool CZyrHtmlDocument::ReadMarkup(const QByteArray& html, const QString& folder,
     return true;
 }
 
-bool CZyrHtmlDocument::Read(const QString& path, CZyrDocument& document, QString& error)
+bool CZyrHtmlDocument::Read(const QString& path, CZyrDocModel& document, QString& error)
 {
     QByteArray html;
     if (!ZyrReadFileCapped(path, kMaxHtmlBytes, html)) {

@@ -11,10 +11,10 @@ class CZyrHtmlDocument
 {
 public:
     // Writes in place of the file; false, with the file untouched, on failure.
-    static bool Write(const CZyrDocument& document, const QString& path);
-    static bool Read(const QString& path, CZyrDocument& document, QString& error);
+    static bool Write(const CZyrDocModel& document, const QString& path);
+    static bool Read(const QString& path, CZyrDocModel& document, QString& error);
     // Reads the markup; pictures are looked for below the folder.
-    static bool ReadMarkup(const QByteArray& html, const QString& folder, CZyrDocument& document, QString& error);
+    static bool ReadMarkup(const QByteArray& html, const QString& folder, CZyrDocModel& document, QString& error);
 
     // The picture folder of an HTML file: its name without the extension and "_soubory".
     static QString PictureFolderName(const QString& path);

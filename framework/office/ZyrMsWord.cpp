@@ -84,7 +84,7 @@ void CZyrMsWord::Quit()
 
 void CZyrMsWord::GetFont(QString& name, int& size)
 {
-    CZyrDocument& document = GetActiveDocument().model;
+    CZyrDocModel& document = GetActiveDocument().model;
     const QString style = document.ParagraphAt(document.m_active).strStyle;
     const CZyrDocCharFormat format = document.FormatAtCaret().Over(document.ResolvedCharFormat(style));
     name = format.strFont;
@@ -98,7 +98,7 @@ CZyrWordDocument& CZyrMsWord::GetActiveDocument()
     return *m_documents.back();
 }
 
-CZyrDocument& CZyrMsWord::EditDocument()
+CZyrDocModel& CZyrMsWord::EditDocument()
 {
     CZyrWordDocument& document = GetActiveDocument();
     document.bModified = true;
@@ -150,11 +150,11 @@ QString CZyrMsWord::HtmlTarget(const QString& target)
     return target + QStringLiteral(".htm");
 }
 
-CZyrDocument CZyrMsWord::TemplateDocument()
+CZyrDocModel CZyrMsWord::TemplateDocument()
 {
     if (m_strTemplateName.isEmpty())
         return ZyrNormalTemplate();
-    CZyrDocument document;
+    CZyrDocModel document;
     const QString base = m_strTemplateFolder + m_strTemplateName;
     if (FileExistsInFolder(m_strTemplateFolder, m_strTemplateName + QStringLiteral(".dotx"))) {
         if (ReadDocumentFile(base + QStringLiteral(".dotx"), document))
@@ -168,7 +168,7 @@ CZyrDocument CZyrMsWord::TemplateDocument()
     return ZyrNormalTemplate();
 }
 
-bool CZyrMsWord::ReadDocumentFile(const QString& path, CZyrDocument& document)
+bool CZyrMsWord::ReadDocumentFile(const QString& path, CZyrDocModel& document)
 {
     QByteArray bytes;
     if (!ZyrReadFileCapped(path, CZyrZipReader::kMaxPackageBytes, bytes)) {
@@ -186,7 +186,7 @@ bool CZyrMsWord::ReadDocumentFile(const QString& path, CZyrDocument& document)
         bytes = *converted;
     }
     if (bytes.startsWith("{\\rtf")) {
-        CZyrDocument read = ZyrNormalTemplate();
+        CZyrDocModel read = ZyrNormalTemplate();
         if (!ZyrRtfToStory(bytes, read.m_sections.front().body))
             return false;
         document = std::move(read);
@@ -309,7 +309,7 @@ void CZyrMsWord::CloseDocument()
 
 CZyrDocPageSetup& CZyrMsWord::PageAtSelection()
 {
-    CZyrDocument& document = GetActiveDocument().model;
+    CZyrDocModel& document = GetActiveDocument().model;
     return document.SectionAt(document.m_active).page;
 }
 
@@ -407,7 +407,7 @@ void CZyrMsWord::SetPortrait()
 void CZyrMsWord::SetSeekView(int view)
 {
     CZyrWordDocument& document = GetActiveDocument();
-    CZyrDocument& model = document.model;
+    CZyrDocModel& model = document.model;
     if (view != 0 && view != 9 && view != 10)
         throw CZyrComError(kZyrErrorFail, QStringLiteral("Neznámé zobrazení záhlaví a zápatí."));
     if (document.nSeekView == 0)
@@ -441,7 +441,7 @@ void CZyrMsWord::ShowMainDocument()
 void CZyrMsWord::ShowNextHeaderFooter()
 {
     CZyrWordDocument& document = GetActiveDocument();
-    CZyrDocument& model = document.model;
+    CZyrDocModel& model = document.model;
     if (document.nSeekView == 9) {
         SetSeekView(10);
     } else if (document.nSeekView == 10 && model.m_active.nSection + 1 < static_cast<int>(model.m_sections.size())) {
@@ -456,7 +456,7 @@ void CZyrMsWord::ShowNextHeaderFooter()
 void CZyrMsWord::ShowPreviousHeaderFooter()
 {
     CZyrWordDocument& document = GetActiveDocument();
-    CZyrDocument& model = document.model;
+    CZyrDocModel& model = document.model;
     if (document.nSeekView == 10) {
         SetSeekView(9);
     } else if (document.nSeekView == 9 && model.m_active.nSection > 0) {
@@ -473,7 +473,7 @@ void CZyrMsWord::SetLinkToPrevious(bool link)
     CZyrWordDocument& document = GetActiveDocument();
     if (document.nSeekView == 0)
         throw CZyrComError(kZyrErrorFail, QStringLiteral("Výběr není v záhlaví ani v zápatí."));
-    CZyrDocument& model = EditDocument();
+    CZyrDocModel& model = EditDocument();
     const int section = model.m_active.nSection;
     const EZyrDocStory kind = document.nSeekView == 9 ? EZyrDocStory::Header : EZyrDocStory::Footer;
     std::optional<CZyrDocStory>& own =
@@ -489,7 +489,7 @@ void CZyrMsWord::SetLinkToPrevious(bool link)
 
 void CZyrMsWord::InsertPageNumberField()
 {
-    CZyrDocument& model = EditDocument();
+    CZyrDocModel& model = EditDocument();
     model.InsertItem(CZyrDocInline{.eKind = CZyrDocInline::EKind::Field,
                                    .strText = QStringLiteral("1"),
                                    .format = model.FormatAtCaret(),
@@ -498,7 +498,7 @@ void CZyrMsWord::InsertPageNumberField()
 
 void CZyrMsWord::InsertPageCountField()
 {
-    CZyrDocument& model = EditDocument();
+    CZyrDocModel& model = EditDocument();
     model.InsertItem(CZyrDocInline{.eKind = CZyrDocInline::EKind::Field,
                                    .strText = QStringLiteral("1"),
                                    .format = model.FormatAtCaret(),
@@ -520,7 +520,7 @@ bool CZyrMsWord::AddBookmark(const QString& name)
     return true;
 }
 
-bool CZyrMsWord::ReadInsertedFile(const QString& path, CZyrDocStory& blocks, CZyrDocument& source)
+bool CZyrMsWord::ReadInsertedFile(const QString& path, CZyrDocStory& blocks, CZyrDocModel& source)
 {
     QByteArray bytes;
     if (!ZyrReadFileCapped(path, CZyrZipReader::kMaxPackageBytes, bytes)) {
@@ -548,10 +548,10 @@ bool CZyrMsWord::InsertRtfFile(const QString& path, bool removeLastParagraph)
 {
     if (!m_bStarted || m_documents.empty())
         return false;
-    CZyrDocument& model = EditDocument();
+    CZyrDocModel& model = EditDocument();
     ZyrDocAddBookmark(model, kRtfStart);
     CZyrDocStory blocks;
-    CZyrDocument source;
+    CZyrDocModel source;
     if (!ReadInsertedFile(path, blocks, source))
         return true;
     // The styles of the document win; styles it lacks come with the inserted file.
@@ -574,7 +574,7 @@ bool CZyrMsWord::InsertRtfFile(const QString& path, bool removeLastParagraph)
 
 void CZyrMsWord::ConvertLinkMarkers()
 {
-    CZyrDocument& model = EditDocument();
+    CZyrDocModel& model = EditDocument();
     const auto start = ZyrDocFindBookmark(model, kRtfStart);
     if (!start)
         return;
@@ -592,7 +592,7 @@ void CZyrMsWord::ConvertLinkMarkers()
 
 void CZyrMsWord::ConvertLinkMarker(const QString& marker)
 {
-    CZyrDocument& model = EditDocument();
+    CZyrDocModel& model = EditDocument();
     if (!ZyrDocFindUnderlinedForward(model, marker))
         return;
     model.DeleteSelection();
@@ -611,7 +611,7 @@ bool CZyrMsWord::InsertPicture(const QString& path, int scalePercent, bool borde
         Log(QStringLiteral("Obrázek '") + path + QStringLiteral("' nelze vložit."));
         return false;
     }
-    CZyrDocument& model = EditDocument();
+    CZyrDocModel& model = EditDocument();
     picture->strExtension = info.strExtension;
     picture->nNaturalCx = picture->nCx = info.NaturalCx();
     picture->nNaturalCy = picture->nCy = info.NaturalCy();
@@ -644,17 +644,6 @@ bool CZyrMsWord::InsertPicture(const QString& path, int scalePercent, bool borde
     return true;
 }
 
-void CZyrMsWord::TypeText(const QString& text)
-{
-    CZyrDocument& model = EditDocument();
-    model.InsertText(text, model.FormatAtCaret());
-}
-
-void CZyrMsWord::TypeParagraph()
-{
-    EditDocument().InsertParagraph();
-}
-
 void CZyrMsWord::TypeBackspace()
 {
     ZyrDocBackspace(EditDocument());
@@ -662,7 +651,7 @@ void CZyrMsWord::TypeBackspace()
 
 void CZyrMsWord::InsertSectionBreak()
 {
-    CZyrDocument& model = EditDocument();
+    CZyrDocModel& model = EditDocument();
     if (model.m_active.eStory != EZyrDocStory::Body || model.m_active.nRow >= 0)
         throw CZyrComError(kZyrErrorFail, QStringLiteral("Konec oddílu lze vložit jen do textu mimo tabulku."));
     model.InsertSectionBreak();
@@ -670,25 +659,13 @@ void CZyrMsWord::InsertSectionBreak()
 
 void CZyrMsWord::EndOfDocument()
 {
-    CZyrDocument& model = GetActiveDocument().model;
+    CZyrDocModel& model = GetActiveDocument().model;
     model.SetCaret(model.EndOfStory(model.m_active));
-}
-
-void CZyrMsWord::AlignCenter()
-{
-    CZyrDocument& model = EditDocument();
-    model.ParagraphAt(model.m_active).format.nAlignment = 1;
-}
-
-void CZyrMsWord::SetSpaceBefore(double points)
-{
-    CZyrDocument& model = EditDocument();
-    model.ParagraphAt(model.m_active).format.dSpaceBefore = points;
 }
 
 void CZyrMsWord::ClearStory()
 {
-    CZyrDocument& model = EditDocument();
+    CZyrDocModel& model = EditDocument();
     if (model.m_active.eStory == EZyrDocStory::Body)
         throw CZyrComError(kZyrErrorFail, QStringLiteral("Výběr není v záhlaví ani v zápatí."));
     const CZyrDocPosition start = model.StartOfStory(model.m_active);

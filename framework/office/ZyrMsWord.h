@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/office/ZyrDocTables.h"
 #include "framework/office/ZyrDocument.h"
 
 #include <QString>
@@ -22,10 +23,22 @@ private:
 inline constexpr long kZyrErrorPointer = 0x80004003L;
 inline constexpr long kZyrErrorFail = 0x80004005L;
 
+// Whether a move extends the selection; a type of its own so that (extend, count) cannot be swapped.
+enum class EZyrExtend
+{
+    Move,
+    Extend,
+};
+
+// Font attributes as the object model reads them: off, on, mixed over the selection.
+inline constexpr int kZyrFontOff = 0;
+inline constexpr int kZyrFontOn = -1;
+inline constexpr int kZyrFontMixed = 9999999;
+
 // A document open in the office program.
 struct CZyrWordDocument
 {
-    CZyrDocument model;
+    CZyrDocModel model;
     // The file the document belongs to: the one it was opened from or last saved as.
     QString strPath;
     bool bOpenedFromFile = false;
@@ -76,7 +89,7 @@ public:
     CZyrWordDocument& GetActiveDocument();
     std::vector<std::unique_ptr<CZyrWordDocument>>& GetDocuments() { return m_documents; }
     // The active document's model for a change: it counts as modified.
-    CZyrDocument& EditDocument();
+    CZyrDocModel& EditDocument();
 
     // ---- Template.
     void SetTemplate(const QString& folder, const QString& name);
@@ -134,15 +147,135 @@ public:
     bool InsertRtfFile(const QString& path, bool removeLastParagraph);
     bool InsertPicture(const QString& path, int scalePercent, bool border);
 
-    // ---- Typing at the selection.
+    // ---- Typing at the selection: a selection collapses to its end first; "\t" types a tab,
+    // "\n" a line break, "\r\n" a new paragraph.
     void TypeText(const QString& text);
+    void TypeNormalText(const QString& text);
+    void TypeBoldText(const QString& text);
+    void TypeItalicText(const QString& text);
+    void TypeBoldItalicText(const QString& text);
+    void TypeUnderlinedText(const QString& text);
+    void TypeNonBreakingSpace();
+    // At the end of a heading the new paragraph takes the normal style.
     void TypeParagraph();
     void TypeBackspace();
     void InsertSectionBreak();
+    void InsertPageBreak();
     void EndOfDocument();
-    // The paragraph at the selection: centred; space before it in points.
+
+    // ---- Character format of the selection. The attributes read kZyrFontOff, kZyrFontOn or
+    // kZyrFontMixed; a font set on a collapsed selection is what typing there takes.
+    int GetBold();
+    int GetItalic();
+    int GetStrikeThrough();
+    int GetUnderline();
+    void ToggleBold();
+    void ToggleItalic();
+    void ToggleStrikeThrough();
+    void SetBold(bool on);
+    void SetItalic(bool on);
+    void SetStrikeThrough(bool on);
+    void SetUnderline(bool on);
+    void SetFont(const QString& name, int size);
+    void SetColorIndex(int index);
+    // The colour index of an RGB value (red in the lowest byte) by exact value, 0 automatic.
+    void SetColor(unsigned long rgb);
+    static int ColorIndexOfRgb(unsigned long rgb);
+
+    // ---- Moving the selection: without extend a selection collapses first (left to its start,
+    // right to its end); a line is a paragraph.
+    void MoveLeftChars(EZyrExtend extend, int count);
+    void MoveRightChars(EZyrExtend extend, int count);
+    void MoveLeftWords(EZyrExtend extend, int count);
+    void MoveRightWords(EZyrExtend extend, int count);
+    void MoveUpLines(EZyrExtend extend, int count);
+    // Moves once more when a single line down did not reach a higher line number.
+    void MoveDownLines(EZyrExtend extend, int count);
+    void MoveDownParagraph();
+    void HomeKey(EZyrExtend extend);
+    void EndKey(EZyrExtend extend);
+    void SelectWholeStory();
+    // Deletes a selection, or count characters after a collapsed one.
+    void DeleteSelection(int count);
+    // The last n typed characters (0: back to the line's start) become a link and stay selected.
+    void MakeHyperlink(const QString& address, int n);
+    // Highlights the text just typed; the caret ends after it.
+    void HighlightLastText(const QString& text, int colorIndex);
+
+    // ---- Tables, at the selection (widths and heights in centimetres). A cell move selects the
+    // cell's text; right from the last cell appends a row.
+    void MoveLeftCells(EZyrExtend extend, int count);
+    void MoveRightCells(EZyrExtend extend, int count);
+    // One cell of the given width: a paragraph with text is split at the caret; an empty paragraph
+    // right after a table gets the cell as a new row of that table.
+    void InsertTable(double cellWidth, double leftIndent);
+    // A copy of the selected row above it (below the last row from the paragraph after a table).
+    void InsertTableRow();
+    // A copy of the selected column left of it (at the end of a row: at the right end).
+    void InsertTableColumn(double width);
+    void InsertTableColumnPlain();
+    void SetRowHeight(double height);
+    void SetRowsAllowBreak(bool allow);
+    void SelectRow();
+    void SplitCells(int rows, int columns);
+    void MergeCells();
+    void CenterCellsVertically();
+    void TopAlignCellsVertically();
+    // The next cell takes up the difference.
+    void SetCellWidth(double width);
+    double GetCellWidth();
+    void SetCellBorders075();
+    void SetCellBorders150();
+    void SetCellBorders225();
+    void SetCellBorders300();
+    void ClearCellBorders();
+    void ClearLeftBorder();
+    void ClearRightBorder();
+    void ClearBottomBorder();
+    void SetLeftBorder075();
+    void SetLeftBorder225();
+    void SetRightBorder050();
+    void SetRightBorder100();
+    void SetRightBorder150();
+    void SetTopBorder050();
+    void SetTopBorder075();
+    void SetTopBorder100();
+    void SetTopBorder150();
+    void SetTopBorder225();
+    void SetTopBorder300();
+    void SetBottomBorder225();
+    void SetInsideHorizontalBorder075();
+    void SetInsideHorizontalBorder150();
+    void SetInsideVerticalBorder075();
+    // Shading of the selected cells.
+    void SetShading10();
+    void ClearShading();
+
+    // ---- Information: 10 line number, 12 inside a table, 13 row, 16 column.
+    int GetInformation(int type);
+    // The paragraph's ordinal in reading order.
+    int GetLineNumber();
+    bool IsInTable();
+    int GetRowNumber();
+    int GetColumnNumber();
+    // Moves down a line; true when the line number stayed.
+    bool IsAtDocumentEnd();
+
+    // ---- Styles and paragraph format of the selected paragraphs.
+    // Raises CZyrComError for a style the document does not have.
+    void SetStyle(const QString& name);
+    void SetNormalStyle();
+    // "Nadpis " and the level, at most 10.
+    void SetHeadingStyle(int level);
+    void AlignLeft();
     void AlignCenter();
+    void AlignRight();
     void SetSpaceBefore(double points);
+    void SetSpaceAfter(double points);
+    void SetLeftIndent(double cm);
+    void SetFirstLineIndent(double cm);
+    void SetLineSpacingSingle();
+    void SetLineSpacingOneAndHalf();
     // Empties the header or footer the selection is in.
     void ClearStory();
 
@@ -160,14 +293,20 @@ public:
     static bool IsValidBookmarkName(const QString& name);
 
 private:
+    // The selected cells; raises outside a table.
+    std::vector<CZyrDocCellRef> SelectedCells(CZyrDocModel& model);
+    // Sets the edge of every selected cell (line width in eighths of a point, 0 none).
+    void SetCellBorder(EZyrBorder edge, int eighths);
+    void SetCellBorders(int eighths);
+    void SetCellWidths(CZyrDocModel& model, double points, bool nextAbsorbs);
     void Log(const QString& text) const;
     CZyrDocPageSetup& PageAtSelection();
     // The template's document: the program's file, a converted Word 97 one, or the built-in one.
-    CZyrDocument TemplateDocument();
+    CZyrDocModel TemplateDocument();
     // Reads a document file by its content; false, logged, when it cannot be read.
-    bool ReadDocumentFile(const QString& path, CZyrDocument& document);
+    bool ReadDocumentFile(const QString& path, CZyrDocModel& document);
     // The blocks of a file inserted by content; false, logged, when it cannot be used.
-    bool ReadInsertedFile(const QString& path, CZyrDocStory& blocks, CZyrDocument& source);
+    bool ReadInsertedFile(const QString& path, CZyrDocStory& blocks, CZyrDocModel& source);
     void ConvertLinkMarkers();
     void ConvertLinkMarker(const QString& marker);
     void Activate(std::unique_ptr<CZyrWordDocument> document);

@@ -63,7 +63,7 @@ TEST_F(TrQelWrd, DocumentsGetMarginsAndAPageNumberFooter)
     CTrPages next(QStringLiteral("Čtvrtá"), true);
     ASSERT_TRUE(next.Execute());
     ASSERT_EQ(word.GetDocuments().size(), 1u);
-    const CZyrDocument& model = word.GetActiveDocument().model;
+    const CZyrDocModel& model = word.GetActiveDocument().model;
     ASSERT_EQ(model.m_sections.size(), 2u);
     EXPECT_NEAR(CZyrMsWord::PointsToCentimeters(model.m_sections[1].page.dLeft), 1.5, 1e-9);
     ASSERT_TRUE(CZyrDocxWriter::Write(model, path));

@@ -14,9 +14,9 @@ QByteArray Packed(const std::vector<std::pair<QString, QByteArray>>& parts, cons
 
 // A document with what the file must carry: sections, styles, a table whose rows are cut
 // differently, fields, a bookmark, a hyperlink and characters XML does not allow.
-CZyrDocument Sample()
+CZyrDocModel Sample()
 {
-    CZyrDocument document = ZyrProgramTemplate();
+    CZyrDocModel document = ZyrProgramTemplate();
     CZyrDocStory& body = document.m_sections.front().body;
     body.clear();
     body.push_back(CZyrDocParagraph{
@@ -51,10 +51,10 @@ CZyrDocument Sample()
 TEST(ZyrDocxFile, WrittenDocumentsReadBackAsTheyWere)
 {
     QTemporaryDir folder;
-    const CZyrDocument sample = Sample();
+    const CZyrDocModel sample = Sample();
     const QString path = folder.filePath(QStringLiteral("vzor.docx"));
     ASSERT_TRUE(CZyrDocxWriter::Write(sample, path));
-    CZyrDocument read;
+    CZyrDocModel read;
     QString error;
     ASSERT_TRUE(CZyrDocxReader::ReadFile(path, read, error)) << error.toStdString();
 
@@ -136,7 +136,7 @@ TEST(ZyrDocxFile, HostilePackagesAreRefused)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CZyrDocument document;
+        CZyrDocModel document;
         document.m_sections.front().body = {
             CZyrDocParagraph{.inlines = {CZyrDocInline{.strText = QStringLiteral("kept")}}}};
         QString error;
@@ -181,7 +181,7 @@ TEST(ZyrDocxFile, HtmlReaderTakesOnlyItsOwnMarkup)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CZyrDocument document;
+        CZyrDocModel document;
         QString error;
         ASSERT_EQ(CZyrHtmlDocument::ReadMarkup(c.html, documentFolder, document, error), c.read) << error.toStdString();
         if (!c.read)

@@ -15,7 +15,7 @@ struct SLink
     QString address;
 };
 
-std::vector<SLink> Links(const CZyrDocument& document)
+std::vector<SLink> Links(const CZyrDocModel& document)
 {
     std::vector<SLink> links;
     for (const CZyrDocParagraph* paragraph : ZyrDocParagraphs(document.m_sections.front().body))
@@ -42,7 +42,7 @@ TEST(ZyrMsWordInsert, LinkMarkersBecomeHyperlinks)
         ASSERT_TRUE(t.word.NewDocument(QString(), QString(), true, false, false));
         EXPECT_TRUE(t.word.InsertRtfFile(rtf, c.removeLastParagraph));
         EXPECT_TRUE(t.word.InsertRtfFile(rtf, c.removeLastParagraph));
-        const CZyrDocument& model = t.word.GetActiveDocument().model;
+        const CZyrDocModel& model = t.word.GetActiveDocument().model;
         const std::vector<SLink> links = Links(model);
         ASSERT_EQ(links.size(), 2u);
         for (const SLink& link : links) {
@@ -93,7 +93,7 @@ TEST(ZyrMsWordInsert, OfficeFileWithTableAndPictureIsMerged)
     SKIP_WITHOUT_OFFICE_SUITE();
     QTemporaryDir folder;
     // The source document, made and then saved again by the office suite.
-    CZyrDocument source;
+    CZyrDocModel source;
     source.m_styles.push_back(
         CZyrDocStyle{.strName = QStringLiteral("Normální"),
                      .character = CZyrDocCharFormat{.strFont = QStringLiteral("Courier New"), .dSize = 20}});
@@ -136,7 +136,7 @@ TEST(ZyrMsWordInsert, OfficeFileWithTableAndPictureIsMerged)
     EXPECT_TRUE(t.word.InsertRtfFile(inserted, false));
     t.word.TypeText(QStringLiteral("Závěr"));
     EXPECT_TRUE(t.log.isEmpty()) << t.log.join(u'\n').toStdString();
-    const CZyrDocument& model = t.word.GetActiveDocument().model;
+    const CZyrDocModel& model = t.word.GetActiveDocument().model;
     const CZyrDocStory& body = model.m_sections.front().body;
     int tables = 0;
     int pictures = 0;
@@ -190,7 +190,7 @@ TEST(ZyrMsWordInsert, PicturesTakeTheirNaturalSizeScaleAndBorder)
         COfficeTestWord t;
         ASSERT_TRUE(t.word.NewDocument(QString(), QString(), true, false, false));
         ASSERT_TRUE(t.word.InsertPicture(path, c.scale, c.border));
-        const CZyrDocument& model = t.word.GetActiveDocument().model;
+        const CZyrDocModel& model = t.word.GetActiveDocument().model;
         const CZyrDocInline& item = std::get<CZyrDocParagraph>(model.m_sections.front().body.front()).inlines.front();
         ASSERT_EQ(item.eKind, CZyrDocInline::EKind::Picture);
         const CZyrDocPageSetup& page = model.m_sections.front().page;

@@ -65,7 +65,7 @@ TEST(ZyrMsWordSections, HeaderAndFooterShowOnlyWhereSet)
     RenderPages(pdf, QStringLiteral("sections"));
 
     // The file reads back with both sections, their margins and stories.
-    CZyrDocument read;
+    CZyrDocModel read;
     QString error;
     ASSERT_TRUE(CZyrDocxReader::ReadFile(path, read, error)) << error.toStdString();
     ASSERT_EQ(read.m_sections.size(), 2u);
@@ -91,7 +91,7 @@ TEST(ZyrMsWordSections, HeaderFooterStepsAndLinks)
     // A linked header edits the first section's one.
     word.ShowPageHeader();
     word.TypeText(QStringLiteral("+"));
-    CZyrDocument& model = word.GetActiveDocument().model;
+    CZyrDocModel& model = word.GetActiveDocument().model;
     EXPECT_EQ(ZyrDocStoryText(*model.m_sections[0].header), QStringLiteral("+Z1\r"));
     EXPECT_FALSE(model.m_sections[1].header.has_value());
     // Unlinked, the section's own header starts as a copy.
@@ -158,8 +158,8 @@ TEST(ZyrMsWordSections, HtmlSavedOpenedAndExtendedIsOneFile)
     EXPECT_TRUE(html.contains(QStringLiteral("<h1>První část<a id=\"Cast1\"></a></h1>"))) << html.toStdString();
     EXPECT_TRUE(
         html.contains(QStringLiteral("<p class=\"Nadpis8\">Podrobnost &lt;a&gt; &amp; &quot;uvozovky&quot;</p>")));
-    // A new paragraph keeps the style of the one it was typed after.
-    EXPECT_TRUE(html.contains(QStringLiteral("<p class=\"Nadpis8\">Druhá část</p>")));
+    // A new paragraph typed at the end of a heading is a normal one.
+    EXPECT_TRUE(html.contains(QStringLiteral("<p>Druhá část</p>"))) << html.toStdString();
     EXPECT_TRUE(html.contains(QStringLiteral("charset=\"utf-8\"")));
 }
 

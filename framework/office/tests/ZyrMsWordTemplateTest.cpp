@@ -8,7 +8,7 @@ const QString kProgramFolder = QString::fromStdString(GetProgramFolder());
 
 void SetStyle(CZyrMsWord& word, const QString& style)
 {
-    CZyrDocument& model = word.EditDocument();
+    CZyrDocModel& model = word.EditDocument();
     model.ParagraphAt(model.m_active).strStyle = style;
 }
 

@@ -6,7 +6,7 @@ namespace {
 // A Word 97 file of the text, made by the office suite.
 QByteArray Word97(const QString& text, const QString& format, const QString& folder)
 {
-    CZyrDocument document = ZyrProgramTemplate();
+    CZyrDocModel document = ZyrProgramTemplate();
     document.m_sections.front().body = {
         CZyrDocParagraph{.strStyle = QStringLiteral("Normální"), .inlines = {CZyrDocInline{.strText = text}}}};
     const QString path = folder + QStringLiteral("/zdroj.docx");

@@ -1,0 +1,172 @@
+#include "framework/office/ZyrDocTables.h"
+
+#include <algorithm>
+
+CZyrDocCell ZyrDocEmptyCopy(const CZyrDocCell& cell)
+{
+    CZyrDocCell copy = cell;
+    const CZyrDocParagraph& first = cell.paragraphs.front();
+    copy.paragraphs = {CZyrDocParagraph{.strStyle = first.strStyle, .format = first.format, .inlines = {}}};
+    return copy;
+}
+
+CZyrDocRow ZyrDocEmptyCopy(const CZyrDocRow& row)
+{
+    CZyrDocRow copy = row;
+    for (CZyrDocCell& cell : copy.cells)
+        cell = ZyrDocEmptyCopy(cell);
+    return copy;
+}
+
+void ZyrDocInsertTable(CZyrDocModel& document, double textWidth)
+{
+    document.Collapse();
+    CZyrDocPosition& caret = document.m_active;
+    CZyrDocStory& story = document.StoryAt(caret);
+    CZyrDocParagraph here = document.ParagraphAt(caret);
+    const CZyrDocCell cell{.dWidth = textWidth,
+                           .borders = {.nLeft = 4, .nRight = 4, .nTop = 4, .nBottom = 4},
+                           .paragraphs = {CZyrDocParagraph{.strStyle = here.strStyle, .format = here.format}}};
+    const CZyrDocRow row{.cells = {cell}};
+    if (here.Length() == 0 && caret.nBlock > 0 && std::holds_alternative<CZyrDocTable>(story[caret.nBlock - 1])) {
+        auto& table = std::get<CZyrDocTable>(story[caret.nBlock - 1]);
+        table.rows.push_back(row);
+        caret = CZyrDocPosition{.nSection = caret.nSection,
+                                .eStory = caret.eStory,
+                                .nBlock = caret.nBlock - 1,
+                                .nRow = static_cast<int>(table.rows.size()) - 1,
+                                .nCell = 0};
+        document.m_anchor = caret;
+        return;
+    }
+    const CZyrDocTable table{.rows = {row}, .nInsideHorizontal = 4, .nInsideVertical = 4};
+    int at = caret.nBlock;
+    if (here.Length() == 0) {
+        story[at] = table;
+        if (at + 1 == static_cast<int>(story.size()) || std::holds_alternative<CZyrDocTable>(story[at + 1]))
+            story.insert(story.begin() + at + 1, here);
+    } else {
+        CZyrDocParagraph& paragraph = std::get<CZyrDocParagraph>(story[at]);
+        CZyrDocParagraph tail{.strStyle = paragraph.strStyle, .format = paragraph.format, .inlines = {}};
+        const int index = paragraph.SplitAt(caret.nOffset);
+        tail.inlines.assign(paragraph.inlines.begin() + index, paragraph.inlines.end());
+        paragraph.inlines.erase(paragraph.inlines.begin() + index, paragraph.inlines.end());
+        if (caret.nOffset > 0)
+            ++at;
+        else
+            story.erase(story.begin() + at);
+        story.insert(story.begin() + at, table);
+        story.insert(story.begin() + at + 1, tail);
+    }
+    caret = CZyrDocPosition{.nSection = caret.nSection, .eStory = caret.eStory, .nBlock = at, .nRow = 0, .nCell = 0};
+    document.m_anchor = caret;
+}
+
+namespace {
+
+bool Overlap(const CZyrDocRow& a, int cellA, const CZyrDocRow& b, int cellB)
+{
+    const double leftA = ZyrDocCellLeft(a, cellA);
+    const double leftB = ZyrDocCellLeft(b, cellB);
+    return leftA < leftB + b.cells[cellB].dWidth - 0.01 && leftB < leftA + a.cells[cellA].dWidth - 0.01;
+}
+
+bool Selected(const std::vector<CZyrDocCellRef>& cells, int row, int cell)
+{
+    return std::find(cells.begin(), cells.end(), CZyrDocCellRef{.nRow = row, .nCell = cell}) != cells.end();
+}
+
+} // namespace
+
+void ZyrDocSetBorder(CZyrDocTable& table, const std::vector<CZyrDocCellRef>& cells, EZyrBorder edge, int eighths)
+{
+    const int rows = static_cast<int>(table.rows.size());
+    for (const CZyrDocCellRef& ref : cells) {
+        CZyrDocRow& row = table.rows[ref.nRow];
+        CZyrDocCell& cell = row.cells[ref.nCell];
+        const int count = static_cast<int>(row.cells.size());
+        // The rows above or below: their overlapping cells share the edge.
+        auto vertical = [&](int other, std::optional<int> CZyrDocBorders::*own,
+                            std::optional<int> CZyrDocBorders::*theirs, bool onlySelected) {
+            if (other < 0 || other >= rows) {
+                if (!onlySelected)
+                    cell.borders.*own = eighths;
+                return false;
+            }
+            bool any = false;
+            for (int c = 0; c < static_cast<int>(table.rows[other].cells.size()); ++c)
+                if (Overlap(row, ref.nCell, table.rows[other], c) && (!onlySelected || Selected(cells, other, c))) {
+                    table.rows[other].cells[c].borders.*theirs = eighths;
+                    any = true;
+                }
+            if (any || !onlySelected)
+                cell.borders.*own = eighths;
+            return any;
+        };
+        switch (edge) {
+        case EZyrBorder::Left:
+            cell.borders.nLeft = eighths;
+            if (ref.nCell > 0)
+                row.cells[ref.nCell - 1].borders.nRight = eighths;
+            break;
+        case EZyrBorder::Right:
+            cell.borders.nRight = eighths;
+            if (ref.nCell + 1 < count)
+                row.cells[ref.nCell + 1].borders.nLeft = eighths;
+            break;
+        case EZyrBorder::Top:
+            vertical(ref.nRow - 1, &CZyrDocBorders::nTop, &CZyrDocBorders::nBottom, false);
+            break;
+        case EZyrBorder::Bottom:
+            vertical(ref.nRow + 1, &CZyrDocBorders::nBottom, &CZyrDocBorders::nTop, false);
+            break;
+        case EZyrBorder::InsideHorizontal:
+            vertical(ref.nRow + 1, &CZyrDocBorders::nBottom, &CZyrDocBorders::nTop, true);
+            break;
+        case EZyrBorder::InsideVertical:
+            if (ref.nCell + 1 < count && Selected(cells, ref.nRow, ref.nCell + 1)) {
+                cell.borders.nRight = eighths;
+                row.cells[ref.nCell + 1].borders.nLeft = eighths;
+            }
+            break;
+        }
+    }
+}
+
+bool ZyrDocMergeCells(CZyrDocTable& table, const std::vector<CZyrDocCellRef>& cells)
+{
+    if (cells.empty())
+        return false;
+    const int row = cells.front().nRow;
+    const int first = cells.front().nCell;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].nRow != row || cells[i].nCell != first + static_cast<int>(i))
+            return false;
+    std::vector<CZyrDocCell>& rowCells = table.rows[row].cells;
+    CZyrDocCell merged = rowCells[first];
+    merged.paragraphs.clear();
+    merged.dWidth = 0;
+    for (const CZyrDocCellRef& ref : cells) {
+        const CZyrDocCell& cell = rowCells[ref.nCell];
+        merged.dWidth += cell.dWidth;
+        const bool empty = cell.paragraphs.size() == 1 && cell.paragraphs.front().Length() == 0;
+        if (!empty)
+            merged.paragraphs.insert(merged.paragraphs.end(), cell.paragraphs.begin(), cell.paragraphs.end());
+    }
+    if (merged.paragraphs.empty())
+        merged.paragraphs = ZyrDocEmptyCopy(rowCells[first]).paragraphs;
+    merged.borders.nRight = rowCells[cells.back().nCell].borders.nRight;
+    rowCells.erase(rowCells.begin() + first + 1, rowCells.begin() + cells.back().nCell + 1);
+    rowCells[first] = merged;
+    return true;
+}
+
+void ZyrDocSplitCell(CZyrDocTable& table, const CZyrDocCellRef& ref, int columns)
+{
+    std::vector<CZyrDocCell>& cells = table.rows[ref.nRow].cells;
+    CZyrDocCell& cell = cells[ref.nCell];
+    cell.dWidth /= columns;
+    CZyrDocCell empty = ZyrDocEmptyCopy(cell);
+    empty.borders.nLeft = cell.borders.nRight;
+    cells.insert(cells.begin() + ref.nCell + 1, columns - 1, empty);
+}
