@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/office/ZyrDocument.h"
+#include "framework/office/ZyrDocModel.h"
 
 #include <QByteArray>
 #include <QString>

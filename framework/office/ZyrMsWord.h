@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/office/ZyrDocModel.h"
 #include "framework/office/ZyrDocTables.h"
-#include "framework/office/ZyrDocument.h"
 
 #include <QString>
 #include <functional>

@@ -32,11 +32,11 @@ QByteArray Package(const std::vector<std::pair<QString, QByteArray>>& parts)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray package(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    CZyrDocument document;
+    CZyrDocModel document;
     QString error;
     if (!CZyrDocxReader::Read(package, document, error))
         return 0;
-    CZyrDocument again;
+    CZyrDocModel again;
     if (!CZyrDocxReader::Read(Package(CZyrDocxWriter::Parts(document)), again, error))
         std::abort();
     if (again.m_sections.size() != document.m_sections.size())

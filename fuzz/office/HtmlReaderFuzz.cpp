@@ -15,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Pictures are looked for in an empty folder, so that none is found outside it.
     const QString folder = QStringLiteral("/tmp/html-fuzz-%1").arg(::getpid());
     QDir().mkpath(folder);
-    CZyrDocument document;
+    CZyrDocModel document;
     QString error;
     if (!CZyrHtmlDocument::ReadMarkup(html, folder, document, error))
         return 0;
     const QString path = folder + QStringLiteral("/again.htm");
-    CZyrDocument again;
+    CZyrDocModel again;
     if (!CZyrHtmlDocument::Write(document, path) || !CZyrHtmlDocument::Read(path, again, error))
         std::abort();
     QFile::remove(path);

@@ -94,12 +94,11 @@ TEST(ZyrMsWordTemplate, ReplacingAnExistingFileIsAsked)
     };
     for (const SCase c : {SCase{.answer = IDNO, .created = false}, SCase{.answer = IDYES, .created = true}}) {
         SCOPED_TRACE(c.answer);
-        CScriptedMessages messages;
-        messages.m_answers.push_back(c.answer);
-        ZyrSetMessageBoxService(&messages);
+        CUiTestApp app;
+        CScriptedMessages& messages = app.m_messages;
+        messages.m_answers.push_back(ZyrAnswerOfId(c.answer));
         COfficeTestWord t;
         const bool created = t.word.NewDocument(folder.path() + u'/', QStringLiteral("Zprava"), true, true, false);
-        ZyrSetMessageBoxService(nullptr);
         ASSERT_EQ(messages.m_boxes.size(), 1u);
         EXPECT_EQ(messages.m_boxes.front().text, question);
         EXPECT_EQ(created, c.created);

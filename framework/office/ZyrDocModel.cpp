@@ -1,4 +1,4 @@
-#include "framework/office/ZyrDocument.h"
+#include "framework/office/ZyrDocModel.h"
 
 #include <algorithm>
 #include <stdexcept>
