@@ -623,9 +623,13 @@ void CZyrBoundEdit::OnChange()
         IsRecordEdited(*m_pRecordset, !GetRecordView() || !GetRecordView()->IsProgrammaticExchange())) {
         // The linked row's other texts no longer describe what the field names.
         m_pRecordset->ClearLookupText();
-        // Saving relinks the lookup by its unique key instead of renaming the linked row.
-        if (long* key = m_pRecordset->GetKeyMember(); key && m_pRecordset->IsLookupFind())
+        // Saving relinks the lookup by its unique key instead of renaming the linked row; the row's
+        // GUID goes with its key, or the key's GUID alternative would find the old row again.
+        if (long* key = m_pRecordset->GetKeyMember(); key && m_pRecordset->IsLookupFind()) {
             *key = kPseudoNullLong;
+            if (QString* guid = m_pRecordset->GetGuidMember())
+                guid->clear();
+        }
     }
     ClearDependents();
     UpdateDependents(false);
