@@ -292,6 +292,8 @@ TEST_P(ZdrojeProstrPagesViewTest, AParameterTypedOnThePageIsStoredWithItsKindAnd
         EXPECT_EQ(ListRowTexts(page->GetParameterList(), {u"NazTypu"_s, u"varHodnPar"_s}), QStringList{step.listed});
     }
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnZdrojePar"_s), QStringList{u"1"_s});
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        page->window()->grab().save(folder + u"/1516-parameters.png"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZdrojeProstrPagesViewTest);
