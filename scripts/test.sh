@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the C++ formatting, builds with GCC (build/) and with Clang
-# (build-clang/, test programs included, not run), starts a throwaway PostgreSQL cluster and runs
-# every test of the GCC build on SQLite and PostgreSQL. Under CI=true a PostgreSQL that cannot
-# start fails the run. Either build fails on a warning (-Werror).
+# Installs what is missing, checks the C++ formatting, builds with GCC (build/) and with Clang under
+# AddressSanitizer (build-clang/), starts a throwaway PostgreSQL cluster and runs every test of both
+# builds on SQLite and PostgreSQL: the instrumented run fails on a use after free, a dangling pointer
+# or an overrun that the GCC run would pass. Under CI=true a PostgreSQL that cannot start fails the
+# run. Either build fails on a warning (-Werror).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 scripts/check-format.sh
 scripts/build.sh
-scripts/build.sh build-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+scripts/build.sh build-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZYR_SANITIZE=address
 
 cluster=$(mktemp -d /tmp/zyrpg.XXXXXX)
 trap 'scripts/pg-test-cluster.sh stop "$cluster"' EXIT
@@ -23,3 +24,9 @@ else
 fi
 
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
+
+# A finding of AddressSanitizer ends its program with a report and fails the test; the instrumented
+# programs run about twice as long. Leaks are not looked for (detect_leaks=0): the PostgreSQL ODBC
+# driver keeps a few strings of each connection until its process ends, and the form walks do not
+# yet free every window they open.
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-clang --output-on-failure --parallel "$(nproc)" --timeout 900

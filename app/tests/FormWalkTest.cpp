@@ -17,10 +17,10 @@
 #include "framework/ui/ZyrEditLong.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/testkit/UserTyping.h"
 
 #include <QApplication>
 #include <QDate>
-#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTest>
@@ -47,17 +47,6 @@ struct SFill
     bool ownNumbers = false;
 };
 constexpr SFill kTries[] = {{}, {.lookupRow = 1}, {.storedLookups = false}, {.ownNumbers = true}};
-
-// Types the text key by key, as a keyboard does: the edit sees each as typed (QTest's clicks know only ASCII).
-void Type(QWidget* widget, const QString& text)
-{
-    for (const QChar character : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(widget, &release);
-    }
-}
 
 // A value of the edit's type that its column accepts.
 QString ValidValue(CZyrEdit* edit, CZyrRecordset* formSet, const SFill& fill)
@@ -118,7 +107,7 @@ std::vector<QPointer<QWidget>> FillForm(CZyrRecordView* form, const SFill& fill)
             // only into a field that is still empty when he comes to it.
             if (!edit->text().isEmpty())
                 continue;
-            Type(edit, ValidValue(edit, form->GetRecordset(), fill));
+            TypeKeys(edit, ValidValue(edit, form->GetRecordset(), fill));
             filled.emplace_back(widget);
         }
     }

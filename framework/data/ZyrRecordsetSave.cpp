@@ -315,9 +315,11 @@ bool CZyrRecordset::UpdateAsLookup()
     } else if (!IsLookupUpdate()) {
         if (oldKey != m_nNullKey)
             m_nReplacedKey = oldKey;
+        // Cancelled first: the values the form put into the edit would otherwise give way to those
+        // read before it, and a save retried without the form's exchange would find no row by them.
+        CancelUpdate();
         if (key != GetKey())
             ReopenAtKey(key);
-        CancelUpdate();
     } else {
         if (key != GetKey())
             ReopenAtKey(key);

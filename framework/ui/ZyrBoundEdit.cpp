@@ -619,13 +619,18 @@ void CZyrBoundEdit::OnChange()
         return;
     }
     const bool keyColumn = !m_pRecordset->IsLookupUpdate() && m_pValue && m_pRecordset->BuildUniqueFilter(m_pValue);
-    if ((m_bStartsEdit || keyColumn) && IsFormLookup() &&
-        IsRecordEdited(*m_pRecordset, !GetRecordView() || !GetRecordView()->IsProgrammaticExchange())) {
+    const bool typed = !GetRecordView() || !GetRecordView()->IsProgrammaticExchange();
+    if ((m_bStartsEdit || keyColumn) && IsFormLookup() && IsRecordEdited(*m_pRecordset, typed)) {
         // The linked row's other texts no longer describe what the field names.
         m_pRecordset->ClearLookupText();
-        // Saving relinks the lookup by its unique key instead of renaming the linked row.
-        if (long* key = m_pRecordset->GetKeyMember(); key && m_pRecordset->IsLookupFind())
+        // Saving relinks the lookup by its unique key instead of renaming the linked row. A row the
+        // user typed over loses its GUID too, or the key's GUID alternative would find it again; a
+        // row the form put in keeps it, so that a shared row without a node is found.
+        if (long* key = m_pRecordset->GetKeyMember(); key && m_pRecordset->IsLookupFind()) {
             *key = kPseudoNullLong;
+            if (QString* guid = m_pRecordset->GetGuidMember(); guid && typed)
+                guid->clear();
+        }
     }
     ClearDependents();
     UpdateDependents(false);

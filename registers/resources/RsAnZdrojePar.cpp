@@ -78,7 +78,8 @@ void CRsAnZdrojePar::DefineUniqueKey()
     CZyrUniqFilter unique(this);
     unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
     unique.AddKey(&m_nTypuPar, QStringLiteral("nTypuPar"));
-    unique.AddKey(&m_nAnZdroje, QStringLiteral("nAnZdroje"));
+    // The owner alone is no parameter: a row with neither kind nor value is not written.
+    unique.AddKey(&m_nAnZdroje, QStringLiteral("nAnZdroje"), true);
     unique.AddValue(&m_strHodnParNum, QStringLiteral("HodnParNum"));
     unique.AddText(&m_strHodnParText, QStringLiteral("HodnParText"));
     unique.AddDate(&m_datHodnParDat, QStringLiteral("HodnParDat"));

@@ -80,7 +80,8 @@ void CRsProstrPar::DefineUniqueKey()
     CZyrUniqFilter unique(this);
     unique.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
     unique.AddKey(&m_nTypuPar, QStringLiteral("nTypuPar"));
-    unique.AddKey(&m_nProstr, QStringLiteral("nProstr"));
+    // The owner alone is no parameter: a row with neither kind nor value is not written.
+    unique.AddKey(&m_nProstr, QStringLiteral("nProstr"), true);
     unique.AddValue(&m_strHodnParNum, QStringLiteral("HodnParNum"));
     unique.AddText(&m_strHodnParText, QStringLiteral("HodnParText"));
     AddUniqueFilter(unique);

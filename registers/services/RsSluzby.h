@@ -24,7 +24,12 @@ public:
     void InitForDelete() override;
     QString GetDeleteQuestion() const override;
     QString GetDeleteErrorText() const override;
-    void ClearLookupText() override { m_strNazSluzby.clear(); }
+    // The user's code identifies the row as the name does: left behind, it would find the former service.
+    void ClearLookupText() override
+    {
+        m_strNazSluzby.clear();
+        m_strUzivKod.clear();
+    }
     // On: a new service keeps an empty kind (the services of a resource's form).
     void SetKeepKindEmpty(bool keep) { m_bKeepKindEmpty = keep; }
 

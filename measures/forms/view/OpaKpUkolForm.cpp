@@ -206,7 +206,10 @@ void PlaceBelowTabs(QWidget* content, QTabWidget* tabs, std::initializer_list<in
             continue;
         for (QFormLayout* form : content->findChildren<QFormLayout*>()) {
             if (form->indexOf(control) >= 0) {
-                form->takeRow(control);
+                // The row's layout items are the caller's once taken; the widgets stay.
+                const QFormLayout::TakeRowResult taken = form->takeRow(control);
+                delete taken.labelItem;
+                delete taken.fieldItem;
                 break;
             }
         }

@@ -13,7 +13,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEnlargeControl.h"
-#include "framework/util/ZyrDateTime.h"
 #include "registers/resources/view/ParameterListCommands.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeParList.h"
@@ -37,7 +36,12 @@ CZdrojeProstrParForm::CZdrojeProstrParForm() : CZdrojeProstrPageForm(kTplZdrojeP
                    .column = "AnZdrojePar.nTypuPar",
                    .label = "Parametr:",
                    .group = kParametry},
-                  {.id = kHodnPar, .field = ValueField, .label = "Hodnota:", .group = kParametry},
+                  {.id = kHodnPar,
+                   .field = ValueField,
+                   .label = "Hodnota:",
+                   .group = kParametry,
+                   .follows = kNazTypuPar,
+                   .link = EZyrControlLink::Dependent},
                   {.id = kPoznPar,
                    .field = ZyrEditField,
                    .column = "AnZdrojePar.Pozn",
@@ -61,9 +65,10 @@ bool CZdrojeProstrParForm::PrepareRecordset(CZyrRecordset* pSet)
     CZyrDatabase* database = means.GetDatabase();
     auto* parameters = means.AddChild(QStringLiteral("nAnZdroje"), QStringLiteral("ZdrojePar_nAnZdroje_Mf"),
                                       std::make_unique<CRsAnZdrojePar>(database));
+    // The kind combo writes the parameter's key of its kind; as a used lookup, the kind's empty row
+    // would drop that key when a new parameter is saved.
     auto parameter = std::make_unique<CRsAnZdrojePar>(database);
     parameter->Initialize();
-    parameter->m_pTypyPar->SetUsed();
     parameter->RemoveUnusedLookups();
     long* owner = &parameter->m_nAnZdroje;
     m_pParameterRow = means.AddSubRecord(parameters, std::move(parameter), owner, kNazTypuPar);
@@ -85,7 +90,7 @@ void CZdrojeProstrParForm::OnInitialUpdate()
         value->SetDateColumn(QStringLiteral("HodnParDat"));
         value->SetAnColumn(QStringLiteral("HodnParLog"));
         CRsAnZdrojePar& row = *m_pParameterRow;
-        value->Bind(GetContent(), kHodnPar, &row.m_strHodnParText, &row.m_strHodnParNum, &row.m_datHodnParDat,
+        value->Bind(this, kHodnPar, &row.m_strHodnParText, &row.m_strHodnParNum, &row.m_datHodnParDat,
                     &row.m_strHodnParLog, &row);
     }
     AddEnlargeControl(new CZyrECBottomRight(kParametry));
@@ -94,8 +99,6 @@ void CZdrojeProstrParForm::OnInitialUpdate()
 
 void CZdrojeProstrParForm::DoDataExchange(CDataExchange* pDX)
 {
-    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange())
-        ClearValuesOnKindChange();
     CZdrojeProstrPageForm::DoDataExchange(pDX);
     // Bound to four columns, the value is exchanged here, after the kind that chooses the column.
     if (auto* value = dynamic_cast<CHodnZdrojeParEd*>(GetControl(kHodnPar));
@@ -103,24 +106,6 @@ void CZdrojeProstrParForm::DoDataExchange(CDataExchange* pDX)
         value->Exchange(pDX);
     if (pDX->m_bSaveAndValidate && !IsSingleControlExchange() && !ZyrGetWindowText(GetControl(kHodnPar)).isEmpty())
         DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazTypuPar)), kCapParametr);
-}
-
-void CZdrojeProstrParForm::ClearValuesOnKindChange()
-{
-    const auto* kind = dynamic_cast<const CZyrComboBoxWithN*>(GetControl(kNazTypuPar));
-    if (!kind || !m_pParameterRow || kind->GetSelectedKey() == m_pParameterRow->m_nTypuPar)
-        return;
-    // Another kind leaves no value of the former one behind, whichever column held it; the value
-    // field then writes the column of the new kind.
-    CRsAnZdrojePar& row = *m_pParameterRow;
-    for (QString* value : {&row.m_strHodnParNum, &row.m_strHodnParText, &row.m_strHodnParLog}) {
-        value->clear();
-        row.SetFieldNull(value, true);
-        row.SetFieldDirty(value, true);
-    }
-    row.m_datHodnParDat = CZyrDateTime::NullDate();
-    row.SetFieldNull(&row.m_datHodnParDat, true);
-    row.SetFieldDirty(&row.m_datHodnParDat, true);
 }
 
 bool CZdrojeProstrParForm::OnCommand(int nId, qintptr argument)

@@ -28,9 +28,6 @@ public:
     CZdrojeParList* GetParameterList() const { return m_pParameterList; }
 
 private:
-    // Before the kind is written: a kind other than the stored one empties the four values.
-    void ClearValuesOnKindChange();
-
     CZdrojeParList* m_pParameterList = nullptr;
     CRsAnZdrojePar* m_pParameterRow = nullptr;
 };

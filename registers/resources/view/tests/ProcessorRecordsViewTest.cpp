@@ -5,15 +5,13 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/ListRows.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/PotrebyForm.h"
 #include "registers/resources/view/PotrebyList.h"
 #include "registers/resources/view/SluzbyStavForm.h"
 #include "registers/resources/view/SluzbyStavList.h"
-
-#include <QApplication>
-#include <QKeyEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -247,43 +245,72 @@ ZYR_INSTANTIATE_DATABASE_TESTS(ProcessorRecordsViewTest);
 
 } // namespace
 
-// The form's New after a save, and a save refused as a duplicate: the user types another item over
-// the refused one, and the save links the item he typed, not the one of the refused try.
+// The form's New after a save, and a save refused as a duplicate: the user types other items over
+// the refused ones, and the save links the items he typed, not those of the refused try.
 TEST_P(ProcessorRecordsViewTest, AnItemRetypedAfterARefusedSaveIsTheOneSaved)
 {
     Db().ExecuteSQL(u"DELETE FROM Potreby"_s);
-    // The user's codes identify the items too, so that a code left from the refused item would find it again.
+    Db().ExecuteSQL(u"DELETE FROM SluzbyStav"_s);
+    Db().ExecuteSQL(u"INSERT INTO Sluzby (nSluzby, gSluzby, nUzlu, NazSluzby, nTypuSluzby) VALUES "
+                    "(2, 'G-S-2', %1, 'Ubytování', 901)"_s.arg(m_nOwnNode));
+    // The user's codes and the GUIDs identify the items too, so that one left from the refused item would
+    // find it again.
     Db().ExecuteSQL(u"UPDATE Prostr SET UzivKod = CASE nProstr WHEN 1 THEN 'D' ELSE 'S' END"_s);
-    CZyrRecordView* form = Open<CRsPotreby, CPotrebyFormAdd>(kTplPotrebyFormAdd, 1, u"nUzlu = 0"_s);
-    ASSERT_TRUE(form);
-    const auto type = [form](int id, const QString& text) {
-        auto* edit = dynamic_cast<CZyrEdit*>(form->GetControl(id));
-        ASSERT_TRUE(edit) << id;
-        edit->setFocus();
-        edit->selectAll();
-        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(edit, &erase);
-        for (const QChar character : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
-            QApplication::sendEvent(edit, &press);
-        }
+    Db().ExecuteSQL(u"UPDATE Sluzby SET UzivKod = CASE nSluzby WHEN 1 THEN 'P' ELSE 'U' END"_s);
+    using F = CPotrebyForm;
+    using S = CSluzbyStavForm;
+    using Fields = std::vector<std::pair<int, QString>>;
+    const struct
+    {
+        const char* form;
+        std::function<CZyrRecordView*()> open;
+        Fields first;
+        Fields retyped;
+        QStringList told;
+        QString saved;
+        QStringList rows;
+    } cases[] = {
+        {"need",
+         [this] { return Open<CRsPotreby, CPotrebyFormAdd>(kTplPotrebyFormAdd, 1, u"nUzlu = 0"_s); },
+         {{F::kNazOrgStrukt, u"Sklad"_s},
+          {F::kNazProstr, u"Deka"_s},
+          {F::kMnoNezbytne, u"5"_s},
+          {F::kIdeMJ, u"ks"_s},
+          {F::kNazOrgDod, u"Dopravce"_s}},
+         {{F::kNazProstr, u"Stan"_s}, {F::kNazOrgDod, u"Nová firma"_s}},
+         {u"Dodavatel \"Nová firma\" dosud není uveden v číselníku !\n\n Při uložení bude automaticky do číselníku  "
+          "doplněn !"_s},
+         u"SELECT p.nProstr, o.NazOrg FROM Potreby p JOIN Org o ON o.nOrg = p.nOrgDodav ORDER BY p.nPotreby"_s,
+         {u"1|Dopravce"_s, u"2|Nová firma"_s}},
+        {"service state",
+         [this] { return Open<CRsSluzbyStav, CSluzbyStavFormAdd>(kTplSluzbyStavFormAdd, 1, u"nUzlu = 0"_s); },
+         {{S::kNazOrgStrukt, u"Sklad"_s},
+          {S::kNazOrgDod, u"Dopravce"_s},
+          {S::kNazSluzby, u"Přeprava"_s},
+          {S::kNazTypu, u"Doprava"_s}},
+         {{S::kNazOrgDod, u"Hasiči"_s}, {S::kNazSluzby, u"Ubytování"_s}},
+         {},
+         u"SELECT nSluzby, nOrgDodav FROM SluzbyStav ORDER BY nSluzbyStav"_s,
+         {u"1|2"_s, u"2|1"_s}},
     };
-    const auto fill = [&](const QString& means) {
-        type(CPotrebyForm::kNazOrgStrukt, u"Sklad"_s);
-        type(CPotrebyForm::kNazProstr, means);
-        type(CPotrebyForm::kMnoNezbytne, u"5"_s);
-        SetText(form, CPotrebyForm::kIdeMJ, u"ks"_s);
-        type(CPotrebyForm::kNazOrgDod, u"Dopravce"_s);
-        m_boxes.m_texts.clear();
-        ZyrSendCommand(form, kCmdSave);
-    };
-    fill(u"Deka"_s);
-    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
-    ZyrSendCommand(form, kCmdNew);
-    fill(u"Deka"_s);
-    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"nepovoleně duplicitní"_s))
-        << m_boxes.m_texts.join(u'|').toStdString();
-    fill(u"Stan"_s);
-    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
-    EXPECT_EQ(Rows(u"SELECT nProstr, nOrgDodav FROM Potreby ORDER BY nPotreby"_s), (QStringList{u"1|2"_s, u"2|2"_s}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        CZyrRecordView* form = c.open();
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        const auto save = [&](const Fields& fields) {
+            for (const auto& [id, text] : fields)
+                UserTypes(form, id, text);
+            m_boxes.m_texts.clear();
+            ZyrSendCommand(form, kCmdSave);
+        };
+        save(c.first);
+        EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+        ZyrSendCommand(form, kCmdNew);
+        save(c.first);
+        EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"nepovoleně duplicitní"_s))
+            << m_boxes.m_texts.join(u'|').toStdString();
+        save(c.retyped);
+        EXPECT_EQ(m_boxes.m_texts, c.told);
+        EXPECT_EQ(Rows(c.saved), c.rows);
+    }
 }

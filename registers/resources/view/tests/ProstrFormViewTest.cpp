@@ -9,6 +9,7 @@
 #include "framework/ui/testkit/FillsItsTabPage.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/ui/testkit/PngBytes.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "registers/codes/RsMJ.h"
 #include "registers/codes/RsNd.h"
 #include "registers/codes/RsObr.h"
@@ -172,6 +173,26 @@ TEST_P(ProstrFormViewTest, ANewItemIsSavedWithItsUnitParameterPictureAndSetEleme
     EXPECT_EQ(item.first().section(u'|', 1), u"ks"_s);
     EXPECT_EQ(Rows(u"SELECT nObr FROM ProstrObr WHERE nProstr = %1"_s.arg(key)), QStringList{u"50"_s});
     EXPECT_EQ(Rows(u"SELECT nProstr, Mno FROM ProstrSoupr WHERE nProstrVys = %1"_s.arg(key)), QStringList{u"22|3"_s});
+}
+
+// A new item typed with its name and unit only: its parameter, picture and set element rows stay
+// untouched on the form and nothing of them is stored.
+TEST_P(ProstrFormViewTest, ANewItemWithNothingInItsRowControlsStoresNoEmptyRows)
+{
+    auto* form = OpenNew();
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    UserTypes(form, F::kNazProstr, u"Přikrývka"_s);
+    UserTypes(form, F::kIdeMJ, u"ks"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    const QStringList item = Rows(u"SELECT nProstr FROM Prostr WHERE NazProstr = 'Přikrývka'"_s);
+    ASSERT_EQ(item.size(), 1);
+    for (const QString& rows : {u"SELECT nProstrPar FROM ProstrPar WHERE nProstr = %1"_s,
+                                u"SELECT nProstrObr FROM ProstrObr WHERE nProstr = %1"_s,
+                                u"SELECT nProstrSoupr FROM ProstrSoupr WHERE nProstrVys = %1"_s}) {
+        SCOPED_TRACE(rows.toStdString());
+        EXPECT_EQ(Rows(rows.arg(item.first())), QStringList());
+    }
 }
 
 TEST_P(ProstrFormViewTest, TheMainAndTheHandlingUnitOfAnItemAreSavedApart)

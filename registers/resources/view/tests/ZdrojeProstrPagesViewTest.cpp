@@ -5,16 +5,21 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrPictureView.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "framework/ui/testkit/ListRows.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "framework/ui/testkit/PngBytes.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "registers/codes/RsObr.h"
 #include "registers/resources/RsAnZdroje.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/resources/view/ZdrojeObrListCtrl.h"
+#include "registers/resources/view/ZdrojeParList.h"
 #include "registers/resources/view/ZdrojeProstrObrForm.h"
 #include "registers/resources/view/ZdrojeProstrParForm.h"
 #include "registers/resources/view/ZdrojeProstrPopisForm.h"
+
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -238,14 +243,57 @@ TEST_P(ZdrojeProstrPagesViewTest, AParameterValueIsStoredInTheColumnOfItsKind)
     }
     // Another kind for a stored value leaves nothing of the former value behind.
     ZyrSendCommand(page, kCmdBeginEdit);
-    auto* kind = dynamic_cast<CZyrComboBox*>(page->GetControl(R::kNazTypuPar));
-    kind->SelectString(u"Počet klíčů"_s);
+    UserTypes(page, R::kNazTypuPar, u"Počet klíčů"_s);
     SetText(page, R::kHodnPar, u"4"_s);
     ZyrSendCommand(page, kCmdSave);
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT CAST(HodnParNum AS INTEGER), HodnParText, HodnParLog, "
                    "CASE WHEN HodnParDat IS NULL THEN 0 ELSE 1 END FROM AnZdrojePar WHERE nAnZdroje = 10"_s),
               QStringList{u"4|<NULL>|<NULL>|0"_s});
+}
+
+// The page driven as a user drives it: "Nový parametr" clicked, a kind chosen, the value typed, Save; then
+// another kind and its value; then a value typed alone. Each save stores what the page shows, in the
+// column of the shown kind only, and the list shows that value.
+TEST_P(ZdrojeProstrPagesViewTest, AParameterTypedOnThePageIsStoredWithItsKindAndItsValueOnly)
+{
+    auto* page = OpenPage<R>(kTplZdrojeProstrParForm);
+    ASSERT_TRUE(page) << m_boxes.m_texts.join(u'|').toStdString();
+    auto* button = dynamic_cast<QPushButton*>(page->GetControl(R::kNovyParametr));
+    ASSERT_TRUE(button);
+    button->click();
+    const struct
+    {
+        const char* step;
+        QString kind; // empty: the kind stays
+        QString typed;
+        QString stored; // kind|number|text|yes/no|date
+        QString listed;
+    } steps[] = {
+        {"new", u"Počet klíčů"_s, u"101"_s, u"Počet klíčů|101|<NULL>|<NULL>|<NULL>"_s, u"Počet klíčů|101"_s},
+        {"another kind", u"V evidenci ode dne"_s, u"01.03.2025"_s,
+         u"V evidenci ode dne|<NULL>|<NULL>|<NULL>|2025-03-01 00:00:00"_s, u"V evidenci ode dne|1.3.2025"_s},
+        {"the value alone", QString(), u"02.04.2025"_s,
+         u"V evidenci ode dne|<NULL>|<NULL>|<NULL>|2025-04-02 00:00:00"_s, u"V evidenci ode dne|2.4.2025"_s},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        if (!step.kind.isEmpty())
+            UserTypes(page, R::kNazTypuPar, step.kind);
+        UserTypes(page, R::kHodnPar, step.typed);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(page, kCmdSave);
+        EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(page->GetState(), CZyrRecordView::kBrowse);
+        EXPECT_EQ(Rows(u"SELECT t.NazTypu, CAST(p.HodnParNum AS INTEGER), p.HodnParText, p.HodnParLog, "
+                       "p.HodnParDat "
+                       "FROM AnZdrojePar p JOIN Typy t ON t.nTypu = p.nTypuPar WHERE p.nAnZdroje = 10"_s),
+                  QStringList{step.stored});
+        EXPECT_EQ(ListRowTexts(page->GetParameterList(), {u"NazTypu"_s, u"varHodnPar"_s}), QStringList{step.listed});
+    }
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM AnZdrojePar"_s), QStringList{u"1"_s});
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        page->window()->grab().save(folder + u"/1516-parameters.png"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZdrojeProstrPagesViewTest);

@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/testkit/ListRows.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "registers/sites/RsNebLatky.h"
 #include "registers/sites/RsSklady.h"
 #include "registers/sites/RsUlozeniNL.h"
@@ -122,6 +123,27 @@ TEST_P(HazardousSubstanceViewTest, APickedWarehouseBringsItsBuildingAndProcessor
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Rows(u"SELECT nSkladu FROM UlozeniNL WHERE nUlozeniNL = 1 AND MnoUlozeniNL = 3.25"_s),
               QStringList{u"3"_s});
+}
+
+// A storage refused as a second one of its substance in its warehouse: the user types another warehouse
+// over the refused one, and the save stores the substance in the warehouse he typed.
+TEST_P(HazardousSubstanceViewTest, AWarehouseRetypedAfterARefusedSaveIsTheOneSaved)
+{
+    auto* form = OpenInFrame<CRsUlozeniNL>(m_frames, new CUlozeniNLFormAdd, kTplUlozeniNLFormAdd, QString());
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    using F = CUlozeniNLForm;
+    for (const auto& [id, text] : {std::pair{F::kNazNebLatky, u"Chlor"_s}, std::pair{F::kMnoUlozeniNL, u"1"_s},
+                                   std::pair{F::kIdeMJ, u"t"_s}, std::pair{F::kNazSkladu, u"Sklad A"_s}})
+        UserTypes(form, id, text);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.join(u'|').contains(u"nepovoleně duplicitní"_s))
+        << m_boxes.m_texts.join(u'|').toStdString();
+    UserTypes(form, F::kNazSkladu, u"Sklad B"_s);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT nSkladu, nNebLatky FROM UlozeniNL WHERE nUlozeniNL > 3"_s), QStringList{u"2|1"_s});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(HazardousSubstanceViewTest);
