@@ -4,6 +4,7 @@
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrDbErrorText.h"
 #include "framework/data/ZyrParamGlobal.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/OdbcConnectString.h"
@@ -148,10 +149,12 @@ bool CTrWizRadevi::Connect()
     }
     try {
         return m_pOutside->OpenEx(connect, CDatabase::noOdbcDialog);
-    } catch (const CDBException& e) {
-        const QString text = MaskConnectStringPasswords(e.m_strError);
-        WriteLog(text);
-        ShowMessage(text, EZyrMessage::Warning);
+    } catch (const CDBException& failure) {
+        // The driver's text may quote the connect string: its password reaches neither the box nor the log,
+        // which every warning shown is written to.
+        CDBException masked = failure;
+        masked.m_strError = MaskConnectStringPasswords(failure.m_strError);
+        ShowMessage(ZyrDbErrorText(masked), EZyrMessage::Warning);
         return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/testkit/RegisterRecordsetTest.h"
 #include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrStrings.h"
 #include "framework/platform/DbFaultInjection.h"
 #include "framework/platform/OdbcConnectString.h"
 #include "framework/util/ZyrProgressCallback.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -196,7 +198,9 @@ protected:
         QString text = QString::fromUtf8(settings.readAll());
         settings.close();
         text = text.left(text.indexOf(u"[RAdevi]"_s));
-        text += u"[RAdevi]\r\nSql="_s + SqliteOdbcConnectString(m_strViewPath) + u"\r\n"_s;
+        text += u"[RAdevi]\r\n"_s;
+        if (std::none_of(entries.begin(), entries.end(), [](const auto& entry) { return entry.first == u"Sql"_s; }))
+            text += u"Sql="_s + SqliteOdbcConnectString(m_strViewPath) + u"\r\n"_s;
         for (const auto& [key, value] : entries)
             text += key + u'=' + value + u"\r\n"_s;
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -443,6 +447,18 @@ TEST_P(TrWizRadeviTest, ThePreparationEndsTheCommandBeforeAnyChange)
     QFile log(Product().LogPath());
     log.open(QIODevice::ReadOnly);
     EXPECT_FALSE(log.readAll().contains("cr}et"));
+
+    // A data source that is not registered is told in the program's words, the driver's text below them.
+    WriteRadeviSettings({{u"Sql"_s, u"DSN=ZyrNoSuchSource"_s}});
+    Product().m_messages = CRecordingMessages();
+    CTestTrWizRadevi unregistered;
+    EXPECT_FALSE(Run(unregistered));
+    ASSERT_EQ(Product().m_messages.m_messages.size(), 1u);
+    EXPECT_EQ(Product().m_messages.m_messages[0].first, EZyrMessage::Warning);
+    EXPECT_TRUE(Product().m_messages.m_messages[0].second.startsWith(
+        ZyrFormatString(kStrDataSourceNotFound, QString()) + u"\n\n"_s))
+        << Product().m_messages.m_messages[0].second.toStdString();
+    EXPECT_EQ(Stored(), stored);
 
     // A documents folder that cannot be made ends the command after the question.
     WriteRadeviSettings({});
