@@ -16,7 +16,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <cmath>
 
 namespace {
@@ -27,11 +26,6 @@ const QString kRtfEnd = QStringLiteral("Konec_soubor");
 bool EndsWithQuote(const QString& text)
 {
     return text.endsWith(QLatin1Char('\'')) || text.endsWith(QLatin1Char('"'));
-}
-
-bool OpenWithDesktop(const QString& path)
-{
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
 }
 
 bool IsCommandLineRun()

@@ -44,11 +44,16 @@ bool IsBlank(char c)
 
 } // namespace
 
-bool OpenPdfFile(const QString& path)
+bool OpenWithDesktop(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return false;
     return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+}
+
+bool OpenPdfFile(const QString& path)
+{
+    return OpenWithDesktop(path);
 }
 
 bool FileExists(const QString& path)

@@ -16,7 +16,9 @@
 inline constexpr char kPdfViewerFailedText[] = "Nepodařilo se spustit prohlížeč pdf souboru !";
 
 // Opens the file with the desktop's viewer (xdg-open). False when the file is missing or the
-// viewer cannot be started; the caller then shows kPdfViewerFailedText as a warning.
+// viewer cannot be started.
+bool OpenWithDesktop(const QString& path);
+// The same for a PDF file; on false the caller shows kPdfViewerFailedText as a warning.
 bool OpenPdfFile(const QString& path);
 
 // False only when the path does not exist; any other failure of the status query (a name
