@@ -16,11 +16,13 @@ void ZyrRethrowCryptoError(const char* where, EZyrCancel cancel, bool symmetricK
     try {
         throw;
     } catch (const CryptoPP::Exception& e) {
-        QString text = CZyrCryptFunction::LibraryErrorText(e);
+        // A key block made for another key fails here or in its padding check, by chance of its numbers:
+        // either way the same damaged-key message, which is ours, not the library's.
         if (symmetricKey && !CZyrCryptFunction::IsWrongPassword(e) &&
             std::string_view(e.what()).find(kZyrPrivateKeyComputation) != std::string_view::npos)
-            text = kZyrDamagedSymmetricKey;
-        ZyrThrowCryptoText(prefix + CZyrCryptFunction::kLibraryErrorMark + QLatin1Char('\n') + text);
+            ZyrThrowCryptoText(prefix + QLatin1Char('\n') + kZyrDamagedSymmetricKey);
+        ZyrThrowCryptoText(prefix + CZyrCryptFunction::kLibraryErrorMark + QLatin1Char('\n') +
+                           CZyrCryptFunction::LibraryErrorText(e));
     } catch (const std::logic_error& e) {
         if (cancel == EZyrCancel::PassOn)
             throw;

@@ -304,6 +304,14 @@ TEST_F(ZyrNstFileTest, EachFailureEndsWithItsMessageAndLeavesNoFileBehind)
              return other;
          },
          [this] { Unpacker(true).NstToXml(); }, unpackPrefix + u"\nKlíč symetrické šifry je poškozen !"_s},
+        // Beyond the receiver's modulus the private-key operation itself fails: the same message.
+        {"a key block beyond the key",
+         [&] {
+             QByteArray other = good;
+             other.replace(23, 128, QByteArray(128, '\xff'));
+             return other;
+         },
+         [this] { Unpacker(true).NstToXml(); }, unpackPrefix + u"\nKlíč symetrické šifry je poškozen !"_s},
         {"a short file", [&] { return good.left(2733); }, [this] { Unpacker(true).NstToXml(); },
          unpackPrefix +
              u"\n[CZyrNstFile::ReadNSTEnvelope()]:\nNepodařilo se přečíst soubor '%1' !"_s.arg(Path(u"Data.nst"_s))},
