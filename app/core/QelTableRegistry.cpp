@@ -41,6 +41,11 @@ void QelRegisterTable(const CZyrRecordsetClass* recordsetClass)
     Tables().push_back(recordsetClass);
 }
 
+void QelUnregisterTable(const CZyrRecordsetClass* recordsetClass)
+{
+    std::erase(Tables(), recordsetClass);
+}
+
 const std::vector<const CZyrRecordsetClass*>& QelRegisteredTables()
 {
     return Tables();

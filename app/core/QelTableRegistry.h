@@ -9,3 +9,7 @@ class CZyrRecordsetClass;
 // is registered once: a second registration throws, naming both registrants.
 void QelRegisterTable(const CZyrRecordsetClass* recordsetClass);
 const std::vector<const CZyrRecordsetClass*>& QelRegisteredTables();
+
+// Takes a table out of the registry again, so that a test's probe class does not reach the schema of the
+// databases that later tests of the same program create.
+void QelUnregisterTable(const CZyrRecordsetClass* recordsetClass);

@@ -49,6 +49,7 @@ TEST(QelRegistriesTest, AClassOrTableRegisteredByTwoRegistrantsIsRefusedNamingBo
          [probe] { return Count(probe) == 1; }},
     };
     ExpectRefusedTheSecondTime(cases);
+    QelUnregisterTable(probe);
 }
 
 } // namespace
