@@ -178,16 +178,27 @@ bool CBaseList::AcceptRecordset(CZyrRecordset* pSet)
     return true;
 }
 
+long CBaseList::EditNode() const
+{
+    // A list inside a form holds parts of the form's record, which the form's node follows; the list's own
+    // context may have been spent before the form embedded it.
+    if (IsDetailOfForm()) {
+        if (const auto* form = dynamic_cast<const CBaseForm*>(GetOwningForm()))
+            return form->GetCurNode();
+    }
+    return m_context.CurNode;
+}
+
 bool CBaseList::CanDelete()
 {
-    const long node = m_context.CurNode;
+    const long node = EditNode();
     return CZyrClientListView::CanDelete() && (node == OwnNode() || node == 0) &&
            !ZyrIsAccessDenied(m_nRightCode, m_nRightRecord);
 }
 
 bool CBaseList::CanAddNew()
 {
-    return CZyrClientListView::CanAddNew() && m_context.CurNode == OwnNode() &&
+    return CZyrClientListView::CanAddNew() && EditNode() == OwnNode() &&
            !ZyrIsAccessDenied(m_nRightCode, m_nRightRecord);
 }
 

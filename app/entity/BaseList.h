@@ -78,6 +78,8 @@ protected:
 private:
     void TakeScope();
     long OwnNode() const;
+    // The node whose rows the list may add and delete.
+    long EditNode() const;
 
     CQelParam::CContext m_context;
     CNodeRole m_role;

@@ -10,6 +10,7 @@
 #include "registers/organisations/view/OrgStruktForm.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -112,6 +113,27 @@ TEST_P(UnitFormFromTreeTest, TheFirstOpenEditsAndCreatesAFunctionAndTheListGrows
         EXPECT_FALSE(list.intersects(InForm(form, id))) << id;
     EXPECT_LT(InForm(form, F::kNovaFunkce).bottom(), list.top());
     EXPECT_GT(InForm(form, F::kZdrojeSil).top(), list.bottom());
+}
+
+TEST_P(UnitFormFromTreeTest, NewFunctionOnAUnitWithFunctionsAddsOneAndKeepsTheOthers)
+{
+    App().GetDatabase()->ExecuteSQL(u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce, PorFunkce) "
+                                    "VALUES (1, 'F1', %1, 2, 'Vedoucí odboru', 1)"_s.arg(QelGetParam()->GetOwnNode()));
+    CZyrRecordView* form = OpenUnit();
+    ASSERT_NE(form, nullptr) << App().m_boxes.m_texts.join(u'|').toStdString();
+    auto* button = qobject_cast<QAbstractButton*>(form->GetControl(F::kNovaFunkce));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible() && button->isEnabled());
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(form->GetControl(F::kNazFunkce))->text(), QString());
+    Type(form, F::kNazFunkce, u"Referent"_s);
+    Type(form, F::kPorFunkce, u"2"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(App().m_boxes.m_texts.isEmpty()) << App().m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT NazFunkce, PorFunkce FROM Funkce WHERE nOrgStrukt = 2 ORDER BY PorFunkce"_s),
+              (QStringList{u"Vedoucí odboru|1"_s, u"Referent|2"_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(UnitFormFromTreeTest);

@@ -94,10 +94,8 @@ std::vector<QWidget*> VisibleControls(const CZyrRecordView* form)
     return shown;
 }
 
-void ExpectWholeForm(const CZyrRecordView* form)
+void ExpectWholePage(const CZyrRecordView* form)
 {
-    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(form->verticalScrollBar()->isVisible());
     const std::vector<QWidget*> controls = VisibleControls(form);
     EXPECT_FALSE(controls.empty());
     for (const QWidget* control : controls) {
@@ -110,6 +108,26 @@ void ExpectWholeForm(const CZyrRecordView* form)
                     << ZyrGetWindowText(control).toStdString() << " over " << ZyrGetWindowText(other).toStdString();
             }
         }
+    }
+}
+
+// Every tab page of the form in turn, as the user opens them; the form is left on the pages it opened on.
+void ExpectWholeForm(const CZyrRecordView* form)
+{
+    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form->verticalScrollBar()->isVisible());
+    ExpectWholePage(form);
+    for (QTabWidget* tabs : form->GetContent()->findChildren<QTabWidget*>()) {
+        const int first = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page == first || !tabs->isTabVisible(page))
+                continue;
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            SCOPED_TRACE(tabs->tabText(page).toStdString());
+            ExpectWholePage(form);
+        }
+        tabs->setCurrentIndex(first);
     }
 }
 

@@ -116,7 +116,12 @@ CSluzbyForm::CSluzbyForm() : CEntityForm(kTplSluzbyForm, kNazSluzby)
              .column = QStringLiteral("SluzbyPar.nTypuPar"),
              .label = QStringLiteral("Parametr:"),
              .tab = kParametry},
-            {.id = kHodnPar, .field = ValueField, .label = QStringLiteral("Hodnota:"), .tab = kParametry},
+            {.id = kHodnPar,
+             .field = ValueField,
+             .label = QStringLiteral("Hodnota:"),
+             .tab = kParametry,
+             .follows = kTypPar,
+             .link = EZyrControlLink::Dependent},
             {.id = kPoznPar,
              .field = ZyrEditField,
              .column = QStringLiteral("SluzbyPar.Pozn"),
@@ -177,7 +182,7 @@ void CSluzbyForm::OnInitialUpdate()
     if (auto* value = dynamic_cast<CZyrEditUniv*>(GetControl(kHodnPar)); value && m_pParRow) {
         value->SetTextColumn(QStringLiteral("HodnParText"));
         value->SetNumberColumn(QStringLiteral("HodnParNum"));
-        value->Bind(GetContent(), kHodnPar, &m_pParRow->m_strHodnParText, &m_pParRow->m_strHodnParNum, m_pParRow);
+        value->Bind(this, kHodnPar, &m_pParRow->m_strHodnParText, &m_pParRow->m_strHodnParNum, m_pParRow);
     }
     for (const int id : {kNazSluzby, kTypSluzby})
         AddEnlargeControl(new CZyrECRight(id));

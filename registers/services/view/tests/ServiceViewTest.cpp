@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "framework/ui/testkit/UserTyping.h"
 #include "registers/services/RsSluzby.h"
 #include "registers/services/view/ServicesTemplateIds.h"
 #include "registers/services/view/SluzbyForm.h"
@@ -125,6 +126,26 @@ TEST_P(ServiceViewTest, ParametersAreAddedOnTheFormWithTheServicesKeyAndAValueNe
     EXPECT_EQ(list.GetCellText(0, list.FindColumn(u"HodnParText"_s)), u"nafta"_s);
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
         form->window()->grab().save(folder + u"/1353-parameters.png"_s);
+}
+
+// A user who types only a new value over a stored parameter edits it: the form enters editing and Save keeps the
+// kind and stores the typed value.
+TEST_P(ServiceViewTest, ANewValueTypedAloneOverAStoredParameterIsSaved)
+{
+    Db().ExecuteSQL(
+        u"INSERT INTO SluzbyPar (nSluzbyPar, gSluzbyPar, nUzlu, nSluzby, nTypuPar, HodnParText) "
+        "SELECT 1, 'G-SP-1', %1, 1, MIN(nTypu), 'benzín' FROM Typy WHERE NazTypu = 'Palivo [druh]'"_s.arg(m_nOwnNode));
+    Param().SetCurNode(m_nOwnNode);
+    CSluzbyForm* form = Open(new CSluzbyForm, kTplSluzbyForm, u"Sluzby.nSluzby = 1"_s);
+    ASSERT_NE(form, nullptr);
+    form->GetTabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    UserTypes(form, CSluzbyForm::kHodnPar, u"nafta"_s);
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kEdit);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT t.NazTypu, p.HodnParText FROM SluzbyPar p JOIN Typy t ON t.nTypu = p.nTypuPar"_s),
+              QStringList{u"Palivo [druh]|nafta"_s});
 }
 
 TEST_P(ServiceViewTest, AStoredParameterShowsItsValueAsItsKindSays)
