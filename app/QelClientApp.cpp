@@ -217,8 +217,8 @@ bool CQelClientApp::CheckUserRow()
                                 : QStringLiteral("Uživatel nezadal přihlašovací jméno!"));
 
     CRsUzle nodes;
-    nodes.m_strFilter =
-        QStringLiteral("gUzlu = ") + SqlTextLiteral(GetCore()->GetSysRecordset()->GetValue(CRsZyrSys::kNodeGuid));
+    nodes.SetFilter(QStringLiteral("gUzlu = ") +
+                    SqlTextLiteral(GetCore()->GetSysRecordset()->GetValue(CRsZyrSys::kNodeGuid)));
     if (!nodes.Open())
         ThrowNotOpened(nodes);
     if (nodes.IsEOF())

@@ -108,7 +108,7 @@ void AddOwnerItems(QTreeWidgetItem* parent, const char16_t* className, const QSt
         return;
     set->SetMultiFetch(10, QStringLiteral("NazOrg, ") + nameColumn);
     set->SetSort(orderColumn + QStringLiteral(", NazOrg, ") + nameColumn);
-    set->m_strFilter = table + QStringLiteral(".nUzlu = ") + nodeKey;
+    set->SetFilter(table + QStringLiteral(".nUzlu = ") + nodeKey);
     try {
         if (!set->Open())
             return;
@@ -140,7 +140,7 @@ QStringList ReadPlanFolders(const QString& condition)
     set->SetSelectPrefix(QStringLiteral("DISTINCT"));
     set->SetSelectListOnly(true);
     set->SetMultiFetch(10, QStringLiteral("SlozkaUziv"));
-    set->m_strFilter = condition;
+    set->SetFilter(condition);
     set->SetSort(QStringLiteral("SlozkaUziv"));
     set->DisableKeyOrder();
     try {
@@ -188,7 +188,7 @@ void AddPlanDocuments(QTreeWidgetItem* parent, const QString& condition)
     set->SetMultiFetch(10, QStringLiteral("NazKp, IdeVerKp, KodStavuKp, DatPlatOd, nSoub, DatAkt"));
     set->SetSort(QStringLiteral("NazKp, IdeVerKp"));
     set->InitStateTexts();
-    set->m_strFilter = condition;
+    set->SetFilter(condition);
     try {
         if (!set->Open())
             return;

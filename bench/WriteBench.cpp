@@ -158,7 +158,7 @@ void WriteThroughRecordset(CZyrDatabase& db, const std::vector<Row>& rows)
 {
     CRsZasoby rs(&db);
     rs.InitializeWithoutLookups();
-    rs.m_strFilter = QStringLiteral("nZasoby < 0");
+    rs.SetFilter(QStringLiteral("nZasoby < 0"));
     Check(rs.Open(), "opening the recordset");
     for (const Row& row : rows) {
         rs.AddNew();

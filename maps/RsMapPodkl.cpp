@@ -33,10 +33,10 @@ bool CRsMapPodkl::BeforeSave()
         return false;
     if (m_strIdeMapPodkl.isEmpty()) {
         // The next identifier among the profiles of the row's node.
-        const QString filter = m_strFilter;
-        m_strFilter = QStringLiteral("nUzlu = ") + QString::number(m_nUzlu);
+        const QString filter = GetFilter();
+        SetFilter(QStringLiteral("nUzlu = ") + QString::number(m_nUzlu));
         m_strIdeMapPodkl = AutoIdentifier(QStringLiteral("IdeMapPodkl"), kIdentifierDigits);
-        m_strFilter = filter;
+        SetFilter(filter);
     }
     return true;
 }

@@ -82,11 +82,11 @@ bool CRsMapPodklSoub::BeforeSave()
     if (!CRsBase::BeforeSave())
         return false;
     if (m_nPorSoub == kPseudoNullLong && m_nMapPodkl != kPseudoNullLong) {
-        const QString filter = m_strFilter;
-        m_strFilter = QStringLiteral("nUzlu = ") + QString::number(m_nUzlu) + QStringLiteral(" AND  nMapPodkl = ") +
-                      QString::number(m_nMapPodkl);
+        const QString filter = GetFilter();
+        SetFilter(QStringLiteral("nUzlu = ") + QString::number(m_nUzlu) + QStringLiteral(" AND  nMapPodkl = ") +
+                  QString::number(m_nMapPodkl));
         m_nPorSoub = NextNumber(QStringLiteral("PorSoub"), kOrderStep);
-        m_strFilter = filter;
+        SetFilter(filter);
     }
     if (!m_strShownPreset.isEmpty())
         m_strJeZobrazit = m_strShownPreset;

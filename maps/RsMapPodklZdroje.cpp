@@ -80,11 +80,11 @@ bool CRsMapPodklZdroje::BeforeSave()
     if (!CRsBase::BeforeSave())
         return false;
     if (m_nPorPodklZdroje == kPseudoNullLong && m_nMapPodkl != kPseudoNullLong) {
-        const QString filter = m_strFilter;
-        m_strFilter = QStringLiteral("nUzlu = ") + QString::number(m_nUzlu) + QStringLiteral(" AND  nMapPodkl = ") +
-                      QString::number(m_nMapPodkl);
+        const QString filter = GetFilter();
+        SetFilter(QStringLiteral("nUzlu = ") + QString::number(m_nUzlu) + QStringLiteral(" AND  nMapPodkl = ") +
+                  QString::number(m_nMapPodkl));
         m_nPorPodklZdroje = NextNumber(QStringLiteral("PorPodklZdroje"), 1);
-        m_strFilter = filter;
+        SetFilter(filter);
     }
     return true;
 }

@@ -159,8 +159,8 @@ void CRsAnHrany::CalculateFields()
     if (!m_pProject || !m_pProject->IsOpen())
         return;
     CRsAnVystHrany plan(GetDatabase());
-    plan.m_strFilter = SqlAnd(SqlKeyTerm(QStringLiteral("nAnPrjHlv"), QLatin1StringView(" = "), m_pProject->GetKey()),
-                              SqlKeyTerm(kEdgeColumn, QLatin1StringView(" = "), m_nAnHrany));
+    plan.SetFilter(SqlAnd(SqlKeyTerm(QStringLiteral("nAnPrjHlv"), QLatin1StringView(" = "), m_pProject->GetKey()),
+                          SqlKeyTerm(kEdgeColumn, QLatin1StringView(" = "), m_nAnHrany)));
     long start = 0;
     long finish = 0;
     if (plan.Open()) {

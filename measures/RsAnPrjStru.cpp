@@ -220,8 +220,8 @@ void CRsAnPrjStru::MoveExternalLinks(long fromProject, long toProject)
 {
     CRsAnHrany edges(GetDatabase(), false);
     edges.InitializeWithoutLookups();
-    edges.m_strFilter =
-        QStringLiteral("nAnPrj = ") + Key(fromProject) + QStringLiteral(" AND KodHrany=") + Key(kExternalLink);
+    edges.SetFilter(QStringLiteral("nAnPrj = ") + Key(fromProject) + QStringLiteral(" AND KodHrany=") +
+                    Key(kExternalLink));
     if (!edges.Open())
         ZyrThrowShownError();
     for (; !edges.IsEOF(); edges.MoveNext()) {
@@ -238,11 +238,11 @@ int CRsAnPrjStru::DeleteProcedureLinks(long project, long startNode, long endNod
     CRsAnHrany edges(GetDatabase(), false);
     edges.InitializeWithoutLookups();
     edges.SetRowsetSize(kEdgeRowset);
-    edges.m_strFilter = QStringLiteral("(nAnPrj = ") + Key(project) + QStringLiteral(") AND ( KodHrany=") +
-                        Key(kExternalLink) + QStringLiteral(" OR KodHrany=") + Key(kInternalLink) +
-                        QStringLiteral(") AND (nAnUzluOd=") + start + QStringLiteral(" OR nAnUzluOd=") + end +
-                        QStringLiteral(" OR nAnUzluDo=") + start + QStringLiteral(" OR nAnUzluDo=") + end +
-                        QLatin1Char(')');
+    edges.SetFilter(QStringLiteral("(nAnPrj = ") + Key(project) + QStringLiteral(") AND ( KodHrany=") +
+                    Key(kExternalLink) + QStringLiteral(" OR KodHrany=") + Key(kInternalLink) +
+                    QStringLiteral(") AND (nAnUzluOd=") + start + QStringLiteral(" OR nAnUzluOd=") + end +
+                    QStringLiteral(" OR nAnUzluDo=") + start + QStringLiteral(" OR nAnUzluDo=") + end +
+                    QLatin1Char(')'));
     if (!edges.Open())
         ZyrThrowShownError();
     std::vector<long> keys;
@@ -271,7 +271,7 @@ void CRsAnPrjStru::MoveLinkEdge(const QString& condition, long newParent, long n
 {
     CRsAnHrany edge(GetDatabase(), false);
     edge.InitializeWithoutLookups();
-    edge.m_strFilter = condition;
+    edge.SetFilter(condition);
     if (!edge.Open())
         ZyrThrowDbError(QStringLiteral("AnHrany neotevřen !"));
     if (edge.IsEOF())

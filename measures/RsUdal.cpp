@@ -31,7 +31,7 @@ long CRsUdal::EnsureForMeasure(CZyrDatabase* pDatabase, long nAnPrj, long nNode,
     try {
         CRsUdal event(pDatabase);
         event.InitializeWithoutLookups();
-        event.m_strFilter = SqlKeyTerm(QStringLiteral("nAnPrj"), QLatin1StringView(" = "), nAnPrj);
+        event.SetFilter(SqlKeyTerm(QStringLiteral("nAnPrj"), QLatin1StringView(" = "), nAnPrj));
         if (!event.Open())
             return 0;
         if (!event.IsEOF())

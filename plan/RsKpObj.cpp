@@ -205,7 +205,7 @@ void CRsKpObj::DeleteSubtrees(CZyrDatabase* pDatabase, const QString& condition)
     CRsKpObj tops(pDatabase);
     tops.SetMultiFetch(kDeleteRowset, tops.GetKeyColumn());
     tops.InitializeWithoutLookups();
-    tops.m_strFilter = condition;
+    tops.SetFilter(condition);
     // The last sibling first, so that no remaining sibling has to close a gap.
     tops.SetSort(QStringLiteral("PorKpObj DESC"));
     if (!tops.Open())

@@ -256,7 +256,7 @@ void CRsOhrozeni::CalculateFields()
     consequences.SetMultiFetch(1, QStringLiteral("OhrozDusl.nOhrozeni,sum(DopadVyp) AS DopadCelk,"
                                                  "sum(PravdOhrozeni * DopadVyp) AS MiraRizikaCelk"));
     consequences.SetGroupBy(QStringLiteral("OhrozDusl.nOhrozeni"));
-    consequences.m_strFilter = SqlKeyTerm(QStringLiteral("OhrozDusl.nOhrozeni"), QLatin1StringView(" = "), m_nOhrozeni);
+    consequences.SetFilter(SqlKeyTerm(QStringLiteral("OhrozDusl.nOhrozeni"), QLatin1StringView(" = "), m_nOhrozeni));
     if (!consequences.Open())
         return;
     if (!consequences.IsEOF()) {

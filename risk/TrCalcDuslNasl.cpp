@@ -197,7 +197,7 @@ void CTrCalcDuslNasl::LoadThreatConsequences(SThreatNode& threat)
     rows.RemoveUnusedLookups();
     rows.SetMultiFetch(kRowset, QStringLiteral("Dusledky.nDusledku,NazDusledku,DopadPrum,Dopad,DopadVyp,"
                                                "KoefDopadNas.KoefDopad,KoefDopadDel.KoefDopad"));
-    rows.m_strFilter = SqlKeyTerm(QStringLiteral("OhrozDusl.nOhrozeni"), QLatin1StringView(" = "), threat.key);
+    rows.SetFilter(SqlKeyTerm(QStringLiteral("OhrozDusl.nOhrozeni"), QLatin1StringView(" = "), threat.key));
     if (!rows.Open())
         ZyrThrowDbError(QStringLiteral("Tabulka OhrozDusl nelze otevřít."));
     for (; !rows.IsEOF(); rows.MoveNextRow()) {

@@ -58,10 +58,9 @@ bool CTrCopyOhrozeni::DoPrepare()
         ZyrThrowDbError(QStringLiteral("Kopírování bylo zrušeno !"));
     source.Close();
 
-    source.m_strFilter =
-        SqlAnd(SqlAnd(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), OwnNode()),
-                      SqlKeyTerm(QStringLiteral("nZpr"), QLatin1StringView(" = "), m_nTargetProcessor)),
-               QStringLiteral("NazOhrozeni = ") + SqlTextLiteral(m_strNewName));
+    source.SetFilter(SqlAnd(SqlAnd(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), OwnNode()),
+                                   SqlKeyTerm(QStringLiteral("nZpr"), QLatin1StringView(" = "), m_nTargetProcessor)),
+                            QStringLiteral("NazOhrozeni = ") + SqlTextLiteral(m_strNewName)));
     if (!source.Open())
         return false;
     if (!source.IsEOF())
@@ -146,7 +145,7 @@ void CTrCopyOhrozeni::CopyRows(const QString& keyColumn, const std::function<voi
     Rs source(GetDatabase(), false);
     source.InitializeWithoutLookups();
     source.SetSort(keyColumn);
-    source.m_strFilter = SqlKeyTerm(kThreatColumn, QLatin1StringView(" = "), m_nSourceKey);
+    source.SetFilter(SqlKeyTerm(kThreatColumn, QLatin1StringView(" = "), m_nSourceKey));
     const QString openFailed = CannotOpen(source.GetDefaultSQL());
     if (!source.Open())
         ZyrThrowDbError(openFailed);

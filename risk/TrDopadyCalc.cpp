@@ -119,7 +119,7 @@ void CTrDopadyCalcZpr::PrepareList(CRsOhrozDusl& list) const
     list.m_pOhrozeni->Initialize();
     list.RemoveUnusedLookups();
     list.SetMultiFetch(kBulkRows, QStringLiteral("OhrozDusl.nOhrozeni"));
-    list.m_strFilter = m_strFilter;
+    list.SetFilter(m_strFilter);
 }
 
 bool CTrDopadyCalcZpr::DoPrepare()

@@ -182,8 +182,8 @@ bool CTrOhrozOsobyBud::OpenRecordsets(CZyrDatabase* pDatabase)
         persons.SetSort(QStringLiteral("Osoby.nUzlu, Osoby.nOsoby"));
     }
     CloseRecordsets();
-    m_pBuildings->m_strFilter.clear();
-    m_pPersons->m_strFilter.clear();
+    m_pBuildings->SetFilter(QString());
+    m_pPersons->SetFilter(QString());
     return true;
 }
 
@@ -214,7 +214,7 @@ bool CTrOhrozOsobyBud::Exec()
     BuildAddressCounts(&progress);
     const QString filter = NodeFilter(QStringLiteral("Budovy"));
     progress.Start(kBuildingsText, buildings.CountWhere(filter));
-    buildings.m_strFilter = filter;
+    buildings.SetFilter(filter);
     OpenOrThrow(buildings);
     for (; !buildings.IsEOF(); buildings.MoveNext()) {
         progress.Next();
@@ -233,7 +233,7 @@ void CTrOhrozOsobyBud::BuildAddressCounts(CRiskProgress* progress)
     QString conditions[4];
     const QString* sources = kAddressSources;
     if (IsNodeRun()) {
-        persons.m_strFilter = NodeFilter(QStringLiteral("Osoby"));
+        persons.SetFilter(NodeFilter(QStringLiteral("Osoby")));
         for (int i = 0; i < 4; ++i)
             conditions[i] = QLatin1Char('(') + sources[i] + QStringLiteral(".nAdresy IS NOT NULL)");
     } else {
@@ -320,7 +320,7 @@ bool CTrOhrozOsobyOhr::OpenRecordsets(CZyrDatabase* pDatabase)
         m_pThreats->InitializeWithoutLookups();
     }
     CloseRecordsets();
-    m_pThreats->m_strFilter.clear();
+    m_pThreats->SetFilter(QString());
     return true;
 }
 
@@ -340,7 +340,7 @@ bool CTrOhrozOsobyOhr::Exec()
     if (IsNodeRun()) {
         const QString filter = NodeFilter(QStringLiteral("Ohrozeni"));
         progress.Start(kThreatenedText, threats.CountWhere(filter));
-        threats.m_strFilter = filter;
+        threats.SetFilter(filter);
         OpenOrThrow(threats);
         for (; !threats.IsEOF(); threats.MoveNext()) {
             progress.Next();
@@ -366,8 +366,7 @@ void CTrOhrozOsobyOhr::RecountThreatBuildings(CRiskProgress& progress)
     Join(rows.m_pBudovy);
     rows.RemoveUnusedLookups();
     rows.SetMultiFetch(kBulkRows, QStringLiteral("Budovy.nBudovy"));
-    rows.m_strFilter =
-        SqlKeyTerm(QStringLiteral("OhrozBud.nOhrozeni"), QLatin1StringView(" = "), m_pThreats->m_nOhrozeni);
+    rows.SetFilter(SqlKeyTerm(QStringLiteral("OhrozBud.nOhrozeni"), QLatin1StringView(" = "), m_pThreats->m_nOhrozeni));
     OpenOrThrow(rows);
     progress.Start(kBuildingsText, rows.CountCurrent());
     for (; !rows.IsEOF(); rows.MoveNextRow()) {
@@ -393,7 +392,7 @@ void CTrOhrozOsobyOhr::RecountThreat(CRiskProgress* progress)
     rows.SetMultiFetch(
         kBulkRows,
         QStringList(std::begin(kBuildingCountColumns), std::end(kBuildingCountColumns)).join(QStringLiteral(", ")));
-    rows.m_strFilter = SqlKeyTerm(QStringLiteral("OhrozBud.nOhrozeni"), QLatin1StringView(" = "), threat.m_nOhrozeni);
+    rows.SetFilter(SqlKeyTerm(QStringLiteral("OhrozBud.nOhrozeni"), QLatin1StringView(" = "), threat.m_nOhrozeni));
     OpenOrThrow(rows);
     if (progress)
         progress->Start(kThreatenedText, rows.CountCurrent());
@@ -422,7 +421,7 @@ bool CTrOhrozOsobyMista::OpenRecordsets(CZyrDatabase* pDatabase)
         m_pPlaces->InitializeWithoutLookups();
     }
     CloseRecordsets();
-    m_pPlaces->m_strFilter.clear();
+    m_pPlaces->SetFilter(QString());
     return true;
 }
 
@@ -449,7 +448,7 @@ bool CTrOhrozOsobyMista::Exec()
     CRiskProgress progress(window.get(), kCancelText);
     const QString filter = NodeFilter(QStringLiteral("RizMista"));
     progress.Start(QStringLiteral("Probíhá přepočet osob v místech vzniku ... "), places.CountWhere(filter));
-    places.m_strFilter = filter;
+    places.SetFilter(filter);
     OpenOrThrow(places);
     for (; !places.IsEOF(); places.MoveNext()) {
         progress.Next();
@@ -477,7 +476,7 @@ void CTrOhrozOsobyMista::RecountRiskPlace(CRiskProgress* progress)
         kBulkRows,
         QStringLiteral("Budovy.nBudovy, ") +
             QStringList(std::begin(kBuildingCountColumns), std::end(kBuildingCountColumns)).join(QStringLiteral(", ")));
-    rows.m_strFilter = SqlKeyTerm(QStringLiteral("Ohrozeni.nRizMista"), QLatin1StringView(" = "), place.m_nRizMista);
+    rows.SetFilter(SqlKeyTerm(QStringLiteral("Ohrozeni.nRizMista"), QLatin1StringView(" = "), place.m_nRizMista));
     OpenOrThrow(rows);
     const std::array<QString, 5> texts = SumBuildings(rows, progress);
     rows.Close();

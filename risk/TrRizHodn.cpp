@@ -36,7 +36,7 @@ void Reopen(CZyrRecordset& rows, const QString& filter)
 {
     if (rows.IsOpen())
         rows.Close();
-    rows.m_strFilter = filter;
+    rows.SetFilter(filter);
     OpenOrThrow(rows);
 }
 
@@ -114,7 +114,7 @@ void CTrRizHodn::LoadBands()
     CRsRizHodn bands(GetDatabase());
     bands.InitializeWithoutLookups();
     CZyrParamGlobal* parameters = ZyrAppParamGlobal();
-    bands.m_strFilter = KeyTerm(QStringLiteral("RizHodn.nUzlu"), parameters ? parameters->GetOwnNode() : 0);
+    bands.SetFilter(KeyTerm(QStringLiteral("RizHodn.nUzlu"), parameters ? parameters->GetOwnNode() : 0));
     bands.SetSort(QStringLiteral("UrovRizRokVetsi"));
     OpenOrThrow(bands);
     for (; !bands.IsEOF(); bands.MoveNext()) {
@@ -171,7 +171,7 @@ void CTrRizHodn::RecalcThreatImpacts()
     rows.Initialize();
     rows.UseImpactLookups();
     rows.RemoveUnusedLookups();
-    rows.m_strFilter = KeyTerm(QStringLiteral("OhrozDusl.nOhrozeni"), m_nOhrozeni);
+    rows.SetFilter(KeyTerm(QStringLiteral("OhrozDusl.nOhrozeni"), m_nOhrozeni));
     OpenOrThrow(rows);
     for (; !rows.IsEOF(); rows.MoveNext()) {
         const QString impact = rows.m_strDopad;
@@ -278,7 +278,7 @@ void CTrRizHodn::EvalRiskPlace()
     CRsOhrozeni threats(GetDatabase(), false);
     threats.InitializeWithoutLookups();
     threats.SetMultiFetch(kBulkRows, QStringLiteral("NazOhrozeni"));
-    threats.m_strFilter = KeyTerm(QStringLiteral("Ohrozeni.nRizMista"), m_nRizMista);
+    threats.SetFilter(KeyTerm(QStringLiteral("Ohrozeni.nRizMista"), m_nRizMista));
     OpenOrThrow(threats);
     std::vector<long> keys;
     for (; !threats.IsEOF(); threats.MoveNextRow())
@@ -321,7 +321,7 @@ void CTrRizHodn::EvalNode()
     // The keys first: the evaluation reopens the recordsets the run writes through.
     const auto keysOf = [](CZyrRecordset& rows, const QString& nameColumn, const QString& filter) {
         rows.SetMultiFetch(kBulkRows, nameColumn);
-        rows.m_strFilter = filter;
+        rows.SetFilter(filter);
         OpenOrThrow(rows);
         std::vector<long> keys;
         for (; !rows.IsEOF(); rows.MoveNextRow())

@@ -42,7 +42,7 @@ int CQelClientVersion::UsersDefined() const
     CRsUzle nodes(database);
     nodes.DisableBaseFilter();
     nodes.SetMultiFetchRows(10);
-    nodes.m_strFilter = QStringLiteral("gUzlu = ") + SqlTextLiteral(guid);
+    nodes.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(guid));
     if (!nodes.Open())
         throw TableNotOpened(nodes);
     if (nodes.IsEOF()) {

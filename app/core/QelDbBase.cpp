@@ -135,7 +135,7 @@ long CQelDbBase::EnsureSeedType(const CSeedType& row, long parentKey, CSeedRun& 
 {
     CRsTypy& types = run.types;
     types.Close();
-    types.m_strFilter = QStringLiteral("gTypu = ") + SqlTextLiteral(row.guid.toString());
+    types.SetFilter(QStringLiteral("gTypu = ") + SqlTextLiteral(row.guid.toString()));
     long key = -1;
     if (types.Open()) {
         if (!types.IsEOF()) {
@@ -159,7 +159,7 @@ bool CQelDbBase::ReopenAll(CRsTypy& types)
 {
     if (types.IsOpen())
         types.Close();
-    types.m_strFilter.clear();
+    types.SetFilter(QString());
     return types.Open();
 }
 

@@ -73,7 +73,7 @@ void CQelParam::LoadOwnNode()
     if (guid.isEmpty() || !core)
         return;
     CRsUzle nodes(core->GetDatabase());
-    nodes.m_strFilter = QStringLiteral("gUzlu = ") + SqlTextLiteral(guid);
+    nodes.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(guid));
     if (nodes.Open() && !nodes.IsEOF())
         m_nOwnNode = nodes.m_nUzlu;
     nodes.Close();
@@ -104,7 +104,7 @@ void CQelParam::LoadIdentifierSeries()
         rows->InitializeWithoutLookups();
         rows->DisableBaseFilter();
         rows->SetMultiFetch(10, QStringLiteral("IdeRadyLevy,IdeRadyMaxZnaku"));
-        rows->m_strFilter = prefix + QStringLiteral(".nUzlu = ") + QString::number(m_nOwnNode);
+        rows->SetFilter(prefix + QStringLiteral(".nUzlu = ") + QString::number(m_nOwnNode));
         if (!rows->Open())
             continue;
         for (; !rows->IsEOF(); rows->MoveNextRow()) {

@@ -53,8 +53,8 @@ QString CRsTypyBranch::OutlineCondition() const
         return m_strCachedCondition;
     CRsTypy tree(GetDatabase());
     const bool leaves = m_branch.rows == ETypyBranchRows::LeavesBelow;
-    tree.m_strFilter =
-        (leaves ? QStringLiteral("nTypu = ") : QStringLiteral("nTypuVys = ")) + QString::number(GetRootKey());
+    tree.SetFilter((leaves ? QStringLiteral("nTypu = ") : QStringLiteral("nTypuVys = ")) +
+                   QString::number(GetRootKey()));
     if (!tree.Open())
         return m_strCachedCondition;
     QStringList below;

@@ -78,7 +78,7 @@ bool CRsUziv::IsLastActiveAdmin(long key)
     const QString activeAdmin =
         QStringLiteral("JeAktivni = 'A' AND JeAdmin = 'A' AND nUzlu = ") + QString::number(GetOwnNode());
     CRsUziv admins(GetDatabase());
-    admins.m_strFilter = activeAdmin;
+    admins.SetFilter(activeAdmin);
     if (!admins.Open())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + admins.GetTableName() +
                         QStringLiteral("'!"));

@@ -301,10 +301,10 @@ CZyrDateTime CBaseList::GetLastChangeTime()
     const QString column = rows->GetSourceName() + QStringLiteral(".w_datupd");
     std::unique_ptr<CZyrRecordset> newest = rows->CreateSameClass(rows->GetDatabase());
     newest->CopyLookupState(*rows);
-    newest->m_strFilter = rows->m_strFilter;
+    newest->SetFilter(rows->GetFilter());
     // Rows never changed sort first on some servers; they carry no change time.
     newest->AddFilter(column + QStringLiteral(" IS NOT NULL"));
-    newest->m_strSort = column + QStringLiteral(" DESC");
+    newest->SetOrderBy(column + QStringLiteral(" DESC"));
     try {
         if (newest->Open() && !newest->IsEOF())
             return static_cast<CRsBase*>(newest.get())->m_w_datupd;

@@ -29,7 +29,7 @@ std::optional<QString> NodeColumn(const QString& condition, const QString& colum
 {
     CRsUzle nodes;
     nodes.SetMultiFetch(1, column);
-    nodes.m_strFilter = condition;
+    nodes.SetFilter(condition);
     if (!nodes.Open())
         return std::nullopt;
     const QString text = nodes.IsEOF() ? QString() : nodes.GetFieldTextByName(column, true, true);

@@ -16,7 +16,7 @@ bool QelAcceptNotCancelled(CQelEdit& edit, const QString& column, bool bExactA)
     if (!codes)
         return true;
     codes->Initialize();
-    codes->m_strFilter = QelJoinConditions({edit.GetNodeCondition(), QelEquals(column, text)});
+    codes->SetFilter(QelJoinConditions({edit.GetNodeCondition(), QelEquals(column, text)}));
     if (!codes->Open())
         return true;
     const CZyrBoundColumn flag = ZyrFindBoundColumn(codes.get(), QStringLiteral("JeZruseno"));

@@ -25,7 +25,7 @@ long NodeByName(const QString& name, CZyrDatabase* pDatabase)
     if (name.isEmpty())
         return 0;
     CRsUzle nodes(pDatabase);
-    nodes.m_strFilter = SqlTextEquals(QStringLiteral("NazUzlu"), name);
+    nodes.SetFilter(SqlTextEquals(QStringLiteral("NazUzlu"), name));
     if (!nodes.Open())
         return 0;
     const long node = nodes.IsEOF() ? 0 : nodes.m_nUzlu;

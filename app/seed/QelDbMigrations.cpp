@@ -46,7 +46,7 @@ std::optional<T> ReadTypeRow(CRsTypy& types, const QString& filter, const T& non
 {
     if (types.IsOpen())
         types.Close();
-    types.m_strFilter = filter;
+    types.SetFilter(filter);
     if (!types.Open())
         return std::nullopt;
     const T value = types.IsEOF() ? none : read();
@@ -77,7 +77,7 @@ void CQelDb::FillBuildingAddressTypes(CZyrProgressCallback* progress)
     buildings.m_pAdresy->Initialize();
     // The address table joined as the lookup has a column of the same name.
     const QString condition = buildings.GetSourceName() + QStringLiteral(".nAdresy IS NOT NULL");
-    buildings.m_strFilter = condition;
+    buildings.SetFilter(condition);
     const long count = buildings.CountWhere(condition);
     if (count <= 0)
         return;
@@ -105,7 +105,7 @@ void CQelDb::UpdateThreatTypes(CSeedRun& run)
     if (count <= 0)
         return;
     StartRows(run.progress, kThreatsText, count);
-    threats.m_strFilter = condition;
+    threats.SetFilter(condition);
     if (!threats.Open())
         ThrowNotOpened(threats);
     const CTypeTreeReader tree{

@@ -306,7 +306,7 @@ TEST_P(CodeListViewsTest, TheRiskGradingFormsRefuseWhatCannotGradeAndConvertTheB
             Type(band, id, QString::fromLatin1(b.stored));
         EXPECT_EQ(save(band), QString());
         CRsRizHodn stored(App().GetDatabase());
-        stored.m_strFilter = u"TextRizOhrozeni = "_s + u"'"_s + QString::fromLatin1(b.stored) + u"'"_s;
+        stored.SetFilter(u"TextRizOhrozeni = "_s + u"'"_s + QString::fromLatin1(b.stored) + u"'"_s);
         ASSERT_TRUE(stored.Open() && !stored.IsEOF());
         EXPECT_EQ(stored.m_strUrovRizRokVetsi + u'|' + stored.m_strUrovRizDenVetsi, QString::fromLatin1(b.stored));
         if (m_windows.size() == 1)

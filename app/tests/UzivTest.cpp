@@ -25,7 +25,7 @@ protected:
     bool Change(const QString& name, const std::function<void(CRsUziv&)>& change)
     {
         CRsUziv users;
-        users.m_strFilter = u"NazUziv = '"_s + name + u"'"_s;
+        users.SetFilter(u"NazUziv = '"_s + name + u"'"_s);
         EXPECT_TRUE(users.Open());
         EXPECT_FALSE(users.IsEOF());
         users.Edit();
@@ -36,7 +36,7 @@ protected:
     bool Delete(const QString& name)
     {
         CRsUziv users;
-        users.m_strFilter = u"NazUziv = '"_s + name + u"'"_s;
+        users.SetFilter(u"NazUziv = '"_s + name + u"'"_s);
         EXPECT_TRUE(users.Open());
         users.DeleteRecord();
         return Rows(u"SELECT COUNT(*) FROM Uziv WHERE NazUziv = '"_s + name + u"'"_s) == QStringList{u"0"_s};

@@ -209,7 +209,7 @@ void CRsBase::FillReferringPkInMemo(CZyrRecordset& rows, const QString& column, 
 {
     rows.InitializeWithoutLookups();
     rows.SetMultiFetch(kMemoRowset, rows.GetKeyColumn());
-    rows.m_strFilter = SqlKeyTerm(column, QLatin1StringView(" = "), key);
+    rows.SetFilter(SqlKeyTerm(column, QLatin1StringView(" = "), key));
     if (!rows.Open())
         ZyrThrowShownError();
     const std::unique_ptr<CZyrRecordset> row = rows.CreateSameClass(rows.GetDatabase());

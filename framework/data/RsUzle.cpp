@@ -59,7 +59,7 @@ long CRsUzle::GetNodeIdByGid(const QString& guid)
         return 0;
     if (IsOpen())
         Close();
-    m_strFilter = QStringLiteral("gUzlu = ") + SqlTextLiteral(guid);
+    SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(guid));
     DisableBaseFilter();
     long node = 0;
     try {

@@ -97,7 +97,7 @@ bool CZyrRecordset::IsTreeTable() const
 
 void CZyrRecordset::SetSort(const QString& sort)
 {
-    m_strSort = sort;
+    SetOrderBy(sort);
     m_strDefaultOrder = sort;
 }
 

@@ -57,9 +57,9 @@ void CZyrRecordset::Move(long nRows, FetchOrientation wFetchType)
 // its base filter for this one open.
 void CZyrRecordset::RereadLookup(CZyrRecordset* lookup)
 {
-    const QString savedFilter = lookup->m_strFilter;
+    const QString savedFilter = lookup->GetFilter();
     const QString savedBaseFilter = lookup->m_strBaseFilter;
-    lookup->m_strFilter.clear();
+    lookup->SetFilter(QString());
     bool changed = true;
     if (lookup->m_pFkText) {
         const QString value = IsEOF() ? QString() : *lookup->m_pFkText;
@@ -77,7 +77,7 @@ void CZyrRecordset::RereadLookup(CZyrRecordset* lookup)
         ok = lookup->Requery();
     else
         lookup->Move(0, FetchOrientation::Relative);
-    lookup->m_strFilter = savedFilter;
+    lookup->SetFilter(savedFilter);
     lookup->m_strBaseFilter = savedBaseFilter;
     if (!ok)
         throw CUserException();
@@ -86,8 +86,8 @@ void CZyrRecordset::RereadLookup(CZyrRecordset* lookup)
 void CZyrRecordset::SyncChild(CZyrRecordset* child, long nRows, FetchOrientation wFetchType, bool lastRow)
 {
     const long masterKey = IsEOF() ? 0 : (m_bMultiFetch ? FirstFieldAsKey() : GetKey());
-    child->m_strFilter = SqlKeyTerm(child->GetSourceName() + QLatin1Char('.') + child->GetLinkColumn(),
-                                    QLatin1StringView(" = "), masterKey);
+    child->SetFilter(SqlKeyTerm(child->GetSourceName() + QLatin1Char('.') + child->GetLinkColumn(),
+                                QLatin1StringView(" = "), masterKey));
     // The open adds the child's base filter (and its join terms on Oracle) to the condition.
     const bool ok = child->IsOpen() ? child->Requery() : child->Open();
     if (!ok)
@@ -100,7 +100,7 @@ void CZyrRecordset::SyncChild(CZyrRecordset* child, long nRows, FetchOrientation
         return;
     long key = 0;
     if (nRows != 0 || !subRecord->IsOpen()) {
-        subRecord->m_strFilter.clear();
+        subRecord->SetFilter(QString());
         if (!child->m_bMultiFetch) {
             key = child->GetKey();
         } else if (wFetchType == FetchOrientation::Last && lastRow) {
@@ -269,7 +269,7 @@ long CZyrRecordset::CountAll()
     count.DisableDefaultOrder();
     count.SetDefaultSQL(GetDefaultSQL());
     count.SetSourceName(GetSourceName());
-    count.m_strFilter = GetOpenBaseFilter();
+    count.SetFilter(GetOpenBaseFilter());
     if (!count.Open() || count.IsEOF())
         return -1;
     return TextToLong(count.GetFieldText(1, false, true));

@@ -5,7 +5,34 @@
 #include "framework/platform/UserException.h"
 
 #include <QRegularExpression>
-#include <QScopedValueRollback>
+
+namespace {
+
+// The condition and sort that the base's Open composes for one statement; the recordset's own come back after it.
+class CConditionsForOpen
+{
+public:
+    CConditionsForOpen(CRecordset& recordset, const QString& filter, const QString& orderBy)
+        : m_recordset(recordset), m_strFilter(recordset.GetFilter()), m_strOrderBy(recordset.GetOrderBy())
+    {
+        recordset.SetFilter(filter);
+        recordset.SetOrderBy(orderBy);
+    }
+    ~CConditionsForOpen()
+    {
+        m_recordset.SetFilter(m_strFilter);
+        m_recordset.SetOrderBy(m_strOrderBy);
+    }
+    CConditionsForOpen(const CConditionsForOpen&) = delete;
+    CConditionsForOpen& operator=(const CConditionsForOpen&) = delete;
+
+private:
+    CRecordset& m_recordset;
+    const QString m_strFilter;
+    const QString m_strOrderBy;
+};
+
+} // namespace
 
 const CZyrRecordsetClass* CZyrRecordset::GetRuntimeClass() const
 {
@@ -83,7 +110,7 @@ CZyrSelect CZyrRecordset::ComposeSelect() const
                       .columns = columns,
                       .from = GetTableName() + GetAliasKeyword() + GetSourceName(),
                       .listedJoins = IsOracle(),
-                      .where = SqlAnd(m_strFilter, GetOpenBaseFilter()),
+                      .where = SqlAnd(GetFilter(), GetOpenBaseFilter()),
                       .groupBy = m_strGroupBy,
                       .having = m_strHaving,
                       .keyColumn = GetSourceName() + QLatin1Char('.') + m_strKeyColumn,
@@ -104,20 +131,19 @@ bool CZyrRecordset::Open()
             m_textCache.clear();
         if (m_bMultiFetch) {
             if (m_bExplicitSql) {
-                m_strSort.clear();
+                SetOrderBy(QString());
             } else {
-                if (m_bDefaultOrder && m_strSort.isEmpty() && m_strGroupBy.isEmpty() && m_strHaving.isEmpty())
-                    m_strSort = GetDefaultOrderBy();
+                if (m_bDefaultOrder && GetOrderBy().isEmpty() && m_strGroupBy.isEmpty() && m_strHaving.isEmpty())
+                    SetOrderBy(GetDefaultOrderBy());
                 m_select = ComposeSelect();
-                m_select.orderBy = m_strSort;
+                m_select.orderBy = GetOrderBy();
             }
             const CZyrDatabase* database = KindDatabase();
             const QString statement = m_select.Render(database ? database->Kind() : DbmsKind::Other);
             OnBeforeOpen();
             {
                 // The statement is whole: the base adds neither a WHERE nor an ORDER BY.
-                const QScopedValueRollback noFilter(m_strFilter, QString());
-                const QScopedValueRollback noSort(m_strSort, QString());
+                const CConditionsForOpen wholeStatement(*this, QString(), QString());
                 CRecordset::Open(snapshot, statement,
                                  readOnly | useBookmarks | useMultiRowFetch |
                                      (m_bStaticCursor ? useStaticCursor : none));
@@ -129,8 +155,8 @@ bool CZyrRecordset::Open()
             if (m_bMergedChildren)
                 OpenMergedChildren(m_select.where);
         } else {
-            const QScopedValueRollback filter(m_strFilter,
-                                              m_bExplicitSql ? m_strFilter : SqlAnd(m_strFilter, GetOpenBaseFilter()));
+            const CConditionsForOpen withBase(
+                *this, m_bExplicitSql ? GetFilter() : SqlAnd(GetFilter(), GetOpenBaseFilter()), GetOrderBy());
             CRecordset::Open(dynaset, GetTableName() + GetAliasKeyword() + GetSourceName(), none);
             if (!m_strTableName.isEmpty())
                 m_strTableName = GetTableName();
@@ -175,7 +201,7 @@ void CZyrRecordset::PrepareBulkRead()
     InitializeWithoutLookups();
     DisableKeyOrder();
     DisableBaseFilter();
-    m_strSort = m_strWbsColumn.isEmpty() ? m_strKeyColumn : m_strWbsColumn;
+    SetOrderBy(m_strWbsColumn.isEmpty() ? m_strKeyColumn : m_strWbsColumn);
     if (m_bHasBinary)
         return;
     m_bSelectListOnly = true;
@@ -187,11 +213,11 @@ void CZyrRecordset::OpenMergedChildren(const QString& masterConditions)
 {
     for (const auto& child : m_children) {
         child->SetMultiFetch(kRowsetSizeDefault, child->m_strFetchColumns);
-        child->m_strFilter = masterConditions;
-        child->m_strSort = m_strSort;
-        if (!child->m_strSort.isEmpty())
-            child->m_strSort += QStringLiteral(", ");
-        child->m_strSort += child->GetSourceName() + QLatin1Char('.') + child->m_strKeyColumn;
+        child->SetFilter(masterConditions);
+        QString order = GetOrderBy();
+        if (!order.isEmpty())
+            order += QStringLiteral(", ");
+        child->SetOrderBy(order + child->GetSourceName() + QLatin1Char('.') + child->m_strKeyColumn);
         child->AddFetchColumn(child->GetSourceName() + QLatin1Char('.') + child->m_strMasterColumn, true);
         if (!child->Open())
             throw CUserException();

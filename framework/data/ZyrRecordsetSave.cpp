@@ -568,7 +568,7 @@ void CZyrRecordset::UpdateChildOutlines(const QString& outline)
 {
     std::unique_ptr<CZyrRecordset> children = CreateSameClass(m_pZyrDatabase);
     children->Initialize();
-    children->m_strFilter = SqlKeyTerm(m_strParentColumn, QLatin1StringView(" = "), GetKey());
+    children->SetFilter(SqlKeyTerm(m_strParentColumn, QLatin1StringView(" = "), GetKey()));
     if (!children->Open())
         ZyrThrowShownError();
     try {

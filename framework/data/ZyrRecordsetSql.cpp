@@ -4,33 +4,35 @@
 
 void CZyrRecordset::AddFilter(const QString& condition)
 {
-    if (!m_strFilter.isEmpty() && !condition.isEmpty())
-        m_strFilter = QLatin1Char('(') + SqlAnd(m_strFilter, condition) + QLatin1Char(')');
+    if (!GetFilter().isEmpty() && !condition.isEmpty())
+        SetFilter(QLatin1Char('(') + SqlAnd(GetFilter(), condition) + QLatin1Char(')'));
     else
-        m_strFilter += condition;
+        SetFilter(GetFilter() + condition);
 }
 
 void CZyrRecordset::RemoveFilter(const QString& condition)
 {
-    if (condition.isEmpty() || !m_strFilter.contains(condition))
+    QString filter = GetFilter();
+    if (condition.isEmpty() || !filter.contains(condition))
         return;
-    if (SqlIsParenthesised(m_strFilter))
-        m_strFilter = m_strFilter.mid(1, m_strFilter.size() - 2);
-    m_strFilter.remove(QStringLiteral(" AND ") + SqlAndOperand(condition));
-    m_strFilter.remove(condition);
+    if (SqlIsParenthesised(filter))
+        filter = filter.mid(1, filter.size() - 2);
+    filter.remove(QStringLiteral(" AND ") + SqlAndOperand(condition));
+    filter.remove(condition);
     // What AddFilter grouped for the AND comes back as it was given.
-    if (SqlIsParenthesised(m_strFilter) && SqlHasTopLevelOr(m_strFilter.mid(1, m_strFilter.size() - 2)))
-        m_strFilter = m_strFilter.mid(1, m_strFilter.size() - 2);
+    if (SqlIsParenthesised(filter) && SqlHasTopLevelOr(filter.mid(1, filter.size() - 2)))
+        filter = filter.mid(1, filter.size() - 2);
+    SetFilter(filter);
 }
 
 void CZyrRecordset::SetKeyFilter(long key)
 {
-    m_strFilter = SqlKeyTerm(GetSourceName() + QLatin1Char('.') + m_strKeyColumn, QLatin1StringView("="), key);
+    SetFilter(SqlKeyTerm(GetSourceName() + QLatin1Char('.') + m_strKeyColumn, QLatin1StringView("="), key));
 }
 
 void CZyrRecordset::SetKeyNullFilter()
 {
-    m_strFilter = GetSourceName() + QLatin1Char('.') + m_strKeyColumn + QStringLiteral(" IS NULL");
+    SetFilter(GetSourceName() + QLatin1Char('.') + m_strKeyColumn + QStringLiteral(" IS NULL"));
 }
 
 void CZyrRecordset::SetEmptyFilter()
@@ -43,7 +45,7 @@ void CZyrRecordset::SetNewRowsFilter()
 {
     const QString condition =
         GetSourceName() + QLatin1Char('.') + m_strKeyColumn + QLatin1Char('>') + QString::number(SelectMaxKey());
-    m_strFilter = SqlAnd(m_strFilter, condition);
+    SetFilter(SqlAnd(GetFilter(), condition));
 }
 
 bool CZyrRecordset::OpenEmpty()
@@ -54,7 +56,7 @@ bool CZyrRecordset::OpenEmpty()
 
 bool CZyrRecordset::ReopenAtKey(long key)
 {
-    m_strFilter = SqlKeyTerm(m_strKeyColumn, QLatin1StringView(" = "), key);
+    SetFilter(SqlKeyTerm(m_strKeyColumn, QLatin1StringView(" = "), key));
     return IsOpen() ? Requery() : Open();
 }
 

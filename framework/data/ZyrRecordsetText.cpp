@@ -224,15 +224,15 @@ void CZyrRecordset::FillPkInMemo(long key, CZyrMemoTables& memo, int nDepth)
     CreateParentLookup(false);
     Initialize();
 
-    const QString savedFilter = m_strFilter;
+    const QString savedFilter = GetFilter();
     const QString savedBaseFilter = m_strBaseFilter;
     const auto restore = qScopeGuard([&] {
-        m_strFilter = savedFilter;
+        SetFilter(savedFilter);
         m_strBaseFilter = savedBaseFilter;
     });
     SetKeyFilter(key);
-    m_strBaseFilter = m_strFilter;
-    m_strFilter.clear();
+    m_strBaseFilter = GetFilter();
+    SetFilter(QString());
     if (!Open())
         ZyrThrowShownError();
     if (!IsEOF() && nDepth != 0) {

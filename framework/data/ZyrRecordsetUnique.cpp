@@ -95,7 +95,7 @@ long CZyrRecordset::FindUniqueMatch()
     match.SetMultiFetch(5, m_strKeyColumn);
     match.SetSelectListOnly(true);
     match.SetDefaultSQL(GetDefaultSQL());
-    match.m_strFilter = m_strUniqueCondition;
+    match.SetFilter(m_strUniqueCondition);
     if (!match.Open() || match.IsEOF() || match.IsBOF())
         return m_nNullKey;
     return TextToLong(match.GetFieldText(1, false, true));

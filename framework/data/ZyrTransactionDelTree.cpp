@@ -57,8 +57,8 @@ bool CZyrTransactionDelTree::Exec()
     // The subtree breadth first, each row listed before its children.
     m_keys = {m_nRootKey};
     for (size_t i = 0; i < m_keys.size(); ++i) {
-        m_pChildReader->m_strFilter =
-            m_pChildReader->GetParentColumn() + QStringLiteral(" = ") + QString::number(m_keys[i]);
+        m_pChildReader->SetFilter(m_pChildReader->GetParentColumn() + QStringLiteral(" = ") +
+                                  QString::number(m_keys[i]));
         if (m_pChildReader->IsOpen())
             m_pChildReader->Close();
         if (!m_pChildReader->Open())
@@ -117,9 +117,9 @@ void CZyrTransactionDelTree::DeletePlace(long parentKey, long order)
     CZyrRecordset& siblings = *m_pDeleter;
     if (siblings.IsOpen())
         siblings.Close();
-    siblings.m_strFilter = TreeSiblingsCondition(siblings.GetParentColumn(), parentKey) + QStringLiteral(" AND ") +
-                           siblings.GetOrderColumn() + QStringLiteral(" > ") + QString::number(order);
-    siblings.m_strSort = siblings.GetOrderColumn();
+    siblings.SetFilter(TreeSiblingsCondition(siblings.GetParentColumn(), parentKey) + QStringLiteral(" AND ") +
+                       siblings.GetOrderColumn() + QStringLiteral(" > ") + QString::number(order));
+    siblings.SetOrderBy(siblings.GetOrderColumn());
     if (!siblings.Open())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku ") + siblings.GetDefaultSQL() +
                         QStringLiteral(" v DeletePlace !"));

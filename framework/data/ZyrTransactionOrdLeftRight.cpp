@@ -45,9 +45,9 @@ bool CZyrTransactionOrdLeftRight::Renumber(long parentKey, long afterOrder, long
     if (siblings.IsOpen())
         siblings.Close();
     const QString order = siblings.GetOrderColumn();
-    siblings.m_strFilter = TreeSiblingsCondition(GetParentColumn(), parentKey) + QStringLiteral(" AND ") + order +
-                           QStringLiteral(" > ") + QString::number(afterOrder);
-    siblings.m_strSort = step > 0 ? order + QStringLiteral(" DESC") : order;
+    siblings.SetFilter(TreeSiblingsCondition(GetParentColumn(), parentKey) + QStringLiteral(" AND ") + order +
+                       QStringLiteral(" > ") + QString::number(afterOrder));
+    siblings.SetOrderBy(step > 0 ? order + QStringLiteral(" DESC") : order);
     if (!siblings.Open())
         return false;
     for (; !siblings.IsEOF(); siblings.MoveNextRow()) {

@@ -62,8 +62,8 @@ public:
     CRecordset& operator=(const CRecordset&) = delete;
 
     // sql is a SELECT taken as it stands, or a table (with an alias) from which the bound members'
-    // columns are selected, or empty for GetDefaultSQL(); a non-empty m_strFilter adds " WHERE "
-    // and m_strSort " ORDER BY ". The first row (or rowset) is reached through Move. Throws
+    // columns are selected, or empty for GetDefaultSQL(); a non-empty filter adds " WHERE "
+    // and the order " ORDER BY ". The first row (or rowset) is reached through Move. Throws
     // CDBException; a recordset that failed to open is closed.
     bool Open(OpenType type = snapshot, const QString& sql = QString(), unsigned options = none);
     virtual void Close();
@@ -120,8 +120,12 @@ public:
     bool IsFieldDirty(void* member) const;
     bool IsFieldNull(void* member) const;
 
-    QString m_strFilter;
-    QString m_strSort;
+    // The condition Open puts after " WHERE " and the sort after " ORDER BY "; empty: none.
+    void SetFilter(const QString& filter) { m_strFilter = filter; }
+    const QString& GetFilter() const { return m_strFilter; }
+    void SetOrderBy(const QString& orderBy) { m_strSort = orderBy; }
+    const QString& GetOrderBy() const { return m_strSort; }
+
     QString m_strSQL;       // the statement last built by Open
     QString m_strTableName; // the table that Update and Delete write: a table-form statement's
     int m_nEditMode = noMode;
@@ -160,6 +164,8 @@ private:
     // The key field of the current row, which UPDATE and DELETE name; fails when there is none.
     const CRecordsetField& CurrentRowKey() const;
 
+    QString m_strFilter;
+    QString m_strSort;
     std::unique_ptr<COdbcStatement> m_pStatement;
     std::vector<std::unique_ptr<CRecordsetField>> m_fields;
     std::vector<COdbcRowsetBinding> m_rowsetBindings;

@@ -132,7 +132,7 @@ bool CZyrReportTemplate::IsOfDocumentClass(const CZyrRecordset* pRecordset) cons
 QString CZyrReportTemplate::GetDocumentFilter() const
 {
     const CZyrRecordset* document = GetDocumentRecordset();
-    return document ? document->m_strFilter : QString();
+    return document ? document->GetFilter() : QString();
 }
 
 const CZyrClock& CZyrReportTemplate::GetClock() const
@@ -245,7 +245,7 @@ void CZyrReportTemplate::ApplyDocumentFilter(CZyrRecordset* pRecordset) const
 {
     const QString filter = GetDocumentFilter();
     if (IsOfDocumentClass(pRecordset) && !filter.isEmpty() && pRecordset->GetLookupJoinCondition() != filter)
-        pRecordset->m_strFilter = filter;
+        pRecordset->SetFilter(filter);
     const QString base = pRecordset->GetBaseFilter();
     if (!base.isEmpty())
         pRecordset->AddFilter(base);
@@ -492,10 +492,10 @@ bool CZyrReportTemplate::OpenRecordsets()
         if (recordset->IsOpen())
             continue;
         if (IsOfDocumentClass(recordset.get())) {
-            if (recordset->m_strSort.isEmpty())
-                recordset->m_strSort = document->m_strSort;
-            if (recordset->m_strFilter.isEmpty())
-                recordset->m_strFilter = document->m_strFilter;
+            if (recordset->GetOrderBy().isEmpty())
+                recordset->SetOrderBy(document->GetOrderBy());
+            if (recordset->GetFilter().isEmpty())
+                recordset->SetFilter(document->GetFilter());
         }
         if (!recordset->Open()) {
             ok = false;

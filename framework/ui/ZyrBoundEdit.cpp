@@ -312,7 +312,7 @@ bool CZyrBoundEdit::ValidateCodeListValue()
     check->SetMultiFetchRows(kMatchRowsetSize);
     m_bComposingCheck = true;
     // The linked fields name their tables as their own recordsets do; the check joins them under its aliases.
-    check->m_strFilter = ZyrFitCondition(*check, GetQueryCondition());
+    check->SetFilter(ZyrFitCondition(*check, GetQueryCondition()));
     m_bComposingCheck = false;
     if (!check->Open())
         return false;

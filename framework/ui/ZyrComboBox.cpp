@@ -333,7 +333,7 @@ void CZyrComboBox::CheckUniqueMatch()
     std::unique_ptr<CZyrRecordset> matches = source->Clone();
     std::unique_ptr<CZyrRecordset> match = source->Clone();
     matches->SetMultiFetchRows(kMatchRowsetSize);
-    matches->m_strFilter = GetQueryCondition();
+    matches->SetFilter(GetQueryCondition());
     if (matches->Open() && !matches->IsEOF()) {
         const long key = matches->GetFieldText(0, true, true).toLong();
         matches->MoveNextRow();
@@ -385,7 +385,7 @@ void CZyrComboBox::Refill()
     if (!m_bBound)
         return;
     if (!m_bNoOwnList && m_pListSet) {
-        m_pListSet->m_strFilter = GetListFilter();
+        m_pListSet->SetFilter(GetListFilter());
         const QString base = m_pListSet->GetBaseFilter();
         m_pListSet->AddFilter(base.isEmpty() ? m_pListSet->GetActiveBaseFilter() : base);
         m_pListSet->Requery();
@@ -447,8 +447,8 @@ bool CZyrComboBox::Bind(QWidget* pParent, int nId, QString* pValue, CZyrRecordse
         m_bBound = true;
     } else if (!m_pListSet->IsOpen() && PrepareListSet(m_pListSet.get())) {
         m_pListSet->SetMultiFetch(kListRowsetSize, GetListColumnText());
-        m_pListSet->m_strFilter = GetListFilter();
-        m_pListSet->m_strSort = GetQueryText();
+        m_pListSet->SetFilter(GetListFilter());
+        m_pListSet->SetOrderBy(GetQueryText());
         m_bBound = m_pListSet->Open();
     }
     if (m_bBound) {

@@ -135,7 +135,7 @@ void CZyrComboBoxWithN::RefreshForFilter()
 {
     CZyrRecordset* list = GetListRecordset();
     const QString filter = GetListFilter();
-    if (!m_pLong || !list || filter.isEmpty() || filter == list->m_strFilter)
+    if (!m_pLong || !list || filter.isEmpty() || filter == list->GetFilter())
         return;
     const long key = *m_pLong;
     for (int i = count() - 1; i >= 0; --i) {
@@ -145,7 +145,7 @@ void CZyrComboBoxWithN::RefreshForFilter()
         else
             setItemData(i, qlonglong(-std::labs(key)));
     }
-    list->m_strFilter = filter;
+    list->SetFilter(filter);
     list->Requery();
     FillFromRecordset();
     setCurrentIndex(FindKey(key));

@@ -56,7 +56,7 @@ bool CZyrDocument::OpenListView(CZyrListView* list, CZyrFrameWnd* frame, std::un
         return false;
     recordset->SetMultiFetch(m_nBatchSize, m_strSelectList);
     if (!m_strSort.isEmpty())
-        recordset->m_strSort = m_strSort;
+        recordset->SetOrderBy(m_strSort);
     if (!m_pRequest->m_strFilter.isEmpty())
         recordset->AddFilter(m_pRequest->m_strFilter);
     list->SetRecordset(recordset);
@@ -84,12 +84,12 @@ bool CZyrDocument::OpenFormView(CZyrRecordView* form, CZyrFrameWnd* frame, std::
     if (!form->PrepareRecordset(recordset))
         return false;
     if (!m_pRequest->m_strFilter.isEmpty())
-        recordset->m_strFilter = m_pRequest->m_strFilter;
+        recordset->SetFilter(m_pRequest->m_strFilter);
     if (form->IsAddForm()) {
         // A form that only enters records shows those entered from now on, newest first: never the
         // row of the list or form it was opened from, which saving would overwrite.
         recordset->SetNewRowsFilter();
-        recordset->m_strSort = recordset->GetKeyColumn() + QStringLiteral(" DESC");
+        recordset->SetOrderBy(recordset->GetKeyColumn() + QStringLiteral(" DESC"));
     } else if (const CZyrListView* list = bFormInFrame ? m_pListView : GetMasterList();
                m_pRequest->m_strFilter.isEmpty() && list && list->GetCurrentKey() > 0 &&
                !(bFormInFrame && m_bHeaderForm)) {

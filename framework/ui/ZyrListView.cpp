@@ -287,7 +287,7 @@ void CZyrListView::PrepareSelect()
     if (m_pSet) {
         m_pSet->SetMultiFetch(m_nBatchSize, m_strSelectList);
         if (!m_strListSort.isEmpty())
-            m_pSet->m_strSort = m_strListSort;
+            m_pSet->SetOrderBy(m_strListSort);
     }
     m_bPrepared = true;
 }

@@ -80,7 +80,7 @@ void CZyrListView::SaveLayout()
         return;
     const QString section = GetLayoutSection();
     if (m_pSet)
-        WriteProfileString(section, QStringLiteral("sort") + GetSettingsVersion(), m_pSet->m_strSort);
+        WriteProfileString(section, QStringLiteral("sort") + GetSettingsVersion(), m_pSet->GetOrderBy());
     ZyrOrderByCaptionIds(m_layoutColumns, m_columnOrder);
     for (size_t i = 0; i < m_layoutColumns.size(); ++i) {
         const CZyrListViewCol& column = *m_layoutColumns[i];
@@ -143,20 +143,20 @@ void CZyrListView::SortByColumn(int nCommand)
     const QString expression = m_shown[size_t(k - 1)].sortExpression;
     switch (nCommand) {
     case kCmdSortAscending:
-        m_pSet->m_strSort = expression;
+        m_pSet->SetOrderBy(expression);
         break;
     case kCmdSortDescending:
         // The word follows the whole expression: of several columns only the last runs down.
-        m_pSet->m_strSort = expression + QStringLiteral(" DESC");
+        m_pSet->SetOrderBy(expression + QStringLiteral(" DESC"));
         break;
     case kCmdSortOriginal:
-        m_pSet->m_strSort = m_pSet->GetDefaultOrderBy();
+        m_pSet->SetOrderBy(m_pSet->GetDefaultOrderBy());
         break;
     case kCmdSortBy: {
         QString sort = GetSortExpression(m_columnNames[k]);
         if (sort.isEmpty() && m_fieldIndexes[size_t(k)] < 0)
             m_pSet->GetVariableSortText(-m_fieldIndexes[size_t(k)], sort);
-        m_pSet->m_strSort = sort;
+        m_pSet->SetOrderBy(sort);
         break;
     }
     default:

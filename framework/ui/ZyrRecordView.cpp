@@ -668,7 +668,7 @@ bool CZyrRecordView::SaveOnce()
                 m_pSet->SetUniqueCondition(QString());
                 m_pSet->DefineUniqueKey();
                 const QString unique = m_pSet->GetUniqueCondition();
-                m_pSet->m_strFilter = unique.isEmpty() ? m_pSet->GetKeyColumn() + QStringLiteral("=0") : unique;
+                m_pSet->SetFilter(unique.isEmpty() ? m_pSet->GetKeyColumn() + QStringLiteral("=0") : unique);
             } else {
                 // The saved row stays shown, whichever rows the form was opened on.
                 m_pSet->SetKeyFilter(m_nNewRowKey);

@@ -562,7 +562,7 @@ bool CZyrRecordView::OnDetailCommand(int nId)
             RefreshControls(true);
             return true;
         }
-        m_pSet->m_strFilter = FilterOfMaster(IsDetailWithMasterSet());
+        m_pSet->SetFilter(FilterOfMaster(IsDetailWithMasterSet()));
         if (m_eState != kBrowse)
             CancelEdit(false);
         else

@@ -173,7 +173,7 @@ void CZyrTreeView::ClearAndReload()
         m_pTreeSet->Close();
     m_pTreeSet->SetKeyFilter(m_nRootKey);
     if (CanReorder())
-        m_pTreeSet->m_strSort = m_pNodeSet->GetOrderColumn();
+        m_pTreeSet->SetOrderBy(m_pNodeSet->GetOrderColumn());
     if (!m_pTreeSet->Open() || m_pTreeSet->IsEOF())
         return;
     AddRowNode(CTreeCursor(nullptr, this));
@@ -205,7 +205,7 @@ void CZyrTreeView::LoadLevel(const std::vector<CTreeCursor>& parents)
             byKey.insert(parents[i].GetData(), parents[i]);
         }
         m_pTreeSet->Close();
-        m_pTreeSet->m_strFilter = u'(' + terms.join(QStringLiteral(" OR ")) + u')';
+        m_pTreeSet->SetFilter(u'(' + terms.join(QStringLiteral(" OR ")) + u')');
         if (!m_pTreeSet->Open())
             return;
         long previous = 0;

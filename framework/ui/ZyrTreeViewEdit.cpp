@@ -225,9 +225,9 @@ bool CZyrTreeView::SaveNewNode(const QString& label)
     CZyrRecordset* newRow = GetNewRowRecordset();
     try {
         if (m_bAddingNode) {
-            newRow->m_strFilter.clear();
+            newRow->SetFilter(QString());
             newRow->SetNewRowsFilter();
-            newRow->m_strSort = newRow->GetKeyColumn() + QStringLiteral(" DESC");
+            newRow->SetOrderBy(newRow->GetKeyColumn() + QStringLiteral(" DESC"));
         }
         if (!FillNewNodeRecord(label, newRow))
             return false;

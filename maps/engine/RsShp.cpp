@@ -128,7 +128,7 @@ void CRsShp::ShowFirstVertex(long nShp)
     if (!m_pCoordinates || nShp == kPseudoNullLong || nShp == 0)
         return;
     CRsShpObjData& vertices = *m_pCoordinates;
-    vertices.m_strFilter = QStringLiteral("Shp.nShp = ") + QString::number(nShp);
+    vertices.SetFilter(QStringLiteral("Shp.nShp = ") + QString::number(nShp));
     if (!vertices.Open())
         return;
     if (!vertices.IsEOF()) {

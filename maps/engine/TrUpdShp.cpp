@@ -61,7 +61,7 @@ void CTrUpdShp::FindShapeRow(CZyrDatabase* pDatabase, long& part)
 {
     CRsShpObj shapes(pDatabase);
     shapes.InitializeWithoutLookups();
-    shapes.m_strFilter = QStringLiteral("nShp = ") + QString::number(m_nShp);
+    shapes.SetFilter(QStringLiteral("nShp = ") + QString::number(m_nShp));
     if (!shapes.Open())
         ZyrThrowShownError();
     if (shapes.IsEOF())
@@ -69,7 +69,7 @@ void CTrUpdShp::FindShapeRow(CZyrDatabase* pDatabase, long& part)
     m_nShpObj = shapes.m_nShpObj;
     CRsShpObjData vertices(pDatabase);
     vertices.InitializeWithoutLookups();
-    vertices.m_strFilter = QStringLiteral("nShpObj = ") + QString::number(m_nShpObj);
+    vertices.SetFilter(QStringLiteral("nShpObj = ") + QString::number(m_nShpObj));
     vertices.SetSort(QStringLiteral("Obj DESC"));
     if (!vertices.Open())
         ZyrThrowShownError();

@@ -87,7 +87,7 @@ void OpenWhere(CZyrRecordset& rows, const QString& filter, const QString& table)
 {
     if (rows.IsOpen())
         rows.Close();
-    rows.m_strFilter = filter;
+    rows.SetFilter(filter);
     OpenOrThrow(rows, table);
 }
 

@@ -20,7 +20,7 @@ std::vector<long> QelEdgeKeys(CZyrDatabase* database, const QString& condition)
 {
     CRsAnHrany edges(database, false);
     edges.InitializeWithoutLookups();
-    edges.m_strFilter = condition;
+    edges.SetFilter(condition);
     edges.SetSort(QStringLiteral("nAnHrany"));
     if (!edges.Open())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku AnHrany."));
@@ -91,8 +91,8 @@ void QelRenumberSiblings(CZyrDatabase* database, long parent, long removedOrder)
 
 void QelCloseOrderGap(CZyrRecordset& rows, const QString& siblings, long removedOrder, const QString& openError)
 {
-    rows.m_strFilter = siblings + QStringLiteral(" AND ") + rows.GetOrderColumn() + QStringLiteral(" > ") +
-                       QString::number(removedOrder);
+    rows.SetFilter(siblings + QStringLiteral(" AND ") + rows.GetOrderColumn() + QStringLiteral(" > ") +
+                   QString::number(removedOrder));
     rows.SetSort(rows.GetOrderColumn());
     if (!rows.Open())
         ZyrThrowDbError(openError);

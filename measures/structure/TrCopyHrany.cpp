@@ -92,8 +92,8 @@ bool CTrCopyHrany::ShiftTaskOrder()
 {
     CRsAnHrany later(GetDatabase(), false);
     later.InitializeWithoutLookups();
-    later.m_strFilter = QStringLiteral("nAnPrj = ") + Key(m_nTargetProject) + QStringLiteral(" AND ") + kOrderColumn +
-                        QStringLiteral(" > ") + Key(m_nOrder);
+    later.SetFilter(QStringLiteral("nAnPrj = ") + Key(m_nTargetProject) + QStringLiteral(" AND ") + kOrderColumn +
+                    QStringLiteral(" > ") + Key(m_nOrder));
     // From the last one, so that no two tasks share an order on the way.
     later.SetSort(kOrderColumn + QStringLiteral(" ") + QStringLiteral("DESC"));
     if (!later.Open())
@@ -124,7 +124,7 @@ void CTrCopyHrany::CopyTaskNeeds()
         return;
     CRsAnHranyPoz needs(GetDatabase());
     needs.InitializeWithoutLookups();
-    needs.m_strFilter = QStringLiteral("nAnHrany = ") + Key(m_nSourceTask);
+    needs.SetFilter(QStringLiteral("nAnHrany = ") + Key(m_nSourceTask));
     needs.SetSort(QStringLiteral("nAnHranyPoz"));
     if (!needs.Open())
         ZyrThrowDbError(QStringLiteral("Tabulka AnHranyPoz nelze otevřít."));

@@ -188,7 +188,7 @@ void CTrCopyPrj::InsertStructureRow(long parent, long child, long order, long st
 {
     CRsAnPrjStru places(GetDatabase(), false);
     places.InitializeWithoutLookups();
-    places.m_strFilter = QStringLiteral("nAnPrjVys = ") + Key(parent);
+    places.SetFilter(QStringLiteral("nAnPrjVys = ") + Key(parent));
     if (!places.Open())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít AnPrjStru pro vložení postupu !"));
     places.AddNew();

@@ -101,7 +101,7 @@ void CTrDelAnPrj::LoadDeletionLevel(int level)
     const auto readBatch = [&] {
         if (m_pStru->IsOpen())
             m_pStru->Close();
-        m_pStru->m_strFilter = keys.join(QStringLiteral(" OR "));
+        m_pStru->SetFilter(keys.join(QStringLiteral(" OR ")));
         keys.clear();
         if (!m_pStru->Open())
             ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku AnPrjStru."));

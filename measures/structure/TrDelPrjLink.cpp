@@ -69,8 +69,7 @@ void CTrDelPrjLink::RemoveStructureRow()
 {
     CRsAnPrjStru rows(GetDatabase(), false);
     rows.InitializeWithoutLookups();
-    rows.m_strFilter =
-        QStringLiteral("nAnPrj = ") + Key(m_nChild) + QStringLiteral(" AND nAnPrjVys = ") + Key(m_nParent);
+    rows.SetFilter(QStringLiteral("nAnPrj = ") + Key(m_nChild) + QStringLiteral(" AND nAnPrjVys = ") + Key(m_nParent));
     rows.SetSort(QStringLiteral("nAnPrjStru"));
     if (!rows.Open())
         ZyrThrowDbError(QStringLiteral("Tabulka AnPrjStru nelze otevřít."));

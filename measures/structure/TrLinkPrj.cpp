@@ -60,7 +60,7 @@ long CTrLinkPrj::FindTopMeasure()
     for (;;) {
         CRsAnPrjStru place(GetDatabase(), false);
         place.InitializeWithoutLookups();
-        place.m_strFilter = QStringLiteral("nAnPrj = ") + Key(current);
+        place.SetFilter(QStringLiteral("nAnPrj = ") + Key(current));
         place.SetSort(QStringLiteral("nAnPrjStru"));
         if (!place.Open())
             ZyrThrowDbError(QStringLiteral("Tabulka AnPrjStru nelze otevřít."));

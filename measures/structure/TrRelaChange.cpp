@@ -566,7 +566,7 @@ bool CTrRelaChange::IsSingleOutgoing(long node, long kind, long* edgeKind, long*
 
 bool CTrRelaChange::IsSingle(const QString& column, long node, long kind, long* edgeKind, long* edgeKey)
 {
-    m_pEdgeScan->m_strFilter = column + QStringLiteral(" = ") + Key(node) + KindTerm(kind);
+    m_pEdgeScan->SetFilter(column + QStringLiteral(" = ") + Key(node) + KindTerm(kind));
     OpenOrThrow(*m_pEdgeScan);
     int rows = 0;
     for (; !m_pEdgeScan->IsEOF() && rows < 2; m_pEdgeScan->MoveNext()) {
@@ -667,7 +667,7 @@ void CTrRelaChange::DeleteLinksBetween(long kind, long a1, long a2, long b1, lon
 
 std::vector<long> CTrRelaChange::SelectEdges(const QString& condition)
 {
-    m_pEdgeScan->m_strFilter = condition;
+    m_pEdgeScan->SetFilter(condition);
     OpenOrThrow(*m_pEdgeScan);
     std::vector<long> edges;
     for (; !m_pEdgeScan->IsEOF(); m_pEdgeScan->MoveNext())

@@ -32,7 +32,7 @@ void CTrTakePrjZdr::TakeEdgeResources(long edge)
 {
     CRsAnHranyPoz rows(GetDatabase());
     rows.InitializeWithoutLookups();
-    rows.m_strFilter = QStringLiteral("nAnHrany = ") + QString::number(edge);
+    rows.SetFilter(QStringLiteral("nAnHrany = ") + QString::number(edge));
     if (!rows.Open())
         ZyrThrowDbError(QStringLiteral("Tabulka AnHranyPoz nelze otevřít."));
     for (; !rows.IsEOF(); rows.MoveNext()) {
@@ -57,9 +57,9 @@ long CTrTakePrjZdr::TakeResource(long resource)
         return resource;
     CRsAnZdroje same(GetDatabase());
     same.InitializeWithoutLookups();
-    same.m_strFilter = QStringLiteral("nUzlu = ") + QString::number(own) + QStringLiteral(" AND KodTypu = ") +
-                       QString::number(row.m_nKodTypu) + QStringLiteral(" AND ") + QStringLiteral("IdeAnZdroje = ") +
-                       SqlTextLiteral(row.m_strIdeAnZdroje);
+    same.SetFilter(QStringLiteral("nUzlu = ") + QString::number(own) + QStringLiteral(" AND KodTypu = ") +
+                   QString::number(row.m_nKodTypu) + QStringLiteral(" AND ") + QStringLiteral("IdeAnZdroje = ") +
+                   SqlTextLiteral(row.m_strIdeAnZdroje));
     same.SetSort(QStringLiteral("nAnZdroje"));
     if (!same.Open())
         ResourcesNotOpened();

@@ -142,7 +142,7 @@ TEST_P(PlanTablesTest, ABalanceShowsItsNeedTimeInHoursAndMinutesAndThePersonsNam
     named.SetFullPersonName();
     named.SetMultiFetch(10, u"nAnVystZdroje, 'Jan' AS Jmeno, 'Novák' AS Prijmeni, 'Ph.D.' AS TitulZa, "
                             "NULL AS TitulPred"_s);
-    named.m_strFilter = u"nAnVystZdroje = 1"_s;
+    named.SetFilter(u"nAnVystZdroje = 1"_s);
     EXPECT_EQ(ListRows(named, {u"varOsobyFullPrijmeni"_s, u"varOsobyFull"_s}),
               QStringList{u"Novák Jan, Ph.D.|Jan Novák Ph.D."_s});
 }

@@ -68,8 +68,8 @@ void CRsZpravyPri::CalculateFields()
     // A part that has not arrived yet is simply missing from the text.
     CRsZpravyPri parts(GetDatabase());
     parts.SetMultiFetch(kPartsFetched, QStringLiteral("TextZpravy"));
-    parts.m_strFilter = QStringLiteral("nZpravyMulti = ") + QString::number(m_nZpravyMulti);
-    parts.m_strSort = QStringLiteral("MultiPor");
+    parts.SetFilter(QStringLiteral("nZpravyMulti = ") + QString::number(m_nZpravyMulti));
+    parts.SetOrderBy(QStringLiteral("MultiPor"));
     try {
         if (!parts.Open())
             return;

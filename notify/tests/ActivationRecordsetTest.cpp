@@ -160,7 +160,7 @@ TEST_P(ActivationRecordsetTest, NewCodesAndActivationsTakeTheirKindsDefaults)
     // The code list shows the kind of event of solution codes only.
     CRsVzdKod codes(&ZyrDb(), false);
     codes.SetMultiFetch(10, u"IdeVzdKod,VzdKod.KodReseni"_s);
-    codes.m_strSort = u"IdeVzdKod"_s;
+    codes.SetOrderBy(u"IdeVzdKod"_s);
     EXPECT_EQ(ListRows(codes, {u"IdeVzdKod"_s, u"varNazKodReseni"_s}), (QStringList{u"R1|Simulovaná"_s, u"V1|"_s}));
 }
 
@@ -386,7 +386,7 @@ TEST_P(ActivationRecordsetTest, ListRowsShowTheTextsOfTheirCodes)
     activations.m_pUdal->SetUsed();
     activations.m_pUdal->m_pAnPrj->SetUsed();
     activations.SetMultiFetch(10, u"IdeVzdAkt,VzdKod.KodVzdKod,VzdAkt.StavVzdAkt,AnPrj.KodReseni"_s);
-    activations.m_strSort = u"IdeVzdAkt"_s;
+    activations.SetOrderBy(u"IdeVzdAkt"_s);
     EXPECT_EQ(
         ListRows(activations, {u"IdeVzdAkt"_s, u"varNazKodVzdKod"_s, u"varNazStavVzdAkt"_s, u"varNazKodReseni"_s}),
         (QStringList{u"00001|Řešení|Potvrzeno|"_s, u"00002|||"_s}));
@@ -395,7 +395,7 @@ TEST_P(ActivationRecordsetTest, ListRowsShowTheTextsOfTheirCodes)
              m_nNode));
     CRsZpravyOde messages;
     messages.SetMultiFetch(10, u"IdeZpravy,StavZpravy,TypZpravy"_s);
-    messages.m_strSort = u"IdeZpravy"_s;
+    messages.SetOrderBy(u"IdeZpravy"_s);
     EXPECT_EQ(ListRows(messages, {u"IdeZpravy"_s, u"varStav"_s, u"varTyp"_s}),
               (QStringList{u"00001|Chyba při zaslání|SMS"_s, u"00002||HLAS"_s, u"00003||"_s}));
 }

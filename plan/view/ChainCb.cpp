@@ -46,7 +46,7 @@ QString FirstText(CZyrRecordset& set, const QString& column, const QString& filt
 {
     set.SetSelectListOnly(true);
     set.SetMultiFetch(1, column);
-    set.m_strFilter = filter;
+    set.SetFilter(filter);
     set.SetSort(sort);
     if (!set.Open())
         return QString();

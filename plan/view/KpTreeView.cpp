@@ -73,8 +73,8 @@ void CKpTreeView::ExpandPathToChapter()
         return;
     CRsKpObj chapters;
     chapters.InitializeWithoutLookups();
-    chapters.m_strFilter = QStringLiteral("nKp = ") + QString::number(m_nKp);
-    chapters.m_strSort = QStringLiteral("nKpObj");
+    chapters.SetFilter(QStringLiteral("nKp = ") + QString::number(m_nKp));
+    chapters.SetOrderBy(QStringLiteral("nKpObj"));
     if (!chapters.Open())
         return;
     // The whole document is read once; the path is then walked from the chapter up.

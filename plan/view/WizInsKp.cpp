@@ -62,7 +62,7 @@ void CWizInsKpZpr::ReadProcessors()
     CRsZpr processors;
     processors.SetMultiFetch(10, QStringLiteral("NazOrg, NazZpr"));
     if (CQelParam* param = QelGetParam())
-        processors.m_strFilter = QStringLiteral("Zpr.nUzlu = ") + QString::number(param->GetOwnNode());
+        processors.SetFilter(QStringLiteral("Zpr.nUzlu = ") + QString::number(param->GetOwnNode()));
     processors.SetSort(QStringLiteral("NazOrg, NazZpr"));
     try {
         if (processors.Open()) {

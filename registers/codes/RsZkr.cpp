@@ -39,7 +39,7 @@ void CRsZkr::LoadIdeSet(CIdeSet& ides)
 {
     if (IsOpen())
         Close();
-    m_strFilter = OwnNodeCondition();
+    SetFilter(OwnNodeCondition());
     SetSort(QStringLiteral("IdeZkr"));
     if (!Open())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + GetTableName() + QStringLiteral("'!"));

@@ -9,7 +9,7 @@ long FindMinistryOrganisation(CZyrDatabase* database, long node, const QString& 
     const QString name = QStringLiteral("Resort Bravo");
     CRsOrg organisations(database);
     organisations.InitializeWithoutLookups();
-    organisations.m_strFilter = SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), node);
+    organisations.SetFilter(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), node));
     organisations.AddFilter(SqlTextTerm(QStringLiteral("NazOrg"), name));
     if (!organisations.Open())
         ZyrThrowDbError(QStringLiteral("Chyba otevření Org ") + openPlace + QStringLiteral(" !"));

@@ -106,8 +106,8 @@ std::unique_ptr<CRsAnZdrojeSily> CTrExportNokia::OpenMembers(CNokiaRow& header, 
     if (distinct)
         members->SetSelectPrefix(QStringLiteral("DISTINCT"));
     if (ownNodeOnly)
-        members->m_strFilter =
-            SqlKeyTerm(QStringLiteral("AnZdroje.nUzlu"), QLatin1StringView(" = "), members->GetOwnNode());
+        members->SetFilter(
+            SqlKeyTerm(QStringLiteral("AnZdroje.nUzlu"), QLatin1StringView(" = "), members->GetOwnNode()));
     members->AddFilter(GetGroupCondition());
     members->SetSort(sort);
     if (!members->Open())
@@ -141,7 +141,7 @@ bool CTrExportNokia::ReadContacts(const QString& ownerColumn, long key, CNokiaCo
     const long email = database->GetTypeKey(CRsSpoje::kEmailGuid);
     if (m_pContacts->IsOpen())
         m_pContacts->Close();
-    m_pContacts->m_strFilter = SqlKeyTerm(ownerColumn, QLatin1StringView(" = "), key);
+    m_pContacts->SetFilter(SqlKeyTerm(ownerColumn, QLatin1StringView(" = "), key));
     if (!m_pContacts->Open())
         return false;
     for (; !m_pContacts->IsEOF(); m_pContacts->MoveNextRow()) {

@@ -69,12 +69,12 @@ bool CTrInterniQBVBudSpoj::Exec()
     PreparePersons(targets);
     CRsOsoby sources(GetDatabase());
     PreparePersons(sources);
-    targets.m_strFilter = KeyTerm(QStringLiteral("Osoby.nUzlu"), m_nTargetNode);
+    targets.SetFilter(KeyTerm(QStringLiteral("Osoby.nUzlu"), m_nTargetNode));
     targets.AddFilter(KeyTerm(QStringLiteral("Osoby.nOrg"), targetOrg));
     if (!targets.Open())
         ZyrThrowDbError(QStringLiteral("Chyba otevření OsobySpoj !"));
     for (; !targets.IsEOF(); targets.MoveNextRow()) {
-        sources.m_strFilter = KeyTerm(QStringLiteral("Osoby.nUzlu"), m_nSourceNode);
+        sources.SetFilter(KeyTerm(QStringLiteral("Osoby.nUzlu"), m_nSourceNode));
         sources.AddFilter(KeyTerm(QStringLiteral("Osoby.nOrg"), sourceOrg));
         sources.AddFilter(SqlTextEquals(QStringLiteral("Osoby.Prijmeni"), targets.m_strPrijmeni));
         sources.AddFilter(SqlTextEquals(QStringLiteral("Osoby.Jmeno"), targets.m_strJmeno));
@@ -104,7 +104,7 @@ void CTrInterniQBVBudSpoj::CopyFunctions(long sourcePerson, long targetPerson, l
     JoinFunctionAndUnit(assignments);
     assignments.SetMultiFetch(kFunctionsRowset, QStringLiteral("Funkce.NazFunkce, OrgStrukt.NazOrgStrukt, "
                                                                "OrgStrukt.IdeOrgStrukt, OrgStrukt.nOrgStruktVys"));
-    assignments.m_strFilter = KeyTerm(QStringLiteral("OsobyFunkce.nUzlu"), m_nSourceNode);
+    assignments.SetFilter(KeyTerm(QStringLiteral("OsobyFunkce.nUzlu"), m_nSourceNode));
     assignments.AddFilter(KeyTerm(QStringLiteral("OsobyFunkce.nOsoby"), sourcePerson));
     if (!assignments.Open())
         ZyrThrowDbError(QStringLiteral("Chyba otevření OsobyFunkceBud !"));
@@ -147,7 +147,7 @@ bool CTrInterniQBVBudSpoj::HoldsFunction(long person, long org, const QString& f
     CRsOsobyFunkce held(GetDatabase());
     JoinFunctionAndUnit(held);
     held.SetMultiFetch(1, QStringLiteral("OsobyFunkce.nOsoby"));
-    held.m_strFilter = KeyTerm(QStringLiteral("OsobyFunkce.nOsoby"), person);
+    held.SetFilter(KeyTerm(QStringLiteral("OsobyFunkce.nOsoby"), person));
     held.AddFilter(KeyTerm(QStringLiteral("OrgStrukt.nOrg"), org));
     held.AddFilter(SqlTextTerm(QStringLiteral("Funkce.NazFunkce"), function));
     held.AddFilter(SqlTextTerm(QStringLiteral("OrgStrukt.IdeOrgStrukt"), unitId));

@@ -45,7 +45,7 @@ bool CTrInterniQBVSkupina::Exec()
                             QStringLiteral("OsobyFunkce.nOsoby, Funkce.nFunkce, OrgStrukt.nOrgStrukt, OrgStrukt.nOrg"));
     QString selection;
     GetSelectionCondition(selection);
-    functions.m_strFilter = NodeTerm(QStringLiteral("OsobyFunkce.nUzlu"));
+    functions.SetFilter(NodeTerm(QStringLiteral("OsobyFunkce.nUzlu")));
     functions.AddFilter(SqlKeyTerm(QStringLiteral("Osoby.nOrg"), QLatin1StringView(" = "), ministry));
     functions.AddFilter(QStringLiteral("JeHlavni = 'A'"));
     functions.AddFilter(u'(' + selection + u')');
@@ -97,8 +97,8 @@ void CTrInterniQBVSkupina::DeleteOldMembers(const QString& code)
     old.m_pSkupiny->InitializeWithoutLookups();
     old.RemoveUnusedLookups();
     old.SetMultiFetch(kOldMembersRowset, QStringLiteral("IdeAnZdroje"));
-    old.m_strFilter = NodeTerm(QStringLiteral("AnZdroje.nUzlu")) + QStringLiteral(" AND ") +
-                      SqlTextTerm(QStringLiteral("IdeSkupiny"), code);
+    old.SetFilter(NodeTerm(QStringLiteral("AnZdroje.nUzlu")) + QStringLiteral(" AND ") +
+                  SqlTextTerm(QStringLiteral("IdeSkupiny"), code));
     if (!old.Open())
         ZyrThrowDbError(QStringLiteral("Chyba otevření zdrojů sil  !"));
     std::vector<long> keys;

@@ -199,7 +199,7 @@ void CRsOrgStrukt::Compute(const QString& name, const QString& outline, const QS
         return;
     if (m_pFunkce->IsOpen())
         m_pFunkce->Close();
-    m_pFunkce->m_strFilter = SqlKeyTerm(QStringLiteral("nOrgStrukt"), QLatin1StringView(" = "), key);
+    m_pFunkce->SetFilter(SqlKeyTerm(QStringLiteral("nOrgStrukt"), QLatin1StringView(" = "), key));
     if (!m_pFunkce->Open())
         return;
     QStringList lines;
@@ -222,8 +222,8 @@ bool CRsOrgStrukt::AttachToRootUnit()
         return false;
     CRsOrgStrukt roots(GetDatabase());
     roots.InitializeWithoutLookups();
-    roots.m_strFilter = SqlKeyTerm(QStringLiteral("nOrg"), QLatin1StringView(" = "), m_nOrg) +
-                        QStringLiteral(" AND nOrgStruktVys IS NULL");
+    roots.SetFilter(SqlKeyTerm(QStringLiteral("nOrg"), QLatin1StringView(" = "), m_nOrg) +
+                    QStringLiteral(" AND nOrgStruktVys IS NULL"));
     if (!roots.Open())
         return false;
     if (roots.IsEOF()) {

@@ -165,7 +165,7 @@ void CRsOsoby::OnRowChanged()
 void CRsOsoby::ComposeContactTexts(long person)
 {
     const QString separator = IsMultiLine() ? QStringLiteral("\n") : QStringLiteral(", ");
-    m_pContacts->m_strFilter = SqlKeyTerm(QStringLiteral("nOsoby"), QLatin1StringView(" = "), person);
+    m_pContacts->SetFilter(SqlKeyTerm(QStringLiteral("nOsoby"), QLatin1StringView(" = "), person));
     if (m_pContacts->IsOpen())
         m_pContacts->Close();
     if (!m_pContacts->Open())
@@ -237,9 +237,9 @@ void CRsOsoby::ComposeFunctions()
     if (functions.m_pFunkce->m_pOrgStrukt)
         functions.m_pFunkce->m_pOrgStrukt->SetUsed();
     const QLatin1StringView equals(" = ");
-    functions.m_strFilter =
+    functions.SetFilter(
         SqlAnd(SqlKeyTerm(QStringLiteral("OsobyFunkce.nOsoby"), equals, m_nOsoby),
-               SqlKeyTerm(QStringLiteral("OrgStrukt.nOrg"), equals, m_nOrg == 0 ? kPseudoNullLong : m_nOrg));
+               SqlKeyTerm(QStringLiteral("OrgStrukt.nOrg"), equals, m_nOrg == 0 ? kPseudoNullLong : m_nOrg)));
     if (!functions.Open())
         return;
     for (; !functions.IsEOF(); functions.MoveNextRow()) {

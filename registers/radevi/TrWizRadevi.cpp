@@ -91,8 +91,8 @@ bool CTrWizRadevi::DoPrepare()
         CRsOrg org(ZyrAppDatabase());
         org.Initialize();
         org.RemoveUnusedLookups();
-        org.m_strFilter = QStringLiteral("nUzlu = ") + QString::number(m_nOwnNode) + QStringLiteral(" AND IdeOrg = ") +
-                          SqlTextLiteral(organisation);
+        org.SetFilter(QStringLiteral("nUzlu = ") + QString::number(m_nOwnNode) + QStringLiteral(" AND IdeOrg = ") +
+                      SqlTextLiteral(organisation));
         if (!org.Open())
             return false;
         m_nOrg = org.IsEOF() ? 0 : org.m_nOrg;
@@ -218,8 +218,8 @@ bool CTrWizRadevi::Exec()
 
     m_pView = std::make_unique<CRsQelzyrOsoby>(m_pOutside.get());
     m_pView->SetSelectListOnly(true);
-    m_pView->m_strFilter = CRsQelzyrOsoby::kPermanentAddressCondition;
-    m_pView->m_strSort = QStringLiteral("PRIJMENI, JMENO, OSOBNI_CISLO");
+    m_pView->SetFilter(CRsQelzyrOsoby::kPermanentAddressCondition);
+    m_pView->SetOrderBy(QStringLiteral("PRIJMENI, JMENO, OSOBNI_CISLO"));
     if (!m_pView->Open() || !m_pSpojeInsert->Open() || !m_pOsobyFunkceInsert->Open())
         return false;
 
@@ -281,8 +281,8 @@ void CTrWizRadevi::UpdatePerson()
 
     if (m_pOsoby->IsOpen())
         m_pOsoby->Close();
-    m_pOsoby->m_strFilter = QStringLiteral("nOrg = ") + QString::number(m_nOrg) + QStringLiteral(" AND ") +
-                            SqlTextTerm(QStringLiteral("IdeOsoby"), texts.number);
+    m_pOsoby->SetFilter(QStringLiteral("nOrg = ") + QString::number(m_nOrg) + QStringLiteral(" AND ") +
+                        SqlTextTerm(QStringLiteral("IdeOsoby"), texts.number));
     if (!m_pOsoby->Open())
         ZyrThrowDbError(QStringLiteral("Chyba otevření tabulky Osoby"));
 

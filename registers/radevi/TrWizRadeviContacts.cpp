@@ -33,7 +33,7 @@ void OpenOn(CZyrRecordset& recordset, const QString& condition, const QString& e
 {
     if (recordset.IsOpen())
         recordset.Close();
-    recordset.m_strFilter = condition;
+    recordset.SetFilter(condition);
     if (!recordset.Open())
         ZyrThrowDbError(error);
 }

@@ -92,8 +92,8 @@ void CRsAnZdrojeProstrObmenyPar::OnRowChanged()
         {"2CFD40F3-3628-4C79-89C3-B871870081F0", &m_varOP_ObmenaDo, &m_varOP_ObmenaDo_Pozn},
         {"F989056C-D259-4A39-8398-01BB77F69A9C", &m_varOP_ExpirDo, &m_varOP_ExpirDo_Pozn},
     };
-    m_pAnZdrojePar->m_strFilter =
-        QStringLiteral("nAnZdroje = ") + QString::number(TextToLong(GetFieldText(0, true, true)));
+    m_pAnZdrojePar->SetFilter(QStringLiteral("nAnZdroje = ") +
+                              QString::number(TextToLong(GetFieldText(0, true, true))));
     if (!m_pAnZdrojePar->Open())
         ZyrThrowShownError();
     // The rows come in the order of their change: a later one of a type wins.
@@ -174,7 +174,7 @@ void CRsAnZdrojeProstrObmenyParPohyby::OnRowChanged()
         filter += QStringLiteral(" AND DatEvidDokl >= ") + m_PeriodFrom.GetSqlDate();
     if (!m_PeriodTo.IsNullDate())
         filter += QStringLiteral(" AND DatEvidDokl <= ") + m_PeriodTo.GetSqlDate();
-    m_pItems->m_strFilter = filter;
+    m_pItems->SetFilter(filter);
     const QString price = GetFieldTextByName(QStringLiteral("CenJednPresn"), true);
     if (!m_pItems->Open())
         ZyrThrowShownError();

@@ -81,13 +81,13 @@ void CRsAnZdrojeProstrZajTech::OnRowChanged()
     if (m_varZT_Majetek != QStringLiteral("MAJ"))
         m_varZT_Majetek = QStringLiteral("PKW");
     if (const QString item = GetFieldTextByName(QStringLiteral("Prostr.nProstr"), true); !item.isEmpty()) {
-        m_pProstrPar->m_strFilter = QStringLiteral("nProstr = ") + QString::number(TextToLong(item));
+        m_pProstrPar->SetFilter(QStringLiteral("nProstr = ") + QString::number(TextToLong(item)));
         TakeParameters(*m_pProstrPar, {{QStringLiteral("30E7C507-F640-4CDE-A07A-0A852570F77B"), &m_varZT_DruhTP},
                                        {QStringLiteral("08D0504A-50FD-4855-8D07-CDFDF8C5F832"), &m_varZT_TypPalivo},
                                        {QStringLiteral("95C6A883-D889-470C-96B0-18CAAF40355B"), &m_varZT_VykonKVA}});
     }
-    m_pAnZdrojePar->m_strFilter =
-        QStringLiteral("nAnZdroje = ") + QString::number(TextToLong(GetFieldText(0, true, true)));
+    m_pAnZdrojePar->SetFilter(QStringLiteral("nAnZdroje = ") +
+                              QString::number(TextToLong(GetFieldText(0, true, true))));
     TakeParameters(*m_pAnZdrojePar, {{QStringLiteral("B0DDAF35-A07C-4FCB-993E-A77D38995086"), &m_varZT_RegZn},
                                      {QStringLiteral("91F73DD1-AFE4-4FD8-81D6-435F44158F7A"), &m_varZT_VyrCis},
                                      {QStringLiteral("BBF5AEB4-96EC-4B12-AA9A-3A377164C9AD"), &m_varZT_CisMotor},

@@ -371,7 +371,7 @@ bool CRsAnZdroje::OpenRowContacts()
     }
     if (terms.isEmpty())
         return false;
-    m_pSpoje->m_strFilter = terms.join(QStringLiteral(" OR "));
+    m_pSpoje->SetFilter(terms.join(QStringLiteral(" OR ")));
     return m_pSpoje->Open();
 }
 

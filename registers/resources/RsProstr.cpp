@@ -82,7 +82,7 @@ void AddReferringKeys(CZyrRecordset& rows, const QString& column, long key, CZyr
 {
     rows.SetMultiFetch(kMemoRowset, rows.GetKeyColumn());
     rows.InitializeWithoutLookups();
-    rows.m_strFilter = column + QStringLiteral(" = ") + QString::number(key);
+    rows.SetFilter(column + QStringLiteral(" = ") + QString::number(key));
     if (!rows.Open())
         ZyrThrowShownError();
     for (; !rows.IsEOF(); rows.MoveNextRow())
@@ -316,8 +316,8 @@ long CRsProstr::CatalogueMeans(CZyrDatabase* pDatabase, long node, const QString
     const auto open = [&](CRsProstr& means) {
         means.Initialize();
         means.m_pMJ->SetUsed();
-        means.m_strFilter = SqlAnd(SqlKeyTerm(QStringLiteral("Prostr.nUzlu"), QLatin1StringView(" = "), node),
-                                   QStringLiteral("Prostr.NazProstr = ") + SqlTextLiteral(name));
+        means.SetFilter(SqlAnd(SqlKeyTerm(QStringLiteral("Prostr.nUzlu"), QLatin1StringView(" = "), node),
+                               QStringLiteral("Prostr.NazProstr = ") + SqlTextLiteral(name)));
         return means.Open();
     };
     {

@@ -135,7 +135,7 @@ bool CRsSkupiny::OpenContacts(const QString& ownerColumn, const QString& key)
     if (m_pSpoje->IsOpen())
         m_pSpoje->Close();
     // The key as a number, whatever text the row gave.
-    m_pSpoje->m_strFilter = ownerColumn + QStringLiteral(" = ") + QString::number(TextToLong(key));
+    m_pSpoje->SetFilter(ownerColumn + QStringLiteral(" = ") + QString::number(TextToLong(key)));
     return m_pSpoje->Open();
 }
 

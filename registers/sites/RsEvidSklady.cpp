@@ -34,6 +34,6 @@ bool CRsEvidSkladyBudovy::OpenWithParty(long key)
     m_pBudovy->m_pOrg->Initialize();
     m_pBudovy->m_pOrg->m_pAdresy->SetUsed();
     m_pRezorty->SetUsed();
-    m_strFilter = QStringLiteral("EvidSklady.nEvidSkladu = ") + QString::number(key);
+    SetFilter(QStringLiteral("EvidSklady.nEvidSkladu = ") + QString::number(key));
     return Open();
 }

@@ -133,7 +133,7 @@ void CRsPracov::OnRowChanged()
 
 void CRsPracov::ComposeContacts(long workplace)
 {
-    m_pContacts->m_strFilter = SqlKeyTerm(QStringLiteral("nPracov"), QLatin1StringView(" = "), workplace);
+    m_pContacts->SetFilter(SqlKeyTerm(QStringLiteral("nPracov"), QLatin1StringView(" = "), workplace));
     ReadContactsByKind(*m_pContacts,
                        {.telefon = &m_varTelefon,
                         .fax = &m_varFax,

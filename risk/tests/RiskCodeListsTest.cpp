@@ -149,7 +149,7 @@ TEST_P(RiskCodeListsTest, ANewCoefficientTakesItsRecordsetsKindAndTheFactorOne)
     EXPECT_EQ(Rows(u"SELECT NazKoefDopad, KodKoefDopad FROM KoefDopad ORDER BY nKoefDopad"_s),
               (QStringList{u"Dělící|1"_s, u"Násobící|0"_s, u"Bez typu|<NULL>"_s, u"Zadaný|<NULL>"_s}));
     CRsKoefDopad stored(&ZyrDb());
-    stored.m_strSort = u"nKoefDopad"_s;
+    stored.SetOrderBy(u"nKoefDopad"_s);
     ASSERT_TRUE(stored.Open());
     QStringList factors;
     for (; !stored.IsEOF(); stored.MoveNext())
@@ -166,7 +166,7 @@ TEST_P(RiskCodeListsTest, EachKindListsItsRowsUnderItsSourceNameWithTheKindsText
     const auto list = [](CRsKoefDopad& set) {
         set.Initialize();
         set.SetMultiFetch(10, set.GetSourceName() + u".KodKoefDopad, NazKoefDopad"_s);
-        set.m_strSort = set.GetSourceName() + u".nKoefDopad"_s;
+        set.SetOrderBy(set.GetSourceName() + u".nKoefDopad"_s);
         EXPECT_TRUE(set.Open());
         QStringList rows;
         for (; set.IsOpen() && !set.IsEOF(); set.MoveNextRow())

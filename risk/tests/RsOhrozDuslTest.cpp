@@ -49,7 +49,7 @@ TEST_P(RsOhrozDuslTest, TheProbabilityIsTheYearlyFrequencyPerDayAndAtMostOne)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frequency.toStdString());
         CRsOhrozeni threat(&ZyrDb());
-        threat.m_strFilter = u"nOhrozeni = 1"_s;
+        threat.SetFilter(u"nOhrozeni = 1"_s);
         ASSERT_TRUE(threat.Open());
         threat.Edit();
         threat.m_strMnoRok = c.frequency;

@@ -83,7 +83,7 @@ bool RecalcThreat(CZyrDatabase* pDatabase)
 {
     CRsOhrozDusl rows(pDatabase);
     rows.UseImpactLookups();
-    rows.m_strFilter = u"OhrozDusl.nOhrozeni = 7"_s;
+    rows.SetFilter(u"OhrozDusl.nOhrozeni = 7"_s);
     if (!rows.Open())
         return false;
     for (; !rows.IsEOF(); rows.MoveNext()) {

@@ -20,7 +20,7 @@ void JoinThreatKind(CRsOhrozeni& threats)
 void SetProcessorFilter(CZyrRecordset& rows, const QString& column, long processor)
 {
     if (ZyrIsSetKey(processor))
-        rows.m_strFilter = column + QStringLiteral(" = ") + QString::number(processor);
+        rows.SetFilter(column + QStringLiteral(" = ") + QString::number(processor));
 }
 
 void AddKeyFilter(CZyrRecordset& rows, const QString& column, long key)

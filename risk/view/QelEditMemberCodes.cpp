@@ -108,7 +108,7 @@ bool CNazDusledkuEd::CommitValue()
         return true;
     CRsDusledky named(consequence->GetDatabase());
     named.Initialize();
-    named.m_strFilter = QelJoinConditions({GetNodeCondition(), QelEquals(QStringLiteral("NazDusledku"), GetText())});
+    named.SetFilter(QelJoinConditions({GetNodeCondition(), QelEquals(QStringLiteral("NazDusledku"), GetText())}));
     if (!named.Open())
         return true;
     const QString average = named.IsEOF() ? QString() : named.m_strDopadPrum;
@@ -138,8 +138,8 @@ bool CMnoRokEd::CommitValue()
     threat->SetFieldNull(&threat->m_strMnoRok, plain.isEmpty());
     if (!plain.isEmpty()) {
         CRsMnoRok classes(threat->GetDatabase());
-        classes.m_strFilter =
-            QStringLiteral("nUzlu = ") + QString::number(QelOwnNode()) + QStringLiteral(" AND MnoRok = ") + plain;
+        classes.SetFilter(QStringLiteral("nUzlu = ") + QString::number(QelOwnNode()) +
+                          QStringLiteral(" AND MnoRok = ") + plain);
         const bool found = classes.Open() && !classes.IsEOF();
         threat->m_nMnoRok = found ? classes.m_nMnoRok : kPseudoNullLong;
         threat->SetFieldNull(&threat->m_nMnoRok, !found);

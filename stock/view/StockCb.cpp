@@ -64,7 +64,7 @@ bool QelFillPartyFromUnit(CNazOrgStruktCb& combo, int party)
     unit.Initialize();
     unit.m_pOrg->SetUsed();
     unit.m_pAdresy->SetUsed();
-    unit.m_strFilter = QStringLiteral("OrgStrukt.nOrgStrukt = ") + QString::number(combo.FindKeyByText());
+    unit.SetFilter(QStringLiteral("OrgStrukt.nOrgStrukt = ") + QString::number(combo.FindKeyByText()));
     if (!unit.Open())
         return false;
     if (!unit.IsEOF()) {
@@ -135,7 +135,7 @@ bool CIdeDruhZasobCb::Validate()
     if (!store)
         return true;
     CRsDruhZasob kind(ListDatabase(*this));
-    kind.m_strFilter = QStringLiteral("DruhZasob.nDruhZasob = ") + QString::number(GetSelectedKey());
+    kind.SetFilter(QStringLiteral("DruhZasob.nDruhZasob = ") + QString::number(GetSelectedKey()));
     if (!kind.Open())
         return false;
     if (kind.IsEOF())
@@ -217,9 +217,9 @@ bool CUdalCb::Validate()
     events.SetMultiFetch(10, QStringLiteral("Udal.IdeEvidUdal,AnPrj.NazAnPrj,AnPrj.IdeAnPrj"));
     const QString text = currentText();
     const QString shown = QString::fromUtf8(Spec().column);
-    events.m_strFilter = QelJoinConditions(
+    events.SetFilter(QelJoinConditions(
         {GetListFilter(),
-         text.isEmpty() ? QString() : QelEquals(GetSourceQualifier() + QLatin1Char('.') + shown, text)});
+         text.isEmpty() ? QString() : QelEquals(GetSourceQualifier() + QLatin1Char('.') + shown, text)}));
     if (!events.Open())
         return false;
     if (!events.IsEOF()) {
@@ -244,7 +244,7 @@ bool CNazMapObrCb::Validate()
     if (!attribute || !m_pPictureCtrl)
         return true;
     CRsMapObr icon(ListDatabase(*this));
-    icon.m_strFilter = QStringLiteral("MapObr.nMapObr = ") + QString::number(GetSelectedKey());
+    icon.SetFilter(QStringLiteral("MapObr.nMapObr = ") + QString::number(GetSelectedKey()));
     if (icon.Open()) {
         if (!icon.IsEOF()) {
             attribute->m_Obr.SetData(icon.m_Obr.GetData());
@@ -303,7 +303,7 @@ bool CNazOrgOssCb::Validate()
     CRsOrgAdresy org(GetListRecordset() ? GetListRecordset()->GetDatabase() : nullptr);
     org.Initialize();
     org.m_pAdresy->SetUsed();
-    org.m_strFilter = QStringLiteral("Org.nOrg = ") + QString::number(FindKeyByText());
+    org.SetFilter(QStringLiteral("Org.nOrg = ") + QString::number(FindKeyByText()));
     if (!org.Open())
         return false;
     if (!org.IsEOF())

@@ -25,7 +25,7 @@ protected:
     template <class T> std::unique_ptr<T> Opened(const QString& filter)
     {
         auto set = std::make_unique<T>(&ZyrDb());
-        set->m_strFilter = filter;
+        set->SetFilter(filter);
         EXPECT_TRUE(set->Open() && !set->IsEOF()) << filter.toStdString();
         return set;
     }

@@ -65,7 +65,7 @@ TEST_P(QelRsUzleTest, TheDesignationTextFollowsTheCodeInPlainAndBulkReading)
             nodes.SetMultiFetch(3, u"Uzle.nUzlu,Uzle.KodUrceniTpkv"_s);
             nodes.SetRowNotify(true);
         }
-        nodes.m_strFilter = u"nUzlu >= 10"_s;
+        nodes.SetFilter(u"nUzlu >= 10"_s);
         nodes.SetSort(u"nUzlu"_s);
         ASSERT_TRUE(nodes.Open());
         QStringList texts;

@@ -80,7 +80,7 @@ TEST_P(RsDocTest, ANamelessDocumentIsNamedAfterItsGuidAndEachSaveRaisesItsVersio
     EXPECT_EQ(first.mid(2), (QStringList{u"rtf"_s, u"1.00"_s, u"1"_s, systemType}));
 
     // A version set by the user stays; the order counts on.
-    doc.m_strFilter.clear();
+    doc.SetFilter(QString());
     ASSERT_TRUE(doc.Requery());
     doc.Edit();
     doc.m_strIdeVerDoc = u"2.10"_s;
@@ -106,7 +106,7 @@ TEST_P(RsDocTest, ADescriptionEmptiedInItsMasterIsNotWrittenAndTheMasterLosesIts
     popis.Initialize();
     popis.m_pDoc->SetUsed();
     popis.RemoveUnusedLookups();
-    popis.m_strFilter = u"Popis.nPopis = %1"_s.arg(described);
+    popis.SetFilter(u"Popis.nPopis = %1"_s.arg(described));
     ASSERT_TRUE(popis.Open());
     ASSERT_EQ(popis.m_pDoc->m_DataDoc.GetData(), kRtf);
     popis.Edit();
@@ -145,7 +145,7 @@ TEST_P(RsDocTest, ACopiedDocumentGetsItsOwnGuidFirstVersionAndBytes)
         EXPECT_EQ(copy[0], copy[1]);
         EXPECT_EQ(copy.mid(2, 3), (QStringList{u"rtf"_s, u"1.00"_s, u"1"_s}));
         CRsDoc copied;
-        copied.m_strFilter = u"gDoc = '%1'"_s.arg(copy[1]);
+        copied.SetFilter(u"gDoc = '%1'"_s.arg(copy[1]));
         ASSERT_TRUE(copied.Open());
         EXPECT_EQ(copied.m_DataDoc.GetData(), data);
     }

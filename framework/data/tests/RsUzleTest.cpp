@@ -167,7 +167,7 @@ TEST_P(RsUzleTest, ANodeFoundByItsGuidIsInsertedOnceAndFoundThoughTheRightsHideI
     EXPECT_EQ(Rows(QStringLiteral("SELECT nUzlu, NazUzlu, KodUrceniTpkv FROM Uzle WHERE gUzlu = '%1'").arg(unknown)),
               QStringList({QStringLiteral("7|Uzel %1|<NULL>").arg(unknown)}));
     // The object keeps ignoring the rights.
-    nodes.m_strFilter = QStringLiteral("KodUrceniTpkv IS NOT NULL");
+    nodes.SetFilter(QStringLiteral("KodUrceniTpkv IS NOT NULL"));
     EXPECT_EQ(VisibleCodes(nodes), QStringList({"0", "1", "2", "3", "4", "5"}));
     EXPECT_EQ(nodes.GetNodeIdByGid(QString()), 0) << "a node without a GUID is never added";
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Uzle")), QStringList({QStringLiteral("7")}));

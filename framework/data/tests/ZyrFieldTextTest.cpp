@@ -117,7 +117,7 @@ TEST_P(ZyrFieldTextTest, FieldsByNameKeyColumnAndSelectListOnly)
     CRsFixOsoby list(&ZyrDb());
     list.InitializeWithoutLookups();
     list.SetFetchColumns(QStringLiteral("Osoby.Prijmeni, Osoby.Jmeno"));
-    list.m_strFilter = QStringLiteral("Osoby.nOsoby = 2");
+    list.SetFilter(QStringLiteral("Osoby.nOsoby = 2"));
     ASSERT_TRUE(list.Open());
     EXPECT_EQ(list.GetFieldText(1), QStringLiteral("O'Brien"));
     EXPECT_EQ(list.GetFieldTextByName(QStringLiteral("Osoby.Jmeno")), QStringLiteral("Eva"));
@@ -211,7 +211,7 @@ TEST_P(ZyrFieldTextTest, KeyMemoTakesEveryReferencedRowOnce)
         for (const auto& [table, keys] : c.expected)
             EXPECT_EQ(memo.GetRecords(table).GetKeys(), keys) << table.toStdString();
         EXPECT_FALSE(memo.HasTable(QStringLiteral("Spoje")));
-        EXPECT_TRUE(rs.m_strFilter.isEmpty());
+        EXPECT_TRUE(rs.GetFilter().isEmpty());
         EXPECT_TRUE(rs.GetBaseFilter().isEmpty());
     }
     CZyrMemoTables memo;

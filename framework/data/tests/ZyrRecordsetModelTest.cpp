@@ -60,9 +60,9 @@ TEST(ZyrRecordsetModel, FiltersGrowByNestingAndShrinkBack)
     };
     for (const Case& c : cases) {
         CRsFixOsoby rs(nullptr);
-        rs.m_strFilter = c.filter;
+        rs.SetFilter(c.filter);
         c.change(rs);
-        EXPECT_EQ(rs.m_strFilter, c.expected);
+        EXPECT_EQ(rs.GetFilter(), c.expected);
     }
 
     CRsFixOsoby rs(nullptr);

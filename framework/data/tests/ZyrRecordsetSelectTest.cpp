@@ -59,9 +59,9 @@ std::vector<Case> Cases()
         QStringLiteral(" WHERE Osoby.JeAktivni='A' AND Osoby.nOrg IS NOT NULL ORDER BY Osoby.Prijmeni");
     auto filteredBulk = [](CRsFixOsoby& rs) {
         Bulk(rs);
-        rs.m_strFilter = QStringLiteral("Osoby.JeAktivni='A'");
+        rs.SetFilter(QStringLiteral("Osoby.JeAktivni='A'"));
         rs.SetBaseFilter(QStringLiteral("Osoby.nOrg IS NOT NULL"));
-        rs.m_strSort = QStringLiteral("Osoby.Prijmeni");
+        rs.SetOrderBy(QStringLiteral("Osoby.Prijmeni"));
     };
     auto plain = [](CRsFixOsoby& rs) {
         rs.InitializeWithoutLookups();
@@ -113,7 +113,7 @@ std::vector<Case> Cases()
              rs.InitializeWithoutLookups();
              rs.SetKeyFilter(1);
              rs.SetBaseFilter(QStringLiteral("Osoby.JeAktivni='A'"));
-             rs.m_strSort = QStringLiteral("Prijmeni");
+             rs.SetOrderBy(QStringLiteral("Prijmeni"));
          },
          kPlainColumns +
              QStringLiteral("FROM dbo.Osoby AS Osoby WHERE Osoby.nOsoby=1 AND Osoby.JeAktivni='A' ORDER BY Prijmeni")},
@@ -132,11 +132,11 @@ TEST(ZyrRecordsetSelect, ComposesTheStatementOfEachKind)
         database->RecogniseDriver(QString::fromLatin1(c.kind.driverFile), c.kind.outerJoins);
         CRsFixOsoby rs(database);
         c.prepare(rs);
-        const QString userFilter = rs.m_strFilter;
+        const QString userFilter = rs.GetFilter();
 
         EXPECT_FALSE(rs.Open());
         EXPECT_EQ(rs.m_strSQL, c.expected);
-        EXPECT_EQ(rs.m_strFilter, userFilter);
+        EXPECT_EQ(rs.GetFilter(), userFilter);
         ASSERT_EQ(app.m_messages.m_messages.size(), 1u);
         EXPECT_EQ(app.m_messages.m_messages[0].first, EZyrMessage::SqlError);
         EXPECT_EQ(app.m_messages.m_messages[0].second, QStringLiteral("Chyba otevření ") + rs.GetTableName() +

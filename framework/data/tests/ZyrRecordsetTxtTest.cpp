@@ -57,7 +57,7 @@ protected:
     {
         auto text = std::make_unique<CRsDokRadky>(&database);
         text->InitializeWithoutLookups();
-        text->m_strFilter = QStringLiteral("nDokumenty = 1");
+        text->SetFilter(QStringLiteral("nDokumenty = 1"));
         text->SetMasterKey(1);
         EXPECT_TRUE(text->Open());
         return text;

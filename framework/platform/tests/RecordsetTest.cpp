@@ -74,8 +74,8 @@ TEST_P(RecordsetTest, TableFormSelectsTheBoundColumnsWithFilterAndSort)
 {
     InsertRows(3);
     CRsZbozi rs(&Db());
-    rs.m_strFilter = QStringLiteral("nZbozi > 1");
-    rs.m_strSort = QStringLiteral("nZbozi DESC");
+    rs.SetFilter(QStringLiteral("nZbozi > 1"));
+    rs.SetOrderBy(QStringLiteral("nZbozi DESC"));
     ASSERT_TRUE(rs.Open(CRecordset::dynaset, QStringLiteral("Zbozi AS Z")));
     // PostgreSQL would sort NULL highest.
     const QString nullOrder = Db().Kind() == DbmsKind::PostgreSql ? QStringLiteral(" NULLS LAST") : QString();
@@ -153,7 +153,7 @@ TEST_P(RecordsetTest, MovesInBothDirectionsOverRowsAndRowsets)
             ASSERT_TRUE(rows.Open(CRecordset::snapshot, QString()));
         } else {
             bulk.SetRowsetSize(c.rowset);
-            bulk.m_strSort = QStringLiteral("nZbozi");
+            bulk.SetOrderBy(QStringLiteral("nZbozi"));
             ASSERT_TRUE(bulk.Open(CRecordset::snapshot, QStringLiteral("SELECT nZbozi, Naz FROM Zbozi"),
                                   CRecordset::readOnly | CRecordset::useMultiRowFetch));
         }
@@ -210,7 +210,7 @@ TEST_P(RecordsetTest, EditWritesOnlyChangedFieldsAndPseudoNullsAsNull)
 {
     InsertRows(2);
     CRsZbozi rs(&Db());
-    rs.m_strFilter = QStringLiteral("nZbozi = 2");
+    rs.SetFilter(QStringLiteral("nZbozi = 2"));
     ASSERT_TRUE(rs.Open());
     rs.Edit();
     EXPECT_FALSE(rs.IsFieldDirty(nullptr));
@@ -251,7 +251,7 @@ TEST_P(RecordsetTest, AddNewInsertsSetFieldsAndCancelRestores)
     EXPECT_EQ(Values(QStringLiteral("SELECT nZbozi, Naz, nSkladu FROM Zbozi ORDER BY nZbozi")),
               QStringList({"1|zboží 1|1", "9|<NULL>|<NULL>"}));
     CRsZbozi inserted(&Db());
-    inserted.m_strFilter = QStringLiteral("nZbozi = 9");
+    inserted.SetFilter(QStringLiteral("nZbozi = 9"));
     ASSERT_TRUE(inserted.Open());
     EXPECT_EQ(inserted.m_data.GetData(), QByteArray("\x00\x01\xff", 3));
 
@@ -270,7 +270,7 @@ TEST_P(RecordsetTest, DeleteRemovesTheCurrentRowAndReadOnlyRefuses)
 {
     InsertRows(3);
     CRsZbozi rs(&Db());
-    rs.m_strSort = QStringLiteral("nZbozi");
+    rs.SetOrderBy(QStringLiteral("nZbozi"));
     ASSERT_TRUE(rs.Open());
     rs.MoveNext();
     rs.Delete();

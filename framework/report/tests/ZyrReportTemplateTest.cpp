@@ -206,7 +206,7 @@ TEST_P(ZyrReportTemplateTest, TheReportRecordsetSelectsExactlyTheListsRows)
 {
     CreateFixture(40);
     auto limited = std::make_unique<CRsOrg1Osoby>(&ZyrDb());
-    limited->m_strFilter = QStringLiteral("Osoby.nOsoby <= 30");
+    limited->SetFilter(QStringLiteral("Osoby.nOsoby <= 30"));
     CReportList* list = OpenReportList(std::move(limited));
     ASSERT_EQ(list->GetRowCount(), 15);
     CZyrReportTemplate* report = Build(list);

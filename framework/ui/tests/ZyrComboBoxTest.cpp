@@ -223,7 +223,7 @@ TEST_P(ZyrComboBoxTest, TheExchangeLockoutStopsRefillsDuringAFullExchange)
     const int refills = form->Surname()->m_nRefills;
     // A move to another person shows another organisation: the combo's hook asks for a refill,
     // which waits while the form exchanges all its controls.
-    form->GetRecordset()->m_strFilter = "Osoby.nOsoby=2";
+    form->GetRecordset()->SetFilter("Osoby.nOsoby=2");
     form->GetRecordset()->Requery();
     ASSERT_TRUE(form->UpdateFormData(false));
     EXPECT_EQ(form->Org()->currentText(), "Krajský úřad");

@@ -91,7 +91,7 @@ TEST_P(ZyrListFieldsMfTest, NamedFieldsJoinTheCurrentRowsDisplayTexts)
     CRsFixOsoby osoby(&ZyrDb());
     osoby.InitializeWithoutLookups();
     osoby.SetMultiFetch(5, QStringLiteral("Osoby.Prijmeni,Osoby.Jmeno,Osoby.MzdaOsoby"));
-    osoby.m_strSort = QStringLiteral("Osoby.nOsoby");
+    osoby.SetOrderBy(QStringLiteral("Osoby.nOsoby"));
     ASSERT_TRUE(osoby.Open());
     CZyrListFieldsMf fields;
     fields.AddField(QStringLiteral("Osoby.Prijmeni"), &osoby);

@@ -150,7 +150,7 @@ TEST_P(ZyrListViewTest, SortsByAColumnAndByAPseudoColumn)
                                                  kCmdHideColumn, kCmdRestoreColumns}));
 
     ColumnCommand(list, 0, kCmdSortDescending);
-    EXPECT_EQ(list->GetRecordset()->m_strSort, "Osoby.Prijmeni DESC");
+    EXPECT_EQ(list->GetRecordset()->GetOrderBy(), "Osoby.Prijmeni DESC");
     EXPECT_EQ(list->GetCellText(0, 1), "Žižka 0023");
     EXPECT_EQ(list->GetCellText(1, 1), "Žižka 0011");
     EXPECT_EQ(list->GetCurrentRow(), -1);
@@ -158,12 +158,12 @@ TEST_P(ZyrListViewTest, SortsByAColumnAndByAPseudoColumn)
     EXPECT_EQ(ticked, kCmdSortDescending);
 
     ColumnCommand(list, 4, kCmdSortBy);
-    EXPECT_EQ(list->GetRecordset()->m_strSort, "Osoby.Prijmeni");
+    EXPECT_EQ(list->GetRecordset()->GetOrderBy(), "Osoby.Prijmeni");
     EXPECT_EQ(list->GetCellText(0, 5), "Petr Černý 0002");
     EXPECT_EQ(list->GetCellText(23, 5), "Petr Žižka 0023");
 
     ColumnCommand(list, 0, kCmdSortOriginal);
-    EXPECT_EQ(list->GetRecordset()->m_strSort, "Osoby.nOsoby");
+    EXPECT_EQ(list->GetRecordset()->GetOrderBy(), "Osoby.nOsoby");
     EXPECT_EQ(list->GetRowKey(0), 1);
 }
 
@@ -204,7 +204,7 @@ TEST_P(ZyrListViewTest, HiddenAndMovedColumnsComeBackWithTheSavedLayout)
     EXPECT_EQ(Header(reopened), QStringList({"Organizace", "Mzda", "Příjmení", "Celé jméno"}));
     EXPECT_EQ(reopened->horizontalHeader()->sectionSize(0), 222);
     EXPECT_EQ(reopened->GetSelectList(), "Org.NazOrg,Osoby.MzdaOsoby,Osoby.Prijmeni");
-    EXPECT_EQ(reopened->GetRecordset()->m_strSort, "Osoby.MzdaOsoby DESC");
+    EXPECT_EQ(reopened->GetRecordset()->GetOrderBy(), "Osoby.MzdaOsoby DESC");
     EXPECT_EQ(reopened->GetSortCommand(), kCmdSortOriginal);
 
     ColumnCommand(reopened, 0, kCmdRestoreColumns);

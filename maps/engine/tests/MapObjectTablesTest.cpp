@@ -219,7 +219,7 @@ TEST_P(MapObjectTablesTest, ThePointListShowsTheFirstVertexOfEachObjectInWgs84)
     // The vertex's own columns: kinds by name, the position and its degrees.
     CRsShpObjData vertices(&ZyrDb());
     vertices.InitializeWithObject();
-    vertices.m_strFilter = u"ShpObjData.nShpObjData = 3"_s;
+    vertices.SetFilter(u"ShpObjData.nShpObjData = 3"_s);
     ASSERT_TRUE(vertices.Open());
     ASSERT_FALSE(vertices.IsEOF());
     EXPECT_EQ(vertices.m_varKodShpObj, u"Bod"_s);

@@ -31,7 +31,7 @@ bool CHlasSitCtrlList::AcceptRecordset(CZyrRecordset* pSet)
     auto& reports = static_cast<CRsHlasSit&>(*pSet);
     reports.Initialize();
     reports.RemoveUnusedLookups();
-    reports.m_strSort = QStringLiteral("Hlas.DatHlas DESC");
+    reports.SetOrderBy(QStringLiteral("Hlas.DatHlas DESC"));
     return true;
 }
 

@@ -26,7 +26,7 @@ bool CUdalObrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
     pictures.m_pObr->Initialize();
     pictures.m_pObr->SetUsed();
     pictures.RemoveUnusedLookups();
-    pictures.m_strSort = QStringLiteral("UdalObr.nUdal, UdalObr.PorUdalObr");
+    pictures.SetOrderBy(QStringLiteral("UdalObr.nUdal, UdalObr.PorUdalObr"));
     return true;
 }
 

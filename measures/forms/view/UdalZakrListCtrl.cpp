@@ -27,7 +27,7 @@ bool CUdalZakrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
     drawings.m_pMapZakr->Initialize();
     drawings.m_pMapZakr->SetUsed();
     drawings.RemoveUnusedLookups();
-    drawings.m_strSort = QStringLiteral("UdalZakr.nUdal, UdalZakr.PorUdalZakr");
+    drawings.SetOrderBy(QStringLiteral("UdalZakr.nUdal, UdalZakr.PorUdalZakr"));
     return true;
 }
 

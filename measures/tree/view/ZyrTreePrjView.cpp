@@ -32,11 +32,11 @@ void CloseIfOpen(CZyrRecordset* rows)
 void FilterChildren(CZyrRecordset* rows, const QString& column, long key)
 {
     CloseIfOpen(rows);
-    rows->m_strFilter = rows->GetSourceName() + u'.' + column + QStringLiteral(" = ") + QString::number(key);
-    rows->m_strSort.clear();
+    rows->SetFilter(rows->GetSourceName() + u'.' + column + QStringLiteral(" = ") + QString::number(key));
+    rows->SetOrderBy(QString());
     if (rows->HasOrderColumn()) {
-        rows->m_strFilter += QStringLiteral(" AND ") + rows->GetOrderColumn() + QStringLiteral(" > 0");
-        rows->m_strSort = rows->GetOrderColumn();
+        rows->AddFilter(rows->GetOrderColumn() + QStringLiteral(" > 0"));
+        rows->SetOrderBy(rows->GetOrderColumn());
     }
 }
 
@@ -259,9 +259,9 @@ void CZyrTreePrjView::LoadNeeds(long edgeKey, const CTreeCursor& edge, bool mean
     Set(kEdgeRows, false);
     Set(mode, true);
     CloseIfOpen(needs);
-    needs->m_strFilter =
-        needs->GetSourceName() + u'.' + m_pEdgeSet->GetKeyColumn() + QStringLiteral(" = ") + QString::number(edgeKey);
-    needs->m_strSort = needs->GetKeyColumn();
+    needs->SetFilter(needs->GetSourceName() + u'.' + m_pEdgeSet->GetKeyColumn() + QStringLiteral(" = ") +
+                     QString::number(edgeKey));
+    needs->SetOrderBy(needs->GetKeyColumn());
     if (needs->Open()) {
         for (; !needs->IsEOF(); needs->MoveNextRow())
             InsertRowItem(edge);
@@ -276,7 +276,7 @@ void CZyrTreePrjView::InsertEdgeItem(const CTreeCursor& parent, const CTreeCurso
     Set(kEdgeRows, true);
     CloseIfOpen(m_pEdgeSet.get());
     m_pEdgeSet->SetKeyFilter(edgeKey);
-    m_pEdgeSet->m_strSort.clear();
+    m_pEdgeSet->SetOrderBy(QString());
     if (m_pEdgeSet->Open() && !m_pEdgeSet->IsEOF()) {
         QString label;
         GetNodeText(label);

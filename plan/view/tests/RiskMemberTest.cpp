@@ -67,7 +67,7 @@ struct SThreat
                 threat.AddChild(u"nOhrozeni"_s, u"OhrozDusl_nOhrozeni_Mf"_s, std::make_unique<CRsOhrozDusl>(pDb));
             row = threat.AddSubRecord(list, std::make_unique<CRsOhrozDusl>(pDb), &threat.m_nOhrozeni, 7193);
         }
-        threat.m_strFilter = u"nOhrozeni = 1"_s;
+        threat.SetFilter(u"nOhrozeni = 1"_s);
         EXPECT_TRUE(threat.Open() && !threat.IsEOF());
         threat.Edit();
     }

@@ -84,7 +84,7 @@ TEST_P(CodeListRecordsetTest, TheRecordsetsOfValidRowsNeverReturnCancelledRows)
     Exec(u"INSERT INTO DruhZasob (nDruhZasob, nUzlu, IdeDruhZasob, JeZruseno) VALUES (2, 1, 'PKW', 'N')"_s);
     const auto ides = [](CZyrRecordset& rows, QString* ide, const QString& filter) {
         QStringList found;
-        rows.m_strFilter = filter;
+        rows.SetFilter(filter);
         EXPECT_TRUE(rows.Open());
         for (; !rows.IsEOF(); rows.MoveNext())
             found << *ide;
@@ -201,7 +201,7 @@ TEST_P(CodeListRecordsetTest, TheAbbreviationsUsedInATextSelectTheirRowsOfTheOwn
 
     const auto meanings = [&](const CRsZkr::CIdeSet& ides) {
         QStringList rows;
-        abbreviations.m_strFilter = abbreviations.BuildIdeFilter(ides);
+        abbreviations.SetFilter(abbreviations.BuildIdeFilter(ides));
         abbreviations.SetSort(u"IdeZkr"_s);
         EXPECT_TRUE(abbreviations.Open());
         for (; !abbreviations.IsEOF(); abbreviations.MoveNext())

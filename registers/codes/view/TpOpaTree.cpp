@@ -44,7 +44,7 @@ bool CTpOpaTree::PrepareTreeRecordset(CZyrRecordset* pSet)
         return false;
     CRsTpOpa roots(pSet->GetDatabase());
     roots.Initialize();
-    roots.m_strFilter = QStringLiteral("nTpOpaVys IS NULL");
+    roots.SetFilter(QStringLiteral("nTpOpaVys IS NULL"));
     if (!roots.Open())
         return false;
     const bool found = !roots.IsEOF();

@@ -84,7 +84,7 @@ TEST_P(ContractRecordsetTest, FilteringByAnOrganisationOrUnitKeepsTheFilterInFor
     const auto listed = [&](bool byUnit) {
         CRsSmlouvy contracts;
         contracts.Initialize();
-        contracts.m_strFilter = u"Smlouvy.nUzlu = 1"_s;
+        contracts.SetFilter(u"Smlouvy.nUzlu = 1"_s);
         if (byUnit)
             contracts.FilterByUnit(20);
         else

@@ -101,7 +101,7 @@ TEST_P(UnitRecordsetTest, APersonsColumnsThatARowCarriesComposeHisFullName)
         CRsOrgStrukt units;
         units.InitializeWithoutLookups();
         units.SetMultiFetch(10, QString::fromUtf8(c.columns));
-        units.m_strFilter = u"OrgStrukt.nOrgStruktVys IS NOT NULL"_s;
+        units.SetFilter(u"OrgStrukt.nOrgStruktVys IS NOT NULL"_s);
         ASSERT_TRUE(units.Open() && !units.IsEOF());
         EXPECT_EQ(units.m_varPrijmeniFull, QString::fromUtf8(c.full));
     }
@@ -116,7 +116,7 @@ TEST_P(UnitRecordsetTest, TheImportFindsAReferredUnitOnlyUnderARoot)
     EXPECT_TRUE(units.TransformText(u"nOrgStrukt = 5"_s).endsWith(u" AND nOrgStruktVys IS NOT NULL"_s));
     for (const auto& [key, found] : {std::pair{unit, true}, std::pair{root, false}}) {
         units.InitializeWithoutLookups();
-        units.m_strFilter = units.TransformText(u"nOrgStrukt = "_s + QString::number(key));
+        units.SetFilter(units.TransformText(u"nOrgStrukt = "_s + QString::number(key)));
         ASSERT_TRUE(units.Open());
         EXPECT_EQ(!units.IsEOF(), found) << key;
         units.Close();

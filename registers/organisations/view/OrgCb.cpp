@@ -16,7 +16,7 @@ long FirstKeyByName(CZyrRecordset& set, const QString& filter, const QString& na
 {
     const QString name = QStringLiteral("(") + nameColumn + QStringLiteral(" = ") + SqlTextLiteral(text) + u')';
     set.SetMultiFetchRows(5);
-    set.m_strFilter = filter.isEmpty() ? name : filter + QStringLiteral(" AND ") + name;
+    set.SetFilter(filter.isEmpty() ? name : filter + QStringLiteral(" AND ") + name);
     if (!set.Open())
         return kPseudoNullLong;
     const long key = set.IsEOF() ? kPseudoNullLong : CZyrRecordset::TextToLong(set.GetFieldText(0));
@@ -81,7 +81,7 @@ long FindOrgByName(CZyrEdit* pEdit)
         {filter, QStringLiteral("(Org.NazOrg = ") + SqlTextLiteral(pEdit->GetText()) + QLatin1Char(')')});
     CRsOrg orgs(pEdit->GetRecordset() ? pEdit->GetRecordset()->GetDatabase() : nullptr);
     orgs.SetMultiFetchRows(5);
-    orgs.m_strFilter = filter;
+    orgs.SetFilter(filter);
     if (!orgs.Open())
         return kPseudoNullLong;
     const long key = orgs.IsEOF() ? kPseudoNullLong : CZyrRecordset::TextToLong(orgs.GetFieldText(0));

@@ -60,8 +60,7 @@ long COrgStruktTree::FindOrCreateRoot(CZyrDatabase* pDatabase)
 {
     CRsOrgStrukt roots(pDatabase);
     roots.InitializeWithoutLookups();
-    roots.m_strFilter =
-        QStringLiteral("nOrg = ") + QString::number(m_nOrg) + QStringLiteral(" AND nOrgStruktVys IS NULL");
+    roots.SetFilter(QStringLiteral("nOrg = ") + QString::number(m_nOrg) + QStringLiteral(" AND nOrgStruktVys IS NULL"));
     try {
         if (!roots.Open())
             return 0;

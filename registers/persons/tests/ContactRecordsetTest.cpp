@@ -50,7 +50,7 @@ protected:
     {
         rows.InitializeWithoutLookups();
         rows.SetMultiFetch(10, column);
-        rows.m_strFilter = filter;
+        rows.SetFilter(filter);
         QStringList selected;
         EXPECT_TRUE(rows.Open());
         for (; rows.IsOpen() && !rows.IsEOF(); rows.MoveNextRow())

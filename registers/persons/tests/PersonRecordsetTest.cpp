@@ -314,7 +314,7 @@ TEST_P(PersonTextsTest, TheUnitTextOfAJoinedFunctionIsTheNameAndTheIdentifierAnd
     functions->RemoveUnusedLookups();
     person.RequestOrgUnitText();
     person.SetMultiFetch(10, u"NazOrgStrukt, IdeOrgStrukt"_s);
-    person.m_strFilter = u"OsobyFunkce.nOsobyFunkce IN (50, 52)"_s;
+    person.SetFilter(u"OsobyFunkce.nOsobyFunkce IN (50, 52)"_s);
     person.SetSort(u"OsobyFunkce.nOsobyFunkce"_s);
     EXPECT_EQ(ListRows(person, {u"varNazIdeOrgStrukt"_s}), (QStringList{u"Vedení V1"_s, u"Obec "_s}));
 }

@@ -501,7 +501,7 @@ bool COsobyForm::HasNamesake() const
     filter = SqlAnd(filter, names(QStringLiteral("Osoby.Jmeno"), record.m_strJmeno));
     if (GetState() != kNew && ZyrIsSetKey(record.m_nOsoby))
         filter = SqlAnd(filter, SqlKeyTerm(QStringLiteral("Osoby.nOsoby"), QLatin1StringView("<>"), record.m_nOsoby));
-    others.m_strFilter = filter;
+    others.SetFilter(filter);
     if (!others.Open())
         return false;
     const bool found = !others.IsEOF();

@@ -43,7 +43,7 @@ void OpenByKey(CZyrRecordset& rows, long key, const QString& openFailed, const Q
 // Opens the rows of the filter: false when the open was refused.
 bool OpenWhere(CZyrRecordset& rows, const QString& filter)
 {
-    rows.m_strFilter = filter;
+    rows.SetFilter(filter);
     return rows.Open();
 }
 

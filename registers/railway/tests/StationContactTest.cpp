@@ -21,7 +21,7 @@ TEST_P(StationContactTest, AStationsContactJoinsItsStationAndNoContactNamesAMiss
     contact.Initialize();
     contact.m_pInfraDopravny->SetUsed();
     contact.RemoveUnusedLookups();
-    contact.m_strFilter = u"Spoje.nInfraDopravny = 5"_s;
+    contact.SetFilter(u"Spoje.nInfraDopravny = 5"_s);
     ASSERT_TRUE(contact.Open() && !contact.IsEOF());
     EXPECT_EQ(contact.m_strKodSpoje, u"972111222"_s);
     EXPECT_EQ(static_cast<CRsInfraDopravny*>(contact.m_pInfraDopravny.get())->m_strNazDopravny, u"Praha hl.n."_s);

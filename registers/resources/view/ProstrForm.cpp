@@ -456,14 +456,14 @@ void CProstrForm::ParametersFromMemory()
         return;
     CRsProstrPar from(Record().GetDatabase());
     from.InitializeWithoutLookups();
-    from.m_strFilter = QStringLiteral("nProstr = ") + QString::number(source);
+    from.SetFilter(QStringLiteral("nProstr = ") + QString::number(source));
     if (!from.Open() || from.IsEOF()) {
         ZyrMessageBox(QStringLiteral("Pro prostředek v paměti nebyl nalezen žádný parametr !"));
         return;
     }
     CRsProstrPar to(Record().GetDatabase());
     to.InitializeWithoutLookups();
-    to.m_strFilter = QStringLiteral("1 = 0");
+    to.SetFilter(QStringLiteral("1 = 0"));
     int copied = 0;
     // Each row is saved alone: a refused row does not undo the rows before it.
     if (to.Open()) {

@@ -142,7 +142,7 @@ bool CProstrList::AcceptRecordset(CZyrRecordset* pSet)
     ResourcesUseLookup(items.m_pMJPom, QStringLiteral("MJPom"));
     ResourcesUseLookup(items.m_pMJMan, QStringLiteral("MJMan"));
     items.RemoveUnusedLookups();
-    items.m_strSort = QStringLiteral("Prostr.nUzlu, Typy.NazTypu, Prostr.NazProstr");
+    items.SetOrderBy(QStringLiteral("Prostr.nUzlu, Typy.NazTypu, Prostr.NazProstr"));
     CZyrDatabase* database = items.GetDatabase();
     switch (m_nOverviewKind) {
     case kOverviewParameters: {
@@ -151,7 +151,7 @@ bool CProstrList::AcceptRecordset(CZyrRecordset* pSet)
         parameters->Initialize();
         ResourcesUseLookup(parameters->m_pTypyPar, QStringLiteral("TypyPar"));
         parameters->RemoveUnusedLookups();
-        items.m_strSort = QStringLiteral("Prostr.nUzlu, Typy.NazTypu, Prostr.NazProstr, TypyPar.NazTypu");
+        items.SetOrderBy(QStringLiteral("Prostr.nUzlu, Typy.NazTypu, Prostr.NazProstr, TypyPar.NazTypu"));
         break;
     }
     case kOverviewSets: {
@@ -163,7 +163,7 @@ bool CProstrList::AcceptRecordset(CZyrRecordset* pSet)
         ResourcesUseLookup(elements->m_pProstr->m_pMJ, QStringLiteral("MJSoupr"));
         elements->m_pProstr->RemoveUnusedLookups();
         elements->RemoveUnusedLookups();
-        items.m_strSort = QStringLiteral("Prostr.nUzlu, Prostr.NazProstr, ProstrNiz.NazProstr");
+        items.SetOrderBy(QStringLiteral("Prostr.nUzlu, Prostr.NazProstr, ProstrNiz.NazProstr"));
         break;
     }
     case kOverviewPictures: {
@@ -172,7 +172,7 @@ bool CProstrList::AcceptRecordset(CZyrRecordset* pSet)
         pictures->Initialize();
         ResourcesUseLookup(pictures->m_pObr, QStringLiteral("ObrDalsi"));
         pictures->RemoveUnusedLookups();
-        items.m_strSort = QStringLiteral("Prostr.nUzlu, Prostr.NazProstr, ProstrObr.PorProstrObr");
+        items.SetOrderBy(QStringLiteral("Prostr.nUzlu, Prostr.NazProstr, ProstrObr.PorProstrObr"));
         break;
     }
     case kOverviewNames:
@@ -181,7 +181,7 @@ bool CProstrList::AcceptRecordset(CZyrRecordset* pSet)
         items.SetSelectPrefix(QStringLiteral("DISTINCT"));
         items.SetSelectListOnly(true);
         items.DisableKeyOrder();
-        items.m_strSort = QStringLiteral("Prostr.NazProstr, MJ.IdeMJ");
+        items.SetOrderBy(QStringLiteral("Prostr.NazProstr, MJ.IdeMJ"));
         break;
     default:
         break;
@@ -246,8 +246,8 @@ bool CProstrList::CanOpenDetail()
 QString CProstrList::NamesRowFilter() const
 {
     QString filter = QLatin1Char('(') + SqlTextTerm(kName, GetSelectedColumnValue(kName)) + QLatin1Char(')');
-    if (m_pSet && !m_pSet->m_strFilter.isEmpty())
-        filter += QStringLiteral(" AND (") + m_pSet->m_strFilter + QLatin1Char(')');
+    if (m_pSet && !m_pSet->GetFilter().isEmpty())
+        filter += QStringLiteral(" AND (") + m_pSet->GetFilter() + QLatin1Char(')');
     return filter + QStringLiteral(" AND (") + SqlTextTerm(kUnit, GetSelectedColumnValue(kUnit)) + QLatin1Char(')');
 }
 

@@ -26,7 +26,7 @@ bool CProstrObrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
     pictures.Initialize();
     pictures.m_pObr->SetUsed();
     pictures.RemoveUnusedLookups();
-    pictures.m_strSort = QStringLiteral("ProstrObr.nProstr, ProstrObr.PorProstrObr");
+    pictures.SetOrderBy(QStringLiteral("ProstrObr.nProstr, ProstrObr.PorProstrObr"));
     return true;
 }
 

@@ -27,7 +27,7 @@ bool CProstrParList::AcceptRecordset(CZyrRecordset* pSet)
     parameters.Initialize();
     parameters.m_pTypyPar->SetUsed();
     parameters.RemoveUnusedLookups();
-    parameters.m_strSort = QStringLiteral("ProstrPar.nProstr, NazTypu");
+    parameters.SetOrderBy(QStringLiteral("ProstrPar.nProstr, NazTypu"));
     return true;
 }
 

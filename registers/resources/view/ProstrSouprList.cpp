@@ -34,7 +34,7 @@ bool CProstrSouprList::AcceptRecordset(CZyrRecordset* pSet)
     elements.m_pProstr->RemoveUnusedLookups();
     elements.m_pProstrVys->RemoveUnusedLookups();
     elements.RemoveUnusedLookups();
-    elements.m_strSort = QStringLiteral("Prostr.nUzlu, ProstrVys.NazProstr, Prostr.NazProstr");
+    elements.SetOrderBy(QStringLiteral("Prostr.nUzlu, ProstrVys.NazProstr, Prostr.NazProstr"));
     return true;
 }
 

@@ -26,7 +26,7 @@ bool CZdrojeObrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
     pictures.Initialize();
     pictures.m_pObr->SetUsed();
     pictures.RemoveUnusedLookups();
-    pictures.m_strSort = QStringLiteral("AnZdrojeStru.nAnZdroje, AnZdrojeStru.PorAnZdrojeStru");
+    pictures.SetOrderBy(QStringLiteral("AnZdrojeStru.nAnZdroje, AnZdrojeStru.PorAnZdrojeStru"));
     return true;
 }
 

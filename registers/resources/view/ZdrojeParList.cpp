@@ -27,7 +27,7 @@ bool CZdrojeParList::AcceptRecordset(CZyrRecordset* pSet)
     parameters.Initialize();
     parameters.m_pTypyPar->SetUsed();
     parameters.RemoveUnusedLookups();
-    parameters.m_strSort = QStringLiteral("AnZdrojePar.nAnZdroje, NazTypu");
+    parameters.SetOrderBy(QStringLiteral("AnZdrojePar.nAnZdroje, NazTypu"));
     return true;
 }
 

@@ -58,7 +58,7 @@ bool CNazPozProstrEd::CanCommit()
     items.m_pProstr->m_pTypy->SetUsed();
     items.m_pProstr->m_pMJ->SetUsed();
     items.SetMultiFetch(10, QStringLiteral("IdeAnZdroje,NazTypu,Typy.nTypu,NazProstr,IdeMJ"));
-    items.m_strFilter = sameName(items.GetSourceName());
+    items.SetFilter(sameName(items.GetSourceName()));
     bool copied = false;
     if (items.Open()) {
         const QString ident =
@@ -74,7 +74,7 @@ bool CNazPozProstrEd::CanCommit()
         catalogue.m_pTypy->SetUsed();
         catalogue.m_pMJ->SetUsed();
         catalogue.SetMultiFetch(10, QStringLiteral("NazTypu,Typy.nTypu,NazProstr,IdeMJ"));
-        catalogue.m_strFilter = sameName(catalogue.GetSourceName());
+        catalogue.SetFilter(sameName(catalogue.GetSourceName()));
         if (catalogue.Open()) {
             copied = copyMeans(catalogue);
             catalogue.Close();

@@ -158,20 +158,20 @@ bool CZdrojeProstrList::AcceptRecordset(CZyrRecordset* pSet)
                 means.AddFilter(QLatin1String(term) + QString::number(key));
         }
     }
-    means.m_strSort = QStringLiteral("AnZdroje.nUzlu, NazProstr, IdeSkupiny, Org.NazOrg, NazOrgStrukt");
+    means.SetOrderBy(QStringLiteral("AnZdroje.nUzlu, NazProstr, IdeSkupiny, Org.NazOrg, NazOrgStrukt"));
     if (m_nOverviewKind == kOverviewParameters) {
         auto* parameters = means.AddDetail(QStringLiteral("nAnZdroje"), QStringLiteral("AnZdroje_nAnZdroje_Mf"),
                                            std::make_unique<CRsAnZdrojePar>(means.GetDatabase()));
         parameters->Initialize();
         ResourcesUseLookup(parameters->m_pTypyPar, QStringLiteral("TypyPar"));
-        means.m_strSort =
-            QStringLiteral("AnZdroje.nUzlu, Typy.NazTypu, NazProstr, TypyPar.NazTypu, IdeSkupiny, Org.NazOrg");
+        means.SetOrderBy(
+            QStringLiteral("AnZdroje.nUzlu, Typy.NazTypu, NazProstr, TypyPar.NazTypu, IdeSkupiny, Org.NazOrg"));
     }
     // A sum overview selects only its groups and sums: no key, grouped and sorted by its texts.
     if (const SZdrojeProstrSum* sum = FindZdrojeProstrSum(m_nOverviewKind)) {
         means.SetSelectListOnly(true);
         means.SetGroupBy(QLatin1String(sum->groupBy));
-        means.m_strSort = QLatin1String(sum->sort);
+        means.SetOrderBy(QLatin1String(sum->sort));
     }
     if (GetExtraColumnsFlag())
         means.UseSmluvniUrovne();
@@ -390,7 +390,7 @@ void CZdrojeProstrList::OpenDetail()
     CQelParamCreate request;
     request.m_pCallerFrame = GetParentFrame();
     request.m_strFilter =
-        ZdrojeProstrSumCondition(*sum, GetSelectedColumnValue(QLatin1String(sum->drillDown)), m_pSet->m_strFilter,
+        ZdrojeProstrSumCondition(*sum, GetSelectedColumnValue(QLatin1String(sum->drillDown)), m_pSet->GetFilter(),
                                  GetSelectedColumnValue(QStringLiteral("MJ.IdeMJ")));
     request.m_bSearchResult = IsAllNodes();
     OpenDocument(kTplEvidUctList, &request);

@@ -66,7 +66,7 @@ bool CZdrojeProstrObmenyParList::AcceptRecordset(CZyrRecordset* pSet)
     if (!CZdrojeProstrOverviewList::AcceptRecordset(pSet))
         return false;
     auto& means = static_cast<CRsAnZdrojeProstr&>(*pSet);
-    means.m_strSort = QStringLiteral("NazAnZdroje, HodnParDat, AnZdrojePar.Pozn");
+    means.SetOrderBy(QStringLiteral("NazAnZdroje, HodnParDat, AnZdrojePar.Pozn"));
     auto* parameters = means.AddDetail(QStringLiteral("nAnZdroje"), QStringLiteral("AnZdroje_nAnZdroje_Mf"),
                                        std::make_unique<CRsAnZdrojePar>(means.GetDatabase()));
     parameters->Initialize();
@@ -104,7 +104,7 @@ bool CZdrojeProstrObmenyParSlList::AcceptRecordset(CZyrRecordset* pSet)
 {
     if (!dynamic_cast<CRsAnZdrojeProstrObmenyPar*>(pSet) || !CZdrojeProstrOverviewList::AcceptRecordset(pSet))
         return false;
-    static_cast<CRsAnZdrojeProstr&>(*pSet).m_strSort = QStringLiteral("NazAnZdroje");
+    static_cast<CRsAnZdrojeProstr&>(*pSet).SetOrderBy(QStringLiteral("NazAnZdroje"));
     return true;
 }
 

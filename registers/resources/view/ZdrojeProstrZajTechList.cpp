@@ -51,7 +51,7 @@ bool CZdrojeProstrZajTechList::AcceptRecordset(CZyrRecordset* pSet)
         ResourcesUseLookup(store->m_pBudovy, QStringLiteral("EvidBudovy"));
         ResourcesUseLookup(store->m_pBudovy->m_pOrg, QStringLiteral("Ochr"));
     }
-    vehicles->m_strSort = QStringLiteral("NazProstr");
+    vehicles->SetOrderBy(QStringLiteral("NazProstr"));
     // The search page's condition decides; the tree shows the items of interest in stock.
     if (GetContext().OverviewKind == kOverviewZajTech)
         vehicles->ClearZajTechFilter();

@@ -15,7 +15,7 @@ TEST_P(UnitRecordsetTest, TheReceiverUnitJoinsUnderItsOwnAliases)
     units.m_pOrg->SetUsed();
     units.m_pPracov->SetUsed();
     units.m_pOrgStruktVys->SetUsed();
-    units.m_strFilter = u"OrgStruktPrij.nOrgStruktVys IS NOT NULL"_s;
+    units.SetFilter(u"OrgStruktPrij.nOrgStruktVys IS NOT NULL"_s);
     units.SetSort(u"OrgStruktPrij.WbsOrgStrukt"_s);
     ASSERT_TRUE(units.Open());
     QStringList rows;

@@ -309,7 +309,7 @@ void CPracovForm::OnRecordShown()
         link.m_pPracovVys->SetUsed();
         link.m_pPracovVys->SetSourceName(QStringLiteral("Pracov"));
         link.m_pPracovVys->Initialize();
-        link.m_strFilter = QStringLiteral("PracovStru.nPracov = ") + QString::number(key);
+        link.SetFilter(QStringLiteral("PracovStru.nPracov = ") + QString::number(key));
         if (link.Open()) {
             if (!link.IsEOF())
                 managing = link.m_pPracovVys->m_strNazPracov;
@@ -334,10 +334,10 @@ long CPracovForm::FindManagingWorkplace(long nPracov) const
     CRsPracov& workplace = Record();
     CRsPracov found(workplace.GetDatabase());
     found.InitializeWithoutLookups();
-    found.m_strFilter = QStringLiteral("Pracov.nUzlu = ") + QString::number(workplace.GetOwnNode()) +
-                        QStringLiteral(" AND ") + SqlTextEquals(QStringLiteral("Pracov.NazPracov"), name);
+    found.SetFilter(QStringLiteral("Pracov.nUzlu = ") + QString::number(workplace.GetOwnNode()) +
+                    QStringLiteral(" AND ") + SqlTextEquals(QStringLiteral("Pracov.NazPracov"), name));
     if (nPracov)
-        found.m_strFilter += QStringLiteral(" AND Pracov.nPracov <> ") + QString::number(nPracov);
+        found.AddFilter(QStringLiteral("Pracov.nPracov <> ") + QString::number(nPracov));
     long managing = 0;
     if (found.Open()) {
         if (!found.IsEOF())
@@ -356,7 +356,7 @@ void CPracovForm::SaveManagingWorkplace()
     const long managing = FindManagingWorkplace(key);
     CRsPracovStru link(workplace.GetDatabase());
     link.InitializeWithoutLookups();
-    link.m_strFilter = QStringLiteral("PracovStru.nPracov = ") + QString::number(key);
+    link.SetFilter(QStringLiteral("PracovStru.nPracov = ") + QString::number(key));
     if (!link.Open())
         return;
     if (link.IsEOF()) {

@@ -230,8 +230,8 @@ long CIdeAnZdrojeProstrZukaEd::FindMeansKey()
     if (!resources)
         return kPseudoNullLong;
     resources->Initialize();
-    resources->m_strFilter = QelJoinConditions({CQelEdit::GetQueryCondition(), QStringLiteral("KodTypu = 1"),
-                                                QelParenthesised(QelEquals(QStringLiteral("IdeAnZdroje"), GetText()))});
+    resources->SetFilter(QelJoinConditions({CQelEdit::GetQueryCondition(), QStringLiteral("KodTypu = 1"),
+                                            QelParenthesised(QelEquals(QStringLiteral("IdeAnZdroje"), GetText()))}));
     if (!resources->Open())
         return kPseudoNullLong;
     const long* key = resources->IsEOF() ? nullptr : resources->GetKeyMember();
@@ -254,7 +254,7 @@ QString CIdeEvidUct2Ed::GetQueryCondition()
         return none;
     items->Initialize();
     const QString node = GetNodeCondition();
-    items->m_strFilter = QelJoinConditions({node, QelEquals(QStringLiteral("IdeAnZdroje"), ident)});
+    items->SetFilter(QelJoinConditions({node, QelEquals(QStringLiteral("IdeAnZdroje"), ident)}));
     if (!items->Open())
         return none;
     QString condition;

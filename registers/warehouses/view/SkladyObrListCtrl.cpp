@@ -25,7 +25,7 @@ bool CSkladyObrListCtrl::AcceptRecordset(CZyrRecordset* pSet)
     auto& pictures = static_cast<CRsSkladyObr&>(*pSet);
     pictures.Initialize();
     pictures.m_pObr->SetUsed();
-    pictures.m_strSort = QStringLiteral("SkladyObr.nSkladu, SkladyObr.PorSkladuObr");
+    pictures.SetOrderBy(QStringLiteral("SkladyObr.nSkladu, SkladyObr.PorSkladuObr"));
     return true;
 }
 

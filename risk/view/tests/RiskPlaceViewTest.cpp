@@ -77,7 +77,7 @@ protected:
         Db().ExecuteSQL(u"UPDATE Soub SET nUzlu = %1"_s.arg(m_nOwnNode));
         CRsSoub files;
         files.Initialize();
-        files.m_strFilter = u"nSoub IN (5, 6)"_s;
+        files.SetFilter(u"nSoub IN (5, 6)"_s);
         ASSERT_TRUE(files.Open());
         for (; !files.IsEOF(); files.MoveNext()) {
             files.Edit();

@@ -1179,14 +1179,14 @@ TEST_P(QelFieldControlTest, DateFieldsRefuseValuesOutsideTheRangeTheRecordHolds)
         auto task = std::make_unique<CRsAnHrany>(m_pDb);
         task->Initialize();
         task->m_pAnPrj->SetUsed();
-        task->m_strFilter = u"AnHrany.nAnHrany = %1"_s.arg(key);
+        task->SetFilter(u"AnHrany.nAnHrany = %1"_s.arg(key));
         EXPECT_TRUE(task->Open());
         return task;
     };
     std::unique_ptr<CRsAnHrany> task = openTask(1);
     std::unique_ptr<CRsAnHrany> undated = openTask(2);
     CRsEvidDokl document(m_pDb);
-    document.m_strFilter = u"nEvidDokl = 1"_s;
+    document.SetFilter(u"nEvidDokl = 1"_s);
     ASSERT_TRUE(document.Open());
     CRsOrg other(m_pDb);
     ASSERT_FALSE(task->IsEOF());
@@ -1315,7 +1315,7 @@ TEST_P(QelFieldControlTest, PersonFieldsShowTheNameAndTheSexClearsTheChildren)
     m_pDb->ExecuteSQL(u"INSERT INTO Osoby (nOsoby, TitulPred, Jmeno, Prijmeni, TitulZa, Pohlavi, PocetDeti) "
                       "VALUES (1, 'Ing.', 'Jan', 'O''Brien', 'Ph.D.', 1, '2')"_s);
     CRsOsoby persons(m_pDb);
-    persons.m_strFilter = u"nOsoby = 1"_s;
+    persons.SetFilter(u"nOsoby = 1"_s);
     ASSERT_TRUE(persons.Open());
     ASSERT_FALSE(persons.IsEOF());
     COsobyEd person;
@@ -1339,7 +1339,7 @@ TEST_P(QelFieldControlTest, PersonFieldsShowTheNameAndTheSexClearsTheChildren)
     EXPECT_EQ(ZyrUiString(sex->GetCaptionId()), u"Pohlaví"_s);
     for (const auto& [checked, children] :
          std::vector<std::pair<QAbstractButton*, QString>>{{other, u"2"_s}, {sex, QString()}}) {
-        persons.m_strFilter = u"nOsoby = 1"_s;
+        persons.SetFilter(u"nOsoby = 1"_s);
         ASSERT_TRUE(persons.Open());
         checked->setChecked(true);
         CDataExchange save(&form, true);

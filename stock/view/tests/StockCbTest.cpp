@@ -329,7 +329,7 @@ TEST_P(StockCbTest, TransferTargetGroupIsDefaultedOrKept)
 TEST_P(StockCbTest, GroupChangeOffersTheOtherGroupsOfTheAccountingGroup)
 {
     CRsEvidInventSkup current;
-    current.m_strFilter = u"EvidInventSkup.nEvidInventSkup = 1"_s;
+    current.SetFilter(u"EvidInventSkup.nEvidInventSkup = 1"_s);
     ASSERT_TRUE(current.Open() && !current.IsEOF());
     struct Case
     {
@@ -357,7 +357,7 @@ TEST_P(StockCbTest, GroupChangeOffersTheOtherGroupsOfTheAccountingGroup)
 TEST_P(StockCbTest, EventCombosListBySolutionKindAndSolver)
 {
     CRsRes solver;
-    solver.m_strFilter = u"Res.nRes = 1"_s;
+    solver.SetFilter(u"Res.nRes = 1"_s);
     ASSERT_TRUE(solver.Open() && !solver.IsEOF());
     struct Case
     {
@@ -625,7 +625,7 @@ TEST_P(StockCbTest, PartyCombosGiveTheDocumentTheirAddresses)
 TEST_P(StockCbTest, IconGivesItsPictureAndTypeChoiceRecomputesTheResource)
 {
     CRsMapObr icons;
-    icons.m_strFilter = u"MapObr.nMapObr IS NULL"_s;
+    icons.SetFilter(u"MapObr.nMapObr IS NULL"_s);
     ASSERT_TRUE(icons.Open());
     icons.AddNew();
     icons.m_nMapObr = 7;
@@ -688,7 +688,7 @@ TEST_P(StockCbTest, ResourcesOfOneKindKeepToTheirKind)
     EXPECT_EQ(idents(forces), QStringList({u"S-1"_s}));
     EXPECT_EQ(idents(means), QStringList({u"Z-1"_s, u"Z-2"_s}));
 
-    means.m_strFilter = u"AnZdroje.nAnZdroje IS NULL"_s;
+    means.SetFilter(u"AnZdroje.nAnZdroje IS NULL"_s);
     ASSERT_TRUE(means.Open());
     means.AddNew();
     means.m_nAnZdroje = 5;

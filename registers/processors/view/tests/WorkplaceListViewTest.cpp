@@ -147,7 +147,7 @@ TEST_P(WorkplaceListViewTest, AnOrganisationsListShowsEachWorkplaceOfItsUnitsOnc
     ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Column(list, u"Pracov.NazPracov"_s), (QStringList{u"Dílna"_s, u"Garáž"_s}));
     // Sorted by the address, the distinct rows still open.
-    list->GetRecordset()->m_strSort = u"Adresy.Misto, Adresy.PSC, Adresy.Ulice"_s;
+    list->GetRecordset()->SetOrderBy(u"Adresy.Misto, Adresy.PSC, Adresy.Ulice"_s);
     ASSERT_TRUE(list->Reload()) << m_boxes.m_texts.join(u'|').toStdString();
     EXPECT_EQ(Column(list, u"Pracov.NazPracov"_s), (QStringList{u"Dílna"_s, u"Garáž"_s}))
         << m_boxes.m_texts.join(u'|').toStdString();

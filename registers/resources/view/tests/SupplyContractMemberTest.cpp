@@ -48,7 +48,7 @@ TEST_P(PersonMemberTest, AContractNamedOnASupplyFormTakesItsPartiesAndType)
         need->Initialize();
         need->m_pSmlouvy->SetUsed();
         need->m_pZpr->SetUsed();
-        need->m_strFilter = u"Potreby.nPotreby = 1"_s;
+        need->SetFilter(u"Potreby.nPotreby = 1"_s);
         EXPECT_TRUE(need->Open() && !need->IsEOF());
         return std::unique_ptr<CZyrRecordset>(std::move(need));
     };
@@ -57,7 +57,7 @@ TEST_P(PersonMemberTest, AContractNamedOnASupplyFormTakesItsPartiesAndType)
         state->Initialize();
         state->m_pSmlouvy->SetUsed();
         state->m_pZpr->SetUsed();
-        state->m_strFilter = u"SluzbyStav.nSluzbyStav = 1"_s;
+        state->SetFilter(u"SluzbyStav.nSluzbyStav = 1"_s);
         EXPECT_TRUE(state->Open() && !state->IsEOF());
         return std::unique_ptr<CZyrRecordset>(std::move(state));
     };

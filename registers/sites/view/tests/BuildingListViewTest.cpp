@@ -119,7 +119,7 @@ TEST_P(BuildingListViewTest, AnOrganisationSeesTheBuildingsItProcessesOwnsOrUses
         ASSERT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_EQ(Rows(list, {"NazBudovy"}), c.names);
         // Sorted by the address text, whose columns stay unambiguous beside the organisation's addresses.
-        list->GetRecordset()->m_strSort = u"Adresy.Misto, Adresy.PSC, Adresy.Ulice"_s;
+        list->GetRecordset()->SetOrderBy(u"Adresy.Misto, Adresy.PSC, Adresy.Ulice"_s);
         ASSERT_TRUE(list->Reload()) << m_boxes.m_texts.join(u'|').toStdString();
         EXPECT_EQ(Rows(list, {"NazBudovy"}), c.names);
     }
