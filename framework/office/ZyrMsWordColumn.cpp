@@ -1,8 +1,8 @@
 #include "framework/office/ZyrMsWordColumn.h"
 
 #include "framework/data/ZyrRecordset.h"
-#include "framework/data/ZyrStrings.h"
 #include "framework/office/ZyrMsWord.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/NumberText.h"
 #include "framework/util/ZyrNumber.h"
 
@@ -12,7 +12,7 @@ CZyrMsWordColumn::CZyrMsWordColumn(const QString& field, const QString& header, 
 }
 
 CZyrMsWordColumn::CZyrMsWordColumn(const QString& field, int headerId, int width, int alignment)
-    : CZyrMsWordColumn(field, ZyrLoadString(headerId), width, alignment)
+    : CZyrMsWordColumn(field, ZyrUiString(headerId), width, alignment)
 {
 }
 

@@ -25,6 +25,13 @@ public:
         AddColumn(u"KodPolozky"_s, &m_strKodPolozky, 20);
         AddColumn(u"NazPolozky"_s, &m_strNazPolozky, 50);
         AddNumericColumn(u"MnoPolozky"_s, &m_strMnoPolozky, 10, 2);
+        AddVariable(u"varPopis"_s, &m_varPopis);
+    }
+
+    void OnRowChanged() override
+    {
+        if (IsMultiFetch())
+            m_varPopis = GetFieldTextByName(u"KodPolozky"_s) + u" – "_s + GetFieldTextByName(u"NazPolozky"_s);
     }
 
     long m_nPolozky = 0;
@@ -32,6 +39,7 @@ public:
     QString m_strKodPolozky;
     QString m_strNazPolozky;
     QString m_strMnoPolozky;
+    QString m_varPopis;
 };
 
 // A record of the fixture: code, name, quantity as SQL text ("NULL" for none).
@@ -192,6 +200,16 @@ TEST_P(ZyrMsWordTableTest, RecordsetsBecomeTablesOfTypedColumns)
          .expected = {{{Head(u"Č."_s, 1000, kFirst), Head(u"Kód"_s, 3000, kLast)},
                        {Data(u"1."_s, 1000, kFirst), Data(u"A"_s, 3000, kLast)},
                        {Data(u"2."_s, 1000, kFirst), Data(u"B"_s, 3000, kLast)}}}},
+        {.name = "the first record is written even when all its texts are empty",
+         .records = {{u""_s, u""_s}, {u""_s, u""_s}},
+         .build =
+             [&](CZyrMsWordTable& table, CZyrRecordset&) {
+                 table.SetSkipRepeatedRows();
+                 table.AddColumn(std::make_unique<CZyrMsWordColumnCnt>(u"Poradi"_s, u"Č."_s, 1000, 2));
+                 table.AddColumn(kod());
+             },
+         .expected = {{{Head(u"Č."_s, 1000, kFirst), Head(u"Kód"_s, 3000, kLast)},
+                       {Data(u"1"_s, 1000, kFirst), Data({}, 3000, kLast)}}}},
         {.name = "a repeat mark under an equal value of the row above, in a table of one column",
          .records = {{u"A"_s, u"x"_s}, {u"A"_s, u"y"_s}, {u"B"_s, u"z"_s}, {u"B"_s, u"z"_s}},
          .build = [&](CZyrMsWordTable& table, CZyrRecordset&) { table.AddColumn(kod())->SetRepeatMark(); },
@@ -314,6 +332,37 @@ TEST_P(ZyrMsWordTableTest, RecordsetsBecomeTablesOfTypedColumns)
         // The selection ends at the end of the document.
         EXPECT_EQ(model.m_active, CZyrDocModel(model).EndOfStory(model.m_active));
     }
+}
+
+// Computed columns and a column of another recordset leave the table's fetch list alone; the
+// other recordset gives its own current row.
+TEST_P(ZyrMsWordTableTest, ComputedAndOwnRecordsetColumnsReadWhereTheyBelong)
+{
+    Insert({{u"A"_s, u"x"_s}, {u"B"_s, u"y"_s}});
+    CRsPolozky other(&ZyrDb());
+    other.InitializeWithoutLookups();
+    other.SetMultiFetch(10, u"NazPolozky"_s);
+    other.m_strFilter = u"nPolozky = 2"_s;
+    ASSERT_TRUE(other.Open());
+    COfficeTestWord t;
+    std::unique_ptr<CZyrRecordset> recordset = Recordset();
+    CZyrRecordset& rs = *recordset;
+    rs.AddFetchColumn(u"NazPolozky"_s, true); // what the computed column is made of
+    CZyrMsWordTable table(t.word, std::move(recordset));
+    table.AddColumn(std::make_unique<CZyrMsWordColumn>(u"KodPolozky"_s, u"Kód"_s, 2000, 0));
+    table.AddColumn(std::make_unique<CZyrMsWordColumnVar>(u"varPopis"_s, u"Popis"_s, 3000, 0));
+    table.AddColumn(std::make_unique<CZyrMsWordColumn>(&other, u"NazPolozky"_s, kCapJmeno, 2000, 0));
+    ASSERT_TRUE(table.Export());
+    EXPECT_EQ(rs.GetFetchColumns(), u"NazPolozky,KodPolozky"_s);
+    EXPECT_EQ(other.GetFetchColumns(), u"NazPolozky"_s);
+    const CTablesView view = TablesView(t.word.GetActiveDocument().model);
+    ASSERT_EQ(view.size(), 1u);
+    QStringList texts;
+    for (const QStringList& row : view.front())
+        for (const QString& cell : row)
+            texts << cell.section(u" @"_s, 0, 0);
+    EXPECT_EQ(texts,
+              QStringList({u"Kód"_s, u"Popis"_s, u"Jméno"_s, u"A"_s, u"A – x"_s, u"y"_s, u"B"_s, u"B – y"_s, u"y"_s}));
 }
 
 TEST_P(ZyrMsWordTableTest, WithoutColumnsOrAnOpenRecordsetNothingIsStarted)
