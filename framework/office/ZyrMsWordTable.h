@@ -85,7 +85,8 @@ private:
     bool m_bSkipRepeatedRows = false;
     // The font at the selection when the export began.
     CZyrDocCharFormat m_baseFormat;
-    // The table being written: its block, and its first row (a table may grow one above it).
+    // The table being written: its block, and its first row (the new rows may continue a table
+    // right above the selection).
     CZyrDocPosition m_tableAt;
     int m_nFirstRow = 0;
 };
