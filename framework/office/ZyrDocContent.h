@@ -103,13 +103,28 @@ struct CZyrDocParagraph
     int Insert(int offset, CZyrDocInline item);
 };
 
-// Line width of one cell border in eighths of a point: nullopt takes the table's, 0 no line.
+// Line width of one cell border in eighths of a point: nullopt takes the table's, 0 no line; a
+// double edge is drawn as two lines.
 struct CZyrDocBorders
 {
     std::optional<int> nLeft{};
     std::optional<int> nRight{};
     std::optional<int> nTop{};
     std::optional<int> nBottom{};
+    bool bDoubleLeft = false;
+    bool bDoubleRight = false;
+    bool bDoubleTop = false;
+    bool bDoubleBottom = false;
+};
+
+// How a cell takes part in a merge of cells of one column over rows.
+enum class EZyrVerticalMerge
+{
+    None,
+    // The top cell: it holds the text of the merged cells.
+    First,
+    // A cell merged into the one above it.
+    Continued,
 };
 
 struct CZyrDocCell
@@ -120,6 +135,9 @@ struct CZyrDocCell
     int nVerticalAlign = 0;
     // Shading in percent (10 for the light grey the writers use), 0 none.
     int nShading = 0;
+    // Background colour index of the office program's colour table, 0 none.
+    int nBackgroundColorIndex = 0;
+    EZyrVerticalMerge eVerticalMerge = EZyrVerticalMerge::None;
     std::vector<CZyrDocParagraph> paragraphs{CZyrDocParagraph{}};
 };
 
@@ -129,6 +147,8 @@ struct CZyrDocRow
     // Height "at least", 0 automatic.
     double dHeight = 0;
     bool bAllowBreak = true;
+    // A heading row, repeated at the top of every page the table goes on to.
+    bool bHeading = false;
 };
 
 struct CZyrDocTable

@@ -13,8 +13,11 @@ CZyrDocCell ZyrDocEmptyCopy(const CZyrDocCell& cell)
 CZyrDocRow ZyrDocEmptyCopy(const CZyrDocRow& row)
 {
     CZyrDocRow copy = row;
-    for (CZyrDocCell& cell : copy.cells)
+    for (CZyrDocCell& cell : copy.cells) {
         cell = ZyrDocEmptyCopy(cell);
+        // A merge over rows does not run on into a new row.
+        cell.eVerticalMerge = EZyrVerticalMerge::None;
+    }
     return copy;
 }
 
@@ -78,55 +81,82 @@ bool Selected(const std::vector<CZyrDocCellRef>& cells, int row, int cell)
 
 } // namespace
 
-void ZyrDocSetBorder(CZyrDocTable& table, const std::vector<CZyrDocCellRef>& cells, EZyrBorder edge, int eighths)
+namespace {
+
+// One edge of a cell's borders.
+void SetEdge(CZyrDocBorders& borders, EZyrBorder edge, int eighths, bool doubleLine)
+{
+    switch (edge) {
+    case EZyrBorder::Left:
+        borders.nLeft = eighths;
+        borders.bDoubleLeft = doubleLine;
+        break;
+    case EZyrBorder::Right:
+        borders.nRight = eighths;
+        borders.bDoubleRight = doubleLine;
+        break;
+    case EZyrBorder::Top:
+        borders.nTop = eighths;
+        borders.bDoubleTop = doubleLine;
+        break;
+    default:
+        borders.nBottom = eighths;
+        borders.bDoubleBottom = doubleLine;
+        break;
+    }
+}
+
+} // namespace
+
+void ZyrDocSetBorder(CZyrDocTable& table, const std::vector<CZyrDocCellRef>& cells, EZyrBorder edge, int eighths,
+                     bool doubleLine)
 {
     const int rows = static_cast<int>(table.rows.size());
     for (const CZyrDocCellRef& ref : cells) {
         CZyrDocRow& row = table.rows[ref.nRow];
         CZyrDocCell& cell = row.cells[ref.nCell];
         const int count = static_cast<int>(row.cells.size());
+        auto set = [&](CZyrDocCell& target, EZyrBorder side) { SetEdge(target.borders, side, eighths, doubleLine); };
         // The rows above or below: their overlapping cells share the edge.
-        auto vertical = [&](int other, std::optional<int> CZyrDocBorders::*own,
-                            std::optional<int> CZyrDocBorders::*theirs, bool onlySelected) {
+        auto vertical = [&](int other, EZyrBorder own, EZyrBorder theirs, bool onlySelected) {
             if (other < 0 || other >= rows) {
                 if (!onlySelected)
-                    cell.borders.*own = eighths;
-                return false;
+                    set(cell, own);
+                return;
             }
             bool any = false;
             for (int c = 0; c < static_cast<int>(table.rows[other].cells.size()); ++c)
                 if (Overlap(row, ref.nCell, table.rows[other], c) && (!onlySelected || Selected(cells, other, c))) {
-                    table.rows[other].cells[c].borders.*theirs = eighths;
+                    set(table.rows[other].cells[c], theirs);
                     any = true;
                 }
             if (any || !onlySelected)
-                cell.borders.*own = eighths;
-            return any;
+                set(cell, own);
         };
         switch (edge) {
         case EZyrBorder::Left:
-            cell.borders.nLeft = eighths;
+            set(cell, EZyrBorder::Left);
             if (ref.nCell > 0)
-                row.cells[ref.nCell - 1].borders.nRight = eighths;
+                set(row.cells[ref.nCell - 1], EZyrBorder::Right);
             break;
         case EZyrBorder::Right:
-            cell.borders.nRight = eighths;
+            set(cell, EZyrBorder::Right);
             if (ref.nCell + 1 < count)
-                row.cells[ref.nCell + 1].borders.nLeft = eighths;
+                set(row.cells[ref.nCell + 1], EZyrBorder::Left);
             break;
         case EZyrBorder::Top:
-            vertical(ref.nRow - 1, &CZyrDocBorders::nTop, &CZyrDocBorders::nBottom, false);
+            vertical(ref.nRow - 1, EZyrBorder::Top, EZyrBorder::Bottom, false);
             break;
         case EZyrBorder::Bottom:
-            vertical(ref.nRow + 1, &CZyrDocBorders::nBottom, &CZyrDocBorders::nTop, false);
+            vertical(ref.nRow + 1, EZyrBorder::Bottom, EZyrBorder::Top, false);
             break;
         case EZyrBorder::InsideHorizontal:
-            vertical(ref.nRow + 1, &CZyrDocBorders::nBottom, &CZyrDocBorders::nTop, true);
+            vertical(ref.nRow + 1, EZyrBorder::Bottom, EZyrBorder::Top, true);
             break;
         case EZyrBorder::InsideVertical:
             if (ref.nCell + 1 < count && Selected(cells, ref.nRow, ref.nCell + 1)) {
-                cell.borders.nRight = eighths;
-                row.cells[ref.nCell + 1].borders.nLeft = eighths;
+                set(cell, EZyrBorder::Right);
+                set(row.cells[ref.nCell + 1], EZyrBorder::Left);
             }
             break;
         }
@@ -156,6 +186,7 @@ bool ZyrDocMergeCells(CZyrDocTable& table, const std::vector<CZyrDocCellRef>& ce
     if (merged.paragraphs.empty())
         merged.paragraphs = ZyrDocEmptyCopy(rowCells[first]).paragraphs;
     merged.borders.nRight = rowCells[cells.back().nCell].borders.nRight;
+    merged.borders.bDoubleRight = rowCells[cells.back().nCell].borders.bDoubleRight;
     rowCells.erase(rowCells.begin() + first + 1, rowCells.begin() + cells.back().nCell + 1);
     rowCells[first] = merged;
     return true;
@@ -168,5 +199,6 @@ void ZyrDocSplitCell(CZyrDocTable& table, const CZyrDocCellRef& ref, int columns
     cell.dWidth /= columns;
     CZyrDocCell empty = ZyrDocEmptyCopy(cell);
     empty.borders.nLeft = cell.borders.nRight;
+    empty.borders.bDoubleLeft = cell.borders.bDoubleRight;
     cells.insert(cells.begin() + ref.nCell + 1, columns - 1, empty);
 }

@@ -22,7 +22,8 @@ CZyrDocRow ZyrDocEmptyCopy(const CZyrDocRow& row);
 // A one-cell table at the caret (rules of InsertTable); the caret ends in the new cell.
 void ZyrDocInsertTable(CZyrDocModel& document, double textWidth);
 // Sets the edge of the cells, and the same edge of each neighbour that shares it.
-void ZyrDocSetBorder(CZyrDocTable& table, const std::vector<CZyrDocCellRef>& cells, EZyrBorder edge, int eighths);
+void ZyrDocSetBorder(CZyrDocTable& table, const std::vector<CZyrDocCellRef>& cells, EZyrBorder edge, int eighths,
+                     bool doubleLine = false);
 // One cell in place of the row range; false when the cells are not one row range.
 bool ZyrDocMergeCells(CZyrDocTable& table, const std::vector<CZyrDocCellRef>& cells);
 // The cell cut into equal columns, its text in the first.

@@ -444,6 +444,8 @@ private:
         return table;
     }
 
+    static bool IsDoubleBorder(const QXmlStreamReader& x) { return Attribute(x, "w:val") == QLatin1String("double"); }
+
     static int BorderOf(const QXmlStreamReader& x)
     {
         const QString value = Attribute(x, "w:val");
@@ -464,6 +466,8 @@ private:
                         row.dHeight = TwipsAttribute(x, "w:val");
                     else if (x.qualifiedName() == u"w:cantSplit")
                         row.bAllowBreak = !IsOn(x);
+                    else if (x.qualifiedName() == u"w:tblHeader")
+                        row.bHeading = IsOn(x);
                     x.skipCurrentElement();
                 }
             } else if (name == u"w:tc") {
@@ -492,21 +496,32 @@ private:
                         span = std::clamp(Attribute(x, "w:val").toInt(), 1, 64);
                     } else if (property == u"w:vAlign") {
                         cell.nVerticalAlign = Attribute(x, "w:val") == QLatin1String("center") ? 1 : 0;
+                    } else if (property == u"w:vMerge") {
+                        cell.eVerticalMerge = Attribute(x, "w:val") == QLatin1String("restart")
+                                                  ? EZyrVerticalMerge::First
+                                                  : EZyrVerticalMerge::Continued;
                     } else if (property == u"w:shd") {
                         const QString value = Attribute(x, "w:val");
                         if (value.startsWith(QLatin1String("pct")))
                             cell.nShading = value.mid(3).toInt();
+                        cell.nBackgroundColorIndex = ZyrOfficeXml::IndexOfColor(Attribute(x, "w:fill"));
                     } else if (property == u"w:tcBorders") {
                         while (x.readNextStartElement()) {
                             const QStringView side = x.qualifiedName();
-                            if (side == u"w:top")
-                                cell.borders.nTop = BorderOf(x);
-                            else if (side == u"w:bottom")
-                                cell.borders.nBottom = BorderOf(x);
-                            else if (side == u"w:left" || side == u"w:start")
-                                cell.borders.nLeft = BorderOf(x);
-                            else if (side == u"w:right" || side == u"w:end")
-                                cell.borders.nRight = BorderOf(x);
+                            CZyrDocBorders& b = cell.borders;
+                            if (side == u"w:top") {
+                                b.nTop = BorderOf(x);
+                                b.bDoubleTop = IsDoubleBorder(x);
+                            } else if (side == u"w:bottom") {
+                                b.nBottom = BorderOf(x);
+                                b.bDoubleBottom = IsDoubleBorder(x);
+                            } else if (side == u"w:left" || side == u"w:start") {
+                                b.nLeft = BorderOf(x);
+                                b.bDoubleLeft = IsDoubleBorder(x);
+                            } else if (side == u"w:right" || side == u"w:end") {
+                                b.nRight = BorderOf(x);
+                                b.bDoubleRight = IsDoubleBorder(x);
+                            }
                             x.skipCurrentElement();
                         }
                         continue;

@@ -310,10 +310,12 @@ public:
         x.writeEndElement(); // r
     }
 
-    void WriteBorder(const char* name, int eighths)
+    void WriteBorder(const char* name, int eighths, bool doubleLine = false)
     {
         m_xml.writeEmptyElement(QLatin1String(name));
-        m_xml.writeAttribute(QStringLiteral("w:val"), eighths > 0 ? QStringLiteral("single") : QStringLiteral("nil"));
+        m_xml.writeAttribute(QStringLiteral("w:val"), eighths <= 0 ? QStringLiteral("nil")
+                                                      : doubleLine ? QStringLiteral("double")
+                                                                   : QStringLiteral("single"));
         if (eighths > 0) {
             m_xml.writeAttribute(QStringLiteral("w:sz"), QString::number(eighths));
             m_xml.writeAttribute(QStringLiteral("w:space"), QStringLiteral("0"));
@@ -357,6 +359,8 @@ public:
             m_xml.writeStartElement(QStringLiteral("w:trPr"));
             if (!row.bAllowBreak)
                 m_xml.writeEmptyElement(QStringLiteral("w:cantSplit"));
+            if (row.bHeading)
+                m_xml.writeEmptyElement(QStringLiteral("w:tblHeader"));
             if (row.dHeight > 0) {
                 m_xml.writeEmptyElement(QStringLiteral("w:trHeight"));
                 m_xml.writeAttribute(QStringLiteral("w:val"), Twips(row.dHeight));
@@ -386,24 +390,32 @@ public:
             m_xml.writeEmptyElement(QStringLiteral("w:gridSpan"));
             m_xml.writeAttribute(QStringLiteral("w:val"), QString::number(span));
         }
+        if (cell.eVerticalMerge != EZyrVerticalMerge::None) {
+            m_xml.writeEmptyElement(QStringLiteral("w:vMerge"));
+            if (cell.eVerticalMerge == EZyrVerticalMerge::First)
+                m_xml.writeAttribute(QStringLiteral("w:val"), QStringLiteral("restart"));
+        }
         const CZyrDocBorders& b = cell.borders;
         if (b.nTop || b.nLeft || b.nBottom || b.nRight) {
             m_xml.writeStartElement(QStringLiteral("w:tcBorders"));
             if (b.nTop)
-                WriteBorder("w:top", *b.nTop);
+                WriteBorder("w:top", *b.nTop, b.bDoubleTop);
             if (b.nLeft)
-                WriteBorder("w:left", *b.nLeft);
+                WriteBorder("w:left", *b.nLeft, b.bDoubleLeft);
             if (b.nBottom)
-                WriteBorder("w:bottom", *b.nBottom);
+                WriteBorder("w:bottom", *b.nBottom, b.bDoubleBottom);
             if (b.nRight)
-                WriteBorder("w:right", *b.nRight);
+                WriteBorder("w:right", *b.nRight, b.bDoubleRight);
             m_xml.writeEndElement();
         }
-        if (cell.nShading > 0) {
+        const QString fill = ZyrOfficeXml::ColorOfIndex(cell.nBackgroundColorIndex);
+        if (cell.nShading > 0 || !fill.isEmpty()) {
             m_xml.writeEmptyElement(QStringLiteral("w:shd"));
-            m_xml.writeAttribute(QStringLiteral("w:val"), QStringLiteral("pct") + QString::number(cell.nShading));
+            m_xml.writeAttribute(QStringLiteral("w:val"), cell.nShading > 0
+                                                              ? QStringLiteral("pct") + QString::number(cell.nShading)
+                                                              : QStringLiteral("clear"));
             m_xml.writeAttribute(QStringLiteral("w:color"), QStringLiteral("auto"));
-            m_xml.writeAttribute(QStringLiteral("w:fill"), QStringLiteral("auto"));
+            m_xml.writeAttribute(QStringLiteral("w:fill"), fill.isEmpty() ? QStringLiteral("auto") : fill);
         }
         if (cell.nVerticalAlign == 1) {
             m_xml.writeEmptyElement(QStringLiteral("w:vAlign"));

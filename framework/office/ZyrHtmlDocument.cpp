@@ -1,5 +1,6 @@
 #include "framework/office/ZyrHtmlDocument.h"
 
+#include "framework/office/ZyrDocSelection.h"
 #include "framework/office/ZyrDocStyles.h"
 #include "framework/office/ZyrDocxReader.h"
 #include "framework/office/ZyrDocxWriter.h"
@@ -189,13 +190,33 @@ private:
             m_xml.writeAttribute(QStringLiteral("style"), QStringLiteral("border: 1px solid black"));
     }
 
+    // The rows that a cell merged over rows covers: its own and the continuing ones below it.
+    static int RowSpan(const CZyrDocTable& table, std::size_t row, int cell)
+    {
+        const double left = ZyrDocCellLeft(table.rows[row], cell);
+        int span = 1;
+        for (std::size_t below = row + 1; below < table.rows.size(); ++below, ++span) {
+            const CZyrDocRow& next = table.rows[below];
+            if (next.cells.empty() ||
+                next.cells[ZyrDocCellHolding(next, left)].eVerticalMerge != EZyrVerticalMerge::Continued)
+                break;
+        }
+        return span;
+    }
+
     void WriteTable(const CZyrDocTable& table)
     {
         m_xml.writeStartElement(QStringLiteral("table"));
-        for (const CZyrDocRow& row : table.rows) {
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            const CZyrDocRow& row = table.rows[r];
             m_xml.writeStartElement(QStringLiteral("tr"));
-            for (const CZyrDocCell& cell : row.cells) {
+            for (int c = 0; c < static_cast<int>(row.cells.size()); ++c) {
+                const CZyrDocCell& cell = row.cells[c];
+                if (cell.eVerticalMerge == EZyrVerticalMerge::Continued)
+                    continue;
                 m_xml.writeStartElement(QStringLiteral("td"));
+                if (cell.eVerticalMerge == EZyrVerticalMerge::First)
+                    m_xml.writeAttribute(QStringLiteral("rowspan"), QString::number(RowSpan(table, r, c)));
                 m_xml.writeAttribute(QStringLiteral("style"),
                                      QStringLiteral("width: %1pt").arg(cell.dWidth, 0, 'f', 1));
                 for (const CZyrDocParagraph& paragraph : cell.paragraphs)

@@ -209,6 +209,9 @@ public:
     // One cell of the given width: a paragraph with text is split at the caret; an empty paragraph
     // right after a table gets the cell as a new row of that table.
     void InsertTable(double cellWidth, double leftIndent);
+    // A row of equal cells across the text width, under the rules of InsertTable; the caret ends
+    // in its first cell.
+    void AddTable(int columns);
     // A copy of the selected row above it (below the last row from the paragraph after a table).
     void InsertTableRow();
     // A copy of the selected column left of it (at the end of a row: at the right end).
@@ -247,9 +250,17 @@ public:
     void SetInsideHorizontalBorder075();
     void SetInsideHorizontalBorder150();
     void SetInsideVerticalBorder075();
+    // Double 0.75 pt left, right, top and bottom edges on the selected cells.
+    void SetDoubleBoxBorder();
     // Shading of the selected cells.
     void SetShading10();
     void ClearShading();
+    // The background colour index of the selected cells (8 white, 0 none).
+    void SetCellsShadingColor(int colorIndex);
+    // The selected paragraphs without indents and spacing, single-spaced and left-aligned.
+    void ResetParagraphFormat();
+    // The same, then one cell to the right (which appends a row from a table's last cell).
+    void ResetParagraphSpacing();
 
     // ---- Information: 10 line number, 12 inside a table, 13 row, 16 column.
     int GetInformation(int type);
@@ -299,6 +310,8 @@ private:
     void SetCellBorder(EZyrBorder edge, int eighths);
     void SetCellBorders(int eighths);
     void SetCellWidths(CZyrDocModel& model, double points, bool nextAbsorbs);
+    // A one-cell table at the caret, raising in a table cell; the text width.
+    double InsertTableAtCaret(CZyrDocModel& model);
     void Log(const QString& text) const;
     CZyrDocPageSetup& PageAtSelection();
     // The template's document: the program's file, a converted Word 97 one, or the built-in one.

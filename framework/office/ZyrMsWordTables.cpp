@@ -105,16 +105,32 @@ void CZyrMsWord::MoveRightCells(EZyrExtend, int count)
     SelectCell(model, TableBlock(model.m_active), at.nRow, at.nCell);
 }
 
-void CZyrMsWord::InsertTable(double cellWidth, double leftIndent)
+double CZyrMsWord::InsertTableAtCaret(CZyrDocModel& model)
 {
-    CZyrDocModel& model = EditDocument();
     if (model.m_active.nRow >= 0)
         throw CZyrComError(kZyrErrorFail, QStringLiteral("Tabulku nelze vložit do buňky tabulky."));
     const CZyrDocPageSetup& page = model.SectionAt(model.m_active).page;
-    ZyrDocInsertTable(model, page.dWidth - page.dLeft - page.dRight);
+    const double textWidth = page.dWidth - page.dLeft - page.dRight;
+    ZyrDocInsertTable(model, textWidth);
+    return textWidth;
+}
+
+void CZyrMsWord::InsertTable(double cellWidth, double leftIndent)
+{
+    CZyrDocModel& model = EditDocument();
+    InsertTableAtCaret(model);
     if (leftIndent != 0)
         ZyrDocTableAt(model, model.m_active).dLeftIndent = CentimetersToPoints(leftIndent);
     SetCellWidths(model, CentimetersToPoints(cellWidth), false);
+}
+
+void CZyrMsWord::AddTable(int columns)
+{
+    CZyrDocModel& model = EditDocument();
+    const double textWidth = InsertTableAtCaret(model);
+    std::vector<CZyrDocCell>& cells = ZyrDocTableAt(model, model.m_active).rows[model.m_active.nRow].cells;
+    cells.front().dWidth = textWidth / std::max(1, columns);
+    cells.resize(std::max(1, columns), cells.front());
 }
 
 void CZyrMsWord::InsertTableRow()
@@ -363,4 +379,36 @@ void CZyrMsWord::SetShading10()
 void CZyrMsWord::ClearShading()
 {
     ChangeCells(EditDocument(), [](CZyrDocCell& cell) { cell.nShading = 0; });
+}
+
+void CZyrMsWord::SetDoubleBoxBorder()
+{
+    CZyrDocModel& model = EditDocument();
+    const std::vector<CZyrDocCellRef> cells = SelectedCells(model);
+    for (const EZyrBorder edge : {EZyrBorder::Left, EZyrBorder::Right, EZyrBorder::Top, EZyrBorder::Bottom})
+        ZyrDocSetBorder(ZyrDocTableAt(model, model.m_active), cells, edge, 6, true);
+}
+
+void CZyrMsWord::SetCellsShadingColor(int colorIndex)
+{
+    ChangeCells(EditDocument(), [colorIndex](CZyrDocCell& cell) { cell.nBackgroundColorIndex = colorIndex; });
+}
+
+void CZyrMsWord::ResetParagraphFormat()
+{
+    CZyrDocModel& model = EditDocument();
+    for (const CZyrDocRange& range : ZyrDocSelectedRanges(model)) {
+        CZyrDocParaFormat& format = range.pParagraph->format;
+        format.dLeftIndent = 0;
+        format.dSpaceBefore = 0;
+        format.dSpaceAfter = 0;
+        format.nLineSpacingRule = 0;
+        format.nAlignment = 0;
+    }
+}
+
+void CZyrMsWord::ResetParagraphSpacing()
+{
+    ResetParagraphFormat();
+    MoveRightCells(EZyrExtend::Move, 1);
 }

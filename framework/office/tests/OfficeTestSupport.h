@@ -9,10 +9,13 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPointF>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 // The office object of a test: it starts, keeps its log lines and the paths handed over.
 struct COfficeTestWord
@@ -76,6 +79,19 @@ inline QStringList PdfPages(const QByteArray& pdf, const QString& folder, const 
     if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
         pages.removeLast();
     return pages;
+}
+
+// The top-left corner of every word of a PDF's bounding-box text (pdftotext -bbox), by the word.
+inline std::map<QString, QPointF> WordCorners(const QString& boxes)
+{
+    std::map<QString, QPointF> corners;
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]+)</word>"));
+    for (QRegularExpressionMatchIterator it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        corners[m.captured(3)] = QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return corners;
 }
 
 // Renders the pages of the PDF as PNG files named after the test into the folder that

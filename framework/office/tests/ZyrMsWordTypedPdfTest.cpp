@@ -1,26 +1,5 @@
 #include "OfficeTestSupport.h"
 
-#include <QPointF>
-#include <QRegularExpression>
-#include <map>
-
-namespace {
-
-// The top-left corner of every word of the PDF, by the word.
-std::map<QString, QPointF> WordCorners(const QString& boxes)
-{
-    std::map<QString, QPointF> corners;
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]+)</word>"));
-    for (QRegularExpressionMatchIterator it = word.globalMatch(boxes); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        corners[m.captured(3)] = QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
-    }
-    return corners;
-}
-
-} // namespace
-
 // A grid of name tags typed as the writers type it: two columns, five tags, the cells moved
 // through with cell moves that add the rows.
 TEST(ZyrMsWordTypedPdf, ATypedGridShowsAsTheModelHoldsIt)
