@@ -3,6 +3,7 @@
 #include "exchange/crypto/ZyrNstFile.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/export/tests/ExportFixture.h"
+#include "exchange/import/ZyrHeaderFile.h"
 #include "framework/platform/Cp1250.h"
 #include "framework/platform/OdbcStatement.h"
 #include "framework/util/ZyrProgressCallback.h"
@@ -356,6 +357,16 @@ TEST_P(ZyrXmlExportTargetTest, EnvelopeEncryptedAndSignedTargetsAreWholeAndCheck
                                     "-out", Path(u"Plain.xml"_s)});
     ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
     EXPECT_EQ(Read(u"Plain.xml"_s).Keys(u"Osoby"_s, u"nOsoby"_s), (QStringList{"1", "2", "3"}));
+    // The receiving node's header reader opens it with its key and finds the batch.
+    WriteNodeKeyFile(m_keys.filePath(u"receiver.txt"_s), m_receiver.privateKey, kPassword);
+    CZyrHeaderFile header;
+    header.SetFileName(Path(u"Data.xml"_s));
+    header.SetPrivateKeyFile(m_keys.filePath(u"receiver.txt"_s));
+    header.SetPassword(kPassword);
+    header.ReadHeader();
+    EXPECT_TRUE(header.IsEncrypted());
+    EXPECT_EQ(header.GetValues().profileCaption, u"Celá databáze"_s);
+    EXPECT_EQ(header.GetValues().nodeName, u"Krajský úřad"_s);
 
     // A plain export removes the companions it does not write again; a signed plain file is
     // signed as it stands.
