@@ -1,6 +1,7 @@
 #include "app/core/testkit/OpenSslTool.h"
 #include "exchange/export/QelXmlExportProfiles.h"
 #include "exchange/export/tests/ExportFixture.h"
+#include "framework/platform/DbFaultInjection.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -290,6 +291,15 @@ TEST_P(QelXmlExportTest, TheWholeDatabaseExportStampsTheOwnNode)
     ASSERT_EQ(stamps.size(), 2);
     EXPECT_NE(stamps[0], u"<NULL>"_s);
     EXPECT_EQ(stamps[1], u"<NULL>"_s);
+
+    // A database error of the stamp is dropped: the file has been written.
+    Exec(u"UPDATE Uzle SET NazExpSoubDb = NULL"_s);
+    CQelXmlExportAll refused;
+    const CDbFaultInjection fault(u"UPDATE Uzle"_s, u"40001"_s);
+    ASSERT_EQ(Run(refused, u"Uzle"_s), QString());
+    EXPECT_TRUE(fault.HasFired());
+    EXPECT_TRUE(QFileInfo::exists(Path(u"Data.xml"_s)));
+    EXPECT_EQ(Rows(u"SELECT NazExpSoubDb FROM Uzle ORDER BY nUzlu"_s), (QStringList{"<NULL>", "<NULL>"}));
 }
 
 TEST_P(QelXmlExportTest, TheStoreNodeIsNamedByItsGuid)

@@ -5,6 +5,7 @@
 #include "exchange/export/tests/ExportFixture.h"
 #include "exchange/import/ZyrHeaderFile.h"
 #include "framework/platform/Cp1250.h"
+#include "framework/platform/DbFaultInjection.h"
 #include "framework/platform/OdbcStatement.h"
 #include "framework/util/ZyrProgressCallback.h"
 
@@ -226,22 +227,42 @@ TEST_P(ZyrXmlExportTest, FailuresCarryTheTrailOfStepsAndLeaveNoTarget)
         QString tables;
         QString file;
         QString expected;
+        QString failingStatement;
     };
     const Case cases[] = {
-        {"unregistered table", [] { return std::make_unique<CPlainExport>(); }, "Osoby;Chybi", "Data.xml",
+        {"unregistered table",
+         [] { return std::make_unique<CPlainExport>(); },
+         "Osoby;Chybi",
+         "Data.xml",
          "[CZyrXmlExport::Execute()]:\n[CZyrXmlExport::ExportTables()]:\n[CZyrXmlExport::ExportTable(string&)]:\n"
-         "Nulový ukazatel na Runtime Class !"},
-        {"profile without identity", [] { return std::make_unique<CQelXmlExportMemo>(); }, "Osoby", "Data.xml",
+         "Nulový ukazatel na Runtime Class !",
+         {}},
+        {"profile without identity",
+         [] { return std::make_unique<CQelXmlExportMemo>(); },
+         "Osoby",
+         "Data.xml",
          "[CZyrXmlExport::Execute()]:\n[CZyrXmlExport::Open()]:\n[CZyrXmlExport::Init()]:\n"
-         "Chyba inicializace identifikace exportu !"},
-        {"folder that does not exist", [] { return std::make_unique<CPlainExport>(); }, "Osoby", "chybi/Data.xml",
+         "Chyba inicializace identifikace exportu !",
+         {}},
+        {"folder that does not exist",
+         [] { return std::make_unique<CPlainExport>(); },
+         "Osoby",
+         "chybi/Data.xml",
          "[CZyrXmlExport::Execute()]:\n[CZyrXmlExport::Open()]:\n[CZyrXmlExport::Prepare()]:\n"
          "Nepodařilo se pro zápis otevřít soubor: '" +
-             Path(u"chybi/Data.xml"_s) + "' !"},
+             Path(u"chybi/Data.xml"_s) + "' !",
+         {}},
+        {"table that cannot be read", [] { return std::make_unique<CPlainExport>(); }, "Uzle;Osoby", "Data.xml",
+         "[CZyrXmlExport::Execute()]:\n[CZyrXmlExport::ExportTables()]:\n[CZyrXmlExport::ExportTable(string&)]:\n"
+         "[CZyrXmlExport::ExportTable(shared_ptr<CZyrRecordset>)]:\nNepodařilo se otevřít tabulku: 'Osoby' !",
+         "FROM Osoby AS Osoby"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         std::unique_ptr<CZyrXmlExport> exporter = c.profile();
+        std::optional<CDbFaultInjection> fault;
+        if (!c.failingStatement.isEmpty())
+            fault.emplace(c.failingStatement, u"42000"_s);
         EXPECT_EQ(Run(*exporter, c.tables, c.file), c.expected);
         exporter.reset();
         EXPECT_EQ(Files(), QStringList());
