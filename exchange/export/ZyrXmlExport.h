@@ -72,10 +72,7 @@ public:
     long GetRowCount() const { return m_nRows; }
     long GetDeletedCount() const { return m_nDeleted; }
     bool IsSign() const { return m_bSign; }
-    bool GetSign() const { return m_bSign; }
-    bool GetCrypt() const { return m_bCrypt; }
     QString GetFileName() const { return m_strFileName; }
-    const QStringList& GetTables() const { return m_tables; }
     CZyrDatabase* GetDatabase() const;
     // The export text of the column of the current row; empty when the table has no such column.
     QString GetStringValue(std::shared_ptr<CZyrRecordset> recordset, const QString& column);
