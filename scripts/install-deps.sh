@@ -30,6 +30,8 @@ packages=(
     # the independent checkers of keys, signatures, encrypted and compressed transfer files, and the
     # throwaway certificates of the mail tests
     openssl gzip xxd
+    # the well-formedness checker of the XML transfer files
+    libxml2-utils
 )
 
 missing=()

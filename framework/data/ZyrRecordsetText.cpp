@@ -7,9 +7,8 @@
 #include "framework/util/ZyrNumber.h"
 
 #include <QScopeGuard>
-#include <locale>
+#include <charconv>
 #include <new>
-#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -20,6 +19,15 @@ bool IsNumberText(const QString& text)
     bool number = false;
     text.toDouble(&number);
     return number;
+}
+
+// The shortest plain decimal text with "." that reads back as the same value: peers must get
+// the stored number, not six significant digits of it.
+template <typename T> QString ShortestPlainText(T value)
+{
+    char buffer[400];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return error == std::errc() ? QString::fromLatin1(buffer, end - buffer) : QString::number(double(value), 'g', 17);
 }
 
 QString TrimmedRight(QString text)
@@ -178,14 +186,11 @@ void CZyrRecordset::GetStringValueFromVariant(QString& text, const CDBVariant& v
             text = QString::number(value.m_lVal);
             return;
         case CDBVariant::DBVT_SINGLE:
-        case CDBVariant::DBVT_DOUBLE: {
-            // As a stream writes it by default: six significant digits.
-            std::ostringstream stream;
-            stream.imbue(std::locale::classic());
-            stream << (value.m_dwType == CDBVariant::DBVT_SINGLE ? double(value.m_fltVal) : value.m_dblVal);
-            text = QString::fromStdString(stream.str());
+            text = ShortestPlainText(value.m_fltVal);
             return;
-        }
+        case CDBVariant::DBVT_DOUBLE:
+            text = ShortestPlainText(value.m_dblVal);
+            return;
         case CDBVariant::DBVT_DATE: {
             const int hideSeconds = m_tmLastDate.GetHideSeconds();
             m_tmLastDate = ZyrDateTimeFromTimestamp(value.m_date, false);

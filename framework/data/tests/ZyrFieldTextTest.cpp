@@ -163,8 +163,8 @@ TEST_P(ZyrFieldTextTest, ExportTextsOfATableWithBinaryColumns)
         EXPECT_TRUE(rs.HasBinaryColumns());
         EXPECT_FALSE(rs.IsMultiFetch());
         ASSERT_TRUE(rs.Open());
-        const QStringList expected = {"1",       "plán.doc", "17.5.1980 8:30:00", binaryData ? codingText : memoText,
-                                      "1234.57", ""};
+        const QStringList expected = {"1",         "plán.doc", "17.5.1980 8:30:00", binaryData ? codingText : memoText,
+                                      "1234.5678", ""};
         QStringList texts;
         for (int i = 0; i < 6; ++i)
             texts << rs.GetStringValueForExport(i, 0);

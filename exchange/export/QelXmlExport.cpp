@@ -1,0 +1,97 @@
+#include "exchange/export/QelXmlExport.h"
+
+#include "exchange/export/ZyrXmlExportStep.h"
+#include "framework/data/RsUzle.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrParamGlobal.h"
+#include "framework/data/ZyrSqlText.h"
+
+namespace {
+
+const QString kTable = QStringLiteral("Uzle");
+
+// Opens the own node's row; the failures name the table or the node.
+void OpenOwnNode(CRsUzle& nodes)
+{
+    CZyrParamGlobal* context = ZyrAppParamGlobal();
+    const QString guid = context ? context->GetOwnNodeGuid() : QString();
+    nodes.DisableBaseFilter();
+    nodes.m_strFilter = QStringLiteral("gUzlu = ") + SqlTextLiteral(guid);
+    if (!nodes.Open())
+        ZyrThrowExportText(QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(kTable));
+    if (nodes.IsEOF())
+        ZyrThrowExportText(QStringLiteral("Nepodařilo se najít vlastní uzel '%1' !").arg(guid));
+}
+
+} // namespace
+
+SQelOwnNode QelFindOwnNode(const CZyrXmlExport& exporter)
+{
+    CRsUzle nodes(exporter.GetDatabase());
+    OpenOwnNode(nodes);
+    return SQelOwnNode{.key = nodes.m_nUzlu, .publicKey = nodes.m_strPubKeyUzlu};
+}
+
+long QelKeyOfText(const QString& text)
+{
+    return CZyrRecordset::TextToLong(text);
+}
+
+void CQelXmlExport::StopWithoutPublicKey(const QString& firstOperation)
+{
+    ShowMessage(QStringLiteral("V databázi není ještě uložen pro vlastní uzel veřejný klíč uzlu !\n\n") +
+                    firstOperation +
+                    QStringLiteral("\nNástroje -> Generování soukromého a veřejného klíče pro podpis a šifrování"),
+                true);
+    ZyrThrowExportCancel(QString());
+}
+
+void CQelXmlExport::BeforeExport()
+{
+    ZyrExportStep("CQelXmlExport::BeforeExport()", [this] {
+        if (IsSign() && QelFindOwnNode(*this).publicKey.isEmpty())
+            StopWithoutPublicKey(QStringLiteral("Před prvním podpisem souboru zvolte volbu:"));
+    });
+}
+
+void CQelXmlExportAll::AfterExport()
+{
+    ZyrExportStep("CQelXmlExportAll::AfterExport()", [this] {
+        try {
+            CRsUzle nodes(GetDatabase());
+            OpenOwnNode(nodes);
+            nodes.Edit();
+            nodes.m_datExpSoubDb.SetNow();
+            for (const CZyrColumn& column : nodes.GetColumns()) {
+                if (column.name == QLatin1String("NazExpSoubDb"))
+                    nodes.m_strNazExpSoubDb = GetFileName().left(column.length);
+            }
+            nodes.Update();
+            nodes.Close();
+        } catch (const CDBException&) {
+            // The stamp is a courtesy: the file has been written, and the export counts as done.
+        }
+    });
+}
+
+void CQelXmlExportVisit::BeforeExport()
+{
+    ZyrExportStep("CQelXmlExportVisit::BeforeExport()", [this] {
+        CQelXmlExport::BeforeExport();
+        const SQelOwnNode own = QelFindOwnNode(*this);
+        m_nOwnNode = own.key;
+        if (own.publicKey.isEmpty())
+            StopWithoutPublicKey(QStringLiteral("Před prvním exportem navštívenky zvolte volbu:"));
+        SetTables(QStringLiteral("Uzle;"));
+    });
+}
+
+bool CQelXmlExportVisit::CanExportRecord(std::shared_ptr<CZyrRecordset> recordset)
+{
+    return ZyrExportStep("CQelXmlExportVisit::CanExportRecord(...)", [&] {
+        if (recordset->GetDefaultSQL() != kTable)
+            return false;
+        const QString key = GetStringValue(recordset, recordset->GetKeyColumn());
+        return !key.isEmpty() && QelKeyOfText(key) == m_nOwnNode;
+    });
+}

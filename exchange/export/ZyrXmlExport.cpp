@@ -1,0 +1,396 @@
+#include "exchange/export/ZyrXmlExport.h"
+
+#include "exchange/crypto/ZyrCryptFile.h"
+#include "exchange/crypto/ZyrNstFile.h"
+#include "exchange/crypto/ZyrSignFile.h"
+#include "exchange/crypto/ZyrTargetFile.h"
+#include "exchange/export/ZyrXmlExportStep.h"
+#include "exchange/export/ZyrXmlExportText.h"
+#include "framework/data/RsZyrSys.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrTransaction.h"
+#include "framework/data/ZyrTransactionScope.h"
+#include "framework/platform/UserLocale.h"
+#include "framework/util/SystemFunctions.h"
+#include "framework/util/TextHelpers.h"
+#include "framework/util/ZyrFolders.h"
+#include "framework/util/ZyrProgressCallback.h"
+#include "framework/util/ZyrXmlDocument.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QScopeGuard>
+#include <optional>
+
+namespace {
+
+const QString kHeaderTimeFormat = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+const QString kHeaderFailure = QStringLiteral("Nepodařilo se zapsat hlavičku XML souboru !");
+
+// All reads of one export see one state of the database, so that a row and the rows it refers
+// to agree: the export's transaction (its own when the caller holds none) reads in repeatable-read
+// isolation on PostgreSQL; on SQLite a read transaction keeps its snapshot by itself.
+class CReadSnapshot
+{
+public:
+    explicit CReadSnapshot(CZyrDatabase& database)
+    {
+        if (!database.InTransaction())
+            m_scope.emplace(database);
+        if (!database.IsPostgreSql() || !database.InTransaction())
+            return;
+        try {
+            database.ExecuteSQL(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
+        } catch (const CDBException& e) {
+            // The caller's transaction has read before: its isolation can no longer change.
+            if (CZyrDataApp* app = CZyrDataApp::Current())
+                app->WriteLog(QStringLiteral("Export nečte z jednoho snímku databáze: ") + e.m_strError);
+        }
+    }
+    void Commit()
+    {
+        if (m_scope)
+            m_scope->Commit();
+    }
+
+private:
+    std::optional<CZyrTransactionScope> m_scope;
+};
+
+} // namespace
+
+CZyrXmlExport::CZyrXmlExport() = default;
+
+CZyrXmlExport::~CZyrXmlExport()
+{
+    DiscardFiles();
+}
+
+void CZyrXmlExport::DiscardFiles()
+{
+    if (m_pDocument)
+        m_pDocument->Close();
+    if (!m_pTarget && !m_strXmlFile.isEmpty())
+        QFile::remove(m_strXmlFile);
+    m_strXmlFile.clear();
+    m_pTarget.reset();
+    m_pSignTarget.reset();
+    // An encrypted file whose signature failed is no good without it.
+    if (m_bCryptWritten && !m_bCommitted) {
+        QFile::remove(m_strFileName);
+        QFile::remove(ChangeExtension(m_strFileName, CZyrCryptFile::kKeyExtension));
+    }
+    m_bCryptWritten = false;
+}
+
+void CZyrXmlExport::FilterFieldValue(const QString&, const QString&, QString&) {}
+
+bool CZyrXmlExport::CanExportTable(const QString&)
+{
+    return true;
+}
+
+bool CZyrXmlExport::CanExportRecord(std::shared_ptr<CZyrRecordset>)
+{
+    return true;
+}
+
+bool CZyrXmlExport::CanClearGid(std::shared_ptr<CZyrRecordset>)
+{
+    return false;
+}
+
+void CZyrXmlExport::SetTables(const QString& list)
+{
+    ZyrExportStep("CZyrXmlExport::SetTables()", [&] {
+        m_tables = list.split(QLatin1Char(';'));
+        if (!m_tables.isEmpty() && m_tables.back().isEmpty())
+            m_tables.removeLast();
+    });
+}
+
+void CZyrXmlExport::SetHeaderInfo(const QString& nodeGuid, const QString& nodeName, const QString& nodeEmail,
+                                  const QString& publicKey)
+{
+    m_header.nodeGuid = nodeGuid;
+    m_header.nodeName = nodeName;
+    m_header.nodeEmail = nodeEmail;
+    m_header.publicKey = publicKey;
+}
+
+void CZyrXmlExport::SetFileName(const QString& path)
+{
+    m_strFileName = QString::fromStdString(ResolveProgramPath(path.toStdString()));
+}
+
+void CZyrXmlExport::SetPrivateKey(const QString& keyFile, const QString& password)
+{
+    m_strPrivateKeyFile = keyFile;
+    m_strPassword = password;
+}
+
+void CZyrXmlExport::SetCrypt(bool crypt, const QString& publicKey)
+{
+    m_bCrypt = crypt;
+    m_strCryptKey = publicKey;
+}
+
+CZyrDatabase* CZyrXmlExport::GetDatabase() const
+{
+    return m_pTransaction ? m_pTransaction->GetDatabase() : nullptr;
+}
+
+bool CZyrXmlExport::IsCommandLine() const
+{
+    const CZyrDataApp* app = CZyrDataApp::Current();
+    return app && app->IsCommandLineRun();
+}
+
+EZyrAnswer CZyrXmlExport::ShowMessage(const QString& text, bool error)
+{
+    if (IsCommandLine() && !m_bInteractive) {
+        m_strMessage = text;
+        return EZyrAnswer::No;
+    }
+    ZyrShowMessage(error ? EZyrMessage::Error : EZyrMessage::Information, text);
+    return EZyrAnswer::Ok;
+}
+
+void CZyrXmlExport::Execute()
+{
+    const auto forget = qScopeGuard([this] {
+        m_strPassword.fill(QChar(0));
+        m_strPassword.clear();
+    });
+    // A failed or cancelled export leaves nothing half written behind, not even for a while.
+    const auto discard = qScopeGuard([this] {
+        if (!m_bCommitted)
+            DiscardFiles();
+    });
+    ZyrExportStep("CZyrXmlExport::Execute()", [this] {
+        if (!m_pTransaction)
+            ZyrThrowExportText(QStringLiteral("Není nastavena transakce !"));
+        CZyrDatabase* database = GetDatabase();
+        if (!database)
+            ZyrThrowExportText(QStringLiteral("Není nastavena transakční databáze !"));
+        // Peers read dates in the Czech form, whatever this process's regional settings are.
+        const CUserLocaleScope czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        CReadSnapshot snapshot(*database);
+        Open();
+        BeforeExport();
+        ExportTables();
+        ExportDeleted();
+        if (m_bNst) {
+            WriteNst();
+        } else {
+            if (m_bCrypt)
+                CryptXml();
+            if (m_bSign)
+                SignXml();
+        }
+        CommitTarget();
+        AfterExport();
+        snapshot.Commit();
+        Close();
+    });
+}
+
+void CZyrXmlExport::Open()
+{
+    ZyrExportStep("CZyrXmlExport::Open()", [this] {
+        if (m_bOpen)
+            return;
+        Init();
+        Prepare();
+        m_bOpen = true;
+    });
+}
+
+void CZyrXmlExport::Init()
+{
+    ZyrExportStep("CZyrXmlExport::Init()", [this] {
+        if (m_bInitialised)
+            return;
+        if (!CZyrDataApp::Current())
+            ZyrThrowExportText(QStringLiteral("Chyba inicializace m_pApp !"));
+        m_header.profileGuid = GetGuid();
+        m_header.profileCaption = GetCaption();
+        m_strDescription = GetDescription();
+        if (m_header.profileGuid.isEmpty() || m_header.profileCaption.isEmpty() || m_strDescription.isEmpty())
+            ZyrThrowExportText(QStringLiteral("Chyba inicializace identifikace exportu !"));
+        SetDatabaseInfo();
+        m_bInitialised = true;
+    });
+}
+
+void CZyrXmlExport::SetDatabaseInfo()
+{
+    ZyrExportStep("CZyrXmlExport::SetDatabaseInfo()", [this] {
+        const auto value = [this](long number) {
+            CRsZyrSys system(GetDatabase());
+            system.m_strFilter = QStringLiteral("nZyrSys = ") + QString::number(number);
+            if (!system.Open())
+                ZyrThrowExportText(QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(system.GetDefaultSQL()));
+            const QString text = system.IsEOF() ? QString() : system.m_strHodnZyrSys;
+            system.Close();
+            return text;
+        };
+        m_header.databaseName = value(CRsZyrSys::kDatabaseName);
+        m_header.databaseVersion = value(CRsZyrSys::kDatabaseVersion);
+    });
+}
+
+void CZyrXmlExport::Prepare()
+{
+    ZyrExportStep("CZyrXmlExport::Prepare()", [this] {
+        if ((!IsCommandLine() || m_bInteractive) && m_progressFactory) {
+            m_pProgress = m_progressFactory(QStringLiteral("Export dat"));
+            if (!m_pProgress)
+                ZyrThrowExportText(QStringLiteral("Nepodařilo se vytvořit informační dialog !"));
+            m_pProgress->SetRange(0, 0);
+            m_pProgress->SetStep(1);
+            m_pProgress->SetText(QStringLiteral("Probíhá příprava exportu ..."));
+        }
+        m_bNst = CZyrNstFile::IsNstFile(m_strFileName);
+        const QString openFailure = QStringLiteral("Nepodařilo se pro zápis otevřít soubor: '%1' !").arg(m_strFileName);
+        if (m_bNst || m_bCrypt) {
+            m_strXmlFile = CZyrNstFile::GetTempFileName();
+        } else {
+            try {
+                m_pTarget = std::make_unique<CZyrTargetFile>(m_strFileName);
+            } catch (const std::runtime_error&) {
+                ZyrThrowExportText(openFailure);
+            }
+            m_strXmlFile = m_pTarget->Path();
+        }
+        m_pDocument = std::make_unique<CZyrXmlDocument>();
+        if (m_strXmlFile.isEmpty() || !m_pDocument->Open(m_strXmlFile, CZyrXmlDocument::kDocWriteFile))
+            ZyrThrowExportText(openFailure);
+
+        if (!m_pDocument->InsertNode(CZyrXmlDocument::kNodeProcessingInstruction,
+                                     QStringLiteral("xml version=\"1.0\" encoding=\"windows-1250\"")))
+            ZyrThrowExportText(kHeaderFailure);
+        AddElement(QStringLiteral("nst"), QString(), kHeaderFailure);
+        Enter(kHeaderFailure);
+        AddElement(QStringLiteral("nstheader"), QString(), kHeaderFailure);
+        Enter(kHeaderFailure);
+        const std::pair<const char*, QString> elements[] = {
+            {"datdavky", QDateTime::currentDateTime().toString(kHeaderTimeFormat)},
+            {"emailuzlu", m_header.nodeEmail},
+            {"gdavky", NewGuidString()},
+            {"gtypupren", m_header.profileGuid},
+            {"naztypupren", m_header.profileCaption},
+            {"guzlu", m_header.nodeGuid},
+            {"nazuzlu", m_header.nodeName},
+            {"popisdavky", m_header.batchNote},
+            {"nazdb", m_header.databaseName},
+            {"verdb", m_header.databaseVersion},
+            {"pubkeyuzlu", m_header.publicKey},
+        };
+        for (const auto& [name, text] : elements)
+            AddElement(QLatin1String(name), text, kHeaderFailure);
+        Leave(kHeaderFailure);
+    });
+}
+
+void CZyrXmlExport::Close()
+{
+    if (m_pDocument)
+        m_pDocument->Close();
+    m_pDocument.reset();
+    m_bOpen = false;
+    m_pProgress.reset();
+}
+
+void CZyrXmlExport::AddElement(const QString& name, const QString& text, const QString& failure)
+{
+    if (!m_pDocument->AddElement(name, ZyrTransferXmlText(text),
+                                 CZyrXmlDocument::kAddNoLineBreak | CZyrXmlDocument::kAddKeepReferences))
+        ZyrThrowExportText(failure);
+}
+
+void CZyrXmlExport::Enter(const QString& failure)
+{
+    if (!m_pDocument->EnterElement())
+        ZyrThrowExportText(failure);
+}
+
+void CZyrXmlExport::Leave(const QString& failure)
+{
+    if (!m_pDocument->LeaveElement())
+        ZyrThrowExportText(failure);
+}
+
+void CZyrXmlExport::TestCancel(const char* message)
+{
+    if (m_pProgress && m_pProgress->TakeCancel())
+        ZyrThrowExportCancel(QString::fromUtf8(message));
+}
+
+void CZyrXmlExport::WriteNst()
+{
+    ZyrExportStep("CZyrXmlExport::WriteNst()", [this] {
+        m_pDocument->Close();
+        CZyrNstFile nst;
+        nst.SetXmlFile(m_strXmlFile);
+        nst.SetNstFile(m_strFileName);
+        nst.SetHeaderFromExport(m_header, m_bCrypt, m_bSign);
+        nst.SetSign(m_bSign, m_strPrivateKeyFile, m_strPassword);
+        nst.SetCrypt(m_bCrypt, m_strCryptKey);
+        nst.SetProgress(m_pProgress.get());
+        nst.XmlToNst();
+    });
+}
+
+void CZyrXmlExport::CryptXml()
+{
+    ZyrExportStep("CZyrXmlExport::CryptXml()", [this] {
+        m_pDocument->Close();
+        CZyrCryptFile crypt;
+        crypt.SetSourceFile(m_strXmlFile);
+        crypt.SetTargetFile(m_strFileName);
+        crypt.SetPublicKey(m_strCryptKey);
+        crypt.SetProgress(m_pProgress.get());
+        crypt.CryptFile();
+        m_bCryptWritten = true;
+    });
+}
+
+void CZyrXmlExport::SignXml()
+{
+    ZyrExportStep("CZyrXmlExport::SignXml()", [this] {
+        m_pDocument->Close();
+        // The signature is of the file as it travels: the encrypted one, or the plain XML that is
+        // still under its temporary name.
+        m_pSignTarget = std::make_unique<CZyrTargetFile>(ChangeExtension(m_strFileName, CZyrSignFile::kExtension));
+        CZyrSignFile sign;
+        sign.SetFile(m_bCrypt ? m_strFileName : m_strXmlFile);
+        sign.SetSignFile(m_pSignTarget->Path());
+        sign.SetPassword(m_strPassword);
+        sign.SetPrivateKeyFile(m_strPrivateKeyFile);
+        if (m_pProgress) {
+            m_pProgress->SetRange(0, 100);
+            m_pProgress->SetPos(0);
+            m_pProgress->SetText(QStringLiteral("Probíhá podpis exportovaného souboru ..."));
+        }
+        sign.SignFile();
+        if (m_pProgress)
+            m_pProgress->SetPos(100);
+    });
+}
+
+void CZyrXmlExport::CommitTarget()
+{
+    m_pDocument->Close();
+    if (m_pTarget)
+        m_pTarget->Commit();
+    if (m_pSignTarget)
+        m_pSignTarget->Commit();
+    // The header reader would take the new file for encrypted or signed by what lies beside it.
+    if (!m_bNst && !m_bCrypt)
+        QFile::remove(ChangeExtension(m_strFileName, CZyrCryptFile::kKeyExtension));
+    if (!m_bNst && !m_bSign)
+        QFile::remove(ChangeExtension(m_strFileName, CZyrSignFile::kExtension));
+    m_bCommitted = true;
+}

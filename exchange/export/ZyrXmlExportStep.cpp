@@ -1,0 +1,29 @@
+#include "exchange/export/ZyrXmlExportStep.h"
+
+#include "framework/platform/DbException.h"
+
+#include <stdexcept>
+
+void ZyrRethrowExportError(const char* where)
+{
+    const QString prefix = QLatin1Char('[') + QLatin1String(where) + QStringLiteral("]:");
+    try {
+        throw;
+    } catch (const std::logic_error&) {
+        throw;
+    } catch (const CDBException& e) {
+        ZyrThrowExportText(prefix + QStringLiteral(" (CDBException* e)\n") + e.m_strError);
+    } catch (const std::exception& e) {
+        ZyrThrowExportText(prefix + QLatin1Char('\n') + QString::fromUtf8(e.what()));
+    }
+}
+
+void ZyrThrowExportText(const QString& text)
+{
+    throw std::runtime_error(text.toStdString());
+}
+
+void ZyrThrowExportCancel(const QString& text)
+{
+    throw std::logic_error(text.toStdString());
+}

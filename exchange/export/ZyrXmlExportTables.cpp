@@ -1,0 +1,271 @@
+#include "exchange/export/ZyrXmlExport.h"
+#include "exchange/export/ZyrXmlExportStep.h"
+#include "exchange/export/ZyrXmlExportText.h"
+#include "framework/data/RsZyrDel.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/util/NumberText.h"
+#include "framework/util/ZyrDateTimeExchange.h"
+#include "framework/util/ZyrProgressCallback.h"
+#include "framework/util/ZyrXmlDocument.h"
+
+namespace {
+
+const QString kBodyFailure = QStringLiteral("Nepodařilo se zapsat tělo XML souboru !");
+const QString kTableFailure = QStringLiteral("Nepodařilo se zapsat tag 'Table' do XML souboru !");
+constexpr char kTablesCancelled[] = "Export tabulek byl přerušen uživatelem !";
+constexpr char kDeletedCancelled[] = "Export smazaných záznamů byl přerušen uživatelem !";
+constexpr int kProgressRows = 100;
+constexpr long kDeletedRowset = 500;
+
+// A table with binary columns read row by row without the members of its class: the class's
+// table, key, GUID and outline roles, and its setting whether binary data travel as Base64.
+class CBinaryTableSet : public CZyrRecordset
+{
+public:
+    CBinaryTableSet(CZyrDatabase* database, const CZyrRecordset& model) : CZyrRecordset(database)
+    {
+        SetDefaultSQL(model.GetDefaultSQL());
+        SetKeyColumn(model.GetKeyColumn());
+        if (!model.GetGuidColumn().isEmpty())
+            SetGuidColumnName(model.GetGuidColumn());
+        if (!model.GetWbsColumn().isEmpty())
+            SetWbsColumn(&m_strOutline, model.GetWbsColumn());
+        if (model.HasBinaryData())
+            SetHasBinaryData();
+    }
+
+private:
+    QString m_strOutline;
+};
+
+// The block-mode text of result column i of the current row: dates in the user's form without
+// a midnight time, decimals rounded to the scale without trailing zeros, texts cut to what the
+// block buffer holds.
+QString BlockText(CZyrRecordset& recordset, int column, const CODBCFieldInfo& info, int field)
+{
+    const int type = info.m_nSQLType;
+    if (ZyrIsTransferDateType(type) || type == SqlType::Numeric || type == SqlType::Decimal) {
+        const long row = recordset.GetRowsetIndex();
+        if (recordset.RowsetIsNull(row, column))
+            return QString();
+        if (type == SqlType::Numeric || type == SqlType::Decimal)
+            return DecimalValueText(recordset.RowsetText(row, column), info.m_nScale, true);
+        const std::optional<SqlTimestamp> timestamp = recordset.RowsetTimestamp(row, column);
+        const CZyrDateTime value = ZyrDateTimeFromTimestamp(timestamp.value_or(SqlTimestamp{}), !timestamp);
+        if (value.GetStatus() != COleDateTime::valid || value.IsMaxDate())
+            return QString();
+        return value.COleDateTime::Format(0);
+    }
+    const QString text = recordset.GetStringValueForExport(field, type);
+    return ZyrIsTransferTextType(type) ? ZyrTransferBlockText(text) : text;
+}
+
+// The spelling of a result column as its table declares it: PostgreSQL reports names folded.
+QString DeclaredSpelling(CZyrDatabase& database, const CZyrRecordset& recordset, const QString& name)
+{
+    for (const CZyrTableSchema& schema : database.GetTableSchemas()) {
+        if (schema.table != recordset.GetDefaultSQL())
+            continue;
+        if (const CZyrColumn* column = schema.FindColumn(name))
+            return column->name;
+    }
+    for (const auto* columns : {&recordset.GetColumns(), &recordset.GetTableOnlyColumns()}) {
+        for (const CZyrColumn& column : *columns) {
+            if (column.name.compare(name, Qt::CaseInsensitive) == 0)
+                return column.name;
+        }
+    }
+    return name;
+}
+
+} // namespace
+
+void CZyrXmlExport::ExportTables()
+{
+    ZyrExportStep("CZyrXmlExport::ExportTables()", [this] {
+        AddElement(QStringLiteral("nstdata"), QString(), kBodyFailure);
+        Enter(kBodyFailure);
+        if (m_pProgress) {
+            m_pProgress->SetRange(0, int(m_tables.size()));
+            m_pProgress->SetPos(0);
+            m_pProgress->SetText(QStringLiteral("Probíhá export tabulek ..."));
+        }
+        for (const QString& table : m_tables) {
+            m_strProgressText = QStringLiteral("Probíhá export tabulky '%1' ...").arg(table);
+            if (m_pProgress)
+                m_pProgress->SetText(m_strProgressText);
+            m_nTableRows = 0;
+            if (CanExportTable(table))
+                ExportTable(table);
+            if (m_pProgress)
+                m_pProgress->StepIt();
+            TestCancel(kTablesCancelled);
+        }
+        Leave(kBodyFailure);
+    });
+}
+
+void CZyrXmlExport::ExportTable(const QString& table)
+{
+    ZyrExportStep("CZyrXmlExport::ExportTable(string&)", [&] {
+        AddElement(QStringLiteral("Table"), QString(), kTableFailure);
+        if (!m_pDocument->SetAttribute(QStringLiteral("Name"), table))
+            ZyrThrowExportText(kTableFailure);
+        Enter(kTableFailure);
+        const CZyrRecordsetClass* recordsetClass = GetDatabase()->FindRecordsetClass(table);
+        if (!recordsetClass)
+            ZyrThrowExportText(QStringLiteral("Nulový ukazatel na Runtime Class !"));
+        std::shared_ptr<CZyrRecordset> recordset = recordsetClass->CreateObject(GetDatabase());
+        if (!recordset)
+            ZyrThrowExportText(QStringLiteral("Nulový ukazatel na CZyrRecordset !"));
+        recordset->PrepareBulkRead();
+        if (recordset->HasBinaryColumns()) {
+            recordset = std::make_shared<CBinaryTableSet>(GetDatabase(), *recordset);
+            recordset->PrepareBulkRead();
+        }
+        ExportTable(recordset);
+        Leave(kTableFailure);
+    });
+}
+
+void CZyrXmlExport::ExportTable(std::shared_ptr<CZyrRecordset> recordset)
+{
+    ZyrExportStep("CZyrXmlExport::ExportTable(shared_ptr<CZyrRecordset>)", [&] {
+        if (!recordset->Open())
+            ZyrThrowExportText(QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(recordset->GetDefaultSQL()));
+        m_strTable = recordset->GetDefaultSQL();
+        m_columns.clear();
+        for (short i = 0; i < recordset->GetODBCFieldCount(); ++i) {
+            CColumn column;
+            recordset->GetODBCFieldInfo(i, column.info);
+            column.element = DeclaredSpelling(*GetDatabase(), *recordset, column.info.m_strName);
+            m_columns.push_back(column);
+        }
+        while (!recordset->IsEOF()) {
+            if (CanExportRecord(recordset))
+                ExportRow(recordset);
+            recordset->MoveNextRow();
+        }
+        recordset->Close();
+    });
+}
+
+void CZyrXmlExport::ExportRow(std::shared_ptr<CZyrRecordset> recordset)
+{
+    ZyrExportStep("CZyrXmlExport::ExportRow(shared_ptr<CZyrRecordset>)", [&] {
+        const QString failure = QStringLiteral("Nepodařilo se zapsat tag 'Row' do XML souboru !");
+        AddElement(QStringLiteral("Row"), QString(), failure);
+        Enter(failure);
+        const bool clearGid = m_bClearGid && CanClearGid(recordset);
+        for (int i = 0; i < int(m_columns.size()); ++i) {
+            QString value = ColumnValue(*recordset, i);
+            if (clearGid && m_columns[size_t(i)].element == recordset->GetGuidColumn())
+                value.clear();
+            FilterFieldValue(m_strTable, m_columns[size_t(i)].element, value);
+            WriteFieldValue(value, m_columns[size_t(i)], recordset->HasBinaryData());
+        }
+        Leave(failure);
+        ++m_nTableRows;
+        ++m_nRows;
+        if (m_pProgress && m_nTableRows % kProgressRows == 0) {
+            m_pProgress->SetText(m_strProgressText + QStringLiteral(" (%1)").arg(m_nTableRows));
+            TestCancel(kTablesCancelled);
+        }
+    });
+}
+
+QString CZyrXmlExport::ColumnValue(CZyrRecordset& recordset, int column)
+{
+    const CODBCFieldInfo& info = m_columns[size_t(column)].info;
+    const int field = recordset.IsSelectListOnly() ? column + 1 : column;
+    if (recordset.IsMultiFetch())
+        return BlockText(recordset, column, info, field);
+    return recordset.GetStringValueForExport(field, info.m_nSQLType);
+}
+
+QString CZyrXmlExport::GetStringValue(std::shared_ptr<CZyrRecordset> recordset, const QString& column)
+{
+    return ZyrExportStep("CZyrXmlExport::GetStringValue(...)", [&] {
+        for (int i = 0; i < int(m_columns.size()); ++i) {
+            if (m_columns[size_t(i)].element.compare(column, Qt::CaseInsensitive) == 0)
+                return ColumnValue(*recordset, i);
+        }
+        return QString();
+    });
+}
+
+void CZyrXmlExport::WriteFieldValue(const QString& value, const CColumn& column, bool binaryData)
+{
+    ZyrExportStep("CZyrXmlExport::WriteFieldValue(const string& value)", [&] {
+        const QString failure = QStringLiteral("Nepodařilo se zapsat tag '%1' do XML souboru !").arg(column.element);
+        const bool base64 = binaryData && ZyrIsTransferBinaryType(column.info.m_nSQLType);
+        // Base64 text is plain ASCII whose line ends readers skip: it goes in as it is.
+        if (!m_pDocument->AddElement(column.element, base64 ? value : ZyrTransferXmlText(value),
+                                     CZyrXmlDocument::kAddNoLineBreak | CZyrXmlDocument::kAddKeepReferences))
+            ZyrThrowExportText(failure);
+        if (base64 && (!m_pDocument->SetAttribute(QStringLiteral("xmlns:dt"),
+                                                  QStringLiteral("urn:schemas-microsoft-com:datatypes")) ||
+                       !m_pDocument->SetAttribute(QStringLiteral("dt:dt"), QStringLiteral("bin.base64"))))
+            ZyrThrowExportText(failure);
+    });
+}
+
+void CZyrXmlExport::ExportDeleted()
+{
+    ZyrExportStep("CZyrXmlExport::ExportDeleted()", [this] {
+        AddElement(QStringLiteral("nstdeletedinfo"), QString(), kBodyFailure);
+        if (!GetDatabase()->HasDeletionLog() || m_bClearGid)
+            return;
+        Enter(kBodyFailure);
+        CRsZyrDel deleted(GetDatabase());
+        deleted.SetMultiFetch(kDeletedRowset, QStringLiteral("gDel, nUzlu, w_datupd"));
+        deleted.SetSelectListOnly(true);
+        if (m_pProgress) {
+            m_pProgress->SetRange(0, int(m_tables.size()));
+            m_pProgress->SetPos(0);
+            m_pProgress->SetText(QStringLiteral("Probíhá export smazaných záznamů ..."));
+        }
+        for (qsizetype i = m_tables.size() - 1; i >= 0; --i) {
+            if (m_pProgress)
+                m_pProgress->SetText(
+                    QStringLiteral("Probíhá export smazaných záznamů, tabulka '%1' ...").arg(m_tables[i]));
+            ExportDeletedTable(m_tables[i], deleted);
+            if (m_pProgress)
+                m_pProgress->StepIt();
+            TestCancel(kDeletedCancelled);
+        }
+        Leave(kBodyFailure);
+        Leave(kBodyFailure);
+    });
+}
+
+void CZyrXmlExport::ExportDeletedTable(const QString& table, CRsZyrDel& deleted)
+{
+    ZyrExportStep("CZyrXmlExport::ExportDeletedTable(string&)", [&] {
+        deleted.m_strFilter = QStringLiteral("NazTabulky = ") + SqlTextLiteral(table);
+        if (!deleted.Open())
+            ZyrThrowExportText(QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(table));
+        if (!deleted.IsEOF()) {
+            AddElement(QStringLiteral("Table"), QString(), kTableFailure);
+            if (!m_pDocument->SetAttribute(QStringLiteral("Name"), table))
+                ZyrThrowExportText(kTableFailure);
+            Enter(kTableFailure);
+            const char* elements[] = {"g", "nUzlu", "w_datupd"};
+            for (; !deleted.IsEOF(); deleted.MoveNextRow()) {
+                for (short i = 0; i < 3; ++i) {
+                    CODBCFieldInfo info;
+                    deleted.GetODBCFieldInfo(i, info);
+                    const QString text = BlockText(deleted, i, info, i + 1);
+                    if (!text.isEmpty())
+                        AddElement(QLatin1String(elements[i]), text,
+                                   QStringLiteral("Nepodařilo se zapsat tag '%1' do XML souboru !").arg(elements[i]));
+                }
+                ++m_nDeleted;
+            }
+            Leave(kTableFailure);
+        }
+        deleted.Close();
+    });
+}

@@ -1,0 +1,99 @@
+#include "exchange/export/ZyrXmlExportText.h"
+
+#include "framework/platform/Cp1250.h"
+#include "framework/platform/SqlCodes.h"
+
+namespace {
+
+// Every column is read into a buffer of 256 bytes in block mode: at most 255 characters.
+constexpr qsizetype kBlockTextLength = 255;
+
+bool IsBlockWhiteSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
+}
+
+} // namespace
+
+QString ZyrTransferXmlText(const QString& text)
+{
+    QString markup;
+    markup.reserve(text.size() + text.size() / 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        switch (c.unicode()) {
+        case u'&':
+            markup += QStringLiteral("&amp;");
+            continue;
+        case u'<':
+            markup += QStringLiteral("&lt;");
+            continue;
+        case u'>':
+            markup += QStringLiteral("&gt;");
+            continue;
+        case u'\r':
+            // A reader would turn a bare CR or CR LF into LF.
+            markup += QStringLiteral("&#13;");
+            continue;
+        default:
+            break;
+        }
+        if (c.unicode() < 0x80) {
+            markup += c;
+            continue;
+        }
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const QString character = text.mid(i, pair ? 2 : 1);
+        if (!pair && Cp1250::CanEncode(character)) {
+            markup += c;
+            continue;
+        }
+        markup += QStringLiteral("&#") + QString::number(character.toUcs4().value(0)) + u';';
+        if (pair)
+            ++i;
+    }
+    return markup;
+}
+
+QString ZyrTransferBlockText(const QString& text)
+{
+    qsizetype end = std::min(text.size(), kBlockTextLength);
+    while (end > 0 && IsBlockWhiteSpace(text[end - 1]))
+        --end;
+    return text.left(end);
+}
+
+bool ZyrIsTransferTextType(int sqlType)
+{
+    switch (sqlType) {
+    case SqlType::Char:
+    case SqlType::VarChar:
+    case SqlType::LongVarChar:
+    case SqlType::WChar:
+    case SqlType::WVarChar:
+    case SqlType::WLongVarChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ZyrIsTransferDateType(int sqlType)
+{
+    switch (sqlType) {
+    case SqlType::Date:
+    case SqlType::Time:
+    case SqlType::Timestamp:
+    case SqlType::TypeDate:
+    case SqlType::TypeTime:
+    case SqlType::TypeTimestamp:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ZyrIsTransferBinaryType(int sqlType)
+{
+    return sqlType == SqlType::Binary || sqlType == SqlType::VarBinary || sqlType == SqlType::LongVarBinary;
+}
