@@ -143,8 +143,14 @@ std::optional<QByteArray> CZyrCryptFunction::RsaDecrypt(const QByteArray& cipher
     if (cipher.size() < cipherLength)
         return std::nullopt;
     QByteArray plain(qsizetype(decryptor.FixedMaxPlaintextLength()), '\0');
-    const CryptoPP::DecodingResult result =
-        decryptor.Decrypt(random, Data(cipher), size_t(cipherLength), reinterpret_cast<CryptoPP::byte*>(plain.data()));
+    CryptoPP::DecodingResult result;
+    try {
+        result = decryptor.Decrypt(random, Data(cipher), size_t(cipherLength),
+                                   reinterpret_cast<CryptoPP::byte*>(plain.data()));
+    } catch (const CryptoPP::Exception&) {
+        // A block made for a larger key is beyond this key's modulus: as little a valid encoding as a wrong padding.
+        return std::nullopt;
+    }
     if (!result.isValidCoding)
         return std::nullopt;
     plain.truncate(qsizetype(result.messageLength));

@@ -136,6 +136,8 @@ TEST_F(ZyrCryptFunctionTest, RsaBlocksAreOaepWithSha1AsOpensslWritesAndReadsThem
     const COpenSslKeyPair other = MakeOpenSslKeyPair(m_folder.path(), u"other"_s);
     EXPECT_EQ(CZyrCryptFunction::RsaDecrypt(encrypted.out, other.privateKey), std::nullopt);
     EXPECT_EQ(CZyrCryptFunction::RsaDecrypt(encrypted.out.left(127), keys.privateKey), std::nullopt);
+    // A block beyond the key's modulus, as one made for a larger key may be.
+    EXPECT_EQ(CZyrCryptFunction::RsaDecrypt(QByteArray(128, '\xff'), keys.privateKey), std::nullopt);
 }
 
 TEST_F(ZyrCryptFunctionTest, TheFingerprintIsTheMd5OfTheKeysDerForTheStoredAndTheNormalisedText)
