@@ -359,25 +359,52 @@ template <typename T> std::vector<T> CMapRaster::ReadBand(GDALRasterBand* band, 
     const GDALDataType type = std::is_same_v<T, float>          ? GDT_Float32
                               : std::is_same_v<T, std::uint8_t> ? GDT_Byte
                                                                 : GDT_Int32;
+    band->AdviseRead(window.nOffsetX, window.nOffsetY, window.nSourceColumns, window.nSourceRows, window.nColumns,
+                     window.nRows, type, nullptr);
     if (band->RasterIO(GF_Read, window.nOffsetX, window.nOffsetY, window.nSourceColumns, window.nSourceRows,
                        values.data(), window.nColumns, window.nRows, type, 0, 0, nullptr) != CE_None)
         ThrowGdalError();
     return values;
 }
 
-void CMapRaster::ReadRgb(const SWindow& window)
+GDALRasterBand* CMapRaster::ReadableBand(int index)
+{
+    GDALRasterBand* band = m_pDataset->GetRasterBand(index);
+    if (!band)
+        throw CMapException(QStringLiteral("Pro soubor ") + Quoted() + QStringLiteral(" se nezdařilo získat Band !"));
+    return band;
+}
+
+// A band without a no-data value answers GDAL's default, 0.
+double CMapRaster::NoDataOrDefault(GDALRasterBand* band)
+{
+    int hasNoData = 0;
+    const double value = band->GetNoDataValue(&hasNoData);
+    return hasNoData ? value : 0.0;
+}
+
+template <typename F> void CMapRaster::RunReader(const char* kind, F read)
 {
     try {
+        read();
+    } catch (const CMapException&) {
+        throw;
+    } catch (...) {
+        throw CMapException(QStringLiteral("Chyba při nahrávání ") + QLatin1String(kind) + QStringLiteral(" souboru ") +
+                            Quoted() + QStringLiteral(" !"));
+    }
+}
+
+void CMapRaster::ReadRgb(const SWindow& window)
+{
+    RunReader("RGB", [&] {
         if (window.nColumns != m_lastRead[0] || window.nRows != m_lastRead[1] || m_image.empty())
             AllocateImage(window.nColumns, window.nRows);
         else if (window.SameAs(m_lastRead))
             return;
         const int bands = std::min(3, m_pDataset->GetRasterCount());
         for (int t = 1; t <= bands; ++t) {
-            GDALRasterBand* band = m_pDataset->GetRasterBand(t);
-            if (!band)
-                throw CMapException(QStringLiteral("Pro soubor ") + Quoted() +
-                                    QStringLiteral(" se nezdařilo získat Band !"));
+            GDALRasterBand* band = ReadableBand(t);
             const std::vector<std::uint8_t> values = ReadBand<std::uint8_t>(band, window);
             for (int r = 0; r < window.nRows; ++r) {
                 const std::uint8_t* source = &values[size_t(window.nRows - 1 - r) * size_t(window.nColumns)];
@@ -392,34 +419,21 @@ void CMapRaster::ReadRgb(const SWindow& window)
             band->FlushCache();
         }
         window.StoreIn(m_lastRead);
-    } catch (const CMapException&) {
-        throw;
-    } catch (...) {
-        throw CMapException(QStringLiteral("Chyba při nahrávání RGB souboru ") + Quoted() + QStringLiteral(" !"));
-    }
+    });
 }
 
 template <typename T> void CMapRaster::ReadPalette(const SWindow& window)
 {
-    try {
+    RunReader("COMPLEX", [&] {
         AllocateImage(window.nColumns, window.nRows);
         const GDALColorTable* table = m_pDataset->GetRasterBand(1)->GetColorTable();
         const int bands = std::min(3, m_pDataset->GetRasterCount());
         const double range = m_dMaximum - m_dMinimum;
         for (int t = 1; t <= bands; ++t) {
-            GDALRasterBand* band = m_pDataset->GetRasterBand(t);
-            if (!band)
-                throw CMapException(QStringLiteral("Pro soubor ") + Quoted() +
-                                    QStringLiteral(" se nezdařilo získat Band !"));
-            int hasNoData = 0;
-            double z = band->GetNoDataValue(&hasNoData);
-            if (!hasNoData)
-                z = 0.0;
+            GDALRasterBand* band = ReadableBand(t);
+            const double z = NoDataOrDefault(band);
             const GDALColorInterp interpretation = band->GetColorInterpretation();
             const bool grey = interpretation == GCI_GrayIndex || interpretation == GCI_AlphaBand;
-            band->AdviseRead(window.nOffsetX, window.nOffsetY, window.nSourceColumns, window.nSourceRows,
-                             window.nColumns, window.nRows, std::is_same_v<T, float> ? GDT_Float32 : GDT_Int32,
-                             nullptr);
             const std::vector<T> values = ReadBand<T>(band, window);
             for (int r = 0; r < window.nRows; ++r) {
                 const T* source = &values[size_t(window.nRows - 1 - r) * size_t(window.nColumns)];
@@ -448,32 +462,20 @@ template <typename T> void CMapRaster::ReadPalette(const SWindow& window)
             band->FlushCache();
         }
         window.StoreIn(m_lastRead);
-    } catch (const CMapException&) {
-        throw;
-    } catch (...) {
-        throw CMapException(QStringLiteral("Chyba při nahrávání COMPLEX souboru ") + Quoted() + QStringLiteral(" !"));
-    }
+    });
 }
 
 template <typename T> void CMapRaster::ReadGrid(const SWindow& window)
 {
-    try {
+    RunReader("GRID", [&] {
         const int columns = window.nColumns;
         const int rows = window.nRows;
         AllocateImage(columns, rows);
-        GDALRasterBand* band = m_pDataset->GetRasterBand(1);
-        if (!band)
-            throw CMapException(QStringLiteral("Pro soubor ") + Quoted() +
-                                QStringLiteral(" se nezdařilo získat Band !"));
-        int hasNoData = 0;
-        double z = band->GetNoDataValue(&hasNoData);
-        if (!hasNoData)
-            z = 0.0;
+        GDALRasterBand* band = ReadableBand(1);
+        const double z = NoDataOrDefault(band);
         MapColorRamp ramp;
         ramp.Build(m_dMinimum, m_dMaximum);
         const std::vector<std::pair<double, double>> bounds = ramp.GetBounds();
-        band->AdviseRead(window.nOffsetX, window.nOffsetY, window.nSourceColumns, window.nSourceRows, columns, rows,
-                         std::is_same_v<T, float> ? GDT_Float32 : GDT_Int32, nullptr);
         const std::vector<T> values = ReadBand<T>(band, window);
         // Neighbours are taken inside the buffer: a grid of one row or one column is its own
         // neighbour there.
@@ -530,11 +532,7 @@ template <typename T> void CMapRaster::ReadGrid(const SWindow& window)
         }
         band->FlushCache();
         window.StoreIn(m_lastRead);
-    } catch (const CMapException&) {
-        throw;
-    } catch (...) {
-        throw CMapException(QStringLiteral("Chyba při nahrávání GRID souboru ") + Quoted() + QStringLiteral(" !"));
-    }
+    });
 }
 
 std::uint32_t CMapRaster::GetPixel(int row, int column) const

@@ -87,6 +87,10 @@ private:
 
     void OpenDataset();
     GDALRasterBand* FirstBand();
+    GDALRasterBand* ReadableBand(int index);
+    static double NoDataOrDefault(GDALRasterBand* band);
+    // Runs a reader; a failure other than the layer's own is told as the reader's kind.
+    template <typename F> void RunReader(const char* kind, F read);
     void ReadRgb(const SWindow& window);
     template <typename T> void ReadPalette(const SWindow& window);
     template <typename T> void ReadGrid(const SWindow& window);

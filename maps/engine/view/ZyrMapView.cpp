@@ -181,24 +181,24 @@ void CZyrMapView::RemoveLayer(int index)
     m_layers[size_t(index)].reset();
 }
 
-void CZyrMapView::RemoveNamedLayers()
+void CZyrMapView::RemoveLayersWhere(const std::function<bool(const CMapLayerEntry&)>& removed)
 {
     SetRedrawSuspended(1);
     for (int i = 0; i < int(m_layers.size()); ++i) {
-        if (m_layers[size_t(i)] && !m_layers[size_t(i)]->m_strName.isEmpty())
+        if (m_layers[size_t(i)] && removed(*m_layers[size_t(i)]))
             RemoveLayer(i);
     }
     SetRedrawSuspended(0);
 }
 
+void CZyrMapView::RemoveNamedLayers()
+{
+    RemoveLayersWhere([](const CMapLayerEntry& entry) { return !entry.m_strName.isEmpty(); });
+}
+
 void CZyrMapView::RemoveLayersByName(const QString& name)
 {
-    SetRedrawSuspended(1);
-    for (int i = 0; i < int(m_layers.size()); ++i) {
-        if (m_layers[size_t(i)] && m_layers[size_t(i)]->m_strName == name)
-            RemoveLayer(i);
-    }
-    SetRedrawSuspended(0);
+    RemoveLayersWhere([&](const CMapLayerEntry& entry) { return entry.m_strName == name; });
 }
 
 void CZyrMapView::RemoveAllLayers()
@@ -244,26 +244,15 @@ void CZyrMapView::ZoomToExtent(const MapRect& rect, bool pushHistory)
     }
     double w = r.XMax - r.XMin;
     double h = r.YMax - r.YMin;
-    if (h < w) {
-        const double h2 = windowHeight * w / windowWidth;
-        if (h > h2) {
-            const double w2 = windowWidth * h / windowHeight;
-            r.XMin -= (w2 - w) / 2;
-            w = w2;
-        } else {
-            r.YMin -= (h2 - h) / 2;
-            h = h2;
-        }
+    // One axis grows, symmetrically, until the aspect is the window's and all of R stays visible.
+    const double fittedWidth = windowWidth * h / windowHeight;
+    if (fittedWidth > w) {
+        r.XMin -= (fittedWidth - w) / 2;
+        w = fittedWidth;
     } else {
-        const double w2 = windowWidth * h / windowHeight;
-        if (w > w2) {
-            const double h2 = windowHeight * w / windowWidth;
-            r.YMin -= (h2 - h) / 2;
-            h = h2;
-        } else {
-            r.XMin -= (w2 - w) / 2;
-            w = w2;
-        }
+        const double fittedHeight = windowHeight * w / windowWidth;
+        r.YMin -= (fittedHeight - h) / 2;
+        h = fittedHeight;
     }
     r.XMax = r.XMin + w;
     r.YMax = r.YMin + h;

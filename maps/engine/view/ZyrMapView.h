@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -130,6 +131,8 @@ private:
     void UpdateFullExtent(CMapLayerEntry& entry);
     void HideCoveredRasters();
     void SetScaleFactors(double ppx, double ppy);
+    // Under one redraw suspension.
+    void RemoveLayersWhere(const std::function<bool(const CMapLayerEntry&)>& removed);
     void ShowLayerError(const QString& text);
     void OnDraw(QPainter& window);
 
