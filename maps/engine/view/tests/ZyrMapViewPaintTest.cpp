@@ -1,3 +1,4 @@
+#include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "maps/engine/SjtskConverter.h"
 #include "maps/engine/tests/RasterFixtures.h"
 #include "maps/engine/view/MapImage.h"
@@ -6,6 +7,7 @@
 #include "maps/engine/view/tests/TestLayers.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <proj.h>
@@ -142,6 +144,79 @@ TEST_F(ZyrMapViewPaintTest, TheMapPointUnderARasterPixelIsTheWgs84PointPlacedThe
     // Within about 2 m.
     EXPECT_NEAR(back.Latitude, latitude, 2e-5);
     EXPECT_NEAR(back.Longitude, longitude, 3e-5);
+}
+
+// A layer of moving positions: drawn again over the picture when only the overlay is refreshed.
+class CTestPositions : public CTestShapes
+{
+public:
+    using CTestShapes::CTestShapes;
+    bool IsInMemory() const override { return true; }
+    bool IsBlinking() const override { return true; }
+};
+
+TEST_F(ZyrMapViewPaintTest, LabelsOfALowerLayerLieAboveTheRasterOverIt)
+{
+    auto shapes = std::make_unique<CTestShapes>(MapRect{0, 40, 0, 40}, true);
+    CTestShapes* below = shapes.get();
+    CMapLabel label;
+    label.text = "Praha";
+    label.SetPosition(20, 20, 0, 0);
+    below->AddLabel(label);
+    label.text = "Kl\xed\xe8";
+    label.SetPosition(20, 8, 30, 0);
+    below->AddLabel(label);
+    below->m_nHalo = 1;
+    m_view.AddLayer(std::move(shapes), 1, -1, -1);
+    m_view.AddLayer(std::make_unique<CMapImage>(m_folder.filePath(u"small.tif"_s)), 1, -1, -1);
+    const QImage image = Paint();
+    int dark = 0;
+    for (int y = 90; y < 110; ++y)
+        for (int x = 70; x < 130; ++x)
+            dark += qGray(image.pixel(x, y)) < 40;
+    EXPECT_GT(dark, 10) << "black text over the raster around its anchor (100, 100)";
+    EXPECT_EQ(below->m_nDraws, 1);
+}
+
+TEST_F(ZyrMapViewPaintTest, AnOverlayPaintDrawsOnlyTheBlinkingLayersOverThePicture)
+{
+    auto shapes = std::make_unique<CTestShapes>(MapRect{0, 40, 0, 40}, true);
+    CTestShapes* still = shapes.get();
+    auto positions = std::make_unique<CTestPositions>(MapRect{0, 40, 0, 40}, false);
+    CTestPositions* moving = positions.get();
+    m_view.AddLayer(std::move(shapes), 1, -1, -1);
+    m_view.AddLayer(std::move(positions), 1, -1, -1);
+    Paint();
+    ASSERT_EQ(still->m_nDraws, 1);
+    ASSERT_EQ(moving->m_nDraws, 1);
+
+    m_view.RequestRedraw();
+    EXPECT_EQ(still->m_nDraws, 1) << "the picture is not rebuilt";
+    EXPECT_EQ(moving->m_nDraws, 2);
+    m_view.m_nToolMode = CZyrMapView::kModePan;
+    m_view.RequestRedraw();
+    EXPECT_EQ(moving->m_nDraws, 2) << "nothing while a pan runs";
+}
+
+TEST_F(ZyrMapViewPaintTest, AFailedRasterReadIsShownAndHidesTheLayerAndAQueryIsReported)
+{
+    CUiTestApp app;
+    const QString path = m_folder.filePath(u"small.tif"_s);
+    const int index = m_view.AddLayer(std::make_unique<CMapImage>(path), 1, -1, -1);
+    CMapLayerEntry& entry = *m_view.GetEntry(index);
+
+    m_view.OnObjectQueried(m_view.HitTestLayers(m_view.MapToDevice({20, 20})));
+    ASSERT_EQ(app.m_messages.m_boxes.size(), 1u);
+    EXPECT_EQ(app.m_messages.m_boxes[0].text, u"Soubor: '"_s + path + u"'\nIndex: '-1'\nField: ''\nText: ''\n"_s);
+
+    entry.GetLayer()->Close();
+    ASSERT_TRUE(QFile::remove(path));
+    m_view.ZoomToExtent({0, 20, 0, 20}, false);
+    m_view.PrepareRasterLayers();
+    ASSERT_EQ(app.m_messages.m_boxes.size(), 2u);
+    EXPECT_EQ(app.m_messages.m_boxes[1].text,
+              u"Soubor '"_s + path + u"' se nepodařilo otevřít pro gegrafické zpracování !"_s);
+    EXPECT_EQ(entry.m_nVisible, 0);
 }
 
 } // namespace
