@@ -1,7 +1,7 @@
 #include "maps/engine/MapRaster.h"
 
 #include "maps/engine/MapException.h"
-#include "maps/engine/tests/RasterFixtures.h"
+#include "maps/engine/testkit/RasterFixtures.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "framework/ui/testkit/ZyrUiTestSupport.h"
 #include "maps/engine/SjtskConverter.h"
-#include "maps/engine/tests/RasterFixtures.h"
+#include "maps/engine/testkit/RasterFixtures.h"
 #include "maps/engine/view/MapImage.h"
 #include "maps/engine/view/MapLayerEntry.h"
 #include "maps/engine/view/ZyrMapView.h"

@@ -1,6 +1,6 @@
 #include "maps/engine/view/ZyrMapView.h"
 
-#include "maps/engine/tests/RasterFixtures.h"
+#include "maps/engine/testkit/RasterFixtures.h"
 #include "maps/engine/view/MapImage.h"
 #include "maps/engine/view/MapLayerEntry.h"
 #include "maps/engine/view/tests/TestLayers.h"
@@ -189,6 +189,31 @@ TEST_F(ZyrMapViewTest, ALayerIsShownInsideItsScaleRange)
         entry.UpdateInScale(c.scale);
         EXPECT_EQ(entry.m_nInScale, c.inScale) << c.from << "-" << c.to << " at " << c.scale;
     }
+}
+
+TEST_F(ZyrMapViewTest, BeforeTheWindowHasASizeTheExtentIsKeptAndTheFirstPaintFitsIt)
+{
+    m_view.ZoomToExtent({0, 200, 0, 100}, false);
+    EXPECT_EQ(m_view.GetExtent(), (MapRect{0, 200, 0, 100}));
+    EXPECT_EQ(m_view.GetPixelsPerUnitX(), 0.0);
+    EXPECT_EQ(m_view.ExtentForScale(5000), (MapRect{0, 200, 0, 100}));
+    EXPECT_EQ(m_view.GetUnitsPerPixelY(), 0.0);
+
+    Show(100, 100);
+    m_view.repaint();
+    EXPECT_EQ(m_view.GetExtent(), (MapRect{0, 200, -50, 150}));
+    EXPECT_DOUBLE_EQ(m_view.GetPixelsPerUnitX(), 0.5);
+}
+
+TEST_F(ZyrMapViewTest, AMeasureIsShownInWholeMetres)
+{
+    Show(100, 100);
+    m_view.ShowMeasure(u"Délka"_s, {{0, 0}, {3, 4}, {3, 1004.9}});
+    EXPECT_EQ(m_view.GetPaneText(3), u"Délka: 1\u00A0005 [m]"_s);
+    m_view.ShowMeasure(u"Délka"_s, {{5, 5}});
+    EXPECT_EQ(m_view.GetPaneText(3), u"Délka: -"_s);
+    m_view.ClearMeasure();
+    EXPECT_TRUE(m_view.GetPaneText(3).isEmpty());
 }
 
 } // namespace
