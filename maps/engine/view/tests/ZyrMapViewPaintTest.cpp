@@ -219,4 +219,37 @@ TEST_F(ZyrMapViewPaintTest, AFailedRasterReadIsShownAndHidesTheLayerAndAQueryIsR
     EXPECT_EQ(entry.m_nVisible, 0);
 }
 
+// A layer whose drawing fails with the layer's own exception or with another one.
+class CFailingShapes : public CTestShapes
+{
+public:
+    CFailingShapes(bool own) : CTestShapes(MapRect{0, 40, 0, 40}, true), m_bOwn(own) {}
+    void DrawShapes(QPainter&, const QRect&) override
+    {
+        if (m_bOwn)
+            throw CMapException(u"Chyba na souboru 'test.shp' !"_s);
+        throw std::runtime_error("broken");
+    }
+    bool m_bOwn;
+};
+
+TEST_F(ZyrMapViewPaintTest, AFailedPaintIsShownAfterThePaintAndTriedAgainNextTime)
+{
+    for (const bool own : {true, false}) {
+        CUiTestApp app;
+        CZyrMapView view;
+        view.resize(100, 100);
+        view.AddLayer(std::make_unique<CFailingShapes>(own), 1, -1, -1);
+        view.show();
+        QApplication::processEvents();
+        view.repaint();
+        // The box waits for the event loop.
+        QApplication::processEvents();
+        ASSERT_FALSE(app.m_messages.m_boxes.empty()) << own;
+        EXPECT_EQ(app.m_messages.m_boxes.back().text,
+                  own ? u"Chyba na souboru 'test.shp' !"_s : u"Chyba při kreslení vrstev !"_s);
+        EXPECT_FALSE(view.IsPictureValid());
+    }
+}
+
 } // namespace
