@@ -7,6 +7,7 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/MapsTables.h"
 #include "maps/engine/view/MapEngineCaptionIds.h"
+#include "maps/engine/view/MapEngineModule.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 
@@ -35,5 +36,6 @@ void QelRegisterMapsModule()
         return;
     ZyrAddStringTable(kCaptions);
     QelRegisterMapsTables();
+    QelRegisterMapEngineView();
     QelRegisterTemplateRows(kTemplates, kReports);
 }

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "framework/ui/ZyrView.h"
+#include "maps/engine/MapRect.h"
+#include "maps/engine/view/MapHitResult.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CMapLayerEntry;
+class CMapObject;
+class CZyrDrawObj;
+class CZyrMapDoc;
+
+// The map window: a stack of layers drawn for a visible extent at a scale, through a cached
+// picture of the window's size with all labels on top and the document's drawn objects above
+// everything. Map x grows eastwards and y northwards; window pixels grow down from the top left.
+class CZyrMapView : public QWidget, public CZyrView
+{
+public:
+    enum ECoordinateSystem
+    {
+        kDegrees = 0,
+        kSjtsk = 1
+    };
+    // The tool mode while the view is in basic mode, panning or inserting.
+    static constexpr short kModeZoomIn = 0;
+    static constexpr short kModePan = 3;
+    static constexpr short kModeQuery = 4;
+    static constexpr short kModeBasic = 9;
+    static constexpr short kCursorWait = 13;
+
+    explicit CZyrMapView(QWidget* parent = nullptr);
+    ~CZyrMapView() override;
+
+    QWidget* GetViewWidget() override { return this; }
+    void OnInitialUpdate() override {}
+    bool OnCommand(int, qintptr) override { return false; }
+    bool OnUpdateCommand(CZyrCmdUI&) override { return false; }
+    CZyrMapDoc* GetMapDocument() const;
+
+    // Layers. AddLayer takes the layer and returns its slot, −1 for none; a CMapException of
+    // its font or its opening passes on after the redraw suspension is released.
+    int AddLayer(std::unique_ptr<CMapObject> layer, int visible, int scaleFrom, int scaleTo);
+    void RemoveLayer(int index);
+    void RemoveNamedLayers();
+    void RemoveLayersByName(const QString& name);
+    void RemoveAllLayers();
+    bool HasLayer(const QString& name) const;
+    CMapLayerEntry* GetEntry(int index) const;
+    const std::deque<int>& GetDrawingOrder() const { return m_drawingOrder; }
+
+    // Extent and scale.
+    void ZoomToExtent(const MapRect& rect, bool pushHistory);
+    void ZoomTo(int scale, std::optional<MapPoint> centre = std::nullopt);
+    MapRect ExtentForScale(int scale, std::optional<MapPoint> centre = std::nullopt);
+    int GetScale() const;
+    void UpdateVisibleLayers();
+    void PrepareRasterLayers();
+    void ResetExtent();
+    bool IsExtentEmpty() const { return m_extent.IsEmpty(); }
+    void PushHistory();
+    const MapRect& GetExtent() const { return m_extent; }
+    const MapRect& GetFullExtent() const { return m_fullExtent; }
+    const std::deque<MapRect>& GetHistory() const { return m_history; }
+
+    // Transforms of the current extent and scale.
+    MapPoint DeviceToMap(QPoint pixel) const;
+    QPoint MapToDevice(const MapPoint& point) const;
+    double MapDistanceKm(const MapPoint& a, const MapPoint& b) const;
+    double GetPixelsPerUnitX() const { return m_dPixelsPerUnitX; }
+    double GetPixelsPerUnitY() const { return m_dPixelsPerUnitY; }
+    double GetUnitsPerPixelX() const { return m_dUnitsPerPixelX; }
+    double GetUnitsPerPixelY() const { return m_dUnitsPerPixelY; }
+    int GetClientWidth() const { return m_nClientWidth; }
+    int GetClientHeight() const { return m_nClientHeight; }
+    // Pixels per centimetre of the primary screen.
+    static int ScreenPixelsPerCm();
+
+    // Redraw control.
+    void SetRedrawSuspended(int on);
+    bool IsRedrawSuspended() const { return m_nRedrawSuspension > 0; }
+    void Invalidate();
+    virtual void OnDrawFinished();
+    void RequestRedraw();
+
+    // The read-outs of the frame's status panes: 1 coordinates, 2 scale, 3 measurement.
+    void ShowCoordinates(QPoint pixel);
+    void ShowScale();
+    void ShowMeasure(const QString& label, const std::vector<MapPoint>& points);
+    void ClearMeasure();
+    QString GetPaneText(int pane) const;
+
+    // Query and drawing.
+    virtual bool CanQuery() const;
+    CMapHitResult HitTestLayers(QPoint pixel);
+    virtual void OnObjectQueried(const CMapHitResult& hit);
+    virtual void DrawLayers(QPainter& painter, const QRect& rect);
+    virtual void DrawOverlayLayers(QPainter& painter, const QRect& rect);
+    virtual void DrawDocumentObjects(QPainter& painter);
+    const QImage& GetPicture() const { return m_picture; }
+    bool IsPictureValid() const { return m_nPictureValid != 0; }
+
+    // The drawn objects selected in this view.
+    std::vector<CZyrDrawObj*>& GetSelection() { return m_selection; }
+
+    int m_nCoordinateSystem = kSjtsk;
+    int m_nInitialScale = -1;
+    MapPoint m_initialCentre{-1, -1};
+    int m_nResetOnEmpty = 1;
+    short m_nToolMode = kModeBasic;
+    QColor m_background = Qt::white;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The lowest position drawn (a raster covering the view hides what lies below) and the
+    // positions skipped because another such raster covers them.
+    int CoveringRaster(std::vector<char>& skip) const;
+    bool IsOpaqueRaster(const CMapLayerEntry* entry) const;
+    void UpdateFullExtent(CMapLayerEntry& entry);
+    void HideCoveredRasters();
+    void SetScaleFactors(double ppx, double ppy);
+    // Under one redraw suspension.
+    void RemoveLayersWhere(const std::function<bool(const CMapLayerEntry&)>& removed);
+    void ShowLayerError(const QString& text);
+    void OnDraw(QPainter& window);
+
+    std::vector<CZyrDrawObj*> m_selection;
+    int m_nOverlayOnly = 0;
+    int m_nPaintPending = 1;
+    int m_nRedrawSuspension = 0;
+    std::vector<std::unique_ptr<CMapLayerEntry>> m_layers;
+    std::deque<int> m_drawingOrder;
+    std::deque<CMapObject*> m_labelQueue;
+    MapRect m_extent;
+    MapRect m_fullExtent;
+    MapRect m_zoomExtent;
+    std::deque<MapRect> m_history;
+    short m_nCursorKind = 0;
+    double m_dMarginRatio = 0.005;
+    int m_nHistoryLimit = 20;
+    int m_nClientWidth = 0;
+    int m_nClientHeight = 0;
+    int m_nLastWidth = 0;
+    int m_nLastHeight = 0;
+    int m_nSizeChanged = 0;
+    double m_dPixelsPerUnitX = 0.0;
+    double m_dPixelsPerUnitY = 0.0;
+    double m_dUnitsPerPixelX = 0.0;
+    double m_dUnitsPerPixelY = 0.0;
+    int m_nRasterCount = 0;
+    QImage m_picture;
+    QImage m_composition;
+    int m_nPictureValid = 0;
+    // The pan in progress: the picture is shown shifted by current − start.
+    QPoint m_panStart;
+    QPoint m_panCurrent;
+    CMapHitResult m_queryHit;
+    QString m_paneTexts[3];
+};
