@@ -12,8 +12,10 @@
 #include "framework/data/ZyrTransaction.h"
 #include "framework/data/ZyrTransactionDelTree.h"
 #include "plan/RsKp.h"
+#include "plan/RsKpData.h"
 #include "plan/kinds/KpObjParam.h"
 #include "plan/kinds/KpTemplateItem.h"
+#include "plan/overview/RsKpTab.h"
 #include "registers/codes/RsObr.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/processors/RsZpr.h"
@@ -189,6 +191,8 @@ void CRsKpObj::InitForDelete()
         if (owned)
             owned->SetUsed();
     }
+    AddDeleteDependant<CRsKpData>(QStringLiteral("nKpObj"), QStringLiteral("KpData_nKpObj"));
+    AddDeleteDependant<CRsKpTab>(QStringLiteral("nKpObj"), QStringLiteral("KpTab_nKpObj"));
 }
 
 bool CRsKpObj::BeforeDelete()

@@ -8,6 +8,8 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/PlanTables.h"
 #include "plan/RsKpZpr.h"
+#include "plan/documents/view/KpDataCaptionIds.h"
+#include "plan/documents/view/KpDataList.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/view/KpForm.h"
 #include "plan/view/KpList.h"
@@ -48,4 +50,20 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpFormAdd>("CKpFormAdd");
     ZyrRegisterViewClassOf<CKpList>("CKpList");
     ZyrRegisterViewClassOf<CKpVseList>("CKpVseList");
+    ZyrRegisterRecordsetClassOf<CRsKpData>("CRsKpData");
+    ZyrRegisterViewClassOf<CKpDataFunkceOsoList>("CKpDataFunkceOsoList");
+    ZyrRegisterViewClassOf<CKpDataUdajeOrgList>("CKpDataUdajeOrgList");
+    ZyrRegisterViewClassOf<CKpDataOrgStruktList>("CKpDataOrgStruktList");
+    ZyrRegisterViewClassOf<CKpDataOpaList>("CKpDataOpaList");
+    ZyrRegisterViewClassOf<CKpDataOpaProList>("CKpDataOpaProList");
+    ZyrRegisterViewClassOf<CKpDataTpOpaList>("CKpDataTpOpaList");
+    ZyrRegisterViewClassOf<CKpDataRizMistaList>("CKpDataRizMistaList");
+    ZyrRegisterViewClassOf<CKpDataPricinyList>("CKpDataPricinyList");
+    ZyrRegisterViewClassOf<CKpDataDusledkyList>("CKpDataDusledkyList");
+    ZyrRegisterViewClassOf<CKpDataMapZakrList>("CKpDataMapZakrList");
+    ZyrRegisterViewClassOf<CKpDataPracovList>("CKpDataPracovList");
+    ZyrRegisterViewClassOf<CKpDataOrgList>("CKpDataOrgList");
+    ZyrRegisterViewClassOf<CKpDataBudovyList>("CKpDataBudovyList");
+    ZyrRegisterViewClassOf<CKpDataSmlouvyList>("CKpDataSmlouvyList");
+    ZyrRegisterViewClassOf<CKpDataJmenovkyList>("CKpDataJmenovkyList");
 }
