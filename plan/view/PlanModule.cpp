@@ -11,6 +11,8 @@
 #include "plan/documents/view/KpDataCaptionIds.h"
 #include "plan/documents/view/KpDataList.h"
 #include "plan/outlines/KpOutlines.h"
+#include "plan/overview/RsKpTab.h"
+#include "plan/overview/view/TabSourceList.h"
 #include "plan/view/KpForm.h"
 #include "plan/view/KpList.h"
 #include "plan/view/NazKpTemplateCb.h"
@@ -33,6 +35,14 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "plan/view/PlanCaptions.inc"
 };
 
+// The caption that a chapter's source list gives a stored column; the column itself when no list template has the
+// id.
+QString SourceColumnCaption(long templateId, const QString& column)
+{
+    CTabSourceList source;
+    return source.Select(int(templateId)) ? source.ValueToText(column) : column;
+}
+
 } // namespace
 
 void QelRegisterPlanModule()
@@ -51,6 +61,11 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpList>("CKpList");
     ZyrRegisterViewClassOf<CKpVseList>("CKpVseList");
     ZyrRegisterRecordsetClassOf<CRsKpData>("CRsKpData");
+    ZyrRegisterRecordsetClassOf<CRsKpTab>("CRsKpTab");
+    ZyrRegisterRecordsetClassOf<CRsKpTabCol>("CRsKpTabCol");
+    ZyrRegisterRecordsetClassOf<CRsKpTabFilter>("CRsKpTabFilter");
+    ZyrRegisterRecordsetClassOf<CRsKpTabSort>("CRsKpTabSort");
+    CRsKpTab::SetColumnCaption(SourceColumnCaption);
     ZyrRegisterViewClassOf<CKpDataFunkceOsoList>("CKpDataFunkceOsoList");
     ZyrRegisterViewClassOf<CKpDataUdajeOrgList>("CKpDataUdajeOrgList");
     ZyrRegisterViewClassOf<CKpDataOrgStruktList>("CKpDataOrgStruktList");
