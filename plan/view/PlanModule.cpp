@@ -12,6 +12,8 @@
 #include "plan/documents/view/KpDataList.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/overview/RsKpTab.h"
+#include "plan/overview/view/KpTabList.h"
+#include "plan/overview/view/TabCaptionIds.h"
 #include "plan/overview/view/TabSourceList.h"
 #include "plan/view/KpForm.h"
 #include "plan/view/KpList.h"
@@ -66,6 +68,9 @@ void QelRegisterPlanModule()
     ZyrRegisterRecordsetClassOf<CRsKpTabFilter>("CRsKpTabFilter");
     ZyrRegisterRecordsetClassOf<CRsKpTabSort>("CRsKpTabSort");
     CRsKpTab::SetColumnCaption(SourceColumnCaption);
+    ZyrRegisterViewClassOf<CKpTabColList>("CKpTabColList");
+    ZyrRegisterViewClassOf<CKpTabFilterList>("CKpTabFilterList");
+    ZyrRegisterViewClassOf<CKpTabSortList>("CKpTabSortList");
     ZyrRegisterViewClassOf<CKpDataFunkceOsoList>("CKpDataFunkceOsoList");
     ZyrRegisterViewClassOf<CKpDataUdajeOrgList>("CKpDataUdajeOrgList");
     ZyrRegisterViewClassOf<CKpDataOrgStruktList>("CKpDataOrgStruktList");
