@@ -5,6 +5,8 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "plan/RsKpObj.h"
+#include "plan/overview/RsKpTab.h"
+#include "plan/overview/view/TabFieldNameCb.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,9 +19,13 @@ constexpr SQelTemplateRow kTemplates[] = {
     {.registration = R::ListTemplate, .id = 9142, .view = u"CKpDataPracovList", .recordset = u"CRsKpData"},
     {.registration = R::ListTemplate, .id = 9143, .view = u"CKpDataBudovyList", .recordset = u"CRsKpData", .flag = 1},
     {.registration = R::ListTemplate, .id = 9144, .view = u"CKpDataOrgList", .recordset = u"CRsKpData", .flag = 1},
+    {.registration = R::ListTemplate, .id = 9145, .view = u"CKpDataJmenovkyList", .recordset = u"CRsKpData", .flag = 1},
 };
-constexpr SZyrStringRow kTitles[] = {
-    {9141, "Organizace kapitol"}, {9142, "Pracoviště kapitol"}, {9143, "Budovy kapitol"}, {9144, "Organizace kapitol"}};
+constexpr SZyrStringRow kTitles[] = {{9141, "Organizace kapitol"},
+                                     {9142, "Pracoviště kapitol"},
+                                     {9143, "Budovy kapitol"},
+                                     {9144, "Organizace kapitol"},
+                                     {9145, "Jmenovky kapitol"}};
 [[maybe_unused]] const bool kRegistered = (QelRegisterTemplateRows(kTemplates, {}), ZyrAddStringTable(kTitles), true);
 
 const QStringList kOurs = {u"Organizace kapitol"_s, u"Pracoviště kapitol"_s, u"Budovy kapitol"_s};
@@ -106,6 +112,59 @@ TEST_P(NazTabCbTest, AnotherSourceIsTakenOnlyOnceThePreviousDefinitionsAreDelete
     m_boxes.m_texts.clear();
     EXPECT_TRUE(Choose(21, u"Budovy kapitol"_s));
     EXPECT_TRUE(m_boxes.m_texts.isEmpty()) << "a chapter without definitions asks nothing";
+}
+
+TEST_P(NazTabCbTest, TheColumnCombosFollowTheOverviewsListAndAColumnChoiceSetsItsAlignmentAndWidth)
+{
+    Db().ExecuteSQL(u"UPDATE KpObj SET KodTab = 9145"_s);
+    CRsKpObj chapter;
+    chapter.SetKeyFilter(20);
+    ASSERT_TRUE(chapter.Open());
+    CNazTabCb nazTab(&m_form);
+    ASSERT_TRUE(nazTab.Bind(&m_form, kCombo, &chapter.m_nKodTab, &chapter));
+    CRsKpTabCol row;
+    row.Initialize();
+    row.SetKeyFilter(1);
+    ASSERT_TRUE(row.Open());
+    CTabFieldNameColCb columns(&m_form);
+    CTabFieldNameFilterCb filters(&m_form);
+    CTabFieldNameSortCb sorts(&m_form);
+    QStringList offered[3];
+    int index = 0;
+    for (CTabFieldNameCb* combo : std::initializer_list<CTabFieldNameCb*>{&columns, &filters, &sorts}) {
+        combo->SetNazTab(&nazTab);
+        ASSERT_TRUE(combo->Bind(&m_form, kCombo + 1 + index, &row.m_strSloupec, &row));
+        offered[index++] = ComboItems(*combo);
+    }
+    const QStringList stored = {u"Pořadí"_s, u"Uživ. text"_s, u"Datum aktualizace"_s, u"Osoba aktualizace"_s};
+    // The nameplate line's kind is computed by the list: shown, but neither filtered nor sorted by.
+    EXPECT_TRUE(offered[0].contains(u"Typ textu"_s));
+    for (const QStringList& items : {offered[1], offered[2]}) {
+        EXPECT_FALSE(items.contains(u"Typ textu"_s));
+        for (const QString& caption : stored)
+            EXPECT_TRUE(items.contains(caption)) << caption.toStdString();
+    }
+    EXPECT_EQ(columns.ValueToText(u"PorCisKpData"_s), u"Pořadí"_s);
+    EXPECT_EQ(columns.ValueToText(u"Heslo"_s), QString());
+    EXPECT_EQ(columns.TextToValue(u"Uživ. text"_s), u"UzivText"_s);
+
+    const struct
+    {
+        QString caption;
+        long alignment;
+        long width;
+    } cases[] = {
+        {u"Pořadí"_s, 1, 7},      // centred, 50 pixels
+        {u"Uživ. text"_s, 0, 30}, // left, 200 pixels
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        columns.setCurrentIndex(columns.findText(c.caption));
+        EXPECT_TRUE(columns.Validate());
+        EXPECT_EQ(row.m_nZarovnani, c.alignment);
+        EXPECT_EQ(row.m_nSirka, c.width);
+    }
+    EXPECT_EQ(columns.GetSelectedFieldName(), u"UzivText"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(NazTabCbTest);
