@@ -255,6 +255,18 @@ TEST_P(ChapterDataTest, DeletingAChapterDeletesItsLinksAndOverviewRows)
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM ZyrDel WHERE NazTabulky = 'KpTab'"_s), QStringList{u"2"_s});
 }
 
+TEST_P(ChapterDataTest, AnEventChapterWithoutDataGetsOneRowNamingTheEventsProjectOnce)
+{
+    Exec(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, IdeAnPrj, NazAnPrj) VALUES (70, 'G-AP-70', 1, 'O1', 'Povodeň')"_s);
+    Exec(u"INSERT INTO Udal (nUdal, gUdal, nUzlu, IdeEvidUdal, nAnPrj) VALUES (75, 'G-U-75', 1, 'U1', 70)"_s);
+    Exec(u"UPDATE Kp SET nUdal = 75"_s);
+    EXPECT_FALSE(CRsKpObj::CheckPrj(60)) << "a row was added";
+    EXPECT_EQ(Rows(u"SELECT nKpObj, nAnPrj FROM KpData"_s), QStringList{u"60|70"_s});
+    EXPECT_TRUE(CRsKpObj::CheckPrj(60)) << "nothing to add";
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpData"_s), QStringList{u"1"_s});
+    EXPECT_TRUE(Product().m_messages.m_messages.empty());
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ChapterDataTest);
 
 } // namespace
