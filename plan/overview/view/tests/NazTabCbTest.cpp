@@ -6,6 +6,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "plan/RsKpObj.h"
 #include "plan/overview/RsKpTab.h"
+#include "plan/overview/view/KpTabList.h"
 #include "plan/overview/view/TabFieldNameCb.h"
 
 using namespace Qt::StringLiterals;
@@ -165,6 +166,31 @@ TEST_P(NazTabCbTest, TheColumnCombosFollowTheOverviewsListAndAColumnChoiceSetsIt
         EXPECT_EQ(row.m_nSirka, c.width);
     }
     EXPECT_EQ(columns.GetSelectedFieldName(), u"UzivText"_s);
+}
+
+TEST_P(NazTabCbTest, ADefinitionRowNamesItsColumnByTheSourceListsCaption)
+{
+    Db().ExecuteSQL(u"UPDATE KpObj SET KodTab = 9145 WHERE nKpObj = 20"_s);
+    Db().ExecuteSQL(u"UPDATE KpObj SET KodTab = 9999 WHERE nKpObj = 21"_s);
+    Db().ExecuteSQL(u"UPDATE KpTab SET Sloupec = 'UzivText' WHERE nKpTab = 1"_s);
+    Db().ExecuteSQL(u"UPDATE KpTab SET Sloupec = 'Heslo' WHERE nKpTab = 2"_s);
+    Db().ExecuteSQL(u"UPDATE KpTab SET Sloupec = 'UzivText', nKpObj = 21 WHERE nKpTab = 3"_s);
+    CRsKpTab rows;
+    rows.Initialize();
+    rows.SetMultiFetch(10, u"Sloupec, KpTab.nKpObj"_s);
+    rows.SetSort(u"KpTab.nKpTab"_s);
+    ASSERT_TRUE(rows.Open());
+    QStringList captions;
+    for (; !rows.IsEOF(); rows.MoveNextRow())
+        captions << rows.GetFieldTextByName(u"varSloupec"_s);
+    // The list's caption; none for a column the list lacks; the stored text when no list has the template id.
+    EXPECT_EQ(captions, (QStringList{u"Uživ. text"_s, QString(), u"UzivText"_s}));
+
+    CKpTabFilterList filters;
+    CRsKpTabCol columns;
+    EXPECT_FALSE(filters.AcceptRecordset(&columns));
+    CRsKpTabFilter filterRows;
+    EXPECT_TRUE(filters.AcceptRecordset(&filterRows));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(NazTabCbTest);
