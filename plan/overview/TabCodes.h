@@ -30,3 +30,23 @@ struct CTabSortDirect : CCodeList
     static constexpr long kDescending = 1;
     CTabSortDirect() : CCodeList({"Vzestupně", "Sestupně"}) {}
 };
+
+// The kinds and sending states of the documents and decisions sent to the reserve register system, read by code
+// with the same rule.
+struct CDocumentKindTexts : CCodeList
+{
+    CDocumentKindTexts() : CCodeList({"Nový", "Storno", "Opravný"}) {}
+};
+struct CTransferStateTexts : CCodeList
+{
+    CTransferStateTexts() : CCodeList({"Vloženo", "Připraveno", "Nelze zaslat", "Zasláno"}) {}
+};
+// The texts of those two tables in code order, for the recordsets that keep them in a string array.
+inline void FillDocumentKindTexts(QStringList& texts)
+{
+    texts = CDocumentKindTexts().GetTexts();
+}
+inline void FillTransferStateTexts(QStringList& texts)
+{
+    texts = CTransferStateTexts().GetTexts();
+}

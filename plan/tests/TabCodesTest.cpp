@@ -19,6 +19,8 @@ TEST(TabCodesTest, EachCodeHasItsTextAndOnlyItsExactTextHasTheCode)
         {CTabFilterCond(), {u"= někde"_s, u"= počátek"_s, u"= zcela"_s, u"<>"_s, u"> "_s, u"< "_s, u">="_s, u"<="_s}},
         {CTabFilterJoin(), {u"Současně"_s, u"Nebo"_s}},
         {CTabSortDirect(), {u"Vzestupně"_s, u"Sestupně"_s}},
+        {CDocumentKindTexts(), {u"Nový"_s, u"Storno"_s, u"Opravný"_s}},
+        {CTransferStateTexts(), {u"Vloženo"_s, u"Připraveno"_s, u"Nelze zaslat"_s, u"Zasláno"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.texts.join(u',').toStdString());
@@ -31,6 +33,11 @@ TEST(TabCodesTest, EachCodeHasItsTextAndOnlyItsExactTextHasTheCode)
         EXPECT_EQ(c.codes.CodeListIndexOf(c.texts[0].toUpper()), kPseudoNullLong) << "letter case counts";
     }
     EXPECT_EQ(CTabFilterCond().CodeListIndexOf(u">"_s), kPseudoNullLong) << "the operators keep their blank";
+    QStringList texts;
+    FillTransferStateTexts(texts);
+    EXPECT_EQ(texts.value(2), u"Nelze zaslat"_s);
+    FillDocumentKindTexts(texts);
+    EXPECT_EQ(texts, (QStringList{u"Nový"_s, u"Storno"_s, u"Opravný"_s}));
 }
 
 } // namespace
