@@ -6,6 +6,7 @@
 #include "plan/RsKp.h"
 #include "plan/RsKpData.h"
 #include "plan/RsKpObj.h"
+#include "plan/overview/RsKpTab.h"
 
 void QelRegisterPlanTables()
 {
@@ -15,4 +16,5 @@ void QelRegisterPlanTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsKp>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsKpObj>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsKpData>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsKpTab>());
 }

@@ -11,9 +11,12 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/data/ZyrTransactionDelTree.h"
+#include "measures/RsUdal.h"
 #include "plan/RsKp.h"
+#include "plan/RsKpData.h"
 #include "plan/kinds/KpObjParam.h"
 #include "plan/kinds/KpTemplateItem.h"
+#include "plan/overview/RsKpTab.h"
 #include "registers/codes/RsObr.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/processors/RsZpr.h"
@@ -189,6 +192,8 @@ void CRsKpObj::InitForDelete()
         if (owned)
             owned->SetUsed();
     }
+    AddDeleteDependant<CRsKpData>(QStringLiteral("nKpObj"), QStringLiteral("KpData_nKpObj"));
+    AddDeleteDependant<CRsKpTab>(QStringLiteral("nKpObj"), QStringLiteral("KpTab_nKpObj"));
 }
 
 bool CRsKpObj::BeforeDelete()
@@ -220,6 +225,47 @@ void CRsKpObj::DeleteSubtrees(CZyrDatabase* pDatabase, const QString& condition)
         if (!subtree.Execute())
             ZyrThrowDbError(subtree.GetErrorText());
     }
+}
+
+bool CRsKpObj::CheckPrj(long chapter, CZyrDatabase* pDatabase)
+{
+    const QString condition = QStringLiteral("nKpObj = ") + QString::number(chapter);
+    CRsKpData data(pDatabase, false);
+    data.InitializeWithoutLookups();
+    data.m_strFilter = condition;
+    if (!data.Open())
+        return false;
+    CRsKpObj chapters(pDatabase);
+    chapters.Initialize();
+    chapters.m_pKp->Initialize();
+    chapters.m_pKp->SetUsed();
+    chapters.m_pKp->m_pUdal->Initialize();
+    chapters.m_pKp->m_pUdal->SetUsed();
+    chapters.m_strFilter = QStringLiteral("KpObj.") + condition;
+    if (!chapters.Open()) {
+        data.Close();
+        return false;
+    }
+    const auto close = [&] {
+        data.Close();
+        chapters.Close();
+    };
+    if (const bool hasData = !data.IsEOF(); hasData || chapters.IsEOF()) {
+        close();
+        return hasData;
+    }
+    try {
+        data.AddNew();
+        data.m_nKpObj = chapter;
+        data.m_nAnPrj = ZyrIsSetKey(chapters.m_nKp) && chapters.m_pKp->m_pUdal ? chapters.m_pKp->m_pUdal->m_nAnPrj
+                                                                               : kPseudoNullLong;
+        data.Update();
+        close();
+    } catch (const CDBException& e) {
+        close();
+        ZyrShowMessage(EZyrMessage::Warning, e.m_strError + QStringLiteral(" (v RsKpObj::CheckPrj())"));
+    }
+    return false;
 }
 
 bool CRsKpObj::PrepareCopy()

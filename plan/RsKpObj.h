@@ -38,6 +38,10 @@ public:
     // Deletes the chapters of the condition, each with its whole subtree deepest first, as a step of
     // the running command.
     static void DeleteSubtrees(CZyrDatabase* pDatabase, const QString& condition);
+    // Gives a chapter of an emergency event's document without any data row one that names the
+    // event's measure project. False when a row was added or could not be, or the chapter or its
+    // data could not be read (the caller then refreshes its record); true when nothing was needed.
+    static bool CheckPrj(long chapter, CZyrDatabase* pDatabase = nullptr);
 
     bool IsSharedTable(const QString& table) const override;
     void InitForDelete() override;

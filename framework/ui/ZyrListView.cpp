@@ -873,6 +873,19 @@ bool CZyrListView::IsOfferedForSort(const QString& caption) const
     return declaration && declaration->m_bOfferedForSort;
 }
 
+QString CZyrListView::GetSelectName(const QString& column) const
+{
+    for (const auto& declaration : m_declarations) {
+        if (declaration->m_eKind == CZyrListViewInsertCol::kExpression && declaration->GetExpression() == column)
+            return declaration->GetAlias();
+    }
+    for (const auto& declaration : m_declarations) {
+        if (declaration->m_eKind == CZyrListViewInsertCol::kPlain && declaration->GetName() == column)
+            return declaration->GetName();
+    }
+    return QString();
+}
+
 void CZyrListView::AppendRowFilter(QString& filter, const QString& columnName, int nCaptionId,
                                    const QString& targetColumn, bool bNumeric, int nDecimals) const
 {

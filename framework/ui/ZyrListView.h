@@ -195,6 +195,12 @@ public:
     bool IsOfferedAsColumn(const QString& caption) const;
     bool IsOfferedForFilter(const QString& caption) const;
     bool IsOfferedForSort(const QString& caption) const;
+    // The name by which a query's result gives a stored column (a field name or an expression as
+    // the list declares it): the alias of the expression column, else the field name; empty when
+    // the list has no such column.
+    QString GetSelectName(const QString& column) const;
+    // A list made only for its column declarations forgets the context it would filter by.
+    virtual void ClearContext() {}
 
     // Appends "target = value" of the current row's cell to the filter: a number as parsed
     // decimal text, a text as an SQL literal, an empty cell as "IS NULL".

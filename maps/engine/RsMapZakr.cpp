@@ -9,3 +9,12 @@ CRsMapZakr::CRsMapZakr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("NazZakr"), &m_strNazZakr);
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
 }
+
+void CRsMapZakr::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (!IsDeleteDependants() || IsOmKeyMode())
+        return;
+    // The chapter links of the plans live in a module above the map engine.
+    AddDeleteDependantOfTable(QStringLiteral("KpData"), QStringLiteral("nMapZakr"), EZyrDependant::Delete);
+}

@@ -8,6 +8,8 @@ class CRsMapZakr : public CZyrDynCreate<CRsMapZakr, CRsBase>
 public:
     explicit CRsMapZakr(CZyrDatabase* pDatabase = nullptr);
 
+    void InitForDelete() override;
+
     long m_nMapZakr = 0;
     QString m_gMapZakr;
     QString m_strIdeZakr;

@@ -1,3 +1,4 @@
+#include "maps/engine/MapEngineTables.h"
 #include "measures/MeasuresTables.h"
 #include "plan/PlanTables.h"
 #include "registers/codes/CodeListsTables.h"
@@ -15,7 +16,8 @@
 // The registers' tables with the threats, measures and plans, registered before any test opens its
 // database: a register's delete reaches the plan rows that refer to its rows.
 [[maybe_unused]] const bool kTablesRegistered =
-    (QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(), QelRegisterPersonsTables(),
-     QelRegisterProcessorsTables(), QelRegisterRailwayTables(), QelRegisterResourcesTables(),
-     QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(), QelRegisterWarehousesTables(),
-     QelRegisterRiskTables(), QelRegisterMeasuresTables(), QelRegisterPlanTables(), true);
+    (QelRegisterMapEngineTables(), QelRegisterCodeListsTables(), QelRegisterOrganisationsTables(),
+     QelRegisterPersonsTables(), QelRegisterProcessorsTables(), QelRegisterRailwayTables(),
+     QelRegisterResourcesTables(), QelRegisterServicesTables(), QelRegisterSitesTables(), QelRegisterContractsTables(),
+     QelRegisterWarehousesTables(), QelRegisterRiskTables(), QelRegisterMeasuresTables(), QelRegisterPlanTables(),
+     true);

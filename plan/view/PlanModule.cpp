@@ -8,7 +8,13 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/PlanTables.h"
 #include "plan/RsKpZpr.h"
+#include "plan/documents/view/KpDataCaptionIds.h"
+#include "plan/documents/view/KpDataList.h"
 #include "plan/outlines/KpOutlines.h"
+#include "plan/overview/RsKpTab.h"
+#include "plan/overview/view/KpTabList.h"
+#include "plan/overview/view/TabCaptionIds.h"
+#include "plan/overview/view/TabSourceList.h"
 #include "plan/view/KpForm.h"
 #include "plan/view/KpList.h"
 #include "plan/view/NazKpTemplateCb.h"
@@ -31,6 +37,14 @@ constexpr SZyrStringRow kCaptions[] = {
 #include "plan/view/PlanCaptions.inc"
 };
 
+// The caption that a chapter's source list gives a stored column; the column itself when no list template has the
+// id.
+QString SourceColumnCaption(long templateId, const QString& column)
+{
+    CTabSourceList source;
+    return source.Select(int(templateId)) ? source.ValueToText(column) : column;
+}
+
 } // namespace
 
 void QelRegisterPlanModule()
@@ -48,4 +62,28 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpFormAdd>("CKpFormAdd");
     ZyrRegisterViewClassOf<CKpList>("CKpList");
     ZyrRegisterViewClassOf<CKpVseList>("CKpVseList");
+    ZyrRegisterRecordsetClassOf<CRsKpData>("CRsKpData");
+    ZyrRegisterRecordsetClassOf<CRsKpTab>("CRsKpTab");
+    ZyrRegisterRecordsetClassOf<CRsKpTabCol>("CRsKpTabCol");
+    ZyrRegisterRecordsetClassOf<CRsKpTabFilter>("CRsKpTabFilter");
+    ZyrRegisterRecordsetClassOf<CRsKpTabSort>("CRsKpTabSort");
+    CRsKpTab::SetColumnCaption(SourceColumnCaption);
+    ZyrRegisterViewClassOf<CKpTabColList>("CKpTabColList");
+    ZyrRegisterViewClassOf<CKpTabFilterList>("CKpTabFilterList");
+    ZyrRegisterViewClassOf<CKpTabSortList>("CKpTabSortList");
+    ZyrRegisterViewClassOf<CKpDataFunkceOsoList>("CKpDataFunkceOsoList");
+    ZyrRegisterViewClassOf<CKpDataUdajeOrgList>("CKpDataUdajeOrgList");
+    ZyrRegisterViewClassOf<CKpDataOrgStruktList>("CKpDataOrgStruktList");
+    ZyrRegisterViewClassOf<CKpDataOpaList>("CKpDataOpaList");
+    ZyrRegisterViewClassOf<CKpDataOpaProList>("CKpDataOpaProList");
+    ZyrRegisterViewClassOf<CKpDataTpOpaList>("CKpDataTpOpaList");
+    ZyrRegisterViewClassOf<CKpDataRizMistaList>("CKpDataRizMistaList");
+    ZyrRegisterViewClassOf<CKpDataPricinyList>("CKpDataPricinyList");
+    ZyrRegisterViewClassOf<CKpDataDusledkyList>("CKpDataDusledkyList");
+    ZyrRegisterViewClassOf<CKpDataMapZakrList>("CKpDataMapZakrList");
+    ZyrRegisterViewClassOf<CKpDataPracovList>("CKpDataPracovList");
+    ZyrRegisterViewClassOf<CKpDataOrgList>("CKpDataOrgList");
+    ZyrRegisterViewClassOf<CKpDataBudovyList>("CKpDataBudovyList");
+    ZyrRegisterViewClassOf<CKpDataSmlouvyList>("CKpDataSmlouvyList");
+    ZyrRegisterViewClassOf<CKpDataJmenovkyList>("CKpDataJmenovkyList");
 }

@@ -63,8 +63,9 @@ void CRsFunkce::InitForDelete()
     CRsBase::InitForDelete();
     if (!IsDeleteDependants())
         return;
-    // The person functions, resources and measures belong to modules above this one.
+    // The person functions, chapter links, resources and measures belong to modules above this one.
     AddDeleteDependantOfTable(QStringLiteral("OsobyFunkce"), QStringLiteral("nFunkce"), EZyrDependant::Delete);
+    AddDeleteDependantOfTable(QStringLiteral("KpData"), QStringLiteral("nFunkce"), EZyrDependant::Delete);
     AddDeleteDependantOfTable(QStringLiteral("AnZdroje"), QStringLiteral("nFunkce"), EZyrDependant::Detach);
     AddDeleteDependantOfTable(QStringLiteral("AnPrj"), QStringLiteral("nFunkce"), EZyrDependant::Detach);
 }

@@ -197,6 +197,7 @@ void CRsOrg::InitForDelete()
         ->SetSort(QStringLiteral("WbsOrgStrukt DESC"));
     for (const char* table : {"Zasoby", "Potreby", "SluzbyStav"})
         AddDeleteDependantOfTable(QLatin1String(table), QStringLiteral("nOrgDodav"), EZyrDependant::Delete);
+    AddDeleteDependantOfTable(QStringLiteral("KpData"), QStringLiteral("nOrg"), EZyrDependant::Delete);
     AddDeleteDependantOfTable(QStringLiteral("Smlouvy"), QStringLiteral("nOrgPosk"), detach);
     AddDeleteDependantOfTable(QStringLiteral("Smlouvy"), QStringLiteral("nOrgPrij"), detach);
     AddDeleteDependantOfTable(QStringLiteral("Zpr"), QStringLiteral("nUsuOrg"), detach);

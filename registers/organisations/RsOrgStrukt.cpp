@@ -114,7 +114,8 @@ void CRsOrgStrukt::InitForDelete()
     AddDeleteDependant<CRsFunkce>(QStringLiteral("nOrgStrukt"), QStringLiteral("Funkce_nOrgStrukt"));
     if (!IsDeleteDependants())
         return;
-    // The needs, stocks, resources and contracts are tables of modules above this one.
+    // The chapter links, needs, stocks, resources and contracts are tables of modules above this one.
+    AddDeleteDependantOfTable(QStringLiteral("KpData"), QStringLiteral("nOrgStrukt"), EZyrDependant::Delete);
     for (const char* table : {"Potreby", "Zasoby", "SluzbyStav"})
         AddDeleteDependantOfTable(QLatin1String(table), QStringLiteral("nOrgStrukt"), EZyrDependant::Delete);
     AddDeleteDependantOfTable(QStringLiteral("AnZdroje"), QStringLiteral("nOrgStrukt"), EZyrDependant::Detach);

@@ -175,7 +175,8 @@ void CRsOsoby::InitForDelete()
     const auto detach = EZyrDependant::Detach;
     // The contracts, needs, stocks, resources, buildings and processors, and the chapters, threats and measures,
     // live in modules above this one.
-    AddDeleteDependantOfTable(QStringLiteral("KpData"), QStringLiteral("nOsoby"), detach);
+    // A chapter's link to the person means nothing without him.
+    AddDeleteDependantOfTable(QStringLiteral("KpData"), QStringLiteral("nOsoby"), EZyrDependant::Delete);
     AddDeleteDependantOfTable(QStringLiteral("Smlouvy"), QStringLiteral("nOsobyPrij"), detach);
     AddDeleteDependantOfTable(QStringLiteral("Smlouvy"), QStringLiteral("nOsobyPosk"), detach);
     for (const char* table : {"Potreby", "Zasoby", "SluzbyStav", "Ohrozeni", "AnZdroje", "AnPrj", "Budovy"})

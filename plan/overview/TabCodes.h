@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/core/CodeList.h"
+
+// The codes of the general-overview definition rows; the operator texts "> " and "< " keep their
+// blank, since the builder writes them into the condition as they stand.
+struct CTabColAlign : CCodeList
+{
+    static constexpr long kLeft = 0;
+    static constexpr long kCentre = 1;
+    static constexpr long kRight = 2;
+    CTabColAlign() : CCodeList({"Vlevo", "Uprostřed", "Vpravo"}) {}
+};
+struct CTabFilterCond : CCodeList
+{
+    static constexpr long kContains = 0;
+    static constexpr long kBegins = 1;
+    static constexpr long kEquals = 2;
+    CTabFilterCond() : CCodeList({"= někde", "= počátek", "= zcela", "<>", "> ", "< ", ">=", "<="}) {}
+};
+struct CTabFilterJoin : CCodeList
+{
+    static constexpr long kAnd = 0;
+    static constexpr long kOr = 1;
+    CTabFilterJoin() : CCodeList({"Současně", "Nebo"}) {}
+};
+struct CTabSortDirect : CCodeList
+{
+    static constexpr long kAscending = 0;
+    static constexpr long kDescending = 1;
+    CTabSortDirect() : CCodeList({"Vzestupně", "Sestupně"}) {}
+};
+
+// The kinds and sending states of the documents and decisions sent to the reserve register system, read by code
+// with the same rule.
+struct CDocumentKindTexts : CCodeList
+{
+    CDocumentKindTexts() : CCodeList({"Nový", "Storno", "Opravný"}) {}
+};
+struct CTransferStateTexts : CCodeList
+{
+    CTransferStateTexts() : CCodeList({"Vloženo", "Připraveno", "Nelze zaslat", "Zasláno"}) {}
+};
+// The texts of those two tables in code order, for the recordsets that keep them in a string array.
+inline void FillDocumentKindTexts(QStringList& texts)
+{
+    texts = CDocumentKindTexts().GetTexts();
+}
+inline void FillTransferStateTexts(QStringList& texts)
+{
+    texts = CTransferStateTexts().GetTexts();
+}

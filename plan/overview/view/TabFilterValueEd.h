@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/ui/ZyrEdit.h"
+
+class CTabFieldNameCb;
+
+// The value of an overview filter row: free text, several alternatives separated by ";".
+class CTabFilterValueEd : public CZyrEdit
+{
+public:
+    static constexpr int kCaptionId = 4977;
+
+    explicit CTabFilterValueEd(QWidget* parent = nullptr) : CZyrEdit(QStringLiteral("Hodnota"), parent) {}
+
+    int GetCaptionId() const override { return kCaptionId; }
+    // The column combo of the same filter row, set by the chapter form.
+    void SetFieldName(CTabFieldNameCb* fieldName) { m_pFieldName = fieldName; }
+    CTabFieldNameCb* GetFieldName() const { return m_pFieldName; }
+
+private:
+    CTabFieldNameCb* m_pFieldName = nullptr;
+};
