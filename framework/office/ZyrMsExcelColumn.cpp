@@ -1,8 +1,8 @@
 #include "framework/office/ZyrMsExcelColumn.h"
 
 #include "framework/data/ZyrRecordset.h"
-#include "framework/data/ZyrStrings.h"
 #include "framework/office/ZyrMsExcelTable.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/NumberText.h"
 
 namespace {
@@ -30,7 +30,7 @@ std::pair<QString, QString> DateFormula(const QString& value)
 } // namespace
 
 CZyrMsExcelColumn::CZyrMsExcelColumn(const QString& fieldName, int headerId, int width, int alignment, bool mandatory)
-    : CZyrMsExcelColumn(fieldName, ZyrLoadString(headerId), width, alignment, mandatory)
+    : CZyrMsExcelColumn(fieldName, ZyrUiString(headerId), width, alignment, mandatory)
 {
 }
 
