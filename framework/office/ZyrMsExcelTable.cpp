@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLocale>
+#include <QScrollBar>
 
 namespace {
 
@@ -232,6 +233,11 @@ bool CZyrMsExcelTable::CheckSelection(int row)
 
 bool CZyrMsExcelTable::ExportList(CZyrListView& list)
 {
+    // The export walks the list's recordset to its end, from where the list fetches its further
+    // rows: the list takes them all first, so that none goes missing from it.
+    const int scrolled = list.verticalScrollBar()->value();
+    list.LoadAllRows();
+    list.verticalScrollBar()->setValue(scrolled);
     CZyrMsExcel excel;
     CZyrMsExcelTable table(&excel);
     table.SetListView(&list);

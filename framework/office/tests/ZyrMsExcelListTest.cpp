@@ -155,11 +155,12 @@ protected:
         UiDatabaseTest::TearDown();
     }
 
-    CZkXlsList* OpenZkXlsList()
+    CZkXlsList* OpenZkXlsList(long batchRows = 500)
     {
         m_pFrame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
         CZyrDocument* document = m_pFrame->AdoptDocument(std::make_unique<CZyrDocument>());
         auto* list = new CZkXlsList;
+        list->SetBatchSize(batchRows);
         m_pFrame->resize(900, 400);
         m_pFrame->show();
         EXPECT_TRUE(document->OpenListView(list, m_pFrame, std::make_unique<CRsZkXls>(&ZyrDb())));
@@ -260,17 +261,24 @@ TEST_P(ZyrMsExcelListTest, TheListGoesToTheFirstSheetWithItsCaptionsWidthsAlignm
 
 TEST_P(ZyrMsExcelListTest, TwoSelectedRowsAloneAreExportedOnConsecutiveRows)
 {
-    CZkXlsList* list = OpenZkXlsList();
-    list->selectionModel()->clearSelection();
-    list->selectionModel()->select(list->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    // More rows than the list fetches at first: the export walks the recordset beyond them.
+    QStringList more;
+    for (int key = 10; key < 70; ++key)
+        more << QStringLiteral("(%1, 'Řádek %1', NULL, %1, NULL, NULL, NULL, 'A', NULL)").arg(key);
+    Exec(QStringLiteral("INSERT INTO ZkXls VALUES ") + more.join(u','));
+    CZkXlsList* list = OpenZkXlsList(5);
+    ASSERT_LT(list->GetRowCount(), 63);
+    ASSERT_EQ(list->GetSelectedCount(), 1);
     ZyrSendCommand(list, kCmdExportExcel);
     CZyrWorkbook one;
     ReadHandedOver(one);
     EXPECT_EQ(CellOf(*one.m_sheets[0], QStringLiteral("A4")).text, QStringLiteral("Černý"))
         << "one selected row exports every row";
+    EXPECT_EQ(CellOf(*one.m_sheets[0], QStringLiteral("A64")).text, QStringLiteral("Řádek 69"));
+    EXPECT_EQ(list->GetRowCount(), 63) << "the list keeps every row the export read";
 
     m_opened.clear();
-    list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    list->selectionModel()->select(list->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ASSERT_EQ(list->GetSelectedCount(), 2);
     ZyrSendCommand(list, kCmdExportExcel);
     CZyrWorkbook book;
