@@ -101,6 +101,8 @@ public:
             ->m_bRunningTotal = true;
         AddColumn(std::make_unique<CZyrMsExcelColumnHierar>(QStringLiteral("ZkXls.WbsZkXls"), kCapWbs, 60,
                                                             kZyrAlignLeft, false));
+        AddColumn(
+            std::make_unique<CZyrMsExcelColumn>(QStringLiteral("ZkXls.DatZkXls"), kCapDat, 60, kZyrAlignLeft, false));
     }
     void PrepareRecordset() override
     {
@@ -311,6 +313,10 @@ TEST_P(ZyrMsExcelListTest, ATableOfItsOwnColumnsMarksMandatoryHeadersAndShortens
             EXPECT_EQ(outline.text, QString::fromLatin1(outlines[row])) << row;
         }
         EXPECT_NEAR(sheet.m_columnWidths.at(1), 100 / 6.5, 1e-5);
+        // Without typed dates a date goes in as the text shown.
+        EXPECT_EQ(CellOf(sheet, QStringLiteral("D2")).kind, EZyrCellKind::Text);
+        EXPECT_FALSE(CellOf(sheet, QStringLiteral("D2")).text.isEmpty());
+        EXPECT_FALSE(CellOf(sheet, QStringLiteral("D2")).format.numberFormat);
     }
     {
         COfficeTestExcel test;
