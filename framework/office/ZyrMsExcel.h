@@ -16,6 +16,7 @@ public:
     // Shows a finished workbook to the user; false when it could not.
     using COpener = std::function<bool(const QString& path)>;
     using CLog = std::function<void(const QString& text)>;
+    static constexpr long kMinimized = -4140;
 
     CZyrMsExcel();
     CZyrMsExcel(const CZyrMsExcel&) = delete;
@@ -36,6 +37,8 @@ public:
     bool IsInitialised() const { return m_bInitialised; }
 
     // ---- Workbooks: empty handles until added; adding needs a started object.
+    // Empty when not started.
+    CZyrExcelApplication GetApplication() { return m_bStarted ? CZyrExcelApplication(this) : CZyrExcelApplication(); }
     CZyrExcelWorkbooks GetWorkbooks();
     CZyrExcelWorkbook GetWorkbook() const { return m_workbook; }
     CZyrExcelWorkbook GetTargetWorkbook() const { return m_targetWorkbook; }
@@ -53,8 +56,7 @@ public:
     void SaveWorkbookAs(const QString& fileName);
     // ".xls" becomes ".xlsx", a name without extension gets ".xlsx".
     static QString WorkbookTarget(const QString& fileName);
-    // The window is the desktop's; nothing to minimise.
-    void MinimizeApplication() {}
+    void MinimizeApplication() { GetApplication().SetWindowState(kMinimized); }
     QString GetResultText() const { return m_strResultText; }
 
     void SetOpener(COpener opener) { m_opener = std::move(opener); }

@@ -1,5 +1,6 @@
 #include "framework/office/ZyrMsExcelHandles.h"
 
+#include "framework/office/ZyrMsExcel.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/office/ZyrWorkbookXlsx.h"
 
@@ -327,4 +328,33 @@ CZyrExcelWorkbook CZyrExcelWorkbooks::Open(const QString& path)
         RaiseFail(QStringLiteral("Sešit '") + path + QStringLiteral("' se nepodařilo otevřít."));
     workbook->m_bSaved = true;
     return Adopt(std::move(workbook));
+}
+
+// ---- Application.
+
+CZyrMsExcel& CZyrExcelApplication::Excel() const
+{
+    if (!m_pExcel)
+        RaisePointer();
+    return *m_pExcel;
+}
+
+void CZyrExcelApplication::SetVisible(bool)
+{
+    Excel();
+}
+
+void CZyrExcelApplication::SetWindowState(long)
+{
+    Excel();
+}
+
+CZyrExcelWorkbooks CZyrExcelApplication::Workbooks() const
+{
+    return Excel().GetWorkbooks();
+}
+
+void CZyrExcelApplication::Quit()
+{
+    Excel().Quit();
 }

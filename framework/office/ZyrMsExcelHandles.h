@@ -140,3 +140,25 @@ private:
 
     CZyrExcelSession* m_pSession = nullptr;
 };
+
+class CZyrMsExcel;
+
+// The spreadsheet program itself; its window is the desktop's, so showing and minimising do nothing.
+class CZyrExcelApplication
+{
+public:
+    CZyrExcelApplication() = default;
+    explicit CZyrExcelApplication(CZyrMsExcel* excel) : m_pExcel(excel) {}
+
+    bool IsEmpty() const { return !m_pExcel; }
+    void SetVisible(bool visible);
+    void SetWindowState(long state);
+    CZyrExcelWorkbooks Workbooks() const;
+    // Closes every workbook without showing it.
+    void Quit();
+
+private:
+    CZyrMsExcel& Excel() const;
+
+    CZyrMsExcel* m_pExcel = nullptr;
+};

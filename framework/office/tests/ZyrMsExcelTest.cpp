@@ -138,7 +138,10 @@ TEST(ZyrMsExcel, WorkbooksAndSheetsAreAddedNamedAndActivatedAsTheProgramDoes)
     CZyrMsExcel& excel = test.excel;
     EXPECT_TRUE(excel.AddWorkbook().IsEmpty()) << "nothing is added before the start";
     EXPECT_TRUE(excel.GetWorkbooks().IsEmpty());
+    EXPECT_TRUE(excel.GetApplication().IsEmpty());
+    EXPECT_THROW(excel.MinimizeApplication(), CZyrComError);
     ASSERT_TRUE(excel.Start(true));
+    excel.MinimizeApplication();
     CZyrExcelWorkbooks workbooks = excel.GetWorkbooks();
     ASSERT_TRUE(excel.Start(false));
     EXPECT_EQ(excel.GetWorkbooks().Count(), workbooks.Count()) << "a second start starts nothing new";
@@ -165,9 +168,12 @@ TEST(ZyrMsExcel, WorkbooksAndSheetsAreAddedNamedAndActivatedAsTheProgramDoes)
     EXPECT_THROW(CZyrExcelWorksheet().Range(QStringLiteral("A1")), CZyrComError);
     EXPECT_THROW(added.Range(QStringLiteral("A0")), CZyrComError);
 
-    excel.Quit();
+    CZyrExcelApplication application = excel.GetApplication();
+    EXPECT_EQ(application.Workbooks().Count(), 1);
+    application.Quit();
     EXPECT_FALSE(excel.IsStarted());
     EXPECT_TRUE(excel.AddWorkbook().IsEmpty());
+    EXPECT_EQ(sheets.Item(1).GetName(), QStringLiteral("List1")) << "a handle still reaches its closed workbook";
 }
 
 TEST(ZyrMsExcel, ASavedWorkbookReadsBackWithItsValuesAndFormats)
