@@ -31,8 +31,9 @@ std::unique_ptr<CZyrWorksheet> NewSheet(int n)
 
 // ---- Range.
 
-CZyrExcelRange::CZyrExcelRange(std::shared_ptr<CZyrWorkbook> workbook, CZyrWorksheet* sheet, const CZyrCellRange& range)
-    : m_pWorkbook(std::move(workbook)), m_pSheet(sheet), m_range(range)
+CZyrExcelRange::CZyrExcelRange(CZyrExcelSession* session, std::shared_ptr<CZyrWorkbook> workbook, CZyrWorksheet* sheet,
+                               const CZyrCellRange& range)
+    : m_pSession(session), m_pWorkbook(std::move(workbook)), m_pSheet(sheet), m_range(range)
 {
 }
 
@@ -40,13 +41,19 @@ CZyrWorksheet& CZyrExcelRange::Sheet() const
 {
     if (!m_pSheet)
         RaisePointer();
-    m_pWorkbook->m_bModified = true;
     return *m_pSheet;
+}
+
+CZyrWorksheet& CZyrExcelRange::EditSheet() const
+{
+    CZyrWorksheet& sheet = Sheet();
+    m_pWorkbook->m_bModified = true;
+    return sheet;
 }
 
 void CZyrExcelRange::SetFormulaR1C1(const QString& entry)
 {
-    CZyrWorksheet& sheet = Sheet();
+    CZyrWorksheet& sheet = EditSheet();
     // A whole row or column would mean a million cells; the program never puts a value there.
     if (m_range.bWholeRows || m_range.bWholeColumns)
         RaiseFail(QStringLiteral("Hodnotu nelze vložit do celého řádku ani sloupce."));
@@ -63,7 +70,7 @@ void CZyrExcelRange::SetFormula(const QString& entry)
 
 void CZyrExcelRange::Format(const CZyrCellFormat& format)
 {
-    Sheet().ApplyFormat(m_range, format);
+    EditSheet().ApplyFormat(m_range, format);
 }
 
 void CZyrExcelRange::SetNumberFormat(const QString& code)
@@ -75,7 +82,7 @@ void CZyrExcelRange::SetColumnWidth(float width)
 {
     if (width < 0.0f || width > 255.0f)
         RaiseFail(QStringLiteral("Šířka sloupce musí být mezi 0 a 255."));
-    Sheet().SetColumnWidth(m_range, double(width));
+    EditSheet().SetColumnWidth(m_range, double(width));
 }
 
 void CZyrExcelRange::SetHorizontalAlignment(long alignment)
@@ -108,6 +115,57 @@ void CZyrExcelRange::SetInteriorColorIndex(long index)
     if (!color)
         RaiseFail(QStringLiteral("Neznámé číslo barvy."));
     Format({.fill = *color});
+}
+
+QString CZyrExcelRange::GetFormulaR1C1() const
+{
+    const CZyrCell* cell = Sheet().Find(m_range.firstRow, m_range.firstColumn);
+    if (!cell)
+        return QString();
+    switch (cell->kind) {
+    case EZyrCellKind::Empty:
+        return QString();
+    case EZyrCellKind::Text:
+        return cell->text;
+    case EZyrCellKind::Number:
+        return QString::number(cell->number, 'g', 15);
+    case EZyrCellKind::Formula:
+        return QLatin1Char('=') + cell->text;
+    }
+    return QString();
+}
+
+QString CZyrExcelRange::GetText() const
+{
+    const CZyrCell* cell = Sheet().Find(m_range.firstRow, m_range.firstColumn);
+    if (!cell || cell->kind == EZyrCellKind::Empty || (cell->kind == EZyrCellKind::Formula && !cell->bHasResult))
+        return QString();
+    if (cell->kind == EZyrCellKind::Text)
+        return cell->text;
+    return ZyrFormatCellNumber(cell->number, cell->format.numberFormat.value_or(QString()));
+}
+
+void CZyrExcelRange::Select()
+{
+    CZyrWorksheet& sheet = Sheet();
+    sheet.m_selection = m_range;
+    CZyrExcelWorksheet(m_pSession, m_pWorkbook, &sheet).Select();
+}
+
+void CZyrExcelRange::Copy()
+{
+    CZyrWorksheet& sheet = Sheet();
+    if (!m_pSession)
+        RaisePointer();
+    CZyrExcelClipboard clipboard;
+    for (const auto& [position, cell] : sheet.m_cells) {
+        if (position.first >= m_range.firstRow && position.first <= m_range.lastRow &&
+            position.second >= m_range.firstColumn && position.second <= m_range.lastColumn)
+            clipboard.cells.push_back(
+                {{position.first - m_range.firstRow, position.second - m_range.firstColumn}, cell});
+    }
+    clipboard.bFilled = true;
+    m_pSession->clipboard = std::move(clipboard);
 }
 
 QString CZyrExcelRange::InvariantFormat(const QString& code)
@@ -162,7 +220,7 @@ CZyrExcelRange CZyrExcelWorksheet::Range(const QString& first, const QString& la
     if (!range)
         RaiseFail(QStringLiteral("Neplatná adresa oblasti '") + first +
                   (last.isEmpty() ? QString() : QStringLiteral("', '") + last) + QStringLiteral("'."));
-    return CZyrExcelRange(m_pWorkbook, &sheet, *range);
+    return CZyrExcelRange(m_pSession, m_pWorkbook, &sheet, *range);
 }
 
 QString CZyrExcelWorksheet::GetName() const
@@ -204,6 +262,17 @@ void CZyrExcelWorksheet::Select()
 void CZyrExcelWorksheet::Activate()
 {
     Select();
+}
+
+void CZyrExcelWorksheet::Paste()
+{
+    CZyrWorksheet& sheet = Sheet();
+    if (!m_pSession || !m_pSession->clipboard.bFilled)
+        RaiseFail(QStringLiteral("Ve schránce nejsou žádné buňky."));
+    for (const auto& [offset, cell] : m_pSession->clipboard.cells)
+        sheet.m_cells[{sheet.m_selection.firstRow + offset.first, sheet.m_selection.firstColumn + offset.second}] =
+            cell;
+    m_pWorkbook->m_bModified = true;
 }
 
 // ---- Sheets.

@@ -6,11 +6,19 @@
 #include <memory>
 #include <vector>
 
-// The open workbooks of the spreadsheet program and the active one.
+// The cells last copied, by their offset from the copied range's first cell.
+struct CZyrExcelClipboard
+{
+    std::vector<std::pair<std::pair<int, int>, CZyrCell>> cells;
+    bool bFilled = false;
+};
+
+// The open workbooks of the spreadsheet program, the active one and the clipboard.
 struct CZyrExcelSession
 {
     std::vector<std::shared_ptr<CZyrWorkbook>> workbooks;
     CZyrWorkbook* pActive = nullptr;
+    CZyrExcelClipboard clipboard;
 };
 
 // The handles of the spreadsheet program's objects. An empty handle raises CZyrComError with
@@ -21,7 +29,8 @@ class CZyrExcelRange
 {
 public:
     CZyrExcelRange() = default;
-    CZyrExcelRange(std::shared_ptr<CZyrWorkbook> workbook, CZyrWorksheet* sheet, const CZyrCellRange& range);
+    CZyrExcelRange(CZyrExcelSession* session, std::shared_ptr<CZyrWorkbook> workbook, CZyrWorksheet* sheet,
+                   const CZyrCellRange& range);
 
     bool IsEmpty() const { return !m_pSheet; }
     // What a user types into every cell of the range.
@@ -38,6 +47,16 @@ public:
     void SetFontBold(short bold);
     void SetInteriorColorIndex(long index);
 
+    // The first cell as a user would edit it: a text without its prefix, a number as plain text,
+    // a formula with its "=".
+    QString GetFormulaR1C1() const;
+    // The first cell as it is shown, by its number format in the user's notation.
+    QString GetText() const;
+    // The range becomes the selection of its sheet, which becomes the active sheet.
+    void Select();
+    // The range's cells to the clipboard.
+    void Copy();
+
     // The file's code of a number format given in the program's spelling: the Czech year "rrrr"
     // becomes "yyyy", and a money format of any grouping and decimal characters "#,##0.00".
     static QString InvariantFormat(const QString& code);
@@ -46,8 +65,11 @@ public:
 
 private:
     CZyrWorksheet& Sheet() const;
+    // The sheet for a change: its workbook counts as changed.
+    CZyrWorksheet& EditSheet() const;
     void Format(const CZyrCellFormat& format);
 
+    CZyrExcelSession* m_pSession = nullptr;
     std::shared_ptr<CZyrWorkbook> m_pWorkbook;
     CZyrWorksheet* m_pSheet = nullptr;
     CZyrCellRange m_range;
@@ -69,6 +91,8 @@ public:
     // Both make the sheet the active one of its workbook and the workbook the active one.
     void Select();
     void Activate();
+    // The clipboard's cells from the sheet's selection on; raises when nothing was copied.
+    void Paste();
     CZyrWorksheet* Model() const { return m_pSheet; }
 
     static bool IsValidSheetName(const QString& name);

@@ -1,6 +1,8 @@
 #include "framework/office/ZyrWorkbook.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTime>
@@ -152,6 +154,34 @@ std::optional<double> ZyrParseDecimal(const QString& text)
     bool ok = false;
     const double value = plain.toDouble(&ok);
     return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+QString ZyrFormatCellNumber(double number, const QString& format)
+{
+    // The date and time formats the program writes, in the notation of date and time texts.
+    static const std::pair<const char*, const char*> kDateFormats[] = {
+        {"dd.mm.yyyy h:mm:ss", "dd.MM.yyyy H:mm:ss"},
+        {"dd.mm.yyyy", "dd.MM.yyyy"},
+        {"h:mm:ss", "H:mm:ss"},
+    };
+    for (const auto& [code, pattern] : kDateFormats) {
+        if (format == QLatin1String(code)) {
+            const qint64 msecs = qRound64(number * 86400000.0);
+            const QDateTime at(QDate(1899, 12, 30), QTime(0, 0));
+            return at.addMSecs(msecs).toString(QString::fromLatin1(pattern));
+        }
+    }
+    const QLocale locale = QLocale::system();
+    if (format == QLatin1String("#,##0.00"))
+        return locale.toString(number, 'f', 2);
+    if (format == QLatin1String("0.00")) {
+        QLocale plain = locale;
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        return plain.toString(number, 'f', 2);
+    }
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(number, 'g', 10);
 }
 
 std::optional<double> ZyrEvaluateFormula(const QString& formula)

@@ -66,6 +66,8 @@ std::optional<CZyrCellRange> ZyrParseRange(const QString& address);
 QString ZyrColumnName(int column);
 // What a bare entry means as a number: digits with one "." or "," and blanks between groups.
 std::optional<double> ZyrParseDecimal(const QString& text);
+// The number as a cell of the number format (the file's code) shows it in the user's notation.
+QString ZyrFormatCellNumber(double number, const QString& format);
 // The cached result of the date and time formulas the program writes (DATEVALUE and TIMEVALUE of
 // a quoted "d.m.yyyy h:mm:ss" and their sum); none for any other formula.
 std::optional<double> ZyrEvaluateFormula(const QString& formula);
@@ -93,6 +95,8 @@ public:
     std::map<int, double> m_columnWidths;
     std::map<int, CZyrCellFormat> m_columnFormats;
     std::map<int, CZyrCellFormat> m_rowFormats;
+    // Where a paste goes.
+    CZyrCellRange m_selection;
 };
 
 // A workbook: its sheets in tab order, the active one, and the file it belongs to.

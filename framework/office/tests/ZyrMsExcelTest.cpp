@@ -3,6 +3,7 @@
 #include "framework/office/ZyrMsWord.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -285,6 +286,62 @@ TEST(ZyrMsExcel, WhatWasNotQuitIsHandedOverAsItsFileOrATemporaryCopy)
         });
     }
     EXPECT_TRUE(opened.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ZyrMsExcel, CellsReadBackAsTypedAndAsShownAndRowsCopyBetweenWorkbooks)
+{
+    COfficeTestExcel test;
+    CZyrMsExcel& excel = test.excel;
+    ASSERT_TRUE(excel.Start(true));
+    CZyrExcelWorksheet source = excel.AddWorkbookFirstSheet();
+    struct Case
+    {
+        const char* entry;
+        const char* format;
+        const char* formula;
+        QString text;
+    };
+    const QLocale locale = QLocale::system();
+    const Case cases[] = {
+        {.entry = "'007", .format = "", .formula = "007", .text = QStringLiteral("007")},
+        {.entry = "=A1", .format = "", .formula = "=A1", .text = QString()},
+        {.entry = "1.5", .format = "", .formula = "1.5", .text = locale.toString(1.5)},
+        {.entry = "1234.5", .format = "# ##0,00", .formula = "1234.5", .text = locale.toString(1234.5, 'f', 2)},
+        {.entry = "=DATEVALUE(\"12.3.2024\")",
+         .format = "dd.mm.rrrr",
+         .formula = "=DATEVALUE(\"12.3.2024\")",
+         .text = QStringLiteral("12.03.2024")},
+        {.entry = "=DATEVALUE(\"1.3.2024 10:15:00\")+TIMEVALUE(\"1.3.2024 10:15:00\")",
+         .format = "dd.mm.rrrr h:mm:ss",
+         .formula = "=DATEVALUE(\"1.3.2024 10:15:00\")+TIMEVALUE(\"1.3.2024 10:15:00\")",
+         .text = QStringLiteral("01.03.2024 10:15:00")},
+        {.entry = "", .format = "", .formula = "", .text = QString()},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.entry);
+        CZyrExcelRange cell = source.Range(CZyrMsExcelTable::ColumnLetter(int(i) + 1) + QStringLiteral("1"));
+        if (*c.format)
+            cell.SetNumberFormat(QString::fromUtf8(c.format));
+        cell.SetFormulaR1C1(QString::fromUtf8(c.entry));
+        EXPECT_EQ(cell.GetFormulaR1C1(), QString::fromUtf8(c.formula));
+        EXPECT_EQ(cell.GetText(), c.text);
+    }
+
+    CZyrExcelWorksheet target = excel.AddTargetWorkbook().Sheets().Item(1);
+    EXPECT_THROW(target.Paste(), CZyrComError) << "nothing copied yet";
+    source.Range(QStringLiteral("1:1")).Copy();
+    excel.ActivateTargetWorkbook();
+    target.Range(QStringLiteral("A2")).Select();
+    target.Paste();
+    EXPECT_EQ(target.Range(QStringLiteral("A2")).GetFormulaR1C1(), QStringLiteral("007"));
+    EXPECT_EQ(target.Range(QStringLiteral("E2")).GetText(), QStringLiteral("12.03.2024"));
+    EXPECT_EQ(target.Range(QStringLiteral("A1")).GetFormulaR1C1(), QString()) << "the paste starts at the selection";
+    EXPECT_EQ(target.Model()->m_selection.firstRow, 2);
 }
 
 } // namespace
