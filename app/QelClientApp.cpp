@@ -19,8 +19,10 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrTransaction.h"
+#include "framework/office/ZyrMsExcelTable.h"
 #include "framework/office/ZyrMsWord.h"
 #include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrClientListView.h"
 #include "framework/util/ZyrVersion.h"
 #include "plan/outlines/KpOutlines.h"
 
@@ -56,6 +58,7 @@ CQelClientApp::~CQelClientApp()
     word.HandOver();
     word.Quit();
     CZyrTransaction::SetFinishedHook({});
+    CZyrClientListView::SetExcelExportHook({});
     // The shutdown that needs this layer runs before the layer is gone.
     ExitInstance();
     if (QelGetShellApp() == this)
@@ -127,6 +130,7 @@ void CQelClientApp::RegisterModules()
     // command leaves open is shown when it ends.
     GetWord().SetTemplate(GetProgramFolder(), QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     CZyrTransaction::SetFinishedHook([] { GetWord().HandOver(); });
+    CZyrClientListView::SetExcelExportHook(CZyrMsExcelTable::ExportList);
     QelRegisterShell();
     // The edition chooses among the outlines the modules registered.
     if (CQelClientVersion* edition = GetAppVersion())

@@ -8,8 +8,28 @@ CZyrClientListView::CZyrClientListView(QWidget* parent) : CZyrListView(parent) {
 
 CZyrClientListView::CZyrClientListView(CZyrRecordset* pSet, QWidget* parent) : CZyrListView(pSet, parent) {}
 
+namespace {
+
+CZyrClientListView::CExcelExport& ExcelExport()
+{
+    static CZyrClientListView::CExcelExport exportList;
+    return exportList;
+}
+
+} // namespace
+
+void CZyrClientListView::SetExcelExportHook(CExcelExport exportList)
+{
+    ExcelExport() = std::move(exportList);
+}
+
 void CZyrClientListView::ExportToExcel()
 {
+    // The export shows nothing of its own; the workbook it hands over is the answer.
+    if (const CExcelExport& exportList = ExcelExport()) {
+        exportList(*this);
+        return;
+    }
     ZyrMessageBox(QStringLiteral("Export seznamu do Excelu není v této instalaci k dispozici."),
                   MB_OK | MB_ICONINFORMATION);
 }

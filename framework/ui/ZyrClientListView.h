@@ -2,6 +2,8 @@
 
 #include "framework/ui/ZyrListView.h"
 
+#include <functional>
+
 // The base of the entity lists: prints and previews the list through its report set and
 // exports it to Excel.
 class CZyrClientListView : public CZyrListView
@@ -10,8 +12,11 @@ public:
     explicit CZyrClientListView(QWidget* parent = nullptr);
     explicit CZyrClientListView(CZyrRecordset* pSet, QWidget* parent = nullptr);
 
-    // The Excel table export is not part of this installation: the user is told so.
+    // The list's rows into a new workbook, through the export that the program installs at its
+    // start (the office layer lies above this one); without it the user is told it is missing.
     void ExportToExcel() override;
+    using CExcelExport = std::function<bool(CZyrListView& list)>;
+    static void SetExcelExportHook(CExcelExport exportList);
     // A list inside a form being edited saves the form first; a refused save prints nothing.
     void PrintList(int nCommand) override;
 

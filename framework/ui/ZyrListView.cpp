@@ -778,6 +778,16 @@ QString CZyrListView::GetAddFieldAt(int nColumn) const
     return nColumn >= 1 && size_t(nColumn) <= m_shown.size() ? m_shown[size_t(nColumn - 1)].addField : QString();
 }
 
+bool CZyrListView::IsRunningTotalAt(int nColumn) const
+{
+    return nColumn >= 1 && size_t(nColumn) <= m_shown.size() && m_shown[size_t(nColumn - 1)].bRunningTotal;
+}
+
+bool CZyrListView::IsAddFieldAt(int nColumn) const
+{
+    return nColumn >= 1 && size_t(nColumn) <= m_shown.size() && m_shown[size_t(nColumn - 1)].bAddField;
+}
+
 bool CZyrListView::TestColumnAttribute(int nMask, int nColumn) const
 {
     if (nColumn == -1)

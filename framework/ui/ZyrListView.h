@@ -178,6 +178,8 @@ public:
     QString GetColumnCaptionAt(int nColumn) const;
     int GetColumnFormat(int nColumn) const;
     QString GetAddFieldAt(int nColumn) const;
+    bool IsRunningTotalAt(int nColumn) const;
+    bool IsAddFieldAt(int nColumn) const;
     // nColumn -1 tests every shown column.
     bool TestColumnAttribute(int nMask, int nColumn) const;
     void SetColumnAttribute(const QString& name, int nValue);

@@ -1,0 +1,162 @@
+#include "app/ZyrClientDocManager.h"
+#include "app/ZyrMultiDocTemplate.h"
+#include "app/ZyrTemplateFrame.h"
+#include "app/core/QelParam.h"
+#include "app/tests/AppTestSupport.h"
+#include "framework/office/ZyrMsExcel.h"
+#include "framework/office/ZyrOfficeConverter.h"
+#include "framework/office/ZyrWorkbook.h"
+#include "framework/office/ZyrWorkbookXlsx.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/util/ZyrFolders.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The program's persons list exported through its menu, with the temporary folder and the
+// desktop's opener of the test.
+class ListExcelExportTest : public AppDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_strTmpDir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+        CZyrMsExcel::SetDefaultOpener([this](const QString& path) {
+            m_opened << path;
+            return true;
+        });
+        ASSERT_NE(Start(), nullptr);
+        const QString own = QString::number(QelGetParam()->GetOwnNode());
+        QString sql = u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Jmeno, Prijmeni, IdeOsoby) VALUES "
+                      "(1, 'G-P-1', #, 'Jan', 'Novák', '007'), (2, 'G-P-2', #, 'Eva', 'Dvořáková', '=A1')"_s;
+        App().GetDatabase()->ExecuteSQL(sql.replace(u'#', own));
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped() && ZyrGetDocManager())
+            delete Manager().FindTemplate(kTplOsobyList)->FindOpenFrame();
+        CZyrMsExcel::SetDefaultOpener({});
+        if (m_strTmpDir.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_strTmpDir);
+        AppDatabaseTest::TearDown();
+    }
+    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
+    QStringList TempFiles() const
+    {
+        QStringList files;
+        for (const QFileInfo& file : QDir(GetTempFolder()).entryInfoList(QDir::Files))
+            files << file.absoluteFilePath();
+        return files;
+    }
+    // A look at a widget, when a folder for the grabs is given.
+    static void Grab(QWidget* widget, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
+        if (!folder.isEmpty())
+            widget->grab().save(folder + u'/' + name + u".png"_s);
+    }
+
+    QTemporaryDir m_temp;
+    QByteArray m_strTmpDir;
+    QStringList m_opened;
+};
+
+TEST_P(ListExcelExportTest, ExportToExcelHandsOneWorkbookOfTheListToTheDesktop)
+{
+    QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
+    ASSERT_TRUE(Manager().OpenTemplate(kTplOsobyList, nullptr));
+    CZyrTemplateFrame* frame = Manager().FindTemplate(kTplOsobyList)->FindOpenFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    auto* list = frame->findChild<CZyrListView*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetRowCount(), 2);
+    list->setFocus();
+    frame->UpdateCommandStates();
+
+    QMenu* file = nullptr;
+    for (QAction* top : frame->menuBar()->actions()) {
+        if (top->menu() && top->text() == u"&Soubor"_s)
+            file = top->menu();
+    }
+    ASSERT_NE(file, nullptr);
+    QAction* exportItem = nullptr;
+    for (QAction* action : file->actions()) {
+        if (action->text() == u"Export do MS Excel"_s)
+            exportItem = action;
+    }
+    ASSERT_NE(exportItem, nullptr);
+    EXPECT_TRUE(exportItem->isEnabled());
+    Grab(frame, u"ListExcelExport-frame"_s);
+    file->popup(frame->mapToGlobal(QPoint(0, 0)));
+    QApplication::processEvents();
+    Grab(file, u"ListExcelExport-menu"_s);
+    file->hide();
+
+    const QStringList before = TempFiles();
+    exportItem->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_TRUE(m_opened[0].endsWith(u".xlsx"_s));
+    QStringList added = TempFiles();
+    for (const QString& path : before)
+        added.removeAll(path);
+    EXPECT_EQ(added, m_opened) << "nothing but the workbook is left";
+    EXPECT_TRUE(App().m_boxes.m_texts.isEmpty()) << App().m_boxes.m_texts.join(u'\n').toStdString();
+
+    CZyrWorkbook book;
+    ASSERT_TRUE(CZyrWorkbookXlsx::Read(m_opened[0], book));
+    const CZyrWorksheet& sheet = *book.m_sheets[0];
+    QStringList captions;
+    QStringList texts;
+    for (const auto& [position, cell] : sheet.m_cells)
+        (position.first == 1 ? captions : texts) << cell.text;
+    EXPECT_EQ(captions.size(), list->horizontalHeader()->count() - list->horizontalHeader()->hiddenSectionCount());
+    for (int column = 1; column <= int(captions.size()); ++column)
+        EXPECT_TRUE(captions.contains(list->GetColumnCaptionAt(column)) || list->GetColumnCaptionAt(column).isEmpty());
+    EXPECT_TRUE(texts.contains(u"Novák Jan"_s) && texts.contains(u"Dvořáková Eva"_s) && texts.contains(u"007"_s) &&
+                texts.contains(u"=A1"_s))
+        << texts.join(u',').toStdString();
+
+    if (CZyrOfficeConverter::Program().isEmpty())
+        GTEST_SKIP() << "the office suite (soffice) is not installed";
+    QFile workbook(m_opened[0]);
+    ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
+    QString error;
+    const std::optional<QByteArray> pdf = CZyrOfficeConverter::Convert(workbook.readAll(), u"xlsx"_s, u"pdf"_s, error);
+    ASSERT_TRUE(pdf.has_value()) << error.toStdString();
+    EXPECT_TRUE(pdf->startsWith("%PDF"));
+    const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
+    if (!folder.isEmpty()) {
+        QFile out(folder + u"/ListExcelExport-sheet.pdf"_s);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(*pdf);
+        out.close();
+        QProcess::execute(u"pdftoppm"_s,
+                          {u"-png"_s, u"-r"_s, u"60"_s, out.fileName(), folder + u"/ListExcelExport-sheet"_s});
+    }
+    QFile::remove(m_opened[0]);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ListExcelExportTest);
+
+} // namespace

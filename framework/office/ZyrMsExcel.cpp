@@ -1,0 +1,146 @@
+#include "framework/office/ZyrMsExcel.h"
+
+#include "framework/data/ZyrDataApp.h"
+#include "framework/office/ZyrMsWord.h"
+#include "framework/office/ZyrWorkbookXlsx.h"
+#include "framework/util/SystemFunctions.h"
+#include "framework/util/ZyrFolders.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+CZyrMsExcel::COpener& DefaultOpener()
+{
+    static CZyrMsExcel::COpener opener = OpenWithDesktop;
+    return opener;
+}
+
+} // namespace
+
+CZyrMsExcel::CZyrMsExcel() : m_opener(DefaultOpener()) {}
+
+CZyrMsExcel::~CZyrMsExcel()
+{
+    HandOver();
+}
+
+void CZyrMsExcel::SetDefaultOpener(COpener opener)
+{
+    DefaultOpener() = opener ? std::move(opener) : COpener(OpenWithDesktop);
+}
+
+void CZyrMsExcel::Log(const QString& text) const
+{
+    if (m_log)
+        m_log(text);
+    else if (const CZyrDataApp* app = CZyrDataApp::Current())
+        app->WriteLog(text);
+}
+
+void CZyrMsExcel::Init()
+{
+    m_bInitialised = true;
+}
+
+bool CZyrMsExcel::Start(bool)
+{
+    if (m_bStarted)
+        return true;
+    m_pSession = std::make_unique<CZyrExcelSession>();
+    m_bStarted = true;
+    return true;
+}
+
+void CZyrMsExcel::Quit()
+{
+    if (!m_bStarted)
+        return;
+    m_pSession->workbooks.clear();
+    m_pSession->pActive = nullptr;
+    m_bStarted = false;
+}
+
+CZyrExcelWorkbooks CZyrMsExcel::GetWorkbooks()
+{
+    return m_bStarted ? CZyrExcelWorkbooks(m_pSession.get()) : CZyrExcelWorkbooks();
+}
+
+CZyrExcelWorkbook CZyrMsExcel::AddInto(CZyrExcelWorkbook& slot)
+{
+    if (!m_bStarted)
+        return CZyrExcelWorkbook();
+    try {
+        slot = GetWorkbooks().Add();
+    } catch (const CZyrComError&) {
+        slot = CZyrExcelWorkbook();
+    }
+    return slot;
+}
+
+CZyrExcelWorkbook CZyrMsExcel::AddWorkbook()
+{
+    return AddInto(m_workbook);
+}
+
+CZyrExcelWorkbook CZyrMsExcel::AddTargetWorkbook()
+{
+    return AddInto(m_targetWorkbook);
+}
+
+CZyrExcelWorkbook CZyrMsExcel::AddRejectsWorkbook()
+{
+    return AddInto(m_rejectsWorkbook);
+}
+
+CZyrExcelWorksheet CZyrMsExcel::AddWorkbookFirstSheet()
+{
+    const CZyrExcelWorkbook workbook = AddWorkbook();
+    if (workbook.IsEmpty())
+        return CZyrExcelWorksheet();
+    const CZyrExcelSheets sheets = workbook.Sheets();
+    return sheets.Count() > 0 ? sheets.Item(1) : CZyrExcelWorksheet();
+}
+
+QString CZyrMsExcel::WorkbookTarget(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (suffix.isEmpty())
+        return fileName + QStringLiteral(".xlsx");
+    if (suffix.compare(QStringLiteral("xls"), Qt::CaseInsensitive) == 0)
+        return ChangeExtension(fileName, QStringLiteral(".xlsx"));
+    return fileName;
+}
+
+void CZyrMsExcel::SaveWorkbookAs(const QString& fileName)
+{
+    m_workbook.SaveAs(WorkbookTarget(fileName));
+}
+
+void CZyrMsExcel::HandOver()
+{
+    if (!m_bStarted || !m_pSession)
+        return;
+    const CZyrDataApp* app = CZyrDataApp::Current();
+    const bool unattended = app && app->IsCommandLineRun();
+    for (const std::shared_ptr<CZyrWorkbook>& workbook : m_pSession->workbooks) {
+        QString path;
+        if (workbook->m_bSaved && !workbook->m_bModified) {
+            path = workbook->m_strPath;
+        } else {
+            path = GetTempFileName(QStringLiteral(".xlsx"));
+            if (path.isEmpty() || !CZyrWorkbookXlsx::Write(*workbook, path)) {
+                Log(QStringLiteral("Sešit se nepodařilo zapsat do dočasného souboru, nebyl předán."));
+                if (!path.isEmpty())
+                    QFile::remove(path);
+                continue;
+            }
+        }
+        if (unattended)
+            Log(QStringLiteral("Sešit zůstal k otevření: ") + path);
+        else if (!m_opener || !m_opener(path))
+            Log(QStringLiteral("Sešit '") + path + QStringLiteral("' se nepodařilo otevřít."));
+    }
+    m_pSession->workbooks.clear();
+}

@@ -1,0 +1,133 @@
+#include "framework/office/ZyrMsExcelColumn.h"
+
+#include "framework/data/ZyrRecordset.h"
+#include "framework/office/ZyrMsExcelTable.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/NumberText.h"
+
+namespace {
+
+const QString kTextPrefix = QStringLiteral("'");
+const QString kZeroMoney = QStringLiteral("0.00");
+constexpr int kTotalDecimals = 2;
+
+// The formula of a date or time text and its number format, in the program's spelling.
+std::pair<QString, QString> DateFormula(const QString& value)
+{
+    const QString quoted = QLatin1Char('"') + value + QLatin1Char('"');
+    const bool date = value.contains(QLatin1Char('.'));
+    const bool time = value.contains(QLatin1Char(':'));
+    if (date && time)
+        return {QStringLiteral("=DATEVALUE(") + quoted + QStringLiteral(")+TIMEVALUE(") + quoted + QLatin1Char(')'),
+                QStringLiteral("dd.mm.rrrr h:mm:ss")};
+    if (date)
+        return {QStringLiteral("=DATEVALUE(") + quoted + QLatin1Char(')'), QStringLiteral("dd.mm.rrrr")};
+    if (time)
+        return {QStringLiteral("=TIMEVALUE(") + quoted + QLatin1Char(')'), QStringLiteral("h:mm:ss")};
+    return {value, QString()};
+}
+
+} // namespace
+
+CZyrMsExcelColumn::CZyrMsExcelColumn(const QString& fieldName, int headerId, int width, int alignment, bool mandatory)
+    : CZyrMsExcelColumn(fieldName, ZyrUiString(headerId), width, alignment, mandatory)
+{
+}
+
+CZyrMsExcelColumn::CZyrMsExcelColumn(const QString& fieldName, const QString& header, int width, int alignment,
+                                     bool mandatory)
+    : m_strHeader(header), m_strFieldName(fieldName), m_nWidth(width), m_nAlignment(alignment), m_bMandatory(mandatory)
+{
+}
+
+void CZyrMsExcelColumn::WriteCell(CZyrRecordset& set, const QString& cell)
+{
+    const bool sums = m_bRunningTotal || m_bAddSecondField;
+    // Sums are made of the plain texts: the display text carries the user's decimal comma.
+    QString value = set.GetFieldTextByName(m_strFieldName, sums, true);
+    if (sums && value.isEmpty())
+        value = kZeroMoney;
+    if (m_bRunningTotal) {
+        value = AddNumberText(value, m_strAccumulator, kTotalDecimals);
+        m_strAccumulator = value;
+    }
+    if (m_bAddSecondField) {
+        QString second = set.GetFieldTextByName(m_strSecondField, true, true);
+        if (second.isEmpty())
+            second = kZeroMoney;
+        value = AddNumberText(value, second, kTotalDecimals);
+    }
+    if (CZyrRecordset::IsDateType(m_nSqlType) && m_pTable->IsTypedDates()) {
+        if (value.isEmpty())
+            return;
+        CZyrExcelRange range = m_pTable->GetWorksheet().Range(cell);
+        const auto [formula, format] = DateFormula(value);
+        if (!format.isEmpty())
+            range.SetNumberFormat(format);
+        range.SetFormula(formula);
+        return;
+    }
+    if (CZyrRecordset::IsMoneyType(m_nSqlType) && m_pTable->IsTypedMoney()) {
+        if (value.isEmpty())
+            return;
+        CZyrExcelRange range = m_pTable->GetWorksheet().Range(cell);
+        if (!m_strNumberFormat.isEmpty())
+            range.SetNumberFormat(m_strNumberFormat);
+        range.SetFormula(value);
+        return;
+    }
+    // Anything but a number goes in as a text, so that codes keep their zeros and no value
+    // from the database becomes a formula.
+    if (!CZyrRecordset::IsNumberType(m_nSqlType))
+        value.prepend(kTextPrefix);
+    PutCellText(value, cell);
+}
+
+void CZyrMsExcelColumn::PutCellText(const QString& text, const QString& cell)
+{
+    CZyrExcelRange range = m_pTable->GetWorksheet().Range(cell);
+    range.SetFormulaR1C1(text);
+    if (m_bWrapSet && !text.isEmpty() && text != kTextPrefix)
+        range.SetWrapText(short(m_nWrapValue));
+}
+
+QString CZyrMsExcelColumn::ShortOutlineNumber(const QString& text)
+{
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return QString();
+    QString result;
+    bool produced = false;
+    for (const QChar c : QStringView(text).mid(dot + 1)) {
+        if (c == u'.') {
+            result += c;
+            produced = false;
+        } else if (c == u'0' && !produced) {
+            continue;
+        } else {
+            result += c;
+            produced = true;
+        }
+    }
+    return result;
+}
+
+CZyrMsExcelColumnVar::CZyrMsExcelColumnVar(const QString& fieldName, int headerId, int width, int alignment,
+                                           bool mandatory)
+    : CZyrMsExcelColumn(fieldName, headerId, width, alignment, mandatory)
+{
+    m_bComputed = true;
+}
+
+CZyrMsExcelColumnHierar::CZyrMsExcelColumnHierar(const QString& fieldName, int headerId, int width, int alignment,
+                                                 bool mandatory)
+    : CZyrMsExcelColumn(fieldName, headerId, width, alignment, mandatory)
+{
+    m_bHierarchical = true;
+    m_strAccumulator.clear();
+}
+
+void CZyrMsExcelColumnHierar::PutCellText(const QString& text, const QString& cell)
+{
+    CZyrMsExcelColumn::PutCellText(kTextPrefix + ShortOutlineNumber(text), cell);
+}

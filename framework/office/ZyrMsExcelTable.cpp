@@ -1,0 +1,246 @@
+#include "framework/office/ZyrMsExcelTable.h"
+
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/office/ZyrMsExcel.h"
+#include "framework/office/ZyrMsWord.h"
+#include "framework/ui/ZyrListView.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLocale>
+#include <QScrollBar>
+
+namespace {
+
+// Rows an own recordset fetches at a time.
+constexpr long kFetchRows = 500;
+// The list's column formats.
+constexpr int kListRight = 1;
+constexpr int kListCenter = 2;
+
+int AlignmentOfListFormat(int format)
+{
+    switch (format) {
+    case kListRight:
+        return kZyrAlignRight;
+    case kListCenter:
+        return kZyrAlignCenter;
+    default:
+        return kZyrAlignLeft;
+    }
+}
+
+// value * numerator / denominator rounded half away from zero, as the platform's MulDiv rounds.
+int MulDiv(int value, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return int(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+}
+
+} // namespace
+
+CZyrMsExcelTable::CZyrMsExcelTable(CZyrMsExcel* owner) : m_pOwner(owner) {}
+
+CZyrMsExcelTable::~CZyrMsExcelTable() = default;
+
+CZyrMsExcelColumn* CZyrMsExcelTable::AddColumn(std::unique_ptr<CZyrMsExcelColumn> column)
+{
+    column->SetTable(this);
+    m_columns.push_back(std::move(column));
+    return m_columns.back().get();
+}
+
+QString CZyrMsExcelTable::ColumnLetter(int column)
+{
+    return ZyrColumnName(column);
+}
+
+QString CZyrMsExcelTable::LocaleMoneyFormat()
+{
+    const QLocale locale = QLocale::system();
+    return QStringLiteral("#") + locale.groupSeparator().left(1) + QStringLiteral("##0") +
+           locale.decimalPoint().left(1) + QStringLiteral("00");
+}
+
+bool CZyrMsExcelTable::Export()
+{
+    if (!m_bSheetOpen && !OpenSheet())
+        return false;
+    if (m_columns.empty())
+        return CheckSelection(-1);
+    try {
+        BindColumns();
+        FormatColumns();
+        WriteHeaderRow();
+        ExportRows();
+        CZyrExcelRange header = m_sourceSheet.Range(QStringLiteral("1:1"));
+        header.SetFontBold(1);
+        header.SetWrapText(1);
+        header.SetVerticalAlignment(kZyrAlignCenter);
+        return true;
+    } catch (const CZyrComError& e) {
+        if (const CZyrDataApp* app = CZyrDataApp::Current())
+            app->WriteLog(QStringLiteral("[CZyrMsExcelTable::Export]:\n") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool CZyrMsExcelTable::OpenSheet()
+{
+    OpenWorksheets();
+    bool result = true;
+    if (!m_pOwner->IsStarted()) {
+        result = false;
+        try {
+            if (m_pOwner->Start(true)) {
+                m_sourceSheet = m_pOwner->AddWorkbookFirstSheet();
+                result = !m_sourceSheet.IsEmpty();
+            }
+        } catch (const CZyrComError&) {
+            result = false;
+        }
+    }
+    if (result) {
+        DefineColumns();
+        PrepareRecordset();
+        if (!m_pListView)
+            AddColumnsToFetch();
+        result = OpenRecordset();
+    }
+    m_bSheetOpen = result;
+    return result;
+}
+
+void CZyrMsExcelTable::OpenWorksheets()
+{
+    if (!AreWorksheetsOpen())
+        m_bWorksheetsOpen = true;
+}
+
+void CZyrMsExcelTable::DefineColumns()
+{
+    if (!m_pListView)
+        return;
+    const CZyrListView& list = *m_pListView;
+    const QString money = LocaleMoneyFormat();
+    const QHeaderView* header = list.horizontalHeader();
+    const QStringList& names = list.GetColumnNames();
+    const int zoom = list.GetResolutionPercent();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        // The field names begin with the key column, which no shown column shows.
+        const int k = header->logicalIndex(visual);
+        if (header->isSectionHidden(k) || k + 1 >= names.size())
+            continue;
+        const QString& field = names[k + 1];
+        int width = list.GetColumnWidthByName(field);
+        if (zoom != 100 && zoom > 0)
+            width = MulDiv(width, 100, zoom);
+        CZyrMsExcelColumn* column = AddColumn(std::make_unique<CZyrMsExcelColumn>(
+            field, list.GetColumnCaptionAt(k + 1), width, AlignmentOfListFormat(list.GetColumnFormat(k + 1)), false));
+        column->m_nSqlType = std::max(list.GetColumnSqlType(k), 0);
+        column->m_bRunningTotal = list.IsRunningTotalAt(k + 1);
+        column->m_bAddSecondField = list.IsAddFieldAt(k + 1);
+        column->m_strSecondField = list.GetAddFieldAt(k + 1);
+        column->m_strNumberFormat = money;
+    }
+}
+
+void CZyrMsExcelTable::PrepareRecordset()
+{
+    if (!m_pRecordset && m_pListView) {
+        m_pRecordset = m_pListView->GetRecordset();
+        m_bRecordsetBorrowed = true;
+    }
+}
+
+void CZyrMsExcelTable::AddColumnsToFetch()
+{
+    if (!m_pRecordset)
+        return;
+    for (const std::unique_ptr<CZyrMsExcelColumn>& column : m_columns) {
+        if (!column->m_bComputed)
+            m_pRecordset->AddFetchColumn(column->m_strFieldName, true);
+    }
+}
+
+bool CZyrMsExcelTable::OpenRecordset()
+{
+    if (!m_pRecordset)
+        return false;
+    if (m_bRecordsetBorrowed) {
+        m_pRecordset->MoveFirstRow();
+        return true;
+    }
+    m_pRecordset->SetMultiFetchRows(kFetchRows);
+    return m_pRecordset->Open();
+}
+
+void CZyrMsExcelTable::BindColumns()
+{
+    for (const std::unique_ptr<CZyrMsExcelColumn>& column : m_columns) {
+        if (column->m_nSqlType == 0)
+            column->m_nSqlType = m_pRecordset->GetFieldSqlTypeByName(column->m_strFieldName);
+    }
+}
+
+void CZyrMsExcelTable::FormatColumns()
+{
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        const QString letter = ColumnLetter(int(i) + 1);
+        m_sourceSheet.Range(letter + QLatin1Char('1'), letter + QLatin1Char('1'))
+            .SetColumnWidth(PixelsToColumnWidth(m_columns[i]->m_nWidth));
+        m_sourceSheet.Range(letter + QLatin1Char(':') + letter).SetHorizontalAlignment(m_columns[i]->m_nAlignment);
+    }
+}
+
+void CZyrMsExcelTable::WriteHeaderRow()
+{
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        CZyrExcelRange cell = m_sourceSheet.Range(ColumnLetter(int(i) + 1) + QLatin1Char('1'));
+        if (m_columns[i]->m_bMandatory)
+            cell.SetInteriorColorIndex(3);
+        cell.SetFormulaR1C1(m_columns[i]->m_strHeader);
+    }
+}
+
+void CZyrMsExcelTable::ExportRows()
+{
+    m_nExportedRows = 0;
+    // Counts every recordset row, exported or not: the list's rows are numbered the same way.
+    int row = 0;
+    while (!m_pRecordset->IsEOF()) {
+        BeforeExportRow();
+        if (CheckSelection(row)) {
+            ++m_nExportedRows;
+            const QString number = QString::number(m_nExportedRows + 1);
+            for (size_t i = 0; i < m_columns.size(); ++i)
+                m_columns[i]->WriteCell(*m_pRecordset, ColumnLetter(int(i) + 1) + number);
+        }
+        m_pRecordset->MoveNextRow();
+        AfterExportRow();
+        ++row;
+    }
+}
+
+bool CZyrMsExcelTable::CheckSelection(int row)
+{
+    if (row == -1 || !m_pListView || m_pListView->GetSelectedCount() < 2)
+        return true;
+    return m_pListView->selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+bool CZyrMsExcelTable::ExportList(CZyrListView& list)
+{
+    // The export walks the list's recordset to its end, from where the list fetches its further
+    // rows: the list takes them all first, so that none goes missing from it.
+    const int scrolled = list.verticalScrollBar()->value();
+    list.LoadAllRows();
+    list.verticalScrollBar()->setValue(scrolled);
+    CZyrMsExcel excel;
+    CZyrMsExcelTable table(&excel);
+    table.SetListView(&list);
+    table.SetTypedDates(true);
+    return table.Export();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "OfficeTestSupport.h"
+#include "framework/office/ZyrMsExcel.h"
+#include "framework/office/ZyrWorkbook.h"
+#include "framework/office/ZyrWorkbookXlsx.h"
+
+#include <QDir>
+#include <QMap>
+#include <QUrl>
+
+// A spreadsheet object of a test: it keeps its log lines and the paths handed over.
+struct COfficeTestExcel
+{
+    CZyrMsExcel excel;
+    QStringList log;
+    QStringList opened;
+
+    COfficeTestExcel()
+    {
+        excel.SetLog([this](const QString& text) { log << text; });
+        excel.SetOpener([this](const QString& path) {
+            opened << path;
+            return true;
+        });
+    }
+};
+
+// The cell of a sheet, or an empty one.
+inline CZyrCell CellOf(const CZyrWorksheet& sheet, const QString& address)
+{
+    const std::optional<CZyrCellRange> at = ZyrParseRange(address);
+    const CZyrCell* cell = at ? sheet.Find(at->firstRow, at->firstColumn) : nullptr;
+    return cell ? *cell : CZyrCell();
+}
+
+// Every sheet of the workbook file as the office suite shows it, converted to CSV (comma
+// separated, UTF-8, texts as shown), by sheet name; empty when the conversion failed.
+inline QMap<QString, QStringList> SheetsAsCsv(const QString& path, const QString& folder)
+{
+    const QString output = folder + QStringLiteral("/csv");
+    QDir(output).removeRecursively();
+    QDir().mkpath(output);
+    QProcess process;
+    process.start(
+        CZyrOfficeConverter::Program(),
+        {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+         QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(folder + QStringLiteral("/profile")).toString(),
+         QStringLiteral("--convert-to"),
+         QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1"),
+         QStringLiteral("--outdir"), output, path});
+    process.waitForFinished(CZyrOfficeConverter::kTimeLimitMs);
+    QMap<QString, QStringList> sheets;
+    const QString base = QFileInfo(path).completeBaseName() + QLatin1Char('-');
+    for (const QFileInfo& file : QDir(output).entryInfoList({QStringLiteral("*.csv")}, QDir::Files)) {
+        QString name = file.completeBaseName();
+        if (name.startsWith(base))
+            name = name.mid(base.size());
+        QString text = QString::fromUtf8(ReadAll(file.filePath()));
+        text.remove(QLatin1Char('\r'));
+        QStringList lines = text.split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.back().isEmpty())
+            lines.removeLast();
+        sheets.insert(name, lines);
+    }
+    return sheets;
+}
