@@ -246,7 +246,7 @@ void CRsKpData::ReadContacts()
     CRsSpoje& contacts = *m_pContacts;
     if (contacts.IsOpen())
         contacts.Close();
-    contacts.m_strFilter = filter;
+    contacts.SetFilter(filter);
     if (!contacts.Open())
         return;
     CZyrDatabase* db = contacts.GetDatabase();

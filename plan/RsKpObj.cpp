@@ -232,7 +232,7 @@ bool CRsKpObj::CheckPrj(long chapter, CZyrDatabase* pDatabase)
     const QString condition = QStringLiteral("nKpObj = ") + QString::number(chapter);
     CRsKpData data(pDatabase, false);
     data.InitializeWithoutLookups();
-    data.m_strFilter = condition;
+    data.SetFilter(condition);
     if (!data.Open())
         return false;
     CRsKpObj chapters(pDatabase);
@@ -241,7 +241,7 @@ bool CRsKpObj::CheckPrj(long chapter, CZyrDatabase* pDatabase)
     chapters.m_pKp->SetUsed();
     chapters.m_pKp->m_pUdal->Initialize();
     chapters.m_pKp->m_pUdal->SetUsed();
-    chapters.m_strFilter = QStringLiteral("KpObj.") + condition;
+    chapters.SetFilter(QStringLiteral("KpObj.") + condition);
     if (!chapters.Open()) {
         data.Close();
         return false;

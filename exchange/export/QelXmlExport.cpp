@@ -16,7 +16,7 @@ void OpenOwnNode(CRsUzle& nodes)
     CZyrParamGlobal* context = ZyrAppParamGlobal();
     const QString guid = context ? context->GetOwnNodeGuid() : QString();
     nodes.DisableBaseFilter();
-    nodes.m_strFilter = QStringLiteral("gUzlu = ") + SqlTextLiteral(guid);
+    nodes.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(guid));
     if (!nodes.Open())
         ZyrThrowExportText(QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(kTable));
     if (nodes.IsEOF())

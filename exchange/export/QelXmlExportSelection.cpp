@@ -46,7 +46,7 @@ QString QelStoreNodeName(const CZyrXmlExport& exporter, const QString& guid)
         ZyrThrowExportText(QStringLiteral("Nebyl zadán GID uzlu!"));
     CRsUzle nodes(exporter.GetDatabase());
     nodes.DisableBaseFilter();
-    nodes.m_strFilter = QStringLiteral("gUzlu = ") + SqlTextLiteral(guid);
+    nodes.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(guid));
     if (!nodes.Open())
         ZyrThrowExportText(QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(nodes.GetDefaultSQL()));
     if (nodes.IsEOF())

@@ -229,7 +229,7 @@ void CZyrXmlExport::SetDatabaseInfo()
     ZyrExportStep("CZyrXmlExport::SetDatabaseInfo()", [this] {
         const auto value = [this](long number) {
             CRsZyrSys system(GetDatabase());
-            system.m_strFilter = QStringLiteral("nZyrSys = ") + QString::number(number);
+            system.SetFilter(QStringLiteral("nZyrSys = ") + QString::number(number));
             if (!system.Open())
                 ZyrThrowExportText(QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(system.GetDefaultSQL()));
             const QString text = system.IsEOF() ? QString() : system.m_strHodnZyrSys;

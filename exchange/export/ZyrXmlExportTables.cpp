@@ -244,7 +244,7 @@ void CZyrXmlExport::ExportDeleted()
 void CZyrXmlExport::ExportDeletedTable(const QString& table, CRsZyrDel& deleted)
 {
     ZyrExportStep("CZyrXmlExport::ExportDeletedTable(string&)", [&] {
-        deleted.m_strFilter = QStringLiteral("NazTabulky = ") + SqlTextLiteral(table);
+        deleted.SetFilter(QStringLiteral("NazTabulky = ") + SqlTextLiteral(table));
         if (!deleted.Open())
             ZyrThrowExportText(QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(table));
         if (!deleted.IsEOF()) {

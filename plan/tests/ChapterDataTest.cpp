@@ -42,7 +42,7 @@ protected:
         rows.Initialize();
         rows.SetMultiFetch(10, u"KpData.PorCisKpData"_s);
         prepare(rows);
-        rows.m_strFilter = u"KpData.nKpObj = 61"_s;
+        rows.SetFilter(u"KpData.nKpObj = 61"_s);
         rows.SetSort(u"KpData.PorCisKpData"_s);
         return ListRows(rows, columns);
     }

@@ -342,7 +342,7 @@ TEST_P(ZyrMsWordTableTest, ComputedAndOwnRecordsetColumnsReadWhereTheyBelong)
     CRsPolozky other(&ZyrDb());
     other.InitializeWithoutLookups();
     other.SetMultiFetch(10, u"NazPolozky"_s);
-    other.m_strFilter = u"nPolozky = 2"_s;
+    other.SetFilter(u"nPolozky = 2"_s);
     ASSERT_TRUE(other.Open());
     COfficeTestWord t;
     std::unique_ptr<CZyrRecordset> recordset = Recordset();

@@ -78,7 +78,7 @@ bool CNazTabCb::Validate()
     const QString condition = QStringLiteral("nKpObj = ") + QString::number(chapter->m_nKpObj);
     CRsKpTab rows(chapter->GetDatabase(), false);
     rows.InitializeWithoutLookups();
-    rows.m_strFilter = condition;
+    rows.SetFilter(condition);
     if (!rows.Open())
         return false;
     const bool defined = !rows.IsEOF();

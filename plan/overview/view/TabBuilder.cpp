@@ -33,7 +33,7 @@ long NodeOfGuid(CZyrDatabase* pDatabase, const QString& guid)
     CRsUzle nodes(pDatabase);
     nodes.InitializeWithoutLookups();
     nodes.DisableBaseFilter();
-    nodes.m_strFilter = SqlTextTerm(QStringLiteral("gUzlu"), guid);
+    nodes.SetFilter(SqlTextTerm(QStringLiteral("gUzlu"), guid));
     if (!nodes.Open() || nodes.IsEOF())
         return 0;
     return nodes.GetKey();
@@ -144,7 +144,7 @@ QString FilterCondition(const CRsKpTab& row, EColumnKind kind)
 void OpenRows(CRsKpTab& rows, long chapter)
 {
     rows.Initialize();
-    rows.m_strFilter = QStringLiteral("nKpObj = ") + QString::number(chapter);
+    rows.SetFilter(QStringLiteral("nKpObj = ") + QString::number(chapter));
     rows.SetSort(kRowOrder);
     if (!rows.Open())
         ZyrThrowDbError(QString());
@@ -234,11 +234,11 @@ void CTabBuilder::BuildRecordset(CZyrRecordset& rows, long chapter, long chapter
     }
     filters.Close();
     if (expression.isEmpty()) {
-        rows.m_strFilter = node;
+        rows.SetFilter(node);
         return;
     }
     expression += u')';
-    rows.m_strFilter = node.isEmpty() ? expression : u'(' + node + QStringLiteral(") AND (") + expression + u')';
+    rows.SetFilter(node.isEmpty() ? expression : u'(' + node + QStringLiteral(") AND (") + expression + u')');
 }
 
 void CTabBuilder::LoadSortOrder(CZyrRecordset& rows, long chapter, const CTabSourceList& source) const

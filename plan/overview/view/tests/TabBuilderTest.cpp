@@ -103,7 +103,7 @@ protected:
         } catch (const CDBException& e) {
             return {e.m_strError};
         }
-        QStringList result{rows->m_strFilter, rows->m_strSort};
+        QStringList result{rows->GetFilter(), rows->GetOrderBy()};
         rows->SetMultiFetchRows(500);
         EXPECT_TRUE(rows->Open());
         QStringList keys;
