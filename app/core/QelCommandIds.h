@@ -144,6 +144,10 @@ inline constexpr int kQryEvidDoklVydejeQmt = 1765;
 inline constexpr int kQryDzZdrojeProstrObraty = 1814;
 inline constexpr int kQryDzZdrojeProstrPohyby = 1818;
 inline constexpr int kQryDzCzCpa = 1838;
+// The received-items and dispatched-items searches, apart from the person update and the
+// measure-card import that hold 1824 and 1825.
+inline constexpr int kQryEvidZukaNaskl = 1839;
+inline constexpr int kQryEvidZukaVyskl = 1840;
 
 // Commands of the lists of several modules, which the shell's list frames carry on their toolbars.
 inline constexpr int kCmdShowPdf = 3564;

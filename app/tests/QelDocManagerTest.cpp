@@ -40,7 +40,8 @@ protected:
         // The program's own command objects come back for the next test.
         for (auto& [className, runner] : m_replaced)
             QelReplaceCommandClass(className, std::move(runner));
-        QelSetSearchEntry({});
+        if (m_searchEntry)
+            QelSetSearchEntry(std::move(*m_searchEntry));
         ShellTest::TearDown();
     }
     void RecordAllCommands()
@@ -60,6 +61,8 @@ protected:
 
     CRecordedRuns m_runs;
     std::map<QString, CQelCommandRunner> m_replaced;
+    // The program's search entry while a test replaces it.
+    std::optional<CQelSearchEntry> m_searchEntry;
 };
 
 } // namespace
@@ -67,12 +70,15 @@ protected:
 TEST_F(QelDocManagerTest, SearchIdsGoToTheSearchEntryWithTheirId)
 {
     EXPECT_EQ(CQelDocManager::GetSearchIds().size(), 71u);
-    // Without the search wizard in the program the command says so.
+    // A code whose page is not in the program yet says so.
     EXPECT_TRUE(m_manager.OpenTemplate(kQryKpBudovy, nullptr));
     EXPECT_EQ(TakeBoxes(), QStringList{QelShellFormat(kStrSearchNotBuilt, QString::number(kQryKpBudovy))});
 
     std::vector<int> reached;
-    QelSetSearchEntry([&](int nQueryId, CZyrParamCreate*) { reached.push_back(nQueryId); });
+    m_searchEntry = QelSetSearchEntry([&](int nQueryId, CZyrParamCreate*) {
+        reached.push_back(nQueryId);
+        return true;
+    });
     for (int id : CQelDocManager::GetSearchIds())
         EXPECT_TRUE(m_manager.OpenTemplate(id, nullptr)) << id;
     EXPECT_EQ(reached, CQelDocManager::GetSearchIds());
