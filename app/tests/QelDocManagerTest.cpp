@@ -13,6 +13,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "query/view/WizQOpen.h"
 
 #include <QLabel>
 #include <map>
@@ -83,6 +84,28 @@ TEST_F(QelDocManagerTest, SearchIdsGoToTheSearchEntryWithTheirId)
         EXPECT_TRUE(m_manager.OpenTemplate(id, nullptr)) << id;
     EXPECT_EQ(reached, CQelDocManager::GetSearchIds());
     EXPECT_TRUE(TakeBoxes().isEmpty());
+}
+
+TEST_F(QelDocManagerTest, TheSearchIdsAreTheSheetsCodesAndTheirNeighboursKeepTheirOwnRoads)
+{
+    EXPECT_EQ(CQelDocManager::GetSearchIds(), CWizQOpen::GetQueryCodes());
+    RecordAllCommands();
+    // The map-drawing and processor codes have no search page: no such option.
+    for (int id : {1141, 1229}) {
+        EXPECT_FALSE(CQelDocManager::IsSearchId(id)) << id;
+        m_manager.OpenTemplate(id, nullptr);
+        EXPECT_EQ(TakeBoxes(), QStringList{"V programu nebyla nalezena požadovaná volba!"}) << id;
+    }
+    // The person update and the measure-card import stay commands; the item searches have codes of
+    // their own, whose pages are not in the program yet.
+    EXPECT_TRUE(m_manager.OpenTemplate(kCmdUpdatePersonsRadevi, nullptr));
+    EXPECT_TRUE(m_manager.OpenTemplate(kCmdInsertNsrkCards, nullptr));
+    EXPECT_EQ(m_runs.ids, (std::vector<int>{kCmdUpdatePersonsRadevi, kCmdInsertNsrkCards}));
+    for (int id : {kQryEvidZukaNaskl, kQryEvidZukaVyskl}) {
+        EXPECT_TRUE(m_manager.OpenTemplate(id, nullptr));
+        EXPECT_EQ(TakeBoxes(), QStringList{QelShellFormat(kStrSearchNotBuilt, QString::number(id))}) << id;
+    }
+    EXPECT_EQ(m_runs.ids.size(), 2u) << "no item search starts the person update";
 }
 
 TEST_F(QelDocManagerTest, CommandIdsRunTheirCommandObjectsOrSayTheFeatureIsNotBuilt)
