@@ -310,6 +310,7 @@ void CWizQPage::Pick(int nCommand)
         const QString sort = m_values.value(picker.edit).isEmpty() ? QString() : picker.sort;
         CQelParamCreate param;
         param.m_bSearchResult = true;
+        param.m_nCallerControlId = picker.command;
         OpenTemplate(picker.templateId, picker.command, nullptr, filter, sort, &param);
         return;
     }

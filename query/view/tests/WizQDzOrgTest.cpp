@@ -50,12 +50,10 @@ public:
     }
     void PickUnit(long unit)
     {
-        CRsOrgStrukt picked;
-        ASSERT_NE(picked.m_pOrg.get(), nullptr);
-        picked.m_pOrg->SetUsed();
-        picked.SetKeyFilter(unit);
-        ASSERT_TRUE(picked.Open());
-        m_pSheet->GetQueryPage()->ExchangeSingleControl(S::kPickOrgStrukt, &picked, false, nullptr);
+        CRsOrgStrukt units;
+        ASSERT_NE(units.m_pOrg.get(), nullptr);
+        units.m_pOrg->SetUsed();
+        ReturnPick(S::kPickOrgStrukt, units, unit);
     }
 };
 

@@ -46,21 +46,15 @@ public:
     // The unit as the unit picker hands it back.
     void PickUnit(long unit)
     {
-        CRsOrgStrukt picked;
-        ASSERT_NE(picked.m_pOrg.get(), nullptr);
-        picked.m_pOrg->SetUsed();
-        picked.SetKeyFilter(unit);
-        ASSERT_TRUE(picked.Open());
-        ASSERT_FALSE(picked.IsEOF());
-        m_pSheet->GetQueryPage()->ExchangeSingleControl(S::kPickOrgStrukt, &picked, false, nullptr);
+        CRsOrgStrukt units;
+        ASSERT_NE(units.m_pOrg.get(), nullptr);
+        units.m_pOrg->SetUsed();
+        ReturnPick(S::kPickOrgStrukt, units, unit);
     }
     void PickOrganisation(long organisation)
     {
-        CRsOrg picked;
-        picked.SetKeyFilter(organisation);
-        ASSERT_TRUE(picked.Open());
-        ASSERT_FALSE(picked.IsEOF());
-        m_pSheet->GetQueryPage()->ExchangeSingleControl(S::kPickOrg, &picked, false, nullptr);
+        CRsOrg organisations;
+        ReturnPick(S::kPickOrg, organisations, organisation);
     }
 };
 

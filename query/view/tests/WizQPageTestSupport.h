@@ -5,6 +5,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrFrameWnd.h"
 #include "query/view/WizQOpen.h"
 #include "query/view/WizQPage.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
@@ -109,6 +110,15 @@ public:
             return combo->currentText();
         auto* edit = qobject_cast<QLineEdit*>(Control(id));
         return edit ? edit->text() : QStringLiteral("<none>");
+    }
+    // The row of the key, chosen in a picker list that the page's picker command opened.
+    void ReturnPick(int command, CZyrRecordset& rows, long key)
+    {
+        CZyrFrameWnd picker(CZyrFrameWnd::kListFrame);
+        picker.m_bPick = true;
+        picker.m_nCallerControlId = command;
+        picker.m_pCallerPage = m_pSheet->GetQueryPage();
+        picker.ReturnPick(&rows, key, nullptr, nullptr);
     }
     // Presses Finish; what the page opened (an empty record when it opened nothing).
     SWizQOpened Finish()
