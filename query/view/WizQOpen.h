@@ -19,7 +19,6 @@ public:
     explicit CWizQOpen(QWidget* parent = nullptr);
 
     void SetQueryId(int nQueryId) { m_nQueryId = nQueryId; }
-    int GetQueryId() const { return m_nQueryId; }
     // Creates the page of the query code with its preset and adds it.
     virtual void CreateQueryPage();
     virtual bool HasQueryPage() const { return m_pPage != nullptr; }
@@ -46,7 +45,6 @@ public:
 
     void SetQueryId(int nQueryId) { m_nQueryId = nQueryId; }
     bool DoPrepare() override;
-    CWizQOpen* GetSheet() const { return m_pSheet.get(); }
 
 private:
     std::unique_ptr<CWizQOpen> m_pSheet;
