@@ -25,6 +25,7 @@
 #include "measures/analysis/TrHarmcalc.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "plan/view/TrWizInsKp.h"
+#include "query/view/WizQOpen.h"
 #include "registers/contactexport/TrExportKontaktyNokia.h"
 #include "registers/contactexport/TrExportSkupinyNokia.h"
 #include "registers/contactexport/TrInterniQBVBudSpoj.h"
@@ -40,6 +41,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -177,7 +179,7 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
 
 CQelSearchEntry& SearchEntry()
 {
-    static CQelSearchEntry entry;
+    static CQelSearchEntry entry = QelRunQuerySearch;
     return entry;
 }
 
@@ -201,89 +203,14 @@ CQelCommandRunner QelReplaceCommandClass(const QString& className, CQelCommandRu
     return replaced;
 }
 
-void QelSetSearchEntry(CQelSearchEntry entry)
+CQelSearchEntry QelSetSearchEntry(CQelSearchEntry entry)
 {
-    SearchEntry() = std::move(entry);
+    return std::exchange(SearchEntry(), std::move(entry));
 }
 
 const std::vector<int>& CQelDocManager::GetSearchIds()
 {
-    static const std::vector<int> ids = [] {
-        std::vector<int> list = {kQryKpBudovy,
-                                 kQryDzCinnosti,
-                                 kQryDzDusledky,
-                                 kQryInfraDopravny,
-                                 kQryInfraMosty,
-                                 kQryInfraTunely,
-                                 kQryInfraUseky,
-                                 kQryKpObj,
-                                 kQryMapPodkl,
-                                 kQryMapZakr,
-                                 kQryMapZakrSkup,
-                                 kQryDzMJ,
-                                 kQryDzNd,
-                                 kQryDzNeblatky,
-                                 kQryObce,
-                                 kQryDzObr,
-                                 kQryKpOhrozeni,
-                                 kQryKpOpa,
-                                 kQryKpOpaProstr,
-                                 kQryKpOpaSily,
-                                 kQryKpOpaSlozky,
-                                 kQryKpOpaUkoly,
-                                 kQryZpr,
-                                 kQryDzOrg,
-                                 kQryDzOrgStrukt,
-                                 kQryDzOsoby,
-                                 kQryKpPotreby,
-                                 kQryDzPracov,
-                                 kQryDzPriciny,
-                                 kQryDzProstr,
-                                 kQryDzRizMista,
-                                 kQryMapShpBody,
-                                 kQryMapShpPlochy,
-                                 kQryShpSkup,
-                                 kQryMapShpUseky,
-                                 kQryDzSklady,
-                                 kQrySkupiny,
-                                 kQryDzSluzby,
-                                 kQryKpSluzbyStav,
-                                 kQryDzSmlouvy,
-                                 kQryMuRes,
-                                 kQryMuResProstr,
-                                 kQryMuResSily,
-                                 kQryMuResSlozky,
-                                 kQryMuResUkoly,
-                                 kQryKpUlozeniNL,
-                                 kQryVlaky,
-                                 kQryKpZasoby,
-                                 kQryDzZdrojeProstr,
-                                 kQryDzZdrojeSily,
-                                 kQryDzZdrojeSluzby,
-                                 kQryEvidDoklObratyQmt,
-                                 kQryEvidZukaPoz,
-                                 kQryEvidZukaPozPol,
-                                 kQryEvidZukaObraty,
-                                 kQryHlasPar,
-                                 kQryHlasSit,
-                                 kQryInfraTrate,
-                                 kQryInfraVlecky,
-                                 kQryMuResSimul,
-                                 kQryMuResSkut,
-                                 kQryDzZdrojeProstrUct,
-                                 kQryEvidDoklPrevody,
-                                 kQryEvidDoklProtokoly,
-                                 kQryEvidDoklPrijmy,
-                                 kQryEvidDoklPrijmyQmt,
-                                 kQryEvidDoklVydeje,
-                                 kQryEvidDoklVydejeQmt,
-                                 kQryDzZdrojeProstrObraty,
-                                 kQryDzZdrojeProstrPohyby,
-                                 kQryDzCzCpa};
-        std::sort(list.begin(), list.end());
-        return list;
-    }();
-    return ids;
+    return CWizQOpen::GetQueryCodes();
 }
 
 bool CQelDocManager::IsSearchId(int nId)
@@ -398,9 +325,7 @@ bool CQelDocManager::OpenTemplate(int nTemplateId, CZyrParamCreate* pRequest)
 
 void CQelDocManager::OpenSearch(CZyrParamCreate* pRequest, int nQueryId)
 {
-    if (SearchEntry())
-        SearchEntry()(nQueryId, pRequest);
-    else
+    if (!SearchEntry() || !SearchEntry()(nQueryId, pRequest))
         ZyrMessageBox(QelShellFormat(kStrSearchNotBuilt, QString::number(nQueryId)), MB_OK | MB_ICONINFORMATION);
 }
 

@@ -32,10 +32,12 @@ using CQelCommandRunner = std::function<bool(const CQelRoutedCommand& command, C
 // the runner it replaced.
 CQelCommandRunner QelReplaceCommandClass(const QString& className, CQelCommandRunner runner);
 
-// The search wizard's entry point: shows the search page of the query id and opens the entity's
-// list with the composed condition. The query subsystem installs it.
-using CQelSearchEntry = std::function<void(int nQueryId, CZyrParamCreate* pRequest)>;
-void QelSetSearchEntry(CQelSearchEntry entry);
+// The search wizard's entry point: shows the search page of the query id, whose finish opens the
+// entity's list with the composed condition; false when the id has no page in the program yet.
+// The query subsystem's entry is installed from the start.
+using CQelSearchEntry = std::function<bool(int nQueryId, CZyrParamCreate* pRequest)>;
+// Puts a stand-in entry in place and gives back the one it replaced.
+CQelSearchEntry QelSetSearchEntry(CQelSearchEntry entry);
 
 // The product layer of the document manager: search ids go to the search wizard, the commands
 // of the table to their command objects, and every other id to its template.

@@ -14,6 +14,7 @@
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrPropertyPageEx.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrView.h"
 #include "framework/util/ZyrRegKey.h"
@@ -183,6 +184,12 @@ void CZyrTemplateFrame::ApplyFrameParams(const CZyrParamCreate& request)
     m_bViewOnly = request.m_bViewOnly;
     m_bFromTree = request.m_pCallerTree != nullptr;
     m_pCallerForm = dynamic_cast<CZyrRecordView*>(request.m_pCallerView.data());
+    // A picker of a wizard page is a window of its sheet, which the sheet's modal loop lets through.
+    if (request.m_bPick && dynamic_cast<CZyrPropertyPageEx*>(request.m_pCallerView.data())) {
+        m_pCallerPage = request.m_pCallerView.data();
+        if (request.m_pCallerWindow)
+            setParent(request.m_pCallerWindow, windowFlags() | Qt::Window);
+    }
 }
 
 QString CZyrTemplateFrame::GetFrameworkCaption()

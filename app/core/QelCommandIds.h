@@ -82,7 +82,6 @@ inline constexpr int kQryInfraTunely = 1097;
 inline constexpr int kQryInfraUseky = 1102;
 inline constexpr int kQryKpObj = 1115;
 inline constexpr int kQryMapPodkl = 1128;
-inline constexpr int kQryMapZakr = 1141;
 inline constexpr int kQryMapZakrSkup = 1147;
 inline constexpr int kQryDzMJ = 1152;
 inline constexpr int kQryDzNd = 1158;
@@ -95,7 +94,6 @@ inline constexpr int kQryKpOpaProstr = 1189;
 inline constexpr int kQryKpOpaSily = 1190;
 inline constexpr int kQryKpOpaSlozky = 1193;
 inline constexpr int kQryKpOpaUkoly = 1197;
-inline constexpr int kQryZpr = 1229;
 inline constexpr int kQryDzOrg = 1238;
 inline constexpr int kQryDzOrgStrukt = 1251;
 inline constexpr int kQryDzOsoby = 1263;
@@ -144,6 +142,10 @@ inline constexpr int kQryEvidDoklVydejeQmt = 1765;
 inline constexpr int kQryDzZdrojeProstrObraty = 1814;
 inline constexpr int kQryDzZdrojeProstrPohyby = 1818;
 inline constexpr int kQryDzCzCpa = 1838;
+// The received-items and dispatched-items searches, apart from the person update and the
+// measure-card import that hold 1824 and 1825.
+inline constexpr int kQryEvidZukaNaskl = 1839;
+inline constexpr int kQryEvidZukaVyskl = 1840;
 
 // Commands of the lists of several modules, which the shell's list frames carry on their toolbars.
 inline constexpr int kCmdShowPdf = 3564;

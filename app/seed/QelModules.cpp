@@ -7,6 +7,7 @@
 #include "measures/view/MeasuresModule.h"
 #include "notify/view/NotifyModule.h"
 #include "plan/view/PlanModule.h"
+#include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
@@ -39,6 +40,7 @@ void QelRegisterModules()
     QelRegisterRiskModule();
     QelRegisterMeasuresModule();
     QelRegisterPlanModule();
+    QelRegisterQueryModule();
     QelRegisterMapsModule();
     QelRegisterNotifyModule();
     QelRegisterExchangeModule();

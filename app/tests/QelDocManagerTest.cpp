@@ -13,6 +13,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "query/view/WizQOpen.h"
 
 #include <QLabel>
 #include <map>
@@ -40,7 +41,8 @@ protected:
         // The program's own command objects come back for the next test.
         for (auto& [className, runner] : m_replaced)
             QelReplaceCommandClass(className, std::move(runner));
-        QelSetSearchEntry({});
+        if (m_searchEntry)
+            QelSetSearchEntry(std::move(*m_searchEntry));
         ShellTest::TearDown();
     }
     void RecordAllCommands()
@@ -60,6 +62,8 @@ protected:
 
     CRecordedRuns m_runs;
     std::map<QString, CQelCommandRunner> m_replaced;
+    // The program's search entry while a test replaces it.
+    std::optional<CQelSearchEntry> m_searchEntry;
 };
 
 } // namespace
@@ -67,16 +71,41 @@ protected:
 TEST_F(QelDocManagerTest, SearchIdsGoToTheSearchEntryWithTheirId)
 {
     EXPECT_EQ(CQelDocManager::GetSearchIds().size(), 71u);
-    // Without the search wizard in the program the command says so.
+    // A code whose page is not in the program yet says so.
     EXPECT_TRUE(m_manager.OpenTemplate(kQryKpBudovy, nullptr));
     EXPECT_EQ(TakeBoxes(), QStringList{QelShellFormat(kStrSearchNotBuilt, QString::number(kQryKpBudovy))});
 
     std::vector<int> reached;
-    QelSetSearchEntry([&](int nQueryId, CZyrParamCreate*) { reached.push_back(nQueryId); });
+    m_searchEntry = QelSetSearchEntry([&](int nQueryId, CZyrParamCreate*) {
+        reached.push_back(nQueryId);
+        return true;
+    });
     for (int id : CQelDocManager::GetSearchIds())
         EXPECT_TRUE(m_manager.OpenTemplate(id, nullptr)) << id;
     EXPECT_EQ(reached, CQelDocManager::GetSearchIds());
     EXPECT_TRUE(TakeBoxes().isEmpty());
+}
+
+TEST_F(QelDocManagerTest, TheSearchIdsAreTheSheetsCodesAndTheirNeighboursKeepTheirOwnRoads)
+{
+    EXPECT_EQ(CQelDocManager::GetSearchIds(), CWizQOpen::GetQueryCodes());
+    RecordAllCommands();
+    // The map-drawing and processor codes have no search page: no such option.
+    for (int id : {1141, 1229}) {
+        EXPECT_FALSE(CQelDocManager::IsSearchId(id)) << id;
+        m_manager.OpenTemplate(id, nullptr);
+        EXPECT_EQ(TakeBoxes(), QStringList{"V programu nebyla nalezena požadovaná volba!"}) << id;
+    }
+    // The person update and the measure-card import stay commands; the item searches have codes of
+    // their own, whose pages are not in the program yet.
+    EXPECT_TRUE(m_manager.OpenTemplate(kCmdUpdatePersonsRadevi, nullptr));
+    EXPECT_TRUE(m_manager.OpenTemplate(kCmdInsertNsrkCards, nullptr));
+    EXPECT_EQ(m_runs.ids, (std::vector<int>{kCmdUpdatePersonsRadevi, kCmdInsertNsrkCards}));
+    for (int id : {kQryEvidZukaNaskl, kQryEvidZukaVyskl}) {
+        EXPECT_TRUE(m_manager.OpenTemplate(id, nullptr));
+        EXPECT_EQ(TakeBoxes(), QStringList{QelShellFormat(kStrSearchNotBuilt, QString::number(id))}) << id;
+    }
+    EXPECT_EQ(m_runs.ids.size(), 2u) << "no item search starts the person update";
 }
 
 TEST_F(QelDocManagerTest, CommandIdsRunTheirCommandObjectsOrSayTheFeatureIsNotBuilt)

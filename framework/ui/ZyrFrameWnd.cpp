@@ -7,6 +7,7 @@
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFormatBar.h"
+#include "framework/ui/ZyrPropertyPageEx.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/ui/ZyrView.h"
@@ -282,14 +283,19 @@ QString CZyrFrameWnd::GetSelectionBarText() const
 
 void CZyrFrameWnd::ReturnPick(CZyrRecordset* pSet, long key, CZyrRecordset* pMaster, QWidget* pCaller)
 {
-    if (pSet && m_pCallerForm) {
+    auto* page = dynamic_cast<CZyrPropertyPageEx*>(m_pCallerPage.data());
+    if (pSet && (m_pCallerForm || page)) {
         std::unique_ptr<CZyrRecordset> picked = pSet->Clone();
         picked->SetKeyFilter(key);
         if (picked->Open() && !picked->IsEOF()) {
             if (auto* view = dynamic_cast<CZyrView*>(pCaller))
                 view->PreparePick(picked.get());
-            m_pCallerForm->ExchangeSingleControl(m_nCallerControlId, picked.get(), false, pMaster);
-            m_pCallerForm->OnRecordPicked(0, picked.get());
+            if (m_pCallerForm) {
+                m_pCallerForm->ExchangeSingleControl(m_nCallerControlId, picked.get(), false, pMaster);
+                m_pCallerForm->OnRecordPicked(0, picked.get());
+            } else {
+                page->ExchangeSingleControl(m_nCallerControlId, picked.get(), false, pMaster);
+            }
         }
     }
     close();

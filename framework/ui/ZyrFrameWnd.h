@@ -70,6 +70,8 @@ public:
     bool m_bDetail = false;
     int m_nCallerControlId = 0;
     CZyrRecordView* m_pCallerForm = nullptr;
+    // A wizard page that opened the frame as its picker: the pick returns into it.
+    QPointer<QWidget> m_pCallerPage;
     bool m_bCloseAfterDelete = false;
     QWidget* m_pPickerCaller = nullptr;
     int m_nCallerSideValue = 0;

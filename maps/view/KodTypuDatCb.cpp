@@ -2,7 +2,7 @@
 
 #include "framework/platform/PseudoNull.h"
 #include "maps/engine/MapDataTypes.h"
-#include "query/view/WizQPage.h"
+#include "query/view/WizQMapPages.h"
 
 #include <array>
 
@@ -104,5 +104,5 @@ bool CKodTypuDatQueryCb::OnChanged()
 
 QString CKodTypuDatQueryCb::GetQueryText() const
 {
-    return m_pCurPage ? m_pCurPage->GetQueryText() : QString();
+    return m_pCurPage ? m_pCurPage->GetCaptionText() : QString();
 }

@@ -32,7 +32,7 @@ public:
 
     // Stores the chosen type and its page; linked controls are not refilled.
     bool OnChanged() override;
-    // The condition that the page of the chosen type stored when it finished; empty for a type
+    // The condition that the page of the chosen type kept when the wizard moved on; empty for a type
     // without a page. The combo has no list recordset, so this serves no list sort.
     QString GetQueryText() const override;
     long GetDataType() const { return m_nDataType; }

@@ -8,7 +8,7 @@
 #include "maps/view/KodTypuDatCb.h"
 #include "measures/RsAnHrany.h"
 #include "measures/view/KodAnHranyPozCb.h"
-#include "query/view/WizQPage.h"
+#include "query/view/WizQMapPages.h"
 #include "registers/railway/view/KodKvalifCb.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"
@@ -125,18 +125,13 @@ TEST(CodeValueCbTest, AStoredDataTypeShowsItsNameAndTheChosenNameSavesItsType)
     }
 }
 
-// Every page stands for its own condition, so that the text tells which page it came from.
-void FinishEachPage(const CKodTypuDatQueryCb& types, std::vector<std::unique_ptr<CZyrComboBox>>& criteria)
+// Every page keeps its own condition, as the wizard leaves it when it moves on, so that the text
+// tells which page it came from.
+void KeepConditionOnEachPage(const CKodTypuDatQueryCb& types)
 {
-    for (const auto& page : types.GetSearchPages()) {
-        auto criterion = std::make_unique<CZyrComboBox>(u"Strana"_s, true);
-        criterion->SetExactMatch(true);
-        criterion->addItem(QString::number(criteria.size()));
-        criterion->setCurrentIndex(0);
-        page->AddCriterion(criterion.get());
-        ASSERT_TRUE(page->OnWizardFinish());
-        criteria.push_back(std::move(criterion));
-    }
+    int number = 0;
+    for (const auto& page : types.GetSearchPages())
+        page->SetCaptionText(u"Strana = '"_s + QString::number(number++) + u'\'');
 }
 
 TEST(CodeValueCbTest, TheChosenDataTypeHandsOutTheConditionOfItsSearchPage)
@@ -148,8 +143,7 @@ TEST(CodeValueCbTest, TheChosenDataTypeHandsOutTheConditionOfItsSearchPage)
     ASSERT_EQ(types.GetSearchPages().size(), 16u);
     long code = kPseudoNullLong;
     ASSERT_TRUE(types.Bind(&form, kCombo, &code, nullptr));
-    std::vector<std::unique_ptr<CZyrComboBox>> criteria;
-    FinishEachPage(types, criteria);
+    KeepConditionOnEachPage(types);
     const auto pageText = [&](int page) { return u"Strana = '"_s + QString::number(page) + u'\''; };
 
     const struct

@@ -1,0 +1,7 @@
+#include "query/view/WizQMapPages.h"
+
+const SWizQPageDecl& WizQPendingDecl()
+{
+    static const SWizQPageDecl decl{.mapCapable = true};
+    return decl;
+}

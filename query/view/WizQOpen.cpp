@@ -1,0 +1,167 @@
+#include "query/view/WizQOpen.h"
+
+#include "app/core/QelCommandIds.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "query/view/WizQDzCodes.h"
+#include "query/view/WizQDzOrg.h"
+#include "query/view/WizQDzOsoby.h"
+
+#include <algorithm>
+
+namespace {
+
+using CPageFactory = std::unique_ptr<CWizQPage> (*)();
+
+template <class Page> std::unique_ptr<CWizQPage> PageOf()
+{
+    return std::make_unique<Page>();
+}
+
+struct SQueryCode
+{
+    int code;
+    CPageFactory page; // null: the page is not in the program yet
+};
+
+// The codes of the sheet; the received-items and dispatched-items pages have codes of their own,
+// apart from the person update and the measure-card import.
+constexpr SQueryCode kQueryCodes[] = {
+    {kQryKpBudovy, nullptr},
+    {kQryDzCinnosti, nullptr},
+    {kQryDzDusledky, nullptr},
+    {kQryInfraDopravny, nullptr},
+    {kQryInfraMosty, nullptr},
+    {kQryInfraTunely, nullptr},
+    {kQryInfraUseky, nullptr},
+    {kQryKpObj, nullptr},
+    {kQryMapPodkl, nullptr},
+    {kQryMapZakrSkup, nullptr},
+    {kQryDzMJ, PageOf<CWizQDzMJ>},
+    {kQryDzNd, PageOf<CWizQDzNd>},
+    {kQryDzNeblatky, PageOf<CWizQDzNeblatky>},
+    {kQryObce, nullptr},
+    {kQryDzObr, PageOf<CWizQDzObr>},
+    {kQryKpOhrozeni, nullptr},
+    {kQryKpOpa, nullptr},
+    {kQryKpOpaProstr, nullptr},
+    {kQryKpOpaSily, nullptr},
+    {kQryKpOpaSlozky, nullptr},
+    {kQryKpOpaUkoly, nullptr},
+    {kQryDzOrg, PageOf<CWizQDzOrg>},
+    {kQryDzOrgStrukt, PageOf<CWizQDzOrgStrukt>},
+    {kQryDzOsoby, PageOf<CWizQDzOsoby>},
+    {kQryKpPotreby, nullptr},
+    {kQryDzPracov, nullptr},
+    {kQryDzPriciny, nullptr},
+    {kQryDzProstr, nullptr},
+    {kQryDzRizMista, nullptr},
+    {kQryMapShpBody, nullptr},
+    {kQryMapShpPlochy, nullptr},
+    {kQryShpSkup, nullptr},
+    {kQryMapShpUseky, nullptr},
+    {kQryDzSklady, nullptr},
+    {kQrySkupiny, nullptr},
+    {kQryDzSluzby, nullptr},
+    {kQryKpSluzbyStav, nullptr},
+    {kQryDzSmlouvy, nullptr},
+    {kQryMuRes, nullptr},
+    {kQryMuResProstr, nullptr},
+    {kQryMuResSily, nullptr},
+    {kQryMuResSlozky, nullptr},
+    {kQryMuResUkoly, nullptr},
+    {kQryKpUlozeniNL, nullptr},
+    {kQryVlaky, nullptr},
+    {kQryKpZasoby, nullptr},
+    {kQryDzZdrojeProstr, nullptr},
+    {kQryDzZdrojeSily, nullptr},
+    {kQryDzZdrojeSluzby, nullptr},
+    {kQryEvidDoklObratyQmt, nullptr},
+    {kQryEvidZukaPoz, nullptr},
+    {kQryEvidZukaPozPol, nullptr},
+    {kQryEvidZukaObraty, nullptr},
+    {kQryHlasPar, nullptr},
+    {kQryHlasSit, nullptr},
+    {kQryInfraTrate, nullptr},
+    {kQryInfraVlecky, nullptr},
+    {kQryMuResSimul, nullptr},
+    {kQryMuResSkut, nullptr},
+    {kQryDzZdrojeProstrUct, nullptr},
+    {kQryEvidDoklPrevody, nullptr},
+    {kQryEvidDoklProtokoly, nullptr},
+    {kQryEvidDoklPrijmy, nullptr},
+    {kQryEvidDoklPrijmyQmt, nullptr},
+    {kQryEvidDoklVydeje, nullptr},
+    {kQryEvidDoklVydejeQmt, nullptr},
+    {kQryDzZdrojeProstrObraty, nullptr},
+    {kQryDzZdrojeProstrPohyby, nullptr},
+    {kQryEvidZukaNaskl, nullptr},
+    {kQryEvidZukaVyskl, nullptr},
+    {kQryDzCzCpa, PageOf<CWizQDzCzCpa>},
+};
+
+} // namespace
+
+CWizQOpen::CWizQOpen(QWidget* parent) : CZyrPropertySheetEx(kCaption, parent)
+{
+    EnableClearButton();
+}
+
+const std::vector<int>& CWizQOpen::GetQueryCodes()
+{
+    static const std::vector<int> codes = [] {
+        std::vector<int> list;
+        for (const SQueryCode& entry : kQueryCodes)
+            list.push_back(entry.code);
+        std::sort(list.begin(), list.end());
+        return list;
+    }();
+    return codes;
+}
+
+std::unique_ptr<CWizQPage> CWizQOpen::NewPage(int nQueryId)
+{
+    for (const SQueryCode& entry : kQueryCodes) {
+        if (entry.code == nQueryId)
+            return entry.page ? entry.page() : nullptr;
+    }
+    return nullptr;
+}
+
+void CWizQOpen::CreateQueryPage()
+{
+    std::unique_ptr<CWizQPage> page = NewPage(m_nQueryId);
+    if (!page)
+        return;
+    m_pPage = page.release();
+    AddPage(m_pPage);
+}
+
+CTrWizQOpen::CTrWizQOpen() : CZyrTransaction(ZyrAppDatabase(), false)
+{
+    SetUseTransaction(false);
+    SetRight(-2, -1);
+}
+
+CTrWizQOpen::~CTrWizQOpen() = default;
+
+bool CTrWizQOpen::DoPrepare()
+{
+    m_pSheet = std::make_unique<CWizQOpen>();
+    m_pSheet->SetQueryId(m_nQueryId);
+    m_pSheet->CreateQueryPage();
+    if (!m_pSheet->HasQueryPage())
+        return false;
+    const int result = m_pSheet->DoModal();
+    return result == kCmdWizFinish || result == 1;
+}
+
+bool QelRunQuerySearch(int nQueryId, CZyrParamCreate*)
+{
+    if (!CWizQOpen::NewPage(nQueryId))
+        return false;
+    CTrWizQOpen command;
+    command.SetQueryId(nQueryId);
+    command.Execute();
+    return true;
+}

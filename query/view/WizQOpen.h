@@ -1,0 +1,56 @@
+#pragma once
+
+#include "framework/data/ZyrTransaction.h"
+#include "framework/ui/ZyrPropertySheetEx.h"
+
+#include <memory>
+#include <vector>
+
+class CWizQPage;
+struct CZyrParamCreate;
+
+// The search sheet: one page, the search page of its query code, with Finish, Cancel and
+// "Vyprázdnit"; application-modal.
+class CWizQOpen : public CZyrPropertySheetEx
+{
+public:
+    static constexpr int kCaption = 3155;
+
+    explicit CWizQOpen(QWidget* parent = nullptr);
+
+    void SetQueryId(int nQueryId) { m_nQueryId = nQueryId; }
+    // Creates the page of the query code with its preset and adds it.
+    virtual void CreateQueryPage();
+    virtual bool HasQueryPage() const { return m_pPage != nullptr; }
+    // The map-drawing wizard, a sheet of its own on this one, answers true.
+    virtual bool IsMapDrawingWizard() const { return false; }
+    CWizQPage* GetQueryPage() const { return m_pPage; }
+
+    // Every query code of the sheet, built page or not, in ascending order.
+    static const std::vector<int>& GetQueryCodes();
+    // The page of a code; null when the code has no page in the program yet.
+    static std::unique_ptr<CWizQPage> NewPage(int nQueryId);
+
+private:
+    int m_nQueryId = -1;
+    CWizQPage* m_pPage = nullptr;
+};
+
+// The search command: shows the sheet of its query code; the page itself opens the result.
+class CTrWizQOpen : public CZyrTransaction
+{
+public:
+    CTrWizQOpen();
+    ~CTrWizQOpen() override;
+
+    void SetQueryId(int nQueryId) { m_nQueryId = nQueryId; }
+    bool DoPrepare() override;
+
+private:
+    std::unique_ptr<CWizQOpen> m_pSheet;
+    int m_nQueryId = -1;
+};
+
+// The search entry that the shell installs: runs the search command of the code; false when the
+// code has no page in the program yet.
+bool QelRunQuerySearch(int nQueryId, CZyrParamCreate* pRequest);
