@@ -5,9 +5,6 @@ namespace {
 constexpr long kBlack = 0;
 constexpr long kPositionColour = 36095; // red 255, green 140, blue 0
 const QString kDefaultFontFace = QStringLiteral("Times New Roman");
-constexpr long kDefaultFontSize = 8;
-constexpr long kFontWeightNormal = 400;
-constexpr long kCentralEuropeanCharSet = 238;
 constexpr long kTransparentFill = 1;
 constexpr long kDefaultPointSize = 5;
 constexpr long kDefaultPositionSize = 15;
@@ -32,14 +29,7 @@ CRsMapAtrib::CRsMapAtrib(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("JeNadpisUniq"), &m_strJeNadpisUniq);
     AddColumn(QStringLiteral("StylPlochy"), &m_nStylPlochy);
     AddColumn(QStringLiteral("JeAnsiToOem"), &m_strJeAnsiToOem);
-    AddColumn(QStringLiteral("FontFaceName"), &m_strFontFaceName);
-    AddColumn(QStringLiteral("FontSize"), &m_nFontSize);
-    AddColumn(QStringLiteral("FontWeight"), &m_nFontWeight);
-    AddColumn(QStringLiteral("FontCharSet"), &m_nFontCharSet);
-    AddColumn(QStringLiteral("FontItalic"), &m_nFontItalic);
-    AddColumn(QStringLiteral("FontStrikeOut"), &m_nFontStrikeOut);
-    AddColumn(QStringLiteral("FontUnderline"), &m_nFontUnderline);
-    AddColumn(QStringLiteral("FontKodBarvy"), &m_nFontKodBarvy);
+    DeclareFontColumns([this](const QString& name, auto* member) { AddColumn(name, member); });
     AddColumn(QStringLiteral("StylUseku"), &m_nStylUseku);
     AddColumn(QStringLiteral("StylBodu"), &m_nStylBodu);
     AddColumn(QStringLiteral("StylPozice"), &m_nStylPozice);
@@ -67,15 +57,7 @@ void CRsMapAtrib::SetDefaultValues()
     }
     DefaultIfNull(m_nKodBarvyPozice, kPositionColour);
     DefaultIfNull(m_nStylPlochy, kTransparentFill);
-    if (m_strFontFaceName.isEmpty())
-        m_strFontFaceName = kDefaultFontFace;
-    DefaultIfNull(m_nFontSize, kDefaultFontSize);
-    DefaultIfNull(m_nFontWeight, kFontWeightNormal);
-    DefaultIfNull(m_nFontCharSet, kCentralEuropeanCharSet);
-    DefaultIfNull(m_nFontItalic, 0);
-    DefaultIfNull(m_nFontStrikeOut, 0);
-    DefaultIfNull(m_nFontUnderline, 0);
-    DefaultIfNull(m_nFontKodBarvy, kBlack);
+    SetFontDefaults(kDefaultFontFace, kBlack);
     DefaultIfNull(m_nStylUseku, 0);
     DefaultIfNull(m_nStylBodu, 0);
     DefaultIfNull(m_nStylPozice, 0);

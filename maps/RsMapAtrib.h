@@ -1,10 +1,11 @@
 #pragma once
 
 #include "framework/data/RsBase.h"
+#include "framework/data/ZyrFontColumns.h"
 
 // The display style of one map-profile entry: colours, symbols, line and fill patterns, sizes and
 // the label font (table MapAtrib). As the lookup of an entry the style belongs to it.
-class CRsMapAtrib : public CZyrDynCreate<CRsMapAtrib, CRsBase>
+class CRsMapAtrib : public CZyrDynCreate<CRsMapAtrib, CRsBase>, public CZyrFontColumns
 {
 public:
     explicit CRsMapAtrib(CZyrDatabase* pDatabase = nullptr);
@@ -20,14 +21,6 @@ public:
     QString m_strJeNadpisUniq;
     long m_nStylPlochy = 0;
     QString m_strJeAnsiToOem;
-    QString m_strFontFaceName;
-    long m_nFontSize = 0;
-    long m_nFontWeight = 0;
-    long m_nFontCharSet = 0;
-    long m_nFontItalic = 0;
-    long m_nFontStrikeOut = 0;
-    long m_nFontUnderline = 0;
-    long m_nFontKodBarvy = 0;
     long m_nStylUseku = 0;
     long m_nStylBodu = 0;
     long m_nStylPozice = 0;

@@ -24,15 +24,6 @@ constexpr long kContactRowset = 5;
 const QString kDescriptionDash = QStringLiteral(" - ");
 const QString kContactSeparator = QStringLiteral(" \n");
 const QString kDefaultFontFace = QStringLiteral("MS Sans Serif");
-constexpr long kDefaultFontSize = 8;
-constexpr long kDefaultFontWeight = 400;
-constexpr long kDefaultFontCharSet = 238;
-
-void DefaultUnlessSet(long& member, long value)
-{
-    if (member == kPseudoNullLong)
-        member = value;
-}
 
 } // namespace
 
@@ -87,14 +78,7 @@ void CRsKpData::InitColumns()
     AddColumn(QStringLiteral("Log002"), &m_strLog002);
     AddColumn(QStringLiteral("KodJmenovky"), &m_nKodJmenovky);
     AddColumn(QStringLiteral("UzivText"), &m_strUzivText);
-    AddColumn(QStringLiteral("FontFaceName"), &m_strFontFaceName);
-    AddColumn(QStringLiteral("FontSize"), &m_nFontSize);
-    AddColumn(QStringLiteral("FontWeight"), &m_nFontWeight);
-    AddColumn(QStringLiteral("FontCharSet"), &m_nFontCharSet);
-    AddColumn(QStringLiteral("FontItalic"), &m_nFontItalic);
-    AddColumn(QStringLiteral("FontStrikeOut"), &m_nFontStrikeOut);
-    AddColumn(QStringLiteral("FontUnderline"), &m_nFontUnderline);
-    AddColumn(QStringLiteral("FontKodBarvy"), &m_nFontKodBarvy);
+    DeclareFontColumns([this](const QString& name, auto* member) { AddColumn(name, member); });
 
     AddVariable(QStringLiteral("varNazCelkTpOpa"), &m_varNazCelkTpOpa, QStringLiteral("NazTpOpa"));
     AddVariable(QStringLiteral("varMobilNekriz"), &m_varMobilNekriz);
@@ -165,13 +149,7 @@ bool CRsKpData::PrepareCopy()
 void CRsKpData::SetDefaultValues()
 {
     CRsBase::SetDefaultValues();
-    if (m_strFontFaceName.isEmpty())
-        m_strFontFaceName = kDefaultFontFace;
-    DefaultUnlessSet(m_nFontSize, kDefaultFontSize);
-    DefaultUnlessSet(m_nFontWeight, kDefaultFontWeight);
-    DefaultUnlessSet(m_nFontCharSet, kDefaultFontCharSet);
-    for (long* flag : {&m_nFontItalic, &m_nFontStrikeOut, &m_nFontUnderline, &m_nFontKodBarvy})
-        DefaultUnlessSet(*flag, 0);
+    SetFontDefaults(kDefaultFontFace, 0);
 }
 
 bool CRsKpData::BeforeSave()

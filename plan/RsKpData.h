@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/RsBase.h"
+#include "framework/data/ZyrFontColumns.h"
 
 #include <memory>
 
@@ -24,7 +25,7 @@ class CRsTpOpa;
 // row ties one chapter to one record of a register, or holds one line of a nameplate. Rows are
 // numbered within their chapter on save; the Word chapters read the full typical-measure name,
 // the contact texts of a workplace or organisation and the nameplate line's text from it.
-class CRsKpData : public CZyrDynCreate<CRsKpData, CRsBase>
+class CRsKpData : public CZyrDynCreate<CRsKpData, CRsBase>, public CZyrFontColumns
 {
 public:
     // The measure recordsets that may serve nAnPrj, by the measure lookup kind.
@@ -72,14 +73,6 @@ public:
     QString m_strLog002;
     long m_nKodJmenovky = 0;
     QString m_strUzivText;
-    QString m_strFontFaceName;
-    long m_nFontSize = 0;
-    long m_nFontWeight = 0;
-    long m_nFontCharSet = 0;
-    long m_nFontItalic = 0;
-    long m_nFontStrikeOut = 0;
-    long m_nFontUnderline = 0;
-    long m_nFontKodBarvy = 0;
 
     QString m_varNazCelkTpOpa;
     QString m_varMobilNekriz;
