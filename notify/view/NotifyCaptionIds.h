@@ -1,0 +1,33 @@
+#pragma once
+
+// Caption ids of the activation codes' and activations' fields and columns.
+// The group name of the resources register, shown in the notification codes list.
+inline constexpr int kCapNazSkupiny = 4561;
+inline constexpr int kCapNazKodReseniTyp = 4902;
+inline constexpr int kCapNazOrgZprCol = 5051;
+inline constexpr int kCapNazZprCol = 5052;
+inline constexpr int kCapIdeVzdKod = 5053;
+inline constexpr int kCapNazVzdKod = 5054;
+inline constexpr int kCapIdeVzdAkt = 5055;
+inline constexpr int kCapTextZpravy = 5058;
+inline constexpr int kCapNazKodVzdKod = 5061;
+inline constexpr int kCapNazStavVzdAkt = 5062;
+inline constexpr int kCapJeMistni = 5063;
+inline constexpr int kCapDatPotvrzOde = 5065;
+inline constexpr int kCapDatPotvrzPri = 5066;
+inline constexpr int kCapDatAkt = 5067;
+inline constexpr int kCapVlozeno = 5068;
+inline constexpr int kCapNazUdalosti = 5069;
+inline constexpr int kCapIdeUdalosti = 5070;
+inline constexpr int kCapAktivoval = 5091;
+inline constexpr int kCapKodMobSpoje = 5094;
+inline constexpr int kCapJeHlavniMobil = 5096;
+inline constexpr int kCapJeEmail = 5073;
+inline constexpr int kCapOpatreni = 5074;
+inline constexpr int kCapIdeOpatreni = 5099;
+inline constexpr int kCapZacatekReseni = 5122;
+
+// The local activation's wizard: its title and the subtitles of the two kinds.
+inline constexpr int kStrLocalActivation = 3266;
+inline constexpr int kStrActivateNotification = 3267;
+inline constexpr int kStrActivateSolution = 3268;
