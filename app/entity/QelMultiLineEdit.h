@@ -31,5 +31,15 @@ private:
     bool m_bLoading = false;
 };
 
+// The text of a message: column "TextMulti", at most 1350 characters.
+class CTextMultiEd : public CQelMultiLineEdit
+{
+public:
+    static constexpr int kLength = 1350;
+    explicit CTextMultiEd(QWidget* parent = nullptr) : CQelMultiLineEdit(QStringLiteral("TextMulti"), kLength, parent)
+    {
+    }
+};
+
 // The field class of a multi-line text column in a control table.
 QWidget* QelMultiLineField(const CZyrControlDecl& declaration);

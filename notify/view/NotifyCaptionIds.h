@@ -31,3 +31,14 @@ inline constexpr int kCapZacatekReseni = 5122;
 inline constexpr int kStrLocalActivation = 3266;
 inline constexpr int kStrActivateNotification = 3267;
 inline constexpr int kStrActivateSolution = 3268;
+
+// The message wizard: its title, the subtitles of its pages, the queuing's progress title and its success.
+inline constexpr int kStrQueueProgress = 3076;
+inline constexpr int kStrQueued = 3077;
+inline constexpr int kStrCreateNotification = 3222;
+inline constexpr int kStrAddresseesPage = 3223;
+inline constexpr int kStrConfirmPage = 3224;
+inline constexpr int kStrTextPage = 3228;
+// The columns of the addressee lists.
+inline constexpr int kCapAdresat = 4002;
+inline constexpr int kCapTypZpravy = 4833;
