@@ -22,8 +22,8 @@ inline constexpr int kCapIdeUdalosti = 5070;
 inline constexpr int kCapAktivoval = 5091;
 inline constexpr int kCapKodMobSpoje = 5094;
 inline constexpr int kCapJeHlavniMobil = 5096;
-inline constexpr int kCapJeEmail = 5073;
-inline constexpr int kCapOpatreni = 5074;
+inline constexpr int kCapJeEmail = 5076;
+inline constexpr int kCapOpatreni = 5077;
 inline constexpr int kCapIdeOpatreni = 5099;
 inline constexpr int kCapZacatekReseni = 5122;
 
@@ -42,3 +42,23 @@ inline constexpr int kStrTextPage = 3228;
 // The columns of the addressee lists.
 inline constexpr int kCapAdresat = 4002;
 inline constexpr int kCapTypZpravy = 4833;
+
+// The columns of the message overviews and of the event log.
+inline constexpr int kCapDatPrijeti = 4084;
+inline constexpr int kCapDatumOdeslani = 4080;
+inline constexpr int kCapDatVytvoreni = 4088;
+inline constexpr int kCapDatEvent = 4067;
+inline constexpr int kCapMultiMno = 4450;
+inline constexpr int kCapMultiPor = 4451;
+inline constexpr int kCapIdeZpravy = 4222;
+inline constexpr int kCapIdeEvent = 4613;
+inline constexpr int kCapOdesilatel = 4625;
+inline constexpr int kCapPotvrdit = 4702;
+inline constexpr int kCapStav = 4800;
+inline constexpr int kCapTextEvent = 4805;
+inline constexpr int kCapText = 4806;
+inline constexpr int kCapTypEvent = 4825;
+inline constexpr int kCapZaslano = 5072;
+inline constexpr int kCapObdrzeno = 5073;
+inline constexpr int kCapJeZprac = 5090;
+inline constexpr int kCapIdeSms = 5115;

@@ -17,6 +17,10 @@
 #include "notify/view/VzdAktList.h"
 #include "notify/view/VzdKodForm.h"
 #include "notify/view/VzdKodList.h"
+#include "notify/view/ZpravyOdeList.h"
+#include "notify/view/ZpravyPriForm.h"
+#include "notify/view/ZpravyPriList.h"
+#include "notify/view/ZyrEventList.h"
 
 namespace {
 
@@ -59,4 +63,8 @@ void QelRegisterNotifyModule()
     ZyrRegisterViewClassOf<CVzdKodResList>("CVzdKodResList");
     ZyrRegisterViewClassOf<CVzdAktForm>("CVzdAktForm");
     ZyrRegisterViewClassOf<CVzdAktList>("CVzdAktList");
+    ZyrRegisterViewClassOf<CZpravyOdeList>("CZpravyOdeList");
+    ZyrRegisterViewClassOf<CZpravyPriList>("CZpravyPriList");
+    ZyrRegisterViewClassOf<CZpravyPriForm>("CZpravyPriForm");
+    ZyrRegisterViewClassOf<CZyrEventList>("CZyrEventList");
 }

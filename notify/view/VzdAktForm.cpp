@@ -18,6 +18,7 @@
 #include "measures/view/AnPrjEd.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/dispatch/RsVzdKod.h"
+#include "notify/view/ComputedTexts.h"
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/VzdKodEd.h"
@@ -123,14 +124,9 @@ void CVzdAktForm::DoDataExchange(CDataExchange* pDX)
 void CVzdAktForm::OnRecordShown()
 {
     CEntityForm::OnRecordShown();
-    // The texts of the codes follow the record shown, whatever the exchange saw before they were computed.
-    const bool shown = ActivationKey() != 0;
-    const std::pair<int, const QString*> texts[] = {{kNazKodVzdKod, &Record().m_varNazKodVzdKod},
-                                                    {kNazStavVzdAkt, &Record().m_varNazStavVzdAkt}};
-    for (const auto& [id, text] : texts) {
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
-            edit->setText(shown ? *text : QString());
-    }
+    NotifyShowComputedTexts(
+        *this, {{kNazKodVzdKod, &Record().m_varNazKodVzdKod}, {kNazStavVzdAkt, &Record().m_varNazStavVzdAkt}},
+        ActivationKey() != 0);
 }
 
 long CVzdAktForm::ActivationKey() const
