@@ -20,6 +20,7 @@
 #include "notify/view/ZpravyOdeList.h"
 #include "notify/view/ZpravyPriForm.h"
 #include "notify/view/ZpravyPriList.h"
+#include "notify/view/ZpravyUnionList.h"
 #include "notify/view/ZyrEventList.h"
 
 namespace {
@@ -67,4 +68,6 @@ void QelRegisterNotifyModule()
     ZyrRegisterViewClassOf<CZpravyPriList>("CZpravyPriList");
     ZyrRegisterViewClassOf<CZpravyPriForm>("CZpravyPriForm");
     ZyrRegisterViewClassOf<CZyrEventList>("CZyrEventList");
+    ZyrRegisterViewClassOf<CZpravySpoList>("CZpravySpoList");
+    ZyrRegisterViewClassOf<CZpravyStaList>("CZpravyStaList");
 }

@@ -10,6 +10,7 @@
 #include "notify/view/ZpravyOdeList.h"
 #include "notify/view/ZpravyPriForm.h"
 #include "notify/view/ZpravyPriList.h"
+#include "notify/view/ZpravyUnionList.h"
 #include "notify/view/ZyrEventList.h"
 
 #include <QItemSelectionModel>
@@ -188,6 +189,57 @@ TEST_P(MessageOverviewTest, AReceivedMessageShowsItsWholeText)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(qobject_cast<QPlainTextEdit*>(form->GetControl(CZpravyPriForm::kTextMulti))->toPlainText(),
               u"Odpověď dorazíme"_s);
+}
+
+TEST_P(MessageOverviewTest, TheStatisticsCountEachContactsMessagesPerDirectionAndOpenItsConversation)
+{
+    for (QString sql : {
+             u"DELETE FROM ZpravyOde"_s,
+             u"DELETE FROM ZpravyPri"_s,
+             u"INSERT INTO ZpravyOde (nZpravyOde, gZpravyOde, nUzlu, IdeZpravy, Adresat, KodSpoje, TextZpravy, "
+             "TypZpravy, StavZpravy, DatOdeslani) VALUES "
+             "(1, 'G-O-1', #, '00001', 'O''Brien', '+420111', 'Prvni', 1, 1, {ts '2026-01-01 10:00:00'}), "
+             "(2, 'G-O-2', #, '00002', 'O''Brien', '+420111', 'Druha', 1, 1, {ts '2026-01-02 10:00:00'}), "
+             "(3, 'G-O-3', #, '00003', NULL, '+420222', 'Bez jmena', 1, 1, {ts '2026-01-03 10:00:00'}), "
+             "(4, 'G-O-4', @, '00001', 'O''Brien', '+420111', 'Cizi', 1, 1, {ts '2026-01-04 10:00:00'})"_s,
+             u"INSERT INTO ZpravyPri (nZpravyPri, gZpravyPri, nUzlu, IdeZpravy, Odesilatel, KodSpoje, TextZpravy, "
+             "DatPrijeti) VALUES (1, 'G-P-1', #, '000001', 'O''Brien', '+420111', 'Adresat ZpravyOde', "
+             "{ts '2026-01-05 10:00:00'})"_s,
+         })
+        Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)).replace(u'@', QString::number(m_nOtherNode)));
+    auto* statistics = Open<CRsZpravyOde, CZpravyStaList>(kTplZpravyStaList);
+    ASSERT_NE(statistics, nullptr);
+    statistics->LoadAllRows();
+    QStringList rows;
+    for (int row = 0; row < statistics->GetRowCount(); ++row) {
+        QStringList cells;
+        for (const QString& column : {u"Adresat"_s, u"ZpravyOde.KodSpoje"_s, u"'ODE'"_s, u"COUNT(*)"_s})
+            cells << statistics->GetCellText(row, statistics->FindColumn(column));
+        rows << cells.join(u'|');
+    }
+    EXPECT_EQ(rows, (QStringList{u"|+420222|ODE|1"_s, u"O'Brien|+420111|ODE|2"_s, u"O'Brien|+420111|PRI|1"_s}));
+    EXPECT_FALSE(statistics->IsCommandEnabled(kCmdPeriodic));
+
+    // The conversation of a named contact, as its statistics row opens it; the sender's text that names the
+    // addressee's column stays as it was.
+    const QString condition = u"Adresat = 'O''Brien' AND IdeOsobyAdr IS NULL  AND NazOrgAdr IS NULL "_s;
+    EXPECT_EQ(CZpravyUnionList::ReceivedCondition(condition + u" AND TextZpravy <> 'Adresat ZpravyOde'"_s),
+              u"Odesilatel = 'O''Brien' AND IdeOsobyOde IS NULL  AND NazOrgOde IS NULL  AND TextZpravy <> "
+              "'Adresat ZpravyOde'"_s);
+    Param().SetCurNode(m_nOwnNode);
+    auto* conversation = OpenInFrame<CRsZpravyOde>(m_frames, new CZpravySpoList, kTplZpravySpoList, condition);
+    ASSERT_NE(conversation, nullptr);
+    EXPECT_EQ(Column(conversation, u"ZpravyOde.TextZpravy"_s),
+              (QStringList{u"Adresat ZpravyOde"_s, u"Druha"_s, u"Prvni"_s}));
+    EXPECT_EQ(Column(conversation, u"'ODE'"_s), (QStringList{u"PRI"_s, u"ODE"_s, u"ODE"_s}));
+    EXPECT_EQ(Column(conversation, u"DatDoruceni"_s).first(), QString());
+
+    // A row without name and person opens the conversation on its organisation and contact.
+    m_recorder.m_opened.clear();
+    statistics->SelectRow(0);
+    ASSERT_TRUE(statistics->CanOpenDetail());
+    statistics->OpenDetail();
+    EXPECT_EQ(m_recorder.m_opened, QList<int>{kTplZpravySpoList});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MessageOverviewTest);
