@@ -38,6 +38,7 @@ inline constexpr int kStrQueued = 3077;
 inline constexpr int kStrCreateNotification = 3222;
 inline constexpr int kStrAddresseesPage = 3223;
 inline constexpr int kStrConfirmPage = 3224;
+inline constexpr int kStrOrgSearchPage = 3225;
 inline constexpr int kStrTextPage = 3228;
 // The columns of the addressee lists.
 inline constexpr int kCapAdresat = 4002;

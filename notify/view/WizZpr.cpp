@@ -104,7 +104,7 @@ CWizZprAdresat::CWizZprAdresat()
     layout->addLayout(buttons);
     for (const auto& [id, text] :
          {std::pair{kNovyAdresat, "Novy adresát"}, std::pair{kUlozitAdresata, "Uložit adresáta"},
-          std::pair{kSmazatAdresata, "Smazat adresáta"}}) {
+          std::pair{kSmazatAdresata, "Smazat adresáta"}, std::pair{kVybratOrganizace, "Vybrat organizace"}}) {
         auto* button = new QPushButton(QString::fromUtf8(text));
         button->setObjectName(QString::number(id));
         QObject::connect(button, &QPushButton::clicked, this, [this, nId = id] { ZyrSendCommand(this, nId); });
@@ -222,6 +222,17 @@ bool CWizZprAdresat::OnCommand(int nId, qintptr argument)
     case kUlozitAdresata:
         Save();
         return true;
+    case kVybratOrganizace:
+        // Leaving for the search settles the addressee being edited, as Next does.
+        if (CZyrPropertySheetEx* sheet = GetSheet()) {
+            SetNextPage(kOrgSearch);
+            sheet->SetWizardButtons(CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext);
+            ZyrSendCommand(sheet, kCmdWizNext);
+            SetNextPage(-1);
+            if (sheet->GetActivePage() == this)
+                UpdateControls();
+        }
+        return true;
     case kSmazatAdresata:
         if (Delete() && GetRowCount() == 0)
             ClearFields();
@@ -321,7 +332,8 @@ void CWizZprConfirm::Take(SZprInput& input) const
 }
 
 CWizZpr::CWizZpr(QWidget* parent)
-    : CZyrPropertySheetEx(kStrCreateNotification, parent), m_pageConfirm(m_pageText, m_pageAdresat)
+    : CZyrPropertySheetEx(kStrCreateNotification, parent), m_pageConfirm(m_pageText, m_pageAdresat),
+      m_pageOrgQ(m_pageAdresat)
 {
 }
 
@@ -330,6 +342,7 @@ void CWizZpr::AddPages()
     AddPage(&m_pageText);
     AddPage(&m_pageAdresat);
     AddPage(&m_pageConfirm);
+    AddPage(&m_pageOrgQ);
 }
 
 bool CWizZpr::Ask(SZprInput& input)

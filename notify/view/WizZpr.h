@@ -2,6 +2,7 @@
 
 #include "framework/ui/ZyrPropertyPageListEx.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
+#include "notify/view/WizZprSearch.h"
 
 #include <QString>
 
@@ -46,6 +47,9 @@ public:
     static constexpr int kNovyAdresat = 7835;
     static constexpr int kUlozitAdresata = 8085;
     static constexpr int kSmazatAdresata = 7969;
+    static constexpr int kVybratOrganizace = 7898;
+    // The page of the organisations' contacts.
+    static constexpr int kOrgSearch = 8519;
     static constexpr int kAddresseeLength = 250;
 
     CWizZprAdresat();
@@ -120,4 +124,5 @@ public:
     CWizZprText m_pageText;
     CWizZprAdresat m_pageAdresat;
     CWizZprConfirm m_pageConfirm;
+    CWizZprOrgQ m_pageOrgQ;
 };

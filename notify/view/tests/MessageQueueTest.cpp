@@ -1,5 +1,7 @@
+#include "app/core/KodEnums.h"
 #include "app/entity/QelMultiLineEdit.h"
 #include "app/entity/testkit/EntityBaseTestSupport.h"
+#include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
@@ -7,6 +9,7 @@
 #include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/TrWizZpr.h"
 #include "notify/view/WizZpr.h"
+#include "notify/view/WizZprSearch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,6 +39,13 @@ private:
     int m_nSteps;
     int m_nDone = 0;
 };
+
+// A look at the wizard's page when a folder for the grabs is given.
+void Grab(QWidget& sheet, int page)
+{
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        sheet.grab().save(folder + u"/%1.png"_s.arg(page));
+}
 
 QString Repeated(const char* piece, int count)
 {
@@ -162,11 +172,6 @@ TEST_P(MessageQueueTest, NothingQueuedGivesTheWarningsAloneAndACancelUndoesTheWh
 class MessageWizardTest : public EntityBaseTest
 {
 protected:
-    static void Grab(QWidget& sheet, int page)
-    {
-        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
-            sheet.grab().save(folder + u"/%1.png"_s.arg(page));
-    }
     static void Type(CWizZprAdresat& page, const QString& type, const QString& contact, const QString& addressee)
     {
         page.Type()->setCurrentIndex(page.Type()->findText(type));
@@ -234,7 +239,125 @@ TEST_P(MessageWizardTest, TheTextAndTheTypedAddresseesAreConfirmedAsTheyWillBeQu
     EXPECT_EQ(input.confirm, u"N"_s);
 }
 
+// Organisations "Alfa" and "O'Neil" of the own node and "Cizí" of the other node, with their mobile and e-mail
+// contacts; a person's mobile contact without organisation.
+class AddresseeSearchTest : public EntityBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        EntityBaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString mobile = QString::number(TypeKey(CTypZpravy::GetContactTypeGuid(1)));
+        const QString email = QString::number(TypeKey(CTypZpravy::GetContactTypeGuid(0)));
+        for (QString sql : {
+                 u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, IdeOrg) VALUES (10, 'G-O-10', #, 'Alfa', 'A'), "
+                 "(11, 'G-O-11', #, 'O''Neil', 'O'), (12, 'G-O-12', @, 'Cizí', 'C')"_s,
+                 u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni) VALUES (20, 'G-S-20', #, 'Novák')"_s,
+                 u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOrg, nOsoby, nTypuSpoje, KodSpoje, PopisSpoje, "
+                 "PorCisSpoje) VALUES (1, 'G-1', #, 10, NULL, M, '+420 111', 'Alfa dispečink', 2), "
+                 "(2, 'G-2', #, 11, NULL, M, '222', 'O''Neil mobil', 1), "
+                 "(3, 'G-3', #, 10, NULL, E, 'alfa.x.cz', 'Alfa pošta', 3), "
+                 "(4, 'G-4', @, 12, NULL, M, '333', 'Cizí mobil', 4), "
+                 "(5, 'G-5', #, NULL, 20, M, '444', 'Novák mobil', 5)"_s,
+             })
+            Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode))
+                                .replace(u'@', QString::number(m_nOtherNode))
+                                .replace(u" M,"_s, u" "_s + mobile + u","_s)
+                                .replace(u" E,"_s, u" "_s + email + u","_s));
+        Param().SetCurNode(m_nOwnNode);
+    }
+    static QStringList Listed(const CWizZprAdresat& page)
+    {
+        QStringList rows;
+        for (int row = 1; row <= page.GetRowCount(); ++row)
+            rows << QStringList{page.GetCellText(row, 1), page.GetCellText(row, 2), page.GetCellText(row, 3),
+                                page.GetCellText(row, 5)}
+                        .join(u'|');
+        return rows;
+    }
+};
+
+TEST_P(AddresseeSearchTest, TheOrganisationSearchFindsTheContactsOfItsCriteriaOnceEach)
+{
+    const struct
+    {
+        const char* name;
+        bool allNodes;
+        QString organisation;
+        bool email;
+        QStringList rows;
+    } cases[] = {
+        {"default criteria",
+         false,
+         QString(),
+         false,
+         {u"SMS|222|O'Neil mobil|O'Neil"_s, u"SMS|+420111|Alfa dispečink|Alfa"_s}},
+        {"every node",
+         true,
+         QString(),
+         false,
+         {u"SMS|222|O'Neil mobil|O'Neil"_s, u"SMS|+420111|Alfa dispečink|Alfa"_s, u"SMS|333|Cizí mobil|Cizí"_s}},
+        {"a name with an apostrophe", false, u"'Nei"_s, false, {u"SMS|222|O'Neil mobil|O'Neil"_s}},
+        {"two types",
+         false,
+         u"Alfa"_s,
+         true,
+         {u"SMS|+420111|Alfa dispečink|Alfa"_s, u"E-MAIL|alfa.x.cz|Alfa pošta|Alfa"_s}},
+        {"nothing", false, u"Beta"_s, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWizZpr wizard;
+        wizard.AddPages();
+        wizard.Start();
+        wizard.m_pageText.TextEdit()->setPlainText(u"Text"_s);
+        ZyrSendCommand(&wizard, kCmdWizNext);
+        CWizZprOrgQ& search = wizard.m_pageOrgQ;
+        if (c.allNodes)
+            search.Node()->setCurrentIndex(0);
+        search.Field(CWizZprOrgQ::kNazOrg)->setText(c.organisation);
+        search.Check(CWizZprSearch::kEmail)->setChecked(c.email);
+        m_boxes.m_texts.clear();
+        m_boxes.m_answer = IDYES;
+        search.FindContacts();
+        // Found again: nothing is added twice.
+        search.FindContacts();
+        EXPECT_EQ(Listed(wizard.m_pageAdresat), c.rows);
+        EXPECT_EQ(m_boxes.m_texts.size(), 2);
+        if (c.rows.isEmpty())
+            EXPECT_EQ(m_boxes.m_texts.value(0), u"Pro zadaná kritéria nebylo nalezeno žádné spojení !"_s);
+        else
+            EXPECT_EQ(m_boxes.m_texts.value(0),
+                      u"Počet nalezených spojení: %1\n\nPřejete si je vybrat pro vyrozumění ?"_s.arg(c.rows.size()));
+    }
+}
+
+TEST_P(AddresseeSearchTest, ASearchNeedsAContactTypeAndGoesBackToTheAddressees)
+{
+    CWizZpr wizard;
+    wizard.AddPages();
+    wizard.Start();
+    wizard.m_pageText.TextEdit()->setPlainText(u"Text"_s);
+    ZyrSendCommand(&wizard, kCmdWizNext);
+    ZyrSendCommand(&wizard.m_pageAdresat, CWizZprAdresat::kVybratOrganizace);
+    ASSERT_EQ(wizard.GetActivePage(), &wizard.m_pageOrgQ);
+    Grab(wizard, CWizZprOrgQ::kTemplate);
+    wizard.m_pageOrgQ.Check(CWizZprSearch::kMobil)->setChecked(false);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(&wizard, kCmdWizNext);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{u"Je nutné vybrat některý z typu spojení !"_s});
+    EXPECT_EQ(wizard.GetActivePage(), &wizard.m_pageOrgQ);
+    wizard.m_pageOrgQ.Check(CWizZprSearch::kMobil)->setChecked(true);
+    m_boxes.m_answer = IDYES;
+    ZyrSendCommand(&wizard, kCmdWizNext);
+    EXPECT_EQ(wizard.GetActivePage(), &wizard.m_pageAdresat);
+    EXPECT_EQ(wizard.m_pageAdresat.GetRowCount(), 2);
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(MessageQueueTest);
+ZYR_INSTANTIATE_DATABASE_TESTS(AddresseeSearchTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(MessageWizardTest);
 
 } // namespace
