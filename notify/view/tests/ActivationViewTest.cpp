@@ -186,6 +186,9 @@ TEST_P(ActivationViewTest, ANewCodeOfEachKindNeedsItsFieldsAndIsNumberedWithinIt
 
 TEST_P(ActivationViewTest, ActivatingACodeWritesOneLocalActivationAndOpensTheActivationsOfTheOwnNode)
 {
+    // A second solution code, real, for the list below.
+    Db().ExecuteSQL(u"INSERT INTO VzdKod (nVzdKod, gVzdKod, nUzlu, nAnPrj, KodVzdKod, IdeVzdKod, NazVzdKod, KodReseni) "
+                    "VALUES (4, 'G-K-4', %1, 10, 1, '002', 'Odsun', 1)"_s.arg(m_nOwnNode));
     auto* form = Open<CRsVzdKodVyr, CVzdKodVyrForm>(kTplVzdKodVyrForm, u"VzdKod.nVzdKod = 1"_s);
     ASSERT_NE(form, nullptr);
     QString shown;
@@ -222,8 +225,13 @@ TEST_P(ActivationViewTest, ActivatingACodeWritesOneLocalActivationAndOpensTheAct
     // From the list, while the context shows another node: the solution code may have an empty text.
     auto* list = Open<CRsVzdKodRes, CVzdKodResList>(kTplVzdKodResList);
     ASSERT_NE(list, nullptr);
+    list->LoadAllRows();
+    ASSERT_EQ(list->GetRowCount(), 2);
     EXPECT_EQ(list->GetCellText(0, list->FindColumn(u"varNazKodReseni"_s)), u"Simulovaná"_s);
-    ASSERT_EQ(list->GetRowCount(), 1);
+    EXPECT_EQ(list->GetCellText(1, list->FindColumn(u"varNazKodReseni"_s)), u"Skutečná"_s);
+    list->selectAll();
+    EXPECT_FALSE(list->IsCommandEnabled(kCmdActivate)) << "two rows chosen";
+    list->SelectRow(0);
     EXPECT_TRUE(list->IsCommandEnabled(kCmdActivate));
     list->Activation().SetRunner(Answer(QString()));
     m_boxes.m_texts.clear();

@@ -24,13 +24,15 @@ namespace {
 class CTemplateRecorder : public CZyrDocManager
 {
 public:
-    bool OpenTemplate(int nTemplateId, CZyrParamCreate*) override
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
     {
         m_opened << nTemplateId;
+        m_filters << (pParam ? pParam->m_strFilter : QString());
         return true;
     }
     int CountOpenDocuments(int) const override { return 0; }
     QList<int> m_opened;
+    QStringList m_filters;
 };
 
 // Sent messages 1-3 of the own node, 2 and 3 of activation 7 and in error, and the received messages 1 of the own
@@ -236,10 +238,17 @@ TEST_P(MessageOverviewTest, TheStatisticsCountEachContactsMessagesPerDirectionAn
 
     // A row without name and person opens the conversation on its organisation and contact.
     m_recorder.m_opened.clear();
+    m_recorder.m_filters.clear();
     statistics->SelectRow(0);
     ASSERT_TRUE(statistics->CanOpenDetail());
     statistics->OpenDetail();
     EXPECT_EQ(m_recorder.m_opened, QList<int>{kTplZpravySpoList});
+    EXPECT_EQ(m_recorder.m_filters, QStringList{u"NazOrgAdr IS NULL  AND KodSpoje = '+420222'"_s});
+    m_recorder.m_filters.clear();
+    statistics->SelectRow(1);
+    statistics->OpenDetail();
+    EXPECT_EQ(m_recorder.m_filters,
+              QStringList{u"Adresat = 'O''Brien' AND IdeOsobyAdr IS NULL  AND NazOrgAdr IS NULL "_s});
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MessageOverviewTest);
