@@ -24,6 +24,7 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "measures/analysis/TrHarmcalc.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "notify/view/TrWizZpr.h"
 #include "plan/view/TrWizInsKp.h"
 #include "query/view/WizQOpen.h"
 #include "registers/contactexport/TrExportKontaktyNokia.h"
@@ -167,6 +168,12 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
         {QStringLiteral("CTrInterniQBVSpojZvlOck"), RunOnStack<CTrInterniQBVSpojZvlOck>()},
         // The plans of the measures of all nodes.
         {QStringLiteral("CTrHarmcalc"), RunOnStack<CTrHarmcalc>()},
+        // The message wizard over the caller's window, which queues the notification.
+        {QStringLiteral("CTrWizZpr"),
+         [](const CQelRoutedCommand&, CZyrParamCreate* request) {
+             CTrWizZpr command(RequestCaller(request));
+             return command.Execute();
+         }},
         // A new plan document, which opens in its window once made.
         {QStringLiteral("CTrWizInsKp"),
          [](const CQelRoutedCommand&, CZyrParamCreate* request) {

@@ -282,7 +282,7 @@ bool CBaseList::CanOpenSecondDetail()
     return GetSelectedCount() <= 1 && (GetDetailTemplateId() != 0 || HasFormInFrame()) && GetCurrentKey() > 0;
 }
 
-void CBaseList::CheckForNewRows()
+void CBaseList::OnPeriodicRefresh()
 {
     if (!m_pSet)
         return;
@@ -293,7 +293,7 @@ void CBaseList::CheckForNewRows()
     ZyrSendCommand(this, kCmdReload);
 }
 
-CZyrDateTime CBaseList::GetLastChangeTime()
+CZyrDateTime CBaseList::GetNewestChangeTime()
 {
     auto* rows = dynamic_cast<CRsBase*>(m_pSet);
     if (!rows || rows->GetDefaultSQL().isEmpty())
@@ -314,7 +314,7 @@ CZyrDateTime CBaseList::GetLastChangeTime()
     return CZyrDateTime::NullDate();
 }
 
-void CBaseList::SetLastSeenChange(const CZyrDateTime& date)
+void CBaseList::SetNewestChangeTime(const CZyrDateTime& date)
 {
     // Half a second apart counts as the same time.
     constexpr double kSameTime = 0.5 / 86400.0;
@@ -323,6 +323,15 @@ void CBaseList::SetLastSeenChange(const CZyrDateTime& date)
                       (date.GetStatus() != COleDateTime::valid || std::abs(DATE(date) - DATE(null)) < kSameTime);
     if (!same)
         m_lastSeenChange = date;
+}
+
+void CBaseList::ReloadOnNewerChange()
+{
+    const CZyrDateTime newest = GetNewestChangeTime();
+    if (newest.IsNullDate() || DATE(newest) <= DATE(m_lastSeenChange))
+        return;
+    SetNewestChangeTime(newest);
+    ZyrSendCommand(this, kCmdReload);
 }
 
 bool CBaseList::OnCommand(int nId, qintptr argument)

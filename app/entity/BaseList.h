@@ -47,12 +47,14 @@ public:
     virtual void OpenSecondDetail() {}
     virtual bool CanOpenSecondDetail();
     // Reloads the list when the largest key of its table changed since the last check.
-    virtual void CheckForNewRows();
+    virtual void OnPeriodicRefresh();
     // The newest change time among the list's rows; the null date when none is known.
-    virtual CZyrDateTime GetLastChangeTime();
+    virtual CZyrDateTime GetNewestChangeTime();
     // Keeps the newest change time that the list has shown; the null date is not kept.
-    virtual void SetLastSeenChange(const CZyrDateTime& date);
+    virtual void SetNewestChangeTime(const CZyrDateTime& date);
     const CZyrDateTime& GetLastSeenChange() const { return m_lastSeenChange; }
+    // Reloads the list when its newest change time is later than the one it last saw, and keeps that time.
+    void ReloadOnNewerChange();
 
     bool IsAllNodes() const { return m_bAllNodes; }
     void SetAllNodes(bool on) { m_bAllNodes = on; }

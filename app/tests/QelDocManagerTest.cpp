@@ -216,9 +216,10 @@ TEST_F(QelDocManagerTest, TheUsersOverviewAndTheMessageOverviewShowTheOwnNode)
     EXPECT_EQ(m_app.m_pContext->m_nNode, 7);
     const QStringList boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 3);
-    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Volba %1 ").arg(kTplZpravyOdeList))) << boxes[0].toStdString();
-    EXPECT_TRUE(boxes[1].startsWith(QStringLiteral("Volba %1 ").arg(kTplZpravyPriList))) << boxes[1].toStdString();
-    EXPECT_TRUE(boxes[2].startsWith(QStringLiteral("Volba %1 ").arg(kTplZyrEventList))) << boxes[2].toStdString();
+    // Without a database each overview tells so as it opens, naming its table, in the order they open.
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Chyba otevření ZpravyOde:"))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[1].startsWith(QStringLiteral("Chyba otevření ZpravyPri:"))) << boxes[1].toStdString();
+    EXPECT_TRUE(boxes[2].startsWith(QStringLiteral("Chyba otevření ZyrEvent:"))) << boxes[2].toStdString();
 }
 
 TEST_F(QelDocManagerTest, AMissingGuidelineDocumentIsReportedWithItsPath)

@@ -74,14 +74,19 @@ void CRsVzdAkt::OnRowChanged()
     ClearComputedFields();
     if (IsEOF())
         return;
-    // List rows fetch only some columns: each text comes from its code when the row has it.
-    const auto textOf = [this](const CCodeList& codes, const char* column) {
-        const QString code = GetFieldTextByName(QLatin1String(column));
-        return code.isEmpty() ? QString() : codes.CodeListTextAt(TextToLong(code));
+    // A record reads its members and lookups; a list row fetches only some columns, and a code it fetches by name
+    // gives the text.
+    CalculateFields();
+    const auto fetched = [this](QString& text, const CCodeList& codes, const char* column) {
+        const QString name = QLatin1String(column);
+        if (GetFetchColumnIndex(name) == 0)
+            return;
+        const QString code = GetFieldTextByName(name);
+        text = code.isEmpty() ? QString() : codes.CodeListTextAt(TextToLong(code));
     };
-    m_varNazKodVzdKod = textOf(CKodVzdKod(), "VzdKod.KodVzdKod");
-    m_varNazStavVzdAkt = textOf(CStavVzdAkt(), "VzdAkt.StavVzdAkt");
-    m_varNazKodReseni = textOf(CKodReseni(), "AnPrj.KodReseni");
+    fetched(m_varNazKodVzdKod, CKodVzdKod(), "VzdKod.KodVzdKod");
+    fetched(m_varNazStavVzdAkt, CStavVzdAkt(), "VzdAkt.StavVzdAkt");
+    fetched(m_varNazKodReseni, CKodReseni(), "AnPrj.KodReseni");
 }
 
 void CRsVzdAkt::ClearComputedFields()

@@ -1,10 +1,27 @@
 #include "notify/view/NotifyModule.h"
 
 #include "app/core/QelTreeItemIds.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
+#include "framework/data/ZyrRecordsetClass.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "notify/NotifyTables.h"
+#include "notify/dispatch/RsVzdAkt.h"
+#include "notify/dispatch/RsVzdKod.h"
+#include "notify/messages/RsZpravyOde.h"
+#include "notify/messages/RsZpravyPri.h"
+#include "notify/view/NotifyCaptionIds.h"
 #include "notify/view/NotifyTemplateIds.h"
+#include "notify/view/VzdAktForm.h"
+#include "notify/view/VzdAktList.h"
+#include "notify/view/VzdKodForm.h"
+#include "notify/view/VzdKodList.h"
+#include "notify/view/ZpravyOdeList.h"
+#include "notify/view/ZpravyPriForm.h"
+#include "notify/view/ZpravyPriList.h"
+#include "notify/view/ZpravyUnionList.h"
+#include "notify/view/ZyrEventList.h"
 
 namespace {
 
@@ -18,6 +35,10 @@ constexpr SQelReportRow kReports[] = {
 #include "notify/view/NotifyReports.inc"
 };
 
+constexpr SZyrStringRow kCaptions[] = {
+#include "notify/view/NotifyCaptions.inc"
+};
+
 } // namespace
 
 void QelRegisterNotifyModule()
@@ -25,6 +46,28 @@ void QelRegisterNotifyModule()
     const CZyrRegistrant registrant(QStringLiteral("notify"));
     if (registrant.IsRepeated())
         return;
+    ZyrAddStringTable(kCaptions);
     QelRegisterNotifyTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterRecordsetClassOf<CRsVzdKod>("CRsVzdKod");
+    ZyrRegisterRecordsetClassOf<CRsVzdKodVyr>("CRsVzdKodVyr");
+    ZyrRegisterRecordsetClassOf<CRsVzdKodRes>("CRsVzdKodRes");
+    ZyrRegisterRecordsetClassOf<CRsVzdAkt>("CRsVzdAkt");
+    ZyrRegisterRecordsetClassOf<CRsZpravyOde>("CRsZpravyOde");
+    ZyrRegisterRecordsetClassOf<CRsZpravyPri>("CRsZpravyPri");
+
+    ZyrRegisterViewClassOf<CVzdKodVyrForm>("CVzdKodVyrForm");
+    ZyrRegisterViewClassOf<CVzdKodVyrFormAdd>("CVzdKodVyrFormAdd");
+    ZyrRegisterViewClassOf<CVzdKodVyrList>("CVzdKodVyrList");
+    ZyrRegisterViewClassOf<CVzdKodResForm>("CVzdKodResForm");
+    ZyrRegisterViewClassOf<CVzdKodResFormAdd>("CVzdKodResFormAdd");
+    ZyrRegisterViewClassOf<CVzdKodResList>("CVzdKodResList");
+    ZyrRegisterViewClassOf<CVzdAktForm>("CVzdAktForm");
+    ZyrRegisterViewClassOf<CVzdAktList>("CVzdAktList");
+    ZyrRegisterViewClassOf<CZpravyOdeList>("CZpravyOdeList");
+    ZyrRegisterViewClassOf<CZpravyPriList>("CZpravyPriList");
+    ZyrRegisterViewClassOf<CZpravyPriForm>("CZpravyPriForm");
+    ZyrRegisterViewClassOf<CZyrEventList>("CZyrEventList");
+    ZyrRegisterViewClassOf<CZpravySpoList>("CZpravySpoList");
+    ZyrRegisterViewClassOf<CZpravyStaList>("CZpravyStaList");
 }

@@ -165,14 +165,14 @@ TEST_P(BaseListTest, TheListReloadsOnlyWhenItsTableGotANewRow)
     Param().SetCurNode(m_nOwnNode);
     CZkouskyList* list = OpenList();
     Db().ExecuteSQL(u"INSERT INTO Zkousky (nZkousky, NazZkousky, nUzlu) VALUES (10, 'nový', %1)"_s.arg(m_nOwnNode));
-    list->CheckForNewRows();
+    list->OnPeriodicRefresh();
     EXPECT_EQ(Names(list), (QStringList{u"nový"_s, u"sdílený"_s, u"vlastní"_s}));
     // A changed row without a new key leaves the list as it is.
     Db().ExecuteSQL(u"UPDATE Zkousky SET NazZkousky = 'přejmenovaný' WHERE nZkousky = 1"_s);
-    list->CheckForNewRows();
+    list->OnPeriodicRefresh();
     EXPECT_EQ(Names(list), (QStringList{u"nový"_s, u"sdílený"_s, u"vlastní"_s}));
     Db().ExecuteSQL(u"INSERT INTO Zkousky (nZkousky, NazZkousky, nUzlu) VALUES (11, 'další', NULL)"_s);
-    list->CheckForNewRows();
+    list->OnPeriodicRefresh();
     EXPECT_EQ(Names(list), (QStringList{u"další"_s, u"nový"_s, u"přejmenovaný"_s, u"sdílený"_s}));
 }
 
@@ -219,14 +219,14 @@ TEST_P(BaseListTest, TheNewestChangeTimeIsThatOfTheListsOwnRowsAndIsKeptWhenShow
     Param().SetCurNode(m_nOwnNode);
     CZkouskyList* list = OpenList();
     // The other node's newer change is not among the list's rows; the own row was never changed.
-    const CZyrDateTime newest = list->GetLastChangeTime();
+    const CZyrDateTime newest = list->GetNewestChangeTime();
     EXPECT_EQ(DATE(newest), DATE(CZyrDateTime(2026, 3, 1, 10, 0, 0)));
-    list->SetLastSeenChange(newest);
-    list->SetLastSeenChange(CZyrDateTime::NullDate());
+    list->SetNewestChangeTime(newest);
+    list->SetNewestChangeTime(CZyrDateTime::NullDate());
     EXPECT_EQ(DATE(list->GetLastSeenChange()), DATE(newest));
 
     Db().ExecuteSQL(u"UPDATE Zkousky SET w_datupd = NULL"_s);
-    EXPECT_TRUE(list->GetLastChangeTime().IsNullDate());
+    EXPECT_TRUE(list->GetNewestChangeTime().IsNullDate());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(BaseListTest);

@@ -1,0 +1,206 @@
+#include "notify/view/VzdAktForm.h"
+
+#include "app/core/QelParam.h"
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "app/entity/QelMultiLineEdit.h"
+#include "framework/data/ZyrUser.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrRadio.h"
+#include "measures/RsAnPrj.h"
+#include "measures/RsUdal.h"
+#include "measures/view/AnPrjEd.h"
+#include "measures/view/MeasuresTemplateIds.h"
+#include "notify/dispatch/RsVzdKod.h"
+#include "notify/view/ComputedTexts.h"
+#include "notify/view/NotifyCaptionIds.h"
+#include "notify/view/NotifyTemplateIds.h"
+#include "notify/view/VzdKodEd.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr int kButtons[] = {CVzdAktForm::kKodVice,       CVzdAktForm::kUdalostVice,  CVzdAktForm::kPrijateZpravy,
+                            CVzdAktForm::kZaslaneZpravy, CVzdAktForm::kZaslaneUkoly, CVzdAktForm::kPrijataPlneni};
+
+QWidget* RadioMemberField(const CZyrControlDecl&)
+{
+    return new CZyrRadio;
+}
+
+bool HasKey(long key)
+{
+    return key > 0 && ZyrIsSetKey(key);
+}
+
+} // namespace
+
+CVzdAktForm::CVzdAktForm() : CEntityForm(kTplVzdAktForm, kIdeVzdAkt)
+{
+    SetRight(CZyrUser::kDispatcher, -1);
+    SetLayout({
+        {.id = kIdeVzdAkt, .field = QelField<QE::IdeVzdAkt>, .column = "IdeVzdAkt", .label = "Aktivace:"},
+        {.id = kNazKodVzdKod, .field = ZyrReadOnlyField, .column = "varNazKodVzdKod", .label = "Typ:"},
+        {.id = kNazStavVzdAkt, .field = ZyrReadOnlyField, .column = "varNazStavVzdAkt", .label = "Stav aktivace:"},
+        {.id = kJeMistni, .field = ZyrCheckField, .column = "JeMistni", .label = "Místní aktivace ?"},
+        {.id = kVlozeno, .field = ZyrDateTimeField, .column = "w_datins", .label = "Vloženo:"},
+        {.id = kDatAkt, .field = ZyrDateTimeField, .column = "DatAkt", .label = "Aktivováno:"},
+        {.id = kDatPotvrzOde, .field = ZyrDateTimeField, .column = "DatPotvrzOde", .label = "Potvrzení odesláno:"},
+        {.id = kDatPotvrzPri, .field = ZyrDateTimeField, .column = "DatPotvrzPri", .label = "Potvrzení přijato:"},
+        {.id = kIdeVzdKod, .field = QelField<QE::IdeVzdKod>, .column = "VzdKod.IdeVzdKod", .label = "Aktivační kód:"},
+        {.id = kNazVzdKod, .field = QelField<QE::NazVzdKod>, .column = "VzdKod.NazVzdKod"},
+        {.id = kKodVice, .field = QelPushButtonField, .label = "O aktivačním kódu více ..."},
+        {.id = kAktivoval, .field = ZyrEditField, .column = "w_osoins", .label = "Aktivoval:"},
+        {.id = kKodMobSpoje, .field = ZyrEditField, .column = "KodMobSpoje"},
+        {.id = kTextZpravy, .field = QelMultiLineField, .column = "TextZpravy", .label = "Text vyrozumění:"},
+        {.id = kNazAnPrj, .field = QelField<QE::NazAnPrj>, .column = "AnPrj.NazAnPrj", .label = "Událost:"},
+        {.id = kIdeAnPrj, .field = QelField<QE::IdeAnPrj>, .column = "AnPrj.IdeAnPrj"},
+        {.id = kUdalostVice, .field = QelPushButtonField, .label = "O události více ..."},
+        {.id = kDatZacRes, .field = ZyrDateTimeField, .column = "DatZacRes", .label = "Začátek:"},
+        {.id = kSimulovana,
+         .field = ZyrFieldOf<CZyrRadio>,
+         .column = "AnPrj.KodReseni",
+         .label = "Simulovaná mimořádná událost"},
+        {.id = kSkutecna, .field = RadioMemberField, .label = "Skutečná mimořádná událost"},
+        {.id = kPrijateZpravy, .field = QelPushButtonField, .label = "Přijaté zprávy"},
+        {.id = kZaslaneZpravy, .field = QelPushButtonField, .label = "Zaslané zprávy"},
+        {.id = kZaslaneUkoly, .field = QelPushButtonField, .label = "Zaslané úkoly"},
+        {.id = kPrijataPlneni, .field = QelPushButtonField, .label = "Přijatá plnění úkolů"},
+    });
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kIdeVzdKod, {kNazVzdKod, kKodVice});
+    QelJoinFormRow(content, kAktivoval, {kKodMobSpoje});
+    QelJoinFormRow(content, kNazAnPrj, {kIdeAnPrj, kUdalostVice});
+    QelJoinFormRow(content, kSimulovana, {kSkutecna});
+    QelJoinFormRow(content, kPrijateZpravy, {kZaslaneZpravy, kZaslaneUkoly, kPrijataPlneni});
+}
+
+bool CVzdAktForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& activation = static_cast<CRsVzdAkt&>(*pSet);
+    activation.Initialize();
+    // The code and the event are shown here and kept in their own forms: a typed value adds no row.
+    CRsUdal& event = *activation.m_pUdal;
+    for (CZyrRecordset* lookup :
+         std::initializer_list<CZyrRecordset*>{activation.m_pVzdKod.get(), &event, event.m_pAnPrj.get()}) {
+        lookup->Initialize();
+        lookup->SetUsed();
+        lookup->SetLookupPolicy(EZyrLookupPolicy::Find);
+    }
+    return true;
+}
+
+void CVzdAktForm::OnInitialUpdate()
+{
+    for (const int id : kButtons) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    for (const int id : {kNazVzdKod, kTextZpravy, kNazAnPrj, kAktivoval})
+        AddEnlargeControl(new CZyrECRight(id));
+    for (const int id : {kKodVice, kIdeAnPrj, kUdalostVice, kSimulovana, kSkutecna, kKodMobSpoje})
+        AddEnlargeControl(new CZyrECRightMove(id));
+    CEntityForm::OnInitialUpdate();
+}
+
+void CVzdAktForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
+        return;
+    auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(kIdeVzdAkt));
+    DDV_Required(pDX, edit ? edit->GetText() : QString(), kCapIdeVzdAkt);
+}
+
+void CVzdAktForm::OnRecordShown()
+{
+    CEntityForm::OnRecordShown();
+    NotifyShowComputedTexts(
+        *this, {{kNazKodVzdKod, &Record().m_varNazKodVzdKod}, {kNazStavVzdAkt, &Record().m_varNazStavVzdAkt}},
+        ActivationKey() != 0);
+}
+
+long CVzdAktForm::ActivationKey() const
+{
+    if (!GetRecordset() || !GetRecordset()->IsOpen() || GetRecordset()->IsEOF())
+        return 0;
+    const long key = Record().m_nVzdAkt;
+    return HasKey(key) ? key : 0;
+}
+
+long CVzdAktForm::MeasureKey() const
+{
+    if (!ActivationKey() || !Record().m_pUdal || !Record().m_pUdal->m_pAnPrj)
+        return 0;
+    const long key = Record().m_pUdal->m_pAnPrj->m_nAnPrj;
+    return HasKey(key) ? key : 0;
+}
+
+void CVzdAktForm::OpenCode()
+{
+    if (!ActivationKey() || !Record().m_pVzdKod)
+        return;
+    switch (Record().m_pVzdKod->m_nKodVzdKod) {
+    case CRsVzdKod::kNotification:
+        OpenLinkedWithSet(kTplVzdKodVyrForm, kKodVice, Record().m_pVzdKod);
+        break;
+    case CRsVzdKod::kSolution:
+        OpenLinkedWithSet(kTplVzdKodResForm, kKodVice, Record().m_pVzdKod);
+        break;
+    default:
+        break;
+    }
+}
+
+void CVzdAktForm::OpenEvent()
+{
+    if (!ActivationKey())
+        return;
+    // The event may have arrived since the record was read.
+    if (!MeasureKey())
+        Requery(false);
+    const long measure = MeasureKey();
+    if (!measure)
+        return;
+    if (CQelParam* param = QelGetParam())
+        param->SetCurAnPrj(measure);
+    OpenLinkedWithSet(kTplMimUdalForm, kUdalostVice, Record().m_pUdal->m_pAnPrj);
+}
+
+bool CVzdAktForm::OnCommand(int nId, qintptr argument)
+{
+    CQelParam* param = QelGetParam();
+    switch (nId) {
+    case kKodVice:
+        OpenCode();
+        return true;
+    case kUdalostVice:
+        OpenEvent();
+        return true;
+    case kPrijateZpravy:
+    case kZaslaneZpravy:
+        if (const long key = ActivationKey(); key && param) {
+            param->SetCurVzdAkt(key);
+            OpenDocument(nId == kPrijateZpravy ? kTplZpravyPriList : kTplZpravyOdeList, nullptr);
+        }
+        return true;
+    case kZaslaneUkoly:
+    case kPrijataPlneni:
+        if (const long measure = MeasureKey(); measure && param) {
+            param->SetCurAnPrj(measure);
+            OpenDocument(nId == kZaslaneUkoly ? kTplVzdUkolZasList : kTplVzdUkolPriList, nullptr);
+        }
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "notify/dispatch/RsVzdAkt.h"
+
+// The activations, newest identifier first, with their codes, events and the events' measures; the list follows
+// the changes the communication server writes by their update time.
+class CVzdAktList : public CEntityList<CRsVzdAkt>
+{
+public:
+    CVzdAktList();
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+    bool OnCommand(int nId, qintptr argument) override;
+};

@@ -1,0 +1,326 @@
+#include "notify/view/VzdKodForm.h"
+
+#include "app/core/QelCaptionIds.h"
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelEditMemberDates.h"
+#include "app/entity/QelEntityCaptionIds.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "app/entity/QelMultiLineEdit.h"
+#include "app/entity/QelReadOnlyMember.h"
+#include "framework/data/ZyrUser.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrRadio.h"
+#include "measures/RsAnPrj.h"
+#include "measures/RsOpa.h"
+#include "measures/view/AnPrjEd.h"
+#include "notify/view/NotifyCaptionIds.h"
+#include "notify/view/NotifyTemplateIds.h"
+#include "notify/view/VzdKodEd.h"
+#include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/SkupinyEd.h"
+
+#include <QPushButton>
+
+namespace {
+
+using L = EZyrControlLink;
+
+// The rows both forms begin with.
+std::vector<CZyrControlDecl> CodeRows()
+{
+    return {
+        {.id = CVzdKodForm::kIdeVzdKod,
+         .field = QelField<QE::IdeVzdKod>,
+         .column = "IdeVzdKod",
+         .label = "Ident. aktiv. kódu:"},
+        {.id = CVzdKodForm::kNazVzdKod,
+         .field = QelField<QE::NazVzdKod>,
+         .column = "NazVzdKod",
+         .label = "Název aktiv. kódu:"},
+        {.id = CVzdKodForm::kTextZpravy,
+         .field = QelMultiLineField,
+         .column = "TextZpravy",
+         .label = "Zadejte text zprávy:"},
+    };
+}
+
+std::vector<CZyrControlDecl> Joined(std::vector<CZyrControlDecl> rows, std::initializer_list<CZyrControlDecl> more)
+{
+    rows.insert(rows.end(), more);
+    return rows;
+}
+
+QWidget* RadioMemberField(const CZyrControlDecl&)
+{
+    return new CZyrRadio;
+}
+
+} // namespace
+
+CVzdKodForm::CVzdKodForm(int nTemplateId, int nNewTemplateId) : CEntityForm(nTemplateId, kIdeVzdKod)
+{
+    SetNewTemplateId(nNewTemplateId);
+    SetRight(CZyrUser::kDispatcher, -1);
+}
+
+QString CVzdKodForm::ControlText(int nId) const
+{
+    auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(nId));
+    return edit ? edit->GetText() : QString();
+}
+
+void CVzdKodForm::ConnectButtons(std::initializer_list<int> buttons)
+{
+    for (const int id : buttons) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+}
+
+bool CVzdKodForm::SaveIfEditing()
+{
+    return (GetState() != kEdit && GetState() != kNew) || SaveRecord();
+}
+
+void CVzdKodForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange())
+        DDV_Required(pDX, ControlText(kNazVzdKod), kCapNazVzdKod);
+}
+
+void CVzdKodForm::Activate()
+{
+    if (!SaveIfEditing() || !GetRecordset())
+        return;
+    const long key = Record().m_nVzdKod;
+    if (key <= 0 || !ZyrIsSetKey(key))
+        return;
+    m_activation.Activate(key, this, [this] { OpenDocument(kTplVzdAktList, nullptr); });
+}
+
+bool CVzdKodForm::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kActivate) {
+        Activate();
+        return true;
+    }
+    return CEntityForm::OnCommand(nId, argument);
+}
+
+CVzdKodVyrForm::CVzdKodVyrForm() : CVzdKodForm(kTplVzdKodVyrForm, kTplVzdKodVyrFormAdd)
+{
+    SetLayout(Joined(CodeRows(),
+                     {
+                         {.id = kIdeSkupiny,
+                          .field = QelField<QE::IdeSkupiny>,
+                          .column = "Skupiny.IdeSkupiny",
+                          .label = "Skupina kriz. řízení:"},
+                         {.id = kPickSkupiny, .field = QelPushButtonField, .label = "..."},
+                         {.id = kNazSkupiny,
+                          .field = QelReadOnlyMember<QE::NazSkupiny>,
+                          .column = "Skupiny.NazSkupiny",
+                          .follows = kIdeSkupiny,
+                          .link = L::Dependent},
+                         {.id = kJeHlavniMobil,
+                          .field = ZyrCheckField,
+                          .column = "JeHlavniMobil",
+                          .label = "Vyrozumět na hlavní mobilní telefon ?"},
+                         {.id = kJeEmail, .field = ZyrCheckField, .column = "JeEmail", .label = "Vyrozumět na email ?"},
+                         {.id = kSkupinaVice, .field = QelPushButtonField, .label = "O skupině více"},
+                         {.id = kActivate, .field = QelPushButtonField, .label = "Aktivovat vyrozumění"},
+                     }));
+    QelJoinFormRow(GetContent(), kIdeSkupiny, {kPickSkupiny, kSkupinaVice});
+}
+
+bool CVzdKodVyrForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!dynamic_cast<CRsVzdKodVyr*>(pSet) || !CVzdKodForm::PrepareRecordset(pSet))
+        return false;
+    auto& code = static_cast<CRsVzdKod&>(*pSet);
+    code.Initialize();
+    code.m_pSkupiny->SetUsed();
+    code.m_pSkupiny->Initialize();
+    return true;
+}
+
+void CVzdKodVyrForm::OnInitialUpdate()
+{
+    ConnectButtons({kPickSkupiny, kSkupinaVice, kActivate});
+    for (const int id : {kNazVzdKod, kTextZpravy, kNazSkupiny})
+        AddEnlargeControl(new CZyrECRight(id));
+    for (const int id : {kJeHlavniMobil, kJeEmail, kSkupinaVice})
+        AddEnlargeControl(new CZyrECRightMove(id));
+    CVzdKodForm::OnInitialUpdate();
+}
+
+void CVzdKodVyrForm::DoDataExchange(CDataExchange* pDX)
+{
+    CVzdKodForm::DoDataExchange(pDX);
+    if (pDX->m_bSaveAndValidate && !IsSingleControlExchange())
+        DDV_Required(pDX, ControlText(kIdeSkupiny), kCapIdeSkupiny);
+}
+
+bool CVzdKodVyrForm::NeedsCodeListCheck(int nCtrlId)
+{
+    return nCtrlId == kIdeSkupiny && !ControlText(kIdeSkupiny).isEmpty();
+}
+
+bool CVzdKodVyrForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // Back from the group's form the fields take the group as from the picker.
+    return CVzdKodForm::ExchangeSingleControl(nCtrlId == kSkupinaVice ? kPickSkupiny : nCtrlId, pValue, bSave, pSource);
+}
+
+bool CVzdKodVyrForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kPickSkupiny:
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kIdeSkupiny)))
+            edit->OpenLookup();
+        return true;
+    case kSkupinaVice:
+        if (!ControlText(kIdeSkupiny).isEmpty() && GetRecordset() && Record().m_pSkupiny) {
+            m_nNextNode = Record().m_pSkupiny->m_nUzlu;
+            OpenLinkedWithSet(kTplSkupinyForm, kSkupinaVice, Record().m_pSkupiny);
+        }
+        return true;
+    default:
+        return CVzdKodForm::OnCommand(nId, argument);
+    }
+}
+
+CVzdKodVyrFormAdd::CVzdKodVyrFormAdd()
+{
+    SetAddForm(true);
+}
+
+CVzdKodResForm::CVzdKodResForm() : CVzdKodForm(kTplVzdKodResForm, kTplVzdKodResFormAdd)
+{
+    SetLayout(Joined(
+        CodeRows(),
+        {
+            {.id = kNazAnPrj, .field = QelField<QE::NazAnPrj>, .column = "AnPrj.NazAnPrj", .label = "Název opatření:"},
+            {.id = kPickNazAnPrj, .field = QelPushButtonField, .label = "..."},
+            {.id = kIdeAnPrj,
+             .field = QelField<QE::IdeAnPrj>,
+             .column = "AnPrj.IdeAnPrj",
+             .label = "Ident. opatření:",
+             .follows = kNazAnPrj,
+             .link = L::Dependent},
+            {.id = kPickIdeAnPrj, .field = QelPushButtonField, .label = "..."},
+            {.id = kOpatreniVice, .field = QelPushButtonField, .label = "O opatření více ..."},
+            {.id = kDatZacRes, .field = QelField<QE::DatZacRes>, .column = "DatZacRes", .label = "Datum začátku:"},
+            {.id = kDatZacResHod, .field = QelField<QE::DatZacResHod>, .column = "DatZacRes", .label = "Čas začátku:"},
+            {.id = kSimulovana,
+             .field = ZyrFieldOf<CZyrRadio>,
+             .column = "KodReseni",
+             .label = "Simulovaná mimořádná událost"},
+            {.id = kSkutecna, .field = RadioMemberField, .label = "Skutečná mimořádná událost"},
+            {.id = kActivate, .field = QelPushButtonField, .label = "Aktivovat řešení"},
+        }));
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazAnPrj, {kPickNazAnPrj});
+    QelJoinFormRow(content, kIdeAnPrj, {kPickIdeAnPrj, kOpatreniVice});
+    QelJoinFormRow(content, kDatZacRes, {kDatZacResHod});
+    QelJoinFormRow(content, kSimulovana, {kSkutecna});
+    if (auto* date = dynamic_cast<CDatDt*>(GetControl(kDatZacRes)))
+        date->m_pPartner = dynamic_cast<CDatHodDt*>(GetControl(kDatZacResHod));
+    if (auto* time = dynamic_cast<CDatHodDt*>(GetControl(kDatZacResHod)))
+        time->m_pPartner = dynamic_cast<CDatDt*>(GetControl(kDatZacRes));
+}
+
+bool CVzdKodResForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!dynamic_cast<CRsVzdKodRes*>(pSet) || !CVzdKodForm::PrepareRecordset(pSet))
+        return false;
+    auto& code = static_cast<CRsVzdKod&>(*pSet);
+    code.Initialize();
+    code.m_pAnPrj->Initialize();
+    code.m_pAnPrj->SetUsed();
+    // A code names a measure that exists; a typed name adds none.
+    code.m_pAnPrj->SetLookupPolicy(EZyrLookupPolicy::Find);
+    return true;
+}
+
+void CVzdKodResForm::OnInitialUpdate()
+{
+    ConnectButtons({kPickNazAnPrj, kPickIdeAnPrj, kOpatreniVice, kActivate});
+    for (const int id : {kNazVzdKod, kTextZpravy, kNazAnPrj})
+        AddEnlargeControl(new CZyrECRight(id));
+    for (const int id : {kIdeAnPrj, kPickNazAnPrj, kPickIdeAnPrj, kOpatreniVice, kSimulovana, kSkutecna})
+        AddEnlargeControl(new CZyrECRightMove(id));
+    CVzdKodForm::OnInitialUpdate();
+}
+
+void CVzdKodResForm::DoDataExchange(CDataExchange* pDX)
+{
+    CVzdKodForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange())
+        return;
+    DDV_Required(pDX, ControlText(kNazAnPrj), kCapNazAnPrj);
+    // The start is optional, but a date needs its time and a time its date.
+    if (!ControlText(kDatZacRes).isEmpty() || !ControlText(kDatZacResHod).isEmpty()) {
+        DDV_Required(pDX, ControlText(kDatZacRes), kCapDatumZacRes);
+        DDV_Required(pDX, ControlText(kDatZacResHod), kCapCasZacRes);
+    }
+}
+
+bool CVzdKodResForm::NeedsCodeListCheck(int nCtrlId)
+{
+    return (nCtrlId == kNazAnPrj || nCtrlId == kIdeAnPrj) && !ControlText(nCtrlId).isEmpty();
+}
+
+bool CVzdKodResForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    if (nCtrlId != kPickNazAnPrj && nCtrlId != kPickIdeAnPrj)
+        return CVzdKodForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    // A measure taken by either field fills both.
+    const bool name = CVzdKodForm::ExchangeSingleControl(kPickNazAnPrj, pValue, bSave, pSource);
+    return CVzdKodForm::ExchangeSingleControl(kPickIdeAnPrj, pValue, bSave, pSource) && name;
+}
+
+void CVzdKodResForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    // A view opened from a code is not bound to a solver.
+    if (CQelParam* param = QelGetParam())
+        param->SetCurRes(0);
+    CVzdKodForm::OpenDocument(nTemplateId, pParam);
+}
+
+bool CVzdKodResForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kPickNazAnPrj:
+    case kPickIdeAnPrj:
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(nId == kPickNazAnPrj ? kNazAnPrj : kIdeAnPrj)))
+            edit->OpenLookup();
+        return true;
+    case kOpatreniVice: {
+        if (!SaveIfEditing() || !GetRecordset() || !Record().m_pAnPrj)
+            return true;
+        const CRsOpaKp& measure = *Record().m_pAnPrj;
+        if (!ZyrIsSetKey(measure.m_nAnPrj) || measure.m_nAnPrj <= 0)
+            return true;
+        if (CQelParam* param = QelGetParam())
+            param->SetCurAnPrj(measure.m_nAnPrj);
+        m_nNextZpr = measure.m_nZpr;
+        OpenDocument(kTplOpaKpTreeZpr, nullptr);
+        return true;
+    }
+    default:
+        return CVzdKodForm::OnCommand(nId, argument);
+    }
+}
+
+CVzdKodResFormAdd::CVzdKodResFormAdd()
+{
+    SetAddForm(true);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "notify/dispatch/RsVzdKod.h"
+#include "notify/view/VzdKodActivation.h"
+
+// What the lists of both kinds of activation codes share: the dispatcher's right, the codes sorted by identifier,
+// and the activation (1820) of the current row's code, offered for one row with a key at most.
+class CVzdKodList : public CEntityList<CRsVzdKod>
+{
+public:
+    CVzdKodList(int nDetailTemplateId, int nNewTemplateId, int nReportTemplateId);
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
+    CVzdKodActivation& Activation() { return m_activation; }
+
+private:
+    bool CanActivate() const;
+    void Activate();
+
+    CVzdKodActivation m_activation;
+};
+
+// The notification codes with their groups.
+class CVzdKodVyrList : public CVzdKodList
+{
+public:
+    CVzdKodVyrList();
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};
+
+// The solution codes with their measures and the measures' processors.
+class CVzdKodResList : public CVzdKodList
+{
+public:
+    CVzdKodResList();
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "notify/messages/RsZpravyOde.h"
+
+// The sent messages, newest first, of the context node or of one activation; they follow the server's changes by
+// their update time, and chosen ones are queued again (1823).
+class CZpravyOdeList : public CEntityList<CRsZpravyOde>
+{
+public:
+    CZpravyOdeList();
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
+
+private:
+    void Resend();
+};

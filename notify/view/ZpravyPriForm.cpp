@@ -1,0 +1,52 @@
+#include "notify/view/ZpravyPriForm.h"
+
+#include "app/entity/QelMultiLineEdit.h"
+#include "framework/data/ZyrUser.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "notify/view/ComputedTexts.h"
+#include "notify/view/NotifyTemplateIds.h"
+
+namespace {
+
+// The whole text is computed: nothing typed there is stored.
+QWidget* WholeTextField(const CZyrControlDecl& declaration)
+{
+    auto* edit = new CQelMultiLineEdit(declaration.column);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+} // namespace
+
+CZpravyPriForm::CZpravyPriForm() : CEntityForm(kTplZpravyPriForm, kTextMulti)
+{
+    SetRight(CZyrUser::kDispatcher, -1);
+    SetLayout({
+        {.id = kDatPrijeti, .field = ZyrDateTimeField, .column = "DatPrijeti", .label = "Datum přijetí:"},
+        {.id = kTextMulti, .field = WholeTextField, .column = "varTextMulti", .label = "Celý text:"},
+        {.id = kTextZpravy, .field = ZyrEditField, .column = "TextZpravy", .label = "Krátký text:"},
+        {.id = kKodSpoje, .field = ZyrEditField, .column = "KodSpoje", .label = "Spojení:"},
+        {.id = kOdesilatel, .field = ZyrEditField, .column = "Odesilatel", .label = "Odesílatel:"},
+        {.id = kDatVytvoreni, .field = ZyrDateTimeField, .column = "DatVytvoreni", .label = "Datum odeslání:"},
+        {.id = kMultiPor, .field = ZyrLongField, .column = "MultiPor", .label = "Pořadí:"},
+        {.id = kMultiMno, .field = ZyrLongField, .column = "MultiMno", .label = "/  Počet:"},
+        {.id = kIdeZpravy, .field = ZyrEditField, .column = "IdeZpravy", .label = "Ident.zprávy:"},
+    });
+}
+
+void CZpravyPriForm::OnInitialUpdate()
+{
+    for (const int id : {kTextZpravy, kKodSpoje, kOdesilatel, kTextMulti})
+        AddEnlargeControl(new CZyrECRight(id));
+    AddEnlargeControl(new CZyrECRightMove(kIdeZpravy));
+    CEntityForm::OnInitialUpdate();
+}
+
+void CZpravyPriForm::OnRecordShown()
+{
+    CEntityForm::OnRecordShown();
+    CZyrRecordset* message = GetRecordset();
+    NotifyShowComputedTexts(*this, {{kTextMulti, &Record().m_varTextMulti}},
+                            message && message->IsOpen() && !message->IsEOF());
+}

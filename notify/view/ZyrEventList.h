@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "framework/data/RsZyrEvent.h"
+
+// The communication server's event log, newest first; it reloads on the periodic command once the log grew.
+class CZyrEventList : public CEntityList<CRsZyrEvent>
+{
+public:
+    CZyrEventList();
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+    bool OnCommand(int nId, qintptr argument) override;
+};
