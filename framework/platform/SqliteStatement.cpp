@@ -7,7 +7,6 @@
 #include "framework/platform/SqliteColumnType.h"
 #include "framework/platform/SqliteConnection.h"
 
-#include <algorithm>
 #include <charconv>
 #include <sqlite3.h>
 
@@ -30,18 +29,6 @@ std::string_view TextOf(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string_view(text, size_t(sqlite3_column_bytes(statement, column))) : std::string_view();
-}
-
-// A floating-point value as the shortest text that reads back to the same double; SQLite's own text keeps 15
-// digits and loses the rest. An integral value keeps SQLite's ".0".
-std::string_view RealText(double value, char (&buffer)[32])
-{
-    char* end = std::to_chars(buffer, buffer + sizeof buffer - 2, value).ptr;
-    if (std::find_if(buffer, end, [](char c) { return c == '.' || c == 'e' || c == 'n' || c == 'i'; }) == end) {
-        *end++ = '.';
-        *end++ = '0';
-    }
-    return std::string_view(buffer, size_t(end - buffer));
 }
 
 // True when what is left of a statement text holds no further statement.
@@ -377,11 +364,6 @@ std::optional<QString> CSqliteStatement::GetText(int column)
         return std::nullopt;
     if (sqlite3_column_type(m_stmt, column) == SQLITE_BLOB)
         return QString::fromLatin1(BinaryText(m_stmt, column));
-    if (sqlite3_column_type(m_stmt, column) == SQLITE_FLOAT) {
-        char buffer[32];
-        const std::string_view text = RealText(sqlite3_column_double(m_stmt, column), buffer);
-        return QString::fromLatin1(text.data(), qsizetype(text.size()));
-    }
     const std::string_view text = TextOf(m_stmt, column);
     if (m_columns[size_t(column)].IsTimestamp()) {
         if (const std::optional<SqlTimestamp> timestamp = SqlTimestamp::FromUtf8(text))
@@ -467,9 +449,6 @@ void CSqliteStatement::ReadRowsetRow(int row)
                 char digits[24];
                 const auto end = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(m_stmt, index)).ptr;
                 column.text.append(digits, size_t(end - digits));
-            } else if (type == SQLITE_FLOAT) {
-                char buffer[32];
-                column.text.append(RealText(sqlite3_column_double(m_stmt, index), buffer));
             } else {
                 column.text.append(TextOf(m_stmt, index));
             }

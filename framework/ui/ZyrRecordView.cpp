@@ -227,6 +227,19 @@ void CZyrRecordView::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
         manager->OpenTemplate(nTemplateId, pParam);
 }
 
+void CZyrRecordView::OpenAddWindow()
+{
+    // Above its list, the form owns the add window, so that the list shows what the window saves.
+    CZyrFrameWnd* frame = GetParentFrame();
+    if (!frame || frame->GetKind() != CZyrFrameWnd::kFormListFrame) {
+        OpenDocument(m_nNewTemplateId, nullptr);
+        return;
+    }
+    CZyrParamCreate request;
+    request.m_pCallerFrame = frame;
+    OpenDocument(m_nNewTemplateId, &request);
+}
+
 void CZyrRecordView::UpdateControlStates() {}
 
 bool CZyrRecordView::OnControlCommitted(int)
@@ -315,7 +328,7 @@ bool CZyrRecordView::OnCommand(int nId, qintptr)
     switch (nId) {
     case kCmdNew:
         if (!m_bAddForm && m_nNewTemplateId > 0)
-            OpenDocument(m_nNewTemplateId, nullptr);
+            OpenAddWindow();
         else
             AddNewRecord();
         return true;

@@ -193,6 +193,8 @@ protected:
     long m_nRightRecord = -1;
 
 private:
+    // The add window of the new-record template.
+    void OpenAddWindow();
     bool HoldsRecord() const;
     bool IsReadOnlyDocument() const;
     bool OnDetailCommand(int nId);

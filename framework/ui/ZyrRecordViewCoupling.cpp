@@ -271,22 +271,51 @@ void CZyrRecordView::AfterControlCommitted()
         parent->UpdateData(false);
 }
 
+namespace {
+
+// The list of a window that shows a form above its list; none in other windows.
+CZyrListView* ListBesideForm(const CZyrFrameWnd* frame)
+{
+    if (!frame || frame->GetKind() != CZyrFrameWnd::kFormListFrame)
+        return nullptr;
+    for (CZyrView* view : frame->GetViews()) {
+        if (auto* list = dynamic_cast<CZyrListView*>(view); list && !list->IsEmbedded())
+            return list;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool CZyrRecordView::NotifyAfterSave()
 {
+    const long key = m_eState == kNew ? m_nNewRowKey : GetCurrentKey();
+    const bool keyed = key != 0 && key != kPseudoNullLong;
     const CZyrFrameWnd* frame = GetParentFrame();
     if (auto* owner = frame ? dynamic_cast<CZyrFrameWnd*>(frame->GetOwnerFrame()) : nullptr) {
         const CZyrFrameWnd::EKind kind = owner->GetKind();
-        if ((kind == CZyrFrameWnd::kFormFrame || kind == CZyrFrameWnd::kDetailSaveFrame) && m_bNotifyOwnerForm)
+        if ((kind == CZyrFrameWnd::kFormFrame || kind == CZyrFrameWnd::kDetailSaveFrame) && m_bNotifyOwnerForm) {
             ZyrSendCommand(owner, kCmdRefresh);
-        else if (owner->IsListFrame() && m_bNotifyOwnerList)
+        } else if (CZyrListView* list = ListBesideForm(owner); list && keyed) {
+            // The add window of a form above its list: the list reads its rows in its order again and shows the
+            // saved one, which its form then follows (the frame would hand a reload to the form).
+            ZyrSendCommand(list, kCmdReload);
+            list->SetKeyToSelect(key);
+            ZyrSendCommand(list, kCmdSelectRow);
+            list->SyncFormWithRow();
+        } else if (owner->IsListFrame() && m_bNotifyOwnerList) {
             ZyrSendCommand(owner, kCmdReload);
+        }
     }
-    if (SharesFrameWithMaster() || (m_pMasterList && m_bUpdateMasterRow)) {
-        const long key = m_eState == kNew ? m_nNewRowKey : GetCurrentKey();
-        if (key == 0 || key == kPseudoNullLong)
+    // The list that the form follows shows the saved row: the master list, or the list beside the form.
+    CZyrListView* list = SharesFrameWithMaster() || (m_pMasterList && m_bUpdateMasterRow) ? m_pMasterList : nullptr;
+    if (!list && !m_pMasterList)
+        list = ListBesideForm(frame);
+    if (list) {
+        if (!keyed)
             return false;
-        m_pMasterList->SetKeyToSelect(key);
-        ZyrSendCommand(m_pMasterList, kCmdSelectRow);
+        list->SetKeyToSelect(key);
+        ZyrSendCommand(list, kCmdSelectRow);
     }
     return true;
 }

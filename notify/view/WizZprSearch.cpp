@@ -54,7 +54,7 @@ CWizZprSearch::CWizZprSearch(int nTemplateId, int nSubtitleId, CWizZprAdresat& a
     try {
         CRsUzle nodes(nullptr);
         nodes.InitializeWithoutLookups();
-        nodes.m_strSort = QStringLiteral("NazUzlu");
+        nodes.SetOrderBy(QStringLiteral("NazUzlu"));
         if (nodes.Open()) {
             for (; !nodes.IsEOF(); nodes.MoveNext())
                 m_pNode->addItem(nodes.m_strNazUzlu, qlonglong(nodes.m_nUzlu));
@@ -142,8 +142,8 @@ void CWizZprSearch::FindContacts()
         contacts.SetSelectPrefix(QStringLiteral("DISTINCT"));
         contacts.SetSelectListOnly(true);
         contacts.SetMultiFetch(100, Columns());
-        contacts.m_strFilter = SqlAnd(BuildCondition(), FixedCondition());
-        contacts.m_strSort = Order();
+        contacts.SetFilter(SqlAnd(BuildCondition(), FixedCondition()));
+        contacts.SetOrderBy(Order());
         return contacts.Open();
     };
     long count = 0;

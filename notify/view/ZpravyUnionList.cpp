@@ -133,7 +133,7 @@ void CZpravyUnionList::OnRecordsetCreated(CZyrRecordset* pSet, const CZyrParamCr
     }
     // The node scope and the caller's filter apply to both parts.
     const QString where =
-        SqlAnd(ReceivedCondition(pSet->m_strFilter), ReceivedCondition(pRequest ? pRequest->m_strFilter : QString()));
+        SqlAnd(ReceivedCondition(pSet->GetFilter()), ReceivedCondition(pRequest ? pRequest->m_strFilter : QString()));
     pSet->AddUnionPart({.columns = columns.join(u','),
                         .from = kReceived + QStringLiteral(" AS ") + kReceived,
                         .where = SqlAnd(where, ReceivedCondition(pSet->GetOpenBaseFilter())),

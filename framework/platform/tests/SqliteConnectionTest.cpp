@@ -42,33 +42,6 @@ TEST_F(SqliteConnectionTest, OpensWithForeignKeysAndAWriteAheadLog)
               QStringList({QStringLiteral("ŽLUŤOUČKÝřeřicha")}));
 }
 
-// A floating-point value reads as the shortest text that gives the same double again, row by row and by rowsets:
-// SQLite's own text keeps 15 digits.
-TEST_F(SqliteConnectionTest, ARealReadsAsTextThatGivesTheSameDoubleAgain)
-{
-    const struct
-    {
-        const char* value;
-        QString text;
-    } cases[] = {
-        {"0.1 + 0.2", QStringLiteral("0.30000000000000004")},
-        {"-742345.678912", QStringLiteral("-742345.678912")},
-        {"5.0", QStringLiteral("5.0")},
-        {"1e300", QStringLiteral("1e+300")},
-        {"1.0 / 3", QStringLiteral("0.3333333333333333")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        const QString sql = QStringLiteral("SELECT %1").arg(QString::fromLatin1(c.value));
-        EXPECT_EQ(Column(sql), QStringList{c.text});
-        COdbcStatement rows(m_db);
-        rows.ExecDirect(sql);
-        rows.BindRowset(10);
-        ASSERT_EQ(rows.FetchRowset(), 1);
-        EXPECT_EQ(rows.RowsetText(0, 0), c.text);
-    }
-}
-
 // The inode of the file; 0 when there is none.
 ino_t Inode(const QString& path)
 {
