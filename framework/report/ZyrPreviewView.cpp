@@ -155,7 +155,7 @@ void CZyrPreviewView::OnPreviewPrint()
     if (set)
         set->SetCommand(CZyrReportset::kCmdPrint);
     OnPreviewClose();
-    ZyrSendCommand(frame, kCmdPrint);
+    ZyrSendCommand(frame, CZyrReportset::kCmdPrint);
 }
 
 void CZyrPreviewView::OnPreviewClose()

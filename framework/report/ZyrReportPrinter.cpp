@@ -11,6 +11,7 @@ struct SPrinterState
     std::function<std::unique_ptr<QPrinter>()> factory;
     std::unique_ptr<QPrinter> printer;
     bool made = false;
+    QString unavailableName;
 };
 
 SPrinterState& State()
@@ -54,9 +55,35 @@ void ZyrSetPrinterFactory(std::function<std::unique_ptr<QPrinter>()> factory)
     state.factory = std::move(factory);
     state.printer.reset();
     state.made = false;
+    state.unavailableName.clear();
 }
+
+void ZyrSetUnavailablePrinter(const QString& deviceName)
+{
+    ZyrSetPrinterFactory([] { return ZyrCreatePdfPrinter(); });
+    State().unavailableName = deviceName;
+}
+
+namespace {
+
+bool IsUnavailable(const QPrinter& printer)
+{
+    const SPrinterState& state = State();
+    return !state.unavailableName.isEmpty() && &printer == state.printer.get();
+}
+
+} // namespace
 
 QString ZyrPrinterDeviceName(const QPrinter& printer)
 {
+    if (IsUnavailable(printer))
+        return State().unavailableName;
     return printer.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("Soubor PDF") : printer.printerName();
+}
+
+bool ZyrIsPrinterAvailable(const QPrinter& printer)
+{
+    if (IsUnavailable(printer))
+        return false;
+    return printer.outputFormat() == QPrinter::PdfFormat || !QPrinterInfo::printerInfo(printer.printerName()).isNull();
 }

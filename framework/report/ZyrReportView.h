@@ -80,6 +80,8 @@ class CZyrReportViewHeader : public CZyrReportView
 public:
     CZyrReportViewHeader();
     QSize GetDocSize() const override;
+    // The pane may be as low as the frame makes it, down to nothing.
+    QSize minimumSizeHint() const override { return QSize(0, 0); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -91,6 +93,7 @@ class CZyrReportViewFooter : public CZyrReportView
 public:
     CZyrReportViewFooter();
     QSize GetDocSize() const override;
+    QSize minimumSizeHint() const override { return QSize(0, 0); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

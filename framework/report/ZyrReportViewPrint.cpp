@@ -75,7 +75,7 @@ bool CZyrReportView::OnPreparePrinting(CZyrPrintInfo& info)
     }
     if (m_bScreenPrinter && !info.GetPrinter())
         info.SetScreen(true);
-    if (info.GetPrinter() && !info.GetPrinter()->isValid()) {
+    if (info.GetPrinter() && !ZyrIsPrinterAvailable(*info.GetPrinter())) {
         ZyrMessageBox(ZyrReportString(kStrNoPrinterConnection).arg(info.GetDeviceName()), MB_OK | MB_ICONERROR);
         return false;
     }

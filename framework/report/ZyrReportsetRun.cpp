@@ -43,6 +43,8 @@ bool CZyrReportset::Run(bool bWindowButton)
     m_pPrintInfo->m_pParent = frame;
     if (!PreparePrinting())
         return false;
+    // The first preparation may have found no printer: the request becomes the window.
+    SetCommand(m_nCommand);
     m_bWindowButton = bWindowButton;
     if (m_bSkipSelection)
         SelectTemplateById(m_nPreselected);
