@@ -270,6 +270,12 @@ TEST_P(ZyrReportWindowTest, APrintedReportCarriesItsPageHeadsAndFootsOnEveryPage
             EXPECT_FALSE(text.contains(QStringLiteral("Záhlaví %1").arg(column + 1))) << page;
             EXPECT_TRUE(text.contains(QStringLiteral("Vytištěno dne: "))) << page;
         }
+        if (qEnvironmentVariableIsSet("ZYR_REPORT_PNG")) {
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                               qEnvironmentVariable("ZYR_REPORT_PNG") + QStringLiteral("-") +
+                                   QString::fromLatin1(c.name).replace(u' ', u'-')});
+        }
         if (c.columns > 1) {
             EXPECT_FALSE(PdfPageText(pdf, 2).contains(QStringLiteral("40"))) << "a second column has no rows";
         }
