@@ -293,9 +293,14 @@ TEST_P(ZyrReportWindowTest, ARangeFromThreeToOnePrintsBackwardsAndTheWindowStays
     CZyrPrintInfo* info = frame->GetReportDocument()->GetReportset()->GetPrintInfo();
     info->m_nFromPage = 3;
     info->m_nToPage = 1;
+    // A title of 40 characters names the job by its first 31.
+    const QString title = QStringLiteral("Přehled osob podle organizací a funkcí 1");
+    ASSERT_EQ(title.size(), 40);
+    frame->GetReportDocument()->SetTitle(title);
     const QString pdf = OutputPath(QStringLiteral("backwards.pdf"));
     SaveAs(pdf);
     ZyrSendCommand(frame, kCmdPrint);
+    EXPECT_EQ(ZyrGetDefaultPrinter()->docName(), title.left(31));
     ASSERT_EQ(PdfPageCount(pdf), 3);
     for (int page = 1; page <= 3; ++page)
         EXPECT_TRUE(PdfPageText(pdf, page).contains(QStringLiteral("Str. %1").arg(4 - page))) << page;
