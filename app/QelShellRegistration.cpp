@@ -4,10 +4,14 @@
 #include "app/ShellTemplateIds.h"
 #include "app/UzivForm.h"
 #include "app/UzivList.h"
+#include "app/core/QelMenuIds.h"
 #include "app/core/RsUziv.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "app/seed/QelModules.h"
+#include "framework/report/ZyrReportView.h"
+#include "framework/ui/ZyrAccelTable.h"
+#include "framework/ui/ZyrCommandIds.h"
 #include "framework/util/ZyrRegistrant.h"
 
 namespace {
@@ -34,6 +38,11 @@ void QelRegisterShell()
     ZyrRegisterRecordsetClassOf<CRsUziv>("CRsUziv");
     ZyrRegisterViewClassOf<CUzivList>("CUzivList");
     ZyrRegisterViewClassOf<CUzivForm>("CUzivForm");
+    // The report window's view, and its keys: print again, and zoom by the keypad's plus and minus.
+    ZyrRegisterViewClassOf<CZyrReportView>("CZyrReportView");
+    ZyrRegisterAccelTable(kMenuReport, {{.keys = Qt::CTRL | Qt::Key_P, .command = kCmdReportPreviewAgain},
+                                        {.keys = Qt::KeypadModifier | Qt::Key_Plus, .command = kCmdZoomIn},
+                                        {.keys = Qt::KeypadModifier | Qt::Key_Minus, .command = kCmdZoomOut}});
     QelRegisterTemplateRows(kShellTemplates, kShellReports);
     QelRegisterModules();
     // The templates' strings take their captions from every module's rows.

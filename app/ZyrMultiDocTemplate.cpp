@@ -1,18 +1,25 @@
 #include "app/ZyrMultiDocTemplate.h"
 
 #include "app/QelShellStrings.h"
+#include "app/ZyrMenuTables.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/core/QelShellApp.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrRecordsetClass.h"
+#include "framework/report/ZyrReportDocument.h"
+#include "framework/report/ZyrReportFrame.h"
+#include "framework/report/ZyrReportset.h"
+#include "framework/report/ZyrReportsetRegistry.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrParamCreateReport.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrTreeView.h"
 
+#include <QMenuBar>
 #include <QSplitter>
 
 namespace {
@@ -70,6 +77,8 @@ QString CZyrMultiDocTemplate::GetMissingClass(const CZyrParamCreate* request) co
         if (!name.isEmpty() && !ZyrFindRecordsetClass(name))
             return name;
     }
+    if (IsReportTemplate() && !ZyrHasReportset(m_strReportClass))
+        return m_strReportClass;
     return QString();
 }
 
@@ -81,6 +90,8 @@ CZyrDocument* CZyrMultiDocTemplate::OpenWithParam(CZyrParamCreate& request)
         ZyrMessageBox(QelShellFormat(kStrViewNotBuilt, QString::number(m_nTemplateId)), MB_OK | MB_ICONINFORMATION);
         return nullptr;
     }
+    if (IsReportTemplate())
+        return OpenReport(request);
     const CZyrFrameClass* frameClass = ZyrFindFrameClass(GetFrameClassFor(request));
     auto* frame = new CZyrTemplateFrame(*frameClass, request.m_pCallerFrame);
     frame->ApplyFrameParams(request);
@@ -107,6 +118,25 @@ CZyrDocument* CZyrMultiDocTemplate::OpenWithParam(CZyrParamCreate& request)
     frame->show();
     frame->activateWindow();
     return document;
+}
+
+CZyrDocument* CZyrMultiDocTemplate::OpenReport(CZyrParamCreate& request)
+{
+    // A plain request (the doc manager's own) asks for nothing in particular: all report fields zero.
+    auto* report = dynamic_cast<CZyrParamCreateReport*>(&request);
+    CZyrParamCreateReport plain;
+    if (!report) {
+        static_cast<CZyrParamCreate&>(plain) = request;
+        report = &plain;
+    }
+    const auto prepare = [this](CZyrReportFrame& frame) {
+        ZyrFillMenuBar(frame.menuBar(), ZyrLoadMenu(m_nMenuId), &frame);
+        frame.SetAccelTable(m_nMenuId);
+        frame.BindMenuKeys(frame.menuBar()->actions());
+        frame.SetCaption(CZyrTemplateFrame::GetFrameworkCaption());
+    };
+    return CZyrReportFrame::OpenReport(ZyrCreateReportset(m_strReportClass), ZyrFindViewClass(m_strViewClass)(),
+                                       *report, QelTemplateString(m_nTemplateId, kTemplateNameLine), prepare);
 }
 
 bool CZyrMultiDocTemplate::OpenViews(CZyrTemplateFrame* frame, CZyrDocument* document, const CZyrParamCreate& request)

@@ -57,6 +57,8 @@ public:
     CZyrTemplateFrame* FindOpenFrame() const;
 
 private:
+    // The report window of the template's report class.
+    CZyrDocument* OpenReport(CZyrParamCreate& request);
     QString GetFrameClassFor(const CZyrParamCreate& request) const;
     bool OpenViews(CZyrTemplateFrame* frame, CZyrDocument* document, const CZyrParamCreate& request);
 

@@ -172,10 +172,13 @@ TEST_F(QelTemplateRegistrationTest, EveryIdOpensItsFrameWithItsMenuOrSaysItsView
     }
     EXPECT_GT(notBuilt, 0);
 
-    // With every class present, every id opens a frame of its template's class and menu.
+    // With every class present, every id opens a frame of its template's class and menu; a report id opens
+    // the report window of its set, which the report window's own tests open.
     CStandIns standIns(m_manager);
     for (int id : ids) {
         const CZyrMultiDocTemplate* docTemplate = m_manager.FindTemplate(id);
+        if (docTemplate->IsReportTemplate())
+            continue;
         ASSERT_TRUE(m_manager.OpenTemplate(id, nullptr)) << id << " " << TakeBoxes().join(u'|').toStdString();
         CZyrTemplateFrame* frame = OpenedFrame();
         ASSERT_NE(frame, nullptr) << id;
@@ -234,7 +237,6 @@ TEST_F(QelTemplateRegistrationTest, EachLayoutBuildsItsBarsAndMenus)
          2,
          {kToolBarList, kToolBarMoveToReceiptPlan, kToolBarShowAllMeans, kToolBarShowReserveMeans},
          {}},
-        {kRptBudovyReport, 0, {}, {}}, // report window
     };
     for (const Case& c : cases) {
         m_app.m_pContext->m_nDesignation = c.designation;

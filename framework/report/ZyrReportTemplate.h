@@ -68,6 +68,7 @@ public:
 
     // ---- Queries and helpers.
     QString GetTitle() const;
+    int GetTitleId() const { return m_nTitleId; }
     CZyrListView* GetCallingList() const;
     CZyrRecordset* GetDocumentRecordset() const;
     bool IsOfDocumentClass(const CZyrRecordset* pRecordset) const;

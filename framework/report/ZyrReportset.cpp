@@ -1,6 +1,7 @@
 #include "framework/report/ZyrReportset.h"
 
 #include "framework/data/ZyrClock.h"
+#include "framework/report/ZyrPrintInfo.h"
 #include "framework/report/ZyrReportSection.h"
 #include "framework/report/ZyrReportTemplate.h"
 
@@ -27,14 +28,27 @@ CZyrReportTemplate* CZyrReportset::AddTemplate(CZyrReportTemplate* pTemplate)
 
 bool CZyrReportset::ChooseTemplate(CZyrReportTemplate* pTemplate)
 {
-    ClearPages();
     m_pChosen = pTemplate;
-    pTemplate->Clear();
-    pTemplate->SetContexts(true);
-    pTemplate->Build();
-    pTemplate->SetContexts(false);
+    BuildTemplate();
     m_nReportWidth = pTemplate->GetReportWidth();
-    return pTemplate->IsDataOpen() || pTemplate->OpenData();
+    if (!pTemplate->IsDataOpen() && !pTemplate->OpenData())
+        return false;
+    ClearPrintedPages();
+    ClearPages();
+    return true;
+}
+
+void CZyrReportset::BuildTemplate()
+{
+    if (!m_pChosen)
+        return;
+    // The template is built for the page of the printer it prints on.
+    if (m_pPrintInfo)
+        m_paperSize = m_pPrintInfo->GetDeviceSize();
+    m_pChosen->Clear();
+    m_pChosen->SetContexts(true);
+    m_pChosen->Build();
+    m_pChosen->SetContexts(false);
 }
 
 // ---- The strip.

@@ -301,6 +301,13 @@ void CZyrFrameWnd::ReturnPick(CZyrRecordset* pSet, long key, CZyrRecordset* pMas
     close();
 }
 
+void CZyrFrameWnd::RedrawAfterZoom()
+{
+    update();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->update();
+}
+
 bool CZyrFrameWnd::OnCommand(int nId, qintptr argument)
 {
     if (m_pActiveView && m_pActiveView->OnCommand(nId, argument))

@@ -108,6 +108,9 @@ public:
     // picking view) to the caller and closes; without a recordset the pick is cancelled.
     virtual void ReturnPick(CZyrRecordset* pSet, long key, CZyrRecordset* pMaster, QWidget* pCaller);
 
+    // After a scroll view of the frame changed its zoom: the whole frame is painted again.
+    virtual void RedrawAfterZoom();
+
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
     // The menu items and toolbar buttons take the state that the views' rules give their commands.

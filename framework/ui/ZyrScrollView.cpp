@@ -1,6 +1,7 @@
 #include "framework/ui/ZyrScrollView.h"
 
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrFrameWnd.h"
 
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -65,9 +66,15 @@ bool CZyrScrollView::OnCommand(int nId, qintptr)
         return false;
     if (!IsCommandEnabled(nId))
         return true;
-    m_nScale += nId == kCmdZoomIn ? -m_nZoomStep : m_nZoomStep;
-    UpdateScrollSizes();
-    window()->update();
+    const int scale = m_nScale + (nId == kCmdZoomIn ? -m_nZoomStep : m_nZoomStep);
+    for (CZyrScrollView* view : GetZoomGroup()) {
+        view->m_nScale = scale;
+        view->UpdateScrollSizes();
+    }
+    if (auto* frame = dynamic_cast<CZyrFrameWnd*>(window()))
+        frame->RedrawAfterZoom();
+    else
+        window()->update();
     return true;
 }
 

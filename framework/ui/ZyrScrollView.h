@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QPoint>
 #include <QSize>
+#include <vector>
 
 // The framework's scroll view with its own zoom: a document measured in 0.01 mm, shown at
 // 100 / scale of its natural size, the scale kept from 20 to 400 % by the zoom commands' rules.
@@ -33,6 +34,10 @@ public:
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
 
 protected:
+    // The scroll views that zoom together with this one (the views of one document); this one alone
+    // in the base.
+    virtual std::vector<CZyrScrollView*> GetZoomGroup() { return {this}; }
+
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;

@@ -1,0 +1,263 @@
+#include "framework/data/ZyrDataApp.h"
+#include "framework/report/ZyrPreviewView.h"
+#include "framework/report/ZyrPrintInfo.h"
+#include "framework/report/ZyrPrintingDialog.h"
+#include "framework/report/ZyrReportDocument.h"
+#include "framework/report/ZyrReportFrame.h"
+#include "framework/report/ZyrReportPrinter.h"
+#include "framework/report/ZyrReportStrings.h"
+#include "framework/report/ZyrReportView.h"
+#include "framework/report/ZyrReportset.h"
+#include "framework/ui/ZyrFileDialog.h"
+#include "framework/ui/ZyrMessageBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QScopeGuard>
+#include <QTemporaryFile>
+
+namespace {
+
+constexpr int kJobNameLength = 31;
+constexpr int kPortTextLength = 260;
+
+QWidget* MainWindow()
+{
+    CZyrDataApp* app = CZyrDataApp::Current();
+    return app ? qobject_cast<QWidget*>(app->GetMainWindow()) : nullptr;
+}
+
+// "Tisk do souboru": the file the job writes; empty when the user cancels.
+QString AskForOutputFile(QWidget* parent)
+{
+    QFileDialog dialog(parent, ZyrReportString(kStrPrintToFileTitle));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(ZyrReportString(kStrPrintFileExt));
+    dialog.setNameFilter(CZyrFileDialog::ToNameFilters(ZyrReportString(kStrPrintFileFilter)));
+    dialog.selectFile(ZyrReportString(kStrPrintFileName));
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString path = dialog.selectedFiles().first();
+        if (!QFileInfo::exists(path) ||
+            ZyrMessageBox(QStringLiteral("Soubor: '") + path +
+                              QStringLiteral("' již existuje !\n\nPřejete si jej nahradit ?"),
+                          MB_YESNO | MB_ICONQUESTION) == IDYES)
+            return path;
+    }
+    return QString();
+}
+
+// Waiting events are handled between pages, so that "Storno" can be pressed; false once it was.
+bool PrintAbortProc()
+{
+    QApplication::processEvents();
+    return !CZyrPrintingDialog::IsUserAbort();
+}
+
+} // namespace
+
+bool CZyrReportView::OnPreparePrinting(CZyrPrintInfo& info)
+{
+    info.m_nCurPage = 1;
+    if (info.m_nMinPage > info.m_nMaxPage)
+        info.m_nMaxPage = info.m_nMinPage;
+    if (!info.HasDevice()) {
+        if (QPrinter* printer = ZyrGetDefaultPrinter())
+            info.SetPrinter(printer);
+        else
+            m_bScreenPrinter = true;
+    }
+    if (m_bScreenPrinter && !info.GetPrinter())
+        info.SetScreen(true);
+    if (info.GetPrinter() && !ZyrIsPrinterAvailable(*info.GetPrinter())) {
+        ZyrMessageBox(ZyrReportString(kStrNoPrinterConnection).arg(info.GetDeviceName()), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (!info.HasDevice())
+        return false;
+    info.m_nNumPreviewPages = 1;
+    info.m_strPageDesc = ZyrReportString(kStrPageDescription);
+    return true;
+}
+
+void CZyrReportView::OnPrepareDC(CZyrPrintInfo& info)
+{
+    const QSize device = info.GetDeviceSize();
+    info.m_rectDraw = {.left = 0, .top = 0, .right = device.width(), .bottom = device.height()};
+    ApplyMargins(info);
+    CZyrReportset* set = GetReportset();
+    if (!set) {
+        info.m_bContinuePrinting = false;
+        return;
+    }
+    set->PaginateTo(info);
+    info.m_bContinuePrinting = set->CanPrintPage(info);
+}
+
+void CZyrReportView::OnPrint(QPainter& painter, CZyrPrintInfo& info)
+{
+    CZyrReportset* set = GetReportset();
+    if (!set || set->HasNothingToPrint())
+        return;
+    const CZyrReportDrawInfo::SRect body = set->GetBodyRect(info);
+    const CZyrReportDrawInfo::SRect head = set->GetHeadRect(info);
+    const CZyrReportDrawInfo::SRect foot = set->GetFootRect(info);
+    set->SetPrintedPageTop(body.top);
+    set->SetPrintedPageBottom(body.bottom);
+    const int headHeight = head.bottom - head.top + 1;
+    const int footHeight = foot.bottom - foot.top + 1;
+    const int footStart = info.m_rectDraw.bottom - footHeight + 1;
+    const int xOrigin = m_margins.left() - body.left;
+    auto drawInfo = [&](const CZyrReportDrawInfo::SRect& clip, int originY) {
+        CZyrReportDrawInfo draw;
+        draw.SetDevice(&painter);
+        draw.SetPrinting(true);
+        draw.SetPageNumber(info.m_nCurPage);
+        draw.SetLastPage(set->IsLastPageRow(info));
+        draw.SetClip(clip);
+        draw.SetOrigin(QPoint(xOrigin, originY));
+        return draw;
+    };
+    painter.save();
+    const double scale = painter.device()->logicalDpiX() / 2540.0;
+    painter.scale(scale, scale);
+    if (headHeight > 0) {
+        CZyrReportDrawInfo heads = drawInfo(head, m_margins.top());
+        set->DrawPageHeads(heads);
+    }
+    CZyrReportDrawInfo strip = drawInfo(body, m_margins.top() + headHeight);
+    set->DrawRect(strip);
+    if (footHeight > 0) {
+        CZyrReportDrawInfo foots = drawInfo(foot, m_margins.top() + footStart);
+        set->DrawPageFoots(foots);
+    }
+    painter.restore();
+}
+
+void CZyrReportView::OnFilePrint()
+{
+    CZyrReportset* set = GetReportset();
+    CZyrReportFrame* frame = GetReportFrame();
+    const bool window = set && set->IsOpenedAsWindow();
+    if (!window && frame)
+        frame->hide();
+    PrintPages();
+    if (!window && frame)
+        frame->close();
+}
+
+void CZyrReportView::PrintPages()
+{
+    CZyrReportset* set = GetReportset();
+    CZyrPrintInfo* info = set ? set->GetPrintInfo() : nullptr;
+    if (!info || !OnPreparePrinting(*info))
+        return;
+    QPrinter* printer = info->GetPrinter();
+    if (!printer)
+        return;
+    const int end0 = std::clamp(info->m_nToPage, info->m_nMinPage, info->m_nMaxPage);
+    const int start = std::clamp(info->m_nFromPage, info->m_nMinPage, info->m_nMaxPage);
+    const int step = end0 >= start ? 1 : -1;
+    const int end = end0 == CZyrPrintInfo::kLastPossiblePage ? end0 : end0 + step;
+    // A report with nothing on its first page to print starts no job and asks for no file.
+    info->m_nCurPage = start;
+    OnPrepareDC(*info);
+    if (start == end || !info->m_bContinuePrinting)
+        return;
+
+    QString target;
+    if (info->IsPrintToFile()) {
+        target = AskForOutputFile(GetReportFrame());
+        if (target.isEmpty())
+            return;
+    }
+    QString name = m_pReportDocument ? m_pReportDocument->GetTitle() : QString();
+    if (name.isEmpty() && window())
+        name = window()->windowTitle();
+    name = name.left(kJobNameLength);
+    const QString port = target.isEmpty()
+                             ? ZyrReportString(kStrPortOnPrinter).arg(printer->printerName())
+                             : ZyrReportString(kStrPortToFile).arg(QFileInfo(target).fileName().left(kPortTextLength));
+
+    // The file is written under a name of its own and takes the chosen name only when complete.
+    QTemporaryFile partial;
+    if (!target.isEmpty()) {
+        partial.setFileTemplate(QDir(QFileInfo(target).absolutePath()).filePath(QStringLiteral("ZyrXXXXXX.pdf")));
+        if (partial.open())
+            partial.close();
+        printer->setOutputFileName(partial.fileName());
+    }
+    printer->setDocName(name);
+
+    QWidget* main = MainWindow();
+    if (main)
+        main->setEnabled(false);
+    CZyrPrintingDialog status(GetReportFrame());
+    status.SetField(CZyrPrintingDialog::kDocument, name);
+    status.SetField(CZyrPrintingDialog::kPrinter, info->GetDeviceName());
+    status.SetField(CZyrPrintingDialog::kPort, port);
+    status.show();
+    const auto finish = qScopeGuard([&] {
+        if (main)
+            main->setEnabled(true);
+        status.hide();
+    });
+
+    QPainter painter;
+    const bool canWrite = target.isEmpty() || !partial.fileName().isEmpty();
+    if (!canWrite || !painter.begin(printer)) {
+        status.hide();
+        ZyrMessageBox(ZyrReportString(kStrPrintNotStarted), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const QString pageFormat = ZyrReportString(kStrPageNumber);
+    bool aborted = false;
+    bool first = true;
+    for (int page = start;; page += step) {
+        info->m_nCurPage = page;
+        OnPrepareDC(*info);
+        if (!info->m_bContinuePrinting)
+            break;
+        status.SetField(CZyrPrintingDialog::kPage, ZyrFormatPageText(pageFormat, {page}));
+        if (!first && !printer->newPage()) {
+            aborted = true;
+            break;
+        }
+        first = false;
+        OnPrepareDC(*info);
+        OnPrint(painter, *info);
+        if (!PrintAbortProc()) {
+            aborted = true;
+            break;
+        }
+        if (page + step == end)
+            break;
+    }
+    if (aborted && target.isEmpty())
+        printer->abort();
+    painter.end();
+    if (!aborted && !target.isEmpty()) {
+        QFile::remove(target);
+        if (partial.rename(target))
+            partial.setAutoRemove(false);
+    }
+}
+
+void CZyrReportView::OnFilePrintPreview()
+{
+    CZyrReportFrame* frame = GetReportFrame();
+    if (!frame) {
+        ZyrMessageBox(ZyrReportString(kStrCommandFailed), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    auto* preview = new CZyrPreviewView;
+    frame->EnterPreview(preview);
+    if (!preview->SetPrintView(this))
+        preview->OnPreviewClose();
+}

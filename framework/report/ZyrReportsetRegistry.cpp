@@ -1,0 +1,31 @@
+#include "framework/report/ZyrReportsetRegistry.h"
+
+#include "framework/report/ZyrReportset.h"
+
+#include <QHash>
+
+namespace {
+
+QHash<QString, CZyrReportsetFactory>& Factories()
+{
+    static QHash<QString, CZyrReportsetFactory> factories;
+    return factories;
+}
+
+} // namespace
+
+void ZyrRegisterReportset(const QString& name, CZyrReportsetFactory factory)
+{
+    Factories().insert(name, std::move(factory));
+}
+
+bool ZyrHasReportset(const QString& name)
+{
+    return Factories().contains(name);
+}
+
+std::unique_ptr<CZyrReportset> ZyrCreateReportset(const QString& name)
+{
+    const auto found = Factories().constFind(name);
+    return found != Factories().constEnd() && *found ? (*found)() : nullptr;
+}
