@@ -39,6 +39,8 @@ inline constexpr int kStrCreateNotification = 3222;
 inline constexpr int kStrAddresseesPage = 3223;
 inline constexpr int kStrConfirmPage = 3224;
 inline constexpr int kStrOrgSearchPage = 3225;
+inline constexpr int kStrPersonSearchPage = 3226;
+inline constexpr int kStrGroupSearchPage = 3227;
 inline constexpr int kStrTextPage = 3228;
 // The columns of the addressee lists.
 inline constexpr int kCapAdresat = 4002;

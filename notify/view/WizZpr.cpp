@@ -104,7 +104,8 @@ CWizZprAdresat::CWizZprAdresat()
     layout->addLayout(buttons);
     for (const auto& [id, text] :
          {std::pair{kNovyAdresat, "Novy adresát"}, std::pair{kUlozitAdresata, "Uložit adresáta"},
-          std::pair{kSmazatAdresata, "Smazat adresáta"}, std::pair{kVybratOrganizace, "Vybrat organizace"}}) {
+          std::pair{kSmazatAdresata, "Smazat adresáta"}, std::pair{kVybratOrganizace, "Vybrat organizace"},
+          std::pair{kVybratOsoby, "Vybrat osoby"}, std::pair{kVybratSkupinu, "Vybrat skupinu KŘ"}}) {
         auto* button = new QPushButton(QString::fromUtf8(text));
         button->setObjectName(QString::number(id));
         QObject::connect(button, &QPushButton::clicked, this, [this, nId = id] { ZyrSendCommand(this, nId); });
@@ -223,9 +224,13 @@ bool CWizZprAdresat::OnCommand(int nId, qintptr argument)
         Save();
         return true;
     case kVybratOrganizace:
+    case kVybratOsoby:
+    case kVybratSkupinu:
         // Leaving for the search settles the addressee being edited, as Next does.
         if (CZyrPropertySheetEx* sheet = GetSheet()) {
-            SetNextPage(kOrgSearch);
+            SetNextPage(nId == kVybratOrganizace ? CWizZprOrgQ::kTemplate
+                        : nId == kVybratOsoby    ? CWizZprOsobyQ::kTemplate
+                                                 : CWizZprSkrQ::kTemplate);
             sheet->SetWizardButtons(CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext);
             ZyrSendCommand(sheet, kCmdWizNext);
             SetNextPage(-1);
@@ -333,7 +338,7 @@ void CWizZprConfirm::Take(SZprInput& input) const
 
 CWizZpr::CWizZpr(QWidget* parent)
     : CZyrPropertySheetEx(kStrCreateNotification, parent), m_pageConfirm(m_pageText, m_pageAdresat),
-      m_pageOrgQ(m_pageAdresat)
+      m_pageOrgQ(m_pageAdresat), m_pageOsobyQ(m_pageAdresat), m_pageSkrQ(m_pageAdresat)
 {
 }
 
@@ -343,6 +348,8 @@ void CWizZpr::AddPages()
     AddPage(&m_pageAdresat);
     AddPage(&m_pageConfirm);
     AddPage(&m_pageOrgQ);
+    AddPage(&m_pageOsobyQ);
+    AddPage(&m_pageSkrQ);
 }
 
 bool CWizZpr::Ask(SZprInput& input)

@@ -48,8 +48,8 @@ public:
     static constexpr int kUlozitAdresata = 8085;
     static constexpr int kSmazatAdresata = 7969;
     static constexpr int kVybratOrganizace = 7898;
-    // The page of the organisations' contacts.
-    static constexpr int kOrgSearch = 8519;
+    static constexpr int kVybratOsoby = 7899;
+    static constexpr int kVybratSkupinu = 7897;
     static constexpr int kAddresseeLength = 250;
 
     CWizZprAdresat();
@@ -125,4 +125,6 @@ public:
     CWizZprAdresat m_pageAdresat;
     CWizZprConfirm m_pageConfirm;
     CWizZprOrgQ m_pageOrgQ;
+    CWizZprOsobyQ m_pageOsobyQ;
+    CWizZprSkrQ m_pageSkrQ;
 };

@@ -3,8 +3,10 @@
 #include "framework/ui/ZyrPropertyPageEx.h"
 
 #include <QString>
+#include <vector>
 
 class CWizZprAdresat;
+class CRsSpoje;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -27,6 +29,7 @@ public:
     bool OnSetActive() override;
     int OnWizardNext() override;
     int OnWizardBack() override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
 
     // The condition of the criteria; every typed text enters it as a literal.
     QString BuildCondition() const;
@@ -45,13 +48,20 @@ protected:
     virtual QString Order() const = 0;
     // The found row's addressee, person and organisation, by the page's rules.
     virtual void MapRow(CZyrRecordset& row, QString& addressee, QString& person, QString& organisation) const = 0;
-    virtual void UseLookups(CZyrRecordset& contacts) const = 0;
+    virtual void UseLookups(CRsSpoje& contacts) const = 0;
+    // The chosen node's key; 0 for every node.
+    long ChosenNode() const;
+    // A "..." button beside the form's last row, sending its command.
+    void AddPickButton(int nCommand);
+    // Opens a lookup list as a picker for the command, filtered by the terms that are not empty.
+    void OpenPicker(int nCommand, int nTemplateId, const QStringList& terms, const QString& sort);
 
     QFormLayout* m_pForm;
 
 private:
     CWizZprAdresat& m_addressees;
     QComboBox* m_pNode;
+    std::vector<int> m_pickCommands;
 };
 
 // The contacts of organisations, by name, abbreviation and user distinction.
@@ -72,10 +82,79 @@ protected:
     QString FixedCondition() const override;
     QString Order() const override;
     void MapRow(CZyrRecordset& row, QString& addressee, QString& person, QString& organisation) const override;
-    void UseLookups(CZyrRecordset& contacts) const override;
+    void UseLookups(CRsSpoje& contacts) const override;
 
 private:
     QLineEdit* m_pNazOrg;
     QLineEdit* m_pIdeOrg;
     QLineEdit* m_pUzivRozlis;
+};
+
+// The contacts of persons, by organisation, organisational unit (with its subordinate units) and surname.
+class CWizZprOsobyQ : public CWizZprSearch
+{
+public:
+    static constexpr int kTemplate = 8520;
+    static constexpr int kNazOrg = 7286;
+    static constexpr int kPickOrg = 7673;
+    static constexpr int kNazOrgStrukt = 7316;
+    static constexpr int kPickOrgStrukt = 7688;
+    static constexpr int kPrijmeni = 7836;
+    static constexpr int kPodrizene = 7587;
+
+    explicit CWizZprOsobyQ(CWizZprAdresat& addressees);
+    QLineEdit* Field(int nId) const;
+    QCheckBox* Subunits() const { return m_pPodrizene; }
+    // The picked unit's outline number, which the unit condition compares.
+    QString GetUnitOutline() const { return m_strWbsOrgStrukt; }
+
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSave, CZyrRecordset* pMasterSet) override;
+    bool OnCommand(int nId, qintptr argument) override;
+
+protected:
+    QString PageCondition() const override;
+    QString Columns() const override;
+    QString FixedCondition() const override;
+    QString Order() const override;
+    void MapRow(CZyrRecordset& row, QString& addressee, QString& person, QString& organisation) const override;
+    void UseLookups(CRsSpoje& contacts) const override;
+
+private:
+    // The node and organisation-name terms both pickers filter by.
+    QStringList OrganisationTerms() const;
+
+    QLineEdit* m_pNazOrg;
+    QLineEdit* m_pNazOrgStrukt;
+    QLineEdit* m_pPrijmeni;
+    QCheckBox* m_pPodrizene;
+    QString m_strWbsOrgStrukt;
+};
+
+// The contacts of the members of a crisis-management group: its persons, organisations and workplaces.
+class CWizZprSkrQ : public CWizZprSearch
+{
+public:
+    static constexpr int kTemplate = 8521;
+    static constexpr int kIdeSkupiny = 6542;
+    static constexpr int kPickByIdent = 7712;
+    static constexpr int kNazSkupiny = 7375;
+    static constexpr int kPickByName = 7713;
+
+    explicit CWizZprSkrQ(CWizZprAdresat& addressees);
+    QLineEdit* Field(int nId) const;
+
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSave, CZyrRecordset* pMasterSet) override;
+    bool OnCommand(int nId, qintptr argument) override;
+
+protected:
+    QString PageCondition() const override;
+    QString Columns() const override;
+    QString FixedCondition() const override;
+    QString Order() const override;
+    void MapRow(CZyrRecordset& row, QString& addressee, QString& person, QString& organisation) const override;
+    void UseLookups(CRsSpoje& contacts) const override;
+
+private:
+    QLineEdit* m_pIdeSkupiny;
+    QLineEdit* m_pNazSkupiny;
 };

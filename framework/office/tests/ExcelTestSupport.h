@@ -9,12 +9,13 @@
 #include <QMap>
 #include <QUrl>
 
-// A spreadsheet object of a test: it keeps its log lines and the paths handed over.
+// A spreadsheet object of a test: it keeps its log lines and the paths handed over. The lists
+// come first: the spreadsheet hands its workbook over while it is destroyed.
 struct COfficeTestExcel
 {
-    CZyrMsExcel excel;
     QStringList log;
     QStringList opened;
+    CZyrMsExcel excel;
 
     COfficeTestExcel()
     {

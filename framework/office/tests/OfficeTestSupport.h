@@ -17,12 +17,13 @@
 #include <gtest/gtest.h>
 #include <map>
 
-// The office object of a test: it starts, keeps its log lines and the paths handed over.
+// The office object of a test: it starts, keeps its log lines and the paths handed over. The lists
+// come first: the office object hands its documents over while it is destroyed.
 struct COfficeTestWord
 {
-    CZyrMsWord word;
     QStringList log;
     QStringList opened;
+    CZyrMsWord word;
 
     COfficeTestWord()
     {

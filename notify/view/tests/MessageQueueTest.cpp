@@ -10,6 +10,9 @@
 #include "notify/view/TrWizZpr.h"
 #include "notify/view/WizZpr.h"
 #include "notify/view/WizZprSearch.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/resources/RsSkupiny.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -356,8 +359,226 @@ TEST_P(AddresseeSearchTest, ASearchNeedsAContactTypeAndGoesBackToTheAddressees)
     EXPECT_EQ(wizard.m_pageAdresat.GetRowCount(), 2);
 }
 
+// Opens nothing: records the picker lists asked for, with their filter and sort.
+class CPickerRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
+    {
+        m_opened << u"%1|%2|%3"_s.arg(nTemplateId).arg(pParam->m_strFilter, pParam->m_strSort);
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    QStringList m_opened;
+};
+
+// Beside the organisations: persons of "Alfa" with functions in its units "1" and "1.1" and a person of "O'Neil";
+// the crisis group "SK1" whose resources are Dvořák, Černá, O'Neil and the workplace "Sklad", and a resource of
+// Alfa that names Černá (it does not make Alfa's own contacts members).
+class MemberSearchTest : public AddresseeSearchTest
+{
+protected:
+    void SetUp() override
+    {
+        AddresseeSearchTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString mobile = QString::number(TypeKey(CTypZpravy::GetContactTypeGuid(1)));
+        for (
+            QString sql : {
+                u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, Prijmeni, Jmeno, IdeOsoby, nOrg) VALUES "
+                "(21, 'G-S-21', #, 'Dvořák', 'Petr', 'P21', 10), (22, 'G-S-22', #, 'Černá', NULL, 'P22', 10), "
+                "(23, 'G-S-23', #, 'O''Hara', 'Ann', 'P23', 11)"_s,
+                u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt, WbsOrgStrukt, "
+                "nOrgStruktVys) VALUES (30, 'G-U-30', #, 10, 'Vedení', '1', NULL), "
+                "(31, 'G-U-31', #, 10, 'Odbor', '1.1', 30), (32, 'G-U-32', #, 10, 'Sklad', '2', NULL)"_s,
+                u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, NazFunkce, nOrgStrukt) VALUES "
+                "(40, 'G-F-40', #, 'Referent', 31), (41, 'G-F-41', #, 'Vedoucí', 30), (42, 'G-F-42', #, 'Skladník', 32)"_s,
+                u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce) VALUES "
+                "(45, 'G-OF-45', #, 21, 40), (46, 'G-OF-46', #, 22, 41)"_s,
+                u"INSERT INTO Pracov (nPracov, gPracov, nUzlu, NazPracov) VALUES (70, 'G-W-70', #, 'Sklad')"_s,
+                u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny) VALUES "
+                "(50, 'G-K-50', #, 'SK1', 'Štáb'), (51, 'G-K-51', #, 'SK2', 'Jiná')"_s,
+                u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, nOsoby, nOrg, nPracov, "
+                "nSkupiny, PorSkupiny) VALUES (60, 'G-Z-60', #, 0, 'Z60', 21, NULL, NULL, 50, 2), "
+                "(61, 'G-Z-61', #, 0, 'Z61', NULL, 11, NULL, 50, 1), (62, 'G-Z-62', #, 0, 'Z62', 22, 10, NULL, 50, 4), "
+                "(63, 'G-Z-63', #, 0, 'Z63', NULL, NULL, 70, 50, 3)"_s,
+                u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOrg, nOsoby, nPracov, nTypuSpoje, KodSpoje, PopisSpoje, "
+                "PorCisSpoje) VALUES (6, 'G-6', #, NULL, 21, NULL, M, '555', 'Dvořák mobil', 6), "
+                "(7, 'G-7', #, NULL, 22, NULL, M, '666', 'Černá mobil', 7), "
+                "(8, 'G-8', #, NULL, 23, NULL, M, '777', 'O''Hara mobil', 8), "
+                "(9, 'G-9', #, NULL, NULL, 70, M, '888', 'Sklad mobil', 9)"_s,
+            })
+            Db().ExecuteSQL(sql.replace(u'#', QString::number(m_nOwnNode)).replace(u" M,"_s, u" "_s + mobile + u","_s));
+    }
+    // The wizard on its addressee page.
+    void Start(CWizZpr& wizard)
+    {
+        wizard.AddPages();
+        wizard.Start();
+        wizard.m_pageText.TextEdit()->setPlainText(u"Text"_s);
+        ZyrSendCommand(&wizard, kCmdWizNext);
+        m_boxes.m_answer = IDYES;
+    }
+};
+
+TEST_P(MemberSearchTest, ThePersonSearchFindsByOrganisationUnitAndSurname)
+{
+    const struct
+    {
+        const char* name;
+        QString organisation;
+        long unit;
+        bool subunits;
+        QString surname;
+        QStringList rows;
+    } cases[] = {
+        {"default criteria",
+         QString(),
+         0,
+         false,
+         QString(),
+         {u"SMS|444|Novák|"_s, u"SMS|555|Dvořák Petr|Alfa"_s, u"SMS|666|Černá|Alfa"_s, u"SMS|777|O'Hara Ann|O'Neil"_s}},
+        {"a surname in lower case", QString(), 0, false, u"dvořák"_s, {u"SMS|555|Dvořák Petr|Alfa"_s}},
+        {"a surname with an apostrophe", QString(), 0, false, u"o'h"_s, {u"SMS|777|O'Hara Ann|O'Neil"_s}},
+        {"an organisation name",
+         u"lf"_s,
+         0,
+         false,
+         QString(),
+         {u"SMS|555|Dvořák Petr|Alfa"_s, u"SMS|666|Černá|Alfa"_s}},
+        {"a unit alone", QString(), 30, false, QString(), {u"SMS|666|Černá|Alfa"_s}},
+        {"a unit with its subordinate units",
+         QString(),
+         30,
+         true,
+         QString(),
+         {u"SMS|555|Dvořák Petr|Alfa"_s, u"SMS|666|Černá|Alfa"_s}},
+        {"a unit without persons", QString(), 32, true, QString(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWizZpr wizard;
+        Start(wizard);
+        CWizZprOsobyQ& search = wizard.m_pageOsobyQ;
+        search.Field(CWizZprOsobyQ::kNazOrg)->setText(c.organisation);
+        if (c.unit > 0) {
+            CRsOrgStrukt unit(nullptr);
+            unit.Initialize();
+            unit.m_pOrg->SetUsed();
+            unit.SetKeyFilter(c.unit);
+            ASSERT_TRUE(unit.Open());
+            search.ExchangeSingleControl(CWizZprOsobyQ::kPickOrgStrukt, &unit, false, nullptr);
+            EXPECT_EQ(search.Field(CWizZprOsobyQ::kNazOrg)->text(), u"Alfa"_s);
+        }
+        if (c.subunits)
+            search.Subunits()->click();
+        search.Field(CWizZprOsobyQ::kPrijmeni)->setText(c.surname);
+        m_boxes.m_texts.clear();
+        search.FindContacts();
+        EXPECT_EQ(Listed(wizard.m_pageAdresat), c.rows);
+    }
+}
+
+TEST_P(MemberSearchTest, TheGroupSearchFindsTheMembersOfExactlyThatGroup)
+{
+    const struct
+    {
+        const char* name;
+        QString ident;
+        QString groupName;
+        QStringList rows;
+    } cases[] = {
+        {"the identifier",
+         u"SK1"_s,
+         QString(),
+         {u"SMS|555|Dvořák Petr|Alfa"_s, u"SMS|666|Černá|Alfa"_s, u"SMS|888|Sklad|"_s,
+          u"SMS|222|O'Neil mobil|O'Neil"_s}},
+        {"the name",
+         QString(),
+         u"Štáb"_s,
+         {u"SMS|555|Dvořák Petr|Alfa"_s, u"SMS|666|Černá|Alfa"_s, u"SMS|888|Sklad|"_s,
+          u"SMS|222|O'Neil mobil|O'Neil"_s}},
+        {"a part of the identifier", u"SK"_s, QString(), {}},
+        {"a group without members", u"SK2"_s, QString(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWizZpr wizard;
+        Start(wizard);
+        CWizZprSkrQ& search = wizard.m_pageSkrQ;
+        search.Field(CWizZprSkrQ::kIdeSkupiny)->setText(c.ident);
+        search.Field(CWizZprSkrQ::kNazSkupiny)->setText(c.groupName);
+        search.FindContacts();
+        search.FindContacts();
+        EXPECT_EQ(Listed(wizard.m_pageAdresat), c.rows);
+    }
+}
+
+TEST_P(MemberSearchTest, ThePickersOpenTheirListsFilteredAndFillThePage)
+{
+    CPickerRecorder recorder;
+    ZyrSetDocManager(&recorder);
+    CWizZpr wizard;
+    Start(wizard);
+    ZyrSendCommand(&wizard.m_pageAdresat, CWizZprAdresat::kVybratOsoby);
+    ASSERT_EQ(wizard.GetActivePage(), &wizard.m_pageOsobyQ);
+    Grab(wizard, CWizZprOsobyQ::kTemplate);
+    CWizZprOsobyQ& persons = wizard.m_pageOsobyQ;
+    persons.Field(CWizZprOsobyQ::kNazOrg)->setText(u"O'N"_s);
+    ZyrSendCommand(&persons, CWizZprOsobyQ::kPickOrg);
+    ZyrSendCommand(&persons, CWizZprOsobyQ::kPickOrgStrukt);
+    const QString node = QString::number(m_nOwnNode);
+    EXPECT_EQ(
+        recorder.m_opened,
+        (QStringList{
+            u"1234|Org.nUzlu = %1 AND Org.NazOrg LIKE '%O''N%' {escape '\\'}|Org.NazOrg"_s.arg(node),
+            u"1250|Org.nUzlu = %1 AND Org.NazOrg LIKE '%O''N%' {escape '\\'} AND OrgStrukt.nOrgStruktVys IS NOT NULL|"_s
+                .arg(node)}));
+    // Another organisation drops the unit picked before.
+    CRsOrgStrukt unit(nullptr);
+    unit.Initialize();
+    unit.m_pOrg->SetUsed();
+    unit.SetKeyFilter(31);
+    ASSERT_TRUE(unit.Open());
+    persons.ExchangeSingleControl(CWizZprOsobyQ::kPickOrgStrukt, &unit, false, nullptr);
+    EXPECT_EQ(persons.Field(CWizZprOsobyQ::kNazOrgStrukt)->text(), u"Odbor"_s);
+    EXPECT_EQ(persons.GetUnitOutline(), u"1.1"_s);
+    QLineEdit* organisation = persons.Field(CWizZprOsobyQ::kNazOrg);
+    organisation->setText(u"Alf"_s);
+    Q_EMIT organisation->textEdited(organisation->text());
+    EXPECT_TRUE(persons.Field(CWizZprOsobyQ::kNazOrgStrukt)->text().isEmpty());
+    EXPECT_TRUE(persons.GetUnitOutline().isEmpty());
+
+    ZyrSendCommand(&wizard, kCmdWizBack);
+    ZyrSendCommand(&wizard.m_pageAdresat, CWizZprAdresat::kVybratSkupinu);
+    ASSERT_EQ(wizard.GetActivePage(), &wizard.m_pageSkrQ);
+    Grab(wizard, CWizZprSkrQ::kTemplate);
+    CWizZprSkrQ& groups = wizard.m_pageSkrQ;
+    recorder.m_opened.clear();
+    groups.Field(CWizZprSkrQ::kIdeSkupiny)->setText(u"SK"_s);
+    ZyrSendCommand(&groups, CWizZprSkrQ::kPickByIdent);
+    groups.Node()->setCurrentIndex(0);
+    groups.Field(CWizZprSkrQ::kNazSkupiny)->setText(u"táb"_s);
+    ZyrSendCommand(&groups, CWizZprSkrQ::kPickByName);
+    EXPECT_EQ(
+        recorder.m_opened,
+        (QStringList{
+            u"1347|Skupiny.nUzlu = %1 AND Skupiny.IdeSkupiny LIKE 'SK%' {escape '\\'}|Skupiny.IdeSkupiny"_s.arg(node),
+            u"1347|Skupiny.NazSkupiny LIKE '%táb%' {escape '\\'}|Skupiny.NazSkupiny"_s}));
+    CRsSkupiny group(nullptr);
+    group.InitializeWithoutLookups();
+    group.SetKeyFilter(50);
+    ASSERT_TRUE(group.Open());
+    groups.ExchangeSingleControl(CWizZprSkrQ::kPickByName, &group, false, nullptr);
+    EXPECT_EQ(groups.Field(CWizZprSkrQ::kIdeSkupiny)->text(), u"SK1"_s);
+    EXPECT_EQ(groups.Field(CWizZprSkrQ::kNazSkupiny)->text(), u"Štáb"_s);
+    ZyrSetDocManager(nullptr);
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(MessageQueueTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(AddresseeSearchTest);
+ZYR_INSTANTIATE_DATABASE_TESTS(MemberSearchTest);
 ZYR_INSTANTIATE_DATABASE_TESTS(MessageWizardTest);
 
 } // namespace
