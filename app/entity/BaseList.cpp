@@ -11,11 +11,13 @@
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrSqlText.h"
 #include "framework/data/ZyrUser.h"
+#include "framework/platform/DBVariant.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrListViewCol.h"
+#include "framework/util/ZyrDateTimeExchange.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -254,6 +256,8 @@ void CBaseList::AddColumns(std::span<const CZyrColumnDecl> columns)
                                                  ? AddComputedColumn(name, column.captionId, column.align, column.width)
                                                  : AddColumn(name, column.captionId, column.align, column.width);
         declaration->SetContent(column.content);
+        if (column.sort)
+            declaration->m_strSortExpression = QString::fromUtf8(column.sort);
     }
 }
 
@@ -298,16 +302,25 @@ CZyrDateTime CBaseList::GetNewestChangeTime()
     auto* rows = dynamic_cast<CRsBase*>(m_pSet);
     if (!rows || rows->GetDefaultSQL().isEmpty())
         return CZyrDateTime::NullDate();
+    // The list's own statement, with its joins and conditions, reads the newest change of its rows.
+    CZyrSelect newest = rows->GetSelect();
+    if (newest.from.isEmpty() || !newest.unionParts.empty() || !newest.groupBy.isEmpty())
+        return CZyrDateTime::NullDate();
     const QString column = rows->GetSourceName() + QStringLiteral(".w_datupd");
-    std::unique_ptr<CZyrRecordset> newest = rows->CreateSameClass(rows->GetDatabase());
-    newest->CopyLookupState(*rows);
-    newest->SetFilter(rows->GetFilter());
+    newest.prefix.clear();
+    newest.columns = column;
     // Rows never changed sort first on some servers; they carry no change time.
-    newest->AddFilter(column + QStringLiteral(" IS NOT NULL"));
-    newest->SetOrderBy(column + QStringLiteral(" DESC"));
+    newest.AndWhere(column + QStringLiteral(" IS NOT NULL"));
+    newest.orderBy = column + QStringLiteral(" DESC");
     try {
-        if (newest->Open() && !newest->IsEOF())
-            return static_cast<CRsBase*>(newest.get())->m_w_datupd;
+        CRecordset first(rows->GetDatabase());
+        first.Open(CRecordset::forwardOnly, newest.Render(rows->GetDatabase()->Kind()));
+        if (first.IsEOF())
+            return CZyrDateTime::NullDate();
+        CDBVariant value;
+        first.GetFieldValue(0, value);
+        if (value.m_dwType == CDBVariant::DBVT_DATE)
+            return ZyrDateTimeFromTimestamp(value.m_date, false);
     } catch (const CDBException&) {
         // The change time stays unknown.
     }

@@ -29,6 +29,8 @@ struct CZyrColumnDecl
     int width = 100;
     bool computed = false;
     EZyrColumnContent content = EZyrColumnContent::Text;
+    // What a click on the caption sorts by, when not the column itself.
+    const char* sort = nullptr;
 };
 
 // A column of a list's layout: the caption that identifies it, its name, width and hidden flag,

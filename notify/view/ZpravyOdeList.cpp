@@ -38,7 +38,7 @@ constexpr SColumn kColumns[] = {
     {{.column = "KodSpoje", .captionId = 4335, .width = 150}, 150},
     {{.column = "Adresat", .captionId = kCapAdresat, .width = 200}, 300},
     {{.column = "IdeOsobyAdr", .captionId = 4188, .width = 80}, 0},
-    {{.column = "NazOrgAdr", .captionId = 4514, .width = 150}, 0},
+    {{.column = "NazOrgAdr", .captionId = 4514, .width = 150, .sort = "NazOrgAdr, Adresat"}, 0},
     {{.column = "Potvrdit", .captionId = kCapPotvrdit, .align = kColumnCentre, .width = 55}, 0},
     {{.column = "DatVytvoreni", .captionId = kCapDatVytvoreni, .width = 120}, 120},
     {{.column = "MultiPor", .captionId = kCapMultiPor, .align = kColumnCentre, .width = 50}, 0},
@@ -68,7 +68,6 @@ bool CZpravyOdeList::AcceptRecordset(CZyrRecordset* pSet)
         lookup->Initialize();
         lookup->SetUsed();
     }
-    // On the own column: the change-time query reads the table without its lookups.
     if (const long activation = GetContext().CurVzdAkt; activation > 0)
         messages.AddFilter(
             SqlKeyTerm(messages.GetSourceName() + QStringLiteral(".nVzdAkt"), QLatin1StringView("="), activation));

@@ -2,6 +2,7 @@
 #include "framework/platform/MessageBoxIds.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrListViewCol.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/testkit/OpenInFrame.h"
 #include "notify/messages/RsZpravyOde.h"
@@ -136,6 +137,37 @@ TEST_P(MessageOverviewTest, ChosenSentMessagesAreQueuedAgainWithNothingElseChang
                               "ORDER BY nZpravyOde"_s)
                   .join(u' '),
               before);
+}
+
+TEST_P(MessageOverviewTest, TheTpkvEditionLeavesOutTheDeliveryDetailsAndWidensTheTexts)
+{
+    const QStringList columns = {u"IdeZpravy"_s, u"DatDoruceni"_s,      u"ZpravyOde.TextZpravy"_s,
+                                 u"Adresat"_s,   u"IdeOsobyAdr"_s,      u"NazOrgAdr"_s,
+                                 u"Potvrdit"_s,  u"MultiPor"_s,         u"MultiMno"_s,
+                                 u"IdeSms"_s,    u"VzdAkt.IdeVzdAkt"_s, u"ZpravyOde.w_osoupd"_s};
+    const struct
+    {
+        const char* edition;
+        QList<int> widths;
+    } editions[] = {
+        {"", {50, 130, 260, 200, 80, 150, 55, 50, 45, 70, 70, 120}},
+        {"TPKV", {50, 0, 450, 300, 0, 0, 0, 0, 0, 0, 0, 120}},
+    };
+    for (const auto& e : editions) {
+        SCOPED_TRACE(e.edition);
+        m_shell.m_pEdition = std::make_unique<CTestProductVersion>(QString::fromLatin1(e.edition));
+        auto* list = Open<CRsZpravyOde, CZpravyOdeList>(kTplZpravyOdeList);
+        ASSERT_NE(list, nullptr);
+        QList<int> widths;
+        for (const QString& column : columns)
+            widths << list->GetColumnWidthByName(column);
+        EXPECT_EQ(widths, e.widths);
+        EXPECT_EQ(Column(list, u"ZpravyOde.TextZpravy"_s), (QStringList{u"Tři"_s, u"Dva"_s, u"Jedna"_s}));
+        const CZyrListViewInsertCol* organisation = list->FindDeclaration(u"NazOrgAdr"_s);
+        EXPECT_EQ(organisation ? organisation->GetSortExpression() : QString(),
+                  e.widths[5] > 0 ? u"NazOrgAdr, Adresat"_s : QString());
+        m_frames.clear();
+    }
 }
 
 TEST_P(MessageOverviewTest, TheListsOfAnActivationShowItsMessagesAndFollowTheServer)
