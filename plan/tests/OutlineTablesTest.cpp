@@ -1,0 +1,190 @@
+#include "plan/kinds/KpKinds.h"
+#include "plan/kinds/KpTemplateItem.h"
+#include "plan/outlines/KpOutlineTable.h"
+#include "plan/outlines/KpOutlines.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+// What the outlines are known to hold: their items, levels, items of each kind and comment texts.
+struct SFigures
+{
+    long kind;
+    int items;
+    int levels;
+    std::map<long, int> kinds;
+    size_t comments = 0;
+};
+
+const SFigures kFigures[] = {
+    {.kind = 201, .items = 1, .levels = 1, .kinds = {{0, 1}}},
+    {.kind = 2,
+     .items = 53,
+     .levels = 4,
+     .kinds = {{0, 33},
+               {15, 8},
+               {1, 1},
+               {2, 1},
+               {3, 1},
+               {6, 1},
+               {7, 1},
+               {8, 1},
+               {9, 1},
+               {10, 1},
+               {11, 1},
+               {12, 1},
+               {13, 1},
+               {14, 1}}},
+    {.kind = 102,
+     .items = 40,
+     .levels = 4,
+     .kinds = {{0, 24},
+               {15, 3},
+               {1, 1},
+               {2, 1},
+               {3, 1},
+               {6, 1},
+               {7, 1},
+               {8, 1},
+               {9, 1},
+               {10, 1},
+               {11, 1},
+               {12, 1},
+               {13, 1},
+               {14, 1},
+               {16, 1}}},
+};
+
+// The kinds each preset is given to, presets 1 to 18.
+const long kPresetKinds[] = {15, 15, 15, 15, 15, 15, 15, 6, 29, 29, 30, 30, 30, 30, 31, 31, 31, 31};
+
+const SKpOutlineTable& TableOf(long kind)
+{
+    const SKpOutlineTable* table = QelPlanOutlineTable(kind);
+    EXPECT_NE(table, nullptr) << kind;
+    static const SKpOutlineTable none;
+    return table ? *table : none;
+}
+
+TEST(OutlineTablesTest, EachTableIsATreeWithTheKnownFiguresBelowARootNamedAfterItsOutline)
+{
+    QelRegisterPlanOutlines();
+    for (const SFigures& figures : kFigures) {
+        SCOPED_TRACE(figures.kind);
+        const SKpOutlineTable& table = TableOf(figures.kind);
+        ASSERT_FALSE(table.rows.empty());
+        const SKpOutlineRow& root = table.rows.front();
+        EXPECT_EQ(root.depth, 0);
+        EXPECT_EQ(root.kind, 0);
+        EXPECT_EQ(QString::fromUtf16(root.caption), QelFindPlanOutline(figures.kind)->GetDisplayName());
+        std::map<long, int> kinds;
+        int levels = 0;
+        int depth = -1;
+        for (const SKpOutlineRow& row : table.rows) {
+            SCOPED_TRACE(QString::fromUtf16(row.caption).toStdString());
+            EXPECT_LE(row.depth, depth + 1) << "at most one level below the row before";
+            EXPECT_EQ(row.depth == 0, &row == &root) << "one root";
+            depth = row.depth;
+            levels = std::max(levels, depth + 1);
+            ++kinds[row.kind];
+        }
+        EXPECT_EQ(int(table.rows.size()), figures.items);
+        EXPECT_EQ(levels, figures.levels);
+        EXPECT_EQ(kinds, figures.kinds);
+        EXPECT_EQ(table.comments.size(), figures.comments);
+    }
+}
+
+TEST(OutlineTablesTest, EachRowUsesOnlyWhatItsKindCanBeBuiltWith)
+{
+    for (const SFigures& figures : kFigures) {
+        SCOPED_TRACE(figures.kind);
+        const SKpOutlineTable& table = TableOf(figures.kind);
+        std::vector<int> commentUses(table.comments.size());
+        for (const SKpOutlineRow& row : table.rows) {
+            const QString caption = QString::fromUtf16(row.caption);
+            SCOPED_TRACE(caption.toStdString());
+            const SKpKind* kind = QelFindKpKind(row.kind);
+            ASSERT_NE(kind, nullptr);
+            EXPECT_FALSE(row.preset > 0 && row.log > 0) << "a preset or one flag, not both";
+            if (row.preset > 0) {
+                ASSERT_LE(row.preset, int(std::size(kPresetKinds)));
+                EXPECT_EQ(row.kind, kPresetKinds[row.preset - 1]) << "preset " << row.preset;
+            }
+            if (row.log > 0) {
+                EXPECT_EQ(row.kind, 22) << "only the processor's identification items show one flag";
+                EXPECT_LE(row.log, int(CKpObjParam::kLogCount));
+            }
+            const bool block = row.preset > 0 || row.log > 0;
+            const bool comment = row.comment > 0;
+            const unsigned form = block ? (comment ? kFormD : kFormC) : (comment ? kFormB : kFormA);
+            EXPECT_NE(kind->constructorForms & form, 0U) << "kind " << row.kind << " has no such constructor";
+            if (comment) {
+                ASSERT_LE(size_t(row.comment), table.comments.size());
+                ++commentUses[size_t(row.comment - 1)];
+                const QString item = QString::fromUtf16(table.comments[size_t(row.comment - 1)].item);
+                EXPECT_TRUE(caption.startsWith(item + QLatin1Char(' '))) << "comment of " << item.toStdString();
+            }
+        }
+        EXPECT_EQ(commentUses, std::vector<int>(table.comments.size(), 1)) << "each comment on one item";
+    }
+}
+
+TEST(OutlineTablesTest, EveryItemHasAnUpperCaseGuidOfItsOwnOverAllOutlines)
+{
+    const QRegularExpression form(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+    QSet<QString> seen;
+    int rows = 0;
+    for (const SFigures& figures : kFigures) {
+        for (const SKpOutlineRow& row : TableOf(figures.kind).rows) {
+            const QString guid = QString::fromLatin1(row.guid);
+            EXPECT_TRUE(form.match(guid).hasMatch()) << guid.toStdString();
+            EXPECT_FALSE(seen.contains(guid)) << guid.toStdString() << " twice";
+            seen.insert(guid);
+            ++rows;
+        }
+    }
+    EXPECT_EQ(seen.size(), rows);
+    EXPECT_TRUE(seen.contains(QStringLiteral("0F097EAE-EB32-4D0B-8224-A2EC6F2E96D2")));
+}
+
+// The items of the tree in chapter order, each with its depth.
+void Walk(const CKpTemplateItem& item, int depth, std::vector<std::pair<const CKpTemplateItem*, int>>& items)
+{
+    items.emplace_back(&item, depth);
+    for (const auto& child : item.GetChildren())
+        Walk(*child, depth + 1, items);
+}
+
+TEST(OutlineTablesTest, AFreshOutlineBuildsTheTreeOfItsTableInTableOrder)
+{
+    QelRegisterPlanOutlines();
+    for (const SFigures& figures : kFigures) {
+        SCOPED_TRACE(figures.kind);
+        const std::unique_ptr<CKpTemplate> outline = QelCreatePlanOutline(figures.kind);
+        ASSERT_NE(outline, nullptr);
+        EXPECT_EQ(outline->GetItemCount(), 0);
+        outline->BuildOutline();
+        ASSERT_EQ(outline->GetItemCount(), figures.items);
+        std::vector<std::pair<const CKpTemplateItem*, int>> items;
+        Walk(*outline->GetRoot(), 0, items);
+        const SKpOutlineTable& table = TableOf(figures.kind);
+        ASSERT_EQ(items.size(), table.rows.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            const SKpOutlineRow& row = table.rows[i];
+            const CKpTemplateItem& item = *items[i].first;
+            SCOPED_TRACE(QString::fromUtf16(row.caption).toStdString());
+            EXPECT_EQ(items[i].second, row.depth);
+            EXPECT_EQ(item.GetTitle(), QString::fromUtf16(row.caption));
+            EXPECT_EQ(item.GetGuid(), QString::fromLatin1(row.guid));
+            EXPECT_EQ(item.GetKindCode(), row.kind);
+            EXPECT_EQ(item.GetComment().isEmpty(), row.comment == 0);
+        }
+    }
+}
+
+} // namespace
