@@ -57,6 +57,22 @@ const SFigures kFigures[] = {
                {13, 1},
                {14, 1},
                {16, 1}}},
+    {.kind = 3,
+     .items = 139,
+     .levels = 5,
+     .kinds = {{15, 67},
+               {0, 40},
+               {27, 8},
+               {3, 5},
+               {6, 4},
+               {30, 4},
+               {31, 4},
+               {29, 2},
+               {1, 1},
+               {2, 1},
+               {5, 1},
+               {12, 1},
+               {13, 1}}},
 };
 
 // The kinds each preset is given to, presets 1 to 18.
@@ -150,6 +166,28 @@ TEST(OutlineTablesTest, EveryItemHasAnUpperCaseGuidOfItsOwnOverAllOutlines)
     }
     EXPECT_EQ(seen.size(), rows);
     EXPECT_TRUE(seen.contains(QStringLiteral("0F097EAE-EB32-4D0B-8224-A2EC6F2E96D2")));
+}
+
+TEST(OutlineTablesTest, CaptionsKeepTheirBlanksAsWritten)
+{
+    // Doubled and trailing blanks and numbering without a blank are the captions' own.
+    const struct
+    {
+        long kind;
+        const char16_t* caption;
+    } cases[] = {
+        {3, u"I.Základní část"},
+        {3, u"A.Působnost,odpovědnost a úkoly zpracovatele"},
+        {3, u"D.3 Formuláře pro vyhlášení krizových stavů a další související dokumenty "},
+        {3, u"C.Typové plány "},
+    };
+    for (const auto& c : cases) {
+        const QString caption = QString::fromUtf16(c.caption);
+        const auto rows = TableOf(c.kind).rows;
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                                [&](const SKpOutlineRow& row) { return QString::fromUtf16(row.caption) == caption; }))
+            << '"' << caption.toStdString() << '"';
+    }
 }
 
 // The items of the tree in chapter order, each with its depth.
