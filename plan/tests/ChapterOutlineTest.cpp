@@ -270,7 +270,7 @@ QStringList ChaptersOf(const SKpOutlineTable& table)
 TEST_P(ChapterOutlineTest, EachOutlineGivesANewDocumentTheChaptersOfItsTableInItsOrder)
 {
     QelRegisterPlanOutlines();
-    for (const long kind : {2L, 102L, 3L}) {
+    for (const long kind : {2L, 102L, 3L, 1L}) {
         SCOPED_TRACE(kind);
         const CKpTemplate* registered = QelFindPlanOutline(kind);
         ASSERT_NE(registered, nullptr);
@@ -293,6 +293,41 @@ TEST_P(ChapterOutlineTest, EachOutlineGivesANewDocumentTheChaptersOfItsTableInIt
                   QStringList{QString::number(table.rows.size())});
         EXPECT_EQ(Rows(u"SELECT KodTypuKp FROM Kp WHERE nKp = %1"_s.arg(document->m_nKp)),
                   QStringList{QString::number(kind)});
+    }
+}
+
+TEST_P(ChapterOutlineTest, TheLargestOutlineStepsTheBarOncePerChapterAndACancelLeavesNothing)
+{
+    QelRegisterPlanOutlines();
+    const struct
+    {
+        int cancelAt;
+        QString error;
+        int steps;
+        int chapters;
+    } cases[] = {{120, u"Předčasné ukončení !"_s, 119, 0}, {0, QString(), 194, 194}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cancelAt);
+        const std::unique_ptr<CKpTemplate> outline = QelCreatePlanOutline(CKpTaKpQbvs1::kKind);
+        outline->BuildOutline();
+        STestProgressLog progress{.cancelAt = c.cancelAt};
+        QString error;
+        {
+            CZyrTransactionScope transaction(*CRsKp().GetDatabase());
+            const std::unique_ptr<CRsKp> document = AddDocument(outline->GetKind(), outline->GetDisplayName());
+            try {
+                outline->CreateChapters(*document, TestProgressOf(progress));
+                transaction.Commit();
+            } catch (const CDBException& e) {
+                error = e.m_strError;
+            }
+        }
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(progress.range, std::make_pair(0, 194));
+        EXPECT_EQ(progress.steps, c.steps);
+        EXPECT_TRUE(progress.closed);
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpObj"_s), QStringList{QString::number(c.chapters)});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Kp"_s), QStringList{c.chapters > 0 ? u"1"_s : u"0"_s});
     }
 }
 

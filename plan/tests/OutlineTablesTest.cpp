@@ -73,6 +73,26 @@ const SFigures kFigures[] = {
                {5, 1},
                {12, 1},
                {13, 1}}},
+    {.kind = 1,
+     .items = 194,
+     .levels = 7,
+     .kinds = {{0, 121},
+               {15, 40},
+               {3, 10},
+               {4, 5},
+               {5, 5},
+               {6, 2},
+               {1, 1},
+               {2, 1},
+               {7, 1},
+               {8, 1},
+               {9, 1},
+               {10, 1},
+               {11, 1},
+               {12, 1},
+               {13, 1},
+               {14, 1},
+               {16, 1}}},
 };
 
 // The kinds each preset is given to, presets 1 to 18.
@@ -180,6 +200,10 @@ TEST(OutlineTablesTest, CaptionsKeepTheirBlanksAsWritten)
         {3, u"A.Působnost,odpovědnost a úkoly zpracovatele"},
         {3, u"D.3 Formuláře pro vyhlášení krizových stavů a další související dokumenty "},
         {3, u"C.Typové plány "},
+        {1, u"01) Zásady spolupráce s  vrcholovými orgány KPŘ"},
+        {1, u"(01) Zásady spolupráce s  Bezpečnostní radou státu"},
+        {1, u"(02) Zásady spolupráce s  Ústředním krizovým štábem"},
+        {1, u"2. Podklady pro přípravu opatření vlády a  správních úřadů"},
     };
     for (const auto& c : cases) {
         const QString caption = QString::fromUtf16(c.caption);
