@@ -46,7 +46,7 @@ constexpr SOutline kOutlines[] = {
      .displayName = "PKP 462/2000 (nařízení vlády)",
      .table = &kKpTaPkp462Table,
      .create = Create<CKpTaPkp462>},
-    {.kind = CKpTaTp1::kKind, .displayName = "Typový plán 2002", .table = nullptr, .create = Create<CKpTaTp1>},
+    {.kind = CKpTaTp1::kKind, .displayName = "Typový plán 2002", .table = &kKpTaTp1Table, .create = Create<CKpTaTp1>},
     {.kind = CKpTaTp2::kKind, .displayName = "Typový plán", .table = nullptr, .create = Create<CKpTaTp2>},
 };
 

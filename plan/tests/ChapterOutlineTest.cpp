@@ -270,7 +270,7 @@ QStringList ChaptersOf(const SKpOutlineTable& table)
 TEST_P(ChapterOutlineTest, EachOutlineGivesANewDocumentTheChaptersOfItsTableInItsOrder)
 {
     QelRegisterPlanOutlines();
-    for (const long kind : {2L, 102L, 3L, 1L, 101L}) {
+    for (const long kind : {2L, 102L, 3L, 1L, 101L, 301L}) {
         SCOPED_TRACE(kind);
         const CKpTemplate* registered = QelFindPlanOutline(kind);
         ASSERT_NE(registered, nullptr);

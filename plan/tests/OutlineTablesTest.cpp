@@ -113,6 +113,10 @@ const SFigures kFigures[] = {
                {13, 1},
                {14, 1},
                {16, 1}}},
+    {.kind = 301,
+     .items = 141,
+     .levels = 5,
+     .kinds = {{0, 67}, {17, 1}, {18, 1}, {19, 20}, {20, 25}, {21, 13}, {22, 14}}},
 };
 
 // The kinds each preset is given to, presets 1 to 18.
@@ -206,6 +210,16 @@ TEST(OutlineTablesTest, EveryItemHasAnUpperCaseGuidOfItsOwnOverAllOutlines)
     }
     EXPECT_EQ(seen.size(), rows);
     EXPECT_TRUE(seen.contains(QStringLiteral("0F097EAE-EB32-4D0B-8224-A2EC6F2E96D2")));
+}
+
+TEST(OutlineTablesTest, TheFourteenIdentificationItemsOfTheTypePlan2002ShowOneFlagEachInTurn)
+{
+    std::vector<int> flags;
+    for (const SKpOutlineRow& row : TableOf(CKpTaTp1::kKind).rows) {
+        if (row.kind == 22)
+            flags.push_back(row.log);
+    }
+    EXPECT_EQ(flags, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
 }
 
 TEST(OutlineTablesTest, CaptionsKeepTheirBlanksAsWritten)
