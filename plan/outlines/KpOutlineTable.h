@@ -18,12 +18,13 @@ struct SKpOutlineRow
     int comment = 0;
 };
 
-// A guidance comment of an outline item: the number at the head of the item's caption, and its paragraphs, an empty
-// one for an empty line.
+// A guidance comment of an outline item: the number at the head of the item's caption, its paragraphs (an empty one
+// for an empty line) and the closing paragraphs it shares with other comments.
 struct SKpOutlineComment
 {
     const char16_t* item;
     std::initializer_list<const char16_t*> paragraphs;
+    std::span<const char16_t* const> tail = {};
 };
 
 // An outline's items and the comment texts they refer to.

@@ -47,7 +47,7 @@ constexpr SOutline kOutlines[] = {
      .table = &kKpTaPkp462Table,
      .create = Create<CKpTaPkp462>},
     {.kind = CKpTaTp1::kKind, .displayName = "Typový plán 2002", .table = &kKpTaTp1Table, .create = Create<CKpTaTp1>},
-    {.kind = CKpTaTp2::kKind, .displayName = "Typový plán", .table = nullptr, .create = Create<CKpTaTp2>},
+    {.kind = CKpTaTp2::kKind, .displayName = "Typový plán", .table = &kKpTaTp2Table, .create = Create<CKpTaTp2>},
 };
 
 const SOutline* FindOutline(long kind)
@@ -75,8 +75,7 @@ std::vector<std::unique_ptr<CKpTemplate>>& Outlines()
 
 template <long Kind> void CKpTaBuiltIn<Kind>::BuildOutline()
 {
-    if (const SKpOutlineTable* table = QelPlanOutlineTable(Kind))
-        BuildFromTable(*table);
+    BuildFromTable(*FindOutline(Kind)->table);
 }
 
 template <long Kind> QString CKpTaBuiltIn<Kind>::GetDisplayName() const

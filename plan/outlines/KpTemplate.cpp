@@ -4,6 +4,7 @@
 #include "plan/outlines/KpOutlineTable.h"
 #include "plan/outlines/KpPresets.h"
 
+#include <algorithm>
 #include <vector>
 
 void CKpTemplate::CreateChapters(CRsKp& document, const ProgressFactory& progress)
@@ -32,8 +33,11 @@ QString CKpTemplate::CommentRtf(const SKpOutlineComment& comment)
 {
     QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fnil\\fcharset238{\\*"
                                  "\\fname Times New Roman;}Times New Roman CE;}}\\viewkind4\\uc1\\pard\\f0\\fs24");
-    for (const char16_t* paragraph : comment.paragraphs)
+    const auto add = [&rtf](const char16_t* paragraph) {
         rtf += QString::fromUtf16(paragraph) + QStringLiteral("\\par ");
+    };
+    std::ranges::for_each(comment.paragraphs, add);
+    std::ranges::for_each(comment.tail, add);
     return rtf + QLatin1Char('}');
 }
 

@@ -62,6 +62,17 @@ protected:
         EXPECT_TRUE(document->Requery());
         return document;
     }
+    // The stored comment of the one chapter of the condition; empty when there is none.
+    static QByteArray CommentBytes(const QString& condition)
+    {
+        CRsKpObj chapter;
+        chapter.Initialize();
+        chapter.m_pDocKomentar->SetUsed();
+        chapter.AddFilter(condition);
+        EXPECT_TRUE(chapter.Open());
+        EXPECT_FALSE(chapter.IsEOF()) << condition.toStdString();
+        return chapter.IsEOF() ? QByteArray() : chapter.m_pDocKomentar->m_DataDoc.GetData();
+    }
 };
 
 TEST_P(ChapterOutlineTest, TheEmptyOutlineGivesTheDocumentItsRootChapterWithTheRuledSettings)
@@ -123,13 +134,7 @@ TEST_P(ChapterOutlineTest, AnOutlineCreatesItsRowsDepthFirstWithPositionsKindsCo
     }
     // The comment's bytes are the outline's text in Windows-1250; only the item with a comment has a document.
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpObj WHERE nDocKomentar IS NOT NULL"_s), QStringList{u"1"_s});
-    CRsKpObj chapter;
-    chapter.Initialize();
-    chapter.m_pDocKomentar->SetUsed();
-    chapter.AddFilter(u"KpObj.GidTemplKpObj = 'G-OPA'"_s);
-    ASSERT_TRUE(chapter.Open());
-    ASSERT_FALSE(chapter.IsEOF());
-    EXPECT_EQ(chapter.m_pDocKomentar->m_DataDoc.GetData(), Cp1250::Encode(CFixtureOutline::kComment));
+    EXPECT_EQ(CommentBytes(u"KpObj.GidTemplKpObj = 'G-OPA'"_s), Cp1250::Encode(CFixtureOutline::kComment));
 }
 
 TEST_P(ChapterOutlineTest, ACancelAfterTheThirdRowLeavesNeitherTheDocumentNorAnyChapter)
@@ -270,7 +275,7 @@ QStringList ChaptersOf(const SKpOutlineTable& table)
 TEST_P(ChapterOutlineTest, EachOutlineGivesANewDocumentTheChaptersOfItsTableInItsOrder)
 {
     QelRegisterPlanOutlines();
-    for (const long kind : {2L, 102L, 3L, 1L, 101L, 301L}) {
+    for (const long kind : {2L, 102L, 3L, 1L, 101L, 301L, 302L}) {
         SCOPED_TRACE(kind);
         const CKpTemplate* registered = QelFindPlanOutline(kind);
         ASSERT_NE(registered, nullptr);
@@ -294,6 +299,32 @@ TEST_P(ChapterOutlineTest, EachOutlineGivesANewDocumentTheChaptersOfItsTableInIt
         EXPECT_EQ(Rows(u"SELECT KodTypuKp FROM Kp WHERE nKp = %1"_s.arg(document->m_nKp)),
                   QStringList{QString::number(kind)});
     }
+}
+
+TEST_P(ChapterOutlineTest, TheTypePlanStoresEachGuidanceCommentByteForByteInWindows1250)
+{
+    const std::unique_ptr<CRsKp> document = AddDocument(CKpTaTp2::kKind);
+    CKpTaTp2 outline;
+    outline.BuildOutline();
+    outline.CreateChapters(*document, nullptr);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*), COUNT(nDocKomentar) FROM KpObj"_s), QStringList{u"54|32"_s});
+    const SKpOutlineTable& table = *QelPlanOutlineTable(CKpTaTp2::kKind);
+    for (const SKpOutlineRow& row : table.rows) {
+        if (row.comment == 0)
+            continue;
+        SCOPED_TRACE(row.guid);
+        EXPECT_EQ(CommentBytes(u"KpObj.GidTemplKpObj = '%1'"_s.arg(QString::fromLatin1(row.guid))),
+                  Cp1250::Encode(CKpTemplate::CommentRtf(table.comments[size_t(row.comment - 1)])));
+    }
+    // The one comment whose wording is given, in raw Windows-1250 bytes.
+    EXPECT_EQ(
+        CommentBytes(u"KpObj.NazKpObj = '1.1. Příčiny (původci) vzniku a trvání KS'"_s),
+        QByteArray(
+            "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fnil\\fcharset238{\\*\\fname Times New "
+            "Roman;}Times New Roman CE;}}\\viewkind4\\uc1\\pard\\f0\\fs24- v\375\350et mo\236n\375ch p\370\355\350in "
+            "nebo p\371vodc\371 "
+            "vyvol\341vaj\355c\355ch, pop\370\355pad\354 urychluj\355c\355ch vznik KS, "
+            "prohlubuj\355c\355ch jej\355 rozsah a vymezuj\355c\355ch dobu jej\355ho trv\341n\355.\\par }"));
 }
 
 TEST_P(ChapterOutlineTest, TheLargestOutlineStepsTheBarOncePerChapterAndACancelLeavesNothing)

@@ -117,6 +117,11 @@ const SFigures kFigures[] = {
      .items = 141,
      .levels = 5,
      .kinds = {{0, 67}, {17, 1}, {18, 1}, {19, 20}, {20, 25}, {21, 13}, {22, 14}}},
+    {.kind = 302,
+     .items = 54,
+     .levels = 4,
+     .kinds = {{0, 26}, {1, 1}, {5, 1}, {23, 1}, {24, 1}, {3, 3}, {15, 5}, {25, 7}, {26, 9}},
+     .comments = 32},
 };
 
 // The kinds each preset is given to, presets 1 to 18.
@@ -222,6 +227,35 @@ TEST(OutlineTablesTest, TheFourteenIdentificationItemsOfTheTypePlan2002ShowOneFl
     EXPECT_EQ(flags, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
 }
 
+TEST(OutlineTablesTest, ACommentIsAnRtfDocumentOfItsParagraphsAndSharedTail)
+{
+    const char16_t* const tail[] = {u"Oblasti:", u"1.  Energetika"};
+    const SKpOutlineComment comment{.item = u"9.", .paragraphs = {u"Úvod", u""}, .tail = tail};
+    EXPECT_EQ(
+        CKpTemplate::CommentRtf(comment),
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fnil\\fcharset238{\\*\\fname "
+                       "Times New Roman;}Times New Roman CE;}}\\viewkind4\\uc1\\pard\\f0\\fs24") +
+            QString::fromUtf16(u"Úvod\\par \\par Oblasti:\\par 1.  Energetika\\par }"));
+}
+
+TEST(OutlineTablesTest, ThreeCommentsOfTheTypePlanCloseWithTheSameNineAreas)
+{
+    const SKpOutlineTable& table = TableOf(CKpTaTp2::kKind);
+    QStringList closing;
+    for (const SKpOutlineComment& comment : table.comments) {
+        if (!comment.tail.empty()) {
+            closing << QString::fromUtf16(comment.item);
+            EXPECT_EQ(QString::fromUtf16(comment.tail.front()), QStringLiteral("Vytipované oblasti (gestor):"));
+            int areas = 0;
+            for (const char16_t* paragraph : comment.tail)
+                areas +=
+                    QString::fromUtf16(paragraph).contains(QRegularExpression(QStringLiteral("^[1-9]\\. .*\\(.+\\)$")));
+            EXPECT_EQ(areas, 9);
+        }
+    }
+    EXPECT_EQ(closing, (QStringList{QStringLiteral("2.7."), QStringLiteral("3.4."), QStringLiteral("4.4.")}));
+}
+
 TEST(OutlineTablesTest, CaptionsKeepTheirBlanksAsWritten)
 {
     // Doubled and trailing blanks and numbering without a blank are the captions' own.
@@ -238,6 +272,7 @@ TEST(OutlineTablesTest, CaptionsKeepTheirBlanksAsWritten)
         {1, u"(01) Zásady spolupráce s  Bezpečnostní radou státu"},
         {1, u"(02) Zásady spolupráce s  Ústředním krizovým štábem"},
         {1, u"2. Podklady pro přípravu opatření vlády a  správních úřadů"},
+        {302, u"1. Stručný popis krizové situace a možnosti jejího výskytu na území ČR "},
     };
     for (const auto& c : cases) {
         const QString caption = QString::fromUtf16(c.caption);
