@@ -3,14 +3,16 @@
 #include "app/core/QelClientVersion.h"
 #include "app/core/QelShellApp.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "plan/outlines/KpOutlineTable.h"
 
 namespace {
 
-// The outlines in registration order: their kinds, names and the way to a fresh instance.
+// The outlines in registration order: their kinds, names, tables and the way to a fresh instance.
 struct SOutline
 {
     long kind;
     const char* displayName;
+    const SKpOutlineTable* table;
     std::unique_ptr<CKpTemplate> (*create)();
 };
 
@@ -20,14 +22,32 @@ template <typename T> std::unique_ptr<CKpTemplate> Create()
 }
 
 constexpr SOutline kOutlines[] = {
-    {.kind = CKpTaEmpty::kKind, .displayName = "Dokument bez osnovy", .create = Create<CKpTaEmpty>},
-    {.kind = 1, .displayName = "Krizový plán QBV ČR", .create = Create<CKpTaKpQbvs1>},
-    {.kind = 2, .displayName = "KP 462/2000 (nařízení vlády)", .create = Create<CKpTaKp462>},
-    {.kind = 3, .displayName = "KP 462/2000 (metodika 2003/09)", .create = Create<CKpTaKp462_2003_9>},
-    {.kind = 101, .displayName = "PKP subjektu dopravy", .create = Create<CKpTaPkpSud1>},
-    {.kind = 102, .displayName = "PKP 462/2000 (nařízení vlády)", .create = Create<CKpTaPkp462>},
-    {.kind = 301, .displayName = "Typový plán 2002", .create = Create<CKpTaTp1>},
-    {.kind = 302, .displayName = "Typový plán", .create = Create<CKpTaTp2>},
+    {.kind = CKpTaEmpty::kKind,
+     .displayName = "Dokument bez osnovy",
+     .table = &kKpTaEmptyTable,
+     .create = Create<CKpTaEmpty>},
+    {.kind = CKpTaKpQbvs1::kKind,
+     .displayName = "Krizový plán QBV ČR",
+     .table = &kKpTaKpQbvs1Table,
+     .create = Create<CKpTaKpQbvs1>},
+    {.kind = CKpTaKp462::kKind,
+     .displayName = "KP 462/2000 (nařízení vlády)",
+     .table = &kKpTaKp462Table,
+     .create = Create<CKpTaKp462>},
+    {.kind = CKpTaKp462_2003_9::kKind,
+     .displayName = "KP 462/2000 (metodika 2003/09)",
+     .table = &kKpTaKp462_2003_9Table,
+     .create = Create<CKpTaKp462_2003_9>},
+    {.kind = CKpTaPkpSud1::kKind,
+     .displayName = "PKP subjektu dopravy",
+     .table = &kKpTaPkpSud1Table,
+     .create = Create<CKpTaPkpSud1>},
+    {.kind = CKpTaPkp462::kKind,
+     .displayName = "PKP 462/2000 (nařízení vlády)",
+     .table = &kKpTaPkp462Table,
+     .create = Create<CKpTaPkp462>},
+    {.kind = CKpTaTp1::kKind, .displayName = "Typový plán 2002", .table = &kKpTaTp1Table, .create = Create<CKpTaTp1>},
+    {.kind = CKpTaTp2::kKind, .displayName = "Typový plán", .table = &kKpTaTp2Table, .create = Create<CKpTaTp2>},
 };
 
 const SOutline* FindOutline(long kind)
@@ -51,22 +71,14 @@ std::vector<std::unique_ptr<CKpTemplate>>& Outlines()
     return outlines;
 }
 
-// The single item of the empty outline.
-constexpr char kEmptyOutlineItem[] = "0F097EAE-EB32-4D0B-8224-A2EC6F2E96D2";
-
 } // namespace
 
-void CKpTaEmpty::BuildOutline()
+template <long Kind> void CKpTaBuiltIn<Kind>::BuildOutline()
 {
-    SetRoot(std::make_unique<CKpTiPopis>(GetDisplayName(), QString::fromLatin1(kEmptyOutlineItem)));
+    BuildFromTable(*FindOutline(Kind)->table);
 }
 
-QString CKpTaEmpty::GetDisplayName() const
-{
-    return DisplayName(kKind);
-}
-
-template <long Kind> QString CKpTaNamed<Kind>::GetDisplayName() const
+template <long Kind> QString CKpTaBuiltIn<Kind>::GetDisplayName() const
 {
     return DisplayName(Kind);
 }
@@ -120,10 +132,17 @@ std::unique_ptr<CKpTemplate> QelCreatePlanOutline(long kind)
     return outline ? outline->create() : nullptr;
 }
 
-template class CKpTaNamed<1>;
-template class CKpTaNamed<2>;
-template class CKpTaNamed<3>;
-template class CKpTaNamed<101>;
-template class CKpTaNamed<102>;
-template class CKpTaNamed<301>;
-template class CKpTaNamed<302>;
+const SKpOutlineTable* QelPlanOutlineTable(long kind)
+{
+    const SOutline* outline = FindOutline(kind);
+    return outline ? outline->table : nullptr;
+}
+
+template class CKpTaBuiltIn<201>;
+template class CKpTaBuiltIn<1>;
+template class CKpTaBuiltIn<2>;
+template class CKpTaBuiltIn<3>;
+template class CKpTaBuiltIn<101>;
+template class CKpTaBuiltIn<102>;
+template class CKpTaBuiltIn<301>;
+template class CKpTaBuiltIn<302>;

@@ -5,30 +5,26 @@
 #include <memory>
 #include <vector>
 
-// The document without an outline: its one chapter bears the outline's name.
-class CKpTaEmpty : public CKpTemplate
-{
-public:
-    static constexpr long kKind = 201;
-    void BuildOutline() override;
-    QString GetDisplayName() const override;
-    long GetKind() const override { return kKind; }
-};
+struct SKpOutlineTable;
 
-// The outlines whose trees are still to come: each has its name and kind, and an empty tree.
-template <long Kind> class CKpTaNamed : public CKpTemplate
+// A built-in outline: its name, its kind and the tree of its table; the empty document's outline holds one chapter
+// that bears the outline's name.
+template <long Kind> class CKpTaBuiltIn : public CKpTemplate
 {
 public:
+    static constexpr long kKind = Kind;
+    void BuildOutline() override;
     QString GetDisplayName() const override;
     long GetKind() const override { return Kind; }
 };
-using CKpTaKpQbvs1 = CKpTaNamed<1>;
-using CKpTaKp462 = CKpTaNamed<2>;
-using CKpTaKp462_2003_9 = CKpTaNamed<3>;
-using CKpTaPkpSud1 = CKpTaNamed<101>;
-using CKpTaPkp462 = CKpTaNamed<102>;
-using CKpTaTp1 = CKpTaNamed<301>;
-using CKpTaTp2 = CKpTaNamed<302>;
+using CKpTaEmpty = CKpTaBuiltIn<201>;
+using CKpTaKpQbvs1 = CKpTaBuiltIn<1>;
+using CKpTaKp462 = CKpTaBuiltIn<2>;
+using CKpTaKp462_2003_9 = CKpTaBuiltIn<3>;
+using CKpTaPkpSud1 = CKpTaBuiltIn<101>;
+using CKpTaPkp462 = CKpTaBuiltIn<102>;
+using CKpTaTp1 = CKpTaBuiltIn<301>;
+using CKpTaTp2 = CKpTaBuiltIn<302>;
 
 // The registered outlines, one of each in registration order; they are never built and serve for their names, kinds
 // and fresh instances.
@@ -43,3 +39,5 @@ const CKpTemplate* QelFindPlanOutline(long kind);
 const CKpTemplate* QelGetNextPlanOutline(size_t& position);
 // A fresh instance of the registered outline's class; null for a kind none has.
 std::unique_ptr<CKpTemplate> QelCreatePlanOutline(long kind);
+// The table the outline of the kind is built from; null for a kind no outline has.
+const SKpOutlineTable* QelPlanOutlineTable(long kind);

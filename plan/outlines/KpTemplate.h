@@ -9,6 +9,8 @@
 
 class CRsKp;
 class CZyrProgressCallback;
+struct SKpOutlineComment;
+struct SKpOutlineTable;
 
 // A chapter outline built into the program: its tree of chapter items, built on demand, becomes the first chapters of
 // a new plan document.
@@ -37,9 +39,13 @@ public:
     const CKpTemplateItem* GetRoot() const { return m_pRoot.get(); }
     // Preset 1 to 18 of the settings blocks the outlines give their items.
     static const CKpObjParam& GetPreset(int number);
+    // The comment as the chapter stores it: a rich-text document of its paragraphs in Times New Roman CE.
+    static QString CommentRtf(const SKpOutlineComment& comment);
 
 protected:
     CKpTemplateItem* SetRoot(std::unique_ptr<CKpTemplateItem> root);
+    // The tree of the table's rows, each made by the factory of its kind and added in table order.
+    void BuildFromTable(const SKpOutlineTable& table);
 
 private:
     std::unique_ptr<CKpTemplateItem> m_pRoot;

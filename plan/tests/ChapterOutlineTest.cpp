@@ -8,6 +8,7 @@
 #include "plan/RsKp.h"
 #include "plan/RsKpObj.h"
 #include "plan/kinds/KpTemplateItem.h"
+#include "plan/outlines/KpOutlineTable.h"
 #include "plan/outlines/KpOutlines.h"
 
 using namespace Qt::StringLiterals;
@@ -44,8 +45,8 @@ protected:
             return;
         Exec(u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, NazZpr) VALUES (30, 'G-Z-30', 1, 'Odbor')"_s);
     }
-    // The new document's row, saved, with the recordset on it.
-    std::unique_ptr<CRsKp> AddDocument()
+    // The new document's row, saved, with the recordset on it; a processor's documents differ in name.
+    std::unique_ptr<CRsKp> AddDocument(long outlineKind = CKpTaEmpty::kKind, const QString& name = u"Nový plán"_s)
     {
         auto document = std::make_unique<CRsKp>();
         document->Initialize();
@@ -53,13 +54,24 @@ protected:
         EXPECT_TRUE(document->Open());
         document->AddNew();
         document->m_nZpr = 30;
-        document->m_strNazKp = u"Nový plán"_s;
+        document->m_strNazKp = name;
         document->m_strIdeVerKp = u"1.0"_s;
-        document->m_nKodTypuKp = CKpTaEmpty::kKind;
+        document->m_nKodTypuKp = outlineKind;
         EXPECT_TRUE(document->Update());
         document->SetKeyFilter(document->GetKey());
         EXPECT_TRUE(document->Requery());
         return document;
+    }
+    // The stored comment of the one chapter of the condition; empty when there is none.
+    static QByteArray CommentBytes(const QString& condition)
+    {
+        CRsKpObj chapter;
+        chapter.Initialize();
+        chapter.m_pDocKomentar->SetUsed();
+        chapter.AddFilter(condition);
+        EXPECT_TRUE(chapter.Open());
+        EXPECT_FALSE(chapter.IsEOF()) << condition.toStdString();
+        return chapter.IsEOF() ? QByteArray() : chapter.m_pDocKomentar->m_DataDoc.GetData();
     }
 };
 
@@ -122,13 +134,7 @@ TEST_P(ChapterOutlineTest, AnOutlineCreatesItsRowsDepthFirstWithPositionsKindsCo
     }
     // The comment's bytes are the outline's text in Windows-1250; only the item with a comment has a document.
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpObj WHERE nDocKomentar IS NOT NULL"_s), QStringList{u"1"_s});
-    CRsKpObj chapter;
-    chapter.Initialize();
-    chapter.m_pDocKomentar->SetUsed();
-    chapter.AddFilter(u"KpObj.GidTemplKpObj = 'G-OPA'"_s);
-    ASSERT_TRUE(chapter.Open());
-    ASSERT_FALSE(chapter.IsEOF());
-    EXPECT_EQ(chapter.m_pDocKomentar->m_DataDoc.GetData(), Cp1250::Encode(CFixtureOutline::kComment));
+    EXPECT_EQ(CommentBytes(u"KpObj.GidTemplKpObj = 'G-OPA'"_s), Cp1250::Encode(CFixtureOutline::kComment));
 }
 
 TEST_P(ChapterOutlineTest, ACancelAfterTheThirdRowLeavesNeitherTheDocumentNorAnyChapter)
@@ -204,6 +210,156 @@ TEST_P(ChapterOutlineTest, EveryOutlineIsFoundByItsKindWithItsName)
     const CKpTemplate base;
     EXPECT_EQ(base.GetKind(), -1);
     EXPECT_EQ(base.GetDisplayName(), QString());
+}
+
+// The settings columns of a chapter row: the sixteen section flags, Log001 to Log020, Int001 to Int005 and
+// JeSpojRadky.
+QString SettingsColumns()
+{
+    QStringList columns = {u"JeOpaList"_s,    u"JeSloList"_s,   u"JeSloOdp"_s,     u"JeUkoList"_s,
+                           u"JeUkoHarm"_s,    u"JeSilyList"_s,  u"JeSilyBil"_s,    u"JeSilyHarm"_s,
+                           u"JeProstrList"_s, u"JeProstrBil"_s, u"JeProstrHarm"_s, u"JeOpaOdp"_s,
+                           u"JeOpaPop"_s,     u"JeOpaUko"_s,    u"JeSloPop"_s,     u"JeSloUko"_s};
+    for (int i = 1; i <= 20; ++i)
+        columns << u"Log%1"_s.arg(i, 3, 10, QLatin1Char('0'));
+    for (int i = 1; i <= 5; ++i)
+        columns << u"Int%1"_s.arg(i, 3, 10, QLatin1Char('0'));
+    columns << u"JeSpojRadky"_s;
+    for (QString& column : columns)
+        column.prepend(u"c."_s);
+    return columns.join(u", "_s);
+}
+
+// The settings a row of the table gives its chapter, as the settings columns read: a preset's values, or one flag
+// "A" with the other flags "N", the integers 0 and the section flags empty, or nothing at all.
+QString SettingsOf(const SKpOutlineRow& row)
+{
+    const CKpObjParam block = row.preset > 0 ? CKpTemplate::GetPreset(row.preset) : CKpObjParam();
+    const auto text = [](const QString& value) { return value.isEmpty() ? u"<NULL>"_s : value; };
+    QStringList values;
+    for (const QString& flag : block.m_strSectionFlags)
+        values << (row.log > 0 ? u"<NULL>"_s : text(flag));
+    for (int i = 0; i < 20; ++i)
+        values << (row.log > 0 ? (i + 1 == row.log ? u"A"_s : u"N"_s) : text(block.m_strLog[i]));
+    for (const long value : block.m_nInt)
+        values << (row.log > 0 ? u"0"_s : value == kPseudoNullLong ? u"<NULL>"_s : QString::number(value));
+    values << text(block.m_strJeSpojRadky);
+    return values.join(QLatin1Char('|'));
+}
+
+// The chapters the table's rows become, in chapter order: title, parent's outline item, position, kind, outline
+// item, whether a comment is stored, settings.
+QStringList ChaptersOf(const SKpOutlineTable& table)
+{
+    QStringList chapters;
+    // The outline item and the children so far of each row above the current one, by depth.
+    std::vector<std::pair<QString, int>> path;
+    for (const SKpOutlineRow& row : table.rows) {
+        path.resize(size_t(row.depth));
+        const QString parent = path.empty() ? u"<NULL>"_s : path.back().first;
+        const int position = path.empty() ? 1 : ++path.back().second;
+        const QString guid = QString::fromLatin1(row.guid);
+        chapters << QStringList{QString::fromUtf16(row.caption),
+                                parent,
+                                QString::number(position),
+                                QString::number(row.kind),
+                                guid,
+                                row.comment > 0 ? u"1"_s : u"0"_s,
+                                SettingsOf(row)}
+                        .join(QLatin1Char('|'));
+        path.emplace_back(guid, 0);
+    }
+    return chapters;
+}
+
+TEST_P(ChapterOutlineTest, EachOutlineGivesANewDocumentTheChaptersOfItsTableInItsOrder)
+{
+    QelRegisterPlanOutlines();
+    for (const long kind : {2L, 102L, 3L, 1L, 101L, 301L, 302L}) {
+        SCOPED_TRACE(kind);
+        const CKpTemplate* registered = QelFindPlanOutline(kind);
+        ASSERT_NE(registered, nullptr);
+        const std::unique_ptr<CRsKp> document = AddDocument(registered->GetKind(), registered->GetDisplayName());
+        const std::unique_ptr<CKpTemplate> outline = QelCreatePlanOutline(kind);
+        outline->BuildOutline();
+        STestProgressLog progress;
+        outline->CreateChapters(*document, TestProgressOf(progress));
+        const SKpOutlineTable& table = *QelPlanOutlineTable(kind);
+        EXPECT_EQ(progress.steps, int(table.rows.size()));
+        EXPECT_EQ(Rows(u"SELECT c.NazKpObj, p.GidTemplKpObj, c.PorKpObj, c.KodTypuKpObj, c.GidTemplKpObj, "
+                       "CASE WHEN c.nDocKomentar IS NULL THEN 0 ELSE 1 END, %1 FROM KpObj c "
+                       "LEFT JOIN KpObj p ON p.nKpObj = c.nKpObjVys WHERE c.nKp = %2 ORDER BY c.WbsKpObj"_s.arg(
+                           SettingsColumns(), QString::number(document->m_nKp))),
+                  ChaptersOf(table));
+        EXPECT_EQ(
+            Rows(u"SELECT c.NazKpObj FROM KpObj c WHERE c.nKp = %1 AND c.nKpObjVys IS NULL"_s.arg(document->m_nKp)),
+            QStringList{registered->GetDisplayName()});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpObj WHERE nKp = %1 AND nZpr = 30"_s.arg(document->m_nKp)),
+                  QStringList{QString::number(table.rows.size())});
+        EXPECT_EQ(Rows(u"SELECT KodTypuKp FROM Kp WHERE nKp = %1"_s.arg(document->m_nKp)),
+                  QStringList{QString::number(kind)});
+    }
+}
+
+TEST_P(ChapterOutlineTest, TheTypePlanStoresEachGuidanceCommentByteForByteInWindows1250)
+{
+    const std::unique_ptr<CRsKp> document = AddDocument(CKpTaTp2::kKind);
+    CKpTaTp2 outline;
+    outline.BuildOutline();
+    outline.CreateChapters(*document, nullptr);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*), COUNT(nDocKomentar) FROM KpObj"_s), QStringList{u"54|32"_s});
+    const SKpOutlineTable& table = *QelPlanOutlineTable(CKpTaTp2::kKind);
+    for (const SKpOutlineRow& row : table.rows) {
+        if (row.comment == 0)
+            continue;
+        SCOPED_TRACE(row.guid);
+        EXPECT_EQ(CommentBytes(u"KpObj.GidTemplKpObj = '%1'"_s.arg(QString::fromLatin1(row.guid))),
+                  Cp1250::Encode(CKpTemplate::CommentRtf(table.comments[size_t(row.comment - 1)])));
+    }
+    // The one comment whose wording is given, in raw Windows-1250 bytes.
+    EXPECT_EQ(
+        CommentBytes(u"KpObj.NazKpObj = '1.1. Příčiny (původci) vzniku a trvání KS'"_s),
+        QByteArray(
+            "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1029{\\fonttbl{\\f0\\fnil\\fcharset238{\\*\\fname Times New "
+            "Roman;}Times New Roman CE;}}\\viewkind4\\uc1\\pard\\f0\\fs24- v\375\350et mo\236n\375ch p\370\355\350in "
+            "nebo p\371vodc\371 "
+            "vyvol\341vaj\355c\355ch, pop\370\355pad\354 urychluj\355c\355ch vznik KS, "
+            "prohlubuj\355c\355ch jej\355 rozsah a vymezuj\355c\355ch dobu jej\355ho trv\341n\355.\\par }"));
+}
+
+TEST_P(ChapterOutlineTest, TheLargestOutlineStepsTheBarOncePerChapterAndACancelLeavesNothing)
+{
+    QelRegisterPlanOutlines();
+    const struct
+    {
+        int cancelAt;
+        QString error;
+        int steps;
+        int chapters;
+    } cases[] = {{120, u"Předčasné ukončení !"_s, 119, 0}, {0, QString(), 194, 194}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cancelAt);
+        const std::unique_ptr<CKpTemplate> outline = QelCreatePlanOutline(CKpTaKpQbvs1::kKind);
+        outline->BuildOutline();
+        STestProgressLog progress{.cancelAt = c.cancelAt};
+        QString error;
+        {
+            CZyrTransactionScope transaction(*CRsKp().GetDatabase());
+            const std::unique_ptr<CRsKp> document = AddDocument(outline->GetKind(), outline->GetDisplayName());
+            try {
+                outline->CreateChapters(*document, TestProgressOf(progress));
+                transaction.Commit();
+            } catch (const CDBException& e) {
+                error = e.m_strError;
+            }
+        }
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(progress.range, std::make_pair(0, 194));
+        EXPECT_EQ(progress.steps, c.steps);
+        EXPECT_TRUE(progress.closed);
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpObj"_s), QStringList{QString::number(c.chapters)});
+        EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Kp"_s), QStringList{c.chapters > 0 ? u"1"_s : u"0"_s});
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ChapterOutlineTest);
