@@ -46,7 +46,6 @@ bool CZpravyPriList::AcceptRecordset(CZyrRecordset* pSet)
     messages.Initialize();
     messages.m_pVzdAkt->Initialize();
     messages.m_pVzdAkt->SetUsed();
-    // On the own column: the change-time query reads the table without its lookups.
     if (const long activation = GetContext().CurVzdAkt; activation > 0)
         messages.AddFilter(
             SqlKeyTerm(messages.GetSourceName() + QStringLiteral(".nVzdAkt"), QLatin1StringView("="), activation));
