@@ -4,7 +4,6 @@
 #include "app/entity/QelField.h"
 #include "app/entity/QelFormRows.h"
 #include "app/entity/QelReadOnlyMember.h"
-#include "framework/platform/sqlite/CzechCollation.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
@@ -47,20 +46,11 @@ void ValidateMeasure(CDataExchange* pDX, const CRsAnPrj& measure)
 
 } // namespace
 
-QStringList QelCzechSorted(const CRsZkr::CIdeSet& codes)
-{
-    QStringList sorted(codes.begin(), codes.end());
-    std::ranges::sort(sorted, [](const QString& a, const QString& b) {
-        return CzechCollation::Compare(a.toStdString(), b.toStdString()) < 0;
-    });
-    return sorted;
-}
-
 QStringList QelAuthorityCodes()
 {
     CRsZkr::CIdeSet codes;
     FillKnownAbbreviations(codes);
-    return QelCzechSorted(codes);
+    return QStringList(codes.begin(), codes.end());
 }
 
 COpaKpKlForm::COpaKpKlForm() : CAnPrjOwnerForm(kTplOpaKpKlForm, kIdeKatList)

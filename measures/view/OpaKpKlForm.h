@@ -3,7 +3,6 @@
 #include "measures/view/AnPrjOwnerForm.h"
 
 #include <QStringList>
-#include <set>
 
 // The catalogue sheet of a measure: its number and title, the number of the typical measure it
 // follows, who approves it, the authority's code, the NCRS designation and five long texts.
@@ -57,7 +56,5 @@ public:
     void OnInitialUpdate() override;
 };
 
-// The codes in Czech alphabetical order, as the program sorts texts.
-QStringList QelCzechSorted(const std::set<QString>& codes);
-// The built-in codes of the administrative authorities in Czech alphabetical order.
+// The built-in codes of the administrative authorities.
 QStringList QelAuthorityCodes();

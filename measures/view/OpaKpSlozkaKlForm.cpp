@@ -26,7 +26,7 @@ QStringList QelCrisisStateCodes()
 {
     CRsZkr::CIdeSet codes;
     FillCrisisStateAbbreviations(codes);
-    return QelCzechSorted(codes);
+    return QStringList(codes.begin(), codes.end());
 }
 
 COpaKpSlozkaKlForm::COpaKpSlozkaKlForm() : CAnPrjOwnerForm(kTplOpaKpSlozkaKlForm, kNarizKatList)

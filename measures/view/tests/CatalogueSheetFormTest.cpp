@@ -71,10 +71,8 @@ protected:
         combo->clear();
         combo->FillFromRecordset();
         QStringList items;
-        for (int i = 0; i < combo->count(); ++i) {
-            if (!combo->itemText(i).isEmpty())
-                items << combo->itemText(i);
-        }
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
         return items;
     }
 
@@ -82,18 +80,20 @@ protected:
     CZyrDocManager* m_previous = nullptr;
 };
 
-TEST_P(CatalogueSheetFormTest, TheCodeCombosOfferTheirBuiltInCodesInCzechOrderAndTheOthersTheRegister)
+TEST_P(CatalogueSheetFormTest, TheCodeCombosOfferExactlyTheirBuiltInCodesInByteOrderAndTheOthersTheRegister)
 {
     auto* sheet = Open<COpaKpKlForm>(kTplOpaKpKlForm, 10);
     ASSERT_TRUE(sheet) << m_boxes.m_texts.join(u'|').toStdString();
     const QStringList authorities = Items(sheet, K::kSuKatList);
-    EXPECT_EQ(authorities.size(), 53);
+    EXPECT_EQ(authorities.size(), 53) << "no empty entry";
     EXPECT_FALSE(authorities.contains(u"HZS"_s)) << "no row of the register";
-    // Č after C, the blank of "CBS " kept, lower case before upper case of the same letters.
-    EXPECT_LT(authorities.indexOf(u"CS"_s), authorities.indexOf(u"ČBÚ"_s));
-    EXPECT_LT(authorities.indexOf(u"ČTÚ"_s), authorities.indexOf(u"ERÚ"_s));
-    EXPECT_GE(authorities.indexOf(u"CBS "_s), 0);
-    EXPECT_LT(authorities.indexOf(u"KaPS"_s), authorities.indexOf(u"KCP"_s));
+    // Windows-1250 bytes: upper case before lower case, every Č after the plain letters, Ú after Č; the blank of
+    // "CBS " kept.
+    EXPECT_EQ(authorities.first(), u"AČR"_s);
+    EXPECT_LT(authorities.indexOf(u"KCP"_s), authorities.indexOf(u"KaPS"_s));
+    EXPECT_LT(authorities.indexOf(u"ZÚ"_s), authorities.indexOf(u"ČBÚ"_s));
+    EXPECT_LT(authorities.indexOf(u"ČTÚ"_s), authorities.indexOf(u"ÚZSI"_s));
+    EXPECT_LT(authorities.indexOf(u"CBS "_s), authorities.indexOf(u"CS"_s));
     EXPECT_TRUE(Items(sheet, K::kSchvalKatList).contains(u"ZZS"_s)) << "the register's rows";
 
     auto* procedure = Open<COpaKpSlozkaKlForm>(kTplOpaKpSlozkaKlForm, 20);

@@ -1,5 +1,9 @@
 #include "registers/codes/view/ZkrCb.h"
 
+#include "framework/platform/Cp1250.h"
+
+#include <algorithm>
+
 CIdeZkrCb::CIdeZkrCb(const SQelComboSpec& spec, const QString& column, QWidget* parent)
     : CQelComboMember(spec, column, parent)
 {
@@ -14,9 +18,10 @@ void CIdeZkrCb::FillFromRecordset()
     }
     if (!IsBound())
         return;
-    if (IsAllowEmpty())
-        addItem(QString());
-    addItems(m_extraTexts);
+    // Exactly the form's own texts, in the byte order of their stored (Windows-1250) form.
+    QStringList texts = m_extraTexts;
+    std::ranges::sort(texts, [](const QString& a, const QString& b) { return Cp1250::Encode(a) < Cp1250::Encode(b); });
+    addItems(texts);
 }
 
 namespace QelComboSpecs {

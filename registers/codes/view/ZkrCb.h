@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // Abbreviations that collect in one field, each chosen one appended after ", ". A form may offer
-// texts of its own in m_extraTexts instead of the register's.
+// texts of its own in m_extraTexts instead of the register's: then exactly those, in byte order.
 class CIdeZkrCb : public CQelComboMember
 {
 public:
