@@ -23,14 +23,6 @@ std::FILE* OpenBinary(const QString& path)
     return std::fopen(path.toLocal8Bit().constData(), "rb");
 }
 
-// The crossings of the horizontal ray from (x, y) to the right with the edge A–B.
-bool RayCrosses(const MapSegment& ray, double x, const MapPoint& a, const MapPoint& b)
-{
-    const MapSegment edge{a.x, a.y, b.x, b.y};
-    MapPoint crossing;
-    return ray.IntersectLines(edge, crossing) && edge.SpansY(crossing) && x < crossing.x;
-}
-
 } // namespace
 
 QString SiblingPath(const QString& mainPath, const char* extension)
@@ -74,7 +66,6 @@ QByteArray ReadShpRecord(SShpMainFile& main, const QByteArray& block, int i, con
 bool AreaRecordContains(const QByteArray& record, double x, double y)
 {
     const CShpRecordView view(record);
-    const MapSegment ray{x, y, 3 * x, y};
     int crossings = 0;
     for (int k = view.GetPartCount() - 1; k >= 0; --k) {
         const int start = ReadLittleEndian32(record.constData() + 52 + 4 * qsizetype(k));
@@ -83,11 +74,11 @@ bool AreaRecordContains(const QByteArray& record, double x, double y)
         if (start < 0 || start >= view.GetPointCount() || end < 0 || end > view.GetPointCount())
             break;
         for (int p = start + 1; p < end; ++p)
-            crossings += RayCrosses(ray, x, view.GetPoint(p - 1), view.GetPoint(p)) ? 1 : 0;
+            crossings += RayCrossesEdge(x, y, view.GetPoint(p - 1), view.GetPoint(p)) ? 1 : 0;
         const MapPoint first = view.GetPoint(start);
         const MapPoint last = view.GetPoint(end - 1);
-        if (first.x != 0.0 && first.y != 0.0 && last.x != 0.0 && last.y != 0.0)
-            crossings += RayCrosses(ray, x, last, first) ? 1 : 0;
+        if (ClosingEdgeCounts(first, last))
+            crossings += RayCrossesEdge(x, y, last, first) ? 1 : 0;
         if (crossings % 2 == 1)
             return true;
     }

@@ -125,48 +125,59 @@ void ComputeLabelPosition(const QByteArray& record, int layerType, CMapShpLabelP
             position.Y = p.y;
         }
     } else if (ShpType::IsLine(layerType)) {
-        const int n = view.GetPointCount();
-        if (n == 0)
-            return;
-        MapPoint a = view.GetPoint(0);
-        MapPoint b = a;
-        double best = -1.0;
-        for (int k = 1; k < n; ++k) {
-            const MapPoint p = view.GetPoint(k - 1);
-            const MapPoint q = view.GetPoint(k);
-            const double length = std::hypot(q.x - p.x, q.y - p.y);
-            if (length > best) {
-                best = length;
-                a = p;
-                b = q;
-            }
-        }
-        position.X = a.x + (b.x - a.x) * 0.5;
-        position.Y = a.y + (b.y - a.y) * 0.5;
-        // A gap of length 0 has no direction.
-        const double angle = std::atan((b.y - a.y) / (b.x - a.x)) * 57.29577951308232;
-        position.nAngle = std::isnan(angle) ? 0 : int(std::lround(angle));
+        std::vector<MapPoint> points;
+        points.reserve(size_t(view.GetPointCount()));
+        for (int k = 0; k < view.GetPointCount(); ++k)
+            points.push_back(view.GetPoint(k));
+        LongestGapPosition(points, position);
     } else if (ShpType::IsArea(layerType)) {
         std::vector<MapPoint> ring;
         for (const auto& [begin, end] : view.GetParts())
             for (int k = begin; k < end; ++k)
                 ring.push_back(view.GetPoint(k));
-        double area = 0.0;
-        double sx = 0.0;
-        double sy = 0.0;
-        for (size_t k = 0; k < ring.size(); ++k) {
-            const MapPoint& p = ring[k];
-            const MapPoint& q = ring[(k + 1) % ring.size()];
-            const double c = p.x * q.y - q.x * p.y;
-            area += c;
-            sx += (p.x + q.x) * c;
-            sy += (p.y + q.y) * c;
-        }
-        area *= 0.5;
-        // A ring without area keeps no place: (0, 0) is never drawn.
-        position.X = area != 0.0 ? sx / (6 * area) : 0.0;
-        position.Y = area != 0.0 ? sy / (6 * area) : 0.0;
+        CentroidPosition(ring, position);
     }
+}
+
+void LongestGapPosition(const std::vector<MapPoint>& points, CMapShpLabelPosition& position)
+{
+    if (points.empty())
+        return;
+    MapPoint a = points[0];
+    MapPoint b = a;
+    double best = -1.0;
+    for (size_t k = 1; k < points.size(); ++k) {
+        const double length = std::hypot(points[k].x - points[k - 1].x, points[k].y - points[k - 1].y);
+        if (length > best) {
+            best = length;
+            a = points[k - 1];
+            b = points[k];
+        }
+    }
+    position.X = a.x + (b.x - a.x) * 0.5;
+    position.Y = a.y + (b.y - a.y) * 0.5;
+    // A gap of length 0 has no direction.
+    const double angle = std::atan((b.y - a.y) / (b.x - a.x)) * 57.29577951308232;
+    position.nAngle = std::isnan(angle) ? 0 : int(std::lround(angle));
+}
+
+void CentroidPosition(const std::vector<MapPoint>& ring, CMapShpLabelPosition& position)
+{
+    double area = 0.0;
+    double sx = 0.0;
+    double sy = 0.0;
+    for (size_t k = 0; k < ring.size(); ++k) {
+        const MapPoint& p = ring[k];
+        const MapPoint& q = ring[(k + 1) % ring.size()];
+        const double c = p.x * q.y - q.x * p.y;
+        area += c;
+        sx += (p.x + q.x) * c;
+        sy += (p.y + q.y) * c;
+    }
+    area *= 0.5;
+    // A ring without area keeps no place: (0, 0) is never drawn.
+    position.X = area != 0.0 ? sx / (6 * area) : 0.0;
+    position.Y = area != 0.0 ? sy / (6 * area) : 0.0;
 }
 
 void AppendRecordParts(const QByteArray& record, int layerType, std::vector<std::vector<MapPoint>>& parts)

@@ -69,6 +69,11 @@ private:
 // Writes the record's label position when its type is the layer's: a point itself, a
 // multipoint's first point, a line's longest gap with its angle, an area's centroid.
 void ComputeLabelPosition(const QByteArray& record, int layerType, CMapShpLabelPosition& position);
+// The middle of the longest gap between consecutive points (the first of equal ones) and its
+// angle in whole degrees.
+void LongestGapPosition(const std::vector<MapPoint>& points, CMapShpLabelPosition& position);
+// The centroid of the points taken as one ring.
+void CentroidPosition(const std::vector<MapPoint>& ring, CMapShpLabelPosition& position);
 // The record's parts as point lists, as the shapefile import reads them.
 void AppendRecordParts(const QByteArray& record, int layerType, std::vector<std::vector<MapPoint>>& parts);
 
