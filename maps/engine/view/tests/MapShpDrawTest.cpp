@@ -3,6 +3,7 @@
 #include "maps/engine/testkit/ShapeFixtures.h"
 #include "maps/engine/view/MapShp.h"
 #include "maps/engine/view/ZyrMapView.h"
+#include "maps/engine/view/tests/TestLayers.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -44,9 +45,7 @@ protected:
         m_view.ZoomToExtent({0, 50, 0, 50}, false);
         m_view.OnDrawFinished();
         const QImage image = m_view.grab().toImage();
-        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
-            image.save(folder + u"/"_s +
-                       QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name()) + u".png"_s);
+        KeepGrab(image);
         return image;
     }
 
