@@ -2,10 +2,8 @@
 #include "maps/engine/MapShpDataCache.h"
 #include "maps/engine/testkit/ShapeFixtures.h"
 #include "maps/engine/view/MapShp.h"
-#include "maps/engine/view/ZyrMapView.h"
-#include "maps/engine/view/tests/TestLayers.h"
+#include "maps/engine/view/tests/MapLayerViewTest.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,46 +11,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFF;
+constexpr QRgb kWhite = kWhiteRgb;
 
-QRgb Rgb(const QImage& image, QPoint pixel)
-{
-    return image.pixel(pixel) & 0xFFFFFF;
-}
-
-// A 200 × 200 view of map 0 … 50 in both directions, 4 pixels a metre, with one shapefile layer.
-class MapShpDrawTest : public ::testing::Test
+// With one shapefile layer or more written into the test's folder.
+class MapShpDrawTest : public MapLayerViewTest
 {
 protected:
-    void SetUp() override
-    {
-        m_view.resize(200, 200);
-        m_view.show();
-        QApplication::processEvents();
-    }
-
     CMapShp& Add(const QString& name, const SShapeFixture& fixture)
     {
         fixture.Write(m_folder.filePath(name));
-        auto layer = std::make_unique<CMapShp>(m_folder.filePath(name + u".shp"_s), nullptr);
-        CMapShp& added = *layer;
-        m_view.AddLayer(std::move(layer), 1, -1, -1);
-        return added;
+        return AddToView(std::make_unique<CMapShp>(m_folder.filePath(name + u".shp"_s), nullptr));
     }
-
-    QImage Paint()
-    {
-        m_view.ZoomToExtent({0, 50, 0, 50}, false);
-        m_view.OnDrawFinished();
-        const QImage image = m_view.grab().toImage();
-        KeepGrab(image);
-        return image;
-    }
-
-    QPoint At(double x, double y) const { return m_view.MapToDevice({x, y}); }
 
     QTemporaryDir m_folder;
-    CZyrMapView m_view;
 };
 
 const std::vector<std::vector<MapPoint>> kSquareWithHole{{{10, 10}, {10, 40}, {40, 40}, {40, 10}, {10, 10}},
@@ -234,9 +205,7 @@ TEST_F(MapShpDrawTest, LabelsOfOneNameAndTheSharedData)
     points.Write(m_folder.filePath(u"mesta"_s));
     const QString path = m_folder.filePath(u"mesta.shp"_s);
     CMapShpData* shared = GetShpDataCache().GetData(path);
-    auto layer = std::make_unique<CMapShp>(path, shared);
-    CMapShp& added = *layer;
-    m_view.AddLayer(std::move(layer), 1, -1, -1);
+    CMapShp& added = AddToView(std::make_unique<CMapShp>(path, shared));
     added.BuildLabels("NAZEV", true);
     EXPECT_EQ(added.GetLabel(2).text, "");
     EXPECT_EQ(added.GetLabel(1).text, "Brno");

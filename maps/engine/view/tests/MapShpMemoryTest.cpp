@@ -1,51 +1,17 @@
 #include "maps/engine/view/MapShpMemory.h"
 
 #include "framework/platform/Cp1250.h"
-#include "maps/engine/view/ZyrMapView.h"
-#include "maps/engine/view/tests/TestLayers.h"
+#include "maps/engine/view/tests/MapLayerViewTest.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFF;
+constexpr QRgb kWhite = kWhiteRgb;
 
-QRgb Rgb(const QImage& image, QPoint pixel)
-{
-    return image.pixel(pixel) & 0xFFFFFF;
-}
-
-// A 200 × 200 view of map 0 … 50, 4 pixels a metre.
-class MapShpMemoryTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_view.resize(200, 200);
-        m_view.show();
-        QApplication::processEvents();
-    }
-    template <class TLayer> TLayer& Add(std::unique_ptr<TLayer> layer)
-    {
-        TLayer& added = *layer;
-        m_view.AddLayer(std::move(layer), 1, -1, -1);
-        return added;
-    }
-    QImage Paint()
-    {
-        m_view.ZoomToExtent({0, 50, 0, 50}, false);
-        m_view.OnDrawFinished();
-        const QImage image = m_view.grab().toImage();
-        KeepGrab(image);
-        return image;
-    }
-    QPoint At(double x, double y) const { return m_view.MapToDevice({x, y}); }
-
-    CZyrMapView m_view;
-};
+using MapShpMemoryTest = MapLayerViewTest;
 
 } // namespace
 
@@ -61,7 +27,7 @@ TEST_F(MapShpMemoryTest, HiddenPhaseChangesOnlyTheBlinkingPoints)
     style.m_main = {255, 0, 0};
     style.m_point = {0, 0, 255};
     style.m_blink = {0, 255, 0};
-    CMapShpMemoryPoints& layer = Add(std::move(points));
+    CMapShpMemoryPoints& layer = AddToView(std::move(points));
     EXPECT_TRUE(layer.IsInMemory());
     EXPECT_EQ(layer.GetObjectData(1), 20u);
     layer.m_nBlinking = 1;
@@ -84,13 +50,13 @@ TEST_F(MapShpMemoryTest, LinesNeedTheirOutlineFlagAreasDoNot)
     lines->AddObject(45, 40, u"silnice"_s, 1, 1, 0);
     lines->m_style.m_nFlags = CMapStyle::kDraw;
     lines->m_style.m_fLineWidth = 3;
-    CMapShpMemoryLines& line = Add(std::move(lines));
+    CMapShpMemoryLines& line = AddToView(std::move(lines));
     auto areas = std::make_unique<CMapShpMemoryPolygons>();
     areas->AddObject(10, 5, u"elipsa"_s, 2, 0, 0);
     areas->AddObject(40, 25, u"elipsa"_s, 2, 1, 0);
     areas->m_style.m_main = {0, 0, 255};
     areas->m_style.m_nFillKind = CMapStyle::kFillTranslucent;
-    CMapShpMemoryPolygons& area = Add(std::move(areas));
+    CMapShpMemoryPolygons& area = AddToView(std::move(areas));
     EXPECT_TRUE(area.ContainsPoint(25, 15));
     EXPECT_FALSE(area.ContainsPoint(40, 25));
     const QImage image = Paint();
@@ -116,7 +82,7 @@ TEST_F(MapShpMemoryTest, LabelsOfTheLayers)
     areas->m_style.m_main = {120, 170, 255};
     areas->m_style.m_outline = {0, 0, 160};
     areas->m_style.m_nFlags = CMapStyle::kDraw | CMapStyle::kFill | CMapStyle::kOutline;
-    CMapShpMemoryPolygons& area = Add(std::move(areas));
+    CMapShpMemoryPolygons& area = AddToView(std::move(areas));
     area.BuildLabels();
     auto lines = std::make_unique<CMapShpMemoryLines>();
     lines->AddObject(2, 45, u"Silnice I/35"_s, 1, 0, 0);
@@ -124,7 +90,7 @@ TEST_F(MapShpMemoryTest, LabelsOfTheLayers)
     lines->m_style.m_nFlags = CMapStyle::kDraw | CMapStyle::kOutline;
     lines->m_style.m_fLineWidth = 5;
     lines->m_style.m_main = {255, 210, 0};
-    CMapShpMemoryLines& line = Add(std::move(lines));
+    CMapShpMemoryLines& line = AddToView(std::move(lines));
     line.BuildLabels();
     auto points = std::make_unique<CMapShpMemoryPoints>();
     points->AddPoint(15, 25, u"Škola"_s, 7, 0, 0);
@@ -135,7 +101,7 @@ TEST_F(MapShpMemoryTest, LabelsOfTheLayers)
     points->m_style.m_nFlags = CMapStyle::kDraw | CMapStyle::kFill | CMapStyle::kPoints;
     points->m_style.m_main = {255, 255, 255};
     points->m_style.m_point = {160, 0, 0};
-    CMapShpMemoryPoints& point = Add(std::move(points));
+    CMapShpMemoryPoints& point = AddToView(std::move(points));
     point.BuildLabels();
     EXPECT_EQ(Cp1250::Decode(point.GetLabel(0).text), u"Škola (a další ...)"_s);
     EXPECT_EQ(area.GetLabel(1).X, 40.0);
