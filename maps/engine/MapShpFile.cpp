@@ -125,6 +125,10 @@ void CMapShpFile::OpenFiles()
         throw CMapException(u"Soubor '"_s + m_strIndexPath + u"' se nepodařilo otevřít !"_s);
     }
     m_dbf.m_strFileName = dbfPath;
+}
+
+void CMapShpFile::ReadTables()
+{
     try {
         m_dbf.Open();
         ReadHeader();
@@ -210,6 +214,7 @@ void CMapShpFile::Close()
     m_indexBlock.clear();
     m_bHasIndexBlock = false;
     m_currentRecord.clear();
+    m_pCurrentRecord = &m_currentRecord;
     m_nShapeType = 0;
     m_nRecordCount = 0;
     m_recordOffsets.clear();
@@ -234,17 +239,20 @@ void CMapShpFile::RewindMain()
 const QByteArray& CMapShpFile::ReadRecord(int i)
 {
     if (m_pShared && !ShpType::IsArea(m_nShapeType)) {
+        // The shared record itself: the maps change only between jobs, never while it is used.
         if (const QByteArray* record = m_pShared->m_records.Find(i)) {
-            m_currentRecord = *record;
-            return m_currentRecord;
+            m_pCurrentRecord = record;
+            return *record;
         }
     }
     m_currentRecord.clear();
+    m_pCurrentRecord = &m_currentRecord;
     if (!m_pMainFile)
         throw CMapException(ReadFailure(m_strFileName));
     SShpMainFile main{.pFile = m_pMainFile, .nSize = m_nMainSize, .nPosition = m_nMainPosition};
     m_currentRecord = ReadShpRecord(main, m_indexBlock, i, m_strFileName);
     m_nMainPosition = main.nPosition;
+    m_pCurrentRecord = &m_currentRecord;
     return m_currentRecord;
 }
 
@@ -276,7 +284,28 @@ void CMapShpFile::ReadShape(CMapLabel& label, int i)
 int CMapShpFile::HitTestRecords(double x, double y, double hx, double hy, double t)
 {
     const MapPoint point{x, y};
+    const bool points = ShpType::IsPoint(m_nShapeType);
+    const MapRect around{x - hx, x + hx, y - hy, y + hy};
     for (int i = 0; i < m_nRecordCount; ++i) {
+        // Points straight from their bytes: a click walks every record.
+        if (points) {
+            const QByteArray& record = ReadRecord(i);
+            if (record.size() < 28 || ReadLittleEndian32(record.constData() + 8) != m_nShapeType)
+                continue;
+            double px = 0.0;
+            double py = 0.0;
+            std::memcpy(&px, record.constData() + 12, sizeof px);
+            std::memcpy(&py, record.constData() + 20, sizeof py);
+            if (around.Contains(px, py))
+                return i;
+            continue;
+        }
+        // An area whose shared box misses the point is not read: the click cannot lie in it.
+        if (ShpType::IsArea(m_nShapeType) && m_pShared) {
+            const MapSegment* shared = m_pShared->m_boxes.Find(i);
+            if (shared && !MapRect{shared->X1, shared->X2, shared->Y1, shared->Y2}.Contains(x, y))
+                continue;
+        }
         MapRect box;
         if (!GetShapeBounds(i, box))
             continue;
@@ -285,7 +314,7 @@ int CMapShpFile::HitTestRecords(double x, double y, double hx, double hy, double
             if (widened.Contains(x, y))
                 return i;
         } else if (ShpType::IsLine(m_nShapeType)) {
-            const CShpRecordView view(m_currentRecord);
+            const CShpRecordView view(*m_pCurrentRecord);
             std::vector<std::pair<int, int>> chains = view.GetParts();
             if (view.GetPartCount() == 0)
                 chains = {{0, view.GetPointCount()}};
@@ -299,7 +328,7 @@ int CMapShpFile::HitTestRecords(double x, double y, double hx, double hy, double
                 }
             }
         } else if (ShpType::IsArea(m_nShapeType)) {
-            if (AreaRecordContains(m_currentRecord, x, y))
+            if (AreaRecordContains(*m_pCurrentRecord, x, y))
                 return i;
         } else if (box.Contains(x, y)) {
             return i;

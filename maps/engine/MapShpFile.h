@@ -23,8 +23,10 @@ public:
     CMapShpFile(const CMapShpFile&) = delete;
     CMapShpFile& operator=(const CMapShpFile&) = delete;
 
-    // Checks the names, opens the three files and reads the header and the index.
+    // Checks the names and opens the main and the index file.
     void OpenFiles();
+    // Opens the dBase table and reads the index header and block; closes the files on failure.
+    void ReadTables();
     void ReadHeader();
     void ReadIndex();
     // Reads all records into the shared data once per run.
@@ -75,6 +77,8 @@ private:
     QByteArray m_indexBlock;
     bool m_bHasIndexBlock = false;
     QByteArray m_currentRecord;
+    // The last record read: the shared data's or the one read into m_currentRecord.
+    const QByteArray* m_pCurrentRecord = &m_currentRecord;
     int m_nIndexFileSize = 0;
     CMapShpData* m_pShared;
 };

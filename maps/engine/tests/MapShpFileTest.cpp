@@ -34,6 +34,7 @@ QString LoadFailure(CMapShpFile& file)
 {
     try {
         file.OpenFiles();
+        file.ReadTables();
         file.LoadShapeData();
     } catch (const CMapException& e) {
         return e.GetText();

@@ -73,10 +73,12 @@ void CMapShp::Load()
     try {
         m_file.OpenFiles();
     } catch (const CMapException&) {
+        // A file that is missing or does not open keeps the view from drawing the layer.
         if (GetEntry())
             GetEntry()->m_nVisible = 0;
         throw;
     }
+    m_file.ReadTables();
     if (!ShpType::IsSupported(GetShapeType()))
         throw CMapException(QStringLiteral("Soubor '") + GetFileName() +
                             QStringLiteral("' obsahuje nepodporovaný typ SHP souboru !"));

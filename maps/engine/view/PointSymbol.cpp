@@ -4,11 +4,12 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <array>
 
 namespace {
 
 // One symbol as its pieces: filled polygons, unfilled lines and filled ellipses, in drawing
-// order.
+// order; fixed sizes, since a map draws a symbol per point.
 struct SSymbolShape
 {
     struct SPiece
@@ -18,21 +19,43 @@ struct SSymbolShape
             kPolygon,
             kLine,
             kEllipse
-        } eKind;
-        QPolygon points;
+        } eKind = kPolygon;
+        std::array<QPoint, 12> points;
+        int nPoints = 0;
         QRectF box;
     };
-    std::vector<SPiece> pieces;
+    std::array<SPiece, 3> pieces;
+    int nPieces = 0;
 
-    void Polygon(std::initializer_list<QPoint> points) { pieces.push_back({SPiece::kPolygon, QPolygon(points), {}}); }
-    void Line(QPoint a, QPoint b) { pieces.push_back({SPiece::kLine, QPolygon({a, b}), {}}); }
+    void Polygon(std::initializer_list<QPoint> points)
+    {
+        SPiece& piece = pieces[size_t(nPieces++)];
+        piece.eKind = SPiece::kPolygon;
+        piece.nPoints = int(points.size());
+        std::copy(points.begin(), points.end(), piece.points.begin());
+    }
+    void Line(QPoint a, QPoint b)
+    {
+        SPiece& piece = pieces[size_t(nPieces++)];
+        piece.eKind = SPiece::kLine;
+        piece.points[0] = a;
+        piece.points[1] = b;
+        piece.nPoints = 2;
+    }
     // The plain path's ellipse box, right and bottom exclusive.
     void EllipseBox(int l, int t, int r, int b)
     {
-        pieces.push_back({SPiece::kEllipse, {}, QRectF(l, t, r - l - 1, b - t - 1)});
+        SPiece& piece = pieces[size_t(nPieces++)];
+        piece.eKind = SPiece::kEllipse;
+        piece.box = QRectF(l, t, r - l - 1, b - t - 1);
     }
     // The map path's circle with its top-left corner and size.
-    void Circle(int l, int t, int n) { pieces.push_back({SPiece::kEllipse, {}, QRectF(l, t, n, n)}); }
+    void Circle(int l, int t, int n)
+    {
+        SPiece& piece = pieces[size_t(nPieces++)];
+        piece.eKind = SPiece::kEllipse;
+        piece.box = QRectF(l, t, n, n);
+    }
 };
 
 void Bridge(SSymbolShape& shape, int x, int h, int m, int yb)
@@ -257,47 +280,58 @@ SSymbolShape SymbolShape(unsigned code, int x, int y, int a, bool map, bool icon
 void DrawPointSymbol(QPainter& painter, const SMapSymbolPoint& point, const QPen* pen, const QBrush* brush,
                      const CMapStyle* style, unsigned code, int size, bool mapPath)
 {
-    painter.save();
     // Pixels and pictures are placed by their corners: half a pixel back on the map path.
     const double corner = mapPath ? -0.5 : 0.0;
     if (size <= 1) {
+        const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillRect(QRectF(point.x + corner, point.y + corner, 1, 1),
                          QColor(point.colour.red, point.colour.green, point.colour.blue));
-        painter.restore();
+        painter.setRenderHint(QPainter::Antialiasing, smooth);
         return;
     }
     const MapIconImage* icon = style && mapPath ? style->GetIconImage() : nullptr;
     if (icon && !icon->IsOk())
         icon = nullptr;
     const SSymbolShape shape = SymbolShape(code, point.x, point.y, size, mapPath, icon != nullptr);
-    const QPen outline = mapPath ? (pen ? *pen : QPen(Qt::NoPen)) : painter.pen();
-    const QBrush fill = mapPath ? (brush ? *brush : QBrush(Qt::NoBrush)) : painter.brush();
+    // The plain path draws with the painter's pen and brush as they are; the map path leaves its
+    // own set on the painter, which the layer's drawing restores when it ends.
+    if (mapPath) {
+        // Most symbols of a layer share the pen and brush: they are set only when they change.
+        if (!painter.testRenderHint(QPainter::Antialiasing))
+            painter.setRenderHint(QPainter::Antialiasing, true);
+        const QPen wanted = pen ? *pen : QPen(Qt::NoPen);
+        if (painter.pen() != wanted)
+            painter.setPen(wanted);
+        const QBrush fill = brush ? *brush : QBrush(Qt::NoBrush);
+        if (painter.brush() != fill)
+            painter.setBrush(fill);
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+    const QPen outline = painter.pen();
     // An ellipse of a style whose main and point colours agree is filled only.
     const bool outlineEllipse = !mapPath || !style || !(style->m_main == style->m_point);
-    painter.setRenderHint(QPainter::Antialiasing, mapPath);
-    for (const SSymbolShape::SPiece& piece : shape.pieces) {
+    for (int k = 0; k < shape.nPieces; ++k) {
+        const SSymbolShape::SPiece& piece = shape.pieces[size_t(k)];
         switch (piece.eKind) {
         case SSymbolShape::SPiece::kPolygon:
-            painter.setPen(outline);
-            painter.setBrush(fill);
-            painter.drawPolygon(piece.points);
+            painter.drawPolygon(piece.points.data(), piece.nPoints);
             break;
         case SSymbolShape::SPiece::kLine:
-            painter.setPen(outline);
             painter.drawLine(piece.points[0], piece.points[1]);
             break;
         case SSymbolShape::SPiece::kEllipse:
-            painter.setPen(outlineEllipse ? outline : QPen(Qt::NoPen));
-            painter.setBrush(fill);
+            if (!outlineEllipse)
+                painter.setPen(Qt::NoPen);
             painter.drawEllipse(piece.box);
+            painter.setPen(outline);
             break;
         }
     }
     if (icon)
         painter.drawImage(QPointF(point.x - icon->GetBodX() + corner, point.y - icon->GetBodY() + corner),
                           icon->GetImage());
-    painter.restore();
 }
 
 std::vector<int> MapScaleList()

@@ -22,7 +22,8 @@ struct SMapSymbolPoint
 // The map path (antialiased) fills with the brush and outlines with the pen, either may be
 // absent, and then draws the style's icon; it expects the painter moved by half a pixel, so that
 // integer vertices stand on pixel centres as on the map's device. The plain path (the point-style picker) draws
-// without antialiasing with the painter's own pen and brush and no icon.
+// without antialiasing with the painter's own pen and brush and no icon. Either leaves its pen,
+// brush and antialiasing on the painter.
 void DrawPointSymbol(QPainter& painter, const SMapSymbolPoint& point, const QPen* pen, const QBrush* brush,
                      const CMapStyle* style, unsigned code, int size, bool mapPath);
 
