@@ -18,6 +18,8 @@ packages=(
     fonts-liberation2
     # libraries of the transfer files, maps, mail, FTP and documents
     libcrypto++-dev libgdal-dev libshp-dev libssl-dev libcurl4-openssl-dev
+    # the raster burner the map benchmark compares its drawing with
+    gdal-bin
     libxlsxwriter-dev libzip-dev libmspack-dev
     # the office suite that converts Word 97 files (optional at run time) and renders documents in tests
     libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils

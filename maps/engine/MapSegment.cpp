@@ -24,3 +24,16 @@ bool MapSegment::SpansY(const MapPoint& p) const
 {
     return std::min(Y1, Y2) <= p.y && p.y <= std::max(Y1, Y2) && (p.x != X2 || p.y != Y2);
 }
+
+bool RayCrossesEdge(double x, double y, const MapPoint& a, const MapPoint& b)
+{
+    const MapSegment ray{x, y, 3 * x, y};
+    const MapSegment edge{a.x, a.y, b.x, b.y};
+    MapPoint crossing;
+    return ray.IntersectLines(edge, crossing) && edge.SpansY(crossing) && x < crossing.x;
+}
+
+bool ClosingEdgeCounts(const MapPoint& first, const MapPoint& last)
+{
+    return first.x != 0.0 && first.y != 0.0 && last.x != 0.0 && last.y != 0.0;
+}

@@ -18,3 +18,10 @@ struct MapSegment
     // ray through a vertex counts that vertex once, as the start of the next edge.
     bool SpansY(const MapPoint& p) const;
 };
+
+// Whether the edge A–B crosses the horizontal ray from (x, y) towards larger x, the ray being
+// the line through (x, y) and (3x, y) as the area tests take it.
+bool RayCrossesEdge(double x, double y, const MapPoint& a, const MapPoint& b);
+// Whether a ring's closing edge counts: the first and the last point have all four
+// coordinates other than 0.
+bool ClosingEdgeCounts(const MapPoint& first, const MapPoint& last);

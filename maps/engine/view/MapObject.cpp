@@ -52,6 +52,18 @@ void CMapObject::CountLabelName(const QByteArray& text)
     ++name.nCount;
 }
 
+void CMapObject::MarkLabel(int i)
+{
+    if (i < 0 || i >= int(m_labels.size()) || m_labels[size_t(i)].text.isEmpty())
+        return;
+    CMapLabel& label = m_labels[size_t(i)];
+    CMapLabelName& name = m_labelNames.try_emplace(label.text, CMapLabelName{.text = label.text}).first->second;
+    if (!name.nDrawn)
+        return;
+    label.nOrdinal = ++name.nCount;
+    label.nShown = 1;
+}
+
 void CMapObject::ResetLabels()
 {
     if (!m_labelNames.empty())

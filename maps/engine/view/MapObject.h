@@ -56,6 +56,9 @@ public:
     void AddLabel(const CMapLabel& label);
     // Counts a label of the text for one label per name.
     void CountLabelName(const QByteArray& text);
+    // Label i belongs to a shape just drawn: it is counted under its text and shown, while the
+    // label of that text is still to be drawn.
+    void MarkLabel(int i);
 
     const QString& GetFileName() const { return m_strFileName; }
     CMapLayerEntry* GetEntry() const { return m_pEntry; }

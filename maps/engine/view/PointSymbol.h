@@ -1,27 +1,31 @@
 #pragma once
 
-#include <QColor>
-#include <QPointF>
+#include "maps/engine/MapColour.h"
 
+#include <QPoint>
+#include <vector>
+
+class CMapStyle;
+class QBrush;
 class QPainter;
+class QPen;
 
-// Draws the vector symbol of a point style (the StylBodu codes 0-18) centred on a point, inside
-// the square of the given side: outlined in the colour, filled with the painter's brush. A
-// style without a vector symbol draws nothing.
-void DrawPointSymbol(QPainter& painter, const QPointF& centre, double size, long style, const QColor& colour);
-
-// The point-symbol drawer of map objects and symbol lists: where, in which colour and how
-// transparent (0 opaque to 100 invisible) the symbols are drawn.
-class CPointSymbolPainter
+// Where a point symbol goes, in device pixels, and the colour of a one-pixel symbol.
+struct SMapSymbolPoint
 {
-public:
-    void SetPosition(const QPointF& centre) { m_centre = centre; }
-    void SetColour(const QColor& colour) { m_colour = colour; }
-    void SetTransparency(int percent) { m_nTransparency = percent; }
-    void Draw(QPainter& painter, long style, double size) const;
-
-private:
-    QPointF m_centre;
-    QColor m_colour = Qt::black;
-    int m_nTransparency = 0;
+    int x = 0;
+    int y = 0;
+    SMapRgb colour{255, 255, 255};
 };
+
+// Draws the vector symbol of a symbol code (0-23) of the size in pixels centred on the point.
+// The map path (antialiased) fills with the brush and outlines with the pen, either may be
+// absent, and then draws the style's icon; it expects the painter moved by half a pixel, so that
+// integer vertices stand on pixel centres as on the map's device. The plain path (the point-style picker) draws
+// without antialiasing with the painter's own pen and brush and no icon. Either leaves its pen,
+// brush and antialiasing on the painter.
+void DrawPointSymbol(QPainter& painter, const SMapSymbolPoint& point, const QPen* pen, const QBrush* brush,
+                     const CMapStyle* style, unsigned code, int size, bool mapPath);
+
+// The scale denominators offered by every scale choice of the map, ascending.
+std::vector<int> MapScaleList();

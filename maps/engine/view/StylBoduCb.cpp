@@ -3,6 +3,7 @@
 #include "framework/data/ZyrColumn.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrBoundColumn.h"
+#include "maps/engine/view/PointSymbol.h"
 #include "maps/engine/view/StylBoduDelegate.h"
 
 #include <QPainter>
@@ -72,10 +73,14 @@ void CStylBoduCb::DrawItem(QPainter& painter, const QStyleOptionViewItem& option
         painter.setPen(textColour);
         const QPoint textTop(inner.left() + m + 4, inner.top() + TextOffset(m_nDpiPercent, m_nScreenHeight));
         painter.drawText(QRectF(textTop, QPointF(inner.right(), option.rect.bottom())), text, layout);
-        painter.setBrush(Qt::lightGray);
-        CPointSymbolPainter symbol = m_symbolPainter;
-        symbol.SetPosition(QPointF(inner.left() + m / 2.0, inner.top() + m / 2.0));
-        symbol.Draw(painter, GetCodes().CodeListIndexOf(text), m);
+        // The preview draws with the painter's own pen and brush, as the picker always has.
+        if (const long style = GetCodes().CodeListIndexOf(text); style >= 0 && style < GetCodes().GetCount()) {
+            painter.setPen(Qt::black);
+            painter.setBrush(Qt::lightGray);
+            const SMapSymbolPoint centre{.x = inner.left() + m / 2, .y = inner.top() + m / 2};
+            DrawPointSymbol(painter, centre, nullptr, nullptr, nullptr, unsigned(CStylBodu::GetSymbolId(style)), m,
+                            false);
+        }
     }
     painter.restore();
 }

@@ -2,7 +2,6 @@
 
 #include "app/entity/CodeListCb.h"
 #include "maps/engine/StylBodu.h"
-#include "maps/engine/view/PointSymbol.h"
 
 class QPainter;
 class QStyleOptionViewItem;
@@ -35,7 +34,6 @@ public:
     // the display's scale (percent) and height (lines).
     static int TextOffset(int dpiPercent, int screenHeight);
 
-    CPointSymbolPainter m_symbolPainter;
     int m_nScreenHeight = 1080;
     int m_nDpiPercent = 100;
 

@@ -107,13 +107,14 @@ TEST(StylBoduCbTest, EachSymbolItemDrawsItsSymbolInItsSquareAndItsNameBeside)
     }
 }
 
-TEST(StylBoduCbTest, ItemsWithoutAVectorSymbolDrawOnlyTheirName)
+// The icon-only style previews the placeholder of symbol code 0: square, diamond and dot.
+TEST(StylBoduCbTest, TheIconOnlyItemShowsThePlaceholderAndEmptyRowsNothing)
 {
     SSymbolCombo symbols;
     const int iconOnly = symbols.combo.findText(u"*Bez vektoru, jen ikona*"_s);
     ASSERT_GT(iconOnly, 0);
     const QImage item = symbols.Draw(iconOnly, false);
-    EXPECT_EQ(Painted(item, 0, kTextLeft - 1), 0);
+    EXPECT_GT(Painted(item, kSquareLeft, kSquareLeft + kSquareSide), kSquareSide * kSquareSide / 10);
     EXPECT_GT(Painted(item, kTextLeft, kItemWidth), 0);
     for (const int row : {0, -1})
         EXPECT_EQ(Painted(symbols.Draw(row, false), 0, kItemWidth), 0) << row;

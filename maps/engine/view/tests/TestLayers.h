@@ -3,7 +3,18 @@
 #include "maps/engine/MapException.h"
 #include "maps/engine/view/MapObject.h"
 
+#include <QImage>
 #include <QPainter>
+#include <gtest/gtest.h>
+
+// With QELZYR_GRAB_DIR set, the grab is kept there under the running test's name.
+inline void KeepGrab(const QImage& image)
+{
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        image.save(folder + QStringLiteral("/") +
+                   QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   QStringLiteral(".png"));
+}
 
 // A layer of shapes with fixed bounds that counts its draws, answers a hit anywhere inside its
 // bounds, and can fail its opening.

@@ -43,9 +43,7 @@ protected:
         m_view.PrepareRasterLayers();
         m_view.OnDrawFinished();
         const QImage image = m_view.grab().toImage();
-        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
-            image.save(folder + u"/"_s +
-                       QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name()) + u".png"_s);
+        KeepGrab(image);
         return image;
     }
 

@@ -1,0 +1,173 @@
+// Shapefile layers of growing size: loading into the shared data (first and second time),
+// building labels, drawing into a 1920 × 1080 picture at full extent and at 1:25,000, and
+// 1,000 fixed clicks of the query tool, for 1, 2, 4 and 8 workers; each size in a process of
+// its own so that its peak memory is its own. With gdal_rasterize on the path, the same point
+// layers are burnt into a 1920 × 1080 raster for comparison.
+#include "maps/engine/MapShpDataCache.h"
+#include "maps/engine/ShapeJobs.h"
+#include "maps/engine/testkit/ShapeFixtures.h"
+#include "maps/engine/view/MapLayerEntry.h"
+#include "maps/engine/view/MapShp.h"
+#include "maps/engine/view/ZyrMapView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// Points or squares of 40 m spread over 100 × 60 km of the S-JTSK map form.
+void WriteLayer(const QString& base, bool areas, int count)
+{
+    const QByteArray path = base.toLocal8Bit();
+    SHPHandle shp = SHPCreate(path.constData(), areas ? SHPT_POLYGON : SHPT_POINT);
+    DBFHandle dbf = DBFCreate(path.constData());
+    DBFAddField(dbf, "NAZEV", FTString, 16, 0);
+    std::mt19937 random(42);
+    std::uniform_real_distribution<double> x(-800000, -700000);
+    std::uniform_real_distribution<double> y(-1100000, -1040000);
+    for (int i = 0; i < count; ++i) {
+        const double cx = x(random);
+        const double cy = y(random);
+        SHPObject* object = nullptr;
+        if (areas) {
+            const double xs[] = {cx, cx, cx + 40, cx + 40, cx};
+            const double ys[] = {cy, cy + 40, cy + 40, cy, cy};
+            const int start = 0;
+            object = SHPCreateObject(SHPT_POLYGON, -1, 1, &start, nullptr, 5, xs, ys, nullptr, nullptr);
+        } else {
+            object = SHPCreateSimpleObject(SHPT_POINT, 1, &cx, &cy, nullptr);
+        }
+        SHPWriteObject(shp, -1, object);
+        SHPDestroyObject(object);
+        DBFWriteStringAttribute(dbf, i, 0, ("Obec " + std::to_string(i % 5000)).c_str());
+    }
+    SHPClose(shp);
+    DBFClose(dbf);
+}
+
+double DrawSeconds(CZyrMapView& view, QImage& picture)
+{
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    const auto start = Clock::now();
+    view.DrawLayers(painter, picture.rect());
+    return Seconds(start);
+}
+
+void RunSize(const QString& folder, bool areas, int count)
+{
+    int argc = 1;
+    char name[] = "zyr_bench_map";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    const QString base = QDir(folder).filePath(QStringLiteral("%1_%2").arg(areas ? "plochy" : "body").arg(count));
+    WriteLayer(base, areas, count);
+    const QString path = base + QStringLiteral(".shp");
+    for (const int workers : {1, 2, 4, 8}) {
+        SetShapeJobProcessors(workers);
+        CMapShpDataCache cache;
+        CZyrMapView view;
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.resize(1920, 1080);
+        view.show();
+        QApplication::processEvents();
+        auto start = Clock::now();
+        view.AddLayer(std::make_unique<CMapShp>(path, cache.GetData(path)), 1, -1, -1);
+        const double firstLoad = Seconds(start);
+        start = Clock::now();
+        const int second = view.AddLayer(std::make_unique<CMapShp>(path, cache.GetData(path)), 1, -1, -1);
+        const double secondLoad = Seconds(start);
+        view.RemoveLayer(second);
+        auto& layer = static_cast<CMapShp&>(*view.GetEntry(0)->GetLayer());
+        start = Clock::now();
+        layer.BuildLabels("NAZEV", false);
+        const double labels = Seconds(start);
+        // Only the shapes are timed: the labels of a million points would be the label drawing's.
+        layer.m_nLabelsShown = 0;
+        view.ZoomToExtent(view.GetFullExtent(), false);
+        QImage picture(1920, 1080, QImage::Format_RGB32);
+        const double full = DrawSeconds(view, picture);
+        view.ZoomTo(25000, MapPoint{-750000, -1070000});
+        const double detail = DrawSeconds(view, picture);
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> px(0, 1919);
+        std::uniform_int_distribution<int> py(0, 1079);
+        view.ZoomToExtent(view.GetFullExtent(), false);
+        double total = 0.0;
+        double worst = 0.0;
+        constexpr int kClicks = 1000;
+        for (int click = 0; click < kClicks; ++click) {
+            const QPoint at(px(random), py(random));
+            start = Clock::now();
+            view.HitTestLayers(at);
+            const double took = Seconds(start);
+            total += took;
+            worst = std::max(worst, took);
+        }
+        std::printf("%-8s %9d %2d workers: first load %8.3f s, second %8.4f s, labels %7.3f s, full extent %7.3f s, "
+                    "1:25,000 %7.3f s, clicks mean %8.3f ms worst %8.3f ms, peak %7.1f MB\n",
+                    areas ? "polygons" : "points", count, workers, firstLoad, secondLoad, labels, full, detail,
+                    total / kClicks * 1000, worst * 1000, PeakMegabytes());
+        std::fflush(stdout);
+        view.RemoveAllLayers();
+    }
+    if (!areas && !QStandardPaths::findExecutable(QStringLiteral("gdal_rasterize")).isEmpty()) {
+        const auto start = Clock::now();
+        QProcess::execute(QStringLiteral("gdal_rasterize"),
+                          {QStringLiteral("-q"), QStringLiteral("-burn"), QStringLiteral("0"), QStringLiteral("-ts"),
+                           QStringLiteral("1920"), QStringLiteral("1080"), QStringLiteral("-ot"),
+                           QStringLiteral("Byte"), path, base + QStringLiteral(".tif")});
+        std::printf("points   %9d gdal_rasterize into 1920 x 1080: %7.3f s\n", count, Seconds(start));
+    }
+}
+
+} // namespace
+
+// Without arguments every size runs; "points 1000000" runs that one.
+int main(int argc, char** argv)
+{
+    QTemporaryDir folder;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::pair<bool, int> sizes[] = {{false, 10000}, {false, 100000}, {false, 1000000},
+                                          {true, 1000},   {true, 10000},   {true, 100000}};
+    for (const auto& [areas, count] : sizes) {
+        if (argc > 2 && (std::string(argv[1]) != (areas ? "polygons" : "points") || std::stoi(argv[2]) != count))
+            continue;
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            RunSize(folder.path(), areas, count);
+            std::fflush(stdout);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    return 0;
+}
