@@ -6,6 +6,8 @@
 #include "query/view/WizQDzCodes.h"
 #include "query/view/WizQDzOrg.h"
 #include "query/view/WizQDzOsoby.h"
+#include "query/view/WizQKpOpa.h"
+#include "query/view/WizQOpaZdroje.h"
 
 #include <algorithm>
 
@@ -16,6 +18,14 @@ using CPageFactory = std::unique_ptr<CWizQPage> (*)();
 template <class Page> std::unique_ptr<CWizQPage> PageOf()
 {
     return std::make_unique<Page>();
+}
+
+// The event-solution page with the event kind of its code.
+template <long kind> std::unique_ptr<CWizQPage> EventPageOf()
+{
+    auto page = std::make_unique<CWizQMuRes>();
+    page->PresetEventKind(kind);
+    return page;
 }
 
 struct SQueryCode
@@ -43,9 +53,9 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryObce, nullptr},
     {kQryDzObr, PageOf<CWizQDzObr>},
     {kQryKpOhrozeni, nullptr},
-    {kQryKpOpa, nullptr},
-    {kQryKpOpaProstr, nullptr},
-    {kQryKpOpaSily, nullptr},
+    {kQryKpOpa, PageOf<CWizQKpOpa>},
+    {kQryKpOpaProstr, PageOf<CWizQKpOpaProstr>},
+    {kQryKpOpaSily, PageOf<CWizQKpOpaSily>},
     {kQryKpOpaSlozky, nullptr},
     {kQryKpOpaUkoly, nullptr},
     {kQryDzOrg, PageOf<CWizQDzOrg>},
@@ -65,9 +75,9 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryDzSluzby, nullptr},
     {kQryKpSluzbyStav, nullptr},
     {kQryDzSmlouvy, nullptr},
-    {kQryMuRes, nullptr},
-    {kQryMuResProstr, nullptr},
-    {kQryMuResSily, nullptr},
+    {kQryMuRes, PageOf<CWizQMuRes>},
+    {kQryMuResProstr, PageOf<CWizQMuResProstr>},
+    {kQryMuResSily, PageOf<CWizQMuResSily>},
     {kQryMuResSlozky, nullptr},
     {kQryMuResUkoly, nullptr},
     {kQryKpUlozeniNL, nullptr},
@@ -84,8 +94,8 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryHlasSit, nullptr},
     {kQryInfraTrate, nullptr},
     {kQryInfraVlecky, nullptr},
-    {kQryMuResSimul, nullptr},
-    {kQryMuResSkut, nullptr},
+    {kQryMuResSimul, EventPageOf<0>},
+    {kQryMuResSkut, EventPageOf<1>},
     {kQryDzZdrojeProstrUct, nullptr},
     {kQryEvidDoklPrevody, nullptr},
     {kQryEvidDoklProtokoly, nullptr},

@@ -28,6 +28,8 @@ struct SWizQOpened
     int returnId = 0;
     long overviewKind = 0;
     long curNode = 0;
+    bool processor = false;
+    bool solver = false;
 };
 
 class CWizQRecorder : public CZyrDocManager
@@ -43,7 +45,9 @@ public:
                             .pick = pParam && pParam->m_bPick,
                             .returnId = pParam ? pParam->m_nCallerSideValue : 0,
                             .overviewKind = QelGetParam()->GetOverviewKind(),
-                            .curNode = QelGetParam()->GetCurNode()});
+                            .curNode = QelGetParam()->GetCurNode(),
+                            .processor = request && request->m_bProcessorScope,
+                            .solver = request && request->m_bSolverScope});
         return true;
     }
     int CountOpenDocuments(int) const override { return 0; }
