@@ -108,7 +108,7 @@ std::vector<SWizQPicker> SharedPickers(const SWizQOwner& owner)
              .terms = Joined(Joined(PickerOwnerTerms(owner),
                                     {{.control = kNazAnPrj, .form = F::Contains, .column = "AnPrjHlv.NazAnPrj"},
                                      {.control = kNazAnHrany, .form = F::Contains, .column = "AnHrany.NazAnHrany"}}),
-                             BaseCriteria(owner, owner.ownedTerm + " AND PorPrjHrany>0")),
+                             PlanPickerTail(owner, owner.ownedTerm + " AND PorPrjHrany>0")),
              .copies = {{kNazAnPrj, "AnPrjHlv.NazAnPrj"},
                         {kIdeAnPrj, "AnPrjHlv.IdeAnPrj"},
                         {kNazAnHrany, "AnHrany.NazAnHrany"},

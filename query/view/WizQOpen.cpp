@@ -7,6 +7,7 @@
 #include "query/view/WizQDzOrg.h"
 #include "query/view/WizQDzOsoby.h"
 #include "query/view/WizQKpOpa.h"
+#include "query/view/WizQOpaPostupy.h"
 #include "query/view/WizQOpaZdroje.h"
 
 #include <algorithm>
@@ -56,8 +57,8 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryKpOpa, PageOf<CWizQKpOpa>},
     {kQryKpOpaProstr, PageOf<CWizQKpOpaProstr>},
     {kQryKpOpaSily, PageOf<CWizQKpOpaSily>},
-    {kQryKpOpaSlozky, nullptr},
-    {kQryKpOpaUkoly, nullptr},
+    {kQryKpOpaSlozky, PageOf<CWizQKpOpaSlozky>},
+    {kQryKpOpaUkoly, PageOf<CWizQKpOpaUkoly>},
     {kQryDzOrg, PageOf<CWizQDzOrg>},
     {kQryDzOrgStrukt, PageOf<CWizQDzOrgStrukt>},
     {kQryDzOsoby, PageOf<CWizQDzOsoby>},
@@ -78,8 +79,8 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryMuRes, PageOf<CWizQMuRes>},
     {kQryMuResProstr, PageOf<CWizQMuResProstr>},
     {kQryMuResSily, PageOf<CWizQMuResSily>},
-    {kQryMuResSlozky, nullptr},
-    {kQryMuResUkoly, nullptr},
+    {kQryMuResSlozky, PageOf<CWizQMuResSlozky>},
+    {kQryMuResUkoly, PageOf<CWizQMuResUkoly>},
     {kQryKpUlozeniNL, nullptr},
     {kQryVlaky, nullptr},
     {kQryKpZasoby, nullptr},

@@ -113,6 +113,11 @@ std::vector<SWizQCriterion> BaseCriteria(const SWizQOwner& owner, const QString&
     return Joined({{.form = F::Flag, .column = owned}}, EventKindCriteria(owner, "AnPrjHlv"));
 }
 
+std::vector<SWizQCriterion> PlanPickerTail(const SWizQOwner& owner, const QString& owned)
+{
+    return Joined(EventKindCriteria(owner, "AnPrjHlv"), {{.form = F::Flag, .column = owned}});
+}
+
 std::vector<std::vector<int>> RadioGroups(const SWizQOwner& owner)
 {
     if (!owner.solver)

@@ -46,6 +46,8 @@ std::vector<SWizQCriterion> OwnerCriteria(const SWizQOwner& owner, const QString
 std::vector<SWizQCriterion> EventKindCriteria(const SWizQOwner& owner, const QString& alias);
 // The projects of the owner, then on a solver page the solution code of the event kind.
 std::vector<SWizQCriterion> BaseCriteria(const SWizQOwner& owner, const QString& owned);
+// A plan picker's last terms: the solution code of the event kind, then the owned projects.
+std::vector<SWizQCriterion> PlanPickerTail(const SWizQOwner& owner, const QString& owned);
 // The radio group of a solver page.
 std::vector<std::vector<int>> RadioGroups(const SWizQOwner& owner);
 // The measure picker's template: the measures of plans, or the solutions of the event kind.

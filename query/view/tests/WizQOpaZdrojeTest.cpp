@@ -37,25 +37,6 @@ const QString kMuResBase = u"AnPrj.nRes IS NOT NULL AND PorPrjHrany>0 AND AnPrjH
 class WizQOpaZdrojeTest : public WizQPageTest
 {
 public:
-    CWizQPage* Page() const { return m_pSheet->GetQueryPage(); }
-    // A text typed by the user, as the dependent edits see it.
-    void Edit(int id, const QString& text) const
-    {
-        auto* edit = qobject_cast<QLineEdit*>(Control(id));
-        ASSERT_NE(edit, nullptr);
-        edit->setText(text);
-        emit edit->textEdited(text);
-    }
-    // What the page's picker button opened.
-    SWizQOpened Press(int id)
-    {
-        m_recorder.m_opened.clear();
-        auto* button = qobject_cast<QPushButton*>(Control(id));
-        if (!button)
-            return {};
-        button->click();
-        return m_recorder.m_opened.empty() ? SWizQOpened{} : m_recorder.m_opened.back();
-    }
     // The filter of the code's finish after the fill, on a page emptied first.
     QString FilterOf(int code, const std::function<void(WizQOpaZdrojeTest&)>& fill)
     {
@@ -212,7 +193,7 @@ TEST_P(WizQOpaZdrojeTest, ThePickersOpenTheirListsAndAPickFillsThePage)
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
     Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
     Edit(kNazAnPrj, u"ev"_s);
-    SWizQOpened opened = Press(kPickAnPrj);
+    SWizQOpened opened = PressPicker(kPickAnPrj);
     EXPECT_EQ(opened.templateId, kTplUdalostiListSim);
     EXPECT_EQ(opened.filter,
               u"Org.nUzlu = %1 AND {fn UCASE(AnPrj.NazAnPrj)} LIKE '%EV%' AND AnPrj.KodReseni = 0"_s.arg(m_nOwnNode));
@@ -224,25 +205,26 @@ TEST_P(WizQOpaZdrojeTest, ThePickersOpenTheirListsAndAPickFillsThePage)
 
     qobject_cast<QRadioButton*>(Control(kRealEvent))->setChecked(true);
     Edit(kNazAnHrany, u"sv"_s);
-    opened = Press(7628);
+    opened = PressPicker(7628);
     EXPECT_EQ(opened.templateId, kTplAnVystHranyList);
-    EXPECT_EQ(opened.filter, u"Org.nUzlu = %1 AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%EV%' AND "
-                             "{fn UCASE(AnHrany.NazAnHrany)} LIKE '%SV%' AND AnPrj.nRes IS NOT NULL AND PorPrjHrany>0 "
-                             "AND AnPrjHlv.KodReseni = 1"_s.arg(m_nOwnNode));
+    EXPECT_EQ(opened.filter,
+              u"Org.nUzlu = %1 AND {fn UCASE(AnPrjHlv.NazAnPrj)} LIKE '%EV%' AND "
+              "{fn UCASE(AnHrany.NazAnHrany)} LIKE '%SV%' AND AnPrjHlv.KodReseni = 1 AND AnPrj.nRes IS NOT "
+              "NULL AND PorPrjHrany>0"_s.arg(m_nOwnNode));
     EXPECT_EQ(opened.sort, u"Org.nUzlu, AnPrjHlv.nAnPrj, WBSKod"_s);
     EXPECT_TRUE(opened.solver);
-    EXPECT_EQ(Press(kPickAnPrj).templateId, kTplUdalostiListSku);
+    EXPECT_EQ(PressPicker(kPickAnPrj).templateId, kTplUdalostiListSku);
 
     Edit(kNazOrg, u"O'b"_s);
     Edit(kPrijmeni, u"no"_s);
-    opened = Press(7699);
+    opened = PressPicker(7699);
     EXPECT_EQ(opened.templateId, kTplOsobyList);
     EXPECT_EQ(opened.filter,
               u"Org.nUzlu = %1 AND Org.NazOrg = 'O''b' AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NO%'"_s.arg(m_nOwnNode));
-    opened = Press(7688);
+    opened = PressPicker(7688);
     EXPECT_EQ(opened.templateId, kTplOrgStruktList);
     EXPECT_EQ(opened.sort, QString());
-    EXPECT_EQ(Press(7673).filter, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''B%'"_s.arg(m_nOwnNode));
+    EXPECT_EQ(PressPicker(7673).filter, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''B%'"_s.arg(m_nOwnNode));
 
     // A picked measure fills its name and identifier and lets the task go.
     Db().ExecuteSQL(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, IdeAnPrj, NazAnPrj) VALUES (10, 'G-AP-10', %1, 'O1', "
@@ -286,7 +268,7 @@ TEST_P(WizQOpaZdrojeTest, TheMeansKindIsAKeyInTheFinishAndANameInThePicker)
     const long key = Page()->GetChosenKey(kNazTypuProstr);
     EXPECT_EQ(key, keys[0]);
     Edit(kNazProstr, u"čer"_s);
-    const SWizQOpened picker = Press(7705);
+    const SWizQOpened picker = PressPicker(7705);
     EXPECT_EQ(picker.templateId, kTplProstrList);
     EXPECT_EQ(
         picker.filter,

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <memory>
 #include <vector>
 
@@ -91,6 +92,28 @@ public:
             edit->setText(text);
         else
             ADD_FAILURE() << "no edit " << id;
+    }
+    // A text typed by hand, which lets the values that depend on the edit go.
+    void Edit(int id, const QString& text) const
+    {
+        auto* edit = qobject_cast<QLineEdit*>(Control(id));
+        if (!edit) {
+            ADD_FAILURE() << "no edit " << id;
+            return;
+        }
+        edit->setText(text);
+        emit edit->textEdited(text);
+    }
+    CWizQPage* Page() const { return m_pSheet->GetQueryPage(); }
+    // What the page's picker button opened (an empty record when it opened nothing).
+    SWizQOpened PressPicker(int id)
+    {
+        m_recorder.m_opened.clear();
+        if (auto* button = qobject_cast<QPushButton*>(Control(id)))
+            button->click();
+        else
+            ADD_FAILURE() << "no button " << id;
+        return m_recorder.m_opened.empty() ? SWizQOpened{} : m_recorder.m_opened.back();
     }
     void Check(int id, bool on = true) const
     {
