@@ -6,6 +6,7 @@
 #include "query/view/WizQDzCodes.h"
 #include "query/view/WizQDzOrg.h"
 #include "query/view/WizQDzOsoby.h"
+#include "query/view/WizQDzSmlouvy.h"
 #include "query/view/WizQKpOpa.h"
 #include "query/view/WizQOpaPostupy.h"
 #include "query/view/WizQOpaZdroje.h"
@@ -39,7 +40,7 @@ struct SQueryCode
 // apart from the person update and the measure-card import.
 constexpr SQueryCode kQueryCodes[] = {
     {kQryKpBudovy, nullptr},
-    {kQryDzCinnosti, nullptr},
+    {kQryDzCinnosti, PageOf<CWizQDzCinnosti>},
     {kQryDzDusledky, nullptr},
     {kQryInfraDopravny, nullptr},
     {kQryInfraMosty, nullptr},
@@ -75,7 +76,7 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQrySkupiny, nullptr},
     {kQryDzSluzby, nullptr},
     {kQryKpSluzbyStav, nullptr},
-    {kQryDzSmlouvy, nullptr},
+    {kQryDzSmlouvy, PageOf<CWizQDzSmlouvy>},
     {kQryMuRes, PageOf<CWizQMuRes>},
     {kQryMuResProstr, PageOf<CWizQMuResProstr>},
     {kQryMuResSily, PageOf<CWizQMuResSily>},

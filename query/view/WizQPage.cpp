@@ -256,6 +256,12 @@ QString CWizQPage::CriterionTerm(const SWizQCriterion& criterion, bool bWithNode
     default:
         if (value.isEmpty())
             return QString();
+        if (!criterion.orColumns.empty()) {
+            QStringList terms;
+            for (const QString& column : criterion.orColumns)
+                terms << Terms().Term(criterion.form, column, value);
+            return QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        }
         return criterion.orList ? Terms().OrList(criterion.form, criterion.column, value)
                                 : Terms().Term(criterion.form, criterion.column, value);
     }

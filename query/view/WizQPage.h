@@ -31,6 +31,9 @@ struct SWizQCriterion
     QString whenValue = {};
     // The criterion gives way while this control or value holds text (a picked identifier).
     int unlessFilled = 0;
+    // The value is searched in either column: one term of the form per column, joined by OR in
+    // one pair of parentheses.
+    std::vector<QString> orColumns = {};
 };
 
 // A value-buffer recordset of a page: it holds the bound values of its controls and is never saved.
