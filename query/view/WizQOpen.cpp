@@ -6,6 +6,7 @@
 #include "query/view/WizQDzCodes.h"
 #include "query/view/WizQDzOrg.h"
 #include "query/view/WizQDzOsoby.h"
+#include "query/view/WizQDzRiziko.h"
 #include "query/view/WizQDzSmlouvy.h"
 #include "query/view/WizQKpOpa.h"
 #include "query/view/WizQOpaPostupy.h"
@@ -41,7 +42,7 @@ struct SQueryCode
 constexpr SQueryCode kQueryCodes[] = {
     {kQryKpBudovy, nullptr},
     {kQryDzCinnosti, PageOf<CWizQDzCinnosti>},
-    {kQryDzDusledky, nullptr},
+    {kQryDzDusledky, PageOf<CWizQDzDusledky>},
     {kQryInfraDopravny, nullptr},
     {kQryInfraMosty, nullptr},
     {kQryInfraTunely, nullptr},
@@ -65,9 +66,9 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryDzOsoby, PageOf<CWizQDzOsoby>},
     {kQryKpPotreby, nullptr},
     {kQryDzPracov, nullptr},
-    {kQryDzPriciny, nullptr},
+    {kQryDzPriciny, PageOf<CWizQDzPriciny>},
     {kQryDzProstr, nullptr},
-    {kQryDzRizMista, nullptr},
+    {kQryDzRizMista, PageOf<CWizQDzRizMista>},
     {kQryMapShpBody, nullptr},
     {kQryMapShpPlochy, nullptr},
     {kQryShpSkup, nullptr},

@@ -172,7 +172,7 @@ bool CWizQPage::OnInitDialog()
         for (int id : declared.controls) {
             QWidget* control = ZyrFindControl(this, id);
             if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
-                combo->SetAllowEmpty(true);
+                combo->SetAllowEmpty(declared.emptyItem);
             if (auto* field = dynamic_cast<CZyrFieldControl*>(control))
                 field->BindColumn(this, set);
         }
@@ -391,13 +391,16 @@ void CWizQPage::Pick(int nCommand)
         param.m_bProcessorScope = picker.processorScope;
         param.m_bSolverScope = picker.solverScope;
         param.m_nCallerControlId = picker.command;
-        const int templateId =
-            m_decl.templateControl
-                ? TemplateByValue(picker.valueTemplates, m_values.value(m_decl.templateControl), picker.templateId)
-                : picker.templateId;
-        OpenTemplate(templateId, picker.command, nullptr, filter, sort, &param);
+        OpenTemplate(ChoosePickerTemplate(picker), picker.command, nullptr, filter, sort, &param);
         return;
     }
+}
+
+int CWizQPage::ChoosePickerTemplate(const SWizQPicker& picker) const
+{
+    return m_decl.templateControl
+               ? TemplateByValue(picker.valueTemplates, m_values.value(m_decl.templateControl), picker.templateId)
+               : picker.templateId;
 }
 
 bool CWizQPage::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSave, CZyrRecordset* pMasterSet)

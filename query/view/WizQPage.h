@@ -44,6 +44,8 @@ struct SWizQBuffer
     bool nodeOwned = true;
     // Marks the lookups the bound columns need; null: the buffer is prepared without lookups.
     void (*prepare)(CZyrRecordset& buffer) = nullptr;
+    // The combos bound to the buffer offer an empty item.
+    bool emptyItem = true;
 };
 
 // A "..." button of a page: the lookup list it opens as a picker, its filter terms, the sort
@@ -155,6 +157,8 @@ public:
     long GetChosenKey(int nCtrlId) const;
     // Opens the picker of the command.
     void Pick(int nCommand);
+    // The template the picker opens.
+    virtual int ChoosePickerTemplate(const SWizQPicker& picker) const;
     // The term builder for the program's database.
     CWizQTerms Terms() const;
 
