@@ -50,6 +50,7 @@ SWizQPageDecl Decl(int dialogId, int subtitleId, const QString& table, bool plac
     };
     if (!placePicker)
         return decl;
+    decl.rows = {{R::kNazRizMista, R::kPickRizMista}};
     // Another kind of threat lets the picked place go.
     decl.dependents = {{R::kTypOhrozeni, R::kNazRizMista}};
     decl.pickers = {{.command = R::kPickRizMista,

@@ -82,6 +82,10 @@ const SWizQPageDecl kSmlouvy{
                  .terms = {kOrgNode, kOrgName, {.control = kPrijmeni, .form = F::Contains, .column = "Osoby.Prijmeni"}},
                  .copies = {{kPrijmeni, "Prijmeni"}}}},
     .listTemplate = kTplSmlouvyList,
+    .rows = {{kDatUzavreniOd, kDatUzavreniDo},
+             {kDatUkonceniOd, kDatUkonceniDo},
+             {kNazOrg, kPickOrg},
+             {kPrijmeni, kPickOsoby}},
 };
 
 constexpr int kNazCinnosti = 7161;

@@ -44,7 +44,7 @@ std::vector<CZyrControlDecl> Controls(const SWizQOwner& owner)
                              {.id = kJeKartaOpatr, .field = ZyrCheckField, .label = "Karta opatření?"},
                              {.id = kJeKartaNsrk, .field = ZyrCheckField, .label = "Karta opatření NSRK?"},
                              {.id = kProvadi, .field = ZyrEditField, .label = "Provádí:"},
-                             {.id = kSpolupr, .field = ZyrEditField, .label = "nebo Spolupracuje:"},
+                             {.id = kSpolupr, .field = ZyrEditField, .label = "Spolupracuje:"},
                              {.id = kMeasureList, .field = RadioField, .label = "Bez rozlišení"},
                              {.id = 7877, .field = RadioField, .label = "Preventivní opatření"},
                              {.id = 7878, .field = RadioField, .label = "Záchranná opatření"},
@@ -75,6 +75,7 @@ SWizQPageDecl Decl(const SWizQOwner& owner)
                        .solverScope = owner.solver,
                        .templateControl = owner.solver ? kEventKind : kMeasureList,
                        .valueTemplates = MeasureTemplates(owner),
+                       .rows = OwnerRows(owner),
                        .radioGroups = RadioGroups(owner)};
     if (owner.solver)
         return decl;
@@ -85,6 +86,7 @@ SWizQPageDecl Decl(const SWizQOwner& owner)
                            {"2", kTplOpatreniZachrList},
                            {"3", kTplOpatreniLikvList}};
     decl.radioGroups = {{kMeasureList, 7877, 7878, 7879}};
+    decl.rows = {{kJeKatList, kJeKartaOpatr, kJeKartaNsrk}};
     return decl;
 }
 

@@ -5,7 +5,6 @@
 #include "app/entity/QelField.h"
 #include "app/entity/QelParamCreate.h"
 #include "framework/ui/ZyrDataExchange.h"
-#include "measures/RsAnHrany.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "query/view/WizQOwner.h"
 
@@ -16,7 +15,6 @@ using P = CWizQOpaPostupy;
 using namespace WizQOwner;
 
 constexpr int kNazAnHrany = 7139;
-constexpr int kKodUkolu = 6940;
 
 SWizQPageDecl Decl(const SWizQOwner& owner, bool tasks)
 {
@@ -39,7 +37,7 @@ SWizQPageDecl Decl(const SWizQOwner& owner, bool tasks)
                                       .field = QelField<QelCodeListSpecs::KodUkolu>,
                                       .column = "KodUkolu",
                                       .label = "Typ úkolu:"}});
-        buffers.push_back({.create = QelListOf<CRsAnHrany>, .controls = {kKodUkolu}});
+        buffers.push_back(TaskKindBuffer());
     }
     const QString owned = tasks ? owner.ownedTerm + " AND PorPrjHrany>0" : owner.ownedTerm;
     // The measure and the procedure are picks: any change of a master lets them go.
@@ -76,6 +74,8 @@ SWizQPageDecl Decl(const SWizQOwner& owner, bool tasks)
             .processorScope = !owner.solver,
             .solverScope = owner.solver,
             .templateControl = owner.solver ? kEventKind : 0,
+            .rows = Joined(OwnerRows(owner),
+                           {{kNazAnPrj, kPickAnPrj, kIdeAnPrj}, {P::kNazSlozky, P::kPickSlozky, P::kIdeSlozky}}),
             .radioGroups = RadioGroups(owner)};
 }
 

@@ -5,7 +5,6 @@
 #include "app/entity/CodeListCb.h"
 #include "app/entity/CodeListForm.h"
 #include "app/entity/QelField.h"
-#include "measures/RsAnHrany.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "query/view/WizQOwner.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
@@ -26,7 +25,6 @@ constexpr int kPickAnHrany = 7628;
 constexpr int kIdeAnHrany = 6440;
 constexpr int kStavNeg = 6783;
 constexpr int kKapacitaNeg = 6680;
-constexpr int kKodUkolu = 6940;
 constexpr int kNazOrg = 7286;
 constexpr int kPickOrg = 7673;
 constexpr int kNazOrgStrukt = 7316;
@@ -67,7 +65,7 @@ std::vector<CZyrControlDecl> SharedControls(const SWizQOwner& owner)
 
 std::vector<SWizQBuffer> SharedBuffers(const SWizQOwner& owner)
 {
-    return Joined(OwnerBuffers(owner), {{.create = QelListOf<CRsAnHrany>, .controls = {kKodUkolu}}});
+    return Joined(OwnerBuffers(owner), {TaskKindBuffer()});
 }
 
 std::vector<SWizQCriterion> SharedCriteria(const SWizQOwner& owner)
@@ -144,6 +142,8 @@ SWizQPageDecl SharedDecl(const SWizQOwner& owner, int dialogId, int subtitleId, 
             .processorScope = !owner.solver,
             .solverScope = owner.solver,
             .templateControl = owner.solver ? kEventKind : 0,
+            .rows = Joined(OwnerRows(owner),
+                           {{kNazAnPrj, kPickAnPrj, kIdeAnPrj}, {kNazAnHrany, kPickAnHrany, kIdeAnHrany}}),
             .radioGroups = RadioGroups(owner)};
 }
 
@@ -209,6 +209,10 @@ SWizQPageDecl SilyDecl(const SWizQOwner& owner)
                      {kNazOrg, "Org.NazOrg"},
                      {kPrijmeni, ""},
                      {kIdeOsoby, ""}}}});
+    decl.rows = Joined(decl.rows, {{kNazOrg, kPickOrg},
+                                   {kNazOrgStrukt, kPickOrgStrukt},
+                                   {kNazFunkce, kPickFunkce},
+                                   {kPrijmeni, kPickOsoby, kIdeOsoby}});
     decl.dependents = Joined(decl.dependents, {{kNazOrg, kNazOrgStrukt},
                                                {kNazOrg, kNazFunkce},
                                                {kNazOrg, kPrijmeni},
@@ -249,6 +253,7 @@ SWizQPageDecl ProstrDecl(const SWizQOwner& owner)
                    {.control = kNazProstr, .form = F::Contains, .column = "Prostr.NazProstr"}},
          .copies = {{kNazProstr, "NazProstr"}, {kNazTypuProstr, "Typy.NazTypu"}}});
     decl.dependents.push_back({kNazTypuProstr, kNazProstr});
+    decl.rows.push_back({kNazProstr, kPickProstr});
     return decl;
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/core/QelTemplateIds.h"
 #include "app/entity/QelField.h"
+#include "framework/platform/PseudoNull.h"
+#include "measures/RsAnHrany.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "plan/view/ChainCb.h"
 #include "registers/processors/RsRes.h"
@@ -116,6 +118,20 @@ std::vector<SWizQCriterion> BaseCriteria(const SWizQOwner& owner, const QString&
 std::vector<SWizQCriterion> PlanPickerTail(const SWizQOwner& owner, const QString& owned)
 {
     return Joined(EventKindCriteria(owner, "AnPrjHlv"), {{.form = F::Flag, .column = owned}});
+}
+
+SWizQBuffer TaskKindBuffer()
+{
+    return {.create = QelListOf<CRsAnHrany>, .controls = {kKodUkolu}, .added = [](CZyrRecordset& buffer) {
+                static_cast<CRsAnHrany&>(buffer).m_nKodUkolu = kPseudoNullLong;
+            }};
+}
+
+std::vector<std::vector<int>> OwnerRows(const SWizQOwner& owner)
+{
+    if (!owner.solver)
+        return {};
+    return {{kEventKind, kRealEvent}};
 }
 
 std::vector<std::vector<int>> RadioGroups(const SWizQOwner& owner)

@@ -27,6 +27,7 @@ inline constexpr int kRealEvent = 8062;
 inline constexpr int kNazAnPrj = 7278;
 inline constexpr int kIdeAnPrj = 6510;
 inline constexpr int kPickAnPrj = 7629;
+inline constexpr int kKodUkolu = 6940;
 
 // A button of a radio group that a page keeps as the position of its checked button.
 QWidget* RadioField(const CZyrControlDecl& declaration);
@@ -48,6 +49,10 @@ std::vector<SWizQCriterion> EventKindCriteria(const SWizQOwner& owner, const QSt
 std::vector<SWizQCriterion> BaseCriteria(const SWizQOwner& owner, const QString& owned);
 // A plan picker's last terms: the solution code of the event kind, then the owned projects.
 std::vector<SWizQCriterion> PlanPickerTail(const SWizQOwner& owner, const QString& owned);
+// The task buffer of the task-kind combo, whose kind starts as NULL.
+SWizQBuffer TaskKindBuffer();
+// The rows of the owner's controls: the two event kinds side by side.
+std::vector<std::vector<int>> OwnerRows(const SWizQOwner& owner);
 // The radio group of a solver page.
 std::vector<std::vector<int>> RadioGroups(const SWizQOwner& owner);
 // The measure picker's template: the measures of plans, or the solutions of the event kind.

@@ -2,6 +2,7 @@
 
 #include "app/core/QelParam.h"
 #include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
 #include "app/entity/QelParamCreate.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/RsUzle.h"
@@ -33,6 +34,14 @@ CWizQPage::CWizQPage(const SWizQPageDecl& decl)
     auto* fields = new QWidget;
     QTabWidget* tabs = nullptr;
     CZyrFormBuilder::Build(fields, decl.controls, {}, {}, tabs);
+    for (const std::vector<int>& row : decl.rows) {
+        if (row.size() == 2)
+            QelJoinFormRow(fields, row[0], {row[1]});
+        else if (row.size() == 3)
+            QelJoinFormRow(fields, row[0], {row[1], row[2]});
+        else
+            qFatal("A row of a search page joins two or three controls");
+    }
     layout->addWidget(fields);
     layout->addStretch(1);
     for (const auto& [id, value] : decl.initial)
@@ -165,6 +174,8 @@ bool CWizQPage::OnInitDialog()
             if (!buffer->OpenEmpty())
                 return false;
             buffer->AddNew();
+            if (declared.added)
+                declared.added(*buffer);
         } catch (const CDBException&) {
             return false;
         }

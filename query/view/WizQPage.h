@@ -46,6 +46,8 @@ struct SWizQBuffer
     void (*prepare)(CZyrRecordset& buffer) = nullptr;
     // The combos bound to the buffer offer an empty item.
     bool emptyItem = true;
+    // Sets what the new row starts with where it is not the recordset's default.
+    void (*added)(CZyrRecordset& buffer) = nullptr;
 };
 
 // A "..." button of a page: the lookup list it opens as a picker, its filter terms, the sort
@@ -103,6 +105,8 @@ struct SWizQPageDecl
     // The control or value whose value chooses the template among valueTemplates.
     int templateControl = 0;
     std::vector<std::pair<QString, int>> valueTemplates = {};
+    // Two or three controls laid out in the row of the first one ("..." pickers, read-only ids).
+    std::vector<std::vector<int>> rows = {};
     // Groups of radio buttons; the value of a group, kept under its first button's id, is the
     // position of the checked button.
     std::vector<std::vector<int>> radioGroups = {};

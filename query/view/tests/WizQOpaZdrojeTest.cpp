@@ -139,6 +139,10 @@ TEST_P(WizQOpaZdrojeTest, TheSharedCriteriaGiveTheSameTermsOnEveryPageAndItsTwin
 
 TEST_P(WizQOpaZdrojeTest, TheTwinsDifferOnlyInTheOwnersPrefixesFlagAndSolutionCode)
 {
+    // Shown for the first time, the task kind is NULL and adds no term.
+    ASSERT_NE(Show(kQryKpOpaSily), nullptr);
+    EXPECT_EQ(Finish().filter, kKpBase);
+
     const Fill fill = [](auto& t) {
         t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
         t.Edit(kNazAnPrj, u"x"_s);
