@@ -228,6 +228,18 @@ TEST_P(WizQOpaZdrojeTest, ThePickersOpenTheirListsAndAPickFillsThePage)
     opened = PressPicker(7688);
     EXPECT_EQ(opened.templateId, kTplOrgStruktList);
     EXPECT_EQ(opened.sort, QString());
+    Edit(kNazOrgStrukt, u"odb"_s);
+    Edit(kNazFunkce, u"ved"_s);
+    opened = PressPicker(7659);
+    EXPECT_EQ(opened.templateId, kTplFunkceList);
+    EXPECT_EQ(opened.filter, u"Org.nUzlu = %1 AND Org.NazOrg = 'O''b' AND OrgStrukt.NazOrgStrukt = 'odb' AND "
+                             "{fn UCASE(Funkce.NazFunkce)} LIKE '%VED%'"_s.arg(m_nOwnNode));
+    EXPECT_EQ(opened.sort, u"Funkce.NazFunkce"_s);
+    EXPECT_FALSE(opened.solver);
+    EXPECT_EQ(PressPicker(7688).filter,
+              u"Org.nUzlu = %1 AND Org.NazOrg = 'O''b' AND {fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%ODB%'"_s.arg(
+                  m_nOwnNode));
+    EXPECT_EQ(PressPicker(7688).sort, u"WbsOrgStrukt"_s);
     EXPECT_EQ(PressPicker(7673).filter, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''B%'"_s.arg(m_nOwnNode));
 
     // A picked measure fills its name and identifier and lets the task go.
