@@ -6,6 +6,11 @@
 #include "query/view/WizQDzCodes.h"
 #include "query/view/WizQDzOrg.h"
 #include "query/view/WizQDzOsoby.h"
+#include "query/view/WizQDzRiziko.h"
+#include "query/view/WizQDzSmlouvy.h"
+#include "query/view/WizQKpOpa.h"
+#include "query/view/WizQOpaPostupy.h"
+#include "query/view/WizQOpaZdroje.h"
 
 #include <algorithm>
 
@@ -18,6 +23,14 @@ template <class Page> std::unique_ptr<CWizQPage> PageOf()
     return std::make_unique<Page>();
 }
 
+// The event-solution page with the event kind of its code.
+template <long kind> std::unique_ptr<CWizQPage> EventPageOf()
+{
+    auto page = std::make_unique<CWizQMuRes>();
+    page->PresetEventKind(kind);
+    return page;
+}
+
 struct SQueryCode
 {
     int code;
@@ -28,8 +41,8 @@ struct SQueryCode
 // apart from the person update and the measure-card import.
 constexpr SQueryCode kQueryCodes[] = {
     {kQryKpBudovy, nullptr},
-    {kQryDzCinnosti, nullptr},
-    {kQryDzDusledky, nullptr},
+    {kQryDzCinnosti, PageOf<CWizQDzCinnosti>},
+    {kQryDzDusledky, PageOf<CWizQDzDusledky>},
     {kQryInfraDopravny, nullptr},
     {kQryInfraMosty, nullptr},
     {kQryInfraTunely, nullptr},
@@ -43,19 +56,19 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryObce, nullptr},
     {kQryDzObr, PageOf<CWizQDzObr>},
     {kQryKpOhrozeni, nullptr},
-    {kQryKpOpa, nullptr},
-    {kQryKpOpaProstr, nullptr},
-    {kQryKpOpaSily, nullptr},
-    {kQryKpOpaSlozky, nullptr},
-    {kQryKpOpaUkoly, nullptr},
+    {kQryKpOpa, PageOf<CWizQKpOpa>},
+    {kQryKpOpaProstr, PageOf<CWizQKpOpaProstr>},
+    {kQryKpOpaSily, PageOf<CWizQKpOpaSily>},
+    {kQryKpOpaSlozky, PageOf<CWizQKpOpaSlozky>},
+    {kQryKpOpaUkoly, PageOf<CWizQKpOpaUkoly>},
     {kQryDzOrg, PageOf<CWizQDzOrg>},
     {kQryDzOrgStrukt, PageOf<CWizQDzOrgStrukt>},
     {kQryDzOsoby, PageOf<CWizQDzOsoby>},
     {kQryKpPotreby, nullptr},
     {kQryDzPracov, nullptr},
-    {kQryDzPriciny, nullptr},
+    {kQryDzPriciny, PageOf<CWizQDzPriciny>},
     {kQryDzProstr, nullptr},
-    {kQryDzRizMista, nullptr},
+    {kQryDzRizMista, PageOf<CWizQDzRizMista>},
     {kQryMapShpBody, nullptr},
     {kQryMapShpPlochy, nullptr},
     {kQryShpSkup, nullptr},
@@ -64,12 +77,12 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQrySkupiny, nullptr},
     {kQryDzSluzby, nullptr},
     {kQryKpSluzbyStav, nullptr},
-    {kQryDzSmlouvy, nullptr},
-    {kQryMuRes, nullptr},
-    {kQryMuResProstr, nullptr},
-    {kQryMuResSily, nullptr},
-    {kQryMuResSlozky, nullptr},
-    {kQryMuResUkoly, nullptr},
+    {kQryDzSmlouvy, PageOf<CWizQDzSmlouvy>},
+    {kQryMuRes, PageOf<CWizQMuRes>},
+    {kQryMuResProstr, PageOf<CWizQMuResProstr>},
+    {kQryMuResSily, PageOf<CWizQMuResSily>},
+    {kQryMuResSlozky, PageOf<CWizQMuResSlozky>},
+    {kQryMuResUkoly, PageOf<CWizQMuResUkoly>},
     {kQryKpUlozeniNL, nullptr},
     {kQryVlaky, nullptr},
     {kQryKpZasoby, nullptr},
@@ -84,8 +97,8 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryHlasSit, nullptr},
     {kQryInfraTrate, nullptr},
     {kQryInfraVlecky, nullptr},
-    {kQryMuResSimul, nullptr},
-    {kQryMuResSkut, nullptr},
+    {kQryMuResSimul, EventPageOf<0>},
+    {kQryMuResSkut, EventPageOf<1>},
     {kQryDzZdrojeProstrUct, nullptr},
     {kQryEvidDoklPrevody, nullptr},
     {kQryEvidDoklProtokoly, nullptr},

@@ -2,6 +2,7 @@
 
 #include "app/core/QelParam.h"
 #include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
 #include "app/entity/QelParamCreate.h"
 #include "framework/data/RsBase.h"
 #include "framework/data/RsUzle.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -32,6 +34,14 @@ CWizQPage::CWizQPage(const SWizQPageDecl& decl)
     auto* fields = new QWidget;
     QTabWidget* tabs = nullptr;
     CZyrFormBuilder::Build(fields, decl.controls, {}, {}, tabs);
+    for (const std::vector<int>& row : decl.rows) {
+        if (row.size() == 2)
+            QelJoinFormRow(fields, row[0], {row[1]});
+        else if (row.size() == 3)
+            QelJoinFormRow(fields, row[0], {row[1], row[2]});
+        else
+            qFatal("A row of a search page joins two or three controls");
+    }
     layout->addWidget(fields);
     layout->addStretch(1);
     for (const auto& [id, value] : decl.initial)
@@ -44,17 +54,45 @@ CWizQPage::CWizQPage(const SWizQPageDecl& decl)
         }
     }
     for (const auto& [master, dependent] : decl.dependents) {
-        if (auto* edit = qobject_cast<QLineEdit*>(ZyrFindControl(this, master))) {
-            const int cleared = dependent;
+        const int cleared = dependent;
+        QWidget* control = ZyrFindControl(this, master);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
             QObject::connect(edit, &QLineEdit::textEdited, this, [this, cleared] { SetValue(cleared, QString()); });
-        }
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            QObject::connect(combo, &QComboBox::activated, this, [this, cleared] { SetValue(cleared, QString()); });
     }
+    for (const std::vector<int>& group : decl.radioGroups)
+        m_values.insert(group.front(), m_values.value(group.front(), QStringLiteral("0")));
+    LinkControls();
     m_pOverview = dynamic_cast<CKodPrehleduCb*>(ZyrFindControl(this, CKodPrehleduCb::kControl));
     if (m_pOverview)
         QObject::connect(m_pOverview, &QComboBox::currentIndexChanged, this, [this] { UpdateControls(); });
 }
 
 CWizQPage::~CWizQPage() = default;
+
+void CWizQPage::LinkControls()
+{
+    // A combo that follows the node combo lists the values of the chosen node; an owner combo
+    // that follows an organisation combo lists that organisation's owners.
+    for (const CZyrControlDecl& declaration : m_decl.controls) {
+        if (declaration.link == EZyrControlLink::None)
+            continue;
+        QWidget* source = ZyrFindControl(this, declaration.follows);
+        QWidget* follower = ZyrFindControl(this, declaration.id);
+        if (!ZyrLinkControls(source, follower, declaration.link))
+            qFatal("Control %d cannot follow control %d", declaration.id, declaration.follows);
+        auto* master = dynamic_cast<CZyrComboBox*>(source);
+        if (declaration.follows == kNodeControl) {
+            if (auto* scoped = dynamic_cast<CQelScopeLink*>(follower))
+                scoped->m_pScopeCombo = master;
+        } else if (auto* processor = dynamic_cast<CNazZprCb*>(follower)) {
+            processor->m_pOrgCombo = master;
+        } else if (auto* solver = dynamic_cast<CNazResCb*>(follower)) {
+            solver->m_pOrgCombo = master;
+        }
+    }
+}
 
 CZyrControlDecl CWizQPage::NodeControl()
 {
@@ -75,8 +113,13 @@ CWizQTerms CWizQPage::Terms() const
 void CWizQPage::SetValue(int nId, const QString& value)
 {
     m_values.insert(nId, value);
-    if (auto* edit = qobject_cast<QLineEdit*>(ZyrFindControl(this, nId)))
+    QWidget* control = ZyrFindControl(this, nId);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(value);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && !value.isEmpty()) {
+        if (const int index = combo->findText(value, Qt::MatchExactly); index >= 0)
+            combo->setCurrentIndex(index);
+    }
 }
 
 CZyrRecordset* CWizQPage::BufferOf(int nCtrlId) const
@@ -124,10 +167,15 @@ bool CWizQPage::OnInitDialog()
         if (auto* owned = dynamic_cast<CRsBase*>(buffer.get()))
             owned->SetNodeOwned(declared.nodeOwned);
         try {
-            buffer->InitializeWithoutLookups();
+            if (declared.prepare)
+                declared.prepare(*buffer);
+            else
+                buffer->InitializeWithoutLookups();
             if (!buffer->OpenEmpty())
                 return false;
             buffer->AddNew();
+            if (declared.added)
+                declared.added(*buffer);
         } catch (const CDBException&) {
             return false;
         }
@@ -135,7 +183,7 @@ bool CWizQPage::OnInitDialog()
         for (int id : declared.controls) {
             QWidget* control = ZyrFindControl(this, id);
             if (auto* combo = dynamic_cast<CZyrComboBox*>(control))
-                combo->SetAllowEmpty(true);
+                combo->SetAllowEmpty(declared.emptyItem);
             if (auto* field = dynamic_cast<CZyrFieldControl*>(control))
                 field->BindColumn(this, set);
         }
@@ -153,6 +201,18 @@ bool CWizQPage::OnInitDialog()
 
 void CWizQPage::DoDataExchange(CDataExchange* pDX)
 {
+    for (const std::vector<int>& group : m_decl.radioGroups) {
+        QString& value = m_values[group.front()];
+        for (size_t i = 0; i < group.size(); ++i) {
+            auto* button = qobject_cast<QRadioButton*>(ZyrFindControl(this, group[i]));
+            if (!button)
+                continue;
+            if (!pDX->m_bSaveAndValidate)
+                button->setChecked(value == QString::number(i));
+            else if (button->isChecked())
+                value = QString::number(i);
+        }
+    }
     for (const CZyrControlDecl& declaration : m_decl.controls) {
         QWidget* control = ZyrFindControl(this, declaration.id);
         if (!control || control == m_pOverview)
@@ -160,6 +220,8 @@ void CWizQPage::DoDataExchange(CDataExchange* pDX)
         if (CZyrRecordset* buffer = BufferOf(declaration.id)) {
             if (auto* field = dynamic_cast<CZyrFieldControl*>(control); field && field->IsBound())
                 field->ExchangeWith(pDX, buffer);
+        } else if (qobject_cast<QRadioButton*>(control)) {
+            continue;
         } else if (qobject_cast<QCheckBox*>(control)) {
             DDX_CheckAN(pDX, declaration.id, m_values[declaration.id]);
         } else if (qobject_cast<QLineEdit*>(control)) {
@@ -174,8 +236,15 @@ QString CWizQPage::CriterionTerm(const SWizQCriterion& criterion, bool bWithNode
 {
     if (criterion.overviewKind >= 0 && GetOverviewKind() != criterion.overviewKind)
         return QString();
-    const QString value = m_values.value(criterion.control);
-    const bool flagged = criterion.control == 0 || value == QLatin1String("A");
+    if (criterion.unlessFilled && !m_values.value(criterion.unlessFilled).isEmpty())
+        return QString();
+    // A combo's criterion is the text it shows; other controls' values are the page's members.
+    const bool combo = criterion.control && qobject_cast<QComboBox*>(ZyrFindControl(this, criterion.control));
+    const QString value = combo ? ComboText(criterion.control) : m_values.value(criterion.control);
+    if (!criterion.whenValue.isEmpty() && criterion.form != EWizQForm::Flag && value != criterion.whenValue)
+        return QString();
+    const QString flag = criterion.whenValue.isEmpty() ? QStringLiteral("A") : criterion.whenValue;
+    const bool flagged = criterion.control == 0 || value == flag;
     switch (criterion.form) {
     case EWizQForm::Node:
         return bWithNode ? CWizQTerms::KeyTerm(criterion.column, GetChosenKey(criterion.control)) : QString();
@@ -198,6 +267,12 @@ QString CWizQPage::CriterionTerm(const SWizQCriterion& criterion, bool bWithNode
     default:
         if (value.isEmpty())
             return QString();
+        if (!criterion.orColumns.empty()) {
+            QStringList terms;
+            for (const QString& column : criterion.orColumns)
+                terms << Terms().Term(criterion.form, column, value);
+            return QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        }
         return criterion.orList ? Terms().OrList(criterion.form, criterion.column, value)
                                 : Terms().Term(criterion.form, criterion.column, value);
     }
@@ -214,8 +289,20 @@ void CWizQPage::BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode)
     AppendTerms(pParam->m_strFilter, m_decl.criteria, bWithNode);
 }
 
+int CWizQPage::TemplateByValue(const std::vector<std::pair<QString, int>>& templates, const QString& value,
+                               int fallback)
+{
+    for (const auto& [shown, templateId] : templates) {
+        if (shown == value)
+            return templateId;
+    }
+    return fallback;
+}
+
 int CWizQPage::ChooseTemplate() const
 {
+    if (m_decl.templateControl)
+        return TemplateByValue(m_decl.valueTemplates, m_values.value(m_decl.templateControl), m_decl.listTemplate);
     const long kind = GetOverviewKind();
     for (const auto& [overview, templateId] : m_decl.overviewTemplates) {
         if (overview == kind)
@@ -283,6 +370,8 @@ bool CWizQPage::OnWizardFinish()
     UpdateData(true);
     CQelParamCreate param;
     param.m_bSearchResult = m_decl.allNodes;
+    param.m_bProcessorScope = m_decl.processorScope;
+    param.m_bSolverScope = m_decl.solverScope;
     CQelParam* context = QelGetParam();
     if (m_pOverview && context)
         context->SetOverviewKind(GetOverviewKind());
@@ -307,13 +396,22 @@ void CWizQPage::Pick(int nCommand)
         UpdateData(true);
         QString filter;
         AppendTerms(filter, picker.terms, true);
-        const QString sort = m_values.value(picker.edit).isEmpty() ? QString() : picker.sort;
+        const QString sort = picker.sortAlways || !m_values.value(picker.edit).isEmpty() ? picker.sort : QString();
         CQelParamCreate param;
         param.m_bSearchResult = true;
+        param.m_bProcessorScope = picker.processorScope;
+        param.m_bSolverScope = picker.solverScope;
         param.m_nCallerControlId = picker.command;
-        OpenTemplate(picker.templateId, picker.command, nullptr, filter, sort, &param);
+        OpenTemplate(ChoosePickerTemplate(picker), picker.command, nullptr, filter, sort, &param);
         return;
     }
+}
+
+int CWizQPage::ChoosePickerTemplate(const SWizQPicker& picker) const
+{
+    return m_decl.templateControl
+               ? TemplateByValue(picker.valueTemplates, m_values.value(m_decl.templateControl), picker.templateId)
+               : picker.templateId;
 }
 
 bool CWizQPage::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSave, CZyrRecordset* pMasterSet)

@@ -27,6 +27,13 @@ struct SWizQCriterion
     long overviewKind = -1;
     // The alternatives of an OR group, each a fixed term.
     std::vector<QString> alternatives = {};
+    // The criterion applies only while its control holds this value (a flag: instead of "A").
+    QString whenValue = {};
+    // The criterion gives way while this control or value holds text (a picked identifier).
+    int unlessFilled = 0;
+    // The value is searched in either column: one term of the form per column, joined by OR in
+    // one pair of parentheses.
+    std::vector<QString> orColumns = {};
 };
 
 // A value-buffer recordset of a page: it holds the bound values of its controls and is never saved.
@@ -35,6 +42,12 @@ struct SWizQBuffer
     CQelListFactory create;
     std::vector<int> controls;
     bool nodeOwned = true;
+    // Marks the lookups the bound columns need; null: the buffer is prepared without lookups.
+    void (*prepare)(CZyrRecordset& buffer) = nullptr;
+    // The combos bound to the buffer offer an empty item.
+    bool emptyItem = true;
+    // Sets what the new row starts with where it is not the recordset's default.
+    void (*added)(CZyrRecordset& buffer) = nullptr;
 };
 
 // A "..." button of a page: the lookup list it opens as a picker, its filter terms, the sort
@@ -50,6 +63,13 @@ struct SWizQPicker
     std::vector<std::pair<int, QString>> copies;
     // The overview the pick switches to; -1: none.
     long overviewKind = -1;
+    // The list is scoped to the processors or the solvers of its projects.
+    bool processorScope = false;
+    bool solverScope = false;
+    // The template by the value of the page's template control, where it differs.
+    std::vector<std::pair<QString, int>> valueTemplates = {};
+    // The sort applies whether the edit holds text or not.
+    bool sortAlways = false;
 };
 
 // What a search page is, as a table: its dialog and header, its controls and value buffers, its
@@ -79,6 +99,17 @@ struct SWizQPageDecl
     QString sort = {};
     // The page can be a step of the map-drawing wizard.
     bool mapCapable = false;
+    // The opened list is scoped to the processors or the solvers of its projects.
+    bool processorScope = false;
+    bool solverScope = false;
+    // The control or value whose value chooses the template among valueTemplates.
+    int templateControl = 0;
+    std::vector<std::pair<QString, int>> valueTemplates = {};
+    // Two or three controls laid out in the row of the first one ("..." pickers, read-only ids).
+    std::vector<std::vector<int>> rows = {};
+    // Groups of radio buttons; the value of a group, kept under its first button's id, is the
+    // position of the checked button.
+    std::vector<std::vector<int>> radioGroups = {};
 };
 
 // A search page: it interprets its declaration. Finish composes the condition of the filled
@@ -102,7 +133,7 @@ public:
     // Appends the terms of the filled criteria to the request's filter; bWithNode: the node term
     // is wanted (a host with its own node term passes false).
     virtual void BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode);
-    // The list template of the finish, by the overview kind.
+    // The list template of the finish, by the overview kind or the template control.
     virtual int ChooseTemplate() const;
     // What a page adds in its finish after the condition: terms, sort and template.
     virtual void CompleteFinish(CQelParamCreate& param, int& templateId);
@@ -130,19 +161,25 @@ public:
     long GetChosenKey(int nCtrlId) const;
     // Opens the picker of the command.
     void Pick(int nCommand);
+    // The template the picker opens.
+    virtual int ChoosePickerTemplate(const SWizQPicker& picker) const;
     // The term builder for the program's database.
     CWizQTerms Terms() const;
 
 protected:
     // The page runs inside the map-drawing wizard.
     bool InMapWizard() const;
+    // The terms of the criteria appended to the filter, " AND " between.
+    void AppendTerms(QString& filter, const std::vector<SWizQCriterion>& criteria, bool bWithNode) const;
     // The term of one criterion; empty when it does not apply.
     QString CriterionTerm(const SWizQCriterion& criterion, bool bWithNode) const;
 
 private:
-    void AppendTerms(QString& filter, const std::vector<SWizQCriterion>& criteria, bool bWithNode) const;
     CZyrRecordset* BufferOf(int nCtrlId) const;
     QString ComboText(int nCtrlId) const;
+    void LinkControls();
+    static int TemplateByValue(const std::vector<std::pair<QString, int>>& templates, const QString& value,
+                               int fallback);
 
     const SWizQPageDecl& m_decl;
     QHash<int, QString> m_values;

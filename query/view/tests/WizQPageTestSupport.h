@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct SWizQOpened
     int returnId = 0;
     long overviewKind = 0;
     long curNode = 0;
+    bool processor = false;
+    bool solver = false;
 };
 
 class CWizQRecorder : public CZyrDocManager
@@ -43,7 +46,9 @@ public:
                             .pick = pParam && pParam->m_bPick,
                             .returnId = pParam ? pParam->m_nCallerSideValue : 0,
                             .overviewKind = QelGetParam()->GetOverviewKind(),
-                            .curNode = QelGetParam()->GetCurNode()});
+                            .curNode = QelGetParam()->GetCurNode(),
+                            .processor = request && request->m_bProcessorScope,
+                            .solver = request && request->m_bSolverScope});
         return true;
     }
     int CountOpenDocuments(int) const override { return 0; }
@@ -87,6 +92,28 @@ public:
             edit->setText(text);
         else
             ADD_FAILURE() << "no edit " << id;
+    }
+    // A text typed by hand, which lets the values that depend on the edit go.
+    void Edit(int id, const QString& text) const
+    {
+        auto* edit = qobject_cast<QLineEdit*>(Control(id));
+        if (!edit) {
+            ADD_FAILURE() << "no edit " << id;
+            return;
+        }
+        edit->setText(text);
+        emit edit->textEdited(text);
+    }
+    CWizQPage* Page() const { return m_pSheet->GetQueryPage(); }
+    // What the page's picker button opened (an empty record when it opened nothing).
+    SWizQOpened PressPicker(int id)
+    {
+        m_recorder.m_opened.clear();
+        if (auto* button = qobject_cast<QPushButton*>(Control(id)))
+            button->click();
+        else
+            ADD_FAILURE() << "no button " << id;
+        return m_recorder.m_opened.empty() ? SWizQOpened{} : m_recorder.m_opened.back();
     }
     void Check(int id, bool on = true) const
     {

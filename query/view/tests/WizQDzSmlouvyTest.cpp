@@ -1,0 +1,130 @@
+#include "app/core/QelCommandIds.h"
+#include "app/core/QelTemplateIds.h"
+#include "query/view/tests/WizQPageTestSupport.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kIdeSmlouvy = 6547;
+constexpr int kMistoUzavreni = 7025;
+constexpr int kNazSmlouvy = 7380;
+constexpr int kDatUzavreniOd = 6148;
+constexpr int kDatUzavreniDo = 6147;
+constexpr int kDatUkonceniOd = 6141;
+constexpr int kDatUkonceniDo = 6140;
+constexpr int kPredmet = 7831;
+constexpr int kPozn = 6028;
+constexpr int kNazOrg = 7286;
+constexpr int kPrijmeni = 7836;
+
+using WizQDzSmlouvyTest = WizQPageTest;
+using Fill = std::function<void(WizQDzSmlouvyTest&)>;
+
+TEST_P(WizQDzSmlouvyTest, ContractsMatchEitherSideAndTheirDateBounds)
+{
+    const struct
+    {
+        const char* name;
+        Fill fill;
+        QString filter;
+    } cases[] = {
+        {"nothing", [](auto&) {}, QString()},
+        {"the node alone", [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
+         u"Smlouvy.nUzlu = %1"_s.arg(m_nOwnNode)},
+        {"number, name, place, subject and note",
+         [](auto& t) {
+             t.Type(kIdeSmlouvy, u"sm"_s);
+             t.Type(kNazSmlouvy, u"o'k"_s);
+             t.Type(kMistoUzavreni, u"brno"_s);
+             t.Type(kPredmet, u"dod"_s);
+             t.Type(kPozn, u"x"_s);
+         },
+         u"Smlouvy.IdeSmlouvy LIKE 'sm%' AND {fn UCASE(Smlouvy.NazSmlouvy)} LIKE '%O''K%' AND "
+         "{fn UCASE(Smlouvy.MistoUzavreni)} LIKE '%BRNO%' AND {fn UCASE(Smlouvy.PredmetSmlouvy)} LIKE '%DOD%' AND "
+         "{fn UCASE(Smlouvy.AnotaceSmlouvy)} LIKE '%X%'"_s},
+        {"a surname as typed through either person", [](auto& t) { t.Type(kPrijmeni, u"O'Nov"_s); },
+         u"(Osoby.Prijmeni LIKE 'O''Nov%' OR OsobyPrij.Prijmeni LIKE 'O''Nov%')"_s},
+        {"an organisation of either side", [](auto& t) { t.Type(kNazOrg, u"obec"_s); },
+         u"({fn UCASE(Org.NazOrg)} LIKE '%OBEC%' OR {fn UCASE(OrgPrij.NazOrg)} LIKE '%OBEC%')"_s},
+        {"all four dates",
+         [](auto& t) {
+             t.Type(kDatUzavreniOd, u"1.1.2020"_s);
+             t.Type(kDatUzavreniDo, u"31.12.2020"_s);
+             t.Type(kDatUkonceniOd, u"1.1.2024"_s);
+             t.Type(kDatUkonceniDo, u"31.12.2025"_s);
+         },
+         u"DatUzavreni >= {d '2020-01-01'} AND DatUzavreni <= {d '2020-12-31'} AND DatUkonceni >= {d '2024-01-01'} "
+         "AND DatUkonceni <= {d '2025-12-31'}"_s},
+        {"the lower end bound alone", [](auto& t) { t.Type(kDatUkonceniOd, u"1.1.2024"_s); },
+         u"DatUkonceni >= {d '2024-01-01'}"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(Show(kQryDzSmlouvy), nullptr);
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        c.fill(*this);
+        const SWizQOpened opened = Finish();
+        EXPECT_EQ(opened.filter, c.filter);
+        EXPECT_EQ(opened.templateId, kTplSmlouvyList);
+        EXPECT_TRUE(opened.allNodes);
+        EXPECT_FALSE(opened.processor);
+        EXPECT_FALSE(opened.solver);
+    }
+}
+
+TEST_P(WizQDzSmlouvyTest, ThePersonIsPickedAmongThePersonsOfTheOrganisation)
+{
+    ASSERT_NE(Show(kQryDzSmlouvy), nullptr);
+    ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    Type(kNazOrg, u"ob'ec"_s);
+    Type(kPrijmeni, u"nov"_s);
+    SWizQOpened opened = PressPicker(7699);
+    EXPECT_EQ(opened.templateId, kTplOsobyList);
+    EXPECT_EQ(opened.filter, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%OB''EC%' AND "
+                             "{fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%'"_s.arg(m_nOwnNode));
+    EXPECT_EQ(opened.sort, u"Osoby.Prijmeni"_s);
+    EXPECT_TRUE(opened.pick);
+    opened = PressPicker(7673);
+    EXPECT_EQ(opened.templateId, kTplOrgExtList);
+    EXPECT_EQ(opened.filter, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%OB''EC%'"_s.arg(m_nOwnNode));
+}
+
+TEST_P(WizQDzSmlouvyTest, ActivitiesTakeCategoryAndSectionAsPatterns)
+{
+    const struct
+    {
+        const char* name;
+        Fill fill;
+        QString filter;
+    } cases[] = {
+        {"nothing", [](auto&) {}, QString()},
+        {"name, exact category and a section pattern",
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(7161, u"výr'oba"_s);
+             t.Type(6847, u"A"_s);
+             t.Type(7494, u"1%"_s);
+         },
+         u"Cinnosti.nUzlu = %1 AND {fn UCASE(Cinnosti.NazCinnosti)} LIKE '%VÝR''OBA%' AND Cinnosti.Kategorie LIKE 'A' "
+         "AND Cinnosti.Oddil LIKE '1%'"_s.arg(m_nOwnNode)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(Show(kQryDzCinnosti), nullptr);
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        c.fill(*this);
+        const SWizQOpened opened = Finish();
+        EXPECT_EQ(opened.filter, c.filter);
+        EXPECT_EQ(opened.templateId, kTplCinnostiList);
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzSmlouvyTest);
+
+} // namespace
