@@ -24,6 +24,7 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrClientListView.h"
 #include "framework/util/ZyrVersion.h"
+#include "maps/engine/MapShpDataCache.h"
 #include "plan/outlines/KpOutlines.h"
 
 #include <QCoreApplication>
@@ -61,6 +62,8 @@ CQelClientApp::~CQelClientApp()
     CZyrClientListView::SetExcelExportHook({});
     // The shutdown that needs this layer runs before the layer is gone.
     ExitInstance();
+    // The shapes the map layers shared for the run go with the last map window.
+    FreeShpDataCache();
     if (QelGetShellApp() == this)
         QelSetShellApp(nullptr);
 }
