@@ -4,6 +4,7 @@
 #include "app/core/QelParam.h"
 #include "app/entity/QelTemplateRow.h"
 #include "app/tests/AppTestSupport.h"
+#include "framework/report/ZyrReportColumn.h"
 #include "framework/report/ZyrReportDocument.h"
 #include "framework/report/ZyrReportDrawInfo.h"
 #include "framework/report/ZyrReportFrame.h"
@@ -19,6 +20,7 @@
 #include "registers/organisations/RsSpoje.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -34,10 +36,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The set of the group contacts, whose template is not built yet: its id says that the view is not
-// available.
-const std::set<QString> kNotBuilt = {u"CSkupinyZdrojeSilySpojeReport"_s};
 
 // The sets that offer their one template also without a calling list.
 const std::set<QString> kFormSets = {u"COrgExtFormReport"_s, u"COsobyFormReport"_s, u"CSkupinyZdrojeSilySpojeReport"_s};
@@ -173,6 +171,13 @@ protected:
                  "(3, 'G-P-3', #, 1, 'Petr', 'Malý', '003', NULL)"_s,
                  u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce) VALUES "
                  "(1, 'G-OF-1', #, 1, 100), (2, 'G-OF-2', #, 2, 200), (3, 'G-OF-3', #, 3, 100)"_s,
+                 u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny, Pozn) VALUES "
+                 "(1, 'G-K-1', #, '001', 'Krizový štáb', 'Svolává starosta'), (2, 'G-K-2', #, '002', 'Povodňová "
+                 "komise', NULL)"_s,
+                 u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nSkupiny, "
+                 "PorSkupiny, nOsoby, nFunkce, nOrgStrukt, nOrg) VALUES (1, 'G-Z-1', #, 0, 'Z1', 'Předseda', 1, 1, 1, "
+                 "100, 10, 1), (2, 'G-Z-2', #, 0, 'Z2', 'Tajemník', 1, 2, 3, 100, 10, 1), (3, 'G-Z-3', #, 0, 'Z3', "
+                 "'Člen', 2, 1, 2, 200, 20, 2)"_s,
                  u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOsoby, nTypuSpoje, KodSpoje, PopisSpoje, PorCisSpoje) "
                  "VALUES (1, 'G-S-1', #, 1, $M, '603111222', 'Služební', 1), (2, 'G-S-2', #, 1, $M, '603333444', "
                  "'Soukromý', 2), (3, 'G-S-3', #, 2, $M, '604555666', 'Služební', 1)"_s,
@@ -266,10 +271,6 @@ TEST_P(ReportSetCatalogueTest, EveryReportIdOpensItsSetFromACallingListAndOnlyTh
             const QString name = QString::fromUtf16(row.reportClass);
             SCOPED_TRACE(name.toStdString());
             ++rows;
-            if (kNotBuilt.contains(name)) {
-                EXPECT_FALSE(ZyrHasReportset(name));
-                continue;
-            }
             ASSERT_TRUE(ZyrHasReportset(name));
             App().m_boxes.m_texts.clear();
             CZyrReportset* reportset = OpenReport(row.id, persons);
@@ -435,6 +436,35 @@ TEST_P(ReportSetCatalogueTest, ThePlansPrintEachUnitOnAPageOfItsOwnNumberedFromO
         EXPECT_EQ(numbered(pages[0], u"Novák"_s), 2);
         EXPECT_EQ(numbered(pages[1], u"Dvořáková"_s), 1) << "numbered from 1 on every page";
     }
+}
+
+TEST_P(ReportSetCatalogueTest, TheGroupContactsPrintTheirFourteenColumnsAndOneGroupPerPage)
+{
+    CZyrListView* members = OpenList(kTplSkupinyZdrojesilyspojeList, 0);
+    ASSERT_NE(members, nullptr);
+    CZyrReportset* reportset = OpenReport(kRptSkupinyZdrojeSilySpojeReport, members);
+    ASSERT_NE(reportset, nullptr);
+    ASSERT_EQ(reportset->GetTemplate()->GetColumns().size(), 14u);
+    QStringList titles;
+    for (const auto& column : reportset->GetTemplate()->GetColumns())
+        titles << column->GetFieldName();
+    EXPECT_EQ(titles,
+              (QStringList{u"PorSkupiny"_s, u"NazAnZdroje"_s, u"varJmenoPlne"_s, u"Org.NazOrg"_s, u"IdeOrgStrukt"_s,
+                           u"NazFunkce"_s, u"varEmail"_s, u"varMobil"_s, u"varKrizovy"_s, u"varEvak"_s,
+                           u"varTelefonPrace"_s, u"varTelefonAdresaTrv"_s, u"varTelefonAdresaPrech"_s, u"varFax"_s}));
+    const QString pdf = m_folder.filePath(u"SpojeniSkupiny.pdf"_s);
+    PrintToPdf(*reportset, pdf);
+    KeepForLooking(pdf);
+    QStringList pages;
+    for (const QString& page : PdfText(pdf).split(u'\f', Qt::SkipEmptyParts)) {
+        if (page.contains(u"Funkce ve skupině KŘ"_s))
+            pages << page;
+    }
+    ASSERT_EQ(pages.size(), 2) << PdfText(pdf).toStdString();
+    EXPECT_TRUE(pages[0].contains(u"Krizový štáb"_s) && pages[0].contains(u"Svolává starosta"_s));
+    EXPECT_TRUE(pages[0].contains(u"Předseda"_s) && pages[0].contains(u"Tajemník"_s) && !pages[0].contains(u"Člen"_s));
+    EXPECT_TRUE(pages[1].contains(u"Povodňová komise"_s) && pages[1].contains(u"Člen"_s) &&
+                !pages[1].contains(u"Předseda"_s));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ReportSetCatalogueTest);
