@@ -20,6 +20,7 @@ public:
 
     // The duration texts stay empty until they are switched on.
     void EnableTimeTexts() { m_bTimeTexts = true; }
+    bool HasTimeTexts() const { return m_bTimeTexts; }
 
     long m_nAnVystHrany = 0;
     QString m_gAnVystHrany;

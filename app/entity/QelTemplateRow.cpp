@@ -1,5 +1,8 @@
 #include "app/entity/QelTemplateRow.h"
 
+#include "app/entity/QelListReport.h"
+#include "framework/report/ZyrReportsetRegistry.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 
 namespace {
@@ -31,8 +34,14 @@ void QelRegisterTemplateRows(std::span<const SQelTemplateRow> templates, std::sp
         if (row.treeItem)
             TreeItemRegistrants().Claim(row.treeItem);
     }
-    for (const SQelReportRow& row : reports)
+    for (const SQelReportRow& row : reports) {
         TemplateRegistrants().Claim(row.id);
+        if (!row.titleId)
+            continue;
+        ZyrAddStrings({{row.titleId, QString::fromUtf8(row.title)}});
+        ZyrRegisterReportset(QString::fromUtf16(row.reportClass),
+                             [nTitleId = row.titleId] { return std::make_unique<CQelListReport>(nTitleId); });
+    }
     Modules().push_back({.templates = templates, .reports = reports});
 }
 

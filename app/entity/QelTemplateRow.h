@@ -43,11 +43,14 @@ struct SQelTemplateRow
     int treeItem = 0;                        // the fixed item of the main tree that opens it, 0: none
 };
 
-// One report template: the report window shows the report class.
+// One report template: the report window shows the report class. A row with a title is a list's set that offers
+// the product's list report under that title; a row without one names a set class that its module registers.
 struct SQelReportRow
 {
     int id;
     const char16_t* reportClass;
+    int titleId = 0;
+    const char* title = nullptr;
 };
 
 // The view and report rows of one module.
@@ -59,6 +62,6 @@ struct SQelModuleTemplates
 
 // Each module's entry point hands in its rows once; the shell registers them in that order. View and report ids
 // share one space, and a main-tree item opens one template: an id or an item registered again throws, naming
-// both registrants.
+// both registrants. The report rows with a title enter their list report sets and titles at once.
 void QelRegisterTemplateRows(std::span<const SQelTemplateRow> templates, std::span<const SQelReportRow> reports);
 const std::vector<SQelModuleTemplates>& QelRegisteredTemplateRows();

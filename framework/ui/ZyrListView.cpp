@@ -628,6 +628,7 @@ void CZyrListView::OnInitialUpdate()
 {
     InitialUpdateEx();
     PrepareSelect();
+    SelectReportTemplate();
     OnBeforeColumns();
     BuildColumns();
     if (m_pParentList && m_pSet && m_pSet->IsOpen())

@@ -73,6 +73,8 @@ public:
     virtual void DoControlExchange(CDataExchange* pDX);
     virtual CZyrRecordset* GetRecordset();
     virtual void PrintList(int nCommand);
+    // Chooses the report set that prints the list, once the list has its recordset; nothing here.
+    virtual void SelectReportTemplate() {}
     virtual bool DeleteRecord();
     virtual bool DeleteSelectedRecords();
     virtual void SetCellText(int nFieldIndex, int nColumn);

@@ -214,7 +214,7 @@ void CZyrRecordView::OnBeginEdit()
     UpdateControlStates();
 }
 
-void CZyrRecordView::InitReportTemplate() {}
+void CZyrRecordView::SelectReportTemplate() {}
 
 bool CZyrRecordView::PrepareRecordset(CZyrRecordset*)
 {

@@ -55,7 +55,7 @@ public:
     virtual bool ValidateRecord();
     virtual bool OpenRelated(int nTemplateId, bool bSaveFirst, CZyrParamCreate* pParam);
     virtual void OnBeginEdit();
-    virtual void InitReportTemplate();
+    virtual void SelectReportTemplate();
     virtual bool PrepareRecordset(CZyrRecordset* pSet);
     virtual void OpenDocument(int nTemplateId, CZyrParamCreate* pParam);
     virtual void UpdateControlStates();

@@ -175,7 +175,7 @@ void CZyrRecordView::OnInitialUpdate()
         document->SetAddDocument();
     m_pMasterList = document ? document->GetMasterList() : nullptr;
     UpdateControlStates();
-    InitReportTemplate();
+    SelectReportTemplate();
     if (m_pSet && !m_pSet->IsOpen())
         m_pSet->Open();
     BindControls();
@@ -371,7 +371,7 @@ bool CZyrRecordView::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
 CZyrListView* CZyrRecordView::AddDetailList(CZyrListView* pList, CZyrListView* pParentList)
 {
     m_detailLists.push_back(pList);
-    InitReportTemplate();
+    SelectReportTemplate();
     pList->SetReportTemplateId(GetReportTemplateId());
     pList->SetParentList(pParentList);
     return pList;

@@ -4,11 +4,14 @@
 #include "app/core/QelTreeItemIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
+#include "app/entity/RtQel.h"
 #include "framework/ui/ZyrAccelTable.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "measures/MeasuresTables.h"
+#include "measures/RsAnVystHrany.h"
+#include "measures/RsAnVystPrj.h"
 #include "measures/forms/view/HlasSitCtrlList.h"
 #include "measures/forms/view/MimUdalForm.h"
 #include "measures/forms/view/OpaKpUkolForm.h"
@@ -70,6 +73,28 @@ CZyrAccelTable TreePrjKeys()
 
 } // namespace
 
+namespace {
+
+// The plan reports compute their times as the plan lists do: the report recordset of a list that
+// computes them computes them too.
+template <typename Rs> void AdjustTimeTexts(CZyrRecordset& report, const CZyrRecordset& list)
+{
+    auto* reportPlan = dynamic_cast<Rs*>(&report);
+    const auto* listPlan = dynamic_cast<const Rs*>(&list);
+    if (reportPlan && listPlan && listPlan->HasTimeTexts())
+        reportPlan->EnableTimeTexts();
+}
+
+void RegisterPlanReportAdjustments()
+{
+    for (int titleId : {kTitleOpaSlozkyRes, kTitleOpaSlozkyZpr})
+        CRtQel::RegisterAdjustment(titleId, AdjustTimeTexts<CRsAnVystPrj>);
+    for (int titleId : {kTitleOpaUkolyRes, kTitleOpaUkolyZpr})
+        CRtQel::RegisterAdjustment(titleId, AdjustTimeTexts<CRsAnVystHrany>);
+}
+
+} // namespace
+
 void QelRegisterMeasuresModule()
 {
     const CZyrRegistrant registrant(QStringLiteral("measures"));
@@ -78,6 +103,7 @@ void QelRegisterMeasuresModule()
     ZyrAddStringTable(kCaptions);
     QelRegisterMeasuresTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    RegisterPlanReportAdjustments();
     ZyrRegisterAccelTable(kMenuTreePrj, TreePrjKeys());
     ZyrRegisterViewClassOf<COpaKpForm>("COpaKpForm");
     ZyrRegisterViewClassOf<COpaKpKlForm>("COpaKpKlForm");

@@ -84,3 +84,9 @@ inline constexpr int kCmdShowStockRecords = 3546;
 inline constexpr int kCmdDeleteResponsibilities = 1416;
 inline constexpr int kCmdDeleteResourceRequests = 1417;
 inline constexpr int kCmdCreateMobileResources = 1601;
+
+// Titles of the plan reports whose recordsets compute their times as their lists do.
+inline constexpr int kTitleOpaSlozkyRes = 2043;
+inline constexpr int kTitleOpaSlozkyZpr = 2046;
+inline constexpr int kTitleOpaUkolyRes = 2047;
+inline constexpr int kTitleOpaUkolyZpr = 2048;

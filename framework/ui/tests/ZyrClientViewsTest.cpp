@@ -28,6 +28,21 @@ public:
     bool m_bValid = true;
 };
 
+constexpr int kPersonsReport = 1903;
+constexpr int kNodeReport = 1904;
+
+// A list whose report set follows the class of the recordset it is given.
+class CSelectingList : public CZyrClientListView
+{
+public:
+    void SelectReportTemplate() override
+    {
+        ++m_nSelections;
+        SetReportTemplateId(dynamic_cast<CRsNodeOsoby*>(GetRecordset()) ? kNodeReport : kPersonsReport);
+    }
+    int m_nSelections = 0;
+};
+
 class ZyrClientViewsTest : public UiDatabaseTest
 {
 protected:
@@ -94,6 +109,31 @@ TEST_P(ZyrClientViewsTest, AListInAFormBeingEditedSavesTheFormFirstAndTheExcelEx
     list->ExportToExcel();
     ASSERT_EQ(Messages().m_boxes.size(), 1u);
     EXPECT_EQ(Messages().m_boxes[0].text, "Export seznamu do Excelu není v této instalaci k dispozici.");
+}
+
+TEST_P(ZyrClientViewsTest, AListChoosesItsReportSetByItsRecordsetOnceAndPrintsThroughIt)
+{
+    CreateFixture(3);
+    struct SCase
+    {
+        std::unique_ptr<CZyrRecordset> recordset;
+        int expected;
+    };
+    SCase cases[] = {{std::make_unique<CRsFixOsoby>(&ZyrDb()), kPersonsReport},
+                     {std::make_unique<CRsNodeOsoby>(&ZyrDb()), kNodeReport}};
+    for (SCase& test : cases) {
+        auto* frame = new CZyrFrameWnd(CZyrFrameWnd::kListFrame);
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>());
+        auto* list = new CSelectingList;
+        frame->show();
+        ASSERT_TRUE(document->OpenListView(list, frame, std::move(test.recordset)));
+        EXPECT_EQ(list->m_nSelections, 1);
+        EXPECT_EQ(document->GetReportTemplateId(), test.expected) << "the document takes the list's set";
+        Manager().m_opened.clear();
+        list->PrintList(kCmdPrint);
+        EXPECT_EQ(Manager().m_opened, std::vector<int>({test.expected}));
+        delete frame;
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrClientViewsTest);

@@ -86,6 +86,11 @@ CUdalostiList::CUdalostiList()
     SetSearchTemplateId(kQryMuRes);
 }
 
+void CUdalostiList::SelectReportTemplate()
+{
+    SetReportTemplateId(m_bRealEvents ? kRptUdalostiSkutResReport : kRptUdalostiSimulResReport);
+}
+
 bool CUdalostiList::AcceptRecordset(CZyrRecordset* pSet)
 {
     if (!CBaseList::AcceptRecordset(pSet))
@@ -94,7 +99,6 @@ bool CUdalostiList::AcceptRecordset(CZyrRecordset* pSet)
         return false;
     m_bRealEvents = dynamic_cast<CRsOpaUdalSku*>(pSet) != nullptr;
     SetSearchTemplateId(m_bRealEvents ? kQryMuResSkut : kQryMuResSimul);
-    SetReportTemplateId(m_bRealEvents ? kRptUdalostiSkutResReport : kRptUdalostiSimulResReport);
     auto& solutions = static_cast<CRsOpaKp&>(*pSet);
     solutions.Initialize();
     if (const long solver = GetContext().CurRes; solver > 0 && ZyrIsSetKey(solver))

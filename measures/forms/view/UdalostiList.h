@@ -11,6 +11,7 @@ public:
     CUdalostiList();
 
     bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void SelectReportTemplate() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     void DefineColumns() override;
     bool OnCommand(int nId, qintptr argument) override;

@@ -42,9 +42,8 @@ bool CPlanList::IsSolverContext() const
     return IsSolverScoped() || IsKey(GetContext().CurRes);
 }
 
-void CPlanList::ReadOpenParams()
+void CPlanList::SelectReportTemplate()
 {
-    CBaseList::ReadOpenParams();
     // The solver's report set wins when both contexts are set.
     if (IsProcessorContext())
         SetReportTemplateId(m_nProcessorReport);

@@ -50,7 +50,7 @@ public:
 
     CPlanList(int nDetailTemplateId, int nProcessorReport, int nSolverReport);
 
-    void ReadOpenParams() override;
+    void SelectReportTemplate() override;
     bool CanDelete() override { return false; }
     bool CanAddNew() override { return false; }
 

@@ -5,6 +5,7 @@
 #include "app/core/QelTreeItemIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
+#include "framework/report/ZyrReportsetRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "registers/organisations/OrganisationsTables.h"
@@ -22,6 +23,7 @@
 #include "registers/organisations/view/OrgExtKdForm.h"
 #include "registers/organisations/view/OrgExtList.h"
 #include "registers/organisations/view/OrgExtPredForms.h"
+#include "registers/organisations/view/OrgExtReport.h"
 #include "registers/organisations/view/OrgKpDocForm.h"
 #include "registers/organisations/view/OrgSpolForm.h"
 #include "registers/organisations/view/OrgSpolList.h"
@@ -31,6 +33,7 @@
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/organisations/view/OsDocForm.h"
 #include "registers/organisations/view/PopOrgForm.h"
+#include "registers/organisations/view/RtOrgExtForm.h"
 #include "registers/organisations/view/SpojeAllList.h"
 #include "registers/organisations/view/SpojeList.h"
 #include "registers/organisations/view/SpojeOrgForm.h"
@@ -61,6 +64,8 @@ void QelRegisterOrganisationsRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterOrganisationsTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterReportsetOf<COrgExtReport>("COrgExtReport");
+    ZyrRegisterReportsetOf<COrgExtFormReport>("COrgExtFormReport");
     ZyrRegisterRecordsetClassOf<CRsAdresy>("CRsAdresy");
     ZyrRegisterRecordsetClassOf<CRsCinnosti>("CRsCinnosti");
     ZyrRegisterRecordsetClassOf<CRsOrgSouc>("CRsOrgSouc");

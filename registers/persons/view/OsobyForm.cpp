@@ -530,7 +530,7 @@ void COsobyForm::OnBeginEdit()
         type->UpdateValue(false);
 }
 
-void COsobyForm::InitReportTemplate()
+void COsobyForm::SelectReportTemplate()
 {
     SetReportTemplateId(kRptOsobyFormReport);
 }

@@ -93,7 +93,7 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     bool ValidateRecord() override;
     void OnBeginEdit() override;
-    void InitReportTemplate() override;
+    void SelectReportTemplate() override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
     void UpdateControlStates() override;
     bool NeedsCodeListCheck(int nCtrlId) override;

@@ -4,6 +4,7 @@
 #include "app/core/QelTreeItemIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
+#include "framework/report/ZyrReportsetRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "registers/persons/PersonsTables.h"
@@ -16,9 +17,13 @@
 #include "registers/persons/view/OsobyFunkceOrgList.h"
 #include "registers/persons/view/OsobyList.h"
 #include "registers/persons/view/OsobyOrgStruktList.h"
+#include "registers/persons/view/OsobyReport.h"
 #include "registers/persons/view/OsobyVojakForm.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/PopOsobyKvalForm.h"
+#include "registers/persons/view/RtOsobyEvakuace.h"
+#include "registers/persons/view/RtOsobyForm.h"
+#include "registers/persons/view/RtOsobyVyrozumeni.h"
 
 namespace {
 
@@ -46,6 +51,8 @@ void QelRegisterPersonsRegister()
     ZyrAddStringTable(kCaptions);
     QelRegisterPersonsTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterReportsetOf<COsobyReport>("COsobyReport");
+    ZyrRegisterReportsetOf<COsobyFormReport>("COsobyFormReport");
     ZyrRegisterRecordsetClassOf<CRsOsobyVojak>("CRsOsobyVojak");
 
     ZyrRegisterViewClassOf<CFunkceOsobyList>("CFunkceOsobyList");

@@ -4,6 +4,7 @@
 #include "app/core/QelTreeItemIds.h"
 #include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
+#include "framework/report/ZyrReportsetRegistry.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "registers/resources/ResourcesTables.h"
@@ -17,8 +18,10 @@
 #include "registers/resources/view/ProstrForm.h"
 #include "registers/resources/view/ProstrList.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/RtSkupinyZdrojeSilySpoje.h"
 #include "registers/resources/view/SkupinyForm.h"
 #include "registers/resources/view/SkupinyList.h"
+#include "registers/resources/view/SkupinyZdrojeSilySpojeReport.h"
 #include "registers/resources/view/SkupinyZdrojesilyspojeList.h"
 #include "registers/resources/view/SluzbyStavForm.h"
 #include "registers/resources/view/SluzbyStavList.h"
@@ -62,6 +65,7 @@ void QelRegisterResourcesRegister()
         return;
     QelRegisterResourcesTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    ZyrRegisterReportsetOf<CSkupinyZdrojeSilySpojeReport>("CSkupinyZdrojeSilySpojeReport");
     ZyrAddStringTable(kCaptions);
     // The mobile resource form embeds the list of its forces.
     ZyrRegisterViewClassOf<CMobilSilyList>("CMobilSilyList");

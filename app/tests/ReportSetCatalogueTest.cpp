@@ -1,0 +1,470 @@
+#include "app/ZyrClientDocManager.h"
+#include "app/ZyrMultiDocTemplate.h"
+#include "app/ZyrTemplateFrame.h"
+#include "app/core/QelParam.h"
+#include "app/entity/QelTemplateRow.h"
+#include "app/tests/AppTestSupport.h"
+#include "framework/report/ZyrReportColumn.h"
+#include "framework/report/ZyrReportDocument.h"
+#include "framework/report/ZyrReportDrawInfo.h"
+#include "framework/report/ZyrReportFrame.h"
+#include "framework/report/ZyrReportPrinter.h"
+#include "framework/report/ZyrReportStrings.h"
+#include "framework/report/ZyrReportTemplate.h"
+#include "framework/report/ZyrReportset.h"
+#include "framework/report/ZyrReportsetRegistry.h"
+#include "framework/report/ZyrSelectReportDialog.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrParamCreateReport.h"
+#include "registers/organisations/RsSpoje.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <set>
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The sets that offer their one template also without a calling list.
+const std::set<QString> kFormSets = {u"COrgExtFormReport"_s, u"COsobyFormReport"_s, u"CSkupinyZdrojeSilySpojeReport"_s};
+
+std::vector<CZyrReportFrame*> ReportFrames()
+{
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<CZyrReportFrame*> frames;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* frame = dynamic_cast<CZyrReportFrame*>(window))
+            frames.push_back(frame);
+    }
+    return frames;
+}
+
+// Prints the built report into a PDF file as the report window cuts its pages: row by row of page height, each
+// row slice by slice of the printable width, every slice a sheet of its own.
+void PrintToPdf(CZyrReportset& reportset, const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // The device has 0.01 mm units, y downwards as the report's own.
+    writer.setResolution(2540);
+    QPainter painter(&writer);
+    const int sliceWidth = reportset.GetTemplate()->GetPrintableWidth();
+    const int slices = qMax(1, (reportset.GetReportWidth() + sliceWidth - 1) / sliceWidth);
+    int top = 0;
+    int sheet = 0;
+    for (int row = 0; row < 100; ++row) {
+        if (!reportset.EnsurePages({.left = 0, .top = top, .right = 0, .bottom = top}) ||
+            (reportset.IsLaidOutToEnd() && top >= reportset.GetReportHeight()))
+            break;
+        reportset.SetPrintedPageTop(top);
+        reportset.SetPrintedPageBottom(top);
+        const int head = reportset.GetPageHeadHeightAt();
+        const int foot = reportset.GetPageFootHeightAt();
+        const int body = reportset.MeasurePrintedPage({.left = 0,
+                                                       .top = top,
+                                                       .right = sliceWidth - 1,
+                                                       .bottom = top + CZyrReportset::kPageHeight - head - foot - 1});
+        if (body <= 0)
+            break;
+        reportset.SetPrintedPageBottom(top + body - 1);
+        reportset.EnsurePages({.left = 0, .top = top, .right = 0, .bottom = top + body});
+        const bool last = reportset.IsLaidOutToEnd() && top + body >= reportset.GetReportHeight();
+        for (int slice = 0; slice < slices; ++slice) {
+            const int left = slice * sliceWidth;
+            if (sheet++ > 0)
+                writer.newPage();
+            painter.setClipRect(0, 0, sliceWidth, CZyrReportset::kPageHeight);
+            const auto info = [&](int clipTop, int clipBottom, int originY) {
+                CZyrReportDrawInfo drawInfo;
+                drawInfo.SetDevice(&painter);
+                drawInfo.SetPrinting(true);
+                drawInfo.SetPageNumber(row * slices + slice + 1);
+                drawInfo.SetLastPage(last);
+                drawInfo.SetClip({.left = left, .top = clipTop, .right = left + sliceWidth - 1, .bottom = clipBottom});
+                drawInfo.SetOrigin(QPoint(-left, originY));
+                return drawInfo;
+            };
+            if (head > 0) {
+                CZyrReportDrawInfo heads = info(0, head - 1, 0);
+                reportset.DrawPageHeads(heads);
+            }
+            CZyrReportDrawInfo rows = info(top, top + body - 1, head);
+            reportset.DrawRect(rows);
+            if (foot > 0) {
+                CZyrReportDrawInfo foots = info(0, foot - 1, head + body);
+                reportset.DrawPageFoots(foots);
+            }
+        }
+        top += body;
+        if (last)
+            break;
+    }
+}
+
+// The text of the PDF file, page after page with form feeds between.
+QString PdfText(const QString& path)
+{
+    QProcess process;
+    process.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A copy of the file for a look at it, when a folder for the grabs is given.
+void KeepForLooking(const QString& path)
+{
+    const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR");
+    if (folder.isEmpty())
+        return;
+    const QString copy = folder + u'/' + QFileInfo(path).fileName();
+    QFile::remove(copy);
+    QFile::copy(path, copy);
+}
+
+QStringList Titles(const CZyrReportset& reportset)
+{
+    QStringList titles;
+    for (const auto& report : reportset.GetTemplates())
+        titles << report->GetTitle();
+    return titles;
+}
+
+// The program with two organisations and their persons; report windows print on a PDF printer.
+class ReportSetCatalogueTest : public AppDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ZyrSetPrinterFactory([] { return ZyrCreatePdfPrinter(); });
+        ASSERT_NE(Start(), nullptr);
+        QelGetParam()->SetCurNode(QelGetParam()->GetOwnNode());
+        QString sql = u"INSERT INTO Org (nOrg, gOrg, nUzlu, IdeOrg, NazOrg) VALUES (1, 'G-O-1', #, 'O1', 'Hasiči'), "
+                      "(2, 'G-O-2', #, 'O2', 'Policie')"_s;
+        App().GetDatabase()->ExecuteSQL(sql.replace(u'#', QString::number(QelGetParam()->GetOwnNode())));
+        // Both organisations have a unit "1"; Malý has no contacts.
+        const QString mobile = Rows(u"SELECT nTypu FROM Typy WHERE gTypu = '%1'"_s.arg(CRsSpoje::kMobilGuid)).value(0);
+        const QString node = QString::number(QelGetParam()->GetOwnNode());
+        for (QString sql : {
+                 u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, IdeOrgStrukt, NazOrgStrukt, "
+                 u"WbsOrgStrukt) "
+                 "VALUES (10, 'G-U-10', #, 1, '1', 'Velení', '1'), (20, 'G-U-20', #, 2, '1', 'Ředitelství', '1')"_s,
+                 u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, NazFunkce, nOrgStrukt) VALUES "
+                 "(100, 'G-F-100', #, 'Velitel', 10), (200, 'G-F-200', #, 'Ředitel', 20)"_s,
+                 u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, Jmeno, Prijmeni, IdeOsoby, OrgKontakt) VALUES "
+                 "(1, 'G-P-1', #, 1, 'Jan', 'Novák', '001', '1'), (2, 'G-P-2', #, 2, 'Eva', 'Dvořáková', '002', NULL), "
+                 "(3, 'G-P-3', #, 1, 'Petr', 'Malý', '003', NULL)"_s,
+                 u"INSERT INTO OsobyFunkce (nOsobyFunkce, gOsobyFunkce, nUzlu, nOsoby, nFunkce) VALUES "
+                 "(1, 'G-OF-1', #, 1, 100), (2, 'G-OF-2', #, 2, 200), (3, 'G-OF-3', #, 3, 100)"_s,
+                 u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, IdeSkupiny, NazSkupiny, Pozn) VALUES "
+                 "(1, 'G-K-1', #, '001', 'Krizový štáb', 'Svolává starosta'), (2, 'G-K-2', #, '002', 'Povodňová "
+                 "komise', NULL)"_s,
+                 u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nSkupiny, "
+                 "PorSkupiny, nOsoby, nFunkce, nOrgStrukt, nOrg) VALUES (1, 'G-Z-1', #, 0, 'Z1', 'Předseda', 1, 1, 1, "
+                 "100, 10, 1), (2, 'G-Z-2', #, 0, 'Z2', 'Tajemník', 1, 2, 3, 100, 10, 1), (3, 'G-Z-3', #, 0, 'Z3', "
+                 "'Člen', 2, 1, 2, 200, 20, 2)"_s,
+                 u"INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOsoby, nTypuSpoje, KodSpoje, PopisSpoje, PorCisSpoje) "
+                 "VALUES (1, 'G-S-1', #, 1, $M, '603111222', 'Služební', 1), (2, 'G-S-2', #, 1, $M, '603333444', "
+                 "'Soukromý', 2), (3, 'G-S-3', #, 2, $M, '604555666', 'Služební', 1)"_s,
+             })
+            App().GetDatabase()->ExecuteSQL(sql.replace(u'#', node).replace(u"$M"_s, mobile));
+    }
+    void TearDown() override
+    {
+        for (CZyrReportFrame* frame : ReportFrames())
+            delete frame;
+        CloseLists();
+        ZyrSetPrinterFactory(nullptr);
+        AppDatabaseTest::TearDown();
+    }
+    CZyrClientDocManager& Manager() { return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager()); }
+    CZyrListView* OpenList(int nTemplateId, long overviewKind)
+    {
+        QelGetParam()->SetOverviewKind(overviewKind);
+        EXPECT_TRUE(Manager().OpenTemplate(nTemplateId, nullptr));
+        CZyrTemplateFrame* frame = Manager().FindTemplate(nTemplateId)->FindOpenFrame();
+        QelGetParam()->SetOverviewKind(0);
+        if (!frame)
+            return nullptr;
+        m_lists.push_back(frame);
+        return frame->findChild<CZyrListView*>();
+    }
+    // The report window of the id as the list's print opens it, the template of the title (else the first) chosen in
+    // the selection; null when none opened. The selection's titles are kept.
+    CZyrReportset* OpenReport(int nReportId, CZyrListView* list, const QString& title = QString())
+    {
+        CZyrParamCreateReport request;
+        request.m_nCommand = CZyrReportset::kCmdWindow;
+        if (list) {
+            request.m_pCallerSet = list->GetRecordset();
+            request.m_pCallerFrame = list->GetParentFrame();
+            request.m_pListView = list;
+        }
+        m_offered.clear();
+        QTimer::singleShot(0, [this, title] {
+            auto* dialog = dynamic_cast<CZyrSelectReportDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (int i = 0; i < dialog->GetList()->count(); ++i)
+                m_offered << dialog->GetList()->item(i)->text();
+            dialog->GetList()->setCurrentRow(qMax(0, int(m_offered.indexOf(title))));
+            dialog->GetButton(kCmdReport)->click();
+        });
+        const bool opened = Manager().OpenTemplate(nReportId, &request);
+        // A refused set shows no selection: the timer's turn comes with nothing to answer.
+        QApplication::processEvents();
+        if (!opened || ReportFrames().empty())
+            return nullptr;
+        return ReportFrames().front()->GetReportDocument()->GetReportset();
+    }
+    void CloseLists()
+    {
+        for (CZyrTemplateFrame* frame : m_lists)
+            delete frame;
+        m_lists.clear();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void CloseReports()
+    {
+        for (CZyrReportFrame* frame : ReportFrames())
+            delete frame;
+    }
+    // The titles the set of the id offers to the list.
+    QStringList OfferedTo(CZyrListView* list, int nReportId)
+    {
+        EXPECT_EQ(list->GetReportTemplateId(), nReportId);
+        CZyrReportset* reportset = OpenReport(nReportId, list);
+        const QStringList titles = reportset ? Titles(*reportset) : QStringList();
+        CloseReports();
+        return titles;
+    }
+
+    std::vector<CZyrTemplateFrame*> m_lists;
+    QStringList m_offered;
+};
+
+} // namespace
+
+TEST_P(ReportSetCatalogueTest, EveryReportIdOpensItsSetFromACallingListAndOnlyTheFormSetsWithout)
+{
+    CZyrListView* persons = OpenList(kTplOsobyList, 0);
+    ASSERT_NE(persons, nullptr);
+    const QString noTitle = ZyrReportString(kStrNoTitle);
+    int rows = 0;
+    for (const SQelModuleTemplates& module : QelRegisteredTemplateRows()) {
+        for (const SQelReportRow& row : module.reports) {
+            const QString name = QString::fromUtf16(row.reportClass);
+            SCOPED_TRACE(name.toStdString());
+            ++rows;
+            ASSERT_TRUE(ZyrHasReportset(name));
+            App().m_boxes.m_texts.clear();
+            CZyrReportset* reportset = OpenReport(row.id, persons);
+            ASSERT_NE(reportset, nullptr) << App().m_boxes.m_texts.join(u'\n').toStdString();
+            const QStringList titles = Titles(*reportset);
+            EXPECT_FALSE(titles.isEmpty());
+            EXPECT_EQ(m_offered, titles);
+            for (const QString& title : titles)
+                EXPECT_TRUE(!title.isEmpty() && title != noTitle);
+            if (row.titleId) {
+                EXPECT_EQ(titles, QStringList{ZyrReportString(row.titleId)});
+            }
+            EXPECT_NE(reportset->GetTemplate(), nullptr) << "the first template is built";
+            CloseReports();
+
+            reportset = OpenReport(row.id, nullptr);
+            if (kFormSets.contains(name)) {
+                EXPECT_NE(reportset, nullptr) << "a form's set opens without a list";
+            } else {
+                EXPECT_EQ(reportset, nullptr);
+                EXPECT_TRUE(App().m_boxes.m_texts.contains(u"Není definována žádná tisková sestava !"_s))
+                    << App().m_boxes.m_texts.join(u'\n').toStdString();
+            }
+            CloseReports();
+        }
+    }
+    EXPECT_EQ(rows, 164);
+}
+
+TEST_P(ReportSetCatalogueTest, TheOrganisationListOffersItsCardOnlyInTheBasicOverview)
+{
+    const QStringList both = {u"Přehled organizací"_s, u"Karta organizace"_s};
+    CZyrListView* basic = OpenList(kTplOrgExtList, 0);
+    ASSERT_NE(basic, nullptr);
+    EXPECT_EQ(OfferedTo(basic, kRptOrgExtReport), both);
+    for (long kind : {3L, 15L}) {
+        CloseLists();
+        CZyrListView* overview = OpenList(kTplOrgExtList, kind);
+        ASSERT_NE(overview, nullptr);
+        EXPECT_EQ(OfferedTo(overview, kRptOrgExtReport), QStringList{both[0]}) << kind;
+    }
+}
+
+TEST_P(ReportSetCatalogueTest, ACodeListPrintsTheProductWordInTheFootOfEveryPage)
+{
+    // Enough activities for two pages.
+    QStringList values;
+    for (int n = 1; n <= 90; ++n)
+        values << u"(%1, 'G-C-%1', NULL, 'Činnost %1')"_s.arg(n);
+    App().GetDatabase()->ExecuteSQL(u"INSERT INTO Cinnosti (nCinnosti, gCinnosti, nUzlu, NazCinnosti) VALUES "_s +
+                                    values.join(u", "_s));
+    CZyrListView* activities = OpenList(kTplCinnostiList, 0);
+    ASSERT_NE(activities, nullptr);
+    CZyrReportset* reportset = OpenReport(kRptCinnostiReport, activities);
+    ASSERT_NE(reportset, nullptr);
+    EXPECT_EQ(Titles(*reportset), QStringList{u"Přehled činností"_s});
+    const QString pdf = m_folder.filePath(u"Cinnosti.pdf"_s);
+    PrintToPdf(*reportset, pdf);
+    const QString text = PdfText(pdf);
+    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2) << text.toStdString();
+    int number = 0;
+    for (const QString& page : pages) {
+        ++number;
+        const QString foot = page.trimmed().split(u'\n').last();
+        EXPECT_TRUE(foot.trimmed().startsWith(u"Vytištěno dne: "_s + QDate::currentDate().toString(u"d.M.yyyy"_s)))
+            << foot.toStdString();
+        EXPECT_TRUE(foot.contains(u"QELZYR"_s)) << foot.toStdString();
+        EXPECT_TRUE(foot.trimmed().endsWith(u"Str. "_s + QString::number(number))) << foot.toStdString();
+    }
+    KeepForLooking(pdf);
+}
+
+TEST_P(ReportSetCatalogueTest, TheOrganisationCardPrintsOneCardPerOrganisationOfTheList)
+{
+    CZyrListView* organisations = OpenList(kTplOrgExtList, 0);
+    ASSERT_NE(organisations, nullptr);
+    CZyrReportset* reportset = OpenReport(kRptOrgExtFormReport, organisations);
+    ASSERT_NE(reportset, nullptr);
+    const QString pdf = m_folder.filePath(u"KartaOrganizace.pdf"_s);
+    PrintToPdf(*reportset, pdf);
+    const QString text = PdfText(pdf);
+    EXPECT_EQ(text.count(u"Karta organizace"_s), 2) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Hasiči"_s) && text.contains(u"Policie"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"1.Kontaktní osoba:"_s));
+    KeepForLooking(pdf);
+}
+
+TEST_P(ReportSetCatalogueTest, ThePersonListOffersItsCardsAndPlansOnlyInTheBasicOverview)
+{
+    const QStringList all = {u"Přehled osob"_s, u"Personální karta"_s, u"Plán vyrozumění"_s, u"Plán evakuace"_s};
+    CZyrListView* basic = OpenList(kTplOsobyList, 0);
+    ASSERT_NE(basic, nullptr);
+    EXPECT_EQ(OfferedTo(basic, kRptOsobyReport), all);
+    for (long kind : {1L, 2L, 14L}) {
+        CloseLists();
+        CZyrListView* overview = OpenList(kTplOsobyList, kind);
+        ASSERT_NE(overview, nullptr);
+        EXPECT_EQ(OfferedTo(overview, kRptOsobyReport), QStringList{all[0]}) << kind;
+    }
+    CloseLists();
+    QelGetParam()->SetCurOrgStrukt(10);
+    CZyrListView* unit = OpenList(kTplOsobyOrgStruktList, 0);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(OfferedTo(unit, kRptOsobyReport), QStringList{all[0]}) << "the persons of a unit";
+}
+
+TEST_P(ReportSetCatalogueTest, ThePersonCardPrintsTheContactsTableAndItsTitleRowAloneWithoutContacts)
+{
+    CZyrListView* persons = OpenList(kTplOsobyList, 0);
+    ASSERT_NE(persons, nullptr);
+    CZyrReportset* reportset = OpenReport(kRptOsobyFormReport, persons);
+    ASSERT_NE(reportset, nullptr);
+    const QString pdf = m_folder.filePath(u"PersonalniKarta.pdf"_s);
+    PrintToPdf(*reportset, pdf);
+    KeepForLooking(pdf);
+    const QString text = PdfText(pdf);
+    EXPECT_EQ(text.count(u"Personální karta"_s), 3) << text.toStdString();
+    EXPECT_EQ(text.count(u"Typ spojení"_s), 3) << "every card has the table's title row";
+    for (const char* contact : {"603111222", "603333444", "604555666"})
+        EXPECT_EQ(text.count(QString::fromLatin1(contact)), 1) << contact;
+    // Malý's card has no contact rows: nothing between its title row and the next card.
+    const qsizetype maly = text.indexOf(u"Malý"_s);
+    ASSERT_GE(maly, 0);
+    const QString rest = text.mid(maly);
+    const qsizetype next = rest.indexOf(u"Personální karta"_s);
+    EXPECT_FALSE(rest.left(next < 0 ? rest.size() : next).contains(u"60"_s)) << rest.toStdString();
+}
+
+TEST_P(ReportSetCatalogueTest, ThePlansPrintEachUnitOnAPageOfItsOwnNumberedFromOne)
+{
+    CZyrListView* persons = OpenList(kTplOsobyList, 0);
+    ASSERT_NE(persons, nullptr);
+    for (const auto& [title, file, prefix] :
+         {std::tuple{u"Plán vyrozumění"_s, u"PlanVyrozumeni.pdf"_s, u"PLÁN VYROZUMĚNÍ:"_s},
+          std::tuple{u"Plán evakuace"_s, u"PlanEvakuace.pdf"_s, u"PLÁN EVAKUACE:"_s}}) {
+        SCOPED_TRACE(title.toStdString());
+        CZyrReportset* reportset = OpenReport(kRptOsobyReport, persons, title);
+        ASSERT_NE(reportset, nullptr);
+        ASSERT_EQ(reportset->GetTemplate()->GetTitle(), title);
+        const QString pdf = m_folder.filePath(file);
+        PrintToPdf(*reportset, pdf);
+        KeepForLooking(pdf);
+        CloseReports();
+        // The row is wider than a page: of each page row, the first slice has the names.
+        QStringList pages;
+        for (const QString& page : PdfText(pdf).split(u'\f', Qt::SkipEmptyParts)) {
+            if (page.contains(prefix))
+                pages << page;
+        }
+        ASSERT_EQ(pages.size(), 2) << PdfText(pdf).toStdString();
+        // The two units "1" apart: Velení with its two persons, Ředitelství with its one.
+        EXPECT_TRUE(pages[0].contains(prefix) && pages[0].contains(u"Velení 1"_s)) << pages[0].toStdString();
+        EXPECT_TRUE(pages[1].contains(prefix) && pages[1].contains(u"Ředitelství 1"_s)) << pages[1].toStdString();
+        EXPECT_TRUE(pages[0].contains(u"Malý"_s) && pages[0].contains(u"Novák"_s) &&
+                    !pages[0].contains(u"Dvořáková"_s));
+        EXPECT_TRUE(pages[1].contains(u"Dvořáková"_s) && !pages[1].contains(u"Novák"_s));
+        const auto numbered = [](const QString& page, const QString& surname) {
+            const QRegularExpressionMatch match = QRegularExpression(u"(\\d+)\\.\\s*"_s + surname).match(page);
+            return match.hasMatch() ? match.captured(1).toInt() : 0;
+        };
+        EXPECT_EQ(numbered(pages[0], u"Malý"_s), 1);
+        EXPECT_EQ(numbered(pages[0], u"Novák"_s), 2);
+        EXPECT_EQ(numbered(pages[1], u"Dvořáková"_s), 1) << "numbered from 1 on every page";
+    }
+}
+
+TEST_P(ReportSetCatalogueTest, TheGroupContactsPrintTheirFourteenColumnsAndOneGroupPerPage)
+{
+    CZyrListView* members = OpenList(kTplSkupinyZdrojesilyspojeList, 0);
+    ASSERT_NE(members, nullptr);
+    CZyrReportset* reportset = OpenReport(kRptSkupinyZdrojeSilySpojeReport, members);
+    ASSERT_NE(reportset, nullptr);
+    ASSERT_EQ(reportset->GetTemplate()->GetColumns().size(), 14u);
+    QStringList titles;
+    for (const auto& column : reportset->GetTemplate()->GetColumns())
+        titles << column->GetFieldName();
+    EXPECT_EQ(titles,
+              (QStringList{u"PorSkupiny"_s, u"NazAnZdroje"_s, u"varJmenoPlne"_s, u"Org.NazOrg"_s, u"IdeOrgStrukt"_s,
+                           u"NazFunkce"_s, u"varEmail"_s, u"varMobil"_s, u"varKrizovy"_s, u"varEvak"_s,
+                           u"varTelefonPrace"_s, u"varTelefonAdresaTrv"_s, u"varTelefonAdresaPrech"_s, u"varFax"_s}));
+    const QString pdf = m_folder.filePath(u"SpojeniSkupiny.pdf"_s);
+    PrintToPdf(*reportset, pdf);
+    KeepForLooking(pdf);
+    QStringList pages;
+    for (const QString& page : PdfText(pdf).split(u'\f', Qt::SkipEmptyParts)) {
+        if (page.contains(u"Funkce ve skupině KŘ"_s))
+            pages << page;
+    }
+    ASSERT_EQ(pages.size(), 2) << PdfText(pdf).toStdString();
+    EXPECT_TRUE(pages[0].contains(u"Krizový štáb"_s) && pages[0].contains(u"Svolává starosta"_s));
+    EXPECT_TRUE(pages[0].contains(u"Předseda"_s) && pages[0].contains(u"Tajemník"_s) && !pages[0].contains(u"Člen"_s));
+    EXPECT_TRUE(pages[1].contains(u"Povodňová komise"_s) && pages[1].contains(u"Člen"_s) &&
+                !pages[1].contains(u"Předseda"_s));
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ReportSetCatalogueTest);
