@@ -1,0 +1,126 @@
+#include "OfficeTestSupport.h"
+
+#include <cmath>
+#include <functional>
+
+// Blocks of cells: extending over cells.
+
+namespace {
+
+// Per row its cells as "texts[*][^|v] twips": the cell's paragraphs joined by '/', '*' for
+// shading, '^' for the top of a merge over rows and 'v' for a cell continuing it.
+std::vector<std::string> RowsOf(const CZyrDocTable& table)
+{
+    std::vector<std::string> rows;
+    for (const CZyrDocRow& row : table.rows) {
+        QStringList cells;
+        for (const CZyrDocCell& cell : row.cells) {
+            QStringList texts;
+            for (const CZyrDocParagraph& paragraph : cell.paragraphs)
+                texts << paragraph.Text();
+            QString view = texts.join(u'/');
+            if (cell.nShading != 0)
+                view += u'*';
+            if (cell.eVerticalMerge == EZyrVerticalMerge::First)
+                view += u'^';
+            if (cell.eVerticalMerge == EZyrVerticalMerge::Continued)
+                view += u'v';
+            cells << view + u' ' + QString::number(std::lround(cell.dWidth * 20));
+        }
+        rows.push_back(cells.join(QStringLiteral(" | ")).toStdString());
+    }
+    return rows;
+}
+
+// Two rows of three cells 3 cm wide, "ab cd ef" and "gh ij kl"; the caret at the start of "ab".
+void TypeGrid(CZyrMsWord& w)
+{
+    w.InsertTable(3.0, 0);
+    w.TypeText(QStringLiteral("ab"));
+    for (const char* text : {"cd", "ef"}) {
+        w.MoveRightWords(EZyrExtend::Move, 1);
+        w.InsertTableColumn(3.0);
+        w.TypeText(QString::fromLatin1(text));
+    }
+    for (const char* text : {"gh", "ij", "kl"}) {
+        w.MoveRightCells(EZyrExtend::Move, 1);
+        w.TypeText(QString::fromLatin1(text));
+    }
+    w.MoveLeftCells(EZyrExtend::Move, 5);
+    w.MoveLeftChars(EZyrExtend::Move, 1);
+}
+
+struct SBlockCase
+{
+    const char* name;
+    std::function<void(CZyrMsWord&)> build;
+    std::vector<std::string> rows;
+};
+
+void RunBlockCases(const std::vector<SBlockCase>& cases)
+{
+    for (const SBlockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        COfficeTestWord t;
+        ASSERT_TRUE(t.word.NewDocument(QString(), QString(), true, false, false));
+        TypeGrid(t.word);
+        c.build(t.word);
+        EXPECT_EQ(RowsOf(FirstTable(t.word.GetActiveDocument().model)), c.rows);
+    }
+}
+
+// Shades what the selection covers, then types at its end.
+std::function<void(CZyrMsWord&)> ShadeAndType(std::function<void(CZyrMsWord&)> select)
+{
+    return [select](CZyrMsWord& w) {
+        select(w);
+        w.SetShading10();
+        w.TypeText(QStringLiteral("X"));
+    };
+}
+
+} // namespace
+
+TEST(ZyrMsWordCellBlocks, ExtendingOverCellsMakesBlocks)
+{
+    RunBlockCases({
+        {.name = "characters up to the end of the text stay in the cell",
+         .build = ShadeAndType([](CZyrMsWord& w) { w.MoveRightChars(EZyrExtend::Extend, 2); }),
+         .rows = {"abX* 1701 | cd 1701 | ef 1701", "gh 1701 | ij 1701 | kl 1701"}},
+        {.name = "the character passing the end makes the block of the anchor cell",
+         .build = ShadeAndType([](CZyrMsWord& w) { w.MoveRightChars(EZyrExtend::Extend, 3); }),
+         .rows = {"abX* 1701 | cd 1701 | ef 1701", "gh 1701 | ij 1701 | kl 1701"}},
+        {.name = "each further character adds a cell",
+         .build = ShadeAndType([](CZyrMsWord& w) { w.MoveRightChars(EZyrExtend::Extend, 4); }),
+         .rows = {"ab* 1701 | cdX* 1701 | ef 1701", "gh 1701 | ij 1701 | kl 1701"}},
+        {.name = "from inside the text the block begins at the cell's start",
+         .build =
+             [](CZyrMsWord& w) {
+                 w.MoveRightChars(EZyrExtend::Move, 1);
+                 w.MoveRightChars(EZyrExtend::Extend, 3);
+                 w.MergeCells();
+             },
+         .rows = {"ab/cd 3402 | ef 1701", "gh 1701 | ij 1701 | kl 1701"}},
+        {.name = "characters stop at the row's end",
+         .build = ShadeAndType([](CZyrMsWord& w) { w.MoveRightChars(EZyrExtend::Extend, 9); }),
+         .rows = {"ab* 1701 | cd* 1701 | efX* 1701", "gh 1701 | ij 1701 | kl 1701"}},
+        {.name = "words: the unit from the end of the text takes in the next cell",
+         .build = ShadeAndType([](CZyrMsWord& w) { w.MoveRightWords(EZyrExtend::Extend, 2); }),
+         .rows = {"ab* 1701 | cdX* 1701 | ef 1701", "gh 1701 | ij 1701 | kl 1701"}},
+        {.name = "words stop at the row's end",
+         .build = ShadeAndType([](CZyrMsWord& w) { w.MoveRightWords(EZyrExtend::Extend, 6); }),
+         .rows = {"ab* 1701 | cd* 1701 | efX* 1701", "gh 1701 | ij 1701 | kl 1701"}},
+        {.name = "a line down from a cell makes the column of both rows",
+         .build = ShadeAndType([](CZyrMsWord& w) {
+             w.MoveRightCells(EZyrExtend::Move, 1);
+             w.MoveDownLines(EZyrExtend::Extend, 1);
+         }),
+         .rows = {"ab 1701 | cd* 1701 | ef 1701", "gh 1701 | ijX* 1701 | kl 1701"}},
+        {.name = "a line down from a block of two cells makes the rectangle",
+         .build = ShadeAndType([](CZyrMsWord& w) {
+             w.MoveRightWords(EZyrExtend::Extend, 2);
+             w.MoveDownLines(EZyrExtend::Extend, 1);
+         }),
+         .rows = {"ab* 1701 | cd* 1701 | ef 1701", "gh* 1701 | ijX* 1701 | kl 1701"}},
+    });
+}
