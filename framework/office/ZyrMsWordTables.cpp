@@ -220,7 +220,7 @@ void CZyrMsWord::MergeCells()
     CZyrDocModel& model = EditDocument();
     const std::vector<CZyrDocCellRef> cells = SelectedCells(model);
     if (!ZyrDocMergeCells(ZyrDocTableAt(model, model.m_active), cells))
-        throw CZyrComError(kZyrErrorFail, QStringLiteral("Sloučit lze jen sousední buňky jednoho řádku."));
+        throw CZyrComError(kZyrErrorFail, QStringLiteral("Sloučit lze jen souvislý obdélník buněk."));
     CaretToCell(model, TableBlock(model.m_active), cells.front().nRow, cells.front().nCell);
 }
 

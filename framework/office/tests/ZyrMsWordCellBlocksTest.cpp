@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-// Blocks of cells: extending over cells.
+// Blocks of cells: extending over cells, merging blocks over rows, cutting and pasting cells.
 
 namespace {
 
@@ -123,4 +123,86 @@ TEST(ZyrMsWordCellBlocks, ExtendingOverCellsMakesBlocks)
          }),
          .rows = {"ab* 1701 | cd* 1701 | ef 1701", "gh* 1701 | ijX* 1701 | kl 1701"}},
     });
+}
+
+TEST(ZyrMsWordCellBlocks, MergesOverRowsAndCutAndPaste)
+{
+    RunBlockCases({
+        {.name = "a rectangle over two rows merges down the column, the texts in the top cell",
+         .build =
+             [](CZyrMsWord& w) {
+                 w.MoveRightWords(EZyrExtend::Extend, 2);
+                 w.MoveDownLines(EZyrExtend::Extend, 1);
+                 w.MergeCells();
+                 w.TypeText(QStringLiteral(">"));
+             },
+         .rows = {">ab/cd/gh/ij^ 3402 | ef 1701", "v 3402 | kl 1701"}},
+        {.name = "empty cells give nothing to the merged cell",
+         .build =
+             [](CZyrMsWord& w) {
+                 w.MoveRightChars(EZyrExtend::Extend, 3);
+                 w.Cut();
+                 w.MoveDownLines(EZyrExtend::Extend, 1);
+                 w.MergeCells();
+             },
+         .rows = {"gh^ 1701 | cd 1701 | ef 1701", "v 1701 | ij 1701 | kl 1701"}},
+        {.name = "a cut block of cells is emptied, the caret at its first cell",
+         .build =
+             [](CZyrMsWord& w) {
+                 w.MoveRightChars(EZyrExtend::Extend, 4);
+                 w.Cut();
+                 w.TypeText(QStringLiteral("X"));
+             },
+         .rows = {"X 1701 |  1701 | ef 1701", "gh 1701 | ij 1701 | kl 1701"}},
+        {.name = "pasted cells fill the cells from the caret's one rightwards and stay selected",
+         .build =
+             [](CZyrMsWord& w) {
+                 w.MoveRightChars(EZyrExtend::Extend, 4);
+                 w.Cut();
+                 w.MoveDownLines(EZyrExtend::Move, 1);
+                 w.MoveRightCells(EZyrExtend::Move, 1);
+                 w.Paste();
+                 w.SetShading10();
+             },
+         .rows = {" 1701 |  1701 | ef 1701", "gh 1701 | ab* 1701 | cd* 1701"}},
+        {.name = "one pasted cell stays selected as a block of cells",
+         .build =
+             [](CZyrMsWord& w) {
+                 w.MoveRightChars(EZyrExtend::Extend, 3);
+                 w.Cut();
+                 w.MoveRightCells(EZyrExtend::Move, 1);
+                 w.Paste();
+                 w.MoveRightChars(EZyrExtend::Extend, 1);
+                 w.MergeCells();
+             },
+         .rows = {" 1701 | ab/ef 3402", "gh 1701 | ij 1701 | kl 1701"}},
+        {.name = "cut text of one paragraph is pasted at the caret",
+         .build =
+             [](CZyrMsWord& w) {
+                 w.MoveRightChars(EZyrExtend::Extend, 1);
+                 w.Cut();
+                 w.MoveRightCells(EZyrExtend::Move, 1);
+                 w.MoveRightChars(EZyrExtend::Move, 1);
+                 w.Paste();
+             },
+         .rows = {"b 1701 | cda 1701 | ef 1701", "gh 1701 | ij 1701 | kl 1701"}},
+    });
+
+    COfficeTestWord t;
+    ASSERT_TRUE(t.word.NewDocument(QString(), QString(), true, false, false));
+    TypeGrid(t.word);
+    const std::vector<std::string> before = RowsOf(FirstTable(t.word.GetActiveDocument().model));
+    // Cells that do not fit into the row are refused, and nothing changes.
+    t.word.MoveRightWords(EZyrExtend::Extend, 2);
+    t.word.Cut();
+    t.word.Paste();
+    t.word.MoveRightCells(EZyrExtend::Move, 3);
+    EXPECT_THROW(t.word.Paste(), CZyrComError);
+    EXPECT_EQ(RowsOf(FirstTable(t.word.GetActiveDocument().model)), before);
+    // Cells of unequal edges are no rectangle.
+    t.word.MoveDownLines(EZyrExtend::Move, 1);
+    t.word.MoveLeftCells(EZyrExtend::Move, 2);
+    t.word.SetCellWidth(2.0);
+    t.word.MoveUpLines(EZyrExtend::Extend, 1);
+    EXPECT_THROW(t.word.MergeCells(), CZyrComError);
 }
