@@ -8,7 +8,11 @@ CZyrDocCell ZyrDocEmptyCopy(const CZyrDocCell& cell)
 {
     CZyrDocCell copy = cell;
     const CZyrDocParagraph& first = cell.paragraphs.front();
-    copy.paragraphs = {CZyrDocParagraph{.strStyle = first.strStyle, .format = first.format, .inlines = {}}};
+    // The one paragraph left is the cell's end mark: it keeps the format of the last one's mark.
+    copy.paragraphs = {CZyrDocParagraph{.strStyle = first.strStyle,
+                                        .format = first.format,
+                                        .inlines = {},
+                                        .markFormat = cell.paragraphs.back().markFormat}};
     return copy;
 }
 
@@ -29,9 +33,11 @@ void ZyrDocInsertTable(CZyrDocModel& document, double textWidth)
     CZyrDocPosition& caret = document.m_active;
     CZyrDocStory& story = document.StoryAt(caret);
     CZyrDocParagraph here = document.ParagraphAt(caret);
-    const CZyrDocCell cell{.dWidth = textWidth,
-                           .borders = {.nLeft = 4, .nRight = 4, .nTop = 4, .nBottom = 4},
-                           .paragraphs = {CZyrDocParagraph{.strStyle = here.strStyle, .format = here.format}}};
+    const CZyrDocCell cell{
+        .dWidth = textWidth,
+        .borders = {.nLeft = 4, .nRight = 4, .nTop = 4, .nBottom = 4},
+        .paragraphs = {CZyrDocParagraph{
+            .strStyle = here.strStyle, .format = here.format, .inlines = {}, .markFormat = here.markFormat}}};
     const CZyrDocRow row{.cells = {cell}};
     if (here.Length() == 0 && caret.nBlock > 0 && std::holds_alternative<CZyrDocTable>(story[caret.nBlock - 1])) {
         auto& table = std::get<CZyrDocTable>(story[caret.nBlock - 1]);
@@ -52,7 +58,10 @@ void ZyrDocInsertTable(CZyrDocModel& document, double textWidth)
             story.insert(story.begin() + at + 1, here);
     } else {
         CZyrDocParagraph& paragraph = std::get<CZyrDocParagraph>(story[at]);
-        CZyrDocParagraph tail{.strStyle = paragraph.strStyle, .format = paragraph.format, .inlines = {}};
+        CZyrDocParagraph tail{.strStyle = paragraph.strStyle,
+                              .format = paragraph.format,
+                              .inlines = {},
+                              .markFormat = paragraph.markFormat};
         const int index = paragraph.SplitAt(caret.nOffset);
         tail.inlines.assign(paragraph.inlines.begin() + index, paragraph.inlines.end());
         paragraph.inlines.erase(paragraph.inlines.begin() + index, paragraph.inlines.end());

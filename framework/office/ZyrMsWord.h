@@ -314,6 +314,8 @@ private:
     // Sets the edge of every selected cell (line width in eighths of a point, 0 none).
     void SetCellBorder(EZyrBorder edge, int eighths);
     void SetCellBorders(int eighths);
+    // Shading of whole cells is cell shading, else the paragraphs'.
+    void SetShading(int percent);
     void SetCellWidths(CZyrDocModel& model, double points, bool nextAbsorbs);
     // A one-cell table at the caret, raising in a table cell; the text width.
     double InsertTableAtCaret(CZyrDocModel& model);

@@ -19,7 +19,7 @@ void CZyrMsWord::Cut()
 {
     CZyrDocModel& model = EditDocument();
     const std::vector<CZyrDocCellRef> cells = ZyrDocSelectedCells(model);
-    if (cells.size() > 1 || model.IsCellBlock()) {
+    if (ZyrDocIsCellBlock(model)) {
         CZyrDocTable& table = ZyrDocTableAt(model, model.m_active);
         m_clipboardCells.clear();
         m_clipboardText.clear();

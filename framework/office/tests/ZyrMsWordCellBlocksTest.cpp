@@ -7,8 +7,8 @@
 
 namespace {
 
-// Per row its cells as "texts[*][^|v] twips": the cell's paragraphs joined by '/', '*' for
-// shading, '^' for the top of a merge over rows and 'v' for a cell continuing it.
+// Per row its cells as "texts[#][*][^|v] twips": the cell's paragraphs joined by '/', '#' for a
+// shaded paragraph, '*' for cell shading, '^' for the top of a merge over rows and 'v' for a cell continuing it.
 std::vector<std::string> RowsOf(const CZyrDocTable& table)
 {
     std::vector<std::string> rows;
@@ -16,9 +16,14 @@ std::vector<std::string> RowsOf(const CZyrDocTable& table)
         QStringList cells;
         for (const CZyrDocCell& cell : row.cells) {
             QStringList texts;
-            for (const CZyrDocParagraph& paragraph : cell.paragraphs)
+            bool shadedParagraph = false;
+            for (const CZyrDocParagraph& paragraph : cell.paragraphs) {
                 texts << paragraph.Text();
+                shadedParagraph = shadedParagraph || paragraph.format.nShading.value_or(0) != 0;
+            }
             QString view = texts.join(u'/');
+            if (shadedParagraph)
+                view += u'#';
             if (cell.nShading != 0)
                 view += u'*';
             if (cell.eVerticalMerge == EZyrVerticalMerge::First)
@@ -84,9 +89,9 @@ std::function<void(CZyrMsWord&)> ShadeAndType(std::function<void(CZyrMsWord&)> s
 TEST(ZyrMsWordCellBlocks, ExtendingOverCellsMakesBlocks)
 {
     RunBlockCases({
-        {.name = "characters up to the end of the text stay in the cell",
+        {.name = "characters up to the end of the text stay text: the paragraph is shaded",
          .build = ShadeAndType([](CZyrMsWord& w) { w.MoveRightChars(EZyrExtend::Extend, 2); }),
-         .rows = {"abX* 1701 | cd 1701 | ef 1701", "gh 1701 | ij 1701 | kl 1701"}},
+         .rows = {"abX# 1701 | cd 1701 | ef 1701", "gh 1701 | ij 1701 | kl 1701"}},
         {.name = "the character passing the end makes the block of the anchor cell",
          .build = ShadeAndType([](CZyrMsWord& w) { w.MoveRightChars(EZyrExtend::Extend, 3); }),
          .rows = {"abX* 1701 | cd 1701 | ef 1701", "gh 1701 | ij 1701 | kl 1701"}},
