@@ -124,6 +124,24 @@ inline const CZyrDocTable& FirstTable(const CZyrDocModel& model)
     throw std::logic_error("no table");
 }
 
+// Two rows of three cells 3 cm wide, "ab cd ef" and "gh ij kl"; the caret at the start of "ab".
+inline void TypeCellGrid(CZyrMsWord& w)
+{
+    w.InsertTable(3.0, 0);
+    w.TypeText(QStringLiteral("ab"));
+    for (const char* text : {"cd", "ef"}) {
+        w.MoveRightWords(EZyrExtend::Move, 1);
+        w.InsertTableColumn(3.0);
+        w.TypeText(QString::fromLatin1(text));
+    }
+    for (const char* text : {"gh", "ij", "kl"}) {
+        w.MoveRightCells(EZyrExtend::Move, 1);
+        w.TypeText(QString::fromLatin1(text));
+    }
+    w.MoveLeftCells(EZyrExtend::Move, 5);
+    w.MoveLeftChars(EZyrExtend::Move, 1);
+}
+
 // A JPEG of the size at the resolution.
 inline QByteArray MakeJpeg(int width, int height, int dpi)
 {

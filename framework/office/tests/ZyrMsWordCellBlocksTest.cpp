@@ -37,24 +37,6 @@ std::vector<std::string> RowsOf(const CZyrDocTable& table)
     return rows;
 }
 
-// Two rows of three cells 3 cm wide, "ab cd ef" and "gh ij kl"; the caret at the start of "ab".
-void TypeGrid(CZyrMsWord& w)
-{
-    w.InsertTable(3.0, 0);
-    w.TypeText(QStringLiteral("ab"));
-    for (const char* text : {"cd", "ef"}) {
-        w.MoveRightWords(EZyrExtend::Move, 1);
-        w.InsertTableColumn(3.0);
-        w.TypeText(QString::fromLatin1(text));
-    }
-    for (const char* text : {"gh", "ij", "kl"}) {
-        w.MoveRightCells(EZyrExtend::Move, 1);
-        w.TypeText(QString::fromLatin1(text));
-    }
-    w.MoveLeftCells(EZyrExtend::Move, 5);
-    w.MoveLeftChars(EZyrExtend::Move, 1);
-}
-
 struct SBlockCase
 {
     const char* name;
@@ -68,7 +50,7 @@ void RunBlockCases(const std::vector<SBlockCase>& cases)
         SCOPED_TRACE(c.name);
         COfficeTestWord t;
         ASSERT_TRUE(t.word.NewDocument(QString(), QString(), true, false, false));
-        TypeGrid(t.word);
+        TypeCellGrid(t.word);
         c.build(t.word);
         EXPECT_EQ(RowsOf(FirstTable(t.word.GetActiveDocument().model)), c.rows);
     }
@@ -195,7 +177,7 @@ TEST(ZyrMsWordCellBlocks, MergesOverRowsAndCutAndPaste)
 
     COfficeTestWord t;
     ASSERT_TRUE(t.word.NewDocument(QString(), QString(), true, false, false));
-    TypeGrid(t.word);
+    TypeCellGrid(t.word);
     const std::vector<std::string> before = RowsOf(FirstTable(t.word.GetActiveDocument().model));
     // Cells that do not fit into the row are refused, and nothing changes.
     t.word.MoveRightWords(EZyrExtend::Extend, 2);
