@@ -82,6 +82,8 @@ struct CZyrDocParaFormat
     std::optional<double> dSpaceAfter{};
     // 0 single, 1 one and a half.
     std::optional<int> nLineSpacingRule{};
+    // Shading in percent (10 for the light grey the writers use), 0 none.
+    std::optional<int> nShading{};
 
     bool operator==(const CZyrDocParaFormat&) const = default;
 };
@@ -92,6 +94,8 @@ struct CZyrDocParagraph
     QString strStyle{};
     CZyrDocParaFormat format{};
     std::vector<CZyrDocInline> inlines{};
+    // The format of the paragraph mark: what typing in the empty paragraph takes.
+    CZyrDocCharFormat markFormat{};
 
     // The text with one character for each field and picture.
     QString Text() const;

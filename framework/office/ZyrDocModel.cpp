@@ -85,6 +85,8 @@ CZyrDocPosition CZyrDocModel::StartOfStory(const CZyrDocPosition& position)
 CZyrDocCharFormat CZyrDocModel::FormatAtCaret()
 {
     const CZyrDocParagraph& paragraph = ParagraphAt(m_active);
+    if (paragraph.Length() == 0)
+        return paragraph.markFormat;
     int start = 0;
     const CZyrDocInline* before = nullptr;
     for (const CZyrDocInline& item : paragraph.inlines) {
@@ -139,7 +141,8 @@ namespace {
 // The part of the paragraph from the offset on, removed from it.
 CZyrDocParagraph CutTail(CZyrDocParagraph& paragraph, int offset)
 {
-    CZyrDocParagraph tail{.strStyle = paragraph.strStyle, .format = paragraph.format, .inlines = {}};
+    CZyrDocParagraph tail{
+        .strStyle = paragraph.strStyle, .format = paragraph.format, .inlines = {}, .markFormat = paragraph.markFormat};
     const int index = paragraph.SplitAt(offset);
     tail.inlines.assign(paragraph.inlines.begin() + index, paragraph.inlines.end());
     paragraph.inlines.erase(paragraph.inlines.begin() + index, paragraph.inlines.end());
@@ -197,8 +200,10 @@ void CZyrDocModel::InsertBlocks(const CZyrDocStory& blocks)
     for (const CZyrDocBlock& block : blocks) {
         if (first && std::holds_alternative<CZyrDocParagraph>(block)) {
             const auto& paragraph = std::get<CZyrDocParagraph>(block);
-            CZyrDocParagraph merged{
-                .strStyle = paragraph.strStyle, .format = paragraph.format, .inlines = std::move(head.inlines)};
+            CZyrDocParagraph merged{.strStyle = paragraph.strStyle,
+                                    .format = paragraph.format,
+                                    .inlines = std::move(head.inlines),
+                                    .markFormat = paragraph.markFormat};
             merged.inlines.insert(merged.inlines.end(), paragraph.inlines.begin(), paragraph.inlines.end());
             joined.emplace_back(std::move(merged));
         } else {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A document of the office program: styles, sections and the one selection.
@@ -86,6 +87,9 @@ public:
     // A font set on the collapsed selection: what typing takes while the caret stays at the place.
     std::optional<CZyrDocCharFormat> m_caretFormat{};
     CZyrDocPosition m_caretFormatAt{};
+    // Extending by characters past the end of a cell's text selects the whole cell as a block of
+    // cells; it stays one while the selection is where it was then.
+    std::optional<std::pair<CZyrDocPosition, CZyrDocPosition>> m_cellBlockAt{};
 
     const CZyrDocStyle* FindStyle(const QString& name) const;
     // The style's character format with what it inherits; the document defaults for none.
@@ -102,6 +106,7 @@ public:
     // The caret: a collapsed selection at the active end.
     void Collapse() { m_anchor = m_active; }
     void SetCaret(const CZyrDocPosition& position) { m_anchor = m_active = position; }
+    bool IsCellBlock() const { return m_cellBlockAt == std::pair(m_anchor, m_active); }
     // The caret at the end of the position's story.
     CZyrDocPosition EndOfStory(const CZyrDocPosition& position);
     CZyrDocPosition StartOfStory(const CZyrDocPosition& position);

@@ -367,6 +367,11 @@ std::vector<CZyrDocCellRef> ZyrDocSelectedCells(CZyrDocModel& document)
     return cells;
 }
 
+bool ZyrDocIsCellBlock(CZyrDocModel& document)
+{
+    return document.IsCellBlock() || ZyrDocSelectedCells(document).size() > 1;
+}
+
 std::vector<CZyrDocRange> ZyrDocSelectedRanges(CZyrDocModel& document)
 {
     std::vector<CZyrDocRange> ranges;

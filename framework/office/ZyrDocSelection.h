@@ -49,6 +49,10 @@ struct CZyrDocCellRef
 // one row, the rectangle of their edges across rows).
 std::vector<CZyrDocCellRef> ZyrDocSelectedCells(CZyrDocModel& document);
 
+// Whether the selection is a block of whole cells: more than one cell, or one cell selected past its
+// text or as a row.
+bool ZyrDocIsCellBlock(CZyrDocModel& document);
+
 // A piece of a paragraph the selection covers.
 struct CZyrDocRange
 {

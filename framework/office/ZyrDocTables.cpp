@@ -1,12 +1,18 @@
 #include "framework/office/ZyrDocTables.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 CZyrDocCell ZyrDocEmptyCopy(const CZyrDocCell& cell)
 {
     CZyrDocCell copy = cell;
     const CZyrDocParagraph& first = cell.paragraphs.front();
-    copy.paragraphs = {CZyrDocParagraph{.strStyle = first.strStyle, .format = first.format, .inlines = {}}};
+    // The one paragraph left is the cell's end mark: it keeps the format of the last one's mark.
+    copy.paragraphs = {CZyrDocParagraph{.strStyle = first.strStyle,
+                                        .format = first.format,
+                                        .inlines = {},
+                                        .markFormat = cell.paragraphs.back().markFormat}};
     return copy;
 }
 
@@ -27,9 +33,11 @@ void ZyrDocInsertTable(CZyrDocModel& document, double textWidth)
     CZyrDocPosition& caret = document.m_active;
     CZyrDocStory& story = document.StoryAt(caret);
     CZyrDocParagraph here = document.ParagraphAt(caret);
-    const CZyrDocCell cell{.dWidth = textWidth,
-                           .borders = {.nLeft = 4, .nRight = 4, .nTop = 4, .nBottom = 4},
-                           .paragraphs = {CZyrDocParagraph{.strStyle = here.strStyle, .format = here.format}}};
+    const CZyrDocCell cell{
+        .dWidth = textWidth,
+        .borders = {.nLeft = 4, .nRight = 4, .nTop = 4, .nBottom = 4},
+        .paragraphs = {CZyrDocParagraph{
+            .strStyle = here.strStyle, .format = here.format, .inlines = {}, .markFormat = here.markFormat}}};
     const CZyrDocRow row{.cells = {cell}};
     if (here.Length() == 0 && caret.nBlock > 0 && std::holds_alternative<CZyrDocTable>(story[caret.nBlock - 1])) {
         auto& table = std::get<CZyrDocTable>(story[caret.nBlock - 1]);
@@ -50,7 +58,10 @@ void ZyrDocInsertTable(CZyrDocModel& document, double textWidth)
             story.insert(story.begin() + at + 1, here);
     } else {
         CZyrDocParagraph& paragraph = std::get<CZyrDocParagraph>(story[at]);
-        CZyrDocParagraph tail{.strStyle = paragraph.strStyle, .format = paragraph.format, .inlines = {}};
+        CZyrDocParagraph tail{.strStyle = paragraph.strStyle,
+                              .format = paragraph.format,
+                              .inlines = {},
+                              .markFormat = paragraph.markFormat};
         const int index = paragraph.SplitAt(caret.nOffset);
         tail.inlines.assign(paragraph.inlines.begin() + index, paragraph.inlines.end());
         paragraph.inlines.erase(paragraph.inlines.begin() + index, paragraph.inlines.end());
@@ -163,32 +174,84 @@ void ZyrDocSetBorder(CZyrDocTable& table, const std::vector<CZyrDocCellRef>& cel
     }
 }
 
-bool ZyrDocMergeCells(CZyrDocTable& table, const std::vector<CZyrDocCellRef>& cells)
+namespace {
+
+bool IsEmpty(const CZyrDocCell& cell)
 {
-    if (cells.empty())
-        return false;
-    const int row = cells.front().nRow;
-    const int first = cells.front().nCell;
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        if (cells[i].nRow != row || cells[i].nCell != first + static_cast<int>(i))
-            return false;
-    std::vector<CZyrDocCell>& rowCells = table.rows[row].cells;
+    return cell.paragraphs.size() == 1 && cell.paragraphs.front().Length() == 0;
+}
+
+// One cell in place of the cells first..last of the row.
+void MergeInRow(std::vector<CZyrDocCell>& rowCells, int first, int last)
+{
     CZyrDocCell merged = rowCells[first];
     merged.paragraphs.clear();
     merged.dWidth = 0;
-    for (const CZyrDocCellRef& ref : cells) {
-        const CZyrDocCell& cell = rowCells[ref.nCell];
+    for (int c = first; c <= last; ++c) {
+        const CZyrDocCell& cell = rowCells[c];
         merged.dWidth += cell.dWidth;
-        const bool empty = cell.paragraphs.size() == 1 && cell.paragraphs.front().Length() == 0;
-        if (!empty)
+        if (!IsEmpty(cell))
             merged.paragraphs.insert(merged.paragraphs.end(), cell.paragraphs.begin(), cell.paragraphs.end());
     }
     if (merged.paragraphs.empty())
         merged.paragraphs = ZyrDocEmptyCopy(rowCells[first]).paragraphs;
-    merged.borders.nRight = rowCells[cells.back().nCell].borders.nRight;
-    merged.borders.bDoubleRight = rowCells[cells.back().nCell].borders.bDoubleRight;
-    rowCells.erase(rowCells.begin() + first + 1, rowCells.begin() + cells.back().nCell + 1);
+    merged.borders.nRight = rowCells[last].borders.nRight;
+    merged.borders.bDoubleRight = rowCells[last].borders.bDoubleRight;
+    rowCells.erase(rowCells.begin() + first + 1, rowCells.begin() + last + 1);
     rowCells[first] = merged;
+}
+
+} // namespace
+
+bool ZyrDocMergeCells(CZyrDocTable& table, const std::vector<CZyrDocCellRef>& cells)
+{
+    if (cells.empty())
+        return false;
+    // Per row of the block its first and last cell; every row must be one run of cells with the
+    // same left and right edges as the first row's.
+    struct SRun
+    {
+        int nRow;
+        int nFirst;
+        int nLast;
+    };
+    std::vector<SRun> runs;
+    for (const CZyrDocCellRef& ref : cells) {
+        if (!runs.empty() && runs.back().nRow == ref.nRow && runs.back().nLast + 1 == ref.nCell) {
+            runs.back().nLast = ref.nCell;
+            continue;
+        }
+        if (!runs.empty() && ref.nRow != runs.back().nRow + 1)
+            return false;
+        runs.push_back({.nRow = ref.nRow, .nFirst = ref.nCell, .nLast = ref.nCell});
+    }
+    auto edges = [&](const SRun& run) {
+        const CZyrDocRow& row = table.rows[run.nRow];
+        return std::pair(ZyrDocCellLeft(row, run.nFirst), ZyrDocCellLeft(row, run.nLast + 1));
+    };
+    const auto [left, right] = edges(runs.front());
+    for (const SRun& run : runs) {
+        const auto [runLeft, runRight] = edges(run);
+        if (std::abs(runLeft - left) > 0.01 || std::abs(runRight - right) > 0.01)
+            return false;
+    }
+    for (const SRun& run : runs)
+        MergeInRow(table.rows[run.nRow].cells, run.nFirst, run.nLast);
+    if (runs.size() == 1)
+        return true;
+    // Over rows: the top cell holds the non-empty cells' paragraphs, the cells below continue it.
+    CZyrDocCell& top = table.rows[runs.front().nRow].cells[runs.front().nFirst];
+    top.eVerticalMerge = EZyrVerticalMerge::First;
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        CZyrDocCell& cell = table.rows[runs[i].nRow].cells[runs[i].nFirst];
+        if (!IsEmpty(cell)) {
+            if (IsEmpty(top))
+                top.paragraphs.clear();
+            top.paragraphs.insert(top.paragraphs.end(), cell.paragraphs.begin(), cell.paragraphs.end());
+        }
+        cell = ZyrDocEmptyCopy(cell);
+        cell.eVerticalMerge = EZyrVerticalMerge::Continued;
+    }
     return true;
 }
 

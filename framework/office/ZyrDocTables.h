@@ -24,7 +24,8 @@ void ZyrDocInsertTable(CZyrDocModel& document, double textWidth);
 // Sets the edge of the cells, and the same edge of each neighbour that shares it.
 void ZyrDocSetBorder(CZyrDocTable& table, const std::vector<CZyrDocCellRef>& cells, EZyrBorder edge, int eighths,
                      bool doubleLine = false);
-// One cell in place of the row range; false when the cells are not one row range.
+// One cell in place of a rectangle of cells (over rows a merge down the column, the text in the
+// top cell); false when the cells are not a rectangle.
 bool ZyrDocMergeCells(CZyrDocTable& table, const std::vector<CZyrDocCellRef>& cells);
 // The cell cut into equal columns, its text in the first.
 void ZyrDocSplitCell(CZyrDocTable& table, const CZyrDocCellRef& cell, int columns);

@@ -199,11 +199,19 @@ private:
 
     // pPr of a paragraph or a style; a sectPr in it is read into the section.
     void ReadParaProperties(QXmlStreamReader& x, CZyrDocParaFormat& format, QString* style, CZyrDocStyle* owner,
-                            std::optional<CZyrDocSection>* section)
+                            std::optional<CZyrDocSection>* section, CZyrDocCharFormat* mark = nullptr)
     {
         while (x.readNextStartElement()) {
             const QStringView name = x.qualifiedName();
-            if (name == u"w:pStyle" && style) {
+            if (name == u"w:rPr" && mark) {
+                ReadCharFormat(x, *mark);
+                continue;
+            }
+            if (name == u"w:shd") {
+                const QString value = Attribute(x, "w:val");
+                if (value.startsWith(QLatin1String("pct")))
+                    format.nShading = value.mid(3).toInt();
+            } else if (name == u"w:pStyle" && style) {
                 *style = m_styleNames.value(Attribute(x, "w:val"), Attribute(x, "w:val"));
             } else if (name == u"w:jc") {
                 format.nAlignment = ZyrOfficeXml::AlignmentOfName(Attribute(x, "w:val"));
@@ -581,7 +589,7 @@ private:
         while (x.readNextStartElement()) {
             const QStringView name = x.qualifiedName();
             if (name == u"w:pPr") {
-                ReadParaProperties(x, paragraph.format, &paragraph.strStyle, nullptr, section);
+                ReadParaProperties(x, paragraph.format, &paragraph.strStyle, nullptr, section, &paragraph.markFormat);
             } else if (name == u"w:r") {
                 ReadRun(x, paragraph, link, field);
             } else if (name == u"w:hyperlink") {

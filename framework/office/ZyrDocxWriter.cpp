@@ -68,6 +68,8 @@ public:
             m_xml.writeAttribute(QStringLiteral("w:val"), ZyrStyleFileId(paragraph.strStyle));
         }
         WriteParaFormat(paragraph.format);
+        if (paragraph.markFormat != CZyrDocCharFormat{})
+            WriteCharFormat(paragraph.markFormat, false);
         if (m_nSectionAfterParagraph >= 0 && m_writeSection) {
             m_writeSection(m_nSectionAfterParagraph);
             m_nSectionAfterParagraph = -1;
@@ -79,6 +81,12 @@ public:
 
     void WriteParaFormat(const CZyrDocParaFormat& format)
     {
+        if (format.nShading.value_or(0) > 0) {
+            m_xml.writeEmptyElement(QStringLiteral("w:shd"));
+            m_xml.writeAttribute(QStringLiteral("w:val"), QStringLiteral("pct") + QString::number(*format.nShading));
+            m_xml.writeAttribute(QStringLiteral("w:color"), QStringLiteral("auto"));
+            m_xml.writeAttribute(QStringLiteral("w:fill"), QStringLiteral("auto"));
+        }
         if (format.dSpaceBefore || format.dSpaceAfter || format.nLineSpacingRule) {
             m_xml.writeEmptyElement(QStringLiteral("w:spacing"));
             if (format.dSpaceBefore)

@@ -201,6 +201,11 @@ public:
     void MakeHyperlink(const QString& address, int n);
     // Highlights the text just typed; the caret ends after it.
     void HighlightLastText(const QString& text, int colorIndex);
+    // Cut of a block of cells empties them, the caret at the first; else the selected text of
+    // one paragraph is taken out. Paste of cells fills the cells from the caret's cell rightwards
+    // and selects them; text goes in at the caret.
+    void Cut();
+    void Paste();
 
     // ---- Tables, at the selection (widths and heights in centimetres). A cell move selects the
     // cell's text; right from the last cell appends a row.
@@ -309,6 +314,8 @@ private:
     // Sets the edge of every selected cell (line width in eighths of a point, 0 none).
     void SetCellBorder(EZyrBorder edge, int eighths);
     void SetCellBorders(int eighths);
+    // Shading of whole cells is cell shading, else the paragraphs'.
+    void SetShading(int percent);
     void SetCellWidths(CZyrDocModel& model, double points, bool nextAbsorbs);
     // A one-cell table at the caret, raising in a table cell; the text width.
     double InsertTableAtCaret(CZyrDocModel& model);
@@ -337,6 +344,9 @@ private:
     std::vector<std::unique_ptr<CZyrWordDocument>> m_documents;
     COpener m_opener;
     CLog m_log;
+    // What Cut took: the cells of a block, else text of one paragraph.
+    std::vector<CZyrDocCell> m_clipboardCells;
+    std::vector<CZyrDocInline> m_clipboardText;
 };
 
 // The program's one office object.

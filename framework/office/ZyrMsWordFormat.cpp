@@ -49,8 +49,12 @@ void ChangeFont(CZyrDocModel& model, const CFormatChange& change)
         return;
     }
     model.m_caretFormat.reset();
+    // Cells take the font on their paragraph marks as well.
+    const bool cells = ZyrDocIsCellBlock(model);
     for (const CZyrDocRange& range : ZyrDocSelectedRanges(model)) {
         CZyrDocParagraph& paragraph = *range.pParagraph;
+        if (cells)
+            change(paragraph.markFormat);
         const int first = paragraph.SplitAt(range.nFrom);
         const int last = paragraph.SplitAt(range.nTo);
         for (int i = first; i < last; ++i)

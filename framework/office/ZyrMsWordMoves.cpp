@@ -23,27 +23,49 @@ void Move(CZyrDocModel& model, EZyrExtend extend, int count, CStep step, bool fo
         model.Collapse();
 }
 
-// Extending by words over cells: from the end of a cell's text (or an empty cell) each unit takes
-// in the next cell of the row, up to the row's end; inside a cell's text it is a word step.
-bool ExtendWordRight(CZyrDocModel& model, CZyrDocPosition& active)
+// Extending over the cells of the anchor's row, up to the row's end: inside the anchor cell's
+// text a unit is a plain step; by characters the unit that passes the end of that text makes the
+// block of the anchor cell, by words the unit from its end (or from an empty cell) takes in the
+// next cell; every further unit adds a cell.
+bool ExtendOverCells(CZyrDocModel& model, CZyrDocPosition& active, CStep step, bool byWords)
 {
-    const CZyrDocPosition& anchor = model.m_anchor;
+    CZyrDocPosition& anchor = model.m_anchor;
     if (anchor.nRow < 0 || active.nRow != anchor.nRow || active.nBlock != anchor.nBlock ||
-        active.nSection != anchor.nSection || ZyrDocIsEndOfRow(model, active))
-        return ZyrDocWordRight(model, active);
+        active.nSection != anchor.nSection || active.eStory != anchor.eStory || ZyrDocIsEndOfRow(model, active))
+        return step(model, active);
     const CZyrDocRow& row = ZyrDocTableAt(model, active).rows.at(active.nRow);
-    const CZyrDocCell& cell = row.cells.at(active.nCell);
-    const bool atTextEnd = active.nCellParagraph + 1 == static_cast<int>(cell.paragraphs.size()) &&
-                           active.nOffset == cell.paragraphs.back().Length();
-    if (active.nCell == anchor.nCell && !atTextEnd)
-        return ZyrDocWordRight(model, active);
+    auto toTextEnd = [&](CZyrDocPosition& position) {
+        const CZyrDocCell& cell = row.cells.at(position.nCell);
+        position.nCellParagraph = static_cast<int>(cell.paragraphs.size()) - 1;
+        position.nOffset = cell.paragraphs.back().Length();
+    };
+    if (active.nCell == anchor.nCell && !model.IsCellBlock()) {
+        CZyrDocPosition end = active;
+        toTextEnd(end);
+        if (active != end)
+            return step(model, active);
+        if (!byWords) {
+            anchor.nCellParagraph = 0;
+            anchor.nOffset = 0;
+            model.m_cellBlockAt = std::pair(anchor, active);
+            return true;
+        }
+    }
     if (active.nCell + 1 >= static_cast<int>(row.cells.size()))
         return false;
     ++active.nCell;
-    const CZyrDocCell& next = row.cells[active.nCell];
-    active.nCellParagraph = static_cast<int>(next.paragraphs.size()) - 1;
-    active.nOffset = next.paragraphs.back().Length();
+    toTextEnd(active);
     return true;
+}
+
+bool ExtendCharRight(CZyrDocModel& model, CZyrDocPosition& active)
+{
+    return ExtendOverCells(model, active, ZyrDocStepRight, false);
+}
+
+bool ExtendWordRight(CZyrDocModel& model, CZyrDocPosition& active)
+{
+    return ExtendOverCells(model, active, ZyrDocWordRight, true);
 }
 
 // The start of the selection in reading order.
@@ -61,7 +83,8 @@ void CZyrMsWord::MoveLeftChars(EZyrExtend extend, int count)
 
 void CZyrMsWord::MoveRightChars(EZyrExtend extend, int count)
 {
-    Move(GetActiveDocument().model, extend, count, ZyrDocStepRight, true);
+    Move(GetActiveDocument().model, extend, count, extend == EZyrExtend::Extend ? ExtendCharRight : ZyrDocStepRight,
+         true);
 }
 
 void CZyrMsWord::MoveLeftWords(EZyrExtend extend, int count)

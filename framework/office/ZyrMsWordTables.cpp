@@ -203,6 +203,7 @@ void CZyrMsWord::SelectRow()
     const CZyrDocPosition start = model.m_anchor;
     SelectCell(model, block, row, static_cast<int>(ZyrDocTableAt(model, start).rows[row].cells.size()) - 1);
     model.m_anchor = start;
+    model.m_cellBlockAt = std::pair(model.m_anchor, model.m_active);
 }
 
 void CZyrMsWord::SplitCells(int rows, int columns)
@@ -220,7 +221,7 @@ void CZyrMsWord::MergeCells()
     CZyrDocModel& model = EditDocument();
     const std::vector<CZyrDocCellRef> cells = SelectedCells(model);
     if (!ZyrDocMergeCells(ZyrDocTableAt(model, model.m_active), cells))
-        throw CZyrComError(kZyrErrorFail, QStringLiteral("Sloučit lze jen sousední buňky jednoho řádku."));
+        throw CZyrComError(kZyrErrorFail, QStringLiteral("Sloučit lze jen souvislý obdélník buněk."));
     CaretToCell(model, TableBlock(model.m_active), cells.front().nRow, cells.front().nCell);
 }
 
@@ -371,14 +372,25 @@ void CZyrMsWord::SetInsideVerticalBorder075()
     SetCellBorder(EZyrBorder::InsideVertical, 6);
 }
 
+void CZyrMsWord::SetShading(int percent)
+{
+    CZyrDocModel& model = EditDocument();
+    if (ZyrDocIsCellBlock(model)) {
+        ChangeCells(model, [percent](CZyrDocCell& cell) { cell.nShading = percent; });
+        return;
+    }
+    for (const CZyrDocRange& range : ZyrDocSelectedRanges(model))
+        range.pParagraph->format.nShading = percent;
+}
+
 void CZyrMsWord::SetShading10()
 {
-    ChangeCells(EditDocument(), [](CZyrDocCell& cell) { cell.nShading = 10; });
+    SetShading(10);
 }
 
 void CZyrMsWord::ClearShading()
 {
-    ChangeCells(EditDocument(), [](CZyrDocCell& cell) { cell.nShading = 0; });
+    SetShading(0);
 }
 
 void CZyrMsWord::SetDoubleBoxBorder()

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <stdexcept>
 
 // The office object of a test: it starts, keeps its log lines and the paths handed over. The lists
 // come first: the office object hands its documents over while it is destroyed.
@@ -113,6 +114,33 @@ inline void RenderPages(const QByteArray& pdf, const QString& name)
         if (CZyrOfficeConverter::Program().isEmpty())                                                                  \
             GTEST_SKIP() << "the office suite (soffice) is not installed";                                             \
     } while (false)
+
+// The first table of the body.
+inline const CZyrDocTable& FirstTable(const CZyrDocModel& model)
+{
+    for (const CZyrDocBlock& block : model.m_sections.front().body)
+        if (const auto* table = std::get_if<CZyrDocTable>(&block))
+            return *table;
+    throw std::logic_error("no table");
+}
+
+// Two rows of three cells 3 cm wide, "ab cd ef" and "gh ij kl"; the caret at the start of "ab".
+inline void TypeCellGrid(CZyrMsWord& w)
+{
+    w.InsertTable(3.0, 0);
+    w.TypeText(QStringLiteral("ab"));
+    for (const char* text : {"cd", "ef"}) {
+        w.MoveRightWords(EZyrExtend::Move, 1);
+        w.InsertTableColumn(3.0);
+        w.TypeText(QString::fromLatin1(text));
+    }
+    for (const char* text : {"gh", "ij", "kl"}) {
+        w.MoveRightCells(EZyrExtend::Move, 1);
+        w.TypeText(QString::fromLatin1(text));
+    }
+    w.MoveLeftCells(EZyrExtend::Move, 5);
+    w.MoveLeftChars(EZyrExtend::Move, 1);
+}
 
 // A JPEG of the size at the resolution.
 inline QByteArray MakeJpeg(int width, int height, int dpi)

@@ -21,14 +21,6 @@ std::ostream& operator<<(std::ostream& out, const SCellView& cell)
 
 using CTableView = std::vector<std::vector<SCellView>>;
 
-const CZyrDocTable& FirstTable(const CZyrDocModel& model)
-{
-    for (const CZyrDocBlock& block : model.m_sections.front().body)
-        if (const auto* table = std::get_if<CZyrDocTable>(&block))
-            return *table;
-    throw std::logic_error("no table");
-}
-
 CTableView View(const CZyrDocTable& table)
 {
     CTableView view;

@@ -69,3 +69,56 @@ TEST(ZyrMsWordTypedPdf, ATypedGridShowsAsTheModelHoldsIt)
     EXPECT_LT(at.at(QStringLiteral("Funkce5")).y(), at.at(QStringLiteral("Konec")).y());
     RenderPages(pdf, QStringLiteral("jmenovky"));
 }
+
+// Blocks of cells merged over rows, cut and pasted, and a shaded paragraph, as the file shows them.
+TEST(ZyrMsWordTypedPdf, MergedAndPastedCellsShowAsTheModelHoldsThem)
+{
+    COfficeTestWord t;
+    CZyrMsWord& w = t.word;
+    ASSERT_TRUE(w.NewDocument(QString(), QString(), true, false, false));
+    TypeCellGrid(w);
+    w.MoveRightWords(EZyrExtend::Extend, 2);
+    w.MoveDownLines(EZyrExtend::Extend, 1);
+    w.MergeCells();
+    w.MoveRightCells(EZyrExtend::Move, 1);
+    w.MoveRightChars(EZyrExtend::Extend, 3);
+    w.Cut();
+    w.MoveDownLines(EZyrExtend::Move, 1);
+    w.Paste();
+    w.SetShading10();
+    w.EndOfDocument();
+    w.TypeText(QStringLiteral("Konec"));
+    w.HomeKey(EZyrExtend::Extend);
+    w.SetShading10();
+
+    const CZyrDocModel& model = w.GetActiveDocument().model;
+    const CZyrDocTable& table = FirstTable(model);
+    ASSERT_EQ(table.rows.size(), 2u);
+    ASSERT_EQ(table.rows[1].cells.size(), 2u);
+    EXPECT_EQ(table.rows[0].cells[0].eVerticalMerge, EZyrVerticalMerge::First);
+    EXPECT_EQ(table.rows[1].cells[0].eVerticalMerge, EZyrVerticalMerge::Continued);
+    EXPECT_EQ(table.rows[1].cells[1].paragraphs.front().Text(), QStringLiteral("ef"));
+    EXPECT_EQ(table.rows[1].cells[1].nShading, 10);
+
+    SKIP_WITHOUT_OFFICE_SUITE();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bloky.docx"));
+    ASSERT_TRUE(CZyrDocxWriter::Write(model, path));
+    const QByteArray pdf = ToPdf(ReadAll(path));
+    const QString text = PdfPages(pdf, folder.path()).join(QString());
+    EXPECT_FALSE(text.contains(QStringLiteral("kl"))) << text.toStdString();
+    const std::map<QString, QPointF> at =
+        WordCorners(PdfPages(pdf, folder.path(), {QStringLiteral("-bbox")}).join(QString()));
+    for (const char* word : {"ab", "cd", "gh", "ij", "ef", "Konec"})
+        ASSERT_TRUE(at.count(QString::fromLatin1(word))) << word;
+    auto word = [&](const char* name) { return at.at(QString::fromLatin1(name)); };
+    // One cell down the first 6 cm of both rows, its paragraphs one below the other.
+    for (const char* below : {"cd", "gh", "ij"}) {
+        EXPECT_NEAR(word(below).x(), word("ab").x(), 1) << below;
+        EXPECT_GT(word(below).y(), word("ab").y()) << below;
+    }
+    EXPECT_NEAR(word("ef").x() - word("ab").x(), 6 * kZyrPointsPerCm, 3);
+    EXPECT_GT(word("ef").y(), word("ab").y());
+    EXPECT_LT(word("ij").y(), word("Konec").y());
+    RenderPages(pdf, QStringLiteral("bloky"));
+}
