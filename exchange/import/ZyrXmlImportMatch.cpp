@@ -194,8 +194,8 @@ int CZyrXmlImport::SelectRecordNoGid(CZyrRecordset& lookup)
             return 9;
         }
         recordset->Edit();
-        if (UpdateMatched(table, translated, *recordset)) {
-            recordset->Update();
+        // A save that the recordset's own rules refuse is no update either.
+        if (UpdateMatched(table, translated, *recordset) && recordset->Update()) {
             ++m_nUpdated;
             recordset->Close();
             return 1;
