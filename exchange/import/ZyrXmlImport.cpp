@@ -394,9 +394,11 @@ void CZyrXmlImport::CheckUnsignedFile()
 {
     if (ReadTransferSetting(QStringLiteral("RequireSignature")).compare(QLatin1String("Ano"), Qt::CaseInsensitive) != 0)
         return;
-    const auto stored = m_mapPubKeyUzle.find(m_strGidUzluSender);
-    if (stored != m_mapPubKeyUzle.end() && !stored->second.isEmpty())
-        RefuseSignature();
+    // A GUID in another case names the same node to the database.
+    for (const auto& [guid, key] : m_mapPubKeyUzle) {
+        if (!key.isEmpty() && guid.compare(m_strGidUzluSender, Qt::CaseInsensitive) == 0)
+            RefuseSignature();
+    }
 }
 
 void CZyrXmlImport::CheckDbVersion(bool beforeHeader)

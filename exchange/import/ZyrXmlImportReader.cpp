@@ -31,13 +31,13 @@ void CZyrXmlImport::CheckElementLimits()
 
 void CZyrXmlImport::CheckNesting(int depth)
 {
-    // Only a damaged or hostile file nests elements inside a column: walked to the limit, no further.
-    if (depth > kMaxDepth)
-        ZyrThrowTransferText(
-            FailureText("Nepodařilo se otevřít element s názvem '%1' v XML souboru: '%2' !", m_strPrevious));
+    // Only a damaged or hostile file nests elements inside a value: walked to the limit, no further.
     if (!m_xml.EnterElement())
         return;
     while (m_xml.FindElement()) {
+        if (depth > kMaxDepth)
+            ZyrThrowTransferText(
+                FailureText("Nepodařilo se otevřít element s názvem '%1' v XML souboru: '%2' !", m_strPrevious));
         CheckElementLimits();
         CheckNesting(depth + 1);
     }
