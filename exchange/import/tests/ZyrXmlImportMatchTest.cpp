@@ -48,6 +48,7 @@ public:
         return g_answers.updated;
     }
     bool CanInsertImported(const CZyrColumnValues&, CZyrMessages&) override { return g_answers.insert; }
+    using CRsBase::IsSharedTable;
     bool IsSharedTable(const QString&, const CZyrColumnValues*, bool, long) const override { return g_answers.attach; }
     long m_nKey = 0;
     QString m_gKey, m_strCode, m_strName;
