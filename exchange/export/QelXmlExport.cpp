@@ -1,6 +1,6 @@
 #include "exchange/export/QelXmlExport.h"
 
-#include "exchange/export/ZyrXmlExportStep.h"
+#include "exchange/ZyrTransferStep.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrDataApp.h"
 #include "framework/data/ZyrParamGlobal.h"
@@ -18,9 +18,9 @@ void OpenOwnNode(CRsUzle& nodes)
     nodes.DisableBaseFilter();
     nodes.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(guid));
     if (!nodes.Open())
-        ZyrThrowExportText(QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(kTable));
+        ZyrThrowTransferText(QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(kTable));
     if (nodes.IsEOF())
-        ZyrThrowExportText(QStringLiteral("Nepodařilo se najít vlastní uzel '%1' !").arg(guid));
+        ZyrThrowTransferText(QStringLiteral("Nepodařilo se najít vlastní uzel '%1' !").arg(guid));
 }
 
 } // namespace
@@ -43,12 +43,12 @@ void CQelXmlExport::StopWithoutPublicKey(const QString& firstOperation)
                     firstOperation +
                     QStringLiteral("\nNástroje -> Generování soukromého a veřejného klíče pro podpis a šifrování"),
                 true);
-    ZyrThrowExportCancel(QString());
+    ZyrThrowTransferCancel(QString());
 }
 
 void CQelXmlExport::BeforeExport()
 {
-    ZyrExportStep("CQelXmlExport::BeforeExport()", [this] {
+    ZyrTransferStep("CQelXmlExport::BeforeExport()", [this] {
         if (IsSign() && QelFindOwnNode(*this).publicKey.isEmpty())
             StopWithoutPublicKey(QStringLiteral("Před prvním podpisem souboru zvolte volbu:"));
     });
@@ -56,7 +56,7 @@ void CQelXmlExport::BeforeExport()
 
 void CQelXmlExportAll::AfterExport()
 {
-    ZyrExportStep("CQelXmlExportAll::AfterExport()", [this] {
+    ZyrTransferStep("CQelXmlExportAll::AfterExport()", [this] {
         try {
             CRsUzle nodes(GetDatabase());
             OpenOwnNode(nodes);
@@ -76,7 +76,7 @@ void CQelXmlExportAll::AfterExport()
 
 void CQelXmlExportVisit::BeforeExport()
 {
-    ZyrExportStep("CQelXmlExportVisit::BeforeExport()", [this] {
+    ZyrTransferStep("CQelXmlExportVisit::BeforeExport()", [this] {
         CQelXmlExport::BeforeExport();
         const SQelOwnNode own = QelFindOwnNode(*this);
         m_nOwnNode = own.key;
@@ -88,7 +88,7 @@ void CQelXmlExportVisit::BeforeExport()
 
 bool CQelXmlExportVisit::CanExportRecord(std::shared_ptr<CZyrRecordset> recordset)
 {
-    return ZyrExportStep("CQelXmlExportVisit::CanExportRecord(...)", [&] {
+    return ZyrTransferStep("CQelXmlExportVisit::CanExportRecord(...)", [&] {
         if (recordset->GetDefaultSQL() != kTable)
             return false;
         const QString key = GetStringValue(recordset, recordset->GetKeyColumn());

@@ -1,6 +1,6 @@
 #include "exchange/export/QelXmlExportNeOso.h"
 
-#include "exchange/export/ZyrXmlExportStep.h"
+#include "exchange/ZyrTransferStep.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrRecordset.h"
 
@@ -18,7 +18,7 @@ bool CQelXmlExportNeOso::CanExportTable(const QString& table)
 
 bool CQelXmlExportNeOso::CanExportRecord(std::shared_ptr<CZyrRecordset> recordset)
 {
-    return ZyrExportStep("CQelXmlExportNeOso::CanExportRecord(...)", [&] {
+    return ZyrTransferStep("CQelXmlExportNeOso::CanExportRecord(...)", [&] {
         const QString table = recordset->GetDefaultSQL();
         const long key = QelKeyOfText(GetStringValue(recordset, recordset->GetKeyColumn()));
         if (key == 0)
@@ -42,7 +42,7 @@ bool CQelXmlExportNeOso::CanExportRecord(std::shared_ptr<CZyrRecordset> recordse
 
 void CQelXmlExportNeOso::BeforeExport()
 {
-    ZyrExportStep("CQelXmlExportNeOso::BeforeExport()", [this] {
+    ZyrTransferStep("CQelXmlExportNeOso::BeforeExport()", [this] {
         CQelXmlExport::BeforeExport();
         // The selection names registered tables only.
         const std::vector<CZyrRecordsetInfo>& tables = GetDatabase()->GetTableInfos();

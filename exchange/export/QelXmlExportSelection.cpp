@@ -1,6 +1,6 @@
 #include "exchange/export/QelXmlExportSelection.h"
 
-#include "exchange/export/ZyrXmlExportStep.h"
+#include "exchange/ZyrTransferStep.h"
 #include "framework/data/RsUzle.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/data/ZyrSqlText.h"
@@ -19,14 +19,14 @@ bool CQelXmlExportMemo::CanExportTable(const QString& table)
 
 bool CQelXmlExportMemo::CanExportRecord(std::shared_ptr<CZyrRecordset> recordset)
 {
-    return ZyrExportStep("CQelXmlExportMemo::CanExportRecord(...)",
-                         [&] { return QelSelectionHasRow(*this, m_selection, recordset); });
+    return ZyrTransferStep("CQelXmlExportMemo::CanExportRecord(...)",
+                           [&] { return QelSelectionHasRow(*this, m_selection, recordset); });
 }
 
 bool CQelXmlExportNoGid::CanClearGid(std::shared_ptr<CZyrRecordset> recordset)
 {
-    return ZyrExportStep("CQelXmlExportNoGid::CanClearGid(...)",
-                         [&] { return recordset->GetDefaultSQL() != QLatin1String("Typy"); });
+    return ZyrTransferStep("CQelXmlExportNoGid::CanClearGid(...)",
+                           [&] { return recordset->GetDefaultSQL() != QLatin1String("Typy"); });
 }
 
 bool CQelXmlExportNoGidMemo::CanExportTable(const QString& table)
@@ -36,21 +36,21 @@ bool CQelXmlExportNoGidMemo::CanExportTable(const QString& table)
 
 bool CQelXmlExportNoGidMemo::CanExportRecord(std::shared_ptr<CZyrRecordset> recordset)
 {
-    return ZyrExportStep("CQelXmlExportNoGidMemo::CanExportRecord(...)",
-                         [&] { return QelSelectionHasRow(*this, m_selection, recordset); });
+    return ZyrTransferStep("CQelXmlExportNoGidMemo::CanExportRecord(...)",
+                           [&] { return QelSelectionHasRow(*this, m_selection, recordset); });
 }
 
 QString QelStoreNodeName(const CZyrXmlExport& exporter, const QString& guid)
 {
     if (guid.isEmpty())
-        ZyrThrowExportText(QStringLiteral("Nebyl zadán GID uzlu!"));
+        ZyrThrowTransferText(QStringLiteral("Nebyl zadán GID uzlu!"));
     CRsUzle nodes(exporter.GetDatabase());
     nodes.DisableBaseFilter();
     nodes.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(guid));
     if (!nodes.Open())
-        ZyrThrowExportText(QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(nodes.GetDefaultSQL()));
+        ZyrThrowTransferText(QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(nodes.GetDefaultSQL()));
     if (nodes.IsEOF())
-        ZyrThrowExportText(QStringLiteral("Nepodařilo se najít uzel '%1' !").arg(guid));
+        ZyrThrowTransferText(QStringLiteral("Nepodařilo se najít uzel '%1' !").arg(guid));
     return nodes.m_strNazUzlu;
 }
 
@@ -84,7 +84,7 @@ void CQelXmlExportNoGidEvidUct::FilterFieldValue(const QString& table, const QSt
 
 bool CQelXmlExportUzle::CanExportRecord(std::shared_ptr<CZyrRecordset> recordset)
 {
-    return ZyrExportStep("CQelXmlExportUzle::CanExportRecord(...)", [&] {
+    return ZyrTransferStep("CQelXmlExportUzle::CanExportRecord(...)", [&] {
         const QString node = GetStringValue(recordset, QStringLiteral("nUzlu"));
         const long key = QelKeyOfText(node);
         return key == 0 || m_nodes.Contains(key);

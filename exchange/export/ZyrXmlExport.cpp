@@ -1,10 +1,10 @@
 #include "exchange/export/ZyrXmlExport.h"
 
+#include "exchange/ZyrTransferStep.h"
 #include "exchange/crypto/ZyrCryptFile.h"
 #include "exchange/crypto/ZyrNstFile.h"
 #include "exchange/crypto/ZyrSignFile.h"
 #include "exchange/crypto/ZyrTargetFile.h"
-#include "exchange/export/ZyrXmlExportStep.h"
 #include "exchange/export/ZyrXmlExportText.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrDataApp.h"
@@ -103,7 +103,7 @@ bool CZyrXmlExport::CanClearGid(std::shared_ptr<CZyrRecordset>)
 
 void CZyrXmlExport::SetTables(const QString& list)
 {
-    ZyrExportStep("CZyrXmlExport::SetTables()", [&] {
+    ZyrTransferStep("CZyrXmlExport::SetTables()", [&] {
         m_tables = list.split(QLatin1Char(';'));
         if (!m_tables.isEmpty() && m_tables.back().isEmpty())
             m_tables.removeLast();
@@ -168,12 +168,12 @@ void CZyrXmlExport::Execute()
         if (!m_bCommitted)
             DiscardFiles();
     });
-    ZyrExportStep("CZyrXmlExport::Execute()", [this] {
+    ZyrTransferStep("CZyrXmlExport::Execute()", [this] {
         if (!m_pTransaction)
-            ZyrThrowExportText(QStringLiteral("Není nastavena transakce !"));
+            ZyrThrowTransferText(QStringLiteral("Není nastavena transakce !"));
         CZyrDatabase* database = GetDatabase();
         if (!database)
-            ZyrThrowExportText(QStringLiteral("Není nastavena transakční databáze !"));
+            ZyrThrowTransferText(QStringLiteral("Není nastavena transakční databáze !"));
         // Peers read dates in the Czech form, whatever this process's regional settings are.
         const CUserLocaleScope czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
         CReadSnapshot snapshot(*database);
@@ -198,7 +198,7 @@ void CZyrXmlExport::Execute()
 
 void CZyrXmlExport::Open()
 {
-    ZyrExportStep("CZyrXmlExport::Open()", [this] {
+    ZyrTransferStep("CZyrXmlExport::Open()", [this] {
         if (m_bOpen)
             return;
         Init();
@@ -209,16 +209,16 @@ void CZyrXmlExport::Open()
 
 void CZyrXmlExport::Init()
 {
-    ZyrExportStep("CZyrXmlExport::Init()", [this] {
+    ZyrTransferStep("CZyrXmlExport::Init()", [this] {
         if (m_bInitialised)
             return;
         if (!CZyrDataApp::Current())
-            ZyrThrowExportText(QStringLiteral("Chyba inicializace m_pApp !"));
+            ZyrThrowTransferText(QStringLiteral("Chyba inicializace m_pApp !"));
         m_header.profileGuid = GetGuid();
         m_header.profileCaption = GetCaption();
         m_strDescription = GetDescription();
         if (m_header.profileGuid.isEmpty() || m_header.profileCaption.isEmpty() || m_strDescription.isEmpty())
-            ZyrThrowExportText(QStringLiteral("Chyba inicializace identifikace exportu !"));
+            ZyrThrowTransferText(QStringLiteral("Chyba inicializace identifikace exportu !"));
         SetDatabaseInfo();
         m_bInitialised = true;
     });
@@ -226,12 +226,13 @@ void CZyrXmlExport::Init()
 
 void CZyrXmlExport::SetDatabaseInfo()
 {
-    ZyrExportStep("CZyrXmlExport::SetDatabaseInfo()", [this] {
+    ZyrTransferStep("CZyrXmlExport::SetDatabaseInfo()", [this] {
         const auto value = [this](long number) {
             CRsZyrSys system(GetDatabase());
             system.SetFilter(QStringLiteral("nZyrSys = ") + QString::number(number));
             if (!system.Open())
-                ZyrThrowExportText(QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(system.GetDefaultSQL()));
+                ZyrThrowTransferText(
+                    QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(system.GetDefaultSQL()));
             const QString text = system.IsEOF() ? QString() : system.m_strHodnZyrSys;
             system.Close();
             return text;
@@ -243,11 +244,11 @@ void CZyrXmlExport::SetDatabaseInfo()
 
 void CZyrXmlExport::Prepare()
 {
-    ZyrExportStep("CZyrXmlExport::Prepare()", [this] {
+    ZyrTransferStep("CZyrXmlExport::Prepare()", [this] {
         if ((!IsCommandLine() || m_bInteractive) && m_progressFactory) {
             m_pProgress = m_progressFactory(QStringLiteral("Export dat"));
             if (!m_pProgress)
-                ZyrThrowExportText(QStringLiteral("Nepodařilo se vytvořit informační dialog !"));
+                ZyrThrowTransferText(QStringLiteral("Nepodařilo se vytvořit informační dialog !"));
             m_pProgress->SetRange(0, 0);
             m_pProgress->SetStep(1);
             m_pProgress->SetText(QStringLiteral("Probíhá příprava exportu ..."));
@@ -260,17 +261,17 @@ void CZyrXmlExport::Prepare()
             try {
                 m_pTarget = std::make_unique<CZyrTargetFile>(m_strFileName);
             } catch (const std::runtime_error&) {
-                ZyrThrowExportText(openFailure);
+                ZyrThrowTransferText(openFailure);
             }
             m_strXmlFile = m_pTarget->Path();
         }
         m_pDocument = std::make_unique<CZyrXmlDocument>();
         if (m_strXmlFile.isEmpty() || !m_pDocument->Open(m_strXmlFile, CZyrXmlDocument::kDocWriteFile))
-            ZyrThrowExportText(openFailure);
+            ZyrThrowTransferText(openFailure);
 
         if (!m_pDocument->InsertNode(CZyrXmlDocument::kNodeProcessingInstruction,
                                      QStringLiteral("xml version=\"1.0\" encoding=\"windows-1250\"")))
-            ZyrThrowExportText(kHeaderFailure);
+            ZyrThrowTransferText(kHeaderFailure);
         AddElement(QStringLiteral("nst"), QString(), kHeaderFailure);
         Enter(kHeaderFailure);
         AddElement(QStringLiteral("nstheader"), QString(), kHeaderFailure);
@@ -307,30 +308,30 @@ void CZyrXmlExport::AddElement(const QString& name, const QString& text, const Q
 {
     if (!m_pDocument->AddElement(name, ZyrTransferXmlText(text),
                                  CZyrXmlDocument::kAddNoLineBreak | CZyrXmlDocument::kAddKeepReferences))
-        ZyrThrowExportText(failure);
+        ZyrThrowTransferText(failure);
 }
 
 void CZyrXmlExport::Enter(const QString& failure)
 {
     if (!m_pDocument->EnterElement())
-        ZyrThrowExportText(failure);
+        ZyrThrowTransferText(failure);
 }
 
 void CZyrXmlExport::Leave(const QString& failure)
 {
     if (!m_pDocument->LeaveElement())
-        ZyrThrowExportText(failure);
+        ZyrThrowTransferText(failure);
 }
 
 void CZyrXmlExport::TestCancel(const char* message)
 {
     if (m_pProgress && m_pProgress->TakeCancel())
-        ZyrThrowExportCancel(QString::fromUtf8(message));
+        ZyrThrowTransferCancel(QString::fromUtf8(message));
 }
 
 void CZyrXmlExport::WriteNst()
 {
-    ZyrExportStep("CZyrXmlExport::WriteNst()", [this] {
+    ZyrTransferStep("CZyrXmlExport::WriteNst()", [this] {
         m_pDocument->Close();
         CZyrNstFile nst;
         nst.SetXmlFile(m_strXmlFile);
@@ -345,7 +346,7 @@ void CZyrXmlExport::WriteNst()
 
 void CZyrXmlExport::CryptXml()
 {
-    ZyrExportStep("CZyrXmlExport::CryptXml()", [this] {
+    ZyrTransferStep("CZyrXmlExport::CryptXml()", [this] {
         m_pDocument->Close();
         CZyrCryptFile crypt;
         crypt.SetSourceFile(m_strXmlFile);
@@ -359,7 +360,7 @@ void CZyrXmlExport::CryptXml()
 
 void CZyrXmlExport::SignXml()
 {
-    ZyrExportStep("CZyrXmlExport::SignXml()", [this] {
+    ZyrTransferStep("CZyrXmlExport::SignXml()", [this] {
         m_pDocument->Close();
         // The signature is of the file as it travels: the encrypted one, or the plain XML that is
         // still under its temporary name.

@@ -1,5 +1,5 @@
+#include "exchange/ZyrTransferStep.h"
 #include "exchange/export/ZyrXmlExport.h"
-#include "exchange/export/ZyrXmlExportStep.h"
 #include "exchange/export/ZyrXmlExportText.h"
 #include "framework/data/RsZyrDel.h"
 #include "framework/data/ZyrDatabase.h"
@@ -62,29 +62,11 @@ QString BlockText(CZyrRecordset& recordset, int column, const CODBCFieldInfo& in
     return ZyrIsTransferTextType(type) ? ZyrTransferBlockText(text) : text;
 }
 
-// The spelling of a result column as its table declares it: PostgreSQL reports names folded.
-QString DeclaredSpelling(CZyrDatabase& database, const CZyrRecordset& recordset, const QString& name)
-{
-    for (const CZyrTableSchema& schema : database.GetTableSchemas()) {
-        if (schema.table != recordset.GetDefaultSQL())
-            continue;
-        if (const CZyrColumn* column = schema.FindColumn(name))
-            return column->name;
-    }
-    for (const auto* columns : {&recordset.GetColumns(), &recordset.GetTableOnlyColumns()}) {
-        for (const CZyrColumn& column : *columns) {
-            if (column.name.compare(name, Qt::CaseInsensitive) == 0)
-                return column.name;
-        }
-    }
-    return name;
-}
-
 } // namespace
 
 void CZyrXmlExport::ExportTables()
 {
-    ZyrExportStep("CZyrXmlExport::ExportTables()", [this] {
+    ZyrTransferStep("CZyrXmlExport::ExportTables()", [this] {
         AddElement(QStringLiteral("nstdata"), QString(), kBodyFailure);
         Enter(kBodyFailure);
         if (m_pProgress) {
@@ -109,17 +91,17 @@ void CZyrXmlExport::ExportTables()
 
 void CZyrXmlExport::ExportTable(const QString& table)
 {
-    ZyrExportStep("CZyrXmlExport::ExportTable(string&)", [&] {
+    ZyrTransferStep("CZyrXmlExport::ExportTable(string&)", [&] {
         AddElement(QStringLiteral("Table"), QString(), kTableFailure);
         if (!m_pDocument->SetAttribute(QStringLiteral("Name"), table))
-            ZyrThrowExportText(kTableFailure);
+            ZyrThrowTransferText(kTableFailure);
         Enter(kTableFailure);
         const CZyrRecordsetClass* recordsetClass = GetDatabase()->FindRecordsetClass(table);
         if (!recordsetClass)
-            ZyrThrowExportText(QStringLiteral("Nulový ukazatel na Runtime Class !"));
+            ZyrThrowTransferText(QStringLiteral("Nulový ukazatel na Runtime Class !"));
         std::shared_ptr<CZyrRecordset> recordset = recordsetClass->CreateObject(GetDatabase());
         if (!recordset)
-            ZyrThrowExportText(QStringLiteral("Nulový ukazatel na CZyrRecordset !"));
+            ZyrThrowTransferText(QStringLiteral("Nulový ukazatel na CZyrRecordset !"));
         recordset->PrepareBulkRead();
         if (recordset->HasBinaryColumns()) {
             recordset = std::make_shared<CBinaryTableSet>(GetDatabase(), *recordset);
@@ -132,15 +114,17 @@ void CZyrXmlExport::ExportTable(const QString& table)
 
 void CZyrXmlExport::ExportTable(std::shared_ptr<CZyrRecordset> recordset)
 {
-    ZyrExportStep("CZyrXmlExport::ExportTable(shared_ptr<CZyrRecordset>)", [&] {
+    ZyrTransferStep("CZyrXmlExport::ExportTable(shared_ptr<CZyrRecordset>)", [&] {
         if (!recordset->Open())
-            ZyrThrowExportText(QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(recordset->GetDefaultSQL()));
+            ZyrThrowTransferText(
+                QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(recordset->GetDefaultSQL()));
         m_strTable = recordset->GetDefaultSQL();
         m_columns.clear();
         for (short i = 0; i < recordset->GetODBCFieldCount(); ++i) {
             CColumn column;
             recordset->GetODBCFieldInfo(i, column.info);
-            column.element = DeclaredSpelling(*GetDatabase(), *recordset, column.info.m_strName);
+            column.element = ZyrDeclaredColumnSpelling(*GetDatabase(), recordset->GetDefaultSQL(),
+                                                       column.info.m_strName, recordset.get());
             m_columns.push_back(column);
         }
         while (!recordset->IsEOF()) {
@@ -154,7 +138,7 @@ void CZyrXmlExport::ExportTable(std::shared_ptr<CZyrRecordset> recordset)
 
 void CZyrXmlExport::ExportRow(std::shared_ptr<CZyrRecordset> recordset)
 {
-    ZyrExportStep("CZyrXmlExport::ExportRow(shared_ptr<CZyrRecordset>)", [&] {
+    ZyrTransferStep("CZyrXmlExport::ExportRow(shared_ptr<CZyrRecordset>)", [&] {
         const QString failure = QStringLiteral("Nepodařilo se zapsat tag 'Row' do XML souboru !");
         AddElement(QStringLiteral("Row"), QString(), failure);
         Enter(failure);
@@ -187,7 +171,7 @@ QString CZyrXmlExport::ColumnValue(CZyrRecordset& recordset, int column)
 
 QString CZyrXmlExport::GetStringValue(std::shared_ptr<CZyrRecordset> recordset, const QString& column)
 {
-    return ZyrExportStep("CZyrXmlExport::GetStringValue(...)", [&] {
+    return ZyrTransferStep("CZyrXmlExport::GetStringValue(...)", [&] {
         for (int i = 0; i < int(m_columns.size()); ++i) {
             if (m_columns[size_t(i)].element.compare(column, Qt::CaseInsensitive) == 0)
                 return ColumnValue(*recordset, i);
@@ -198,23 +182,23 @@ QString CZyrXmlExport::GetStringValue(std::shared_ptr<CZyrRecordset> recordset, 
 
 void CZyrXmlExport::WriteFieldValue(const QString& value, const CColumn& column, bool binaryData)
 {
-    ZyrExportStep("CZyrXmlExport::WriteFieldValue(const string& value)", [&] {
+    ZyrTransferStep("CZyrXmlExport::WriteFieldValue(const string& value)", [&] {
         const QString failure = QStringLiteral("Nepodařilo se zapsat tag '%1' do XML souboru !").arg(column.element);
         const bool base64 = binaryData && ZyrIsTransferBinaryType(column.info.m_nSQLType);
         // Base64 text is plain ASCII whose line ends readers skip: it goes in as it is.
         if (!m_pDocument->AddElement(column.element, base64 ? value : ZyrTransferXmlText(value),
                                      CZyrXmlDocument::kAddNoLineBreak | CZyrXmlDocument::kAddKeepReferences))
-            ZyrThrowExportText(failure);
+            ZyrThrowTransferText(failure);
         if (base64 && (!m_pDocument->SetAttribute(QStringLiteral("xmlns:dt"),
                                                   QStringLiteral("urn:schemas-microsoft-com:datatypes")) ||
                        !m_pDocument->SetAttribute(QStringLiteral("dt:dt"), QStringLiteral("bin.base64"))))
-            ZyrThrowExportText(failure);
+            ZyrThrowTransferText(failure);
     });
 }
 
 void CZyrXmlExport::ExportDeleted()
 {
-    ZyrExportStep("CZyrXmlExport::ExportDeleted()", [this] {
+    ZyrTransferStep("CZyrXmlExport::ExportDeleted()", [this] {
         AddElement(QStringLiteral("nstdeletedinfo"), QString(), kBodyFailure);
         if (!GetDatabase()->HasDeletionLog() || m_bClearGid)
             return;
@@ -243,14 +227,14 @@ void CZyrXmlExport::ExportDeleted()
 
 void CZyrXmlExport::ExportDeletedTable(const QString& table, CRsZyrDel& deleted)
 {
-    ZyrExportStep("CZyrXmlExport::ExportDeletedTable(string&)", [&] {
+    ZyrTransferStep("CZyrXmlExport::ExportDeletedTable(string&)", [&] {
         deleted.SetFilter(QStringLiteral("NazTabulky = ") + SqlTextLiteral(table));
         if (!deleted.Open())
-            ZyrThrowExportText(QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(table));
+            ZyrThrowTransferText(QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !").arg(table));
         if (!deleted.IsEOF()) {
             AddElement(QStringLiteral("Table"), QString(), kTableFailure);
             if (!m_pDocument->SetAttribute(QStringLiteral("Name"), table))
-                ZyrThrowExportText(kTableFailure);
+                ZyrThrowTransferText(kTableFailure);
             Enter(kTableFailure);
             const char* elements[] = {"g", "nUzlu", "w_datupd"};
             for (; !deleted.IsEOF(); deleted.MoveNextRow()) {

@@ -1,5 +1,8 @@
 #include "exchange/export/ZyrXmlExportText.h"
 
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrTableDdl.h"
 #include "framework/platform/Cp1250.h"
 #include "framework/platform/SqlCodes.h"
 
@@ -96,4 +99,24 @@ bool ZyrIsTransferDateType(int sqlType)
 bool ZyrIsTransferBinaryType(int sqlType)
 {
     return sqlType == SqlType::Binary || sqlType == SqlType::VarBinary || sqlType == SqlType::LongVarBinary;
+}
+
+QString ZyrDeclaredColumnSpelling(CZyrDatabase& database, const QString& table, const QString& name,
+                                  const CZyrRecordset* recordset)
+{
+    for (const CZyrTableSchema& schema : database.GetTableSchemas()) {
+        if (schema.table != table)
+            continue;
+        if (const CZyrColumn* column = schema.FindColumn(name))
+            return column->name;
+    }
+    if (!recordset)
+        return name;
+    for (const auto* columns : {&recordset->GetColumns(), &recordset->GetTableOnlyColumns()}) {
+        for (const CZyrColumn& column : *columns) {
+            if (column.name.compare(name, Qt::CaseInsensitive) == 0)
+                return column.name;
+        }
+    }
+    return name;
 }

@@ -478,6 +478,21 @@ public:
     virtual bool ImportMergeQuery() const { return false; }
     virtual bool CanReadValues() const { return false; }
     virtual bool ReadValues(const CZyrColumnValues&, CZyrMessages&) { return false; }
+    // The transfer importer's questions for a row without GUID, in its terms: whether the row may
+    // be matched to the local record of the key that the unique key found, whether that record may
+    // be updated, the update itself (the edited record takes what it wants of the row; true saves
+    // it) and whether an unmatched row may be inserted; the answers above give them.
+    virtual bool CanMatchImported(const CZyrColumnValues&, long) const { return ImportMergeQuery(); }
+    virtual bool CanUpdateImported(long, long) const { return CanReadValues(); }
+    virtual bool UpdateImported(const CZyrColumnValues& row, CZyrMessages& messages)
+    {
+        return ReadValues(row, messages);
+    }
+    virtual bool CanInsertImported(const CZyrColumnValues&, CZyrMessages&) { return true; }
+    // Whether attaching to a referenced record asks first if a local row already refers to it.
+    virtual bool NeedsFkCheck(const QString&) const { return false; }
+    // The import recordset's mode for this table (0 inserting, 1 updating); nothing by default.
+    virtual void PrepareForImport(int) {}
     // Prepares the recordsets that fill the key memo; FillRelatedPkInMemo runs it when it has not
     // run yet.
     virtual void InitFullDetails() { m_bFullDetails = true; }

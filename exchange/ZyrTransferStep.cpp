@@ -1,10 +1,10 @@
-#include "exchange/export/ZyrXmlExportStep.h"
+#include "exchange/ZyrTransferStep.h"
 
 #include "framework/platform/DbException.h"
 
 #include <stdexcept>
 
-void ZyrRethrowExportError(const char* where)
+void ZyrRethrowTransferError(const char* where)
 {
     const QString prefix = QLatin1Char('[') + QLatin1String(where) + QStringLiteral("]:");
     try {
@@ -12,18 +12,18 @@ void ZyrRethrowExportError(const char* where)
     } catch (const std::logic_error&) {
         throw;
     } catch (const CDBException& e) {
-        ZyrThrowExportText(prefix + QStringLiteral(" (CDBException* e)\n") + e.m_strError);
+        ZyrThrowTransferText(prefix + QStringLiteral(" (CDBException* e)\n") + e.m_strError);
     } catch (const std::exception& e) {
-        ZyrThrowExportText(prefix + QLatin1Char('\n') + QString::fromUtf8(e.what()));
+        ZyrThrowTransferText(prefix + QLatin1Char('\n') + QString::fromUtf8(e.what()));
     }
 }
 
-void ZyrThrowExportText(const QString& text)
+void ZyrThrowTransferText(const QString& text)
 {
     throw std::runtime_error(text.toStdString());
 }
 
-void ZyrThrowExportCancel(const QString& text)
+void ZyrThrowTransferCancel(const QString& text)
 {
     throw std::logic_error(text.toStdString());
 }

@@ -1,0 +1,453 @@
+#include "exchange/import/ZyrXmlImport.h"
+
+#include "exchange/ZyrTransferStep.h"
+#include "framework/data/RsZyrSys.h"
+#include "framework/data/ZyrCore.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/data/ZyrTransaction.h"
+#include "framework/platform/OleDateTime.h"
+#include "framework/platform/UserLocale.h"
+#include "framework/util/SystemFunctions.h"
+#include "framework/util/ZyrProgressCallback.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kSignatureRefusal = QStringLiteral("Soubor '%1' neodpovídá elektronickému podpisu !");
+const QString kOpenFailure = QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !");
+const QString kTransferSection = QStringLiteral("Transfer");
+
+QString ReadTransferSetting(const QString& key)
+{
+    const CZyrCore* core = ZyrAppCore();
+    return core ? core->ReadIniString(kTransferSection, key) : QString();
+}
+
+} // namespace
+
+SqlTimestamp ZyrImportTime(const QString& text)
+{
+    COleDateTime value;
+    // Peers write date-times in the Czech form, the header in its fixed one; both read so.
+    if (text.isEmpty() || !value.ParseDateTime(text, 0, CUserLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic))))
+        return SqlTimestamp{};
+    return SqlTimestamp{.year = value.GetYear(),
+                        .month = value.GetMonth(),
+                        .day = value.GetDay(),
+                        .hour = value.GetHour(),
+                        .minute = value.GetMinute(),
+                        .second = value.GetSecond(),
+                        .fraction = 0};
+}
+
+CZyrXmlImport::CZyrXmlImport() = default;
+
+CZyrXmlImport::~CZyrXmlImport()
+{
+    m_xml.Close();
+    if (!m_strXmlFileName.isEmpty() && m_strXmlFileName != m_strFileName && QFileInfo::exists(m_strXmlFileName))
+        QFile::remove(m_strXmlFileName);
+    m_strPrivKeyPassword.fill(QChar(0));
+}
+
+bool CZyrXmlImport::IsFkNullAllowed(const QString&, const QString&)
+{
+    return false;
+}
+
+void CZyrXmlImport::AfterImportRecordNoGid(int, int, const QString&, const QString&) {}
+
+void CZyrXmlImport::OnFkPermission(const QString&, const QString&, const CZyrXmlRow&, long, CZyrRecordset&, bool, bool)
+{
+}
+
+void CZyrXmlImport::BeforeImportTable(const QString&) {}
+
+void CZyrXmlImport::AfterImportTable(const QString&) {}
+
+bool CZyrXmlImport::CanUpdateMatched(const QString&, long sourceKey, long targetKey, CZyrRecordset& recordset)
+{
+    return recordset.CanUpdateImported(sourceKey, targetKey);
+}
+
+bool CZyrXmlImport::UpdateMatched(const QString&, const CZyrXmlRow& row, CZyrRecordset& recordset)
+{
+    return recordset.UpdateImported(row, m_messages);
+}
+
+bool CZyrXmlImport::CanInsertUnmatched(const QString&, const CZyrXmlRow& row, CZyrRecordset& recordset)
+{
+    return recordset.CanInsertImported(row, m_messages);
+}
+
+bool CZyrXmlImport::CanMapMatched(const QString&, const CZyrXmlRow& row, long targetKey, CZyrRecordset& recordset)
+{
+    return recordset.CanMatchImported(row, targetKey);
+}
+
+bool CZyrXmlImport::NeedsFkCheck(const QString&, const QString& referencedTable, CZyrRecordset& recordset)
+{
+    return recordset.NeedsFkCheck(referencedTable);
+}
+
+bool CZyrXmlImport::CanAttachToFk(const QString&, const QString& referencedTable, const CZyrXmlRow& row, long localKey,
+                                  CZyrRecordset& recordset, bool exists)
+{
+    return recordset.IsSharedTable(referencedTable, &row, exists, localKey);
+}
+
+bool CZyrXmlImport::CanImportRecord(const QString&, const CZyrXmlRow&)
+{
+    return true;
+}
+
+bool CZyrXmlImport::CanDeleteRecord(const QString&, const QString&, const QString&)
+{
+    return !m_bDeleteAll;
+}
+
+bool CZyrXmlImport::CanImportTable(const QString& table)
+{
+    if (m_tableInfo.strTable.isEmpty() || m_tableInfo.strPkColumn.isEmpty())
+        return false;
+    if (table == QLatin1String("ZyrSys") || table == QLatin1String("ZyrEvent"))
+        return m_bDeleteAll;
+    return table != QLatin1String("ZyrExp") && table != QLatin1String("ZyrDel");
+}
+
+void CZyrXmlImport::OnFieldValue(const QString&, const QString&, QString&) {}
+
+void CZyrXmlImport::BeforeImportRecord(const QString&, CZyrXmlRow&) {}
+
+void CZyrXmlImport::DeleteNode(const QString&) {}
+
+void CZyrXmlImport::SetFileName(const QString& name)
+{
+    m_strFileName = QString::fromStdString(ResolveProgramPath(name.toStdString()));
+}
+
+void CZyrXmlImport::SetFileDbInfo(const QString& name, const QString& version)
+{
+    m_strFileNazDb = name;
+    m_strFileVerDb = version;
+}
+
+void CZyrXmlImport::SetPrivateKey(const QString& keyFile, const QString& password)
+{
+    m_strPrivKeyFile = keyFile;
+    m_strPrivKeyPassword = password;
+}
+
+bool CZyrXmlImport::IsCommandLineRun() const
+{
+    const CZyrDataApp* app = CZyrDataApp::Current();
+    return app && app->IsCommandLineRun();
+}
+
+EZyrAnswer CZyrXmlImport::AskUser(const QString& text, EZyrMessage kind, EZyrButtons buttons)
+{
+    if (IsCommandLineRun()) {
+        m_strError = text;
+        return EZyrAnswer::No;
+    }
+    return ZyrAsk(kind, text, buttons);
+}
+
+CZyrDatabase* CZyrXmlImport::GetDatabase() const
+{
+    if (!m_pTransaction)
+        ZyrThrowTransferText(QStringLiteral("Není nastavena transakce !"));
+    if (!m_pTransaction->GetDatabase())
+        ZyrThrowTransferText(QStringLiteral("Není nastavena transakční databáze !"));
+    return m_pTransaction->GetDatabase();
+}
+
+void CZyrXmlImport::Execute()
+{
+    ZyrTransferStep("CZyrXmlImport::Execute()", [this] {
+        Open();
+        BeforeImport();
+        if (m_bDeleteAll)
+            DeleteAllTables();
+        ImportTables();
+        ImportDeleted();
+        AfterImport();
+        m_nRefused = 0;
+        for (const auto& [table, keys] : m_mapKeysRefused)
+            m_nRefused += long(keys.size());
+        Close();
+    });
+}
+
+void CZyrXmlImport::Open()
+{
+    ZyrTransferStep("CZyrXmlImport::Open()", [this] {
+        if (m_bOpen)
+            return;
+        Init();
+        CheckDbVersion(true);
+        Prepare();
+        CheckDbVersion(false);
+        m_bOpen = true;
+    });
+}
+
+void CZyrXmlImport::Init()
+{
+    ZyrTransferStep("CZyrXmlImport::Init()", [this] {
+        if (m_bInitialized)
+            return;
+        m_pApp = CZyrDataApp::Current();
+        if (!m_pApp)
+            ZyrThrowTransferText(QStringLiteral("Chyba inicializace m_pApp !"));
+        SetDatabaseInfo();
+        LoadKeyColumns();
+        LoadNodeInfo();
+        m_bDeletionLog = GetDatabase()->HasDeletionLog();
+        bool ok = false;
+        const qint64 megabytes = ReadTransferSetting(QStringLiteral("MaxValueMB")).toLongLong(&ok);
+        m_nMaxValueLength = (ok && megabytes > 0 ? megabytes : 512) * 1024 * 1024;
+        m_bInitialized = true;
+    });
+}
+
+void CZyrXmlImport::SetDatabaseInfo()
+{
+    ZyrTransferStep("CZyrXmlImport::SetDatabaseInfo()", [this] {
+        const auto value = [this](long number) {
+            CRsZyrSys system(GetDatabase());
+            system.SetFilter(QStringLiteral("nZyrSys = ") + QString::number(number));
+            if (!system.Open())
+                ZyrThrowTransferText(kOpenFailure.arg(system.GetDefaultSQL()));
+            const QString text = system.IsEOF() ? QString() : system.m_strHodnZyrSys;
+            system.Close();
+            return text;
+        };
+        m_strNazDb = value(CRsZyrSys::kDatabaseName);
+        m_strVerDb = value(CRsZyrSys::kDatabaseVersion);
+    });
+}
+
+void CZyrXmlImport::LoadKeyColumns()
+{
+    for (auto& [name, info] : m_mapTables) {
+        const CZyrRecordsetInfo* registered = GetDatabase()->FindTableInfo(name);
+        info.strPkColumn = registered ? registered->keyColumn : QString();
+        info.strGidColumn = registered ? registered->guidColumn : QString();
+    }
+}
+
+void CZyrXmlImport::Prepare()
+{
+    ZyrTransferStep("CZyrXmlImport::Prepare()", [this] {
+        if ((!IsCommandLineRun() || m_bBatch) && m_progressFactory) {
+            m_pProgress = m_progressFactory(QStringLiteral("Import dat"));
+            if (!m_pProgress)
+                ZyrThrowTransferText(QStringLiteral("Nepodařilo se vytvořit informační dialog !"));
+            m_pProgress->SetRange(0, 0);
+            m_pProgress->SetStep(1);
+            m_pProgress->SetText(QStringLiteral("Probíhá příprava importu ..."));
+        }
+        const bool nst = CZyrNstFile::IsNstFile(m_strFileName);
+        try {
+            if (nst) {
+                m_strXmlFileName = CZyrNstFile::GetTempFileName();
+                ReadNst();
+            } else {
+                m_signFile.SetFile(m_strFileName);
+                m_bSigned = QFileInfo::exists(m_signFile.GetSignFileName());
+            }
+            ReadHeader();
+            // The verified envelope vouches for its XML only when that names the same sender.
+            if (nst && m_bSigned && m_strGidUzluSender.compare(m_strNstNodeGuid, Qt::CaseInsensitive) != 0)
+                RefuseSignature();
+            if (!nst && (m_bSigned || m_bCheckSign))
+                CheckSign();
+            if (!m_bSigned)
+                CheckUnsignedFile();
+        } catch (...) {
+            // A refused envelope leaves nothing of its content behind.
+            m_xml.Close();
+            if (nst)
+                QFile::remove(m_strXmlFileName);
+            throw;
+        }
+    });
+}
+
+void CZyrXmlImport::ReadHeader()
+{
+    const QString file = m_strXmlFileName.isEmpty() ? m_strFileName : m_strXmlFileName;
+    m_strPrevious.clear();
+    if (!m_xml.Open(file, CZyrXmlDocument::kDocReadFile))
+        ZyrThrowTransferText(QStringLiteral("Nepodařilo se pro čtení otevřít soubor: '%1' !").arg(file));
+    if (!m_xml.FindElement())
+        ZyrThrowTransferText(QStringLiteral("Nepodařilo se najít první element XML souboru: '%1' !").arg(file));
+    CheckElementLimits();
+    ExpectOneOfElements(QStringLiteral("nst"), QStringLiteral("obznst"));
+    EnterAndFindNext();
+    ExpectElement(QStringLiteral("nstheader"));
+    EnterElement();
+    const QString datdavky = ReadNextValue(QStringLiteral("datdavky"));
+    m_tmDatDavky = ZyrImportTime(datdavky);
+    m_strEmailUzluSender = ReadNextValue(QStringLiteral("emailuzlu"));
+    m_strGDavky = ReadNextValue(QStringLiteral("gdavky"));
+    m_strGTypuPren = ReadNextValue(QStringLiteral("gtypupren"));
+    m_strNazTypuPren = ReadNextValue(QStringLiteral("naztypupren"));
+    m_strGidUzluSender = ReadNextValue(QStringLiteral("guzlu"));
+    m_strNazUzluSender = ReadNextValue(QStringLiteral("nazuzlu"));
+    m_strPopisDavky = ReadNextValue(QStringLiteral("popisdavky"));
+    m_strFileNazDb = ReadNextValue(QStringLiteral("nazdb"));
+    m_strFileVerDb = ReadNextValue(QStringLiteral("verdb"));
+    const QString headerKey = ReadNextValue(QStringLiteral("pubkeyuzlu"));
+    InitTransferType();
+    LeaveElement();
+    // The key of the header is only a text of the batch: what checks a signature is the key
+    // stored for the node.
+    m_strPubKeySender = headerKey;
+}
+
+void CZyrXmlImport::ReadNst()
+{
+    ZyrTransferStep("CZyrXmlImport::ReadNst()", [this] {
+        try {
+            CZyrTransferHeader values;
+            quint32 number = 0;
+            bool encrypted = false;
+            m_nstFile.SetNstFile(m_strFileName);
+            m_nstFile.SetHeaderFile(values, number, encrypted, m_bSigned);
+            m_strNstNodeGuid = values.nodeGuid;
+            // Whatever the caller set, a signed envelope is checked, with the key of its sender.
+            m_bCheckSign = m_bCheckSign || m_bSigned;
+            const QString key = m_bCheckSign ? StoredNodeKey(m_strNstNodeGuid) : QString();
+            m_nstFile.SetProgress(m_pProgress.get());
+            m_nstFile.SetXmlFile(m_strXmlFileName);
+            m_nstFile.SetCheckSign(m_bCheckSign, key);
+            m_nstFile.SetDecrypt(m_bDecrypt, m_bDecrypt ? m_strPrivKeyFile : QString(),
+                                 m_bDecrypt ? m_strPrivKeyPassword : QString());
+            m_nstFile.NstToXml();
+            bool verified = false;
+            try {
+                verified = m_nstFile.CheckSign();
+            } catch (const std::exception&) {
+                verified = false;
+            }
+            if (!verified)
+                RefuseSignature();
+            m_bSignVerified = m_bSigned;
+        } catch (...) {
+            m_nstFile.SetProgress(nullptr);
+            throw;
+        }
+        m_nstFile.SetProgress(nullptr);
+    });
+}
+
+void CZyrXmlImport::CheckSign()
+{
+    ZyrTransferStep("CZyrXmlImport::CheckSign()", [this] {
+        m_bCheckSign = true;
+        m_signFile.SetFile(m_strFileName);
+        m_signFile.SetPublicKey(StoredNodeKey(m_strGidUzluSender));
+        bool verified = false;
+        try {
+            verified = m_signFile.IsSignOK();
+        } catch (const std::exception&) {
+            verified = false;
+        }
+        if (!verified)
+            RefuseSignature();
+        m_bSignVerified = true;
+    });
+}
+
+QString CZyrXmlImport::StoredNodeKey(const QString& nodeGuid)
+{
+    // No node, no key: nothing can verify the file, and the check refuses it.
+    if (nodeGuid.isEmpty())
+        RefuseSignature();
+    CZyrRecordset node(GetDatabase());
+    node.SetDefaultSQL(QStringLiteral("Uzle"));
+    node.SetMultiFetch(1, QStringLiteral("PubKeyUzlu"));
+    node.SetSelectListOnly(true);
+    node.SetFilter(QStringLiteral("gUzlu = ") + SqlTextLiteral(nodeGuid));
+    if (!node.Open())
+        ZyrThrowTransferText(kOpenFailure.arg(node.GetDefaultSQL()));
+    const QString key = node.IsEOF() ? QString() : node.GetFieldText(1, true, true);
+    node.Close();
+    if (key.isEmpty())
+        RefuseSignature();
+    return key;
+}
+
+void CZyrXmlImport::RefuseSignature() const
+{
+    ZyrThrowTransferText(kSignatureRefusal.arg(m_strFileName));
+}
+
+void CZyrXmlImport::CheckUnsignedFile()
+{
+    if (ReadTransferSetting(QStringLiteral("RequireSignature")).compare(QLatin1String("Ano"), Qt::CaseInsensitive) != 0)
+        return;
+    // A GUID in another case names the same node to the database.
+    for (const auto& [guid, key] : m_mapPubKeyUzle) {
+        if (!key.isEmpty() && guid.compare(m_strGidUzluSender, Qt::CaseInsensitive) == 0)
+            RefuseSignature();
+    }
+}
+
+void CZyrXmlImport::CheckDbVersion(bool beforeHeader)
+{
+    ZyrTransferStep("CZyrXmlImport::CheckDbVersion()", [&] {
+        if (beforeHeader == IsCommandLineRun())
+            return;
+        if (!m_strNazDb.isEmpty() && m_strNazDb != m_strFileNazDb)
+            ZyrThrowTransferText(QStringLiteral("Nesouhlasí název aktuální a importované databáze !\n\n"
+                                                "Aktuální databáze: '%1'\nImportovaná databáze: '%2'")
+                                     .arg(m_strNazDb, m_strFileNazDb));
+        m_bVersionDiffers = m_strVerDb != m_strFileVerDb;
+        if (!m_bVersionDiffers || IsCommandLineRun())
+            return;
+        const QString question =
+            QStringLiteral("Neshodují se verze v přenosovém souboru a v cílové databázi !\n\n"
+                           "Přenosový soubor: Databáze %1 verze %2\n"
+                           "Cílová databáze: Databáze %3 verze %4\n\n"
+                           "Bude proveden převod dat.\n"
+                           "Pokud dojde při převodu dat k chybě, bude obnoven původní stav cílové databáze.\n\n"
+                           "Chcete pokračovat ?")
+                .arg(m_strFileNazDb, m_strFileVerDb, m_strNazDb, m_strVerDb);
+        if (AskUser(question, EZyrMessage::Question, EZyrButtons::YesNo) != EZyrAnswer::Yes)
+            ZyrThrowTransferCancel(QString());
+    });
+}
+
+void CZyrXmlImport::Close()
+{
+    m_xml.Close();
+    m_bOpen = false;
+    m_pProgress.reset();
+}
+
+long CZyrXmlImport::GetReplacedNodeId() const
+{
+    long source = 0;
+    bool found = false;
+    for (const auto& [key, flags] : m_mapNodeFlags) {
+        if (flags.bInsertOnly) {
+            source = key;
+            found = true;
+        }
+    }
+    if (!found)
+        return 0;
+    const auto nodes = m_mapKeys.find(QStringLiteral("Uzle"));
+    if (nodes == m_mapKeys.end())
+        return 0;
+    const auto local = nodes->second.find(source);
+    return local == nodes->second.end() ? 0 : local->second;
+}

@@ -1,0 +1,260 @@
+#pragma once
+
+#include "exchange/crypto/ZyrNstFile.h"
+#include "exchange/crypto/ZyrSignFile.h"
+#include "exchange/import/ZyrImportRecords.h"
+#include "framework/data/ZyrMessageService.h"
+#include "framework/platform/SqlValue.h"
+#include "framework/util/ZyrMessages.h"
+#include "framework/util/ZyrXmlDocument.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+class CZyrDataApp;
+class CZyrDatabase;
+class CZyrProgressCallback;
+class CZyrRecordset;
+class CZyrTransaction;
+
+// Reads one transfer file, an XML file or an envelope that it unpacks first, into the database of
+// the caller's transaction: it checks the signature whenever the file carries one (against the
+// key this database holds for the sending node), reads the header, compares the database name
+// and version, and walks the tables, matching every row to a local record by its GUID or, for a
+// row without GUID, by the unique key of the table's recordset class. The caller commits or rolls
+// back. Failures throw runtime errors whose text is the trail of the operations
+// ("[CZyrXmlImport::Execute()]:" ...); a cancel or a declined question throws a logic error that
+// passes unchanged (empty: a silent end). The product importer derives from it and answers the
+// hooks; what writes the rows derives as well (InsertRecord, UpdateRecord and the deletions).
+class CZyrXmlImport
+{
+public:
+    using ProgressFactory = std::function<std::unique_ptr<CZyrProgressCallback>(const QString& caption)>;
+
+    CZyrXmlImport();
+    virtual ~CZyrXmlImport();
+    CZyrXmlImport(const CZyrXmlImport&) = delete;
+    CZyrXmlImport& operator=(const CZyrXmlImport&) = delete;
+
+    // ---- Hooks of the product importer.
+    virtual bool IsFkNullAllowed(const QString& table, const QString& referencedTable);
+    virtual QString GetGuid() const { return m_strGTypuPren; }
+    virtual QString GetCaption() const { return m_strNazTypuPren; }
+    virtual QString GetDescription() const { return QString(); }
+    virtual void WriteStatistics() {}
+    virtual void AfterImportRecordNoGid(int status, int reason, const QString& table, const QString& guid);
+    virtual void OnFkPermission(const QString& table, const QString& referencedTable, const CZyrXmlRow& row,
+                                long localKey, CZyrRecordset& recordset, bool exists, bool allowed);
+    virtual void InitTransferType() { m_bEmptyGidAllowed = false; }
+    virtual void BeforeImport() {}
+    virtual void AfterImport() { WriteStatistics(); }
+    virtual void BeforeImportTable(const QString& table);
+    virtual void AfterImportTable(const QString& table);
+    virtual bool CanUpdateMatched(const QString& table, long sourceKey, long targetKey, CZyrRecordset& recordset);
+    virtual bool UpdateMatched(const QString& table, const CZyrXmlRow& row, CZyrRecordset& recordset);
+    virtual bool CanInsertUnmatched(const QString& table, const CZyrXmlRow& row, CZyrRecordset& recordset);
+    virtual bool CanMapMatched(const QString& table, const CZyrXmlRow& row, long targetKey, CZyrRecordset& recordset);
+    virtual bool NeedsFkCheck(const QString& table, const QString& referencedTable, CZyrRecordset& recordset);
+    virtual bool CanAttachToFk(const QString& table, const QString& referencedTable, const CZyrXmlRow& row,
+                               long localKey, CZyrRecordset& recordset, bool exists);
+    virtual bool CanImportRecord(const QString& table, const CZyrXmlRow& row);
+    virtual bool CanDeleteRecord(const QString& table, const QString& guidColumn, const QString& guid);
+    virtual bool CanImportTable(const QString& table);
+    virtual void OnFieldValue(const QString& table, const QString& column, QString& value);
+    virtual void BeforeImportRecord(const QString& table, CZyrXmlRow& row);
+    virtual void DeleteNode(const QString& nodeGuid);
+
+    // ---- Options, all off or empty when the importer is made.
+    void SetTransaction(CZyrTransaction* transaction) { m_pTransaction = transaction; }
+    // The tables of the import separated by ";", in dependency order; empty pieces are no tables.
+    void SetTables(const QString& list);
+    // A name without a folder, or beginning with ".\", lies in the program's folder.
+    void SetFileName(const QString& name);
+    // A decrypted copy of the file that the header reader made, read instead of the file.
+    void SetXmlFileName(const QString& name) { m_strXmlFileName = name; }
+    void SetFileDbInfo(const QString& name, const QString& version);
+    void SetDeleteAll(bool on) { m_bDeleteAll = on; }
+    void SetReplaceNodes(bool on) { m_bReplaceNodes = on; }
+    void SetInsertNodes(bool on) { m_bInsertNodes = on; }
+    void SetInsertNoGid(bool on) { m_bInsertNoGid = on; }
+    void SetAllowedTransferType(const QString& guid) { m_strGTypuPrenAllowed = guid; }
+    void SetImportServer(const QString& guid) { m_strGidImpServer = guid; }
+    // A file that carries a signature is checked whatever is set here, against the key stored for
+    // its sending node.
+    void SetCheckSign(bool on) { m_bCheckSign = on; }
+    void SetSignerKey(const QString& keyText) { m_strPubKeySender = keyText; }
+    void SetDecrypt(bool on) { m_bDecrypt = on; }
+    void SetPrivateKey(const QString& keyFile, const QString& password);
+    void SetBatchProgress() { m_bBatch = true; }
+    // The window that shows the progress; none: the import runs without one.
+    void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
+
+    // Runs the import once, inside the caller's transaction.
+    void Execute();
+
+    // ---- Results.
+    bool HasError() const { return !m_strError.isEmpty(); }
+    QString GetErrorText() const { return m_strError; }
+    bool HasMessages() const { return m_messages.GetCount() > 0; }
+    const CZyrMessages& GetMessages() const { return m_messages; }
+    long GetReplacedNodeId() const;
+    bool IsVersionDiffers() const { return m_bVersionDiffers; }
+    QString GetSenderGuid() const { return m_strGidUzluSender; }
+    // The signature of the file was checked and held.
+    bool IsSignVerified() const { return m_bSignVerified; }
+
+    long m_nRowsRead = 0;
+    long m_nDeletionsRead = 0;
+    long m_nInserted = 0;
+    long m_nUpdated = 0;
+    long m_nDeleted = 0;
+    long m_nRefused = 0;
+
+    // ---- For the product importer.
+    void AddMessage(const QString& text) { m_messages.Add(text); }
+    void AddNumberedMessage(const QString& text) { m_messages.AddNumbered(text); }
+    void AppendMessage(const QString& text) { m_messages.Append(text); }
+    void AddEmptyLine() { m_messages.AddEmptyLine(); }
+    bool IsCommandLineRun() const;
+    // The question, or on a command-line run its text kept as the error text and the answer No.
+    EZyrAnswer AskUser(const QString& text, EZyrMessage kind, EZyrButtons buttons);
+    CZyrDatabase* GetDatabase() const;
+    static QString GetRefusalText(int reason);
+    static bool IsRowFieldValue(const QString& column, const QString& value, const CZyrXmlRow& row);
+    static void SetRowFieldValue(const QString& column, const QString& value, CZyrXmlRow& row);
+    static const QString* FindRowFieldValue(const QString& column, const CZyrXmlRow& row);
+    const QString* FindCurrentRowFieldValue(const QString& column) const;
+    static void AddRowField(const QString& column, const QString& value, CZyrXmlRow& row);
+    static long GetRowNode(const CZyrXmlRow& row);
+
+protected:
+    // ---- Steps of the import, in the order of the run.
+    virtual void Init();
+    virtual void SetDatabaseInfo();
+    virtual void LoadKeyColumns();
+    virtual void LoadNodeInfo();
+    virtual void Open();
+    virtual void Prepare();
+    void ReadNst();
+    void CheckSign();
+    void CheckDbVersion(bool beforeHeader);
+    virtual void ImportTables();
+    virtual void ImportTable();
+    virtual void SetFieldsInfo();
+    virtual void ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog);
+    virtual void ImportRecord(CZyrRecordset& lookup, CZyrRecordset& deletionLog);
+    virtual int SelectRecord(CZyrRecordset& lookup, CZyrRecordset& deletionLog);
+    virtual int SelectRecordNoGid(CZyrRecordset& lookup);
+    // What writes the rows: the current row (m_vecRow) inserted or its matched record updated,
+    // the deletion log of the file applied, and the database emptied for a full restore.
+    virtual void InsertRecord() = 0;
+    virtual void UpdateRecord() = 0;
+    virtual void ImportDeleted() = 0;
+    virtual void DeleteAllTables() = 0;
+    virtual void Close();
+
+    void SetCurrentTable(const QString& table);
+    void MapKeysFromSourceToTarget(const QString& table, long sourceKey, long targetKey);
+    bool TranslateFk(CZyrXmlRow& row);
+    bool IsFirstFkPermission(const QString& table, const QString& referencedTable, long localKey, long node) const;
+    bool IsExistRecordForFk(CZyrRecordset& recordset, const QString& condition);
+    void SetFkPermission(const QString& table, const QString& referencedTable, long localKey, long node, bool allowed);
+    bool GetFkPermission(const QString& table, const QString& referencedTable, long localKey, long node) const;
+
+    // ---- Reading the file: each step fails with a text that names the element and the file.
+    void ExpectElement(const QString& name);
+    void ExpectOneOfElements(const QString& name1, const QString& name2);
+    void EnterElement();
+    void EnterAndFindNext();
+    void NextElement();
+    void LeaveElement();
+    QString ReadAttribute(const QString& name);
+    QString ReadValue(const QString& name);
+    QString ReadNextValue(const QString& name);
+    // The text of the current element (at that depth of the document) as it stands, white space
+    // alone included, within the limits.
+    QString ReadElementText(int depth);
+
+    // ---- State of the run.
+    bool m_bBatch = false;
+    QString m_strNazDb, m_strVerDb;
+    QString m_strFileNazDb, m_strFileVerDb;
+    bool m_bVersionDiffers = false;
+    long m_nUzluSource = 0;
+    long m_nPkSource = 0;
+    QString m_strGid;
+    QString m_strUniqueFilter;
+    SqlTimestamp m_tmDatUpd;
+    bool m_bHasDatUpd = false;
+    QString m_strGidUzluSender;
+    QString m_strNazUzluSender, m_strEmailUzluSender, m_strPopisDavky;
+    bool m_bEmptyGidAllowed = false;
+    bool m_bCheckSign = false;
+    bool m_bDecrypt = false;
+    bool m_bInitialized = false;
+    bool m_bOpen = false;
+    bool m_bDeleteAll = false;
+    bool m_bReplaceNodes = false;
+    bool m_bInsertNodes = false;
+    bool m_bInsertNoGid = false;
+    QString m_strGTypuPrenAllowed, m_strGidImpServer;
+    CZyrDataApp* m_pApp = nullptr;
+    CZyrTransaction* m_pTransaction = nullptr;
+    QString m_strGTypuPren, m_strNazTypuPren;
+    CZyrTableInfo m_tableInfo;
+    std::unique_ptr<CZyrProgressCallback> m_pProgress;
+    bool m_bDeletionLog = false;
+    SqlTimestamp m_tmDatDavky;
+    QString m_strGDavky, m_strPubKeySender;
+    QString m_strFileName, m_strError;
+    CZyrMessages m_messages;
+    QString m_strXmlFileName;
+    QString m_strPrivKeyFile, m_strPrivKeyPassword;
+    CZyrXmlDocument m_xml;
+    CZyrNstFile m_nstFile;
+    CZyrSignFile m_signFile;
+    QString m_strGidUzluOwn;
+    long m_nUzluOwn = 0;
+    QStringList m_vecGidUzle;
+    // The public key that this database holds for each node GUID of m_vecGidUzle.
+    std::map<QString, QString> m_mapPubKeyUzle;
+    std::map<long, CZyrNodeFlags> m_mapNodeFlags;
+    std::map<QString, std::map<long, long>> m_mapKeys;
+    std::map<QString, std::map<long, long>> m_mapKeysMatched;
+    std::map<QString, std::map<long, bool>> m_mapFkPermission;
+    std::map<QString, std::set<long>> m_mapKeysRefused;
+    std::map<QString, CZyrTableInfo> m_mapTables;
+    std::map<QString, CZyrFieldInfo> m_mapFieldsInfo;
+    CZyrXmlRow m_vecRow;
+    QStringList m_vecTables;
+    long m_nRowsTable = 0;
+    QString m_strProgressText;
+
+private:
+    // The signature rules of the boundary: the key of the sending node as this database holds it.
+    QString StoredNodeKey(const QString& nodeGuid);
+    [[noreturn]] void RefuseSignature() const;
+    void CheckUnsignedFile();
+    // The node rule of a row of Uzle, and the question about a node key that the row changes.
+    void ApplyNodeRule();
+    void KeepStoredNodeKey();
+    void ReadHeader();
+    void CheckElementLimits();
+    void CheckNesting(int depth);
+    QString FailureText(const char* message, const QString& element) const;
+
+    ProgressFactory m_progressFactory;
+    // The file holds a signature: the envelope's flag or a ".sgn" beside a plain file.
+    bool m_bSigned = false;
+    bool m_bSignVerified = false;
+    // The sending node that the envelope's plain header names.
+    QString m_strNstNodeGuid;
+    // The element before the current one at its level, which the reading failures name.
+    QString m_strPrevious;
+    qint64 m_nMaxValueLength = 0;
+};

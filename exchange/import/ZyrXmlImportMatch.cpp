@@ -1,0 +1,356 @@
+#include "exchange/ZyrTransferStep.h"
+#include "exchange/import/ZyrXmlImport.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/util/TextHelpers.h"
+
+#include <tuple>
+
+// Matching an imported row to a local record: by its GUID, or without one by the unique key of
+// the table's recordset class; and the maps through which the sender's keys become local keys.
+
+namespace {
+
+const QString kOpenFailure = QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !");
+const QString kNoKeyMap = QStringLiteral("Nebyl nalezen seznam klíčů na tabulce: '%1' !");
+const QString kNoFieldType = QStringLiteral("Nepodařilo se najít typ pole '%1' pro tabulku: '%2' !");
+const QString kZeroTarget = QStringLiteral("nPkTarget je 0 na tabulce: '%1' !");
+
+auto TimeParts(const SqlTimestamp& time)
+{
+    return std::tie(time.year, time.month, time.day, time.hour, time.minute, time.second);
+}
+
+QString PermissionKey(const QString& table, const QString& referencedTable, long node)
+{
+    return table + QLatin1Char('.') + referencedTable + QLatin1Char('.') + QString::number(node);
+}
+
+} // namespace
+
+void CZyrXmlImport::ImportRecord(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
+{
+    ZyrTransferStep("CZyrXmlImport::ImportRecord()", [&] {
+        if (m_bDeleteAll) {
+            InsertRecord();
+            return;
+        }
+        if (m_strGid.isEmpty()) {
+            if (!m_bEmptyGidAllowed)
+                ZyrThrowTransferText(QStringLiteral("Na tabulce '%1' je prázdný globální klíč.\nImport pro typ přenosu "
+                                                    "'%2'\nnení pro prázdný globální klíč podporován !")
+                                         .arg(m_tableInfo.strTable, m_strNazTypuPren));
+            QString newGuid;
+            if (const QString* guid = FindCurrentRowFieldValue(m_tableInfo.strGidColumn); guid && guid->isEmpty()) {
+                newGuid = NewGuidString();
+                SetRowFieldValue(m_tableInfo.strGidColumn, newGuid, m_vecRow);
+            }
+            const int code = SelectRecordNoGid(lookup);
+            if (code == 2)
+                InsertRecord();
+            const int status = code == 2 ? 0 : code == 1 ? 1 : 2;
+            AfterImportRecordNoGid(status, code >= 3 ? code : 0, m_tableInfo.strTable, newGuid);
+            return;
+        }
+        if (m_nUzluSource > 0) {
+            const auto flags = m_mapNodeFlags.find(m_nUzluSource);
+            if (flags != m_mapNodeFlags.end() && flags->second.bOwnNode)
+                return;
+            if (flags != m_mapNodeFlags.end() && flags->second.bInsertOnly) {
+                InsertRecord();
+                return;
+            }
+        }
+        const int code = SelectRecord(lookup, deletionLog);
+        if (code == 1)
+            UpdateRecord();
+        else if (code == 2)
+            InsertRecord();
+    });
+}
+
+int CZyrXmlImport::SelectRecord(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
+{
+    return ZyrTransferStep("CZyrXmlImport::SelectRecord()", [&] {
+        const QString& table = m_tableInfo.strTable;
+        if (m_tableInfo.strGidColumn.isEmpty())
+            ZyrThrowTransferText(QStringLiteral("Nepodařilo se najít název gid pole pro tabulku: '%1' !").arg(table));
+        lookup.SetFilter(m_tableInfo.strGidColumn + QLatin1Char('=') + SqlTextLiteral(m_strGid));
+        if (!lookup.Open())
+            ZyrThrowTransferText(kOpenFailure.arg(table));
+        int result = 2;
+        if (!lookup.IsEOF()) {
+            const long target = CZyrRecordset::TextToLong(lookup.GetFieldText(1, true, true));
+            if (target == 0)
+                ZyrThrowTransferText(kZeroTarget.arg(table));
+            if (!m_bDeleteAll)
+                MapKeysFromSourceToTarget(table, m_nPkSource, target);
+            // Only a later change, to the second, brings the row in again.
+            const std::optional<SqlTimestamp> local =
+                m_bHasDatUpd ? lookup.RowsetTimestamp(lookup.GetRowsetIndex(), 1) : std::nullopt;
+            result = local && TimeParts(m_tmDatUpd) > TimeParts(*local) ? 1 : 0;
+        }
+        lookup.Close();
+        if (result == 2 && m_bDeletionLog) {
+            deletionLog.SetFilter(QStringLiteral("gDel =") + SqlTextLiteral(m_strGid));
+            if (!deletionLog.Open())
+                ZyrThrowTransferText(kOpenFailure.arg(deletionLog.GetDefaultSQL()));
+            // A row deleted here does not come back through another node's file.
+            if (!deletionLog.IsEOF()) {
+                result = 0;
+                m_mapKeysRefused[table].insert(m_nPkSource);
+            }
+            deletionLog.Close();
+        }
+        return result;
+    });
+}
+
+int CZyrXmlImport::SelectRecordNoGid(CZyrRecordset& lookup)
+{
+    return ZyrTransferStep("CZyrXmlImport::SelectRecordNoGid()", [&] {
+        const QString& table = m_tableInfo.strTable;
+        m_strUniqueFilter.clear();
+        CZyrXmlRow translated = m_vecRow;
+        if (!TranslateFk(translated))
+            return 3;
+        if (m_bInsertNoGid)
+            return 2;
+        const CZyrRecordsetClass* recordsetClass = GetDatabase()->FindRecordsetClass(lookup.GetDefaultSQL());
+        if (!recordsetClass)
+            ZyrThrowTransferText(QStringLiteral("Nulový ukazatel na Runtime Class !"));
+        std::unique_ptr<CZyrRecordset> recordset = recordsetClass->CreateObject(GetDatabase());
+        if (!recordset)
+            ZyrThrowTransferText(QStringLiteral("Nulový ukazatel na CZyrRecordset !"));
+        recordset->Initialize();
+        recordset->SetKeyNullFilter();
+        if (!recordset->Open())
+            ZyrThrowTransferText(kOpenFailure.arg(table));
+        recordset->SetUniqueCondition(QString());
+        recordset->DefineUniqueKeyFromValues(&translated);
+        m_strUniqueFilter = recordset->GetUniqueCondition();
+        recordset->Close();
+
+        for (const CZyrXmlField& field : m_vecRow) {
+            const auto info = m_mapFieldsInfo.find(field.name);
+            if (info == m_mapFieldsInfo.end())
+                ZyrThrowTransferText(kNoFieldType.arg(field.name, table));
+            const QString& referenced = info->second.strFkTable;
+            if (referenced.isEmpty() || field.value.isEmpty())
+                continue;
+            const long source = CZyrRecordset::TextToLong(field.value);
+            const QString* translatedValue = FindRowFieldValue(field.name, translated);
+            const long local = translatedValue ? CZyrRecordset::TextToLong(*translatedValue) : 0;
+            if (local == 0)
+                return 3;
+            const auto matched = m_mapKeysMatched.find(referenced);
+            if (matched == m_mapKeysMatched.end())
+                ZyrThrowTransferText(kNoKeyMap.arg(lookup.GetDefaultSQL()));
+            if (!matched->second.contains(source))
+                continue;
+            const long node = GetRowNode(m_vecRow);
+            bool exists = false;
+            bool allowed = false;
+            if (IsFirstFkPermission(table, referenced, local, node)) {
+                if (NeedsFkCheck(table, referenced, *recordset))
+                    exists =
+                        IsExistRecordForFk(*recordset, field.name + QStringLiteral(" = ") + QString::number(local));
+                allowed = CanAttachToFk(table, referenced, translated, local, *recordset, exists);
+                SetFkPermission(table, referenced, local, node, allowed);
+            } else {
+                allowed = GetFkPermission(table, referenced, local, node);
+            }
+            OnFkPermission(table, referenced, translated, local, *recordset, exists, allowed);
+            if (!allowed)
+                return 4;
+        }
+
+        bool found = false;
+        if (!m_strUniqueFilter.isEmpty()) {
+            lookup.SetFilter(m_strUniqueFilter);
+            if (!lookup.Open())
+                ZyrThrowTransferText(kOpenFailure.arg(table));
+            found = !lookup.IsEOF();
+            if (!found)
+                lookup.Close();
+        }
+        if (!found)
+            return CanInsertUnmatched(table, m_vecRow, *recordset) ? 2 : 7;
+        const long target = CZyrRecordset::TextToLong(lookup.GetFieldText(1, true, true));
+        lookup.Close();
+        if (target == 0)
+            ZyrThrowTransferText(kZeroTarget.arg(table));
+        if (!CanMapMatched(table, translated, target, *recordset))
+            return 5;
+        MapKeysFromSourceToTarget(table, m_nPkSource, target);
+        if (!CanUpdateMatched(table, m_nPkSource, target, *recordset))
+            return 6;
+        recordset->SetFilter(m_strUniqueFilter);
+        if (!recordset->Open())
+            ZyrThrowTransferText(kOpenFailure.arg(table));
+        if (recordset->IsEOF()) {
+            recordset->Close();
+            return 9;
+        }
+        recordset->Edit();
+        // A save that the recordset's own rules refuse is no update either.
+        if (UpdateMatched(table, translated, *recordset) && recordset->Update()) {
+            ++m_nUpdated;
+            recordset->Close();
+            return 1;
+        }
+        recordset->CancelUpdate();
+        recordset->Close();
+        return 8;
+    });
+}
+
+void CZyrXmlImport::MapKeysFromSourceToTarget(const QString& table, long sourceKey, long targetKey)
+{
+    ZyrTransferStep("CZyrXmlImport::MapKeysFromSourceToTarget()", [&] {
+        const auto keys = m_mapKeys.find(table);
+        if (keys == m_mapKeys.end())
+            ZyrThrowTransferText(kNoKeyMap.arg(table));
+        // One file never carries two rows of a table with one key.
+        if (!keys->second.emplace(sourceKey, targetKey).second)
+            ZyrThrowTransferText(
+                QStringLiteral("Byly nalezeny dva záznamy se stejným Pk na tabulce: '%1' !").arg(table));
+        if (!m_bEmptyGidAllowed)
+            return;
+        const auto matched = m_mapKeysMatched.find(table);
+        if (matched == m_mapKeysMatched.end())
+            ZyrThrowTransferText(kNoKeyMap.arg(table));
+        matched->second.emplace(sourceKey, targetKey);
+    });
+}
+
+bool CZyrXmlImport::TranslateFk(CZyrXmlRow& row)
+{
+    return ZyrTransferStep("CZyrXmlImport::TranslateFk()", [&] {
+        const QString& table = m_tableInfo.strTable;
+        for (CZyrXmlField& field : row) {
+            const auto info = m_mapFieldsInfo.find(field.name);
+            if (info == m_mapFieldsInfo.end())
+                ZyrThrowTransferText(kNoFieldType.arg(field.name, table));
+            const QString& referenced = info->second.strFkTable;
+            if (referenced.isEmpty() || field.value.isEmpty())
+                continue;
+            const long source = CZyrRecordset::TextToLong(field.value);
+            const auto keys = m_mapKeys.find(referenced);
+            if (keys == m_mapKeys.end())
+                ZyrThrowTransferText(
+                    QStringLiteral("Nebyl nalezen seznam klíčů na tabulce: '%1' pro FkTableName = '%2' !")
+                        .arg(table, referenced));
+            bool toItself = false;
+            if (referenced == table) {
+                const QString* own = FindRowFieldValue(m_tableInfo.strPkColumn, row);
+                const long ownKey = own ? CZyrRecordset::TextToLong(*own) : 0;
+                toItself = ownKey != 0 && ownKey == source;
+            }
+            const auto local = keys->second.find(source);
+            if (local == keys->second.end() || toItself || local->second == 0)
+                return false;
+            field.value = QString::number(local->second);
+        }
+        return true;
+    });
+}
+
+bool CZyrXmlImport::IsFirstFkPermission(const QString& table, const QString& referencedTable, long localKey,
+                                        long node) const
+{
+    const auto decisions = m_mapFkPermission.find(PermissionKey(table, referencedTable, node));
+    return decisions == m_mapFkPermission.end() || !decisions->second.contains(localKey);
+}
+
+bool CZyrXmlImport::IsExistRecordForFk(CZyrRecordset& recordset, const QString& condition)
+{
+    return ZyrTransferStep("CZyrXmlImport::IsExistRecordForFk()", [&] {
+        recordset.SetFilter(recordset.TransformText(condition));
+        if (!recordset.Open())
+            ZyrThrowTransferText(kOpenFailure.arg(recordset.GetDefaultSQL()));
+        const bool exists = !recordset.IsEOF();
+        recordset.Close();
+        return exists;
+    });
+}
+
+void CZyrXmlImport::SetFkPermission(const QString& table, const QString& referencedTable, long localKey, long node,
+                                    bool allowed)
+{
+    m_mapFkPermission[PermissionKey(table, referencedTable, node)][localKey] = allowed;
+}
+
+bool CZyrXmlImport::GetFkPermission(const QString& table, const QString& referencedTable, long localKey,
+                                    long node) const
+{
+    const auto decisions = m_mapFkPermission.find(PermissionKey(table, referencedTable, node));
+    if (decisions == m_mapFkPermission.end())
+        return false;
+    const auto decision = decisions->second.find(localKey);
+    return decision != decisions->second.end() && decision->second;
+}
+
+QString CZyrXmlImport::GetRefusalText(int reason)
+{
+    switch (reason) {
+    case 3:
+        return QStringLiteral("Nebyl nalezen odkaz na relační záznam !");
+    case 4:
+        return QStringLiteral("Není povoleno připojit záznam do existujících relačních záznamů !");
+    case 5:
+        return QStringLiteral("Záznam již existuje a není povoleno na něj přepojit relační záznamy !");
+    case 6:
+        return QStringLiteral("Záznam již existuje a není povoleno jej aktualizovat !");
+    case 7:
+        return QStringLiteral("Nebyla splněna podmínka pro vložení záznamu !");
+    case 8:
+        return QStringLiteral("Nebyla splněna podmínka pro aktualizaci záznamu !");
+    case 9:
+        return QStringLiteral("Vnitřní systémová chyba !");
+    default:
+        return QStringLiteral("Neznámá chyba");
+    }
+}
+
+bool CZyrXmlImport::IsRowFieldValue(const QString& column, const QString& value, const CZyrXmlRow& row)
+{
+    const QString* found = FindRowFieldValue(column, row);
+    return found && *found == value;
+}
+
+void CZyrXmlImport::SetRowFieldValue(const QString& column, const QString& value, CZyrXmlRow& row)
+{
+    for (CZyrXmlField& field : row) {
+        if (field.name == column) {
+            field.value = value;
+            return;
+        }
+    }
+}
+
+const QString* CZyrXmlImport::FindRowFieldValue(const QString& column, const CZyrXmlRow& row)
+{
+    for (const CZyrXmlField& field : row) {
+        if (field.name == column)
+            return &field.value;
+    }
+    return nullptr;
+}
+
+const QString* CZyrXmlImport::FindCurrentRowFieldValue(const QString& column) const
+{
+    return FindRowFieldValue(column, m_vecRow);
+}
+
+void CZyrXmlImport::AddRowField(const QString& column, const QString& value, CZyrXmlRow& row)
+{
+    row.push_back(CZyrXmlField{.name = column, .value = value, .flag = 0});
+}
+
+long CZyrXmlImport::GetRowNode(const CZyrXmlRow& row)
+{
+    const QString* node = FindRowFieldValue(QStringLiteral("nUzlu"), row);
+    return node ? CZyrRecordset::TextToLong(*node) : 0;
+}

@@ -1,0 +1,318 @@
+#include "app/core/ZyrCryptFunction.h"
+#include "exchange/ZyrTransferStep.h"
+#include "exchange/export/ZyrXmlExportText.h"
+#include "exchange/import/ZyrXmlImport.h"
+#include "framework/data/RsZyrDel.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrParamGlobal.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/platform/DbException.h"
+#include "framework/platform/SqlCodes.h"
+#include "framework/util/ZyrProgressCallback.h"
+
+#include <stdexcept>
+
+namespace {
+
+const QString kNodes = QStringLiteral("Uzle");
+const QString kNodeKey = QStringLiteral("nUzlu");
+const QString kChangeTime = QStringLiteral("w_datupd");
+const QString kPublicKey = QStringLiteral("PubKeyUzlu");
+const QString kOpenFailure = QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !");
+constexpr char kTablesCancelled[] = "Import tabulek byl přerušen uživatelem !";
+constexpr int kProgressRows = 100;
+constexpr long kDeletionLogRowset = 500;
+// Columns stand in "Row" of "Table" of "nstdata" of the root.
+constexpr int kColumnDepth = 5;
+
+// The fingerprint that the user compares; a key text of another form by its raw text.
+QString Fingerprint(const QString& keyText)
+{
+    if (keyText.isEmpty())
+        return QString();
+    try {
+        return CZyrCryptFunction::KeyFingerprint(keyText, true);
+    } catch (const std::exception&) {
+        return CZyrCryptFunction::KeyFingerprint(keyText, false);
+    }
+}
+
+// Two key texts are the same key when they agree once their line ends are set alike.
+bool SameKey(QString a, QString b)
+{
+    CZyrCryptFunction::NormalizeKeyText(a);
+    CZyrCryptFunction::NormalizeKeyText(b);
+    return a == b;
+}
+
+} // namespace
+
+void CZyrXmlImport::SetTables(const QString& list)
+{
+    ZyrTransferStep("CZyrXmlImport::SetTables()", [&] {
+        m_mapTables.clear();
+        for (const QString& name : list.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            m_vecTables << name;
+            m_mapTables[name] = CZyrTableInfo{.strTable = name, .strPkColumn = QString(), .strGidColumn = QString()};
+            m_mapKeys[name];
+            m_mapKeysMatched[name];
+        }
+    });
+}
+
+void CZyrXmlImport::LoadNodeInfo()
+{
+    CZyrParamGlobal* context = ZyrAppParamGlobal();
+    if (!context)
+        return;
+    m_strGidUzluOwn = context->GetOwnNodeGuid();
+    m_nUzluOwn = context->GetOwnNode();
+    if (!GetDatabase()->ColumnExists(kNodes, kNodeKey))
+        return;
+    CZyrRecordset nodes(GetDatabase());
+    nodes.SetDefaultSQL(kNodes);
+    nodes.SetMultiFetch(CZyrRecordset::kRowsetSizeDefault, QStringLiteral("gUzlu, PubKeyUzlu"));
+    nodes.SetSelectListOnly(true);
+    if (!nodes.Open())
+        ZyrThrowTransferText(kOpenFailure.arg(kNodes));
+    for (; !nodes.IsEOF(); nodes.MoveNextRow()) {
+        const QString guid = nodes.GetFieldText(1, true, true);
+        // Without an own node the node rule knows no node; the keys still guard the signatures.
+        if (!m_strGidUzluOwn.isEmpty())
+            m_vecGidUzle << guid;
+        m_mapPubKeyUzle[guid] = nodes.GetFieldText(2, true, true);
+    }
+    nodes.Close();
+}
+
+void CZyrXmlImport::SetFieldsInfo()
+{
+    try {
+        m_mapFieldsInfo.clear();
+        m_bHasDatUpd = false;
+        CZyrRecordset columns(GetDatabase());
+        columns.SetDefaultSQL(m_tableInfo.strTable);
+        columns.SetMultiFetch(1, QStringLiteral("*"));
+        columns.SetSelectListOnly(true);
+        if (!m_tableInfo.strPkColumn.isEmpty())
+            columns.SetFilter(m_tableInfo.strPkColumn + QStringLiteral(" IS NULL"));
+        if (!columns.Open())
+            ZyrThrowTransferText(kOpenFailure.arg(m_tableInfo.strTable));
+        for (short i = 0; i < columns.GetODBCFieldCount(); ++i) {
+            CODBCFieldInfo odbc;
+            columns.GetODBCFieldInfo(i, odbc);
+            CZyrFieldInfo info{
+                .strName = ZyrDeclaredColumnSpelling(*GetDatabase(), m_tableInfo.strTable, odbc.m_strName),
+                .strFkTable = QString(),
+                .nSqlType = odbc.m_nSQLType,
+                .nPrecision = int(odbc.m_nPrecision),
+                .nScale = odbc.m_nScale,
+                .nNullability = odbc.m_nNullability,
+            };
+            if (info.nSqlType == SqlType::Integer) {
+                if (info.strName == kNodeKey && m_tableInfo.strTable != kNodes)
+                    info.strFkTable = kNodes;
+                else
+                    info.strFkTable = GetDatabase()->GetFkTargetTable(m_tableInfo.strTable, info.strName);
+            }
+            if (info.strName == kChangeTime)
+                m_bHasDatUpd = true;
+            m_mapFieldsInfo[info.strName] = info;
+        }
+        columns.Close();
+    } catch (const CDBException&) {
+        throw;
+    } catch (const std::exception& e) {
+        ZyrThrowTransferText(QStringLiteral("[CZyrXmlImport::SetFieldsInfo(const string& tableName)]:\n") +
+                             QString::fromUtf8(e.what()));
+    }
+}
+
+void CZyrXmlImport::SetCurrentTable(const QString& table)
+{
+    const auto found = m_mapTables.find(table);
+    m_tableInfo = found == m_mapTables.end() ? CZyrTableInfo{} : found->second;
+}
+
+void CZyrXmlImport::ImportTables()
+{
+    ZyrTransferStep("CZyrXmlImport::ImportTables()", [this] {
+        NextElement();
+        ExpectElement(QStringLiteral("nstdata"));
+        if (!m_xml.EnterElement())
+            return;
+        m_strPrevious = QStringLiteral("nstdata");
+        if (m_pProgress) {
+            m_pProgress->SetRange(0, int(m_vecTables.size()));
+            m_pProgress->SetPos(0);
+            m_pProgress->SetText(QStringLiteral("Probíhá import tabulek ..."));
+        }
+        while (m_xml.FindElement()) {
+            CheckElementLimits();
+            ExpectElement(QStringLiteral("Table"));
+            const QString name = ReadAttribute(QStringLiteral("Name"));
+            SetCurrentTable(name);
+            if (m_pProgress) {
+                m_strProgressText = QStringLiteral("Probíhá import tabulky '%1' ...").arg(name);
+                m_pProgress->SetText(m_strProgressText);
+            }
+            m_nRowsTable = 0;
+            if (CanImportTable(name))
+                ImportTable();
+            if (m_pProgress) {
+                const qsizetype index = m_vecTables.indexOf(name);
+                if (index >= 0)
+                    m_pProgress->SetPos(int(index) + 1);
+                if (m_pProgress->TakeCancel())
+                    ZyrThrowTransferCancel(QString::fromUtf8(kTablesCancelled));
+            }
+        }
+        LeaveElement();
+    });
+}
+
+void CZyrXmlImport::ImportTable()
+{
+    ZyrTransferStep("CZyrXmlImport::ImportTable(string&)", [this] {
+        if (!m_xml.EnterElement())
+            return;
+        m_strPrevious = QStringLiteral("Table");
+        BeforeImportTable(m_tableInfo.strTable);
+        SetFieldsInfo();
+        CZyrRecordset lookup(GetDatabase());
+        lookup.SetDefaultSQL(m_tableInfo.strTable);
+        lookup.SetMultiFetch(1, m_tableInfo.strPkColumn + (m_bHasDatUpd ? QStringLiteral(", w_datupd") : QString()));
+        lookup.SetSelectListOnly(true);
+        CRsZyrDel deletionLog(GetDatabase());
+        deletionLog.SetMultiFetch(kDeletionLogRowset, QStringLiteral("gDel"));
+        deletionLog.SetSelectListOnly(true);
+        while (m_xml.FindElement()) {
+            CheckElementLimits();
+            ExpectElement(QStringLiteral("Row"));
+            ImportRow(lookup, deletionLog);
+        }
+        AfterImportTable(m_tableInfo.strTable);
+        LeaveElement();
+    });
+}
+
+void CZyrXmlImport::ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog)
+{
+    try {
+        if (!m_xml.EnterElement())
+            return;
+        m_strPrevious = QStringLiteral("Row");
+        m_vecRow.clear();
+        m_strGid.clear();
+        m_nPkSource = 0;
+        m_nUzluSource = 0;
+        m_tmDatUpd = SqlTimestamp{};
+        while (m_xml.FindElement()) {
+            CheckElementLimits();
+            const QString column = m_xml.GetElementName();
+            const auto info = m_mapFieldsInfo.find(column);
+            if (info == m_mapFieldsInfo.end())
+                continue;
+            // A row whose column comes twice is no row of this table's form.
+            if (FindCurrentRowFieldValue(column))
+                ZyrThrowTransferText(QStringLiteral("Změnil se počet polí, importovat lze pouze XML záznamy o "
+                                                    "konstantním počtu polí a to v tabulce: '%1' !")
+                                         .arg(m_tableInfo.strTable));
+            CZyrXmlField field{.name = column, .value = QString(), .flag = 0};
+            const int type = info->second.nSqlType;
+            if ((type == SqlType::Binary || type == SqlType::VarBinary || type == SqlType::LongVarBinary) &&
+                !m_xml.GetAttributeName(0).isEmpty())
+                field.flag = kZyrBase64Field;
+            QString text = ReadElementText(kColumnDepth);
+            if (column == m_tableInfo.strPkColumn)
+                m_nPkSource = CZyrRecordset::TextToLong(text);
+            if (column == kNodeKey)
+                m_nUzluSource = CZyrRecordset::TextToLong(text);
+            if (column == m_tableInfo.strGidColumn)
+                m_strGid = text;
+            if (column == kChangeTime && !text.isEmpty())
+                m_tmDatUpd = ZyrImportTime(text);
+            OnFieldValue(m_tableInfo.strTable, column, text);
+            field.value = text;
+            m_vecRow.push_back(field);
+        }
+        if (m_tableInfo.strTable == kNodes && m_nPkSource >= 1)
+            ApplyNodeRule();
+        if (CanImportRecord(m_tableInfo.strTable, m_vecRow)) {
+            BeforeImportRecord(m_tableInfo.strTable, m_vecRow);
+            ImportRecord(lookup, deletionLog);
+        }
+        m_vecRow.clear();
+        LeaveElement();
+        ++m_nRowsTable;
+        ++m_nRowsRead;
+        if (m_pProgress && m_nRowsTable % kProgressRows == 0) {
+            m_pProgress->SetText(m_strProgressText + QStringLiteral(" (%1)").arg(m_nRowsTable));
+            if (m_pProgress->TakeCancel())
+                ZyrThrowTransferCancel(QString::fromUtf8(kTablesCancelled));
+        }
+    } catch (const CDBException&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A cancel noticed inside a table is a failure of the row step.
+        ZyrThrowTransferText(QStringLiteral("[CZyrXmlImport::ImportRow(shared_ptr<CZyrRecordset>)]:\n") +
+                             QString::fromUtf8(e.what()));
+    }
+}
+
+void CZyrXmlImport::ApplyNodeRule()
+{
+    bool replaced = false;
+    if (m_strGid.isEmpty()) {
+        m_strGid = m_strGidUzluOwn;
+        replaced = true;
+    }
+    const QString& guid = m_strGid;
+    bool unknown = !m_vecGidUzle.contains(guid);
+    bool own = guid == m_strGidUzluOwn && !m_strGidUzluOwn.isEmpty() && !m_strGidUzluSender.isEmpty() &&
+               m_strGidUzluSender != m_strGidUzluOwn;
+    if (replaced) {
+        MapKeysFromSourceToTarget(kNodes, m_nPkSource, m_nUzluOwn);
+        own = true;
+    }
+    const QString* name = FindCurrentRowFieldValue(QStringLiteral("NazUzlu"));
+    const QString nodeName = name ? *name : QStringLiteral("Uzel nezjištěn");
+    if (m_bReplaceNodes && !m_bInsertNodes && unknown)
+        ZyrThrowTransferText(
+            QStringLiteral("Uzel '%1' s názvem '%2' nebyl v databázi nalezen a jeho vložení není povoleno!")
+                .arg(guid, nodeName));
+    if (!own && unknown && IsCommandLineRun())
+        m_pApp->WriteLog(QStringLiteral("Uzel '%1' s názvem '%2' nebyl v databázi, bude vložen.").arg(guid, nodeName));
+    if (!own && !unknown)
+        KeepStoredNodeKey();
+    if (m_bReplaceNodes && !own && guid != m_strGidUzluOwn) {
+        DeleteNode(guid);
+        unknown = true;
+    }
+    m_mapNodeFlags[m_nPkSource] = CZyrNodeFlags{.bOwnNode = own, .bInsertOnly = unknown};
+}
+
+void CZyrXmlImport::KeepStoredNodeKey()
+{
+    const auto stored = m_mapPubKeyUzle.find(m_strGid);
+    const QString* incoming = FindCurrentRowFieldValue(kPublicKey);
+    // A first key is taken; only a stored one is guarded.
+    if (stored == m_mapPubKeyUzle.end() || stored->second.isEmpty() || !incoming || SameKey(stored->second, *incoming))
+        return;
+    const QString* name = FindCurrentRowFieldValue(QStringLiteral("NazUzlu"));
+    const QString nodeName = name ? *name : QString();
+    if (IsCommandLineRun()) {
+        m_pApp->WriteLog(
+            QStringLiteral("Uzel '%1' (%2) přináší jiný veřejný klíč, než je uložen; uložený klíč zůstává.")
+                .arg(nodeName, m_strGid));
+    } else {
+        const QString question = QStringLiteral("Uzel '%1' (%2) přináší jiný veřejný klíč, než je uložen.\n\n"
+                                                "Otisk uloženého klíče: %3\nOtisk nového klíče: %4\n\n"
+                                                "Přejete si nový klíč přijmout ?")
+                                     .arg(nodeName, m_strGid, Fingerprint(stored->second), Fingerprint(*incoming));
+        if (ZyrAsk(EZyrMessage::Question, question, EZyrButtons::YesNo, EZyrAnswer::No) == EZyrAnswer::Yes)
+            return;
+    }
+    SetRowFieldValue(kPublicKey, stored->second, m_vecRow);
+}

@@ -1,0 +1,323 @@
+#include "app/core/QelTableRegistry.h"
+#include "app/core/ZyrCryptFunction.h"
+#include "app/core/testkit/OpenSslTool.h"
+#include "exchange/import/tests/ImportFixture.h"
+#include "framework/data/RsBase.h"
+
+#include <QCryptographicHash>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the code table answers the importer, as each case sets it.
+struct CCodeAnswers
+{
+    bool match = true;
+    bool update = true;
+    bool updated = true;
+    bool insert = true;
+    bool attach = true;
+    bool hideAll = false;
+};
+CCodeAnswers g_answers;
+
+// A code table whose rows travel without GUID and are matched by their code.
+class CRsImpKod : public CZyrDynCreate<CRsImpKod, CRsBase>
+{
+public:
+    explicit CRsImpKod(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+    {
+        SetDefaultSQL(u"ImpKod"_s);
+        AddKeyColumn(u"nImpKod"_s, &m_nKey);
+        AddGuidColumn(u"gImpKod"_s, &m_gKey);
+        AddColumn(u"KodImp"_s, &m_strCode);
+        AddColumn(u"NazImp"_s, &m_strName);
+        // Shared by every node, as the code lists are: the import may save a matched row.
+        SetNodeOwned(false);
+    }
+    void DefineUniqueKey() override { AddUniqueText(&m_strCode, u"KodImp"_s); }
+    QString GetBaseFilter() const override { return g_answers.hideAll ? u"1 = 0"_s : CRsBase::GetBaseFilter(); }
+    bool CanMatchImported(const CZyrColumnValues&, long) const override { return g_answers.match; }
+    bool CanUpdateImported(long, long) const override { return g_answers.update; }
+    bool UpdateImported(const CZyrColumnValues& row, CZyrMessages&) override
+    {
+        if (const QString* name = CZyrXmlImport::FindRowFieldValue(u"NazImp"_s, row))
+            m_strName = *name;
+        return g_answers.updated;
+    }
+    bool CanInsertImported(const CZyrColumnValues&, CZyrMessages&) override { return g_answers.insert; }
+    using CRsBase::IsSharedTable;
+    bool IsSharedTable(const QString&, const CZyrColumnValues*, bool, long) const override { return g_answers.attach; }
+    long m_nKey = 0;
+    QString m_gKey, m_strCode, m_strName;
+};
+
+const bool kRegistered = [] {
+    QelRegisterTable(ZyrRecordsetClassOf<CRsImpKod>());
+    return true;
+}();
+
+class ZyrXmlImportMatchTest : public ImportTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(kRegistered);
+        Exec(u"UPDATE Osoby SET w_datupd = {ts '2020-01-01 10:00:00'} WHERE gOsoby = 'O1'"_s);
+        Exec(u"INSERT INTO ZyrDel (gDel, NazTabulky, nUzlu) VALUES ('GONE', 'Osoby', 2)"_s);
+        Exec(u"INSERT INTO ImpKod (nImpKod, gImpKod, nUzlu, KodImp, NazImp) VALUES (1, 'K1', 2, 'A', 'stará')"_s);
+    }
+};
+
+const QString kForeignRow = u"<Table Name=\"Uzle\"><Row><nUzlu>2</nUzlu><gUzlu>%1</gUzlu></Row></Table>"_s;
+
+QString Person(int key, const QString& guid, const QString& more)
+{
+    return u"<Row><nOsoby>%1</nOsoby><gOsoby>%2</gOsoby>%3</Row>"_s.arg(key).arg(guid, more);
+}
+
+QString Table(const QString& name, const QString& rows)
+{
+    return u"<Table Name=\"%1\">%2</Table>"_s.arg(name, rows);
+}
+
+TEST_P(ZyrXmlImportMatchTest, RowsAreReadAndMatchedByGuidTheNodeRuleAndTheUniqueKey)
+{
+    const QString foreignNode = kForeignRow.arg(kForeignGuid);
+    const QString code = u"<Row><nImpKod>%1</nImpKod><nUzlu>%2</nUzlu><KodImp>%3</KodImp><NazImp>nová</NazImp></Row>"_s;
+    const QString prefix =
+        u"[CZyrXmlImport::Execute()]:\n[CZyrXmlImport::ImportTables()]:\n[CZyrXmlImport::ImportTable("
+        "string&)]:\n[CZyrXmlImport::ImportRow(shared_ptr<CZyrRecordset>)]:\n"_s;
+    struct CCase
+    {
+        const char* name;
+        QString tables;
+        QString sender = kForeignGuid;
+        bool replaceNodes = false;
+        bool insertNodes = false;
+        bool insertNoGid = false;
+        bool emptyGid = false;
+        CCodeAnswers answers{};
+        QStringList writes{};
+        std::vector<std::pair<int, int>> noGid{};
+        QString thrown{};
+        QStringList replaced{};
+        long refused = 0;
+    };
+    const std::vector<CCase> cases = {
+        {.name = "a later change updates, to the second",
+         .tables = Table(u"Osoby"_s, Person(11, u"O1"_s, u"<w_datupd>1.1.2020 10:00:01</w_datupd>"_s)),
+         .writes = {u"update Osoby O1"_s}},
+        {.name = "an equal, earlier or missing change does not",
+         .tables = Table(u"Osoby"_s, Person(11, u"O1"_s, u"<w_datupd>1.1.2020 10:00:00</w_datupd>"_s) +
+                                         Person(12, u"O1"_s, u"<w_datupd>31.12.2019 23:00:00</w_datupd>"_s) +
+                                         Person(13, u"O1"_s, QString()))},
+        {.name = "a GUID of the deletion log is refused",
+         .tables = Table(u"Osoby"_s, Person(11, u"GONE"_s, QString()) + Person(12, u"NEW"_s, QString())),
+         .writes = {u"insert Osoby NEW"_s},
+         .refused = 1},
+        {.name = "a node row without GUID is the own node",
+         .tables = Table(u"Uzle"_s, u"<Row><nUzlu>5</nUzlu><NazUzlu>já</NazUzlu></Row>"_s) +
+                   Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>5</nUzlu>"_s))},
+        {.name = "the own node in another node's file",
+         .tables = kForeignRow.arg(kOwnGuid).replace(u"<nUzlu>2"_s, u"<nUzlu>4"_s) +
+                   Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>4</nUzlu>"_s))},
+        {.name = "the own node in a file of its own",
+         .tables = kForeignRow.arg(kOwnGuid).replace(u"<nUzlu>2"_s, u"<nUzlu>4"_s) +
+                   Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<nUzlu>4</nUzlu>"_s)),
+         .sender = kOwnGuid,
+         .writes = {u"insert Osoby NEW"_s}},
+        {.name = "an unknown node when replacing without inserting",
+         .tables = kForeignRow.arg(u"NEWNODE"_s),
+         .replaceNodes = true,
+         .thrown =
+             prefix +
+             u"Uzel 'NEWNODE' s názvem 'Uzel nezjištěn' nebyl v databázi nalezen a jeho vložení není povoleno!"_s},
+        {.name = "replacing a node inserts its rows without lookup",
+         .tables = foreignNode + Table(u"Osoby"_s, Person(13, u"O3"_s, u"<nUzlu>2</nUzlu>"_s)),
+         .replaceNodes = true,
+         .writes = {u"insert Uzle "_s + kForeignGuid, u"insert Osoby O3"_s},
+         .replaced = {kForeignGuid}},
+        {.name = "no GUID where the transfer type wants one",
+         .tables = Table(u"ImpKod"_s, code.arg(5).arg(2).arg(u"B"_s)),
+         .thrown =
+             u"[CZyrXmlImport::Execute()]:\n[CZyrXmlImport::ImportTables()]:\n[CZyrXmlImport::ImportTable(string&)]:\n"
+             "[CZyrXmlImport::ImportRow(shared_ptr<CZyrRecordset>)]:\n[CZyrXmlImport::ImportRecord()]:\n"
+             "Na tabulce 'ImpKod' je prázdný globální klíč.\nImport pro typ přenosu 'Celá databáze'\n"
+             "není pro prázdný globální klíč podporován !"_s},
+        {.name = "2: no match, inserted",
+         .tables = foreignNode + Table(u"ImpKod"_s, code.arg(5).arg(2).arg(u"B"_s)),
+         .emptyGid = true,
+         .writes = {u"insert ImpKod 5"_s},
+         .noGid = {{0, 0}}},
+        {.name = "1: matched and updated",
+         .tables = foreignNode + Table(u"ImpKod"_s, code.arg(5).arg(2).arg(u"A"_s)),
+         .emptyGid = true,
+         .noGid = {{1, 0}}},
+        {.name = "3: a reference that this import did not map",
+         .tables = foreignNode + Table(u"ImpKod"_s, code.arg(5).arg(9).arg(u"A"_s)),
+         .emptyGid = true,
+         .noGid = {{2, 3}}},
+        {.name = "3 before inserting without lookup",
+         .tables = foreignNode + Table(u"ImpKod"_s, code.arg(5).arg(9).arg(u"A"_s) + code.arg(6).arg(2).arg(u"A"_s)),
+         .insertNoGid = true,
+         .emptyGid = true,
+         .writes = {u"insert ImpKod 6"_s},
+         .noGid = {{2, 3}, {0, 0}}},
+        {.name = "4: attaching is not allowed",
+         .tables = foreignNode + Table(u"ImpKod"_s, code.arg(5).arg(2).arg(u"A"_s)),
+         .emptyGid = true,
+         .answers = {.attach = false},
+         .noGid = {{2, 4}}},
+        {.name = "5: matching is not allowed",
+         .tables = foreignNode + Table(u"ImpKod"_s, code.arg(5).arg(2).arg(u"A"_s)),
+         .emptyGid = true,
+         .answers = {.match = false},
+         .noGid = {{2, 5}}},
+        {.name = "6: updating is not allowed",
+         .tables = foreignNode + Table(u"ImpKod"_s, code.arg(5).arg(2).arg(u"A"_s)),
+         .emptyGid = true,
+         .answers = {.update = false},
+         .noGid = {{2, 6}}},
+        {.name = "7: inserting is not allowed",
+         .tables = foreignNode + Table(u"ImpKod"_s, code.arg(5).arg(2).arg(u"B"_s)),
+         .emptyGid = true,
+         .answers = {.insert = false},
+         .noGid = {{2, 7}}},
+        {.name = "8: the update is declined",
+         .tables = foreignNode + Table(u"ImpKod"_s, code.arg(5).arg(2).arg(u"A"_s)),
+         .emptyGid = true,
+         .answers = {.updated = false},
+         .noGid = {{2, 8}}},
+        {.name = "9: the matched record is not found again",
+         .tables = foreignNode + Table(u"ImpKod"_s, code.arg(5).arg(2).arg(u"A"_s)),
+         .emptyGid = true,
+         .answers = {.hideAll = true},
+         .noGid = {{2, 9}}},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Header header = DefaultHeader();
+        header[5].second = c.sender;
+        WriteBytes(Path(u"Data.xml"_s), TransferXml(u"nst"_s, header, c.tables));
+        g_answers = c.answers;
+        CRecordingImport importer;
+        importer.SetReplaceNodes(c.replaceNodes);
+        importer.SetInsertNodes(c.insertNodes);
+        importer.SetInsertNoGid(c.insertNoGid);
+        importer.m_bAcceptEmptyGid = c.emptyGid;
+        EXPECT_EQ(Import(importer, u"Data.xml"_s, u"Uzle;Osoby;ImpKod"_s), c.thrown);
+        EXPECT_EQ(importer.Writes(), c.writes);
+        EXPECT_EQ(importer.m_noGid, c.noGid);
+        EXPECT_EQ(importer.m_replacedNodes, c.replaced);
+        EXPECT_EQ(importer.m_nRefused, c.refused);
+        // Only the update by the unique key writes here; it goes through the transaction.
+        const QString expectedName = c.noGid == std::vector<std::pair<int, int>>{{1, 0}} ? u"nová"_s : u"stará"_s;
+        EXPECT_EQ(Rows(u"SELECT NazImp FROM ImpKod WHERE nImpKod = 1"_s), QStringList{expectedName});
+        Exec(u"UPDATE ImpKod SET NazImp = 'stará' WHERE nImpKod = 1"_s);
+    }
+    g_answers = {};
+}
+
+TEST_P(ZyrXmlImportMatchTest, ValuesAreTakenAsTheyStandAndARowHasEachColumnOnce)
+{
+    const QString base64 =
+        u"<ObsahSoub xmlns:dt=\"urn:schemas-microsoft-com:datatypes\" dt:dt=\"bin.base64\">AAEC</ObsahSoub>"_s;
+    WriteBytes(
+        Path(u"Data.xml"_s),
+        TransferXml(Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<Nic>x</Nic><Prijmeni> </Prijmeni><RodneCislo/>"_s)) +
+                    Table(u"ExpSoub"_s, u"<Row><nExpSoub>1</nExpSoub><gExpSoub>S1</gExpSoub>"_s + base64 +
+                                            u"</Row><Row><nExpSoub>2</nExpSoub><gExpSoub>S2</gExpSoub>"
+                                            "<ObsahSoub>text</ObsahSoub></Row>"_s)));
+    CRecordingImport importer;
+    ASSERT_EQ(Import(importer, u"Data.xml"_s, u"Uzle;Osoby;ExpSoub"_s), QString());
+    ASSERT_EQ(importer.Writes(), (QStringList{u"insert Osoby NEW"_s, u"insert ExpSoub S1"_s, u"insert ExpSoub S2"_s}));
+    EXPECT_EQ(importer.Value(0, u"Nic"_s), nullptr);
+    ASSERT_NE(importer.Value(0, u"Prijmeni"_s), nullptr);
+    EXPECT_EQ(*importer.Value(0, u"Prijmeni"_s), u" "_s);
+    ASSERT_NE(importer.Value(0, u"RodneCislo"_s), nullptr);
+    EXPECT_EQ(*importer.Value(0, u"RodneCislo"_s), QString());
+    // The column names are the declared spellings, on PostgreSQL too.
+    EXPECT_NE(importer.Value(1, u"ObsahSoub"_s), nullptr);
+    for (const CZyrXmlField& field : importer.m_writes[1].row)
+        EXPECT_EQ(field.flag, field.name == u"ObsahSoub"_s ? kZyrBase64Field : 0) << field.name.toStdString();
+    for (const CZyrXmlField& field : importer.m_writes[2].row)
+        EXPECT_EQ(field.flag, 0) << field.name.toStdString();
+
+    WriteBytes(Path(u"Data.xml"_s),
+               TransferXml(Table(u"Osoby"_s, Person(12, u"NEW"_s, u"<Prijmeni>a</Prijmeni><Prijmeni>b</Prijmeni>"_s))));
+    CRecordingImport twice;
+    EXPECT_TRUE(Import(twice, u"Data.xml"_s)
+                    .endsWith(u"Změnil se počet polí, importovat lze pouze XML záznamy o konstantním "
+                              "počtu polí a to v tabulce: 'Osoby' !"_s));
+    EXPECT_EQ(twice.m_writes.size(), 0u);
+}
+
+TEST_P(ZyrXmlImportMatchTest, AChangedNodeKeyIsAskedAboutAndTheCommandLineKeepsTheStoredOne)
+{
+    QTemporaryDir keys;
+    const QString stored = NodeKeyText(MakeOpenSslKeyPair(keys.path(), u"stored"_s).publicKey);
+    const QString incoming = NodeKeyText(MakeOpenSslKeyPair(keys.path(), u"incoming"_s).publicKey);
+    Exec(u"UPDATE Uzle SET w_datupd = {ts '2020-01-01 10:00:00'} WHERE nUzlu = 2"_s);
+    const QString node =
+        u"<Row><nUzlu>2</nUzlu><gUzlu>%1</gUzlu><NazUzlu>Obec Lhota</NazUzlu><PubKeyUzlu>%2</PubKeyUzlu>"
+        "<w_datupd>2.1.2020 10:00:00</w_datupd></Row>"_s.arg(kForeignGuid, incoming);
+    const QString unknown = u"<Row><nUzlu>3</nUzlu><gUzlu>NEWNODE</gUzlu><NazUzlu>Nový</NazUzlu></Row>"_s;
+    WriteBytes(Path(u"Data.xml"_s), TransferXml(Table(u"Uzle"_s, node + unknown)));
+    const QString question =
+        u"Uzel 'Obec Lhota' (%1) přináší jiný veřejný klíč, než je uložen.\n\nOtisk uloženého klíče: "
+        "%2\nOtisk nového klíče: %3\n\nPřejete si nový klíč přijmout ?"_s.arg(
+            kForeignGuid, CZyrCryptFunction::KeyFingerprint(stored, true),
+            CZyrCryptFunction::KeyFingerprint(incoming, true));
+    const QString logLine =
+        u"Uzel 'Obec Lhota' (%1) přináší jiný veřejný klíč, než je uložen; uložený klíč zůstává."_s.arg(kForeignGuid);
+    const QString insertedLine = u"Uzel 'NEWNODE' s názvem 'Nový' nebyl v databázi, bude vložen."_s;
+    struct CCase
+    {
+        const char* name;
+        QString storedKey;
+        bool commandLine;
+        std::optional<bool> answer;
+        QString written; // the key of the node row that the import writes
+        int questions;
+        int logLines; // about the key and the inserted node
+    };
+    const CCase cases[] = {
+        {"the user keeps the stored key", stored, false, false, stored, 1, 0},
+        {"the user takes the new key", stored, false, true, incoming, 1, 0},
+        {"the command line keeps the stored key", stored, true, std::nullopt, stored, 0, 2},
+        {"a first key is taken", QString(), false, std::nullopt, incoming, 0, 0},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.storedKey.isEmpty())
+            Exec(u"UPDATE Uzle SET PubKeyUzlu = NULL WHERE nUzlu = 2"_s);
+        else
+            Exec(u"UPDATE Uzle SET PubKeyUzlu = '%1' WHERE nUzlu = 2"_s.arg(c.storedKey));
+        QFile::remove(Product().LogPath());
+        Product().m_bCommandLine = c.commandLine;
+        Product().m_messages.m_questions.clear();
+        if (c.answer)
+            Product().m_messages.m_answers = {*c.answer};
+        CRecordingImport importer;
+        ASSERT_EQ(Import(importer, u"Data.xml"_s), QString());
+        ASSERT_EQ(importer.Writes(), (QStringList{u"update Uzle "_s + kForeignGuid, u"insert Uzle NEWNODE"_s}));
+        ASSERT_NE(importer.Value(0, u"PubKeyUzlu"_s), nullptr);
+        EXPECT_EQ(*importer.Value(0, u"PubKeyUzlu"_s), c.written);
+        ASSERT_EQ(Product().m_messages.m_questions.size(), c.questions);
+        if (c.questions) {
+            EXPECT_EQ(Product().m_messages.m_questions.front(), question);
+        }
+        const QString log = QString::fromUtf8(ReadBytes(Product().LogPath()));
+        EXPECT_EQ(int(log.count(logLine) + log.count(insertedLine)), c.logLines) << log.toStdString();
+    }
+}
+
+} // namespace
+
+ZYR_INSTANTIATE_DATABASE_TESTS(ZyrXmlImportMatchTest);
