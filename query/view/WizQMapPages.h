@@ -1,6 +1,7 @@
 #pragma once
 
 #include "query/view/WizQDzOrg.h"
+#include "query/view/WizQKpOhrozeni.h"
 #include "query/view/WizQPage.h"
 
 // The search pages of the map-drawing wizard whose criteria are not in the program yet: they
@@ -14,12 +15,11 @@ const SWizQPageDecl& WizQPendingDecl();
         Name() : CWizQPage(WizQPendingDecl()) {}                                                                       \
     }
 
-// Buildings, stores, places of origin, workplaces and threats.
+// Buildings, stores, places of origin and workplaces.
 ZYR_WIZ_Q_PENDING_PAGE(CWizQKpBudovy);
 ZYR_WIZ_Q_PENDING_PAGE(CWizQDzSklady);
 ZYR_WIZ_Q_PENDING_PAGE(CWizQDzRizMista);
 ZYR_WIZ_Q_PENDING_PAGE(CWizQDzPracov);
-ZYR_WIZ_Q_PENDING_PAGE(CWizQKpOhrozeni);
 // The railway: stations, line sections, bridges, tunnels, trains, lines and sidings.
 ZYR_WIZ_Q_PENDING_PAGE(CWizQInfraDopravny);
 ZYR_WIZ_Q_PENDING_PAGE(CWizQInfraUseky);

@@ -6,6 +6,9 @@
 #include "query/view/WizQDzCodes.h"
 #include "query/view/WizQDzOrg.h"
 #include "query/view/WizQDzOsoby.h"
+#include "query/view/WizQDzZdroje.h"
+#include "query/view/WizQKpObj.h"
+#include "query/view/WizQKpOhrozeni.h"
 
 #include <algorithm>
 
@@ -16,6 +19,14 @@ using CPageFactory = std::unique_ptr<CWizQPage> (*)();
 template <class Page> std::unique_ptr<CWizQPage> PageOf()
 {
     return std::make_unique<Page>();
+}
+
+// The page with the overview that its command presets.
+template <class Page, long Overview> std::unique_ptr<CWizQPage> PresetPageOf()
+{
+    auto page = std::make_unique<Page>();
+    page->SetPresetOverview(Overview);
+    return page;
 }
 
 struct SQueryCode
@@ -34,7 +45,7 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryInfraMosty, nullptr},
     {kQryInfraTunely, nullptr},
     {kQryInfraUseky, nullptr},
-    {kQryKpObj, nullptr},
+    {kQryKpObj, PageOf<CWizQKpObj>},
     {kQryMapPodkl, nullptr},
     {kQryMapZakrSkup, nullptr},
     {kQryDzMJ, PageOf<CWizQDzMJ>},
@@ -42,7 +53,7 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryDzNeblatky, PageOf<CWizQDzNeblatky>},
     {kQryObce, nullptr},
     {kQryDzObr, PageOf<CWizQDzObr>},
-    {kQryKpOhrozeni, nullptr},
+    {kQryKpOhrozeni, PageOf<CWizQKpOhrozeni>},
     {kQryKpOpa, nullptr},
     {kQryKpOpaProstr, nullptr},
     {kQryKpOpaSily, nullptr},
@@ -73,9 +84,9 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryKpUlozeniNL, nullptr},
     {kQryVlaky, nullptr},
     {kQryKpZasoby, nullptr},
-    {kQryDzZdrojeProstr, nullptr},
-    {kQryDzZdrojeSily, nullptr},
-    {kQryDzZdrojeSluzby, nullptr},
+    {kQryDzZdrojeProstr, PageOf<CWizQDzZdrojeProstr>},
+    {kQryDzZdrojeSily, PageOf<CWizQDzZdrojeSily>},
+    {kQryDzZdrojeSluzby, PageOf<CWizQDzZdrojeSluzby>},
     {kQryEvidDoklObratyQmt, nullptr},
     {kQryEvidZukaPoz, nullptr},
     {kQryEvidZukaPozPol, nullptr},
@@ -86,15 +97,15 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryInfraVlecky, nullptr},
     {kQryMuResSimul, nullptr},
     {kQryMuResSkut, nullptr},
-    {kQryDzZdrojeProstrUct, nullptr},
+    {kQryDzZdrojeProstrUct, PresetPageOf<CWizQDzZdrojeProstr, 7>},
     {kQryEvidDoklPrevody, nullptr},
     {kQryEvidDoklProtokoly, nullptr},
     {kQryEvidDoklPrijmy, nullptr},
     {kQryEvidDoklPrijmyQmt, nullptr},
     {kQryEvidDoklVydeje, nullptr},
     {kQryEvidDoklVydejeQmt, nullptr},
-    {kQryDzZdrojeProstrObraty, nullptr},
-    {kQryDzZdrojeProstrPohyby, nullptr},
+    {kQryDzZdrojeProstrObraty, PresetPageOf<CWizQDzZdrojeProstr, 27>},
+    {kQryDzZdrojeProstrPohyby, PresetPageOf<CWizQDzZdrojeProstr, 28>},
     {kQryEvidZukaNaskl, nullptr},
     {kQryEvidZukaVyskl, nullptr},
     {kQryDzCzCpa, PageOf<CWizQDzCzCpa>},

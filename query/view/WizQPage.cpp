@@ -9,6 +9,7 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrBoundColumn.h"
 #include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -17,6 +18,8 @@
 #include "plan/view/ChainCb.h"
 #include "query/view/KodPrehledu.h"
 #include "query/view/WizQOpen.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/codes/view/CodeListQueryCb.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -49,6 +52,8 @@ CWizQPage::CWizQPage(const SWizQPageDecl& decl)
             QObject::connect(edit, &QLineEdit::textEdited, this, [this, cleared] { SetValue(cleared, QString()); });
         }
     }
+    for (const SWizQLink& link : decl.links)
+        Link(link);
     m_pOverview = dynamic_cast<CKodPrehleduCb*>(ZyrFindControl(this, CKodPrehleduCb::kControl));
     if (m_pOverview)
         QObject::connect(m_pOverview, &QComboBox::currentIndexChanged, this, [this] { UpdateControls(); });
@@ -66,17 +71,99 @@ SWizQBuffer CWizQPage::NodeBuffer()
     return {.create = QelListOf<CRsUzle>, .controls = {kNodeControl}, .nodeOwned = false};
 }
 
+void CWizQPage::Link(const SWizQLink& link)
+{
+    QWidget* source = ZyrFindControl(this, link.source);
+    QWidget* follower = ZyrFindControl(this, link.follower);
+    if (!ZyrLinkControls(source, follower, link.link))
+        qFatal("Control %d cannot follow control %d", link.follower, link.source);
+    auto* combo = dynamic_cast<CZyrComboBox*>(source);
+    if (link.link != EZyrControlLink::Linked || !combo)
+        return;
+    // The first combo a search combo follows gives it its node; a later one narrows it further.
+    auto* scoped = dynamic_cast<CQelScopeLink*>(follower);
+    if (scoped && !scoped->m_pScopeCombo) {
+        scoped->m_pScopeCombo = combo;
+        return;
+    }
+    if (auto* processors = dynamic_cast<CNazZprCb*>(follower))
+        processors->m_pOrgCombo = combo;
+}
+
+std::vector<CZyrControlDecl> CWizQPage::RegionControls()
+{
+    return {
+        {.id = kRegionControl, .field = QelField<QS::NazKrajeQuery>, .column = "Nuts3.NazCzNuts", .label = "Kraj:"},
+        {.id = kDistrictControl, .field = QelField<QS::NazOkresuQuery>, .column = "Nuts4.NazCzNuts", .label = "Okres:"},
+        {.id = kOrpControl, .field = QelField<QS::NazOrpQuery>, .column = "NazOrp", .label = "Obec s r.p.:"}};
+}
+
+SWizQBuffer CWizQPage::RegionBuffer()
+{
+    return {.create = QelListOf<CRsOrp>,
+            .controls = {kRegionControl, kDistrictControl, kOrpControl},
+            .prepare = [](CZyrRecordset* pSet) {
+                auto* orp = static_cast<CRsOrp*>(pSet);
+                orp->Initialize();
+                orp->m_pCzNuts3->SetUsed();
+                orp->m_pCzNuts4->SetUsed();
+            }};
+}
+
+std::vector<SWizQLink> CWizQPage::RegionLinks()
+{
+    return {{kNodeControl, kRegionControl},
+            {kNodeControl, kDistrictControl},
+            {kNodeControl, kOrpControl},
+            {kRegionControl, kDistrictControl, EZyrControlLink::Dependent},
+            {kRegionControl, kOrpControl, EZyrControlLink::Dependent},
+            {kDistrictControl, kOrpControl, EZyrControlLink::Dependent}};
+}
+
+std::vector<SWizQCriterion> CWizQPage::RegionCriteria()
+{
+    return {{.control = kRegionControl, .form = EWizQForm::Exact, .column = "Nuts3.NazCzNuts"},
+            {.control = kDistrictControl, .form = EWizQForm::Exact, .column = "Nuts4.NazCzNuts"},
+            {.control = kOrpControl, .form = EWizQForm::Exact, .column = "Orp.NazOrp"}};
+}
+
 CWizQTerms CWizQPage::Terms() const
 {
     const CZyrDatabase* database = ZyrAppDatabase();
     return CWizQTerms(database && database->IsPostgreSql());
 }
 
+QString CWizQPage::GetValue(int nId) const
+{
+    if (!BufferOf(nId))
+        return m_values.value(nId);
+    QWidget* control = ZyrFindControl(this, nId);
+    if (const auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    return ComboText(nId);
+}
+
 void CWizQPage::SetValue(int nId, const QString& value)
 {
     m_values.insert(nId, value);
-    if (auto* edit = qobject_cast<QLineEdit*>(ZyrFindControl(this, nId)))
+    QWidget* control = ZyrFindControl(this, nId);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->setText(value);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        combo->setCurrentIndex(combo->findText(value));
+}
+
+void CWizQPage::SetPicked(int nId, CZyrRecordset* pSet, const QString& column)
+{
+    const CZyrBoundColumn bound = ZyrFindBoundColumn(pSet, column);
+    if (!bound || bound.pColumn->type != EZyrColumnType::Integer) {
+        SetValue(nId, column.isEmpty() ? QString() : QelRowText(pSet, column));
+        return;
+    }
+    // A key chooses its row in a key combo.
+    const long key = *static_cast<const long*>(bound.Member());
+    if (auto* combo = qobject_cast<QComboBox*>(ZyrFindControl(this, nId)))
+        combo->setCurrentIndex(combo->findData(qlonglong(key)));
 }
 
 CZyrRecordset* CWizQPage::BufferOf(int nCtrlId) const
@@ -124,7 +211,10 @@ bool CWizQPage::OnInitDialog()
         if (auto* owned = dynamic_cast<CRsBase*>(buffer.get()))
             owned->SetNodeOwned(declared.nodeOwned);
         try {
-            buffer->InitializeWithoutLookups();
+            if (declared.prepare)
+                declared.prepare(buffer.get());
+            else
+                buffer->InitializeWithoutLookups();
             if (!buffer->OpenEmpty())
                 return false;
             buffer->AddNew();
@@ -168,13 +258,22 @@ void CWizQPage::DoDataExchange(CDataExchange* pDX)
     }
 }
 
+bool CWizQPage::RestoreControlValues()
+{
+    const bool restored = CZyrPropertyPageEx::RestoreControlValues();
+    if (m_nPresetOverview >= 0 && m_pOverview && m_pOverview->SelectKod(m_nPresetOverview))
+        UpdateControls();
+    return restored;
+}
+
 // ---- The condition.
 
 QString CWizQPage::CriterionTerm(const SWizQCriterion& criterion, bool bWithNode) const
 {
-    if (criterion.overviewKind >= 0 && GetOverviewKind() != criterion.overviewKind)
+    if ((criterion.overviewKind >= 0 && GetOverviewKind() != criterion.overviewKind) ||
+        (criterion.applies && !criterion.applies()))
         return QString();
-    const QString value = m_values.value(criterion.control);
+    const QString value = GetValue(criterion.control);
     const bool flagged = criterion.control == 0 || value == QLatin1String("A");
     switch (criterion.form) {
     case EWizQForm::Node:
@@ -256,8 +355,12 @@ bool CWizQPage::UpdateControls()
                 label->setVisible(on);
         }
     };
+    // A control that several overviews show stays visible when any of them is chosen.
+    QHash<int, bool> shown;
     for (const auto& [id, overview] : m_decl.shownWithOverview)
-        show(id, kind == overview);
+        shown[id] = shown.value(id) || kind == overview;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        show(it.key(), it.value());
     if (m_pOverview && InMapWizard())
         show(CKodPrehleduCb::kControl, false);
     return true;
@@ -307,11 +410,11 @@ void CWizQPage::Pick(int nCommand)
         UpdateData(true);
         QString filter;
         AppendTerms(filter, picker.terms, true);
-        const QString sort = m_values.value(picker.edit).isEmpty() ? QString() : picker.sort;
+        const QString sort = GetValue(picker.edit).isEmpty() ? QString() : picker.sort;
         CQelParamCreate param;
         param.m_bSearchResult = true;
         param.m_nCallerControlId = picker.command;
-        OpenTemplate(picker.templateId, picker.command, nullptr, filter, sort, &param);
+        OpenTemplate(PickerTemplate(picker), picker.command, nullptr, filter, sort, &param);
         return;
     }
 }
@@ -322,7 +425,7 @@ bool CWizQPage::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSa
         if (picker.command != nCtrlId || bSave || !pSet)
             continue;
         for (const auto& [id, column] : picker.copies)
-            SetValue(id, column.isEmpty() ? QString() : QelRowText(pSet, column));
+            SetPicked(id, pSet, column);
         if (picker.overviewKind >= 0 && m_pOverview)
             m_pOverview->SelectKod(picker.overviewKind);
         return UpdateControls();

@@ -2,6 +2,7 @@
 
 #include "app/entity/QelComboBoxMember.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrLinkedControls.h"
 #include "framework/ui/ZyrPropertyPageEx.h"
 #include "query/view/WizQTerms.h"
 
@@ -27,6 +28,8 @@ struct SWizQCriterion
     long overviewKind = -1;
     // The alternatives of an OR group, each a fixed term.
     std::vector<QString> alternatives = {};
+    // The criterion applies only while this answers true (an edition, say); none: always.
+    bool (*applies)() = nullptr;
 };
 
 // A value-buffer recordset of a page: it holds the bound values of its controls and is never saved.
@@ -35,6 +38,17 @@ struct SWizQBuffer
     CQelListFactory create;
     std::vector<int> controls;
     bool nodeOwned = true;
+    // Joins the lookups the controls show; none: the buffer is prepared without lookups.
+    void (*prepare)(CZyrRecordset*) = nullptr;
+};
+
+// A control that follows another: a linked one refills when the source changes (a search combo
+// then lists what the source's node uses), a dependent one is cleared.
+struct SWizQLink
+{
+    int source;
+    int follower;
+    EZyrControlLink link = EZyrControlLink::Linked;
 };
 
 // A "..." button of a page: the lookup list it opens as a picker, its filter terms, the sort
@@ -64,6 +78,7 @@ struct SWizQPageDecl
     std::vector<SWizQPicker> pickers = {};
     // Changing the first control empties the second (a control or a value id).
     std::vector<std::pair<int, int>> dependents = {};
+    std::vector<SWizQLink> links = {};
     // Controls shown only while the overview combo shows the kind.
     std::vector<std::pair<int, long>> shownWithOverview = {};
     // The initial values of flag and text members ("N" for most flags).
@@ -96,6 +111,15 @@ public:
     // The node combo of a page whose rows belong to nodes, on a node buffer that belongs to no node.
     static CZyrControlDecl NodeControl();
     static SWizQBuffer NodeBuffer();
+    // The region, district and municipality combos over a municipality buffer: their controls,
+    // buffer, chain under the node combo and their three exact terms.
+    static constexpr int kRegionControl = 7248;
+    static constexpr int kDistrictControl = 7276;
+    static constexpr int kOrpControl = 7337;
+    static std::vector<CZyrControlDecl> RegionControls();
+    static SWizQBuffer RegionBuffer();
+    static std::vector<SWizQLink> RegionLinks();
+    static std::vector<SWizQCriterion> RegionCriteria();
 
     const SWizQPageDecl& Decl() const { return m_decl; }
 
@@ -120,16 +144,22 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
 
-    // The value of a text or flag member, or of a value the page keeps without a control.
-    QString GetValue(int nId) const { return m_values.value(nId); }
+    // The value of a text or flag member, of a value the page keeps without a control, or the
+    // text that a control bound to a buffer shows.
+    QString GetValue(int nId) const;
     void SetValue(int nId, const QString& value);
     // The overview kind the combo shows; the pseudo-null without an overview combo.
     long GetOverviewKind() const;
     CKodPrehleduCb* GetOverviewCombo() const { return m_pOverview; }
     // The key chosen in a combo that shows a text; the pseudo-null otherwise.
     long GetChosenKey(int nCtrlId) const;
+    // The overview a search command presets: chosen after the remembered values come back.
+    void SetPresetOverview(long kind) { m_nPresetOverview = kind; }
+    bool RestoreControlValues() override;
     // Opens the picker of the command.
     void Pick(int nCommand);
+    // The list the picker opens; a page whose choices select another list overrides it.
+    virtual int PickerTemplate(const SWizQPicker& picker) const { return picker.templateId; }
     // The term builder for the program's database.
     CWizQTerms Terms() const;
 
@@ -141,6 +171,9 @@ protected:
 
 private:
     void AppendTerms(QString& filter, const std::vector<SWizQCriterion>& criteria, bool bWithNode) const;
+    void Link(const SWizQLink& link);
+    // Copies the picked row's column into the control; a key chooses its row in a key combo.
+    void SetPicked(int nId, CZyrRecordset* pSet, const QString& column);
     CZyrRecordset* BufferOf(int nCtrlId) const;
     QString ComboText(int nCtrlId) const;
 
@@ -148,4 +181,5 @@ private:
     QHash<int, QString> m_values;
     std::vector<std::unique_ptr<CZyrRecordset>> m_buffers;
     CKodPrehleduCb* m_pOverview = nullptr;
+    long m_nPresetOverview = -1;
 };

@@ -1,14 +1,22 @@
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
+#include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"
+#include "registers/processors/view/ProcessorsRegister.h"
+#include "registers/resources/view/ResourcesRegister.h"
+#include "registers/services/view/ServicesRegister.h"
 #include "registers/sites/view/SitesRegister.h"
+#include "registers/warehouses/view/WarehousesRegister.h"
+#include "risk/view/RiskModule.h"
 
 namespace {
 
 // The registers whose tables and lists the search pages work on, before the database opens.
 [[maybe_unused]] const bool kModulesRegistered =
-    (QelRegisterCodeListsRegister(), QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(),
-     QelRegisterSitesRegister(), QelRegisterQueryModule(), true);
+    (QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(), QelRegisterProcessorsRegister(),
+     QelRegisterSitesRegister(), QelRegisterWarehousesRegister(), QelRegisterContractsRegister(),
+     QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterCodeListsRegister(),
+     QelRegisterRiskModule(), QelRegisterQueryModule(), true);
 
 } // namespace

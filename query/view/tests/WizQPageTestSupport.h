@@ -28,6 +28,16 @@ struct SWizQOpened
     int returnId = 0;
     long overviewKind = 0;
     long curNode = 0;
+    CZyrDateTime periodFrom;
+    CZyrDateTime periodTo;
+    bool periodOption = false;
+};
+
+// The map-drawing wizard as far as the pages see it.
+class CWizQMapDrawingSheet : public CWizQOpen
+{
+public:
+    bool IsMapDrawingWizard() const override { return true; }
 };
 
 class CWizQRecorder : public CZyrDocManager
@@ -43,7 +53,10 @@ public:
                             .pick = pParam && pParam->m_bPick,
                             .returnId = pParam ? pParam->m_nCallerSideValue : 0,
                             .overviewKind = QelGetParam()->GetOverviewKind(),
-                            .curNode = QelGetParam()->GetCurNode()});
+                            .curNode = QelGetParam()->GetCurNode(),
+                            .periodFrom = QelGetParam()->GetPeriodFrom(),
+                            .periodTo = QelGetParam()->GetPeriodTo(),
+                            .periodOption = QelGetParam()->GetPeriodOption()});
         return true;
     }
     int CountOpenDocuments(int) const override { return 0; }
@@ -111,6 +124,26 @@ public:
         auto* edit = qobject_cast<QLineEdit*>(Control(id));
         return edit ? edit->text() : QStringLiteral("<none>");
     }
+    // The organisation Alfa (10) with its unit Odbor A (3) and its person Nováková (5, OS05).
+    void InsertOrganisation()
+    {
+        using namespace Qt::StringLiterals;
+        Db().ExecuteSQL(
+            u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, IdeOrg) VALUES (10, 'G-ORG-10', %1, 'Alfa', 'A')"_s.arg(
+                m_nOwnNode));
+        Db().ExecuteSQL(
+            u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, nOrgStruktVys, PorOrgStrukt, NazOrgStrukt, "
+            "WbsOrgStrukt) VALUES (3, 'U3', %1, 10, NULL, 1, 'Odbor A', 'R1')"_s.arg(m_nOwnNode));
+        Db().ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni) VALUES (5, 'G-OS-5', %1, "
+                        "10, 'OS05', 'Nováková')"_s.arg(m_nOwnNode));
+    }
+    // The row of the key of a recordset with its organisation looked up, picked for the command.
+    template <class Rows> void PickWithOrganisation(int command, long key)
+    {
+        Rows rows;
+        rows.m_pOrg->SetUsed();
+        ReturnPick(command, rows, key);
+    }
     // The row of the key, chosen in a picker list that the page's picker command opened.
     void ReturnPick(int command, CZyrRecordset& rows, long key)
     {
@@ -119,6 +152,25 @@ public:
         picker.m_nCallerControlId = command;
         picker.m_pCallerPage = m_pSheet->GetQueryPage();
         picker.ReturnPick(&rows, key, nullptr, nullptr);
+    }
+    // The page of the code shown afresh and emptied, filled and finished: what it opened.
+    template <class Fill> SWizQOpened FinishFilled(int code, const Fill& fill)
+    {
+        if (!Show(code)) {
+            ADD_FAILURE() << "no page " << code;
+            return {};
+        }
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        fill();
+        return Finish();
+    }
+    // Presses the page's button: what it opened.
+    SWizQOpened Press(int command)
+    {
+        m_recorder.m_opened.clear();
+        ZyrSendCommand(m_pSheet->GetQueryPage(), command);
+        EXPECT_EQ(m_recorder.m_opened.size(), 1u) << command;
+        return m_recorder.m_opened.empty() ? SWizQOpened{} : m_recorder.m_opened.back();
     }
     // Presses Finish; what the page opened (an empty record when it opened nothing).
     SWizQOpened Finish()
