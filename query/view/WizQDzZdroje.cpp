@@ -65,35 +65,27 @@ constexpr long kStavySPohyby = 28;
 
 const SWizQCriterion kNode{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "AnZdroje.nUzlu = "};
 
-template <class T> std::vector<T> Joined(std::initializer_list<std::vector<T>> parts)
-{
-    std::vector<T> all;
-    for (const std::vector<T>& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 // ---- Forces.
 
 const SWizQPageDecl kSily{
     .dialogId = 8473,
     .subtitleId = 3215,
     .controls =
-        Joined<CZyrControlDecl>({{CWizQPage::NodeControl(),
-                                  {.id = kIdeSkupiny, .field = ZyrEditField, .label = "Ident. skupiny:"},
-                                  {.id = kIdeAnZdroje, .field = ZyrEditField, .label = "Ident. zdroje:"},
-                                  {.id = kNazAnZdroje, .field = ZyrEditField, .label = "Název zdroje:"},
-                                  {.id = K::kNazOrg, .field = ZyrEditField, .label = "Název organizace: "},
-                                  {.id = K::kPickOrg, .field = QelPushButtonField, .label = "..."},
-                                  {.id = K::kNazOrgStrukt, .field = ZyrEditField, .label = "Název org. jednotky:"},
-                                  {.id = K::kPickOrgStrukt, .field = QelPushButtonField, .label = "..."}},
-                                 CWizQPage::RegionControls(),
-                                 {{.id = K::kPrijmeni, .field = ZyrEditField, .label = "Příjmení osoby:"},
-                                  {.id = K::kPickOsoby, .field = QelPushButtonField, .label = "..."},
-                                  {.id = K::kIdeOsoby, .field = ZyrReadOnlyField, .label = "Ident. osoby:"},
-                                  {.id = kNazOrgZpr, .field = ZyrEditField, .label = "Organizace zpracovatele:"}}}),
+        WizQJoined<CZyrControlDecl>({{CWizQPage::NodeControl(),
+                                      {.id = kIdeSkupiny, .field = ZyrEditField, .label = "Ident. skupiny:"},
+                                      {.id = kIdeAnZdroje, .field = ZyrEditField, .label = "Ident. zdroje:"},
+                                      {.id = kNazAnZdroje, .field = ZyrEditField, .label = "Název zdroje:"},
+                                      {.id = K::kNazOrg, .field = ZyrEditField, .label = "Název organizace: "},
+                                      {.id = K::kPickOrg, .field = QelPushButtonField, .label = "..."},
+                                      {.id = K::kNazOrgStrukt, .field = ZyrEditField, .label = "Název org. jednotky:"},
+                                      {.id = K::kPickOrgStrukt, .field = QelPushButtonField, .label = "..."}},
+                                     CWizQPage::RegionControls(),
+                                     {{.id = K::kPrijmeni, .field = ZyrEditField, .label = "Příjmení osoby:"},
+                                      {.id = K::kPickOsoby, .field = QelPushButtonField, .label = "..."},
+                                      {.id = K::kIdeOsoby, .field = ZyrReadOnlyField, .label = "Ident. osoby:"},
+                                      {.id = kNazOrgZpr, .field = ZyrEditField, .label = "Organizace zpracovatele:"}}}),
     .buffers = {CWizQPage::NodeBuffer(), CWizQPage::RegionBuffer()},
-    .criteria = Joined<SWizQCriterion>(
+    .criteria = WizQJoined<SWizQCriterion>(
         {{kNode,
           {.control = kIdeAnZdroje, .form = F::PrefixUpper, .column = "AnZdroje.IdeAnZdroje"},
           {.control = kNazAnZdroje, .form = F::Contains, .column = "AnZdroje.NazAnZdroje"},
@@ -113,7 +105,7 @@ const SWizQPageDecl kSily{
 const SWizQPageDecl kSluzby{
     .dialogId = 8474,
     .subtitleId = 3216,
-    .controls = Joined<CZyrControlDecl>(
+    .controls = WizQJoined<CZyrControlDecl>(
         {{CWizQPage::NodeControl(),
           {.id = kNazAnZdroje, .field = ZyrEditField, .label = "Název zdroje:"},
           {.id = kIdeSkupiny, .field = ZyrEditField, .label = "Ident. skupiny:"},
@@ -122,24 +114,24 @@ const SWizQPageDecl kSluzby{
     .buffers = {CWizQPage::NodeBuffer(),
                 {.create = QelListOf<CRsTypySluzby>, .controls = {kTypSluzby}},
                 CWizQPage::RegionBuffer()},
-    .criteria =
-        Joined<SWizQCriterion>({{kNode,
-                                 {.control = kNazAnZdroje, .form = F::Contains, .column = "AnZdroje.NazAnZdroje"},
-                                 {.control = kTypSluzby, .form = F::Key, .column = "Typy.nTypu = "}},
-                                CWizQPage::RegionCriteria(),
-                                {{.control = kIdeSkupiny, .form = F::PrefixTyped, .column = "Skupiny.IdeSkupiny"}}}),
-    .links = Joined<SWizQLink>({{{CWizQPage::kNodeControl, kTypSluzby}}, CWizQPage::RegionLinks()}),
+    .criteria = WizQJoined<SWizQCriterion>(
+        {{kNode,
+          {.control = kNazAnZdroje, .form = F::Contains, .column = "AnZdroje.NazAnZdroje"},
+          {.control = kTypSluzby, .form = F::Key, .column = "Typy.nTypu = "}},
+         CWizQPage::RegionCriteria(),
+         {{.control = kIdeSkupiny, .form = F::PrefixTyped, .column = "Skupiny.IdeSkupiny"}}}),
+    .links = WizQJoined<SWizQLink>({{{CWizQPage::kNodeControl, kTypSluzby}}, CWizQPage::RegionLinks()}),
     .listTemplate = kTplZdrojeSluzbyList,
 };
 
 // ---- Means.
 
-bool IsTpkv()
+bool IsTpkv(const CWizQPage&)
 {
     return CCodeListRules::IsTpkvEdition();
 }
 
-bool IsNotTpkv()
+bool IsNotTpkv(const CWizQPage&)
 {
     return !CCodeListRules::IsTpkvEdition();
 }
@@ -152,7 +144,7 @@ SWizQCriterion List(int control, EWizQForm form, const char* column)
 
 std::vector<CZyrControlDecl> ProstrControls()
 {
-    return Joined<CZyrControlDecl>(
+    return WizQJoined<CZyrControlDecl>(
         {{CWizQPage::NodeControl(),
           {.id = kNazAnZdroje, .field = ZyrEditField, .label = "Název zdroje (; = nebo):"},
           {.id = kIdeSkupiny, .field = ZyrEditField, .label = "Ident. skupiny (; = nebo):"},
@@ -204,7 +196,7 @@ std::vector<CZyrControlDecl> ProstrControls()
 
 std::vector<SWizQCriterion> ProstrCriteria()
 {
-    return Joined<SWizQCriterion>(
+    return WizQJoined<SWizQCriterion>(
         {{kNode,
           List(kIdeAnZdroje, F::PrefixUpper, "AnZdroje.IdeAnZdroje"),
           List(kNazAnZdroje, F::Contains, "AnZdroje.NazAnZdroje"),
@@ -256,13 +248,13 @@ const SWizQPageDecl kProstr{
     .criteria = ProstrCriteria(),
     .pickers = K::OrgPickers(),
     .dependents = K::OrgDependents(),
-    .links = Joined<SWizQLink>({{{CWizQPage::kNodeControl, kTypProstr},
-                                 {CWizQPage::kNodeControl, kRezort},
-                                 {CWizQPage::kNodeControl, kDruhZasob},
-                                 {CWizQPage::kNodeControl, kInventSkup},
-                                 {CWizQPage::kNodeControl, kEvidSklad},
-                                 {CWizQPage::kNodeControl, kParZdroje}},
-                                CWizQPage::RegionLinks()}),
+    .links = WizQJoined<SWizQLink>({{{CWizQPage::kNodeControl, kTypProstr},
+                                     {CWizQPage::kNodeControl, kRezort},
+                                     {CWizQPage::kNodeControl, kDruhZasob},
+                                     {CWizQPage::kNodeControl, kInventSkup},
+                                     {CWizQPage::kNodeControl, kEvidSklad},
+                                     {CWizQPage::kNodeControl, kParZdroje}},
+                                    CWizQPage::RegionLinks()}),
     .shownWithOverview = {{kParZdroje, kParametryZdroje},
                           {P::kDatOd, kStavySObraty},
                           {P::kDatDo, kStavySObraty},

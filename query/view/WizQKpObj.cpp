@@ -44,20 +44,20 @@ const SWizQPageDecl kKpObj{
                  {.control = kIdeVerKp, .form = F::PrefixUpper, .column = "Kp.IdeVerKp"},
                  {.control = kNazKpObj, .form = F::Contains, .column = "KpObj.NazKpObj"},
                  {.control = kIdeAnPrj, .form = F::PrefixUpper, .column = "AnPrj.IdeAnPrj"},
-                 {.control = kNazAnPrj, .form = F::Contains, .column = "AnPrj.NazAnPrj"}},
+                 {.control = kNazAnPrj, .form = F::Contains, .column = "AnPrj.NazAnPrj"},
+                 // The organisation named directly or that of the unit, function or person named.
+                 {.control = S::kNazOrg,
+                  .form = F::Contains,
+                  .columns = {"Org.NazOrg", "OrgOrgStrukt.NazOrg", "OrgFunkce.NazOrg", "OrgOsoby.NazOrg"}},
+                 {.control = S::kNazOrgStrukt,
+                  .form = F::Contains,
+                  .columns = {"OrgStrukt.NazOrgStrukt", "OrgStruktFunkce.NazOrgStrukt"}},
+                 {.control = kNazOrgZpr, .form = F::Contains, .column = "OrgZpr.NazOrg"},
+                 {.control = kNazFunkce, .form = F::Contains, .column = "Funkce.NazFunkce"}},
     .pickers = S::OrgPickers(),
     .dependents = S::OrgDependents(),
     .listTemplate = kTplKpObjList,
 };
-
-// One contains term of the text in each column, joined by OR in one pair of parentheses.
-QString AnyOf(const CWizQTerms& terms, const std::vector<const char*>& columns, const QString& text)
-{
-    QStringList alternatives;
-    for (const char* column : columns)
-        alternatives << terms.Term(F::Contains, QString::fromLatin1(column), text);
-    return QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-}
 
 } // namespace
 
@@ -99,16 +99,6 @@ void CWizQKpObj::BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode)
     QString& filter = pParam->m_strFilter;
     filter = QStringLiteral("Kp.nZpr IS NOT NULL");
     CWizQPage::BuildQueryCondition(pParam, bWithNode);
-    const CWizQTerms terms = Terms();
-    if (const QString org = GetValue(kNazOrg); !org.isEmpty())
-        CWizQTerms::Append(
-            filter, AnyOf(terms, {"Org.NazOrg", "OrgOrgStrukt.NazOrg", "OrgFunkce.NazOrg", "OrgOsoby.NazOrg"}, org));
-    if (const QString unit = GetValue(kNazOrgStrukt); !unit.isEmpty())
-        CWizQTerms::Append(filter, AnyOf(terms, {"OrgStrukt.NazOrgStrukt", "OrgStruktFunkce.NazOrgStrukt"}, unit));
-    if (const QString processor = GetValue(kNazOrgZpr); !processor.isEmpty())
-        CWizQTerms::Append(filter, terms.Term(F::Contains, QStringLiteral("OrgZpr.NazOrg"), processor));
-    if (const QString function = GetValue(kNazFunkce); !function.isEmpty())
-        CWizQTerms::Append(filter, terms.Term(F::Contains, QStringLiteral("Funkce.NazFunkce"), function));
     AppendPersonTerm(*this, filter);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "query/view/WizQDzOrg.h"
+#include "query/view/WizQDzSklady.h"
+#include "query/view/WizQKpBudovy.h"
 #include "query/view/WizQKpOhrozeni.h"
 #include "query/view/WizQPage.h"
 
@@ -15,11 +17,8 @@ const SWizQPageDecl& WizQPendingDecl();
         Name() : CWizQPage(WizQPendingDecl()) {}                                                                       \
     }
 
-// Buildings, stores, places of origin and workplaces.
-ZYR_WIZ_Q_PENDING_PAGE(CWizQKpBudovy);
-ZYR_WIZ_Q_PENDING_PAGE(CWizQDzSklady);
+// The places of origin.
 ZYR_WIZ_Q_PENDING_PAGE(CWizQDzRizMista);
-ZYR_WIZ_Q_PENDING_PAGE(CWizQDzPracov);
 // The railway: stations, line sections, bridges, tunnels, trains, lines and sidings.
 ZYR_WIZ_Q_PENDING_PAGE(CWizQInfraDopravny);
 ZYR_WIZ_Q_PENDING_PAGE(CWizQInfraUseky);

@@ -6,9 +6,13 @@
 #include "query/view/WizQDzCodes.h"
 #include "query/view/WizQDzOrg.h"
 #include "query/view/WizQDzOsoby.h"
+#include "query/view/WizQDzProstr.h"
+#include "query/view/WizQDzSklady.h"
 #include "query/view/WizQDzZdroje.h"
+#include "query/view/WizQKpBudovy.h"
 #include "query/view/WizQKpObj.h"
 #include "query/view/WizQKpOhrozeni.h"
+#include "query/view/WizQKpPotreby.h"
 
 #include <algorithm>
 
@@ -38,7 +42,7 @@ struct SQueryCode
 // The codes of the sheet; the received-items and dispatched-items pages have codes of their own,
 // apart from the person update and the measure-card import.
 constexpr SQueryCode kQueryCodes[] = {
-    {kQryKpBudovy, nullptr},
+    {kQryKpBudovy, PageOf<CWizQKpBudovy>},
     {kQryDzCinnosti, nullptr},
     {kQryDzDusledky, nullptr},
     {kQryInfraDopravny, nullptr},
@@ -62,28 +66,28 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryDzOrg, PageOf<CWizQDzOrg>},
     {kQryDzOrgStrukt, PageOf<CWizQDzOrgStrukt>},
     {kQryDzOsoby, PageOf<CWizQDzOsoby>},
-    {kQryKpPotreby, nullptr},
-    {kQryDzPracov, nullptr},
+    {kQryKpPotreby, PageOf<CWizQKpPotreby>},
+    {kQryDzPracov, PageOf<CWizQDzPracov>},
     {kQryDzPriciny, nullptr},
-    {kQryDzProstr, nullptr},
+    {kQryDzProstr, PageOf<CWizQDzProstr>},
     {kQryDzRizMista, nullptr},
     {kQryMapShpBody, nullptr},
     {kQryMapShpPlochy, nullptr},
     {kQryShpSkup, nullptr},
     {kQryMapShpUseky, nullptr},
-    {kQryDzSklady, nullptr},
+    {kQryDzSklady, PageOf<CWizQDzSklady>},
     {kQrySkupiny, nullptr},
-    {kQryDzSluzby, nullptr},
-    {kQryKpSluzbyStav, nullptr},
+    {kQryDzSluzby, PageOf<CWizQDzSluzby>},
+    {kQryKpSluzbyStav, PageOf<CWizQKpSluzbyStav>},
     {kQryDzSmlouvy, nullptr},
     {kQryMuRes, nullptr},
     {kQryMuResProstr, nullptr},
     {kQryMuResSily, nullptr},
     {kQryMuResSlozky, nullptr},
     {kQryMuResUkoly, nullptr},
-    {kQryKpUlozeniNL, nullptr},
+    {kQryKpUlozeniNL, PageOf<CWizQKpUlozeniNL>},
     {kQryVlaky, nullptr},
-    {kQryKpZasoby, nullptr},
+    {kQryKpZasoby, PageOf<CWizQKpZasoby>},
     {kQryDzZdrojeProstr, PageOf<CWizQDzZdrojeProstr>},
     {kQryDzZdrojeSily, PageOf<CWizQDzZdrojeSily>},
     {kQryDzZdrojeSluzby, PageOf<CWizQDzZdrojeSluzby>},

@@ -47,10 +47,12 @@ CWizQPage::CWizQPage(const SWizQPageDecl& decl)
         }
     }
     for (const auto& [master, dependent] : decl.dependents) {
-        if (auto* edit = qobject_cast<QLineEdit*>(ZyrFindControl(this, master))) {
-            const int cleared = dependent;
+        const int cleared = dependent;
+        QWidget* control = ZyrFindControl(this, master);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
             QObject::connect(edit, &QLineEdit::textEdited, this, [this, cleared] { SetValue(cleared, QString()); });
-        }
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            QObject::connect(combo, &QComboBox::activated, this, [this, cleared] { SetValue(cleared, QString()); });
     }
     for (const SWizQLink& link : decl.links)
         Link(link);
@@ -149,8 +151,13 @@ void CWizQPage::SetValue(int nId, const QString& value)
     QWidget* control = ZyrFindControl(this, nId);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->setText(value);
-    else if (auto* combo = qobject_cast<QComboBox*>(control))
-        combo->setCurrentIndex(combo->findText(value));
+    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        const int index = combo->findText(value);
+        if (index < 0 && combo->isEditable())
+            combo->setEditText(value);
+        else
+            combo->setCurrentIndex(index);
+    }
 }
 
 void CWizQPage::SetPicked(int nId, CZyrRecordset* pSet, const QString& column)
@@ -271,7 +278,7 @@ bool CWizQPage::RestoreControlValues()
 QString CWizQPage::CriterionTerm(const SWizQCriterion& criterion, bool bWithNode) const
 {
     if ((criterion.overviewKind >= 0 && GetOverviewKind() != criterion.overviewKind) ||
-        (criterion.applies && !criterion.applies()))
+        (criterion.applies && !criterion.applies(*this)))
         return QString();
     const QString value = GetValue(criterion.control);
     const bool flagged = criterion.control == 0 || value == QLatin1String("A");
@@ -297,6 +304,13 @@ QString CWizQPage::CriterionTerm(const SWizQCriterion& criterion, bool bWithNode
     default:
         if (value.isEmpty())
             return QString();
+        if (!criterion.columns.empty()) {
+            QStringList alternatives;
+            for (const QString& column : criterion.columns)
+                alternatives << (criterion.orList ? Terms().OrList(criterion.form, column, value)
+                                                  : Terms().Term(criterion.form, column, value));
+            return QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        }
         return criterion.orList ? Terms().OrList(criterion.form, criterion.column, value)
                                 : Terms().Term(criterion.form, criterion.column, value);
     }

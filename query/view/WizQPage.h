@@ -14,6 +14,7 @@
 
 class CKodPrehleduCb;
 struct CQelParamCreate;
+class CWizQPage;
 
 // One criterion of a search page: the control whose value it takes, the form of its term and the
 // column (a key term's prefix, a flag's fixed text, a date bound's operator).
@@ -28,8 +29,10 @@ struct SWizQCriterion
     long overviewKind = -1;
     // The alternatives of an OR group, each a fixed term.
     std::vector<QString> alternatives = {};
-    // The criterion applies only while this answers true (an edition, say); none: always.
-    bool (*applies)() = nullptr;
+    // The criterion applies only while this answers true (an edition, an overview); none: always.
+    bool (*applies)(const CWizQPage& page) = nullptr;
+    // The text is sought in each of these columns instead, the terms joined by OR in parentheses.
+    std::vector<QString> columns = {};
 };
 
 // A value-buffer recordset of a page: it holds the bound values of its controls and is never saved.
@@ -66,6 +69,15 @@ struct SWizQPicker
     long overviewKind = -1;
 };
 
+// The rows of several parts of a declaration table, in their order.
+template <class T> std::vector<T> WizQJoined(std::initializer_list<std::vector<T>> parts)
+{
+    std::vector<T> all;
+    for (const std::vector<T>& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
 // What a search page is, as a table: its dialog and header, its controls and value buffers, its
 // criteria in the order their terms are appended, and what its finish opens.
 struct SWizQPageDecl
@@ -76,7 +88,8 @@ struct SWizQPageDecl
     std::vector<SWizQBuffer> buffers = {};
     std::vector<SWizQCriterion> criteria = {};
     std::vector<SWizQPicker> pickers = {};
-    // Changing the first control empties the second (a control or a value id).
+    // Changing the first control (an edit, or a combo the user chooses in) empties the second
+    // (a control or a value id).
     std::vector<std::pair<int, int>> dependents = {};
     std::vector<SWizQLink> links = {};
     // Controls shown only while the overview combo shows the kind.

@@ -137,6 +137,37 @@ public:
         Db().ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni) VALUES (5, 'G-OS-5', %1, "
                         "10, 'OS05', 'Nováková')"_s.arg(m_nOwnNode));
     }
+    // A foreign node (77, "Cizí"), two kinds of means (9001 "Auta", 9002 "Lodě") and a means of
+    // each: Bus (5) of this installation's node and Parník (6) of the foreign one.
+    void InsertMeansOfTwoNodes()
+    {
+        using namespace Qt::StringLiterals;
+        Db().ExecuteSQL(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (77, 'G-U-OTHER', 'Cizí')"_s);
+        for (const auto& [key, name] : {std::pair{9001, "Auta"}, {9002, "Lodě"}})
+            Db().ExecuteSQL(
+                u"INSERT INTO Typy (nTypu, gTypu, nTypuVys, NazTypu, JePlatny, PorTypu, WbsTypu) SELECT %1, "
+                "'G-T-%1', nTypu, '%2', 'A', %1, 'Z%1' FROM Typy WHERE gTypu = "
+                "'5C37F183-C02A-4585-89A5-9CF98C552ABB'"_s.arg(key)
+                    .arg(QString::fromUtf8(name)));
+        Db().ExecuteSQL(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nTypuProstr) VALUES (5, 'G-PR-5', "
+                        "%1, 'Bus', 9001), (6, 'G-PR-6', 77, 'Parník', 9002)"_s.arg(m_nOwnNode));
+    }
+    // Chooses the item as the user does, so that the combos that follow it refill.
+    void Pick(int id, const QString& text) const
+    {
+        Choose(id, text);
+        if (auto* combo = qobject_cast<QComboBox*>(Control(id)))
+            emit combo->activated(combo->currentIndex());
+    }
+    // The texts of a combo's items.
+    QStringList Items(int id) const
+    {
+        QStringList items;
+        if (auto* combo = qobject_cast<QComboBox*>(Control(id)))
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+        return items;
+    }
     // The row of the key of a recordset with its organisation looked up, picked for the command.
     template <class Rows> void PickWithOrganisation(int command, long key)
     {

@@ -1,0 +1,154 @@
+#include "query/view/WizQDzSklady.h"
+
+#include "app/core/QelCommandIds.h"
+#include "app/core/QelTemplateIds.h"
+#include "query/view/tests/WizQPageTestSupport.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/warehouses/view/WarehousesTemplateIds.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kCiziUzle = 6753;
+constexpr int kNazSkladu = 7374;
+constexpr int kZdroje = 6822;
+constexpr int kMobRez = 6691;
+constexpr int kNebLatky = 6704;
+constexpr int kPohotZas = 6725;
+constexpr int kHumanPomoc = 6676;
+constexpr int kTypProstr = 7415;
+constexpr int kNazProstr = 7355;
+constexpr int kPickProstr = 7705;
+constexpr int kNazPracov = 7351;
+constexpr int kKrizRiz = 6686;
+constexpr int kObnova = 6713;
+
+class WizQDzSkladyTest : public WizQPageTest
+{
+public:
+    void SetUp() override
+    {
+        WizQPageTest::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+            InsertMeansOfTwoNodes();
+    }
+};
+
+TEST_P(WizQDzSkladyTest, WarehousesAndWorkplacesComposeTheirTermsAndChooseTheirList)
+{
+    const struct
+    {
+        const char* name;
+        int code;
+        std::function<void(WizQDzSkladyTest&)> fill;
+        QString filter;
+        int templateId;
+    } cases[] = {
+        {"warehouses, nothing", kQryDzSklady, [](auto&) {}, QString(), kTplSkladyList},
+        {"node only", kQryDzSklady, [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
+         u"Sklady.nUzlu = %1"_s.arg(m_nOwnNode), kTplSkladyList},
+        {"only foreign nodes, whatever node is chosen", kQryDzSklady,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Cizí"_s);
+             t.Check(kCiziUzle);
+         },
+         u"Sklady.nUzlu <> %1"_s.arg(m_nOwnNode), kTplSkladyList},
+        {"names and the five flags in their order", kQryDzSklady,
+         [](auto& t) {
+             t.Type(kNazSkladu, u"o'a;b"_s);
+             for (int id : {kZdroje, kMobRez, kNebLatky, kPohotZas, kHumanPomoc})
+                 t.Check(id);
+         },
+         u" ({fn UCASE(Sklady.NazSkladu)} LIKE '%O''A%' OR {fn UCASE(Sklady.NazSkladu)} LIKE '%B%')  AND "
+         "Sklady.JeMobRez = 'A' AND Sklady.JePohotZas = 'A' AND Sklady.JeHumanPomoc = 'A' AND Sklady.JeNebLatky = 'A' "
+         "AND Sklady.JeZdroje = 'A'"_s,
+         kTplSkladyList},
+        {"a means name alone needs the means list", kQryDzSklady, [](auto& t) { t.Type(kNazProstr, u"bus"_s); },
+         u" ({fn UCASE(Prostr.NazProstr)} LIKE '%BUS%') "_s, kTplSkladyQueryZdrojeList},
+        {"a kind of means", kQryDzSklady, [](auto& t) { t.Choose(kTypProstr, u"Auta"_s); }, u"Typy.nTypu = 9001"_s,
+         kTplSkladyQueryZdrojeList},
+        {"workplaces, nothing", kQryDzPracov, [](auto&) {}, QString(), kTplPracovList},
+        {"workplace name is one term, flags", kQryDzPracov,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kNazPracov, u"a;b"_s);
+             t.Check(kKrizRiz);
+             t.Check(kObnova);
+         },
+         u"Pracov.nUzlu = %1 AND {fn UCASE(Pracov.NazPracov)} LIKE '%A;B%' AND Pracov.JeKrizRiz = 'A' AND "
+         "Pracov.JeObnova = 'A'"_s.arg(m_nOwnNode),
+         kTplPracovList},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SWizQOpened opened = FinishFilled(c.code, [&] { c.fill(*this); });
+        EXPECT_EQ(opened.templateId, c.templateId);
+        EXPECT_EQ(opened.filter, c.filter);
+        EXPECT_TRUE(opened.allNodes);
+    }
+}
+
+TEST_P(WizQDzSkladyTest, TheMeansPickerNarrowsByNodeKindAndNameAndBringsBoth)
+{
+    ASSERT_NE(Show(kQryDzSklady), nullptr);
+    ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+    Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    Choose(kTypProstr, u"Auta"_s);
+    Type(kNazProstr, u"b"_s);
+    const SWizQOpened opened = Press(kPickProstr);
+    EXPECT_EQ(opened.templateId, kTplProstrList);
+    EXPECT_EQ(
+        opened.filter,
+        u"Prostr.nUzlu = %1 AND Typy.NazTypu = 'Auta' AND {fn UCASE(Prostr.NazProstr)} LIKE '%B%'"_s.arg(m_nOwnNode));
+    EXPECT_EQ(opened.sort, u"Prostr.NazProstr"_s);
+    EXPECT_TRUE(opened.pick);
+
+    ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+    CRsProstr means;
+    ReturnPick(kPickProstr, means, 5);
+    EXPECT_EQ(Text(kNazProstr), u"Bus"_s);
+    EXPECT_EQ(Text(kTypProstr), u"Auta"_s);
+    // Choosing another kind lets the picked name go.
+    Pick(kTypProstr, QString());
+    EXPECT_EQ(Text(kNazProstr), QString());
+}
+
+TEST_P(WizQDzSkladyTest, InTheMapDrawingWizardThePagesMoveOnWithTheirCondition)
+{
+    const struct
+    {
+        int code;
+        int nameControl;
+        QString condition;
+        int templateId;
+    } cases[] = {
+        {kQryDzSklady, kNazProstr, u"Sklady.nUzlu = %1 AND  ({fn UCASE(Prostr.NazProstr)} LIKE '%X%') "_s,
+         kTplSkladyQueryZdrojeList},
+        {kQryDzPracov, kNazPracov, u"Pracov.nUzlu = %1 AND {fn UCASE(Pracov.NazPracov)} LIKE '%X%'"_s, kTplPracovList},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        m_pSheet = std::make_unique<CWizQMapDrawingSheet>();
+        m_pSheet->SetQueryId(c.code);
+        m_pSheet->CreateQueryPage();
+        CWizQPage* page = m_pSheet->GetQueryPage();
+        ASSERT_NE(page, nullptr);
+        page->SetNextPage(8436);
+        m_pSheet->Start();
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+        Type(c.nameControl, u"x"_s);
+        m_recorder.m_opened.clear();
+        EXPECT_EQ(page->OnWizardNext(), 8436);
+        EXPECT_EQ(page->GetCaptionText(), c.condition.arg(m_nOwnNode));
+        EXPECT_EQ(page->GetTargetTemplateId(), c.templateId);
+        EXPECT_TRUE(m_recorder.m_opened.empty());
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzSkladyTest);
+
+} // namespace
