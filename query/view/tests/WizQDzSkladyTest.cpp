@@ -116,6 +116,29 @@ TEST_P(WizQDzSkladyTest, TheMeansPickerNarrowsByNodeKindAndNameAndBringsBoth)
     EXPECT_EQ(Text(kNazProstr), QString());
 }
 
+TEST_P(WizQDzSkladyTest, TheRegionChainFollowsTheNodeRegionAndDistrict)
+{
+    Db().ExecuteSQL(u"INSERT INTO CzNuts (nCzNuts, gCzNuts, KodCzNuts, NazCzNuts, nUzlu) VALUES (1, 'N1', 'CZ064', "
+                    "'Jihomoravský', %1), (2, 'N2', 'CZ0642', 'Brno-město', %1), (4, 'N4', 'CZ0643', 'Brno-venkov', "
+                    "77), (5, 'N5', 'CZ010', 'Praha', 77)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO Orp (nOrp, gOrp, nCzNuts3Kraj, nCzNuts4Okres, IdeOrp, NazOrp, nUzlu) VALUES (1, "
+                    "'OR1', 1, 2, '6202', 'Brno', %1), (2, 'OR2', 5, 4, '1000', 'Praha', 77)"_s.arg(m_nOwnNode));
+    ASSERT_NE(Show(kQryDzPracov), nullptr);
+    ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+    Pick(CWizQPage::kNodeControl, u"Cizí"_s);
+    EXPECT_FALSE(Items(CWizQPage::kRegionControl).contains(u"Jihomoravský"_s));
+    EXPECT_FALSE(Items(CWizQPage::kOrpControl).contains(u"Brno"_s));
+    Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    EXPECT_TRUE(Items(CWizQPage::kRegionControl).contains(u"Jihomoravský"_s));
+    Pick(CWizQPage::kRegionControl, u"Jihomoravský"_s);
+    EXPECT_TRUE(Items(CWizQPage::kDistrictControl).contains(u"Brno-město"_s));
+    Pick(CWizQPage::kDistrictControl, u"Brno-město"_s);
+    EXPECT_TRUE(Items(CWizQPage::kOrpControl).contains(u"Brno"_s));
+    Pick(CWizQPage::kOrpControl, u"Brno"_s);
+    EXPECT_EQ(Finish().filter, u"Pracov.nUzlu = %1 AND Nuts3.NazCzNuts = 'Jihomoravský' AND Nuts4.NazCzNuts = "
+                               "'Brno-město' AND Orp.NazOrp = 'Brno'"_s.arg(m_nOwnNode));
+}
+
 TEST_P(WizQDzSkladyTest, InTheMapDrawingWizardThePagesMoveOnWithTheirCondition)
 {
     const struct

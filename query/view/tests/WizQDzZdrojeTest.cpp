@@ -241,6 +241,7 @@ TEST_P(WizQDzZdrojeTest, PresetOverviewsWinOverTheRememberedOneAndChooseWhatIsSh
         SCOPED_TRACE(code);
         ASSERT_NE(Show(code), nullptr);
         EXPECT_EQ(Text(kOverview), text);
+        Grab(QString::number(code));
     }
     const struct
     {

@@ -159,6 +159,12 @@ public:
         if (auto* combo = qobject_cast<QComboBox*>(Control(id)))
             emit combo->activated(combo->currentIndex());
     }
+    // A look at the sheet when a folder for the grabs is given.
+    void Grab(const QString& name) const
+    {
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            m_pSheet->grab().save(folder + QStringLiteral("/%1.png").arg(name));
+    }
     // The texts of a combo's items.
     QStringList Items(int id) const
     {
