@@ -26,12 +26,7 @@ constexpr int kOverview = CKodPrehleduCb::kControl;
 class WizQDzProstrTest : public WizQPageTest
 {
 public:
-    void SetUp() override
-    {
-        WizQPageTest::SetUp();
-        if (!IsSkipped() && !HasFatalFailure())
-            InsertMeansOfTwoNodes();
-    }
+    void Seed() override { InsertMeansOfTwoNodes(); }
 };
 
 TEST_P(WizQDzProstrTest, MeansComposeTheirTermsAndTheOverviewItsSetsAndScope)

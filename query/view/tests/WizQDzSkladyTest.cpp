@@ -29,12 +29,7 @@ constexpr int kObnova = 6713;
 class WizQDzSkladyTest : public WizQPageTest
 {
 public:
-    void SetUp() override
-    {
-        WizQPageTest::SetUp();
-        if (!IsSkipped() && !HasFatalFailure())
-            InsertMeansOfTwoNodes();
-    }
+    void Seed() override { InsertMeansOfTwoNodes(); }
 };
 
 TEST_P(WizQDzSkladyTest, WarehousesAndWorkplacesComposeTheirTermsAndChooseTheirList)
@@ -154,18 +149,12 @@ TEST_P(WizQDzSkladyTest, InTheMapDrawingWizardThePagesMoveOnWithTheirCondition)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        m_pSheet = std::make_unique<CWizQMapDrawingSheet>();
-        m_pSheet->SetQueryId(c.code);
-        m_pSheet->CreateQueryPage();
-        CWizQPage* page = m_pSheet->GetQueryPage();
+        CWizQPage* page = ShowInMapWizard(c.code);
         ASSERT_NE(page, nullptr);
-        page->SetNextPage(8436);
-        m_pSheet->Start();
-        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
         Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
         Type(c.nameControl, u"x"_s);
         m_recorder.m_opened.clear();
-        EXPECT_EQ(page->OnWizardNext(), 8436);
+        EXPECT_EQ(page->OnWizardNext(), kMapWizardNext);
         EXPECT_EQ(page->GetCaptionText(), c.condition.arg(m_nOwnNode));
         EXPECT_EQ(page->GetTargetTemplateId(), c.templateId);
         EXPECT_TRUE(m_recorder.m_opened.empty());

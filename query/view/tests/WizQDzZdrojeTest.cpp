@@ -40,13 +40,7 @@ public:
 class WizQDzZdrojeTest : public WizQPageTest
 {
 public:
-    void SetUp() override
-    {
-        WizQPageTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        InsertOrganisation();
-    }
+    void Seed() override { InsertOrganisation(); }
     // This installation's node with the designation; the pseudo-null gives a plain node.
     void Designate(const QString& code)
     {

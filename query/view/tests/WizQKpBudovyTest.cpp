@@ -37,11 +37,8 @@ constexpr int kIdeTridy = 6552;
 class WizQKpBudovyTest : public WizQPageTest
 {
 public:
-    void SetUp() override
+    void Seed() override
     {
-        WizQPageTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         InsertOrganisation();
         Db().ExecuteSQL(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (77, 'G-U-OTHER', 'Cizí')"_s);
         Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, IdeOrg) VALUES (11, 'G-ORG-11', 77, 'Beta', "
@@ -151,15 +148,7 @@ TEST_P(WizQKpBudovyTest, PickersNarrowTheirListsAndBringTheirNames)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_NE(Show(c.code), nullptr);
-        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-        c.fill(*this);
-        const SWizQOpened opened = Press(c.command);
-        EXPECT_EQ(opened.templateId, c.templateId);
-        EXPECT_EQ(opened.filter, c.filter);
-        EXPECT_EQ(opened.sort, c.sort);
-        EXPECT_TRUE(opened.pick);
-        EXPECT_TRUE(opened.allNodes);
+        ExpectPicker(PressFilled(c.code, c.command, [&] { c.fill(*this); }), c.templateId, c.filter, c.sort);
     }
 
     ASSERT_NE(Show(kQryKpBudovy), nullptr);
@@ -174,18 +163,12 @@ TEST_P(WizQKpBudovyTest, PickersNarrowTheirListsAndBringTheirNames)
 
 TEST_P(WizQKpBudovyTest, InTheMapDrawingWizardBuildingsMoveOnWithTheirCondition)
 {
-    m_pSheet = std::make_unique<CWizQMapDrawingSheet>();
-    m_pSheet->SetQueryId(kQryKpBudovy);
-    m_pSheet->CreateQueryPage();
-    CWizQPage* page = m_pSheet->GetQueryPage();
+    CWizQPage* page = ShowInMapWizard(kQryKpBudovy);
     ASSERT_NE(page, nullptr);
-    page->SetNextPage(8436);
-    m_pSheet->Start();
-    ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
     Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
     Check(kVsechnySklady);
     m_recorder.m_opened.clear();
-    EXPECT_EQ(page->OnWizardNext(), 8436);
+    EXPECT_EQ(page->OnWizardNext(), kMapWizardNext);
     EXPECT_EQ(page->GetCaptionText(), u"Budovy.nUzlu = %1"_s.arg(m_nOwnNode));
     EXPECT_EQ(page->GetTargetTemplateId(), kTplBudovySkladyList);
     EXPECT_TRUE(m_recorder.m_opened.empty());

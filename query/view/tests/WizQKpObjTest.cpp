@@ -22,12 +22,7 @@ constexpr int kIdeVerKp = 6564;
 class WizQKpObjTest : public WizQPageTest
 {
 public:
-    void SetUp() override
-    {
-        WizQPageTest::SetUp();
-        if (!IsSkipped() && !HasFatalFailure())
-            InsertOrganisation();
-    }
+    void Seed() override { InsertOrganisation(); }
     void PickUnit() { PickWithOrganisation<CRsOrgStrukt>(S::kPickOrgStrukt, 3); }
     void PickPerson() { PickWithOrganisation<CRsOsoby>(S::kPickOsoby, 5); }
 };
@@ -98,15 +93,7 @@ TEST_P(WizQKpObjTest, PickersOpenTheirListsNarrowedAndBringTheNodeAndOrganisatio
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_NE(Show(kQryKpObj), nullptr);
-        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-        c.fill(*this);
-        const SWizQOpened opened = Press(c.command);
-        EXPECT_EQ(opened.templateId, c.templateId);
-        EXPECT_EQ(opened.filter, c.filter);
-        EXPECT_EQ(opened.sort, c.sort);
-        EXPECT_TRUE(opened.allNodes);
-        EXPECT_TRUE(opened.pick);
+        ExpectPicker(PressFilled(kQryKpObj, c.command, [&] { c.fill(*this); }), c.templateId, c.filter, c.sort);
     }
 
     ASSERT_NE(Show(kQryKpObj), nullptr);

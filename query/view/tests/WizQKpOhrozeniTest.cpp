@@ -12,6 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int kNazOrgZpr = 7334;
+constexpr int kNazZpr = 7461;
+constexpr int kOhrozSkup = 8616;
 constexpr int kNazRizMista = 7368;
 constexpr int kPickRizMista = 7708;
 constexpr int kNazOhrozeni = 7275;
@@ -81,30 +84,44 @@ TEST_P(WizQKpOhrozeniTest, ThePlacePickerNarrowsByNodeAndName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_NE(Show(kQryKpOhrozeni), nullptr);
-        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-        c.fill(*this);
-        const SWizQOpened opened = Press(kPickRizMista);
-        EXPECT_EQ(opened.templateId, kTplRizMistaList);
-        EXPECT_EQ(opened.filter, c.filter);
-        EXPECT_EQ(opened.sort, c.sort);
-        EXPECT_TRUE(opened.allNodes);
-        EXPECT_TRUE(opened.pick);
+        ExpectPicker(PressFilled(kQryKpOhrozeni, kPickRizMista, [&] { c.fill(*this); }), kTplRizMistaList, c.filter,
+                     c.sort);
     }
 }
 
 TEST_P(WizQKpOhrozeniTest, InTheMapDrawingWizardTheOverviewIsHiddenAndFinishStays)
 {
-    m_pSheet = std::make_unique<CWizQMapDrawingSheet>();
-    m_pSheet->SetQueryId(kQryKpOhrozeni);
-    m_pSheet->CreateQueryPage();
-    CWizQPage* page = m_pSheet->GetQueryPage();
+    CWizQPage* page = ShowInMapWizard(kQryKpOhrozeni);
     ASSERT_NE(page, nullptr);
-    m_pSheet->Start();
     EXPECT_FALSE(Control(kOverview)->isVisible());
     CQelParamCreate param;
     page->BuildQueryCondition(&param, false);
     EXPECT_EQ(param.m_strFilter, u"Org.nUzlu IS NOT NULL "_s);
+}
+
+TEST_P(WizQKpOhrozeniTest, TheGroupsAndProcessorsFollowTheNode)
+{
+    Db().ExecuteSQL(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (77, 'G-U-OTHER', 'Cizí')"_s);
+    Db().ExecuteSQL(u"INSERT INTO OhrozSkup (nOhrozSkup, gOhrozSkup, PorOhrozSkup, NazOhrozSkup, nUzlu) VALUES (1, "
+                    "'OS1', 1, 'Přírodní', %1), (2, 'OS2', 2, 'Technické', 77)"_s.arg(m_nOwnNode));
+    InsertOrganisation();
+    Db().ExecuteSQL(u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, nOrg, NazZpr) VALUES (1, 'G-ZPR-1', %1, 10, 'Krajský "
+                    "úřad')"_s.arg(m_nOwnNode));
+    ASSERT_NE(Show(kQryKpOhrozeni), nullptr);
+    ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+    Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    EXPECT_TRUE(Items(kOhrozSkup).contains(u"Přírodní"_s));
+    EXPECT_FALSE(Items(kOhrozSkup).contains(u"Technické"_s));
+    EXPECT_TRUE(Items(kNazOrgZpr).contains(u"Alfa"_s));
+    Pick(CWizQPage::kNodeControl, u"Cizí"_s);
+    EXPECT_FALSE(Items(kOhrozSkup).contains(u"Přírodní"_s));
+    EXPECT_TRUE(Items(kOhrozSkup).contains(u"Technické"_s));
+    EXPECT_FALSE(Items(kNazOrgZpr).contains(u"Alfa"_s));
+    Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    Pick(kNazOrgZpr, u"Alfa"_s);
+    EXPECT_TRUE(Items(kNazZpr).contains(u"Krajský úřad"_s));
+    Choose(kOhrozSkup, u"Přírodní"_s);
+    EXPECT_EQ(Finish().filter, u"Org.nUzlu = %1 AND Org.NazOrg = 'Alfa' AND Ohrozeni.nOhrozSkup = 1"_s.arg(m_nOwnNode));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQKpOhrozeniTest);

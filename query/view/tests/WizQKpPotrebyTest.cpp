@@ -26,11 +26,8 @@ constexpr int kPickOrgDod = 7673;
 class WizQKpPotrebyTest : public WizQPageTest
 {
 public:
-    void SetUp() override
+    void Seed() override
     {
-        WizQPageTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         InsertMeansOfTwoNodes();
         InsertOrganisation();
         Db().ExecuteSQL(u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, nOrg, NazZpr) VALUES (1, 'G-ZPR-1', %1, 10, 'Krajský "
@@ -123,15 +120,7 @@ TEST_P(WizQKpPotrebyTest, PickersFilterByTheKindsTextAndAPickedMeansBringsItsKin
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_NE(Show(c.code), nullptr);
-        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-        c.fill(*this);
-        const SWizQOpened opened = Press(c.command);
-        EXPECT_EQ(opened.templateId, c.templateId);
-        EXPECT_EQ(opened.filter, c.filter);
-        EXPECT_EQ(opened.sort, c.sort);
-        EXPECT_TRUE(opened.pick);
-        EXPECT_TRUE(opened.allNodes);
+        ExpectPicker(PressFilled(c.code, c.command, [&] { c.fill(*this); }), c.templateId, c.filter, c.sort);
     }
 
     ASSERT_NE(Show(kQryKpPotreby), nullptr);

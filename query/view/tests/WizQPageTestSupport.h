@@ -75,7 +75,10 @@ public:
             return;
         m_pPrevious = ZyrGetDocManager();
         ZyrSetDocManager(&m_recorder);
+        Seed();
     }
+    // The rows a fixture's pages search, written once the database is open.
+    virtual void Seed() {}
     void TearDown() override
     {
         m_pSheet.reset();
@@ -201,6 +204,41 @@ public:
         fill();
         return Finish();
     }
+    // The page of the code shown afresh and emptied, filled, and its button pressed: what it opened.
+    template <class Fill> SWizQOpened PressFilled(int code, int command, const Fill& fill)
+    {
+        if (!Show(code)) {
+            ADD_FAILURE() << "no page " << code;
+            return {};
+        }
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        fill();
+        return Press(command);
+    }
+    // A picker opened its list with the filter and sort, to pick from every node.
+    static void ExpectPicker(const SWizQOpened& opened, int templateId, const QString& filter, const QString& sort)
+    {
+        EXPECT_EQ(opened.templateId, templateId);
+        EXPECT_EQ(opened.filter, filter);
+        EXPECT_EQ(opened.sort, sort);
+        EXPECT_TRUE(opened.pick);
+        EXPECT_TRUE(opened.allNodes);
+    }
+    // The page of the code as a step of the map-drawing wizard, shown and emptied; its next step 8436.
+    CWizQPage* ShowInMapWizard(int code)
+    {
+        m_pSheet = std::make_unique<CWizQMapDrawingSheet>();
+        m_pSheet->SetQueryId(code);
+        m_pSheet->CreateQueryPage();
+        CWizQPage* page = m_pSheet->GetQueryPage();
+        if (!page)
+            return nullptr;
+        page->SetNextPage(kMapWizardNext);
+        m_pSheet->Start();
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        return page;
+    }
+    static constexpr int kMapWizardNext = 8436;
     // Presses the page's button: what it opened.
     SWizQOpened Press(int command)
     {
