@@ -14,21 +14,7 @@ namespace {
 using F = EWizQForm;
 using P = CWizQDzProstr;
 
-constexpr int kTypProstr = 7415;
-constexpr int kNazProstr = 7355;
-constexpr int kUzivRozlis = 8096;
-constexpr int kIdeNd = 6499;
-constexpr int kNazNd = 7266;
-constexpr int kIdeCzCpa = 8704;
-constexpr int kNazCzCpa = 8706;
-constexpr int kSkp = 6927;
-constexpr int kJkpov = 6833;
-constexpr int kJeTpkv = 6779;
-constexpr int kNeniTpkv = 7469;
-constexpr int kZajTech = 8806;
-constexpr int kParProstr = 7412;
-constexpr int kTypSluzby = 7420;
-constexpr int kNazSluzby = 7379;
+using namespace WizQProstrIds;
 
 bool Sets(const CWizQPage& page)
 {

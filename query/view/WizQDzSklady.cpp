@@ -19,20 +19,7 @@ namespace {
 
 using F = EWizQForm;
 
-constexpr int kCiziUzle = 6753;
-constexpr int kNazSkladu = 7374;
-constexpr int kKodSkladu = 7417;
-constexpr int kZdroje = 6822;
-constexpr int kMobRez = 6691;
-constexpr int kNebLatky = 6704;
-constexpr int kPohotZas = 6725;
-constexpr int kHumanPomoc = 6676;
-constexpr int kTypProstr = 7415;
-constexpr int kNazProstr = 7355;
-constexpr int kPickProstr = 7705;
-constexpr int kNazPracov = 7351;
-constexpr int kKrizRiz = 6686;
-constexpr int kObnova = 6713;
+using namespace WizQSkladyIds;
 
 const SWizQPageDecl kSklady{
     .dialogId = 8469,

@@ -14,26 +14,7 @@ namespace {
 using F = EWizQForm;
 using P = CWizQProcessor;
 
-constexpr int kNazBudovy = 7156;
-constexpr int kPickBudovy = 7643;
-constexpr int kNazOrgMaj = 7301;
-constexpr int kPickOrgMaj = 7678;
-constexpr int kIdeBudovy = 6452;
-constexpr int kPopisBudovy = 7602;
-constexpr int kZkrBudovy = 8160;
-constexpr int kUlice = 8070;
-constexpr int kPsc = 7856;
-constexpr int kMisto = 7019;
-constexpr int kVsechnySklady = 7956;
-constexpr int kKapZdrav = 6681;
-constexpr int kKapUbyt = 6679;
-constexpr int kKapStrav = 6678;
-constexpr int kOsoby = 6680;
-constexpr int kNazOrg = 7286;
-constexpr int kPickOrg = 7673;
-constexpr int kNazNebLatky = 7268;
-constexpr int kKodUN = 6942;
-constexpr int kIdeTridy = 6552;
+using namespace WizQBudovyIds;
 
 SWizQCriterion List(int control, EWizQForm form, const char* column)
 {

@@ -12,13 +12,7 @@ namespace {
 using F = EWizQForm;
 using S = CWizQKpObj;
 
-constexpr int kNazKp = 7239;
-constexpr int kIdeVerKp = 6564;
-constexpr int kNazKpObj = 7245;
-constexpr int kNazFunkce = 7206;
-constexpr int kNazAnPrj = 7141;
-constexpr int kIdeAnPrj = 6442;
-constexpr int kNazOrgZpr = 7334;
+using namespace WizQKpObjIds;
 
 const SWizQPageDecl kKpObj{
     .dialogId = 8495,

@@ -2,6 +2,17 @@
 
 #include "query/view/WizQDzOrg.h"
 
+// The text controls of the chapter page.
+namespace WizQKpObjIds {
+inline constexpr int kNazKp = 7239;
+inline constexpr int kIdeVerKp = 6564;
+inline constexpr int kNazKpObj = 7245;
+inline constexpr int kNazFunkce = 7206;
+inline constexpr int kNazAnPrj = 7141;
+inline constexpr int kIdeAnPrj = 6442;
+inline constexpr int kNazOrgZpr = 7334;
+} // namespace WizQKpObjIds
+
 // The chapters search page: chapters of documents that have a processor, by the document, the
 // chapter, its measure and the organisations, units, functions and persons it names.
 class CWizQKpObj : public CWizQPage

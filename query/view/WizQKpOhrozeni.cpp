@@ -20,12 +20,7 @@ namespace {
 using F = EWizQForm;
 using P = CWizQProcessor;
 
-constexpr int kTypOhrozeni = 7409;
-constexpr int kOhrozSkup = 8616;
-constexpr int kNazRizMista = 7368;
-constexpr int kPickRizMista = 7708;
-constexpr int kNazOhrozeni = 7275;
-constexpr int kIdeOhrozeni = 8633;
+using namespace WizQOhrozeniIds;
 
 std::vector<CZyrControlDecl> Controls()
 {

@@ -16,14 +16,7 @@ namespace {
 using F = EWizQForm;
 using P = CWizQProcessor;
 
-constexpr int kTypProstr = 7415;
-constexpr int kNazProstr = 7355;
-constexpr int kPickProstr = 7705;
-constexpr int kTypSluzby = 7420;
-constexpr int kNazSluzby = 7379;
-constexpr int kPickSluzby = 7714;
-constexpr int kNazOrgDod = 7173;
-constexpr int kPickOrgDod = 7673;
+using namespace WizQPotrebyIds;
 
 // What sets the means pages apart from the services page: the kind and the item with its picker.
 struct SItem

@@ -11,16 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kTypProstr = 7415;
-constexpr int kNazProstr = 7355;
-constexpr int kSkp = 6927;
-constexpr int kIdeNd = 6499;
-constexpr int kNazCzCpa = 8706;
-constexpr int kJeTpkv = 6779;
-constexpr int kNeniTpkv = 7469;
-constexpr int kZajTech = 8806;
-constexpr int kParProstr = 7412;
-constexpr int kNazSluzby = 7379;
+using namespace WizQProstrIds;
+
 constexpr int kOverview = CKodPrehleduCb::kControl;
 
 class WizQDzProstrTest : public WizQPageTest

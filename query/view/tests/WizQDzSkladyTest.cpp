@@ -12,19 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kCiziUzle = 6753;
-constexpr int kNazSkladu = 7374;
-constexpr int kZdroje = 6822;
-constexpr int kMobRez = 6691;
-constexpr int kNebLatky = 6704;
-constexpr int kPohotZas = 6725;
-constexpr int kHumanPomoc = 6676;
-constexpr int kTypProstr = 7415;
-constexpr int kNazProstr = 7355;
-constexpr int kPickProstr = 7705;
-constexpr int kNazPracov = 7351;
-constexpr int kKrizRiz = 6686;
-constexpr int kObnova = 6713;
+using namespace WizQSkladyIds;
 
 class WizQDzSkladyTest : public WizQPageTest
 {

@@ -15,19 +15,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using namespace WizQZdrojeIds;
+
 using K = CWizQKpObj;
 using P = CWizQDzZdrojeProstr;
 
-constexpr int kIdeSkupiny = 6542;
-constexpr int kIdeAnZdroje = 6444;
-constexpr int kNazAnZdroje = 7148;
-constexpr int kNazOrgZpr = 7334;
-constexpr int kNazProstr = 7355;
-constexpr int kSkp = 6927;
-constexpr int kMnozstvi = 6689;
-constexpr int kZajTech = 8806;
-constexpr int kParZdroje = 7412;
-constexpr int kSarze = 6564;
 constexpr int kOverview = CKodPrehleduCb::kControl;
 
 // The client authority's edition.

@@ -2,6 +2,7 @@
 
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
+#include "query/view/WizQProcessor.h"
 #include "query/view/tests/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
@@ -14,25 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kNazOrgZpr = 7334;
-constexpr int kNazBudovy = 7156;
-constexpr int kPickBudovy = 7643;
-constexpr int kNazOrgMaj = 7301;
-constexpr int kPickOrgMaj = 7678;
-constexpr int kIdeBudovy = 6452;
-constexpr int kPopisBudovy = 7602;
-constexpr int kZkrBudovy = 8160;
-constexpr int kUlice = 8070;
-constexpr int kPsc = 7856;
-constexpr int kMisto = 7019;
-constexpr int kVsechnySklady = 7956;
-constexpr int kKapZdrav = 6681;
-constexpr int kOsoby = 6680;
-constexpr int kNazOrg = 7286;
-constexpr int kPickOrg = 7673;
-constexpr int kNazNebLatky = 7268;
-constexpr int kKodUN = 6942;
-constexpr int kIdeTridy = 6552;
+using namespace WizQBudovyIds;
+
+constexpr int kNazOrgZpr = CWizQProcessor::kNazOrgZpr;
 
 class WizQKpBudovyTest : public WizQPageTest
 {

@@ -15,9 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using S = CWizQKpObj;
+using namespace WizQKpObjIds;
 
-constexpr int kIdeVerKp = 6564;
+using S = CWizQKpObj;
 
 class WizQKpObjTest : public WizQPageTest
 {

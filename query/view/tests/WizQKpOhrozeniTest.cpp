@@ -3,6 +3,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "query/view/KodPrehledu.h"
+#include "query/view/WizQProcessor.h"
 #include "query/view/tests/WizQPageTestSupport.h"
 #include "risk/view/RiskTemplateIds.h"
 
@@ -12,13 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kNazOrgZpr = 7334;
-constexpr int kNazZpr = 7461;
-constexpr int kOhrozSkup = 8616;
-constexpr int kNazRizMista = 7368;
-constexpr int kPickRizMista = 7708;
-constexpr int kNazOhrozeni = 7275;
-constexpr int kIdeOhrozeni = 8633;
+using namespace WizQOhrozeniIds;
+
+constexpr int kNazOrgZpr = CWizQProcessor::kNazOrgZpr;
+constexpr int kNazZpr = CWizQProcessor::kNazZpr;
 constexpr int kOverview = CKodPrehleduCb::kControl;
 
 using WizQKpOhrozeniTest = WizQPageTest;

@@ -2,6 +2,7 @@
 
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
+#include "query/view/WizQProcessor.h"
 #include "query/view/tests/WizQPageTestSupport.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
@@ -13,15 +14,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kNazOrgZpr = 7334;
-constexpr int kNazZpr = 7461;
-constexpr int kTypProstr = 7415;
-constexpr int kNazProstr = 7355;
-constexpr int kPickProstr = 7705;
-constexpr int kNazSluzby = 7379;
-constexpr int kPickSluzby = 7714;
-constexpr int kNazOrgDod = 7173;
-constexpr int kPickOrgDod = 7673;
+using namespace WizQPotrebyIds;
+
+constexpr int kNazOrgZpr = CWizQProcessor::kNazOrgZpr;
+constexpr int kNazZpr = CWizQProcessor::kNazZpr;
 
 class WizQKpPotrebyTest : public WizQPageTest
 {
