@@ -6,7 +6,6 @@
 #include "stock/RsEvidDokl.h"
 #include "stock/RsEvidDoklPol.h"
 #include "stock/RsEvidInvent.h"
-#include "stock/RsEvidInventSkup.h"
 
 void QelRegisterStockTables()
 {
@@ -14,7 +13,6 @@ void QelRegisterStockTables()
     if (registrant.IsRepeated())
         return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInvent>());
-    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInventSkup>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDokl>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsEvidDoklPol>());
 }

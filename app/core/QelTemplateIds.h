@@ -51,6 +51,10 @@ inline constexpr int kTplEvidUctForm = 1073;
 inline constexpr int kTplEvidUctQmtForm = 1660;
 inline constexpr int kTplEvidUctList = 1075;
 inline constexpr int kTplEvidUctQmtList = 1662;
+// The stock module's lists that the search page of means resources opens by its overview.
+inline constexpr int kTplEvidDoklPolOrgDList = 1546;
+inline constexpr int kTplEvidStavPohShrList = 1812;
+inline constexpr int kTplEvidStavSPohShrList = 1816;
 inline constexpr int kTplEvidZukaNasklFormAdd = 1700;
 // The ZUKA items of the state organisational units' requests, which the ZUKA means form opens for its item.
 inline constexpr int kTplEvidZukaPozPolList = 1717;

@@ -14,8 +14,10 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "query/view/WizQOpen.h"
+#include "query/view/WizQPage.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -72,8 +74,12 @@ TEST_F(QelDocManagerTest, SearchIdsGoToTheSearchEntryWithTheirId)
 {
     EXPECT_EQ(CQelDocManager::GetSearchIds().size(), 71u);
     // A code whose page is not in the program yet says so.
-    EXPECT_TRUE(m_manager.OpenTemplate(kQryKpBudovy, nullptr));
-    EXPECT_EQ(TakeBoxes(), QStringList{QelShellFormat(kStrSearchNotBuilt, QString::number(kQryKpBudovy))});
+    const std::vector<int>& codes = CWizQOpen::GetQueryCodes();
+    const auto pending = std::find_if(codes.begin(), codes.end(), [](int code) { return !CWizQOpen::NewPage(code); });
+    if (pending != codes.end()) {
+        EXPECT_TRUE(m_manager.OpenTemplate(*pending, nullptr));
+        EXPECT_EQ(TakeBoxes(), QStringList{QelShellFormat(kStrSearchNotBuilt, QString::number(*pending))});
+    }
 
     std::vector<int> reached;
     m_searchEntry = QelSetSearchEntry([&](int nQueryId, CZyrParamCreate*) {

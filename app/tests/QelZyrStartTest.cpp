@@ -20,7 +20,10 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/view/PlanTemplateIds.h"
+#include "query/view/WizQKpObj.h"
+#include "query/view/WizQOpen.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,6 +32,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 using namespace Qt::StringLiterals;
@@ -393,16 +397,22 @@ TEST_P(QelZyrShellStartTest, TheProgramShowsTheMainFrameWithTheEditionsMenuTheTr
     EXPECT_EQ(QelTreeItemKind(root->child(1)), kTreeOtherNode);
     EXPECT_EQ(dynamic_cast<CQelParam*>(app->GetContext())->GetOwnNode(), own);
 
-    // A menu command goes through the document manager to its search, which says that it is not
-    // built yet.
+    // A menu command goes through the document manager to its search, whose sheet shows the page of
+    // the command modally.
     QAction* chapters = FindCommand(frame->menuBar()->actions(), kQryKpObj);
     ASSERT_NE(chapters, nullptr);
     app->m_boxes.m_texts.clear();
     tree->setFocus();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* sheet = dynamic_cast<CWizQOpen*>(QApplication::activeModalWidget());
+        shown = sheet && dynamic_cast<CWizQKpObj*>(sheet->GetQueryPage());
+        if (sheet)
+            ZyrSendCommand(sheet, kCmdCancel);
+    });
     chapters->trigger();
-    ASSERT_EQ(app->m_boxes.m_texts.size(), 1);
-    EXPECT_TRUE(app->m_boxes.m_texts[0].startsWith(u"Vyhledávání (volba 1115) zatím není v programu k dispozici"_s))
-        << app->m_boxes.m_texts[0].toStdString();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(app->m_boxes.m_texts.isEmpty()) << app->m_boxes.m_texts.join(u'\n').toStdString();
     // An id without any template says so.
     app->m_boxes.m_texts.clear();
     EXPECT_FALSE(ZyrGetDocManager()->OpenTemplate(kCmdTemplateLast, nullptr));

@@ -222,6 +222,8 @@ constexpr C Zpr(unsigned flags, CQelListFactory list)
 constexpr C NazOrgZpr = OrgZpr(C::kExact | C::kRefillOnSelect, QelListOf<CRsZpr>);
 constexpr C NazOrgZprRight = OrgZpr(C::kExact | kRightBound, QelListOf<CRsZprRight>);
 constexpr C NazOrgZprFilterByRsUzel = OrgZpr(C::kExact | C::kRefillOnSelect | kRecordNode, QelListOf<CRsZpr>);
+constexpr C NazOrgZprFilterByRsUzelNull =
+    OrgZpr(C::kExact | C::kEmpty | C::kRefillOnSelect | kRecordNode, QelListOf<CRsZpr>);
 constexpr C NazOrgZprFilterByRsUzelRight = OrgZpr(C::kExact | kRightBound | kRecordNode, QelListOf<CRsZprRight>);
 constexpr C NazOrgInvent = OrgZpr(C::kExact | C::kRefillOnSelect, QelListOf<CRsZpr>, QelComboOf<CNazOrgInventCb>);
 constexpr C NazZpr = Zpr(C::kAnyNode, QelListOf<CRsZpr>);

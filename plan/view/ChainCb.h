@@ -86,6 +86,8 @@ extern const C NazOrgZpr;
 extern const C NazOrgZprRight;
 extern const C NazOrgZprFilterByRsUzel;
 extern const C NazOrgZprFilterByRsUzelRight;
+// Among the record's node's, or may stay empty.
+extern const C NazOrgZprFilterByRsUzelNull;
 extern const C NazOrgInvent;
 extern const C NazZpr;
 extern const C NazZprRight;

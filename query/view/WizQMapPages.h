@@ -1,6 +1,9 @@
 #pragma once
 
 #include "query/view/WizQDzOrg.h"
+#include "query/view/WizQDzSklady.h"
+#include "query/view/WizQKpBudovy.h"
+#include "query/view/WizQKpOhrozeni.h"
 #include "query/view/WizQPage.h"
 
 // The search pages of the map-drawing wizard whose criteria are not in the program yet: they
@@ -14,12 +17,8 @@ const SWizQPageDecl& WizQPendingDecl();
         Name() : CWizQPage(WizQPendingDecl()) {}                                                                       \
     }
 
-// Buildings, stores, places of origin, workplaces and threats.
-ZYR_WIZ_Q_PENDING_PAGE(CWizQKpBudovy);
-ZYR_WIZ_Q_PENDING_PAGE(CWizQDzSklady);
+// The places of origin.
 ZYR_WIZ_Q_PENDING_PAGE(CWizQDzRizMista);
-ZYR_WIZ_Q_PENDING_PAGE(CWizQDzPracov);
-ZYR_WIZ_Q_PENDING_PAGE(CWizQKpOhrozeni);
 // The railway: stations, line sections, bridges, tunnels, trains, lines and sidings.
 ZYR_WIZ_Q_PENDING_PAGE(CWizQInfraDopravny);
 ZYR_WIZ_Q_PENDING_PAGE(CWizQInfraUseky);

@@ -6,9 +6,16 @@
 #include "query/view/WizQDzCodes.h"
 #include "query/view/WizQDzOrg.h"
 #include "query/view/WizQDzOsoby.h"
+#include "query/view/WizQDzProstr.h"
 #include "query/view/WizQDzRiziko.h"
+#include "query/view/WizQDzSklady.h"
 #include "query/view/WizQDzSmlouvy.h"
+#include "query/view/WizQDzZdroje.h"
+#include "query/view/WizQKpBudovy.h"
+#include "query/view/WizQKpObj.h"
+#include "query/view/WizQKpOhrozeni.h"
 #include "query/view/WizQKpOpa.h"
+#include "query/view/WizQKpPotreby.h"
 #include "query/view/WizQOpaPostupy.h"
 #include "query/view/WizQOpaZdroje.h"
 
@@ -31,6 +38,14 @@ template <long kind> std::unique_ptr<CWizQPage> EventPageOf()
     return page;
 }
 
+// The page with the overview that its command presets.
+template <class Page, long Overview> std::unique_ptr<CWizQPage> PresetPageOf()
+{
+    auto page = std::make_unique<Page>();
+    page->SetPresetOverview(Overview);
+    return page;
+}
+
 struct SQueryCode
 {
     int code;
@@ -40,14 +55,14 @@ struct SQueryCode
 // The codes of the sheet; the received-items and dispatched-items pages have codes of their own,
 // apart from the person update and the measure-card import.
 constexpr SQueryCode kQueryCodes[] = {
-    {kQryKpBudovy, nullptr},
+    {kQryKpBudovy, PageOf<CWizQKpBudovy>},
     {kQryDzCinnosti, PageOf<CWizQDzCinnosti>},
     {kQryDzDusledky, PageOf<CWizQDzDusledky>},
     {kQryInfraDopravny, nullptr},
     {kQryInfraMosty, nullptr},
     {kQryInfraTunely, nullptr},
     {kQryInfraUseky, nullptr},
-    {kQryKpObj, nullptr},
+    {kQryKpObj, PageOf<CWizQKpObj>},
     {kQryMapPodkl, nullptr},
     {kQryMapZakrSkup, nullptr},
     {kQryDzMJ, PageOf<CWizQDzMJ>},
@@ -55,7 +70,7 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryDzNeblatky, PageOf<CWizQDzNeblatky>},
     {kQryObce, nullptr},
     {kQryDzObr, PageOf<CWizQDzObr>},
-    {kQryKpOhrozeni, nullptr},
+    {kQryKpOhrozeni, PageOf<CWizQKpOhrozeni>},
     {kQryKpOpa, PageOf<CWizQKpOpa>},
     {kQryKpOpaProstr, PageOf<CWizQKpOpaProstr>},
     {kQryKpOpaSily, PageOf<CWizQKpOpaSily>},
@@ -64,31 +79,31 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryDzOrg, PageOf<CWizQDzOrg>},
     {kQryDzOrgStrukt, PageOf<CWizQDzOrgStrukt>},
     {kQryDzOsoby, PageOf<CWizQDzOsoby>},
-    {kQryKpPotreby, nullptr},
-    {kQryDzPracov, nullptr},
+    {kQryKpPotreby, PageOf<CWizQKpPotreby>},
+    {kQryDzPracov, PageOf<CWizQDzPracov>},
     {kQryDzPriciny, PageOf<CWizQDzPriciny>},
-    {kQryDzProstr, nullptr},
+    {kQryDzProstr, PageOf<CWizQDzProstr>},
     {kQryDzRizMista, PageOf<CWizQDzRizMista>},
     {kQryMapShpBody, nullptr},
     {kQryMapShpPlochy, nullptr},
     {kQryShpSkup, nullptr},
     {kQryMapShpUseky, nullptr},
-    {kQryDzSklady, nullptr},
+    {kQryDzSklady, PageOf<CWizQDzSklady>},
     {kQrySkupiny, nullptr},
-    {kQryDzSluzby, nullptr},
-    {kQryKpSluzbyStav, nullptr},
+    {kQryDzSluzby, PageOf<CWizQDzSluzby>},
+    {kQryKpSluzbyStav, PageOf<CWizQKpSluzbyStav>},
     {kQryDzSmlouvy, PageOf<CWizQDzSmlouvy>},
     {kQryMuRes, PageOf<CWizQMuRes>},
     {kQryMuResProstr, PageOf<CWizQMuResProstr>},
     {kQryMuResSily, PageOf<CWizQMuResSily>},
     {kQryMuResSlozky, PageOf<CWizQMuResSlozky>},
     {kQryMuResUkoly, PageOf<CWizQMuResUkoly>},
-    {kQryKpUlozeniNL, nullptr},
+    {kQryKpUlozeniNL, PageOf<CWizQKpUlozeniNL>},
     {kQryVlaky, nullptr},
-    {kQryKpZasoby, nullptr},
-    {kQryDzZdrojeProstr, nullptr},
-    {kQryDzZdrojeSily, nullptr},
-    {kQryDzZdrojeSluzby, nullptr},
+    {kQryKpZasoby, PageOf<CWizQKpZasoby>},
+    {kQryDzZdrojeProstr, PageOf<CWizQDzZdrojeProstr>},
+    {kQryDzZdrojeSily, PageOf<CWizQDzZdrojeSily>},
+    {kQryDzZdrojeSluzby, PageOf<CWizQDzZdrojeSluzby>},
     {kQryEvidDoklObratyQmt, nullptr},
     {kQryEvidZukaPoz, nullptr},
     {kQryEvidZukaPozPol, nullptr},
@@ -99,15 +114,15 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryInfraVlecky, nullptr},
     {kQryMuResSimul, EventPageOf<0>},
     {kQryMuResSkut, EventPageOf<1>},
-    {kQryDzZdrojeProstrUct, nullptr},
+    {kQryDzZdrojeProstrUct, PresetPageOf<CWizQDzZdrojeProstr, 7>},
     {kQryEvidDoklPrevody, nullptr},
     {kQryEvidDoklProtokoly, nullptr},
     {kQryEvidDoklPrijmy, nullptr},
     {kQryEvidDoklPrijmyQmt, nullptr},
     {kQryEvidDoklVydeje, nullptr},
     {kQryEvidDoklVydejeQmt, nullptr},
-    {kQryDzZdrojeProstrObraty, nullptr},
-    {kQryDzZdrojeProstrPohyby, nullptr},
+    {kQryDzZdrojeProstrObraty, PresetPageOf<CWizQDzZdrojeProstr, 27>},
+    {kQryDzZdrojeProstrPohyby, PresetPageOf<CWizQDzZdrojeProstr, 28>},
     {kQryEvidZukaNaskl, nullptr},
     {kQryEvidZukaVyskl, nullptr},
     {kQryDzCzCpa, PageOf<CWizQDzCzCpa>},

@@ -10,6 +10,7 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrBoundColumn.h"
 #include "framework/ui/ZyrComboBoxWithN.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -18,6 +19,8 @@
 #include "plan/view/ChainCb.h"
 #include "query/view/KodPrehledu.h"
 #include "query/view/WizQOpen.h"
+#include "registers/codes/RsOrp.h"
+#include "registers/codes/view/CodeListQueryCb.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -64,6 +67,8 @@ CWizQPage::CWizQPage(const SWizQPageDecl& decl)
     for (const std::vector<int>& group : decl.radioGroups)
         m_values.insert(group.front(), m_values.value(group.front(), QStringLiteral("0")));
     LinkControls();
+    for (const SWizQLink& link : decl.links)
+        Link(link);
     m_pOverview = dynamic_cast<CKodPrehleduCb*>(ZyrFindControl(this, CKodPrehleduCb::kControl));
     if (m_pOverview)
         QObject::connect(m_pOverview, &QComboBox::currentIndexChanged, this, [this] { UpdateControls(); });
@@ -104,10 +109,76 @@ SWizQBuffer CWizQPage::NodeBuffer()
     return {.create = QelListOf<CRsUzle>, .controls = {kNodeControl}, .nodeOwned = false};
 }
 
+void CWizQPage::Link(const SWizQLink& link)
+{
+    QWidget* source = ZyrFindControl(this, link.source);
+    QWidget* follower = ZyrFindControl(this, link.follower);
+    if (!ZyrLinkControls(source, follower, link.link))
+        qFatal("Control %d cannot follow control %d", link.follower, link.source);
+    auto* combo = dynamic_cast<CZyrComboBox*>(source);
+    if (link.link != EZyrControlLink::Linked || !combo)
+        return;
+    // The first combo a search combo follows gives it its node; a later one narrows it further.
+    auto* scoped = dynamic_cast<CQelScopeLink*>(follower);
+    if (scoped && !scoped->m_pScopeCombo) {
+        scoped->m_pScopeCombo = combo;
+        return;
+    }
+    if (auto* processors = dynamic_cast<CNazZprCb*>(follower))
+        processors->m_pOrgCombo = combo;
+}
+
+std::vector<CZyrControlDecl> CWizQPage::RegionControls()
+{
+    return {
+        {.id = kRegionControl, .field = QelField<QS::NazKrajeQuery>, .column = "Nuts3.NazCzNuts", .label = "Kraj:"},
+        {.id = kDistrictControl, .field = QelField<QS::NazOkresuQuery>, .column = "Nuts4.NazCzNuts", .label = "Okres:"},
+        {.id = kOrpControl, .field = QelField<QS::NazOrpQuery>, .column = "NazOrp", .label = "Obec s r.p.:"}};
+}
+
+SWizQBuffer CWizQPage::RegionBuffer()
+{
+    return {.create = QelListOf<CRsOrp>,
+            .controls = {kRegionControl, kDistrictControl, kOrpControl},
+            .prepare = [](CZyrRecordset& buffer) {
+                auto* orp = static_cast<CRsOrp*>(&buffer);
+                orp->Initialize();
+                orp->m_pCzNuts3->SetUsed();
+                orp->m_pCzNuts4->SetUsed();
+            }};
+}
+
+std::vector<SWizQLink> CWizQPage::RegionLinks()
+{
+    return {{kNodeControl, kRegionControl},
+            {kNodeControl, kDistrictControl},
+            {kNodeControl, kOrpControl},
+            {kRegionControl, kDistrictControl, EZyrControlLink::Dependent},
+            {kRegionControl, kOrpControl, EZyrControlLink::Dependent},
+            {kDistrictControl, kOrpControl, EZyrControlLink::Dependent}};
+}
+
+std::vector<SWizQCriterion> CWizQPage::RegionCriteria()
+{
+    return {{.control = kRegionControl, .form = EWizQForm::Exact, .column = "Nuts3.NazCzNuts"},
+            {.control = kDistrictControl, .form = EWizQForm::Exact, .column = "Nuts4.NazCzNuts"},
+            {.control = kOrpControl, .form = EWizQForm::Exact, .column = "Orp.NazOrp"}};
+}
+
 CWizQTerms CWizQPage::Terms() const
 {
     const CZyrDatabase* database = ZyrAppDatabase();
     return CWizQTerms(database && database->IsPostgreSql());
+}
+
+QString CWizQPage::GetValue(int nId) const
+{
+    if (!BufferOf(nId))
+        return m_values.value(nId);
+    QWidget* control = ZyrFindControl(this, nId);
+    if (const auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    return ComboText(nId);
 }
 
 void CWizQPage::SetValue(int nId, const QString& value)
@@ -116,10 +187,25 @@ void CWizQPage::SetValue(int nId, const QString& value)
     QWidget* control = ZyrFindControl(this, nId);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(value);
-    } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && !value.isEmpty()) {
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         if (const int index = combo->findText(value, Qt::MatchExactly); index >= 0)
             combo->setCurrentIndex(index);
+        else if (combo->isEditable())
+            combo->setEditText(value);
     }
+}
+
+void CWizQPage::SetPicked(int nId, CZyrRecordset* pSet, const QString& column)
+{
+    const CZyrBoundColumn bound = ZyrFindBoundColumn(pSet, column);
+    if (!bound || bound.pColumn->type != EZyrColumnType::Integer) {
+        SetValue(nId, column.isEmpty() ? QString() : QelRowText(pSet, column));
+        return;
+    }
+    // A key chooses its row in a key combo.
+    const long key = *static_cast<const long*>(bound.Member());
+    if (auto* combo = qobject_cast<QComboBox*>(ZyrFindControl(this, nId)))
+        combo->setCurrentIndex(combo->findData(qlonglong(key)));
 }
 
 CZyrRecordset* CWizQPage::BufferOf(int nCtrlId) const
@@ -230,17 +316,26 @@ void CWizQPage::DoDataExchange(CDataExchange* pDX)
     }
 }
 
+bool CWizQPage::RestoreControlValues()
+{
+    const bool restored = CZyrPropertyPageEx::RestoreControlValues();
+    if (m_nPresetOverview >= 0 && m_pOverview && m_pOverview->SelectKod(m_nPresetOverview))
+        UpdateControls();
+    return restored;
+}
+
 // ---- The condition.
 
 QString CWizQPage::CriterionTerm(const SWizQCriterion& criterion, bool bWithNode) const
 {
-    if (criterion.overviewKind >= 0 && GetOverviewKind() != criterion.overviewKind)
+    if ((criterion.overviewKind >= 0 && GetOverviewKind() != criterion.overviewKind) ||
+        (criterion.applies && !criterion.applies(*this)))
         return QString();
-    if (criterion.unlessFilled && !m_values.value(criterion.unlessFilled).isEmpty())
+    if (criterion.unlessFilled && !GetValue(criterion.unlessFilled).isEmpty())
         return QString();
     // A combo's criterion is the text it shows; other controls' values are the page's members.
     const bool combo = criterion.control && qobject_cast<QComboBox*>(ZyrFindControl(this, criterion.control));
-    const QString value = combo ? ComboText(criterion.control) : m_values.value(criterion.control);
+    const QString value = combo ? ComboText(criterion.control) : GetValue(criterion.control);
     if (!criterion.whenValue.isEmpty() && criterion.form != EWizQForm::Flag && value != criterion.whenValue)
         return QString();
     const QString flag = criterion.whenValue.isEmpty() ? QStringLiteral("A") : criterion.whenValue;
@@ -267,11 +362,12 @@ QString CWizQPage::CriterionTerm(const SWizQCriterion& criterion, bool bWithNode
     default:
         if (value.isEmpty())
             return QString();
-        if (!criterion.orColumns.empty()) {
-            QStringList terms;
-            for (const QString& column : criterion.orColumns)
-                terms << Terms().Term(criterion.form, column, value);
-            return QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        if (!criterion.columns.empty()) {
+            QStringList alternatives;
+            for (const QString& column : criterion.columns)
+                alternatives << (criterion.orList ? Terms().OrList(criterion.form, column, value)
+                                                  : Terms().Term(criterion.form, column, value));
+            return QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
         }
         return criterion.orList ? Terms().OrList(criterion.form, criterion.column, value)
                                 : Terms().Term(criterion.form, criterion.column, value);
@@ -343,8 +439,12 @@ bool CWizQPage::UpdateControls()
                 label->setVisible(on);
         }
     };
+    // A control that several overviews show stays visible when any of them is chosen.
+    QHash<int, bool> shown;
     for (const auto& [id, overview] : m_decl.shownWithOverview)
-        show(id, kind == overview);
+        shown[id] = shown.value(id) || kind == overview;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        show(it.key(), it.value());
     if (m_pOverview && InMapWizard())
         show(CKodPrehleduCb::kControl, false);
     return true;
@@ -396,7 +496,7 @@ void CWizQPage::Pick(int nCommand)
         UpdateData(true);
         QString filter;
         AppendTerms(filter, picker.terms, true);
-        const QString sort = picker.sortAlways || !m_values.value(picker.edit).isEmpty() ? picker.sort : QString();
+        const QString sort = picker.sortAlways || !GetValue(picker.edit).isEmpty() ? picker.sort : QString();
         CQelParamCreate param;
         param.m_bSearchResult = true;
         param.m_bProcessorScope = picker.processorScope;
@@ -420,7 +520,7 @@ bool CWizQPage::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSa
         if (picker.command != nCtrlId || bSave || !pSet)
             continue;
         for (const auto& [id, column] : picker.copies)
-            SetValue(id, column.isEmpty() ? QString() : QelRowText(pSet, column));
+            SetPicked(id, pSet, column);
         if (picker.overviewKind >= 0 && m_pOverview)
             m_pOverview->SelectKod(picker.overviewKind);
         return UpdateControls();

@@ -2,6 +2,7 @@
 
 #include "app/entity/QelComboBoxMember.h"
 #include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrLinkedControls.h"
 #include "framework/ui/ZyrPropertyPageEx.h"
 #include "query/view/WizQTerms.h"
 
@@ -13,6 +14,7 @@
 
 class CKodPrehleduCb;
 struct CQelParamCreate;
+class CWizQPage;
 
 // One criterion of a search page: the control whose value it takes, the form of its term and the
 // column (a key term's prefix, a flag's fixed text, a date bound's operator).
@@ -31,9 +33,10 @@ struct SWizQCriterion
     QString whenValue = {};
     // The criterion gives way while this control or value holds text (a picked identifier).
     int unlessFilled = 0;
-    // The value is searched in either column: one term of the form per column, joined by OR in
-    // one pair of parentheses.
-    std::vector<QString> orColumns = {};
+    // The criterion applies only while this answers true (an edition, an overview); none: always.
+    bool (*applies)(const CWizQPage& page) = nullptr;
+    // The text is sought in each of these columns instead, the terms joined by OR in parentheses.
+    std::vector<QString> columns = {};
 };
 
 // A value-buffer recordset of a page: it holds the bound values of its controls and is never saved.
@@ -48,6 +51,15 @@ struct SWizQBuffer
     bool emptyItem = true;
     // Sets what the new row starts with where it is not the recordset's default.
     void (*added)(CZyrRecordset& buffer) = nullptr;
+};
+
+// A control that follows another: a linked one refills when the source changes (a search combo
+// then lists what the source's node uses), a dependent one is cleared.
+struct SWizQLink
+{
+    int source;
+    int follower;
+    EZyrControlLink link = EZyrControlLink::Linked;
 };
 
 // A "..." button of a page: the lookup list it opens as a picker, its filter terms, the sort
@@ -72,6 +84,15 @@ struct SWizQPicker
     bool sortAlways = false;
 };
 
+// The rows of several parts of a declaration table, in their order.
+template <class T> std::vector<T> WizQJoined(std::initializer_list<std::vector<T>> parts)
+{
+    std::vector<T> all;
+    for (const std::vector<T>& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
 // What a search page is, as a table: its dialog and header, its controls and value buffers, its
 // criteria in the order their terms are appended, and what its finish opens.
 struct SWizQPageDecl
@@ -82,8 +103,10 @@ struct SWizQPageDecl
     std::vector<SWizQBuffer> buffers = {};
     std::vector<SWizQCriterion> criteria = {};
     std::vector<SWizQPicker> pickers = {};
-    // Changing the first control empties the second (a control or a value id).
+    // Changing the first control (an edit, or a combo the user chooses in) empties the second
+    // (a control or a value id).
     std::vector<std::pair<int, int>> dependents = {};
+    std::vector<SWizQLink> links = {};
     // Controls shown only while the overview combo shows the kind.
     std::vector<std::pair<int, long>> shownWithOverview = {};
     // The initial values of flag and text members ("N" for most flags).
@@ -127,6 +150,15 @@ public:
     // The node combo of a page whose rows belong to nodes, on a node buffer that belongs to no node.
     static CZyrControlDecl NodeControl();
     static SWizQBuffer NodeBuffer();
+    // The region, district and municipality combos over a municipality buffer: their controls,
+    // buffer, chain under the node combo and their three exact terms.
+    static constexpr int kRegionControl = 7248;
+    static constexpr int kDistrictControl = 7276;
+    static constexpr int kOrpControl = 7337;
+    static std::vector<CZyrControlDecl> RegionControls();
+    static SWizQBuffer RegionBuffer();
+    static std::vector<SWizQLink> RegionLinks();
+    static std::vector<SWizQCriterion> RegionCriteria();
 
     const SWizQPageDecl& Decl() const { return m_decl; }
 
@@ -151,17 +183,21 @@ public:
     bool OnCommand(int nId, qintptr argument) override;
     bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
 
-    // The value of a text or flag member, or of a value the page keeps without a control.
-    QString GetValue(int nId) const { return m_values.value(nId); }
+    // The value of a text or flag member, of a value the page keeps without a control, or the
+    // text that a control bound to a buffer shows.
+    QString GetValue(int nId) const;
     void SetValue(int nId, const QString& value);
     // The overview kind the combo shows; the pseudo-null without an overview combo.
     long GetOverviewKind() const;
     CKodPrehleduCb* GetOverviewCombo() const { return m_pOverview; }
     // The key chosen in a combo that shows a text; the pseudo-null otherwise.
     long GetChosenKey(int nCtrlId) const;
+    // The overview a search command presets: chosen after the remembered values come back.
+    void SetPresetOverview(long kind) { m_nPresetOverview = kind; }
+    bool RestoreControlValues() override;
     // Opens the picker of the command.
     void Pick(int nCommand);
-    // The template the picker opens.
+    // The template the picker opens; a page whose choices select another list overrides it.
     virtual int ChoosePickerTemplate(const SWizQPicker& picker) const;
     // The term builder for the program's database.
     CWizQTerms Terms() const;
@@ -175,6 +211,9 @@ protected:
     QString CriterionTerm(const SWizQCriterion& criterion, bool bWithNode) const;
 
 private:
+    void Link(const SWizQLink& link);
+    // Copies the picked row's column into the control; a key chooses its row in a key combo.
+    void SetPicked(int nId, CZyrRecordset* pSet, const QString& column);
     CZyrRecordset* BufferOf(int nCtrlId) const;
     QString ComboText(int nCtrlId) const;
     void LinkControls();
@@ -185,4 +224,5 @@ private:
     QHash<int, QString> m_values;
     std::vector<std::unique_ptr<CZyrRecordset>> m_buffers;
     CKodPrehleduCb* m_pOverview = nullptr;
+    long m_nPresetOverview = -1;
 };

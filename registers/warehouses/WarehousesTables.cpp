@@ -3,6 +3,7 @@
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "registers/warehouses/RsEvidInventSkup.h"
 #include "registers/warehouses/RsZasoby.h"
 
 void QelRegisterWarehousesTables()
@@ -11,4 +12,5 @@ void QelRegisterWarehousesTables()
     if (registrant.IsRepeated())
         return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsZasoby>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsEvidInventSkup>());
 }

@@ -4,7 +4,7 @@
 #include "measures/RsAnPrj.h"
 #include "measures/RsUdal.h"
 #include "measures/view/MeasuresCaptionIds.h"
-#include "stock/RsEvidInventSkup.h"
+#include "registers/warehouses/RsEvidInventSkup.h"
 #include "stock/view/StockCaptionIds.h"
 
 namespace {

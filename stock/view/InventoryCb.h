@@ -3,7 +3,7 @@
 #include "app/entity/FixedTextCb.h"
 #include "app/entity/QelComboBoxMember.h"
 #include "measures/RsUdal.h"
-#include "stock/RsEvidInventSkup.h"
+#include "registers/warehouses/RsEvidInventSkup.h"
 
 // An inventory group that may be chosen once and is then kept, also after the record is saved.
 class CNazEvidInventSkupNewCb : public CQelKeyComboMember

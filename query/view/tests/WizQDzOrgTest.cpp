@@ -26,13 +26,6 @@ constexpr int kNoBuilding = 8647;
 constexpr int kAllFunctions = 6392;
 constexpr int kOverview = CKodPrehleduCb::kControl;
 
-// The map-drawing wizard as far as the pages see it.
-class CMapDrawingSheet : public CWizQOpen
-{
-public:
-    bool IsMapDrawingWizard() const override { return true; }
-};
-
 class WizQDzOrgTest : public WizQPageTest
 {
 public:
@@ -158,7 +151,7 @@ TEST_P(WizQDzOrgTest, TheStructureSearchesAPickedUnitOrTheOrganisationAndSortsBy
 
 TEST_P(WizQDzOrgTest, InTheMapDrawingWizardThePageMovesOnWithItsConditionAndOpensNothing)
 {
-    m_pSheet = std::make_unique<CMapDrawingSheet>();
+    m_pSheet = std::make_unique<CWizQMapDrawingSheet>();
     m_pSheet->SetQueryId(kQryDzOrg);
     m_pSheet->CreateQueryPage();
     CWizQPage* page = m_pSheet->GetQueryPage();

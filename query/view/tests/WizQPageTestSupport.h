@@ -31,6 +31,16 @@ struct SWizQOpened
     long curNode = 0;
     bool processor = false;
     bool solver = false;
+    CZyrDateTime periodFrom;
+    CZyrDateTime periodTo;
+    bool periodOption = false;
+};
+
+// The map-drawing wizard as far as the pages see it.
+class CWizQMapDrawingSheet : public CWizQOpen
+{
+public:
+    bool IsMapDrawingWizard() const override { return true; }
 };
 
 class CWizQRecorder : public CZyrDocManager
@@ -48,7 +58,10 @@ public:
                             .overviewKind = QelGetParam()->GetOverviewKind(),
                             .curNode = QelGetParam()->GetCurNode(),
                             .processor = request && request->m_bProcessorScope,
-                            .solver = request && request->m_bSolverScope});
+                            .solver = request && request->m_bSolverScope,
+                            .periodFrom = QelGetParam()->GetPeriodFrom(),
+                            .periodTo = QelGetParam()->GetPeriodTo(),
+                            .periodOption = QelGetParam()->GetPeriodOption()});
         return true;
     }
     int CountOpenDocuments(int) const override { return 0; }
@@ -67,7 +80,10 @@ public:
             return;
         m_pPrevious = ZyrGetDocManager();
         ZyrSetDocManager(&m_recorder);
+        Seed();
     }
+    // The rows a fixture's pages search, written once the database is open.
+    virtual void Seed() {}
     void TearDown() override
     {
         m_pSheet.reset();
@@ -138,6 +154,63 @@ public:
         auto* edit = qobject_cast<QLineEdit*>(Control(id));
         return edit ? edit->text() : QStringLiteral("<none>");
     }
+    // The organisation Alfa (10) with its unit Odbor A (3) and its person Nováková (5, OS05).
+    void InsertOrganisation()
+    {
+        using namespace Qt::StringLiterals;
+        Db().ExecuteSQL(
+            u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, IdeOrg) VALUES (10, 'G-ORG-10', %1, 'Alfa', 'A')"_s.arg(
+                m_nOwnNode));
+        Db().ExecuteSQL(
+            u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, nOrgStruktVys, PorOrgStrukt, NazOrgStrukt, "
+            "WbsOrgStrukt) VALUES (3, 'U3', %1, 10, NULL, 1, 'Odbor A', 'R1')"_s.arg(m_nOwnNode));
+        Db().ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni) VALUES (5, 'G-OS-5', %1, "
+                        "10, 'OS05', 'Nováková')"_s.arg(m_nOwnNode));
+    }
+    // A foreign node (77, "Cizí"), two kinds of means (9001 "Auta", 9002 "Lodě") and a means of
+    // each: Bus (5) of this installation's node and Parník (6) of the foreign one.
+    void InsertMeansOfTwoNodes()
+    {
+        using namespace Qt::StringLiterals;
+        Db().ExecuteSQL(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (77, 'G-U-OTHER', 'Cizí')"_s);
+        for (const auto& [key, name] : {std::pair{9001, "Auta"}, {9002, "Lodě"}})
+            Db().ExecuteSQL(
+                u"INSERT INTO Typy (nTypu, gTypu, nTypuVys, NazTypu, JePlatny, PorTypu, WbsTypu) SELECT %1, "
+                "'G-T-%1', nTypu, '%2', 'A', %1, 'Z%1' FROM Typy WHERE gTypu = "
+                "'5C37F183-C02A-4585-89A5-9CF98C552ABB'"_s.arg(key)
+                    .arg(QString::fromUtf8(name)));
+        Db().ExecuteSQL(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nTypuProstr) VALUES (5, 'G-PR-5', "
+                        "%1, 'Bus', 9001), (6, 'G-PR-6', 77, 'Parník', 9002)"_s.arg(m_nOwnNode));
+    }
+    // Chooses the item as the user does, so that the combos that follow it refill.
+    void Pick(int id, const QString& text) const
+    {
+        Choose(id, text);
+        if (auto* combo = qobject_cast<QComboBox*>(Control(id)))
+            emit combo->activated(combo->currentIndex());
+    }
+    // A look at the sheet when a folder for the grabs is given.
+    void Grab(const QString& name) const
+    {
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            m_pSheet->grab().save(folder + QStringLiteral("/%1.png").arg(name));
+    }
+    // The texts of a combo's items.
+    QStringList Items(int id) const
+    {
+        QStringList items;
+        if (auto* combo = qobject_cast<QComboBox*>(Control(id)))
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+        return items;
+    }
+    // The row of the key of a recordset with its organisation looked up, picked for the command.
+    template <class Rows> void PickWithOrganisation(int command, long key)
+    {
+        Rows rows;
+        rows.m_pOrg->SetUsed();
+        ReturnPick(command, rows, key);
+    }
     // The row of the key, chosen in a picker list that the page's picker command opened.
     void ReturnPick(int command, CZyrRecordset& rows, long key)
     {
@@ -146,6 +219,60 @@ public:
         picker.m_nCallerControlId = command;
         picker.m_pCallerPage = m_pSheet->GetQueryPage();
         picker.ReturnPick(&rows, key, nullptr, nullptr);
+    }
+    // The page of the code shown afresh and emptied, filled and finished: what it opened.
+    template <class Fill> SWizQOpened FinishFilled(int code, const Fill& fill)
+    {
+        if (!Show(code)) {
+            ADD_FAILURE() << "no page " << code;
+            return {};
+        }
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        fill();
+        return Finish();
+    }
+    // The page of the code shown afresh and emptied, filled, and its button pressed: what it opened.
+    template <class Fill> SWizQOpened PressFilled(int code, int command, const Fill& fill)
+    {
+        if (!Show(code)) {
+            ADD_FAILURE() << "no page " << code;
+            return {};
+        }
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        fill();
+        return Press(command);
+    }
+    // A picker opened its list with the filter and sort, to pick from every node.
+    static void ExpectPicker(const SWizQOpened& opened, int templateId, const QString& filter, const QString& sort)
+    {
+        EXPECT_EQ(opened.templateId, templateId);
+        EXPECT_EQ(opened.filter, filter);
+        EXPECT_EQ(opened.sort, sort);
+        EXPECT_TRUE(opened.pick);
+        EXPECT_TRUE(opened.allNodes);
+    }
+    // The page of the code as a step of the map-drawing wizard, shown and emptied; its next step 8436.
+    CWizQPage* ShowInMapWizard(int code)
+    {
+        m_pSheet = std::make_unique<CWizQMapDrawingSheet>();
+        m_pSheet->SetQueryId(code);
+        m_pSheet->CreateQueryPage();
+        CWizQPage* page = m_pSheet->GetQueryPage();
+        if (!page)
+            return nullptr;
+        page->SetNextPage(kMapWizardNext);
+        m_pSheet->Start();
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        return page;
+    }
+    static constexpr int kMapWizardNext = 8436;
+    // Presses the page's button: what it opened.
+    SWizQOpened Press(int command)
+    {
+        m_recorder.m_opened.clear();
+        ZyrSendCommand(m_pSheet->GetQueryPage(), command);
+        EXPECT_EQ(m_recorder.m_opened.size(), 1u) << command;
+        return m_recorder.m_opened.empty() ? SWizQOpened{} : m_recorder.m_opened.back();
     }
     // Presses Finish; what the page opened (an empty record when it opened nothing).
     SWizQOpened Finish()

@@ -26,10 +26,10 @@
 #include "registers/resources/view/ProstrQueryCb.h"
 #include "registers/services/view/SluzbyQueryCb.h"
 #include "registers/warehouses/view/EvidSkladyQueryCb.h"
+#include "registers/warehouses/view/NazEvidInventSkupQueryCb.h"
 #include "risk/view/RiskCb.h"
 #include "risk/view/RiskQueryCb.h"
 #include "stock/view/InventoryCb.h"
-#include "stock/view/InventoryQueryCb.h"
 #include "stock/view/StockCb.h"
 
 #include <QLineEdit>

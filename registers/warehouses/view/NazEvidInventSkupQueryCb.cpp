@@ -1,6 +1,6 @@
-#include "stock/view/InventoryQueryCb.h"
+#include "registers/warehouses/view/NazEvidInventSkupQueryCb.h"
 
-#include "stock/RsEvidInventSkup.h"
+#include "registers/warehouses/RsEvidInventSkup.h"
 
 namespace QelComboSpecs {
 constexpr C NazEvidInventSkupQuery{.column = "NazEvidInventSkup",

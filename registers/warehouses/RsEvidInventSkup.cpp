@@ -1,4 +1,4 @@
-#include "stock/RsEvidInventSkup.h"
+#include "registers/warehouses/RsEvidInventSkup.h"
 
 CRsEvidInventSkup::CRsEvidInventSkup(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {

@@ -1,0 +1,267 @@
+#include "query/view/WizQDzZdroje.h"
+
+#include "app/core/QelCommandIds.h"
+#include "app/core/QelTemplateIds.h"
+#include "query/view/KodPrehledu.h"
+#include "query/view/WizQKpObj.h"
+#include "query/view/tests/WizQPageTestSupport.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace WizQZdrojeIds;
+
+using K = CWizQKpObj;
+using P = CWizQDzZdrojeProstr;
+
+constexpr int kOverview = CKodPrehleduCb::kControl;
+
+// The client authority's edition.
+class CTpkvVersion : public CTestProductVersion
+{
+public:
+    bool IsTpkvEdition() const override { return true; }
+};
+
+class WizQDzZdrojeTest : public WizQPageTest
+{
+public:
+    void Seed() override { InsertOrganisation(); }
+    // This installation's node with the designation; the pseudo-null gives a plain node.
+    void Designate(const QString& code)
+    {
+        Db().ExecuteSQL(u"UPDATE Uzle SET KodUrceniTpkv = %1 WHERE nUzlu = %2"_s.arg(code).arg(m_nOwnNode));
+        QelGetParam()->LoadCaches();
+    }
+    void UseEdition(std::unique_ptr<CQelClientVersion> edition) { m_shell.m_pEdition = std::move(edition); }
+    void PickPerson() { PickWithOrganisation<CRsOsoby>(K::kPickOsoby, 5); }
+};
+
+TEST_P(WizQDzZdrojeTest, ForcesAndServicesComposeTheirTermsInOrder)
+{
+    const struct
+    {
+        const char* name;
+        int code;
+        std::function<void(WizQDzZdrojeTest&)> fill;
+        QString filter;
+        int templateId;
+    } cases[] = {
+        {"forces, nothing", kQryDzZdrojeSily, [](auto&) {}, QString(), kTplZdrojeSilyList},
+        {"forces, every text", kQryDzZdrojeSily,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kIdeSkupiny, u"ab"_s);
+             t.Type(kIdeAnZdroje, u"z1"_s);
+             t.Type(kNazAnZdroje, u"o'b"_s);
+             t.Type(K::kNazOrg, u"alf"_s);
+             t.Type(K::kNazOrgStrukt, u"od"_s);
+             t.Type(kNazOrgZpr, u"hzs"_s);
+             t.Type(K::kPrijmeni, u"nov"_s);
+         },
+         u"AnZdroje.nUzlu = %1 AND {fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'Z1%' AND {fn UCASE(AnZdroje.NazAnZdroje)} "
+         "LIKE '%O''B%' AND Skupiny.IdeSkupiny LIKE 'ab%' AND {fn UCASE(Org.NazOrg)} LIKE '%ALF%' AND {fn "
+         "UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%OD%' AND {fn UCASE(OrgZpr.NazOrg)} LIKE '%HZS%' AND {fn "
+         "UCASE(Osoby.Prijmeni)} LIKE '%NOV%'"_s.arg(m_nOwnNode),
+         kTplZdrojeSilyList},
+        {"forces, a picked person wins over the surname", kQryDzZdrojeSily,
+         [](auto& t) {
+             t.PickPerson();
+             t.Type(K::kPrijmeni, u"jiná"_s);
+         },
+         u"AnZdroje.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%ALFA%' AND Osoby.IdeOsoby = 'OS05'"_s.arg(m_nOwnNode),
+         kTplZdrojeSilyList},
+        {"services, node, name and group", kQryDzZdrojeSluzby,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(kNazAnZdroje, u"voda"_s);
+             t.Type(kIdeSkupiny, u"S_1"_s);
+         },
+         u"AnZdroje.nUzlu = %1 AND {fn UCASE(AnZdroje.NazAnZdroje)} LIKE '%VODA%' AND Skupiny.IdeSkupiny LIKE 'S_1%'"_s
+             .arg(m_nOwnNode),
+         kTplZdrojeSluzbyList},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SWizQOpened opened = FinishFilled(c.code, [&] { c.fill(*this); });
+        EXPECT_EQ(opened.templateId, c.templateId);
+        EXPECT_EQ(opened.filter, c.filter);
+        EXPECT_TRUE(opened.allNodes);
+    }
+}
+
+TEST_P(WizQDzZdrojeTest, MeansResourcesComposeListsFlagsAndTheirContext)
+{
+    // A fresh page starts without internal moves; the emptied one has the box cleared.
+    ASSERT_NE(Show(kQryDzZdrojeProstr), nullptr);
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(Control(P::kBezVnitrnich))->isChecked());
+    const CZyrDateTime none = CZyrDateTime::NullDate();
+    const struct
+    {
+        const char* name;
+        std::function<void(WizQDzZdrojeTest&)> fill;
+        QString filter;
+        int templateId;
+        long overview;
+        bool allNodes;
+        CZyrDateTime from;
+        CZyrDateTime to;
+        bool withoutInternal;
+    } cases[] = {
+        {"nothing", [](auto&) {}, QString(), kTplZdrojeProstrList, 0, true, none, none, false},
+        {"node only", [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
+         u"AnZdroje.nUzlu = %1"_s.arg(m_nOwnNode), kTplZdrojeProstrList, 0, true, none, none, false},
+        {"value lists: blanks, apostrophes, typed groups, departments as they are",
+         [](auto& t) {
+             t.Type(kNazAnZdroje, u"a; b"_s);
+             t.Type(kIdeSkupiny, u"ab;Cd"_s);
+             t.Type(kNazProstr, u"o'b;"_s);
+             t.Type(P::kRezorty, u"MO;mv"_s);
+             t.Type(kSkp, u"1;2"_s);
+             t.Type(kSarze, u";x"_s);
+         },
+         u" ({fn UCASE(AnZdroje.NazAnZdroje)} LIKE '%A%' OR {fn UCASE(AnZdroje.NazAnZdroje)} LIKE '% B%')  AND  "
+         "({fn UCASE(Prostr.NazProstr)} LIKE '%O''B%')  AND  (Skupiny.IdeSkupiny LIKE 'ab%' OR Skupiny.IdeSkupiny "
+         "LIKE 'Cd%')  AND {fn UCASE(Skp.KodSkp)} LIKE '1;2%' AND  (Rezorty.IdeRezortu = 'MO' OR Rezorty.IdeRezortu = "
+         "'mv')  AND  ({fn UCASE(AnZdroje.Sarze)} LIKE 'X%') "_s,
+         kTplZdrojeProstrList, 0, true, none, none, false},
+        {"quantity and vehicles",
+         [](auto& t) {
+             t.Check(kMnozstvi);
+             t.Check(kZajTech);
+         },
+         u"AnZdroje.MnoStav <> 0 AND Prostr.JeZajTech = 'A'"_s, kTplZdrojeProstrList, 0, true, none, none, false},
+        {"quantity in the TPKV edition",
+         [](auto& t) {
+             t.UseEdition(std::make_unique<CTpkvVersion>());
+             t.Check(kMnozstvi);
+         },
+         u"AnZdroje.MnoUct <> 0"_s, kTplZdrojeProstrList, 0, true, none, none, false},
+        {"stock states with a start only",
+         [](auto& t) {
+             t.Choose(kOverview, u"Stavy na skladech s obraty"_s);
+             t.Type(P::kDatOd, u"1.2.2024"_s);
+         },
+         QString(), kTplEvidStavPohShrList, 27, true, CZyrDateTime(2024, 2, 1, 0, 0, 0), none, false},
+        {"stock movements with both dates",
+         [](auto& t) {
+             t.Choose(kOverview, u"Stavy na skladech se souhrny pohybů"_s);
+             t.Type(P::kDatOd, u"1.2.2024"_s);
+             t.Type(P::kDatDo, u"31.12.2024"_s);
+             t.Check(P::kBezVnitrnich);
+         },
+         QString(), kTplEvidStavSPohShrList, 28, true, CZyrDateTime(2024, 2, 1, 0, 0, 0),
+         CZyrDateTime(2024, 12, 31, 0, 0, 0), true},
+        {"issued PKW: this node only", [](auto& t) { t.Choose(kOverview, u"Vydané a vrácené PKW"_s); }, QString(),
+         kTplEvidDoklPolOrgDList, 21, false, none, none, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseEdition(std::make_unique<CTestProductVersion>());
+        const SWizQOpened opened = FinishFilled(kQryDzZdrojeProstr, [&] { c.fill(*this); });
+        EXPECT_EQ(opened.templateId, c.templateId);
+        EXPECT_EQ(opened.filter, c.filter);
+        EXPECT_EQ(opened.overviewKind, c.overview);
+        EXPECT_EQ(opened.allNodes, c.allNodes);
+        EXPECT_EQ(opened.periodFrom.Format(), c.from.Format());
+        EXPECT_EQ(opened.periodTo.Format(), c.to.Format());
+        EXPECT_EQ(opened.periodOption, c.withoutInternal);
+    }
+    UseEdition(std::make_unique<CTestProductVersion>());
+}
+
+TEST_P(WizQDzZdrojeTest, EachOverviewOpensItsListOnAPlainAQmtAndAZukaNode)
+{
+    const struct
+    {
+        const char* overview;
+        int plain;
+        int qmt;
+        int zuka;
+    } cases[] = {
+        {"Základní přehled", kTplZdrojeProstrList, kTplZdrojeProstrListQmt, kTplZdrojeProstrListZuka},
+        {"Součet za název prostředku", kTplZdrojeProstrList, kTplZdrojeProstrListQmt, kTplZdrojeProstrListZuka},
+        {"Součet za uživatelské rozlišení", kTplZdrojeProstrList, kTplZdrojeProstrListQmt, kTplZdrojeProstrListZuka},
+        {"Součet za kód CND", kTplZdrojeProstrList, kTplZdrojeProstrListQmt, kTplZdrojeProstrListZuka},
+        {"Součet za kód CZ-CPA", kTplZdrojeProstrList, kTplZdrojeProstrListQmt, kTplZdrojeProstrListZuka},
+        {"Součet za nomenklaturu", kTplZdrojeProstrList, kTplZdrojeProstrListQmt, kTplZdrojeProstrListZuka},
+        {"Účetní položky", kTplEvidUctList, kTplEvidUctQmtList, kTplZdrojeProstrListZuka},
+        {"Vydané a vrácené PKW", kTplEvidDoklPolOrgDList, kTplEvidDoklPolOrgDList, kTplEvidDoklPolOrgDList},
+        {"Parametry zdroje", kTplZdrojeProstrList, kTplZdrojeProstrListQmt, kTplZdrojeProstrListZuka},
+        {"Parametry obměn v jednom řádku", kTplZdrojeProstrObmenyParSlList, kTplZdrojeProstrObmenyParSlList,
+         kTplZdrojeProstrObmenyParSlList},
+        {"Parametry obměn v jednom sloupci", kTplZdrojeProstrObmenyParList, kTplZdrojeProstrObmenyParList,
+         kTplZdrojeProstrObmenyParList},
+        {"Vozidla a zájmová technika", kTplZdrojeProstrZajTechList, kTplZdrojeProstrZajTechList,
+         kTplZdrojeProstrZajTechList},
+        {"Stavy na skladech s obraty", kTplEvidStavPohShrList, kTplEvidStavPohShrList, kTplEvidStavPohShrList},
+        {"Stavy na skladech se souhrny pohybů", kTplEvidStavSPohShrList, kTplEvidStavSPohShrList,
+         kTplEvidStavSPohShrList},
+    };
+    for (const auto& [designation, column] : {std::pair{u"NULL"_s, 0}, {u"2"_s, 1}, {u"4"_s, 2}}) {
+        Designate(designation);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.overview);
+            SCOPED_TRACE(designation.toStdString());
+            const SWizQOpened opened =
+                FinishFilled(kQryDzZdrojeProstr, [&] { Choose(kOverview, QString::fromUtf8(c.overview)); });
+            EXPECT_EQ(opened.templateId, column == 0 ? c.plain : column == 1 ? c.qmt : c.zuka);
+        }
+    }
+}
+
+TEST_P(WizQDzZdrojeTest, PresetOverviewsWinOverTheRememberedOneAndChooseWhatIsShown)
+{
+    FinishFilled(kQryDzZdrojeProstr, [&] { Choose(kOverview, u"Součet za kód CND"_s); });
+    ASSERT_NE(Show(kQryDzZdrojeProstr), nullptr);
+    EXPECT_EQ(Text(kOverview), u"Součet za kód CND"_s);
+    for (const auto& [code, text] : {std::pair{kQryDzZdrojeProstrUct, u"Účetní položky"_s},
+                                     {kQryDzZdrojeProstrObraty, u"Stavy na skladech s obraty"_s},
+                                     {kQryDzZdrojeProstrPohyby, u"Stavy na skladech se souhrny pohybů"_s}}) {
+        SCOPED_TRACE(code);
+        ASSERT_NE(Show(code), nullptr);
+        EXPECT_EQ(Text(kOverview), text);
+        Grab(QString::number(code));
+    }
+    const struct
+    {
+        const char* overview;
+        bool parameter;
+        bool period;
+    } cases[] = {
+        {"Základní přehled", false, false},
+        {"Parametry zdroje", true, false},
+        {"Stavy na skladech s obraty", false, true},
+        {"Stavy na skladech se souhrny pohybů", false, true},
+    };
+    ASSERT_NE(Show(kQryDzZdrojeProstr), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.overview);
+        Choose(kOverview, QString::fromUtf8(c.overview));
+        EXPECT_EQ(Control(kParZdroje)->isVisible(), c.parameter);
+        for (int id : {P::kDatOd, P::kDatDo, P::kBezVnitrnich})
+            EXPECT_EQ(Control(id)->isVisible(), c.period) << id;
+    }
+}
+
+TEST_P(WizQDzZdrojeTest, TheUnitPickerOfMeansResourcesNarrowsByTheOrganisation)
+{
+    ASSERT_NE(Show(kQryDzZdrojeProstr), nullptr);
+    ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+    Type(K::kNazOrg, u"Alfa"_s);
+    const SWizQOpened opened = Press(K::kPickOrgStrukt);
+    EXPECT_EQ(opened.filter, u"Org.NazOrg = 'Alfa'"_s);
+    EXPECT_EQ(opened.sort, QString());
+    EXPECT_TRUE(opened.pick);
+    EXPECT_TRUE(opened.allNodes);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzZdrojeTest);
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "query/view/WizQKpObj.h"
+
+#include "app/core/QelCommandIds.h"
+#include "plan/view/PlanTemplateIds.h"
+#include "query/view/tests/WizQPageTestSupport.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace WizQKpObjIds;
+
+using S = CWizQKpObj;
+
+class WizQKpObjTest : public WizQPageTest
+{
+public:
+    void Seed() override { InsertOrganisation(); }
+    void PickUnit() { PickWithOrganisation<CRsOrgStrukt>(S::kPickOrgStrukt, 3); }
+    void PickPerson() { PickWithOrganisation<CRsOsoby>(S::kPickOsoby, 5); }
+};
+
+TEST_P(WizQKpObjTest, ChaptersOfProcessedDocumentsBySearchedNamesAndAPickedPerson)
+{
+    const QString base = u"Kp.nZpr IS NOT NULL"_s;
+    const struct
+    {
+        const char* name;
+        std::function<void(WizQKpObjTest&)> fill;
+        QString filter;
+    } cases[] = {
+        {"nothing", [](auto&) {}, base},
+        {"node only", [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
+         base + u" AND KpObj.nUzlu = %1"_s.arg(m_nOwnNode)},
+        {"version 2", [](auto& t) { t.Type(kIdeVerKp, u"2"_s); }, base + u" AND {fn UCASE(Kp.IdeVerKp)} LIKE '2%'"_s},
+        {"organisation in four places", [](auto& t) { t.Type(S::kNazOrg, u"Hasiči"_s); },
+         base + u" AND ({fn UCASE(Org.NazOrg)} LIKE '%HASIČI%' OR {fn UCASE(OrgOrgStrukt.NazOrg)} LIKE '%HASIČI%' OR "
+                "{fn UCASE(OrgFunkce.NazOrg)} LIKE '%HASIČI%' OR {fn UCASE(OrgOsoby.NazOrg)} LIKE '%HASIČI%')"_s},
+        {"unit in two places, apostrophe", [](auto& t) { t.Type(S::kNazOrgStrukt, u"o'd"_s); },
+         base + u" AND ({fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%O''D%' OR {fn UCASE(OrgStruktFunkce.NazOrgStrukt)} "
+                "LIKE '%O''D%')"_s},
+        {"typed surname", [](auto& t) { t.Type(S::kPrijmeni, u"nov"_s); },
+         base + u" AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%'"_s},
+        {"picked person wins over the typed surname",
+         [](auto& t) {
+             t.PickPerson();
+             t.Type(S::kPrijmeni, u"jiná"_s);
+         },
+         base + u" AND KpObj.nUzlu = %1 AND ({fn UCASE(Org.NazOrg)} LIKE '%ALFA%' OR {fn UCASE(OrgOrgStrukt.NazOrg)} "
+                "LIKE '%ALFA%' OR {fn UCASE(OrgFunkce.NazOrg)} LIKE '%ALFA%' OR {fn UCASE(OrgOsoby.NazOrg)} LIKE "
+                "'%ALFA%') AND Osoby.IdeOsoby = 'OS05'"_s.arg(m_nOwnNode)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SWizQOpened opened = FinishFilled(kQryKpObj, [&] { c.fill(*this); });
+        EXPECT_EQ(opened.templateId, kTplKpObjList);
+        EXPECT_EQ(opened.filter, c.filter);
+        EXPECT_TRUE(opened.allNodes);
+    }
+}
+
+TEST_P(WizQKpObjTest, PickersOpenTheirListsNarrowedAndBringTheNodeAndOrganisationBack)
+{
+    const struct
+    {
+        const char* name;
+        int command;
+        std::function<void(WizQKpObjTest&)> fill;
+        int templateId;
+        QString filter;
+        QString sort;
+    } cases[] = {
+        {"organisation, nothing filled", S::kPickOrg, [](auto&) {}, kTplOrgExtList, QString(), QString()},
+        {"unit of the named organisation", S::kPickOrgStrukt,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(S::kNazOrg, u"O'Alfa"_s);
+             t.Type(S::kNazOrgStrukt, u"od"_s);
+         },
+         kTplOrgStruktList,
+         u"Org.nUzlu = %1 AND Org.NazOrg = 'O''Alfa' AND {fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%OD%'"_s.arg(
+             m_nOwnNode),
+         u"OrgStrukt.NazOrgStrukt"_s},
+        {"person by surname", S::kPickOsoby, [](auto& t) { t.Type(S::kPrijmeni, u"nov"_s); }, kTplOsobyList,
+         u"{fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%'"_s, u"Osoby.Prijmeni"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectPicker(PressFilled(kQryKpObj, c.command, [&] { c.fill(*this); }), c.templateId, c.filter, c.sort);
+    }
+
+    ASSERT_NE(Show(kQryKpObj), nullptr);
+    ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+    PickUnit();
+    EXPECT_EQ(Text(CWizQPage::kNodeControl), u"Vlastní uzel"_s);
+    EXPECT_EQ(Text(S::kNazOrg), u"Alfa"_s);
+    EXPECT_EQ(Text(S::kNazOrgStrukt), u"Odbor A"_s);
+    PickPerson();
+    EXPECT_EQ(Text(S::kPrijmeni), u"Nováková"_s);
+    EXPECT_EQ(Text(S::kIdeOsoby), u"OS05"_s);
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(WizQKpObjTest);
+
+} // namespace
