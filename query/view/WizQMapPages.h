@@ -20,22 +20,3 @@ ZYR_WIZ_Q_PENDING_PAGE(CWizQDzSklady);
 ZYR_WIZ_Q_PENDING_PAGE(CWizQDzRizMista);
 ZYR_WIZ_Q_PENDING_PAGE(CWizQDzPracov);
 ZYR_WIZ_Q_PENDING_PAGE(CWizQKpOhrozeni);
-// The railway: stations, line sections, bridges, tunnels, trains, lines and sidings.
-ZYR_WIZ_Q_PENDING_PAGE(CWizQInfraDopravny);
-ZYR_WIZ_Q_PENDING_PAGE(CWizQInfraUseky);
-ZYR_WIZ_Q_PENDING_PAGE(CWizQInfraMosty);
-ZYR_WIZ_Q_PENDING_PAGE(CWizQInfraTunely);
-ZYR_WIZ_Q_PENDING_PAGE(CWizQVlaky);
-ZYR_WIZ_Q_PENDING_PAGE(CWizQInfraTrate);
-ZYR_WIZ_Q_PENDING_PAGE(CWizQInfraVlecky);
-
-// Map objects of one kind: 0 points, 1 segments, 2 areas.
-class CWizQMapShp : public CWizQPage
-{
-public:
-    explicit CWizQMapShp(long objectKind) : CWizQPage(WizQPendingDecl()), m_nObjectKind(objectKind) {}
-    long GetObjectKind() const { return m_nObjectKind; }
-
-private:
-    long m_nObjectKind;
-};

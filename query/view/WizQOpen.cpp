@@ -6,16 +6,23 @@
 #include "query/view/WizQDzCodes.h"
 #include "query/view/WizQDzOrg.h"
 #include "query/view/WizQDzOsoby.h"
+#include "query/view/WizQInfra.h"
+#include "query/view/WizQMapShp.h"
+#include "query/view/WizQObce.h"
+#include "query/view/WizQSkupiny.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
-using CPageFactory = std::unique_ptr<CWizQPage> (*)();
+using CPageFactory = CWizQPageFactory;
 
-template <class Page> std::unique_ptr<CWizQPage> PageOf()
+template <class Page> constexpr CPageFactory PageOf = WizQPageOf<Page>;
+
+template <long Kind> std::unique_ptr<CWizQPage> MapShpPageOf()
 {
-    return std::make_unique<Page>();
+    return std::make_unique<CWizQMapShp>(Kind);
 }
 
 struct SQueryCode
@@ -30,17 +37,17 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryKpBudovy, nullptr},
     {kQryDzCinnosti, nullptr},
     {kQryDzDusledky, nullptr},
-    {kQryInfraDopravny, nullptr},
-    {kQryInfraMosty, nullptr},
-    {kQryInfraTunely, nullptr},
-    {kQryInfraUseky, nullptr},
+    {kQryInfraDopravny, PageOf<CWizQInfraDopravny>},
+    {kQryInfraMosty, PageOf<CWizQInfraMosty>},
+    {kQryInfraTunely, PageOf<CWizQInfraTunely>},
+    {kQryInfraUseky, PageOf<CWizQInfraUseky>},
     {kQryKpObj, nullptr},
     {kQryMapPodkl, nullptr},
     {kQryMapZakrSkup, nullptr},
     {kQryDzMJ, PageOf<CWizQDzMJ>},
     {kQryDzNd, PageOf<CWizQDzNd>},
     {kQryDzNeblatky, PageOf<CWizQDzNeblatky>},
-    {kQryObce, nullptr},
+    {kQryObce, PageOf<CWizQObce>},
     {kQryDzObr, PageOf<CWizQDzObr>},
     {kQryKpOhrozeni, nullptr},
     {kQryKpOpa, nullptr},
@@ -56,12 +63,12 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryDzPriciny, nullptr},
     {kQryDzProstr, nullptr},
     {kQryDzRizMista, nullptr},
-    {kQryMapShpBody, nullptr},
-    {kQryMapShpPlochy, nullptr},
+    {kQryMapShpBody, MapShpPageOf<0>},
+    {kQryMapShpPlochy, MapShpPageOf<2>},
     {kQryShpSkup, nullptr},
-    {kQryMapShpUseky, nullptr},
+    {kQryMapShpUseky, MapShpPageOf<1>},
     {kQryDzSklady, nullptr},
-    {kQrySkupiny, nullptr},
+    {kQrySkupiny, PageOf<CWizQSkupiny>},
     {kQryDzSluzby, nullptr},
     {kQryKpSluzbyStav, nullptr},
     {kQryDzSmlouvy, nullptr},
@@ -71,7 +78,7 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryMuResSlozky, nullptr},
     {kQryMuResUkoly, nullptr},
     {kQryKpUlozeniNL, nullptr},
-    {kQryVlaky, nullptr},
+    {kQryVlaky, PageOf<CWizQVlaky>},
     {kQryKpZasoby, nullptr},
     {kQryDzZdrojeProstr, nullptr},
     {kQryDzZdrojeSily, nullptr},
@@ -82,8 +89,8 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryEvidZukaObraty, nullptr},
     {kQryHlasPar, nullptr},
     {kQryHlasSit, nullptr},
-    {kQryInfraTrate, nullptr},
-    {kQryInfraVlecky, nullptr},
+    {kQryInfraTrate, PageOf<CWizQInfraTrate>},
+    {kQryInfraVlecky, PageOf<CWizQInfraVlecky>},
     {kQryMuResSimul, nullptr},
     {kQryMuResSkut, nullptr},
     {kQryDzZdrojeProstrUct, nullptr},
@@ -99,6 +106,13 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryEvidZukaVyskl, nullptr},
     {kQryDzCzCpa, PageOf<CWizQDzCzCpa>},
 };
+
+// The pages that the modules above enter at start.
+std::map<int, CWizQPageFactory>& RegisteredPages()
+{
+    static std::map<int, CWizQPageFactory> pages;
+    return pages;
+}
 
 } // namespace
 
@@ -122,10 +136,19 @@ const std::vector<int>& CWizQOpen::GetQueryCodes()
 std::unique_ptr<CWizQPage> CWizQOpen::NewPage(int nQueryId)
 {
     for (const SQueryCode& entry : kQueryCodes) {
-        if (entry.code == nQueryId)
-            return entry.page ? entry.page() : nullptr;
+        if (entry.code != nQueryId)
+            continue;
+        if (entry.page)
+            return entry.page();
+        const auto registered = RegisteredPages().find(nQueryId);
+        return registered != RegisteredPages().end() ? registered->second() : nullptr;
     }
     return nullptr;
+}
+
+void CWizQOpen::RegisterPage(int nQueryId, CWizQPageFactory factory)
+{
+    RegisteredPages()[nQueryId] = factory;
 }
 
 void CWizQOpen::CreateQueryPage()

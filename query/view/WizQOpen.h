@@ -9,6 +9,14 @@
 class CWizQPage;
 struct CZyrParamCreate;
 
+using CWizQPageFactory = std::unique_ptr<CWizQPage> (*)();
+
+// The factory of a page class.
+template <class Page> std::unique_ptr<CWizQPage> WizQPageOf()
+{
+    return std::make_unique<Page>();
+}
+
 // The search sheet: one page, the search page of its query code, with Finish, Cancel and
 // "Vyprázdnit"; application-modal.
 class CWizQOpen : public CZyrPropertySheetEx
@@ -30,6 +38,8 @@ public:
     static const std::vector<int>& GetQueryCodes();
     // The page of a code; null when the code has no page in the program yet.
     static std::unique_ptr<CWizQPage> NewPage(int nQueryId);
+    // Enters the page of a code of the sheet that a module above this one declares.
+    static void RegisterPage(int nQueryId, CWizQPageFactory factory);
 
 private:
     int m_nQueryId = -1;

@@ -13,6 +13,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEditDate.h"
+#include "framework/ui/ZyrLinkedControls.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
 #include "plan/view/ChainCb.h"
 #include "query/view/KodPrehledu.h"
@@ -32,6 +33,7 @@ CWizQPage::CWizQPage(const SWizQPageDecl& decl)
     auto* fields = new QWidget;
     QTabWidget* tabs = nullptr;
     CZyrFormBuilder::Build(fields, decl.controls, {}, {}, tabs);
+    LinkControls();
     layout->addWidget(fields);
     layout->addStretch(1);
     for (const auto& [id, value] : decl.initial)
@@ -55,6 +57,20 @@ CWizQPage::CWizQPage(const SWizQPageDecl& decl)
 }
 
 CWizQPage::~CWizQPage() = default;
+
+void CWizQPage::LinkControls()
+{
+    auto* node = dynamic_cast<CZyrComboBox*>(ZyrFindControl(this, kNodeControl));
+    for (const CZyrControlDecl& declaration : m_decl.controls) {
+        if (!declaration.follows)
+            continue;
+        QWidget* follower = ZyrFindControl(this, declaration.id);
+        ZyrLinkControls(ZyrFindControl(this, declaration.follows), follower, declaration.link);
+        // A combo that follows the node combo lists the chosen node's values.
+        if (auto* scoped = dynamic_cast<CQelScopeLink*>(follower); scoped && declaration.follows == kNodeControl)
+            scoped->m_pScopeCombo = node;
+    }
+}
 
 CZyrControlDecl CWizQPage::NodeControl()
 {
@@ -174,7 +190,10 @@ QString CWizQPage::CriterionTerm(const SWizQCriterion& criterion, bool bWithNode
 {
     if (criterion.overviewKind >= 0 && GetOverviewKind() != criterion.overviewKind)
         return QString();
-    const QString value = m_values.value(criterion.control);
+    // A combo's criterion is the text it shows.
+    const QString value = qobject_cast<QComboBox*>(ZyrFindControl(this, criterion.control))
+                              ? ComboText(criterion.control)
+                              : m_values.value(criterion.control);
     const bool flagged = criterion.control == 0 || value == QLatin1String("A");
     switch (criterion.form) {
     case EWizQForm::Node:

@@ -130,6 +130,8 @@ public:
     long GetChosenKey(int nCtrlId) const;
     // Opens the picker of the command.
     void Pick(int nCommand);
+    // The text a combo shows; empty for another control.
+    QString ComboText(int nCtrlId) const;
     // The term builder for the program's database.
     CWizQTerms Terms() const;
 
@@ -140,9 +142,10 @@ protected:
     QString CriterionTerm(const SWizQCriterion& criterion, bool bWithNode) const;
 
 private:
+    // Enters each control that follows another among that control's linked or dependent ones.
+    void LinkControls();
     void AppendTerms(QString& filter, const std::vector<SWizQCriterion>& criteria, bool bWithNode) const;
     CZyrRecordset* BufferOf(int nCtrlId) const;
-    QString ComboText(int nCtrlId) const;
 
     const SWizQPageDecl& m_decl;
     QHash<int, QString> m_values;

@@ -1,7 +1,13 @@
+#include "maps/engine/MapEngineTables.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
+#include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
 #include "registers/persons/view/PersonsRegister.h"
+#include "registers/processors/view/ProcessorsRegister.h"
+#include "registers/railway/view/RailwayRegister.h"
+#include "registers/resources/view/ResourcesRegister.h"
+#include "registers/services/view/ServicesRegister.h"
 #include "registers/sites/view/SitesRegister.h"
 
 namespace {
@@ -9,6 +15,8 @@ namespace {
 // The registers whose tables and lists the search pages work on, before the database opens.
 [[maybe_unused]] const bool kModulesRegistered =
     (QelRegisterCodeListsRegister(), QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(),
-     QelRegisterSitesRegister(), QelRegisterQueryModule(), true);
+     QelRegisterSitesRegister(), QelRegisterProcessorsRegister(), QelRegisterContractsRegister(),
+     QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterRailwayRegister(),
+     QelRegisterMapEngineTables(), QelRegisterQueryModule(), true);
 
 } // namespace

@@ -26,13 +26,6 @@ constexpr int kNoBuilding = 8647;
 constexpr int kAllFunctions = 6392;
 constexpr int kOverview = CKodPrehleduCb::kControl;
 
-// The map-drawing wizard as far as the pages see it.
-class CMapDrawingSheet : public CWizQOpen
-{
-public:
-    bool IsMapDrawingWizard() const override { return true; }
-};
-
 class WizQDzOrgTest : public WizQPageTest
 {
 public:

@@ -30,6 +30,13 @@ struct SWizQOpened
     long curNode = 0;
 };
 
+// The map-drawing wizard as far as the pages see it.
+class CMapDrawingSheet : public CWizQOpen
+{
+public:
+    bool IsMapDrawingWizard() const override { return true; }
+};
+
 class CWizQRecorder : public CZyrDocManager
 {
 public:
