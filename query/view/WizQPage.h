@@ -45,9 +45,9 @@ struct SWizQPicker
     int command;
     int templateId;
     int edit;
-    QString sort;
-    std::vector<SWizQCriterion> terms;
-    std::vector<std::pair<int, QString>> copies;
+    QString sort = {};
+    std::vector<SWizQCriterion> terms = {};
+    std::vector<std::pair<int, QString>> copies = {};
     // The overview the pick switches to; -1: none.
     long overviewKind = -1;
 };
@@ -130,6 +130,8 @@ public:
     long GetChosenKey(int nCtrlId) const;
     // Opens the picker of the command.
     void Pick(int nCommand);
+    // The value buffer that a control is bound to; null for an unbound control.
+    CZyrRecordset* BufferOf(int nCtrlId) const;
     // The text a combo shows; empty for another control.
     QString ComboText(int nCtrlId) const;
     // The term builder for the program's database.
@@ -145,7 +147,6 @@ private:
     // Enters each control that follows another among that control's linked or dependent ones.
     void LinkControls();
     void AppendTerms(QString& filter, const std::vector<SWizQCriterion>& criteria, bool bWithNode) const;
-    CZyrRecordset* BufferOf(int nCtrlId) const;
 
     const SWizQPageDecl& m_decl;
     QHash<int, QString> m_values;

@@ -4,7 +4,7 @@
 #include "query/view/WizQMapShp.h"
 #include "query/view/WizQObce.h"
 #include "query/view/WizQSkupiny.h"
-#include "query/view/tests/WizQPageTestSupport.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/codes/RsObce.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/codes/view/ObceList.h"
