@@ -32,21 +32,6 @@ constexpr int kPoznVlaku = 7814;
 constexpr int kNazTrate = 7394;
 constexpr int kNazVlecky = 7444;
 
-CZyrControlDecl Edit(int id, const char* label)
-{
-    return {.id = id, .field = ZyrEditField, .label = label};
-}
-
-CZyrControlDecl NodeCombo(int id, CZyrFieldFactory field, const char* column, const char* label)
-{
-    return {.id = id,
-            .field = field,
-            .column = column,
-            .label = label,
-            .follows = CWizQPage::kNodeControl,
-            .link = EZyrControlLink::Linked};
-}
-
 SWizQCriterion Node(const char* column)
 {
     return {.control = CWizQPage::kNodeControl, .form = F::Node, .column = column};
@@ -55,9 +40,10 @@ SWizQCriterion Node(const char* column)
 const SWizQPageDecl kDopravny{
     .dialogId = 8475,
     .subtitleId = 1082,
-    .controls = {CWizQPage::NodeControl(), Edit(kIdeDopravny, "Evid číslo:"), Edit(kNazDopravny, "Název dopravny:"),
-                 Edit(kNazTarifni, "Tarifní název:"), Edit(kPozn, "Poznámka:"),
-                 NodeCombo(D::kIdeTrate, QelField<QS::IdeTrate>, "IdeTrate", "Trať:")},
+    .controls = {CWizQPage::NodeControl(), CWizQPage::EditControl(kIdeDopravny, "Evid číslo:"),
+                 CWizQPage::EditControl(kNazDopravny, "Název dopravny:"),
+                 CWizQPage::EditControl(kNazTarifni, "Tarifní název:"), CWizQPage::EditControl(kPozn, "Poznámka:"),
+                 CWizQPage::NodeLinked(D::kIdeTrate, QelField<QS::IdeTrate>, "IdeTrate", "Trať:")},
     .buffers = {CWizQPage::NodeBuffer(),
                 {.create = QelListOf<CRsInfraTrate>, .controls = {D::kIdeTrate}, .nodeOwned = false}},
     .criteria = {Node("InfraDopravny.nUzlu = "),
@@ -72,11 +58,12 @@ const SWizQPageDecl kDopravny{
 const SWizQPageDecl kUseky{
     .dialogId = 8478,
     .subtitleId = 1102,
-    .controls = {CWizQPage::NodeControl(), Edit(kIdeUseku, "Číslo:"), Edit(kNazDopravnyZ, "Z dopravny:"),
-                 Edit(kNazDopravnyDo, "Do dopravny:"),
-                 NodeCombo(D::kIdeTrate, QelField<QS::IdeTrate>, "IdeTrate", "Trať:"),
-                 NodeCombo(kIdeVlecky, QelField<QS::IdeVlecky>, "IdeVlecky", "Vlečka:"),
-                 Edit(kPoznUseku, "Poznámka k úseku:")},
+    .controls = {CWizQPage::NodeControl(), CWizQPage::EditControl(kIdeUseku, "Číslo:"),
+                 CWizQPage::EditControl(kNazDopravnyZ, "Z dopravny:"),
+                 CWizQPage::EditControl(kNazDopravnyDo, "Do dopravny:"),
+                 CWizQPage::NodeLinked(D::kIdeTrate, QelField<QS::IdeTrate>, "IdeTrate", "Trať:"),
+                 CWizQPage::NodeLinked(kIdeVlecky, QelField<QS::IdeVlecky>, "IdeVlecky", "Vlečka:"),
+                 CWizQPage::EditControl(kPoznUseku, "Poznámka k úseku:")},
     .buffers = {CWizQPage::NodeBuffer(),
                 {.create = QelListOf<CRsInfraTrate>, .controls = {D::kIdeTrate}, .nodeOwned = false},
                 {.create = QelListOf<CRsInfraVlecky>, .controls = {kIdeVlecky}, .nodeOwned = false}},
@@ -94,8 +81,9 @@ const SWizQPageDecl kUseky{
 const SWizQPageDecl kMosty{
     .dialogId = 8476,
     .subtitleId = 1088,
-    .controls = {CWizQPage::NodeControl(), Edit(kIdeMostu, "Číslo mostu:"), Edit(kNazMostu, "Název mostu:"),
-                 Edit(kIdeUseku, "Číslo úseku:"), Edit(kPozn, "Poznámka:")},
+    .controls = {CWizQPage::NodeControl(), CWizQPage::EditControl(kIdeMostu, "Číslo mostu:"),
+                 CWizQPage::EditControl(kNazMostu, "Název mostu:"), CWizQPage::EditControl(kIdeUseku, "Číslo úseku:"),
+                 CWizQPage::EditControl(kPozn, "Poznámka:")},
     .buffers = {CWizQPage::NodeBuffer()},
     .criteria = {Node("InfraMosty.nUzlu = "),
                  {.control = kIdeMostu, .form = F::PrefixTyped, .column = "InfraMosty.IdeMostu"},
@@ -109,8 +97,9 @@ const SWizQPageDecl kMosty{
 const SWizQPageDecl kTunely{
     .dialogId = 8477,
     .subtitleId = 1097,
-    .controls = {CWizQPage::NodeControl(), Edit(kIdeTunelu, "Číslo tunelu:"), Edit(kNazTunelu, "Název tunelu:"),
-                 Edit(kIdeUseku, "Číslo úseku:"), Edit(kPozn, "Poznámka:")},
+    .controls = {CWizQPage::NodeControl(), CWizQPage::EditControl(kIdeTunelu, "Číslo tunelu:"),
+                 CWizQPage::EditControl(kNazTunelu, "Název tunelu:"), CWizQPage::EditControl(kIdeUseku, "Číslo úseku:"),
+                 CWizQPage::EditControl(kPozn, "Poznámka:")},
     .buffers = {CWizQPage::NodeBuffer()},
     .criteria = {Node("InfraTunely.nUzlu = "),
                  {.control = kIdeTunelu, .form = F::PrefixTyped, .column = "InfraTunely.IdeTunelu"},
@@ -124,8 +113,9 @@ const SWizQPageDecl kTunely{
 const SWizQPageDecl kVlaky{
     .dialogId = 8512,
     .subtitleId = 1479,
-    .controls = {CWizQPage::NodeControl(), Edit(kIdeVlaku, "Ident. vlaku QELKD:"), Edit(kNazVlaku, "Název vlaku:"),
-                 Edit(kPoznVlaku, "Poznámka k vlaku:")},
+    .controls = {CWizQPage::NodeControl(), CWizQPage::EditControl(kIdeVlaku, "Ident. vlaku QELKD:"),
+                 CWizQPage::EditControl(kNazVlaku, "Název vlaku:"),
+                 CWizQPage::EditControl(kPoznVlaku, "Poznámka k vlaku:")},
     .buffers = {CWizQPage::NodeBuffer()},
     .criteria = {Node("Vlaky.nUzlu = "),
                  {.control = kIdeVlaku, .form = F::PrefixTyped, .column = "Vlaky.IdeVlaku"},
@@ -138,7 +128,8 @@ const SWizQPageDecl kVlaky{
 const SWizQPageDecl kTrate{
     .dialogId = 8715,
     .subtitleId = 1755,
-    .controls = {CWizQPage::NodeControl(), Edit(D::kIdeTrate, "Číslo tratě:"), Edit(kNazTrate, "Název tratě:")},
+    .controls = {CWizQPage::NodeControl(), CWizQPage::EditControl(D::kIdeTrate, "Číslo tratě:"),
+                 CWizQPage::EditControl(kNazTrate, "Název tratě:")},
     .buffers = {CWizQPage::NodeBuffer()},
     .criteria = {Node("InfraTrate.nUzlu = "),
                  {.control = D::kIdeTrate, .form = F::PrefixTyped, .column = "InfraTrate.IdeTrate"},
@@ -150,8 +141,8 @@ const SWizQPageDecl kTrate{
 const SWizQPageDecl kVlecky{
     .dialogId = 8716,
     .subtitleId = 1756,
-    .controls = {CWizQPage::NodeControl(), Edit(kIdeVlecky, "Číslo vlečky:"), Edit(kNazVlecky, "Název vlečky:"),
-                 Edit(kPozn, "Poznámka:")},
+    .controls = {CWizQPage::NodeControl(), CWizQPage::EditControl(kIdeVlecky, "Číslo vlečky:"),
+                 CWizQPage::EditControl(kNazVlecky, "Název vlečky:"), CWizQPage::EditControl(kPozn, "Poznámka:")},
     .buffers = {CWizQPage::NodeBuffer()},
     .criteria = {Node("InfraVlecky.nUzlu = "),
                  {.control = kIdeVlecky, .form = F::PrefixTyped, .column = "InfraVlecky.IdeVlecky"},

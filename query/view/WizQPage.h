@@ -25,7 +25,7 @@ struct SWizQCriterion
     bool orList = false;
     // The criterion applies only while the overview combo shows this kind; -1: always.
     long overviewKind = -1;
-    // The alternatives of an OR group, each a fixed term.
+    // The alternatives of an OR group, each a fixed term; the further columns of EitherColumn.
     std::vector<QString> alternatives = {};
 };
 
@@ -96,6 +96,10 @@ public:
     // The node combo of a page whose rows belong to nodes, on a node buffer that belongs to no node.
     static CZyrControlDecl NodeControl();
     static SWizQBuffer NodeBuffer();
+    // A text edit of a criterion; a combo that the node combo refills; a value list criterion.
+    static CZyrControlDecl EditControl(int id, const QString& label);
+    static CZyrControlDecl NodeLinked(int id, CZyrFieldFactory field, const QString& column, const QString& label);
+    static SWizQCriterion ValueList(int control, EWizQForm form, const QString& column);
 
     const SWizQPageDecl& Decl() const { return m_decl; }
 
