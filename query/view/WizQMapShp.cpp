@@ -3,11 +3,13 @@
 #include "app/entity/CodeListCb.h"
 #include "app/entity/QelField.h"
 #include "framework/data/RsUzle.h"
+#include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrControls.h"
 #include "maps/engine/RsShp.h"
 #include "maps/engine/RsShpSkup.h"
 #include "maps/engine/view/MapEngineTemplateIds.h"
 #include "maps/engine/view/ShpSkupQueryCb.h"
+#include "query/view/WizQOpen.h"
 
 namespace {
 
@@ -57,6 +59,18 @@ bool CWizQMapShp::OnInitDialog()
     if (!CWizQPage::OnInitDialog())
         return false;
     ShowObjectKind();
+    // Drawing a map object, the search starts from that object's node, name and identifier.
+    const auto* sheet = dynamic_cast<const CWizQOpen*>(GetSheet());
+    const CRsShp* current = InMapWizard() && sheet ? sheet->GetCurrentMapObject() : nullptr;
+    if (!current)
+        return true;
+    if (auto* nodes = dynamic_cast<CRsBase*>(BufferOf(kNodeControl))) {
+        nodes->m_nUzlu = current->m_nUzlu;
+        if (auto* node = dynamic_cast<CZyrComboBox*>(ZyrFindControl(this, kNodeControl)))
+            node->UpdateValue(false);
+    }
+    SetValue(kNazShp, current->m_strNazShp);
+    SetValue(kIdeShp, current->m_strIdeShp);
     return true;
 }
 

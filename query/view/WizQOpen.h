@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class CRsShp;
 class CWizQPage;
 struct CZyrParamCreate;
 
@@ -32,6 +33,8 @@ public:
     virtual bool HasQueryPage() const { return m_pPage != nullptr; }
     // The map-drawing wizard, a sheet of its own on this one, answers true.
     virtual bool IsMapDrawingWizard() const { return false; }
+    // The map object the map-drawing wizard was started for; none in the search sheet.
+    virtual const CRsShp* GetCurrentMapObject() const { return nullptr; }
     CWizQPage* GetQueryPage() const { return m_pPage; }
 
     // Every query code of the sheet, built page or not, in ascending order.

@@ -1,4 +1,5 @@
 #include "app/core/QelCommandIds.h"
+#include "maps/engine/RsShp.h"
 #include "maps/engine/view/MapEngineTemplateIds.h"
 #include "query/view/KodPrehledu.h"
 #include "query/view/WizQMapShp.h"
@@ -330,6 +331,33 @@ TEST_P(WizQRegistersTest, InTheMapDrawingWizardRailwayAndMapObjectPagesMoveOnWit
         if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
             m_pSheet->grab().save(folder + u"/wizq-map-%1.png"_s.arg(c.code));
     }
+}
+
+// The map-drawing wizard started for a map object.
+class CMapObjectDrawingSheet : public CMapDrawingSheet
+{
+public:
+    const CRsShp* GetCurrentMapObject() const override { return &m_object; }
+    CRsShp m_object;
+};
+
+TEST_P(WizQRegistersTest, DrawingAMapObjectTheSearchStartsFromIt)
+{
+    auto sheet = std::make_unique<CMapObjectDrawingSheet>();
+    sheet->m_object.m_nUzlu = m_nOwnNode;
+    sheet->m_object.m_strNazShp = u"Jez"_s;
+    sheet->m_object.m_strIdeShp = u"J1"_s;
+    CMapObjectDrawingSheet* drawing = sheet.get();
+    m_pSheet = std::move(sheet);
+    drawing->SetQueryId(kQryMapShpBody);
+    drawing->CreateQueryPage();
+    CWizQPage* page = drawing->GetQueryPage();
+    ASSERT_NE(page, nullptr);
+    page->SetNextPage(8436);
+    drawing->Start();
+    EXPECT_EQ(page->OnWizardNext(), 8436);
+    EXPECT_EQ(page->GetCaptionText(),
+              u"Shp.nUzlu = %1 AND {fn UCASE(Shp.NazShp)} LIKE '%JEZ%' AND Shp.IdeShp LIKE 'J1%'"_s.arg(m_nOwnNode));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQRegistersTest);

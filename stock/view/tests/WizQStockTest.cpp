@@ -1,6 +1,7 @@
 #include "app/core/KodEnums.h"
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
+#include "framework/platform/tests/support/TestDatabase.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/WizQMapPodkl.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
@@ -212,6 +213,38 @@ TEST_P(WizQStockTest, TheLogisticsPagesComposeTheirConditions)
     EXPECT_EQ(Control(CWizQPage::kNodeControl), nullptr);
     ASSERT_NE(Show(kQryEvidZukaVyskl), nullptr);
     EXPECT_EQ(Control(6073), nullptr) << "no receipt order on the dispatched items";
+}
+
+TEST_P(WizQStockTest, TheFullestConditionRunsAgainstTheAliasesOfTheItemList)
+{
+    const SOutcome outcome = Run(kQryEvidDoklPrijmyQmt, [](auto& t) {
+        t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+        t.Type(D::kDatOd, u"01.02.2026"_s);
+        t.Type(D::kDatDo, u"28.02.2026"_s);
+        t.Choose(6471, u"Sklad A"_s);
+        t.Choose(7200, u"Skupina 1"_s);
+        t.Choose(6894, CKodDuvodu().CodeListTextAt(2));
+        t.Check(9021);
+        t.Check(6783);
+        for (int id : {6467, D::kNazOrg, 7355, 6444, 9094, 6927, 6833, 6499, 8704, 6558, 8829, 6560, 6562, 6564, 8086,
+                       6465, 6547, 7197, 7795})
+            t.Type(id, u"a'b;c"_s);
+    });
+    ASSERT_FALSE(outcome.opened.filter.isEmpty());
+    // One row of each alias the item list's query joins, with the columns the terms name.
+    const QString from =
+        u"(SELECT %1 AS nUzlu, 'A''B;C' AS IdeAnZdroje, 'A''B' AS Podpol, 'A''B' AS Partie, "
+        "'A''B' AS Sarze, 'A''B' AS Umisteni) AnZdroje, "
+        "(SELECT 'A''B' AS IdeEvidDokl, {ts '2026-02-10 00:00:00'} AS DatEvidDokl, 'xa''bx' AS NazOrg1, "
+        "'' AS NazOrg2, 2 AS KodDuvodu, 'N' AS JeStavAkt, NULL AS nSoub, 'A''B;C' AS IdeDud, "
+        "'xa''b;cx' AS NazDuvodu, 'c' AS Pozn) EvidDokl, "
+        "(SELECT 'Sklad A' AS IdeEvidSkladu) EvidSklady, (SELECT 'Skupina 1' AS NazEvidInventSkup) EvidInventSkup, "
+        "(SELECT 'a''b' AS NazProstr, 'A''B;C' AS Jkpov) Prostr, (SELECT 'A''B' AS IdeEvidUdal) Udal, "
+        "(SELECT 'A''B;C' AS KodSkp) Skp, (SELECT 'A''B' AS IdeNd) Nd, (SELECT 'A''B' AS IdeCzCpa) CzCpa, "
+        "(SELECT 'A''B' AS IdeUcelUziti) UcelUziti, (SELECT 'A''B' AS IdeNomen) Nomen, "
+        "(SELECT 'A''B;C' AS IdeSmlouvy) Smlouvy"_s.arg(m_nOwnNode);
+    EXPECT_EQ(QueryRows(Db(), u"SELECT 1 FROM %1 WHERE %2"_s.arg(from, outcome.opened.filter)), QStringList{u"1"_s})
+        << outcome.opened.filter.toStdString();
 }
 
 TEST_P(WizQStockTest, TheMapProfileAndGroupPagesComposeTheirConditions)
