@@ -5,6 +5,7 @@
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/WizQMapPodkl.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "stock/view/StockTemplateIds.h"
 #include "stock/view/WizQEvidDokl.h"
 
@@ -159,6 +160,21 @@ TEST_P(WizQStockTest, TheStockDocumentPagesComposeTheirConditionsAndPeriods)
         EXPECT_EQ(outcome.from.IsNullDate() ? QString() : outcome.from.GetSqlDate(), c.from);
         EXPECT_EQ(outcome.to.IsNullDate() ? QString() : outcome.to.GetSqlDate(), c.to);
     }
+}
+
+TEST_P(WizQStockTest, TheOrganisationPickerOffersTheChosenNodesOrganisationsOfTheTypedName)
+{
+    ASSERT_NE(Show(kQryEvidDoklVydeje), nullptr);
+    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    Type(D::kNazOrg, u"o'n"_s);
+    m_recorder.m_opened.clear();
+    ZyrSendCommand(m_pSheet->GetQueryPage(), D::kPickOrg);
+    ASSERT_EQ(m_recorder.m_opened.size(), 1u);
+    EXPECT_EQ(m_recorder.m_opened[0].templateId, kTplOrgExtList);
+    EXPECT_EQ(m_recorder.m_opened[0].filter,
+              u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''N%'"_s.arg(m_nOwnNode));
+    EXPECT_EQ(m_recorder.m_opened[0].sort, u"Org.NazOrg"_s);
+    EXPECT_TRUE(m_recorder.m_opened[0].pick);
 }
 
 TEST_P(WizQStockTest, TheLogisticsPagesComposeTheirConditions)
