@@ -10,6 +10,7 @@
 #include "maps/RsMapPodklDat.h"
 #include "maps/RsMapPodklSoub.h"
 #include "maps/RsMapPodklZdroje.h"
+#include "maps/RsMapZakrSkup.h"
 #include "maps/RsShpZdroje.h"
 #include "maps/engine/MapEngineTables.h"
 #include "registers/resources/RsAnZdrojeSkupPol.h"
@@ -28,6 +29,7 @@ void QelRegisterMapsTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapPodklZdroje>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsMapObr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsShpZdroje>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsMapZakrSkup>());
     // The items of resource groups refer to the groups registered above.
     QelRegisterTable(ZyrRecordsetClassOf<CRsAnZdrojeSkupPol>());
 }

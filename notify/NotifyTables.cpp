@@ -3,7 +3,9 @@
 #include "app/core/QelTableRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
+#include "notify/RsHlasCast.h"
 #include "notify/RsHlasPar.h"
+#include "notify/RsSitPar.h"
 #include "notify/RsSitParHodn.h"
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/dispatch/RsVzdKod.h"
@@ -15,6 +17,8 @@ void QelRegisterNotifyTables()
     const CZyrRegistrant registrant(QStringLiteral("notify"));
     if (registrant.IsRepeated())
         return;
+    QelRegisterTable(ZyrRecordsetClassOf<CRsSitPar>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsHlasCast>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSitParHodn>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsHlasPar>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsVzdKod>());

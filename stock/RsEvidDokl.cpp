@@ -38,6 +38,8 @@ CRsEvidDokl::CRsEvidDokl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("JeOchr1"), &m_strJeOchr1, 1);
     AddColumn(QStringLiteral("JeOchr2"), &m_strJeOchr2, 1);
     AddColumn(QStringLiteral("KodDuvodu"), &m_nKodDuvodu);
+    AddColumn(QStringLiteral("KodUkonu"), &m_nKodUkonu);
+    AddColumn(QStringLiteral("KodPoz"), &m_nKodPoz);
 }
 
 void CRsEvidDokl::AddStoreLookup()

@@ -66,6 +66,9 @@ public:
     QString m_strJeOchr2;
     // The reason of the document (CKodDuvodu).
     long m_nKodDuvodu = kPseudoNullLong;
+    // The states of a logistics request: of its act (CKodUkonu) and of the request (CKodPoz).
+    long m_nKodUkonu = kPseudoNullLong;
+    long m_nKodPoz = kPseudoNullLong;
 
     // The store lookup of the documents of one kind.
     CRsEvidSklady* m_pEvidSklady = nullptr;

@@ -10,13 +10,17 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/data/ZyrTableDdl.h"
 #include "framework/data/ZyrTransaction.h"
+#include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrUiStrings.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "query/view/WizQOpen.h"
 #include "query/view/WizQPage.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -103,13 +107,26 @@ TEST_F(QelDocManagerTest, TheSearchIdsAreTheSheetsCodesAndTheirNeighboursKeepThe
         EXPECT_EQ(TakeBoxes(), QStringList{"V programu nebyla nalezena požadovaná volba!"}) << id;
     }
     // The person update and the measure-card import stay commands; the item searches have codes of
-    // their own, whose pages are not in the program yet.
+    // their own, which show the search sheet with their pages.
     EXPECT_TRUE(m_manager.OpenTemplate(kCmdUpdatePersonsRadevi, nullptr));
     EXPECT_TRUE(m_manager.OpenTemplate(kCmdInsertNsrkCards, nullptr));
     EXPECT_EQ(m_runs.ids, (std::vector<int>{kCmdUpdatePersonsRadevi, kCmdInsertNsrkCards}));
-    for (int id : {kQryEvidZukaNaskl, kQryEvidZukaVyskl}) {
+    for (const auto& [id, subtitle] :
+         {std::pair{kQryEvidZukaNaskl, QStringLiteral("Vyhledat položky naskladnění")},
+          std::pair{kQryEvidZukaVyskl, QStringLiteral("Vyhledat Vyhledat položky vyskladnění")}}) {
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* sheet = dynamic_cast<CWizQOpen*>(QApplication::activeModalWidget());
+            if (!sheet)
+                return;
+            if (const CWizQPage* page = sheet->GetQueryPage())
+                shown = ZyrUiString(page->GetHeaderSubtitleId());
+            ZyrSendCommand(sheet, kCmdCancel);
+        });
         EXPECT_TRUE(m_manager.OpenTemplate(id, nullptr));
-        EXPECT_EQ(TakeBoxes(), QStringList{QelShellFormat(kStrSearchNotBuilt, QString::number(id))}) << id;
+        EXPECT_EQ(shown, subtitle) << id;
+        // The fixture has no database, whose rows the page's lists would show.
+        TakeBoxes();
     }
     EXPECT_EQ(m_runs.ids.size(), 2u) << "no item search starts the person update";
 }

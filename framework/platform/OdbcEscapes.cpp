@@ -206,10 +206,15 @@ private:
         };
 
         QString result;
+        // PostgreSQL has no UPPER of a number: the argument is cast, so that a number column
+        // compares as its text, as on the other kinds.
+        auto caseOf = [&](const QString& function) {
+            return IsPg() ? QStringLiteral("%1(CAST(%2 AS VARCHAR))").arg(function, arg(0)) : plain(function);
+        };
         if (name == QLatin1String("UCASE"))
-            result = plain(QStringLiteral("UPPER"));
+            result = caseOf(QStringLiteral("UPPER"));
         else if (name == QLatin1String("LCASE"))
-            result = plain(QStringLiteral("LOWER"));
+            result = caseOf(QStringLiteral("LOWER"));
         else if (name == QLatin1String("CONCAT"))
             result = QLatin1Char('(') + a.join(QStringLiteral(" || ")) + QLatin1Char(')');
         else if (name == QLatin1String("IFNULL"))

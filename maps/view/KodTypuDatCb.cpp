@@ -2,7 +2,9 @@
 
 #include "framework/platform/PseudoNull.h"
 #include "maps/engine/MapDataTypes.h"
+#include "query/view/WizQInfra.h"
 #include "query/view/WizQMapPages.h"
+#include "query/view/WizQMapShp.h"
 
 #include <array>
 

@@ -10,6 +10,7 @@
 #include "maps/engine/view/MapEngineModule.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
+#include "maps/view/WizQMapPodkl.h"
 
 namespace {
 
@@ -38,4 +39,5 @@ void QelRegisterMapsModule()
     QelRegisterMapsTables();
     QelRegisterMapEngineView();
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterMapsSearchPages();
 }

@@ -17,6 +17,7 @@
 #include "notify/view/VzdAktList.h"
 #include "notify/view/VzdKodForm.h"
 #include "notify/view/VzdKodList.h"
+#include "notify/view/WizQHlas.h"
 #include "notify/view/ZpravyOdeList.h"
 #include "notify/view/ZpravyPriForm.h"
 #include "notify/view/ZpravyPriList.h"
@@ -49,6 +50,7 @@ void QelRegisterNotifyModule()
     ZyrAddStringTable(kCaptions);
     QelRegisterNotifyTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterNotifySearchPages();
     ZyrRegisterRecordsetClassOf<CRsVzdKod>("CRsVzdKod");
     ZyrRegisterRecordsetClassOf<CRsVzdKodVyr>("CRsVzdKodVyr");
     ZyrRegisterRecordsetClassOf<CRsVzdKodRes>("CRsVzdKodRes");

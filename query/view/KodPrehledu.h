@@ -14,6 +14,7 @@ public:
     static constexpr long kPersonsContacts = 1;
     static constexpr long kPersonsFunctions = 2;
     static constexpr long kOrgContacts = 3;
+    static constexpr long kGroupContacts = 6;
     static constexpr long kPersonsBuilding = 14;
     static constexpr long kOrgBuilding = 15;
 

@@ -11,23 +11,30 @@
 #include "query/view/WizQDzSklady.h"
 #include "query/view/WizQDzSmlouvy.h"
 #include "query/view/WizQDzZdroje.h"
+#include "query/view/WizQInfra.h"
 #include "query/view/WizQKpBudovy.h"
 #include "query/view/WizQKpObj.h"
 #include "query/view/WizQKpOhrozeni.h"
 #include "query/view/WizQKpOpa.h"
 #include "query/view/WizQKpPotreby.h"
+#include "query/view/WizQMapShp.h"
+#include "query/view/WizQObce.h"
 #include "query/view/WizQOpaPostupy.h"
 #include "query/view/WizQOpaZdroje.h"
+#include "query/view/WizQSkupiny.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
-using CPageFactory = std::unique_ptr<CWizQPage> (*)();
+using CPageFactory = CWizQPageFactory;
 
-template <class Page> std::unique_ptr<CWizQPage> PageOf()
+template <class Page> constexpr CPageFactory PageOf = WizQPageOf<Page>;
+
+template <long Kind> std::unique_ptr<CWizQPage> MapShpPageOf()
 {
-    return std::make_unique<Page>();
+    return std::make_unique<CWizQMapShp>(Kind);
 }
 
 // The event-solution page with the event kind of its code.
@@ -58,17 +65,17 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryKpBudovy, PageOf<CWizQKpBudovy>},
     {kQryDzCinnosti, PageOf<CWizQDzCinnosti>},
     {kQryDzDusledky, PageOf<CWizQDzDusledky>},
-    {kQryInfraDopravny, nullptr},
-    {kQryInfraMosty, nullptr},
-    {kQryInfraTunely, nullptr},
-    {kQryInfraUseky, nullptr},
+    {kQryInfraDopravny, PageOf<CWizQInfraDopravny>},
+    {kQryInfraMosty, PageOf<CWizQInfraMosty>},
+    {kQryInfraTunely, PageOf<CWizQInfraTunely>},
+    {kQryInfraUseky, PageOf<CWizQInfraUseky>},
     {kQryKpObj, PageOf<CWizQKpObj>},
     {kQryMapPodkl, nullptr},
     {kQryMapZakrSkup, nullptr},
     {kQryDzMJ, PageOf<CWizQDzMJ>},
     {kQryDzNd, PageOf<CWizQDzNd>},
     {kQryDzNeblatky, PageOf<CWizQDzNeblatky>},
-    {kQryObce, nullptr},
+    {kQryObce, PageOf<CWizQObce>},
     {kQryDzObr, PageOf<CWizQDzObr>},
     {kQryKpOhrozeni, PageOf<CWizQKpOhrozeni>},
     {kQryKpOpa, PageOf<CWizQKpOpa>},
@@ -84,12 +91,12 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryDzPriciny, PageOf<CWizQDzPriciny>},
     {kQryDzProstr, PageOf<CWizQDzProstr>},
     {kQryDzRizMista, PageOf<CWizQDzRizMista>},
-    {kQryMapShpBody, nullptr},
-    {kQryMapShpPlochy, nullptr},
+    {kQryMapShpBody, MapShpPageOf<0>},
+    {kQryMapShpPlochy, MapShpPageOf<2>},
     {kQryShpSkup, nullptr},
-    {kQryMapShpUseky, nullptr},
+    {kQryMapShpUseky, MapShpPageOf<1>},
     {kQryDzSklady, PageOf<CWizQDzSklady>},
-    {kQrySkupiny, nullptr},
+    {kQrySkupiny, PageOf<CWizQSkupiny>},
     {kQryDzSluzby, PageOf<CWizQDzSluzby>},
     {kQryKpSluzbyStav, PageOf<CWizQKpSluzbyStav>},
     {kQryDzSmlouvy, PageOf<CWizQDzSmlouvy>},
@@ -99,7 +106,7 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryMuResSlozky, PageOf<CWizQMuResSlozky>},
     {kQryMuResUkoly, PageOf<CWizQMuResUkoly>},
     {kQryKpUlozeniNL, PageOf<CWizQKpUlozeniNL>},
-    {kQryVlaky, nullptr},
+    {kQryVlaky, PageOf<CWizQVlaky>},
     {kQryKpZasoby, PageOf<CWizQKpZasoby>},
     {kQryDzZdrojeProstr, PageOf<CWizQDzZdrojeProstr>},
     {kQryDzZdrojeSily, PageOf<CWizQDzZdrojeSily>},
@@ -110,8 +117,8 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryEvidZukaObraty, nullptr},
     {kQryHlasPar, nullptr},
     {kQryHlasSit, nullptr},
-    {kQryInfraTrate, nullptr},
-    {kQryInfraVlecky, nullptr},
+    {kQryInfraTrate, PageOf<CWizQInfraTrate>},
+    {kQryInfraVlecky, PageOf<CWizQInfraVlecky>},
     {kQryMuResSimul, EventPageOf<0>},
     {kQryMuResSkut, EventPageOf<1>},
     {kQryDzZdrojeProstrUct, PresetPageOf<CWizQDzZdrojeProstr, 7>},
@@ -127,6 +134,13 @@ constexpr SQueryCode kQueryCodes[] = {
     {kQryEvidZukaVyskl, nullptr},
     {kQryDzCzCpa, PageOf<CWizQDzCzCpa>},
 };
+
+// The pages that the modules above enter at start.
+std::map<int, CWizQPageFactory>& RegisteredPages()
+{
+    static std::map<int, CWizQPageFactory> pages;
+    return pages;
+}
 
 } // namespace
 
@@ -150,10 +164,19 @@ const std::vector<int>& CWizQOpen::GetQueryCodes()
 std::unique_ptr<CWizQPage> CWizQOpen::NewPage(int nQueryId)
 {
     for (const SQueryCode& entry : kQueryCodes) {
-        if (entry.code == nQueryId)
-            return entry.page ? entry.page() : nullptr;
+        if (entry.code != nQueryId)
+            continue;
+        if (entry.page)
+            return entry.page();
+        const auto registered = RegisteredPages().find(nQueryId);
+        return registered != RegisteredPages().end() ? registered->second() : nullptr;
     }
     return nullptr;
+}
+
+void CWizQOpen::RegisterPage(int nQueryId, CWizQPageFactory factory)
+{
+    RegisteredPages()[nQueryId] = factory;
 }
 
 void CWizQOpen::CreateQueryPage()

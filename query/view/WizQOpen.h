@@ -6,8 +6,17 @@
 #include <memory>
 #include <vector>
 
+class CRsShp;
 class CWizQPage;
 struct CZyrParamCreate;
+
+using CWizQPageFactory = std::unique_ptr<CWizQPage> (*)();
+
+// The factory of a page class.
+template <class Page> std::unique_ptr<CWizQPage> WizQPageOf()
+{
+    return std::make_unique<Page>();
+}
 
 // The search sheet: one page, the search page of its query code, with Finish, Cancel and
 // "Vyprázdnit"; application-modal.
@@ -24,12 +33,16 @@ public:
     virtual bool HasQueryPage() const { return m_pPage != nullptr; }
     // The map-drawing wizard, a sheet of its own on this one, answers true.
     virtual bool IsMapDrawingWizard() const { return false; }
+    // The map object the map-drawing wizard was started for; none in the search sheet.
+    virtual const CRsShp* GetCurrentMapObject() const { return nullptr; }
     CWizQPage* GetQueryPage() const { return m_pPage; }
 
     // Every query code of the sheet, built page or not, in ascending order.
     static const std::vector<int>& GetQueryCodes();
     // The page of a code; null when the code has no page in the program yet.
     static std::unique_ptr<CWizQPage> NewPage(int nQueryId);
+    // Enters the page of a code of the sheet that a module above this one declares.
+    static void RegisterPage(int nQueryId, CWizQPageFactory factory);
 
 private:
     int m_nQueryId = -1;

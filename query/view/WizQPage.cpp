@@ -15,6 +15,7 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEditDate.h"
+#include "framework/ui/ZyrLinkedControls.h"
 #include "framework/ui/ZyrPropertySheetEx.h"
 #include "plan/view/ChainCb.h"
 #include "query/view/KodPrehledu.h"
@@ -163,6 +164,26 @@ std::vector<SWizQCriterion> CWizQPage::RegionCriteria()
     return {{.control = kRegionControl, .form = EWizQForm::Exact, .column = "Nuts3.NazCzNuts"},
             {.control = kDistrictControl, .form = EWizQForm::Exact, .column = "Nuts4.NazCzNuts"},
             {.control = kOrpControl, .form = EWizQForm::Exact, .column = "Orp.NazOrp"}};
+}
+
+CZyrControlDecl CWizQPage::EditControl(int id, const QString& label)
+{
+    return {.id = id, .field = ZyrEditField, .label = label};
+}
+
+CZyrControlDecl CWizQPage::NodeLinked(int id, CZyrFieldFactory field, const QString& column, const QString& label)
+{
+    return {.id = id,
+            .field = field,
+            .column = column,
+            .label = label,
+            .follows = kNodeControl,
+            .link = EZyrControlLink::Linked};
+}
+
+SWizQCriterion CWizQPage::ValueList(int control, EWizQForm form, const QString& column)
+{
+    return {.control = control, .form = form, .column = column, .orList = true};
 }
 
 CWizQTerms CWizQPage::Terms() const
@@ -354,6 +375,14 @@ QString CWizQPage::CriterionTerm(const SWizQCriterion& criterion, bool bWithNode
         for (const QString& alternative : criterion.alternatives)
             alternatives << alternative;
         return QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
+    case EWizQForm::EitherColumn: {
+        if (value.isEmpty())
+            return QString();
+        QStringList lists{Terms().OrList(EWizQForm::Contains, criterion.column, value)};
+        for (const QString& column : criterion.alternatives)
+            lists << Terms().OrList(EWizQForm::Contains, column, value);
+        return QLatin1Char('(') + lists.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     }
     case EWizQForm::DateBound: {
         auto* date = dynamic_cast<CZyrEditDate*>(ZyrFindControl(this, criterion.control));

@@ -27,7 +27,7 @@ struct SWizQCriterion
     bool orList = false;
     // The criterion applies only while the overview combo shows this kind; -1: always.
     long overviewKind = -1;
-    // The alternatives of an OR group, each a fixed term.
+    // The alternatives of an OR group, each a fixed term; the further columns of EitherColumn.
     std::vector<QString> alternatives = {};
     // The criterion applies only while its control holds this value (a flag: instead of "A").
     QString whenValue = {};
@@ -70,9 +70,9 @@ struct SWizQPicker
     int command;
     int templateId;
     int edit;
-    QString sort;
-    std::vector<SWizQCriterion> terms;
-    std::vector<std::pair<int, QString>> copies;
+    QString sort = {};
+    std::vector<SWizQCriterion> terms = {};
+    std::vector<std::pair<int, QString>> copies = {};
     // The overview the pick switches to; -1: none.
     long overviewKind = -1;
     // The list is scoped to the processors or the solvers of its projects.
@@ -159,6 +159,10 @@ public:
     static SWizQBuffer RegionBuffer();
     static std::vector<SWizQLink> RegionLinks();
     static std::vector<SWizQCriterion> RegionCriteria();
+    // A text edit of a criterion; a combo that the node combo refills; a value list criterion.
+    static CZyrControlDecl EditControl(int id, const QString& label);
+    static CZyrControlDecl NodeLinked(int id, CZyrFieldFactory field, const QString& column, const QString& label);
+    static SWizQCriterion ValueList(int control, EWizQForm form, const QString& column);
 
     const SWizQPageDecl& Decl() const { return m_decl; }
 
@@ -199,6 +203,10 @@ public:
     void Pick(int nCommand);
     // The template the picker opens; a page whose choices select another list overrides it.
     virtual int ChoosePickerTemplate(const SWizQPicker& picker) const;
+    // The value buffer that a control is bound to; null for an unbound control.
+    CZyrRecordset* BufferOf(int nCtrlId) const;
+    // The text a combo shows; empty for another control.
+    QString ComboText(int nCtrlId) const;
     // The term builder for the program's database.
     CWizQTerms Terms() const;
 
@@ -214,8 +222,7 @@ private:
     void Link(const SWizQLink& link);
     // Copies the picked row's column into the control; a key chooses its row in a key combo.
     void SetPicked(int nId, CZyrRecordset* pSet, const QString& column);
-    CZyrRecordset* BufferOf(int nCtrlId) const;
-    QString ComboText(int nCtrlId) const;
+    // Enters each control that follows another among that control's linked or dependent ones.
     void LinkControls();
     static int TemplateByValue(const std::vector<std::pair<QString, int>>& templates, const QString& value,
                                int fallback);

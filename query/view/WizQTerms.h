@@ -18,6 +18,7 @@ enum class EWizQForm
     Flag,         // a fixed text while the flag holds "A"
     DateBound,    // column op {d 'yyyy-mm-dd'}, built by the date edit
     OrGroup,      // alternatives joined by OR in one pair of parentheses
+    EitherColumn, // the contains value list on the column or on each alternative column, joined by OR
 };
 
 class CWizQTerms

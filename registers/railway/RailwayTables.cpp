@@ -5,7 +5,12 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "registers/railway/RsInfraDopravny.h"
+#include "registers/railway/RsInfraMosty.h"
 #include "registers/railway/RsInfraTrate.h"
+#include "registers/railway/RsInfraTunely.h"
+#include "registers/railway/RsInfraUseky.h"
+#include "registers/railway/RsInfraVlecky.h"
+#include "registers/railway/RsVlaky.h"
 
 void QelRegisterRailwayTables()
 {
@@ -14,6 +19,11 @@ void QelRegisterRailwayTables()
         return;
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraTrate>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsInfraDopravny>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsInfraVlecky>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsInfraUseky>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsInfraMosty>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsInfraTunely>());
+    QelRegisterTable(ZyrRecordsetClassOf<CRsVlaky>());
     // The contacts of the organisations register below look their stations up by this name.
     ZyrRegisterRecordsetClassOf<CRsInfraDopravny>("CRsInfraDopravny");
 }

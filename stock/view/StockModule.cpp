@@ -7,6 +7,7 @@
 #include "stock/StockTables.h"
 #include "stock/view/StockCaptionIds.h"
 #include "stock/view/StockTemplateIds.h"
+#include "stock/view/WizQEvidZuka.h"
 
 namespace {
 
@@ -34,4 +35,5 @@ void QelRegisterStockModule()
     ZyrAddStringTable(kCaptions);
     QelRegisterStockTables();
     QelRegisterTemplateRows(kTemplates, kReports);
+    QelRegisterStockSearchPages();
 }

@@ -12,7 +12,11 @@ TEST(OdbcEscapesTest, TranslatesPerDatabaseKind)
     };
     const Case cases[] = {
         {"SELECT * FROM T WHERE {fn UCASE(Naz)} LIKE 'A%'", "SELECT * FROM T WHERE UPPER(Naz) LIKE 'A%'",
-         "SELECT * FROM T WHERE UPPER(Naz) ILIKE 'A%'"},
+         "SELECT * FROM T WHERE UPPER(CAST(Naz AS VARCHAR)) ILIKE 'A%'"},
+        // A number column compares as its text on PostgreSQL too.
+        {"WHERE {fn UCASE(PorHlas)} LIKE '5%' AND {fn LCASE(n)} = '1'",
+         "WHERE UPPER(PorHlas) LIKE '5%' AND LOWER(n) = '1'",
+         "WHERE UPPER(CAST(PorHlas AS VARCHAR)) ILIKE '5%' AND LOWER(CAST(n AS VARCHAR)) = '1'"},
         {"WHERE D = {d '2024-01-31'}", "WHERE D = '2024-01-31 00:00:00'", "WHERE D = TIMESTAMP '2024-01-31 00:00:00'"},
         {"WHERE D = {ts '2024-01-31 13:45:00.000'}", "WHERE D = '2024-01-31 13:45:00'",
          "WHERE D = TIMESTAMP '2024-01-31 13:45:00'"},
@@ -22,7 +26,7 @@ TEST(OdbcEscapesTest, TranslatesPerDatabaseKind)
         // Nested escapes, the case that makes the SQLite driver write into the caller's buffer.
         {"SELECT {fn UCASE({fn CONCAT(Jmeno, {fn CONCAT(' ', Prijmeni)})})} FROM Osoby",
          "SELECT UPPER((Jmeno || (' ' || Prijmeni))) FROM Osoby",
-         "SELECT UPPER((Jmeno || (' ' || Prijmeni))) FROM Osoby"},
+         "SELECT UPPER(CAST((Jmeno || (' ' || Prijmeni)) AS VARCHAR)) FROM Osoby"},
         {"SELECT {fn IFNULL(Mno, 0)}, {fn LENGTH(Naz)} FROM T", "SELECT COALESCE(Mno, 0), LENGTH(Naz) FROM T",
          "SELECT COALESCE(Mno, 0), LENGTH(Naz) FROM T"},
         {"WHERE {fn YEAR(DatPrij)} = 2024", "WHERE CAST(STRFTIME('%Y', DatPrij) AS INTEGER) = 2024",
@@ -46,8 +50,8 @@ TEST(OdbcEscapesTest, TranslatesPerDatabaseKind)
          "SELECT '{fn UCASE(x)}', \"{d}\" FROM T WHERE a = 'it''s {ts}'",
          "SELECT '{fn UCASE(x)}', \"{d}\" FROM T WHERE a = 'it''s {ts}'"},
         {"SELECT {fn UCASE('a,b')}, {fn CONCAT('(', ')')}", "SELECT UPPER('a,b'), ('(' || ')')",
-         "SELECT UPPER('a,b'), ('(' || ')')"},
-        {"{fn ucase(x)}", "UPPER(x)", "UPPER(x)"},
+         "SELECT UPPER(CAST('a,b' AS VARCHAR)), ('(' || ')')"},
+        {"{fn ucase(x)}", "UPPER(x)", "UPPER(CAST(x AS VARCHAR))"},
         {"no escapes at all", "no escapes at all", "no escapes at all"},
         {"unbalanced { brace", "unbalanced { brace", "unbalanced { brace"},
     };

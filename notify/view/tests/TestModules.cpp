@@ -1,5 +1,6 @@
 #include "measures/view/MeasuresModule.h"
 #include "notify/view/NotifyModule.h"
+#include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
@@ -18,4 +19,4 @@
      QelRegisterSitesRegister(), QelRegisterWarehousesRegister(), QelRegisterContractsRegister(),
      QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterRailwayRegister(),
      QelRegisterCodeListsRegister(), QelRegisterRiskModule(), QelRegisterMeasuresModule(), QelRegisterNotifyModule(),
-     true);
+     QelRegisterQueryModule(), true);

@@ -1,3 +1,4 @@
+#include "maps/engine/MapEngineTables.h"
 #include "measures/view/MeasuresModule.h"
 #include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
@@ -17,10 +18,10 @@ namespace {
 // The registers whose tables and lists the search pages work on, in building order, before the
 // database opens.
 [[maybe_unused]] const bool kModulesRegistered =
-    (QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(), QelRegisterProcessorsRegister(),
-     QelRegisterSitesRegister(), QelRegisterWarehousesRegister(), QelRegisterContractsRegister(),
-     QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterRailwayRegister(),
-     QelRegisterCodeListsRegister(), QelRegisterRiskModule(), QelRegisterMeasuresModule(), QelRegisterQueryModule(),
-     true);
+    (QelRegisterCodeListsRegister(), QelRegisterOrganisationsRegister(), QelRegisterPersonsRegister(),
+     QelRegisterSitesRegister(), QelRegisterProcessorsRegister(), QelRegisterWarehousesRegister(),
+     QelRegisterContractsRegister(), QelRegisterServicesRegister(), QelRegisterResourcesRegister(),
+     QelRegisterRailwayRegister(), QelRegisterMapEngineTables(), QelRegisterRiskModule(), QelRegisterMeasuresModule(),
+     QelRegisterQueryModule(), true);
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "app/core/QelCommandIds.h"
 #include "query/view/KodPrehledu.h"
 #include "query/view/WizQDzOrg.h"
-#include "query/view/tests/WizQPageTestSupport.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/persons/view/PersonsTemplateIds.h"

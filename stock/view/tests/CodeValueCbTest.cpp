@@ -9,6 +9,7 @@
 #include "measures/RsAnHrany.h"
 #include "measures/view/KodAnHranyPozCb.h"
 #include "query/view/WizQMapPages.h"
+#include "query/view/WizQMapShp.h"
 #include "registers/railway/view/KodKvalifCb.h"
 #include "registers/resources/RsAnHranyPoz.h"
 #include "registers/resources/RsAnZdroje.h"

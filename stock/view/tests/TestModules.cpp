@@ -3,6 +3,7 @@
 #include "measures/view/MeasuresModule.h"
 #include "notify/view/NotifyModule.h"
 #include "plan/view/PlanModule.h"
+#include "query/view/QueryModule.h"
 #include "registers/codes/view/CodeListsRegister.h"
 #include "registers/contracts/view/ContractsRegister.h"
 #include "registers/organisations/view/OrganisationsRegister.h"
@@ -23,4 +24,5 @@
      QelRegisterSitesRegister(), QelRegisterWarehousesRegister(), QelRegisterContractsRegister(),
      QelRegisterServicesRegister(), QelRegisterResourcesRegister(), QelRegisterRailwayRegister(),
      QelRegisterCodeListsRegister(), QelRegisterRiskModule(), QelRegisterMeasuresModule(), QelRegisterPlanModule(),
-     QelRegisterMapsModule(), QelRegisterNotifyModule(), QelRegisterExchangeModule(), QelRegisterStockModule(), true);
+     QelRegisterMapsModule(), QelRegisterNotifyModule(), QelRegisterExchangeModule(), QelRegisterStockModule(),
+     QelRegisterQueryModule(), true);

@@ -1,4 +1,4 @@
-#include "maps/view/ShpSkupQueryCb.h"
+#include "maps/engine/view/ShpSkupQueryCb.h"
 
 #include "maps/engine/RsShpSkup.h"
 

@@ -1,0 +1,297 @@
+#pragma once
+
+#include "app/core/QelParam.h"
+#include "app/entity/QelParamCreate.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrFrameWnd.h"
+#include "query/view/WizQOpen.h"
+#include "query/view/WizQPage.h"
+#include "registers/organisations/view/testkit/RegisterViewTest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+#include <vector>
+
+// What a search page asked the doc manager for: the template, the request's filter, sort and
+// flags, and the context the opened view would find.
+struct SWizQOpened
+{
+    int templateId = 0;
+    QString filter;
+    QString sort;
+    bool allNodes = false;
+    bool pick = false;
+    int returnId = 0;
+    long overviewKind = 0;
+    long curNode = 0;
+    bool processor = false;
+    bool solver = false;
+    CZyrDateTime periodFrom;
+    CZyrDateTime periodTo;
+    bool periodOption = false;
+};
+
+// The map-drawing wizard as far as the pages see it.
+class CWizQMapDrawingSheet : public CWizQOpen
+{
+public:
+    bool IsMapDrawingWizard() const override { return true; }
+};
+
+// The map-drawing wizard as far as the pages see it.
+class CMapDrawingSheet : public CWizQOpen
+{
+public:
+    bool IsMapDrawingWizard() const override { return true; }
+};
+
+class CWizQRecorder : public CZyrDocManager
+{
+public:
+    bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
+    {
+        const auto* request = dynamic_cast<const CQelParamCreate*>(pParam);
+        m_opened.push_back({.templateId = nTemplateId,
+                            .filter = pParam ? pParam->m_strFilter : QString(),
+                            .sort = pParam ? pParam->m_strSort : QString(),
+                            .allNodes = request && request->m_bSearchResult,
+                            .pick = pParam && pParam->m_bPick,
+                            .returnId = pParam ? pParam->m_nCallerSideValue : 0,
+                            .overviewKind = QelGetParam()->GetOverviewKind(),
+                            .curNode = QelGetParam()->GetCurNode(),
+                            .processor = request && request->m_bProcessorScope,
+                            .solver = request && request->m_bSolverScope,
+                            .periodFrom = QelGetParam()->GetPeriodFrom(),
+                            .periodTo = QelGetParam()->GetPeriodTo(),
+                            .periodOption = QelGetParam()->GetPeriodOption()});
+        return true;
+    }
+    int CountOpenDocuments(int) const override { return 0; }
+    std::vector<SWizQOpened> m_opened;
+};
+
+// A search page of the sheet, shown offscreen on the seeded product database, with a doc manager
+// that records what the page opens.
+class WizQPageTest : public RegisterViewTest
+{
+public:
+    void SetUp() override
+    {
+        RegisterViewTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_pPrevious = ZyrGetDocManager();
+        ZyrSetDocManager(&m_recorder);
+        Seed();
+    }
+    // The rows a fixture's pages search, written once the database is open.
+    virtual void Seed() {}
+    void TearDown() override
+    {
+        m_pSheet.reset();
+        ZyrSetDocManager(m_pPrevious);
+        RegisterViewTest::TearDown();
+    }
+    // The sheet of the code, shown; its page.
+    CWizQPage* Show(int code)
+    {
+        m_pSheet = std::make_unique<CWizQOpen>();
+        m_pSheet->SetQueryId(code);
+        m_pSheet->CreateQueryPage();
+        if (!m_pSheet->HasQueryPage())
+            return nullptr;
+        m_pSheet->Start();
+        return m_pSheet->GetQueryPage();
+    }
+    QWidget* Control(int id) const { return ZyrFindControl(m_pSheet->GetQueryPage(), id); }
+    void Type(int id, const QString& text) const
+    {
+        if (auto* edit = qobject_cast<QLineEdit*>(Control(id)))
+            edit->setText(text);
+        else
+            ADD_FAILURE() << "no edit " << id;
+    }
+    // A text typed by hand, which lets the values that depend on the edit go.
+    void Edit(int id, const QString& text) const
+    {
+        auto* edit = qobject_cast<QLineEdit*>(Control(id));
+        if (!edit) {
+            ADD_FAILURE() << "no edit " << id;
+            return;
+        }
+        edit->setText(text);
+        emit edit->textEdited(text);
+    }
+    CWizQPage* Page() const { return m_pSheet->GetQueryPage(); }
+    // What the page's picker button opened (an empty record when it opened nothing).
+    SWizQOpened PressPicker(int id)
+    {
+        m_recorder.m_opened.clear();
+        if (auto* button = qobject_cast<QPushButton*>(Control(id)))
+            button->click();
+        else
+            ADD_FAILURE() << "no button " << id;
+        return m_recorder.m_opened.empty() ? SWizQOpened{} : m_recorder.m_opened.back();
+    }
+    void Check(int id, bool on = true) const
+    {
+        if (auto* box = qobject_cast<QCheckBox*>(Control(id)))
+            box->setChecked(on);
+        else
+            ADD_FAILURE() << "no check box " << id;
+    }
+    void Choose(int id, const QString& text) const
+    {
+        auto* combo = qobject_cast<QComboBox*>(Control(id));
+        const int index = combo ? combo->findText(text, Qt::MatchExactly) : -1;
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+        else
+            ADD_FAILURE() << "no item " << text.toStdString() << " in " << id;
+    }
+    QString Text(int id) const
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(Control(id)))
+            return combo->currentText();
+        auto* edit = qobject_cast<QLineEdit*>(Control(id));
+        return edit ? edit->text() : QStringLiteral("<none>");
+    }
+    // The organisation Alfa (10) with its unit Odbor A (3) and its person Nováková (5, OS05).
+    void InsertOrganisation()
+    {
+        using namespace Qt::StringLiterals;
+        Db().ExecuteSQL(
+            u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, IdeOrg) VALUES (10, 'G-ORG-10', %1, 'Alfa', 'A')"_s.arg(
+                m_nOwnNode));
+        Db().ExecuteSQL(
+            u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, nOrgStruktVys, PorOrgStrukt, NazOrgStrukt, "
+            "WbsOrgStrukt) VALUES (3, 'U3', %1, 10, NULL, 1, 'Odbor A', 'R1')"_s.arg(m_nOwnNode));
+        Db().ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni) VALUES (5, 'G-OS-5', %1, "
+                        "10, 'OS05', 'Nováková')"_s.arg(m_nOwnNode));
+    }
+    // A foreign node (77, "Cizí"), two kinds of means (9001 "Auta", 9002 "Lodě") and a means of
+    // each: Bus (5) of this installation's node and Parník (6) of the foreign one.
+    void InsertMeansOfTwoNodes()
+    {
+        using namespace Qt::StringLiterals;
+        Db().ExecuteSQL(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (77, 'G-U-OTHER', 'Cizí')"_s);
+        for (const auto& [key, name] : {std::pair{9001, "Auta"}, {9002, "Lodě"}})
+            Db().ExecuteSQL(
+                u"INSERT INTO Typy (nTypu, gTypu, nTypuVys, NazTypu, JePlatny, PorTypu, WbsTypu) SELECT %1, "
+                "'G-T-%1', nTypu, '%2', 'A', %1, 'Z%1' FROM Typy WHERE gTypu = "
+                "'5C37F183-C02A-4585-89A5-9CF98C552ABB'"_s.arg(key)
+                    .arg(QString::fromUtf8(name)));
+        Db().ExecuteSQL(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nTypuProstr) VALUES (5, 'G-PR-5', "
+                        "%1, 'Bus', 9001), (6, 'G-PR-6', 77, 'Parník', 9002)"_s.arg(m_nOwnNode));
+    }
+    // Chooses the item as the user does, so that the combos that follow it refill.
+    void Pick(int id, const QString& text) const
+    {
+        Choose(id, text);
+        if (auto* combo = qobject_cast<QComboBox*>(Control(id)))
+            emit combo->activated(combo->currentIndex());
+    }
+    // A look at the sheet when a folder for the grabs is given.
+    void Grab(const QString& name) const
+    {
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            m_pSheet->grab().save(folder + QStringLiteral("/%1.png").arg(name));
+    }
+    // The texts of a combo's items.
+    QStringList Items(int id) const
+    {
+        QStringList items;
+        if (auto* combo = qobject_cast<QComboBox*>(Control(id)))
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+        return items;
+    }
+    // The row of the key of a recordset with its organisation looked up, picked for the command.
+    template <class Rows> void PickWithOrganisation(int command, long key)
+    {
+        Rows rows;
+        rows.m_pOrg->SetUsed();
+        ReturnPick(command, rows, key);
+    }
+    // The row of the key, chosen in a picker list that the page's picker command opened.
+    void ReturnPick(int command, CZyrRecordset& rows, long key)
+    {
+        CZyrFrameWnd picker(CZyrFrameWnd::kListFrame);
+        picker.m_bPick = true;
+        picker.m_nCallerControlId = command;
+        picker.m_pCallerPage = m_pSheet->GetQueryPage();
+        picker.ReturnPick(&rows, key, nullptr, nullptr);
+    }
+    // The page of the code shown afresh and emptied, filled and finished: what it opened.
+    template <class Fill> SWizQOpened FinishFilled(int code, const Fill& fill)
+    {
+        if (!Show(code)) {
+            ADD_FAILURE() << "no page " << code;
+            return {};
+        }
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        fill();
+        return Finish();
+    }
+    // The page of the code shown afresh and emptied, filled, and its button pressed: what it opened.
+    template <class Fill> SWizQOpened PressFilled(int code, int command, const Fill& fill)
+    {
+        if (!Show(code)) {
+            ADD_FAILURE() << "no page " << code;
+            return {};
+        }
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        fill();
+        return Press(command);
+    }
+    // A picker opened its list with the filter and sort, to pick from every node.
+    static void ExpectPicker(const SWizQOpened& opened, int templateId, const QString& filter, const QString& sort)
+    {
+        EXPECT_EQ(opened.templateId, templateId);
+        EXPECT_EQ(opened.filter, filter);
+        EXPECT_EQ(opened.sort, sort);
+        EXPECT_TRUE(opened.pick);
+        EXPECT_TRUE(opened.allNodes);
+    }
+    // The page of the code as a step of the map-drawing wizard, shown and emptied; its next step 8436.
+    CWizQPage* ShowInMapWizard(int code)
+    {
+        m_pSheet = std::make_unique<CWizQMapDrawingSheet>();
+        m_pSheet->SetQueryId(code);
+        m_pSheet->CreateQueryPage();
+        CWizQPage* page = m_pSheet->GetQueryPage();
+        if (!page)
+            return nullptr;
+        page->SetNextPage(kMapWizardNext);
+        m_pSheet->Start();
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        return page;
+    }
+    static constexpr int kMapWizardNext = 8436;
+    // Presses the page's button: what it opened.
+    SWizQOpened Press(int command)
+    {
+        m_recorder.m_opened.clear();
+        ZyrSendCommand(m_pSheet->GetQueryPage(), command);
+        EXPECT_EQ(m_recorder.m_opened.size(), 1u) << command;
+        return m_recorder.m_opened.empty() ? SWizQOpened{} : m_recorder.m_opened.back();
+    }
+    // Presses Finish; what the page opened (an empty record when it opened nothing).
+    SWizQOpened Finish()
+    {
+        m_recorder.m_opened.clear();
+        ZyrSendCommand(m_pSheet.get(), kCmdWizFinish);
+        return m_recorder.m_opened.empty() ? SWizQOpened{} : m_recorder.m_opened.back();
+    }
+
+    CWizQRecorder m_recorder;
+    std::unique_ptr<CWizQOpen> m_pSheet;
+
+private:
+    CZyrDocManager* m_pPrevious = nullptr;
+};

@@ -1,0 +1,265 @@
+#include "stock/view/WizQEvidDokl.h"
+
+#include "app/core/QelParam.h"
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "framework/ui/ZyrControls.h"
+#include "registers/codes/RsDruhZasob.h"
+#include "registers/codes/RsRezorty.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/sites/RsEvidSklady.h"
+#include "registers/warehouses/view/EvidSkladyQueryCb.h"
+#include "stock/RsEvidDokl.h"
+#include "stock/RsEvidInventSkup.h"
+#include "stock/view/InventoryQueryCb.h"
+#include "stock/view/StockCodeCb.h"
+#include "stock/view/StockTemplateIds.h"
+
+#include <array>
+
+namespace {
+
+using F = EWizQForm;
+using D = CWizQEvidDokl;
+
+constexpr int kIdeEvidDokl = 6467;
+constexpr int kIdeEvidSkladu = 6471;
+constexpr int kNazEvidInventSkup = 7200;
+constexpr int kIdeEvidSkladu2 = 6473;
+constexpr int kNazEvidInventSkup2 = 7202;
+constexpr int kNazProstr = 7355;
+constexpr int kIdeAnZdroje = 6444;
+constexpr int kIdeAnZdroje2 = 6446;
+constexpr int kIdeEvidUdal = 9094;
+constexpr int kKodSkp = 6927;
+constexpr int kJkpov = 6833;
+constexpr int kIdeNd = 6499;
+constexpr int kIdeCzCpa = 8704;
+constexpr int kIdeUcelUziti = 6558;
+constexpr int kIdeRezortu = 6536;
+constexpr int kIdeDruhZasob = 6463;
+constexpr int kIdeNomen = 8829;
+constexpr int kPodpol = 6560;
+constexpr int kPartie = 6562;
+constexpr int kSarze = 6564;
+constexpr int kUmisteni = 8086;
+constexpr int kKodDuvodu = 6894;
+constexpr int kNotPosted = 9021;
+constexpr int kNoPdf = 6783;
+constexpr int kIdeDudList = 6469;
+constexpr int kCisloJednaci = 6073;
+constexpr int kNazMista = 7260;
+constexpr int kZkrMista = 8162;
+constexpr int kIdeDud = 6465;
+constexpr int kIdeSmlouvy = 6547;
+constexpr int kNazDuvodu = 7197;
+constexpr int kPozn = 7795;
+
+// Which kinds of page offer a criterion.
+enum : unsigned
+{
+    R = 1u << D::kReceipts | 1u << D::kIssues,
+    Q = 1u << D::kReserveReceipts | 1u << D::kReserveIssues,
+    T = 1u << D::kTransfers,
+    H = 1u << D::kProtocols,
+    O = 1u << D::kReserveTurnover,
+    kAll = R | Q | T | H | O,
+};
+
+// One row of the family's layout: the control, its label, its term and the pages that offer it.
+struct SCriterionRow
+{
+    CZyrControlDecl control;
+    SWizQCriterion criterion;
+    unsigned pages;
+};
+
+SWizQCriterion One(int id, F form, const char* column)
+{
+    return {.control = id, .form = form, .column = column};
+}
+
+QWidget* ReasonField(const CZyrControlDecl&)
+{
+    return new CKodDuvoduCb;
+}
+
+// What sets the pages apart: dialog, subtitle, list and the labels that differ.
+struct SMember
+{
+    int dialogId;
+    int subtitleId;
+    int listTemplate;
+    const char* dateLabel;
+    const char* identifierLabel;
+    const char* groupLabel;
+};
+
+constexpr std::array<SMember, 7> kMembers{{
+    {8718, 3310, kTplEvidDoklPolPriList, "Datum příjmu  od: ", "Ident. příjmu (; = nebo):", "Na invent. skup:"},
+    {8719, 3311, kTplEvidDoklPolVydList, "Datum výdeje  od: ", "Ident. výdeje (; = nebo):", "Z invent. skup:"},
+    {8720, 3312, kTplEvidDoklPolPodList, "Datum převodu  od: ", "Ident. převodu (; = nebo):", "Z invent. skup:"},
+    {8721, 3313, kTplEvidDoklPolPreList, "Datum protok.  od: ", "Ident. protok. (; = nebo):", "Invent. skup:"},
+    {1763, 3308, kTplEvidDoklPolPriQmtList, "Datum příjmu  od: ", "Ident. příjmu (; = nebo):", "Na invent. skup:"},
+    {8717, 3309, kTplEvidDoklPolVydQmtList, "Datum výdeje  od: ", "Ident. výdeje (; = nebo):", "Z invent. skup:"},
+    {8675, 3288, kTplEvidDoklPolStavyObratyList, "Datum obratů      od: ", "", "Invent. skup:"},
+}};
+
+SWizQPageDecl EvidDoklDecl(D::EKind kind)
+{
+    const SMember& member = kMembers[kind];
+    const bool transfer = kind == D::kTransfers;
+    const std::vector<SCriterionRow> rows = {
+        {CWizQPage::NodeControl(),
+         {.control = CWizQPage::kNodeControl, .form = F::Node, .column = "AnZdroje.nUzlu = "},
+         kAll},
+        {{.id = D::kDatOd, .field = ZyrDateField, .column = "DatEvidDokl", .label = member.dateLabel},
+         {.control = D::kDatOd, .form = F::DateBound, .column = " >= "},
+         R | Q | T | H},
+        {{.id = D::kDatDo, .field = ZyrDateField, .column = "DatEvidDokl", .label = "do: "},
+         {.control = D::kDatDo, .form = F::DateBound, .column = " <= "},
+         R | Q | T | H},
+        {CWizQPage::EditControl(kIdeEvidDokl, member.identifierLabel),
+         CWizQPage::ValueList(kIdeEvidDokl, F::PrefixUpper, "EvidDokl.IdeEvidDokl"), R | Q | T | H},
+        // Either party of a document may be the organisation.
+        {CWizQPage::EditControl(D::kNazOrg, "Název organizace (; = nebo): "),
+         {.control = D::kNazOrg, .form = F::EitherColumn, .column = "NazOrg1", .alternatives = {"NazOrg2"}},
+         R | Q | T | H},
+        {CWizQPage::EditControl(D::kNazOrg, "Název organizace (; = nebo): "),
+         CWizQPage::ValueList(D::kNazOrg, F::Contains, "Org.NazOrg"), O},
+        {CWizQPage::NodeLinked(kIdeEvidSkladu, QelField<QS::IdeEvidSkladuQuery>, "IdeEvidSkladu",
+                               transfer ? "Z evidenčního skladu:" : "Evidenční sklad:"),
+         One(kIdeEvidSkladu, F::ExactUpper, "EvidSklady.IdeEvidSkladu"), kAll},
+        {CWizQPage::NodeLinked(kNazEvidInventSkup, QelField<QS::NazEvidInventSkupQuery>, "NazEvidInventSkup",
+                               member.groupLabel),
+         One(kNazEvidInventSkup, F::ExactUpper, "EvidInventSkup.NazEvidInventSkup"), kAll},
+        {CWizQPage::NodeLinked(kIdeEvidSkladu2, QelField<QS::IdeEvidSkladuQuery>, "IdeEvidSkladu",
+                               "Na evidenční sklad:"),
+         One(kIdeEvidSkladu2, F::ExactUpper, "EvidSklady2.IdeEvidSkladu"), T},
+        {CWizQPage::NodeLinked(kNazEvidInventSkup2, QelField<QS::NazEvidInventSkupQuery>, "NazEvidInventSkup",
+                               "Na invent. skup:"),
+         One(kNazEvidInventSkup2, F::ExactUpper, "EvidInventSkup2.NazEvidInventSkup"), T},
+        {CWizQPage::EditControl(kNazProstr, "Název prostředku (; = nebo):"),
+         CWizQPage::ValueList(kNazProstr, F::Contains, "Prostr.NazProstr"), kAll},
+        {CWizQPage::EditControl(kIdeAnZdroje, transfer ? "Ident. zdroje z (; = nebo):" : "Ident. zdroje (; = nebo):"),
+         CWizQPage::ValueList(kIdeAnZdroje, F::PrefixUpper, "AnZdroje.IdeAnZdroje"), R | Q | T | H},
+        {CWizQPage::EditControl(kIdeAnZdroje2, "Ident. zdroje na (; = nebo):"),
+         CWizQPage::ValueList(kIdeAnZdroje2, F::PrefixUpper, "AnZdroje2.IdeAnZdroje"), T},
+        {CWizQPage::EditControl(kIdeEvidUdal, "Evid.č.kriz.sit.:"),
+         CWizQPage::ValueList(kIdeEvidUdal, F::PrefixUpper, "Udal.IdeEvidUdal"), R | Q | T | H},
+        {CWizQPage::EditControl(kKodSkp, "SKP:"), One(kKodSkp, F::PrefixUpper, "Skp.KodSkp"), kAll},
+        {CWizQPage::EditControl(kJkpov, "JKPOV:"), One(kJkpov, F::PrefixUpper, "Prostr.Jkpov"), kAll},
+        {CWizQPage::EditControl(kIdeNd, "Kód CND (; = nebo):"),
+         CWizQPage::ValueList(kIdeNd, F::PrefixUpper, "Nd.IdeNd"), kAll},
+        {CWizQPage::EditControl(kIdeCzCpa, "Kód CZ-CPA (; = nebo):"),
+         CWizQPage::ValueList(kIdeCzCpa, F::PrefixUpper, "CzCpa.IdeCzCpa"), kAll},
+        {CWizQPage::EditControl(kIdeUcelUziti, "Kód PKW (; = nebo):"),
+         CWizQPage::ValueList(kIdeUcelUziti, F::PrefixUpper, "UcelUziti.IdeUcelUziti"), kAll},
+        {CWizQPage::NodeLinked(kIdeRezortu, QelField<QS::IdeRezortuQuery>, "IdeRezortu", "Rezort:"),
+         One(kIdeRezortu, F::ExactUpper, "Rezorty.IdeRezortu"), kAll},
+        {CWizQPage::NodeLinked(kIdeDruhZasob, QelField<QS::IdeDruhZasobQuery>, "IdeDruhZasob", "Druh zásob:"),
+         One(kIdeDruhZasob, F::ExactUpper, "DruhZasob.IdeDruhZasob"), kAll},
+        {CWizQPage::EditControl(kIdeNomen, "Nomenkl.:"),
+         CWizQPage::ValueList(kIdeNomen, F::PrefixUpper, "Nomen.IdeNomen"), kAll},
+        {CWizQPage::EditControl(kPodpol, "Podpoložka:"),
+         CWizQPage::ValueList(kPodpol, F::PrefixUpper, "AnZdroje.Podpol"), Q | O},
+        {CWizQPage::EditControl(kPartie, "Partie:"), CWizQPage::ValueList(kPartie, F::PrefixUpper, "AnZdroje.Partie"),
+         Q | O},
+        {CWizQPage::EditControl(kSarze, "Šarže:"), CWizQPage::ValueList(kSarze, F::PrefixUpper, "AnZdroje.Sarze"),
+         Q | O},
+        {CWizQPage::EditControl(kUmisteni, "Umístění:"),
+         CWizQPage::ValueList(kUmisteni, F::PrefixUpper, "AnZdroje.Umisteni"), Q | O},
+        {{.id = kKodDuvodu, .field = ReasonField, .column = "KodDuvodu", .label = "Typ důvodu:"},
+         One(kKodDuvodu, F::Key, "EvidDokl.KodDuvodu = "),
+         R | Q | T},
+        {{.id = kNotPosted, .field = ZyrCheckField, .label = "Doklad není na stavu?"},
+         One(kNotPosted, F::Flag, "EvidDokl.JeStavAkt <> 'A'"),
+         R | Q | T},
+        {{.id = kNoPdf, .field = ZyrCheckField, .label = "K dokladu není pdf?"},
+         One(kNoPdf, F::Flag, "EvidDokl.nSoub IS NULL"),
+         R | Q | T | H},
+        {CWizQPage::EditControl(kIdeDudList, "Z příjemky/výdejky/převodky č. (; = nebo):"),
+         CWizQPage::ValueList(kIdeDudList, F::PrefixUpper, "EvidDokl.IdeDud"), H},
+        {CWizQPage::EditControl(kCisloJednaci, "Číslo jednací (; = nebo):"),
+         CWizQPage::ValueList(kCisloJednaci, F::PrefixUpper, "EvidDokl.CisloJednaci"), H},
+        {CWizQPage::EditControl(kNazMista, "Místo (; = nebo):"),
+         CWizQPage::ValueList(kNazMista, F::Contains, "EvidDokl.NazMista"), H},
+        {CWizQPage::EditControl(kZkrMista, "Zkratka místa:"), One(kZkrMista, F::PrefixUpper, "EvidDokl.ZkrMista"), H},
+        {CWizQPage::EditControl(kIdeDud, "DÚD č.:"), One(kIdeDud, F::PrefixUpper, "EvidDokl.IdeDud"), R | Q | T},
+        {CWizQPage::EditControl(kIdeSmlouvy, "Číslo smlouvy:"), One(kIdeSmlouvy, F::PrefixUpper, "Smlouvy.IdeSmlouvy"),
+         Q},
+        {CWizQPage::EditControl(kNazDuvodu, "Důvod:"), One(kNazDuvodu, F::Contains, "EvidDokl.NazDuvodu"), R | Q | T},
+        {CWizQPage::EditControl(kPozn, "Poznámka (; = nebo):"),
+         CWizQPage::ValueList(kPozn, F::Contains, "EvidDokl.Pozn"), R | Q | T},
+    };
+    SWizQPageDecl decl{
+        .dialogId = member.dialogId,
+        .subtitleId = member.subtitleId,
+        .listTemplate = member.listTemplate,
+    };
+    for (const SCriterionRow& row : rows) {
+        if ((row.pages & (1u << kind)) == 0)
+            continue;
+        decl.controls.push_back(row.control);
+        if (row.control.id == D::kNazOrg)
+            decl.controls.push_back({.id = D::kPickOrg, .field = QelPushButtonField, .label = "..."});
+        decl.criteria.push_back(row.criterion);
+        if (row.criterion.form == F::Flag)
+            decl.initial.push_back({row.control.id, "N"});
+    }
+    // The turnover page has its dates for the period alone.
+    if (kind == D::kReserveTurnover) {
+        decl.controls.insert(
+            decl.controls.begin() + 1,
+            {{.id = D::kDatOd, .field = ZyrDateField, .column = "DatEvidDokl", .label = member.dateLabel},
+             {.id = D::kDatDo, .field = ZyrDateField, .column = "DatEvidDokl", .label = "do: "}});
+    }
+    const auto offers = [&decl](int id) {
+        return std::any_of(decl.controls.begin(), decl.controls.end(), [id](const auto& c) { return c.id == id; });
+    };
+    decl.buffers = {CWizQPage::NodeBuffer(),
+                    {.create = QelListOf<CRsEvidDokl>, .controls = {D::kDatOd}, .nodeOwned = false},
+                    {.create = QelListOf<CRsEvidDokl>, .controls = {D::kDatDo}, .nodeOwned = false},
+                    {.create = QelListOf<CRsEvidSklady>, .controls = {kIdeEvidSkladu}, .nodeOwned = false},
+                    {.create = QelListOf<CRsEvidInventSkup>, .controls = {kNazEvidInventSkup}, .nodeOwned = false},
+                    {.create = QelListOf<CRsRezorty>, .controls = {kIdeRezortu}, .nodeOwned = false},
+                    {.create = QelListOf<CRsDruhZasob>, .controls = {kIdeDruhZasob}, .nodeOwned = false}};
+    if (transfer) {
+        decl.buffers.push_back({.create = QelListOf<CRsEvidSklady>, .controls = {kIdeEvidSkladu2}, .nodeOwned = false});
+        decl.buffers.push_back(
+            {.create = QelListOf<CRsEvidInventSkup>, .controls = {kNazEvidInventSkup2}, .nodeOwned = false});
+    }
+    if (offers(kKodDuvodu))
+        decl.buffers.push_back({.create = QelListOf<CRsEvidDokl>, .controls = {kKodDuvodu}, .nodeOwned = false});
+    decl.pickers = {{.command = D::kPickOrg,
+                     .templateId = kTplOrgExtList,
+                     .edit = D::kNazOrg,
+                     .sort = "Org.NazOrg",
+                     .terms = {{.control = CWizQPage::kNodeControl, .form = F::Node, .column = "Org.nUzlu = "},
+                               {.control = D::kNazOrg, .form = F::Contains, .column = "Org.NazOrg"}},
+                     .copies = {{D::kNazOrg, "NazOrg"}}}};
+    return decl;
+}
+
+const std::array<SWizQPageDecl, 7> kDecls{EvidDoklDecl(D::kReceipts),        EvidDoklDecl(D::kIssues),
+                                          EvidDoklDecl(D::kTransfers),       EvidDoklDecl(D::kProtocols),
+                                          EvidDoklDecl(D::kReserveReceipts), EvidDoklDecl(D::kReserveIssues),
+                                          EvidDoklDecl(D::kReserveTurnover)};
+
+} // namespace
+
+CWizQEvidDokl::CWizQEvidDokl(EKind kind) : CWizQPage(kDecls[kind]) {}
+
+void CWizQEvidDokl::CompleteFinish(CQelParamCreate&, int&)
+{
+    CQelParam* context = QelGetParam();
+    if (!context)
+        return;
+    // Only a filled date becomes a bound of the period.
+    if (const auto* from = dynamic_cast<const CRsEvidDokl*>(BufferOf(kDatOd));
+        from && !from->m_DatEvidDokl.IsNullDate())
+        context->SetPeriodFrom(from->m_DatEvidDokl);
+    if (const auto* to = dynamic_cast<const CRsEvidDokl*>(BufferOf(kDatDo)); to && !to->m_DatEvidDokl.IsNullDate())
+        context->SetPeriodTo(to->m_DatEvidDokl);
+}

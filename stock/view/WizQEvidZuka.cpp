@@ -1,0 +1,180 @@
+#include "stock/view/WizQEvidZuka.h"
+
+#include "app/core/QelCommandIds.h"
+#include "app/core/QelParam.h"
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/CodeListCb.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelParamCreate.h"
+#include "query/view/WizQOpen.h"
+#include "stock/RsEvidDokl.h"
+#include "stock/view/StockCb.h"
+#include "stock/view/StockTemplateIds.h"
+#include "stock/view/WizQEvidDokl.h"
+
+#include <array>
+
+namespace {
+
+using F = EWizQForm;
+using Z = CWizQEvidZuka;
+
+constexpr int kDatOd = 8717;
+constexpr int kDatDo = 8718;
+constexpr int kIdeEvidDokl = 6467;
+constexpr int kCisloJednaci = 6073;
+constexpr int kCisloJednaci3 = 6079;
+constexpr int kCisloJednaci2 = 6075;
+constexpr int kKodUkonu = 7420;
+constexpr int kKodPoz = 7421;
+constexpr int kNazOrgOss = 7289;
+constexpr int kNazOrgStruktPob = 7299;
+constexpr int kNazOrg2 = 7291;
+constexpr int kIdeAnZdroje = 6444;
+constexpr int kIdeAnZdrojePoz = 9137;
+constexpr int kNazProstr = 7355;
+
+enum : unsigned
+{
+    P = 1u << Z::kRequests,
+    PP = 1u << Z::kRequestItems,
+    O = 1u << Z::kTurnover,
+    N = 1u << Z::kReceivedItems,
+    V = 1u << Z::kDispatchedItems,
+    kRequestPages = P | PP,
+    kAll = P | PP | O | N | V,
+};
+
+struct SCriterionRow
+{
+    CZyrControlDecl control;
+    SWizQCriterion criterion;
+    unsigned pages;
+};
+
+struct SMember
+{
+    int dialogId;
+    int subtitleId;
+    int listTemplate;
+    const char* dateLabel;
+    const char* identifierLabel;
+};
+
+constexpr std::array<SMember, 5> kMembers{{
+    {8691, 3290, kTplEvidZukaPozList, "Datum pož. OSS od: ", "Ident. požad. OSS (; = nebo):"},
+    {8692, 3291, kTplEvidZukaPozPolList, "Datum pož. OSS od: ", "Ident. požad. OSS (; = nebo):"},
+    {8693, 3292, kTplEvidZukaObratyList, "Datum dokladu od: ", "Ident. dokladu (; = nebo):"},
+    {8736, 3325, kTplEvidZukaNasklPolList, "Datum naskladn. od: ", "Ident. naskl. (; = nebo):"},
+    {8737, 3326, kTplEvidZukaVysklPolList, "Datum vyskladn. od: ", "Ident. vyskl. (; = nebo):"},
+}};
+
+SWizQPageDecl EvidZukaDecl(Z::EKind kind)
+{
+    const SMember& member = kMembers[kind];
+    const bool request = ((1u << kind) & kRequestPages) != 0;
+    const CZyrControlDecl unit{
+        .id = kNazOrgOss, .field = QelField<QS::NazOrgOss>, .column = "NazOrg1", .label = "OSS:"};
+    const CZyrControlDecl branch{
+        .id = kNazOrgStruktPob, .field = QelField<QS::NazOrgStruktPob>, .column = "NazOrgStrukt2", .label = "Pobočka:"};
+    // The branch's organisation is only shown: no criterion.
+    const CZyrControlDecl branchOrg{.id = kNazOrg2,
+                                    .field = ZyrReadOnlyField,
+                                    .column = "NazOrg2",
+                                    .follows = kNazOrgStruktPob,
+                                    .link = EZyrControlLink::Dependent};
+    const std::vector<SCriterionRow> rows = {
+        {CWizQPage::NodeControl(),
+         {.control = CWizQPage::kNodeControl, .form = F::Node, .column = "EvidDokl.nUzlu = "},
+         O | N | V},
+        {{.id = kDatOd, .field = ZyrDateField, .column = "DatEvidDokl", .label = member.dateLabel},
+         {.control = kDatOd, .form = F::DateBound, .column = " >= "},
+         kAll},
+        {{.id = kDatDo, .field = ZyrDateField, .column = "DatEvidDokl", .label = "do: "},
+         {.control = kDatDo, .form = F::DateBound, .column = " <= "},
+         kAll},
+        {CWizQPage::EditControl(kIdeEvidDokl, member.identifierLabel),
+         CWizQPage::ValueList(kIdeEvidDokl, F::PrefixUpper, "EvidDokl.IdeEvidDokl"), kAll},
+        {CWizQPage::EditControl(kCisloJednaci,
+                                request ? "Číslo jednací ZUKA (; = nebo):" : "Naskladňovací příkaz (; = nebo):"),
+         CWizQPage::ValueList(kCisloJednaci, F::Contains, "EvidDokl.CisloJednaci"), P | PP | O | N},
+        {CWizQPage::EditControl(kCisloJednaci3, "Vyskladňovací příkaz (; = nebo):"),
+         CWizQPage::ValueList(kCisloJednaci3, F::Contains, "EvidDokl.CisloJednaci3"), O | V},
+        {CWizQPage::EditControl(kCisloJednaci2, "Číslo jednací OSS (; = nebo):"),
+         CWizQPage::ValueList(kCisloJednaci2, F::Contains, "EvidDokl.CisloJednaci2"), kAll},
+        {{.id = kKodUkonu, .field = QelField<QelCodeListSpecs::KodUkonu>, .column = "KodUkonu", .label = "Stav úkonu:"},
+         {.control = kKodUkonu, .form = F::Key, .column = " EvidDokl.KodUkonu = "},
+         kRequestPages},
+        {{.id = kKodPoz, .field = QelField<QelCodeListSpecs::KodPoz>, .column = "KodPoz", .label = "Stav požadavku:"},
+         {.control = kKodPoz, .form = F::Key, .column = " EvidDokl.KodPoz = "},
+         kRequestPages},
+        {unit, {.control = kNazOrgOss, .form = F::Exact, .column = " EvidDokl.NazOrg1"}, kAll},
+        {branch, {.control = kNazOrgStruktPob, .form = F::Exact, .column = " EvidDokl.NazOrgStrukt2"}, kAll},
+        {branchOrg, {.control = 0, .form = F::Flag}, kAll},
+        {CWizQPage::EditControl(kIdeAnZdroje, "Ident. zdroje (; = nebo):"),
+         CWizQPage::ValueList(kIdeAnZdroje, F::PrefixUpper, "AnZdroje.IdeAnZdroje"), PP | O | N | V},
+        {CWizQPage::EditControl(kIdeAnZdrojePoz, "Ident. zdroje pož. (; = nebo):"),
+         CWizQPage::ValueList(kIdeAnZdrojePoz, F::PrefixUpper, "AnZdroje.IdeAnZdrojePoz"), O},
+        {CWizQPage::EditControl(kNazProstr, "Název prostředku (; = nebo):"),
+         CWizQPage::ValueList(kNazProstr, F::Contains, "Prostr.NazProstr"), PP | O | N | V},
+    };
+    SWizQPageDecl decl{
+        .dialogId = member.dialogId,
+        .subtitleId = member.subtitleId,
+        .listTemplate = member.listTemplate,
+        // The request pages search the own node's requests, whose list follows the own node.
+        .allNodes = !request,
+    };
+    for (const SCriterionRow& row : rows) {
+        if ((row.pages & (1u << kind)) == 0)
+            continue;
+        decl.controls.push_back(row.control);
+        if (row.criterion.control != 0)
+            decl.criteria.push_back(row.criterion);
+    }
+    if (!request)
+        decl.buffers.push_back(CWizQPage::NodeBuffer());
+    decl.buffers.push_back({.create = QelListOf<CRsEvidDokl>, .controls = {kDatOd}, .nodeOwned = false});
+    decl.buffers.push_back({.create = QelListOf<CRsEvidDokl>, .controls = {kDatDo}, .nodeOwned = false});
+    std::vector<int> documentControls = {kNazOrgOss, kNazOrgStruktPob, kNazOrg2};
+    if (request) {
+        documentControls.push_back(kKodUkonu);
+        documentControls.push_back(kKodPoz);
+    }
+    decl.buffers.push_back({.create = QelListOf<CRsEvidDokl>, .controls = documentControls, .nodeOwned = false});
+    return decl;
+}
+
+const std::array<SWizQPageDecl, 5> kDecls{EvidZukaDecl(Z::kRequests), EvidZukaDecl(Z::kRequestItems),
+                                          EvidZukaDecl(Z::kTurnover), EvidZukaDecl(Z::kReceivedItems),
+                                          EvidZukaDecl(Z::kDispatchedItems)};
+
+} // namespace
+
+CWizQEvidZuka::CWizQEvidZuka(EKind kind) : CWizQPage(kDecls[kind]), m_kind(kind) {}
+
+void CWizQEvidZuka::BuildQueryCondition(CQelParamCreate* pParam, bool bWithNode)
+{
+    if (m_kind == kRequests || m_kind == kRequestItems) {
+        CQelParam* context = QelGetParam();
+        CWizQTerms::Append(pParam->m_strFilter, CWizQTerms::KeyTerm(QStringLiteral("EvidDokl.nUzlu = "),
+                                                                    context ? context->GetOwnNode() : 0));
+    }
+    CWizQPage::BuildQueryCondition(pParam, bWithNode);
+}
+
+void QelRegisterStockSearchPages()
+{
+    CWizQOpen::RegisterPage(kQryEvidDoklPrijmy, WizQPageOf<CWizQEvidDoklPrijmy>);
+    CWizQOpen::RegisterPage(kQryEvidDoklVydeje, WizQPageOf<CWizQEvidDoklVydeje>);
+    CWizQOpen::RegisterPage(kQryEvidDoklPrevody, WizQPageOf<CWizQEvidDoklPrevody>);
+    CWizQOpen::RegisterPage(kQryEvidDoklProtokoly, WizQPageOf<CWizQEvidDoklProtokoly>);
+    CWizQOpen::RegisterPage(kQryEvidDoklPrijmyQmt, WizQPageOf<CWizQEvidDoklPrijmyQmt>);
+    CWizQOpen::RegisterPage(kQryEvidDoklVydejeQmt, WizQPageOf<CWizQEvidDoklVydejeQmt>);
+    CWizQOpen::RegisterPage(kQryEvidDoklObratyQmt, WizQPageOf<CWizQEvidDoklObratyQmt>);
+    CWizQOpen::RegisterPage(kQryEvidZukaPoz, WizQPageOf<CWizQEvidZukaPoz>);
+    CWizQOpen::RegisterPage(kQryEvidZukaPozPol, WizQPageOf<CWizQEvidZukaPozPol>);
+    CWizQOpen::RegisterPage(kQryEvidZukaObraty, WizQPageOf<CWizQEvidZukaObraty>);
+    CWizQOpen::RegisterPage(kQryEvidZukaNaskl, WizQPageOf<CWizQEvidZukaNaskl>);
+    CWizQOpen::RegisterPage(kQryEvidZukaVyskl, WizQPageOf<CWizQEvidZukaVyskl>);
+}

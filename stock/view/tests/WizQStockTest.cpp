@@ -1,0 +1,301 @@
+#include "app/core/KodEnums.h"
+#include "app/core/QelCommandIds.h"
+#include "app/core/QelTemplateIds.h"
+#include "framework/platform/tests/support/TestDatabase.h"
+#include "maps/view/MapsTemplateIds.h"
+#include "maps/view/WizQMapPodkl.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "stock/view/StockTemplateIds.h"
+#include "stock/view/WizQEvidDokl.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using D = CWizQEvidDokl;
+
+class WizQStockTest : public WizQPageTest
+{
+public:
+    void SetUp() override
+    {
+        WizQPageTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const QString& sql :
+             {u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu) VALUES "
+              "(1, 'S1', %1, 'Sklad A'), (2, 'S2', %1, 'Sklad B')"_s,
+              u"INSERT INTO EvidInventSkup (nEvidInventSkup, gEvidInventSkup, nUzlu, NazEvidInventSkup) VALUES "
+              "(1, 'I1', %1, 'Skupina 1'), (2, 'I2', %1, 'Skupina 2')"_s})
+            Db().ExecuteSQL(sql.arg(m_nOwnNode));
+    }
+    struct SOutcome
+    {
+        SWizQOpened opened;
+        CZyrDateTime from;
+        CZyrDateTime to;
+    };
+    // Finishes the page of the code, filled; what it opened and the period it left in the context.
+    SOutcome Run(int code, const std::function<void(WizQStockTest&)>& fill)
+    {
+        if (!Show(code))
+            return {};
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        fill(*this);
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            m_pSheet->grab().save(folder + u"/wizq-%1.png"_s.arg(code));
+        const SWizQOpened opened = Finish();
+        return {.opened = opened, .from = Param().GetPeriodFrom(), .to = Param().GetPeriodTo()};
+    }
+};
+
+TEST_P(WizQStockTest, TheStockDocumentPagesComposeTheirConditionsAndPeriods)
+{
+    const QString node = QString::number(m_nOwnNode);
+    const QString reason = CKodDuvodu().CodeListTextAt(1);
+    const struct
+    {
+        const char* name;
+        int code;
+        std::function<void(WizQStockTest&)> fill;
+        QString filter;
+        int templateId;
+        QString from; // the period's start as a date literal; empty: none
+        QString to;
+    } cases[] = {
+        {"receipts left empty", kQryEvidDoklPrijmy, [](auto&) {}, QString(), kTplEvidDoklPolPriList, {}, {}},
+        {"receipts: a lower date alone",
+         kQryEvidDoklPrijmy,
+         [](auto& t) { t.Type(D::kDatOd, u"05.01.2026"_s); },
+         u"DatEvidDokl >= {d '2026-01-05'}"_s,
+         kTplEvidDoklPolPriList,
+         u"{d '2026-01-05'}"_s,
+         {}},
+        {"issues: two organisations on either party",
+         kQryEvidDoklVydeje,
+         [](auto& t) { t.Type(D::kNazOrg, u"alfa;o'neil"_s); },
+         u"( ({fn UCASE(NazOrg1)} LIKE '%ALFA%' OR {fn UCASE(NazOrg1)} LIKE '%O''NEIL%')  OR  "
+         "({fn UCASE(NazOrg2)} LIKE '%ALFA%' OR {fn UCASE(NazOrg2)} LIKE '%O''NEIL%') )"_s,
+         kTplEvidDoklPolVydList,
+         {},
+         {}},
+        {"receipts: not posted, a reason and the decision number as one value",
+         kQryEvidDoklPrijmy,
+         [reason](auto& t) {
+             t.Check(9021);
+             t.Choose(6894, reason);
+             t.Type(6465, u"d;1"_s);
+             t.Type(7197, u"opr'"_s);
+         },
+         u"EvidDokl.KodDuvodu = 1 AND EvidDokl.JeStavAkt <> 'A' AND {fn UCASE(EvidDokl.IdeDud)} LIKE 'D;1%' AND "
+         "{fn UCASE(EvidDokl.NazDuvodu)} LIKE '%OPR''%'"_s,
+         kTplEvidDoklPolPriList,
+         {},
+         {}},
+        {"protocols: the document numbers are a value list",
+         kQryEvidDoklProtokoly,
+         [](auto& t) {
+             t.Type(6469, u"p1;p2"_s);
+             t.Type(8162, u"a;b"_s);
+         },
+         u" ({fn UCASE(EvidDokl.IdeDud)} LIKE 'P1%' OR {fn UCASE(EvidDokl.IdeDud)} LIKE 'P2%')  AND "
+         "{fn UCASE(EvidDokl.ZkrMista)} LIKE 'A;B%'"_s,
+         kTplEvidDoklPolPreList,
+         {},
+         {}},
+        {"transfers: the second store, group and resource",
+         kQryEvidDoklPrevody,
+         [](auto& t) {
+             t.Choose(6473, u"Sklad B"_s);
+             t.Choose(7202, u"Skupina 2"_s);
+             t.Type(6446, u"z2"_s);
+         },
+         u"{fn UCASE(EvidSklady2.IdeEvidSkladu)} = 'SKLAD B' AND "
+         "{fn UCASE(EvidInventSkup2.NazEvidInventSkup)} = 'SKUPINA 2' AND  ({fn UCASE(AnZdroje2.IdeAnZdroje)} LIKE 'Z2%') "_s,
+         kTplEvidDoklPolPodList,
+         {},
+         {}},
+        {"reserve receipts: node, store, lists without the hint and a date range", kQryEvidDoklPrijmyQmt,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(D::kDatOd, u"01.02.2026"_s);
+             t.Type(D::kDatDo, u"28.02.2026"_s);
+             t.Choose(6471, u"Sklad A"_s);
+             t.Type(9094, u";e1;"_s);
+             t.Type(8829, u"n1;n2"_s);
+             t.Type(6562, u"p'"_s);
+             t.Type(6547, u"s;1"_s);
+         },
+         u"AnZdroje.nUzlu = %1 AND DatEvidDokl >= {d '2026-02-01'} AND DatEvidDokl <= {d '2026-02-28'} AND "
+         "{fn UCASE(EvidSklady.IdeEvidSkladu)} = 'SKLAD A' AND  ({fn UCASE(Udal.IdeEvidUdal)} LIKE 'E1%')  AND  "
+         "({fn UCASE(Nomen.IdeNomen)} LIKE 'N1%' OR {fn UCASE(Nomen.IdeNomen)} LIKE 'N2%')  AND  "
+         "({fn UCASE(AnZdroje.Partie)} LIKE 'P''%')  AND {fn UCASE(Smlouvy.IdeSmlouvy)} LIKE 'S;1%'"_s.arg(node),
+         kTplEvidDoklPolPriQmtList, u"{d '2026-02-01'}"_s, u"{d '2026-02-28'}"_s},
+        {"reserve issues: a lone separator",
+         kQryEvidDoklVydejeQmt,
+         [](auto& t) { t.Type(7795, u";"_s); },
+         u" ({fn UCASE(EvidDokl.Pozn)} LIKE '%%') "_s,
+         kTplEvidDoklPolVydQmtList,
+         {},
+         {}},
+        {"turnover: the dates only set the period", kQryEvidDoklObratyQmt,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(D::kDatOd, u"01.01.2026"_s);
+             t.Type(D::kDatDo, u"31.01.2026"_s);
+             t.Type(D::kNazOrg, u"a"_s);
+         },
+         u"AnZdroje.nUzlu = %1 AND  ({fn UCASE(Org.NazOrg)} LIKE '%A%') "_s.arg(node), kTplEvidDoklPolStavyObratyList,
+         u"{d '2026-01-01'}"_s, u"{d '2026-01-31'}"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SOutcome outcome = Run(c.code, c.fill);
+        EXPECT_EQ(outcome.opened.templateId, c.templateId);
+        EXPECT_EQ(outcome.opened.filter, c.filter);
+        EXPECT_TRUE(outcome.opened.allNodes);
+        EXPECT_EQ(outcome.from.IsNullDate() ? QString() : outcome.from.GetSqlDate(), c.from);
+        EXPECT_EQ(outcome.to.IsNullDate() ? QString() : outcome.to.GetSqlDate(), c.to);
+    }
+}
+
+TEST_P(WizQStockTest, TheOrganisationPickerOffersTheChosenNodesOrganisationsOfTheTypedName)
+{
+    ASSERT_NE(Show(kQryEvidDoklVydeje), nullptr);
+    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    Type(D::kNazOrg, u"o'n"_s);
+    m_recorder.m_opened.clear();
+    ZyrSendCommand(m_pSheet->GetQueryPage(), D::kPickOrg);
+    ASSERT_EQ(m_recorder.m_opened.size(), 1u);
+    EXPECT_EQ(m_recorder.m_opened[0].templateId, kTplOrgExtList);
+    EXPECT_EQ(m_recorder.m_opened[0].filter,
+              u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''N%'"_s.arg(m_nOwnNode));
+    EXPECT_EQ(m_recorder.m_opened[0].sort, u"Org.NazOrg"_s);
+    EXPECT_TRUE(m_recorder.m_opened[0].pick);
+}
+
+TEST_P(WizQStockTest, TheLogisticsPagesComposeTheirConditions)
+{
+    const QString own = QString::number(m_nOwnNode);
+    const struct
+    {
+        const char* name;
+        int code;
+        std::function<void(WizQStockTest&)> fill;
+        QString filter;
+        int templateId;
+        bool allNodes;
+    } cases[] = {
+        {"requests left empty: the own node's", kQryEvidZukaPoz, [](auto&) {}, u"EvidDokl.nUzlu = "_s + own,
+         kTplEvidZukaPozList, false},
+        {"request items: a state, a resource and a name", kQryEvidZukaPozPol,
+         [](auto& t) {
+             t.Choose(7420, u"Dokončeno"_s);
+             t.Type(6444, u"r1"_s);
+             t.Type(7355, u"o'"_s);
+         },
+         u"EvidDokl.nUzlu = %1 AND  EvidDokl.KodUkonu = 1 AND  ({fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'R1%')  AND  "
+         "({fn UCASE(Prostr.NazProstr)} LIKE '%O''%') "_s.arg(own),
+         kTplEvidZukaPozPolList, false},
+        {"turnover left empty", kQryEvidZukaObraty, [](auto&) {}, QString(), kTplEvidZukaObratyList, true},
+        {"turnover: two receipt orders and a date", kQryEvidZukaObraty,
+         [](auto& t) {
+             t.Type(8717, u"03.03.2026"_s);
+             t.Type(6073, u"10;20"_s);
+         },
+         u"DatEvidDokl >= {d '2026-03-03'} AND  ({fn UCASE(EvidDokl.CisloJednaci)} LIKE '%10%' OR "
+         "{fn UCASE(EvidDokl.CisloJednaci)} LIKE '%20%') "_s,
+         kTplEvidZukaObratyList, true},
+        {"received items: the node", kQryEvidZukaNaskl,
+         [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); }, u"EvidDokl.nUzlu = "_s + own,
+         kTplEvidZukaNasklPolList, true},
+        {"dispatched items: the dispatch order", kQryEvidZukaVyskl, [](auto& t) { t.Type(6079, u"v"_s); },
+         u" ({fn UCASE(EvidDokl.CisloJednaci3)} LIKE '%V%') "_s, kTplEvidZukaVysklPolList, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SOutcome outcome = Run(c.code, c.fill);
+        EXPECT_EQ(outcome.opened.templateId, c.templateId);
+        EXPECT_EQ(outcome.opened.filter, c.filter);
+        EXPECT_EQ(outcome.opened.allNodes, c.allNodes);
+        EXPECT_TRUE(outcome.from.IsNullDate()) << "no date reaches the context";
+    }
+    ASSERT_NE(Show(kQryEvidZukaPoz), nullptr);
+    EXPECT_EQ(Text(7420), QString()) << "the states start without a choice";
+    EXPECT_EQ(Text(7421), QString());
+    EXPECT_EQ(Control(CWizQPage::kNodeControl), nullptr);
+    ASSERT_NE(Show(kQryEvidZukaVyskl), nullptr);
+    EXPECT_EQ(Control(6073), nullptr) << "no receipt order on the dispatched items";
+}
+
+TEST_P(WizQStockTest, TheFullestConditionRunsAgainstTheAliasesOfTheItemList)
+{
+    const SOutcome outcome = Run(kQryEvidDoklPrijmyQmt, [](auto& t) {
+        t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+        t.Type(D::kDatOd, u"01.02.2026"_s);
+        t.Type(D::kDatDo, u"28.02.2026"_s);
+        t.Choose(6471, u"Sklad A"_s);
+        t.Choose(7200, u"Skupina 1"_s);
+        t.Choose(6894, CKodDuvodu().CodeListTextAt(2));
+        t.Check(9021);
+        t.Check(6783);
+        for (int id : {6467, D::kNazOrg, 7355, 6444, 9094, 6927, 6833, 6499, 8704, 6558, 8829, 6560, 6562, 6564, 8086,
+                       6465, 6547, 7197, 7795})
+            t.Type(id, u"a'b;c"_s);
+    });
+    ASSERT_FALSE(outcome.opened.filter.isEmpty());
+    // One row of each alias the item list's query joins, with the columns the terms name.
+    const QString from =
+        u"(SELECT %1 AS nUzlu, 'A''B;C' AS IdeAnZdroje, 'A''B' AS Podpol, 'A''B' AS Partie, "
+        "'A''B' AS Sarze, 'A''B' AS Umisteni) AnZdroje, "
+        "(SELECT 'A''B' AS IdeEvidDokl, {ts '2026-02-10 00:00:00'} AS DatEvidDokl, 'xa''bx' AS NazOrg1, "
+        "'' AS NazOrg2, 2 AS KodDuvodu, 'N' AS JeStavAkt, NULL AS nSoub, 'A''B;C' AS IdeDud, "
+        "'xa''b;cx' AS NazDuvodu, 'c' AS Pozn) EvidDokl, "
+        "(SELECT 'Sklad A' AS IdeEvidSkladu) EvidSklady, (SELECT 'Skupina 1' AS NazEvidInventSkup) EvidInventSkup, "
+        "(SELECT 'a''b' AS NazProstr, 'A''B;C' AS Jkpov) Prostr, (SELECT 'A''B' AS IdeEvidUdal) Udal, "
+        "(SELECT 'A''B;C' AS KodSkp) Skp, (SELECT 'A''B' AS IdeNd) Nd, (SELECT 'A''B' AS IdeCzCpa) CzCpa, "
+        "(SELECT 'A''B' AS IdeUcelUziti) UcelUziti, (SELECT 'A''B' AS IdeNomen) Nomen, "
+        "(SELECT 'A''B;C' AS IdeSmlouvy) Smlouvy"_s.arg(m_nOwnNode);
+    EXPECT_EQ(QueryRows(Db(), u"SELECT 1 FROM %1 WHERE %2"_s.arg(from, outcome.opened.filter)), QStringList{u"1"_s})
+        << outcome.opened.filter.toStdString();
+}
+
+TEST_P(WizQStockTest, TheMapProfileAndGroupPagesComposeTheirConditions)
+{
+    const QString own = QString::number(m_nOwnNode);
+    const struct
+    {
+        int code;
+        std::function<void(WizQStockTest&)> fill;
+        QString filter;
+        int templateId;
+    } cases[] = {
+        {kQryMapPodkl,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(CWizQMapPodkl::kNazMapPodkl, u"p'a"_s);
+             t.Type(CWizQMapPodkl::kIdeMapPodkl, u"Ab"_s);
+             t.Type(CWizQMapPodkl::kPozn, u"x"_s);
+         },
+         u"MapPodkl.nUzlu = %1 AND {fn UCASE(MapPodkl.NazMapPodkl)} LIKE '%P''A%' AND MapPodkl.IdeMapPodkl LIKE 'Ab%' "
+         "AND {fn UCASE(MapPodkl.Pozn)} LIKE '%X%'"_s.arg(own),
+         kTplMapProfilList},
+        {kQryShpSkup, [](auto&) {}, QString(), kTplShpSkupList},
+        {kQryMapZakrSkup, [](auto& t) { t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s); },
+         u"MapZakrSkup.nUzlu = "_s + own, kTplMapZakrSkupList},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const SOutcome outcome = Run(c.code, c.fill);
+        EXPECT_EQ(outcome.opened.templateId, c.templateId);
+        EXPECT_EQ(outcome.opened.filter, c.filter);
+        EXPECT_TRUE(outcome.opened.allNodes);
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(WizQStockTest);
+
+} // namespace
