@@ -9,10 +9,10 @@
 #include "registers/codes/RsRezorty.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/sites/RsEvidSklady.h"
+#include "registers/warehouses/RsEvidInventSkup.h"
 #include "registers/warehouses/view/EvidSkladyQueryCb.h"
+#include "registers/warehouses/view/NazEvidInventSkupQueryCb.h"
 #include "stock/RsEvidDokl.h"
-#include "stock/RsEvidInventSkup.h"
-#include "stock/view/InventoryQueryCb.h"
 #include "stock/view/StockCodeCb.h"
 #include "stock/view/StockTemplateIds.h"
 
