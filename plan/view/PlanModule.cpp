@@ -10,6 +10,7 @@
 #include "plan/RsKpZpr.h"
 #include "plan/documents/view/KpDataCaptionIds.h"
 #include "plan/documents/view/KpDataList.h"
+#include "plan/documents/view/KpObjTree.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/overview/RsKpTab.h"
 #include "plan/overview/view/KpTabList.h"
@@ -62,6 +63,7 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpFormAdd>("CKpFormAdd");
     ZyrRegisterViewClassOf<CKpList>("CKpList");
     ZyrRegisterViewClassOf<CKpVseList>("CKpVseList");
+    ZyrRegisterViewClassOf<CKpObjTree>("CKpObjTree");
     ZyrRegisterRecordsetClassOf<CRsKpData>("CRsKpData");
     ZyrRegisterRecordsetClassOf<CRsKpTab>("CRsKpTab");
     ZyrRegisterRecordsetClassOf<CRsKpTabCol>("CRsKpTabCol");
