@@ -11,6 +11,7 @@
 #include "plan/documents/view/KpDataCaptionIds.h"
 #include "plan/documents/view/KpDataList.h"
 #include "plan/documents/view/KpObjTree.h"
+#include "plan/documents/view/PopKpObjForm.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/overview/RsKpTab.h"
 #include "plan/overview/view/KpTabList.h"
@@ -64,6 +65,10 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpList>("CKpList");
     ZyrRegisterViewClassOf<CKpVseList>("CKpVseList");
     ZyrRegisterViewClassOf<CKpObjTree>("CKpObjTree");
+    ZyrRegisterViewClassOf<CPopKpObjForm>("CPopKpObjForm");
+    ZyrRegisterViewClassOf<CPopKpObjPredForm>("CPopKpObjPredForm");
+    ZyrRegisterViewClassOf<CPopKpObjZaForm>("CPopKpObjZaForm");
+    ZyrRegisterViewClassOf<CKpObjKomentarForm>("CKpObjKomentarForm");
     ZyrRegisterRecordsetClassOf<CRsKpData>("CRsKpData");
     ZyrRegisterRecordsetClassOf<CRsKpTab>("CRsKpTab");
     ZyrRegisterRecordsetClassOf<CRsKpTabCol>("CRsKpTabCol");
