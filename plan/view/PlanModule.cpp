@@ -11,6 +11,7 @@
 #include "plan/documents/view/KpDataCaptionIds.h"
 #include "plan/documents/view/KpDataList.h"
 #include "plan/documents/view/KpObjTree.h"
+#include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/documents/view/PopKpObjForm.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/overview/RsKpTab.h"
@@ -65,6 +66,7 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpList>("CKpList");
     ZyrRegisterViewClassOf<CKpVseList>("CKpVseList");
     ZyrRegisterViewClassOf<CKpObjTree>("CKpObjTree");
+    ZyrRegisterViewClassOf<CKpObjVlastnostiForm>("CKpObjVlastnostiForm");
     ZyrRegisterViewClassOf<CPopKpObjForm>("CPopKpObjForm");
     ZyrRegisterViewClassOf<CPopKpObjPredForm>("CPopKpObjPredForm");
     ZyrRegisterViewClassOf<CPopKpObjZaForm>("CPopKpObjZaForm");

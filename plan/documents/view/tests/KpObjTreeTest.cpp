@@ -4,10 +4,12 @@
 #include "app/entity/testkit/EntityBaseTestSupport.h"
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/testkit/TreeItems.h"
 #include "plan/RsKpObj.h"
+#include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/kinds/view/TrKpDeleteData.h"
 #include "plan/kinds/view/TrKpSetZpr.h"
 #include "plan/view/PlanTemplateIds.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +89,33 @@ protected:
     static QStringList Items(CKpObjTree* tree) { return TreeItemTexts(tree); }
     static void Select(CKpObjTree* tree, long key) { ASSERT_TRUE(SelectTreeKey(tree, key)) << key; }
     QString Boxes() const { return m_boxes.m_texts.join(u'|'); }
+
+    // The properties of the tree's current item, as command 3507 opens them.
+    CKpObjVlastnostiForm* OpenProperties(CKpObjTree* tree, long solver = 0)
+    {
+        Param().SetCurKpObj(tree->GetCurrentKey());
+        Param().SetCurZpr(tree->GetProcessor());
+        Param().SetCurRes(solver);
+        auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame));
+        CZyrParamCreate request;
+        request.m_strFilter = u"KpObj.nKpObj=%1"_s.arg(tree->GetCurrentKey());
+        request.m_pCallerTree = tree;
+        CZyrDocument* document = frame->AdoptDocument(std::make_unique<CZyrDocument>(request, kTplKpObjVlastnostiForm));
+        auto* form = new CKpObjVlastnostiForm;
+        frame->resize(720, 760);
+        frame->show();
+        if (!document->OpenFormView(form, frame.get(), std::make_unique<CRsKpObj>()))
+            return nullptr;
+        QApplication::processEvents();
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            frame->grab().save(folder + u"/%1-%2.png"_s.arg(kTplKpObjVlastnostiForm).arg(tree->GetCurrentKey()));
+        return form;
+    }
+    static bool Shown(CZyrRecordView* form, int id)
+    {
+        QWidget* control = form->GetControl(id);
+        return control && control->isVisibleTo(form->GetViewWidget()->window());
+    }
 };
 
 TEST_P(KpObjTreeTest, TheDocumentShowsItsLabelledChaptersTwoLevelsOpen)
@@ -289,6 +319,99 @@ TEST_P(KpObjTreeTest, AnEventSolutionGetsItsDocumentOnceInTheOwnNodeAndNoneInAno
     EXPECT_EQ(Open(0, 0, m_nOtherNode, 40, 98), nullptr);
     EXPECT_EQ(Boxes(), u"V cizím uzlu nebyl nalezen dokument mimořádné události !"_s);
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Kp WHERE nUdal = 99"_s), QStringList{u"0"_s});
+}
+
+TEST_P(KpObjTreeTest, ThePropertiesShowTheDocumentAloneOnItsItemAndBothPartsOnAChapter)
+{
+    Exec(u"UPDATE KpObj SET nZpr = 31 WHERE nKpObj = 62"_s);
+    CKpObjTree* tree = Open(50, 30, m_nOwnNode);
+    ASSERT_NE(tree, nullptr);
+    Select(tree, 60);
+    CKpObjVlastnostiForm* document = OpenProperties(tree);
+    ASSERT_NE(document, nullptr);
+    using F = CKpObjVlastnostiForm;
+    EXPECT_TRUE(Shown(document, F::kDocumentGroup));
+    EXPECT_FALSE(Shown(document, F::kChapterGroup));
+    EXPECT_FALSE(Shown(document, F::kWordGroup));
+    EXPECT_TRUE(Shown(document, F::kIdeVerKp));
+    EXPECT_FALSE(Shown(document, F::kNazOrgRes));
+    EXPECT_EQ(ZyrGetWindowText(document->GetControl(F::kNazOrgZpr)), u"Odbor A, Krajský úřad"_s);
+    EXPECT_EQ(ZyrGetWindowText(document->GetControl(F::kNazKp)), u"Krizový plán"_s);
+    // The stored file is shown and, in the own node, removed; no second one is inserted.
+    EXPECT_TRUE(Shown(document, F::kShowPdf));
+    EXPECT_TRUE(Shown(document, F::kRemovePdf));
+    EXPECT_FALSE(Shown(document, F::kInsertPdf));
+    EXPECT_FALSE(document->IsCommandEnabled(kCmdDelete));
+
+    Select(tree, 62);
+    CKpObjVlastnostiForm* chapter = OpenProperties(tree);
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_TRUE(Shown(chapter, F::kChapterGroup));
+    EXPECT_TRUE(Shown(chapter, F::kWordGroup));
+    EXPECT_TRUE(Shown(chapter, F::kChangeProcessor));
+    EXPECT_EQ(ZyrGetWindowText(chapter->GetControl(F::kNazOrgZprKpObj)), u"Odbor B, Krajský úřad"_s);
+    EXPECT_TRUE(chapter->IsCommandEnabled(kCmdDelete));
+    m_boxes.m_answer = IDNO;
+    ASSERT_TRUE(ZyrSendCommand(chapter, F::kChangeProcessor));
+    EXPECT_EQ(Rows(u"SELECT nZpr FROM KpObj WHERE nKpObj = 62"_s), QStringList{u"31"_s});
+    m_boxes.m_texts.clear();
+    m_boxes.m_answer = IDYES;
+    ASSERT_TRUE(ZyrSendCommand(chapter, F::kChangeProcessor));
+    EXPECT_EQ(Boxes(), u"Přejete si jako zpracovatele kapitoly nastavit zpracovatele dokumentu ?"_s);
+    EXPECT_EQ(Rows(u"SELECT nZpr FROM KpObj WHERE nKpObj = 62"_s), QStringList{u"30"_s});
+    EXPECT_EQ(ZyrGetWindowText(chapter->GetControl(F::kNazOrgZprKpObj)), u"Odbor A, Krajský úřad"_s);
+
+    // A table width outside 1 to 999 is refused.
+    ASSERT_TRUE(ZyrSendCommand(chapter, kCmdBeginEdit));
+    ZyrSetWindowText(chapter->GetControl(F::kTabSirka), u"1000"_s);
+    m_boxes.m_texts.clear();
+    ZyrSendCommand(chapter, kCmdSave);
+    EXPECT_NE(Rows(u"SELECT TabSirka FROM KpObj WHERE nKpObj = 62"_s), QStringList{u"1000"_s});
+    EXPECT_FALSE(m_boxes.m_texts.isEmpty());
+}
+
+TEST_P(KpObjTreeTest, APdfIsInsertedRemovedAndAnEventDocumentShowsItsSolver)
+{
+    CKpObjTree* tree = Open(51, 31, m_nOwnNode);
+    ASSERT_NE(tree, nullptr);
+    Select(tree, 71);
+    CKpObjVlastnostiForm* form = OpenProperties(tree);
+    ASSERT_NE(form, nullptr);
+    using F = CKpObjVlastnostiForm;
+    EXPECT_TRUE(Shown(form, F::kInsertPdf));
+    EXPECT_FALSE(Shown(form, F::kShowPdf));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"Plán.PDF"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4 plan");
+    file.close();
+    form->InsertPdf(path);
+    EXPECT_EQ(Rows(u"SELECT s.DelkaSoub FROM Kp k JOIN Soub s ON s.nSoub = k.nSoub WHERE k.nKp = 51"_s),
+              QStringList{u"13"_s})
+        << Boxes().toStdString();
+    EXPECT_TRUE(Shown(form, F::kShowPdf));
+    EXPECT_FALSE(Shown(form, F::kInsertPdf));
+    form->RemovePdf(true);
+    EXPECT_EQ(Rows(u"SELECT nSoub FROM Kp WHERE nKp = 51"_s), QStringList{u"<NULL>"_s}) << Boxes().toStdString();
+    EXPECT_TRUE(Shown(form, F::kInsertPdf));
+
+    // An emergency event's document names its solver and has no version, state or folder.
+    m_frames.clear();
+    Exec(u"INSERT INTO Res (nRes, gRes, nUzlu, nOrg, NazRes) VALUES (40, 'G-R-40', %1, 10, 'Štáb')"_s.arg(m_nOwnNode));
+    Exec(u"UPDATE Kp SET nZpr = NULL, nRes = 40 WHERE nKp = 51"_s);
+    CKpObjTree* event = Open(51, 0, m_nOwnNode, 40);
+    ASSERT_NE(event, nullptr);
+    Select(event, 71);
+    CKpObjVlastnostiForm* solver = OpenProperties(event, 40);
+    ASSERT_NE(solver, nullptr);
+    EXPECT_TRUE(Shown(solver, F::kNazOrgRes));
+    EXPECT_FALSE(Shown(solver, F::kNazOrgZpr));
+    EXPECT_EQ(ZyrGetWindowText(solver->GetControl(F::kNazOrgRes)), u"Štáb, Krajský úřad"_s);
+    for (const int hidden : {F::kIdeVerKp, F::kDatPlatOd, F::kKodStavuKp, F::kDatAkt, F::kSlozkaUziv, F::kNazSoub,
+                             F::kNazOrgZprKpObj, F::kChangeProcessor})
+        EXPECT_FALSE(Shown(solver, hidden)) << hidden;
+    EXPECT_TRUE(Shown(solver, F::kNazKpObj));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjTreeTest);
