@@ -10,6 +10,7 @@
 #include "plan/RsKpZpr.h"
 #include "plan/documents/view/KpDataCaptionIds.h"
 #include "plan/documents/view/KpDataList.h"
+#include "plan/documents/view/KpObjList.h"
 #include "plan/documents/view/KpObjTree.h"
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/documents/view/PopKpObjForm.h"
@@ -66,6 +67,7 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpList>("CKpList");
     ZyrRegisterViewClassOf<CKpVseList>("CKpVseList");
     ZyrRegisterViewClassOf<CKpObjTree>("CKpObjTree");
+    ZyrRegisterViewClassOf<CKpObjList>("CKpObjList");
     ZyrRegisterViewClassOf<CKpObjVlastnostiForm>("CKpObjVlastnostiForm");
     ZyrRegisterViewClassOf<CPopKpObjForm>("CPopKpObjForm");
     ZyrRegisterViewClassOf<CPopKpObjPredForm>("CPopKpObjPredForm");

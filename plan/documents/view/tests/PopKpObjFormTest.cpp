@@ -6,6 +6,8 @@
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "plan/documents/view/KpObjList.h"
 #include "plan/view/KpTreeView.h"
 
 #include <QApplication>
@@ -172,6 +174,44 @@ TEST_P(PopKpObjFormTest, TheFullTreeShowsEveryProcessorsDocumentsWithTheirChapte
     EXPECT_EQ(recorder.m_opened, QStringList{u"1270|CPopKpObjForm|KpObj.nKpObj=62"_s});
     EXPECT_EQ(Param().GetCurKpObj(), 62);
     EXPECT_EQ(Param().GetCurKp(), 50);
+}
+
+TEST_P(PopKpObjFormTest, TheChapterOverviewListsEachChapterOnceInDocumentOrderWithoutTheRoots)
+{
+    Exec(u"INSERT INTO KpObj (nKpObj, gKpObj, nUzlu, nKp, nZpr, nKpObjVys, PorKpObj, NazKpObj, KodTypuKpObj, "
+         "WbsKpObj) VALUES (70, 'G-KO-70', %1, 51, 31, NULL, NULL, 'Havarijní plán', 201, 'G-KO-70'), "
+         "(71, 'G-KO-71', %1, 51, 31, 70, 1, 'Část A', 0, 'G-KO-70.00001')"_s.arg(m_nOwnNode));
+    Exec(u"INSERT INTO KpData (nKpData, gKpData, nUzlu, nKpObj, PorCisKpData, nOrg) VALUES "
+         "(90, 'G-KD-90', %1, 61, 1, 10), (91, 'G-KD-91', %1, 61, 2, 11)"_s.arg(m_nOwnNode));
+    Param().SetCurNode(m_nOwnNode);
+    CKpObjList* list = OpenInFrame<CRsKpObj>(m_frames, new CKpObjList, kTplKpObjList, QString());
+    ASSERT_NE(list, nullptr) << m_boxes.m_texts.join(u'|').toStdString();
+    list->LoadAllRows();
+    QStringList rows;
+    for (int row = 0; row < list->GetRowCount(); ++row) {
+        QStringList cells;
+        for (const char* column : {"NazKp", "IdeVerKp", "varNazKpObjTree", "KpObj.KodTypuKpObj", "KpObjVys.NazKpObj",
+                                   "OrgZpr.NazOrg", "NazZpr"})
+            cells << list->GetCellText(row, list->FindColumn(QString::fromLatin1(column)));
+        rows << cells.join(u'|');
+    }
+    EXPECT_EQ(rows, (QStringList{u"Havarijní plán|2.0|Část A|0|Havarijní plán|Město|Odbor B"_s,
+                                 u"Krizový plán|1.00|Úvod|0|Krizový plán|Krajský úřad|Odbor A"_s,
+                                 u"Krizový plán|1.00|Ohrožení|4|Krizový plán|Krajský úřad|Odbor A"_s,
+                                 u"Krizový plán|1.00|    Detail|0|Ohrožení|Krajský úřad|Odbor A"_s}))
+        << m_boxes.m_texts.join(u'|').toStdString();
+
+    // A chapter opens in the form of its kind, its document's processor in the context.
+    CViewRecorder recorder;
+    CZyrDocManager* previous = ZyrGetDocManager();
+    ZyrSetDocManager(&recorder);
+    list->SelectRow(2);
+    ZyrSendCommand(list, kCmdDetail);
+    ZyrSetDocManager(previous);
+    ASSERT_EQ(recorder.m_opened.size(), 1);
+    EXPECT_TRUE(recorder.m_opened[0].startsWith(u"1270|CPopKpObjForm|"_s)) << recorder.m_opened[0].toStdString();
+    EXPECT_EQ(Param().GetCurKpObj(), 62);
+    EXPECT_EQ(Param().GetCurZpr(), 30);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(PopKpObjFormTest);
