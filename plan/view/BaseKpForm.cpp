@@ -52,6 +52,9 @@ void CBaseKpForm::OnInitialUpdate()
     if (GetControl(kCmdComment))
         AddEnlargeControl(new CZyrECBottomMove(kCmdComment));
     CBaseForm::OnInitialUpdate();
+    // Without a chapter there is no place to show.
+    if (m_context.CurKpObj <= 0)
+        ZyrShowControl(m_pKpTree, false);
     m_pKpTree->InitImageList();
     m_pKpTree->Refill();
 }

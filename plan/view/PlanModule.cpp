@@ -7,6 +7,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/PlanTables.h"
+#include "plan/RsKpObj.h"
 #include "plan/RsKpZpr.h"
 #include "plan/documents/view/KpDataCaptionIds.h"
 #include "plan/documents/view/KpDataList.h"
@@ -62,6 +63,7 @@ void QelRegisterPlanModule()
     QelRegisterPlanOutlines();
     ZyrRegisterRecordsetClassOf<CRsKp>("CRsKp");
     ZyrRegisterRecordsetClassOf<CRsKpZpr>("CRsKpZpr");
+    ZyrRegisterRecordsetClassOf<CRsKpObj>("CRsKpObj");
     ZyrRegisterViewClassOf<CKpForm>("CKpForm");
     ZyrRegisterViewClassOf<CKpFormAdd>("CKpFormAdd");
     ZyrRegisterViewClassOf<CKpList>("CKpList");

@@ -25,8 +25,6 @@
 #include "registers/processors/RsRes.h"
 #include "registers/processors/RsZpr.h"
 
-#include <QFormLayout>
-
 namespace {
 
 using F = CKpObjVlastnostiForm;
@@ -248,16 +246,8 @@ bool CKpObjVlastnostiForm::IsOnDocumentItem() const
 
 void CKpObjVlastnostiForm::ShowControls(std::initializer_list<int> ids, bool visible)
 {
-    for (const int id : ids) {
-        if (QWidget* control = GetControl(id)) {
-            control->setVisible(visible);
-            // A field's label stands beside it in its group's form layout.
-            const QWidget* parent = control->parentWidget();
-            if (auto* layout = parent ? qobject_cast<QFormLayout*>(parent->layout()) : nullptr)
-                if (QWidget* label = layout->labelForField(control))
-                    label->setVisible(visible);
-        }
-    }
+    for (const int id : ids)
+        ZyrShowControl(GetControl(id), visible);
 }
 
 void CKpObjVlastnostiForm::UpdateControlStates()
@@ -265,6 +255,9 @@ void CKpObjVlastnostiForm::UpdateControlStates()
     CEntityForm::UpdateControlStates();
     const bool documentItem = IsOnDocumentItem();
     const bool event = IsEventDocument();
+    // The form never adds: without a chapter of its own there is no document to show.
+    const bool hasRow = GetRecordset() && Record().IsOpen() && !Record().IsEOF() && GetState() != kNew;
+    ShowControls({kDocumentGroup}, hasRow);
     for (const int id : kChapterPart)
         ShowControls({id}, !documentItem);
     if (!documentItem && event)

@@ -51,6 +51,9 @@ bool CKpObjTextForm::PrepareRecordset(CZyrRecordset* pSet)
 void CKpObjTextForm::OnInitialUpdate()
 {
     QelFillGroupWithText(*this, kCtrlTextGroup, m_nTextId);
+    // The button under the text keeps its size while the text grows.
+    if (QWidget* comment = GetControl(kCmdComment))
+        comment->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     CBaseKpForm::OnInitialUpdate();
 }
 

@@ -252,6 +252,56 @@ TEST_P(KpObjTreeTest, AChapterCopiedIntoItsOwnDescendantIsCopiedOnce)
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpObj WHERE nKp = 50"_s), QStringList{u"8"_s}) << Boxes().toStdString();
 }
 
+TEST_P(KpObjTreeTest, AMeasureChapterTakesOneLinkToTheTargetEventOnlyIntoASolversDocument)
+{
+    const QString own = QString::number(m_nOwnNode);
+    Exec(u"INSERT INTO Res (nRes, gRes, nUzlu, NazRes) VALUES (40, 'G-R-40', %1, 'Štáb')"_s.arg(own));
+    Exec(u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, IdeAnPrj, NazAnPrj, nRes) VALUES "
+         "(97, 'G-AP-97', %1, 'R1', 'Povodeň', 40), (98, 'G-AP-98', %1, 'R2', 'Požár', 40)"_s.arg(own));
+    Exec(
+        u"INSERT INTO Udal (nUdal, gUdal, nUzlu, nAnPrj) VALUES (5, 'G-U-5', %1, 97), (6, 'G-U-6', %1, 98)"_s.arg(own));
+    Exec(u"INSERT INTO Kp (nKp, gKp, nUzlu, nRes, nUdal, NazKp, IdeVerKp) VALUES "
+         "(53, 'G-K-53', %1, 40, 5, 'Povodeň', '1.00'), (54, 'G-K-54', %1, 40, 6, 'Požár', '1.00')"_s.arg(own));
+    Exec(u"INSERT INTO KpObj (nKpObj, gKpObj, nUzlu, nKp, nKpObjVys, PorKpObj, NazKpObj, KodTypuKpObj, WbsKpObj) "
+         "VALUES (77, 'G-KO-77', %1, 53, NULL, NULL, 'Povodeň', 201, 'G-KO-77'), "
+         "(78, 'G-KO-78', %1, 53, 77, 1, 'Opatření', 15, 'G-KO-77.00001'), "
+         "(79, 'G-KO-79', %1, 54, NULL, NULL, 'Požár', 201, 'G-KO-79')"_s.arg(own));
+    Exec(u"INSERT INTO KpData (nKpData, gKpData, nUzlu, nKpObj, PorCisKpData, nAnPrj) VALUES "
+         "(88, 'G-KD-88', %1, 78, 1, 97), (89, 'G-KD-89', %1, 78, 2, 97)"_s.arg(own));
+    Param().SetMemoryKpObj(78);
+    const QString links = u"SELECT d.nAnPrj FROM KpData d JOIN KpObj o ON o.nKpObj = d.nKpObj WHERE o.nKp = %1 AND "
+                          "o.NazKpObj = 'Opatření'"_s;
+    CKpObjTree* processor = Open(51, 31, m_nOwnNode);
+    ASSERT_NE(processor, nullptr);
+    Select(processor, 70);
+    ASSERT_TRUE(ZyrSendCommand(processor, kCmdAddFromStored));
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpObj WHERE nKp = 51 AND NazKpObj = 'Opatření'"_s), QStringList{u"1"_s})
+        << Boxes().toStdString();
+    EXPECT_EQ(Rows(links.arg(51)), QStringList{});
+
+    CKpObjTree* solver = Open(54, 0, m_nOwnNode, 40, 98);
+    ASSERT_NE(solver, nullptr);
+    Select(solver, 79);
+    ASSERT_TRUE(ZyrSendCommand(solver, kCmdAddFromStored));
+    EXPECT_EQ(Rows(links.arg(54)), QStringList{u"98"_s}) << Boxes().toStdString();
+}
+
+TEST_P(KpObjTreeTest, AnotherNodesChapterIsCopiedUnderItsNodesNameWithItsOverviewRowsButNoLinks)
+{
+    CKpObjTree* tree = Open(50, 30, m_nOwnNode);
+    ASSERT_NE(tree, nullptr);
+    Param().SetMemoryKpObj(76);
+    Select(tree, 61);
+    ASSERT_TRUE(ZyrSendCommand(tree, kCmdAddFromStored));
+    const QStringList copied = Rows(u"SELECT nKpObj, NazKpObj, nUzlu FROM KpObj WHERE nKpObjVys = 61"_s);
+    ASSERT_EQ(copied.size(), 1) << Boxes().toStdString();
+    const QStringList fields = copied[0].split(u'|');
+    EXPECT_EQ(fields[1], u"Cizí kapitola (Uzel: '%1')"_s.arg(Param().GetNodeName(m_nOtherNode)));
+    EXPECT_EQ(fields[2], QString::number(m_nOwnNode));
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpData WHERE nKpObj = %1"_s.arg(fields[0])), QStringList{u"0"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpTab WHERE nKpObj = %1"_s.arg(fields[0])), QStringList{u"1"_s});
+}
+
 TEST_P(KpObjTreeTest, TheProcessorAndTheLinksCommandsChangeWhatTheySayAndOnlyInTheOwnNode)
 {
     Exec(u"UPDATE KpObj SET nZpr = 31, nObr = NULL WHERE nKpObj = 62"_s);
