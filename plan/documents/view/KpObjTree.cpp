@@ -137,6 +137,8 @@ bool CKpObjTree::EnsureEventDocument()
         ZyrShowMessage(EZyrMessage::Warning, QString::fromUtf8(text));
         return false;
     };
+    if (m_nAnPrj <= 0)
+        return fail("Pro dokument se nepodařilo vytvořit stav !");
     CZyrDatabase* database = Database();
     const bool own = IsOwnNode();
     // Another node's event record is only read: nothing is written for a foreign node.

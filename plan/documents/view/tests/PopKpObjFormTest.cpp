@@ -61,7 +61,8 @@ protected:
     }
     void Exec(const QString& sql) { Db().ExecuteSQL(sql); }
 
-    // The form of the template on the chapter, as the chapter tree opens it.
+public:
+    // The form of the template on the chapter, as the chapter tree opens it; public, as the tests take its address.
     template <typename Form> CKpObjTextForm* Open(int templateId, long chapter)
     {
         Param().SetCurNode(m_nOwnNode);
