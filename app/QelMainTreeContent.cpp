@@ -19,6 +19,8 @@
 #include "measures/view/MeasuresTemplateIds.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "plan/RsKp.h"
+#include "plan/RsKpObj.h"
+#include "plan/view/KpTreeView.h"
 #include "plan/view/PlanTemplateIds.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/contracts/view/ContractsTemplateIds.h"
@@ -638,6 +640,32 @@ void CQelMainTreeContent::AddMessageItems(QTreeWidgetItem* item)
 void CQelMainTreeContent::AddPlanTextItem(QTreeWidgetItem* item, const QString&)
 {
     AddEntries(item, {{kItemTextovaCastPlanu, u"Textová část plánu", kTreeRegister}});
+}
+
+void CQelMainTreeContent::AddPlanChapters(QTreeWidgetItem* item, const QString& planKey)
+{
+    AddPlanChapterItems(item, planKey.toLong());
+}
+
+void CQelMainTreeContent::AddPlanChapterItems(QTreeWidgetItem* planItem, long planKey)
+{
+    CQelShellApp* app = QelGetShellApp();
+    CRsKpObj chapters(app ? app->GetDatabase() : nullptr);
+    chapters.InitializeWithoutLookups();
+    chapters.SetFilter(QStringLiteral("nKp = ") + QString::number(planKey));
+    chapters.SetOrderBy(QStringLiteral("nKpObj"));
+    QHash<long, QTreeWidgetItem*> items;
+    try {
+        if (!chapters.Open())
+            return;
+        for (; !chapters.IsEOF(); chapters.MoveNext()) {
+            QTreeWidgetItem* parent = items.value(chapters.m_nKpObjVys, planItem);
+            items.insert(chapters.m_nKpObj, QelAddTreeItem(parent, CKpTreeView::FormatChapterLabel(chapters),
+                                                           kTreeChapter, kTreeChapterDataBase + chapters.m_nKpObj));
+        }
+    } catch (const CDBException&) {
+        // Reported by the recordset layer; the chapters stay as far as they were read.
+    }
 }
 
 QTreeWidgetItem* QelAddTreeItem(QTreeWidgetItem* parent, const QString& caption, int kind, long data)

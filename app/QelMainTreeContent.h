@@ -32,6 +32,8 @@ public:
     virtual void AddBortekItems(QTreeWidgetItem* item);
     virtual void AddReferenceCatalogueItems(QTreeWidgetItem* item);
     virtual void AddPlanTextItem(QTreeWidgetItem* item, const QString& planKey);
+    // The chapters of the plan under the item (AddPlanChapterItems).
+    virtual void AddPlanChapters(QTreeWidgetItem* item, const QString& planKey);
     virtual void AddPlanItems(QTreeWidgetItem* item, const QString& processorKey);
     virtual void AddProcessorItems(QTreeWidgetItem* item, const QString& nodeKey);
     virtual void AddNodeBranches(QTreeWidgetItem* nodeItem, const QString& nodeKey, bool isOwnNode, int designation);
@@ -40,6 +42,9 @@ public:
     virtual void FillMainTree(CMainTreeView* treeView, QTreeWidgetItem* rootItem);
 
     void OpenTemplateFromTree(int nTemplateId, long* pResult);
+    // Each chapter of the plan below its parent's item, or below the plan's item when its parent comes later in key
+    // order or lies elsewhere; a chapter item holds kTreeChapterDataBase plus its key.
+    static void AddPlanChapterItems(QTreeWidgetItem* planItem, long planKey);
     // The template that an item with this item data opens; 0 when none.
     static int GetItemTemplate(long nItemData);
 

@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <optional>
 
@@ -394,6 +393,34 @@ TEST_P(MainFrameTest, TheChapterRelabelRereadsEveryItemOfThatChapterOnly)
     ZyrDb().ExecuteSQL(QStringLiteral("DELETE FROM KpObj WHERE nKpObj = 77"));
     ZyrSendCommand(frame, kCmdRefreshChapterLabel, 77);
     EXPECT_EQ(top->text(0), "Působnost odboru ...");
+}
+
+TEST_P(MainFrameTest, APlansChaptersStandBelowTheirParentsAndALaterParentsChildBelowThePlan)
+{
+    AddNodes(0);
+    CRsKpObj table(&ZyrDb());
+    table.InitializeWithoutLookups();
+    ZyrDb().ExecuteSQL(CreateTableStatement(table, IsSqlite() ? EZyrSqlDialect::Sqlite : EZyrSqlDialect::PostgreSql));
+    // Chapter 83 names a parent that comes later in key order; chapter 85 belongs to another plan.
+    ZyrDb().ExecuteSQL(
+        QStringLiteral("INSERT INTO KpObj (nKpObj, nKp, nKpObjVys, NazKpObj, nDocPopKpOb) VALUES "
+                       "(81, 7, NULL, 'Plán', NULL), (82, 7, 81, 'Úvod', 5), (83, 7, 84, 'Příloha', NULL), "
+                       "(84, 7, 81, 'Závěr', NULL), (85, 8, NULL, 'Jiný', NULL)"));
+    CMainFrame* frame = CreateMainFrame();
+    QTreeWidgetItem* plan =
+        QelAddTreeItem(frame->GetTreeView()->GetRootItem()->child(0), QStringLiteral("Plán"), kTreePlan, 7);
+    CQelMainTreeContent::AddPlanChapterItems(plan, 7);
+    QStringList items;
+    const auto collect = [&items](const auto& self, QTreeWidgetItem* parent, const QString& indent) -> void {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            items << indent + parent->child(i)->text(0) + u'#' + QString::number(QelTreeItemData(parent->child(i)));
+            self(self, parent->child(i), indent + QStringLiteral("  "));
+        }
+    };
+    collect(collect, plan, QString());
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Plán#25081"), QStringLiteral("  Úvod ...#25082"),
+                                  QStringLiteral("  Závěr#25084"), QStringLiteral("Příloha#25083")}));
+    EXPECT_EQ(QelTreeItemKind(plan->child(0)), kTreeChapter);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(MainFrameTest);

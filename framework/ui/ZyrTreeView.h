@@ -132,6 +132,8 @@ public:
     long GetRootKey() const { return m_nRootKey; }
     void SetNodeTemplate(int nTemplateId) { m_nNodeTemplate = nTemplateId; }
     void SetRight(long nRightCode, long nRightRecord);
+    long GetRightCode() const { return m_nRightCode; }
+    long GetRightRecord() const { return m_nRightRecord; }
     void SetMultiSelect(bool on);
     void SetCanDeleteRoot(bool on) { m_bCanDeleteRoot = on; }
     void SetAddToEmpty(bool on) { m_bAddToEmpty = on; }

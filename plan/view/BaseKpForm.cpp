@@ -1,5 +1,6 @@
 #include "plan/view/BaseKpForm.h"
 
+#include "app/core/QelCommandIds.h"
 #include "app/core/QelParam.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrCommandIds.h"
@@ -10,6 +11,7 @@
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrListView.h"
 #include "framework/ui/ZyrParamCreate.h"
+#include "plan/view/KpPdf.h"
 #include "plan/view/KpTreeView.h"
 
 namespace {
@@ -52,6 +54,9 @@ void CBaseKpForm::OnInitialUpdate()
     if (GetControl(kCmdComment))
         AddEnlargeControl(new CZyrECBottomMove(kCmdComment));
     CBaseForm::OnInitialUpdate();
+    // Without a chapter there is no place to show.
+    if (m_context.CurKpObj <= 0)
+        ZyrShowControl(m_pKpTree, false);
     m_pKpTree->InitImageList();
     m_pKpTree->Refill();
 }
@@ -133,6 +138,10 @@ bool CBaseKpForm::OnCommand(int nId, qintptr argument)
     case kCmdProperties:
         OpenProperties();
         return true;
+    case kCmdShowPdf:
+        if (GetRecordset() && Record().IsOpen() && !Record().IsEOF())
+            QelShowKpPdf(Record().GetDatabase(), Record().m_nKp);
+        return true;
     default:
         break;
     }
@@ -151,6 +160,10 @@ bool CBaseKpForm::OnUpdateCommand(CZyrCmdUI& cmdUI)
             cmdUI.Enable(tree->currentItem() != nullptr && !tree->IsLocked());
         else
             cmdUI.Enable(GetMasterList() != nullptr);
+        return true;
+    }
+    if (nId == kCmdShowPdf) {
+        cmdUI.Enable(GetRecordset() && Record().IsOpen() && !Record().IsEOF() && IsKey(Record().m_nKp));
         return true;
     }
     if ((nId >= kCmdTemplateFirst && nId <= kCmdTemplateLast) || nId == kCmdTextBefore || nId == kCmdTextAfter ||

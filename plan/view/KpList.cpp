@@ -9,11 +9,10 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrListViewCol.h"
-#include "framework/util/TextHelpers.h"
 #include "plan/view/KpForm.h"
+#include "plan/view/KpPdf.h"
 #include "plan/view/PlanCaptionIds.h"
 #include "plan/view/PlanTemplateIds.h"
-#include "registers/contracts/view/SmlouvyPdf.h"
 #include "registers/processors/RsZpr.h"
 
 namespace {
@@ -184,16 +183,5 @@ bool CKpList::OnUpdateCommand(CZyrCmdUI& cmdUI)
 
 void CKpList::ShowPdfFile()
 {
-    const long key = GetCurrentKey();
-    if (!ZyrIsSetKey(key))
-        return;
-    CRsKp document(Database());
-    document.Initialize();
-    document.m_pSoub->SetUsed();
-    document.SetKeyFilter(key);
-    if (!document.Open() || document.IsEOF())
-        return;
-    // The stored extension may come from another node; the name is always ours.
-    QelShowStoredPdf(QStringLiteral("Dokument ") + TextToFileName(document.m_strNazKp) + QStringLiteral(".pdf"),
-                     *document.m_pSoub);
+    QelShowKpPdf(Database(), GetCurrentKey());
 }

@@ -6,6 +6,12 @@ inline constexpr int kCapNazKp = 4492;
 inline constexpr int kCapNazDokumentu = 4493;
 inline constexpr int kCapNazZalozky = 4605;
 
+// The chapter overview's captions, and the report code's.
+inline constexpr int kCapNazKpObj = 4494;
+inline constexpr int kCapNazKpObjVys = 4495;
+inline constexpr int kCapKodTypuKpObj = 4498;
+inline constexpr int kCapKodSestavy = 4331;
+
 // The document lists' captions that no other module heads.
 inline constexpr int kCapSlozkaUziv = 4781;
 inline constexpr int kCapPoznSoub = 4782;

@@ -7,9 +7,14 @@
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "plan/PlanTables.h"
+#include "plan/RsKpObj.h"
 #include "plan/RsKpZpr.h"
 #include "plan/documents/view/KpDataCaptionIds.h"
 #include "plan/documents/view/KpDataList.h"
+#include "plan/documents/view/KpObjList.h"
+#include "plan/documents/view/KpObjTree.h"
+#include "plan/documents/view/KpObjVlastnostiForm.h"
+#include "plan/documents/view/PopKpObjForm.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/overview/RsKpTab.h"
 #include "plan/overview/view/KpTabList.h"
@@ -58,10 +63,18 @@ void QelRegisterPlanModule()
     QelRegisterPlanOutlines();
     ZyrRegisterRecordsetClassOf<CRsKp>("CRsKp");
     ZyrRegisterRecordsetClassOf<CRsKpZpr>("CRsKpZpr");
+    ZyrRegisterRecordsetClassOf<CRsKpObj>("CRsKpObj");
     ZyrRegisterViewClassOf<CKpForm>("CKpForm");
     ZyrRegisterViewClassOf<CKpFormAdd>("CKpFormAdd");
     ZyrRegisterViewClassOf<CKpList>("CKpList");
     ZyrRegisterViewClassOf<CKpVseList>("CKpVseList");
+    ZyrRegisterViewClassOf<CKpObjTree>("CKpObjTree");
+    ZyrRegisterViewClassOf<CKpObjList>("CKpObjList");
+    ZyrRegisterViewClassOf<CKpObjVlastnostiForm>("CKpObjVlastnostiForm");
+    ZyrRegisterViewClassOf<CPopKpObjForm>("CPopKpObjForm");
+    ZyrRegisterViewClassOf<CPopKpObjPredForm>("CPopKpObjPredForm");
+    ZyrRegisterViewClassOf<CPopKpObjZaForm>("CPopKpObjZaForm");
+    ZyrRegisterViewClassOf<CKpObjKomentarForm>("CKpObjKomentarForm");
     ZyrRegisterRecordsetClassOf<CRsKpData>("CRsKpData");
     ZyrRegisterRecordsetClassOf<CRsKpTab>("CRsKpTab");
     ZyrRegisterRecordsetClassOf<CRsKpTabCol>("CRsKpTabCol");

@@ -63,11 +63,13 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         // The processors the chapters and the form name.
-        Db().ExecuteSQL(u"INSERT INTO Zpr (nZpr, gZpr, NazZpr, nUzlu) VALUES (5, 'z5', 'Odbor A', %1), "
-                        "(9, 'z9', 'Odbor B', %1)"_s.arg(m_nOwnNode));
-        // The two documents, without a processor of their own, and the text the chapters refer to.
-        Db().ExecuteSQL(u"INSERT INTO Kp (nKp, gKp, NazKp, nUzlu) VALUES (7, 'k7', 'Krizový plán', %1), "
-                        "(8, 'k8', 'Jiný plán', %1)"_s.arg(m_nOwnNode));
+        Db().ExecuteSQL(u"INSERT INTO Org (nOrg, gOrg, NazOrg, nUzlu) VALUES (3, 'o3', 'Úřad', %1)"_s.arg(m_nOwnNode));
+        Db().ExecuteSQL(u"INSERT INTO Zpr (nZpr, gZpr, nOrg, NazZpr, nUzlu) VALUES (5, 'z5', 3, 'Odbor A', %1), "
+                        "(9, 'z9', 3, 'Odbor B', %1)"_s.arg(m_nOwnNode));
+        // The first document of processor 9, the other of nobody, and the text the chapters refer to.
+        Db().ExecuteSQL(
+            u"INSERT INTO Kp (nKp, gKp, nZpr, NazKp, IdeVerKp, nUzlu) VALUES "
+            "(7, 'k7', 9, 'Krizový plán', '1.0', %1), (8, 'k8', NULL, 'Jiný plán', '2.0', %1)"_s.arg(m_nOwnNode));
         Db().ExecuteSQL(u"INSERT INTO Doc (nDoc, gDoc, NazDoc, nUzlu) VALUES (5, 'd5', 'Text', %1)"_s.arg(m_nOwnNode));
         const char* rows[] = {
             "(20, 'g20', NULL, 'Krizový plán', NULL, 7, NULL, %1)",
@@ -123,16 +125,17 @@ TEST_P(BaseKpFormTest, TheTreeShowsWhereTheChapterLiesAndFollowsTheChapterShown)
     ASSERT_EQ(form->GetCurrentKey(), 21);
     EXPECT_EQ(form->GetCurKpObj(), 21);
     int image = -1;
-    EXPECT_EQ(Path(tree, &image), (QStringList{u"Krizový plán"_s, u"Úvod"_s}));
+    EXPECT_EQ(Path(tree, &image), (QStringList{u"Odbor B, Úřad"_s, u"Krizový plán, ver. 1.0"_s, u"Úvod"_s}));
     EXPECT_EQ(image, CKpTreeView::kImageChapter);
-    EXPECT_EQ(CTreeCursor(tree->topLevelItem(0), tree).GetImage(), CKpTreeView::kImagePlan);
+    EXPECT_EQ(CTreeCursor(tree->topLevelItem(0), tree).GetImage(), CKpTreeView::kImageProcessor);
+    EXPECT_EQ(CTreeCursor(tree->topLevelItem(0)->child(0), tree).GetImage(), CKpTreeView::kImagePlan);
     EXPECT_EQ(tree->GetPlan(), 7);
 
     ASSERT_TRUE(ZyrSendCommand(form, kCmdRecordNext));
     ASSERT_EQ(form->GetCurrentKey(), 22);
     EXPECT_EQ(form->GetCurKpObj(), 22);
     // The path shows the bare names.
-    EXPECT_EQ(Path(tree), (QStringList{u"Krizový plán"_s, u"Úvod"_s, u"Ohrožení"_s}));
+    EXPECT_EQ(Path(tree), (QStringList{u"Odbor B, Úřad"_s, u"Krizový plán, ver. 1.0"_s, u"Úvod"_s, u"Ohrožení"_s}));
     QApplication::processEvents();
     if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
         form->window()->grab().save(folder + u"/BaseKpForm.png"_s);
@@ -149,7 +152,7 @@ TEST_P(BaseKpFormTest, TheRootChapterShowsTheDocumentAloneAndAMissingChapterNoth
 {
     Param().SetCurNode(m_nOwnNode);
     CKapitolaForm* root = OpenChapterForm(u"nKpObj = 23"_s);
-    EXPECT_EQ(Path(root->GetKpTree()), QStringList{u"Jiný plán"_s});
+    EXPECT_EQ(Path(root->GetKpTree()), QStringList{u"Jiný plán, ver. 2.0"_s});
     CKpTreeView tree(99);
     tree.Refill();
     EXPECT_EQ(tree.topLevelItemCount(), 0);
@@ -167,7 +170,7 @@ TEST_P(BaseKpFormTest, AChapterSavedWithoutAProcessorGetsTheFormsProcessor)
     const Case cases[] = {
         {"no processor yet", 22, 5, u"5"_s},
         {"its own processor", 21, 5, u"9"_s},
-        {"no processor in the form either", 22, 0, u"<NULL>"_s},
+        {"no processor in the form either: the document's", 22, 0, u"9"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

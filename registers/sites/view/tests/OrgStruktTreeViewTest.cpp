@@ -4,6 +4,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "framework/ui/testkit/TreeItems.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrgStruktTree.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTreeWidgetItemIterator>
 
 using namespace Qt::StringLiterals;
 
@@ -60,25 +60,8 @@ protected:
             frame->grab().save(folder + u"/%1.png"_s.arg(kTplOrgStruktTree));
         return opened ? tree : nullptr;
     }
-    static QStringList Items(COrgStruktTree* tree)
-    {
-        QStringList items;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            QString indent;
-            for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
-                indent += u"  "_s;
-            items << indent + (*it)->text(0) + u'#' + QString::number(tree->GetCursor(*it).GetImage());
-        }
-        return items;
-    }
-    static void Select(COrgStruktTree* tree, long key)
-    {
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            if (tree->GetCursor(*it).GetData() == key)
-                tree->Highlight(tree->GetCursor(*it));
-        }
-        ASSERT_EQ(tree->GetCurrentKey(), key);
-    }
+    static QStringList Items(COrgStruktTree* tree) { return TreeItemTexts(tree); }
+    static void Select(COrgStruktTree* tree, long key) { ASSERT_TRUE(SelectTreeKey(tree, key)) << key; }
 };
 
 TEST_P(OrgStruktTreeViewTest, AnOrganisationWithoutUnitsGetsItsRootOnlyWhenTheUserMayAdd)

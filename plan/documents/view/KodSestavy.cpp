@@ -1,0 +1,93 @@
+#include "plan/documents/view/KodSestavy.h"
+
+#include "framework/platform/PseudoNull.h"
+#include "plan/view/PlanCaptionIds.h"
+
+namespace {
+
+struct SReport
+{
+    int group;
+    long code;
+    const char* text;
+};
+
+// The texts as the reports are titled: the measure group keeps two blanks after its numbers but "04a".
+constexpr SReport kReports[] = {
+    {.group = CKodSestavy::kGroupMeasures,
+     .code = 0,
+     .text = "01  Součet potřeby zdrojů podle postupů s uvedením ident. a názvu zdroje"},
+    {.group = CKodSestavy::kGroupMeasures,
+     .code = 1,
+     .text = "02  Součet celkové potřeby zdroje sil v opatření s uvedením názvu zdroje"},
+    {.group = CKodSestavy::kGroupMeasures,
+     .code = 2,
+     .text = "03  Součet celkové potřeby zdroje prostředků v opatření s uvedením názvu zdroje"},
+    {.group = CKodSestavy::kGroupMeasures, .code = 3, .text = "04  Úkoly s uvedením všech zdrojů"},
+    {.group = CKodSestavy::kGroupMeasures,
+     .code = 4,
+     .text = "04a Úkoly s uvedením všech zdrojů s uvedením pouze identifikace zdrojů"},
+    {.group = CKodSestavy::kGroupMeasures, .code = 5, .text = "05  Zdroje s uvedením všech parametrů"},
+    {.group = CKodSestavy::kGroupMeasures,
+     .code = 6,
+     .text = "06  Přehled zdrojů sil v opatření s uvedením názvu zdroje"},
+    {.group = CKodSestavy::kGroupMeasures,
+     .code = 7,
+     .text = "07  Přehled zdrojů prostředků v opatření s uvedením názvu zdroje"},
+    {.group = CKodSestavy::kGroupMeasures,
+     .code = 8,
+     .text = "08  Úkoly s uvedením všech zdrojů s uvedením názvu zdroje pro sílu"},
+    {.group = CKodSestavy::kGroupForces, .code = 100, .text = "01 Seznam osob ze zdrojů sil"},
+    {.group = CKodSestavy::kGroupForces, .code = 101, .text = "02 Součet požadovaných osob podle organizace"},
+    {.group = CKodSestavy::kGroupForces, .code = 102, .text = "03 Součet požadovaných osob podle pracoviště"},
+    {.group = CKodSestavy::kGroupMeans, .code = 200, .text = "01 Seznam prostředků ze zdrojů věcných prostředků"},
+    {.group = CKodSestavy::kGroupServices, .code = 300, .text = "01 Služby smluvně zajištěné hlavním dodavatelem"},
+    {.group = CKodSestavy::kGroupServices, .code = 301, .text = "02 Služby smluvně zajištěné subdodavatelem"},
+    {.group = CKodSestavy::kGroupServices,
+     .code = 302,
+     .text = "03 Služby smluvně zajištěné bez uvedení smluvní úrovně"},
+    {.group = CKodSestavy::kGroupServices, .code = 303, .text = "04 Služby bez smluvního zajištění"},
+};
+
+} // namespace
+
+QString CKodSestavy::GetText(long code)
+{
+    for (const SReport& report : kReports) {
+        if (report.code == code)
+            return QString::fromUtf8(report.text);
+    }
+    return QString();
+}
+
+long CKodSestavy::GetCode(const QString& text)
+{
+    for (const SReport& report : kReports) {
+        if (text == QString::fromUtf8(report.text))
+            return report.code;
+    }
+    return kPseudoNullLong;
+}
+
+QMap<long, QString> CKodSestavy::GetGroup(int group)
+{
+    QMap<long, QString> texts;
+    for (const SReport& report : kReports) {
+        if (report.group == group)
+            texts.insert(report.code, QString::fromUtf8(report.text));
+    }
+    return texts;
+}
+
+CKodSestavyCb::CKodSestavyCb(const QString& column, QWidget* parent) : CKpCodeCb(column, QString(), parent) {}
+
+bool CKodSestavyCb::Attach(QWidget* form, int nId, long* pValue, CZyrRecordset* pSet, int group)
+{
+    m_texts = CKodSestavy::GetGroup(group);
+    return Bind(form, nId, pValue, pSet);
+}
+
+int CKodSestavyCb::GetCaptionId() const
+{
+    return kCapKodSestavy;
+}

@@ -1,0 +1,406 @@
+#include "plan/documents/view/KpObjVlastnostiForm.h"
+
+#include "app/core/QelParam.h"
+#include "app/core/RsSoub.h"
+#include "app/entity/CodeListForm.h"
+#include "framework/data/ZyrUser.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDocument.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrFileDialog.h"
+#include "framework/ui/ZyrFormBuilder.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "framework/util/TextHelpers.h"
+#include "plan/RsKp.h"
+#include "plan/documents/view/KpObjTree.h"
+#include "plan/view/KpCodeCb.h"
+#include "plan/view/KpEd.h"
+#include "plan/view/KpPdf.h"
+#include "plan/view/PlanTemplateIds.h"
+#include "registers/contracts/view/SmlouvyPdf.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsRes.h"
+#include "registers/processors/RsZpr.h"
+
+namespace {
+
+using F = CKpObjVlastnostiForm;
+
+constexpr int kMinTabSirka = 1;
+constexpr int kMaxTabSirka = 999;
+
+bool IsKey(long key)
+{
+    return key > 0 && key != kPseudoNullLong;
+}
+
+// "Name, organisation" of a processor or solver; empty when it is not there.
+template <typename TOwners> QString OwnerName(CZyrDatabase* database, long key, const QString& nameColumn)
+{
+    if (!IsKey(key))
+        return QString();
+    TOwners owners(database);
+    owners.Initialize();
+    owners.m_pOrg->SetUsed();
+    owners.SetMultiFetch(1, QStringLiteral("NazOrg, ") + nameColumn);
+    owners.SetKeyFilter(key);
+    if (!owners.Open() || owners.IsEOF())
+        return QString();
+    return owners.GetFieldTextByName(nameColumn, false, true) + QStringLiteral(", ") +
+           owners.GetFieldTextByName(QStringLiteral("NazOrg"), false, true);
+}
+
+// The chapter's part of the form, which the document item hides.
+constexpr int kChapterPart[] = {F::kJeNovaSekce,       F::kKodTypuKpObj,    F::kNazKpObj,  F::kLog015,
+                                F::kNazOrgZprKpObj,    F::kChangeProcessor, F::kWordGroup, F::kNazZalozky,
+                                F::kJeNazSkryt,        F::kChapterGroup,    F::kTabSirka,  F::kJeZahlaviSekceSkryt,
+                                F::kJeZapatiSekceSkryt};
+// The document fields that an emergency event's document has not.
+constexpr int kProcessorDocumentPart[] = {F::kIdeVerKp, F::kDatPlatOd,  F::kKodStavuKp,
+                                          F::kDatAkt,   F::kSlozkaUziv, F::kNazSoub};
+
+} // namespace
+
+CKpObjVlastnostiForm::CKpObjVlastnostiForm() : CEntityForm(kTplKpObjVlastnostiForm, kNazKpObj)
+{
+    SetRight(CZyrUser::kProcessor, m_context.CurZpr > 0 ? m_context.CurZpr : -1);
+    SetLayout(
+        {
+            {.id = kNazOrgZpr,
+             .field = ZyrReadOnlyField,
+             .label = "Název zpracovatele dokumentu:",
+             .group = kDocumentGroup},
+            {.id = kNazOrgRes,
+             .field = ZyrReadOnlyField,
+             .label = "Název řešitele dokumentu:",
+             .group = kDocumentGroup},
+            {.id = kNazKp,
+             .field = ZyrEditField,
+             .column = "Kp.NazKp",
+             .label = "Název dokumentu:",
+             .group = kDocumentGroup},
+            {.id = kInsertPdf, .field = QelPushButtonField, .label = "Vložit pdf dokument", .group = kDocumentGroup},
+            {.id = kShowPdf, .field = QelPushButtonField, .label = "Zobrazit pdf dokument", .group = kDocumentGroup},
+            {.id = kRemovePdf, .field = QelPushButtonField, .label = "Odstranit pdf dokument", .group = kDocumentGroup},
+            {.id = kPoznSoub,
+             .field = ZyrEditField,
+             .column = "Kp.PoznSoub",
+             .label = "Poznámka k pdf:",
+             .group = kDocumentGroup},
+            {.id = kIdeVerKp,
+             .field = ZyrEditField,
+             .column = "Kp.IdeVerKp",
+             .label = "Verze dokumentu krizového plánování:",
+             .group = kDocumentGroup},
+            {.id = kDatPlatOd,
+             .field = ZyrDateField,
+             .column = "Kp.DatPlatOd",
+             .label = "Platnost od:",
+             .group = kDocumentGroup},
+            {.id = kKodStavuKp,
+             .field = ZyrFieldOf<CNazKodStavuKpCb>,
+             .column = "Kp.KodStavuKp",
+             .label = "Status verze dokumentu krizového plánování:",
+             .group = kDocumentGroup},
+            {.id = kDatAkt,
+             .field = ZyrDateField,
+             .column = "Kp.DatAkt",
+             .label = "Aktualizováno k:",
+             .group = kDocumentGroup},
+            {.id = kSlozkaUziv,
+             .field = ZyrEditField,
+             .column = "Kp.SlozkaUziv",
+             .label = "Název uživatelské složky pro hlavní menu:",
+             .group = kDocumentGroup},
+            {.id = kNazTemplate,
+             .field = ZyrEditField,
+             .column = "Kp.NazTemplate",
+             .label = "Název a cesta na šablonu (.dot):",
+             .group = kDocumentGroup},
+            {.id = kBrowseTemplate, .field = QelPushButtonField, .label = "Vyhledat...", .group = kDocumentGroup},
+            {.id = kNazSoub,
+             .field = ZyrEditField,
+             .column = "Kp.NazSoub",
+             .label = "Název generovaného souboru:",
+             .group = kDocumentGroup},
+            {.id = kJeZahlaviSkryt,
+             .field = ZyrCheckField,
+             .column = "Kp.JeZahlaviSkryt",
+             .label = "Skrýt záhlaví",
+             .group = kDocumentGroup},
+            {.id = kJeZapatiSkryt,
+             .field = ZyrCheckField,
+             .column = "Kp.JeZapatiSkryt",
+             .label = "Skrýt zápatí",
+             .group = kDocumentGroup},
+            {.id = kNazKpObj,
+             .field = ZyrEditField,
+             .column = "NazKpObj",
+             .label = "Název kapitoly:",
+             .group = kChapterGroup},
+            {.id = kKodTypuKpObj,
+             .field = ZyrFieldOf<CNazKodTypuKpObjCb>,
+             .column = "KodTypuKpObj",
+             .label = "Typ kapitoly:",
+             .group = kChapterGroup},
+            {.id = kNazZalozky,
+             .field = QelField<QE::NazZalozky>,
+             .column = "NazZalozky",
+             .label = "Název záložky:",
+             .group = kChapterGroup},
+            {.id = kNazOrgZprKpObj,
+             .field = ZyrReadOnlyField,
+             .label = "Název zpracovatele kapitoly:",
+             .group = kChapterGroup},
+            {.id = kChangeProcessor,
+             .field = QelPushButtonField,
+             .label = "Změnit zpracovatele",
+             .group = kChapterGroup},
+            {.id = kJeNovaSekce,
+             .field = ZyrCheckField,
+             .column = "JeNovaSekce",
+             .label = "Před kapitolu přidat sekci se začátkem na nové stránce",
+             .group = kWordGroup},
+            {.id = kLog015,
+             .field = ZyrCheckField,
+             .column = "Log015",
+             .label = "Tisknout kapitolu v orientaci naležato (tisk na šířku stránky)",
+             .group = kWordGroup},
+            {.id = kJeNazSkryt,
+             .field = ZyrCheckField,
+             .column = "JeNazSkryt",
+             .label = "Skrýt název kapitoly",
+             .group = kWordGroup},
+            {.id = kJeZahlaviSekceSkryt,
+             .field = ZyrCheckField,
+             .column = "JeZahlaviSkryt",
+             .label = "Na začátku sekce skrýt záhlaví",
+             .group = kWordGroup},
+            {.id = kJeZapatiSekceSkryt,
+             .field = ZyrCheckField,
+             .column = "JeZapatiSkryt",
+             .label = "Na začátku sekce skrýt zápatí",
+             .group = kWordGroup},
+            {.id = kTabSirka,
+             .field = ZyrLongField,
+             .column = "TabSirka",
+             .label = "Šířka tabulek [mm]:",
+             .group = kWordGroup},
+        },
+        {{.id = kDocumentGroup, .caption = "Vlastnosti dokumentu"},
+         {.id = kChapterGroup, .caption = "Vlastnosti kapitoly"},
+         {.id = kWordGroup, .caption = "Při generování MS Word dokumentu"}});
+}
+
+bool CKpObjVlastnostiForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& chapter = static_cast<CRsKpObj&>(*pSet);
+    chapter.Initialize();
+    // The document is edited with its chapter and saved with it; it keeps its own file.
+    chapter.m_pKp->SetUsed();
+    chapter.m_pKp->SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
+    chapter.m_pKp->m_pSoub->SetUsed();
+    chapter.m_pKp->m_pSoub->SetLookupPolicy(EZyrLookupPolicy::FindOrInsertAndUpdate);
+    chapter.RemoveUnusedLookups();
+    return true;
+}
+
+void CKpObjVlastnostiForm::OnInitialUpdate()
+{
+    for (const int id : {kNazKp, kIdeVerKp, kNazKpObj}) {
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+            edit->SetRequired(true);
+    }
+    if (auto* kinds = dynamic_cast<CNazKodTypuKpObjCb*>(GetControl(kKodTypuKpObj)))
+        kinds->FillKinds(IsEventDocument());
+    for (const int id :
+         {kNazOrgZpr, kNazOrgRes, kNazOrgZprKpObj, kDocumentGroup, kNazKp, kIdeVerKp, kKodStavuKp, kChapterGroup,
+          kNazKpObj, kKodTypuKpObj, kSlozkaUziv, kNazTemplate, kWordGroup, kNazSoub, kNazZalozky, kPoznSoub})
+        AddEnlargeControl(new CZyrECRight(id));
+    CEntityForm::OnInitialUpdate();
+}
+
+bool CKpObjVlastnostiForm::IsEventDocument() const
+{
+    return IsKey(m_context.CurRes);
+}
+
+CKpObjTree* CKpObjVlastnostiForm::GetMasterTree() const
+{
+    const CZyrDocument* document = GetDocument();
+    return document ? dynamic_cast<CKpObjTree*>(document->GetRequest().m_pCallerTree) : nullptr;
+}
+
+bool CKpObjVlastnostiForm::IsOnDocumentItem() const
+{
+    const CKpObjTree* tree = GetMasterTree();
+    return tree && tree->IsDocumentItem(tree->currentItem());
+}
+
+void CKpObjVlastnostiForm::ShowControls(std::initializer_list<int> ids, bool visible)
+{
+    for (const int id : ids)
+        ZyrShowControl(GetControl(id), visible);
+}
+
+void CKpObjVlastnostiForm::UpdateControlStates()
+{
+    CEntityForm::UpdateControlStates();
+    const bool documentItem = IsOnDocumentItem();
+    const bool event = IsEventDocument();
+    // The form never adds: without a chapter of its own there is no document to show.
+    const bool hasRow = GetRecordset() && Record().IsOpen() && !Record().IsEOF() && GetState() != kNew;
+    ShowControls({kDocumentGroup}, hasRow);
+    for (const int id : kChapterPart)
+        ShowControls({id}, !documentItem);
+    if (!documentItem && event)
+        ShowControls({kNazOrgZprKpObj, kChangeProcessor}, false);
+    for (const int id : kProcessorDocumentPart)
+        ShowControls({id}, !event);
+    ShowControls({kNazOrgRes}, event);
+    ShowControls({kNazOrgZpr}, !event);
+
+    const bool browsing = GetState() == kBrowse && GetRecordset() && Record().IsOpen() && !Record().IsEOF();
+    const CRsKp* document = browsing ? Record().m_pKp.get() : nullptr;
+    const bool hasFile = document && IsKey(document->m_nSoub);
+    CQelParam* param = QelGetParam();
+    const bool own = document && param && document->m_nUzlu == param->GetOwnNode() && !IsReadOnlyForUser();
+    ShowControls({kShowPdf}, hasFile);
+    ShowControls({kRemovePdf}, hasFile && own);
+    ShowControls({kInsertPdf}, document && !hasFile && own);
+}
+
+void CKpObjVlastnostiForm::FillOwnerNames()
+{
+    if (!GetRecordset() || !Record().IsOpen() || Record().IsEOF())
+        return;
+    CZyrDatabase* database = Record().GetDatabase();
+    const CRsKp* document = Record().m_pKp.get();
+    ZyrSetWindowText(GetControl(kNazOrgZpr),
+                     document ? OwnerName<CRsZpr>(database, document->m_nZpr, QStringLiteral("NazZpr")) : QString());
+    ZyrSetWindowText(GetControl(kNazOrgRes),
+                     document ? OwnerName<CRsRes>(database, document->m_nRes, QStringLiteral("NazRes")) : QString());
+    ZyrSetWindowText(GetControl(kNazOrgZprKpObj),
+                     OwnerName<CRsZpr>(database, Record().m_nZpr, QStringLiteral("NazZpr")));
+}
+
+void CKpObjVlastnostiForm::OnRecordShown()
+{
+    CEntityForm::OnRecordShown();
+    FillOwnerNames();
+    UpdateControlStates();
+}
+
+bool CKpObjVlastnostiForm::ValidateRecord()
+{
+    if (!CEntityForm::ValidateRecord())
+        return false;
+    // The document item shows no chapter part to check.
+    if (IsOnDocumentItem() || !GetRecordset())
+        return true;
+    const long width = Record().m_nTabSirka;
+    if (IsKey(width) && (width < kMinTabSirka || width > kMaxTabSirka)) {
+        ZyrMessageBox(QStringLiteral("Hodnota pole \"Šířka tabulek [mm]\" musí ležet mezi %1 a %2 !")
+                          .arg(kMinTabSirka)
+                          .arg(kMaxTabSirka));
+        return false;
+    }
+    return true;
+}
+
+bool CKpObjVlastnostiForm::CanDelete()
+{
+    const CKpObjTree* tree = GetMasterTree();
+    return IsOwnNodeRecord() && tree && !tree->IsDocumentItem(tree->currentItem());
+}
+
+void CKpObjVlastnostiForm::InsertPdf(const QString& path)
+{
+    if (!GetRecordset() || !Record().m_pKp || !Record().m_pKp->m_pSoub || !QelAcceptPdfFile(path))
+        return;
+    if (GetState() == kBrowse && !BeginEdit())
+        return;
+    if (Record().m_pKp->m_pSoub->LoadFile(path, false))
+        SaveRecord();
+}
+
+void CKpObjVlastnostiForm::RemovePdf(bool confirmed)
+{
+    if (!confirmed || !GetRecordset() || !Record().m_pKp || !Record().m_pKp->m_pSoub)
+        return;
+    if (GetState() == kBrowse && !BeginEdit())
+        return;
+    Record().m_pKp->m_pSoub->ClearFileData();
+    Record().m_pKp->m_nSoub = kPseudoNullLong;
+    SaveRecord();
+}
+
+void CKpObjVlastnostiForm::ChangeProcessor(bool confirmed)
+{
+    if (!confirmed || !GetRecordset() || Record().IsEOF())
+        return;
+    if (GetState() != kBrowse && !SaveRecord())
+        return;
+    const long chapterKey = Record().m_nKpObj;
+    const long processor = Record().m_pKp ? Record().m_pKp->m_nZpr : kPseudoNullLong;
+    CRsKpObj chapter(Record().GetDatabase());
+    chapter.InitializeWithoutLookups();
+    chapter.SetKeyFilter(chapterKey);
+    if (chapter.Open() && !chapter.IsEOF()) {
+        chapter.Edit();
+        chapter.m_nZpr = processor;
+        chapter.Update();
+    }
+    chapter.Close();
+    // The form reads the row again, so that the processor field shows the change.
+    Requery(false);
+    FillOwnerNames();
+}
+
+bool CKpObjVlastnostiForm::OnCommand(int nId, qintptr argument)
+{
+    const bool mayEdit = GetState() != kBrowse || IsOwnNodeRecord();
+    switch (nId) {
+    case kChangeProcessor:
+        ChangeProcessor(ZyrMessageBox(QStringLiteral("Přejete si jako zpracovatele kapitoly nastavit zpracovatele "
+                                                     "dokumentu ?"),
+                                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES);
+        return true;
+    case kBrowseTemplate: {
+        const QString current = ZyrGetWindowText(GetControl(kNazTemplate));
+        CZyrFileDialog dialog(true, QStringLiteral("dot"), current, false,
+                              QStringLiteral("MS Word šablona(*.dot)|*.dot||"), this);
+        if (dialog.DoModal() == IDOK && (GetState() != kBrowse || BeginEdit()))
+            ZyrSetWindowText(GetControl(kNazTemplate), dialog.GetPathName());
+        return true;
+    }
+    case kInsertPdf: {
+        if (!mayEdit)
+            return true;
+        CZyrFileDialog dialog(true, QStringLiteral("pdf"), QString(), false,
+                              QStringLiteral("PDF soubor (*.pdf)|*.pdf||"), this);
+        if (dialog.DoModal() == IDOK)
+            InsertPdf(dialog.GetPathName());
+        return true;
+    }
+    case kShowPdf:
+        if (GetRecordset() && !Record().IsEOF())
+            QelShowKpPdf(Record().GetDatabase(), Record().m_nKp);
+        return true;
+    case kRemovePdf:
+        if (mayEdit && GetRecordset() && Record().m_pKp)
+            RemovePdf(ZyrMessageBox(QStringLiteral("Přejete si opravdu odstranit pdf soubor z dokumentu '") +
+                                        Record().m_pKp->m_strNazKp + QStringLiteral("' ?"),
+                                    MB_YESNO | MB_ICONQUESTION) == IDYES);
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}
