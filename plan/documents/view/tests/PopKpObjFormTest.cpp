@@ -7,7 +7,9 @@
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrRichEditCtrl.h"
 #include "framework/ui/testkit/OpenInFrame.h"
+#include "plan/RsKp.h"
 #include "plan/documents/view/KpObjList.h"
+#include "plan/outlines/KpOutlines.h"
 #include "plan/view/KpTreeView.h"
 
 #include <QApplication>
@@ -148,6 +150,35 @@ TEST_P(PopKpObjFormTest, TheChapterFormShowsProcessorDocumentAndPathAndEachTextF
     // The texts before the data part of chapter 61 and after that of 63 stay in their own rows.
     EXPECT_EQ(Rows(u"SELECT nDocPopKpOb FROM KpObj WHERE nKpObj = 61"_s), QStringList{u"80"_s});
     EXPECT_EQ(Rows(u"SELECT nDocPopKpObZa FROM KpObj WHERE nKpObj = 63"_s), QStringList{u"82"_s});
+}
+
+TEST_P(PopKpObjFormTest, AGuidanceCommentOfTheTypePlanShowsItsParagraphInTheCommentForm)
+{
+    CRsKp document(nullptr);
+    document.Initialize();
+    document.SetEmptyFilter();
+    ASSERT_TRUE(document.Open());
+    document.AddNew();
+    document.m_nZpr = 30;
+    document.m_strNazKp = u"Typový plán"_s;
+    document.m_strIdeVerKp = u"1.0"_s;
+    document.m_nKodTypuKp = CKpTaTp2::kKind;
+    ASSERT_TRUE(document.Update());
+    document.SetKeyFilter(document.GetKey());
+    ASSERT_TRUE(document.Requery());
+    CKpTaTp2 outline;
+    outline.BuildOutline();
+    outline.CreateChapters(document, nullptr);
+    const QStringList chapter = Rows(u"SELECT nKpObj FROM KpObj WHERE nKp = %1 AND "
+                                     "NazKpObj = '1.1. Příčiny (původci) vzniku a trvání KS'"_s.arg(document.m_nKp));
+    ASSERT_EQ(chapter.size(), 1);
+    CKpObjTextForm* form = Open<CKpObjKomentarForm>(kTplKpObjKomentarForm, chapter.front().toLong());
+    ASSERT_NE(form, nullptr);
+    auto* edit = dynamic_cast<CZyrRichEditCtrl*>(form->GetControl(CPopKpObjForm::kCtrlText));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->toPlainText().trimmed(),
+              u"- výčet možných příčin nebo původců vyvolávajících, popřípadě urychlujících vznik KS, prohlubujících "
+              "její rozsah a vymezujících dobu jejího trvání."_s);
 }
 
 TEST_P(PopKpObjFormTest, TheFullTreeShowsEveryProcessorsDocumentsWithTheirChaptersAndOpensAChapterInItsKindsForm)
