@@ -6,7 +6,10 @@
 #include "query/view/WizQKpObj.h"
 #include "query/view/tests/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
 #include <functional>
@@ -130,6 +133,15 @@ TEST_P(WizQDzZdrojeTest, MeansResourcesComposeListsFlagsAndTheirContext)
          "({fn UCASE(Prostr.NazProstr)} LIKE '%O''B%')  AND  (Skupiny.IdeSkupiny LIKE 'ab%' OR Skupiny.IdeSkupiny "
          "LIKE 'Cd%')  AND {fn UCASE(Skp.KodSkp)} LIKE '1;2%' AND  (Rezorty.IdeRezortu = 'MO' OR Rezorty.IdeRezortu = "
          "'mv')  AND  ({fn UCASE(AnZdroje.Sarze)} LIKE 'X%') "_s,
+         kTplZdrojeProstrList, 0, true, none, none, false},
+        {"value lists: doubled and lone semicolons, typed wildcards",
+         [](auto& t) {
+             t.Type(kIdeAnZdroje, u"a;;b"_s);
+             t.Type(kNazProstr, u";"_s);
+             t.Type(kUzivRozlis, u"5%_x"_s);
+         },
+         u" ({fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'A%' OR {fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'B%')  AND  ({fn "
+         "UCASE(Prostr.NazProstr)} LIKE '%%')  AND  ({fn UCASE(Prostr.UzivRozlis)} LIKE '%5%_X%') "_s,
          kTplZdrojeProstrList, 0, true, none, none, false},
         {"quantity and vehicles",
          [](auto& t) {
@@ -260,6 +272,111 @@ TEST_P(WizQDzZdrojeTest, TheUnitPickerOfMeansResourcesNarrowsByTheOrganisation)
     EXPECT_EQ(opened.sort, QString());
     EXPECT_TRUE(opened.pick);
     EXPECT_TRUE(opened.allNodes);
+}
+
+TEST_P(WizQDzZdrojeTest, AnExistingFilterIsContinuedAndTheNodeTermNeedsTheNodeFlag)
+{
+    const QString held = u"X.n = 1"_s;
+    const struct
+    {
+        int code;
+        QString withNode;
+        QString withoutNode;
+    } cases[] = {
+        {kQryDzPracov, held + u" AND Pracov.nUzlu = %1"_s.arg(m_nOwnNode), held},
+        {kQryDzZdrojeSily, held + u" AND AnZdroje.nUzlu = %1"_s.arg(m_nOwnNode), held},
+        {kQryDzZdrojeSluzby, held + u" AND AnZdroje.nUzlu = %1"_s.arg(m_nOwnNode), held},
+        {kQryDzZdrojeProstr, held + u" AND AnZdroje.nUzlu = %1"_s.arg(m_nOwnNode), held},
+        // The chapters always start their own filter.
+        {kQryKpObj, u"Kp.nZpr IS NOT NULL AND KpObj.nUzlu = %1"_s.arg(m_nOwnNode), u"Kp.nZpr IS NOT NULL"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        CWizQPage* page = Show(c.code);
+        ASSERT_NE(page, nullptr);
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+        ASSERT_TRUE(page->UpdateData(true));
+        for (const auto& [withNode, filter] : {std::pair{true, c.withNode}, {false, c.withoutNode}}) {
+            CQelParamCreate param;
+            param.m_strFilter = held;
+            page->BuildQueryCondition(&param, withNode);
+            EXPECT_EQ(param.m_strFilter, filter) << withNode;
+        }
+    }
+}
+
+TEST_P(WizQDzZdrojeTest, ThePickersOfForcesAndMeansOpenTheirListsNarrowedAndFillThePage)
+{
+    const struct
+    {
+        const char* name;
+        int command;
+        std::function<void(WizQDzZdrojeTest&)> fill;
+        int templateId;
+        QString filter;
+        QString sort;
+    } cases[] = {
+        {"organisation, nothing filled", K::kPickOrg, [](auto&) {}, kTplOrgExtList, QString(), QString()},
+        {"organisation by node and name", K::kPickOrg,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(K::kNazOrg, u"o'a"_s);
+         },
+         kTplOrgExtList, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''A%'"_s.arg(m_nOwnNode), u"Org.NazOrg"_s},
+        {"unit, nothing filled", K::kPickOrgStrukt, [](auto&) {}, kTplOrgStruktList, QString(), QString()},
+        {"unit of the named organisation", K::kPickOrgStrukt,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(K::kNazOrg, u"Alfa"_s);
+             t.Type(K::kNazOrgStrukt, u"od"_s);
+         },
+         kTplOrgStruktList,
+         u"Org.nUzlu = %1 AND Org.NazOrg = 'Alfa' AND {fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%OD%'"_s.arg(m_nOwnNode),
+         u"OrgStrukt.NazOrgStrukt"_s},
+        {"person, nothing filled", K::kPickOsoby, [](auto&) {}, kTplOsobyList, QString(), QString()},
+        {"person of the named organisation", K::kPickOsoby,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(K::kNazOrg, u"Alfa"_s);
+             t.Type(K::kPrijmeni, u"nov"_s);
+         },
+         kTplOsobyList,
+         u"Osoby.nUzlu = %1 AND Org.NazOrg = 'Alfa' AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%'"_s.arg(m_nOwnNode),
+         u"Osoby.Prijmeni"_s},
+    };
+    for (int code : {kQryDzZdrojeSily, kQryDzZdrojeProstr})
+        for (const auto& c : cases) {
+            // Only the forces carry a person.
+            if (code == kQryDzZdrojeProstr && c.command == K::kPickOsoby)
+                continue;
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(code);
+            const SWizQOpened opened = PressFilled(code, c.command, [&] { c.fill(*this); });
+            ExpectPicker(opened, c.templateId, c.filter, c.sort);
+            EXPECT_EQ(opened.returnId, c.command);
+        }
+
+    for (int code : {kQryDzZdrojeSily, kQryDzZdrojeProstr}) {
+        SCOPED_TRACE(code);
+        ASSERT_NE(Show(code), nullptr);
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        PickWithOrganisation<CRsOrgStrukt>(K::kPickOrgStrukt, 3);
+        EXPECT_EQ(Text(CWizQPage::kNodeControl), u"Vlastní uzel"_s);
+        EXPECT_EQ(Text(K::kNazOrg), u"Alfa"_s);
+        EXPECT_EQ(Text(K::kNazOrgStrukt), u"Odbor A"_s);
+    }
+    ASSERT_NE(Show(kQryDzZdrojeSily), nullptr);
+    ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+    PickPerson();
+    EXPECT_EQ(Text(CWizQPage::kNodeControl), u"Vlastní uzel"_s);
+    EXPECT_EQ(Text(K::kNazOrg), u"Alfa"_s);
+    EXPECT_EQ(Text(K::kPrijmeni), u"Nováková"_s);
+    EXPECT_EQ(Text(K::kIdeOsoby), u"OS05"_s);
+    ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+    CRsOrg organisations;
+    ReturnPick(K::kPickOrg, organisations, 10);
+    EXPECT_EQ(Text(K::kNazOrg), u"Alfa"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzZdrojeTest);
