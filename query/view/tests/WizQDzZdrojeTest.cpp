@@ -35,7 +35,14 @@ public:
 class WizQDzZdrojeTest : public WizQPageTest
 {
 public:
-    void Seed() override { InsertOrganisation(); }
+    // Besides the organisation, the resource parameter Nosnost (9101).
+    void Seed() override
+    {
+        InsertOrganisation();
+        Db().ExecuteSQL(u"INSERT INTO Typy (nTypu, gTypu, nTypuVys, NazTypu, JePlatny, PorTypu, WbsTypu) SELECT 9101, "
+                        "'G-T-9101', nTypu, 'Nosnost', 'A', 9101, 'Z9101' FROM Typy WHERE gTypu = "
+                        "'FDCD6BAE-B44A-4743-A7A2-4E9CBF939675'"_s);
+    }
     // This installation's node with the designation; the pseudo-null gives a plain node.
     void Designate(const QString& code)
     {
@@ -143,6 +150,19 @@ TEST_P(WizQDzZdrojeTest, MeansResourcesComposeListsFlagsAndTheirContext)
          u" ({fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'A%' OR {fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'B%')  AND  ({fn "
          "UCASE(Prostr.NazProstr)} LIKE '%%')  AND  ({fn UCASE(Prostr.UzivRozlis)} LIKE '%5%_X%') "_s,
          kTplZdrojeProstrList, 0, true, none, none, false},
+        {"a resource parameter with its overview",
+         [](auto& t) {
+             t.Choose(kOverview, u"Parametry zdroje"_s);
+             t.Choose(kParZdroje, u"Nosnost"_s);
+         },
+         u"TypyPar.nTypu = 9101"_s, kTplZdrojeProstrList, 10, true, none, none, false},
+        {"a resource parameter under another overview",
+         [](auto& t) {
+             t.Choose(kOverview, u"Parametry zdroje"_s);
+             t.Choose(kParZdroje, u"Nosnost"_s);
+             t.Choose(kOverview, u"Součet za kód CND"_s);
+         },
+         QString(), kTplZdrojeProstrList, 5, true, none, none, false},
         {"quantity and vehicles",
          [](auto& t) {
              t.Check(kMnozstvi);
