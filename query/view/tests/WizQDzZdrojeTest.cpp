@@ -2,6 +2,7 @@
 
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
+#include "framework/ui/ZyrComboBox.h"
 #include "query/view/KodPrehledu.h"
 #include "query/view/WizQKpObj.h"
 #include "query/view/tests/WizQPageTestSupport.h"
@@ -12,6 +13,7 @@
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
+#include <QMap>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -397,6 +399,98 @@ TEST_P(WizQDzZdrojeTest, ThePickersOfForcesAndMeansOpenTheirListsNarrowedAndFill
     CRsOrg organisations;
     ReturnPick(K::kPickOrg, organisations, 10);
     EXPECT_EQ(Text(K::kNazOrg), u"Alfa"_s);
+}
+
+TEST_P(WizQDzZdrojeTest, EveryConditionWithAllCriteriaFilledRunsOnTheJoinedAliases)
+{
+    Db().ExecuteSQL(u"INSERT INTO CzNuts (nCzNuts, gCzNuts, KodCzNuts, NazCzNuts, nUzlu) VALUES (1, 'N1', 'CZ064', "
+                    "'Jihomoravský', %1), (2, 'N2', 'CZ0642', 'Brno-město', %1)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO Orp (nOrp, gOrp, nCzNuts3Kraj, nCzNuts4Okres, IdeOrp, NazOrp, nUzlu) VALUES (1, "
+                    "'OR1', 1, 2, '6202', 'Brno', %1)"_s.arg(m_nOwnNode));
+    InsertMeansOfTwoNodes();
+    Db().ExecuteSQL(u"INSERT INTO Typy (nTypu, gTypu, nTypuVys, NazTypu, JePlatny, PorTypu, WbsTypu) SELECT 9102, "
+                    "'G-T-9102', nTypu, 'Doprava', 'A', 9102, 'Z9102' FROM Typy WHERE gTypu = "
+                    "'CC93E375-7A76-4B5D-81E9-00E60D382453'"_s);
+    Db().ExecuteSQL(
+        u"INSERT INTO DruhZasob (nDruhZasob, nUzlu, IdeDruhZasob, JeZruseno) VALUES (1, %1, 'QMT', 'N')"_s.arg(
+            m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu, nDruhZasob) VALUES (1, "
+                    "'S1', %1, 'Sklad A', 1)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO Sluzby (nSluzby, gSluzby, nUzlu, NazSluzby, nTypuSluzby) VALUES (1, 'G-S-1', %1, "
+                    "'Odvoz', 9102)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO EvidInventSkup (nEvidInventSkup, gEvidInventSkup, nUzlu, NazEvidInventSkup) VALUES "
+                    "(1, 'I1', %1, 'Skupina 1')"_s.arg(m_nOwnNode));
+    // The tables behind the aliases that are not table names.
+    const QMap<QString, QString> tables = {
+        {u"Nuts3"_s, u"CzNuts"_s},     {u"Nuts4"_s, u"CzNuts"_s},
+        {u"TypyPar"_s, u"Typy"_s},     {u"OrgZpr"_s, u"Org"_s},
+        {u"OrgOrgStrukt"_s, u"Org"_s}, {u"OrgFunkce"_s, u"Org"_s},
+        {u"OrgOsoby"_s, u"Org"_s},     {u"OrgStruktFunkce"_s, u"OrgStrukt"_s},
+    };
+    // Each alias under which a list joins its table; the joins only need to name the columns.
+    const auto joined = [&](const QString& main, const QStringList& aliases, const QMap<QString, QString>& standIns) {
+        QString sql = u"SELECT COUNT(*) FROM %1 %2"_s.arg(standIns.value(main, main), main);
+        for (const QString& alias : aliases)
+            sql += u" LEFT JOIN %1 %2 ON 1 = 0"_s.arg(standIns.value(alias, tables.value(alias, alias)), alias);
+        return sql;
+    };
+    const QStringList region = {u"Nuts3"_s, u"Nuts4"_s, u"Orp"_s};
+    const struct
+    {
+        int code;
+        QString main;
+        QStringList aliases;
+        // Stand-ins for the tables this database does not hold: alias to derived table.
+        QMap<QString, QString> standIns = {};
+    } cases[] = {
+        {kQryDzPracov, u"Pracov"_s, region},
+        {kQryDzZdrojeSily, u"AnZdroje"_s,
+         region + QStringList{u"Skupiny"_s, u"Org"_s, u"OrgStrukt"_s, u"OrgZpr"_s, u"Osoby"_s}},
+        {kQryDzZdrojeSluzby, u"AnZdroje"_s, region + QStringList{u"Typy"_s, u"Skupiny"_s}},
+        {kQryDzZdrojeProstr, u"AnZdroje"_s,
+         region + QStringList{u"Prostr"_s, u"Skupiny"_s, u"Typy"_s, u"Org"_s, u"OrgStrukt"_s, u"Skp"_s, u"Nd"_s,
+                              u"CzCpa"_s, u"UcelUziti"_s, u"OrgZpr"_s, u"Rezorty"_s, u"DruhZasob"_s,
+                              u"EvidInventSkup"_s, u"EvidSklady"_s, u"Nomen"_s, u"TypyPar"_s}},
+        {kQryKpObj,
+         u"KpObj"_s,
+         {u"Kp"_s, u"AnPrj"_s, u"Org"_s, u"OrgOrgStrukt"_s, u"OrgFunkce"_s, u"OrgOsoby"_s, u"OrgStrukt"_s,
+          u"OrgStruktFunkce"_s, u"OrgZpr"_s, u"Funkce"_s, u"Osoby"_s},
+         // The plan documents and their chapters belong to a module above this one.
+         {{u"KpObj"_s, u"(SELECT CAST(NULL AS INTEGER) AS nUzlu, CAST(NULL AS VARCHAR(100)) AS NazKpObj)"_s},
+          {u"Kp"_s, u"(SELECT CAST(NULL AS INTEGER) AS nZpr, CAST(NULL AS VARCHAR(100)) AS NazKp, CAST(NULL AS "
+                    "VARCHAR(100)) AS IdeVerKp)"_s}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const SWizQOpened opened = FinishFilled(c.code, [&] {
+            if (c.code == kQryDzZdrojeProstr)
+                Choose(kOverview, u"Parametry zdroje"_s);
+            Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+            for (auto* combo : Page()->findChildren<CZyrComboBox*>()) {
+                const int id = ZyrGetControlId(combo);
+                if (id == kOverview || id == CWizQPage::kNodeControl)
+                    continue;
+                combo->Refill();
+                if (combo->count() > 1)
+                    combo->setCurrentIndex(combo->count() - 1);
+            }
+            for (QLineEdit* edit : Page()->findChildren<QLineEdit*>())
+                if (!qobject_cast<QComboBox*>(edit->parent()))
+                    edit->setText(ZyrGetControlId(edit) == P::kDatOd || ZyrGetControlId(edit) == P::kDatDo
+                                      ? u"1.2.2024"_s
+                                      : u"o'b%_\\;x"_s);
+            for (QCheckBox* box : Page()->findChildren<QCheckBox*>())
+                box->setChecked(true);
+        });
+        for (const QString& alias : c.aliases + QStringList{c.main})
+            EXPECT_TRUE(opened.filter.contains(alias + u'.')) << alias.toStdString();
+        try {
+            EXPECT_EQ(QueryRows(Db(), joined(c.main, c.aliases, c.standIns) + u" WHERE "_s + opened.filter),
+                      QStringList{u"0"_s});
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what() << "\n" << opened.filter.toStdString();
+        }
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzZdrojeTest);
