@@ -139,6 +139,9 @@ TEST_P(WizQDzSkladyTest, InTheMapDrawingWizardThePagesMoveOnWithTheirCondition)
         SCOPED_TRACE(c.code);
         CWizQPage* page = ShowInMapWizard(c.code);
         ASSERT_NE(page, nullptr);
+        // The wizard goes on to its next step; the search does not end here.
+        EXPECT_TRUE(ZyrFindControl(m_pSheet.get(), kCmdWizNext)->isEnabled());
+        EXPECT_FALSE(ZyrFindControl(m_pSheet.get(), kCmdWizFinish)->isEnabled());
         Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
         Type(c.nameControl, u"x"_s);
         m_recorder.m_opened.clear();

@@ -2,13 +2,18 @@
 
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
+#include "framework/ui/ZyrComboBox.h"
 #include "query/view/KodPrehledu.h"
 #include "query/view/WizQKpObj.h"
 #include "query/view/tests/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
+#include <QMap>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -32,7 +37,14 @@ public:
 class WizQDzZdrojeTest : public WizQPageTest
 {
 public:
-    void Seed() override { InsertOrganisation(); }
+    // Besides the organisation, the resource parameter Nosnost (9101).
+    void Seed() override
+    {
+        InsertOrganisation();
+        Db().ExecuteSQL(u"INSERT INTO Typy (nTypu, gTypu, nTypuVys, NazTypu, JePlatny, PorTypu, WbsTypu) SELECT 9101, "
+                        "'G-T-9101', nTypu, 'Nosnost', 'A', 9101, 'Z9101' FROM Typy WHERE gTypu = "
+                        "'FDCD6BAE-B44A-4743-A7A2-4E9CBF939675'"_s);
+    }
     // This installation's node with the designation; the pseudo-null gives a plain node.
     void Designate(const QString& code)
     {
@@ -131,6 +143,28 @@ TEST_P(WizQDzZdrojeTest, MeansResourcesComposeListsFlagsAndTheirContext)
          "LIKE 'Cd%')  AND {fn UCASE(Skp.KodSkp)} LIKE '1;2%' AND  (Rezorty.IdeRezortu = 'MO' OR Rezorty.IdeRezortu = "
          "'mv')  AND  ({fn UCASE(AnZdroje.Sarze)} LIKE 'X%') "_s,
          kTplZdrojeProstrList, 0, true, none, none, false},
+        {"value lists: doubled and lone semicolons, typed wildcards",
+         [](auto& t) {
+             t.Type(kIdeAnZdroje, u"a;;b"_s);
+             t.Type(kNazProstr, u";"_s);
+             t.Type(kUzivRozlis, u"5%_x"_s);
+         },
+         u" ({fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'A%' OR {fn UCASE(AnZdroje.IdeAnZdroje)} LIKE 'B%')  AND  ({fn "
+         "UCASE(Prostr.NazProstr)} LIKE '%%')  AND  ({fn UCASE(Prostr.UzivRozlis)} LIKE '%5%_X%') "_s,
+         kTplZdrojeProstrList, 0, true, none, none, false},
+        {"a resource parameter with its overview",
+         [](auto& t) {
+             t.Choose(kOverview, u"Parametry zdroje"_s);
+             t.Choose(kParZdroje, u"Nosnost"_s);
+         },
+         u"TypyPar.nTypu = 9101"_s, kTplZdrojeProstrList, 10, true, none, none, false},
+        {"a resource parameter under another overview",
+         [](auto& t) {
+             t.Choose(kOverview, u"Parametry zdroje"_s);
+             t.Choose(kParZdroje, u"Nosnost"_s);
+             t.Choose(kOverview, u"Součet za kód CND"_s);
+         },
+         QString(), kTplZdrojeProstrList, 5, true, none, none, false},
         {"quantity and vehicles",
          [](auto& t) {
              t.Check(kMnozstvi);
@@ -260,6 +294,203 @@ TEST_P(WizQDzZdrojeTest, TheUnitPickerOfMeansResourcesNarrowsByTheOrganisation)
     EXPECT_EQ(opened.sort, QString());
     EXPECT_TRUE(opened.pick);
     EXPECT_TRUE(opened.allNodes);
+}
+
+TEST_P(WizQDzZdrojeTest, AnExistingFilterIsContinuedAndTheNodeTermNeedsTheNodeFlag)
+{
+    const QString held = u"X.n = 1"_s;
+    const struct
+    {
+        int code;
+        QString withNode;
+        QString withoutNode;
+    } cases[] = {
+        {kQryDzPracov, held + u" AND Pracov.nUzlu = %1"_s.arg(m_nOwnNode), held},
+        {kQryDzZdrojeSily, held + u" AND AnZdroje.nUzlu = %1"_s.arg(m_nOwnNode), held},
+        {kQryDzZdrojeSluzby, held + u" AND AnZdroje.nUzlu = %1"_s.arg(m_nOwnNode), held},
+        {kQryDzZdrojeProstr, held + u" AND AnZdroje.nUzlu = %1"_s.arg(m_nOwnNode), held},
+        // The chapters always start their own filter.
+        {kQryKpObj, u"Kp.nZpr IS NOT NULL AND KpObj.nUzlu = %1"_s.arg(m_nOwnNode), u"Kp.nZpr IS NOT NULL"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        CWizQPage* page = Show(c.code);
+        ASSERT_NE(page, nullptr);
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+        ASSERT_TRUE(page->UpdateData(true));
+        for (const auto& [withNode, filter] : {std::pair{true, c.withNode}, {false, c.withoutNode}}) {
+            CQelParamCreate param;
+            param.m_strFilter = held;
+            page->BuildQueryCondition(&param, withNode);
+            EXPECT_EQ(param.m_strFilter, filter) << withNode;
+        }
+    }
+}
+
+TEST_P(WizQDzZdrojeTest, ThePickersOfForcesAndMeansOpenTheirListsNarrowedAndFillThePage)
+{
+    const struct
+    {
+        const char* name;
+        int command;
+        std::function<void(WizQDzZdrojeTest&)> fill;
+        int templateId;
+        QString filter;
+        QString sort;
+    } cases[] = {
+        {"organisation, nothing filled", K::kPickOrg, [](auto&) {}, kTplOrgExtList, QString(), QString()},
+        {"organisation by node and name", K::kPickOrg,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(K::kNazOrg, u"o'a"_s);
+         },
+         kTplOrgExtList, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%O''A%'"_s.arg(m_nOwnNode), u"Org.NazOrg"_s},
+        {"unit, nothing filled", K::kPickOrgStrukt, [](auto&) {}, kTplOrgStruktList, QString(), QString()},
+        {"unit of the named organisation", K::kPickOrgStrukt,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(K::kNazOrg, u"Alfa"_s);
+             t.Type(K::kNazOrgStrukt, u"od"_s);
+         },
+         kTplOrgStruktList,
+         u"Org.nUzlu = %1 AND Org.NazOrg = 'Alfa' AND {fn UCASE(OrgStrukt.NazOrgStrukt)} LIKE '%OD%'"_s.arg(m_nOwnNode),
+         u"OrgStrukt.NazOrgStrukt"_s},
+        {"person, nothing filled", K::kPickOsoby, [](auto&) {}, kTplOsobyList, QString(), QString()},
+        {"person of the named organisation", K::kPickOsoby,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(K::kNazOrg, u"Alfa"_s);
+             t.Type(K::kPrijmeni, u"nov"_s);
+         },
+         kTplOsobyList,
+         u"Osoby.nUzlu = %1 AND Org.NazOrg = 'Alfa' AND {fn UCASE(Osoby.Prijmeni)} LIKE '%NOV%'"_s.arg(m_nOwnNode),
+         u"Osoby.Prijmeni"_s},
+    };
+    for (int code : {kQryDzZdrojeSily, kQryDzZdrojeProstr})
+        for (const auto& c : cases) {
+            // Only the forces carry a person.
+            if (code == kQryDzZdrojeProstr && c.command == K::kPickOsoby)
+                continue;
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(code);
+            const SWizQOpened opened = PressFilled(code, c.command, [&] { c.fill(*this); });
+            ExpectPicker(opened, c.templateId, c.filter, c.sort);
+            EXPECT_EQ(opened.returnId, c.command);
+        }
+
+    for (int code : {kQryDzZdrojeSily, kQryDzZdrojeProstr}) {
+        SCOPED_TRACE(code);
+        ASSERT_NE(Show(code), nullptr);
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        PickWithOrganisation<CRsOrgStrukt>(K::kPickOrgStrukt, 3);
+        EXPECT_EQ(Text(CWizQPage::kNodeControl), u"Vlastní uzel"_s);
+        EXPECT_EQ(Text(K::kNazOrg), u"Alfa"_s);
+        EXPECT_EQ(Text(K::kNazOrgStrukt), u"Odbor A"_s);
+    }
+    ASSERT_NE(Show(kQryDzZdrojeSily), nullptr);
+    ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+    PickPerson();
+    EXPECT_EQ(Text(CWizQPage::kNodeControl), u"Vlastní uzel"_s);
+    EXPECT_EQ(Text(K::kNazOrg), u"Alfa"_s);
+    EXPECT_EQ(Text(K::kPrijmeni), u"Nováková"_s);
+    EXPECT_EQ(Text(K::kIdeOsoby), u"OS05"_s);
+    ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+    CRsOrg organisations;
+    ReturnPick(K::kPickOrg, organisations, 10);
+    EXPECT_EQ(Text(K::kNazOrg), u"Alfa"_s);
+}
+
+TEST_P(WizQDzZdrojeTest, EveryConditionWithAllCriteriaFilledRunsOnTheJoinedAliases)
+{
+    Db().ExecuteSQL(u"INSERT INTO CzNuts (nCzNuts, gCzNuts, KodCzNuts, NazCzNuts, nUzlu) VALUES (1, 'N1', 'CZ064', "
+                    "'Jihomoravský', %1), (2, 'N2', 'CZ0642', 'Brno-město', %1)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO Orp (nOrp, gOrp, nCzNuts3Kraj, nCzNuts4Okres, IdeOrp, NazOrp, nUzlu) VALUES (1, "
+                    "'OR1', 1, 2, '6202', 'Brno', %1)"_s.arg(m_nOwnNode));
+    InsertMeansOfTwoNodes();
+    Db().ExecuteSQL(u"INSERT INTO Typy (nTypu, gTypu, nTypuVys, NazTypu, JePlatny, PorTypu, WbsTypu) SELECT 9102, "
+                    "'G-T-9102', nTypu, 'Doprava', 'A', 9102, 'Z9102' FROM Typy WHERE gTypu = "
+                    "'CC93E375-7A76-4B5D-81E9-00E60D382453'"_s);
+    Db().ExecuteSQL(
+        u"INSERT INTO DruhZasob (nDruhZasob, nUzlu, IdeDruhZasob, JeZruseno) VALUES (1, %1, 'QMT', 'N')"_s.arg(
+            m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO EvidSklady (nEvidSkladu, gEvidSkladu, nUzlu, IdeEvidSkladu, nDruhZasob) VALUES (1, "
+                    "'S1', %1, 'Sklad A', 1)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO Sluzby (nSluzby, gSluzby, nUzlu, NazSluzby, nTypuSluzby) VALUES (1, 'G-S-1', %1, "
+                    "'Odvoz', 9102)"_s.arg(m_nOwnNode));
+    Db().ExecuteSQL(u"INSERT INTO EvidInventSkup (nEvidInventSkup, gEvidInventSkup, nUzlu, NazEvidInventSkup) VALUES "
+                    "(1, 'I1', %1, 'Skupina 1')"_s.arg(m_nOwnNode));
+    // The tables behind the aliases that are not table names.
+    const QMap<QString, QString> tables = {
+        {u"Nuts3"_s, u"CzNuts"_s},     {u"Nuts4"_s, u"CzNuts"_s},
+        {u"TypyPar"_s, u"Typy"_s},     {u"OrgZpr"_s, u"Org"_s},
+        {u"OrgOrgStrukt"_s, u"Org"_s}, {u"OrgFunkce"_s, u"Org"_s},
+        {u"OrgOsoby"_s, u"Org"_s},     {u"OrgStruktFunkce"_s, u"OrgStrukt"_s},
+    };
+    // Each alias under which a list joins its table; the joins only need to name the columns.
+    const auto joined = [&](const QString& main, const QStringList& aliases, const QMap<QString, QString>& standIns) {
+        QString sql = u"SELECT COUNT(*) FROM %1 %2"_s.arg(standIns.value(main, main), main);
+        for (const QString& alias : aliases)
+            sql += u" LEFT JOIN %1 %2 ON 1 = 0"_s.arg(standIns.value(alias, tables.value(alias, alias)), alias);
+        return sql;
+    };
+    const QStringList region = {u"Nuts3"_s, u"Nuts4"_s, u"Orp"_s};
+    const struct
+    {
+        int code;
+        QString main;
+        QStringList aliases;
+        // Stand-ins for the tables this database does not hold: alias to derived table.
+        QMap<QString, QString> standIns = {};
+    } cases[] = {
+        {kQryDzPracov, u"Pracov"_s, region},
+        {kQryDzZdrojeSily, u"AnZdroje"_s,
+         region + QStringList{u"Skupiny"_s, u"Org"_s, u"OrgStrukt"_s, u"OrgZpr"_s, u"Osoby"_s}},
+        {kQryDzZdrojeSluzby, u"AnZdroje"_s, region + QStringList{u"Typy"_s, u"Skupiny"_s}},
+        {kQryDzZdrojeProstr, u"AnZdroje"_s,
+         region + QStringList{u"Prostr"_s, u"Skupiny"_s, u"Typy"_s, u"Org"_s, u"OrgStrukt"_s, u"Skp"_s, u"Nd"_s,
+                              u"CzCpa"_s, u"UcelUziti"_s, u"OrgZpr"_s, u"Rezorty"_s, u"DruhZasob"_s,
+                              u"EvidInventSkup"_s, u"EvidSklady"_s, u"Nomen"_s, u"TypyPar"_s}},
+        {kQryKpObj,
+         u"KpObj"_s,
+         {u"Kp"_s, u"AnPrj"_s, u"Org"_s, u"OrgOrgStrukt"_s, u"OrgFunkce"_s, u"OrgOsoby"_s, u"OrgStrukt"_s,
+          u"OrgStruktFunkce"_s, u"OrgZpr"_s, u"Funkce"_s, u"Osoby"_s},
+         // The plan documents and their chapters belong to a module above this one.
+         {{u"KpObj"_s, u"(SELECT CAST(NULL AS INTEGER) AS nUzlu, CAST(NULL AS VARCHAR(100)) AS NazKpObj)"_s},
+          {u"Kp"_s, u"(SELECT CAST(NULL AS INTEGER) AS nZpr, CAST(NULL AS VARCHAR(100)) AS NazKp, CAST(NULL AS "
+                    "VARCHAR(100)) AS IdeVerKp)"_s}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const SWizQOpened opened = FinishFilled(c.code, [&] {
+            if (c.code == kQryDzZdrojeProstr)
+                Choose(kOverview, u"Parametry zdroje"_s);
+            Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+            for (auto* combo : Page()->findChildren<CZyrComboBox*>()) {
+                const int id = ZyrGetControlId(combo);
+                if (id == kOverview || id == CWizQPage::kNodeControl)
+                    continue;
+                combo->Refill();
+                if (combo->count() > 1)
+                    combo->setCurrentIndex(combo->count() - 1);
+            }
+            for (QLineEdit* edit : Page()->findChildren<QLineEdit*>())
+                if (!qobject_cast<QComboBox*>(edit->parent()))
+                    edit->setText(ZyrGetControlId(edit) == P::kDatOd || ZyrGetControlId(edit) == P::kDatDo
+                                      ? u"1.2.2024"_s
+                                      : u"o'b%_\\;x"_s);
+            for (QCheckBox* box : Page()->findChildren<QCheckBox*>())
+                box->setChecked(true);
+        });
+        for (const QString& alias : c.aliases + QStringList{c.main})
+            EXPECT_TRUE(opened.filter.contains(alias + u'.')) << alias.toStdString();
+        try {
+            EXPECT_EQ(QueryRows(Db(), joined(c.main, c.aliases, c.standIns) + u" WHERE "_s + opened.filter),
+                      QStringList{u"0"_s});
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what() << "\n" << opened.filter.toStdString();
+        }
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzZdrojeTest);

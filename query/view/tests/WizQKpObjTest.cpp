@@ -78,6 +78,21 @@ TEST_P(WizQKpObjTest, PickersOpenTheirListsNarrowedAndBringTheNodeAndOrganisatio
         QString sort;
     } cases[] = {
         {"organisation, nothing filled", S::kPickOrg, [](auto&) {}, kTplOrgExtList, QString(), QString()},
+        {"organisation by node and name", S::kPickOrg,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(S::kNazOrg, u"hasiči"_s);
+         },
+         kTplOrgExtList, u"Org.nUzlu = %1 AND {fn UCASE(Org.NazOrg)} LIKE '%HASIČI%'"_s.arg(m_nOwnNode),
+         u"Org.NazOrg"_s},
+        {"unit, nothing filled", S::kPickOrgStrukt, [](auto&) {}, kTplOrgStruktList, QString(), QString()},
+        {"person, nothing filled", S::kPickOsoby, [](auto&) {}, kTplOsobyList, QString(), QString()},
+        {"person of the named organisation in the node", S::kPickOsoby,
+         [](auto& t) {
+             t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+             t.Type(S::kNazOrg, u"Alfa"_s);
+         },
+         kTplOsobyList, u"Osoby.nUzlu = %1 AND Org.NazOrg = 'Alfa'"_s.arg(m_nOwnNode), QString()},
         {"unit of the named organisation", S::kPickOrgStrukt,
          [](auto& t) {
              t.Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
@@ -105,6 +120,14 @@ TEST_P(WizQKpObjTest, PickersOpenTheirListsNarrowedAndBringTheNodeAndOrganisatio
     PickPerson();
     EXPECT_EQ(Text(S::kPrijmeni), u"Nováková"_s);
     EXPECT_EQ(Text(S::kIdeOsoby), u"OS05"_s);
+    ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+    PickPerson();
+    EXPECT_EQ(Text(CWizQPage::kNodeControl), u"Vlastní uzel"_s);
+    EXPECT_EQ(Text(S::kNazOrg), u"Alfa"_s);
+    ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+    CRsOrg organisations;
+    ReturnPick(S::kPickOrg, organisations, 10);
+    EXPECT_EQ(Text(S::kNazOrg), u"Alfa"_s);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQKpObjTest);
