@@ -139,6 +139,11 @@ QCheckBox* CWizZprSearch::Check(int nId) const
     return findChild<QCheckBox*>(QString::number(nId));
 }
 
+QLineEdit* CWizZprSearch::Field(int nId) const
+{
+    return findChild<QLineEdit*>(QString::number(nId));
+}
+
 bool CWizZprSearch::OnSetActive()
 {
     const bool active = CZyrPropertyPageEx::OnSetActive();
@@ -287,11 +292,6 @@ CWizZprOrgQ::CWizZprOrgQ(CWizZprAdresat& addressees)
     }
 }
 
-QLineEdit* CWizZprOrgQ::Field(int nId) const
-{
-    return findChild<QLineEdit*>(QString::number(nId));
-}
-
 QString CWizZprOrgQ::PageCondition() const
 {
     QStringList terms;
@@ -360,9 +360,10 @@ CWizZprOsobyQ::CWizZprOsobyQ(CWizZprAdresat& addressees)
     });
 }
 
-QLineEdit* CWizZprOsobyQ::Field(int nId) const
+QString CWizZprOsobyQ::OrganisationNameTerm() const
 {
-    return findChild<QLineEdit*>(QString::number(nId));
+    const QString name = m_pNazOrg->text();
+    return name.isEmpty() ? QString() : SqlLikeCondition(QStringLiteral("Org.NazOrg"), name, true, true);
 }
 
 QStringList CWizZprOsobyQ::OrganisationTerms() const
@@ -370,8 +371,7 @@ QStringList CWizZprOsobyQ::OrganisationTerms() const
     QStringList terms;
     if (const long node = ChosenNode(); node > 0)
         terms << QStringLiteral("Org.nUzlu = ") + QString::number(node);
-    if (const QString name = m_pNazOrg->text(); !name.isEmpty())
-        terms << SqlLikeCondition(QStringLiteral("Org.NazOrg"), name, true, true);
+    terms << OrganisationNameTerm();
     return terms;
 }
 
@@ -430,8 +430,8 @@ QString CWizZprOsobyQ::FixedCondition() const
                           ? SqlLikeCondition(QStringLiteral("OrgStrukt.WbsOrgStrukt"), m_strWbsOrgStrukt, false, true)
                           : SqlTextTerm(QStringLiteral("OrgStrukt.WbsOrgStrukt"), m_strWbsOrgStrukt));
         }
-    } else if (const QString name = m_pNazOrg->text(); !name.isEmpty()) {
-        terms << SqlLikeCondition(QStringLiteral("Org.NazOrg"), name, true, true);
+    } else if (const QString name = OrganisationNameTerm(); !name.isEmpty()) {
+        terms << name;
     }
     terms << QStringLiteral("Spoje.nOsoby IS NOT NULL");
     return terms.join(QStringLiteral(" AND "));
@@ -474,11 +474,6 @@ CWizZprSkrQ::CWizZprSkrQ(CWizZprAdresat& addressees)
     // Identifier and name name one group: typing either drops the other.
     QObject::connect(m_pIdeSkupiny, &QLineEdit::textEdited, m_pNazSkupiny, &QLineEdit::clear);
     QObject::connect(m_pNazSkupiny, &QLineEdit::textEdited, m_pIdeSkupiny, &QLineEdit::clear);
-}
-
-QLineEdit* CWizZprSkrQ::Field(int nId) const
-{
-    return findChild<QLineEdit*>(QString::number(nId));
 }
 
 bool CWizZprSkrQ::OnCommand(int nId, qintptr argument)

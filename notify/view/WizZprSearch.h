@@ -38,6 +38,7 @@ public:
 
     QComboBox* Node() const { return m_pNode; }
     QCheckBox* Check(int nId) const;
+    QLineEdit* Field(int nId) const;
 
 protected:
     // The terms of the page's own criteria, joined by " AND "; empty without any.
@@ -74,7 +75,6 @@ public:
     static constexpr int kUzivRozlis = 8096;
 
     explicit CWizZprOrgQ(CWizZprAdresat& addressees);
-    QLineEdit* Field(int nId) const;
 
 protected:
     QString PageCondition() const override;
@@ -103,7 +103,6 @@ public:
     static constexpr int kPodrizene = 7587;
 
     explicit CWizZprOsobyQ(CWizZprAdresat& addressees);
-    QLineEdit* Field(int nId) const;
     QCheckBox* Subunits() const { return m_pPodrizene; }
     // The picked unit's outline number, which the unit condition compares.
     QString GetUnitOutline() const { return m_strWbsOrgStrukt; }
@@ -120,6 +119,8 @@ protected:
     void UseLookups(CRsSpoje& contacts) const override;
 
 private:
+    // The typed organisation name as a contains term; empty without a name.
+    QString OrganisationNameTerm() const;
     // The node and organisation-name terms both pickers filter by.
     QStringList OrganisationTerms() const;
 
@@ -141,7 +142,6 @@ public:
     static constexpr int kPickByName = 7713;
 
     explicit CWizZprSkrQ(CWizZprAdresat& addressees);
-    QLineEdit* Field(int nId) const;
 
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pSet, bool bSave, CZyrRecordset* pMasterSet) override;
     bool OnCommand(int nId, qintptr argument) override;
