@@ -155,16 +155,17 @@ std::vector<SWizQCriterion> PickerOwnerTerms(const SWizQOwner& owner)
 
 SWizQPicker MeasurePicker(const SWizQOwner& owner, const std::vector<int>& cleared)
 {
-    SWizQPicker picker{.command = kPickAnPrj,
-                       .templateId = kTplOpatreniList,
-                       .edit = kNazAnPrj,
-                       .sort = "AnPrj.NazAnPrj",
-                       .terms =
-                           Joined(Joined(PickerOwnerTerms(owner),
-                                         {{.control = kNazAnPrj, .form = F::Contains, .column = "AnPrj.NazAnPrj"}}),
-                                  EventKindCriteria(owner, "AnPrj")),
-                       .copies = {{kNazAnPrj, "NazAnPrj"}, {kIdeAnPrj, "IdeAnPrj"}},
-                       .valueTemplates = MeasureTemplates(owner)};
+    SWizQPicker picker{
+        .command = kPickAnPrj,
+        .templateId = kTplOpatreniList,
+        .edit = kNazAnPrj,
+        .sort = "AnPrj.NazAnPrj",
+        .terms = Joined(
+            Joined(PickerOwnerTerms(owner), {{.control = kNazAnPrj, .form = F::Contains, .column = "AnPrj.NazAnPrj"}}),
+            EventKindCriteria(owner, "AnPrj")),
+        // The node of the owner's organisation, which the list joins as "Org".
+        .copies = {{CWizQPage::kNodeControl, "Org.nUzlu"}, {kNazAnPrj, "NazAnPrj"}, {kIdeAnPrj, "IdeAnPrj"}},
+        .valueTemplates = MeasureTemplates(owner)};
     for (int id : cleared)
         picker.copies.push_back({id, QString()});
     return picker;

@@ -68,8 +68,6 @@ CWizQPage::CWizQPage(const SWizQPageDecl& decl)
     for (const std::vector<int>& group : decl.radioGroups)
         m_values.insert(group.front(), m_values.value(group.front(), QStringLiteral("0")));
     LinkControls();
-    for (const SWizQLink& link : decl.links)
-        Link(link);
     m_pOverview = dynamic_cast<CKodPrehleduCb*>(ZyrFindControl(this, CKodPrehleduCb::kControl));
     if (m_pOverview)
         QObject::connect(m_pOverview, &QComboBox::currentIndexChanged, this, [this] { UpdateControls(); });
@@ -79,25 +77,12 @@ CWizQPage::~CWizQPage() = default;
 
 void CWizQPage::LinkControls()
 {
-    // A combo that follows the node combo lists the values of the chosen node; an owner combo
-    // that follows an organisation combo lists that organisation's owners.
     for (const CZyrControlDecl& declaration : m_decl.controls) {
-        if (declaration.link == EZyrControlLink::None)
-            continue;
-        QWidget* source = ZyrFindControl(this, declaration.follows);
-        QWidget* follower = ZyrFindControl(this, declaration.id);
-        if (!ZyrLinkControls(source, follower, declaration.link))
-            qFatal("Control %d cannot follow control %d", declaration.id, declaration.follows);
-        auto* master = dynamic_cast<CZyrComboBox*>(source);
-        if (declaration.follows == kNodeControl) {
-            if (auto* scoped = dynamic_cast<CQelScopeLink*>(follower))
-                scoped->m_pScopeCombo = master;
-        } else if (auto* processor = dynamic_cast<CNazZprCb*>(follower)) {
-            processor->m_pOrgCombo = master;
-        } else if (auto* solver = dynamic_cast<CNazResCb*>(follower)) {
-            solver->m_pOrgCombo = master;
-        }
+        if (declaration.link != EZyrControlLink::None)
+            Link({declaration.follows, declaration.id, declaration.link});
     }
+    for (const SWizQLink& link : m_decl.links)
+        Link(link);
 }
 
 CZyrControlDecl CWizQPage::NodeControl()
@@ -119,14 +104,16 @@ void CWizQPage::Link(const SWizQLink& link)
     auto* combo = dynamic_cast<CZyrComboBox*>(source);
     if (link.link != EZyrControlLink::Linked || !combo)
         return;
-    // The first combo a search combo follows gives it its node; a later one narrows it further.
-    auto* scoped = dynamic_cast<CQelScopeLink*>(follower);
-    if (scoped && !scoped->m_pScopeCombo) {
-        scoped->m_pScopeCombo = combo;
-        return;
+    // The node combo gives a search combo its node; an organisation combo gives a processor or
+    // solver combo the organisation whose owners it lists.
+    if (link.source == kNodeControl) {
+        if (auto* scoped = dynamic_cast<CQelScopeLink*>(follower))
+            scoped->m_pScopeCombo = combo;
+    } else if (auto* processor = dynamic_cast<CNazZprCb*>(follower)) {
+        processor->m_pOrgCombo = combo;
+    } else if (auto* solver = dynamic_cast<CNazResCb*>(follower)) {
+        solver->m_pOrgCombo = combo;
     }
-    if (auto* processors = dynamic_cast<CNazZprCb*>(follower))
-        processors->m_pOrgCombo = combo;
 }
 
 std::vector<CZyrControlDecl> CWizQPage::RegionControls()

@@ -54,7 +54,9 @@ struct SWizQBuffer
 };
 
 // A control that follows another: a linked one refills when the source changes (a search combo
-// then lists what the source's node uses), a dependent one is cleared.
+// then lists what the source's node uses), a dependent one is cleared. A control that follows one
+// other says so in its declaration (`follows`); one that follows several is entered in the
+// page's links, one row per source.
 struct SWizQLink
 {
     int source;
@@ -219,10 +221,12 @@ protected:
     QString CriterionTerm(const SWizQCriterion& criterion, bool bWithNode) const;
 
 private:
+    // Couples the follower to its source and gives a search combo the combo it is scoped by.
     void Link(const SWizQLink& link);
     // Copies the picked row's column into the control; a key chooses its row in a key combo.
     void SetPicked(int nId, CZyrRecordset* pSet, const QString& column);
-    // Enters each control that follows another among that control's linked or dependent ones.
+    // Enters each control that follows another, by its declaration or the links, among that
+    // control's linked or dependent ones.
     void LinkControls();
     static int TemplateByValue(const std::vector<std::pair<QString, int>>& templates, const QString& value,
                                int fallback);

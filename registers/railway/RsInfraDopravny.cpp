@@ -7,4 +7,6 @@ CRsInfraDopravny::CRsInfraDopravny(CZyrDatabase* pDatabase) : CZyrDynCreate(pDat
     AddGuidColumn(QStringLiteral("gInfraDopravny"), &m_gInfraDopravny);
     AddColumn(QStringLiteral("IdeDopravny"), &m_strIdeDopravny);
     AddColumn(QStringLiteral("NazDopravny"), &m_strNazDopravny);
+    AddColumn(QStringLiteral("NazTarifni"), &m_strNazTarifni);
+    AddColumn(QStringLiteral("Pozn"), &m_strPozn);
 }

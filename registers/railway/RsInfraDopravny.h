@@ -13,4 +13,6 @@ public:
     QString m_gInfraDopravny;
     QString m_strIdeDopravny;
     QString m_strNazDopravny;
+    QString m_strNazTarifni;
+    QString m_strPozn;
 };

@@ -115,6 +115,25 @@ TEST_P(WizQHlasTest, BothPagesComposeTheirConditions)
     }
 }
 
+TEST_P(WizQHlasTest, EveryPageRunsItsFullestConditionOverTheTablesOfItsAliases)
+{
+    // The report lists join the event, its solution and the parameters, whose columns the pages name
+    // bare; the event gives the kind of solution.
+    const QMap<QString, QString> tables = {
+        {u"OrgRes"_s, u"Org"_s},
+        {u"Res"_s, u"(SELECT CAST(NULL AS VARCHAR(100)) AS NazRes)"_s},
+        {u"AnPrj"_s, u"(SELECT CAST(NULL AS VARCHAR(100)) AS NazAnPrj, CAST(NULL AS VARCHAR(100)) AS IdeAnPrj)"_s}};
+    const QStringList joined = {u"Udal"_s, u"AnPrj"_s, u"HlasCast"_s, u"SitPar"_s};
+    for (const int code : {kQryHlasSit, kQryHlasPar}) {
+        SCOPED_TRACE(code);
+        const SWizQOpened opened = FinishFilled(code, [&] {
+            FillEverything({H::kDatSitOd, H::kDatSitDo});
+            Type(H::kPorHlas, u"7"_s);
+        });
+        ExpectConditionRuns(opened.filter, u"Hlas"_s, tables, joined);
+    }
+}
+
 TEST_P(WizQHlasTest, ThePickersOpenTheirListsAndFillTheirControls)
 {
     ASSERT_NE(Show(kQryHlasPar), nullptr);

@@ -6,6 +6,7 @@
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrFrameWnd.h"
+#include "query/view/KodPrehledu.h"
 #include "query/view/WizQOpen.h"
 #include "query/view/WizQPage.h"
 #include "registers/organisations/view/testkit/RegisterViewTest.h"
@@ -13,7 +14,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <memory>
 #include <vector>
 
@@ -38,13 +41,6 @@ struct SWizQOpened
 
 // The map-drawing wizard as far as the pages see it.
 class CWizQMapDrawingSheet : public CWizQOpen
-{
-public:
-    bool IsMapDrawingWizard() const override { return true; }
-};
-
-// The map-drawing wizard as far as the pages see it.
-class CMapDrawingSheet : public CWizQOpen
 {
 public:
     bool IsMapDrawingWizard() const override { return true; }
@@ -174,6 +170,26 @@ public:
         Db().ExecuteSQL(u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Prijmeni) VALUES (5, 'G-OS-5', %1, "
                         "10, 'OS05', 'Nováková')"_s.arg(m_nOwnNode));
     }
+    // A kind (a row of Typy) with the key and name below the branch root of the GUID.
+    void InsertKind(long key, const char* name, const char* rootGuid)
+    {
+        using namespace Qt::StringLiterals;
+        Db().ExecuteSQL(u"INSERT INTO Typy (nTypu, gTypu, nTypuVys, NazTypu, JePlatny, PorTypu, WbsTypu) SELECT %1, "
+                        "'G-T-%1', nTypu, '%2', 'A', %1, 'Z%1' FROM Typy WHERE gTypu = '%3'"_s.arg(key)
+                            .arg(QString::fromUtf8(name), QLatin1String(rootGuid)));
+    }
+    // The combo lists the item of this installation's node but not the foreign one with this
+    // node chosen, and the other way round with the foreign node "Cizí" chosen.
+    void ExpectFollowsTheNode(int combo, const QString& own, const QString& foreign) const
+    {
+        using namespace Qt::StringLiterals;
+        Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+        EXPECT_TRUE(Items(combo).contains(own)) << combo;
+        EXPECT_FALSE(Items(combo).contains(foreign)) << combo;
+        Pick(CWizQPage::kNodeControl, u"Cizí"_s);
+        EXPECT_FALSE(Items(combo).contains(own)) << combo;
+        EXPECT_TRUE(Items(combo).contains(foreign)) << combo;
+    }
     // A foreign node (77, "Cizí"), two kinds of means (9001 "Auta", 9002 "Lodě") and a means of
     // each: Bus (5) of this installation's node and Parník (6) of the foreign one.
     void InsertMeansOfTwoNodes()
@@ -181,11 +197,7 @@ public:
         using namespace Qt::StringLiterals;
         Db().ExecuteSQL(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (77, 'G-U-OTHER', 'Cizí')"_s);
         for (const auto& [key, name] : {std::pair{9001, "Auta"}, {9002, "Lodě"}})
-            Db().ExecuteSQL(
-                u"INSERT INTO Typy (nTypu, gTypu, nTypuVys, NazTypu, JePlatny, PorTypu, WbsTypu) SELECT %1, "
-                "'G-T-%1', nTypu, '%2', 'A', %1, 'Z%1' FROM Typy WHERE gTypu = "
-                "'5C37F183-C02A-4585-89A5-9CF98C552ABB'"_s.arg(key)
-                    .arg(QString::fromUtf8(name)));
+            InsertKind(key, name, "5C37F183-C02A-4585-89A5-9CF98C552ABB");
         Db().ExecuteSQL(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nTypuProstr) VALUES (5, 'G-PR-5', "
                         "%1, 'Bus', 9001), (6, 'G-PR-6', 77, 'Parník', 9002)"_s.arg(m_nOwnNode));
     }
@@ -273,6 +285,55 @@ public:
         return page;
     }
     static constexpr int kMapWizardNext = 8436;
+    // Every control of the shown page filled as far as it goes: this installation's node, the last
+    // item of every other combo but the overview, a text with an apostrophe, a LIKE wildcard and a list separator in
+    // every edit (a date in the date edits), every check box ticked.
+    void FillEverything(const QList<int>& dateEdits = {}) const
+    {
+        using namespace Qt::StringLiterals;
+        if (Control(CWizQPage::kNodeControl))
+            Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+        for (auto* combo : Page()->findChildren<CZyrComboBox*>()) {
+            if (const int id = ZyrGetControlId(combo); id == CWizQPage::kNodeControl || id == CKodPrehleduCb::kControl)
+                continue;
+            combo->Refill();
+            if (combo->count() > 1)
+                combo->setCurrentIndex(combo->count() - 1);
+        }
+        for (QLineEdit* edit : Page()->findChildren<QLineEdit*>()) {
+            if (!qobject_cast<QComboBox*>(edit->parent()))
+                edit->setText(dateEdits.contains(ZyrGetControlId(edit)) ? u"1.2.2024"_s : u"o'b%_\\;x"_s);
+        }
+        for (QCheckBox* box : Page()->findChildren<QCheckBox*>())
+            box->setChecked(true);
+    }
+    // Runs the condition over the aliases it names and those a list joins for its bare column names,
+    // each left-joined to its table under that alias (the alias's own name unless `tables` gives it,
+    // a derived table for one this database lacks): a column or an alias that the list's tables do
+    // not have fails the query.
+    void ExpectConditionRuns(const QString& condition, const QString& main, const QMap<QString, QString>& tables = {},
+                             const QStringList& joined = {})
+    {
+        using namespace Qt::StringLiterals;
+        ASSERT_FALSE(condition.isEmpty());
+        QString sql = u"SELECT COUNT(*) FROM %1 %2"_s.arg(tables.value(main, main), main);
+        for (const QString& name : joined)
+            sql += u" LEFT JOIN %1 %2 ON 1 = 0"_s.arg(tables.value(name, name), name);
+        QStringList aliases = joined;
+        static const QRegularExpression alias(u"\\b([A-Za-z][A-Za-z0-9]*)\\.[A-Za-z]"_s);
+        for (const QRegularExpressionMatch& match : alias.globalMatch(condition)) {
+            const QString name = match.captured(1);
+            if (name == main || aliases.contains(name))
+                continue;
+            aliases << name;
+            sql += u" LEFT JOIN %1 %2 ON 1 = 0"_s.arg(tables.value(name, name), name);
+        }
+        try {
+            EXPECT_EQ(QueryRows(Db(), sql + u" WHERE "_s + condition), QStringList{u"0"_s}) << condition.toStdString();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what() << "\n" << condition.toStdString();
+        }
+    }
     // Presses the page's button: what it opened.
     SWizQOpened Press(int command)
     {

@@ -3,7 +3,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "query/view/KodPrehledu.h"
-#include "query/view/tests/WizQPageTestSupport.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
 
 #include <functional>
 
@@ -96,15 +96,24 @@ TEST_P(WizQDzProstrTest, TheKindsFollowTheNodeAndTheParameterOnlyItsOverview)
 {
     ASSERT_NE(Show(kQryDzProstr), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-    Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-    EXPECT_TRUE(Items(kTypProstr).contains(u"Auta"_s));
-    EXPECT_FALSE(Items(kTypProstr).contains(u"Lodě"_s));
-    Pick(CWizQPage::kNodeControl, u"Cizí"_s);
-    EXPECT_FALSE(Items(kTypProstr).contains(u"Auta"_s));
-    EXPECT_TRUE(Items(kTypProstr).contains(u"Lodě"_s));
+    ExpectFollowsTheNode(kTypProstr, u"Auta"_s, u"Lodě"_s);
     EXPECT_FALSE(Control(kParProstr)->isVisible());
     Choose(kOverview, u"Parametry prostředku"_s);
     EXPECT_TRUE(Control(kParProstr)->isVisible());
+}
+
+TEST_P(WizQDzProstrTest, TheServiceKindsAreThoseTheChosenNodesServicesUse)
+{
+    for (const auto& [key, name] : {std::pair{9101, "Doprava"}, {9102, "Ostraha"}})
+        InsertKind(key, name, "CC93E375-7A76-4B5D-81E9-00E60D382453");
+    Db().ExecuteSQL(u"INSERT INTO Sluzby (nSluzby, gSluzby, nUzlu, NazSluzby, nTypuSluzby) VALUES (1, 'G-S-1', %1, "
+                    "'Odvoz', 9101), (2, 'G-S-2', 77, 'Hlídání', 9102)"_s.arg(m_nOwnNode));
+    for (const int code : {kQryDzSluzby, kQryDzZdrojeSluzby}) {
+        SCOPED_TRACE(code);
+        ASSERT_NE(Show(code), nullptr);
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        ExpectFollowsTheNode(kTypSluzby, u"Doprava"_s, u"Ostraha"_s);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzProstrTest);

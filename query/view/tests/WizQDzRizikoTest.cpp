@@ -2,7 +2,7 @@
 
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
-#include "query/view/tests/WizQPageTestSupport.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
 #include "risk/RsRizMista.h"
 #include "risk/view/RiskTemplateIds.h"
 
@@ -156,6 +156,22 @@ TEST_P(WizQDzRizikoTest, ThePlacePickerFollowsTheKindOfThreatAndAnotherKindLetsT
     EXPECT_EQ(Text(R::kNazRizMista), u"Řeka' břeh"_s);
     emit qobject_cast<QComboBox*>(Control(R::kTypOhrozeni))->activated(0);
     EXPECT_EQ(Text(R::kNazRizMista), QString());
+}
+
+TEST_P(WizQDzRizikoTest, InTheMapDrawingWizardThePlacesPageMovesOnWithItsCondition)
+{
+    CWizQPage* page = ShowInMapWizard(kQryDzRizMista);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(ZyrFindControl(m_pSheet.get(), kCmdWizNext)->isEnabled());
+    EXPECT_FALSE(ZyrFindControl(m_pSheet.get(), kCmdWizFinish)->isEnabled());
+    Choose(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+    Type(R::kNazRizMista, u"ř'b"_s);
+    m_recorder.m_opened.clear();
+    EXPECT_EQ(page->OnWizardNext(), kMapWizardNext);
+    EXPECT_EQ(page->GetCaptionText(),
+              u"RizMista.nUzlu = %1 AND {fn UCASE(RizMista.NazRizMista)} LIKE '%Ř''B%'"_s.arg(m_nOwnNode));
+    EXPECT_EQ(page->GetTargetTemplateId(), kTplRizMistaList);
+    EXPECT_TRUE(m_recorder.m_opened.empty());
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQDzRizikoTest);

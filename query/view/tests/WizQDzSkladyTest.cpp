@@ -2,7 +2,7 @@
 
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
-#include "query/view/tests/WizQPageTestSupport.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/warehouses/view/WarehousesTemplateIds.h"
 

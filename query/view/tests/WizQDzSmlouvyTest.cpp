@@ -1,6 +1,6 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
-#include "query/view/tests/WizQPageTestSupport.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 

@@ -5,7 +5,7 @@
 #include "framework/ui/ZyrComboBox.h"
 #include "query/view/KodPrehledu.h"
 #include "query/view/WizQKpObj.h"
-#include "query/view/tests/WizQPageTestSupport.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
@@ -422,17 +422,18 @@ TEST_P(WizQDzZdrojeTest, EveryConditionWithAllCriteriaFilledRunsOnTheJoinedAlias
                     "(1, 'I1', %1, 'Skupina 1')"_s.arg(m_nOwnNode));
     // The tables behind the aliases that are not table names.
     const QMap<QString, QString> tables = {
-        {u"Nuts3"_s, u"CzNuts"_s},     {u"Nuts4"_s, u"CzNuts"_s},
-        {u"TypyPar"_s, u"Typy"_s},     {u"OrgZpr"_s, u"Org"_s},
-        {u"OrgOrgStrukt"_s, u"Org"_s}, {u"OrgFunkce"_s, u"Org"_s},
-        {u"OrgOsoby"_s, u"Org"_s},     {u"OrgStruktFunkce"_s, u"OrgStrukt"_s},
-    };
-    // Each alias under which a list joins its table; the joins only need to name the columns.
-    const auto joined = [&](const QString& main, const QStringList& aliases, const QMap<QString, QString>& standIns) {
-        QString sql = u"SELECT COUNT(*) FROM %1 %2"_s.arg(standIns.value(main, main), main);
-        for (const QString& alias : aliases)
-            sql += u" LEFT JOIN %1 %2 ON 1 = 0"_s.arg(standIns.value(alias, tables.value(alias, alias)), alias);
-        return sql;
+        {u"Nuts3"_s, u"CzNuts"_s},
+        {u"Nuts4"_s, u"CzNuts"_s},
+        {u"TypyPar"_s, u"Typy"_s},
+        {u"OrgZpr"_s, u"Org"_s},
+        {u"OrgOrgStrukt"_s, u"Org"_s},
+        {u"OrgFunkce"_s, u"Org"_s},
+        {u"OrgOsoby"_s, u"Org"_s},
+        {u"OrgStruktFunkce"_s, u"OrgStrukt"_s},
+        // The plan documents and their chapters belong to a module above this one.
+        {u"KpObj"_s, u"(SELECT CAST(NULL AS INTEGER) AS nUzlu, CAST(NULL AS VARCHAR(100)) AS NazKpObj)"_s},
+        {u"Kp"_s, u"(SELECT CAST(NULL AS INTEGER) AS nZpr, CAST(NULL AS VARCHAR(100)) AS NazKp, CAST(NULL AS "
+                  "VARCHAR(100)) AS IdeVerKp)"_s},
     };
     const QStringList region = {u"Nuts3"_s, u"Nuts4"_s, u"Orp"_s};
     const struct
@@ -440,8 +441,6 @@ TEST_P(WizQDzZdrojeTest, EveryConditionWithAllCriteriaFilledRunsOnTheJoinedAlias
         int code;
         QString main;
         QStringList aliases;
-        // Stand-ins for the tables this database does not hold: alias to derived table.
-        QMap<QString, QString> standIns = {};
     } cases[] = {
         {kQryDzPracov, u"Pracov"_s, region},
         {kQryDzZdrojeSily, u"AnZdroje"_s,
@@ -454,42 +453,18 @@ TEST_P(WizQDzZdrojeTest, EveryConditionWithAllCriteriaFilledRunsOnTheJoinedAlias
         {kQryKpObj,
          u"KpObj"_s,
          {u"Kp"_s, u"AnPrj"_s, u"Org"_s, u"OrgOrgStrukt"_s, u"OrgFunkce"_s, u"OrgOsoby"_s, u"OrgStrukt"_s,
-          u"OrgStruktFunkce"_s, u"OrgZpr"_s, u"Funkce"_s, u"Osoby"_s},
-         // The plan documents and their chapters belong to a module above this one.
-         {{u"KpObj"_s, u"(SELECT CAST(NULL AS INTEGER) AS nUzlu, CAST(NULL AS VARCHAR(100)) AS NazKpObj)"_s},
-          {u"Kp"_s, u"(SELECT CAST(NULL AS INTEGER) AS nZpr, CAST(NULL AS VARCHAR(100)) AS NazKp, CAST(NULL AS "
-                    "VARCHAR(100)) AS IdeVerKp)"_s}}},
+          u"OrgStruktFunkce"_s, u"OrgZpr"_s, u"Funkce"_s, u"Osoby"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         const SWizQOpened opened = FinishFilled(c.code, [&] {
             if (c.code == kQryDzZdrojeProstr)
                 Choose(kOverview, u"Parametry zdroje"_s);
-            Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-            for (auto* combo : Page()->findChildren<CZyrComboBox*>()) {
-                const int id = ZyrGetControlId(combo);
-                if (id == kOverview || id == CWizQPage::kNodeControl)
-                    continue;
-                combo->Refill();
-                if (combo->count() > 1)
-                    combo->setCurrentIndex(combo->count() - 1);
-            }
-            for (QLineEdit* edit : Page()->findChildren<QLineEdit*>())
-                if (!qobject_cast<QComboBox*>(edit->parent()))
-                    edit->setText(ZyrGetControlId(edit) == P::kDatOd || ZyrGetControlId(edit) == P::kDatDo
-                                      ? u"1.2.2024"_s
-                                      : u"o'b%_\\;x"_s);
-            for (QCheckBox* box : Page()->findChildren<QCheckBox*>())
-                box->setChecked(true);
+            FillEverything({P::kDatOd, P::kDatDo});
         });
         for (const QString& alias : c.aliases + QStringList{c.main})
             EXPECT_TRUE(opened.filter.contains(alias + u'.')) << alias.toStdString();
-        try {
-            EXPECT_EQ(QueryRows(Db(), joined(c.main, c.aliases, c.standIns) + u" WHERE "_s + opened.filter),
-                      QStringList{u"0"_s});
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what() << "\n" << opened.filter.toStdString();
-        }
+        ExpectConditionRuns(opened.filter, c.main, tables);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "app/core/QelCommandIds.h"
 #include "app/core/QelTemplateIds.h"
 #include "query/view/WizQProcessor.h"
-#include "query/view/tests/WizQPageTestSupport.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/sites/RsBudovy.h"
@@ -100,12 +100,7 @@ TEST_P(WizQKpBudovyTest, ProcessorsOrganisationsFollowTheNode)
 {
     ASSERT_NE(Show(kQryKpBudovy), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
-    Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-    EXPECT_TRUE(Items(kNazOrgZpr).contains(u"Alfa"_s));
-    EXPECT_FALSE(Items(kNazOrgZpr).contains(u"Beta"_s));
-    Pick(CWizQPage::kNodeControl, u"Cizí"_s);
-    EXPECT_FALSE(Items(kNazOrgZpr).contains(u"Alfa"_s));
-    EXPECT_TRUE(Items(kNazOrgZpr).contains(u"Beta"_s));
+    ExpectFollowsTheNode(kNazOrgZpr, u"Alfa"_s, u"Beta"_s);
 }
 
 TEST_P(WizQKpBudovyTest, PickersNarrowTheirListsAndBringTheirNames)

@@ -2,7 +2,7 @@
 
 #include "app/core/QelCommandIds.h"
 #include "plan/view/PlanTemplateIds.h"
-#include "query/view/tests/WizQPageTestSupport.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"

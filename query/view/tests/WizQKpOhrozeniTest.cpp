@@ -4,7 +4,7 @@
 #include "app/core/QelTemplateIds.h"
 #include "query/view/KodPrehledu.h"
 #include "query/view/WizQProcessor.h"
-#include "query/view/tests/WizQPageTestSupport.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
 #include "risk/view/RiskTemplateIds.h"
 
 #include <functional>
@@ -97,9 +97,14 @@ TEST_P(WizQKpOhrozeniTest, InTheMapDrawingWizardTheOverviewIsHiddenAndFinishStay
     EXPECT_EQ(param.m_strFilter, u"Org.nUzlu IS NOT NULL "_s);
 }
 
-TEST_P(WizQKpOhrozeniTest, TheGroupsAndProcessorsFollowTheNode)
+TEST_P(WizQKpOhrozeniTest, TheGroupsTypesAndProcessorsFollowTheNode)
 {
     Db().ExecuteSQL(u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (77, 'G-U-OTHER', 'Cizí')"_s);
+    // A threat type of each node's threats.
+    for (const auto& [key, name] : {std::pair{9201, "Povodeň"}, {9202, "Požár"}})
+        InsertKind(key, name, "FAC81B4A-00A7-449F-A49F-5691A5A0D6A9");
+    Db().ExecuteSQL(u"INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu, NazOhrozeni, nTypuOhrozeni) VALUES "
+                    "(1, 'G-OH-1', %1, 'Velká voda', 9201), (2, 'G-OH-2', 77, 'Les', 9202)"_s.arg(m_nOwnNode));
     Db().ExecuteSQL(u"INSERT INTO OhrozSkup (nOhrozSkup, gOhrozSkup, PorOhrozSkup, NazOhrozSkup, nUzlu) VALUES (1, "
                     "'OS1', 1, 'Přírodní', %1), (2, 'OS2', 2, 'Technické', 77)"_s.arg(m_nOwnNode));
     InsertOrganisation();
@@ -108,12 +113,9 @@ TEST_P(WizQKpOhrozeniTest, TheGroupsAndProcessorsFollowTheNode)
     ASSERT_NE(Show(kQryKpOhrozeni), nullptr);
     ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
     Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
-    EXPECT_TRUE(Items(kOhrozSkup).contains(u"Přírodní"_s));
-    EXPECT_FALSE(Items(kOhrozSkup).contains(u"Technické"_s));
     EXPECT_TRUE(Items(kNazOrgZpr).contains(u"Alfa"_s));
-    Pick(CWizQPage::kNodeControl, u"Cizí"_s);
-    EXPECT_FALSE(Items(kOhrozSkup).contains(u"Přírodní"_s));
-    EXPECT_TRUE(Items(kOhrozSkup).contains(u"Technické"_s));
+    ExpectFollowsTheNode(kTypOhrozeni, u"Povodeň"_s, u"Požár"_s);
+    ExpectFollowsTheNode(kOhrozSkup, u"Přírodní"_s, u"Technické"_s);
     EXPECT_FALSE(Items(kNazOrgZpr).contains(u"Alfa"_s));
     Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
     Pick(kNazOrgZpr, u"Alfa"_s);

@@ -2,7 +2,7 @@
 #include "app/core/QelTemplateIds.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "query/view/WizQOwner.h"
-#include "query/view/tests/WizQPageTestSupport.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
 
 #include <QRadioButton>
 #include <functional>

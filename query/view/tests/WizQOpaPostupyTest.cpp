@@ -5,7 +5,9 @@
 #include "measures/RsAnVystPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "query/view/WizQOwner.h"
-#include "query/view/tests/WizQPageTestSupport.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsZpr.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -193,6 +195,61 @@ TEST_P(WizQOpaPostupyTest, TheTwoStepPickersOpenTheirListsAndFillThePage)
     Edit(kNazAnPrj, u"jiné"_s);
     EXPECT_EQ(Text(P::kNazSlozky), QString());
     EXPECT_EQ(Page()->GetValue(P::kWbsKod), QString());
+}
+
+TEST_P(WizQOpaPostupyTest, APickedMeasureOrProcedureChoosesItsOwnersNodeAndKeepsTheOwnerChoice)
+{
+    // The measure 10 with its procedure 20 of the processor 1 of another node; this node's
+    // processor 2.
+    const QString node = QString::number(m_nOwnNode);
+    for (const QString& sql :
+         {u"INSERT INTO Uzle (nUzlu, gUzlu, NazUzlu) VALUES (77, 'G-U-OTHER', 'Cizí')"_s,
+          u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg, IdeOrg) VALUES (10, 'G-ORG-10', 77, 'Alfa', 'A'), "
+          "(11, 'G-ORG-11', %1, 'Beta', 'B')"_s,
+          u"INSERT INTO Zpr (nZpr, gZpr, nUzlu, nOrg, NazZpr) VALUES (1, 'G-ZPR-1', 77, 10, 'Kraj'), "
+          "(2, 'G-ZPR-2', %1, 11, 'Obec')"_s,
+          u"INSERT INTO AnPrj (nAnPrj, gAnPrj, nUzlu, nZpr, IdeAnPrj, NazAnPrj) VALUES (10, 'G-AP-10', 77, 1, 'O1', "
+          "'Evakuace'), (20, 'G-AP-20', 77, 1, 'P1', 'Svoz')"_s,
+          u"INSERT INTO AnVystPrj (nAnVystPrj, gAnVystPrj, nUzlu, nZpr, nAnPrj, nAnPrjHlv, WBSKod) VALUES (5, "
+          "'G-AVP-5', 77, 1, 20, 10, '1.2')"_s})
+        Db().ExecuteSQL(sql.contains(u"%1"_s) ? sql.arg(node) : sql);
+    const int orgCombo = WizQOwner::Processor().orgCombo;
+    const int ownerCombo = WizQOwner::Processor().ownerCombo;
+    const struct
+    {
+        const char* name;
+        std::function<void(WizQOpaPostupyTest&)> pick;
+    } cases[] = {
+        {"measure",
+         [](auto& t) {
+             CRsAnPrj measures;
+             measures.m_pZpr->SetUsed();
+             measures.m_pZpr->m_pOrg->SetUsed();
+             t.ReturnPick(kPickAnPrj, measures, 10);
+         }},
+        {"procedure",
+         [](auto& t) {
+             CRsAnVystPrj rows;
+             rows.m_pAnPrj->SetUsed();
+             rows.m_pAnPrjHlv->SetUsed();
+             rows.m_pZpr->SetUsed();
+             rows.m_pZpr->m_pOrg->SetUsed();
+             t.ReturnPick(P::kPickSlozky, rows, 5);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(Show(kQryKpOpaSlozky), nullptr);
+        ZyrSendCommand(m_pSheet.get(), kCmdClearPage);
+        Pick(CWizQPage::kNodeControl, u"Vlastní uzel"_s);
+        Pick(orgCombo, u"Beta"_s);
+        Pick(ownerCombo, u"Obec"_s);
+        c.pick(*this);
+        EXPECT_EQ(Text(CWizQPage::kNodeControl), u"Cizí"_s);
+        EXPECT_EQ(Text(kNazAnPrj), u"Evakuace"_s);
+        EXPECT_EQ(Text(orgCombo), u"Beta"_s);
+        EXPECT_EQ(Text(ownerCombo), u"Obec"_s);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(WizQOpaPostupyTest);

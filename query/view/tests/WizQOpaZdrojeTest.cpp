@@ -3,7 +3,7 @@
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresTemplateIds.h"
 #include "query/view/WizQOwner.h"
-#include "query/view/tests/WizQPageTestSupport.h"
+#include "query/view/testkit/WizQPageTestSupport.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 

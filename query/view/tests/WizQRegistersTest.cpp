@@ -56,13 +56,6 @@ public:
               "(71, 'V1', %1, 'V7', 'Cukrovar')"_s})
             Db().ExecuteSQL(sql.contains(u"%1"_s) ? sql.arg(node) : sql);
     }
-    // A choice as the user makes it, which empties what depends on the combo.
-    void Select(int id, const QString& text) const
-    {
-        Choose(id, text);
-        if (auto* combo = qobject_cast<QComboBox*>(Control(id)))
-            emit combo->activated(combo->currentIndex());
-    }
     // The municipalities that the filter selects in their list, by code.
     QStringList Municipalities(const QString& filter)
     {
@@ -202,6 +195,41 @@ TEST_P(WizQRegistersTest, EachPageComposesItsConditionAndOpensItsList)
     }
 }
 
+TEST_P(WizQRegistersTest, EveryPageRunsItsFullestConditionOverTheTablesOfItsAliases)
+{
+    const QMap<QString, QString> tables = {
+        {u"Nuts3"_s, u"CzNuts"_s},
+        {u"Nuts4"_s, u"CzNuts"_s},
+        {u"InfraTrateZ"_s, u"InfraTrate"_s},
+        {u"InfraTrateDo"_s, u"InfraTrate"_s},
+        {u"DopravnyZ"_s, u"InfraDopravny"_s},
+        {u"DopravnyDo"_s, u"InfraDopravny"_s},
+    };
+    const struct
+    {
+        int code;
+        QString main;
+    } cases[] = {
+        {kQryObce, u"Obce"_s},
+        {kQrySkupiny, u"Skupiny"_s},
+        {kQryMapShpBody, u"Shp"_s},
+        {kQryMapShpUseky, u"Shp"_s},
+        {kQryMapShpPlochy, u"Shp"_s},
+        {kQryInfraDopravny, u"InfraDopravny"_s},
+        {kQryInfraUseky, u"InfraUseky"_s},
+        {kQryInfraMosty, u"InfraMosty"_s},
+        {kQryInfraTunely, u"InfraTunely"_s},
+        {kQryVlaky, u"Vlaky"_s},
+        {kQryInfraTrate, u"InfraTrate"_s},
+        {kQryInfraVlecky, u"InfraVlecky"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const SWizQOpened opened = FinishFilled(c.code, [&] { FillEverything(); });
+        ExpectConditionRuns(opened.filter, c.main, tables);
+    }
+}
+
 TEST_P(WizQRegistersTest, MunicipalitiesAreFoundByCodeNameAndTheRegionChain)
 {
     const struct
@@ -236,10 +264,10 @@ TEST_P(WizQRegistersTest, MunicipalitiesAreFoundByCodeNameAndTheRegionChain)
 TEST_P(WizQRegistersTest, AnotherRegionEmptiesTheDistrictAndTheMunicipalityWithExtendedPowers)
 {
     ASSERT_NE(Show(kQryObce), nullptr);
-    Select(O::kKraj, u"Středočeský"_s);
-    Select(O::kOkres, u"Kolín"_s);
-    Select(O::kOrp, u"Kolín"_s);
-    Select(O::kKraj, u"Jihomoravský"_s);
+    Pick(O::kKraj, u"Středočeský"_s);
+    Pick(O::kOkres, u"Kolín"_s);
+    Pick(O::kOrp, u"Kolín"_s);
+    Pick(O::kKraj, u"Jihomoravský"_s);
     EXPECT_EQ(Text(O::kOkres), QString());
     EXPECT_EQ(Text(O::kOrp), QString());
 }
@@ -313,7 +341,7 @@ TEST_P(WizQRegistersTest, InTheMapDrawingWizardRailwayAndMapObjectPagesMoveOnWit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        m_pSheet = std::make_unique<CMapDrawingSheet>();
+        m_pSheet = std::make_unique<CWizQMapDrawingSheet>();
         m_pSheet->SetQueryId(c.code);
         m_pSheet->CreateQueryPage();
         CWizQPage* page = m_pSheet->GetQueryPage();
@@ -334,7 +362,7 @@ TEST_P(WizQRegistersTest, InTheMapDrawingWizardRailwayAndMapObjectPagesMoveOnWit
 }
 
 // The map-drawing wizard started for a map object.
-class CMapObjectDrawingSheet : public CMapDrawingSheet
+class CMapObjectDrawingSheet : public CWizQMapDrawingSheet
 {
 public:
     const CRsShp* GetCurrentMapObject() const override { return &m_object; }

@@ -263,6 +263,40 @@ TEST_P(WizQStockTest, TheFullestConditionRunsAgainstTheAliasesOfTheItemList)
         << outcome.opened.filter.toStdString();
 }
 
+TEST_P(WizQStockTest, EveryPageRunsItsFullestConditionOverTheTablesOfItsAliases)
+{
+    // The documents' table holds only some of its columns yet: a stand-in with all that the pages name.
+    QString documents = u"SELECT CAST(NULL AS INTEGER) AS nUzlu, CAST(NULL AS INTEGER) AS nSoub, CAST(NULL AS "
+                        "TIMESTAMP) AS DatEvidDokl, CAST(NULL AS INTEGER) AS KodDuvodu, CAST(NULL AS INTEGER) AS "
+                        "KodUkonu, CAST(NULL AS INTEGER) AS KodPoz"_s;
+    for (const char* column : {"IdeEvidDokl", "NazOrg1", "NazOrg2", "JeStavAkt", "IdeDud", "NazDuvodu", "Pozn",
+                               "CisloJednaci", "CisloJednaci2", "CisloJednaci3", "NazMista", "ZkrMista"})
+        documents += u", CAST(NULL AS VARCHAR(100)) AS "_s + QLatin1String(column);
+    const QMap<QString, QString> tables = {{u"EvidDokl"_s, u"("_s + documents + u')'},
+                                           {u"EvidSklady2"_s, u"EvidSklady"_s},
+                                           {u"EvidInventSkup2"_s, u"EvidInventSkup"_s},
+                                           {u"AnZdroje2"_s, u"AnZdroje"_s}};
+    const struct
+    {
+        int code;
+        QString main;
+    } cases[] = {
+        {kQryEvidDoklPrijmy, u"EvidDokl"_s},    {kQryEvidDoklVydeje, u"EvidDokl"_s},
+        {kQryEvidDoklPrijmyQmt, u"EvidDokl"_s}, {kQryEvidDoklVydejeQmt, u"EvidDokl"_s},
+        {kQryEvidDoklPrevody, u"EvidDokl"_s},   {kQryEvidDoklObratyQmt, u"EvidDokl"_s},
+        {kQryEvidDoklProtokoly, u"EvidDokl"_s}, {kQryEvidZukaPoz, u"EvidDokl"_s},
+        {kQryEvidZukaPozPol, u"EvidDokl"_s},    {kQryEvidZukaObraty, u"EvidDokl"_s},
+        {kQryEvidZukaNaskl, u"EvidDokl"_s},     {kQryEvidZukaVyskl, u"EvidDokl"_s},
+        {kQryMapPodkl, u"MapPodkl"_s},          {kQryShpSkup, u"ShpSkup"_s},
+        {kQryMapZakrSkup, u"MapZakrSkup"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const SWizQOpened opened = FinishFilled(c.code, [&] { FillEverything({D::kDatOd, D::kDatDo}); });
+        ExpectConditionRuns(opened.filter, c.main, tables);
+    }
+}
+
 TEST_P(WizQStockTest, TheMapProfileAndGroupPagesComposeTheirConditions)
 {
     const QString own = QString::number(m_nOwnNode);
