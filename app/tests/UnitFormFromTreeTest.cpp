@@ -59,12 +59,12 @@ protected:
             return nullptr;
         CZyrTemplateFrame* trees = Manager().FindTemplate(kTplOrgStruktTreeOrg)->FindOpenFrame();
         QApplication::processEvents();
-        auto* tree = trees ? trees->findChild<CZyrTreeView*>() : nullptr;
-        QTreeWidgetItem* root = tree ? tree->topLevelItem(0) : nullptr;
+        m_pTree = trees ? trees->findChild<CZyrTreeView*>() : nullptr;
+        QTreeWidgetItem* root = m_pTree ? m_pTree->topLevelItem(0) : nullptr;
         if (!root || root->childCount() != 1)
             return nullptr;
-        tree->setCurrentItem(root->child(0));
-        ZyrSendCommand(tree, kCmdDetail);
+        m_pTree->setCurrentItem(root->child(0));
+        ZyrSendCommand(m_pTree, kCmdDetail);
         QApplication::processEvents();
         CZyrTemplateFrame* frame = Manager().FindTemplate(kTplOrgStruktForm)->FindOpenFrame();
         return frame ? frame->findChild<CZyrRecordView*>() : nullptr;
@@ -76,11 +76,19 @@ protected:
         control->setFocus();
         QTest::keyClicks(control, text);
     }
+    // The label the tree shows for the unit.
+    QString UnitLabel() const
+    {
+        QTreeWidgetItem* root = m_pTree ? m_pTree->topLevelItem(0) : nullptr;
+        return root && root->childCount() == 1 ? root->child(0)->text(0) : u"<no unit>"_s;
+    }
     static QRect InForm(const CZyrRecordView* form, int id)
     {
         const QWidget* control = form->GetControl(id);
         return QRect(control->mapTo(form, QPoint(0, 0)), control->size());
     }
+
+    CZyrTreeView* m_pTree = nullptr;
 };
 
 TEST_P(UnitFormFromTreeTest, TheFirstOpenEditsAndCreatesAFunctionAndTheListGrowsOverNothing)
@@ -103,6 +111,8 @@ TEST_P(UnitFormFromTreeTest, TheFirstOpenEditsAndCreatesAFunctionAndTheListGrows
     EXPECT_EQ(Rows(u"SELECT NazFunkce, PorFunkce FROM Funkce WHERE nOrgStrukt = 2 ORDER BY PorFunkce"_s),
               QStringList{u"Referent|2"_s});
     EXPECT_EQ(Rows(u"SELECT NazOrgStrukt FROM OrgStrukt WHERE nOrgStrukt = 2"_s), QStringList{u"Hlavni Odbor A"_s});
+    // The tree that opened the form shows the unit under its new name.
+    EXPECT_TRUE(UnitLabel().contains(u"Hlavni Odbor A"_s)) << UnitLabel().toStdString();
 
     // Enlarged, the functions list grows over neither the function's row nor the unit's lists below it.
     QWidget* frame = form->window();

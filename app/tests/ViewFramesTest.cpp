@@ -5,6 +5,7 @@
 #include "app/core/QelParam.h"
 #include "app/tests/AppTestSupport.h"
 #include "framework/platform/AppProfile.h"
+#include "framework/ui/ZyrCommandTarget.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDocument.h"
 #include "framework/ui/ZyrEnlargeControl.h"
@@ -21,6 +22,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QWidgetAction>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -215,6 +218,13 @@ TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
             continue;
         SCOPED_TRACE(id);
         Grab(frame, QString::number(id));
+        // Every button of the frame's tool bars says what it does when the mouse rests on it.
+        for (const QToolBar* bar : frame->findChildren<QToolBar*>()) {
+            for (const QAction* action : bar->actions()) {
+                if (!action->isSeparator() && !qobject_cast<const QWidgetAction*>(action))
+                    EXPECT_FALSE(action->toolTip().trimmed().isEmpty()) << ZyrActionCommandId(action);
+            }
+        }
         std::vector<CZyrRecordView*> forms;
         std::vector<CZyrListView*> lists;
         for (CZyrView* view : frame->GetViews()) {

@@ -145,7 +145,7 @@ void CZyrTransaction::ReportError(const QString& text)
     SetErrorText(text);
     if (text.isEmpty() || m_bQuiet)
         return;
-    ShowMessage(text, EZyrMessage::Plain);
+    ShowMessage(text, EZyrMessage::Error);
     m_bErrorShown = true;
 }
 
@@ -171,7 +171,7 @@ void CZyrTransaction::ThrowFailure() const
 void CZyrTransaction::ShowResultText(bool ok)
 {
     if (!m_strResultText.isEmpty())
-        ShowMessage(m_strResultText, ok ? EZyrMessage::Warning : EZyrMessage::Error);
+        ShowMessage(m_strResultText, ok ? EZyrMessage::Information : EZyrMessage::Error);
 }
 
 bool CZyrTransaction::AskYesNo(const QString& text, EZyrDefaultButton defaultButton, EZyrMessage kind)

@@ -9,6 +9,7 @@
 #include "framework/ui/ZyrMessageBox.h"
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRecordView.h"
+#include "framework/ui/ZyrTreeView.h"
 #include "framework/ui/ZyrWaitCursor.h"
 #include "framework/util/ZyrDateTime.h"
 
@@ -307,6 +308,11 @@ bool CZyrRecordView::NotifyAfterSave()
             ZyrSendCommand(owner, kCmdReload);
         }
     }
+    // A form opened from a tree shows the saved node there, under its new label.
+    if (auto* tree =
+            GetDocument() ? dynamic_cast<CZyrTreeView*>(GetDocument()->GetRequest().m_pCallerView.data()) : nullptr;
+        tree && keyed)
+        tree->ShowSavedNode(key);
     // The list that the form follows shows the saved row: the master list, or the list beside the form.
     CZyrListView* list = SharesFrameWithMaster() || (m_pMasterList && m_bUpdateMasterRow) ? m_pMasterList : nullptr;
     if (!list && !m_pMasterList)

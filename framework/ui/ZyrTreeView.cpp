@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -461,6 +462,20 @@ void CZyrTreeView::CloseFormsOfNode(long key)
             form->GetParentFrame()->close();
     }
     UnregisterForm(nullptr);
+}
+
+void CZyrTreeView::ShowSavedNode(long key)
+{
+    QTreeWidgetItem* saved = m_nCurrentKey == key ? m_pCurrentItem : nullptr;
+    for (QTreeWidgetItemIterator item(this); !saved && *item; ++item) {
+        if (GetCursor(*item).GetData() == key)
+            saved = *item;
+    }
+    if (!saved)
+        return;
+    Unhighlight(GetCurrentCursor());
+    Highlight(GetCursor(saved));
+    RefreshCurrentNode();
 }
 
 // ---- Commands.

@@ -167,6 +167,9 @@ public:
     void UnregisterForm(CZyrRecordView* pForm);
     void CloseFormsInOtherFrames();
     void CloseFormsOfNode(long key);
+    // A form opened from the tree saved the node of the key: it becomes current and its label is
+    // read again.
+    void ShowSavedNode(long key);
 
     // ---- Marks of the multiple selection.
     void MarkAll(bool bMark);

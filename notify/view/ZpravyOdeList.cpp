@@ -123,7 +123,7 @@ void CZpravyOdeList::Resend()
         ZyrShowDbError("CZpravyOdeList::Resend", e);
         return;
     }
-    ZyrMessageBox(QStringLiteral("Vybraná vyrozumění byla zařazena k opětovnému zaslání!"), MB_OK | MB_ICONWARNING);
+    ZyrMessageBox(QStringLiteral("Vybraná vyrozumění byla zařazena k opětovnému zaslání!"), MB_OK | MB_ICONINFORMATION);
     ZyrSendCommand(this, kCmdReload);
 }
 

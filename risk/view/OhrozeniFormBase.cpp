@@ -125,7 +125,7 @@ bool COhrozeniFormBase::StoredAndSaved()
 
 void COhrozeniFormBase::ReportAndReload(const char* done)
 {
-    ZyrMessageBox(QString::fromUtf8(done), MB_OK | MB_ICONWARNING);
+    ZyrMessageBox(QString::fromUtf8(done), MB_OK | MB_ICONINFORMATION);
     Requery(false);
 }
 

@@ -11,7 +11,7 @@ namespace {
 bool SayDone(bool succeeded, const QString& text)
 {
     if (succeeded)
-        ZyrMessageBox(text, MB_OK | MB_ICONWARNING);
+        ZyrMessageBox(text, MB_OK | MB_ICONINFORMATION);
     return succeeded;
 }
 

@@ -278,7 +278,7 @@ TEST_P(ZyrTransactionTest, ACancelledOrFailedPreparationShowsTheFailureAndTheRes
              throw CDBException(SqlReturn::Error, QStringLiteral("HY000"), 0, QStringLiteral("Chyba přípravy"));
          },
          {"Chyba přípravy", "Záznam nebyl zkopírován !", "Zrušeno."},
-         {EZyrMessage::Plain, EZyrMessage::Error, EZyrMessage::Error}},
+         {EZyrMessage::Error, EZyrMessage::Error, EZyrMessage::Error}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

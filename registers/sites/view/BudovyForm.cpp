@@ -497,7 +497,7 @@ void CBudovyForm::RecountPersons()
     CZyrDocManager* manager = ZyrGetDocManager();
     if (!manager || !manager->OpenTemplate(kCmdRecountBuildingPersons, &request))
         return;
-    ZyrMessageBox(QStringLiteral("Počty osob v budově byly přepočítány !"), MB_OK | MB_ICONWARNING);
+    ZyrMessageBox(QStringLiteral("Počty osob v budově byly přepočítány !"), MB_OK | MB_ICONINFORMATION);
     Requery(false);
 }
 
