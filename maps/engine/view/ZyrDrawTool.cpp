@@ -57,7 +57,13 @@ void CZyrDrawTool::ForgetView(CZyrMapView* view)
 
 void CZyrDrawTool::OnLButtonDown(CZyrMapView* view, unsigned, QPoint)
 {
-    view->grabMouse();
+    Capture(view);
+}
+
+void CZyrDrawTool::Capture(CZyrMapView* view)
+{
+    if (!HoldsMouse(view))
+        view->grabMouse();
 }
 
 void CZyrDrawTool::OnMouseMove(CZyrMapView*, unsigned, QPoint) {}
@@ -94,7 +100,7 @@ CZyrDrawPolyline* CZyrPolylineTool::CreateObject(QPoint point, CZyrMapView* view
 
 void CZyrPolylineTool::StartObject(CZyrDrawPolyline* object, CZyrMapView* view)
 {
-    view->grabMouse();
+    Capture(view);
     m_pCurrent = object;
     if (CZyrMapDoc* document = view->GetMapDocument())
         document->AddObject(object);

@@ -34,6 +34,8 @@ public:
 
 protected:
     virtual void Forget(CZyrMapView*) {}
+    // The view holds the mouse while a figure grows.
+    static void Capture(CZyrMapView* view);
     // The size mode, in which moves drag the handle of every selected object.
     static constexpr int kSelectSize = 3;
     static int s_nSelectMode;
