@@ -97,12 +97,19 @@ void Hand(QPainter& p)
 {
     p.setPen(QPen(Qt::black, 1.2));
     p.setBrush(Qt::white);
-    QPainterPath palm;
-    palm.addRoundedRect(QRectF(8, 13, 15, 12), 4, 4);
     for (int i = 0; i < 4; ++i)
-        palm.addRoundedRect(QRectF(8.5 + i * 3.6, 5 + (i == 0 || i == 3 ? 3 : 0), 3.4, 12), 1.7, 1.7);
-    palm.addRoundedRect(QRectF(3, 15, 8, 3.4), 1.7, 1.7);
-    p.drawPath(palm.simplified());
+        p.drawRoundedRect(QRectF(8.5 + i * 3.6, 4 + (i == 0 || i == 3 ? 3 : 0), 3.4, 13), 1.7, 1.7);
+    p.drawRoundedRect(QRectF(2.5, 13, 9, 3.6), 1.8, 1.8);
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(9, 14, 13.5, 4));
+    p.setPen(QPen(Qt::black, 1.2));
+    QPainterPath palm;
+    palm.moveTo(8.5, 14);
+    palm.lineTo(8.5, 21);
+    palm.quadTo(10, 26, 15, 26);
+    palm.quadTo(22.9, 26, 22.9, 19);
+    palm.lineTo(22.9, 14);
+    p.drawPath(palm);
 }
 
 // The figures of the insert tools, in a box of the size at the origin.

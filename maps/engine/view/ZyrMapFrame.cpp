@@ -73,6 +73,7 @@ bool CZyrMapFrame::Create(CZyrFrameWnd& frame)
     for (int pane = 1; pane <= 3; ++pane) {
         auto* label = new QLabel(status);
         label->setObjectName(QString::fromLatin1(kPaneName).arg(pane));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (pane == 2)
             label->setMaximumWidth(kScalePaneWidth);
         status->addPermanentWidget(label);

@@ -172,7 +172,6 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -183,6 +182,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnActivateView(bool active);
     void OnLButtonDown(unsigned flags, QPoint point);
     void OnLButtonUp(unsigned flags, QPoint point);
     void OnLButtonDblClk(unsigned flags, QPoint point);

@@ -75,18 +75,18 @@ bool CZyrMapView::event(QEvent* event)
     bool handled = false;
     if (ZyrDispatchCommandEvent(*this, event, handled))
         return handled;
-    return QWidget::event(event);
+    const bool result = QWidget::event(event);
+    // The window's activation reaches the view inside a frame as these two.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        OnActivateView(isActiveWindow());
+    return result;
 }
 
-void CZyrMapView::changeEvent(QEvent* event)
+void CZyrMapView::OnActivateView(bool active)
 {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange)
+    if (int(active) == m_nActive)
         return;
-    const int active = isActiveWindow() ? 1 : 0;
-    if (active == m_nActive)
-        return;
-    m_nActive = active;
+    m_nActive = active ? 1 : 0;
     if (!m_selection.empty())
         repaint();
 }
