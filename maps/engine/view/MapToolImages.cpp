@@ -210,33 +210,36 @@ QCursor InsertCursor(int mode)
 
 } // namespace
 
-QCursor MapModeCursor(int mode)
+QCursor MapCursor(int cursorId)
 {
     const auto lens = [](const std::function<void(QPainter&)>& mark) {
         return QCursor(Picture(QSize(32, 32), [&mark](QPainter& p) { Magnifier(p, QPointF(11, 11), 8, mark); }), 11,
                        11);
     };
-    switch (mode) {
-    case 0:
+    switch (cursorId) {
+    case kCurMapZoomIn:
         return lens(Plus);
-    case 1:
+    case kCurMapZoomOut:
         return lens(Minus);
-    case 2:
+    case kCurMapZoomRect:
         return lens(Frame);
-    case 3:
+    case kCurMapPan:
         return QCursor(Picture(QSize(32, 32), Hand), 15, 15);
-    case 4:
+    case kCurMapQuery:
         return QCursor(Picture(QSize(32, 32),
                                [](QPainter& p) {
                                    Pointer(p, QPointF(1, 1), 17);
                                    Question(p, QRectF(13, 12, 12, 12));
                                }),
                        1, 1);
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-        return InsertCursor(mode);
+    case kCurMapInsertPoint:
+        return InsertCursor(5);
+    case kCurMapInsertSegment:
+        return InsertCursor(6);
+    case kCurMapInsertArea:
+        return InsertCursor(7);
+    case kCurMapInsertEllipse:
+        return InsertCursor(8);
     default:
         return QCursor(Qt::ArrowCursor);
     }

@@ -57,6 +57,11 @@ constexpr SModeCommand kModeCommands[] = {
     {.command = kCmdMapInsertEllipse, .mode = CZyrMapView::kModeInsertEllipse},
 };
 
+// The cursors of modes 0-8.
+constexpr int kModeCursors[] = {kCurMapZoomIn,        kCurMapZoomOut,    kCurMapZoomRect,
+                                kCurMapPan,           kCurMapQuery,      kCurMapInsertPoint,
+                                kCurMapInsertSegment, kCurMapInsertArea, kCurMapInsertEllipse};
+
 const SModeCommand* FindModeCommand(int command)
 {
     for (const SModeCommand& entry : kModeCommands) {
@@ -458,7 +463,7 @@ void CZyrMapView::SetToolCursor()
     else if (m_nToolMode == kModeBasic)
         setCursor(Qt::ArrowCursor);
     else if (m_nToolMode >= kModeZoomIn && m_nToolMode < kModeBasic)
-        setCursor(MapModeCursor(m_nToolMode));
+        setCursor(MapCursor(kModeCursors[m_nToolMode]));
 }
 
 QLabel* CZyrMapView::FindPane(int pane) const

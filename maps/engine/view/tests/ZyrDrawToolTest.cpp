@@ -5,6 +5,7 @@
 #include "maps/engine/view/ZyrMapViewIds.h"
 #include "maps/engine/view/tests/MapInputTest.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -179,6 +180,25 @@ TEST_F(ZyrDrawToolTest, AnEllipseGivesTheCornersOfItsTruncatedRadii)
     const MapPoint centre = Inserted(QPoint(50, 50));
     ExpectFigure({{centre.x - 100, centre.y + 50}, {centre.x + 100, centre.y - 50}}, "ellipse");
     EXPECT_EQ(m_view.m_nToolMode, CZyrMapView::kModeBasic);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZyrDrawToolTest, AnInsertCursorShowsWhereItsPointGoes)
+{
+    for (int command : {kCmdMapInsertPoint, kCmdMapInsertSegment, kCmdMapInsertArea, kCmdMapInsertEllipse}) {
+        ZyrSendCommand(&m_view, command);
+        const QCursor cursor = m_view.cursor();
+        const QImage image = cursor.pixmap().toImage();
+        // The cross's arms around the point 6 pixels left of and 11 below the hot spot.
+        const QPoint point = cursor.hotSpot() + QPoint(-6, 11);
+        for (QPoint arm : {QPoint(4, 0), QPoint(-4, 0), QPoint(0, 4), QPoint(0, -4)})
+            EXPECT_EQ(image.pixel(point + arm), qRgb(0, 0, 0)) << command;
+        m_view.EndTool();
+        EXPECT_EQ(m_view.cursor().shape(), Qt::ArrowCursor) << command;
+    }
 }
 
 } // namespace

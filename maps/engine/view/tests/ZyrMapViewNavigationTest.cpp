@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
