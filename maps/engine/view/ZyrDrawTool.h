@@ -67,7 +67,6 @@ public:
     void OnLButtonDown(CZyrMapView* view, unsigned flags, QPoint point) override;
     void OnLButtonDblClk(CZyrMapView* view, unsigned flags, QPoint point) override;
     void OnMouseMove(CZyrMapView* view, unsigned flags, QPoint point) override;
-    CZyrDrawPolyline* GetCurrentObject() const { return m_pCurrent; }
 
 protected:
     virtual CZyrDrawPolyline* CreateObject(QPoint point, CZyrMapView* view);

@@ -151,7 +151,6 @@ public:
     bool IsActive() const { return m_nActive != 0; }
     const std::vector<MapPoint>& GetFigurePoints() const { return m_figurePoints; }
     std::vector<MapPoint>& GetFigurePoints() { return m_figurePoints; }
-    short GetPreviousMode() const { return m_nPreviousMode; }
     const std::vector<int>& GetScaleList() const { return m_scaleList; }
 
     // The drawn objects selected in this view, and what the drawing tools ask of the view.
