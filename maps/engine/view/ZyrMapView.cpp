@@ -10,6 +10,8 @@
 #include "maps/engine/view/MapImage.h"
 #include "maps/engine/view/MapLabelPainter.h"
 #include "maps/engine/view/MapLayerEntry.h"
+#include "maps/engine/view/MapTracker.h"
+#include "maps/engine/view/PointSymbol.h"
 #include "maps/engine/view/ZyrMapDoc.h"
 
 #include <QGuiApplication>
@@ -46,17 +48,27 @@ bool Within(const MapRect& inner, const MapRect& outer)
 
 } // namespace
 
-CZyrMapView::CZyrMapView(QWidget* parent) : QWidget(parent)
+CZyrMapView::CZyrMapView(QWidget* parent) : QWidget(parent), m_scaleList(MapScaleList())
 {
     // The window keeps what it shows until a paint replaces it: every paint copies the whole
     // picture.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Moves without a button show the coordinates and drive the insert tools; keys pan and zoom.
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 CZyrMapView::~CZyrMapView()
 {
+    DestroyView();
     const CZyrWaitCursor wait;
     m_layers.clear();
+}
+
+void CZyrMapView::OnInitialUpdate()
+{
+    if (CZyrMapDoc* document = GetMapDocument())
+        document->AddView(this);
 }
 
 CZyrMapDoc* CZyrMapView::GetMapDocument() const
@@ -404,8 +416,8 @@ void CZyrMapView::ShowCoordinates(QPoint pixel)
 {
     const MapPoint point = DeviceToMap(pixel);
     const int decimals = m_nCoordinateSystem == kSjtsk ? 2 : 6;
-    m_paneTexts[0] = QStringLiteral("Aktuální souřadnice: X: ") + FormatDouble(point.x, decimals) +
-                     QStringLiteral("; Y: ") + FormatDouble(point.y, decimals);
+    SetPaneText(1, QStringLiteral("Aktuální souřadnice: X: ") + FormatDouble(point.x, decimals) +
+                       QStringLiteral("; Y: ") + FormatDouble(point.y, decimals));
 }
 
 void CZyrMapView::ShowScale()
@@ -419,7 +431,7 @@ void CZyrMapView::ShowScale()
     } else {
         text += QLatin1Char('-');
     }
-    m_paneTexts[1] = text;
+    SetPaneText(2, text);
 }
 
 void CZyrMapView::ShowMeasure(const QString& label, const std::vector<MapPoint>& points)
@@ -434,17 +446,17 @@ void CZyrMapView::ShowMeasure(const QString& label, const std::vector<MapPoint>&
         length += distance;
     }
     if (length <= 0) {
-        m_paneTexts[2] = label + QStringLiteral(": -");
+        SetPaneText(3, label + QStringLiteral(": -"));
         return;
     }
     CZyrNumber metres(0);
     metres.SetValue(std::trunc(length * 1000));
-    m_paneTexts[2] = label + QStringLiteral(": ") + metres.Format() + QStringLiteral(" [m]");
+    SetPaneText(3, label + QStringLiteral(": ") + metres.Format() + QStringLiteral(" [m]"));
 }
 
 void CZyrMapView::ClearMeasure()
 {
-    m_paneTexts[2].clear();
+    SetPaneText(3, QString());
 }
 
 QString CZyrMapView::GetPaneText(int pane) const
@@ -645,9 +657,23 @@ void CZyrMapView::OnDraw(QPainter& window)
                 }
                 m_picture.fill(m_background);
                 QPainter picture(&m_picture);
-                DrawLayers(picture, client);
-                picture.end();
-                window.drawImage(0, 0, m_picture);
+                if (m_redrawStrip.isEmpty()) {
+                    DrawLayers(picture, client);
+                    picture.end();
+                    window.drawImage(0, 0, m_picture);
+                } else {
+                    // After a straight pan only the band that came into view is drawn, into the
+                    // shifted picture that the pan left in the composition.
+                    const QRect strip = m_redrawStrip;
+                    m_redrawStrip = QRect();
+                    DrawLayers(picture, QRect(QPoint(0, 0), strip.size()));
+                    picture.end();
+                    QPainter composition(&m_composition);
+                    composition.drawImage(strip.topLeft(), m_picture, QRect(QPoint(0, 0), strip.size()));
+                    composition.end();
+                    m_picture = m_composition.copy();
+                    window.drawImage(0, 0, m_picture);
+                }
                 m_nPictureValid = 1;
             }
         } catch (const CMapException& error) {
