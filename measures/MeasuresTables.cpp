@@ -49,7 +49,11 @@ void QelRegisterMeasuresTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsUdalZakr>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsHlas>());
     ZyrRegisterRecordsetClassOf<CRsUdal>("CRsUdal");
+    ZyrRegisterRecordsetClassOf<CRsHlas>("CRsHlas");
+    ZyrRegisterRecordsetClassOf<CRsHlasSabl>("CRsHlasSabl");
     ZyrRegisterRecordsetClassOf<CRsHlasSit>("CRsHlasSit");
+    ZyrRegisterRecordsetClassOf<CRsUdalObr>("CRsUdalObr");
+    ZyrRegisterRecordsetClassOf<CRsUdalZakr>("CRsUdalZakr");
     // The lists and trees of emergency events open on the solutions of their kind.
     ZyrRegisterRecordsetClassOf<CRsOpaUdalSim>("CRsOpaUdalSim");
     ZyrRegisterRecordsetClassOf<CRsOpaUdalSku>("CRsOpaUdalSku");

@@ -4,6 +4,9 @@
 #include "framework/data/ZyrSqlText.h"
 #include "framework/platform/DbException.h"
 #include "measures/RsAnPrj.h"
+#include "measures/RsHlas.h"
+#include "measures/RsUdalObr.h"
+#include "measures/RsUdalZakr.h"
 
 CRsUdal::CRsUdal(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -52,4 +55,27 @@ long CRsUdal::EnsureForMeasure(CZyrDatabase* pDatabase, long nAnPrj, long nNode,
     } catch (const CDBException&) {
         return 0;
     }
+}
+
+void CRsUdal::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    const QString event = QStringLiteral("nUdal");
+    // The plans live in a module above this one: attached by their table.
+    AddDeleteDependantOfTable(QStringLiteral("Kp"), event, EZyrDependant::Delete);
+    AddDeleteDependant<CRsUdalObr>(event, QStringLiteral("UdalObr_nUdal"));
+    AddDeleteDependant<CRsUdalZakr>(event, QStringLiteral("UdalZakr_nUdal"));
+    AddDeleteDependant<CRsHlas>(event, QStringLiteral("Hlas_nUdal"));
+}
+
+void CRsUdal::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+{
+    CRsBase::FillRelatedPkInMemo(key, memo);
+    const QString event = QStringLiteral("nUdal");
+    CRsHlas reports(GetDatabase());
+    FillReferringPkInMemo(reports, event, key, memo);
+    CRsUdalObr pictures(GetDatabase());
+    FillReferringPkInMemo(pictures, event, key, memo);
+    CRsUdalZakr drawings(GetDatabase());
+    FillReferringPkInMemo(drawings, event, key, memo);
 }

@@ -17,6 +17,9 @@ public:
     // the measure has none yet; 0 when it can be neither read nor written.
     static long EnsureForMeasure(CZyrDatabase* pDatabase, long nAnPrj, long nNode, const QString& evidence);
 
+    // The event's plans, pictures, drawings and situation reports go with it.
+    void InitForDelete() override;
+
     long m_nUdal = 0;
     QString m_gUdal;
     long m_nAnPrj = 0;
@@ -27,4 +30,8 @@ public:
     long m_nKodReseni = 0;
     CZyrLookup<CRsAnPrj> m_pAnPrj;
     CZyrLookup<CRsDoc> m_pDocUdal;
+
+protected:
+    // A transferred event brings its situation reports, pictures and drawings.
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
 };

@@ -1,6 +1,9 @@
 #include "measures/RsUdalObr.h"
 
 #include "framework/data/ZyrUniqFilter.h"
+#include "framework/platform/PseudoNull.h"
+#include "measures/ReportNumbering.h"
+#include "measures/RsUdal.h"
 #include "registers/codes/RsObr.h"
 
 CRsUdalObr::CRsUdalObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -11,16 +14,37 @@ CRsUdalObr::CRsUdalObr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nUdal"), &m_nUdal);
     AddColumn(QStringLiteral("nObr"), &m_nObr);
     AddColumn(QStringLiteral("PorUdalObr"), &m_nPorUdalObr);
+    m_pUdal = AddLookup(&m_nUdal, QStringLiteral("nUdal"), std::make_unique<CRsUdal>(pDatabase));
     m_pObr = AddLookup(&m_nObr, QStringLiteral("nObr"), std::make_unique<CRsObr>(pDatabase));
 }
 
 CRsUdalObr::~CRsUdalObr() = default;
 
+bool CRsUdalObr::IsSharedTable(const QString& table) const
+{
+    return table == QLatin1String("Obr") || CRsBase::IsSharedTable(table);
+}
+
+void CRsUdalObr::ClearLookupText()
+{
+    m_nObr = kPseudoNullLong;
+}
+
+bool CRsUdalObr::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    if (m_nPorUdalObr == kPseudoNullLong && ZyrIsSetKey(m_nUdal))
+        m_nPorUdalObr = QelNextNumberWithin(*this, QelNodeKeyCondition(m_nUzlu, QStringLiteral("nUdal"), m_nUdal),
+                                            QStringLiteral("PorUdalObr"));
+    return true;
+}
+
 void CRsUdalObr::DefineUniqueKey()
 {
     CZyrUniqFilter link(this);
-    link.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    link.AddKey(&m_nUdal, QStringLiteral("nUdal"), true);
-    link.AddKey(&m_nObr, QStringLiteral("nObr"));
+    QelAddUniqueKey(link, &m_nUzlu, QStringLiteral("nUzlu"));
+    QelAddUniqueKey(link, &m_nUdal, QStringLiteral("nUdal"));
+    QelAddUniqueKey(link, &m_nObr, QStringLiteral("nObr"), false);
     AddUniqueFilter(link);
 }

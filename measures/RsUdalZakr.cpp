@@ -1,7 +1,10 @@
 #include "measures/RsUdalZakr.h"
 
 #include "framework/data/ZyrUniqFilter.h"
+#include "framework/platform/PseudoNull.h"
 #include "maps/engine/RsMapZakr.h"
+#include "measures/ReportNumbering.h"
+#include "measures/RsUdal.h"
 
 CRsUdalZakr::CRsUdalZakr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
 {
@@ -11,16 +14,32 @@ CRsUdalZakr::CRsUdalZakr(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("nUdal"), &m_nUdal);
     AddColumn(QStringLiteral("nMapZakr"), &m_nMapZakr);
     AddColumn(QStringLiteral("PorUdalZakr"), &m_nPorUdalZakr);
+    m_pUdal = AddLookup(&m_nUdal, QStringLiteral("nUdal"), std::make_unique<CRsUdal>(pDatabase));
     m_pMapZakr = AddLookup(&m_nMapZakr, QStringLiteral("nMapZakr"), std::make_unique<CRsMapZakr>(pDatabase));
 }
 
 CRsUdalZakr::~CRsUdalZakr() = default;
 
+void CRsUdalZakr::ClearLookupText()
+{
+    m_nMapZakr = kPseudoNullLong;
+}
+
+bool CRsUdalZakr::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    if (m_nPorUdalZakr == kPseudoNullLong && ZyrIsSetKey(m_nUdal))
+        m_nPorUdalZakr = QelNextNumberWithin(*this, QelNodeKeyCondition(m_nUzlu, QStringLiteral("nUdal"), m_nUdal),
+                                             QStringLiteral("PorUdalZakr"));
+    return true;
+}
+
 void CRsUdalZakr::DefineUniqueKey()
 {
     CZyrUniqFilter link(this);
-    link.AddKey(&m_nUzlu, QStringLiteral("nUzlu"), true);
-    link.AddKey(&m_nUdal, QStringLiteral("nUdal"), true);
-    link.AddKey(&m_nMapZakr, QStringLiteral("nMapZakr"));
+    QelAddUniqueKey(link, &m_nUzlu, QStringLiteral("nUzlu"));
+    QelAddUniqueKey(link, &m_nUdal, QStringLiteral("nUdal"));
+    QelAddUniqueKey(link, &m_nMapZakr, QStringLiteral("nMapZakr"), false);
     AddUniqueFilter(link);
 }

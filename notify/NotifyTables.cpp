@@ -1,16 +1,17 @@
 #include "notify/NotifyTables.h"
 
 #include "app/core/QelTableRegistry.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/util/ZyrRegistrant.h"
-#include "notify/RsHlasCast.h"
-#include "notify/RsHlasPar.h"
-#include "notify/RsSitPar.h"
-#include "notify/RsSitParHodn.h"
 #include "notify/dispatch/RsVzdAkt.h"
 #include "notify/dispatch/RsVzdKod.h"
 #include "notify/messages/RsZpravyOde.h"
 #include "notify/messages/RsZpravyPri.h"
+#include "notify/reports/RsHlasCast.h"
+#include "notify/reports/RsHlasPar.h"
+#include "notify/reports/RsSitPar.h"
+#include "notify/reports/RsSitParHodn.h"
 
 void QelRegisterNotifyTables()
 {
@@ -21,6 +22,12 @@ void QelRegisterNotifyTables()
     QelRegisterTable(ZyrRecordsetClassOf<CRsHlasCast>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsSitParHodn>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsHlasPar>());
+    ZyrRegisterRecordsetClassOf<CRsHlasCast>("CRsHlasCast");
+    ZyrRegisterRecordsetClassOf<CRsHlasPar>("CRsHlasPar");
+    ZyrRegisterRecordsetClassOf<CRsSitPar>("CRsSitPar");
+    ZyrRegisterRecordsetClassOf<CRsSitParHodn>("CRsSitParHodn");
+    ZyrRegisterRecordsetClassOf<CRsSitParHodnText>("CRsSitParHodnText");
+    ZyrRegisterRecordsetClassOf<CRsSitParHodnNum>("CRsSitParHodnNum");
     QelRegisterTable(ZyrRecordsetClassOf<CRsVzdKod>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsVzdAkt>());
     QelRegisterTable(ZyrRecordsetClassOf<CRsZpravyOde>());

@@ -1,6 +1,6 @@
 #include "notify/view/HodnParCb.h"
 
-#include "notify/RsHlasPar.h"
+#include "notify/reports/RsHlasPar.h"
 
 QString CHodnParCb::GetListFilter() const
 {

@@ -3,7 +3,7 @@
 #include "app/core/QelCommandIds.h"
 #include "framework/platform/tests/support/TestDatabase.h"
 #include "measures/RsHlas.h"
-#include "notify/RsSitPar.h"
+#include "notify/reports/RsSitPar.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "query/view/testkit/WizQPageTestSupport.h"
 

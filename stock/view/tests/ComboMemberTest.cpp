@@ -111,6 +111,8 @@ protected:
                 "(1, 'A1', 'U-1', 'Povodeň O''Hara', 1, 1), (2, 'A2', 'U-2', 'Požár', 2, 2)",
                 "INSERT INTO Udal (nUdal, gUdal, IdeEvidUdal, nAnPrj, KodReseni, nUzlu) VALUES "
                 "(1, 'UD1', 'KS-1', 1, 0, 1), (2, 'UD2', 'KS-2', 2, 1, 2), (3, 'UD3', 'KS-3', 1, 1, 1)",
+                "INSERT INTO SitPar (nSitPar, gSitPar, NazSitPar, nUzlu) VALUES (1, 'SD1', 'Hladina', 1), "
+                "(2, 'SD2', 'Stav', 1)",
                 "INSERT INTO SitParHodn (nSitParHodn, gSitParHodn, nSitPar, PorSitParHodn, HodnParText, HodnParNum, "
                 "nUzlu) VALUES (1, 'SP1', 1, 2, 'nízká', 1, 1), (2, 'SP2', 1, 1, 'vysoká', 3, 1), "
                 "(3, 'SP3', 2, 1, 'jiná', 2, 1), (4, 'SP4', 2, 2, 'nízká', 1, 1)",

@@ -1,0 +1,68 @@
+#include "notify/reports/RsHlasCast.h"
+
+#include "framework/data/ZyrUniqFilter.h"
+#include "framework/platform/PseudoNull.h"
+#include "measures/ReportNumbering.h"
+#include "measures/RsHlas.h"
+#include "notify/reports/RsHlasPar.h"
+
+namespace {
+
+const QString kPartColumn = QStringLiteral("nHlasCast");
+
+} // namespace
+
+CRsHlasCast::CRsHlasCast(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
+{
+    SetDefaultSQL(QStringLiteral("HlasCast"));
+    AddKeyColumn(QStringLiteral("nHlasCast"), &m_nHlasCast);
+    AddGuidColumn(QStringLiteral("gHlasCast"), &m_gHlasCast);
+    AddColumn(QStringLiteral("nHlas"), &m_nHlas);
+    AddColumn(QStringLiteral("PorHlasCast"), &m_nPorHlasCast);
+    AddColumn(QStringLiteral("NazHlasCast"), &m_strNazHlasCast);
+    AddColumn(QStringLiteral("KomHlasCast"), &m_strKomHlasCast);
+    AddColumn(QStringLiteral("PoznHlasCast"), &m_strPoznHlasCast);
+    m_pHlas = AddLookup(&m_nHlas, QStringLiteral("nHlas"), std::make_unique<CRsHlas>(pDatabase));
+    m_pHlas->SetUsed();
+}
+
+CRsHlasCast::~CRsHlasCast() = default;
+
+void CRsHlasCast::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (IsOmKeyMode())
+        return;
+    AddDeleteDependant<CRsHlasPar>(kPartColumn, QStringLiteral("HlasPar_nHlasCast"));
+}
+
+void CRsHlasCast::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+{
+    CRsBase::FillRelatedPkInMemo(key, memo);
+    CRsHlasPar parameters(GetAppDatabase());
+    FillReferringPkInMemo(parameters, kPartColumn, key, memo);
+}
+
+void CRsHlasCast::ClearLookupText()
+{
+    m_strNazHlasCast.clear();
+}
+
+bool CRsHlasCast::BeforeSave()
+{
+    if (!CRsBase::BeforeSave())
+        return false;
+    if (m_nPorHlasCast == kPseudoNullLong && ZyrIsSetKey(m_nHlas))
+        m_nPorHlasCast = QelNextNumberWithin(*this, QelNodeKeyCondition(m_nUzlu, QStringLiteral("nHlas"), m_nHlas),
+                                             QStringLiteral("PorHlasCast"));
+    return true;
+}
+
+void CRsHlasCast::DefineUniqueKey()
+{
+    CZyrUniqFilter unique(this);
+    QelAddUniqueKey(unique, &m_nUzlu, QStringLiteral("nUzlu"));
+    QelAddUniqueKey(unique, &m_nHlas, QStringLiteral("nHlas"));
+    unique.AddText(&m_strNazHlasCast, QStringLiteral("NazHlasCast"));
+    AddUniqueFilter(unique);
+}

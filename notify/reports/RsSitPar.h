@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/data/RsBase.h"
+
+// The decimal columns of numeric parameter values.
+inline constexpr int kHodnParNumPrecision = 19;
+inline constexpr int kHodnParNumScale = 6;
+
+// A situation parameter (table SitPar): a named value that situation reports ask for, in the
+// format of its code (text, number, date), with its allowed values in SitParHodn.
+class CRsSitPar : public CZyrDynCreate<CRsSitPar, CRsBase>
+{
+public:
+    explicit CRsSitPar(CZyrDatabase* pDatabase = nullptr);
+
+    bool CanMatchImported(const CZyrColumnValues&, long) const override { return true; }
+    bool CanUpdateImported(long, long) const override { return true; }
+    // A matched definition takes the imported format and comment and keeps its name.
+    bool UpdateImported(const CZyrColumnValues& row, CZyrMessages& messages) override;
+    QString GetDeleteQuestion() const override;
+    QString GetDeleteErrorText() const override;
+    // The allowed values always go with the definition, the parameter rows of templates and
+    // reports only when the user agreed to delete the dependants.
+    void InitForDelete() override;
+    void ClearLookupText() override;
+
+    long m_nSitPar = 0;
+    QString m_gSitPar;
+    QString m_strNazSitPar;
+    long m_nKodSitPar = 0;
+    QString m_strKomSitPar;
+
+    // The text of the format code; empty without one.
+    QString m_varNazKodSitPar;
+
+protected:
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
+    void OnBeforeOpen() override;
+    void OnRowChanged() override;
+    void DefineUniqueKey() override;
+};
