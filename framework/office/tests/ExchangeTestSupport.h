@@ -9,6 +9,7 @@
 #include "framework/ui/ZyrUiStrings.h"
 
 #include <QFile>
+#include <functional>
 #include <memory>
 
 // Captions of the exchange sheets' columns.
@@ -155,6 +156,16 @@ public:
         set.m_strKod = Value(0);
         set.m_strNaz = Value(1);
         set.m_strKraj = Value(2);
+        if (!set.m_strKraj.isEmpty() && !set.m_strKraj.startsWith(QStringLiteral("CZ")))
+            ZyrThrowDbError(QStringLiteral("Neznámý kraj '") + set.m_strKraj + QStringLiteral("' !"));
+    }
+    void SetFlags(bool appendOnly, bool updateOnly, bool askOnError, bool stopOnError, int blankRows)
+    {
+        m_bAppendOnly = appendOnly;
+        m_bUpdateOnly = updateOnly;
+        m_bAskOnError = askOnError;
+        m_bStopOnError = stopOnError;
+        m_nBlankRowsTolerated = blankRows;
     }
     bool AcceptRowForCopy(int) override
     {
@@ -188,8 +199,12 @@ public:
     std::unique_ptr<CZyrMsExcelExchangeTable> CreateTableObject(int number) override
     {
         m_created.push_back(number);
-        if (number == kTableObce)
-            return std::make_unique<CZkObecTable>(this, number);
+        if (number == kTableObce) {
+            auto table = std::make_unique<CZkObecTable>(this, number);
+            if (m_configure)
+                m_configure(*table);
+            return table;
+        }
         if (number == kTableKraje || number == kTableAktivniKraje)
             return std::make_unique<CZkKrajTable>(this, number);
         return nullptr;
@@ -197,6 +212,8 @@ public:
 
     int m_nListed = 0;
     std::vector<int> m_created;
+    // Sets the flags of every municipality table created.
+    std::function<void(CZkObecTable&)> m_configure;
 };
 
 // A database test with the fixture's regions and municipalities; every workbook the exchange
@@ -222,15 +239,19 @@ protected:
         ZyrDb().ExecuteSQL(CreateTableStatement(kraje, dialect));
         CRsZkObec obce(&ZyrDb());
         ZyrDb().ExecuteSQL(CreateTableStatement(obce, dialect));
+        InsertRows();
+        CZyrMsExcel::SetDefaultOpener([this](const QString& path) {
+            m_opened << path;
+            return true;
+        });
+    }
+    void InsertRows()
+    {
         Exec(QStringLiteral("INSERT INTO ZkKraj VALUES (1, 'CZ020', 'Středočeský', 1400000, 10928.5, 'A')"));
         Exec(QStringLiteral("INSERT INTO ZkKraj VALUES (2, 'CZ010', 'Praha', 1300000, 496.21, 'A')"));
         Exec(QStringLiteral("INSERT INTO ZkKraj VALUES (3, 'CZ099', 'Zrušený', 0, NULL, 'N')"));
         Exec(QStringLiteral("INSERT INTO ZkObec VALUES (1, '500054', 'Akát', 'CZ020')"));
         Exec(QStringLiteral("INSERT INTO ZkObec VALUES (2, '554782', 'Praha', 'CZ010')"));
-        CZyrMsExcel::SetDefaultOpener([this](const QString& path) {
-            m_opened << path;
-            return true;
-        });
     }
     void TearDown() override
     {
@@ -240,6 +261,70 @@ protected:
                 QFile::remove(path);
         }
         UiDatabaseTest::TearDown();
+    }
+
+    // The fixture's rows again, as they were before a test changed them.
+    void ResetRows()
+    {
+        Exec(QStringLiteral("DELETE FROM ZkKraj"));
+        Exec(QStringLiteral("DELETE FROM ZkObec"));
+        InsertRows();
+    }
+
+    QStringList Kraje()
+    {
+        return Rows(QStringLiteral("SELECT KodZkKraj, NazZkKraj, PocZkKraj, "
+                                   "CAST(ROUND(RozZkKraj * 100) AS INTEGER), JeZkKraj FROM ZkKraj ORDER BY KodZkKraj"));
+    }
+    QStringList Obce()
+    {
+        return Rows(QStringLiteral("SELECT KodZkObec, NazZkObec, KrajZkObec FROM ZkObec ORDER BY KodZkObec"));
+    }
+
+    // Exports the tables into the workbook handed over, which the test then changes.
+    CZyrWorkbook Exported(const std::vector<int>& tables)
+    {
+        {
+            std::unique_ptr<CZkExchange> exchange = NewExchange();
+            for (const int table : tables)
+                exchange->SelectTable(table);
+            exchange->Run();
+        }
+        EXPECT_EQ(m_opened.size(), 1);
+        CZyrWorkbook book = HandedOver(0);
+        m_opened.clear();
+        return book;
+    }
+
+    // Runs an import (or copy) of the file and keeps its protocol; the failure's text, empty when none.
+    QString RunOn(const QString& file, bool copy = false, bool rejects = false, int required = -1)
+    {
+        std::unique_ptr<CZkExchange> exchange = NewExchange();
+        exchange->m_configure = m_configure;
+        exchange->SetImport(!copy);
+        exchange->SetCopy(copy, rejects);
+        exchange->SetFileName(file);
+        exchange->SetRequiredTable(required);
+        QString failure;
+        try {
+            exchange->Run();
+        } catch (const CDBException& e) {
+            failure = e.m_strError;
+        }
+        m_strProtocol = exchange->GetResultText();
+        m_created = exchange->m_created;
+        return failure;
+    }
+
+    // The texts of the questions asked so far.
+    QStringList Questions()
+    {
+        QStringList texts;
+        for (const CScriptedMessages::Box& box : Messages().m_boxes) {
+            if (box.buttons)
+                texts << box.text;
+        }
+        return texts;
     }
 
     std::unique_ptr<CZkExchange> NewExchange()
@@ -304,4 +389,32 @@ protected:
     }
 
     QStringList m_opened;
+    QString m_strProtocol;
+    std::vector<int> m_created;
+    std::function<void(CZkObecTable&)> m_configure;
 };
+
+// Writes the workbook into the folder under the name.
+inline QString Saved(const CZyrWorkbook& book, const QString& folder, const QString& name)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    EXPECT_TRUE(CZyrWorkbookXlsx::Write(book, path));
+    return path;
+}
+
+inline CZyrWorksheet& Sheet(CZyrWorkbook& book, const QString& name)
+{
+    for (const auto& sheet : book.m_sheets) {
+        if (sheet->m_strName == name)
+            return *sheet;
+    }
+    book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(name));
+    return *book.m_sheets.back();
+}
+
+// Types the entries into a row of the sheet from column A on, as a user does.
+inline void TypeRow(CZyrWorksheet& sheet, int row, const QStringList& entries)
+{
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        sheet.Enter(row, int(i) + 1, entries[i]);
+}
