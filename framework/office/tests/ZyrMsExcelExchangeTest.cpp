@@ -86,6 +86,36 @@ TEST_P(ZyrMsExcelExchangeTest, AnUnknownNumberOrNoSelectionIsRefusedWithItsMessa
     }
 }
 
+TEST_P(ZyrMsExcelExchangeTest, AnExportIsSavedAsXlsxAndAnImportRunsItsTablesOnceMoreWhenAsked)
+{
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("obce.xlsx"));
+    {
+        std::unique_ptr<CZkExchange> exchange = NewExchange();
+        exchange->SelectTable(kTableObce);
+        exchange->Run();
+        try {
+            exchange->SaveWorkbook();
+            ADD_FAILURE() << "a workbook was saved without a name";
+        } catch (const CDBException& e) {
+            EXPECT_EQ(e.m_strError, QStringLiteral("Nebylo zadáno jméno MS Excel souboru !"));
+        }
+        exchange->SetFileName(folder.filePath(QStringLiteral("obce.xls")));
+        exchange->SaveWorkbook();
+        exchange->ImportIfSelected();
+        EXPECT_EQ(exchange->m_created, (std::vector<int>{kTableObce})) << "an export runs no import step";
+    }
+    EXPECT_EQ(m_opened, QStringList({saved})) << "the saved workbook is shown as its file";
+    {
+        std::unique_ptr<CZkExchange> import = NewExchange();
+        import->SetImport(true);
+        import->SetFileName(saved);
+        import->Run();
+        import->ImportIfSelected();
+        EXPECT_EQ(import->m_created, (std::vector<int>{kTableObce, kTableObce}));
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(ZyrMsExcelExchangeTest);
 
 } // namespace
