@@ -248,12 +248,17 @@ bool CZyrMsExcelExchangeTable::ImportRows()
     }
 }
 
-bool CZyrMsExcelExchangeTable::OpenWithBaseFilter(const QString& condition)
+void CZyrMsExcelExchangeTable::OpenRecordsetForRow()
 {
-    m_pRecordset->SetBaseFilter(condition);
     if (!m_pRecordset->Open())
         ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + m_pRecordset->GetDefaultSQL() +
                         QStringLiteral("' v databázi !"));
+}
+
+bool CZyrMsExcelExchangeTable::OpenWithBaseFilter(const QString& condition)
+{
+    m_pRecordset->SetBaseFilter(condition);
+    OpenRecordsetForRow();
     return !m_pRecordset->IsEOF();
 }
 
@@ -263,7 +268,7 @@ bool CZyrMsExcelExchangeTable::FindRecord(const QString& condition, const QStrin
     if (m_bAppendOnly) {
         if (!set.IsOpen()) {
             set.SetEmptyFilter();
-            OpenWithBaseFilter(set.GetBaseFilter());
+            OpenRecordsetForRow();
         }
         set.AddNew();
         return false;

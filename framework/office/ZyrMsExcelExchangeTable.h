@@ -110,6 +110,9 @@ private:
     // Finds the row's record by the condition (or the alternative) and starts editing it, or adds
     // one; false when none was found and none may be added.
     bool FindRecord(const QString& condition, const QString& alternative);
+    // Opens the recordset; raises when it cannot.
+    void OpenRecordsetForRow();
+    // Opens it with the condition as its base filter; true when a record was selected.
     bool OpenWithBaseFilter(const QString& condition);
     // Copies the source's row and pastes it at the selection of the target or rejects sheet,
     // with that sheet's workbook active.
