@@ -21,6 +21,8 @@ packages=(
     # the raster burner the map benchmark compares its drawing with
     gdal-bin
     libxlsxwriter-dev libzip-dev libmspack-dev
+    # the reader of binary (97-2003) workbooks
+    libfreexl-dev
     # the office suite that converts Word 97 files (optional at run time) and renders documents in tests
     libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
     # tests and benchmarks

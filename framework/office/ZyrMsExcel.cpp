@@ -94,6 +94,13 @@ CZyrExcelWorkbook CZyrMsExcel::AddRejectsWorkbook()
     return AddInto(m_rejectsWorkbook);
 }
 
+CZyrExcelWorkbook CZyrMsExcel::OpenWorkbook(const QString& fileName)
+{
+    m_workbook = CZyrExcelWorkbook();
+    m_workbook = GetWorkbooks().Open(fileName);
+    return m_workbook;
+}
+
 CZyrExcelWorksheet CZyrMsExcel::AddWorkbookFirstSheet()
 {
     const CZyrExcelWorkbook workbook = AddWorkbook();

@@ -49,6 +49,8 @@ public:
     void ActivateWorkbook() { m_workbook.Activate(); }
     void ActivateTargetWorkbook() { m_targetWorkbook.Activate(); }
     void ActivateRejectsWorkbook() { m_rejectsWorkbook.Activate(); }
+    // Workbooks.Open of the file as the main workbook; raises when it cannot be read.
+    CZyrExcelWorkbook OpenWorkbook(const QString& fileName);
     // The first sheet of a new main workbook; empty when there is none.
     CZyrExcelWorksheet AddWorkbookFirstSheet();
     // Writes the main workbook as .xlsx under the name that WorkbookTarget gives; raises when it

@@ -27,6 +27,13 @@ public:
     static QString ShortOutlineNumber(const QString& text);
 
     void SetTable(CZyrMsExcelTable* table) { m_pTable = table; }
+    // The current cell of a read row: its content as the formula bar shows it, and its text.
+    QString GetValue() const { return m_strValue; }
+    void SetValue(const QString& value) { m_strValue = value; }
+    QString GetText() const { return m_strText; }
+    void SetText(const QString& text) { m_strText = text; }
+    void MarkFound() { m_bFound = true; }
+    bool IsFound() const { return m_bFound; }
     void SetWrap(int value)
     {
         m_bWrapSet = true;
@@ -48,6 +55,9 @@ public:
     bool m_bMandatory = false;
 
 protected:
+    QString m_strValue;
+    QString m_strText;
+    bool m_bFound = false;
     CZyrMsExcelTable* m_pTable = nullptr;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "framework/office/ZyrMsExcel.h"
 #include "framework/office/ZyrMsWord.h"
+#include "framework/office/ZyrWorkbookXls.h"
 #include "framework/office/ZyrWorkbookXlsx.h"
 
 #include <QRegularExpression>
@@ -120,29 +121,13 @@ void CZyrExcelRange::SetInteriorColorIndex(long index)
 QString CZyrExcelRange::GetFormulaR1C1() const
 {
     const CZyrCell* cell = Sheet().Find(m_range.firstRow, m_range.firstColumn);
-    if (!cell)
-        return QString();
-    switch (cell->kind) {
-    case EZyrCellKind::Empty:
-        return QString();
-    case EZyrCellKind::Text:
-        return cell->text;
-    case EZyrCellKind::Number:
-        return QString::number(cell->number, 'g', 15);
-    case EZyrCellKind::Formula:
-        return QLatin1Char('=') + cell->text;
-    }
-    return QString();
+    return cell ? ZyrFormulaBarText(*cell) : QString();
 }
 
 QString CZyrExcelRange::GetText() const
 {
     const CZyrCell* cell = Sheet().Find(m_range.firstRow, m_range.firstColumn);
-    if (!cell || cell->kind == EZyrCellKind::Empty || (cell->kind == EZyrCellKind::Formula && !cell->bHasResult))
-        return QString();
-    if (cell->kind == EZyrCellKind::Text)
-        return cell->text;
-    return ZyrFormatCellNumber(cell->number, cell->format.numberFormat.value_or(QString()));
+    return cell ? ZyrDisplayedText(*cell) : QString();
 }
 
 void CZyrExcelRange::Select()
@@ -299,7 +284,9 @@ CZyrExcelWorksheet CZyrExcelSheets::Item(short index) const
     CZyrWorkbook& workbook = Workbook();
     if (index < 1 || size_t(index) > workbook.m_sheets.size())
         RaiseFail(QStringLiteral("List číslo %1 v sešitu není.").arg(index));
-    return CZyrExcelWorksheet(m_pSession, m_pWorkbook, workbook.m_sheets[size_t(index - 1)].get());
+    CZyrWorksheet* sheet = workbook.m_sheets[size_t(index - 1)].get();
+    // A chart sheet is a sheet but no worksheet.
+    return sheet->IsChart() ? CZyrExcelWorksheet() : CZyrExcelWorksheet(m_pSession, m_pWorkbook, sheet);
 }
 
 CZyrExcelWorksheet CZyrExcelSheets::Add()
@@ -348,6 +335,16 @@ void CZyrExcelWorkbook::Activate()
         m_pSession->pActive = m_pWorkbook.get();
 }
 
+void CZyrExcelWorkbook::Close()
+{
+    Workbook();
+    if (!m_pSession)
+        return;
+    std::erase(m_pSession->workbooks, m_pWorkbook);
+    if (m_pSession->pActive == m_pWorkbook.get())
+        m_pSession->pActive = m_pSession->workbooks.empty() ? nullptr : m_pSession->workbooks.back().get();
+}
+
 void CZyrExcelWorkbook::SaveAs(const QString& path)
 {
     CZyrWorkbook& workbook = Workbook();
@@ -393,7 +390,7 @@ CZyrExcelWorkbook CZyrExcelWorkbooks::Open(const QString& path)
 {
     Session();
     auto workbook = std::make_shared<CZyrWorkbook>();
-    if (!CZyrWorkbookXlsx::Read(path, *workbook))
+    if (!CZyrWorkbookXlsx::Read(path, *workbook) && !CZyrWorkbookXls::Read(path, *workbook))
         RaiseFail(QStringLiteral("Sešit '") + path + QStringLiteral("' se nepodařilo otevřít."));
     workbook->m_bSaved = true;
     return Adopt(std::move(workbook));

@@ -47,8 +47,7 @@ public:
     void SetFontBold(short bold);
     void SetInteriorColorIndex(long index);
 
-    // The first cell as a user would edit it: a text without its prefix, a number as plain text,
-    // a formula with its "=".
+    // The first cell as the formula bar shows it (ZyrFormulaBarText).
     QString GetFormulaR1C1() const;
     // The first cell as it is shown, by its number format in the user's notation.
     QString GetText() const;
@@ -113,7 +112,7 @@ public:
 
     bool IsEmpty() const { return !m_pWorkbook; }
     long Count() const;
-    // From 1; raises for an index outside the sheets.
+    // From 1; raises for an index outside the sheets; empty for a chart sheet.
     CZyrExcelWorksheet Item(short index) const;
     // A new sheet "List<n>" (the next free n) before the active sheet, which it becomes.
     CZyrExcelWorksheet Add();
@@ -134,6 +133,8 @@ public:
     bool IsEmpty() const { return !m_pWorkbook; }
     CZyrExcelSheets Sheets() const;
     void Activate();
+    // Closes the workbook without showing it; the handle stays usable.
+    void Close();
     // Writes the workbook as .xlsx into the file, which it then belongs to; raises when it fails.
     void SaveAs(const QString& path);
     CZyrWorkbook* Model() const { return m_pWorkbook.get(); }
@@ -155,7 +156,8 @@ public:
     long Count() const;
     // A new workbook of three sheets "List1" to "List3", the first active.
     CZyrExcelWorkbook Add();
-    // The workbook of an .xlsx file; raises when it cannot be read.
+    // The workbook of an .xlsx file, or of an .xls file with its values alone; raises when it
+    // cannot be read.
     CZyrExcelWorkbook Open(const QString& path);
 
 private:

@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
@@ -111,6 +112,33 @@ bool CZyrMsExcelTable::OpenSheet()
     }
     m_bSheetOpen = result;
     return result;
+}
+
+bool CZyrMsExcelTable::IsRowEmpty()
+{
+    return std::all_of(m_columns.begin(), m_columns.end(),
+                       [](const std::unique_ptr<CZyrMsExcelColumn>& column) { return column->GetValue().isEmpty(); });
+}
+
+namespace {
+
+void MarkRow(const CZyrExcelWorksheet& sheet, int row, int column, const QString& text)
+{
+    const QString number = QString::number(row);
+    sheet.Range(CZyrMsExcelTable::ColumnLetter(column) + number).SetFormulaR1C1(QStringLiteral("*"));
+    sheet.Range(CZyrMsExcelTable::ColumnLetter(column + 1) + number).SetFormulaR1C1(text);
+}
+
+} // namespace
+
+void CZyrMsExcelTable::MarkRowError(int row, int column, const QString& text)
+{
+    MarkRow(m_sourceSheet, row, column, text);
+}
+
+void CZyrMsExcelTable::MarkTargetRowError(int row, int column, const QString& text)
+{
+    MarkRow(m_targetSheet, row, column, text);
 }
 
 void CZyrMsExcelTable::OpenWorksheets()

@@ -28,6 +28,8 @@ public:
     virtual bool CheckSelection(int row);
     virtual void BeforeExportRow() {}
     virtual void AfterExportRow() {}
+    // Whether every column's read value is empty.
+    virtual bool IsRowEmpty();
     virtual bool OpenRecordset();
     virtual void OpenWorksheets();
     virtual bool AreWorksheetsOpen() { return m_bWorksheetsOpen; }
@@ -50,6 +52,10 @@ public:
     bool IsTypedMoney() const { return m_bTypedMoney; }
     int GetExportedRows() const { return m_nExportedRows; }
     CZyrExcelWorksheet GetWorksheet() const { return m_sourceSheet; }
+    // "*" into the cell of the column (from 1) and row, and the text into the cell right of it,
+    // on the source or the target sheet.
+    void MarkRowError(int row, int column, const QString& text);
+    void MarkTargetRowError(int row, int column, const QString& text);
     const std::vector<std::unique_ptr<CZyrMsExcelColumn>>& GetColumns() const { return m_columns; }
 
     static QString ColumnLetter(int column);
@@ -72,6 +78,9 @@ protected:
     CZyrMsExcel* m_pOwner;
     CZyrListView* m_pListView = nullptr;
     CZyrExcelWorksheet m_sourceSheet;
+    // The sheets of the target and rejects workbooks of a copy.
+    CZyrExcelWorksheet m_targetSheet;
+    CZyrExcelWorksheet m_rejectsSheet;
     bool m_bRecordsetBorrowed = false;
     int m_nExportedRows = -1;
     bool m_bTypedDates = false;

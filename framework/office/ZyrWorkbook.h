@@ -36,6 +36,8 @@ enum class EZyrCellKind
     Number,
     Text,
     Formula,
+    // A truth value: number 1 or 0.
+    Boolean,
 };
 
 struct CZyrCell
@@ -46,6 +48,8 @@ struct CZyrCell
     // A number, or a formula's cached result when it has one.
     double number = 0.0;
     bool bHasResult = false;
+    // A formula's cached result when it is a text, as a file keeps it.
+    QString resultText;
     CZyrCellFormat format;
 };
 
@@ -68,6 +72,15 @@ QString ZyrColumnName(int column);
 std::optional<double> ZyrParseDecimal(const QString& text);
 // The number as a cell of the number format (the file's code) shows it in the user's notation.
 QString ZyrFormatCellNumber(double number, const QString& format);
+// Whether the number format (the file's code) shows a date or a time.
+bool ZyrIsDateFormat(const QString& format);
+// The cell as the formula bar of the spreadsheet program in Czech shows it: a text as stored, a
+// number with a decimal comma and no grouping, a date-formatted number as "d.m.yyyy" (with
+// " h:mm:ss" when it has a time of day), a formula as "=" and its text, a truth value as
+// "PRAVDA" or "NEPRAVDA".
+QString ZyrFormulaBarText(const CZyrCell& cell);
+// The cell as it is shown, by its number format in the user's notation.
+QString ZyrDisplayedText(const CZyrCell& cell);
 // The cached result of the date and time formulas the program writes (DATEVALUE and TIMEVALUE of
 // a quoted "d.m.yyyy h:mm:ss" and their sum); none for any other formula.
 std::optional<double> ZyrEvaluateFormula(const QString& formula);
@@ -78,6 +91,10 @@ class CZyrWorksheet
 {
 public:
     explicit CZyrWorksheet(QString name) : m_strName(std::move(name)) {}
+
+    // A chart sheet (or another sheet that is no worksheet), which holds no cells; it keeps its
+    // place and name among the sheets.
+    bool IsChart() const { return m_bChart; }
 
     // What the user types into the cell: "" empties it, a leading "'" makes the rest a text, a
     // leading "=" a formula, a decimal number a number, anything else a text.
@@ -97,6 +114,7 @@ public:
     std::map<int, CZyrCellFormat> m_rowFormats;
     // Where a paste goes.
     CZyrCellRange m_selection;
+    bool m_bChart = false;
 };
 
 // A workbook: its sheets in tab order, the active one, and the file it belongs to.

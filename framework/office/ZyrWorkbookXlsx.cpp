@@ -277,9 +277,17 @@ QByteArray SheetXml(const CZyrWorksheet& sheet, bool active, CStyles& styles)
                 x.writeEndElement();
                 break;
             case EZyrCellKind::Formula:
+                if (!cell.bHasResult && !cell.resultText.isEmpty())
+                    x.writeAttribute(QStringLiteral("t"), QStringLiteral("str"));
                 x.writeTextElement(QStringLiteral("f"), cell.text);
                 if (cell.bHasResult)
                     x.writeTextElement(QStringLiteral("v"), Number(cell.number));
+                else if (!cell.resultText.isEmpty())
+                    x.writeTextElement(QStringLiteral("v"), cell.resultText);
+                break;
+            case EZyrCellKind::Boolean:
+                x.writeAttribute(QStringLiteral("t"), QStringLiteral("b"));
+                x.writeTextElement(QStringLiteral("v"), cell.number != 0.0 ? QStringLiteral("1") : QStringLiteral("0"));
                 break;
             }
             x.writeEndElement();
@@ -365,15 +373,41 @@ QByteArray ContentTypesXml(size_t sheets)
 
 // ---- Reading.
 
-// The local name and attributes of the elements of a part, each handed to the visitor as it starts.
-template <typename Visitor> void ForEachElement(const QByteArray& xml, Visitor&& visit)
+// The cells a package may hold in all its sheets, and the column entries of one sheet.
+constexpr qint64 kMaxCells = 4LL << 20;
+constexpr int kMaxColumnEntries = 1 << 20;
+constexpr int kMaxRow = 1048576;
+constexpr int kMaxColumn = 16384;
+
+// One XML part read token by token. A part with a document type definition is refused before
+// its root, so that no entity of the file is ever expanded; Ok tells at the end whether the
+// part was whole.
+class CPart
 {
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement)
-            visit(reader);
+public:
+    explicit CPart(const QByteArray& xml) : m_reader(xml) {}
+
+    // The next start element; false at the end of the part or at a refusal.
+    bool NextStart()
+    {
+        while (!m_reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = m_reader.readNext();
+            if (token == QXmlStreamReader::DTD) {
+                m_bRefused = true;
+                return false;
+            }
+            if (token == QXmlStreamReader::StartElement)
+                return true;
+        }
+        return false;
     }
-}
+    bool Ok() const { return !m_bRefused && !m_reader.hasError(); }
+    QXmlStreamReader& Reader() { return m_reader; }
+
+private:
+    QXmlStreamReader m_reader;
+    bool m_bRefused = false;
+};
 
 QString Attribute(const QXmlStreamReader& reader, const QString& name)
 {
@@ -384,20 +418,25 @@ QString Attribute(const QXmlStreamReader& reader, const QString& name)
     return QString();
 }
 
-// The text of the t elements inside the element the reader stands on.
+// The text of the t elements inside the element the reader stands on (phonetic runs left out).
 QString InnerText(QXmlStreamReader& reader)
 {
     QString text;
     int depth = 1;
+    int phonetic = 0;
     bool inText = false;
     while (depth > 0 && !reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             ++depth;
-            inText = reader.name() == u"t";
+            if (reader.name() == u"rPh")
+                ++phonetic;
+            inText = reader.name() == u"t" && phonetic == 0;
             break;
         case QXmlStreamReader::EndElement:
             --depth;
+            if (reader.name() == u"rPh")
+                --phonetic;
             inText = false;
             break;
         case QXmlStreamReader::Characters:
@@ -411,44 +450,60 @@ QString InnerText(QXmlStreamReader& reader)
     return text;
 }
 
-std::vector<QString> SharedStrings(const CZyrZipReader& zip)
+// The shared strings; false when the part is there and broken.
+bool SharedStrings(const CZyrZipReader& zip, std::vector<QString>& strings)
 {
-    std::vector<QString> strings;
     QByteArray xml;
+    if (!zip.Has(QStringLiteral("xl/sharedStrings.xml")))
+        return true;
     if (!zip.Read(QStringLiteral("xl/sharedStrings.xml"), xml))
-        return strings;
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"si")
-            strings.push_back(InnerText(reader));
+        return false;
+    CPart part(xml);
+    while (part.NextStart()) {
+        if (part.Reader().name() == u"si")
+            strings.push_back(InnerText(part.Reader()));
     }
-    return strings;
+    return part.Ok();
 }
 
-std::vector<CZyrCellFormat> CellFormats(const CZyrZipReader& zip)
+// The cell formats of the style part; false when it is there and broken.
+bool CellFormats(const CZyrZipReader& zip, std::vector<CZyrCellFormat>& formats)
 {
+    // The built-in number formats a file may name without defining them.
     static const QHash<int, QString> builtIn = {{1, QStringLiteral("0")},
                                                 {2, QStringLiteral("0.00")},
                                                 {3, QStringLiteral("#,##0")},
                                                 {4, QStringLiteral("#,##0.00")},
+                                                {9, QStringLiteral("0%")},
+                                                {10, QStringLiteral("0.00%")},
+                                                {11, QStringLiteral("0.00E+00")},
                                                 {14, QStringLiteral("dd.mm.yyyy")},
+                                                {15, QStringLiteral("d-mmm-yy")},
+                                                {16, QStringLiteral("d-mmm")},
+                                                {17, QStringLiteral("mmm-yy")},
+                                                {18, QStringLiteral("h:mm AM/PM")},
+                                                {19, QStringLiteral("h:mm:ss AM/PM")},
+                                                {20, QStringLiteral("h:mm")},
                                                 {21, QStringLiteral("h:mm:ss")},
-                                                {22, QStringLiteral("dd.mm.yyyy h:mm")}};
+                                                {22, QStringLiteral("dd.mm.yyyy h:mm")},
+                                                {45, QStringLiteral("mm:ss")},
+                                                {46, QStringLiteral("[h]:mm:ss")},
+                                                {47, QStringLiteral("mm:ss.0")},
+                                                {49, QStringLiteral("@")}};
+    if (!zip.Has(QStringLiteral("xl/styles.xml")))
+        return true;
     QByteArray xml;
-    std::vector<CZyrCellFormat> formats;
     if (!zip.Read(QStringLiteral("xl/styles.xml"), xml))
-        return formats;
+        return false;
     QHash<int, QString> numberFormats = builtIn;
     std::vector<bool> bold;
     std::vector<std::optional<unsigned>> fills;
     QString section;
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token != QXmlStreamReader::StartElement)
-            continue;
+    CPart part(xml);
+    QXmlStreamReader& reader = part.Reader();
+    while (part.NextStart()) {
         const QStringView name = reader.name();
-        if (name == u"fonts" || name == u"fills" || name == u"cellXfs" || name == u"cellStyleXfs") {
+        if (name == u"fonts" || name == u"fills" || name == u"cellXfs" || name == u"cellStyleXfs" || name == u"dxfs") {
             section = name.toString();
         } else if (name == u"numFmt") {
             numberFormats.insert(Attribute(reader, QStringLiteral("numFmtId")).toInt(),
@@ -485,7 +540,7 @@ std::vector<CZyrCellFormat> CellFormats(const CZyrZipReader& zip)
                 format.wrap = wrap == u"1" || wrap == u"true";
         }
     }
-    return formats;
+    return part.Ok();
 }
 
 CZyrCellFormat FormatOf(const std::vector<CZyrCellFormat>& formats, const QString& index)
@@ -494,80 +549,136 @@ CZyrCellFormat FormatOf(const std::vector<CZyrCellFormat>& formats, const QStrin
     return i < formats.size() ? formats[i] : CZyrCellFormat();
 }
 
-void ReadSheet(const QByteArray& xml, const std::vector<QString>& strings, const std::vector<CZyrCellFormat>& formats,
-               CZyrWorksheet& sheet)
+QString TruthText(const QString& value)
 {
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (reader.name() == u"col") {
-            const int first = Attribute(reader, QStringLiteral("min")).toInt();
-            const int last = std::min(Attribute(reader, QStringLiteral("max")).toInt(), first + 1024);
-            const QString width = Attribute(reader, QStringLiteral("width"));
-            const QString style = Attribute(reader, QStringLiteral("style"));
-            for (int column = std::max(first, 1); column <= last; ++column) {
-                if (!width.isEmpty())
-                    sheet.m_columnWidths[column] = width.toDouble();
-                if (!style.isEmpty())
-                    sheet.m_columnFormats[column] = FormatOf(formats, style);
-            }
-        } else if (reader.name() == u"row") {
-            if (Attribute(reader, QStringLiteral("customFormat")) == u"1")
-                sheet.m_rowFormats[Attribute(reader, QStringLiteral("r")).toInt()] =
-                    FormatOf(formats, Attribute(reader, QStringLiteral("s")));
-        } else if (reader.name() == u"c") {
-            const std::optional<CZyrCellRange> at = ZyrParseRange(Attribute(reader, QStringLiteral("r")));
-            if (!at || at->bWholeRows || at->bWholeColumns)
-                continue;
-            const QString type = Attribute(reader, QStringLiteral("t"));
-            CZyrCell cell;
-            cell.format = FormatOf(formats, Attribute(reader, QStringLiteral("s")));
-            QString value;
-            QString formula;
-            bool hasFormula = false;
-            QString inlineText;
-            int depth = 1;
-            while (depth > 0 && !reader.atEnd()) {
-                const QXmlStreamReader::TokenType token = reader.readNext();
-                if (token == QXmlStreamReader::EndElement) {
-                    --depth;
-                } else if (token == QXmlStreamReader::StartElement) {
-                    if (reader.name() == u"v") {
-                        value = reader.readElementText();
-                    } else if (reader.name() == u"f") {
-                        hasFormula = true;
-                        formula = reader.readElementText();
-                    } else if (reader.name() == u"is") {
-                        inlineText = InnerText(reader);
-                    } else {
-                        ++depth;
-                    }
-                }
-            }
-            if (hasFormula) {
-                cell.kind = EZyrCellKind::Formula;
-                cell.text = formula;
-                bool ok = false;
-                cell.number = value.toDouble(&ok);
-                cell.bHasResult = ok && (type.isEmpty() || type == u"n");
-            } else if (type == u"inlineStr") {
-                cell.kind = EZyrCellKind::Text;
-                cell.text = inlineText;
-            } else if (type == u"s") {
-                const size_t index = value.toUInt();
-                cell.kind = EZyrCellKind::Text;
-                cell.text = index < strings.size() ? strings[index] : QString();
-            } else if (type == u"str") {
-                cell.kind = EZyrCellKind::Text;
-                cell.text = value;
-            } else if (!value.isEmpty()) {
-                cell.kind = EZyrCellKind::Number;
-                cell.number = value.toDouble();
-            }
-            sheet.m_cells[{at->firstRow, at->firstColumn}] = cell;
+    return value == u"1" ? QStringLiteral("PRAVDA") : QStringLiteral("NEPRAVDA");
+}
+
+// The cell element the reader stands on, up to its end.
+CZyrCell ReadCell(QXmlStreamReader& reader, const std::vector<QString>& strings,
+                  const std::vector<CZyrCellFormat>& formats)
+{
+    const QString type = Attribute(reader, QStringLiteral("t"));
+    CZyrCell cell;
+    cell.format = FormatOf(formats, Attribute(reader, QStringLiteral("s")));
+    QString value;
+    QString formula;
+    QString inlineText;
+    int depth = 1;
+    while (depth > 0 && !reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        } else if (token == QXmlStreamReader::StartElement) {
+            if (reader.name() == u"v")
+                value = reader.readElementText();
+            else if (reader.name() == u"f")
+                formula = reader.readElementText();
+            else if (reader.name() == u"is")
+                inlineText = InnerText(reader);
+            else
+                ++depth;
         }
     }
+    // A shared formula's later cells carry no text of their own: they keep their value alone.
+    if (!formula.isEmpty()) {
+        cell.kind = EZyrCellKind::Formula;
+        cell.text = formula;
+        if (type.isEmpty() || type == u"n") {
+            bool ok = false;
+            cell.number = value.toDouble(&ok);
+            cell.bHasResult = ok;
+        } else {
+            cell.resultText = type == u"b" ? TruthText(value) : value;
+        }
+    } else if (type == u"inlineStr") {
+        cell.kind = EZyrCellKind::Text;
+        cell.text = inlineText;
+    } else if (type == u"s") {
+        const size_t index = value.toUInt();
+        cell.kind = EZyrCellKind::Text;
+        cell.text = index < strings.size() ? strings[index] : QString();
+    } else if (type == u"str" || type == u"e") {
+        cell.kind = EZyrCellKind::Text;
+        cell.text = value;
+    } else if (type == u"b") {
+        cell.kind = EZyrCellKind::Boolean;
+        cell.number = value == u"1" ? 1.0 : 0.0;
+    } else if (!value.isEmpty()) {
+        bool ok = false;
+        cell.number = value.toDouble(&ok);
+        cell.kind = ok ? EZyrCellKind::Number : EZyrCellKind::Text;
+        if (!ok)
+            cell.text = value;
+    }
+    return cell;
+}
+
+// The cells, column widths and formats of a worksheet part; false when it is broken or holds
+// more cells than the budget left.
+bool ReadSheet(const QByteArray& xml, const std::vector<QString>& strings, const std::vector<CZyrCellFormat>& formats,
+               CZyrWorksheet& sheet, qint64& budget)
+{
+    CPart part(xml);
+    QXmlStreamReader& reader = part.Reader();
+    int columnEntries = 0;
+    // Rows and cells may leave out their address: they follow the one before.
+    int row = 0;
+    int column = 0;
+    while (part.NextStart()) {
+        if (reader.name() == u"col") {
+            const int first = std::max(Attribute(reader, QStringLiteral("min")).toInt(), 1);
+            const int last = std::min(Attribute(reader, QStringLiteral("max")).toInt(), kMaxColumn);
+            const QString width = Attribute(reader, QStringLiteral("width"));
+            const QString style = Attribute(reader, QStringLiteral("style"));
+            for (int c = first; c <= last; ++c) {
+                if (++columnEntries > kMaxColumnEntries)
+                    return false;
+                if (!width.isEmpty())
+                    sheet.m_columnWidths[c] = width.toDouble();
+                if (!style.isEmpty())
+                    sheet.m_columnFormats[c] = FormatOf(formats, style);
+            }
+        } else if (reader.name() == u"row") {
+            const QString number = Attribute(reader, QStringLiteral("r"));
+            row = number.isEmpty() ? row + 1 : number.toInt();
+            column = 0;
+            if (row < 1 || row > kMaxRow)
+                return false;
+            if (Attribute(reader, QStringLiteral("customFormat")) == u"1")
+                sheet.m_rowFormats[row] = FormatOf(formats, Attribute(reader, QStringLiteral("s")));
+        } else if (reader.name() == u"c") {
+            const QString address = Attribute(reader, QStringLiteral("r"));
+            if (address.isEmpty()) {
+                ++column;
+            } else {
+                const std::optional<CZyrCellRange> at = ZyrParseRange(address);
+                if (!at || at->bWholeRows || at->bWholeColumns)
+                    return false;
+                row = at->firstRow;
+                column = at->firstColumn;
+            }
+            if (row < 1 || column < 1 || column > kMaxColumn || --budget < 0)
+                return false;
+            CZyrCell cell = ReadCell(reader, strings, formats);
+            if (cell.kind != EZyrCellKind::Empty || cell.format != CZyrCellFormat())
+                sheet.m_cells[{row, column}] = std::move(cell);
+        }
+    }
+    return part.Ok();
+}
+
+// The (type, target) of every relationship of a part by its id; false when it is broken.
+bool Relationships(const QByteArray& xml, QHash<QString, std::pair<QString, QString>>& targets)
+{
+    CPart part(xml);
+    while (part.NextStart()) {
+        QXmlStreamReader& reader = part.Reader();
+        if (reader.name() == u"Relationship")
+            targets.insert(Attribute(reader, QStringLiteral("Id")),
+                           {Attribute(reader, QStringLiteral("Type")), Attribute(reader, QStringLiteral("Target"))});
+    }
+    return part.Ok();
 }
 
 } // namespace
@@ -598,44 +709,59 @@ bool CZyrWorkbookXlsx::Write(const CZyrWorkbook& workbook, const QString& path)
 bool CZyrWorkbookXlsx::Read(const QString& path, CZyrWorkbook& workbook)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > CZyrZipReader::kMaxPackageBytes)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > CZyrZipReader::kMaxPackageBytes ||
+        !ReadPackage(file.readAll(), workbook))
         return false;
+    workbook.m_strPath = path;
+    return true;
+}
+
+bool CZyrWorkbookXlsx::ReadPackage(const QByteArray& package, CZyrWorkbook& workbook)
+{
     CZyrZipReader zip;
     QByteArray workbookXml;
     QByteArray relationshipsXml;
-    if (!zip.Open(file.readAll()) || !zip.Read(QStringLiteral("xl/workbook.xml"), workbookXml) ||
+    if (!zip.Open(package) || !zip.Read(QStringLiteral("xl/workbook.xml"), workbookXml) ||
         !zip.Read(QStringLiteral("xl/_rels/workbook.xml.rels"), relationshipsXml))
         return false;
-    QHash<QString, QString> targets;
-    ForEachElement(relationshipsXml, [&targets](QXmlStreamReader& reader) {
-        if (reader.name() == u"Relationship")
-            targets.insert(Attribute(reader, QStringLiteral("Id")), Attribute(reader, QStringLiteral("Target")));
-    });
-    std::vector<std::pair<QString, QString>> sheets;
+    QHash<QString, std::pair<QString, QString>> targets;
+    if (!Relationships(relationshipsXml, targets))
+        return false;
+    std::vector<std::pair<QString, std::pair<QString, QString>>> sheets;
     int active = 0;
-    ForEachElement(workbookXml, [&](QXmlStreamReader& reader) {
+    CPart part(workbookXml);
+    while (part.NextStart()) {
+        QXmlStreamReader& reader = part.Reader();
         if (reader.name() == u"sheet")
             sheets.emplace_back(Attribute(reader, QStringLiteral("name")),
                                 targets.value(Attribute(reader, QStringLiteral("id"))));
         else if (reader.name() == u"workbookView")
             active = Attribute(reader, QStringLiteral("activeTab")).toInt();
-    });
-    const std::vector<QString> strings = SharedStrings(zip);
-    const std::vector<CZyrCellFormat> formats = CellFormats(zip);
+    }
+    std::vector<QString> strings;
+    std::vector<CZyrCellFormat> formats;
+    if (!part.Ok() || !SharedStrings(zip, strings) || !CellFormats(zip, formats))
+        return false;
     CZyrWorkbook result;
-    for (const auto& [name, target] : sheets) {
-        QByteArray xml;
-        const QString part = target.startsWith(QLatin1Char('/')) ? target.mid(1) : QStringLiteral("xl/") + target;
-        if (!zip.Read(part, xml))
-            return false;
+    qint64 budget = kMaxCells;
+    for (const auto& [name, relationship] : sheets) {
+        const auto& [type, target] = relationship;
         auto sheet = std::make_unique<CZyrWorksheet>(name);
-        ReadSheet(xml, strings, formats, *sheet);
+        // Chart sheets and the other kinds that are no worksheets keep their place alone.
+        if (!type.endsWith(QStringLiteral("/worksheet"))) {
+            sheet->m_bChart = true;
+            result.m_sheets.push_back(std::move(sheet));
+            continue;
+        }
+        QByteArray xml;
+        const QString partName = target.startsWith(QLatin1Char('/')) ? target.mid(1) : QStringLiteral("xl/") + target;
+        if (!zip.Read(partName, xml) || !ReadSheet(xml, strings, formats, *sheet, budget))
+            return false;
         result.m_sheets.push_back(std::move(sheet));
     }
     if (result.m_sheets.empty())
         return false;
     result.m_nActiveSheet = active >= 0 && size_t(active) < result.m_sheets.size() ? active : 0;
-    result.m_strPath = path;
     workbook = std::move(result);
     return true;
 }

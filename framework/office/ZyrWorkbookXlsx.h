@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class CZyrWorkbook;
@@ -9,9 +10,13 @@ class CZyrWorkbook;
 class CZyrWorkbookXlsx
 {
 public:
-    // False when the file could not be written; the file is then left as it was.
+    // False when the file could not be written; the file is then left as it was. A chart sheet
+    // is written as an empty worksheet of its name: the chart itself is not kept.
     static bool Write(const CZyrWorkbook& workbook, const QString& path);
     // Reads what Write writes (and the same parts as other programs write them); false when the
-    // file is no spreadsheet package.
+    // file is no spreadsheet package, is damaged, holds a document type definition in a part or
+    // more cells than a workbook of the program can need.
     static bool Read(const QString& path, CZyrWorkbook& workbook);
+    // The same from the package's bytes; the workbook then belongs to no file.
+    static bool ReadPackage(const QByteArray& package, CZyrWorkbook& workbook);
 };

@@ -1,6 +1,7 @@
 #include "ExcelTestSupport.h"
 #include "framework/office/ZyrMsExcelTable.h"
 #include "framework/office/ZyrMsWord.h"
+#include "framework/platform/UserLocale.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -305,12 +306,12 @@ TEST(ZyrMsExcel, CellsReadBackAsTypedAndAsShownAndRowsCopyBetweenWorkbooks)
         const char* formula;
         QString text;
     };
-    const QLocale locale = QLocale::system();
+    const QLocale locale = CUserLocale::Get();
     const Case cases[] = {
         {.entry = "'007", .format = "", .formula = "007", .text = QStringLiteral("007")},
         {.entry = "=A1", .format = "", .formula = "=A1", .text = QString()},
-        {.entry = "1.5", .format = "", .formula = "1.5", .text = locale.toString(1.5)},
-        {.entry = "1234.5", .format = "# ##0,00", .formula = "1234.5", .text = locale.toString(1234.5, 'f', 2)},
+        {.entry = "1.5", .format = "", .formula = "1,5", .text = locale.toString(1.5)},
+        {.entry = "1234.5", .format = "# ##0,00", .formula = "1234,5", .text = locale.toString(1234.5, 'f', 2)},
         {.entry = "=DATEVALUE(\"12.3.2024\")",
          .format = "dd.mm.rrrr",
          .formula = "=DATEVALUE(\"12.3.2024\")",

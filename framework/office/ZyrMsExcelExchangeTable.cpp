@@ -1,0 +1,445 @@
+#include "framework/office/ZyrMsExcelExchangeTable.h"
+
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/office/ZyrMsExcelExchange.h"
+#include "framework/office/ZyrMsWord.h"
+
+#include <algorithm>
+
+CZyrMsExcelExchangeTable::CZyrMsExcelExchangeTable(CZyrMsExcelExchange* exchange, int tableNumber)
+    : CZyrMsExcelTable(exchange), m_nTableNumber(tableNumber), m_pExchange(exchange)
+{
+}
+
+CZyrMsExcelExchangeTable::~CZyrMsExcelExchangeTable() = default;
+
+std::unique_ptr<CZyrRecordset> CZyrMsExcelExchangeTable::CreateRecordset()
+{
+    return nullptr;
+}
+
+CZyrMsExcelExchangeTemplate* CZyrMsExcelExchangeTable::Template() const
+{
+    return m_pExchange->FindTable(m_nTableNumber);
+}
+
+QString CZyrMsExcelExchangeTable::SheetName() const
+{
+    const CZyrMsExcelExchangeTemplate* found = Template();
+    return found ? found->m_strSheetName : QString();
+}
+
+QString CZyrMsExcelExchangeTable::RowPrefix(int row) const
+{
+    return QStringLiteral("Při zpracování řádku '") + QString::number(row) + QStringLiteral("' listu '") + SheetName() +
+           QStringLiteral("' se vyskytla chyba: \n\n");
+}
+
+// ---- The sheets, the recordset and the header.
+
+bool CZyrMsExcelExchangeTable::OpenRecordset()
+{
+    if (m_pExchange->IsExport())
+        return CZyrMsExcelTable::OpenRecordset();
+    // An import writes through the recordset, which each row opens with its condition.
+    return m_pExchange->IsCopy() || m_pRecordset != nullptr;
+}
+
+void CZyrMsExcelExchangeTable::OpenWorksheets()
+{
+    if (AreWorksheetsOpen())
+        return;
+    try {
+        m_sourceSheet = m_pExchange->GetSheet(m_nTableNumber);
+        if (m_pExchange->IsCopy())
+            m_pExchange->ActivateWorkbook();
+        if (!m_sourceSheet.IsEmpty())
+            m_sourceSheet.Select();
+    } catch (const CZyrComError&) {
+        m_sourceSheet = CZyrExcelWorksheet();
+    }
+    if (m_sourceSheet.IsEmpty())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se najít nebo vytvořit list se jménem: '") + SheetName() +
+                        QStringLiteral("' !"));
+    if (m_pExchange->IsCopy()) {
+        bool found = false;
+        try {
+            m_targetSheet = m_pExchange->GetTargetSheet(m_nTableNumber);
+            m_pExchange->ActivateTargetWorkbook();
+            found = !m_targetSheet.IsEmpty();
+            if (found)
+                m_targetSheet.Select();
+            if (found && m_pExchange->HasRejectsWorkbook()) {
+                m_rejectsSheet = m_pExchange->GetRejectsSheet(m_nTableNumber);
+                m_pExchange->ActivateRejectsWorkbook();
+                found = !m_rejectsSheet.IsEmpty();
+                if (found)
+                    m_rejectsSheet.Select();
+            }
+            m_pExchange->ActivateWorkbook();
+        } catch (const CZyrComError&) {
+            found = false;
+        }
+        if (!found)
+            ZyrThrowDbError(QStringLiteral("Nepodařilo se pro kopírování najít nebo vytvořit list se jménem: '") +
+                            SheetName() + QStringLiteral("' !"));
+    }
+    m_bWorksheetsOpen = true;
+}
+
+void CZyrMsExcelExchangeTable::PrepareRecordset()
+{
+    if (!m_pRecordset) {
+        m_pOwnRecordset = CreateRecordset();
+        m_pRecordset = m_pOwnRecordset.get();
+    }
+    if (!m_pRecordset || !m_pExchange->IsExport())
+        return;
+    if (!m_strExtraFilter.isEmpty())
+        m_pRecordset->AddFilter(m_strExtraFilter);
+    if (const QString filter = GetExportFilter(); !filter.isEmpty())
+        m_pRecordset->AddFilter(filter);
+    if (const QString sort = GetExportOrderBy(); !sort.isEmpty())
+        m_pRecordset->SetSort(sort);
+}
+
+bool CZyrMsExcelExchangeTable::OpenSheet()
+{
+    const bool open = CZyrMsExcelTable::OpenSheet();
+    if (open && !m_pExchange->IsExport())
+        ReadHeaderRow();
+    return open;
+}
+
+void CZyrMsExcelExchangeTable::MatchHeaderCell(const QString& header)
+{
+    CZyrMsExcelColumn* match = nullptr;
+    for (const std::unique_ptr<CZyrMsExcelColumn>& column : m_columns) {
+        if (column->m_strHeader == header) {
+            match = column.get();
+            match->MarkFound();
+            break;
+        }
+    }
+    m_sheetColumns.push_back(match);
+}
+
+void CZyrMsExcelExchangeTable::CheckMandatoryColumns()
+{
+    for (const std::unique_ptr<CZyrMsExcelColumn>& column : m_columns) {
+        if (column->m_bMandatory &&
+            std::find(m_sheetColumns.begin(), m_sheetColumns.end(), column.get()) == m_sheetColumns.end())
+            ZyrThrowDbError(QStringLiteral("List se jménem: '") + SheetName() +
+                            QStringLiteral("' neobsahuje povinný sloupec s názvem '") + column->m_strHeader +
+                            QStringLiteral("' !"));
+    }
+}
+
+void CZyrMsExcelExchangeTable::ReadHeaderRow()
+{
+    m_sheetColumns.clear();
+    QString cell;
+    try {
+        for (int position = 1;; ++position) {
+            cell = ColumnLetter(position) + QLatin1Char('1');
+            CZyrExcelRange range = m_sourceSheet.Range(cell);
+            range.Select();
+            const QString header = range.GetFormulaR1C1().trimmed();
+            if (header.isEmpty())
+                break;
+            MatchHeaderCell(header);
+        }
+    } catch (const CZyrComError&) {
+        ZyrThrowDbError(QStringLiteral("Na buňce '") + cell +
+                        QStringLiteral("' se nepodařilo inicializovat list se jménem: '") + SheetName() +
+                        QStringLiteral("' !"));
+    }
+    CheckMandatoryColumns();
+}
+
+// ---- Reading rows.
+
+void CZyrMsExcelExchangeTable::ClearRowValues()
+{
+    for (const std::unique_ptr<CZyrMsExcelColumn>& column : m_columns) {
+        column->m_strAccumulator = column->GetValue();
+        column->SetValue(QString());
+        column->SetText(QString());
+    }
+}
+
+void CZyrMsExcelExchangeTable::ReadRow(int row)
+{
+    ClearRowValues();
+    m_nCurrentRow = row;
+    m_nCurrentColumn = 0;
+    const QString number = QString::number(row);
+    QString cell;
+    try {
+        for (size_t p = 1; p <= m_sheetColumns.size(); ++p) {
+            CZyrMsExcelColumn* column = m_sheetColumns[p - 1];
+            if (!column)
+                continue;
+            m_nCurrentColumn = int(p);
+            cell = ColumnLetter(int(p)) + number;
+            CZyrExcelRange range = m_sourceSheet.Range(cell);
+            range.Select();
+            column->SetValue(range.GetFormulaR1C1());
+            column->SetText(range.GetText());
+        }
+    } catch (const CZyrComError&) {
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se přečíst buňku '") + cell + QStringLiteral("' v listu: '") +
+                        SheetName() + QStringLiteral("' !"));
+    }
+    if (IsRowEmpty())
+        return;
+    for (size_t p = 1; p <= m_sheetColumns.size(); ++p) {
+        const CZyrMsExcelColumn* column = m_sheetColumns[p - 1];
+        if (column && column->m_bMandatory && column->GetValue().isEmpty())
+            ZyrThrowDbError(QStringLiteral("Buňku '") + ColumnLetter(int(p)) + number + QStringLiteral("' v listu '") +
+                            SheetName() + QStringLiteral("' je nutné vyplnit !"));
+    }
+}
+
+template <typename Handler> int CZyrMsExcelExchangeTable::ForEachDataRow(int tolerated, Handler&& handle)
+{
+    int row = 2;
+    ReadRow(row);
+    while (!IsRowEmpty()) {
+        handle(row);
+        ReadRow(++row);
+        for (int passed = 0; passed < tolerated && IsRowEmpty(); ++passed)
+            ReadRow(++row);
+    }
+    return row;
+}
+
+void CZyrMsExcelExchangeTable::CountRows(int end)
+{
+    if (end == 2)
+        ZyrThrowDbError(QStringLiteral("V listu se jménem: '") + SheetName() +
+                        QStringLiteral("' nebyla nalezena žádná data!"));
+    if (CZyrMsExcelExchangeTemplate* counted = Template()) {
+        counted->m_nRowsRead = end - 2;
+        counted->m_nRowsImported = end - 2 - m_nFailedRows;
+    }
+}
+
+// ---- Import.
+
+bool CZyrMsExcelExchangeTable::ImportRows()
+{
+    try {
+        BeforeImport();
+        m_nFailedRows = 0;
+        const int end = ForEachDataRow(m_nBlankRowsTolerated, [this](int row) {
+            if (AcceptRowForImport())
+                ImportRow(row);
+            else
+                ++m_nFailedRows;
+        });
+        CountRows(end);
+        AfterImport();
+        return true;
+    } catch (const CZyrComError&) {
+        return false;
+    }
+}
+
+void CZyrMsExcelExchangeTable::OpenRecordsetForRow()
+{
+    if (!m_pRecordset->Open())
+        ZyrThrowDbError(QStringLiteral("Nepodařilo se otevřít tabulku '") + m_pRecordset->GetDefaultSQL() +
+                        QStringLiteral("' v databázi !"));
+}
+
+bool CZyrMsExcelExchangeTable::OpenWithBaseFilter(const QString& condition)
+{
+    m_pRecordset->SetBaseFilter(condition);
+    OpenRecordsetForRow();
+    return !m_pRecordset->IsEOF();
+}
+
+bool CZyrMsExcelExchangeTable::FindRecord(const QString& condition, const QString& alternative)
+{
+    CZyrRecordset& set = *m_pRecordset;
+    if (m_bAppendOnly) {
+        if (!set.IsOpen()) {
+            set.SetEmptyFilter();
+            OpenRecordsetForRow();
+        }
+        set.AddNew();
+        return false;
+    }
+    if (set.IsOpen())
+        set.Close();
+    // The conditions come from the concrete table, every sheet value in them quoted.
+    if (OpenWithBaseFilter(condition)) {
+        set.Edit();
+        return true;
+    }
+    if (!alternative.isEmpty()) {
+        set.Close();
+        if (OpenWithBaseFilter(alternative)) {
+            set.Edit();
+            return true;
+        }
+    }
+    if (!m_bUpdateOnly)
+        set.AddNew();
+    return false;
+}
+
+void CZyrMsExcelExchangeTable::ReportRecordNotFound()
+{
+    ZyrThrowDbError(
+        QStringLiteral("Nebyl nalezen jedinečný záznam v databázi, přidání nového záznamu není povoleno !"));
+}
+
+void CZyrMsExcelExchangeTable::UpdateRecord()
+{
+    // A row of another node is never written: the row fails rather than passing as imported.
+    if (!m_pRecordset->Update() && !m_pRecordset->IsOwnRow())
+        ZyrThrowDbError(QStringLiteral("Vybraný záznam nelze uložit, protože patří cizímu uzlu!"));
+}
+
+void CZyrMsExcelExchangeTable::RowFailed(EStep step, int row, const QString& error)
+{
+    const QString prefixed = RowPrefix(row) + error;
+    if (step == EStep::Finding)
+        ZyrThrowDbError(prefixed);
+    if (m_bStopOnError) {
+        MarkRowError(row, ErrorColumn(), error);
+        ZyrThrowDbError(prefixed);
+    }
+    if (step == EStep::Conditions || m_bAskOnError) {
+        if (!ZyrAskYesNo(EZyrMessage::Question, prefixed + QStringLiteral("\n\nPokračovat v importu záznamů ?"),
+                         EZyrDefaultButton::Yes))
+            ZyrThrowDbError(QStringLiteral("Import předčasně ukončen uživatelem !"));
+    }
+    ++m_nFailedRows;
+    MarkRowError(row, ErrorColumn(), error);
+}
+
+void CZyrMsExcelExchangeTable::ImportRow(int row)
+{
+    QString condition;
+    QString alternative;
+    try {
+        if (!m_bAppendOnly) {
+            condition = GetRecordCondition();
+            if (condition.isEmpty())
+                ZyrThrowDbError(QStringLiteral("Nejsou zadány údaje jednoznačně identifikující záznam !"));
+            alternative = GetAlternativeRecordCondition();
+        }
+    } catch (const CDBException& e) {
+        RowFailed(EStep::Conditions, row, e.m_strError);
+        return;
+    }
+    bool found = false;
+    try {
+        found = FindRecord(condition, alternative);
+    } catch (const CDBException& e) {
+        RowFailed(EStep::Finding, row, e.m_strError);
+    }
+    try {
+        if (!found && m_bUpdateOnly)
+            ReportRecordNotFound();
+        StoreRow();
+        UpdateRecord();
+        AfterRowStored();
+    } catch (const CDBException& e) {
+        // What the row began to write is dropped, so that nothing of it reaches the database.
+        if (m_pRecordset->m_nEditMode != CRecordset::noMode)
+            m_pRecordset->CancelUpdate();
+        RowFailed(EStep::Storing, row, e.m_strError);
+    }
+}
+
+// ---- Copy.
+
+void CZyrMsExcelExchangeTable::BackToSource(int row)
+{
+    m_pExchange->ActivateWorkbook();
+    m_sourceSheet.Range(QStringLiteral("A") + QString::number(row)).Select();
+}
+
+void CZyrMsExcelExchangeTable::PasteRow(int row, CZyrExcelWorksheet& sheet, bool target)
+{
+    m_nCurrentRow = row;
+    m_sourceSheet.Range(QStringLiteral("%1:%1").arg(row)).Copy();
+    if (target)
+        m_pExchange->ActivateTargetWorkbook();
+    else
+        m_pExchange->ActivateRejectsWorkbook();
+    sheet.Paste();
+}
+
+void CZyrMsExcelExchangeTable::CopyRowToTarget(int row)
+{
+    PasteRow(row, m_targetSheet, true);
+    // Accepted rows follow one another from row 2 of the target.
+    const int targetRow = row - m_nFailedRows;
+    if (!m_strRowMessage.isEmpty())
+        MarkTargetRowError(targetRow, ErrorColumn(), m_strRowMessage);
+    AfterRowCopied(targetRow);
+    m_targetSheet.Range(QStringLiteral("A") + QString::number(targetRow + 1)).Select();
+    BackToSource(row);
+}
+
+void CZyrMsExcelExchangeTable::CopyRowToRejects(int row)
+{
+    PasteRow(row, m_rejectsSheet, false);
+    // The failed count includes this row already: refused rows follow one another from row 2.
+    m_rejectsSheet.Range(QStringLiteral("A") + QString::number(m_nFailedRows + 2)).Select();
+    BackToSource(row);
+}
+
+bool CZyrMsExcelExchangeTable::CopyRows()
+{
+    try {
+        BeforeCopy();
+        const bool rejects = m_pExchange->HasRejectsWorkbook();
+        m_sourceSheet.Range(QStringLiteral("1:1")).Copy();
+        m_pExchange->ActivateTargetWorkbook();
+        m_targetSheet.Paste();
+        m_targetSheet.Range(QStringLiteral("A2")).Select();
+        if (rejects) {
+            m_pExchange->ActivateRejectsWorkbook();
+            m_rejectsSheet.Paste();
+            m_rejectsSheet.Range(QStringLiteral("A2")).Select();
+        }
+        BackToSource(1);
+        m_nFailedRows = 0;
+        m_strRowMessage.clear();
+        const int end = ForEachDataRow(0, [this, rejects](int row) {
+            if (AcceptRowForCopy(row)) {
+                CopyRowToTarget(row);
+            } else {
+                ++m_nFailedRows;
+                if (rejects)
+                    CopyRowToRejects(row);
+                else if (!m_strRowMessage.isEmpty())
+                    MarkRowError(row, ErrorColumn(), m_strRowMessage);
+            }
+            m_strRowMessage.clear();
+        });
+        // Rows that went to the rejects workbook count as handled.
+        if (rejects)
+            m_nFailedRows = 0;
+        CountRows(end);
+        AfterCopy(end - 2);
+        m_pExchange->ActivateTargetWorkbook();
+        m_targetSheet.Range(QStringLiteral("A1")).Select();
+        if (rejects) {
+            m_pExchange->ActivateRejectsWorkbook();
+            m_rejectsSheet.Range(QStringLiteral("A1")).Select();
+        }
+        BackToSource(1);
+        return true;
+    } catch (const CZyrComError&) {
+        return false;
+    }
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "framework/office/ZyrMsExcelTable.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class CZyrMsExcelExchange;
+class CZyrMsExcelExchangeTemplate;
+class CZyrRecordset;
+
+// One standardised table of an exchange workbook on the sheet named by its code: exported from
+// its recordset, imported row by row (each row matched to a record by the conditions the
+// concrete table builds, then added or updated, failed rows marked beside their data), or copied
+// row by row into the target workbook with refused rows going to the rejects workbook. The
+// concrete tables supply the columns, the recordset, the conditions and the storing of values.
+class CZyrMsExcelExchangeTable : public CZyrMsExcelTable
+{
+public:
+    CZyrMsExcelExchangeTable(CZyrMsExcelExchange* exchange, int tableNumber);
+    ~CZyrMsExcelExchangeTable() override;
+
+    // ---- Operations of the export table overridden.
+    // Export: the base's bulk open; import and copy open nothing here.
+    bool OpenRecordset() override;
+    // Finds or creates the table's sheets in the workbooks of the mode; raises when it cannot.
+    void OpenWorksheets() override;
+    // The table's own recordset; on export with the extra filter, the export filter and sort.
+    void PrepareRecordset() override;
+    // The base, then on import and copy the header row.
+    bool OpenSheet() override;
+
+    // ---- Virtual operations, in the order of the framework.
+    // Called on a new table object after the import.
+    virtual void OnImportFinished() {}
+    // Raises that a row's record was not found and no record may be added.
+    virtual void ReportRecordNotFound();
+    virtual void CopyRowToTarget(int row);
+    virtual void AfterRowCopied(int) {}
+    virtual void CopyRowToRejects(int row);
+    // Whether the row goes to the target; may leave a text in the row message.
+    virtual bool AcceptRowForCopy(int) { return true; }
+    virtual void AfterCopy(int) {}
+    virtual void BeforeCopy() {}
+    virtual void AfterRowStored() {}
+    // A row refused here is not imported and counts as failed.
+    virtual bool AcceptRowForImport() { return true; }
+    virtual void AfterImport() {}
+    virtual void BeforeImport() {}
+    virtual QString GetExportOrderBy() { return QString(); }
+    // Writes the edited or added record.
+    virtual void UpdateRecord();
+    // Moves the columns' values into the recordset's fields, raising for an invalid value.
+    virtual void StoreRow() {}
+    // The condition (without WHERE) that selects the current row's record; every value in it
+    // comes from the sheet and must be quoted as a literal (SqlTextLiteral).
+    virtual QString GetRecordCondition() { return QString(); }
+    virtual QString GetAlternativeRecordCondition() { return QString(); }
+    virtual void ReadRow(int row);
+    virtual void ReadHeaderRow();
+    // False when the spreadsheet failed; database exceptions reach the workbook.
+    virtual bool ImportRows();
+    virtual QString GetExportFilter() { return QString(); }
+    // The table's recordset; every concrete table gives one.
+    virtual std::unique_ptr<CZyrRecordset> CreateRecordset();
+
+    bool CopyRows();
+    void ImportRow(int row);
+    // For every column the previous row's value goes to the accumulator and the value empties.
+    void ClearRowValues();
+    void MatchHeaderCell(const QString& header);
+    void CheckMandatoryColumns();
+    QString GetRowMessage() const { return m_strRowMessage; }
+    void SetExtraFilter(const QString& filter) { m_strExtraFilter = filter; }
+    int GetTableNumber() const { return m_nTableNumber; }
+    int GetCurrentRow() const { return m_nCurrentRow; }
+    int GetFailedRows() const { return m_nFailedRows; }
+    CZyrMsExcelExchange* GetExchange() const { return m_pExchange; }
+
+protected:
+    // The table's template; null for a number the workbook does not list.
+    CZyrMsExcelExchangeTemplate* Template() const;
+    QString SheetName() const;
+
+    int m_nTableNumber;
+    int m_nCurrentRow = 0;
+    int m_nCurrentColumn = 0;
+    // One entry per header cell of the sheet: its column, or null for a caption no column has.
+    std::vector<CZyrMsExcelColumn*> m_sheetColumns;
+    int m_nFailedRows = 0;
+    bool m_bAppendOnly = false;
+    bool m_bUpdateOnly = false;
+    bool m_bAskOnError = true;
+    bool m_bStopOnError = false;
+    int m_nBlankRowsTolerated = 0;
+    QString m_strRowMessage;
+    QString m_strExtraFilter;
+
+private:
+    // The kinds of the guarded steps of a row's import.
+    enum class EStep
+    {
+        Conditions,
+        Finding,
+        Storing,
+    };
+    // Handles a failure of a row's step: raises it on, or marks the row and lets it go.
+    void RowFailed(EStep step, int row, const QString& error);
+    // Finds the row's record by the condition (or the alternative) and starts editing it, or adds
+    // one; false when none was found and none may be added.
+    bool FindRecord(const QString& condition, const QString& alternative);
+    // Opens the recordset; raises when it cannot.
+    void OpenRecordsetForRow();
+    // Opens it with the condition as its base filter; true when a record was selected.
+    bool OpenWithBaseFilter(const QString& condition);
+    // Copies the source's row and pastes it at the selection of the target or rejects sheet,
+    // with that sheet's workbook active.
+    void PasteRow(int row, CZyrExcelWorksheet& sheet, bool target);
+    // Activates the source workbook and selects the row's first cell there.
+    void BackToSource(int row);
+    // Reads the data rows from row 2 while they are not empty (passing over up to the tolerated
+    // empty rows) and hands each to the handler; returns the first row past them.
+    template <typename Handler> int ForEachDataRow(int tolerated, Handler&& handle);
+    void CountRows(int end);
+    int ErrorColumn() const { return int(m_sheetColumns.size()) + 1; }
+    // "Při zpracování řádku 'r' listu '…' se vyskytla chyba: " and two line feeds.
+    QString RowPrefix(int row) const;
+
+    CZyrMsExcelExchange* m_pExchange;
+};

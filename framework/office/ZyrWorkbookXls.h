@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class CZyrWorkbook;
+
+// The workbook of a binary spreadsheet file (.xls, the 97-2003 format): its worksheets in order
+// with the values of their cells and their kinds (whole and decimal numbers, texts, dates,
+// date-times and times); formula texts and formats stay in the file, and formula cells read
+// empty, as the library that reads the format gives no results of formulas.
+class CZyrWorkbookXls
+{
+public:
+    // Caps of the file and of the cells read from it.
+    static constexpr qint64 kMaxFileBytes = 256LL << 20;
+    static constexpr qint64 kMaxCells = 4LL << 20;
+
+    // False when the file is no binary spreadsheet or cannot be read whole.
+    static bool Read(const QString& path, CZyrWorkbook& workbook);
+};

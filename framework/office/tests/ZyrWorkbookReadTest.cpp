@@ -1,0 +1,240 @@
+#include "ExcelTestSupport.h"
+#include "framework/office/ZyrWorkbookXls.h"
+#include "framework/platform/UserLocale.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kNbsp = QString(QChar(0x00A0));
+
+CZyrCell Cell(EZyrCellKind kind, double number, const char* format = "", const char* text = "")
+{
+    CZyrCell cell;
+    cell.kind = kind;
+    cell.number = number;
+    cell.text = QString::fromUtf8(text);
+    if (*format)
+        cell.format.numberFormat = QString::fromUtf8(format);
+    return cell;
+}
+
+TEST(ZyrWorkbookRead, ACellShowsInTheFormulaBarAsACzechSpreadsheetShowsIt)
+{
+    struct Case
+    {
+        CZyrCell cell;
+        QString formulaBar;
+        QString displayed;
+    };
+    const double atQuarterPastTen = 45352 + (10 * 60 + 15) / 1440.0;
+    const Case cases[] = {
+        {.cell = Cell(EZyrCellKind::Text, 0, "", "007"), .formulaBar = "007", .displayed = "007"},
+        {.cell = Cell(EZyrCellKind::Number, 1234.5), .formulaBar = "1234,5", .displayed = "1234,5"},
+        {.cell = Cell(EZyrCellKind::Number, -0.25), .formulaBar = "-0,25", .displayed = "-0,25"},
+        {.cell = Cell(EZyrCellKind::Number, 1234.5, "#,##0.00"),
+         .formulaBar = "1234,5",
+         .displayed = QStringLiteral("1") + kNbsp + QStringLiteral("234,50")},
+        {.cell = Cell(EZyrCellKind::Number, 2, "0.00"), .formulaBar = "2", .displayed = "2,00"},
+        {.cell = Cell(EZyrCellKind::Number, 45363, "dd.mm.yyyy"), .formulaBar = "12.3.2024", .displayed = "12.03.2024"},
+        // As the office suite writes a date format of its own.
+        {.cell = Cell(EZyrCellKind::Number, 45363, "DD\\.MM\\.YYYY"),
+         .formulaBar = "12.3.2024",
+         .displayed = "12.03.2024"},
+        {.cell = Cell(EZyrCellKind::Number, 45363, "[$-405]D\\.\\ MMMM\\ YYYY"),
+         .formulaBar = "12.3.2024",
+         .displayed = QStringLiteral("12. březen 2024")},
+        {.cell = Cell(EZyrCellKind::Number, atQuarterPastTen, "dd.mm.yyyy h:mm:ss"),
+         .formulaBar = "1.3.2024 10:15:00",
+         .displayed = "01.03.2024 10:15:00"},
+        {.cell = Cell(EZyrCellKind::Number, 0.75, "h:mm:ss"), .formulaBar = "18:00:00", .displayed = "18:00:00"},
+        {.cell = Cell(EZyrCellKind::Number, 0.75, "hh:mm"), .formulaBar = "18:00:00", .displayed = "18:00"},
+        {.cell = Cell(EZyrCellKind::Number, 0.5, "0%"), .formulaBar = "50%", .displayed = "50%"},
+        {.cell = Cell(EZyrCellKind::Number, -3, "0;\\(0\\)"), .formulaBar = "-3", .displayed = "(3)"},
+        {.cell = Cell(EZyrCellKind::Boolean, 1), .formulaBar = "PRAVDA", .displayed = "PRAVDA"},
+        {.cell = Cell(EZyrCellKind::Boolean, 0), .formulaBar = "NEPRAVDA", .displayed = "NEPRAVDA"},
+        {.cell = Cell(EZyrCellKind::Formula, 0, "", "SUM(A1:A2)"), .formulaBar = "=SUM(A1:A2)", .displayed = ""},
+        {.cell = Cell(EZyrCellKind::Empty, 0), .formulaBar = "", .displayed = ""},
+    };
+    const CUserLocaleScope czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formulaBar.toStdString() + " / " + c.cell.format.numberFormat.value_or(QString()).toStdString());
+        EXPECT_EQ(ZyrFormulaBarText(c.cell), c.formulaBar);
+        EXPECT_EQ(ZyrDisplayedText(c.cell), c.displayed);
+    }
+    CZyrCell result = Cell(EZyrCellKind::Formula, 3, "0.0", "1+2");
+    result.bHasResult = true;
+    EXPECT_EQ(ZyrDisplayedText(result), QStringLiteral("3,0")) << "a formula shows its cached result";
+}
+
+// A package of the given worksheet part under sheet "Data" and a chart sheet "Graf" beside it.
+QByteArray Package(const QString& folder, const QByteArray& sheetXml, const QByteArray& stringsXml = QByteArray())
+{
+    std::vector<std::pair<QString, QByteArray>> parts = {
+        {QStringLiteral("[Content_Types].xml"),
+         "<?xml version=\"1.0\"?><Types "
+         "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+        {QStringLiteral("xl/workbook.xml"),
+         "<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+         "<sheet name=\"Graf\" sheetId=\"1\" r:id=\"rId2\"/><sheet name=\"Data\" sheetId=\"2\" r:id=\"rId1\"/>"
+         "</sheets></workbook>"},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"),
+         "<?xml version=\"1.0\"?><Relationships "
+         "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" "
+         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+         "Target=\"worksheets/sheet1.xml\"/>"
+         "<Relationship Id=\"rId2\" "
+         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartsheet\" "
+         "Target=\"chartsheets/sheet1.xml\"/></Relationships>"},
+        {QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml},
+    };
+    if (!stringsXml.isEmpty())
+        parts.emplace_back(QStringLiteral("xl/sharedStrings.xml"), stringsXml);
+    const QString path = folder + QStringLiteral("/balik.xlsx");
+    EXPECT_TRUE(ZyrWriteZip(path, parts));
+    return path.toUtf8();
+}
+
+QByteArray SheetXml(const char* rows)
+{
+    return QByteArray("<?xml version=\"1.0\"?><worksheet "
+                      "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>") +
+           rows + "</sheetData></worksheet>";
+}
+
+TEST(ZyrWorkbookRead, APackageOfOtherProgramsReadsItsCellsAndKeepsAChartSheetInItsPlace)
+{
+    QTemporaryDir folder;
+    const QString path = QString::fromUtf8(Package(
+        folder.path(),
+        SheetXml("<row><c t=\"s\"><v>0</v></c><c t=\"b\"><v>1</v></c><c><v>2.5</v></c></row>"
+                 "<row r=\"3\"><c r=\"B3\" t=\"str\"><f>A1&amp;\"x\"</f><v>Nováx</v></c><c t=\"e\"><v>#DIV/0!</v></c>"
+                 "</row>"),
+        "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<si><r><t>Nov</t></r><r><t>ák</t></r><rPh><t>NOBAKU</t></rPh></si></sst>"));
+    CZyrWorkbook book;
+    ASSERT_TRUE(CZyrWorkbookXlsx::Read(path, book));
+    ASSERT_EQ(book.m_sheets.size(), 2u);
+    EXPECT_TRUE(book.m_sheets[0]->IsChart());
+    EXPECT_EQ(book.m_sheets[0]->m_strName, QStringLiteral("Graf"));
+    const CZyrWorksheet& data = *book.m_sheets[1];
+    EXPECT_FALSE(data.IsChart());
+    const std::pair<const char*, const char*> cells[] = {{"A1", "Novák"},     {"B1", "PRAVDA"},  {"C1", "2,5"},
+                                                         {"B3", "=A1&\"x\""}, {"C3", "#DIV/0!"}, {"A3", ""}};
+    for (const auto& [address, formulaBar] : cells)
+        EXPECT_EQ(ZyrFormulaBarText(CellOf(data, QString::fromLatin1(address))), QString::fromUtf8(formulaBar))
+            << address;
+    EXPECT_EQ(ZyrDisplayedText(CellOf(data, QStringLiteral("B3"))), QStringLiteral("Nováx"));
+
+    // The sheets collection shows the chart sheet as no worksheet.
+    COfficeTestExcel test;
+    ASSERT_TRUE(test.excel.Start(true));
+    CZyrExcelSheets sheets = test.excel.GetWorkbooks().Open(path).Sheets();
+    ASSERT_EQ(sheets.Count(), 2);
+    EXPECT_TRUE(sheets.Item(1).IsEmpty());
+    EXPECT_EQ(sheets.Item(2).GetName(), QStringLiteral("Data"));
+    test.excel.Quit();
+}
+
+TEST(ZyrWorkbookRead, AHostileOrForeignFileIsRefused)
+{
+    QTemporaryDir folder;
+    const std::pair<const char*, QByteArray> packages[] = {
+        {"a type definition with entities",
+         "<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+         "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row r=\"1\">"
+         "<c r=\"A1\" t=\"inlineStr\"><is><t>&b;</t></is></c></row></sheetData></worksheet>"},
+        {"a cell below the last row", SheetXml("<row r=\"1048577\"><c><v>1</v></c></row>")},
+        {"a cell right of the last column", SheetXml("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>")},
+        {"a broken part", SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></row>")},
+    };
+    for (const auto& [name, xml] : packages) {
+        SCOPED_TRACE(name);
+        CZyrWorkbook book;
+        EXPECT_FALSE(CZyrWorkbookXlsx::Read(QString::fromUtf8(Package(folder.path(), xml)), book));
+    }
+    const QString text = folder.filePath(QStringLiteral("text.xls"));
+    WriteAll(text, "Nazev;Kod\nA;1\n");
+    COfficeTestExcel test;
+    ASSERT_TRUE(test.excel.Start(true));
+    EXPECT_THROW(test.excel.GetWorkbooks().Open(text), CZyrComError) << "a text file is no workbook";
+    CZyrWorkbook book;
+    EXPECT_FALSE(CZyrWorkbookXls::Read(text, book));
+    test.excel.Quit();
+}
+
+TEST(ZyrWorkbookRead, AWorkbookSavedByTheOfficeSuiteReadsBackAsXlsxAndAsXlsWithItsValues)
+{
+    SKIP_WITHOUT_OFFICE_SUITE();
+    QTemporaryDir folder;
+    CZyrWorkbook book;
+    book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(QStringLiteral("Osoby")));
+    book.m_sheets.push_back(std::make_unique<CZyrWorksheet>(QStringLiteral("3")));
+    CZyrWorksheet& sheet = *book.m_sheets[0];
+    sheet.Enter(1, 1, QStringLiteral("Název"));
+    sheet.Enter(1, 2, QStringLiteral("Počet"));
+    sheet.Enter(1, 3, QStringLiteral("Podíl"));
+    sheet.Enter(1, 4, QStringLiteral("Datum"));
+    sheet.Enter(1, 5, QStringLiteral("Čas"));
+    sheet.ApplyFormat({.firstRow = 1, .firstColumn = 1, .lastRow = 1, .lastColumn = 5},
+                      {.bold = true, .fill = 0xFF0000});
+    sheet.Enter(2, 1, QStringLiteral("'007"));
+    sheet.Enter(2, 2, QStringLiteral("42"));
+    sheet.Enter(2, 3, QStringLiteral("1,5"));
+    sheet.ApplyFormat({.firstRow = 2, .firstColumn = 4, .lastRow = 2, .lastColumn = 4},
+                      {.numberFormat = QStringLiteral("dd.mm.yyyy h:mm:ss")});
+    sheet.CellAt(2, 4) = Cell(EZyrCellKind::Number, 45352 + (10 * 60 + 15) / 1440.0, "dd.mm.yyyy h:mm:ss");
+    sheet.CellAt(2, 5) = Cell(EZyrCellKind::Number, 0.75, "h:mm:ss");
+    sheet.Enter(3, 1, QStringLiteral("Žluťoučký kůň"));
+    sheet.Enter(3, 3, QStringLiteral("=B2*2"));
+    const QString ours = folder.filePath(QStringLiteral("nas.xlsx"));
+    ASSERT_TRUE(CZyrWorkbookXlsx::Write(book, ours));
+
+    for (const QString& format : {QStringLiteral("xlsx"), QStringLiteral("xls")}) {
+        SCOPED_TRACE(format.toStdString());
+        QString error;
+        const std::optional<QByteArray> converted =
+            CZyrOfficeConverter::Convert(ReadAll(ours), QStringLiteral("xlsx"), format, error);
+        ASSERT_TRUE(converted) << error.toStdString();
+        const QString path = folder.filePath(QStringLiteral("sada.") + format);
+        WriteAll(path, *converted);
+        COfficeTestExcel test;
+        ASSERT_TRUE(test.excel.Start(true));
+        CZyrExcelWorkbook workbook = test.excel.GetWorkbooks().Open(path);
+        CZyrExcelSheets sheets = workbook.Sheets();
+        ASSERT_EQ(sheets.Count(), 2);
+        EXPECT_EQ(sheets.Item(2).GetName(), QStringLiteral("3"));
+        CZyrExcelWorksheet read = sheets.Item(1);
+        EXPECT_EQ(read.GetName(), QStringLiteral("Osoby"));
+        const bool xls = format == u"xls";
+        const std::pair<const char*, const char*> cells[] = {
+            {"A1", "Název"},
+            {"E1", "Čas"},
+            {"A2", "007"},
+            {"B2", "42"},
+            {"C2", "1,5"},
+            {"D2", "1.3.2024 10:15:00"},
+            {"E2", "18:00:00"},
+            {"A3", "Žluťoučký kůň"},
+            // A binary workbook gives the values of its constants alone.
+            {"C3", xls ? "" : "=B2*2"},
+            {"B3", ""},
+        };
+        for (const auto& [address, formulaBar] : cells)
+            EXPECT_EQ(read.Range(QString::fromLatin1(address)).GetFormulaR1C1(), QString::fromUtf8(formulaBar))
+                << address;
+        EXPECT_EQ(read.Range(QStringLiteral("C3")).GetText(), QString::fromLatin1(xls ? "" : "84"));
+        EXPECT_EQ(read.Range(QStringLiteral("D2")).GetText(),
+                  QString::fromLatin1(xls ? "1.3.2024 10:15:00" : "01.03.2024 10:15:00"));
+        if (!xls) {
+            const CZyrCell header = CellOf(*read.Model(), QStringLiteral("B1"));
+            EXPECT_EQ(header.format.bold, true);
+            EXPECT_EQ(header.format.fill, 0xFF0000u);
+        }
+        test.excel.Quit();
+    }
+}
+
+} // namespace
