@@ -18,6 +18,7 @@
 #include "framework/ui/ZyrRecordView.h"
 #include "framework/ui/ZyrView.h"
 #include "framework/util/ZyrRegKey.h"
+#include "maps/engine/view/ZyrMapFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -110,7 +111,7 @@ const QHash<QString, CZyrFrameClass>& FrameClasses()
               {kToolBarShowAllMeans, kToolBarShowReserveMeans}),
             F(QStringLiteral("CZdrojeProstrListFrame"), L::List, C::List, kToolBarList, {},
               {kToolBarShowAllRows, kToolBarShowAccountingRowsOnly}),
-            F(QStringLiteral("CQelZyrMapFrame"), L::Map, C::Node),
+            F(QStringLiteral("CQelZyrMapFrame"), L::MapView, C::Node),
         };
         QHash<QString, CZyrFrameClass> byName;
         for (const CZyrFrameClass& frameClass : table)
@@ -393,6 +394,9 @@ bool CZyrTemplateFrame::CreateBars()
         break;
     case L::Report:
     case L::Map:
+        break;
+    case L::MapView:
+        ok = CZyrMapFrame::Create(*this) && ok;
         break;
     }
     return ok;

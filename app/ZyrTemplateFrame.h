@@ -27,7 +27,8 @@ enum class EZyrFrameLayout
     DetailSave,
     RichEdit,
     Report,
-    Map,
+    Map,     // the main window: no bars of its own
+    MapView, // a map window: the map view's tool bars and panes
 };
 
 // How a frame builds its caption: the framework's, or preceded by the context's node (and year).

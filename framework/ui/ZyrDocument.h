@@ -20,7 +20,8 @@ class CZyrDocument
 {
 public:
     explicit CZyrDocument(const CZyrParamCreate& request = CZyrParamCreate(), int nTemplateId = 0);
-    ~CZyrDocument();
+    // Virtual: the map window keeps its drawn objects in a document of its own class.
+    virtual ~CZyrDocument();
     CZyrDocument(const CZyrDocument&) = delete;
     CZyrDocument& operator=(const CZyrDocument&) = delete;
 
