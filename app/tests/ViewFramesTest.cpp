@@ -221,8 +221,9 @@ TEST_P(ViewFramesTest, EveryFormAndListOpensWholeAtItsFirstSize)
         // Every button of the frame's tool bars says what it does when the mouse rests on it.
         for (const QToolBar* bar : frame->findChildren<QToolBar*>()) {
             for (const QAction* action : bar->actions()) {
-                if (!action->isSeparator() && !qobject_cast<const QWidgetAction*>(action))
+                if (!action->isSeparator() && !qobject_cast<const QWidgetAction*>(action)) {
                     EXPECT_FALSE(action->toolTip().trimmed().isEmpty()) << ZyrActionCommandId(action);
+                }
             }
         }
         std::vector<CZyrRecordView*> forms;
