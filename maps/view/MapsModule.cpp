@@ -2,12 +2,15 @@
 
 #include "app/core/QelMenuIds.h"
 #include "app/core/QelTreeItemIds.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/MapsTables.h"
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/MapEngineModule.h"
+#include "maps/view/MapObrForm.h"
+#include "maps/view/MapObrList.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/WizQMapPodkl.h"
@@ -40,4 +43,7 @@ void QelRegisterMapsModule()
     QelRegisterMapEngineView();
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterMapsSearchPages();
+    ZyrRegisterRecordsetClassOf<CRsMapObr>("CRsMapObr");
+    ZyrRegisterViewClassOf<CMapObrForm>("CMapObrForm");
+    ZyrRegisterViewClassOf<CMapObrList>("CMapObrList");
 }
