@@ -9,6 +9,8 @@
 #include "maps/MapsTables.h"
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/MapEngineModule.h"
+#include "maps/view/MapAtribForm.h"
+#include "maps/view/MapAtribPoziceForm.h"
 #include "maps/view/MapObrForm.h"
 #include "maps/view/MapObrList.h"
 #include "maps/view/MapsCaptionIds.h"
@@ -44,6 +46,9 @@ void QelRegisterMapsModule()
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterMapsSearchPages();
     ZyrRegisterRecordsetClassOf<CRsMapObr>("CRsMapObr");
+    ZyrRegisterRecordsetClassOf<CRsMapAtrib>("CRsMapAtrib");
+    ZyrRegisterViewClassOf<CMapAtribForm>("CMapAtribForm");
+    ZyrRegisterViewClassOf<CMapAtribPoziceForm>("CMapAtribPoziceForm");
     ZyrRegisterViewClassOf<CMapObrForm>("CMapObrForm");
     ZyrRegisterViewClassOf<CMapObrList>("CMapObrList");
 }
