@@ -13,6 +13,7 @@
 #include "maps/view/MapAtribPoziceForm.h"
 #include "maps/view/MapObrForm.h"
 #include "maps/view/MapObrList.h"
+#include "maps/view/MapProfilList.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/WizQMapPodkl.h"
@@ -51,4 +52,6 @@ void QelRegisterMapsModule()
     ZyrRegisterViewClassOf<CMapAtribPoziceForm>("CMapAtribPoziceForm");
     ZyrRegisterViewClassOf<CMapObrForm>("CMapObrForm");
     ZyrRegisterViewClassOf<CMapObrList>("CMapObrList");
+    ZyrRegisterRecordsetClassOf<CRsMapPodkl>("CRsMapPodkl");
+    ZyrRegisterViewClassOf<CMapProfilList>("CMapProfilList");
 }
