@@ -184,6 +184,24 @@ TEST_P(MapStylesTest, ACopiedStyleLinksTheOwnIconOfTheNameOrCopiesItOnce)
     source.Close();
 }
 
+// A style edited with its icon joined keeps the icon: the joined row brings its picture along.
+TEST_P(MapStylesTest, AStyleEditedWithItsJoinedIconKeepsIt)
+{
+    Db().ExecuteSQL(u"UPDATE MapAtrib SET nMapObr = 1 WHERE nMapAtrib = 5"_s);
+    CRsMapAtrib style;
+    style.Initialize();
+    style.m_pMapObr->SetUsed();
+    style.SetKeyFilter(5);
+    ASSERT_TRUE(style.Open());
+    ASSERT_FALSE(style.IsEOF());
+    EXPECT_EQ(style.m_pMapObr->m_DataMapObr.GetData(), PngBytes(Qt::red));
+    style.Edit();
+    style.m_nRozmerBodu = 11;
+    ASSERT_TRUE(style.Update());
+    style.Close();
+    EXPECT_EQ(Rows(u"SELECT nMapObr, RozmerBodu FROM MapAtrib WHERE nMapAtrib = 5"_s), QStringList{u"1|11"_s});
+}
+
 // The style form shows the style's columns in its controls; choosing an icon shows its picture and
 // the save writes the icon's key, never a picture.
 TEST_P(MapStylesTest, TheStyleFormBindsItsColumnsAndLinksTheChosenIcon)
