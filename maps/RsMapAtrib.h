@@ -2,9 +2,13 @@
 
 #include "framework/data/RsBase.h"
 #include "framework/data/ZyrFontColumns.h"
+#include "framework/data/ZyrLookup.h"
+
+class CRsMapObr;
 
 // The display style of one map-profile entry: colours, symbols, line and fill patterns, sizes and
-// the label font (table MapAtrib). As the lookup of an entry the style belongs to it.
+// the label font (table MapAtrib), and the map icon drawn at its points. As the lookup of an entry the style
+// belongs to it.
 class CRsMapAtrib : public CZyrDynCreate<CRsMapAtrib, CRsBase>, public CZyrFontColumns
 {
 public:
@@ -12,6 +16,11 @@ public:
 
     // A new row gets the default style only while set (the default).
     void SetApplyDefaults(bool apply) { m_bApplyDefaults = apply; }
+
+    // The values of the source style come into this row; its icon becomes the own node's icon of the same
+    // name, copied there when the node has none. Throws the database's exception "Tabulka MapObr nelze
+    // otevřít." when the icons cannot be read.
+    void CopyStyleFrom(const CRsMapAtrib& source);
 
     long m_nMapAtrib = 0;
     QString m_gMapAtrib;
@@ -31,8 +40,8 @@ public:
     long m_nRozmerCary = 0;
     long m_nRozmerCaryPozice = 0;
     long m_nMapObr = 0;
-    // The picture of the chosen map icon, kept with the style.
-    CLongBinary m_Obr;
+
+    CZyrLookup<CRsMapObr> m_pMapObr;
 
 protected:
     void SetDefaultValues() override;
@@ -40,5 +49,9 @@ protected:
     void DefineUniqueKey() override;
 
 private:
+    // The own node's icon of the same name as the source icon, copied there when missing; the pseudo-null
+    // for a source icon that is no longer stored.
+    long OwnIconLike(long sourceIcon);
+
     bool m_bApplyDefaults = true;
 };

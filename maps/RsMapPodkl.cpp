@@ -1,5 +1,11 @@
 #include "maps/RsMapPodkl.h"
 
+#include "app/core/KodEnums.h"
+#include "framework/data/ZyrSqlText.h"
+#include "maps/RsMapPodklDat.h"
+#include "maps/RsMapPodklSoub.h"
+#include "maps/RsMapPodklZdroje.h"
+
 namespace {
 
 constexpr long kSjtsk = 0;
@@ -18,6 +24,90 @@ CRsMapPodkl::CRsMapPodkl(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("Pozn"), &m_strPozn);
     AddColumn(QStringLiteral("CasMapObnov"), &m_nCasMapObnov);
     AddColumn(QStringLiteral("JeZLokal"), &m_strJeZLokal);
+    AddVariable(QStringLiteral("varNazSourPodkl"), &m_varNazSourPodkl, QStringLiteral("MapPodkl.KodSourPodkl"));
+}
+
+long CRsMapPodkl::FindByName(const QString& name)
+{
+    if (IsOpen())
+        Close();
+    SetFilter(SqlAnd(SqlKeyTerm(QStringLiteral("MapPodkl.nUzlu"), QLatin1StringView(" = "), GetOwnNode()),
+                     SqlTextEquals(QStringLiteral("MapPodkl.NazMapPodkl"), name)));
+    if (!Open())
+        return 0;
+    const long key = IsEOF() ? 0 : m_nMapPodkl;
+    Close();
+    return key;
+}
+
+void CRsMapPodkl::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (IsOmKeyMode())
+        return;
+    AddDeleteDependant<CRsMapPodklSoub>(QStringLiteral("nMapPodkl"), QStringLiteral("MapPodklSoub_nMapPodkl"));
+    AddDeleteDependant<CRsMapPodklDat>(QStringLiteral("nMapPodkl"), QStringLiteral("MapPodklDat_nMapPodkl"));
+    AddDeleteDependant<CRsMapPodklZdroje>(QStringLiteral("nMapPodkl"), QStringLiteral("MapPodklZdroje_nMapPodkl"));
+}
+
+QString CRsMapPodkl::GetDeleteQuestion() const
+{
+    return QStringLiteral("Přejete si opravdu podkladovou vrstvu odstranit,\n"
+                          "i když to může znamenat odstranění nebo změnu záznamů:\n\n"
+                          "- v zákresech\n"
+                          "\na dalších s nimi případně souvisejících záznamů nevratným způsobem ?");
+}
+
+QString CRsMapPodkl::GetDeleteErrorText() const
+{
+    return QStringLiteral("Došlo k chybě při pokusu o smazání podkladové vrstvy !\n\n");
+}
+
+void CRsMapPodkl::ClearLookupText()
+{
+    m_strIdeMapPodkl.clear();
+    m_strNazMapPodkl.clear();
+}
+
+void CRsMapPodkl::OnBeforeOpen()
+{
+    CRsBase::OnBeforeOpen();
+    m_varNazSourPodkl.clear();
+}
+
+void CRsMapPodkl::OnRowChanged()
+{
+    // The computed name stands in place of the row numbers, which the profiles' lists do not show.
+    NameCoordinateSystem();
+}
+
+void CRsMapPodkl::CalculateFields()
+{
+    NameCoordinateSystem();
+}
+
+void CRsMapPodkl::NameCoordinateSystem()
+{
+    m_varNazSourPodkl.clear();
+    if (IsEOF())
+        return;
+    // A row read in rowsets has its columns as texts, a row read alone in its members.
+    if (!IsMultiFetch()) {
+        m_varNazSourPodkl = CKodSourPodkl().CodeListTextAt(m_nKodSourPodkl);
+    } else if (const QString code = GetFieldTextByName(QStringLiteral("KodSourPodkl")); !code.isEmpty()) {
+        m_varNazSourPodkl = CKodSourPodkl().CodeListTextAt(TextToLong(code));
+    }
+}
+
+void CRsMapPodkl::FillRelatedPkInMemo(long key, CZyrMemoTables& memo)
+{
+    CRsBase::FillRelatedPkInMemo(key, memo);
+    CRsMapPodklDat layers(GetDatabase());
+    FillReferringPkInMemo(layers, QStringLiteral("nMapPodkl"), key, memo);
+    CRsMapPodklSoub files(GetDatabase());
+    FillReferringPkInMemo(files, QStringLiteral("nMapPodkl"), key, memo);
+    CRsMapPodklZdroje resources(GetDatabase());
+    FillReferringPkInMemo(resources, QStringLiteral("nMapPodkl"), key, memo);
 }
 
 void CRsMapPodkl::SetDefaultValues()
@@ -31,13 +121,10 @@ bool CRsMapPodkl::BeforeSave()
 {
     if (!CRsBase::BeforeSave())
         return false;
-    if (m_strIdeMapPodkl.isEmpty()) {
-        // The next identifier among the profiles of the row's node.
-        const QString filter = GetFilter();
-        SetFilter(QStringLiteral("nUzlu = ") + QString::number(m_nUzlu));
-        m_strIdeMapPodkl = AutoIdentifier(QStringLiteral("IdeMapPodkl"), kIdentifierDigits);
-        SetFilter(filter);
-    }
+    // The next identifier among the profiles of the row's node.
+    if (m_strIdeMapPodkl.isEmpty())
+        m_strIdeMapPodkl = AutoIdentifierWithin(SqlKeyTerm(QStringLiteral("nUzlu"), QLatin1StringView(" = "), m_nUzlu),
+                                                QStringLiteral("IdeMapPodkl"), kIdentifierDigits);
     return true;
 }
 

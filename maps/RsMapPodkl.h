@@ -7,7 +7,24 @@
 class CRsMapPodkl : public CZyrDynCreate<CRsMapPodkl, CRsBase>
 {
 public:
+    // The name of the profile of the own node that the map falls back to.
+    static inline const QString kDefaultLayerName = QStringLiteral("_Implicitní podkladová vrstva");
+
     explicit CRsMapPodkl(CZyrDatabase* pDatabase = nullptr);
+
+    // The key of the own node's profile of the name (compared as the unique key compares it), 0 when
+    // there is none or the profiles cannot be read. The recordset is closed afterwards, its filter
+    // replaced.
+    long FindByName(const QString& name);
+    // FindByName of the profile the map falls back to.
+    long FindDefaultLayer() { return FindByName(kDefaultLayerName); }
+
+    // The background files, data layers and mobile-resource layers go with the profile, each with its
+    // style.
+    void InitForDelete() override;
+    QString GetDeleteQuestion() const override;
+    QString GetDeleteErrorText() const override;
+    void ClearLookupText() override;
 
     long m_nMapPodkl = 0;
     QString m_gMapPodkl;
@@ -17,11 +34,22 @@ public:
     QString m_strPozn;
     long m_nCasMapObnov = 0;
     QString m_strJeZLokal;
+    // The name of the coordinate system, computed for the lists.
+    QString m_varNazSourPodkl;
 
 protected:
+    void OnBeforeOpen() override;
+    // The name of the coordinate system of the row read in rowsets, and of the row read alone.
+    void OnRowChanged() override;
+    void CalculateFields() override;
+    // The profile's entries follow it into the data exchange, each with its style and the style's icon.
+    void FillRelatedPkInMemo(long key, CZyrMemoTables& memo) override;
     void SetDefaultValues() override;
     // Gives an empty identifier the next one of the row's node.
     bool BeforeSave() override;
     // Per node: the identifier, or the name.
     void DefineUniqueKey() override;
+
+private:
+    void NameCoordinateSystem();
 };

@@ -25,3 +25,10 @@ void CRsMapPodklDat::DefineUniqueKey()
     layer.AddLong(&m_nKodTypuDat, QStringLiteral("KodTypuDat"));
     AddUniqueFilter(layer);
 }
+
+void CRsMapPodklDat::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (m_pMapAtrib)
+        m_pMapAtrib->SetUsed();
+}

@@ -12,6 +12,9 @@ class CRsMapPodklDat : public CZyrDynCreate<CRsMapPodklDat, CRsBase>
 public:
     explicit CRsMapPodklDat(CZyrDatabase* pDatabase = nullptr);
 
+    // A deleted entry takes its own style along.
+    void InitForDelete() override;
+
     long m_nMapPodklDat = 0;
     QString m_gMapPodklDat;
     long m_nMapPodkl = 0;

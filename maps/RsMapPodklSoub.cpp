@@ -104,3 +104,10 @@ void CRsMapPodklSoub::DefineUniqueKey()
     file.AddText(&m_strNazSoub, QStringLiteral("NazSoub"));
     AddUniqueFilter(file);
 }
+
+void CRsMapPodklSoub::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (m_pMapAtrib)
+        m_pMapAtrib->SetUsed();
+}

@@ -12,6 +12,9 @@ class CRsMapPodklSoub : public CZyrDynCreate<CRsMapPodklSoub, CRsBase>
 public:
     explicit CRsMapPodklSoub(CZyrDatabase* pDatabase = nullptr);
 
+    // A deleted entry takes its own style along.
+    void InitForDelete() override;
+
     // Whether a new file of a known name gets its built-in label field, visibility and style.
     void SetDefaultStyleByName(bool apply) { m_bDefaultStyleByName = apply; }
     // "A" or empty: whether a new file is shown; empty leaves JeZobrazit to the row.

@@ -98,3 +98,10 @@ void CRsMapPodklZdroje::DefineUniqueKey()
     layer.AddLong(&m_nPorPodklZdroje, QStringLiteral("PorPodklZdroje"));
     AddUniqueFilter(layer);
 }
+
+void CRsMapPodklZdroje::InitForDelete()
+{
+    CRsBase::InitForDelete();
+    if (m_pMapAtrib)
+        m_pMapAtrib->SetUsed();
+}

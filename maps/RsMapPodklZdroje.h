@@ -14,6 +14,9 @@ class CRsMapPodklZdroje : public CZyrDynCreate<CRsMapPodklZdroje, CRsBase>
 public:
     explicit CRsMapPodklZdroje(CZyrDatabase* pDatabase = nullptr);
 
+    // A deleted entry takes its own style along.
+    void InitForDelete() override;
+
     // Whether a new layer's style gets the built-in position-layer style (the default).
     void SetApplyDefaultStyle(bool apply) { m_bApplyDefaultStyle = apply; }
 

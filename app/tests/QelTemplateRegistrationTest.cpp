@@ -287,7 +287,8 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         {kTplOhrozeniListZpr, u"Ohrožení"_s, u"Ohrožení"_s, {}},
         {kTplUdalostiListResSim, u"Simulované mimořádné události"_s, u"Simulované mimořádné události"_s, {}},
         {kTplKpObjTreeZpr, u"Textová část plánu"_s, u"Textová část plánu"_s, {}},
-        {kTplMapObrForm, u"Ikony"_s, u"Ikony"_s, {}},
+        {kTplMapObrForm, u"Mapové ikony"_s, u"Mapové ikony"_s, u"map_obr_formlist.htm"_s},
+        {kTplMapProfilList, u"Mapy - profily"_s, u"Přehled mapových profilů"_s, u"map_profil_list.htm"_s},
         {kTplHlasSablList, u"Situační šablony"_s, u"Situační šablony"_s, {}},
         {kTplEvidPlanVydList, u"Plán výdejů"_s, u"Plán výdejů"_s, {}},
         // A command of the tree that starts a wizard.
@@ -314,8 +315,8 @@ TEST_F(QelTemplateRegistrationTest, TheMainTreesCaptionsTitleAndNameTheTemplates
         // The unit picker of the person form names what it picks from.
         {kTplOrgStruktList, u"Kontakty - organizační struktura"_s, u"Kontakty - organizační struktura"_s, {}},
     };
-    const std::set<int> ownStrings = {kTplZdrojeSilyList, kTplZdrojeSluzbyList, kTplSkupinyList,
-                                      kTplZdrojeProstrZajTechList};
+    const std::set<int> ownStrings = {kTplZdrojeSilyList,          kTplZdrojeSluzbyList, kTplSkupinyList,
+                                      kTplZdrojeProstrZajTechList, kTplMapObrForm,       kTplMapProfilList};
     for (const Case& c : cases) {
         EXPECT_EQ(QelTemplateString(c.id, kTemplateTitleLine), c.title) << c.id;
         EXPECT_EQ(QelTemplateString(c.id, kTemplateNameLine), c.name) << c.id;

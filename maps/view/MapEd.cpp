@@ -1,10 +1,23 @@
 #include "maps/view/MapEd.h"
 
+#include "app/core/QelCaptionIds.h"
 #include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsTemplateIds.h"
+
+namespace {
+// The command of the profile name's picker button.
+constexpr int kPickMapPodkl = 7661;
+} // namespace
 
 namespace QelEditSpecs {
 constexpr E NazShpSkup{.column = "NazShpSkup", .captionId = kCapNazShpSkup, .flags = kS};
 constexpr E NazSoub{.column = "NazSoub", .captionId = kCapNazSoub, .create = QelEditOf<CNazSoubEd>};
+constexpr E NazMapPodkl{
+    .column = "NazMapPodkl", .captionId = kCapNazMapPodkl, .targetId = kPickMapPodkl, .templateId = kTplMapProfilList};
+constexpr E NazMapProfil{
+    .column = "NazMapPodkl", .captionId = kCapNazMapProfil, .targetId = kPickMapPodkl, .templateId = kTplMapProfilList};
+constexpr E IdeMapPodkl{.column = "IdeMapPodkl", .captionId = kCapIdeMapPodkl, .templateId = kTplMapPodklList};
+constexpr E Pozn{.column = "Pozn", .captionId = kCapPoznamka};
 } // namespace QelEditSpecs
 
 bool CNazSoubEd::CanCommit()

@@ -2,12 +2,18 @@
 
 #include "app/core/QelMenuIds.h"
 #include "app/core/QelTreeItemIds.h"
+#include "app/core/ZyrClassRegistry.h"
 #include "app/entity/QelTemplateRow.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/MapsTables.h"
 #include "maps/engine/view/MapEngineCaptionIds.h"
 #include "maps/engine/view/MapEngineModule.h"
+#include "maps/view/MapAtribForm.h"
+#include "maps/view/MapAtribPoziceForm.h"
+#include "maps/view/MapObrForm.h"
+#include "maps/view/MapObrList.h"
+#include "maps/view/MapProfilList.h"
 #include "maps/view/MapsCaptionIds.h"
 #include "maps/view/MapsTemplateIds.h"
 #include "maps/view/WizQMapPodkl.h"
@@ -40,4 +46,12 @@ void QelRegisterMapsModule()
     QelRegisterMapEngineView();
     QelRegisterTemplateRows(kTemplates, kReports);
     QelRegisterMapsSearchPages();
+    ZyrRegisterRecordsetClassOf<CRsMapObr>("CRsMapObr");
+    ZyrRegisterRecordsetClassOf<CRsMapAtrib>("CRsMapAtrib");
+    ZyrRegisterViewClassOf<CMapAtribForm>("CMapAtribForm");
+    ZyrRegisterViewClassOf<CMapAtribPoziceForm>("CMapAtribPoziceForm");
+    ZyrRegisterViewClassOf<CMapObrForm>("CMapObrForm");
+    ZyrRegisterViewClassOf<CMapObrList>("CMapObrList");
+    ZyrRegisterRecordsetClassOf<CRsMapPodkl>("CRsMapPodkl");
+    ZyrRegisterViewClassOf<CMapProfilList>("CMapProfilList");
 }

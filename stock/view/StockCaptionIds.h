@@ -11,4 +11,3 @@ inline constexpr int kCapZEvidInventSkup = 4903;
 inline constexpr int kCapOchrPred = 5097;
 inline constexpr int kCapOchrPreb = 5098;
 inline constexpr int kCapNazOrgStruktPob = 5298;
-inline constexpr int kCapNazMapIkony = 5661;

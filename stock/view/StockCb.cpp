@@ -6,8 +6,6 @@
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrPictureView.h"
-#include "maps/RsMapAtrib.h"
 #include "measures/RsAnPrj.h"
 #include "measures/view/MeasuresCaptionIds.h"
 #include "registers/codes/RsRezorty.h"
@@ -236,32 +234,6 @@ bool CUdalCb::Validate()
     return true;
 }
 
-bool CNazMapObrCb::Validate()
-{
-    if (!CQelKeyComboMember::Validate())
-        return false;
-    auto* attribute = dynamic_cast<CRsMapAtrib*>(GetBoundRecordset());
-    if (!attribute || !m_pPictureCtrl)
-        return true;
-    CRsMapObr icon(ListDatabase(*this));
-    icon.SetFilter(QStringLiteral("MapObr.nMapObr = ") + QString::number(GetSelectedKey()));
-    if (icon.Open()) {
-        if (!icon.IsEOF()) {
-            attribute->m_Obr.SetData(icon.m_Obr.GetData());
-            attribute->SetFieldNull(&attribute->m_Obr, icon.m_Obr.GetLength() == 0);
-        }
-        icon.Close();
-    }
-    m_pPictureCtrl->update();
-    return true;
-}
-
-void CNazMapObrCb::OnSelected()
-{
-    CQelKeyComboMember::OnSelected();
-    QelRecalculateResourceOwner(*this);
-}
-
 CNazOrgStruktPobCb::CNazOrgStruktPobCb(const SQelComboSpec& spec, const QString& column, QWidget* parent)
     : CNazOrgStruktCb(spec, column, parent)
 {
@@ -350,14 +322,6 @@ constexpr C NazEvidInventSkupChng = EvidInventSkup(kCapEvidInventSkup, 0, QelCom
 constexpr C IdeEvidUdal = Udal("IdeEvidUdal", kCapIdeEvidUdal, "Udal");
 constexpr C IdeUdalosti = Udal("IdeAnPrj", kCapIdeUdalosti, "AnPrj");
 constexpr C NazUdalosti = Udal("NazAnPrj", kCapNazUdalosti, "AnPrj");
-constexpr C NazMapObr{.column = "NazMapObr",
-                      .captionId = kCapNazMapIkony,
-                      .flags = C::kEmpty,
-                      .listSort = "NazMapObr",
-                      .keyColumn = "nMapObr",
-                      .listSet = QelListOf<CRsMapObr>,
-                      .ownSet = QelListOf<CRsMapObr>,
-                      .create = QelComboOf<CNazMapObrCb>};
 constexpr C NazOrgStruktPob = OrgUnit("NazOrgStrukt2", kCapNazOrgStruktPob, QelComboOf<CNazOrgStruktPobCb>);
 constexpr C NazOrgOss = OrgName("NazOrg1", kCapOrgOss, QelComboOf<CNazOrgOssCb>);
 constexpr C NazOrgOjOss = OrgUnit("NazOrgStrukt1", kCapOrgStruktOss, QelComboOf<CNazOrgOjOssCb>);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/entity/NazTypuCb.h"
-#include "maps/RsMapObr.h"
 #include "registers/codes/RsDruhZasob.h"
 #include "registers/codes/view/RezortyCb.h"
 #include "registers/organisations/view/OrgCb.h"
@@ -11,7 +10,6 @@
 #include "stock/view/InventoryCb.h"
 
 class CRsEvidDokl;
-class CZyrPictureCtrl;
 
 // The combo members of the stock forms that check a chosen record and copy what follows from it
 // into the form's record.
@@ -77,18 +75,6 @@ public:
     CRsRes* m_pSolver = nullptr;
 };
 
-// A map icon: chosen for a map attribute it gives the attribute its picture, shown at once in
-// m_pPictureCtrl; a resource owning the record computes its columns again.
-class CNazMapObrCb : public CQelKeyComboMember
-{
-public:
-    using CQelKeyComboMember::CQelKeyComboMember;
-    bool Validate() override;
-    void OnSelected() override;
-
-    CZyrPictureCtrl* m_pPictureCtrl = nullptr;
-};
-
 // The stock document the combo is bound to; null on any other record.
 CRsEvidDokl* QelStockDocumentOf(const CZyrComboBox& combo);
 // The organisational unit chosen in the combo gives the document's party (1 or 2) its address,
@@ -134,7 +120,6 @@ extern const C NazEvidInventSkupChng;
 extern const C IdeEvidUdal;
 extern const C IdeUdalosti;
 extern const C NazUdalosti;
-extern const C NazMapObr;
 // The parties of a stock document: the branch, the first party's organisation and unit.
 extern const C NazOrgStruktPob;
 extern const C NazOrgOss;

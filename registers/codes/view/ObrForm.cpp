@@ -1,6 +1,7 @@
 #include "registers/codes/view/ObrForm.h"
 
 #include "app/core/QelCaptionIds.h"
+#include "app/entity/QelFileRowsImport.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/DbException.h"
 #include "framework/platform/MessageBoxIds.h"
@@ -124,48 +125,10 @@ void CObrForm::ImportFiles(const QStringList& paths)
 {
     if (!GetRecordset() || paths.isEmpty() || (GetState() == kBrowse && !IsEditable()))
         return;
-    CRsObr added(Record().GetDatabase());
-    added.Initialize();
-    if (!added.Open())
-        return;
-    int addedRows = 0;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (i == 0) {
-            if (GetState() == kBrowse)
-                ZyrSendCommand(this, kCmdBeginEdit);
-            if (!ReadImageFile(Record(), paths[0], paths.size() == 1))
-                break;
-            UpdateFormData(false);
-            continue;
-        }
-        if (i == 1 && GetState() != kBrowse && !SaveRecord())
-            break;
-        try {
-            added.AddNew();
-            added.m_nUzlu = Record().m_nUzlu;
-            if (!ReadImageFile(added, paths[i], false)) {
-                added.CancelUpdate();
-                break;
-            }
-            if (!added.Update()) {
-                added.CancelUpdate();
-                break;
-            }
-            ++addedRows;
-        } catch (const CDBException& e) {
-            if (added.IsAdding())
-                added.CancelUpdate();
-            if (ZyrMessageBox(e.m_strError + QStringLiteral("\nPřejete si pokračovat ?"), MB_YESNO | MB_ICONQUESTION) !=
-                IDYES)
-                break;
-        }
-    }
-    added.Close();
-    if (addedRows > 0) {
-        SetNotifyOwnerList(true);
-        NotifyAfterSave();
-        ZyrSendCommand(this, kCmdReload);
-    }
+    const bool plainName = paths.size() == 1;
+    QelImportFileRows<CRsObr>(*this, Record(), paths, [&](CRsObr& row, const QString& path) {
+        return ReadImageFile(row, path, plainName && &row == &Record());
+    });
 }
 
 bool CObrForm::ReadImageFile(CRsObr& row, const QString& path, bool bKeepPlainName)

@@ -6,9 +6,7 @@
 #include "app/entity/testkit/EntityTestSupport.h"
 #include "framework/platform/PseudoNull.h"
 #include "framework/ui/ZyrMessageBox.h"
-#include "framework/ui/ZyrPictureView.h"
 #include "framework/ui/ZyrUiStrings.h"
-#include "maps/RsMapAtrib.h"
 #include "measures/RsAnPrj.h"
 #include "plan/view/ChainCb.h"
 #include "registers/codes/RsMJ.h"
@@ -620,31 +618,10 @@ TEST_P(StockCbTest, PartyCombosGiveTheDocumentTheirAddresses)
     EXPECT_EQ(Party(document, 2).mid(0, 4), kKeeper.mid(0, 4));
 }
 
-// A map icon chosen for a map attribute gives it the icon's picture; a means type chosen on a
-// resource's means makes the resource compute its columns again.
-TEST_P(StockCbTest, IconGivesItsPictureAndTypeChoiceRecomputesTheResource)
+// A means type chosen on a resource's means makes the resource compute its columns again.
+TEST_P(StockCbTest, TypeChoiceRecomputesTheResource)
 {
-    CRsMapObr icons;
-    icons.SetFilter(u"MapObr.nMapObr IS NULL"_s);
-    ASSERT_TRUE(icons.Open());
-    icons.AddNew();
-    icons.m_nMapObr = 7;
-    icons.m_strNazMapObr = u"Hasiči"_s;
-    icons.m_Obr.SetData(QByteArray("\x89PNG-bytes", 10));
-    ASSERT_TRUE(icons.Update());
-    icons.Close();
-
-    CRsMapAtrib attribute;
     QWidget form;
-    CZyrPictureCtrl picture(&form);
-    CNazMapObrCb icon(QS::NazMapObr);
-    icon.setParent(&form);
-    icon.m_pPictureCtrl = &picture;
-    ASSERT_TRUE(icon.Bind(&form, kCombo, &attribute.m_nMapObr, &attribute));
-    Choose(icon, u"Hasiči"_s);
-    EXPECT_TRUE(icon.Validate());
-    EXPECT_EQ(attribute.m_Obr.GetData(), QByteArray("\x89PNG-bytes", 10));
-
     class CCountingResources : public CRsAnZdroje
     {
     public:

@@ -1,0 +1,102 @@
+#include "maps/view/MapAtribForm.h"
+
+#include "app/entity/CodeListCb.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrPictureView.h"
+#include "maps/RsMapObr.h"
+#include "maps/engine/view/StylBoduCb.h"
+#include "maps/view/MapCb.h"
+#include "maps/view/MapsTemplateIds.h"
+
+namespace {
+
+QWidget* PictureField(const CZyrControlDecl&)
+{
+    return new CZyrPictureCtrl;
+}
+
+} // namespace
+
+CMapAtribForm::CMapAtribForm()
+    : CMapStyleForm(
+          {
+              .templateId = kTplMapAtribForm,
+              .focusId = kKodBarvy,
+              .controls = WithLabelControls(
+                  {
+                      {.id = kKodBarvy,
+                       .field = QelField<QS::KodBarvy>,
+                       .column = "KodBarvy",
+                       .label = "Základní barva:"},
+                      {.id = kStylBodu,
+                       .field = MapStyleFieldOf<CStylBoduVektorCb>,
+                       .column = "StylBodu",
+                       .label = "Styl bodu:"},
+                      {.id = kRozmerBodu, .field = ZyrLongField, .column = "RozmerBodu", .label = "Velikost bodu:"},
+                      {.id = kNazMapObr, .field = QelField<QS::NazMapObr>, .column = "nMapObr", .label = "Ikona:"},
+                      {.id = kPicture, .field = PictureField},
+                      {.id = kStylUseku,
+                       .field = QelField<QL::StylUseku>,
+                       .column = "StylUseku",
+                       .label = "Styl čáry:"},
+                      {.id = kRozmerCary, .field = ZyrLongField, .column = "RozmerCary", .label = "Tloušťka čáry:"},
+                      {.id = kStylPlochy,
+                       .field = MapStyleFieldOf<CStylPlochyCb>,
+                       .column = "StylPlochy",
+                       .label = "Styl plochy:"},
+                      {.id = kKodBarvyHranice,
+                       .field = QelField<QS::KodBarvy>,
+                       .column = "KodBarvyHranice",
+                       .label = "Barva hranice:"},
+                  },
+                  "Zobrazit nadpis ?"),
+              .required = {},
+              .resize = {{.id = kKodBarvy, .rule = ECodeListResize::Right},
+                         {.id = kStylBodu, .rule = ECodeListResize::Right},
+                         {.id = kStylUseku, .rule = ECodeListResize::Right},
+                         {.id = kStylPlochy, .rule = ECodeListResize::Right},
+                         {.id = kFontFace, .rule = ECodeListResize::Right},
+                         {.id = kNazMapObr, .rule = ECodeListResize::Right},
+                         {.id = kRozmerBodu, .rule = ECodeListResize::RightMove},
+                         {.id = kRozmerCary, .rule = ECodeListResize::RightMove},
+                         {.id = kKodBarvyHranice, .rule = ECodeListResize::RightMove},
+                         {.id = kFontButton, .rule = ECodeListResize::RightMove},
+                         {.id = kPicture, .rule = ECodeListResize::RightMove}},
+          },
+          {{.id = kRozmerBodu, .largest = 200}, {.id = kRozmerCary, .largest = 100}})
+{
+    m_pPicture = dynamic_cast<CZyrPictureCtrl*>(GetControl(kPicture));
+    if (auto* icon = dynamic_cast<CNazMapObrCb*>(GetControl(kNazMapObr)))
+        icon->m_pPictureCtrl = m_pPicture;
+}
+
+bool CMapAtribForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CMapStyleForm::PrepareRecordset(pSet))
+        return false;
+    // Choosing an icon only links it: the icon row is shown, never written from here.
+    if (CRsMapObr* icon = static_cast<CRsMapAtrib&>(*pSet).m_pMapObr) {
+        icon->SetUsed();
+        icon->Initialize();
+        icon->SetReadOnly(true);
+    }
+    return true;
+}
+
+void CMapAtribForm::OnInitialUpdate()
+{
+    if (m_pPicture) {
+        m_pPicture->SetPicture(kPicture, &m_picture);
+        m_pPicture->setMinimumSize(64, 64);
+    }
+    CMapStyleForm::OnInitialUpdate();
+}
+
+void CMapAtribForm::DoDataExchange(CDataExchange* pDX)
+{
+    CMapStyleForm::DoDataExchange(pDX);
+    if (!GetRecordset() || !m_pPicture || pDX->m_bSaveAndValidate)
+        return;
+    m_picture = Record().m_pMapObr ? Record().m_pMapObr->m_DataMapObr.GetData() : QByteArray();
+    m_pPicture->ExchangeControl(pDX);
+}

@@ -1,0 +1,25 @@
+#include "maps/view/MapObrList.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "maps/view/MapsCaptionIds.h"
+
+CMapObrList::CMapObrList()
+    : CEntityList({
+          .columns =
+              {
+                  {.column = "NazMapObr", .captionId = kCapNazMapObr, .align = kColumnLeft, .width = 300},
+                  {.column = "BodX", .captionId = kCapBodX, .align = kColumnCentre, .width = 70},
+                  {.column = "BodY", .captionId = kCapBodY, .align = kColumnCentre, .width = 70},
+              },
+          .auditTable = "MapObr",
+      })
+{
+}
+
+bool CMapObrList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    pSet->SetSort(QStringLiteral("NazMapObr"));
+    return true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/entity/CodeListList.h"
+#include "app/entity/EntityList.h"
+#include "maps/RsMapObr.h"
+
+// The map icons of a node by name, with their hot spots.
+class CMapObrList : public CEntityList<CRsMapObr, CCodeListList>
+{
+public:
+    CMapObrList();
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+};

@@ -1,0 +1,96 @@
+#include "maps/view/MapProfilList.h"
+
+#include "app/core/QelCaptionIds.h"
+#include "app/core/QelCommandIds.h"
+#include "app/core/QelParam.h"
+#include "app/entity/QelEntityCaptions.h"
+#include "framework/platform/MessageBoxIds.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrCommandTarget.h"
+#include "framework/ui/ZyrListViewCol.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "maps/engine/view/ShowInMap.h"
+#include "maps/view/MapsCaptionIds.h"
+#include "maps/view/MapsTemplateIds.h"
+
+CMapProfilList::CMapProfilList()
+    : CEntityList({
+          .columns =
+              {
+                  {.column = "NazMapPodkl", .captionId = kCapNazMapProfil, .align = kColumnLeft, .width = 300},
+                  {.column = "IdeMapPodkl", .captionId = kCapIdeMapProfil, .align = kColumnLeft, .width = 110},
+                  {.column = "MapPodkl.Pozn", .captionId = kCapPoznamka, .align = kColumnLeft, .width = 500},
+                  {.column = "MapPodkl.JeZLokal", .captionId = kCapJeZLokal, .align = kColumnCentre, .width = 60},
+                  {.column = "varNazSourPodkl",
+                   .captionId = kCapKodSourPodkl,
+                   .align = kColumnCentre,
+                   .width = 120,
+                   .computed = true},
+              },
+          .auditTable = "MapPodkl",
+          .keyColumns = {"KodSourPodkl"},
+          .reportId = kRptMapProfilReport,
+          .detailId = kTplMapProfilForm,
+          .newId = kTplMapProfilFormAdd,
+      })
+{
+    SetMemoryBar(true);
+}
+
+bool CMapProfilList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    pSet->Initialize();
+    return true;
+}
+
+void CMapProfilList::StoreRecord()
+{
+    if (CQelParam* param = QelGetParam(); param && ZyrIsSetKey(GetCurrentKey()))
+        param->SetMemoryMapProfil(GetCurrentKey());
+}
+
+bool CMapProfilList::CanAddFromStored()
+{
+    const CQelParam* param = QelGetParam();
+    return CEntityList::CanAddFromStored() && param && param->GetMemoryMapProfil() > 0;
+}
+
+void CMapProfilList::AddFromStored()
+{
+    // The copy of a profile with its entries is a command of its own, not in the program yet.
+    ZyrMessageBox(ZyrUiFormatString(kStrFeatureNotBuilt, QStringLiteral("Z paměti")), MB_OK | MB_ICONINFORMATION);
+}
+
+bool CMapProfilList::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kCmdZobrazitVMape) {
+        ShowInMap();
+        return true;
+    }
+    return CEntityList::OnCommand(nId, argument);
+}
+
+bool CMapProfilList::OnUpdateCommand(CZyrCmdUI& cmdUI)
+{
+    if (cmdUI.m_nID == kCmdZobrazitVMape) {
+        cmdUI.Enable(GetSelectedCount() == 1 && ZyrIsSetKey(GetCurrentKey()));
+        return true;
+    }
+    return CEntityList::OnUpdateCommand(cmdUI);
+}
+
+void CMapProfilList::ShowInMap()
+{
+    const long key = GetCurrentKey();
+    if (!ZyrIsSetKey(key))
+        return;
+    QelGetParam()->SetZakrGroup(key);
+    CZyrParamCreate request;
+    request.m_pCallerView = this;
+    if (CZyrDocManager* manager = ZyrGetDocManager())
+        manager->OpenTemplate(kCmdShowDataInMap, &request);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/entity/CodeListList.h"
+#include "app/entity/EntityList.h"
+#include "maps/RsMapPodkl.h"
+
+// The map profiles of a node. A profile is remembered (20514) and its copy made from memory (20515),
+// and the current profile is shown in the map (7000).
+class CMapProfilList : public CEntityList<CRsMapPodkl, CCodeListList>
+{
+public:
+    CMapProfilList();
+
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void StoreRecord() override;
+    bool CanAddFromStored() override;
+    void AddFromStored() override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool OnUpdateCommand(CZyrCmdUI& cmdUI) override;
+
+    // The current profile becomes the context's map profile, which the show-in-map command shows.
+    void ShowInMap();
+};
