@@ -9,7 +9,7 @@ inline constexpr int kCapNazZalozky = 4605;
 // The chapter overview's captions, and the report code's.
 inline constexpr int kCapNazKpObj = 4494;
 inline constexpr int kCapNazKpObjVys = 4495;
-inline constexpr int kCapKodTypuKpObj = 4498;
+inline constexpr int kCapKodTypuKpObj = 4786;
 inline constexpr int kCapKodSestavy = 4331;
 
 // The document lists' captions that no other module heads.
