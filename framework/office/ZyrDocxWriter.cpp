@@ -194,8 +194,12 @@ public:
                 openLink = item.strHyperlink;
                 if (!openLink.isEmpty()) {
                     m_xml.writeStartElement(QStringLiteral("w:hyperlink"));
-                    m_xml.writeAttribute(QStringLiteral("r:id"),
-                                         AddRelationship(ZyrOfficeXml::kRelHyperlink, openLink, true));
+                    // "#name" leads to a bookmark of the document itself.
+                    if (openLink.startsWith(u'#'))
+                        m_xml.writeAttribute(QStringLiteral("w:anchor"), ZyrXmlAllowedText(openLink.mid(1)));
+                    else
+                        m_xml.writeAttribute(QStringLiteral("r:id"),
+                                             AddRelationship(ZyrOfficeXml::kRelHyperlink, openLink, true));
                     m_xml.writeAttribute(QStringLiteral("w:history"), QStringLiteral("1"));
                 }
             }
