@@ -57,6 +57,9 @@ void CZyrMsWord::AddTableOfContents()
             if (!level || paragraph->Text().trimmed().isEmpty())
                 continue;
             const int depth = std::min<int>(level, static_cast<int>(counters.size()));
+            // A level without a heading above it counts as its first, as the numbering shows it.
+            for (int k = 0; k + 1 < depth; ++k)
+                counters[static_cast<size_t>(k)] = std::max(counters[static_cast<size_t>(k)], 1);
             ++counters[static_cast<size_t>(depth - 1)];
             std::fill(counters.begin() + depth, counters.end(), 0);
             QString number;
