@@ -1,5 +1,7 @@
 #include "plan/generation/view/TrWizWrdKp.h"
 
+#include "app/core/QelCommandIds.h"
+#include "app/core/QelParam.h"
 #include "app/core/RsDoc.h"
 #include "app/core/RsSoub.h"
 #include "framework/data/ZyrDbError.h"
@@ -60,17 +62,53 @@ void SWrdKpChapters::Insert(size_t at, int level, long key, int own, const QStri
     names.insert(static_cast<qsizetype>(at), name);
 }
 
-CTrWizWrdKp::CTrWizWrdKp() : m_pWord(&GetWord())
+namespace {
+
+bool OpenOnDesktop(const QString& path)
 {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace
+
+CTrWizWrdKp::CTrWizWrdKp() : m_pWord(&GetWord()), m_htmlOpener(OpenOnDesktop)
+{
+    // Every logged-in user may write the documents.
     SetRight(-2, -1);
 }
 
-CTrWizWrdKp::CTrWizWrdKp(CZyrDatabase* database) : CZyrTransaction(database, true), m_pWord(&GetWord())
+CTrWizWrdKp::CTrWizWrdKp(CZyrDatabase* database)
+    : CZyrTransaction(database, true), m_pWord(&GetWord()), m_htmlOpener(OpenOnDesktop)
 {
     SetRight(-2, -1);
 }
 
 CTrWizWrdKp::~CTrWizWrdKp() = default;
+
+int CTrWizWrdKp::ModeOfCommand(int commandId)
+{
+    switch (commandId) {
+    case kCmdWordPreviewChapter:
+        return 1;
+    case kCmdWordPreviewSubchapters:
+        return 2;
+    case kCmdWordPreviewComment:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+bool CTrWizWrdKp::RunCommand(int commandId)
+{
+    QelRegisterPlanGeneration();
+    CTrWizWrdKp command;
+    const int mode = ModeOfCommand(commandId);
+    command.SetPreviewMode(mode);
+    if (const CQelParam* param = QelGetParam(); param && mode != 0)
+        command.SetChapter(param->GetCurKpObj());
+    return command.Execute();
+}
 
 void CTrWizWrdKp::SetPreviewMode(int mode)
 {
@@ -167,7 +205,7 @@ bool CTrWizWrdKp::Exec()
                 SaveDocument();
             }
             m_pWord->Quit();
-            QDesktopServices::openUrl(QUrl::fromLocalFile(m_strFileToOpen));
+            m_htmlOpener(m_strFileToOpen);
         } else {
             SaveDocument();
         }
@@ -365,7 +403,9 @@ void CTrWizWrdKp::WriteChapter(long key, const QString& path)
         m_pChapter = nullptr;
         InsertDocumentText(chapter.m_nDocPopKpObZa, QString(), false, false);
     }
-    if (IsHtml())
+    // The children of a chapter with a page of its own get theirs, and links to them; those of an appended chapter
+    // follow it in the same page, where a link would lead nowhere.
+    if (IsHtml() && path.isEmpty())
         WriteChildLinks(key);
 }
 

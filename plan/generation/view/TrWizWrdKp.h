@@ -72,11 +72,20 @@ public:
     explicit CTrWizWrdKp(CZyrDatabase* database);
     ~CTrWizWrdKp() override;
 
+    // The mode of a routed command: 1422 the whole document, 1402 the chapter, 1404 with its sub-chapters, 1403
+    // with headings and comments only.
+    static int ModeOfCommand(int commandId);
+    // Runs the routed command; the previews start from the context's current chapter.
+    static bool RunCommand(int commandId);
+
     void SetPreviewMode(int mode);
     void SetChapter(long chapter) { m_nStartChapter = chapter; }
     // Answers in place of the wizard sheet (tests); false cancels.
     using CWizard = std::function<bool(CTrWizWrdKp&)>;
     void SetWizard(CWizard wizard) { m_wizard = std::move(wizard); }
+    // Shows the finished HTML contents page; the desktop's opener by default.
+    using COpener = std::function<bool(const QString& path)>;
+    void SetHtmlOpener(COpener opener) { m_htmlOpener = std::move(opener); }
     // The office object written to; the program's one by default.
     void SetMsWord(CZyrMsWord* word) { m_pWord = word; }
 
@@ -156,6 +165,7 @@ private:
     std::unique_ptr<CRsKp> m_pWizardRecord;
     std::unique_ptr<CWizWrdKp> m_pWizard;
     CWizard m_wizard;
+    COpener m_htmlOpener;
     CRsKpObj* m_pChapter = nullptr;
     long m_nStartChapter = 0;
     int m_nLevel = 0;

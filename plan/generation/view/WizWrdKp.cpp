@@ -83,10 +83,10 @@ void AddDistinct(QComboBox* combo, const QString& text)
         combo->addItem(text);
 }
 
-// Keeps the chosen text when the refilled list still has it.
+// Keeps the chosen text when the refilled list still has it; a list of one entry has it chosen.
 void Reselect(QComboBox* combo, const QString& text)
 {
-    const int index = combo->findText(text, Qt::MatchExactly);
+    const int index = text.isEmpty() ? -1 : combo->findText(text, Qt::MatchExactly);
     combo->setCurrentIndex(index >= 0 ? index : (combo->count() == 2 ? 1 : 0));
 }
 

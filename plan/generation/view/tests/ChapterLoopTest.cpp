@@ -1,3 +1,4 @@
+#include "app/core/QelCommandIds.h"
 #include "plan/generation/view/tests/WrdKpTestSupport.h"
 
 #include <QDir>
@@ -90,6 +91,14 @@ TEST_P(ChapterLoopTest, NoChapterEndsSilentlyAndAnExistingFileIsReplacedOnlyWhen
     m_boxes.m_answer = IDNO;
     EXPECT_FALSE(Run(0, 60));
     EXPECT_EQ(m_strError, u"Nepodařilo se otevřít nebo uložit soubor Microsoft Word !"_s);
+}
+
+TEST(ChapterLoopModes, TheRoutedCommandsChooseTheirModes)
+{
+    EXPECT_EQ(CTrWizWrdKp::ModeOfCommand(kCmdWordDocument), 0);
+    EXPECT_EQ(CTrWizWrdKp::ModeOfCommand(kCmdWordPreviewChapter), 1);
+    EXPECT_EQ(CTrWizWrdKp::ModeOfCommand(kCmdWordPreviewSubchapters), 2);
+    EXPECT_EQ(CTrWizWrdKp::ModeOfCommand(kCmdWordPreviewComment), 3);
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(ChapterLoopTest);

@@ -82,6 +82,10 @@ protected:
         CTrWizWrdKp command(CRsKp().GetDatabase());
         command.SetMsWord(&m_word.word);
         command.SetPreviewMode(mode);
+        command.SetHtmlOpener([this](const QString& path) {
+            m_shown << path;
+            return true;
+        });
         if (mode == 0) {
             command.SetWizard([&](CTrWizWrdKp& run) {
                 SWrdKpOptions& o = run.Options();
@@ -130,6 +134,8 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    // The HTML contents pages shown.
+    QStringList m_shown;
     CWrdKpTestWord m_word;
     SWrdKpChapters m_chapters;
     QString m_strError;
