@@ -74,7 +74,7 @@ void CZyrMsWord::AddTableOfContents()
     }
     for (const SEntry& entry : entries) {
         CZyrDocParagraph& here = model.ParagraphAt(model.m_active);
-        here.strStyle = QStringLiteral("toc ") + QString::number(std::min(entry.level, 9));
+        here.strStyle = QString::fromUtf8(kZyrStyleContentsPrefix) + QString::number(std::min(entry.level, 9));
         here.format.dLeftIndent = (entry.level - 1) * kIndentPerLevel;
         model.InsertText(entry.text, CZyrDocCharFormat{}, u'#' + entry.mark);
         model.InsertParagraph();

@@ -1,4 +1,5 @@
 #include "framework/office/ZyrOfficeConverter.h"
+#include "framework/office/ZyrZipArchive.h"
 #include "framework/platform/ProgramPath.h"
 #include "plan/generation/view/tests/WrdKpTestSupport.h"
 
@@ -14,6 +15,13 @@ QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray PackagePart(const QByteArray& package, const QString& part)
+{
+    CZyrZipReader zip;
+    QByteArray content;
+    return zip.Open(package) && zip.Read(part, content) ? content : QByteArray();
 }
 
 // The text of each page as pdftotext reads it; the pages also go to QELZYR_GRAB_DIR as pictures.
@@ -54,9 +62,16 @@ TEST_P(DocumentFrameTest, TheWholeDocumentHasItsTitlePageHeadersNumberedHeadings
     ASSERT_TRUE(model.m_sections[1].header.has_value());
     EXPECT_EQ(ZyrDocStoryText(*model.m_sections[1].header), u"Krizový plán, ver. 1.0\r"_s);
 
+    // The contents are one field of the office program, updated when the file is opened there.
+    const QByteArray file = ReadFile(m_folder.path() + u"/Plán.docx"_s);
+    const QString body = QString::fromUtf8(PackagePart(file, u"word/document.xml"_s));
+    EXPECT_EQ(body.count(u"TOC \\o &quot;1-9&quot; \\h \\z"_s), 1);
+    EXPECT_EQ(body.count(u"w:fldCharType=\"begin\""_s), 1);
+    EXPECT_EQ(body.count(u"w:fldCharType=\"end\""_s), 1);
+    EXPECT_TRUE(PackagePart(file, u"word/settings.xml"_s).contains("<w:updateFields w:val=\"true\"/>"));
+
     QString error;
-    const std::optional<QByteArray> pdf =
-        CZyrOfficeConverter::Convert(ReadFile(m_folder.path() + u"/Plán.docx"_s), u"docx"_s, u"pdf"_s, error);
+    const std::optional<QByteArray> pdf = CZyrOfficeConverter::Convert(file, u"docx"_s, u"pdf"_s, error);
     ASSERT_TRUE(pdf.has_value()) << error.toStdString();
     const QStringList pages = PdfPages(*pdf, m_folder.path(), u"frame"_s);
     ASSERT_EQ(pages.size(), 3) << pages.join(u"\n-----\n"_s).toStdString();

@@ -1,4 +1,7 @@
 #include "framework/platform/PseudoNull.h"
+#include "plan/RsKpObj.h"
+#include "plan/generation/view/DocMsWordColumns.h"
+#include "plan/generation/view/WtKpDoc.h"
 #include "plan/generation/view/tests/WrdKpTestSupport.h"
 #include "registers/organisations/RsSpoje.h"
 #include "registers/persons/RsOsoby.h"
@@ -120,6 +123,37 @@ TEST_P(SharedBlocksTest, TheContactsTableListsTheContactsInTheirOrder)
     EXPECT_EQ(rows.value(2).section(u'|', 1), u"222000002|sekretariát"_s);
     EXPECT_TRUE(table->rows.front().bHeading) << "the header row repeats on every page";
     EXPECT_EQ(table->rows.front().cells.front().nShading, 10);
+}
+
+TEST_P(SharedBlocksTest, DocumentColumnsShowTheStoredTextsAndMarkARepeatedOne)
+{
+    const long description = StoreDocument("{\\rtf1\\ansi Popis\\par}");
+    Exec(u"UPDATE KpObj SET nDocPopKpOb = %1 WHERE nKpObj IN (61, 65)"_s.arg(description));
+    CTrWizWrdKp& command = Command();
+    auto chapters = std::make_unique<CRsKpObj>(command.GetDatabase());
+    chapters->InitializeWithoutLookups();
+    chapters->SetFilter(u"nKpObj IN (60, 61, 65)"_s);
+    chapters->SetSort(u"nKpObj"_s);
+    CWtKpDoc table(m_word.word, nullptr);
+    table.SetRecordset(std::move(chapters));
+    table.AddColumn(std::make_unique<CDocMsWordColumnPopText>(u"nDocPopKpOb"_s, 0, 4000))->SetRepeatMark();
+    table.AddColumn(std::make_unique<CDocMsWordColumnPop>(u"nDocPopKpOb"_s, u"Popis"_s, 4000));
+    ASSERT_TRUE(table.Export());
+    const auto* written = std::get_if<CZyrDocTable>(&m_word.word.GetActiveDocument().model.m_sections[0].body.front());
+    ASSERT_NE(written, nullptr);
+    QStringList rows;
+    for (const CZyrDocRow& row : written->rows) {
+        QStringList cells;
+        for (const CZyrDocCell& cell : row.cells) {
+            QStringList paragraphs;
+            for (const CZyrDocParagraph& paragraph : cell.paragraphs)
+                paragraphs << paragraph.Text();
+            cells << paragraphs.join(u'/');
+        }
+        rows << cells.join(u'|');
+    }
+    // No document leaves the cells empty; the rich text keeps its paragraph without the last one.
+    EXPECT_EQ(rows, (QStringList{u"|Popis"_s, u"|"_s, u"Popis|Popis"_s, u"- \" -|Popis"_s}));
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(SharedBlocksTest);
