@@ -2,6 +2,7 @@
 #include "app/core/RsTypyBranch.h"
 #include "framework/data/ZyrDbError.h"
 #include "framework/platform/PseudoNull.h"
+#include "framework/util/TextHelpers.h"
 #include "framework/util/ZyrLongBinaryFile.h"
 #include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/generation/view/WrdKpGuard.h"
@@ -25,6 +26,8 @@ constexpr int kCapNazevPozn = 4662;
 constexpr int kWidthTyp = 2500;
 constexpr int kWidthSpojeni = 5500;
 constexpr int kWidthPopis = 8000;
+
+constexpr int kMaxExtension = 8;
 
 bool HasRow(CZyrRecordset& set)
 {
@@ -55,8 +58,11 @@ void CTrWizWrdKp::InsertStoredDocument(const CLongBinary& data, bool paragraphFi
 {
     if (data.GetLength() <= 0)
         return;
-    // The file goes to the private temporary folder; the office layer reads it by its content.
-    const QString path = SaveLongBinaryToTempFileExt(data, extension.isEmpty() ? QStringLiteral("rtf") : extension);
+    // The file goes to the private temporary folder under an extension of letters and digits alone: the stored one
+    // names no path, and the office layer reads the file by its content.
+    const QString safeExtension = KeepAlphaNumeric(extension).remove(u'_').left(kMaxExtension);
+    const QString path =
+        SaveLongBinaryToTempFileExt(data, safeExtension.isEmpty() ? QStringLiteral("rtf") : safeExtension);
     if (path.isEmpty())
         return;
     if (paragraphFirst)

@@ -1,4 +1,6 @@
 #include "app/core/QelCommandIds.h"
+#include "app/core/RsSoub.h"
+#include "framework/util/ZyrFolders.h"
 #include "plan/generation/view/tests/WrdKpTestSupport.h"
 
 #include <QDir>
@@ -91,6 +93,37 @@ TEST_P(ChapterLoopTest, NoChapterEndsSilentlyAndAnExistingFileIsReplacedOnlyWhen
     m_boxes.m_answer = IDNO;
     EXPECT_FALSE(Run(0, 60));
     EXPECT_EQ(m_strError, u"Nepodařilo se otevřít nebo uložit soubor Microsoft Word !"_s);
+}
+
+TEST_P(ChapterLoopTest, AStoredWordFileIsInsertedByItsContentAndItsTemporaryCopyRemoved)
+{
+    CRsSoub file;
+    ASSERT_TRUE(file.Open());
+    file.AddNew();
+    file.m_strNazSoub = u"kapitola"_s;
+    // The stored extension is neither what the content is nor a plain extension.
+    file.m_strExtSoub = u"../doc"_s;
+    file.m_DataSoub.SetData(QByteArrayLiteral("{\\rtf1\\ansi Vlo\\'9een\\'fd soubor\\par}"));
+    file.m_nDelkaSoub = long(file.m_DataSoub.GetLength());
+    ASSERT_TRUE(file.Update());
+    const long description = StoreDocument("{\\rtf1\\ansi Popis\\par}");
+    Exec(u"UPDATE KpObj SET KodTypuKpObj = 50, nSoub = %1, nDocPopKpOb = %2 WHERE nKpObj = 65"_s.arg(file.GetKey())
+             .arg(description));
+    const QStringList before = QDir(GetTempFolder()).entryList(QDir::Files);
+    ASSERT_TRUE(Run(1, 65)) << m_strError.toStdString();
+    EXPECT_TRUE(Text().contains(u"Vložený soubor"_s)) << Text().toStdString();
+    EXPECT_FALSE(Text().contains(u"Popis"_s)) << "the file stands in place of the description";
+    EXPECT_EQ(QDir(GetTempFolder()).entryList(QDir::Files), before);
+}
+
+TEST_P(ChapterLoopTest, AChapterOfTheOtherOrientationStartsASectionOfItsOwn)
+{
+    Exec(u"UPDATE KpObj SET Log015 = 'A' WHERE nKpObj = 65"_s);
+    ASSERT_TRUE(Run(2, 61)) << m_strError.toStdString();
+    QStringList sections;
+    for (const CZyrDocSection& section : m_word.word.GetActiveDocument().model.m_sections)
+        sections << QString::number(section.page.nOrientation) + u' ' + ZyrDocStoryText(section.body).simplified();
+    EXPECT_EQ(sections, (QStringList{u"0 Úvod"_s, u"1 Podkapitola"_s, u"0 Hluboká"_s}));
 }
 
 TEST(ChapterLoopModes, TheRoutedCommandsChooseTheirModes)
