@@ -25,6 +25,7 @@
 #include "measures/analysis/TrHarmcalc.h"
 #include "notify/view/NotifyTemplateIds.h"
 #include "notify/view/TrWizZpr.h"
+#include "plan/generation/view/TrWizWrdKp.h"
 #include "plan/view/TrWizInsKp.h"
 #include "query/view/WizQOpen.h"
 #include "registers/contactexport/TrExportKontaktyNokia.h"
@@ -168,6 +169,9 @@ QHash<QString, CQelCommandRunner>& CommandRunners()
         {QStringLiteral("CTrInterniQBVSpojZvlOck"), RunOnStack<CTrInterniQBVSpojZvlOck>()},
         // The plans of the measures of all nodes.
         {QStringLiteral("CTrHarmcalc"), RunOnStack<CTrHarmcalc>()},
+        // The crisis-plan document and its previews, in the mode of the routed id.
+        {QStringLiteral("CTrWizWrdKp"),
+         [](const CQelRoutedCommand& command, CZyrParamCreate*) { return CTrWizWrdKp::RunCommand(command.id); }},
         // The message wizard over the caller's window, which queues the notification.
         {QStringLiteral("CTrWizZpr"),
          [](const CQelRoutedCommand&, CZyrParamCreate* request) {

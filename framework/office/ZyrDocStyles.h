@@ -14,6 +14,10 @@ inline constexpr char kZyrStyleHeader[] = "Záhlaví";
 inline constexpr char kZyrStyleFooter[] = "Zápatí";
 inline constexpr char kZyrStyleHyperlink[] = "Hypertextový odkaz";
 inline constexpr int kZyrHeadingLevels = 10;
+// A run of paragraphs in the contents styles ("toc 1" ...) is the cached result of one contents
+// field, which the office program updates when the document opens.
+inline constexpr char kZyrStyleContentsPrefix[] = "toc ";
+inline constexpr char kZyrContentsFieldCode[] = "TOC \\o \"1-9\" \\h \\z";
 
 // The canonical name of a style for the file; a name without one is kept.
 QString ZyrStyleFileName(const QString& name);

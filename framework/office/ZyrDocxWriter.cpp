@@ -75,8 +75,37 @@ public:
             m_nSectionAfterParagraph = -1;
         }
         m_xml.writeEndElement();
+        if (m_bContentsBegin)
+            WriteContentsFieldStart();
         WriteInlines(paragraph.inlines);
+        if (m_bContentsEnd)
+            WriteFieldChar("end");
+        m_bContentsBegin = m_bContentsEnd = false;
         m_xml.writeEndElement();
+    }
+
+    // The contents field around the next body paragraph: it begins or ends there.
+    bool m_bContentsBegin = false;
+    bool m_bContentsEnd = false;
+
+    void WriteFieldChar(const char* type)
+    {
+        m_xml.writeStartElement(QStringLiteral("w:r"));
+        m_xml.writeEmptyElement(QStringLiteral("w:fldChar"));
+        m_xml.writeAttribute(QStringLiteral("w:fldCharType"), QLatin1String(type));
+        m_xml.writeEndElement();
+    }
+
+    void WriteContentsFieldStart()
+    {
+        WriteFieldChar("begin");
+        m_xml.writeStartElement(QStringLiteral("w:r"));
+        m_xml.writeStartElement(QStringLiteral("w:instrText"));
+        m_xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        m_xml.writeCharacters(u' ' + QString::fromUtf8(kZyrContentsFieldCode) + u' ');
+        m_xml.writeEndElement();
+        m_xml.writeEndElement();
+        WriteFieldChar("separate");
     }
 
     void WriteParaFormat(const CZyrDocParaFormat& format)
@@ -194,8 +223,12 @@ public:
                 openLink = item.strHyperlink;
                 if (!openLink.isEmpty()) {
                     m_xml.writeStartElement(QStringLiteral("w:hyperlink"));
-                    m_xml.writeAttribute(QStringLiteral("r:id"),
-                                         AddRelationship(ZyrOfficeXml::kRelHyperlink, openLink, true));
+                    // "#name" leads to a bookmark of the document itself.
+                    if (openLink.startsWith(u'#'))
+                        m_xml.writeAttribute(QStringLiteral("w:anchor"), ZyrXmlAllowedText(openLink.mid(1)));
+                    else
+                        m_xml.writeAttribute(QStringLiteral("r:id"),
+                                             AddRelationship(ZyrOfficeXml::kRelHyperlink, openLink, true));
                     m_xml.writeAttribute(QStringLiteral("w:history"), QStringLiteral("1"));
                 }
             }
@@ -667,14 +700,24 @@ std::vector<std::pair<QString, QByteArray>> CZyrDocxWriter::Parts(const CZyrDocM
     main.StartRoot(QStringLiteral("w:document"));
     xml.writeStartElement(QStringLiteral("w:body"));
     const int sections = static_cast<int>(document.m_sections.size());
+    const auto isContents = [](const CZyrDocBlock* block) {
+        const auto* paragraph = block ? std::get_if<CZyrDocParagraph>(block) : nullptr;
+        return paragraph && paragraph->strStyle.startsWith(QLatin1String(kZyrStyleContentsPrefix));
+    };
+    bool hasContents = false;
     for (int s = 0; s < sections; ++s) {
         const CZyrDocStory& body = document.m_sections[s].body;
         for (std::size_t i = 0; i < body.size(); ++i) {
             if (s + 1 < sections && i + 1 == body.size())
                 main.m_nSectionAfterParagraph = s;
-            if (const auto* paragraph = std::get_if<CZyrDocParagraph>(&body[i]))
+            if (const auto* paragraph = std::get_if<CZyrDocParagraph>(&body[i])) {
+                if (isContents(&body[i])) {
+                    main.m_bContentsBegin = i == 0 || !isContents(&body[i - 1]);
+                    main.m_bContentsEnd = !isContents(i + 1 < body.size() ? &body[i + 1] : nullptr);
+                    hasContents = true;
+                }
                 main.WriteParagraph(*paragraph);
-            else
+            } else
                 main.WriteTable(std::get<CZyrDocTable>(body[i]));
         }
     }
@@ -690,10 +733,15 @@ std::vector<std::pair<QString, QByteArray>> CZyrDocxWriter::Parts(const CZyrDocM
         overrides << QStringLiteral("/word/numbering.xml|") + ZyrOfficeXml::kTypeNumbering;
     }
     parts.emplace_back(QStringLiteral("word/settings.xml"),
-                       SimplePart(QStringLiteral("w:settings"), [](QXmlStreamWriter& x) {
+                       SimplePart(QStringLiteral("w:settings"), [hasContents](QXmlStreamWriter& x) {
                            x.writeAttribute(QStringLiteral("xmlns:w"), ZyrOfficeXml::kWordNamespace);
                            x.writeEmptyElement(QStringLiteral("w:defaultTabStop"));
                            x.writeAttribute(QStringLiteral("w:val"), QStringLiteral("708"));
+                           // The office program is asked to update the contents when it opens the file.
+                           if (hasContents) {
+                               x.writeEmptyElement(QStringLiteral("w:updateFields"));
+                               x.writeAttribute(QStringLiteral("w:val"), QStringLiteral("true"));
+                           }
                        }));
     parts.emplace_back(QStringLiteral("word/_rels/document.xml.rels"), main.Relationships());
     parts.insert(parts.end(), media.begin(), media.end());

@@ -146,6 +146,9 @@ public:
     bool AddBookmark(const QString& name);
     bool InsertRtfFile(const QString& path, bool removeLastParagraph);
     bool InsertPicture(const QString& path, int scalePercent, bool border);
+    // The contents of the document's headings at the selection: one entry per heading, its outline
+    // number, a blank and its text, each a link to a mark on the heading ("#_Toc...").
+    void AddTableOfContents();
 
     // ---- Typing at the selection: a selection collapses to its end first; "\t" types a tab,
     // "\n" a line break, "\r\n" a new paragraph.

@@ -1,0 +1,519 @@
+#include "plan/generation/view/WizWrdKp.h"
+
+#include "app/core/QelParam.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/AppProfile.h"
+#include "framework/platform/DbException.h"
+#include "framework/platform/ProgramPath.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrFileDialog.h"
+#include "framework/ui/ZyrMessageBox.h"
+#include "framework/ui/ZyrUiStrings.h"
+#include "framework/util/ZyrRegistrant.h"
+#include "plan/RsKp.h"
+#include "plan/RsKpObj.h"
+#include "plan/generation/view/TrWizWrdKp.h"
+#include "registers/processors/RsZpr.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <map>
+
+namespace {
+
+constexpr SZyrStringRow kStrings[] = {
+    {kStrWrdKpTitle, "Vytvoření nového MS Word dokumentu."},
+    {kStrWrdKpDocumentPage, "2. Výběr dokumentu krizového plánu."},
+    {kStrWrdKpChapterPage, "3. Výběr kapitoly dokumentu krizového plánu."},
+    {kStrWrdKpParametersPage, "4. Nastavení parametrů generování dokumentu."},
+    {kStrWrdKpProcessorPage, "1. Výběr zpracovatele."},
+};
+
+constexpr int kComboWidth = 50;
+
+// Refused with the framework's message naming the field; true when the text is there.
+bool Required(const QString& text, const char* caption, QWidget* field)
+{
+    if (!text.trimmed().isEmpty())
+        return true;
+    ZyrMessageBox(ZyrUiFormatString(kStrFieldRequired, QString::fromUtf8(caption)));
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+QFormLayout* FormOf(QWidget* page)
+{
+    page->setWindowTitle(QStringLiteral("Nový MS Word dokument"));
+    auto* layout = new QVBoxLayout(page);
+    auto* form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    layout->addLayout(form);
+    layout->addStretch(1);
+    return form;
+}
+
+QComboBox* NewCombo(int id)
+{
+    auto* combo = new QComboBox;
+    combo->setObjectName(QString::number(id));
+    combo->setMinimumContentsLength(kComboWidth);
+    return combo;
+}
+
+void SetButtons(CZyrPropertyPageEx& page, int buttons)
+{
+    if (CZyrPropertySheetEx* sheet = page.GetSheet())
+        sheet->SetWizardButtons(buttons);
+}
+
+void AddDistinct(QComboBox* combo, const QString& text)
+{
+    if (combo->findText(text, Qt::MatchExactly) < 0)
+        combo->addItem(text);
+}
+
+// Keeps the chosen text when the refilled list still has it; a list of one entry has it chosen.
+void Reselect(QComboBox* combo, const QString& text)
+{
+    const int index = text.isEmpty() ? -1 : combo->findText(text, Qt::MatchExactly);
+    combo->setCurrentIndex(index >= 0 ? index : (combo->count() == 2 ? 1 : 0));
+}
+
+} // namespace
+
+void QelRegisterPlanGeneration()
+{
+    const CZyrRegistrant registrant(QStringLiteral("plan/generation"));
+    if (registrant.IsRepeated())
+        return;
+    ZyrAddStringTable(kStrings);
+}
+
+// ---- Page 1.
+
+CWizWrdKpZpr::CWizWrdKpZpr()
+    : CZyrPropertyPageEx(kTemplate, 0, kStrWrdKpTitle, kStrWrdKpProcessorPage), m_pNodes(NewCombo(kNazUzlu)),
+      m_pOrganisations(NewCombo(kNazOrg)), m_pProcessors(NewCombo(kNazZpr))
+{
+    QFormLayout* form = FormOf(this);
+    form->addRow(QStringLiteral("Název uzlu zpracovatele dokumentu:"), m_pNodes);
+    form->addRow(QStringLiteral("Název organizace zpracovatele dokumentu:"), m_pOrganisations);
+    form->addRow(QStringLiteral("Název org. jednotky zpracovatele\nodpovědné za dokument krizového plánu:"),
+                 m_pProcessors);
+    QObject::connect(m_pNodes, &QComboBox::currentIndexChanged, this, [this] { FillOrganisations(); });
+    QObject::connect(m_pOrganisations, &QComboBox::currentIndexChanged, this, [this] { FillProcessors(); });
+    ReadProcessors();
+}
+
+void CWizWrdKpZpr::ReadProcessors()
+{
+    m_processors.clear();
+    CRsZpr processors;
+    processors.SetMultiFetch(10, QStringLiteral("Zpr.nUzlu, NazOrg, NazZpr"));
+    processors.SetSort(QStringLiteral("NazOrg, NazZpr"));
+    try {
+        if (processors.Open()) {
+            for (; !processors.IsEOF(); processors.MoveNextRow())
+                m_processors.push_back({processors.GetFieldTextByName(QStringLiteral("nUzlu"), true, true).toLong(),
+                                        processors.GetFieldTextByName(QStringLiteral("NazOrg"), true, true),
+                                        processors.GetFieldTextByName(QStringLiteral("NazZpr"), true, true)});
+        }
+    } catch (const CDBException&) {
+        // Reported by the recordset layer; the page offers what was read.
+    }
+    CQelParam* param = QelGetParam();
+    std::map<QString, long> nodes;
+    for (const SProcessor& processor : m_processors)
+        nodes.emplace(param ? param->GetNodeName(processor.node) : QString::number(processor.node), processor.node);
+    m_pNodes->clear();
+    m_pNodes->addItem(QString(), qlonglong(0));
+    for (const auto& [name, key] : nodes)
+        m_pNodes->addItem(name, qlonglong(key));
+    // The own node is offered first.
+    if (param) {
+        const int own = m_pNodes->findData(qlonglong(param->GetOwnNode()));
+        m_pNodes->setCurrentIndex(own >= 0 ? own : 0);
+    }
+    FillOrganisations();
+}
+
+void CWizWrdKpZpr::FillOrganisations()
+{
+    const QString chosen = m_pOrganisations->currentText();
+    const QSignalBlocker block(m_pOrganisations);
+    m_pOrganisations->clear();
+    m_pOrganisations->addItem(QString());
+    for (const SProcessor& processor : m_processors) {
+        if (processor.node == GetNode())
+            AddDistinct(m_pOrganisations, processor.organisation);
+    }
+    Reselect(m_pOrganisations, chosen);
+    FillProcessors();
+}
+
+void CWizWrdKpZpr::FillProcessors()
+{
+    const QString chosen = m_pProcessors->currentText();
+    m_pProcessors->clear();
+    m_pProcessors->addItem(QString());
+    for (const SProcessor& processor : m_processors) {
+        if (processor.node == GetNode() && processor.organisation == GetOrganisation() &&
+            !processor.organisation.isEmpty())
+            AddDistinct(m_pProcessors, processor.name);
+    }
+    Reselect(m_pProcessors, chosen);
+}
+
+long CWizWrdKpZpr::GetNode() const
+{
+    return long(m_pNodes->currentData().toLongLong());
+}
+
+QString CWizWrdKpZpr::GetOrganisation() const
+{
+    return m_pOrganisations->currentText();
+}
+
+QString CWizWrdKpZpr::GetProcessor() const
+{
+    return m_pProcessors->currentText();
+}
+
+bool CWizWrdKpZpr::OnSetActive()
+{
+    SetButtons(*this, CZyrPropertySheetEx::kWizardNext);
+    return CZyrPropertyPageEx::OnSetActive();
+}
+
+bool CWizWrdKpZpr::OnKillActive()
+{
+    if (!NeedsValidation())
+        return CZyrPropertyPageEx::OnKillActive();
+    return Required(GetNode() > 0 ? m_pNodes->currentText() : QString(), "Název uzlu", m_pNodes) &&
+           Required(GetOrganisation(), "Název organizace zpracovatele", m_pOrganisations) &&
+           Required(GetProcessor(), "Název zpracovatele", m_pProcessors) && CZyrPropertyPageEx::OnKillActive();
+}
+
+// ---- Page 2.
+
+CWizWrdKpKp::CWizWrdKpKp(const CWizWrdKpZpr& processor)
+    : CZyrPropertyPageEx(kTemplate, 0, kStrWrdKpTitle, kStrWrdKpDocumentPage), m_processor(processor),
+      m_pNames(NewCombo(kNazKp)), m_pVersions(NewCombo(kIdeVerKp))
+{
+    QFormLayout* form = FormOf(this);
+    form->addRow(QStringLiteral("Název dokumentu krizového plánování:"), m_pNames);
+    form->addRow(QStringLiteral("Verze dokumentu krizového plánování:"), m_pVersions);
+    QObject::connect(m_pNames, &QComboBox::currentIndexChanged, this, [this] { FillVersions(); });
+    QObject::connect(m_pVersions, &QComboBox::currentIndexChanged, this, [this] {
+        const int index = m_pVersions->currentIndex() - 1;
+        m_nDocument = index >= 0 && size_t(index) < m_versionKeys.size() ? m_versionKeys[size_t(index)] : 0;
+    });
+}
+
+QString CWizWrdKpKp::NameCondition() const
+{
+    return QStringLiteral("Kp.nUzlu = ") + QString::number(m_processor.GetNode()) + QStringLiteral(" AND ") +
+           QStringLiteral("NazOrg = ") + SqlTextLiteral(m_processor.GetOrganisation()) +
+           QStringLiteral(" AND NazZpr = ") + SqlTextLiteral(m_processor.GetProcessor());
+}
+
+QString CWizWrdKpKp::VersionCondition() const
+{
+    return NameCondition() + QStringLiteral(" AND NazKp = ") + SqlTextLiteral(m_pNames->currentText());
+}
+
+void CWizWrdKpKp::FillNames()
+{
+    const QString chosen = m_pNames->currentText();
+    const QSignalBlocker block(m_pNames);
+    m_pNames->clear();
+    m_pNames->addItem(QString());
+    CRsKp documents;
+    documents.SetMultiFetch(10, QStringLiteral("NazKp"));
+    documents.SetFilter(NameCondition());
+    documents.SetSort(QStringLiteral("NazKp"));
+    try {
+        if (documents.Open()) {
+            for (; !documents.IsEOF(); documents.MoveNextRow())
+                AddDistinct(m_pNames, documents.GetFieldTextByName(QStringLiteral("NazKp"), true, true));
+        }
+    } catch (const CDBException&) {
+        // Reported by the recordset layer.
+    }
+    Reselect(m_pNames, chosen);
+    FillVersions();
+}
+
+void CWizWrdKpKp::FillVersions()
+{
+    const QString chosen = m_pVersions->currentText();
+    const QSignalBlocker block(m_pVersions);
+    m_pVersions->clear();
+    m_versionKeys.clear();
+    m_pVersions->addItem(QString());
+    if (!m_pNames->currentText().isEmpty()) {
+        CRsKp documents;
+        documents.SetMultiFetch(10, QStringLiteral("IdeVerKp"));
+        documents.SetFilter(VersionCondition());
+        documents.SetSort(QStringLiteral("IdeVerKp"));
+        try {
+            if (documents.Open()) {
+                for (; !documents.IsEOF(); documents.MoveNextRow()) {
+                    m_pVersions->addItem(documents.GetFieldTextByName(QStringLiteral("IdeVerKp"), true, true));
+                    m_versionKeys.push_back(documents.GetFieldText(0, true, true).toLong());
+                }
+            }
+        } catch (const CDBException&) {
+            // Reported by the recordset layer.
+        }
+    }
+    Reselect(m_pVersions, chosen);
+    const int index = m_pVersions->currentIndex() - 1;
+    m_nDocument = index >= 0 ? m_versionKeys[size_t(index)] : 0;
+}
+
+bool CWizWrdKpKp::OnSetActive()
+{
+    SetButtons(*this, CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext);
+    FillNames();
+    return CZyrPropertyPageEx::OnSetActive();
+}
+
+bool CWizWrdKpKp::OnKillActive()
+{
+    if (!NeedsValidation())
+        return CZyrPropertyPageEx::OnKillActive();
+    return Required(m_pNames->currentText(), "Název dokumentu", m_pNames) &&
+           Required(m_pVersions->currentText(), "Verze dokumentu", m_pVersions) && CZyrPropertyPageEx::OnKillActive();
+}
+
+// ---- Page 3.
+
+CWizWrdKpKpobj::CWizWrdKpKpobj(const CWizWrdKpKp& document)
+    : CZyrPropertyPageEx(kTemplate, 0, kStrWrdKpTitle, kStrWrdKpChapterPage), m_document(document),
+      m_pTree(new QTreeWidget), m_pSubChapters(new QCheckBox(QStringLiteral("I všechny podřízené kapitoly")))
+{
+    QFormLayout* form = FormOf(this);
+    m_pTree->setObjectName(QString::number(kTree));
+    m_pTree->setHeaderHidden(true);
+    m_pTree->setMinimumSize(420, 220);
+    m_pSubChapters->setObjectName(QString::number(kSubChapters));
+    m_pSubChapters->setChecked(true);
+    form->addRow(QStringLiteral("Kapitola dokumentu krizového plánu:"), m_pTree);
+    form->addRow(m_pSubChapters);
+}
+
+void CWizWrdKpKpobj::LoadTree()
+{
+    m_pTree->clear();
+    m_nTreeDocument = m_document.GetDocument();
+    CRsKpObj chapters;
+    chapters.InitializeWithoutLookups();
+    chapters.SetFilter(QStringLiteral("nKp = ") + QString::number(m_nTreeDocument));
+    chapters.SetSort(QStringLiteral("WbsKpObj"));
+    std::map<long, QTreeWidgetItem*> items;
+    try {
+        if (!chapters.Open())
+            return;
+        // The outline number orders every parent before its children.
+        for (; !chapters.IsEOF(); chapters.MoveNextRow()) {
+            const auto parent = items.find(chapters.m_nKpObjVys);
+            auto* item = parent != items.end() ? new QTreeWidgetItem(parent->second) : new QTreeWidgetItem(m_pTree);
+            item->setText(0, ZyrIsSetKey(chapters.m_nKpObjVys)
+                                 ? chapters.m_strNazKpObj
+                                 : m_document.Names()->currentText() + QStringLiteral(", verze: ") +
+                                       m_document.Versions()->currentText());
+            item->setData(0, Qt::UserRole, qlonglong(chapters.m_nKpObj));
+            items.emplace(chapters.m_nKpObj, item);
+        }
+    } catch (const CDBException&) {
+        // Reported by the recordset layer.
+    }
+    m_pTree->expandToDepth(1);
+    if (m_pTree->topLevelItemCount() > 0)
+        m_pTree->setCurrentItem(m_pTree->topLevelItem(0));
+}
+
+bool CWizWrdKpKpobj::OnSetActive()
+{
+    SetButtons(*this, CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext);
+    if (m_document.GetDocument() != m_nTreeDocument)
+        LoadTree();
+    return CZyrPropertyPageEx::OnSetActive();
+}
+
+bool CWizWrdKpKpobj::OnKillActive()
+{
+    const QTreeWidgetItem* item = m_pTree->currentItem();
+    m_nChapter = item ? long(item->data(0, Qt::UserRole).toLongLong()) : 0;
+    return CZyrPropertyPageEx::OnKillActive();
+}
+
+bool CWizWrdKpKpobj::GetSubChapters() const
+{
+    return m_pSubChapters->isChecked();
+}
+
+// ---- Page 4.
+
+CWizWrdKpPar::CWizWrdKpPar(const CWizWrdKpKpobj& chapter)
+    : CZyrPropertyPageEx(kTemplate, 0, kStrWrdKpTitle, kStrWrdKpParametersPage), m_chapter(chapter),
+      m_clock([] { return QDateTime::currentDateTime(); }), m_pFileName(new QLineEdit), m_pFolder(new QLineEdit),
+      m_pTitlePage(new QCheckBox(QStringLiteral("Generovat úvodní stránku dokumentu"))),
+      m_pContents(new QCheckBox(QStringLiteral("Generovat obsah dokumentu"))),
+      m_pComments(new QCheckBox(QStringLiteral("Generovat komentáře"))),
+      m_pHtml(new QCheckBox(QStringLiteral("Generovat jako HTML dokument")))
+{
+    m_chooser = [this](const QString& extension, const QString& filter, const QString& path) {
+        CZyrFileDialog dialog(false, extension, path, false, filter, this);
+        return dialog.DoModal() == IDOK ? dialog.GetPathName() : QString();
+    };
+    QFormLayout* form = FormOf(this);
+    m_pFileName->setObjectName(QString::number(kFileName));
+    m_pFolder->setObjectName(QString::number(kFolder));
+    m_pFileName->setMinimumWidth(m_pFileName->fontMetrics().averageCharWidth() * kComboWidth);
+    auto* browse = new QPushButton(QStringLiteral("Vyhledat..."));
+    browse->setObjectName(QString::number(kBrowse));
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_pFileName, 1);
+    fileRow->addWidget(browse);
+    form->addRow(QStringLiteral("Zadejte název generovaného souboru:"), fileRow);
+    form->addRow(QStringLiteral("Zadejte cestu, kam se má generovaný soubor uložit:"), m_pFolder);
+    for (auto [box, id] : {std::pair{m_pTitlePage, kTitlePage}, std::pair{m_pContents, kContents},
+                           std::pair{m_pComments, kComments}, std::pair{m_pHtml, kHtml}}) {
+        box->setObjectName(QString::number(id));
+        form->addRow(box);
+    }
+    QObject::connect(browse, &QPushButton::clicked, this, [this] { OnBrowse(); });
+    QObject::connect(m_pHtml, &QCheckBox::clicked, this, [this] { OnHtmlToggled(); });
+}
+
+QString CWizWrdKpPar::GetDefaultFileName() const
+{
+    const long key = m_chapter.GetChapter();
+    if (key <= 0)
+        return QString();
+    CRsKpObj chapter;
+    chapter.InitializeWithoutLookups();
+    chapter.SetKeyFilter(key);
+    if (!chapter.Open())
+        ZyrThrowShownError();
+    if (chapter.IsEOF())
+        return QString();
+    CRsKp document;
+    document.InitializeWithoutLookups();
+    document.SetKeyFilter(chapter.m_nKp);
+    if (!document.Open())
+        ZyrThrowShownError();
+    if (!document.m_strNazSoub.isEmpty())
+        return document.m_strNazSoub;
+    return document.m_strNazKp + QStringLiteral(", ver. ") + document.m_strIdeVerKp + QStringLiteral(", ") +
+           m_clock().toString(QStringLiteral("d.M.yyyy HH.mm.ss"));
+}
+
+QString CWizWrdKpPar::GetDefaultFolder()
+{
+    const QString stored = GetProfileString(QStringLiteral("Word"), QStringLiteral("Cesta"));
+    if (!stored.isEmpty())
+        return stored;
+    const QString program = ProgramDirectory();
+    return program.endsWith(u'/') ? program : program + u'/';
+}
+
+bool CWizWrdKpPar::OnSetActive()
+{
+    SetButtons(*this, CZyrPropertySheetEx::kWizardBack | CZyrPropertySheetEx::kWizardNext |
+                          CZyrPropertySheetEx::kWizardFinish);
+    try {
+        m_pFileName->setText(GetDefaultFileName());
+    } catch (const CDBException&) {
+        // The chapter's read has shown its failure; the name stays to be typed.
+    }
+    m_pFolder->setText(GetDefaultFolder());
+    return CZyrPropertyPageEx::OnSetActive();
+}
+
+bool CWizWrdKpPar::OnKillActive()
+{
+    return CZyrPropertyPageEx::OnKillActive();
+}
+
+void CWizWrdKpPar::OnBrowse()
+{
+    const bool html = m_pHtml->isChecked();
+    const QString extension = html ? QStringLiteral("htm") : QStringLiteral("docx");
+    const QString filter = html ? QStringLiteral("Html (*.htm)|*.htm||") : QStringLiteral("MS Word (*.docx)|*.docx||");
+    QString folder = m_pFolder->text();
+    if (!folder.isEmpty() && !folder.endsWith(u'/'))
+        folder += u'/';
+    const QString chosen = m_chooser(extension, filter, folder + m_pFileName->text());
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo file(chosen);
+    m_pFileName->setText(file.completeBaseName());
+    m_pFolder->setText(file.absolutePath() + u'/');
+}
+
+void CWizWrdKpPar::OnHtmlToggled()
+{
+    const bool html = m_pHtml->isChecked();
+    for (QCheckBox* box : {m_pTitlePage, m_pContents}) {
+        if (html)
+            box->setChecked(false);
+        box->setEnabled(!html);
+    }
+}
+
+void CWizWrdKpPar::Take(SWrdKpOptions& options) const
+{
+    options.strFileName = m_pFileName->text().trimmed();
+    options.strFolder = m_pFolder->text().trimmed();
+    options.bTitlePage = m_pTitlePage->isChecked();
+    options.bContents = m_pContents->isChecked();
+    options.bComments = m_pComments->isChecked();
+    options.bHtml = m_pHtml->isChecked();
+}
+
+// ---- The sheet.
+
+CWizWrdKp::CWizWrdKp(QWidget* parent)
+    : CZyrPropertySheetEx(kStrWrdKpTitle, parent), m_pageKp(m_pageZpr), m_pageKpobj(m_pageKp), m_pagePar(m_pageKpobj)
+{
+    QelRegisterPlanGeneration();
+    setWindowTitle(ZyrUiString(kStrWrdKpTitle));
+}
+
+void CWizWrdKp::AddPages()
+{
+    AddPage(&m_pageZpr);
+    AddPage(&m_pageKp);
+    AddPage(&m_pageKpobj);
+    AddPage(&m_pagePar);
+}
+
+bool CWizWrdKp::Run()
+{
+    AddPages();
+    return DoModal() == kCmdWizFinish;
+}
+
+void CWizWrdKp::Take(SWrdKpOptions& options) const
+{
+    m_pagePar.Take(options);
+    options.bSubChapters = m_pageKpobj.GetSubChapters();
+    options.strNazKp = m_pageKp.Names()->currentText();
+    options.strIdeVerKp = m_pageKp.Versions()->currentText();
+    options.strNazOrg = m_pageZpr.GetOrganisation();
+    options.strNazZpr = m_pageZpr.GetProcessor();
+}
