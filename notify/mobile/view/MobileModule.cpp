@@ -9,6 +9,7 @@
 #include "notify/mobile/view/MobileCaptionIds.h"
 #include "notify/mobile/view/ShpZdrojeForm.h"
 #include "notify/mobile/view/ShpZdrojeList.h"
+#include "notify/mobile/view/ZdrojeMobilForm.h"
 #include "registers/resources/RsAnZdroje.h"
 
 namespace {
@@ -33,4 +34,6 @@ void QelRegisterMobileModule()
     ZyrRegisterViewClassOf<CShpZdrojeList>("CShpZdrojeList");
     ZyrRegisterViewClassOf<CShpZdrojeForm>("CShpZdrojeForm");
     ZyrRegisterViewClassOf<CShpZdrojeFormAdd>("CShpZdrojeFormAdd");
+    ZyrRegisterViewClassOf<CZdrojeMobilForm>("CZdrojeMobilForm");
+    ZyrRegisterViewClassOf<CZdrojeMobilFormAdd>("CZdrojeMobilFormAdd");
 }

@@ -16,8 +16,8 @@ void MobileViewTest::SetUp()
         return;
     for (const QString& statement : {
              u"INSERT INTO Org (nOrg, gOrg, nUzlu, NazOrg) VALUES (1, 'G-O-1', #, 'Hasiči')"_s,
-             u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt) VALUES (5, 'G-OS-5', #, 1, "
-             "'Směna A')"_s,
+             u"INSERT INTO OrgStrukt (nOrgStrukt, gOrgStrukt, nUzlu, nOrg, NazOrgStrukt, nOrgStruktVys) VALUES (4, "
+             "'G-OS-4', #, 1, 'Hasiči', NULL), (5, 'G-OS-5', #, 1, 'Směna A', 4)"_s,
              u"INSERT INTO Funkce (nFunkce, gFunkce, nUzlu, nOrgStrukt, NazFunkce) VALUES (6, 'G-F-6', #, 5, "
              "'Velitel')"_s,
              u"INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Jmeno, Prijmeni, TitulPred) VALUES (2, "

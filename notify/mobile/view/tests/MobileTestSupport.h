@@ -6,9 +6,9 @@
 
 #include <QStringList>
 
-// The own node's organisation "Hasiči" (1) with its unit "Směna A" (5) and function "Velitel" (6), the person
-// Jan Novák (2) who holds the function, the means "Radiostanice" (8), and the mobile resource "Hlídka 1" (10,
-// IMEI "IMEI-1") owned by all of them.
+// The own node's organisation "Hasiči" (1) with its root unit (4) and the unit "Směna A" (5) under it and function
+// "Velitel" (6), the person Jan Novák (2) who holds the function, the means "Radiostanice" (8), and the mobile resource
+// "Hlídka 1" (10, IMEI "IMEI-1") owned by all of them.
 class MobileViewTest : public EntityBaseTest
 {
 protected:
