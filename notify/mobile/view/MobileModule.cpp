@@ -10,6 +10,9 @@
 #include "notify/mobile/view/ShpZdrojeForm.h"
 #include "notify/mobile/view/ShpZdrojeList.h"
 #include "notify/mobile/view/ZdrojeMobilForm.h"
+#include "notify/mobile/view/ZdrojeMobilList.h"
+#include "notify/mobile/view/ZdrojeSkupMobilForm.h"
+#include "notify/mobile/view/ZdrojeSkupMobilList.h"
 #include "registers/resources/RsAnZdroje.h"
 
 namespace {
@@ -36,4 +39,9 @@ void QelRegisterMobileModule()
     ZyrRegisterViewClassOf<CShpZdrojeFormAdd>("CShpZdrojeFormAdd");
     ZyrRegisterViewClassOf<CZdrojeMobilForm>("CZdrojeMobilForm");
     ZyrRegisterViewClassOf<CZdrojeMobilFormAdd>("CZdrojeMobilFormAdd");
+    ZyrRegisterViewClassOf<CZdrojeMobilList>("CZdrojeMobilList");
+    ZyrRegisterViewClassOf<CZdrojeMobilPodrizList>("CZdrojeMobilPodrizList");
+    ZyrRegisterViewClassOf<CZdrojeSkupMobilList>("CZdrojeSkupMobilList");
+    ZyrRegisterViewClassOf<CZdrojeSkupMobilForm>("CZdrojeSkupMobilForm");
+    ZyrRegisterViewClassOf<CZdrojeSkupMobilFormAdd>("CZdrojeSkupMobilFormAdd");
 }

@@ -16,8 +16,8 @@
 #include "framework/ui/ZyrEdit.h"
 #include "framework/ui/ZyrEnlargeControl.h"
 #include "framework/ui/ZyrLinkedControls.h"
-#include "maps/RsShpZdroje.h"
 #include "notify/mobile/view/MobileCaptionIds.h"
+#include "notify/mobile/view/MobileColumns.h"
 #include "notify/mobile/view/MobileEd.h"
 #include "notify/mobile/view/MobileEdition.h"
 #include "notify/view/NotifyTemplateIds.h"
@@ -356,9 +356,7 @@ bool CZdrojeMobilForm::PrepareRecordset(CZyrRecordset* pSet)
     UseLookups({resource.m_pOrg.get(), resource.m_pProstr.get(), resource.m_pProstr->m_pMJ.get()});
 
     // The last position, read only.
-    auto* last = resource.AddDetail(QStringLiteral("nAnZdroje"), QStringLiteral("AnZdroje_DatPozice"),
-                                    std::make_unique<CRsShpZdrojePosledni>(database));
-    last->SetReadOnly(true);
+    MobileAttachLastPosition(resource, QStringLiteral("AnZdroje_DatPozice"))->SetReadOnly(true);
 
     // The forces under the resource: the list has the rows, the page edits the current one, which is saved right
     // after the resource with its key.
