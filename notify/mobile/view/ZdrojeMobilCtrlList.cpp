@@ -28,6 +28,9 @@ constexpr CZyrColumnDecl kColumns[] = {
     {.column = "AnZdrojeSkupPol.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
 };
 
+// The width the list asks of the form: the order, the name, the identifier and the contacts.
+constexpr int kShownWidth = 700;
+
 } // namespace
 
 CZdrojeMobilCtrlList::CZdrojeMobilCtrlList()
@@ -60,4 +63,11 @@ void CZdrojeMobilCtrlList::DefineColumns()
 {
     CEntityList::DefineColumns();
     AddColumns(kColumns);
+}
+
+QSize CZdrojeMobilCtrlList::sizeHint() const
+{
+    QSize natural = CEntityList::sizeHint();
+    natural.setWidth(std::min(natural.width(), kShownWidth));
+    return natural;
 }

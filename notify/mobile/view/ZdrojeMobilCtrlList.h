@@ -11,4 +11,6 @@ public:
     explicit CZdrojeMobilCtrlList(CZyrRecordset* pSet);
     bool AcceptRecordset(CZyrRecordset* pSet) override;
     void DefineColumns() override;
+    // Its many columns scroll within the group's form, which stays as wide as its fields ask.
+    QSize sizeHint() const override;
 };

@@ -84,9 +84,8 @@ constexpr int kForceFields[] = {F::kIdeSkupiny,   F::kNazSkupiny, F::kNazOrg,   
 constexpr int kExtendedControls[] = {F::kKodMobEmailVyr, F::kZaslatKody, F::kJeEmail, F::kJeMobil,
                                      F::kJeEmailVyr,     F::kJeMobilVyr, F::kJeVzdAkt};
 
-constexpr int kStretchRight[] = {F::kNazAnZdrojeMob, F::kNazOrgMob,    F::kNazOrgStruktMob, F::kNazFunkceMob,
-                                 F::kNazProstrMob,   F::kKodMobEmail,  F::kKodMobEmailVyr,  F::kNazSkupiny,
-                                 F::kNazOrg,         F::kNazOrgStrukt, F::kNazFunkceSily,   F::kNazAnZdrojeSily};
+// The fields above the pages widen with the frame; the fields of the pages keep their size.
+constexpr int kStretchRight[] = {F::kNazAnZdrojeMob, F::kKodMobEmail, F::kKodMobEmailVyr};
 
 QWidget* ReadOnlyCheck(const CZyrControlDecl& declaration)
 {
@@ -340,7 +339,8 @@ bool CZdrojeMobilForm::PrepareRecordset(CZyrRecordset* pSet)
 {
     if (!dynamic_cast<CRsAnZdroje*>(pSet) || !CZdrojeForm::PrepareRecordset(pSet))
         return false;
-    if (pSet->IsOpen())
+    // The document may prepare the recordset more than once; the rows and the list are attached once.
+    if (pSet->IsOpen() || m_pForceRow)
         return true;
     auto& resource = static_cast<CRsAnZdroje&>(*pSet);
     CZyrDatabase* database = resource.GetDatabase();
@@ -395,8 +395,6 @@ void CZdrojeMobilForm::OnInitialUpdate()
         date->setReadOnly(true);
     for (const int id : kStretchRight)
         AddEnlargeControl(new CZyrECRight(id));
-    for (const int id : {kSilyList})
-        AddEnlargeControl(new CZyrECBottomRight(id));
     CZdrojeForm::OnInitialUpdate();
 }
 

@@ -67,7 +67,8 @@ bool CZdrojeSkupMobilForm::PrepareRecordset(CZyrRecordset* pSet)
 {
     if (!CEntityForm::PrepareRecordset(pSet))
         return false;
-    if (pSet->IsOpen())
+    // The document may prepare the recordset more than once; the rows and the list are attached once.
+    if (pSet->IsOpen() || m_pMemberRow)
         return true;
     auto& group = static_cast<CRsAnZdrojeSkup&>(*pSet);
     CZyrDatabase* database = group.GetDatabase();

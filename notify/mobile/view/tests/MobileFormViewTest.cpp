@@ -137,6 +137,15 @@ TEST_P(MobileFormViewTest, APickedPersonFillsTheOwnersFunctionAndUnit)
     EXPECT_EQ(m_boxes.m_texts, QStringList{});
     EXPECT_EQ(Query(u"SELECT nOrg, nOrgStrukt, nFunkce, nOsoby FROM AnZdroje WHERE IdeAnZdroje = 'IMEI-9'"_s),
               QStringList{u"1|5|6|2"_s});
+
+    // Another organisation lets go of the owner under it.
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    auto* organisation = dynamic_cast<CZyrEdit*>(form->GetControl(F::kNazOrgMob));
+    ASSERT_TRUE(organisation);
+    organisation->setText(u"Záchranáři"_s);
+    Q_EMIT organisation->textEdited(organisation->text());
+    for (const int id : {F::kNazOrgStruktMob, F::kNazFunkceMob, F::kPrijmeniMob, F::kJmenoMob, F::kIdeOsobyMob})
+        EXPECT_EQ(Text(form, id), QString()) << id;
 }
 
 TEST_P(MobileFormViewTest, ASubordinateForceIsAddedListedAndShownReadOnly)
