@@ -605,7 +605,7 @@ void CQelMainTreeContent::AddDispatcherItems(QTreeWidgetItem* item)
         }
         QTreeWidgetItem* remote = QelAddTreeItem(item, QStringLiteral("Vzdálené řízení"), kTreeGroup);
         AddEntries(remote, {{kItemMobilniZdroje, u"Mobilní zdroje", kTreeRegister}});
-        if (m_edition.HasActivationFeatures()) {
+        if (m_edition.IsExtendedEdition()) {
             AddEntries(remote, {{kItemPodrizeneZdrojeSil, u"Podřízené zdroje sil", kTreeRegister},
                                 {kItemUkolyZaslaneZdrojumSil, u"Úkoly zaslané zdrojům sil", kTreeRegister},
                                 {kItemPlneniUkoluZdrojuSil, u"Plnění úkolů od zdrojů sil", kTreeRegister}});

@@ -1,5 +1,8 @@
 #include "maps/RsShpZdroje.h"
 
+#include "framework/data/ZyrClock.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrParamGlobal.h"
 #include "registers/resources/RsAnZdroje.h"
 
 CRsShpZdroje::CRsShpZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
@@ -15,4 +18,31 @@ CRsShpZdroje::CRsShpZdroje(CZyrDatabase* pDatabase) : CZyrDynCreate(pDatabase)
     AddColumn(QStringLiteral("Y"), &m_dY);
     AddColumn(QStringLiteral("w_datupd"), &m_w_datupd);
     m_pAnZdroje = AddLookup(&m_nAnZdroje, QStringLiteral("nAnZdroje"), std::make_unique<CRsAnZdroje>(pDatabase));
+    SetGenerateKey();
+    // Coordinates are plain numbers, never money, with all their decimals; a position's time has its seconds.
+    SetFormatNumbers(false);
+    m_bTrimZeros = false;
+    m_bDateOnly = false;
+    SetFieldDecimals(QStringLiteral("X"), kCoordinateDecimals);
+    SetFieldDecimals(QStringLiteral("Y"), kCoordinateDecimals);
+}
+
+bool CRsShpZdroje::BeforeSave()
+{
+    if (!CZyrRecordset::BeforeSave())
+        return false;
+    if (IsAdding() && (m_nUzlu == kPseudoNullLong || m_nUzlu == 0)) {
+        if (CZyrParamGlobal* parameters = ZyrAppParamGlobal(); parameters && parameters->GetOwnNode() > 0)
+            m_nUzlu = parameters->GetOwnNode();
+    }
+    m_w_datupd = GetClock().Now();
+    return true;
+}
+
+QString CRsShpZdrojePosledni::GetBaseFilter() const
+{
+    QString filter = CRsShpZdroje::GetBaseFilter();
+    if (!filter.isEmpty())
+        filter += QStringLiteral(" AND ");
+    return filter + GetSourceName() + QStringLiteral(".JePosledni = 'A'");
 }

@@ -44,6 +44,7 @@ LAYER_TABLE = [
     ("query", MODULE),
     ("maps", MODULE),
     ("notify", MODULE),
+    ("notify/mobile", MODULE),
     ("exchange", MODULE),
     ("stock", MODULE),
     ("setup", MODULE),

@@ -96,7 +96,7 @@ bool CQelClientVersion::IsTpkvEdition() const
     return HasWord(u"TPKV");
 }
 
-bool CQelClientVersion::HasActivationFeatures() const
+bool CQelClientVersion::IsExtendedEdition() const
 {
     return !(HasWord(u"TPKV") || HasWord(kBasicWord) || HasWord(kStandardWord));
 }

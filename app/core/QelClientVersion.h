@@ -30,7 +30,11 @@ public:
     virtual bool IsProductVariantA() const { return false; }
     virtual bool IsProductVariantB() const { return false; }
     virtual bool HasDispatcherBranch() const { return true; }
-    virtual bool HasActivationFeatures() const;
+    // Every edition but TPKV and the basic and standard general editions: the remote control of
+    // mobile resources with its switches, subordinate forces and activation codes.
+    virtual bool IsExtendedEdition() const;
+    // The activations come with the extended editions.
+    bool HasActivationFeatures() const { return IsExtendedEdition(); }
     virtual bool HasFlatToolbars() const { return true; }
     virtual int GetToolbarId() const;
     // The main menu of the edition's main window.

@@ -5,6 +5,7 @@
 #include "framework/util/ZyrRegistrant.h"
 #include "maps/view/MapsModule.h"
 #include "measures/view/MeasuresModule.h"
+#include "notify/mobile/view/MobileModule.h"
 #include "notify/view/NotifyModule.h"
 #include "plan/view/PlanModule.h"
 #include "query/view/QueryModule.h"
@@ -43,6 +44,7 @@ void QelRegisterModules()
     QelRegisterQueryModule();
     QelRegisterMapsModule();
     QelRegisterNotifyModule();
+    QelRegisterMobileModule();
     QelRegisterExchangeModule();
     QelRegisterStockModule();
 }

@@ -36,6 +36,7 @@ TEST(QelClientVersionTest, EditionWordsChooseTheMenuToolbarAndFeatures)
         EXPECT_EQ(edition.IsTpkvEdition(), c.tpkv) << c.edition.toStdString();
         EXPECT_EQ(edition.IsAdminEdition(), c.admin) << c.edition.toStdString();
         EXPECT_EQ(edition.IsPkltEdition(), c.pklt) << c.edition.toStdString();
+        EXPECT_EQ(edition.IsExtendedEdition(), c.activation) << c.edition.toStdString();
         EXPECT_EQ(edition.HasActivationFeatures(), c.activation) << c.edition.toStdString();
         EXPECT_EQ(edition.GetToolbarId(), c.toolbar) << c.edition.toStdString();
         EXPECT_EQ(edition.GetMainMenuId(), c.menu) << c.edition.toStdString();

@@ -1,0 +1,19 @@
+#include "notify/mobile/view/MobileEd.h"
+
+#include "app/core/QelCaptionIds.h"
+#include "notify/mobile/view/MobileCaptionIds.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+
+namespace QelEditSpecs {
+constexpr E IdeAnZdrojeMob{.column = "IdeAnZdroje", .captionId = kCapIdeAnZdrojeMob};
+constexpr E KodMobEmail{.column = "KodMobEmail", .captionId = kCapKodMobEmail};
+constexpr E KodMobEmailVyr{.column = "KodMobEmailVyr", .captionId = kCapKodMobEmailVyr};
+constexpr E KodMobSpoje{.column = "KodMobSpoje", .captionId = kCapKodMobSpoje};
+constexpr E NazOrgMob{.column = "NazOrg",
+                      .captionId = kCapNazOrg,
+                      .targetId = 7674,
+                      .templateId = kTplOrgExtList,
+                      .flags = kSA | E::kRelink,
+                      .create = QelEditOf<CNazOrgEd>};
+} // namespace QelEditSpecs

@@ -1,0 +1,135 @@
+#include "notify/mobile/view/ShpZdrojeForm.h"
+
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "notify/mobile/view/MobileCaptionIds.h"
+#include "notify/mobile/view/MobileEd.h"
+#include "notify/view/NotifyTemplateIds.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+
+#include <QPushButton>
+
+CShpZdrojeForm::CShpZdrojeForm() : CEntityForm(kTplShpZdrojeForm, kDatPozice)
+{
+    SetNewTemplateId(kTplShpZdrojeFormAdd);
+    SetLayout({
+        {.id = kDatPozice, .field = ZyrDateTimeField, .column = "DatPozice", .label = "Datum pozice:"},
+        {.id = kJePosledni, .field = ZyrCheckField, .column = "JePosledni", .label = "Poslední pozice ?"},
+        {.id = kX, .field = ZyrDoubleField, .column = "X", .label = "Zem. délka:"},
+        {.id = kY, .field = ZyrDoubleField, .column = "Y", .label = "Zem. šířka:"},
+        {.id = kNazAnZdroje,
+         .field = QelField<QE::NazAnZdrojeMob>,
+         .column = "AnZdroje.NazAnZdroje",
+         .label = "Název mob. zdroje:"},
+        {.id = kPickAnZdroje, .field = QelPushButtonField, .label = "..."},
+        {.id = kZdrojVice, .field = QelPushButtonField, .label = "O zdroji více"},
+        {.id = kIdeAnZdroje,
+         .field = QelField<QE::IdeAnZdrojeMob>,
+         .column = "AnZdroje.IdeAnZdroje",
+         .label = "Ident./IMEI:"},
+        {.id = kKodMobEmail,
+         .field = QelField<QE::KodMobEmail>,
+         .column = "AnZdroje.KodMobEmail",
+         .label = "Email na zdroj:"},
+        {.id = kKodMobSpoje,
+         .field = QelField<QE::KodMobSpoje>,
+         .column = "AnZdroje.KodMobSpoje",
+         .label = "Spojení na zdroj:"},
+    });
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kX, {kY});
+    QelJoinFormRow(content, kNazAnZdroje, {kPickAnZdroje, kZdrojVice});
+}
+
+bool CShpZdrojeForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    auto& position = static_cast<CRsShpZdroje&>(*pSet);
+    position.Initialize();
+    CRsAnZdroje& resource = *position.m_pAnZdroje;
+    resource.SetUsed();
+    resource.Initialize();
+    // A resource typed here is a mobile one.
+    resource.SetKodTypu(CRsAnZdroje::kMobileUnits);
+    return true;
+}
+
+void CShpZdrojeForm::OnInitialUpdate()
+{
+    for (const int id : {kPickAnZdroje, kZdrojVice}) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    for (const int id : {kNazAnZdroje, kKodMobEmail})
+        AddEnlargeControl(new CZyrECRight(id));
+    for (const int id : {kPickAnZdroje, kZdrojVice})
+        AddEnlargeControl(new CZyrECRightMove(id));
+    CEntityForm::OnInitialUpdate();
+}
+
+void CShpZdrojeForm::OnRecordShown()
+{
+    CEntityForm::OnRecordShown();
+    const CRsShpZdroje* position = GetRecordset() ? &Record() : nullptr;
+    m_strShownLast = position && !position->IsAdding() ? position->m_strJePosledni : QString();
+}
+
+void CShpZdrojeForm::UpdateControlStates()
+{
+    CEntityForm::UpdateControlStates();
+    // The flag arrives with the position and is never typed.
+    if (QWidget* flag = GetControl(kJePosledni))
+        flag->setEnabled(false);
+}
+
+void CShpZdrojeForm::DoDataExchange(CDataExchange* pDX)
+{
+    CEntityForm::DoDataExchange(pDX);
+    // The flag is shown as it arrived and never written back.
+    if (pDX->m_bSaveAndValidate && GetRecordset())
+        Record().m_strJePosledni = m_strShownLast;
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    DDV_Required(pDX, ZyrGetWindowText(GetControl(kNazAnZdroje)), kCapNazAnZdrojeMob);
+    DDV_Required(pDX, ZyrGetWindowText(GetControl(kIdeAnZdroje)), kCapIdeAnZdrojeMob);
+}
+
+bool CShpZdrojeForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // The resource's form hands its saved row back: the resource's fields follow it, as a pick does.
+    if (nCtrlId == kZdrojVice)
+        nCtrlId = kPickAnZdroje;
+    return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource ? pSource : Record().m_pAnZdroje.get());
+}
+
+void CShpZdrojeForm::OpenResource()
+{
+    if (ZyrGetWindowText(GetControl(kNazAnZdroje)).isEmpty() || !GetRecordset())
+        return;
+    CRsAnZdroje* resource = Record().m_pAnZdroje;
+    m_nNextNode = resource->m_nUzlu;
+    OpenLinkedWithSet(kTplZdrojeMobilForm, kZdrojVice, resource);
+}
+
+bool CShpZdrojeForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kPickAnZdroje:
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazAnZdroje)))
+            edit->OpenLookup();
+        return true;
+    case kZdrojVice:
+        OpenResource();
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

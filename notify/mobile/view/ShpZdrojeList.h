@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "maps/RsShpZdroje.h"
+
+// The reported positions of the list's node, newest first, each with its mobile resource and the resource's
+// owner and means. Positions without a node or of another node are not shown.
+class CShpZdrojeList : public CEntityList<CRsShpZdroje>
+{
+public:
+    CShpZdrojeList();
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

@@ -1,0 +1,677 @@
+#include "notify/mobile/view/ZdrojeMobilForm.h"
+
+#include "app/core/QelCaptionIds.h"
+#include "app/core/QelTemplateIds.h"
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
+#include "framework/data/ZyrUser.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/ZyrButton.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrLinkedControls.h"
+#include "notify/mobile/view/MobileCaptionIds.h"
+#include "notify/mobile/view/MobileColumns.h"
+#include "notify/mobile/view/MobileEd.h"
+#include "notify/mobile/view/MobileEdition.h"
+#include "notify/view/NotifyTemplateIds.h"
+#include "registers/codes/RsMJ.h"
+#include "registers/organisations/RsFunkce.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/organisations/RsOrgStrukt.h"
+#include "registers/organisations/view/JmenoEd.h"
+#include "registers/organisations/view/OrgEd.h"
+#include "registers/organisations/view/OrgStruktEd.h"
+#include "registers/organisations/view/OrganisationsTemplateIds.h"
+#include "registers/persons/PickedOwners.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/RsOsobyFunkce.h"
+#include "registers/persons/view/PersonsTemplateIds.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/resources/RsAnZdrojeStru.h"
+#include "registers/resources/RsProstr.h"
+#include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/MobilSilyList.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+#include "registers/resources/view/SkupinyEd.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+
+#include <QLabel>
+#include <tuple>
+
+namespace {
+
+using F = CZdrojeMobilForm;
+
+constexpr int kIdentifikaceTab = 0;
+constexpr int kSilyTab = 1;
+
+// The functions of a picked person and the holders of a picked function, as their lists join them.
+constexpr char kPersonFunctions[] = "Osoby_nOsoby_Mf";
+constexpr char kFunctionHolders[] = "FunkceOsoby_nFunkce_Mf";
+
+// The force resource of the structure row and its owners, under names of their own: the list of the forces
+// joins the same tables.
+constexpr char kForce[] = "AnZdrojeSily";
+
+constexpr CZdrojeForm::SPicker kPickers[] = {
+    {F::kPickOrgMob, F::kNazOrgMob},        {F::kPickOrgStruktMob, F::kNazOrgStruktMob},
+    {F::kPickFunkceMob, F::kNazFunkceMob},  {F::kPickPrijmeniMob, F::kPrijmeniMob},
+    {F::kPickProstrMob, F::kNazProstrMob},  {F::kPickIdeSily, F::kIdeAnZdrojeSily},
+    {F::kPickNazSily, F::kNazAnZdrojeSily},
+};
+
+// The buttons of the force's group and organisation stand for the lookups they open.
+constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
+    {F::kOrgMobVice, F::kNazOrgMob, kTplOrgExtForm, F::kPickOrgMob, true},
+    {F::kProstrMobVice, F::kNazProstrMob, kTplProstrForm, F::kPickProstrMob, false},
+    {F::kSkupinaVice, F::kIdeSkupiny, kTplSkupinyForm, F::kSkupinaVice, true},
+    {F::kOrgVice, F::kNazOrg, kTplOrgExtForm, F::kOrgVice, true},
+    {F::kZdrojSilyVice, F::kNazAnZdrojeSily, kTplZdrojeSilyForm, F::kPickIdeSily, true},
+};
+
+// What the force page shows of the picked force.
+constexpr int kForceFields[] = {F::kIdeSkupiny,   F::kNazSkupiny, F::kNazOrg,       F::kNazOrgStrukt, F::kNazFunkceSily,
+                                F::kPrijmeniSily, F::kJmenoSily,  F::kIdeOsobySily, F::kJeVyk,        F::kJeRid};
+
+// The switches, the other e-mail and the activation codes of the extended editions.
+constexpr int kExtendedControls[] = {F::kKodMobEmailVyr, F::kZaslatKody, F::kJeEmail, F::kJeMobil,
+                                     F::kJeEmailVyr,     F::kJeMobilVyr, F::kJeVzdAkt};
+
+// The fields above the pages widen with the frame; the fields of the pages keep their size.
+constexpr int kStretchRight[] = {F::kNazAnZdrojeMob, F::kKodMobEmail, F::kKodMobEmailVyr};
+
+QWidget* ReadOnlyCheck(const CZyrControlDecl& declaration)
+{
+    auto* check = new CZyrButton(declaration.column);
+    check->SetEditable(false);
+    return check;
+}
+
+QWidget* NoteField(const CZyrControlDecl&)
+{
+    return new QLabel(QStringLiteral("(pouze pro vyrozumění)"));
+}
+
+QString Column(const char* alias, const char* column)
+{
+    return QString::fromLatin1(alias) + QLatin1Char('.') + QString::fromLatin1(column);
+}
+
+std::vector<CZyrControlDecl> Controls()
+{
+    // The owners of the force: the table's name and "Sily".
+    const auto force = [](const char* table, const char* column) {
+        return QString::fromLatin1(table) + QStringLiteral("Sily.") + QString::fromLatin1(column);
+    };
+    return {
+        {.id = F::kNazAnZdrojeMob,
+         .field = QelField<QE::NazAnZdrojeMob>,
+         .column = "NazAnZdroje",
+         .label = "Název mob. zdroje:"},
+        {.id = F::kIdeAnZdrojeMob,
+         .field = QelField<QE::IdeAnZdrojeMob>,
+         .column = "IdeAnZdroje",
+         .label = "Ident./IMEI:"},
+        {.id = F::kDatPozice, .field = ZyrDateTimeField, .column = "ShpZdroje.DatPozice", .label = "Poslední pozice:"},
+        {.id = F::kKodMobEmail, .field = QelField<QE::KodMobEmail>, .column = "KodMobEmail", .label = "Hlavní email:"},
+        {.id = F::kKodMobSpoje,
+         .field = QelField<QE::KodMobSpoje>,
+         .column = "KodMobSpoje",
+         .label = "Spojení na mobil:"},
+        {.id = F::kKodMobEmailVyr,
+         .field = QelField<QE::KodMobEmailVyr>,
+         .column = "KodMobEmailVyr",
+         .label = "Jiný email:"},
+        {.id = F::kPoznEmailVyr, .field = NoteField},
+        {.id = F::kJeEmail,
+         .field = ZyrCheckField,
+         .column = "JeEmail",
+         .label = "Úkoly zasílat na email (chytrý mobil) ?"},
+        {.id = F::kJeEmailVyr, .field = ZyrCheckField, .column = "JeEmailVyr", .label = "Vyrozumívat na email ?"},
+        {.id = F::kJeMobil, .field = ZyrCheckField, .column = "JeMobil", .label = "Úkoly zasílat na mobil přes SMS ?"},
+        {.id = F::kJeMobilVyr,
+         .field = ZyrCheckField,
+         .column = "JeMobilVyr",
+         .label = "Vyrozumívat na mobil přes SMS ?"},
+        {.id = F::kJeVzdAkt, .field = ZyrCheckField, .column = "JeVzdAkt", .label = "Smí vzdáleně aktivovat ?"},
+        {.id = F::kZaslatEmail, .field = QelPushButtonField, .label = "Zaslat email"},
+        {.id = F::kZaslatUkoly, .field = QelPushButtonField, .label = "Zaslat úkoly podřízených zdrojů sil"},
+        {.id = F::kZaslatKody, .field = QelPushButtonField, .label = "Zaslat aktivační kódy"},
+        // Identifikace.
+        {.id = F::kNazOrgMob,
+         .field = QelField<QE::NazOrgMob>,
+         .column = "Org.NazOrg",
+         .label = "Název organizace:",
+         .tab = kIdentifikaceTab},
+        {.id = F::kPickOrgMob, .field = QelPushButtonField, .label = "...", .tab = kIdentifikaceTab},
+        {.id = F::kOrgMobVice, .field = QelPushButtonField, .label = "O org. více", .tab = kIdentifikaceTab},
+        {.id = F::kNazOrgStruktMob,
+         .field = QelField<QE::NazOrgStruktMob>,
+         .column = "OrgStrukt.NazOrgStrukt",
+         .label = "Název org. jednotky:",
+         .tab = kIdentifikaceTab},
+        {.id = F::kPickOrgStruktMob, .field = QelPushButtonField, .label = "...", .tab = kIdentifikaceTab},
+        {.id = F::kOrgStruktMobVice,
+         .field = QelPushButtonField,
+         .label = "O org. jedn. více",
+         .tab = kIdentifikaceTab},
+        {.id = F::kNazFunkceMob,
+         .field = QelField<QE::NazFunkceOsobyMob>,
+         .column = "Funkce.NazFunkce",
+         .label = "Název funkce:",
+         .tab = kIdentifikaceTab},
+        {.id = F::kPickFunkceMob, .field = QelPushButtonField, .label = "...", .tab = kIdentifikaceTab},
+        {.id = F::kPrijmeniMob,
+         .field = QelField<QE::PrijmeniFunkceMob>,
+         .column = "Osoby.Prijmeni",
+         .label = "Příjmení:",
+         .tab = kIdentifikaceTab},
+        {.id = F::kPickPrijmeniMob, .field = QelPushButtonField, .label = "...", .tab = kIdentifikaceTab},
+        {.id = F::kOsobaMobVice, .field = QelPushButtonField, .label = "O osobě více", .tab = kIdentifikaceTab},
+        {.id = F::kJmenoMob,
+         .field = QelField<QE::Jmeno>,
+         .column = "Osoby.Jmeno",
+         .label = "Jméno:",
+         .tab = kIdentifikaceTab},
+        {.id = F::kIdeOsobyMob, .field = QelField<QE::IdeOsoby>, .column = "Osoby.IdeOsoby", .tab = kIdentifikaceTab},
+        {.id = F::kNazProstrMob,
+         .field = QelField<QE::NazProstrMob>,
+         .column = "Prostr.NazProstr",
+         .label = "Název prostředku:",
+         .tab = kIdentifikaceTab},
+        {.id = F::kPickProstrMob, .field = QelPushButtonField, .label = "...", .tab = kIdentifikaceTab},
+        {.id = F::kProstrMobVice, .field = QelPushButtonField, .label = "O prostředku více", .tab = kIdentifikaceTab},
+        // Podřízené síly.
+        {.id = F::kIdeAnZdrojeSily,
+         .field = QelField<QE::IdeAnZdrojeSily>,
+         .column = Column(kForce, "IdeAnZdroje"),
+         .label = "Ident.zdr.:",
+         .tab = kSilyTab},
+        {.id = F::kPickIdeSily, .field = QelPushButtonField, .label = "...", .tab = kSilyTab},
+        {.id = F::kNazAnZdrojeSily,
+         .field = QelField<QE::NazAnZdrojeSily>,
+         .column = Column(kForce, "NazAnZdroje"),
+         .label = "Název zdr.:",
+         .tab = kSilyTab},
+        {.id = F::kPickNazSily, .field = QelPushButtonField, .label = "...", .tab = kSilyTab},
+        {.id = F::kZdrojSilyVice, .field = QelPushButtonField, .label = "O zdroji více", .tab = kSilyTab},
+        {.id = F::kIdeSkupiny,
+         .field = QelReadOnlyMember<QE::IdeSkupiny>,
+         .column = force("Skupiny", "IdeSkupiny"),
+         .label = "Skupina kriz.řízení:",
+         .tab = kSilyTab},
+        {.id = F::kNazSkupiny,
+         .field = QelReadOnlyMember<QE::NazSkupiny>,
+         .column = force("Skupiny", "NazSkupiny"),
+         .tab = kSilyTab},
+        {.id = F::kSkupinaVice, .field = QelPushButtonField, .label = "O skupině více", .tab = kSilyTab},
+        {.id = F::kNazOrg,
+         .field = QelReadOnlyMember<QE::NazOrgZdr>,
+         .column = force("Org", "NazOrg"),
+         .label = "Název organizace:",
+         .tab = kSilyTab},
+        {.id = F::kOrgVice, .field = QelPushButtonField, .label = "O org. více", .tab = kSilyTab},
+        {.id = F::kNazOrgStrukt,
+         .field = QelReadOnlyMember<QE::NazOrgStruktZdr>,
+         .column = force("OrgStrukt", "NazOrgStrukt"),
+         .label = "Název org. jednotky:",
+         .tab = kSilyTab},
+        {.id = F::kOrgStruktVice, .field = QelPushButtonField, .label = "O org. jedn. více", .tab = kSilyTab},
+        {.id = F::kNazFunkceSily,
+         .field = QelReadOnlyMember<QE::NazFunkceZdr>,
+         .column = force("Funkce", "NazFunkce"),
+         .label = "Název funkce:",
+         .tab = kSilyTab},
+        {.id = F::kJeVyk,
+         .field = ReadOnlyCheck,
+         .column = Column(kForce, "JeVyk"),
+         .label = "Výkoná",
+         .tab = kSilyTab},
+        {.id = F::kJeRid,
+         .field = ReadOnlyCheck,
+         .column = Column(kForce, "JeRid"),
+         .label = "Řídící",
+         .tab = kSilyTab},
+        {.id = F::kPrijmeniSily,
+         .field = QelReadOnlyMember<QE::PrijmeniZdr>,
+         .column = force("Osoby", "Prijmeni"),
+         .label = "Příjmení:",
+         .tab = kSilyTab},
+        {.id = F::kJmenoSily,
+         .field = QelReadOnlyMember<QE::Jmeno>,
+         .column = force("Osoby", "Jmeno"),
+         .label = "Jméno:",
+         .tab = kSilyTab},
+        {.id = F::kIdeOsobySily,
+         .field = QelReadOnlyMember<QE::IdeOsoby>,
+         .column = force("Osoby", "IdeOsoby"),
+         .label = "Id.:",
+         .tab = kSilyTab},
+        {.id = F::kOsobaSilyVice, .field = QelPushButtonField, .label = "O osobě více", .tab = kSilyTab},
+        {.id = F::kNovaSila, .field = QelPushButtonField, .label = "Nový podřízený zdroj síly", .tab = kSilyTab},
+        {.id = F::kSilyList, .field = ZyrListPlaceField, .tab = kSilyTab},
+    };
+}
+
+// The fields that follow another: a dependant is emptied and read again when its field changes, a linked one is
+// read again with it.
+constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
+    {F::kNazOrgMob, F::kNazOrgStruktMob, EZyrControlLink::Dependent},
+    {F::kNazOrgMob, F::kNazFunkceMob, EZyrControlLink::Dependent},
+    {F::kNazOrgMob, F::kPrijmeniMob, EZyrControlLink::Dependent},
+    {F::kNazOrgMob, F::kJmenoMob, EZyrControlLink::Dependent},
+    {F::kNazOrgMob, F::kIdeOsobyMob, EZyrControlLink::Dependent},
+    {F::kNazOrgStruktMob, F::kNazFunkceMob, EZyrControlLink::Dependent},
+    {F::kNazOrgStruktMob, F::kPrijmeniMob, EZyrControlLink::Dependent},
+    {F::kNazOrgStruktMob, F::kJmenoMob, EZyrControlLink::Dependent},
+    {F::kNazOrgStruktMob, F::kIdeOsobyMob, EZyrControlLink::Dependent},
+    {F::kNazFunkceMob, F::kPrijmeniMob, EZyrControlLink::Dependent},
+    {F::kNazFunkceMob, F::kJmenoMob, EZyrControlLink::Dependent},
+    {F::kNazFunkceMob, F::kIdeOsobyMob, EZyrControlLink::Dependent},
+    {F::kPrijmeniMob, F::kIdeOsobyMob, EZyrControlLink::Linked},
+    {F::kPrijmeniMob, F::kJmenoMob, EZyrControlLink::Linked},
+    {F::kJmenoMob, F::kIdeOsobyMob, EZyrControlLink::Linked},
+};
+
+template <typename Rs> Rs* Row(CZyrRecordset* pSet)
+{
+    return dynamic_cast<Rs*>(pSet);
+}
+
+} // namespace
+
+CZdrojeMobilForm::CZdrojeMobilForm() : CZdrojeForm(kTplZdrojeMobilForm, kNazAnZdrojeMob)
+{
+    SetNewTemplateId(kTplZdrojeMobilFormAdd);
+    SetRight(CZyrUser::kDispatcher, -1);
+    SetLayout(Controls(), {},
+              {{.captionId = kCapTabIdentifikace, .caption = "Identifikace"},
+               {.captionId = kCapTabPodrizeneSily, .caption = "Podřízené síly"}});
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazAnZdrojeMob, {kIdeAnZdrojeMob});
+    QelJoinFormRow(content, kKodMobEmail, {kKodMobSpoje});
+    QelJoinFormRow(content, kZaslatEmail, {kZaslatUkoly, kZaslatKody});
+    QelJoinFormRow(content, kNazOrgMob, {kPickOrgMob, kOrgMobVice});
+    QelJoinFormRow(content, kNazOrgStruktMob, {kPickOrgStruktMob, kOrgStruktMobVice});
+    QelJoinFormRow(content, kNazFunkceMob, {kPickFunkceMob});
+    QelJoinFormRow(content, kPrijmeniMob, {kPickPrijmeniMob, kOsobaMobVice});
+    QelJoinFormRow(content, kJmenoMob, {kIdeOsobyMob});
+    QelJoinFormRow(content, kNazProstrMob, {kPickProstrMob, kProstrMobVice});
+    QelJoinFormRow(content, kIdeAnZdrojeSily, {kPickIdeSily, kNazAnZdrojeSily, kPickNazSily, kZdrojSilyVice});
+    QelJoinFormRow(content, kIdeSkupiny, {kNazSkupiny, kSkupinaVice});
+    QelJoinFormRow(content, kNazOrg, {kOrgVice});
+    QelJoinFormRow(content, kNazOrgStrukt, {kOrgStruktVice});
+    QelJoinFormRow(content, kNazFunkceSily, {kJeVyk, kJeRid});
+    QelJoinFormRow(content, kPrijmeniSily, {kJmenoSily, kIdeOsobySily, kOsobaSilyVice});
+
+    for (const auto& [field, follower, link] : kFollowers)
+        ZyrLinkControls(GetControl(field), GetControl(follower), link);
+    for (const int source : {kIdeAnZdrojeSily, kNazAnZdrojeSily}) {
+        for (const int shown : kForceFields)
+            ZyrLinkControls(GetControl(source), GetControl(shown), EZyrControlLink::Linked);
+    }
+    auto* organisation = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgMob));
+    auto* function = dynamic_cast<CNazFunkceOsobyEd*>(GetControl(kNazFunkceMob));
+    auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(GetControl(kPrijmeniMob));
+    if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStruktMob))) {
+        unit->m_pConditionEdit = organisation;
+        unit->m_bSuperior = true;
+    }
+    if (function) {
+        function->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrgStruktMob));
+        function->m_pPersonPartner = surname;
+    }
+    if (surname) {
+        surname->m_pConditionEdit = organisation;
+        surname->m_pOrgNameEdit = organisation;
+        surname->m_pFunctionPartner = function;
+    }
+}
+
+bool CZdrojeMobilForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!dynamic_cast<CRsAnZdroje*>(pSet) || !CZdrojeForm::PrepareRecordset(pSet))
+        return false;
+    // The document may prepare the recordset more than once; the rows and the list are attached once.
+    if (pSet->IsOpen() || m_pForceRow)
+        return true;
+    auto& resource = static_cast<CRsAnZdroje&>(*pSet);
+    CZyrDatabase* database = resource.GetDatabase();
+    resource.Initialize();
+    UseLookups({resource.m_pOsoby, resource.m_pOsoby->m_pOrg});
+    resource.m_pOsoby->m_pOrg->SetSourceName(QStringLiteral("OrgOsoby"));
+    // A function typed here is found in, or added to, the resource's unit, which is saved before it.
+    UseLookups({resource.m_pFunkce});
+    resource.m_pFunkce->m_pUnitKey = &resource.m_nOrgStrukt;
+    UseLookups({resource.m_pOrgStrukt, resource.m_pOrgStrukt->m_pOrg});
+    resource.m_pOrgStrukt->SetAutoRootUnit(true);
+    resource.m_pOrgStrukt->m_pOrg->SetSourceName(QStringLiteral("OrgJedn"));
+    UseLookups({resource.m_pOrg.get(), resource.m_pProstr.get(), resource.m_pProstr->m_pMJ.get()});
+
+    // The last position, read only.
+    MobileAttachLastPosition(resource, QStringLiteral("AnZdroje_DatPozice"))->SetReadOnly(true);
+
+    // The forces under the resource: the list has the rows, the page edits the current one, which is saved right
+    // after the resource with its key.
+    auto* forces = resource.AddChild(QStringLiteral("nAnZdrojeVys"), QStringLiteral("AnZdrojeStruSily_nAnZdrojeVys_Mf"),
+                                     std::make_unique<CRsAnZdrojeStruMobilySily>(database));
+    auto row = std::make_unique<CRsAnZdrojeStruMobilySily>(database);
+    row->SetSourceName(QStringLiteral("AnZdrojeStruSily"));
+    row->Initialize();
+    CRsAnZdroje* force = row->m_pAnZdrojeNiz;
+    UseLookups({force});
+    force->SetKodTypu(CRsAnZdroje::kForces);
+    force->SetSourceName(QString::fromLatin1(kForce));
+    // The force is kept in its own form: the page shows it and never writes it.
+    force->SetLookupPolicy(EZyrLookupPolicy::Find);
+    for (const auto& [lookup, name] :
+         std::initializer_list<std::pair<CZyrRecordset*, const char*>>{{force->m_pOsoby, "OsobySily"},
+                                                                       {force->m_pFunkce, "FunkceSily"},
+                                                                       {force->m_pOrgStrukt, "OrgStruktSily"},
+                                                                       {force->m_pOrg, "OrgSily"},
+                                                                       {force->m_pSkupiny, "SkupinySily"}}) {
+        UseLookups({lookup});
+        lookup->SetSourceName(QString::fromLatin1(name));
+        lookup->SetReadOnly(true);
+    }
+    long* owner = &row->m_nAnZdrojeVys;
+    m_pForceRow = resource.AddSubRecord(forces, std::move(row), owner, kIdeAnZdrojeSily);
+    m_pForceList = new CMobilSilyList(forces);
+    AddDetailList(m_pForceList)->EmbedInForm(kSilyList);
+    return true;
+}
+
+void CZdrojeMobilForm::OnInitialUpdate()
+{
+    ConnectButtons();
+    if (auto* date = dynamic_cast<CZyrEdit*>(GetControl(kDatPozice)))
+        date->setReadOnly(true);
+    for (const int id : kStretchRight)
+        AddEnlargeControl(new CZyrECRight(id));
+    CZdrojeForm::OnInitialUpdate();
+}
+
+void CZdrojeMobilForm::UpdateControlStates()
+{
+    CZdrojeForm::UpdateControlStates();
+    const bool extended = MobileIsExtendedEdition();
+    for (const int id : kExtendedControls)
+        ZyrShowControl(GetControl(id), extended);
+}
+
+void CZdrojeMobilForm::DoDataExchange(CDataExchange* pDX)
+{
+    // The texts as typed, before the exchange writes them.
+    const QString name = ControlText(kNazAnZdrojeMob);
+    const QString identifier = ControlText(kIdeAnZdrojeMob);
+    const QString organisation = ControlText(kNazOrgMob);
+    const QString unit = ControlText(kNazOrgStruktMob);
+    const QString function = ControlText(kNazFunkceMob);
+    const QString firstName = ControlText(kJmenoMob);
+    const QString surname = ControlText(kPrijmeniMob);
+    const QString forceIdentifier = ControlText(kIdeAnZdrojeSily);
+    const QString forceName = ControlText(kNazAnZdrojeSily);
+    const QString forceOrganisation = ControlText(kNazOrg);
+    CZdrojeForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    DDV_Required(pDX, name, kCapNazAnZdrojeMob);
+    DDV_Required(pDX, identifier, kCapIdeAnZdrojeMob);
+    // Any of the owner's fields names an owner, who then needs the organisation first.
+    if (!(organisation + unit + function + firstName + surname).isEmpty())
+        DDV_Required(pDX, organisation, kCapNazOrg);
+    if (!function.isEmpty())
+        DDV_Required(pDX, unit, kCapNazOrgStrukt);
+    if (!firstName.isEmpty())
+        DDV_Required(pDX, surname, kCapPrijmeni);
+    if (!forceIdentifier.isEmpty() && forceOrganisation.isEmpty())
+        DDV_Required(pDX, forceName, kCapNazAnZdroje);
+}
+
+bool CZdrojeMobilForm::ValidateRecord()
+{
+    if (!CZdrojeForm::ValidateRecord())
+        return false;
+    // A unit or person that the save adds belongs to the organisation the form names.
+    CRsOrgStrukt* unit = Record().m_pOrgStrukt;
+    if (!unit->m_strNazOrgStrukt.isEmpty())
+        QelSetRowText(unit->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrgMob));
+    else
+        QelClearRowTexts(unit->m_pOrg);
+    CRsOsoby* person = Record().m_pOsoby;
+    if (person->m_strPrijmeni.isEmpty())
+        QelClearRowTexts(person->m_pOrg);
+    else if (person->m_pOrg->m_strNazOrg.isEmpty())
+        QelSetRowText(person->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrgMob));
+    return true;
+}
+
+bool CZdrojeMobilForm::NeedsCodeListCheck(int nCtrlId)
+{
+    switch (nCtrlId) {
+    case kPrijmeniMob:
+        // A picked person is not looked up again.
+        return !ControlText(kPrijmeniMob).isEmpty() && ControlText(kIdeOsobyMob).isEmpty();
+    case kNazOrgMob:
+    case kNazOrgStruktMob:
+    case kNazFunkceMob:
+    case kNazProstrMob:
+    case kIdeAnZdrojeSily:
+    case kNazAnZdrojeSily:
+        return !ControlText(nCtrlId).isEmpty();
+    default:
+        // The resource's own name, identifier and contacts are free text.
+        return false;
+    }
+}
+
+CZyrRecordset* CZdrojeMobilForm::LookupOfPicker(int nPickerId) const
+{
+    if (!GetRecordset())
+        return nullptr;
+    CRsAnZdroje& resource = Record();
+    CRsAnZdroje* force = m_pForceRow ? m_pForceRow->m_pAnZdrojeNiz.get() : nullptr;
+    switch (nPickerId) {
+    case kPickOrgMob:
+        return resource.m_pOrg;
+    case kPickOrgStruktMob:
+        return resource.m_pOrgStrukt;
+    case kPickFunkceMob:
+        return resource.m_pFunkce;
+    case kPickPrijmeniMob:
+        return resource.m_pOsoby;
+    case kPickProstrMob:
+        return resource.m_pProstr;
+    case kPickIdeSily:
+    case kPickNazSily:
+        return force;
+    case kSkupinaVice:
+        return force ? force->m_pSkupiny.get() : nullptr;
+    case kOrgVice:
+        return force ? force->m_pOrg.get() : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+std::span<const CZdrojeForm::SPicker> CZdrojeMobilForm::Pickers() const
+{
+    return kPickers;
+}
+
+std::span<const CZdrojeForm::SMoreAbout> CZdrojeMobilForm::MoreAbouts() const
+{
+    return kMoreAbouts;
+}
+
+void CZdrojeMobilForm::TakePersonsOwners(CZyrRecordset* pPerson)
+{
+    auto* person = Row<CRsOsoby>(pPerson);
+    if (!person)
+        return;
+    // The owners before the person: taking each clears what depends on it.
+    const SQelPickedOwners owners = QelOwnersOfPerson(*person, QString::fromLatin1(kPersonFunctions));
+    TakeRow<CRsOrg>(kPickOrgMob, owners.nOrg);
+    TakeRow<CRsOrgStrukt>(kPickOrgStruktMob, owners.nOrgStrukt);
+    TakeRow<CRsFunkce>(kPickFunkceMob, owners.nFunkce);
+}
+
+void CZdrojeMobilForm::ShowControlValues(std::initializer_list<int> ids)
+{
+    for (const int id : ids) {
+        QWidget* control = GetControl(id);
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
+            edit->UpdateValue(false);
+        else if (auto* check = dynamic_cast<CZyrButton*>(control))
+            check->UpdateValue(false);
+    }
+}
+
+bool CZdrojeMobilForm::TakeForce(CZyrRecordset* pForce)
+{
+    auto* picked = Row<CRsAnZdroje>(pForce);
+    if (!picked || !m_pForceRow || (GetState() == kBrowse && !BeginEdit()))
+        return false;
+    // The force with what the page shows of it: its group, organisation, unit, function and person.
+    CRsAnZdroje* force = m_pForceRow->m_pAnZdrojeNiz;
+    if (force->IsOpen())
+        force->Close();
+    force->SetKeyFilter(picked->m_nAnZdroje);
+    if (!force->Open() || force->IsEOF())
+        return false;
+    m_pForceRow->m_nAnZdroje = picked->m_nAnZdroje;
+    ShowControlValues({kIdeAnZdrojeSily, kNazAnZdrojeSily});
+    for (const int id : kForceFields)
+        ShowControlValues({id});
+    return true;
+}
+
+bool CZdrojeMobilForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    if (bSave || !pValue || !GetRecordset())
+        return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    switch (nCtrlId) {
+    case kPickPrijmeniMob:
+    case kOsobaMobVice: {
+        if (nCtrlId == kPickPrijmeniMob)
+            TakePersonsOwners(pValue);
+        else if (auto* person = Row<CRsOsoby>(pValue))
+            TakeRow<CRsOrg>(kPickOrgMob, person->m_nOrg);
+        const bool taken = CZdrojeForm::ExchangeSingleControl(kPickPrijmeniMob, pValue, false, Record().m_pOsoby);
+        // The surname's change cleared the person's other fields; they are the picked person's.
+        if (auto* person = Row<CRsOsoby>(pValue)) {
+            CRsOsoby* shown = Record().m_pOsoby;
+            for (const auto& [id, column, text] : {std::tuple{kJmenoMob, "Jmeno", person->m_strJmeno},
+                                                   std::tuple{kIdeOsobyMob, "IdeOsoby", person->m_strIdeOsoby}}) {
+                QelSetRowText(shown, QString::fromLatin1(column), text);
+                ZyrSetWindowText(GetControl(id), text);
+            }
+            QelSetRowText(shown->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrgMob));
+        }
+        return taken;
+    }
+    case kPickOrgStruktMob: {
+        if (auto* unit = Row<CRsOrgStrukt>(pValue))
+            TakeRow<CRsOrg>(kPickOrgMob, unit->m_nOrg);
+        return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    }
+    case kPickFunkceMob: {
+        if (auto* function = Row<CRsFunkce>(pValue)) {
+            const SQelPickedOwners owners = QelOwnersOfFunction(*function);
+            TakeRow<CRsOrg>(kPickOrgMob, owners.nOrg);
+            TakeRow<CRsOrgStrukt>(kPickOrgStruktMob, owners.nOrgStrukt);
+        }
+        const bool taken = CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+        auto* holders = Row<CRsOsobyFunkce>(pValue->FindDetail(QString::fromLatin1(kFunctionHolders)));
+        if (holders && holders->IsOpen() && !holders->IsEOF())
+            TakeRow<CRsOsoby>(kPickPrijmeniMob, holders->m_nOsoby);
+        return taken;
+    }
+    case kPickIdeSily:
+    case kPickNazSily:
+    case kZdrojSilyVice:
+    case kOsobaSilyVice:
+        return TakeForce(nCtrlId == kOsobaSilyVice ? m_pForceRow->m_pAnZdrojeNiz.get() : pValue);
+    default:
+        return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+    }
+}
+
+void CZdrojeMobilForm::NewForce()
+{
+    // The new row first: it saves a pending edit and then shows what the row's lookups still hold.
+    if (m_pForceList)
+        ZyrSendCommand(m_pForceList, kCmdNew);
+    for (const int id : kForceFields) {
+        if (auto* check = dynamic_cast<QAbstractButton*>(GetControl(id)))
+            check->setChecked(false);
+        else
+            ZyrSetWindowText(GetControl(id), QString());
+    }
+    if (m_pForceRow) {
+        m_pForceRow->m_pAnZdrojeNiz->m_strJeVyk = QStringLiteral("N");
+        m_pForceRow->m_pAnZdrojeNiz->m_strJeRid = QStringLiteral("N");
+    }
+}
+
+void CZdrojeMobilForm::OpenPerson(int nButton, CZyrRecordset* pPerson)
+{
+    auto* person = Row<CRsOsoby>(pPerson);
+    const int surname = nButton == kOsobaMobVice ? kPrijmeniMob : kPrijmeniSily;
+    if (!person || ControlText(surname).isEmpty())
+        return;
+    if (GetState() != kBrowse && !SaveRecord())
+        return;
+    m_nNextNode = person->m_nUzlu;
+    OpenLinkedWithSet(kTplOsobyForm, nButton, person);
+}
+
+void CZdrojeMobilForm::OpenUnits(CZyrRecordset* pOrganisation)
+{
+    auto* organisation = Row<CRsOrg>(pOrganisation);
+    if (!organisation || ControlText(kNazOrgStrukt).isEmpty())
+        return;
+    if (GetState() != kBrowse && !SaveRecord())
+        return;
+    m_nNextOrg = organisation->m_nOrg;
+    m_nNextNode = organisation->m_nUzlu;
+    OpenTemplate(kTplOrgStruktTreeOrg, QString(), false);
+}
+
+bool CZdrojeMobilForm::OnCommand(int nId, qintptr argument)
+{
+    if (!GetRecordset())
+        return CZdrojeForm::OnCommand(nId, argument);
+    CRsAnZdroje* force = m_pForceRow ? m_pForceRow->m_pAnZdrojeNiz.get() : nullptr;
+    switch (nId) {
+    case kOrgStruktMobVice:
+        OpenOrganisationStructure(kNazOrgStruktMob);
+        return true;
+    case kOrgStruktVice:
+        OpenUnits(force ? force->m_pOrg.get() : nullptr);
+        return true;
+    case kOsobaMobVice:
+        OpenPerson(nId, Record().m_pOsoby);
+        return true;
+    case kOsobaSilyVice:
+        OpenPerson(nId, force ? force->m_pOsoby.get() : nullptr);
+        return true;
+    case kNovaSila:
+        NewForce();
+        return true;
+    case kZaslatEmail:
+    case kZaslatUkoly:
+    case kZaslatKody:
+        // The mail commands come with the mailing of tasks and activation codes.
+        return true;
+    default:
+        return CZdrojeForm::OnCommand(nId, argument);
+    }
+}

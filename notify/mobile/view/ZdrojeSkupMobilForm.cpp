@@ -1,0 +1,156 @@
+#include "notify/mobile/view/ZdrojeSkupMobilForm.h"
+
+#include "app/entity/CodeListForm.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "notify/mobile/view/MobileCaptionIds.h"
+#include "notify/mobile/view/ZdrojeMobilCtrlList.h"
+#include "notify/view/NotifyTemplateIds.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsAnZdrojeSkupPol.h"
+#include "registers/sites/view/QelEditMemberSites.h"
+
+#include <QPushButton>
+
+namespace {
+
+using F = CZdrojeSkupMobilForm;
+
+// The member edited in the fields, apart from the rows of the list, which join the same tables.
+constexpr char kMemberRow[] = "AnZdrojeSkupPolClen";
+constexpr char kMemberResource[] = "AnZdrojeClen";
+
+QString Column(const char* alias, const char* column)
+{
+    return QString::fromLatin1(alias) + QLatin1Char('.') + QString::fromLatin1(column);
+}
+
+} // namespace
+
+CZdrojeSkupMobilForm::CZdrojeSkupMobilForm() : CEntityForm(kTplZdrojeSkupMobilForm, kNazAnZdrojeSkup)
+{
+    SetNewTemplateId(kTplZdrojeSkupMobilFormAdd);
+    SetLayout(
+        {
+            {.id = kNazAnZdrojeSkup,
+             .field = ZyrEditField,
+             .column = "NazAnZdrojeSkup",
+             .label = "Název skupiny mobilních zdrojů:"},
+            {.id = kNazAnZdroje,
+             .field = QelField<QE::NazAnZdrojeMob>,
+             .column = Column(kMemberResource, "NazAnZdroje"),
+             .label = "Název mob. zdroje:",
+             .group = kClenove},
+            {.id = kPickAnZdroje, .field = QelPushButtonField, .label = "...", .group = kClenove},
+            {.id = kZdrojVice, .field = QelPushButtonField, .label = "O zdroji více", .group = kClenove},
+            {.id = kPorZdrojeSkupPol,
+             .field = ZyrLongField,
+             .column = Column(kMemberRow, "PorZdrojeSkupPol"),
+             .label = "Pořadí:",
+             .group = kClenove},
+            {.id = kNovyClen, .field = QelPushButtonField, .label = "Nový mobilní zdroj do skupiny", .group = kClenove},
+            {.id = kClenoveList, .field = ZyrListPlaceField, .group = kClenove},
+        },
+        {{.id = kClenove, .caption = "Mobilní zdroje ve skupině"}});
+    QWidget* content = GetContent();
+    QelJoinFormRow(content, kNazAnZdroje, {kPickAnZdroje, kZdrojVice});
+    QelJoinFormRow(content, kPorZdrojeSkupPol, {kNovyClen});
+}
+
+bool CZdrojeSkupMobilForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityForm::PrepareRecordset(pSet))
+        return false;
+    // The document may prepare the recordset more than once; the rows and the list are attached once.
+    if (pSet->IsOpen() || m_pMemberRow)
+        return true;
+    auto& group = static_cast<CRsAnZdrojeSkup&>(*pSet);
+    CZyrDatabase* database = group.GetDatabase();
+    auto* members = group.AddChild(QStringLiteral("nAnZdrojeSkup"), QStringLiteral("AnZdrojeSkupPol_nAnZdrojeSkup_Mf"),
+                                   std::make_unique<CRsAnZdrojeSkupPol>(database));
+    auto row = std::make_unique<CRsAnZdrojeSkupPol>(database);
+    row->SetSourceName(QString::fromLatin1(kMemberRow));
+    row->Initialize();
+    CRsAnZdroje* resource = row->m_pAnZdroje;
+    resource->SetUsed();
+    resource->Initialize();
+    resource->SetKodTypu(CRsAnZdroje::kMobileUnits);
+    resource->SetSourceName(QString::fromLatin1(kMemberResource));
+    // A member is a resource kept in its own form: the group only points at it.
+    resource->SetLookupPolicy(EZyrLookupPolicy::Find);
+    long* owner = &row->m_nAnZdrojeSkup;
+    m_pMemberRow = group.AddSubRecord(members, std::move(row), owner, kNazAnZdroje);
+    m_pMemberList = new CZdrojeMobilCtrlList(members);
+    AddDetailList(m_pMemberList)->EmbedInForm(kClenoveList);
+    return true;
+}
+
+void CZdrojeSkupMobilForm::OnInitialUpdate()
+{
+    for (const int id : {kPickAnZdroje, kZdrojVice, kNovyClen}) {
+        if (auto* button = dynamic_cast<QPushButton*>(GetControl(id)))
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    for (const int id : {kNazAnZdrojeSkup, kNazAnZdroje})
+        AddEnlargeControl(new CZyrECRight(id));
+    for (const int id : {kNovyClen, kPickAnZdroje, kZdrojVice})
+        AddEnlargeControl(new CZyrECRightMove(id));
+    for (const int id : {kClenoveList, kClenove})
+        AddEnlargeControl(new CZyrECBottomRight(id));
+    CEntityForm::OnInitialUpdate();
+}
+
+void CZdrojeSkupMobilForm::DoDataExchange(CDataExchange* pDX)
+{
+    const QString name = ZyrGetWindowText(GetControl(kNazAnZdrojeSkup));
+    CEntityForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    DDV_Required(pDX, name, kCapNazAnZdrojeSkupMob);
+}
+
+bool CZdrojeSkupMobilForm::NeedsCodeListCheck(int nCtrlId)
+{
+    return nCtrlId == kNazAnZdroje && !ZyrGetWindowText(GetControl(kNazAnZdroje)).isEmpty();
+}
+
+bool CZdrojeSkupMobilForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    // A picked resource, or the one its form hands back, names the member; the order stays as typed.
+    if ((nCtrlId == kPickAnZdroje || nCtrlId == kZdrojVice) && m_pMemberRow)
+        return CEntityForm::ExchangeSingleControl(kPickAnZdroje, pValue, bSave,
+                                                  pSource ? pSource : m_pMemberRow->m_pAnZdroje.get());
+    return CEntityForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+}
+
+void CZdrojeSkupMobilForm::OpenResource()
+{
+    if (ZyrGetWindowText(GetControl(kNazAnZdroje)).isEmpty() || !GetRecordset() || !m_pMemberRow)
+        return;
+    OpenLinkedWithSet(kTplZdrojeMobilForm, kZdrojVice, m_pMemberRow->m_pAnZdroje);
+}
+
+bool CZdrojeSkupMobilForm::OnCommand(int nId, qintptr argument)
+{
+    switch (nId) {
+    case kPickAnZdroje:
+        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazAnZdroje)))
+            edit->OpenLookup();
+        return true;
+    case kZdrojVice:
+        OpenResource();
+        return true;
+    case kNovyClen:
+        if (m_pMemberList)
+            ZyrSendCommand(m_pMemberList, kCmdNew);
+        return true;
+    default:
+        return CEntityForm::OnCommand(nId, argument);
+    }
+}

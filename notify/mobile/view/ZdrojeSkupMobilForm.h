@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/entity/EntityForm.h"
+#include "maps/RsAnZdrojeSkup.h"
+
+class CRsAnZdrojeSkupPol;
+class CZdrojeMobilCtrlList;
+
+// One group of mobile resources: its name and its members, each a mobile resource at an order typed by the user.
+class CZdrojeSkupMobilForm : public CEntityForm<CRsAnZdrojeSkupMobily>
+{
+public:
+    static constexpr int kNazAnZdrojeSkup = 7154;
+    static constexpr int kClenove = 6503;
+    static constexpr int kNazAnZdroje = 7148;
+    static constexpr int kPickAnZdroje = 7639;
+    static constexpr int kZdrojVice = 6289;
+    static constexpr int kPorZdrojeSkupPol = 7792;
+    static constexpr int kNovyClen = 7118;
+    static constexpr int kClenoveList = 7119;
+
+    CZdrojeSkupMobilForm();
+
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+    bool NeedsCodeListCheck(int nCtrlId) override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
+    bool OnCommand(int nId, qintptr argument) override;
+
+    CRsAnZdrojeSkupPol* GetMemberRow() const { return m_pMemberRow; }
+    CZdrojeMobilCtrlList* GetMemberList() const { return m_pMemberList; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    void OpenResource();
+
+    CRsAnZdrojeSkupPol* m_pMemberRow = nullptr;
+    CZdrojeMobilCtrlList* m_pMemberList = nullptr;
+};
+
+// The same form started on a new group.
+class CZdrojeSkupMobilFormAdd : public CZdrojeSkupMobilForm
+{
+public:
+    CZdrojeSkupMobilFormAdd() { SetAddForm(true); }
+};

@@ -1,0 +1,38 @@
+#include "notify/mobile/view/ZdrojeSkupMobilList.h"
+
+#include "framework/ui/ZyrListViewCol.h"
+#include "notify/mobile/view/MobileCaptionIds.h"
+#include "notify/view/NotifyTemplateIds.h"
+
+namespace {
+
+constexpr CZyrColumnDecl kColumns[] = {
+    {.column = "NazAnZdrojeSkup", .captionId = kCapNazAnZdrojeSkupMob, .width = 300},
+    {.column = "AnZdrojeSkup.w_datupd", .captionId = CBaseList::kCapDatUpd, .width = 120},
+    {.column = "AnZdrojeSkup.w_osoupd", .captionId = CBaseList::kCapOsoUpd, .width = 120},
+};
+
+} // namespace
+
+CZdrojeSkupMobilList::CZdrojeSkupMobilList()
+{
+    SetNewTemplateId(kTplZdrojeSkupMobilFormAdd);
+    SetDetailTemplateId(kTplZdrojeSkupMobilForm);
+    SetReportTemplateId(kRptZdrojeSkupMobilReport);
+}
+
+bool CZdrojeSkupMobilList::AcceptRecordset(CZyrRecordset* pSet)
+{
+    if (!CEntityList::AcceptRecordset(pSet))
+        return false;
+    auto& groups = static_cast<CRsAnZdrojeSkup&>(*pSet);
+    groups.Initialize();
+    groups.SetSort(QStringLiteral("NazAnZdrojeSkup"));
+    return true;
+}
+
+void CZdrojeSkupMobilList::DefineColumns()
+{
+    CEntityList::DefineColumns();
+    AddColumns(kColumns);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/entity/EntityList.h"
+#include "maps/RsAnZdrojeSkup.h"
+
+// The overview of the groups of mobile resources by name.
+class CZdrojeSkupMobilList : public CEntityList<CRsAnZdrojeSkupMobily>
+{
+public:
+    CZdrojeSkupMobilList();
+    bool AcceptRecordset(CZyrRecordset* pSet) override;
+    void DefineColumns() override;
+};

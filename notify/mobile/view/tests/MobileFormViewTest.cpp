@@ -1,0 +1,211 @@
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrButton.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "notify/mobile/view/ZdrojeMobilForm.h"
+#include "notify/mobile/view/tests/MobileTestSupport.h"
+#include "notify/view/NotifyTemplateIds.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/persons/RsOsoby.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/resources/RsAnZdroje.h"
+#include "registers/resources/RsAnZdrojeStru.h"
+#include "registers/resources/view/MobilSilyList.h"
+
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = CZdrojeMobilForm;
+
+// The force "Velitel hlídky" (20, "S1") of Jan Novák in organisation "Hasiči", executive and managing.
+class MobileFormViewTest : public MobileViewTest
+{
+protected:
+    void SetUp() override
+    {
+        MobileViewTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Sql(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje, nOrg, nOsoby, "
+            "JeVyk, JeRid) VALUES (20, 'G-A-20', #, 0, 'S1', 'Velitel hlídky', 1, 2, 'A', 'A')"_s);
+        Sql(u"INSERT INTO ShpZdroje (nShpZdroje, gShpZdroje, nUzlu, nAnZdroje, DatPozice, JePosledni, X, Y) VALUES "
+            "(100, 'G-SZ-100', #, 10, {ts '2026-12-02 08:30:00'}, 'A', 14.5, 50.1)"_s);
+    }
+    template <typename Form> Form* Open(const QString& filter, int templateId)
+    {
+        Param().SetCurNode(m_nOwnNode);
+        return OpenInFrame<CRsAnZdrojeMobily>(m_frames, new Form, templateId, filter);
+    }
+    static QString Text(CZyrRecordView* form, int id) { return ZyrGetWindowText(form->GetControl(id)); }
+    static void SetText(CZyrRecordView* form, int id, const QString& text)
+    {
+        ZyrSetWindowText(form->GetControl(id), text);
+    }
+    // A grab of the form's page, for looking at.
+    static void Grab(CZyrRecordView* form, int page, const QString& name)
+    {
+        if (QTabWidget* tabs = form->GetTabs())
+            tabs->setCurrentIndex(page);
+        QApplication::processEvents();
+        if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+            form->window()->grab().save(folder + u"/"_s + name + u".png"_s);
+    }
+};
+
+TEST_P(MobileFormViewTest, SavingIsRefusedInTheOrderOfTheChecksEachNamingItsCaption)
+{
+    struct Case
+    {
+        std::vector<std::pair<int, QString>> typed;
+        QString message;
+    };
+    const QString name = u"Hlídka 9"_s;
+    const QString imei = u"IMEI-9"_s;
+    const std::vector<Case> cases = {
+        {{}, u"Pole \"Název mob. zdroje\" není vyplněné !"_s},
+        {{{F::kNazAnZdrojeMob, name}}, u"Pole \"Ident./IMEI\" není vyplněné !"_s},
+        {{{F::kNazAnZdrojeMob, name}, {F::kIdeAnZdrojeMob, imei}, {F::kJmenoMob, u"Jan"_s}},
+         u"Pole \"Název organizace\" není vyplněné !"_s},
+        {{{F::kNazAnZdrojeMob, name},
+          {F::kIdeAnZdrojeMob, imei},
+          {F::kNazOrgMob, u"Hasiči"_s},
+          {F::kNazFunkceMob, u"Velitel"_s}},
+         u"Pole \"Název org.jedn.\" není vyplněné !"_s},
+        {{{F::kNazAnZdrojeMob, name},
+          {F::kIdeAnZdrojeMob, imei},
+          {F::kNazOrgMob, u"Hasiči"_s},
+          {F::kJmenoMob, u"Jan"_s}},
+         u"Pole \"Příjmení\" není vyplněné !"_s},
+        {{{F::kNazAnZdrojeMob, name}, {F::kIdeAnZdrojeMob, imei}, {F::kIdeAnZdrojeSily, u"S1"_s}},
+         u"Pole \"Název zdroje\" není vyplněné !"_s},
+    };
+    for (const Case& c : cases) {
+        F* form = Open<CZdrojeMobilFormAdd>(QString(), kTplZdrojeMobilFormAdd);
+        ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+        ZyrSendCommand(form, kCmdNew);
+        m_boxes.m_texts.clear();
+        for (const auto& [id, text] : c.typed)
+            SetText(form, id, text);
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts.value(0), c.message) << m_boxes.m_texts.join(u'|').toStdString();
+        EXPECT_EQ(Query(u"SELECT COUNT(*) FROM AnZdroje WHERE KodTypu = 4"_s), QStringList{u"1"_s})
+            << c.message.toStdString();
+        m_frames.clear();
+    }
+    // The name and the identifier alone are enough.
+    F* form = Open<CZdrojeMobilFormAdd>(QString(), kTplZdrojeMobilFormAdd);
+    ASSERT_TRUE(form);
+    ZyrSendCommand(form, kCmdNew);
+    m_boxes.m_texts.clear();
+    Type(form, F::kNazAnZdrojeMob, name);
+    Type(form, F::kIdeAnZdrojeMob, imei);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{});
+    EXPECT_EQ(Query(u"SELECT KodTypu, nOrg, nOsoby FROM AnZdroje WHERE IdeAnZdroje = 'IMEI-9'"_s),
+              QStringList{u"4|<NULL>|<NULL>"_s});
+}
+
+TEST_P(MobileFormViewTest, APickedPersonFillsTheOwnersFunctionAndUnit)
+{
+    F* form = Open<CZdrojeMobilFormAdd>(QString(), kTplZdrojeMobilFormAdd);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    ZyrSendCommand(form, kCmdNew);
+    auto* resource = static_cast<CRsAnZdroje*>(form->GetRecordset());
+    auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(form->GetControl(F::kPrijmeniMob));
+    ASSERT_TRUE(surname);
+    // The person as the picker's list reads it, with its functions.
+    CRsOsoby picked;
+    picked.Initialize();
+    picked.m_pOrg->SetUsed();
+    surname->PrepareLookupSet(&picked);
+    picked.SetKeyFilter(2);
+    ASSERT_TRUE(picked.Open());
+    form->ExchangeSingleControl(F::kPickPrijmeniMob, &picked, false, resource->m_pOsoby);
+    QStringList shown;
+    for (const int id :
+         {F::kNazOrgMob, F::kIdeOsobyMob, F::kPrijmeniMob, F::kJmenoMob, F::kNazFunkceMob, F::kNazOrgStruktMob})
+        shown << Text(form, id);
+    EXPECT_EQ(shown, (QStringList{u"Hasiči"_s, u"OS2"_s, u"Novák"_s, u"Jan"_s, u"Velitel"_s, u"Směna A"_s}));
+    Type(form, F::kNazAnZdrojeMob, u"Hlídka 9"_s);
+    Type(form, F::kIdeAnZdrojeMob, u"IMEI-9"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{});
+    EXPECT_EQ(Query(u"SELECT nOrg, nOrgStrukt, nFunkce, nOsoby FROM AnZdroje WHERE IdeAnZdroje = 'IMEI-9'"_s),
+              QStringList{u"1|5|6|2"_s});
+
+    // Another organisation lets go of the owner under it.
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+    auto* organisation = dynamic_cast<CZyrEdit*>(form->GetControl(F::kNazOrgMob));
+    ASSERT_TRUE(organisation);
+    organisation->setText(u"Záchranáři"_s);
+    Q_EMIT organisation->textEdited(organisation->text());
+    for (const int id : {F::kNazOrgStruktMob, F::kNazFunkceMob, F::kPrijmeniMob, F::kJmenoMob, F::kIdeOsobyMob})
+        EXPECT_EQ(Text(form, id), QString()) << id;
+}
+
+TEST_P(MobileFormViewTest, ASubordinateForceIsAddedListedAndShownReadOnly)
+{
+    F* form = Open<CZdrojeMobilForm>(u"AnZdroje.nAnZdroje = 10"_s, kTplZdrojeMobilForm);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Text(form, F::kDatPozice), u"2.12.2026 8:30:00"_s);
+    Grab(form, 0, u"1508-identifikace"_s);
+    ZyrSendCommand(form, F::kNovaSila);
+    CRsAnZdrojeSily force;
+    force.Initialize();
+    force.SetKeyFilter(20);
+    ASSERT_TRUE(force.Open() && !force.IsEOF());
+    EXPECT_TRUE(form->ExchangeSingleControl(F::kPickIdeSily, &force, false, form->GetForceRow()->m_pAnZdrojeNiz));
+    QStringList shown;
+    for (const int id :
+         {F::kIdeAnZdrojeSily, F::kNazAnZdrojeSily, F::kNazOrg, F::kPrijmeniSily, F::kJmenoSily, F::kIdeOsobySily})
+        shown << Text(form, id);
+    EXPECT_EQ(shown, (QStringList{u"S1"_s, u"Velitel hlídky"_s, u"Hasiči"_s, u"Novák"_s, u"Jan"_s, u"OS2"_s}));
+    auto* executive = dynamic_cast<CZyrButton*>(form->GetControl(F::kJeVyk));
+    ASSERT_TRUE(executive);
+    EXPECT_TRUE(executive->isChecked());
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{});
+    EXPECT_EQ(Query(u"SELECT nAnZdrojeVys, nAnZdroje, KodAnZdrojeStru FROM AnZdrojeStru"_s), QStringList{u"10|20|0"_s});
+    EXPECT_EQ(Query(u"SELECT JeVyk, JeRid FROM AnZdroje WHERE nAnZdroje = 20"_s), QStringList{u"A|A"_s});
+    EXPECT_EQ(Rows(form->GetForceList(), {"NazAnZdroje", "IdeAnZdroje", "Prijmeni", "JeVyk"}),
+              QStringList{u"Velitel hlídky|S1|Novák|A"_s});
+    // A click on the read-only check box changes nothing.
+    ZyrSendCommand(form, kCmdBeginEdit);
+    executive->click();
+    EXPECT_TRUE(executive->isChecked());
+    Grab(form, 1, u"1508-sily"_s);
+    // A new force row empties the force's data and its flags but keeps the identifier and name fields.
+    ZyrSendCommand(form, F::kNovaSila);
+    EXPECT_FALSE(executive->isChecked());
+    EXPECT_EQ(Text(form, F::kNazOrg), QString());
+    EXPECT_EQ(Text(form, F::kPrijmeniSily), QString());
+}
+
+TEST_P(MobileFormViewTest, ABasicEditionHidesTheSwitchesAndKeepsTheirStoredValues)
+{
+    m_shell.m_pEdition = std::make_unique<CTestProductVersion>(u"ZAKLAD"_s);
+    F* form = Open<CZdrojeMobilForm>(u"AnZdroje.nAnZdroje = 10"_s, kTplZdrojeMobilForm);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    for (const int id :
+         {F::kKodMobEmailVyr, F::kZaslatKody, F::kJeEmail, F::kJeMobil, F::kJeEmailVyr, F::kJeMobilVyr, F::kJeVzdAkt})
+        EXPECT_FALSE(form->GetControl(id)->isVisibleTo(form)) << id;
+    EXPECT_TRUE(form->GetControl(F::kPoznEmailVyr)->isVisibleTo(form));
+    EXPECT_TRUE(form->GetControl(F::kKodMobEmail)->isVisibleTo(form));
+    Grab(form, 0, u"1508-zaklad"_s);
+    ZyrSendCommand(form, kCmdBeginEdit);
+    SetText(form, F::kKodMobSpoje, u"+420600999999"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{});
+    EXPECT_EQ(Query(u"SELECT KodMobSpoje, JeEmail, JeMobil, JeEmailVyr, JeMobilVyr, JeVzdAkt FROM AnZdroje WHERE "
+                    "nAnZdroje = 10"_s),
+              QStringList{u"+420600999999|A|N|A|N|A"_s});
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(MobileFormViewTest);
+
+} // namespace

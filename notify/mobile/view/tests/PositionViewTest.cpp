@@ -1,0 +1,159 @@
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/testkit/OpenInFrame.h"
+#include "maps/RsAnZdrojeSkup.h"
+#include "maps/RsShpZdroje.h"
+#include "notify/mobile/view/ShpZdrojeForm.h"
+#include "notify/mobile/view/ShpZdrojeList.h"
+#include "notify/mobile/view/tests/MobileTestSupport.h"
+#include "notify/view/NotifyTemplateIds.h"
+#include "registers/resources/RsAnZdroje.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Positions of "Hlídka 1": two of the own node (the later one its last), one of the other node and one without a
+// node; "Hlídka 2" (11) has a position but no last one.
+class PositionViewTest : public MobileViewTest
+{
+protected:
+    void SetUp() override
+    {
+        MobileViewTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Sql(u"INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, IdeAnZdroje, NazAnZdroje) VALUES (11, "
+            "'G-A-11', #, 4, 'IMEI-2', 'Hlídka 2')"_s);
+        Sql(u"INSERT INTO ShpZdroje (nShpZdroje, gShpZdroje, nUzlu, nAnZdroje, DatPozice, JePosledni, X, Y) VALUES "
+            "(100, 'G-SZ-100', #, 10, {ts '2026-12-01 10:00:00'}, 'N', 15, 50.5), "
+            "(101, 'G-SZ-101', #, 10, {ts '2026-12-02 08:30:00'}, 'A', 14.123456, 49.987654), "
+            "(102, 'G-SZ-102', $, 10, {ts '2026-12-03 08:00:00'}, 'N', 16, 48), "
+            "(103, 'G-SZ-103', NULL, 10, {ts '2026-12-04 08:00:00'}, 'N', 17, 47), "
+            "(104, 'G-SZ-104', #, 11, {ts '2026-11-30 08:00:00'}, 'N', 13, 51)"_s);
+    }
+    QStringList Listed()
+    {
+        Param().SetCurNode(m_nOwnNode);
+        auto* list = OpenInFrame<CRsShpZdroje>(m_frames, new CShpZdrojeList, kTplShpZdrojeList, QString());
+        EXPECT_TRUE(list) << m_boxes.m_texts.join(u'|').toStdString();
+        if (!list)
+            return {};
+        return Rows(list, {"ShpZdroje.DatPozice", "ShpZdroje.JePosledni", "NazAnZdroje", "Prijmeni", "NazProstr",
+                           "Org.NazOrg", "NazFunkce", "ShpZdroje.X", "ShpZdroje.Y"});
+    }
+};
+
+TEST_P(PositionViewTest, TheListShowsTheNodesOwnPositionsNewestFirstWithSixDecimals)
+{
+    EXPECT_EQ(Listed(), (QStringList{
+                            u"2.12.2026 8:30:00|A|Hlídka 1|Novák|Radiostanice|Hasiči|Velitel|14,123456|49,987654"_s,
+                            u"1.12.2026 10:00:00|N|Hlídka 1|Novák|Radiostanice|Hasiči|Velitel|15,000000|50,500000"_s,
+                            u"30.11.2026 8:00:00|N|Hlídka 2|||||13,000000|51,000000"_s,
+                        }));
+}
+
+TEST_P(PositionViewTest, TheFormShowsThePositionWithItsResource)
+{
+    auto* form =
+        OpenInFrame<CRsShpZdroje>(m_frames, new CShpZdrojeForm, kTplShpZdrojeForm, u"ShpZdroje.nShpZdroje = 101"_s);
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    QStringList shown;
+    for (const int id : {CShpZdrojeForm::kX, CShpZdrojeForm::kY, CShpZdrojeForm::kNazAnZdroje,
+                         CShpZdrojeForm::kIdeAnZdroje, CShpZdrojeForm::kKodMobEmail, CShpZdrojeForm::kKodMobSpoje})
+        shown << ZyrGetWindowText(form->GetControl(id));
+    EXPECT_EQ(shown, (QStringList{u"14,123456"_s, u"49,987654"_s, u"Hlídka 1"_s, u"IMEI-1"_s, u"hlidka@example.cz"_s,
+                                  u"+420600100200"_s}));
+    EXPECT_FALSE(form->GetControl(CShpZdrojeForm::kJePosledni)->isEnabled());
+}
+
+TEST_P(PositionViewTest, TheLastPositionVariantCombinesWithAFilter)
+{
+    struct Case
+    {
+        const char* filter;
+        QStringList keys;
+    };
+    const Case cases[] = {
+        {"", {u"101"_s}},
+        {"ShpZdroje.nAnZdroje = 10", {u"101"_s}},
+        {"ShpZdroje.nAnZdroje = 11", {}},
+    };
+    for (const Case& c : cases) {
+        CRsShpZdrojePosledni last;
+        last.InitializeWithoutLookups();
+        last.SetFilter(QString::fromLatin1(c.filter));
+        ASSERT_TRUE(last.Open()) << c.filter;
+        QStringList keys;
+        for (; !last.IsEOF(); last.MoveNext())
+            keys << QString::number(last.m_nShpZdroje);
+        last.Close();
+        EXPECT_EQ(keys, c.keys) << c.filter;
+    }
+}
+
+TEST_P(PositionViewTest, DeletingAResourceRemovesItsPositionsAndMemberships)
+{
+    Sql(u"INSERT INTO AnZdrojeSkup (nAnZdrojeSkup, gAnZdrojeSkup, nUzlu, NazAnZdrojeSkup, KodTypuSkup) VALUES (1, "
+        "'G-G-1', #, 'Hlídky', 4)"_s);
+    Sql(u"INSERT INTO AnZdrojeSkupPol (nAnZdrojeSkupPol, gAnZdrojeSkupPol, nUzlu, nAnZdrojeSkup, nAnZdroje, "
+        "PorZdrojeSkupPol) VALUES (1, 'G-GP-1', #, 1, 10, 1), (2, 'G-GP-2', #, 1, 11, 2)"_s);
+    CRsAnZdrojeMobily resources;
+    resources.InitializeWithoutLookups();
+    resources.SetKeyFilter(10);
+    ASSERT_TRUE(resources.Open() && !resources.IsEOF());
+    resources.DeleteRecord();
+    EXPECT_EQ(Query(u"SELECT nShpZdroje FROM ShpZdroje ORDER BY nShpZdroje"_s), QStringList{u"104"_s});
+    EXPECT_EQ(Query(u"SELECT nAnZdroje FROM AnZdrojeSkupPol"_s), QStringList{u"11"_s});
+    EXPECT_EQ(Query(u"SELECT NazAnZdrojeSkup FROM AnZdrojeSkup"_s), QStringList{u"Hlídky"_s});
+}
+
+TEST_P(PositionViewTest, APositionEnteredInTheFormAppearsInTheList)
+{
+    auto* form = OpenInFrame<CRsShpZdroje>(m_frames, new CShpZdrojeFormAdd, kTplShpZdrojeFormAdd, QString());
+    ASSERT_TRUE(form) << m_boxes.m_texts.join(u'|').toStdString();
+    ZyrSendCommand(form, kCmdNew);
+    Type(form, CShpZdrojeForm::kDatPozice, u"05.12.2026 07:15:00"_s);
+    Type(form, CShpZdrojeForm::kX, u"15,5"_s);
+    Type(form, CShpZdrojeForm::kY, u"49,25"_s);
+    Type(form, CShpZdrojeForm::kNazAnZdroje, u"Hlídka 1"_s);
+    Type(form, CShpZdrojeForm::kIdeAnZdroje, u"IMEI-1"_s);
+    ZyrSendCommand(form, kCmdSave);
+    EXPECT_EQ(m_boxes.m_texts, QStringList{});
+    EXPECT_EQ(Query(u"SELECT nAnZdroje, JePosledni, nUzlu FROM ShpZdroje WHERE nShpZdroje > 104"_s),
+              QStringList{u"10|<NULL>|"_s + QString::number(m_nOwnNode)});
+    EXPECT_EQ(Listed().value(0),
+              u"5.12.2026 7:15:00||Hlídka 1|Novák|Radiostanice|Hasiči|Velitel|15,500000|49,250000"_s);
+}
+
+TEST_P(PositionViewTest, SavingWithoutTheResourcesNameOrIdentifierIsRefused)
+{
+    struct Case
+    {
+        const char* name;
+        const char* identifier;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "IMEI-1", "Pole \"Název mob. zdroje\" není vyplněné !"},
+    };
+    for (const Case& c : cases) {
+        auto* form = OpenInFrame<CRsShpZdroje>(m_frames, new CShpZdrojeFormAdd, kTplShpZdrojeFormAdd, QString());
+        ASSERT_TRUE(form);
+        m_boxes.m_texts.clear();
+        ZyrSendCommand(form, kCmdNew);
+        Type(form, CShpZdrojeForm::kDatPozice, u"05.12.2026 07:15:00"_s);
+        if (*c.name)
+            Type(form, CShpZdrojeForm::kNazAnZdroje, QString::fromUtf8(c.name));
+        if (*c.identifier)
+            Type(form, CShpZdrojeForm::kIdeAnZdroje, QString::fromUtf8(c.identifier));
+        ZyrSendCommand(form, kCmdSave);
+        EXPECT_EQ(m_boxes.m_texts.value(0), QString::fromUtf8(c.message)) << m_boxes.m_texts.join(u"#"_s).toStdString();
+        EXPECT_EQ(Query(u"SELECT COUNT(*) FROM ShpZdroje"_s), QStringList{u"5"_s}) << c.message;
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(PositionViewTest);
+
+} // namespace
