@@ -15,6 +15,7 @@
 #include "plan/documents/view/KpObjTree.h"
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/documents/view/PopKpObjForm.h"
+#include "plan/forms/view/KpObjZdrojeForms.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/overview/RsKpTab.h"
 #include "plan/overview/view/KpTabList.h"
@@ -99,4 +100,16 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpDataBudovyList>("CKpDataBudovyList");
     ZyrRegisterViewClassOf<CKpDataSmlouvyList>("CKpDataSmlouvyList");
     ZyrRegisterViewClassOf<CKpDataJmenovkyList>("CKpDataJmenovkyList");
+    // The chapter forms, which the chapter kinds name.
+    ZyrRegisterViewClassOf<CKpObjZdrojeSilyForm>("CKpObjZdrojeSilyForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeProstrForm>("CKpObjZdrojeProstrForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeSluzbyForm>("CKpObjZdrojeSluzbyForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeSilySkupForm>("CKpObjZdrojeSilySkupForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeSluzbySkupForm>("CKpObjZdrojeSluzbySkupForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeSilySpojForm>("CKpObjZdrojeSilySpojForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeProstrUcelUziForm>("CKpObjZdrojeProstrUcelUziForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeSluzbyUcelUziForm>("CKpObjZdrojeSluzbyUcelUziForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeSilySestavyForm>("CKpObjZdrojeSilySestavyForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeProstrSestavyForm>("CKpObjZdrojeProstrSestavyForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeSluzbySestavyForm>("CKpObjZdrojeSluzbySestavyForm");
 }
