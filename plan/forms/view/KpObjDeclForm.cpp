@@ -145,7 +145,7 @@ std::vector<CZyrControlDecl> CKpObjDeclForm::GroupPicker(int group)
          .column = QStringLiteral("Skupiny.NazSkupiny"),
          .group = group,
          .follows = kCtrlIdeSkupiny,
-         .link = EZyrControlLink::Linked},
+         .link = EZyrControlLink::Dependent},
     };
 }
 
@@ -244,6 +244,11 @@ void CKpObjDeclForm::OnInitialUpdate()
     for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
         const int id = ZyrGetControlId(button);
         QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    // A typed code that names no row is refused, never linked as a new one.
+    for (const int id : m_decl.codeListChecks) {
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+            edit->SetCodeListOnly(true);
     }
     if (auto* processor = dynamic_cast<CZyrEditMultiFields*>(GetControl(kCtrlNazZpr)); processor && GetRecordset())
         processor->Bind(GetContent(), kCtrlNazZpr, Record().m_pZpr);
@@ -446,8 +451,12 @@ bool CKpObjDeclForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
             nCtrlId = edit->GetLookupTargetId();
         break;
     }
-    if (!pSource && nCtrlId == kCmdPickSkupiny)
-        pSource = Record().m_pSkupiny;
+    if (nCtrlId == kCmdPickSkupiny) {
+        // The group's name is a field of the picked row too.
+        const bool taken =
+            CBaseKpForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource ? pSource : Record().m_pSkupiny);
+        return CBaseKpForm::ExchangeSingleControl(QE::NazSkupiny.targetId, pValue, bSave, nullptr) && taken;
+    }
     if (!pSource && m_pDataRow && m_pDataRow->m_pOrg && m_decl.data && m_decl.data->organisation) {
         if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(m_decl.data->keyControl));
             edit && edit->GetLookupTargetId() == nCtrlId)

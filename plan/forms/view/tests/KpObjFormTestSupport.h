@@ -71,7 +71,7 @@ protected:
     // A chapter of the kind below the root of plan 50 (or of the other node's plan 51), with the columns given.
     long AddChapter(long kind, const QString& columns = QString(), const QString& values = QString(), bool own = true)
     {
-        const long key = ++m_nLastChapter;
+        const long key = std::max(100L, Rows(QStringLiteral("SELECT MAX(nKpObj) FROM KpObj")).first().toLong()) + 1;
         const QString extraColumns = columns.isEmpty() ? QString() : u", "_qs + columns;
         const QString extraValues = values.isEmpty() ? QString() : u", "_qs + values;
         Exec(QStringLiteral("INSERT INTO KpObj (nKpObj, gKpObj, nUzlu, nKp, nZpr, nKpObjVys, PorKpObj, NazKpObj, "
@@ -124,8 +124,6 @@ protected:
             Rows(QStringLiteral("SELECT %1 FROM KpObj WHERE nKpObj = %2").arg(column).arg(chapter));
         return rows.isEmpty() ? QStringLiteral("<none>") : rows.first();
     }
-
-    long m_nLastChapter = 100;
 };
 
 // The recorder in place of the doc manager for the life of a test's scope.
