@@ -15,7 +15,9 @@
 #include "plan/documents/view/KpObjTree.h"
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/documents/view/PopKpObjForm.h"
+#include "plan/forms/view/KpObjOhrForms.h"
 #include "plan/forms/view/KpObjZdrojeForms.h"
+#include "plan/forms/view/KpObjZprForms.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/overview/RsKpTab.h"
 #include "plan/overview/view/KpTabList.h"
@@ -112,4 +114,14 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjZdrojeSilySestavyForm>("CKpObjZdrojeSilySestavyForm");
     ZyrRegisterViewClassOf<CKpObjZdrojeProstrSestavyForm>("CKpObjZdrojeProstrSestavyForm");
     ZyrRegisterViewClassOf<CKpObjZdrojeSluzbySestavyForm>("CKpObjZdrojeSluzbySestavyForm");
+    ZyrRegisterViewClassOf<CKpObjOhrPrehledForm>("CKpObjOhrPrehledForm");
+    ZyrRegisterViewClassOf<CKpObjOhrPrehledMrForm>("CKpObjOhrPrehledMrForm");
+    ZyrRegisterViewClassOf<CKpObjOhrAnalyzaForm>("CKpObjOhrAnalyzaForm");
+    ZyrRegisterViewClassOf<CKpObjOhrPrevopaForm>("CKpObjOhrPrevopaForm");
+    ZyrRegisterViewClassOf<CKpObjSmlAllForm>("CKpObjSmlAllForm");
+    ZyrRegisterViewClassOf<CKpObjZprBudovyForm>("CKpObjZprBudovyForm");
+    ZyrRegisterViewClassOf<CKpObjZprNebLatkyForm>("CKpObjZprNebLatkyForm");
+    ZyrRegisterViewClassOf<CKpObjZprSluzbyForm>("CKpObjZprSluzbyForm");
+    ZyrRegisterViewClassOf<CKpObjZprTechnikaForm>("CKpObjZprTechnikaForm");
+    ZyrRegisterViewClassOf<CKpObjZprZdrojeForm>("CKpObjZprZdrojeForm");
 }

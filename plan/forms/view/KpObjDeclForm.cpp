@@ -108,6 +108,11 @@ std::vector<CZyrControlDecl> CKpObjDeclForm::Radios(const std::vector<std::pair<
     return rows;
 }
 
+QWidget* CKpObjDeclForm::PlainEdit(const CZyrControlDecl& declaration)
+{
+    return new CZyrEdit(declaration.column);
+}
+
 CZyrControlDecl CKpObjDeclForm::ChapterTree()
 {
     return {.id = kCtrlKpTree, .field = KpTreePlace, .group = kCtrlChapterGroup};
@@ -239,6 +244,8 @@ void CKpObjDeclForm::PlaceTextButtons()
 void CKpObjDeclForm::OnInitialUpdate()
 {
     PlaceTextButtons();
+    QelJoinFormRow(GetContent(), kCtrlNazZpr, {kCmdZprVice});
+    QelJoinFormRow(GetContent(), kCtrlIdeSkupiny, {kCmdPickSkupiny, kCmdSkupinaVice});
     for (const CCodeListResizeRule& rule : m_decl.resize)
         AddEnlargeControl(MakeRule(rule));
     for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {

@@ -163,6 +163,8 @@ public:
     // A radio group on an integer column: the first caption carries the column.
     static std::vector<CZyrControlDecl> Radios(const std::vector<std::pair<int, const char*>>& buttons,
                                                const char* column, int group = kCtrlPartsGroup);
+    // A plain edit of a text column: a heading, a filter text or a code.
+    static QWidget* PlainEdit(const CZyrControlDecl& declaration);
     // The chapter tree in its group box "Kapitola".
     static CZyrControlDecl ChapterTree();
     // The buttons of the texts before and after the data part, and of the comment.

@@ -1,7 +1,6 @@
 #include "plan/forms/view/KpObjZdrojeForms.h"
 
 #include "app/core/QelTemplateIds.h"
-#include "framework/ui/ZyrEdit.h"
 #include "plan/documents/view/KodSestavy.h"
 #include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
@@ -29,11 +28,6 @@ template <int Group> QWidget* ReportKindField(const CZyrControlDecl& declaration
     auto* combo = new CKodSestavyCb(declaration.column);
     combo->SetGroup(Group);
     return combo;
-}
-
-QWidget* PlainEdit(const CZyrControlDecl& declaration)
-{
-    return new CZyrEdit(declaration.column);
 }
 
 void Append(Rows& rows, const Rows& more)
@@ -139,12 +133,12 @@ F::CDecl Means()
                            "Seskupit podle typu prostředku"},
                           kGroupings));
     Append(rows, {{.id = CKpObjZdrojeProstrForm::kCtrlIdeAnZdroje,
-                   .field = PlainEdit,
+                   .field = F::PlainEdit,
                    .column = QStringLiteral("Char001"),
                    .label = QStringLiteral("Ident. zdroje:"),
                    .group = F::kCtrlRegisterGroup},
                   {.id = CKpObjZdrojeProstrForm::kCtrlUzivRozlis,
-                   .field = PlainEdit,
+                   .field = F::PlainEdit,
                    .column = QStringLiteral("Char002"),
                    .label = QStringLiteral("Uživ. rozliš.:"),
                    .group = F::kCtrlRegisterGroup}});
@@ -314,7 +308,7 @@ F::CDecl ByPurpose(int dialog, long kind, const char* resources, const char* par
     for (CZyrControlDecl& flag : flags)
         flag.group = F::kCtrlListGroup;
     Rows rows{{.id = kCtrlIdeUcelUziti,
-               .field = PlainEdit,
+               .field = F::PlainEdit,
                .column = QStringLiteral("Char001"),
                .label = QStringLiteral("Kód PKW:"),
                .group = F::kCtrlPartsGroup},
@@ -395,7 +389,7 @@ F::CDecl Reports(long kind, const char* resources, bool organisation, int listTe
     std::vector<CCodeListResizeRule> resize = TextRules({kCtrlKodSestavy, F::kCtrlPartsGroup, F::kCtrlListGroup});
     if (organisation) {
         rows.push_back({.id = kCtrlNazOrgZpr,
-                        .field = PlainEdit,
+                        .field = F::PlainEdit,
                         .column = QStringLiteral("Char001"),
                         .label = QStringLiteral("Organizace zpracovatele:"),
                         .group = F::kCtrlPartsGroup});

@@ -23,6 +23,11 @@ public:
         long node;
         long chapter;
         bool operator==(const Opened&) const = default;
+        friend void PrintTo(const Opened& opened, std::ostream* out)
+        {
+            *out << opened.id << " '" << opened.filter.toStdString() << "' zpr " << opened.processor << " org "
+                 << opened.organisation << " node " << opened.node << " chapter " << opened.chapter;
+        }
     };
     bool OpenTemplate(int nTemplateId, CZyrParamCreate* pParam) override
     {
