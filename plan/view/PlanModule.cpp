@@ -16,6 +16,7 @@
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/documents/view/PopKpObjForm.h"
 #include "plan/forms/view/KpObjOhrForms.h"
+#include "plan/forms/view/KpObjSkupinyForms.h"
 #include "plan/forms/view/KpObjZdrojeForms.h"
 #include "plan/forms/view/KpObjZprForms.h"
 #include "plan/outlines/KpOutlines.h"
@@ -124,4 +125,7 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjZprSluzbyForm>("CKpObjZprSluzbyForm");
     ZyrRegisterViewClassOf<CKpObjZprTechnikaForm>("CKpObjZprTechnikaForm");
     ZyrRegisterViewClassOf<CKpObjZprZdrojeForm>("CKpObjZprZdrojeForm");
+    ZyrRegisterViewClassOf<CKpObjSkupinyForm>("CKpObjSkupinyForm");
+    ZyrRegisterViewClassOf<CKpObjOpravneniForm>("CKpObjOpravneniForm");
+    ZyrRegisterViewClassOf<CKpObjJmenovkyForm>("CKpObjJmenovkyForm");
 }

@@ -211,16 +211,20 @@ void CKpObjDeclForm::AttachLinkedRows(CRsKpObj& chapter)
     }
     long* owner = &row->m_nKpObj;
     m_pDataRow = chapter.AddSubRecord(rows, std::move(row), owner, m_decl.data->keyControl);
-    AddDetailList(m_decl.data->list(rows))->EmbedInForm(m_decl.data->listControl);
+    m_pDataList = AddDetailList(m_decl.data->list(rows));
+    m_pDataList->EmbedInForm(m_decl.data->listControl);
 }
 
 void CKpObjDeclForm::PlaceTextButtons()
 {
     QWidget* content = GetContent();
-    QWidget* first = GetControl(kCmdTextBefore) ? GetControl(kCmdTextBefore) : GetControl(kCmdComment);
+    QWidget* first = GetControl(kCmdTextBefore);
+    if (first)
+        QelJoinFormRow(content, kCmdTextBefore, {kCmdTextAfter, kCmdComment});
+    else
+        first = GetControl(kCmdComment);
     if (!first)
         return;
-    QelJoinFormRow(content, ZyrGetControlId(first), {kCmdTextAfter, kCmdComment});
     // The buttons stand in one row under the group boxes, as the dialogs have them.
     for (QFormLayout* form : content->findChildren<QFormLayout*>()) {
         auto* column = dynamic_cast<QVBoxLayout*>(form->parent());
@@ -246,6 +250,8 @@ void CKpObjDeclForm::OnInitialUpdate()
     PlaceTextButtons();
     QelJoinFormRow(GetContent(), kCtrlNazZpr, {kCmdZprVice});
     QelJoinFormRow(GetContent(), kCtrlIdeSkupiny, {kCmdPickSkupiny, kCmdSkupinaVice});
+    for (const SKpCodePicker& picker : m_decl.codePickers)
+        QelJoinFormRow(GetContent(), picker.field, {picker.button});
     for (const CCodeListResizeRule& rule : m_decl.resize)
         AddEnlargeControl(MakeRule(rule));
     for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
@@ -267,14 +273,12 @@ void CKpObjDeclForm::DoDataExchange(CDataExchange* pDX)
     CBaseKpForm::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
         return;
-    for (const CCodeListRequired& field : m_decl.required) {
-        const QString column = QString::fromLatin1(field.column);
-        CZyrRecordset* rows = column.startsWith(u"KpData.") ? static_cast<CZyrRecordset*>(m_pDataRow) : GetRecordset();
-        DDV_Required(pDX, QelRowText(rows, column.section(u'.', -1)), field.captionId);
-    }
-    for (const SKpRange& range : m_decl.ranges) {
-        const long value = QelRowText(GetRecordset(), QString::fromLatin1(range.column)).toLong();
-        DDV_MinMaxLong(pDX, value, range.minimum, range.maximum);
+    for (const SKpCheck& check : m_decl.checks) {
+        const QString text = ControlText(check.control).trimmed();
+        if (check.maximum == 0)
+            DDV_Required(pDX, text, check.captionId);
+        else if (!text.isEmpty())
+            DDV_MinMaxLong(pDX, text.toLong(), check.minimum, check.maximum);
     }
 }
 
@@ -405,6 +409,11 @@ void CKpObjDeclForm::OpenCodePicker(const SKpCodePicker& picker)
 
 bool CKpObjDeclForm::OnCommand(int nId, qintptr argument)
 {
+    if (m_decl.data && nId == m_decl.data->newButton) {
+        if (m_pDataList)
+            ZyrSendCommand(m_pDataList, kCmdNew);
+        return true;
+    }
     for (const SKpOverview& overview : m_decl.overviews) {
         if (overview.button == nId) {
             OpenOverview(overview);

@@ -81,27 +81,32 @@ struct SKpCodePicker
     const char* pickedColumn;
 };
 
-// A whole number that must lie in a range when the chapter is saved.
-struct SKpRange
+// A check of a control when the chapter is saved, in the order of the table: a field that must hold text (its
+// caption named in the message), or with a maximum a whole number that must lie in the range when it is given.
+struct SKpCheck
 {
-    const char* column;
-    long minimum;
-    long maximum;
+    int control;
+    int captionId = 0;
+    long minimum = 0;
+    long maximum = 0;
 };
 
 // The linked rows of a chapter (KpData): the list over them, its place, the control that a new row starts in, and
-// whether each row names an organisation whose node decides whether the row controls may be changed.
+// the button of a new row, whether each row names an organisation whose node decides whether the row controls may be
+// changed.
 struct SKpDataDecl
 {
     CZyrListView* (*list)(CZyrRecordset* rows);
     int listControl;
     int keyControl;
+    // The button that starts a new row in the list.
+    int newButton;
     bool organisation;
     std::vector<int> rowControls = {};
 };
 
 // A chapter form declared by its tables: the dialog and kind, the controls with their group boxes and resize rules,
-// the lookups of the chapter it shows, its overview, more-about and picker buttons, the required fields and ranges,
+// the lookups of the chapter it shows, its overview, more-about and picker buttons, the checks of its fields,
 // the edits the code list checks and, for a form of linked rows, their list. The steps every chapter form shares
 // live here: the form's query returns exactly its chapter, the buttons send their commands, the check boxes keep
 // "A", "N" or nothing.
@@ -120,8 +125,7 @@ public:
         std::vector<SKpOverview> overviews = {};
         std::vector<SKpMoreAbout> moreAbouts = {};
         std::vector<SKpCodePicker> codePickers = {};
-        std::vector<CCodeListRequired> required = {};
-        std::vector<SKpRange> ranges = {};
+        std::vector<SKpCheck> checks = {};
         std::vector<int> codeListChecks = {};
         const SKpDataDecl* data = nullptr;
         // Views opened from the form get the chapter alone, without processor, solver and tree position.
@@ -194,4 +198,5 @@ private:
 
     CDecl m_decl;
     CRsKpData* m_pDataRow = nullptr;
+    CZyrListView* m_pDataList = nullptr;
 };

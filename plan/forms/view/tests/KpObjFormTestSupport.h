@@ -96,13 +96,22 @@ protected:
     // The form the chapter tree opens for the chapter, as the kind names it.
     CKpObjDeclForm* Open(long chapter, long kind, long processor = 30)
     {
+        PrepareContext(chapter, processor);
+        const CZyrViewFactory factory = ZyrFindViewClass(QelKpKindFormClass(kind));
+        return factory ? OpenForm(dynamic_cast<CKpObjDeclForm*>(factory()), chapter) : nullptr;
+    }
+
+    // The context the chapter tree sets before it constructs the chapter's form.
+    void PrepareContext(long chapter, long processor = 30)
+    {
         Param().SetCurNode(m_nOwnNode);
         Param().SetCurKpObj(chapter);
         Param().SetCurZpr(processor);
-        const CZyrViewFactory factory = ZyrFindViewClass(QelKpKindFormClass(kind));
-        if (!factory)
-            return nullptr;
-        auto* form = dynamic_cast<CKpObjDeclForm*>(factory());
+    }
+
+    // The form given, constructed after PrepareContext, on the chapter.
+    CKpObjDeclForm* OpenForm(CKpObjDeclForm* form, long chapter)
+    {
         if (!form)
             return nullptr;
         auto& frame = m_frames.emplace_back(std::make_unique<CZyrFrameWnd>(CZyrFrameWnd::kFormFrame));
