@@ -16,6 +16,7 @@
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/documents/view/PopKpObjForm.h"
 #include "plan/forms/view/KpObjOhrForms.h"
+#include "plan/forms/view/KpObjOrgForms.h"
 #include "plan/forms/view/KpObjSkupinyForms.h"
 #include "plan/forms/view/KpObjZdrojeForms.h"
 #include "plan/forms/view/KpObjZprForms.h"
@@ -128,4 +129,7 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpObjSkupinyForm>("CKpObjSkupinyForm");
     ZyrRegisterViewClassOf<CKpObjOpravneniForm>("CKpObjOpravneniForm");
     ZyrRegisterViewClassOf<CKpObjJmenovkyForm>("CKpObjJmenovkyForm");
+    ZyrRegisterViewClassOf<CKpObjOrgForm>("CKpObjOrgForm");
+    ZyrRegisterViewClassOf<CKpObjUdajeZpracForm>("CKpObjUdajeZpracForm");
+    ZyrRegisterViewClassOf<CKpObjSpojeZpracForm>("CKpObjSpojeZpracForm");
 }

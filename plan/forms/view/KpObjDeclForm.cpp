@@ -10,6 +10,7 @@
 #include "framework/platform/ZyrCommandEvent.h"
 #include "framework/ui/ZyrBoundEdit.h"
 #include "framework/ui/ZyrButton.h"
+#include "framework/ui/ZyrComboBox.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
@@ -20,6 +21,8 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "framework/ui/ZyrRadio.h"
 #include "plan/RsKpData.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsCinnosti.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/processors/RsZpr.h"
 #include "registers/processors/view/NazOrgZprEd.h"
@@ -170,15 +173,23 @@ void CKpObjDeclForm::UseLookups(CRsKpObj& chapter) const
         lookup->Initialize();
         lookup->SetUsed();
     };
-    if (m_decl.lookups & (kKpLookupZpr | kKpLookupZprOrg))
+    if (m_decl.lookups & (kKpLookupZpr | kKpLookupZprOrg | kKpLookupZprOrgEdit))
         use(chapter.m_pZpr);
-    if (m_decl.lookups & kKpLookupZprOrg) {
+    if (m_decl.lookups & (kKpLookupZprOrg | kKpLookupZprOrgEdit)) {
         use(chapter.m_pZpr->m_pOrg);
         // The processor's organisation keeps an alias of its own beside a linked row's organisation.
         chapter.m_pZpr->m_pOrg->SetSourceName(QStringLiteral("OrgZpr"));
     }
     if (m_decl.lookups & kKpLookupSkupiny)
         use(chapter.m_pSkupiny);
+    if (m_decl.lookups & kKpLookupZprOrgEdit) {
+        CRsOrg* organisation = chapter.m_pZpr->m_pOrg;
+        // The processor is linked as it is; its organisation's row is written from the form.
+        chapter.m_pZpr->SetLookupPolicy(EZyrLookupPolicy::OwnedFindAndUpdate);
+        organisation->SetLookupPolicy(EZyrLookupPolicy::OwnedInsertOrUpdate);
+        use(organisation->m_pAdresy);
+        use(organisation->m_pCinnosti);
+    }
 }
 
 bool CKpObjDeclForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -252,6 +263,10 @@ void CKpObjDeclForm::OnInitialUpdate()
     QelJoinFormRow(GetContent(), kCtrlIdeSkupiny, {kCmdPickSkupiny, kCmdSkupinaVice});
     for (const SKpCodePicker& picker : m_decl.codePickers)
         QelJoinFormRow(GetContent(), picker.field, {picker.button});
+    for (const std::vector<int>& row : m_decl.joinedRows) {
+        for (size_t i = 1; i < row.size(); ++i)
+            QelJoinFormRow(GetContent(), row.front(), {row[i]});
+    }
     for (const CCodeListResizeRule& rule : m_decl.resize)
         AddEnlargeControl(MakeRule(rule));
     for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
@@ -297,9 +312,27 @@ bool CKpObjDeclForm::IsDataRowOwn() const
            (param && organisation->m_nUzlu == param->GetOwnNode());
 }
 
+bool CKpObjDeclForm::IsProcessorOrgOwn() const
+{
+    const CRsZpr* processor = GetRecordset() ? static_cast<CRsZpr*>(Record().m_pZpr) : nullptr;
+    const CRsOrg* organisation = processor ? static_cast<CRsOrg*>(processor->m_pOrg) : nullptr;
+    CQelParam* param = QelGetParam();
+    return !organisation || !IsKey(organisation->m_nOrg) || !IsKey(organisation->m_nUzlu) ||
+           (param && organisation->m_nUzlu == param->GetOwnNode());
+}
+
 void CKpObjDeclForm::UpdateControlStates()
 {
     CBaseKpForm::UpdateControlStates();
+    if (!m_decl.processorOrgControls.empty()) {
+        const bool own = IsProcessorOrgOwn();
+        for (const int id : m_decl.processorOrgControls) {
+            if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+                edit->ChangeEditable(own);
+            else if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(id)))
+                combo->setEnabled(own && IsEditable());
+        }
+    }
     if (!m_decl.data || !m_decl.data->organisation)
         return;
     const bool own = IsDataRowOwn();
@@ -307,6 +340,20 @@ void CKpObjDeclForm::UpdateControlStates()
         if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
             edit->ChangeEditable(own);
     }
+}
+
+bool CKpObjDeclForm::ValidateRecord()
+{
+    if (!CBaseKpForm::ValidateRecord())
+        return false;
+    if (!m_pDataRow || !m_pDataRow->IsAdding())
+        return true;
+    const bool empty = m_decl.data->organisation
+                           ? (!m_pDataRow->m_pOrg || m_pDataRow->m_pOrg->m_strNazOrg.isEmpty())
+                           : m_pDataRow->m_nKodJmenovky == kPseudoNullLong && m_pDataRow->m_strUzivText.isEmpty();
+    if (empty)
+        m_pDataRow->CancelUpdate();
+    return true;
 }
 
 bool CKpObjDeclForm::NeedsCodeListCheck(int nCtrlId)

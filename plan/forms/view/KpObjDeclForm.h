@@ -12,9 +12,12 @@ class CZyrListView;
 // The lookups of the chapter row that a chapter form shows.
 enum EKpLookup : unsigned
 {
-    kKpLookupZpr = 1,    // the processor
-    kKpLookupZprOrg = 2, // the processor with its organisation
-    kKpLookupSkupiny = 4 // the crisis-management group
+    kKpLookupZpr = 1,     // the processor
+    kKpLookupZprOrg = 2,  // the processor with its organisation
+    kKpLookupSkupiny = 4, // the crisis-management group
+    // The processor's organisation with its address and activity, written back from the form when the chapter is
+    // saved (its row is the processor's; it is never searched for).
+    kKpLookupZprOrgEdit = 8,
 };
 
 // How one edit of a chapter form narrows the register list that its overview button opens.
@@ -130,6 +133,11 @@ public:
         const SKpDataDecl* data = nullptr;
         // Views opened from the form get the chapter alone, without processor, solver and tree position.
         bool chapterOnly = false;
+        // Controls of the processor's organisation, editable only while that organisation is this installation's
+        // node's or no node's: a row of another node would not be written.
+        std::vector<int> processorOrgControls = {};
+        // Rows whose first control takes the others beside it.
+        std::vector<std::vector<int>> joinedRows = {};
     };
 
     // The controls every chapter dialog shares.
@@ -155,6 +163,8 @@ public:
     void OnInitialUpdate() override;
     bool OnCommand(int nId, qintptr argument) override;
     bool NeedsCodeListCheck(int nCtrlId) override;
+    // A new linked row that names nothing is not written with the chapter.
+    bool ValidateRecord() override;
     bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
     void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
 
@@ -193,8 +203,9 @@ private:
     void OpenOverview(const SKpOverview& overview);
     void OpenMoreAbout(const SKpMoreAbout& more);
     void OpenCodePicker(const SKpCodePicker& picker);
-    // The linked row's organisation belongs to this installation's node or to none.
+    // The linked row's organisation, or the processor's, belongs to this installation's node or to none.
     bool IsDataRowOwn() const;
+    bool IsProcessorOrgOwn() const;
 
     CDecl m_decl;
     CRsKpData* m_pDataRow = nullptr;

@@ -141,6 +141,11 @@ TEST_P(KpObjSkupinyFormsTest, TheNameTagLinesKeepKindTextFontAndColourAndTheFont
     ASSERT_TRUE(PickGroup(form, 70));
     dynamic_cast<QLineEdit*>(form->GetControl(J::kCtrlColumns))->setText(u"3"_s);
     dynamic_cast<QLineEdit*>(form->GetControl(7941))->setText(u"8,5"_s);
+    dynamic_cast<QLineEdit*>(form->GetControl(J::kCtrlFontName))->setText(u"Arial"_s);
+    // Saved without a line, the chapter has none.
+    ASSERT_TRUE(ZyrSendCommand(form, kCmdSave));
+    EXPECT_EQ(form->GetState(), CZyrRecordView::kBrowse) << m_boxes.m_texts.join(u'|').toStdString();
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM KpData WHERE nKpObj = %1"_s.arg(chapter)), QStringList{u"0"_s});
 
     // A cancelled dialog leaves the face a line without one gets. The character set, which a font does not carry,
     // keeps the new line's Central European one.
