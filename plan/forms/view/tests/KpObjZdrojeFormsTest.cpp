@@ -12,6 +12,7 @@
 #include "framework/ui/testkit/UserTyping.h"
 #include "plan/documents/view/KodSestavy.h"
 #include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "registers/codes/view/CodeListsTemplateIds.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 
@@ -268,6 +269,26 @@ TEST_P(KpObjZdrojeFormsTest, TheGroupPickerFillsIdentifierAndNameAndTheCodeListR
     ZyrSendCommand(form, kCmdSave);
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM Skupiny WHERE IdeSkupiny = 'XX'"_s), QStringList{u"0"_s});
     EXPECT_EQ(Column(chapter, u"nSkupiny"_s), u"70"_s);
+}
+
+TEST_P(KpObjZdrojeFormsTest, ThePurposeOfUsePickerOpensTheCodeListByTheTypedCode)
+{
+    for (const QString& typed : {QString(), u"p'1"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        m_frames.clear();
+        const long chapter = AddChapter(49);
+        CKpObjDeclForm* form = Open(chapter, 49);
+        ASSERT_NE(form, nullptr);
+        dynamic_cast<QLineEdit*>(form->GetControl(CKpObjZdrojeProstrUcelUziForm::kCtrlIdeUcelUziti))->setText(typed);
+        CKpOpenRecorder recorder;
+        {
+            CRecorderScope scope(recorder);
+            ZyrSendCommand(form, CKpObjZdrojeProstrUcelUziForm::kCmdPickUcelUziti);
+        }
+        const QString filter = typed.isEmpty() ? QString() : u"{fn UCASE(UcelUziti.IdeUcelUziti)} LIKE '%P''1%'"_s;
+        const std::vector<CKpOpenRecorder::Opened> expected{{kTplUcelUzitiList, filter, 30, 0, m_nOwnNode, chapter}};
+        EXPECT_EQ(recorder.m_opened, expected);
+    }
 }
 
 ZYR_INSTANTIATE_DATABASE_TESTS(KpObjZdrojeFormsTest);
