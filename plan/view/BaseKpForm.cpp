@@ -13,6 +13,7 @@
 #include "framework/ui/ZyrParamCreate.h"
 #include "plan/view/KpPdf.h"
 #include "plan/view/KpTreeView.h"
+#include "registers/processors/RsZpr.h"
 
 namespace {
 
@@ -74,8 +75,21 @@ void CBaseKpForm::OnRecordShown()
 
 bool CBaseKpForm::ValidateRecord()
 {
-    if (GetRecordset() && !IsKey(Record().m_nZpr) && m_context.CurZpr > 0)
-        Record().m_nZpr = m_context.CurZpr;
+    if (!GetRecordset() || IsKey(Record().m_nZpr) || m_context.CurZpr <= 0)
+        return true;
+    Record().m_nZpr = m_context.CurZpr;
+    // A processor the form shows links the chapter by its lookup's row, which names none yet.
+    CRsZpr* shown = Record().m_pZpr;
+    if (!shown || !shown->IsUsed() || !shown->m_strNazZpr.isEmpty())
+        return true;
+    CRsZpr processor(Record().GetDatabase());
+    processor.InitializeWithoutLookups();
+    processor.SetKeyFilter(m_context.CurZpr);
+    if (processor.Open() && !processor.IsEOF()) {
+        shown->m_nZpr = processor.m_nZpr;
+        shown->m_nUzlu = processor.m_nUzlu;
+        shown->m_strNazZpr = processor.m_strNazZpr;
+    }
     return true;
 }
 

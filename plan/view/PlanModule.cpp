@@ -15,6 +15,11 @@
 #include "plan/documents/view/KpObjTree.h"
 #include "plan/documents/view/KpObjVlastnostiForm.h"
 #include "plan/documents/view/PopKpObjForm.h"
+#include "plan/forms/view/KpObjOhrForms.h"
+#include "plan/forms/view/KpObjOrgForms.h"
+#include "plan/forms/view/KpObjSkupinyForms.h"
+#include "plan/forms/view/KpObjZdrojeForms.h"
+#include "plan/forms/view/KpObjZprForms.h"
 #include "plan/outlines/KpOutlines.h"
 #include "plan/overview/RsKpTab.h"
 #include "plan/overview/view/KpTabList.h"
@@ -99,4 +104,32 @@ void QelRegisterPlanModule()
     ZyrRegisterViewClassOf<CKpDataBudovyList>("CKpDataBudovyList");
     ZyrRegisterViewClassOf<CKpDataSmlouvyList>("CKpDataSmlouvyList");
     ZyrRegisterViewClassOf<CKpDataJmenovkyList>("CKpDataJmenovkyList");
+    // The chapter forms, which the chapter kinds name.
+    ZyrRegisterViewClassOf<CKpObjZdrojeSilyForm>("CKpObjZdrojeSilyForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeProstrForm>("CKpObjZdrojeProstrForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeSluzbyForm>("CKpObjZdrojeSluzbyForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeSilySkupForm>("CKpObjZdrojeSilySkupForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeSluzbySkupForm>("CKpObjZdrojeSluzbySkupForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeSilySpojForm>("CKpObjZdrojeSilySpojForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeProstrUcelUziForm>("CKpObjZdrojeProstrUcelUziForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeSluzbyUcelUziForm>("CKpObjZdrojeSluzbyUcelUziForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeSilySestavyForm>("CKpObjZdrojeSilySestavyForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeProstrSestavyForm>("CKpObjZdrojeProstrSestavyForm");
+    ZyrRegisterViewClassOf<CKpObjZdrojeSluzbySestavyForm>("CKpObjZdrojeSluzbySestavyForm");
+    ZyrRegisterViewClassOf<CKpObjOhrPrehledForm>("CKpObjOhrPrehledForm");
+    ZyrRegisterViewClassOf<CKpObjOhrPrehledMrForm>("CKpObjOhrPrehledMrForm");
+    ZyrRegisterViewClassOf<CKpObjOhrAnalyzaForm>("CKpObjOhrAnalyzaForm");
+    ZyrRegisterViewClassOf<CKpObjOhrPrevopaForm>("CKpObjOhrPrevopaForm");
+    ZyrRegisterViewClassOf<CKpObjSmlAllForm>("CKpObjSmlAllForm");
+    ZyrRegisterViewClassOf<CKpObjZprBudovyForm>("CKpObjZprBudovyForm");
+    ZyrRegisterViewClassOf<CKpObjZprNebLatkyForm>("CKpObjZprNebLatkyForm");
+    ZyrRegisterViewClassOf<CKpObjZprSluzbyForm>("CKpObjZprSluzbyForm");
+    ZyrRegisterViewClassOf<CKpObjZprTechnikaForm>("CKpObjZprTechnikaForm");
+    ZyrRegisterViewClassOf<CKpObjZprZdrojeForm>("CKpObjZprZdrojeForm");
+    ZyrRegisterViewClassOf<CKpObjSkupinyForm>("CKpObjSkupinyForm");
+    ZyrRegisterViewClassOf<CKpObjOpravneniForm>("CKpObjOpravneniForm");
+    ZyrRegisterViewClassOf<CKpObjJmenovkyForm>("CKpObjJmenovkyForm");
+    ZyrRegisterViewClassOf<CKpObjOrgForm>("CKpObjOrgForm");
+    ZyrRegisterViewClassOf<CKpObjUdajeZpracForm>("CKpObjUdajeZpracForm");
+    ZyrRegisterViewClassOf<CKpObjSpojeZpracForm>("CKpObjSpojeZpracForm");
 }

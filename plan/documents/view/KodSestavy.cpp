@@ -83,7 +83,7 @@ CKodSestavyCb::CKodSestavyCb(const QString& column, QWidget* parent) : CKpCodeCb
 
 bool CKodSestavyCb::Attach(QWidget* form, int nId, long* pValue, CZyrRecordset* pSet, int group)
 {
-    m_texts = CKodSestavy::GetGroup(group);
+    SetGroup(group);
     return Bind(form, nId, pValue, pSet);
 }
 

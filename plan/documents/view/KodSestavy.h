@@ -36,6 +36,8 @@ public:
 
     // Keeps the form's group, then binds the combo as every keyed combo is bound.
     bool Attach(QWidget* form, int nId, long* pValue, CZyrRecordset* pSet, int group);
+    // The texts of the form's group, for a combo that its form's control table binds.
+    void SetGroup(int group) { m_texts = CKodSestavy::GetGroup(group); }
     int GetCaptionId() const override;
 
 protected:

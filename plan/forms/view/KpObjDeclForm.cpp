@@ -1,0 +1,540 @@
+#include "plan/forms/view/KpObjDeclForm.h"
+
+#include "app/core/QelParam.h"
+#include "app/entity/QelEditMember.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "app/entity/QelReadOnlyMember.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrBoundEdit.h"
+#include "framework/ui/ZyrButton.h"
+#include "framework/ui/ZyrComboBox.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrEditMultiFields.h"
+#include "framework/ui/ZyrEnlargeControl.h"
+#include "framework/ui/ZyrListView.h"
+#include "framework/ui/ZyrParamCreate.h"
+#include "framework/ui/ZyrRadio.h"
+#include "plan/RsKpData.h"
+#include "registers/organisations/RsAdresy.h"
+#include "registers/organisations/RsCinnosti.h"
+#include "registers/organisations/RsOrg.h"
+#include "registers/processors/RsZpr.h"
+#include "registers/processors/view/NazOrgZprEd.h"
+#include "registers/resources/RsSkupiny.h"
+#include "registers/resources/view/SkupinyEd.h"
+
+#include <QFormLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+bool IsKey(long key)
+{
+    return key > 0 && key != kPseudoNullLong;
+}
+
+QWidget* ThreeStateFlag(const CZyrControlDecl& declaration)
+{
+    return new CZyrButton(declaration.column, true);
+}
+
+QWidget* RadioMember(const CZyrControlDecl&)
+{
+    return new CZyrRadio;
+}
+
+QWidget* ProcessorName(const CZyrControlDecl&)
+{
+    return new CNazOrgZprEd;
+}
+
+CZyrEnlargeControl* MakeRule(const CCodeListResizeRule& rule)
+{
+    switch (rule.rule) {
+    case ECodeListResize::Right:
+        return new CZyrECRight(rule.id);
+    case ECodeListResize::RightMove:
+        return new CZyrECRightMove(rule.id);
+    case ECodeListResize::BottomRight:
+        return new CZyrECBottomRight(rule.id);
+    case ECodeListResize::BottomMove:
+        return new CZyrECBottomMove(rule.id);
+    case ECodeListResize::BottomRightMove:
+        return new CZyrECBottomRightMove(rule.id);
+    case ECodeListResize::BottomRightMoveOnlyBottom:
+        return new CZyrECBottomRightMoveOnlyBottom(rule.id);
+    }
+    return new CZyrECRight(rule.id);
+}
+
+} // namespace
+
+CKpObjDeclForm::CKpObjDeclForm(const CDecl& decl) : CBaseKpForm(decl.dialogId, decl.focusId), m_decl(decl)
+{
+    std::vector<CZyrGroupDecl> groups{{.id = kCtrlChapterGroup, .caption = QStringLiteral("Kapitola")}};
+    groups.insert(groups.end(), decl.groups.begin(), decl.groups.end());
+    std::vector<CZyrControlDecl> controls{ChapterTree()};
+    controls.insert(controls.end(), decl.controls.begin(), decl.controls.end());
+    SetLayout(controls, groups);
+}
+
+// ---- The rows of the declarations.
+
+CZyrControlDecl CKpObjDeclForm::Flag(int id, const char* column, const char* caption, int group)
+{
+    return {.id = id,
+            .field = ThreeStateFlag,
+            .column = QString::fromLatin1(column),
+            .label = QString::fromUtf8(caption),
+            .group = group};
+}
+
+std::vector<CZyrControlDecl> CKpObjDeclForm::Radios(const std::vector<std::pair<int, const char*>>& buttons,
+                                                    const char* column, int group)
+{
+    std::vector<CZyrControlDecl> rows;
+    for (const auto& [id, caption] : buttons) {
+        const bool first = rows.empty();
+        rows.push_back({.id = id,
+                        .field = first ? ZyrFieldOf<CZyrRadio> : RadioMember,
+                        .column = first ? QString::fromLatin1(column) : QString(),
+                        .label = QString::fromUtf8(caption),
+                        .group = group});
+    }
+    return rows;
+}
+
+QWidget* CKpObjDeclForm::PlainEdit(const CZyrControlDecl& declaration)
+{
+    return new CZyrEdit(declaration.column);
+}
+
+CZyrControlDecl CKpObjDeclForm::ChapterTree()
+{
+    return {.id = kCtrlKpTree, .field = KpTreePlace, .group = kCtrlChapterGroup};
+}
+
+CZyrControlDecl CKpObjDeclForm::Button(int id, const char* caption, int group)
+{
+    return {.id = id, .field = QelPushButtonField, .label = QString::fromUtf8(caption), .group = group};
+}
+
+std::vector<CZyrControlDecl> CKpObjDeclForm::TextButtons(bool textParts, bool comment)
+{
+    std::vector<CZyrControlDecl> rows;
+    if (textParts) {
+        rows.push_back(Button(kCmdTextBefore, "Text před datovou částí"));
+        rows.push_back(Button(kCmdTextAfter, "Text po datové částí"));
+    }
+    if (comment)
+        rows.push_back(Button(kCmdComment, "Komentář"));
+    return rows;
+}
+
+std::vector<CZyrControlDecl> CKpObjDeclForm::GroupPicker(int group)
+{
+    return {
+        {.id = kCtrlIdeSkupiny,
+         .field = QelField<QE::IdeSkupiny>,
+         .column = QStringLiteral("Skupiny.IdeSkupiny"),
+         .label = QStringLiteral("Skupina kriz.řízení:"),
+         .group = group},
+        Button(kCmdPickSkupiny, "...", group),
+        Button(kCmdSkupinaVice, "O skupině více", group),
+        {.id = kCtrlNazSkupiny,
+         .field = QelReadOnlyMember<QE::NazSkupiny>,
+         .column = QStringLiteral("Skupiny.NazSkupiny"),
+         .group = group,
+         .follows = kCtrlIdeSkupiny,
+         .link = EZyrControlLink::Dependent},
+    };
+}
+
+std::vector<CZyrControlDecl> CKpObjDeclForm::ProcessorBox(int group)
+{
+    return {
+        {.id = kCtrlNazZpr, .field = ProcessorName, .label = QStringLiteral("Název:"), .group = group},
+        Button(kCmdZprVice, "O zpracovateli více ...", group),
+    };
+}
+
+// ---- The record.
+
+void CKpObjDeclForm::UseLookups(CRsKpObj& chapter) const
+{
+    auto use = [](CZyrRecordset* lookup) {
+        lookup->Initialize();
+        lookup->SetUsed();
+    };
+    if (m_decl.lookups & (kKpLookupZpr | kKpLookupZprOrg | kKpLookupZprOrgEdit))
+        use(chapter.m_pZpr);
+    if (m_decl.lookups & (kKpLookupZprOrg | kKpLookupZprOrgEdit)) {
+        use(chapter.m_pZpr->m_pOrg);
+        // The processor's organisation keeps an alias of its own beside a linked row's organisation.
+        chapter.m_pZpr->m_pOrg->SetSourceName(QStringLiteral("OrgZpr"));
+    }
+    if (m_decl.lookups & kKpLookupSkupiny)
+        use(chapter.m_pSkupiny);
+    if (m_decl.lookups & kKpLookupZprOrgEdit) {
+        CRsOrg* organisation = chapter.m_pZpr->m_pOrg;
+        // The processor is linked as it is; its organisation's row is written from the form.
+        chapter.m_pZpr->SetLookupPolicy(EZyrLookupPolicy::OwnedFindAndUpdate);
+        organisation->SetLookupPolicy(EZyrLookupPolicy::OwnedInsertOrUpdate);
+        use(organisation->m_pAdresy);
+        use(organisation->m_pCinnosti);
+    }
+}
+
+bool CKpObjDeclForm::PrepareRecordset(CZyrRecordset* pSet)
+{
+    if (!CBaseKpForm::PrepareRecordset(pSet) || !dynamic_cast<CRsKpObj*>(pSet))
+        return false;
+    if (pSet->IsOpen())
+        return true;
+    auto& chapter = static_cast<CRsKpObj&>(*pSet);
+    chapter.Initialize();
+    UseLookups(chapter);
+    // The chapter the form was opened for, whatever the opener's condition.
+    chapter.SetFilter(QStringLiteral("nKpObj = ") + QString::number(GetCurKpObj()));
+    if (m_decl.data)
+        AttachLinkedRows(chapter);
+    return true;
+}
+
+void CKpObjDeclForm::AttachLinkedRows(CRsKpObj& chapter)
+{
+    CZyrDatabase* db = chapter.GetDatabase();
+    // The chapter's rows go with it when it is deleted.
+    auto* rows =
+        chapter.AddChild(QStringLiteral("nKpObj"), QStringLiteral("KpData_nKpObj_Mf"), std::make_unique<CRsKpData>(db));
+    auto row = std::make_unique<CRsKpData>(db);
+    row->Initialize();
+    if (m_decl.data->organisation) {
+        row->m_pOrg->Initialize();
+        row->m_pOrg->SetUsed();
+    }
+    long* owner = &row->m_nKpObj;
+    m_pDataRow = chapter.AddSubRecord(rows, std::move(row), owner, m_decl.data->keyControl);
+    m_pDataList = AddDetailList(m_decl.data->list(rows));
+    m_pDataList->EmbedInForm(m_decl.data->listControl);
+}
+
+void CKpObjDeclForm::PlaceTextButtons()
+{
+    QWidget* content = GetContent();
+    QWidget* first = GetControl(kCmdTextBefore);
+    if (first)
+        QelJoinFormRow(content, kCmdTextBefore, {kCmdTextAfter, kCmdComment});
+    else
+        first = GetControl(kCmdComment);
+    if (!first)
+        return;
+    // The buttons stand in one row under the group boxes, as the dialogs have them.
+    for (QFormLayout* form : content->findChildren<QFormLayout*>()) {
+        auto* column = dynamic_cast<QVBoxLayout*>(form->parent());
+        if (!column || form->parentWidget() != content)
+            continue;
+        bool holds = false;
+        for (int row = 0; row < form->rowCount() && !holds; ++row) {
+            QLayoutItem* item = form->itemAt(row, QFormLayout::SpanningRole);
+            if (!item)
+                item = form->itemAt(row, QFormLayout::FieldRole);
+            holds = item && item->layout() && item->layout()->indexOf(first) >= 0;
+        }
+        if (!holds && form->indexOf(first) < 0)
+            continue;
+        column->removeItem(form);
+        column->insertLayout(column->count() - 1, form);
+        return;
+    }
+}
+
+void CKpObjDeclForm::OnInitialUpdate()
+{
+    PlaceTextButtons();
+    QelJoinFormRow(GetContent(), kCtrlNazZpr, {kCmdZprVice});
+    QelJoinFormRow(GetContent(), kCtrlIdeSkupiny, {kCmdPickSkupiny, kCmdSkupinaVice});
+    for (const SKpCodePicker& picker : m_decl.codePickers)
+        QelJoinFormRow(GetContent(), picker.field, {picker.button});
+    for (const std::vector<int>& row : m_decl.joinedRows) {
+        for (size_t i = 1; i < row.size(); ++i)
+            QelJoinFormRow(GetContent(), row.front(), {row[i]});
+    }
+    for (const CCodeListResizeRule& rule : m_decl.resize)
+        AddEnlargeControl(MakeRule(rule));
+    for (QPushButton* button : GetContent()->findChildren<QPushButton*>()) {
+        const int id = ZyrGetControlId(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this, id] { ZyrSendCommand(this, id); });
+    }
+    // A typed code that names no row is refused, never linked as a new one.
+    for (const int id : m_decl.codeListChecks) {
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+            edit->SetCodeListOnly(true);
+    }
+    if (auto* processor = dynamic_cast<CZyrEditMultiFields*>(GetControl(kCtrlNazZpr)); processor && GetRecordset())
+        processor->Bind(GetContent(), kCtrlNazZpr, Record().m_pZpr);
+    CBaseKpForm::OnInitialUpdate();
+}
+
+void CKpObjDeclForm::DoDataExchange(CDataExchange* pDX)
+{
+    CBaseKpForm::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || IsSingleControlExchange() || !GetRecordset())
+        return;
+    for (const SKpCheck& check : m_decl.checks) {
+        const QString text = ControlText(check.control).trimmed();
+        if (check.maximum == 0)
+            DDV_Required(pDX, text, check.captionId);
+        else if (!text.isEmpty())
+            DDV_MinMaxLong(pDX, text.toLong(), check.minimum, check.maximum);
+    }
+}
+
+QString CKpObjDeclForm::ControlText(int nId) const
+{
+    return ZyrGetWindowText(GetControl(nId));
+}
+
+bool CKpObjDeclForm::IsDataRowOwn() const
+{
+    if (!m_pDataRow || !m_pDataRow->m_pOrg)
+        return true;
+    const CRsOrg* organisation = m_pDataRow->m_pOrg;
+    CQelParam* param = QelGetParam();
+    return !IsKey(organisation->m_nOrg) || !IsKey(organisation->m_nUzlu) ||
+           (param && organisation->m_nUzlu == param->GetOwnNode());
+}
+
+bool CKpObjDeclForm::IsProcessorOrgOwn() const
+{
+    const CRsZpr* processor = GetRecordset() ? static_cast<CRsZpr*>(Record().m_pZpr) : nullptr;
+    const CRsOrg* organisation = processor ? static_cast<CRsOrg*>(processor->m_pOrg) : nullptr;
+    CQelParam* param = QelGetParam();
+    return !organisation || !IsKey(organisation->m_nOrg) || !IsKey(organisation->m_nUzlu) ||
+           (param && organisation->m_nUzlu == param->GetOwnNode());
+}
+
+void CKpObjDeclForm::UpdateControlStates()
+{
+    CBaseKpForm::UpdateControlStates();
+    if (!m_decl.processorOrgControls.empty()) {
+        const bool own = IsProcessorOrgOwn();
+        for (const int id : m_decl.processorOrgControls) {
+            if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+                edit->ChangeEditable(own);
+            else if (auto* combo = dynamic_cast<CZyrComboBox*>(GetControl(id)))
+                combo->setEnabled(own && IsEditable());
+        }
+    }
+    if (!m_decl.data || !m_decl.data->organisation)
+        return;
+    const bool own = IsDataRowOwn();
+    for (const int id : m_decl.data->rowControls) {
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(id)))
+            edit->ChangeEditable(own);
+    }
+}
+
+bool CKpObjDeclForm::ValidateRecord()
+{
+    if (!CBaseKpForm::ValidateRecord())
+        return false;
+    if (!m_pDataRow || !m_pDataRow->IsAdding())
+        return true;
+    const bool empty = m_decl.data->organisation
+                           ? (!m_pDataRow->m_pOrg || m_pDataRow->m_pOrg->m_strNazOrg.isEmpty())
+                           : m_pDataRow->m_nKodJmenovky == kPseudoNullLong && m_pDataRow->m_strUzivText.isEmpty();
+    if (empty)
+        m_pDataRow->CancelUpdate();
+    return true;
+}
+
+bool CKpObjDeclForm::NeedsCodeListCheck(int nCtrlId)
+{
+    for (const int id : m_decl.codeListChecks) {
+        if (id == nCtrlId)
+            return !ControlText(id).isEmpty();
+    }
+    return CBaseKpForm::NeedsCodeListCheck(nCtrlId);
+}
+
+// ---- Commands.
+
+QString CKpObjDeclForm::BuildFilter(const std::vector<SKpFilterPart>& parts, const std::function<QString(int)>& textOf)
+{
+    QString filter;
+    for (const SKpFilterPart& part : parts) {
+        const QString text = textOf(part.control);
+        if (text.isEmpty())
+            continue;
+        const QString column = QString::fromLatin1(part.column);
+        QString term;
+        switch (part.kind) {
+        case EKpFilterPart::Contains:
+            term = SqlUpper(column) + QStringLiteral(" LIKE ") + SqlTextLiteral(u'%' + text.toUpper() + u'%');
+            break;
+        case EKpFilterPart::Equals:
+            term = column + QStringLiteral(" = ") + SqlTextLiteral(text);
+            break;
+        case EKpFilterPart::Prefix:
+            term = column + QStringLiteral(" LIKE ") + SqlTextLiteral(text + u'%');
+            break;
+        case EKpFilterPart::PrefixAnyOf: {
+            QStringList alternatives;
+            for (const QString& value : text.toUpper().split(u';', Qt::SkipEmptyParts))
+                alternatives << SqlUpper(column) + QStringLiteral(" LIKE ") + SqlTextLiteral(value + u'%');
+            if (alternatives.isEmpty())
+                continue;
+            term = u'(' + alternatives.join(QStringLiteral(" OR ")) + u')';
+            break;
+        }
+        }
+        if (!filter.isEmpty())
+            filter += QStringLiteral(" AND ");
+        filter += term;
+    }
+    return filter;
+}
+
+void CKpObjDeclForm::OpenOverview(const SKpOverview& overview)
+{
+    if (!GetRecordset() || (GetState() == kNew && !SaveRecord()))
+        return;
+    CRsZpr* processor = Record().m_pZpr;
+    if (overview.openFor == EKpOpenFor::Organisation) {
+        const CRsOrg* organisation = processor ? static_cast<CRsOrg*>(processor->m_pOrg) : nullptr;
+        if (organisation && IsKey(organisation->m_nOrg)) {
+            m_nNextOrg = organisation->m_nOrg;
+            m_nNextNode = organisation->m_nUzlu;
+        }
+    } else if (processor && IsKey(processor->m_nZpr)) {
+        m_nNextNode = processor->m_nUzlu;
+    }
+    const QString filter = BuildFilter(overview.parts, [this](int id) { return ControlText(id); });
+    OpenTemplate(overview.templateId, filter, false);
+}
+
+void CKpObjDeclForm::OpenMoreAbout(const SKpMoreAbout& more)
+{
+    if (!GetRecordset() || (more.field && ControlText(more.field).isEmpty()))
+        return;
+    switch (more.row) {
+    case EKpRowOf::Group:
+        if (CRsSkupiny* group = Record().m_pSkupiny) {
+            m_nNextNode = group->m_nUzlu;
+            OpenLinkedWithSet(more.templateId, more.button, group);
+        }
+        return;
+    case EKpRowOf::LinkedOrg:
+        if (m_pDataRow && m_pDataRow->m_pOrg)
+            OpenLinkedWithSet(more.templateId, more.button, m_pDataRow->m_pOrg);
+        return;
+    case EKpRowOf::Processor:
+        if (CRsZpr* processor = Record().m_pZpr; processor && IsKey(processor->m_nZpr))
+            m_nNextNode = processor->m_nUzlu;
+        OpenRelated(more.templateId, more.saveChanged, nullptr);
+        return;
+    }
+}
+
+void CKpObjDeclForm::OpenCodePicker(const SKpCodePicker& picker)
+{
+    const QString text = ControlText(picker.field);
+    QString condition;
+    if (!text.isEmpty())
+        condition = SqlUpper(QString::fromLatin1(picker.column)) + QStringLiteral(" LIKE ") +
+                    SqlTextLiteral(u'%' + text.toUpper() + u'%');
+    OpenLookup(picker.templateId, picker.button, GetRecordset(), condition, QString::fromLatin1(picker.sort));
+}
+
+bool CKpObjDeclForm::OnCommand(int nId, qintptr argument)
+{
+    if (m_decl.data && nId == m_decl.data->newButton) {
+        if (m_pDataList)
+            ZyrSendCommand(m_pDataList, kCmdNew);
+        return true;
+    }
+    for (const SKpOverview& overview : m_decl.overviews) {
+        if (overview.button == nId) {
+            OpenOverview(overview);
+            return true;
+        }
+    }
+    for (const SKpMoreAbout& more : m_decl.moreAbouts) {
+        if (more.button == nId) {
+            OpenMoreAbout(more);
+            return true;
+        }
+    }
+    for (const SKpCodePicker& picker : m_decl.codePickers) {
+        if (picker.button == nId) {
+            OpenCodePicker(picker);
+            return true;
+        }
+    }
+    // A "..." button beside an edit with a list of its own opens that list.
+    for (const CZyrControlDecl& control : m_decl.controls) {
+        auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(control.id));
+        if (edit && edit->GetLookupTargetId() == nId && nId != control.id) {
+            edit->OpenLookup();
+            return true;
+        }
+    }
+    return CBaseKpForm::OnCommand(nId, argument);
+}
+
+bool CKpObjDeclForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
+{
+    if (!GetRecordset())
+        return false;
+    for (const SKpCodePicker& picker : m_decl.codePickers) {
+        if (picker.button != nCtrlId || bSave || !pValue)
+            continue;
+        if (GetState() == kBrowse && !BeginEdit())
+            return false;
+        for (const CZyrControlDecl& control : m_decl.controls) {
+            if (control.id == picker.field)
+                QelSetRowText(GetRecordset(), control.column,
+                              QelRowText(pValue, QString::fromLatin1(picker.pickedColumn)));
+        }
+        return UpdateFormData(false);
+    }
+    // The record a more-about button opened comes back as a pick of its row does.
+    for (const SKpMoreAbout& more : m_decl.moreAbouts) {
+        if (more.button != nCtrlId || more.row == EKpRowOf::Processor)
+            continue;
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(more.field)))
+            nCtrlId = edit->GetLookupTargetId();
+        break;
+    }
+    if (nCtrlId == kCmdPickSkupiny) {
+        // The group's name is a field of the picked row too.
+        const bool taken =
+            CBaseKpForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource ? pSource : Record().m_pSkupiny);
+        return CBaseKpForm::ExchangeSingleControl(QE::NazSkupiny.targetId, pValue, bSave, nullptr) && taken;
+    }
+    if (!pSource && m_pDataRow && m_pDataRow->m_pOrg && m_decl.data && m_decl.data->organisation) {
+        if (auto* edit = dynamic_cast<CZyrBoundEdit*>(GetControl(m_decl.data->keyControl));
+            edit && edit->GetLookupTargetId() == nCtrlId)
+            pSource = m_pDataRow->m_pOrg;
+    }
+    return CBaseKpForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
+}
+
+void CKpObjDeclForm::OpenDocument(int nTemplateId, CZyrParamCreate* pParam)
+{
+    if (!m_decl.chapterOnly) {
+        CBaseKpForm::OpenDocument(nTemplateId, pParam);
+        return;
+    }
+    if (CQelParam* param = QelGetParam())
+        param->SetCurKpObj(GetCurKpObj());
+    CBaseForm::OpenDocument(nTemplateId, pParam);
+}

@@ -1,0 +1,213 @@
+#pragma once
+
+#include "app/entity/CodeListForm.h"
+#include "plan/view/BaseKpForm.h"
+
+#include <functional>
+#include <vector>
+
+class CRsKpData;
+class CZyrListView;
+
+// The lookups of the chapter row that a chapter form shows.
+enum EKpLookup : unsigned
+{
+    kKpLookupZpr = 1,     // the processor
+    kKpLookupZprOrg = 2,  // the processor with its organisation
+    kKpLookupSkupiny = 4, // the crisis-management group
+    // The processor's organisation with its address and activity, written back from the form when the chapter is
+    // saved (its row is the processor's; it is never searched for).
+    kKpLookupZprOrgEdit = 8,
+};
+
+// How one edit of a chapter form narrows the register list that its overview button opens.
+enum class EKpFilterPart
+{
+    Contains,    // the column, upper-cased, holds the upper-cased text
+    Equals,      // the column equals the text as typed
+    Prefix,      // the column begins with the text as typed
+    PrefixAnyOf, // the column, upper-cased, begins with one of the ";"-separated texts, upper-cased
+};
+
+struct SKpFilterPart
+{
+    int control;
+    const char* column;
+    EKpFilterPart kind;
+};
+
+// Whom the view an overview button opens is about: the chapter's processor or its organisation.
+enum class EKpOpenFor
+{
+    Processor,
+    Organisation,
+};
+
+// A button that opens a register list for the chapter's processor, a new chapter saved first, with the condition of
+// the edits given (each part only when its edit holds text, joined by " AND ").
+struct SKpOverview
+{
+    int button;
+    int templateId;
+    EKpOpenFor openFor = EKpOpenFor::Processor;
+    std::vector<SKpFilterPart> parts = {};
+};
+
+// The row that a more-about button opens.
+enum class EKpRowOf
+{
+    Group,     // the chapter's group, in its form; the saved group comes back into the group edits
+    Processor, // the chapter's processor
+    LinkedOrg, // the organisation of the current linked row, in its form
+};
+
+// A more-about button: the field that must hold text (0: none), the template and the row it opens, and for the
+// processor whether a chapter with pending changes is saved first (else only a new one).
+struct SKpMoreAbout
+{
+    int button;
+    int field;
+    int templateId;
+    EKpRowOf row;
+    bool saveChanged = false;
+};
+
+// A picker button of a plain edit: the list it opens, the column whose upper-cased value holds the edit's text, the
+// sort, and the column of the picked row the edit takes.
+struct SKpCodePicker
+{
+    int button;
+    int field;
+    int templateId;
+    const char* column;
+    const char* sort;
+    const char* pickedColumn;
+};
+
+// A check of a control when the chapter is saved, in the order of the table: a field that must hold text (its
+// caption named in the message), or with a maximum a whole number that must lie in the range when it is given.
+struct SKpCheck
+{
+    int control;
+    int captionId = 0;
+    long minimum = 0;
+    long maximum = 0;
+};
+
+// The linked rows of a chapter (KpData): the list over them, its place, the control that a new row starts in, and
+// the button of a new row, whether each row names an organisation whose node decides whether the row controls may be
+// changed.
+struct SKpDataDecl
+{
+    CZyrListView* (*list)(CZyrRecordset* rows);
+    int listControl;
+    int keyControl;
+    // The button that starts a new row in the list.
+    int newButton;
+    bool organisation;
+    std::vector<int> rowControls = {};
+};
+
+// A chapter form declared by its tables: the dialog and kind, the controls with their group boxes and resize rules,
+// the lookups of the chapter it shows, its overview, more-about and picker buttons, the checks of its fields,
+// the edits the code list checks and, for a form of linked rows, their list. The steps every chapter form shares
+// live here: the form's query returns exactly its chapter, the buttons send their commands, the check boxes keep
+// "A", "N" or nothing.
+class CKpObjDeclForm : public CBaseKpForm
+{
+public:
+    struct CDecl
+    {
+        int dialogId;
+        long kind;
+        int focusId = 0;
+        std::vector<CZyrControlDecl> controls;
+        std::vector<CZyrGroupDecl> groups;
+        std::vector<CCodeListResizeRule> resize;
+        unsigned lookups = 0;
+        std::vector<SKpOverview> overviews = {};
+        std::vector<SKpMoreAbout> moreAbouts = {};
+        std::vector<SKpCodePicker> codePickers = {};
+        std::vector<SKpCheck> checks = {};
+        std::vector<int> codeListChecks = {};
+        const SKpDataDecl* data = nullptr;
+        // Views opened from the form get the chapter alone, without processor, solver and tree position.
+        bool chapterOnly = false;
+        // Controls of the processor's organisation, editable only while that organisation is this installation's
+        // node's or no node's: a row of another node would not be written.
+        std::vector<int> processorOrgControls = {};
+        // Rows whose first control takes the others beside it.
+        std::vector<std::vector<int>> joinedRows = {};
+    };
+
+    // The controls every chapter dialog shares.
+    static constexpr int kCtrlPartsGroup = 6378;
+    static constexpr int kCtrlRegisterGroup = 6384;
+    static constexpr int kCtrlGroupGroup = 6383;
+    static constexpr int kCtrlListGroup = 6356;
+    static constexpr int kCtrlList = 6965;
+    static constexpr int kCtrlNewRow = 6964;
+    // The group picker.
+    static constexpr int kCtrlIdeSkupiny = 6542;
+    static constexpr int kCtrlNazSkupiny = 7375;
+    static constexpr int kCmdPickSkupiny = 7712;
+    static constexpr int kCmdSkupinaVice = 6270;
+    // The processor box.
+    static constexpr int kCtrlNazZpr = 7461;
+    static constexpr int kCmdZprVice = 6235;
+
+    explicit CKpObjDeclForm(const CDecl& decl);
+
+    long GetKind() const { return m_decl.kind; }
+    bool PrepareRecordset(CZyrRecordset* pSet) override;
+    void OnInitialUpdate() override;
+    bool OnCommand(int nId, qintptr argument) override;
+    bool NeedsCodeListCheck(int nCtrlId) override;
+    // A new linked row that names nothing is not written with the chapter.
+    bool ValidateRecord() override;
+    bool ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource) override;
+    void OpenDocument(int nTemplateId, CZyrParamCreate* pParam) override;
+
+    // The condition of an overview's parts from the texts of their edits; empty when no edit holds text.
+    static QString BuildFilter(const std::vector<SKpFilterPart>& parts, const std::function<QString(int)>& textOf);
+
+    // ---- The rows of the declarations that many forms share.
+    // A check box of a flag column: "A" checked, "N" unchecked, anything else indeterminate.
+    static CZyrControlDecl Flag(int id, const char* column, const char* caption, int group = kCtrlPartsGroup);
+    // A radio group on an integer column: the first caption carries the column.
+    static std::vector<CZyrControlDecl> Radios(const std::vector<std::pair<int, const char*>>& buttons,
+                                               const char* column, int group = kCtrlPartsGroup);
+    // A plain edit of a text column: a heading, a filter text or a code.
+    static QWidget* PlainEdit(const CZyrControlDecl& declaration);
+    // The chapter tree in its group box "Kapitola".
+    static CZyrControlDecl ChapterTree();
+    // The buttons of the texts before and after the data part, and of the comment.
+    static std::vector<CZyrControlDecl> TextButtons(bool textParts = true, bool comment = true);
+    static CZyrControlDecl Button(int id, const char* caption, int group = 0);
+    // The group picker's identifier, "..." and more-about buttons and name, in their group box.
+    static std::vector<CZyrControlDecl> GroupPicker(int group);
+    // The processor's name, read only, and its more-about button in the box "Zpracovatel".
+    static std::vector<CZyrControlDecl> ProcessorBox(int group = kCtrlRegisterGroup);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void UpdateControlStates() override;
+    CRsKpData* GetDataRow() const { return m_pDataRow; }
+    const CDecl& Decl() const { return m_decl; }
+    QString ControlText(int nId) const;
+
+private:
+    void UseLookups(CRsKpObj& chapter) const;
+    void PlaceTextButtons();
+    void AttachLinkedRows(CRsKpObj& chapter);
+    void OpenOverview(const SKpOverview& overview);
+    void OpenMoreAbout(const SKpMoreAbout& more);
+    void OpenCodePicker(const SKpCodePicker& picker);
+    // The linked row's organisation, or the processor's, belongs to this installation's node or to none.
+    bool IsDataRowOwn() const;
+    bool IsProcessorOrgOwn() const;
+
+    CDecl m_decl;
+    CRsKpData* m_pDataRow = nullptr;
+    CZyrListView* m_pDataList = nullptr;
+};

@@ -1,0 +1,229 @@
+#include "plan/forms/view/KpObjSkupinyForms.h"
+
+#include "app/core/QelCaptionIds.h"
+#include "app/entity/CodeListCb.h"
+#include "app/entity/QelField.h"
+#include "app/entity/QelFormRows.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrComboBoxColor.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "framework/ui/ZyrFontDialog.h"
+#include "plan/RsKpData.h"
+#include "plan/documents/view/KpDataList.h"
+#include "registers/resources/view/ResourcesTemplateIds.h"
+
+#include <cmath>
+
+namespace {
+
+using F = CKpObjDeclForm;
+using J = CKpObjJmenovkyForm;
+
+CZyrListView* NameTagLines(CZyrRecordset* rows)
+{
+    return new CKpDataJmenovkyList(rows);
+}
+
+QWidget* WordColour(const CZyrControlDecl& declaration)
+{
+    return new CZyrComboBoxWordColor(declaration.column);
+}
+
+const SKpDataDecl kNameTagLines{.list = NameTagLines,
+                                .listControl = F::kCtrlList,
+                                .keyControl = J::kCtrlKodJmenovky,
+                                .newButton = J::kCmdNewLine,
+                                .organisation = false};
+
+const std::vector<CCodeListResizeRule> kTextRules{{.id = F::kCmdTextBefore, .rule = ECodeListResize::BottomMove},
+                                                  {.id = F::kCmdTextAfter, .rule = ECodeListResize::BottomMove}};
+
+// The group picker of the chapter in its box, which a typed identifier must name.
+F::CDecl WithGroupPicker(F::CDecl decl)
+{
+    std::vector<CZyrControlDecl> rows = F::GroupPicker(F::kCtrlGroupGroup);
+    rows.insert(rows.end(), decl.controls.begin(), decl.controls.end());
+    decl.controls = rows;
+    decl.groups.insert(decl.groups.begin(),
+                       {.id = F::kCtrlGroupGroup, .caption = QStringLiteral("Vyberte skupinu krizového řízení")});
+    decl.lookups |= kKpLookupSkupiny;
+    decl.codeListChecks.push_back(F::kCtrlIdeSkupiny);
+    decl.moreAbouts.push_back({.button = F::kCmdSkupinaVice,
+                               .field = F::kCtrlIdeSkupiny,
+                               .templateId = kTplSkupinyForm,
+                               .row = EKpRowOf::Group});
+    return decl;
+}
+
+F::CDecl Groups()
+{
+    std::vector<CZyrControlDecl> rows{
+        F::Flag(6635, "Log001", "Zobrazit název skupiny ?"), F::Flag(6608, "Log002", "Zobrazit ident. skupiny ?"),
+        F::Flag(6662, "Log003", "Zobrazit typ skupiny ?"),   F::Flag(6652, "Log004", "Zobrazit poznámku ke skupině ?"),
+        F::Flag(6648, "Log005", "Zobrazit popis skupiny ?"),
+    };
+    for (const CZyrControlDecl& text : F::TextButtons())
+        rows.push_back(text);
+    return WithGroupPicker({.dialogId = CKpObjSkupinyForm::kDialog,
+                            .kind = 46,
+                            .controls = rows,
+                            .groups = {{.id = F::kCtrlPartsGroup,
+                                        .caption = QStringLiteral(
+                                            "Které části zdrojů služby a jak je vygenerovat do dokumentu MS Word ?")}},
+                            .resize = kTextRules,
+                            .lookups = kKpLookupZpr});
+}
+
+F::CDecl Clearances()
+{
+    std::vector<CZyrControlDecl> rows{F::Flag(9184, "Log001", "Jenom aktualně platná oprávnění?")};
+    for (const CZyrControlDecl& radio : F::Radios({{9175, "Třídít podle osob"},
+                                                   {9176, "Třídit podle osvědčení do a osob"},
+                                                   {9177, "Třídit podle určení do a osob"}},
+                                                  "Int001"))
+        rows.push_back(radio);
+    for (const CZyrControlDecl& text : F::TextButtons())
+        rows.push_back(text);
+    return {.dialogId = CKpObjOpravneniForm::kDialog,
+            .kind = 53,
+            .controls = rows,
+            .groups = {{.id = F::kCtrlPartsGroup, .caption = QString()}},
+            .resize = kTextRules,
+            .chapterOnly = true};
+}
+
+CZyrControlDecl SheetField(int id, const char* column, const char* label, CZyrFieldFactory field = F::PlainEdit)
+{
+    return {.id = id,
+            .field = field,
+            .column = QString::fromLatin1(column),
+            .label = QString::fromUtf8(label),
+            .group = J::kCtrlSheetGroup};
+}
+
+CZyrControlDecl LineField(int id, const char* column, const char* label, CZyrFieldFactory field)
+{
+    return {.id = id,
+            .field = field,
+            .column = QString::fromLatin1(column),
+            .label = QString::fromUtf8(label),
+            .group = F::kCtrlListGroup};
+}
+
+F::CDecl NameTags()
+{
+    std::vector<CZyrControlDecl> rows{
+        SheetField(J::kCtrlColumns, "Int003", "Počet sloupců:", ZyrLongField),
+        SheetField(7941, "Des001", "Šířka jmenovky [cm]:"),
+        SheetField(8118, "Des002", "Výška jmenovky [cm]:"),
+        SheetField(7503, "Des003", "Horní okraj [cm]:"),
+        SheetField(7505, "Des004", "Levý okraj [cm]:"),
+        {.id = F::kCtrlList, .field = ZyrListPlaceField, .group = F::kCtrlListGroup},
+        LineField(J::kCtrlKodJmenovky, "KpData.KodJmenovky", "Typ textu:", QelField<QL::KodJmenovky>),
+        LineField(J::kCtrlOrder, "KpData.PorCisKpData", "Pořadí:", ZyrLongField),
+        LineField(J::kCtrlUzivText, "KpData.UzivText", "Uživ. text:", F::PlainEdit),
+        LineField(J::kCtrlFontName, "KpData.FontFaceName", "Písmo:", ZyrReadOnlyField),
+        F::Button(J::kCmdFont, "...", F::kCtrlListGroup),
+        LineField(J::kCtrlColour, "KpData.FontKodBarvy", "Barva:", WordColour),
+        F::Button(J::kCmdNewLine, "Nový text", F::kCtrlListGroup),
+    };
+    for (const CZyrControlDecl& text : F::TextButtons(false))
+        rows.push_back(text);
+    return WithGroupPicker({.dialogId = J::kDialog,
+                            .kind = 41,
+                            .controls = rows,
+                            .groups = {{.id = J::kCtrlSheetGroup, .caption = QStringLiteral("Nastavení jmenovek")},
+                                       {.id = F::kCtrlListGroup, .caption = QStringLiteral("Texty na jmenovce")}},
+                            .resize = {{.id = J::kCmdNewLine, .rule = ECodeListResize::BottomRightMove},
+                                       {.id = F::kCtrlListGroup, .rule = ECodeListResize::BottomRight},
+                                       {.id = F::kCtrlList, .rule = ECodeListResize::BottomRight}},
+                            .checks = {{.control = F::kCtrlIdeSkupiny, .captionId = kCapIdeSkupiny},
+                                       {.control = J::kCtrlColumns, .minimum = 1, .maximum = 9},
+                                       {.control = J::kCtrlFontName, .captionId = J::kCapFontName}},
+                            .data = &kNameTagLines});
+}
+
+bool IsOn(long value)
+{
+    return value != 0 && value != kPseudoNullLong;
+}
+
+} // namespace
+
+CKpObjSkupinyForm::CKpObjSkupinyForm() : CKpObjDeclForm(Groups()) {}
+
+CKpObjOpravneniForm::CKpObjOpravneniForm() : CKpObjDeclForm(Clearances()) {}
+
+CKpObjJmenovkyForm::CKpObjJmenovkyForm() : CKpObjDeclForm(NameTags()) {}
+
+QFont CKpObjJmenovkyForm::LineFont(const CRsKpData& line)
+{
+    QFont font(line.m_strFontFaceName);
+    if (line.m_nFontSize > 0 && line.m_nFontSize != kPseudoNullLong)
+        font.setPointSize(int(line.m_nFontSize));
+    if (line.m_nFontWeight > 0 && line.m_nFontWeight != kPseudoNullLong)
+        font.setWeight(QFont::Weight(line.m_nFontWeight));
+    font.setItalic(IsOn(line.m_nFontItalic));
+    font.setUnderline(IsOn(line.m_nFontUnderline));
+    font.setStrikeOut(IsOn(line.m_nFontStrikeOut));
+    return font;
+}
+
+void CKpObjJmenovkyForm::TakeLineFont(CRsKpData& line, const QFont& font)
+{
+    line.m_strFontFaceName = font.family();
+    line.m_nFontSize = std::lround(font.pointSizeF());
+    line.m_nFontWeight = font.weight();
+    line.m_nFontItalic = font.italic() ? 1 : 0;
+    line.m_nFontUnderline = font.underline() ? 1 : 0;
+    line.m_nFontStrikeOut = font.strikeOut() ? 1 : 0;
+    if (line.m_nFontCharSet == kPseudoNullLong)
+        line.m_nFontCharSet = 0;
+}
+
+bool CKpObjJmenovkyForm::ChooseFont(QFont& font)
+{
+    CZyrFontDialog dialog(this);
+    dialog.SetPreviewFont(&font);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    font = dialog.m_font;
+    return true;
+}
+
+void CKpObjJmenovkyForm::OnFont()
+{
+    CRsKpData* line = GetDataRow();
+    if (!line)
+        return;
+    if (ControlText(kCtrlFontName).isEmpty())
+        ZyrSetWindowText(GetControl(kCtrlFontName), QString::fromLatin1(kDefaultFace));
+    if (GetState() == kBrowse && !BeginEdit())
+        return;
+    if (line->m_strFontFaceName.isEmpty())
+        line->m_strFontFaceName = QString::fromLatin1(kDefaultFace);
+    UpdateFormData(true);
+    QFont font = LineFont(*line);
+    if (!ChooseFont(font))
+        return;
+    ZyrSendCommand(this, kCmdBeginEdit);
+    TakeLineFont(*line, font);
+    UpdateFormData(false);
+}
+
+void CKpObjJmenovkyForm::OnInitialUpdate()
+{
+    QelJoinFormRow(GetContent(), kCtrlFontName, {kCmdFont});
+    CKpObjDeclForm::OnInitialUpdate();
+}
+
+bool CKpObjJmenovkyForm::OnCommand(int nId, qintptr argument)
+{
+    if (nId == kCmdFont) {
+        OnFont();
+        return true;
+    }
+    return CKpObjDeclForm::OnCommand(nId, argument);
+}

@@ -1,0 +1,143 @@
+#include "app/core/QelTemplateIds.h"
+#include "framework/platform/ZyrCommandEvent.h"
+#include "framework/ui/ZyrButton.h"
+#include "framework/ui/ZyrCommandIds.h"
+#include "framework/ui/ZyrControls.h"
+#include "plan/forms/view/KpObjOhrForms.h"
+#include "plan/forms/view/KpObjZprForms.h"
+#include "plan/forms/view/tests/KpObjFormTestSupport.h"
+#include "registers/contracts/view/ContractsTemplateIds.h"
+#include "registers/processors/view/ProcessorsTemplateIds.h"
+#include "registers/sites/view/SitesTemplateIds.h"
+#include "risk/view/RiskTemplateIds.h"
+
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using F = CKpObjDeclForm;
+using O = CKpObjOhrPrehledForm;
+
+class KpObjOhrZprFormsTest : public KpObjFormTest
+{
+};
+
+TEST_P(KpObjOhrZprFormsTest, EachThreatPreviewOpensItsListWithTheTypeAndIdentifierFilters)
+{
+    struct Case
+    {
+        const char* name;
+        long kind;
+        int button;
+        QString type;
+        QString identifiers;
+        int opened;
+        QString filter;
+    };
+    const QString ide = u"{fn UCASE(Ohrozeni.IdeOhrozeni)} LIKE "_s;
+    const Case cases[] = {
+        {"overview without filters", 12, O::kCmdPreview, QString(), QString(), kTplOhrozeniListZpr, QString()},
+        {"overview by type name as typed", 12, O::kCmdPreview, u"Pož"_s, QString(), kTplOhrozeniListZpr,
+         u"TypyOhrozeni.NazTypu LIKE 'Pož%'"_s},
+        {"overview by two identifiers in any case", 12, O::kCmdPreview, QString(), u"ab;Cd"_s, kTplOhrozeniListZpr,
+         u"("_s + ide + u"'AB%' OR "_s + ide + u"'CD%')"_s},
+        {"overview by type and identifier", 12, O::kCmdPreview, u"Po'v"_s, u"x1"_s, kTplOhrozeniListZpr,
+         u"TypyOhrozeni.NazTypu LIKE 'Po''v%' AND ("_s + ide + u"'X1%')"_s},
+        {"risk level without identifiers", 28, O::kCmdPreview, QString(), QString(), kTplOhrozeniMrList, QString()},
+        {"risk level by identifier, quote doubled", 28, O::kCmdPreview, QString(), u"o'k"_s, kTplOhrozeniMrList,
+         u"("_s + ide + u"'O''K%')"_s},
+        {"analysis", 13, CKpObjOhrAnalyzaForm::kCmdPreview, QString(), u"a;;b"_s, kTplOhrozeniAnalyzaListZpr,
+         u"("_s + ide + u"'A%' OR "_s + ide + u"'B%')"_s},
+        {"preventive measures", 14, CKpObjOhrPrevopaForm::kCmdPreview, QString(), u"p"_s, kTplOhrozeniPrevopaList,
+         u"("_s + ide + u"'P%')"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_frames.clear();
+        const long chapter = AddChapter(c.kind);
+        CKpObjDeclForm* form = Open(chapter, c.kind);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->GetKind(), c.kind);
+        Grab(form, QelKpKindFormClass(c.kind));
+        // Only the overview has the type filter.
+        ASSERT_EQ(form->GetControl(O::kCtrlNazTypu) != nullptr, c.kind == 12);
+        if (!c.type.isEmpty())
+            dynamic_cast<QLineEdit*>(form->GetControl(O::kCtrlNazTypu))->setText(c.type);
+        dynamic_cast<QLineEdit*>(form->GetControl(O::kCtrlIdeOhrozeni))->setText(c.identifiers);
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kCtrlNazZpr)), u"Odbor A, Krajský úřad"_s);
+        CKpOpenRecorder recorder;
+        {
+            CRecorderScope scope(recorder);
+            ZyrSendCommand(form, c.button);
+        }
+        const std::vector<CKpOpenRecorder::Opened> expected{{c.opened, c.filter, 30, 0, m_nOwnNode, chapter}};
+        EXPECT_EQ(recorder.m_opened, expected);
+    }
+}
+
+TEST_P(KpObjOhrZprFormsTest, TheProcessorButtonOfTheThreatOverviewSavesPendingChangesTheOthersDoNot)
+{
+    for (const long kind : {12L, 28L}) {
+        SCOPED_TRACE(kind);
+        m_frames.clear();
+        const long chapter = AddChapter(kind);
+        CKpObjDeclForm* form = Open(chapter, kind);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(ZyrSendCommand(form, kCmdBeginEdit));
+        dynamic_cast<CZyrButton*>(form->GetControl(6773))->click();
+        CKpOpenRecorder recorder;
+        {
+            CRecorderScope scope(recorder);
+            ZyrSendCommand(form, F::kCmdZprVice);
+        }
+        const std::vector<CKpOpenRecorder::Opened> expected{{kTplOrgForm, QString(), 30, 0, m_nOwnNode, chapter}};
+        EXPECT_EQ(recorder.m_opened, expected);
+        EXPECT_EQ(Column(chapter, u"Log019"_s), kind == 12 ? u"A"_s : u"<NULL>"_s);
+    }
+}
+
+TEST_P(KpObjOhrZprFormsTest, EachProcessorButtonOpensItsListForTheProcessorOrItsOrganisation)
+{
+    struct Case
+    {
+        long kind;
+        int button;
+        int opened;
+        long organisation;
+    };
+    const Case cases[] = {
+        {16, CKpObjSmlAllForm::kCmdList, kTplSmlouvyList, 10},
+        {7, CKpObjZprBudovyForm::kCmdList, kTplBudovyList, 10},
+        {8, CKpObjZprNebLatkyForm::kCmdList, kTplUlozeniNLListOrg, 10},
+        {11, CKpObjZprSluzbyForm::kCmdList, kTplSluzbyStavListZpr, 0},
+        {10, CKpObjZprTechnikaForm::kCmdList, kTplZasobyListZpr, 0},
+        {9, CKpObjZprZdrojeForm::kCmdList, kTplPotrebyListZpr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        m_frames.clear();
+        const long chapter = AddChapter(c.kind);
+        CKpObjDeclForm* form = Open(chapter, c.kind);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->GetKind(), c.kind);
+        Grab(form, QelKpKindFormClass(c.kind));
+        EXPECT_EQ(ZyrGetWindowText(form->GetControl(F::kCtrlNazZpr)), u"Odbor A, Krajský úřad"_s);
+        CKpOpenRecorder recorder;
+        {
+            CRecorderScope scope(recorder);
+            ZyrSendCommand(form, c.button);
+            ZyrSendCommand(form, F::kCmdZprVice);
+        }
+        const std::vector<CKpOpenRecorder::Opened> expected{
+            {c.opened, QString(), 30, c.organisation, m_nOwnNode, chapter},
+            // No view took the organisation out of the context in between.
+            {kTplOrgForm, QString(), 30, c.organisation, m_nOwnNode, chapter}};
+        EXPECT_EQ(recorder.m_opened, expected);
+    }
+}
+
+ZYR_INSTANTIATE_DATABASE_TESTS(KpObjOhrZprFormsTest);
+
+} // namespace
