@@ -1,6 +1,7 @@
 #include "exchange/import/ZyrXmlImport.h"
 
 #include "exchange/ZyrTransferStep.h"
+#include "exchange/import/ZyrImportRecordset.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
@@ -171,9 +172,15 @@ void CZyrXmlImport::Execute()
 {
     ZyrTransferStep("CZyrXmlImport::Execute()", [this] {
         Open();
+        // The file's order of rows and of deletions need not follow the references: they are
+        // checked when the caller commits.
+        if (GetDatabase()->InTransaction())
+            GetDatabase()->DeferForeignKeysToCommit();
         BeforeImport();
-        if (m_bDeleteAll)
+        if (m_bDeleteAll) {
+            CheckWholeFile();
             DeleteAllTables();
+        }
         ImportTables();
         ImportDeleted();
         AfterImport();
@@ -428,6 +435,8 @@ void CZyrXmlImport::CheckDbVersion(bool beforeHeader)
 
 void CZyrXmlImport::Close()
 {
+    m_pInsert.reset();
+    m_pUpdate.reset();
     m_xml.Close();
     m_bOpen = false;
     m_pProgress.reset();
