@@ -1,4 +1,6 @@
+#include "app/core/QelDbBase.h"
 #include "app/core/testkit/OpenSslTool.h"
+#include "exchange/export/QelXmlExport.h"
 #include "exchange/import/tests/ImportWriteFixture.h"
 #include "framework/platform/DbFaultInjection.h"
 
@@ -49,6 +51,7 @@ TEST_P(ZyrXmlImportWriteTest, TheImportRecordsetConvertsMapsTranslatesAndRefuses
         QStringList rows{};
         QString thrown{};
         bool deleteAll = false;
+        QString setup{};
     };
     const std::vector<CCase> cases = {
         {.name = "new rows take keys after the largest, their node and references translated",
@@ -125,11 +128,21 @@ TEST_P(ZyrXmlImportWriteTest, TheImportRecordsetConvertsMapsTranslatesAndRefuses
                   "ImpClen c ON c.nImpSkup = s.nImpSkup ORDER BY gImpSkup"_s,
          .rows = {u"N1|50|51|7|9|50"_s, u"N2|51|<NULL>|7|<NULL>|<NULL>"_s},
          .deleteAll = true},
+        {.name = "a column of a type the import does not convert stops it",
+         .tables = kNodes + Table(u"ExpHodn"_s, u"<Row><nExpHodn>5</nExpHodn><gExpHodn>H1</gExpHodn><malohodn>1"
+                                                "</malohodn></Row>"_s),
+         .query = u"SELECT COUNT(*) FROM ExpHodn"_s,
+         .rows = {u"0"_s},
+         .thrown =
+             u"Typ pole SQL_C_SSHORT není podporován pro transformaci pro pole 'malohodn' a tabulku: 'ExpHodn' !"_s,
+         .setup = u"ALTER TABLE ExpHodn ADD malohodn SMALLINT"_s},
     };
     const QString hex = IsSqlite() ? u"CASE WHEN ObsahSoub IS NULL THEN 'NULL' ELSE lower(hex(ObsahSoub)) END"_s
                                    : u"coalesce(encode(ObsahSoub, 'hex'), 'NULL')"_s;
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
+        if (!c.setup.isEmpty())
+            Exec(c.setup);
         CZyrXmlImport importer;
         const QString thrown = Run(importer, File(c.tables), c.deleteAll);
         if (c.thrown.isEmpty())
@@ -236,17 +249,18 @@ TEST_P(ZyrXmlImportWriteTest, AFailureAnywhereLeavesTheDatabaseAsItWas)
 {
     const QString binary = u"<Row><nExpSoub>1</nExpSoub><gExpSoub>B1</gExpSoub><ObsahSoub xmlns:dt=\"urn:schemas-"
                            "microsoft-com:datatypes\" dt:dt=\"bin.base64\">AAEC/w==</ObsahSoub></Row>"_s;
-    const QString nodes = kRestoreNodes;
-    const QString tables =
-        nodes +
-        Table(u"ImpSkup"_s, Group(33, u"SK3"_s, u"<NazSkup>Nová</NazSkup><w_datupd>2.1.2020 10:00:00</w_datupd>"_s) +
-                                Group(50, u"N1"_s, u"<nImpSkupNad>33</nImpSkupNad>"_s)) +
+    // The foreign node's rows: one updated, one inserted under it, a member of the new one.
+    const QString rows =
+        Table(u"ImpSkup"_s,
+              Group(33, u"SK3"_s, u"<NazSkup>Nová</NazSkup><w_datupd>2.1.2020 10:00:00</w_datupd><nImpSkupNad/>"_s) +
+                  Group(50, u"N1"_s, u"<NazSkup>N</NazSkup><w_datupd/><nImpSkupNad>33</nImpSkupNad>"_s)) +
         Table(u"ImpClen"_s, Member(9, u"NC"_s, u"<nImpSkup>50</nImpSkup>"_s)) + Table(u"ExpSoub"_s, binary);
+    const QString tables = kNodes + rows;
     const QString deleted = Table(u"ImpClen"_s, u"<g>C2</g><nUzlu>7</nUzlu><w_datupd>1.2.2021 10:00:00</w_datupd>"_s) +
                             Table(u"ImpSkup"_s, u"<g>X1</g>"_s);
-    const QByteArray file = File(tables, deleted);
     const QStringList before = Snapshot();
     for (const bool deleteAll : {false, true}) {
+        const QByteArray file = File((deleteAll ? kRestoreNodes : kNodes) + rows, deleted);
         int failures = 0;
         for (int k = 1; k < 200; ++k) {
             SCOPED_TRACE(u"restore %1, statement %2"_s.arg(deleteAll).arg(k).toStdString());
@@ -258,8 +272,13 @@ TEST_P(ZyrXmlImportWriteTest, AFailureAnywhereLeavesTheDatabaseAsItWas)
                 thrown = Run(importer, file, deleteAll);
                 fired = fault.HasFired();
             }
-            if (!fired)
+            if (!fired) {
+                // Past the import's last statement: the run was whole.
+                EXPECT_EQ(thrown, QString());
+                TearDown();
+                SetUp();
                 break;
+            }
             if (!thrown.isEmpty()) {
                 ++failures;
                 ASSERT_EQ(Snapshot(), before);
@@ -279,10 +298,70 @@ TEST_P(ZyrXmlImportWriteTest, AFailureAnywhereLeavesTheDatabaseAsItWas)
                                 deleted))
                      .isEmpty());
     EXPECT_EQ(Snapshot(), before);
+    QString many;
+    for (int key = 100; key < 250; ++key)
+        many += Group(key, u"M%1"_s.arg(key));
+    CZyrXmlImport cancelled;
+    cancelled.SetProgressFactory([](const QString&) { return std::make_unique<CCancelWhen>(u" (100)"_s); });
+    const QString cancelText =
+        Run(cancelled, File(tables + Table(u"ImpClen"_s, QString()) + Table(u"ImpSkup"_s, many), deleted));
+    EXPECT_TRUE(cancelText.contains(u"Import tabulek byl přerušen uživatelem !"_s)) << cancelText.toStdString();
+    EXPECT_EQ(Snapshot(), before);
     m_strDbVersion += u"9"_s;
     CZyrXmlImport declined;
     EXPECT_EQ(Run(declined, File(tables, deleted)), u"<bez textu>"_s);
     EXPECT_EQ(Snapshot(), before);
+}
+
+// Rows exported from one kind of database and imported into a fresh database of the other kind
+// name the same rows by GUID, every reference the row of the same GUID.
+TEST_P(ZyrXmlImportWriteTest, AnExportImportedIntoTheOtherKindGivesTheSameRows)
+{
+    CTestDatabase other(IsSqlite() ? TestDbKind::PostgreSql : TestDbKind::Sqlite);
+    if (other.ConnectString().isEmpty())
+        GTEST_SKIP() << other.Unavailable().toStdString();
+    Exec(u"INSERT INTO ExpSoub (nExpSoub, gExpSoub, nUzlu, PopisSoub) VALUES (4, 'B4', 2, 'Obrázek')"_s);
+    Exec(u"UPDATE ExpSoub SET ObsahSoub = %1 WHERE gExpSoub = 'B4'"_s.arg(IsSqlite() ? u"X'0001FF'"_s
+                                                                                     : u"'\\x0001ff'::bytea"_s));
+    {
+        CQelXmlExportNamed<CZyrXmlExport, kQelExportAll> exporter;
+        ASSERT_EQ(ExportTest::Run(exporter, kTables), QString());
+    }
+    CQelDbBase target;
+    ASSERT_TRUE(target.OpenEx(other.ConnectString()));
+    ASSERT_TRUE(target.CreateMissingTables());
+    CZyrTransaction command(&target, false);
+    Product().m_bCommandLine = true;
+    CZyrXmlImport importer;
+    importer.SetTransaction(&command);
+    importer.SetTables(kTables);
+    importer.SetFileName(Path(u"Data.xml"_s));
+    ASSERT_TRUE(target.BeginTrans());
+    EXPECT_EQ(ThrownText([&] {
+                  importer.Execute();
+                  target.CommitTrans();
+              }),
+              QString());
+    if (target.InTransaction())
+        target.Rollback();
+    const auto hex = [](bool sqlite) {
+        return sqlite ? u"lower(hex(ObsahSoub))"_s : u"coalesce(encode(ObsahSoub, 'hex'), '')"_s;
+    };
+    const QStringList queries = {
+        u"SELECT gUzlu FROM Uzle ORDER BY gUzlu"_s,
+        u"SELECT s.gImpSkup, s.NazSkup, p.gImpSkup, u.gUzlu FROM ImpSkup s LEFT JOIN ImpSkup p ON p.nImpSkup = "
+        "s.nImpSkupNad LEFT JOIN Uzle u ON u.nUzlu = s.nUzlu ORDER BY s.gImpSkup"_s,
+        u"SELECT c.gImpClen, c.JmenoClen, s.gImpSkup, u.gUzlu FROM ImpClen c LEFT JOIN ImpSkup s ON s.nImpSkup = "
+        "c.nImpSkup LEFT JOIN Uzle u ON u.nUzlu = c.nUzlu ORDER BY c.gImpClen"_s,
+        u"SELECT gExpSoub, PopisSoub, %1 FROM ExpSoub ORDER BY gExpSoub"_s,
+    };
+    for (const QString& query : queries) {
+        SCOPED_TRACE(query.toStdString());
+        const auto kindQuery = [&](bool sqlite) { return query.contains(u"%1"_s) ? query.arg(hex(sqlite)) : query; };
+        const QStringList here = Rows(kindQuery(IsSqlite()));
+        EXPECT_FALSE(here.isEmpty());
+        EXPECT_EQ(QueryRows(target, kindQuery(!IsSqlite())), here);
+    }
 }
 
 } // namespace
