@@ -171,11 +171,16 @@ CZyrDatabase* CZyrXmlImport::GetDatabase() const
 void CZyrXmlImport::Execute()
 {
     ZyrTransferStep("CZyrXmlImport::Execute()", [this] {
+        CZyrDatabase* database = GetDatabase();
+        // A run outside a transaction keeps what it wrote before a failure: the log says so first.
+        if (!database->InTransaction())
+            if (CZyrDataApp* app = CZyrDataApp::Current())
+                app->WriteLog(QStringLiteral("Import bez transakce: při chybě zůstanou provedené změny v databázi."));
         Open();
         // The file's order of rows and of deletions need not follow the references: they are
         // checked when the caller commits.
-        if (GetDatabase()->InTransaction())
-            GetDatabase()->DeferForeignKeysToCommit();
+        if (database->InTransaction())
+            database->DeferForeignKeysToCommit();
         BeforeImport();
         if (m_bDeleteAll) {
             CheckWholeFile();

@@ -113,9 +113,9 @@ void CZyrXmlImport::ImportDeleted()
                 const qsizetype index = m_vecTables.lastIndexOf(name);
                 if (index >= 0)
                     m_pProgress->SetPos(tables - int(index));
+                // Here a cancel is a failure of the step, behind its trail.
                 if (m_pProgress->TakeCancel())
-                    ZyrThrowTransferCancel(
-                        QStringLiteral("Odstraňování smazaných záznamů bylo přerušeno uživatelem !"));
+                    ZyrThrowTransferText(QStringLiteral("Odstraňování smazaných záznamů bylo přerušeno uživatelem !"));
             }
         }
         if (m_pProgress)

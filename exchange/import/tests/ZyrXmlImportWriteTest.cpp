@@ -165,7 +165,9 @@ TEST_P(ZyrXmlImportWriteTest, TheDeletionLogIsAppliedLoggedAndGuarded)
         QStringList log;
         QStringList members;
         QStringList messages{};
-        bool deleteAll = false;
+        // The progress window asks to cancel once its text ends so; the text of the failure.
+        QString cancelAt{};
+        QString thrown{};
     };
     const QStringList kept = {u"C1"_s, u"C2"_s};
     const std::vector<CCase> cases = {
@@ -200,11 +202,20 @@ TEST_P(ZyrXmlImportWriteTest, TheDeletionLogIsAppliedLoggedAndGuarded)
          .members = kept,
          .messages = {u"Záznam 'SK2' tabulky 'ImpSkup' se nepodařilo smazat: "_s,
                       u"Záznam 'SK1' tabulky 'ImpSkup' vlastního uzlu nebyl smazán."_s}},
+        {.name = "a cancel stops after the current table and undoes the import",
+         .deleted = Table(u"ImpClen"_s, u"<g>C2</g>"_s) + Table(u"ImpSkup"_s, u"<g>X1</g>"_s),
+         .log = {u"GONE|ImpSkup|2|<NULL>"_s},
+         .members = kept,
+         .cancelAt = u"tabulka 'ImpClen' ..."_s,
+         .thrown = u"[CZyrXmlImport::Execute()]:\n[CZyrXmlImport::ImportDeleted()]:\nOdstraňování smazaných záznamů "
+                   "bylo přerušeno uživatelem !"_s},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
         CZyrXmlImport importer;
-        EXPECT_EQ(Run(importer, File(QString(), c.deleted)), QString());
+        if (!c.cancelAt.isEmpty())
+            importer.SetProgressFactory([&](const QString&) { return std::make_unique<CCancelWhen>(c.cancelAt); });
+        EXPECT_EQ(Run(importer, File(QString(), c.deleted)), c.thrown);
         EXPECT_EQ(Rows(u"SELECT gDel, NazTabulky, nUzlu, w_datupd FROM ZyrDel ORDER BY gDel"_s), c.log);
         EXPECT_EQ(Rows(u"SELECT gImpClen FROM ImpClen ORDER BY gImpClen"_s), c.members);
         ASSERT_EQ(importer.GetMessages().GetSize(), qsizetype(c.messages.size()));
@@ -311,6 +322,19 @@ TEST_P(ZyrXmlImportWriteTest, AFailureAnywhereLeavesTheDatabaseAsItWas)
     CZyrXmlImport declined;
     EXPECT_EQ(Run(declined, File(tables, deleted)), u"<bez textu>"_s);
     EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_P(ZyrXmlImportWriteTest, ARunOutsideATransactionSaysSoInTheLogFirst)
+{
+    const QString line = u"Import bez transakce: při chybě zůstanou provedené změny v databázi."_s;
+    WriteBytes(Path(u"Data.xml"_s), File(kNodes));
+    CZyrXmlImport outside;
+    EXPECT_EQ(Import(outside, u"Data.xml"_s, kTables), QString());
+    const auto logged = [&] { return QString::fromUtf8(ReadBytes(Product().LogPath())).count(line); };
+    EXPECT_EQ(logged(), 1);
+    CZyrXmlImport inside;
+    EXPECT_EQ(Run(inside, File(kNodes)), QString());
+    EXPECT_EQ(logged(), 1);
 }
 
 // Rows exported from one kind of database and imported into a fresh database of the other kind
