@@ -39,6 +39,13 @@ class ZyrXmlImportWriteTest : public ImportWriteTest
 {
 };
 
+// An importer of a transfer type that takes rows without GUID.
+class CEmptyGidImport : public CZyrXmlImport
+{
+protected:
+    void InitTransferType() override { m_bEmptyGidAllowed = true; }
+};
+
 TEST_P(ZyrXmlImportWriteTest, TheImportRecordsetConvertsMapsTranslatesAndRefuses)
 {
     const QString later = u"<w_datupd>2.1.2020 10:00:00</w_datupd>"_s;
@@ -151,6 +158,76 @@ TEST_P(ZyrXmlImportWriteTest, TheImportRecordsetConvertsMapsTranslatesAndRefuses
             EXPECT_TRUE(thrown.contains(c.thrown)) << thrown.toStdString();
         EXPECT_EQ(Rows(c.query.contains(u"%1"_s) ? c.query.arg(hex) : c.query), c.rows);
         // Each case starts from the fixture again.
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_P(ZyrXmlImportWriteTest, TablesAndRecordsAreWrittenAsTheirRowsDecide)
+{
+    const QString ownNode = u"<Table Name=\"Uzle\"><Row><nUzlu>5</nUzlu><gUzlu>11111111-2222-3333-4444-555555555555"
+                            "</gUzlu></Row></Table>"_s;
+    struct CCase
+    {
+        const char* name;
+        QString tables;
+        QString query{};
+        QStringList rows{};
+        bool emptyGid = false;
+        QString thrown{};
+        long inserted = 0;
+        long updated = 0;
+    };
+    const std::vector<CCase> cases = {
+        {.name = "a table outside the import list is passed over with its rows",
+         .tables = kNodes + Table(u"Osoby"_s, u"<Row><nOsoby>9</nOsoby><gOsoby>ON</gOsoby></Row>"_s) +
+                   Table(u"ImpSkup"_s, Group(50, u"N1"_s)),
+         .query = u"SELECT (SELECT COUNT(*) FROM Osoby WHERE gOsoby = 'ON'), (SELECT COUNT(*) FROM ImpSkup WHERE "
+                  "gImpSkup = 'N1')"_s,
+         .rows = {u"0|1"_s},
+         .inserted = 1},
+        {.name = "a row without GUID stops a transfer type that does not take it",
+         .tables = kNodes + Table(u"ImpSkup"_s, u"<Row><nImpSkup>50</nImpSkup><gImpSkup/></Row>"_s),
+         .thrown = u"Na tabulce 'ImpSkup' je prázdný globální klíč.\nImport pro typ přenosu 'Celá databáze'\nnení "
+                   "pro prázdný globální klíč podporován !"_s},
+        {.name = "a row without GUID whose GUID column is empty is stored with a new GUID",
+         .tables = kNodes + Table(u"ImpSkup"_s, u"<Row><nImpSkup>50</nImpSkup><gImpSkup/><NazSkup>Bez</NazSkup>"
+                                                "</Row>"_s),
+         .query = u"SELECT length(gImpSkup), nImpSkup FROM ImpSkup WHERE NazSkup = 'Bez'"_s,
+         .rows = {u"36|12"_s},
+         .emptyGid = true,
+         .inserted = 1},
+        {.name = "a row of a node flagged as this installation's own is never written",
+         .tables = ownNode + Table(u"ImpSkup"_s, Group(50, u"N1"_s).replace(u"<nUzlu>7"_s, u"<nUzlu>5"_s)),
+         .query = u"SELECT COUNT(*) FROM ImpSkup WHERE gImpSkup = 'N1'"_s,
+         .rows = {u"0"_s}},
+        {.name = "a GUID with a quote updates exactly its record; refused rows count nothing",
+         .tables = kNodes +
+                   Table(u"ImpSkup"_s,
+                         Group(50, u"O'K"_s, u"<NazSkup>Nová</NazSkup><w_datupd>2.1.2020 10:00:00</w_datupd>"_s) +
+                             Group(60, u"GONE"_s)) +
+                   Table(u"ImpClen"_s, Member(9, u"NC"_s, u"<nImpSkup>60</nImpSkup>"_s) +
+                                           Member(10, u"ND"_s, u"<nImpSkup>50</nImpSkup>"_s)),
+         .query = u"SELECT gImpSkup, NazSkup FROM ImpSkup WHERE gImpSkup LIKE 'O%' ORDER BY gImpSkup"_s,
+         .rows = {u"O'K|Nová"_s, u"OK|Stará"_s},
+         .inserted = 1,
+         .updated = 1},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"INSERT INTO ImpSkup (nImpSkup, gImpSkup, nUzlu, NazSkup, w_datupd) VALUES (10, 'O''K', 2, 'Stará', "
+             "{ts '2020-01-01 10:00:00'}), (11, 'OK', 2, 'Stará', {ts '2020-01-01 10:00:00'})"_s);
+        std::unique_ptr<CZyrXmlImport> importer =
+            c.emptyGid ? std::make_unique<CEmptyGidImport>() : std::make_unique<CZyrXmlImport>();
+        const QString thrown = Run(*importer, File(c.tables));
+        if (c.thrown.isEmpty()) {
+            EXPECT_EQ(thrown, QString());
+            EXPECT_EQ(Rows(c.query), c.rows);
+        } else {
+            EXPECT_TRUE(thrown.contains(c.thrown)) << thrown.toStdString();
+        }
+        EXPECT_EQ(importer->m_nInserted, c.inserted);
+        EXPECT_EQ(importer->m_nUpdated, c.updated);
         TearDown();
         SetUp();
     }
