@@ -340,10 +340,16 @@ bool CZyrImportRecordset::Update()
             m_pWriter->Add(value.value);
         if (m_bUpdateMode)
             m_pWriter->Add(m_strUpdateGuid);
-        m_pendingGuids.insert(m_bUpdateMode ? m_strUpdateGuid : m_strGid);
         m_pWriter->EndRow();
-        if (m_pWriter->RowsSent() != sent)
+        if (m_bUpdateMode) {
+            // One statement per update, so that a record that is not there is told.
+            if (m_pWriter->Flush() == 0)
+                ZyrThrowTransferText(QStringLiteral("Nebyl nalezen záznam pro tabulku: '%1' !").arg(Table()));
+        } else if (m_pWriter->RowsSent() == sent) {
+            m_pendingGuids.insert(m_strGid);
+        } else {
             m_pendingGuids.clear();
+        }
     } catch (const CDBException& e) {
         ZyrThrowTransferText(QStringLiteral("[CZyrImportRecordset::Update()]: (CDBException* e)\n") +
                              CZyrDatabase::TranslateSqlError(e.m_strError) + where);

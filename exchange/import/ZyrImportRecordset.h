@@ -71,7 +71,8 @@ public:
     void CancelRow();
     // The row that the update mode writes.
     void SetUpdateGuid(const QString& guid) { m_strUpdateGuid = guid; }
-    // A row of the GUID waits in the batch (a lookup would not see it yet).
+    // An inserted row of the GUID waits in the batch (a lookup would not see it yet); updates
+    // are sent at once.
     bool IsPending(const QString& guid) const { return m_pendingGuids.contains(guid); }
     void SendPending();
 

@@ -167,8 +167,8 @@ protected:
     virtual void Close();
 
     void SetCurrentTable(const QString& table);
-    // Rows still in the writers' batches are sent before a lookup that must see them: every row
-    // for a match by unique key, a row of the same GUID for a match by GUID.
+    // Inserted rows still in the batch are sent before a lookup that must see them: every row for
+    // a match by unique key, a row of the same GUID for a match by GUID.
     void SendPendingRows(const QString& guid);
     // The insert (0) or update (1) writer of the current table, set up for its first row.
     std::unique_ptr<CZyrImportRecordset> CreateWriter(int mode);

@@ -229,10 +229,8 @@ std::unique_ptr<CZyrImportRecordset> CZyrXmlImport::CreateWriter(int mode)
 
 void CZyrXmlImport::SendPendingRows(const QString& guid)
 {
-    for (CZyrImportRecordset* writer : {m_pInsert.get(), m_pUpdate.get()}) {
-        if (writer && (guid.isEmpty() || writer->IsPending(guid)))
-            writer->SendPending();
-    }
+    if (m_pInsert && (guid.isEmpty() || m_pInsert->IsPending(guid)))
+        m_pInsert->SendPending();
 }
 
 void CZyrXmlImport::ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog)

@@ -1,6 +1,7 @@
 #include "app/core/QelDbBase.h"
 #include "app/core/testkit/OpenSslTool.h"
 #include "exchange/export/QelXmlExport.h"
+#include "exchange/import/ZyrImportRecordset.h"
 #include "exchange/import/tests/ImportWriteFixture.h"
 #include "framework/platform/DbFaultInjection.h"
 
@@ -231,6 +232,40 @@ TEST_P(ZyrXmlImportWriteTest, TablesAndRecordsAreWrittenAsTheirRowsDecide)
         TearDown();
         SetUp();
     }
+}
+
+TEST_P(ZyrXmlImportWriteTest, AnUpdateOfARecordThatIsNotThereFails)
+{
+    const CZyrTableInfo table{.strTable = u"ImpSkup"_s, .strPkColumn = u"nImpSkup"_s, .strGidColumn = u"gImpSkup"_s};
+    const auto text = [](const QString& name, int size) {
+        return std::pair(name, CZyrFieldInfo{.strName = name,
+                                             .strFkTable = QString(),
+                                             .nSqlType = SqlType::VarChar,
+                                             .nPrecision = size,
+                                             .nScale = 0,
+                                             .nNullability = 1});
+    };
+    const CZyrImportRecordset::FieldsInfo fields = {text(u"gImpSkup"_s, 36), text(u"NazSkup"_s, 20)};
+    CZyrImportRecordset::KeyMaps keys;
+    CZyrImportRecordset::RefusedKeys refused;
+    for (const QString& guid : {u"SK2"_s, u"NONE"_s}) {
+        SCOPED_TRACE(guid.toStdString());
+        const CZyrXmlRow row = {{.name = u"gImpSkup"_s, .value = guid, .flag = 0},
+                                {.name = u"NazSkup"_s, .value = u"Jiná"_s, .flag = 0}};
+        CZyrImportRecordset update(m_pCommand->GetDatabase());
+        update.SetSource(&table, &keys, &refused);
+        update.SetFieldsInfoMap(&fields);
+        update.PrepareForImport(1);
+        update.SetImportFields(row);
+        update.SetUpdateGuid(guid);
+        update.Edit();
+        ASSERT_EQ(update.SetImportRecord(row), 1);
+        const QString thrown = ThrownText([&] { update.Update(); });
+        EXPECT_EQ(thrown, guid == u"SK2"_s ? QString()
+                                           : u"[CZyrImportRecordset::Update()]:\nNebyl nalezen záznam pro tabulku: "
+                                             "'ImpSkup' !\n(Table='ImpSkup', Gid='NONE')"_s);
+    }
+    EXPECT_EQ(Rows(u"SELECT NazSkup FROM ImpSkup WHERE gImpSkup = 'SK2'"_s), QStringList{u"Jiná"_s});
 }
 
 TEST_P(ZyrXmlImportWriteTest, TheDeletionLogIsAppliedLoggedAndGuarded)
