@@ -142,7 +142,7 @@ void CZyrXmlImport::ImportDeletedTable()
         }
         const bool ownRule = !m_bDeleteAll && m_nUzluOwn > 0 && !m_strGidUzluOwn.isEmpty() &&
                              m_strGidUzluSender.compare(m_strGidUzluOwn, Qt::CaseInsensitive) != 0 && schema &&
-                             schema->FindColumn(kNodeKey) && table != QLatin1String("Uzle");
+                             schema->FindColumn(kNodeKey);
         CZyrRecordset local(&database);
         local.SetDefaultSQL(table);
         local.SetMultiFetch(1, gidColumn + (ownRule ? QStringLiteral(", ") + kNodeKey : QString()));
