@@ -1,6 +1,7 @@
 #include "exchange/import/ZyrXmlImport.h"
 
 #include "exchange/ZyrTransferStep.h"
+#include "exchange/import/ZyrImportRecordset.h"
 #include "framework/data/RsZyrSys.h"
 #include "framework/data/ZyrCore.h"
 #include "framework/data/ZyrDataApp.h"
@@ -170,10 +171,21 @@ CZyrDatabase* CZyrXmlImport::GetDatabase() const
 void CZyrXmlImport::Execute()
 {
     ZyrTransferStep("CZyrXmlImport::Execute()", [this] {
+        CZyrDatabase* database = GetDatabase();
+        // A run outside a transaction keeps what it wrote before a failure: the log says so first.
+        if (!database->InTransaction())
+            if (CZyrDataApp* app = CZyrDataApp::Current())
+                app->WriteLog(QStringLiteral("Import bez transakce: při chybě zůstanou provedené změny v databázi."));
         Open();
+        // The file's order of rows and of deletions need not follow the references: they are
+        // checked when the caller commits.
+        if (database->InTransaction())
+            database->DeferForeignKeysToCommit();
         BeforeImport();
-        if (m_bDeleteAll)
+        if (m_bDeleteAll) {
+            CheckWholeFile();
             DeleteAllTables();
+        }
         ImportTables();
         ImportDeleted();
         AfterImport();
@@ -428,6 +440,8 @@ void CZyrXmlImport::CheckDbVersion(bool beforeHeader)
 
 void CZyrXmlImport::Close()
 {
+    m_pInsert.reset();
+    m_pUpdate.reset();
     m_xml.Close();
     m_bOpen = false;
     m_pProgress.reset();

@@ -18,6 +18,7 @@
 
 class CZyrDataApp;
 class CZyrDatabase;
+class CZyrImportRecordset;
 class CZyrProgressCallback;
 class CZyrRecordset;
 class CZyrTransaction;
@@ -152,13 +153,25 @@ protected:
     virtual int SelectRecordNoGid(CZyrRecordset& lookup);
     // What writes the rows: the current row (m_vecRow) inserted or its matched record updated,
     // the deletion log of the file applied, and the database emptied for a full restore.
-    virtual void InsertRecord() = 0;
-    virtual void UpdateRecord() = 0;
-    virtual void ImportDeleted() = 0;
-    virtual void DeleteAllTables() = 0;
+    virtual void InsertRecord();
+    virtual void UpdateRecord();
+    virtual void ImportDeleted();
+    virtual void ImportDeletedTable();
+    // Logs the deletion entry whose "g" the reader stands on; whether a further element follows.
+    virtual bool WriteDeletionLog(const QString& guid, bool found);
+    virtual void DeleteAllTables();
+    void DeleteTable(const QString& table);
+    // A full restore empties the database only for a file that is whole: read once to its end, well
+    // formed, with its three parts.
+    void CheckWholeFile();
     virtual void Close();
 
     void SetCurrentTable(const QString& table);
+    // Inserted rows still in the batch are sent before a lookup that must see them: every row for
+    // a match by unique key, a row of the same GUID for a match by GUID.
+    void SendPendingRows(const QString& guid);
+    // The insert (0) or update (1) writer of the current table, set up for its first row.
+    std::unique_ptr<CZyrImportRecordset> CreateWriter(int mode);
     void MapKeysFromSourceToTarget(const QString& table, long sourceKey, long targetKey);
     bool TranslateFk(CZyrXmlRow& row);
     bool IsFirstFkPermission(const QString& table, const QString& referencedTable, long localKey, long node) const;
@@ -231,6 +244,9 @@ protected:
     std::map<QString, CZyrTableInfo> m_mapTables;
     std::map<QString, CZyrFieldInfo> m_mapFieldsInfo;
     CZyrXmlRow m_vecRow;
+    // The writers of the current table.
+    std::unique_ptr<CZyrImportRecordset> m_pInsert;
+    std::unique_ptr<CZyrImportRecordset> m_pUpdate;
     QStringList m_vecTables;
     long m_nRowsTable = 0;
     QString m_strProgressText;
@@ -247,6 +263,12 @@ private:
     void CheckElementLimits();
     void CheckNesting(int depth);
     QString FailureText(const char* message, const QString& element) const;
+    // The "nUzlu" and "w_datupd" that follow an entry's "g", each optional; whether a further
+    // element follows them.
+    bool ReadDeletionEntry(QString& node, QString& time);
+    bool SkipDeletionEntry();
+    // The current row filled into the writer and counted, or cancelled when the writer refuses it.
+    void WriteRow(CZyrImportRecordset& writer, long& written);
 
     ProgressFactory m_progressFactory;
     // The file holds a signature: the envelope's flag or a ".sgn" beside a plain file.

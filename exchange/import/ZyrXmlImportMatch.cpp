@@ -46,6 +46,7 @@ void CZyrXmlImport::ImportRecord(CZyrRecordset& lookup, CZyrRecordset& deletionL
                 newGuid = NewGuidString();
                 SetRowFieldValue(m_tableInfo.strGidColumn, newGuid, m_vecRow);
             }
+            SendPendingRows(QString());
             const int code = SelectRecordNoGid(lookup);
             if (code == 2)
                 InsertRecord();
@@ -62,6 +63,7 @@ void CZyrXmlImport::ImportRecord(CZyrRecordset& lookup, CZyrRecordset& deletionL
                 return;
             }
         }
+        SendPendingRows(m_strGid);
         const int code = SelectRecord(lookup, deletionLog);
         if (code == 1)
             UpdateRecord();

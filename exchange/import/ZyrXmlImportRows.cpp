@@ -1,6 +1,7 @@
 #include "app/core/ZyrCryptFunction.h"
 #include "exchange/ZyrTransferStep.h"
 #include "exchange/export/ZyrXmlExportText.h"
+#include "exchange/import/ZyrImportRecordset.h"
 #include "exchange/import/ZyrXmlImport.h"
 #include "framework/data/RsZyrDel.h"
 #include "framework/data/ZyrDataApp.h"
@@ -99,6 +100,11 @@ void CZyrXmlImport::SetFieldsInfo()
             columns.SetFilter(m_tableInfo.strPkColumn + QStringLiteral(" IS NULL"));
         if (!columns.Open())
             ZyrThrowTransferText(kOpenFailure.arg(m_tableInfo.strTable));
+        const CZyrTableSchema* schema = nullptr;
+        for (const CZyrTableSchema& declared : GetDatabase()->GetTableSchemas()) {
+            if (declared.table == m_tableInfo.strTable)
+                schema = &declared;
+        }
         for (short i = 0; i < columns.GetODBCFieldCount(); ++i) {
             CODBCFieldInfo odbc;
             columns.GetODBCFieldInfo(i, odbc);
@@ -110,6 +116,13 @@ void CZyrXmlImport::SetFieldsInfo()
                 .nScale = odbc.m_nScale,
                 .nNullability = odbc.m_nNullability,
             };
+            // Drivers report a long text type for a wide varchar, with a limit of their own as its
+            // size: the declared length is the column's.
+            if (const CZyrColumn* column = schema ? schema->FindColumn(info.strName) : nullptr;
+                column && column->type == EZyrColumnType::Varchar && column->length > 0)
+                info.nPrecision = column->length;
+            else if (info.nSqlType == SqlType::LongVarChar || info.nSqlType == SqlType::WLongVarChar)
+                info.nPrecision = -1;
             if (info.nSqlType == SqlType::Integer) {
                 if (info.strName == kNodeKey && m_tableInfo.strTable != kNodes)
                     info.strFkTable = kNodes;
@@ -187,14 +200,37 @@ void CZyrXmlImport::ImportTable()
         CRsZyrDel deletionLog(GetDatabase());
         deletionLog.SetMultiFetch(kDeletionLogRowset, QStringLiteral("gDel"));
         deletionLog.SetSelectListOnly(true);
+        m_pInsert = CreateWriter(0);
+        m_pUpdate = CreateWriter(1);
         while (m_xml.FindElement()) {
             CheckElementLimits();
             ExpectElement(QStringLiteral("Row"));
             ImportRow(lookup, deletionLog);
         }
+        m_pUpdate->Close();
+        m_pInsert->Close();
+        m_pUpdate.reset();
+        m_pInsert.reset();
         AfterImportTable(m_tableInfo.strTable);
         LeaveElement();
     });
+}
+
+std::unique_ptr<CZyrImportRecordset> CZyrXmlImport::CreateWriter(int mode)
+{
+    auto writer = std::make_unique<CZyrImportRecordset>(GetDatabase());
+    writer->SetSource(&m_tableInfo, &m_mapKeys, &m_mapKeysRefused);
+    writer->SetFieldsInfoMap(&m_mapFieldsInfo);
+    writer->SetKeyMapping(!m_bDeleteAll);
+    writer->SetImporter(this);
+    writer->PrepareForImport(mode);
+    return writer;
+}
+
+void CZyrXmlImport::SendPendingRows(const QString& guid)
+{
+    if (m_pInsert && (guid.isEmpty() || m_pInsert->IsPending(guid)))
+        m_pInsert->SendPending();
 }
 
 void CZyrXmlImport::ImportRow(CZyrRecordset& lookup, CZyrRecordset& deletionLog)

@@ -1,0 +1,333 @@
+#include "exchange/ZyrTransferStep.h"
+#include "exchange/import/ZyrImportRecordset.h"
+#include "exchange/import/ZyrXmlImport.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/Cp1250.h"
+#include "framework/platform/DbException.h"
+#include "framework/util/ZyrProgressCallback.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+// Writing what the file brings: rows inserted and updated through the import recordsets, the
+// deletion log applied, and the database emptied before a full restore.
+
+namespace {
+
+const QString kOpenFailure = QStringLiteral("Nepodařilo se otevřít tabulku: '%1' !");
+const QString kNodeKey = QStringLiteral("nUzlu");
+// The entries stand in "Table" of "nstdeletedinfo" of the root.
+constexpr int kEntryDepth = 4;
+constexpr int kProgressRows = 100;
+constexpr qint64 kReadChunk = 1 << 20;
+
+// A statement whose failure the import lets pass: on PostgreSQL a failed statement would end the
+// whole transaction, so it runs under a savepoint there. Empty when it succeeded, else the
+// database's text.
+QString RunForgivable(CZyrDatabase& database, const QString& sql)
+{
+    const bool guarded = database.IsPostgreSql() && database.InTransaction();
+    const QString savepoint = guarded ? database.SetSavepoint() : QString();
+    try {
+        database.ExecuteSQL(sql);
+    } catch (const CDBException& e) {
+        if (guarded)
+            database.RollbackToSavepoint(savepoint);
+        return e.m_strError.isEmpty() ? QStringLiteral("?") : e.m_strError;
+    }
+    if (guarded)
+        database.ReleaseSavepoint(savepoint);
+    return QString();
+}
+
+} // namespace
+
+void CZyrXmlImport::WriteRow(CZyrImportRecordset& writer, long& written)
+{
+    if (writer.SetImportRecord(m_vecRow)) {
+        writer.Update();
+        ++written;
+    } else {
+        writer.CancelRow();
+    }
+}
+
+void CZyrXmlImport::InsertRecord()
+{
+    ZyrTransferStep("CZyrXmlImport::InsertRecord()", [this] {
+        m_pInsert->SetImportFields(m_vecRow);
+        m_pInsert->AddNew();
+        WriteRow(*m_pInsert, m_nInserted);
+    });
+}
+
+void CZyrXmlImport::UpdateRecord()
+{
+    ZyrTransferStep("CZyrXmlImport::UpdateRecord()", [this] {
+        if (m_tableInfo.strGidColumn.isEmpty())
+            ZyrThrowTransferText(QStringLiteral("Nepodařilo se najít název gid pole pro tabulku: '%1' !")
+                                     .arg(m_pUpdate->GetDefaultSQL()));
+        m_pUpdate->SetImportFields(m_vecRow);
+        m_pUpdate->SetUpdateGuid(m_strGid);
+        m_pUpdate->Edit();
+        WriteRow(*m_pUpdate, m_nUpdated);
+    });
+}
+
+void CZyrXmlImport::ImportDeleted()
+{
+    ZyrTransferStep("CZyrXmlImport::ImportDeleted()", [this] {
+        NextElement();
+        ExpectElement(QStringLiteral("nstdeletedinfo"));
+        if (!m_xml.EnterElement())
+            return;
+        m_strPrevious = QStringLiteral("nstdeletedinfo");
+        // A deletion that a remaining row still refers to fails on its own and lets the import go
+        // on; checked only at the commit, it would undo the whole import.
+        CZyrDatabase& database = *GetDatabase();
+        if (database.InTransaction() && !m_bDeleteAll)
+            database.ExecuteSQL(database.IsPostgreSql() ? QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE")
+                                                        : QStringLiteral("PRAGMA defer_foreign_keys = OFF"));
+        const int tables = int(m_vecTables.size());
+        if (m_pProgress) {
+            m_pProgress->SetRange(0, tables);
+            m_pProgress->SetPos(0);
+            m_pProgress->SetText(QStringLiteral("Probíhá odstraňování smazaných záznamů ..."));
+        }
+        while (m_xml.FindElement()) {
+            CheckElementLimits();
+            ExpectElement(QStringLiteral("Table"));
+            const QString name = ReadAttribute(QStringLiteral("Name"));
+            SetCurrentTable(name);
+            if (!m_tableInfo.strTable.isEmpty()) {
+                if (m_pProgress) {
+                    m_strProgressText = QStringLiteral("Probíhá mazání záznamů, tabulka '%1' ...").arg(name);
+                    m_pProgress->SetText(m_strProgressText);
+                }
+                m_nRowsTable = 0;
+                ImportDeletedTable();
+            }
+            if (m_pProgress) {
+                // The exporter writes the deletions from the last table of the list to the first.
+                const qsizetype index = m_vecTables.lastIndexOf(name);
+                if (index >= 0)
+                    m_pProgress->SetPos(tables - int(index));
+                // Here a cancel is a failure of the step, behind its trail.
+                if (m_pProgress->TakeCancel())
+                    ZyrThrowTransferText(QStringLiteral("Odstraňování smazaných záznamů bylo přerušeno uživatelem !"));
+            }
+        }
+        if (m_pProgress)
+            m_pProgress->SetPos(tables);
+        LeaveElement();
+    });
+}
+
+void CZyrXmlImport::ImportDeletedTable()
+{
+    ZyrTransferStep("CZyrXmlImport::ImportDeletedTable()", [this] {
+        const QString& table = m_tableInfo.strTable;
+        const QString& gidColumn = m_tableInfo.strGidColumn;
+        if (gidColumn.isEmpty() || !m_xml.EnterElement())
+            return;
+        m_strPrevious = QStringLiteral("Table");
+        CZyrDatabase& database = *GetDatabase();
+        // Only the owner deletes its rows: an entry for a row of this installation's node in
+        // another node's file is neither applied nor logged.
+        const CZyrTableSchema* schema = nullptr;
+        for (const CZyrTableSchema& declared : database.GetTableSchemas()) {
+            if (declared.table == table)
+                schema = &declared;
+        }
+        const bool ownRule = !m_bDeleteAll && m_nUzluOwn > 0 && !m_strGidUzluOwn.isEmpty() &&
+                             m_strGidUzluSender.compare(m_strGidUzluOwn, Qt::CaseInsensitive) != 0 && schema &&
+                             schema->FindColumn(kNodeKey);
+        CZyrRecordset local(&database);
+        local.SetDefaultSQL(table);
+        local.SetMultiFetch(1, gidColumn + (ownRule ? QStringLiteral(", ") + kNodeKey : QString()));
+        local.SetSelectListOnly(true);
+        bool more = m_xml.FindElement();
+        while (more) {
+            CheckElementLimits();
+            if (m_xml.GetElementName() != QLatin1String("g")) {
+                more = m_xml.FindElement();
+                continue;
+            }
+            const QString guid = ReadElementText(kEntryDepth);
+            if (guid.isEmpty()) {
+                more = m_xml.FindElement();
+                continue;
+            }
+            bool found = true;
+            bool log = true;
+            if (!m_bDeleteAll) {
+                const QString condition = gidColumn + QStringLiteral(" = ") + SqlTextLiteral(guid);
+                local.SetFilter(condition);
+                if (!local.Open())
+                    ZyrThrowTransferText(kOpenFailure.arg(table));
+                found = !local.IsEOF();
+                const long node = found && ownRule ? CZyrRecordset::TextToLong(local.GetFieldText(2, true, true)) : 0;
+                local.Close();
+                if (found && ownRule && node == m_nUzluOwn) {
+                    log = false;
+                    AddNumberedMessage(
+                        QStringLiteral("Záznam '%1' tabulky '%2' vlastního uzlu nebyl smazán.").arg(guid, table));
+                } else if (found && CanDeleteRecord(table, gidColumn, guid)) {
+                    const QString error =
+                        RunForgivable(database, QStringLiteral("delete from ") + local.GetTableName() +
+                                                    QStringLiteral(" where ") + condition);
+                    if (error.isEmpty())
+                        ++m_nDeleted;
+                    else
+                        AddMessage(QStringLiteral("Záznam '%1' tabulky '%2' se nepodařilo smazat: %3")
+                                       .arg(guid, table, CZyrDatabase::TranslateSqlError(error)));
+                }
+            }
+            more = log ? WriteDeletionLog(guid, found) : SkipDeletionEntry();
+            ++m_nRowsTable;
+            ++m_nDeletionsRead;
+            if (m_pProgress && m_nRowsTable % kProgressRows == 0)
+                m_pProgress->SetText(m_strProgressText + QStringLiteral(" (%1)").arg(m_nRowsTable));
+        }
+        LeaveElement();
+    });
+}
+
+bool CZyrXmlImport::SkipDeletionEntry()
+{
+    QString node, time;
+    return ReadDeletionEntry(node, time);
+}
+
+bool CZyrXmlImport::ReadDeletionEntry(QString& node, QString& time)
+{
+    bool more = m_xml.FindElement();
+    if (more && m_xml.GetElementName() == QLatin1String("nUzlu")) {
+        CheckElementLimits();
+        node = ReadElementText(kEntryDepth);
+        more = m_xml.FindElement();
+        if (more && m_xml.GetElementName() == QLatin1String("w_datupd")) {
+            CheckElementLimits();
+            time = ReadElementText(kEntryDepth);
+            more = m_xml.FindElement();
+        }
+    }
+    return more;
+}
+
+bool CZyrXmlImport::WriteDeletionLog(const QString& guid, bool)
+{
+    QString node, time;
+    const bool more = ReadDeletionEntry(node, time);
+    QString sql = QStringLiteral("insert into ZyrDel (gDel, NazTabulky) values (%1, %2)")
+                      .arg(SqlTextLiteral(guid), SqlTextLiteral(m_tableInfo.strTable));
+    if (!node.isEmpty() && !time.isEmpty()) {
+        bool number = false;
+        const long nodeKey = node.trimmed().toLong(&number);
+        // A node that is no whole number never enters the statement: the entry is not logged.
+        if (!number)
+            return more;
+        const SqlTimestamp deleted = ZyrImportTime(time);
+        if (deleted.year != 0)
+            sql =
+                QStringLiteral("insert into ZyrDel (gDel, NazTabulky, nUzlu, w_datupd) values (%1, %2, %3, {ts '%4'})")
+                    .arg(SqlTextLiteral(guid), SqlTextLiteral(m_tableInfo.strTable), QString::number(nodeKey),
+                         deleted.ToCanonicalText());
+    }
+    // A GUID logged already keeps its entry (the log's unique index refuses the second).
+    RunForgivable(*GetDatabase(), sql);
+    return more;
+}
+
+void CZyrXmlImport::DeleteAllTables()
+{
+    ZyrTransferStep("CZyrXmlImport::DeleteAllTables()", [this] {
+        CZyrRecordset names(GetDatabase());
+        QStringList tables;
+        for (qsizetype i = m_vecTables.size() - 1; i >= 0; --i)
+            tables << m_vecTables[i];
+        tables << QStringLiteral("ZyrExp");
+        if (m_bDeletionLog)
+            tables << QStringLiteral("ZyrDel");
+        if (m_pProgress) {
+            m_pProgress->SetRange(0, int(tables.size()));
+            m_pProgress->SetPos(0);
+            m_pProgress->SetText(QStringLiteral("Probíhá mazání celé databáze ..."));
+        }
+        for (const QString& table : tables) {
+            if (m_pProgress)
+                m_pProgress->SetText(QStringLiteral("Probíhá mazání celé databáze, tabulka '%1' ...").arg(table));
+            DeleteTable(names.GetTableName(table));
+            if (m_pProgress) {
+                m_pProgress->StepIt();
+                if (m_pProgress->TakeCancel())
+                    ZyrThrowTransferCancel(QStringLiteral("Smazání celé databáze bylo přerušeno uživatelem !"));
+            }
+        }
+    });
+}
+
+void CZyrXmlImport::DeleteTable(const QString& table)
+{
+    CZyrDatabase& database = *GetDatabase();
+    database.SetQueryTimeout(database.GetLongQueryTimeout());
+    try {
+        database.ExecuteSQL(QStringLiteral("delete from ") + table);
+    } catch (const CDBException& e) {
+        database.SetQueryTimeout(database.GetNormalQueryTimeout());
+        ZyrThrowTransferText(
+            QStringLiteral("[CZyrXmlImport::DeleteTable(const string& tableName)]: (CDBException* e)\n") +
+            CZyrDatabase::TranslateSqlError(e.m_strError));
+    }
+    database.SetQueryTimeout(database.GetNormalQueryTimeout());
+}
+
+void CZyrXmlImport::CheckWholeFile()
+{
+    ZyrTransferStep("CZyrXmlImport::CheckWholeFile()", [this] {
+        const QString path = m_strXmlFileName.isEmpty() ? m_strFileName : m_strXmlFileName;
+        const QString refusal = QStringLiteral("Soubor '%1' je poškozený nebo neúplný (%2), databáze nebyla smazána !");
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            ZyrThrowTransferText(QStringLiteral("Nepodařilo se pro čtení otevřít soubor: '%1' !").arg(path));
+        // A file of Unicode says so at its start; any other is read in the system's code page.
+        const QByteArray start = file.peek(256);
+        const bool unicode = start.startsWith("\xEF\xBB\xBF") || start.startsWith("\xFF\xFE") ||
+                             start.startsWith("\xFE\xFF") || start.toLower().contains("encoding=\"utf-");
+        QXmlStreamReader reader;
+        const QStringList parts = {QStringLiteral("nstheader"), QStringLiteral("nstdata"),
+                                   QStringLiteral("nstdeletedinfo")};
+        qsizetype part = 0;
+        int depth = 0;
+        bool ended = false;
+        while (!ended) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::Invalid) {
+                if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError || file.atEnd())
+                    ZyrThrowTransferText(refusal.arg(
+                        path,
+                        QStringLiteral("řádek %1, sloupec %2").arg(reader.lineNumber()).arg(reader.columnNumber())));
+                const QByteArray chunk = file.read(kReadChunk);
+                if (unicode)
+                    reader.addData(chunk);
+                else
+                    reader.addData(Cp1250::Decode(chunk));
+                continue;
+            }
+            if (token == QXmlStreamReader::StartElement) {
+                ++depth;
+                const QString name = reader.name().toString();
+                if ((depth == 1 && name != QLatin1String("nst") && name != QLatin1String("obznst")) ||
+                    (depth == 2 && (part >= parts.size() || name != parts[part++])))
+                    ZyrThrowTransferText(refusal.arg(path, QStringLiteral("element '%1'").arg(name.left(255))));
+            } else if (token == QXmlStreamReader::EndElement) {
+                --depth;
+            } else if (token == QXmlStreamReader::EndDocument) {
+                ended = true;
+            }
+        }
+        if (part != parts.size())
+            ZyrThrowTransferText(refusal.arg(path, QStringLiteral("chybí část '%1'").arg(parts[part])));
+    });
+}
