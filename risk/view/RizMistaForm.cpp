@@ -419,7 +419,8 @@ bool CRizMistaForm::OnCommand(int nId, qintptr argument)
     switch (nId) {
     case kEvaluate:
         if (StoredAndSaved() && CTrRizHodnRizMista(StoredKey(), this).Execute()) {
-            ZyrMessageBox(QStringLiteral("Všechna rizika v místě vzniku byla vyhodnocena !"), MB_OK | MB_ICONINFORMATION);
+            ZyrMessageBox(QStringLiteral("Všechna rizika v místě vzniku byla vyhodnocena !"),
+                          MB_OK | MB_ICONINFORMATION);
             Requery(false);
         }
         return true;
