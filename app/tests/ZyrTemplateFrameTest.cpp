@@ -13,11 +13,14 @@
 #include "framework/ui/ZyrAccelTable.h"
 #include "framework/ui/ZyrCommandIds.h"
 #include "framework/ui/ZyrUiStrings.h"
+#include "maps/engine/view/MapEngineModule.h"
+#include "maps/engine/view/ZyrMapFrame.h"
 #include "measures/tree/view/TreePrjCommandIds.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -181,6 +184,26 @@ TEST_F(ZyrTemplateFrameTest, DetailsPickersAndFormsFromATreeGetTheirOwnBars)
         EXPECT_EQ(frame->GetToolBarIds(), c.bars) << c.frameClass.toStdString();
         delete frame;
     }
+}
+
+TEST_F(ZyrTemplateFrameTest, AMapWindowGetsTheMapBarsAndPanesAndTheMainWindowsLayoutNone)
+{
+    // The map commands' texts, which the map module registers.
+    QelRegisterMapEngineView();
+    const CZyrFrameClass* mapClass = ZyrFindFrameClass(QStringLiteral("CQelZyrMapFrame"));
+    ASSERT_NE(mapClass, nullptr);
+    CZyrTemplateFrame map(*mapClass, nullptr);
+    ASSERT_TRUE(map.LoadFrame(0, 0));
+    EXPECT_EQ(map.findChildren<QToolBar*>().size(), 4);
+    for (int pane = 1; pane <= 3; ++pane)
+        EXPECT_NE(CZyrMapFrame::GetPane(&map, pane), nullptr) << pane;
+
+    CZyrFrameClass mainClass;
+    mainClass.layout = EZyrFrameLayout::Map;
+    CZyrTemplateFrame main(mainClass, nullptr);
+    ASSERT_TRUE(main.LoadFrame(0, 0));
+    EXPECT_TRUE(main.findChildren<QToolBar*>().isEmpty());
+    EXPECT_EQ(CZyrMapFrame::GetPane(&main, 1), nullptr);
 }
 
 TEST_F(ZyrTemplateFrameTest, APickerIsTitledAsACodeListAndHelpSaysWhenItIsNotInstalled)
