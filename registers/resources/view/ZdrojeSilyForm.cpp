@@ -15,11 +15,10 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/JmenoEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/persons/PickedOwners.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/persons/view/QelPersonPicks.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/view/QelEditMemberSites.h"
@@ -31,9 +30,15 @@ namespace {
 
 using F = CZdrojeSilyForm;
 
-// The functions of a picked person and the holders of a picked function, as their lists join them.
-constexpr char kPersonFunctions[] = "Osoby_nOsoby_Mf";
-constexpr char kFunctionHolders[] = "FunkceOsoby_nFunkce_Mf";
+constexpr SQelPersonBlock kPersonBlock = {
+    .pickOrg = F::kPickOrg,
+    .pickOrgStrukt = F::kPickOrgStrukt,
+    .pickFunkce = F::kPickFunkce,
+    .pickPrijmeni = F::kPickPrijmeni,
+    .nazOrg = F::kNazOrg,
+    .jmeno = F::kJmeno,
+    .ideOsoby = F::kIdeOsoby,
+};
 
 constexpr int kCounts[] = {F::kMnoStav, F::kMnoStavPoz, F::kMnoDod, F::kMnoDodPoz, F::kMnoDodSml};
 
@@ -76,11 +81,6 @@ constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
 
 // The groups of the right column take what the frame gains; their fields widen with them.
 constexpr int kStretchRight[] = {F::kKompetence, F::kUmisteni};
-
-template <typename Rs> Rs* Row(CZyrRecordset* pSet)
-{
-    return dynamic_cast<Rs*>(pSet);
-}
 
 } // namespace
 
@@ -286,63 +286,19 @@ std::span<const CZdrojeForm::SMoreAbout> CZdrojeSilyForm::MoreAbouts() const
     return kMoreAbouts;
 }
 
-void CZdrojeSilyForm::TakePersonsOwners(CZyrRecordset* pPerson)
-{
-    auto* person = Row<CRsOsoby>(pPerson);
-    if (!person)
-        return;
-    // The owners before the person: taking each clears what depends on it.
-    const SQelPickedOwners owners = QelOwnersOfPerson(*person, QString::fromLatin1(kPersonFunctions));
-    TakeRow<CRsOrg>(kPickOrg, owners.nOrg);
-    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, owners.nOrgStrukt);
-    TakeRow<CRsFunkce>(kPickFunkce, owners.nFunkce);
-}
-
-void CZdrojeSilyForm::TakeFunctionsOwners(CZyrRecordset* pFunction)
-{
-    auto* function = Row<CRsFunkce>(pFunction);
-    if (!function)
-        return;
-    const SQelPickedOwners owners = QelOwnersOfFunction(*function);
-    TakeRow<CRsOrg>(kPickOrg, owners.nOrg);
-    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, owners.nOrgStrukt);
-}
-
 bool CZdrojeSilyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     if (bSave || !pValue || !GetRecordset())
         return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     switch (nCtrlId) {
     case kPickPrijmeni:
-    case kOsobaVice: {
-        TakePersonsOwners(pValue);
-        const bool taken = CZdrojeForm::ExchangeSingleControl(kPickPrijmeni, pValue, false, Record().m_pOsoby);
-        // The surname's change cleared the person's other fields; they are the picked person's.
-        if (auto* person = Row<CRsOsoby>(pValue)) {
-            CRsOsoby* shown = Record().m_pOsoby;
-            for (const auto& [id, column, text] : {std::tuple{kJmeno, "Jmeno", person->m_strJmeno},
-                                                   std::tuple{kIdeOsoby, "IdeOsoby", person->m_strIdeOsoby}}) {
-                QelSetRowText(shown, QString::fromLatin1(column), text);
-                if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
-                    edit->setText(text);
-            }
-            QelSetRowText(shown->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
-        }
-        return taken;
-    }
-    case kPickOrgStrukt: {
-        if (auto* unit = Row<CRsOrgStrukt>(pValue))
-            TakeRow<CRsOrg>(kPickOrg, unit->m_nOrg);
-        return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
-    }
-    case kPickFunkce: {
-        TakeFunctionsOwners(pValue);
-        const bool taken = CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
-        auto* holders = Row<CRsOsobyFunkce>(pValue->FindDetail(QString::fromLatin1(kFunctionHolders)));
-        if (holders && holders->IsOpen() && !holders->IsEOF())
-            TakeRow<CRsOsoby>(kPickPrijmeni, holders->m_nOsoby);
-        return taken;
-    }
+    case kOsobaVice:
+        // A person back from its form brings all its owners, as a picked one does.
+        return PersonPicks(kPersonBlock).TakePerson(pValue, EQelPersonOwners::All, Record().m_pOsoby);
+    case kPickOrgStrukt:
+        return PersonPicks(kPersonBlock).TakeUnit(pValue, pSource);
+    case kPickFunkce:
+        return PersonPicks(kPersonBlock).TakeFunction(pValue, pSource, EQelPersonOwners::All, Record().m_pOsoby);
     default:
         return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     }
