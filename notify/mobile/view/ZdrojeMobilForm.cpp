@@ -57,6 +57,9 @@ constexpr SQelPersonBlock kPersonBlock = {
     .pickFunkce = F::kPickFunkceMob,
     .pickPrijmeni = F::kPickPrijmeniMob,
     .nazOrg = F::kNazOrgMob,
+    .nazOrgStrukt = F::kNazOrgStruktMob,
+    .nazFunkce = F::kNazFunkceMob,
+    .prijmeni = F::kPrijmeniMob,
     .jmeno = F::kJmenoMob,
     .ideOsoby = F::kIdeOsobyMob,
     .showFromStart = true,
@@ -323,22 +326,12 @@ CZdrojeMobilForm::CZdrojeMobilForm() : CZdrojeForm(kTplZdrojeMobilForm, kNazAnZd
         for (const int shown : kForceFields)
             ZyrLinkControls(GetControl(source), GetControl(shown), EZyrControlLink::Linked);
     }
-    auto* organisation = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgMob));
-    auto* function = dynamic_cast<CNazFunkceOsobyEd*>(GetControl(kNazFunkceMob));
-    auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(GetControl(kPrijmeniMob));
+    // Here a unit is also looked up in the organisation typed, among its superior units.
     if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStruktMob))) {
-        unit->m_pConditionEdit = organisation;
+        unit->m_pConditionEdit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgMob));
         unit->m_bSuperior = true;
     }
-    if (function) {
-        function->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrgStruktMob));
-        function->m_pPersonPartner = surname;
-    }
-    if (surname) {
-        surname->m_pConditionEdit = organisation;
-        surname->m_pOrgNameEdit = organisation;
-        surname->m_pFunctionPartner = function;
-    }
+    QelLinkPersonBlockEdits(*this, kPersonBlock);
 }
 
 bool CZdrojeMobilForm::PrepareRecordset(CZyrRecordset* pSet)

@@ -11,6 +11,7 @@
 #include "registers/persons/PickedOwners.h"
 #include "registers/persons/RsOsoby.h"
 #include "registers/persons/RsOsobyFunkce.h"
+#include "registers/persons/view/QelEditMemberPersons.h"
 
 #include <tuple>
 #include <utility>
@@ -22,6 +23,22 @@ constexpr char kPersonFunctions[] = "Osoby_nOsoby_Mf";
 constexpr char kFunctionHolders[] = "FunkceOsoby_nFunkce_Mf";
 
 } // namespace
+
+void QelLinkPersonBlockEdits(const CZyrRecordView& view, const SQelPersonBlock& block)
+{
+    auto* organisation = dynamic_cast<CZyrEdit*>(view.GetControl(block.nazOrg));
+    auto* function = dynamic_cast<CNazFunkceOsobyEd*>(view.GetControl(block.nazFunkce));
+    auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(view.GetControl(block.prijmeni));
+    if (function) {
+        function->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(view.GetControl(block.nazOrgStrukt));
+        function->m_pPersonPartner = surname;
+    }
+    if (surname) {
+        surname->m_pConditionEdit = organisation;
+        surname->m_pOrgNameEdit = organisation;
+        surname->m_pFunctionPartner = function;
+    }
+}
 
 CQelPersonPicks::CQelPersonPicks(const CZyrRecordView& view, const SQelPersonBlock& block, SQelPersonBlockForm form)
     : m_view(view), m_block(block), m_form(std::move(form))

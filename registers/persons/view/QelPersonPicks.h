@@ -8,8 +8,8 @@ class CZyrRecordView;
 class CZyrRecordset;
 class CZyrRecordsetClass;
 
-// A form's block of who: the pickers of the organisation, unit, function and person under the form's
-// own ids, and the fields that a picked person fills beside its surname.
+// A form's block of who under the form's own ids: the fields of the organisation, unit, function and
+// person with their pickers, and the fields that a picked person fills beside its surname.
 struct SQelPersonBlock
 {
     int pickOrg;
@@ -17,11 +17,18 @@ struct SQelPersonBlock
     int pickFunkce;
     int pickPrijmeni;
     int nazOrg;
+    int nazOrgStrukt;
+    int nazFunkce;
+    int prijmeni;
     int jmeno;
     int ideOsoby;
     // The picked person's first name and identifier are shown from their first character.
     bool showFromStart = false;
 };
+
+// The function typed is looked up in the unit and the surname in the organisation; each of the two
+// fills the other when it finds a single holder.
+void QelLinkPersonBlockEdits(const CZyrRecordView& view, const SQelPersonBlock& block);
 
 // The owners that a picked person brings into the block before itself.
 enum class EQelPersonOwners

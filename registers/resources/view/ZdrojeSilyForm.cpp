@@ -36,6 +36,9 @@ constexpr SQelPersonBlock kPersonBlock = {
     .pickFunkce = F::kPickFunkce,
     .pickPrijmeni = F::kPickPrijmeni,
     .nazOrg = F::kNazOrg,
+    .nazOrgStrukt = F::kNazOrgStrukt,
+    .nazFunkce = F::kNazFunkce,
+    .prijmeni = F::kPrijmeni,
     .jmeno = F::kJmeno,
     .ideOsoby = F::kIdeOsoby,
 };
@@ -156,18 +159,7 @@ CZdrojeSilyForm::CZdrojeSilyForm() : CZdrojeForm(kTplZdrojeSilyForm, kIdeAnZdroj
 
     for (const auto& [field, follower, link] : kFollowers)
         ZyrLinkControls(GetControl(field), GetControl(follower), link);
-    auto* organisation = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
-    auto* function = dynamic_cast<CNazFunkceOsobyEd*>(GetControl(kNazFunkce));
-    auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(GetControl(kPrijmeni));
-    if (function) {
-        function->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrgStrukt));
-        function->m_pPersonPartner = surname;
-    }
-    if (surname) {
-        surname->m_pConditionEdit = organisation;
-        surname->m_pOrgNameEdit = organisation;
-        surname->m_pFunctionPartner = function;
-    }
+    QelLinkPersonBlockEdits(*this, kPersonBlock);
 }
 
 bool CZdrojeSilyForm::PrepareRecordset(CZyrRecordset* pSet)
