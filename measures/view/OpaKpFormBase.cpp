@@ -12,7 +12,6 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrLinkedControls.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
@@ -24,7 +23,7 @@
 #include "registers/persons/view/QelEditMemberPersons.h"
 #include "registers/persons/view/QelPersonPicks.h"
 
-#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -48,25 +47,6 @@ constexpr std::pair<int, int> kPickers[] = {
     {F::kPickOrgStrukt, F::kNazOrgStrukt},
     {F::kPickFunkce, F::kNazFunkce},
     {F::kPickPrijmeni, F::kPrijmeni},
-};
-
-// A change of a field clears and reads again the fields below it.
-constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
-    {F::kNazOrg, F::kNazOrgStrukt, EZyrControlLink::Dependent},
-    {F::kNazOrg, F::kNazFunkce, EZyrControlLink::Dependent},
-    {F::kNazOrg, F::kPrijmeni, EZyrControlLink::Dependent},
-    {F::kNazOrg, F::kJmeno, EZyrControlLink::Dependent},
-    {F::kNazOrg, F::kIdeOsoby, EZyrControlLink::Dependent},
-    {F::kNazOrgStrukt, F::kNazFunkce, EZyrControlLink::Dependent},
-    {F::kNazOrgStrukt, F::kPrijmeni, EZyrControlLink::Dependent},
-    {F::kNazOrgStrukt, F::kJmeno, EZyrControlLink::Dependent},
-    {F::kNazOrgStrukt, F::kIdeOsoby, EZyrControlLink::Dependent},
-    {F::kNazFunkce, F::kPrijmeni, EZyrControlLink::Dependent},
-    {F::kNazFunkce, F::kJmeno, EZyrControlLink::Dependent},
-    {F::kNazFunkce, F::kIdeOsoby, EZyrControlLink::Dependent},
-    {F::kPrijmeni, F::kIdeOsoby, EZyrControlLink::Linked},
-    {F::kPrijmeni, F::kJmeno, EZyrControlLink::Linked},
-    {F::kJmeno, F::kIdeOsoby, EZyrControlLink::Linked},
 };
 
 } // namespace
@@ -124,8 +104,6 @@ void COpaKpFormBase::ArrangeResponsibility()
     QelJoinFormRow(content, kNazFunkce, {kPickFunkce});
     QelJoinFormRow(content, kPrijmeni, {kPickPrijmeni, kOsobaVice});
     QelJoinFormRow(content, kJmeno, {kIdeOsoby});
-    for (const auto& [field, follower, link] : kFollowers)
-        ZyrLinkControls(GetControl(field), GetControl(follower), link);
     QelLinkPersonBlockEdits(*this, kPersonBlock);
 }
 

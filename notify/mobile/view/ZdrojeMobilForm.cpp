@@ -42,7 +42,6 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QLabel>
-#include <tuple>
 
 namespace {
 
@@ -269,26 +268,6 @@ std::vector<CZyrControlDecl> Controls()
     };
 }
 
-// The fields that follow another: a dependant is emptied and read again when its field changes, a linked one is
-// read again with it.
-constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
-    {F::kNazOrgMob, F::kNazOrgStruktMob, EZyrControlLink::Dependent},
-    {F::kNazOrgMob, F::kNazFunkceMob, EZyrControlLink::Dependent},
-    {F::kNazOrgMob, F::kPrijmeniMob, EZyrControlLink::Dependent},
-    {F::kNazOrgMob, F::kJmenoMob, EZyrControlLink::Dependent},
-    {F::kNazOrgMob, F::kIdeOsobyMob, EZyrControlLink::Dependent},
-    {F::kNazOrgStruktMob, F::kNazFunkceMob, EZyrControlLink::Dependent},
-    {F::kNazOrgStruktMob, F::kPrijmeniMob, EZyrControlLink::Dependent},
-    {F::kNazOrgStruktMob, F::kJmenoMob, EZyrControlLink::Dependent},
-    {F::kNazOrgStruktMob, F::kIdeOsobyMob, EZyrControlLink::Dependent},
-    {F::kNazFunkceMob, F::kPrijmeniMob, EZyrControlLink::Dependent},
-    {F::kNazFunkceMob, F::kJmenoMob, EZyrControlLink::Dependent},
-    {F::kNazFunkceMob, F::kIdeOsobyMob, EZyrControlLink::Dependent},
-    {F::kPrijmeniMob, F::kIdeOsobyMob, EZyrControlLink::Linked},
-    {F::kPrijmeniMob, F::kJmenoMob, EZyrControlLink::Linked},
-    {F::kJmenoMob, F::kIdeOsobyMob, EZyrControlLink::Linked},
-};
-
 template <typename Rs> Rs* Row(CZyrRecordset* pSet)
 {
     return dynamic_cast<Rs*>(pSet);
@@ -320,8 +299,6 @@ CZdrojeMobilForm::CZdrojeMobilForm() : CZdrojeForm(kTplZdrojeMobilForm, kNazAnZd
     QelJoinFormRow(content, kNazFunkceSily, {kJeVyk, kJeRid});
     QelJoinFormRow(content, kPrijmeniSily, {kJmenoSily, kIdeOsobySily, kOsobaSilyVice});
 
-    for (const auto& [field, follower, link] : kFollowers)
-        ZyrLinkControls(GetControl(field), GetControl(follower), link);
     for (const int source : {kIdeAnZdrojeSily, kNazAnZdrojeSily}) {
         for (const int shown : kForceFields)
             ZyrLinkControls(GetControl(source), GetControl(shown), EZyrControlLink::Linked);

@@ -4,6 +4,7 @@
 #include "framework/data/ZyrRecordsetClass.h"
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrEdit.h"
+#include "framework/ui/ZyrLinkedControls.h"
 #include "framework/ui/ZyrRecordView.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
@@ -13,6 +14,8 @@
 #include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
 
+#include <cstddef>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -26,6 +29,19 @@ constexpr char kFunctionHolders[] = "FunkceOsoby_nFunkce_Mf";
 
 void QelLinkPersonBlockEdits(const CZyrRecordView& view, const SQelPersonBlock& block)
 {
+    // An owner's change empties and reads again every field below it; the person's first name and
+    // identifier are read again with the surname.
+    const int chain[] = {block.nazOrg,   block.nazOrgStrukt, block.nazFunkce,
+                         block.prijmeni, block.jmeno,        block.ideOsoby};
+    constexpr std::size_t kOwners = 3;
+    for (std::size_t owner = 0; owner < kOwners; ++owner) {
+        for (std::size_t below = owner + 1; below < std::size(chain); ++below)
+            ZyrLinkControls(view.GetControl(chain[owner]), view.GetControl(chain[below]), EZyrControlLink::Dependent);
+    }
+    for (const auto& [field, follower] :
+         {std::pair{block.prijmeni, block.ideOsoby}, std::pair{block.prijmeni, block.jmeno},
+          std::pair{block.jmeno, block.ideOsoby}})
+        ZyrLinkControls(view.GetControl(field), view.GetControl(follower), EZyrControlLink::Linked);
     auto* organisation = dynamic_cast<CZyrEdit*>(view.GetControl(block.nazOrg));
     auto* function = dynamic_cast<CNazFunkceOsobyEd*>(view.GetControl(block.nazFunkce));
     auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(view.GetControl(block.prijmeni));

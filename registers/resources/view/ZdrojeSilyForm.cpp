@@ -64,21 +64,6 @@ constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
 // fields of its own row are read again with it.
 constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
     {F::kIdeSkupiny, F::kNazSkupiny, EZyrControlLink::Linked},
-    {F::kNazOrg, F::kNazOrgStrukt, EZyrControlLink::Dependent},
-    {F::kNazOrg, F::kNazFunkce, EZyrControlLink::Dependent},
-    {F::kNazOrg, F::kPrijmeni, EZyrControlLink::Dependent},
-    {F::kNazOrg, F::kJmeno, EZyrControlLink::Dependent},
-    {F::kNazOrg, F::kIdeOsoby, EZyrControlLink::Dependent},
-    {F::kNazOrgStrukt, F::kNazFunkce, EZyrControlLink::Dependent},
-    {F::kNazOrgStrukt, F::kPrijmeni, EZyrControlLink::Dependent},
-    {F::kNazOrgStrukt, F::kJmeno, EZyrControlLink::Dependent},
-    {F::kNazOrgStrukt, F::kIdeOsoby, EZyrControlLink::Dependent},
-    {F::kNazFunkce, F::kPrijmeni, EZyrControlLink::Dependent},
-    {F::kNazFunkce, F::kJmeno, EZyrControlLink::Dependent},
-    {F::kNazFunkce, F::kIdeOsoby, EZyrControlLink::Dependent},
-    {F::kPrijmeni, F::kIdeOsoby, EZyrControlLink::Linked},
-    {F::kPrijmeni, F::kJmeno, EZyrControlLink::Linked},
-    {F::kJmeno, F::kIdeOsoby, EZyrControlLink::Linked},
     {F::kNazPracov, F::kNazBudovy, EZyrControlLink::Linked},
 };
 
