@@ -12,28 +12,35 @@
 #include "framework/ui/ZyrControls.h"
 #include "framework/ui/ZyrDataExchange.h"
 #include "framework/ui/ZyrEdit.h"
-#include "framework/ui/ZyrLinkedControls.h"
 #include "registers/organisations/RsFunkce.h"
 #include "registers/organisations/RsOrg.h"
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/JmenoEd.h"
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/persons/PickedOwners.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/persons/view/QelPersonPicks.h"
 
-#include <tuple>
+#include <utility>
 
 namespace {
 
 using F = COpaKpFormBase;
 
-// The functions of a picked person and the holders of a picked function, as their lists join them.
-constexpr char kPersonFunctions[] = "Osoby_nOsoby_Mf";
-constexpr char kFunctionHolders[] = "FunkceOsoby_nFunkce_Mf";
+constexpr SQelPersonBlock kPersonBlock = {
+    .pickOrg = F::kPickOrg,
+    .pickOrgStrukt = F::kPickOrgStrukt,
+    .pickFunkce = F::kPickFunkce,
+    .pickPrijmeni = F::kPickPrijmeni,
+    .nazOrg = F::kNazOrg,
+    .nazOrgStrukt = F::kNazOrgStrukt,
+    .nazFunkce = F::kNazFunkce,
+    .prijmeni = F::kPrijmeni,
+    .jmeno = F::kJmeno,
+    .ideOsoby = F::kIdeOsoby,
+};
 
 constexpr std::pair<int, int> kPickers[] = {
     {F::kPickOrg, F::kNazOrg},
@@ -41,30 +48,6 @@ constexpr std::pair<int, int> kPickers[] = {
     {F::kPickFunkce, F::kNazFunkce},
     {F::kPickPrijmeni, F::kPrijmeni},
 };
-
-// A change of a field clears and reads again the fields below it.
-constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
-    {F::kNazOrg, F::kNazOrgStrukt, EZyrControlLink::Dependent},
-    {F::kNazOrg, F::kNazFunkce, EZyrControlLink::Dependent},
-    {F::kNazOrg, F::kPrijmeni, EZyrControlLink::Dependent},
-    {F::kNazOrg, F::kJmeno, EZyrControlLink::Dependent},
-    {F::kNazOrg, F::kIdeOsoby, EZyrControlLink::Dependent},
-    {F::kNazOrgStrukt, F::kNazFunkce, EZyrControlLink::Dependent},
-    {F::kNazOrgStrukt, F::kPrijmeni, EZyrControlLink::Dependent},
-    {F::kNazOrgStrukt, F::kJmeno, EZyrControlLink::Dependent},
-    {F::kNazOrgStrukt, F::kIdeOsoby, EZyrControlLink::Dependent},
-    {F::kNazFunkce, F::kPrijmeni, EZyrControlLink::Dependent},
-    {F::kNazFunkce, F::kJmeno, EZyrControlLink::Dependent},
-    {F::kNazFunkce, F::kIdeOsoby, EZyrControlLink::Dependent},
-    {F::kPrijmeni, F::kIdeOsoby, EZyrControlLink::Linked},
-    {F::kPrijmeni, F::kJmeno, EZyrControlLink::Linked},
-    {F::kJmeno, F::kIdeOsoby, EZyrControlLink::Linked},
-};
-
-template <typename Rs> Rs* Row(CZyrRecordset* pSet)
-{
-    return dynamic_cast<Rs*>(pSet);
-}
 
 } // namespace
 
@@ -121,20 +104,7 @@ void COpaKpFormBase::ArrangeResponsibility()
     QelJoinFormRow(content, kNazFunkce, {kPickFunkce});
     QelJoinFormRow(content, kPrijmeni, {kPickPrijmeni, kOsobaVice});
     QelJoinFormRow(content, kJmeno, {kIdeOsoby});
-    for (const auto& [field, follower, link] : kFollowers)
-        ZyrLinkControls(GetControl(field), GetControl(follower), link);
-    auto* organisation = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
-    auto* function = dynamic_cast<CNazFunkceOsobyEd*>(GetControl(kNazFunkce));
-    auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(GetControl(kPrijmeni));
-    if (function) {
-        function->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrgStrukt));
-        function->m_pPersonPartner = surname;
-    }
-    if (surname) {
-        surname->m_pConditionEdit = organisation;
-        surname->m_pOrgNameEdit = organisation;
-        surname->m_pFunctionPartner = function;
-    }
+    QelLinkPersonBlockEdits(*this, kPersonBlock);
 }
 
 bool COpaKpFormBase::PrepareRecordset(CZyrRecordset* pSet)
@@ -231,50 +201,19 @@ CZyrRecordset* COpaKpFormBase::LookupOfPicker(int nPickerId) const
     }
 }
 
-template <typename Rs> bool COpaKpFormBase::TakeRow(int nPickerId, long key)
+CQelPersonPicks COpaKpFormBase::PersonPicks()
 {
-    return TakeRowOfClass(nPickerId, LookupOfPicker(nPickerId), key, ZyrRecordsetClassOf<Rs>());
-}
-
-void COpaKpFormBase::TakePersonsOwners(CZyrRecordset* pPerson)
-{
-    auto* person = Row<CRsOsoby>(pPerson);
-    if (!person)
-        return;
-    // The owners before the person: taking each clears what depends on it.
-    const SQelPickedOwners owners = QelOwnersOfPerson(*person, QString::fromLatin1(kPersonFunctions));
-    TakeRow<CRsOrg>(kPickOrg, owners.nOrg);
-    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, owners.nOrgStrukt);
-    TakeRow<CRsFunkce>(kPickFunkce, owners.nFunkce);
-}
-
-void COpaKpFormBase::TakeFunctionsOwners(CZyrRecordset* pFunction)
-{
-    auto* function = Row<CRsFunkce>(pFunction);
-    if (!function)
-        return;
-    const SQelPickedOwners owners = QelOwnersOfFunction(*function);
-    TakeRow<CRsOrg>(kPickOrg, owners.nOrg);
-    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, owners.nOrgStrukt);
-}
-
-bool COpaKpFormBase::TakePerson(CZyrRecordset* pPerson)
-{
-    const bool taken =
-        CAnPrjOwnerForm::ExchangeSingleControl(kPickPrijmeni, pPerson, false, LookupOfPicker(kPickPrijmeni));
-    auto* person = Row<CRsOsoby>(pPerson);
-    if (!person)
-        return taken;
-    // The surname's change cleared the person's other fields; they are the picked person's.
-    CRsOsoby* shown = Record().m_pOsoby;
-    for (const auto& [id, column, text] :
-         {std::tuple{kJmeno, "Jmeno", person->m_strJmeno}, std::tuple{kIdeOsoby, "IdeOsoby", person->m_strIdeOsoby}}) {
-        QelSetRowText(shown, QString::fromLatin1(column), text);
-        if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
-            edit->setText(text);
-    }
-    QelSetRowText(shown->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
-    return taken;
+    return {*this,
+            kPersonBlock,
+            {.takeRow =
+                 [this](int nPickerId, long key, const CZyrRecordsetClass* rowClass) {
+                     return TakeRowOfClass(nPickerId, LookupOfPicker(nPickerId), key, rowClass);
+                 },
+             .exchange =
+                 [this](int nPickerId, CZyrRecordset* pValue, CZyrRecordset* pSource) {
+                     return CAnPrjOwnerForm::ExchangeSingleControl(nPickerId, pValue, false, pSource);
+                 },
+             .controlText = [this](int nId) { return ControlText(nId); }}};
 }
 
 bool COpaKpFormBase::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
@@ -284,31 +223,16 @@ bool COpaKpFormBase::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, b
     switch (nCtrlId) {
     case kOrgVice:
         return CAnPrjOwnerForm::ExchangeSingleControl(kPickOrg, pValue, false, LookupOfPicker(kPickOrg));
-    case kPickOrgStrukt: {
-        if (auto* unit = Row<CRsOrgStrukt>(pValue))
-            TakeRow<CRsOrg>(kPickOrg, unit->m_nOrg);
-        return CAnPrjOwnerForm::ExchangeSingleControl(nCtrlId, pValue, false, LookupOfPicker(nCtrlId));
-    }
-    case kPickFunkce: {
-        TakeFunctionsOwners(pValue);
-        const bool taken = CAnPrjOwnerForm::ExchangeSingleControl(nCtrlId, pValue, false, LookupOfPicker(nCtrlId));
-        auto* holders = Row<CRsOsobyFunkce>(pValue->FindDetail(QString::fromLatin1(kFunctionHolders)));
-        if (holders && holders->IsOpen() && !holders->IsEOF()) {
-            CRsOsoby holder(pValue->GetDatabase());
-            holder.Initialize();
-            holder.SetKeyFilter(holders->m_nOsoby);
-            if (holder.Open() && !holder.IsEOF())
-                TakePerson(&holder);
-        }
-        return taken;
-    }
+    case kPickOrgStrukt:
+        return PersonPicks().TakeUnit(pValue, LookupOfPicker(nCtrlId));
+    case kPickFunkce:
+        // The function's holder comes without owners of its own: the function has set them.
+        return PersonPicks().TakeFunction(pValue, LookupOfPicker(nCtrlId), EQelPersonOwners::None, Record().m_pOsoby);
     case kPickPrijmeni:
+        return PersonPicks().TakePerson(pValue, EQelPersonOwners::All, Record().m_pOsoby);
     case kOsobaVice:
-        if (nCtrlId == kPickPrijmeni)
-            TakePersonsOwners(pValue);
-        else if (auto* person = Row<CRsOsoby>(pValue))
-            TakeRow<CRsOrg>(kPickOrg, person->m_nOrg);
-        return TakePerson(pValue);
+        // A person back from its form brings only its organisation.
+        return PersonPicks().TakePerson(pValue, EQelPersonOwners::Organisation, Record().m_pOsoby);
     default:
         return CAnPrjOwnerForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     }

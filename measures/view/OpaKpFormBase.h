@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class CQelPersonPicks;
+
 // What the forms of a measure and of its procedures share beside the owner: the block of who is
 // responsible (organisation, unit, function and person) with its pickers, rules and more-about
 // buttons, and the management texts.
@@ -48,11 +50,8 @@ protected:
     std::vector<QString> TypedResponsibility() const;
 
 private:
-    void TakePersonsOwners(CZyrRecordset* pPerson);
-    void TakeFunctionsOwners(CZyrRecordset* pFunction);
-    // The picked person's surname, first name and identifier.
-    bool TakePerson(CZyrRecordset* pPerson);
-    template <typename Rs> bool TakeRow(int nPickerId, long key);
+    // The picks of the responsibility block, taken through the form's pickers.
+    CQelPersonPicks PersonPicks();
     CZyrRecordset* LookupOfPicker(int nPickerId) const;
     void OpenOrganisation();
     void OpenPerson();

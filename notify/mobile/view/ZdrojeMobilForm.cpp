@@ -29,11 +29,10 @@
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrgStruktEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/persons/PickedOwners.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/persons/view/QelPersonPicks.h"
 #include "registers/resources/RsAnZdrojeStru.h"
 #include "registers/resources/RsProstr.h"
 #include "registers/resources/RsSkupiny.h"
@@ -43,7 +42,6 @@
 #include "registers/sites/view/QelEditMemberSites.h"
 
 #include <QLabel>
-#include <tuple>
 
 namespace {
 
@@ -52,9 +50,19 @@ using F = CZdrojeMobilForm;
 constexpr int kIdentifikaceTab = 0;
 constexpr int kSilyTab = 1;
 
-// The functions of a picked person and the holders of a picked function, as their lists join them.
-constexpr char kPersonFunctions[] = "Osoby_nOsoby_Mf";
-constexpr char kFunctionHolders[] = "FunkceOsoby_nFunkce_Mf";
+constexpr SQelPersonBlock kPersonBlock = {
+    .pickOrg = F::kPickOrgMob,
+    .pickOrgStrukt = F::kPickOrgStruktMob,
+    .pickFunkce = F::kPickFunkceMob,
+    .pickPrijmeni = F::kPickPrijmeniMob,
+    .nazOrg = F::kNazOrgMob,
+    .nazOrgStrukt = F::kNazOrgStruktMob,
+    .nazFunkce = F::kNazFunkceMob,
+    .prijmeni = F::kPrijmeniMob,
+    .jmeno = F::kJmenoMob,
+    .ideOsoby = F::kIdeOsobyMob,
+    .showFromStart = true,
+};
 
 // The force resource of the structure row and its owners, under names of their own: the list of the forces
 // joins the same tables.
@@ -260,26 +268,6 @@ std::vector<CZyrControlDecl> Controls()
     };
 }
 
-// The fields that follow another: a dependant is emptied and read again when its field changes, a linked one is
-// read again with it.
-constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
-    {F::kNazOrgMob, F::kNazOrgStruktMob, EZyrControlLink::Dependent},
-    {F::kNazOrgMob, F::kNazFunkceMob, EZyrControlLink::Dependent},
-    {F::kNazOrgMob, F::kPrijmeniMob, EZyrControlLink::Dependent},
-    {F::kNazOrgMob, F::kJmenoMob, EZyrControlLink::Dependent},
-    {F::kNazOrgMob, F::kIdeOsobyMob, EZyrControlLink::Dependent},
-    {F::kNazOrgStruktMob, F::kNazFunkceMob, EZyrControlLink::Dependent},
-    {F::kNazOrgStruktMob, F::kPrijmeniMob, EZyrControlLink::Dependent},
-    {F::kNazOrgStruktMob, F::kJmenoMob, EZyrControlLink::Dependent},
-    {F::kNazOrgStruktMob, F::kIdeOsobyMob, EZyrControlLink::Dependent},
-    {F::kNazFunkceMob, F::kPrijmeniMob, EZyrControlLink::Dependent},
-    {F::kNazFunkceMob, F::kJmenoMob, EZyrControlLink::Dependent},
-    {F::kNazFunkceMob, F::kIdeOsobyMob, EZyrControlLink::Dependent},
-    {F::kPrijmeniMob, F::kIdeOsobyMob, EZyrControlLink::Linked},
-    {F::kPrijmeniMob, F::kJmenoMob, EZyrControlLink::Linked},
-    {F::kJmenoMob, F::kIdeOsobyMob, EZyrControlLink::Linked},
-};
-
 template <typename Rs> Rs* Row(CZyrRecordset* pSet)
 {
     return dynamic_cast<Rs*>(pSet);
@@ -311,28 +299,16 @@ CZdrojeMobilForm::CZdrojeMobilForm() : CZdrojeForm(kTplZdrojeMobilForm, kNazAnZd
     QelJoinFormRow(content, kNazFunkceSily, {kJeVyk, kJeRid});
     QelJoinFormRow(content, kPrijmeniSily, {kJmenoSily, kIdeOsobySily, kOsobaSilyVice});
 
-    for (const auto& [field, follower, link] : kFollowers)
-        ZyrLinkControls(GetControl(field), GetControl(follower), link);
     for (const int source : {kIdeAnZdrojeSily, kNazAnZdrojeSily}) {
         for (const int shown : kForceFields)
             ZyrLinkControls(GetControl(source), GetControl(shown), EZyrControlLink::Linked);
     }
-    auto* organisation = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgMob));
-    auto* function = dynamic_cast<CNazFunkceOsobyEd*>(GetControl(kNazFunkceMob));
-    auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(GetControl(kPrijmeniMob));
+    // Here a unit is also looked up in the organisation typed, among its superior units.
     if (auto* unit = dynamic_cast<CNazOrgStruktEd*>(GetControl(kNazOrgStruktMob))) {
-        unit->m_pConditionEdit = organisation;
+        unit->m_pConditionEdit = dynamic_cast<CZyrEdit*>(GetControl(kNazOrgMob));
         unit->m_bSuperior = true;
     }
-    if (function) {
-        function->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrgStruktMob));
-        function->m_pPersonPartner = surname;
-    }
-    if (surname) {
-        surname->m_pConditionEdit = organisation;
-        surname->m_pOrgNameEdit = organisation;
-        surname->m_pFunctionPartner = function;
-    }
+    QelLinkPersonBlockEdits(*this, kPersonBlock);
 }
 
 bool CZdrojeMobilForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -511,18 +487,6 @@ std::span<const CZdrojeForm::SMoreAbout> CZdrojeMobilForm::MoreAbouts() const
     return kMoreAbouts;
 }
 
-void CZdrojeMobilForm::TakePersonsOwners(CZyrRecordset* pPerson)
-{
-    auto* person = Row<CRsOsoby>(pPerson);
-    if (!person)
-        return;
-    // The owners before the person: taking each clears what depends on it.
-    const SQelPickedOwners owners = QelOwnersOfPerson(*person, QString::fromLatin1(kPersonFunctions));
-    TakeRow<CRsOrg>(kPickOrgMob, owners.nOrg);
-    TakeRow<CRsOrgStrukt>(kPickOrgStruktMob, owners.nOrgStrukt);
-    TakeRow<CRsFunkce>(kPickFunkceMob, owners.nFunkce);
-}
-
 void CZdrojeMobilForm::ShowControlValues(std::initializer_list<int> ids)
 {
     for (const int id : ids) {
@@ -560,40 +524,15 @@ bool CZdrojeMobilForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue,
     switch (nCtrlId) {
     case kPickPrijmeniMob:
     case kOsobaMobVice: {
-        if (nCtrlId == kPickPrijmeniMob)
-            TakePersonsOwners(pValue);
-        else if (auto* person = Row<CRsOsoby>(pValue))
-            TakeRow<CRsOrg>(kPickOrgMob, person->m_nOrg);
-        const bool taken = CZdrojeForm::ExchangeSingleControl(kPickPrijmeniMob, pValue, false, Record().m_pOsoby);
-        // The surname's change cleared the person's other fields; they are the picked person's.
-        if (auto* person = Row<CRsOsoby>(pValue)) {
-            CRsOsoby* shown = Record().m_pOsoby;
-            for (const auto& [id, column, text] : {std::tuple{kJmenoMob, "Jmeno", person->m_strJmeno},
-                                                   std::tuple{kIdeOsobyMob, "IdeOsoby", person->m_strIdeOsoby}}) {
-                QelSetRowText(shown, QString::fromLatin1(column), text);
-                ZyrSetWindowText(GetControl(id), text);
-            }
-            QelSetRowText(shown->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrgMob));
-        }
-        return taken;
+        // A person back from its form brings only its organisation.
+        const EQelPersonOwners owners =
+            nCtrlId == kPickPrijmeniMob ? EQelPersonOwners::All : EQelPersonOwners::Organisation;
+        return PersonPicks(kPersonBlock).TakePerson(pValue, owners, Record().m_pOsoby);
     }
-    case kPickOrgStruktMob: {
-        if (auto* unit = Row<CRsOrgStrukt>(pValue))
-            TakeRow<CRsOrg>(kPickOrgMob, unit->m_nOrg);
-        return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
-    }
-    case kPickFunkceMob: {
-        if (auto* function = Row<CRsFunkce>(pValue)) {
-            const SQelPickedOwners owners = QelOwnersOfFunction(*function);
-            TakeRow<CRsOrg>(kPickOrgMob, owners.nOrg);
-            TakeRow<CRsOrgStrukt>(kPickOrgStruktMob, owners.nOrgStrukt);
-        }
-        const bool taken = CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
-        auto* holders = Row<CRsOsobyFunkce>(pValue->FindDetail(QString::fromLatin1(kFunctionHolders)));
-        if (holders && holders->IsOpen() && !holders->IsEOF())
-            TakeRow<CRsOsoby>(kPickPrijmeniMob, holders->m_nOsoby);
-        return taken;
-    }
+    case kPickOrgStruktMob:
+        return PersonPicks(kPersonBlock).TakeUnit(pValue, pSource);
+    case kPickFunkceMob:
+        return PersonPicks(kPersonBlock).TakeFunction(pValue, pSource, EQelPersonOwners::All, Record().m_pOsoby);
     case kPickIdeSily:
     case kPickNazSily:
     case kZdrojSilyVice:

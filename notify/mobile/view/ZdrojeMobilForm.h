@@ -81,8 +81,6 @@ protected:
     std::span<const SMoreAbout> MoreAbouts() const override;
 
 private:
-    // The organisation and, from the person's first function row, the function with its unit.
-    void TakePersonsOwners(CZyrRecordset* pPerson);
     // The picked force into the structure row, with everything the page shows of it.
     bool TakeForce(CZyrRecordset* pForce);
     void ShowControlValues(std::initializer_list<int> ids);

@@ -15,6 +15,7 @@
 #include "registers/organisations/view/OrgEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/persons/view/QelPersonPicks.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/SkupinyEd.h"
 #include "registers/sites/RsBudovy.h"
@@ -222,6 +223,21 @@ void CZdrojeForm::ConnectButtons()
 QString CZdrojeForm::ControlText(int nId) const
 {
     return ZyrGetWindowText(GetControl(nId));
+}
+
+CQelPersonPicks CZdrojeForm::PersonPicks(const SQelPersonBlock& block)
+{
+    return {*this,
+            block,
+            {.takeRow =
+                 [this](int nPickerId, long key, const CZyrRecordsetClass* rowClass) {
+                     return TakeRowOfClass(nPickerId, LookupOfPicker(nPickerId), key, rowClass);
+                 },
+             .exchange =
+                 [this](int nPickerId, CZyrRecordset* pValue, CZyrRecordset* pSource) {
+                     return CZdrojeForm::ExchangeSingleControl(nPickerId, pValue, false, pSource);
+                 },
+             .controlText = [this](int nId) { return ControlText(nId); }}};
 }
 
 bool CZdrojeForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)

@@ -8,6 +8,9 @@
 #include <span>
 #include <vector>
 
+class CQelPersonPicks;
+struct SQelPersonBlock;
+
 // What the forms of forces and services share: a resource entered from a group's context starts
 // in that group and the views opened from the form see the same group; the "..." buttons pick a
 // field's row from its list, and the "O ... více" buttons open the related record, whose saved row
@@ -102,6 +105,8 @@ protected:
     QString ControlText(int nId) const;
     // Takes the row of class Rs with the key into the picker's lookup and its fields, as a pick does.
     template <typename Rs> bool TakeRow(int nPickerId, long key);
+    // The picks of the form's person block, taken through the form's pickers.
+    CQelPersonPicks PersonPicks(const SQelPersonBlock& block);
 };
 
 template <typename Rs> bool CZdrojeForm::TakeRow(int nPickerId, long key)

@@ -15,11 +15,10 @@
 #include "registers/organisations/RsOrgStrukt.h"
 #include "registers/organisations/view/JmenoEd.h"
 #include "registers/organisations/view/OrganisationsTemplateIds.h"
-#include "registers/persons/PickedOwners.h"
 #include "registers/persons/RsOsoby.h"
-#include "registers/persons/RsOsobyFunkce.h"
 #include "registers/persons/view/PersonsTemplateIds.h"
 #include "registers/persons/view/QelEditMemberPersons.h"
+#include "registers/persons/view/QelPersonPicks.h"
 #include "registers/resources/RsSkupiny.h"
 #include "registers/resources/view/ResourcesTemplateIds.h"
 #include "registers/sites/view/QelEditMemberSites.h"
@@ -31,9 +30,18 @@ namespace {
 
 using F = CZdrojeSilyForm;
 
-// The functions of a picked person and the holders of a picked function, as their lists join them.
-constexpr char kPersonFunctions[] = "Osoby_nOsoby_Mf";
-constexpr char kFunctionHolders[] = "FunkceOsoby_nFunkce_Mf";
+constexpr SQelPersonBlock kPersonBlock = {
+    .pickOrg = F::kPickOrg,
+    .pickOrgStrukt = F::kPickOrgStrukt,
+    .pickFunkce = F::kPickFunkce,
+    .pickPrijmeni = F::kPickPrijmeni,
+    .nazOrg = F::kNazOrg,
+    .nazOrgStrukt = F::kNazOrgStrukt,
+    .nazFunkce = F::kNazFunkce,
+    .prijmeni = F::kPrijmeni,
+    .jmeno = F::kJmeno,
+    .ideOsoby = F::kIdeOsoby,
+};
 
 constexpr int kCounts[] = {F::kMnoStav, F::kMnoStavPoz, F::kMnoDod, F::kMnoDodPoz, F::kMnoDodSml};
 
@@ -56,31 +64,11 @@ constexpr CZdrojeForm::SMoreAbout kMoreAbouts[] = {
 // fields of its own row are read again with it.
 constexpr std::tuple<int, int, EZyrControlLink> kFollowers[] = {
     {F::kIdeSkupiny, F::kNazSkupiny, EZyrControlLink::Linked},
-    {F::kNazOrg, F::kNazOrgStrukt, EZyrControlLink::Dependent},
-    {F::kNazOrg, F::kNazFunkce, EZyrControlLink::Dependent},
-    {F::kNazOrg, F::kPrijmeni, EZyrControlLink::Dependent},
-    {F::kNazOrg, F::kJmeno, EZyrControlLink::Dependent},
-    {F::kNazOrg, F::kIdeOsoby, EZyrControlLink::Dependent},
-    {F::kNazOrgStrukt, F::kNazFunkce, EZyrControlLink::Dependent},
-    {F::kNazOrgStrukt, F::kPrijmeni, EZyrControlLink::Dependent},
-    {F::kNazOrgStrukt, F::kJmeno, EZyrControlLink::Dependent},
-    {F::kNazOrgStrukt, F::kIdeOsoby, EZyrControlLink::Dependent},
-    {F::kNazFunkce, F::kPrijmeni, EZyrControlLink::Dependent},
-    {F::kNazFunkce, F::kJmeno, EZyrControlLink::Dependent},
-    {F::kNazFunkce, F::kIdeOsoby, EZyrControlLink::Dependent},
-    {F::kPrijmeni, F::kIdeOsoby, EZyrControlLink::Linked},
-    {F::kPrijmeni, F::kJmeno, EZyrControlLink::Linked},
-    {F::kJmeno, F::kIdeOsoby, EZyrControlLink::Linked},
     {F::kNazPracov, F::kNazBudovy, EZyrControlLink::Linked},
 };
 
 // The groups of the right column take what the frame gains; their fields widen with them.
 constexpr int kStretchRight[] = {F::kKompetence, F::kUmisteni};
-
-template <typename Rs> Rs* Row(CZyrRecordset* pSet)
-{
-    return dynamic_cast<Rs*>(pSet);
-}
 
 } // namespace
 
@@ -156,18 +144,7 @@ CZdrojeSilyForm::CZdrojeSilyForm() : CZdrojeForm(kTplZdrojeSilyForm, kIdeAnZdroj
 
     for (const auto& [field, follower, link] : kFollowers)
         ZyrLinkControls(GetControl(field), GetControl(follower), link);
-    auto* organisation = dynamic_cast<CZyrEdit*>(GetControl(kNazOrg));
-    auto* function = dynamic_cast<CNazFunkceOsobyEd*>(GetControl(kNazFunkce));
-    auto* surname = dynamic_cast<CPrijmeniFunkceEd*>(GetControl(kPrijmeni));
-    if (function) {
-        function->m_pConditionEdit = dynamic_cast<CZyrBoundEdit*>(GetControl(kNazOrgStrukt));
-        function->m_pPersonPartner = surname;
-    }
-    if (surname) {
-        surname->m_pConditionEdit = organisation;
-        surname->m_pOrgNameEdit = organisation;
-        surname->m_pFunctionPartner = function;
-    }
+    QelLinkPersonBlockEdits(*this, kPersonBlock);
 }
 
 bool CZdrojeSilyForm::PrepareRecordset(CZyrRecordset* pSet)
@@ -286,63 +263,19 @@ std::span<const CZdrojeForm::SMoreAbout> CZdrojeSilyForm::MoreAbouts() const
     return kMoreAbouts;
 }
 
-void CZdrojeSilyForm::TakePersonsOwners(CZyrRecordset* pPerson)
-{
-    auto* person = Row<CRsOsoby>(pPerson);
-    if (!person)
-        return;
-    // The owners before the person: taking each clears what depends on it.
-    const SQelPickedOwners owners = QelOwnersOfPerson(*person, QString::fromLatin1(kPersonFunctions));
-    TakeRow<CRsOrg>(kPickOrg, owners.nOrg);
-    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, owners.nOrgStrukt);
-    TakeRow<CRsFunkce>(kPickFunkce, owners.nFunkce);
-}
-
-void CZdrojeSilyForm::TakeFunctionsOwners(CZyrRecordset* pFunction)
-{
-    auto* function = Row<CRsFunkce>(pFunction);
-    if (!function)
-        return;
-    const SQelPickedOwners owners = QelOwnersOfFunction(*function);
-    TakeRow<CRsOrg>(kPickOrg, owners.nOrg);
-    TakeRow<CRsOrgStrukt>(kPickOrgStrukt, owners.nOrgStrukt);
-}
-
 bool CZdrojeSilyForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool bSave, CZyrRecordset* pSource)
 {
     if (bSave || !pValue || !GetRecordset())
         return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     switch (nCtrlId) {
     case kPickPrijmeni:
-    case kOsobaVice: {
-        TakePersonsOwners(pValue);
-        const bool taken = CZdrojeForm::ExchangeSingleControl(kPickPrijmeni, pValue, false, Record().m_pOsoby);
-        // The surname's change cleared the person's other fields; they are the picked person's.
-        if (auto* person = Row<CRsOsoby>(pValue)) {
-            CRsOsoby* shown = Record().m_pOsoby;
-            for (const auto& [id, column, text] : {std::tuple{kJmeno, "Jmeno", person->m_strJmeno},
-                                                   std::tuple{kIdeOsoby, "IdeOsoby", person->m_strIdeOsoby}}) {
-                QelSetRowText(shown, QString::fromLatin1(column), text);
-                if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(id)))
-                    edit->setText(text);
-            }
-            QelSetRowText(shown->m_pOrg, QStringLiteral("NazOrg"), ControlText(kNazOrg));
-        }
-        return taken;
-    }
-    case kPickOrgStrukt: {
-        if (auto* unit = Row<CRsOrgStrukt>(pValue))
-            TakeRow<CRsOrg>(kPickOrg, unit->m_nOrg);
-        return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
-    }
-    case kPickFunkce: {
-        TakeFunctionsOwners(pValue);
-        const bool taken = CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
-        auto* holders = Row<CRsOsobyFunkce>(pValue->FindDetail(QString::fromLatin1(kFunctionHolders)));
-        if (holders && holders->IsOpen() && !holders->IsEOF())
-            TakeRow<CRsOsoby>(kPickPrijmeni, holders->m_nOsoby);
-        return taken;
-    }
+    case kOsobaVice:
+        // A person back from its form brings all its owners, as a picked one does.
+        return PersonPicks(kPersonBlock).TakePerson(pValue, EQelPersonOwners::All, Record().m_pOsoby);
+    case kPickOrgStrukt:
+        return PersonPicks(kPersonBlock).TakeUnit(pValue, pSource);
+    case kPickFunkce:
+        return PersonPicks(kPersonBlock).TakeFunction(pValue, pSource, EQelPersonOwners::All, Record().m_pOsoby);
     default:
         return CZdrojeForm::ExchangeSingleControl(nCtrlId, pValue, bSave, pSource);
     }

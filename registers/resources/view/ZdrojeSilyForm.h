@@ -41,11 +41,6 @@ protected:
     std::span<const SMoreAbout> MoreAbouts() const override;
 
 private:
-    // The person's organisation, and with a function row of the person that function with its
-    // unit, as the picked person brings them.
-    void TakePersonsOwners(CZyrRecordset* pPerson);
-    // The unit of the function and the unit's organisation; with a holder row, its person.
-    void TakeFunctionsOwners(CZyrRecordset* pFunction);
     void OpenPerson();
 };
 
