@@ -14,6 +14,7 @@
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
+#include "framework/platform/Database.h"
 #include "framework/platform/OdbcConnectString.h"
 
 #include <QDir>
@@ -45,19 +46,22 @@ struct Measured
     QString note;
 };
 
-// The product application on the SQLite file, its tables created when the file is new.
+// The product application on the database of the connect string, its tables created when the
+// database is new.
 class CBenchApp
 {
 public:
-    explicit CBenchApp(const QString& file)
-        : m_connection(ConnectionSettings(SqliteConnectString(file))),
+    explicit CBenchApp(const QString& connect)
+        : m_connection(ConnectionSettings(connect)),
           m_app(WriteSettings(m_settings, m_connection.entries), m_settings.filePath(QStringLiteral("QelZyr.log")))
     {
         m_app.TestCore().m_createDatabase = [] { return std::make_unique<CQelDbBase>(); };
         m_app.TestCore().m_createParamGlobal = [] { return std::make_unique<CQelParam>(); };
+        m_app.TestCore().SetUser(m_connection.user);
+        m_app.TestCore().SetPassword(m_connection.password);
         m_app.m_bCommandLine = true;
         if (!m_app.GetCore()->OpenDatabase())
-            throw std::runtime_error("the database could not be opened: " + file.toStdString());
+            throw std::runtime_error("the database could not be opened");
     }
     CZyrDatabase& Database() { return *m_app.GetDatabase(); }
 
@@ -73,9 +77,9 @@ QString WorkNote(const QElapsedTimer& timer)
     return QStringLiteral("own %1 s").arg(double(timer.nsecsElapsed()) / 1e9, 0, 'f', 3);
 }
 
-QString BuildFixture(const QString& file, int rows)
+QString BuildFixture(const QString& connect, bool sqlite, int rows)
 {
-    CBenchApp app(file);
+    CBenchApp app(connect);
     QElapsedTimer timer;
     timer.start();
     CZyrDatabase& database = app.Database();
@@ -135,10 +139,14 @@ QString BuildFixture(const QString& file, int rows)
         CBulkInsert obr(database, QStringLiteral("INSERT INTO Obr (nObr, gObr, nUzlu, nObrSkup, IdeObr, NazObr, "
                                                  "ExtObr, DataObr)"));
         for (int key = 1; key <= pictures; ++key)
-            obr.Add(QStringLiteral("%1, 'B%1', %2, 1, 'B%1', 'Snímek %1', 'jpg', randomblob(%3)")
-                        .arg(key)
-                        .arg(node)
-                        .arg(kPictureBytes));
+            obr.Add(
+                QStringLiteral("%1, 'B%1', %2, 1, 'B%1', 'Snímek %1', 'jpg', %3")
+                    .arg(key)
+                    .arg(node)
+                    .arg(
+                        sqlite
+                            ? QStringLiteral("randomblob(%1)").arg(kPictureBytes)
+                            : QStringLiteral("decode(repeat(md5('%1'), %2), 'hex')").arg(key).arg(kPictureBytes / 16)));
         obr.Flush();
         CBulkInsert del(database, QStringLiteral("INSERT INTO ZyrDel (gDel, NazTabulky, nUzlu)"));
         for (int key = 1; key <= deletions; ++key)
@@ -247,9 +255,13 @@ Measured InChild(const std::function<QString()>& work)
             QString::fromUtf8(said)};
 }
 
-Measured Shell(const QString& command)
+// The command in a shell; the password of the server, if any, reaches the tool through its
+// environment alone.
+Measured Shell(const QString& command, const QString& password = QString())
 {
     return InChild([&] {
+        if (!password.isEmpty())
+            setenv("PGPASSWORD", password.toLocal8Bit().constData(), 1);
         execl("/bin/sh", "sh", "-c", command.toLocal8Bit().constData(), static_cast<char*>(nullptr));
         _exit(127);
         return QString();
@@ -273,14 +285,33 @@ struct Phase
     qint64 bytes;
 };
 
-// All phases of one size; the seconds of each phase by name.
-std::map<QString, double> RunSize(int rows, const COpenSslKeyPair& keys, const QString& keyFile)
+// A new, empty database of the server for the name, dropped first if it is there.
+QString PgDatabase(const QString& maintenance, const QString& name)
 {
+    CDatabase server;
+    if (!server.OpenEx(maintenance))
+        throw std::runtime_error("the PostgreSQL server does not answer");
+    server.ExecuteSQL(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
+    server.ExecuteSQL(QStringLiteral("CREATE DATABASE %1").arg(name));
+    return WithConnectStringValue(maintenance, QStringLiteral("Database"), name);
+}
+
+// All phases of one size on one kind; the seconds of each phase by name. Without a maintenance
+// connect string the databases are SQLite files.
+std::map<QString, double> RunSize(int rows, const QString& maintenance, const COpenSslKeyPair& keys,
+                                  const QString& keyFile)
+{
+    const bool sqlite = maintenance.isEmpty();
     QTemporaryDir folder;
-    const QString fixture = folder.filePath(QStringLiteral("fixture.sqlite"));
-    const QString target = folder.filePath(QStringLiteral("target.sqlite"));
+    const QString fixtureFile = folder.filePath(QStringLiteral("fixture.sqlite"));
+    const QString targetFile = folder.filePath(QStringLiteral("target.sqlite"));
+    const QString restoredFile = folder.filePath(QStringLiteral("restored.sqlite"));
+    const QString fixture =
+        sqlite ? SqliteConnectString(fixtureFile) : PgDatabase(maintenance, QStringLiteral("bench_fixture"));
+    const QString target =
+        sqlite ? SqliteConnectString(targetFile) : PgDatabase(maintenance, QStringLiteral("bench_target"));
     const QString xml = folder.filePath(QStringLiteral("Data.xml"));
-    const QString dump = folder.filePath(QStringLiteral("dump.sql"));
+    const QString dump = folder.filePath(sqlite ? QStringLiteral("dump.sql") : QStringLiteral("dump.pgc"));
     const auto size = [](const QString& file) { return QFileInfo(file).size(); };
     std::vector<Phase> phases;
     const auto add = [&](const QString& name, const Measured& measured, const QString& file) {
@@ -288,8 +319,12 @@ std::map<QString, double> RunSize(int rows, const COpenSslKeyPair& keys, const Q
         if (!measured.ok)
             std::fprintf(stderr, "%d rows: the phase %s failed\n", rows, qPrintable(name));
     };
-    add(QStringLiteral("fixture"), InChild([&] { return BuildFixture(fixture, rows); }), fixture);
-    add(QStringLiteral("fresh database"), InChild([&] { return CreateDatabase(target); }), target);
+    // On the server the databases have no file: their sizes stay empty.
+    const QString noFile;
+    add(QStringLiteral("fixture"), InChild([&] { return BuildFixture(fixture, sqlite, rows); }),
+        sqlite ? fixtureFile : noFile);
+    add(QStringLiteral("fresh database"), InChild([&] { return CreateDatabase(target); }),
+        sqlite ? targetFile : noFile);
     add(QStringLiteral("export XML"), InChild([&] { return Export(fixture, xml, Envelope::none, keys, keyFile); }),
         xml);
     const struct
@@ -304,20 +339,43 @@ std::map<QString, double> RunSize(int rows, const COpenSslKeyPair& keys, const Q
         add(QString::fromLatin1(name),
             InChild([&, envelope = envelope] { return Export(fixture, nst, envelope, keys, keyFile); }), nst);
     }
-    add(QStringLiteral("import fresh node"), InChild([&] { return Import(target, xml, false); }), target);
-    add(QStringLiteral("re-import unchanged"), InChild([&] { return Import(target, xml, false); }), target);
-    add(QStringLiteral("full restore"), InChild([&] { return Import(target, xml, true); }), target);
-    add(QStringLiteral("sqlite3 .dump"),
-        Shell(QStringLiteral("sqlite3 %1 .dump > %2").arg(Quoted(fixture), Quoted(dump))), dump);
-    // The tool knows no Czech collation of the program: the restore reads the dump with the
-    // built-in NOCASE instead, replaced before the clock runs.
-    Shell(QStringLiteral("sed -i 's/COLLATE CZECH/COLLATE NOCASE/g' %1").arg(Quoted(dump)));
-    const QString restored = folder.filePath(QStringLiteral("restored.sqlite"));
-    add(QStringLiteral("sqlite3 restore"), Shell(QStringLiteral("sqlite3 %1 < %2").arg(Quoted(restored), Quoted(dump))),
-        restored);
+    add(QStringLiteral("import fresh node"), InChild([&] { return Import(target, xml, false); }),
+        sqlite ? targetFile : noFile);
+    add(QStringLiteral("re-import unchanged"), InChild([&] { return Import(target, xml, false); }),
+        sqlite ? targetFile : noFile);
+    add(QStringLiteral("full restore"), InChild([&] { return Import(target, xml, true); }),
+        sqlite ? targetFile : noFile);
+    QString toolDump, toolRestore;
+    if (sqlite) {
+        toolDump = QStringLiteral("sqlite3 .dump");
+        toolRestore = QStringLiteral("sqlite3 restore");
+        add(toolDump, Shell(QStringLiteral("sqlite3 %1 .dump > %2").arg(Quoted(fixtureFile), Quoted(dump))), dump);
+        // The tool knows no Czech collation of the program: the restore reads the dump with the
+        // built-in NOCASE instead, replaced before the clock runs.
+        Shell(QStringLiteral("sed -i 's/COLLATE CZECH/COLLATE NOCASE/g' %1").arg(Quoted(dump)));
+        add(toolRestore, Shell(QStringLiteral("sqlite3 %1 < %2").arg(Quoted(restoredFile), Quoted(dump))),
+            restoredFile);
+    } else {
+        toolDump = QStringLiteral("pg_dump -Fc");
+        toolRestore = QStringLiteral("pg_restore --single-tr.");
+        const QString restored = PgDatabase(maintenance, QStringLiteral("bench_restored"));
+        const auto value = [](const QString& connect, const char* name) {
+            return ConnectStringValue(connect, QString::fromLatin1(name));
+        };
+        const QString server = QStringLiteral("-h %1 -p %2 -U %3")
+                                   .arg(value(fixture, "Server"), value(fixture, "Port"), value(fixture, "Uid"));
+        const QString password = value(fixture, "Pwd");
+        add(toolDump,
+            Shell(QStringLiteral("pg_dump -Fc %1 -d bench_fixture -f %2").arg(server, Quoted(dump)), password), dump);
+        add(toolRestore,
+            Shell(QStringLiteral("pg_restore --single-transaction %1 -d %2 %3")
+                      .arg(server, value(restored, "Database"), Quoted(dump)),
+                  password),
+            noFile);
+    }
 
-    std::printf("\n%d rows on SQLite\n%-24s %10s %12s %10s %10s  %s\n", rows, "phase", "seconds", "rows/s", "file MB",
-                "peak MB", "the phase's own time and counts");
+    std::printf("\n%d rows on %s\n%-24s %10s %12s %10s %10s  %s\n", rows, sqlite ? "SQLite" : "PostgreSQL", "phase",
+                "seconds", "rows/s", "file MB", "peak MB", "the phase's own time and counts");
     std::map<QString, double> seconds;
     for (const Phase& phase : phases) {
         std::printf("%-24s %10.3f %12.0f %10.2f %10.1f  %s%s\n", qPrintable(phase.name), phase.measured.seconds,
@@ -327,9 +385,9 @@ std::map<QString, double> RunSize(int rows, const COpenSslKeyPair& keys, const Q
         seconds[phase.name] = phase.measured.seconds;
     }
     const double ours = seconds[QStringLiteral("export XML")] + seconds[QStringLiteral("import fresh node")];
-    const double tool = seconds[QStringLiteral("sqlite3 .dump")] + seconds[QStringLiteral("sqlite3 restore")];
-    std::printf("export XML + import %.3f s, sqlite3 .dump + restore %.3f s: speed ratio %.2f (target at least 0.5)\n",
-                ours, tool, tool / ours);
+    const double tool = seconds[toolDump] + seconds[toolRestore];
+    std::printf("export XML + import %.3f s, %s + restore %.3f s: speed ratio %.2f (target at least %.1f)\n", ours,
+                qPrintable(toolDump), tool, tool / ours, sqlite ? 0.5 : 0.3);
     return seconds;
 }
 
@@ -347,12 +405,16 @@ int main(int argc, char** argv)
     const COpenSslKeyPair keys = MakeOpenSslKeyPair(keyFolder.path(), QStringLiteral("bench"));
     const QString keyFile = keyFolder.filePath(QStringLiteral("privkey.txt"));
     WriteNodeKeyFile(keyFile, keys.privateKey, kPassword);
-    std::vector<std::map<QString, double>> results;
-    for (int rows : sizes)
-        results.push_back(RunSize(rows, keys, keyFile));
-    if (results.size() > 1) {
-        std::printf("\ngrowth from %d to %d rows (%.0f times the rows): time ratio per phase\n", sizes.front(),
-                    sizes.back(), double(sizes.back()) / sizes.front());
+    const QString pg = qEnvironmentVariable("QELZYR_TEST_PG");
+    for (const QString& maintenance : pg.isEmpty() ? QStringList{QString()} : QStringList{QString(), pg}) {
+        std::vector<std::map<QString, double>> results;
+        for (int rows : sizes)
+            results.push_back(RunSize(rows, maintenance, keys, keyFile));
+        if (results.size() < 2)
+            continue;
+        std::printf("\ngrowth on %s from %d to %d rows (%.0f times the rows): time ratio per phase\n",
+                    maintenance.isEmpty() ? "SQLite" : "PostgreSQL", sizes.front(), sizes.back(),
+                    double(sizes.back()) / sizes.front());
         for (const auto& [name, first] : results.front())
             std::printf("%-24s %8.2f\n", qPrintable(name), results.back().at(name) / first);
     }
