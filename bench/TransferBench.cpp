@@ -1,10 +1,12 @@
 // Times the transfer file on a fixture database of N rows (persons, addresses, contacts,
-// organisations, resources, 1 % pictures with binary data, 2 % deletion entries) on SQLite:
-// the export to XML and to the envelope (plain, signed, encrypted), the import into a fresh
-// node, the re-import with nothing newer, the full restore, and beside them `sqlite3 .dump` and
-// its restore. Every phase runs in a process of its own (the program forks, or runs the tool),
-// so that its peak resident memory is its own. Arguments: the sizes in rows (default 10,000
-// and 100,000); the growth between the sizes is printed at the end.
+// organisations, resources, 1 % pictures with binary data, 2 % deletion entries): the export to
+// XML and to the envelope (plain, signed, encrypted) beside `openssl` signing and encrypting the
+// same bytes, the import into a fresh node, the re-import with nothing newer and the full
+// restore, against `sqlite3 .dump` and its restore; with QELZYR_TEST_PG set to the maintenance
+// connect string of a PostgreSQL server the same again there, against `pg_dump -Fc` and
+// `pg_restore --single-transaction`. Every phase runs in a process of its own (the program
+// forks, or runs the tool), so that its peak resident memory is its own. Arguments: the sizes in
+// rows (default 10,000 and 100,000); the growth from the first size is printed at the end.
 #include "BenchFixture.h"
 #include "app/core/QelDbBase.h"
 #include "app/core/QelParam.h"
@@ -22,6 +24,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -339,6 +342,16 @@ std::map<QString, double> RunSize(int rows, const QString& maintenance, const CO
         add(QString::fromLatin1(name),
             InChild([&, envelope = envelope] { return Export(fixture, nst, envelope, keys, keyFile); }), nst);
     }
+    // The tools' signature and encryption of the plain envelope's bytes, the yardstick of the
+    // envelope's own.
+    const QString plain = folder.filePath(QStringLiteral("export_envelope.nst"));
+    add(QStringLiteral("openssl sign + enc"),
+        Shell(QStringLiteral("openssl dgst -sha1 -keyform DER -sign %1 -out %2 %3 && openssl enc -aes-256-cbc -K %4 "
+                             "-iv %5 -in %3 -out %6")
+                  .arg(Quoted(keys.privateKeyFile), Quoted(folder.filePath(QStringLiteral("openssl.sig"))),
+                       Quoted(plain), QString(64, u'a'), QString(32, u'b'),
+                       Quoted(folder.filePath(QStringLiteral("openssl.enc"))))),
+        folder.filePath(QStringLiteral("openssl.enc")));
     add(QStringLiteral("import fresh node"), InChild([&] { return Import(target, xml, false); }),
         sqlite ? targetFile : noFile);
     add(QStringLiteral("re-import unchanged"), InChild([&] { return Import(target, xml, false); }),
@@ -384,10 +397,22 @@ std::map<QString, double> RunSize(int rows, const QString& maintenance, const CO
                     phase.measured.ok ? "" : "  FAILED");
         seconds[phase.name] = phase.measured.seconds;
     }
+    // A failed phase has no time: the comparisons with it say so.
+    for (const Phase& phase : phases)
+        if (!phase.measured.ok)
+            seconds[phase.name] = std::nan("");
     const double ours = seconds[QStringLiteral("export XML")] + seconds[QStringLiteral("import fresh node")];
     const double tool = seconds[toolDump] + seconds[toolRestore];
     std::printf("export XML + import %.3f s, %s + restore %.3f s: speed ratio %.2f (target at least %.1f)\n", ours,
                 qPrintable(toolDump), tool, tool / ours, sqlite ? 0.5 : 0.3);
+    const double envelope = seconds[QStringLiteral("export envelope")];
+    const double own = seconds[QStringLiteral("export env. signed")] - envelope +
+                       seconds[QStringLiteral("export env. encrypted")] - envelope;
+    std::printf("signing plus encrypting over the plain envelope %.3f s, openssl %.3f s: %.2f times (target at most "
+                "1.5)\n",
+                own, seconds[QStringLiteral("openssl sign + enc")],
+                own / seconds[QStringLiteral("openssl sign + enc")]);
+    std::fflush(stdout);
     return seconds;
 }
 
@@ -412,11 +437,18 @@ int main(int argc, char** argv)
             results.push_back(RunSize(rows, maintenance, keys, keyFile));
         if (results.size() < 2)
             continue;
-        std::printf("\ngrowth on %s from %d to %d rows (%.0f times the rows): time ratio per phase\n",
-                    maintenance.isEmpty() ? "SQLite" : "PostgreSQL", sizes.front(), sizes.back(),
-                    double(sizes.back()) / sizes.front());
-        for (const auto& [name, first] : results.front())
-            std::printf("%-24s %8.2f\n", qPrintable(name), results.back().at(name) / first);
+        std::printf("\ngrowth on %s: time to that of %d rows per phase\n%-24s",
+                    maintenance.isEmpty() ? "SQLite" : "PostgreSQL", sizes.front(), "phase");
+        for (size_t size = 1; size < sizes.size(); ++size)
+            std::printf(" %10d", sizes[size]);
+        std::printf("\n");
+        for (const auto& [name, first] : results.front()) {
+            std::printf("%-24s", qPrintable(name));
+            for (size_t size = 1; size < sizes.size(); ++size)
+                std::printf(" %10.2f", results[size].at(name) / first);
+            std::printf("\n");
+        }
+        std::fflush(stdout);
     }
     return 0;
 }
