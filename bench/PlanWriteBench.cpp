@@ -1,28 +1,16 @@
 #include "PlanWriteBench.h"
 
+#include "BenchFixture.h"
 #include "app/core/QelDbBase.h"
 #include "app/core/QelParam.h"
 #include "framework/data/ZyrDatabase.h"
 #include "framework/data/testkit/ZyrDataTestSupport.h"
 #include "framework/platform/OdbcConnectString.h"
-#include "maps/engine/MapEngineTables.h"
-#include "measures/MeasuresTables.h"
 #include "measures/RsAnPrj.h"
 #include "measures/analysis/TrAnalysis.h"
 #include "measures/network/ZyrAnalysisEdge.h"
 #include "measures/network/ZyrAnalysisPrj.h"
 #include "measures/network/ZyrAnalysisTime.h"
-#include "registers/codes/CodeListsTables.h"
-#include "registers/contracts/ContractsTables.h"
-#include "registers/organisations/OrganisationsTables.h"
-#include "registers/persons/PersonsTables.h"
-#include "registers/processors/ProcessorsTables.h"
-#include "registers/railway/RailwayTables.h"
-#include "registers/resources/ResourcesTables.h"
-#include "registers/services/ServicesTables.h"
-#include "registers/sites/SitesTables.h"
-#include "registers/warehouses/WarehousesTables.h"
-#include "risk/RiskTables.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -33,7 +21,6 @@ namespace {
 
 constexpr int kTasksPerProcedure = 1'000;
 constexpr int kResources = 100;
-constexpr int kRowsPerInsert = 500;
 constexpr long kMain = 1;
 
 double Seconds(QElapsedTimer& timer)
@@ -42,25 +29,6 @@ double Seconds(QElapsedTimer& timer)
     timer.restart();
     return seconds;
 }
-
-// Rows of one table, inserted a few hundred at a time once the rows they refer to are there.
-class CBulkInsert
-{
-public:
-    CBulkInsert(CZyrDatabase& database, const QString& head) : m_database(database), m_strHead(head) {}
-    void Add(const QString& values) { m_rows << QStringLiteral("(") + values + QStringLiteral(")"); }
-    void Flush()
-    {
-        for (qsizetype first = 0; first < m_rows.size(); first += kRowsPerInsert)
-            m_database.ExecuteSQL(m_strHead + QStringLiteral(" VALUES ") +
-                                  m_rows.mid(first, kRowsPerInsert).join(u','));
-        m_rows.clear();
-    }
-
-    CZyrDatabase& m_database;
-    QString m_strHead;
-    QStringList m_rows;
-};
 
 // A main project with procedures of a thousand tasks in a chain, each task needing or consuming
 // one of a hundred resources and every hundredth task with a fixed start.
@@ -203,19 +171,7 @@ public:
 
 int RunPlanWriteBench(int tasks)
 {
-    QelRegisterMapEngineTables();
-    QelRegisterCodeListsTables();
-    QelRegisterOrganisationsTables();
-    QelRegisterPersonsTables();
-    QelRegisterProcessorsTables();
-    QelRegisterRailwayTables();
-    QelRegisterResourcesTables();
-    QelRegisterServicesTables();
-    QelRegisterSitesTables();
-    QelRegisterContractsTables();
-    QelRegisterWarehousesTables();
-    QelRegisterRiskTables();
-    QelRegisterMeasuresTables();
+    RegisterBenchTables();
 
     QTemporaryDir folder;
     const CTestConnection connection =

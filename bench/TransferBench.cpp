@@ -1,0 +1,454 @@
+// Times the transfer file on a fixture database of N rows (persons, addresses, contacts,
+// organisations, resources, 1 % pictures with binary data, 2 % deletion entries): the export to
+// XML and to the envelope (plain, signed, encrypted) beside `openssl` signing and encrypting the
+// same bytes, the import into a fresh node, the re-import with nothing newer and the full
+// restore, against `sqlite3 .dump` and its restore; with QELZYR_TEST_PG set to the maintenance
+// connect string of a PostgreSQL server the same again there, against `pg_dump -Fc` and
+// `pg_restore --single-transaction`. Every phase runs in a process of its own (the program
+// forks, or runs the tool), so that its peak resident memory is its own. Arguments: the sizes in
+// rows (default 10,000 and 100,000); the growth from the first size is printed at the end.
+#include "BenchFixture.h"
+#include "app/core/QelDbBase.h"
+#include "app/core/QelParam.h"
+#include "app/core/testkit/OpenSslTool.h"
+#include "exchange/export/QelXmlExport.h"
+#include "exchange/import/ZyrXmlImport.h"
+#include "framework/data/ZyrDatabase.h"
+#include "framework/data/ZyrTransaction.h"
+#include "framework/data/testkit/ZyrDataTestSupport.h"
+#include "framework/platform/Database.h"
+#include "framework/platform/OdbcConnectString.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kPictureBytes = 4096;
+const QString kTables = QStringLiteral("Uzle;Adresy;Org;Osoby;Spoje;AnZdroje;ObrSkup;Obr");
+const QString kPassword = QStringLiteral("heslo-bench");
+
+struct Measured
+{
+    double seconds = 0;
+    long peakKb = 0;
+    bool ok = false;
+    // What the phase said of itself.
+    QString note;
+};
+
+// The product application on the database of the connect string, its tables created when the
+// database is new.
+class CBenchApp
+{
+public:
+    explicit CBenchApp(const QString& connect)
+        : m_connection(ConnectionSettings(connect)),
+          m_app(WriteSettings(m_settings, m_connection.entries), m_settings.filePath(QStringLiteral("QelZyr.log")))
+    {
+        m_app.TestCore().m_createDatabase = [] { return std::make_unique<CQelDbBase>(); };
+        m_app.TestCore().m_createParamGlobal = [] { return std::make_unique<CQelParam>(); };
+        m_app.TestCore().SetUser(m_connection.user);
+        m_app.TestCore().SetPassword(m_connection.password);
+        m_app.m_bCommandLine = true;
+        if (!m_app.GetCore()->OpenDatabase())
+            throw std::runtime_error("the database could not be opened");
+    }
+    CZyrDatabase& Database() { return *m_app.GetDatabase(); }
+
+private:
+    QTemporaryDir m_settings;
+    CTestConnection m_connection;
+    CTestDataApp m_app;
+};
+
+// The rows of the fixture in one transaction; the shares add up to the size.
+QString WorkNote(const QElapsedTimer& timer)
+{
+    return QStringLiteral("own %1 s").arg(double(timer.nsecsElapsed()) / 1e9, 0, 'f', 3);
+}
+
+QString BuildFixture(const QString& connect, bool sqlite, int rows)
+{
+    CBenchApp app(connect);
+    QElapsedTimer timer;
+    timer.start();
+    CZyrDatabase& database = app.Database();
+    const long node = QelGetParam()->GetOwnNode();
+    const int addresses = rows / 5;
+    const int organisations = rows / 10;
+    const int persons = rows * 3 / 10;
+    const int pictures = rows / 100;
+    const int deletions = rows / 50;
+    const int resources = rows * 7 / 100;
+    const int contacts = rows - addresses - organisations - persons - pictures - deletions - resources - 1;
+    database.BeginTrans();
+    {
+        CBulkInsert adresy(database, QStringLiteral("INSERT INTO Adresy (nAdresy, gAdresy, nUzlu, Misto, Ulice, PSC)"));
+        for (int key = 1; key <= addresses; ++key)
+            adresy.Add(QStringLiteral("%1, 'A%1', %2, 'Lhota u Brna', 'Hlavní %1', '%3'")
+                           .arg(key)
+                           .arg(node)
+                           .arg(60000 + key % 9000));
+        adresy.Flush();
+        CBulkInsert org(database, QStringLiteral("INSERT INTO Org (nOrg, gOrg, nUzlu, nAdresy, IdeOrg, Ico, NazOrg)"));
+        for (int key = 1; key <= organisations; ++key)
+            org.Add(QStringLiteral("%1, 'O%1', %2, %3, 'ORG%1', '%4', 'Organizace číslo %1'")
+                        .arg(key)
+                        .arg(node)
+                        .arg(key % addresses + 1)
+                        .arg(10000000 + key));
+        org.Flush();
+        CBulkInsert osoby(database, QStringLiteral("INSERT INTO Osoby (nOsoby, gOsoby, nUzlu, nOrg, IdeOsoby, Jmeno, "
+                                                   "Prijmeni, RodneCislo, nAdresyTrv, DatNarozeni)"));
+        for (int key = 1; key <= persons; ++key)
+            osoby.Add(QStringLiteral("%1, 'P%1', %2, %3, 'OS%1', 'Jana', 'Nováková %1', '%4', %5, "
+                                     "{ts '1980-05-17 00:00:00'}")
+                          .arg(key)
+                          .arg(node)
+                          .arg(key % organisations + 1)
+                          .arg(7000000000LL + key)
+                          .arg(key % addresses + 1));
+        osoby.Flush();
+        CBulkInsert spoje(database, QStringLiteral("INSERT INTO Spoje (nSpoje, gSpoje, nUzlu, nOsoby, KodSpoje, "
+                                                   "PopisSpoje, JeHlavni)"));
+        for (int key = 1; key <= contacts; ++key)
+            spoje.Add(QStringLiteral("%1, 'S%1', %2, %3, '+420 6%4', 'Mobil', 'A'")
+                          .arg(key)
+                          .arg(node)
+                          .arg(key % persons + 1)
+                          .arg(10000000 + key));
+        spoje.Flush();
+        CBulkInsert zdroje(database, QStringLiteral("INSERT INTO AnZdroje (nAnZdroje, gAnZdroje, nUzlu, KodTypu, "
+                                                    "IdeAnZdroje, MnoStav)"));
+        for (int key = 1; key <= resources; ++key)
+            zdroje.Add(QStringLiteral("%1, 'Z%1', %2, 1, 'Z%1', %3").arg(key).arg(node).arg(key % 1000));
+        zdroje.Flush();
+        database.ExecuteSQL(QStringLiteral("INSERT INTO ObrSkup (nObrSkup, gObrSkup, nUzlu, NazObrSkup) VALUES "
+                                           "(1, 'OBS1', %1, 'Fotografie')")
+                                .arg(node));
+        CBulkInsert obr(database, QStringLiteral("INSERT INTO Obr (nObr, gObr, nUzlu, nObrSkup, IdeObr, NazObr, "
+                                                 "ExtObr, DataObr)"));
+        for (int key = 1; key <= pictures; ++key)
+            obr.Add(
+                QStringLiteral("%1, 'B%1', %2, 1, 'B%1', 'Snímek %1', 'jpg', %3")
+                    .arg(key)
+                    .arg(node)
+                    .arg(
+                        sqlite
+                            ? QStringLiteral("randomblob(%1)").arg(kPictureBytes)
+                            : QStringLiteral("decode(repeat(md5('%1'), %2), 'hex')").arg(key).arg(kPictureBytes / 16)));
+        obr.Flush();
+        CBulkInsert del(database, QStringLiteral("INSERT INTO ZyrDel (gDel, NazTabulky, nUzlu)"));
+        for (int key = 1; key <= deletions; ++key)
+            del.Add(QStringLiteral("'D%1', 'Osoby', %2").arg(key).arg(node));
+        del.Flush();
+    }
+    database.CommitTrans();
+    return WorkNote(timer);
+}
+
+enum class Envelope
+{
+    none,
+    plain,
+    sign,
+    crypt
+};
+
+QString Export(const QString& database, const QString& file, Envelope envelope, const COpenSslKeyPair& keys,
+               const QString& keyFile)
+{
+    CBenchApp app(database);
+    QElapsedTimer timer;
+    timer.start();
+    CZyrTransaction command(&app.Database(), false);
+    CQelXmlExportNamed<CZyrXmlExport, kQelExportAll> exporter;
+    exporter.SetTransaction(&command);
+    exporter.SetTables(kTables);
+    exporter.SetHeaderInfo(QelGetParam()->GetOwnNodeGuid(), QStringLiteral("Krajský úřad"),
+                           QStringLiteral("kraj@example.org"), NodeKeyText(keys.publicKey));
+    exporter.SetFileName(file);
+    if (envelope == Envelope::sign) {
+        exporter.SetPrivateKey(keyFile, kPassword);
+        exporter.SetSign(true);
+    }
+    if (envelope == Envelope::crypt)
+        exporter.SetCrypt(true, NodeKeyText(keys.publicKey));
+    exporter.Execute();
+    return WorkNote(timer);
+}
+
+// The import in one transaction, committed when it succeeds.
+QString Import(const QString& database, const QString& file, bool deleteAll)
+{
+    CBenchApp app(database);
+    QElapsedTimer timer;
+    timer.start();
+    CZyrDatabase& target = app.Database();
+    CZyrTransaction command(&target, false);
+    CZyrXmlImport importer;
+    importer.SetTransaction(&command);
+    importer.SetTables(kTables);
+    importer.SetFileName(file);
+    importer.SetDeleteAll(deleteAll);
+    if (!target.BeginTrans())
+        throw std::runtime_error("no transaction");
+    importer.Execute();
+    target.CommitTrans();
+    return WorkNote(timer) + QStringLiteral(", %1 inserted, %2 updated, %3 deleted, %4 refused")
+                                 .arg(importer.m_nInserted)
+                                 .arg(importer.m_nUpdated)
+                                 .arg(importer.m_nDeleted)
+                                 .arg(importer.m_nRefused);
+}
+
+// A fresh node: the product's tables in a new database.
+QString CreateDatabase(const QString& database)
+{
+    CBenchApp app(database);
+    return QString();
+}
+
+// Runs the work in a child process: the wall time of the process, the child's peak resident
+// memory, and what the work says of itself (its own seconds without the start of the program,
+// its counts) through a pipe.
+Measured InChild(const std::function<QString()>& work)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        QByteArray said;
+        try {
+            said = work().toUtf8();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "failed: %s\n", e.what());
+            _exit(1);
+        }
+        const bool written = write(fds[1], said.constData(), size_t(said.size())) == ssize_t(said.size());
+        _exit(written ? 0 : 1);
+    }
+    close(fds[1]);
+    QByteArray said;
+    char buffer[512];
+    for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, got);
+    close(fds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    return {double(timer.nsecsElapsed()) / 1e9, usage.ru_maxrss, WIFEXITED(status) && WEXITSTATUS(status) == 0,
+            QString::fromUtf8(said)};
+}
+
+// The command in a shell; the password of the server, if any, reaches the tool through its
+// environment alone.
+Measured Shell(const QString& command, const QString& password = QString())
+{
+    return InChild([&] {
+        if (!password.isEmpty())
+            setenv("PGPASSWORD", password.toLocal8Bit().constData(), 1);
+        execl("/bin/sh", "sh", "-c", command.toLocal8Bit().constData(), static_cast<char*>(nullptr));
+        _exit(127);
+        return QString();
+    });
+}
+
+QString Quoted(const QString& path)
+{
+    return QStringLiteral("'") + path + QStringLiteral("'");
+}
+
+double MegaBytes(qint64 bytes)
+{
+    return double(bytes) / (1024.0 * 1024.0);
+}
+
+struct Phase
+{
+    QString name;
+    Measured measured;
+    qint64 bytes;
+};
+
+// A new, empty database of the server for the name, dropped first if it is there.
+QString PgDatabase(const QString& maintenance, const QString& name)
+{
+    CDatabase server;
+    if (!server.OpenEx(maintenance))
+        throw std::runtime_error("the PostgreSQL server does not answer");
+    server.ExecuteSQL(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
+    server.ExecuteSQL(QStringLiteral("CREATE DATABASE %1").arg(name));
+    return WithConnectStringValue(maintenance, QStringLiteral("Database"), name);
+}
+
+// All phases of one size on one kind; the seconds of each phase by name. Without a maintenance
+// connect string the databases are SQLite files.
+std::map<QString, double> RunSize(int rows, const QString& maintenance, const COpenSslKeyPair& keys,
+                                  const QString& keyFile)
+{
+    const bool sqlite = maintenance.isEmpty();
+    QTemporaryDir folder;
+    const QString fixtureFile = folder.filePath(QStringLiteral("fixture.sqlite"));
+    const QString targetFile = folder.filePath(QStringLiteral("target.sqlite"));
+    const QString restoredFile = folder.filePath(QStringLiteral("restored.sqlite"));
+    const QString fixture =
+        sqlite ? SqliteConnectString(fixtureFile) : PgDatabase(maintenance, QStringLiteral("bench_fixture"));
+    const QString target =
+        sqlite ? SqliteConnectString(targetFile) : PgDatabase(maintenance, QStringLiteral("bench_target"));
+    const QString xml = folder.filePath(QStringLiteral("Data.xml"));
+    const QString dump = folder.filePath(sqlite ? QStringLiteral("dump.sql") : QStringLiteral("dump.pgc"));
+    const auto size = [](const QString& file) { return QFileInfo(file).size(); };
+    std::vector<Phase> phases;
+    const auto add = [&](const QString& name, const Measured& measured, const QString& file) {
+        phases.push_back({name, measured, file.isEmpty() ? 0 : size(file)});
+        if (!measured.ok)
+            std::fprintf(stderr, "%d rows: the phase %s failed\n", rows, qPrintable(name));
+    };
+    // On the server the databases have no file: their sizes stay empty.
+    const QString noFile;
+    add(QStringLiteral("fixture"), InChild([&] { return BuildFixture(fixture, sqlite, rows); }),
+        sqlite ? fixtureFile : noFile);
+    add(QStringLiteral("fresh database"), InChild([&] { return CreateDatabase(target); }),
+        sqlite ? targetFile : noFile);
+    add(QStringLiteral("export XML"), InChild([&] { return Export(fixture, xml, Envelope::none, keys, keyFile); }),
+        xml);
+    const struct
+    {
+        const char* name;
+        Envelope envelope;
+    } envelopes[] = {{"export envelope", Envelope::plain},
+                     {"export env. signed", Envelope::sign},
+                     {"export env. encrypted", Envelope::crypt}};
+    for (const auto& [name, envelope] : envelopes) {
+        const QString nst = folder.filePath(QString::fromLatin1(name).replace(u' ', u'_') + QStringLiteral(".nst"));
+        add(QString::fromLatin1(name),
+            InChild([&, envelope = envelope] { return Export(fixture, nst, envelope, keys, keyFile); }), nst);
+    }
+    // The tools' signature and encryption of the plain envelope's bytes, the yardstick of the
+    // envelope's own.
+    const QString plain = folder.filePath(QStringLiteral("export_envelope.nst"));
+    add(QStringLiteral("openssl sign + enc"),
+        Shell(QStringLiteral("openssl dgst -sha1 -keyform DER -sign %1 -out %2 %3 && openssl enc -aes-256-cbc -K %4 "
+                             "-iv %5 -in %3 -out %6")
+                  .arg(Quoted(keys.privateKeyFile), Quoted(folder.filePath(QStringLiteral("openssl.sig"))),
+                       Quoted(plain), QString(64, u'a'), QString(32, u'b'),
+                       Quoted(folder.filePath(QStringLiteral("openssl.enc"))))),
+        folder.filePath(QStringLiteral("openssl.enc")));
+    add(QStringLiteral("import fresh node"), InChild([&] { return Import(target, xml, false); }),
+        sqlite ? targetFile : noFile);
+    add(QStringLiteral("re-import unchanged"), InChild([&] { return Import(target, xml, false); }),
+        sqlite ? targetFile : noFile);
+    add(QStringLiteral("full restore"), InChild([&] { return Import(target, xml, true); }),
+        sqlite ? targetFile : noFile);
+    QString toolDump, toolRestore;
+    if (sqlite) {
+        toolDump = QStringLiteral("sqlite3 .dump");
+        toolRestore = QStringLiteral("sqlite3 restore");
+        add(toolDump, Shell(QStringLiteral("sqlite3 %1 .dump > %2").arg(Quoted(fixtureFile), Quoted(dump))), dump);
+        // The tool knows no Czech collation of the program: the restore reads the dump with the
+        // built-in NOCASE instead, replaced before the clock runs.
+        Shell(QStringLiteral("sed -i 's/COLLATE CZECH/COLLATE NOCASE/g' %1").arg(Quoted(dump)));
+        add(toolRestore, Shell(QStringLiteral("sqlite3 %1 < %2").arg(Quoted(restoredFile), Quoted(dump))),
+            restoredFile);
+    } else {
+        toolDump = QStringLiteral("pg_dump -Fc");
+        toolRestore = QStringLiteral("pg_restore --single-tr.");
+        const QString restored = PgDatabase(maintenance, QStringLiteral("bench_restored"));
+        const auto value = [](const QString& connect, const char* name) {
+            return ConnectStringValue(connect, QString::fromLatin1(name));
+        };
+        const QString server = QStringLiteral("-h %1 -p %2 -U %3")
+                                   .arg(value(fixture, "Server"), value(fixture, "Port"), value(fixture, "Uid"));
+        const QString password = value(fixture, "Pwd");
+        add(toolDump,
+            Shell(QStringLiteral("pg_dump -Fc %1 -d bench_fixture -f %2").arg(server, Quoted(dump)), password), dump);
+        add(toolRestore,
+            Shell(QStringLiteral("pg_restore --single-transaction %1 -d %2 %3")
+                      .arg(server, value(restored, "Database"), Quoted(dump)),
+                  password),
+            noFile);
+    }
+
+    std::printf("\n%d rows on %s\n%-24s %10s %12s %10s %10s  %s\n", rows, sqlite ? "SQLite" : "PostgreSQL", "phase",
+                "seconds", "rows/s", "file MB", "peak MB", "the phase's own time and counts");
+    std::map<QString, double> seconds;
+    for (const Phase& phase : phases) {
+        std::printf("%-24s %10.3f %12.0f %10.2f %10.1f  %s%s\n", qPrintable(phase.name), phase.measured.seconds,
+                    double(rows) / phase.measured.seconds, MegaBytes(phase.bytes),
+                    double(phase.measured.peakKb) / 1024.0, qPrintable(phase.measured.note),
+                    phase.measured.ok ? "" : "  FAILED");
+        seconds[phase.name] = phase.measured.seconds;
+    }
+    // A failed phase has no time: the comparisons with it say so.
+    for (const Phase& phase : phases)
+        if (!phase.measured.ok)
+            seconds[phase.name] = std::nan("");
+    const double ours = seconds[QStringLiteral("export XML")] + seconds[QStringLiteral("import fresh node")];
+    const double tool = seconds[toolDump] + seconds[toolRestore];
+    std::printf("export XML + import %.3f s, %s + restore %.3f s: speed ratio %.2f (target at least %.1f)\n", ours,
+                qPrintable(toolDump), tool, tool / ours, sqlite ? 0.5 : 0.3);
+    const double envelope = seconds[QStringLiteral("export envelope")];
+    const double own = seconds[QStringLiteral("export env. signed")] - envelope +
+                       seconds[QStringLiteral("export env. encrypted")] - envelope;
+    std::printf("signing plus encrypting over the plain envelope %.3f s, openssl %.3f s: %.2f times (target at most "
+                "1.5)\n",
+                own, seconds[QStringLiteral("openssl sign + enc")],
+                own / seconds[QStringLiteral("openssl sign + enc")]);
+    std::fflush(stdout);
+    return seconds;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    RegisterBenchTables();
+    std::vector<int> sizes;
+    for (int arg = 1; arg < argc; ++arg)
+        sizes.push_back(std::atoi(argv[arg]));
+    if (sizes.empty())
+        sizes = {10'000, 100'000};
+    QTemporaryDir keyFolder;
+    const COpenSslKeyPair keys = MakeOpenSslKeyPair(keyFolder.path(), QStringLiteral("bench"));
+    const QString keyFile = keyFolder.filePath(QStringLiteral("privkey.txt"));
+    WriteNodeKeyFile(keyFile, keys.privateKey, kPassword);
+    const QString pg = qEnvironmentVariable("QELZYR_TEST_PG");
+    for (const QString& maintenance : pg.isEmpty() ? QStringList{QString()} : QStringList{QString(), pg}) {
+        std::vector<std::map<QString, double>> results;
+        for (int rows : sizes)
+            results.push_back(RunSize(rows, maintenance, keys, keyFile));
+        if (results.size() < 2)
+            continue;
+        std::printf("\ngrowth on %s: time to that of %d rows per phase\n%-24s",
+                    maintenance.isEmpty() ? "SQLite" : "PostgreSQL", sizes.front(), "phase");
+        for (size_t size = 1; size < sizes.size(); ++size)
+            std::printf(" %10d", sizes[size]);
+        std::printf("\n");
+        for (const auto& [name, first] : results.front()) {
+            std::printf("%-24s", qPrintable(name));
+            for (size_t size = 1; size < sizes.size(); ++size)
+                std::printf(" %10.2f", results[size].at(name) / first);
+            std::printf("\n");
+        }
+        std::fflush(stdout);
+    }
+    return 0;
+}
