@@ -109,11 +109,13 @@ TEST_P(ChapterLoopTest, AStoredWordFileIsInsertedByItsContentAndItsTemporaryCopy
     const long description = StoreDocument("{\\rtf1\\ansi Popis\\par}");
     Exec(u"UPDATE KpObj SET KodTypuKpObj = 50, nSoub = %1, nDocPopKpOb = %2 WHERE nKpObj = 65"_s.arg(file.GetKey())
              .arg(description));
-    const QStringList before = QDir(GetTempFolder()).entryList(QDir::Files);
+    // The copies that this insertion could leave, not the files of tests running beside this one.
+    const auto copies = [] { return QDir(GetTempFolder()).entryList({u"Zyr*.doc"_s}, QDir::Files); };
+    const QStringList before = copies();
     ASSERT_TRUE(Run(1, 65)) << m_strError.toStdString();
     EXPECT_TRUE(Text().contains(u"Vložený soubor"_s)) << Text().toStdString();
     EXPECT_FALSE(Text().contains(u"Popis"_s)) << "the file stands in place of the description";
-    EXPECT_EQ(QDir(GetTempFolder()).entryList(QDir::Files), before);
+    EXPECT_EQ(copies(), before);
 }
 
 TEST_P(ChapterLoopTest, AChapterOfTheOtherOrientationStartsASectionOfItsOwn)
