@@ -398,9 +398,7 @@ void CTrWizWrdKp::WriteChapter(long key, const QString& path)
         InsertDocumentText(chapter.m_nDocPopKpOb, QString(), false, false);
     }
     if (hasData) {
-        m_pChapter = &chapter;
-        WriteChapterData();
-        m_pChapter = nullptr;
+        WriteChapterData(chapter);
         InsertDocumentText(chapter.m_nDocPopKpObZa, QString(), false, false);
     }
     // The children of a chapter with a page of its own get theirs, and links to them; those of an appended chapter
@@ -408,8 +406,6 @@ void CTrWizWrdKp::WriteChapter(long key, const QString& path)
     if (IsHtml() && path.isEmpty())
         WriteChildLinks(key);
 }
-
-void CTrWizWrdKp::WriteChapterData() {}
 
 void CTrWizWrdKp::SaveDocument()
 {

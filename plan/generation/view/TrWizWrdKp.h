@@ -108,8 +108,8 @@ public:
     void GenerateChapters();
     void CollectChildChapters(size_t i, long key, int level);
     void WriteChapter(long key, const QString& path);
-    // The data part of the chapter kind.
-    void WriteChapterData();
+    // The data part of the chapter's kind, by its generator or its chapter writer (TrWizWrdKpKinds.cpp).
+    void WriteChapterData(CRsKpObj& chapter);
     static QString GetFileStem(const QString& bookmark, const QString& name);
     QString BuildChapterFolder(const QString& bookmark, const QString& name) const;
     void SaveDocument();
