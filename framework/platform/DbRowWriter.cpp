@@ -24,8 +24,9 @@ CDbRowWriter::CDbRowWriter(CDatabase& database, const QString& table, const QStr
     : m_database(database), m_mode(mode), m_strTable(table), m_columns(columns),
       m_strSql(WriteStatement(table, columns, mode, keyColumn)),
       m_nParameters(int(columns.size()) + (mode == Mode::Update ? 1 : 0)),
-      // A batch sent as one statement stays within PostgreSQL's 65,535 parameters.
-      m_nBatchRows(qBound(1, batchRows, qMax(1, 65535 / qMax(m_nParameters, 1))))
+      // A batch sent as one statement stays well within what psqlODBC can bind: with some 7,500
+      // parameters in one statement it drops the connection, with more it corrupts its memory.
+      m_nBatchRows(qBound(1, batchRows, qMax(1, kMaxStatementParameters / qMax(m_nParameters, 1))))
 {
     m_values.reserve(size_t(m_nParameters) * size_t(m_nBatchRows));
 }

@@ -22,6 +22,7 @@ public:
         Update,
     };
     static constexpr int kBatchRows = 500;
+    static constexpr int kMaxStatementParameters = 4096;
 
     CDbRowWriter(CDatabase& database, const QString& table, const QStringList& columns, Mode mode = Mode::Insert,
                  const QString& keyColumn = QString(), int batchRows = kBatchRows);

@@ -186,6 +186,28 @@ TEST_P(ZyrBulkWriterTest, AFailingRowRollsTheCommandBackAndIsNamed)
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Zapisy")), QStringList{QString::number(kRows)});
 }
 
+// A batch asked larger than one statement may bind (here 42,000 values) still writes every row:
+// the writer sends it in statements the connection takes.
+TEST_P(ZyrBulkWriterTest, ABatchOfMoreValuesThanAStatementBindsWritesEveryRow)
+{
+    constexpr int kRows = 6000;
+    CTrZapis command;
+    command.m_exec = [](CZyrDatabase& database) {
+        CZyrBulkWriter writer(database, QStringLiteral("Zapisy"), kColumns, CDbRowWriter::Mode::Insert, QString(),
+                              kRows);
+        for (int key = 1; key <= kRows; ++key) {
+            writer << key << QStringLiteral("řádek %1").arg(key) << COleCurrency() << CZyrNumber() << 0.5
+                   << CZyrDateTime() << 1L;
+            writer.EndRow();
+        }
+        writer.Flush();
+        return true;
+    };
+    EXPECT_TRUE(command.Execute()) << command.GetErrorText().toStdString();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*), MAX(NazZapisu) FROM Zapisy WHERE nZapisy > 5998")),
+              QStringList{QStringLiteral("2|řádek 6000")});
+}
+
 // An update writes the columns of the rows its keys name and leaves the others as they were.
 TEST_P(ZyrBulkWriterTest, AnUpdateChangesTheRowsItsKeysName)
 {
