@@ -11,3 +11,13 @@ template <const auto& S> QWidget* QelReadOnlyMember(const CZyrControlDecl& decla
     edit->setReadOnly(true);
     return edit;
 }
+
+// The member of the spec S shown only: its lookup is off too, so that nothing typed or picked changes the row it
+// shows (the record the window belongs to).
+template <const auto& S> QWidget* QelShownOnlyMember(const CZyrControlDecl& declaration)
+{
+    CZyrEdit* edit = QelNewMember(S, declaration.column);
+    edit->setReadOnly(true);
+    edit->SetLookupEnabled(false);
+    return edit;
+}

@@ -28,8 +28,7 @@ void CollectCommands(const QList<QAction*>& actions, std::vector<QAction*>& comm
     }
 }
 
-// Faults known and left open, each with its reason; a listed fault that no longer shows fails the walk, so that it
-// leaves the list once mended.
+// Faults known and left open, each with its reason (WalkExpectKnownFaults).
 const QStringList kOpenFaults = {
     // The pictures' import and export of the picture list are not built yet.
     u"1172 button 3526 has no handler"_s,
@@ -89,17 +88,10 @@ protected:
     {
         for (const auto& docTemplate : Manager().GetTemplates()) {
             const int id = docTemplate->GetTemplateId();
-            if (!docTemplate->GetMissingClass().isEmpty() || docTemplate->IsReportTemplate() ||
-                docTemplate->GetKind() == EZyrTemplateKind::Document)
+            if (!WalkOpensTemplate(*docTemplate))
                 continue;
             const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
-            Step(id, u"template"_s, u"open"_s, [&] {
-                if (!Manager().OpenTemplate(id, nullptr)) {
-                    m_boxes.m_shown.clear();
-                    QelGetParam()->SetCurOrg(1);
-                    Manager().OpenTemplate(id, nullptr);
-                }
-            });
+            Step(id, u"template"_s, u"open"_s, [&] { OpenForContextOrg(id); });
             for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before)) {
                 if (!frame)
                     continue;
@@ -113,14 +105,7 @@ protected:
         }
         std::cout << "[ routes   ] " << m_nFrames << " windows\n";
         EXPECT_GT(m_nFrames, 0);
-        m_failures.removeDuplicates();
-        QStringList mended;
-        for (const QString& fault : kOpenFaults) {
-            if (m_failures.removeAll(fault) == 0)
-                mended << fault;
-        }
-        EXPECT_TRUE(m_failures.isEmpty()) << m_failures.join(u'\n').toStdString();
-        EXPECT_TRUE(mended.isEmpty()) << "mended, to leave the list: " << mended.join(u'\n').toStdString();
+        WalkExpectKnownFaults(m_failures, kOpenFaults);
     }
 
     QStringList m_failures;

@@ -267,8 +267,7 @@ protected:
         int lists = 0;
         for (const auto& docTemplate : Manager().GetTemplates()) {
             const int id = docTemplate->GetTemplateId();
-            if (!docTemplate->GetMissingClass().isEmpty() || docTemplate->IsReportTemplate() ||
-                docTemplate->GetKind() == EZyrTemplateKind::Document)
+            if (!WalkOpensTemplate(*docTemplate))
                 continue;
             const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
             QelGetParam()->SetCurNode(m_nOwnNode);

@@ -48,8 +48,7 @@ TEST_P(FrameTitlesTest, EveryWindowIsTitledByTheProgramAndTheNameOfItsViewOnce)
     int titled = 0;
     for (const auto& docTemplate : Manager().GetTemplates()) {
         const int id = docTemplate->GetTemplateId();
-        if (!seen.insert(id).second || !docTemplate->GetMissingClass().isEmpty() || docTemplate->IsReportTemplate() ||
-            docTemplate->GetKind() == EZyrTemplateKind::Document)
+        if (!seen.insert(id).second || !WalkOpensTemplate(*docTemplate))
             continue;
         QPointer<CZyrTemplateFrame> frame = Open(id);
         if (!frame) {

@@ -2,6 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "app/ZyrClientDocManager.h"
+#include "app/ZyrMultiDocTemplate.h"
 #include "app/ZyrTemplateFrame.h"
 #include "app/core/QelParam.h"
 #include "framework/ui/ZyrDocument.h"
@@ -125,6 +126,33 @@ void ViewWalkBase::TearDown()
         App().SetMessageService(&App().m_boxes);
     }
     AppDatabaseTest::TearDown();
+}
+
+void WalkExpectKnownFaults(QStringList failures, const QStringList& known)
+{
+    failures.removeDuplicates();
+    QStringList mended;
+    for (const QString& fault : known) {
+        if (failures.removeAll(fault) == 0)
+            mended << fault;
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+    EXPECT_TRUE(mended.isEmpty()) << "mended, to leave the list: " << mended.join(u'\n').toStdString();
+}
+
+bool WalkOpensTemplate(const CZyrMultiDocTemplate& docTemplate)
+{
+    return docTemplate.GetMissingClass().isEmpty() && !docTemplate.IsReportTemplate() &&
+           docTemplate.GetKind() != EZyrTemplateKind::Document;
+}
+
+void ViewWalkBase::OpenForContextOrg(int templateId)
+{
+    if (!Manager().OpenTemplate(templateId, nullptr)) {
+        m_boxes.m_shown.clear();
+        QelGetParam()->SetCurOrg(1);
+        Manager().OpenTemplate(templateId, nullptr);
+    }
 }
 
 CZyrClientDocManager& ViewWalkBase::Manager()

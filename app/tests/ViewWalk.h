@@ -12,6 +12,7 @@
 #include <vector>
 
 class CZyrClientDocManager;
+class CZyrMultiDocTemplate;
 class CZyrTemplateFrame;
 class CZyrView;
 
@@ -45,6 +46,11 @@ std::vector<QPointer<CZyrTemplateFrame>> WalkOpenFrames();
 std::vector<QPointer<CZyrTemplateFrame>> WalkNewFrames(const std::vector<QPointer<CZyrTemplateFrame>>& before);
 // Runs the command as its toolbar button would: only when the view enables it.
 bool WalkRunCommand(CZyrView* view, int command);
+// A walk's failures, each once, against the faults known and left open: a failure not listed fails the test, and so
+// does a listed fault that no longer shows, so that it leaves the list once mended.
+void WalkExpectKnownFaults(QStringList failures, const QStringList& known);
+// Whether a walk opens the template's window by its id: a built view, not a report or a document window.
+bool WalkOpensTemplate(const CZyrMultiDocTemplate& docTemplate);
 
 // A started program whose boxes the walk records and whose modal dialogs it closes at once (the walk looks at
 // windows). A step fails on a warning or error box that the reviewed list of boxes shown by design does not hold,
@@ -56,6 +62,9 @@ protected:
     void TearDown() override;
     CZyrClientDocManager& Manager();
     void Step(int templateId, const QString& view, const QString& step, const std::function<void()>& action);
+    // Opens the template's window as the menu would; a view of one organisation, which does not open without one,
+    // opens for the context organisation, and the box of the first try is not counted.
+    void OpenForContextOrg(int templateId);
 
     long m_nOwnNode = 0;
     CWalkBoxes m_boxes;

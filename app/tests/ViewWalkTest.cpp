@@ -147,17 +147,9 @@ protected:
     {
         for (const auto& docTemplate : Manager().GetTemplates()) {
             const int id = docTemplate->GetTemplateId();
-            if (m_walked.contains(id) || !docTemplate->GetMissingClass().isEmpty() || docTemplate->IsReportTemplate() ||
-                docTemplate->GetKind() == EZyrTemplateKind::Document)
+            if (m_walked.contains(id) || !WalkOpensTemplate(*docTemplate))
                 continue;
-            OpenAndWalk(id, u"template"_s, [&] {
-                // A view of one organisation opens for a context organisation.
-                if (!Manager().OpenTemplate(id, nullptr)) {
-                    m_boxes.m_shown.clear();
-                    QelGetParam()->SetCurOrg(1);
-                    Manager().OpenTemplate(id, nullptr);
-                }
-            });
+            OpenAndWalk(id, u"template"_s, [&] { OpenForContextOrg(id); });
         }
     }
 

@@ -4,6 +4,7 @@
 #include "framework/data/ZyrSqlText.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -93,4 +94,62 @@ QString ZyrFitCondition(CZyrRecordset& query, const QString& condition)
             fitted.replace(it->pos, it->length, alias);
     }
     return fitted;
+}
+
+namespace {
+
+bool IsOwnColumn(const CZyrRecordset& list, const QString& column)
+{
+    const auto& columns = list.GetColumns();
+    return std::any_of(columns.begin(), columns.end(), [&](const CZyrColumn& declared) {
+        return declared.name.compare(column, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
+QString ZyrFitPickCondition(CZyrRecordset& list, const QString& condition)
+{
+    const std::vector<SNode> nodes = NodesOf(list);
+    const QString alias = list.GetSourceName();
+    struct SName
+    {
+        qsizetype pos;
+        qsizetype length;
+        QString text;
+    };
+    std::vector<SName> names;
+    SqlForEachOutsideLiterals(condition, [&](qsizetype from, qsizetype to) {
+        for (qsizetype at = from; at < to;) {
+            if (!IsNameChar(condition[at]) || condition[at].isDigit() || (at > from && IsNameChar(condition[at - 1]))) {
+                ++at;
+                continue;
+            }
+            qsizetype end = at;
+            while (end < to && (IsNameChar(condition[end]) || condition[end] == u'.'))
+                ++end;
+            const QString name = condition.mid(at, end - at);
+            const bool call = end < to && condition[end] == u'(';
+            const QStringList parts = name.split(u'.');
+            if (!call && parts.size() <= 2 && (at == from || condition[at - 1] != u'.')) {
+                const QString column = parts.back();
+                const bool foreign = parts.size() == 2 && Find(nodes, parts.front()) < 0;
+                if ((parts.size() == 1 || foreign) && IsOwnColumn(list, column))
+                    names.push_back({at, end - at, alias + u'.' + column});
+            }
+            at = end;
+        }
+    });
+    QString fitted = condition;
+    for (auto it = names.rbegin(); it != names.rend(); ++it)
+        fitted.replace(it->pos, it->length, it->text);
+    return ZyrFitCondition(list, fitted);
+}
+
+QString ZyrFitPickSort(CZyrRecordset& list, const QString& sort)
+{
+    QStringList items;
+    for (const QString& item : sort.split(u',', Qt::SkipEmptyParts))
+        items << ZyrFitPickCondition(list, item.trimmed());
+    return items.join(u',');
 }

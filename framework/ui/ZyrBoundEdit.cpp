@@ -718,7 +718,7 @@ bool CZyrBoundEdit::OnUpdateCommand(CZyrCmdUI& cmdUI)
 {
     switch (cmdUI.m_nID) {
     case kCmdLookup:
-        cmdUI.Enable(GetRecordView() && GetLookupTemplateId() != 0);
+        cmdUI.Enable(GetRecordView() && m_bLookupEnabled && GetLookupTemplateId() != 0);
         return true;
     case kCmdMarkChanged:
         cmdUI.Enable(!m_bModified);

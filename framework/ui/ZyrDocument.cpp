@@ -1,5 +1,6 @@
 #include "framework/ui/ZyrDocument.h"
 
+#include "framework/data/ZyrConditionFit.h"
 #include "framework/data/ZyrRecordset.h"
 #include "framework/ui/ZyrFrameWnd.h"
 #include "framework/ui/ZyrListView.h"
@@ -56,9 +57,10 @@ bool CZyrDocument::OpenListView(CZyrListView* list, CZyrFrameWnd* frame, std::un
         return false;
     recordset->SetMultiFetch(m_nBatchSize, m_strSelectList);
     if (!m_strSort.isEmpty())
-        recordset->SetOrderBy(m_strSort);
+        recordset->SetOrderBy(m_pRequest->m_bPick ? ZyrFitPickSort(*recordset, m_strSort) : m_strSort);
     if (!m_pRequest->m_strFilter.isEmpty())
-        recordset->AddFilter(m_pRequest->m_strFilter);
+        recordset->AddFilter(m_pRequest->m_bPick ? ZyrFitPickCondition(*recordset, m_pRequest->m_strFilter)
+                                                 : m_pRequest->m_strFilter);
     list->SetRecordset(recordset);
     if (!recordset->Open())
         return false;

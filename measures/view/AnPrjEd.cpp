@@ -36,8 +36,15 @@ constexpr E NazAnPrj{
 constexpr E IdeAnPrj{
     .column = "IdeAnPrj", .captionId = kCapIdeAnPrj, .targetId = 8801, .templateId = kTplOpatreniList, .flags = kS};
 constexpr E NazAnPrjHlv{.column = "NazAnPrj", .captionId = kCapNazAnPrjHlv};
-constexpr E OblKatList{
-    .column = "OblKatList", .captionId = kCapOblKatList, .targetId = 7719, .templateId = kTplTpOpaList, .flags = kS};
+// The number is picked from the catalogue of typical measures: its conditions name the catalogue's columns.
+constexpr E OblKatList{.column = "OblKatList",
+                       .captionId = kCapOblKatList,
+                       .targetId = 7719,
+                       .templateId = kTplTpOpaList,
+                       .flags = kS,
+                       .lookupTable = "TpOpa",
+                       .lookupColumn = "IdeTpOpa",
+                       .queryColumn = "IdeTpOpa"};
 constexpr E IdeAnPrjHlv{.column = "IdeAnPrj", .captionId = kCapIdeAnPrjHlv};
 constexpr E NazUdalosti{.column = "NazAnPrj", .captionId = kCapNazUdalosti};
 constexpr E IdeUdalosti{.column = "IdeAnPrj", .captionId = kCapIdeUdalosti};

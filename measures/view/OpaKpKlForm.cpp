@@ -137,9 +137,6 @@ void COpaKpKlForm::PickTypicalMeasure()
     QString filter;
     QString column;
     edit->AppendFilter(filter, column);
-    // The catalogue names the number IdeTpOpa.
-    filter.replace(QStringLiteral("OblKatList"), QStringLiteral("IdeTpOpa"));
-    column.replace(QStringLiteral("OblKatList"), QStringLiteral("IdeTpOpa"));
     OpenLookup(kTplTpOpaList, kPickOblKatList, Record().m_pAnPrjRoz, filter, column);
 }
 

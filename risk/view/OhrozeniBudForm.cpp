@@ -53,15 +53,6 @@ QWidget* DisabledKindField(const CZyrControlDecl& declaration)
     return DisabledField(QelField<QS::NazTypuOhrozeni>(declaration));
 }
 
-// Shown only: the lookup is off, so that nothing typed or picked changes the row.
-template <const auto& S> QWidget* ShownOnlyField(const CZyrControlDecl& declaration)
-{
-    QWidget* control = QelReadOnlyMember<S>(declaration);
-    if (auto* edit = dynamic_cast<CZyrBoundEdit*>(control))
-        edit->SetLookupEnabled(false);
-    return control;
-}
-
 QWidget* RightAlignedCount(const CZyrControlDecl& declaration)
 {
     QWidget* control = ZyrReadOnlyField(declaration);
@@ -95,12 +86,12 @@ std::vector<CZyrControlDecl> Controls()
          .column = "IdeOhrozeni",
          .label = "Ident. ohrožení:"},
         {.id = F::kNazOhrozeni,
-         .field = ShownOnlyField<QE::NazOhrozeni>,
+         .field = QelShownOnlyMember<QE::NazOhrozeni>,
          .column = "NazOhrozeni",
          .label = "Název ohrožení:"},
         button(F::kOhrozeniMore, "O ohrožení více ..."),
         {.id = F::kNazRizMista,
-         .field = ShownOnlyField<QE::NazRizMista>,
+         .field = QelShownOnlyMember<QE::NazRizMista>,
          .column = "RizMista.NazRizMista",
          .label = "Místo ohrožení:"},
         button(F::kRizMistaMore, "O místu více ..."),

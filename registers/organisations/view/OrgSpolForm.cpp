@@ -23,7 +23,7 @@ constexpr int kCapNazOrgSpol = 4566;
 COrgSpolForm::COrgSpolForm() : CEntityForm(kTplOrgSpolForm, kNazOrg)
 {
     SetLayout({
-        {.id = kNazOrgVys, .field = QelReadOnlyMember<QE::NazOrg>, .column = "OrgVys.NazOrg", .label = "Organizace:"},
+        {.id = kNazOrgVys, .field = QelShownOnlyMember<QE::NazOrg>, .column = "OrgVys.NazOrg", .label = "Organizace:"},
         {.id = kNazOrg, .field = QelField<QE::NazOrg>, .column = "Org.NazOrg", .label = "Spolupracující:"},
         {.id = kPickOrg, .field = QelPushButtonField, .label = "..."},
         {.id = kOrgVice, .field = QelPushButtonField, .label = "O org. více"},

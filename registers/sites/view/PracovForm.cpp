@@ -394,7 +394,7 @@ bool CPracovForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
         nCtrlId = kPickBudovy;
         break;
     case kPracovVysVice:
-        nCtrlId = kPickPracovVys;
+        nCtrlId = kNazPracovVys;
         break;
     case kShpVice:
         nCtrlId = kPickShp;
@@ -402,7 +402,7 @@ bool CPracovForm::ExchangeSingleControl(int nCtrlId, CZyrRecordset* pValue, bool
     default:
         break;
     }
-    if (nCtrlId == kPickPracovVys) {
+    if (nCtrlId == kNazPracovVys) {
         // The managing workplace is kept by its name until the workplace is saved.
         if (auto* picked = dynamic_cast<CRsPracov*>(pValue))
             if (auto* edit = dynamic_cast<CZyrEdit*>(GetControl(kNazPracovVys)))
@@ -513,9 +513,10 @@ bool CPracovForm::OnCommand(int nId, qintptr argument)
     case kNoveSpojeni:
         return ZyrSendCommand(m_pContactsList, kCmdNew);
     case kPickPracovVys: {
-        // The managing workplace is no column of the workplace: its list is opened by hand.
+        // The managing workplace is no column of the workplace: its list is opened by hand, and returns to its
+        // field, not to the button, whose id the name field's own pick returns to.
         const QString typed = ControlText(kNazPracovVys);
-        OpenLookup(kTplPracovList, kPickPracovVys, nullptr,
+        OpenLookup(kTplPracovList, kNazPracovVys, nullptr,
                    typed.isEmpty() ? QString() : QelStartsWith(QStringLiteral("Pracov.NazPracov"), typed), QString());
         return true;
     }
