@@ -86,23 +86,7 @@ protected:
 
     void Walk()
     {
-        for (const auto& docTemplate : Manager().GetTemplates()) {
-            const int id = docTemplate->GetTemplateId();
-            if (!WalkOpensTemplate(*docTemplate))
-                continue;
-            const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
-            Step(id, u"template"_s, u"open"_s, [&] { OpenForContextOrg(id); });
-            for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before)) {
-                if (!frame)
-                    continue;
-                if (WalkTemplateOf(frame) == id)
-                    CheckFrame(frame, id);
-                Step(id, WalkClassOf(*frame), u"close"_s, [&] {
-                    frame->close();
-                    delete frame.data();
-                });
-            }
-        }
+        WalkEveryTemplate([this](CZyrTemplateFrame* frame, int id) { CheckFrame(frame, id); });
         std::cout << "[ routes   ] " << m_nFrames << " windows\n";
         EXPECT_GT(m_nFrames, 0);
         WalkExpectKnownFaults(m_failures, kOpenFaults);

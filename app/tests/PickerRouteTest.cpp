@@ -68,7 +68,7 @@ protected:
         std::vector<QPointer<CZyrTemplateFrame>> opened = WalkNewFrames(before);
         if (opened.size() != 1 || !opened.front()) {
             m_failures << where + u"opens %1 windows"_s.arg(opened.size());
-            CloseAll(opened, id);
+            CloseFrames(opened, id);
             return;
         }
         QPointer<CZyrTemplateFrame> pick = opened.front();
@@ -76,11 +76,11 @@ protected:
         auto* list = pick->findChild<CZyrListView*>();
         if (!pick->m_bPick || !list || !list->IsPicker()) {
             m_failures << where + u"is not a picker"_s;
-            CloseAll(opened, id);
+            CloseFrames(opened, id);
             return;
         }
         if (list->GetRowCount() == 0) {
-            CloseAll(opened, id);
+            CloseFrames(opened, id);
             return;
         }
         ++m_nPicked;
@@ -98,40 +98,14 @@ protected:
             m_failures << where + u"the pick opens %1"_s.arg(WalkClassOf(*after.front()));
         else if (frame && edit->GetText().isEmpty())
             m_failures << where + u"the picked row does not reach the field"_s;
-        CloseAll(after, id);
+        CloseFrames(after, id);
         if (pick)
-            CloseAll({pick}, id);
-    }
-
-    void CloseAll(const std::vector<QPointer<CZyrTemplateFrame>>& frames, int id)
-    {
-        for (const QPointer<CZyrTemplateFrame>& frame : frames) {
-            if (!frame)
-                continue;
-            Step(id, WalkClassOf(*frame), u"close"_s, [&] {
-                frame->close();
-                delete frame.data();
-            });
-        }
+            CloseFrames({pick}, id);
     }
 
     void Walk()
     {
-        for (const auto& docTemplate : Manager().GetTemplates()) {
-            const int id = docTemplate->GetTemplateId();
-            if (!WalkOpensTemplate(*docTemplate))
-                continue;
-            const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
-            Step(id, u"template"_s, u"open"_s, [&] { OpenForContextOrg(id); });
-            for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before)) {
-                if (frame && WalkTemplateOf(frame) == id)
-                    CheckLookups(frame, id);
-                if (frame) {
-                    // Answer No to a question about the picked values: the walk saves nothing.
-                    CloseAll({frame}, id);
-                }
-            }
-        }
+        WalkEveryTemplate([this](CZyrTemplateFrame* frame, int id) { CheckLookups(frame, id); });
         std::cout << "[ pickers  ] " << m_nPickers << " pickers, " << m_nPicked << " with rows picked\n";
         EXPECT_GT(m_nPicked, 0);
         WalkExpectKnownFaults(m_failures, kOpenFaults);

@@ -155,6 +155,33 @@ void ViewWalkBase::OpenForContextOrg(int templateId)
     }
 }
 
+void ViewWalkBase::CloseFrames(const std::vector<QPointer<CZyrTemplateFrame>>& frames, int templateId)
+{
+    for (const QPointer<CZyrTemplateFrame>& frame : frames) {
+        if (!frame)
+            continue;
+        Step(templateId, WalkClassOf(*frame), u"close"_s, [&] {
+            frame->close();
+            delete frame.data();
+        });
+    }
+}
+
+void ViewWalkBase::WalkEveryTemplate(const std::function<void(CZyrTemplateFrame*, int)>& check)
+{
+    for (const auto& docTemplate : Manager().GetTemplates()) {
+        const int id = docTemplate->GetTemplateId();
+        if (!WalkOpensTemplate(*docTemplate))
+            continue;
+        const std::vector<QPointer<CZyrTemplateFrame>> before = WalkOpenFrames();
+        Step(id, u"template"_s, u"open"_s, [&] { OpenForContextOrg(id); });
+        for (const QPointer<CZyrTemplateFrame>& frame : WalkNewFrames(before))
+            if (frame && WalkTemplateOf(frame) == id)
+                check(frame, id);
+        CloseFrames(WalkNewFrames(before), id);
+    }
+}
+
 CZyrClientDocManager& ViewWalkBase::Manager()
 {
     return *dynamic_cast<CZyrClientDocManager*>(ZyrGetDocManager());

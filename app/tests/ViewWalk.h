@@ -65,6 +65,11 @@ protected:
     // Opens the template's window as the menu would; a view of one organisation, which does not open without one,
     // opens for the context organisation, and the box of the first try is not counted.
     void OpenForContextOrg(int templateId);
+    // Closes the frames in steps of the template, so that a box shown on closing counts.
+    void CloseFrames(const std::vector<QPointer<CZyrTemplateFrame>>& frames, int templateId);
+    // Opens each window a walk opens, for the context organisation where it needs one, hands each frame of its own
+    // template to the check and closes every frame that opened with it.
+    void WalkEveryTemplate(const std::function<void(CZyrTemplateFrame* frame, int templateId)>& check);
 
     long m_nOwnNode = 0;
     CWalkBoxes m_boxes;
