@@ -77,7 +77,7 @@ double Centimetres(const QString& text, double fallback)
 
 bool IsOn(long value)
 {
-    return ZyrIsSetKey(value) && value != 0;
+    return WrdKpHasValue(value) && value != 0;
 }
 
 // The template's lines in their order; false when the template cannot be read.
@@ -122,7 +122,7 @@ void TypeTagLine(CZyrMsWord& word, const STagLine& line, const QString& value)
     // A line without its own font keeps the one at the selection.
     word.SetFont(line.strFont.isEmpty() ? font : line.strFont,
                  ZyrIsSetKey(line.nSize) && line.nSize > 0 ? static_cast<int>(line.nSize) : size);
-    word.SetColor(ZyrIsSetKey(line.nColor) ? static_cast<unsigned long>(line.nColor) : 0);
+    word.SetColor(WrdKpHasValue(line.nColor) ? static_cast<unsigned long>(line.nColor) : 0);
     word.SetBold(line.nWeight == kBoldWeight);
     word.SetItalic(IsOn(line.nItalic));
     word.SetUnderline(IsOn(line.nUnderline));
@@ -136,7 +136,7 @@ void CTrWizWrdKp::WriteNameTags(CRsKpObj& chapter)
 {
     // Fewer than one column per row would give no grid at all.
     const int columns =
-        ZyrIsSetKey(chapter.m_nInt003) ? std::max(1, static_cast<int>(chapter.m_nInt003)) : kDefaultColumns;
+        WrdKpHasValue(chapter.m_nInt003) ? std::max(1, static_cast<int>(chapter.m_nInt003)) : kDefaultColumns;
     const double width = Centimetres(chapter.m_strDes[0], kDefaultWidth);
     const double height = Centimetres(chapter.m_strDes[1], kDefaultHeight);
     std::vector<STagLine> lines;

@@ -33,7 +33,7 @@ constexpr int kWidthSingleUnit = 12000;
 // The unit's count of workers; a unit without one counts none.
 long Workers(const CRsOrgStrukt& unit)
 {
-    return ZyrIsSetKey(unit.m_nPocetPrac) ? unit.m_nPocetPrac : 0;
+    return WrdKpHasValue(unit.m_nPocetPrac) ? unit.m_nPocetPrac : 0;
 }
 
 // A stored text of the unit under its caption; the caption stands even without a text.
@@ -69,7 +69,7 @@ void WriteUnitHeading(CTrWizWrdKp& command, const CRsKpObj& chapter, CRsOrgStruk
     if (WrdKpFlag(chapter, kFlagWorkers)) {
         word.TypeBoldText(QStringLiteral("Počet pracovníků:\t\t"));
         // A unit without a count shows none.
-        word.TypeText(ZyrIsSetKey(unit.m_nPocetPrac) ? QString::number(unit.m_nPocetPrac) : QString());
+        word.TypeText(WrdKpHasValue(unit.m_nPocetPrac) ? QString::number(unit.m_nPocetPrac) : QString());
         word.TypeParagraph();
     }
     if (WrdKpFlag(chapter, kFlagScope))

@@ -153,7 +153,7 @@ void CTrWizWrdKp::WriteOrgBuildings(long org)
 {
     CRsBudovy buildings(GetDatabase());
     buildings.InitializeWithoutLookups();
-    buildings.SetMultiFetch(kBuildingRows, QStringLiteral("NazBudovy"));
+    buildings.SetMultiFetch(kBuildingRows, QStringLiteral("nBudovy, NazBudovy"));
     buildings.SetFilter(QStringLiteral("nOrg = ") + QString::number(org));
     OpenOrThrow(buildings);
     for (; !buildings.IsEOF(); buildings.MoveNextRow()) {

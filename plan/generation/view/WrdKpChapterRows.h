@@ -16,6 +16,12 @@ inline bool WrdKpFlag(const CRsKpObj& chapter, int number)
     return chapter.m_strLog[number - 1] == QLatin1String("A");
 }
 
+// An integer column that is not NULL (0 is a value).
+inline bool WrdKpHasValue(long value)
+{
+    return value != kPseudoNullLong;
+}
+
 // The organisation of the chapter's processor; false when the processor does not exist. A processor that cannot be
 // read ends the chapter (the recordset has shown why).
 inline bool WrdKpProcessorOrg(CZyrDatabase* database, const CRsKpObj& chapter, long& org)
