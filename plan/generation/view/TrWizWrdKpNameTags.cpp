@@ -10,6 +10,8 @@
 #include "registers/resources/RsSkupiny.h"
 #include "registers/sites/RsPracov.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 // Name tags of the members of a crisis-management group: a grid of equal cells, one tag per forces resource, each

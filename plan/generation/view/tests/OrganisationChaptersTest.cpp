@@ -118,6 +118,11 @@ TEST_P(OrganisationChaptersTest, TheChaptersWriteTheirLinesAndTablesAsTheRegiste
         {"kind 6, workers: each unit's count and the positive total", 6, u"Log001 = 'A'"_s, kUnits100And103,
          u"#1 Úvod|"_s + unit100 + u"Počet pracovníků:\t\t5||"_s + unit103 +
              u"Počet pracovníků:\t\t0|||Celkem pracovníků:\t\t5||"_s},
+        {"kind 6, scope and tasks: each caption, the stored text where there is one",
+         6,
+         u"Log002 = 'A', Log003 = 'A'"_s,
+         {u"nOrgStrukt"_s, u"(1, 'G-D-1', #, 61, 1, 100)"_s},
+         u"#1 Úvod|"_s + unit100 + u"Působnost|Text působnosti||Úkoly||||"_s},
         {"kind 6, a unit without a count prints none and no total follows",
          6,
          u"Log001 = 'A'"_s,
@@ -135,6 +140,8 @@ TEST_P(OrganisationChaptersTest, TheChaptersWriteTheirLinesAndTablesAsTheRegiste
          {u"nOrg"_s, u"(1, 'G-D-1', #, 61, 1, 11)"_s},
          u"#1 Úvod|{Název organizace;Telefon mobilní/L'Oréal s.r.o.;606000111}|"_s},
     };
+    Exec(u"UPDATE OrgStrukt SET nDocPusobnost = %1 WHERE nOrgStrukt = 100"_s.arg(
+        StoreDocument("{\\rtf1\\ansi Text p\\'f9sobnosti\\par}")));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Exec(u"DELETE FROM KpData"_s);
@@ -177,7 +184,8 @@ TEST_P(OrganisationChaptersTest, TheClearancesAreOrderedAsAskedUnderTheirTwoHead
     // Surnames, the end of the clearance and of the special-facts record put the three persons in three orders.
     Exec(u"UPDATE Osoby SET KodBezpProv = 2, IdeBezpOsv = 'B-' || Prijmeni, DatBezpOsvOd = {d '2020-01-01'}, "
          "KodZvlSku = 1, IdeZvlUrc = 'Z-' || Prijmeni, DatZvlUrcOd = {d '2020-01-01'} WHERE nOsoby IN (40, 41, 42)"_s);
-    for (const auto& [person, clearanceTo, factsTo] : {std::tuple{40, 2029, 2029}, {41, 2030, 2032}, {42, 2028, 2030}})
+    for (const auto& [person, clearanceTo, factsTo] :
+         {std::tuple{40, 2029, 2029}, std::tuple{41, 2030, 2032}, std::tuple{42, 2028, 2030}})
         Exec(u"UPDATE Osoby SET DatBezpOsvDo = {d '%2-01-01'}, DatZvlUrcDo = {d '%3-01-01'} WHERE nOsoby = %1"_s
                  .arg(person)
                  .arg(clearanceTo)
