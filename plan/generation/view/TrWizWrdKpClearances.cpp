@@ -15,6 +15,7 @@ constexpr int kOrderByClearance = 1;
 constexpr int kOrderBySpecialFacts = 2;
 constexpr int kClearanceColumns = 5;
 constexpr int kSpecialFactsColumns = 2;
+constexpr int kFlagValidOnly = 1;
 
 struct SClearanceColumn
 {
@@ -53,8 +54,7 @@ void CTrWizWrdKp::WriteSecurityClearances(CRsKpObj& chapter)
     CRsKpObj own(GetDatabase());
     own.InitializeWithoutLookups();
     own.SetKeyFilter(chapter.m_nKpObj);
-    if (!own.Open())
-        ZyrThrowShownError();
+    WrdKpOpen(own);
     if (own.IsEOF())
         return;
     auto persons = std::make_unique<CRsOsobyOpravneni>(GetDatabase());
@@ -67,7 +67,7 @@ void CTrWizWrdKp::WriteSecurityClearances(CRsKpObj& chapter)
         sort.prepend(QStringLiteral("Osoby.DatZvlUrcDo,"));
     persons->SetSort(sort);
     persons->FetchNameColumns();
-    persons->FetchClearanceColumns(WrdKpFlag(chapter, 1));
+    persons->FetchClearanceColumns(WrdKpFlag(chapter, kFlagValidOnly));
     CWtKpDoc table(*m_pWord, m_pChapter);
     table.SetRecordset(std::move(persons));
     for (const SClearanceColumn& column : kColumns) {

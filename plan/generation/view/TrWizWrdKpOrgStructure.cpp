@@ -46,8 +46,7 @@ void WriteUnitDocument(CTrWizWrdKp& command, const QString& caption, long docume
         CRsDoc doc(command.GetDatabase());
         doc.InitializeWithoutLookups();
         doc.SetKeyFilter(document);
-        if (!doc.Open())
-            ZyrThrowShownError();
+        WrdKpOpen(doc);
         if (!doc.IsEOF())
             command.InsertStoredDocument(doc.m_DataDoc, false, QStringLiteral("rtf"));
     }
@@ -155,8 +154,7 @@ void CTrWizWrdKp::WriteOrgStructure(CRsKpObj& chapter)
         WrdKpJoin(rows.m_pOrgStrukt->m_pOrg);
     rows.RemoveUnusedLookups();
     WrdKpFilterLinkedRows(rows, chapter, QStringLiteral("PorCisKpData"));
-    if (!rows.Open())
-        ZyrThrowShownError();
+    WrdKpOpen(rows);
     long total = 0;
     for (; !rows.IsEOF(); rows.MoveNextRow()) {
         WriteOrgUnit(rows, chapter);

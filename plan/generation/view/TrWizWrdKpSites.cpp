@@ -79,12 +79,6 @@ QString DisplayNumber(const QString& stored, int decimals)
     return number.Format(true);
 }
 
-void OpenOrThrow(CZyrRecordset& set)
-{
-    if (!set.Open())
-        ZyrThrowShownError();
-}
-
 // The contract with both sides' organisations and responsible persons joined, each without lookups of its own.
 void JoinContractSides(CRsSmlouvy& contracts)
 {
@@ -120,7 +114,7 @@ void CTrWizWrdKp::WriteProcessorContracts(CRsKpObj& chapter)
     JoinContractSides(contracts);
     // One condition with OR: a contract of both sides is one row.
     contracts.FilterByOrganisation(org);
-    OpenOrThrow(contracts);
+    WrdKpOpen(contracts);
     if (contracts.IsEOF())
         return;
     WrdKpGuard(QStringLiteral("Nepodařilo se vložit smlouvu '") + contracts.m_strNazSmlouvy + u'\'',
@@ -134,7 +128,7 @@ void CTrWizWrdKp::WriteLinkedBuildings(CRsKpObj& chapter)
     CRsKpData rows(GetDatabase());
     rows.InitializeWithoutLookups();
     WrdKpFilterLinkedRows(rows, chapter, QStringLiteral("PorCisKpData"));
-    OpenOrThrow(rows);
+    WrdKpOpen(rows);
     for (; !rows.IsEOF(); rows.MoveNextRow())
         WriteBuilding(rows.m_nBudovy);
 }
@@ -144,7 +138,7 @@ void CTrWizWrdKp::WriteLinkedContracts(CRsKpObj& chapter)
     CRsKpData rows(GetDatabase());
     rows.InitializeWithoutLookups();
     WrdKpFilterLinkedRows(rows, chapter, QStringLiteral("PorCisKpData"));
-    OpenOrThrow(rows);
+    WrdKpOpen(rows);
     for (; !rows.IsEOF(); rows.MoveNextRow())
         WriteContract(rows.m_nSmlouvy);
 }
@@ -155,7 +149,7 @@ void CTrWizWrdKp::WriteOrgBuildings(long org)
     buildings.InitializeWithoutLookups();
     buildings.SetMultiFetch(kBuildingRows, QStringLiteral("nBudovy, NazBudovy"));
     buildings.SetFilter(QStringLiteral("nOrg = ") + QString::number(org));
-    OpenOrThrow(buildings);
+    WrdKpOpen(buildings);
     for (; !buildings.IsEOF(); buildings.MoveNextRow()) {
         // The headings go one level below the chapter's; the chapter's level stays.
         WriteHeading(GetLevel() + 1, buildings.GetFieldTextByName(QStringLiteral("NazBudovy")), false, false, false,
@@ -204,7 +198,7 @@ void CTrWizWrdKp::WriteBuilding(long key)
     building.RemoveUnusedLookups();
     building.LoadCoordinates();
     building.SetKeyFilter(key);
-    OpenOrThrow(building);
+    WrdKpOpen(building);
     if (building.IsEOF())
         return;
     const CRsBudovy& b = building;
@@ -261,7 +255,7 @@ void CTrWizWrdKp::WriteContract(long key)
     CRsSmlouvy contract(GetDatabase());
     JoinContractSides(contract);
     contract.SetKeyFilter(key);
-    OpenOrThrow(contract);
+    WrdKpOpen(contract);
     if (contract.IsEOF())
         return;
     const CRsSmlouvy& c = contract;

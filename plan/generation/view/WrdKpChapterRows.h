@@ -16,6 +16,13 @@ inline bool WrdKpFlag(const CRsKpObj& chapter, int number)
     return chapter.m_strLog[number - 1] == QLatin1String("A");
 }
 
+// Opens a recordset the generator reads itself; one that cannot be opened ends the chapter (it has shown why).
+inline void WrdKpOpen(CZyrRecordset& set)
+{
+    if (!set.Open())
+        ZyrThrowShownError();
+}
+
 // An integer column that is not NULL (0 is a value).
 inline bool WrdKpHasValue(long value)
 {
@@ -29,8 +36,7 @@ inline bool WrdKpProcessorOrg(CZyrDatabase* database, const CRsKpObj& chapter, l
     CRsZpr processor(database);
     processor.InitializeWithoutLookups();
     processor.SetKeyFilter(chapter.m_nZpr);
-    if (!processor.Open())
-        ZyrThrowShownError();
+    WrdKpOpen(processor);
     if (processor.IsEOF())
         return false;
     org = processor.m_nOrg;
