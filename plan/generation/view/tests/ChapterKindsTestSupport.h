@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plan/RsKpObj.h"
 #include "plan/generation/view/tests/WrdKpTestSupport.h"
 
 #include <variant>
@@ -39,6 +40,25 @@ protected:
         if (!Run(1, kChapter))
             return u"ERROR "_s + m_strError;
         return Dump();
+    }
+
+    // The error that a generator raises when the office program fails: here it has no document to write to.
+    QString FailureOf(const std::function<void(CTrWizWrdKp&, CRsKpObj&)>& write)
+    {
+        m_word.word.Quit();
+        CTrWizWrdKp command(CRsKp().GetDatabase());
+        command.SetMsWord(&m_word.word);
+        CRsKpObj chapter(command.GetDatabase());
+        chapter.InitializeWithoutLookups();
+        chapter.SetKeyFilter(kChapter);
+        if (!chapter.Open() || chapter.IsEOF())
+            return u"no chapter"_s;
+        try {
+            write(command, chapter);
+        } catch (const CDBException& e) {
+            return e.m_strError;
+        }
+        return QString();
     }
 
     static QString CellText(const CZyrDocCell& cell)

@@ -307,6 +307,36 @@ TEST_P(OrganisationChaptersTest, NameTagsFillOneCellPerResourceInTheGridOfTheCha
     EXPECT_EQ(cell[0].format.nAlignment, 1) << "the tags are centred";
 }
 
+TEST_P(OrganisationChaptersTest, AnOfficeFailureNamesThePersonOrTheUnitBeingWritten)
+{
+    const struct
+    {
+        const char* name;
+        long kind;
+        QString assignments;
+        SLinks links;
+        std::function<void(CTrWizWrdKp&, CRsKpObj&)> write;
+        QString error;
+    } cases[] = {
+        {"a function and person",
+         3,
+         {},
+         {u"nOsoby, nFunkce"_s, u"(1, 'G-D-1', #, 61, 1, 40, 200)"_s},
+         [](CTrWizWrdKp& c, CRsKpObj& chapter) { c.WriteFunctionsAndPersons(chapter); },
+         u"Nepodařilo se vložit funkci a osobu 'O'Neill' !"_s},
+        {"a unit of the structure", 6, u"Log001 = 'A'"_s, kUnits100And103,
+         [](CTrWizWrdKp& c, CRsKpObj& chapter) { c.WriteOrgStructure(chapter); },
+         u"Nepodařilo se vložit org. oddělení 'Odbor d'Arc' !"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(u"DELETE FROM KpData"_s);
+        Link(c.links.columns, c.links.rows);
+        SetChapter(c.kind, c.assignments);
+        EXPECT_EQ(FailureOf(c.write), c.error);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(OrganisationChaptersTest);
 
 } // namespace

@@ -124,6 +124,31 @@ TEST_P(SitesChaptersTest, StoredQuantitiesStandRightAligned)
     }
 }
 
+TEST_P(SitesChaptersTest, AnOfficeFailureNamesTheBuildingOrTheContractBeingWritten)
+{
+    Sql(u"INSERT INTO KpData (nKpData, gKpData, nUzlu, nKpObj, PorCisKpData, nBudovy, nSmlouvy) VALUES "
+        "(1, 'G-D-1', #, 61, 1, 800, 901)"_s);
+    const struct
+    {
+        const char* name;
+        std::function<void(CTrWizWrdKp&, CRsKpObj&)> write;
+        QString error;
+    } cases[] = {
+        {"a building", [](CTrWizWrdKp& c, CRsKpObj& chapter) { c.WriteLinkedBuildings(chapter); },
+         u"Nepodařilo se vložit budovu 'Budova D'Artagnan' !"_s},
+        {"a contract, without the closing mark",
+         [](CTrWizWrdKp& c, CRsKpObj& chapter) { c.WriteLinkedContracts(chapter); },
+         u"Nepodařilo se vložit smlouvu 'Dodávka vody'"_s},
+        {"the paragraph before the processor's contracts names the first one",
+         [](CTrWizWrdKp& c, CRsKpObj& chapter) { c.WriteProcessorContracts(chapter); },
+         u"Nepodařilo se vložit smlouvu 'Vnitřní dohoda'"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FailureOf(c.write), c.error);
+    }
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(SitesChaptersTest);
 
 } // namespace
