@@ -12,6 +12,7 @@
 class CRsAdresy;
 class CRsCinnosti;
 class CRsKp;
+class CRsKpData;
 class CRsKpObj;
 class CRsOrg;
 class CRsOsoby;
@@ -147,6 +148,31 @@ public:
     void WriteOrgContactsTable(long org);
     void WritePersonContactsTable(long person);
     void WritePersonNameLine(CRsOsoby& person, const QString& label, bool labelBold, bool nameBold);
+
+    // ---- Kinds 1-3, 5-8, 16, 38-41, 51, 53: processor, organisations, persons, name tags, clearances, buildings,
+    // substances and contracts (TrWizWrdKpOrganisation.cpp, ...OrgStructure, ...NameTags, ...Clearances, ...Sites).
+    void WriteProcessorIdentity(CRsKpObj& chapter);
+    void WriteProcessorContacts(CRsKpObj& chapter);
+    void WriteFunctionsAndPersons(CRsKpObj& chapter);
+    // One linked row with its person, function, unit and organisation joined.
+    void WriteFunctionAndPerson(CRsKpData& row);
+    void WriteOrganisationData(CRsKpObj& chapter);
+    void WriteOrgStructure(CRsKpObj& chapter);
+    // One linked row with its unit and the unit's organisation joined.
+    void WriteOrgUnit(CRsKpData& row, const CRsKpObj& chapter);
+    void WriteWorkplacesWithContacts(CRsKpObj& chapter);
+    void WriteOrganisationsWithContacts(CRsKpObj& chapter);
+    void WriteNameTags(CRsKpObj& chapter);
+    void WriteSecurityClearances(CRsKpObj& chapter);
+    void WriteProcessorBuildings(CRsKpObj& chapter);
+    void WriteProcessorSubstances(CRsKpObj& chapter);
+    void WriteProcessorContracts(CRsKpObj& chapter);
+    void WriteLinkedBuildings(CRsKpObj& chapter);
+    void WriteLinkedContracts(CRsKpObj& chapter);
+    void WriteOrgBuildings(long org);
+    void WriteOrgSubstances(long org);
+    void WriteBuilding(long building);
+    void WriteContract(long contract);
 
 private:
     void WriteContactsTable(const QString& filter);

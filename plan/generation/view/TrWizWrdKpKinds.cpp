@@ -30,6 +30,21 @@ const SChapterKind kChapterKinds[] = {
     {.nCode = 0},
     {.nCode = 18},
     {.nCode = 50},
+    // The processor, organisations, persons, name tags and clearances; buildings, substances and contracts.
+    {.nCode = 1, .generator = &CTrWizWrdKp::WriteProcessorIdentity},
+    {.nCode = 2, .generator = &CTrWizWrdKp::WriteProcessorContacts},
+    {.nCode = 3, .generator = &CTrWizWrdKp::WriteFunctionsAndPersons},
+    {.nCode = 5, .generator = &CTrWizWrdKp::WriteOrganisationData},
+    {.nCode = 6, .generator = &CTrWizWrdKp::WriteOrgStructure},
+    {.nCode = 38, .generator = &CTrWizWrdKp::WriteWorkplacesWithContacts},
+    {.nCode = 41, .generator = &CTrWizWrdKp::WriteNameTags},
+    {.nCode = 51, .generator = &CTrWizWrdKp::WriteOrganisationsWithContacts},
+    {.nCode = 53, .generator = &CTrWizWrdKp::WriteSecurityClearances},
+    {.nCode = 7, .generator = &CTrWizWrdKp::WriteProcessorBuildings},
+    {.nCode = 8, .generator = &CTrWizWrdKp::WriteProcessorSubstances},
+    {.nCode = 16, .generator = &CTrWizWrdKp::WriteProcessorContracts},
+    {.nCode = 39, .generator = &CTrWizWrdKp::WriteLinkedBuildings},
+    {.nCode = 40, .generator = &CTrWizWrdKp::WriteLinkedContracts},
 };
 
 } // namespace

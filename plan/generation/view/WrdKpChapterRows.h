@@ -1,0 +1,61 @@
+#pragma once
+
+#include "framework/data/ZyrDbError.h"
+#include "framework/platform/PseudoNull.h"
+#include "plan/RsKpData.h"
+#include "plan/RsKpObj.h"
+#include "registers/processors/RsZpr.h"
+
+#include <QString>
+
+// What the chapter kinds of processors, organisations and sites read alike.
+
+// A chapter switch (1 to 20) is on only when it holds exactly "A".
+inline bool WrdKpFlag(const CRsKpObj& chapter, int number)
+{
+    return chapter.m_strLog[number - 1] == QLatin1String("A");
+}
+
+// Opens a recordset the generator reads itself; one that cannot be opened ends the chapter (it has shown why).
+inline void WrdKpOpen(CZyrRecordset& set)
+{
+    if (!set.Open())
+        ZyrThrowShownError();
+}
+
+// An integer column that is not NULL (0 is a value).
+inline bool WrdKpHasValue(long value)
+{
+    return value != kPseudoNullLong;
+}
+
+// The organisation of the chapter's processor; false when the processor does not exist. A processor that cannot be
+// read ends the chapter (the recordset has shown why).
+inline bool WrdKpProcessorOrg(CZyrDatabase* database, const CRsKpObj& chapter, long& org)
+{
+    CRsZpr processor(database);
+    processor.InitializeWithoutLookups();
+    processor.SetKeyFilter(chapter.m_nZpr);
+    WrdKpOpen(processor);
+    if (processor.IsEOF())
+        return false;
+    org = processor.m_nOrg;
+    return true;
+}
+
+// The chapter's linked rows in their order, filtered and sorted before the caller marks its lookups and opens them.
+inline void WrdKpFilterLinkedRows(CRsKpData& rows, const CRsKpObj& chapter, const QString& sort)
+{
+    rows.SetFilter(QStringLiteral("nKpObj = ") + QString::number(chapter.m_nKpObj));
+    rows.SetSort(sort);
+}
+
+// A lookup joined into its master's row, with none of its own lookups unless the caller marks them.
+inline CZyrRecordset* WrdKpJoin(CZyrRecordset* lookup)
+{
+    if (lookup) {
+        lookup->SetUsed();
+        lookup->Initialize();
+    }
+    return lookup;
+}
