@@ -30,6 +30,9 @@ const SChapterKind kChapterKinds[] = {
     {.nCode = 0},
     {.nCode = 18},
     {.nCode = 50},
+    // Measures with their chosen parts and the NSRK list of typical measures.
+    {.nCode = 15, .generator = &CTrWizWrdKp::WriteMeasuresWithParts},
+    {.nCode = 42, .generator = &CTrWizWrdKp::WriteNsrkMeasureList},
 };
 
 } // namespace
