@@ -30,9 +30,10 @@ const SChapterKind kChapterKinds[] = {
     {.nCode = 0},
     {.nCode = 18},
     {.nCode = 50},
-    // Measures with their chosen parts and the NSRK list of typical measures.
+    // Measures: with their chosen parts, the NSRK list of typical measures, a specialised report.
     {.nCode = 15, .generator = &CTrWizWrdKp::WriteMeasuresWithParts},
     {.nCode = 42, .generator = &CTrWizWrdKp::WriteNsrkMeasureList},
+    {.nCode = 34, .generator = &CTrWizWrdKp::WriteMeasureReport},
 };
 
 } // namespace
