@@ -18,6 +18,13 @@ inline bool MeasureSwitchOn(const QString& flag)
     return flag == QLatin1String("A");
 }
 
+// Joins the lookup alone: the lookups below it only where they are joined in turn.
+inline void JoinLookup(CZyrRecordset* lookup)
+{
+    lookup->Initialize();
+    lookup->SetUsed();
+}
+
 // Opens a part's probe; true when the part has rows to write (a failed open has shown its error).
 inline bool MeasureProbeHasRows(CZyrRecordset& probe, long rows)
 {
@@ -37,6 +44,8 @@ struct SMeasureColumn
     int align = 0;
     bool computed = false;
     bool repeat = false;
+    // A number shown with these decimals whatever the database gives; -1 as the recordset gives it.
+    int decimals = -1;
 };
 
 inline void AddMeasureColumns(CWtKpDoc& table, const std::vector<SMeasureColumn>& columns)
@@ -44,9 +53,13 @@ inline void AddMeasureColumns(CWtKpDoc& table, const std::vector<SMeasureColumn>
     for (const SMeasureColumn& c : columns) {
         const QString field = QString::fromUtf8(c.field);
         const QString header = QString::fromUtf8(c.header);
-        std::unique_ptr<CZyrMsWordColumn> column =
-            c.computed ? std::make_unique<CZyrMsWordColumnVar>(field, header, c.width, c.align)
-                       : std::make_unique<CZyrMsWordColumn>(field, header, c.width, c.align);
+        std::unique_ptr<CZyrMsWordColumn> column;
+        if (c.computed)
+            column = std::make_unique<CZyrMsWordColumnVar>(field, header, c.width, c.align);
+        else if (c.decimals >= 0)
+            column = std::make_unique<CZyrMsWordColumnNum>(field, header, c.width, c.align, c.decimals);
+        else
+            column = std::make_unique<CZyrMsWordColumn>(field, header, c.width, c.align);
         column->SetRepeatMark(c.repeat);
         table.AddColumn(std::move(column));
     }

@@ -32,9 +32,14 @@ constexpr long kLinkRows = 50;
 constexpr long kProcedureRows = 50;
 constexpr long kSmallRows = 5;
 constexpr int kProcedureSize = 14;
+// Forces are counted in whole persons, means in their units.
+constexpr int kForceDecimals = 0;
+constexpr int kMeansDecimals = 2;
 constexpr int kTaskSize = 12;
 constexpr float kTotalLabelWidth = 13500;
 constexpr float kTotalNumberWidth = 1750;
+// The summed quantity of requirements: the quantity is stored as text, so it is summed as a number.
+constexpr const char* kSumMno = "sum({fn CONVERT(AnHranyPoz.Mno, SQL_NUMERIC)})";
 // What a procedure without force requirements adds to the sums.
 const QString kNoTotal = QStringLiteral("0.0");
 
@@ -92,10 +97,10 @@ QString ProcedureRequirements(long procedure, long kind)
 // The resource of a requirement, with the catalogue means and its unit for means.
 void JoinResource(CRsAnZdroje& resource, long kind)
 {
-    resource.SetUsed();
+    JoinLookup(&resource);
     if (kind == kMeans) {
-        resource.m_pProstr->SetUsed();
-        resource.m_pProstr->m_pMJ->SetUsed();
+        JoinLookup(resource.m_pProstr);
+        JoinLookup(resource.m_pProstr->m_pMJ);
     }
 }
 
@@ -104,7 +109,7 @@ std::unique_ptr<CRsAnHranyPoz> TaskRequirements(CZyrDatabase* database, long pro
 {
     auto set = std::make_unique<CRsAnHranyPoz>(database);
     set->Initialize();
-    set->m_pAnHrany->SetUsed();
+    JoinLookup(set->m_pAnHrany);
     JoinResource(*set->m_pAnZdroje, kind);
     set->RemoveUnusedLookups();
     set->AddFilter(ProcedureRequirements(procedure, kind));
@@ -117,7 +122,7 @@ std::unique_ptr<CRsAnVystPrj> MeasureRequirements(CZyrDatabase* database, const 
 {
     auto set = std::make_unique<CRsAnVystPrj>(database);
     set->Initialize();
-    set->m_pAnPrj->SetUsed();
+    JoinLookup(set->m_pAnPrj);
     set->RemoveUnusedLookups();
     auto* tasks = set->m_pAnPrj->AddDetail(QStringLiteral("nAnPrj"), QStringLiteral("AnHrany_nAnPrj_Mf"),
                                            std::make_unique<CRsAnHrany>(database, false));
@@ -149,10 +154,10 @@ QString SumOf(CZyrRecordset& set)
 {
     set.SetSelectListOnly(true);
     set.DisableDefaultOrder();
-    set.SetMultiFetch(kSmallRows, QStringLiteral("sum(Mno)"));
+    set.SetMultiFetch(kSmallRows, QString::fromLatin1(kSumMno));
     if (!set.Open())
         ZyrThrowShownError();
-    const QString sum = set.IsEOF() ? QString() : set.GetFieldTextByName(QStringLiteral("sum(Mno)"), true, true);
+    const QString sum = set.IsEOF() ? QString() : set.GetFieldTextByName(QString::fromLatin1(kSumMno), true, true);
     return sum.isEmpty() ? kNoTotal : sum;
 }
 
@@ -166,7 +171,11 @@ std::vector<SMeasureColumn> SumColumns(long kind, bool overview)
         columns.push_back({.field = "IdeMJ", .header = "MJ", .width = 1500, .align = 1});
     }
     if (!overview)
-        columns.push_back({.field = "sum(Mno)", .header = "Počet", .width = 1750, .align = 1});
+        columns.push_back({.field = kSumMno,
+                           .header = "Počet",
+                           .width = 1750,
+                           .align = 1,
+                           .decimals = kind == kForces ? kForceDecimals : kMeansDecimals});
     return columns;
 }
 
@@ -175,7 +184,7 @@ std::unique_ptr<CRsAnVystPrj> OpenProcedures(CZyrDatabase* database, const CRsKp
 {
     auto set = std::make_unique<CRsAnVystPrj>(database);
     set->Initialize();
-    set->m_pAnPrj->SetUsed();
+    JoinLookup(set->m_pAnPrj);
     set->RemoveUnusedLookups();
     set->SetMultiFetch(kProcedureRows, QStringLiteral("AnVystPrj.Uroven, AnPrj.NazAnPrj, AnPrj.nAnPrj"));
     set->AddFilter(PlanRows(chapter, measure, false));
@@ -282,22 +291,21 @@ void CTrWizWrdKp::WriteTotalRow(const QString& value, const QString& name, const
         m_pWord->SelectRow();
         m_pWord->SetDoubleBoxBorder();
         m_pWord->MoveLeftCells(EZyrExtend::Move, 1);
-        m_pWord->SetCellWidth(labelWidth / 1000);
-        m_pWord->AlignLeft();
-        m_pWord->MoveRightCells(EZyrExtend::Move, 1);
-        m_pWord->SetCellWidth(numberWidth / 1000);
-        m_pWord->AlignCenter();
-        m_pWord->MoveLeftCells(EZyrExtend::Move, 1);
+        // Each cell is typed before its width is set: the width step leaves the caret inside the cell's text.
         if (!label.isEmpty())
             m_pWord->TypeBoldText(label);
         else if (name.isEmpty())
             m_pWord->TypeBoldText(QStringLiteral("Celkem sil:"));
         else
             m_pWord->TypeBoldText(name + QStringLiteral(" celkem sil:"));
+        m_pWord->AlignLeft();
+        m_pWord->SetCellWidth(labelWidth / 1000);
         m_pWord->MoveRightCells(EZyrExtend::Move, 1);
         CZyrNumber number(0);
         number.SetText(value);
         m_pWord->TypeBoldText(number.Format());
+        m_pWord->AlignCenter();
+        m_pWord->SetCellWidth(numberWidth / 1000);
         m_pWord->EndOfDocument();
     });
 }
@@ -409,7 +417,7 @@ void CTrWizWrdKp::WriteTaskForcesByGroup(CRsKpObj& chapter, long task, bool idsO
 {
     CRsAnZdrojeSily groups(GetDatabase());
     groups.Initialize();
-    groups.m_pSkupiny->SetUsed();
+    JoinLookup(groups.m_pSkupiny);
     groups.RemoveUnusedLookups();
     AttachTaskRequirements(groups, task);
     groups.SetSelectPrefix(QStringLiteral("DISTINCT"));
@@ -466,8 +474,8 @@ void CTrWizWrdKp::WriteTaskMeansByType(CRsKpObj& chapter, long task, bool idsOnl
 {
     CRsAnZdrojeProstr types(GetDatabase());
     types.Initialize();
-    types.m_pProstr->SetUsed();
-    types.m_pProstr->m_pTypy->SetUsed();
+    JoinLookup(types.m_pProstr);
+    JoinLookup(types.m_pProstr->m_pTypy);
     types.RemoveUnusedLookups();
     AttachTaskRequirements(types, task);
     types.SetSelectPrefix(QStringLiteral("DISTINCT"));
@@ -491,10 +499,10 @@ void CTrWizWrdKp::WriteTaskMeansTable(CRsKpObj& chapter, long task, long type, b
     means->JoinContactLookups();
     means->UseOwnerLookups();
     means->UsePracovAdresy();
-    means->m_pProstr->SetUsed();
-    means->m_pProstr->m_pMJ->SetUsed();
-    means->m_pSklady->SetUsed();
-    means->m_pSklady->m_pBudovy->SetUsed();
+    JoinLookup(means->m_pProstr);
+    JoinLookup(means->m_pProstr->m_pMJ);
+    JoinLookup(means->m_pSklady);
+    JoinLookup(means->m_pSklady->m_pBudovy);
     means->RemoveUnusedLookups();
     AttachTaskRequirements(*means, task);
     means->AddFilter(KeyOrNull(QStringLiteral("Prostr.nTypuProstr"), type));
@@ -582,7 +590,7 @@ void CTrWizWrdKp::WriteMeansCatalogueParameters(long means)
 {
     auto parameters = std::make_unique<CRsProstrPar>(GetDatabase());
     parameters->Initialize();
-    parameters->m_pTypyPar->SetUsed();
+    JoinLookup(parameters->m_pTypyPar);
     parameters->RemoveUnusedLookups();
     parameters->AddFilter(QStringLiteral("nProstr = ") + Number(means));
     parameters->SetSort(QStringLiteral("NazTypu"));
@@ -598,7 +606,7 @@ void CTrWizWrdKp::WriteResourceParameters(long resource)
 {
     auto parameters = std::make_unique<CRsAnZdrojePar>(GetDatabase());
     parameters->Initialize();
-    parameters->m_pTypyPar->SetUsed();
+    JoinLookup(parameters->m_pTypyPar);
     parameters->RemoveUnusedLookups();
     parameters->AddFilter(QStringLiteral("nAnZdroje = ") + Number(resource));
     parameters->SetSort(QStringLiteral("NazTypu"));
