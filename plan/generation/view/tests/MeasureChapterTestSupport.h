@@ -67,7 +67,8 @@ protected:
              "(123, 'G-H-123', %1, 103, 7, 8, 0, 'U4', 'Ubytovat', 1, 0, 0)"_s.arg(own));
         Exec(u"INSERT INTO Skupiny (nSkupiny, gSkupiny, nUzlu, NazSkupiny) VALUES "
              "(140, 'G-SK-140', %1, 'Technická skupina')"_s.arg(own));
-        Exec(u"INSERT INTO MJ (nMJ, gMJ, IdeMJ, NazMJ) VALUES (7, 'G-MJ-7', 'ks', 'kus'), (8, 'G-MJ-8', 'l', 'litr')"_s);
+        Exec(
+            u"INSERT INTO MJ (nMJ, gMJ, IdeMJ, NazMJ) VALUES (7, 'G-MJ-7', 'ks', 'kus'), (8, 'G-MJ-8', 'l', 'litr')"_s);
         Exec(u"INSERT INTO Prostr (nProstr, gProstr, nUzlu, NazProstr, nMJ, nTypuProstr) VALUES "
              "(150, 'G-PR-150', %1, 'Autobus městský', 7, %2), (151, 'G-PR-151', %1, 'Nafta motorová', 8, %3)"_s.arg(
                  own, needKind, usedUpKind));
