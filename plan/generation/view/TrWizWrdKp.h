@@ -10,6 +10,7 @@
 #include <vector>
 
 class CRsAdresy;
+class CRsAnPrj;
 class CRsCinnosti;
 class CRsKp;
 class CRsKpData;
@@ -173,6 +174,50 @@ public:
     void WriteOrgSubstances(long org);
     void WriteBuilding(long building);
     void WriteContract(long contract);
+
+    // ---- Kinds 15, 42, 34: measures with their chosen parts, the NSRK list, the specialised measure reports
+    // (TrWizWrdKpMeasures.cpp, TrWizWrdKpMeasureReports.cpp).
+    void WriteMeasuresWithParts(CRsKpObj& chapter);
+    void WriteNsrkMeasureList(CRsKpObj& chapter);
+    void WriteMeasureList(long chapter);
+    void WriteMeasureParts(CRsKpObj& chapter, long measure);
+    void WriteMeasureResponsibility(CRsKpObj& chapter, CRsAnPrj& measure);
+    void WriteMeasureDescription(CRsKpObj& chapter, CRsAnPrj& measure);
+    void WriteMeasureTasks(CRsKpObj& chapter, CRsAnPrj& measure);
+    void WriteProcedures(CRsKpObj& chapter, CRsAnPrj& measure);
+    void WriteTaskOverview(CRsKpObj& chapter, CRsAnPrj& measure);
+    void WriteTaskSchedule(CRsKpObj& chapter, CRsAnPrj& measure);
+    void WriteForceOverview(CRsKpObj& chapter, CRsAnPrj& measure);
+    void WriteForceBalance(CRsKpObj& chapter, CRsAnPrj& measure);
+    void WriteForceSchedules(CRsKpObj& chapter, CRsAnPrj& measure);
+    void WriteMeansOverview(CRsKpObj& chapter, CRsAnPrj& measure);
+    void WriteMeansBalance(CRsKpObj& chapter, CRsAnPrj& measure);
+    void WriteMeansSchedules(CRsKpObj& chapter, CRsAnPrj& measure);
+    void WriteProcedureResponsibility(CRsKpObj& chapter, CRsAnPrj& procedure);
+    void WriteProcedureDescription(CRsKpObj& chapter, CRsAnPrj& procedure);
+    void WriteProcedureTasks(CRsKpObj& chapter, CRsAnPrj& procedure);
+    void WriteForceScheduleTable(CRsKpObj& chapter, CRsAnPrj& measure, long resource);
+    void WriteMeansScheduleTable(CRsKpObj& chapter, CRsAnPrj& measure, long resource, bool need);
+    void WriteMeasureReport(CRsKpObj& chapter);
+    void WriteNeedsByProcedure(CRsKpObj& chapter, long measure);
+    // Stores the procedure's force total in total; true when it wrote a table.
+    bool WriteProcedureForcesTable(CRsKpObj& chapter, long procedure, bool paragraphFirst, QString& total);
+    void WriteProcedureMeansTable(CRsKpObj& chapter, long procedure, bool paragraphFirst);
+    // Widths in thousandths of a centimetre.
+    void WriteTotalRow(const QString& value, const QString& name, const QString& label, float labelWidth,
+                       float numberWidth, bool paragraphFirst);
+    void WriteMeasureForces(CRsKpObj& chapter, long measure, bool overview);
+    void WriteMeasureMeans(CRsKpObj& chapter, long measure, bool overview);
+    void WriteProcedureTaskResources(CRsKpObj& chapter, long measure, bool idsOnly, bool forceName);
+    void WriteProcedureTaskResourceIds(CRsKpObj& chapter, long measure, bool forceName);
+    void WriteTaskResources(CRsKpObj& chapter, long procedure, bool idsOnly, bool forceName);
+    void WriteTaskForcesByGroup(CRsKpObj& chapter, long task, bool idsOnly, bool forceName);
+    void WriteTaskForcesTable(CRsKpObj& chapter, long task, long group, bool idsOnly, bool forceName);
+    void WriteTaskMeansByType(CRsKpObj& chapter, long task, bool idsOnly);
+    void WriteTaskMeansTable(CRsKpObj& chapter, long task, long type, bool idsOnly);
+    void WriteMeasureMeansParameters(CRsKpObj& chapter, long measure);
+    void WriteMeansCatalogueParameters(long means);
+    void WriteResourceParameters(long resource);
 
 private:
     void WriteContactsTable(const QString& filter);

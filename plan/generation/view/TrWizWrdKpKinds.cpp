@@ -45,6 +45,10 @@ const SChapterKind kChapterKinds[] = {
     {.nCode = 16, .generator = &CTrWizWrdKp::WriteProcessorContracts},
     {.nCode = 39, .generator = &CTrWizWrdKp::WriteLinkedBuildings},
     {.nCode = 40, .generator = &CTrWizWrdKp::WriteLinkedContracts},
+    // Measures: with their chosen parts, the NSRK list of typical measures, a specialised report.
+    {.nCode = 15, .generator = &CTrWizWrdKp::WriteMeasuresWithParts},
+    {.nCode = 42, .generator = &CTrWizWrdKp::WriteNsrkMeasureList},
+    {.nCode = 34, .generator = &CTrWizWrdKp::WriteMeasureReport},
 };
 
 } // namespace
