@@ -365,9 +365,11 @@ TEST_P(ThreatChaptersTest, TypedTextsSelectByValue)
         QStringList rows;
     } cases[] = {
         {"two identifiers", 28, {}, u"a;B"_s, {}, {u"B02|Požár skladu"_s, u"a01|Povodeň"_s}},
-        {"an apostrophe in the identifiers", 28, {}, u"a'; OR 1=1 --"_s, {}, {u"|"_s}},
+        {"an apostrophe in the identifiers", 28, {}, u"a'"_s, {}, {u"|"_s}},
+        {"identifiers that would widen the condition", 28, {}, u"x' or 'x' like '"_s, {}, {u"|"_s}},
         {"a type name prefix", 12, u"Pov"_s, {}, {u"+1|Druh ohrožení: Živelní"_s}, {}},
-        {"an apostrophe in the type name", 12, u"Pov' OR ''='"_s, {}, {}, {}},
+        {"an apostrophe in the type name", 12, u"Pov'"_s, {}, {}, {}},
+        {"a type name that would widen the condition", 12, u"x' OR TypyOhrozeni.NazTypu LIKE '"_s, {}, {}, {}},
         {"an apostrophe in the identifiers of kind 12", 12, {}, u"a'"_s, {}, {}},
     };
     for (const auto& c : cases) {
