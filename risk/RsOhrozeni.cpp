@@ -176,6 +176,20 @@ void CRsOhrozeni::Delete()
         CRsBase::Delete();
 }
 
+CZyrRecordset* CRsOhrozeni::UseParentTypeLookup()
+{
+    if (!m_pTypyOhrozeni)
+        return nullptr;
+    m_pTypyOhrozeni->SetUsed();
+    // Made once; a later Initialize leaves it unused until asked again.
+    CZyrRecordset* parent = m_pTypyOhrozeni->CreateParentLookup(true);
+    if (parent) {
+        parent->SetUsed();
+        parent->SetSourceName(QStringLiteral("TypyVys"));
+    }
+    return parent;
+}
+
 void CRsOhrozeni::ClearLookupText()
 {
     SetFieldNull(&m_nZpr);

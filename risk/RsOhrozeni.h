@@ -44,6 +44,9 @@ public:
     void SkipIdentifierKey() { m_bSkipIdentifierKey = true; }
     // The recordsets from which every row composes varOhrozPric, varOhrozDusl and varOhrozBud.
     void CreateTextDetails();
+    // Joins the threat's type and, as "TypyVys", the type one level up ("TypyVys.NazTypu"); after
+    // Initialize, before the open. None when the type lookup was removed.
+    CZyrRecordset* UseParentTypeLookup();
 
     void Delete() override;
     void ClearLookupText() override;

@@ -222,11 +222,15 @@ public:
     {
         return static_cast<T*>(AttachChild(masterColumn, relationName, false, std::move(child)));
     }
-    // A child read together with the master in bulk mode.
+    // A child read together with the master in bulk mode and walked side by side with it: the
+    // master's next row first advances each child that has a further row of the master's key, and
+    // moves the master only when none has. The child's query takes the master's conditions and
+    // order, so it joins the master's tables through its own lookups; a child's fields read empty
+    // on master rows past its own rows.
     template <typename T>
-    T* AddMergedChild(const QString& masterColumn, const QString& relationName, std::unique_ptr<T> child)
+    T* AddParallelChild(const QString& relationName, const QString& fkColumn, std::unique_ptr<T> child)
     {
-        return static_cast<T*>(AttachChild(masterColumn, relationName, true, std::move(child)));
+        return static_cast<T*>(AttachChild(fkColumn, relationName, true, std::move(child)));
     }
     // One row of a dependent table that a form edits with the master while pListSet (a child)
     // lists them all.

@@ -32,6 +32,17 @@ private:
     const QString m_strOrderBy;
 };
 
+// A master walked side by side with its children orders rows of equal sort values by its key, and
+// the children's queries take that order, so that both walk the masters in one order.
+QString OrderEndingWithKey(const QString& order, const QString& key)
+{
+    if (order.isEmpty())
+        return key;
+    if (order.section(QLatin1Char(','), -1).trimmed() == key)
+        return order;
+    return order + QStringLiteral(", ") + key;
+}
+
 } // namespace
 
 const CZyrRecordsetClass* CZyrRecordset::GetRuntimeClass() const
@@ -135,6 +146,8 @@ bool CZyrRecordset::Open()
             } else {
                 if (m_bDefaultOrder && GetOrderBy().isEmpty() && m_strGroupBy.isEmpty() && m_strHaving.isEmpty())
                     SetOrderBy(GetDefaultOrderBy());
+                if (m_bMergedChildren)
+                    SetOrderBy(OrderEndingWithKey(GetOrderBy(), GetSourceName() + QLatin1Char('.') + m_strKeyColumn));
                 m_select = ComposeSelect();
                 m_select.orderBy = GetOrderBy();
             }

@@ -131,6 +131,30 @@ TEST_P(ThreatRecordsetTest, AThreatSavedWithoutAKindGetsTheKindThatFitsNoTypePla
     }
 }
 
+// The parent type joined as "TypyVys": a threat of a sub-type reads its parent, one of a root type none.
+TEST_P(ThreatRecordsetTest, TheParentTypeIsJoinedUnderItsOwnName)
+{
+    const QString node = QString::number(m_nNode);
+    Exec(u"INSERT INTO Typy (nTypu, gTypu, nTypuVys, NazTypu, PorTypu, WbsTypu) VALUES "
+         "(9001, 'G-TY-9001', NULL, 'Živelní', 1, 'W9'), (9002, 'G-TY-9002', 9001, 'Povodně', 1, 'W9.00001')"_s);
+    Exec(u"INSERT INTO Ohrozeni (nOhrozeni, gOhrozeni, nUzlu, nZpr, NazOhrozeni, nTypuOhrozeni) VALUES "
+         "(1, 'G-T-1', %1, 31, 'Povodeň', 9002), (2, 'G-T-2', %1, 31, 'Bouře', 9001)"_s.arg(node));
+    CRsOhrozeni threats;
+    threats.Initialize();
+    ASSERT_NE(threats.UseParentTypeLookup(), nullptr);
+    threats.RemoveUnusedLookups();
+    threats.SetMultiFetch(10, u"NazOhrozeni,TypyOhrozeni.NazTypu,TypyVys.nTypu,TypyVys.NazTypu"_s);
+    threats.SetFilter(u"Ohrozeni.nZpr = 31"_s);
+    threats.SetSort(u"NazOhrozeni"_s);
+    ASSERT_TRUE(threats.Open());
+    QStringList rows;
+    for (threats.MoveFirstRow(); !threats.IsEOF(); threats.MoveNextRow())
+        rows << QStringList{threats.GetFieldText(1), threats.GetFieldText(2), threats.GetFieldText(3),
+                            threats.GetFieldText(4)}
+                    .join(u'|');
+    EXPECT_EQ(rows, QStringList({u"Bouře|Živelní||"_s, u"Povodeň|Povodně|9001|Živelní"_s}));
+}
+
 // A threat's list texts and its deletion, with what hangs on it: the causes B and A, a
 // consequence, a building with its address, a map shape; another threat keeps its own.
 class ThreatDependantsTest : public ThreatRecordsetTest

@@ -218,8 +218,40 @@ public:
     void WriteMeasureMeansParameters(CRsKpObj& chapter, long measure);
     void WriteMeansCatalogueParameters(long means);
     void WriteResourceParameters(long resource);
+    // ---- Kinds 12-14, 24-26, 28: threats, risks, causes, consequences (TrWizWrdKpThreats*.cpp).
+    // The levels below a kind take the processor, threat group, place of origin and parent type
+    // keys; -1 restricts nothing, 0 selects the threats without one.
+    void WriteThreats(CRsKpObj& chapter);
+    void WriteThreatsByGroup(long processor);
+    void WriteThreatsByType(long processor, long group, long place);
+    void WriteThreatsByPlace(long processor, long group, long type, long place);
+    void WriteThreatList(long processor, long group, long place, long type);
+    void WriteThreatTable(long processor, long group, long place, long type);
+    void WriteThreat(long threat);
+    void WriteThreatCauses(long threat);
+    void WriteConsequenceGroups(long threat);
+    // The consequences of the group, or of none for the recordsets' null marker.
+    void WriteThreatConsequences(long threat, long group);
+    void WriteRiskAnalysis(CRsKpObj& chapter);
+    void WriteRiskAnalysisTable(long processor, long group, long place);
+    void WritePreventiveMeasures(CRsKpObj& chapter);
+    void WritePreventiveMeasuresTable(long processor, long group, long place);
+    void WriteThreatsWithRisk(CRsKpObj& chapter);
+    void WriteThreatRiskTable(long processor, long group, long place);
+    void WritePlacesOfOrigin(CRsKpObj& chapter);
+    void WritePlacesOfOriginInDetail(CRsKpObj& chapter);
+    void WritePlaceOfOrigin(long place);
+    void WriteCauses(CRsKpObj& chapter);
+    void WriteConsequences(CRsKpObj& chapter);
 
 private:
+    // Kinds 13, 14 and 28: the threat groups, then the places of origin, then the kind's table.
+    struct SThreatCourse;
+    void WriteThreatCourse(const SThreatCourse& course, long processor);
+    void WriteThreatCourseByPlace(const SThreatCourse& course, long processor, long group);
+    // A heading one level below the current one, and the content written at that level.
+    void WriteGroup(const QString& heading, const std::function<void()>& content);
+
     void WriteContactsTable(const QString& filter);
     // The text typed bold or plain.
     void TypeText(const QString& text, bool bold);

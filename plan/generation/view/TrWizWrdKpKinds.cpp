@@ -49,6 +49,14 @@ const SChapterKind kChapterKinds[] = {
     {.nCode = 15, .generator = &CTrWizWrdKp::WriteMeasuresWithParts},
     {.nCode = 42, .generator = &CTrWizWrdKp::WriteNsrkMeasureList},
     {.nCode = 34, .generator = &CTrWizWrdKp::WriteMeasureReport},
+    // Threats, risk analysis, preventive measures, places of origin, causes, consequences.
+    {.nCode = 12, .generator = &CTrWizWrdKp::WriteThreats},
+    {.nCode = 13, .generator = &CTrWizWrdKp::WriteRiskAnalysis},
+    {.nCode = 14, .generator = &CTrWizWrdKp::WritePreventiveMeasures},
+    {.nCode = 24, .generator = &CTrWizWrdKp::WritePlacesOfOrigin},
+    {.nCode = 25, .generator = &CTrWizWrdKp::WriteCauses},
+    {.nCode = 26, .generator = &CTrWizWrdKp::WriteConsequences},
+    {.nCode = 28, .generator = &CTrWizWrdKp::WriteThreatsWithRisk},
 };
 
 } // namespace

@@ -1,0 +1,70 @@
+#include "plan/generation/view/TrWizWrdKpThreatSelection.h"
+
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrRecordset.h"
+#include "framework/data/ZyrSqlText.h"
+#include "framework/platform/PseudoNull.h"
+#include "framework/ui/ZyrDataExchange.h"
+#include "plan/RsKpObj.h"
+
+#include <QStringList>
+
+namespace {
+
+// None for -1, the column IS NULL for 0, else the column equal to the key.
+void AddDimension(CZyrRecordset& threats, const QString& column, long key)
+{
+    if (key < 0)
+        return;
+    threats.AddFilter(key == 0 ? column + QStringLiteral(" IS NULL")
+                               : column + QStringLiteral(" = ") + QString::number(key));
+}
+
+// One LIKE per ";"-separated value on the upper-cased identifier, joined with OR in parentheses.
+QString IdentifierCondition(const QString& identifiers)
+{
+    QStringList terms;
+    const QString column = SqlUpper(QStringLiteral("Ohrozeni.IdeOhrozeni"));
+    for (const QString& value : MakeUpperCopy(identifiers).split(u';'))
+        terms << column + QStringLiteral(" LIKE ") + SqlTextLiteral(value + u'%');
+    return QStringLiteral(" (") + terms.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
+}
+
+} // namespace
+
+void ApplyThreatSelection(CZyrRecordset& threats, const SThreatSelection& selection)
+{
+    if (selection.bProcessorAlways || (selection.nProcessor > 0 && ZyrIsSetKey(selection.nProcessor)))
+        threats.AddFilter(SqlKeyTerm(QStringLiteral("Ohrozeni.nZpr"), QLatin1StringView(" = "), selection.nProcessor));
+    if (!selection.strTypePrefix.isEmpty())
+        threats.AddFilter(QStringLiteral("TypyOhrozeni.NazTypu LIKE ") +
+                          SqlTextLiteral(selection.strTypePrefix + u'%'));
+    if (!selection.strIdentifiers.isEmpty())
+        threats.AddFilter(IdentifierCondition(selection.strIdentifiers));
+    AddDimension(threats, QStringLiteral("Ohrozeni.nOhrozSkup"), selection.nGroup);
+    AddDimension(threats, QStringLiteral("Ohrozeni.nRizMista"), selection.nPlace);
+    if (selection.nParentType >= 0)
+        threats.AddFilter(QStringLiteral("TypyOhrozeni.nTypuVys = ") + QString::number(selection.nParentType));
+    if (!selection.strTakenColumn.isEmpty())
+        threats.AddFilter(selection.strTakenColumn + QStringLiteral("='A'"));
+}
+
+void OpenThreatGroups(CZyrRecordset& rows, const QString& columns, const QString& sort, long rowset)
+{
+    rows.SetSelectListOnly(true);
+    rows.SetSelectPrefix(QStringLiteral("DISTINCT"));
+    rows.SetMultiFetch(rowset, columns);
+    rows.SetSort(sort);
+    if (!rows.Open())
+        ZyrThrowShownError();
+}
+
+bool IsChapterFlag(const CRsKpObj& chapter, int number)
+{
+    return chapter.m_strLog[number - 1] == QLatin1String("A");
+}
+
+long GroupKeyOfText(const QString& text)
+{
+    return text.trimmed().isEmpty() ? 0 : CZyrRecordset::TextToLong(text);
+}
