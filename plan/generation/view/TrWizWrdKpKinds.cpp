@@ -1,5 +1,10 @@
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/TrWizWrdKp.h"
+#include "plan/generation/view/word/KwKl24.h"
+#include "plan/generation/view/word/KwKonsrk.h"
+#include "plan/generation/view/word/KwPrnsrk.h"
+#include "plan/generation/view/word/KwSkupiny.h"
+#include "plan/generation/view/word/KwZdrojeSilySpoj.h"
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -30,6 +35,12 @@ const SChapterKind kChapterKinds[] = {
     {.nCode = 0},
     {.nCode = 18},
     {.nCode = 50},
+    // Groups and their force contacts, the national crisis-response cards, overview and 2024 catalogue sheets.
+    {.nCode = 44, .writer = &RunWriter<CKwZdrojeSilySpoj>},
+    {.nCode = 46, .writer = &RunWriter<CKwSkupiny>},
+    {.nCode = 54, .writer = &RunWriter<CKwKonsrk>},
+    {.nCode = 55, .writer = &RunWriter<CKwPrnsrk>},
+    {.nCode = 56, .writer = &RunWriter<CKwKl24>},
 };
 
 } // namespace
