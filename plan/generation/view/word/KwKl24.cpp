@@ -150,6 +150,8 @@ void CKwKl24::WriteSheet2024(CRsAnPrj& measure)
     word.SetLeftIndent(0);
     word.SplitCells(1, 2);
     word.SetCellWidth(kLabelWidth);
+    // Setting the width leaves the caret one character to the left, in the row above.
+    word.MoveRightChars(EZyrExtend::Move, 1);
     word.SetRightBorder100();
     word.TypeBoldText(QStringLiteral("Další potřebné informace:"));
     valueCell();

@@ -69,6 +69,8 @@ void CKwKonsrk::WriteNsrkCard(CRsAnPrj& measure)
     word.TypeBoldText(measure.m_strIdeNcrs);
     word.MoveRightWords(EZyrExtend::Move, 1);
     word.AlignRight();
+    // The half split off does not keep the font set at the caret.
+    word.SetFont(kFont, 18);
     word.TypeBoldText(measure.m_strIdeNcrs);
 
     newRow();

@@ -12,6 +12,7 @@ void QelForEachMeasureStep(CZyrDatabase* database, long measure, const std::func
     steps.Initialize();
     CRsAnPrj& step = *steps.GetChildLookup();
     step.Initialize();
+    step.SetUsed();
     step.m_pDocAnPrjPop->SetUsed();
     steps.RemoveUnusedLookups();
     steps.SetFilter(SqlKeyTerm(QStringLiteral("nAnPrjVys"), QLatin1StringView(" = "), measure));
