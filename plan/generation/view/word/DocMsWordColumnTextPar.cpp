@@ -46,6 +46,7 @@ CDocMsWordColumnTextPar::~CDocMsWordColumnTextPar()
 
 void CDocMsWordColumnTextPar::BuildText(EKind kind, long node, CZyrDatabase* database)
 {
+    m_eKind = kind;
     m_nNode = node;
     const QString columns = QStringLiteral("NazTypu, Pozn, HodnParNum, HodnParText");
     switch (kind) {
@@ -63,6 +64,15 @@ void CDocMsWordColumnTextPar::BuildText(EKind kind, long node, CZyrDatabase* dat
                                 columns + QStringLiteral(", HodnParDat"));
         break;
     }
+}
+
+QString CDocMsWordColumnTextPar::ValueText(CZyrRecordset& parameters) const
+{
+    // The services' parameters have no computed value text; theirs is made as the means' is.
+    if (m_eKind == kServices)
+        return parameters.GetFieldTextByName(QStringLiteral("HodnParNum")) +
+               parameters.GetFieldTextByName(QStringLiteral("HodnParText"));
+    return parameters.GetFieldTextByName(QStringLiteral("varHodnPar"));
 }
 
 void CDocMsWordColumnTextPar::WriteCell(CZyrRecordset& recordset, CZyrMsWord& word)
@@ -91,7 +101,7 @@ void CDocMsWordColumnTextPar::WriteCell(CZyrRecordset& recordset, CZyrMsWord& wo
         if (previousNote)
             word.TypeParagraph();
         word.TypeText(parameters.GetFieldTextByName(QStringLiteral("NazTypu")) + QStringLiteral(": ") +
-                      parameters.GetFieldTextByName(QStringLiteral("varHodnPar")));
+                      ValueText(parameters));
         word.TypeParagraph();
         const QString note = parameters.GetFieldTextByName(QStringLiteral("Pozn"));
         if (!note.isEmpty()) {

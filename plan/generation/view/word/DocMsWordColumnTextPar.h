@@ -26,8 +26,12 @@ public:
     void WriteCell(CZyrRecordset& recordset, CZyrMsWord& word) override;
 
 private:
+    // The parameter's value as the user reads it.
+    QString ValueText(CZyrRecordset& parameters) const;
+
     // The column of the parameter recordset that holds the owner's name.
     QString m_strNameColumn;
     long m_nNode = 0;
     std::unique_ptr<CZyrRecordset> m_pParameters;
+    EKind m_eKind = kMeans;
 };
