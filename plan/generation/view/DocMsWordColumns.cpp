@@ -69,6 +69,11 @@ CDocMsWordColumnPopText::CDocMsWordColumnPopText(const QString& field, int heade
 {
 }
 
+CDocMsWordColumnPopText::CDocMsWordColumnPopText(const QString& field, const QString& header, int width)
+    : CZyrMsWordColumn(field, header, width, kLeft)
+{
+}
+
 void CDocMsWordColumnPopText::WriteCell(CZyrRecordset& recordset, CZyrMsWord& word)
 {
     const std::unique_ptr<CRsDoc> doc = KeyedRow<CRsDoc>(*this, recordset);

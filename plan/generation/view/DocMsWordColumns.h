@@ -20,6 +20,7 @@ class CDocMsWordColumnPopText : public CZyrMsWordColumn
 {
 public:
     CDocMsWordColumnPopText(const QString& field, int headerId, int width);
+    CDocMsWordColumnPopText(const QString& field, const QString& header, int width);
     void WriteCell(CZyrRecordset& recordset, CZyrMsWord& word) override;
 
 private:

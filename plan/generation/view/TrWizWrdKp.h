@@ -218,6 +218,7 @@ public:
     void WriteMeasureMeansParameters(CRsKpObj& chapter, long measure);
     void WriteMeansCatalogueParameters(long means);
     void WriteResourceParameters(long resource);
+
     // ---- Kinds 12-14, 24-26, 28: threats, risks, causes, consequences (TrWizWrdKpThreats*.cpp).
     // The levels below a kind take the processor, threat group, place of origin and parent type
     // keys; -1 restricts nothing, 0 selects the threats without one.

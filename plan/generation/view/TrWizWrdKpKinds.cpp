@@ -1,5 +1,10 @@
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/TrWizWrdKp.h"
+#include "plan/generation/view/word/KwKl24.h"
+#include "plan/generation/view/word/KwKonsrk.h"
+#include "plan/generation/view/word/KwPrnsrk.h"
+#include "plan/generation/view/word/KwSkupiny.h"
+#include "plan/generation/view/word/KwZdrojeSilySpoj.h"
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -57,6 +62,12 @@ const SChapterKind kChapterKinds[] = {
     {.nCode = 25, .generator = &CTrWizWrdKp::WriteCauses},
     {.nCode = 26, .generator = &CTrWizWrdKp::WriteConsequences},
     {.nCode = 28, .generator = &CTrWizWrdKp::WriteThreatsWithRisk},
+    // Groups and their force contacts, the national crisis-response cards, overview and 2024 catalogue sheets.
+    {.nCode = 44, .writer = &RunWriter<CKwZdrojeSilySpoj>},
+    {.nCode = 46, .writer = &RunWriter<CKwSkupiny>},
+    {.nCode = 54, .writer = &RunWriter<CKwKonsrk>},
+    {.nCode = 55, .writer = &RunWriter<CKwPrnsrk>},
+    {.nCode = 56, .writer = &RunWriter<CKwKl24>},
 };
 
 } // namespace

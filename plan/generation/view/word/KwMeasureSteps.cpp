@@ -1,0 +1,31 @@
+#include "plan/generation/view/word/KwMeasureSteps.h"
+
+#include "app/core/RsDoc.h"
+#include "framework/data/ZyrDbError.h"
+#include "framework/data/ZyrSqlText.h"
+#include "measures/RsAnPrj.h"
+#include "measures/RsAnPrjStru.h"
+
+void QelForEachMeasureStep(CZyrDatabase* database, long measure, const std::function<void(CRsAnPrj&, int)>& visit)
+{
+    CRsAnPrjStru steps(database);
+    steps.Initialize();
+    CRsAnPrj& step = *steps.GetChildLookup();
+    step.Initialize();
+    step.SetUsed();
+    step.m_pDocAnPrjPop->SetUsed();
+    steps.RemoveUnusedLookups();
+    steps.SetFilter(SqlKeyTerm(QStringLiteral("nAnPrjVys"), QLatin1StringView(" = "), measure));
+    steps.SetSort(QStringLiteral("PorPrjStru"));
+    if (!steps.Open())
+        ZyrThrowShownError();
+    int n = 0;
+    for (; !steps.IsEOF(); steps.MoveNextRow())
+        visit(step, ++n);
+    steps.Close();
+}
+
+QString QelDescriptionText(const CRsAnPrj& measure)
+{
+    return measure.m_pDocAnPrjPop ? measure.m_pDocAnPrjPop->GetDataText() : QString();
+}
