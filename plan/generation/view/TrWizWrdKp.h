@@ -148,6 +148,20 @@ public:
     void WritePersonContactsTable(long person);
     void WritePersonNameLine(CRsOsoby& person, const QString& label, bool labelBold, bool nameBold);
 
+    // ---- Kinds 4, 27, 33, 100: crisis state, picture, map drawings, general overview (TrWizWrdKpGeneral.cpp).
+    void WriteCrisisState(CRsKpObj& chapter);
+    void WritePicture(CRsKpObj& chapter);
+    void WriteMapDrawings(CRsKpObj& chapter);
+    void WriteGeneralOverview(CRsKpObj& chapter);
+
+    // ---- Kinds 17, 19-23: the typical crisis situation (TrWizWrdKpTypical.cpp).
+    void WriteCrisisTypeOld(CRsKpObj& chapter);
+    void WriteTypicalImpacts(CRsKpObj& chapter);
+    void WriteTypicalMeasures(CRsKpObj& chapter);
+    void WriteTypicalResponsibility(CRsKpObj& chapter);
+    void WriteTypicalProcessorIdentity(CRsKpObj& chapter);
+    void WriteCrisisType(CRsKpObj& chapter);
+
 private:
     void WriteContactsTable(const QString& filter);
     // The text typed bold or plain.
