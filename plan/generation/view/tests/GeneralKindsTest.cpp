@@ -205,6 +205,43 @@ TEST_P(GeneralKindsTest, TheGeneralOverviewWritesTheListsRowsInTheColumnsItsRows
     EXPECT_EQ(Write(87), u"|!Nepodařilo se vytvořit recordset pro obecnou tabulku !"_s);
 }
 
+TEST_P(GeneralKindsTest, EveryKindWritesItsPartInItsPlaceOfTheWholeDocument)
+{
+    Exec(u"INSERT INTO TpOpa (nTpOpa, gTpOpa, nUzlu, IdeTpOpa, NazTpOpa) VALUES (300, 'G-TO-300', %1, 'T1', "
+         "'Evakuace')"_s.arg(m_nOwnNode));
+    const QString picture = QString::number(m_pictures[0]);
+    AddChapter(140, 4, u"nTypuKrizStavu"_s, u"9001"_s);
+    AddChapter(141, 27, u"nObr, Log001, Log002, Log003, Log004, Int002"_s, picture + u", 'A', 'A', 'A', 'A', 200"_s);
+    AddChapter(142, 33);
+    AddChapter(143, 100, u"KodTab, Log002"_s, u"%1, 'A'"_s.arg(kTplUnits));
+    AddChapter(144, 17, u"nTypuKpObj"_s, u"9001"_s);
+    AddChapter(145, 19, u"nTypuKpObj"_s, u"9001"_s);
+    AddChapter(146, 20);
+    AddChapter(147, 21, u"Char001, Char002"_s, u"'Hejtman', 'Obce'"_s);
+    AddChapter(148, 22, u"Log001, Log005"_s, u"'A', 'A'"_s);
+    AddChapter(149, 23, u"nTypuKpObj"_s, u"9001"_s);
+    Exec(u"INSERT INTO KpData (nKpData, gKpData, nUzlu, nKpObj, PorCisKpData, nMapZakr, nTpOpa) VALUES "
+         "(200, 'G-KD-200', %1, 142, 1, 90, NULL), (201, 'G-KD-201', %1, 146, 1, NULL, 300)"_s.arg(m_nOwnNode));
+    SetOverviewColumns(143, {u"'IdeOrgStrukt', NULL, 20, 1"_s, u"'OrgStrukt.NazOrgStrukt', 'Útvar', 60, 0"_s});
+    ASSERT_TRUE(Run(0, 60)) << m_strError.toStdString();
+
+    const QString text = Text();
+    qsizetype at = 0;
+    for (const QString& part :
+         {u"Krizový stav:\t\tNouzový stav"_s, u"Most"_s, u"Název zákresu"_s, u"Rozliv"_s, u"Poř."_s, u"Odbor B"_s,
+          u"Nouzový stav"_s, u"Rozsah:\tNouzový stav"_s, u"Popis opatření"_s, u"Evakuace"_s, u"Předloží:\tHejtman"_s,
+          u"Odbor A"_s, u"Typ spojení"_s, u"Nouzový stav"_s}) {
+        const qsizetype found = text.indexOf(part, at);
+        EXPECT_GE(found, at) << part.toStdString() << " in its place";
+        at = found < 0 ? at : found + part.size();
+    }
+    // A copy to look at.
+    if (const QString folder = qEnvironmentVariable("QELZYR_GRAB_DIR"); !folder.isEmpty())
+        for (const QString& file : QDir(m_folder.path()).entryList({u"*.docx"_s}, QDir::Files))
+            QFile::copy(m_folder.filePath(file),
+                        folder + (IsSqlite() ? u"/ChapterKinds-sqlite.docx"_s : u"/ChapterKinds-pg.docx"_s));
+}
+
 ZYR_INSTANTIATE_DATABASE_TESTS(GeneralKindsTest);
 
 } // namespace
