@@ -1,4 +1,7 @@
 #include "app/entity/QelTemplateRow.h"
+#include "framework/data/ZyrCore.h"
+#include "framework/data/ZyrDataApp.h"
+#include "framework/data/ZyrDatabase.h"
 #include "framework/platform/DbException.h"
 #include "framework/ui/ZyrUiStrings.h"
 #include "framework/util/ZyrFolders.h"
@@ -203,6 +206,31 @@ TEST_P(GeneralKindsTest, TheGeneralOverviewWritesTheListsRowsInTheColumnsItsRows
     EXPECT_EQ(Write(85), u"|"_s);
     EXPECT_EQ(Write(86), u"|"_s);
     EXPECT_EQ(Write(87), u"|!Nepodařilo se vytvořit recordset pro obecnou tabulku !"_s);
+}
+
+TEST_P(GeneralKindsTest, AnOverviewOnTheCommandsOwnConnectionGivesTheApplicationItsDatabaseBack)
+{
+    CZyrCore* core = ZyrAppCore();
+    ASSERT_NE(core, nullptr);
+    CZyrDatabase* application = ZyrAppDatabase();
+    std::unique_ptr<CZyrDatabase> own = core->NewDatabase();
+    ASSERT_TRUE(own->OpenEx(ConnectString()));
+    AddChapter(88, 100, u"KodTab"_s, u"%1"_s.arg(kTplUnits));
+    SetOverviewColumns(88, {u"'OrgStrukt.NazOrgStrukt', 'Útvar', 40, 0"_s});
+
+    m_word.word.Quit();
+    CTrWizWrdKp command(own.get());
+    command.SetMsWord(&m_word.word);
+    command.SetPreviewMode(1);
+    command.NewEmptyDocument();
+    CRsKpObj chapter(own.get());
+    chapter.InitializeWithoutLookups();
+    chapter.SetKeyFilter(88);
+    ASSERT_TRUE(chapter.Open());
+    command.WriteChapterData(chapter);
+    EXPECT_EQ(ZyrAppDatabase(), application);
+    const QString text = Render();
+    EXPECT_TRUE(text.contains(u"Odbor A"_s) && text.contains(u"Odbor B"_s)) << text.toStdString();
 }
 
 TEST_P(GeneralKindsTest, EveryKindWritesItsPartInItsPlaceOfTheWholeDocument)
