@@ -198,6 +198,15 @@ TEST_P(GeneralKindsTest, TheGeneralOverviewWritesTheListsRowsInTheColumnsItsRows
     EXPECT_NEAR(record.rows[0].cells[0].dWidth, CZyrMsWord::CentimetersToPoints(6), 0.1);
     EXPECT_NEAR(record.rows[0].cells[1].dWidth, CZyrMsWord::CentimetersToPoints(10), 0.1);
 
+    // A computed column of the list and a stored document are written as such.
+    const long tasks = StoreDocument("{\\rtf1\\ansi \\'dakoly odboru\\par}");
+    Exec(u"UPDATE OrgStrukt SET nDocUkoly = %1 WHERE nOrgStrukt = 101"_s.arg(tasks));
+    AddChapter(89, 100, u"KodTab"_s, u"%1"_s.arg(kTplUnits));
+    SetOverviewColumns(89, {u"'OrgStrukt.nDocUkoly', 'Úkoly', 60, 2"_s, u"'varNazOrgStruktTree', 'Strom', 60, 0"_s});
+    Exec(u"INSERT INTO KpTab (nKpTab, gKpTab, nUzlu, nKpObj, KodKpTab, PorCisKpTab, Sloupec, Smer) VALUES "
+         "(601, 'G-KT-601', %1, 89, 2, 1, 'IdeOrgStrukt', 0)"_s.arg(m_nOwnNode));
+    EXPECT_EQ(Write(89), u"[*Strom*¦*Úkoly*/Odbor A¦/Odbor B¦Úkoly odboru/Vedení¦/]|"_s);
+
     // Without a list, without column rows, and with a list the program does not offer.
     AddChapter(85, 100);
     AddChapter(86, 100, u"KodTab"_s, u"%1"_s.arg(kTplUnits));
