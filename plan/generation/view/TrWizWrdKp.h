@@ -245,6 +245,20 @@ public:
     void WriteCauses(CRsKpObj& chapter);
     void WriteConsequences(CRsKpObj& chapter);
 
+    // ---- Kinds 4, 27, 33, 100: crisis state, picture, map drawings, general overview (TrWizWrdKpGeneral.cpp).
+    void WriteCrisisState(CRsKpObj& chapter);
+    void WritePicture(CRsKpObj& chapter);
+    void WriteMapDrawings(CRsKpObj& chapter);
+    void WriteGeneralOverview(CRsKpObj& chapter);
+
+    // ---- Kinds 17, 19-23: the typical crisis situation (TrWizWrdKpTypical.cpp).
+    void WriteCrisisTypeOld(CRsKpObj& chapter);
+    void WriteTypicalImpacts(CRsKpObj& chapter);
+    void WriteTypicalMeasures(CRsKpObj& chapter);
+    void WriteTypicalResponsibility(CRsKpObj& chapter);
+    void WriteTypicalProcessorIdentity(CRsKpObj& chapter);
+    void WriteCrisisType(CRsKpObj& chapter);
+
 private:
     // Kinds 13, 14 and 28: the threat groups, then the places of origin, then the kind's table.
     struct SThreatCourse;

@@ -68,6 +68,17 @@ const SChapterKind kChapterKinds[] = {
     {.nCode = 54, .writer = &RunWriter<CKwKonsrk>},
     {.nCode = 55, .writer = &RunWriter<CKwPrnsrk>},
     {.nCode = 56, .writer = &RunWriter<CKwKl24>},
+    // The crisis state, picture, map drawings, general overview and the typical crisis situation.
+    {.nCode = 4, .generator = &CTrWizWrdKp::WriteCrisisState},
+    {.nCode = 17, .generator = &CTrWizWrdKp::WriteCrisisTypeOld},
+    {.nCode = 19, .generator = &CTrWizWrdKp::WriteTypicalImpacts},
+    {.nCode = 20, .generator = &CTrWizWrdKp::WriteTypicalMeasures},
+    {.nCode = 21, .generator = &CTrWizWrdKp::WriteTypicalResponsibility},
+    {.nCode = 22, .generator = &CTrWizWrdKp::WriteTypicalProcessorIdentity},
+    {.nCode = 23, .generator = &CTrWizWrdKp::WriteCrisisType},
+    {.nCode = 27, .generator = &CTrWizWrdKp::WritePicture},
+    {.nCode = 33, .generator = &CTrWizWrdKp::WriteMapDrawings},
+    {.nCode = 100, .generator = &CTrWizWrdKp::WriteGeneralOverview},
 };
 
 } // namespace
