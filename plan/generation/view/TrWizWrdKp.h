@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/data/ZyrClock.h"
 #include "framework/data/ZyrTransaction.h"
 #include "framework/platform/LongBinary.h"
 
@@ -148,6 +149,11 @@ public:
     void WritePersonContactsTable(long person);
     void WritePersonNameLine(CRsOsoby& person, const QString& label, bool labelBold, bool nameBold);
 
+    // ---- Kinds 43, 52: catalogue sheets and measure cards (word/KwKl.cpp, word/KwKo.cpp).
+    // The clock of the sheets' print date; the system's unless one is set (tests).
+    void SetClock(const CZyrClock* clock) { m_pClock = clock; }
+    const CZyrClock& GetClock() const { return m_pClock ? *m_pClock : CZyrClock::System(); }
+
 private:
     void WriteContactsTable(const QString& filter);
     // The text typed bold or plain.
@@ -167,6 +173,7 @@ private:
     CWizard m_wizard;
     COpener m_htmlOpener;
     CRsKpObj* m_pChapter = nullptr;
+    const CZyrClock* m_pClock = nullptr;
     long m_nStartChapter = 0;
     int m_nLevel = 0;
     bool m_bSolverDocument = false;

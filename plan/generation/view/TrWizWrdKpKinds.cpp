@@ -1,5 +1,7 @@
 #include "plan/RsKpObj.h"
 #include "plan/generation/view/TrWizWrdKp.h"
+#include "plan/generation/view/word/KwKl.h"
+#include "plan/generation/view/word/KwKo.h"
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -30,6 +32,9 @@ const SChapterKind kChapterKinds[] = {
     {.nCode = 0},
     {.nCode = 18},
     {.nCode = 50},
+    // Catalogue sheets and measure cards of the linked measures.
+    {.nCode = 43, .writer = &RunWriter<CKwKl>},
+    {.nCode = 52, .writer = &RunWriter<CKwKo>},
 };
 
 } // namespace
